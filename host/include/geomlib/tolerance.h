@@ -1,0 +1,23 @@
+#pragma once
+
+/// How far apart two points, or two directions, may be and still count as one.
+class ZmGeTol {
+ public:
+  static constexpr double kDefault = 1e-10;
+
+  constexpr ZmGeTol() = default;
+  constexpr explicit ZmGeTol(double equalPoint, double equalVector = kDefault)
+      : equalPoint_(equalPoint), equalVector_(equalVector) {}
+
+  constexpr double equalPoint() const { return equalPoint_; }
+  constexpr double equalVector() const { return equalVector_; }
+
+ private:
+  double equalPoint_ = kDefault;
+  double equalVector_ = kDefault;
+};
+
+/// Settings that hold for all geometry.
+struct ZmGeContext {
+  static constexpr ZmGeTol gTol{};
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/atl/com_ptr.h"
+#include "platform/atl/com_variant.h"
+#include "platform/com.h"
+#include "platform/export.h"
+
+// Whether the client left an optional argument out: VT_EMPTY, VT_NULL or DISP_E_PARAMNOTFOUND.
+KX_HOST_API bool KxIsMissing(const VARIANT& value);
+
+// Readers of arguments that may come in more than one form. All of them look through references
+// and clear their results first. A missing argument gives E_INVALIDARG, and one of a form that the
+// reader does not take DISP_E_TYPEMISMATCH.
+namespace KxUtil {
+
+// Copies the value that stands behind any references and nested VARIANTs.
+KX_HOST_API HRESULT DereferenceVariant(const VARIANT& value, CComVariant& plain);
+
+// False when the value is no text.
+KX_HOST_API bool GetString(const VARIANT& value, std::wstring& text);
+
+KX_HOST_API HRESULT GetStringOrLong(const VARIANT& value, std::wstring& text, LONG& number,
+                                    bool& isText);
+
+// No measure is NaN or infinite, so those give E_INVALIDARG.
+KX_HOST_API HRESULT GetStringOrDouble(const VARIANT& value, std::wstring& text, double& number,
+                                      bool& isText);
+
+// The object may be null although the value is no text.
+KX_HOST_API HRESULT GetStringOrObject(const VARIANT& value, std::wstring& text,
+                                      CComPtr<IUnknown>& object, bool& isText);
+
+// The value is the number when it is no text and leaves no object; a null object is E_INVALIDARG.
+KX_HOST_API HRESULT GetStringOrObjectOrLong(const VARIANT& value, std::wstring& text,
+                                            CComPtr<IUnknown>& object, LONG& number, bool& isText);
+
+}  // namespace KxUtil

@@ -1,0 +1,59 @@
+#include "apikit/x_unknown.h"
+
+#include "apikit/early_return.h"
+#include "apikit/module_counts.h"
+#include "apikit/type_lib.h"
+
+namespace {
+
+// Far from zero, so that a reference taken and dropped during destruction destroys nothing.
+constexpr ULONG kDyingCount = 1U << 30;
+
+}  // namespace
+
+XUnknown::XUnknown() {
+  IncrementXLayerObjectCount();
+}
+
+XUnknown::~XUnknown() {
+  DecrementXLayerObjectCount();
+}
+
+HRESULT XUnknown::ExternalQueryInterface(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  if (iid != IidOf<IUnknown>())
+    return InternalQueryInterface(iid, result);
+
+  ExternalAddRef();
+  *result = Identity();
+  return S_OK;
+}
+
+ULONG XUnknown::ExternalAddRef() {
+  _DoRef(true);
+  return ++count_;
+}
+
+ULONG XUnknown::ExternalRelease() {
+  _DoRef(false);
+  if (--count_ > 0)
+    return count_;
+
+  count_ = kDyingCount;
+  delete this;
+  return 0;
+}
+
+const IID& XUnknown::PrimaryType() const {
+  return IidOf<IUnknown>();
+}
+
+ULONG XUnknown::TypeInfoId() const {
+  return KxTypeLib::IndexOf(PrimaryType());
+}
+
+HRESULT XUnknown::InternalQueryInterface(REFIID, void**) {
+  return E_NOINTERFACE;
+}
+
+void XUnknown::_DoRef(bool) {}

@@ -1,0 +1,38 @@
+# Each folder tests/AREA becomes the program AREA_tests. tests/support, and the *_scene.cpp files
+# by which an area shows its objects to the sweep, are shared by all of them.
+
+set(scene_pattern "_scene\\.cpp$")
+
+set(googletest /usr/src/googletest)
+add_library(googletest STATIC
+  ${googletest}/googletest/src/gtest-all.cc
+  ${googletest}/googlemock/src/gmock-all.cc
+  ${googletest}/googlemock/src/gmock_main.cc)
+target_include_directories(googletest SYSTEM
+  PUBLIC ${googletest}/googletest/include ${googletest}/googlemock/include
+  PRIVATE ${googletest}/googletest ${googletest}/googlemock)
+target_compile_options(googletest PUBLIC -O0)
+
+file(GLOB_RECURSE scenes CONFIGURE_DEPENDS tests/*_scene.cpp)
+add_library(test_support OBJECT ${scenes})
+calvora_add_sources(test_support tests/support EXCEPT ${scene_pattern})
+target_include_directories(test_support PUBLIC tests host)
+target_link_libraries(test_support PUBLIC calvora_host googletest)
+target_precompile_headers(test_support PRIVATE <platform/precompiled.h> <gmock/gmock.h>)
+
+file(GLOB areas CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+list(FILTER areas EXCLUDE REGEX "^support$|\\.")
+foreach(area ${areas})
+  add_executable(${area}_tests)
+  calvora_add_sources(${area}_tests tests/${area} EXCEPT ${scene_pattern})
+  target_link_libraries(${area}_tests PRIVATE test_support)
+  # Compiled as the shared code is, a program can use the same precompiled header.
+  set_target_properties(${area}_tests PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${area}_tests PRIVATE -fPIC)
+  target_precompile_headers(${area}_tests REUSE_FROM test_support)
+  add_dependencies(${area}_tests calvora)
+endforeach()
+
+if(TARGET core_tests)
+  target_link_libraries(core_tests PRIVATE calvora_objects)
+endif()

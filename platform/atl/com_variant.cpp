@@ -1,0 +1,102 @@
+#include "platform/atl/com_variant.h"
+
+#include <utility>
+
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+// mingw-w64 declares the source of a copy or a conversion without `const`.
+VARIANT* AsSource(const VARIANT* value) {
+  return const_cast<VARIANT*>(value);
+}
+
+}  // namespace
+
+CComVariant::CComVariant(const VARIANT& other) : CComVariant() {
+  KeepFailure(Copy(&other));
+}
+
+CComVariant::CComVariant(short value) : CComVariant() {
+  vt = VT_I2;
+  iVal = value;
+}
+
+CComVariant::CComVariant(double value) : CComVariant() {
+  vt = VT_R8;
+  dblVal = value;
+}
+
+CComVariant::CComVariant(const wchar_t* text) : CComVariant(std::wstring_view(text ? text : L"")) {}
+
+CComVariant::CComVariant(std::wstring_view text) : CComVariant() {
+  vt = VT_BSTR;
+  KeepFailure(CopyToBstr(text, &bstrVal));
+}
+
+CComVariant::CComVariant(IDispatch* object) : CComVariant() {
+  vt = VT_DISPATCH;
+  pdispVal = CComPtr(object).Detach();
+}
+
+CComVariant::CComVariant(IUnknown* object) : CComVariant() {
+  vt = VT_UNKNOWN;
+  punkVal = CComPtr(object).Detach();
+}
+
+CComVariant::CComVariant(SAFEARRAY* array) : CComVariant() {
+  VARTYPE elementType = VT_EMPTY;
+  const HRESULT result = SafeArrayGetVartype(array, &elementType);
+  vt = VT_ARRAY | elementType;
+  KeepFailure(FAILED(result) ? result : SafeArrayCopy(array, &parray));
+}
+
+CComVariant& CComVariant::operator=(CComVariant other) noexcept {
+  std::swap<VARIANT>(*this, other);
+  return *this;
+}
+
+HRESULT CComVariant::Copy(const VARIANT* source) {
+  return source ? VariantCopy(this, AsSource(source)) : E_INVALIDARG;
+}
+
+HRESULT CComVariant::CopyIndirect(const VARIANT* source) {
+  return source ? VariantCopyInd(this, AsSource(source)) : E_INVALIDARG;
+}
+
+HRESULT CComVariant::ChangeType(VARTYPE type, const VARIANT* source) {
+  return VariantChangeTypeEx(this, AsSource(source ? source : this), LOCALE_INVARIANT, 0, type);
+}
+
+HRESULT CComVariant::Attach(VARIANT* source) {
+  if (!source) {
+    return E_INVALIDARG;
+  }
+  CComVariant taken;
+  std::swap<VARIANT>(taken, *source);
+  *this = std::move(taken);
+  return S_OK;
+}
+
+HRESULT CComVariant::Detach(VARIANT* target) {
+  if (!target) {
+    return E_POINTER;
+  }
+  *target = std::exchange<VARIANT>(*this, {});
+  return S_OK;
+}
+
+HRESULT CComVariant::CopyTo(VARIANT* target) const {
+  if (!target) {
+    return E_POINTER;
+  }
+  VariantInit(target);
+  return VariantCopy(target, AsSource(this));
+}
+
+void CComVariant::KeepFailure(HRESULT result) {
+  if (FAILED(result)) {
+    vt = VT_ERROR;
+    scode = result;
+  }
+}

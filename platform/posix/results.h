@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/posix/types.h"
+
+constexpr bool SUCCEEDED(HRESULT result) {
+  return result >= 0;
+}
+
+constexpr bool FAILED(HRESULT result) {
+  return result < 0;
+}
+
+inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT S_FALSE = 1;
+
+inline constexpr HRESULT E_NOTIMPL = 0x80004001;
+inline constexpr HRESULT E_NOINTERFACE = 0x80004002;
+inline constexpr HRESULT E_POINTER = 0x80004003;
+inline constexpr HRESULT E_ABORT = 0x80004004;
+inline constexpr HRESULT E_FAIL = 0x80004005;
+inline constexpr HRESULT E_UNEXPECTED = 0x8000FFFF;
+inline constexpr HRESULT E_ACCESSDENIED = 0x80070005;
+inline constexpr HRESULT E_OUTOFMEMORY = 0x8007000E;
+inline constexpr HRESULT E_INVALIDARG = 0x80070057;
+
+inline constexpr HRESULT DISP_E_UNKNOWNINTERFACE = 0x80020001;
+inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = 0x80020003;
+inline constexpr HRESULT DISP_E_PARAMNOTFOUND = 0x80020004;
+inline constexpr HRESULT DISP_E_TYPEMISMATCH = 0x80020005;
+inline constexpr HRESULT DISP_E_UNKNOWNNAME = 0x80020006;
+inline constexpr HRESULT DISP_E_NONAMEDARGS = 0x80020007;
+inline constexpr HRESULT DISP_E_BADVARTYPE = 0x80020008;
+inline constexpr HRESULT DISP_E_EXCEPTION = 0x80020009;
+inline constexpr HRESULT DISP_E_OVERFLOW = 0x8002000A;
+inline constexpr HRESULT DISP_E_BADINDEX = 0x8002000B;
+inline constexpr HRESULT DISP_E_ARRAYISLOCKED = 0x8002000D;
+inline constexpr HRESULT DISP_E_BADPARAMCOUNT = 0x8002000E;
+inline constexpr HRESULT DISP_E_PARAMNOTOPTIONAL = 0x8002000F;
+
+inline constexpr HRESULT TYPE_E_ELEMENTNOTFOUND = 0x8002802B;
+inline constexpr HRESULT TYPE_E_CANTLOADLIBRARY = 0x80029C4A;
+
+inline constexpr HRESULT CLASS_E_NOAGGREGATION = 0x80040110;
+inline constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = 0x80040111;
+inline constexpr HRESULT REGDB_E_CLASSNOTREG = 0x80040154;
+inline constexpr HRESULT CO_E_CLASSSTRING = 0x800401F3;
+
+inline constexpr HRESULT CONNECT_E_NOCONNECTION = 0x80040200;
+inline constexpr HRESULT CONNECT_E_CANNOTCONNECT = 0x80040202;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/com.h"
+#include "platform/export.h"
+
+class RSeDatabase;
+class RSeIDed;
+struct IKxComponentOccurrence;
+struct IKxReferenceKey;
+
+// A key is a block of bytes that names an object for as long as its document exists. Every key
+// has at least kMinimumKeySize bytes, and its second 32-bit word counts those after the header.
+// Keys are handed out as task memory, which the receiver frees with CoTaskMemFree.
+using KxKeyBytes = std::span<const BYTE>;
+
+namespace KxRSe {
+
+inline constexpr ULONG kKeyHeaderSize = 8;
+inline constexpr ULONG kMinimumKeySize = 12;
+
+// Which aspect of its object a key stands for. Clients store keys, so the values are fixed.
+enum class KeyKind : std::uint16_t {
+  kPlain = 0,
+  kqBindResult = 1,
+  kFeature = 2,
+  kDerivedParameterTable = 3,
+  kLoop = 4,
+  kSketchOccurrence = 5,
+};
+
+// What a key names. `extra` lies inside the key that was bound.
+struct BoundKey {
+  RSeIDed* object = nullptr;
+  KeyKind kind = KeyKind::kPlain;
+  KxKeyBytes extra;
+};
+
+// Whether the block is long enough for a key and as long as its header says.
+KX_HOST_API bool HasKeyHeader(KxKeyBytes key);
+
+// Whether the key names a whole database and no object in it.
+KX_HOST_API bool IsDatabaseKey(KxKeyBytes key);
+
+KX_HOST_API HRESULT MakeKey(const RSeIDed& object, ULONG* size, BYTE** key,
+                            KeyKind kind = KeyKind::kPlain, KxKeyBytes extra = {});
+
+// S_FALSE when the object is deleted or of another database; E_INVALIDARG when this is no key.
+KX_HOST_API HRESULT CanBindKeyToObject(RSeDatabase& database, KxKeyBytes key);
+
+// As above, with E_FAIL in place of S_FALSE.
+KX_HOST_API HRESULT BindKeyToObject(RSeDatabase& database, KxKeyBytes key, BoundKey& bound);
+
+}  // namespace KxRSe
+
+namespace KxRefKey {
+
+// The key of an automation object, as the byte array that clients keep. Replaces what *key held.
+KX_HOST_API HRESULT GetReferenceKey(IKxReferenceKey* object, SAFEARRAY** key, LONG keyContext);
+
+}  // namespace KxRefKey
+
+// Makes and binds the keys of automation objects seen from one document.
+class IKxKeyService {
+ public:
+  virtual ~IKxKeyService() = default;
+
+  // The key of `native` seen through `occurrence`.
+  virtual HRESULT MakeProxyKey(LONG keyContext, IKxReferenceKey* native,
+                               IKxComponentOccurrence* occurrence, ULONG* size, BYTE** key) = 0;
+
+  // The automation object that a key names, be it the key of a proxy or not.
+  virtual HRESULT BindKey(KxKeyBytes key, REFIID iid, void** result) = 0;
+};

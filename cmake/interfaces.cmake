@@ -1,0 +1,45 @@
+# The interface compiler, and the headers and description tables that it makes of IDL files.
+
+# It runs during the build, so it is built for this machine even when the rest is for Windows.
+find_program(NATIVE_CXX g++ REQUIRED)
+set(INTERFACE_COMPILER ${PROJECT_BINARY_DIR}/native/interface_compiler)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/native)
+block()
+  file(GLOB headers CONFIGURE_DEPENDS tools/interface_compiler/*.h)
+  file(GLOB sources CONFIGURE_DEPENDS tools/interface_compiler/*.cpp)
+  foreach(source ${sources})
+    cmake_path(GET source STEM name)
+    set(object ${PROJECT_BINARY_DIR}/native/${name}.o)
+    add_custom_command(OUTPUT ${object} DEPENDS ${source} ${headers}
+      COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${NATIVE_CXX} -std=c++20 -O1 -Wall -Wextra -Werror
+              -c ${source} -o ${object})
+    list(APPEND objects ${object})
+  endforeach()
+  add_custom_command(OUTPUT ${INTERFACE_COMPILER} DEPENDS ${objects}
+    COMMAND ${NATIVE_CXX} ${objects} -o ${INTERFACE_COMPILER})
+  add_custom_target(interface_compiler DEPENDS ${INTERFACE_COMPILER})
+endblock()
+
+# Makes a target whose users can include "idl/NAME.h" for each NAME.idl under the folder.
+# ${target}_TABLES names the source file that defines the function giving their description.
+function(calvora_add_interfaces target folder function)
+  set(output ${PROJECT_BINARY_DIR}/generated/${target})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder}
+       ${PROJECT_SOURCE_DIR}/${folder}/*.idl)
+  list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE inputs)
+  list(TRANSFORM files REPLACE "(.+)\\.idl$" "${output}/idl/\\1.h" OUTPUT_VARIABLE headers)
+
+  add_custom_command(OUTPUT ${output}/descriptions.cpp ${headers}
+    COMMAND ${INTERFACE_COMPILER} ${function} ${output} ${folder} ${files}
+    DEPENDS interface_compiler ${INTERFACE_COMPILER} ${inputs}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Compiling the interfaces of ${folder}")
+  add_custom_target(${target}_generate DEPENDS ${output}/descriptions.cpp)
+
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} INTERFACE ${output})
+  add_dependencies(${target} ${target}_generate)
+  set(${target}_TABLES ${output}/descriptions.cpp PARENT_SCOPE)
+endfunction()
+
+calvora_add_interfaces(calvora_interfaces idl KxDescribeLibrary)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "model.h"
+
+// The path under which the header of an IDL file is included.
+std::string HeaderPath(const std::string& idl_path);
+
+// The C++ declarations of a resolved file.
+std::string WriteHeader(const IdlFile& file);

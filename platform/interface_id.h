@@ -1,30 +1,31 @@
 #pragma once
 
-#include <cstdint>
-#include <stdexcept>
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/com.h"
 
-/// The GUID written as "FD83D100-12D6-11D3-8B79-0060B0F159EF". Any other form does not compile.
-consteval GUID KxGuid(std::string_view text) {
+/// Reads a GUID written as "FD83D100-12D6-11D3-8B79-0060B0F159EF", in either case.
+template <class Char>
+constexpr std::optional<GUID> ParseGuid(std::basic_string_view<Char> text) {
   constexpr std::string_view kForm = "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX";
+  constexpr std::string_view kDigits = "0123456789ABCDEF0123456789abcdef";
+  constexpr int kBase = 16;
   if (text.size() != kForm.size()) {
-    throw std::invalid_argument("a GUID has 36 characters");
+    return std::nullopt;
   }
 
+  bool valid = true;
   std::size_t position = 0;
   const auto read = [&]<class Field>(Field& field) {
-    if (kForm[position] == '-' && text[position++] != '-') {
-      throw std::invalid_argument("a hyphen is missing");
+    if (kForm[position] == '-') {
+      valid &= text[position++] == '-';
     }
     for (std::size_t count = 0; count < 2 * sizeof(Field); ++count) {
-      const std::size_t digit =
-          std::string_view("0123456789ABCDEF0123456789abcdef").find(text[position++]);
-      if (digit == std::string_view::npos) {
-        throw std::invalid_argument("not a hexadecimal digit");
-      }
-      field = static_cast<Field>(field * 16 + digit % 16);
+      const auto digit = std::find(kDigits.begin(), kDigits.end(), text[position++]);
+      valid &= digit != kDigits.end();
+      field = static_cast<Field>(field * kBase + (digit - kDigits.begin()) % kBase);
     }
   };
 
@@ -35,7 +36,12 @@ consteval GUID KxGuid(std::string_view text) {
   for (unsigned char& byte : guid.Data4) {
     read(byte);
   }
-  return guid;
+  return valid ? std::optional(guid) : std::nullopt;
+}
+
+/// A GUID literal. One that is malformed does not compile.
+consteval GUID KxGuid(std::string_view text) {
+  return ParseGuid(text).value();
 }
 
 /// An interface's id (`kIid`) and the interface it derives from (`Base`; void for IUnknown).

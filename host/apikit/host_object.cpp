@@ -11,16 +11,9 @@ HRESULT GetTypeInfo(REFIID described, ITypeInfo** result) {
   return found ? S_OK : E_FAIL;
 }
 
-HRESULT GetIDsOfNames(REFIID described, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) {
+HRESULT GetIDsOfNames(REFIID described, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
   const CComPtr<ITypeInfo> typeInfo = ImplTypeInfo(described);
-  KxDispatch::NameMap* map = nullptr;
-  int mapCount = 0;
-  KX_TRY(KxDispatch::LoadNameMap(typeInfo, map, mapCount));
-
-  const HRESULT result =
-      KxDispatch::GetIDsOfNames(names, count, locale, ids, typeInfo, mapCount, map);
-  KxDispatch::FreeNameMap(map);
-  return result;
+  return typeInfo ? typeInfo->GetIDsOfNames(names, count, ids) : E_FAIL;
 }
 
 CComPtr<ITypeInfo> ImplTypeInfo(REFIID described) {

@@ -28,8 +28,8 @@ ITypeInfo* KxDispatchCache::LoadImplementation(REFIID described) {
 
 HRESULT KxDispatchCache::GetIDsOfNames(LPOLESTR* names, UINT count, LCID locale, DISPID* ids) {
   if (!nameMap_)
-    KX_TRY(KxDispatch::LoadNameMap(typeInfo_, nameMap_, nameCount_));
-  return KxDispatch::GetIDsOfNames(names, count, locale, ids, typeInfo_, nameCount_, nameMap_);
+    KX_TRY(KxDispatch::LoadNameMap(typeInfo_, nameMap_));
+  return KxDispatch::GetIDsOfNames(names, count, locale, ids, *nameMap_);
 }
 
 HRESULT KxGetPublicTypeInfo(REFIID described, ITypeInfo** result) {

@@ -21,7 +21,6 @@ class KxDispatchCache {
   // Plain pointers: a cache is a static, and needs no destructor because it empties itself.
   ITypeInfo* typeInfo_ = nullptr;
   KxDispatch::NameMap* nameMap_ = nullptr;
-  int nameCount_ = 0;
   ULONG parts_ = 0;
 };
 

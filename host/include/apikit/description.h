@@ -54,10 +54,10 @@ struct KxParameterDescription {
   const wchar_t* name;
   // Never VT_BYREF. An enumeration is VT_I4, an interface VT_DISPATCH or VT_UNKNOWN.
   VARTYPE type;
-  bool by_reference;
+  bool byReference;
   KxDirection direction;
   // Null for IUnknown, IDispatch and interfaces that are only declared forward.
-  const KxInterfaceDescription* declared_interface;
+  const KxInterfaceDescription* declaredInterface;
   const KxEnumerationDescription* enumeration;
   KxDefault omitted;
 };
@@ -97,7 +97,7 @@ struct KxInterfaceDescription {
   const wchar_t* name;
   const wchar_t* help;
   IID iid;
-  bool is_dual;
+  bool isDual;
   // Null for IUnknown and IDispatch.
   const KxInterfaceDescription* base;
   KxRows<KxMemberDescription> members;

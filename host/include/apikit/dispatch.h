@@ -15,11 +15,11 @@ struct NameMap;
 KX_HOST_API HRESULT GetImplTypeInfo(REFIID iid, ITypeInfo** result);
 
 // The caller owns the map, and gives it back with FreeNameMap.
-KX_HOST_API HRESULT LoadNameMap(ITypeInfo* typeInfo, NameMap*& map, int& count);
+KX_HOST_API HRESULT LoadNameMap(ITypeInfo* typeInfo, NameMap*& map);
 KX_HOST_API void FreeNameMap(NameMap* map);
 
 KX_HOST_API HRESULT GetIDsOfNames(LPOLESTR* names, UINT nameCount, LCID locale, DISPID* ids,
-                                  ITypeInfo* typeInfo, int mapCount, NameMap* map);
+                                  const NameMap& map);
 
 KX_HOST_API HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags,
                            DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,

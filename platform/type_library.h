@@ -1,0 +1,20 @@
+#pragma once
+
+// What differs between the builds in type information: Windows has type library files and a far
+// larger ITypeInfo.
+
+#include <filesystem>
+
+#include "platform/com.h"
+
+#ifdef _WIN32
+#include "platform/windows/late_binding_type_info.h"
+inline constexpr bool kHasTypeLibraryFiles = true;
+#else
+using LateBindingTypeInfo = ITypeInfo;
+inline constexpr bool kHasTypeLibraryFiles = false;
+#endif
+
+/// Reads an interface's description from a type library file, which need not be registered.
+/// Defined only where `kHasTypeLibraryFiles`.
+HRESULT LoadTypeInfo(const std::filesystem::path& file, REFIID iid, ITypeInfo** result);

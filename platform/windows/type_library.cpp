@@ -1,0 +1,10 @@
+#include "platform/type_library.h"
+
+#include "platform/atl/com_ptr.h"
+
+// OLE shares a library among all who load it, for as long as one of its descriptions is held.
+HRESULT LoadTypeInfo(const std::filesystem::path& file, REFIID iid, ITypeInfo** result) {
+  CComPtr<ITypeLib> library;
+  const HRESULT loaded = LoadTypeLibEx(file.c_str(), REGKIND_NONE, &library);
+  return FAILED(loaded) ? loaded : library->GetTypeInfoOfGuid(iid, result);
+}

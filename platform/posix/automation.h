@@ -58,6 +58,13 @@ BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
 void SysFreeString(BSTR text);
 UINT SysStringLen(BSTR text);
 
+inline constexpr HRESULT VARCMP_LT = 0;
+inline constexpr HRESULT VARCMP_EQ = 1;
+inline constexpr HRESULT VARCMP_GT = 2;
+
+/// Dictionary order in every locale: letter case only breaks ties, lower case first.
+HRESULT VarBstrCmp(BSTR left, BSTR right, LCID locale, ULONG flags);
+
 /// The extent of one dimension of an array.
 struct SAFEARRAYBOUND {
   ULONG cElements;
@@ -77,6 +84,8 @@ SAFEARRAY* SafeArrayCreate(VARTYPE type, UINT dimensions, SAFEARRAYBOUND* bounds
 SAFEARRAY* SafeArrayCreateVector(VARTYPE type, LONG lowerBound, ULONG count);
 HRESULT SafeArrayCopy(SAFEARRAY* array, SAFEARRAY** copy);
 HRESULT SafeArrayDestroy(SAFEARRAY* array);
+/// Gives the last dimension a new bound.
+HRESULT SafeArrayRedim(SAFEARRAY* array, SAFEARRAYBOUND* bound);
 UINT SafeArrayGetDim(SAFEARRAY* array);
 HRESULT SafeArrayGetVartype(SAFEARRAY* array, VARTYPE* type);
 HRESULT SafeArrayGetLBound(SAFEARRAY* array, UINT dimension, LONG* bound);

@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "platform/atl/com_bstr.h"
 #include "platform/posix/automation.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -38,4 +40,15 @@ void SysFreeString(BSTR text) {
 
 UINT SysStringLen(BSTR text) {
   return text ? *LengthPrefixOf(text) : 0;
+}
+
+HRESULT VarBstrCmp(BSTR left, BSTR right, LCID, ULONG) {
+  int order = CompareIgnoringCase(BstrView(left), BstrView(right));
+  if (order == 0) {
+    order = BstrView(right).compare(BstrView(left));
+  }
+  if (order == 0) {
+    return VARCMP_EQ;
+  }
+  return order < 0 ? VARCMP_LT : VARCMP_GT;
 }

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <new>
 #include <span>
+#include <vector>
 
 #include "platform/posix/automation.h"
 #include "platform/posix/results.h"
@@ -125,6 +126,31 @@ HRESULT SafeArrayDestroy(SAFEARRAY* array) {
   }
   delete &whole;
   return S_OK;
+}
+
+HRESULT SafeArrayRedim(SAFEARRAY* array, SAFEARRAYBOUND* bound) {
+  if (!array || !bound) {
+    return E_INVALIDARG;
+  }
+  if (array->cLocks > 0) {
+    return DISP_E_ARRAYISLOCKED;
+  }
+  Array& whole = Whole(array);
+  std::vector<SAFEARRAYBOUND> bounds(whole.rgsabound, whole.rgsabound + whole.cDims);
+  bounds.front() = *bound;
+  Array* other = Allocate(whole.type, bounds);
+  if (!other) {
+    return E_OUTOFMEMORY;
+  }
+
+  // The elements that stay trade places with zeroes, and the rest go with the old storage.
+  std::swap_ranges(static_cast<BYTE*>(whole.pvData),
+                   static_cast<BYTE*>(whole.At(std::min(whole.count, other->count))),
+                   static_cast<BYTE*>(other->pvData));
+  std::swap(whole.pvData, other->pvData);
+  std::swap(whole.rgsabound, other->rgsabound);
+  std::swap(whole.count, other->count);
+  return SafeArrayDestroy(other);
 }
 
 UINT SafeArrayGetDim(SAFEARRAY* array) {

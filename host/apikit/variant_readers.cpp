@@ -1,0 +1,132 @@
+#include "apikit/variant_readers.h"
+
+#include <cmath>
+
+#include "apikit/early_return.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+// A client can tie its VARIANTs into a ring, so the nesting is followed only this far.
+constexpr int kDeepestNesting = 16;
+
+const VARIANT* Innermost(const VARIANT& value) {
+  const VARIANT* inner = &value;
+  for (int depth = 0; inner && depth < kDeepestNesting; ++depth) {
+    if (inner->vt != (VT_BYREF | VT_VARIANT)) {
+      return inner;
+    }
+    inner = inner->pvarVal;
+  }
+  return nullptr;
+}
+
+bool IsNumber(VARTYPE type) {
+  switch (type) {
+    case VT_I1:
+    case VT_I2:
+    case VT_I4:
+    case VT_I8:
+    case VT_INT:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_UI8:
+    case VT_UINT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DECIMAL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Reads the text, or else leaves the plain value for the caller to look at.
+HRESULT SplitOffText(const VARIANT& value, std::wstring& text, CComVariant& plain, bool& isText) {
+  text.clear();
+  isText = false;
+  KX_REQUIRE(!KxIsMissing(value), E_INVALIDARG);
+  KX_TRY(KxUtil::DereferenceVariant(value, plain));
+  isText = plain.vt == VT_BSTR;
+  if (isText) {
+    text = BstrView(plain.bstrVal);
+  }
+  return S_OK;
+}
+
+HRESULT ChangeNumberType(CComVariant& plain, VARTYPE type) {
+  return IsNumber(plain.vt) ? plain.ChangeType(type) : DISP_E_TYPEMISMATCH;
+}
+
+}  // namespace
+
+bool KxIsMissing(const VARIANT& value) {
+  const VARIANT* inner = Innermost(value);
+  return inner && (inner->vt == VT_EMPTY || inner->vt == VT_NULL ||
+                   (inner->vt == VT_ERROR && inner->scode == DISP_E_PARAMNOTFOUND));
+}
+
+namespace KxUtil {
+
+HRESULT DereferenceVariant(const VARIANT& value, CComVariant& plain) {
+  const VARIANT* inner = Innermost(value);
+  KX_REQUIRE(inner, E_INVALIDARG);
+  KX_REQUIRE(!(inner->vt & VT_BYREF) || inner->byref, E_INVALIDARG);
+  return plain.CopyIndirect(inner);
+}
+
+bool GetString(const VARIANT& value, std::wstring& text) {
+  CComVariant plain;
+  bool isText = false;
+  return SUCCEEDED(SplitOffText(value, text, plain, isText)) && isText;
+}
+
+HRESULT GetStringOrLong(const VARIANT& value, std::wstring& text, LONG& number, bool& isText) {
+  number = 0;
+  CComVariant plain;
+  KX_TRY(SplitOffText(value, text, plain, isText));
+  if (!isText) {
+    KX_TRY(ChangeNumberType(plain, VT_I4));
+    number = plain.lVal;
+  }
+  return S_OK;
+}
+
+HRESULT GetStringOrDouble(const VARIANT& value, std::wstring& text, double& number, bool& isText) {
+  number = 0;
+  CComVariant plain;
+  KX_TRY(SplitOffText(value, text, plain, isText));
+  if (!isText) {
+    KX_TRY(ChangeNumberType(plain, VT_R8));
+    KX_REQUIRE(std::isfinite(plain.dblVal), E_INVALIDARG);
+    number = plain.dblVal;
+  }
+  return S_OK;
+}
+
+HRESULT GetStringOrObject(const VARIANT& value, std::wstring& text, CComPtr<IUnknown>& object,
+                          bool& isText) {
+  object = nullptr;
+  CComVariant plain;
+  KX_TRY(SplitOffText(value, text, plain, isText));
+  if (!isText) {
+    KX_REQUIRE(plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN, DISP_E_TYPEMISMATCH);
+    object = plain.vt == VT_DISPATCH ? plain.pdispVal : plain.punkVal;
+  }
+  return S_OK;
+}
+
+HRESULT GetStringOrObjectOrLong(const VARIANT& value, std::wstring& text, CComPtr<IUnknown>& object,
+                                LONG& number, bool& isText) {
+  number = 0;
+  const HRESULT result = GetStringOrObject(value, text, object, isText);
+  if (result == DISP_E_TYPEMISMATCH) {
+    return GetStringOrLong(value, text, number, isText);
+  }
+  KX_TRY(result);
+  return isText || object ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace KxUtil

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "apikit/early_return.h"
+#include "apikit/variant_readers.h"
+#include "platform/atl/com_ptr.h"
+#include "platform/com.h"
+
+// Readers of VARIANT arguments. They look through references and convert as OLE Automation does;
+// a failed conversion is returned and leaves the result as it was.
+
+HRESULT KxConvertVariant(const VARIANT& value, bool& result);
+HRESULT KxConvertVariant(const VARIANT& value, LONG& result);
+// NaN and infinity give E_INVALIDARG.
+HRESULT KxConvertVariant(const VARIANT& value, double& result);
+HRESULT KxConvertVariant(const VARIANT& value, std::wstring& result);
+HRESULT KxConvertVariant(const VARIANT& value, CComPtr<IDispatch>& result);
+
+// A null object stays null; one without the interface gives E_INVALIDARG.
+template <class Interface>
+HRESULT KxConvertVariant(const VARIANT& value, CComPtr<Interface>& result) {
+  CComPtr<IDispatch> object;
+  KX_TRY(KxConvertVariant(value, object));
+  const CComQIPtr<Interface> typed(object);
+  KX_REQUIRE(typed || !object, E_INVALIDARG);
+  result = typed;
+  return S_OK;
+}
+
+// `result` holds the default, which it keeps when the client left the argument out.
+template <class Value>
+HRESULT KxReadOptional(const VARIANT& value, Value& result) {
+  return KxIsMissing(value) ? S_OK : KxConvertVariant(value, result);
+}
+
+// An argument that was left out gives E_INVALIDARG, and so does a null object.
+template <class Value>
+HRESULT KxReadRequired(const VARIANT& value, Value& result) {
+  KX_REQUIRE(!KxIsMissing(value), E_INVALIDARG);
+  KX_TRY(KxConvertVariant(value, result));
+  if constexpr (requires { result.p; }) {
+    KX_REQUIRE(result, E_INVALIDARG);
+  }
+  return S_OK;
+}

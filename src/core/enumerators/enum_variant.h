@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/atl/com_ptr.h"
+#include "apikit/object_list.h"
 #include "platform/atl/com_variant.h"
 #include "platform/com.h"
 
@@ -10,4 +10,4 @@
 HRESULT KxMakeVariantEnumerator(const std::vector<CComVariant>& values, IUnknown** result);
 
 // The same over objects, each handed out as VT_DISPATCH if it can be and as VT_UNKNOWN otherwise.
-HRESULT KxMakeEnumVariant(const std::vector<CComPtr<IUnknown>>& items, IUnknown** result);
+HRESULT KxMakeEnumVariant(const KxObjectList& items, IUnknown** result);

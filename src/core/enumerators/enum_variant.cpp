@@ -1,0 +1,12 @@
+#include "core/enumerators/enum_variant.h"
+
+#include "apikit/copying_enumerator.h"
+
+HRESULT KxMakeVariantEnumerator(const std::vector<CComVariant>& values, IUnknown** result) {
+  return CKxEnumVariant::Create(values, result);
+}
+
+HRESULT KxMakeEnumVariant(const KxObjectList& items, IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  return KxCatchAllocation([&] { return KxMakeVariantEnumerator(KxToVariants(items), result); });
+}

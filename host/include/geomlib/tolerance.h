@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 /// How far apart two points, or two directions, may be and still count as one.
 class ZmGeTol {
  public:
@@ -21,3 +23,8 @@ class ZmGeTol {
 struct ZmGeContext {
   static constexpr ZmGeTol gTol{};
 };
+
+/// Whether a radius or length is finite and more than nothing.
+inline bool ZmGeIsSize(double size) {
+  return std::isfinite(size) && size > ZmGeContext::gTol.equalPoint();
+}

@@ -1,0 +1,3 @@
+#include "dsgmodel/assembly.h"
+
+RSE_DEFINE_OBJECT(RDxAssembly);

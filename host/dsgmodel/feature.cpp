@@ -1,0 +1,3 @@
+#include "dsgmodel/feature.h"
+
+RSE_DEFINE_OBJECT(RDxFeature);

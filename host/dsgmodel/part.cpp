@@ -1,0 +1,3 @@
+#include "dsgmodel/part.h"
+
+RSE_DEFINE_OBJECT(RDxPart);

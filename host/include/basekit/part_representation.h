@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/export.h"
+
+// The part representation in which the API works.
+using UTxPartRepID = std::uint32_t;
+
+inline constexpr UTxPartRepID kNoPartRepID = 0;
+
+namespace UTxUtil {
+
+KX_HOST_API UTxPartRepID GetPartRepID();
+KX_HOST_API void SetPartRepID(UTxPartRepID id);
+
+}  // namespace UTxUtil

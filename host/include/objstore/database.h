@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "objstore/change.h"
+#include "objstore/edit.h"
+#include "objstore/interface_set.h"
+#include "objstore/object.h"
+#include "objstore/observer.h"
+#include "objstore/segment.h"
+#include "platform/export.h"
+
+// An object that must be brought up to date before the open transaction commits.
+struct RSeStaleObject {
+  RSeIDed* object;
+  bool edited;  // By the operation itself, and not as a consequence of it.
+};
+
+// The objects of one document, and the history of their changes.
+class KX_HOST_API RSeDatabase {
+ public:
+  using Updater = HRESULT (*)(std::span<const RSeStaleObject> stale);
+
+  RSeDatabase();
+  RSeDatabase(const RSeDatabase&) = delete;
+  RSeDatabase& operator=(const RSeDatabase&) = delete;
+  ~RSeDatabase();
+
+  // Needs an open transaction. Nodes are made through `RDxFragment::Create`.
+  template <class T, class... Arguments>
+  T* Create(Arguments&&... arguments) {
+    return Adopt(std::make_unique<T>(std::forward<Arguments>(arguments)...));
+  }
+
+  template <class T>
+  T* Adopt(std::unique_ptr<T> object) {
+    T* adopted = object.get();
+    Store(std::move(object));
+    return adopted;
+  }
+
+  // Null for an object that is deleted or of another database. An object's number is its id
+  // within the database, from 1.
+  RSeIDed* Find(RSeObjID id) const;
+  RSeIDed* FindByNumber(std::uint32_t number) const;
+  static std::uint32_t NumberOf(RSeObjID id) { return static_cast<std::uint32_t>(id); }
+  bool Issued(RSeObjID id) const { return id - NumberOf(id) == id_base_; }
+
+  RSeSegment& Segment() { return segment_; }
+  IFxInterfaceSet& Interfaces() { return interfaces_; }
+
+  // Runs `edit`, then updates what it made stale: all of it happens, or none. A failure or an
+  // exception rolls back and is the result. Transactions nest; the outermost is one undo step.
+  HRESULT Transact(std::wstring_view name, RSeEdit edit);
+
+  // The same in separate steps. A commit that fails has aborted.
+  HRESULT Begin(std::wstring_view name);
+  HRESULT Commit();
+  void Abort();
+  bool InTransaction() const { return !savepoints_.empty(); }
+
+  // S_FALSE when there is no such step; E_FAIL within a transaction or once closed.
+  HRESULT Undo();
+  HRESULT Redo();
+  std::wstring UndoName() const;
+  void ClearHistory();
+
+  // Differs after any change, undo and redo included, so it tells whether a cache still holds.
+  std::uint64_t Revision() const { return revision_; }
+
+  void SetUpdater(Updater updater) { updater_ = updater; }
+  void MarkStale(RSeStaleObject stale);
+
+  // Updates what the innermost transaction has made stale so far, for it to read the results.
+  HRESULT Update();
+
+  // Every reference goes null for good, and every transaction is refused.
+  void Close();
+  bool IsClosed() const { return closed_; }
+
+ private:
+  friend class RSeIDed;
+
+  struct Savepoint {
+    std::size_t changes;
+    std::size_t stale;
+  };
+  struct Step {
+    std::wstring name;
+    RSeChanges changes;
+  };
+
+  void Store(std::unique_ptr<RSeIDed> object);
+  void RequireTransaction() const;
+  bool NoteChangeOf(const RSeIDed& object);
+  void Journal(std::unique_ptr<RSeChange> change);
+  void RecordStep();
+  void EndTransaction(RSeTxnEvent event);
+  HRESULT Replay(std::vector<Step>& from, std::vector<Step>& to, RSeTxnEvent event);
+
+  const RSeObjID id_base_;
+  std::vector<std::unique_ptr<RSeIDed>> objects_;
+  RSeSegment segment_;
+  IFxInterfaceSet interfaces_;
+  Updater updater_ = nullptr;
+
+  Step open_step_;
+  std::vector<Savepoint> savepoints_;
+  std::vector<RSeStaleObject> stale_;
+  std::vector<Step> done_;
+  std::vector<Step> undone_;
+  std::uint64_t epoch_ = 0;  // Advances whenever a transaction begins or ends.
+  std::uint64_t revision_ = 0;
+  bool closed_ = false;
+};
+
+namespace RSe {
+
+// Each is null for a null object, and for one in no database or in a closed one.
+KX_HOST_API RSeDatabase* DatabaseOf(const RSeIDed* object);
+KX_HOST_API RSeSegment* SegmentOf(const RSeIDed* object);
+KX_HOST_API IFxInterfaceSet* InterfaceSet(const RSeIDed* object);
+KX_HOST_API IFxInterfaceSet* InterfaceSet(RSeDatabase* database);
+
+// While this is on, every transaction of every database fails with E_FAIL.
+KX_HOST_API void RefuseEdits(bool refuse);
+
+// How many transactions that has refused.
+KX_HOST_API std::size_t RefusedEditCount();
+
+}  // namespace RSe

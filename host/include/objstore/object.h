@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "objstore/change.h"
+#include "objstore/edit.h"
+#include "objstore/handle.h"
+#include "objstore/meta_type.h"
+#include "platform/com.h"
+#include "platform/export.h"
+
+class RSeDatabase;
+
+// An object of the store. Its memory lasts as long as its database, even when it is deleted, so a
+// plain pointer is safe within a call; whoever keeps one for longer uses a reference.
+// paramcore/node.h shows how to write a stored class.
+class KX_HOST_API RSeIDed {
+ public:
+  using MetaClass = RSeIDed;
+
+  static constexpr LONG kGenericTypeCode = 0x7F00000D;
+
+  RSeIDed();
+  RSeIDed(const RSeIDed&) = delete;
+  RSeIDed& operator=(const RSeIDed&) = delete;
+  virtual ~RSeIDed();
+
+  static const RSeMetaType& Meta();
+  virtual const RSeMetaType& GetMeta() const;
+
+  // What the automation object that stands for this one reports as its `Type`.
+  virtual LONG GetTypeCode() const { return kGenericTypeCode; }
+
+  RSeObjID ObjID() const { return handle_->ObjID(); }
+  const std::shared_ptr<RSeIRef>& IRef() const { return handle_; }
+
+  // Null for an object that no database made, and within the constructor.
+  RSeDatabase* Database() const { return database_; }
+
+  // Deleted, undone, or in a closed database.
+  bool IsDeleted() const { return !handle_->GetTarget(); }
+
+  // `RSeDatabase::Transact` on this object's database; E_FAIL for a deleted object.
+  HRESULT Transact(std::wstring_view name, RSeEdit edit) const;
+
+  // Makes references to this object null. Nodes are deleted through `RDxNode::Delete`.
+  void Erase();
+
+  // How fields change: calls `toggle` now, and again on every undo and redo.
+  template <class Function>
+  void Apply(Function toggle) {
+    if (NeedsJournal()) {
+      Journal(std::make_unique<RSeChangeOf<Function>>(std::move(toggle)));
+    } else {
+      toggle();
+    }
+  }
+
+ protected:
+  // The object has joined its database, and may now make others.
+  virtual void OnCreated() {}
+
+ private:
+  friend class RSeDatabase;
+
+  bool NeedsJournal() const;
+  void Journal(std::unique_ptr<RSeChange> change);
+  void ToggleExistence();
+
+  std::shared_ptr<RSeIRef> handle_;
+  RSeDatabase* database_ = nullptr;
+  std::uint64_t birth_epoch_ = 0;
+};
+
+template <class... Kinds>
+bool KxIsA(const RSeIDed* object) {
+  return object && KxIsA<Kinds...>(object->GetMeta());
+}
+
+// The object as a `T`, or null when it is null or of another kind.
+template <class T>
+T* KxMetaCast(RSeIDed* object) {
+  return KxIsA<T>(object) ? static_cast<T*>(object) : nullptr;
+}
+
+template <class T>
+const T* KxMetaCast(const RSeIDed* object) {
+  return KxIsA<T>(object) ? static_cast<const T*>(object) : nullptr;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "objstore/object.h"
+#include "objstore/sequence.h"
+
+// A journaled list of distinct objects of the owner's database, in which finding, inserting and
+// removing stay cheap at any length. Whoever deletes an object takes it out of the list.
+template <class T>
+class RSeObjectList {
+ public:
+  // Walks by position; walk `Items()` to change the list on the way.
+  class Iterator {
+   public:
+    using value_type = T*;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    Iterator(const RSeObjectList* list, std::size_t index) : list_(list), index_(index) {}
+
+    T* operator*() const { return (*list_)[index_]; }
+    Iterator& operator++() { return *this = Iterator(list_, index_ + 1); }
+    Iterator operator++(int) { return Iterator(list_, index_++); }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const RSeObjectList* list_ = nullptr;
+    std::size_t index_ = 0;
+  };
+
+  explicit RSeObjectList(RSeIDed* owner) : owner_(owner) {}
+
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+  std::size_t size() const { return sequence_.Size(); }
+  bool empty() const { return size() == 0; }
+  T* operator[](std::size_t index) const { return static_cast<T*>(sequence_.At(index)); }
+
+  std::optional<std::size_t> IndexOf(const T* object) const { return sequence_.IndexOf(object); }
+  bool Contains(const T* object) const { return IndexOf(object).has_value(); }
+
+  // A copy of the list, or of those of its objects that are a `Kind`.
+  template <class Kind = T>
+  std::vector<Kind*> Items() const {
+    std::vector<Kind*> items;
+    for (T* object : *this) {
+      if (Kind* item = KxMetaCast<Kind>(object)) {
+        items.push_back(item);
+      }
+    }
+    return items;
+  }
+
+  // An object that is in the list already stays where it is.
+  void Append(T* object) { Insert(size(), object); }
+  void Insert(std::size_t index, T* object) {
+    if (!Contains(object)) {
+      Exchange(index, object, false);
+    }
+  }
+
+  bool Remove(T* object) {
+    const std::optional<std::size_t> index = IndexOf(object);
+    if (index) {
+      Exchange(*index, object, true);
+    }
+    return index.has_value();
+  }
+
+ private:
+  void Exchange(std::size_t index, RSeIDed* object, bool listed) {
+    owner_->Apply([this, index, object, listed]() mutable {
+      if (listed) {
+        sequence_.EraseAt(index);
+      } else {
+        sequence_.Insert(index, object);
+      }
+      listed = !listed;
+    });
+  }
+
+  RSeIDed* owner_;
+  RSeSequence sequence_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/export.h"
+
+class RSeIDed;
+
+// Distinct objects in order, kept in short blocks so that no operation walks or moves them all.
+class KX_HOST_API RSeSequence {
+ public:
+  RSeSequence();
+  RSeSequence(const RSeSequence&) = delete;
+  RSeSequence& operator=(const RSeSequence&) = delete;
+  ~RSeSequence();
+
+  std::size_t Size() const { return size_; }
+  RSeIDed* At(std::size_t index) const;
+  std::optional<std::size_t> IndexOf(const RSeIDed* object) const;
+
+  void Insert(std::size_t index, RSeIDed* object);
+  void EraseAt(std::size_t index);
+
+ private:
+  struct Block {
+    std::size_t start = 0;
+    std::vector<RSeIDed*> objects;
+  };
+  using Homes = std::unordered_map<const RSeIDed*, const Block*>;
+
+  std::size_t BlockNumberAt(std::size_t index) const;
+  const Block* HomeOf(const RSeIDed* object) const;
+  void ShiftBlocksAfter(std::size_t number, std::ptrdiff_t offset);
+  void Split(std::size_t number);
+  void RecordHomes(const Block& block);
+
+  std::vector<std::unique_ptr<Block>> blocks_;
+  std::unique_ptr<Homes> homes_;  // Made at the first split: most sequences are tiny.
+  std::size_t size_ = 0;
+};

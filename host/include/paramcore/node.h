@@ -1,0 +1,191 @@
+#pragma once
+
+// How to write a node. Undo, redo, rollback, recomputing and deletion need no code of yours.
+//
+//   // A plane at a distance from another.
+//   class KX_HOST_API RDxOffsetPlane : public RDxPlane {
+//     RSE_OBJECT(RDxOffsetPlane, RDxPlane);  // And in a .cpp: RSE_DEFINE_OBJECT(RDxOffsetPlane);
+//
+//     RDxOffsetPlane(RDxPlane* base, double offset) : base_(this, base), offset_(this, offset) {}
+//     void SetOffset(double offset) { offset_.Set(offset); }
+//
+//    private:
+//     HRESULT Compute() override { SetPlane(Shifted(base_->GetPlane(), *offset_)); return S_OK; }
+//
+//     RDxLink<RDxPlane> base_;       // A reference that is also a dependency.
+//     RDxInput<double> offset_;      // Setting it recomputes this node and its dependents.
+//     RSeField<bool> pinned_{this};  // Plain state; see also RSeList, RSeObjectList and RSeMap.
+//   };
+//
+//   return part.Transact(L"Work Plane", [&] {
+//     plane = part.GetFragment()->Create<RDxOffsetPlane>(base, 2.5);
+//     plane->ShowInBrowser();
+//   });
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "objstore/field.h"
+#include "objstore/flags.h"
+#include "objstore/list.h"
+#include "objstore/object_list.h"
+#include "objstore/ref.h"
+#include "paramcore/object.h"
+#include "platform/export.h"
+
+class BKxEntry;
+class RDxNode;
+
+// Names a node within its database. Never 0, and never used again.
+using RDxNodeId = std::uint32_t;
+using RDxNodes = std::vector<RDxNode*>;
+
+// What a node does when one of its dependencies is deleted.
+enum class RDxLossResponse {
+  kDeleteToo,
+  kFallSick,  // Until it is given another dependency.
+  kCarryOn,
+  kRefuse,  // The deletion fails, unless it takes this node as well.
+};
+
+// An object of the dependency graph. It is computed after all that it depends on.
+class KX_HOST_API RDxNode : public RDxObject {
+  RSE_OBJECT(RDxNode, RDxObject);
+
+  RDxFragment* GetFragment() const final { return fragment_; }
+  RDxNodeId GetNodeId() const { return RSeDatabase::NumberOf(ObjID()); }
+
+  // In the order in which they were added. A dependency may be listed more than once.
+  const RDxNodes& Dependencies() const { return dependencies_.Items(); }
+  const RSeObjectList<RDxNode>& Dependents() const { return dependents_; }
+
+  // Constructors may call these too. Null is ignored. A cycle fails the transaction at commit.
+  void AddDependency(RDxNode* input);
+  void RemoveDependency(RDxNode* input);
+  void SetDependencies(RDxNodes inputs);
+
+  // Has this node and its dependents computed at commit: after an edit of the node itself, whose
+  // failure refuses the edit, or after one elsewhere, whose failure leaves the node sick.
+  void Touch();
+  void Refresh();
+
+  // A helper exists only for its dependents, and is deleted when the last of them lets it go.
+  bool IsHelper() const { return state_.Has(State::kHelper); }
+  void SetHelper(bool helper) { state_.Set(State::kHelper, helper); }
+
+  // `RDxFragment::DeleteNodes` of this node.
+  HRESULT Delete();
+
+  // A suppressed node is not computed, and suppresses the dependents that follow their inputs.
+  bool IsDirectlySuppressed() const { return state_.Has(State::kSuppressed); }
+  bool IsUnsuppressed() const;
+  void SetSuppressed(bool suppressed);
+
+  // Every commit computes all that it touched, so a node is out of date only when marked so.
+  bool IsEdited() const { return state_.Has(State::kEdited); }
+  void SetEdited(bool edited) { state_.Set(State::kEdited, edited); }
+  bool IsBehind() const { return state_.Has(State::kBehind); }
+  void SetBehind(bool behind) { state_.Set(State::kBehind, behind); }
+
+  bool IsSceneVisible() const { return !state_.Has(State::kHiddenInScene); }
+  void SetSceneVisible(bool visible) { state_.Set(State::kHiddenInScene, !visible); }
+  bool IsShared() const { return state_.Has(State::kShared); }
+  void SetShared(bool shared) { state_.Set(State::kShared, shared); }
+
+  // Makes the node browser-visible and gives it an entry: the last under `parent`, or without one
+  // the last above the fragment's stop node. A node may have one entry under each parent.
+  void ShowInBrowser(RDxNode* parent = nullptr);
+  void RemoveFromBrowser(RDxNode* parent = nullptr);
+  const std::vector<BKxEntry*>& BrowserEntries() const { return entries_.Items(); }
+  RDxNodes GetBrowserParents() const;
+
+  // For a node without an entry, the node whose place in the browser counts as its own.
+  virtual RDxNode* GetBrowserOwner() const { return nullptr; }
+
+ protected:
+  // Brings the node, and outputs that depend on it, up to date with its dependencies.
+  virtual HRESULT Compute() { return S_OK; }
+
+  // Whether a failed `Compute` fails the transaction; otherwise the node is left sick.
+  virtual bool RefusesFailure(bool touched) const { return touched; }
+
+  // False for a node that is computed even when a dependency is suppressed or unwell.
+  virtual bool FollowsInputs() const { return true; }
+
+  virtual RDxLossResponse OnInputDeleted(const RDxNode&) const {
+    return RDxLossResponse::kDeleteToo;
+  }
+
+  // Nodes that go with this one although they do not depend on it.
+  virtual RDxNodes GetOwnedNodes() const { return {}; }
+
+  // Called while all the nodes of a deletion are still whole: leave the lists that hold this one.
+  virtual void OnDeleting() {}
+
+ private:
+  friend class BKxEntry;
+  friend class RDxDeletion;
+  friend class RDxFragment;
+  friend class RDxRecompute;
+
+  enum class State : std::uint32_t {
+    kSuppressed = 1 << 0,
+    kSuppressedByInput = 1 << 1,
+    kLostInput = 1 << 2,
+    kHelper = 1 << 3,
+    kEdited = 1 << 4,
+    kBehind = 1 << 5,
+    kHiddenInScene = 1 << 6,
+    kShared = 1 << 7,
+  };
+
+  void LinkTo(RDxNode& input);
+  void UnlinkFrom(RDxNode& input);
+  void MarkStale(bool edited);
+
+  RDxFragment* fragment_ = nullptr;
+  RSeList<RDxNode*> dependencies_{this};
+  RSeObjectList<RDxNode> dependents_{this};
+  RSeList<BKxEntry*> entries_{this};
+  RSeFlags<State> state_{this};
+};
+
+// A value from which its node is computed.
+template <class T>
+class RDxInput : private RSeField<T> {
+ public:
+  explicit RDxInput(RDxNode* owner, T value = T()) : RSeField<T>(owner, std::move(value)) {}
+
+  using RSeField<T>::Get;
+  using RSeField<T>::operator*;
+  using RSeField<T>::operator->;
+
+  void Set(T value) {
+    RSeField<T>::Set(std::move(value));
+    static_cast<RDxNode*>(this->Owner())->Touch();
+  }
+};
+
+// A reference to a node on which its owner depends. It may be null.
+template <class T>
+class RDxLink : private RSeField<RDxNode*> {
+ public:
+  explicit RDxLink(RDxNode* owner) : RSeField(owner) {}
+  RDxLink(RDxNode* owner, T* input) : RSeField(owner, input) { owner->AddDependency(input); }
+
+  T* Get() const { return Linked() && !Linked()->IsDeleted() ? static_cast<T*>(Linked()) : nullptr; }
+  T* operator->() const { return Get(); }
+  operator T*() const { return Get(); }
+
+  void Set(T* input) {
+    auto* owner = static_cast<RDxNode*>(Owner());
+    RDxNode* former = Linked();
+    RSeField::Set(input);
+    owner->AddDependency(input);
+    owner->RemoveDependency(former);
+  }
+
+ private:
+  RDxNode* Linked() const { return RSeField::Get(); }
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "objstore/database.h"
+#include "objstore/field.h"
+#include "objstore/flags.h"
+#include "objstore/ref.h"
+#include "platform/export.h"
+
+class RDxAttribute;
+class RDxFragment;
+
+enum class RDxHealth {
+  kHealthy,
+  kSick,      // It could not be computed.
+  kComatose,  // It was not computed, because something that it stands on is sick.
+};
+
+// An object of the design model: it has a name, flags, health and a chain of attributes.
+class KX_HOST_API RDxObject : public RSeIDed {
+  RSE_OBJECT(RDxObject, RSeIDed);
+
+  virtual RDxFragment* GetFragment() const { return nullptr; }
+
+  const std::wstring& GetName() const { return *name_; }
+  void SetName(std::wstring name) { name_.Set(std::move(name)); }
+
+  // The browser shows the name, unless the object has a label of its own.
+  const std::wstring& GetBrowserLabel() const { return label_->empty() ? *name_ : *label_; }
+  void SetBrowserLabel(std::wstring label) { label_.Set(std::move(label)); }
+
+  bool IsBrowserVisible() const { return *browser_visible_; }
+  void SetBrowserVisible(bool visible) { browser_visible_.Set(visible); }
+
+  // Each kind of object names the masks that it uses.
+  bool IsFlagOn(std::uint32_t mask) const { return flags_.Has(mask); }
+  void SetFlag(std::uint32_t mask, bool on) { flags_.Set(mask, on); }
+
+  RDxHealth GetHealth() const { return *health_; }
+  bool IsHealthy() const { return *health_ == RDxHealth::kHealthy; }
+  bool IsSick() const { return *health_ == RDxHealth::kSick; }
+  bool IsComatose() const { return *health_ == RDxHealth::kComatose; }
+  void SetHealth(RDxHealth health);
+
+  // paramcore/attribute.h finds attributes by kind.
+  RDxAttribute* GetAttributeChain() const { return *first_attribute_; }
+  void RemoveAttribute(RDxAttribute& attribute);
+
+  template <class T, class... Arguments>
+  T* AddAttribute(Arguments&&... arguments) {
+    T* attribute = Database()->Create<T>(std::forward<Arguments>(arguments)...);
+    AppendAttribute(*attribute);
+    return attribute;
+  }
+
+ private:
+  void AppendAttribute(RDxAttribute& attribute);
+  RSeField<RDxAttribute*>& LinkTo(const RDxAttribute* attribute);
+
+  RSeField<std::wstring> name_{this};
+  RSeField<std::wstring> label_{this};
+  RSeField<bool> browser_visible_{this};
+  RSeFlags<std::uint32_t> flags_{this};
+  RSeField<RDxHealth> health_{this};
+  RSeField<RDxAttribute*> first_attribute_{this};
+};

@@ -1,0 +1,259 @@
+#include "objstore/database.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "objstore/exception.h"
+
+namespace {
+
+// An update may make more objects stale, but not for ever.
+constexpr int kMaximumUpdatePasses = 32;
+
+bool refusing_edits = false;
+std::size_t refused_edits = 0;
+
+RSeObjID NextIdBase() {
+  static RSeObjID databases = 0;
+  return ++databases << std::numeric_limits<std::uint32_t>::digits;
+}
+
+HRESULT RunCatching(RSeEdit edit) {
+  try {
+    return edit();
+  } catch (const UTxException& exception) {
+    return exception.GetResult();
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
+}  // namespace
+
+RSeDatabase::RSeDatabase() : id_base_(NextIdBase()) {}
+
+RSeDatabase::~RSeDatabase() {
+  Close();
+}
+
+RSeIDed* RSeDatabase::Find(RSeObjID id) const {
+  return Issued(id) ? FindByNumber(NumberOf(id)) : nullptr;
+}
+
+RSeIDed* RSeDatabase::FindByNumber(std::uint32_t number) const {
+  const bool issued = number >= 1 && number <= objects_.size();
+  return issued ? objects_[number - 1]->handle_->GetTarget() : nullptr;
+}
+
+HRESULT RSeDatabase::Transact(std::wstring_view name, RSeEdit edit) {
+  if (const HRESULT begun = Begin(name); FAILED(begun)) {
+    return begun;
+  }
+  const HRESULT edited = RunCatching(edit);
+  if (FAILED(edited)) {
+    Abort();
+    return edited;
+  }
+  const HRESULT committed = Commit();
+  return FAILED(committed) ? committed : edited;
+}
+
+HRESULT RSeDatabase::Begin(std::wstring_view name) {
+  if (refusing_edits) {
+    ++refused_edits;
+  }
+  if (refusing_edits || closed_) {
+    return E_FAIL;
+  }
+  return RunCatching([&] {
+    if (!InTransaction()) {
+      open_step_.name = name;
+    }
+    savepoints_.push_back({open_step_.changes.size(), stale_.size()});
+    ++epoch_;
+  });
+}
+
+HRESULT RSeDatabase::Commit() {
+  const HRESULT result = RunCatching([&] {
+    const HRESULT updated = Update();
+    if (SUCCEEDED(updated) && savepoints_.size() == 1) {
+      RecordStep();
+    }
+    return updated;
+  });
+  if (FAILED(result)) {
+    Abort();
+    return result;
+  }
+  EndTransaction(RSeTxnEvent::kCommitted);
+  return S_OK;
+}
+
+void RSeDatabase::Abort() {
+  if (!InTransaction()) {
+    return;
+  }
+  const Savepoint savepoint = savepoints_.back();
+  for (RSeChanges& changes = open_step_.changes; changes.size() > savepoint.changes;) {
+    changes.back()->Toggle();
+    changes.pop_back();
+    ++revision_;
+  }
+  stale_.resize(savepoint.stale);
+  EndTransaction(RSeTxnEvent::kAborted);
+}
+
+HRESULT RSeDatabase::Undo() {
+  return Replay(done_, undone_, RSeTxnEvent::kUndone);
+}
+
+HRESULT RSeDatabase::Redo() {
+  return Replay(undone_, done_, RSeTxnEvent::kRedone);
+}
+
+std::wstring RSeDatabase::UndoName() const {
+  return done_.empty() ? std::wstring() : done_.back().name;
+}
+
+void RSeDatabase::ClearHistory() {
+  done_.clear();
+  undone_.clear();
+}
+
+void RSeDatabase::MarkStale(RSeStaleObject stale) {
+  RequireTransaction();
+  stale_.push_back(stale);
+}
+
+HRESULT RSeDatabase::Update() {
+  for (int pass = 0; InTransaction() && pass < kMaximumUpdatePasses; ++pass) {
+    const auto first = stale_.begin() + savepoints_.back().stale;
+    if (first == stale_.end()) {
+      return S_OK;
+    }
+    std::vector<RSeStaleObject> batch(first, stale_.end());
+    stale_.erase(first, stale_.end());
+    for (RSeStaleObject& stale : batch) {
+      stale.edited = stale.edited && pass == 0;
+    }
+    if (const HRESULT updated = updater_(batch); FAILED(updated)) {
+      return updated;
+    }
+  }
+  return E_FAIL;
+}
+
+void RSeDatabase::Close() {
+  if (std::exchange(closed_, true)) {
+    return;
+  }
+  for (const auto& object : objects_) {
+    object->handle_->target_ = nullptr;
+  }
+  savepoints_.clear();
+  stale_.clear();
+  open_step_ = {};
+  ClearHistory();
+  ++revision_;
+  RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kClosed);
+}
+
+void RSeDatabase::Store(std::unique_ptr<RSeIDed> owned) {
+  RequireTransaction();
+  RSeIDed& object = *objects_.emplace_back(std::move(owned));
+  object.database_ = this;
+  object.birth_epoch_ = epoch_;
+  object.handle_->id_ = id_base_ + objects_.size();
+  object.handle_->target_ = nullptr;
+  object.ToggleExistence();
+  object.OnCreated();
+}
+
+void RSeDatabase::RequireTransaction() const {
+  if (!InTransaction()) {
+    throw RSeException("A stored object was changed outside a transaction.");
+  }
+}
+
+// An object born since the last savepoint vanishes whole on rollback, so it needs no journal.
+bool RSeDatabase::NoteChangeOf(const RSeIDed& object) {
+  RequireTransaction();
+  ++revision_;
+  return object.birth_epoch_ != epoch_;
+}
+
+void RSeDatabase::Journal(std::unique_ptr<RSeChange> change) {
+  RequireTransaction();
+  RSeChanges& changes = open_step_.changes;
+  changes.push_back(std::move(change));
+  try {
+    changes.back()->Toggle();
+  } catch (...) {
+    changes.pop_back();
+    throw;
+  }
+  ++revision_;
+}
+
+void RSeDatabase::RecordStep() {
+  if (!open_step_.changes.empty()) {
+    done_.push_back(std::move(open_step_));
+    open_step_ = {};
+    undone_.clear();
+  }
+}
+
+void RSeDatabase::EndTransaction(RSeTxnEvent event) {
+  savepoints_.pop_back();
+  ++epoch_;
+  RSeTxnObserver::NotifyAll(*this, event);
+}
+
+// The changes of a step are always taken back last first, so replaying leaves them reversed.
+HRESULT RSeDatabase::Replay(std::vector<Step>& from, std::vector<Step>& to, RSeTxnEvent event) {
+  if (InTransaction() || closed_) {
+    return E_FAIL;
+  }
+  if (from.empty()) {
+    return S_FALSE;
+  }
+  RSeChanges& changes = to.emplace_back(std::move(from.back())).changes;
+  from.pop_back();
+  std::ranges::reverse(changes);
+  for (const auto& change : changes) {
+    change->Toggle();
+  }
+  ++revision_;
+  RSeTxnObserver::NotifyAll(*this, event);
+  return S_OK;
+}
+
+RSeDatabase* RSe::DatabaseOf(const RSeIDed* object) {
+  RSeDatabase* database = object ? object->Database() : nullptr;
+  return database && !database->IsClosed() ? database : nullptr;
+}
+
+RSeSegment* RSe::SegmentOf(const RSeIDed* object) {
+  RSeDatabase* database = DatabaseOf(object);
+  return database ? &database->Segment() : nullptr;
+}
+
+IFxInterfaceSet* RSe::InterfaceSet(const RSeIDed* object) {
+  return InterfaceSet(DatabaseOf(object));
+}
+
+IFxInterfaceSet* RSe::InterfaceSet(RSeDatabase* database) {
+  return database && !database->IsClosed() ? &database->Interfaces() : nullptr;
+}
+
+void RSe::RefuseEdits(bool refuse) {
+  refusing_edits = refuse;
+}
+
+std::size_t RSe::RefusedEditCount() {
+  return refused_edits;
+}

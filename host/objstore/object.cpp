@@ -1,0 +1,47 @@
+#include "objstore/object.h"
+
+#include "objstore/database.h"
+
+RSeIDed::RSeIDed() : handle_(std::make_shared<RSeIRef>()) {
+  handle_->target_ = this;
+}
+
+RSeIDed::~RSeIDed() {
+  handle_->target_ = nullptr;
+}
+
+const RSeMetaType& RSeIDed::Meta() {
+  static constexpr RSeMetaType meta("RSeIDed", nullptr);
+  return meta;
+}
+
+const RSeMetaType& RSeIDed::GetMeta() const {
+  return Meta();
+}
+
+HRESULT RSeIDed::Transact(std::wstring_view name, RSeEdit edit) const {
+  return database_ && !IsDeleted() ? database_->Transact(name, edit) : E_FAIL;
+}
+
+void RSeIDed::Erase() {
+  if (!IsDeleted()) {
+    ToggleExistence();
+  }
+}
+
+bool RSeIDed::NeedsJournal() const {
+  return database_ && database_->NoteChangeOf(*this);
+}
+
+void RSeIDed::Journal(std::unique_ptr<RSeChange> change) {
+  database_->Journal(std::move(change));
+}
+
+void RSeIDed::ToggleExistence() {
+  RSeChangeOf change([this] { handle_->target_ = IsDeleted() ? this : nullptr; });
+  if (database_) {
+    Journal(std::make_unique<decltype(change)>(change));
+  } else {
+    change.Toggle();
+  }
+}

@@ -1,0 +1,3 @@
+#include "paramcore/constraint.h"
+
+RSE_DEFINE_OBJECT(RDxConstraint);

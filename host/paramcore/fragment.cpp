@@ -1,0 +1,130 @@
+#include "paramcore/fragment.h"
+
+#include <algorithm>
+
+#include "browsetree/entry.h"
+#include "deletion.h"
+#include "paramcore/node_set.h"
+#include "paramcore/stop_node.h"
+#include "recompute.h"
+
+namespace {
+
+template <class Nodes>
+RDxNodes Filtered(const Nodes& nodes, const RDxNodeFilter& filter) {
+  RDxNodes kept;
+  for (RDxNode* node : nodes) {
+    if (!filter || filter(*node)) {
+      kept.push_back(node);
+    }
+  }
+  return kept;
+}
+
+// Breadth first along `neighbours`, gathering in `reached`, until a node passes the filter.
+template <class Neighbours>
+RDxNode* Search(const RDxNode& start, Neighbours neighbours, const RDxNodeFilter& filter,
+                RDxNodeSet& reached) {
+  reached.InsertAll(std::invoke(neighbours, start));
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    RDxNode* node = reached[next];
+    if (filter && filter(*node)) {
+      return node;
+    }
+    reached.InsertAll(std::invoke(neighbours, *node));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+RSE_DEFINE_OBJECT(RDxFragment);
+
+RDxFragment::RDxFragment(RDxObject* container, RDxFragment* parent)
+    : container_(container), parent_(parent) {}
+
+void RDxFragment::OnCreated() {
+  Database()->SetUpdater(&RDxRecompute::Update);
+  root_entry_ = Database()->Create<BKxEntry>(nullptr, nullptr);
+  stop_node_ = Create<RDxStopNode>();
+  stop_node_->SetName(L"End of Features");
+  stop_node_->SetBrowserVisible(true);
+  root_entry_->InsertChild(0, *stop_node_);
+}
+
+void RDxFragment::Adopt(std::unique_ptr<RDxNode> owned) {
+  owned->fragment_ = this;
+  nodes_.Append(owned.get());
+  RDxNode* node = Database()->Adopt(std::move(owned));
+  for (RDxNode* input : node->Dependencies()) {
+    node->LinkTo(*input);
+  }
+  node->Touch();
+}
+
+HRESULT RDxFragment::DeleteNodes(const RDxNodes& nodes) {
+  if (nodes.empty()) {
+    return S_OK;
+  }
+  return nodes.front()->Transact(L"Delete", [&] { return RDxDeletion(nodes).Run(); });
+}
+
+RDxNode* RDxFragment::GetNode(RDxNodeId id) const {
+  auto* node = KxMetaCast<RDxNode>(Database()->FindByNumber(id));
+  return node && node->GetFragment() == this ? node : nullptr;
+}
+
+std::wstring RDxFragment::NextName(const std::wstring& stem) {
+  const int number = names_issued_.ValueOr(stem) + 1;
+  names_issued_.Set(stem, number);
+  return stem + std::to_wstring(number);
+}
+
+BKxEntry& RDxFragment::StopEntry() const {
+  return *stop_node_->BrowserEntries().front();
+}
+
+RDxNodes RDxFragment::GetImmediateDependencies(const RDxNode& node, const RDxNodeFilter& filter) {
+  return Filtered(node.Dependencies(), filter);
+}
+
+RDxNodes RDxFragment::GetImmediateDependents(const RDxNode& node, const RDxNodeFilter& filter) {
+  return Filtered(node.Dependents(), filter);
+}
+
+RDxNodes RDxFragment::GetAllDependencies(const RDxNode& node) {
+  RDxNodeSet reached;
+  Search(node, &RDxNode::Dependencies, {}, reached);
+  return reached.Items();
+}
+
+RDxNodes RDxFragment::GetAllDependents(const RDxNode& node) {
+  RDxNodeSet reached;
+  Search(node, &RDxNode::Dependents, {}, reached);
+  return reached.Items();
+}
+
+RDxNode* RDxFragment::FindPredecessor(const RDxNode& node, const RDxNodeFilter& filter) {
+  RDxNodeSet reached;
+  return Search(node, &RDxNode::Dependencies, filter, reached);
+}
+
+RDxNode* RDxFragment::FindSuccessor(const RDxNode& node, const RDxNodeFilter& filter) {
+  RDxNodeSet reached;
+  return Search(node, &RDxNode::Dependents, filter, reached);
+}
+
+bool RDxFragment::IsNodePredecessor(const RDxNode& predecessor, const RDxNode& node) {
+  return FindPredecessor(node, [&](const RDxNode& found) { return &found == &predecessor; });
+}
+
+HRESULT RDxFragment::SortNodesComputeOrder(RDxNodes& nodes) {
+  RDxNodeSet wanted;
+  wanted.InsertAll(nodes);
+  RDxNodes order;
+  if (!RDxRecompute::OrderWithDependents(nodes, order)) {
+    return E_FAIL;
+  }
+  nodes = Filtered(order, [&](const RDxNode& node) { return wanted.Contains(&node); });
+  return S_OK;
+}

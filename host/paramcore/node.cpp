@@ -1,0 +1,113 @@
+#include "paramcore/node.h"
+
+#include "browsetree/entry.h"
+#include "objstore/exception.h"
+#include "paramcore/fragment.h"
+
+RSE_DEFINE_OBJECT(RDxNode);
+
+void RDxNode::AddDependency(RDxNode* input) {
+  if (input) {
+    dependencies_.Append(input);
+    state_.Set(State::kLostInput, false);
+    LinkTo(*input);
+    Touch();
+  }
+}
+
+void RDxNode::RemoveDependency(RDxNode* input) {
+  if (dependencies_.Remove(input)) {
+    UnlinkFrom(*input);
+    Touch();
+  }
+}
+
+void RDxNode::SetDependencies(RDxNodes inputs) {
+  std::erase(inputs, nullptr);
+  const RDxNodes former = Dependencies();
+  dependencies_.Assign(std::move(inputs));
+  state_.Set(State::kLostInput, false);
+  for (RDxNode* input : dependencies_) {
+    LinkTo(*input);
+  }
+  for (RDxNode* input : former) {
+    UnlinkFrom(*input);
+  }
+  Touch();
+}
+
+void RDxNode::Touch() {
+  MarkStale(true);
+}
+
+void RDxNode::Refresh() {
+  MarkStale(false);
+}
+
+HRESULT RDxNode::Delete() {
+  return RDxFragment::DeleteNodes({this});
+}
+
+bool RDxNode::IsUnsuppressed() const {
+  return !IsDirectlySuppressed() && !state_.Has(State::kSuppressedByInput);
+}
+
+void RDxNode::SetSuppressed(bool suppressed) {
+  state_.Set(State::kSuppressed, suppressed);
+  Refresh();
+}
+
+void RDxNode::ShowInBrowser(RDxNode* parent) {
+  SetBrowserVisible(true);
+  if (!parent) {
+    BKxEntry& root = fragment_->RootEntry();
+    root.InsertChild(fragment_->StopEntry().Position(), *this);
+  } else if (!parent->entries_.empty()) {
+    BKxEntry& entry = *parent->entries_[0];
+    entry.InsertChild(entry.Children().size(), *this);
+  } else {
+    throw RSeException("A node was shown under one that the browser does not show.");
+  }
+}
+
+void RDxNode::RemoveFromBrowser(RDxNode* parent) {
+  for (BKxEntry* entry : entries_) {
+    if (entry->Parent()->Subject() == parent) {
+      entry->Remove();
+      return;
+    }
+  }
+}
+
+RDxNodes RDxNode::GetBrowserParents() const {
+  RDxNodes parents;
+  for (const BKxEntry* entry : entries_) {
+    if (RDxNode* parent = entry->Parent()->Subject()) {
+      parents.push_back(parent);
+    }
+  }
+  return parents;
+}
+
+void RDxNode::LinkTo(RDxNode& input) {
+  if (!Database()) {
+    return;
+  }
+  if (input.Database() != Database() || input.IsDeleted()) {
+    throw UTxException("A node can depend only on living nodes of its database.", E_INVALIDARG);
+  }
+  input.dependents_.Append(this);
+}
+
+void RDxNode::UnlinkFrom(RDxNode& input) {
+  if (!dependencies_.Contains(&input) && input.dependents_.Remove(this) && input.IsHelper()) {
+    // The update deletes it, unless another node has taken it up by then.
+    input.Refresh();
+  }
+}
+
+void RDxNode::MarkStale(bool edited) {
+  if (Database()) {
+    Database()->MarkStale({this, edited});
+  }
+}

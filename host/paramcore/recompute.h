@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+#include "objstore/database.h"
+#include "paramcore/node.h"
+
+// Brings stale nodes and all their dependents up to date, each once and after its inputs.
+class RDxRecompute {
+ public:
+  static HRESULT Update(std::span<const RSeStaleObject> stale);
+
+  // The nodes and all their dependents in compute order. False when they hold a cycle.
+  static bool OrderWithDependents(const RDxNodes& nodes, RDxNodes& order);
+
+ private:
+  static HRESULT UpdateNode(RDxNode& node, bool touched);
+  static RDxHealth HealthOfInputs(const RDxNode& node);
+};

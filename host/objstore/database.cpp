@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 
+#include "apikit/early_return.h"
 #include "objstore/exception.h"
 
 namespace {
@@ -49,16 +50,14 @@ RSeIDed* RSeDatabase::FindByNumber(std::uint32_t number) const {
 }
 
 HRESULT RSeDatabase::Transact(std::wstring_view name, RSeEdit edit) {
-  if (const HRESULT begun = Begin(name); FAILED(begun)) {
-    return begun;
-  }
+  KX_TRY(Begin(name));
   const HRESULT edited = RunCatching(edit);
   if (FAILED(edited)) {
     Abort();
     return edited;
   }
-  const HRESULT committed = Commit();
-  return FAILED(committed) ? committed : edited;
+  KX_TRY(Commit());
+  return edited;
 }
 
 HRESULT RSeDatabase::Begin(std::wstring_view name) {
@@ -140,9 +139,7 @@ HRESULT RSeDatabase::Update() {
     for (RSeStaleObject& stale : batch) {
       stale.edited = stale.edited && pass == 0;
     }
-    if (const HRESULT updated = updater_(batch); FAILED(updated)) {
-      return updated;
-    }
+    KX_TRY(updater_(batch));
   }
   return E_FAIL;
 }

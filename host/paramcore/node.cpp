@@ -107,7 +107,7 @@ void RDxNode::UnlinkFrom(RDxNode& input) {
 }
 
 void RDxNode::MarkStale(bool edited) {
-  if (Database()) {
+  if (Database() && !awaiting_update_) {
     Database()->MarkStale({this, edited});
   }
 }

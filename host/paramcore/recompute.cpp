@@ -4,8 +4,8 @@
 #include <queue>
 #include <unordered_map>
 
+#include "apikit/early_return.h"
 #include "deletion.h"
-#include "paramcore/node_set.h"
 
 namespace {
 
@@ -13,41 +13,47 @@ struct CreatedLater {
   bool operator()(const RDxNode* a, const RDxNode* b) const { return a->ObjID() > b->ObjID(); }
 };
 
-bool IsAbandonedHelper(const RDxNode& node) {
-  return node.IsHelper() && node.Dependents().empty();
+// A helper that was just made has had no time to find a dependent.
+HRESULT DeleteAbandonedHelpers(const RDxNodes& nodes, const RDxNodeSet& touched) {
+  RDxNodes abandoned;
+  for (RDxNode* node : nodes) {
+    if (node->IsHelper() && node->Dependents().empty() && !touched.Contains(node)) {
+      abandoned.push_back(node);
+    }
+  }
+  return RDxDeletion(abandoned).Run();
 }
 
 }  // namespace
 
+RDxRecompute::~RDxRecompute() {
+  for (RDxNode* node : order_) {
+    node->awaiting_update_ = false;
+  }
+}
+
 HRESULT RDxRecompute::Update(std::span<const RSeStaleObject> stale) {
   RDxNodes nodes;
-  RDxNodes abandoned;
   RDxNodeSet touched;
   for (const RSeStaleObject& entry : stale) {
-    auto* node = static_cast<RDxNode*>(entry.object);
-    nodes.push_back(node);
+    nodes.push_back(static_cast<RDxNode*>(entry.object));
     if (entry.edited) {
-      touched.Insert(node);
+      touched.Insert(nodes.back());
     }
   }
-  for (RDxNode* node : nodes) {
-    if (IsAbandonedHelper(*node) && !touched.Contains(node)) {
-      abandoned.push_back(node);
-    }
-  }
-  if (const HRESULT deleted = RDxDeletion(abandoned).Run(); FAILED(deleted)) {
-    return deleted;
-  }
+  KX_TRY(DeleteAbandonedHelpers(nodes, touched));
   std::erase_if(nodes, [](const RDxNode* node) { return node->IsDeleted(); });
+  return RDxRecompute().Run(nodes, touched);
+}
 
-  RDxNodes order;
-  if (!OrderWithDependents(nodes, order)) {
-    return E_FAIL;
+HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
+  KX_REQUIRE(OrderWithDependents(nodes, order_), E_FAIL);
+  for (RDxNode* node : order_) {
+    node->awaiting_update_ = true;
   }
-  for (RDxNode* node : order) {
-    if (const HRESULT updated = UpdateNode(*node, touched.Contains(node)); FAILED(updated)) {
-      return updated;
-    }
+  for (RDxNode* node : order_) {
+    KX_TRY(UpdateNode(*node, touched.Contains(node)));
+    node->awaiting_update_ = false;
   }
   return S_OK;
 }

@@ -4,6 +4,7 @@
 
 #include "objstore/database.h"
 #include "paramcore/node.h"
+#include "paramcore/node_set.h"
 
 // Brings stale nodes and all their dependents up to date, each once and after its inputs.
 class RDxRecompute {
@@ -14,6 +15,12 @@ class RDxRecompute {
   static bool OrderWithDependents(const RDxNodes& nodes, RDxNodes& order);
 
  private:
+  RDxRecompute() = default;
+  ~RDxRecompute();
+
+  HRESULT Run(const RDxNodes& nodes, const RDxNodeSet& touched);
   static HRESULT UpdateNode(RDxNode& node, bool touched);
   static RDxHealth HealthOfInputs(const RDxNode& node);
+
+  RDxNodes order_;
 };

@@ -53,6 +53,13 @@ class KX_HOST_API RSeDatabase {
   static std::uint32_t NumberOf(RSeObjID id) { return static_cast<std::uint32_t>(id); }
   bool Issued(RSeObjID id) const { return id - NumberOf(id) == id_base_; }
 
+  // The document that holds this database, uncounted; null once closed.
+  IUnknown* GetOwner() const { return closed_ ? nullptr : owner_; }
+  void SetOwner(IUnknown* owner) { owner_ = owner; }
+
+  // No other database of the process has the same one.
+  RSeObjID DatabaseID() const { return id_base_; }
+
   RSeSegment& Segment() { return segment_; }
   IFxInterfaceSet& Interfaces() { return interfaces_; }
 
@@ -107,6 +114,7 @@ class KX_HOST_API RSeDatabase {
 
   const RSeObjID id_base_;
   std::vector<std::unique_ptr<RSeIDed>> objects_;
+  IUnknown* owner_ = nullptr;
   RSeSegment segment_;
   IFxInterfaceSet interfaces_;
   Updater updater_ = nullptr;

@@ -9,8 +9,8 @@
 class RSeEdit {
  public:
   template <std::invocable Function>
-    requires(!std::is_same_v<Function, RSeEdit>)
-  RSeEdit(const Function& function) : function_(&function), call_(&Call<Function>) {}
+  requires(!std::is_same_v<Function, RSeEdit>) RSeEdit(const Function& function)
+      : function_(&function), call_(&Call<Function>) {}
 
   HRESULT operator()() const { return call_(function_); }
 

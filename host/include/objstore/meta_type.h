@@ -24,11 +24,13 @@ class KX_HOST_API RSeMetaType {
 };
 
 // The first line of every stored class.
-#define RSE_OBJECT(Class, BaseClass)                              \
- public:                                                          \
-  static const RSeMetaType& Meta();                               \
-  const RSeMetaType& GetMeta() const override { return Meta(); } \
-  using MetaBase = BaseClass;                                     \
+#define RSE_OBJECT(Class, BaseClass)            \
+ public:                                        \
+  static const RSeMetaType& Meta();             \
+  const RSeMetaType& GetMeta() const override { \
+    return Meta();                              \
+  }                                             \
+  using MetaBase = BaseClass;                   \
   using MetaClass = Class
 
 // Its counterpart in a .cpp file, which gives the meta type one address in every module.

@@ -39,8 +39,8 @@ class RSeRef : public RSeRefBase {
   RSeRef(T* object) : RSeRefBase(object) {}
 
   template <class Derived>
-    requires std::convertible_to<Derived*, T*>
-  RSeRef(const RSeRef<Derived>& other) : RSeRefBase(other) {}
+  requires std::convertible_to<Derived*, T*> RSeRef(const RSeRef<Derived>& other)
+      : RSeRefBase(other) {}
 
   T* get() const { return static_cast<T*>(GetTarget()); }
   T* operator->() const { return get(); }

@@ -149,6 +149,7 @@ class KX_HOST_API RDxNode : public RDxObject {
   RSeObjectList<RDxNode> dependents_{this};
   RSeList<BKxEntry*> entries_{this};
   RSeFlags<State> state_{this};
+  bool awaiting_update_ = false;  // The running update has yet to finish with this node.
 };
 
 // A value from which its node is computed.
@@ -174,7 +175,9 @@ class RDxLink : private RSeField<RDxNode*> {
   explicit RDxLink(RDxNode* owner) : RSeField(owner) {}
   RDxLink(RDxNode* owner, T* input) : RSeField(owner, input) { owner->AddDependency(input); }
 
-  T* Get() const { return Linked() && !Linked()->IsDeleted() ? static_cast<T*>(Linked()) : nullptr; }
+  T* Get() const {
+    return Linked() && !Linked()->IsDeleted() ? static_cast<T*>(Linked()) : nullptr;
+  }
   T* operator->() const { return Get(); }
   operator T*() const { return Get(); }
 

@@ -1,0 +1,3 @@
+#include "dsgmodel/geometry.h"
+
+RSE_DEFINE_OBJECT(RDxGeometry);

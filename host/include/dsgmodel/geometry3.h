@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+
+#include "dsgmodel/geometry.h"
+#include "geomlib/plane.h"
+#include "platform/export.h"
+
+enum class RDxWorkFlag : std::uint32_t {
+  kWork = 1 << 0,  // A work plane, work axis or work point.
+  kConstruction = 1 << 1,
+  kBase = 1 << 2,  // Part of the origin.
+  kGrounded = 1 << 3,
+  kAdaptive = 1 << 4,
+  kAutoResizable = 1 << 5,
+  kDwg = 1 << 6,
+  kPatternOccurrence = 1 << 7,
+};
+
+// A sketch in space.
+class KX_HOST_API RDxSketch3d : public RDxNode {
+  RSE_OBJECT(RDxSketch3d, RDxNode);
+};
+
+// Geometry in the space of a component: a work feature, an entity of a 3D sketch, or a helper.
+class KX_HOST_API RDxGeometry3 : public RDxGeometry {
+  RSE_OBJECT(RDxGeometry3, RDxGeometry);
+
+  bool IsWorkFlagOn(RDxWorkFlag flag) const { return work_flags_.Has(flag); }
+  void SetWorkFlag(RDxWorkFlag flag, bool on) { work_flags_.Set(flag, on); }
+
+  bool IsWorkGeometry() const { return IsWorkFlagOn(RDxWorkFlag::kWork); }
+  bool IsWorkPoint() const;
+  bool IsWorkLine() const;
+  bool IsWorkPlane() const;
+  bool IsConstructionWorkFeature() const { return IsWorkFlagOn(RDxWorkFlag::kConstruction); }
+  bool IsBaseGeometry() const { return IsWorkFlagOn(RDxWorkFlag::kBase); }
+  bool IsGrounded() const { return IsWorkFlagOn(RDxWorkFlag::kGrounded); }
+  bool IsAdaptive() const { return IsWorkFlagOn(RDxWorkFlag::kAdaptive); }
+  bool IsAutoResizable() const { return IsWorkFlagOn(RDxWorkFlag::kAutoResizable); }
+  bool IsDwgGeometry() const { return IsWorkFlagOn(RDxWorkFlag::kDwg); }
+  bool IsPatternOccurrenceWorkFeature() const {
+    return IsWorkFlagOn(RDxWorkFlag::kPatternOccurrence);
+  }
+
+  RDxSketch3d* GetSketch3d() const { return sketch_; }
+  void SetSketch3d(RDxSketch3d* sketch) { sketch_.Set(sketch); }
+  RDxNode* GetBrowserOwner() const override { return sketch_; }
+
+ private:
+  RSeFlags<RDxWorkFlag> work_flags_{this};
+  RDxLink<RDxSketch3d> sketch_{this};
+};
+
+// A position.
+class KX_HOST_API RDxPoint3 : public RDxGeometry3 {
+  RSE_OBJECT(RDxPoint3, RDxGeometry3);
+
+  explicit RDxPoint3(const ZmGePoint3d& point = {}) : point_(this, point) {}
+
+  LONG GetTypeCode() const override;
+  const ZmGePoint3d& GetPoint() const { return *point_; }
+  void SetPoint(const ZmGePoint3d& point) { point_.Set(point); }
+
+ private:
+  RDxInput<ZmGePoint3d> point_;
+};
+
+// A direction.
+class KX_HOST_API RDxVector3 : public RDxGeometry3 {
+  RSE_OBJECT(RDxVector3, RDxGeometry3);
+
+  explicit RDxVector3(const ZmGeVector3d& vector = {}) : vector_(this, vector) {}
+
+  const ZmGeVector3d& GetVector() const { return *vector_; }
+  void SetVector(const ZmGeVector3d& vector) { vector_.Set(vector); }
+
+ private:
+  RDxInput<ZmGeVector3d> vector_;
+};
+
+// Any curve in space.
+class KX_HOST_API RDxCurve3 : public RDxGeometry3 {
+  RSE_OBJECT(RDxCurve3, RDxGeometry3);
+};
+
+// A straight line.
+class KX_HOST_API RDxLine3 : public RDxCurve3 {
+  RSE_OBJECT(RDxLine3, RDxCurve3);
+
+  explicit RDxLine3(const ZmGeLine3d& line = {}) : line_(this, line) {}
+
+  LONG GetTypeCode() const override;
+  const ZmGeLine3d& GetLine3() const { return *line_; }
+  void SetLine3(const ZmGeLine3d& line) { line_.Set(line); }
+  const ZmGePoint3d& GetRootPosition() const { return line_->pointOnLine(); }
+  const ZmGeVector3d& GetDirection() const { return line_->direction(); }
+
+ private:
+  RDxInput<ZmGeLine3d> line_;
+};
+
+// Any surface.
+class KX_HOST_API RDxSurface : public RDxGeometry3 {
+  RSE_OBJECT(RDxSurface, RDxGeometry3);
+};
+
+// A plane, with axes of its own.
+class KX_HOST_API RDxPlane : public RDxSurface {
+  RSE_OBJECT(RDxPlane, RDxSurface);
+
+  explicit RDxPlane(const ZmGePlane& plane = {}) : plane_(this, plane) {}
+
+  LONG GetTypeCode() const override;
+  const ZmGePlane& GetPlane() const { return *plane_; }
+  void SetPlane(const ZmGePlane& plane) { plane_.Set(plane); }
+
+ private:
+  RDxInput<ZmGePlane> plane_;
+};

@@ -5,10 +5,16 @@ set(CALVORA_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${CALVORA_EMPTY_SOURCE} CONTENT "")
 
 # Adds every .cpp file under the folder to the target, but those matching the EXCEPT expression.
+# What lies in a subfolder named windows or posix belongs to that build alone.
 function(calvora_add_sources target folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" EXCEPT "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
        ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX /posix/)
+  else()
+    list(FILTER sources EXCLUDE REGEX /windows/)
+  endif()
   if(arg_EXCEPT)
     list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
   endif()

@@ -6,7 +6,7 @@
 
 namespace {
 
-// mingw-w64 declares the source of a copy or a conversion without `const`.
+// mingw-w64 declares the source of a copy without `const`.
 VARIANT* AsSource(const VARIANT* value) {
   return const_cast<VARIANT*>(value);
 }
@@ -65,7 +65,10 @@ HRESULT CComVariant::CopyIndirect(const VARIANT* source) {
 }
 
 HRESULT CComVariant::ChangeType(VARTYPE type, const VARIANT* source) {
-  return VariantChangeTypeEx(this, AsSource(source ? source : this), LOCALE_INVARIANT, 0, type);
+  // Copying first turns away the malformed references that a conversion would follow.
+  CComVariant value;
+  const HRESULT result = value.CopyIndirect(source ? source : this);
+  return FAILED(result) ? result : VariantChangeTypeEx(this, &value, LOCALE_INVARIANT, 0, type);
 }
 
 HRESULT CComVariant::Attach(VARIANT* source) {

@@ -1,6 +1,6 @@
-#include <cfenv>
+#include "platform/posix/floating_point.h"
 
-#include "platform/posix/system.h"
+#include <cfenv>
 
 namespace {
 

@@ -12,7 +12,6 @@
 
 #include <windows.h>
 
-#include <float.h>
 #include <ocidl.h>
 #include <ole2.h>
 #include <olectl.h>

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-KxObject::KxObject(KxObject* owner) : owner_(owner), countedOwner_(owner) {}
+KxObject::KxObject(KxOwner owner) : owner_(owner.object), countedOwner_(owner.object) {}
 
 KxObject::~KxObject() = default;
 

@@ -5,6 +5,16 @@
 
 class CCalvoraPvtFactory;
 class KxHold;
+class KxObject;
+
+// The owner of a new object, or null for none. A constructor that took a plain KxObject& would
+// count as a copy constructor, and could not be inherited.
+struct KxOwner {
+  KxOwner(KxObject& owner) : object(&owner) {}
+  KxOwner(KxObject* owner) : object(owner) {}
+
+  KxObject* object;
+};
 
 // The root of every object of the library: it has an owner, which outlives it.
 //
@@ -13,12 +23,15 @@ class KxHold;
 // how long an object lives is decided by where it is kept, never by its class.
 class KxObject : public XUnknown {
  public:
+  explicit KxObject(KxOwner owner);
+
   // The private factory of the object's document; null for what belongs to the application.
   virtual CCalvoraPvtFactory* Factory();
 
+  // What the object's `Type` member answers; 0 for the few objects that have none.
+  virtual LONG TypeCode() const { return 0; }
+
  protected:
-  explicit KxObject(KxObject* owner);
-  explicit KxObject(KxObject& owner) : KxObject(&owner) {}
   ~KxObject() override;
 
   // Not for destructors: a kept object may go because its owner is going.
@@ -34,6 +47,16 @@ class KxObject : public XUnknown {
 
  private:
   friend class KxHold;
+class KxObject;
+
+// The owner of a new object, or null for none. A constructor that took a plain KxObject& would
+// count as a copy constructor, and could not be inherited.
+struct KxOwner {
+  KxOwner(KxObject& owner) : object(&owner) {}
+  KxOwner(KxObject* owner) : object(owner) {}
+
+  KxObject* object;
+};
 
   KxObject* owner_;
   CComPtr<KxObject> countedOwner_;

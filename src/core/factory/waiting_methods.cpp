@@ -1,0 +1,359 @@
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "core/stock_members.h"
+
+HRESULT CCalvoraPvtFactory::GetObjectFromPathedObject(const FBxPathedObject&, REFIID, void**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::GetObjectFromRefInContext(RSeIDed*, IKxComponentOccurrence*, REFIID,
+                                                      void**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::GetObjectFromRef(RSeIDed*, REFIID, void**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::MakeObjectCollection(const std::vector<CComPtr<IUnknown>>&, REFIID,
+                                                 void**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::MakeCollectionFromPathedObjects(const std::vector<FBxPathedObject>&,
+                                                            REFIID, void**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::MakeCollectionFromRefs(const std::vector<RSeFatTransactedRef>&,
+                                                   IKxComponentOccurrence*, REFIID, void**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::GetParameters(REFIID, void**) {
+  return KxNotYetAvailable("parameters");
+}
+
+HRESULT CCalvoraPvtFactory::CreateUnitsOfMeasure(REFIID, void**) {
+  return KxNotYetAvailable("parameters");
+}
+
+HRESULT CCalvoraPvtFactory::GetModelAnnotations(REFIID, void**) {
+  return KxNotYetAvailable("annotations");
+}
+
+HRESULT CCalvoraPvtFactory::GetAnnotationPlanes(REFIID, void**) {
+  return KxNotYetAvailable("annotations");
+}
+
+HRESULT CCalvoraPvtFactory::GetWorkAxes(REFIID, void**) {
+  return KxNotYetAvailable("work features");
+}
+
+HRESULT CCalvoraPvtFactory::GetWorkPlanes(REFIID, void**) {
+  return KxNotYetAvailable("work features");
+}
+
+HRESULT CCalvoraPvtFactory::GetWorkPoints(REFIID, void**) {
+  return KxNotYetAvailable("work features");
+}
+
+HRESULT CCalvoraPvtFactory::GetWorkPointsEnumerator(WorkPointsEnumerator**) {
+  return KxNotYetAvailable("work features");
+}
+
+HRESULT CCalvoraPvtFactory::GetWorkSurfaces(REFIID, void**) {
+  return KxNotYetAvailable("work features");
+}
+
+HRESULT CCalvoraPvtFactory::GetSketches(REFIID, void**) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT CCalvoraPvtFactory::GetSketches3D(REFIID, void**) {
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CCalvoraPvtFactory::GetSketchBlockDefinitions(REFIID, void**) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT CCalvoraPvtFactory::GetDrawingSketches(const RSeFatTransactedRef*, REFIID, void**) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT CCalvoraPvtFactory::GetDrawingSketchObject(const RSeFatTransactedRef*,
+                                                   const RSeFatTransactedRef*, REFIID, void**) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT CCalvoraPvtFactory::GetDrawingSketchImageObject(IUnknown*, const RSeFatTransactedRef*,
+                                                        REFIID, void**) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT CCalvoraPvtFactory::GetSketchEntityObject(IUnknown*, RSeIDed*, REFIID, void**) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT CCalvoraPvtFactory::GetPartFeatures(REFIID, void**) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
+  return KxNotYetAvailable("assembly features");
+}
+
+HRESULT CCalvoraPvtFactory::GetUserCoordinateSystems(REFIID, void**) {
+  return KxNotYetAvailable("work features");
+}
+
+HRESULT CCalvoraPvtFactory::GetAssemblyJoints(REFIID, void**) {
+  return KxNotYetAvailable("assembly constraints");
+}
+
+HRESULT CCalvoraPvtFactory::GetAssemblyConstraints(REFIID, void**) {
+  return KxNotYetAvailable("assembly constraints");
+}
+
+HRESULT CCalvoraPvtFactory::GetOccurrencePatterns(REFIID, void**) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+HRESULT CCalvoraPvtFactory::GetOccurrencePatternObject(RSeIDed*, IKxComponentOccurrence*, REFIID,
+                                                       void**) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+HRESULT CCalvoraPvtFactory::CreateMassProperties(const RDxPassiveOccPath*, bool, REFIID, void**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::GetAssemblyJointObjectInContext(const RSeFatTransactedRef*,
+                                                            IKxComponentOccurrence*,
+                                                            AssemblyJoint**) {
+  return KxNotYetAvailable("assembly constraints");
+}
+
+HRESULT CCalvoraPvtFactory::GetAssemblyJointObject(const RSeFatTransactedRef*, AssemblyJoint**) {
+  return KxNotYetAvailable("assembly constraints");
+}
+
+HRESULT CCalvoraPvtFactory::GetAssemblyConstraintObjectInContext(const RSeFatTransactedRef*,
+                                                                 IKxComponentOccurrence*,
+                                                                 AssemblyConstraint**) {
+  return KxNotYetAvailable("assembly constraints");
+}
+
+HRESULT CCalvoraPvtFactory::GetAssemblyConstraintObject(const RSeFatTransactedRef*,
+                                                        AssemblyConstraint**) {
+  return KxNotYetAvailable("assembly constraints");
+}
+
+HRESULT CCalvoraPvtFactory::CreateSheetMetalPvtFactory(_IKxSheetMetalPvtFactory**) {
+  return KxNotYetAvailable("sheet metal");
+}
+
+HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID, void**) {
+  return KxNotYetAvailable("components");
+}
+
+HRESULT CCalvoraPvtFactory::GetqFormFactory(REFIID, void**) {
+  return KxNotYetAvailable("tables");
+}
+
+HRESULT CCalvoraPvtFactory::GetFactoryOptions(RSeIDed*, REFIID, void**) {
+  return KxNotYetAvailable("tables");
+}
+
+HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID, void**) {
+  return KxNotYetAvailable("tables");
+}
+
+HRESULT CCalvoraPvtFactory::Reserved1() {
+  return KxNotImplemented();
+}
+
+HRESULT CCalvoraPvtFactory::Reserved2() {
+  return KxNotImplemented();
+}
+
+HRESULT CCalvoraPvtFactory::Reserved3() {
+  return KxNotImplemented();
+}
+
+HRESULT CCalvoraPvtFactory::GetReferenceKeyOfPathedObject(const FBxObject*, ULONG*, BYTE**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::GetMeshPickKey(const FBxObject*, ULONG*, BYTE**) {
+  return KxNotYetAvailable("underlays");
+}
+
+HRESULT CCalvoraPvtFactory::BindReferenceKey(ULONG, const BYTE*, RSeDatabase*, LONG,
+                                             FBxPathedObject*) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::GetMeshObjectFromKey(ULONG, const BYTE*, RSeDatabase*,
+                                                 FBxPathedObject*) {
+  return KxNotYetAvailable("underlays");
+}
+
+HRESULT CCalvoraPvtFactory::BindqBindReferenceKey(ULONG, const BYTE*, RSeDatabase*,
+                                                  FBxPathedObject*, KxKeyMatch*,
+                                                  std::vector<FBxPathedObject>*) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+HRESULT CCalvoraPvtFactory::GetqBindDefinitions(REFIID, void**) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+HRESULT CCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence(IUnknown*,
+                                                            qBindDefinitionsEnumerator**) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+HRESULT CCalvoraPvtFactory::GetqBindResults(REFIID, void**) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+HRESULT CCalvoraPvtFactory::GetFeatureOfFace(const MIxFACE*, RDxFeature**) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetFeatureObjectOfFace(const MIxFACE*, PartFeature**) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetResultFeatureOfBody(const MIxBODY*, PartFeature**) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetPartResultFeatures(const MIxBODY*, PartFeaturesEnumerator**) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetResultBodyName(const MIxBODY*, BSTR*) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetqBindDefinitionObject(RSeIDed*, IKxComponentOccurrence*, REFIID,
+                                                     void**) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+HRESULT CCalvoraPvtFactory::GetFaceFeatureIdStack(const MIxFACE*, ObjectCollection**) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetReferenceFeatureSourceOfFace(const MIxFACE*, FBxPathedObject*) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetReferenceComponentOfFace(const MIxFACE*, IDispatch**) {
+  return KxNotYetAvailable("components");
+}
+
+HRESULT CCalvoraPvtFactory::GetInternalDrawingSketch(IDispatch*, RSeIDed**) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT CCalvoraPvtFactory::GetCurve2d(RSeIDed*, IKxComponentOccurrence*, SketchEntity**) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT CCalvoraPvtFactory::GetProgenitorCurveOfLateralFace(const MIxFACE*, SketchEntity**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::MatchEntityOnSourceBody(const MIxENTITY&, MIxENTITY*, bool) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring&, REFIID, void**) {
+  return KxNotYetAvailable("tables");
+}
+
+HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring&, REFIID, void**) {
+  return KxNotYetAvailable("tables");
+}
+
+HRESULT CCalvoraPvtFactory::GetModelStateTableRow(const std::wstring&, REFIID, void**) {
+  return KxNotYetAvailable("tables");
+}
+
+HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>&, IDispatch**) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::CreateCachedGenericObject(const MIxDualCurrency&,
+                                                      const RDxPassiveOccPath&, ULONG,
+                                                      GenericObject**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::CreateInactiveGenericObject(const MIxDualCurrency&,
+                                                        const RDxPassiveOccPath&,
+                                                        const ZmGePoint3d&, RSeIDed*, bool,
+                                                        GenericObject**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::MakeEntityNameValueMap(GenericObject*, ULONG*, NameValueMap**,
+                                                   ComponentOccurrence**, VARIANT*) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::GetAddInAutomationObject(IUnknown*, IDispatch**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::GetSimulationManager(IUnknown*, SimulationManager**) {
+  return KxNotYetAvailable("core");
+}
+
+HRESULT CCalvoraPvtFactory::IsReferenceFeatureEmpty(IUnknown*, bool*) {
+  return KxNotYetAvailable("part features");
+}
+
+HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID, void**) {
+  return KxNotYetAvailable("underlays");
+}
+
+HRESULT CCalvoraPvtFactory::GetMeshFeatureSets(REFIID, void**) {
+  return KxNotYetAvailable("underlays");
+}
+
+HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID, void**) {
+  return KxNotYetAvailable("annotations");
+}
+
+HRESULT CCalvoraPvtFactory::GetModelDatumReferenceFrames(REFIID, void**) {
+  return KxNotYetAvailable("annotations");
+}
+
+HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
+  return KxNotYetAvailable("annotations");
+}
+
+HRESULT CCalvoraPvtFactory::GetModelStates(REFIID, void**) {
+  return KxNotYetAvailable("tables");
+}
+
+HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch*, MIxENTITY*) {
+  return KxNotYetAvailable("underlays");
+}
+
+HRESULT CCalvoraPvtFactory::GetPyrelExports(REFIID, void**) {
+  return KxNotYetAvailable("components");
+}
+
+HRESULT CCalvoraPvtFactory::GetModelStateOfLODRow(const UFKxFactoryRow*, ModelState**) {
+  return KxNotYetAvailable("tables");
+}
+
+HRESULT CCalvoraPvtFactory::GetLODRowOfModelState(IUnknown*, UFKxFactoryRow**) {
+  return KxNotYetAvailable("tables");
+}

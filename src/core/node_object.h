@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/geom_proxy.h"
+#include "objstore/ref.h"
+
+// The usual automation object: it stands for one model object, which may be deleted, come back
+// on undo, or go with its document at any time.
+class KxNodeObject : public CKxGeomProxyImpl {
+ public:
+  KxNodeObject(KxObject& owner, RSeIDed* node, IKxComponentOccurrence* occurrence = nullptr);
+
+  HRESULT GetObject(KxObjectHandle* result) override;
+  HRESULT GetPathedObject(FBxPathedObject* result) override;
+
+  const RSeFatTransactedRef& NodeRef() const { return node_; }
+
+  // Null while the model object is gone.
+  template <class Kind>
+  Kind* NodeAs() const {
+    return node_.As<Kind>();
+  }
+
+  // The same for the first line of a member: E_FAIL while the model object is gone.
+  template <class Kind>
+  HRESULT GetNode(Kind*& node) const {
+    node = NodeAs<Kind>();
+    return node ? S_OK : E_FAIL;
+  }
+
+ protected:
+  void Rebind(RSeIDed* node) { node_ = node; }
+
+ private:
+  RSeFatTransactedRef node_;
+};

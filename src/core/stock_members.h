@@ -1,0 +1,54 @@
+#pragma once
+
+#include <type_traits>
+
+#include "apikit/early_return.h"
+#include "platform/com.h"
+
+struct IKxReferenceKey;
+
+// Bodies that many members share. A member calls one and does nothing else.
+
+constexpr HRESULT KxNotImplemented() {
+  return E_NOTIMPL;
+}
+
+constexpr HRESULT KxAlwaysFail() {
+  return E_FAIL;
+}
+
+template <class Value>
+HRESULT KxGetValue(std::type_identity_t<Value> value, Value* result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = value;
+  return S_OK;
+}
+
+inline HRESULT KxGetFlag(bool flag, VARIANT_BOOL* result) {
+  return KxGetValue(flag ? VARIANT_TRUE : VARIANT_FALSE, result);
+}
+
+// For something that objects of the class never have.
+template <class Interface>
+HRESULT KxGetNullObject(Interface** result) {
+  return KxGetValue(nullptr, result);
+}
+
+template <class Interface>
+HRESULT KxGetNullObjectNotImplemented(Interface** result) {
+  KX_CLEAR_OUT(result);
+  return E_NOTIMPL;
+}
+
+// The two halves of a flag that must stay off.
+inline HRESULT KxGetVariantFalse(VARIANT_BOOL* result) {
+  return KxGetFlag(false, result);
+}
+
+constexpr HRESULT KxPutFalseOnly(VARIANT_BOOL value) {
+  return value == VARIANT_FALSE ? S_OK : E_INVALIDARG;
+}
+
+HRESULT KxGetApplication(IDispatch** result);
+
+HRESULT KxGetReferenceKey(IKxReferenceKey& object, SAFEARRAY** key, LONG keyContext);

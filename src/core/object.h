@@ -47,16 +47,6 @@ class KxObject : public XUnknown {
 
  private:
   friend class KxHold;
-class KxObject;
-
-// The owner of a new object, or null for none. A constructor that took a plain KxObject& would
-// count as a copy constructor, and could not be inherited.
-struct KxOwner {
-  KxOwner(KxObject& owner) : object(&owner) {}
-  KxOwner(KxObject* owner) : object(owner) {}
-
-  KxObject* object;
-};
 
   KxObject* owner_;
   CComPtr<KxObject> countedOwner_;

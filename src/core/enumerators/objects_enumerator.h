@@ -1,6 +1,6 @@
 #pragma once
 
 #include "core/enumerators/enumerator.h"
-#include "idl/collections.h"
+#include "idl/enumerators.h"
 
 using CKxObjectsEnumerator = CKxNewEnumT<ObjectsEnumerator, IDispatch, kObjectsEnumeratorObject>;

@@ -11,6 +11,14 @@ VARIANT* AsSource(const VARIANT* value) {
   return const_cast<VARIANT*>(value);
 }
 
+// OLE Automation follows a null reference without looking.
+bool LeadsToValue(const VARIANT* value) {
+  if (value && value->vt == (VT_BYREF | VT_VARIANT)) {
+    value = value->pvarVal;
+  }
+  return value && (!(value->vt & VT_BYREF) || value->byref);
+}
+
 }  // namespace
 
 CComVariant::CComVariant(const VARIANT& other) : CComVariant() {
@@ -61,7 +69,7 @@ HRESULT CComVariant::Copy(const VARIANT* source) {
 }
 
 HRESULT CComVariant::CopyIndirect(const VARIANT* source) {
-  return source ? VariantCopyInd(this, AsSource(source)) : E_INVALIDARG;
+  return LeadsToValue(source) ? VariantCopyInd(this, AsSource(source)) : E_INVALIDARG;
 }
 
 HRESULT CComVariant::ChangeType(VARTYPE type, const VARIANT* source) {

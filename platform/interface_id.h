@@ -48,14 +48,18 @@ consteval GUID KxGuid(std::string_view text) {
 template <class Interface>
 struct KxInterfaceTraits;
 
+/// Gives an interface, which may be an instance of a template, its traits. Use it at global scope.
+#define KX_IDENTIFY_INTERFACE(Name, BaseName, guid) \
+  template <>                                       \
+  struct KxInterfaceTraits<Name> {                  \
+    static constexpr IID kIid = KxGuid(guid);       \
+    using Base = BaseName;                          \
+  }
+
 /// Declares an interface and its traits. Use it at global scope.
 #define KX_DECLARE_INTERFACE(Name, BaseName, guid) \
   struct Name;                                     \
-  template <>                                      \
-  struct KxInterfaceTraits<Name> {                 \
-    static constexpr IID kIid = KxGuid(guid);      \
-    using Base = BaseName;                         \
-  }
+  KX_IDENTIFY_INTERFACE(Name, BaseName, guid)
 
 template <class Interface>
 constexpr const IID& IidOf() {

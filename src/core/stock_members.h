@@ -1,8 +1,7 @@
 #pragma once
 
-#include <type_traits>
-
 #include "apikit/early_return.h"
+#include "apikit/get_value.h"
 #include "platform/com.h"
 
 struct IKxReferenceKey;
@@ -15,17 +14,6 @@ constexpr HRESULT KxNotImplemented() {
 
 constexpr HRESULT KxAlwaysFail() {
   return E_FAIL;
-}
-
-template <class Value>
-HRESULT KxGetValue(std::type_identity_t<Value> value, Value* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = value;
-  return S_OK;
-}
-
-inline HRESULT KxGetFlag(bool flag, VARIANT_BOOL* result) {
-  return KxGetValue(flag ? VARIANT_TRUE : VARIANT_FALSE, result);
 }
 
 // For something that objects of the class never have.

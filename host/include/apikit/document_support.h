@@ -24,7 +24,7 @@ class RDxUnitManager;
 class RSeDatabase;
 class UFKxRep;
 struct ComponentDefinition;
-struct IKxTransientGeometry;
+struct _IKxTransientGeometry;
 struct _IKxCalvoraPvtFactory;
 
 // A getter of these interfaces that succeeds gives something; one that fails gives null. Services
@@ -48,7 +48,7 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
 
   // The automation object of anything, whichever document it belongs to and whoever wraps it.
   virtual HRESULT GetAutomationObject(const FBxPathedObject& object, REFIID iid, void** result) = 0;
-  virtual HRESULT GetTransientObjects(IKxTransientGeometry** transients) = 0;
+  virtual HRESULT GetTransientObjects(_IKxTransientGeometry** transients) = 0;
 
   virtual HRESULT GetOccurrenceFactory(IKxOccurrenceFactory** service) = 0;
   virtual HRESULT GetObjectFactory(IKxObjectFactory** service) = 0;
@@ -105,7 +105,7 @@ struct IKxReducedHost : IUnknown {
   virtual HRESULT GetDatabase(RSeDatabase** database) = 0;
   virtual HRESULT GetOccurrenceFactory(IKxOccurrenceFactory** service) = 0;
   virtual HRESULT GetObjectFactory(IKxObjectFactory** service) = 0;
-  virtual HRESULT GetTransientObjects(IKxTransientGeometry** transients) = 0;
+  virtual HRESULT GetTransientObjects(_IKxTransientGeometry** transients) = 0;
 };
 
 KX_DECLARE_INTERFACE(IKxReducedDocument, IUnknown, "D4606260-75D8-48EA-A3C3-A971E2384118");

@@ -92,8 +92,11 @@ KxDocumentType CCalvoraPvtFactory::GetDocumentType() const {
   return type;
 }
 
-IKxTransientGeometry* CCalvoraPvtFactory::GetTransientGeometry() {
-  return nullptr;
+_IKxTransientGeometry* CCalvoraPvtFactory::GetTransientGeometry() {
+  // A failure leaves the pointer null, and the next call tries again.
+  if (!transientGeometry_)
+    KxUtil::CoCreateInstance(kTransientGeometryClassId, KX_IID_AND_OUT(&transientGeometry_));
+  return transientGeometry_;
 }
 
 HRESULT CCalvoraPvtFactory::GetRootFragment(RDxFragment*& root) {

@@ -5,6 +5,7 @@
 
 #include "apikit/document_support.h"
 #include "apikit/private_factory.h"
+#include "apikit/transient_geometry.h"
 #include "basekit/part_representation.h"
 #include "core/cache.h"
 #include "core/factory/bound_factory.h"
@@ -60,7 +61,7 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
   // kUnknown when there is no document to ask.
   KxDocumentType GetDocumentType() const;
   // Null when it cannot be made. Not counted.
-  IKxTransientGeometry* GetTransientGeometry();
+  _IKxTransientGeometry* GetTransientGeometry();
   // The fragment that holds the document's nodes.
   HRESULT GetRootFragment(RDxFragment*& root);
 
@@ -196,6 +197,7 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
 
   KxCache<KeptKey, KxObject, KxKeep::kWhileOwnerLives> kept_;
   RSeFatTransactedRef rootFragment_;
+  CComPtr<_IKxTransientGeometry> transientGeometry_;
 };
 
 // The representation of the factory's document; null when there is none.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "apikit/host_object.h"
+#include "apikit/transient_geometry.h"
+
+/// The transient-geometry object. It keeps nothing, so one serves as well as another.
+class CKxTransientGeometry final : public KxHostObject<_IKxTransientGeometry> {
+ public:
+  HRESULT Create(const ZmGePoint3d& point, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGePoint2d& point, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeVector3d& vector, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeVector2d& vector, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeMatrix3d& matrix, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeMatrix2d& matrix, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeBoundBlock3d& box, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeBoundBlock2d& box, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeLine3d& line, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGePlane& plane, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeCurve3d& curve, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeCurve2d& curve, REFIID iid, void** result) override;
+};

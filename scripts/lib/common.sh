@@ -39,23 +39,28 @@ quietly() {
   }
 }
 
+configure() {
+  local preset=$1 folder=$root/build/$1
+  if [[ -f $folder/build.ninja ]]; then
+    quietly ninja -C "$folder" build.ninja
+  else
+    echo "Building for $preset; the first time takes some minutes" >&2
+    quietly cmake -S "$root" --preset "$preset"
+  fi
+}
+
 # build PRESET [TARGET...]: brings the targets, or all, up to date. Prints nothing on stdout.
 build() {
-  local preset=$1 folder=$root/build/$1 progress=(--quiet)
+  local preset=$1 folder=$root/build/$1
   shift
-  [[ -t 2 ]] && progress=()
   mkdir -p "$folder"
   (
+    # One build at a time in a folder. A Wine that the build starts must not inherit the lock.
     flock 9
-    if [[ ! -f $folder/build.ninja ]]; then
-      echo "Building for $preset; the first time takes some minutes" >&2
-      quietly cmake -S "$root" --preset "$preset" || exit
-    fi
-    cd "$folder"
-    # A folder added since the last build may hold one of the targets.
-    quietly ninja build.ninja || exit
-    ninja -n "$@" | grep -q '^ninja: no work' && exit
-    ninja -j "$jobs" -k 0 "${progress[@]}" "$@" >&2
+    {
+      configure "$preset"
+      ninja -C "$folder" -j "$jobs" -k 0 --quiet "$@" | sed -uE '/^ninja: (no work|Entering)/d' >&2
+    } 9>&-
   ) 9>"$folder/.lock"
 }
 

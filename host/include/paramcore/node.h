@@ -65,6 +65,17 @@ class KX_HOST_API RDxNode : public RDxObject {
   void RemoveDependency(RDxNode* input);
   void SetDependencies(RDxNodes inputs);
 
+  // Exchanges some of the dependencies, and leaves the rest.
+  template <class Former, class Inputs>
+  void ReplaceDependencies(const Former& former, const Inputs& inputs) {
+    for (RDxNode* input : inputs) {
+      AddDependency(input);
+    }
+    for (RDxNode* input : former) {
+      RemoveDependency(input);
+    }
+  }
+
   // Has this node and its dependents computed at commit: after an edit of the node itself, whose
   // failure refuses the edit, or after one elsewhere, whose failure leaves the node sick.
   void Touch();

@@ -1,0 +1,3 @@
+#include "dsgmodel/transform.h"
+
+RSE_DEFINE_OBJECT(RDxTransform);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/sketch/sketch.h"
+#include "platform/export.h"
+
+class RDxRigidSetInstance2;
+
+// The definition of a sketch block: a sketch that other sketches show as one rigid piece.
+class KX_HOST_API RDxSketchRigidSetDef : public RDxPlanarSketch {
+  RSE_OBJECT(RDxSketchRigidSetDef, RDxPlanarSketch);
+
+  using RDxPlanarSketch::RDxPlanarSketch;
+
+  // The point by which instances are placed; may be null.
+  RDxPoint2* GetInsertPoint() const { return *insertPoint_; }
+  void SetInsertPoint(RDxPoint2* point) { insertPoint_.Set(point); }
+
+  std::vector<RDxRigidSetInstance2*> GetInstances() const;
+
+ private:
+  RSeField<RSeRef<RDxPoint2>> insertPoint_{this};
+};
+
+// One placement of a block definition. No definition may come to show itself.
+class KX_HOST_API RDxRigidSetInstance2 : public RDxGeometry2 {
+  RSE_OBJECT(RDxRigidSetInstance2, RDxGeometry2);
+
+  RDxRigidSetInstance2(RDxPlanarSketch& sketch, RDxSketchRigidSetDef* definition,
+                       const ZmGeMatrix2d& transform)
+      : RDxGeometry2(sketch), definition_(this, definition), transform_(this, transform) {}
+
+  RDxGeometryEnum GetGeometryEnum() const override { return RDxGeometryEnum::kBlockInstance; }
+
+  RDxSketchRigidSetDef* GetDefinition() const { return definition_; }
+
+  // From the space of the definition to that of the sketch that holds this instance.
+  const ZmGeMatrix2d& GetInstanceTransform() const { return *transform_; }
+  void SetInstanceTransform(const ZmGeMatrix2d& transform) { transform_.Set(transform); }
+
+ private:
+  RDxLink<RDxSketchRigidSetDef> definition_;
+  RDxInput<ZmGeMatrix2d> transform_;
+};
+
+// Stands, in the outermost sketch, for geometry inside a block, so that constraints can name it.
+class KX_HOST_API RDxRigidSetInstanceGeom2 : public RDxGeometry2 {
+  RSE_OBJECT(RDxRigidSetInstanceGeom2, RDxGeometry2);
+
+  RDxRigidSetInstanceGeom2(RDxPlanarSketch& sketch, RDxSketchOccGeom shown);
+
+  RDxGeometryEnum GetGeometryEnum() const override { return RDxGeometryEnum::kInstanceGeometry; }
+
+  const RDxSketchOccGeom& GetSketchOccGeom() const { return shown_; }
+
+ private:
+  const RDxSketchOccGeom shown_;
+};

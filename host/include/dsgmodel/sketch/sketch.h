@@ -1,0 +1,88 @@
+#pragma once
+
+// How a 2D sketch stands in the dependency graph, each depending on what is to its left:
+//
+//   transform <- sketch <- points <- curves <- constraints, profiles and whatever else uses them
+//
+// So adding geometry computes nothing else, moving a point computes only what stands on it, and
+// deleting a point takes its curves along. The points that are made for a curve are helpers,
+// which go with their last user.
+
+#include <cstdint>
+#include <utility>
+
+#include "dsgmodel/sketch/geometry2.h"
+#include "dsgmodel/sketch/occ_geom.h"
+#include "dsgmodel/transform.h"
+#include "paramcore/fragment.h"
+#include "platform/export.h"
+
+// The state that any 2D sketch has beside its geometry.
+class KX_HOST_API RDxSketch : public RDxNode {
+  RSE_OBJECT(RDxSketch, RDxNode);
+
+  // For `IsFlagOn`: the sketch came from another document.
+  static constexpr std::uint32_t kReferenceSketchFlag = 0x8000000;
+
+  bool IsAdaptive() const { return *adaptive_; }
+  void SetAdaptive(bool adaptive) { adaptive_.Set(adaptive); }
+
+  // A concealed sketch serves some feature and is not listed.
+  bool IsConcealed() const { return *concealed_; }
+  void SetConcealed(bool concealed) { concealed_.Set(concealed); }
+
+  bool IsDeferUpdate() const { return *deferUpdate_; }
+  void SetDeferUpdate(bool defer) { deferUpdate_.Set(defer); }
+
+ private:
+  RSeField<bool> adaptive_{this};
+  RSeField<bool> concealed_{this};
+  RSeField<bool> deferUpdate_{this};
+};
+
+// Whether dragging would move a piece of geometry.
+enum class RDxMoveableStatus { kFree, kPartly, kFixed, kUnknown };
+
+// Geometry on a plane.
+class KX_HOST_API RDxPlanarSketch : public RDxSketch {
+  RSE_OBJECT(RDxPlanarSketch, RDxSketch);
+
+  explicit RDxPlanarSketch(RDxTransform* transform) : transform_(this, transform) {}
+
+  // A new sketch with a transform of its own, as yet without a name or a place in the browser.
+  template <class Kind = RDxPlanarSketch>
+  static Kind* Create(RDxFragment& fragment, const ZmGeMatrix3d& sketchToModel = {}) {
+    return fragment.Create<Kind>(fragment.CreateHelper<RDxTransform>(sketchToModel));
+  }
+
+  LONG GetTypeCode() const override;
+
+  // From sketch space to that of the component.
+  RDxTransform* GetTransform() const { return transform_; }
+  ZmGeVector3d GetNormal() const { return transform_->GetTransform().zAxis(); }
+
+  // New geometry of this sketch. If it is degenerate, the open transaction will fail.
+  template <class Kind, class... Arguments>
+  Kind* Add(Arguments&&... arguments) {
+    return GetFragment()->Create<Kind>(*this, std::forward<Arguments>(arguments)...);
+  }
+
+  // A point for curves to stand on, which goes with the last of them.
+  RDxPoint2* AddCurvePoint(const ZmGePoint2d& position);
+
+  // The sketch's own geometry, in order of creation.
+  const RSeObjectList<RDxGeometry2>& GetGeometries() const { return geometries_; }
+
+  // The same as seen along `path`, each block instance followed by what it shows.
+  RDxSketchOccGeoms GetAllSketchOccGeoms(const RDxSketchOccPath& path = {}) const;
+
+  RDxNodes GetSketchBlockInstances() const;
+
+  RDxMoveableStatus GetGeomMoveableStatus(const RDxGeometry2& geometry) const;
+
+ private:
+  friend class RDxGeometry2;
+
+  RDxLink<RDxTransform> transform_;
+  RSeObjectList<RDxGeometry2> geometries_{this};
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+class IKxSketchEntityOperations;
+class IKxSketchGraphicsOperations;
+
+// Makes and edits the 2D sketches of one document. Its operations come in families, each with a
+// header of its own; every one is a transaction, whose results are to be read only on success.
+class IKxSketchService {
+ public:
+  virtual ~IKxSketchService() = default;
+
+  virtual IKxSketchEntityOperations& Entities() = 0;
+  virtual IKxSketchGraphicsOperations& Graphics() = 0;
+};

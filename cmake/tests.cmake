@@ -36,3 +36,8 @@ endforeach()
 if(TARGET core_tests)
   target_link_libraries(core_tests PRIVATE calvora_objects)
 endif()
+
+calvora_add_interfaces(probe_interfaces tests/dispatch/idl DescribeProbes)
+target_sources(dispatch_tests PRIVATE ${probe_interfaces_TABLES})
+target_link_libraries(dispatch_tests PRIVATE probe_interfaces
+                      $<$<PLATFORM_ID:Windows>:type_library_writer>)

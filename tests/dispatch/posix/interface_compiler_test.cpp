@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/shared_library.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kFirstFile[] =
+    "enum Shade { kDark };\n"
+    "[uuid(00000000-0000-0000-0000-000000000001), helpstring(\"A\")]\n"
+    "interface A : IDispatch { HRESULT Run(); };\n";
+
+std::string Define(const std::string& declaration, char lastDigit = '2') {
+  return std::string("[uuid(00000000-0000-0000-0000-00000000000") + lastDigit +
+         "), helpstring(\"B\")]\ninterface " + declaration;
+}
+
+std::string WithMember(const std::string& member) {
+  return "import \"a.idl\";\n" + Define("B : A {\n" + member + "\n};");
+}
+
+// Runs the compiler over two files in a scratch folder.
+class InterfaceCompilerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_ / "in");
+    std::ofstream(folder_ / "in/a.idl") << kFirstFile;
+  }
+
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Gives the error message, if any.
+  std::string Compile(const std::string& secondFile) {
+    std::ofstream(folder_ / "in/b.idl") << secondFile;
+    const fs::path compiler = ThisModulePath().parent_path() / "../native/interface_compiler";
+    const std::string command = "cd '" + folder_.string() + "' && '" + compiler.string() +
+                                "' Describe out in a.idl b.idl 2>errors";
+    const bool failed = std::system(command.c_str()) != 0;
+
+    std::ifstream errors(folder_ / "errors");
+    std::string message;
+    std::getline(errors, message);
+    EXPECT_EQ(failed, !message.empty());
+    return message;
+  }
+
+  const fs::path folder_ = fs::temp_directory_path() / ("idl_" + std::to_string(getpid()));
+};
+
+TEST_F(InterfaceCompilerTest, GivesFileLineAndReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/* two\nlines */ interface", "2: error: expected a name but found the end of the file"},
+      {"\n/* open", "2: error: the comment is never closed"},
+      {"import \"c.idl\";", "1: error: there is no file 'c.idl'"},
+      {"import \"b.idl\";", "1: error: 'b.idl' imports this file in turn"},
+      {"interface B : IDispatch {};", "1: error: 'B' needs a uuid and a helpstring"},
+      {"[uuid(12-34)] interface B;", "1: error: '12-34' is not an interface id"},
+      {Define("A : IDispatch {};"), "2: error: 'A' is already declared at in/a.idl:3"},
+      {Define("A;"), "2: error: 'A' has another id at in/a.idl:3"},
+      {Define("B : IDispatch {};", '1'), "already belongs to 'A' at in/a.idl:3"},
+      {Define("B : A {};"), "2: error: the base 'A' is neither defined above nor imported"},
+      {"enum Tone { kDARK };", "1: error: 'kDARK' is already declared at in/a.idl:1"},
+      {WithMember("HRESULT run();"), "4: error: 'run' is already declared at in/a.idl:3"},
+      {WithMember("HRESULT F([in] C* c);"), "4: error: unknown type 'C'"},
+      {WithMember("HRESULT F([out] A* a);"), "4: error: 'a' is [out] and needs one more '*'"},
+      {WithMember("HRESULT F([out, retval] long* a, [in] long b);"), "not the last [out]"},
+      {WithMember("HRESULT F([defaultvalue(kPale)] Shade s);"), "defaults to an unknown value"},
+      {WithMember("[propget] HRESULT F([out] long* a);"), "ends with an [out, retval] parameter"},
+      {WithMember("[propgot] HRESULT F();"), "4: error: 'propgot' is not an attribute here"},
+  };
+  for (const auto& [source, reason] : cases)
+    EXPECT_THAT(Compile(source),
+                AllOf(testing::StartsWith("in/b.idl:"), testing::EndsWith(reason)));
+}
+
+TEST_F(InterfaceCompilerTest, RewritesOnlyWhatChanged) {
+  ASSERT_EQ(Compile(WithMember("HRESULT Old();")), "");
+  const auto past = fs::last_write_time(folder_ / "out/idl/a.h") - std::chrono::hours(1);
+  fs::last_write_time(folder_ / "out/idl/a.h", past);
+  fs::last_write_time(folder_ / "out/idl/b.h", past);
+
+  ASSERT_EQ(Compile(WithMember("HRESULT New();")), "");
+
+  EXPECT_EQ(fs::last_write_time(folder_ / "out/idl/a.h"), past);
+  EXPECT_NE(fs::last_write_time(folder_ / "out/idl/b.h"), past);
+}
+
+}  // namespace

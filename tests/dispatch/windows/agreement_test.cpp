@@ -1,0 +1,56 @@
+// OLE's own late binding, run over the type libraries that we write, must agree with ours.
+
+#include <gmock/gmock.h>
+
+#include "apikit/host_object.h"
+#include "dispatch/calls.h"
+#include "dispatch/probe.h"
+#include "platform/shared_library.h"
+#include "platform/type_library.h"
+#include "type_library_writer/library_writer.h"
+
+namespace {
+
+// OLE invokes through the half of a dual interface's description that has the slots.
+CComPtr<ITypeInfo> SlotView(ITypeInfo* dual) {
+  constexpr UINT kOtherHalf = -1;
+  HREFTYPE reference = 0;
+  CComPtr<ITypeInfo> view;
+  EXPECT_EQ(dual->GetRefTypeOfImplType(kOtherHalf, &reference), S_OK);
+  EXPECT_EQ(dual->GetRefTypeInfo(reference, &view), S_OK);
+  return view;
+}
+
+void ExpectSameMember(ITypeInfo* view, UINT index, const KxMemberDescription& member) {
+  FUNCDESC* function = nullptr;
+  ASSERT_EQ(view->GetFuncDesc(index, &function), S_OK);
+  EXPECT_EQ(function->memid, member.dispid);
+  EXPECT_EQ(function->oVft / sizeof(void*), member.slot);
+  EXPECT_EQ(static_cast<size_t>(function->cParams), member.parameters.count);
+  view->ReleaseFuncDesc(function);
+}
+
+TEST(AgreementTest, OleMakesTheSameCalls) {
+  constexpr LibraryIdentity kIdentity{KxGuid("5B0C7A10-6C2E-4D0B-9A51-3E7D1F20A000"), L"Probes",
+                                      L"Test interfaces", 1, 0};
+  const auto file = ThisModulePath().replace_filename(L"probes.tlb");
+  ASSERT_EQ(WriteTypeLibrary(DescribeProbes(), kIdentity, file), S_OK);
+  CComPtr<ITypeInfo> typeInfo;
+  ASSERT_EQ(LoadTypeInfo(file, IidOf<ProbeProxy>(), &typeInfo), S_OK);
+
+  ExpectStandardLateBinding(SlotView(typeInfo));
+}
+
+TEST(AgreementTest, TheProductsTypeLibraryHasTheSlotsOfTheTables) {
+  CComPtr<ITypeInfo> view;
+  for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
+    SCOPED_TRACE(testing::PrintToString(described.name));
+    CComPtr<ITypeInfo> typeInfo;
+    ASSERT_EQ(KxHostDispatch::GetTypeInfo(described.iid, &typeInfo), S_OK);
+    view = described.isDual ? SlotView(typeInfo) : typeInfo;
+    for (UINT index = 0; index < described.members.count; ++index)
+      ExpectSameMember(view, index, described.members[index]);
+  }
+}
+
+}  // namespace

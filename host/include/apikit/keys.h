@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "platform/com.h"
 #include "platform/export.h"
@@ -16,10 +17,38 @@ struct IKxReferenceKey;
 // Keys are handed out as task memory, which the receiver frees with CoTaskMemFree.
 using KxKeyBytes = std::span<const BYTE>;
 
+// Owns the bytes of a key: `object->get_Key(0, key.SizeOut(), key.BytesOut())`.
+class KxOwnedKey {
+ public:
+  KxOwnedKey() = default;
+  KxOwnedKey(KxOwnedKey&& other) noexcept
+      : size_(std::exchange(other.size_, 0)), bytes_(std::exchange(other.bytes_, nullptr)) {}
+  ~KxOwnedKey() { CoTaskMemFree(bytes_); }
+
+  ULONG* SizeOut() { return &size_; }
+  BYTE** BytesOut() {
+    CoTaskMemFree(std::exchange(bytes_, nullptr));
+    return &bytes_;
+  }
+
+  KxKeyBytes Bytes() const { return {bytes_, size_}; }
+
+ private:
+  ULONG size_ = 0;
+  BYTE* bytes_ = nullptr;
+};
+
 namespace KxRSe {
 
-inline constexpr ULONG kKeyHeaderSize = 8;
 inline constexpr ULONG kMinimumKeySize = 12;
+
+// What the rest of a key holds.
+enum class KeyForm : std::uint8_t {
+  kObject = 1,
+  kProxy = 2,
+  kqBindDefinition = 4,
+  kMeshPick = 22,
+};
 
 // Which aspect of its object a key stands for. Clients store keys, so the values are fixed.
 enum class KeyKind : std::uint16_t {
@@ -31,6 +60,16 @@ enum class KeyKind : std::uint16_t {
   kSketchOccurrence = 5,
 };
 
+// How every key starts.
+struct KeyHeader {
+  static constexpr std::uint8_t kVersion = 1;
+
+  KeyForm form{};
+  std::uint8_t version = kVersion;
+  KeyKind kind = KeyKind::kPlain;
+  std::uint32_t bodySize = 0;
+};
+
 // What a key names. `extra` lies inside the key that was bound.
 struct BoundKey {
   RSeIDed* object = nullptr;
@@ -38,8 +77,11 @@ struct BoundKey {
   KxKeyBytes extra;
 };
 
-// Whether the block is long enough for a key and as long as its header says.
-KX_HOST_API bool HasKeyHeader(KxKeyBytes key);
+// Puts a header before `body` and hands the block out.
+KX_HOST_API HRESULT WriteKey(KeyForm form, KeyKind kind, KxKeyBytes body, ULONG* size, BYTE** key);
+
+// The way back. E_INVALIDARG unless the key has that form and is as long as its header says.
+KX_HOST_API HRESULT ReadKey(KxKeyBytes key, KeyForm form, KeyHeader& header, KxKeyBytes& body);
 
 // Whether the key names a whole database and no object in it.
 KX_HOST_API bool IsDatabaseKey(KxKeyBytes key);

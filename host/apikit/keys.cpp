@@ -1,0 +1,101 @@
+#include "apikit/keys.h"
+
+#include <algorithm>
+
+#include "apikit/make_object.h"
+#include "apikit/reference_key.h"
+#include "basekit/byte_stream.h"
+#include "objstore/database.h"
+#include "platform/atl/com_safe_array.h"
+
+// The body of an object's key is the object's id, followed by the extra bytes.
+
+namespace KxRSe {
+namespace {
+
+static_assert(sizeof(KeyHeader) == 8);
+
+HRESULT ReadObjectKey(KxKeyBytes key, RSeObjID& id, BoundKey& bound) {
+  KeyHeader header;
+  KxKeyBytes body;
+  KX_TRY(ReadKey(key, KeyForm::kObject, header, body));
+
+  UTxByteReader reader(body);
+  KX_REQUIRE(reader.Read(id), E_INVALIDARG);
+  bound = {.kind = header.kind, .extra = reader.Rest()};
+  return S_OK;
+}
+
+HRESULT FindObject(RSeDatabase& database, KxKeyBytes key, BoundKey& bound) {
+  RSeObjID id = 0;
+  KX_TRY(ReadObjectKey(key, id, bound));
+  bound.object = database.Find(id);
+  return bound.object ? S_OK : S_FALSE;
+}
+
+}  // namespace
+
+HRESULT WriteKey(KeyForm form, KeyKind kind, KxKeyBytes body, ULONG* size, BYTE** key) {
+  KX_CLEAR_OUT(size);
+  KX_CLEAR_OUT(key);
+
+  const KeyHeader header{.form = form, .kind = kind, .bodySize = static_cast<ULONG>(body.size())};
+  const ULONG total = sizeof header + header.bodySize;
+  auto* block = static_cast<BYTE*>(CoTaskMemAlloc(total));
+  KX_REQUIRE(block, E_OUTOFMEMORY);
+
+  std::memcpy(block, &header, sizeof header);
+  std::ranges::copy(body, block + sizeof header);
+  *size = total;
+  *key = block;
+  return S_OK;
+}
+
+HRESULT ReadKey(KxKeyBytes key, KeyForm form, KeyHeader& header, KxKeyBytes& body) {
+  UTxByteReader reader(key);
+  KX_REQUIRE(key.size() >= kMinimumKeySize && reader.Read(header), E_INVALIDARG);
+  KX_REQUIRE(header.form == form && header.version == KeyHeader::kVersion, E_INVALIDARG);
+  KX_REQUIRE(header.bodySize == reader.Rest().size(), E_INVALIDARG);
+  body = reader.Rest();
+  return S_OK;
+}
+
+bool IsDatabaseKey(KxKeyBytes key) {
+  RSeObjID id = 0;
+  BoundKey bound;
+  return SUCCEEDED(ReadObjectKey(key, id, bound)) && RSeDatabase::NumberOf(id) == 0;
+}
+
+HRESULT MakeKey(const RSeIDed& object, ULONG* size, BYTE** key, KeyKind kind, KxKeyBytes extra) {
+  KX_REQUIRE(RSe::DatabaseOf(&object) && !object.IsDeleted(), E_FAIL);
+  return KxCatchAllocation([&] {
+    UTxByteWriter body;
+    body.Write(object.ObjID());
+    body.WriteBytes(extra);
+    return WriteKey(KeyForm::kObject, kind, body.Bytes(), size, key);
+  });
+}
+
+HRESULT CanBindKeyToObject(RSeDatabase& database, KxKeyBytes key) {
+  BoundKey bound;
+  return FindObject(database, key, bound);
+}
+
+HRESULT BindKeyToObject(RSeDatabase& database, KxKeyBytes key, BoundKey& bound) {
+  KX_TRY(FindObject(database, key, bound));
+  return bound.object ? S_OK : E_FAIL;
+}
+
+}  // namespace KxRSe
+
+HRESULT KxRefKey::GetReferenceKey(IKxReferenceKey* object, SAFEARRAY** key, LONG keyContext) {
+  KX_REQUIRE(object && key, E_INVALIDARG);
+
+  KxOwnedKey owned;
+  CComSafeArray<BYTE> array;
+  KX_TRY(object->get_Key(keyContext, owned.SizeOut(), owned.BytesOut()));
+  KX_TRY(array.Assign(owned.Bytes()));
+  KX_TRY(SafeArrayDestroy(*key));
+  *key = array.Detach();
+  return S_OK;
+}

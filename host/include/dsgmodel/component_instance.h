@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dsgmodel/component.h"
+#include "geomlib/matrix.h"
+#include "paramcore/node.h"
+
+// A component of another document, placed in an assembly.
+class KX_HOST_API RDxComponentInstance : public RDxNode {
+  RSE_OBJECT(RDxComponentInstance, RDxNode);
+
+  static constexpr LONG kTypeCode = 0x4004400;
+
+  RDxComponentInstance(RDxComponent* component, const ZmGeMatrix3d& transform)
+      : component_(component), transform_(this, transform) {}
+
+  LONG GetTypeCode() const override { return kTypeCode; }
+
+  // Null once its document is closed.
+  RDxComponent* GetComponent() const { return component_; }
+
+  // From the component's space to the assembly's.
+  const ZmGeMatrix3d& GetTransform() const { return *transform_; }
+  void SetTransform(const ZmGeMatrix3d& transform) { transform_.Set(transform); }
+
+ private:
+  RSeRef<RDxComponent> component_;
+  RDxInput<ZmGeMatrix3d> transform_;
+};

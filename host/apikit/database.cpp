@@ -1,9 +1,7 @@
 #include "apikit/database.h"
 
-#include "apikit/document_link.h"
 #include "objstore/database.h"
 
-IUnknown* KxDocumentOf(RSeDatabase* database) {
-  const auto* link = database ? database->Interfaces().Find<KxDocumentLink>() : nullptr;
-  return link ? link->document : nullptr;
+IUnknown* KxDocumentOf(const RSeDatabase* database) {
+  return database ? database->GetOwner() : nullptr;
 }

@@ -22,10 +22,10 @@ struct IKxDatabase : IUnknown {
 };
 
 // The document that owns a database, not counted. Null for a null database.
-KX_HOST_API IUnknown* KxDocumentOf(RSeDatabase* database);
+KX_HOST_API IUnknown* KxDocumentOf(const RSeDatabase* database);
 
 // One interface of the document that owns a database, or null.
 template <class Interface>
-CComPtr<Interface> KxQueryDocument(RSeDatabase* database) {
+CComPtr<Interface> KxQueryDocument(const RSeDatabase* database) {
   return CComQIPtr<Interface>(KxDocumentOf(database));
 }

@@ -1,0 +1,95 @@
+#include "app/application.h"
+
+#include "apikit/object_collection.h"
+#include "app/document.h"
+#include "app/library.h"
+
+namespace {
+
+CKxApplication* running = nullptr;
+
+// An installed add-in, whose code first runs when it is activated.
+class CKxAddIn final : public KxHostObject<IKxAddIn> {
+ public:
+  explicit CKxAddIn(CKxApplication::AddInActivator activator) : activator_(std::move(activator)) {}
+
+  bool IsActivated() override { return activated_; }
+
+  HRESULT Activate() override {
+    KX_REQUIRE(!activated_, S_FALSE);
+    KX_TRY(activator_(&automation_));
+    activated_ = true;
+    return S_OK;
+  }
+
+  HRESULT GetAutomation(IUnknown** automation) override { return automation_.CopyTo(automation); }
+
+ private:
+  CKxApplication::AddInActivator activator_;
+  CComPtr<IUnknown> automation_;
+  bool activated_ = false;
+};
+
+}  // namespace
+
+HRESULT KxUtil::GetApplication(REFIID iid, void** application) {
+  return KxHandOut(running, iid, application);
+}
+
+HRESULT CKxApplication::Start(CComPtr<CKxApplication>& application) {
+  if (running) {
+    application = running;
+    return S_OK;
+  }
+  const CComPtr<CKxApplication> started = KxNew<CKxApplication>();
+  KX_REQUIRE(started, E_OUTOFMEMORY);
+  KX_TRY(started->BindPrivateFactory());
+  application = started;
+  return S_OK;
+}
+
+CKxApplication::CKxApplication() {
+  running = this;
+}
+
+CKxApplication::~CKxApplication() {
+  running = nullptr;
+}
+
+HRESULT CKxApplication::BindPrivateFactory() {
+  KX_TRY(KxLibrary::CreateInstance(kApplicationCalvoraPvtFactoryClass, KX_IID_AND_OUT(&factory_)));
+  return factory_->BindApplication(true, Identity());
+}
+
+HRESULT CKxApplication::NewDocument(KxDocumentType type, KxHostMode mode, HostDocument** document) {
+  KX_CLEAR_OUT(document);
+  const CComPtr<CKxDocument> made = KxNew<CKxDocument>(*this, type, mode);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(KxCatchAllocation([&] { return made->Open(); }));
+  return KxHandOut(made, document);
+}
+
+HRESULT CKxApplication::InstallAddIn(REFCLSID classId, AddInActivator activator) {
+  return KxCreate<CKxAddIn>(&addIns_[classId], std::move(activator));
+}
+
+HRESULT CKxApplication::FindAddIn(REFCLSID classId, IKxAddIn** addIn) {
+  const auto found = addIns_.find(classId);
+  return KxHandOut(found == addIns_.end() ? nullptr : found->second.p, addIn);
+}
+
+HRESULT CKxApplication::NewPart(HostDocument** document) {
+  return NewDocument(KxDocumentType::kPart, KxHostMode::kFull, document);
+}
+
+HRESULT CKxApplication::NewAssembly(HostDocument** document) {
+  return NewDocument(KxDocumentType::kAssembly, KxHostMode::kFull, document);
+}
+
+HRESULT CKxApplication::NewDrawing(HostDocument** document) {
+  return NewDocument(KxDocumentType::kDrawing, KxHostMode::kFull, document);
+}
+
+HRESULT CKxApplication::NewCollection(ObjectCollection** collection) {
+  return KxCreate<CKxObjectCollection>(collection);
+}

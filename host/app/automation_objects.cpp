@@ -1,0 +1,38 @@
+#include "app/automation_objects.h"
+
+#include "apikit/occurrence.h"
+#include "app/document.h"
+#include "dsgmodel/component_instance.h"
+#include "objpaths/pathed_object.h"
+
+namespace {
+
+HRESULT GetOccurrence(const FBxPath& path, REFIID iid, void** result) {
+  const CComPtr<IKxDatabase> top = KxQueryDocument<IKxDatabase>(path.Start());
+  KX_REQUIRE(top, E_FAIL);
+
+  IKxOccurrenceFactory* occurrences = nullptr;
+  KX_TRY(top->GetOccurrenceFactory(&occurrences));
+  return occurrences->GetOccurrence(path.PassiveOccurrencePath(), iid, result);
+}
+
+}  // namespace
+
+HRESULT KxGetPrivateFactory(const RSeDatabase* database, _IKxCalvoraPvtFactory** factory) {
+  CKxDocument* document = CKxDocument::From(KxDocumentOf(database));
+  KX_REQUIRE(document, E_FAIL);
+  return document->GetPrivateFactory(factory);
+}
+
+HRESULT KxGetAutomationObject(const FBxPathedObject& object, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(!object.IsNull(), E_INVALIDARG);
+
+  // The path of an occurrence ends with that occurrence itself.
+  if (KxIsA<RDxComponentInstance>(object.StoredObject()))
+    return GetOccurrence(object.Path(), iid, result);
+
+  CComPtr<_IKxCalvoraPvtFactory> factory;
+  KX_TRY(KxGetPrivateFactory(object.Database(), &factory));
+  return factory->GetObjectFromPathedObject(object, iid, result);
+}

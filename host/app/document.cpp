@@ -1,0 +1,211 @@
+#include "app/document.h"
+
+#include "app/automation_objects.h"
+#include "app/document_content.h"
+#include "app/library.h"
+#include "idl/components.h"
+#include "objstore/representation.h"
+#include "objstore/services.h"
+#include "paramcore/complex_template.h"
+
+namespace {
+
+// Answered with the document's own address, so that it is told from a client's imitation.
+constexpr IID kDocumentClassId = KxGuid("C8274F5B-0E93-46A1-BD78-53E1A9F60C2D");
+
+template <class Lent>
+HRESULT LendIfAny(Lent* available, Lent** lent) {
+  KX_CLEAR_OUT(lent);
+  *lent = available;
+  return available ? S_OK : E_FAIL;
+}
+
+template <class... Interfaces>
+bool IsAnyOf(REFIID iid) {
+  return ((iid == IidOf<Interfaces>()) || ...);
+}
+
+}  // namespace
+
+// The parent of a document's collections.
+class CKxComponentDefinition : public KxHostObject<ComponentDefinition> {
+ public:
+  explicit CKxComponentDefinition(HostDocument& document) : document_(&document) {}
+
+  HRESULT get_Type(LONG* type) override {
+    KX_CLEAR_OUT(type);
+    *type = kComponentDefinitionObject;
+    return S_OK;
+  }
+
+  HRESULT get_Document(IDispatch** document) override { return KxHandOut(document_, document); }
+
+ private:
+  CComPtr<HostDocument> document_;
+};
+
+CKxDocument* CKxDocument::From(IUnknown* object) {
+  CComPtr<IUnknown> identity;
+  if (!object || FAILED(object->QueryInterface(kDocumentClassId, reinterpret_cast<void**>(&identity))))
+    return nullptr;
+  return static_cast<CKxDocument*>(static_cast<XUnknown*>(identity.p));
+}
+
+CKxDocument::CKxDocument(CKxApplication& application, KxDocumentType type, KxHostMode mode)
+    : application_(&application), type_(type), mode_(mode) {}
+
+CKxDocument::~CKxDocument() {
+  Close();
+}
+
+HRESULT CKxDocument::Open() {
+  content_ = std::make_unique<KxDocumentContent>();
+  content_->database.SetOwner(Identity());
+  KX_TRY(KxSeedDocument(type_, *content_));
+  KX_TRY(KxLibrary::CreateInstance(kCalvoraPvtFactoryClass, KX_IID_AND_OUT(&factory_)));
+  return factory_->BindDocument(mode_ == KxHostMode::kFull, Identity());
+}
+
+HRESULT CKxDocument::Close() {
+  // Whoever hears of the closing finds the document closed already.
+  const std::unique_ptr<KxDocumentContent> content = std::move(content_);
+  KX_REQUIRE(content, E_FAIL);
+  content->database.SetOwner(nullptr);
+  content->database.Close();
+  references_.clear();
+  return S_OK;
+}
+
+HRESULT CKxDocument::InternalQueryInterface(REFIID iid, void** result) {
+  if (iid == kDocumentClassId)
+    return QueryInterface(IidOf<IUnknown>(), result);
+  KX_REQUIRE(!Withholds(iid), E_NOINTERFACE);
+  return KxHostObject::InternalQueryInterface(iid, result);
+}
+
+bool CKxDocument::Withholds(REFIID iid) const {
+  if (IsAnyOf<IKxReducedHost, IKxReducedDocument>(iid))
+    return mode_ != KxHostMode::kReduced;
+  if (IsAnyOf<_IKxTarvelonDocumentSupport, IKxDocument, IKxComponentDocument>(iid))
+    return mode_ != KxHostMode::kFull;
+  return (iid == IidOf<IKxPartDocument>() && type_ != KxDocumentType::kPart) ||
+         (iid == IidOf<IKxAssemblyDocument>() && type_ != KxDocumentType::kAssembly) ||
+         (iid == IidOf<IKxDrawingDocument>() && type_ != KxDocumentType::kDrawing);
+}
+
+HRESULT CKxDocument::GetDocumentType(KxDocumentType* type) {
+  KX_CLEAR_OUT(type);
+  *type = type_;
+  return S_OK;
+}
+
+HRESULT CKxDocument::GetSubType(GUID* subType) {
+  KX_CLEAR_OUT(subType);
+  *subType = subType_;
+  return S_OK;
+}
+
+HRESULT CKxDocument::GetDocumentObject(IUnknown** document) {
+  return KxHandOut(content_ ? this : nullptr, document);
+}
+
+HRESULT CKxDocument::GetComponentDefinition(ComponentDefinition** definition) {
+  return KxHandOut(content_ ? definition_.GetOrCreate(this, *this) : nullptr, definition);
+}
+
+HRESULT CKxDocument::GetPrivateFactory(_IKxCalvoraPvtFactory** factory) {
+  return KxHandOut(content_ ? factory_.p : nullptr, factory);
+}
+
+HRESULT CKxDocument::GetAutomationObject(const FBxPathedObject& object, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(content_, E_FAIL);
+  return KxGetAutomationObject(object, iid, result);
+}
+
+HRESULT CKxDocument::GetTransientObjects(IKxTransientGeometry** transients) {
+  KX_CLEAR_OUT(transients);
+  return E_FAIL;
+}
+
+HRESULT CKxDocument::GetDatabase(RSeDatabase** database) {
+  return LendIfAny(content_ ? &content_->database : nullptr, database);
+}
+
+HRESULT CKxDocument::GetRepresentation(UFKxRep** representation) {
+  return LendIfAny(content_ ? KxGetInterface<UFKxRep>(content_->root) : nullptr, representation);
+}
+
+HRESULT CKxDocument::GetDrawingRoot(RDxFragment** root) {
+  const bool hasOne = content_ && !IsComponent();
+  return LendIfAny(hasOne ? content_->root->GetFragment() : nullptr, root);
+}
+
+template <class Holder, class Lent>
+HRESULT CKxDocument::Lend(Holder KxDocumentContent::*member, Lent** lent) const {
+  return LendIfAny(content_ ? std::to_address((*content_).*member) : nullptr, lent);
+}
+
+HRESULT CKxDocument::GetRootComponent(RDxComplexTemplate** root) {
+  return Lend(&KxDocumentContent::root, root);
+}
+
+HRESULT CKxDocument::GetUnitManager(RDxUnitManager** manager) {
+  return Lend(&KxDocumentContent::unitManager, manager);
+}
+
+HRESULT CKxDocument::GetOccurrenceFactory(IKxOccurrenceFactory** service) {
+  return Lend(&KxDocumentContent::occurrenceFactory, service);
+}
+
+HRESULT CKxDocument::GetObjectFactory(IKxObjectFactory** service) {
+  return Lend(&KxDocumentContent::objectFactory, service);
+}
+
+HRESULT CKxDocument::GetCompanionService(IKxCompanionService** service) {
+  return Lend(&KxDocumentContent::companionService, service);
+}
+
+HRESULT CKxDocument::GetKeyService(IKxKeyService** service) {
+  return Lend(&KxDocumentContent::keyService, service);
+}
+
+HRESULT CKxDocument::GetMassPropertyService(IKxMassPropertyService** service) {
+  return Lend(&KxDocumentContent::massPropertyService, service);
+}
+
+HRESULT CKxDocument::GetParameterFactory(IKxParameterFactory** service) {
+  return Lend(&KxDocumentContent::parameterFactory, service);
+}
+
+HRESULT CKxDocument::GetWorkFeatureService(IKxWorkFeatureService** service) {
+  return Lend(&KxDocumentContent::workFeatureService, service);
+}
+
+HRESULT CKxDocument::GetSketchService(IKxSketchService** service) {
+  return Lend(&KxDocumentContent::sketchService, service);
+}
+
+HRESULT CKxDocument::GetDrawingSketchService(IKxDrawingSketchService** service) {
+  return Lend(&KxDocumentContent::drawingSketchService, service);
+}
+
+HRESULT CKxDocument::GetSketchRegionService(IKxSketchRegionService** service) {
+  return Lend(&KxDocumentContent::sketchRegionService, service);
+}
+
+HRESULT CKxDocument::GetAssemblyService(IKxAssemblyService** service) {
+  return Lend(&KxDocumentContent::assemblyService, service);
+}
+
+HRESULT CKxDocument::GetFeatureService(IKxFeatureService** service) {
+  return Lend(&KxDocumentContent::featureService, service);
+}
+
+HRESULT CKxDocument::GetFeatureCreator(IKxFeatureCreator** service) {
+  return Lend(&KxDocumentContent::featureCreator, service);
+}
+
+HRESULT CKxDocument::GetExportService(IKxExportService** service) {
+  return Lend(&KxDocumentContent::exportService, service);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "apikit/database.h"
+#include "apikit/document_support.h"
+#include "apikit/identity_map.h"
+#include "app/application.h"
+#include "geomlib/forward.h"
+
+class CKxComponentDefinition;
+struct KxDocumentContent;
+
+// A document of the reference host. It answers only the interfaces of its kind and its host mode.
+// It owns its private factory to the end, so that clients' objects always have a document to ask;
+// closing discards the content, and every question then fails.
+class KX_HOST_API CKxDocument final
+    : public KxHostObject<HostDocument, IKxDatabase, _IKxTarvelonDocumentSupport, IKxDocument,
+                          IKxComponentDocument, IKxPartDocument, IKxAssemblyDocument,
+                          IKxDrawingDocument, IKxReducedHost, IKxReducedDocument> {
+ public:
+  // The document behind any of its interfaces; null for any other object.
+  static CKxDocument* From(IUnknown* object);
+
+  CKxDocument(CKxApplication& application, KxDocumentType type, KxHostMode mode);
+  ~CKxDocument() override;
+
+  // Seeds the model and binds the private factory. The caller holds the document.
+  HRESULT Open();
+
+  HRESULT PlaceAt(CKxDocument& placed, const ZmGeMatrix3d& transform,
+                  ComponentOccurrence** occurrence);
+  void SetSubType(const GUID& subType) { subType_ = subType; }
+
+  // HostDocument
+  HRESULT get_Parameters(IDispatch** result) override;
+  HRESULT get_UnitsOfMeasure(IDispatch** result) override;
+  HRESULT get_WorkPlanes(IDispatch** result) override;
+  HRESULT get_WorkAxes(IDispatch** result) override;
+  HRESULT get_WorkPoints(IDispatch** result) override;
+  HRESULT get_WorkSurfaces(IDispatch** result) override;
+  HRESULT get_UserCoordinateSystems(IDispatch** result) override;
+  HRESULT get_Sketches(IDispatch** result) override;
+  HRESULT get_SketchBlockDefinitions(IDispatch** result) override;
+  HRESULT get_PartFeatures(IDispatch** result) override;
+  HRESULT get_MassProperties(IDispatch** result) override;
+  HRESULT Place(HostDocument* document, double x, double y, double z, ComponentOccurrence** occurrence) override;
+  HRESULT Undo() override;
+  HRESULT Redo() override;
+  HRESULT Close() override;
+
+  // What the library asks of a document.
+  HRESULT GetDocumentType(KxDocumentType* type) override;
+  HRESULT GetSubType(GUID* subType) override;
+  HRESULT GetDocumentObject(IUnknown** document) override;
+  HRESULT GetComponentDefinition(ComponentDefinition** definition) override;
+  HRESULT GetPrivateFactory(_IKxCalvoraPvtFactory** factory) override;
+  HRESULT GetAutomationObject(const FBxPathedObject& object, REFIID iid, void** result) override;
+  HRESULT GetTransientObjects(IKxTransientGeometry** transients) override;
+  HRESULT GetDatabase(RSeDatabase** database) override;
+  HRESULT GetRepresentation(UFKxRep** representation) override;
+  HRESULT GetRootComponent(RDxComplexTemplate** root) override;
+  HRESULT GetDrawingRoot(RDxFragment** root) override;
+  HRESULT GetUnitManager(RDxUnitManager** manager) override;
+  HRESULT GetOccurrenceFactory(IKxOccurrenceFactory** service) override;
+  HRESULT GetObjectFactory(IKxObjectFactory** service) override;
+  HRESULT GetCompanionService(IKxCompanionService** service) override;
+  HRESULT GetKeyService(IKxKeyService** service) override;
+  HRESULT GetMassPropertyService(IKxMassPropertyService** service) override;
+  HRESULT GetParameterFactory(IKxParameterFactory** service) override;
+  HRESULT GetWorkFeatureService(IKxWorkFeatureService** service) override;
+  HRESULT GetSketchService(IKxSketchService** service) override;
+  HRESULT GetDrawingSketchService(IKxDrawingSketchService** service) override;
+  HRESULT GetSketchRegionService(IKxSketchRegionService** service) override;
+  HRESULT GetAssemblyService(IKxAssemblyService** service) override;
+  HRESULT GetFeatureService(IKxFeatureService** service) override;
+  HRESULT GetFeatureCreator(IKxFeatureCreator** service) override;
+  HRESULT GetExportService(IKxExportService** service) override;
+
+ private:
+  using FactoryGetter = HRESULT (_IKxCalvoraPvtFactory::*)(REFIID, void**);
+
+  HRESULT InternalQueryInterface(REFIID iid, void** result) override;
+  bool Withholds(REFIID iid) const;
+
+  template <class Holder, class Lent>
+  HRESULT Lend(Holder KxDocumentContent::*member, Lent** lent) const;
+
+  HRESULT AskFactory(FactoryGetter getter, IDispatch** result);
+  bool IsComponent() const { return type_ == KxDocumentType::kPart || type_ == KxDocumentType::kAssembly; }
+  bool IsOrReferences(const CKxDocument& other) const;
+
+  const CComPtr<CKxApplication> application_;
+  const KxDocumentType type_;
+  const KxHostMode mode_;
+  GUID subType_ = {};
+  // Every document ever placed here, since undo can bring a deleted occurrence back.
+  std::vector<CComPtr<CKxDocument>> references_;
+  std::unique_ptr<KxDocumentContent> content_;
+  KxIdentityMap<const CKxDocument*, CKxComponentDefinition> definition_;
+  CComPtr<_IKxCalvoraPvtFactory> factory_;
+};

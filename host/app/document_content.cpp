@@ -1,0 +1,48 @@
+#include "app/document_content.h"
+
+#include "apikit/early_return.h"
+#include "app/companions.h"
+#include "app/key_service.h"
+#include "app/occurrences.h"
+#include "dsgmodel/assembly.h"
+#include "dsgmodel/part.h"
+#include "objstore/representation.h"
+
+namespace {
+
+RDxComplexTemplate* CreateRoot(KxDocumentType type, RSeDatabase& database) {
+  switch (type) {
+    case KxDocumentType::kPart:
+      return database.Create<RDxPart>();
+    case KxDocumentType::kAssembly:
+      return database.Create<RDxAssembly>();
+    default:
+      return database.Create<RDxComplexTemplate>();
+  }
+}
+
+HRESULT SeedKernel(KxDocumentType type, KxDocumentContent& content) {
+  RSeDatabase& database = content.database;
+  content.root = CreateRoot(type, database);
+  database.Segment().SetRoot(content.root);
+  database.Interfaces().Add<UFKxRep>(std::make_shared<UFKxRep>(type));
+
+  content.occurrenceFactory = KxMakeOccurrenceFactory(database);
+  content.companionService = KxMakeCompanionService();
+  content.keyService = KxMakeKeyService(database);
+  return S_OK;
+}
+
+// One function for each area, after those of the areas that it stands on.
+constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
+    SeedKernel,
+};
+
+}  // namespace
+
+HRESULT KxSeedDocument(KxDocumentType type, KxDocumentContent& content) {
+  for (const auto seed : kSeeders)
+    KX_TRY(content.database.Transact(L"New Document", [&] { return seed(type, content); }));
+  content.database.ClearHistory();
+  return S_OK;
+}

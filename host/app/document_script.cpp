@@ -1,0 +1,104 @@
+// The members of a document that scripts call.
+
+#include <algorithm>
+
+#include "apikit/occurrence.h"
+#include "app/document.h"
+#include "app/document_content.h"
+#include "dsgmodel/component_instance.h"
+#include "idl/components.h"
+#include "objpaths/passive_occ_path.h"
+#include "paramcore/fragment.h"
+
+HRESULT CKxDocument::AskFactory(FactoryGetter getter, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(content_, E_FAIL);
+  return (factory_.p->*getter)(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDocument::get_Parameters(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetParameters, result);
+}
+
+HRESULT CKxDocument::get_UnitsOfMeasure(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::CreateUnitsOfMeasure, result);
+}
+
+HRESULT CKxDocument::get_WorkPlanes(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetWorkPlanes, result);
+}
+
+HRESULT CKxDocument::get_WorkAxes(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetWorkAxes, result);
+}
+
+HRESULT CKxDocument::get_WorkPoints(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetWorkPoints, result);
+}
+
+HRESULT CKxDocument::get_WorkSurfaces(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetWorkSurfaces, result);
+}
+
+HRESULT CKxDocument::get_UserCoordinateSystems(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetUserCoordinateSystems, result);
+}
+
+HRESULT CKxDocument::get_Sketches(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetSketches, result);
+}
+
+HRESULT CKxDocument::get_SketchBlockDefinitions(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetSketchBlockDefinitions, result);
+}
+
+HRESULT CKxDocument::get_PartFeatures(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetPartFeatures, result);
+}
+
+HRESULT CKxDocument::get_MassProperties(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(content_, E_FAIL);
+  return factory_->CreateMassProperties(nullptr, false, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDocument::Undo() {
+  return content_ ? content_->database.Undo() : E_FAIL;
+}
+
+HRESULT CKxDocument::Redo() {
+  return content_ ? content_->database.Redo() : E_FAIL;
+}
+
+HRESULT CKxDocument::Place(HostDocument* document, double x, double y, double z, ComponentOccurrence** occurrence) {
+  KX_CLEAR_OUT(occurrence);
+  CKxDocument* placed = From(document);
+  KX_REQUIRE(placed, E_INVALIDARG);
+  return PlaceAt(*placed, ZmGeMatrix3d::translation({x, y, z}), occurrence);
+}
+
+HRESULT CKxDocument::PlaceAt(CKxDocument& placed, const ZmGeMatrix3d& transform, ComponentOccurrence** occurrence) {
+  KX_CLEAR_OUT(occurrence);
+  KX_REQUIRE(content_ && type_ == KxDocumentType::kAssembly, E_FAIL);
+  KX_REQUIRE(placed.content_ && placed.IsComponent(), E_INVALIDARG);
+  KX_REQUIRE(!placed.IsOrReferences(*this) && transform.isFinite(), E_INVALIDARG);
+
+  RDxComponentInstance* instance = nullptr;
+  KX_TRY(content_->database.Transact(L"Place Component", [&] {
+    RDxFragment& fragment = *content_->root->GetFragment();
+    auto* component = KxMetaCast<RDxComponent>(placed.content_->root);
+    instance = fragment.Create<RDxComponentInstance>(component, transform);
+    instance->SetName(fragment.NextName(placed.type_ == KxDocumentType::kPart ? L"Part:" : L"Assembly:"));
+    instance->ShowInBrowser();
+    if (std::ranges::count(references_, &placed, &CComPtr<CKxDocument>::p) == 0)
+      references_.emplace_back(&placed);
+  }));
+  const RDxPassiveOccPath path(RDxPassiveOccPath::Ids{instance->GetNodeId()});
+  return content_->occurrenceFactory->GetOccurrence(path, KX_IID_AND_OUT(occurrence));
+}
+
+bool CKxDocument::IsOrReferences(const CKxDocument& other) const {
+  return this == &other || std::ranges::any_of(references_, [&](const CKxDocument* reference) {
+    return reference->IsOrReferences(other);
+  });
+}

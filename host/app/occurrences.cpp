@@ -1,0 +1,126 @@
+#include "app/occurrences.h"
+
+#include "apikit/database.h"
+#include "apikit/document_support.h"
+#include "apikit/host_object.h"
+#include "apikit/identity_map.h"
+#include "apikit/object_support.h"
+#include "app/automation_objects.h"
+#include "dsgmodel/occurrence_path.h"
+#include "idl/components.h"
+#include "objpaths/pathed_object.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+// An occurrence: a path, which it resolves anew on every call, and the document at its top.
+class CKxComponentOccurrence
+    : public KxHostObject<ComponentOccurrence, IKxComponentOccurrence, _IKxObjectSupport> {
+ public:
+  explicit CKxComponentOccurrence(const FBxPath& path)
+      : path_(path), document_(KxDocumentOf(path.Start())) {}
+
+  HRESULT get_Type(LONG* type) override {
+    KX_CLEAR_OUT(type);
+    *type = kComponentOccurrenceObject;
+    return S_OK;
+  }
+
+  HRESULT get_Name(BSTR* name) override {
+    KX_CLEAR_OUT(name);
+    KX_REQUIRE(Instance(), E_FAIL);
+    return CopyToBstr(Instance()->GetName(), name);
+  }
+
+  HRESULT get_Definition(ComponentDefinition** definition) override {
+    KX_CLEAR_OUT(definition);
+    CComPtr<IKxComponentDocument> document;
+    KX_TRY(GetDefinitionDocument(KX_IID_AND_OUT(&document)));
+    return document->GetComponentDefinition(definition);
+  }
+
+  HRESULT CreateGeometryProxy(IDispatch* object, IDispatch** proxy) override {
+    KX_CLEAR_OUT(proxy);
+    const CComQIPtr<_IKxObjectSupport> support(object);
+    KX_REQUIRE(support, E_INVALIDARG);
+    KX_REQUIRE(Instance(), E_FAIL);
+
+    FBxPathedObject native;
+    FBxPath path;
+    KX_TRY(support->GetPathedObject(&native));
+    KX_REQUIRE(!native.Path().IsNull() || native.Database() == path_.End(), E_INVALIDARG);
+    KX_TRY(KxFb::CombinePaths(path_, native.Path(), path));
+    return KxGetAutomationObject(native.SeenThrough(path), KX_IID_AND_OUT(proxy));
+  }
+
+  HRESULT Delete() override { return Instance() ? Instance()->Delete() : E_FAIL; }
+
+  HRESULT GetContextDocument(REFIID iid, void** document) override {
+    return KxHandOut(Instance() ? document_.p : nullptr, iid, document);
+  }
+
+  HRESULT GetDefinitionDocument(REFIID iid, void** document) override {
+    return KxHandOut(KxDocumentOf(path_.End()), iid, document);
+  }
+
+  HRESULT GetPath(FBxPath* path) override {
+    KX_CLEAR_OUT(path);
+    KX_REQUIRE(Instance(), E_FAIL);
+    *path = path_;
+    return S_OK;
+  }
+
+  HRESULT GetTransform(ZmGeMatrix3d* transform) override {
+    KX_CLEAR_OUT(transform);
+    return RDxOccurrenceUtil::GetNetTransform(path_, *transform);
+  }
+
+  HRESULT GetObject(KxObjectHandle* result) override {
+    KX_CLEAR_OUT(result);
+    *result = KxObjectHandle(Instance());
+    return S_OK;
+  }
+
+  HRESULT GetPathedObject(FBxPathedObject* result) override {
+    KX_CLEAR_OUT(result);
+    KX_REQUIRE(Instance(), E_FAIL);
+    *result = FBxPathedObject(FBxIDedObject(Instance()), path_);
+    return S_OK;
+  }
+
+  HRESULT GetDatabaseInterface(IUnknown** result) override {
+    return GetContextDocument(IidOf<IKxDatabase>(), reinterpret_cast<void**>(result));
+  }
+
+  const GUID* GetTypeGuid() override { return &PrimaryType(); }
+
+ private:
+  RDxComponentInstance* Instance() const {
+    return RDxOccurrenceUtil::GetInstance(RDxOccurrenceUtil::GetPath(path_));
+  }
+
+  const FBxPath path_;
+  const CComPtr<IUnknown> document_;
+};
+
+class OccurrenceFactory final : public IKxOccurrenceFactory {
+ public:
+  explicit OccurrenceFactory(RSeDatabase& database) : database_(database) {}
+
+  HRESULT GetOccurrence(const RDxPassiveOccPath& path, REFIID iid, void** result) override {
+    KX_CLEAR_OUT(result);
+    const FBxPath rooted = path.ConvertTo(database_);
+    KX_REQUIRE(rooted.End(), E_INVALIDARG);
+    return KxHandOut(occurrences_.GetOrCreate(path, rooted), iid, result);
+  }
+
+ private:
+  RSeDatabase& database_;
+  KxIdentityMap<RDxPassiveOccPath, CKxComponentOccurrence> occurrences_;
+};
+
+}  // namespace
+
+std::shared_ptr<IKxOccurrenceFactory> KxMakeOccurrenceFactory(RSeDatabase& database) {
+  return std::make_shared<OccurrenceFactory>(database);
+}

@@ -2,6 +2,7 @@
 
 #include "apikit/host_object.h"
 #include "apikit/module_counts.h"
+#include "apikit/transient/maker.h"
 #include "app/application.h"
 
 namespace {
@@ -31,6 +32,8 @@ HRESULT KxGetHostClassObject(REFCLSID classId, REFIID iid, void** result) {
 
 HRESULT KxUtil::CoCreateInstance(REFCLSID classId, REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
+  if (classId == kTransientGeometryClassId)
+    return KxCreateAs<CKxTransientGeometry>(iid, result);
   KX_REQUIRE(classId == kHostClass, REGDB_E_CLASSNOTREG);
 
   CComPtr<CKxApplication> application;

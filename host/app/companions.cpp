@@ -1,5 +1,6 @@
 #include "app/companions.h"
 
+#include "apikit/get_value.h"
 #include "apikit/host_object.h"
 #include "apikit/identity_map.h"
 #include "apikit/object_support.h"
@@ -19,11 +20,7 @@ class CKxCompanion : public KxHostObject<Companion> {
       typeCode_ = newTypeCode;
   }
 
-  HRESULT get_Type(LONG* type) override {
-    KX_CLEAR_OUT(type);
-    *type = static_cast<LONG>(typeCode_);
-    return S_OK;
-  }
+  HRESULT get_Type(LONG* type) override { return KxGetValue(static_cast<LONG>(typeCode_), type); }
 
   HRESULT get_Parent(IDispatch** parent) override { return KxHandOut(owner_, parent); }
 

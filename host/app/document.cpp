@@ -1,5 +1,7 @@
 #include "app/document.h"
 
+#include "apikit/get_value.h"
+#include "apikit/transient_geometry.h"
 #include "app/automation_objects.h"
 #include "app/document_content.h"
 #include "app/library.h"
@@ -32,11 +34,7 @@ class CKxComponentDefinition : public KxHostObject<ComponentDefinition> {
  public:
   explicit CKxComponentDefinition(HostDocument& document) : document_(&document) {}
 
-  HRESULT get_Type(LONG* type) override {
-    KX_CLEAR_OUT(type);
-    *type = kComponentDefinitionObject;
-    return S_OK;
-  }
+  HRESULT get_Type(LONG* type) override { return KxGetValue(kComponentDefinitionObject, type); }
 
   HRESULT get_Document(IDispatch** document) override { return KxHandOut(document_, document); }
 
@@ -46,7 +44,8 @@ class CKxComponentDefinition : public KxHostObject<ComponentDefinition> {
 
 CKxDocument* CKxDocument::From(IUnknown* object) {
   CComPtr<IUnknown> identity;
-  if (!object || FAILED(object->QueryInterface(kDocumentClassId, reinterpret_cast<void**>(&identity))))
+  if (!object ||
+      FAILED(object->QueryInterface(kDocumentClassId, reinterpret_cast<void**>(&identity))))
     return nullptr;
   return static_cast<CKxDocument*>(static_cast<XUnknown*>(identity.p));
 }
@@ -94,15 +93,11 @@ bool CKxDocument::Withholds(REFIID iid) const {
 }
 
 HRESULT CKxDocument::GetDocumentType(KxDocumentType* type) {
-  KX_CLEAR_OUT(type);
-  *type = type_;
-  return S_OK;
+  return KxGetValue(type_, type);
 }
 
 HRESULT CKxDocument::GetSubType(GUID* subType) {
-  KX_CLEAR_OUT(subType);
-  *subType = subType_;
-  return S_OK;
+  return KxGetValue(subType_, subType);
 }
 
 HRESULT CKxDocument::GetDocumentObject(IUnknown** document) {
@@ -123,9 +118,8 @@ HRESULT CKxDocument::GetAutomationObject(const FBxPathedObject& object, REFIID i
   return KxGetAutomationObject(object, iid, result);
 }
 
-HRESULT CKxDocument::GetTransientObjects(IKxTransientGeometry** transients) {
-  KX_CLEAR_OUT(transients);
-  return E_FAIL;
+HRESULT CKxDocument::GetTransientObjects(_IKxTransientGeometry** transients) {
+  return KxUtil::CoCreateInstance(kTransientGeometryClassId, KX_IID_AND_OUT(transients));
 }
 
 HRESULT CKxDocument::GetDatabase(RSeDatabase** database) {

@@ -45,7 +45,8 @@ class KX_HOST_API CKxDocument final
   HRESULT get_SketchBlockDefinitions(IDispatch** result) override;
   HRESULT get_PartFeatures(IDispatch** result) override;
   HRESULT get_MassProperties(IDispatch** result) override;
-  HRESULT Place(HostDocument* document, double x, double y, double z, ComponentOccurrence** occurrence) override;
+  HRESULT Place(HostDocument* document, double x, double y, double z,
+                ComponentOccurrence** occurrence) override;
   HRESULT Undo() override;
   HRESULT Redo() override;
   HRESULT Close() override;
@@ -57,7 +58,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetComponentDefinition(ComponentDefinition** definition) override;
   HRESULT GetPrivateFactory(_IKxCalvoraPvtFactory** factory) override;
   HRESULT GetAutomationObject(const FBxPathedObject& object, REFIID iid, void** result) override;
-  HRESULT GetTransientObjects(IKxTransientGeometry** transients) override;
+  HRESULT GetTransientObjects(_IKxTransientGeometry** transients) override;
   HRESULT GetDatabase(RSeDatabase** database) override;
   HRESULT GetRepresentation(UFKxRep** representation) override;
   HRESULT GetRootComponent(RDxComplexTemplate** root) override;
@@ -88,7 +89,9 @@ class KX_HOST_API CKxDocument final
   HRESULT Lend(Holder KxDocumentContent::*member, Lent** lent) const;
 
   HRESULT AskFactory(FactoryGetter getter, IDispatch** result);
-  bool IsComponent() const { return type_ == KxDocumentType::kPart || type_ == KxDocumentType::kAssembly; }
+  bool IsComponent() const {
+    return type_ == KxDocumentType::kPart || type_ == KxDocumentType::kAssembly;
+  }
   bool IsOrReferences(const CKxDocument& other) const;
 
   const CComPtr<CKxApplication> application_;

@@ -70,14 +70,16 @@ HRESULT CKxDocument::Redo() {
   return content_ ? content_->database.Redo() : E_FAIL;
 }
 
-HRESULT CKxDocument::Place(HostDocument* document, double x, double y, double z, ComponentOccurrence** occurrence) {
+HRESULT CKxDocument::Place(HostDocument* document, double x, double y, double z,
+                           ComponentOccurrence** occurrence) {
   KX_CLEAR_OUT(occurrence);
   CKxDocument* placed = From(document);
   KX_REQUIRE(placed, E_INVALIDARG);
   return PlaceAt(*placed, ZmGeMatrix3d::translation({x, y, z}), occurrence);
 }
 
-HRESULT CKxDocument::PlaceAt(CKxDocument& placed, const ZmGeMatrix3d& transform, ComponentOccurrence** occurrence) {
+HRESULT CKxDocument::PlaceAt(CKxDocument& placed, const ZmGeMatrix3d& transform,
+                             ComponentOccurrence** occurrence) {
   KX_CLEAR_OUT(occurrence);
   KX_REQUIRE(content_ && type_ == KxDocumentType::kAssembly, E_FAIL);
   KX_REQUIRE(placed.content_ && placed.IsComponent(), E_INVALIDARG);
@@ -88,7 +90,8 @@ HRESULT CKxDocument::PlaceAt(CKxDocument& placed, const ZmGeMatrix3d& transform,
     RDxFragment& fragment = *content_->root->GetFragment();
     auto* component = KxMetaCast<RDxComponent>(placed.content_->root);
     instance = fragment.Create<RDxComponentInstance>(component, transform);
-    instance->SetName(fragment.NextName(placed.type_ == KxDocumentType::kPart ? L"Part:" : L"Assembly:"));
+    instance->SetName(
+        fragment.NextName(placed.type_ == KxDocumentType::kPart ? L"Part:" : L"Assembly:"));
     instance->ShowInBrowser();
     if (std::ranges::count(references_, &placed, &CComPtr<CKxDocument>::p) == 0)
       references_.emplace_back(&placed);
@@ -99,6 +102,6 @@ HRESULT CKxDocument::PlaceAt(CKxDocument& placed, const ZmGeMatrix3d& transform,
 
 bool CKxDocument::IsOrReferences(const CKxDocument& other) const {
   return this == &other || std::ranges::any_of(references_, [&](const CKxDocument* reference) {
-    return reference->IsOrReferences(other);
-  });
+           return reference->IsOrReferences(other);
+         });
 }

@@ -76,7 +76,8 @@ class KeyService final : public IKxKeyService {
     CComPtr<_IKxCalvoraPvtFactory> factory;
     FBxPathedObject native;
     KX_TRY(KxGetPrivateFactory(database, &factory));
-    KX_TRY(factory->BindReferenceKey(static_cast<ULONG>(key.size()), key.data(), database, 0, &native));
+    KX_TRY(factory->BindReferenceKey(static_cast<ULONG>(key.size()), key.data(), database, 0,
+                                     &native));
     return KxGetAutomationObject(native.SeenThrough(path), iid, result);
   }
 

@@ -2,6 +2,7 @@
 
 #include "apikit/database.h"
 #include "apikit/document_support.h"
+#include "apikit/get_value.h"
 #include "apikit/host_object.h"
 #include "apikit/identity_map.h"
 #include "apikit/object_support.h"
@@ -20,11 +21,7 @@ class CKxComponentOccurrence
   explicit CKxComponentOccurrence(const FBxPath& path)
       : path_(path), document_(KxDocumentOf(path.Start())) {}
 
-  HRESULT get_Type(LONG* type) override {
-    KX_CLEAR_OUT(type);
-    *type = kComponentOccurrenceObject;
-    return S_OK;
-  }
+  HRESULT get_Type(LONG* type) override { return KxGetValue(kComponentOccurrenceObject, type); }
 
   HRESULT get_Name(BSTR* name) override {
     KX_CLEAR_OUT(name);
@@ -76,9 +73,7 @@ class CKxComponentOccurrence
   }
 
   HRESULT GetObject(KxObjectHandle* result) override {
-    KX_CLEAR_OUT(result);
-    *result = KxObjectHandle(Instance());
-    return S_OK;
+    return KxGetValue(KxObjectHandle(Instance()), result);
   }
 
   HRESULT GetPathedObject(FBxPathedObject* result) override {

@@ -22,13 +22,15 @@ CComPtr<_IKxCalvoraPvtFactory> TestDocument::Factory() const {
   return factory;
 }
 
-CComPtr<ComponentOccurrence> TestDocument::Place(const TestDocument& placed, const ZmGeMatrix3d& transform) const {
+CComPtr<ComponentOccurrence> TestDocument::Place(const TestDocument& placed,
+                                                 const ZmGeMatrix3d& transform) const {
   CComPtr<ComponentOccurrence> occurrence;
   Check(Document().PlaceAt(placed.Document(), transform, &occurrence));
   return occurrence;
 }
 
-CComPtr<ComponentOccurrence> TestDocument::Place(const TestDocument& placed, double x, double y, double z) const {
+CComPtr<ComponentOccurrence> TestDocument::Place(const TestDocument& placed, double x, double y,
+                                                 double z) const {
   return Place(placed, ZmGeMatrix3d::translation({x, y, z}));
 }
 

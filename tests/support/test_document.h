@@ -31,8 +31,10 @@ class TestDocument : public KxModelBuilder {
                             As<IKxComponentOccurrence>(occurrence));
   }
 
-  CComPtr<ComponentOccurrence> Place(const TestDocument& placed, const ZmGeMatrix3d& transform = {}) const;
-  CComPtr<ComponentOccurrence> Place(const TestDocument& placed, double x, double y, double z) const;
+  CComPtr<ComponentOccurrence> Place(const TestDocument& placed,
+                                     const ZmGeMatrix3d& transform = {}) const;
+  CComPtr<ComponentOccurrence> Place(const TestDocument& placed, double x, double y,
+                                     double z) const;
 
   // What the key names, seen from this document; null when it does not bind.
   CComPtr<IDispatch> Bind(KxKeyBytes key) const;

@@ -67,7 +67,7 @@ TEST_F(DocumentTest, FailsOnceClosedWhileClientsStillHoldItsObjects) {
   EXPECT_FALSE(node);
   EXPECT_TRUE(IsSameObject(Get(definition, &ComponentDefinition::get_Document), part.Script()));
   EXPECT_HR(Try(part.Script(), &Support::GetRootComponent), E_FAIL);
-  EXPECT_HR(Try(part.Script(), &Support::GetCompanionService), E_FAIL);
+  EXPECT_HR(Try(part.Script(), &Support::GetDatabase), E_FAIL);
   EXPECT_HR(Try(part.Script(), &HostDocument::get_Parameters), E_FAIL);
   EXPECT_HR(part->Undo(), E_FAIL);
   EXPECT_HR(part->Close(), E_FAIL);

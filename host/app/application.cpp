@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "apikit/name_value_map.h"
 #include "apikit/object_collection.h"
 #include "app/document.h"
 #include "app/library.h"
@@ -71,6 +72,20 @@ HRESULT CKxApplication::NewDocument(KxDocumentType type, KxHostMode mode, HostDo
 
 HRESULT CKxApplication::InstallAddIn(REFCLSID classId, AddInActivator activator) {
   return KxCreate<CKxAddIn>(&addIns_[classId], std::move(activator));
+}
+
+HRESULT CKxApplication::NewEdgeCollection(EdgeCollectionEnum kind, EdgeCollection** collection) {
+  KX_CLEAR_OUT(collection);
+  KX_REQUIRE(kind >= kChainEdgeCollection && kind <= kPlainEdgeCollection, E_INVALIDARG);
+  return KxCreate<CKxEdgeCollection>(collection, KxObjectList(), kind);
+}
+
+HRESULT CKxApplication::NewFaceCollection(FaceCollection** collection) {
+  return KxCreate<CKxFaceCollection>(collection);
+}
+
+HRESULT CKxApplication::NewNameValueMap(NameValueMap** map) {
+  return KxCreate<CKxNameValueMap>(map);
 }
 
 HRESULT CKxApplication::FindAddIn(REFCLSID classId, IKxAddIn** addIn) {

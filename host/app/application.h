@@ -35,6 +35,9 @@ class KX_HOST_API CKxApplication final : public KxHostObject<HostApplication, IK
   HRESULT NewAssembly(HostDocument** document) override;
   HRESULT NewDrawing(HostDocument** document) override;
   HRESULT NewCollection(ObjectCollection** collection) override;
+  HRESULT NewEdgeCollection(EdgeCollectionEnum kind, EdgeCollection** collection) override;
+  HRESULT NewFaceCollection(FaceCollection** collection) override;
+  HRESULT NewNameValueMap(NameValueMap** map) override;
 
   // IKxApplication
   HRESULT FindAddIn(REFCLSID classId, IKxAddIn** addIn) override;

@@ -4,6 +4,7 @@
 #include "app/companions.h"
 #include "app/key_service.h"
 #include "app/occurrences.h"
+#include "asmmodel/seed.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
 #include "objstore/representation.h"
@@ -36,6 +37,7 @@ HRESULT SeedKernel(KxDocumentType type, KxDocumentContent& content) {
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,
+    KxSeedAssembly,
 };
 
 }  // namespace

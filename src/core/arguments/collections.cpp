@@ -1,0 +1,108 @@
+#include "core/arguments/collections.h"
+
+#include "apikit/document_support.h"
+#include "apikit/typed_enumerations.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/variants.h"
+#include "idl/collections.h"
+
+namespace {
+
+template <class Enumeration, class Item>
+HRESULT Walk(IUnknown* collection, KxObjectList& items) {
+  KX_REQUIRE(collection, E_INVALIDARG);
+  const CComQIPtr<Enumeration> enumeration(collection);
+  KX_REQUIRE(enumeration, E_FAIL);
+  KX_TRY(enumeration->Reset());
+  while (true) {
+    CComPtr<Item> item;
+    ULONG fetched = 0;
+    const HRESULT result = enumeration->Next(1, &item, &fetched);
+    if (result != S_OK) {
+      return FAILED(result) ? result : S_OK;
+    }
+    items.push_back(item);
+  }
+}
+
+HRESULT ResolveSketch(IUnknown* item, RSeIDed*& sketch) {
+  KX_REQUIRE(KxAnswers(item, kPlanarSketchId), E_INVALIDARG);
+  const CComQIPtr<_IKxObjectSupport> support(item);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  sketch = handle.Node();
+  return sketch ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace
+
+HRESULT KxCollectItems(IUnknown* collection, KxObjectList& items) {
+  return Walk<IEnumUnknown, IUnknown>(collection, items);
+}
+
+HRESULT KxGetPathedObjects(ObjectCollection* collection, std::vector<FBxPathedObject>& objects) {
+  KX_REQUIRE(collection, E_INVALIDARG);
+  LONG count = 0;
+  KX_TRY(collection->get_Count(&count));
+  for (LONG done = 0; done < count; ++done) {
+    CComPtr<IDispatch> item;
+    FBxPathedObject pathed;
+    KX_TRY(collection->get_Item(done + 1, &item));
+    KX_TRY(KxGetPathedObject(item, pathed));
+    objects.push_back(std::move(pathed));
+  }
+  return S_OK;
+}
+
+HRESULT KxCollectEnumeratedObjects(IUnknown* faces, std::vector<KxObjectHandle>& objects) {
+  KxObjectList items;
+  KX_TRY(Walk<IKxEnumFaces, IKxFace>(faces, items));
+  for (IUnknown* item : items) {
+    KxObjectHandle handle = KxGetObjectHandle(item);
+    KX_REQUIRE(handle, E_FAIL);
+    objects.push_back(std::move(handle));
+  }
+  return S_OK;
+}
+
+HRESULT KxReadOptionalItems(const VARIANT& value, KxObjectList& items) {
+  if (KxIsMissing(value)) {
+    return S_OK;
+  }
+  CComPtr<ObjectCollection> collection;
+  LONG count = 0;
+  KX_TRY(KxReadRequired(value, collection));
+  KX_TRY(collection->get_Count(&count));
+  return count == 0 ? S_OK : KxCollectItems(collection, items);
+}
+
+HRESULT KxReadOptionalSketches(const VARIANT& value, std::vector<RSeIDed*>& sketches) {
+  KxObjectList items;
+  KX_TRY(KxReadOptionalItems(value, items));
+  for (IUnknown* item : items) {
+    RSeIDed* sketch = nullptr;
+    KX_TRY(ResolveSketch(item, sketch));
+    sketches.push_back(sketch);
+  }
+  return S_OK;
+}
+
+bool KxIsInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* document) {
+  RSeDatabase* database = nullptr;
+  KxObjectList items;
+  if (!document || FAILED(document->GetDatabase(&database)) ||
+      FAILED(KxCollectItems(collection, items))) {
+    return false;
+  }
+  for (IUnknown* item : items) {
+    FBxPathedObject pathed;
+    if (FAILED(KxGetPathedObject(item, pathed))) {
+      return false;
+    }
+    if ((pathed.Path().IsNull() ? pathed.Database() : pathed.Path().Start()) == database) {
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,60 @@
+#include "core/arguments/objects.h"
+
+#include <algorithm>
+
+#include "apikit/database.h"
+#include "apikit/document_support.h"
+#include "apikit/topology_markers.h"
+#include "core/arguments/input_ids.h"
+
+namespace {
+
+constexpr IID kDirectionInputs[] = {IidOf<IKxFace>(), IidOf<IKxEdge>(), kWorkPlaneId,
+                                    kWorkAxisId,      kSketchLineId,    kSketchLine3DId};
+
+}  // namespace
+
+bool KxAnswers(IUnknown* object, REFIID iid) {
+  CComPtr<IUnknown> part;
+  return object && SUCCEEDED(object->QueryInterface(iid, reinterpret_cast<void**>(&part)));
+}
+
+KxObjectHandle KxGetObjectHandle(IUnknown* object) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KxObjectHandle handle;
+  return support && SUCCEEDED(support->GetObject(&handle)) ? handle : KxObjectHandle();
+}
+
+RSeIDed* KxGetInternalObject(IUnknown* object) {
+  return KxGetObjectHandle(object).Node();
+}
+
+HRESULT KxGetPathedObject(IUnknown* object, FBxPathedObject& pathed) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  return support ? support->GetPathedObject(&pathed) : E_INVALIDARG;
+}
+
+HRESULT KxRequirePathedObject(IUnknown* object, FBxPathedObject& pathed) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  return support ? support->GetPathedObject(&pathed) : E_FAIL;
+}
+
+HRESULT KxGetApiObjectDocument(IUnknown* object, CComPtr<_IKxTarvelonDocumentSupport>& document) {
+  FBxPathedObject pathed;
+  KX_TRY(KxRequirePathedObject(object, pathed));
+  KX_REQUIRE(!pathed.Path().IsNull(), E_UNEXPECTED);
+  const RSeDatabase* start = pathed.Path().Start();
+  KX_REQUIRE(start, E_INVALIDARG);
+  document = KxQueryDocument<_IKxTarvelonDocumentSupport>(start);
+  return document ? S_OK : E_FAIL;
+}
+
+HRESULT KxGetDirectionInputPath(IUnknown* object, FBxPathedObject& pathed) {
+  const auto isAnswered = [&](REFIID iid) { return KxAnswers(object, iid); };
+  KX_REQUIRE(std::ranges::any_of(kDirectionInputs, isAnswered), E_FAIL);
+  return KxRequirePathedObject(object, pathed);
+}
+
+bool KxHasInterface29F0D465(IUnknown* object) {
+  return KxAnswersAny<IKxAssemblyDocument>(object);
+}

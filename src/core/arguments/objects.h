@@ -1,0 +1,54 @@
+#pragma once
+
+#include "apikit/early_return.h"
+#include "apikit/object_support.h"
+#include "objpaths/pathed_object.h"
+#include "platform/atl/com_ptr.h"
+
+struct _IKxTarvelonDocumentSupport;
+
+// From an automation object that a client passes to what it stands for. The object may be null,
+// foreign, deleted or of any kind.
+
+bool KxAnswers(IUnknown* object, REFIID iid);
+
+template <class... Interfaces>
+bool KxAnswersAny(IUnknown* object) {
+  return (KxAnswers(object, IidOf<Interfaces>()) || ...);
+}
+
+// Empty, or null, when it stands for nothing.
+KxObjectHandle KxGetObjectHandle(IUnknown* object);
+RSeIDed* KxGetInternalObject(IUnknown* object);
+
+// E_INVALIDARG for an object that has no way back to the model.
+HRESULT KxGetPathedObject(IUnknown* object, FBxPathedObject& pathed);
+
+// The same for callers to whom such an object is E_FAIL.
+HRESULT KxRequirePathedObject(IUnknown* object, FBxPathedObject& pathed);
+
+// E_INVALIDARG unless the object stands for a `Kind`.
+template <class Kind>
+HRESULT KxResolveNode(IUnknown* object, Kind*& node) {
+  node = KxMetaCast<Kind>(KxGetInternalObject(object));
+  return node ? S_OK : E_INVALIDARG;
+}
+
+// Also gives the occurrences through which it is seen.
+template <class Kind>
+HRESULT KxResolveNode(IUnknown* object, Kind*& node, FBxPath& path) {
+  KX_TRY(KxResolveNode(object, node));
+  FBxPathedObject pathed;
+  KX_TRY(KxGetPathedObject(object, pathed));
+  path = pathed.Path();
+  return S_OK;
+}
+
+// The assembly through which the object is seen; E_UNEXPECTED for one that is seen directly.
+HRESULT KxGetApiObjectDocument(IUnknown* object, CComPtr<_IKxTarvelonDocumentSupport>& document);
+
+// E_FAIL unless the object is a face, an edge, a work plane, a work axis or a sketch line.
+HRESULT KxGetDirectionInputPath(IUnknown* object, FBxPathedObject& pathed);
+
+// Whether the object is an assembly document.
+bool KxHasInterface29F0D465(IUnknown* object);

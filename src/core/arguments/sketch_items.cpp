@@ -1,0 +1,57 @@
+#include "core/arguments/sketch_items.h"
+
+#include "core/arguments/collections.h"
+#include "core/arguments/input_ids.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/sketch/occ_path_object.h"
+#include "dsgmodel/sketch/views.h"
+
+namespace {
+
+HRESULT Append(RDxNode* node, std::vector<RDxNode*>& nodes) {
+  KX_REQUIRE(node, E_FAIL);
+  nodes.push_back(node);
+  return S_OK;
+}
+
+HRESULT AppendBlock(IUnknown* block, std::vector<RDxNode*>& nodes, const RDxPlanarSketch* sketch,
+                    KxNestedBlocks nestedBlocks) {
+  FBxPathedObject pathed;
+  KX_REQUIRE(SUCCEEDED(KxGetPathedObject(block, pathed)), E_FAIL);
+  const auto* member = pathed.As<RDxFBxSketchOccPathObject>();
+  if (!member) {
+    return S_OK;
+  }
+
+  // A path names its sketch only while every instance on it is there.
+  const RDxSketchOccPath& path = member->GetSketchOccPath();
+  KX_REQUIRE(sketch && path.GetSketch() == sketch, E_FAIL);
+  auto* instance = KxMetaCast<RDxGeometry2>(member->Object());
+  KX_REQUIRE(instance, E_INVALIDARG);
+  KX_REQUIRE(path.size() == 1 || nestedBlocks == KxNestedBlocks::kAccept, E_FAIL);
+  return Append(instance, nodes);
+}
+
+}  // namespace
+
+RDxGeometry2* KxGetSketchGeometryOfApiObject(IUnknown* entity) {
+  const KxObjectHandle handle = KxGetObjectHandle(entity);
+  const auto* view = handle.Detail<RDxIGeometry2>();
+  return view ? view->GetOnlyGeometry() : nullptr;
+}
+
+HRESULT KxCollectSketchItemRefs(IUnknown* collection, std::vector<RDxNode*>& nodes,
+                                const RDxPlanarSketch* sketch, KxNestedBlocks nestedBlocks) {
+  return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
+    if (KxAnswers(item, kSketchEntityId)) {
+      return Append(KxGetSketchGeometryOfApiObject(item), nodes);
+    }
+    if (KxAnswers(item, kSketchBlockId)) {
+      return AppendBlock(item, nodes, sketch, nestedBlocks);
+    }
+    if (KxAnswers(item, kSketchImageId) || KxAnswers(item, kTextBoxId)) {
+      return KxNotYetAvailable("sketch relations");
+    }
+    return E_INVALIDARG;
+  });
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "paramcore/units/unit_context.h"
+
+class RDxFragment;
+class RDxReal;
+
+// The value of an expression in database units, and a unit of the kind that it measures.
+struct RDxEquationValue {
+  double value = 0;
+  RDxUnitComplex unit;
+};
+
+// Reads and writes texts with units. Names are those of the parameters of `fragment`, which may be
+// null; a bare number takes `unit`.
+namespace RDxUnitUtil {
+
+inline constexpr int kContextPrecision = -1;
+
+KX_HOST_API std::optional<RDxUnitComplex> ParseUnit(std::wstring_view text);
+
+// The result's unit is `unit` when the expression is of that kind; it need not be.
+KX_HOST_API bool IsValidEqn(std::wstring_view text, const RDxUnitContext& context,
+                            const RDxFragment* fragment, const RDxUnitComplex& unit,
+                            RDxEquationValue& result);
+
+// The value in database units of an expression that must be of the kind of `unit`.
+KX_HOST_API std::optional<double> Evaluate(std::wstring_view text, const RDxUnitContext& context,
+                                           const RDxFragment* fragment, const RDxUnitComplex& unit);
+
+// "25.000 mm" for 2.5. `precision` counts decimals. A value that is not finite has no text.
+KX_HOST_API std::optional<std::wstring> ConvertAndDisplayDouble(const RDxUnitContext& context,
+                                                                const RDxUnitComplex& unit,
+                                                                double value,
+                                                                int precision = kContextPrecision);
+
+// The expression as a parameter would show it: "Width + 5 mm" for "Width+5".
+KX_HOST_API std::optional<std::wstring> ConvertAndDisplayString(const RDxUnitContext& context,
+                                                                const RDxFragment* fragment,
+                                                                const RDxUnitComplex& unit,
+                                                                std::wstring_view text);
+
+// The parameters that a well-formed expression names, each once, in the order of first use.
+KX_HOST_API std::optional<std::vector<RDxReal*>> GetDrivingParameters(std::wstring_view text, const RDxUnitContext& context,
+                                                                      const RDxFragment* fragment);
+
+// "True" or "False", in any case.
+KX_HOST_API std::optional<bool> ParseBooleanExpression(std::wstring_view text);
+// All that stands between the first and the last character, which are double quotes.
+KX_HOST_API std::optional<std::wstring> ParseStringExpression(std::wstring_view text);
+
+}  // namespace RDxUnitUtil

@@ -1,0 +1,28 @@
+#include "paramcore/expressions/step.h"
+
+#include <cmath>
+
+#include "paramcore/parameters/real.h"
+
+std::optional<RDxQuantity> RDxExprStep::Compute(std::span<const RDxQuantity> operands) const {
+  if (variable) {
+    return RDxQuantity{variable->GetValue(), variable->GetUnitType().BaseType()};
+  }
+  if (!operation) {
+    return RDxQuantity{number, {}};
+  }
+  return operands.empty() ? operation->Apply({}, {})
+                          : operation->Apply(operands.front(), operands.back());
+}
+
+std::optional<RDxQuantity> RDxExprStep::WithUnit(const RDxQuantity& result) const {
+  RDxQuantity quantity = result;
+  if (unit) {
+    if (!result.type.IsUnitless()) {
+      return std::nullopt;
+    }
+    quantity = {isDifference ? unit->EvaluateDifference(result.value) : unit->Evaluate(result.value),
+                unit->BaseType()};
+  }
+  return std::isfinite(quantity.value) ? std::optional(quantity) : std::nullopt;
+}

@@ -1,0 +1,94 @@
+#include "paramcore/units/unit_util.h"
+
+#include <cmath>
+#include <unordered_set>
+
+#include "paramcore/expressions/expression.h"
+#include "paramcore/expressions/scanner.h"
+#include "paramcore/units/number_display.h"
+#include "platform/text.h"
+
+namespace RDxUnitUtil {
+
+std::optional<RDxUnitComplex> ParseUnit(std::wstring_view text) {
+  RDxScanner scanner(text);
+  const auto unit = scanner.TakeUnit(RDxScanner::Spacing::kLoose);
+  return scanner.AtEnd() ? unit : std::nullopt;
+}
+
+bool IsValidEqn(std::wstring_view text, const RDxUnitContext& context, const RDxFragment* fragment,
+                const RDxUnitComplex& unit, RDxEquationValue& result) {
+  const auto expression = RDxExpression::Parse(text, context, fragment, unit);
+  const auto quantity = expression ? expression->Evaluate() : std::nullopt;
+  if (!quantity) {
+    return false;
+  }
+  result.value = quantity->value;
+  result.unit =
+      quantity->type == unit.BaseType() ? unit : context.CurrentUnitSystem().Instance(quantity->type);
+  return true;
+}
+
+std::optional<double> Evaluate(std::wstring_view text, const RDxUnitContext& context,
+                               const RDxFragment* fragment, const RDxUnitComplex& unit) {
+  RDxEquationValue result;
+  if (!IsValidEqn(text, context, fragment, unit, result) || result.unit != unit) {
+    return std::nullopt;
+  }
+  return result.value;
+}
+
+std::optional<std::wstring> ConvertAndDisplayDouble(const RDxUnitContext& context,
+                                                    const RDxUnitComplex& unit, double value,
+                                                    int precision) {
+  const double number = unit.DisplayEvaluate(value);
+  if (!std::isfinite(number)) {
+    return std::nullopt;
+  }
+  const RDxUnitDisplaySettings& settings = context.DisplaySettings();
+  const int decimals = precision == kContextPrecision ? PrecisionFor(unit, settings) : precision;
+  return DisplayNumber(number, decimals, settings) + L' ' + unit.Text();
+}
+
+std::optional<std::wstring> ConvertAndDisplayString(const RDxUnitContext& context,
+                                                    const RDxFragment* fragment,
+                                                    const RDxUnitComplex& unit,
+                                                    std::wstring_view text) {
+  const auto expression = RDxExpression::Parse(text, context, fragment, unit);
+  return expression ? std::optional(expression->Text(context)) : std::nullopt;
+}
+
+std::optional<std::vector<RDxReal*>> GetDrivingParameters(std::wstring_view text,
+                                                          const RDxUnitContext& context,
+                                                          const RDxFragment* fragment) {
+  const auto expression = RDxExpression::Parse(text, context, fragment, RDxUnitComplex());
+  if (!expression) {
+    return std::nullopt;
+  }
+  std::vector<RDxReal*> parameters;
+  std::unordered_set<RDxReal*> seen;
+  for (RDxReal* variable : expression->Variables()) {
+    if (seen.insert(variable).second) {
+      parameters.push_back(variable);
+    }
+  }
+  return parameters;
+}
+
+std::optional<bool> ParseBooleanExpression(std::wstring_view text) {
+  text = Trim(text);
+  if (EqualsIgnoringCase(text, L"True")) {
+    return true;
+  }
+  return EqualsIgnoringCase(text, L"False") ? std::optional(false) : std::nullopt;
+}
+
+std::optional<std::wstring> ParseStringExpression(std::wstring_view text) {
+  text = Trim(text);
+  if (text.size() < 2 || text.front() != L'"' || text.back() != L'"') {
+    return std::nullopt;
+  }
+  return std::wstring(text.substr(1, text.size() - 2));
+}
+
+}  // namespace RDxUnitUtil

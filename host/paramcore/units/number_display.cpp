@@ -31,8 +31,7 @@ void DropTrailingZeros(std::wstring& text) {
 }  // namespace
 
 int PrecisionFor(const RDxUnitComplex& unit, const RDxUnitDisplaySettings& settings) {
-  const bool isAngle = unit.BaseType() == RDxBaseType::Of(RDxBaseQuantity::kAngle);
-  return isAngle ? settings.angularPrecision : settings.generalPrecision;
+  return unit.IsAngle() ? settings.angularPrecision : settings.generalPrecision;
 }
 
 std::wstring DisplayNumber(double number, int decimals, const RDxUnitDisplaySettings& settings) {

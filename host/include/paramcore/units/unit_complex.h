@@ -15,6 +15,7 @@ class KX_HOST_API RDxUnitComplex {
   void Multiply(const RDxUnitSimple& unit, int exponent);
 
   RDxBaseType BaseType() const;
+  bool IsAngle() const { return BaseType() == RDxBaseType::Of(RDxBaseQuantity::kAngle); }
   // Whether its powers are small enough, and its size near enough to 1, to compute with.
   bool IsInRange() const;
   // The one unit that this is, if it is no product and no power.

@@ -1,0 +1,88 @@
+#include "paramcore/parameters/real.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "apikit/early_return.h"
+#include "paramcore/fragment.h"
+#include "paramcore/parameters/attributes.h"
+#include "paramcore/parameters/design_unit.h"
+#include "paramcore/parameters/param_util.h"
+#include "paramcore/parameters/tolerance_manager.h"
+
+RSE_DEFINE_OBJECT(RDxReal);
+
+RDxReal::RDxReal(double value, const RDxUnitComplex& unit)
+    : unit_(this, unit), expression_(this, RDxExpression({value, unit})), nominal_(this, value) {}
+
+double RDxReal::GetValue() const {
+  switch (GetValueType()) {
+    case RDxComputeType::kLower:
+      return GetMinValue();
+    case RDxComputeType::kUpper:
+      return GetMaxValue();
+    case RDxComputeType::kMedian:
+      return std::midpoint(GetMinValue(), GetMaxValue());
+    case RDxComputeType::kNominal:
+      break;
+  }
+  return *nominal_;
+}
+
+HRESULT RDxReal::SetExpression(std::wstring_view text) {
+  const auto expression =
+      RDxExpression::Parse(text, RDxParamUtil::GetUnitContext(GetFragment()), GetFragment(), *unit_);
+  const auto value = expression ? ValueOf(*expression) : std::nullopt;
+  KX_REQUIRE(value, E_INVALIDARG);
+  Assign(*expression, *value);
+  return S_OK;
+}
+
+HRESULT RDxReal::SetValue(double value) {
+  KX_REQUIRE(std::isfinite(unit_->DisplayEvaluate(value)), E_INVALIDARG);
+  Assign(RDxExpression({value, *unit_}), value);
+  return S_OK;
+}
+
+HRESULT RDxReal::SetUnitType(const RDxUnitComplex& unit) {
+  KX_REQUIRE(unit.BaseType() == unit_->BaseType(), E_INVALIDARG);
+  unit_.Set(unit);
+  return S_OK;
+}
+
+int RDxReal::GetPrecision() const {
+  const RDxDesignUnit* designUnit = RDxDesignUnit::Of(GetFragment());
+  const RDxToleranceOptions options =
+      designUnit ? designUnit->GetToleranceMgr().GetOptions() : RDxToleranceOptions();
+  return precision_->value_or(unit_->IsAngle() ? options.defaultAngularPrecision
+                                               : options.defaultLinearPrecision);
+}
+
+HRESULT RDxReal::Compute() {
+  const auto value = equation_ ? ValueOf(*expression_) : *nominal_;
+  KX_REQUIRE(value, E_INVALIDARG);
+  if (*value != *nominal_) {
+    nominal_.Set(*value);
+  }
+  return std::isfinite(GetMinValue()) && std::isfinite(GetMaxValue()) ? S_OK : E_INVALIDARG;
+}
+
+void RDxReal::Assign(const RDxExpression& expression, double value) {
+  const std::vector<RDxReal*> variables = expression.Variables();
+  if (equation_ || !variables.empty()) {
+    equation_.Set(variables.empty() ? nullptr : GetFragment()->CreateHelper<RDxEquation>(variables));
+  }
+  if (auto* format = KxFindAttribute<RDxDimFormatOverrideAttr>(this)) {
+    RemoveAttribute(*format);
+  }
+  expression_.Set(expression);
+  nominal_.Set(value);
+}
+
+std::optional<double> RDxReal::ValueOf(const RDxExpression& expression) const {
+  const auto quantity = expression.Evaluate();
+  if (!quantity || quantity->type != unit_->BaseType()) {
+    return std::nullopt;
+  }
+  return quantity->value;
+}

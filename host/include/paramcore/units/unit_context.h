@@ -8,6 +8,10 @@ class RDxUnitManager;
 struct RDxUnitDisplaySettings {
   static constexpr int kLargestPrecision = 8;
 
+  static constexpr bool IsPrecision(int decimals) {
+    return decimals >= 0 && decimals <= kLargestPrecision;
+  }
+
   int generalPrecision = 3;
   int angularPrecision = 2;
   bool trailingZero = true;

@@ -1,0 +1,36 @@
+#include "apikit/early_return.h"
+#include "paramcore/factory/parameter_factory.h"
+#include "paramcore/parameters/param_util.h"
+#include "partmodel/derived_parameters.h"
+
+HRESULT KxParameterFactory::AddDerivedParameterCopier(Text path, const SourceParameters& parameters,
+                                                      RDxDerivedParameterCopier*& copier) {
+  copier = nullptr;
+  RDxDerivedParameterCopier* created = nullptr;
+  KX_TRY(root_.Transact(L"Derive Parameters", [&] {
+    created = root_.Create<RDxDerivedParameterCopier>();
+    return UpdateDerivedParameterCopier(*created, path, parameters);
+  }));
+  copier = created;
+  return S_OK;
+}
+
+HRESULT KxParameterFactory::UpdateDerivedParameterCopier(RDxDerivedParameterCopier& copier,
+                                                         Text path,
+                                                         const SourceParameters& parameters) {
+  const RDxFragment* source = findDocument_(path);
+  KX_REQUIRE(source && source != &root_, E_FAIL);
+  for (const auto* other : root_.GetNodes().Items<RDxDerivedParameterCopier>()) {
+    KX_REQUIRE(other == &copier || other->GetSourcePath() != path, E_FAIL);
+  }
+  const RDxScalars sources = parameters ? *parameters : RDxParamUtil::GetNamedParameters(*source);
+  for (const RDxScalar* parameter : sources) {
+    KX_REQUIRE(parameter && RDxParamUtil::FindParameter(*source, parameter->GetName()) == parameter,
+               E_INVALIDARG);
+  }
+  return Edit(copier, [&] { return copier.CopyParameters(path, sources); });
+}
+
+HRESULT KxParameterFactory::DerivedParameterCopierCommand(RDxDerivedParameterCopier& copier) {
+  return Edit(copier, [&] { return copier.Delete(); });
+}

@@ -1,0 +1,116 @@
+#include "paramcore/factory/parameter_factory.h"
+
+#include "apikit/early_return.h"
+#include "paramcore/parameters/design_unit.h"
+#include "paramcore/parameters/external_folder.h"
+#include "paramcore/parameters/param_util.h"
+#include "paramcore/parameters/simple_values.h"
+#include "paramcore/units/unit_util.h"
+
+namespace {
+
+using enum RDxParameterRole;
+
+bool IsChoosable(RDxParameterRole role) {
+  return role == kModel || role == kReference || role == kUser;
+}
+
+}  // namespace
+
+HRESULT KxParameterFactory::AddNumericParameter(RDxParameterRole role, Text name, Text expression,
+                                                Text unit, RDxScalar*& parameter) {
+  return AddParameter(role, name, parameter, [&](RDxScalar*& created) {
+    const auto parsedUnit = RDxUnitUtil::ParseUnit(unit);
+    KX_REQUIRE(parsedUnit, E_INVALIDARG);
+    RDxReal* real = root_.Create<RDxReal>(0, *parsedUnit);
+    created = real;
+    return real->SetExpression(expression);
+  });
+}
+
+HRESULT KxParameterFactory::AddTextParameter(RDxParameterRole role, Text name, Text value,
+                                             RDxScalar*& parameter) {
+  return AddParameter(role, name, parameter, [&](RDxScalar*& created) {
+    created = root_.Create<RDxSimpleString>(value);
+    return S_OK;
+  });
+}
+
+HRESULT KxParameterFactory::AddBooleanParameter(RDxParameterRole role, Text name, bool value,
+                                                RDxScalar*& parameter) {
+  return AddParameter(role, name, parameter, [&](RDxScalar*& created) {
+    created = root_.Create<RDxBool>(value);
+    return S_OK;
+  });
+}
+
+HRESULT KxParameterFactory::ConvertParameter(RDxScalar& parameter, RDxParameterRole role) {
+  KX_REQUIRE(IsChoosable(role) && role != parameter.GetRole(), E_INVALIDARG);
+  KX_REQUIRE(IsChoosable(parameter.GetRole()) || parameter.IsLinkedParameter(), E_FAIL);
+  bool blocked = false;
+  KX_TRY(GetConversionBlockedFlag(parameter, blocked));
+  KX_REQUIRE(!blocked, E_FAIL);
+
+  return Edit(parameter, [&] {
+    if (auto* table = RDxExternalParamMgr::FindFolderContaining(parameter)) {
+      table->Release(parameter);
+    }
+    parameter.SetHelper(false);
+    parameter.SetRole(role);
+  });
+}
+
+HRESULT KxParameterFactory::GetConversionBlockedFlag(const RDxScalar& parameter, bool& blocked) {
+  blocked = !parameter.IsUserParameter() && parameter.IsTiedToModel();
+  return S_OK;
+}
+
+HRESULT KxParameterFactory::DeleteParameter(RDxScalar& parameter) {
+  KX_REQUIRE(parameter.CanDelete(), E_FAIL);
+  return Edit(parameter, [&] { return parameter.Delete(); });
+}
+
+HRESULT KxParameterFactory::TestName(Text name, bool userParametersOnly) {
+  KX_REQUIRE(RDxParamUtil::IsWellFormedName(name), E_INVALIDARG);
+  const RDxScalar* holder = DesignUnit().FindParameter(name);
+  return holder && (!userParametersOnly || holder->IsUserParameter()) ? S_FALSE : S_OK;
+}
+
+HRESULT KxParameterFactory::GetNameStrings(Text name, std::vector<std::wstring>& names) {
+  names.clear();
+  if (const RDxScalar* parameter = DesignUnit().FindParameter(name)) {
+    for (const RDxEquation* equation : parameter->Dependents().Items<RDxEquation>()) {
+      if (!equation->GetScalar()->IsInternalParameter()) {
+        names.push_back(equation->GetScalar()->GetName());
+      }
+    }
+  }
+  return S_OK;
+}
+
+HRESULT KxParameterFactory::RenameParameter(RDxScalar& parameter, Text name) {
+  KX_REQUIRE(!parameter.IsInternalParameter(), E_FAIL);
+  return Edit(parameter, [&] { return parameter.Rename(name); });
+}
+
+RDxDesignUnit& KxParameterFactory::DesignUnit() const {
+  return *RDxDesignUnit::Of(&root_);
+}
+
+HRESULT KxParameterFactory::Edit(const RSeIDed& object, RSeEdit edit) const {
+  KX_REQUIRE(object.Database() == root_.Database(), E_INVALIDARG);
+  return object.Transact(L"Edit Parameters", edit);
+}
+
+HRESULT KxParameterFactory::AddParameter(RDxParameterRole role, Text name, RDxScalar*& parameter,
+                                         const std::function<HRESULT(RDxScalar*&)>& create) {
+  parameter = nullptr;
+  KX_REQUIRE(IsChoosable(role) && !(role == kUser && name.empty()), E_INVALIDARG);
+  RDxScalar* created = nullptr;
+  KX_TRY(root_.Transact(L"Add Parameter", [&] {
+    KX_TRY(create(created));
+    return created->Publish(role, name);
+  }));
+  parameter = created;
+  return S_OK;
+}

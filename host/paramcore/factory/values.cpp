@@ -1,0 +1,116 @@
+#include "apikit/early_return.h"
+#include "paramcore/factory/parameter_factory.h"
+#include "paramcore/parameters/attributes.h"
+#include "paramcore/parameters/real.h"
+#include "paramcore/parameters/simple_values.h"
+#include "paramcore/units/unit_util.h"
+
+namespace {
+
+using Mark = RDxScalar::Mark;
+
+constexpr int kDefaultPrecision = -1;
+
+template <class Kind, class Value>
+HRESULT Store(RDxScalar& parameter, const std::optional<Value>& value) {
+  auto* stored = KxMetaCast<Kind>(&parameter);
+  KX_REQUIRE(stored && value, E_INVALIDARG);
+  stored->SetValue(*value);
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxParameterFactory::SetExpression(RDxScalar& parameter, Text expression) {
+  return Edit(parameter, [&] {
+    if (auto* real = KxMetaCast<RDxReal>(&parameter)) {
+      return real->SetExpression(expression);
+    }
+    return KxIsA<RDxBool>(&parameter)
+               ? Store<RDxBool>(parameter, RDxUnitUtil::ParseBooleanExpression(expression))
+               : Store<RDxSimpleString>(parameter, RDxUnitUtil::ParseStringExpression(expression));
+  });
+}
+
+HRESULT KxParameterFactory::SetTextValue(RDxScalar& parameter, Text value) {
+  return Edit(parameter, [&] { return Store<RDxSimpleString>(parameter, std::optional(value)); });
+}
+
+HRESULT KxParameterFactory::SetBooleanValue(RDxScalar& parameter, bool value) {
+  return Edit(parameter, [&] { return Store<RDxBool>(parameter, std::optional(value)); });
+}
+
+HRESULT KxParameterFactory::SetUnits(RDxReal& parameter, Text unit) {
+  const auto parsed = RDxUnitUtil::ParseUnit(unit);
+  KX_REQUIRE(parsed, E_INVALIDARG);
+  return Edit(parameter, [&] { return parameter.SetUnitType(*parsed); });
+}
+
+HRESULT KxParameterFactory::SetDisplayFormat(RDxReal& parameter, RDxEnglishLengthDisplay format) {
+  return Edit(parameter,
+              [&] { KxEnsureAttribute<RDxDimFormatOverrideAttr>(parameter)->SetFormat(format); });
+}
+
+HRESULT KxParameterFactory::SetPrecision(RDxReal& parameter, int precision) {
+  const bool isOwn = RDxUnitDisplaySettings::IsPrecision(precision);
+  KX_REQUIRE(isOwn || precision == kDefaultPrecision, E_INVALIDARG);
+  return Edit(parameter,
+              [&] { parameter.SetPrecision(isOwn ? std::optional(precision) : std::nullopt); });
+}
+
+HRESULT KxParameterFactory::SetComment(RDxScalar& parameter, Text comment) {
+  return Edit(parameter, [&] { parameter.SetComment(comment); });
+}
+
+HRESULT KxParameterFactory::SetKey(RDxScalar& parameter, bool on) {
+  return SetMark(parameter, Mark::kKey, on);
+}
+
+HRESULT KxParameterFactory::SetExported(RDxScalar& parameter, bool on) {
+  return SetMark(parameter, Mark::kExported, on);
+}
+
+HRESULT KxParameterFactory::SetModelFlag(RDxScalar& parameter, bool on) {
+  return SetMark(parameter, Mark::kModelFlag, on);
+}
+
+HRESULT KxParameterFactory::SetDocumentFlag(RDxScalar& parameter, bool on) {
+  return SetMark(parameter, Mark::kDocumentFlag, on);
+}
+
+HRESULT KxParameterFactory::SetExportFormat(RDxReal& parameter, const RDxExportFormat& format) {
+  const auto unit = RDxUnitUtil::ParseUnit(format.unit);
+  KX_REQUIRE(unit && unit->BaseType() == parameter.GetUnitType().BaseType(), E_INVALIDARG);
+  KX_REQUIRE(RDxUnitDisplaySettings::IsPrecision(format.generalPrecision) &&
+                 RDxUnitDisplaySettings::IsPrecision(format.angularPrecision),
+             E_INVALIDARG);
+  return Edit(parameter, [&] {
+    KxEnsureAttribute<RDxFormatExportParamAttribute>(parameter)->SetFormat(format);
+  });
+}
+
+HRESULT KxParameterFactory::SetValueList(RDxScalar& parameter,
+                                         const std::vector<std::wstring>& values, bool select,
+                                         int index) {
+  const bool selects = select && index >= 0;
+  KX_REQUIRE(!selects || index < std::ssize(values), E_INVALIDARG);
+  KX_REQUIRE(!selects || !(parameter.IsLinkedParameter() ||
+                           parameter.IsFlagOn(RDxScalar::kDrivenFlag)),
+             E_FAIL);
+  return Edit(parameter, [&] {
+    parameter.SetValueList(values);
+    return selects ? SetExpression(parameter, values[index]) : S_OK;
+  });
+}
+
+HRESULT KxParameterFactory::SetValueListOption(RDxScalar& parameter, bool on) {
+  return SetMark(parameter, Mark::kValueListOption, on);
+}
+
+HRESULT KxParameterFactory::SetValueListEnabled(RDxScalar& parameter, bool on) {
+  return SetMark(parameter, Mark::kValueListEnabled, on);
+}
+
+HRESULT KxParameterFactory::SetMark(RDxScalar& parameter, Mark mark, bool on) {
+  return Edit(parameter, [&] { parameter.Set(mark, on); });
+}

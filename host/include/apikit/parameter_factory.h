@@ -73,7 +73,8 @@ class IKxParameterFactory {
   // The same for every numeric parameter of the document.
   virtual HRESULT ExecuteParameterCommand(RDxComputeType type) = 0;
 
-  // Starting from RDxFormatExportParamAttribute::FormatOf. The unit must be of the parameter's kind.
+  // Starting from RDxFormatExportParamAttribute::FormatOf. The unit must be of the parameter's
+  // kind.
   virtual HRESULT SetExportFormat(RDxReal& parameter, const RDxExportFormat& format) = 0;
 
   // With `select`, the entry at `index`, counted from 0, becomes the parameter's expression. A

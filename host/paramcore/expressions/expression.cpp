@@ -32,8 +32,8 @@ std::wstring StepText(const RDxExprStep& step, std::span<std::wstring> operands,
   if (!step.unit) {
     return text;
   }
-  const bool needsParentheses = step.operation && (step.operation->notation == kInfix ||
-                                                   step.operation->notation == kPrefix);
+  const bool needsParentheses =
+      step.operation && (step.operation->notation == kInfix || step.operation->notation == kPrefix);
   return (needsParentheses ? L'(' + text + L')' : text) + L' ' + step.unit->Text();
 }
 

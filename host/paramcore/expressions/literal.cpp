@@ -96,8 +96,9 @@ std::wstring LiteralText(const RDxExprStep& literal, const RDxUnitDisplaySetting
   const auto fraction =
       literal.format == kDecimal ? std::nullopt : ToFraction(std::abs(literal.number));
   if (fraction) {
-    return (literal.number < 0 ? L"-" : L"") +
-           (literal.format == kFractional ? MixedNumberText(*fraction) : FeetAndInchesText(*fraction));
+    return (literal.number < 0 ? L"-" : L"") + (literal.format == kFractional
+                                                    ? MixedNumberText(*fraction)
+                                                    : FeetAndInchesText(*fraction));
   }
   if (settings.reuseInitialPrecision) {
     return FormatSignificant(literal.number, std::numeric_limits<double>::digits10);

@@ -21,8 +21,9 @@ std::optional<RDxQuantity> RDxExprStep::WithUnit(const RDxQuantity& result) cons
     if (!result.type.IsUnitless()) {
       return std::nullopt;
     }
-    quantity = {isDifference ? unit->EvaluateDifference(result.value) : unit->Evaluate(result.value),
-                unit->BaseType()};
+    quantity = {
+        isDifference ? unit->EvaluateDifference(result.value) : unit->Evaluate(result.value),
+        unit->BaseType()};
   }
   return std::isfinite(quantity.value) ? std::optional(quantity) : std::nullopt;
 }

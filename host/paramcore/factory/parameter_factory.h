@@ -22,11 +22,11 @@ class KxParameterFactory final : public IKxParameterFactory {
       : root_(root), findDocument_(std::move(findDocument)) {}
 
   HRESULT AddNumericParameter(RDxParameterRole role, Text name, Text expression, Text unit,
-                                      RDxScalar*& parameter) override;
+                              RDxScalar*& parameter) override;
   HRESULT AddTextParameter(RDxParameterRole role, Text name, Text value,
-                                   RDxScalar*& parameter) override;
+                           RDxScalar*& parameter) override;
   HRESULT AddBooleanParameter(RDxParameterRole role, Text name, bool value,
-                                      RDxScalar*& parameter) override;
+                              RDxScalar*& parameter) override;
   HRESULT ConvertParameter(RDxScalar& parameter, RDxParameterRole role) override;
   HRESULT GetConversionBlockedFlag(const RDxScalar& parameter, bool& blocked) override;
   HRESULT DeleteParameter(RDxScalar& parameter) override;
@@ -58,8 +58,8 @@ class KxParameterFactory final : public IKxParameterFactory {
 
   HRESULT SetExportFormat(RDxReal& parameter, const RDxExportFormat& format) override;
 
-  HRESULT SetValueList(RDxScalar& parameter, const std::vector<std::wstring>& values,
-                               bool select, int index) override;
+  HRESULT SetValueList(RDxScalar& parameter, const std::vector<std::wstring>& values, bool select,
+                       int index) override;
   HRESULT SetValueListOption(RDxScalar& parameter, bool on) override;
   HRESULT SetValueListEnabled(RDxScalar& parameter, bool on) override;
 
@@ -73,7 +73,7 @@ class KxParameterFactory final : public IKxParameterFactory {
   HRESULT SetParameterFlag(bool on) override;
 
   HRESULT AddParameterTable(Text fileName, Text startCell, bool linked,
-                                    RDxExternalParamFolder*& table) override;
+                            RDxExternalParamFolder*& table) override;
   HRESULT SetParameterTableFileName(RDxExternalParamFolder& table, Text fileName) override;
   HRESULT SetParameterTableStartCell(RDxExternalParamFolder& table, Text startCell) override;
   HRESULT ParameterTableCommand(RDxExternalParamFolder& table) override;
@@ -81,19 +81,19 @@ class KxParameterFactory final : public IKxParameterFactory {
   HRESULT ExportParameterTable(const RDxExternalParamFolder& table, Text fileName) override;
 
   HRESULT AddDerivedParameterCopier(Text path, const SourceParameters& parameters,
-                                            RDxDerivedParameterCopier*& copier) override;
+                                    RDxDerivedParameterCopier*& copier) override;
   HRESULT UpdateDerivedParameterCopier(RDxDerivedParameterCopier& copier, Text path,
-                                               const SourceParameters& parameters) override;
+                                       const SourceParameters& parameters) override;
   HRESULT DerivedParameterCopierCommand(RDxDerivedParameterCopier& copier) override;
 
   HRESULT AddCustomParameterGroup(Text displayName, Text internalName, Text clientId,
-                                          RDxCustomParamFolder*& group) override;
+                                  RDxCustomParamFolder*& group) override;
   HRESULT DeleteCustomParameterGroup(RDxCustomParamFolder& group, bool withParameters) override;
   HRESULT SetCustomParameterGroupDeletable(RDxCustomParamFolder& group, bool deletable) override;
   HRESULT SetCustomParameterGroupDisplayName(RDxCustomParamFolder& group, Text name) override;
   HRESULT AddParameterToCustomGroup(RDxScalar& parameter, RDxCustomParamFolder& group) override;
   HRESULT RemoveParameterFromCustomGroup(RDxScalar& parameter,
-                                                 RDxCustomParamFolder& group) override;
+                                         RDxCustomParamFolder& group) override;
 
  private:
   RDxDesignUnit& DesignUnit() const;

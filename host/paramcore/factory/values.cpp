@@ -94,9 +94,9 @@ HRESULT KxParameterFactory::SetValueList(RDxScalar& parameter,
                                          int index) {
   const bool selects = select && index >= 0;
   KX_REQUIRE(!selects || index < std::ssize(values), E_INVALIDARG);
-  KX_REQUIRE(!selects || !(parameter.IsLinkedParameter() ||
-                           parameter.IsFlagOn(RDxScalar::kDrivenFlag)),
-             E_FAIL);
+  KX_REQUIRE(
+      !selects || !(parameter.IsLinkedParameter() || parameter.IsFlagOn(RDxScalar::kDrivenFlag)),
+      E_FAIL);
   return Edit(parameter, [&] {
     parameter.SetValueList(values);
     return selects ? SetExpression(parameter, values[index]) : S_OK;

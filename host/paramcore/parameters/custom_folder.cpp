@@ -18,7 +18,8 @@ void RDxCustomParamFolder::Add(RDxScalar& parameter) {
 }
 
 RDxCustomParamFolder* RDxCustomParamMgr::FindFolder(const std::wstring& privateName) const {
-  const auto found = std::ranges::find(folders_, privateName, &RDxCustomParamFolder::GetPrivateName);
+  const auto found =
+      std::ranges::find(folders_, privateName, &RDxCustomParamFolder::GetPrivateName);
   return found == folders_.end() ? nullptr : *found;
 }
 

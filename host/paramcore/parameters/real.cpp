@@ -30,8 +30,8 @@ double RDxReal::GetValue() const {
 }
 
 HRESULT RDxReal::SetExpression(std::wstring_view text) {
-  const auto expression =
-      RDxExpression::Parse(text, RDxParamUtil::GetUnitContext(GetFragment()), GetFragment(), *unit_);
+  const auto expression = RDxExpression::Parse(text, RDxParamUtil::GetUnitContext(GetFragment()),
+                                               GetFragment(), *unit_);
   const auto value = expression ? ValueOf(*expression) : std::nullopt;
   KX_REQUIRE(value, E_INVALIDARG);
   Assign(*expression, *value);
@@ -70,7 +70,8 @@ HRESULT RDxReal::Compute() {
 void RDxReal::Assign(const RDxExpression& expression, double value) {
   const std::vector<RDxReal*> variables = expression.Variables();
   if (equation_ || !variables.empty()) {
-    equation_.Set(variables.empty() ? nullptr : GetFragment()->CreateHelper<RDxEquation>(variables));
+    equation_.Set(variables.empty() ? nullptr
+                                    : GetFragment()->CreateHelper<RDxEquation>(variables));
   }
   if (auto* format = KxFindAttribute<RDxDimFormatOverrideAttr>(this)) {
     RemoveAttribute(*format);

@@ -24,8 +24,9 @@ bool IsValidEqn(std::wstring_view text, const RDxUnitContext& context, const RDx
     return false;
   }
   result.value = quantity->value;
-  result.unit =
-      quantity->type == unit.BaseType() ? unit : context.CurrentUnitSystem().Instance(quantity->type);
+  result.unit = quantity->type == unit.BaseType()
+                    ? unit
+                    : context.CurrentUnitSystem().Instance(quantity->type);
   return true;
 }
 

@@ -7,8 +7,6 @@
 #include "paramcore/parameters/scalar.h"
 #include "paramcore/parameters/tolerance.h"
 
-
-
 // A number with a unit, given by an expression. Values are in database units.
 // paramcore/parameters/param_util.h makes one as a parameter of a feature or a dimension.
 class KX_HOST_API RDxReal : public RDxScalar {

@@ -9,7 +9,14 @@
 enum class RDxToleranceValueType { kAngular, kLinear };
 
 // What the dimensions of a document show.
-enum class RDxDimensionDisplayMode { kUnset, kValue, kName, kExpression, kTolerance, kPreciseValue };
+enum class RDxDimensionDisplayMode {
+  kUnset,
+  kValue,
+  kName,
+  kExpression,
+  kTolerance,
+  kPreciseValue
+};
 
 // The standard tolerance of the dimensions that have one precision.
 struct KX_HOST_API RDxToleranceSetting {

@@ -46,7 +46,8 @@ KX_HOST_API std::optional<std::wstring> ConvertAndDisplayString(const RDxUnitCon
                                                                 std::wstring_view text);
 
 // The parameters that a well-formed expression names, each once, in the order of first use.
-KX_HOST_API std::optional<std::vector<RDxReal*>> GetDrivingParameters(std::wstring_view text, const RDxUnitContext& context,
+KX_HOST_API std::optional<std::vector<RDxReal*>> GetDrivingParameters(std::wstring_view text,
+                                                                      const RDxUnitContext& context,
                                                                       const RDxFragment* fragment);
 
 // "True" or "False", in any case.

@@ -1,8 +1,8 @@
 #include "core/node_object.h"
 
-#include <memory>
+#include <utility>
 
-#include "core/not_yet_available.h"
+#include "objpaths/pathed_object.h"
 #include "paramcore/object.h"
 
 KxNodeObject::KxNodeObject(KxObject& owner, RSeIDed* node, IKxComponentOccurrence* occurrence)
@@ -15,6 +15,14 @@ HRESULT KxNodeObject::GetObject(KxObjectHandle* result) {
   return S_OK;
 }
 
-HRESULT KxNodeObject::GetPathedObject(FBxPathedObject*) {
-  return KxNotYetAvailable("core");
+HRESULT KxNodeObject::GetPathedObject(FBxPathedObject* result) {
+  KX_CLEAR_OUT(result);
+  auto* node = KxMetaCast<RDxObject>(FindNode());
+  KX_REQUIRE(node, E_FAIL);
+
+  FBxPath path;
+  if (InContext())
+    KX_TRY(Occurrence()->GetPath(&path));
+  *result = FBxPathedObject(RDxFBxObject(node), std::move(path));
+  return S_OK;
 }

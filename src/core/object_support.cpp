@@ -1,7 +1,7 @@
 #include "core/object_support.h"
 
 #include "apikit/database.h"
-#include "core/not_yet_available.h"
+#include "objpaths/pathed_object.h"
 
 HRESULT XObjectSupport::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
@@ -14,7 +14,12 @@ HRESULT XObjectSupport::GetPathedObject(FBxPathedObject* result) {
 
 HRESULT XObjectSupport::GetDatabaseInterface(IUnknown** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("core");
+  FBxPathedObject object;
+  KX_REQUIRE(SUCCEEDED(GetPathedObject(&object)), E_FAIL);
+
+  const CComPtr<IKxDatabase> database = KxQueryDocument<IKxDatabase>(object.Database());
+  KX_REQUIRE(database, E_FAIL);
+  return database.CopyTo(result);
 }
 
 const GUID* XObjectSupport::GetTypeGuid() {

@@ -1,0 +1,81 @@
+#include "core/guard.h"
+
+#include <gmock/gmock.h>
+
+#include <cfenv>
+#include <stdexcept>
+
+#include "basekit/exception.h"
+#include "core/object.h"
+
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+class GuardTest : public testing::Test {
+ protected:
+  GuardTest() { KxInstrumentation::sInstrumentationEnabled = true; }
+
+  ~GuardTest() override {
+    KxInstrumentation::sInstrumentationEnabled = false;
+    KxInstrumentation::TakeRecords();
+    KxAccess::KxInvokeSetting::SetReadPermitted(true);
+    KxUtil::SetUnhandledExceptionVerdict(KxFilterVerdict::kHandle);
+  }
+
+  template <class Exception>
+  HRESULT Throwing() {
+    return KxGuard(*object_, "get_Key", []() -> HRESULT { throw Exception("fault"); });
+  }
+
+  static bool InApiCall() {
+    const bool inCall = KxState::SetInAPICall(false);
+    KxState::SetInAPICall(inCall);
+    return inCall;
+  }
+
+  static KxState::ModuleState* Module() { return KxState::pfnGetThreadState()->module; }
+
+  const CComPtr<KxObject> object_ = KxNew<KxObject>(nullptr);
+};
+
+TEST_F(GuardTest, NestedCallsAreTracedAndRestoreAllButTheRounding) {
+  std::fesetround(FE_UPWARD);
+
+  const HRESULT result = KxGuard(*object_, "outer", [&] {
+    KxGuard(*object_, "inner", [] { return E_NOTIMPL; });
+    return InApiCall() && Module() ? S_FALSE : E_FAIL;
+  });
+
+  EXPECT_EQ(result, S_FALSE);
+  EXPECT_FALSE(InApiCall());
+  EXPECT_EQ(Module(), nullptr);
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+  EXPECT_THAT(KxInstrumentation::TakeRecords(),
+              ElementsAre(FieldsAre(_, "outer", S_OK, true), FieldsAre(_, "inner", S_OK, true),
+                          FieldsAre(_, "inner", E_NOTIMPL, false),
+                          FieldsAre(_, "outer", S_FALSE, false)));
+}
+
+TEST_F(GuardTest, WithoutPermissionNothingRuns) {
+  KxAccess::KxInvokeSetting::SetReadPermitted(false);
+
+  EXPECT_EQ(Throwing<std::logic_error>(), E_FAIL);
+  EXPECT_THAT(KxInstrumentation::TakeRecords(), IsEmpty());
+}
+
+TEST_F(GuardTest, TheFilterThatAcceptsAnExceptionDecidesTheResult) {
+  EXPECT_EQ(Throwing<UTxException>(), E_FAIL);
+  EXPECT_EQ(Throwing<std::logic_error>(), E_UNEXPECTED);
+  EXPECT_EQ(KxUtil::LastFaultingMember(), "get_Key");
+
+  KxUtil::SetUnhandledExceptionVerdict(KxFilterVerdict::kDecline);
+  EXPECT_THROW(Throwing<std::logic_error>(), std::logic_error);
+  EXPECT_FALSE(InApiCall());
+  EXPECT_THAT(KxInstrumentation::TakeRecords().back(), FieldsAre(_, "get_Key", E_FAIL, false));
+}
+
+}  // namespace

@@ -54,10 +54,10 @@ TEST_F(GuardTest, NestedCallsAreTracedAndRestoreAllButTheRounding) {
   EXPECT_FALSE(InApiCall());
   EXPECT_EQ(Module(), nullptr);
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-  EXPECT_THAT(KxInstrumentation::TakeRecords(),
-              ElementsAre(FieldsAre(_, "outer", S_OK, true), FieldsAre(_, "inner", S_OK, true),
-                          FieldsAre(_, "inner", E_NOTIMPL, false),
-                          FieldsAre(_, "outer", S_FALSE, false)));
+  EXPECT_THAT(
+      KxInstrumentation::TakeRecords(),
+      ElementsAre(FieldsAre(_, "outer", S_OK, true), FieldsAre(_, "inner", S_OK, true),
+                  FieldsAre(_, "inner", E_NOTIMPL, false), FieldsAre(_, "outer", S_FALSE, false)));
 }
 
 TEST_F(GuardTest, WithoutPermissionNothingRuns) {

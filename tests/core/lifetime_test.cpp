@@ -32,8 +32,8 @@ class LifetimeTest : public testing::Test {
 };
 
 TEST_F(LifetimeTest, AnObjectInUseIsSharedAndGoesWithItsLastClient) {
-  auto first = root_->inUse.GetOrCreate(1, *root_);
-  auto second = root_->inUse.GetOrCreate(1, *root_);
+  auto first = root_->inUse.GetOrCreate(1, root_.p);
+  auto second = root_->inUse.GetOrCreate(1, root_.p);
   EXPECT_EQ(first.p, second.p);
 
   first.Release();
@@ -44,16 +44,16 @@ TEST_F(LifetimeTest, AnObjectInUseIsSharedAndGoesWithItsLastClient) {
 }
 
 TEST_F(LifetimeTest, AKeptObjectOutlivesItsClientsWithoutHoldingItsOwner) {
-  root_->child.GetOrCreate(*root_)->state = 7;
+  root_->child.GetOrCreate(root_.p)->state = 7;
 
   EXPECT_EQ(root_->PrivateRefCount(), 1U);
-  EXPECT_EQ(root_->child.GetOrCreate(*root_)->state, 7);
+  EXPECT_EQ(root_->child.GetOrCreate(root_.p)->state, 7);
 }
 
 TEST_F(LifetimeTest, OneClientHoldsTheWholeChainOfOwners) {
-  auto leaf = root_->child.GetOrCreate(*root_);
-  leaf = leaf->inUse.GetOrCreate(1, *leaf);
-  leaf = leaf->kept.GetOrCreate(1, *leaf);
+  auto leaf = root_->child.GetOrCreate(root_.p);
+  leaf = leaf->inUse.GetOrCreate(1, leaf.p);
+  leaf = leaf->kept.GetOrCreate(1, leaf.p);
   leaf = KxNew<Family>(leaf.p);
 
   root_.Release();
@@ -63,9 +63,9 @@ TEST_F(LifetimeTest, OneClientHoldsTheWholeChainOfOwners) {
 }
 
 TEST_F(LifetimeTest, AnErasedObjectKeepsItsOwnerAndLeavesItsSuccessorAlone) {
-  auto erased = root_->inUse.GetOrCreate(1, *root_);
+  auto erased = root_->inUse.GetOrCreate(1, root_.p);
   root_->inUse.Erase(1);
-  const auto successor = root_->inUse.GetOrCreate(1, *root_);
+  const auto successor = root_->inUse.GetOrCreate(1, root_.p);
   EXPECT_EQ(root_->PrivateRefCount(), 3U);
 
   erased.Release();
@@ -73,8 +73,8 @@ TEST_F(LifetimeTest, AnErasedObjectKeepsItsOwnerAndLeavesItsSuccessorAlone) {
 }
 
 TEST_F(LifetimeTest, ALeavingObjectMayTakeItsNeighbourWithIt) {
-  auto first = root_->inUse.GetOrCreate(1, *root_);
-  first->sibling = root_->inUse.GetOrCreate(2, *root_);
+  auto first = root_->inUse.GetOrCreate(1, root_.p);
+  first->sibling = root_->inUse.GetOrCreate(2, root_.p);
   root_.Release();
 
   first.Release();

@@ -20,6 +20,9 @@ if(WIN32)
   # Response files would hide the include paths from ccache's rewriting.
   set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
   add_compile_options(-O2 -fno-keep-inline-dllexport -Wa,-mbig-obj)
+  # When it optimises, GCC 12 sees overruns in std::wstring that are not there. The sanitizers of
+  # the other build find the real ones.
+  add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 
   # The library and the host pass C++ types to each other, so they share one runtime.
   foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -9,27 +9,6 @@
 class CCalvoraPvtFactory;
 struct Color;
 
-/// Reads a client's transient point, vector, matrix, box, line, plane or curve. A null argument is
-/// E_INVALIDARG; the answer to an object of another kind differs from member to member.
-template <class Value>
-HRESULT KxReadTransient(IUnknown* argument, Value& value, HRESULT wrongKind = E_FAIL) {
-  KX_REQUIRE(argument, E_INVALIDARG);
-  const CComQIPtr<IKxValue<Value>> source(argument);
-  KX_REQUIRE(source, wrongKind);
-  value = source->GetValue();
-  return S_OK;
-}
-
-/// Likewise reads a vector as a unit vector. A zero vector stays zero.
-template <int N>
-HRESULT KxReadDirection(IUnknown* argument, ZmGeVector<N>& direction, HRESULT wrongKind = E_FAIL) {
-  KX_REQUIRE(argument, E_INVALIDARG);
-  const CComQIPtr<IKxDirection<N>> source(argument);
-  KX_REQUIRE(source, wrongKind);
-  direction = source->GetDirection();
-  return S_OK;
-}
-
 /// Reads a client's colour, which need not be one of the host's.
 HRESULT KxReadColor(Color* color, GKxColor& record);
 

@@ -38,6 +38,15 @@ class KX_HOST_API CKxApplication final : public KxHostObject<HostApplication, IK
   HRESULT NewEdgeCollection(EdgeCollectionEnum kind, EdgeCollection** collection) override;
   HRESULT NewFaceCollection(FaceCollection** collection) override;
   HRESULT NewNameValueMap(NameValueMap** map) override;
+  HRESULT Point(double x, double y, double z, ::Point** point) override;
+  HRESULT Point2d(double x, double y, ::Point2d** point) override;
+  HRESULT Vector(double x, double y, double z, ::Vector** vector) override;
+  HRESULT Vector2d(double x, double y, ::Vector2d** vector) override;
+  HRESULT Matrix(::Point* origin, ::Vector* xAxis, ::Vector* yAxis, ::Matrix** matrix) override;
+  HRESULT Matrix2d(::Point2d* origin, double angle, ::Matrix2d** matrix) override;
+  HRESULT BSplineCurve2d(LONG order, SAFEARRAY* poles, SAFEARRAY* knots, SAFEARRAY* weights,
+                         ::BSplineCurve2d** curve) override;
+  HRESULT Color(BYTE red, BYTE green, BYTE blue, double opacity, ::Color** color) override;
 
   // IKxApplication
   HRESULT FindAddIn(REFCLSID classId, IKxAddIn** addIn) override;

@@ -17,6 +17,7 @@ inline ZmGeNurbCurve2d Parabola() {
 
 /// A spline that swings about the X axis, crossing it at 1, 3 and 5.
 inline ZmGeNurbCurve2d Wave() {
-  return ZmGeInterpolate<2>({{{0, 1}}, {{1, 0}}, {{2, -1}}, {{3, 0}}, {{4, 1}}, {{5, 0}}, {{6, -1}}})
+  return ZmGeInterpolate<2>(
+             {{{0, 1}}, {{1, 0}}, {{2, -1}}, {{3, 0}}, {{4, 1}}, {{5, 0}}, {{6, -1}}})
       .value();
 }

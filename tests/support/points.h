@@ -39,3 +39,8 @@ inline auto IsPoint(double x, double y, double z) {
 inline auto IsPoint(double x, double y) {
   return HasCoordinates(std::vector{x, y});
 }
+
+template <int N>
+auto IsPoint(const ZmGeCoordinates<N>& expected) {
+  return HasCoordinates(CoordinatesOf(expected, N));
+}

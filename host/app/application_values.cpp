@@ -1,0 +1,96 @@
+// The members through which scripts make geometric values and colours.
+
+#include "apikit/color.h"
+#include "apikit/transient/maker.h"
+#include "apikit/transient_values.h"
+#include "app/application.h"
+#include "geomlib/nurb_curve.h"
+#include "geomlib/plane.h"
+#include "idl/geometry.h"
+#include "platform/atl/com_safe_array.h"
+
+namespace {
+
+template <class Value, class Interface>
+HRESULT Make(const Value& value, Interface** result) {
+  const auto maker = KxNew<CKxTransientGeometry>();
+  KX_REQUIRE(maker, E_OUTOFMEMORY);
+  return maker->Create(value, KX_IID_AND_OUT(result));
+}
+
+HRESULT ReadNumbers(SAFEARRAY* array, std::vector<double>& numbers) {
+  KX_REQUIRE(!array || IsSafeArrayVector(array, VT_R8), E_INVALIDARG);
+  const std::span<double> elements = SafeArrayElements<double>(array);
+  numbers.assign(elements.begin(), elements.end());
+  return S_OK;
+}
+
+HRESULT ReadPoles(SAFEARRAY* array, std::vector<ZmGePoint2d>& poles) {
+  std::vector<double> coordinates;
+  KX_TRY(ReadNumbers(array, coordinates));
+  KX_REQUIRE(coordinates.size() % 2 == 0, E_INVALIDARG);
+  for (std::size_t index = 0; index < coordinates.size(); index += 2) {
+    poles.emplace_back(coordinates[index], coordinates[index + 1]);
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxApplication::Point(double x, double y, double z, ::Point** point) {
+  return Make(ZmGePoint3d(x, y, z), point);
+}
+
+HRESULT CKxApplication::Point2d(double x, double y, ::Point2d** point) {
+  return Make(ZmGePoint2d(x, y), point);
+}
+
+HRESULT CKxApplication::Vector(double x, double y, double z, ::Vector** vector) {
+  return Make(ZmGeVector3d(x, y, z), vector);
+}
+
+HRESULT CKxApplication::Vector2d(double x, double y, ::Vector2d** vector) {
+  return Make(ZmGeVector2d(x, y), vector);
+}
+
+HRESULT CKxApplication::Matrix(::Point* origin, ::Vector* xAxis, ::Vector* yAxis,
+                               ::Matrix** matrix) {
+  KX_CLEAR_OUT(matrix);
+  ZmGePoint3d root;
+  ZmGeVector3d x, y;
+  KX_TRY(KxReadTransient(origin, root, E_INVALIDARG));
+  KX_TRY(KxReadTransient(xAxis, x, E_INVALIDARG));
+  KX_TRY(KxReadTransient(yAxis, y, E_INVALIDARG));
+  KX_REQUIRE(!y.isParallelTo(x), E_INVALIDARG);
+
+  const ZmGePlane plane(root, x, y);
+  KX_REQUIRE(plane.isValid(), E_INVALIDARG);
+  return Make(plane.planeToWorld(), matrix);
+}
+
+HRESULT CKxApplication::Matrix2d(::Point2d* origin, double angle, ::Matrix2d** matrix) {
+  KX_CLEAR_OUT(matrix);
+  ZmGePoint2d root;
+  KX_TRY(KxReadTransient(origin, root, E_INVALIDARG));
+  return Make(ZmGeMatrix2d::translation(root.fromOrigin()) * ZmGeMatrix2d::rotation(angle), matrix);
+}
+
+HRESULT CKxApplication::BSplineCurve2d(LONG order, SAFEARRAY* poles, SAFEARRAY* knots,
+                                       SAFEARRAY* weights, ::BSplineCurve2d** curve) {
+  KX_CLEAR_OUT(curve);
+  KX_REQUIRE(order > 1, E_INVALIDARG);
+  ZmGeNurbDefinition<2> definition;
+  definition.degree = order - 1;
+  KX_TRY(ReadPoles(poles, definition.poles));
+  KX_TRY(ReadNumbers(knots, definition.knots));
+  KX_TRY(ReadNumbers(weights, definition.weights));
+  return Make(ZmGeNurbCurve2d(std::move(definition)), curve);
+}
+
+HRESULT CKxApplication::Color(BYTE red, BYTE green, BYTE blue, double opacity, ::Color** color) {
+  KX_CLEAR_OUT(color);
+  const auto made = KxNew<CKxColor>(GKxColor::FromBytes(red, green, blue));
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->put_Opacity(opacity));
+  return KxHandOut(made, color);
+}

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "apikit/enum_position.h"
+#include "apikit/get_value.h"
 #include "apikit/variant_readers.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/text.h"
@@ -11,9 +12,7 @@
 CKxNameValueMap::CKxNameValueMap() = default;
 
 HRESULT CKxNameValueMap::get_Count(LONG* count) {
-  KX_CLEAR_OUT(count);
-  *count = static_cast<LONG>(entries_.size());
-  return S_OK;
+  return KxGetValue(static_cast<LONG>(entries_.size()), count);
 }
 
 HRESULT CKxNameValueMap::get_Item(VARIANT index, VARIANT* value) {

@@ -1,11 +1,10 @@
 #include "apikit/object_collection.h"
 
 #include "apikit/copying_enumerator.h"
+#include "apikit/get_value.h"
 
 HRESULT KxCollectionContents::GetCount(LONG* count) const {
-  KX_CLEAR_OUT(count);
-  *count = static_cast<LONG>(items_.size());
-  return S_OK;
+  return KxGetValue(static_cast<LONG>(items_.size()), count);
 }
 
 HRESULT KxCollectionContents::GetItem(LONG index, IDispatch** item) const {
@@ -61,9 +60,7 @@ CKxEdgeCollection::CKxEdgeCollection(KxCollectionContents contents, EdgeCollecti
     : KxHostCollection(std::move(contents)), kind_(kind) {}
 
 HRESULT CKxEdgeCollection::get_Kind(EdgeCollectionEnum* kind) {
-  KX_CLEAR_OUT(kind);
-  *kind = kind_;
-  return S_OK;
+  return KxGetValue(kind_, kind);
 }
 
 HRESULT CKxEdgeCollection::Clone(IEnumUnknown** result) {
@@ -74,9 +71,7 @@ CKxFaceCollection::CKxFaceCollection(KxCollectionContents contents, FaceCollecti
     : KxHostCollection(std::move(contents)), kind_(kind) {}
 
 HRESULT CKxFaceCollection::get_Kind(FaceCollectionEnum* kind) {
-  KX_CLEAR_OUT(kind);
-  *kind = kind_;
-  return S_OK;
+  return KxGetValue(kind_, kind);
 }
 
 HRESULT CKxFaceCollection::Clone(IEnumUnknown** result) {

@@ -30,23 +30,17 @@ class EventSource final : public XUnknown, public XConnectionPointContainerImpl 
 
 class ConnectionPointTest : public ListTest {
  protected:
-  void SetUp() override { ASSERT_EQ(source_->FindConnectionPoint(kSinkInterface, &point_), S_OK); }
-
-  void TearDown() override {
-    point_ = nullptr;
-    source_ = nullptr;
-    ListTest::TearDown();
-  }
+  void SetUp() override { ASSERT_OK(source_->FindConnectionPoint(kSinkInterface, &point_)); }
 
   DWORD Advise(IUnknown* sink) {
     DWORD cookie = 0;
-    EXPECT_EQ(point_->Advise(sink, &cookie), S_OK);
+    EXPECT_OK(point_->Advise(sink, &cookie));
     return cookie;
   }
 
   std::vector<IUnknown*> Sinks() {
     CComPtr<IEnumConnections> connections;
-    EXPECT_EQ(point_->EnumConnections(&connections), S_OK);
+    EXPECT_OK(point_->EnumConnections(&connections));
     std::vector<IUnknown*> sinks;
     for (CONNECTDATA connection; connections->Next(1, &connection, nullptr) == S_OK;) {
       sinks.push_back(connection.pUnk);
@@ -62,14 +56,14 @@ class ConnectionPointTest : public ListTest {
 TEST_F(ConnectionPointTest, SinksAreListedInOrderAndTheOwnerHearsOfTheFirstAndTheLast) {
   KxEvents::RefreshConnections(kSinkInterface);
   const DWORD cookies[] = {Advise(a_), Advise(b_), Advise(c_)};
-  EXPECT_EQ(point_->Unadvise(cookies[1]), S_OK);
-  EXPECT_EQ(point_->Unadvise(cookies[1]), CONNECT_E_NOCONNECTION);
+  EXPECT_OK(point_->Unadvise(cookies[1]));
+  EXPECT_HR(point_->Unadvise(cookies[1]), CONNECT_E_NOCONNECTION);
   EXPECT_THAT(Sinks(), ElementsAre(a_.p, c_.p));
   EXPECT_EQ(source_->hooks, "+");
 
   KxEvents::RefreshConnections(kSinkInterface);
-  EXPECT_EQ(point_->Unadvise(cookies[0]), S_OK);
-  EXPECT_EQ(point_->Unadvise(cookies[2]), S_OK);
+  EXPECT_OK(point_->Unadvise(cookies[0]));
+  EXPECT_OK(point_->Unadvise(cookies[2]));
   EXPECT_THAT(Sinks(), ElementsAre());
   EXPECT_EQ(source_->hooks, "++-");
 }
@@ -92,14 +86,14 @@ TEST_F(ConnectionPointTest, CookiesDifferAlthoughTheirHashesCollide) {
 TEST_F(ConnectionPointTest, RefusedSinkChangesNothing) {
   Advise(a_);
   DWORD cookie = 7;
-  EXPECT_EQ(point_->Advise(nullptr, &cookie), E_INVALIDARG);
+  EXPECT_HR(point_->Advise(nullptr, &cookie), E_INVALIDARG);
   EXPECT_EQ(cookie, 7u);
-  EXPECT_EQ(point_->Advise(a_, &cookie), CONNECT_E_CANNOTCONNECT);
+  EXPECT_HR(point_->Advise(a_, &cookie), CONNECT_E_CANNOTCONNECT);
   EXPECT_EQ(cookie, 0u);
-  EXPECT_EQ(point_->Advise(source_->Identity(), &cookie), CONNECT_E_CANNOTCONNECT);
+  EXPECT_HR(point_->Advise(source_->Identity(), &cookie), CONNECT_E_CANNOTCONNECT);
 
   KxAccess::KxInvokeSetting::SetReadPermitted(false);
-  EXPECT_EQ(point_->Advise(b_, &cookie), E_FAIL);
+  EXPECT_HR(point_->Advise(b_, &cookie), E_FAIL);
   KxAccess::KxInvokeSetting::SetReadPermitted(true);
   EXPECT_THAT(Sinks(), ElementsAre(a_.p));
 }
@@ -119,15 +113,15 @@ TEST_F(ConnectionPointTest, PointHasItsOwnIdentityAndKeepsItsOwnerAlive) {
   source_ = nullptr;
   EXPECT_FALSE(CComQIPtr<IConnectionPointContainer>(point_));
   CComPtr<IConnectionPointContainer> container;
-  ASSERT_EQ(point_->GetConnectionPointContainer(&container), S_OK);
+  ASSERT_OK(point_->GetConnectionPointContainer(&container));
   EXPECT_FALSE(point_.IsEqualObject(container));
 
   CComPtr<IEnumConnectionPoints> points;
   CComPtr<IConnectionPoint> found;
-  ASSERT_EQ(container->EnumConnectionPoints(&points), S_OK);
-  ASSERT_EQ(points->Next(1, &found, nullptr), S_OK);
+  ASSERT_OK(container->EnumConnectionPoints(&points));
+  ASSERT_OK(points->Next(1, &found, nullptr));
   EXPECT_EQ(found.p, point_.p);
-  EXPECT_EQ(container->FindConnectionPoint(IidOf<IUnknown>(), &found), CONNECT_E_NOCONNECTION);
+  EXPECT_HR(container->FindConnectionPoint(IidOf<IUnknown>(), &found), CONNECT_E_NOCONNECTION);
 }
 
 }  // namespace

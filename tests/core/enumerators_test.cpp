@@ -1,12 +1,10 @@
+#include "apikit/topology_markers.h"
+#include "apikit/typed_enumerations.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/enumerators/named_enumerator.h"
 #include "core/enumerators/objects_enumerator.h"
-
-#include "apikit/topology_markers.h"
-#include "apikit/typed_enumerations.h"
 #include "list_test.h"
-#include "platform/atl/com_bstr.h"
 
 namespace {
 
@@ -20,7 +18,7 @@ constexpr VARTYPE kInvalidType = 0x0FFE;
 Seen Rest(IEnumUnknown* enumerator) {
   std::array<CComPtr<IUnknown>, 5> items;
   ULONG fetched = 99;
-  EXPECT_EQ(enumerator->Next(items.size(), &items[0], &fetched), S_FALSE);
+  EXPECT_HR(enumerator->Next(items.size(), &items[0], &fetched), S_FALSE);
   Seen seen;
   for (ULONG index = 0; index < fetched; ++index) {
     seen.push_back(CComQIPtr<IDispatch>(items[index]));
@@ -39,7 +37,7 @@ Seen Rest(IEnumVARIANT* enumerator) {
 template <class Enumeration>
 Seen RestOfClone(Enumeration* enumerator) {
   CComPtr<Enumeration> clone;
-  EXPECT_EQ(enumerator->Clone(&clone), S_OK);
+  EXPECT_OK(enumerator->Clone(&clone));
   return Rest(clone.p);
 }
 
@@ -47,28 +45,28 @@ class EnumeratorsTest : public ListTest {
  protected:
   static CComPtr<ObjectsEnumerator> ListOf(const KxObjectList& items) {
     CComPtr<ObjectsEnumerator> list;
-    EXPECT_EQ(KxCreate<CKxObjectsEnumerator>(&list, items), S_OK);
+    EXPECT_OK(KxCreate<CKxObjectsEnumerator>(&list, items));
     return list;
   }
 
   template <class List>
   static CComPtr<IEnumVARIANT> ForEach(const List& list) {
     CComPtr<IUnknown> enumerator;
-    EXPECT_EQ(list->get__NewEnum(&enumerator), S_OK);
+    EXPECT_OK(list->get__NewEnum(&enumerator));
     return CComQIPtr<IEnumVARIANT>(enumerator);
   }
 
   template <class Enumeration>
   void ExpectToMoveOverThreeItems(Enumeration* enumerator) {
-    EXPECT_EQ(enumerator->Skip(1), S_OK);
+    EXPECT_OK(enumerator->Skip(1));
     EXPECT_THAT(RestOfClone(enumerator), ElementsAre(b_.p, c_.p));
-    EXPECT_EQ(enumerator->Skip(2), S_OK);
+    EXPECT_OK(enumerator->Skip(2));
     EXPECT_THAT(RestOfClone(enumerator), IsEmpty());
-    EXPECT_EQ(enumerator->Reset(), S_OK);
+    EXPECT_OK(enumerator->Reset());
     EXPECT_THAT(Rest(enumerator), ElementsAre(a_.p, b_.p, c_.p));
-    EXPECT_EQ(enumerator->Reset(), S_OK);
-    EXPECT_EQ(enumerator->Skip(1), S_OK);
-    EXPECT_EQ(enumerator->Skip(0xFFFFFFFF), S_FALSE);
+    EXPECT_OK(enumerator->Reset());
+    EXPECT_OK(enumerator->Skip(1));
+    EXPECT_HR(enumerator->Skip(0xFFFFFFFF), S_FALSE);
     EXPECT_THAT(Rest(enumerator), IsEmpty());
   }
 };
@@ -81,41 +79,20 @@ TEST_F(EnumeratorsTest, EveryKindSkipsResetsAndClonesAlike) {
 }
 
 TEST_F(EnumeratorsTest, ScriptsCountIndexAndWalkAList) {
-  const CComQIPtr<IDispatch> list = ListOf({a_, b_, c_});
-  CComVariant result;
-  EXCEPINFO exception{};
-  const auto get = [&](DISPID member, std::vector<CComVariant> arguments) {
-    DISPPARAMS parameters{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
-    result.Clear();
-    return list->Invoke(member, IID_NULL, 0, DISPATCH_PROPERTYGET | DISPATCH_METHOD, &parameters,
-                        &result, &exception, nullptr);
-  };
-  const auto idOf = [&](CComBSTR name) {
-    DISPID id = DISPID_UNKNOWN;
-    EXPECT_EQ(list->GetIDsOfNames(IID_NULL, &name.m_str, 1, 0, &id), S_OK);
-    return id;
-  };
-
-  ASSERT_EQ(get(idOf(L"Count"), {}), S_OK);
-  EXPECT_EQ(result.lVal, 3);
-  ASSERT_EQ(get(idOf(L"Type"), {}), S_OK);
-  EXPECT_EQ(result.lVal, 0x7F000012);
-  ASSERT_EQ(get(DISPID_VALUE, {2}), S_OK);
-  EXPECT_EQ(result.pdispVal, b_.p);
-  ASSERT_EQ(get(DISPID_NEWENUM, {}), S_OK);
-  EXPECT_THAT(Rest(CComQIPtr<IEnumVARIANT>(result.punkVal).p), ElementsAre(a_.p, b_.p, c_.p));
-
-  EXPECT_EQ(get(DISPID_VALUE, {4}), DISP_E_EXCEPTION);
-  EXPECT_EQ(exception.scode, E_INVALIDARG);
-  CComBSTR().Attach(exception.bstrSource);
-  CComBSTR().Attach(exception.bstrDescription);
+  const Late list(ListOf({a_, b_, c_}));
+  EXPECT_EQ(list(L"Count").Integer(), 3);
+  EXPECT_EQ(list(L"Type").Integer(), 0x7F000012);
+  EXPECT_EQ(list(L"Item", 2).Object(), b_);
+  EXPECT_HR(list(L"Item", 4).Result(), E_INVALIDARG);
+  const auto enumerator = As<IEnumVARIANT>(list(L"_NewEnum").Value().punkVal);
+  EXPECT_THAT(Rest(enumerator.p), ElementsAre(a_.p, b_.p, c_.p));
 }
 
 TEST_F(EnumeratorsTest, NullItemKeepsItsPlace) {
   const auto list = ListOf({nullptr, a_});
   CComPtr<IDispatch> item;
-  EXPECT_EQ(list->get_Item(1, &item), S_FALSE);
-  EXPECT_EQ(list->get_Item(0, &item), E_INVALIDARG);
+  EXPECT_HR(list->get_Item(1, &item), S_FALSE);
+  EXPECT_HR(list->get_Item(0, &item), E_INVALIDARG);
   EXPECT_THAT(Rest(CComQIPtr<IEnumUnknown>(list).p), ElementsAre(nullptr, a_.p));
   EXPECT_THAT(Rest(ForEach(list).p), ElementsAre(nullptr, a_.p));
 }
@@ -124,22 +101,22 @@ TEST_F(EnumeratorsTest, EachKindHasItsOwnErrorForBadArguments) {
   const auto list = ListOf({a_, b_});
   const CComQIPtr<IEnumUnknown> snapshot(list);
   IUnknown* objects[2];
-  EXPECT_EQ(snapshot->Next(1, nullptr, nullptr), E_INVALIDARG);
-  EXPECT_EQ(snapshot->Next(2, objects, nullptr), E_INVALIDARG);
-  EXPECT_EQ(snapshot->Clone(nullptr), E_INVALIDARG);
+  EXPECT_HR(snapshot->Next(1, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_HR(snapshot->Next(2, objects, nullptr), E_INVALIDARG);
+  EXPECT_HR(snapshot->Clone(nullptr), E_INVALIDARG);
 
   const auto copying = ForEach(list);
   VARIANT values[2];
-  EXPECT_EQ(copying->Next(1, nullptr, nullptr), E_POINTER);
-  EXPECT_EQ(copying->Next(2, values, nullptr), E_POINTER);
-  EXPECT_EQ(copying->Clone(nullptr), E_POINTER);
+  EXPECT_HR(copying->Next(1, nullptr, nullptr), E_POINTER);
+  EXPECT_HR(copying->Next(2, values, nullptr), E_POINTER);
+  EXPECT_HR(copying->Clone(nullptr), E_POINTER);
 }
 
 TEST_F(EnumeratorsTest, ValueThatCannotBeCopiedLeavesNoEnumerator) {
   std::vector<CComVariant> values{a_, CComVariant()};
   values[1].vt = kInvalidType;
   CComPtr<IUnknown> enumerator;
-  EXPECT_EQ(KxMakeVariantEnumerator(values, &enumerator), DISP_E_BADVARTYPE);
+  EXPECT_HR(KxMakeVariantEnumerator(values, &enumerator), DISP_E_BADVARTYPE);
   EXPECT_FALSE(enumerator);
   values[1].vt = VT_EMPTY;
 }
@@ -147,17 +124,17 @@ TEST_F(EnumeratorsTest, ValueThatCannotBeCopiedLeavesNoEnumerator) {
 TEST_F(EnumeratorsTest, TypedListStopsAtAnItemOfAnotherKind) {
   const CComPtr<IKxFace> face = KxNew<KxHostObject<IKxFace>>();
   CComPtr<Faces> list;
-  ASSERT_EQ(KxCreateFacesEnum({face, a_, face}, &list), S_OK);
+  ASSERT_OK(KxCreateFacesEnum({face, a_, face}, &list));
   EXPECT_FALSE(CComQIPtr<IEnumUnknown>(list));
 
   const CComQIPtr<IKxEnumFaces> faces(list);
   std::array<CComPtr<IKxFace>, 3> items;
   ULONG fetched = 0;
-  EXPECT_EQ(faces->Next(3, &items[0], &fetched), E_NOINTERFACE);
+  EXPECT_HR(faces->Next(3, &items[0], &fetched), E_NOINTERFACE);
   EXPECT_FALSE(items[0]);
-  EXPECT_EQ(faces->Next(1, &items[0], nullptr), E_NOINTERFACE);
-  EXPECT_EQ(faces->Skip(1), S_OK);
-  EXPECT_EQ(faces->Next(1, &items[0], nullptr), S_OK);
+  EXPECT_HR(faces->Next(1, &items[0], nullptr), E_NOINTERFACE);
+  EXPECT_OK(faces->Skip(1));
+  EXPECT_OK(faces->Next(1, &items[0], nullptr));
   EXPECT_EQ(items[0].p, face.p);
 }
 
@@ -169,7 +146,7 @@ TEST_F(EnumeratorsTest, NamedListIsInDictionaryOrderAndItsCloneKnowsTheNames) {
   EXPECT_THAT(Rest(ForEach(exact).p), ElementsAre(a_.p, b_.p, c_.p));
 
   CComPtr<IEnumUnknown> clone;
-  ASSERT_EQ(exact->Clone(&clone), S_OK);
+  ASSERT_OK(exact->Clone(&clone));
   const auto find = [](IEnumUnknown* list, const CComVariant& index) {
     CComPtr<IDispatch> item;
     const HRESULT result = static_cast<Named*>(list)->get_Item(index, &item);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/atl/com_bstr.h"
+#include "support/results.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(SafeArrayTest, OwnArrayIsMadeFromItsItemsAndIsNeverEmpty) {
   EXPECT_THAT(ValuesOf(array), ElementsAre(1.0, 7.0));
 
   CKxDoubleSafeArray received;
-  ASSERT_EQ(array.CopyTo(received.Receive()), S_OK);
+  ASSERT_OK(array.CopyTo(received.Receive()));
   EXPECT_EQ(*received.ElementAt(1), 7.0);
 
   array.Attach(CKxDoubleSafeArray().Detach());
@@ -33,16 +34,16 @@ TEST(SafeArrayTest, ClientArrayGrowsFromItsLowerBoundAndNeverShrinks) {
   SAFEARRAYBOUND bound{1, 4};
   array.Attach(SafeArrayCreate(VT_I4, 1, &bound));
 
-  EXPECT_EQ(CKxLongSafeArray(array.m_psa).SetElements({1, 2, 3}), S_FALSE);
-  EXPECT_EQ(CKxLongSafeArray(array.m_psa).SetElements({8, 9}), S_OK);
+  EXPECT_HR(CKxLongSafeArray(array.m_psa).SetElements({1, 2, 3}), S_FALSE);
+  EXPECT_OK(CKxLongSafeArray(array.m_psa).SetElements({8, 9}));
   EXPECT_THAT(ValuesOf(array), ElementsAre(8, 9, 3));
   EXPECT_EQ(array.m_psa->rgsabound[0].lLbound, 4);
 }
 
 TEST(SafeArrayTest, ClientWithoutAnArrayGetsOneThatOwnsItsTexts) {
   CComSafeArray<BSTR> array;
-  EXPECT_EQ(CKxBstrSafeArray(array.m_psa).SetElements({L"one", L"two"}), S_FALSE);
-  EXPECT_EQ(CKxBstrSafeArray(array.m_psa).SetElements({L"three"}), S_OK);
+  EXPECT_HR(CKxBstrSafeArray(array.m_psa).SetElements({L"one", L"two"}), S_FALSE);
+  EXPECT_OK(CKxBstrSafeArray(array.m_psa).SetElements({L"three"}));
   ASSERT_EQ(array.GetCount(), 2u);
   EXPECT_EQ(BstrView(array[0]), L"three");
   EXPECT_EQ(BstrView(array[1]), L"two");
@@ -50,14 +51,14 @@ TEST(SafeArrayTest, ClientWithoutAnArrayGetsOneThatOwnsItsTexts) {
 
 TEST(SafeArrayTest, ArrayOfAnotherTypeOrShapeIsRefusedUntouched) {
   CComSafeArray<float> sameSize(1);
-  EXPECT_EQ(CKxLongSafeArray(sameSize.m_psa).SetElements({1, 2}), E_INVALIDARG);
-  EXPECT_EQ(CKxDoubleSafeArray(sameSize.m_psa).Lock(), E_INVALIDARG);
+  EXPECT_HR(CKxLongSafeArray(sameSize.m_psa).SetElements({1, 2}), E_INVALIDARG);
+  EXPECT_HR(CKxDoubleSafeArray(sameSize.m_psa).Lock(), E_INVALIDARG);
   EXPECT_THAT(ValuesOf(sameSize), ElementsAre(0.0f));
 
   SAFEARRAYBOUND bounds[] = {{1, 0}, {1, 0}};
   CComSafeArray<BYTE> square;
   square.Attach(SafeArrayCreate(VT_UI1, 2, bounds));
-  EXPECT_EQ(CKxByteSafeArray(square.m_psa).SetElements({1, 2}), E_INVALIDARG);
+  EXPECT_HR(CKxByteSafeArray(square.m_psa).SetElements({1, 2}), E_INVALIDARG);
 }
 
 }  // namespace

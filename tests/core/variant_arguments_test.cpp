@@ -41,7 +41,7 @@ TEST_F(VariantArgumentsTest, NumberOrTextIsReadThroughAnyReferences) {
     std::wstring text = L"stale";
     double number = -1;
     bool isText = false;
-    EXPECT_EQ(KxUtil::GetStringOrDouble(ReferenceTo(&inner), text, number, isText), test.result);
+    EXPECT_HR(KxUtil::GetStringOrDouble(ReferenceTo(&inner), text, number, isText), test.result);
     EXPECT_EQ(number, test.number);
     EXPECT_EQ(text, test.text);
     EXPECT_EQ(isText, !text.empty());
@@ -52,26 +52,26 @@ TEST_F(VariantArgumentsTest, ReferenceToNothingOrToItselfIsRefused) {
   VARIANT ring{};
   ring = ReferenceTo(&ring);
   LONG number = 0;
-  EXPECT_EQ(KxReadOptional(ring, number), E_INVALIDARG);
-  EXPECT_EQ(KxReadOptional(ReferenceTo(nullptr), number), E_INVALIDARG);
+  EXPECT_HR(KxReadOptional(ring, number), E_INVALIDARG);
+  EXPECT_HR(KxReadOptional(ReferenceTo(nullptr), number), E_INVALIDARG);
 }
 
 TEST_F(VariantArgumentsTest, OptionalArgumentKeepsItsDefaultAndRequiredOneInsists) {
   bool flag = true;
-  EXPECT_EQ(KxReadOptional(CComVariant::Missing(), flag), S_OK);
+  EXPECT_OK(KxReadOptional(CComVariant::Missing(), flag));
   EXPECT_TRUE(flag);
-  EXPECT_EQ(KxReadOptional(CComVariant(0), flag), S_OK);
+  EXPECT_OK(KxReadOptional(CComVariant(0), flag));
   EXPECT_FALSE(flag);
-  EXPECT_EQ(KxReadRequired(CComVariant(), flag), E_INVALIDARG);
+  EXPECT_HR(KxReadRequired(CComVariant(), flag), E_INVALIDARG);
 
   const CComVariant nothing(static_cast<IDispatch*>(nullptr));
   CComPtr<ObjectCollection> collection;
   CComPtr<NameValueMap> map;
-  EXPECT_EQ(KxReadOptional(nothing, collection), S_OK);
-  EXPECT_EQ(KxReadRequired(nothing, collection), E_INVALIDARG);
-  EXPECT_EQ(KxReadOptional(CComVariant(1), collection), DISP_E_TYPEMISMATCH);
-  EXPECT_EQ(KxReadOptional(CComVariant(a_), map), E_INVALIDARG);
-  EXPECT_EQ(KxReadRequired(CComVariant(a_), collection), S_OK);
+  EXPECT_OK(KxReadOptional(nothing, collection));
+  EXPECT_HR(KxReadRequired(nothing, collection), E_INVALIDARG);
+  EXPECT_HR(KxReadOptional(CComVariant(1), collection), DISP_E_TYPEMISMATCH);
+  EXPECT_HR(KxReadOptional(CComVariant(a_), map), E_INVALIDARG);
+  EXPECT_OK(KxReadRequired(CComVariant(a_), collection));
   EXPECT_TRUE(collection.IsEqualObject(a_));
 }
 
@@ -79,26 +79,26 @@ TEST_F(VariantArgumentsTest, OptionsAreReadFromAMapByName) {
   const CComPtr<NameValueMap> options = KxNew<CKxNameValueMap>();
   {
     CComVariant variable(L"Folded");
-    ASSERT_EQ(options->Add(CComBSTR(L"State"), ReferenceTo(&variable)), S_OK);
+    ASSERT_OK(options->Add(CComBSTR(L"State"), ReferenceTo(&variable)));
   }
-  ASSERT_EQ(options->Add(CComBSTR(L"All"), CComVariant(false)), S_OK);
-  ASSERT_EQ(options->Add(CComBSTR(L"ALL"), CComVariant(true)), S_OK);
+  ASSERT_OK(options->Add(CComBSTR(L"All"), CComVariant(false)));
+  ASSERT_OK(options->Add(CComBSTR(L"ALL"), CComVariant(true)));
   const auto map = KxNameValueMapUtil::MapFromVariant(CComVariant(options));
 
   std::wstring state;
   bool all = false;
-  EXPECT_EQ(KxNameValueMapUtil::GetValue(map, L"State", state), S_OK);
+  EXPECT_OK(KxNameValueMapUtil::GetValue(map, L"State", state));
   EXPECT_EQ(state, L"Folded");
-  EXPECT_EQ(KxNameValueMapUtil::GetValue(map, L"All", all), S_OK);
-  EXPECT_EQ(KxNameValueMapUtil::GetValue(map, L"State", all), DISP_E_TYPEMISMATCH);
-  EXPECT_EQ(KxNameValueMapUtil::GetValue(map, L"Absent", all), E_INVALIDARG);
+  EXPECT_OK(KxNameValueMapUtil::GetValue(map, L"All", all));
+  EXPECT_HR(KxNameValueMapUtil::GetValue(map, L"State", all), DISP_E_TYPEMISMATCH);
+  EXPECT_HR(KxNameValueMapUtil::GetValue(map, L"Absent", all), E_INVALIDARG);
   EXPECT_TRUE(all);
 
   CComBSTR name;
-  ASSERT_EQ(map->Remove(CComVariant(1)), S_OK);
-  EXPECT_EQ(map->get_Name(1, &name), S_OK);
+  ASSERT_OK(map->Remove(CComVariant(1)));
+  EXPECT_OK(map->get_Name(1, &name));
   EXPECT_EQ(name.View(), L"All");
-  EXPECT_EQ(map->get_Name(2, &name), E_INVALIDARG);
+  EXPECT_HR(map->get_Name(2, &name), E_INVALIDARG);
 }
 
 }  // namespace

@@ -81,9 +81,9 @@ start_wine() {
 
 # Makes Calvora.Host known in the prefix.
 register_host() {
-  local stamp=$WINEPREFIX/host_registered
-  [[ $stamp -nt $windows_bin/calvora_host.dll ]] && return
-  wine regsvr32 /s "Z:$windows_bin/calvora_host.dll" </dev/null &>/dev/null ||
-    fail "calvora_host.dll could not be registered"
+  local stamp=$WINEPREFIX/host_registered host=$windows_bin/calvora_host.dll
+  [[ $stamp -nt $host ]] && return
+  # Only a path with backslashes makes Wine look for the C++ runtime next to the DLL.
+  quietly wine regsvr32 /s "Z:${host//\//\\}" </dev/null || fail "$host could not be registered"
   touch "$stamp"
 }

@@ -1,6 +1,5 @@
 #include "geomlib/conic_arc.h"
 
-#include "geomlib/ellip_arc.h"
 #include "numerics.h"
 
 namespace {
@@ -104,5 +103,3 @@ void ZmGeConicArc<N>::trimTo(const ZmGeInterval& piece) {
 
 template class ZmGeConicArc<2>;
 template class ZmGeConicArc<3>;
-template class ZmGeEllipArc<2>;
-template class ZmGeEllipArc<3>;

@@ -7,7 +7,7 @@
 
 namespace {
 
-/// A gentle piece of a curve, with a box that is sure to hold it.
+// A gentle piece of a curve, with a box that is sure to hold it.
 struct Piece {
   ZmGeInterval params;
   ZmGeLineSeg2d chord;
@@ -27,7 +27,7 @@ std::vector<Piece> PiecesOf(const ZmGeCurve2d& curve, double margin) {
   return pieces;
 }
 
-/// Gathers the points that two curves share.
+// Gathers the points that two curves share.
 class CrossingFinder {
  public:
   CrossingFinder(const ZmGeCurve2d& first, const ZmGeCurve2d& second, double tolerance)

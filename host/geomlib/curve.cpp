@@ -96,7 +96,5 @@ std::vector<ZmGePoint<N>> ZmGeCurve<N>::samplePoints(int stepCount) const {
   return points;
 }
 
-template class ZmGeEntity<2>;
-template class ZmGeEntity<3>;
 template class ZmGeCurve<2>;
 template class ZmGeCurve<3>;

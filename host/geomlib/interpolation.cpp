@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kCubic = 3;
 
-/// The stretch of a fitted curve from one point to the next.
+// The stretch of a fitted curve from one point to the next.
 template <int N>
 struct Span {
   ZmGeVector<N> chord;

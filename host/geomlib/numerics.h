@@ -5,7 +5,7 @@
 
 #include "geomlib/curve.h"
 
-/// More halvings than this cannot narrow an interval of doubles.
+// More halvings than this cannot narrow an interval of doubles.
 inline constexpr int kMostHalvings = 60;
 
 inline void AppendEqualPieces(const ZmGeInterval& whole, int count,
@@ -15,7 +15,7 @@ inline void AppendEqualPieces(const ZmGeInterval& whole, int count,
   }
 }
 
-/// Where a function that is negative at just one end of an interval passes through zero.
+// Where a function that is negative at just one end of an interval passes through zero.
 template <class Function>
 double FindSignChange(ZmGeInterval interval, Function function) {
   const bool startsNegative = function(interval.lower) < 0;
@@ -26,7 +26,7 @@ double FindSignChange(ZmGeInterval interval, Function function) {
   return interval.middle();
 }
 
-/// Gauss-Legendre quadrature on eight points, which is exact for polynomials up to degree 15.
+// Gauss-Legendre quadrature on eight points, which is exact for polynomials up to degree 15.
 template <class Function>
 auto Integrate(const ZmGeInterval& interval, Function function) {
   struct Node {

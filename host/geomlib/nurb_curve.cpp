@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kGentlePiecesPerBend = 4;
 
-/// A pole in homogeneous coordinates, where rational curves blend like plain ones.
+// A pole in homogeneous coordinates, where rational curves blend like plain ones.
 template <int N>
 struct WeightedPole {
   ZmGeVector<N> scaled;

@@ -9,13 +9,13 @@
 class CCalvoraPvtFactory;
 struct Color;
 
-/// Reads a client's colour, which need not be one of the host's.
+// Reads a client's colour, which need not be one of the host's.
 HRESULT KxReadColor(Color* color, GKxColor& record);
 
-/// Null when there is no factory, or the host cannot make the object.
+// Null when there is no factory, or the host cannot make the object.
 _IKxTransientGeometry* KxTransientGeometryOf(CCalvoraPvtFactory* factory);
 
-/// Hands a geometric value to a client. E_FAIL without a factory.
+// Hands a geometric value to a client. E_FAIL without a factory.
 template <class Value, class Interface>
 HRESULT KxMakeTransient(CCalvoraPvtFactory* factory, const Value& value, Interface** result) {
   KX_CLEAR_OUT(result);

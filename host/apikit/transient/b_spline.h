@@ -3,7 +3,7 @@
 #include "curve.h"
 #include "geomlib/nurb_curve.h"
 
-/// A transient B-spline. Poles, weights and knots count from 1.
+// A transient B-spline. Poles, weights and knots count from 1.
 template <int N>
 class CKxBSplineCurve final
     : public CKxCurve<N, ByDimension<N, BSplineCurve2d, BSplineCurve3d>, ZmGeNurbCurve<N>> {

@@ -3,7 +3,7 @@
 #include "entity.h"
 #include "geomlib/curve.h"
 
-/// A transient box along the axes.
+// A transient box along the axes.
 template <int N>
 class CKxBox final : public CKxTransientEntity<N, ByDimension<N, Box2d, Box>, ZmGeBoundBlock<N>> {
  public:

@@ -7,7 +7,7 @@
 // One class serves a full curve and its arcs, in a sketch and in space. A member that is not marked
 // `override` belongs to only some of those interfaces.
 
-/// What transient circles, ellipses and their arcs share.
+// What transient circles, ellipses and their arcs share.
 template <int N, class Interface, class Value>
 class CKxConic : public CKxCurve<N, Interface, Value> {
  public:
@@ -30,7 +30,7 @@ class CKxConic : public CKxCurve<N, Interface, Value> {
   }
 };
 
-/// A transient circle or circular arc.
+// A transient circle or circular arc.
 template <int N, class Interface>
 class CKxCircular final : public CKxConic<N, Interface, ZmGeCircArc<N>> {
  public:
@@ -46,7 +46,7 @@ class CKxCircular final : public CKxConic<N, Interface, ZmGeCircArc<N>> {
   }
 };
 
-/// A transient ellipse or elliptical arc.
+// A transient ellipse or elliptical arc.
 template <int N, class Interface>
 class CKxElliptical final : public CKxConic<N, Interface, ZmGeEllipArc<N>> {
  public:

@@ -3,7 +3,7 @@
 #include "geomlib/point.h"
 #include "transient_object.h"
 
-/// A transient point or vector, whose coordinates clients can read.
+// A transient point or vector, whose coordinates clients can read.
 template <class Interface, class Value, class... Others>
 class CKxCoordinates : public CKxTransient<Interface, Value, Others...> {
  public:
@@ -18,7 +18,7 @@ class CKxCoordinates : public CKxTransient<Interface, Value, Others...> {
 template <int N>
 using CKxPoint = CKxCoordinates<PointOf<N>, ZmGePoint<N>>;
 
-/// A transient vector. Any but a zero one will do where a direction is wanted.
+// A transient vector. Any but a zero one will do where a direction is wanted.
 template <int N, class Interface = VectorOf<N>>
 class CKxVector final : public CKxCoordinates<Interface, ZmGeVector<N>, IKxDirection<N>> {
  public:

@@ -4,7 +4,7 @@
 #include "geomlib/line_seg.h"
 #include "geomlib/projection.h"
 
-/// What every transient curve answers.
+// What every transient curve answers.
 template <int N, class Interface, class Value>
 class CKxCurve : public CKxTransientEntity<N, Interface, Value> {
  public:
@@ -27,7 +27,7 @@ class CKxCurve : public CKxTransientEntity<N, Interface, Value> {
   }
 };
 
-/// A transient straight curve.
+// A transient straight curve.
 template <int N>
 class CKxLineSegment final
     : public CKxCurve<N, ByDimension<N, LineSegment2d, LineSegment>, ZmGeLineSeg<N>> {

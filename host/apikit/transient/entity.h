@@ -3,7 +3,7 @@
 #include "coordinates.h"
 #include "geomlib/matrix.h"
 
-/// A transient box or curve, which the library can move.
+// A transient box or curve, which the library can move.
 template <int N, class Interface, class Value>
 class CKxTransientEntity : public CKxTransient<Interface, Value, IKxGeometryEntity> {
  public:

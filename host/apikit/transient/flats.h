@@ -3,7 +3,7 @@
 #include "coordinates.h"
 #include "geomlib/plane.h"
 
-/// A transient line without ends.
+// A transient line without ends.
 class CKxLine final : public CKxTransient<Line, ZmGeLine3d> {
  public:
   using CKxTransient::CKxTransient;
@@ -14,7 +14,7 @@ class CKxLine final : public CKxTransient<Line, ZmGeLine3d> {
   }
 };
 
-/// A transient plane.
+// A transient plane.
 class CKxPlane final : public CKxTransient<Plane, ZmGePlane> {
  public:
   using CKxTransient::CKxTransient;

@@ -3,7 +3,7 @@
 #include "apikit/host_object.h"
 #include "apikit/transient_geometry.h"
 
-/// The transient-geometry object. It keeps nothing, so one serves as well as another.
+// The transient-geometry object. It keeps nothing, so one serves as well as another.
 class CKxTransientGeometry final : public KxHostObject<_IKxTransientGeometry> {
  public:
   HRESULT Create(const ZmGePoint3d& point, REFIID iid, void** result) override;

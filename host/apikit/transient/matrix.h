@@ -3,7 +3,7 @@
 #include "coordinates.h"
 #include "geomlib/matrix.h"
 
-/// A transient transformation.
+// A transient transformation.
 template <int N>
 class CKxMatrix final : public CKxTransient<ByDimension<N, Matrix2d, Matrix>, ZmGeMatrix<N>> {
  public:

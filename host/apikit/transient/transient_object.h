@@ -7,7 +7,7 @@
 #include "apikit/transient_values.h"
 #include "idl/geometry.h"
 
-/// Chooses between the interface of a thing in a sketch and that of the same thing in space.
+// Chooses between the interface of a thing in a sketch and that of the same thing in space.
 template <int N, class InSketch, class InSpace>
 using ByDimension = std::conditional_t<N == 2, InSketch, InSpace>;
 
@@ -18,7 +18,7 @@ using VectorOf = ByDimension<N, Vector2d, Vector>;
 template <int N>
 using UnitVectorOf = ByDimension<N, UnitVector2d, UnitVector>;
 
-/// An object that is nothing but a geometric value.
+// An object that is nothing but a geometric value.
 template <class Interface, class Value, class... Others>
 class CKxTransient : public KxHostObject<Interface, IKxValue<Value>, Others...> {
  public:

@@ -4,7 +4,7 @@
 #include "apikit/host_object.h"
 #include "idl/color.h"
 
-/// A colour as clients see it.
+// A colour as clients see it.
 class KX_HOST_API CKxColor final : public KxHostObject<Color> {
  public:
   explicit CKxColor(const GKxColor& record, ColorSourceTypeEnum source = kExplicitColorSource);

@@ -2,11 +2,11 @@
 
 #include "platform/com.h"
 
-/// A colour as the model keeps it, each component from 0 to 1.
+// A colour as the model keeps it, each component from 0 to 1.
 struct GKxColor {
   static constexpr double kFullByte = 255;
 
-  /// Markers that stand where a colour would: for none, and for one that the host chooses.
+  // Markers that stand where a colour would: for none, and for one that the host chooses.
   static const GKxColor notAColor;
   static const GKxColor specialColor2;
 

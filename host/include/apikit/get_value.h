@@ -4,7 +4,7 @@
 
 #include "apikit/early_return.h"
 
-/// The body of a getter that hands out a plain value.
+// The body of a getter that hands out a plain value.
 template <class Value>
 HRESULT KxGetValue(std::type_identity_t<Value> value, Value* result) {
   KX_REQUIRE(result, E_INVALIDARG);

@@ -8,14 +8,14 @@
 #include "platform/com.h"
 #include "platform/interface_id.h"
 
-/// How a transient object gives up the value that it holds. A full circle or ellipse and an arc of
-/// it hold the same kind of value.
+// How a transient object gives up the value that it holds. A full circle or ellipse and an arc of
+// it hold the same kind of value.
 template <class Value>
 struct IKxValue : IUnknown {
   virtual Value GetValue() const = 0;
 };
 
-/// A transient vector as a unit vector; a zero vector stays zero.
+// A transient vector as a unit vector; a zero vector stays zero.
 template <int N>
 struct IKxDirection : IUnknown {
   virtual ZmGeVector<N> GetDirection() const = 0;
@@ -44,16 +44,16 @@ KX_IDENTIFY_INTERFACE(IKxDirection<2>, IUnknown, "CB69F162-558E-11D3-B793-0060B0
 
 KX_DECLARE_INTERFACE(IKxGeometryEntity, IUnknown, "106D587A-424C-11D4-B7AB-0060B0F159EF");
 
-/// A transient box or curve as a thing in space; one of a sketch lies in the XY plane.
+// A transient box or curve as a thing in space; one of a sketch lies in the XY plane.
 struct IKxGeometryEntity : IUnknown {
-  /// A thing of a sketch keeps what the matrix does to the XY plane.
+  // A thing of a sketch keeps what the matrix does to the XY plane.
   virtual void Transform(const ZmGeMatrix3d& matrix) = 0;
-  /// A copy of the curve; null for a box.
+  // A copy of the curve; null for a box.
   virtual std::unique_ptr<ZmGeCurve3d> GetGeometryEntity() const = 0;
 };
 
-/// Reads a client's transient point, vector, matrix, box, line, plane or curve. A null argument is
-/// E_INVALIDARG; the answer to an object of another kind differs from member to member.
+// Reads a client's transient point, vector, matrix, box, line, plane or curve. A null argument is
+// E_INVALIDARG; the answer to an object of another kind differs from member to member.
 template <class Value>
 HRESULT KxReadTransient(IUnknown* argument, Value& value, HRESULT wrongKind = E_FAIL) {
   KX_REQUIRE(argument, E_INVALIDARG);
@@ -63,7 +63,7 @@ HRESULT KxReadTransient(IUnknown* argument, Value& value, HRESULT wrongKind = E_
   return S_OK;
 }
 
-/// Likewise reads a vector as a unit vector. A zero vector stays zero.
+// Likewise reads a vector as a unit vector. A zero vector stays zero.
 template <int N>
 HRESULT KxReadDirection(IUnknown* argument, ZmGeVector<N>& direction, HRESULT wrongKind = E_FAIL) {
   KX_REQUIRE(argument, E_INVALIDARG);

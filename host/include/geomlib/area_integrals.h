@@ -2,8 +2,8 @@
 
 #include "geomlib/point.h"
 
-/// The integrals of 1, x, y, x², y² and xy over a region of the plane. They add up over regions,
-/// and a hole counts negatively.
+// The integrals of 1, x, y, x², y² and xy over a region of the plane. They add up over regions,
+// and a hole counts negatively.
 struct ZmGeAreaIntegrals {
   double area = 0;
   double x = 0;
@@ -28,7 +28,7 @@ struct ZmGeAreaIntegrals {
 
   constexpr ZmGePoint2d centroid() const { return {x / area, y / area}; }
 
-  /// The integrals over the same region after it has moved by a step.
+  // The integrals over the same region after it has moved by a step.
   constexpr ZmGeAreaIntegrals movedBy(const ZmGeVector2d& step) const {
     return {area,
             x + area * step.x,
@@ -39,10 +39,10 @@ struct ZmGeAreaIntegrals {
   }
   constexpr ZmGeAreaIntegrals aboutCentroid() const { return movedBy(-centroid().fromOrigin()); }
 
-  /// The direction, in [-pi/2, pi/2] from X, in which the region reaches furthest from the origin.
+  // The direction, in [-pi/2, pi/2] from X, in which the region reaches furthest from the origin.
   double principalAngle() const { return std::atan2(2 * xy, xx - yy) / 2; }
 
-  /// The integrals in coordinates whose X axis is turned by an angle.
+  // The integrals in coordinates whose X axis is turned by an angle.
   ZmGeAreaIntegrals inAxesTurnedBy(double angle) const {
     const double c = std::cos(angle);
     const double s = std::sin(angle);

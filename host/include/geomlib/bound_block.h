@@ -5,7 +5,7 @@
 
 #include "geomlib/matrix.h"
 
-/// A box along the axes. It starts empty, so that the first point added sets both corners.
+// A box along the axes. It starts empty, so that the first point added sets both corners.
 template <int N>
 struct ZmGeBoundBlock {
   using Point = ZmGePoint<N>;
@@ -25,7 +25,7 @@ struct ZmGeBoundBlock {
     return *this;
   }
 
-  /// Moves every side outwards; a negative distance shrinks the box.
+  // Moves every side outwards; a negative distance shrinks the box.
   constexpr ZmGeBoundBlock& swell(double distance) {
     minPoint -= diagonal(distance);
     maxPoint += diagonal(distance);
@@ -42,7 +42,7 @@ struct ZmGeBoundBlock {
     return true;
   }
 
-  /// Becomes the box around its own transformed corners.
+  // Becomes the box around its own transformed corners.
   constexpr ZmGeBoundBlock& transformBy(const ZmGeMatrix<N>& matrix) {
     if (isEmpty()) {
       return *this;

@@ -2,8 +2,8 @@
 
 #include "geomlib/curve.h"
 
-/// What circular and elliptical arcs share: the points center + u cos(t) + v sin(t) for two
-/// perpendicular semi-axes. The angle t starts in [0, 2 pi) and grows by at most a full turn.
+// What circular and elliptical arcs share: the points center + u cos(t) + v sin(t) for two
+// perpendicular semi-axes. The angle t starts in [0, 2 pi) and grows by at most a full turn.
 template <int N>
 class KX_HOST_API ZmGeConicArc : public ZmGeCurve<N> {
  public:
@@ -15,14 +15,14 @@ class KX_HOST_API ZmGeConicArc : public ZmGeCurve<N> {
   Vector secondSemiAxis() const { return secondAxis_ * secondRadius_; }
   double startAng() const { return start_; }
   double endAng() const { return start_ + sweep_; }
-  /// Always positive: the direction of travel lies in the axes.
+  // Always positive: the direction of travel lies in the axes.
   double sweepAng() const { return sweep_; }
 
-  /// The direction about which the arc turns; along Z for an arc of the plane.
+  // The direction about which the arc turns; along Z for an arc of the plane.
   ZmGeVector3d normal() const;
-  /// Seen from above the XY plane.
+  // Seen from above the XY plane.
   bool isClockWise() const { return normal().z < 0; }
-  /// The parameter, on the whole circle or ellipse, of the point in this direction from the center.
+  // The parameter, on the whole circle or ellipse, of the point in this direction from the center.
   double paramInDirection(const Vector& direction) const;
 
   bool isValid() const override;
@@ -33,12 +33,12 @@ class KX_HOST_API ZmGeConicArc : public ZmGeCurve<N> {
   Vector derivativeAt(double param) const override;
   std::vector<ZmGeInterval> gentlePieces() const override;
   void reverseParam() override;
-  /// Any piece of the whole circle or ellipse will do, so this also extends an arc.
+  // Any piece of the whole circle or ellipse will do, so this also extends an arc.
   void trimTo(const ZmGeInterval& piece) override;
 
  protected:
   ZmGeConicArc() = default;
-  /// A negative sweep runs from the start angle away from the second axis.
+  // A negative sweep runs from the start angle away from the second axis.
   ZmGeConicArc(const Point& center, const Vector& firstAxis, const Vector& secondAxis,
                double firstRadius, double secondRadius, double startAngle, double sweepAngle);
 
@@ -52,6 +52,3 @@ class KX_HOST_API ZmGeConicArc : public ZmGeCurve<N> {
   double start_ = 0;
   double sweep_ = kTwoPi;
 };
-
-extern template class ZmGeConicArc<2>;
-extern template class ZmGeConicArc<3>;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-/// The named numbers of a point or vector, which can also be reached by axis.
+// The named numbers of a point or vector, which can also be reached by axis.
 template <int N>
 struct ZmGeCoordinates;
 

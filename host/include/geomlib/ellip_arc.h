@@ -2,8 +2,8 @@
 
 #include "geomlib/conic_arc.h"
 
-/// An ellipse or a piece of one. Its angles are parameters, not polar angles: `paramInDirection`
-/// converts. The major axis is the one they count from, and need not be the longer.
+// An ellipse or a piece of one. Its angles are parameters, not polar angles: `paramInDirection`
+// converts. The major axis is the one they count from, and need not be the longer.
 template <int N>
 class KX_HOST_API ZmGeEllipArc final : public ZmGeConicArc<N> {
  public:
@@ -17,13 +17,13 @@ class KX_HOST_API ZmGeEllipArc final : public ZmGeConicArc<N> {
       : ZmGeConicArc<N>(center, majorAxis, minorAxis, majorRadius, minorRadius, startAngle,
                         sweepAngle) {}
 
-  /// In the plane; a negative sweep is clockwise.
+  // In the plane; a negative sweep is clockwise.
   ZmGeEllipArc(const Point& center, const Vector& majorAxis, double majorRadius, double minorRadius,
                double startAngle = 0, double sweepAngle = kTwoPi) requires(N == 2)
       : ZmGeEllipArc(center, majorAxis, majorAxis.perpendicular(), majorRadius, minorRadius,
                      startAngle, sweepAngle) {}
 
-  /// The axes are unit vectors.
+  // The axes are unit vectors.
   const Vector& majorAxis() const { return this->firstAxis_; }
   const Vector& minorAxis() const { return this->secondAxis_; }
   double majorRadius() const { return this->firstRadius_; }
@@ -36,6 +36,3 @@ class KX_HOST_API ZmGeEllipArc final : public ZmGeConicArc<N> {
     return std::make_unique<ZmGeEllipArc>(*this);
   }
 };
-
-extern template class ZmGeEllipArc<2>;
-extern template class ZmGeEllipArc<3>;

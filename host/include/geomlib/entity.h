@@ -3,7 +3,7 @@
 #include "geomlib/forward.h"
 #include "platform/export.h"
 
-/// The kinds of curve and surface.
+// The kinds of curve and surface.
 enum class ZmGeEntityKind {
   kCircArc3d = 11,
   kEllipArc3d = 17,
@@ -19,7 +19,7 @@ enum class ZmGeEntityKind {
   kEllipArc2d,
 };
 
-/// A curve or surface of any kind.
+// A curve or surface of any kind.
 template <int N>
 class KX_HOST_API ZmGeEntity {
  public:
@@ -28,10 +28,10 @@ class KX_HOST_API ZmGeEntity {
   virtual ZmGeEntityKind type() const = 0;
   bool isKindOf(ZmGeEntityKind kind) const { return type() == kind; }
 
-  /// Whether the definition is finite and not degenerate. Nothing else may be asked otherwise.
+  // Whether the definition is finite and not degenerate. Nothing else may be asked otherwise.
   virtual bool isValid() const = 0;
 
-  /// Round shapes stay round, so for them the matrix must keep angles.
+  // Round shapes stay round, so for them the matrix must keep angles.
   virtual void transformBy(const ZmGeMatrix<N>& matrix) = 0;
 
  protected:
@@ -39,6 +39,3 @@ class KX_HOST_API ZmGeEntity {
   ZmGeEntity(const ZmGeEntity&) = default;
   ZmGeEntity& operator=(const ZmGeEntity&) = default;
 };
-
-extern template class ZmGeEntity<2>;
-extern template class ZmGeEntity<3>;

@@ -4,7 +4,7 @@
 
 #include "geomlib/matrix.h"
 
-/// A straight line without ends. It starts as the X axis.
+// A straight line without ends. It starts as the X axis.
 template <int N>
 class ZmGeLine {
  public:
@@ -17,7 +17,7 @@ class ZmGeLine {
   ZmGeLine(const Point& root, const Point& through) : ZmGeLine(root, through - root) {}
 
   const Point& pointOnLine() const { return root_; }
-  /// A unit vector.
+  // A unit vector.
   const Vector& direction() const { return direction_; }
   bool isValid() const { return root_.isFinite() && direction_.isDirection(); }
 
@@ -29,7 +29,7 @@ class ZmGeLine {
     return distanceTo(point) <= tolerance.equalPoint();
   }
 
-  /// The one point that the lines share; parallel and skew lines have none.
+  // The one point that the lines share; parallel and skew lines have none.
   std::optional<Point> intersection(const ZmGeLine& other,
                                     const ZmGeTol& tolerance = ZmGeContext::gTol) const {
     const Vector across = direction_.orthoProject(other.direction_);

@@ -3,7 +3,7 @@
 #include "geomlib/curve.h"
 #include "geomlib/line.h"
 
-/// The straight way between two points; its parameter runs from 0 to 1.
+// The straight way between two points; its parameter runs from 0 to 1.
 template <int N>
 class KX_HOST_API ZmGeLineSeg final : public ZmGeCurve<N> {
  public:
@@ -35,6 +35,3 @@ class KX_HOST_API ZmGeLineSeg final : public ZmGeCurve<N> {
   Point start_;
   Point end_;
 };
-
-extern template class ZmGeLineSeg<2>;
-extern template class ZmGeLineSeg<3>;

@@ -6,8 +6,8 @@
 #include "geomlib/area_integrals.h"
 #include "geomlib/curve.h"
 
-/// Curves of the plane, each starting where the one before it ends, the first where the last does.
-/// Copies share the curves.
+// Curves of the plane, each starting where the one before it ends, the first where the last does.
+// Copies share the curves.
 class KX_HOST_API ZmGeLoop2d {
  public:
   using CurvePointer = std::shared_ptr<const ZmGeCurve2d>;
@@ -20,10 +20,10 @@ class KX_HOST_API ZmGeLoop2d {
 
   double perimeter() const;
   ZmGeBoundBlock2d orthoBoundBlock() const;
-  /// Over the enclosed region, whichever way the loop runs.
+  // Over the enclosed region, whichever way the loop runs.
   ZmGeAreaIntegrals integrals() const;
   bool isClockWise() const;
-  /// For a point on the loop itself the answer may be either.
+  // For a point on the loop itself the answer may be either.
   bool encloses(const ZmGePoint2d& point) const;
 
   ZmGeLoop2d reversed() const;

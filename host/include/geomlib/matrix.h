@@ -6,8 +6,8 @@
 
 #include "geomlib/point.h"
 
-/// An affine transformation, held as the coordinate system that it takes the world's to.
-/// It starts as the identity; in `a * b`, `b` acts first.
+// An affine transformation, held as the coordinate system that it takes the world's to.
+// It starts as the identity; in `a * b`, `b` acts first.
 template <int N>
 class ZmGeMatrix {
  public:
@@ -38,14 +38,14 @@ class ZmGeMatrix {
     return about(center, [&](const Vector& axis) { return axis * factor; });
   }
 
-  /// A counter-clockwise turn of the plane.
+  // A counter-clockwise turn of the plane.
   static ZmGeMatrix rotation(double angle, const Point& center = Point::kOrigin) requires(N == 2) {
     return about(center, [&](const Vector& axis) {
       return axis * std::cos(angle) + axis.perpendicular() * std::sin(angle);
     });
   }
 
-  /// A right-handed turn about a line in space.
+  // A right-handed turn about a line in space.
   static ZmGeMatrix rotation(double angle, const Vector& direction,
                              const Point& center = Point::kOrigin) requires(N == 3) {
     const Vector unit = direction.normalized();
@@ -55,7 +55,7 @@ class ZmGeMatrix {
     });
   }
 
-  /// The mirror image in the line or plane that has this point and normal.
+  // The mirror image in the line or plane that has this point and normal.
   static ZmGeMatrix reflection(const Point& point, const Vector& normal) {
     return about(point, [&](const Vector& axis) { return 2 * axis.orthoProject(normal) - axis; });
   }
@@ -67,7 +67,7 @@ class ZmGeMatrix {
   constexpr const Vector& zAxis() const { return std::get<2>(axes_); }
   constexpr void setOrigin(const Point& origin) { origin_ = origin; }
 
-  /// An entry of the homogeneous matrix, counted from 0; column N is the translation.
+  // An entry of the homogeneous matrix, counted from 0; column N is the translation.
   constexpr double operator()(int row, int column) const {
     if (row == N) {
       return column == N ? 1 : 0;
@@ -111,7 +111,7 @@ class ZmGeMatrix {
   }
   bool isSingular() const { return !std::isnormal(determinant()); }
 
-  /// The transformation that undoes this one; that of a singular matrix is not finite.
+  // The transformation that undoes this one; that of a singular matrix is not finite.
   constexpr ZmGeMatrix inverse() const {
     ZmGeMatrix result;
     for (int row = 0; row < N; ++row) {
@@ -150,13 +150,13 @@ class ZmGeMatrix {
 template <int N>
 constexpr ZmGeMatrix<N> ZmGeMatrix<N>::kIdentity{};
 
-/// The transformation of space that acts so on the XY plane and leaves Z alone.
+// The transformation of space that acts so on the XY plane and leaves Z alone.
 constexpr ZmGeMatrix3d ZmGeLift(const ZmGeMatrix2d& matrix) {
   return {ZmGeLift(matrix.origin()), ZmGeLift(matrix.xAxis()), ZmGeLift(matrix.yAxis()),
           ZmGeVector3d::kZAxis};
 }
 
-/// What the transformation does to the XY plane, seen along Z.
+// What the transformation does to the XY plane, seen along Z.
 constexpr ZmGeMatrix2d ZmGeFlatten(const ZmGeMatrix3d& matrix) {
   return {ZmGeFlatten(matrix.origin()), ZmGeFlatten(matrix.xAxis()), ZmGeFlatten(matrix.yAxis())};
 }

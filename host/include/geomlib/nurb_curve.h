@@ -4,19 +4,19 @@
 
 #include "geomlib/curve.h"
 
-/// What defines a B-spline: there are as many knots as poles and order together, and either a
-/// weight for each pole or none.
+// What defines a B-spline: there are as many knots as poles and order together, and either a
+// weight for each pole or none.
 template <int N>
 struct ZmGeNurbDefinition {
   int degree = 0;
   std::vector<ZmGePoint<N>> poles;
   std::vector<double> knots;
   std::vector<double> weights;
-  /// Says that the curve closes smoothly; it does not change how the curve is evaluated.
+  // Says that the curve closes smoothly; it does not change how the curve is evaluated.
   bool periodic = false;
 };
 
-/// A B-spline curve, rational or not.
+// A B-spline curve, rational or not.
 template <int N>
 class KX_HOST_API ZmGeNurbCurve final : public ZmGeCurve<N> {
  public:
@@ -26,8 +26,8 @@ class KX_HOST_API ZmGeNurbCurve final : public ZmGeCurve<N> {
   ZmGeNurbCurve() = default;
   explicit ZmGeNurbCurve(ZmGeNurbDefinition<N> definition) : data_(std::move(definition)) {}
 
-  /// The curve with evenly spaced knots from the first pole to the last. Too few poles for the
-  /// degree lower it.
+  // The curve with evenly spaced knots from the first pole to the last. Too few poles for the
+  // degree lower it.
   static ZmGeNurbCurve onControlPolygon(int degree, std::vector<Point> poles);
 
   const ZmGeNurbDefinition<N>& getDefinitionData() const { return data_; }
@@ -37,9 +37,9 @@ class KX_HOST_API ZmGeNurbCurve final : public ZmGeCurve<N> {
   bool isRational() const { return !data_.weights.empty(); }
   bool isPeriodic() const { return data_.periodic; }
 
-  /// The knots of the curve's interval, each once. A fitted curve meets its points at them.
+  // The knots of the curve's interval, each once. A fitted curve meets its points at them.
   std::vector<double> distinctKnots() const;
-  /// Adds a knot and a pole without changing the shape.
+  // Adds a knot and a pole without changing the shape.
   void insertKnot(double param);
 
   ZmGeEntityKind type() const override;
@@ -57,6 +57,3 @@ class KX_HOST_API ZmGeNurbCurve final : public ZmGeCurve<N> {
  private:
   ZmGeNurbDefinition<N> data_;
 };
-
-extern template class ZmGeNurbCurve<2>;
-extern template class ZmGeNurbCurve<3>;

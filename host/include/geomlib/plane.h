@@ -5,16 +5,16 @@
 
 #include "geomlib/line.h"
 
-/// A plane with a right-handed coordinate system of its own. It starts as the XY plane.
+// A plane with a right-handed coordinate system of its own. It starts as the XY plane.
 class ZmGePlane {
  public:
   constexpr ZmGePlane() = default;
   ZmGePlane(const ZmGePoint3d& root, const ZmGeVector3d& normal)
       : ZmGePlane(root, normal.perpendicular(), normal.cross(normal.perpendicular())) {}
-  /// The second axis only has to lie in the plane, on the positive side of the first.
+  // The second axis only has to lie in the plane, on the positive side of the first.
   ZmGePlane(const ZmGePoint3d& root, const ZmGeVector3d& xAxis, const ZmGeVector3d& yAxis)
       : root_(root), xAxis_(xAxis.normalized()), yAxis_(yAxis.orthoProject(xAxis).normalized()) {}
-  /// The XY plane of a coordinate system.
+  // The XY plane of a coordinate system.
   explicit ZmGePlane(const ZmGeMatrix3d& frame)
       : ZmGePlane(frame.origin(), frame.xAxis(), frame.yAxis()) {}
 
@@ -27,7 +27,7 @@ class ZmGePlane {
   ZmGeMatrix3d planeToWorld() const { return {root_, xAxis_, yAxis_, normal()}; }
   ZmGeMatrix3d worldToPlane() const { return planeToWorld().inverse(); }
 
-  /// How far a point lies from the plane: positive on the side of the normal.
+  // How far a point lies from the plane: positive on the side of the normal.
   double heightOf(const ZmGePoint3d& point) const { return (point - root_).dot(normal()); }
   ZmGePoint3d nearestPoint(const ZmGePoint3d& point) const {
     return point - normal() * heightOf(point);
@@ -39,7 +39,7 @@ class ZmGePlane {
     return normal().isParallelTo(other.normal(), tolerance) && contains(other.root_, tolerance);
   }
 
-  /// Where a line that is not parallel to the plane passes through it.
+  // Where a line that is not parallel to the plane passes through it.
   std::optional<ZmGePoint3d> intersection(const ZmGeLine3d& line) const {
     if (line.direction().isPerpendicularTo(normal())) {
       return std::nullopt;
@@ -47,7 +47,7 @@ class ZmGePlane {
     return line.pointAt(-heightOf(line.pointOnLine()) / line.direction().dot(normal()));
   }
 
-  /// The line that two planes share, along the cross product of their normals.
+  // The line that two planes share, along the cross product of their normals.
   std::optional<ZmGeLine3d> intersection(const ZmGePlane& other) const {
     if (normal().isParallelTo(other.normal())) {
       return std::nullopt;
@@ -60,7 +60,7 @@ class ZmGePlane {
   ZmGePlane offsetBy(double distance) const {
     return {root_ + normal() * distance, xAxis_, yAxis_};
   }
-  /// The same plane and X axis with the opposite normal.
+  // The same plane and X axis with the opposite normal.
   ZmGePlane reversed() const { return {root_, xAxis_, -yAxis_}; }
   ZmGePlane& transformBy(const ZmGeMatrix3d& matrix) {
     return *this = ZmGePlane(matrix * planeToWorld());

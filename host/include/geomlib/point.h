@@ -2,7 +2,7 @@
 
 #include "geomlib/vector.h"
 
-/// A position. Equality is within the global tolerance.
+// A position. Equality is within the global tolerance.
 template <int N>
 struct ZmGePoint : ZmGeCoordinates<N> {
   using Vector = ZmGeVector<N>;
@@ -31,7 +31,7 @@ struct ZmGePoint : ZmGeCoordinates<N> {
     return vector;
   }
 
-  /// The point that lies the given fraction of the way to another.
+  // The point that lies the given fraction of the way to another.
   constexpr ZmGePoint towards(const ZmGePoint& other, double fraction) const {
     return kOrigin + (fromOrigin() * (1 - fraction) + other.fromOrigin() * fraction);
   }
@@ -48,12 +48,12 @@ struct ZmGePoint : ZmGeCoordinates<N> {
 template <int N>
 constexpr ZmGePoint<N> ZmGePoint<N>::kOrigin{};
 
-/// The same point in the XY plane of space.
+// The same point in the XY plane of space.
 constexpr ZmGePoint3d ZmGeLift(const ZmGePoint2d& point) {
   return {point.x, point.y, 0};
 }
 
-/// The point without its Z.
+// The point without its Z.
 constexpr ZmGePoint2d ZmGeFlatten(const ZmGePoint3d& point) {
   return {point.x, point.y};
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-/// How far apart two points, or two directions, may be and still count as one.
+// How far apart two points, or two directions, may be and still count as one.
 class ZmGeTol {
  public:
   static constexpr double kDefault = 1e-10;
@@ -19,12 +19,12 @@ class ZmGeTol {
   double equalVector_ = kDefault;
 };
 
-/// Settings that hold for all geometry.
+// Settings that hold for all geometry.
 struct ZmGeContext {
   static constexpr ZmGeTol gTol{};
 };
 
-/// Whether a radius or length is finite and more than nothing.
+// Whether a radius or length is finite and more than nothing.
 inline bool ZmGeIsSize(double size) {
   return std::isfinite(size) && size > ZmGeContext::gTol.equalPoint();
 }

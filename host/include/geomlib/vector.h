@@ -7,7 +7,7 @@
 #include "geomlib/forward.h"
 #include "geomlib/tolerance.h"
 
-/// A displacement or direction. Equality is within the global tolerance.
+// A displacement or direction. Equality is within the global tolerance.
 template <int N>
 struct ZmGeVector : ZmGeCoordinates<N> {
   using ZmGeCoordinates<N>::ZmGeCoordinates;
@@ -22,7 +22,7 @@ struct ZmGeVector : ZmGeCoordinates<N> {
     return unit;
   }
 
-  /// The unit vector of the XY plane at an angle from the X axis.
+  // The unit vector of the XY plane at an angle from the X axis.
   static ZmGeVector atAngle(double angle) {
     return kXAxis * std::cos(angle) + kYAxis * std::sin(angle);
   }
@@ -64,7 +64,7 @@ struct ZmGeVector : ZmGeCoordinates<N> {
     return sum;
   }
 
-  /// A vector in space; in the plane, its only component.
+  // A vector in space; in the plane, its only component.
   constexpr auto cross(const ZmGeVector& other) const {
     const double aboutZ = this->x * other.y - this->y * other.x;
     if constexpr (N == 2) {
@@ -77,14 +77,14 @@ struct ZmGeVector : ZmGeCoordinates<N> {
 
   double length() const { return std::sqrt(dot(*this)); }
 
-  /// The unit vector in this direction; a zero vector stays zero.
+  // The unit vector in this direction; a zero vector stays zero.
   ZmGeVector normalized() const {
     const double size = length();
     return size > 0 ? *this / size : ZmGeVector();
   }
 
-  /// A quarter turn to the left in the plane. In space, the unit perpendicular that is nearest to
-  /// the X axis, or to the Y axis for a vector that runs mostly along X.
+  // A quarter turn to the left in the plane. In space, the unit perpendicular that is nearest to
+  // the X axis, or to the Y axis for a vector that runs mostly along X.
   ZmGeVector perpendicular() const {
     if constexpr (N == 2) {
       return {0 - this->y, this->x};
@@ -94,23 +94,23 @@ struct ZmGeVector : ZmGeCoordinates<N> {
     }
   }
 
-  /// What is left of this vector without its part along the normal.
+  // What is left of this vector without its part along the normal.
   ZmGeVector orthoProject(const ZmGeVector& normal) const {
     const ZmGeVector unit = normal.normalized();
     return *this - unit * dot(unit);
   }
 
-  /// The angle from the X axis, in [0, 2 pi).
+  // The angle from the X axis, in [0, 2 pi).
   double angle() const { return ZmGeNormalizeAngle(std::atan2(this->y, this->x)); }
 
-  /// The smaller angle between the two, in [0, pi].
+  // The smaller angle between the two, in [0, pi].
   double angleTo(const ZmGeVector& other) const {
     const ZmGeVector a = normalized();
     const ZmGeVector b = other.normalized();
     return 2 * std::atan2((a - b).length(), (a + b).length());
   }
 
-  /// The right-handed turn about an axis that takes this vector to the other, in [0, 2 pi).
+  // The right-handed turn about an axis that takes this vector to the other, in [0, 2 pi).
   double angleTo(const ZmGeVector& other, const ZmGeVector& axis) const {
     const double sine = cross(other).dot(axis.normalized());
     return ZmGeNormalizeAngle(std::atan2(sine, orthoProject(axis).dot(other)));
@@ -119,7 +119,7 @@ struct ZmGeVector : ZmGeCoordinates<N> {
   bool isZeroLength(const ZmGeTol& tolerance = ZmGeContext::gTol) const {
     return length() <= tolerance.equalVector();
   }
-  /// Whether the vector is finite and long enough to point somewhere.
+  // Whether the vector is finite and long enough to point somewhere.
   bool isDirection() const { return std::isfinite(length()) && !isZeroLength(); }
   bool isEqualTo(const ZmGeVector& other, const ZmGeTol& tolerance = ZmGeContext::gTol) const {
     return (*this - other).isZeroLength(tolerance);
@@ -142,12 +142,12 @@ constexpr ZmGeVector<N> ZmGeVector<N>::kYAxis = alongAxis(1);
 template <int N>
 constexpr ZmGeVector<N> ZmGeVector<N>::kZAxis = ZmGeVector3d::alongAxis(2);
 
-/// The same vector in the XY plane of space.
+// The same vector in the XY plane of space.
 constexpr ZmGeVector3d ZmGeLift(const ZmGeVector2d& vector) {
   return {vector.x, vector.y, 0};
 }
 
-/// The vector without its Z.
+// The vector without its Z.
 constexpr ZmGeVector2d ZmGeFlatten(const ZmGeVector3d& vector) {
   return {vector.x, vector.y};
 }

@@ -3,24 +3,24 @@
 #include "geomlib/entity.h"
 #include "geomlib/line.h"
 
-/// A surface that is round about an axis.
+// A surface that is round about an axis.
 class KX_HOST_API ZmGeRoundSurface : public ZmGeEntity3d {
  public:
   const ZmGeLine3d& axis() const { return axis_; }
   const ZmGeVector3d& axisOfSymmetry() const { return axis_.direction(); }
 
-  /// The unit normal that points outwards, where the surface is nearest to a point.
+  // The unit normal that points outwards, where the surface is nearest to a point.
   ZmGeVector3d normalNear(const ZmGePoint3d& point) const;
   ZmGePoint3d nearestPoint(const ZmGePoint3d& point) const;
-  /// How far a point lies from the surface: positive outside.
+  // How far a point lies from the surface: positive outside.
   double heightOf(const ZmGePoint3d& point) const;
 
   bool isValid() const override;
   void transformBy(const ZmGeMatrix3d& matrix) override;
 
  protected:
-  /// A point of the surface and its normal, in a half plane where X is the distance from the axis
-  /// and Y runs along it.
+  // A point of the surface and its normal, in a half plane where X is the distance from the axis
+  // and Y runs along it.
   struct Contact {
     ZmGePoint2d point;
     ZmGeVector2d normal;
@@ -41,7 +41,7 @@ class KX_HOST_API ZmGeRoundSurface : public ZmGeEntity3d {
   ZmGeLine3d axis_;
 };
 
-/// A circular cylinder without ends.
+// A circular cylinder without ends.
 class KX_HOST_API ZmGeCylinder final : public ZmGeRoundSurface {
  public:
   ZmGeCylinder(const ZmGePoint3d& origin, const ZmGeVector3d& axis, double radius)
@@ -55,7 +55,7 @@ class KX_HOST_API ZmGeCylinder final : public ZmGeRoundSurface {
   Contact contactNear(const ZmGePoint2d& point) const override;
 };
 
-/// A circular cone; with a positive half angle it widens along its axis.
+// A circular cone; with a positive half angle it widens along its axis.
 class KX_HOST_API ZmGeCone final : public ZmGeRoundSurface {
  public:
   ZmGeCone(const ZmGePoint3d& baseCenter, const ZmGeVector3d& axis, double baseRadius,
@@ -75,7 +75,7 @@ class KX_HOST_API ZmGeCone final : public ZmGeRoundSurface {
   double halfAngle_;
 };
 
-/// A sphere.
+// A sphere.
 class KX_HOST_API ZmGeSphere final : public ZmGeRoundSurface {
  public:
   ZmGeSphere(const ZmGePoint3d& center, double radius)
@@ -89,7 +89,7 @@ class KX_HOST_API ZmGeSphere final : public ZmGeRoundSurface {
   Contact contactNear(const ZmGePoint2d& point) const override;
 };
 
-/// A ring: a circle of the minor radius, swept about the axis at the major radius.
+// A ring: a circle of the minor radius, swept about the axis at the major radius.
 class KX_HOST_API ZmGeTorus final : public ZmGeRoundSurface {
  public:
   ZmGeTorus(const ZmGePoint3d& center, const ZmGeVector3d& axis, double majorRadius,

@@ -2,6 +2,7 @@
 
 #include "apikit/occurrence.h"
 #include "app/document.h"
+#include "app/layers.h"
 #include "dsgmodel/component_instance.h"
 #include "objpaths/pathed_object.h"
 
@@ -31,6 +32,9 @@ HRESULT KxGetAutomationObject(const FBxPathedObject& object, REFIID iid, void** 
   // The path of an occurrence ends with that occurrence itself.
   if (KxIsA<RDxComponentInstance>(object.StoredObject()))
     return GetOccurrence(object.Path(), iid, result);
+
+  if (auto* layer = KxMetaCast<RDxLayer>(object.StoredObject()))
+    return KxGetLayerObject(*layer, iid, result);
 
   CComPtr<_IKxCalvoraPvtFactory> factory;
   KX_TRY(KxGetPrivateFactory(object.Database(), &factory));

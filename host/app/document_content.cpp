@@ -8,6 +8,7 @@
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
 #include "objstore/representation.h"
+#include "sketchsvc/seed.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ HRESULT SeedKernel(KxDocumentType type, KxDocumentContent& content) {
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,
     KxSeedAssembly,
+    KxSeedSketches,
 };
 
 }  // namespace

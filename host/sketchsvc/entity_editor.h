@@ -31,5 +31,7 @@ class KxSketchEntityEditor final : public IKxSketchEntityOperations {
   HRESULT SetSketchOnly(RDxGeometry2& geometry, bool sketchOnly) override;
   HRESULT BreakReference(RDxGeometry2& geometry, bool keepAsNormal) override;
   HRESULT DeleteGeometry(RDxGeometry2& geometry) override;
+  LONG GetDatabaseState(const RDxObject& object) override;
+  HRESULT SetDatabaseState(RDxObject& object, LONG state) override;
   KxDocumentType GetDocumentType(const RDxGeometry2& geometry) override;
 };

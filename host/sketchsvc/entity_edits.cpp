@@ -12,6 +12,15 @@ namespace {
 
 constexpr wchar_t kEditName[] = L"Edit Sketch Geometry";
 
+// Holds the database state of an object that has been given one.
+class RDxDatabaseState : public RDxAttribute {
+  RSE_OBJECT(RDxDatabaseState, RDxAttribute);
+
+  RSeField<LONG> value{this};
+};
+
+RSE_DEFINE_OBJECT(RDxDatabaseState);
+
 HRESULT SetFlag(RDxGeometry2& geometry, std::uint32_t flag, bool on) {
   return geometry.Transact(kEditName, [&] { geometry.SetGeomFlag(flag, on); });
 }
@@ -121,6 +130,16 @@ HRESULT KxSketchEntityEditor::BreakReference(RDxGeometry2& geometry, bool keepAs
 
 HRESULT KxSketchEntityEditor::DeleteGeometry(RDxGeometry2& geometry) {
   return geometry.Delete();
+}
+
+LONG KxSketchEntityEditor::GetDatabaseState(const RDxObject& object) {
+  const auto* state = KxFindAttribute<RDxDatabaseState>(&object);
+  return state ? *state->value : 0;
+}
+
+HRESULT KxSketchEntityEditor::SetDatabaseState(RDxObject& object, LONG state) {
+  return object.Transact(kEditName,
+                         [&] { KxEnsureAttribute<RDxDatabaseState>(object)->value.Set(state); });
 }
 
 KxDocumentType KxSketchEntityEditor::GetDocumentType(const RDxGeometry2& geometry) {

@@ -56,6 +56,13 @@ HRESULT KxSketchGraphicsEditor::WriteGraphics(RDxGeometry2& geometry,
   });
 }
 
+HRESULT KxSketchGraphicsEditor::SetLayer(RDxGeometry2& geometry, RDxLayer* layer) {
+  KX_REQUIRE(layer && layer->Database() == geometry.Database(), E_INVALIDARG);
+  return geometry.Transact(L"Change Layer", [&] {
+    KxEnsureAttribute<RDxObjectStyleAttribute>(geometry)->SetLayer(layer);
+  });
+}
+
 // This host draws nothing, so its display is never behind.
 HRESULT KxSketchGraphicsEditor::RefreshSketch(RDxPlanarSketch& sketch) {
   return sketch.IsDeleted() ? E_FAIL : S_OK;

@@ -2,6 +2,7 @@
 
 #include "apikit/database.h"
 #include "apikit/keys.h"
+#include "core/companion.h"
 #include "core/factory/private_factory.h"
 #include "core/guard.h"
 #include "core/stock_members.h"
@@ -68,6 +69,12 @@ HRESULT CKxGeomProxyImpl::NativeObjectImpl(REFIID iid, void** result) {
 
 HRESULT CKxGeomProxyImpl::ContainingOccurrenceImpl(IKxComponentOccurrence** result) {
   return KxHandOut(occurrence_, result);
+}
+
+HRESULT CKxGeomProxyImpl::GetCompanion(Companion** result) {
+  IKxGeometryProxy* const self = this;
+  return InContext() ? KxGetCompanionObjectByPath(self, Occurrence(), kOwnTypeCode, result)
+                     : KxGetCompanionObject(self, Factory(), kOwnTypeCode, result);
 }
 
 HRESULT CKxGeomProxyImpl::NativeObjectAs(REFIID iid, void** result) {

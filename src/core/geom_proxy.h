@@ -4,6 +4,7 @@
 #include "core/calvora_object.h"
 #include "geomlib/forward.h"
 
+struct Companion;
 struct ComponentOccurrence;
 
 // An object that is seen either directly or, as a proxy, through an occurrence. A proxy answers
@@ -37,6 +38,9 @@ class CKxGeomProxyImpl : public CKxCalvoraObject, public IKxGeometryProxy {
 
   virtual HRESULT NativeObjectImpl(REFIID iid, void** result);
   virtual HRESULT ContainingOccurrenceImpl(IKxComponentOccurrence** result);
+
+  // The companion of this object, filed under its own type, from the document that sees it.
+  HRESULT GetCompanion(Companion** result);
 
   // The two members of a Proxy interface.
   HRESULT NativeObjectAs(REFIID iid, void** result);

@@ -55,5 +55,9 @@ class IKxSketchEntityOperations {
 
   virtual HRESULT DeleteGeometry(RDxGeometry2& geometry) = 0;
 
+  // A value that the document keeps for any of its objects; 0 until it is set.
+  virtual LONG GetDatabaseState(const RDxObject& object) = 0;
+  virtual HRESULT SetDatabaseState(RDxObject& object, LONG state) = 0;
+
   virtual KxDocumentType GetDocumentType(const RDxGeometry2& geometry) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dsgmodel/layer.h"
 #include "dsgmodel/sketch/graphics.h"
 #include "dsgmodel/sketch/sketch.h"
 
@@ -15,6 +16,9 @@ class IKxSketchGraphicsOperations {
 
   // E_INVALIDARG for a weight or an opacity that is not finite, or a scale that is not positive.
   virtual HRESULT WriteGraphics(RDxGeometry2& geometry, const RDxGraphicsRecord& record) = 0;
+
+  // E_INVALIDARG unless the layer is one of the geometry's document.
+  virtual HRESULT SetLayer(RDxGeometry2& geometry, RDxLayer* layer) = 0;
 
   // Brings the display of the sketch up to date.
   virtual HRESULT RefreshSketch(RDxPlanarSketch& sketch) = 0;

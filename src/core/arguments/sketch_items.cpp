@@ -34,10 +34,14 @@ HRESULT AppendBlock(IUnknown* block, std::vector<RDxNode*>& nodes, const RDxPlan
 
 }  // namespace
 
-RDxGeometry2* KxGetSketchGeometryOfApiObject(IUnknown* entity) {
+RDxIGeometry2 KxGetSketchEntityView(IUnknown* entity) {
   const KxObjectHandle handle = KxGetObjectHandle(entity);
   const auto* view = handle.Detail<RDxIGeometry2>();
-  return view ? view->GetOnlyGeometry() : nullptr;
+  return view ? *view : RDxIGeometry2();
+}
+
+RDxGeometry2* KxGetSketchGeometryOfApiObject(IUnknown* entity) {
+  return KxGetSketchEntityView(entity).GetOnlyGeometry();
 }
 
 HRESULT KxCollectSketchItemRefs(IUnknown* collection, std::vector<RDxNode*>& nodes,

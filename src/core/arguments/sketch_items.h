@@ -5,8 +5,12 @@
 #include "platform/com.h"
 
 class RDxGeometry2;
+class RDxIGeometry2;
 class RDxNode;
 class RDxPlanarSketch;
+
+// False unless the object is a sketch entity whose geometry is there.
+RDxIGeometry2 KxGetSketchEntityView(IUnknown* entity);
 
 // The geometry behind a sketch entity; null for one that is seen inside a block, and for all else.
 RDxGeometry2* KxGetSketchGeometryOfApiObject(IUnknown* entity);

@@ -11,6 +11,8 @@
 #include "core/factory/bound_factory.h"
 #include "objstore/ref.h"
 
+class RDxIGeometry2;
+
 // The hub of one document. The host asks it for collections and automation objects; the areas ask
 // it for the document's services and for each other. It names no area, so that all can include it.
 class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFactory {
@@ -64,6 +66,10 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
   _IKxTransientGeometry* GetTransientGeometry();
   // The fragment that holds the document's nodes.
   HRESULT GetRootFragment(RDxFragment*& root);
+
+  // The entity of 2D sketch geometry, from the sketch that shows it.
+  HRESULT GetSketchGeometryObject(const RDxIGeometry2& geometry, IKxComponentOccurrence* context,
+                                  REFIID iid, void** result);
 
   // _IKxCalvoraPvtFactory
   HRESULT BindDocument(bool fullHost, IUnknown* document) override;

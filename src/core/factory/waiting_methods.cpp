@@ -70,6 +70,11 @@ HRESULT CCalvoraPvtFactory::GetSketches(REFIID, void**) {
   return KxNotYetAvailable("sketches");
 }
 
+HRESULT CCalvoraPvtFactory::GetSketchGeometryObject(const RDxIGeometry2&, IKxComponentOccurrence*,
+                                                    REFIID, void**) {
+  return KxNotYetAvailable("sketches");
+}
+
 HRESULT CCalvoraPvtFactory::GetSketches3D(REFIID, void**) {
   return KxNotYetAvailable("3D sketches");
 }

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <utility>
+
+#include "core/enumerators/enumerator.h"
+#include "core/not_yet_available.h"
+#include "sketch/base/sketch_base.h"
+#include "sketch/entities/lines.h"
+#include "sketch/entities/points.h"
+
+namespace {
+
+using CKxSketchEntitiesEnumerator =
+    CKxNewEnumT<SketchEntitiesEnumerator, SketchEntity, kSketchEntitiesEnumeratorObject>;
+
+// How geometry of one type code becomes its entity.
+struct EntityKind {
+  LONG type;
+  HRESULT (*wrap)(CKxSketchBase& sketch, const RDxIGeometry2& geometry, REFIID iid, void** result);
+};
+
+template <class Collection, class Entity>
+HRESULT Wrap(CKxSketchBase& sketch, const RDxIGeometry2& geometry, REFIID iid, void** result) {
+  const CComPtr<Collection> collection = sketch.Child<Collection>();
+  KX_REQUIRE(collection, E_FAIL);
+  return collection->template GetEntityObject<Entity>(geometry, iid, result);
+}
+
+// The kind `Entity`, whose objects `Collection` keeps.
+template <class Collection, class Entity = typename Collection::Entity>
+constexpr EntityKind kKind{Entity::kType, Wrap<Collection, Entity>};
+
+HRESULT AwaitCurves(CKxSketchBase&, const RDxIGeometry2&, REFIID, void**) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT AwaitRelations(CKxSketchBase&, const RDxIGeometry2&, REFIID, void**) {
+  return KxNotYetAvailable("sketch relations");
+}
+
+constexpr EntityKind kEntityKinds[] = {
+    kKind<CKxSketchPoints>,
+    kKind<CKxSketchLines>,
+    {kSketchSplineHandleObject, AwaitCurves},
+    {kSketchArcObject, AwaitCurves},
+    {kSketchCircleObject, AwaitCurves},
+    {kSketchEllipseObject, AwaitCurves},
+    {kSketchEllipticalArcObject, AwaitCurves},
+    {kSketchSplineObject, AwaitCurves},
+    {kSketchFixedSplineObject, AwaitCurves},
+    {kSketchOffsetSplineObject, AwaitCurves},
+    {kSketchControlPointSplineObject, AwaitRelations},
+    {kSketchEquationCurveObject, AwaitRelations},
+};
+
+bool IsHandleOrBlock(const RDxIGeometry2& geometry) {
+  const RDxGeometryEnum kind = geometry.GetGeometryEnum();
+  return kind == RDxGeometryEnum::kHandle || kind == RDxGeometryEnum::kBlockInstance;
+}
+
+}  // namespace
+
+HRESULT CKxSketchBase::GetEntityObject(const RDxIGeometry2& geometry, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(geometry, E_INVALIDARG);
+  const LONG type = geometry.GetGeometry()->GetTypeCode();
+  const auto kind = std::ranges::find(kEntityKinds, type, &EntityKind::type);
+  return kind == std::end(kEntityKinds) ? S_FALSE : kind->wrap(*this, geometry, iid, result);
+}
+
+HRESULT CKxSketchBase::MakeEntitiesEnumerator(const RDxSketchOccGeoms& geometries,
+                                              SketchEntitiesEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KxObjectList entities;
+  for (const RDxIGeometry2 geometry : geometries) {
+    if (geometry && !geometry.IsGeomFlagOn(RDxGeometry::kInternalFlag)) {
+      CComPtr<IUnknown> entity;
+      KX_TRY(GetEntityObject(geometry, KX_IID_AND_OUT(&entity)));
+      entities.push_back(std::move(entity));
+    }
+  }
+  return KxCreate<CKxSketchEntitiesEnumerator>(result, std::move(entities));
+}
+
+HRESULT CKxSketchBase::MakeEntitiesEnumeratorFromRefs(const RDxNodes& nodes,
+                                                      SketchEntitiesEnumerator** result) {
+  RDxSketchOccGeoms geometries;
+  for (const RDxNode* node : nodes) {
+    geometries.emplace_back(KxMetaCast<RDxGeometry2>(node));
+  }
+  return MakeEntitiesEnumerator(geometries, result);
+}
+
+HRESULT CKxSketchBase::get_SketchEntities(SketchEntitiesEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  RDxPlanarSketch* sketch = nullptr;
+  KX_TRY(RequireInternalSketch(sketch));
+  RDxSketchOccGeoms geometries = sketch->GetAllSketchOccGeoms();
+  std::erase_if(geometries, IsHandleOrBlock);
+  return MakeEntitiesEnumerator(geometries, result);
+}
+
+HRESULT CKxSketchBase::GetConstraintObject(RDxConstraint2* constraint, REFIID, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(constraint, E_INVALIDARG);
+  return KxNotYetAvailable("sketch relations");
+}

@@ -1,0 +1,59 @@
+#include "dsgmodel/body.h"
+
+#include "dsgmodel/feature.h"
+#include "dsgmodel/part.h"
+#include "idl/topology.h"
+#include "paramcore/browser_util.h"
+
+RSE_DEFINE_OBJECT(RDxBody);
+
+RDxBody::RDxBody(std::optional<MIxShape> shape, bool solid) : solid_(solid) {
+  SetShape(std::move(shape));
+}
+
+LONG RDxBody::GetTypeCode() const {
+  return kSurfaceBodyObject;
+}
+
+RDxNode* RDxBody::GetBrowserOwner() const {
+  return RDxFragment::GetImmediateKindOfPredecessor<RDxFeature>(*this);
+}
+
+std::vector<RDxFeature*> RDxBody::GetFeatures() const {
+  return RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this);
+}
+
+bool RDxBody::IsPresent() const {
+  return IsUnsuppressed() && RDxBrowserUtil::IsAnyNodeAboveStopNode(*this);
+}
+
+void RDxBody::SetShape(std::optional<MIxShape> shape) {
+  shape_.Set(shape ? std::make_shared<const MIxShape>(std::move(*shape)) : nullptr);
+}
+
+MIxBODY RDxBody::GetEntity() const {
+  return MIxBODY(MIxENTITY(*this, MIxKind::kBody, {}));
+}
+
+std::vector<MIxENTITY> RDxBody::Match(MIxKind kind, const NMxName& name) const {
+  const MIxShape* shape = GetShape();
+  const std::size_t count = shape ? shape->Match(kind, name).size() : 0;
+  std::vector<MIxENTITY> matches;
+  for (std::size_t rank = 0; rank < count; ++rank) {
+    matches.emplace_back(*this, kind, name, rank);
+  }
+  return matches;
+}
+
+void RDxBody::OnCreated() {
+  SetName(GetFragment()->NextName(solid_ ? L"Solid" : L"Surface"));
+  if (auto* part = KxMetaCast<RDxPart>(RDxComponentOf(this))) {
+    part->bodies_.Append(this);
+  }
+}
+
+void RDxBody::OnDeleting() {
+  if (auto* part = KxMetaCast<RDxPart>(RDxComponentOf(this))) {
+    part->bodies_.Remove(this);
+  }
+}

@@ -1,0 +1,114 @@
+#include "dsgmodel/brep_id.h"
+
+RSE_DEFINE_OBJECT(RDxBrepId);
+RSE_DEFINE_OBJECT(RDxFaceId);
+RSE_DEFINE_OBJECT(RDxBoundedFaceId);
+RSE_DEFINE_OBJECT(RDxFaceSurfaceId);
+RSE_DEFINE_OBJECT(RDxFacePlaneId);
+RSE_DEFINE_OBJECT(RDxFaceVectorId);
+RSE_DEFINE_OBJECT(RDxFacePointId);
+RSE_DEFINE_OBJECT(RDxEdgeId);
+RSE_DEFINE_OBJECT(RDxEdgeCurveId);
+RSE_DEFINE_OBJECT(RDxEdgeLineId);
+RSE_DEFINE_OBJECT(RDxEdgeVectorId);
+RSE_DEFINE_OBJECT(RDxEdgePointId);
+RSE_DEFINE_OBJECT(RDxVertexPointId);
+
+RDxBrepId::RDxBrepId(const MIxENTITY& entity)
+    : body_(this, entity.Body()), kind_(entity.Kind()), name_(entity.Name()) {}
+
+std::vector<MIxENTITY> RDxBrepId::MatchAll() const {
+  return body_ ? body_->Match(kind_, name_) : std::vector<MIxENTITY>();
+}
+
+MIxENTITY RDxBrepId::Match() const {
+  const std::vector<MIxENTITY> matches = MatchAll();
+  return matches.empty() ? MIxENTITY() : matches.front();
+}
+
+HRESULT RDxBrepId::Compute() {
+  return Match() && Drive() ? S_OK : E_INVALIDARG;
+}
+
+void RDxBrepId::DrivePoints(const ZmGePoint3d& point) const {
+  for (RDxPoint3* output : Dependents().Items<RDxPoint3>()) {
+    output->SetPoint(point);
+  }
+}
+
+void RDxBrepId::DriveVectors(const ZmGeVector3d& vector) const {
+  for (RDxVector3* output : Dependents().Items<RDxVector3>()) {
+    output->SetVector(vector);
+  }
+}
+
+bool RDxFacePlaneId::Drive() {
+  const ZmGePlane* plane = GetFace().Plane();
+  if (!plane) {
+    return false;
+  }
+  for (RDxPlane* output : Dependents().Items<RDxPlane>()) {
+    output->SetPlane(*plane);
+  }
+  return true;
+}
+
+bool RDxFaceVectorId::Drive() {
+  const MIxFACE face = GetFace();
+  if (const ZmGePlane* plane = face.Plane()) {
+    DriveVectors(plane->normal());
+  } else if (const ZmGeRoundSurface* surface = face.RoundSurface()) {
+    DriveVectors(surface->axisOfSymmetry());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool RDxFacePointId::Drive() {
+  const MIxFACE face = GetFace();
+  if (const ZmGePlane* plane = face.Plane()) {
+    DrivePoints(plane->nearestPoint(point_));
+  } else if (const ZmGeRoundSurface* surface = face.RoundSurface()) {
+    DrivePoints(surface->nearestPoint(point_));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool RDxEdgeLineId::Drive() {
+  const MIxEDGE edge = GetEdge();
+  if (!edge.IsLinear()) {
+    return false;
+  }
+  for (RDxLine3* output : Dependents().Items<RDxLine3>()) {
+    output->SetLine3({edge.Curve()->startPoint(), edge.Curve()->endPoint()});
+  }
+  return true;
+}
+
+bool RDxEdgeVectorId::Drive() {
+  const MIxEDGE edge = GetEdge();
+  if (!edge.IsLinear()) {
+    return false;
+  }
+  DriveVectors((edge.Curve()->endPoint() - edge.Curve()->startPoint()).normalized());
+  return true;
+}
+
+bool RDxEdgePointId::Drive() {
+  const MIxEDGE edge = GetEdge();
+  const ZmGeCurve3d& curve = *edge.Curve();
+  const std::optional<ZmGePoint3d> point =
+      to_center_ ? edge.Center() : curve.pointAt(curve.paramAtLength(curve.length() * fraction_));
+  if (point) {
+    DrivePoints(*point);
+  }
+  return point.has_value();
+}
+
+bool RDxVertexPointId::Drive() {
+  DrivePoints(*GetVertex().Point());
+  return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "modelquery/entity.h"
+#include "paramcore/node.h"
+#include "platform/export.h"
+
+class RDxFeature;
+
+// A solid or a sheet. It depends on the features that build it, which give it its shape.
+class KX_HOST_API RDxBody : public RDxNode {
+  RSE_OBJECT(RDxBody, RDxNode);
+
+  explicit RDxBody(std::optional<MIxShape> shape = std::nullopt, bool solid = true);
+
+  LONG GetTypeCode() const override;
+  RDxNode* GetBrowserOwner() const override;
+
+  bool IsSolid() const { return solid_; }
+  std::vector<RDxFeature*> GetFeatures() const;
+
+  // Neither suppressed nor rolled back with the feature that started it.
+  bool IsPresent() const;
+
+  // Null while the body is not present, and when its shape is beyond the modeler.
+  const MIxShape* GetShape() const { return IsPresent() ? shape_->get() : nullptr; }
+  void SetShape(std::optional<MIxShape> shape);
+
+  MIxBODY GetEntity() const;
+
+  // The entities that bear a stored name now: none, one or several.
+  std::vector<MIxENTITY> Match(MIxKind kind, const NMxName& name) const;
+
+ protected:
+  void OnCreated() override;
+  void OnDeleting() override;
+
+ private:
+  RDxInput<std::shared_ptr<const MIxShape>> shape_{this};
+  const bool solid_;
+};

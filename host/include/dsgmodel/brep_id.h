@@ -1,0 +1,188 @@
+#pragma once
+
+// How a node depends on a face, an edge or a vertex: through an id that holds its stored name.
+//
+//   RDxPlane* plane = RDxGeometryOf<RDxFacePlaneId>(*fragment, face);
+//
+// makes the id and a helper plane that follows the face. When the name no longer matches, or the
+// entity is no longer of the right form, the id is sick; a new id refuses the edit instead.
+
+#include <type_traits>
+#include <vector>
+
+#include "dsgmodel/body.h"
+#include "dsgmodel/geometry3.h"
+#include "modelquery/entity.h"
+#include "paramcore/fragment.h"
+#include "platform/export.h"
+
+// The stored name of an entity, with the body on which to look for it.
+class KX_HOST_API RDxBrepId : public RDxNode {
+  RSE_OBJECT(RDxBrepId, RDxNode);
+
+  explicit RDxBrepId(const MIxENTITY& entity);
+
+  RDxBody* GetBody() const { return body_; }
+  const NMxName& GetStoredName() const { return name_; }
+
+  // All that the name matches on the body as it is now, or the first of them.
+  std::vector<MIxENTITY> MatchAll() const;
+  MIxENTITY Match() const;
+
+  RDxNode* GetBrowserOwner() const override { return body_; }
+
+ protected:
+  HRESULT Compute() override;
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kFallSick;
+  }
+
+  // Passes the entity's geometry on to the dependents; false when it has none of the right form.
+  virtual bool Drive() { return true; }
+
+  void DrivePoints(const ZmGePoint3d& point) const;
+  void DriveVectors(const ZmGeVector3d& vector) const;
+
+ private:
+  RDxLink<RDxBody> body_;
+  const MIxKind kind_;
+  const NMxName name_;
+};
+
+// Names a face.
+class KX_HOST_API RDxFaceId : public RDxBrepId {
+  RSE_OBJECT(RDxFaceId, RDxBrepId);
+
+  explicit RDxFaceId(const MIxENTITY& face) : RDxBrepId(MIxFACE(face)) {}
+  MIxFACE GetFace() const { return MIxFACE(Match()); }
+};
+
+// Names a face within its bounds, as the end of an extent.
+class KX_HOST_API RDxBoundedFaceId : public RDxFaceId {
+  RSE_OBJECT(RDxBoundedFaceId, RDxFaceId);
+
+  using RDxFaceId::RDxFaceId;
+};
+
+// Names a face for its surface, of whatever form.
+class KX_HOST_API RDxFaceSurfaceId : public RDxFaceId {
+  RSE_OBJECT(RDxFaceSurfaceId, RDxFaceId);
+
+  using Output = RDxSurface;
+  using RDxFaceId::RDxFaceId;
+};
+
+// Gives the plane of a flat face.
+class KX_HOST_API RDxFacePlaneId : public RDxFaceId {
+  RSE_OBJECT(RDxFacePlaneId, RDxFaceId);
+
+  using Output = RDxPlane;
+  using RDxFaceId::RDxFaceId;
+
+ private:
+  bool Drive() override;
+};
+
+// Gives the normal of a flat face, or the axis of a round one.
+class KX_HOST_API RDxFaceVectorId : public RDxFaceId {
+  RSE_OBJECT(RDxFaceVectorId, RDxFaceId);
+
+  using Output = RDxVector3;
+  using RDxFaceId::RDxFaceId;
+
+ private:
+  bool Drive() override;
+};
+
+// Gives the point of a face's surface that is nearest to where it was picked.
+class KX_HOST_API RDxFacePointId : public RDxFaceId {
+  RSE_OBJECT(RDxFacePointId, RDxFaceId);
+
+  using Output = RDxPoint3;
+  RDxFacePointId(const MIxENTITY& face, const ZmGePoint3d& point)
+      : RDxFaceId(face), point_(point) {}
+
+  const ZmGePoint3d& GetPoint() const { return point_; }
+
+ private:
+  bool Drive() override;
+
+  const ZmGePoint3d point_;
+};
+
+// Names an edge.
+class KX_HOST_API RDxEdgeId : public RDxBrepId {
+  RSE_OBJECT(RDxEdgeId, RDxBrepId);
+
+  explicit RDxEdgeId(const MIxENTITY& edge) : RDxBrepId(MIxEDGE(edge)) {}
+  MIxEDGE GetEdge() const { return MIxEDGE(Match()); }
+};
+
+// Names an edge for its curve, of whatever form.
+class KX_HOST_API RDxEdgeCurveId : public RDxEdgeId {
+  RSE_OBJECT(RDxEdgeCurveId, RDxEdgeId);
+
+  using Output = RDxCurve3;
+  using RDxEdgeId::RDxEdgeId;
+};
+
+// Gives the line of a straight edge, from its start.
+class KX_HOST_API RDxEdgeLineId : public RDxEdgeId {
+  RSE_OBJECT(RDxEdgeLineId, RDxEdgeId);
+
+  using Output = RDxLine3;
+  using RDxEdgeId::RDxEdgeId;
+
+ private:
+  bool Drive() override;
+};
+
+// Gives the direction of a straight edge.
+class KX_HOST_API RDxEdgeVectorId : public RDxEdgeId {
+  RSE_OBJECT(RDxEdgeVectorId, RDxEdgeId);
+
+  using Output = RDxVector3;
+  using RDxEdgeId::RDxEdgeId;
+
+ private:
+  bool Drive() override;
+};
+
+// Gives the point that lies a fraction of the way along an edge, or the centre of a round edge.
+class KX_HOST_API RDxEdgePointId : public RDxEdgeId {
+  RSE_OBJECT(RDxEdgePointId, RDxEdgeId);
+
+  using Output = RDxPoint3;
+  RDxEdgePointId(const MIxENTITY& edge, double fraction, bool to_center = false)
+      : RDxEdgeId(edge), fraction_(fraction), to_center_(to_center) {}
+
+  double GetParam() const { return fraction_; }
+  bool IsResolveToCenter() const { return to_center_; }
+
+ private:
+  bool Drive() override;
+
+  const double fraction_;
+  const bool to_center_;
+};
+
+// Gives the position of a vertex.
+class KX_HOST_API RDxVertexPointId : public RDxBrepId {
+  RSE_OBJECT(RDxVertexPointId, RDxBrepId);
+
+  using Output = RDxPoint3;
+  explicit RDxVertexPointId(const MIxENTITY& vertex) : RDxBrepId(MIxVERTEX(vertex)) {}
+  MIxVERTEX GetVertex() const { return MIxVERTEX(Match()); }
+
+ private:
+  bool Drive() override;
+};
+
+// A helper of the class `Output`, by default the one that the id gives, on a new helper id.
+template <class Id, class Output = typename Id::Output, class... Arguments>
+Output* RDxGeometryOf(RDxFragment& fragment, const MIxENTITY& entity, const Arguments&... further) {
+  Id* id = fragment.CreateHelper<Id>(entity, further...);
+  Output* output = fragment.CreateHelper<Output>();
+  output->AddDependency(id);
+  return output;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "geomlib/curve.h"
+#include "geomlib/plane.h"
+#include "geomlibx/surfaces.h"
+#include "modelquery/moments.h"
+#include "platform/export.h"
+#include "topomatch/name.h"
+
+// From the whole down to its smallest parts.
+enum class MIxKind { kBody, kFace, kLoop, kEdge, kVertex };
+
+// The surface that a curve without a closed form of its own sweeps along a straight line.
+struct MIxSweptSurface {
+  std::shared_ptr<const ZmGeCurve3d> curve;
+};
+
+// One face, loop, edge or vertex of a shape, or the body itself.
+struct MIxElement {
+  using Index = std::size_t;
+  using Curve = std::shared_ptr<const ZmGeCurve3d>;
+  using RoundSurface = std::shared_ptr<const ZmGeRoundSurface>;
+
+  MIxKind kind = MIxKind::kBody;
+  NMxName name = {};
+
+  // What bounds it: a face's loops, the outer one first; a loop's edges; an edge's start and end.
+  std::vector<Index> parts = {};
+
+  // A plane's normal points out of the solid.
+  std::variant<std::monostate, ZmGePoint3d, Curve, ZmGePlane, RoundSurface, MIxSweptSurface>
+      geometry = {};
+  double area = 0;
+};
+
+// The boundary of a solid or a sheet. A shape that a body has been given never changes.
+class KX_HOST_API MIxShape {
+ public:
+  using Index = MIxElement::Index;
+
+  static constexpr Index kBodyIndex = 0;
+
+  explicit MIxShape(NMxFeatureIds features = {});
+
+  // Parts are added before what they bound. A face becomes part of the body.
+  Index Add(MIxElement element);
+  const MIxElement& operator[](Index index) const { return elements_[index]; }
+
+  // The elements of one kind that bound this one, or that it bounds.
+  std::vector<Index> Related(Index index, MIxKind kind) const;
+
+  // None, one or several, in the order in which they were added.
+  std::vector<Index> Match(MIxKind kind, const NMxName& name) const;
+
+  // The features that made it, the last one first.
+  const NMxFeatureIds& FeatureIdStack() const { return features_; }
+
+  double Area() const;
+  ZmGeBoundBlock3d Bounds() const;
+
+  // Missing for a sheet, and for a solid that has had an operation beyond this modeler.
+  const std::optional<MIxMoments>& VolumeMoments() const { return volume_; }
+  void SetVolumeMoments(std::optional<MIxMoments> volume) { volume_ = volume; }
+
+  // The relative error of the area and the moments: none, where they have a closed form.
+  double Precision() const { return precision_; }
+  void SetPrecision(double precision) { precision_ = precision; }
+
+ private:
+  std::vector<Index> PartsOf(Index index, MIxKind kind) const;
+
+  std::vector<MIxElement> elements_{MIxElement()};
+  std::multimap<std::pair<MIxKind, NMxName>, Index> names_;
+  NMxFeatureIds features_;
+  std::optional<MIxMoments> volume_;
+  double precision_ = 0;
+};

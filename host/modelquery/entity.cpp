@@ -1,0 +1,100 @@
+#include "modelquery/entity.h"
+
+#include <algorithm>
+
+#include "dsgmodel/body.h"
+#include "geomlib/conic_arc.h"
+#include "idl/topology.h"
+
+MIxENTITY::MIxENTITY(const RDxBody& body, MIxKind kind, const NMxName& name, std::size_t rank)
+    : body_(&body), kind_(kind), name_(name), rank_(rank) {}
+
+RDxBody* MIxENTITY::Body() const {
+  return body_.As<RDxBody>();
+}
+
+const MIxElement* MIxENTITY::Element() const {
+  const MIxShape* shape = Shape();
+  const auto index = IndexIn(shape);
+  return index ? &(*shape)[*index] : nullptr;
+}
+
+LONG MIxENTITY::GetTypeCode() const {
+  switch (kind_) {
+    case MIxKind::kFace:
+      return kFaceObject;
+    case MIxKind::kLoop:
+      return kEdgeLoopObject;
+    case MIxKind::kEdge:
+      return kEdgeObject;
+    case MIxKind::kVertex:
+      return kVertexObject;
+    case MIxKind::kBody:
+      break;
+  }
+  return kSurfaceBodyObject;
+}
+
+std::vector<MIxENTITY> MIxENTITY::Related(MIxKind kind) const {
+  std::vector<MIxENTITY> entities;
+  const MIxShape* shape = Shape();
+  if (const auto index = IndexIn(shape)) {
+    for (const MIxShape::Index related : shape->Related(*index, kind)) {
+      const NMxName& name = (*shape)[related].name;
+      const auto namesakes = shape->Match(kind, name);
+      entities.emplace_back(*Body(), kind, name,
+                            std::ranges::find(namesakes, related) - namesakes.begin());
+    }
+  }
+  return entities;
+}
+
+std::optional<MIxShape::Index> MIxENTITY::IndexIn(const MIxShape* shape) const {
+  if (!shape) {
+    return std::nullopt;
+  }
+  const auto namesakes = shape->Match(kind_, name_);
+  return rank_ < namesakes.size() ? std::optional(namesakes[rank_]) : std::nullopt;
+}
+
+const MIxShape* MIxENTITY::Shape() const {
+  const RDxBody* body = Body();
+  return body ? body->GetShape() : nullptr;
+}
+
+const ZmGeCurve3d* MIxEDGE::Curve() const {
+  const auto* curve = GeometryAs<MIxElement::Curve>();
+  return curve ? curve->get() : nullptr;
+}
+
+std::optional<ZmGePoint3d> MIxEDGE::Center() const {
+  if (!IsCircular() && !IsElliptical()) {
+    return std::nullopt;
+  }
+  return static_cast<const ZmGeConicArc<3>*>(Curve())->center();
+}
+
+MIxVERTEX MIxEDGE::StartVertex() const {
+  const auto vertices = Related<MIxVERTEX>();
+  return vertices.empty() ? MIxVERTEX() : vertices.front();
+}
+
+MIxVERTEX MIxEDGE::EndVertex() const {
+  const auto vertices = Related<MIxVERTEX>();
+  return vertices.empty() ? MIxVERTEX() : vertices.back();
+}
+
+const ZmGeRoundSurface* MIxFACE::RoundSurface() const {
+  const auto* surface = GeometryAs<MIxElement::RoundSurface>();
+  return surface ? surface->get() : nullptr;
+}
+
+NMxFeatureIds MIxFACE::GetFeatureTag() const {
+  NMxFeatureIds tag = GetFeatureIdStack();
+  std::erase_if(tag, [&](const NMxFeatureId& id) { return id.NodeId() != Name().feature; });
+  return tag;
+}
+
+NMxFeatureIds MIxFACE::GetFeatureIdStack() const {
+  return *this ? Body()->GetShape()->FeatureIdStack() : NMxFeatureIds();
+}

@@ -1,0 +1,85 @@
+#include <cmath>
+
+#include "geomlib/circ_arc.h"
+#include "modelquery/primitives.h"
+
+namespace {
+
+using Index = MIxShape::Index;
+
+MIxShape WithOneFace(MIxElement::RoundSurface surface, double area, const MIxMoments& moments) {
+  MIxShape shape;
+  shape.Add({MIxKind::kFace, {}, {}, std::move(surface), area});
+  shape.SetVolumeMoments(moments);
+  return shape;
+}
+
+// Adds a flat round face, and gives the loop that its edge makes on the face beside it.
+Index AddDisc(MIxShape& shape, const ZmGePlane& plane, double radius, NMxRole role,
+              NMxRole neighbour) {
+  const NMxName name{.role = role};
+  auto circle = std::make_shared<ZmGeCircArc3d>(plane.pointOnPlane(), plane.normal(), radius);
+  const Index vertex = shape.Add({MIxKind::kVertex, name, {}, circle->startPoint()});
+  const Index edge = shape.Add({MIxKind::kEdge, name, {vertex, vertex}, std::move(circle)});
+  const Index loop = shape.Add({MIxKind::kLoop, name, {edge}});
+  shape.Add({MIxKind::kFace, name, {loop}, plane, kPi * radius * radius});
+  return shape.Add({MIxKind::kLoop, {.role = neighbour}, {edge}});
+}
+
+// For the radii a at the base and b at the top.
+MIxMoments FrustumMoments(double a, double b, double height) {
+  const double scale = kPi * height;
+  return MIxMoments::AboutZAxis(scale * (a * a + a * b + b * b) / 3,
+                                scale * height * (a * a + 2 * a * b + 3 * b * b) / 12,
+                                scale * (std::pow(a, 5) - std::pow(b, 5)) / (a - b) / 20,
+                                scale * height * height * (a * a + 3 * a * b + 6 * b * b) / 30);
+}
+
+}  // namespace
+
+std::optional<MIxShape> MIxMakeFrustum(const ZmGePlane& base, double base_radius, double top_radius,
+                                       double height) {
+  const double widening = top_radius - base_radius;
+  if (!ZmGeIsSize(base_radius) || !ZmGeIsSize(top_radius) || !ZmGeIsSize(height) ||
+      !ZmGeIsSize(std::abs(widening))) {
+    return std::nullopt;
+  }
+  MIxShape shape;
+  const std::vector<Index> rims = {
+      AddDisc(shape, base.reversed(), base_radius, NMxRole::kStart, NMxRole::kSide),
+      AddDisc(shape, base.offsetBy(height), top_radius, NMxRole::kEnd, NMxRole::kFarRim)};
+  auto cone = std::make_shared<ZmGeCone>(base.pointOnPlane(), base.normal(), base_radius,
+                                         std::atan2(widening, height));
+  const double area = kPi * (base_radius + top_radius) * std::hypot(widening, height);
+  shape.Add({MIxKind::kFace, {.role = NMxRole::kSide}, rims, std::move(cone), area});
+  shape.SetVolumeMoments(
+      FrustumMoments(base_radius, top_radius, height).Moved(base.planeToWorld()));
+  return shape;
+}
+
+std::optional<MIxShape> MIxMakeSphere(const ZmGePoint3d& center, double radius) {
+  if (!ZmGeIsSize(radius)) {
+    return std::nullopt;
+  }
+  const double area = 4 * kPi * radius * radius;
+  const double volume = area * radius / 3;
+  const double spread = volume * radius * radius / 5;
+  return WithOneFace(std::make_shared<ZmGeSphere>(center, radius), area,
+                     MIxMoments::AboutZAxis(volume, 0, spread, spread)
+                         .Moved(ZmGeMatrix3d::translation(center.fromOrigin())));
+}
+
+std::optional<MIxShape> MIxMakeTorus(const ZmGePlane& mid_plane, double major_radius,
+                                     double minor_radius) {
+  if (!ZmGeIsSize(minor_radius) || !ZmGeIsSize(major_radius - minor_radius)) {
+    return std::nullopt;
+  }
+  const double area = kTwoPi * major_radius * kTwoPi * minor_radius;
+  const double volume = area * minor_radius / 2;
+  const double axial = volume * minor_radius * minor_radius / 4;
+  const double radial = (volume * major_radius * major_radius + 3 * axial) / 2;
+  return WithOneFace(
+      std::make_shared<ZmGeTorus>(mid_plane.pointOnPlane(), mid_plane.normal(), major_radius,
+                                  minor_radius),
+      area, MIxMoments::AboutZAxis(volume, 0, radial, axial).Moved(mid_plane.planeToWorld()));
+}

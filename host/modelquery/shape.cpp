@@ -1,0 +1,93 @@
+#include "modelquery/shape.h"
+
+#include <algorithm>
+#include <set>
+
+#include "geomlib/circ_arc.h"
+
+namespace {
+
+// Only a sphere or a torus bulges beyond its edges.
+ZmGeBoundBlock3d BulgeOf(const ZmGeRoundSurface& surface) {
+  if (surface.isKindOf(ZmGeEntityKind::kSphere)) {
+    const auto& sphere = static_cast<const ZmGeSphere&>(surface);
+    return ZmGeBoundBlock3d().add(sphere.center()).swell(sphere.radius());
+  }
+  if (surface.isKindOf(ZmGeEntityKind::kTorus)) {
+    const auto& torus = static_cast<const ZmGeTorus&>(surface);
+    const ZmGeCircArc3d spine(torus.center(), torus.axisOfSymmetry(), torus.majorRadius());
+    return spine.orthoBoundBlock().swell(torus.minorRadius());
+  }
+  return {};
+}
+
+}  // namespace
+
+MIxShape::MIxShape(NMxFeatureIds features) : features_(std::move(features)) {
+  names_.emplace(std::pair(MIxKind::kBody, NMxName()), kBodyIndex);
+}
+
+MIxShape::Index MIxShape::Add(MIxElement element) {
+  const Index index = elements_.size();
+  if (element.kind == MIxKind::kFace) {
+    elements_[kBodyIndex].parts.push_back(index);
+  }
+  names_.emplace(std::pair(element.kind, element.name), index);
+  elements_.push_back(std::move(element));
+  return index;
+}
+
+std::vector<MIxShape::Index> MIxShape::Related(Index index, MIxKind kind) const {
+  const MIxKind own_kind = elements_[index].kind;
+  if (kind >= own_kind) {
+    return PartsOf(index, kind);
+  }
+  std::vector<Index> wholes = PartsOf(kBodyIndex, kind);
+  std::erase_if(wholes,
+                [&](Index whole) { return std::ranges::count(PartsOf(whole, own_kind), index) == 0; });
+  return wholes;
+}
+
+std::vector<MIxShape::Index> MIxShape::PartsOf(Index index, MIxKind kind) const {
+  if (elements_[index].kind == kind) {
+    return {index};
+  }
+  std::vector<Index> found;
+  std::set<Index> seen;
+  for (const Index part : elements_[index].parts) {
+    for (const Index candidate : PartsOf(part, kind)) {
+      if (seen.insert(candidate).second) {
+        found.push_back(candidate);
+      }
+    }
+  }
+  return found;
+}
+
+std::vector<MIxShape::Index> MIxShape::Match(MIxKind kind, const NMxName& name) const {
+  std::vector<Index> matches;
+  for (auto [match, end] = names_.equal_range({kind, name}); match != end; ++match) {
+    matches.push_back(match->second);
+  }
+  return matches;
+}
+
+double MIxShape::Area() const {
+  double area = 0;
+  for (const Index face : elements_[kBodyIndex].parts) {
+    area += elements_[face].area;
+  }
+  return area;
+}
+
+ZmGeBoundBlock3d MIxShape::Bounds() const {
+  ZmGeBoundBlock3d bounds;
+  for (const MIxElement& element : elements_) {
+    if (const auto* curve = std::get_if<MIxElement::Curve>(&element.geometry)) {
+      bounds.add((*curve)->orthoBoundBlock());
+    } else if (const auto* surface = std::get_if<MIxElement::RoundSurface>(&element.geometry)) {
+      bounds.add(BulgeOf(**surface));
+    }
+  }
+  return bounds;
+}

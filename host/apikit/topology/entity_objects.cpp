@@ -1,0 +1,124 @@
+#include "apikit/topology/entity_objects.h"
+
+#include "apikit/transient_values.h"
+#include "dsgmodel/body.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+SurfaceTypeEnum SurfaceTypeOf(const ZmGeRoundSurface& surface) {
+  switch (surface.type()) {
+    case ZmGeEntityKind::kCone:
+      return kConeSurface;
+    case ZmGeEntityKind::kSphere:
+      return kSphereSurface;
+    case ZmGeEntityKind::kTorus:
+      return kTorusSurface;
+    default:
+      return kCylinderSurface;
+  }
+}
+
+SurfaceTypeEnum SurfaceTypeOf(const MIxFACE& face) {
+  if (const ZmGeRoundSurface* round = face.RoundSurface()) {
+    return SurfaceTypeOf(*round);
+  }
+  if (const MIxSweptSurface* swept = face.SweptSurface()) {
+    const bool elliptical = swept->curve->isKindOf(ZmGeEntityKind::kEllipArc3d);
+    return elliptical ? kEllipticalCylinderSurface : kBSplineSurface;
+  }
+  return face.Plane() ? kPlaneSurface : kUnknownSurface;
+}
+
+CurveTypeEnum CurveTypeOf(const MIxEDGE& edge) {
+  if (edge.IsLinear()) {
+    return kLineCurve;
+  }
+  if (edge.IsCircular()) {
+    return kCircleCurve;
+  }
+  return edge.IsElliptical() ? kEllipseCurve : kBSplineCurve;
+}
+
+}  // namespace
+
+HRESULT CKxSurfaceBody::get_Name(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  KX_TRY(view_.Check());
+  return CopyToBstr(view_.Entity().Body()->GetName(), name);
+}
+
+HRESULT CKxSurfaceBody::get_RangeBox(Box** box) {
+  KX_CLEAR_OUT(box);
+  KX_TRY(view_.Check());
+  return view_.HandOutPlaced(view_.Entity().Body()->GetShape()->Bounds(), box);
+}
+
+HRESULT CKxFace::get_SurfaceType(SurfaceTypeEnum* type) {
+  KX_CLEAR_OUT(type);
+  KX_TRY(view_.Check());
+  return KxGetValue(SurfaceTypeOf(Handle()), type);
+}
+
+HRESULT CKxFace::get_Geometry(IDispatch** geometry) {
+  KX_CLEAR_OUT(geometry);
+  const ZmGePlane* plane = Handle().Plane();
+  KX_REQUIRE(plane, E_FAIL);
+  return view_.HandOutPlaced(ZmGePlane(*plane), geometry);
+}
+
+HRESULT CKxFace::get_Area(double* area) {
+  KX_CLEAR_OUT(area);
+  KX_TRY(view_.Check());
+  return KxGetValue(Handle().Element()->area, area);
+}
+
+HRESULT CKxFace::get_SurfaceBody(SurfaceBody** body) {
+  return view_.GetWhole(MIxKind::kBody, KX_IID_AND_OUT(body));
+}
+
+HRESULT CKxFace::get_EdgeLoops(ObjectsEnumerator** loops) {
+  return view_.ListRelated(MIxKind::kLoop, KX_IID_AND_OUT(loops));
+}
+
+HRESULT CKxFace::GetSurfaceIdentifier(GUID* identifier) {
+  KX_CLEAR_OUT(identifier);
+  KX_TRY(view_.Check());
+  return KxGetValue(Handle().Plane() ? IidOf<IKxValue<ZmGePlane>>() : GUID(), identifier);
+}
+
+HRESULT CKxEdgeLoop::get_Face(Face** face) {
+  return view_.GetWhole(MIxKind::kFace, KX_IID_AND_OUT(face));
+}
+
+HRESULT CKxEdge::get_CurveType(CurveTypeEnum* type) {
+  KX_CLEAR_OUT(type);
+  KX_TRY(view_.Check());
+  return KxGetValue(CurveTypeOf(Handle()), type);
+}
+
+HRESULT CKxEdge::get_Geometry(IDispatch** geometry) {
+  KX_CLEAR_OUT(geometry);
+  KX_TRY(view_.Check());
+  return view_.HandOutPlaced(*Handle().Curve()->clone(), geometry);
+}
+
+HRESULT CKxEdge::get_StartVertex(Vertex** vertex) {
+  return view_.GetNeighbour(Handle().StartVertex(), KX_IID_AND_OUT(vertex));
+}
+
+HRESULT CKxEdge::get_StopVertex(Vertex** vertex) {
+  return view_.GetNeighbour(Handle().EndVertex(), KX_IID_AND_OUT(vertex));
+}
+
+HRESULT CKxEdge::GetCurveIdentifier(GUID* identifier) {
+  KX_CLEAR_OUT(identifier);
+  KX_TRY(view_.Check());
+  return KxGetValue(Handle().IsLinear() ? IidOf<IKxValue<ZmGeLine3d>>() : GUID(), identifier);
+}
+
+HRESULT CKxVertex::get_Point(Point** point) {
+  KX_CLEAR_OUT(point);
+  KX_TRY(view_.Check());
+  return view_.HandOutPlaced(ZmGePoint3d(*MIxVERTEX(view_.Entity()).Point()), point);
+}

@@ -1,0 +1,96 @@
+#include "apikit/topology/entity_view.h"
+
+#include <map>
+#include <utility>
+
+#include "apikit/database.h"
+#include "apikit/topology/object_factory.h"
+#include "dsgmodel/body.h"
+#include "modelquery/fbx_object.h"
+#include "objpaths/pathed_object.h"
+
+namespace {
+
+constexpr LONG kProxyTypeOffset = 0x70;
+
+using LiveObjects = std::map<std::pair<MIxENTITY, IKxComponentOccurrence*>, XUnknown*>;
+
+LiveObjects& Live() {
+  static LiveObjects objects;
+  return objects;
+}
+
+}  // namespace
+
+KxEntityView::KxEntityView(XUnknown& object, const MIxENTITY& entity,
+                           IKxComponentOccurrence* occurrence)
+    : entity_(entity), occurrence_(occurrence), document_(KxDocumentOf(entity.Body()->Database())) {
+  Live().emplace(std::pair(entity, occurrence), &object);
+}
+
+KxEntityView::~KxEntityView() {
+  Live().erase({entity_, Occurrence()});
+}
+
+XUnknown* KxEntityView::FindObject(const MIxENTITY& entity, IKxComponentOccurrence* occurrence) {
+  const auto found = Live().find({entity, occurrence});
+  return found == Live().end() ? nullptr : found->second;
+}
+
+HRESULT KxEntityView::Check() const {
+  ZmGeMatrix3d transform;
+  return GetTransform(transform);
+}
+
+LONG KxEntityView::TypeCode() const {
+  return entity_.GetTypeCode() + (occurrence_ ? kProxyTypeOffset : 0);
+}
+
+// Only a body is a node: a face must not pass for the body that it lies on.
+HRESULT KxEntityView::GetHandle(KxObjectHandle* result) const {
+  KX_CLEAR_OUT(result);
+  KX_TRY(Check());
+  *result = KxObjectHandle(entity_.Kind() == MIxKind::kBody ? entity_.Body() : nullptr, entity_);
+  return S_OK;
+}
+
+HRESULT KxEntityView::GetPathedObject(FBxPathedObject* result) const {
+  KX_CLEAR_OUT(result);
+  KX_TRY(Check());
+  FBxPath path;
+  if (occurrence_) {
+    KX_TRY(occurrence_->GetPath(&path));
+  }
+  *result = FBxPathedObject(MIxFBxObject(entity_), path);
+  return S_OK;
+}
+
+HRESULT KxEntityView::GetDatabaseInterface(IUnknown** result) const {
+  KX_CLEAR_OUT(result);
+  KX_TRY(Check());
+  return KxHandOut(document_, IidOf<IKxDatabase>(), reinterpret_cast<void**>(result));
+}
+
+HRESULT KxEntityView::GetNativeObject(REFIID iid, void** result) const {
+  return KxObjectFactory().ObjectFromEntity(entity_, nullptr, iid, result);
+}
+
+HRESULT KxEntityView::GetNeighbour(const MIxENTITY& neighbour, REFIID iid, void** result) const {
+  return KxObjectFactory().ObjectFromEntity(neighbour, occurrence_, iid, result);
+}
+
+HRESULT KxEntityView::GetWhole(MIxKind kind, REFIID iid, void** result) const {
+  const std::vector<MIxENTITY> wholes = entity_.Related(kind);
+  return GetNeighbour(wholes.empty() ? MIxENTITY() : wholes.front(), iid, result);
+}
+
+HRESULT KxEntityView::ListRelated(MIxKind kind, REFIID iid, void** result) const {
+  KX_CLEAR_OUT(result);
+  KX_TRY(Check());
+  return KxObjectFactory().ListFromEntities(entity_.Related(kind), occurrence_, iid, result);
+}
+
+HRESULT KxEntityView::GetTransform(ZmGeMatrix3d& transform) const {
+  KX_REQUIRE(entity_, E_FAIL);
+  return occurrence_ ? occurrence_->GetTransform(&transform) : S_OK;
+}

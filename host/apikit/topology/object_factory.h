@@ -1,0 +1,13 @@
+#pragma once
+
+#include "apikit/object_factory.h"
+
+// The object factory. An entity names its own document, so one factory serves as well as another.
+class KxObjectFactory final : public IKxObjectFactory {
+ public:
+  HRESULT ObjectFromEntity(const MIxENTITY& entity, IKxComponentOccurrence* occurrence, REFIID iid,
+                           void** result) override;
+  HRESULT ObjectForPathedObject(const FBxPathedObject& object, REFIID iid, void** result) override;
+  HRESULT ListFromEntities(std::span<const MIxENTITY> entities, IKxComponentOccurrence* occurrence,
+                           REFIID iid, void** result) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "modelquery/entity.h"
+#include "platform/com.h"
+
+class FBxPathedObject;
+struct IKxComponentOccurrence;
+
+// Makes the host's automation objects of bodies, faces, loops, edges and vertices. An entity seen
+// through one occurrence, or through none, has one object at a time.
+class IKxObjectFactory {
+ public:
+  virtual ~IKxObjectFactory() = default;
+
+  // E_FAIL for an entity that does not exist; E_INVALIDARG for one that the occurrence does not
+  // place.
+  virtual HRESULT ObjectFromEntity(const MIxENTITY& entity, IKxComponentOccurrence* occurrence,
+                                   REFIID iid, void** result) = 0;
+
+  // E_INVALIDARG unless the object is an `MIxFBxObject`.
+  virtual HRESULT ObjectForPathedObject(const FBxPathedObject& object, REFIID iid,
+                                        void** result) = 0;
+
+  // A `Faces`, `Edges`, `SurfaceBodies` or `ObjectsEnumerator`, as `iid` asks.
+  virtual HRESULT ListFromEntities(std::span<const MIxENTITY> entities,
+                                   IKxComponentOccurrence* occurrence, REFIID iid,
+                                   void** result) = 0;
+};

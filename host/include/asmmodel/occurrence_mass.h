@@ -1,0 +1,16 @@
+#pragma once
+
+#include "modelquery/mass_properties.h"
+#include "objpaths/path.h"
+#include "platform/export.h"
+
+namespace AmKxOccurrenceUtil {
+
+KX_HOST_API bool IsMassPropertiesAvailable(const FBxPath& path,
+                                           const MIxMassPropRequestor& request);
+
+// In the space of the assembly at the top. Invalid when the path leads nowhere.
+KX_HOST_API MIxMassPropState GetMassProperties(const FBxPath& path,
+                                               const MIxMassPropRequestor& request);
+
+}  // namespace AmKxOccurrenceUtil

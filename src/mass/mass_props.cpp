@@ -1,0 +1,331 @@
+#include "mass/mass_props.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "apikit/document_support.h"
+#include "apikit/mass_property_service.h"
+#include "asmmodel/occurrence_mass.h"
+#include "basekit/exception.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "core/transient.h"
+#include "dsgmodel/assembly.h"
+#include "objstore/services.h"
+
+namespace {
+
+constexpr double kGramsPerKilogram = 1000.0;
+constexpr double kUnchanged = IKxMassPropertyService::kUnchanged;
+constexpr double kRemoveOverride = IKxMassPropertyService::kRemoveOverride;
+
+constexpr LONG kLevelToAccuracy = kLowMassAccuracy - static_cast<LONG>(MIxAccuracy::kLow);
+
+MassAccuracyEnum AccuracyOf(MIxAccuracy level) {
+  return static_cast<MassAccuracyEnum>(static_cast<LONG>(level) + kLevelToAccuracy);
+}
+
+// The comparison is strict: a precision that exactly meets a level earns the level below.
+MIxAccuracy LevelAchievedBy(double precision) {
+  for (const auto level : {MIxAccuracy::kVeryHigh, MIxAccuracy::kHigh, MIxAccuracy::kMedium}) {
+    if (precision < MIxMassPropRequestor::GetReqAccuracy(level)) {
+      return level;
+    }
+  }
+  return MIxAccuracy::kLow;
+}
+
+HRESULT ClearOuts(std::initializer_list<double*> outs) {
+  for (double* out : outs) {
+    KX_CLEAR_OUT(out);
+  }
+  return S_OK;
+}
+
+HRESULT HandOut(const ZmGeVector3d& values, double* first, double* second, double* third) {
+  *first = values.x;
+  *second = values.y;
+  *third = values.z;
+  return S_OK;
+}
+
+}  // namespace
+
+CKxMassProps::CKxMassProps(KxObject& factory, bool flatPattern)
+    : KxAutomation(factory), flatPattern_(flatPattern) {}
+
+CKxMassProps::CKxMassProps(KxObject& factory, RDxPassiveOccPath occurrence)
+    : KxAutomation(factory), occurrence_(std::move(occurrence)) {}
+
+HRESULT CKxMassProps::get_Volume(double* volume) {
+  return GetMeasure(&MIxMassPropState::volume, volume);
+}
+
+HRESULT CKxMassProps::put_Volume(double volume) {
+  KX_REQUIRE(volume >= 0, E_INVALIDARG);
+  return SetOverrides(kUnchanged, volume);
+}
+
+HRESULT CKxMassProps::get_Area(double* area) {
+  return GetMeasure(&MIxMassPropState::area, area);
+}
+
+HRESULT CKxMassProps::get_Mass(double* mass) {
+  KX_TRY(GetMeasure(&MIxMassPropState::mass, mass));
+  *mass /= kGramsPerKilogram;
+  return S_OK;
+}
+
+HRESULT CKxMassProps::put_Mass(double mass) {
+  KX_REQUIRE(mass >= 0, E_INVALIDARG);
+  return SetOverrides(mass * kGramsPerKilogram, kUnchanged);
+}
+
+HRESULT CKxMassProps::get_Accuracy(MassAccuracyEnum* accuracy) {
+  return KxGetValue(AccuracyOf(level_), accuracy);
+}
+
+HRESULT CKxMassProps::put_Accuracy(MassAccuracyEnum accuracy) {
+  KX_REQUIRE(accuracy >= kLowMassAccuracy && accuracy <= kVeryHighMassAccuracy, E_INVALIDARG);
+  level_ = static_cast<MIxAccuracy>(accuracy - kLevelToAccuracy);
+  ForgetPrecisions();
+  return S_OK;
+}
+
+HRESULT CKxMassProps::get_AchievedAccuracy(MassAccuracyEnum* accuracy) {
+  KX_TRY(KxGetValue(kUnknownMassAccuracy, accuracy));
+
+  RDxComponent* subject = nullptr;
+  KX_TRY(GetSubject(subject));
+  const auto* service = KxGetInterface<IFxMassProp>(subject);
+  if (!service || !service->IsAvailable(MIxMassPropRequestor::Presence())) {
+    return S_OK;
+  }
+
+  MIxMassPropState state;
+  KX_TRY(Compute(state));
+  *accuracy = AccuracyOf(LevelAchievedBy(std::max(state.volume_precision, state.area_precision)));
+  return S_OK;
+}
+
+HRESULT CKxMassProps::get_CenterOfMass(Point** center) {
+  KX_CLEAR_OUT(center);
+  Inertia inertia;
+  KX_TRY(GetInertia(inertia));
+  return KxMakeTransient(Factory(), inertia.center, center);
+}
+
+HRESULT CKxMassProps::XYZMomentsOfInertia(double* xx, double* yy, double* zz, double* xy,
+                                          double* yz, double* xz) {
+  KX_TRY(ClearOuts({xx, yy, zz, xy, yz, xz}));
+  Inertia inertia;
+  KX_TRY(GetInertia(inertia));
+
+  const MIxInertiaTensor& tensor = inertia.tensor;
+  const ZmGeVector3d moments(tensor(0, 0), tensor(1, 1), tensor(2, 2));
+  const ZmGeVector3d products(tensor(1, 0), tensor(2, 1), tensor(2, 0));
+  KX_TRY(HandOut(moments / kGramsPerKilogram, xx, yy, zz));
+  return HandOut(products / kGramsPerKilogram, xy, yz, xz);
+}
+
+HRESULT CKxMassProps::PrincipalMomentsOfInertia(double* first, double* second, double* third) {
+  KX_TRY(ClearOuts({first, second, third}));
+  Inertia inertia;
+  KX_TRY(GetInertia(inertia));
+  return HandOut(inertia.tensor.CalcPrinciples() / kGramsPerKilogram, first, second, third);
+}
+
+HRESULT CKxMassProps::RadiusOfGyration(double* first, double* second, double* third) {
+  KX_TRY(ClearOuts({first, second, third}));
+  Inertia inertia;
+  KX_TRY(GetInertia(inertia));
+  return HandOut(inertia.tensor.CalcRadiiOfGyration(inertia.mass), first, second, third);
+}
+
+HRESULT CKxMassProps::GetPrecisions(double* area, double* volume) {
+  KX_TRY(ClearOuts({area, volume}));
+  MIxMassPropState state;
+  KX_TRY(Compute(state));
+  *area = state.area_precision;
+  *volume = state.volume_precision;
+  return S_OK;
+}
+
+HRESULT CKxMassProps::get_RequiredPrecision(double* precision) {
+  return KxGetValue(RequiredPrecision(), precision);
+}
+
+HRESULT CKxMassProps::get_CacheResults(VARIANT_BOOL* cache) {
+  KX_REQUIRE(cache, E_FAIL);
+  return KxGetFlag(cacheResults_, cache);
+}
+
+HRESULT CKxMassProps::put_CacheResults(VARIANT_BOOL cache) {
+  cacheResults_ = cache != VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxMassProps::get_IncludeCosmetic(VARIANT_BOOL* include) {
+  return KxGetFlag(includeCosmetic_, include);
+}
+
+HRESULT CKxMassProps::put_IncludeCosmetic(VARIANT_BOOL include) {
+  includeCosmetic_ = include != VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxMassProps::get_QuantityValues(VARIANT_BOOL* use) {
+  KX_CLEAR_OUT(use);
+  KX_TRY(RequireAssembly());
+  return KxGetFlag(quantityValues_, use);
+}
+
+HRESULT CKxMassProps::put_QuantityValues(VARIANT_BOOL use) {
+  KX_TRY(RequireAssembly());
+  quantityValues_ = use != VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxMassProps::get_MassOverridden(VARIANT_BOOL* overridden) {
+  return IsOverridden(&MIxMassPropState::mass, overridden);
+}
+
+HRESULT CKxMassProps::put_MassOverridden(VARIANT_BOOL overridden) {
+  KX_TRY(KxPutFalseOnly(overridden));
+  return SetOverrides(kRemoveOverride, kUnchanged);
+}
+
+HRESULT CKxMassProps::get_VolumeOverridden(VARIANT_BOOL* overridden) {
+  return IsOverridden(&MIxMassPropState::volume, overridden);
+}
+
+HRESULT CKxMassProps::put_VolumeOverridden(VARIANT_BOOL overridden) {
+  KX_TRY(KxPutFalseOnly(overridden));
+  return SetOverrides(kUnchanged, kRemoveOverride);
+}
+
+HRESULT CKxMassProps::PrincipalAxes(double* aboutX, double* aboutY, double* aboutZ) {
+  KX_TRY(ClearOuts({aboutX, aboutY, aboutZ}));
+  Inertia inertia;
+  KX_TRY(GetInertia(inertia));
+  return HandOut(inertia.tensor.CalcPrincipleRotations(), aboutX, aboutY, aboutZ);
+}
+
+HRESULT CKxMassProps::GetSubject(RDxComponent*& subject) {
+  RSeDatabase* database = nullptr;
+  KX_TRY(GetDatabase(database));
+  if (!occurrence_.IsEmpty()) {
+    database = occurrence_.ConvertTo(*database).End();
+    KX_REQUIRE(database, E_FAIL);
+  }
+  subject = KxMetaCast<RDxComponent>(database->Segment().GetRoot());
+  return subject ? S_OK : E_FAIL;
+}
+
+HRESULT CKxMassProps::GetDatabase(RSeDatabase*& database) {
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetDatabase, database));
+  return flatPattern_ ? KxNotYetAvailable("sheet metal") : S_OK;
+}
+
+HRESULT CKxMassProps::RequireAssembly() {
+  RDxComponent* subject = nullptr;
+  KX_TRY(GetSubject(subject));
+  return KxIsA<RDxAssembly>(subject) ? S_OK : E_FAIL;
+}
+
+HRESULT CKxMassProps::SetOverrides(double mass, double volume) {
+  KX_REQUIRE(!includeCosmetic_ && !quantityValues_, E_FAIL);
+
+  RDxComponent* subject = nullptr;
+  IKxMassPropertyService* service = nullptr;
+  KX_TRY(GetSubject(subject));
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetMassPropertyService, service));
+  return service->SetOverrides(*subject, mass, volume);
+}
+
+HRESULT CKxMassProps::GetMeasure(Measure which, double* result) {
+  KX_CLEAR_OUT(result);
+  MIxMassPropState state;
+  KX_TRY(Compute(state));
+
+  const MIxMeasure& measure = state.*which;
+  KX_REQUIRE(measure.value, E_FAIL);
+  *result = quantityValues_ && !measure.overridden ? measure.by_quantity : *measure.value;
+  if (includeCosmetic_) {
+    *result += measure.cosmetic;
+  }
+  return S_OK;
+}
+
+HRESULT CKxMassProps::IsOverridden(Measure which, VARIANT_BOOL* result) {
+  KX_CLEAR_OUT(result);
+  MIxMassPropState state;
+  KX_TRY(Compute(state));
+  return KxGetFlag((state.*which).overridden, result);
+}
+
+HRESULT CKxMassProps::GetInertia(Inertia& inertia) {
+  MIxMassPropState state;
+  KX_TRY(Compute(state));
+  KX_REQUIRE(state.distribution && state.distribution->total > 0, E_FAIL);
+
+  const MIxMoments& mass = *state.distribution;
+  inertia = {mass.Center(), mass.total, MIxInertiaTensor(mass)};
+  inertia.tensor.TranslateBy(inertia.center, inertia.mass);
+  return S_OK;
+}
+
+HRESULT CKxMassProps::Compute(MIxMassPropState& state) {
+  try {
+    KX_TRY(AskHost(state));
+  } catch (UTxException& exception) {
+    exception.SetHandled();
+    return E_FAIL;
+  }
+  KX_REQUIRE(!state.IsInvalid(), E_FAIL);
+  areaPrecision_ = IfCoarse(state.area_precision);
+  volumePrecision_ = IfCoarse(state.volume_precision);
+  return S_OK;
+}
+
+HRESULT CKxMassProps::AskHost(MIxMassPropState& state) {
+  RSeDatabase* database = nullptr;
+  KX_TRY(GetDatabase(database));
+
+  if (!occurrence_.IsEmpty()) {
+    const FBxPath path = occurrence_.ConvertTo(*database);
+    if (RemembersPrecisions() && !AmKxOccurrenceUtil::IsMassPropertiesAvailable(path, Request())) {
+      ForgetPrecisions();
+    }
+    state = AmKxOccurrenceUtil::GetMassProperties(path, Request());
+    return S_OK;
+  }
+
+  auto* service = KxGetInterface<IFxMassProp>(database);
+  KX_REQUIRE(service, E_FAIL);
+  if (RemembersPrecisions() && !service->IsAvailable(Request())) {
+    ForgetPrecisions();
+  }
+  state = service->Calculate(Request());
+  return S_OK;
+}
+
+MIxMassPropRequestor CKxMassProps::Request() const {
+  return {.volume_precision = volumePrecision_.value_or(RequiredPrecision()),
+          .area_precision = areaPrecision_.value_or(RequiredPrecision()),
+          .cache_results = cacheResults_};
+}
+
+double CKxMassProps::RequiredPrecision() const {
+  return MIxMassPropRequestor::GetReqAccuracy(level_);
+}
+
+std::optional<double> CKxMassProps::IfCoarse(double precision) const {
+  return precision > RequiredPrecision() ? std::optional(precision) : std::nullopt;
+}
+
+void CKxMassProps::ForgetPrecisions() {
+  areaPrecision_.reset();
+  volumePrecision_.reset();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+
+#include "core/automation.h"
+#include "core/object_support.h"
+#include "idl/mass.h"
+#include "modelquery/inertia_tensor.h"
+#include "modelquery/mass_properties.h"
+#include "objpaths/passive_occ_path.h"
+
+class RDxComponent;
+class RSeDatabase;
+
+// The mass properties of a document, of its flat pattern, or of one occurrence in it. It keeps
+// only its settings: every read asks the host afresh.
+class CKxMassProps final : public KxAutomation<XObjectSupport, MassProperties> {
+ public:
+  CKxMassProps(KxObject& factory, bool flatPattern);
+  CKxMassProps(KxObject& factory, RDxPassiveOccPath occurrence);
+
+  LONG TypeCode() const override { return kMassPropertiesObject; }
+
+  HRESULT get_Volume(double* volume) override;
+  HRESULT put_Volume(double volume) override;
+  HRESULT get_Area(double* area) override;
+  HRESULT get_Mass(double* mass) override;
+  HRESULT put_Mass(double mass) override;
+  HRESULT get_Accuracy(MassAccuracyEnum* accuracy) override;
+  HRESULT put_Accuracy(MassAccuracyEnum accuracy) override;
+  HRESULT get_AchievedAccuracy(MassAccuracyEnum* accuracy) override;
+  HRESULT get_CenterOfMass(Point** center) override;
+  HRESULT XYZMomentsOfInertia(double* xx, double* yy, double* zz, double* xy, double* yz,
+                              double* xz) override;
+  HRESULT PrincipalMomentsOfInertia(double* first, double* second, double* third) override;
+  HRESULT RadiusOfGyration(double* first, double* second, double* third) override;
+  HRESULT GetPrecisions(double* area, double* volume) override;
+  HRESULT get_RequiredPrecision(double* precision) override;
+  HRESULT get_CacheResults(VARIANT_BOOL* cache) override;
+  HRESULT put_CacheResults(VARIANT_BOOL cache) override;
+  HRESULT get_IncludeCosmetic(VARIANT_BOOL* include) override;
+  HRESULT put_IncludeCosmetic(VARIANT_BOOL include) override;
+  HRESULT get_QuantityValues(VARIANT_BOOL* use) override;
+  HRESULT put_QuantityValues(VARIANT_BOOL use) override;
+  HRESULT get_MassOverridden(VARIANT_BOOL* overridden) override;
+  HRESULT put_MassOverridden(VARIANT_BOOL overridden) override;
+  HRESULT get_VolumeOverridden(VARIANT_BOOL* overridden) override;
+  HRESULT put_VolumeOverridden(VARIANT_BOOL overridden) override;
+  HRESULT PrincipalAxes(double* aboutX, double* aboutY, double* aboutZ) override;
+
+ private:
+  using Measure = MIxMeasure MIxMassPropState::*;
+
+  // The inertia about the centre of mass, in the host's units.
+  struct Inertia {
+    ZmGePoint3d center;
+    double mass = 0;
+    MIxInertiaTensor tensor;
+  };
+
+  HRESULT GetSubject(RDxComponent*& subject);
+  HRESULT GetDatabase(RSeDatabase*& database);
+  HRESULT RequireAssembly();
+  HRESULT SetOverrides(double mass, double volume);
+
+  HRESULT GetMeasure(Measure which, double* result);
+  HRESULT IsOverridden(Measure which, VARIANT_BOOL* result);
+  HRESULT GetInertia(Inertia& inertia);
+
+  HRESULT Compute(MIxMassPropState& state);
+  HRESULT AskHost(MIxMassPropState& state);
+  MIxMassPropRequestor Request() const;
+  double RequiredPrecision() const;
+  std::optional<double> IfCoarse(double precision) const;
+  bool RemembersPrecisions() const { return areaPrecision_ || volumePrecision_; }
+  void ForgetPrecisions();
+
+  const bool flatPattern_ = false;
+  const RDxPassiveOccPath occurrence_;
+
+  MIxAccuracy level_ = MIxAccuracy::kLow;
+  bool cacheResults_ = true;
+  bool includeCosmetic_ = false;
+  bool quantityValues_ = false;
+
+  // What the last computation achieved, when that was coarser than required. Asking for no more
+  // lets the host answer from its cache.
+  std::optional<double> areaPrecision_;
+  std::optional<double> volumePrecision_;
+};

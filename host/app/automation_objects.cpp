@@ -1,23 +1,11 @@
 #include "app/automation_objects.h"
 
 #include "apikit/occurrence.h"
+#include "apikit/topology/object_factory.h"
 #include "app/document.h"
 #include "app/layers.h"
 #include "dsgmodel/component_instance.h"
 #include "objpaths/pathed_object.h"
-
-namespace {
-
-HRESULT GetOccurrence(const FBxPath& path, REFIID iid, void** result) {
-  const CComPtr<IKxDatabase> top = KxQueryDocument<IKxDatabase>(path.Start());
-  KX_REQUIRE(top, E_FAIL);
-
-  IKxOccurrenceFactory* occurrences = nullptr;
-  KX_TRY(top->GetOccurrenceFactory(&occurrences));
-  return occurrences->GetOccurrence(path.PassiveOccurrencePath(), iid, result);
-}
-
-}  // namespace
 
 HRESULT KxGetPrivateFactory(const RSeDatabase* database, _IKxCalvoraPvtFactory** factory) {
   CKxDocument* document = CKxDocument::From(KxDocumentOf(database));
@@ -31,7 +19,9 @@ HRESULT KxGetAutomationObject(const FBxPathedObject& object, REFIID iid, void** 
 
   // The path of an occurrence ends with that occurrence itself.
   if (KxIsA<RDxComponentInstance>(object.StoredObject()))
-    return GetOccurrence(object.Path(), iid, result);
+    return KxGetOccurrenceAtPath(object.Path(), iid, result);
+  if (object.Object()->MIxObj())
+    return KxObjectFactory().ObjectForPathedObject(object, iid, result);
 
   if (auto* layer = KxMetaCast<RDxLayer>(object.StoredObject()))
     return KxGetLayerObject(*layer, iid, result);

@@ -1,6 +1,8 @@
 #include "app/document_content.h"
 
 #include "apikit/early_return.h"
+#include "apikit/topology/object_factory.h"
+#include "asmmodel/mass_service.h"
 #include "app/companions.h"
 #include "app/key_service.h"
 #include "app/occurrences.h"
@@ -35,9 +37,20 @@ HRESULT SeedKernel(KxDocumentType type, KxDocumentContent& content) {
   return S_OK;
 }
 
+HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
+  content.objectFactory = std::make_shared<KxObjectFactory>();
+  if (auto* component = KxMetaCast<RDxComponent>(content.root)) {
+    const auto mass = std::make_shared<MassService>(*component);
+    content.database.Interfaces().Add<IFxMassProp>(mass);
+    content.massPropertyService = mass;
+  }
+  return S_OK;
+}
+
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,
+    SeedSolids,
     KxSeedAssembly,
     KxSeedSketches,
 };

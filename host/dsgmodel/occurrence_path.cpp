@@ -5,6 +5,8 @@
 #include "apikit/early_return.h"
 #include "objstore/database.h"
 
+#include "dsgmodel/assembly.h"
+
 RSE_DEFINE_OBJECT(RDxComponentInstance);
 
 bool RDxOccurrencePath::IsValid() const {
@@ -63,4 +65,13 @@ HRESULT RDxOccurrenceUtil::GetNetTransform(const FBxPath& path, ZmGeMatrix3d& tr
   KX_REQUIRE(resolved.IsValid(), E_FAIL);
   transform = resolved.EffectiveTransform();
   return S_OK;
+}
+
+std::vector<RDxComponentInstance*> RDxActiveInstancesOf(const RDxComponent& component) {
+  if (!KxIsA<RDxAssembly>(&component)) {
+    return {};
+  }
+  auto instances = component.GetFragment()->GetNodes().Items<RDxComponentInstance>();
+  std::erase_if(instances, [](const RDxNode* instance) { return !instance->IsUnsuppressed(); });
+  return instances;
 }

@@ -19,11 +19,11 @@ class CKxEntityList final : public KxEnumeratedContents<Interface> {
   HRESULT get_Item(LONG index, Item** item) override {
     KX_CLEAR_OUT(item);
     CComPtr<IDispatch> object;
-    KX_TRY(this->contents_.GetItem(index, &object));
+    KX_TRY(this->Contents().GetItem(index, &object));
     return KxHandOut(object, item);
   }
 
   HRESULT Clone(IEnumUnknown** result) override {
-    return KxCreate<CKxEntityList>(result, this->contents_);
+    return KxCreate<CKxEntityList>(result, this->Contents());
   }
 };

@@ -15,7 +15,7 @@ class KxEntityObject
     : public KxHostObject<Primary, Older..., _IKxObjectSupport, IKxGeometryProxy> {
  public:
   KxEntityObject(const MIxENTITY& entity, IKxComponentOccurrence* occurrence)
-      : view_(*this, entity, occurrence) {}
+      : view_(entity, occurrence) {}
 
   HRESULT get_Type(LONG* type) override { return KxGetValue(view_.TypeCode(), type); }
 
@@ -49,7 +49,7 @@ class KxEntityObject
 };
 
 // A body.
-class CKxSurfaceBody final : public KxEntityObject<SurfaceBody, IKxSurfaceBody> {
+class CKxSurfaceBody : public KxEntityObject<SurfaceBody, IKxSurfaceBody> {
  public:
   using KxEntityObject::KxEntityObject;
 
@@ -58,7 +58,7 @@ class CKxSurfaceBody final : public KxEntityObject<SurfaceBody, IKxSurfaceBody> 
 };
 
 // A face.
-class CKxFace final : public KxEntityObject<Face, IKxFace> {
+class CKxFace : public KxEntityObject<Face, IKxFace> {
  public:
   using KxEntityObject::KxEntityObject;
 
@@ -74,7 +74,7 @@ class CKxFace final : public KxEntityObject<Face, IKxFace> {
 };
 
 // A loop of a face.
-class CKxEdgeLoop final : public KxEntityObject<EdgeLoop> {
+class CKxEdgeLoop : public KxEntityObject<EdgeLoop> {
  public:
   using KxEntityObject::KxEntityObject;
 
@@ -82,7 +82,7 @@ class CKxEdgeLoop final : public KxEntityObject<EdgeLoop> {
 };
 
 // An edge.
-class CKxEdge final : public KxEntityObject<Edge, IKxEdge> {
+class CKxEdge : public KxEntityObject<Edge, IKxEdge> {
  public:
   using KxEntityObject::KxEntityObject;
 
@@ -97,7 +97,7 @@ class CKxEdge final : public KxEntityObject<Edge, IKxEdge> {
 };
 
 // A vertex.
-class CKxVertex final : public KxEntityObject<Vertex, IKxVertex> {
+class CKxVertex : public KxEntityObject<Vertex, IKxVertex> {
  public:
   using KxEntityObject::KxEntityObject;
 

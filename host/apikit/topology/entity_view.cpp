@@ -1,8 +1,5 @@
 #include "apikit/topology/entity_view.h"
 
-#include <map>
-#include <utility>
-
 #include "apikit/database.h"
 #include "apikit/topology/object_factory.h"
 #include "dsgmodel/body.h"
@@ -13,29 +10,10 @@ namespace {
 
 constexpr LONG kProxyTypeOffset = 0x70;
 
-using LiveObjects = std::map<std::pair<MIxENTITY, IKxComponentOccurrence*>, XUnknown*>;
-
-LiveObjects& Live() {
-  static LiveObjects objects;
-  return objects;
-}
-
 }  // namespace
 
-KxEntityView::KxEntityView(XUnknown& object, const MIxENTITY& entity,
-                           IKxComponentOccurrence* occurrence)
-    : entity_(entity), occurrence_(occurrence), document_(KxDocumentOf(entity.Body()->Database())) {
-  Live().emplace(std::pair(entity, occurrence), &object);
-}
-
-KxEntityView::~KxEntityView() {
-  Live().erase({entity_, Occurrence()});
-}
-
-XUnknown* KxEntityView::FindObject(const MIxENTITY& entity, IKxComponentOccurrence* occurrence) {
-  const auto found = Live().find({entity, occurrence});
-  return found == Live().end() ? nullptr : found->second;
-}
+KxEntityView::KxEntityView(const MIxENTITY& entity, IKxComponentOccurrence* occurrence)
+    : entity_(entity), occurrence_(occurrence), document_(KxDocumentOf(entity.Body()->Database())) {}
 
 HRESULT KxEntityView::Check() const {
   ZmGeMatrix3d transform;

@@ -6,16 +6,11 @@
 #include "apikit/transient/maker.h"
 #include "modelquery/entity.h"
 
-// An entity as one automation object shows it: directly, or through an occurrence. While the view
-// lives, its object is the one that `FindObject` gives, and the entity's document stays alive.
+// An entity as one automation object shows it: directly, or through an occurrence. It keeps the
+// entity's document alive.
 class KxEntityView {
  public:
-  KxEntityView(XUnknown& object, const MIxENTITY& entity, IKxComponentOccurrence* occurrence);
-  KxEntityView(const KxEntityView&) = delete;
-  KxEntityView& operator=(const KxEntityView&) = delete;
-  ~KxEntityView();
-
-  static XUnknown* FindObject(const MIxENTITY& entity, IKxComponentOccurrence* occurrence);
+  KxEntityView(const MIxENTITY& entity, IKxComponentOccurrence* occurrence);
 
   const MIxENTITY& Entity() const { return entity_; }
   IKxComponentOccurrence* Occurrence() const { return occurrence_; }

@@ -1,6 +1,6 @@
 #include "apikit/topology/object_factory.h"
 
-#include "apikit/database.h"
+#include "apikit/identity_map.h"
 #include "apikit/topology/entity_list.h"
 #include "apikit/topology/entity_objects.h"
 #include "dsgmodel/body.h"
@@ -15,12 +15,12 @@ HRESULT CheckPlacement(const MIxENTITY& entity, IKxComponentOccurrence& occurren
   return path.End() == entity.Body()->Database() ? S_OK : E_INVALIDARG;
 }
 
-HRESULT GetOccurrenceOf(const FBxPath& path, CComPtr<IKxComponentOccurrence>& occurrence) {
-  const CComPtr<IKxDatabase> assembly = KxQueryDocument<IKxDatabase>(path.Start());
-  KX_REQUIRE(assembly, E_FAIL);
-  IKxOccurrenceFactory* occurrences = nullptr;
-  KX_TRY(assembly->GetOccurrenceFactory(&occurrences));
-  return occurrences->GetOccurrence(path.PassiveOccurrencePath(), KX_IID_AND_OUT(&occurrence));
+template <class Class>
+HRESULT GetOrCreate(const MIxENTITY& entity, IKxComponentOccurrence* occurrence, REFIID iid,
+                    void** result) {
+  static KxIdentityMap<std::pair<MIxENTITY, IKxComponentOccurrence*>, Class> objects;
+  const CComPtr<Class> object = objects.GetOrCreate({entity, occurrence}, entity, occurrence);
+  return object ? object->QueryInterface(iid, result) : E_OUTOFMEMORY;
 }
 
 }  // namespace
@@ -33,22 +33,19 @@ HRESULT KxObjectFactory::ObjectFromEntity(const MIxENTITY& entity,
   if (occurrence) {
     KX_TRY(CheckPlacement(entity, *occurrence));
   }
-  if (XUnknown* existing = KxEntityView::FindObject(entity, occurrence)) {
-    return existing->QueryInterface(iid, result);
-  }
   switch (entity.Kind()) {
     case MIxKind::kFace:
-      return KxCreateAs<CKxFace>(iid, result, entity, occurrence);
+      return GetOrCreate<CKxFace>(entity, occurrence, iid, result);
     case MIxKind::kLoop:
-      return KxCreateAs<CKxEdgeLoop>(iid, result, entity, occurrence);
+      return GetOrCreate<CKxEdgeLoop>(entity, occurrence, iid, result);
     case MIxKind::kEdge:
-      return KxCreateAs<CKxEdge>(iid, result, entity, occurrence);
+      return GetOrCreate<CKxEdge>(entity, occurrence, iid, result);
     case MIxKind::kVertex:
-      return KxCreateAs<CKxVertex>(iid, result, entity, occurrence);
+      return GetOrCreate<CKxVertex>(entity, occurrence, iid, result);
     case MIxKind::kBody:
       break;
   }
-  return KxCreateAs<CKxSurfaceBody>(iid, result, entity, occurrence);
+  return GetOrCreate<CKxSurfaceBody>(entity, occurrence, iid, result);
 }
 
 HRESULT KxObjectFactory::ObjectForPathedObject(const FBxPathedObject& object, REFIID iid,
@@ -58,7 +55,7 @@ HRESULT KxObjectFactory::ObjectForPathedObject(const FBxPathedObject& object, RE
   KX_REQUIRE(picked, E_INVALIDARG);
   CComPtr<IKxComponentOccurrence> occurrence;
   if (!object.Path().IsNull()) {
-    KX_TRY(GetOccurrenceOf(object.Path(), occurrence));
+    KX_TRY(KxGetOccurrenceAtPath(object.Path(), KX_IID_AND_OUT(&occurrence)));
   }
   return ObjectFromEntity(picked->Entity(), occurrence, iid, result);
 }

@@ -30,14 +30,10 @@ class KX_HOST_API KxCollectionContents {
 
 // A list of objects that is its own IEnumUnknown, so that a clone is a second collection.
 template <class Interface>
-class KxHostCollection : public KxHostObject<Interface, IEnumUnknown> {
+class KxEnumeratedContents : public KxHostObject<Interface, IEnumUnknown> {
  public:
   HRESULT get_Count(LONG* count) override { return contents_.GetCount(count); }
-  HRESULT get_Item(LONG index, IDispatch** item) override { return contents_.GetItem(index, item); }
   HRESULT get__NewEnum(IUnknown** result) override { return contents_.MakeEnumerator(result); }
-  HRESULT Add(IDispatch* item) override { return contents_.Add(item); }
-  HRESULT Remove(LONG index) override { return contents_.Remove(index); }
-  HRESULT Clear() override { return contents_.Clear(); }
 
   HRESULT Next(ULONG wanted, IUnknown** targets, ULONG* fetched) override {
     return contents_.Next(wanted, targets, fetched);
@@ -46,12 +42,26 @@ class KxHostCollection : public KxHostObject<Interface, IEnumUnknown> {
   HRESULT Reset() override { return contents_.Reset(); }
 
  protected:
-  explicit KxHostCollection(KxCollectionContents contents) : contents_(std::move(contents)) {}
+  explicit KxEnumeratedContents(KxCollectionContents contents) : contents_(std::move(contents)) {}
 
-  const KxCollectionContents& Contents() const { return contents_; }
+  KxCollectionContents& Contents() { return contents_; }
 
  private:
   KxCollectionContents contents_;
+};
+
+// Such a list that the client may change.
+template <class Interface>
+class KxHostCollection : public KxEnumeratedContents<Interface> {
+ public:
+  HRESULT get_Item(LONG index, IDispatch** item) override { return Contents().GetItem(index, item); }
+  HRESULT Add(IDispatch* item) override { return Contents().Add(item); }
+  HRESULT Remove(LONG index) override { return Contents().Remove(index); }
+  HRESULT Clear() override { return Contents().Clear(); }
+
+ protected:
+  using KxEnumeratedContents<Interface>::KxEnumeratedContents;
+  using KxEnumeratedContents<Interface>::Contents;
 };
 
 // Objects of any kind. Hand one out with `KxCreate<CKxObjectCollection>(result, objects)`.

@@ -2,6 +2,7 @@
 
 #include "geomlib/forward.h"
 #include "platform/com.h"
+#include "platform/export.h"
 #include "platform/interface_id.h"
 
 class FBxPath;
@@ -30,3 +31,6 @@ class IKxOccurrenceFactory {
   // E_INVALIDARG for a path that is empty or leads nowhere.
   virtual HRESULT GetOccurrence(const RDxPassiveOccPath& path, REFIID iid, void** result) = 0;
 };
+
+// The occurrence object that the assembly at the top has for a path.
+KX_HOST_API HRESULT KxGetOccurrenceAtPath(const FBxPath& path, REFIID iid, void** result);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "dsgmodel/component.h"
 #include "geomlib/matrix.h"
 #include "paramcore/node.h"
@@ -26,3 +28,6 @@ class KX_HOST_API RDxComponentInstance : public RDxNode {
   RSeRef<RDxComponent> component_;
   RDxInput<ZmGeMatrix3d> transform_;
 };
+
+// The unsuppressed instances that a component places; none for a part.
+KX_HOST_API std::vector<RDxComponentInstance*> RDxActiveInstancesOf(const RDxComponent& component);

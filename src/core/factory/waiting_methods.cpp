@@ -130,10 +130,6 @@ HRESULT CCalvoraPvtFactory::GetOccurrencePatternObject(RSeIDed*, IKxComponentOcc
   return KxNotYetAvailable("occurrence patterns");
 }
 
-HRESULT CCalvoraPvtFactory::CreateMassProperties(const RDxPassiveOccPath*, bool, REFIID, void**) {
-  return KxNotYetAvailable("core");
-}
-
 HRESULT CCalvoraPvtFactory::GetAssemblyJointObjectInContext(const RSeFatTransactedRef*,
                                                             IKxComponentOccurrence*,
                                                             AssemblyJoint**) {

@@ -1,0 +1,43 @@
+// The members through which scripts make and reach a part's solids.
+
+#include "apikit/object_factory.h"
+#include "app/document.h"
+#include "app/document_content.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "idl/enumerators.h"
+#include "idl/topology.h"
+#include "modelquery/primitives.h"
+
+namespace {
+
+RDxPart* PartOf(const KxDocumentContent* content) {
+  return content ? KxMetaCast<RDxPart>(content->root) : nullptr;
+}
+
+}  // namespace
+
+HRESULT CKxDocument::AddBlock(double dx, double dy, double dz, SurfaceBody** result) {
+  KX_CLEAR_OUT(result);
+  RDxPart* part = PartOf(content_.get());
+  KX_REQUIRE(part, E_FAIL);
+
+  RDxBody* body = nullptr;
+  KX_TRY(part->AddSolid(MIxMakeBlock({dx, dy, dz}), body));
+  return content_->objectFactory->ObjectFromEntity(body->GetEntity(), nullptr,
+                                                   KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDocument::get_SurfaceBodies(SurfaceBodies** result) {
+  KX_CLEAR_OUT(result);
+  const RDxPart* part = PartOf(content_.get());
+  KX_REQUIRE(part, E_FAIL);
+
+  std::vector<MIxENTITY> entities;
+  for (const RDxBody* body : part->GetSolidBodies()) {
+    if (const MIxBODY entity = body->GetEntity()) {
+      entities.push_back(entity);
+    }
+  }
+  return content_->objectFactory->ListFromEntities(entities, nullptr, KX_IID_AND_OUT(result));
+}

@@ -1,0 +1,194 @@
+#include "support/solids.h"
+
+#include <cmath>
+
+#include "apikit/object_support.h"
+#include "apikit/reference_key.h"
+#include "apikit/topology_markers.h"
+#include "dsgmodel/brep_id.h"
+#include "dsgmodel/feature.h"
+#include "dsgmodel/part.h"
+#include "dsgmodel/topology.h"
+#include "geomlib/circ_arc.h"
+#include "geomlib/ellip_arc.h"
+#include "geomlib/line_seg.h"
+#include "paramcore/stop_node.h"
+#include "support/host_test.h"
+
+namespace {
+
+MIxProfileLoop LoopOf(const ZmGeCurve2d& curve) {
+  MIxProfileLoop loop;
+  loop.loop.append(curve);
+  return loop;
+}
+
+std::optional<MIxShape> Plate(std::vector<MIxProfileLoop> loops, double height) {
+  return MIxMakePrism({ZmGePlane(), {loops}, 0, height});
+}
+
+using SolidsTest = PartTest;
+
+TEST_F(SolidsTest, PrimitivesHaveTheirTextbookMeasures) {
+  MIxProfileLoop halfDisc = LoopOf(ZmGeCircArc2d({}, 3, 0, -kPi));
+  halfDisc.loop.append(ZmGeLineSeg2d({-3, 0}, {3, 0}));
+  const struct {
+    const char* name;
+    std::optional<MIxShape> shape;
+    double volume, area;
+    ZmGePoint3d center;
+    double aboutZ;  // Over the volume.
+  } cases[] = {
+      {"cylinder", MIxMakeCylinder({}, 2, -5), 20 * kPi, 28 * kPi, {0, 0, -2.5}, 2},
+      {"tube", Plate({LoopOf(ZmGeCircArc2d({}, 2)), LoopOf(ZmGeCircArc2d({}, 1))}, 2), 6 * kPi,
+       18 * kPi, {0, 0, 1}, 2.5},
+      {"half disc", Plate({halfDisc}, 2), 9 * kPi, 15 * kPi + 12, {0, -4 / kPi, 1}, 4.5},
+      {"sphere", MIxMakeSphere({0, 0, 1}, 3), 36 * kPi, 36 * kPi, {0, 0, 1}, 3.6},
+      {"torus", MIxMakeTorus({}, 3, 1), 6 * kPi * kPi, 12 * kPi * kPi, {}, 9.75},
+      {"frustum", MIxMakeFrustum({}, 4, 1, 4), 28 * kPi, 42 * kPi, {0, 0, 9 / 7.}, 0.3 * 1023 / 63},
+  };
+  for (const auto& solid : cases) {
+    SCOPED_TRACE(solid.name);
+    const MIxMoments& moments = solid.shape.value().VolumeMoments().value();
+    EXPECT_NEAR(moments.total, solid.volume, kTestTolerance);
+    EXPECT_NEAR(solid.shape->Area(), solid.area, kTestTolerance);
+    EXPECT_THAT(moments.Center(), IsPoint(solid.center.x, solid.center.y, solid.center.z));
+    EXPECT_NEAR((moments.second[0].x + moments.second[1].y) / moments.total, solid.aboutZ,
+                kTestTolerance);
+  }
+}
+
+TEST_F(SolidsTest, EveryFlatFaceLooksOutwards) {
+  const MIxProfileLoop clockwise{ZmGeLoop2d::polygon({{-2, -2}, {-2, 2}, {2, 2}, {2, -2}})};
+  const MIxProfileLoop hole{ZmGeLoop2d::polygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})};
+  for (const double height : {2, -2}) {
+    std::vector<double> depths;
+    for (const MIxFACE& face : PartsOf<MIxFACE>(AddSolid(part_, Plate({clockwise, hole}, height)))) {
+      depths.push_back(-face.Plane()->heightOf({0, 0, height / 2}));
+    }
+    EXPECT_THAT(depths, testing::ElementsAre(1, 1, 2, 2, 2, 2, -1, -1, -1, -1));
+  }
+}
+
+TEST_F(SolidsTest, AScriptWalksABlock) {
+  const Late body = Late(part_.Script())(L"AddBlock", 2, 3, 4);
+  EXPECT_EQ(body(L"Name").Text(), L"Solid1");
+  EXPECT_EQ(body(L"Edges")(L"Count").Integer(), 12);
+  EXPECT_EQ(body(L"Vertices")(L"Count").Integer(), 8);
+  EXPECT_THAT(body(L"RangeBox")(L"MaxPoint").Object(), IsPoint(2, 3, 4));
+
+  const Late top = body(L"Faces")(L"Item", 2);
+  const Late edge = top(L"EdgeLoops")(L"Item", 1)(L"Edges")(L"Item", 2);
+  EXPECT_THAT(top(L"Geometry")(L"Normal").Object(), IsPoint(0, 0, 1));
+  EXPECT_THAT(edge(L"StartVertex")(L"Point").Object(), IsPoint(2, 0, 4));
+  EXPECT_THAT(edge(L"StopVertex")(L"Point").Object(), IsPoint(2, 3, 4));
+  EXPECT_EQ(edge(L"Faces")(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(edge(L"Faces")(L"Item", 1).Object(), top.Object()));
+  EXPECT_TRUE(IsSameObject(top(L"SurfaceBody").Object(), body.Object()));
+  EXPECT_TRUE(top.As<IKxFace>() && edge.As<IKxEdge>() && !top.As<IKxGeometryProxy>());
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_HR(top(L"Area").Result(), E_FAIL);
+  EXPECT_EQ(Late(part_.Script())(L"SurfaceBodies")(L"Count").Integer(), 0);
+  ASSERT_OK(part_->Redo());
+  EXPECT_EQ(top(L"Area").Number(), 6);
+  ASSERT_OK(part_->Close());
+  EXPECT_HR(top(L"Edges").Result(), E_FAIL);
+}
+
+TEST_F(SolidsTest, AddBlockRefusesWhatIsNoSolid) {
+  for (const double size : {0.0, -1.0, 1e300, std::nan("")}) {
+    EXPECT_HR(Try(part_.Script(), &HostDocument::AddBlock, size, 1, 1), E_INVALIDARG) << size;
+  }
+  EXPECT_HR(Try(NewAssembly().Script(), &HostDocument::AddBlock, 1, 1, 1), E_FAIL);
+}
+
+TEST_F(SolidsTest, CurvedEntitiesTellTheirForm) {
+  const auto ellipse = LoopOf(ZmGeEllipArc2d({1, 2}, ZmGeVector2d::kXAxis, 3, 2));
+  const struct {
+    std::optional<MIxShape> shape;
+    SurfaceTypeEnum side;
+    CurveTypeEnum rim;
+  } cases[] = {{MIxMakeCylinder({}, 1, 1), kCylinderSurface, kCircleCurve},
+               {MIxMakeFrustum({}, 2, 1, 1), kConeSurface, kCircleCurve},
+               {Plate({ellipse}, 1), kEllipticalCylinderSurface, kEllipseCurve}};
+  for (const auto& solid : cases) {
+    const MIxFACE side = PartsOf<MIxFACE>(AddSolid(part_, solid.shape)).back();
+    const std::vector<MIxEDGE> rims = side.Related<MIxEDGE>();
+    ASSERT_EQ(rims.size(), 2u);
+    EXPECT_EQ(Get(ObjectOf<Face>(part_, side), &Face::get_SurfaceType), solid.side);
+    EXPECT_EQ(Get(ObjectOf<Edge>(part_, rims[1]), &Edge::get_CurveType), solid.rim);
+    EXPECT_NEAR(rims[1].Center().value().z, 1, kTestTolerance);
+  }
+}
+
+TEST_F(SolidsTest, AProxyIsPlacedByItsOccurrence) {
+  const auto corner = ObjectOf<Vertex>(part_, PartsOf<MIxVERTEX>(AddBlock(part_, 2, 3, 4))[1]);
+  const TestDocument assembly = NewAssembly();
+  const auto occurrence = assembly.Place(part_, 10, 0, 0);
+  const auto proxy = ProxyOf<Vertex>(corner, occurrence);
+
+  EXPECT_EQ(Get(proxy, &Vertex::get_Type), 0x4002DA0);
+  EXPECT_THAT(Late(proxy)(L"Point").Object(), IsPoint(12, 0, 0));
+  EXPECT_TRUE(Late(proxy)(L"Edges")(L"Item", 1).As<IKxGeometryProxy>());
+  EXPECT_TRUE(IsSameObject(GetAs<Vertex>(proxy, &IKxGeometryProxy::get_NativeObject), corner));
+  ASSERT_OK(occurrence->Delete());
+  EXPECT_HR(Late(proxy)(L"Point").Result(), E_FAIL);
+}
+
+TEST_F(SolidsTest, GeometryFollowsItsEntityThroughARebuild) {
+  RDxBody* body = AddBlock(part_, 2, 3, 4);
+  const MIxFACE top = PartsOf<MIxFACE>(body)[1];
+  const MIxEDGE edge = top.Related<MIxEDGE>()[1];
+  RDxPlane* plane = nullptr;
+  RDxPoint3* middle = nullptr;
+  part_.Edit([&] {
+    plane = RDxGeometryOf<RDxFacePlaneId>(part_.Fragment(), top);
+    middle = RDxGeometryOf<RDxEdgePointId>(part_.Fragment(), edge, 0.5);
+  });
+
+  part_.Edit([&] { body->SetShape(MIxMakeBlock({5, 6, 7})); });
+  EXPECT_THAT(plane->GetPlane().pointOnPlane(), IsPoint(0, 0, 7));
+  EXPECT_THAT(middle->GetPoint(), IsPoint(5, 3, 7));
+
+  part_.Edit([&] { body->SetShape(MIxMakeCylinder({}, 1, 1)); });
+  EXPECT_TRUE(plane->IsHealthy() && middle->IsSick() && !edge);
+  const MIxFACE side = PartsOf<MIxFACE>(body).back();
+  EXPECT_HR(body->Transact(L"Plane", [&] { RDxGeometryOf<RDxFacePlaneId>(part_.Fragment(), side); }),
+            E_INVALIDARG);
+
+  ASSERT_OK(body->Delete());
+  EXPECT_TRUE(plane->IsSick());
+}
+
+TEST_F(SolidsTest, ANameCanMatchSeveralFaces) {
+  RDxBody* body = AddBlock(part_, 1, 1, 1);
+  RDxFace* node = nullptr;
+  part_.Edit([&] {
+    node = RDxGeometryOf<RDxFaceId, RDxFace>(part_.Fragment(), PartsOf<MIxFACE>(body)[0]);
+    MIxShape split = *body->GetShape();
+    split.Add(*PartsOf<MIxFACE>(body)[0].Element());
+    body->SetShape(split);
+  });
+  const std::vector<MIxFACE> faces = PartsOf<MIxFACE>(body);
+  EXPECT_EQ(node->GetEntities(), (std::vector<MIxENTITY>{faces.front(), faces.back()}));
+  EXPECT_NE(faces.front(), faces.back());
+}
+
+TEST_F(SolidsTest, ABodyIsRolledBackWithItsFeature) {
+  RDxFeature* feature = part_.Create<RDxFeature>();
+  const NMxFeatureIds ids = {{feature->GetNodeId()}};
+  RDxBody* body = AddSolid(part_, MIxMakePrism({{}, {{LoopOf(ZmGeCircArc2d({}, 1))}}, 0, 1, ids}));
+  part_.Edit([&] {
+    feature->ShowInBrowser();
+    body->AddDependency(feature);
+  });
+  const MIxFACE face = PartsOf<MIxFACE>(body)[0];
+  EXPECT_EQ(face.GetFeatureTag(), ids);
+
+  part_.Edit([&] { return part_.Fragment().GetStopNode()->MoveBefore(*feature); });
+  EXPECT_FALSE(face);
+  EXPECT_TRUE(KxMetaCast<RDxPart>(&part_.Root())->GetSolidBodies().empty());
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "objstore/database.h"
+#include "objstore/exception.h"
+#include "objstore/field.h"
+#include "objstore/list.h"
+#include "objstore/map.h"
+#include "objstore/object_list.h"
+#include "support/host_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// Has one of each kind of field.
+class Ledger : public RSeIDed {
+  RSE_OBJECT(Ledger, RSeIDed);
+
+  RSeField<int> number{this};
+  RSeList<int> list{this};
+  RSeMap<int, int> map{this};
+  RSeObjectList<Ledger> others{this};
+};
+
+RSE_DEFINE_OBJECT(Ledger);
+
+class StoreTest : public LeakCheckedTest {
+ protected:
+  Ledger* NewLedger() {
+    Ledger* ledger = nullptr;
+    EXPECT_OK(database_->Transact(L"Create", [&] { ledger = database_->Create<Ledger>(); }));
+    return ledger;
+  }
+
+  std::unique_ptr<RSeDatabase> database_ = std::make_unique<RSeDatabase>();
+  Ledger* const ledger_ = NewLedger();
+};
+
+TEST_F(StoreTest, UndoAndRedoRestoreEveryKindOfField) {
+  const auto state = [&] {
+    return std::tuple(*ledger_->number, ledger_->list.Items(),
+                      std::map(ledger_->map.begin(), ledger_->map.end()));
+  };
+  ASSERT_OK(ledger_->Transact(L"Fill", [&] {
+    ledger_->list.Assign({1, 2, 3});
+    ledger_->map.Set(1, 10);
+    ledger_->map.Set(2, 20);
+  }));
+  const auto before = state();
+  ASSERT_OK(ledger_->Transact(L"Change", [&] {
+    ledger_->number.Set(4);
+    ledger_->number.Set(5);
+    ledger_->list.Remove(1);
+    ledger_->list.Insert(1, 7);
+    ledger_->list.SetAt(0, 9);
+    ledger_->map.Erase(1);
+    ledger_->map.Set(2, 21);
+  }));
+  const auto after = state();
+  EXPECT_THAT(ledger_->list, ElementsAre(9, 7, 3));
+  EXPECT_EQ(database_->UndoName(), L"Change");
+
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_OK(database_->Undo());
+    EXPECT_EQ(state(), before);
+    ASSERT_OK(database_->Redo());
+    EXPECT_EQ(state(), after);
+  }
+  ASSERT_OK(database_->Undo());
+  NewLedger();
+  EXPECT_HR(database_->Redo(), S_FALSE);
+}
+
+TEST_F(StoreTest, AFailedTransactionLeavesNothingBehind) {
+  RSeRef<Ledger> made;
+  const auto failBy = [&](auto ending) {
+    return ledger_->Transact(L"Fail", [&]() -> HRESULT {
+      ledger_->number.Set(1);
+      made = database_->Create<Ledger>();
+      return ending();
+    });
+  };
+  EXPECT_HR(failBy([] { return E_ACCESSDENIED; }), E_ACCESSDENIED);
+  EXPECT_HR(failBy([]() -> HRESULT { throw std::bad_alloc(); }), E_OUTOFMEMORY);
+  EXPECT_HR(failBy([]() -> HRESULT { throw std::runtime_error("broken"); }), E_FAIL);
+
+  RSe::RefuseEdits(true);
+  EXPECT_HR(failBy([] { return S_OK; }), E_FAIL);
+  RSe::RefuseEdits(false);
+  EXPECT_THROW(ledger_->number.Set(1), RSeException);
+
+  EXPECT_EQ(*ledger_->number, 0);
+  EXPECT_TRUE(made.IsDeleted());
+  EXPECT_EQ(database_->UndoName(), L"Create");
+}
+
+TEST_F(StoreTest, AnInnerTransactionRollsBackAloneAndUndoesWithTheOuter) {
+  RSeRef<Ledger> made;
+  ASSERT_OK(database_->Begin(L"Outer"));
+  made = database_->Create<Ledger>();
+  made->list.Append(1);
+  EXPECT_HR(made->Transact(L"Inner",
+                           [&] {
+                             made->list.Append(2);
+                             return E_FAIL;
+                           }),
+            E_FAIL);
+  ASSERT_OK(made->Transact(L"Inner", [&] { made->list.Append(3); }));
+  made->list.Insert(0, 4);
+  EXPECT_HR(database_->Undo(), E_FAIL);
+  ASSERT_OK(database_->Commit());
+
+  ASSERT_OK(database_->Undo());
+  EXPECT_FALSE(made);
+  ASSERT_OK(database_->Redo());
+  EXPECT_THAT(made->list, ElementsAre(4, 1, 3));
+}
+
+TEST_F(StoreTest, ReferencesKeepTheirIdentityAndOutliveTheDatabase) {
+  const RSeFatTransactedRef first(ledger_);
+  const RSeFatTransactedRef second(NewLedger());
+  ASSERT_OK(ledger_->Transact(L"Erase", [&] { ledger_->Erase(); }));
+  EXPECT_FALSE(first.HasTarget());
+  EXPECT_EQ(database_->Find(first.ObjID()), nullptr);
+  EXPECT_TRUE(RSeFatTransactedRef() < first && first < second);
+
+  ASSERT_OK(database_->Undo());
+  EXPECT_EQ(first.As<Ledger>(), ledger_);
+  EXPECT_EQ(database_->Find(first.ObjID()), ledger_);
+  EXPECT_EQ(RSeDatabase().Find(first.ObjID()), nullptr);
+
+  database_.reset();
+  EXPECT_TRUE(first.IsDeleted() && second.IsDeleted() && first < second);
+}
+
+TEST_F(StoreTest, ClosingWithinATransactionFailsIt) {
+  EXPECT_HR(ledger_->Transact(L"Close", [&] { database_->Close(); }), E_FAIL);
+  EXPECT_HR(database_->Begin(L"Later"), E_FAIL);
+}
+
+TEST_F(StoreTest, ALongObjectListAgreesWithAVector) {
+  std::vector<Ledger*> expected;
+  std::mt19937 random;
+  RSeObjectList<Ledger>& list = ledger_->others;
+  const auto expectAgreement = [&] {
+    ASSERT_EQ(list.Items(), expected);
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+      ASSERT_EQ(list.IndexOf(expected[index]), index);
+    }
+  };
+  ASSERT_OK(ledger_->Transact(L"Fill", [&] {
+    while (expected.size() < 2000) {
+      const std::size_t index = random() % (expected.size() + 1);
+      list.Insert(index, *expected.insert(expected.begin() + index, database_->Create<Ledger>()));
+    }
+  }));
+  expectAgreement();
+
+  ASSERT_OK(ledger_->Transact(L"Empty", [&] {
+    std::vector<Ledger*> order = expected;
+    std::ranges::shuffle(order, random);
+    for (Ledger* ledger : order) {
+      EXPECT_TRUE(list.Remove(ledger));
+    }
+  }));
+  EXPECT_TRUE(list.empty());
+  ASSERT_OK(database_->Undo());
+  expectAgreement();
+}
+
+TEST_F(StoreTest, AnObserverHearsOnlyOfItsSubjectsDatabase) {
+  struct Counter : RSeTxdSubjNonTxdObserver {
+    using RSeTxdSubjNonTxdObserver::RSeTxdSubjNonTxdObserver;
+    void OnChanged() noexcept override { ++changes; }
+    int changes = 0;
+  } counter(*ledger_);
+
+  ASSERT_OK(RSeDatabase().Transact(L"Elsewhere", [] {}));
+  NewLedger();
+  ASSERT_OK(database_->Undo());
+  ASSERT_OK(database_->Redo());
+  EXPECT_EQ(counter.changes, 3);
+}
+
+}  // namespace

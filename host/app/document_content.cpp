@@ -2,10 +2,10 @@
 
 #include "apikit/early_return.h"
 #include "apikit/topology/object_factory.h"
-#include "asmmodel/mass_service.h"
 #include "app/companions.h"
 #include "app/key_service.h"
 #include "app/occurrences.h"
+#include "asmmodel/mass_service.h"
 #include "asmmodel/seed.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"

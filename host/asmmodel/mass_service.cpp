@@ -22,29 +22,29 @@ HRESULT ChangeOverride(std::optional<double>& setting, double value) {
 }  // namespace
 
 bool MassService::IsAvailable(const MIxMassPropRequestor& request) const {
-  return cached_revisions_ == CurrentRevisions() &&
-         cached_.volume_precision <= request.volume_precision &&
-         cached_.area_precision <= request.area_precision;
+  return cachedRevisions_ == CurrentRevisions() &&
+         cached_.volumePrecision <= request.volumePrecision &&
+         cached_.areaPrecision <= request.areaPrecision;
 }
 
 // This modeler has one precision for each shape, so the request cannot refine the results.
 MIxMassPropState MassService::Calculate(const MIxMassPropRequestor& request) {
   Revisions revisions = CurrentRevisions();
-  if (revisions == cached_revisions_) {
+  if (revisions == cachedRevisions_) {
     return cached_;
   }
   const MIxMassPropState state = MassSum().Of(component_);
-  if (request.cache_results && !state.IsInvalid()) {
+  if (request.cacheResults && !state.IsInvalid()) {
     cached_ = state;
-    cached_revisions_ = std::move(revisions);
+    cachedRevisions_ = std::move(revisions);
   }
   return state;
 }
 
 HRESULT MassService::SetOverrides(RDxComponent& subject, double mass, double volume) {
   RDxMassSettings settings = RDxMassAttribute::SettingsOf(subject);
-  KX_TRY(ChangeOverride(settings.mass_override, mass));
-  KX_TRY(ChangeOverride(settings.volume_override, volume));
+  KX_TRY(ChangeOverride(settings.massOverride, mass));
+  KX_TRY(ChangeOverride(settings.volumeOverride, volume));
   return RDxMassAttribute::SetSettings(subject, settings);
 }
 

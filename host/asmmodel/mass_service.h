@@ -26,5 +26,5 @@ class MassService final : public IFxMassProp, public IKxMassPropertyService {
 
   RDxComponent& component_;
   MIxMassPropState cached_;
-  Revisions cached_revisions_;
+  Revisions cachedRevisions_;
 };

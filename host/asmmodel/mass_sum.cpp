@@ -10,7 +10,7 @@
 namespace {
 
 MIxMeasure Measured(std::optional<double> value) {
-  return {.value = value, .by_quantity = value.value_or(0)};
+  return {.value = value, .byQuantity = value.value_or(0)};
 }
 
 // A body that failed to compute still shows its last shape, which no longer tells its size.
@@ -25,13 +25,13 @@ MIxMassPropState StateOf(const RDxBody& body, double density) {
           .area = Measured(shape->Area()),
           .mass = Measured(volume.total * density),
           .distribution = volume.Scaled(density),
-          .volume_precision = shape->Precision(),
-          .area_precision = shape->Precision()};
+          .volumePrecision = shape->Precision(),
+          .areaPrecision = shape->Precision()};
 }
 
 void Add(MIxMeasure& sum, const MIxMeasure& term, double quantity) {
   sum.value = sum.value && term.value ? std::optional(*sum.value + *term.value) : std::nullopt;
-  sum.by_quantity += term.by_quantity * quantity;
+  sum.byQuantity += term.byQuantity * quantity;
   sum.cosmetic += term.cosmetic;
 }
 
@@ -46,8 +46,8 @@ void Add(MIxMassPropState& sum, const MIxMassPropState& term, const ZmGeMatrix3d
   } else {
     sum.distribution.reset();
   }
-  sum.volume_precision = std::max(sum.volume_precision, term.volume_precision);
-  sum.area_precision = std::max(sum.area_precision, term.area_precision);
+  sum.volumePrecision = std::max(sum.volumePrecision, term.volumePrecision);
+  sum.areaPrecision = std::max(sum.areaPrecision, term.areaPrecision);
 }
 
 void Override(MIxMeasure& measure, double value) {
@@ -56,19 +56,19 @@ void Override(MIxMeasure& measure, double value) {
 
 // An overridden mass lies as the computed one does.
 void ApplySettings(MIxMassPropState& state, const RDxMassSettings& settings) {
-  state.volume.cosmetic += settings.cosmetic_volume;
-  state.area.cosmetic += settings.cosmetic_area;
-  state.mass.cosmetic += settings.cosmetic_volume * settings.density;
-  if (settings.volume_override) {
-    Override(state.volume, *settings.volume_override);
+  state.volume.cosmetic += settings.cosmeticVolume;
+  state.area.cosmetic += settings.cosmeticArea;
+  state.mass.cosmetic += settings.cosmeticVolume * settings.density;
+  if (settings.volumeOverride) {
+    Override(state.volume, *settings.volumeOverride);
   }
-  if (!settings.mass_override) {
+  if (!settings.massOverride) {
     return;
   }
-  Override(state.mass, *settings.mass_override);
+  Override(state.mass, *settings.massOverride);
   auto& distribution = state.distribution;
   if (distribution && distribution->total > 0) {
-    distribution = distribution->Scaled(*settings.mass_override / distribution->total);
+    distribution = distribution->Scaled(*settings.massOverride / distribution->total);
   } else {
     distribution.reset();
   }
@@ -77,8 +77,8 @@ void ApplySettings(MIxMassPropState& state, const RDxMassSettings& settings) {
 }  // namespace
 
 const MIxMassPropState& MassSum::Of(const RDxComponent& component) {
-  const auto [entry, is_new] = measured_.try_emplace(&component);
-  if (is_new) {
+  const auto [entry, isNew] = measured_.try_emplace(&component);
+  if (isNew) {
     entry->second = Measure(component);
   }
   return entry->second;

@@ -2,14 +2,14 @@
 
 namespace {
 
-UTxPartRepID current_id = kNoPartRepID;
+UTxPartRepID currentId = kNoPartRepID;
 
 }  // namespace
 
 UTxPartRepID UTxUtil::GetPartRepID() {
-  return current_id;
+  return currentId;
 }
 
 void UTxUtil::SetPartRepID(UTxPartRepID id) {
-  current_id = id;
+  currentId = id;
 }

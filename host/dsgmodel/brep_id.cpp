@@ -101,7 +101,7 @@ bool RDxEdgePointId::Drive() {
   const MIxEDGE edge = GetEdge();
   const ZmGeCurve3d& curve = *edge.Curve();
   const std::optional<ZmGePoint3d> point =
-      to_center_ ? edge.Center() : curve.pointAt(curve.paramAtLength(curve.length() * fraction_));
+      toCenter_ ? edge.Center() : curve.pointAt(curve.paramAtLength(curve.length() * fraction_));
   if (point) {
     DrivePoints(*point);
   }

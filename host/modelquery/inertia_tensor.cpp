@@ -23,8 +23,8 @@ MIxInertiaTensor::MIxInertiaTensor(const MIxMoments& mass) {
 }
 
 void MIxInertiaTensor::TranslateBy(const ZmGePoint3d& center, double mass) {
-  const MIxMoments point_mass{mass, {}, {}};
-  const MIxInertiaTensor offset(point_mass.Moved(ZmGeMatrix3d::translation(center.fromOrigin())));
+  const MIxMoments pointMass{mass, {}, {}};
+  const MIxInertiaTensor offset(pointMass.Moved(ZmGeMatrix3d::translation(center.fromOrigin())));
   for (int row = 0; row < kAxisCount; ++row) {
     entries_[row] -= offset.entries_[row];
   }
@@ -63,7 +63,8 @@ ZmGeMatrix3d MIxInertiaTensor::PrincipalAxes() const {
     const double product = Between(u, v);
     if (std::abs(product) > kNegligibleProduct * (Between(u, u) + Between(v, v))) {
       const double difference = Between(u, u) - Between(v, v);
-      const double doubled = std::atan2(difference < 0 ? -product : product, std::abs(difference) / 2);
+      const double doubled =
+          std::atan2(difference < 0 ? -product : product, std::abs(difference) / 2);
       axes = ZmGeMatrix3d::rotation(doubled / 2, u.cross(v)) * axes;
     }
   }

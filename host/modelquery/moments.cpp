@@ -1,7 +1,7 @@
 #include "modelquery/moments.h"
 
-MIxMoments MIxMoments::AboutZAxis(double total, double height_moment, double radial, double axial) {
-  return {total, {0, 0, height_moment}, {{{radial, 0, 0}, {0, radial, 0}, {0, 0, axial}}}};
+MIxMoments MIxMoments::AboutZAxis(double total, double heightMoment, double radial, double axial) {
+  return {total, {0, 0, heightMoment}, {{{radial, 0, 0}, {0, radial, 0}, {0, 0, axial}}}};
 }
 
 MIxMoments& MIxMoments::operator+=(const MIxMoments& other) {
@@ -14,20 +14,19 @@ MIxMoments& MIxMoments::operator+=(const MIxMoments& other) {
 }
 
 MIxMoments MIxMoments::Scaled(double factor) const {
-  return {total * factor,
-          first * factor,
-          {second[0] * factor, second[1] * factor, second[2] * factor}};
+  return {
+      total * factor, first * factor, {second[0] * factor, second[1] * factor, second[2] * factor}};
 }
 
-MIxMoments MIxMoments::Moved(const ZmGeMatrix3d& rigid_motion) const {
-  const ZmGeVector3d step = rigid_motion.origin().fromOrigin();
-  const ZmGeVector3d turned_first = rigid_motion * first;
-  MIxMoments moved{total, turned_first + step * total, {}};
+MIxMoments MIxMoments::Moved(const ZmGeMatrix3d& rigidMotion) const {
+  const ZmGeVector3d step = rigidMotion.origin().fromOrigin();
+  const ZmGeVector3d turnedFirst = rigidMotion * first;
+  MIxMoments moved{total, turnedFirst + step * total, {}};
   for (int row = 0; row < 3; ++row) {
     for (int axis = 0; axis < 3; ++axis) {
-      moved.second[row] += (rigid_motion * second[axis]) * rigid_motion(row, axis);
+      moved.second[row] += (rigidMotion * second[axis]) * rigidMotion(row, axis);
     }
-    moved.second[row] += step * turned_first[row] + moved.first * step[row];
+    moved.second[row] += step * turnedFirst[row] + moved.first * step[row];
   }
   return moved;
 }

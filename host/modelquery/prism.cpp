@@ -32,13 +32,13 @@ class PrismBuilder {
 
   std::optional<MIxShape> Build() && {
     ZmGeAreaIntegrals section;
-    std::uint32_t region_number = 0;
+    std::uint32_t regionNumber = 0;
     for (const MIxRegion& region : prism_.regions) {
       const ZmGeAreaIntegrals integrals = IntegralsOf(region);
       if (!(integrals.area > 0)) {
         return std::nullopt;
       }
-      AddRegion(region, ++region_number, integrals.area);
+      AddRegion(region, ++regionNumber, integrals.area);
       section += integrals;
     }
     const MIxMoments moments = MomentsOver(section);
@@ -62,13 +62,12 @@ class PrismBuilder {
 
   MIxMoments MomentsOver(const ZmGeAreaIntegrals& section) const {
     const double slab = Height() * Height() / 12;
-    const MIxMoments per_height{section.area,
-                                {section.x, section.y, 0},
-                                {{{section.xx, section.xy, 0},
-                                  {section.xy, section.yy, 0},
-                                  {0, 0, section.area * slab}}}};
+    const MIxMoments perHeight{
+        section.area,
+        {section.x, section.y, 0},
+        {{{section.xx, section.xy, 0}, {section.xy, section.yy, 0}, {0, 0, section.area * slab}}}};
     const ZmGePlane middle = prism_.plane.offsetBy((prism_.start + prism_.end) / 2);
-    return per_height.Scaled(Height()).Moved(middle.planeToWorld());
+    return perHeight.Scaled(Height()).Moved(middle.planeToWorld());
   }
 
   NMxName Name(NMxRole role, std::uint32_t source) const {
@@ -87,8 +86,8 @@ class PrismBuilder {
       if (reverse) {
         curve->reverseParam();
       }
-      const bool has_id = curves.size() < loop.curve_ids.size();
-      curves.push_back({std::move(curve), has_id ? loop.curve_ids[curves.size()] : ++last_id_});
+      const bool hasId = curves.size() < loop.curveIds.size();
+      curves.push_back({std::move(curve), hasId ? loop.curveIds[curves.size()] : ++lastId_});
     }
     if (reverse) {
       std::ranges::reverse(curves);
@@ -97,38 +96,38 @@ class PrismBuilder {
   }
 
   void AddRegion(const MIxRegion& region, std::uint32_t number, double area) {
-    MIxElement start_cap = Cap(NMxRole::kStart, number, area);
-    MIxElement end_cap = Cap(NMxRole::kEnd, number, area);
+    MIxElement startCap = Cap(NMxRole::kStart, number, area);
+    MIxElement endCap = Cap(NMxRole::kEnd, number, area);
     std::vector<MIxElement> sides;
     for (const MIxProfileLoop& loop : region) {
       const std::vector<ProfileCurve> curves = Oriented(loop, &loop != &region.front());
-      const Rim start = AddRim(curves, NMxRole::kStart, start_cap);
-      const Rim end = AddRim(curves, NMxRole::kEnd, end_cap);
+      const Rim start = AddRim(curves, NMxRole::kStart, startCap);
+      const Rim end = AddRim(curves, NMxRole::kEnd, endCap);
       CollectSides(curves, start, end, sides);
     }
-    shape_.Add(std::move(start_cap));
-    shape_.Add(std::move(end_cap));
+    shape_.Add(std::move(startCap));
+    shape_.Add(std::move(endCap));
     for (MIxElement& side : sides) {
       shape_.Add(std::move(side));
     }
   }
 
-  MIxElement Cap(NMxRole role, std::uint32_t region_number, double area) const {
-    const bool on_top = (role == NMxRole::kEnd) == (prism_.end > prism_.start);
-    const ZmGePlane plane = on_top ? PlaneOf(role) : PlaneOf(role).reversed();
-    return {MIxKind::kFace, Name(role, region_number), {}, plane, area};
+  MIxElement Cap(NMxRole role, std::uint32_t regionNumber, double area) const {
+    const bool onTop = (role == NMxRole::kEnd) == (prism_.end > prism_.start);
+    const ZmGePlane plane = onTop ? PlaneOf(role) : PlaneOf(role).reversed();
+    return {MIxKind::kFace, Name(role, regionNumber), {}, plane, area};
   }
 
   Rim AddRim(const std::vector<ProfileCurve>& curves, NMxRole role, MIxElement& cap) {
-    const ZmGeMatrix3d to_world = PlaneOf(role).planeToWorld();
+    const ZmGeMatrix3d toWorld = PlaneOf(role).planeToWorld();
     Rim rim;
     for (const auto& [curve, id] : curves) {
-      const ZmGePoint3d corner = to_world * ZmGeLift(curve->startPoint());
+      const ZmGePoint3d corner = toWorld * ZmGeLift(curve->startPoint());
       rim.vertices.push_back(shape_.Add({MIxKind::kVertex, Name(role, id), {}, corner}));
     }
     for (std::size_t number = 0; number < curves.size(); ++number) {
       std::unique_ptr<ZmGeCurve3d> curve = ZmGeLift(*curves[number].curve);
-      curve->transformBy(to_world);
+      curve->transformBy(toWorld);
       rim.edges.push_back(AddEdge(Name(role, curves[number].id), std::move(curve),
                                   rim.vertices[number],
                                   rim.vertices[(number + 1) % curves.size()]));
@@ -148,7 +147,8 @@ class PrismBuilder {
     }
     std::vector<Index> uprights;
     for (std::size_t number = 0; number < curves.size(); ++number) {
-      uprights.push_back(AddUpright(curves[number].id, start.vertices[number], end.vertices[number]));
+      uprights.push_back(
+          AddUpright(curves[number].id, start.vertices[number], end.vertices[number]));
     }
     for (std::size_t number = 0; number < curves.size(); ++number) {
       const Index loop = AddLoop(Name(NMxRole::kSide, curves[number].id),
@@ -191,7 +191,7 @@ class PrismBuilder {
 
   const MIxPrism& prism_;
   MIxShape shape_;
-  std::uint32_t last_id_ = 0;
+  std::uint32_t lastId_ = 0;
 };
 
 bool IsSound(const MIxProfileLoop& loop) {

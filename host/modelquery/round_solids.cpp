@@ -37,23 +37,22 @@ MIxMoments FrustumMoments(double a, double b, double height) {
 
 }  // namespace
 
-std::optional<MIxShape> MIxMakeFrustum(const ZmGePlane& base, double base_radius, double top_radius,
+std::optional<MIxShape> MIxMakeFrustum(const ZmGePlane& base, double baseRadius, double topRadius,
                                        double height) {
-  const double widening = top_radius - base_radius;
-  if (!ZmGeIsSize(base_radius) || !ZmGeIsSize(top_radius) || !ZmGeIsSize(height) ||
+  const double widening = topRadius - baseRadius;
+  if (!ZmGeIsSize(baseRadius) || !ZmGeIsSize(topRadius) || !ZmGeIsSize(height) ||
       !ZmGeIsSize(std::abs(widening))) {
     return std::nullopt;
   }
   MIxShape shape;
   const std::vector<Index> rims = {
-      AddDisc(shape, base.reversed(), base_radius, NMxRole::kStart, NMxRole::kSide),
-      AddDisc(shape, base.offsetBy(height), top_radius, NMxRole::kEnd, NMxRole::kFarRim)};
-  auto cone = std::make_shared<ZmGeCone>(base.pointOnPlane(), base.normal(), base_radius,
+      AddDisc(shape, base.reversed(), baseRadius, NMxRole::kStart, NMxRole::kSide),
+      AddDisc(shape, base.offsetBy(height), topRadius, NMxRole::kEnd, NMxRole::kFarRim)};
+  auto cone = std::make_shared<ZmGeCone>(base.pointOnPlane(), base.normal(), baseRadius,
                                          std::atan2(widening, height));
-  const double area = kPi * (base_radius + top_radius) * std::hypot(widening, height);
+  const double area = kPi * (baseRadius + topRadius) * std::hypot(widening, height);
   shape.Add({MIxKind::kFace, {.role = NMxRole::kSide}, rims, std::move(cone), area});
-  shape.SetVolumeMoments(
-      FrustumMoments(base_radius, top_radius, height).Moved(base.planeToWorld()));
+  shape.SetVolumeMoments(FrustumMoments(baseRadius, topRadius, height).Moved(base.planeToWorld()));
   return shape;
 }
 
@@ -69,17 +68,17 @@ std::optional<MIxShape> MIxMakeSphere(const ZmGePoint3d& center, double radius) 
                          .Moved(ZmGeMatrix3d::translation(center.fromOrigin())));
 }
 
-std::optional<MIxShape> MIxMakeTorus(const ZmGePlane& mid_plane, double major_radius,
-                                     double minor_radius) {
-  if (!ZmGeIsSize(minor_radius) || !ZmGeIsSize(major_radius - minor_radius)) {
+std::optional<MIxShape> MIxMakeTorus(const ZmGePlane& midPlane, double majorRadius,
+                                     double minorRadius) {
+  if (!ZmGeIsSize(minorRadius) || !ZmGeIsSize(majorRadius - minorRadius)) {
     return std::nullopt;
   }
-  const double area = kTwoPi * major_radius * kTwoPi * minor_radius;
-  const double volume = area * minor_radius / 2;
-  const double axial = volume * minor_radius * minor_radius / 4;
-  const double radial = (volume * major_radius * major_radius + 3 * axial) / 2;
+  const double area = kTwoPi * majorRadius * kTwoPi * minorRadius;
+  const double volume = area * minorRadius / 2;
+  const double axial = volume * minorRadius * minorRadius / 4;
+  const double radial = (volume * majorRadius * majorRadius + 3 * axial) / 2;
   return WithOneFace(
-      std::make_shared<ZmGeTorus>(mid_plane.pointOnPlane(), mid_plane.normal(), major_radius,
-                                  minor_radius),
-      area, MIxMoments::AboutZAxis(volume, 0, radial, axial).Moved(mid_plane.planeToWorld()));
+      std::make_shared<ZmGeTorus>(midPlane.pointOnPlane(), midPlane.normal(), majorRadius,
+                                  minorRadius),
+      area, MIxMoments::AboutZAxis(volume, 0, radial, axial).Moved(midPlane.planeToWorld()));
 }

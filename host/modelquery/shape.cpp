@@ -38,13 +38,13 @@ MIxShape::Index MIxShape::Add(MIxElement element) {
 }
 
 std::vector<MIxShape::Index> MIxShape::Related(Index index, MIxKind kind) const {
-  const MIxKind own_kind = elements_[index].kind;
-  if (kind >= own_kind) {
+  const MIxKind ownKind = elements_[index].kind;
+  if (kind >= ownKind) {
     return PartsOf(index, kind);
   }
   std::vector<Index> wholes = PartsOf(kBodyIndex, kind);
-  std::erase_if(wholes,
-                [&](Index whole) { return std::ranges::count(PartsOf(whole, own_kind), index) == 0; });
+  std::erase_if(
+      wholes, [&](Index whole) { return std::ranges::count(PartsOf(whole, ownKind), index) == 0; });
   return wholes;
 }
 

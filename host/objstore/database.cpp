@@ -12,8 +12,8 @@ namespace {
 // An update may make more objects stale, but not for ever.
 constexpr int kMaximumUpdatePasses = 32;
 
-bool refusing_edits = false;
-std::size_t refused_edits = 0;
+bool refusingEdits = false;
+std::size_t refusedEdits = 0;
 
 RSeObjID NextIdBase() {
   static RSeObjID databases = 0;
@@ -34,7 +34,7 @@ HRESULT RunCatching(RSeEdit edit) {
 
 }  // namespace
 
-RSeDatabase::RSeDatabase() : id_base_(NextIdBase()) {}
+RSeDatabase::RSeDatabase() : idBase_(NextIdBase()) {}
 
 RSeDatabase::~RSeDatabase() {
   Close();
@@ -61,17 +61,17 @@ HRESULT RSeDatabase::Transact(std::wstring_view name, RSeEdit edit) {
 }
 
 HRESULT RSeDatabase::Begin(std::wstring_view name) {
-  if (refusing_edits) {
-    ++refused_edits;
+  if (refusingEdits) {
+    ++refusedEdits;
   }
-  if (refusing_edits || closed_) {
+  if (refusingEdits || closed_) {
     return E_FAIL;
   }
   return RunCatching([&] {
     if (!InTransaction()) {
-      open_step_.name = name;
+      openStep_.name = name;
     }
-    savepoints_.push_back({open_step_.changes.size(), stale_.size()});
+    savepoints_.push_back({openStep_.changes.size(), stale_.size()});
     ++epoch_;
   });
 }
@@ -97,7 +97,7 @@ void RSeDatabase::Abort() {
     return;
   }
   const Savepoint savepoint = savepoints_.back();
-  for (RSeChanges& changes = open_step_.changes; changes.size() > savepoint.changes;) {
+  for (RSeChanges& changes = openStep_.changes; changes.size() > savepoint.changes;) {
     changes.back()->Toggle();
     changes.pop_back();
     ++revision_;
@@ -153,7 +153,7 @@ void RSeDatabase::Close() {
   }
   savepoints_.clear();
   stale_.clear();
-  open_step_ = {};
+  openStep_ = {};
   ClearHistory();
   ++revision_;
   RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kClosed);
@@ -163,8 +163,8 @@ void RSeDatabase::Store(std::unique_ptr<RSeIDed> owned) {
   RequireTransaction();
   RSeIDed& object = *objects_.emplace_back(std::move(owned));
   object.database_ = this;
-  object.birth_epoch_ = epoch_;
-  object.handle_->id_ = id_base_ + objects_.size();
+  object.birthEpoch_ = epoch_;
+  object.handle_->id_ = idBase_ + objects_.size();
   object.handle_->target_ = nullptr;
   object.ToggleExistence();
   object.OnCreated();
@@ -180,12 +180,12 @@ void RSeDatabase::RequireTransaction() const {
 bool RSeDatabase::NoteChangeOf(const RSeIDed& object) {
   RequireTransaction();
   ++revision_;
-  return object.birth_epoch_ != epoch_;
+  return object.birthEpoch_ != epoch_;
 }
 
 void RSeDatabase::Journal(std::unique_ptr<RSeChange> change) {
   RequireTransaction();
-  RSeChanges& changes = open_step_.changes;
+  RSeChanges& changes = openStep_.changes;
   changes.push_back(std::move(change));
   try {
     changes.back()->Toggle();
@@ -197,9 +197,9 @@ void RSeDatabase::Journal(std::unique_ptr<RSeChange> change) {
 }
 
 void RSeDatabase::RecordStep() {
-  if (!open_step_.changes.empty()) {
-    done_.push_back(std::move(open_step_));
-    open_step_ = {};
+  if (!openStep_.changes.empty()) {
+    done_.push_back(std::move(openStep_));
+    openStep_ = {};
     undone_.clear();
   }
 }
@@ -248,9 +248,9 @@ IFxInterfaceSet* RSe::InterfaceSet(RSeDatabase* database) {
 }
 
 void RSe::RefuseEdits(bool refuse) {
-  refusing_edits = refuse;
+  refusingEdits = refuse;
 }
 
 std::size_t RSe::RefusedEditCount() {
-  return refused_edits;
+  return refusedEdits;
 }

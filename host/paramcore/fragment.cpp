@@ -45,11 +45,11 @@ RDxFragment::RDxFragment(RDxObject* container, RDxFragment* parent)
 
 void RDxFragment::OnCreated() {
   Database()->SetUpdater(&RDxRecompute::Update);
-  root_entry_ = Database()->Create<BKxEntry>(nullptr, nullptr);
-  stop_node_ = Create<RDxStopNode>();
-  stop_node_->SetName(L"End of Features");
-  stop_node_->SetBrowserVisible(true);
-  root_entry_->InsertChild(0, *stop_node_);
+  rootEntry_ = Database()->Create<BKxEntry>(nullptr, nullptr);
+  stopNode_ = Create<RDxStopNode>();
+  stopNode_->SetName(L"End of Features");
+  stopNode_->SetBrowserVisible(true);
+  rootEntry_->InsertChild(0, *stopNode_);
 }
 
 void RDxFragment::Adopt(std::unique_ptr<RDxNode> owned) {
@@ -75,13 +75,13 @@ RDxNode* RDxFragment::GetNode(RDxNodeId id) const {
 }
 
 std::wstring RDxFragment::NextName(const std::wstring& stem) {
-  const int number = names_issued_.ValueOr(stem) + 1;
-  names_issued_.Set(stem, number);
+  const int number = namesIssued_.ValueOr(stem) + 1;
+  namesIssued_.Set(stem, number);
   return stem + std::to_wstring(number);
 }
 
 BKxEntry& RDxFragment::StopEntry() const {
-  return *stop_node_->BrowserEntries().front();
+  return *stopNode_->BrowserEntries().front();
 }
 
 RDxNodes RDxFragment::GetImmediateDependencies(const RDxNode& node, const RDxNodeFilter& filter) {

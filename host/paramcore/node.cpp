@@ -107,7 +107,7 @@ void RDxNode::UnlinkFrom(RDxNode& input) {
 }
 
 void RDxNode::MarkStale(bool edited) {
-  if (Database() && !awaiting_update_) {
+  if (Database() && !awaitingUpdate_) {
     Database()->MarkStale({this, edited});
   }
 }

@@ -24,7 +24,7 @@ void RDxObject::RemoveAttribute(RDxAttribute& attribute) {
 }
 
 RSeField<RDxAttribute*>& RDxObject::LinkTo(const RDxAttribute* attribute) {
-  RSeField<RDxAttribute*>* link = &first_attribute_;
+  RSeField<RDxAttribute*>* link = &firstAttribute_;
   while (link->Get() != attribute) {
     link = &link->Get()->next_;
   }

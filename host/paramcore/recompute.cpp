@@ -28,7 +28,7 @@ HRESULT DeleteAbandonedHelpers(const RDxNodes& nodes, const RDxNodeSet& touched)
 
 RDxRecompute::~RDxRecompute() {
   for (RDxNode* node : order_) {
-    node->awaiting_update_ = false;
+    node->awaitingUpdate_ = false;
   }
 }
 
@@ -49,11 +49,11 @@ HRESULT RDxRecompute::Update(std::span<const RSeStaleObject> stale) {
 HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
   KX_REQUIRE(OrderWithDependents(nodes, order_), E_FAIL);
   for (RDxNode* node : order_) {
-    node->awaiting_update_ = true;
+    node->awaitingUpdate_ = true;
   }
   for (RDxNode* node : order_) {
     KX_TRY(UpdateNode(*node, touched.Contains(node)));
-    node->awaiting_update_ = false;
+    node->awaitingUpdate_ = false;
   }
   return S_OK;
 }
@@ -61,17 +61,17 @@ HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
 bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order) {
   RDxNodeSet reached;
   reached.InsertAll(nodes);
-  std::unordered_map<const RDxNode*, int> awaited_inputs;
+  std::unordered_map<const RDxNode*, int> awaitedInputs;
   for (std::size_t next = 0; next < reached.size(); ++next) {
     for (RDxNode* dependent : reached[next]->Dependents()) {
       reached.Insert(dependent);
-      ++awaited_inputs[dependent];
+      ++awaitedInputs[dependent];
     }
   }
 
   std::priority_queue<RDxNode*, RDxNodes, CreatedLater> ready;
   for (RDxNode* node : reached) {
-    if (!awaited_inputs.contains(node)) {
+    if (!awaitedInputs.contains(node)) {
       ready.push(node);
     }
   }
@@ -79,7 +79,7 @@ bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order) {
     order.push_back(ready.top());
     ready.pop();
     for (RDxNode* dependent : order.back()->Dependents()) {
-      if (--awaited_inputs[dependent] == 0) {
+      if (--awaitedInputs[dependent] == 0) {
         ready.push(dependent);
       }
     }
@@ -92,9 +92,9 @@ HRESULT RDxRecompute::UpdateNode(RDxNode& node, bool touched) {
     return S_OK;
   }
   const bool follows = node.FollowsInputs();
-  const bool input_suppressed =
+  const bool inputSuppressed =
       follows && !std::ranges::all_of(node.Dependencies(), &RDxNode::IsUnsuppressed);
-  node.state_.Set(RDxNode::State::kSuppressedByInput, input_suppressed);
+  node.state_.Set(RDxNode::State::kSuppressedByInput, inputSuppressed);
   if (!node.IsUnsuppressed()) {
     return S_OK;
   }

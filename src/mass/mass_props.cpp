@@ -105,7 +105,7 @@ HRESULT CKxMassProps::get_AchievedAccuracy(MassAccuracyEnum* accuracy) {
 
   MIxMassPropState state;
   KX_TRY(Compute(state));
-  *accuracy = AccuracyOf(LevelAchievedBy(std::max(state.volume_precision, state.area_precision)));
+  *accuracy = AccuracyOf(LevelAchievedBy(std::max(state.volumePrecision, state.areaPrecision)));
   return S_OK;
 }
 
@@ -147,8 +147,8 @@ HRESULT CKxMassProps::GetPrecisions(double* area, double* volume) {
   KX_TRY(ClearOuts({area, volume}));
   MIxMassPropState state;
   KX_TRY(Compute(state));
-  *area = state.area_precision;
-  *volume = state.volume_precision;
+  *area = state.areaPrecision;
+  *volume = state.volumePrecision;
   return S_OK;
 }
 
@@ -251,7 +251,7 @@ HRESULT CKxMassProps::GetMeasure(Measure which, double* result) {
 
   const MIxMeasure& measure = state.*which;
   KX_REQUIRE(measure.value, E_FAIL);
-  *result = quantityValues_ && !measure.overridden ? measure.by_quantity : *measure.value;
+  *result = quantityValues_ && !measure.overridden ? measure.byQuantity : *measure.value;
   if (includeCosmetic_) {
     *result += measure.cosmetic;
   }
@@ -284,8 +284,8 @@ HRESULT CKxMassProps::Compute(MIxMassPropState& state) {
     return E_FAIL;
   }
   KX_REQUIRE(!state.IsInvalid(), E_FAIL);
-  areaPrecision_ = IfCoarse(state.area_precision);
-  volumePrecision_ = IfCoarse(state.volume_precision);
+  areaPrecision_ = IfCoarse(state.areaPrecision);
+  volumePrecision_ = IfCoarse(state.volumePrecision);
   return S_OK;
 }
 
@@ -312,9 +312,9 @@ HRESULT CKxMassProps::AskHost(MIxMassPropState& state) {
 }
 
 MIxMassPropRequestor CKxMassProps::Request() const {
-  return {.volume_precision = volumePrecision_.value_or(RequiredPrecision()),
-          .area_precision = areaPrecision_.value_or(RequiredPrecision()),
-          .cache_results = cacheResults_};
+  return {.volumePrecision = volumePrecision_.value_or(RequiredPrecision()),
+          .areaPrecision = areaPrecision_.value_or(RequiredPrecision()),
+          .cacheResults = cacheResults_};
 }
 
 double CKxMassProps::RequiredPrecision() const {

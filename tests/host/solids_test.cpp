@@ -40,8 +40,12 @@ TEST_F(SolidsTest, PrimitivesHaveTheirTextbookMeasures) {
     double aboutZ;  // Over the volume.
   } cases[] = {
       {"cylinder", MIxMakeCylinder({}, 2, -5), 20 * kPi, 28 * kPi, {0, 0, -2.5}, 2},
-      {"tube", Plate({LoopOf(ZmGeCircArc2d({}, 2)), LoopOf(ZmGeCircArc2d({}, 1))}, 2), 6 * kPi,
-       18 * kPi, {0, 0, 1}, 2.5},
+      {"tube",
+       Plate({LoopOf(ZmGeCircArc2d({}, 2)), LoopOf(ZmGeCircArc2d({}, 1))}, 2),
+       6 * kPi,
+       18 * kPi,
+       {0, 0, 1},
+       2.5},
       {"half disc", Plate({halfDisc}, 2), 9 * kPi, 15 * kPi + 12, {0, -4 / kPi, 1}, 4.5},
       {"sphere", MIxMakeSphere({0, 0, 1}, 3), 36 * kPi, 36 * kPi, {0, 0, 1}, 3.6},
       {"torus", MIxMakeTorus({}, 3, 1), 6 * kPi * kPi, 12 * kPi * kPi, {}, 9.75},
@@ -63,7 +67,8 @@ TEST_F(SolidsTest, EveryFlatFaceLooksOutwards) {
   const MIxProfileLoop hole{ZmGeLoop2d::polygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})};
   for (const double height : {2, -2}) {
     std::vector<double> depths;
-    for (const MIxFACE& face : PartsOf<MIxFACE>(AddSolid(part_, Plate({clockwise, hole}, height)))) {
+    for (const MIxFACE& face :
+         PartsOf<MIxFACE>(AddSolid(part_, Plate({clockwise, hole}, height)))) {
       depths.push_back(-face.Plane()->heightOf({0, 0, height / 2}));
     }
     EXPECT_THAT(depths, testing::ElementsAre(1, 1, 2, 2, 2, 2, -1, -1, -1, -1));
@@ -154,8 +159,9 @@ TEST_F(SolidsTest, GeometryFollowsItsEntityThroughARebuild) {
   part_.Edit([&] { body->SetShape(MIxMakeCylinder({}, 1, 1)); });
   EXPECT_TRUE(plane->IsHealthy() && middle->IsSick() && !edge);
   const MIxFACE side = PartsOf<MIxFACE>(body).back();
-  EXPECT_HR(body->Transact(L"Plane", [&] { RDxGeometryOf<RDxFacePlaneId>(part_.Fragment(), side); }),
-            E_INVALIDARG);
+  EXPECT_HR(
+      body->Transact(L"Plane", [&] { RDxGeometryOf<RDxFacePlaneId>(part_.Fragment(), side); }),
+      E_INVALIDARG);
 
   ASSERT_OK(body->Delete());
   EXPECT_TRUE(plane->IsSick());

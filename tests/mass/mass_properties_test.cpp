@@ -95,9 +95,9 @@ TEST_F(MassPropertiesTest, SumsNestedOccurrencesAndFollowsTheirChanges) {
 
   // Each block lies (1, 2, 3) from the common centre.
   EXPECT_THAT(Get(mass, &MassProperties::get_CenterOfMass), IsPoint(12, 3.5, 5));
-  EXPECT_THAT(Tensor(mass), ElementsAre(Near(0.1 + 0.048 * 13), Near(0.08 + 0.048 * 10),
-                                        Near(0.052 + 0.048 * 5), Near(-0.048 * 2), Near(-0.048 * 6),
-                                        Near(-0.048 * 3)));
+  EXPECT_THAT(Tensor(mass),
+              ElementsAre(Near(0.1 + 0.048 * 13), Near(0.08 + 0.048 * 10), Near(0.052 + 0.048 * 5),
+                          Near(-0.048 * 2), Near(-0.048 * 6), Near(-0.048 * 3)));
 
   ASSERT_OK(mass_->put_Mass(1));
   EXPECT_THAT(Get(mass, &MassProperties::get_Mass), Near(2));
@@ -146,7 +146,7 @@ TEST_F(MassPropertiesTest, RefusesWhatIsNoOverride) {
 }
 
 TEST_F(MassPropertiesTest, AddsCosmeticsAndCountsQuantitiesOnRequest) {
-  Configure(part_, {.density = 2, .quantity = 3, .cosmetic_volume = 1, .cosmetic_area = 8});
+  Configure(part_, {.density = 2, .quantity = 3, .cosmeticVolume = 1, .cosmeticArea = 8});
   const TestDocument assembly = NewAssembly();
   assembly.Place(part_);
   const auto mass = MassOf(assembly);
@@ -190,9 +190,9 @@ TEST_F(MassPropertiesTest, ReportsTheAccuracyOfCachedResultsOnly) {
   ASSERT_OK(mass_->put_Accuracy(kHighMassAccuracy));
   const double high = Get(mass_, &MassProperties::get_RequiredPrecision);
   for (const auto& [precision, achieved] : {std::pair(0.0, kVeryHighMassAccuracy),
-                                           {high / 2, kHighMassAccuracy},
-                                           {high, kMediumMassAccuracy},
-                                           {0.5, kLowMassAccuracy}}) {
+                                            {high / 2, kHighMassAccuracy},
+                                            {high, kMediumMassAccuracy},
+                                            {0.5, kLowMassAccuracy}}) {
     MIxShape shape = *block_->GetShape();
     shape.SetPrecision(precision);
     part_.Edit([&] { block_->SetShape(shape); });
@@ -207,8 +207,8 @@ TEST_F(MassPropertiesTest, ReportsTheAccuracyOfCachedResultsOnly) {
 struct CoarseService : IFxMassProp {
   bool IsAvailable(const MIxMassPropRequestor&) const override { return cached; }
   MIxMassPropState Calculate(const MIxMassPropRequestor& request) override {
-    asked.push_back(request.area_precision);
-    return {.area_precision = 0.25};
+    asked.push_back(request.areaPrecision);
+    return {.areaPrecision = 0.25};
   }
 
   bool cached = true;

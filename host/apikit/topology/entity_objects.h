@@ -11,22 +11,27 @@
 // What the automation objects of all entities share. The lists are overrides where `Primary`
 // declares them.
 template <class Primary, class... Older>
-class KxEntityObject
-    : public KxHostObject<Primary, Older..., _IKxObjectSupport, IKxGeometryProxy> {
+class KxEntityObject : public KxHostObject<Primary, Older..., _IKxObjectSupport, IKxGeometryProxy> {
  public:
   KxEntityObject(const MIxENTITY& entity, IKxComponentOccurrence* occurrence)
       : view_(entity, occurrence) {}
 
   HRESULT get_Type(LONG* type) override { return KxGetValue(view_.TypeCode(), type); }
 
-  HRESULT get_Faces(Faces** faces) { return view_.ListRelated(MIxKind::kFace, KX_IID_AND_OUT(faces)); }
-  HRESULT get_Edges(Edges** edges) { return view_.ListRelated(MIxKind::kEdge, KX_IID_AND_OUT(edges)); }
+  HRESULT get_Faces(Faces** faces) {
+    return view_.ListRelated(MIxKind::kFace, KX_IID_AND_OUT(faces));
+  }
+  HRESULT get_Edges(Edges** edges) {
+    return view_.ListRelated(MIxKind::kEdge, KX_IID_AND_OUT(edges));
+  }
   HRESULT get_Vertices(ObjectsEnumerator** vertices) {
     return view_.ListRelated(MIxKind::kVertex, KX_IID_AND_OUT(vertices));
   }
 
   HRESULT GetObject(KxObjectHandle* result) override { return view_.GetHandle(result); }
-  HRESULT GetPathedObject(FBxPathedObject* result) override { return view_.GetPathedObject(result); }
+  HRESULT GetPathedObject(FBxPathedObject* result) override {
+    return view_.GetPathedObject(result);
+  }
   HRESULT GetDatabaseInterface(IUnknown** result) override {
     return view_.GetDatabaseInterface(result);
   }

@@ -13,7 +13,9 @@ constexpr LONG kProxyTypeOffset = 0x70;
 }  // namespace
 
 KxEntityView::KxEntityView(const MIxENTITY& entity, IKxComponentOccurrence* occurrence)
-    : entity_(entity), occurrence_(occurrence), document_(KxDocumentOf(entity.Body()->Database())) {}
+    : entity_(entity),
+      occurrence_(occurrence),
+      document_(KxDocumentOf(entity.Body()->Database())) {}
 
 HRESULT KxEntityView::Check() const {
   ZmGeMatrix3d transform;

@@ -54,7 +54,9 @@ class KxEnumeratedContents : public KxHostObject<Interface, IEnumUnknown> {
 template <class Interface>
 class KxHostCollection : public KxEnumeratedContents<Interface> {
  public:
-  HRESULT get_Item(LONG index, IDispatch** item) override { return Contents().GetItem(index, item); }
+  HRESULT get_Item(LONG index, IDispatch** item) override {
+    return Contents().GetItem(index, item);
+  }
   HRESULT Add(IDispatch* item) override { return Contents().Add(item); }
   HRESULT Remove(LONG index) override { return Contents().Remove(index); }
   HRESULT Clear() override { return Contents().Clear(); }

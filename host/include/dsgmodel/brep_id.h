@@ -153,17 +153,17 @@ class KX_HOST_API RDxEdgePointId : public RDxEdgeId {
   RSE_OBJECT(RDxEdgePointId, RDxEdgeId);
 
   using Output = RDxPoint3;
-  RDxEdgePointId(const MIxENTITY& edge, double fraction, bool to_center = false)
-      : RDxEdgeId(edge), fraction_(fraction), to_center_(to_center) {}
+  RDxEdgePointId(const MIxENTITY& edge, double fraction, bool toCenter = false)
+      : RDxEdgeId(edge), fraction_(fraction), toCenter_(toCenter) {}
 
   double GetParam() const { return fraction_; }
-  bool IsResolveToCenter() const { return to_center_; }
+  bool IsResolveToCenter() const { return toCenter_; }
 
  private:
   bool Drive() override;
 
   const double fraction_;
-  const bool to_center_;
+  const bool toCenter_;
 };
 
 // Gives the position of a vertex.

@@ -14,13 +14,13 @@ class KX_HOST_API RDxGeometry : public RDxNode {
   static constexpr std::uint32_t kDerivedFlag = 0x800;
   static constexpr std::uint32_t kInternalFlag = 0x100000;  // Never shown to clients.
 
-  bool IsGeomFlagOn(std::uint32_t mask) const { return geometry_flags_.Has(mask); }
-  void SetGeomFlag(std::uint32_t mask, bool on) { geometry_flags_.Set(mask, on); }
+  bool IsGeomFlagOn(std::uint32_t mask) const { return geometryFlags_.Has(mask); }
+  void SetGeomFlag(std::uint32_t mask, bool on) { geometryFlags_.Set(mask, on); }
 
-  bool IsNonUserDeletable() const { return *non_user_deletable_; }
-  void SetNonUserDeletable(bool non_user_deletable) { non_user_deletable_.Set(non_user_deletable); }
+  bool IsNonUserDeletable() const { return *nonUserDeletable_; }
+  void SetNonUserDeletable(bool nonUserDeletable) { nonUserDeletable_.Set(nonUserDeletable); }
 
  private:
-  RSeFlags<std::uint32_t> geometry_flags_{this};
-  RSeField<bool> non_user_deletable_{this};
+  RSeFlags<std::uint32_t> geometryFlags_{this};
+  RSeField<bool> nonUserDeletable_{this};
 };

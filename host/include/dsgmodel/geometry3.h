@@ -26,8 +26,8 @@ class KX_HOST_API RDxSketch3d : public RDxNode {
 class KX_HOST_API RDxGeometry3 : public RDxGeometry {
   RSE_OBJECT(RDxGeometry3, RDxGeometry);
 
-  bool IsWorkFlagOn(RDxWorkFlag flag) const { return work_flags_.Has(flag); }
-  void SetWorkFlag(RDxWorkFlag flag, bool on) { work_flags_.Set(flag, on); }
+  bool IsWorkFlagOn(RDxWorkFlag flag) const { return workFlags_.Has(flag); }
+  void SetWorkFlag(RDxWorkFlag flag, bool on) { workFlags_.Set(flag, on); }
 
   bool IsWorkGeometry() const { return IsWorkFlagOn(RDxWorkFlag::kWork); }
   bool IsWorkPoint() const;
@@ -48,7 +48,7 @@ class KX_HOST_API RDxGeometry3 : public RDxGeometry {
   RDxNode* GetBrowserOwner() const override { return sketch_; }
 
  private:
-  RSeFlags<RDxWorkFlag> work_flags_{this};
+  RSeFlags<RDxWorkFlag> workFlags_{this};
   RDxLink<RDxSketch3d> sketch_{this};
 };
 

@@ -9,12 +9,12 @@
 struct RDxMassSettings {
   double density = 1;
   double quantity = 1;  // How many of it each occurrence lists.
-  std::optional<double> mass_override = {};
-  std::optional<double> volume_override = {};
+  std::optional<double> massOverride = {};
+  std::optional<double> volumeOverride = {};
 
   // What is drawn but not modelled, such as weld beads.
-  double cosmetic_volume = 0;
-  double cosmetic_area = 0;
+  double cosmeticVolume = 0;
+  double cosmeticArea = 0;
 };
 
 // Holds a component's mass settings, once they differ from the usual ones.

@@ -7,7 +7,8 @@
 // A body, face, loop, edge or vertex as something that can be picked.
 class KX_HOST_API MIxFBxObject final : public FBxObject {
  public:
-  explicit MIxFBxObject(const MIxENTITY& entity) : FBxObject(entity.GetTypeCode()), entity_(entity) {}
+  explicit MIxFBxObject(const MIxENTITY& entity)
+      : FBxObject(entity.GetTypeCode()), entity_(entity) {}
 
   FBxMajorType MajorType() const override { return FBxMajorType::kModeler; }
   RSeDatabase* Database() const override;

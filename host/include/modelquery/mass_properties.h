@@ -18,16 +18,16 @@ struct KX_HOST_API MIxMassPropRequestor {
   // Is met by any results at all.
   static MIxMassPropRequestor Presence();
 
-  double volume_precision = 0;
-  double area_precision = 0;
-  bool cache_results = true;
+  double volumePrecision = 0;
+  double areaPrecision = 0;
+  bool cacheResults = true;
 };
 
 // A volume, an area or a mass.
 struct MIxMeasure {
   std::optional<double> value = 0;  // Missing when it is beyond the modeler.
   bool overridden = false;
-  double by_quantity = 0;  // With each component counted by its listed quantity.
+  double byQuantity = 0;  // With each component counted by its listed quantity.
   double cosmetic = 0;
 };
 
@@ -45,8 +45,8 @@ struct MIxMassPropState {
   // How the mass lies about the origin; missing when that is not known.
   std::optional<MIxMoments> distribution = MIxMoments();
 
-  double volume_precision = 0;
-  double area_precision = 0;
+  double volumePrecision = 0;
+  double areaPrecision = 0;
 };
 
 // Computes the mass properties of one database's component, and caches them until it changes.

@@ -15,10 +15,10 @@ struct KX_HOST_API MIxMoments {
   MIxSymmetricMatrix second;
 
   // For a solid that is round about Z: `radial` integrates x², or y², and `axial` z².
-  static MIxMoments AboutZAxis(double total, double height_moment, double radial, double axial);
+  static MIxMoments AboutZAxis(double total, double heightMoment, double radial, double axial);
 
   MIxMoments& operator+=(const MIxMoments& other);
   MIxMoments Scaled(double factor) const;
-  MIxMoments Moved(const ZmGeMatrix3d& rigid_motion) const;
+  MIxMoments Moved(const ZmGeMatrix3d& rigidMotion) const;
   ZmGePoint3d Center() const { return ZmGePoint3d() + first / total; }
 };

@@ -14,7 +14,7 @@
 // A closed loop, running either way, with an id for each curve from which names are made.
 struct MIxProfileLoop {
   ZmGeLoop2d loop;
-  std::vector<std::uint32_t> curve_ids = {};  // When empty, the curves are numbered as they come.
+  std::vector<std::uint32_t> curveIds = {};  // When empty, the curves are numbered as they come.
 };
 
 // An outer loop, then its holes.
@@ -38,9 +38,9 @@ KX_HOST_API std::optional<MIxShape> MIxMakeBlock(const ZmGeVector3d& size);
 // These stand on the origin of a plane, along its normal.
 KX_HOST_API std::optional<MIxShape> MIxMakeCylinder(const ZmGePlane& base, double radius,
                                                     double height);
-KX_HOST_API std::optional<MIxShape> MIxMakeFrustum(const ZmGePlane& base, double base_radius,
-                                                   double top_radius, double height);
+KX_HOST_API std::optional<MIxShape> MIxMakeFrustum(const ZmGePlane& base, double baseRadius,
+                                                   double topRadius, double height);
 
 KX_HOST_API std::optional<MIxShape> MIxMakeSphere(const ZmGePoint3d& center, double radius);
-KX_HOST_API std::optional<MIxShape> MIxMakeTorus(const ZmGePlane& mid_plane, double major_radius,
-                                                 double minor_radius);
+KX_HOST_API std::optional<MIxShape> MIxMakeTorus(const ZmGePlane& midPlane, double majorRadius,
+                                                 double minorRadius);

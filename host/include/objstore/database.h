@@ -51,14 +51,14 @@ class KX_HOST_API RSeDatabase {
   RSeIDed* Find(RSeObjID id) const;
   RSeIDed* FindByNumber(std::uint32_t number) const;
   static std::uint32_t NumberOf(RSeObjID id) { return static_cast<std::uint32_t>(id); }
-  bool Issued(RSeObjID id) const { return id - NumberOf(id) == id_base_; }
+  bool Issued(RSeObjID id) const { return id - NumberOf(id) == idBase_; }
 
   // The document that holds this database, uncounted; null once closed.
   IUnknown* GetOwner() const { return closed_ ? nullptr : owner_; }
   void SetOwner(IUnknown* owner) { owner_ = owner; }
 
   // No other database of the process has the same one.
-  RSeObjID DatabaseID() const { return id_base_; }
+  RSeObjID DatabaseID() const { return idBase_; }
 
   RSeSegment& Segment() { return segment_; }
   IFxInterfaceSet& Interfaces() { return interfaces_; }
@@ -112,14 +112,14 @@ class KX_HOST_API RSeDatabase {
   void EndTransaction(RSeTxnEvent event);
   HRESULT Replay(std::vector<Step>& from, std::vector<Step>& to, RSeTxnEvent event);
 
-  const RSeObjID id_base_;
+  const RSeObjID idBase_;
   std::vector<std::unique_ptr<RSeIDed>> objects_;
   IUnknown* owner_ = nullptr;
   RSeSegment segment_;
   IFxInterfaceSet interfaces_;
   Updater updater_ = nullptr;
 
-  Step open_step_;
+  Step openStep_;
   std::vector<Savepoint> savepoints_;
   std::vector<RSeStaleObject> stale_;
   std::vector<Step> done_;

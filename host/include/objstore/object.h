@@ -72,7 +72,7 @@ class KX_HOST_API RSeIDed {
 
   std::shared_ptr<RSeIRef> handle_;
   RSeDatabase* database_ = nullptr;
-  std::uint64_t birth_epoch_ = 0;
+  std::uint64_t birthEpoch_ = 0;
 };
 
 template <class... Kinds>

@@ -65,8 +65,8 @@ class RSeFatTransactedRef : public RSeRefBase {
 
   friend std::strong_ordering operator<=>(const RSeFatTransactedRef& a,
                                           const RSeFatTransactedRef& b) {
-    const std::strong_ordering by_id = a.ObjID() <=> b.ObjID();
-    return std::is_neq(by_id) ? by_id : std::compare_three_way()(a.IRef(), b.IRef());
+    const std::strong_ordering byId = a.ObjID() <=> b.ObjID();
+    return std::is_neq(byId) ? byId : std::compare_three_way()(a.IRef(), b.IRef());
   }
 };
 

@@ -54,8 +54,8 @@ class KX_HOST_API RDxFragment : public RSeIDed {
   // "Sketch1", then "Sketch2", for the stem "Sketch".
   std::wstring NextName(const std::wstring& stem);
 
-  RDxStopNode* GetStopNode() const { return stop_node_; }
-  BKxEntry& RootEntry() const { return *root_entry_; }
+  RDxStopNode* GetStopNode() const { return stopNode_; }
+  BKxEntry& RootEntry() const { return *rootEntry_; }
   BKxEntry& StopEntry() const;
 
   static RDxNodes GetImmediateDependencies(const RDxNode& node, const RDxNodeFilter& filter = {});
@@ -126,8 +126,8 @@ class KX_HOST_API RDxFragment : public RSeIDed {
 
   RDxObject* const container_;
   RDxFragment* const parent_;
-  BKxEntry* root_entry_ = nullptr;
-  RDxStopNode* stop_node_ = nullptr;
+  BKxEntry* rootEntry_ = nullptr;
+  RDxStopNode* stopNode_ = nullptr;
   RSeObjectList<RDxNode> nodes_{this};
-  RSeMap<std::wstring, int> names_issued_{this};
+  RSeMap<std::wstring, int> namesIssued_{this};
 };

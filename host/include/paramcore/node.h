@@ -160,7 +160,7 @@ class KX_HOST_API RDxNode : public RDxObject {
   RSeObjectList<RDxNode> dependents_{this};
   RSeList<BKxEntry*> entries_{this};
   RSeFlags<State> state_{this};
-  bool awaiting_update_ = false;  // The running update has yet to finish with this node.
+  bool awaitingUpdate_ = false;  // The running update has yet to finish with this node.
 };
 
 // A value from which its node is computed.

@@ -32,8 +32,8 @@ class KX_HOST_API RDxObject : public RSeIDed {
   const std::wstring& GetBrowserLabel() const { return label_->empty() ? *name_ : *label_; }
   void SetBrowserLabel(std::wstring label) { label_.Set(std::move(label)); }
 
-  bool IsBrowserVisible() const { return *browser_visible_; }
-  void SetBrowserVisible(bool visible) { browser_visible_.Set(visible); }
+  bool IsBrowserVisible() const { return *browserVisible_; }
+  void SetBrowserVisible(bool visible) { browserVisible_.Set(visible); }
 
   // Each kind of object names the masks that it uses.
   bool IsFlagOn(std::uint32_t mask) const { return flags_.Has(mask); }
@@ -46,7 +46,7 @@ class KX_HOST_API RDxObject : public RSeIDed {
   void SetHealth(RDxHealth health);
 
   // paramcore/attribute.h finds attributes by kind.
-  RDxAttribute* GetAttributeChain() const { return *first_attribute_; }
+  RDxAttribute* GetAttributeChain() const { return *firstAttribute_; }
   void RemoveAttribute(RDxAttribute& attribute);
 
   template <class T, class... Arguments>
@@ -62,8 +62,8 @@ class KX_HOST_API RDxObject : public RSeIDed {
 
   RSeField<std::wstring> name_{this};
   RSeField<std::wstring> label_{this};
-  RSeField<bool> browser_visible_{this};
+  RSeField<bool> browserVisible_{this};
   RSeFlags<std::uint32_t> flags_{this};
   RSeField<RDxHealth> health_{this};
-  RSeField<RDxAttribute*> first_attribute_{this};
+  RSeField<RDxAttribute*> firstAttribute_{this};
 };

@@ -6,10 +6,10 @@
 
 // Names a feature, and for a pattern the element of it.
 struct NMxFeatureId {
-  std::uint32_t node_id = 0;
-  std::uint32_t array_element_id = 0;
+  std::uint32_t nodeId = 0;
+  std::uint32_t arrayElementId = 0;
 
-  std::uint32_t NodeId() const { return node_id; }
+  std::uint32_t NodeId() const { return nodeId; }
   bool operator==(const NMxFeatureId&) const = default;
 };
 

@@ -18,15 +18,15 @@ RSE_DEFINE_OBJECT(RDxSurface);
 RSE_DEFINE_OBJECT(RDxPlane);
 
 bool RDxGeometry3::IsWorkPoint() const {
-  return IsWorkGeometry() && KxIsA<RDxPoint3>(this);
+  return IsWorkFlagOn(RDxWorkFlag::kWork) && KxIsA<RDxPoint3>(this);
 }
 
 bool RDxGeometry3::IsWorkLine() const {
-  return IsWorkGeometry() && KxIsA<RDxLine3>(this);
+  return IsWorkFlagOn(RDxWorkFlag::kWork) && KxIsA<RDxLine3>(this);
 }
 
 bool RDxGeometry3::IsWorkPlane() const {
-  return IsWorkGeometry() && KxIsA<RDxPlane>(this);
+  return IsWorkFlagOn(RDxWorkFlag::kWork) && KxIsA<RDxPlane>(this);
 }
 
 LONG RDxPoint3::GetTypeCode() const {

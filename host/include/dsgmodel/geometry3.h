@@ -7,14 +7,18 @@
 #include "platform/export.h"
 
 enum class RDxWorkFlag : std::uint32_t {
-  kWork = 1 << 0,  // A work plane, work axis or work point.
-  kConstruction = 1 << 1,
-  kBase = 1 << 2,  // Part of the origin.
+  kWork = 1 << 0,          // A work plane, work axis or work point.
+  kConstruction = 1 << 1,  // In place of kWork: one that has no place in the browser.
+  kBase = 1 << 2,          // Part of the origin.
   kGrounded = 1 << 3,
   kAdaptive = 1 << 4,
   kAutoResizable = 1 << 5,
   kDwg = 1 << 6,
   kPatternOccurrence = 1 << 7,
+  kHidden = 1 << 8,
+  kPartMark = 1 << 9,  // These two are kept for clients; the model does not read them.
+  kFeatureMark = 1 << 10,
+  k3DPrintPlane = 1 << 11,
 };
 
 // A sketch in space.
@@ -29,7 +33,9 @@ class KX_HOST_API RDxGeometry3 : public RDxGeometry {
   bool IsWorkFlagOn(RDxWorkFlag flag) const { return workFlags_.Has(flag); }
   void SetWorkFlag(RDxWorkFlag flag, bool on) { workFlags_.Set(flag, on); }
 
-  bool IsWorkGeometry() const { return IsWorkFlagOn(RDxWorkFlag::kWork); }
+  bool IsWorkGeometry() const {
+    return IsWorkFlagOn(RDxWorkFlag::kWork) || IsConstructionWorkFeature();
+  }
   bool IsWorkPoint() const;
   bool IsWorkLine() const;
   bool IsWorkPlane() const;

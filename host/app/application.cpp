@@ -4,6 +4,7 @@
 #include "apikit/object_collection.h"
 #include "app/document.h"
 #include "app/library.h"
+#include "paramcore/parameters/workbook.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ CKxApplication::CKxApplication() {
 }
 
 CKxApplication::~CKxApplication() {
+  RDxWorkbook::CloseAll();
   running = nullptr;
 }
 

@@ -38,6 +38,8 @@ class KX_HOST_API CKxApplication final : public KxHostObject<HostApplication, IK
   HRESULT NewEdgeCollection(EdgeCollectionEnum kind, EdgeCollection** collection) override;
   HRESULT NewFaceCollection(FaceCollection** collection) override;
   HRESULT NewNameValueMap(NameValueMap** map) override;
+  HRESULT SetWorkbookCell(BSTR fileName, BSTR cell, BSTR text) override;
+  HRESULT GetWorkbookCell(BSTR fileName, BSTR cell, BSTR* text) override;
   HRESULT Point(double x, double y, double z, ::Point** point) override;
   HRESULT Point2d(double x, double y, ::Point2d** point) override;
   HRESULT Vector(double x, double y, double z, ::Vector** vector) override;

@@ -34,6 +34,8 @@ class KX_HOST_API CKxDocument final
   void SetSubType(const GUID& subType) { subType_ = subType; }
 
   // HostDocument
+  HRESULT get_FullFileName(BSTR* fileName) override;
+  HRESULT put_FullFileName(BSTR fileName) override;
   HRESULT get_Parameters(IDispatch** result) override;
   HRESULT get_UnitsOfMeasure(IDispatch** result) override;
   HRESULT get_WorkPlanes(IDispatch** result) override;

@@ -10,6 +10,7 @@
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
 #include "objstore/representation.h"
+#include "paramcore/factory/seed.h"
 #include "sketchsvc/seed.h"
 
 namespace {
@@ -49,10 +50,7 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
-    SeedKernel,
-    SeedSolids,
-    KxSeedAssembly,
-    KxSeedSketches,
+    SeedKernel, SeedSolids, KxSeedParameters, KxSeedAssembly, KxSeedSketches,
 };
 
 }  // namespace

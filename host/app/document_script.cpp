@@ -5,15 +5,28 @@
 #include "apikit/occurrence.h"
 #include "app/document.h"
 #include "app/document_content.h"
+#include "app/file_names.h"
 #include "dsgmodel/component_instance.h"
 #include "idl/components.h"
 #include "objpaths/passive_occ_path.h"
 #include "paramcore/fragment.h"
+#include "platform/atl/com_bstr.h"
 
 HRESULT CKxDocument::AskFactory(FactoryGetter getter, IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(content_, E_FAIL);
   return (factory_.p->*getter)(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDocument::get_FullFileName(BSTR* fileName) {
+  KX_CLEAR_OUT(fileName);
+  KX_REQUIRE(content_, E_FAIL);
+  return CopyToBstr(KxFileNameOf(*content_->root), fileName);
+}
+
+HRESULT CKxDocument::put_FullFileName(BSTR fileName) {
+  KX_REQUIRE(content_, E_FAIL);
+  return KxSetFileName(*content_->root, std::wstring(BstrView(fileName)));
 }
 
 HRESULT CKxDocument::get_Parameters(IDispatch** result) {

@@ -104,7 +104,7 @@ class IKxParameterFactory {
   virtual HRESULT ParameterTableQuery(const RDxExternalParamFolder& table, std::wstring& rows) = 0;
   virtual HRESULT ExportParameterTable(const RDxExternalParamFolder& table, Text fileName) = 0;
 
-  // The path is that of an open document. A document has one copier for each source.
+  // The path is the FullFileName of an open document. A document has one copier for each source.
   virtual HRESULT AddDerivedParameterCopier(Text path, const SourceParameters& parameters,
                                             RDxDerivedParameterCopier*& copier) = 0;
   // Copies again, from the same source or from another.

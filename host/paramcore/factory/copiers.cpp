@@ -1,7 +1,9 @@
 #include "apikit/early_return.h"
+#include "app/file_names.h"
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/param_util.h"
 #include "partmodel/derived_parameters.h"
+#include "platform/text.h"
 
 HRESULT KxParameterFactory::AddDerivedParameterCopier(Text path, const SourceParameters& parameters,
                                                       RDxDerivedParameterCopier*& copier) {
@@ -18,10 +20,11 @@ HRESULT KxParameterFactory::AddDerivedParameterCopier(Text path, const SourcePar
 HRESULT KxParameterFactory::UpdateDerivedParameterCopier(RDxDerivedParameterCopier& copier,
                                                          Text path,
                                                          const SourceParameters& parameters) {
-  const RDxFragment* source = findDocument_(path);
+  const RDxComplexTemplate* document = KxFindRootByFileName(path);
+  const RDxFragment* source = document ? document->GetFragment() : nullptr;
   KX_REQUIRE(source && source != &root_, E_FAIL);
   for (const auto* other : root_.GetNodes().Items<RDxDerivedParameterCopier>()) {
-    KX_REQUIRE(other == &copier || other->GetSourcePath() != path, E_FAIL);
+    KX_REQUIRE(other == &copier || !EqualsIgnoringCase(other->GetSourcePath(), path), E_FAIL);
   }
   const RDxScalars sources = parameters ? *parameters : RDxParamUtil::GetNamedParameters(*source);
   for (const RDxScalar* parameter : sources) {

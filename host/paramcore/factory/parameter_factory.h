@@ -14,12 +14,8 @@ struct RDxToleranceOptions;
 // The reference host's parameter factory. Each family of operations has a file in this folder.
 class KxParameterFactory final : public IKxParameterFactory {
  public:
-  // The root fragment of the open document with that path, or null.
-  using DocumentFinder = std::function<RDxFragment*(const std::wstring& path)>;
-
   // `root` has its RDxDesignUnit.
-  KxParameterFactory(RDxFragment& root, DocumentFinder findDocument)
-      : root_(root), findDocument_(std::move(findDocument)) {}
+  explicit KxParameterFactory(RDxFragment& root) : root_(root) {}
 
   HRESULT AddNumericParameter(RDxParameterRole role, Text name, Text expression, Text unit,
                               RDxScalar*& parameter) override;
@@ -112,5 +108,4 @@ class KxParameterFactory final : public IKxParameterFactory {
   HRESULT SetToleranceText(RDxToleranceValueType valueType, int precision, Text tolerance);
 
   RDxFragment& root_;
-  DocumentFinder findDocument_;
 };

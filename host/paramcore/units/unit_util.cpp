@@ -59,12 +59,11 @@ std::optional<std::wstring> ConvertAndDisplayString(const RDxUnitContext& contex
   return expression ? std::optional(expression->Text(context)) : std::nullopt;
 }
 
-std::optional<std::vector<RDxReal*>> GetDrivingParameters(std::wstring_view text,
-                                                          const RDxUnitContext& context,
-                                                          const RDxFragment* fragment) {
+std::vector<RDxReal*> GetDrivingParameters(std::wstring_view text, const RDxUnitContext& context,
+                                           const RDxFragment* fragment) {
   const auto expression = RDxExpression::Parse(text, context, fragment, RDxUnitComplex());
   if (!expression) {
-    return std::nullopt;
+    return {};
   }
   std::vector<RDxReal*> parameters;
   std::unordered_set<RDxReal*> seen;

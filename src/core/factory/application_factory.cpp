@@ -14,10 +14,6 @@ HRESULT CApplicationCalvoraPvtFactory::CreateThreadInfo(VARIANT_BOOL, VARIANT_BO
   return KxNotYetAvailable("holes");
 }
 
-HRESULT CApplicationCalvoraPvtFactory::GetUnitsOfMeasure(REFIID, void**) {
-  return KxNotYetAvailable("parameters");
-}
-
 HRESULT CApplicationCalvoraPvtFactory::ResetApplication() {
   Unbind();
   return S_OK;

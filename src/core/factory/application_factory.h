@@ -1,7 +1,10 @@
 #pragma once
 
 #include "apikit/private_factory.h"
+#include "core/child.h"
 #include "core/factory/bound_factory.h"
+
+class CKxUnitsOfMeasure;
 
 // The hub of the application, for the services that need no document.
 class CApplicationCalvoraPvtFactory final : public KxBoundFactory,
@@ -20,4 +23,6 @@ class CApplicationCalvoraPvtFactory final : public KxBoundFactory,
 
  private:
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;
+
+  KxChild<CKxUnitsOfMeasure> unitsOfMeasure_;
 };

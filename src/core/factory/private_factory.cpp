@@ -2,6 +2,7 @@
 
 #include "apikit/application.h"
 #include "objstore/database.h"
+#include "objstore/representation.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
 
@@ -146,4 +147,9 @@ UFKxRep* KxGetDocumentRep(const CCalvoraPvtFactory* factory) {
   if (factory)
     factory->Borrow(&_IKxTarvelonDocumentSupport::GetRepresentation, representation);
   return representation;
+}
+
+bool KxIsSubstituteRepresentation(const CCalvoraPvtFactory* factory) {
+  const UFKxRep* representation = KxGetDocumentRep(factory);
+  return representation && representation->IsSubstituteRep();
 }

@@ -208,3 +208,6 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
 
 // The representation of the factory's document; null when there is none.
 UFKxRep* KxGetDocumentRep(const CCalvoraPvtFactory* factory);
+
+// Whether the document is a simplified stand-in, which takes no edits.
+bool KxIsSubstituteRepresentation(const CCalvoraPvtFactory* factory);

@@ -34,10 +34,6 @@ HRESULT CCalvoraPvtFactory::GetParameters(REFIID, void**) {
   return KxNotYetAvailable("parameters");
 }
 
-HRESULT CCalvoraPvtFactory::CreateUnitsOfMeasure(REFIID, void**) {
-  return KxNotYetAvailable("parameters");
-}
-
 HRESULT CCalvoraPvtFactory::GetModelAnnotations(REFIID, void**) {
   return KxNotYetAvailable("annotations");
 }

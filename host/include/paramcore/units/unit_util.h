@@ -45,10 +45,11 @@ KX_HOST_API std::optional<std::wstring> ConvertAndDisplayString(const RDxUnitCon
                                                                 const RDxUnitComplex& unit,
                                                                 std::wstring_view text);
 
-// The parameters that a well-formed expression names, each once, in the order of first use.
-KX_HOST_API std::optional<std::vector<RDxReal*>> GetDrivingParameters(std::wstring_view text,
-                                                                      const RDxUnitContext& context,
-                                                                      const RDxFragment* fragment);
+// The parameters that an expression names, each once, in the order of first use; none when the
+// expression has no value. Internal scalars have no names, so they are never among them.
+KX_HOST_API std::vector<RDxReal*> GetDrivingParameters(std::wstring_view text,
+                                                       const RDxUnitContext& context,
+                                                       const RDxFragment* fragment);
 
 // "True" or "False", in any case.
 KX_HOST_API std::optional<bool> ParseBooleanExpression(std::wstring_view text);

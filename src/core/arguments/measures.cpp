@@ -1,0 +1,108 @@
+#include "core/arguments/measures.h"
+
+#include <cmath>
+
+#include "apikit/variant_readers.h"
+#include "core/factory/private_factory.h"
+#include "idl/parameters/parameter.h"
+#include "paramcore/units/unit_manager.h"
+#include "paramcore/units/unit_util.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/number_text.h"
+
+namespace {
+
+constexpr int kSignificantDigits = 12;
+
+// One of the three forms of a measure.
+struct Measure {
+  CComPtr<Parameter> parameter;
+  std::wstring text;
+  double number = 0;
+  bool isText = false;
+};
+
+HRESULT ReadMeasure(const VARIANT& value, Measure& measure) {
+  CComPtr<IUnknown> object;
+  const HRESULT read = KxUtil::GetStringOrObject(value, measure.text, object, measure.isText);
+  if (read == DISP_E_TYPEMISMATCH) {
+    return KxUtil::GetStringOrDouble(value, measure.text, measure.number, measure.isText);
+  }
+  KX_TRY(read);
+  measure.parameter = CComQIPtr<Parameter>(object);
+  return measure.isText || measure.parameter ? S_OK : E_INVALIDARG;
+}
+
+HRESULT Evaluate(CCalvoraPvtFactory* factory, const std::wstring& text, RDxUnitKind kind,
+                 double& number) {
+  KX_REQUIRE(!text.empty(), E_INVALIDARG);
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(factory && SUCCEEDED(factory->GetRootFragment(root)), E_FAIL);
+  RDxUnitManager* manager = nullptr;
+  KX_TRY(factory->GetUnitManager(manager));
+  const auto unit = KxMakeUnitOfKind(kind, *manager);
+  KX_REQUIRE(unit, E_FAIL);
+
+  const auto value = RDxUnitUtil::Evaluate(text, RDxUnitContext(*manager), root, *unit);
+  KX_REQUIRE(value, E_INVALIDARG);
+  number = *value;
+  return S_OK;
+}
+
+HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                            std::wstring& text) {
+  KX_REQUIRE(factory, E_INVALIDARG);
+  Measure measure;
+  KX_TRY(ReadMeasure(value, measure));
+  KX_REQUIRE(measure.isText || measure.parameter || measure.number > 0, E_INVALIDARG);
+  RDxUnitManager* manager = nullptr;
+  KX_REQUIRE(SUCCEEDED(factory->GetUnitManager(manager)), E_FAIL);
+
+  if (measure.isText) {
+    KX_TRY(Evaluate(factory, measure.text, kind, measure.number));
+  } else {
+    if (measure.parameter) {
+      KX_TRY(measure.parameter->get_NominalValue(&measure.number));
+    }
+    const double displayed = KxMakeUnitOfKind(kind, *manager)->DisplayEvaluate(measure.number);
+    KX_REQUIRE(std::isfinite(displayed), E_INVALIDARG);
+    measure.text = FormatSignificant(displayed, kSignificantDigits);
+  }
+  KX_REQUIRE(measure.number > 0, E_INVALIDARG);
+  text = std::move(measure.text);
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                              std::wstring& text, double& number, bool& isText) {
+  Measure measure;
+  KX_TRY(ReadMeasure(value, measure));
+  if (measure.parameter) {
+    CComBSTR name;
+    KX_TRY(measure.parameter->get_Name(&name));
+    measure.text = name.View();
+  }
+  text = std::move(measure.text);
+  number = measure.number;
+  isText = measure.isText || measure.parameter;
+  return isText ? Evaluate(factory, text, kind, number) : S_OK;
+}
+
+std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitManager& manager) {
+  if (kind > RDxUnitKind::kHardness) {
+    return std::nullopt;
+  }
+  return manager.CurrentUnitSystem().Instance(kind);
+}
+
+HRESULT KxSetLengthFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
+                               std::wstring& text) {
+  return ReadPositiveMeasure(factory, value, RDxUnitKind::kLength, text);
+}
+
+HRESULT KxSetAngleFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
+                              std::wstring& text) {
+  return ReadPositiveMeasure(factory, value, RDxUnitKind::kAngle, text);
+}

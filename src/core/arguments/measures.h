@@ -1,0 +1,28 @@
+#pragma once
+
+// Readers of lengths, angles and other measures. A client gives one as a number in database units,
+// as an expression, or as a parameter.
+
+#include <optional>
+#include <string>
+
+#include "paramcore/units/unit_system.h"
+#include "platform/com.h"
+
+class CCalvoraPvtFactory;
+class RDxUnitManager;
+
+// A number comes back as it is. A text, or the name of a parameter, must be an expression of the
+// kind, else E_INVALIDARG; `text` keeps it either way, and `number` is its value.
+HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                              std::wstring& text, double& number, bool& isText);
+
+// The document's current unit of the kind.
+std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitManager& manager);
+
+// An expression for a measure that must be above zero. A number, or the present value of a
+// parameter, is written without a unit, in the document's.
+HRESULT KxSetLengthFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
+                               std::wstring& text);
+HRESULT KxSetAngleFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
+                              std::wstring& text);

@@ -1,0 +1,18 @@
+#pragma once
+
+// Readers of arguments that may be a text.
+
+#include <string>
+
+#include "platform/com.h"
+
+// `text` is left empty for a number.
+HRESULT KxGetStringOrLong(const VARIANT& value, LONG& number, std::wstring& text,
+                          bool* isText = nullptr);
+HRESULT KxGetStringOrDouble(const VARIANT& value, double& number, std::wstring& text);
+
+// Converts what is no text. An argument that was left out gives E_FAIL, a null text E_INVALIDARG.
+HRESULT KxVariantToString(const VARIANT& value, std::wstring& text);
+
+// Writes one of the two results, or neither when the argument was left out.
+HRESULT KxGetOptionalDoubleOrText(const VARIANT& value, double& number, std::wstring& text);

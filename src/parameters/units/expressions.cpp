@@ -1,0 +1,155 @@
+#include <cmath>
+
+#include "apikit/variant_readers.h"
+#include "core/enumerators/enumerator.h"
+#include "core/factory/private_factory.h"
+#include "idl/parameters/parameter.h"
+#include "paramcore/parameters/real.h"
+#include "parameters/units/unit_codes.h"
+#include "parameters/units/unit_scope.h"
+#include "parameters/units/units_of_measure.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+using CKxParametersEnumerator =
+    CKxNewEnumT<ParametersEnumerator, Parameter, kParametersEnumeratorObject>;
+
+constexpr std::wstring_view kOne = L"1.0";
+
+bool AreGiven(BSTR expression, const VARIANT& unit) {
+  return !BstrView(expression).empty() && !KxIsMissing(unit);
+}
+
+template <class Value>
+HRESULT HandOutLiteral(const std::optional<Value>& literal, VARIANT* value) {
+  KX_REQUIRE(literal, E_INVALIDARG);
+  return CComVariant(*literal).Detach(value);
+}
+
+// Hertz and steradians keep their names, which say more than "ul/s" and "rad^2".
+RDxUnitComplex DatabaseUnitOf(const RDxUnitComplex& unit) {
+  const auto simple = unit.SimpleUnit();
+  if (simple && (simple->IsHertz() || simple->IsSteradian())) {
+    return RDxUnitComplex(simple->WithoutPrefix());
+  }
+  return RDxUnitSystem::Database().Instance(unit.BaseType());
+}
+
+}  // namespace
+
+// Here, in CompatibleUnits and in GetDisplayStringFromExpression, an expression of another kind
+// than its unit is a failure that still has a result.
+HRESULT CKxUnitsOfMeasure::GetValueFromExpression(BSTR expression, VARIANT unit, double* value) {
+  KX_CLEAR_OUT(value);
+  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  KxUnitScope scope;
+  KX_TRY(scope.Open(Factory()));
+  KxEvaluation evaluation;
+  KX_TRY(scope.EvaluateInUnit(BstrView(expression), unit, evaluation));
+  *value = evaluation.result.value;
+  return evaluation.Fits() ? S_OK : E_FAIL;
+}
+
+HRESULT CKxUnitsOfMeasure::GetVariantValueFromExpression(BSTR expression, VARIANT unit,
+                                                         VARIANT* value) {
+  KX_CLEAR_OUT(value);
+  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  if (KxIsBooleanUnit(unit)) {
+    return HandOutLiteral(RDxUnitUtil::ParseBooleanExpression(BstrView(expression)), value);
+  }
+  if (KxIsTextUnit(unit)) {
+    return HandOutLiteral(RDxUnitUtil::ParseStringExpression(BstrView(expression)), value);
+  }
+  double number = 0;
+  KX_TRY(GetValueFromExpression(expression, unit, &number));
+  return CComVariant(number).Detach(value);
+}
+
+HRESULT CKxUnitsOfMeasure::IsExpressionValid(BSTR expression, VARIANT unit, VARIANT_BOOL* result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  CComVariant value;
+  return KxGetFlag(SUCCEEDED(GetVariantValueFromExpression(expression, unit, &value)), result);
+}
+
+HRESULT CKxUnitsOfMeasure::CompatibleUnits(BSTR expression1, VARIANT unit1, BSTR expression2,
+                                           VARIANT unit2, VARIANT_BOOL* result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(AreGiven(expression1, unit1) && AreGiven(expression2, unit2), E_INVALIDARG);
+  KxUnitScope scope;
+  KX_TRY(scope.Open(Factory()));
+  KxEvaluation first, second;
+  KX_TRY(scope.EvaluateInUnit(BstrView(expression1), unit1, first));
+  KX_TRY(scope.EvaluateInUnit(BstrView(expression2), unit2, second));
+  KX_TRY(KxGetFlag(first.result.unit.BaseType() == second.result.unit.BaseType(), result));
+  return first.Fits() && second.Fits() ? S_OK : E_FAIL;
+}
+
+HRESULT CKxUnitsOfMeasure::ConvertUnits(double value, VARIANT fromUnit, VARIANT toUnit,
+                                        double* result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(!KxIsMissing(fromUnit) && !KxIsMissing(toUnit), E_INVALIDARG);
+  KxUnitScope scope;
+  KX_TRY(scope.Open(Factory()));
+  KxEvaluation from, to;
+  KX_TRY(scope.EvaluateInUnit(kOne, fromUnit, from));
+  KX_TRY(scope.EvaluateInUnit(kOne, toUnit, to));
+  KX_REQUIRE(from.unit.BaseType() == to.unit.BaseType(), E_INVALIDARG);
+
+  const double converted = to.unit.DisplayEvaluate(from.unit.Evaluate(value));
+  KX_REQUIRE(std::isfinite(converted), E_INVALIDARG);
+  return KxGetValue(converted, result);
+}
+
+HRESULT CKxUnitsOfMeasure::GetDisplayStringFromExpression(BSTR expression, VARIANT unit,
+                                                          BSTR* text) {
+  KX_CLEAR_OUT(text);
+  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  KxUnitScope scope;
+  KX_TRY(scope.Open(Factory()));
+  std::wstring unitText;
+  KX_TRY(scope.GetUnitText(unit, unitText));
+  KX_REQUIRE(
+      !Factory() || scope.Fragment() || Factory()->GetDocumentType() == KxDocumentType::kDrawing,
+      E_FAIL);
+  const auto parsed = RDxUnitUtil::ParseUnit(unitText);
+  KX_REQUIRE(parsed, E_INVALIDARG);
+
+  scope.Context().DisplaySettings().reuseInitialPrecision = true;
+  const auto displayed = RDxUnitUtil::ConvertAndDisplayString(scope.Context(), scope.Fragment(),
+                                                              *parsed, BstrView(expression));
+  KX_REQUIRE(displayed, E_FAIL);
+  KX_TRY(CopyToBstr(*displayed, text));
+  return scope.IsExpressionOfUnit(BstrView(expression), unit) ? S_OK : E_FAIL;
+}
+
+HRESULT CKxUnitsOfMeasure::GetDrivingParameters(BSTR expression,
+                                                ParametersEnumerator** parameters) {
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_CLEAR_OUT(parameters);
+  KX_REQUIRE(expression, E_INVALIDARG);
+  KxUnitScope scope;
+  KX_TRY(scope.Open(Factory()));
+  KX_REQUIRE(scope.Fragment(), E_FAIL);
+
+  std::vector<CComPtr<IUnknown>> objects;
+  for (RDxReal* parameter :
+       RDxUnitUtil::GetDrivingParameters(BstrView(expression), scope.Context(), scope.Fragment())) {
+    KX_TRY(Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(&objects.emplace_back())));
+  }
+  return KxCreate<CKxParametersEnumerator>(parameters, objects);
+}
+
+HRESULT CKxUnitsOfMeasure::GetDatabaseUnitsFromExpression(BSTR expression, VARIANT unit,
+                                                          BSTR* unitText) {
+  KX_CLEAR_OUT(unitText);
+  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  KxUnitScope scope;
+  KX_TRY(scope.Open(Factory()));
+  std::wstring givenText;
+  KX_TRY(scope.GetUnitText(unit, givenText));
+  const auto parsed = RDxUnitUtil::ParseUnit(givenText);
+  KX_REQUIRE(parsed && scope.IsExpressionOfUnit(BstrView(expression), unit), E_INVALIDARG);
+  return CopyToBstr(DatabaseUnitOf(*parsed).Text(), unitText);
+}

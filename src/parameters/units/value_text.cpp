@@ -1,0 +1,26 @@
+#include "parameters/units/value_text.h"
+
+#include "apikit/early_return.h"
+#include "paramcore/parameters/real.h"
+#include "paramcore/parameters/simple_values.h"
+#include "parameters/units/unit_scope.h"
+
+HRESULT KxFormatValueWithUnits(CCalvoraPvtFactory& factory, double value, const VARIANT& unit,
+                               std::wstring& text) {
+  KxUnitScope scope;
+  KX_TRY(scope.Open(&factory));
+  RDxUnitDisplaySettings& settings = scope.Context().DisplaySettings();
+  settings.generalPrecision = RDxUnitDisplaySettings::kLargestPrecision;
+  settings.angularPrecision = RDxUnitDisplaySettings::kLargestPrecision;
+  return scope.FormatValue(value, unit, false, text);
+}
+
+HRESULT KxGetParameterUnitText(const RDxScalar* parameter, std::wstring& text) {
+  if (const auto* real = KxMetaCast<RDxReal>(parameter)) {
+    text = real->GetUnitType().Text();
+    return S_OK;
+  }
+  KX_REQUIRE((KxIsA<RDxSimpleString, RDxBool>(parameter)), E_FAIL);
+  text = KxIsA<RDxBool>(parameter) ? L"Boolean" : L"Text";
+  return S_OK;
+}

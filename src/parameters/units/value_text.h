@@ -1,0 +1,17 @@
+#pragma once
+
+// The texts through which the parameters talk to the host.
+
+#include <string>
+
+#include "platform/com.h"
+
+class CCalvoraPvtFactory;
+class RDxScalar;
+
+// A value in database units, written in `unit` with eight decimals.
+HRESULT KxFormatValueWithUnits(CCalvoraPvtFactory& factory, double value, const VARIANT& unit,
+                               std::wstring& text);
+
+// "mm", "ul", "Text" or "Boolean".
+HRESULT KxGetParameterUnitText(const RDxScalar* parameter, std::wstring& text);

@@ -96,7 +96,7 @@ HRESULT FunctionDescription::DescribeType(const KxParameterDescription& paramete
 PARAMDESC FunctionDescription::DescribePassing(const KxParameterDescription& parameter,
                                                Parameter& storage) {
   PARAMDESC passing{nullptr, FlagsOf(parameter.direction)};
-  if (parameter.omitted.kind == KxDefault::Kind::kRequired)
+  if (!parameter.IsOptional())
     return passing;
 
   passing.wParamFlags |= PARAMFLAG_FOPT;

@@ -9,10 +9,6 @@ namespace {
 
 constexpr VARTYPE kScriptVariable = VT_BYREF | VT_VARIANT;
 
-bool IsRequired(const KxParameterDescription& parameter) {
-  return parameter.omitted.kind == KxDefault::Kind::kRequired;
-}
-
 }  // namespace
 
 HRESULT KxArgument::Prepare(const KxParameterDescription& parameter) {
@@ -62,7 +58,7 @@ bool KxArgument::IsOmitted(const KxParameterDescription& parameter) const {
   if (!source_)
     return true;
   const bool isMissing = source_->vt == VT_ERROR && source_->scode == DISP_E_PARAMNOTFOUND;
-  return isMissing && !(parameter.type == VT_VARIANT && IsRequired(parameter));
+  return isMissing && (parameter.type != VT_VARIANT || parameter.IsOptional());
 }
 
 bool KxArgument::IsTypedReference() const {
@@ -70,8 +66,7 @@ bool KxArgument::IsTypedReference() const {
 }
 
 HRESULT KxArgument::PrepareOmitted(const KxParameterDescription& parameter) {
-  KX_REQUIRE(!IsRequired(parameter), source_ ? DISP_E_PARAMNOTOPTIONAL : DISP_E_BADPARAMCOUNT);
-  const bool isOut = parameter.direction == KxDirection::kOut;
-  value_ = isOut ? KxZeroOf(parameter.type) : KxDefaultOf(parameter);
+  KX_REQUIRE(parameter.IsOptional(), source_ ? DISP_E_PARAMNOTOPTIONAL : DISP_E_BADPARAMCOUNT);
+  value_ = parameter.IsInput() ? KxDefaultOf(parameter) : KxZeroOf(parameter.type);
   return S_OK;
 }

@@ -60,6 +60,9 @@ struct KxParameterDescription {
   const KxInterfaceDescription* declaredInterface;
   const KxEnumerationDescription* enumeration;
   KxDefault omitted;
+
+  bool IsInput() const { return direction == KxDirection::kIn || direction == KxDirection::kInOut; }
+  bool IsOptional() const { return omitted.kind != KxDefault::Kind::kRequired; }
 };
 
 enum class KxMemberKind : std::uint8_t { kMethod, kGet, kPut, kPutRef };

@@ -77,6 +77,7 @@ class KX_HOST_API RSeDatabase {
   HRESULT Undo();
   HRESULT Redo();
   std::wstring UndoName() const;
+  std::size_t UndoCount() const { return done_.size(); }
   void ClearHistory();
 
   // Differs after any change, undo and redo included, so it tells whether a cache still holds.

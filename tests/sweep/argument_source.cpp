@@ -1,0 +1,72 @@
+#include "sweep/argument_source.h"
+
+#include "sweep/plain_values.h"
+
+namespace {
+
+// A VARIANT is nearly always a number or a text, so it is spared the long list of kinds.
+bool IsAnyObject(const KxParameterDescription& parameter) {
+  return parameter.type == VT_DISPATCH || parameter.type == VT_UNKNOWN;
+}
+
+}  // namespace
+
+ArgumentSource::ArgumentSource(ObjectPool own, ObjectPool foreign, ObjectPool closed)
+    : own_(std::move(own)), foreign_(std::move(foreign)), closed_(std::move(closed)) {}
+
+// Neighbouring points, lines and coordinates should differ.
+Values ArgumentSource::FirstGuess(const KxMemberDescription& member) {
+  Values arguments;
+  for (const KxParameterDescription& parameter : member.parameters) {
+    const Values& candidates = Candidates(parameter);
+    const bool varies = !parameter.IsOptional() && parameter.type != VT_VARIANT;
+    arguments.push_back(candidates[varies ? arguments.size() % candidates.size() : 0]);
+  }
+  return arguments;
+}
+
+Values ArgumentSource::RandomGuess(const KxMemberDescription& member) {
+  Values arguments;
+  for (const KxParameterDescription& parameter : member.parameters) {
+    const Values& candidates = Candidates(parameter);
+    arguments.push_back(candidates[parameter.IsOptional() ? 0 : random_() % candidates.size()]);
+  }
+  return arguments;
+}
+
+Values ArgumentSource::Alternatives(const KxParameterDescription& parameter, const Value& usual) {
+  Values values = HostileValues(parameter);
+  if (!parameter.IsInput())
+    return values;
+
+  Append(values, OrdinaryValues(parameter));
+  Append(values, IsAnyObject(parameter) ? own_.EachKind(parameter) : own_.Likely(parameter));
+  if (!parameter.declaredInterface && (IsAnyObject(parameter) || parameter.type == VT_VARIANT))
+    values.push_back(Stranger());
+
+  const auto addCounterpart = [&](const ObjectPool& pool, const char* origin) {
+    if (std::optional<Value> counterpart = pool.Like(usual, parameter)) {
+      counterpart->label += origin;
+      values.push_back(*counterpart);
+    }
+  };
+  addCounterpart(foreign_, " of another document");
+  addCounterpart(closed_, " of a closed document");
+  return values;
+}
+
+void ArgumentSource::ReleaseOwnObjects() {
+  own_ = foreign_;
+  candidates_.clear();
+}
+
+const Values& ArgumentSource::Candidates(const KxParameterDescription& parameter) {
+  Values& candidates = candidates_[&parameter];
+  if (candidates.empty()) {
+    const Values objects = own_.Likely(parameter);
+    if (objects.empty() || parameter.IsOptional())
+      candidates = OrdinaryValues(parameter);
+    Append(candidates, objects);
+  }
+  return candidates;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <random>
+
+#include "sweep/object_pool.h"
+
+// Chooses arguments: for a whole call those that may get past the member's checks, and for one
+// parameter all that could upset it.
+class ArgumentSource {
+ public:
+  // The pools of the stage that is swept, of a twin of it, and of a twin that has been closed.
+  ArgumentSource(ObjectPool own, ObjectPool foreign, ObjectPool closed);
+
+  // The likeliest arguments, and another guess on each call.
+  Values FirstGuess(const KxMemberDescription& member);
+  Values RandomGuess(const KxMemberDescription& member);
+
+  // What to try in place of `usual`.
+  Values Alternatives(const KxParameterDescription& parameter, const Value& usual);
+
+  // Lets go of the swept stage. From now on its twin supplies the objects.
+  void ReleaseOwnObjects();
+
+ private:
+  const Values& Candidates(const KxParameterDescription& parameter);
+
+  ObjectPool own_;
+  const ObjectPool foreign_;
+  const ObjectPool closed_;
+  std::map<const KxParameterDescription*, Values> candidates_;
+  // Never seeded, so that every run makes the same calls.
+  std::minstd_rand random_;
+};

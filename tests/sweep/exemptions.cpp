@@ -1,0 +1,38 @@
+#include "sweep/exemptions.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// A member, under the interface that declares it.
+struct Exemption {
+  std::wstring_view interfaceName;
+  std::wstring_view member;
+  const char* reason;
+};
+
+const std::vector<Exemption> kNeverCalled = {
+    {L"HostDocument", L"Undo", "the sweep undoes every edit itself"},
+    {L"HostDocument", L"Redo", "it would bring back an edit that the sweep has undone"},
+    {L"HostDocument", L"Close", "documents are closed last"},
+};
+
+const std::vector<Exemption> kIgnoredRefusals = {};
+
+bool IsListed(const std::vector<Exemption>& list, const Target& target) {
+  return std::ranges::any_of(list, [&](const Exemption& exemption) {
+    return exemption.member == target.member->name &&
+           exemption.interfaceName == target.declarer->name;
+  });
+}
+
+}  // namespace
+
+bool IsNeverCalled(const Target& target) {
+  return IsListed(kNeverCalled, target);
+}
+
+bool MayIgnoreRefusal(const Target& target) {
+  return IsListed(kIgnoredRefusals, target);
+}

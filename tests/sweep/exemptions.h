@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sweep/target.h"
+
+// Members that would pull the scene from under the sweep, which uses them itself.
+bool IsNeverCalled(const Target& target);
+
+// Property writes that report success on purpose when the host refuses their edit.
+bool MayIgnoreRefusal(const Target& target);

@@ -1,0 +1,140 @@
+#include "sweep/object_pool.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <ranges>
+
+#include "apikit/dispatch/coercion.h"
+#include "apikit/host_object.h"
+#include "idl/collections.h"
+#include "platform/text.h"
+#include "support/test_document.h"
+#include "sweep/trial.h"
+
+namespace {
+
+constexpr size_t kFewOfEachKind = 3;
+
+bool TakesObjects(const KxParameterDescription& parameter) {
+  const VARTYPE type = parameter.type;
+  return parameter.IsInput() && (type == VT_DISPATCH || type == VT_UNKNOWN || type == VT_VARIANT);
+}
+
+// The noun of a parameter's name: "point" for `startPoint`, "line" for `line2` and `lineTwo`.
+std::wstring NounOf(std::wstring name) {
+  for (const std::wstring_view ending : {L"One", L"Two", L"Three", L"1", L"2", L"3", L"s"}) {
+    if (name.ends_with(ending))
+      name.resize(name.size() - ending.size());
+  }
+  const auto capital = std::find_if(name.rbegin(), name.rend(), std::iswupper);
+  return FoldCase(capital == name.rend() ? name : std::wstring(capital.base() - 1, name.end()));
+}
+
+bool IsPlural(const KxParameterDescription& parameter) {
+  const std::wstring_view name = parameter.name;
+  return name.ends_with(L"s") && !name.ends_with(L"xis");
+}
+
+Value AsArgument(const std::string& label, IUnknown* object,
+                 const KxParameterDescription& parameter) {
+  const auto* declared = parameter.declaredInterface;
+  CComVariant content = KxZeroOf(VT_DISPATCH);
+  object->QueryInterface(declared ? declared->iid : IidOf<IDispatch>(), &content.byref);
+  return {label, std::move(content)};
+}
+
+bool TakesOnlyNumbers(const KxMemberDescription& member) {
+  const auto arguments = member.Arguments();
+  return member.HasResult() && arguments.count > 0 &&
+         std::ranges::all_of(arguments, [](const auto& each) { return each.type == VT_R8; });
+}
+
+}  // namespace
+
+// The last found come first: they are what the scene made, not what every document starts with.
+ObjectPool::ObjectPool(const Specimens& specimens) {
+  AddTransientValues();
+  for (const Specimen& specimen : specimens | std::views::reverse)
+    Add(specimen);
+  AddCollections();
+}
+
+Values ObjectPool::Likely(const KxParameterDescription& parameter) const {
+  Values named, admitted;
+  const std::string noun = ToUtf8(NounOf(parameter.name));
+  for (const Group& group : groups_) {
+    if (!Admits(parameter, group) || group.label.ends_with("Proxy"))
+      continue;
+    const bool isNamed = ToUtf8(FoldCase(FromUtf8(group.label))).ends_with(noun);
+    for (IUnknown* object : group.objects)
+      (isNamed ? named : admitted).push_back(AsArgument(group.label, object, parameter));
+  }
+  return named.empty() && parameter.type != VT_VARIANT ? admitted : named;
+}
+
+Values ObjectPool::EachKind(const KxParameterDescription& parameter) const {
+  Values values;
+  for (const Group& group : groups_) {
+    if (Admits(parameter, group))
+      values.push_back(AsArgument(group.label, group.objects.front(), parameter));
+  }
+  return values;
+}
+
+std::optional<Value> ObjectPool::Like(const Value& value,
+                                      const KxParameterDescription& parameter) const {
+  const auto group = std::ranges::find(groups_, value.label, &Group::label);
+  if (group == groups_.end() || !Admits(parameter, *group))
+    return std::nullopt;
+  return AsArgument(group->label, group->objects.front(), parameter);
+}
+
+void ObjectPool::Add(const Specimen& specimen) {
+  if (specimen.kind->interfaces.empty())
+    return;
+  auto group = std::ranges::find(groups_, specimen.kind, &Group::kind);
+  if (group == groups_.end())
+    group = groups_.insert(group, {specimen.kind->name, specimen.kind, false, {}});
+  if (group->objects.size() < kFewOfEachKind)
+    group->objects.push_back(specimen.object);
+}
+
+// Points and vectors, no two of them in line with the origin.
+void ObjectPool::AddTransientValues() {
+  const Specimen host = MakeSpecimen(RunningHost()->Identity());
+  for (const Target& target : host.kind->targets) {
+    if (!TakesOnlyNumbers(*target.member))
+      continue;
+    for (size_t variation = 0; variation < kFewOfEachKind; ++variation) {
+      Values arguments;
+      for (size_t axis = 0; axis < target.member->Arguments().count; ++axis)
+        arguments.emplace_back("a coordinate", axis == variation ? 4.0 : 1.0);
+      arguments.emplace_back("out", KxZeroOf(VT_DISPATCH));
+      for (IUnknown* value : Trial{host, target, arguments}.Run().objects)
+        Add(MakeSpecimen(value));
+    }
+  }
+}
+
+void ObjectPool::AddCollections() {
+  for (const Group& group : std::vector(groups_)) {
+    if (!NodeBehind(group.objects.front()) && !group.label.starts_with("Point"))
+      continue;
+    const auto collection = Get(RunningHost(), &HostApplication::NewCollection);
+    for (IUnknown* object : group.objects)
+      EXPECT_OK(collection->Add(As<IDispatch>(object)));
+    groups_.push_back({"collection of " + group.label, &Kind::Of(collection), true, {collection}});
+  }
+}
+
+bool ObjectPool::Admits(const KxParameterDescription& parameter, const Group& group) {
+  if (!TakesObjects(parameter))
+    return false;
+  if (parameter.declaredInterface)
+    return group.kind->Answers(*parameter.declaredInterface);
+  return !group.isCollection || IsPlural(parameter);
+}
+
+Value Stranger() {
+  return {"a client's own object", As<IDispatch>(KxNew<KxHostObject<IDispatch>>())};
+}

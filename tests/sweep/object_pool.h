@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "sweep/specimen.h"
+#include "sweep/value.h"
+
+// The objects of one stage, for use as arguments: a few of each kind, singly and in collections.
+class ObjectPool {
+ public:
+  ObjectPool() = default;
+  explicit ObjectPool(const Specimens& specimens);
+
+  // Those that the parameter's type or name suggests: lines for `line1`.
+  Values Likely(const KxParameterDescription& parameter) const;
+
+  // One of each kind that the parameter's type admits.
+  Values EachKind(const KxParameterDescription& parameter) const;
+
+  // This pool's counterpart of a value of another pool.
+  std::optional<Value> Like(const Value& value, const KxParameterDescription& parameter) const;
+
+ private:
+  // The objects of one kind, or one collection of them.
+  struct Group {
+    std::string label;
+    const Kind* kind;
+    bool isCollection;
+    std::vector<CComPtr<IUnknown>> objects;
+  };
+
+  void Add(const Specimen& specimen);
+  void AddTransientValues();
+  void AddCollections();
+  static bool Admits(const KxParameterDescription& parameter, const Group& group);
+
+  std::vector<Group> groups_;
+};
+
+// An object of a client's own, which has IDispatch and nothing else.
+Value Stranger();

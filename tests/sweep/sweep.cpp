@@ -1,0 +1,216 @@
+#include "sweep/sweep.h"
+
+#include <algorithm>
+
+#include "sweep/checkpoint.h"
+#include "sweep/com_rules.h"
+#include "sweep/exemptions.h"
+#include "sweep/plain_values.h"
+#include "sweep/watch.h"
+
+namespace {
+
+constexpr int kGuessesPerArgument = 8;
+
+ObjectPool ClosedPool(Scene scene) {
+  Stage stage(std::move(scene));
+  ObjectPool pool(stage.Explore());
+  stage.Close();
+  return pool;
+}
+
+// The first of a kind tends to be one that every document has, and the last one the scene's own.
+Specimens FirstAndLastOfEachKind(const Specimens& found) {
+  std::map<const Kind*, std::pair<const Specimen*, const Specimen*>> ends;
+  for (const Specimen& specimen : found)
+    ends.try_emplace(specimen.kind, &specimen, nullptr).first->second.second = &specimen;
+
+  Specimens chosen;
+  std::ranges::copy_if(found, std::back_inserter(chosen), [&](const Specimen& specimen) {
+    const auto [first, last] = ends[specimen.kind];
+    return &specimen == first || &specimen == last;
+  });
+  return chosen;
+}
+
+bool Delete(RDxNode* node) {
+  return node && SUCCEEDED(RDxFragment::DeleteNodes({node}));
+}
+
+Activity During(const char* circumstance) {
+  return Activity([circumstance] { return circumstance; });
+}
+
+}  // namespace
+
+Sweep::Sweep(const std::function<Scene()>& build)
+    : stage_(build()),
+      twin_(build()),
+      source_(ObjectPool(stage_->Explore()), ObjectPool(twin_.Explore()), ClosedPool(build())) {
+  for (const Stage* stage : {&std::as_const(*stage_), &twin_}) {
+    for (const TestDocument& document : stage->Documents())
+      databases_.push_back(&document.Database());
+  }
+}
+
+void Sweep::Run() {
+  Specimens chosen = FirstAndLastOfEachKind(stage_->Explore());
+  for (const Specimen& specimen : chosen)
+    kindsMet_.insert(specimen.kind);
+  for (const Specimen& specimen : std::exchange(chosen, {}))
+    Examine(specimen);
+  CloseAndRelease();
+}
+
+void Sweep::Examine(const Specimen& specimen) {
+  examined_.push_back(specimen);
+  CheckIdentity(specimen);
+  CheckLateBinding(specimen);
+  ExerciseUndeclaredInterfaces(specimen);
+  for (const Target& target : specimen.kind->targets) {
+    Attack(specimen, target);
+    PassDeletedObjects(specimen, target);
+    if (target.member->IsWrite())
+      WriteWhileRefused(specimen, target);
+  }
+  DeleteAndUndo(specimen);
+}
+
+// One argument is varied at a time, among others that are accepted, so that no check shields it.
+void Sweep::Attack(const Specimen& specimen, const Target& target) {
+  bool isAccepted = FindAcceptedArguments(specimen, target);
+  const auto parameters = target.member->parameters;
+  for (size_t index = 0; index < parameters.count; ++index) {
+    Values arguments = UsualArguments(target);
+    for (const Value& value : source_.Alternatives(parameters[index], arguments[index])) {
+      arguments[index] = value;
+      if (Try({specimen, target, arguments}) == S_OK && !isAccepted && value.Object()) {
+        UsualArguments(target) = arguments;
+        isAccepted = true;
+      }
+    }
+  }
+}
+
+bool Sweep::FindAcceptedArguments(const Specimen& specimen, const Target& target) {
+  const size_t guesses = kGuessesPerArgument * target.member->Arguments().count;
+  Values arguments = UsualArguments(target);
+  for (size_t guess = 0; FAILED(Try({specimen, target, arguments})); ++guess) {
+    if (guess == guesses)
+      return false;
+    arguments = source_.RandomGuess(*target.member);
+  }
+  UsualArguments(target) = arguments;
+  return true;
+}
+
+void Sweep::PassDeletedObjects(const Specimen& specimen, const Target& target) {
+  Values arguments = UsualArguments(target);
+  for (Value& argument : arguments) {
+    if (!argument.Object())
+      continue;
+    const Checkpoint checkpoint(databases_);
+    if (Delete(NodeBehind(argument.Object()))) {
+      const std::string label = std::exchange(argument.label, "deleted " + argument.label);
+      Try({specimen, target, arguments});
+      argument.label = label;
+    }
+  }
+}
+
+// Several values are written, since a write of the present one need not be an edit.
+void Sweep::WriteWhileRefused(const Specimen& specimen, const Target& target) {
+  const Activity activity = During("while the host refuses every edit");
+  Values arguments = UsualArguments(target);
+  Values values = OrdinaryValues(target.member->parameters[arguments.size() - 1]);
+  values.push_back(arguments.back());
+
+  RSe::RefuseEdits(true);
+  for (const Value& value : values) {
+    arguments.back() = value;
+    const Trial trial{specimen, target, arguments};
+    const size_t refusalsBefore = RSe::RefusedEditCount();
+    const bool succeeded = SUCCEEDED(trial.Run().result);
+    if (succeeded && RSe::RefusedEditCount() != refusalsBefore && !MayIgnoreRefusal(target))
+      trial.Report("a refused edit is reported as success");
+  }
+  RSe::RefuseEdits(false);
+}
+
+void Sweep::DeleteAndUndo(const Specimen& specimen) {
+  std::vector<HRESULT> before;
+  {
+    const Activity activity = During("after its model object was deleted");
+    const Checkpoint checkpoint(databases_);
+    before = ReadProperties(specimen);
+    if (!Delete(specimen.anchor))
+      return;
+    CallEveryMember(specimen);
+  }
+
+  const Activity activity = During("after the deletion was undone");
+  const std::vector<HRESULT> after = ReadProperties(specimen);
+  for (size_t index = 0; index < after.size(); ++index) {
+    const Target& target = specimen.kind->targets[index];
+    if (after[index] != before[index])
+      Trial{specimen, target, UsualArguments(target)}.Report("it does not answer as it did before");
+  }
+  CallEveryMember(specimen);
+}
+
+// In the end each object is called once more after all those that led to it were released.
+void Sweep::CloseAndRelease() {
+  isClosed_ = true;
+  databases_.clear();
+  stage_->Close();
+  {
+    const Activity activity = During("after its document was closed");
+    for (const Specimen& specimen : examined_)
+      CallEveryMember(specimen);
+  }
+
+  const Activity activity = During("after its document was closed and released");
+  stage_.reset();
+  usualArguments_.clear();
+  source_.ReleaseOwnObjects();
+  for (Specimen& specimen : examined_) {
+    CallEveryMember(specimen);
+    specimen.object.Release();
+  }
+}
+
+HRESULT Sweep::Try(const Trial& trial) {
+  const Activity activity([&] { return "following " + trial.Describe(); });
+  const Checkpoint checkpoint(databases_);
+  const Outcome outcome = trial.Run();
+  for (IUnknown* object : outcome.objects) {
+    if (!isClosed_ && kindsMet_.insert(&Kind::Of(object)).second)
+      Examine(MakeSpecimen(object, &trial.specimen));
+  }
+  return outcome.result;
+}
+
+void Sweep::CallEveryMember(const Specimen& specimen) {
+  for (const Target& target : specimen.kind->targets)
+    Try({specimen, target, Values(UsualArguments(target))});
+  ExerciseUndeclaredInterfaces(specimen);
+}
+
+// One result for each target; S_OK stands for those that are not read.
+std::vector<HRESULT> Sweep::ReadProperties(const Specimen& specimen) {
+  std::vector<HRESULT> results;
+  for (const Target& target : specimen.kind->targets) {
+    const bool isPlainRead =
+        target.member->kind == KxMemberKind::kGet && target.member->parameters.count == 1;
+    results.push_back(isPlainRead ? Trial{specimen, target, UsualArguments(target)}.Run().result
+                                  : S_OK);
+  }
+  return results;
+}
+
+Values& Sweep::UsualArguments(const Target& target) {
+  const auto [entry, isNew] = usualArguments_.try_emplace(target.member);
+  if (isNew)
+    entry->second = source_.FirstGuess(*target.member);
+  return entry->second;
+}

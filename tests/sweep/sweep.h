@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "sweep/argument_source.h"
+#include "sweep/stage.h"
+#include "sweep/trial.h"
+
+// Calls every member of every kind of object in one scene, in every state and with every sort of
+// argument. Each edit is undone at once, so all calls meet the scene as it was built.
+class Sweep {
+ public:
+  explicit Sweep(const std::function<Scene()>& build);
+
+  void Run();
+
+ private:
+  void Examine(const Specimen& specimen);
+  void Attack(const Specimen& specimen, const Target& target);
+  bool FindAcceptedArguments(const Specimen& specimen, const Target& target);
+  void PassDeletedObjects(const Specimen& specimen, const Target& target);
+  void WriteWhileRefused(const Specimen& specimen, const Target& target);
+  void DeleteAndUndo(const Specimen& specimen);
+  void CloseAndRelease();
+
+  // Makes the call, examines any object of a new kind that it gives, and undoes its edits.
+  HRESULT Try(const Trial& trial);
+  void CallEveryMember(const Specimen& specimen);
+  std::vector<HRESULT> ReadProperties(const Specimen& specimen);
+
+  // The arguments that the member last accepted, or else a guess.
+  Values& UsualArguments(const Target& target);
+
+  std::optional<Stage> stage_;
+  const Stage twin_;
+  ArgumentSource source_;
+  std::vector<RSeDatabase*> databases_;
+  std::map<const KxMemberDescription*, Values> usualArguments_;
+  std::set<const Kind*> kindsMet_;
+  Specimens examined_;
+  bool isClosed_ = false;
+};

@@ -1,0 +1,51 @@
+#include "sweep/sweep.h"
+
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "support/host_test.h"
+#include "sweep/scenes.h"
+#include "sweep/watch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs in a scratch folder, because some members take a text for the name of a file to write.
+class SweepTest : public HostTest, public testing::WithParamInterface<SceneRow> {
+ public:
+  static void SetUpTestSuite() { StartWatching(); }
+
+  static void TearDownTestSuite() {
+    const std::vector<std::string> names = InterfacesNeverMet();
+    std::cout << "Declared interfaces that the sweep never met: " << names.size() << "\n";
+    for (const std::string& name : names)
+      std::cout << " " << name;
+    std::cout << std::endl;
+  }
+
+ protected:
+  SweepTest() {
+    fs::create_directory(scratch_);
+    fs::current_path(scratch_);
+  }
+
+  ~SweepTest() override {
+    fs::current_path(home_);
+    fs::remove_all(scratch_);
+  }
+
+ private:
+  const fs::path home_ = fs::current_path();
+  const fs::path scratch_ = home_ / ("sweep_" + std::to_string(std::random_device()()));
+};
+
+TEST_P(SweepTest, NoMemberFails) {
+  Sweep(GetParam().build).Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SweepTest, testing::ValuesIn(AllScenes()),
+                         [](const auto& row) { return row.param.name; });
+
+}  // namespace

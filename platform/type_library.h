@@ -15,6 +15,10 @@ using LateBindingTypeInfo = ITypeInfo;
 inline constexpr bool kHasTypeLibraryFiles = false;
 #endif
 
-/// Reads an interface's description from a type library file, which need not be registered.
-/// Defined only where `kHasTypeLibraryFiles`.
+// These two are defined only where `kHasTypeLibraryFiles`.
+
+// Reads an interface's description from a type library file, which need not be registered.
 HRESULT LoadTypeInfo(const std::filesystem::path& file, REFIID iid, ITypeInfo** result);
+
+// The half of a dual interface's description that has the slots, through which OLE invokes.
+HRESULT GetSlotTypeInfo(ITypeInfo& dual, ITypeInfo** result);

@@ -2,7 +2,7 @@
 
 #include "platform/com.h"
 
-/// An ITypeInfo that is only asked for `GetIDsOfNames`, `Invoke` and `GetDocumentation`.
+// An ITypeInfo that is only asked for `GetIDsOfNames`, `Invoke` and `GetDocumentation`.
 struct LateBindingTypeInfo : ITypeInfo {
   HRESULT GetTypeAttr(TYPEATTR**) final { return E_NOTIMPL; }
   HRESULT GetTypeComp(ITypeComp**) final { return E_NOTIMPL; }

@@ -8,3 +8,10 @@ HRESULT LoadTypeInfo(const std::filesystem::path& file, REFIID iid, ITypeInfo** 
   const HRESULT loaded = LoadTypeLibEx(file.c_str(), REGKIND_NONE, &library);
   return FAILED(loaded) ? loaded : library->GetTypeInfoOfGuid(iid, result);
 }
+
+HRESULT GetSlotTypeInfo(ITypeInfo& dual, ITypeInfo** result) {
+  constexpr UINT kOtherHalf = -1;
+  HREFTYPE reference = 0;
+  const HRESULT found = dual.GetRefTypeOfImplType(kOtherHalf, &reference);
+  return FAILED(found) ? found : dual.GetRefTypeInfo(reference, result);
+}

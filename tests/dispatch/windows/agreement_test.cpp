@@ -11,13 +11,9 @@
 
 namespace {
 
-// OLE invokes through the half of a dual interface's description that has the slots.
 CComPtr<ITypeInfo> SlotView(ITypeInfo* dual) {
-  constexpr UINT kOtherHalf = -1;
-  HREFTYPE reference = 0;
   CComPtr<ITypeInfo> view;
-  EXPECT_EQ(dual->GetRefTypeOfImplType(kOtherHalf, &reference), S_OK);
-  EXPECT_EQ(dual->GetRefTypeInfo(reference, &view), S_OK);
+  EXPECT_EQ(GetSlotTypeInfo(*dual, &view), S_OK);
   return view;
 }
 

@@ -3,12 +3,16 @@
 #include "apikit/database.h"
 #include "apikit/document_support.h"
 #include "apikit/make_object.h"
+#include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
 #include "apikit/reference_key.h"
 #include "asmmodel/assembly_service.h"
 #include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/occurrence_path.h"
 #include "geomlib/matrix.h"
+#include "modelquery/fbx_object.h"
 #include "paramcore/object.h"
 
 namespace {
@@ -82,4 +86,17 @@ HRESULT KxGetOccurrenceTransform(const RSeIDed* object, IUnknown* context,
     return S_OK;
   }
   return service->GetOccurrenceTransform(*object, path, transform);
+}
+
+HRESULT KxMakeBrepPathedObject(const RDxBrepId* id, const MIxENTITY& entity,
+                               const CCalvoraPvtFactory& factory, IUnknown* context,
+                               IDispatch** result) {
+  KX_REQUIRE(id && result, E_FAIL);
+  *result = nullptr;
+  IKxObjectFactory* objects = nullptr;
+  FBxPath path;
+  KX_TRY(factory.GetObjectFactory(objects));
+  KX_TRY(KxCombineObjectPath(context, id->GetOccurrencePath(), path));
+  return objects->ObjectForPathedObject(FBxPathedObject(MIxFBxObject(entity), path),
+                                        KX_IID_AND_OUT(result));
 }

@@ -3,8 +3,11 @@
 #include "geomlib/forward.h"
 #include "platform/com.h"
 
+class CCalvoraPvtFactory;
 class FBxPath;
 class FBxPathedObject;
+class MIxENTITY;
+class RDxBrepId;
 class RDxOccurrencePath;
 class RSeIDed;
 struct _IKxObjectSupport;
@@ -18,3 +21,8 @@ HRESULT KxCombineObjectPath(IUnknown* context, const RDxOccurrencePath& inner, F
 
 // From the space of `object` to that in which `context` sees it; the identity without a context.
 HRESULT KxGetOccurrenceTransform(const RSeIDed* object, IUnknown* context, ZmGeMatrix3d& transform);
+
+// The automation object of the entity that `id` names, as `context`, which may be null, sees it.
+HRESULT KxMakeBrepPathedObject(const RDxBrepId* id, const MIxENTITY& entity,
+                               const CCalvoraPvtFactory& factory, IUnknown* context,
+                               IDispatch** result);

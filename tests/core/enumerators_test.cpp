@@ -5,6 +5,7 @@
 #include "core/enumerators/named_enumerator.h"
 #include "core/enumerators/objects_enumerator.h"
 #include "list_test.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ TEST_F(EnumeratorsTest, ValueThatCannotBeCopiedLeavesNoEnumerator) {
 }
 
 TEST_F(EnumeratorsTest, TypedListStopsAtAnItemOfAnotherKind) {
-  const CComPtr<IKxFace> face = KxNew<KxHostObject<IKxFace>>();
+  const TestDocument part = NewPart();
+  const auto face = ObjectOf<IKxFace>(part, PartsOf<MIxFACE>(AddBlock(part, 1, 1, 1))[0]);
   CComPtr<Faces> list;
   ASSERT_OK(KxCreateFacesEnum({face, a_, face}, &list));
   EXPECT_FALSE(CComQIPtr<IEnumUnknown>(list));

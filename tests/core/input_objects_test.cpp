@@ -1,6 +1,5 @@
 #include "apikit/get_value.h"
 #include "apikit/object_collection.h"
-#include "apikit/topology_markers.h"
 #include "browsetree/entry.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
@@ -15,8 +14,8 @@
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/occ_path_object.h"
 #include "dsgmodel/sketch/views.h"
-#include "idl/enumerators.h"
 #include "support/host_test.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -205,13 +204,16 @@ TEST_F(InputObjectsTest, OtherListsAreReadByIndexOrAsFaces) {
   ASSERT_EQ(pathed.size(), 2u);
   EXPECT_EQ(pathed[1].Path().Start(), &top_.Database());
 
+  RDxBody* block = AddBlock(part_, 1, 1, 1);
+  const MIxFACE top = PartsOf<MIxFACE>(block)[1];
   CComPtr<Faces> faces;
   std::vector<KxObjectHandle> handles;
-  ASSERT_OK(KxCreateFacesEnum(
-      {StandInFor(IidOf<IKxFace>(), sketch_), KxNew<KxHostObject<IKxFace>>()->Identity()}, &faces));
-  EXPECT_HR(KxCollectEnumeratedObjects(faces, handles), E_FAIL);
+  ASSERT_OK(KxCreateFacesEnum({ObjectOf<Face>(part_, top)}, &faces));
+  ASSERT_OK(KxCollectEnumeratedObjects(faces, handles));
   ASSERT_EQ(handles.size(), 1u);
-  EXPECT_EQ(handles[0].Node(), sketch_);
+  EXPECT_EQ(*handles[0].Detail<MIxENTITY>(), top);
+  ASSERT_OK(block->Delete());
+  EXPECT_HR(KxCollectEnumeratedObjects(faces, handles), E_FAIL);
 }
 
 TEST_F(InputObjectsTest, InputLiesInTheDocumentWhereItsPathStarts) {

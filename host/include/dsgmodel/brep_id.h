@@ -8,10 +8,12 @@
 // entity is no longer of the right form, the id is sick; a new id refuses the edit instead.
 
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "dsgmodel/body.h"
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/occurrence_path.h"
 #include "modelquery/entity.h"
 #include "paramcore/fragment.h"
 #include "platform/export.h"
@@ -24,6 +26,10 @@ class KX_HOST_API RDxBrepId : public RDxNode {
 
   RDxBody* GetBody() const { return body_; }
   const NMxName& GetStoredName() const { return name_; }
+
+  // How an assembly's id reaches the body; empty when the body is in the id's own document.
+  const RDxOccurrencePath& GetOccurrencePath() const { return *occurrencePath_; }
+  void SetOccurrencePath(RDxOccurrencePath path) { occurrencePath_.Set(std::move(path)); }
 
   // All that the name matches on the body as it is now, or the first of them.
   std::vector<MIxENTITY> MatchAll() const;
@@ -47,6 +53,7 @@ class KX_HOST_API RDxBrepId : public RDxNode {
   RDxLink<RDxBody> body_;
   const MIxKind kind_;
   const NMxName name_;
+  RSeField<RDxOccurrencePath> occurrencePath_{this};
 };
 
 // Names a face.

@@ -62,7 +62,7 @@ TEST_F(StoreTest, UndoAndRedoRestoreEveryKindOfField) {
     ledger_->map.Set(2, 21);
   }));
   const auto after = state();
-  EXPECT_THAT(ledger_->list, ElementsAre(9, 7, 3));
+  EXPECT_THAT(ledger_->list.Items(), ElementsAre(9, 7, 3));
   EXPECT_EQ(database_->UndoName(), L"Change");
 
   for (int round = 0; round < 2; ++round) {
@@ -118,7 +118,7 @@ TEST_F(StoreTest, AnInnerTransactionRollsBackAloneAndUndoesWithTheOuter) {
   ASSERT_OK(database_->Undo());
   EXPECT_FALSE(made);
   ASSERT_OK(database_->Redo());
-  EXPECT_THAT(made->list, ElementsAre(4, 1, 3));
+  EXPECT_THAT(made->list.Items(), ElementsAre(4, 1, 3));
 }
 
 TEST_F(StoreTest, ReferencesKeepTheirIdentityAndOutliveTheDatabase) {

@@ -1,0 +1,116 @@
+// From a picked object to its key, and back.
+
+#include "browsetree/entry.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "core/sketch_keys.h"
+#include "core/type_codes.h"
+#include "dsgmodel/feature.h"
+#include "dsgmodel/sketch/block.h"
+#include "dsgmodel/sketch/fbx_object.h"
+#include "objpaths/pathed_object.h"
+
+namespace {
+
+using KxRSe::KeyKind;
+
+// An aspect of an object that a key records as its kind.
+struct Aspect {
+  KeyKind kind;
+  LONG type;
+  const RSeMetaType& (*appliesTo)();
+};
+
+constexpr Aspect kAspects[] = {
+    {KeyKind::kqBindResult, KxCodes::kqBindResult->first, RDxConstraint::Meta},
+    {KeyKind::kFeature, KxCodes::kqStampComponent->first, RDxFeature::Meta},
+    {KeyKind::kDerivedParameterTable, KxCodes::kDerivedParameterTable->first, RDxConstraint::Meta},
+};
+
+KeyKind KindOfKeyFor(LONG type) {
+  if (KxIsAmong(type, KxCodes::kPath))
+    return KeyKind::kLoop;
+  const Aspect* aspect = std::ranges::find(kAspects, type, &Aspect::type);
+  // The key of a qBind result has always been a plain one, and clients have stored such keys.
+  const bool recorded = aspect != std::end(kAspects) && aspect->kind != KeyKind::kqBindResult;
+  return recorded ? aspect->kind : KeyKind::kPlain;
+}
+
+bool IsSketchItem(const RSeIDed& object) {
+  return KxIsA<RDxGeometry2>(&object) || KxIsAmong(object.GetTypeCode(), KxCodes::kSketchImage) ||
+         KxIsAmong(object.GetTypeCode(), KxCodes::kTextBox);
+}
+
+HRESULT BindSketchItem(CCalvoraPvtFactory& factory, RDxObject& item, const KxRSe::BoundKey& key, FBxPathedObject& result) {
+  RDxSketchOccPath path;
+  if (key.kind == KeyKind::kSketchOccurrence)
+    KX_TRY(KxGetSketchOccPathFromKey(factory, key.extra, path));
+  result = FBxPathedObject(RDxFBxSketchOccPathObject(&item, path, item.GetTypeCode()));
+  return S_OK;
+}
+
+HRESULT BindDesignObject(RDxObject& object, const KxRSe::BoundKey& key, FBxPathedObject& result) {
+  KX_REQUIRE(key.kind != KeyKind::kLoop, KxNotYetAvailable("part features"));
+  KX_REQUIRE(key.extra.empty(), KxNotYetAvailable("feature patterns"));
+
+  const Aspect* aspect = std::ranges::find(kAspects, key.kind, &Aspect::kind);
+  const bool applies = aspect != std::end(kAspects) && aspect->appliesTo().IsMetaBaseOf(object.GetMeta());
+  result = FBxPathedObject(RDxFBxObject(&object, applies ? aspect->type : object.GetTypeCode()));
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CCalvoraPvtFactory::GetSketchOccPathFBxObject(RDxObject* object, FBxPathedObject& result) {
+  KX_REQUIRE(object && IsSketchItem(*object), E_FAIL);
+
+  RDxSketchOccPath::Instances instances;
+  if (KxIsA<RDxRigidSetInstance2>(object))
+    instances.emplace_back(object);
+  result = FBxPathedObject(RDxFBxSketchOccPathObject(object, RDxSketchOccPath(instances), object->GetTypeCode()));
+  return S_OK;
+}
+
+HRESULT CCalvoraPvtFactory::GetSketchOccPath(const FBxObject& pick, RDxSketchOccPath& path) {
+  FBxPathedObject direct;
+  const auto* item = dynamic_cast<const RDxFBxSketchOccPathObject*>(&pick);
+  if (!item) {
+    KX_TRY(GetSketchOccPathFBxObject(KxMetaCast<RDxObject>(pick.StoredObject()), direct));
+    item = direct.As<RDxFBxSketchOccPathObject>();
+  }
+  path = item->GetSketchOccPath();
+  return S_OK;
+}
+
+HRESULT CCalvoraPvtFactory::GetReferenceKeyOfPathedObject(const FBxObject* object, ULONG* size, BYTE** key) {
+  KX_CLEAR_OUT(size);
+  KX_CLEAR_OUT(key);
+  const RDxFBxObject* pick = object ? object->RDxObj() : nullptr;
+  KX_REQUIRE(pick && pick->Object(), E_INVALIDARG);
+
+  if (IsSketchItem(*pick->Object())) {
+    RDxSketchOccPath path;
+    KX_TRY(GetSketchOccPath(*pick, path));
+    KX_REQUIRE(path.IsValid(), E_FAIL);
+    return KxMakeReferenceKey(*pick->Object(), path.GetPassivePath(), size, key);
+  }
+  KX_REQUIRE(pick->GetClientID() == 0, KxNotYetAvailable("feature patterns"));
+  return KxRSe::MakeKey(*pick->Object(), size, key, KindOfKeyFor(pick->Type()));
+}
+
+HRESULT CCalvoraPvtFactory::BindReferenceKey(ULONG size, const BYTE* key, RSeDatabase* database, LONG /*keyContext*/, FBxPathedObject* result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(key && database && size >= KxRSe::kMinimumKeySize, E_INVALIDARG);
+  const KxKeyBytes bytes(key, size);
+  KX_REQUIRE(!KxRSe::IsDatabaseKey(bytes), E_FAIL);
+
+  KxRSe::BoundKey bound;
+  KX_TRY(KxRSe::BindKeyToObject(*database, bytes, bound));
+  if (auto* object = KxMetaCast<RDxObject>(bound.object)) {
+    return IsSketchItem(*object) ? BindSketchItem(*this, *object, bound, *result)
+                                 : BindDesignObject(*object, bound, *result);
+  }
+  KX_REQUIRE(!KxIsA<BKxEntry>(bound.object), E_FAIL);
+  *result = FBxPathedObject(FBxIDedObject(bound.object));
+  return S_OK;
+}

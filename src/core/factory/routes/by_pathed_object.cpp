@@ -1,0 +1,130 @@
+// From a picked object to its automation object.
+
+#include "apikit/database.h"
+#include "apikit/occurrence.h"
+#include "browsetree/entry.h"
+#include "core/factory/routes/waiting_routes.h"
+#include "dsgmodel/sketch/geometry2.h"
+#include "objpaths/pathed_object.h"
+
+namespace {
+
+using namespace KxCodes;
+using enum KxRoute::Option;
+
+// For a node that is named by its id, by the type of the pick.
+constexpr KxRoute kNodeIdRoutes[] = {
+    {kWorkPlane, KxAwaitWorkFeatures},
+    {kWorkAxis, KxAwaitWorkFeatures},
+    {kWorkPoint, KxAwaitWorkFeatures},
+};
+
+// For an identified object, by the type of the pick.
+constexpr KxRoute kIdentifiedRoutes[] = {
+    {kOccurrencePatternElement, KxAwaitOccurrencePatterns},
+    {kqBindDefinition, KxAwaitOccurrencePatterns},
+};
+
+// For an aspect of a design-model object, by the type of the pick.
+constexpr KxRoute kAspectRoutes[] = {
+    {kDerivedParameterTable, KxAwaitParameters},
+
+    {kSketchImage, KxAwaitSketchRelations},
+    {kBlock, KxAwaitSketchRelations},
+    {kTextBox, KxAwaitSketchRelations},
+
+    {kPath, KxAwaitPartFeatures},
+
+    {kFeaturePatternElement, KxAwaitFeaturePatterns, kDeclineIsSuccess},
+
+    {kCompositeConstraint, KxAwaitAssemblyConstraints, kDeclineIsSuccess},
+
+    {kqBindResult, KxAwaitOccurrencePatterns, kDeclineIsSuccess},
+
+    {kPointCloudPoint, KxAwaitUnderlays},
+    {kPointCloudPlane, KxAwaitUnderlays},
+    {kMeshPick, KxAwaitUnderlays},
+
+    {kqStampComponent, KxAwaitTables, kDeclineIsSuccess},
+    {kModelStateTable, KxAwaitTables},
+};
+
+// For a design-model object that only a pick can name, by the object's own type code.
+constexpr KxRoute kPickedObjectRoutes[] = {
+    {kParameterTable, KxAwaitParameters},
+
+    {kProfilePath, KxAwaitSketches},
+    {kProfileEntity, KxAwaitSketches},
+
+    {kFeatureDimension, KxAwaitPartFeatures},
+
+    {kDwgUnderlay, KxAwaitUnderlays},
+};
+
+HRESULT GetContext(const FBxPath& path, CComPtr<IKxComponentOccurrence>& context) {
+  if (path.IsNull())
+    return S_OK;
+  const CComPtr<IKxDatabase> top = KxQueryDocument<IKxDatabase>(path.Start());
+  KX_REQUIRE(top, E_FAIL);
+
+  KxDocumentType type = KxDocumentType::kUnknown;
+  KX_TRY(top->GetDocumentType(&type));
+  if (type == KxDocumentType::kPresentation)
+    return S_OK;
+
+  IKxOccurrenceFactory* occurrences = nullptr;
+  KX_TRY(top->GetOccurrenceFactory(&occurrences));
+  return occurrences->GetOccurrence(path.PassiveOccurrencePath(), KX_IID_AND_OUT(&context));
+}
+
+HRESULT AnswerForNodeId(const KxObjectRequest& request) {
+  const KxRoute* route = KxFindRoute(kNodeIdRoutes, request.pick->Type(), request);
+  return route ? route->Follow(request) : E_INVALIDARG;
+}
+
+HRESULT AnswerForIdentifiedObject(const KxObjectRequest& request) {
+  KX_REQUIRE(request.object, E_FAIL);
+  if (const KxRoute* route = KxFindRoute(kIdentifiedRoutes, request.pick->Type(), request))
+    return route->Follow(request);
+
+  auto* entry = request.ObjectAs<BKxEntry>();
+  KX_REQUIRE(entry, E_INVALIDARG);
+  KX_REQUIRE(request.factory.DocumentSupport(), E_FAIL);
+  return request.factory.DocumentSupport()->GetBrowserNode(entry, request.iid, request.result);
+}
+
+HRESULT AnswerForDesignObject(const KxObjectRequest& request) {
+  KX_REQUIRE(request.object, E_INVALIDARG);
+  if (const KxRoute* route = KxFindRoute(kAspectRoutes, request.pick->Type(), request))
+    return route->Follow(request);
+  if (const KxRoute* route = KxFindRoute(kPickedObjectRoutes, request.object->GetTypeCode(), request))
+    return route->Follow(request);
+
+  KX_REQUIRE(KxIsA<RDxNode>(request.object), E_INVALIDARG);
+  if (KxIsA<RDxGeometry2>(request.object))
+    return KxAwaitSketches(request);
+  KX_TRY(request.factory.GetObjectFromRefInContext(request.object, request.context, request.iid, request.result));
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CCalvoraPvtFactory::GetObjectFromPathedObject(const FBxPathedObject& object, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(!object.IsNull(), E_INVALIDARG);
+
+  CComPtr<IKxComponentOccurrence> context;
+  KX_TRY(GetContext(object.Path(), context));
+
+  const KxObjectRequest request = {*this, object.StoredObject(), object.Object(), context, iid, result};
+  switch (request.pick->MajorType()) {
+    case FBxMajorType::kIntegerId:
+      return AnswerForNodeId(request);
+    case FBxMajorType::kIdentified:
+      return AnswerForIdentifiedObject(request);
+    case FBxMajorType::kDesignModel:
+      return AnswerForDesignObject(request);
+    default:
+      return E_INVALIDARG;
+  }
+}

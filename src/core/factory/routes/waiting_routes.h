@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/factory/routes/route.h"
+#include "core/not_yet_available.h"
+
+// What the rows of the areas that are not built yet answer.
+
+inline HRESULT KxAwaitParameters(const KxObjectRequest&) {
+  return KxNotYetAvailable("parameters");
+}
+
+inline HRESULT KxAwaitWorkFeatures(const KxObjectRequest&) {
+  return KxNotYetAvailable("work features");
+}
+
+inline HRESULT KxAwaitSketches(const KxObjectRequest&) {
+  return KxNotYetAvailable("sketches");
+}
+
+inline HRESULT KxAwaitSketchRelations(const KxObjectRequest&) {
+  return KxNotYetAvailable("sketch relations");
+}
+
+inline HRESULT KxAwaitPartFeatures(const KxObjectRequest&) {
+  return KxNotYetAvailable("part features");
+}
+
+inline HRESULT KxAwaitFeaturePatterns(const KxObjectRequest&) {
+  return KxNotYetAvailable("feature patterns");
+}
+
+inline HRESULT KxAwaitSheetMetal(const KxObjectRequest&) {
+  return KxNotYetAvailable("sheet metal");
+}
+
+inline HRESULT KxAwaitSketches3d(const KxObjectRequest&) {
+  return KxNotYetAvailable("3D sketches");
+}
+
+inline HRESULT KxAwaitAssemblyConstraints(const KxObjectRequest&) {
+  return KxNotYetAvailable("assembly constraints");
+}
+
+inline HRESULT KxAwaitOccurrencePatterns(const KxObjectRequest&) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+inline HRESULT KxAwaitComponents(const KxObjectRequest&) {
+  return KxNotYetAvailable("components");
+}
+
+inline HRESULT KxAwaitUnderlays(const KxObjectRequest&) {
+  return KxNotYetAvailable("underlays");
+}
+
+inline HRESULT KxAwaitTables(const KxObjectRequest&) {
+  return KxNotYetAvailable("tables");
+}
+
+inline HRESULT KxAwaitAnnotations(const KxObjectRequest&) {
+  return KxNotYetAvailable("annotations");
+}

@@ -17,7 +17,8 @@ constexpr KxTypeCodes kAlwaysExposed[] = {
 };
 
 bool IsAlwaysExposed(LONG code) {
-  return std::ranges::any_of(kAlwaysExposed, [code](KxTypeCodes codes) { return KxIsAmong(code, codes); });
+  return std::ranges::any_of(kAlwaysExposed,
+                             [code](KxTypeCodes codes) { return KxIsAmong(code, codes); });
 }
 
 bool IsUnexposedGeometry3(const RDxGeometry3& geometry) {

@@ -10,13 +10,16 @@ class CKxSimulationManager : public KxAutomation<KxObject, SimulationManager> {
   // A definition has one manager for as long as a client holds that.
   static HRESULT GetManager(ComponentDefinition* owner, SimulationManager** result);
 
-  explicit CKxSimulationManager(ComponentDefinition* owner) : KxAutomation(nullptr), definition_(owner) {}
+  explicit CKxSimulationManager(ComponentDefinition* owner)
+      : KxAutomation(nullptr), definition_(owner) {}
 
   LONG TypeCode() const override { return kSimulationManagerObject; }
 
   HRESULT get_ApplicationDispatch(IDispatch** result) override { return KxGetApplication(result); }
   HRESULT GetSimulationObject(IDispatch** result) override;
-  HRESULT get_Parent(ComponentDefinition** result) override { return KxHandOut(definition_, result); }
+  HRESULT get_Parent(ComponentDefinition** result) override {
+    return KxHandOut(definition_, result);
+  }
 
  private:
   const CComPtr<ComponentDefinition> definition_;

@@ -1,9 +1,19 @@
 #include "apikit/name_value_map.h"
-#include "apikit/variant_readers.h"
 #include "core/factory/private_factory.h"
 #include "core/generic/generic_entity.h"
 #include "core/own_object.h"
 #include "idl/components.h"
+
+namespace {
+
+// An empty VARIANT is not missing here: it is where the result is to go.
+bool IsOmitted(const VARIANT& value) {
+  if (value.vt == (VT_ERROR | VT_BYREF))
+    return value.pscode && *value.pscode == DISP_E_PARAMNOTFOUND;
+  return value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND;
+}
+
+}  // namespace
 
 HRESULT CCalvoraPvtFactory::GetGenericObject(RSeIDed* object, GenericObject** result) {
   KX_CLEAR_OUT(result);
@@ -16,15 +26,24 @@ HRESULT CCalvoraPvtFactory::GetGenericObject(RSeIDed* object, GenericObject** re
 }
 
 // An entity names its own body, so the index is not needed to find it again.
-HRESULT CCalvoraPvtFactory::CreateCachedGenericObject(const MIxDualCurrency& entity, const RDxPassiveOccPath& path, ULONG /*bodyIndex*/, GenericObject** result) {
+HRESULT CCalvoraPvtFactory::CreateCachedGenericObject(const MIxDualCurrency& entity,
+                                                      const RDxPassiveOccPath& path,
+                                                      ULONG /*bodyIndex*/, GenericObject** result) {
   return KxCreate<CKxCachedGenericObject>(result, *this, entity, path);
 }
 
-HRESULT CCalvoraPvtFactory::CreateInactiveGenericObject(const MIxDualCurrency& entity, const RDxPassiveOccPath& path, const ZmGePoint3d& position, RSeIDed* ownerObject, bool /*flag*/, GenericObject** result) {
+HRESULT CCalvoraPvtFactory::CreateInactiveGenericObject(const MIxDualCurrency& entity,
+                                                        const RDxPassiveOccPath& path,
+                                                        const ZmGePoint3d& position,
+                                                        RSeIDed* ownerObject, bool /*flag*/,
+                                                        GenericObject** result) {
   return KxCreate<CKxInactiveGenericObject>(result, *this, entity, path, position, ownerObject);
 }
 
-HRESULT CCalvoraPvtFactory::MakeEntityNameValueMap(GenericObject* object, ULONG* typeCode, NameValueMap** map, ComponentOccurrence** occurrence, VARIANT* nativeObject) {
+HRESULT CCalvoraPvtFactory::MakeEntityNameValueMap(GenericObject* object, ULONG* typeCode,
+                                                   NameValueMap** map,
+                                                   ComponentOccurrence** occurrence,
+                                                   VARIANT* nativeObject) {
   KX_CLEAR_OUT(map);
   KX_CLEAR_OUT(occurrence);
   KX_REQUIRE(object && typeCode, E_INVALIDARG);

@@ -46,11 +46,13 @@ HRESULT CCalvoraPvtFactory::GetMeshPickKey(const FBxObject* pick, ULONG* size, B
     writer.WriteBytes(bodyKey.Bytes());
     WriteSelection(meshPick->GetSelection(), writer);
     writer.Write(pick->Type());
-    return KxRSe::WriteKey(KxRSe::KeyForm::kMeshPick, KxRSe::KeyKind::kPlain, writer.Bytes(), size, key);
+    return KxRSe::WriteKey(KxRSe::KeyForm::kMeshPick, KxRSe::KeyKind::kPlain, writer.Bytes(), size,
+                           key);
   });
 }
 
-HRESULT CCalvoraPvtFactory::GetMeshObjectFromKey(ULONG size, const BYTE* key, RSeDatabase* database, FBxPathedObject* result) {
+HRESULT CCalvoraPvtFactory::GetMeshObjectFromKey(ULONG size, const BYTE* key, RSeDatabase* database,
+                                                 FBxPathedObject* result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(key && database, E_INVALIDARG);
   KxRSe::KeyHeader header;

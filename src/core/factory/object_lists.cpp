@@ -18,18 +18,22 @@ HRESULT MakeCollectionOf(const std::vector<Source>& sources, Wrap wrap, REFIID i
 
 }  // namespace
 
-HRESULT CCalvoraPvtFactory::MakeObjectCollection(const std::vector<CComPtr<IUnknown>>& objects, REFIID iid, void** result) {
+HRESULT CCalvoraPvtFactory::MakeObjectCollection(const std::vector<CComPtr<IUnknown>>& objects,
+                                                 REFIID iid, void** result) {
   return KxCreateAs<CKxObjectCollection>(iid, result, objects);
 }
 
-HRESULT CCalvoraPvtFactory::MakeCollectionFromPathedObjects(const std::vector<FBxPathedObject>& objects, REFIID iid, void** result) {
+HRESULT CCalvoraPvtFactory::MakeCollectionFromPathedObjects(
+    const std::vector<FBxPathedObject>& objects, REFIID iid, void** result) {
   const auto wrap = [this](const FBxPathedObject& object, IUnknown** item) {
     return GetObjectFromPathedObject(object, KX_IID_AND_OUT(item));
   };
   return MakeCollectionOf(objects, wrap, iid, result);
 }
 
-HRESULT CCalvoraPvtFactory::MakeCollectionFromRefs(const std::vector<RSeFatTransactedRef>& objects, IKxComponentOccurrence* context, REFIID iid, void** result) {
+HRESULT CCalvoraPvtFactory::MakeCollectionFromRefs(const std::vector<RSeFatTransactedRef>& objects,
+                                                   IKxComponentOccurrence* context, REFIID iid,
+                                                   void** result) {
   const auto wrap = [this, context](const RSeFatTransactedRef& object, IUnknown** item) {
     return GetObjectFromRefInContext(object.GetTarget(), context, KX_IID_AND_OUT(item));
   };

@@ -84,6 +84,12 @@ HRESULT CCalvoraPvtFactory::GetObjectFactory(IKxObjectFactory*& service) const {
                           &IKxReducedHost::GetObjectFactory, service);
 }
 
+HRESULT CCalvoraPvtFactory::GetTransientObjects(_IKxTransientGeometry** transients) const {
+  KX_CLEAR_OUT(transients);
+  return BorrowFromEither(*this, &_IKxTarvelonDocumentSupport::GetTransientObjects,
+                          &IKxReducedHost::GetTransientObjects, *transients);
+}
+
 KxDocumentType CCalvoraPvtFactory::GetDocumentType() const {
   KxDocumentType type = KxDocumentType::kUnknown;
   if (const CComQIPtr<IKxDocument> document(DocumentSupport()); document)

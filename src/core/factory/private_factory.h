@@ -12,6 +12,8 @@
 #include "objstore/ref.h"
 
 class RDxIGeometry2;
+class RDxObject;
+class RDxSketchOccPath;
 
 // The hub of one document. The host asks it for collections and automation objects; the areas ask
 // it for the document's services and for each other. It names no area, so that all can include it.
@@ -66,6 +68,19 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
   _IKxTransientGeometry* GetTransientGeometry();
   // The fragment that holds the document's nodes.
   HRESULT GetRootFragment(RDxFragment*& root);
+  HRESULT GetTransientObjects(_IKxTransientGeometry** transients) const;
+
+  // For a model object that has no automation class of its own.
+  HRESULT GetGenericObject(RSeIDed* object, GenericObject** result);
+
+  // 2D geometry, a picture or a text as it is picked in its own sketch; E_FAIL for anything else.
+  static HRESULT GetSketchOccPathFBxObject(RDxObject* object, FBxPathedObject& result);
+  // The block instances through which such an item was picked.
+  static HRESULT GetSketchOccPath(const FBxObject& pick, RDxSketchOccPath& path);
+
+  // Whether the document is the factory, or a member, of a table-driven family.
+  HRESULT IsqFormFactoryRep(bool& isFactory) const;
+  HRESULT IsqFormMemberRep(bool& isMember) const;
 
   // The entity of 2D sketch geometry, from the sketch that shows it.
   HRESULT GetSketchGeometryObject(const RDxIGeometry2& geometry, IKxComponentOccurrence* context,

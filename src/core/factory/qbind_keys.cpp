@@ -20,7 +20,10 @@ static_assert(sizeof(qBindKey) == 24);
 
 }  // namespace
 
-HRESULT CCalvoraPvtFactory::BindqBindReferenceKey(ULONG size, const BYTE* key, RSeDatabase* database, FBxPathedObject* result, KxKeyMatch* match, std::vector<FBxPathedObject>* candidates) {
+HRESULT CCalvoraPvtFactory::BindqBindReferenceKey(ULONG size, const BYTE* key,
+                                                  RSeDatabase* database, FBxPathedObject* result,
+                                                  KxKeyMatch* match,
+                                                  std::vector<FBxPathedObject>* candidates) {
   KX_REQUIRE(key && database && size >= KxRSe::kMinimumKeySize, E_INVALIDARG);
   KX_REQUIRE(result && match && candidates, E_INVALIDARG);
   *match = KxKeyMatch::kOne;

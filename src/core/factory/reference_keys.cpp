@@ -7,7 +7,7 @@
 #include "core/type_codes.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/sketch/block.h"
-#include "dsgmodel/sketch/fbx_object.h"
+#include "dsgmodel/sketch/occ_path_object.h"
 #include "objpaths/pathed_object.h"
 
 namespace {
@@ -41,7 +41,8 @@ bool IsSketchItem(const RSeIDed& object) {
          KxIsAmong(object.GetTypeCode(), KxCodes::kTextBox);
 }
 
-HRESULT BindSketchItem(CCalvoraPvtFactory& factory, RDxObject& item, const KxRSe::BoundKey& key, FBxPathedObject& result) {
+HRESULT BindSketchItem(CCalvoraPvtFactory& factory, RDxObject& item, const KxRSe::BoundKey& key,
+                       FBxPathedObject& result) {
   RDxSketchOccPath path;
   if (key.kind == KeyKind::kSketchOccurrence)
     KX_TRY(KxGetSketchOccPathFromKey(factory, key.extra, path));
@@ -54,7 +55,8 @@ HRESULT BindDesignObject(RDxObject& object, const KxRSe::BoundKey& key, FBxPathe
   KX_REQUIRE(key.extra.empty(), KxNotYetAvailable("feature patterns"));
 
   const Aspect* aspect = std::ranges::find(kAspects, key.kind, &Aspect::kind);
-  const bool applies = aspect != std::end(kAspects) && aspect->appliesTo().IsMetaBaseOf(object.GetMeta());
+  const bool applies =
+      aspect != std::end(kAspects) && aspect->appliesTo().IsMetaBaseOf(object.GetMeta());
   result = FBxPathedObject(RDxFBxObject(&object, applies ? aspect->type : object.GetTypeCode()));
   return S_OK;
 }
@@ -67,7 +69,8 @@ HRESULT CCalvoraPvtFactory::GetSketchOccPathFBxObject(RDxObject* object, FBxPath
   RDxSketchOccPath::Instances instances;
   if (KxIsA<RDxRigidSetInstance2>(object))
     instances.emplace_back(object);
-  result = FBxPathedObject(RDxFBxSketchOccPathObject(object, RDxSketchOccPath(instances), object->GetTypeCode()));
+  result = FBxPathedObject(
+      RDxFBxSketchOccPathObject(object, RDxSketchOccPath(instances), object->GetTypeCode()));
   return S_OK;
 }
 
@@ -82,7 +85,8 @@ HRESULT CCalvoraPvtFactory::GetSketchOccPath(const FBxObject& pick, RDxSketchOcc
   return S_OK;
 }
 
-HRESULT CCalvoraPvtFactory::GetReferenceKeyOfPathedObject(const FBxObject* object, ULONG* size, BYTE** key) {
+HRESULT CCalvoraPvtFactory::GetReferenceKeyOfPathedObject(const FBxObject* object, ULONG* size,
+                                                          BYTE** key) {
   KX_CLEAR_OUT(size);
   KX_CLEAR_OUT(key);
   const RDxFBxObject* pick = object ? object->RDxObj() : nullptr;
@@ -98,7 +102,8 @@ HRESULT CCalvoraPvtFactory::GetReferenceKeyOfPathedObject(const FBxObject* objec
   return KxRSe::MakeKey(*pick->Object(), size, key, KindOfKeyFor(pick->Type()));
 }
 
-HRESULT CCalvoraPvtFactory::BindReferenceKey(ULONG size, const BYTE* key, RSeDatabase* database, LONG /*keyContext*/, FBxPathedObject* result) {
+HRESULT CCalvoraPvtFactory::BindReferenceKey(ULONG size, const BYTE* key, RSeDatabase* database,
+                                             LONG /*keyContext*/, FBxPathedObject* result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(key && database && size >= KxRSe::kMinimumKeySize, E_INVALIDARG);
   const KxKeyBytes bytes(key, size);

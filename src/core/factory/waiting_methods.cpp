@@ -2,34 +2,6 @@
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"
 
-HRESULT CCalvoraPvtFactory::GetObjectFromPathedObject(const FBxPathedObject&, REFIID, void**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::GetObjectFromRefInContext(RSeIDed*, IKxComponentOccurrence*, REFIID,
-                                                      void**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::GetObjectFromRef(RSeIDed*, REFIID, void**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::MakeObjectCollection(const std::vector<CComPtr<IUnknown>>&, REFIID,
-                                                 void**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::MakeCollectionFromPathedObjects(const std::vector<FBxPathedObject>&,
-                                                            REFIID, void**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::MakeCollectionFromRefs(const std::vector<RSeFatTransactedRef>&,
-                                                   IKxComponentOccurrence*, REFIID, void**) {
-  return KxNotYetAvailable("core");
-}
-
 HRESULT CCalvoraPvtFactory::GetParameters(REFIID, void**) {
   return KxNotYetAvailable("parameters");
 }
@@ -155,15 +127,7 @@ HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID, void**) {
   return KxNotYetAvailable("components");
 }
 
-HRESULT CCalvoraPvtFactory::GetqFormFactory(REFIID, void**) {
-  return KxNotYetAvailable("tables");
-}
-
 HRESULT CCalvoraPvtFactory::GetFactoryOptions(RSeIDed*, REFIID, void**) {
-  return KxNotYetAvailable("tables");
-}
-
-HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID, void**) {
   return KxNotYetAvailable("tables");
 }
 
@@ -177,30 +141,6 @@ HRESULT CCalvoraPvtFactory::Reserved2() {
 
 HRESULT CCalvoraPvtFactory::Reserved3() {
   return KxNotImplemented();
-}
-
-HRESULT CCalvoraPvtFactory::GetReferenceKeyOfPathedObject(const FBxObject*, ULONG*, BYTE**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::GetMeshPickKey(const FBxObject*, ULONG*, BYTE**) {
-  return KxNotYetAvailable("underlays");
-}
-
-HRESULT CCalvoraPvtFactory::BindReferenceKey(ULONG, const BYTE*, RSeDatabase*, LONG,
-                                             FBxPathedObject*) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::GetMeshObjectFromKey(ULONG, const BYTE*, RSeDatabase*,
-                                                 FBxPathedObject*) {
-  return KxNotYetAvailable("underlays");
-}
-
-HRESULT CCalvoraPvtFactory::BindqBindReferenceKey(ULONG, const BYTE*, RSeDatabase*,
-                                                  FBxPathedObject*, KxKeyMatch*,
-                                                  std::vector<FBxPathedObject>*) {
-  return KxNotYetAvailable("occurrence patterns");
 }
 
 HRESULT CCalvoraPvtFactory::GetqBindDefinitions(REFIID, void**) {
@@ -262,10 +202,6 @@ HRESULT CCalvoraPvtFactory::GetCurve2d(RSeIDed*, IKxComponentOccurrence*, Sketch
 }
 
 HRESULT CCalvoraPvtFactory::GetProgenitorCurveOfLateralFace(const MIxFACE*, SketchEntity**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::MatchEntityOnSourceBody(const MIxENTITY&, MIxENTITY*, bool) {
   return KxNotYetAvailable("part features");
 }
 
@@ -283,32 +219,6 @@ HRESULT CCalvoraPvtFactory::GetModelStateTableRow(const std::wstring&, REFIID, v
 
 HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>&, IDispatch**) {
   return KxNotYetAvailable("part features");
-}
-
-HRESULT CCalvoraPvtFactory::CreateCachedGenericObject(const MIxDualCurrency&,
-                                                      const RDxPassiveOccPath&, ULONG,
-                                                      GenericObject**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::CreateInactiveGenericObject(const MIxDualCurrency&,
-                                                        const RDxPassiveOccPath&,
-                                                        const ZmGePoint3d&, RSeIDed*, bool,
-                                                        GenericObject**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::MakeEntityNameValueMap(GenericObject*, ULONG*, NameValueMap**,
-                                                   ComponentOccurrence**, VARIANT*) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::GetAddInAutomationObject(IUnknown*, IDispatch**) {
-  return KxNotYetAvailable("core");
-}
-
-HRESULT CCalvoraPvtFactory::GetSimulationManager(IUnknown*, SimulationManager**) {
-  return KxNotYetAvailable("core");
 }
 
 HRESULT CCalvoraPvtFactory::IsReferenceFeatureEmpty(IUnknown*, bool*) {

@@ -41,7 +41,9 @@ class CKxInactiveGenericObject final : public KxGenericEntity {
  public:
   CKxInactiveGenericObject(KxObject& owner, const MIxDualCurrency& entity, RDxPassiveOccPath path,
                            const ZmGePoint3d& position, RSeIDed* ownerObject)
-      : KxGenericEntity(owner, entity, std::move(path)), position_(position), ownerObject_(ownerObject) {}
+      : KxGenericEntity(owner, entity, std::move(path)),
+        position_(position),
+        ownerObject_(ownerObject) {}
 
   LONG WrappedTypeCode() const override;
   HRESULT GetNativeObject(IDispatch** result) override;

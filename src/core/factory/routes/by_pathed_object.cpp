@@ -53,8 +53,7 @@ constexpr KxRoute kAspectRoutes[] = {
 constexpr KxRoute kPickedObjectRoutes[] = {
     {kParameterTable, KxAwaitParameters},
 
-    {kProfilePath, KxAwaitSketches},
-    {kProfileEntity, KxAwaitSketches},
+    {kProfilePath, KxAwaitSketches},          {kProfileEntity, KxAwaitSketches},
 
     {kFeatureDimension, KxAwaitPartFeatures},
 
@@ -97,26 +96,30 @@ HRESULT AnswerForDesignObject(const KxObjectRequest& request) {
   KX_REQUIRE(request.object, E_INVALIDARG);
   if (const KxRoute* route = KxFindRoute(kAspectRoutes, request.pick->Type(), request))
     return route->Follow(request);
-  if (const KxRoute* route = KxFindRoute(kPickedObjectRoutes, request.object->GetTypeCode(), request))
+  if (const KxRoute* route =
+          KxFindRoute(kPickedObjectRoutes, request.object->GetTypeCode(), request))
     return route->Follow(request);
 
   KX_REQUIRE(KxIsA<RDxNode>(request.object), E_INVALIDARG);
   if (KxIsA<RDxGeometry2>(request.object))
     return KxAwaitSketches(request);
-  KX_TRY(request.factory.GetObjectFromRefInContext(request.object, request.context, request.iid, request.result));
+  KX_TRY(request.factory.GetObjectFromRefInContext(request.object, request.context, request.iid,
+                                                   request.result));
   return S_OK;
 }
 
 }  // namespace
 
-HRESULT CCalvoraPvtFactory::GetObjectFromPathedObject(const FBxPathedObject& object, REFIID iid, void** result) {
+HRESULT CCalvoraPvtFactory::GetObjectFromPathedObject(const FBxPathedObject& object, REFIID iid,
+                                                      void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(!object.IsNull(), E_INVALIDARG);
 
   CComPtr<IKxComponentOccurrence> context;
   KX_TRY(GetContext(object.Path(), context));
 
-  const KxObjectRequest request = {*this, object.StoredObject(), object.Object(), context, iid, result};
+  const KxObjectRequest request = {*this, object.StoredObject(), object.Object(), context, iid,
+                                   result};
   switch (request.pick->MajorType()) {
     case FBxMajorType::kIntegerId:
       return AnswerForNodeId(request);

@@ -116,7 +116,9 @@ HRESULT CCalvoraPvtFactory::GetObjectFromRef(RSeIDed* object, REFIID iid, void**
   return GetObjectFromRefInContext(object, nullptr, iid, result);
 }
 
-HRESULT CCalvoraPvtFactory::GetObjectFromRefInContext(RSeIDed* object, IKxComponentOccurrence* context, REFIID iid, void** result) {
+HRESULT CCalvoraPvtFactory::GetObjectFromRefInContext(RSeIDed* object,
+                                                      IKxComponentOccurrence* context, REFIID iid,
+                                                      void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(!KxIsHiddenFromApi(object), E_INVALIDARG);
   KX_REQUIRE(IsWithinReach(object), E_FAIL);

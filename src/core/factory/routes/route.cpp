@@ -13,7 +13,8 @@ HRESULT KxRoute::Follow(const KxObjectRequest& request) const {
   return options & kDeclineIsSuccess ? S_OK : S_FALSE;
 }
 
-const KxRoute* KxFindRoute(std::span<const KxRoute> routes, LONG code, const KxObjectRequest& request) {
+const KxRoute* KxFindRoute(std::span<const KxRoute> routes, LONG code,
+                           const KxObjectRequest& request) {
   const unsigned excluding = request.context ? KxRoute::kDirectOnly : KxRoute::kInContextOnly;
   const auto found = std::ranges::find_if(routes, [&](const KxRoute& route) {
     return !(route.options & excluding) && KxIsAmong(code, route.codes);

@@ -48,6 +48,7 @@ struct KxRoute {
 };
 
 // The first row that serves the code in the request's context, or null.
-const KxRoute* KxFindRoute(std::span<const KxRoute> routes, LONG code, const KxObjectRequest& request);
+const KxRoute* KxFindRoute(std::span<const KxRoute> routes, LONG code,
+                           const KxObjectRequest& request);
 
 HRESULT KxAnswerWithGenericObject(const KxObjectRequest& request);

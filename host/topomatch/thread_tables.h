@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the reference host's few thread tables the process's IFxThreadDatabase.
+void NMxInstallThreadTables();

@@ -1,0 +1,34 @@
+#include "core/arguments/occurrences.h"
+
+#include "apikit/document_support.h"
+#include "apikit/make_object.h"
+#include "apikit/occurrence.h"
+#include "idl/collections.h"
+
+HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths) {
+  KX_REQUIRE(occurrences, E_INVALIDARG);
+  paths.clear();
+
+  LONG count = 0;
+  KX_TRY(occurrences->get_Count(&count));
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> item;
+    CComPtr<IKxComponentOccurrence> occurrence;
+    FBxPath path;
+    KX_TRY(occurrences->get_Item(index, &item));
+    KX_TRY(item.QueryInterface(&occurrence));
+    KX_TRY(occurrence->GetPath(&path));
+    paths.push_back(RDxOccurrenceUtil::GetPath(path));
+  }
+  return S_OK;
+}
+
+HRESULT KxGetOccurrenceRep(IKxComponentOccurrence* occurrence, RDxComplexTemplate*& root,
+                           CComPtr<_IKxCalvoraPvtFactory>& factory) {
+  KX_REQUIRE(occurrence, E_INVALIDARG);
+
+  CComPtr<_IKxTarvelonDocumentSupport> document;
+  KX_REQUIRE(SUCCEEDED(occurrence->GetDefinitionDocument(KX_IID_AND_OUT(&document))), E_FAIL);
+  KX_TRY(document->GetRootComponent(&root));
+  return document->GetPrivateFactory(&factory);
+}

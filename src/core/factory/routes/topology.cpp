@@ -1,0 +1,31 @@
+#include "core/factory/routes/topology.h"
+
+#include "apikit/object_factory.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/topology.h"
+
+namespace {
+
+HRESULT AnswerWithEntity(const MIxENTITY& entity, const KxObjectRequest& request) {
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(request.factory.GetObjectFactory(objects));
+  return objects->ObjectFromEntity(entity, request.context, request.iid, request.result);
+}
+
+}  // namespace
+
+bool KxStandsForTopology(const RSeIDed& object) {
+  return KxIsA<RDxFace, RDxEdge, RDxVertex>(&object);
+}
+
+HRESULT KxAnswerWithTopology(const KxObjectRequest& request) {
+  const std::vector<MIxENTITY> entities = request.ObjectAs<RDxTopology>()->GetEntities();
+  return entities.size() == 1 ? AnswerWithEntity(entities.front(), request)
+                              : KxAnswerWithGenericObject(request);
+}
+
+HRESULT KxAnswerWithBody(const KxObjectRequest& request) {
+  const RDxBody* body = request.ObjectAs<RDxBody>();
+  KX_REQUIRE(body, E_FAIL);
+  return AnswerWithEntity(body->GetEntity(), request);
+}

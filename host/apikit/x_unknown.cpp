@@ -3,6 +3,7 @@
 #include "apikit/early_return.h"
 #include "apikit/module_counts.h"
 #include "apikit/type_lib.h"
+#include "platform/atl/com_ptr.h"
 
 namespace {
 
@@ -57,3 +58,10 @@ HRESULT XUnknown::InternalQueryInterface(REFIID, void**) {
 }
 
 void XUnknown::_DoRef(bool) {}
+
+XUnknown* XUnknown::Behind(IUnknown* object, REFIID privateId) {
+  CComPtr<IUnknown> identity;
+  if (!object || FAILED(object->QueryInterface(privateId, reinterpret_cast<void**>(&identity))))
+    return nullptr;
+  return static_cast<XUnknown*>(identity.p);
+}

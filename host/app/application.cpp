@@ -5,6 +5,7 @@
 #include "app/document.h"
 #include "app/library.h"
 #include "paramcore/parameters/workbook.h"
+#include "topomatch/thread_tables.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ HRESULT CKxApplication::Start(CComPtr<CKxApplication>& application) {
 }
 
 CKxApplication::CKxApplication() {
+  NMxInstallThreadTables();
   running = this;
 }
 

@@ -43,11 +43,7 @@ class CKxComponentDefinition : public KxHostObject<ComponentDefinition> {
 };
 
 CKxDocument* CKxDocument::From(IUnknown* object) {
-  CComPtr<IUnknown> identity;
-  if (!object ||
-      FAILED(object->QueryInterface(kDocumentClassId, reinterpret_cast<void**>(&identity))))
-    return nullptr;
-  return static_cast<CKxDocument*>(static_cast<XUnknown*>(identity.p));
+  return static_cast<CKxDocument*>(Behind(object, kDocumentClassId));
 }
 
 CKxDocument::CKxDocument(CKxApplication& application, KxDocumentType type, KxHostMode mode)

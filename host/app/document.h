@@ -62,6 +62,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetComponentDefinition(ComponentDefinition** definition) override;
   HRESULT GetPrivateFactory(_IKxCalvoraPvtFactory** factory) override;
   HRESULT GetAutomationObject(const FBxPathedObject& object, REFIID iid, void** result) override;
+  HRESULT GetBrowserNode(BKxEntry* entry, REFIID iid, void** result) override;
   HRESULT GetTransientObjects(_IKxTransientGeometry** transients) override;
   HRESULT GetDatabase(RSeDatabase** database) override;
   HRESULT GetRepresentation(UFKxRep** representation) override;

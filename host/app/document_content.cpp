@@ -9,6 +9,7 @@
 #include "asmmodel/seed.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/part_service.h"
 #include "objstore/representation.h"
 #include "paramcore/factory/seed.h"
 #include "sketchsvc/seed.h"
@@ -31,6 +32,8 @@ HRESULT SeedKernel(KxDocumentType type, KxDocumentContent& content) {
   content.root = CreateRoot(type, database);
   database.Segment().SetRoot(content.root);
   database.Interfaces().Add<UFKxRep>(std::make_shared<UFKxRep>(type));
+  if (auto* part = KxMetaCast<RDxPart>(content.root))
+    database.Interfaces().Add<IFxPart>(std::make_shared<IFxPart>(*part));
 
   content.occurrenceFactory = KxMakeOccurrenceFactory(database);
   content.companionService = KxMakeCompanionService();

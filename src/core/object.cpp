@@ -2,6 +2,17 @@
 
 #include <utility>
 
+namespace {
+
+// Only the library's own objects answer it, with their identity.
+constexpr IID kOwnObjectId = KxGuid("B3E7095C-6F42-4A18-9D6B-41C8F2A07E95");
+
+}  // namespace
+
+KxObject* KxObject::From(IUnknown* object) {
+  return static_cast<KxObject*>(Behind(object, kOwnObjectId));
+}
+
 KxObject::KxObject(KxOwner owner) : owner_(owner.object), countedOwner_(owner.object) {}
 
 KxObject::~KxObject() = default;
@@ -13,6 +24,10 @@ CCalvoraPvtFactory* KxObject::Factory() {
 void KxObject::ChangeOwner(KxObject& owner) {
   owner_ = &owner;
   countedOwner_ = owner_;
+}
+
+HRESULT KxObject::InternalQueryInterface(REFIID iid, void** result) {
+  return iid == kOwnObjectId ? QueryInterface(IidOf<IUnknown>(), result) : E_NOINTERFACE;
 }
 
 void KxObject::_DoRef(bool adding) {

@@ -25,6 +25,9 @@ class KxObject : public XUnknown {
  public:
   explicit KxObject(KxOwner owner);
 
+  // The object behind any of its interfaces, not counted; null for what is not the library's.
+  static KxObject* From(IUnknown* object);
+
   // The private factory of the object's document; null for what belongs to the application.
   virtual CCalvoraPvtFactory* Factory();
 
@@ -43,6 +46,7 @@ class KxObject : public XUnknown {
   // For an object that a client holds and no cache does.
   void ChangeOwner(KxObject& owner);
 
+  HRESULT InternalQueryInterface(REFIID iid, void** result) override;
   void _DoRef(bool adding) override;
 
  private:

@@ -27,5 +27,7 @@ const GUID* XObjectSupport::GetTypeGuid() {
 }
 
 HRESULT XObjectSupport::InternalQueryInterface(REFIID iid, void** result) {
-  return KxOffer<_IKxObjectSupport>(this, iid, result) ? S_OK : E_NOINTERFACE;
+  if (KxOffer<_IKxObjectSupport>(this, iid, result))
+    return S_OK;
+  return KxObject::InternalQueryInterface(iid, result);
 }

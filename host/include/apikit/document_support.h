@@ -4,6 +4,7 @@
 #include "platform/com.h"
 #include "platform/interface_id.h"
 
+class BKxEntry;
 class FBxPathedObject;
 class IKxAssemblyService;
 class IKxCompanionService;
@@ -48,6 +49,7 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
 
   // The automation object of anything, whichever document it belongs to and whoever wraps it.
   virtual HRESULT GetAutomationObject(const FBxPathedObject& object, REFIID iid, void** result) = 0;
+  virtual HRESULT GetBrowserNode(BKxEntry* entry, REFIID iid, void** result) = 0;
   virtual HRESULT GetTransientObjects(_IKxTransientGeometry** transients) = 0;
 
   virtual HRESULT GetOccurrenceFactory(IKxOccurrenceFactory** service) = 0;

@@ -44,6 +44,10 @@ class KX_HOST_API XUnknown : public IUnknown {
   XUnknown();
   virtual ~XUnknown();
 
+  // How a class knows its own objects: they answer a private id with their identity. Not counted;
+  // null for any other object.
+  static XUnknown* Behind(IUnknown* object, REFIID privateId);
+
   // Answers every interface but IUnknown. `result` is valid and already null.
   virtual HRESULT InternalQueryInterface(REFIID iid, void** result);
 

@@ -3,14 +3,21 @@
 #include "apikit/application.h"
 #include "apikit/document_support.h"
 #include "core/not_yet_available.h"
+#include "core/thread_rows.h"
 
 HRESULT CApplicationCalvoraPvtFactory::BindApplication(bool fullHost, IUnknown* application) {
   return Bind(fullHost, application, fullHost ? IidOf<IKxApplication>() : IidOf<IKxReducedHost>());
 }
 
-HRESULT CApplicationCalvoraPvtFactory::CreateThreadInfo(VARIANT_BOOL, VARIANT_BOOL, const wchar_t*,
-                                                        const wchar_t*, const wchar_t*, REFIID,
-                                                        void**) {
+HRESULT CApplicationCalvoraPvtFactory::CreateThreadInfo(
+    VARIANT_BOOL internal, VARIANT_BOOL /*rightHanded*/, const wchar_t* type,
+    const wchar_t* designation, const wchar_t* threadClass, REFIID, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(type && designation, E_INVALIDARG);
+
+  const NMxThreadRow* row = nullptr;
+  KX_TRY(KxFindThreadRow(
+      {type, designation, threadClass ? threadClass : L"", internal != VARIANT_FALSE}, row));
   return KxNotYetAvailable("holes");
 }
 

@@ -9,7 +9,7 @@ namespace {
 // An empty VARIANT is not missing here: it is where the result is to go.
 bool IsOmitted(const VARIANT& value) {
   if (value.vt == (VT_ERROR | VT_BYREF))
-    return value.pscode && *value.pscode == DISP_E_PARAMNOTFOUND;
+    return value.byref && *static_cast<const SCODE*>(value.byref) == DISP_E_PARAMNOTFOUND;
   return value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND;
 }
 

@@ -62,11 +62,9 @@ HRESULT CKxDocument::Open() {
 }
 
 HRESULT CKxDocument::Close() {
-  // Whoever hears of the closing finds the document closed already.
-  const std::unique_ptr<KxDocumentContent> content = std::move(content_);
-  KX_REQUIRE(content, E_FAIL);
-  content->database.SetOwner(nullptr);
-  content->database.Close();
+  KX_REQUIRE(content_, E_FAIL);
+  closedContent_ = std::move(content_);
+  closedContent_->database.Close();
   references_.clear();
   return S_OK;
 }

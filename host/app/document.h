@@ -14,7 +14,7 @@ struct KxDocumentContent;
 
 // A document of the reference host. It answers only the interfaces of its kind and its host mode.
 // It owns its private factory to the end, so that clients' objects always have a document to ask;
-// closing discards the content, and every question then fails.
+// once it is closed, every question fails.
 class KX_HOST_API CKxDocument final
     : public KxHostObject<HostDocument, IKxDatabase, _IKxTarvelonDocumentSupport, IKxDocument,
                           IKxComponentDocument, IKxPartDocument, IKxAssemblyDocument,
@@ -106,6 +106,8 @@ class KX_HOST_API CKxDocument final
   // Every document ever placed here, since undo can bring a deleted occurrence back.
   std::vector<CComPtr<CKxDocument>> references_;
   std::unique_ptr<KxDocumentContent> content_;
+  // A client may close the document from within a call that still has its nodes and services.
+  std::unique_ptr<KxDocumentContent> closedContent_;
   KxIdentityMap<const CKxDocument*, CKxComponentDefinition> definition_;
   CComPtr<_IKxCalvoraPvtFactory> factory_;
 };

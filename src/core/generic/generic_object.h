@@ -28,7 +28,7 @@ class CKxGenericObject final : public KxGenericObjectBase {
 // The generic objects of one document: one for each model object, while a client holds it.
 class KxGenericObjects final : public KxObject {
  public:
-  explicit KxGenericObjects(KxObject& owner) : KxObject(owner) {}
+  using KxObject::KxObject;
 
   CComPtr<CKxGenericObject> GetOrCreate(const RSeIDed& object) {
     return objects_.GetOrCreate(&object, *this);

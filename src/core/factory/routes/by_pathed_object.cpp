@@ -70,10 +70,7 @@ HRESULT GetContext(const FBxPath& path, CComPtr<IKxComponentOccurrence>& context
   KX_TRY(top->GetDocumentType(&type));
   if (type == KxDocumentType::kPresentation)
     return S_OK;
-
-  IKxOccurrenceFactory* occurrences = nullptr;
-  KX_TRY(top->GetOccurrenceFactory(&occurrences));
-  return occurrences->GetOccurrence(path.PassiveOccurrencePath(), KX_IID_AND_OUT(&context));
+  return KxGetOccurrenceAtPath(path, KX_IID_AND_OUT(&context));
 }
 
 HRESULT AnswerForNodeId(const KxObjectRequest& request) {

@@ -23,6 +23,15 @@ std::wstring PrintWithPrecision(double value, std::chars_format format, int prec
   return Print(value, precision, format, precision);
 }
 
+// A sign belongs to a number only at its start or in its exponent, so that reading the first term
+// of a long sum does not cost the whole sum.
+std::size_t NumberLengthBound(std::wstring_view text) {
+  constexpr std::wstring_view kUnsigned = L"0123456789.eE";
+  const std::size_t end = text.find_first_not_of(kUnsigned, 1);
+  const bool inExponent = end < text.size() && (text[end - 1] == L'e' || text[end - 1] == L'E');
+  return inExponent ? text.find_first_not_of(kUnsigned, end + 1) : end;
+}
+
 }  // namespace
 
 std::wstring FormatNumber(double value) {
@@ -40,7 +49,7 @@ std::wstring FormatSignificant(double value, int digits) {
 std::optional<double> ConsumeNumber(std::wstring_view& text) {
   // `from_chars` takes no plus sign, and would take "inf" and "nan".
   const std::size_t start = text.starts_with(L'+') && !text.starts_with(L"+-") ? 1 : 0;
-  const std::string candidate = ToUtf8(text.substr(0, text.find_first_not_of(L"0123456789.eE+-")));
+  const std::string candidate = ToUtf8(text.substr(0, NumberLengthBound(text)));
 
   double value = 0;
   const auto [end, error] =

@@ -4,10 +4,33 @@
 set(CALVORA_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${CALVORA_EMPTY_SOURCE} CONTENT "")
 
+# Replaces a list of sources by one file for each folder, which includes that folder's sources.
+# Most of a source's time goes into its headers' templates, so this builds about four times faster.
+# CMake's own unity files hold absolute paths, which ccache could not share between checkouts.
+function(calvora_join_by_folder list)
+  set(folders)
+  foreach(source ${${list}})
+    cmake_path(GET source PARENT_PATH folder)
+    list(APPEND folders ${folder})
+    string(APPEND includes_${folder} "#include \"${source}\"\n")
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+
+  set(joined)
+  foreach(folder ${folders})
+    set(file ${PROJECT_BINARY_DIR}/joined/${folder}.cpp)
+    file(CONFIGURE OUTPUT ${file} CONTENT "${includes_${folder}}")
+    list(APPEND joined ${file})
+  endforeach()
+  set_source_files_properties(${joined} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  set(${list} ${joined} PARENT_SCOPE)
+endfunction()
+
 # Adds every .cpp file under the folder to the target, but those matching the EXCEPT expression.
 # What lies in a subfolder named windows or posix belongs to that build alone.
+# With BY_FOLDER, the sources of a folder are compiled as one and share their private names.
 function(calvora_add_sources target folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" EXCEPT "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg BY_FOLDER EXCEPT "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
        ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   if(WIN32)
@@ -17,6 +40,9 @@ function(calvora_add_sources target folder)
   endif()
   if(arg_EXCEPT)
     list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
+  endif()
+  if(arg_BY_FOLDER)
+    calvora_join_by_folder(sources)
   endif()
   if(NOT sources)
     set(sources ${CALVORA_EMPTY_SOURCE})

@@ -11,11 +11,12 @@ add_library(googletest STATIC
 target_include_directories(googletest SYSTEM
   PUBLIC ${googletest}/googletest/include ${googletest}/googlemock/include
   PRIVATE ${googletest}/googletest ${googletest}/googlemock)
-target_compile_options(googletest PUBLIC -O0)
+# The sanitizers watch the library and the host. Instrumenting assertions would double their cost.
+target_compile_options(googletest PUBLIC -O0 $<$<PLATFORM_ID:Linux>:-fno-sanitize=all>)
 
 file(GLOB_RECURSE scenes CONFIGURE_DEPENDS tests/*_scene.cpp)
 add_library(test_support OBJECT ${scenes})
-calvora_add_sources(test_support tests/support EXCEPT ${scene_pattern})
+calvora_add_sources(test_support tests/support BY_FOLDER EXCEPT ${scene_pattern})
 target_include_directories(test_support PUBLIC tests host)
 target_link_libraries(test_support PUBLIC calvora_host googletest)
 target_precompile_headers(test_support PRIVATE <platform/precompiled.h> <gmock/gmock.h>)

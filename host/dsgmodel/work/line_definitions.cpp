@@ -16,33 +16,33 @@ RSE_DEFINE_OBJECT(RDxNonParametricLine);
 
 namespace {
 
-using Solution = std::optional<ZmGeLine3d>;
+using AxisSolution = std::optional<ZmGeLine3d>;
 
-Solution Along(const ZmGePoint3d& root, const ZmGeVector3d& direction) {
-  return root.isFinite() && direction.isDirection() ? Solution(ZmGeLine3d(root, direction))
+AxisSolution Along(const ZmGePoint3d& root, const ZmGeVector3d& direction) {
+  return root.isFinite() && direction.isDirection() ? AxisSolution(ZmGeLine3d(root, direction))
                                                     : std::nullopt;
 }
 
-Solution NormalTo(const ZmGeRoundSurface* surface, const ZmGePoint3d& point) {
+AxisSolution NormalTo(const ZmGeRoundSurface* surface, const ZmGePoint3d& point) {
   return surface ? Along(point, surface->normalNear(point)) : std::nullopt;
 }
 
 }  // namespace
 
-Solution RDxLineCopyLine::Solve() const {
+AxisSolution RDxLineCopyLine::Solve() const {
   return GetRefLine()->GetLine3();
 }
 
-Solution RDxPlanePlaneIntersectionLine::Solve() const {
+AxisSolution RDxPlanePlaneIntersectionLine::Solve() const {
   return GetRefPlane0()->GetPlane().intersection(GetRefPlane1()->GetPlane());
 }
 
-Solution RDxPointPointColinearLine::Solve() const {
+AxisSolution RDxPointPointColinearLine::Solve() const {
   const ZmGePoint3d& root = GetRefPoint0()->GetPoint();
   return Along(root, GetRefPoint1()->GetPoint() - root);
 }
 
-Solution RDxSurfaceRevolutionAxisLine::Solve() const {
+AxisSolution RDxSurfaceRevolutionAxisLine::Solve() const {
   const ZmGeRoundSurface* surface = RDxRoundShapeOf(*GetRefSurface());
   if (!surface || surface->isKindOf(ZmGeEntityKind::kSphere)) {
     return std::nullopt;
@@ -50,37 +50,37 @@ Solution RDxSurfaceRevolutionAxisLine::Solve() const {
   return surface->axis();
 }
 
-Solution RDxPointPlaneNormalLine::Solve() const {
+AxisSolution RDxPointPlaneNormalLine::Solve() const {
   return Along(GetRefPoint()->GetPoint(), GetRefPlane()->GetPlane().normal());
 }
 
-Solution RDxPointSurfaceNormalLine::Solve() const {
+AxisSolution RDxPointSurfaceNormalLine::Solve() const {
   return NormalTo(RDxRoundShapeOf(*GetRefSurface()), GetRefPoint()->GetPoint());
 }
 
-Solution RDxPointSurfaceNormalLineEx::Solve() const {
+AxisSolution RDxPointSurfaceNormalLineEx::Solve() const {
   const ZmGePoint3d& point = GetRefPoint()->GetPoint();
   const std::vector<MIxFACE> faces = GetFaceSet()->GetFaces();
   const MIxFACE face = faces.empty() ? MIxFACE() : faces.front();
   return face.Plane() ? Along(point, face.Plane()->normal()) : NormalTo(face.RoundSurface(), point);
 }
 
-Solution RDxLinePlaneProjectLine::Solve() const {
+AxisSolution RDxLinePlaneProjectLine::Solve() const {
   const ZmGeLine3d& line = GetRefLine()->GetLine3();
   const ZmGePlane& plane = GetRefPlane()->GetPlane();
   return Along(plane.nearestPoint(line.pointOnLine()),
                line.direction().orthoProject(plane.normal()));
 }
 
-Solution RDxPointLineNormalLine::Solve() const {
+AxisSolution RDxPointLineNormalLine::Solve() const {
   const ZmGePoint3d& point = GetRefPoint()->GetPoint();
   return Along(point, GetRefLine()->GetLine3().nearestPoint(point) - point);
 }
 
-Solution RDxLoopNormalLine::Solve() const {
+AxisSolution RDxLoopNormalLine::Solve() const {
   return RDxAxisOf(*GetRefCurve());
 }
 
-Solution RDxNonParametricLine::Solve() const {
+AxisSolution RDxNonParametricLine::Solve() const {
   return Along(line_.pointOnLine(), line_.direction());
 }

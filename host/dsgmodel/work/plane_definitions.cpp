@@ -22,30 +22,32 @@ RSE_DEFINE_OBJECT(RDxDeferToParentPlaneConstraint);
 
 namespace {
 
-using Solution = std::optional<ZmGePlane>;
+using PlaneSolution = std::optional<ZmGePlane>;
 
 // How far from a surface a point that was computed to lie on it may be.
 constexpr double kOnSurface = 1e-7;
 
-Solution Spanned(const ZmGePoint3d& root, const ZmGeVector3d& first, const ZmGeVector3d& second) {
+PlaneSolution Spanned(const ZmGePoint3d& root, const ZmGeVector3d& first,
+                      const ZmGeVector3d& second) {
   if (!first.isDirection() || !second.isDirection() || first.isParallelTo(second)) {
     return std::nullopt;
   }
   return ZmGePlane(root, first, second);
 }
 
-Solution NormalTo(const ZmGePoint3d& root, const ZmGeVector3d& normal) {
-  return normal.isDirection() ? Solution(ZmGePlane(root, normal)) : std::nullopt;
+PlaneSolution NormalTo(const ZmGePoint3d& root, const ZmGeVector3d& normal) {
+  return normal.isDirection() ? PlaneSolution(ZmGePlane(root, normal)) : std::nullopt;
 }
 
-Solution NearestOf(const std::vector<ZmGePlane>& planes, const ZmGePoint3d& point) {
+PlaneSolution NearestOf(const std::vector<ZmGePlane>& planes, const ZmGePoint3d& point) {
   const auto nearest = std::ranges::min_element(
       planes, {}, [&](const ZmGePlane& plane) { return std::abs(plane.heightOf(point)); });
-  return nearest == planes.end() ? std::nullopt : Solution(*nearest);
+  return nearest == planes.end() ? std::nullopt : PlaneSolution(*nearest);
 }
 
 template <class Guide>
-Solution TangentTo(const RDxSurface& surface, const Guide& guide, const ZmGePoint3d& nearPoint) {
+PlaneSolution TangentTo(const RDxSurface& surface, const Guide& guide,
+                        const ZmGePoint3d& nearPoint) {
   const ZmGeRoundSurface* shape = RDxRoundShapeOf(surface);
   return shape ? NearestOf(ZmGeTangentPlanes(*shape, guide), nearPoint) : std::nullopt;
 }
@@ -56,12 +58,12 @@ ZmGePlane Through(const ZmGeLine3d& line, const ZmGeVector3d& normal) {
 
 }  // namespace
 
-Solution RDxPointPointPointCoplanarPlane::Solve() const {
+PlaneSolution RDxPointPointPointCoplanarPlane::Solve() const {
   const ZmGePoint3d& root = GetRefPoint0()->GetPoint();
   return Spanned(root, GetRefPoint1()->GetPoint() - root, GetRefPoint2()->GetPoint() - root);
 }
 
-Solution RDxLineLineCoplanarPlane::Solve() const {
+PlaneSolution RDxLineLineCoplanarPlane::Solve() const {
   const ZmGeLine3d& first = GetRefLine0()->GetLine3();
   const ZmGeLine3d& second = GetRefLine1()->GetLine3();
   if (first.direction().isParallelTo(second.direction())) {
@@ -72,22 +74,22 @@ Solution RDxLineLineCoplanarPlane::Solve() const {
   return crossing ? Spanned(*crossing, first.direction(), second.direction()) : std::nullopt;
 }
 
-Solution RDxPointLineNormalPlane::Solve() const {
+PlaneSolution RDxPointLineNormalPlane::Solve() const {
   return NormalTo(GetRefPoint()->GetPoint(), GetRefLine()->GetDirection());
 }
 
-Solution RDxPointCurveNormalPlane::Solve() const {
+PlaneSolution RDxPointCurveNormalPlane::Solve() const {
   const ZmGePoint3d& point = GetRefPoint()->GetPoint();
   const std::unique_ptr<ZmGeCurve3d> curve = RDxShapeOf(*GetRefCurve());
   return curve ? NormalTo(point, curve->derivativeAt(curve->nearestParam(point))) : std::nullopt;
 }
 
-Solution RDxPointPlaneParallelPlane::Solve() const {
+PlaneSolution RDxPointPlaneParallelPlane::Solve() const {
   const ZmGePlane& plane = GetRefPlane()->GetPlane();
   return ZmGePlane(GetRefPoint()->GetPoint(), plane.xAxis(), plane.yAxis());
 }
 
-Solution RDxLinePlaneAnglePlane::Solve() const {
+PlaneSolution RDxLinePlaneAnglePlane::Solve() const {
   const ZmGeLine3d& line = GetRefLine()->GetLine3();
   const ZmGeVector3d normal = GetRefPlane()->GetPlane().normal();
   if (!line.direction().isPerpendicularTo(normal)) {
@@ -96,12 +98,12 @@ Solution RDxLinePlaneAnglePlane::Solve() const {
   return Through(line, ZmGeMatrix3d::rotation(GetAngle()->GetValue(), line.direction()) * normal);
 }
 
-Solution RDxPlaneOffsetPlane::Solve() const {
+PlaneSolution RDxPlaneOffsetPlane::Solve() const {
   const ZmGePlane plane = GetRefPlane()->GetPlane().offsetBy(GetOffset()->GetValue());
-  return plane.isValid() ? Solution(plane) : std::nullopt;
+  return plane.isValid() ? PlaneSolution(plane) : std::nullopt;
 }
 
-Solution RDxPointSurfaceTangentPlane::Solve() const {
+PlaneSolution RDxPointSurfaceTangentPlane::Solve() const {
   const ZmGePoint3d& point = GetRefPoint()->GetPoint();
   const ZmGeRoundSurface* surface = RDxRoundShapeOf(*GetRefSurface());
   if (!surface || std::abs(surface->heightOf(point)) > kOnSurface) {
@@ -110,15 +112,15 @@ Solution RDxPointSurfaceTangentPlane::Solve() const {
   return NormalTo(point, surface->normalNear(point));
 }
 
-Solution RDxLineSurfaceTangentPlane::Solve() const {
+PlaneSolution RDxLineSurfaceTangentPlane::Solve() const {
   return TangentTo(*GetRefSurface(), GetRefLine()->GetLine3(), nearPoint_);
 }
 
-Solution RDxPlaneParallelSurfaceTangentPlane::Solve() const {
+PlaneSolution RDxPlaneParallelSurfaceTangentPlane::Solve() const {
   return TangentTo(*GetRefSurface(), GetRefPlane()->GetPlane(), nearPoint_);
 }
 
-Solution RDxPlanePlaneBisectingPlane::Solve() const {
+PlaneSolution RDxPlanePlaneBisectingPlane::Solve() const {
   const ZmGePlane& first = GetRefPlane0()->GetPlane();
   const ZmGePlane& second = GetRefPlane1()->GetPlane();
   const std::optional<ZmGeLine3d> hinge = first.intersection(second);
@@ -130,11 +132,11 @@ Solution RDxPlanePlaneBisectingPlane::Solve() const {
   return nearPoint_ ? NearestOf({between, across}, *nearPoint_) : between;
 }
 
-Solution RDxTorusMidPlane::Solve() const {
+PlaneSolution RDxTorusMidPlane::Solve() const {
   const auto* torus = RDxRoundShapeAs<ZmGeTorus>(*GetRefTorus());
   return torus ? NormalTo(torus->center(), torus->axisOfSymmetry()) : std::nullopt;
 }
 
-Solution RDxDeferToParentPlaneConstraint::Solve() const {
-  return plane_.isValid() ? Solution(plane_) : std::nullopt;
+PlaneSolution RDxDeferToParentPlaneConstraint::Solve() const {
+  return plane_.isValid() ? PlaneSolution(plane_) : std::nullopt;
 }

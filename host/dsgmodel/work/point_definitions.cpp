@@ -20,14 +20,14 @@ RSE_DEFINE_OBJECT(RDxNonParametricPoint);
 
 namespace {
 
-using Solution = std::optional<ZmGePoint3d>;
+using PointSolution = std::optional<ZmGePoint3d>;
 using Points = std::vector<ZmGePoint3d>;
 
 Points PiercingsOf(const RDxCurve3& curve, const RDxSurface& surface) {
   const auto* line = KxMetaCast<RDxLine3>(&curve);
   const auto* plane = KxMetaCast<RDxPlane>(&surface);
   if (line && plane) {
-    const Solution point = plane->GetPlane().intersection(line->GetLine3());
+    const PointSolution point = plane->GetPlane().intersection(line->GetLine3());
     return point ? Points{*point} : Points();
   }
   if (line) {
@@ -48,29 +48,29 @@ std::vector<MIxEDGE> EdgesOf(const RDxNode& source) {
 }
 
 template <class Form>
-Solution CenterOf(const RDxSurface& surface) {
+PointSolution CenterOf(const RDxSurface& surface) {
   const Form* shape = RDxRoundShapeAs<Form>(surface);
-  return shape ? Solution(shape->center()) : std::nullopt;
+  return shape ? PointSolution(shape->center()) : std::nullopt;
 }
 
 }  // namespace
 
-Solution RDxPointCopyPoint::Solve() const {
+PointSolution RDxPointCopyPoint::Solve() const {
   return GetRefPoint()->GetPoint();
 }
 
-Solution RDxPlanePlanePlaneIntersectionPoint::Solve() const {
+PointSolution RDxPlanePlanePlaneIntersectionPoint::Solve() const {
   const auto line = GetRefPlane0()->GetPlane().intersection(GetRefPlane1()->GetPlane());
   return line ? GetRefPlane2()->GetPlane().intersection(*line) : std::nullopt;
 }
 
-Solution RDxCurveCurveIntersectionPoint::Solve() const {
+PointSolution RDxCurveCurveIntersectionPoint::Solve() const {
   const auto* first = KxMetaCast<RDxLine3>(GetRefCurve0());
   const auto* second = KxMetaCast<RDxLine3>(GetRefCurve1());
   return first && second ? first->GetLine3().intersection(second->GetLine3()) : std::nullopt;
 }
 
-Solution RDxCurveSurfaceIntersectionPoint::Solve() const {
+PointSolution RDxCurveSurfaceIntersectionPoint::Solve() const {
   const Points points = PiercingsOf(*GetRefCurve(), *GetRefSurface());
   if (points.empty()) {
     return std::nullopt;
@@ -80,12 +80,12 @@ Solution RDxCurveSurfaceIntersectionPoint::Solve() const {
                           [&](const ZmGePoint3d& point) { return point.distanceTo(wanted); });
 }
 
-Solution RDxLoopCenterPoint::Solve() const {
+PointSolution RDxLoopCenterPoint::Solve() const {
   const std::optional<ZmGeLine3d> axis = RDxAxisOf(*GetRefCurve());
-  return axis ? Solution(axis->pointOnLine()) : std::nullopt;
+  return axis ? PointSolution(axis->pointOnLine()) : std::nullopt;
 }
 
-Solution RDxLoopEdgesCenterPoint::Solve() const {
+PointSolution RDxLoopEdgesCenterPoint::Solve() const {
   double length = 0;
   ZmGeVector3d moment;
   for (const MIxEDGE& edge : EdgesOf(*GetRefEdges())) {
@@ -97,17 +97,17 @@ Solution RDxLoopEdgesCenterPoint::Solve() const {
           piece, [&](double param) { return curve.pointAt(param).fromOrigin() * speedAt(param); });
     }
   }
-  return ZmGeIsSize(length) ? Solution(ZmGePoint3d::kOrigin + moment / length) : std::nullopt;
+  return ZmGeIsSize(length) ? PointSolution(ZmGePoint3d::kOrigin + moment / length) : std::nullopt;
 }
 
-Solution RDxTorusCenterPoint::Solve() const {
+PointSolution RDxTorusCenterPoint::Solve() const {
   return CenterOf<ZmGeTorus>(*GetRefTorus());
 }
 
-Solution RDxSphereCenterPoint::Solve() const {
+PointSolution RDxSphereCenterPoint::Solve() const {
   return CenterOf<ZmGeSphere>(*GetRefSphere());
 }
 
-Solution RDxNonParametricPoint::Solve() const {
-  return point_.isFinite() ? Solution(point_) : std::nullopt;
+PointSolution RDxNonParametricPoint::Solve() const {
+  return point_.isFinite() ? PointSolution(point_) : std::nullopt;
 }

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include <cfenv>
 #include <stdexcept>
 
 #include "basekit/exception.h"
 #include "core/object.h"
+#include "platform/floating_point.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ class GuardTest : public testing::Test {
 };
 
 TEST_F(GuardTest, NestedCallsAreTracedAndRestoreAllButTheRounding) {
-  std::fesetround(FE_UPWARD);
+  unsigned int control = 0;
+  _controlfp_s(&control, _RC_UP, _MCW_RC);
 
   const HRESULT result = KxGuard(*object_, "outer", [&] {
     KxGuard(*object_, "inner", [] { return E_NOTIMPL; });
@@ -53,7 +54,8 @@ TEST_F(GuardTest, NestedCallsAreTracedAndRestoreAllButTheRounding) {
   EXPECT_EQ(result, S_FALSE);
   EXPECT_FALSE(InApiCall());
   EXPECT_EQ(Module(), nullptr);
-  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+  _controlfp_s(&control, 0, 0);
+  EXPECT_EQ(control & _MCW_RC, unsigned{_RC_NEAR});
   EXPECT_THAT(
       KxInstrumentation::TakeRecords(),
       ElementsAre(FieldsAre(_, "outer", S_OK, true), FieldsAre(_, "inner", S_OK, true),

@@ -1,5 +1,7 @@
 #include "sweep/scenes.h"
 
+#include "mass/mass_scene.h"
+
 namespace {
 
 Scene EmptyDocuments() {
@@ -11,5 +13,6 @@ Scene EmptyDocuments() {
 std::vector<SceneRow> AllScenes() {
   return {
       {"EmptyDocuments", EmptyDocuments},
+      {"Mass", MassScene},
   };
 }

@@ -1,7 +1,13 @@
 #include <random>
 
+#include "app/sketch_builder.h"
+#include "core/factory/private_factory.h"
+#include "core/node_object.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/mesh.h"
+#include "dsgmodel/sketch/block.h"
+#include "dsgmodel/sketch/occ_path_object.h"
+#include "dsgmodel/sketch/point2.h"
 #include "factory_test.h"
 
 namespace {
@@ -9,6 +15,17 @@ namespace {
 using Key = std::vector<BYTE>;
 
 constexpr LONG kMeshFace = 0x5029400;
+
+// The least that an object with a key, or its proxy, can be.
+class Keyed final : public KxNodeObject {
+ public:
+  using KxNodeObject::KxNodeObject;
+
+ private:
+  HRESULT GetNativeObject(IKxReferenceKey** result) override {
+    return KxCreate<Keyed>(result, *Factory(), NodeRef().GetTarget());
+  }
+};
 
 class KeysTest : public FactoryTest {
  protected:
@@ -62,6 +79,44 @@ TEST_F(KeysTest, AKeyRemembersTheAspectWhereTheObjectCanHaveIt) {
   EXPECT_EQ(typeAfterBinding(constraint, 0x3013A00), 0x3013A00);
   EXPECT_EQ(typeAfterBinding(constraint, 0x500B700), constraint->GetTypeCode());
   EXPECT_EQ(typeAfterBinding(constraint, 0x500F700), constraint->GetTypeCode());
+}
+
+TEST_F(KeysTest, AProxysKeyBindsThroughItsNestedOccurrences) {
+  const TestDocument sub = NewAssembly(), top = NewAssembly();
+  const auto inner = sub.Place(part_);
+  top.Place(sub);
+  const auto nested = ProxyOf<ComponentOccurrence>(inner, top.Place(sub));
+  CComPtr<IKxReferenceKey> proxy;
+  ASSERT_OK(KxCreate<Keyed>(&proxy, static_cast<CCalvoraPvtFactory&>(*factory_), block_,
+                            As<IKxComponentOccurrence>(nested)));
+  const Key key = KeyOf(proxy);
+
+  EXPECT_EQ(top.Bind(key), part_.Wrap<IDispatch>(block_, nested));
+  EXPECT_FALSE(sub.Bind(key));
+  EXPECT_FALSE(top.Bind(KxKeyBytes(key).first(key.size() - 1)));
+
+  ASSERT_OK(inner->Delete());
+  EXPECT_FALSE(top.Bind(key));
+  ASSERT_OK(sub->Undo());
+  EXPECT_TRUE(top.Bind(key));
+}
+
+TEST_F(KeysTest, ASketchItemsKeyKeepsItsBlockInstances) {
+  RDxPlanarSketch* sketch = KxSeedPlanarSketch(part_);
+  auto* definition = part_.Create<RDxSketchRigidSetDef>(part_.Create<RDxTransform>());
+  auto* point = part_.Create<RDxPoint2>(*definition, ZmGePoint2d(1, 2));
+  auto* instance = part_.Create<RDxRigidSetInstance2>(*sketch, definition, ZmGeMatrix2d());
+  const RDxSketchOccPath path(RDxSketchOccPath::Instances{instance});
+  const Key key = MakeKey(RDxFBxSketchOccPathObject(point, path, point->GetTypeCode()));
+
+  ASSERT_OK(Bind(key));
+  EXPECT_EQ(bound_.StoredObject(), point);
+  EXPECT_TRUE(bound_.As<RDxFBxSketchOccPathObject>()->GetSketchOccPath() == path);
+  ASSERT_OK(Bind(MakeKey(RDxFBxObject(point))));
+  EXPECT_TRUE(bound_.As<RDxFBxSketchOccPathObject>()->GetSketchOccPath().empty());
+
+  ASSERT_OK(instance->Delete());
+  EXPECT_HR(Bind(key), E_FAIL);
 }
 
 TEST_F(KeysTest, AMeshPickComesBackWhole) {

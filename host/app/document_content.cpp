@@ -13,6 +13,7 @@
 #include "objstore/representation.h"
 #include "paramcore/factory/seed.h"
 #include "sketchsvc/seed.h"
+#include "worksvc/seed.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
-    SeedKernel, SeedSolids, KxSeedParameters, KxSeedAssembly, KxSeedSketches,
+    SeedKernel, SeedSolids, KxSeedParameters, KxSeedWorkFeatures, KxSeedAssembly, KxSeedSketches,
 };
 
 }  // namespace

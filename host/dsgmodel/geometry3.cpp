@@ -1,5 +1,7 @@
 #include "dsgmodel/geometry3.h"
 
+#include "dsgmodel/feature_util.h"
+
 namespace {
 
 constexpr LONG kWorkPlaneTypeCode = 0x5000600;
@@ -27,6 +29,10 @@ bool RDxGeometry3::IsWorkLine() const {
 
 bool RDxGeometry3::IsWorkPlane() const {
   return IsWorkFlagOn(RDxWorkFlag::kWork) && KxIsA<RDxPlane>(this);
+}
+
+bool RDxGeometry3::IsConsumed() const {
+  return !RDxFeatureUtil::GetConsumerSet(*this).empty();
 }
 
 LONG RDxPoint3::GetTypeCode() const {

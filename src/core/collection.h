@@ -61,16 +61,20 @@ class KxCollection : public Base {
 
   HRESULT GetEnumerator(IUnknown** result) {
     KX_CLEAR_OUT(result);
+    std::vector<CComPtr<IUnknown>> items;
+    KX_TRY(WrapAll(items));
+    return KxMakeEnumVariant(items, result);
+  }
+
+  HRESULT WrapAll(std::vector<CComPtr<IUnknown>>& items) {
     Entries entries;
     KX_TRY(ListItems(entries));
-
-    std::vector<CComPtr<IUnknown>> items;
     items.reserve(entries.size());
     for (const Entry& entry : entries) {
       CComPtr<ItemInterface> item;
       KX_TRY(WrapItem(entry, &item));
       items.emplace_back(static_cast<ItemInterface*>(item));
     }
-    return KxMakeEnumVariant(items, result);
+    return S_OK;
   }
 };

@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "mass/mass_scene.h"
+#include "workfeatures/work_feature_scene.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ Scene EmptyDocuments() {
 std::vector<SceneRow> AllScenes() {
   return {
       {"EmptyDocuments", EmptyDocuments},
+      {"WorkFeatures", WorkFeatureScene},
       {"Mass", MassScene},
   };
 }

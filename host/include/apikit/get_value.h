@@ -15,3 +15,10 @@ HRESULT KxGetValue(std::type_identity_t<Value> value, Value* result) {
 inline HRESULT KxGetFlag(bool flag, VARIANT_BOOL* result) {
   return KxGetValue(flag ? VARIANT_TRUE : VARIANT_FALSE, result);
 }
+
+// KX_CLEAR_OUT for a member with several results: all are cleared that can be.
+template <class... Values>
+HRESULT KxClearOuts(Values*... results) {
+  (KxGetValue({}, results), ...);
+  return (results && ...) ? S_OK : E_INVALIDARG;
+}

@@ -17,6 +17,8 @@ class KX_HOST_API RDxGeometry : public RDxNode {
   bool IsGeomFlagOn(std::uint32_t mask) const { return geometryFlags_.Has(mask); }
   void SetGeomFlag(std::uint32_t mask, bool on) { geometryFlags_.Set(mask, on); }
 
+  bool IsLinkedToSource() const { return IsGeomFlagOn(kDerivedFlag); }
+
   bool IsNonUserDeletable() const { return *nonUserDeletable_; }
   void SetNonUserDeletable(bool nonUserDeletable) { nonUserDeletable_.Set(nonUserDeletable); }
 

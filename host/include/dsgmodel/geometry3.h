@@ -49,6 +49,9 @@ class KX_HOST_API RDxGeometry3 : public RDxGeometry {
     return IsWorkFlagOn(RDxWorkFlag::kPatternOccurrence);
   }
 
+  // Something that users see is built on it.
+  bool IsConsumed() const;
+
   RDxSketch3d* GetSketch3d() const { return sketch_; }
   void SetSketch3d(RDxSketch3d* sketch) { sketch_.Set(sketch); }
   RDxNode* GetBrowserOwner() const override { return sketch_; }

@@ -6,12 +6,7 @@
 #include <vector>
 
 #include "dsgmodel/geometry3.h"
-#include "dsgmodel/sketch/views.h"
-#include "modelquery/entity.h"
-
-// What a work feature is placed by: a work feature, an entity of a 3D sketch or a planar sketch;
-// an entity of a 2D sketch; or a face, a loop, an edge or a vertex.
-using KxWorkInput = std::variant<RDxNode*, RDxIGeometry2, MIxENTITY>;
+#include "worksvc/work_input.h"
 
 // The ways to place a plane. Texts are expressions whose bare numbers are in the document's units.
 namespace KxPlaneBy {

@@ -14,8 +14,8 @@ class IKxWorkFeatureService {
  public:
   virtual ~IKxWorkFeatureService() = default;
 
-  // A null feature is created; any other is redefined, keeps its construction state and is no
-  // longer grounded. E_INVALIDARG for inputs that are of the wrong form or determine nothing;
+  // A null feature is created; any other is redefined, and keeps its construction
+  // state. E_INVALIDARG for inputs that are of the wrong form or determine nothing;
   // E_FAIL for inputs that are not computed or stand on the feature.
   virtual HRESULT Place(const KxPlaneBy::Any& placement, bool construction, RDxPlane*& plane) = 0;
   virtual HRESULT Place(const KxAxisBy::Any& placement, bool construction, RDxLine3*& axis) = 0;

@@ -64,9 +64,7 @@ HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, R
     if (measure.parameter) {
       KX_TRY(measure.parameter->get_NominalValue(&measure.number));
     }
-    const double displayed = KxMakeUnitOfKind(kind, *manager)->DisplayEvaluate(measure.number);
-    KX_REQUIRE(std::isfinite(displayed), E_INVALIDARG);
-    measure.text = FormatSignificant(displayed, kSignificantDigits);
+    KX_TRY(KxWriteInDocumentUnits(*factory, measure.number, kind, measure.text));
   }
   KX_REQUIRE(measure.number > 0, E_INVALIDARG);
   text = std::move(measure.text);
@@ -95,6 +93,19 @@ std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitMa
     return std::nullopt;
   }
   return manager.CurrentUnitSystem().Instance(kind);
+}
+
+HRESULT KxWriteInDocumentUnits(const CCalvoraPvtFactory& factory, double number, RDxUnitKind kind,
+                               std::wstring& text) {
+  RDxUnitManager* manager = nullptr;
+  if (SUCCEEDED(factory.GetUnitManager(manager))) {
+    const auto unit = KxMakeUnitOfKind(kind, *manager);
+    KX_REQUIRE(unit, E_FAIL);
+    number = unit->DisplayEvaluate(number);
+  }
+  KX_REQUIRE(std::isfinite(number), E_INVALIDARG);
+  text = FormatSignificant(number, kSignificantDigits);
+  return S_OK;
 }
 
 HRESULT KxSetLengthFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,

@@ -20,6 +20,10 @@ HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value,
 // The document's current unit of the kind.
 std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitManager& manager);
 
+// A number in database units as a bare number in the document's, if the document has units.
+HRESULT KxWriteInDocumentUnits(const CCalvoraPvtFactory& factory, double number, RDxUnitKind kind,
+                               std::wstring& text);
+
 // An expression for a measure that must be above zero. A number, or the present value of a
 // parameter, is written without a unit, in the document's.
 HRESULT KxSetLengthFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,

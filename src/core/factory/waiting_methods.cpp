@@ -14,22 +14,6 @@ HRESULT CCalvoraPvtFactory::GetAnnotationPlanes(REFIID, void**) {
   return KxNotYetAvailable("annotations");
 }
 
-HRESULT CCalvoraPvtFactory::GetWorkAxes(REFIID, void**) {
-  return KxNotYetAvailable("work features");
-}
-
-HRESULT CCalvoraPvtFactory::GetWorkPlanes(REFIID, void**) {
-  return KxNotYetAvailable("work features");
-}
-
-HRESULT CCalvoraPvtFactory::GetWorkPoints(REFIID, void**) {
-  return KxNotYetAvailable("work features");
-}
-
-HRESULT CCalvoraPvtFactory::GetWorkPointsEnumerator(WorkPointsEnumerator**) {
-  return KxNotYetAvailable("work features");
-}
-
 HRESULT CCalvoraPvtFactory::GetWorkSurfaces(REFIID, void**) {
   return KxNotYetAvailable("work features");
 }

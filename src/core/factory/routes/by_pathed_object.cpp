@@ -4,6 +4,7 @@
 #include "apikit/occurrence.h"
 #include "browsetree/entry.h"
 #include "core/factory/routes/waiting_routes.h"
+#include "core/factory/routes/work_features.h"
 #include "dsgmodel/sketch/geometry2.h"
 #include "objpaths/pathed_object.h"
 
@@ -14,9 +15,9 @@ using enum KxRoute::Option;
 
 // For a node that is named by its id, by the type of the pick.
 constexpr KxRoute kNodeIdRoutes[] = {
-    {kWorkPlane, KxAwaitWorkFeatures},
-    {kWorkAxis, KxAwaitWorkFeatures},
-    {kWorkPoint, KxAwaitWorkFeatures},
+    {kWorkPlane, KxAnswerWithWorkPlane},
+    {kWorkAxis, KxAnswerWithWorkAxis},
+    {kWorkPoint, KxAnswerWithWorkPoint},
 };
 
 // For an identified object, by the type of the pick.

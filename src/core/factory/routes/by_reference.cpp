@@ -4,6 +4,7 @@
 #include "core/exposure.h"
 #include "core/factory/routes/topology.h"
 #include "core/factory/routes/waiting_routes.h"
+#include "core/factory/routes/work_features.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/part_service.h"
 #include "objstore/services.h"
@@ -25,9 +26,9 @@ constexpr KxRoute kRoutes[] = {
     {kParameter, KxAwaitParameters, kDirectOnly},
     {kDerivedParameterTable, KxAwaitParameters, kInContextOnly},
 
-    {kWorkPlane, KxAwaitWorkFeatures},
-    {kWorkAxis, KxAwaitWorkFeatures},
-    {kWorkPoint, KxAwaitWorkFeatures},
+    {kWorkPlane, KxAnswerWithWorkPlane},
+    {kWorkAxis, KxAnswerWithWorkAxis},
+    {kWorkPoint, KxAnswerWithWorkPoint},
     {kWorkSurface, KxAwaitWorkFeatures},
     {kCoordinateSystem, KxAwaitWorkFeatures},
 

@@ -1,0 +1,15 @@
+#include "apikit/object_support.h"
+#include "app/document.h"
+#include "dsgmodel/geometry3.h"
+
+HRESULT CKxDocument::DeleteWorkFeature(IDispatch* feature) {
+  KX_REQUIRE(content_, E_FAIL);
+  const CComQIPtr<_IKxObjectSupport> support(feature);
+  KX_REQUIRE(support, E_INVALIDARG);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  auto* node = handle.As<RDxGeometry3>();
+  KX_REQUIRE(node && node->IsWorkGeometry() && node->Database() == &content_->database,
+             E_INVALIDARG);
+  return node->IsNonUserDeletable() ? E_FAIL : node->Delete();
+}

@@ -1,0 +1,56 @@
+#include "core/factory/routes/work_features.h"
+
+#include "core/arguments/occurrences.h"
+#include "core/own_object.h"
+#include "objpaths/object.h"
+#include "workfeatures/axes/work_axes.h"
+#include "workfeatures/planes/work_planes.h"
+#include "workfeatures/points/work_points.h"
+
+namespace {
+
+// An id that is seen through an occurrence names a node of the document that the occurrence shows.
+HRESULT GetFactoryOfNodeId(const KxObjectRequest& request, CComPtr<CCalvoraPvtFactory>& factory) {
+  factory = &request.factory;
+  if (request.context) {
+    RDxComplexTemplate* root = nullptr;
+    CComPtr<_IKxCalvoraPvtFactory> shown;
+    KX_TRY(KxGetOccurrenceRep(request.context, root, shown));
+    factory = KxOwnObject<CCalvoraPvtFactory>(shown);
+  }
+  return factory ? S_OK : E_FAIL;
+}
+
+template <class Collection>
+HRESULT AnswerWithWorkFeatureById(const KxObjectRequest& request, RDxNodeId id) {
+  CComPtr<CCalvoraPvtFactory> factory;
+  KX_TRY(GetFactoryOfNodeId(request, factory));
+  const CComPtr<Collection> features = factory->PerRepresentation<Collection>();
+  KX_REQUIRE(features, E_FAIL);
+  return features->GetFeatureObjectByNodeId(id, request.context, request.iid, request.result);
+}
+
+template <class Collection>
+HRESULT AnswerWithWorkFeature(const KxObjectRequest& request) {
+  if (request.pick && request.pick->FBxIntIDObj()) {
+    return AnswerWithWorkFeatureById<Collection>(request, request.pick->FBxIntIDObj()->ID());
+  }
+  auto* node = request.ObjectAs<typename Collection::Node>();
+  const CComPtr<Collection> features = request.factory.PerRepresentation<Collection>();
+  KX_REQUIRE(node && features, E_FAIL);
+  return request.Answer(features->GetFeatureObject(*node, request.context));
+}
+
+}  // namespace
+
+HRESULT KxAnswerWithWorkPlane(const KxObjectRequest& request) {
+  return AnswerWithWorkFeature<CKxWorkPlanes>(request);
+}
+
+HRESULT KxAnswerWithWorkAxis(const KxObjectRequest& request) {
+  return AnswerWithWorkFeature<CKxWorkAxes>(request);
+}
+
+HRESULT KxAnswerWithWorkPoint(const KxObjectRequest& request) {
+  return AnswerWithWorkFeature<CKxWorkPoints>(request);
+}

@@ -1,0 +1,23 @@
+#include "core/factory/private_factory.h"
+#include "workfeatures/axes/work_axes.h"
+#include "workfeatures/planes/work_planes.h"
+#include "workfeatures/points/work_points.h"
+
+HRESULT CCalvoraPvtFactory::GetWorkAxes(REFIID iid, void** result) {
+  return KxHandOut(PerRepresentation<CKxWorkAxes>(), iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetWorkPlanes(REFIID iid, void** result) {
+  return KxHandOut(PerRepresentation<CKxWorkPlanes>(), iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetWorkPoints(REFIID iid, void** result) {
+  return KxHandOut(PerRepresentation<CKxWorkPoints>(), iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetWorkPointsEnumerator(WorkPointsEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxWorkPoints> points = PerRepresentation<CKxWorkPoints>();
+  KX_REQUIRE(points, E_FAIL);
+  return points->GetWorkPointsEnumerator(result);
+}

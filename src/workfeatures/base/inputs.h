@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dsgmodel/component.h"
+#include "paramcore/units/unit_system.h"
+#include "platform/com.h"
+#include "worksvc/placements.h"
+
+class CCalvoraPvtFactory;
+
+// How the resolvers of planes, axes and points differ.
+struct KxInputRules {
+  // For a plane or a point of a kind that is not accepted.
+  HRESULT otherKind = E_INVALIDARG;
+  // For an entity of a 2D sketch that is gone.
+  HRESULT lostSketchPoint = E_INVALIDARG;
+  HRESULT lostSketchCurve = E_INVALIDARG;
+  // The one kind of mesh entity that is accepted.
+  IID meshKind = {};
+};
+
+// Turns what a client passes into the inputs of a placement. An input must be of a kind that its
+// role accepts, and belong to the document's own part: else E_INVALIDARG.
+class KxWorkInputs {
+ public:
+  KxWorkInputs(CCalvoraPvtFactory& factory, const KxInputRules& rules)
+      : factory_(factory), rules_(rules) {}
+
+  // Comes first. A placement that has inputs is for a part; a fixed one, for any component.
+  HRESULT Open(bool fixed);
+
+  HRESULT ResolvePointInput(IUnknown* object, KxWorkInput& input) const;
+  HRESULT ResolveLineInput(IUnknown* object, KxWorkInput& input) const;
+  // Straight or not.
+  HRESULT ResolveCurveInput(IUnknown* object, KxWorkInput& input) const;
+  // A work plane, a planar sketch or a face of any form.
+  HRESULT ResolvePlanarInput(IUnknown* object, KxWorkInput& input) const;
+  // The same, where a face must be flat.
+  HRESULT ResolveFlatInput(IUnknown* object, KxWorkInput& input,
+                           HRESULT whenCurved = E_INVALIDARG) const;
+  // The same, where whatever is wrong with the input is E_INVALIDARG.
+  HRESULT ResolveFlatOrInvalid(IUnknown* object, KxWorkInput& input) const;
+  // Any part of a body.
+  HRESULT ResolveEntityInput(IUnknown* object, KxWorkInput& input) const;
+
+  // Whether the input belongs to the part.
+  bool Holds(const KxWorkInput& input) const;
+
+  // A text as it stands; anything else as a number in database units, written in the document's.
+  HRESULT ReadExpression(const VARIANT& value, RDxUnitKind kind, std::wstring& text) const;
+
+ private:
+  HRESULT Resolve(IUnknown* object, HRESULT lostSketchGeometry, KxWorkInput& input) const;
+  HRESULT Refuse(IUnknown* object, REFIID meshKind, HRESULT refusal) const;
+
+  CCalvoraPvtFactory& factory_;
+  const KxInputRules& rules_;
+  RSeRef<RDxComponent> component_;
+};
+
+// What kind of thing a resolved input is.
+bool KxIsStraight(const KxWorkInput& curve);
+bool KxIsFlat(const KxWorkInput& surface);
+
+// An optional transient point; E_FAIL for any other object.
+HRESULT KxReadProximityPoint(const VARIANT& value, std::optional<ZmGePoint3d>& point);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <concepts>
+#include <type_traits>
+
+#include "apikit/early_return.h"
+#include "workfeatures/base/inputs.h"
+
+// Reads the arguments of one way of placing, for its Add member and its SetBy member alike.
+template <class Placement, class... Parameters>
+using KxPlacementReader = HRESULT (*)(const KxWorkInputs&, Placement&, Parameters...);
+
+template <class Placement, class... Parameters>
+HRESULT KxReadPlacement(CCalvoraPvtFactory& factory, const KxInputRules& rules,
+                        KxPlacementReader<Placement, Parameters...> read, Placement& placement,
+                        std::type_identity_t<Parameters>... arguments) {
+  constexpr bool kFixed = std::same_as<Placement, KxPlaneBy::Fixed> ||
+                          std::same_as<Placement, KxAxisBy::Fixed> ||
+                          std::same_as<Placement, KxPointBy::Fixed>;
+  KxWorkInputs inputs(factory, rules);
+  KX_TRY(inputs.Open(kFixed));
+  return read(inputs, placement, arguments...);
+}
+
+// Whether no object among the arguments is null.
+template <class... Arguments>
+bool KxAreGiven(const Arguments&... arguments) {
+  const auto isGiven = []<class Argument>(const Argument& argument) {
+    if constexpr (std::is_pointer_v<Argument>) {
+      return argument != nullptr;
+    } else {
+      return true;
+    }
+  };
+  return (isGiven(arguments) && ...);
+}

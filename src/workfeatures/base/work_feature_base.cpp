@@ -1,0 +1,111 @@
+#include "workfeatures/base/work_feature_base.h"
+
+#include "core/browser_name.h"
+#include "core/object_paths.h"
+#include "paramcore/browser_util.h"
+#include "paramcore/fragment.h"
+#include "platform/atl/com_bstr.h"
+#include "workfeatures/base/service.h"
+
+namespace {
+
+HealthStatusEnum HealthOf(const RDxGeometry3& feature) {
+  if (!feature.IsConstructionWorkFeature() && !RDxBrowserUtil::IsAnyNodeAboveStopNode(feature)) {
+    return kBeyondStopNodeHealth;
+  }
+  if (!feature.IsUnsuppressed()) {
+    return kSuppressedHealth;
+  }
+  if (!feature.IsHealthy()) {
+    return feature.IsSick() ? kSickHealth : kComatoseHealth;
+  }
+  return feature.IsEdited() || feature.IsBehind() ? kOutOfDateHealth : kUpToDateHealth;
+}
+
+}  // namespace
+
+CKxWorkFeatureBase::CKxWorkFeatureBase(KxObject& owner, const KxWorkFeatureRules& rules,
+                                       RDxNodeId id, RDxGeometry3* node,
+                                       IKxComponentOccurrence* occurrence)
+    : KxNodeObject(owner, node, occurrence), rules_(rules), id_(id) {}
+
+HRESULT CKxWorkFeatureBase::GetObject(KxObjectHandle* result) {
+  Bind();
+  return KxNodeObject::GetObject(result);
+}
+
+bool CKxWorkFeatureBase::IsInAssembly() {
+  return Factory()->GetDocumentType() == KxDocumentType::kAssembly;
+}
+
+HRESULT CKxWorkFeatureBase::GetTransform(const RDxGeometry3& feature,
+                                         ZmGeMatrix3d& transform) const {
+  return KxGetOccurrenceTransform(&feature, Occurrence(), transform);
+}
+
+HRESULT CKxWorkFeatureBase::GetName(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  if (!feature->IsWorkFlagOn(RDxWorkFlag::kWork)) {
+    return S_OK;
+  }
+  std::wstring label;
+  const bool labelled = SUCCEEDED(KxGetBrowserName(feature, label)) && !label.empty();
+  return CopyToBstr(labelled ? label : feature->GetName(), name);
+}
+
+HRESULT CKxWorkFeatureBase::PutName(BSTR name) {
+  KX_REQUIRE(name, E_INVALIDARG);
+  RDxGeometry3* feature = nullptr;
+  IKxWorkFeatureService* service = nullptr;
+  KX_TRY(GetFeature(feature));
+  KX_TRY(KxGetWorkFeatureService(*this, service));
+  return service->Rename(*feature, std::wstring(BstrView(name)));
+}
+
+HRESULT CKxWorkFeatureBase::GetHealthStatus(HealthStatusEnum* status) {
+  KX_TRY(KxGetValue(kUnknownHealth, status));
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  return KxGetValue(HealthOf(*feature), status);
+}
+
+HRESULT CKxWorkFeatureBase::GetDefinitionType(LONG* type) {
+  KX_REQUIRE(type, E_INVALIDARG);
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  LONG found = rules_.assemblyDefinition;
+  if (!IsInAssembly()) {
+    KX_TRY(FindDefinitionType(*feature, found));
+  }
+  return KxGetValue(found, type);
+}
+
+HRESULT CKxWorkFeatureBase::CheckRedefinable() {
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KX_REQUIRE(!feature->GetSketch3d(), E_NOTIMPL);
+  KX_REQUIRE(!feature->IsBaseGeometry(), E_FAIL);
+  return InContext() ? E_NOTIMPL : S_OK;
+}
+
+void CKxWorkFeatureBase::Bind() {
+  RDxFragment* root = nullptr;
+  if (!NodeRef().IsEmpty() || FAILED(Factory()->GetRootFragment(root))) {
+    return;
+  }
+  RDxNode* node = root->GetNode(id_);
+  if (node && rules_.nodeKind().IsMetaBaseOf(node->GetMeta())) {
+    Rebind(node);
+  }
+}
+
+HRESULT CKxWorkFeatureBase::GetAssemblyService(IKxAssemblyService*& service) {
+  CComPtr<_IKxTarvelonDocumentSupport> assembly = Factory()->DocumentSupport();
+  if (InContext()) {
+    KX_TRY(Occurrence()->GetContextDocument(KX_IID_AND_OUT(&assembly)));
+  }
+  KX_REQUIRE(assembly, E_FAIL);
+  return assembly->GetAssemblyService(&service);
+}

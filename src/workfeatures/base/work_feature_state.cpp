@@ -1,0 +1,111 @@
+// The states of a work feature that clients switch.
+
+#include "asmmodel/assembly_service.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/feature_util.h"
+#include "workfeatures/base/definition_type.h"
+#include "workfeatures/base/service.h"
+#include "workfeatures/base/work_feature_base.h"
+
+HRESULT CKxWorkFeatureBase::GetAdaptive(VARIANT_BOOL* value) {
+  KX_REQUIRE(value, E_FAIL);
+  KX_REQUIRE(!InContext() || !rules_.refusesProxyFirst, E_NOTIMPL);
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KX_REQUIRE(!InContext(), E_NOTIMPL);
+  return KxGetFlag(feature->IsAdaptive(), value);
+}
+
+HRESULT CKxWorkFeatureBase::PutAdaptive(VARIANT_BOOL value) {
+  KX_REQUIRE(!InContext() || !rules_.refusesProxyFirst, E_NOTIMPL);
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetEditableFeature(feature));
+  KX_REQUIRE(!feature->IsConstructionWorkFeature(), E_FAIL);
+  KX_REQUIRE(!InContext(), E_NOTIMPL);
+  if (feature->IsAdaptive() == (value != VARIANT_FALSE)) {
+    return S_OK;
+  }
+  return PutState(RDxWorkFlag::kAdaptive, value);
+}
+
+HRESULT CKxWorkFeatureBase::GetGrounded(VARIANT_BOOL* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(!InContext(), E_NOTIMPL);
+  return GetFlag(&RDxGeometry3::IsGrounded, value);
+}
+
+HRESULT CKxWorkFeatureBase::PutGrounded(VARIANT_BOOL value) {
+  KX_REQUIRE(!InContext(), E_NOTIMPL);
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetEditableFeature(feature));
+  if (feature->IsGrounded() == (value != VARIANT_FALSE)) {
+    return S_OK;
+  }
+  LONG type = 0;
+  KX_TRY(GetDefinitionType(&type));
+  KX_REQUIRE(type != rules_.fixedDefinition || !KxHasNoInputs(*feature), E_FAIL);
+  if (!IsInAssembly()) {
+    return PutState(RDxWorkFlag::kGrounded, value);
+  }
+  IKxAssemblyService* assembly = nullptr;
+  KX_TRY(GetAssemblyService(assembly));
+  return assembly->SetWorkFeatureGrounded(*feature, value);
+}
+
+HRESULT CKxWorkFeatureBase::PutShared(VARIANT_BOOL value) {
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  const bool share = value != VARIANT_FALSE;
+  const std::size_t consumers = RDxFeatureUtil::GetConsumerSet(*feature).size();
+  KX_REQUIRE(share ? consumers > 0 : consumers == 1, E_FAIL);
+  if (feature->IsShared() == share) {
+    return S_OK;
+  }
+  KX_REQUIRE(share || RDxFeatureUtil::CanRemoveTopLevelBrowserNode(*feature), E_FAIL);
+  KX_REQUIRE(rules_.isSharedInAssemblies || !IsInAssembly(), E_FAIL);
+  IKxWorkFeatureService* service = nullptr;
+  KX_TRY(KxGetWorkFeatureService(*this, service));
+  return service->SetShared(*feature, share);
+}
+
+HRESULT CKxWorkFeatureBase::PutConstruction(VARIANT_BOOL value) {
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KX_REQUIRE(!feature->IsLinkedToSource(), E_UNEXPECTED);
+  KX_TRY(GetEditableFeature(feature));
+  KX_REQUIRE(!feature->IsWorkFlagOn(RDxWorkFlag::k3DPrintPlane), E_FAIL);
+  if (IsInAssembly()) {
+    IKxAssemblyService* assembly = nullptr;
+    KX_TRY(GetAssemblyService(assembly));
+    return assembly->ToggleConstruction(*feature);
+  }
+  IKxWorkFeatureService* service = nullptr;
+  KX_TRY(KxGetWorkFeatureService(*this, service));
+  return service->SetConstruction(*feature, value);
+}
+
+HRESULT CKxWorkFeatureBase::PutPartMark(VARIANT_BOOL value) {
+  KX_REQUIRE(Factory()->GetDocumentType() == KxDocumentType::kPart, E_FAIL);
+  return PutState(RDxWorkFlag::kPartMark, value);
+}
+
+HRESULT CKxWorkFeatureBase::PutState(RDxWorkFlag state, bool on) {
+  RDxGeometry3* feature = nullptr;
+  IKxWorkFeatureService* service = nullptr;
+  KX_TRY(GetFeature(feature));
+  KX_TRY(KxGetWorkFeatureService(*this, service));
+  return service->SetState(*feature, state, on);
+}
+
+HRESULT CKxWorkFeatureBase::GetExported(VARIANT_BOOL*) {
+  return KxNotYetAvailable("work features");
+}
+
+HRESULT CKxWorkFeatureBase::PutExported(VARIANT_BOOL) {
+  return KxNotYetAvailable("work features");
+}
+
+HRESULT CKxWorkFeatureBase::GetEditableFeature(RDxGeometry3*& feature) {
+  KX_TRY(GetFeature(feature));
+  return feature->IsWorkGeometry() && !feature->IsBaseGeometry() ? S_OK : E_FAIL;
+}

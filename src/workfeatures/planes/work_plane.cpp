@@ -1,0 +1,105 @@
+#include "workfeatures/planes/work_plane.h"
+
+#include "platform/atl/com_variant.h"
+#include "workfeatures/planes/readers.h"
+
+using namespace KxPlaneReaders;
+
+HRESULT CKxWorkPlane::get_Plane(Plane** plane) {
+  return GetGeometry(&RDxPlane::GetPlane, plane);
+}
+
+HRESULT CKxWorkPlane::GetPosition(Point** origin, UnitVector** xAxis, UnitVector** yAxis) {
+  KX_TRY(KxClearOuts(origin, xAxis, yAxis));
+  ZmGePlane plane;
+  KX_TRY(GetSeen(&RDxPlane::GetPlane, plane));
+
+  CComPtr<Point> root;
+  CComPtr<UnitVector> first;
+  KX_TRY(KxMakeTransient(Factory(), plane.pointOnPlane(), &root));
+  KX_TRY(KxMakeTransient(Factory(), plane.xAxis(), &first));
+  KX_TRY(KxMakeTransient(Factory(), plane.yAxis(), yAxis));
+  *origin = root.Detach();
+  *xAxis = first.Detach();
+  return S_OK;
+}
+
+HRESULT CKxWorkPlane::GetSize(Point** corner1, Point** corner2) {
+  return GetDrawnExtent(corner1, corner2);
+}
+
+HRESULT CKxWorkPlane::SetSize(Point* corner1, Point* corner2) {
+  return SetDrawnExtent(corner1, corner2);
+}
+
+HRESULT CKxWorkPlane::ApplyDefinitionOperation() {
+  RDxPlane* plane = nullptr;
+  KX_TRY(GetFeature(plane));
+  KX_REQUIRE(!plane->IsGrounded() && !plane->IsBaseGeometry(), E_FAIL);
+  LONG type = 0;
+  KX_TRY(get_DefinitionType(&type));
+  KX_REQUIRE(type != kFixedWorkPlane, E_FAIL);
+
+  IKxWorkFeatureService* service = nullptr;
+  KX_TRY(KxGetWorkFeatureService(*this, service));
+  const ZmGePlane& place = plane->GetPlane();
+  return service->RedefineFixedPlane(*plane, {place.pointOnPlane(), place.xAxis(), place.yAxis()});
+}
+
+HRESULT CKxWorkPlane::ApplyPlaneFlagOperation(VARIANT_BOOL value) {
+  return PutState(RDxWorkFlag::kFeatureMark, value);
+}
+
+HRESULT CKxWorkPlane::SetByThreePoints(IDispatch* point1, IDispatch* point2, IDispatch* point3) {
+  return Redefine(E_FAIL, ByThreePoints, point1, point2, point3);
+}
+
+HRESULT CKxWorkPlane::SetByTwoLines(IDispatch* line1, IDispatch* line2) {
+  return Redefine(E_FAIL, ByTwoLines, line1, line2);
+}
+
+HRESULT CKxWorkPlane::SetByPlaneAndPoint(IDispatch* plane, IDispatch* point) {
+  return Redefine(E_FAIL, ByPlaneAndPoint, plane, point);
+}
+
+HRESULT CKxWorkPlane::SetByLinePlaneAndAngle(IDispatch* line, IDispatch* plane, VARIANT angle) {
+  return Redefine(ByLinePlaneAndAngle, line, plane, angle);
+}
+
+HRESULT CKxWorkPlane::SetByPlaneAndOffset(IDispatch* plane, VARIANT offset) {
+  return Redefine(ByPlaneAndOffset, plane, offset);
+}
+
+HRESULT CKxWorkPlane::SetByPointAndTangent(IDispatch* point, IDispatch* face) {
+  return Redefine(ByPointAndTangent, point, face);
+}
+
+HRESULT CKxWorkPlane::SetByLineAndTangent(IDispatch* line, IDispatch* face, Point* proximityPoint) {
+  return Redefine(ByLineAndTangent, line, face, proximityPoint);
+}
+
+HRESULT CKxWorkPlane::SetByPlaneAndTangent(IDispatch* plane, IDispatch* face,
+                                           Point* proximityPoint) {
+  return Redefine(ByPlaneAndTangent, plane, face, proximityPoint);
+}
+
+HRESULT CKxWorkPlane::SetByNormalToCurve(IDispatch* curve, IDispatch* point) {
+  return Redefine(ByNormalToCurve, curve, point);
+}
+
+HRESULT CKxWorkPlane::SetByTwoPlanes(IDispatch* plane1, IDispatch* plane2) {
+  return SetByTwoPlanesEx(plane1, plane2, CComVariant::Missing());
+}
+
+HRESULT CKxWorkPlane::SetByTwoPlanesEx(IDispatch* plane1, IDispatch* plane2, VARIANT option) {
+  return Redefine(ByTwoPlanesEx, plane1, plane2, option);
+}
+
+HRESULT CKxWorkPlane::SetFixed(Point* origin, Vector* xAxis, Vector* yAxis) {
+  KX_REQUIRE(origin && xAxis && yAxis, E_FAIL);
+  return Redefine(Fixed, origin, xAxis, yAxis);
+}
+
+HRESULT CKxWorkPlane::SetByTorusMidPlane(IDispatch* face) {
+  return Redefine(ByTorusMidPlane, face);
+}

@@ -1,0 +1,54 @@
+#include "workfeatures/points/work_point.h"
+
+#include "workfeatures/points/readers.h"
+
+using namespace KxPointReaders;
+
+HRESULT CKxWorkPoint::get_Point(Point** point) {
+  return GetGeometry(&RDxPoint3::GetPoint, point);
+}
+
+HRESULT CKxWorkPoint::ApplyPointFlagOperation(VARIANT_BOOL value) {
+  return PutState(RDxWorkFlag::kFeatureMark, value);
+}
+
+HRESULT CKxWorkPoint::SetByThreePlanes(IDispatch* plane1, IDispatch* plane2, IDispatch* plane3) {
+  return Redefine(ByThreePlanes, plane1, plane2, plane3);
+}
+
+HRESULT CKxWorkPoint::SetByTwoLines(IDispatch* line1, IDispatch* line2) {
+  KX_REQUIRE(line1 && line2, E_FAIL);
+  return Redefine(ByTwoLines, line1, line2);
+}
+
+HRESULT CKxWorkPoint::SetByCurveAndEntity(IDispatch* curve, IDispatch* entity,
+                                          VARIANT proximityPoint) {
+  return Redefine(ByCurveAndEntity, curve, entity, proximityPoint);
+}
+
+HRESULT CKxWorkPoint::SetByPoint(IDispatch* point) {
+  KX_REQUIRE(point, E_FAIL);
+  return Redefine(ByPoint, point);
+}
+
+HRESULT CKxWorkPoint::SetByMidPoint(IDispatch* edge) {
+  KX_REQUIRE(edge, E_FAIL);
+  return Redefine(ByMidPoint, edge);
+}
+
+HRESULT CKxWorkPoint::SetFixed(Point* point) {
+  KX_REQUIRE(point, E_FAIL);
+  return Redefine(Fixed, point);
+}
+
+HRESULT CKxWorkPoint::SetByTorusCenterPoint(IDispatch* face) {
+  return Redefine(ByTorusCenterPoint, face);
+}
+
+HRESULT CKxWorkPoint::SetBySphereCenterPoint(IDispatch* face) {
+  return Redefine(BySphereCenterPoint, face);
+}
+
+HRESULT CKxWorkPoint::SetByCentroid(IDispatch* entities) {
+  return Redefine(ByCentroid, entities);
+}

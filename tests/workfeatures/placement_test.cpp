@@ -1,0 +1,228 @@
+#include <cmath>
+
+#include "modelquery/primitives.h"
+#include "support/solids.h"
+#include "workfeatures/work_feature_test.h"
+
+namespace {
+
+// Places work features on the origin, on each other and on solids.
+class PlacementTest : public WorkFeatureTest {
+ protected:
+  template <class Handle>
+  Late PartOf(const RDxBody* body, std::size_t index) const {
+    return Late(ObjectOf<IDispatch>(part_, PartsOf<Handle>(body).at(index)));
+  }
+
+  Late RoundFaceOf(const std::optional<MIxShape>& shape) const {
+    const std::vector<MIxFACE> faces = PartsOf<MIxFACE>(AddSolid(part_, shape));
+    return Late(ObjectOf<IDispatch>(part_, *std::ranges::find_if(faces, &MIxFACE::RoundSurface)));
+  }
+
+  static void ExpectPlane(const Late& plane, LONG type, ZmGePoint3d through, ZmGeVector3d normal) {
+    SCOPED_TRACE(type);
+    ASSERT_OK(plane.Result());
+    EXPECT_EQ(plane(L"DefinitionType").Integer(), type);
+    const ZmGePlane& actual = NodeOf<RDxPlane>(plane.Object())->GetPlane();
+    EXPECT_THAT(actual.normal(), IsPoint(normal.normalized()));
+    EXPECT_NEAR(actual.heightOf(through), 0, kTestTolerance);
+  }
+
+  static void ExpectAxis(const Late& axis, LONG type, ZmGePoint3d through, ZmGeVector3d direction) {
+    SCOPED_TRACE(type);
+    ASSERT_OK(axis.Result());
+    EXPECT_EQ(axis(L"DefinitionType").Integer(), type);
+    const ZmGeLine3d& actual = NodeOf<RDxLine3>(axis.Object())->GetLine3();
+    EXPECT_TRUE(actual.direction().isParallelTo(direction));
+    EXPECT_NEAR(actual.distanceTo(through), 0, kTestTolerance);
+  }
+
+  static void ExpectPoint(const Late& point, LONG type, ZmGePoint3d position) {
+    SCOPED_TRACE(type);
+    ASSERT_OK(point.Result());
+    EXPECT_EQ(point(L"DefinitionType").Integer(), type);
+    EXPECT_THAT(PositionOf(point), IsPoint(position));
+  }
+};
+
+TEST_F(PlacementTest, PlanesOnWorkFeatures) {
+  const Late corner = FixedPoint(0, 0, 3);
+  const Late lid = OffsetPlane(xy_, L"2 cm + 10 mm");
+
+  ExpectPlane(lid, kPlaneAndOffsetWorkPlane, {0, 0, 3}, {0, 0, 1});
+  ExpectPlane(OffsetPlane(xz_, -2), kPlaneAndOffsetWorkPlane, {0, -2, 0}, {0, 1, 0});
+  ExpectPlane(planes_(L"AddByThreePoints", FixedPoint(3, 0, 0), FixedPoint(0, 3, 0), corner),
+              kThreePointsWorkPlane, {1, 1, 1}, {1, 1, 1});
+  ExpectPlane(planes_(L"AddByTwoLines", zAxis_, xAxis_), kTwoLinesWorkPlane, {}, {0, 1, 0});
+  ExpectPlane(planes_(L"AddByTwoLines", xAxis_, FixedAxis(At(0, 1, 1), Along(-1, 0, 0))),
+              kTwoLinesWorkPlane, {}, {0, -1, 1});
+  ExpectPlane(planes_(L"AddByNormalToLine", zAxis_, corner), kNormalToCurveWorkPlane, {5, 5, 3},
+              {0, 0, 1});
+  ExpectPlane(planes_(L"AddByPlaneAndPoint", xy_, corner), kPlaneAndPointWorkPlane, {5, 5, 3},
+              {0, 0, 1});
+  ExpectPlane(planes_(L"AddByLinePlaneAndAngle", xAxis_, xy_, kPi / 4), kLinePlaneAndAngleWorkPlane,
+              {}, {0, -1, 1});
+  ExpectPlane(planes_(L"AddByTwoPlanes", xy_, lid), kTwoPlanesWorkPlane, {0, 0, 1.5}, {0, 0, 1});
+  ExpectPlane(planes_(L"AddByTwoPlanes", yz_, xz_), kTwoPlanesWorkPlane, {}, {1, -1, 0});
+  ExpectPlane(planes_(L"AddByTwoPlanesEx", yz_, xz_, At(4, -3, 0)), kTwoPlanesWorkPlane, {},
+              {1, 1, 0});
+  ExpectPlane(planes_(L"AddFixed", At(1, 2, 3), Along(0, 2, 0), Along(0, 1, 1)), kFixedWorkPlane,
+              {1, 2, 3}, {1, 0, 0});
+}
+
+TEST_F(PlacementTest, AxesAndPointsOnWorkFeatures) {
+  const Late point = FixedPoint(1, 2, 3);
+  const Late slope = axes_(L"AddByTwoPoints", origin_, point);
+
+  ExpectAxis(slope, kTwoPointsWorkAxis, {}, {1, 2, 3});
+  ExpectAxis(axes_(L"AddByLineAndPlane", slope, xy_), kLineAndPlaneWorkAxis, {}, {1, 2, 0});
+  ExpectAxis(axes_(L"AddByPointAndPlane", point, yz_), kNormalToSurfaceWorkAxis, {0, 2, 3},
+             {1, 0, 0});
+  ExpectAxis(axes_(L"AddByLineAndPoint", zAxis_, point), kLineAndPointWorkAxis, {0, 0, 3},
+             {1, 2, 0});
+  ExpectAxis(FixedAxis(At(1, 0, 0), Along(0, 5, 0)), kFixedWorkAxis, {1, 0, 0}, {0, 1, 0});
+  ExpectPoint(point, kFixedWorkPoint, {1, 2, 3});
+  ExpectPoint(points_(L"AddByTwoLines", slope, FixedAxis(At(2, 4, 0), Along(0, 0, 1))),
+              kTwoLinesWorkPoint, {2, 4, 6});
+  ExpectPoint(points_(L"AddByCurveAndEntity", slope, OffsetPlane(yz_, 3)), kCurveAndEntityWorkPoint,
+              {3, 6, 9});
+}
+
+TEST_F(PlacementTest, OnTheFacesEdgesAndVerticesOfABlock) {
+  RDxBody* block = AddBlock(part_, 4, 2, 1);
+  const Late top = PartOf<MIxFACE>(block, 1);
+  const MIxEDGE edge = PartsOf<MIxEDGE>(block).front();
+  const Late above = OffsetPlane(top, 1);
+  const Late center = points_(L"AddByCentroid", top(L"EdgeLoops")(L"Item", 1));
+
+  ExpectPlane(above, kPlaneAndOffsetWorkPlane, {0, 0, 2}, {0, 0, 1});
+  ExpectPoint(center, kCentroidWorkPoint, {2, 1, 1});
+  ExpectAxis(axes_(L"AddByLine", PartOf<MIxEDGE>(block, 0)), kLineWorkAxis,
+             edge.Curve()->endPoint(), edge.Curve()->derivativeAt(0));
+  ExpectPoint(points_(L"AddByMidPoint", PartOf<MIxEDGE>(block, 0)), kMidPointWorkPoint,
+              edge.Curve()->midPoint());
+  ExpectPoint(points_(L"AddByPoint", PartOf<MIxVERTEX>(block, 5)), kPointWorkPoint,
+              *PartsOf<MIxVERTEX>(block)[5].Point());
+
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", top(L"Edges")(L"Item", 1)).Result());
+  ASSERT_OK(edges(L"Add", top(L"Edges")(L"Item", 3)).Result());
+  ExpectPoint(points_(L"AddByCentroid", edges), kCentroidWorkPoint, {2, 1, 1});
+
+  part_.Edit([&] { block->SetShape(MIxMakeBlock({6, 2, 5})); });
+  ExpectPlane(above, kPlaneAndOffsetWorkPlane, {0, 0, 6}, {0, 0, 1});
+  ExpectPoint(center, kCentroidWorkPoint, {3, 1, 5});
+}
+
+TEST_F(PlacementTest, OnACylinder) {
+  const Late side = RoundFaceOf(MIxMakeCylinder({}, 2, 5));
+  const Late rim = side(L"Edges")(L"Item", 1);
+  const Late onSide = FixedPoint(0, 2, 0);
+  const Late beside = FixedAxis(At(4, 0, 0), Along(0, 0, 1));
+
+  ExpectAxis(axes_(L"AddByRevolvedFace", side), kRevolvedFaceWorkAxis, {}, {0, 0, 1});
+  ExpectAxis(axes_(L"AddByAnalyticEdge", rim), kAnalyticEdgeWorkAxis, {}, {0, 0, 1});
+  ExpectAxis(axes_(L"AddByNormalToSurface", side, onSide), kNormalToSurfaceWorkAxis, {}, {0, 1, 0});
+  ExpectPlane(planes_(L"AddByPointAndTangent", onSide, side), kPointAndTangentWorkPlane, {0, 2, 0},
+              {0, 1, 0});
+  ExpectPlane(planes_(L"AddByPlaneAndTangent", yz_, side, At(-9, 0, 0)), kPlaneAndTangentWorkPlane,
+              {-2, 0, 0}, {-1, 0, 0});
+  ExpectPlane(planes_(L"AddByLineAndTangent", beside, side, At(1, -2, 0)), kLineAndTangentWorkPlane,
+              {4, 0, 0}, {1, -std::sqrt(3), 0});
+  ExpectPoint(points_(L"AddByCurveAndEntity", xAxis_, side, At(9, 0, 0)), kCurveAndEntityWorkPoint,
+              {2, 0, 0});
+
+  const double height = rim(L"StartVertex")(L"Point")(L"Z").Number();
+  ExpectPoint(points_(L"AddByCurveAndEntity", rim, OffsetPlane(yz_, 1), At(0, -9, 0)),
+              kCurveAndEntityWorkPoint, {1, -std::sqrt(3), height});
+  ExpectPoint(points_(L"AddByCentroid", rim), kCentroidWorkPoint, {0, 0, height});
+  const Late across = planes_(L"AddByNormalToCurve", rim, onSide);
+  EXPECT_TRUE(NodeOf<RDxPlane>(across.Object())->GetPlane().isCoplanarTo(ZmGePlane({}, {1, 0, 0})));
+}
+
+TEST_F(PlacementTest, OnConesSpheresAndTori) {
+  const Late cone = RoundFaceOf(MIxMakeFrustum({}, 2, 1, 1));
+  const Late sphere = RoundFaceOf(MIxMakeSphere({1, 2, 3}, 2));
+  const Late torus = RoundFaceOf(MIxMakeTorus(ZmGePlane({0, 0, 7}, {0, 0, 1}), 5, 1));
+
+  ExpectPlane(
+      planes_(L"AddByLineAndTangent", FixedAxis(At(0, 0, 2), Along(0, 1, 0)), cone, At(2, 0, 0)),
+      kLineAndTangentWorkPlane, {2, 0, 0}, {1, 0, 1});
+  ExpectPoint(points_(L"AddBySphereCenterPoint", sphere), kSphereCenterPointWorkPoint, {1, 2, 3});
+  ExpectPlane(planes_(L"AddByPlaneAndTangent", xy_, sphere, At(0, 0, 9)), kPlaneAndTangentWorkPlane,
+              {0, 0, 5}, {0, 0, 1});
+  ExpectPoint(points_(L"AddByTorusCenterPoint", torus), kTorusCenterPointWorkPoint, {0, 0, 7});
+  ExpectPlane(planes_(L"AddByTorusMidPlane", torus), kTorusMidPlaneWorkPlane, {0, 0, 7}, {0, 0, 1});
+  ExpectPoint(
+      points_(L"AddByCurveAndEntity", FixedAxis(At(0, 0, 7), Along(1, 0, 0)), torus, At(3, 0, 7)),
+      kCurveAndEntityWorkPoint, {4, 0, 7});
+}
+
+TEST_F(PlacementTest, WhatIsRefusedCreatesNothing) {
+  const Late side = RoundFaceOf(MIxMakeCylinder({}, 2, 5));
+  const Late rim = side(L"Edges")(L"Item", 1);
+  const Late lid = OffsetPlane(xy_, 1);
+  const Late near1 = FixedPoint(1, 1, 1);
+  const Late near2 = FixedPoint(2, 2, 2);
+  const Late skew = FixedAxis(At(0, 0, 1), Along(0, 1, 0));
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"WorkPlanes")(L"Item", 1);
+  const std::size_t nodes = part_.Fragment().GetNodes().size();
+
+  EXPECT_HR(planes_(L"AddByThreePoints", origin_, near1, near2).Result(), E_INVALIDARG);
+  EXPECT_HR(planes_(L"AddByTwoLines", xAxis_, skew).Result(), E_INVALIDARG);
+  EXPECT_HR(planes_(L"AddByLinePlaneAndAngle", xAxis_, side, 1).Result(), E_INVALIDARG);
+  EXPECT_HR(planes_(L"AddByNormalToCurve", origin_, near1).Result(), E_INVALIDARG);
+  EXPECT_HR(planes_(L"AddByPointAndTangent", origin_, side).Result(), E_INVALIDARG);
+  EXPECT_HR(planes_(L"AddByLineAndTangent", zAxis_, side, At(0, 0, 0)).Result(), E_INVALIDARG);
+  EXPECT_HR(planes_(L"AddByTorusMidPlane", side).Result(), E_INVALIDARG);
+  EXPECT_HR(planes_(L"AddFixed", At(0, 0, 0), Along(1, 1, 0), Along(3, 3, 0)).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(OffsetPlane(xy_, L"3 deg").Result(), E_INVALIDARG);
+  EXPECT_HR(OffsetPlane(foreign, 1).Result(), E_INVALIDARG);
+  EXPECT_HR(axes_(L"AddByTwoPlanes", xy_, lid).Result(), E_INVALIDARG);
+  EXPECT_HR(axes_(L"AddByTwoPlanes", xy_, origin_).Result(), E_INVALIDARG);
+  EXPECT_HR(axes_(L"AddByTwoPoints", origin_, xy_).Result(), E_FAIL);
+  EXPECT_HR(axes_(L"AddByLine", xAxis_).Result(), E_FAIL);
+  EXPECT_HR(axes_(L"AddByAnalyticEdge", side).Result(), E_INVALIDARG);
+  EXPECT_HR(points_(L"AddByThreePlanes", xy_, yz_, side).Result(), E_FAIL);
+  EXPECT_HR(points_(L"AddByCurveAndEntity", rim, side).Result(), E_FAIL);
+  EXPECT_HR(points_(L"AddByCurveAndEntity", xAxis_, yz_, 5).Result(), DISP_E_TYPEMISMATCH);
+  EXPECT_HR(points_(L"AddByPoint", origin_).Result(), E_FAIL);
+  EXPECT_HR(points_(L"AddByMidPoint", rim).Result(), E_INVALIDARG);
+  EXPECT_HR(points_(L"AddByCentroid", side).Result(), E_FAIL);
+  EXPECT_HR(
+      axes_.As<WorkAxes>()->AddByTwoPlanes(xy_.Object(), yz_.Object(), VARIANT_FALSE, nullptr),
+      E_INVALIDARG);
+
+  EXPECT_EQ(part_.Fragment().GetNodes().size(), nodes);
+}
+
+TEST_F(PlacementTest, RedefiningKeepsTheFeatureAndRefusesCycles) {
+  const Late lower = OffsetPlane(xy_, 1);
+  const Late upper = OffsetPlane(lower, 1);
+  const Late axis = axes_(L"AddByTwoPlanes", xz_, upper);
+  const std::size_t nodes = part_.Fragment().GetNodes().size();
+
+  ASSERT_OK(lower(L"SetByPlaneAndOffset", xy_, 5).Result());
+  ExpectAxis(axis, kTwoPlanesWorkAxis, {0, 0, 6}, {1, 0, 0});
+  EXPECT_EQ(part_.Fragment().GetNodes().size(), nodes);
+
+  EXPECT_HR(lower(L"SetByPlaneAndOffset", upper, 1).Result(), E_FAIL);
+  EXPECT_HR(lower(L"SetByTwoLines", xAxis_, xAxis_).Result(), E_FAIL);
+  EXPECT_HR(lower(L"SetByTwoLines", xAxis_, origin_).Result(), E_INVALIDARG);
+  EXPECT_HR(xy_(L"SetByPlaneAndOffset", yz_, 1).Result(), E_FAIL);
+  ExpectPlane(lower, kPlaneAndOffsetWorkPlane, {0, 0, 5}, {0, 0, 1});
+
+  ASSERT_OK(lower(L"SetByPlaneAndPoint", xz_, origin_).Result());
+  EXPECT_EQ(axis(L"HealthStatus").Integer(), kSickHealth);
+  EXPECT_HR(points_(L"AddByCurveAndEntity", axis, yz_).Result(), E_FAIL);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(axis(L"HealthStatus").Integer(), kUpToDateHealth);
+  ASSERT_OK(upper(L"ApplyDefinitionOperation").Result());
+  ASSERT_OK(lower(L"SetByPlaneAndOffset", upper, 1).Result());
+  ExpectPlane(upper, kFixedWorkPlane, {0, 0, 6}, {0, 0, 1});
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "workfeatures/work_feature_test.h"
+
+#include "dsgmodel/work/plane_definitions.h"
+#include "idl/geometry.h"
+#include "objpaths/pathed_object.h"
+#include "paramcore/stop_node.h"
+#include "support/solids.h"
+
+namespace {
+
+TEST_F(WorkFeatureTest, AClientsRoad) {
+  EXPECT_EQ(planes_(L"Count").Integer(), 3);
+  EXPECT_EQ(yz_(L"Name").Text(), L"YZ Plane");
+
+  const Late top = OffsetPlane(xy_, 2.5);
+  EXPECT_EQ(planes_(L"Count").Integer(), 4);
+  EXPECT_THAT(OriginOf(top), IsPoint(0, 0, 2.5));
+  EXPECT_EQ(top(L"HealthStatus").Integer(), kUpToDateHealth);
+
+  ASSERT_OK(top.Put(L"Name", L"Top"));
+  EXPECT_TRUE(IsSameObject(planes_(L"Item", L"TOP").Object(), top.Object()));
+
+  const Late corner = points_(L"AddByThreePlanes", yz_, xz_, top);
+  EXPECT_THAT(PositionOf(corner), IsPoint(0, 0, 2.5));
+  EXPECT_EQ(corner(L"DefinitionType").Integer(), kThreePlanesWorkPoint);
+  const Late hinge = axes_(L"AddByTwoPlanes", xz_, top)(L"Line");
+  EXPECT_THAT(hinge(L"RootPoint").Object(), IsPoint(0, 0, 2.5));
+  EXPECT_THAT(hinge(L"Direction").Object(), IsPoint(1, 0, 0));
+
+  ASSERT_OK(top(L"SetByPlaneAndOffset", xy_, L"40 mm").Result());
+  EXPECT_THAT(PositionOf(corner), IsPoint(0, 0, 4));
+  ASSERT_OK(top.Put(L"Visible", false));
+  EXPECT_FALSE(top(L"Visible").Flag());
+
+  ASSERT_OK(part_->DeleteWorkFeature(corner.Object()));
+  EXPECT_HR(corner(L"Point").Result(), E_FAIL);
+  EXPECT_EQ(points_(L"Count").Integer(), 1);
+  EXPECT_HR(part_->DeleteWorkFeature(origin_.Object()), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(PositionOf(corner), IsPoint(0, 0, 4));
+}
+
+TEST_F(WorkFeatureTest, FollowsItsParameterUnlessGrounded) {
+  const Late lid = OffsetPlane(xy_, 1);
+  RDxReal* offset = RDxFragment::GetFirstTypePredecessor<RDxReal>(NodeBehind(lid));
+  part_.Edit([&] { return offset->SetValue(2); });
+  EXPECT_THAT(OriginOf(lid), IsPoint(0, 0, 2));
+
+  ASSERT_OK(lid.Put(L"Grounded", true));
+  part_.Edit([&] { return offset->SetValue(3); });
+  EXPECT_THAT(OriginOf(lid), IsPoint(0, 0, 2));
+
+  ASSERT_OK(lid.Put(L"Grounded", false));
+  EXPECT_THAT(OriginOf(lid), IsPoint(0, 0, 3));
+  EXPECT_HR(xy_.Put(L"Grounded", true), E_FAIL);
+}
+
+TEST_F(WorkFeatureTest, ConstructionFeaturesComeLastAndAreNotDrawn) {
+  const Late helper = axes_(L"AddByTwoPlanes", xy_, yz_, true);
+  const Late plain = axes_(L"AddByTwoPlanes", xy_, xz_);
+  EXPECT_TRUE(IsSameObject(axes_(L"Item", 4).Object(), plain.Object()));
+  EXPECT_TRUE(IsSameObject(axes_(L"Item", 5).Object(), helper.Object()));
+  EXPECT_EQ(helper(L"Name").Text(), L"");
+  ASSERT_OK(helper.Put(L"Visible", true));
+  EXPECT_FALSE(helper(L"Visible").Flag());
+  EXPECT_HR(helper(L"AutoResize").Result(), E_FAIL);
+
+  ASSERT_OK(helper(L"ApplyFlagOperation", false).Result());
+  EXPECT_EQ(helper(L"Name").Text(), L"Work Axis1");
+
+  part_.Edit([&] { NodeBehind(plain).SetWorkFlag(RDxWorkFlag::kConstruction, true); });
+  EXPECT_EQ(axes_(L"Count").Integer(), 5);
+}
+
+TEST_F(WorkFeatureTest, ItemPrefersTheLabelAndTakesNoArray) {
+  const Late first = FixedPoint(1, 0, 0);
+  const Late second = FixedPoint(2, 0, 0);
+  part_.Edit([&] {
+    NodeBehind(first).SetBrowserLabel(L"Other");
+    NodeBehind(second).SetBrowserLabel(L"Work Point1");
+  });
+  EXPECT_TRUE(IsSameObject(points_(L"Item", L"work point1").Object(), second.Object()));
+  EXPECT_TRUE(IsSameObject(points_(L"Item", L"Work Point2").Object(), second.Object()));
+  EXPECT_HR(points_(L"Item", 4).Result(), E_INVALIDARG);
+  EXPECT_HR(first.Put(L"Name", L"origin"), E_INVALIDARG);
+
+  CComVariant names;
+  names.vt = VT_ARRAY | VT_BSTR;
+  names.parray = SafeArrayCreateVector(VT_BSTR, 0, 1);
+  EXPECT_HR(Try(points_.Object(), &WorkPoints::get_Item, names), DISP_E_TYPEMISMATCH);
+
+  const auto all = Get(part_.Factory(), &_IKxCalvoraPvtFactory::GetWorkPointsEnumerator);
+  EXPECT_TRUE(IsSameObject(Get(all, &WorkPointsEnumerator::get_Item, 3), second.Object()));
+}
+
+TEST_F(WorkFeatureTest, HealthTellsOfSuppressionAndRollingBack) {
+  const Late lid = OffsetPlane(xy_, 1);
+  part_.Edit([&] { NodeBehind(lid).SetSuppressed(true); });
+  EXPECT_EQ(lid(L"HealthStatus").Integer(), kSuppressedHealth);
+  part_.Edit([&] { return part_.Fragment().GetStopNode()->MoveBefore(NodeBehind(lid)); });
+  EXPECT_EQ(lid(L"HealthStatus").Integer(), kBeyondStopNodeHealth);
+
+  ASSERT_OK(part_->DeleteWorkFeature(lid.Object()));
+  HealthStatusEnum status = kUpToDateHealth;
+  EXPECT_HR(lid.As<WorkPlane>()->get_HealthStatus(&status), E_FAIL);
+  EXPECT_EQ(status, kUnknownHealth);
+}
+
+TEST_F(WorkFeatureTest, SharingNeedsAConsumerAndUnsharingJustOne) {
+  const Late lid = OffsetPlane(xy_, 1);
+  EXPECT_HR(lid.Put(L"Shared", true), E_FAIL);
+  OffsetPlane(lid, 1);
+  EXPECT_TRUE(lid(L"Consumed").Flag());
+  ASSERT_OK(lid.Put(L"Shared", true));
+
+  OffsetPlane(lid, 2);
+  EXPECT_HR(lid.Put(L"Shared", false), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(lid.Put(L"Shared", false));
+  EXPECT_FALSE(lid(L"Shared").Flag());
+}
+
+TEST_F(WorkFeatureTest, DrawnSizeMovesWithThePlaneOrFitsTheSolids) {
+  const Late lid = OffsetPlane(xy_, 1);
+  CComPtr<Point> low, high;
+  ASSERT_OK(lid(L"SetSize", At(-1, -2, 9), At(3, 4, 9)).Result());
+  ASSERT_OK(lid(L"SetByPlaneAndOffset", xy_, 2).Result());
+  ASSERT_OK(lid.As<WorkPlane>()->GetSize(&low, &high));
+  EXPECT_THAT(low, IsPoint(-1, -2, 2));
+  EXPECT_THAT(high, IsPoint(3, 4, 2));
+
+  AddBlock(part_, 7, 8, 9);
+  ASSERT_OK(zAxis_.Put(L"AutoResize", true));
+  ASSERT_OK(zAxis_.As<WorkAxis>()->GetEndPoints(&low, &high));
+  EXPECT_THAT(high, IsPoint(0, 0, 9));
+  EXPECT_HR(zAxis_(L"SetEndPoints", At(0, 0, 0), At(0, 0, 1)).Result(), E_FAIL);
+}
+
+// The part placed twice in an assembly: directly, and turned within a sub-assembly.
+class WorkFeatureProxyTest : public WorkFeatureTest {
+ protected:
+  Late Direct(const Late& feature) const {
+    return Late(ProxyOf<IDispatch>(feature.Object(), direct_));
+  }
+  Late Nested(const Late& feature) const {
+    return Late(ProxyOf<IDispatch>(ProxyOf<IDispatch>(feature.Object(), inner_), outer_));
+  }
+
+  Late ById(RDxNodeId id, ComponentOccurrence* occurrence) const {
+    FBxPath path;
+    if (occurrence) {
+      EXPECT_OK(As<IKxComponentOccurrence>(occurrence)->GetPath(&path));
+    }
+    const FBxPathedObject pick(FBxIntIDObject(part_.Database(), id, kWorkPointObject), path);
+    const TestDocument& asked = occurrence ? top_ : part_;
+    return Late(
+        GetAs<IDispatch>(asked.Factory(), &_IKxCalvoraPvtFactory::GetObjectFromPathedObject, pick));
+  }
+
+  const TestDocument sub_ = NewAssembly();
+  const TestDocument top_ = NewAssembly();
+  const CComPtr<ComponentOccurrence> inner_ =
+      sub_.Place(part_, ZmGeMatrix3d::rotation(kHalfPi, {0, 0, 1}));
+  const CComPtr<ComponentOccurrence> outer_ = top_.Place(sub_, 0, 0, 20);
+  const CComPtr<ComponentOccurrence> direct_ = top_.Place(part_, 10, 0, 0);
+  const Late wall_ = OffsetPlane(yz_, 1);
+};
+
+TEST_F(WorkFeatureProxyTest, EachOccurrenceHasItsOwnProxyWhoseKeyBindsBack) {
+  const Late point = FixedPoint(1, 0, 0);
+  EXPECT_THAT(PositionOf(Direct(point)), IsPoint(11, 0, 0));
+  EXPECT_THAT(PositionOf(Nested(point)), IsPoint(0, 1, 20));
+  EXPECT_THAT(Nested(xAxis_)(L"Line")(L"Direction").Object(), IsPoint(0, 1, 0));
+  EXPECT_THAT(Nested(wall_)(L"Plane")(L"Normal").Object(), IsPoint(0, 1, 0));
+
+  for (const Late& feature : {wall_, xAxis_, point}) {
+    const Late direct = Direct(feature);
+    const Late nested = Nested(feature);
+    EXPECT_FALSE(IsSameObject(direct.Object(), nested.Object()));
+    EXPECT_EQ(nested(L"Type").Integer(), feature(L"Type").Integer() + 0xA0);
+    EXPECT_TRUE(IsSameObject(nested(L"NativeObject").Object(), feature.Object()));
+    EXPECT_TRUE(IsSameObject(direct(L"ContainingOccurrence").Object(), direct_));
+    EXPECT_TRUE(IsSameObject(top_.Bind(KeyOf(direct.Object())), direct.Object()));
+    EXPECT_TRUE(IsSameObject(top_.Bind(KeyOf(nested.Object())), nested.Object()));
+    EXPECT_TRUE(IsSameObject(part_.Bind(KeyOf(feature.Object())), feature.Object()));
+  }
+}
+
+TEST_F(WorkFeatureProxyTest, ShowsAndSizesButDoesNotRedefine) {
+  const Late proxy = Direct(wall_);
+  ASSERT_OK(proxy.Put(L"Visible", false));
+  EXPECT_FALSE(proxy(L"Visible").Flag());
+  EXPECT_TRUE(Nested(wall_)(L"Visible").Flag());
+  EXPECT_TRUE(wall_(L"Visible").Flag());
+  ASSERT_OK(top_->Undo());
+  EXPECT_TRUE(proxy(L"Visible").Flag());
+
+  CComPtr<Point> low, high;
+  ASSERT_OK(Nested(wall_)(L"SetSize", At(0, 1, 20), At(-2, 1, 23)).Result());
+  ASSERT_OK(wall_.As<WorkPlane>()->GetSize(&low, &high));
+  EXPECT_THAT(high, IsPoint(1, 2, 3));
+
+  EXPECT_HR(proxy(L"SetByTwoPlanes", xy_, xz_).Result(), E_NOTIMPL);
+  EXPECT_HR(proxy(L"Grounded").Result(), E_NOTIMPL);
+  EXPECT_HR(OffsetPlane(proxy, 1).Result(), E_NOTIMPL);
+  EXPECT_HR(Direct(xy_).Put(L"Adaptive", true), E_FAIL);
+  EXPECT_HR(Direct(xAxis_).Put(L"Adaptive", true), E_NOTIMPL);
+}
+
+TEST_F(WorkFeatureProxyTest, ANodeIdNamesTheObjectOfItsOwnOccurrenceEvenWhileTheNodeIsGone) {
+  const RDxNodeId originId = NodeBehind(origin_).GetNodeId();
+  EXPECT_TRUE(IsSameObject(ById(originId, nullptr).Object(), origin_.Object()));
+  const Late proxy = ById(originId, direct_);
+  EXPECT_THAT(PositionOf(proxy), IsPoint(10, 0, 0));
+  EXPECT_TRUE(IsSameObject(proxy.Object(), Direct(origin_).Object()));
+
+  const RDxNodeId id = NodeBehind(FixedPoint(1, 2, 3)).GetNodeId();
+  ASSERT_OK(part_->Undo());
+  const Late early = ById(id, nullptr);
+  EXPECT_HR(early(L"Point").Result(), E_FAIL);
+  ASSERT_OK(part_->Redo());
+  EXPECT_THAT(PositionOf(early), IsPoint(1, 2, 3));
+  EXPECT_TRUE(IsSameObject(points_(L"Item", 2).Object(), early.Object()));
+}
+
+TEST_F(WorkFeatureProxyTest, AnAssemblyTakesOnlyFixedFeatures) {
+  const Late planes = Late(top_.Script())(L"WorkPlanes");
+  EXPECT_HR(planes(L"AddByPlaneAndOffset", planes(L"Item", 1), 1).Result(), E_FAIL);
+
+  const Late plane = planes(L"AddFixed", At(0, 0, 1), Along(1, 0, 0), Along(0, 1, 0));
+  EXPECT_EQ(plane(L"DefinitionType").Integer(), kAssemblyWorkPlane);
+  ASSERT_OK(plane.Put(L"Grounded", true));
+  ASSERT_OK(plane.Put(L"Visible", false));
+  EXPECT_TRUE(plane(L"Grounded").Flag());
+  EXPECT_FALSE(plane(L"Visible").Flag());
+}
+
+}  // namespace

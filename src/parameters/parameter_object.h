@@ -1,0 +1,18 @@
+#pragma once
+
+#include "apikit/make_object.h"
+#include "idl/parameters/parameter.h"
+
+class CCalvoraPvtFactory;
+class RDxScalar;
+
+// The automation object of a parameter of the factory's document, as Parameter or as the interface
+// of its kind. E_INVALIDARG for null and for an internal scalar.
+HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter, REFIID iid,
+                             void** result);
+
+template <class Interface>
+HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter,
+                             Interface** result) {
+  return KxGetParameterObject(factory, parameter, KX_IID_AND_OUT(result));
+}

@@ -1,0 +1,38 @@
+// Builds work features on a block, moves them by redefining a plane, and reads one of them
+// through an assembly. Numbers are centimetres and radians.
+
+var host = new ActiveXObject("Calvora.Host");
+
+function show(label, point) {
+  WScript.Echo(label + ": " + point.X + ", " + point.Y + ", " + point.Z);
+}
+
+var part = host.NewPart();
+var planes = part.WorkPlanes;
+var top = part.AddBlock(4, 2, 1).Faces.Item(2);
+
+var lid = planes.AddByPlaneAndOffset(top, "15 mm");
+lid.Name = "Lid";
+var middle = part.WorkPoints.AddByCentroid(top.EdgeLoops.Item(1));
+var post = part.WorkAxes.AddByNormalToSurface(top, middle);
+var knob = part.WorkPoints.AddByCurveAndEntity(post, lid);
+show("Knob", knob.Point);
+
+lid.SetByPlaneAndOffset(planes.Item("XY Plane"), 4);
+show("Knob on the raised lid", knob.Point);
+
+for (var each = new Enumerator(planes); !each.atEnd(); each.moveNext()) {
+  WScript.Echo(each.item().Name);
+}
+
+try {
+  part.WorkAxes.AddByTwoPlanes(lid, top);
+} catch (error) {
+  WScript.Echo("Parallel planes give no axis");
+}
+
+var occurrence = host.NewAssembly().Place(part, 10, 0, 0);
+show("Knob in the assembly", occurrence.CreateGeometryProxy(knob).Point);
+
+part.Undo();
+show("Knob after undo", knob.Point);

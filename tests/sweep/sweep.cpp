@@ -180,7 +180,7 @@ void Sweep::CloseAndRelease() {
 }
 
 HRESULT Sweep::Try(const Trial& trial) {
-  const Activity activity([&] { return "following " + trial.Describe(); });
+  const Activity activity([&] { return "trying, and undoing, " + trial.Describe(); });
   const Checkpoint checkpoint(databases_);
   const Outcome outcome = trial.Run();
   for (IUnknown* object : outcome.objects) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "support/scene.h"
+
+// One transient object of every kind of geometric value.
+Scene TransientScene();

@@ -1,5 +1,6 @@
 #include "sweep/scenes.h"
 
+#include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "workfeatures/work_feature_scene.h"
 
@@ -14,6 +15,7 @@ Scene EmptyDocuments() {
 std::vector<SceneRow> AllScenes() {
   return {
       {"EmptyDocuments", EmptyDocuments},
+      {"Transients", TransientScene},
       {"WorkFeatures", WorkFeatureScene},
       {"Mass", MassScene},
   };

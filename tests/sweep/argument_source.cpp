@@ -14,6 +14,13 @@ bool IsAnyObject(const KxParameterDescription& parameter) {
 ArgumentSource::ArgumentSource(ObjectPool own, ObjectPool foreign, ObjectPool closed)
     : own_(std::move(own)), foreign_(std::move(foreign)), closed_(std::move(closed)) {}
 
+Values& ArgumentSource::Usual(const KxMemberDescription& member) {
+  const auto [entry, isNew] = usual_.try_emplace(&member);
+  if (isNew)
+    entry->second = FirstGuess(member);
+  return entry->second;
+}
+
 // Neighbouring points, lines and coordinates should differ.
 Values ArgumentSource::FirstGuess(const KxMemberDescription& member) {
   Values arguments;
@@ -58,6 +65,7 @@ Values ArgumentSource::Alternatives(const KxParameterDescription& parameter, con
 void ArgumentSource::ReleaseOwnObjects() {
   own_ = foreign_;
   candidates_.clear();
+  usual_.clear();
 }
 
 const Values& ArgumentSource::Candidates(const KxParameterDescription& parameter) {

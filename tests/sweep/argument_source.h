@@ -9,11 +9,14 @@
 // parameter all that could upset it.
 class ArgumentSource {
  public:
-  // The pools of the stage that is swept, of a twin of it, and of a twin that has been closed.
+  // The pools of one document of the swept stage, of a twin of it, and of a twin that has been
+  // closed.
   ArgumentSource(ObjectPool own, ObjectPool foreign, ObjectPool closed);
 
-  // The likeliest arguments, and another guess on each call.
-  Values FirstGuess(const KxMemberDescription& member);
+  // The arguments that the member last accepted, or else the likeliest.
+  Values& Usual(const KxMemberDescription& member);
+
+  // Other ones on each call.
   Values RandomGuess(const KxMemberDescription& member);
 
   // What to try in place of `usual`.
@@ -23,12 +26,14 @@ class ArgumentSource {
   void ReleaseOwnObjects();
 
  private:
+  Values FirstGuess(const KxMemberDescription& member);
   const Values& Candidates(const KxParameterDescription& parameter);
 
   ObjectPool own_;
   const ObjectPool foreign_;
   const ObjectPool closed_;
   std::map<const KxParameterDescription*, Values> candidates_;
+  std::map<const KxMemberDescription*, Values> usual_;
   // Never seeded, so that every run makes the same calls.
   std::minstd_rand random_;
 };

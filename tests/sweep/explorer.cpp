@@ -24,24 +24,24 @@ bool IsIndex(const KxParameterDescription& parameter) {
 
 }  // namespace
 
-void Explorer::Explore(IUnknown* root) {
-  Add(root, nullptr);
+void Explorer::Explore(IUnknown* root, size_t home) {
+  Add(root, {nullptr, nullptr, nullptr, home});
   while (expanded_ < found_.size())
     Expand(Specimen(found_[expanded_++]));
 }
 
-void Explorer::ExploreThrough(ComponentOccurrence& occurrence) {
+void Explorer::ExploreThrough(ComponentOccurrence& occurrence, size_t home) {
   for (const Specimen& specimen : Specimens(found_)) {
     CComPtr<IDispatch> proxy;
     if (occurrence.CreateGeometryProxy(As<IDispatch>(specimen.object), &proxy) == S_OK)
-      Explore(proxy);
+      Explore(proxy, home);
   }
 }
 
-void Explorer::Add(IUnknown* object, const Specimen* parent) {
+void Explorer::Add(IUnknown* object, const Specimen& parent) {
   if (!object || identities_.contains(As<IUnknown>(object)))
     return;
-  const Specimen specimen = MakeSpecimen(object, parent);
+  const Specimen specimen = MakeSpecimen(object, &parent);
   if (++counts_[specimen.kind] > kMostOfOneKind)
     return;
   identities_.insert(specimen.object);
@@ -69,6 +69,6 @@ void Explorer::Read(const Specimen& specimen, const Target& target) {
     if (outcome.objects.empty())
       return;
     for (IUnknown* object : outcome.objects)
-      Add(object, &specimen);
+      Add(object, specimen);
   }
 }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <ranges>
+#include <map>
 
 #include "apikit/dispatch/coercion.h"
 #include "apikit/host_object.h"
+#include "apikit/object_support.h"
 #include "idl/collections.h"
 #include "platform/text.h"
 #include "support/test_document.h"
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr size_t kFewOfEachKind = 3;
+
+// The best first: a `plane` is sooner a work plane than the transient value of one.
+enum class Fit { kModelObjectByName, kByName, kByType, kNone };
 
 bool TakesObjects(const KxParameterDescription& parameter) {
   const VARTYPE type = parameter.type;
@@ -52,24 +56,34 @@ bool TakesOnlyNumbers(const KxMemberDescription& member) {
 }  // namespace
 
 // The last found come first: they are what the scene made, not what every document starts with.
-ObjectPool::ObjectPool(const Specimens& specimens) {
+ObjectPool::ObjectPool(const Specimens& specimens, size_t home) {
+  Specimens ordered(specimens.rbegin(), specimens.rend());
+  std::ranges::stable_partition(ordered, [&](const Specimen& each) { return each.home == home; });
   AddTransientValues();
-  for (const Specimen& specimen : specimens | std::views::reverse)
+  for (const Specimen& specimen : ordered)
     Add(specimen);
   AddCollections();
 }
 
 Values ObjectPool::Likely(const KxParameterDescription& parameter) const {
-  Values named, admitted;
-  const std::string noun = ToUtf8(NounOf(parameter.name));
+  const std::wstring noun = NounOf(parameter.name);
+  const auto fit = [&](const Group& group) {
+    if (!Admits(parameter, group))
+      return Fit::kNone;
+    if (!FoldCase(FromUtf8(group.label)).ends_with(noun))
+      return parameter.type == VT_VARIANT ? Fit::kNone : Fit::kByType;
+    const bool isOfModel = group.isCollection || As<_IKxObjectSupport>(group.objects.front());
+    return isOfModel ? Fit::kModelObjectByName : Fit::kByName;
+  };
+
+  std::map<Fit, Values> byFit;
   for (const Group& group : groups_) {
-    if (!Admits(parameter, group) || group.label.ends_with("Proxy"))
-      continue;
-    const bool isNamed = ToUtf8(FoldCase(FromUtf8(group.label))).ends_with(noun);
-    for (IUnknown* object : group.objects)
-      (isNamed ? named : admitted).push_back(AsArgument(group.label, object, parameter));
+    if (const Fit grade = fit(group); grade != Fit::kNone) {
+      for (IUnknown* object : group.objects)
+        byFit[grade].push_back(AsArgument(group.label, object, parameter));
+    }
   }
-  return named.empty() && parameter.type != VT_VARIANT ? admitted : named;
+  return byFit.empty() ? Values() : byFit.begin()->second;
 }
 
 Values ObjectPool::EachKind(const KxParameterDescription& parameter) const {
@@ -94,8 +108,8 @@ void ObjectPool::Add(const Specimen& specimen) {
     return;
   auto group = std::ranges::find(groups_, specimen.kind, &Group::kind);
   if (group == groups_.end())
-    group = groups_.insert(group, {specimen.kind->name, specimen.kind, false, {}});
-  if (group->objects.size() < kFewOfEachKind)
+    group = groups_.insert(group, {specimen.kind->name, specimen.kind, specimen.home, false, {}});
+  if (group->home == specimen.home && group->objects.size() < kFewOfEachKind)
     group->objects.push_back(specimen.object);
 }
 
@@ -123,7 +137,8 @@ void ObjectPool::AddCollections() {
     const auto collection = Get(RunningHost(), &HostApplication::NewCollection);
     for (IUnknown* object : group.objects)
       EXPECT_OK(collection->Add(As<IDispatch>(object)));
-    groups_.push_back({"collection of " + group.label, &Kind::Of(collection), true, {collection}});
+    groups_.push_back(
+        {"collection of " + group.label, &Kind::Of(collection), group.home, true, {collection}});
   }
 }
 

@@ -8,8 +8,8 @@
 // The objects of one stage, for use as arguments: a few of each kind, singly and in collections.
 class ObjectPool {
  public:
-  ObjectPool() = default;
-  explicit ObjectPool(const Specimens& specimens);
+  // Of each kind it takes objects of the document `home`, if that has any.
+  explicit ObjectPool(const Specimens& specimens, size_t home = 0);
 
   // Those that the parameter's type or name suggests: lines for `line1`.
   Values Likely(const KxParameterDescription& parameter) const;
@@ -25,6 +25,7 @@ class ObjectPool {
   struct Group {
     std::string label;
     const Kind* kind;
+    size_t home;
     bool isCollection;
     std::vector<CComPtr<IUnknown>> objects;
   };

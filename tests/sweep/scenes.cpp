@@ -1,5 +1,6 @@
 #include "sweep/scenes.h"
 
+#include "core/generic_objects_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "workfeatures/work_feature_scene.h"
@@ -15,6 +16,7 @@ Scene EmptyDocuments() {
 std::vector<SceneRow> AllScenes() {
   return {
       {"EmptyDocuments", EmptyDocuments},
+      {"GenericObjects", GenericObjectsScene},
       {"Transients", TransientScene},
       {"WorkFeatures", WorkFeatureScene},
       {"Mass", MassScene},

@@ -12,5 +12,5 @@ RDxNode* NodeBehind(IUnknown* object) {
 Specimen MakeSpecimen(IUnknown* object, const Specimen* parent) {
   RDxNode* node = NodeBehind(object);
   return {As<IUnknown>(object), &Kind::Of(object),
-          node || !parent ? RSeRef<RDxNode>(node) : parent->anchor};
+          node || !parent ? RSeRef<RDxNode>(node) : parent->anchor, parent ? parent->home : 0};
 }

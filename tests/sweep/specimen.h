@@ -12,6 +12,8 @@ struct Specimen {
   const Kind* kind;
   // The node whose deletion takes it away: its own, or else that of the object that led to it.
   RSeRef<RDxNode> anchor;
+  // The position, in its stage, of the document from which it was reached.
+  size_t home = 0;
 };
 
 using Specimens = std::vector<Specimen>;

@@ -14,15 +14,16 @@ Stage::Stage(Scene scene) : scene_(std::move(scene)) {
 
 Specimens Stage::Explore() const {
   Explorer explorer;
+  const size_t ownAssembly = scene_.documents.size() - 1;
+  for (size_t home = 0; home <= ownAssembly; ++home)
+    explorer.Explore(scene_.documents[home].Script(), home);
   for (IUnknown* object : scene_.objects)
-    explorer.Explore(object);
-  for (const TestDocument& document : scene_.documents)
-    explorer.Explore(document.Script());
+    explorer.Explore(object, 0);
   for (ComponentOccurrence* occurrence : occurrences_) {
-    explorer.ExploreThrough(*occurrence);
-    explorer.Explore(occurrence);
+    explorer.ExploreThrough(*occurrence, ownAssembly);
+    explorer.Explore(occurrence, ownAssembly);
   }
-  explorer.Explore(RunningHost()->Identity());
+  explorer.Explore(RunningHost()->Identity(), 0);
   return explorer.Found();
 }
 

@@ -1,6 +1,7 @@
 #include "sweep/sweep.h"
 
 #include <algorithm>
+#include <map>
 
 #include "sweep/checkpoint.h"
 #include "sweep/com_rules.h"
@@ -19,16 +20,26 @@ ObjectPool ClosedPool(Scene scene) {
   return pool;
 }
 
-// The first of a kind tends to be one that every document has, and the last one the scene's own.
-Specimens FirstAndLastOfEachKind(const Specimens& found) {
-  std::map<const Kind*, std::pair<const Specimen*, const Specimen*>> ends;
-  for (const Specimen& specimen : found)
-    ends.try_emplace(specimen.kind, &specimen, nullptr).first->second.second = &specimen;
+// The first of a kind tends to be one that every document has, and the last of the same document
+// one that the scene made. The last of all may be an assembly's, which behaves differently.
+Specimens Representatives(const Specimens& found) {
+  struct Choice {
+    const Specimen* first;
+    const Specimen* lastAtHome;
+    const Specimen* last;
+  };
+  std::map<const Kind*, Choice> choices;
+  for (const Specimen& specimen : found) {
+    Choice& choice = choices.try_emplace(specimen.kind, Choice{&specimen, {}, {}}).first->second;
+    choice.last = &specimen;
+    if (specimen.home == choice.first->home)
+      choice.lastAtHome = &specimen;
+  }
 
   Specimens chosen;
   std::ranges::copy_if(found, std::back_inserter(chosen), [&](const Specimen& specimen) {
-    const auto [first, last] = ends[specimen.kind];
-    return &specimen == first || &specimen == last;
+    const auto [first, lastAtHome, last] = choices[specimen.kind];
+    return &specimen == first || &specimen == lastAtHome || &specimen == last;
   });
   return chosen;
 }
@@ -43,10 +54,13 @@ Activity During(const char* circumstance) {
 
 }  // namespace
 
-Sweep::Sweep(const std::function<Scene()>& build)
-    : stage_(build()),
-      twin_(build()),
-      source_(ObjectPool(stage_->Explore()), ObjectPool(twin_.Explore()), ClosedPool(build())) {
+Sweep::Sweep(const std::function<Scene()>& build) : stage_(build()), twin_(build()) {
+  const Specimens found = stage_->Explore();
+  const ObjectPool foreign(twin_.Explore());
+  const ObjectPool closed = ClosedPool(build());
+  for (size_t home = 0; home < stage_->Documents().size(); ++home)
+    sources_.emplace_back(ObjectPool(found, home), foreign, closed);
+
   for (const Stage* stage : {&std::as_const(*stage_), &twin_}) {
     for (const TestDocument& document : stage->Documents())
       databases_.push_back(&document.Database());
@@ -54,7 +68,7 @@ Sweep::Sweep(const std::function<Scene()>& build)
 }
 
 void Sweep::Run() {
-  Specimens chosen = FirstAndLastOfEachKind(stage_->Explore());
+  Specimens chosen = Representatives(stage_->Explore());
   for (const Specimen& specimen : chosen)
     kindsMet_.insert(specimen.kind);
   for (const Specimen& specimen : std::exchange(chosen, {}))
@@ -81,11 +95,12 @@ void Sweep::Attack(const Specimen& specimen, const Target& target) {
   bool isAccepted = FindAcceptedArguments(specimen, target);
   const auto parameters = target.member->parameters;
   for (size_t index = 0; index < parameters.count; ++index) {
-    Values arguments = UsualArguments(target);
-    for (const Value& value : source_.Alternatives(parameters[index], arguments[index])) {
+    Values arguments = UsualArguments(specimen, target);
+    for (const Value& value :
+         SourceFor(specimen).Alternatives(parameters[index], arguments[index])) {
       arguments[index] = value;
       if (Try({specimen, target, arguments}) == S_OK && !isAccepted && value.Object()) {
-        UsualArguments(target) = arguments;
+        UsualArguments(specimen, target) = arguments;
         isAccepted = true;
       }
     }
@@ -94,18 +109,18 @@ void Sweep::Attack(const Specimen& specimen, const Target& target) {
 
 bool Sweep::FindAcceptedArguments(const Specimen& specimen, const Target& target) {
   const size_t guesses = kGuessesPerArgument * target.member->Arguments().count;
-  Values arguments = UsualArguments(target);
+  Values arguments = UsualArguments(specimen, target);
   for (size_t guess = 0; FAILED(Try({specimen, target, arguments})); ++guess) {
     if (guess == guesses)
       return false;
-    arguments = source_.RandomGuess(*target.member);
+    arguments = SourceFor(specimen).RandomGuess(*target.member);
   }
-  UsualArguments(target) = arguments;
+  UsualArguments(specimen, target) = arguments;
   return true;
 }
 
 void Sweep::PassDeletedObjects(const Specimen& specimen, const Target& target) {
-  Values arguments = UsualArguments(target);
+  Values arguments = UsualArguments(specimen, target);
   for (Value& argument : arguments) {
     if (!argument.Object())
       continue;
@@ -121,7 +136,7 @@ void Sweep::PassDeletedObjects(const Specimen& specimen, const Target& target) {
 // Several values are written, since a write of the present one need not be an edit.
 void Sweep::WriteWhileRefused(const Specimen& specimen, const Target& target) {
   const Activity activity = During("while the host refuses every edit");
-  Values arguments = UsualArguments(target);
+  Values arguments = UsualArguments(specimen, target);
   Values values = OrdinaryValues(target.member->parameters[arguments.size() - 1]);
   values.push_back(arguments.back());
 
@@ -153,7 +168,8 @@ void Sweep::DeleteAndUndo(const Specimen& specimen) {
   for (size_t index = 0; index < after.size(); ++index) {
     const Target& target = specimen.kind->targets[index];
     if (after[index] != before[index])
-      Trial{specimen, target, UsualArguments(target)}.Report("it does not answer as it did before");
+      Trial{specimen, target, UsualArguments(specimen, target)}.Report(
+          "it does not answer as it did before");
   }
   CallEveryMember(specimen);
 }
@@ -171,8 +187,8 @@ void Sweep::CloseAndRelease() {
 
   const Activity activity = During("after its document was closed and released");
   stage_.reset();
-  usualArguments_.clear();
-  source_.ReleaseOwnObjects();
+  for (ArgumentSource& source : sources_)
+    source.ReleaseOwnObjects();
   for (Specimen& specimen : examined_) {
     CallEveryMember(specimen);
     specimen.object.Release();
@@ -192,7 +208,7 @@ HRESULT Sweep::Try(const Trial& trial) {
 
 void Sweep::CallEveryMember(const Specimen& specimen) {
   for (const Target& target : specimen.kind->targets)
-    Try({specimen, target, Values(UsualArguments(target))});
+    Try({specimen, target, Values(UsualArguments(specimen, target))});
   ExerciseUndeclaredInterfaces(specimen);
 }
 
@@ -202,15 +218,13 @@ std::vector<HRESULT> Sweep::ReadProperties(const Specimen& specimen) {
   for (const Target& target : specimen.kind->targets) {
     const bool isPlainRead =
         target.member->kind == KxMemberKind::kGet && target.member->parameters.count == 1;
-    results.push_back(isPlainRead ? Trial{specimen, target, UsualArguments(target)}.Run().result
-                                  : S_OK);
+    results.push_back(isPlainRead
+                          ? Trial{specimen, target, UsualArguments(specimen, target)}.Run().result
+                          : S_OK);
   }
   return results;
 }
 
-Values& Sweep::UsualArguments(const Target& target) {
-  const auto [entry, isNew] = usualArguments_.try_emplace(target.member);
-  if (isNew)
-    entry->second = source_.FirstGuess(*target.member);
-  return entry->second;
+Values& Sweep::UsualArguments(const Specimen& specimen, const Target& target) {
+  return SourceFor(specimen).Usual(*target.member);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -31,14 +30,15 @@ class Sweep {
   void CallEveryMember(const Specimen& specimen);
   std::vector<HRESULT> ReadProperties(const Specimen& specimen);
 
-  // The arguments that the member last accepted, or else a guess.
-  Values& UsualArguments(const Target& target);
+  ArgumentSource& SourceFor(const Specimen& specimen) { return sources_[specimen.home]; }
+  Values& UsualArguments(const Specimen& specimen, const Target& target);
 
   std::optional<Stage> stage_;
   const Stage twin_;
-  ArgumentSource source_;
+  // One for each document.
+  std::vector<ArgumentSource> sources_;
   std::vector<RSeDatabase*> databases_;
-  std::map<const KxMemberDescription*, Values> usualArguments_;
+
   std::set<const Kind*> kindsMet_;
   Specimens examined_;
   bool isClosed_ = false;

@@ -22,7 +22,7 @@ WScript.Echo "out arguments:", TypeName(x), Sgn(x)
 Set spline = host.BSplineCurve2d(2, Array(0, 0, 3, "4"), Array(0, 0, 1, 1), Array())
 WScript.Echo "array argument:", spline.Pole(2).Y
 
-part.SurfaceBodies(1).GetReferenceKey key
+part.WorkPlanes(1).GetReferenceKey key
 WScript.Echo "array result:", TypeName(key), TypeName(key(0))
 
 On Error Resume Next

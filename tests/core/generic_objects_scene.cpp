@@ -1,0 +1,22 @@
+#include "core/generic_objects_scene.h"
+
+#include "idl/collections.h"
+#include "idl/generic_object.h"
+#include "idl/simulation.h"
+#include "objpaths/passive_occ_path.h"
+#include "support/solids.h"
+
+Scene GenericObjectsScene() {
+  using Factory = _IKxCalvoraPvtFactory;
+  const TestDocument part = NewPart();
+  RDxBody* block = AddBlock(part, 2, 3, 4);
+  const MIxFACE face = PartsOf<MIxFACE>(block).front();
+  const RDxPassiveOccPath direct;
+  const auto definition = Get(part.Script(), &IKxComponentDocument::GetComponentDefinition);
+
+  return {{part},
+          {Get(part.Factory(), &Factory::CreateCachedGenericObject, face, direct, 0),
+           Get(part.Factory(), &Factory::CreateInactiveGenericObject, face, direct,
+               ZmGePoint3d(1, 2, 3), block, false),
+           Get(part.Factory(), &Factory::GetSimulationManager, definition)}};
+}

@@ -55,7 +55,7 @@ void CheckLateBinding(const Specimen& specimen, const Target& target) {
   const CComPtr<IDispatch> part = PartOf(specimen, target);
   auto* name = const_cast<LPOLESTR>(member.name);
   DISPID dispid = DISPID_UNKNOWN;
-  if (part->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_INVARIANT, &dispid) != S_OK ||
+  if (!part || part->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_INVARIANT, &dispid) != S_OK ||
       dispid != member.dispid)
     return trial.Report("it is not found by name");
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
-#include <typeindex>
+#include <typeinfo>
 
 #include "platform/text.h"
 #include "support/late.h"
@@ -13,7 +13,8 @@
 namespace {
 
 // The class, the place of its IDispatch part (a proxy uses another), and the object type.
-using KindKey = std::tuple<std::type_index, std::ptrdiff_t, LONG>;
+// Classes are told apart by address: on Windows, type_index cannot order those local to a file.
+using KindKey = std::tuple<const std::type_info*, std::ptrdiff_t, LONG>;
 
 std::map<KindKey, Kind> kinds;
 
@@ -21,11 +22,11 @@ KindKey KeyOf(IUnknown* object) {
   const auto identity = As<IUnknown>(object);
   const auto dispatch = As<IDispatch>(object);
   if (!dispatch)
-    return {typeid(*identity.p), 0, 0};
+    return {&typeid(*identity.p), 0, 0};
 
   const Late type = Late(dispatch)(L"Type");
   const bool hasCode = SUCCEEDED(type.Result()) && type.Value().vt == VT_I4;
-  return {typeid(*identity.p),
+  return {&typeid(*identity.p),
           reinterpret_cast<char*>(dispatch.p) - reinterpret_cast<char*>(identity.p),
           hasCode ? type.Integer() : 0};
 }

@@ -3,6 +3,7 @@
 #include "apikit/occurrence.h"
 #include "apikit/topology/object_factory.h"
 #include "app/document.h"
+#include "app/drawing/views.h"
 #include "app/layers.h"
 #include "dsgmodel/component_instance.h"
 #include "objpaths/pathed_object.h"
@@ -25,6 +26,10 @@ HRESULT KxGetAutomationObject(const FBxPathedObject& object, REFIID iid, void** 
 
   if (auto* layer = KxMetaCast<RDxLayer>(object.StoredObject()))
     return KxGetLayerObject(*layer, iid, result);
+  if (auto* view = KxMetaCast<RDxDrawingView>(object.StoredObject()))
+    return KxGetDrawingViewObject(*view, iid, result);
+  if (auto* curve = KxMetaCast<RDxDrawingCurve>(object.StoredObject()))
+    return KxGetDrawingCurveObject(*curve, iid, result);
 
   CComPtr<_IKxCalvoraPvtFactory> factory;
   KX_TRY(KxGetPrivateFactory(object.Database(), &factory));

@@ -52,6 +52,7 @@ class KX_HOST_API CKxDocument final
   HRESULT DeleteWorkFeature(IDispatch* feature) override;
   HRESULT Place(HostDocument* document, double x, double y, double z,
                 ComponentOccurrence** occurrence) override;
+  HRESULT AddView(double x, double y, double scale, DrawingView** result) override;
   HRESULT Undo() override;
   HRESULT Redo() override;
   HRESULT Close() override;

@@ -1,7 +1,12 @@
 #include "dsgmodel/sketch/sketch.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/sketch/views.h"
 #include "idl/sketch/codes.h"
 
 namespace {
@@ -15,6 +20,30 @@ void AppendGeometry(const RDxPlanarSketch& sketch, const RDxSketchOccPath& path,
     }
   }
 }
+
+// A 32-bit FNV-1a hash of numbers.
+class CheckSum {
+ public:
+  void Add(double number) {
+    for (const unsigned char byte :
+         std::bit_cast<std::array<unsigned char, sizeof number>>(number + 0.0)) {
+      value_ = (value_ ^ byte) * kPrime;
+    }
+  }
+
+  void Add(const ZmGePoint2d& point) {
+    Add(point.x);
+    Add(point.y);
+  }
+
+  std::uint32_t Value() const { return value_; }
+
+ private:
+  static constexpr std::uint32_t kOffsetBasis = 2166136261;
+  static constexpr std::uint32_t kPrime = 16777619;
+
+  std::uint32_t value_ = kOffsetBasis;
+};
 
 }  // namespace
 
@@ -51,4 +80,30 @@ RDxMoveableStatus RDxPlanarSketch::GetGeomMoveableStatus(const RDxGeometry2& geo
     default:
       return RDxMoveableStatus::kUnknown;
   }
+}
+
+RDxConstraintState RDxPlanarSketch::GetConstraintState() const {
+  using enum RDxConstraintState;
+  for (const RDxConstraintState state : {kOver, kUnder, kUnknown}) {
+    if (std::ranges::count(geometries_, state, &RDxGeometry2::GetConstraintState) > 0) {
+      return state;
+    }
+  }
+  return kFully;
+}
+
+std::uint32_t RDxPlanarSketch::GetCheckSumValue() const {
+  constexpr int kStepsAlongCurve = 5;
+  CheckSum sum;
+  for (const RDxIGeometry2 geometry : GetAllSketchOccGeoms()) {
+    sum.Add(static_cast<int>(geometry.GetGeometryEnum()));
+    if (const RDxIPoint2 point{geometry}) {
+      sum.Add(point.GetPosition());
+    } else if (const RDxICurve2 curve{geometry}; curve && !curve.IsDegenerate()) {
+      for (const ZmGePoint2d& sample : curve.AllocZmGeCurve2d()->samplePoints(kStepsAlongCurve)) {
+        sum.Add(sample);
+      }
+    }
+  }
+  return sum.Value();
 }

@@ -2,6 +2,8 @@
 
 class IKxSketchEntityOperations;
 class IKxSketchGraphicsOperations;
+class IKxSketchPlacementOperations;
+class IKxSketchStateOperations;
 
 // Makes and edits the 2D sketches of one document. Its operations come in families, each with a
 // header of its own; every one is a transaction, whose results are to be read only on success.
@@ -11,4 +13,6 @@ class IKxSketchService {
 
   virtual IKxSketchEntityOperations& Entities() = 0;
   virtual IKxSketchGraphicsOperations& Graphics() = 0;
+  virtual IKxSketchPlacementOperations& Placement() = 0;
+  virtual IKxSketchStateOperations& States() = 0;
 };

@@ -5,10 +5,12 @@
 // Interfaces by which the readers tell inputs apart. By id alone, since the core includes no area.
 inline constexpr IID kWorkPlaneId = KxGuid("46785C3D-7F4A-11D4-8DDB-0010B541CAA8");
 inline constexpr IID kWorkAxisId = KxGuid("28DD48B7-8D70-11D4-8DDE-0010B541CAA8");
+inline constexpr IID kWorkPointId = KxGuid("28DD48C9-8D70-11D4-8DDE-0010B541CAA8");
 inline constexpr IID kSketchLineId = KxGuid("8006A016-ECC4-11D4-8DE9-0010B541CAA8");
 inline constexpr IID kSketchLine3DId = KxGuid("87056D9A-B0B2-4BD0-A6EC-51E9D893A502");
 inline constexpr IID kPlanarSketchId = KxGuid("2C16787F-83FF-11D4-8DDB-0010B541CAA8");
 inline constexpr IID kSketchEntityId = KxGuid("B546124D-09AA-11D5-8DEC-0010B541CAA8");
+inline constexpr IID kSketchEntity3DId = KxGuid("FD1878BB-56AD-44CD-9186-11BC84E584A4");
 inline constexpr IID kSketchBlockId = KxGuid("08A3AC40-A684-4F8B-8033-7D0FE23AFBE3");
 inline constexpr IID kSketchImageId = KxGuid("C00FE3F4-2D75-4409-93FB-9B72913C073C");
 inline constexpr IID kTextBoxId = KxGuid("A907AE99-A78F-11D5-8DF8-0010B541CAA8");

@@ -18,39 +18,12 @@ HRESULT CCalvoraPvtFactory::GetWorkSurfaces(REFIID, void**) {
   return KxNotYetAvailable("work features");
 }
 
-HRESULT CCalvoraPvtFactory::GetSketches(REFIID, void**) {
-  return KxNotYetAvailable("sketches");
-}
-
-HRESULT CCalvoraPvtFactory::GetSketchGeometryObject(const RDxIGeometry2&, IKxComponentOccurrence*,
-                                                    REFIID, void**) {
-  return KxNotYetAvailable("sketches");
-}
-
 HRESULT CCalvoraPvtFactory::GetSketches3D(REFIID, void**) {
   return KxNotYetAvailable("3D sketches");
 }
 
 HRESULT CCalvoraPvtFactory::GetSketchBlockDefinitions(REFIID, void**) {
-  return KxNotYetAvailable("sketches");
-}
-
-HRESULT CCalvoraPvtFactory::GetDrawingSketches(const RSeFatTransactedRef*, REFIID, void**) {
-  return KxNotYetAvailable("sketches");
-}
-
-HRESULT CCalvoraPvtFactory::GetDrawingSketchObject(const RSeFatTransactedRef*,
-                                                   const RSeFatTransactedRef*, REFIID, void**) {
-  return KxNotYetAvailable("sketches");
-}
-
-HRESULT CCalvoraPvtFactory::GetDrawingSketchImageObject(IUnknown*, const RSeFatTransactedRef*,
-                                                        REFIID, void**) {
-  return KxNotYetAvailable("sketches");
-}
-
-HRESULT CCalvoraPvtFactory::GetSketchEntityObject(IUnknown*, RSeIDed*, REFIID, void**) {
-  return KxNotYetAvailable("sketches");
+  return KxNotYetAvailable("sketch relations");
 }
 
 HRESULT CCalvoraPvtFactory::GetPartFeatures(REFIID, void**) {
@@ -175,14 +148,6 @@ HRESULT CCalvoraPvtFactory::GetReferenceFeatureSourceOfFace(const MIxFACE*, FBxP
 
 HRESULT CCalvoraPvtFactory::GetReferenceComponentOfFace(const MIxFACE*, IDispatch**) {
   return KxNotYetAvailable("components");
-}
-
-HRESULT CCalvoraPvtFactory::GetInternalDrawingSketch(IDispatch*, RSeIDed**) {
-  return KxNotYetAvailable("sketches");
-}
-
-HRESULT CCalvoraPvtFactory::GetCurve2d(RSeIDed*, IKxComponentOccurrence*, SketchEntity**) {
-  return KxNotYetAvailable("sketches");
 }
 
 HRESULT CCalvoraPvtFactory::GetProgenitorCurveOfLateralFace(const MIxFACE*, SketchEntity**) {

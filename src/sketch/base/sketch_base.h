@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "basekit/part_representation.h"
 #include "core/cache.h"
 #include "core/node_object.h"
 #include "dsgmodel/sketch/sketch.h"
@@ -24,10 +25,20 @@ struct KxSketchAddition {
   std::vector<KxPoint2dInput> points;
 };
 
+// What an operation on a sketch as a whole starts from.
+struct KxSketchEdit {
+  RDxNode* node = nullptr;  // What the object stands for, which may be the owner of `sketch`.
+  RDxPlanarSketch* sketch = nullptr;
+  IKxSketchService* service = nullptr;
+};
+
 // What every 2D sketch is: the owner of its collections, and the one place where its geometry
 // becomes automation objects. CKxSketch puts the members of `Sketch` on an interface.
 class CKxSketchBase : public KxNodeObject {
  public:
+  // The one bit of a sketch's database state.
+  static constexpr LONG kSketchState = 0x2;
+
   // The planar sketch that holds the geometry: by default, the model object itself.
   virtual RDxPlanarSketch* GetInternalSketch() { return NodeAs<RDxPlanarSketch>(); }
 
@@ -67,6 +78,53 @@ class CKxSketchBase : public KxNodeObject {
                                     SketchBlocksEnumerator** result);
 
   HRESULT get_Name(BSTR* name);
+  HRESULT put_Name(BSTR name);
+  HRESULT get_Visible(VARIANT_BOOL* value);
+  HRESULT Edit();
+  HRESULT ExitEdit();
+  HRESULT get_DatabaseState(LONG* value);
+  HRESULT put_DatabaseState(LONG value);
+  HRESULT get_ConstraintStatus(SketchConstraintStatusEnum* value);
+  HRESULT get_DeferUpdates(VARIANT_BOOL* value);
+  HRESULT put_DeferUpdates(VARIANT_BOOL value);
+  HRESULT SketchServiceOperation49();
+
+  // How all of its geometry is drawn.
+  HRESULT get_Color(Color** result);
+  HRESULT put_Color(Color* value);
+  HRESULT get_LineType(LineTypeEnum* value);
+  HRESULT put_LineType(LineTypeEnum value);
+  HRESULT get_LineWeight(double* value);
+  HRESULT put_LineWeight(double value);
+  HRESULT GetCustomLineType(BSTR* name, BSTR* description);
+  HRESULT SetCustomLineType(BSTR name, BSTR definition, VARIANT_BOOL replace);
+
+  // Edits of several items at once.
+  HRESULT TransformByVector(IDispatch* items, IDispatch* vector, VARIANT_BOOL copy,
+                            VARIANT_BOOL detach, ObjectsEnumerator** result);
+  HRESULT TransformAboutPoint(IDispatch* items, IDispatch* center, double angle, VARIANT_BOOL copy,
+                              VARIANT_BOOL detach, ObjectsEnumerator** result);
+  HRESULT TransferToSketch(Sketch* target);
+  HRESULT TransferEntitiesToSketch(IDispatch* items, Sketch* target, VARIANT position);
+  HRESULT OffsetByDistance(IDispatch* curves, double distance, VARIANT_BOOL rightSide,
+                           VARIANT_BOOL followChain, VARIANT_BOOL constrain,
+                           SketchEntitiesEnumerator** result);
+  HRESULT OffsetThroughPoint(IDispatch* curves, IDispatch* point, VARIANT_BOOL followChain,
+                             VARIANT_BOOL constrain, SketchEntitiesEnumerator** result);
+
+  // Slots, whose size is their width.
+  HRESULT AddByTwoPointsAndSize1(IDispatch* first, IDispatch* second, double size,
+                                 SketchEntitiesEnumerator** result);
+  HRESULT AddByTwoPointsAndSize2(IDispatch* first, IDispatch* second, double size,
+                                 SketchEntitiesEnumerator** result);
+  HRESULT AddByTwoPointsAndSize3(IDispatch* first, IDispatch* second, double size,
+                                 SketchEntitiesEnumerator** result);
+  HRESULT AddByThreePointsAndSize(IDispatch* first, IDispatch* second, IDispatch* third,
+                                  double size, SketchEntitiesEnumerator** result);
+  HRESULT AddByTwoPointsAngleAndSize(IDispatch* first, IDispatch* second, double angle, double size,
+                                     SketchEntitiesEnumerator** result);
+
+  // What it holds.
   HRESULT get_DataIO(DataIO** result);
   HRESULT get_SketchEntities(SketchEntitiesEnumerator** result);
   HRESULT get_SketchPoints(SketchPoints** result);
@@ -90,6 +148,17 @@ class CKxSketchBase : public KxNodeObject {
  protected:
   using KxNodeObject::KxNodeObject;
 
+  // The part representation in which the object was made.
+  UTxPartRepID Representation() const { return representation_; }
+
+  HRESULT BeginEdit(KxSketchEdit& edit);
+  HRESULT GetSketchFlag(bool (RDxPlanarSketch::*query)() const, VARIANT_BOOL* value);
+
+  // `Name` of a sketch that goes by the name of its node. The name that it has changes nothing.
+  HRESULT GetNodeName(BSTR* name) const;
+  HRESULT ChangeNodeName(BSTR name);
+
  private:
+  const UTxPartRepID representation_ = UTxUtil::GetPartRepID();
   KxCache<std::type_index, KxObject, KxKeep::kWhileOwnerLives> children_;
 };

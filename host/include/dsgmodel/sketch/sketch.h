@@ -17,12 +17,26 @@
 #include "paramcore/fragment.h"
 #include "platform/export.h"
 
+// Settings that a sketch keeps for clients; the model does not read them.
+struct RDxSketchOptions {
+  bool ownerOption = false;
+  bool flag = false;
+  LONG number = 0;
+};
+
 // The state that any 2D sketch has beside its geometry.
 class KX_HOST_API RDxSketch : public RDxNode {
   RSE_OBJECT(RDxSketch, RDxNode);
 
   // For `IsFlagOn`: the sketch came from another document.
   static constexpr std::uint32_t kReferenceSketchFlag = 0x8000000;
+  static constexpr std::uint32_t kStateOffFlag = 0x800000;
+
+  bool IsReferenceSketch() const { return IsFlagOn(kReferenceSketchFlag); }
+  bool IsStateOn() const { return !IsFlagOn(kStateOffFlag); }
+
+  const RDxSketchOptions& GetOptions() const { return *options_; }
+  void SetOptions(const RDxSketchOptions& options) { options_.Set(options); }
 
   bool IsAdaptive() const { return *adaptive_; }
   void SetAdaptive(bool adaptive) { adaptive_.Set(adaptive); }
@@ -38,6 +52,7 @@ class KX_HOST_API RDxSketch : public RDxNode {
   RSeField<bool> adaptive_{this};
   RSeField<bool> concealed_{this};
   RSeField<bool> deferUpdate_{this};
+  RSeField<RDxSketchOptions> options_{this};
 };
 
 // Whether dragging would move a piece of geometry.
@@ -46,6 +61,10 @@ enum class RDxMoveableStatus { kFree, kPartly, kFixed, kUnknown };
 // Geometry on a plane.
 class KX_HOST_API RDxPlanarSketch : public RDxSketch {
   RSE_OBJECT(RDxPlanarSketch, RDxSketch);
+
+  // For `IsFlagOn`: the sketch is to be copied to the flat pattern, or is such a copy.
+  static constexpr std::uint32_t kFPTransSourceFlag = 0x1;
+  static constexpr std::uint32_t kFPTransCopyFlag = 0x2;
 
   explicit RDxPlanarSketch(RDxTransform* transform) : transform_(this, transform) {}
 
@@ -79,6 +98,15 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
   RDxNodes GetSketchBlockInstances() const;
 
   RDxMoveableStatus GetGeomMoveableStatus(const RDxGeometry2& geometry) const;
+
+  // The worst state of any geometry; an empty sketch is fully constrained.
+  RDxConstraintState GetConstraintState() const;
+
+  // Changes with the kinds and the shapes of the geometry.
+  std::uint32_t GetCheckSumValue() const;
+
+  bool IsFPTransSourceSketch() const { return IsFlagOn(kFPTransSourceFlag); }
+  bool IsFPTransCopiedSketch() const { return IsFlagOn(kFPTransCopyFlag); }
 
  private:
   friend class RDxGeometry2;

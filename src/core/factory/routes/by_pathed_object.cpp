@@ -3,6 +3,7 @@
 #include "apikit/database.h"
 #include "apikit/occurrence.h"
 #include "browsetree/entry.h"
+#include "core/factory/routes/sketches.h"
 #include "core/factory/routes/waiting_routes.h"
 #include "core/factory/routes/work_features.h"
 #include "dsgmodel/sketch/geometry2.h"
@@ -100,7 +101,7 @@ HRESULT AnswerForDesignObject(const KxObjectRequest& request) {
 
   KX_REQUIRE(KxIsA<RDxNode>(request.object), E_INVALIDARG);
   if (KxIsA<RDxGeometry2>(request.object))
-    return KxAwaitSketches(request);
+    return KxAnswerWithSketchGeometry(request);
   KX_TRY(request.factory.GetObjectFromRefInContext(request.object, request.context, request.iid,
                                                    request.result));
   return S_OK;

@@ -2,6 +2,7 @@
 
 #include "basekit/preferences.h"
 #include "core/exposure.h"
+#include "core/factory/routes/sketches.h"
 #include "core/factory/routes/topology.h"
 #include "core/factory/routes/waiting_routes.h"
 #include "core/factory/routes/work_features.h"
@@ -32,8 +33,8 @@ constexpr KxRoute kRoutes[] = {
     {kWorkSurface, KxAwaitWorkFeatures},
     {kCoordinateSystem, KxAwaitWorkFeatures},
 
-    {kPlanarSketch, KxAwaitSketches},
-    {kSketchGeometry, KxAwaitSketches, kGenericWhenDeclined},
+    {kPlanarSketch, KxAnswerWithPlanarSketch},
+    {kSketchGeometry, KxAnswerWithSketchGeometry, kGenericWhenDeclined},
     {kProfile, KxAwaitSketches, kGenericWhenDeclined},
     {kProjectedCut, KxAwaitSketches},
 

@@ -1,0 +1,130 @@
+#include "geometry_copier.h"
+
+#include <utility>
+
+#include "basekit/exception.h"
+#include "dsgmodel/sketch/block.h"
+#include "dsgmodel/sketch/graphics.h"
+#include "dsgmodel/sketch/line2.h"
+#include "dsgmodel/sketch/point2.h"
+
+namespace {
+
+constexpr std::uint32_t kCopiedFlags[] = {RDxGeometry::kInternalFlag, RDxPoint2::kHoleCenterFlag,
+                                          RDxLine2::kLineFlag, RDxCurve2::kCurveFlag};
+
+void CopyAppearance(const RDxGeometry2& original, RDxGeometry2& copy) {
+  copy.SetConstruction(original.IsConstructionFlagUsed());
+  for (const std::uint32_t flag : kCopiedFlags) {
+    copy.SetGeomFlag(flag, original.IsGeomFlagOn(flag));
+  }
+  if (const auto* graphics = KxFindAttribute<RDxGeom2GraphicsAttr>(&original)) {
+    RDxGraphicsRecord record = graphics->GetRecord();
+    // Each document numbers its own named line types.
+    if (record.lineType == kNamedLineType && copy.Database() != original.Database()) {
+      record.lineType = kInheritedLineType;
+      record.lineTypeId = 0;
+    }
+    copy.AddAttribute<RDxGeom2GraphicsAttr>()->SetRecord(record);
+  }
+}
+
+bool OnlyServes(const RDxGeometry2& geometry) {
+  const auto* point = KxMetaCast<RDxPoint2>(&geometry);
+  return KxIsA<RDxHandle2, RDxRigidSetInstanceGeom2>(&geometry) ||
+         (point && point->IsSplineHandleTip());
+}
+
+}  // namespace
+
+RDxGeometries2 KxGeometryCopier::CopyAll(const RDxGeometries2& originals) {
+  RDxGeometries2 copies;
+  for (const RDxGeometry2* original : originals) {
+    if (!OnlyServes(*original)) {
+      const auto* point = KxMetaCast<RDxPoint2>(original);
+      copies.push_back(point ? CopyPoint(point) : CopyOther(*original));
+    }
+  }
+
+  // A point that is copied without its curves now stands on its own.
+  for (RDxGeometry2* copy : copies) {
+    copy->SetHelper(copy->IsHelper() && !copy->Dependents().empty());
+  }
+  return copies;
+}
+
+RDxPoint2* KxGeometryCopier::CopyPoint(const RDxPoint2* original) {
+  RDxPoint2*& copy = points_[original];
+  if (original && !copy) {
+    copy = target_.Add<RDxPoint2>(motion_ * original->GetPosition());
+    copy->SetHelper(original->IsHelper());
+    CopyAppearance(*original, *copy);
+  }
+  return copy;
+}
+
+RDxGeometry2* KxGeometryCopier::CopyOther(const RDxGeometry2& original) {
+  RDxGeometry2* copy = nullptr;
+  const auto* block = KxMetaCast<RDxRigidSetInstance2>(&original);
+  if (const auto* curve = KxMetaCast<RDxCurve2>(&original)) {
+    RDxCurve2* copiedCurve = CopyCurve(*curve);
+    copiedCurve->TransformShape(motion_);
+    copiedCurve->SetSketchOnlyVisible(curve->IsSketchOnlyVisible());
+    copy = copiedCurve;
+  } else if (block && block->Database() == target_.Database()) {
+    copy = target_.Add<RDxRigidSetInstance2>(block->GetDefinition(),
+                                             motion_ * block->GetInstanceTransform());
+  } else {
+    throw UTxException("This geometry cannot be copied to that sketch.", E_INVALIDARG);
+  }
+  CopyAppearance(original, *copy);
+  return copy;
+}
+
+RDxCurve2* KxGeometryCopier::CopyCurve(const RDxCurve2& original) {
+  if (const auto* conic = KxMetaCast<RDxConic2>(&original)) {
+    return CopyConic(*conic);
+  }
+
+  RDxPoints2 points;
+  for (const RDxPoint2* point : original.GetRawPointUses()) {
+    points.push_back(CopyPoint(point));
+  }
+  if (const auto* spline = KxMetaCast<RDxSpline2>(&original)) {
+    return CopySpline(*spline, std::move(points));
+  }
+  if (const auto* driven = KxMetaCast<RDxFreeformCurve2>(&original)) {
+    return target_.Add<RDxSpline2>(std::move(points), RDxSpline2::FITMETHOD::kFixed,
+                                   driven->GetNurb());
+  }
+  auto* line = target_.Add<RDxLine2>(points.front(), points.back());
+  line->SetBounded(original.IsBounded());
+  return line;
+}
+
+RDxCurve2* KxGeometryCopier::CopyConic(const RDxConic2& original) {
+  RDxPoint2* center = CopyPoint(original.GetCenterPoint());
+  const RDxArcEnds ends{CopyPoint(original.GetStartPoint()), CopyPoint(original.GetEndPoint()),
+                        original.IsCounterClockwise()};
+  if (const auto* ellipse = KxMetaCast<RDxEllipticArc2>(&original)) {
+    const RDxEllipseAxes axes{ellipse->GetMajorAxis(), ellipse->GetMajorRadius(),
+                              ellipse->GetMinorRadius()};
+    return target_.Add<RDxEllipticArc2>(center, axes, ends);
+  }
+  return ends.start ? target_.Add<RDxArc2>(center, ends)
+                    : target_.Add<RDxArc2>(center, KxMetaCast<RDxArc2>(&original)->GetRadius());
+}
+
+RDxCurve2* KxGeometryCopier::CopySpline(const RDxSpline2& original, RDxPoints2 points) {
+  auto* copy =
+      target_.Add<RDxSpline2>(std::move(points), original.GetFitMethod(), original.GetNurb());
+  copy->SetPeriodic(original.IsPeriodic());
+  copy->SetTension(original.GetTension());
+  for (const RDxPoint2* point : original.GetRawPointUses()) {
+    if (const RDxHandle2* handle = original.GetHandleAt(*point)) {
+      const ZmGePoint2d tip = motion_ * handle->GetTangentPoint()->GetPosition();
+      copy->AddHandle(*CopyPoint(point), tip)->SetWeight(handle->GetWeight());
+    }
+  }
+  return copy;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "dsgmodel/sketch/conic2.h"
+#include "dsgmodel/sketch/sketch.h"
+#include "dsgmodel/sketch/spline2.h"
+
+using RDxGeometries2 = std::vector<RDxGeometry2*>;
+
+// Copies geometry into a sketch, of any document, within a transaction. The copies share the
+// points that the originals share, and are free of whatever drove those.
+class KxGeometryCopier {
+ public:
+  explicit KxGeometryCopier(RDxPlanarSketch& target, const ZmGeMatrix2d& motion = {})
+      : target_(target), motion_(motion) {}
+
+  // The copies, in the order of their originals; what only serves other geometry has none. Throws,
+  // failing the transaction with E_INVALIDARG, for a block that is defined in another document.
+  RDxGeometries2 CopyAll(const RDxGeometries2& originals);
+
+ private:
+  RDxPoint2* CopyPoint(const RDxPoint2* original);
+  RDxGeometry2* CopyOther(const RDxGeometry2& original);
+  RDxCurve2* CopyCurve(const RDxCurve2& original);
+  RDxCurve2* CopyConic(const RDxConic2& original);
+  RDxCurve2* CopySpline(const RDxSpline2& original, RDxPoints2 points);
+
+  RDxPlanarSketch& target_;
+  const ZmGeMatrix2d motion_;
+  std::unordered_map<const RDxPoint2*, RDxPoint2*> points_;
+};

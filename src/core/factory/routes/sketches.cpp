@@ -1,0 +1,29 @@
+#include "core/factory/routes/sketches.h"
+
+#include "dsgmodel/assembly_feature.h"
+#include "sketch/factory/sketch_factory.h"
+
+HRESULT KxGetSketchOfRequest(const KxObjectRequest& request, RDxPlanarSketch* sketch,
+                             CComPtr<CKxSketchBase>& result) {
+  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
+  return sketches ? sketches->GetSketchObject(sketch, request.context, result) : E_FAIL;
+}
+
+HRESULT KxAnswerWithPlanarSketch(const KxObjectRequest& request) {
+  const auto* feature = request.ObjectAs<RDxAssemblySketch>();
+  RDxPlanarSketch* sketch = feature ? feature->GetSketch() : request.ObjectAs<RDxPlanarSketch>();
+  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
+  KX_REQUIRE(sketch && sketches, E_FAIL);
+  return sketches->GetPlanarSketchObject(*sketch, request.context, request.iid, request.result);
+}
+
+HRESULT KxAnswerWithSketchGeometry(const KxObjectRequest& request) {
+  const auto* geometry = request.ObjectAs<RDxGeometry2>();
+  KX_REQUIRE(geometry, E_FAIL);
+  RDxSketchOccPath path;
+  if (request.pick) {
+    KX_TRY(CCalvoraPvtFactory::GetSketchOccPath(*request.pick, path));
+  }
+  return request.factory.GetSketchGeometryObject(RDxSketchOccGeom(geometry, path), request.context,
+                                                 request.iid, request.result);
+}

@@ -1,0 +1,27 @@
+#include "sketch/planar/assembly_sketches.h"
+
+#include "sketch/planar/assembly_sketch.h"
+#include "sketchsvc/placement_operations.h"
+
+HRESULT CKxAssemblySketches::GetSketchObject(RDxPlanarSketch& sketch,
+                                             IKxComponentOccurrence* context,
+                                             CComPtr<CKxSketchBase>& result) {
+  RDxAssemblySketch* feature = RDxAssemblySketch::Of(sketch);
+  return feature ? GetOrCreate<CKxAssemblySketch>(*feature, context, result) : E_FAIL;
+}
+
+HRESULT CKxAssemblySketches::ListSketches(const RDxFragment& fragment, RDxNodes& sketches) {
+  for (const RDxPlanarSketch* sketch : fragment.GetNodes().Items<RDxPlanarSketch>()) {
+    if (RDxAssemblySketch* feature = RDxAssemblySketch::Of(*sketch)) {
+      sketches.push_back(feature);
+    }
+  }
+  return S_OK;
+}
+
+HRESULT CKxAssemblySketches::MakeSketchOnFace(IKxSketchPlacementOperations& placement,
+                                              RDxComponent& owner, const FBxPathedObject& face,
+                                              bool /*projectEdges*/, RDxPlanarSketch*& sketch) {
+  KX_REQUIRE(!face.Path().IsNull(), E_INVALIDARG);
+  return placement.MakeSketchOnFace(owner, face, false, sketch);
+}

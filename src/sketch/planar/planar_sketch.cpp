@@ -1,0 +1,86 @@
+#include "sketch/planar/planar_sketch.h"
+
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "idl/components.h"
+#include "sketchsvc/state_operations.h"
+
+HRESULT CKxPlanarSketch::get_Parent(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<IDispatch> parent;
+  KX_TRY(CKxPlanarSketchBase::get_Parent(&parent));
+  const CComQIPtr<IKxRepresentedDefinition> represented(parent);
+  if (!represented || Representation() == kNoPartRepID) {
+    return KxHandOut(parent, result);
+  }
+  CComPtr<ComponentDefinition> definition;
+  KX_TRY(represented->GetRepresentationDefinition(&definition));
+  return KxHandOut(definition, result);
+}
+
+HRESULT CKxPlanarSketch::Delete() {
+  return CKxPlanarSketchBase::Delete();
+}
+
+HRESULT CKxPlanarSketch::get_SketchImages(SketchImages**) {
+  return KxNotYetAvailable("sketch relations");
+}
+
+HRESULT CKxPlanarSketch::get_Shared(VARIANT_BOOL* value) {
+  return GetSketchFlag(&RDxNode::IsShared, value);
+}
+
+HRESULT CKxPlanarSketch::put_Shared(VARIANT_BOOL) {
+  return KxNotYetAvailable("sketches");
+}
+
+HRESULT CKxPlanarSketch::get_ReferenceComponent(ReferenceComponent** result) {
+  KX_CLEAR_OUT(result);
+  RDxPlanarSketch* sketch = nullptr;
+  KX_TRY(RequireInternalSketch(sketch));
+  return sketch->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+}
+
+HRESULT CKxPlanarSketch::SketchServiceOperation51(LONG value) {
+  KX_REQUIRE(value != 0, E_FAIL);
+  return SetOption(&RDxSketchOptions::number, value);
+}
+
+HRESULT CKxPlanarSketch::SketchServiceOperation50(VARIANT_BOOL value) {
+  return SetOption(&RDxSketchOptions::flag, value != VARIANT_FALSE);
+}
+
+HRESULT CKxPlanarSketch::get_IsFPTransSourceSketch(VARIANT_BOOL* value) {
+  KX_REQUIRE(value, E_FAIL);
+  return GetSketchFlag(&RDxPlanarSketch::IsFPTransSourceSketch, value);
+}
+
+HRESULT CKxPlanarSketch::put_IsFPTransSourceSketch(VARIANT_BOOL value) {
+  KxSketchEdit edit;
+  KX_TRY(BeginEdit(edit));
+  if (edit.sketch->IsFPTransSourceSketch() == (value != VARIANT_FALSE)) {
+    return S_OK;
+  }
+
+  RDxAligner* aligner = nullptr;
+  CComPtr<IDispatch> definition;
+  KX_TRY(GetAligner(aligner));
+  KX_REQUIRE(UTxUtil::GetPartRepID() == kNoPartRepID, E_FAIL);
+  KX_TRY(CKxPlanarSketchBase::get_Parent(&definition));
+  KX_REQUIRE(KxAnswersAny<IKxRepresentedDefinition>(definition), E_FAIL);
+  return edit.service->States().ToggleFPTransSource(*edit.sketch);
+}
+
+HRESULT CKxPlanarSketch::get_CheckSumValue(LONG* value) {
+  KX_CLEAR_OUT(value);
+  RDxPlanarSketch* sketch = nullptr;
+  KX_TRY(RequireInternalSketch(sketch));
+  return KxGetValue(static_cast<LONG>(sketch->GetCheckSumValue()), value);
+}
+
+HRESULT CKxPlanarSketch::FPTransCopiedSketchOperation() {
+  RDxPlanarSketch* sketch = nullptr;
+  KX_TRY(RequireInternalSketch(sketch));
+  return sketch->IsFPTransCopiedSketch() ? KxNotYetAvailable("sheet metal") : E_FAIL;
+}

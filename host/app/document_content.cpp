@@ -12,6 +12,7 @@
 #include "dsgmodel/part_service.h"
 #include "objstore/representation.h"
 #include "paramcore/factory/seed.h"
+#include "partmodel/export_service.h"
 #include "sketchsvc/seed.h"
 #include "worksvc/seed.h"
 
@@ -54,7 +55,8 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
-    SeedKernel, SeedSolids, KxSeedParameters, KxSeedWorkFeatures, KxSeedAssembly, KxSeedSketches,
+    SeedKernel,     SeedSolids,    KxSeedParameters, KxSeedWorkFeatures,
+    KxSeedAssembly, KxSeedExports, KxSeedSketches,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@ RSE_DEFINE_OBJECT(RDxFace);
 RSE_DEFINE_OBJECT(RDxEdge);
 RSE_DEFINE_OBJECT(RDxVertex);
 RSE_DEFINE_OBJECT(RDxMatchedLoop);
+RSE_DEFINE_OBJECT(RDxWire);
 
 std::vector<MIxENTITY> RDxTopology::GetEntities() const {
   const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxBrepId>(*this);

@@ -3,6 +3,7 @@
 RSE_DEFINE_OBJECT(RDxNormalTransformPlane);
 RSE_DEFINE_OBJECT(RDxSketchCurve);
 RSE_DEFINE_OBJECT(RDxSketchPoint);
+RSE_DEFINE_OBJECT(RDxSketchMidpoint);
 
 namespace {
 
@@ -35,4 +36,13 @@ HRESULT RDxSketchCurve::Compute() {
 
 RDxSketchPoint::RDxSketchPoint(const RDxIPoint2& point) : point_(point) {
   Follow(*this, point);
+}
+
+RDxSketchMidpoint::RDxSketchMidpoint(const RDxICurve2& curve) : curve_(curve) {
+  Follow(*this, curve);
+}
+
+auto RDxSketchMidpoint::Solve() const -> Solution {
+  const std::unique_ptr<ZmGeCurve3d> curve = curve_.AllocZmGeCurve3d();
+  return curve->pointAt(curve->paramAtLength(curve->length() / 2));
 }

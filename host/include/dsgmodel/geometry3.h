@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "dsgmodel/geometry.h"
+#include "dsgmodel/occurrence_path.h"
 #include "geomlib/plane.h"
 #include "platform/export.h"
 
@@ -56,7 +58,12 @@ class KX_HOST_API RDxGeometry3 : public RDxGeometry {
   void SetSketch3d(RDxSketch3d* sketch) { sketch_.Set(sketch); }
   RDxNode* GetBrowserOwner() const override { return sketch_; }
 
+  // How an assembly's helper reaches what it follows; empty when that is in the same document.
+  const RDxOccurrencePath& GetOccurrence() const { return *occurrence_; }
+  void SetOccurrence(RDxOccurrencePath path) { occurrence_.Set(std::move(path)); }
+
  private:
+  RSeField<RDxOccurrencePath> occurrence_{this};
   RSeFlags<RDxWorkFlag> workFlags_{this};
   RDxLink<RDxSketch3d> sketch_{this};
 };

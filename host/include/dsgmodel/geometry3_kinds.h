@@ -24,3 +24,8 @@ class KX_HOST_API RDxGenCone : public RDxSurface {
 class KX_HOST_API RDxTorus : public RDxSurface {
   RSE_OBJECT(RDxTorus, RDxSurface);
 };
+
+// A free-form surface.
+class KX_HOST_API RDxNurbSurface : public RDxSurface {
+  RSE_OBJECT(RDxNurbSurface, RDxSurface);
+};

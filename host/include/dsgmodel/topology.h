@@ -34,3 +34,8 @@ class KX_HOST_API RDxMatchedLoop : public RDxTopology {
 
   std::vector<MIxLOOP> GetLoops() const;
 };
+
+// Curves in space that a feature takes as one input.
+class KX_HOST_API RDxWire : public RDxNode {
+  RSE_OBJECT(RDxWire, RDxNode);
+};

@@ -46,3 +46,17 @@ class KX_HOST_API RDxSketchPoint : public RDxPointConstraint {
 
   const RDxIPoint2 point_;
 };
+
+// The point halfway along a curve of a sketch.
+class KX_HOST_API RDxSketchMidpoint : public RDxPointConstraint {
+  RSE_OBJECT(RDxSketchMidpoint, RDxPointConstraint);
+
+  explicit RDxSketchMidpoint(const RDxICurve2& curve);
+
+  const RDxSketchOccGeom& GetRefCurve2() const { return curve_.GetSketchOccGeom(); }
+
+ private:
+  Solution Solve() const override;
+
+  const RDxICurve2 curve_;
+};

@@ -1,7 +1,9 @@
 #include "core/factory/routes/topology.h"
 
 #include "apikit/object_factory.h"
+#include "core/model/matching.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/topology.h"
 
 namespace {
@@ -15,10 +17,15 @@ HRESULT AnswerWithEntity(const MIxENTITY& entity, const KxObjectRequest& request
 }  // namespace
 
 bool KxStandsForTopology(const RSeIDed& object) {
-  return KxIsA<RDxFace, RDxEdge, RDxVertex>(&object);
+  return KxIsA<RDxFace, RDxEdge, RDxVertex, RDxNurbSurface>(&object);
 }
 
 HRESULT KxAnswerWithTopology(const KxObjectRequest& request) {
+  if (const auto* surface = request.ObjectAs<RDxNurbSurface>()) {
+    MIxFACE face;
+    KX_TRY(KxMatchFaceSurfaceByName(surface, face));
+    return AnswerWithEntity(face, request);
+  }
   const std::vector<MIxENTITY> entities = request.ObjectAs<RDxTopology>()->GetEntities();
   return entities.size() == 1 ? AnswerWithEntity(entities.front(), request)
                               : KxAnswerWithGenericObject(request);

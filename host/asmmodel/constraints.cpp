@@ -1,0 +1,4 @@
+#include "asmmodel/constraints.h"
+
+RSE_DEFINE_OBJECT(RDxAssyConstraint);
+RSE_DEFINE_OBJECT(RDxCompositeAssyConstraint);

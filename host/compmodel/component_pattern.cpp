@@ -1,0 +1,3 @@
+#include "compmodel/component_pattern.h"
+
+RSE_DEFINE_OBJECT(RDxComponentPattern);

@@ -1,0 +1,25 @@
+#include "compmodel/derived_components.h"
+
+RSE_DEFINE_OBJECT(RDxDerivedPart);
+RSE_DEFINE_OBJECT(RDxDerivedAssembly);
+RSE_DEFINE_OBJECT(RDxDerivedOccFeature);
+RSE_DEFINE_OBJECT(RDxDerivedOccDataCollector);
+RSE_DEFINE_OBJECT(RDxDerivedGeometryCopier);
+RSE_DEFINE_OBJECT(RDxDerivedPartCopier);
+RSE_DEFINE_OBJECT(RDxDerivedAssemblyCopier);
+
+RDxGeometry3* RDxDerivedGeometryCopier::GetSourceOf(const RDxNode& copy) const {
+  return sources_.ValueOr(copy.GetNodeId());
+}
+
+void RDxDerivedGeometryCopier::SetSourceOf(RDxGeometry3& copy, RDxGeometry3& source) {
+  sources_.Set(copy.GetNodeId(), &source);
+  copy.AddDependency(this);
+  copy.SetGeomFlag(RDxGeometry::kDerivedFlag, true);
+}
+
+bool RDxKxUtil::IsDerivativeFeature(const RDxComponent& component, const RDxFeature& feature) {
+  return RDxComponentOf(&feature) == &component &&
+         (RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(feature) ||
+          RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedOccDataCollector>(feature));
+}

@@ -1,0 +1,3 @@
+#include "compmodel/finish.h"
+
+RSE_DEFINE_OBJECT(CMxFinishConstraint);

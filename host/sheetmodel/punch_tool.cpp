@@ -1,0 +1,3 @@
+#include "sheetmodel/punch_tool.h"
+
+RSE_DEFINE_OBJECT(MBRDxPunchToolFeature);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "curves/conic_editor.h"
+#include "curves/spline_editor.h"
 #include "entity_editor.h"
 #include "graphics_editor.h"
 #include "objstore/database.h"
@@ -13,12 +15,16 @@ class KxSketchService final : public IKxSketchService {
   explicit KxSketchService(RSeDatabase& database) : graphics_(database) {}
 
   IKxSketchEntityOperations& Entities() override { return entities_; }
+  IKxSketchConicOperations& Conics() override { return conics_; }
+  IKxSketchSplineOperations& Splines() override { return splines_; }
   IKxSketchGraphicsOperations& Graphics() override { return graphics_; }
   IKxSketchPlacementOperations& Placement() override { return placement_; }
   IKxSketchStateOperations& States() override { return states_; }
 
  private:
   KxSketchEntityEditor entities_;
+  KxSketchConicEditor conics_;
+  KxSketchSplineEditor splines_;
   KxSketchGraphicsEditor graphics_;
   KxSketchPlacementEditor placement_;
   KxSketchStateEditor states_;

@@ -1,9 +1,11 @@
 #pragma once
 
+class IKxSketchConicOperations;
 class IKxSketchEntityOperations;
 class IKxSketchGraphicsOperations;
 class IKxSketchPlacementOperations;
 class IKxSketchStateOperations;
+class IKxSketchSplineOperations;
 
 // Makes and edits the 2D sketches of one document. Its operations come in families, each with a
 // header of its own; every one is a transaction, whose results are to be read only on success.
@@ -12,6 +14,8 @@ class IKxSketchService {
   virtual ~IKxSketchService() = default;
 
   virtual IKxSketchEntityOperations& Entities() = 0;
+  virtual IKxSketchConicOperations& Conics() = 0;
+  virtual IKxSketchSplineOperations& Splines() = 0;
   virtual IKxSketchGraphicsOperations& Graphics() = 0;
   virtual IKxSketchPlacementOperations& Placement() = 0;
   virtual IKxSketchStateOperations& States() = 0;

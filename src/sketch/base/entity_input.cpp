@@ -9,6 +9,12 @@ RDxGeometry2* KxGetSketchGeometryOfEntity(IUnknown* object, bool allowInBlock) {
   return allowInBlock ? view.GetGeometry() : view.GetOnlyGeometry();
 }
 
+HRESULT KxGetEntityHandle(IUnknown* object, KxObjectHandle& handle) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, E_FAIL);
+  return support->GetObject(&handle);
+}
+
 HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input) {
   input = {};
   if (!KxAnswersAny<SketchPoint>(object)) {

@@ -4,8 +4,15 @@
 #include "core/enumerators/enumerator.h"
 #include "core/not_yet_available.h"
 #include "sketch/base/sketch_base.h"
+#include "sketch/conics/arcs.h"
+#include "sketch/conics/circles.h"
+#include "sketch/conics/ellipses.h"
 #include "sketch/entities/lines.h"
 #include "sketch/entities/points.h"
+#include "sketch/splines/fixed_splines.h"
+#include "sketch/splines/handle.h"
+#include "sketch/splines/offset_splines.h"
+#include "sketch/splines/splines.h"
 
 namespace {
 
@@ -29,10 +36,6 @@ HRESULT Wrap(CKxSketchBase& sketch, const RDxIGeometry2& geometry, REFIID iid, v
 template <class Collection, class Entity = typename Collection::Entity>
 constexpr EntityKind kKind{Entity::kType, Wrap<Collection, Entity>};
 
-HRESULT AwaitCurves(CKxSketchBase&, const RDxIGeometry2&, REFIID, void**) {
-  return KxNotYetAvailable("sketches");
-}
-
 HRESULT AwaitRelations(CKxSketchBase&, const RDxIGeometry2&, REFIID, void**) {
   return KxNotYetAvailable("sketch relations");
 }
@@ -40,14 +43,14 @@ HRESULT AwaitRelations(CKxSketchBase&, const RDxIGeometry2&, REFIID, void**) {
 constexpr EntityKind kEntityKinds[] = {
     kKind<CKxSketchPoints>,
     kKind<CKxSketchLines>,
-    {kSketchSplineHandleObject, AwaitCurves},
-    {kSketchArcObject, AwaitCurves},
-    {kSketchCircleObject, AwaitCurves},
-    {kSketchEllipseObject, AwaitCurves},
-    {kSketchEllipticalArcObject, AwaitCurves},
-    {kSketchSplineObject, AwaitCurves},
-    {kSketchFixedSplineObject, AwaitCurves},
-    {kSketchOffsetSplineObject, AwaitCurves},
+    kKind<CKxSketchLines, CKxSketchSplineHandle>,
+    kKind<CKxSketchArcs>,
+    kKind<CKxSketchCircles>,
+    kKind<CKxSketchEllipses>,
+    kKind<CKxSketchEllipticalArcs>,
+    kKind<CKxSketchSplines>,
+    kKind<CKxSketchFixedSplines>,
+    kKind<CKxSketchOffsetSplines>,
     {kSketchControlPointSplineObject, AwaitRelations},
     {kSketchEquationCurveObject, AwaitRelations},
 };

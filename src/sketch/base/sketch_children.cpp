@@ -1,7 +1,13 @@
 #include "core/not_yet_available.h"
 #include "sketch/base/sketch_base.h"
+#include "sketch/conics/arcs.h"
+#include "sketch/conics/circles.h"
+#include "sketch/conics/ellipses.h"
 #include "sketch/entities/lines.h"
 #include "sketch/entities/points.h"
+#include "sketch/splines/fixed_splines.h"
+#include "sketch/splines/offset_splines.h"
+#include "sketch/splines/splines.h"
 
 HRESULT CKxSketchBase::get_DataIO(DataIO**) {
   return KxNotYetAvailable("sketches");
@@ -15,32 +21,32 @@ HRESULT CKxSketchBase::get_SketchLines(SketchLines** result) {
   return KxHandOut(Child<CKxSketchLines>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchArcs(SketchArcs**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxSketchBase::get_SketchArcs(SketchArcs** result) {
+  return KxHandOut(Child<CKxSketchArcs>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchCircles(SketchCircles**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxSketchBase::get_SketchCircles(SketchCircles** result) {
+  return KxHandOut(Child<CKxSketchCircles>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchEllipses(SketchEllipses**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxSketchBase::get_SketchEllipses(SketchEllipses** result) {
+  return KxHandOut(Child<CKxSketchEllipses>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchEllipticalArcs(SketchEllipticalArcs**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxSketchBase::get_SketchEllipticalArcs(SketchEllipticalArcs** result) {
+  return KxHandOut(Child<CKxSketchEllipticalArcs>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchSplines(SketchSplines**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxSketchBase::get_SketchSplines(SketchSplines** result) {
+  return KxHandOut(Child<CKxSketchSplines>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchFixedSplines(SketchFixedSplines**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxSketchBase::get_SketchFixedSplines(SketchFixedSplines** result) {
+  return KxHandOut(Child<CKxSketchFixedSplines>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchOffsetSplines(SketchOffsetSplines**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxSketchBase::get_SketchOffsetSplines(SketchOffsetSplines** result) {
+  return KxHandOut(Child<CKxSketchOffsetSplines>(), result);
 }
 
 HRESULT CKxSketchBase::get_SketchControlPointSplines(SketchControlPointSplines**) {

@@ -105,6 +105,17 @@ class CKxSketchGeometryBase : public CKxGeomProxyImpl {
   // Another entity of this one's sketch, seen through the same occurrence.
   HRESULT GetSiblingObject(const RDxIGeometry2& geometry, REFIID iid, void** result) const;
 
+  // The body of a getter whose entity `find` reaches from a view of this one; E_FAIL for none.
+  template <class View, class Find, class Interface>
+  HRESULT GetRelative(Find find, Interface** result) const {
+    KX_CLEAR_OUT(result);
+    View view;
+    KX_TRY(GetView(view));
+    const RDxIGeometry2 relative = std::invoke(find, view);
+    KX_REQUIRE(relative, E_FAIL);
+    return GetSiblingObject(relative, KX_IID_AND_OUT(result));
+  }
+
   // From the space of the component to that in which the entity is seen.
   HRESULT GetModelTransform(ZmGeMatrix3d& transform) const;
 

@@ -8,4 +8,5 @@ class CKxRDxIHandle2 : public RDxViewOf<RDxHandle2, RDxILine2> {
   using RDxViewOf::RDxViewOf;
 
   ZmGeVector2d GetTangentVector() const { return Shown(GetGeometry()->GetTangentVector()); }
+  RDxSketchOccGeom GetOwnerSplineSOG() const { return Beside(GetGeometry()->GetOwnerSpline()); }
 };

@@ -1,6 +1,6 @@
 #include "sketch/entities/point.h"
 
-#include "apikit/object_support.h"
+#include "sketch/base/entity_input.h"
 #include "sketch/base/sketch_base.h"
 #include "sketchsvc/entity_operations.h"
 
@@ -80,10 +80,8 @@ HRESULT CKxSketchPoint::MoveBy(Vector2d* offset) {
 HRESULT CKxSketchPoint::Merge(SketchPoint* other) {
   KX_REQUIRE(other, E_INVALIDARG);
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
-  const CComQIPtr<_IKxObjectSupport> support(other);
-  KX_REQUIRE(support, E_FAIL);
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
+  KX_TRY(KxGetEntityHandle(other, handle));
   const auto* merged = handle.Detail<RDxIGeometry2>();
   KX_REQUIRE(merged, E_INVALIDARG);
   KX_REQUIRE(merged->GetSketchOccPath().empty(), E_UNEXPECTED);

@@ -1,0 +1,78 @@
+#include "sketch/conics/arcs.h"
+
+#include "core/arguments/measures.h"
+#include "core/arguments/variants.h"
+#include "sketch/base/entity_input.h"
+#include "sketch/conics/sweep_angle.h"
+#include "sketchsvc/conic_operations.h"
+
+HRESULT CKxSketchArcs::AddByCenterStartEndPoint(IDispatch* center, IDispatch* start, IDispatch* end,
+                                                VARIANT_BOOL counterClockwise, SketchArc** result) {
+  KX_CLEAR_OUT(result);
+  KxSketchAddition add;
+  KX_TRY(BeginAddition({center, start, end}, add));
+  return AddAroundCenter(add, counterClockwise != VARIANT_FALSE, result);
+}
+
+HRESULT CKxSketchArcs::AddByCenterStartSweepAngle(IDispatch* center, double radius,
+                                                  double startAngle, double sweepAngle,
+                                                  SketchArc** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(radius > 0 && KxIsArcSweep(sweepAngle), E_INVALIDARG);
+  KxSketchAddition add;
+  KX_TRY(BeginAddition({center}, add));
+
+  for (const double angle : {startAngle, startAngle + sweepAngle}) {
+    add.points.push_back({add.points[0].position + ZmGeVector2d::atAngle(angle) * radius});
+  }
+  return AddAroundCenter(add, sweepAngle > 0, result);
+}
+
+HRESULT CKxSketchArcs::AddByThreePoints(IDispatch* first, IDispatch* second, IDispatch* third,
+                                        SketchArc** result) {
+  KX_CLEAR_OUT(result);
+  KxSketchAddition add;
+  KX_TRY(BeginAddition({first, second, third}, add));
+
+  RDxArc2* arc = nullptr;
+  KX_TRY(add.service->Conics().AddArcThroughThreePoints(*add.sketch, add.points[0], add.points[1],
+                                                        add.points[2], arc));
+  return WrapItem(arc, result);
+}
+
+HRESULT CKxSketchArcs::AddByFillet(IDispatch* first, IDispatch* second, VARIANT radius,
+                                   IDispatch* pointOnFirst, IDispatch* pointOnSecond,
+                                   SketchArc** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(first && second && pointOnFirst && pointOnSecond, E_INVALIDARG);
+  KxFilletSide firstSide, secondSide;
+  KX_TRY(KxGetEntityNode(first, firstSide.curve));
+  KX_TRY(KxGetEntityNode(second, secondSide.curve));
+  KX_TRY(KxReadTransient(pointOnFirst, firstSide.pick));
+  KX_TRY(KxReadTransient(pointOnSecond, secondSide.pick));
+  std::wstring expression;
+  KX_TRY(LengthVariantToText(radius, expression));
+  KxSketchAddition add;
+  KX_TRY(BeginAddition({}, add));
+
+  RDxArc2* arc = nullptr;
+  KX_TRY(add.service->Conics().AddFilletArc(*add.sketch, firstSide, secondSide, expression, arc));
+  return WrapItem(arc, result);
+}
+
+HRESULT CKxSketchArcs::AddAroundCenter(const KxSketchAddition& add, bool counterClockwise,
+                                       SketchArc** result) {
+  RDxArc2* arc = nullptr;
+  KX_TRY(add.service->Conics().AddArcByCenterStartEnd(*add.sketch, add.points[0], add.points[1],
+                                                      add.points[2], counterClockwise, arc));
+  return WrapItem(arc, result);
+}
+
+HRESULT CKxSketchArcs::LengthVariantToText(const VARIANT& value, std::wstring& text) {
+  if (KxUtil::GetString(value, text)) {
+    return S_OK;
+  }
+  double length = 0;
+  KX_TRY(KxReadOptional(value, length));
+  return KxWriteInDocumentUnits(*Factory(), length, RDxUnitKind::kLength, text);
+}

@@ -1,0 +1,20 @@
+#include "sketch/conics/circle.h"
+
+#include "sketchsvc/conic_operations.h"
+
+HRESULT CKxSketchCircle::get_Radius(double* value) {
+  return GetMeasure<RDxIArc2>(&RDxIArc2::GetRadius, value);
+}
+
+HRESULT CKxSketchCircle::put_Radius(double value) {
+  KX_REQUIRE(value > 0, E_INVALIDARG);
+  RDxArc2* circle = nullptr;
+  IKxSketchService* service = nullptr;
+  KX_TRY(BeginEdit(circle, service));
+  return service->Conics().SetCircleRadius(*circle, value);
+}
+
+HRESULT CKxSketchCircle::get_Area(double* value) {
+  return GetMeasure<RDxIArc2>(
+      [](const RDxIArc2& circle) { return circle.GetRadius() * circle.GetRadius() * kPi; }, value);
+}

@@ -1,0 +1,45 @@
+#include "sketch/conics/ellipses.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sketch/base/entity_input.h"
+#include "sketch/conics/sweep_angle.h"
+
+namespace {
+
+// `shape` has all but the direction of its axis.
+HRESULT AddEllipticCurve(CKxSketchBase& sketch, IDispatch* center, IDispatch* majorAxis,
+                         KxEllipseInput shape, RDxEllipticArc2*& curve) {
+  KX_REQUIRE(center && majorAxis, E_INVALIDARG);
+  KxPoint2dInput centerInput;
+  KX_TRY(KxGetPoint2dInput(center, centerInput));
+  KX_TRY(KxReadDirection(majorAxis, shape.axes.majorAxis));
+  KxSketchAddition add;
+  KX_TRY(sketch.BeginAddition({}, add));
+  return add.service->Conics().AddEllipticalArc(*add.sketch, centerInput, shape, curve);
+}
+
+}  // namespace
+
+HRESULT CKxSketchEllipses::Add(IDispatch* center, IDispatch* majorAxis, double majorRadius,
+                               double minorRadius, SketchEllipse** result) {
+  KX_CLEAR_OUT(result);
+  const KxEllipseInput shape{{{}, majorRadius, minorRadius}};
+  RDxEllipticArc2* ellipse = nullptr;
+  KX_TRY(AddEllipticCurve(GetOwnerSketch(), center, majorAxis, shape, ellipse));
+  return WrapItem(ellipse, result);
+}
+
+HRESULT CKxSketchEllipticalArcs::Add(IDispatch* center, IDispatch* majorAxis, double majorRadius,
+                                     double minorRadius, double startAngle, double sweepAngle,
+                                     SketchEllipticalArc** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(KxIsArcSweep(sweepAngle), E_INVALIDARG);
+  // A clockwise request becomes the counter-clockwise arc over the same points.
+  const double start = ZmGeNormalizeAngle(startAngle + std::min(sweepAngle, 0.0));
+  const KxEllipseInput shape{{{}, majorRadius, minorRadius}, start, std::abs(sweepAngle)};
+  RDxEllipticArc2* arc = nullptr;
+  KX_TRY(AddEllipticCurve(GetOwnerSketch(), center, majorAxis, shape, arc));
+  return WrapItem(arc, result);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "dsgmodel/sketch/spline2.h"
+#include "idl/sketch/codes.h"
+
+// E_INVALIDARG for a value that names no fit method.
+HRESULT KxToHostFitMethod(FitMethodEnum value, RDxSpline2::FITMETHOD& method);
+
+// E_UNEXPECTED for a method that clients cannot name.
+HRESULT KxToClientFitMethod(RDxSpline2::FITMETHOD method, FitMethodEnum& value);

@@ -114,6 +114,28 @@ TEST_F(PlacementTest, OnTheFacesEdgesAndVerticesOfABlock) {
   ExpectPoint(center, kCentroidWorkPoint, {3, 1, 5});
 }
 
+TEST_F(PlacementTest, OnASketchAndFollowingIt) {
+  const Late lid = OffsetPlane(xy_, 1);
+  const Late sketch = Late(part_.Script())(L"Sketches")(L"Add", lid);
+  const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Late(host_)(L"Point2d", 1, 0),
+                                           Late(host_)(L"Point2d", 1, 2));
+  const Late end = line(L"EndSketchPoint");
+  const Late above = OffsetPlane(sketch, 1);
+  const Late axis = axes_(L"AddByLine", line);
+  const Late point = points_(L"AddByPoint", end);
+  const Late across = planes_(L"AddByNormalToCurve", line, end);
+
+  ASSERT_OK(lid(L"SetByPlaneAndOffset", xy_, 5).Result());
+  ASSERT_OK(end(L"MoveTo", Late(host_)(L"Point2d", 3, 2)).Result());
+
+  ExpectPlane(above, kPlaneAndOffsetWorkPlane, {0, 0, 6}, {0, 0, 1});
+  ExpectAxis(axis, kLineWorkAxis, {1, 0, 5}, {1, 1, 0});
+  ExpectPoint(point, kPointWorkPoint, {3, 2, 5});
+  ExpectPlane(across, kNormalToCurveWorkPlane, {3, 2, 5}, {1, 1, 0});
+  EXPECT_HR(axes_(L"AddByPointAndPlane", point, sketch).Result(), E_INVALIDARG);
+  EXPECT_HR(lid(L"SetByPlaneAndPoint", xy_, point).Result(), E_FAIL);
+}
+
 TEST_F(PlacementTest, OnACylinder) {
   const Late side = RoundFaceOf(MIxMakeCylinder({}, 2, 5));
   const Late rim = side(L"Edges")(L"Item", 1);

@@ -1,8 +1,9 @@
 #include "workfeatures/work_feature_test.h"
 
-#include "dsgmodel/work/plane_definitions.h"
+#include "compmodel/derived_components.h"
 #include "idl/geometry.h"
 #include "objpaths/pathed_object.h"
+#include "paramcore/parameters/real.h"
 #include "paramcore/stop_node.h"
 #include "support/solids.h"
 
@@ -118,6 +119,38 @@ TEST_F(WorkFeatureTest, SharingNeedsAConsumerAndUnsharingJustOne) {
   ASSERT_OK(part_->Undo());
   ASSERT_OK(lid.Put(L"Shared", false));
   EXPECT_FALSE(lid(L"Shared").Flag());
+}
+
+TEST_F(WorkFeatureTest, ListsTheNeighboursThatClientsCanSee) {
+  const Late axis = axes_(L"AddByTwoPlanes", yz_, xz_);
+  const Late point = points_(L"AddByCurveAndEntity", axis, xy_);
+
+  EXPECT_EQ(axis(L"Dependencies")(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(axis(L"Dependencies")(L"Item", 2).Object(), xz_.Object()));
+  EXPECT_TRUE(IsSameObject(axis(L"Dependents")(L"Item", 1).Object(), point.Object()));
+  EXPECT_TRUE(xy_(L"DependsOnBaseOrDwgGeometry").Flag());
+  EXPECT_FALSE(axis(L"DependsOnBaseOrDwgGeometry").Flag());
+
+  ASSERT_OK(axis.Put(L"Exported", true));
+  EXPECT_TRUE(axis(L"Exported").Flag());
+  EXPECT_HR(xy_.Put(L"Exported", true), E_FAIL);
+}
+
+TEST_F(WorkFeatureTest, ADerivedCopyAnswersForItsSource) {
+  const Late source = OffsetPlane(xy_, 1);
+  const TestDocument derived = NewPart();
+  RDxPlane* plane = derived.Create<RDxPlane>();
+  derived.Edit([&] {
+    plane->SetWorkFlag(RDxWorkFlag::kWork, true);
+    plane->SetGeomFlag(RDxGeometry::kDerivedFlag, true);
+    derived.Fragment().Create<RDxDerivedPartCopier>()->SetSourceOf(*plane, NodeBehind(source));
+  });
+  const Late copy(derived.Wrap<IDispatch>(plane));
+
+  EXPECT_TRUE(IsSameObject(copy(L"SourceObject").Object(), source.Object()));
+  EXPECT_EQ(copy(L"DefinitionType").Integer(), kPlaneAndOffsetWorkPlane);
+  EXPECT_HR(copy(L"ApplyFlagOperation", true).Result(), E_UNEXPECTED);
+  EXPECT_HR(copy(L"SetFixed", At(0, 0, 0), Along(1, 0, 0), Along(0, 1, 0)).Result(), E_FAIL);
 }
 
 TEST_F(WorkFeatureTest, DrawnSizeMovesWithThePlaneOrFitsTheSolids) {

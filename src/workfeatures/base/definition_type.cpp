@@ -5,6 +5,8 @@
 #include <span>
 
 #include "apikit/early_return.h"
+#include "compmodel/derived_components.h"
+#include "core/model/dependencies.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "dsgmodel/work/line_definitions.h"
@@ -117,7 +119,11 @@ constexpr GroupRow kPointGroups[] = {
 };
 
 // S_FALSE when no row matches. A copier answers for what it copied the feature from.
-HRESULT TypeOfNode(const RDxGeometry3&, RDxNode* node, std::span<const NodeRow> rows, LONG& type) {
+HRESULT TypeOfNode(const RDxGeometry3& feature, RDxNode* node, std::span<const NodeRow> rows,
+                   LONG& type) {
+  if (const auto* copier = KxMetaCast<RDxDerivedGeometryCopier>(node)) {
+    KX_TRY(KxGetCopiedSourceGeometry(*copier, feature, node));
+  }
   const auto row = std::ranges::find_if(rows, [&](NodeRow each) { return each.matches(node); });
   KX_REQUIRE(row != rows.end(), S_FALSE);
   type = row->type;
@@ -146,8 +152,9 @@ HRESULT TypeOfLast(const RDxGeometry3& feature, const RDxNodes& dependencies,
 
 template <class... Kinds>
 RDxNodes DependenciesOfKind(const RDxGeometry3& feature) {
-  return RDxFragment::GetImmediateDependencies(
-      feature, [](const RDxNode& node) { return KxIsA<Kinds...>(&node); });
+  return RDxFragment::GetImmediateDependencies(feature, [](const RDxNode& node) {
+    return KxIsA<RDxDerivedGeometryCopier, Kinds...>(&node);
+  });
 }
 
 bool IsGroupOnEdge(const RDxPoint3& point) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/kinds.h"
+#include "core/model/owners.h"
 #include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "core/twin.h"
@@ -63,7 +65,7 @@ class CKxWorkFeature : public KxTwin<CKxWorkFeatureBase, Plain, Proxy> {
     return this->GetDependencies(result);
   }
   HRESULT get_DependsOnBaseOrDwgGeometry(VARIANT_BOOL* value) override {
-    return this->GetDependsOnBase(value);
+    return this->GetFlag(KxIsBaseOrDwgGeometry, value);
   }
   HRESULT get_Consumed(VARIANT_BOOL* value) override {
     return this->GetFlag(&RDxGeometry3::IsConsumed, value);
@@ -81,7 +83,8 @@ class CKxWorkFeature : public KxTwin<CKxWorkFeatureBase, Plain, Proxy> {
   }
   HRESULT get_Sketch3D(Sketch3D** result) override { return this->GetSketch3D(result); }
   HRESULT get_IsOwnedByClientFeature(VARIANT_BOOL* value) override {
-    return this->GetIsOwnedByClientFeature(value);
+    return this->GetFlag([](const RDxNode& node) { return KxHasBrowserClientFeatureAttr(&node); },
+                         value);
   }
   HRESULT get_OwningClientFeature(PartFeature** result) override {
     return this->GetOwningClientFeature(result);

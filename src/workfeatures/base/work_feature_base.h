@@ -10,6 +10,7 @@
 
 class FBxPath;
 class IKxAssemblyService;
+class RDxNodeSet;
 struct ObjectCollection;
 struct PartFeature;
 struct Point;
@@ -90,8 +91,6 @@ class CKxWorkFeatureBase : public KxNodeObject {
   // work_feature_relations.cpp
   HRESULT GetDependents(ObjectCollection** result);
   HRESULT GetDependencies(ObjectCollection** result);
-  HRESULT GetDependsOnBase(VARIANT_BOOL* value);
-  HRESULT GetIsOwnedByClientFeature(VARIANT_BOOL* value);
   HRESULT GetOwningClientFeature(PartFeature** result);
   HRESULT GetSketch3D(Sketch3D** result);
   HRESULT GetLinkedToSource(VARIANT_BOOL* value);
@@ -99,7 +98,10 @@ class CKxWorkFeatureBase : public KxNodeObject {
   HRESULT GetReferenceComponent(ReferenceComponent** result);
 
  private:
+  using Walk = HRESULT (*)(const RDxNode* start, RDxNodeSet& reached);
+
   void Bind();
+  HRESULT GetNeighbours(Walk collect, ObjectCollection** result);
   // A work feature that is no part of the origin, or else E_FAIL.
   HRESULT GetEditableFeature(RDxGeometry3*& feature);
   // One that is no construction feature, or else E_FAIL.

@@ -1,29 +1,39 @@
 // What a work feature stands on, what stands on it, and what it belongs to.
 
+#include "apikit/database.h"
+#include "compmodel/derived_components.h"
+#include "core/factory/private_factory.h"
+#include "core/model/dependencies.h"
+#include "core/model/owners.h"
 #include "core/not_yet_available.h"
+#include "idl/collections.h"
+#include "paramcore/fragment.h"
 #include "workfeatures/base/work_feature_base.h"
 
+namespace {
+
+// What a derived component copied the feature from, while that is still there.
+RDxGeometry3* FindSourceOf(const RDxGeometry3& feature) {
+  const auto* copier =
+      RDxFragment::GetImmediateKindOfPredecessor<RDxDerivedGeometryCopier>(feature);
+  return copier && feature.IsLinkedToSource() ? copier->GetSourceOf(feature) : nullptr;
+}
+
+}  // namespace
+
 HRESULT CKxWorkFeatureBase::GetDependents(ObjectCollection** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("work features");
+  return GetNeighbours(KxCollectDependents, result);
 }
 
 HRESULT CKxWorkFeatureBase::GetDependencies(ObjectCollection** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("work features");
-}
-
-HRESULT CKxWorkFeatureBase::GetDependsOnBase(VARIANT_BOOL*) {
-  return KxNotYetAvailable("work features");
-}
-
-HRESULT CKxWorkFeatureBase::GetIsOwnedByClientFeature(VARIANT_BOOL*) {
-  return KxNotYetAvailable("work features");
+  return GetNeighbours(KxGetWorkFeatureDependencies, result);
 }
 
 HRESULT CKxWorkFeatureBase::GetOwningClientFeature(PartFeature** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("work features");
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  return KxGetOwningClientFeatureObject(feature, *Factory(), Occurrence(), result);
 }
 
 HRESULT CKxWorkFeatureBase::GetSketch3D(Sketch3D** result) {
@@ -38,11 +48,19 @@ HRESULT CKxWorkFeatureBase::GetLinkedToSource(VARIANT_BOOL* value) {
   return GetFlag(&RDxGeometry::IsLinkedToSource, value);
 }
 
-HRESULT CKxWorkFeatureBase::GetSourceObject(REFIID, void** result) {
+HRESULT CKxWorkFeatureBase::GetSourceObject(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
-  return feature->IsLinkedToSource() ? KxNotYetAvailable("components") : S_OK;
+  RDxGeometry3* source = FindSourceOf(*feature);
+  if (!source) {
+    return S_OK;
+  }
+  const auto document = KxQueryDocument<_IKxTarvelonDocumentSupport>(RSe::DatabaseOf(source));
+  KX_REQUIRE(document, E_FAIL);
+  CComPtr<_IKxCalvoraPvtFactory> factory;
+  KX_TRY(document->GetPrivateFactory(&factory));
+  return factory->GetObjectFromRefInContext(source, Occurrence(), iid, result);
 }
 
 HRESULT CKxWorkFeatureBase::GetReferenceComponent(ReferenceComponent** result) {
@@ -50,4 +68,15 @@ HRESULT CKxWorkFeatureBase::GetReferenceComponent(ReferenceComponent** result) {
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
   return feature->IsLinkedToSource() ? KxNotYetAvailable("components") : S_OK;
+}
+
+HRESULT CKxWorkFeatureBase::GetNeighbours(Walk collect, ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(!InContext(), E_NOTIMPL);
+  RDxGeometry3* feature = nullptr;
+  RDxNodeSet nodes;
+  KX_TRY(GetFeature(feature));
+  KX_TRY(collect(feature, nodes));
+  return Factory()->MakeCollectionFromRefs({nodes.begin(), nodes.end()}, nullptr,
+                                           KX_IID_AND_OUT(result));
 }

@@ -1,7 +1,9 @@
 // The states of a work feature that clients switch.
 
+#include "apikit/export_service.h"
 #include "asmmodel/assembly_service.h"
-#include "core/not_yet_available.h"
+#include "core/model/kinds.h"
+#include "core/model/owners.h"
 #include "dsgmodel/feature_util.h"
 #include "workfeatures/base/definition_type.h"
 #include "workfeatures/base/service.h"
@@ -74,6 +76,7 @@ HRESULT CKxWorkFeatureBase::PutConstruction(VARIANT_BOOL value) {
   KX_REQUIRE(!feature->IsLinkedToSource(), E_UNEXPECTED);
   KX_TRY(GetEditableFeature(feature));
   KX_REQUIRE(!feature->IsWorkFlagOn(RDxWorkFlag::k3DPrintPlane), E_FAIL);
+  KX_REQUIRE(!KxHasBrowserClientFeatureAttr(feature), E_FAIL);
   if (IsInAssembly()) {
     IKxAssemblyService* assembly = nullptr;
     KX_TRY(GetAssemblyService(assembly));
@@ -97,12 +100,27 @@ HRESULT CKxWorkFeatureBase::PutState(RDxWorkFlag state, bool on) {
   return service->SetState(*feature, state, on);
 }
 
-HRESULT CKxWorkFeatureBase::GetExported(VARIANT_BOOL*) {
-  return KxNotYetAvailable("work features");
+HRESULT CKxWorkFeatureBase::GetExported(VARIANT_BOOL* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  RDxGeometry3* feature = nullptr;
+  bool exported = false;
+  KX_TRY(GetFeature(feature));
+  KX_TRY(KxTestWithExportService(feature, exported));
+  return KxGetFlag(exported, value);
 }
 
-HRESULT CKxWorkFeatureBase::PutExported(VARIANT_BOOL) {
-  return KxNotYetAvailable("work features");
+HRESULT CKxWorkFeatureBase::PutExported(VARIANT_BOOL value) {
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetEditableFeature(feature));
+  KX_REQUIRE(!InContext(), E_NOTIMPL);
+  VARIANT_BOOL exported = VARIANT_FALSE;
+  KX_TRY(GetExported(&exported));
+  if (exported == value) {
+    return S_OK;
+  }
+  IKxExportService* service = nullptr;
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetExportService, service));
+  return service->SetExported(*feature, value);
 }
 
 HRESULT CKxWorkFeatureBase::GetEditableFeature(RDxGeometry3*& feature) {

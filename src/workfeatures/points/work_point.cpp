@@ -8,6 +8,13 @@ HRESULT CKxWorkPoint::get_Point(Point** point) {
   return GetGeometry(&RDxPoint3::GetPoint, point);
 }
 
+HRESULT CKxWorkPoint::get_Visible(VARIANT_BOOL* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  RDxPoint3* point = nullptr;
+  KX_TRY(GetFeature(point));
+  return point->IsWorkGeometry() ? GetVisible(value) : E_FAIL;
+}
+
 HRESULT CKxWorkPoint::ApplyPointFlagOperation(VARIANT_BOOL value) {
   return PutState(RDxWorkFlag::kFeatureMark, value);
 }

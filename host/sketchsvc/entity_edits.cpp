@@ -41,6 +41,10 @@ void HandOverUses(RDxPoint2& from, RDxPoint2& to) {
   }
 }
 
+bool IsProtected(const RDxGeometry2* geometry) {
+  return geometry->IsNonUserDeletable() || geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag);
+}
+
 bool IsPartOfSketch(const RDxNode& node, const RDxPlanarSketch* sketch) {
   const auto* geometry = KxMetaCast<RDxGeometry2>(&node);
   return &node == sketch || (geometry && geometry->GetPlanarSketch() == sketch);
@@ -129,6 +133,9 @@ HRESULT KxSketchEntityEditor::BreakReference(RDxGeometry2& geometry, bool keepAs
 }
 
 HRESULT KxSketchEntityEditor::DeleteGeometry(RDxGeometry2& geometry) {
+  if (const auto* point = KxMetaCast<RDxPoint2>(&geometry)) {
+    KX_REQUIRE(std::ranges::none_of(point->GetCurveUses(), IsProtected), E_FAIL);
+  }
   return geometry.Delete();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/sketch_builder.h"
 #include "dsgmodel/sketch/sketch.h"
+#include "dsgmodel/sketch/views.h"
 #include "idl/sketch/lines.h"
 #include "idl/sketch/planar_sketch.h"
 #include "idl/sketch/points.h"

@@ -53,6 +53,7 @@ class IKxSketchEntityOperations {
   // Frees projected geometry, and the points that it stands on, of what it follows.
   virtual HRESULT BreakReference(RDxGeometry2& geometry, bool keepAsNormal) = 0;
 
+  // A point takes its curves along; E_FAIL when one of them is derived or may not be deleted.
   virtual HRESULT DeleteGeometry(RDxGeometry2& geometry) = 0;
 
   // A value that the document keeps for any of its objects; 0 until it is set.

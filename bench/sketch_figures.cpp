@@ -1,0 +1,106 @@
+// How the cost of a sketch line grows with the sketch, and what holding one takes.
+
+#include <malloc.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "app/sketch_builder.h"
+#include "apikit/private_factory.h"
+#include "figures.h"
+#include "idl/geometry.h"
+#include "idl/sketch/lines.h"
+#include "idl/sketch/sketch.h"
+#include "measure.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+constexpr int kFewLines = 1'000;
+constexpr int kManyLines = 100'000;
+constexpr int kTimedLines = 500;
+
+// The lines of a sketch in a part of its own.
+class LineSketch {
+ public:
+  explicit LineSketch(int count) {
+    const KxModelBuilder builder(part_);
+    CComPtr<_IKxCalvoraPvtFactory> factory;
+    CComPtr<Sketch> sketch;
+    Check(builder.Document().GetPrivateFactory(&factory));
+    Check(factory->GetObjectFromRef(KxSeedPlanarSketch(builder), KX_IID_AND_OUT(&sketch)));
+    Check(sketch->get_SketchLines(&lines_));
+    Check(CKxApplication::Start(host_));
+    while (count_ < count)
+      AddLine();
+  }
+
+  int Count() const { return count_; }
+
+  void AddLine() {
+    CComPtr<Point2d> start, end;
+    CComPtr<SketchLine> line;
+    Check(host_->Point2d(0, count_, &start));
+    Check(host_->Point2d(1, count_, &end));
+    Check(lines_->AddByTwoPoints(start, end, &line));
+    ++count_;
+  }
+
+  // Hands every line to `visit`, as For Each does.
+  template <class Visit>
+  void Walk(Visit visit) const {
+    CComPtr<IUnknown> enumerator;
+    Check(lines_->get__NewEnum(&enumerator));
+    const CComQIPtr<IEnumVARIANT> items(enumerator);
+    for (CComVariant item; items->Next(1, &item, nullptr) == S_OK;)
+      visit(item.pdispVal);
+  }
+
+ private:
+  const CComPtr<HostDocument> part_ = NewPart();
+  CComPtr<CKxApplication> host_;
+  CComPtr<SketchLines> lines_;
+  int count_ = 0;
+};
+
+double SecondsToAddLine(int count) {
+  LineSketch sketch(count);
+  return SecondsEach(kTimedLines, [&] { sketch.AddLine(); });
+}
+
+double SecondsToVisitLine(int count) {
+  const LineSketch sketch(count);
+  return SecondsEach(kManyLines / count, [&] { sketch.Walk([](IDispatch*) {}); }) / count;
+}
+
+double HeapBytesInUse() {
+  std::size_t bytes = 0;
+  for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;) {
+    if (block._useflag == _USEDENTRY)
+      bytes += block._size;
+  }
+  return static_cast<double>(bytes);
+}
+
+double BytesPerObject() {
+  const LineSketch sketch(kManyLines);
+  std::vector<CComPtr<IDispatch>> held;
+  held.reserve(sketch.Count());
+  const double before = HeapBytesInUse();
+  sketch.Walk([&](IDispatch* line) { held.emplace_back(line); });
+  return (HeapBytesInUse() - before) / sketch.Count();
+}
+
+double Growth(double (*secondsEach)(int count)) {
+  return secondsEach(kManyLines) / secondsEach(kFewLines);
+}
+
+}  // namespace
+
+Figures SketchFigures() {
+  return {
+      {"line_add_growth", [] { return Growth(SecondsToAddLine); }},
+      {"line_enumerate_growth", [] { return Growth(SecondsToVisitLine); }},
+      {"bytes_per_object", BytesPerObject},
+  };
+}

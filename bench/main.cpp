@@ -14,6 +14,7 @@ namespace {
 
 constexpr Figures (*kAreas[])() = {
     DispatchFigures,
+    SketchFigures,
 };
 
 constexpr size_t kRuns = 5;

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/sketch_builder.h"
 #include "apikit/private_factory.h"
+#include "app/sketch_builder.h"
 #include "figures.h"
 #include "idl/geometry.h"
 #include "idl/sketch/lines.h"

@@ -1,4 +1,5 @@
 #include "sweep/scenes.h"
+#include "sketch/entities_scene.h"
 
 #include "core/generic_objects_scene.h"
 #include "geometry/transient_scene.h"
@@ -20,5 +21,6 @@ std::vector<SceneRow> AllScenes() {
       {"Transients", TransientScene},
       {"WorkFeatures", WorkFeatureScene},
       {"Mass", MassScene},
+      {"SketchEntities", SketchEntitiesScene},
   };
 }

@@ -12,11 +12,13 @@
 namespace {
 
 void AppendGeometry(const RDxPlanarSketch& sketch, const RDxSketchOccPath& path,
-                    RDxSketchOccGeoms& found) {
+const RDxPlanarSketch::GeometryFilter& filter, RDxSketchOccGeoms& found) {
   for (RDxGeometry2* geometry : sketch.GetGeometries()) {
-    found.emplace_back(geometry, path);
+    if (!filter || filter(*geometry)) {
+      found.emplace_back(geometry, path);
+    }
     if (auto* instance = KxMetaCast<RDxRigidSetInstance2>(geometry)) {
-      AppendGeometry(*instance->GetDefinition(), path + RDxSketchOccPath({instance}), found);
+      AppendGeometry(*instance->GetDefinition(), path + RDxSketchOccPath({instance}), filter, found);
     }
   }
 }
@@ -58,10 +60,9 @@ RDxPoint2* RDxPlanarSketch::AddCurvePoint(const ZmGePoint2d& position) {
   return GetFragment()->CreateHelper<RDxPoint2>(*this, position);
 }
 
-RDxSketchOccGeoms RDxPlanarSketch::GetAllSketchOccGeoms(const RDxSketchOccPath& path) const {
+RDxSketchOccGeoms RDxPlanarSketch::GetAllSketchOccGeoms(const GeometryFilter& filter) const {
   RDxSketchOccGeoms found;
-  found.reserve(geometries_.size());
-  AppendGeometry(*this, path, found);
+  AppendGeometry(*this, {}, filter, found);
   return found;
 }
 

@@ -55,9 +55,9 @@ constexpr EntityKind kEntityKinds[] = {
     {kSketchEquationCurveObject, AwaitRelations},
 };
 
-bool IsHandleOrBlock(const RDxIGeometry2& geometry) {
+bool IsListed(const RDxGeometry2& geometry) {
   const RDxGeometryEnum kind = geometry.GetGeometryEnum();
-  return kind == RDxGeometryEnum::kHandle || kind == RDxGeometryEnum::kBlockInstance;
+  return kind != RDxGeometryEnum::kHandle && kind != RDxGeometryEnum::kBlockInstance;
 }
 
 }  // namespace
@@ -97,9 +97,7 @@ HRESULT CKxSketchBase::get_SketchEntities(SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(RequireInternalSketch(sketch));
-  RDxSketchOccGeoms geometries = sketch->GetAllSketchOccGeoms();
-  std::erase_if(geometries, IsHandleOrBlock);
-  return MakeEntitiesEnumerator(geometries, result);
+  return MakeEntitiesEnumerator(sketch->GetAllSketchOccGeoms(IsListed), result);
 }
 
 HRESULT CKxSketchBase::GetConstraintObject(RDxConstraint2* constraint, REFIID, void** result) {

@@ -1,14 +1,10 @@
 #include "sketch/entities/collection.h"
 
-#include <vector>
-
 HRESULT KxEntityCollectionBase::ListGeometry(LONG type, RDxSketchOccGeoms& members) const {
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(GetOwnerSketch().RequireInternalSketch(sketch));
-  members = sketch->GetAllSketchOccGeoms();
-  std::erase_if(members, [type](const RDxSketchOccGeom& member) {
-    return !CanBecome(member.GetGeometry(), type);
-  });
+  members = sketch->GetAllSketchOccGeoms(
+      [type](const RDxGeometry2& geometry) { return CanBecome(&geometry, type); });
   return S_OK;
 }
 

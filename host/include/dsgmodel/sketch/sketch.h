@@ -9,6 +9,7 @@
 // which go with their last user.
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "dsgmodel/sketch/geometry2.h"
@@ -92,8 +93,9 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
   // The sketch's own geometry, in order of creation.
   const RSeObjectList<RDxGeometry2>& GetGeometries() const { return geometries_; }
 
-  // The same as seen along `path`, each block instance followed by what it shows.
-  RDxSketchOccGeoms GetAllSketchOccGeoms(const RDxSketchOccPath& path = {}) const;
+  // The same, each block instance followed by what it shows; or those of them that pass a filter.
+  using GeometryFilter = std::function<bool(const RDxGeometry2& geometry)>;
+  RDxSketchOccGeoms GetAllSketchOccGeoms(const GeometryFilter& filter = {}) const;
 
   RDxNodes GetSketchBlockInstances() const;
 

@@ -68,9 +68,10 @@ double SecondsToAddLine(int count) {
   return SecondsEach(kTimedLines, [&] { sketch.AddLine(); });
 }
 
+// One walk at either size, so that both pay for memory that is touched for the first time.
 double SecondsToVisitLine(int count) {
   const LineSketch sketch(count);
-  return SecondsEach(kManyLines / count, [&] { sketch.Walk([](IDispatch*) {}); }) / count;
+  return Seconds([&] { sketch.Walk([](IDispatch*) {}); }) / count;
 }
 
 double HeapBytesInUse() {

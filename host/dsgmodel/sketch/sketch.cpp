@@ -12,13 +12,14 @@
 namespace {
 
 void AppendGeometry(const RDxPlanarSketch& sketch, const RDxSketchOccPath& path,
-const RDxPlanarSketch::GeometryFilter& filter, RDxSketchOccGeoms& found) {
+                    const RDxPlanarSketch::GeometryFilter& filter, RDxSketchOccGeoms& found) {
   for (RDxGeometry2* geometry : sketch.GetGeometries()) {
     if (!filter || filter(*geometry)) {
       found.emplace_back(geometry, path);
     }
     if (auto* instance = KxMetaCast<RDxRigidSetInstance2>(geometry)) {
-      AppendGeometry(*instance->GetDefinition(), path + RDxSketchOccPath({instance}), filter, found);
+      AppendGeometry(*instance->GetDefinition(), path + RDxSketchOccPath({instance}), filter,
+                     found);
     }
   }
 }
@@ -62,6 +63,7 @@ RDxPoint2* RDxPlanarSketch::AddCurvePoint(const ZmGePoint2d& position) {
 
 RDxSketchOccGeoms RDxPlanarSketch::GetAllSketchOccGeoms(const GeometryFilter& filter) const {
   RDxSketchOccGeoms found;
+  found.reserve(geometries_.size());
   AppendGeometry(*this, {}, filter, found);
   return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ranges>
 #include <vector>
 
 #include "platform/atl/com_ptr.h"
@@ -10,4 +11,9 @@
 using KxObjectList = std::vector<CComPtr<IUnknown>>;
 
 // Each object as VT_DISPATCH if it can be, and as VT_UNKNOWN otherwise.
-KX_HOST_API std::vector<CComVariant> KxToVariants(const KxObjectList& objects);
+KX_HOST_API CComVariant KxToVariant(IUnknown* object);
+
+// A view, so that an enumerator's copy of a long list is the only one.
+inline auto KxToVariants(const KxObjectList& objects) {
+  return objects | std::views::transform([](IUnknown* object) { return KxToVariant(object); });
+}

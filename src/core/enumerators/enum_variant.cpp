@@ -7,6 +7,5 @@ HRESULT KxMakeVariantEnumerator(const std::vector<CComVariant>& values, IUnknown
 }
 
 HRESULT KxMakeEnumVariant(const KxObjectList& items, IUnknown** result) {
-  KX_CLEAR_OUT(result);
-  return KxCatchAllocation([&] { return KxMakeVariantEnumerator(KxToVariants(items), result); });
+  return CKxEnumVariant::Create(KxToVariants(items), result);
 }

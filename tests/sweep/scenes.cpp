@@ -1,9 +1,9 @@
 #include "sweep/scenes.h"
-#include "sketch/entities_scene.h"
 
 #include "core/generic_objects_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
+#include "sketch/entities_scene.h"
 #include "workfeatures/work_feature_scene.h"
 
 namespace {

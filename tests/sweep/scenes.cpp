@@ -3,6 +3,7 @@
 #include "core/generic_objects_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
+#include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
 #include "workfeatures/work_feature_scene.h"
 
@@ -22,5 +23,11 @@ std::vector<SceneRow> AllScenes() {
       {"WorkFeatures", WorkFeatureScene},
       {"Mass", MassScene},
       {"SketchEntities", SketchEntitiesScene},
+      {"EmptyDocuments", EmptyDocuments},
+      {"GenericObjects", GenericObjectsScene},
+      {"Transients", TransientScene},
+      {"WorkFeatures", WorkFeatureScene},
+      {"SketchCurves", SketchCurvesScene},
+      {"Mass", MassScene},
   };
 }

@@ -13,5 +13,5 @@ HRESULT CKxGeometryIntent::get_Geometry(IDispatch** geometry) {
 
 HRESULT CKxGeometryIntent::get_Intent(VARIANT* intent) {
   KX_CLEAR_OUT(intent);
-  return VariantCopy(intent, &intent_);
+  return intent_.CopyTo(intent);
 }

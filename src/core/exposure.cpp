@@ -11,6 +11,7 @@
 #include "compmodel/underlays.h"
 #include "core/model/kinds.h"
 #include "core/type_codes.h"
+#include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "dsgmodel/geometry3_kinds.h"
@@ -63,8 +64,8 @@ bool IsHiddenConstraint(const RDxConstraint& constraint) {
 }
 
 bool IsWrappableFeature(const RSeMetaType& meta) {
-  return KxIsA<CMxFinishConstraint, MBxBaseFlangeFeature, MBxURBaseFeature, RDxClientFeature,
-               RDxDirectFeature>(meta);
+  return KxIsA<CMxFinishConstraint, MBxBaseFlangeFeature, MBxURBaseFeature, RDxAssemblyFeature,
+               RDxClientFeature, RDxDirectFeature>(meta);
 }
 
 bool IsWrappableInSpace(const RSeMetaType& meta) {

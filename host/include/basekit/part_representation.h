@@ -8,6 +8,7 @@
 using UTxPartRepID = std::uint32_t;
 
 inline constexpr UTxPartRepID kNoPartRepID = 0;
+inline constexpr UTxPartRepID kFlatPatternRepID = 1;
 
 namespace UTxUtil {
 

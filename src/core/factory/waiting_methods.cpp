@@ -113,45 +113,9 @@ HRESULT CCalvoraPvtFactory::GetqBindResults(REFIID, void**) {
   return KxNotYetAvailable("occurrence patterns");
 }
 
-HRESULT CCalvoraPvtFactory::GetFeatureOfFace(const MIxFACE*, RDxFeature**) {
-  return KxNotYetAvailable("part features");
-}
-
-HRESULT CCalvoraPvtFactory::GetFeatureObjectOfFace(const MIxFACE*, PartFeature**) {
-  return KxNotYetAvailable("part features");
-}
-
-HRESULT CCalvoraPvtFactory::GetResultFeatureOfBody(const MIxBODY*, PartFeature**) {
-  return KxNotYetAvailable("part features");
-}
-
-HRESULT CCalvoraPvtFactory::GetPartResultFeatures(const MIxBODY*, PartFeaturesEnumerator**) {
-  return KxNotYetAvailable("part features");
-}
-
-HRESULT CCalvoraPvtFactory::GetResultBodyName(const MIxBODY*, BSTR*) {
-  return KxNotYetAvailable("part features");
-}
-
 HRESULT CCalvoraPvtFactory::GetqBindDefinitionObject(RSeIDed*, IKxComponentOccurrence*, REFIID,
                                                      void**) {
   return KxNotYetAvailable("occurrence patterns");
-}
-
-HRESULT CCalvoraPvtFactory::GetFaceFeatureIdStack(const MIxFACE*, ObjectCollection**) {
-  return KxNotYetAvailable("part features");
-}
-
-HRESULT CCalvoraPvtFactory::GetReferenceFeatureSourceOfFace(const MIxFACE*, FBxPathedObject*) {
-  return KxNotYetAvailable("part features");
-}
-
-HRESULT CCalvoraPvtFactory::GetReferenceComponentOfFace(const MIxFACE*, IDispatch**) {
-  return KxNotYetAvailable("components");
-}
-
-HRESULT CCalvoraPvtFactory::GetProgenitorCurveOfLateralFace(const MIxFACE*, SketchEntity**) {
-  return KxNotYetAvailable("part features");
 }
 
 HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring&, REFIID, void**) {
@@ -164,14 +128,6 @@ HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring&, REFIID,
 
 HRESULT CCalvoraPvtFactory::GetModelStateTableRow(const std::wstring&, REFIID, void**) {
   return KxNotYetAvailable("tables");
-}
-
-HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>&, IDispatch**) {
-  return KxNotYetAvailable("part features");
-}
-
-HRESULT CCalvoraPvtFactory::IsReferenceFeatureEmpty(IUnknown*, bool*) {
-  return KxNotYetAvailable("part features");
 }
 
 HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID, void**) {

@@ -7,6 +7,7 @@
 #include "apikit/early_return.h"
 #include "core/object_paths.h"
 #include "dsgmodel/brep_id.h"
+#include "dsgmodel/features/feature_lookup.h"
 #include "idl/topology.h"
 #include "modelquery/fbx_object.h"
 #include "objpaths/pathed_object.h"
@@ -107,4 +108,12 @@ HRESULT KxMatchEdgeOrVertexByName(const RDxNode* node, MIxENTITY& entity) {
     pending.insert(pending.end(), next.Dependencies().begin(), next.Dependencies().end());
   }
   return S_FALSE;
+}
+
+RDxFeature* KxGetFeatureOfEntityTag(const MIxFACE& face, const RDxNode& outer) {
+  const NMxFeatureIds tag = face.GetFeatureTag();
+  if (tag.empty() || tag.front().NodeId() != outer.GetNodeId()) {
+    return nullptr;
+  }
+  return RDxFeatureUtil::GetNestedFeature(outer, face.GetFeatureIdStack());
 }

@@ -8,6 +8,7 @@
 class CCalvoraPvtFactory;
 class FBxPathedObject;
 class RDxBrepId;
+class RDxFeature;
 class RDxNode;
 class RDxVertexPointId;
 
@@ -29,3 +30,6 @@ HRESULT KxMatchFaceSurfaceByName(const RDxNode* surface, MIxFACE& face);
 
 // A straight edge or a vertex that the node stands on, however indirectly; else S_FALSE.
 HRESULT KxMatchEdgeOrVertexByName(const RDxNode* node, MIxENTITY& entity);
+
+// The feature inside `outer` that made a face which is tagged as `outer`'s, or null.
+RDxFeature* KxGetFeatureOfEntityTag(const MIxFACE& face, const RDxNode& outer);

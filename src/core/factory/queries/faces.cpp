@@ -1,0 +1,150 @@
+// What made a face.
+
+#include <algorithm>
+
+#include "apikit/object_list.h"
+#include "basekit/part_representation.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "core/model/matching.h"
+#include "core/model/owners.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/assembly.h"
+#include "dsgmodel/feature_templates.h"
+#include "dsgmodel/features/feature_lookup.h"
+#include "dsgmodel/part.h"
+#include "dsgmodel/sketch/curve2.h"
+#include "idl/collections.h"
+#include "sheetmodel/flat_pattern.h"
+
+namespace {
+
+HRESULT GetPartFragment(const CCalvoraPvtFactory& factory, RDxFragment*& fragment) {
+  RDxComplexTemplate* root = nullptr;
+  factory.Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root);
+  KX_REQUIRE(KxIsA<RDxPart>(root), E_FAIL);
+  fragment = root->GetFragment();
+  return S_OK;
+}
+
+// The object of what clients see in a feature's place, or of one element of that.
+HRESULT GetPresentedElement(CCalvoraPvtFactory& factory, RDxNode* feature, std::uint32_t element,
+                            REFIID iid, void** result) {
+  RDxNode* presented = nullptr;
+  KX_TRY(KxGetPresentedFeature(feature, presented));
+  const RDxFBxObject pick(presented, presented->GetTypeCode(), static_cast<LONG>(element));
+  return factory.GetObjectFromPathedObject(FBxPathedObject(pick), iid, result);
+}
+
+// The feature that last had a hand in a face. S_FALSE while the API works in the flat pattern.
+HRESULT KxGetFeatureOfFace(CCalvoraPvtFactory& factory, const MIxFACE* face,
+                           CComPtr<IUnknown>& object) {
+  KX_REQUIRE(face && *face, E_INVALIDARG);
+  KX_REQUIRE(UTxUtil::GetPartRepID() != kFlatPatternRepID, S_FALSE);
+  RDxFragment* root = nullptr;
+  KX_TRY(GetPartFragment(factory, root));
+
+  auto* feature = RDxFeatureUtil::GetFeatureFromRootFragment(*root, face->GetFeatureIdStack());
+  if (feature && feature->GetTemplateGUID() == RDxBodyInitializer::g_guid) {
+    feature = RDxFeatureUtil::GetFeatureFromRootFragment(*root, face->GetFeatureTag());
+  }
+  return GetPresentedElement(factory, feature, 0, kPartFeatureId,
+                             reinterpret_cast<void**>(&object));
+}
+
+}  // namespace
+
+HRESULT CCalvoraPvtFactory::GetFeatureOfFace(const MIxFACE* face, RDxFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(face && *face, E_INVALIDARG);
+  if (ReducedHost()) {
+    return S_OK;
+  }
+
+  RDxComplexTemplate* root = nullptr;
+  Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root);
+  const NMxFeatureIds tag = face->GetFeatureTag();
+  KX_REQUIRE(root && !tag.empty(), E_FAIL);
+  *result = RDxFeatureUtil::GetFeatureFromRootFragment(*root->GetFragment(), tag);
+  return S_OK;
+}
+
+HRESULT CCalvoraPvtFactory::GetFeatureObjectOfFace(const MIxFACE* face, PartFeature** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeatureOfFace(face, &feature));
+  if (!feature) {
+    return S_OK;
+  }
+  if (feature->GetTemplateGUID() == MBxFlatPattern::g_guid) {
+    RDxFeature* nested = KxGetFeatureOfEntityTag(*face, *feature);
+    feature = nested ? nested : feature;
+  }
+
+  RDxNode* presented = nullptr;
+  KX_TRY(KxGetPresentedFeature(feature, presented));
+  if (KxIsA<RDxAssembly>(RDxComponentOf(feature))) {
+    return KxNotYetAvailable("assembly features");
+  }
+  return GetObjectFromRef(presented, kPartFeatureId, reinterpret_cast<void**>(result));
+}
+
+HRESULT CCalvoraPvtFactory::GetFaceFeatureIdStack(const MIxFACE* face, ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(face && *face, E_INVALIDARG);
+  if (ReducedHost()) {
+    return S_OK;
+  }
+  RDxFragment* root = nullptr;
+  KX_TRY(GetPartFragment(*this, root));
+
+  KxObjectList features;
+  for (const NMxFeatureId& id : face->GetFeatureIdStack()) {
+    RDxNode* node = root->GetNode(id.NodeId());
+    if (!node) {
+      continue;
+    }
+    CComPtr<IUnknown> feature;
+    KX_TRY(GetPresentedElement(*this, node, id.arrayElementId, KX_IID_AND_OUT(&feature)));
+    KX_REQUIRE(feature, E_FAIL);
+    if (KxAnswers(feature, kReferenceFeatureId)) {
+      return KxNotYetAvailable("feature patterns");
+    }
+    if (std::ranges::count(features, feature.p, &CComPtr<IUnknown>::p) == 0) {
+      features.push_back(feature);
+    }
+  }
+  return MakeObjectCollection(features, KX_IID_AND_OUT(result));
+}
+
+HRESULT CCalvoraPvtFactory::GetReferenceFeatureSourceOfFace(const MIxFACE* face,
+                                                            FBxPathedObject* source) {
+  KX_CLEAR_OUT(source);
+  CComPtr<IUnknown> feature;
+  KX_TRY(KxGetFeatureOfFace(*this, face, feature));
+  KX_REQUIRE(KxAnswers(feature, kReferenceFeatureId), S_FALSE);
+  return KxNotYetAvailable("feature patterns");
+}
+
+HRESULT CCalvoraPvtFactory::GetReferenceComponentOfFace(const MIxFACE* face, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<IUnknown> feature;
+  KX_TRY(KxGetFeatureOfFace(*this, face, feature));
+  KX_REQUIRE(KxAnswers(feature, kReferenceFeatureId), S_FALSE);
+  return KxNotYetAvailable("components");
+}
+
+HRESULT CCalvoraPvtFactory::GetProgenitorCurveOfLateralFace(const MIxFACE* face,
+                                                            SketchEntity** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(face && *face, E_FAIL);
+  KX_REQUIRE(!ReducedHost(), E_NOTIMPL);
+
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeatureOfFace(face, &feature));
+  KX_REQUIRE(feature, E_FAIL);
+  RDxCurve2* curve = RDxKxUtil::GetProgenitorCurveForLateralFace(*face, *feature);
+  KX_REQUIRE(curve, E_FAIL);
+  return GetCurve2d(curve, nullptr, result);
+}

@@ -1,0 +1,32 @@
+// What the host asks about single features.
+
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/features/feature_lookup.h"
+#include "paramcore/complex_template.h"
+
+HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>& featureIds,
+                                                 IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxComplexTemplate* root = nullptr;
+  KX_TRY(Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
+  RDxFeature* node = RDxFeatureUtil::GetFeatureFromRootFragment(*root->GetFragment(), featureIds);
+  KX_REQUIRE(node, E_FAIL);
+
+  CComPtr<IUnknown> feature;
+  KX_TRY(GetObjectFromRef(node, kPartFeatureId, reinterpret_cast<void**>(&feature)));
+  KX_REQUIRE(KxAnswers(feature, kHoleFeatureId) || KxAnswers(feature, kThreadFeatureId), E_FAIL);
+  return KxNotYetAvailable("holes");
+}
+
+HRESULT CCalvoraPvtFactory::IsReferenceFeatureEmpty(IUnknown* object, bool* empty) {
+  KX_REQUIRE(object, E_FAIL);
+  KX_REQUIRE(empty, E_INVALIDARG);
+  *empty = true;
+  if (KxAnswers(object, kPartFeatureId) && KxAnswers(object, kReferenceFeatureId)) {
+    return KxNotYetAvailable("feature patterns");
+  }
+  return S_OK;
+}

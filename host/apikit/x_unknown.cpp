@@ -1,5 +1,7 @@
 #include "apikit/x_unknown.h"
 
+#include <vector>
+
 #include "apikit/early_return.h"
 #include "apikit/module_counts.h"
 #include "apikit/type_lib.h"
@@ -9,6 +11,13 @@ namespace {
 
 // Far from zero, so that a reference taken and dropped during destruction destroys nothing.
 constexpr ULONG kDyingCount = 1U << 30;
+
+// A client can nest collections to any depth, and each destroys the next. Beyond this depth the
+// objects wait for the outermost release, so that the stack holds.
+constexpr int kDeepestDestruction = 100;
+
+int destructionDepth = 0;
+std::vector<XUnknown*> awaitingDestruction;
 
 }  // namespace
 
@@ -41,7 +50,19 @@ ULONG XUnknown::ExternalRelease() {
     return count_;
 
   count_ = kDyingCount;
+  if (destructionDepth == kDeepestDestruction) {
+    awaitingDestruction.push_back(this);
+    return 0;
+  }
+
+  ++destructionDepth;
   delete this;
+  while (destructionDepth == 1 && !awaitingDestruction.empty()) {
+    XUnknown* next = awaitingDestruction.back();
+    awaitingDestruction.pop_back();
+    delete next;
+  }
+  --destructionDepth;
   return 0;
 }
 

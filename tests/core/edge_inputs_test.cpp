@@ -44,6 +44,21 @@ TEST_F(EdgeInputsTest, CollectionInsideItselfIsRefused) {
   ASSERT_OK(inner->Clear());
 }
 
+TEST_F(EdgeInputsTest, NestingNeitherMultipliesTheWorkNorOverflowsTheStack) {
+  auto nest = EdgesOf({EdgeAt(0)});
+  for (int level = 0; level < 64; ++level) {
+    nest = EdgesOf({nest, nest});
+  }
+  std::vector<MIxEDGE> found;
+  ASSERT_OK(KxCollectEdgeEntities(nest, found));
+  EXPECT_THAT(found, ElementsAre(edges_[0]));
+
+  for (int level = 0; level < 50'000; ++level) {
+    nest = EdgesOf({nest});
+  }
+  EXPECT_HR(KxCollectEdgeEntities(nest, found), E_INVALIDARG);
+}
+
 TEST_F(EdgeInputsTest, NestedEdgesCountTowardsTheOnePath) {
   const auto onLeft = ProxyOf<Edge>(EdgeAt(0), left_);
   const auto onRight = ProxyOf<Edge>(EdgeAt(0), right_);

@@ -1,6 +1,7 @@
 #include "core/arguments/edges.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -10,24 +11,41 @@
 
 namespace {
 
-// `enclosing` holds the identities of the collections that are being read.
-HRESULT Flatten(IUnknown* collection, KxObjectList& enclosing,
-                std::vector<FBxPathedObject>& items) {
-  const CComQIPtr<IUnknown> identity(collection);
-  KX_REQUIRE(std::ranges::count(enclosing, identity.p, &CComPtr<IUnknown>::p) == 0, E_INVALIDARG);
-  enclosing.push_back(identity);
-  KX_TRY(KxForEachItem(collection, [&](IUnknown* item) {
-    return KxAnswersAny<EdgeCollection>(item) ? Flatten(item, enclosing, items)
-                                              : KxRequirePathedObject(item, items.emplace_back());
-  }));
-  enclosing.pop_back();
-  return S_OK;
-}
+// Reads nested edge collections into one list.
+class EdgeFlattener {
+ public:
+  explicit EdgeFlattener(std::vector<FBxPathedObject>& items) : items_(items) {}
 
-HRESULT ReadItems(IUnknown* collection, std::vector<FBxPathedObject>& items) {
-  KxObjectList enclosing;
-  return Flatten(collection, enclosing, items);
-}
+  HRESULT Read(IUnknown* collection, int depth = 0) {
+    KX_REQUIRE(depth < kDeepestNesting, E_INVALIDARG);
+    const CComQIPtr<IUnknown> identity(collection);
+    const auto [visit, isNew] = visits_.try_emplace(identity.p, Visit{identity});
+    // A second reading would add no edge, and a collection within itself has no end.
+    if (!isNew) {
+      return visit->second.finished ? S_OK : E_INVALIDARG;
+    }
+
+    KX_TRY(KxForEachItem(collection, [&](IUnknown* item) {
+      return KxAnswersAny<EdgeCollection>(item)
+                 ? Read(item, depth + 1)
+                 : KxRequirePathedObject(item, items_.emplace_back());
+    }));
+    visit->second.finished = true;
+    return S_OK;
+  }
+
+ private:
+  // Far more than any client means, and far less than the stack holds.
+  static constexpr int kDeepestNesting = 100;
+
+  struct Visit {
+    CComPtr<IUnknown> collection;
+    bool finished = false;
+  };
+
+  std::vector<FBxPathedObject>& items_;
+  std::map<IUnknown*, Visit> visits_;
+};
 
 MIxENTITY EntityOf(const FBxPathedObject& object) {
   const auto* modelerObject = object.As<MIxFBxObject>();
@@ -62,7 +80,7 @@ void AppendDistinct(const std::vector<Item>& items, std::vector<Item>& target) {
 HRESULT KxCollectEdgeEntities(IUnknown* collection, std::vector<MIxEDGE>& edges) {
   std::vector<FBxPathedObject> items;
   std::vector<MIxEDGE> found;
-  KX_TRY(ReadItems(collection, items));
+  KX_TRY(EdgeFlattener(items).Read(collection));
   KX_TRY(KxGetMIxEdges(items, found));
   AppendDistinct(found, edges);
   return S_OK;
@@ -72,7 +90,7 @@ HRESULT KxCollectEdgePathedObjects(IUnknown* collection, std::vector<FBxPathedOb
                                    bool& allOnOnePath) {
   allOnOnePath = true;
   std::vector<FBxPathedObject> items;
-  KX_TRY(ReadItems(collection, items));
+  KX_TRY(EdgeFlattener(items).Read(collection));
   allOnOnePath = std::ranges::all_of(
       items, [&](const FBxPathedObject& item) { return item.Path() == items.front().Path(); });
   AppendDistinct(items, edges);

@@ -94,8 +94,6 @@ KxDocumentType CCalvoraPvtFactory::GetDocumentType() const {
   KxDocumentType type = KxDocumentType::kUnknown;
   if (const CComQIPtr<IKxDocument> document(DocumentSupport()); document)
     document->GetDocumentType(&type);
-  else if (const CComQIPtr<IKxReducedDocument> reduced(ReducedHost()); reduced)
-    reduced->GetDocumentType(&type);
   return type;
 }
 

@@ -58,12 +58,13 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
   HRESULT GetFeatureService(IKxFeatureService*& service) const;
   HRESULT GetOccurrencePatternService(IKxAssemblyService*& service) const;
 
+  // kUnknown under the reduced host.
+  KxDocumentType GetDocumentType() const;
+
   // These serve under either host.
   HRESULT GetDatabase(RSeDatabase*& database) const;
   HRESULT GetOccurrenceFactory(IKxOccurrenceFactory*& service) const;
   HRESULT GetObjectFactory(IKxObjectFactory*& service) const;
-  // kUnknown when there is no document to ask.
-  KxDocumentType GetDocumentType() const;
   // Null when it cannot be made. Not counted.
   _IKxTransientGeometry* GetTransientGeometry();
   // The fragment that holds the document's nodes.

@@ -35,6 +35,14 @@ class AssemblyService final : public IKxAssemblyService {
                          : KxSetOccurrenceVisibility(feature, path, visible);
   }
 
+  HRESULT GetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool& visible) override {
+    return KxGetOccurrenceVisibility(sketch, path, visible);
+  }
+
+  HRESULT SetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool visible) override {
+    return KxSetOccurrenceVisibility(sketch, path, visible);
+  }
+
  private:
   IKxWorkFeatureService& workFeatures_;
 };

@@ -7,10 +7,10 @@
 
 namespace {
 
-// The instances from one on inwards, then the feature.
+// The instances from one on inwards, then the node.
 using Way = std::vector<RDxNodeId>;
 
-// What an assembly has chosen for the work features within one of its instances.
+// What an assembly has chosen for the work features and sketches within one of its instances.
 class RDxVisibilityChoices : public RDxAttribute {
   RSE_OBJECT(RDxVisibilityChoices, RDxAttribute);
 
@@ -23,18 +23,18 @@ class RDxVisibilityChoices : public RDxAttribute {
 
 RSE_DEFINE_OBJECT(RDxVisibilityChoices);
 
-Way WayTo(const RDxGeometry3& feature, const FBxPath& path) {
+Way WayTo(const RDxNode& node, const FBxPath& path) {
   Way way = path.PassiveOccurrencePath().GetIds();
-  way.push_back(feature.GetNodeId());
+  way.push_back(node.GetNodeId());
   return way;
 }
 
 }  // namespace
 
-HRESULT KxGetOccurrenceVisibility(const RDxGeometry3& feature, const FBxPath& path, bool& visible) {
+HRESULT KxGetOccurrenceVisibility(const RDxNode& node, const FBxPath& path, bool& visible) {
   const RDxOccurrencePath occurrences = RDxOccurrenceUtil::GetPath(path);
   KX_REQUIRE(occurrences.IsValid(), E_FAIL);
-  Way way = WayTo(feature, path);
+  Way way = WayTo(node, path);
   for (const RDxComponentInstance* instance : occurrences.GetInstances()) {
     const auto* choices = KxFindAttribute<RDxVisibilityChoices>(instance);
     if (const bool* chosen = choices ? choices->Find(way) : nullptr) {
@@ -43,15 +43,16 @@ HRESULT KxGetOccurrenceVisibility(const RDxGeometry3& feature, const FBxPath& pa
     }
     way.erase(way.begin());
   }
-  visible = !feature.IsWorkFlagOn(RDxWorkFlag::kHidden);
+  const auto* feature = KxMetaCast<RDxGeometry3>(&node);
+  visible = feature ? !feature->IsWorkFlagOn(RDxWorkFlag::kHidden) : node.IsSceneVisible();
   return S_OK;
 }
 
-HRESULT KxSetOccurrenceVisibility(const RDxGeometry3& feature, const FBxPath& path, bool visible) {
+HRESULT KxSetOccurrenceVisibility(const RDxNode& node, const FBxPath& path, bool visible) {
   const RDxOccurrencePath occurrences = RDxOccurrenceUtil::GetPath(path);
   KX_REQUIRE(occurrences.IsValid() && !occurrences.IsEmpty(), E_FAIL);
   RDxComponentInstance& outermost = *occurrences.GetInstances().front();
   return outermost.Transact(L"Visibility", [&] {
-    KxEnsureAttribute<RDxVisibilityChoices>(outermost)->Set(WayTo(feature, path), visible);
+    KxEnsureAttribute<RDxVisibilityChoices>(outermost)->Set(WayTo(node, path), visible);
   });
 }

@@ -12,6 +12,8 @@ class KxSketchGraphicsEditor final : public IKxSketchGraphicsOperations {
 
   RDxGraphicsRecord ReadGraphics(const RDxGeometry2& geometry) override;
   HRESULT WriteGraphics(RDxGeometry2& geometry, const RDxGraphicsRecord& record) override;
+  RDxGraphicsRecord ReadSharedGraphics(const RDxPlanarSketch& sketch) override;
+  HRESULT ChangeAllGraphics(RDxPlanarSketch& sketch, const Change& change) override;
   HRESULT SetLayer(RDxGeometry2& geometry, RDxLayer* layer) override;
   HRESULT RefreshSketch(RDxPlanarSketch& sketch) override;
   HRESULT MakeLineType(const std::wstring& name, const std::wstring& definition, bool replace,

@@ -4,6 +4,7 @@
 #include "curves/spline_editor.h"
 #include "entity_editor.h"
 #include "graphics_editor.h"
+#include "layout/layout_editor.h"
 #include "objstore/database.h"
 #include "sketches/placement_editor.h"
 #include "sketches/state_editor.h"
@@ -18,6 +19,7 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchConicOperations& Conics() override { return conics_; }
   IKxSketchSplineOperations& Splines() override { return splines_; }
   IKxSketchGraphicsOperations& Graphics() override { return graphics_; }
+  IKxSketchLayoutOperations& Layout() override { return layout_; }
   IKxSketchPlacementOperations& Placement() override { return placement_; }
   IKxSketchStateOperations& States() override { return states_; }
 
@@ -26,6 +28,7 @@ class KxSketchService final : public IKxSketchService {
   KxSketchConicEditor conics_;
   KxSketchSplineEditor splines_;
   KxSketchGraphicsEditor graphics_;
+  KxSketchLayoutEditor layout_;
   KxSketchPlacementEditor placement_;
   KxSketchStateEditor states_;
 };

@@ -5,6 +5,7 @@
 
 class FBxPath;
 class RDxGeometry3;
+class RDxNode;
 class RSeIDed;
 
 // What only an assembly document can do or tell.
@@ -27,4 +28,8 @@ class IKxAssemblyService {
                                         bool& visible) = 0;
   virtual HRESULT SetWorkFeatureVisible(RDxGeometry3& feature, const FBxPath& path,
                                         bool visible) = 0;
+
+  // The same for a sketch within one of its occurrences.
+  virtual HRESULT GetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool& visible) = 0;
+  virtual HRESULT SetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool visible) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "dsgmodel/layer.h"
@@ -9,6 +10,8 @@
 // Reads and writes how sketch geometry is drawn.
 class IKxSketchGraphicsOperations {
  public:
+  using Change = std::function<void(RDxGraphicsRecord& record)>;
+
   virtual ~IKxSketchGraphicsOperations() = default;
 
   // The default record for geometry that has none.
@@ -16,6 +19,10 @@ class IKxSketchGraphicsOperations {
 
   // E_INVALIDARG for a weight or an opacity that is not finite, or a scale that is not positive.
   virtual HRESULT WriteGraphics(RDxGeometry2& geometry, const RDxGraphicsRecord& record) = 0;
+
+  // The same for all the geometry of a sketch. A value is on only where all of it has that value.
+  virtual RDxGraphicsRecord ReadSharedGraphics(const RDxPlanarSketch& sketch) = 0;
+  virtual HRESULT ChangeAllGraphics(RDxPlanarSketch& sketch, const Change& change) = 0;
 
   // E_INVALIDARG unless the layer is one of the geometry's document.
   virtual HRESULT SetLayer(RDxGeometry2& geometry, RDxLayer* layer) = 0;

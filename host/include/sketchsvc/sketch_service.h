@@ -3,6 +3,7 @@
 class IKxSketchConicOperations;
 class IKxSketchEntityOperations;
 class IKxSketchGraphicsOperations;
+class IKxSketchLayoutOperations;
 class IKxSketchPlacementOperations;
 class IKxSketchStateOperations;
 class IKxSketchSplineOperations;
@@ -17,6 +18,7 @@ class IKxSketchService {
   virtual IKxSketchConicOperations& Conics() = 0;
   virtual IKxSketchSplineOperations& Splines() = 0;
   virtual IKxSketchGraphicsOperations& Graphics() = 0;
+  virtual IKxSketchLayoutOperations& Layout() = 0;
   virtual IKxSketchPlacementOperations& Placement() = 0;
   virtual IKxSketchStateOperations& States() = 0;
 };

@@ -1,8 +1,16 @@
 #include "apikit/object_collection.h"
+#include "core/enumerators/objects_enumerator.h"
 #include "core/factory/private_factory.h"
 #include "objpaths/pathed_object.h"
 
 namespace {
+
+// The interface that is asked for chooses between a fixed list and one that clients may change.
+HRESULT MakeListOf(KxObjectList objects, REFIID iid, void** result) {
+  return iid == IidOf<ObjectsEnumerator>()
+             ? KxCreateAs<CKxObjectsEnumerator>(iid, result, std::move(objects))
+             : KxCreateAs<CKxObjectCollection>(iid, result, std::move(objects));
+}
 
 // A collection of what `wrap` makes of each source; the first failure ends it.
 template <class Source, class Wrap>
@@ -12,7 +20,7 @@ HRESULT MakeCollectionOf(const std::vector<Source>& sources, Wrap wrap, REFIID i
     KxObjectList objects;
     for (const Source& source : sources)
       KX_TRY(wrap(source, &objects.emplace_back()));
-    return KxCreateAs<CKxObjectCollection>(iid, result, std::move(objects));
+    return MakeListOf(std::move(objects), iid, result);
   });
 }
 
@@ -20,7 +28,7 @@ HRESULT MakeCollectionOf(const std::vector<Source>& sources, Wrap wrap, REFIID i
 
 HRESULT CCalvoraPvtFactory::MakeObjectCollection(const std::vector<CComPtr<IUnknown>>& objects,
                                                  REFIID iid, void** result) {
-  return KxCreateAs<CKxObjectCollection>(iid, result, objects);
+  return MakeListOf(objects, iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::MakeCollectionFromPathedObjects(

@@ -49,13 +49,13 @@ class CKxSketch : public Automation {
     return Base::TransferEntitiesToSketch(items, target, position);
   }
   HRESULT OffsetByDistance(IDispatch* curves, double distance, VARIANT_BOOL rightSide,
-                           VARIANT_BOOL followChain, VARIANT_BOOL constrain,
+                           VARIANT_BOOL followChain, VARIANT_BOOL construction,
                            SketchEntitiesEnumerator** result) {
-    return Base::OffsetByDistance(curves, distance, rightSide, followChain, constrain, result);
+    return Base::OffsetByDistance(curves, distance, rightSide, followChain, construction, result);
   }
   HRESULT OffsetThroughPoint(IDispatch* curves, IDispatch* point, VARIANT_BOOL followChain,
-                             VARIANT_BOOL constrain, SketchEntitiesEnumerator** result) {
-    return Base::OffsetThroughPoint(curves, point, followChain, constrain, result);
+                             VARIANT_BOOL construction, SketchEntitiesEnumerator** result) {
+    return Base::OffsetThroughPoint(curves, point, followChain, construction, result);
   }
   HRESULT AddByTwoPointsAndSize1(IDispatch* first, IDispatch* second, double size,
                                  SketchEntitiesEnumerator** result) {

@@ -47,6 +47,9 @@ class CKxSketchBase : public KxNodeObject {
 
   HRESULT GetSketchService(IKxSketchService*& service);
 
+  // E_FAIL while the sketch, or its document, is gone.
+  HRESULT BeginEdit(KxSketchEdit& edit);
+
   // Checks, in this order, that no point is null, that the sketch is there, and that each point
   // is a transient point or a sketch point.
   HRESULT BeginAddition(std::initializer_list<IUnknown*> points, KxSketchAddition& addition);
@@ -107,10 +110,10 @@ class CKxSketchBase : public KxNodeObject {
   HRESULT TransferToSketch(Sketch* target);
   HRESULT TransferEntitiesToSketch(IDispatch* items, Sketch* target, VARIANT position);
   HRESULT OffsetByDistance(IDispatch* curves, double distance, VARIANT_BOOL rightSide,
-                           VARIANT_BOOL followChain, VARIANT_BOOL constrain,
+                           VARIANT_BOOL followChain, VARIANT_BOOL construction,
                            SketchEntitiesEnumerator** result);
   HRESULT OffsetThroughPoint(IDispatch* curves, IDispatch* point, VARIANT_BOOL followChain,
-                             VARIANT_BOOL constrain, SketchEntitiesEnumerator** result);
+                             VARIANT_BOOL construction, SketchEntitiesEnumerator** result);
 
   // Slots, whose size is their width.
   HRESULT AddByTwoPointsAndSize1(IDispatch* first, IDispatch* second, double size,
@@ -151,7 +154,6 @@ class CKxSketchBase : public KxNodeObject {
   // The part representation in which the object was made.
   UTxPartRepID Representation() const { return representation_; }
 
-  HRESULT BeginEdit(KxSketchEdit& edit);
   HRESULT GetSketchFlag(bool (RDxPlanarSketch::*query)() const, VARIANT_BOOL* value);
 
   // `Name` of a sketch that goes by the name of its node. The name that it has changes nothing.

@@ -3,14 +3,17 @@
 #include "sketch/conics/arcs.h"
 #include "sketch/conics/circles.h"
 #include "sketch/conics/ellipses.h"
+#include "sketch/edits/data_io.h"
 #include "sketch/entities/lines.h"
 #include "sketch/entities/points.h"
 #include "sketch/splines/fixed_splines.h"
 #include "sketch/splines/offset_splines.h"
 #include "sketch/splines/splines.h"
 
-HRESULT CKxSketchBase::get_DataIO(DataIO**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxSketchBase::get_DataIO(DataIO** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxSketchDataIO> dataIo = Child<CKxSketchDataIO>();
+  return dataIo ? KxHandOut(dataIo, result) : E_OUTOFMEMORY;
 }
 
 HRESULT CKxSketchBase::get_SketchPoints(SketchPoints** result) {

@@ -4,7 +4,7 @@
 #include "idl/sketch/planar_sketch.h"
 #include "sketch/base/sketch_base.h"
 
-class IKxSketchPlacementOperations;
+class IKxAssemblyService;
 class RDxAligner;
 class RDxSketchSource;
 
@@ -58,6 +58,9 @@ class CKxPlanarSketchAndBlockDefinitionBase : public CKxSketchBase {
 
   // The path of the occurrence; the null path for a sketch that is seen directly.
   HRESULT GetContextPath(FBxPath& path) const;
+
+  // The service of the assembly that sees the sketch, and the path along which it does.
+  HRESULT GetViewingAssembly(IKxAssemblyService*& assembly, FBxPath& path) const;
 
  private:
   HRESULT GetSketchToModel(ZmGeMatrix3d& transform);

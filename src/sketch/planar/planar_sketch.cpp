@@ -1,10 +1,24 @@
 #include "sketch/planar/planar_sketch.h"
 
+#include <algorithm>
+
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
+#include "core/model/owners.h"
 #include "core/not_yet_available.h"
 #include "idl/components.h"
 #include "sketchsvc/state_operations.h"
+
+namespace {
+
+bool AreOfOneClientFeature(const RDxNodes& features) {
+  return std::ranges::all_of(features, [&](const RDxNode* feature) {
+    return KxHasBrowserClientFeatureAttr(feature) &&
+           KxGetBrowserParent(feature) == KxGetBrowserParent(features.front());
+  });
+}
+
+}  // namespace
 
 HRESULT CKxPlanarSketch::get_Parent(IDispatch** result) {
   KX_CLEAR_OUT(result);
@@ -20,6 +34,8 @@ HRESULT CKxPlanarSketch::get_Parent(IDispatch** result) {
 }
 
 HRESULT CKxPlanarSketch::Delete() {
+  const auto* sketch = NodeAs<RDxSketch>();
+  KX_REQUIRE(!KxHasBrowserClientFeatureAttr(sketch) || sketch->IsReferenceSketch(), E_FAIL);
   return CKxPlanarSketchBase::Delete();
 }
 
@@ -31,8 +47,17 @@ HRESULT CKxPlanarSketch::get_Shared(VARIANT_BOOL* value) {
   return GetSketchFlag(&RDxNode::IsShared, value);
 }
 
-HRESULT CKxPlanarSketch::put_Shared(VARIANT_BOOL) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxPlanarSketch::put_Shared(VARIANT_BOOL value) {
+  KxSketchEdit edit;
+  KX_TRY(BeginEdit(edit));
+  const RDxNodes users = edit.sketch->GetUsers();
+  const bool shared = value != VARIANT_FALSE;
+  KX_REQUIRE(!users.empty(), E_FAIL);
+  KX_REQUIRE(shared || users.size() == 1 || AreOfOneClientFeature(users), E_FAIL);
+  if (edit.sketch->IsShared() == shared) {
+    return S_OK;
+  }
+  return edit.service->States().SetSketchShared(*edit.sketch, shared);
 }
 
 HRESULT CKxPlanarSketch::get_ReferenceComponent(ReferenceComponent** result) {

@@ -1,8 +1,12 @@
 #include "sketch/planar/planar_sketch_base.h"
 
+#include "asmmodel/assembly_service.h"
 #include "core/factory/private_factory.h"
+#include "core/model/health.h"
+#include "core/model/owners.h"
 #include "core/not_yet_available.h"
 #include "idl/components.h"
+#include "paramcore/browser_util.h"
 #include "sketchsvc/state_operations.h"
 
 HRESULT CKxPlanarSketchBase::get_Parent(IDispatch** result) {
@@ -24,7 +28,13 @@ HRESULT CKxPlanarSketchBase::put_Visible(VARIANT_BOOL value) {
 
   KxSketchEdit edit;
   KX_TRY(BeginEdit(edit));
-  return edit.service->States().SetSketchVisible(*edit.node, visible);
+  if (!InContext()) {
+    return edit.service->States().SetSketchVisible(*edit.node, visible);
+  }
+  IKxAssemblyService* assembly = nullptr;
+  FBxPath path;
+  KX_TRY(GetViewingAssembly(assembly, path));
+  return assembly->SetSketchVisible(*edit.node, path, visible);
 }
 
 HRESULT CKxPlanarSketchBase::Delete() {
@@ -46,14 +56,24 @@ HRESULT CKxPlanarSketchBase::ApplyOwnerOption(VARIANT_BOOL option) {
   return SetOption(&RDxSketchOptions::ownerOption, option != VARIANT_FALSE);
 }
 
-HRESULT CKxPlanarSketchBase::get_HealthStatus(HealthStatusEnum*) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxPlanarSketchBase::get_HealthStatus(HealthStatusEnum* value) {
+  KX_TRY(KxGetValue(kUnknownHealth, value));
+  RDxPlanarSketch* sketch = nullptr;
+  KX_TRY(RequireInternalSketch(sketch));
+  const bool reached = RDxBrowserUtil::IsAnyNodeAboveStopNode(*NodeAs<RDxNode>());
+  return KxGetValue(reached ? KxHealthStatusOf(*sketch) : kBeyondStopNodeHealth, value);
 }
 
-HRESULT CKxPlanarSketchBase::get_HasClientFeatureOwner(VARIANT_BOOL*) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxPlanarSketchBase::get_HasClientFeatureOwner(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxNode* node = nullptr;
+  KX_TRY(GetNode(node));
+  return KxGetFlag(KxHasBrowserClientFeatureAttr(node), value);
 }
 
-HRESULT CKxPlanarSketchBase::get_OwningClientFeature(ClientFeature**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxPlanarSketchBase::get_OwningClientFeature(PartFeature** result) {
+  KX_CLEAR_OUT(result);
+  RDxNode* node = nullptr;
+  KX_TRY(GetNode(node));
+  return KxGetOwningClientFeatureObject(node, *Factory(), Occurrence(), result);
 }

@@ -21,7 +21,7 @@ class CKxPlanarSketchBase
   HRESULT ApplyOwnerOption(VARIANT_BOOL option) override;
   HRESULT get_HealthStatus(HealthStatusEnum* value) override;
   HRESULT get_HasClientFeatureOwner(VARIANT_BOOL* value) override;
-  HRESULT get_OwningClientFeature(ClientFeature** result) override;
+  HRESULT get_OwningClientFeature(PartFeature** result) override;
 
  protected:
   template <class Value>

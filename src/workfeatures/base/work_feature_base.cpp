@@ -1,6 +1,7 @@
 #include "workfeatures/base/work_feature_base.h"
 
 #include "core/browser_name.h"
+#include "core/model/health.h"
 #include "core/object_paths.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
@@ -13,13 +14,7 @@ HealthStatusEnum HealthOf(const RDxGeometry3& feature) {
   if (!feature.IsConstructionWorkFeature() && !RDxBrowserUtil::IsAnyNodeAboveStopNode(feature)) {
     return kBeyondStopNodeHealth;
   }
-  if (!feature.IsUnsuppressed()) {
-    return kSuppressedHealth;
-  }
-  if (!feature.IsHealthy()) {
-    return feature.IsSick() ? kSickHealth : kComatoseHealth;
-  }
-  return feature.IsEdited() || feature.IsBehind() ? kOutOfDateHealth : kUpToDateHealth;
+  return KxHealthStatusOf(feature);
 }
 
 }  // namespace

@@ -43,12 +43,6 @@ bool ReshapeConic(RDxConic2& conic, const ZmGeConicArc<2>& shape) {
 
 }  // namespace
 
-void RDxShapeBuilder::Share(RDxPoint2* point) {
-  if (point) {
-    points_.push_back(point);
-  }
-}
-
 RDxPoint2* RDxShapeBuilder::PointAt(const ZmGePoint2d& position) {
   const auto found = std::ranges::find_if(points_, [&](const RDxPoint2* point) {
     return point->GetPosition().isEqualTo(position, kSharingGap);

@@ -10,8 +10,8 @@ class KX_HOST_API RDxShapeBuilder {
  public:
   explicit RDxShapeBuilder(RDxPlanarSketch& sketch) : sketch_(sketch) {}
 
-  // Offers a point of the sketch for the curves to stand on. Null is ignored.
-  void Share(RDxPoint2* point);
+  // Offers a point of the sketch for the curves to stand on.
+  void Share(RDxPoint2* point) { points_.push_back(point); }
 
   RDxPoint2* PointAt(const ZmGePoint2d& position);
   RDxPoints2 EndsOf(const ZmGeCurve2d& shape);

@@ -101,6 +101,10 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
 
   RDxMoveableStatus GetGeomMoveableStatus(const RDxGeometry2& geometry) const;
 
+  // The features that are built on the sketch itself, and not just on something that refers to it.
+  RDxNodes GetUsers() const;
+  bool IsConsumed() const { return !GetUsers().empty(); }
+
   // The worst state of any geometry; an empty sketch is fully constrained.
   RDxConstraintState GetConstraintState() const;
 

@@ -1,0 +1,66 @@
+#include "sketch/edits/data_io.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/arguments/safe_array.h"
+#include "objpaths/pathed_object.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/text.h"
+#include "sketch/base/sketch_base.h"
+#include "sketchsvc/layout_operations.h"
+
+namespace {
+
+constexpr const wchar_t* kWriteFormats[] = {L"DXF", L"DWG"};
+
+bool IsWriteFormat(std::wstring_view name) {
+  return std::ranges::any_of(
+      kWriteFormats, [&](const wchar_t* format) { return EqualsIgnoringCase(format, name); });
+}
+
+bool IsNullOrHolds(SAFEARRAY* array, VARTYPE type) {
+  VARTYPE held = VT_EMPTY;
+  return !array || (SUCCEEDED(SafeArrayGetVartype(array, &held)) && held == type);
+}
+
+HRESULT DestroyClientArray(SAFEARRAY*& array) {
+  if (array) {
+    KX_TRY(SafeArrayDestroy(array));
+    array = nullptr;
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxSketchDataIO::WriteToFile(BSTR format, BSTR fileName) {
+  KX_REQUIRE(format && fileName, E_INVALIDARG);
+  auto& sketch = OwnerAs<CKxSketchBase>();
+  IKxSketchService* service = nullptr;
+  KX_TRY(sketch.GetSketchService(service));
+  KX_REQUIRE(IsWriteFormat(BstrView(format)), E_INVALIDARG);
+
+  FBxPathedObject pathed;
+  KX_TRY(sketch.GetPathedObject(&pathed));
+  return service->Layout().WriteSketch(pathed, std::wstring(BstrView(fileName)));
+}
+
+HRESULT CKxSketchDataIO::GetWriteFormats(SAFEARRAY** names, SAFEARRAY** flags) {
+  KX_REQUIRE(names && flags, E_INVALIDARG);
+  KX_REQUIRE(IsNullOrHolds(*names, VT_BSTR) && IsNullOrHolds(*flags, VT_I4), E_INVALIDARG);
+  KX_TRY(
+      CKxBstrSafeArray(*names).SetElements({std::begin(kWriteFormats), std::end(kWriteFormats)}));
+  return CKxLongSafeArray(*flags).SetElements(
+      std::vector<LONG>(std::size(kWriteFormats), kFileDataFormat));
+}
+
+HRESULT CKxSketchDataIO::GetReadFormats(SAFEARRAY** names, SAFEARRAY** flags) {
+  KX_REQUIRE(names && flags, E_INVALIDARG);
+  KX_TRY(DestroyClientArray(*names));
+  KX_TRY(DestroyClientArray(*flags));
+  return S_FALSE;
+}

@@ -1,0 +1,77 @@
+// Drawing the parallel of curves.
+
+#include <memory>
+
+#include "core/arguments/collections.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/sketch_items.h"
+#include "core/transient.h"
+#include "geomlib/parallel.h"
+#include "idl/sketch/points.h"
+#include "idl/sketch/splines.h"
+#include "sketch/base/sketch_base.h"
+#include "sketchsvc/layout_operations.h"
+
+namespace {
+
+HRESULT ReadOffsetCurve(IUnknown* item, RDxSketchOccGeoms& curves) {
+  KX_REQUIRE(KxAnswersAny<SketchEntity>(item), E_INVALIDARG);
+  const bool refused = KxAnswersAny<SketchOffsetSpline, SketchPoint>(item);
+  const RDxIGeometry2 geometry = KxGetSketchEntityView(item);
+  KX_REQUIRE(geometry && !refused, E_FAIL);
+  curves.push_back(geometry.GetSketchOccGeom());
+  return S_OK;
+}
+
+HRESULT ReadOffset(IDispatch* curves, VARIANT_BOOL followChain, VARIANT_BOOL construction,
+                   KxSketchOffset& offset) {
+  offset.followChain = followChain != VARIANT_FALSE;
+  offset.construction = construction != VARIANT_FALSE;
+  KxObjectList items;
+  KX_TRY(KxCollectItems(curves, items));
+  KX_REQUIRE(!offset.followChain || items.size() == 1, E_INVALIDARG);
+  for (IUnknown* item : items) {
+    KX_TRY(ReadOffsetCurve(item, offset.curves));
+  }
+
+  KX_REQUIRE(!offset.curves.empty(), E_FAIL);
+  const RDxICurve2 first(offset.curves.front());
+  return first && !first.IsDegenerate() ? S_OK : E_FAIL;
+}
+
+HRESULT OffsetCurves(CKxSketchBase& sketch, const KxSketchOffset& offset,
+                     SketchEntitiesEnumerator** result) {
+  KxSketchEdit edit;
+  RDxNodes curves;
+  KX_TRY(sketch.BeginEdit(edit));
+  KX_TRY(edit.service->Layout().Offset(*edit.sketch, offset, curves));
+  return sketch.MakeEntitiesEnumeratorFromRefs(curves, result);
+}
+
+}  // namespace
+
+HRESULT CKxSketchBase::OffsetByDistance(IDispatch* curves, double distance, VARIANT_BOOL rightSide,
+                                        VARIANT_BOOL followChain, VARIANT_BOOL construction,
+                                        SketchEntitiesEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(curves && distance != 0, E_INVALIDARG);
+  KxSketchOffset offset;
+  KX_TRY(ReadOffset(curves, followChain, construction, offset));
+
+  const std::unique_ptr<ZmGeCurve2d> first = RDxICurve2(offset.curves.front()).AllocZmGeCurve2d();
+  const ZmGeVector2d right = ZmGeRightOf(*first, first->startParam());
+  offset.throughPoint = first->startPoint() + (rightSide ? right : -right) * distance;
+  return OffsetCurves(*this, offset, result);
+}
+
+HRESULT CKxSketchBase::OffsetThroughPoint(IDispatch* curves, IDispatch* point,
+                                          VARIANT_BOOL followChain, VARIANT_BOOL construction,
+                                          SketchEntitiesEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(curves && point, E_INVALIDARG);
+  KxSketchOffset offset;
+  KX_TRY(ReadOffset(curves, followChain, construction, offset));
+  KX_TRY(KxReadTransient(point, offset.throughPoint));
+  offset.pointGiven = true;
+  return OffsetCurves(*this, offset, result);
+}

@@ -1,0 +1,108 @@
+// Moving and turning items of a sketch, and copying them to another.
+
+#include <optional>
+#include <vector>
+
+#include "apikit/part_rep_switcher.h"
+#include "core/arguments/sketch_items.h"
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "core/own_object.h"
+#include "core/transient.h"
+#include "dsgmodel/sketch/block.h"
+#include "dsgmodel/sketch/line2.h"
+#include "idl/enumerators.h"
+#include "sketch/base/sketch_base.h"
+#include "sketchsvc/layout_operations.h"
+
+namespace {
+
+HRESULT MakeResultsEnumerator(CCalvoraPvtFactory& factory, const RDxNodes& nodes,
+                              ObjectsEnumerator** result) {
+  std::vector<FBxPathedObject> objects;
+  for (RDxNode* node : nodes) {
+    if (!KxIsA<RDxHandle2, RDxRigidSetInstanceGeom2>(node)) {
+      KX_TRY(CCalvoraPvtFactory::GetSketchOccPathFBxObject(node, objects.emplace_back()));
+    }
+  }
+  return factory.MakeCollectionFromPathedObjects(objects, KX_IID_AND_OUT(result));
+}
+
+HRESULT TransformItems(CKxSketchBase& sketch, IDispatch* items, const KxSketchMotion& motion,
+                       ObjectsEnumerator** result) {
+  RDxNodes nodes;
+  KxSketchEdit edit;
+  KX_TRY(KxCollectSketchItemRefs(items, nodes, sketch.GetInternalSketch(),
+                                 motion.copy ? KxNestedBlocks::kRefuse : KxNestedBlocks::kAccept));
+  KX_TRY(sketch.BeginEdit(edit));
+
+  RDxNodes moved;
+  KX_TRY(edit.service->Layout().Transform(*edit.sketch, nodes, motion, moved));
+  return MakeResultsEnumerator(*sketch.Factory(), moved, result);
+}
+
+HRESULT ReadOptionalPosition(const VARIANT& value, std::optional<ZmGePoint2d>& position) {
+  if (KxIsMissing(value)) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> point;
+  KX_TRY(KxConvertVariant(value, point));
+  return KxReadTransient(point, position.emplace(), E_INVALIDARG);
+}
+
+}  // namespace
+
+HRESULT CKxSketchBase::TransformByVector(IDispatch* items, IDispatch* vector, VARIANT_BOOL copy,
+                                         VARIANT_BOOL detach, ObjectsEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(items && vector, E_INVALIDARG);
+  KX_REQUIRE(GetInternalSketch(), E_FAIL);
+  ZmGeVector2d step;
+  KX_TRY(KxReadTransient(vector, step));
+  const KxSketchMotion motion{ZmGeMatrix2d::translation(step), copy != VARIANT_FALSE,
+                              detach != VARIANT_FALSE};
+  return TransformItems(*this, items, motion, result);
+}
+
+HRESULT CKxSketchBase::TransformAboutPoint(IDispatch* items, IDispatch* center, double angle,
+                                           VARIANT_BOOL copy, VARIANT_BOOL detach,
+                                           ObjectsEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(items && center, E_INVALIDARG);
+  KX_REQUIRE(GetInternalSketch(), E_FAIL);
+  ZmGePoint2d pivot;
+  KX_TRY(KxReadTransient(center, pivot));
+  const KxSketchMotion motion{ZmGeMatrix2d::rotation(angle, pivot), copy != VARIANT_FALSE,
+                              detach != VARIANT_FALSE};
+  return TransformItems(*this, items, motion, result);
+}
+
+HRESULT CKxSketchBase::TransferToSketch(Sketch* target) {
+  KX_REQUIRE(target, E_INVALIDARG);
+  KxSketchEdit edit;
+  KX_TRY(BeginEdit(edit));
+  auto* receiver = KxOwnObject<CKxSketchBase>(target);
+  KX_REQUIRE(receiver && receiver->GetInternalSketch(), E_FAIL);
+
+  const KxPartRepID::PartRepIDSwitcher switcher(receiver->Representation());
+  return edit.service->Layout().TransferSketch(*edit.sketch, *receiver->GetInternalSketch());
+}
+
+HRESULT CKxSketchBase::TransferEntitiesToSketch(IDispatch* items, Sketch* target,
+                                                VARIANT position) {
+  KX_REQUIRE(items && target, E_INVALIDARG);
+  KX_REQUIRE(GetInternalSketch(), E_FAIL);
+  RDxNodes nodes;
+  std::optional<ZmGePoint2d> place;
+  KX_TRY(KxCollectSketchItemRefs(items, nodes, GetInternalSketch(), KxNestedBlocks::kAccept));
+  KX_TRY(ReadOptionalPosition(position, place));
+
+  auto* receiver = KxOwnObject<CKxSketchBase>(target);
+  KxSketchEdit edit;
+  KX_REQUIRE(receiver && receiver->GetInternalSketch(), E_FAIL);
+  KX_TRY(BeginEdit(edit));
+
+  const KxPartRepID::PartRepIDSwitcher switcher(receiver->Representation());
+  return edit.service->Layout().TransferEntities(*edit.sketch, nodes,
+                                                 *receiver->GetInternalSketch(), place);
+}

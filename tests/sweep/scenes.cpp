@@ -23,11 +23,6 @@ std::vector<SceneRow> AllScenes() {
       {"WorkFeatures", WorkFeatureScene},
       {"Mass", MassScene},
       {"SketchEntities", SketchEntitiesScene},
-      {"EmptyDocuments", EmptyDocuments},
-      {"GenericObjects", GenericObjectsScene},
-      {"Transients", TransientScene},
-      {"WorkFeatures", WorkFeatureScene},
       {"SketchCurves", SketchCurvesScene},
-      {"Mass", MassScene},
   };
 }

@@ -1,9 +1,22 @@
 #include "parameters/parameter_object.h"
 
+#include "apikit/database.h"
 #include "core/factory/private_factory.h"
-#include "paramcore/parameters/scalar.h"
+#include "parameters/parameters.h"
 
 HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter, REFIID iid,
                              void** result) {
-  return factory.GetObjectFromRef(parameter, iid, result);
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(parameter && !parameter->IsInternalParameter(), E_INVALIDARG);
+  const CComPtr<CKxParameters> hub = factory.PerRepresentation<CKxParameters>();
+  KX_REQUIRE(hub, E_FAIL);
+  return hub->GetParameterObject(*parameter, iid, result);
+}
+
+HRESULT KxGetForeignParameterObject(RDxScalar& parameter, REFIID iid, void** result) {
+  const auto document = KxQueryDocument<_IKxTarvelonDocumentSupport>(parameter.Database());
+  KX_REQUIRE(document, E_FAIL);
+  CComPtr<_IKxCalvoraPvtFactory> factory;
+  KX_TRY(document->GetPrivateFactory(&factory));
+  return factory->GetObjectFromRef(&parameter, iid, result);
 }

@@ -16,3 +16,6 @@ HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter,
                              Interface** result) {
   return KxGetParameterObject(factory, parameter, KX_IID_AND_OUT(result));
 }
+
+// The same for a parameter of another document, whose own factory is asked.
+HRESULT KxGetForeignParameterObject(RDxScalar& parameter, REFIID iid, void** result);

@@ -2,10 +2,6 @@
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"
 
-HRESULT CCalvoraPvtFactory::GetParameters(REFIID, void**) {
-  return KxNotYetAvailable("parameters");
-}
-
 HRESULT CCalvoraPvtFactory::GetModelAnnotations(REFIID, void**) {
   return KxNotYetAvailable("annotations");
 }

@@ -3,6 +3,7 @@
 #include "apikit/database.h"
 #include "apikit/occurrence.h"
 #include "browsetree/entry.h"
+#include "core/factory/routes/parameters.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/waiting_routes.h"
 #include "core/factory/routes/work_features.h"
@@ -29,7 +30,7 @@ constexpr KxRoute kIdentifiedRoutes[] = {
 
 // For an aspect of a design-model object, by the type of the pick.
 constexpr KxRoute kAspectRoutes[] = {
-    {kDerivedParameterTable, KxAwaitParameters},
+    {kDerivedParameterTable, KxAnswerWithDerivedParameterTable},
 
     {kSketchImage, KxAwaitSketchRelations},
     {kBlock, KxAwaitSketchRelations},
@@ -53,9 +54,10 @@ constexpr KxRoute kAspectRoutes[] = {
 
 // For a design-model object that only a pick can name, by the object's own type code.
 constexpr KxRoute kPickedObjectRoutes[] = {
-    {kParameterTable, KxAwaitParameters},
+    {kParameterTable, KxAnswerWithParameterTable},
 
-    {kProfilePath, KxAwaitSketches},          {kProfileEntity, KxAwaitSketches},
+    {kProfilePath, KxAwaitSketches},
+    {kProfileEntity, KxAwaitSketches},
 
     {kFeatureDimension, KxAwaitPartFeatures},
 

@@ -2,6 +2,7 @@
 
 #include "basekit/preferences.h"
 #include "core/exposure.h"
+#include "core/factory/routes/parameters.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/topology.h"
 #include "core/factory/routes/waiting_routes.h"
@@ -24,8 +25,8 @@ HRESULT Refuse(const KxObjectRequest&) {
 constexpr KxRoute kRoutes[] = {
     {kBody, KxAnswerWithBody},
 
-    {kParameter, KxAwaitParameters, kDirectOnly},
-    {kDerivedParameterTable, KxAwaitParameters, kInContextOnly},
+    {kParameter, KxAnswerWithParameter, kDirectOnly},
+    {kDerivedParameterTable, KxAnswerWithDerivedParameterTable, kInContextOnly},
 
     {kWorkPlane, KxAnswerWithWorkPlane},
     {kWorkAxis, KxAnswerWithWorkAxis},

@@ -5,10 +5,6 @@
 
 // What the rows of the areas that are not built yet answer.
 
-inline HRESULT KxAwaitParameters(const KxObjectRequest&) {
-  return KxNotYetAvailable("parameters");
-}
-
 inline HRESULT KxAwaitWorkFeatures(const KxObjectRequest&) {
   return KxNotYetAvailable("work features");
 }

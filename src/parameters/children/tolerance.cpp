@@ -1,0 +1,139 @@
+#include "parameters/children/tolerance.h"
+
+#include "core/arguments/variants.h"
+#include "parameters/code_run.h"
+#include "parameters/services.h"
+
+namespace {
+
+constexpr KxCodeRun kToleranceTypes = {kDefaultTolerance, kBasicTolerance,
+                                       RDxToleranceDisplayType::kDefault};
+
+}  // namespace
+
+HRESULT CKxTolerance::Read(RDxTolerance& tolerance) const {
+  RDxReal* number = nullptr;
+  KX_TRY(Owner().GetRealRef(number));
+  tolerance = number ? number->GetTolerance() : RDxTolerance();
+  return S_OK;
+}
+
+HRESULT CKxTolerance::get_ToleranceType(ToleranceTypeEnum* type) {
+  KX_CLEAR_OUT(type);
+  RDxTolerance tolerance;
+  KX_TRY(Read(tolerance));
+  const ToleranceTypeEnum code = *kToleranceTypes.CodeOf(tolerance.type);
+  return KxGetValue(code == kOverrideTolerance ? kDefaultTolerance : code, type);
+}
+
+HRESULT CKxTolerance::GetDeviation(double RDxTolerance::*side, double* deviation) const {
+  KX_CLEAR_OUT(deviation);
+  RDxTolerance tolerance;
+  KX_TRY(Read(tolerance));
+  return KxGetValue(tolerance.*side, deviation);
+}
+
+HRESULT CKxTolerance::get_Upper(double* upper) {
+  return GetDeviation(&RDxTolerance::upper, upper);
+}
+
+HRESULT CKxTolerance::get_Lower(double* lower) {
+  return GetDeviation(&RDxTolerance::lower, lower);
+}
+
+HRESULT CKxTolerance::GetFit(std::wstring RDxTolerance::*side, BSTR* fit) const {
+  KX_CLEAR_OUT(fit);
+  RDxTolerance tolerance;
+  KX_TRY(Read(tolerance));
+  return CopyToBstr(tolerance.*side, fit);
+}
+
+HRESULT CKxTolerance::get_HoleTolerance(BSTR* fit) {
+  return GetFit(&RDxTolerance::holeSymbol, fit);
+}
+
+HRESULT CKxTolerance::get_ShaftTolerance(BSTR* fit) {
+  return GetFit(&RDxTolerance::shaftSymbol, fit);
+}
+
+HRESULT CKxTolerance::GetNumber(RDxReal*& number) const {
+  KX_TRY(Owner().GetRealRef(number));
+  return number ? S_OK : E_UNEXPECTED;
+}
+
+HRESULT CKxTolerance::GetValueText(const VARIANT& value, std::wstring& text) const {
+  if (KxUtil::GetString(value, text)) {
+    return text.empty() ? E_INVALIDARG : S_OK;
+  }
+  double number = 0;
+  KX_TRY(KxConvertVariant(value, number));
+  return Owner().FormatValue(number, text);
+}
+
+template <class SetValues>
+HRESULT CKxTolerance::Change(ToleranceTypeEnum type, SetValues setValues) {
+  RDxReal* number = nullptr;
+  IKxParameterFactory* service = nullptr;
+  KX_TRY(GetNumber(number));
+  KX_TRY(Factory()->GetParameterFactory(service));
+  return number->Transact(L"Edit Tolerance", [&] {
+    KX_TRY(setValues(*service, *number));
+    return service->SetToleranceType(*number, kToleranceTypes.ValueOf(type));
+  });
+}
+
+HRESULT CKxTolerance::SetType(ToleranceTypeEnum type) {
+  return Change(type, [](IKxParameterFactory&, RDxReal&) { return S_OK; });
+}
+
+// Reading a VARIANT may run a client's code, so it is done before the transaction opens.
+HRESULT CKxTolerance::SetDeviations(ToleranceTypeEnum type, const VARIANT& upper,
+                                    const VARIANT& lower) {
+  RDxReal* checked = nullptr;
+  std::wstring upperText, lowerText;
+  KX_TRY(GetNumber(checked));
+  KX_TRY(GetValueText(upper, upperText));
+  KX_TRY(GetValueText(lower, lowerText));
+  return Change(type, [&](IKxParameterFactory& service, RDxReal& number) {
+    KX_TRY(service.SetUpperTolerance(number, upperText));
+    return service.SetLowerTolerance(number, lowerText);
+  });
+}
+
+HRESULT CKxTolerance::SetToSymmetric(VARIANT value) {
+  return SetDeviations(kSymmetricTolerance, value, value);
+}
+
+HRESULT CKxTolerance::SetToDeviation(VARIANT upper, VARIANT lower) {
+  return SetDeviations(kDeviationTolerance, upper, lower);
+}
+
+HRESULT CKxTolerance::SetToLimitsStacked(VARIANT upper, VARIANT lower) {
+  return SetDeviations(kLimitsStackedTolerance, upper, lower);
+}
+
+HRESULT CKxTolerance::SetToLimits(ToleranceTypeEnum type, VARIANT upper, VARIANT lower) {
+  KX_REQUIRE(type == kLimitsStackedTolerance || type == kLimitsLinearTolerance, E_INVALIDARG);
+  return SetDeviations(type, upper, lower);
+}
+
+HRESULT CKxTolerance::SetToFits(ToleranceTypeEnum type, BSTR holeFit, BSTR shaftFit) {
+  const std::wstring hole = KxServiceText(holeFit);
+  const std::wstring shaft = KxServiceText(shaftFit);
+  KX_REQUIRE(type >= kFitsStackedTolerance && type <= kFitWithDeviationsTolerance, E_INVALIDARG);
+  KX_REQUIRE(!hole.empty() || !shaft.empty(), E_INVALIDARG);
+  return Change(type, [&](IKxParameterFactory& service, RDxReal& number) {
+    KX_TRY(hole.empty() ? S_OK : service.SetHoleFit(number, hole));
+    return shaft.empty() ? S_OK : service.SetShaftFit(number, shaft);
+  });
+}
+
+HRESULT CKxTolerance::SetToSingleFit(ToleranceTypeEnum type, BSTR fit) {
+  const std::wstring symbol = KxServiceText(fit);
+  KX_REQUIRE(type == kFitWithLimitsTolerance || type == kFitWithDeviationsTolerance, E_INVALIDARG);
+  KX_REQUIRE(!symbol.empty(), E_INVALIDARG);
+  return Change(type, [&](IKxParameterFactory& service, RDxReal& number) {
+    return SUCCEEDED(service.SetHoleFit(number, symbol)) ? S_OK
+                                                         : service.SetShaftFit(number, symbol);
+  });
+}

@@ -1,0 +1,64 @@
+#include "parameters/collections/addition.h"
+
+#include "core/arguments/variants.h"
+#include "parameters/parameter_object.h"
+#include "parameters/services.h"
+#include "parameters/units/unit_codes.h"
+#include "parameters/units/unit_scope.h"
+#include "parameters/units/value_text.h"
+
+namespace {
+
+template <class Operation, class... Values>
+HRESULT AddWith(const KxParameterAddition& addition, Operation operation, const Values&... values) {
+  RDxScalar* parameter = nullptr;
+  KX_TRY(KxCallParameterFactory(addition.factory, operation, addition.role,
+                                KxServiceText(addition.name), values..., parameter));
+  return KxGetParameterObject(addition.factory, parameter, addition.iid, addition.result);
+}
+
+HRESULT AddNumeric(const KxParameterAddition& addition, const std::wstring& expression) {
+  KX_REQUIRE(addition.name, E_INVALIDARG);
+  KxUnitScope scope;
+  std::wstring unit;
+  KX_TRY(scope.Open(&addition.factory));
+  KX_TRY(scope.GetUnitText(addition.units, unit));
+  if (addition.role == RDxParameterRole::kUser) {
+    KX_REQUIRE(scope.IsExpressionOfUnit(expression, addition.units), E_INVALIDARG);
+  }
+  return AddWith(addition, &IKxParameterFactory::AddNumericParameter, expression, unit);
+}
+
+}  // namespace
+
+HRESULT KxParameterAddition::ByExpression(BSTR expression) const {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(expression, E_INVALIDARG);
+  return AddNumeric(*this, KxServiceText(expression));
+}
+
+HRESULT KxParameterAddition::ByValue(double value) const {
+  KX_CLEAR_OUT(result);
+  std::wstring expression;
+  KX_TRY(KxFormatValueWithUnits(factory, value, units, expression));
+  return AddNumeric(*this, expression);
+}
+
+HRESULT KxParameterAddition::ByVariant(const VARIANT& value) const {
+  KX_CLEAR_OUT(result);
+  CComVariant plain;
+  KX_TRY(KxUtil::DereferenceVariant(value, plain));
+
+  if (plain.vt == VT_BOOL) {
+    KX_REQUIRE(KxIsBooleanUnit(units), E_INVALIDARG);
+    return AddWith(*this, &IKxParameterFactory::AddBooleanParameter,
+                   plain.boolVal != VARIANT_FALSE);
+  }
+  if (plain.vt == VT_BSTR) {
+    KX_REQUIRE(KxIsTextUnit(units), E_INVALIDARG);
+    return AddWith(*this, &IKxParameterFactory::AddTextParameter, KxServiceText(plain.bstrVal));
+  }
+  double number = 0;
+  KX_TRY(KxConvertVariant(plain, number));
+  return ByValue(number);
+}

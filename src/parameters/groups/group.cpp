@@ -1,0 +1,73 @@
+#include "parameters/groups/group.h"
+
+#include "core/arguments/objects.h"
+#include "parameters/services.h"
+
+HRESULT CKxCustomParameterGroup::ListItems(Entries& parameters) {
+  KX_REQUIRE(folder_, E_FAIL);
+  parameters = folder_->GetRDxParameters();
+  return S_OK;
+}
+
+HRESULT CKxCustomParameterGroup::GetText(TextGetter getter, BSTR* text) const {
+  KX_CLEAR_OUT(text);
+  KX_REQUIRE(folder_, E_FAIL);
+  return CopyToBstr((folder_.get()->*getter)(), text);
+}
+
+HRESULT CKxCustomParameterGroup::get_ClientId(BSTR* clientId) {
+  return GetText(&RDxCustomParamFolder::GetClientId, clientId);
+}
+
+HRESULT CKxCustomParameterGroup::get_InternalName(BSTR* name) {
+  return GetText(&RDxCustomParamFolder::GetPrivateName, name);
+}
+
+HRESULT CKxCustomParameterGroup::get_DisplayName(BSTR* name) {
+  return GetText(&RDxCustomParamFolder::GetDisplayName, name);
+}
+
+HRESULT CKxCustomParameterGroup::put_DisplayName(BSTR name) {
+  KX_REQUIRE(!BstrView(name).empty(), E_INVALIDARG);
+  KX_REQUIRE(folder_, E_FAIL);
+  return KxCallParameterFactory(*Factory(),
+                                &IKxParameterFactory::SetCustomParameterGroupDisplayName, *folder_,
+                                KxServiceText(name));
+}
+
+HRESULT CKxCustomParameterGroup::get_DeleteProtected(LONG* isProtected) {
+  KX_CLEAR_OUT(isProtected);
+  KX_REQUIRE(folder_, E_FAIL);
+  return KxGetValue(folder_->IsDeletable() ? 0 : 1, isProtected);
+}
+
+HRESULT CKxCustomParameterGroup::put_DeleteProtected(LONG isProtected) {
+  KX_REQUIRE(KxIsTruthValue(isProtected), E_INVALIDARG);
+  KX_REQUIRE(folder_, E_FAIL);
+  return KxCallParameterFactory(*Factory(), &IKxParameterFactory::SetCustomParameterGroupDeletable,
+                                *folder_, isProtected == 0);
+}
+
+HRESULT CKxCustomParameterGroup::Add(IDispatch* parameter) {
+  KX_REQUIRE(parameter, E_INVALIDARG);
+  const KxObjectHandle handle = KxGetObjectHandle(parameter);
+  KX_REQUIRE(handle && folder_, E_FAIL);
+  RDxScalar* scalar = handle.As<RDxScalar>();
+  KX_REQUIRE(scalar, E_INVALIDARG);
+  return KxCallParameterFactory(*Factory(), &IKxParameterFactory::AddParameterToCustomGroup,
+                                *scalar, *folder_);
+}
+
+HRESULT CKxCustomParameterGroup::Remove(LONG index) {
+  Entries parameters;
+  KX_TRY(ListItems(parameters));
+  KX_REQUIRE(index >= 1 && index <= std::ssize(parameters), E_INVALIDARG);
+  return KxCallParameterFactory(*Factory(), &IKxParameterFactory::RemoveParameterFromCustomGroup,
+                                *parameters[index - 1], *folder_);
+}
+
+HRESULT CKxCustomParameterGroup::Delete(VARIANT_BOOL withParameters) {
+  KX_REQUIRE(folder_, E_FAIL);
+  return KxCallParameterFactory(*Factory(), &IKxParameterFactory::DeleteCustomParameterGroup,
+                                *folder_, withParameters != VARIANT_FALSE);
+}

@@ -1,0 +1,150 @@
+#include "parameters/parameter/real_parameter.h"
+
+#include "paramcore/parameters/param_util.h"
+#include "paramcore/parameters/simple_values.h"
+#include "parameters/children/custom_property_format.h"
+#include "parameters/children/expression_list.h"
+#include "parameters/children/tolerance.h"
+#include "parameters/parameters.h"
+#include "parameters/services.h"
+#include "partmodel/derived_parameters.h"
+
+CKxRealParameter::CKxRealParameter(CKxParameters& hub, RDxScalar& parameter)
+    : KxNodeObject(hub, &parameter), kind_(KxKindOfParameter(parameter)) {}
+
+CKxRealParameter::~CKxRealParameter() = default;
+
+HRESULT CKxRealParameter::GetRealRef(RDxScalar*& parameter) const {
+  KX_REQUIRE(!NodeRef().IsDeleted(), E_UNEXPECTED);
+  return GetNode(parameter);
+}
+
+HRESULT CKxRealParameter::GetRealRef(RDxReal*& number) const {
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetRealRef(parameter));
+  number = KxMetaCast<RDxReal>(parameter);
+  return S_OK;
+}
+
+HRESULT CKxRealParameter::GetEditable(RDxScalar*& parameter) const {
+  KX_TRY(GetRealRef(parameter));
+  return RDxDerivedUtil::IsBoundingVolumeParameter(*parameter) ? E_FAIL : S_OK;
+}
+
+HRESULT CKxRealParameter::GetEditable(RDxReal*& number) const {
+  KX_TRY(GetRealRef(number));
+  return number && RDxDerivedUtil::IsBoundingVolumeParameter(*number) ? E_FAIL : S_OK;
+}
+
+HRESULT CKxRealParameter::GetDocument(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(Factory()->DocumentSupport(), E_UNEXPECTED);
+  return KxHandOut(Factory()->DocumentSupport(), result);
+}
+
+HRESULT CKxRealParameter::GetHealthStatus(HealthStatusEnum* status) const {
+  return KxGetValue(NodeRef().IsDeleted() ? kDeletedHealth : kUpToDateHealth, status);
+}
+
+HRESULT CKxRealParameter::GetName(BSTR* name) const {
+  KX_CLEAR_OUT(name);
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetRealRef(parameter));
+  return CopyToBstr(parameter->GetName(), name);
+}
+
+HRESULT CKxRealParameter::Rename(BSTR name) {
+  KX_TRY(kind_.Allows(KxParameterEdit::kName));
+  KX_REQUIRE(name, E_INVALIDARG);
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetRealRef(parameter));
+
+  const std::wstring text = KxServiceText(name);
+  KX_REQUIRE(text != parameter->GetName(), S_OK);
+  KX_REQUIRE(RDxParamUtil::IsDimensionNameValid(*parameter->GetFragment(), text), E_INVALIDARG);
+  KX_TRY(GetEditable(parameter));
+  return KxCallParameterFactory(*Factory(), &IKxParameterFactory::RenameParameter, *parameter,
+                                text);
+}
+
+HRESULT CKxRealParameter::GetComment(BSTR* comment) const {
+  KX_CLEAR_OUT(comment);
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetRealRef(parameter));
+  return CopyToBstr(parameter->GetComment(), comment);
+}
+
+HRESULT CKxRealParameter::SetComment(BSTR comment) {
+  KX_TRY(kind_.Allows(KxParameterEdit::kComment));
+  KX_REQUIRE(comment, E_INVALIDARG);
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetRealRef(parameter));
+  return KxCallParameterFactory(*Factory(), &IKxParameterFactory::SetComment, *parameter,
+                                KxServiceText(comment));
+}
+
+HRESULT CKxRealParameter::GetMark(Mark mark, VARIANT_BOOL* on) const {
+  KX_CLEAR_OUT(on);
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetRealRef(parameter));
+  return KxGetFlag(parameter->Has(mark), on);
+}
+
+HRESULT CKxRealParameter::SetMark(MarkSetter setter, bool on) {
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetRealRef(parameter));
+  return KxCallParameterFactory(*Factory(), setter, *parameter, on);
+}
+
+HRESULT CKxRealParameter::SetKey(VARIANT_BOOL on) {
+  KX_TRY(kind_.Allows(KxParameterEdit::kKey));
+  return SetMark(&IKxParameterFactory::SetKey, on != VARIANT_FALSE);
+}
+
+HRESULT CKxRealParameter::SetExported(VARIANT_BOOL on) {
+  return SetMark(&IKxParameterFactory::SetExported, on != VARIANT_FALSE);
+}
+
+HRESULT CKxRealParameter::SetModelFlag(VARIANT_BOOL on) {
+  KX_TRY(kind_.Allows(KxParameterEdit::kModelFlag));
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetRealRef(parameter));
+
+  const bool wanted = on != VARIANT_FALSE;
+  KX_REQUIRE(wanted != parameter->Has(Mark::kModelFlag), S_OK);
+  return SetMark(&IKxParameterFactory::SetModelFlag, wanted);
+}
+
+HRESULT CKxRealParameter::SetDocumentFlag(LONG flag) {
+  KX_TRY(kind_.Allows(KxParameterEdit::kDocumentFlag));
+  KX_REQUIRE(KxIsTruthValue(flag), E_INVALIDARG);
+  return SetMark(&IKxParameterFactory::SetDocumentFlag, flag != 0);
+}
+
+HRESULT CKxRealParameter::DeleteParameter() {
+  KX_TRY(kind_.Allows(KxParameterEdit::kDeletion));
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetEditable(parameter));
+  KX_REQUIRE(!parameter->IsFlagOn(RDxScalar::kProtectedFlag) && parameter->CanDelete(), E_FAIL);
+  return KxCallParameterFactory(*Factory(), &IKxParameterFactory::DeleteParameter, *parameter);
+}
+
+HRESULT CKxRealParameter::GetTolerance(Tolerance** result) {
+  return KxHandOut(tolerance_.GetOrCreate(*this), result);
+}
+
+HRESULT CKxRealParameter::GetCustomPropertyFormat(CustomPropertyFormat** result) {
+  KX_CLEAR_OUT(result);
+  RDxReal* number = nullptr;
+  KX_TRY(GetRealRef(number));
+  KX_REQUIRE(number && number->IsExportedParameter(), S_OK);
+  return KxHandOut(customPropertyFormat_.GetOrCreate(*this), result);
+}
+
+HRESULT CKxRealParameter::GetExpressionList(ExpressionList** result) {
+  KX_CLEAR_OUT(result);
+  RDxScalar* parameter = nullptr;
+  KX_TRY(GetRealRef(parameter));
+  KX_REQUIRE(!KxIsA<RDxBool>(parameter), S_OK);
+  return KxHandOut(expressionList_.GetOrCreate(*this), result);
+}

@@ -1,0 +1,28 @@
+#include "parameters/tables/parameter_tables.h"
+
+#include "paramcore/parameters/design_unit.h"
+#include "parameters/parameters.h"
+#include "parameters/services.h"
+
+HRESULT CKxParameterTables::Add(BSTR fileName, BSTR startCell, VARIANT_BOOL link,
+                                ParameterTable** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(fileName && startCell, E_INVALIDARG);
+  RDxExternalParamFolder* folder = nullptr;
+  KX_TRY(KxCallParameterFactory(*Factory(), &IKxParameterFactory::AddParameterTable,
+                                KxServiceText(fileName), KxServiceText(startCell),
+                                link != VARIANT_FALSE, folder));
+  return WrapItem(folder, result);
+}
+
+HRESULT CKxParameterTables::ListItems(Entries& folders) {
+  RDxDesignUnit* unit = nullptr;
+  KX_TRY(KxGetDesignUnit(*Factory(), unit));
+  folders = unit->GetExternalParamMgr().GetFolders();
+  return S_OK;
+}
+
+HRESULT CKxParameterTables::WrapItem(RDxExternalParamFolder* const& folder,
+                                     ParameterTable** result) {
+  return CKxParameters::GetOrCreateParameterTable(*Factory(), folder, KX_IID_AND_OUT(result));
+}

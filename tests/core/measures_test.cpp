@@ -76,4 +76,21 @@ TEST_F(MeasuresTest, TextReadersTellMissingFromNull) {
   EXPECT_EQ(text_, L"5");
 }
 
+TEST_F(MeasuresTest, ParameterStandsForItsNameOrItsValue) {
+  const Late users = Late(part_.Script())(L"Parameters")(L"UserParameters");
+  const CComVariant width = users(L"AddByExpression", L"Width", L"1 in", L"mm").Value();
+
+  ASSERT_OK(Read(width, kLength));
+  EXPECT_TRUE(isText_);
+  EXPECT_EQ(text_, L"Width");
+  EXPECT_EQ(number_, 2.54);
+  EXPECT_HR(Read(width, kAngle), E_INVALIDARG);
+
+  ASSERT_OK(KxSetLengthFromVariant(Factory(), width, text_));
+  EXPECT_EQ(text_, L"25.4");
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_HR(Read(width, kLength), E_UNEXPECTED);
+}
+
 }  // namespace

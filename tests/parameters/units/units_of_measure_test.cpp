@@ -181,4 +181,19 @@ TEST_F(UnitsOfMeasureTest, NamesDatabaseUnits) {
   }
 }
 
+TEST_F(UnitsOfMeasureTest, ListsEachDrivingParameterOnce) {
+  const Late users = Late(part_.Script())(L"Parameters")(L"UserParameters");
+  const Late width = users(L"AddByExpression", L"Width", L"25", L"mm");
+  const Late count = users(L"AddByExpression", L"Count", L"2", L"ul");
+  const auto driving = [&](const wchar_t* expression) {
+    return Late(units_)(L"GetDrivingParameters", expression);
+  };
+
+  const Late found = driving(L"Count * Width + Width + 5");
+  EXPECT_EQ(found(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(found(L"Item", 1).Object(), count.Object()));
+  EXPECT_TRUE(IsSameObject(found(L"Item", 2).Object(), width.Object()));
+  EXPECT_EQ(driving(L"Width +")(L"Count").Integer(), 0);
+}
+
 }  // namespace

@@ -14,3 +14,4 @@ using Figures = std::vector<Figure>;
 // Each area has a file of figures, a line here and a row in main.cpp.
 Figures DispatchFigures();
 Figures SketchFigures();
+Figures ParameterFigures();

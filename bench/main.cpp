@@ -15,6 +15,7 @@ namespace {
 constexpr Figures (*kAreas[])() = {
     DispatchFigures,
     SketchFigures,
+    ParameterFigures,
 };
 
 constexpr size_t kRuns = 5;

@@ -20,6 +20,8 @@ const std::vector<Exemption> kNeverCalled = {
 
 const std::vector<Exemption> kIgnoredRefusals = {};
 
+constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
+
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {
   return std::ranges::any_of(list, [&](const Exemption& exemption) {
     return exemption.member == target.member->name &&
@@ -35,4 +37,8 @@ bool IsNeverCalled(const Target& target) {
 
 bool MayIgnoreRefusal(const Target& target) {
   return IsListed(kIgnoredRefusals, target);
+}
+
+bool MayWithdrawInterface(const Target& target) {
+  return std::ranges::count(kWithdrawnInterfaces, target.queried->name) != 0;
 }

@@ -7,3 +7,6 @@ bool IsNeverCalled(const Target& target);
 
 // Property writes that report success on purpose when the host refuses their edit.
 bool MayIgnoreRefusal(const Target& target);
+
+// Interfaces that QueryInterface refuses on purpose while the model object is gone.
+bool MayWithdrawInterface(const Target& target);

@@ -3,6 +3,7 @@
 #include "core/generic_objects_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
+#include "parameters/parameter_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
 #include "workfeatures/work_feature_scene.h"
@@ -21,6 +22,7 @@ std::vector<SceneRow> AllScenes() {
       {"GenericObjects", GenericObjectsScene},
       {"Transients", TransientScene},
       {"WorkFeatures", WorkFeatureScene},
+      {"Parameters", ParameterScene},
       {"Mass", MassScene},
       {"SketchEntities", SketchEntitiesScene},
       {"SketchCurves", SketchCurvesScene},

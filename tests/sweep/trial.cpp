@@ -7,6 +7,7 @@
 #include "apikit/dispatch/coercion.h"
 #include "platform/atl/com_safe_array.h"
 #include "platform/text.h"
+#include "sweep/exemptions.h"
 #include "sweep/watch.h"
 
 namespace {
@@ -50,7 +51,9 @@ Outcome Trial::Run() const {
   Outcome outcome;
   const CComPtr<IDispatch> part = PartOf(specimen, target);
   if (!part) {
-    Report("the object no longer answers the interface");
+    if (!MayWithdrawInterface(target)) {
+      Report("the object no longer answers the interface");
+    }
     return outcome;
   }
 

@@ -5,6 +5,7 @@
 #include "geomlib/line_seg.h"
 #include "geomlib/projection.h"
 #include "modelquery/primitives.h"
+#include "modelquery/region_properties.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class PrismBuilder {
     ZmGeAreaIntegrals section;
     std::uint32_t regionNumber = 0;
     for (const MIxRegion& region : prism_.regions) {
-      const ZmGeAreaIntegrals integrals = IntegralsOf(region);
+      const ZmGeAreaIntegrals integrals = MIxIntegralsOf(region);
       if (!(integrals.area > 0)) {
         return std::nullopt;
       }
@@ -50,14 +51,6 @@ class PrismBuilder {
   }
 
  private:
-  static ZmGeAreaIntegrals IntegralsOf(const MIxRegion& region) {
-    ZmGeAreaIntegrals integrals;
-    for (const MIxProfileLoop& loop : region) {
-      integrals += loop.loop.integrals() * (&loop == &region.front() ? 1 : -1);
-    }
-    return integrals;
-  }
-
   double Height() const { return std::abs(prism_.end - prism_.start); }
 
   MIxMoments MomentsOver(const ZmGeAreaIntegrals& section) const {

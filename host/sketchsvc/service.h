@@ -8,6 +8,8 @@
 #include "objstore/database.h"
 #include "sketches/placement_editor.h"
 #include "sketches/state_editor.h"
+#include "sketchsvc/profiles/cut_editor.h"
+#include "sketchsvc/profiles/profile_editor.h"
 #include "sketchsvc/sketch_service.h"
 
 // The sketch service of one document: an instance of each family of operations.
@@ -22,6 +24,8 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchLayoutOperations& Layout() override { return layout_; }
   IKxSketchPlacementOperations& Placement() override { return placement_; }
   IKxSketchStateOperations& States() override { return states_; }
+  IKxSketchProfileOperations& Profiles() override { return profiles_; }
+  IKxSketchCutOperations& Cuts() override { return cuts_; }
 
  private:
   KxSketchEntityEditor entities_;
@@ -31,4 +35,6 @@ class KxSketchService final : public IKxSketchService {
   KxSketchLayoutEditor layout_;
   KxSketchPlacementEditor placement_;
   KxSketchStateEditor states_;
+  KxSketchProfileEditor profiles_;
+  KxSketchCutEditor cuts_;
 };

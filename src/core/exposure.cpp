@@ -17,6 +17,7 @@
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/sketch/projected_cut.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch3d/constraints.h"
 #include "dsgmodel/topology.h"
@@ -111,5 +112,5 @@ bool KxIsTopologyOrSketch(const RSeMetaType& meta) {
 
 bool KxIsWrappableObject(const RSeMetaType& meta) {
   return IsWrappableFeature(meta) || IsWrappableInSpace(meta) || IsWrappableComponent(meta) ||
-         KxIsA<RDxConstraint2>(meta);
+         KxIsA<RDxConstraint2, RDxProjectCutEdges>(meta);
 }

@@ -3,6 +3,7 @@
 #include "apikit/identity_map.h"
 #include "apikit/topology/entity_list.h"
 #include "apikit/topology/entity_objects.h"
+#include "apikit/topology/wire.h"
 #include "dsgmodel/body.h"
 #include "modelquery/fbx_object.h"
 #include "objpaths/pathed_object.h"
@@ -58,6 +59,10 @@ HRESULT KxObjectFactory::ObjectForPathedObject(const FBxPathedObject& object, RE
     KX_TRY(KxGetOccurrenceAtPath(object.Path(), KX_IID_AND_OUT(&occurrence)));
   }
   return ObjectFromEntity(picked->Entity(), occurrence, iid, result);
+}
+
+HRESULT KxObjectFactory::ObjectFromWire(const MIxWire& wire, REFIID iid, void** result) {
+  return KxCreateAs<CKxWire>(iid, result, wire);
 }
 
 HRESULT KxObjectFactory::ListFromEntities(std::span<const MIxENTITY> entities,

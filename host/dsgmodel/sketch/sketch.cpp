@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/views.h"
@@ -71,6 +72,14 @@ RDxSketchOccGeoms RDxPlanarSketch::GetAllSketchOccGeoms(const GeometryFilter& fi
 RDxNodes RDxPlanarSketch::GetSketchBlockInstances() const {
   const auto instances = geometries_.Items<RDxRigidSetInstance2>();
   return {instances.begin(), instances.end()};
+}
+
+std::vector<RDxSketch2dGeomTraverser*> RDxPlanarSketch::GetProfiles() const {
+  return Dependents().Items<RDxSketch2dGeomTraverser>();
+}
+
+std::vector<RDxString*> RDxPlanarSketch::GetText() const {
+  return Dependents().Items<RDxString>();
 }
 
 RDxMoveableStatus RDxPlanarSketch::GetGeomMoveableStatus(const RDxGeometry2& geometry) const {

@@ -6,6 +6,7 @@
 #include "platform/com.h"
 
 class FBxPathedObject;
+struct MIxWire;
 struct IKxComponentOccurrence;
 
 // Makes the host's automation objects of bodies, faces, loops, edges and vertices. An entity seen
@@ -22,6 +23,9 @@ class IKxObjectFactory {
   // E_INVALIDARG unless the object is an `MIxFBxObject`.
   virtual HRESULT ObjectForPathedObject(const FBxPathedObject& object, REFIID iid,
                                         void** result) = 0;
+
+  // A new `Wire` each time.
+  virtual HRESULT ObjectFromWire(const MIxWire& wire, REFIID iid, void** result) = 0;
 
   // A `Faces`, `Edges`, `SurfaceBodies` or `ObjectsEnumerator`, as `iid` asks.
   virtual HRESULT ListFromEntities(std::span<const MIxENTITY> entities,

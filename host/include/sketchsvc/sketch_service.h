@@ -1,10 +1,12 @@
 #pragma once
 
 class IKxSketchConicOperations;
+class IKxSketchCutOperations;
 class IKxSketchEntityOperations;
 class IKxSketchGraphicsOperations;
 class IKxSketchLayoutOperations;
 class IKxSketchPlacementOperations;
+class IKxSketchProfileOperations;
 class IKxSketchStateOperations;
 class IKxSketchSplineOperations;
 
@@ -21,4 +23,6 @@ class IKxSketchService {
   virtual IKxSketchLayoutOperations& Layout() = 0;
   virtual IKxSketchPlacementOperations& Placement() = 0;
   virtual IKxSketchStateOperations& States() = 0;
+  virtual IKxSketchProfileOperations& Profiles() = 0;
+  virtual IKxSketchCutOperations& Cuts() = 0;
 };

@@ -21,3 +21,4 @@ inline constexpr IID kReferenceFeatureId = KxGuid("298849A9-ECAB-4234-9675-6FAA6
 inline constexpr IID kSketchBlockId = KxGuid("08A3AC40-A684-4F8B-8033-7D0FE23AFBE3");
 inline constexpr IID kSketchImageId = KxGuid("C00FE3F4-2D75-4409-93FB-9B72913C073C");
 inline constexpr IID kTextBoxId = KxGuid("A907AE99-A78F-11D5-8DF8-0010B541CAA8");
+inline constexpr IID kTextBoxesId = KxGuid("A907AE97-A78F-11D5-8DF8-0010B541CAA8");

@@ -10,6 +10,8 @@
 #include "platform/atl/com_bstr.h"
 #include "sketch/drawing/drawing_sketches.h"
 #include "sketch/factory/sketch_factory.h"
+#include "sketch/profiles/profiles.h"
+#include "sketch/regions/fill_regions.h"
 #include "sketchsvc/entity_operations.h"
 #include "sketchsvc/placement_operations.h"
 #include "sketchsvc/state_operations.h"
@@ -108,12 +110,12 @@ HRESULT CKxDrawingSketch::SketchToDrawingSpace(IDispatch* point, Point2d** resul
   return KxMakeTransient(Factory(), ZmGeFlatten(toDrawing * position), result);
 }
 
-HRESULT CKxDrawingSketch::get_Profiles(Profiles**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxDrawingSketch::get_Profiles(Profiles** result) {
+  return KxHandOut(Child<CKxProfiles>(), result);
 }
 
-HRESULT CKxDrawingSketch::get_SketchFillRegions(SketchFillRegions**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxDrawingSketch::get_SketchFillRegions(SketchFillRegions** result) {
+  return KxHandOut(Child<CKxSketchFillRegions>(), result);
 }
 
 HRESULT CKxDrawingSketch::DrawingServiceOperation(IDispatch** result) {

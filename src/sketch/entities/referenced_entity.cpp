@@ -1,7 +1,9 @@
 // What a piece of reference geometry follows.
 
+#include "apikit/object_factory.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/sketch/projected_cut.h"
 #include "dsgmodel/sketch/projection.h"
 #include "modelquery/fbx_object.h"
 #include "sketch/base/source_object.h"
@@ -23,6 +25,16 @@ HRESULT GetProjectedObject(const CCalvoraPvtFactory& factory, const RDxSketchSou
   return KxGetSourceObject(factory, source, context, result);
 }
 
+// A face that is no longer there gives nothing, as does the source of a projection.
+HRESULT GetCutFace(const CCalvoraPvtFactory& factory, const MIxENTITY& face,
+                   IKxComponentOccurrence* occurrence, IDispatch** result) {
+  KX_REQUIRE(face.Kind() == MIxKind::kFace, S_FALSE);
+  KX_REQUIRE(face, S_OK);
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(factory.GetObjectFactory(objects));
+  return objects->ObjectFromEntity(face, occurrence, KX_IID_AND_OUT(result));
+}
+
 }  // namespace
 
 HRESULT CKxSketchGeometryBase::get_ReferencedEntity(IDispatch** result) {
@@ -39,6 +51,9 @@ HRESULT CKxSketchGeometryBase::get_ReferencedEntity(IDispatch** result) {
 
   if (const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxReferenceId>(*geometry)) {
     return GetProjectedObject(*Factory(), *id->GetSource(), Occurrence(), result);
+  }
+  if (const auto* cut = RDxFragment::GetImmediateKindOfPredecessor<RDxProjectCutEdges>(*geometry)) {
+    return GetCutFace(*Factory(), cut->GetSourceOf(*geometry), Occurrence(), result);
   }
   return S_FALSE;
 }

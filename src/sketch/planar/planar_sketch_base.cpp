@@ -4,9 +4,10 @@
 #include "core/factory/private_factory.h"
 #include "core/model/health.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "idl/components.h"
 #include "paramcore/browser_util.h"
+#include "sketch/cuts/projected_cuts.h"
+#include "sketch/profiles/profiles.h"
 #include "sketchsvc/state_operations.h"
 
 HRESULT CKxPlanarSketchBase::get_Parent(IDispatch** result) {
@@ -44,12 +45,12 @@ HRESULT CKxPlanarSketchBase::Delete() {
   return edit.service->States().DeleteSketch(*edit.node);
 }
 
-HRESULT CKxPlanarSketchBase::get_Profiles(Profiles**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxPlanarSketchBase::get_Profiles(Profiles** result) {
+  return KxHandOut(Child<CKxProfiles>(), result);
 }
 
-HRESULT CKxPlanarSketchBase::get_ProjectedCuts(ProjectedCuts**) {
-  return KxNotYetAvailable("sketches");
+HRESULT CKxPlanarSketchBase::get_ProjectedCuts(ProjectedCuts** result) {
+  return KxHandOut(Child<CKxProjectedCuts>(), result);
 }
 
 HRESULT CKxPlanarSketchBase::ApplyOwnerOption(VARIANT_BOOL option) {

@@ -18,6 +18,9 @@
 #include "paramcore/fragment.h"
 #include "platform/export.h"
 
+class RDxSketch2dGeomTraverser;
+class RDxString;
+
 // Settings that a sketch keeps for clients; the model does not read them.
 struct RDxSketchOptions {
   bool ownerOption = false;
@@ -98,6 +101,8 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
   RDxSketchOccGeoms GetAllSketchOccGeoms(const GeometryFilter& filter = {}) const;
 
   RDxNodes GetSketchBlockInstances() const;
+  std::vector<RDxSketch2dGeomTraverser*> GetProfiles() const;
+  std::vector<RDxString*> GetText() const;
 
   RDxMoveableStatus GetGeomMoveableStatus(const RDxGeometry2& geometry) const;
 

@@ -4,6 +4,7 @@
 #include "apikit/occurrence.h"
 #include "browsetree/entry.h"
 #include "core/factory/routes/parameters.h"
+#include "core/factory/routes/profiles.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/waiting_routes.h"
 #include "core/factory/routes/work_features.h"
@@ -56,8 +57,8 @@ constexpr KxRoute kAspectRoutes[] = {
 constexpr KxRoute kPickedObjectRoutes[] = {
     {kParameterTable, KxAnswerWithParameterTable},
 
-    {kProfilePath, KxAwaitSketches},
-    {kProfileEntity, KxAwaitSketches},
+    {kProfilePath, KxAnswerWithProfilePath},
+    {kProfileEntity, KxAnswerWithProfileEntity},
 
     {kFeatureDimension, KxAwaitPartFeatures},
 

@@ -3,6 +3,7 @@
 #include "basekit/preferences.h"
 #include "core/exposure.h"
 #include "core/factory/routes/parameters.h"
+#include "core/factory/routes/profiles.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/topology.h"
 #include "core/factory/routes/waiting_routes.h"
@@ -36,8 +37,8 @@ constexpr KxRoute kRoutes[] = {
 
     {kPlanarSketch, KxAnswerWithPlanarSketch},
     {kSketchGeometry, KxAnswerWithSketchGeometry, kGenericWhenDeclined},
-    {kProfile, KxAwaitSketches, kGenericWhenDeclined},
-    {kProjectedCut, KxAwaitSketches},
+    {kProfile, KxAnswerWithProfile, kGenericWhenDeclined},
+    {kProjectedCut, KxAnswerWithProjectedCut},
 
     {kSketchConstraint, KxAwaitSketchRelations, kGenericWhenDeclined},
     {kNativeSketchConstraint, KxAwaitSketchRelations, kGenericWhenDeclined | kDirectOnly},

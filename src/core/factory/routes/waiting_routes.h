@@ -9,10 +9,6 @@ inline HRESULT KxAwaitWorkFeatures(const KxObjectRequest&) {
   return KxNotYetAvailable("work features");
 }
 
-inline HRESULT KxAwaitSketches(const KxObjectRequest&) {
-  return KxNotYetAvailable("sketches");
-}
-
 inline HRESULT KxAwaitSketchRelations(const KxObjectRequest&) {
   return KxNotYetAvailable("sketch relations");
 }

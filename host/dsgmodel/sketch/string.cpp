@@ -1,0 +1,3 @@
+#include "dsgmodel/sketch/string.h"
+
+RSE_DEFINE_OBJECT(RDxString);

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "dsgmodel/sketch/occ_geom.h"
+#include "geomlib/loop.h"
+#include "paramcore/node.h"
+#include "platform/export.h"
+
+// A sketch curve with the way in which it is followed.
+struct KX_HOST_API RDxDirectedCurve {
+  RDxSketchOccGeom curve;
+  bool forward = true;
+
+  // In the space of the sketch, running the way that it is followed.
+  std::unique_ptr<ZmGeCurve2d> AllocZmGeCurve2d() const;
+};
+
+// Curves that are followed one after another.
+using RDxCurveChain = std::vector<RDxDirectedCurve>;
+
+KX_HOST_API ZmGeLoop2d RDxShapeOf(const RDxCurveChain& chain);
+
+// One step of a loop. It goes with its curve.
+class KX_HOST_API RDxCurve2Traversal : public RDxNode {
+  RSE_OBJECT(RDxCurve2Traversal, RDxNode);
+
+  explicit RDxCurve2Traversal(RDxDirectedCurve step);
+
+  LONG GetTypeCode() const override;
+
+  const RDxDirectedCurve& GetDirectedCurve() const { return step_; }
+  const RDxSketchOccGeom& GetCurve() const { return step_.curve; }
+  RDxPlanarSketch* GetSketch() const { return step_.curve.GetPlanarSketch(); }
+  bool IsForward() const { return step_.forward; }
+
+  // Where the step starts and ends; nothing for a curve without ends.
+  RDxSketchOccGeom GetStartPoint() const { return GetCurveEnd(step_.forward); }
+  RDxSketchOccGeom GetEndPoint() const { return GetCurveEnd(!step_.forward); }
+
+ private:
+  RDxSketchOccGeom GetCurveEnd(bool start) const;
+
+  const RDxDirectedCurve step_;
+};
+
+using RDxTraversals = std::vector<RDxCurve2Traversal*>;
+
+// A chain of sketch curves, closed or not. It follows them, and goes with any of them.
+class KX_HOST_API RDxLoop : public RDxNode {
+  RSE_OBJECT(RDxLoop, RDxNode);
+
+  RDxLoop(RDxTraversals traversals, bool addsMaterial);
+
+  // A new helper with traversals of its own. The chain is not empty.
+  static RDxLoop* Create(RDxFragment& fragment, const RDxCurveChain& chain, bool addsMaterial);
+
+  LONG GetTypeCode() const override;
+
+  const RDxTraversals& GetTraversals() const { return traversals_; }
+  RDxPlanarSketch* GetSketch() const { return traversals_.front()->GetSketch(); }
+
+  // The curves as they are now, in the space of the sketch.
+  ZmGeLoop2d GetShape() const;
+  bool IsClosed() const;
+
+  // Whether there is material just inside the loop.
+  bool AddsMaterial() const { return *addsMaterial_; }
+  void SetAddsMaterial(bool addsMaterial) { addsMaterial_.Set(addsMaterial); }
+
+ private:
+  const RDxTraversals traversals_;
+  RDxInput<bool> addsMaterial_;
+};
+
+using RDxLoops = std::vector<RDxLoop*>;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "objstore/database.h"
+#include "sketchsvc/region_service.h"
+
+// The painted regions of one drawing. A handle is the id of the region's node.
+class KxSketchRegionService final : public IKxSketchRegionService {
+ public:
+  explicit KxSketchRegionService(RSeDatabase& database) : database_(database) {}
+
+  HRESULT AddFillRegion(RDxPlanarSketch& sketch, RDxProfile& boundary, const RDxRegionColor& color,
+                        KxRegionHandle& region) override;
+  std::vector<KxRegionHandle> GetFillRegions(const RDxPlanarSketch& sketch) override;
+
+  HRESULT GetFillRegionObject(KxRegionHandle region, RDxSketchRegion*& object) override;
+  HRESULT GetFillRegionBoundary(KxRegionHandle region, RDxProfile*& boundary) override;
+  HRESULT GetFillRegionColor(KxRegionHandle region, RDxRegionColor& color) override;
+  HRESULT SetFillRegionColor(KxRegionHandle region, const RDxRegionColor& color) override;
+  HRESULT DeleteFillRegion(KxRegionHandle region) override;
+
+  GKxColor ResolveSpecialColor() override;
+
+ private:
+  RSeDatabase& database_;
+};

@@ -1,0 +1,75 @@
+#include "sketch/regions/fill_regions.h"
+
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "core/transient.h"
+#include "idl/color.h"
+#include "sketch/base/sketch_base.h"
+
+namespace {
+
+HRESULT ReadFillBoundary(IDispatch* profile, RSeRef<RDxProfile>& boundary) {
+  const CComQIPtr<_IKxObjectSupport> support(profile);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  boundary = handle.As<RDxProfile>();
+  return boundary ? S_OK : E_INVALIDARG;
+}
+
+HRESULT ReadOptionalFillColor(const VARIANT& value, RDxRegionColor& fill) {
+  if (KxIsMissing(value)) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> object;
+  KX_TRY(KxConvertVariant(value, object));
+  const CComQIPtr<Color> color(object);
+  KX_REQUIRE(color, E_FAIL);
+  fill.hasColor = true;
+  return KxReadColor(color, fill.color);
+}
+
+}  // namespace
+
+CKxSketchFillRegions::CKxSketchFillRegions(CKxSketchBase& sketch) : KxCollection(&sketch) {}
+
+HRESULT CKxSketchFillRegions::Add(IDispatch* profile, VARIANT color, SketchFillRegion** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile, E_INVALIDARG);
+  RSeRef<RDxProfile> boundary;
+  RDxRegionColor fill;
+  KX_TRY(ReadFillBoundary(profile, boundary));
+  KX_TRY(ReadOptionalFillColor(color, fill));
+  // A client's own colour object has had its say by now, and may have deleted the profile.
+  KX_REQUIRE(boundary, E_FAIL);
+
+  IKxSketchRegionService* service = nullptr;
+  RDxPlanarSketch* sketch = nullptr;
+  KX_TRY(GetRegionService(service));
+  KX_TRY(GetOwnerSketch().RequireInternalSketch(sketch));
+
+  KxRegionHandle region = 0;
+  KX_TRY(service->AddFillRegion(*sketch, *boundary, fill, region));
+  return WrapItem(region, result);
+}
+
+CKxSketchBase& CKxSketchFillRegions::GetOwnerSketch() const {
+  return OwnerAs<CKxSketchBase>();
+}
+
+HRESULT CKxSketchFillRegions::GetRegionService(IKxSketchRegionService*& service) {
+  return Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchRegionService, service);
+}
+
+HRESULT CKxSketchFillRegions::ListItems(Entries& regions) {
+  RDxPlanarSketch* sketch = nullptr;
+  IKxSketchRegionService* service = nullptr;
+  KX_TRY(GetOwnerSketch().RequireInternalSketch(sketch));
+  KX_TRY(GetRegionService(service));
+  regions = service->GetFillRegions(*sketch);
+  return S_OK;
+}
+
+HRESULT CKxSketchFillRegions::WrapItem(const KxRegionHandle& region, SketchFillRegion** result) {
+  return KxHandOut(regions_.GetOrCreate(region, *this, region), result);
+}

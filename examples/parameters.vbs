@@ -1,14 +1,15 @@
 ' Sizes a bracket by named parameters: expressions, a tolerance, a list of choices and a workbook.
 Option Explicit
 
-Dim host, part, params, width, span, table, item
+Dim host, part, params, units, width, span, table, item
 Set host = CreateObject("Calvora.Host")
 Set part = host.NewPart()
 Set params = part.Parameters
+Set units = part.UnitsOfMeasure
 
 Sub Show(parameter)
   WScript.Echo parameter.Name & " = " & parameter.Expression & " -> " & _
-      part.UnitsOfMeasure.GetStringFromValue(parameter.Value, parameter.Units)
+      units.GetStringFromValue(parameter.Value, parameter.Units)
 End Sub
 
 Set width = params.UserParameters.AddByExpression("Width", "25 mm", "mm")
@@ -18,11 +19,12 @@ Show span
 width.Expression = "1 in"
 Show params("Span")
 WScript.Echo "Span is driven by " & span.DrivenBy(1).Name
-WScript.Echo "An inch is " & part.UnitsOfMeasure.ConvertUnits(1, "in", "mm") & " mm"
+WScript.Echo "An inch is " & units.ConvertUnits(1, "in", "mm") & " mm"
 
 With width.Tolerance
   .SetToDeviation "0.1 mm", "-0.2 mm"
-  WScript.Echo "Tolerance: " & Round(.Upper, 6) & " / " & Round(.Lower, 6) & " cm"
+  WScript.Echo "Tolerance: " & units.GetStringFromValue(.Upper, "mm") & " / " & _
+      units.GetStringFromValue(.Lower, "mm")
 End With
 
 width.ExpressionList.SetExpressionList Array("20 mm", "30 mm", "40 mm"), True, 1

@@ -49,6 +49,9 @@ TEST_F(DocumentParametersTest, DrawingHasOnlyUserParameters) {
   EXPECT_HR(hub.Put(L"UseTolerance", true), E_FAIL);
   ASSERT_OK(hub(L"UserParameters")(L"AddByValue", L"Margin", 1, L"mm").Result());
   EXPECT_EQ(NamesIn(hub), L"Margin ");
+
+  ASSERT_OK(drawing->Close());
+  EXPECT_HR(hub(L"Count").Result(), E_FAIL);
 }
 
 TEST_F(DocumentParametersTest, NamesAreTestedAndTraced) {

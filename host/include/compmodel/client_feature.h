@@ -20,4 +20,7 @@ class KX_HOST_API RDxBrowserClientFeatureChildAttribute : public RDxBrowserColle
 // Passes on to its dependents what a client feature gives them.
 class KX_HOST_API RDxClientFeatureCopier : public RDxConstraint {
   RSE_OBJECT(RDxClientFeatureCopier, RDxConstraint);
+
+  // The one that it depends on, or null.
+  RDxClientFeature* GetClientFeature() const;
 };

@@ -7,8 +7,10 @@ HRESULT KxAppendParameters(CCalvoraPvtFactory& factory,
                            std::initializer_list<RDxParameterRole> roles, RDxScalars& parameters) {
   RDxFragment* root = nullptr;
   if (const HRESULT result = factory.GetRootFragment(root); FAILED(result)) {
-    // A drawing need not have a root.
-    return factory.GetDocumentType() == KxDocumentType::kDrawing ? S_OK : result;
+    // A drawing that is open need not have a root.
+    RSeDatabase* database = nullptr;
+    return factory.GetDocumentType() == KxDocumentType::kDrawing ? factory.GetDatabase(database)
+                                                                 : result;
   }
 
   for (RDxScalar* parameter : RDxParamUtil::GetParametersOfRole(*root, roles)) {

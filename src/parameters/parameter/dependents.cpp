@@ -1,5 +1,6 @@
 #include "parameters/parameter/dependents.h"
 
+#include "compmodel/client_feature.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/work/constraint_group.h"
@@ -11,6 +12,17 @@ namespace {
 
 RDxNode* IfVisible(RDxNode* node) {
   return node && node->IsBrowserVisible() ? node : nullptr;
+}
+
+// A collector in the browser stands for its children.
+RDxNode* ShownFor(RDxNode& dependent) {
+  const auto* child = KxFindAttribute<RDxBrowserCollectorChildAttribute>(&dependent);
+  RDxNode* collector = child ? IfVisible(child->GetParent()) : nullptr;
+  return collector ? collector : &dependent;
+}
+
+RDxNode* ServedBy(const RDxClientFeatureCopier& copier) {
+  return copier.GetClientFeature();
 }
 
 RDxNode* ServedBy(const RDxEquation& equation) {
@@ -48,10 +60,8 @@ constexpr HiddenKind kHidden = {
 
 // The first row that matches decides.
 constexpr HiddenKind kHiddenKinds[] = {
-    kHidden<RDxEquation>,
-    kHidden<RDxConstraint2>,
-    kHidden<RDxConstraint3>,
-    kHidden<RDxPlaneConstraint>,
+    kHidden<RDxClientFeatureCopier>, kHidden<RDxEquation>,        kHidden<RDxConstraint2>,
+    kHidden<RDxConstraint3>,         kHidden<RDxPlaneConstraint>,
 };
 
 RDxNode* ServedByHidden(const RDxNode& dependent) {
@@ -68,7 +78,8 @@ RDxNode* ServedByHidden(const RDxNode& dependent) {
 RDxNodeSet KxFindDrivenNodes(const RDxNode& parameter) {
   RDxNodeSet driven;
   for (RDxNode* dependent : parameter.Dependents()) {
-    driven.Insert(dependent->IsBrowserVisible() ? dependent : ServedByHidden(*dependent));
+    driven.Insert(dependent->IsBrowserVisible() ? ShownFor(*dependent)
+                                                : ServedByHidden(*dependent));
   }
   return driven;
 }

@@ -1,5 +1,7 @@
 #include "core/generic_objects_scene.h"
 
+#include "apikit/geometry_intent.h"
+#include "apikit/make_object.h"
 #include "idl/collections.h"
 #include "idl/generic_object.h"
 #include "idl/simulation.h"
@@ -18,5 +20,6 @@ Scene GenericObjectsScene() {
           {Get(part.Factory(), &Factory::CreateCachedGenericObject, face, direct, 0),
            Get(part.Factory(), &Factory::CreateInactiveGenericObject, face, direct,
                ZmGePoint3d(1, 2, 3), block, false),
-           Get(part.Factory(), &Factory::GetSimulationManager, definition)}};
+           Get(part.Factory(), &Factory::GetSimulationManager, definition),
+           As<IDispatch>(KxNew<CKxGeometryIntent>(ObjectOf<Edge>(part, face.Related<MIxEDGE>()[0]), CComVariant(0.5)))}};
 }

@@ -238,6 +238,14 @@ TEST_F(InputObjectsTest, OptionalSketchesMustBePlanarSketchesInACollection) {
   EXPECT_THAT(sketches, ElementsAre(sketch_));
 }
 
+TEST_F(InputObjectsTest, NoBendsAreGivenByAnEmptyCollection) {
+  std::vector<KxObjectHandle> faces;
+  bool notGiven = false;
+  EXPECT_OK(KxReadOptionalBends(CComVariant(CollectionOf({})), faces, notGiven));
+  EXPECT_TRUE(notGiven);
+  EXPECT_HR(KxReadOptionalBends(CComVariant(CollectionOf({inner_})), faces, notGiven), E_INVALIDARG);
+}
+
 TEST_F(InputObjectsTest, SketchItemsAreTheSketchsOwnGeometryAndBlocks) {
   auto* innerDefinition = NewSketch<RDxSketchRigidSetDef>();
   auto* definition = NewSketch<RDxSketchRigidSetDef>();

@@ -4,6 +4,7 @@
 #include "apikit/typed_enumerations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/variants.h"
+#include "core/not_yet_available.h"
 #include "idl/collections.h"
 
 namespace {
@@ -86,6 +87,16 @@ HRESULT KxReadOptionalSketches(const VARIANT& value, std::vector<RSeIDed*>& sket
     sketches.push_back(sketch);
   }
   return S_OK;
+}
+
+HRESULT KxReadOptionalBends(const VARIANT& value, std::vector<KxObjectHandle>&, bool& notGiven) {
+  KxObjectList items;
+  KX_TRY(KxReadOptionalItems(value, items));
+  notGiven = items.empty();
+  for (IUnknown* item : items) {
+    KX_REQUIRE(KxAnswers(item, kBendId), E_INVALIDARG);
+  }
+  return notGiven ? S_OK : KxNotYetAvailable("sheet metal");
 }
 
 bool KxIsInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* document) {

@@ -47,5 +47,9 @@ HRESULT KxReadOptionalItems(const VARIANT& value, KxObjectList& items);
 // The same for planar sketches; any other item gives E_INVALIDARG.
 HRESULT KxReadOptionalSketches(const VARIANT& value, std::vector<RSeIDed*>& sketches);
 
+// The same for bends, of which it appends the faces. An empty collection is not given either.
+HRESULT KxReadOptionalBends(const VARIANT& value, std::vector<KxObjectHandle>& faces,
+                            bool& notGiven);
+
 // Whether an item of the collection belongs to the document, or is seen through it.
 bool KxIsInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* document);

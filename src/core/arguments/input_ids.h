@@ -15,6 +15,7 @@ inline constexpr IID kProfileId = KxGuid("8006A03A-ECC4-11D4-8DE9-0010B541CAA8")
 inline constexpr IID kProfile3DId = KxGuid("2A8678EA-A024-469A-80DC-D1EAD67847A3");
 inline constexpr IID kPathId = KxGuid("86338055-4538-47A0-BD9B-06A8C4BD8D93");
 inline constexpr IID kPartFeatureId = KxGuid("DA33F1A4-7C3F-11D3-B794-0060B0F159EF");
+inline constexpr IID kBendId = KxGuid("AE99EE3F-A9E9-498C-AE33-C919105745F4");
 inline constexpr IID kHoleFeatureId = KxGuid("ABA7FFC5-E604-498E-B1B1-B829D4E059EC");
 inline constexpr IID kThreadFeatureId = KxGuid("F8957621-7E89-4CB8-AFCA-CE11A556E7A2");
 inline constexpr IID kReferenceFeatureId = KxGuid("298849A9-ECAB-4234-9675-6FAA66A95E4D");

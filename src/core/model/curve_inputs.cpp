@@ -4,6 +4,8 @@
 #include "apikit/occurrence.h"
 #include "core/arguments/sketch_items.h"
 #include "core/factory/private_factory.h"
+#include "core/arguments/objects.h"
+#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "geomlib/matrix.h"
@@ -39,6 +41,13 @@ HRESULT KxGetEdgeObject(CCalvoraPvtFactory& factory, const FBxPath& path, const 
 HRESULT KxGetFaceObject(CCalvoraPvtFactory& factory, const FBxPath& path, const MIxENTITY& entity,
                         RSeIDed* node, Face** result) {
   return GetTopologyObject(factory, path, entity, node, KX_IID_AND_OUT(result));
+}
+
+HRESULT KxMakeLoopFromLoop3(IUnknown* path, RDxLoop*& loop) {
+  loop = nullptr;
+  KX_REQUIRE(path, E_INVALIDARG);
+  KX_REQUIRE(KxGetInternalObject(path), E_FAIL);
+  return KxNotYetAvailable("sketched features");
 }
 
 HRESULT KxGetSplineEndPoint(const ZmGeEntity<3>* spline, CCalvoraPvtFactory& factory,

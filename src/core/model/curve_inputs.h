@@ -7,6 +7,7 @@ class CCalvoraPvtFactory;
 class FBxPath;
 class MIxENTITY;
 class RDxCurve2;
+class RDxLoop;
 class RSeIDed;
 struct Edge;
 struct Face;
@@ -21,6 +22,9 @@ HRESULT KxGetEdgeObject(CCalvoraPvtFactory& factory, const FBxPath& path, const 
                         RSeIDed* node, Edge** result);
 HRESULT KxGetFaceObject(CCalvoraPvtFactory& factory, const FBxPath& path, const MIxENTITY& entity,
                         RSeIDed* node, Face** result);
+
+// The sketch curves of a path as a loop.
+HRESULT KxMakeLoopFromLoop3(IUnknown* path, RDxLoop*& loop);
 
 enum class KxCurveEnd { kStart, kEnd };
 

@@ -21,5 +21,6 @@ Scene GenericObjectsScene() {
            Get(part.Factory(), &Factory::CreateInactiveGenericObject, face, direct,
                ZmGePoint3d(1, 2, 3), block, false),
            Get(part.Factory(), &Factory::GetSimulationManager, definition),
-           As<IDispatch>(KxNew<CKxGeometryIntent>(ObjectOf<Edge>(part, face.Related<MIxEDGE>()[0]), CComVariant(0.5)))}};
+           As<IDispatch>(KxNew<CKxGeometryIntent>(ObjectOf<Edge>(part, face.Related<MIxEDGE>()[0]),
+                                                  CComVariant(0.5)))}};
 }

@@ -243,7 +243,8 @@ TEST_F(InputObjectsTest, NoBendsAreGivenByAnEmptyCollection) {
   bool notGiven = false;
   EXPECT_OK(KxReadOptionalBends(CComVariant(CollectionOf({})), faces, notGiven));
   EXPECT_TRUE(notGiven);
-  EXPECT_HR(KxReadOptionalBends(CComVariant(CollectionOf({inner_})), faces, notGiven), E_INVALIDARG);
+  EXPECT_HR(KxReadOptionalBends(CComVariant(CollectionOf({inner_})), faces, notGiven),
+            E_INVALIDARG);
 }
 
 TEST_F(InputObjectsTest, SketchItemsAreTheSketchsOwnGeometryAndBlocks) {

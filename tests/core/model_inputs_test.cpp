@@ -204,6 +204,21 @@ TEST_F(ModelInputsTest, CurvesAreClosedOrConnectedInTheOrderGiven) {
   }
 }
 
+TEST_F(ModelInputsTest, ProfileIsClosedWhenAllItsPathsAre) {
+  const Late profiles = Late(sketch_)(L"Profiles");
+  bool closed = false;
+  AddRectangle(0, 0, 1, 1);
+  ASSERT_OK(KxIsClosedLoopInput(profiles(L"AddRegionProfile").Object(), closed));
+  EXPECT_TRUE(closed);
+  AddLine(5, 0, 6, 0);
+  ASSERT_OK(KxIsClosedLoopInput(profiles(L"AddOpenProfile").Object(), closed));
+  EXPECT_FALSE(closed);
+
+  const Late circles = Late(sketch_)(L"SketchCircles");
+  ASSERT_OK(KxIsClosedCurveInput(circles(L"AddByCenterRadius", At(9, 9), 1.0).Object(), closed));
+  EXPECT_TRUE(closed);
+}
+
 TEST_F(ModelInputsTest, EdgesAndLoopsOfABodyMayBeClosed) {
   const auto isClosed = [](IUnknown* input) {
     bool closed = false;

@@ -1,5 +1,6 @@
 #include "core/model/closed_inputs.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/arguments/objects.h"
 #include "core/model/curve_inputs.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/views.h"
 #include "idl/collections.h"
 #include "idl/geometry.h"
@@ -98,6 +100,17 @@ bool IsClosedCurve(const RDxCurve2& curve) {
   return KxIsA<RDxConic2, RDxFreeformCurve2>(&curve) && !curve.IsBounded();
 }
 
+// The path of a text cannot tell whether it is closed.
+HRESULT IsClosedProfile(IUnknown* object, bool& closed) {
+  const auto* profile = KxMetaCast<RDxSketch2dGeomTraverser>(KxGetInternalObject(object));
+  KX_REQUIRE(profile, E_FAIL);
+  if (std::ranges::all_of(profile->GetLoops(), &RDxLoop::IsClosed)) {
+    KX_REQUIRE(profile->GetStrings().empty(), E_FAIL);
+    closed = true;
+  }
+  return S_OK;
+}
+
 // A closed curve ends the chain before it. Unless a chain is broken, what comes last decides.
 HRESULT IsClosedChain(ObjectCollection& curves, bool& closed) {
   LONG count = 0;
@@ -150,7 +163,7 @@ HRESULT KxIsClosedLoopInput(IUnknown* input, bool& closed) {
     return KxNotYetAvailable("sketched features");
   }
   if (KxAnswers(input, kProfileId)) {
-    return KxNotYetAvailable("sketches");
+    return IsClosedProfile(input, closed);
   }
   if (KxAnswers(input, kProfile3DId)) {
     return KxNotYetAvailable("3D sketches");

@@ -2,9 +2,9 @@
 
 #include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
+#include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
 #include "core/factory/private_factory.h"
-#include "core/arguments/objects.h"
 #include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch/curve2.h"

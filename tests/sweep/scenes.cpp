@@ -6,6 +6,7 @@
 #include "parameters/parameter_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
+#include "sketch/profiles_scene.h"
 #include "sketch/sketches_scene.h"
 #include "workfeatures/work_feature_scene.h"
 
@@ -27,6 +28,7 @@ std::vector<SceneRow> AllScenes() {
       {"Mass", MassScene},
       {"SketchEntities", SketchEntitiesScene},
       {"SketchCurves", SketchCurvesScene},
+      {"Profiles", ProfilesScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
   };

@@ -1,0 +1,36 @@
+' Draws a plate with three holes, measures it, widens a hole and exports the outline as DXF.
+Option Explicit
+
+Dim host, part, sketch, x, profile, path, region
+
+Set host = CreateObject("Calvora.Host")
+Set part = host.NewPart()
+Set sketch = part.Sketches.Add(part.WorkPlanes.Item("XY Plane"))
+
+sketch.SketchLines.AddAsTwoPointRectangle host.Point2d(0, 0), host.Point2d(8, 3)
+For Each x In Array(1.5, 4, 6.5)
+  sketch.SketchCircles.AddByCenterRadius host.Point2d(x, 1.5), 0.5
+Next
+
+Set profile = sketch.Profiles.AddRegionProfile()
+For Each path In profile
+  WScript.Echo "Path of " & path.Count & " curve(s), adds material: " & CStr(path.AddsMaterial)
+Next
+
+Set region = profile.RegionProperties
+Report "Plate"
+sketch.SketchCircles.Item(1).Radius = 1
+Report "With a wider hole"
+
+sketch.DataIO.WriteToFile "DXF", "plate.dxf"
+WScript.Echo "Wrote plate.dxf"
+
+Sub Report(title)
+  WScript.Echo title & ": " & Rounded(region.Area) & " cm^2 within " & _
+    Rounded(region.Perimeter) & " cm, centred at " & _
+    Rounded(region.Centroid.X) & ", " & Rounded(region.Centroid.Y)
+End Sub
+
+Function Rounded(value)
+  Rounded = Int(value * 10000 + 0.5) / 10000
+End Function

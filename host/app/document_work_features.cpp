@@ -1,6 +1,6 @@
 #include "apikit/object_support.h"
 #include "app/document.h"
-#include "dsgmodel/geometry3.h"
+#include "dsgmodel/work/ucs.h"
 
 HRESULT CKxDocument::DeleteWorkFeature(IDispatch* feature) {
   KX_REQUIRE(content_, E_FAIL);
@@ -9,7 +9,8 @@ HRESULT CKxDocument::DeleteWorkFeature(IDispatch* feature) {
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   auto* node = handle.As<RDxGeometry3>();
-  KX_REQUIRE(node && node->IsWorkGeometry() && node->Database() == &content_->database,
+  KX_REQUIRE(node && (node->IsWorkGeometry() || KxIsA<RDxUCS>(node)) &&
+                 node->Database() == &content_->database,
              E_INVALIDARG);
   return node->IsNonUserDeletable() ? E_FAIL : node->Delete();
 }

@@ -3,6 +3,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
 #include "idl/topology.h"
+#include "idl/workfeatures/work_surfaces.h"
 #include "paramcore/browser_util.h"
 
 RSE_DEFINE_OBJECT(RDxBody);
@@ -12,7 +13,7 @@ RDxBody::RDxBody(std::optional<MIxShape> shape, bool solid) : solid_(solid) {
 }
 
 LONG RDxBody::GetTypeCode() const {
-  return kSurfaceBodyObject;
+  return solid_ ? LONG{kSurfaceBodyObject} : LONG{kWorkSurfaceObject};
 }
 
 RDxNode* RDxBody::GetBrowserOwner() const {

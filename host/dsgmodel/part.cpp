@@ -2,8 +2,22 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/feature.h"
+#include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxPart);
+
+std::vector<RDxFeature*> RDxPart::GetAllFeatures() const {
+  std::vector<RDxFeature*> features = GetFragment()->GetNodes().Items<RDxFeature>();
+  std::erase_if(features, [](const RDxFeature* feature) { return feature->IsSimSurfSinker(); });
+  return features;
+}
+
+std::vector<RDxFeature*> RDxPart::GetAllSimSurfSinkerFeatures() const {
+  std::vector<RDxFeature*> features = GetFragment()->GetNodes().Items<RDxFeature>();
+  std::erase_if(features, [](const RDxFeature* feature) { return !feature->IsSimSurfSinker(); });
+  return features;
+}
 
 std::vector<RDxBody*> RDxPart::GetSolidBodies() const {
   std::vector<RDxBody*> bodies = bodies_.Items();

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/body.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "dsgmodel/work/definition.h"
+#include "dsgmodel/work/ucs.h"
 #include "objstore/database.h"
 #include "paramcore/fragment.h"
 #include "platform/text.h"
+#include "worksvc/coordinate_systems.h"
 #include "worksvc/define.h"
 #include "worksvc/drawn_extent.h"
 
@@ -76,11 +79,11 @@ HRESULT PlaceFeature(RDxFragment& fragment, const std::wstring& stem, const Plac
 }
 
 bool IsNameTaken(const RDxGeometry3& feature, const std::wstring& name) {
-  return std::ranges::any_of(feature.GetFragment()->GetNodes().Items<RDxGeometry3>(),
-                             [&](const RDxGeometry3* other) {
-                               return other != &feature && other->IsWorkGeometry() &&
-                                      EqualsIgnoringCase(other->GetBrowserLabel(), name);
-                             });
+  return std::ranges::any_of(
+      feature.GetFragment()->GetNodes().Items<RDxGeometry3>(), [&](const RDxGeometry3* other) {
+        return other != &feature && (other->IsWorkGeometry() || KxIsA<RDxUCS>(other)) &&
+               EqualsIgnoringCase(other->GetBrowserLabel(), name);
+      });
 }
 
 }  // namespace
@@ -98,6 +101,10 @@ HRESULT KxWorkFeatureService::Place(const KxAxisBy::Any& placement, bool constru
 HRESULT KxWorkFeatureService::Place(const KxPointBy::Any& placement, bool construction,
                                     RDxPoint3*& point) {
   return PlaceFeature(fragment_, L"Work Point", placement, construction, point);
+}
+
+HRESULT KxWorkFeatureService::Place(const KxCoordinateSystemBy::Any& placement, RDxUCS*& system) {
+  return KxPlaceCoordinateSystem(fragment_, placement, system);
 }
 
 HRESULT KxWorkFeatureService::RedefineFixedPlane(RDxPlane& plane,
@@ -119,6 +126,9 @@ HRESULT KxWorkFeatureService::Rename(RDxGeometry3& feature, const std::wstring& 
   return feature.Transact(kEditName, [&] {
     feature.SetName(name);
     feature.SetBrowserLabel({});
+    if (auto* system = KxMetaCast<RDxUCS>(&feature)) {
+      system->NameMembers();
+    }
   });
 }
 
@@ -137,6 +147,18 @@ HRESULT KxWorkFeatureService::SetState(RDxGeometry3& feature, RDxWorkFlag state,
       std::ranges::for_each(feature.Dependencies(), &RDxNode::Refresh);
     }
   });
+}
+
+HRESULT KxWorkFeatureService::SetMarks(RDxUCS& system, bool first, bool second) {
+  return system.Transact(kEditName, [&] { system.SetMarks({first, second}); });
+}
+
+HRESULT KxWorkFeatureService::SetSurfaceVisible(RDxBody& surface, bool visible) {
+  return surface.Transact(kEditName, [&] { surface.SetSceneVisible(visible); });
+}
+
+HRESULT KxWorkFeatureService::SetSurfaceMark(RDxBody& surface, bool marked) {
+  return surface.Transact(kEditName, [&] { surface.SetFlag(RDxBody::kMarkFlag, marked); });
 }
 
 KxDrawnExtent KxWorkFeatureService::GetDrawnExtent(const RDxGeometry3& feature) const {

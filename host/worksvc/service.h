@@ -10,6 +10,7 @@ class KxWorkFeatureService final : public IKxWorkFeatureService {
   HRESULT Place(const KxPlaneBy::Any& placement, bool construction, RDxPlane*& plane) override;
   HRESULT Place(const KxAxisBy::Any& placement, bool construction, RDxLine3*& axis) override;
   HRESULT Place(const KxPointBy::Any& placement, bool construction, RDxPoint3*& point) override;
+  HRESULT Place(const KxCoordinateSystemBy::Any& placement, RDxUCS*& system) override;
 
   HRESULT RedefineFixedPlane(RDxPlane& plane, const KxPlaneBy::Fixed& position) override;
   HRESULT RedefineFixedAxis(RDxLine3& axis, const KxAxisBy::Fixed& position) override;
@@ -19,6 +20,10 @@ class KxWorkFeatureService final : public IKxWorkFeatureService {
   HRESULT SetConstruction(RDxGeometry3& feature, bool construction) override;
   HRESULT SetShared(RDxGeometry3& feature, bool shared) override;
   HRESULT SetState(RDxGeometry3& feature, RDxWorkFlag state, bool on) override;
+  HRESULT SetMarks(RDxUCS& system, bool first, bool second) override;
+
+  HRESULT SetSurfaceVisible(RDxBody& surface, bool visible) override;
+  HRESULT SetSurfaceMark(RDxBody& surface, bool marked) override;
 
   KxDrawnExtent GetDrawnExtent(const RDxGeometry3& feature) const override;
   HRESULT SetDrawnExtent(RDxGeometry3& feature, const KxDrawnExtent& extent) override;

@@ -8,6 +8,7 @@
 #include "sketch/entities_scene.h"
 #include "sketch/profiles_scene.h"
 #include "sketch/sketches_scene.h"
+#include "workfeatures/definition_scene.h"
 #include "workfeatures/work_feature_scene.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::vector<SceneRow> AllScenes() {
       {"GenericObjects", GenericObjectsScene},
       {"Transients", TransientScene},
       {"WorkFeatures", WorkFeatureScene},
+      {"WorkDefinitions", WorkDefinitionScene},
       {"Parameters", ParameterScene},
       {"Mass", MassScene},
       {"SketchEntities", SketchEntitiesScene},

@@ -11,8 +11,12 @@
 class RDxFeature;
 
 // A solid or a sheet. It depends on the features that build it, which give it its shape.
+// Clients know a sheet as a work surface.
 class KX_HOST_API RDxBody : public RDxNode {
   RSE_OBJECT(RDxBody, RDxNode);
+
+  static constexpr std::uint32_t kMarkFlag = 0x1;  // Kept for clients; the model does not read it.
+  static constexpr std::uint32_t kDerivedFlag = 0x8000;
 
   explicit RDxBody(std::optional<MIxShape> shape = std::nullopt, bool solid = true);
 

@@ -10,4 +10,7 @@ class KX_HOST_API RDxFeature : public RDxConstraint {
 
   // Which kind of operation it is.
   virtual UTxGUID GetTemplateGUID() const { return {}; }
+
+  // Whether it makes surfaces for a simulation; the part lists such features apart.
+  virtual bool IsSimSurfSinker() const { return false; }
 };

@@ -10,10 +10,15 @@
 class MIxENTITY;
 class MIxShape;
 class RDxBody;
+class RDxFeature;
 
 // The model of a part document.
 class KX_HOST_API RDxPart : public RDxComponent {
   RSE_OBJECT(RDxPart, RDxComponent);
+
+  // Both in order of creation; no feature is in both.
+  std::vector<RDxFeature*> GetAllFeatures() const;
+  std::vector<RDxFeature*> GetAllSimSurfSinkerFeatures() const;
 
   // Those that are present, in order of creation.
   std::vector<RDxBody*> GetSolidBodies() const;

@@ -181,3 +181,17 @@ using Any = std::variant<ThreePlanes, TwoLines, CurveAndEntity, Point, MidPoint,
                          SphereCenter, Centroid>;
 
 }  // namespace KxPointBy
+
+// The ways to place a user coordinate system: by a rigid transformation, or by three points.
+namespace KxCoordinateSystemBy {
+
+// Each is a point, or an edge that stands for its centre or else its middle.
+struct ThreePoints {
+  KxWorkInput origin;
+  KxWorkInput xPoint;
+  KxWorkInput yPoint;
+};
+
+using Any = std::variant<ZmGeMatrix3d, ThreePoints>;
+
+}  // namespace KxCoordinateSystemBy

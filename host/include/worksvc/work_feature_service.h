@@ -6,6 +6,9 @@
 #include "dsgmodel/geometry3.h"
 #include "worksvc/placements.h"
 
+class RDxBody;
+class RDxUCS;
+
 // The two opposite corners of a plane as it is drawn, or the two ends of an axis.
 using KxDrawnExtent = std::array<ZmGePoint3d, 2>;
 
@@ -20,18 +23,23 @@ class IKxWorkFeatureService {
   virtual HRESULT Place(const KxPlaneBy::Any& placement, bool construction, RDxPlane*& plane) = 0;
   virtual HRESULT Place(const KxAxisBy::Any& placement, bool construction, RDxLine3*& axis) = 0;
   virtual HRESULT Place(const KxPointBy::Any& placement, bool construction, RDxPoint3*& point) = 0;
+  virtual HRESULT Place(const KxCoordinateSystemBy::Any& placement, RDxUCS*& system) = 0;
 
   // These move a feature that is placed by its own geometry. E_FAIL for base geometry.
   virtual HRESULT RedefineFixedPlane(RDxPlane& plane, const KxPlaneBy::Fixed& position) = 0;
   virtual HRESULT RedefineFixedAxis(RDxLine3& axis, const KxAxisBy::Fixed& position) = 0;
   virtual HRESULT RedefineFixedPoint(RDxPoint3& point, const KxPointBy::Fixed& position) = 0;
 
-  // E_INVALIDARG for a name that is empty or that another work feature has.
+  // E_INVALIDARG for a name that is empty or that another work feature or coordinate system has.
   virtual HRESULT Rename(RDxGeometry3& feature, const std::wstring& name) = 0;
   virtual HRESULT SetConstruction(RDxGeometry3& feature, bool construction) = 0;
   virtual HRESULT SetShared(RDxGeometry3& feature, bool shared) = 0;
   // Grounding, adaptivity, hiding, automatic size and the marks that clients set.
   virtual HRESULT SetState(RDxGeometry3& feature, RDxWorkFlag state, bool on) = 0;
+  virtual HRESULT SetMarks(RDxUCS& system, bool first, bool second) = 0;
+
+  virtual HRESULT SetSurfaceVisible(RDxBody& surface, bool visible) = 0;
+  virtual HRESULT SetSurfaceMark(RDxBody& surface, bool marked) = 0;
 
   // For a plane or an axis. Points that are given are projected on it.
   virtual KxDrawnExtent GetDrawnExtent(const RDxGeometry3& feature) const = 0;

@@ -10,10 +10,6 @@ HRESULT CCalvoraPvtFactory::GetAnnotationPlanes(REFIID, void**) {
   return KxNotYetAvailable("annotations");
 }
 
-HRESULT CCalvoraPvtFactory::GetWorkSurfaces(REFIID, void**) {
-  return KxNotYetAvailable("work features");
-}
-
 HRESULT CCalvoraPvtFactory::GetSketches3D(REFIID, void**) {
   return KxNotYetAvailable("3D sketches");
 }
@@ -28,10 +24,6 @@ HRESULT CCalvoraPvtFactory::GetPartFeatures(REFIID, void**) {
 
 HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
   return KxNotYetAvailable("assembly features");
-}
-
-HRESULT CCalvoraPvtFactory::GetUserCoordinateSystems(REFIID, void**) {
-  return KxNotYetAvailable("work features");
 }
 
 HRESULT CCalvoraPvtFactory::GetAssemblyJoints(REFIID, void**) {

@@ -1,7 +1,9 @@
 #include "core/factory/private_factory.h"
 #include "workfeatures/axes/work_axes.h"
+#include "workfeatures/coordinate_systems/coordinate_systems.h"
 #include "workfeatures/planes/work_planes.h"
 #include "workfeatures/points/work_points.h"
+#include "workfeatures/surfaces/work_surfaces.h"
 
 HRESULT CCalvoraPvtFactory::GetWorkAxes(REFIID iid, void** result) {
   return KxHandOut(PerRepresentation<CKxWorkAxes>(), iid, result);
@@ -20,4 +22,12 @@ HRESULT CCalvoraPvtFactory::GetWorkPointsEnumerator(WorkPointsEnumerator** resul
   const CComPtr<CKxWorkPoints> points = PerRepresentation<CKxWorkPoints>();
   KX_REQUIRE(points, E_FAIL);
   return points->GetWorkPointsEnumerator(result);
+}
+
+HRESULT CCalvoraPvtFactory::GetWorkSurfaces(REFIID iid, void** result) {
+  return KxHandOut(PerDocument<CKxWorkSurfaces>(), iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetUserCoordinateSystems(REFIID iid, void** result) {
+  return KxHandOut(PerRepresentation<CKxUserCoordinateSystems>(), iid, result);
 }

@@ -5,6 +5,7 @@
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "dsgmodel/work/definition.h"
+#include "dsgmodel/work/ucs.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/equation.h"
 
@@ -46,6 +47,10 @@ RDxNode* ServedBy(const RDxPlaneConstraint& definition) {
   return IfVisible(RDxFragment::GetImmediateKindOfSuccessor<RDxPlane>(definition));
 }
 
+RDxNode* ServedBy(const RDxUCSPlacement& placement) {
+  return placement.GetUCS();
+}
+
 // How to get from one kind of hidden dependent to the object that it serves, or to null.
 struct HiddenKind {
   bool (*matches)(const RDxNode& dependent);
@@ -61,7 +66,7 @@ constexpr HiddenKind kHidden = {
 // The first row that matches decides.
 constexpr HiddenKind kHiddenKinds[] = {
     kHidden<RDxClientFeatureCopier>, kHidden<RDxEquation>,        kHidden<RDxConstraint2>,
-    kHidden<RDxConstraint3>,         kHidden<RDxPlaneConstraint>,
+    kHidden<RDxConstraint3>,         kHidden<RDxPlaneConstraint>, kHidden<RDxUCSPlacement>,
 };
 
 RDxNode* ServedByHidden(const RDxNode& dependent) {

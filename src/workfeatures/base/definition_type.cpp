@@ -118,50 +118,83 @@ constexpr GroupRow kPointGroups[] = {
     {kPointByEdgeCenter, kNonLinearEdgeWorkPoint},
 };
 
+// How the features of one shape are told apart.
+struct Shape {
+  LONG fixedType;
+  // The dependencies that are looked at.
+  bool (*mayPlace)(const RSeIDed*);
+  std::span<const NodeRow> nodes;
+  std::span<const GroupRow> groups;
+};
+
+constexpr Shape kPlaneShape = {kFixedWorkPlane,
+                               KxIsA<RDxPlaneConstraint, RDxConstraint3, RDxDerivedGeometryCopier>,
+                               kPlaneNodes, kPlaneGroups};
+constexpr Shape kAxisShape = {kFixedWorkAxis, KxIsA<RDxNode>, kAxisNodes, kAxisGroups};
+constexpr Shape kPointShape = {kFixedWorkPoint, KxIsA<RDxPointConstraint, RDxDerivedGeometryCopier>,
+                               kPointNodes, kPointGroups};
+
+const Shape& ShapeOf(const RDxGeometry3& feature) {
+  if (KxIsA<RDxPlane>(&feature)) {
+    return kPlaneShape;
+  }
+  return KxIsA<RDxLine3>(&feature) ? kAxisShape : kPointShape;
+}
+
 // S_FALSE when no row matches. A copier answers for what it copied the feature from.
-HRESULT TypeOfNode(const RDxGeometry3& feature, RDxNode* node, std::span<const NodeRow> rows,
-                   LONG& type) {
+HRESULT ChooseByNode(const RDxGeometry3& feature, RDxNode* node, KxDefinitionChoice& choice) {
   if (const auto* copier = KxMetaCast<RDxDerivedGeometryCopier>(node)) {
     KX_TRY(KxGetCopiedSourceGeometry(*copier, feature, node));
   }
+  const std::span<const NodeRow> rows = ShapeOf(feature).nodes;
   const auto row = std::ranges::find_if(rows, [&](NodeRow each) { return each.matches(node); });
   KX_REQUIRE(row != rows.end(), S_FALSE);
-  type = row->type;
-  return S_OK;
-}
-
-HRESULT TypeOfGroup(const RDxGeometry3& feature, std::span<const GroupRow> rows, LONG& type) {
-  const auto* group = RDxSketchUtil3d::GetConstraintGroup(feature);
-  KX_REQUIRE(group, E_FAIL);
-  const auto row = std::ranges::find(rows, group->GetWorkFeatureType(), &GroupRow::kind);
-  KX_REQUIRE(row != rows.end(), E_FAIL);
-  type = row->type;
-  return S_OK;
-}
-
-// Of planes and axes, the last dependency that is looked at decides.
-HRESULT TypeOfLast(const RDxGeometry3& feature, const RDxNodes& dependencies,
-                   std::span<const NodeRow> nodes, std::span<const GroupRow> groups, LONG& type) {
-  HRESULT matched = S_FALSE;
-  for (RDxNode* dependency : dependencies) {
-    matched = TypeOfNode(feature, dependency, nodes, type);
-    KX_TRY(matched);
+  choice = {row->type, node};
+  if (choice.type == kCentroidWorkPoint) {
+    choice.source = RDxFragment::GetFirstTypePredecessor<RDxLoopEdgesCenterPoint>(*node);
   }
-  return matched == S_OK ? S_OK : TypeOfGroup(feature, groups, type);
+  return S_OK;
 }
 
-template <class... Kinds>
-RDxNodes DependenciesOfKind(const RDxGeometry3& feature) {
-  return RDxFragment::GetImmediateDependencies(feature, [](const RDxNode& node) {
-    return KxIsA<RDxDerivedGeometryCopier, Kinds...>(&node);
-  });
-}
-
-bool IsGroupOnEdge(const RDxPoint3& point) {
-  const RDxGeometries3& geometries = RDxSketchUtil3d::GetConstraintGroup(point)->GetGeometries();
+bool IsGroupOnEdge(const RDxConstraint3Group& group) {
+  const RDxGeometries3& geometries = group.GetGeometries();
   const auto first =
       std::ranges::find_if(geometries, [](RDxNode* node) { return KxIsA<RDxPoint3>(node); });
   return first != geometries.end() && StandsOn<RDxEdgePointId>(static_cast<RDxPoint3&>(**first));
+}
+
+HRESULT ChooseByGroup(const RDxGeometry3& feature, HRESULT withoutGroup,
+                      KxDefinitionChoice& choice) {
+  auto* group = RDxSketchUtil3d::GetConstraintGroup(feature);
+  KX_REQUIRE(group, withoutGroup);
+  const std::span<const GroupRow> rows = ShapeOf(feature).groups;
+  const auto row = std::ranges::find(rows, group->GetWorkFeatureType(), &GroupRow::kind);
+  KX_REQUIRE(row != rows.end(), E_FAIL);
+  const bool isMidPoint = row->type == kPointWorkPoint && IsGroupOnEdge(*group);
+  choice = {isMidPoint ? kMidPointWorkPoint : row->type, group};
+  return S_OK;
+}
+
+// Which of the dependencies that are looked at decides.
+enum class Decider { kFirstMatch, kLast };
+
+HRESULT Choose(const RDxGeometry3& feature, Decider decider, HRESULT withoutGroup,
+               KxDefinitionChoice& choice) {
+  const Shape& shape = ShapeOf(feature);
+  const bool isPointOfGroup =
+      KxIsA<RDxPoint3>(&feature) && RDxSketchUtil3d::GetConstraintGroup(feature);
+  if (KxHasNoInputs(feature) && !isPointOfGroup) {
+    choice = {.type = shape.fixedType};
+    return S_OK;
+  }
+  HRESULT matched = S_FALSE;
+  for (RDxNode* dependency : feature.Dependencies()) {
+    if (shape.mayPlace(dependency) && (matched == S_FALSE || decider == Decider::kLast)) {
+      matched = ChooseByNode(feature, dependency, choice);
+      KX_TRY(matched);
+    }
+  }
+  return matched == S_OK ? S_OK : ChooseByGroup(feature, withoutGroup, choice);
 }
 
 }  // namespace
@@ -171,35 +204,14 @@ bool KxHasNoInputs(const RDxGeometry3& feature) {
   return inputs.empty() || (inputs.size() == 1 && KxIsA<RDxStopNode>(inputs.front()));
 }
 
-HRESULT KxGetDefinitionType(const RDxPlane& plane, LONG& type) {
-  if (KxHasNoInputs(plane)) {
-    type = kFixedWorkPlane;
-    return S_OK;
-  }
-  return TypeOfLast(plane, DependenciesOfKind<RDxPlaneConstraint, RDxConstraint3>(plane),
-                    kPlaneNodes, kPlaneGroups, type);
-}
-
-HRESULT KxGetDefinitionType(const RDxLine3& axis, LONG& type) {
-  if (KxHasNoInputs(axis)) {
-    type = kFixedWorkAxis;
-    return S_OK;
-  }
-  return TypeOfLast(axis, axis.Dependencies(), kAxisNodes, kAxisGroups, type);
-}
-
-HRESULT KxGetDefinitionType(const RDxPoint3& point, LONG& type) {
-  if (KxHasNoInputs(point) && !RDxSketchUtil3d::GetConstraintGroup(point)) {
-    type = kFixedWorkPoint;
-    return S_OK;
-  }
-  for (RDxNode* dependency : DependenciesOfKind<RDxPointConstraint>(point)) {
-    const HRESULT matched = TypeOfNode(point, dependency, kPointNodes, type);
-    KX_REQUIRE(matched == S_FALSE, matched);
-  }
-  KX_TRY(TypeOfGroup(point, kPointGroups, type));
-  if (type == kPointWorkPoint && IsGroupOnEdge(point)) {
-    type = kMidPointWorkPoint;
-  }
+HRESULT KxGetDefinitionType(const RDxGeometry3& feature, LONG& type) {
+  const Decider decider = KxIsA<RDxPoint3>(&feature) ? Decider::kFirstMatch : Decider::kLast;
+  KxDefinitionChoice choice;
+  KX_TRY(Choose(feature, decider, E_FAIL, choice));
+  type = choice.type;
   return S_OK;
+}
+
+HRESULT KxChooseDefinition(const RDxGeometry3& feature, KxDefinitionChoice& choice) {
+  return Choose(feature, Decider::kFirstMatch, E_INVALIDARG, choice);
 }

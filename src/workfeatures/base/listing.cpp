@@ -1,7 +1,9 @@
 #include "workfeatures/base/listing.h"
 
+#include "apikit/database.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
+#include "core/own_object.h"
 #include "idl/components.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
@@ -32,12 +34,26 @@ KxItemNames KxNamesOfWorkFeature(const RDxGeometry3& feature) {
   return {label, feature.GetName()};
 }
 
-HRESULT KxGetWorkFeatureParent(CCalvoraPvtFactory& factory, ComponentDefinition** parent) {
-  KX_CLEAR_OUT(parent);
+HRESULT KxGetFactoryOfNode(const RDxNode& node, CComPtr<CCalvoraPvtFactory>& factory) {
+  const auto document = KxQueryDocument<_IKxTarvelonDocumentSupport>(RSe::DatabaseOf(&node));
+  KX_REQUIRE(document, E_FAIL);
+  CComPtr<_IKxCalvoraPvtFactory> bound;
+  KX_TRY(document->GetPrivateFactory(&bound));
+  factory = KxOwnObject<CCalvoraPvtFactory>(bound);
+  return factory ? S_OK : E_FAIL;
+}
+
+HRESULT KxGetComponentDefinition(CCalvoraPvtFactory& factory, ComponentDefinition** definition) {
+  KX_CLEAR_OUT(definition);
   const CComQIPtr<IKxComponentDocument> document(factory.DocumentSupport());
   KX_REQUIRE(document, E_FAIL);
+  return document->GetComponentDefinition(definition);
+}
+
+HRESULT KxGetWorkFeatureParent(CCalvoraPvtFactory& factory, ComponentDefinition** parent) {
+  KX_CLEAR_OUT(parent);
   CComPtr<ComponentDefinition> definition;
-  KX_TRY(document->GetComponentDefinition(&definition));
+  KX_TRY(KxGetComponentDefinition(factory, &definition));
   const CComQIPtr<IKxRepresentedDefinition> represented(definition);
   if (represented && UTxUtil::GetPartRepID() != kNoPartRepID) {
     return represented->GetRepresentationDefinition(parent);

@@ -4,6 +4,7 @@
 
 #include "core/item_lookup.h"
 #include "dsgmodel/geometry3.h"
+#include "platform/atl/com_ptr.h"
 
 class CCalvoraPvtFactory;
 struct ComponentDefinition;
@@ -15,5 +16,10 @@ HRESULT KxCollectWorkFeatures(CCalvoraPvtFactory& factory, const RSeMetaType& ki
 // Its label in the browser, then its own name.
 KxItemNames KxNamesOfWorkFeature(const RDxGeometry3& feature);
 
-// The definition of the document, or of the part representation in which the API is used.
+// That of the document which holds the node; E_FAIL once that is closed.
+HRESULT KxGetFactoryOfNode(const RDxNode& node, CComPtr<CCalvoraPvtFactory>& factory);
+
+HRESULT KxGetComponentDefinition(CCalvoraPvtFactory& factory, ComponentDefinition** definition);
+
+// That definition, or that of the part representation in which the API is used.
 HRESULT KxGetWorkFeatureParent(CCalvoraPvtFactory& factory, ComponentDefinition** parent);

@@ -2,7 +2,6 @@
 
 #include "core/model/kinds.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "core/twin.h"
 #include "idl/geometry.h"
@@ -34,8 +33,7 @@ class CKxWorkFeature : public KxTwin<CKxWorkFeatureBase, Plain, Proxy> {
     return this->GetHealthStatus(status);
   }
   HRESULT get_Definition(IDispatch** definition) override {
-    KX_CLEAR_OUT(definition);
-    return KxNotYetAvailable("work features");
+    return this->GetDefinition(definition);
   }
   HRESULT get_DefinitionType(LONG* type) override { return this->GetDefinitionType(type); }
 
@@ -122,6 +120,7 @@ class CKxWorkFeature : public KxTwin<CKxWorkFeatureBase, Plain, Proxy> {
     KX_TRY(KxGetWorkFeatureService(*this, service));
     const HRESULT placed = service->Place(placement, node->IsConstructionWorkFeature(), node);
     KX_REQUIRE(SUCCEEDED(placed), refusal.value_or(placed));
+    this->ReleaseCachedDefinition();
     return S_OK;
   }
 
@@ -143,10 +142,5 @@ class CKxWorkFeature : public KxTwin<CKxWorkFeatureBase, Plain, Proxy> {
     Value value;
     KX_TRY(GetSeen(read, value));
     return KxMakeTransient(this->Factory(), value, result);
-  }
-
- private:
-  HRESULT FindDefinitionType(const RDxGeometry3& feature, LONG& type) const final {
-    return KxGetDefinitionType(static_cast<const Node&>(feature), type);
   }
 };

@@ -72,9 +72,21 @@ HRESULT CKxWorkFeatureBase::GetDefinitionType(LONG* type) {
   KX_TRY(GetFeature(feature));
   LONG found = rules_.assemblyDefinition;
   if (!IsInAssembly()) {
-    KX_TRY(FindDefinitionType(*feature, found));
+    KX_TRY(KxGetDefinitionType(*feature, found));
   }
   return KxGetValue(found, type);
+}
+
+HRESULT CKxWorkFeatureBase::GetDefinition(IDispatch** definition) {
+  KX_CLEAR_OUT(definition);
+  KX_REQUIRE(!InContext(), E_NOTIMPL);
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KxDefinitionChoice choice = {.type = rules_.assemblyDefinition};
+  if (!IsInAssembly()) {
+    KX_TRY(KxChooseDefinition(*feature, choice));
+  }
+  return definition_.Get(*this, choice, definition);
 }
 
 HRESULT CKxWorkFeatureBase::CheckRedefinable() {

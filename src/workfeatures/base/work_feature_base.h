@@ -7,6 +7,7 @@
 #include "dsgmodel/geometry3.h"
 #include "idl/common.h"
 #include "workfeatures/base/inputs.h"
+#include "workfeatures/definitions/slot.h"
 
 class FBxPath;
 class IKxAssemblyService;
@@ -22,16 +23,17 @@ struct KxWorkFeatureRules {
   const RSeMetaType& (*nodeKind)();
   LONG objectType;
   LONG proxyType;
-  LONG fixedDefinition;
-  LONG assemblyDefinition;
-  KxInputRules inputs;
+  LONG fixedDefinition = 0;
+  LONG assemblyDefinition = 0;
+  KxInputRules inputs = {};
   // Whether the adaptivity of a proxy is refused before the feature is looked at, or after.
   bool refusesProxyFirst = true;
   bool isSharedInAssemblies = true;
 };
 
-// A work plane, axis or point, seen directly or through an occurrence. One that is made from a node
-// id finds its node on first use. CKxWorkFeature joins these bodies to the interfaces.
+// A work plane, axis or point, or a user coordinate system, seen directly or through an occurrence.
+// One that is made from a node id finds its node on first use. CKxWorkFeature joins these bodies to
+// the interfaces of the first three.
 class CKxWorkFeatureBase : public KxNodeObject {
  public:
   CKxWorkFeatureBase(KxObject& owner, const KxWorkFeatureRules& rules, RDxNodeId id,
@@ -57,7 +59,6 @@ class CKxWorkFeatureBase : public KxNodeObject {
     return KxGetFlag(std::invoke(test, *feature), result);
   }
 
-  virtual HRESULT FindDefinitionType(const RDxGeometry3& feature, LONG& type) const = 0;
   bool IsInAssembly();
   HRESULT GetTransform(const RDxGeometry3& feature, ZmGeMatrix3d& transform) const;
 
@@ -66,6 +67,8 @@ class CKxWorkFeatureBase : public KxNodeObject {
   HRESULT PutName(BSTR name);
   HRESULT GetHealthStatus(HealthStatusEnum* status);
   HRESULT GetDefinitionType(LONG* type);
+  HRESULT GetDefinition(IDispatch** definition);
+  void ReleaseCachedDefinition() { definition_.Drop(); }
   HRESULT CheckRedefinable();
 
   // work_feature_state.cpp
@@ -83,6 +86,7 @@ class CKxWorkFeatureBase : public KxNodeObject {
   // work_feature_display.cpp
   HRESULT GetVisible(VARIANT_BOOL* value);
   HRESULT PutVisible(VARIANT_BOOL value);
+  HRESULT SetVisible(RDxGeometry3& feature, bool visible);
   HRESULT GetAutoResize(VARIANT_BOOL* value);
   HRESULT PutAutoResize(VARIANT_BOOL value);
   HRESULT GetDrawnExtent(Point** first, Point** second);
@@ -113,4 +117,5 @@ class CKxWorkFeatureBase : public KxNodeObject {
 
   const KxWorkFeatureRules& rules_;
   const RDxNodeId id_;
+  KxDefinitionSlot definition_;
 };

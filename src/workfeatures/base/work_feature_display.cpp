@@ -34,14 +34,18 @@ HRESULT CKxWorkFeatureBase::PutVisible(VARIANT_BOOL value) {
   if (feature->IsConstructionWorkFeature() || visible == value) {
     return S_OK;
   }
-  if (!IsShownByAssembly(*feature)) {
-    return PutState(RDxWorkFlag::kHidden, !value);
+  return SetVisible(*feature, value);
+}
+
+HRESULT CKxWorkFeatureBase::SetVisible(RDxGeometry3& feature, bool visible) {
+  if (!IsShownByAssembly(feature)) {
+    return PutState(RDxWorkFlag::kHidden, !visible);
   }
   IKxAssemblyService* assembly = nullptr;
   FBxPath path;
   KX_TRY(GetAssemblyService(assembly));
   KX_TRY(GetContextPath(path));
-  return assembly->SetWorkFeatureVisible(*feature, path, value);
+  return assembly->SetWorkFeatureVisible(feature, path, visible);
 }
 
 HRESULT CKxWorkFeatureBase::GetAutoResize(VARIANT_BOOL* value) {

@@ -1,6 +1,5 @@
 // What a work feature stands on, what stands on it, and what it belongs to.
 
-#include "apikit/database.h"
 #include "compmodel/derived_components.h"
 #include "core/factory/private_factory.h"
 #include "core/model/dependencies.h"
@@ -8,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "idl/collections.h"
 #include "paramcore/fragment.h"
+#include "workfeatures/base/listing.h"
 #include "workfeatures/base/work_feature_base.h"
 
 namespace {
@@ -56,10 +56,8 @@ HRESULT CKxWorkFeatureBase::GetSourceObject(REFIID iid, void** result) {
   if (!source) {
     return S_OK;
   }
-  const auto document = KxQueryDocument<_IKxTarvelonDocumentSupport>(RSe::DatabaseOf(source));
-  KX_REQUIRE(document, E_FAIL);
-  CComPtr<_IKxCalvoraPvtFactory> factory;
-  KX_TRY(document->GetPrivateFactory(&factory));
+  CComPtr<CCalvoraPvtFactory> factory;
+  KX_TRY(KxGetFactoryOfNode(*source, factory));
   return factory->GetObjectFromRefInContext(source, Occurrence(), iid, result);
 }
 

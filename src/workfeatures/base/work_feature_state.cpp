@@ -27,7 +27,9 @@ HRESULT CKxWorkFeatureBase::PutAdaptive(VARIANT_BOOL value) {
   if (feature->IsAdaptive() == (value != VARIANT_FALSE)) {
     return S_OK;
   }
-  return PutState(RDxWorkFlag::kAdaptive, value);
+  KX_TRY(PutState(RDxWorkFlag::kAdaptive, value));
+  definition_.DropIfOfType(rules_.fixedDefinition);
+  return S_OK;
 }
 
 HRESULT CKxWorkFeatureBase::GetGrounded(VARIANT_BOOL* value) {

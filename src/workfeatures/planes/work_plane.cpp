@@ -43,7 +43,9 @@ HRESULT CKxWorkPlane::ApplyDefinitionOperation() {
   IKxWorkFeatureService* service = nullptr;
   KX_TRY(KxGetWorkFeatureService(*this, service));
   const ZmGePlane& place = plane->GetPlane();
-  return service->RedefineFixedPlane(*plane, {place.pointOnPlane(), place.xAxis(), place.yAxis()});
+  KX_TRY(service->RedefineFixedPlane(*plane, {place.pointOnPlane(), place.xAxis(), place.yAxis()}));
+  ReleaseCachedDefinition();
+  return S_OK;
 }
 
 HRESULT CKxWorkPlane::ApplyPlaneFlagOperation(VARIANT_BOOL value) {

@@ -32,8 +32,8 @@ constexpr KxRoute kRoutes[] = {
     {kWorkPlane, KxAnswerWithWorkPlane},
     {kWorkAxis, KxAnswerWithWorkAxis},
     {kWorkPoint, KxAnswerWithWorkPoint},
-    {kWorkSurface, KxAwaitWorkFeatures},
-    {kCoordinateSystem, KxAwaitWorkFeatures},
+    {kWorkSurface, KxAnswerWithWorkSurface},
+    {kCoordinateSystem, KxAnswerWithCoordinateSystem},
 
     {kPlanarSketch, KxAnswerWithPlanarSketch},
     {kSketchGeometry, KxAnswerWithSketchGeometry, kGenericWhenDeclined},

@@ -5,10 +5,6 @@
 
 // What the rows of the areas that are not built yet answer.
 
-inline HRESULT KxAwaitWorkFeatures(const KxObjectRequest&) {
-  return KxNotYetAvailable("work features");
-}
-
 inline HRESULT KxAwaitSketchRelations(const KxObjectRequest&) {
   return KxNotYetAvailable("sketch relations");
 }

@@ -2,10 +2,13 @@
 
 #include "core/arguments/occurrences.h"
 #include "core/own_object.h"
+#include "dsgmodel/body.h"
 #include "objpaths/object.h"
 #include "workfeatures/axes/work_axes.h"
+#include "workfeatures/coordinate_systems/coordinate_systems.h"
 #include "workfeatures/planes/work_planes.h"
 #include "workfeatures/points/work_points.h"
+#include "workfeatures/surfaces/work_surfaces.h"
 
 namespace {
 
@@ -53,4 +56,18 @@ HRESULT KxAnswerWithWorkAxis(const KxObjectRequest& request) {
 
 HRESULT KxAnswerWithWorkPoint(const KxObjectRequest& request) {
   return AnswerWithWorkFeature<CKxWorkPoints>(request);
+}
+
+HRESULT KxAnswerWithWorkSurface(const KxObjectRequest& request) {
+  auto* surface = request.ObjectAs<RDxBody>();
+  const auto surfaces = request.factory.PerDocument<CKxWorkSurfaces>();
+  KX_REQUIRE(surface && surfaces, E_FAIL);
+  return request.Answer(surfaces->GetWorkSurfaceObject(*surface, request.context));
+}
+
+HRESULT KxAnswerWithCoordinateSystem(const KxObjectRequest& request) {
+  auto* system = request.ObjectAs<RDxUCS>();
+  const auto systems = request.factory.PerRepresentation<CKxUserCoordinateSystems>();
+  KX_REQUIRE(system && systems, E_FAIL);
+  return request.Answer(systems->GetUserCoordinateSystemObject(*system, request.context));
 }

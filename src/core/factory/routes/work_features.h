@@ -6,3 +6,6 @@
 HRESULT KxAnswerWithWorkPlane(const KxObjectRequest& request);
 HRESULT KxAnswerWithWorkAxis(const KxObjectRequest& request);
 HRESULT KxAnswerWithWorkPoint(const KxObjectRequest& request);
+
+HRESULT KxAnswerWithWorkSurface(const KxObjectRequest& request);
+HRESULT KxAnswerWithCoordinateSystem(const KxObjectRequest& request);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "dsgmodel/work/constraint_group.h"
+
+// What ties the geometry of a 3D sketch to other geometry.
+
+// Two pieces of geometry in space that lie on each other.
+class KX_HOST_API RDxCoincident3 : public RDxConstraint3 {
+  RSE_OBJECT(RDxCoincident3, RDxConstraint3);
+
+  RDxCoincident3(RDxGeometry3* first, RDxGeometry3* second) : RDxConstraint3({first, second}) {}
+};
+
+// Includes an edge of a body.
+class KX_HOST_API RDxReferenceEdgeId3 : public RDxNode {
+  RSE_OBJECT(RDxReferenceEdgeId3, RDxNode);
+};
+
+// Includes geometry of a 2D sketch.
+class KX_HOST_API RDxReferenceSketchGeomId3 : public RDxNode {
+  RSE_OBJECT(RDxReferenceSketchGeomId3, RDxNode);
+};

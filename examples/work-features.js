@@ -1,5 +1,5 @@
-// Builds work features on a block, moves them by redefining a plane, and reads one of them
-// through an assembly. Numbers are centimetres and radians.
+// Builds work features on a block, moves them by redefining a plane, reads one of them through an
+// assembly, and sets a coordinate system on them. Numbers are centimetres and radians.
 
 var host = new ActiveXObject("Calvora.Host");
 
@@ -36,3 +36,9 @@ show("Knob in the assembly", occurrence.CreateGeometryProxy(knob).Point);
 
 part.Undo();
 show("Knob after undo", knob.Point);
+
+var definition = part.UserCoordinateSystems.CreateDefinition();
+definition.SetThreePoints(knob, middle, part.WorkPoints.Item("Origin"));
+var system = part.UserCoordinateSystems.Add(definition);
+lid.Definition.Offset.Expression = "5 mm";
+show(system.Name + " on the lowered lid", system.Origin.Point);

@@ -20,13 +20,13 @@ WScript.Echo "Centre of mass: " & center.X & ", " & center.Y & ", " & center.Z
 props.Mass = 2.4
 props.XYZMomentsOfInertia xx, yy, zz, xy, yz, xz
 WScript.Echo "Mass: " & props.Mass & " kg, overridden: " & CStr(props.MassOverridden)
-WScript.Echo "Moments of inertia: " & Round(xx, 6) & ", " & Round(yy, 6) & ", " & Round(zz, 6)
+WScript.Echo "Moments of inertia: " & CSng(xx) & ", " & CSng(yy) & ", " & CSng(zz)
 
 Set assembly = host.NewAssembly()
 assembly.Place part, 0, 0, 0
 assembly.Place part, 10, 0, 0
 With assembly.MassProperties
-  WScript.Echo "Assembly: " & .Mass & " kg, centred at x = " & Round(.CenterOfMass.X, 6)
+  WScript.Echo "Assembly: " & .Mass & " kg, centred at x = " & CSng(.CenterOfMass.X)
 End With
 
 part.Undo

@@ -12,7 +12,6 @@
 #include "core/model/kinds.h"
 #include "core/model/sheet_metal.h"
 #include "dsgmodel/feature_templates.h"
-#include "dsgmodel/work/ucs_offset_placement.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/real.h"
 #include "sheetmodel/flat_pattern.h"
@@ -143,7 +142,9 @@ TEST_F(ModelRelationsTest, WalksPassThroughWhatClientsCannotSee) {
       ElementsAre(base, testing::Truly([](const RDxNode* node) { return KxIsA<RDxReal>(node); })));
 
   EXPECT_FALSE(KxIsBaseOrDwgGeometry(*NodeOf<RDxPlane>(lifted)));
-  EXPECT_TRUE(KxIsBaseOrDwgGeometry(*On<RDxPlane>({On<RDxUCSOffsetPlacement>()})));
+  const Late systems = Late(part_.Script())(L"UserCoordinateSystems");
+  const Late ofSystem = systems(L"Add", systems(L"CreateDefinition"))(L"XYPlane");
+  EXPECT_TRUE(KxIsBaseOrDwgGeometry(*NodeOf<RDxPlane>(ofSystem.Object())));
 }
 
 TEST_F(ModelRelationsTest, FeatureParametersAreItsOwnAndListedOnce) {

@@ -59,7 +59,10 @@ HRESULT CopyValue(const RDxScalar& source, RDxScalar& copy) {
   CopyStoredValue<RDxSimpleString>(source, copy);
   CopyStoredValue<RDxBool>(source, copy);
   const auto* real = KxMetaCast<RDxReal>(&source);
-  return real ? static_cast<RDxReal&>(copy).SetValue(real->GetValue()) : S_OK;
+  KX_REQUIRE(real, S_OK);
+  auto& number = static_cast<RDxReal&>(copy);
+  KX_TRY(number.SetUnitType(real->GetUnitType()));
+  return number.SetValue(real->GetValue());
 }
 
 }  // namespace

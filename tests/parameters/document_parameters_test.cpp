@@ -139,7 +139,9 @@ TEST_F(DocumentParametersTest, CopierBringsChosenParametersOfAnotherDocument) {
   const Late chosen = table(L"CopiedParameters");
   ASSERT_OK(chosen(L"Remove", 2).Result());
   ASSERT_OK(bore.Put(L"Value", 3));
+  ASSERT_OK(bore.Put(L"Units", L"in"));
   ASSERT_OK(table(L"SetCopiedParameters", chosen).Result());
+  EXPECT_EQ(copy(L"Units").Text(), L"in");
   EXPECT_EQ(copy(L"Value").Number(), 3);
 
   ASSERT_OK(chosen(L"Add", copies).Result());

@@ -21,6 +21,7 @@ TEST_F(ParameterTest, ClientAddsEditsConvertsAndDeletes) {
   EXPECT_HR(hub_(L"Item", L"span").Result(), E_INVALIDARG);
   EXPECT_TRUE(IsSameObject(span(L"Parent").Object(), part_.Script()));
 
+  EXPECT_EQ(NamesIn(span(L"DrivenBy")), L"Width ");
   ASSERT_OK(width.Put(L"Expression", L"1 in"));
   EXPECT_HR(width.Put(L"Expression", L"30 deg"), E_INVALIDARG);
   EXPECT_HR(width.Put(L"Name", L"Span"), E_INVALIDARG);
@@ -79,6 +80,9 @@ TEST_F(ParameterTest, NumbersAreWrittenToTextsAndTruthValues) {
   EXPECT_EQ(label(L"NominalValue").Number(), 0);
   EXPECT_FALSE(hollow(L"Value").Flag());
 
+  VARIANT nullText = {};
+  nullText.vt = VT_BSTR;
+  EXPECT_HR(label.As<Parameter>()->put_Value(nullText), E_INVALIDARG);
   ASSERT_OK(label.Put(L"Value", CComVariant()));
   EXPECT_EQ(label(L"Value").Text(), L"");
   EXPECT_OK(label.Put(L"Precision", 99));
@@ -200,6 +204,17 @@ TEST_F(ParameterTest, ToleranceChangesWhollyOrNotAtAll) {
   EXPECT_HR(ofText(L"SetToMax").Result(), E_UNEXPECTED);
 }
 
+TEST_F(ParameterTest, ToleranceOfATemperatureIsADifference) {
+  const Late tolerance = Add(L"Oven", L"180", L"C")(L"Tolerance");
+
+  ASSERT_OK(tolerance(L"SetToDeviation", L"9 F", -2.0).Result());
+  EXPECT_DOUBLE_EQ(tolerance(L"Upper").Number(), 5);
+  EXPECT_DOUBLE_EQ(tolerance(L"Lower").Number(), -2);
+
+  ASSERT_OK(tolerance(L"SetToSymmetric", L"3").Result());
+  EXPECT_DOUBLE_EQ(tolerance(L"Lower").Number(), -3);
+}
+
 TEST_F(ParameterTest, ExportFormatFitsItsParameter) {
   const Late width = Add(L"Width", L"25 mm");
   const Late slope = Add(L"Slope", L"30 deg", L"deg");
@@ -251,6 +266,23 @@ TEST_F(ParameterTest, ExpressionListIsEnabledOnlyByAnArrayThatItTakes) {
   ASSERT_OK(list.As<ExpressionList>()->GetExpressionList(&texts));
   EXPECT_TRUE(IsSafeArrayVector(texts, VT_BSTR));
   EXPECT_EQ(texts.GetCount(), 0u);
+}
+
+TEST_F(ParameterTest, ExpressionListSelectsNoValueThatItsParameterRefuses) {
+  const Scene scene = ParameterScene();
+  const TestDocument& part = scene.documents[0];
+  const Late hub = HubOf(part);
+  SeedFinishParameter(part, CMxFinishParameterType::kArea, L"Area");
+  const Late extent = hub(L"ModelParameters")(L"AddByValue", 1, L"mm", L"Extent");
+  part.Edit(
+      [&] { NodeOf<RDxScalar>(extent.Object())->SetFlag(RDxScalar::kBoundingVolumeFlag, true); });
+  CComSafeArray<BSTR> texts(1);
+  ASSERT_OK(CopyToBstr(L"9 cm", &texts[0]));
+
+  for (const wchar_t* name : {L"d1", L"Depth", L"Bore", L"Area", L"Extent"}) {
+    const auto list = hub(L"Item", name)(L"ExpressionList").As<ExpressionList>();
+    EXPECT_HR(list->SetExpressionList(texts.GetSafeArrayPtr(), VARIANT_TRUE, 0), E_FAIL) << name;
+  }
 }
 
 }  // namespace

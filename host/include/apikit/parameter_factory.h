@@ -78,7 +78,7 @@ class IKxParameterFactory {
   virtual HRESULT SetExportFormat(RDxReal& parameter, const RDxExportFormat& format) = 0;
 
   // With `select`, the entry at `index`, counted from 0, becomes the parameter's expression. A
-  // negative index selects nothing.
+  // negative index selects nothing. Only a model or a user parameter takes a selection.
   virtual HRESULT SetValueList(RDxScalar& parameter, const std::vector<std::wstring>& values,
                                bool select, int index) = 0;
   virtual HRESULT SetValueListOption(RDxScalar& parameter, bool on) = 0;

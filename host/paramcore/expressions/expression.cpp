@@ -79,6 +79,14 @@ std::optional<RDxQuantity> RDxExpression::Evaluate() const {
   return results.back();
 }
 
+RDxExpression RDxExpression::AsDifference() const {
+  std::vector<RDxExprStep> steps = *steps_;
+  for (RDxExprStep& step : steps) {
+    step.isDifference = true;
+  }
+  return RDxExpression(std::move(steps));
+}
+
 std::wstring RDxExpression::Text(const RDxUnitContext& context) const {
   std::vector<std::wstring> texts;
   for (const RDxExprStep& step : *steps_) {

@@ -4,7 +4,6 @@
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/param_util.h"
-#include "paramcore/units/unit_util.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -95,8 +94,10 @@ HRESULT KxParameterFactory::ExecuteParameterCommand(RDxComputeType type) {
 
 HRESULT KxParameterFactory::SetDeviation(RDxReal& parameter, double RDxTolerance::*field,
                                          Text deviation) {
-  const auto value = RDxUnitUtil::Evaluate(deviation, RDxParamUtil::GetUnitContext(&root_), &root_,
-                                           parameter.GetUnitType());
-  KX_REQUIRE(value, E_INVALIDARG);
-  return SetToleranceField(parameter, field, *value);
+  const RDxUnitComplex& unit = parameter.GetUnitType();
+  const auto expression =
+      RDxExpression::Parse(deviation, RDxParamUtil::GetUnitContext(&root_), &root_, unit);
+  const auto difference = expression ? expression->AsDifference().Evaluate() : std::nullopt;
+  KX_REQUIRE(difference && difference->type == unit.BaseType(), E_INVALIDARG);
+  return SetToleranceField(parameter, field, difference->value);
 }

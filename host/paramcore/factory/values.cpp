@@ -19,6 +19,13 @@ HRESULT Store(RDxScalar& parameter, const std::optional<Value>& value) {
   return S_OK;
 }
 
+// Any other is measured, copied, read from a table or governed by a finish feature.
+bool IsFreelyChosen(const RDxScalar& parameter) {
+  const RDxParameterRole role = parameter.GetRole();
+  return (role == RDxParameterRole::kModel || role == RDxParameterRole::kUser) &&
+         !parameter.IsFlagOn(RDxScalar::kBoundingVolumeFlag);
+}
+
 }  // namespace
 
 HRESULT KxParameterFactory::SetExpression(RDxScalar& parameter, Text expression) {
@@ -94,9 +101,7 @@ HRESULT KxParameterFactory::SetValueList(RDxScalar& parameter,
                                          int index) {
   const bool selects = select && index >= 0;
   KX_REQUIRE(!selects || index < std::ssize(values), E_INVALIDARG);
-  KX_REQUIRE(
-      !selects || !(parameter.IsLinkedParameter() || parameter.IsFlagOn(RDxScalar::kDrivenFlag)),
-      E_FAIL);
+  KX_REQUIRE(!selects || IsFreelyChosen(parameter), E_FAIL);
   return Edit(parameter, [&] {
     parameter.SetValueList(values);
     return selects ? SetExpression(parameter, values[index]) : S_OK;

@@ -61,13 +61,15 @@ HRESULT CKxTolerance::GetNumber(RDxReal*& number) const {
   return number ? S_OK : E_UNEXPECTED;
 }
 
-HRESULT CKxTolerance::GetValueText(const VARIANT& value, std::wstring& text) const {
+HRESULT CKxTolerance::GetValueText(const VARIANT& value, const RDxUnitComplex& unit,
+                                   std::wstring& text) const {
   if (KxUtil::GetString(value, text)) {
     return text.empty() ? E_INVALIDARG : S_OK;
   }
   double number = 0;
   KX_TRY(KxConvertVariant(value, number));
-  return Owner().FormatValue(number, text);
+  // A difference counts from the unit's own zero, so that 2 K is written as 2 C.
+  return Owner().FormatValue(unit.Evaluate(0) + number, text);
 }
 
 template <class SetValues>
@@ -92,8 +94,9 @@ HRESULT CKxTolerance::SetDeviations(ToleranceTypeEnum type, const VARIANT& upper
   RDxReal* checked = nullptr;
   std::wstring upperText, lowerText;
   KX_TRY(GetNumber(checked));
-  KX_TRY(GetValueText(upper, upperText));
-  KX_TRY(GetValueText(lower, lowerText));
+  const RDxUnitComplex unit = checked->GetUnitType();
+  KX_TRY(GetValueText(upper, unit, upperText));
+  KX_TRY(GetValueText(lower, unit, lowerText));
   return Change(type, [&](IKxParameterFactory& service, RDxReal& number) {
     KX_TRY(service.SetUpperTolerance(number, upperText));
     return service.SetLowerTolerance(number, lowerText);

@@ -36,7 +36,7 @@ class CKxTolerance final : public KxParameterChild<Tolerance, kToleranceObject> 
   HRESULT GetFit(std::wstring RDxTolerance::*side, BSTR* fit) const;
 
   HRESULT GetNumber(RDxReal*& number) const;
-  HRESULT GetValueText(const VARIANT& value, std::wstring& text) const;
+  HRESULT GetValueText(const VARIANT& value, const RDxUnitComplex& unit, std::wstring& text) const;
 
   // Runs `setValues` and then sets the type, as one step: a refused value changes nothing.
   template <class SetValues>

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "paramcore/parameters/attributes.h"
 #include "paramcore/parameters/real.h"
@@ -147,8 +148,9 @@ HRESULT CKxRealParameter::SetValueVariant(const VARIANT& value) {
     return SetBooleanValue(*Factory(), *parameter, plain.boolVal != VARIANT_FALSE);
   }
   if (plain.vt == VT_BSTR) {
-    KX_REQUIRE(plain.bstrVal, E_INVALIDARG);
-    return SetTextValue(*Factory(), *parameter, KxServiceText(plain.bstrVal));
+    std::wstring text;
+    KX_TRY(KxVariantToString(value, text));
+    return SetTextValue(*Factory(), *parameter, text);
   }
   double number = 0;
   KX_TRY(KxConvertVariant(plain, number));

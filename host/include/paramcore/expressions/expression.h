@@ -41,6 +41,8 @@ class KX_HOST_API RDxExpression {
 
   // Fails for units that do not agree and for a result that is not finite.
   std::optional<RDxQuantity> Evaluate() const;
+  // The same formula with every number read as a difference, in which 2 C is 2 K.
+  RDxExpression AsDifference() const;
   std::wstring Text(const RDxUnitContext& context) const;
   // One entry for each use.
   std::vector<RDxReal*> Variables() const;

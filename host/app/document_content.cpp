@@ -10,6 +10,7 @@
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/part_service.h"
+#include "featsvc/seed.h"
 #include "objstore/representation.h"
 #include "paramcore/factory/seed.h"
 #include "partmodel/export_service.h"
@@ -56,7 +57,7 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,     SeedSolids,    KxSeedParameters, KxSeedWorkFeatures,
-    KxSeedAssembly, KxSeedExports, KxSeedSketches,
+    KxSeedAssembly, KxSeedExports, KxSeedSketches,   KxSeedFeatures,
 };
 
 }  // namespace

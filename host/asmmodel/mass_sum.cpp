@@ -13,9 +13,9 @@ MIxMeasure Measured(std::optional<double> value) {
   return {.value = value, .byQuantity = value.value_or(0)};
 }
 
-// A body that failed to compute still shows its last shape, which no longer tells its size.
+// A body that failed to compute, or was altered, shows a shape that no longer tells its size.
 MIxMassPropState StateOf(const RDxBody& body, double density) {
-  const MIxShape* shape = body.IsHealthy() ? body.GetShape() : nullptr;
+  const MIxShape* shape = body.IsHealthy() && !body.IsAltered() ? body.GetShape() : nullptr;
   if (!shape || !shape->VolumeMoments()) {
     const MIxMeasure unknown = Measured(std::nullopt);
     return {.volume = unknown, .area = unknown, .mass = unknown, .distribution = std::nullopt};

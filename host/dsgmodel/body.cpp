@@ -1,5 +1,7 @@
 #include "dsgmodel/body.h"
 
+#include <algorithm>
+
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
 #include "idl/topology.h"
@@ -21,7 +23,20 @@ RDxNode* RDxBody::GetBrowserOwner() const {
 }
 
 std::vector<RDxFeature*> RDxBody::GetFeatures() const {
-  return RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this);
+  auto features = RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this);
+  for (RDxFeature* user : RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(*this)) {
+    if (std::ranges::count(user->GetAffectedBodies(), this) > 0) {
+      features.push_back(user);
+    }
+  }
+  return features;
+}
+
+bool RDxBody::IsAltered() const {
+  return std::ranges::any_of(GetFeatures(), [this](const RDxFeature* feature) {
+    return feature->GetStartedBody() != this && feature->GetTemplate().altersShape &&
+           feature->IsUnsuppressed() && RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature);
+  });
 }
 
 bool RDxBody::IsPresent() const {

@@ -25,6 +25,7 @@ class KxWorkFeatureService final : public IKxWorkFeatureService {
   HRESULT SetSurfaceVisible(RDxBody& surface, bool visible) override;
   HRESULT SetSurfaceMark(RDxBody& surface, bool marked) override;
 
+  HRESULT SetChildrenFlag(RDxFeature& feature, bool shown) override;
   KxDrawnExtent GetDrawnExtent(const RDxGeometry3& feature) const override;
   HRESULT SetDrawnExtent(RDxGeometry3& feature, const KxDrawnExtent& extent) override;
 

@@ -1,7 +1,10 @@
 #include "parameters/parameter_object.h"
 
 #include "apikit/database.h"
+#include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
+#include "idl/parameters/units.h"
+#include "paramcore/parameters/real.h"
 #include "parameters/parameters.h"
 
 HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter, REFIID iid,
@@ -19,4 +22,15 @@ HRESULT KxGetForeignParameterObject(RDxScalar& parameter, REFIID iid, void** res
   CComPtr<_IKxCalvoraPvtFactory> factory;
   KX_TRY(document->GetPrivateFactory(&factory));
   return factory->GetObjectFromRef(&parameter, iid, result);
+}
+
+HRESULT KxMakeParametersEnumerator(CCalvoraPvtFactory& factory,
+                                   const std::vector<RDxReal*>& parameters,
+                                   ParametersEnumerator** result) {
+  using Enumerator = CKxNewEnumT<ParametersEnumerator, Parameter, kParametersEnumeratorObject>;
+  KxObjectList objects;
+  for (RDxReal* parameter : parameters) {
+    KX_TRY(KxGetParameterObject(factory, parameter, &objects.emplace_back()));
+  }
+  return KxCreate<Enumerator>(result, objects);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "apikit/make_object.h"
 #include "idl/parameters/parameter.h"
 
 class CCalvoraPvtFactory;
+class RDxReal;
 class RDxScalar;
+struct ParametersEnumerator;
 
 // The automation object of a parameter of the factory's document, as Parameter or as the interface
 // of its kind. E_INVALIDARG for null and for an internal scalar.
@@ -19,3 +23,8 @@ HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter,
 
 // The same for a parameter of another document, whose own factory is asked.
 HRESULT KxGetForeignParameterObject(RDxScalar& parameter, REFIID iid, void** result);
+
+// A fixed list of such objects.
+HRESULT KxMakeParametersEnumerator(CCalvoraPvtFactory& factory,
+                                   const std::vector<RDxReal*>& parameters,
+                                   ParametersEnumerator** result);

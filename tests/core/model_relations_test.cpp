@@ -22,7 +22,8 @@ using testing::ElementsAre;
 
 template <class Template>
 class FeatureOf final : public RDxFeature {
-  UTxGUID GetTemplateGUID() const override { return Template::g_guid; }
+ public:
+  FeatureOf() : RDxFeature({Template::g_guid}) {}
 };
 
 class ModelRelationsTest : public FactoryTest {

@@ -14,13 +14,8 @@ class WorkSurfaceTest : public PartTest {
   const Late surface_ = surfaces_(L"Item", 1);
 };
 
-// A feature whose surfaces serve a simulation.
-class RDxTestSinker : public RDxFeature {
-  bool IsSimSurfSinker() const override { return true; }
-};
-
 TEST_F(WorkSurfaceTest, SheetsOfFeaturesAreListedOnce) {
-  RDxFeature* sinker = part_.Create<RDxTestSinker>();
+  RDxFeature* sinker = part_.Create<RDxFeature>(RDxTemplate{.sinksSurfaces = true});
   part_.Edit([&] {
     body_->AddDependency(part_.Create<RDxFeature>());
     AddBlock(part_, 1, 1, 1)->AddDependency(body_->GetFeatures().front());

@@ -10,7 +10,7 @@
 
 class RDxFeature;
 
-// A solid or a sheet. It depends on the features that build it, which give it its shape.
+// A solid or a sheet. It depends on the feature that starts it, which gives it its shape.
 // Clients know a sheet as a work surface.
 class KX_HOST_API RDxBody : public RDxNode {
   RSE_OBJECT(RDxBody, RDxNode);
@@ -24,7 +24,14 @@ class KX_HOST_API RDxBody : public RDxNode {
   RDxNode* GetBrowserOwner() const override;
 
   bool IsSolid() const { return solid_; }
+  // The feature that starts it, then those that affect it.
   std::vector<RDxFeature*> GetFeatures() const;
+  // Whether a feature has changed it in a way that its shape does not show.
+  bool IsAltered() const;
+
+  // Empty for a body that shows the part's appearance.
+  const std::wstring& GetAppearanceName() const { return *appearanceName_; }
+  void SetAppearanceName(std::wstring name) { appearanceName_.Set(std::move(name)); }
 
   // Neither suppressed nor rolled back with the feature that started it.
   bool IsPresent() const;
@@ -44,5 +51,6 @@ class KX_HOST_API RDxBody : public RDxNode {
 
  private:
   RDxInput<std::shared_ptr<const MIxShape>> shape_{this};
+  RSeField<std::wstring> appearanceName_{this};
   const bool solid_;
 };

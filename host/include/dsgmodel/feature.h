@@ -1,16 +1,97 @@
 #pragma once
 
-#include "basekit/guid.h"
-#include "paramcore/constraint.h"
-#include "platform/export.h"
+// How to write a kind of feature. One header names its template and its states, for the host and
+// the library alike:
+//
+//   struct RDxGroove {
+//     static constexpr UTxGUID g_guid = KxGuid("...");
+//     static constexpr RDxTemplate kTemplate = {g_guid, L"Groove", kGrooveFeatureObject};
+//     static constexpr RDxStateSlot<RDxProfile> kProfile = {1};
+//     static constexpr RDxStateSlot<bool> kReversed = {3};
+//     static constexpr RDxStateSlot<RDxReal> kDepth = {4};
+//   };
+//
+//   return fragment.Transact(L"Groove", [&] {
+//     feature = fragment.Create<RDxFeature>(RDxGroove::kTemplate);  // Named, and in the browser.
+//     feature->SetState(RDxGroove::kProfile, profile);
+//     feature->SetValue(RDxGroove::kReversed, false);
+//     KX_TRY(feature->SetParameter(RDxGroove::kDepth, depth, RDxUnitKind::kLength));
+//     return feature->SetOperation(kCutOperation);
+//   });
+//
+// Such a feature keeps its inputs and shapes nothing. One that can make the shape of the body that
+// it starts derives from RDxFeature, and its Compute calls `GetStartedBody()->SetShape`.
 
-// A modelling operation that makes or changes bodies.
-class KX_HOST_API RDxFeature : public RDxConstraint {
-  RSE_OBJECT(RDxFeature, RDxConstraint);
+#include <span>
+#include <vector>
 
-  // Which kind of operation it is.
-  virtual UTxGUID GetTemplateGUID() const { return {}; }
+#include "geomlib/point.h"
+#include "idl/features/codes.h"
+#include "paramcore/instance.h"
+#include "paramcore/parameters/param_util.h"
 
-  // Whether it makes surfaces for a simulation; the part lists such features apart.
-  virtual bool IsSimSurfSinker() const { return false; }
+class RDxBody;
+
+using RDxBodies = std::vector<RDxBody*>;
+
+// What a feature does to the bodies of its part.
+enum class RDxOperationEnum { kNewBody = 1, kCut, kJoin, kIntersect, kSurface };
+
+// A modelling operation. It either starts a body, which then depends on it, or affects bodies that
+// are there, on which it depends. So it may stand on the faces of a body that it affects.
+class KX_HOST_API RDxFeature : public RDxInstance {
+  RSE_OBJECT(RDxFeature, RDxInstance);
+
+  using RDxInstance::RDxInstance;
+
+  // Changes the parameter at the slot, or makes one there that is shown as a dimension.
+  // E_INVALIDARG for an input that is no measure of that kind.
+  HRESULT SetParameter(RDxStateSlot<RDxReal> slot, const RDxParameterInput& input,
+                       RDxUnitKind kind);
+  // The points between which the dimension of one of its parameters is drawn. Unless the kind knows
+  // better, a length is laid out from the origin along the X axis, and all else stands there.
+  virtual std::vector<ZmGePoint3d> LocateDimension(const RDxReal& parameter) const;
+
+  // Starts, keeps or gives up a body of its own, as the operation needs; a join starts one when
+  // there is no solid before it. Given no bodies, it keeps those that it affects, or else takes the
+  // last solid before it. E_INVALIDARG for an unknown code; E_FAIL when there is nothing to cut.
+  HRESULT SetOperation(LONG code, std::span<RDxBody* const> bodies = {});
+  // Missing for a kind that has no choice of operation.
+  const std::optional<RDxOperationEnum>& GetOperation() const { return *operation_; }
+
+  // For kinds without an operation. It keeps a body of that sort that it has started already.
+  HRESULT StartBody(bool solid);
+  // E_FAIL for a feature that starts a body; E_INVALIDARG for a body that does not come before it.
+  HRESULT SetAffectedBodies(std::span<RDxBody* const> bodies);
+
+  RDxBody* GetStartedBody() const;
+  RDxBodies GetAffectedBodies() const;
+  // The started body or the affected ones, and the first of them or null.
+  RDxBodies GetOutputBodies() const;
+  RDxBody* GetOutputBody() const;
+  bool IsSurfaceFeature() const;
+
+  bool IsAdaptive() const { return *adaptive_; }
+  void SetAdaptive(bool adaptive) { adaptive_.Set(adaptive); }
+
+ protected:
+  void OnCreated() override;
+  void OnDeleting() override;
+  void OnStateDropped(const RDxNode& state) override;
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
+
+ private:
+  bool CanAffect(const RDxBody* body) const;
+  RDxBodies ChooseBodies() const;
+  HRESULT GiveUpStartedBody();
+  void Affect(const RDxBodies& bodies);
+
+  RSeField<std::optional<RDxOperationEnum>> operation_{this};
+  RSeField<RDxBodies> affected_{this};
+  RSeField<bool> adaptive_{this};
+};
+
+// Shows a feature that has no place in the browser, and gives it its name there.
+class KX_HOST_API RDxBaseSolidCollector : public RDxNode {
+  RSE_OBJECT(RDxBaseSolidCollector, RDxNode);
 };

@@ -10,19 +10,20 @@
 class MIxENTITY;
 class MIxShape;
 class RDxBody;
-class RDxFeature;
 
 // The model of a part document.
 class KX_HOST_API RDxPart : public RDxComponent {
   RSE_OBJECT(RDxPart, RDxComponent);
 
-  // Both in order of creation; no feature is in both.
-  std::vector<RDxFeature*> GetAllFeatures() const;
-  std::vector<RDxFeature*> GetAllSimSurfSinkerFeatures() const;
+  // In order of creation: those that sink surfaces, and all the others.
+  std::vector<RDxFeature*> GetAllSimSurfSinkerFeatures() const { return GetFeatures(true); }
+  std::vector<RDxFeature*> GetAllFeatures() const { return GetFeatures(false); }
 
   // Those that are present, in order of creation.
   std::vector<RDxBody*> GetSolidBodies() const;
 
+  // The first solid, present or not; null when there is none.
+  RDxBody* GetStoredSolidBody() const;
   // The body of this part on which the entity lies, or null.
   RDxBody* GetBody(const MIxENTITY& entity) const;
 
@@ -31,6 +32,10 @@ class KX_HOST_API RDxPart : public RDxComponent {
 
  private:
   friend class RDxBody;
+  friend class RDxFeature;
+
+  std::vector<RDxFeature*> GetFeatures(bool sinkers) const;
 
   RSeObjectList<RDxBody> bodies_{this};
+  RSeObjectList<RDxFeature> features_{this};
 };

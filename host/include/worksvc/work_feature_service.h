@@ -7,6 +7,7 @@
 #include "worksvc/placements.h"
 
 class RDxBody;
+class RDxFeature;
 class RDxUCS;
 
 // The two opposite corners of a plane as it is drawn, or the two ends of an axis.
@@ -40,6 +41,9 @@ class IKxWorkFeatureService {
 
   virtual HRESULT SetSurfaceVisible(RDxBody& surface, bool visible) = 0;
   virtual HRESULT SetSurfaceMark(RDxBody& surface, bool marked) = 0;
+
+  // Shows the surface features that `feature` takes as inputs under it in the browser, or not.
+  virtual HRESULT SetChildrenFlag(RDxFeature& feature, bool shown) = 0;
 
   // For a plane or an axis. Points that are given are projected on it.
   virtual KxDrawnExtent GetDrawnExtent(const RDxGeometry3& feature) const = 0;

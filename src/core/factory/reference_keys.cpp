@@ -6,6 +6,7 @@
 #include "core/sketch_keys.h"
 #include "core/type_codes.h"
 #include "dsgmodel/feature.h"
+#include "dsgmodel/profile/loop.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/occ_path_object.h"
 #include "objpaths/pathed_object.h"
@@ -24,12 +25,11 @@ struct Aspect {
 constexpr Aspect kAspects[] = {
     {KeyKind::kqBindResult, KxCodes::kqBindResult->first, RDxConstraint::Meta},
     {KeyKind::kFeature, KxCodes::kqStampComponent->first, RDxFeature::Meta},
+    {KeyKind::kLoop, KxCodes::kPath->first, RDxLoop::Meta},
     {KeyKind::kDerivedParameterTable, KxCodes::kDerivedParameterTable->first, RDxConstraint::Meta},
 };
 
 KeyKind KindOfKeyFor(LONG type) {
-  if (KxIsAmong(type, KxCodes::kPath))
-    return KeyKind::kLoop;
   const Aspect* aspect = std::ranges::find(kAspects, type, &Aspect::type);
   // The key of a qBind result has always been a plain one, and clients have stored such keys.
   const bool recorded = aspect != std::end(kAspects) && aspect->kind != KeyKind::kqBindResult;
@@ -51,7 +51,6 @@ HRESULT BindSketchItem(CCalvoraPvtFactory& factory, RDxObject& item, const KxRSe
 }
 
 HRESULT BindDesignObject(RDxObject& object, const KxRSe::BoundKey& key, FBxPathedObject& result) {
-  KX_REQUIRE(key.kind != KeyKind::kLoop, KxNotYetAvailable("part features"));
   KX_REQUIRE(key.extra.empty(), KxNotYetAvailable("feature patterns"));
 
   const Aspect* aspect = std::ranges::find(kAspects, key.kind, &Aspect::kind);

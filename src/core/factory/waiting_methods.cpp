@@ -18,10 +18,6 @@ HRESULT CCalvoraPvtFactory::GetSketchBlockDefinitions(REFIID, void**) {
   return KxNotYetAvailable("sketch relations");
 }
 
-HRESULT CCalvoraPvtFactory::GetPartFeatures(REFIID, void**) {
-  return KxNotYetAvailable("part features");
-}
-
 HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
   return KxNotYetAvailable("assembly features");
 }

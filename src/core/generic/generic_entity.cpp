@@ -2,7 +2,7 @@
 
 #include "apikit/occurrence.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
+#include "featsvc/feature_service.h"
 #include "idl/collections.h"
 #include "idl/components.h"
 #include "idl/geometry.h"
@@ -29,6 +29,13 @@ HRESULT KxGenericEntity::GetOccurrence(ComponentOccurrence** result) {
   return occurrences->GetOccurrence(path_, KX_IID_AND_OUT(result));
 }
 
+HRESULT KxGenericEntity::GetObjectOf(const MIxENTITY& entity, IDispatch** result) {
+  RSeDatabase* database = nullptr;
+  KX_TRY(Factory()->GetDatabase(database));
+  const FBxPathedObject object(MIxFBxObject{entity}, path_.ConvertTo(*database));
+  return Factory()->DocumentSupport()->GetAutomationObject(object, KX_IID_AND_OUT(result));
+}
+
 LONG CKxCachedGenericObject::WrappedTypeCode() const {
   switch (entity_.Kind()) {
     case MIxKind::kFace:
@@ -44,10 +51,7 @@ HRESULT CKxCachedGenericObject::GetNativeObject(IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory()->DocumentSupport() && WrappedTypeCode() != kGenericObject, E_FAIL);
 
-  RSeDatabase* database = nullptr;
-  KX_TRY(Factory()->GetDatabase(database));
-  const FBxPathedObject object(MIxFBxObject(entity_), path_.ConvertTo(*database));
-  return Factory()->DocumentSupport()->GetAutomationObject(object, KX_IID_AND_OUT(result));
+  return GetObjectOf(entity_, result);
 }
 
 HRESULT CKxCachedGenericObject::Describe(IDispatch* nativeObject, NameValueMap& map) {
@@ -63,7 +67,11 @@ LONG CKxInactiveGenericObject::WrappedTypeCode() const {
 HRESULT CKxInactiveGenericObject::GetNativeObject(IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(ownerObject_.HasTarget() && Factory()->DocumentSupport(), E_FAIL);
-  return KxNotYetAvailable("part features");
+  IKxFeatureService* features = nullptr;
+  MIxENTITY input;
+  KX_TRY(Factory()->GetFeatureService(features));
+  KX_TRY(features->FindInputEntity(*ownerObject_.GetTarget(), entity_, input));
+  return GetObjectOf(input, result);
 }
 
 HRESULT CKxInactiveGenericObject::Describe(IDispatch*, NameValueMap& map) {

@@ -22,6 +22,9 @@ class KxGenericEntity : public KxGenericObjectBase {
   virtual HRESULT Describe(IDispatch* nativeObject, NameValueMap& map) = 0;
 
  protected:
+  // The host's object of an entity at the end of the path. It needs the full host.
+  HRESULT GetObjectOf(const MIxENTITY& entity, IDispatch** result);
+
   const MIxDualCurrency entity_;
   const RDxPassiveOccPath path_;
 };

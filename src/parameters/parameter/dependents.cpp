@@ -1,6 +1,7 @@
 #include "parameters/parameter/dependents.h"
 
 #include "compmodel/client_feature.h"
+#include "dsgmodel/features/suppress_info.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/work/constraint_group.h"
@@ -51,6 +52,10 @@ RDxNode* ServedBy(const RDxUCSPlacement& placement) {
   return placement.GetUCS();
 }
 
+RDxNode* ServedBy(const RDxConditionalSuppressInfo& condition) {
+  return IfVisible(RDxFragment::GetImmediateKindOfSuccessor<RDxConstraint>(condition));
+}
+
 // How to get from one kind of hidden dependent to the object that it serves, or to null.
 struct HiddenKind {
   bool (*matches)(const RDxNode& dependent);
@@ -65,8 +70,13 @@ constexpr HiddenKind kHidden = {
 
 // The first row that matches decides.
 constexpr HiddenKind kHiddenKinds[] = {
-    kHidden<RDxClientFeatureCopier>, kHidden<RDxEquation>,        kHidden<RDxConstraint2>,
-    kHidden<RDxConstraint3>,         kHidden<RDxPlaneConstraint>, kHidden<RDxUCSPlacement>,
+    kHidden<RDxClientFeatureCopier>,
+    kHidden<RDxEquation>,
+    kHidden<RDxConstraint2>,
+    kHidden<RDxConstraint3>,
+    kHidden<RDxPlaneConstraint>,
+    kHidden<RDxUCSPlacement>,
+    kHidden<RDxConditionalSuppressInfo>,
 };
 
 RDxNode* ServedByHidden(const RDxNode& dependent) {

@@ -1,19 +1,16 @@
 #include <cmath>
 
 #include "apikit/variant_readers.h"
-#include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 #include "idl/parameters/parameter.h"
 #include "paramcore/parameters/real.h"
+#include "parameters/parameter_object.h"
 #include "parameters/units/unit_codes.h"
 #include "parameters/units/unit_scope.h"
 #include "parameters/units/units_of_measure.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
-
-using CKxParametersEnumerator =
-    CKxNewEnumT<ParametersEnumerator, Parameter, kParametersEnumeratorObject>;
 
 constexpr std::wstring_view kOne = L"1.0";
 
@@ -133,12 +130,10 @@ HRESULT CKxUnitsOfMeasure::GetDrivingParameters(BSTR expression,
   KX_TRY(scope.Open(Factory()));
   KX_REQUIRE(scope.Fragment(), E_FAIL);
 
-  std::vector<CComPtr<IUnknown>> objects;
-  for (RDxReal* parameter :
-       RDxUnitUtil::GetDrivingParameters(BstrView(expression), scope.Context(), scope.Fragment())) {
-    KX_TRY(Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(&objects.emplace_back())));
-  }
-  return KxCreate<CKxParametersEnumerator>(parameters, objects);
+  return KxMakeParametersEnumerator(
+      *Factory(),
+      RDxUnitUtil::GetDrivingParameters(BstrView(expression), scope.Context(), scope.Fragment()),
+      parameters);
 }
 
 HRESULT CKxUnitsOfMeasure::GetDatabaseUnitsFromExpression(BSTR expression, VARIANT unit,

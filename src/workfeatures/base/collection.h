@@ -3,6 +3,7 @@
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/collection.h"
+#include "core/component_definition.h"
 #include "objstore/database.h"
 #include "workfeatures/base/listing.h"
 #include "workfeatures/base/placement.h"
@@ -19,7 +20,7 @@ class CKxWorkFeatures : public KxCollection<KxAutomation<KxObject, Interface>,
   using CKxWorkFeatures::KxCollection::KxCollection;
 
   HRESULT get_Parent(ComponentDefinition** parent) override {
-    return KxGetWorkFeatureParent(*this->Factory(), parent);
+    return KxGetFeatureParent(*this->Factory(), parent);
   }
 
   // The one object of a feature in an occurrence, or in none. Null when memory is exhausted.

@@ -4,7 +4,6 @@
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
-#include "idl/components.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
 #include "paramcore/node_set.h"
@@ -41,22 +40,4 @@ HRESULT KxGetFactoryOfNode(const RDxNode& node, CComPtr<CCalvoraPvtFactory>& fac
   KX_TRY(document->GetPrivateFactory(&bound));
   factory = KxOwnObject<CCalvoraPvtFactory>(bound);
   return factory ? S_OK : E_FAIL;
-}
-
-HRESULT KxGetComponentDefinition(CCalvoraPvtFactory& factory, ComponentDefinition** definition) {
-  KX_CLEAR_OUT(definition);
-  const CComQIPtr<IKxComponentDocument> document(factory.DocumentSupport());
-  KX_REQUIRE(document, E_FAIL);
-  return document->GetComponentDefinition(definition);
-}
-
-HRESULT KxGetWorkFeatureParent(CCalvoraPvtFactory& factory, ComponentDefinition** parent) {
-  KX_CLEAR_OUT(parent);
-  CComPtr<ComponentDefinition> definition;
-  KX_TRY(KxGetComponentDefinition(factory, &definition));
-  const CComQIPtr<IKxRepresentedDefinition> represented(definition);
-  if (represented && UTxUtil::GetPartRepID() != kNoPartRepID) {
-    return represented->GetRepresentationDefinition(parent);
-  }
-  return KxHandOut(definition, parent);
 }

@@ -7,7 +7,6 @@
 #include "platform/atl/com_ptr.h"
 
 class CCalvoraPvtFactory;
-struct ComponentDefinition;
 
 // The document's work features of one kind: those in the browser, then the construction features.
 HRESULT KxCollectWorkFeatures(CCalvoraPvtFactory& factory, const RSeMetaType& kind,
@@ -18,8 +17,3 @@ KxItemNames KxNamesOfWorkFeature(const RDxGeometry3& feature);
 
 // That of the document which holds the node; E_FAIL once that is closed.
 HRESULT KxGetFactoryOfNode(const RDxNode& node, CComPtr<CCalvoraPvtFactory>& factory);
-
-HRESULT KxGetComponentDefinition(CCalvoraPvtFactory& factory, ComponentDefinition** definition);
-
-// That definition, or that of the part representation in which the API is used.
-HRESULT KxGetWorkFeatureParent(CCalvoraPvtFactory& factory, ComponentDefinition** parent);

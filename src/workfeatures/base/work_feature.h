@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/component_definition.h"
 #include "core/model/kinds.h"
 #include "core/model/owners.h"
 #include "core/transient.h"
@@ -24,7 +25,7 @@ class CKxWorkFeature : public KxTwin<CKxWorkFeatureBase, Plain, Proxy> {
       : CKxWorkFeature::KxTwin(owner, kRules, id, node, occurrence) {}
 
   HRESULT get_Parent(ComponentDefinition** parent) override {
-    return KxGetWorkFeatureParent(*this->Factory(), parent);
+    return KxGetFeatureParent(*this->Factory(), parent);
   }
   HRESULT get_CompanionObject(Companion** result) override { return this->GetCompanion(result); }
   HRESULT get_Name(BSTR* name) override { return this->GetName(name); }

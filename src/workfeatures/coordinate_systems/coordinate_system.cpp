@@ -1,5 +1,6 @@
 #include "workfeatures/coordinate_systems/coordinate_system.h"
 
+#include "core/component_definition.h"
 #include "core/model/owners.h"
 #include "core/transient.h"
 #include "idl/workfeatures/work_axes.h"
@@ -26,7 +27,7 @@ CKxUserCoordinateSystem::CKxUserCoordinateSystem(KxObject& owner, RDxUCS& system
     : KxTwin(owner, kCoordinateSystemRules, system.GetNodeId(), &system, occurrence) {}
 
 HRESULT CKxUserCoordinateSystem::get_Parent(ComponentDefinition** parent) {
-  return KxGetWorkFeatureParent(*Factory(), parent);
+  return KxGetFeatureParent(*Factory(), parent);
 }
 
 HRESULT CKxUserCoordinateSystem::get_Name(BSTR* name) {

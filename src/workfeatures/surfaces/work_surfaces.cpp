@@ -1,5 +1,6 @@
 #include "workfeatures/surfaces/work_surfaces.h"
 
+#include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"

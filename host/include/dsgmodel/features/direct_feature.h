@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "basekit/guid.h"
 #include "paramcore/browser_collector.h"
+#include "platform/interface_id.h"
 
 // What one operation of a direct edit does, and to what.
 enum class RDxDirectType : std::uint8_t {
@@ -18,6 +20,8 @@ enum class RDxDirectType : std::uint8_t {
 // A direct edit; its children are its operations.
 class KX_HOST_API RDxDirectFeature : public RDxBrowserCollector {
   RSE_OBJECT(RDxDirectFeature, RDxBrowserCollector);
+
+  static constexpr UTxGUID g_guid = KxGuid("D4AAEB75-E995-4279-AB3D-3E996834C962");
 };
 
 // Marks a feature as an operation of a direct edit.

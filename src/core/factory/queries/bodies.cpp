@@ -1,16 +1,20 @@
 // What built a body, and what it is called.
 
 #include "core/arguments/input_ids.h"
+#include "core/enumerators/named_enumerator.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/feature_lookup.h"
 #include "dsgmodel/part.h"
+#include "idl/features/part_feature.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
+
+using CKxPartFeaturesEnumerator =
+    CKxVariantEnumT<PartFeaturesEnumerator, PartFeature, kPartFeaturesEnumeratorObject>;
 
 // E_INVALIDARG unless the body is one of the factory's document.
 HRESULT GetFeaturesOfBody(const CCalvoraPvtFactory& factory, const MIxBODY* handle,
@@ -47,7 +51,17 @@ HRESULT CCalvoraPvtFactory::GetPartResultFeatures(const MIxBODY* body,
   RDxNodes features;
   KX_TRY(GetFeaturesOfBody(*this, body, features));
   KX_REQUIRE(!features.empty(), S_FALSE);
-  return KxNotYetAvailable("part features");
+  KxNamedItems items;
+  for (RDxNode* node : features) {
+    CComPtr<PartFeature> feature;
+    if (KxClassifyBaseFeature(node) == S_OK &&
+        SUCCEEDED(GetObjectFromRef(node, KX_IID_AND_OUT(&feature)))) {
+      CComBSTR name;
+      KX_TRY(feature->get_Name(&name));
+      items.emplace(name.View(), feature.p);
+    }
+  }
+  return KxCreate<CKxPartFeaturesEnumerator>(result, items);
 }
 
 HRESULT CCalvoraPvtFactory::GetResultBodyName(const MIxBODY* body, BSTR* name) {

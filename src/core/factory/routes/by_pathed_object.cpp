@@ -4,6 +4,7 @@
 #include "apikit/occurrence.h"
 #include "browsetree/entry.h"
 #include "core/factory/routes/parameters.h"
+#include "core/factory/routes/part_features.h"
 #include "core/factory/routes/profiles.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/waiting_routes.h"
@@ -25,6 +26,7 @@ constexpr KxRoute kNodeIdRoutes[] = {
 
 // For an identified object, by the type of the pick.
 constexpr KxRoute kIdentifiedRoutes[] = {
+    {kFeatureDimension, KxAnswerWithFeatureDimension},
     {kOccurrencePatternElement, KxAwaitOccurrencePatterns},
     {kqBindDefinition, KxAwaitOccurrencePatterns},
 };
@@ -37,7 +39,7 @@ constexpr KxRoute kAspectRoutes[] = {
     {kBlock, KxAwaitSketchRelations},
     {kTextBox, KxAwaitSketchRelations},
 
-    {kPath, KxAwaitPartFeatures},
+    {kPath, KxAwaitSketchedFeatures},
 
     {kFeaturePatternElement, KxAwaitFeaturePatterns, kDeclineIsSuccess},
 
@@ -59,8 +61,6 @@ constexpr KxRoute kPickedObjectRoutes[] = {
 
     {kProfilePath, KxAnswerWithProfilePath},
     {kProfileEntity, KxAnswerWithProfileEntity},
-
-    {kFeatureDimension, KxAwaitPartFeatures},
 
     {kDwgUnderlay, KxAwaitUnderlays},
 };

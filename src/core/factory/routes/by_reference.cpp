@@ -3,6 +3,7 @@
 #include "basekit/preferences.h"
 #include "core/exposure.h"
 #include "core/factory/routes/parameters.h"
+#include "core/factory/routes/part_features.h"
 #include "core/factory/routes/profiles.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/topology.h"
@@ -46,9 +47,9 @@ constexpr KxRoute kRoutes[] = {
     {kTextBox, KxAwaitSketchRelations},
     {kBlockDefinition, KxAwaitSketchRelations},
 
-    {kEndOfFeatures, KxAwaitPartFeatures, kDirectOnly},
-    {kFeature, KxAwaitPartFeatures},
-    {kFeatureOfPartOrAssembly, KxAwaitPartFeatures},
+    {kEndOfFeatures, KxAnswerWithEndOfFeatures, kDirectOnly},
+    {kFeature, KxAnswerWithFeature},
+    {kFeatureOfPartOrAssembly, KxAnswerWithFeature},
 
     {kASide, KxAwaitSheetMetal},
 

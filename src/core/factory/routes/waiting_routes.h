@@ -9,8 +9,8 @@ inline HRESULT KxAwaitSketchRelations(const KxObjectRequest&) {
   return KxNotYetAvailable("sketch relations");
 }
 
-inline HRESULT KxAwaitPartFeatures(const KxObjectRequest&) {
-  return KxNotYetAvailable("part features");
+inline HRESULT KxAwaitSketchedFeatures(const KxObjectRequest&) {
+  return KxNotYetAvailable("sketched features");
 }
 
 inline HRESULT KxAwaitFeaturePatterns(const KxObjectRequest&) {

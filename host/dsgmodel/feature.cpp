@@ -1,3 +1,0 @@
-#include "dsgmodel/feature.h"
-
-RSE_DEFINE_OBJECT(RDxFeature);

@@ -1,0 +1,3 @@
+#include "dsgmodel/features/color.h"
+
+RSE_DEFINE_OBJECT(RDxFFColor);

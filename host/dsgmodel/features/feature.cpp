@@ -1,0 +1,188 @@
+#include "dsgmodel/feature.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "annomodel/feature_dimension.h"
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "paramcore/browser_util.h"
+
+RSE_DEFINE_OBJECT(RDxFeature);
+RSE_DEFINE_OBJECT(RDxBaseSolidCollector);
+
+namespace {
+
+std::optional<RDxOperationEnum> OperationOfCode(LONG code) {
+  switch (code) {
+    case kJoinOperation:
+      return RDxOperationEnum::kJoin;
+    case kCutOperation:
+      return RDxOperationEnum::kCut;
+    case kIntersectOperation:
+      return RDxOperationEnum::kIntersect;
+    case kSurfaceOperation:
+      return RDxOperationEnum::kSurface;
+    case kNewBodyOperation:
+      return RDxOperationEnum::kNewBody;
+    default:
+      return std::nullopt;
+  }
+}
+
+RDxPart* PartThatLists(const RDxFeature& feature) {
+  return KxMetaCast<RDxPart>(feature.GetFragment()->GetContainer());
+}
+
+}  // namespace
+
+HRESULT RDxFeature::SetParameter(RDxStateSlot<RDxReal> slot, const RDxParameterInput& input,
+                                 RDxUnitKind kind) {
+  RDxReal* parameter = GetState(slot);
+  if (parameter) {
+    Touch();
+    return RDxParamUtil::SetParameter(*parameter, input);
+  }
+  KX_TRY(RDxParamUtil::MakeModelParameter(*GetFragment(), input, kind, parameter));
+  SetState(slot, parameter);
+  AddAttribute<UCxFeatureDimensionStateAttr>(parameter);
+  return S_OK;
+}
+
+std::vector<ZmGePoint3d> RDxFeature::LocateDimension(const RDxReal& parameter) const {
+  if (parameter.GetUnitType().BaseType() == RDxBaseType::Of(RDxBaseQuantity::kLength)) {
+    return {ZmGePoint3d::kOrigin, {parameter.GetValue(), 0, 0}};
+  }
+  return {ZmGePoint3d::kOrigin};
+}
+
+HRESULT RDxFeature::SetOperation(LONG code, std::span<RDxBody* const> bodies) {
+  using enum RDxOperationEnum;
+  const std::optional<RDxOperationEnum> operation = OperationOfCode(code);
+  KX_REQUIRE(operation, E_INVALIDARG);
+  operation_.Set(operation);
+  Touch();
+  if (operation == kNewBody || operation == kSurface) {
+    return StartBody(operation == kNewBody);
+  }
+  const RDxBodies chosen =
+      bodies.empty() ? ChooseBodies() : RDxBodies(bodies.begin(), bodies.end());
+  if (chosen.empty()) {
+    return operation == kJoin ? StartBody(true) : E_FAIL;
+  }
+  if (operation == kJoin && chosen == RDxBodies{GetStartedBody()}) {
+    return StartBody(true);
+  }
+  KX_TRY(GiveUpStartedBody());
+  return SetAffectedBodies(chosen);
+}
+
+HRESULT RDxFeature::StartBody(bool solid) {
+  const RDxBody* started = GetStartedBody();
+  if (started && started->IsSolid() == solid) {
+    return S_OK;
+  }
+  KX_TRY(GiveUpStartedBody());
+  Affect({});
+  GetFragment()->Create<RDxBody>(std::nullopt, solid)->AddDependency(this);
+  Touch();
+  return S_OK;
+}
+
+HRESULT RDxFeature::SetAffectedBodies(std::span<RDxBody* const> bodies) {
+  KX_REQUIRE(!GetStartedBody(), E_FAIL);
+  RDxBodies distinct;
+  for (RDxBody* body : bodies) {
+    KX_REQUIRE(CanAffect(body), E_INVALIDARG);
+    if (std::ranges::count(distinct, body) == 0) {
+      distinct.push_back(body);
+    }
+  }
+  Affect(distinct);
+  return S_OK;
+}
+
+RDxBody* RDxFeature::GetStartedBody() const {
+  return RDxFragment::GetImmediateKindOfSuccessor<RDxBody>(*this);
+}
+
+RDxBodies RDxFeature::GetAffectedBodies() const {
+  RDxBodies bodies = *affected_;
+  std::erase_if(bodies, [](const RDxBody* body) { return body->IsDeleted(); });
+  return bodies;
+}
+
+RDxBodies RDxFeature::GetOutputBodies() const {
+  RDxBody* started = GetStartedBody();
+  return started ? RDxBodies{started} : GetAffectedBodies();
+}
+
+RDxBody* RDxFeature::GetOutputBody() const {
+  const RDxBodies bodies = GetOutputBodies();
+  return bodies.empty() ? nullptr : bodies.front();
+}
+
+bool RDxFeature::IsSurfaceFeature() const {
+  const RDxBody* body = GetOutputBody();
+  return body && !body->IsSolid();
+}
+
+void RDxFeature::OnCreated() {
+  if (GetTemplate().stem) {
+    SetName(GetFragment()->NextName(GetTemplate().stem));
+    ShowInBrowser();
+  }
+  if (RDxPart* part = PartThatLists(*this)) {
+    part->features_.Append(this);
+  }
+}
+
+void RDxFeature::OnDeleting() {
+  if (RDxPart* part = PartThatLists(*this)) {
+    part->features_.Remove(this);
+  }
+}
+
+void RDxFeature::OnStateDropped(const RDxNode& state) {
+  for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(*this)) {
+    if (dimension->GetFeatureDimReal() == &state) {
+      RemoveAttribute(*dimension);
+    }
+  }
+}
+
+RDxLossResponse RDxFeature::OnInputDeleted(const RDxNode& input) const {
+  const RDxBodies bodies = GetAffectedBodies();
+  const bool oneOfSeveral = bodies.size() > 1 && std::ranges::count(bodies, &input) > 0;
+  return oneOfSeveral ? RDxLossResponse::kCarryOn : RDxLossResponse::kFallSick;
+}
+
+bool RDxFeature::CanAffect(const RDxBody* body) const {
+  return body && !body->IsDeleted() && body->GetFragment() == GetFragment() &&
+         RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*body, *this);
+}
+
+RDxBodies RDxFeature::ChooseBodies() const {
+  if (RDxBodies affected = GetAffectedBodies(); !affected.empty()) {
+    return affected;
+  }
+  const RDxPart* part = PartThatLists(*this);
+  const RDxBodies solids = part ? part->GetSolidBodies() : RDxBodies();
+  for (RDxBody* solid : solids | std::views::reverse) {
+    if (CanAffect(solid)) {
+      return {solid};
+    }
+  }
+  return {};
+}
+
+HRESULT RDxFeature::GiveUpStartedBody() {
+  RDxBody* started = GetStartedBody();
+  return started ? started->Delete() : S_OK;
+}
+
+void RDxFeature::Affect(const RDxBodies& bodies) {
+  ReplaceDependencies(GetAffectedBodies(), bodies);
+  affected_.Set(bodies);
+}

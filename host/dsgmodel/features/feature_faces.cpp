@@ -1,0 +1,30 @@
+#include "dsgmodel/features/feature_faces.h"
+
+#include "dsgmodel/body.h"
+
+std::vector<MIxENTITY> RDxKxUtil::GetFacesOf(const RDxFeature& feature) {
+  std::vector<MIxENTITY> faces;
+  for (const RDxBody* body : feature.GetOutputBodies()) {
+    for (const MIxENTITY& face : body->GetEntity().Related(MIxKind::kFace)) {
+      if (face.Name().feature == feature.GetNodeId()) {
+        faces.push_back(face);
+      }
+    }
+  }
+  return faces;
+}
+
+// A face of this modeler is ruled between its edges, or else has none and is its whole body.
+ZmGeBoundBlock3d RDxKxUtil::GetBoundsOf(std::span<const MIxENTITY> faces) {
+  ZmGeBoundBlock3d bounds;
+  for (const MIxENTITY& face : faces) {
+    const std::vector<MIxEDGE> edges = face.Related<MIxEDGE>();
+    for (const MIxEDGE& edge : edges) {
+      bounds.add(edge.Curve()->orthoBoundBlock());
+    }
+    if (face && edges.empty()) {
+      bounds.add(face.Body()->GetShape()->Bounds());
+    }
+  }
+  return bounds;
+}

@@ -1,0 +1,105 @@
+#include "appearances.h"
+
+#include <algorithm>
+
+#include "apikit/database.h"
+#include "apikit/get_value.h"
+#include "apikit/host_object.h"
+#include "apikit/object_support.h"
+#include "modelquery/entity.h"
+#include "objstore/database.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+constexpr std::wstring_view kAppearanceNames[] = {
+    L"Default", L"Aluminium", L"Brass", L"Steel",  L"Black", L"White",
+    L"Red",     L"Green",     L"Blue",  L"Yellow", L"Clear",
+};
+
+struct SourcePair {
+  StyleSourceTypeEnum style;
+  AppearanceSourceTypeEnum appearance;
+};
+
+constexpr SourcePair kSourcePairs[] = {
+    {kStyleFromPart, kAppearanceFromPart},
+    {kOwnStyle, kOwnAppearance},
+    {kStyleFromBody, kAppearanceFromBody},
+};
+
+template <class Code>
+SourcePair FindSourcePair(Code code, Code SourcePair::*side) {
+  const SourcePair* pair = std::ranges::find(kSourcePairs, code, side);
+  return pair == std::end(kSourcePairs) ? SourcePair() : *pair;
+}
+
+}  // namespace
+
+// An appearance as clients see it.
+class CKxAsset : public KxHostObject<Asset> {
+ public:
+  CKxAsset(IUnknown* document, std::wstring name) : document_(document), name_(std::move(name)) {}
+
+  HRESULT get_Type(AssetTypeEnum* type) override { return KxGetValue(kAppearanceAsset, type); }
+  HRESULT get_Parent(IDispatch** document) override { return KxHandOut(document_, document); }
+
+  HRESULT get_Name(BSTR* name) override {
+    KX_CLEAR_OUT(name);
+    return CopyToBstr(name_, name);
+  }
+
+ private:
+  const CComPtr<IUnknown> document_;
+  const std::wstring name_;
+};
+
+HRESULT KxAppearanceService::GetAppearance(const std::wstring& name, Asset** appearance) {
+  KX_CLEAR_OUT(appearance);
+  KX_REQUIRE(KxIsAppearanceName(name), E_INVALIDARG);
+  return KxHandOut(assets_.GetOrCreate(name, KxDocumentOf(&database_), name), appearance);
+}
+
+HRESULT KxAppearanceService::GetPartAppearance(Asset** appearance) {
+  return GetAppearance(std::wstring(kAppearanceNames[0]), appearance);
+}
+
+HRESULT KxAppearanceService::ReadAppearanceName(Asset* appearance, std::wstring& name) {
+  KX_REQUIRE(appearance, E_FAIL);
+  const CComQIPtr<Asset> asset(static_cast<IUnknown*>(appearance));
+  KX_REQUIRE(asset, E_INVALIDARG);
+  AssetTypeEnum type = {};
+  KX_TRY(asset->get_Type(&type));
+  KX_REQUIRE(type == kAppearanceAsset, E_INVALIDARG);
+
+  CComPtr<IDispatch> document;
+  KX_REQUIRE(SUCCEEDED(asset->get_Parent(&document)) && document, E_FAIL);
+  KX_REQUIRE(CComQIPtr<IUnknown>(document).p == KxDocumentOf(&database_), E_INVALIDARG);
+
+  CComBSTR text;
+  KX_TRY(asset->get_Name(&text));
+  name = text.View();
+  return S_OK;
+}
+
+bool KxIsAppearanceName(const std::wstring& name) {
+  return std::ranges::count(kAppearanceNames, name) > 0;
+}
+
+RDxBody* KxBodyOfObject(IUnknown* object) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KxObjectHandle handle;
+  if (!support || FAILED(support->GetObject(&handle))) {
+    return nullptr;
+  }
+  const auto* entity = handle.Detail<MIxENTITY>();
+  return entity ? MIxBODY(*entity).Body() : nullptr;
+}
+
+AppearanceSourceTypeEnum KxMisc::StyleToAppearanceSourceType(StyleSourceTypeEnum source) {
+  return FindSourcePair(source, &SourcePair::style).appearance;
+}
+
+StyleSourceTypeEnum KxMisc::AppearanceToStyleSourceType(AppearanceSourceTypeEnum source) {
+  return FindSourcePair(source, &SourcePair::appearance).style;
+}

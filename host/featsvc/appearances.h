@@ -1,0 +1,27 @@
+#pragma once
+
+#include "apikit/appearance_service.h"
+#include "apikit/identity_map.h"
+
+class CKxAsset;
+class RDxBody;
+class RSeDatabase;
+
+// The appearances of a part: every part has the same few, and itself shows the first.
+class KxAppearanceService final : public IKxAppearanceService {
+ public:
+  explicit KxAppearanceService(RSeDatabase& database) : database_(database) {}
+
+  HRESULT GetAppearance(const std::wstring& name, Asset** appearance) override;
+  HRESULT GetPartAppearance(Asset** appearance) override;
+  HRESULT ReadAppearanceName(Asset* appearance, std::wstring& name) override;
+
+ private:
+  RSeDatabase& database_;
+  KxIdentityMap<std::wstring, CKxAsset> assets_;
+};
+
+bool KxIsAppearanceName(const std::wstring& name);
+
+// The body that a client's object stands for, or null.
+RDxBody* KxBodyOfObject(IUnknown* object);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common_editor.h"
+#include "featsvc/feature_creator.h"
+
+// The feature creator of one part: an instance of each family of operations.
+class KxFeatureCreator final : public IKxFeatureCreator {
+ public:
+  IKxCommonFeatureOperations& Common() override { return common_; }
+
+ private:
+  KxCommonFeatureEditor common_;
+};

@@ -1,0 +1,18 @@
+#include "seed.h"
+
+#include "appearances.h"
+#include "creator.h"
+#include "dsgmodel/part.h"
+#include "service.h"
+
+HRESULT KxSeedFeatures(KxDocumentType, KxDocumentContent& content) {
+  if (KxIsA<RDxComponent>(content.root)) {
+    content.featureService = std::make_shared<KxFeatureService>();
+  }
+  if (KxIsA<RDxPart>(content.root)) {
+    content.featureCreator = std::make_shared<KxFeatureCreator>();
+    content.database.Interfaces().Add<IKxAppearanceService>(
+        std::make_shared<KxAppearanceService>(content.database));
+  }
+  return S_OK;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "featsvc/feature_service.h"
+
+// The feature service of one component: an instance of each family of operations.
+class KxFeatureService final : public IKxFeatureService {
+ public:
+  HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
+  HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
+                          MIxENTITY& entity) override;
+  HRESULT GetFeatureDimensionFlag(const UCxFeatureDimensionStateAttr& dimension,
+                                  bool& shown) override;
+  HRESULT GetFeatureDimensionPoints(const UCxFeatureDimensionStateAttr& dimension,
+                                    std::vector<ZmGePoint3d>& points) override;
+  HRESULT GetFeatureDimensionPoint(const UCxFeatureDimensionStateAttr& dimension,
+                                   ZmGePoint3d& point) override;
+  HRESULT FeatureDimensionsOperation(const FBxPathedObject& feature) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "basekit/guid.h"
+#include "idl/appearances.h"
+#include "platform/interface_id.h"
+
+// The appearances of one part. `KxGetInterface` of any of its nodes finds this.
+class IKxAppearanceService {
+ public:
+  static constexpr UTxGUID kId = KxGuid("14573D9B-9148-41B1-82F8-D6B05F2AAC8B");
+
+  virtual ~IKxAppearanceService() = default;
+
+  // A name has one object at a time. E_INVALIDARG for a name that the document does not have.
+  virtual HRESULT GetAppearance(const std::wstring& name, Asset** appearance) = 0;
+  virtual HRESULT GetPartAppearance(Asset** appearance) = 0;
+  // The name of what a client passes. E_INVALIDARG for an asset of another type or document;
+  // E_FAIL for null, and for an asset without a document.
+  virtual HRESULT ReadAppearanceName(Asset* appearance, std::wstring& name) = 0;
+};
+
+// A code that has no counterpart gives 0, for whoever receives it to refuse.
+namespace KxMisc {
+
+KX_HOST_API AppearanceSourceTypeEnum StyleToAppearanceSourceType(StyleSourceTypeEnum source);
+KX_HOST_API StyleSourceTypeEnum AppearanceToStyleSourceType(AppearanceSourceTypeEnum source);
+
+}  // namespace KxMisc

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "dsgmodel/feature.h"
+#include "geomlib/bound_block.h"
+#include "modelquery/entity.h"
+
+namespace RDxKxUtil {
+
+// The faces that the feature made, on its output bodies as they are now.
+KX_HOST_API std::vector<MIxENTITY> GetFacesOf(const RDxFeature& feature);
+// The smallest box along the axes that holds the faces.
+KX_HOST_API ZmGeBoundBlock3d GetBoundsOf(std::span<const MIxENTITY> faces);
+
+}  // namespace RDxKxUtil

@@ -1,0 +1,12 @@
+#pragma once
+
+class IKxCommonFeatureOperations;
+
+// Edits the features of one part, and makes some kinds of them. Its operations come in families,
+// each with a header of its own; every one is a transaction.
+class IKxFeatureCreator {
+ public:
+  virtual ~IKxFeatureCreator() = default;
+
+  virtual IKxCommonFeatureOperations& Common() = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "geomlib/point.h"
+#include "platform/com.h"
+
+class FBxPathedObject;
+class MIxENTITY;
+class RDxNode;
+class RSeIDed;
+class UCxFeatureDimensionStateAttr;
+
+// Makes the features of one document, and answers questions about them. Each kind has a family of
+// operations with a header of its own; every edit is a transaction, whose results are to be read
+// only on success.
+class IKxFeatureService {
+ public:
+  virtual ~IKxFeatureService() = default;
+
+  // Asked before a feature is deleted, with the first two of the client's options.
+  virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;
+
+  // The entity that `feature` took as an input, as the model has it now. E_FAIL when it is gone.
+  virtual HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
+                                  MIxENTITY& entity) = 0;
+
+  // Whether the dimension is on show, where it is drawn, and where its text is.
+  virtual HRESULT GetFeatureDimensionFlag(const UCxFeatureDimensionStateAttr& dimension,
+                                          bool& shown) = 0;
+  virtual HRESULT GetFeatureDimensionPoints(const UCxFeatureDimensionStateAttr& dimension,
+                                            std::vector<ZmGePoint3d>& points) = 0;
+  virtual HRESULT GetFeatureDimensionPoint(const UCxFeatureDimensionStateAttr& dimension,
+                                           ZmGePoint3d& point) = 0;
+  // Puts the dimensions of a feature on show.
+  virtual HRESULT FeatureDimensionsOperation(const FBxPathedObject& feature) = 0;
+};

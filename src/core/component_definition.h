@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/com.h"
+
+class CCalvoraPvtFactory;
+struct ComponentDefinition;
+
+HRESULT KxGetComponentDefinition(CCalvoraPvtFactory& factory, ComponentDefinition** definition);
+// The parent of a component's features: its definition, or that of the representation in use.
+HRESULT KxGetFeatureParent(CCalvoraPvtFactory& factory, ComponentDefinition** parent);

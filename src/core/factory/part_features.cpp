@@ -1,0 +1,7 @@
+#include "features/hub/part_features.h"
+
+#include "core/factory/private_factory.h"
+
+HRESULT CCalvoraPvtFactory::GetPartFeatures(REFIID iid, void** result) {
+  return KxHandOut(PerRepresentation<CKxPartFeatures>(), iid, result);
+}

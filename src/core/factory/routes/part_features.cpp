@@ -1,0 +1,51 @@
+#include "core/factory/routes/part_features.h"
+
+#include "annomodel/feature_dimension.h"
+#include "core/model/owners.h"
+#include "core/model/sheet_metal.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/assembly.h"
+#include "features/base/part_feature_base.h"
+#include "features/hub/end_of_features.h"
+#include "features/hub/part_features.h"
+
+namespace {
+
+HRESULT GetHubFor(const KxObjectRequest& request, const RDxNode* feature,
+                  CComPtr<CKxPartFeatures>& hub) {
+  KX_REQUIRE(feature, E_FAIL);
+  KX_REQUIRE(!KxIsA<RDxAssembly>(RDxComponentOf(feature)), KxNotYetAvailable("assembly features"));
+  hub = request.factory.PerRepresentation<CKxPartFeatures>();
+  return hub ? S_OK : E_FAIL;
+}
+
+}  // namespace
+
+HRESULT KxAnswerWithFeature(const KxObjectRequest& request) {
+  auto* feature = request.ObjectAs<RDxNode>();
+  CComPtr<CKxPartFeatures> hub;
+  KX_TRY(GetHubFor(request, feature, hub));
+  KX_REQUIRE(!KxHasDirectFeatureChildAttr(feature), KxNotYetAvailable("surface features"));
+  return hub->GetFeatureObject(feature, request.context, request.iid, request.result);
+}
+
+HRESULT KxAnswerWithFeatureDimension(const KxObjectRequest& request) {
+  auto* dimension = request.ObjectAs<UCxFeatureDimensionStateAttr>();
+  auto* feature = dimension ? KxMetaCast<RDxFeature>(dimension->OwnerNode()) : nullptr;
+  CComPtr<CKxPartFeatures> hub;
+  KX_TRY(GetHubFor(request, feature, hub));
+
+  CComPtr<CKxPartFeatureBase> owner;
+  if (FAILED(hub->GetOrCreateFeatureObject(feature, request.context, owner))) {
+    KX_REQUIRE(!KxIsSheetMetalSubFeature(feature), E_FAIL);
+    KX_TRY(hub->GetOrCreateFeatureObject(KxGetBrowserParent(feature), request.context, owner));
+  }
+  return owner->GetFeatureDimensionObject(dimension, request.iid, request.result);
+}
+
+HRESULT KxAnswerWithEndOfFeatures(const KxObjectRequest& request) {
+  const CComPtr<CKxEndOfFeatures> marker = request.factory.PerRepresentation<CKxEndOfFeatures>();
+  KX_REQUIRE(marker, E_FAIL);
+  KX_TRY(marker->Adopt(request.object));
+  return request.Answer(marker);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/factory/routes/route.h"
+
+HRESULT KxAnswerWithFeature(const KxObjectRequest& request);
+HRESULT KxAnswerWithFeatureDimension(const KxObjectRequest& request);
+HRESULT KxAnswerWithEndOfFeatures(const KxObjectRequest& request);

@@ -1,0 +1,22 @@
+#include "features/base/body_inputs.h"
+
+#include "apikit/object_support.h"
+#include "core/arguments/collections.h"
+#include "core/arguments/objects.h"
+#include "dsgmodel/part.h"
+#include "idl/collections.h"
+#include "idl/topology.h"
+#include "modelquery/entity.h"
+
+HRESULT KxReadBodies(ObjectCollection* collection, const RDxPart& part, RDxBodies& bodies) {
+  return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
+    KX_REQUIRE(KxAnswersAny<SurfaceBody>(item), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);
+    const KxObjectHandle handle = KxGetObjectHandle(item);
+    const auto* entity = handle.Detail<MIxENTITY>();
+    RDxBody* body = entity ? part.GetBody(*entity) : nullptr;
+    KX_REQUIRE(body, E_INVALIDARG);
+    bodies.push_back(body);
+    return S_OK;
+  });
+}

@@ -1,0 +1,142 @@
+#include "features/base/feature_appearance.h"
+
+#include <set>
+
+#include "apikit/appearance_service.h"
+#include "basekit/messages.h"
+#include "compmodel/derived_components.h"
+#include "core/arguments/variants.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/features/color.h"
+#include "featsvc/common_operations.h"
+#include "features/base/part_feature_base.h"
+#include "objstore/services.h"
+
+namespace {
+
+HRESULT GetAppearances(const RDxFeature* feature, IKxAppearanceService*& appearances) {
+  appearances = KxGetInterface<IKxAppearanceService>(feature);
+  return appearances ? S_OK : E_FAIL;
+}
+
+// An empty name stands for the part's.
+HRESULT GetAppearanceNamed(const RDxFeature* feature, const std::wstring& name, Asset** result) {
+  IKxAppearanceService* appearances = nullptr;
+  KX_TRY(GetAppearances(feature, appearances));
+  return name.empty() ? appearances->GetPartAppearance(result)
+                      : appearances->GetAppearance(name, result);
+}
+
+bool LeavesColorToBodies(const RDxFeature& feature, const RDxFFColor* color) {
+  if (!color || color->GetFFColorType() == RDxFFColorType::kOfBodies) {
+    return true;
+  }
+  const std::wstring& name = color->GetColorName();
+  const bool isDefault =
+      name.empty() || name == UTxUtil::LoadUTxMessage(UTxMessageId::kDefaultAppearanceName);
+  return name == RDxFFColor::kAsBody || (isDefault && KxIsA<RDxDerivedOccFeature>(&feature));
+}
+
+std::set<std::wstring> OwnStylesOfBodies(const RDxFeature& feature) {
+  std::set<std::wstring> names;
+  for (const RDxBody* body : feature.GetOutputBodies()) {
+    names.insert(body->GetAppearanceName());
+  }
+  names.erase(std::wstring());
+  return names;
+}
+
+bool IsSameStyle(const VARIANT& style, Asset* present) {
+  CComPtr<IDispatch> given;
+  return SUCCEEDED(KxConvertVariant(style, given)) &&
+         CComQIPtr<IUnknown>(given).p == CComQIPtr<IUnknown>(present).p;
+}
+
+}  // namespace
+
+HRESULT KxDescribeAppearance(const RDxFeature* feature, KxFeatureAppearance& appearance) {
+  KX_REQUIRE(feature, E_FAIL);
+  const RDxFFColor* color = RDxFFColor::Of(*feature);
+  if (LeavesColorToBodies(*feature, color)) {
+    const RDxBody* body = feature->GetOutputBody();
+    appearance = {kStyleFromBody, body ? body->GetAppearanceName() : std::wstring()};
+  } else if (color->GetColorName() == RDxFFColor::kAsPart) {
+    appearance = {kStyleFromPart, {}};
+  } else {
+    KX_REQUIRE(!color->GetColorName().empty(), E_FAIL);
+    appearance = {kOwnStyle, color->GetColorName()};
+  }
+  return S_OK;
+}
+
+HRESULT KxGetStyleOfFeature(const RDxFeature* feature, StyleSourceTypeEnum* source, Asset** style) {
+  KX_TRY(KxClearOuts(source, style));
+  KxFeatureAppearance appearance;
+  KX_TRY(KxDescribeAppearance(feature, appearance));
+  if (appearance.source == kStyleFromBody) {
+    const std::set<std::wstring> names = OwnStylesOfBodies(*feature);
+    if (names.size() > 1) {
+      return KxGetValue(kStyleFromBody, source);
+    }
+    appearance = names.empty() ? KxFeatureAppearance{kStyleFromPart, {}}
+                               : KxFeatureAppearance{kStyleFromBody, *names.begin()};
+  }
+  KX_TRY(GetAppearanceNamed(feature, appearance.name, style));
+  return KxGetValue(appearance.source, source);
+}
+
+HRESULT CKxPartFeatureBase::GetStyle(StyleSourceTypeEnum* source, Asset** style) {
+  return KxGetStyleOfFeature(GetInternalFeature(), source, style);
+}
+
+HRESULT CKxPartFeatureBase::SetStyle(StyleSourceTypeEnum source, const VARIANT& style) {
+  StyleSourceTypeEnum presentSource = {};
+  CComPtr<Asset> present;
+  if (SUCCEEDED(GetStyle(&presentSource, &present)) && presentSource == source &&
+      (source == kStyleFromPart || (source == kOwnStyle && IsSameStyle(style, present)))) {
+    return S_OK;
+  }
+  RDxFeature* feature = nullptr;
+  IKxCommonFeatureOperations* operations = nullptr;
+  KX_TRY(BeginEdit(feature, operations));
+  return operations->SetStyle(*feature, source, style);
+}
+
+HRESULT CKxPartFeatureBase::GetAppearance(Asset** result) {
+  KX_REQUIRE(result, E_FAIL);
+  *result = nullptr;
+  KxFeatureAppearance appearance;
+  KX_TRY(KxDescribeAppearance(GetInternalFeature(), appearance));
+  return GetAppearanceNamed(GetInternalFeature(), appearance.name, result);
+}
+
+HRESULT CKxPartFeatureBase::SetAppearance(Asset* appearance) {
+  IKxAppearanceService* appearances = nullptr;
+  std::wstring name;
+  KX_TRY(GetAppearances(GetInternalFeature(), appearances));
+  KX_TRY(appearances->ReadAppearanceName(appearance, name));
+
+  RDxFeature* feature = nullptr;
+  IKxCommonFeatureOperations* operations = nullptr;
+  KX_TRY(BeginEdit(feature, operations));
+  return operations->SetAppearance(*feature, kOwnStyle, name);
+}
+
+HRESULT CKxPartFeatureBase::GetAppearanceSourceType(AppearanceSourceTypeEnum* source) {
+  KX_CLEAR_OUT(source);
+  KxFeatureAppearance appearance;
+  KX_TRY(KxDescribeAppearance(GetInternalFeature(), appearance));
+  return KxGetValue(KxMisc::StyleToAppearanceSourceType(appearance.source), source);
+}
+
+HRESULT CKxPartFeatureBase::SetAppearanceSourceType(AppearanceSourceTypeEnum source) {
+  AppearanceSourceTypeEnum present = {};
+  KX_TRY(GetAppearanceSourceType(&present));
+  if (present == source) {
+    return S_OK;
+  }
+  RDxFeature* feature = nullptr;
+  IKxCommonFeatureOperations* operations = nullptr;
+  KX_TRY(BeginEdit(feature, operations));
+  return operations->SetAppearance(*feature, KxMisc::AppearanceToStyleSourceType(source), {});
+}

@@ -1,0 +1,131 @@
+// The bodies and faces of a feature.
+
+#include "apikit/object_factory.h"
+#include "core/enumerators/host_object_enumerators.h"
+#include "core/factory/private_factory.h"
+#include "core/transient.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/features/feature_faces.h"
+#include "dsgmodel/part.h"
+#include "featsvc/common_operations.h"
+#include "features/base/body_inputs.h"
+#include "features/base/part_feature_base.h"
+#include "idl/enumerators.h"
+#include "geomlib/matrix.h"
+#include "idl/geometry.h"
+#include "idl/topology.h"
+
+namespace {
+
+HRESULT GetPartOf(const RDxFeature& feature, RDxPart*& part) {
+  part = KxMetaCast<RDxPart>(feature.GetFragment()->GetContainer());
+  return part ? S_OK : E_FAIL;
+}
+
+// For a feature that names no body, the part's first solid stands in.
+HRESULT GetBodiesShownFor(const RDxFeature& feature, RDxBodies& bodies) {
+  bodies = feature.GetOutputBodies();
+  if (bodies.empty()) {
+    RDxPart* part = nullptr;
+    KX_TRY(GetPartOf(feature, part));
+    if (RDxBody* stored = part->GetStoredSolidBody()) {
+      bodies.push_back(stored);
+    }
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxPartFeatureBase::MakeFaces(std::span<const MIxENTITY> faces, Faces** result) {
+  KX_CLEAR_OUT(result);
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(Factory()->GetObjectFactory(objects));
+  return objects->ListFromEntities(faces, Occurrence(), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxPartFeatureBase::GetRangeBoxOfFaces(std::span<const MIxENTITY> faces, Box** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(!faces.empty(), S_FALSE);
+  ZmGeBoundBlock3d bounds = RDxKxUtil::GetBoundsOf(faces);
+  if (InContext()) {
+    ZmGeMatrix3d transform;
+    KX_TRY(GetContextTransform(transform));
+    bounds.transformBy(transform);
+  }
+  return KxMakeTransient(Factory(), bounds, result);
+}
+
+HRESULT CKxPartFeatureBase::GetRangeBox(Box** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KX_REQUIRE(feature->GetOutputBody(), E_FAIL);
+  return GetRangeBoxOfFaces(RDxKxUtil::GetFacesOf(*feature), result);
+}
+
+HRESULT CKxPartFeatureBase::GetFaces(Faces** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  return MakeFaces(RDxKxUtil::GetFacesOf(*feature), result);
+}
+
+HRESULT CKxPartFeatureBase::GetResultBody(SurfaceBody** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  RDxBodies bodies;
+  KX_TRY(GetFeature(feature));
+  KX_TRY(GetBodiesShownFor(*feature, bodies));
+  KX_REQUIRE(!bodies.empty(), E_FAIL);
+  const MIxBODY body = bodies.front()->GetEntity();
+  KX_REQUIRE(body, feature->GetOutputBody() ? S_FALSE : S_OK);
+
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(Factory()->GetObjectFactory(objects));
+  return objects->ObjectFromEntity(body, Occurrence(), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxPartFeatureBase::GetSurfaceBodies(SurfaceBodies** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  IKxObjectFactory* objects = nullptr;
+  RDxBodies bodies;
+  KX_TRY(GetFeature(feature));
+  KX_TRY(Factory()->GetObjectFactory(objects));
+  KX_TRY(GetBodiesShownFor(*feature, bodies));
+
+  KxObjectList items;
+  for (const RDxBody* body : bodies) {
+    CComPtr<IUnknown> item;
+    if (SUCCEEDED(
+            objects->ObjectFromEntity(body->GetEntity(), Occurrence(), KX_IID_AND_OUT(&item)))) {
+      items.push_back(item);
+    }
+  }
+  return items.empty() ? S_OK : KxMakeSurfaceBodiesEnumerator(items, result);
+}
+
+HRESULT CKxPartFeatureBase::SetAffectedBodies(ObjectCollection* bodies) {
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  RDxPart* part = nullptr;
+  RDxBodies nodes;
+  KX_TRY(GetFeature(feature));
+  KX_TRY(GetPartOf(*feature, part));
+  KX_TRY(KxReadBodies(bodies, *part, nodes));
+  KX_REQUIRE(!nodes.empty(), E_INVALIDARG);
+
+  IKxCommonFeatureOperations* operations = nullptr;
+  KX_TRY(BeginEdit(feature, operations));
+  return operations->SetAffectedBodies(*feature, nodes);
+}
+
+HRESULT CKxPartFeatureBase::ApplyObjectOperation(IDispatch* body) {
+  KX_REQUIRE(GetInternalFeature(), E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  IKxCommonFeatureOperations* operations = nullptr;
+  KX_TRY(BeginEdit(feature, operations));
+  KX_TRY(operations->ApplyObjectOperation(*feature, body));
+  return S_OK;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/collection.h"
+#include "features/base/feature_names.h"
+
+// A collection of features, whose `Item` knows them by label and then by name.
+template <class Base, class ItemInterface>
+class KxFeatureList : public KxCollection<Base, ItemInterface, RDxNode*> {
+ public:
+  using KxFeatureList::KxCollection::KxCollection;
+
+ protected:
+  KxItemNames NamesOf(RDxNode* const& feature) override { return KxGetFeatureNames(*feature); }
+};

@@ -1,0 +1,110 @@
+// What the kinds build on.
+
+#include "features/base/part_feature_base.h"
+
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "featsvc/common_operations.h"
+#include "featsvc/feature_creator.h"
+#include "features/dimensions/feature_dimensions.h"
+#include "features/hub/part_features.h"
+#include "paramcore/parameters/real.h"
+#include "parameters/parameter_object.h"
+
+CKxPartFeatureBase::CKxPartFeatureBase(const KxFeatureSubject& subject)
+    : KxNodeObject(subject.hub, &subject.node, subject.occurrence) {}
+
+CKxPartFeatureBase::~CKxPartFeatureBase() = default;
+
+CKxPartFeatures& CKxPartFeatureBase::Hub() const {
+  return OwnerAs<CKxPartFeatures>();
+}
+
+HRESULT CKxPartFeatureBase::GetFeature(RDxFeature*& feature) const {
+  feature = GetInternalFeature();
+  return feature ? S_OK : E_FAIL;
+}
+
+HRESULT CKxPartFeatureBase::BeginEdit(RDxFeature*& feature, IKxFeatureCreator*& creator) const {
+  KX_TRY(GetFeature(feature));
+  return Hub().GetFeatureCreator(creator);
+}
+
+HRESULT CKxPartFeatureBase::BeginEdit(RDxFeature*& feature,
+                                      IKxCommonFeatureOperations*& operations) const {
+  KX_TRY(GetFeature(feature));
+  return GetCommonOperations(operations);
+}
+
+HRESULT CKxPartFeatureBase::GetCommonOperations(IKxCommonFeatureOperations*& operations) const {
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(Hub().GetFeatureCreator(creator));
+  operations = &creator->Common();
+  return S_OK;
+}
+
+bool CKxPartFeatureBase::IsBodyBaseFeature() const {
+  const RDxFeature* feature = GetInternalFeature();
+  return feature && feature->GetStartedBody();
+}
+
+HRESULT CKxPartFeatureBase::IsInFlatPattern(bool& inFlatPattern) const {
+  inFlatPattern = false;
+  KX_REQUIRE(Hub().Factory()->DocumentSupport(), E_FAIL);
+  return Hub().IsSheetMetalPart() ? KxNotYetAvailable("sheet metal") : S_OK;
+}
+
+HRESULT CKxPartFeatureBase::GetStateFlag(RDxStateSlot<bool> slot, VARIANT_BOOL* value) const {
+  KX_CLEAR_OUT(value);
+  bool flag = false;
+  KX_TRY(GetStateValue(slot, flag));
+  return KxGetFlag(flag, value);
+}
+
+HRESULT CKxPartFeatureBase::GetStateParameter(RDxStateSlot<RDxReal> slot, Parameter** result) {
+  KX_CLEAR_OUT(result);
+  RDxReal* parameter = nullptr;
+  KX_TRY(GetState(slot, parameter));
+  return KxGetParameterObject(*Factory(), parameter, result);
+}
+
+HRESULT CKxPartFeatureBase::WrapInContext(RSeIDed* node, REFIID iid, void** result) {
+  return Factory()->GetObjectFromRefInContext(node, Occurrence(), iid, result);
+}
+
+HRESULT CKxPartFeatureBase::GetFeatureOperation(LONG* operation) const {
+  KX_TRY(KxGetValue(kJoinOperation, operation));
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature && feature->GetOperation(), E_FAIL);
+  switch (*feature->GetOperation()) {
+    case RDxOperationEnum::kCut:
+      return KxGetValue(kCutOperation, operation);
+    case RDxOperationEnum::kIntersect:
+      return KxGetValue(kIntersectOperation, operation);
+    case RDxOperationEnum::kSurface:
+      return KxGetValue(kSurfaceOperation, operation);
+    default:
+      return KxGetValue(IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation, operation);
+  }
+}
+
+HRESULT CKxPartFeatureBase::SetFeatureOperation(LONG operation) {
+  RDxFeature* feature = nullptr;
+  IKxCommonFeatureOperations* operations = nullptr;
+  KX_TRY(BeginEdit(feature, operations));
+  return operations->SetFeatureOperation(*feature, operation);
+}
+
+HRESULT CKxPartFeatureBase::GetFeatureDimensions(FeatureDimensions** result) {
+  KX_REQUIRE(result, E_FAIL);
+  return KxHandOut(dimensions_.GetOrCreate(*this), result);
+}
+
+HRESULT CKxPartFeatureBase::GetFeatureDimensionObject(UCxFeatureDimensionStateAttr* dimension,
+                                                      REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(dimension, E_INVALIDARG);
+  const CComPtr<CKxFeatureDimensions> dimensions = dimensions_.GetOrCreate(*this);
+  KX_REQUIRE(dimensions, E_FAIL);
+  return dimensions->GetOrCreateDimensionObject(*dimension, iid, result);
+}

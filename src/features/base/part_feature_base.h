@@ -1,0 +1,135 @@
+#pragma once
+
+#include <span>
+
+#include "apikit/get_value.h"
+#include "core/child.h"
+#include "core/node_object.h"
+#include "dsgmodel/feature.h"
+#include "idl/features/part_feature.h"
+
+class CKxFeatureDimensions;
+class CKxPartFeatures;
+class IKxCommonFeatureOperations;
+class IKxFeatureCreator;
+class MIxENTITY;
+class UCxFeatureDimensionStateAttr;
+
+// What a new feature object stands for, and the hub that owns it.
+struct KxFeatureSubject {
+  CKxPartFeatures& hub;
+  RDxNode& node;
+  IKxComponentOccurrence* occurrence;
+};
+
+// E_INVALIDARG for a null feature.
+HRESULT KxGetFeatureHealthStatus(const RDxNode* feature, HealthStatusEnum* status);
+
+// A feature of a part, seen directly or through an occurrence. Its virtual members serve those of
+// `PartFeature`, so a kind that differs overrides them.
+class CKxPartFeatureBase : public KxNodeObject {
+ public:
+  explicit CKxPartFeatureBase(const KxFeatureSubject& subject);
+  ~CKxPartFeatureBase() override;
+
+  CKxPartFeatures& Hub() const;
+
+  // Null while the feature is gone; E_FAIL for the first line of a member.
+  virtual RDxFeature* GetInternalFeature() const { return NodeAs<RDxFeature>(); }
+  HRESULT GetFeature(RDxFeature*& feature) const;
+  // The first line of an edit.
+  HRESULT BeginEdit(RDxFeature*& feature, IKxFeatureCreator*& creator) const;
+
+  // False once the feature has become of a kind that another class serves, as a hole may a slot.
+  virtual bool FitsFeature() const { return true; }
+  bool IsBodyBaseFeature() const;
+  HRESULT IsInFlatPattern(bool& inFlatPattern) const;
+
+  // Bodies for a kind's own members. Each gives E_FAIL when the state is absent.
+  HRESULT GetStateFlag(RDxStateSlot<bool> slot, VARIANT_BOOL* value) const;
+  HRESULT GetStateParameter(RDxStateSlot<RDxReal> slot, Parameter** result);
+  template <class Value>
+  HRESULT GetStateValue(RDxStateSlot<Value> slot, Value& value) const {
+    const RDxFeature* feature = GetInternalFeature();
+    const std::optional<Value> stored = feature ? feature->GetValue(slot) : std::nullopt;
+    KX_REQUIRE(stored.has_value(), E_FAIL);
+    value = *stored;
+    return S_OK;
+  }
+  template <class Node>
+  HRESULT GetState(RDxStateSlot<Node> slot, Node*& state) const {
+    const RDxFeature* feature = GetInternalFeature();
+    state = feature ? feature->GetState(slot) : nullptr;
+    return state ? S_OK : E_FAIL;
+  }
+  // The automation object of a state, as this feature's occurrence sees it.
+  template <class Node, class Interface>
+  HRESULT GetStateObject(RDxStateSlot<Node> slot, Interface** result) {
+    KX_CLEAR_OUT(result);
+    Node* state = nullptr;
+    KX_TRY(GetState(slot, state));
+    return WrapInContext(state, KX_IID_AND_OUT(result));
+  }
+  HRESULT WrapInContext(RSeIDed* node, REFIID iid, void** result);
+  HRESULT MakeFaces(std::span<const MIxENTITY> faces, Faces** result);
+  HRESULT GetRangeBoxOfFaces(std::span<const MIxENTITY> faces, Box** result);
+  // A FeatureOperationEnum.
+  HRESULT GetFeatureOperation(LONG* operation) const;
+  HRESULT SetFeatureOperation(LONG operation);
+
+  HRESULT GetFeatureDimensionObject(UCxFeatureDimensionStateAttr* dimension, REFIID iid,
+                                    void** result);
+
+  virtual HRESULT GetName(BSTR* name);
+  virtual HRESULT SetName(BSTR name);
+  virtual HRESULT GetHealthStatus(HealthStatusEnum* status);
+  virtual HRESULT GetAdaptive(VARIANT_BOOL* value);
+  virtual HRESULT SetAdaptive(VARIANT_BOOL value);
+  virtual HRESULT GetSuppressed(VARIANT_BOOL* value);
+  virtual HRESULT SetSuppressed(VARIANT_BOOL value);
+  virtual HRESULT GetShared(VARIANT_BOOL* value);
+  virtual HRESULT SetShared(VARIANT_BOOL value);
+  virtual HRESULT ApplyThreeFlagOperation(VARIANT_BOOL first, VARIANT_BOOL second,
+                                          VARIANT_BOOL third);
+  virtual HRESULT ApplyNodeFlagOperation(VARIANT_BOOL before);
+
+  virtual HRESULT GetParent(ComponentDefinition** parent);
+  virtual HRESULT GetOccurrencesEnumerator(ComponentOccurrencesEnumerator** result);
+  virtual HRESULT GetParameters(ParametersEnumerator** result);
+  virtual HRESULT GetFeatureDimensions(FeatureDimensions** result);
+  virtual HRESULT HasBrowserChildren(VARIANT_BOOL* value);
+  virtual HRESULT SetChildrenFlag(VARIANT_BOOL value);
+  virtual HRESULT IsOwnedByFeature(VARIANT_BOOL* value);
+  virtual HRESULT GetOwningFeature(PartFeature** result);
+
+  virtual HRESULT GetRangeBox(Box** result);
+  virtual HRESULT GetFaces(Faces** result);
+  virtual HRESULT GetResultBody(SurfaceBody** result);
+  virtual HRESULT GetSurfaceBodies(SurfaceBodies** result);
+  virtual HRESULT SetAffectedBodies(ObjectCollection* bodies);
+  virtual HRESULT ApplyObjectOperation(IDispatch* body);
+
+  virtual HRESULT GetStyle(StyleSourceTypeEnum* source, Asset** style);
+  virtual HRESULT SetStyle(StyleSourceTypeEnum source, const VARIANT& style);
+  virtual HRESULT GetAppearance(Asset** result);
+  virtual HRESULT SetAppearance(Asset* appearance);
+  virtual HRESULT GetAppearanceSourceType(AppearanceSourceTypeEnum* source);
+  virtual HRESULT SetAppearanceSourceType(AppearanceSourceTypeEnum source);
+
+  virtual HRESULT GetConditionalSuppression(Parameter** parameter,
+                                            SuppressionConditionEnum* condition, VARIANT* value,
+                                            VARIANT_BOOL* active);
+  virtual HRESULT SetConditionalSuppression(Parameter* parameter,
+                                            SuppressionConditionEnum condition, VARIANT value);
+
+ protected:
+  HRESULT GetCommonOperations(IKxCommonFeatureOperations*& operations) const;
+  HRESULT BeginEdit(RDxFeature*& feature, IKxCommonFeatureOperations*& operations) const;
+
+  // For classes that serve these members from another node than the internal feature.
+  HRESULT SetNameOf(RDxNode* feature, BSTR name);
+  HRESULT GetParametersOf(const RDxNode* feature, ParametersEnumerator** result);
+
+ private:
+  KxChild<CKxFeatureDimensions> dimensions_;
+};

@@ -1,0 +1,81 @@
+#include "features/dimensions/feature_dimensions.h"
+
+#include "compmodel/client_feature.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/features/direct_feature.h"
+#include "featsvc/feature_service.h"
+#include "features/base/part_feature_base.h"
+#include "features/dimensions/feature_dimension.h"
+#include "objpaths/pathed_object.h"
+
+namespace {
+
+// The features whose dimensions count as those of `owner`.
+HRESULT GetDimensionedFeatures(const CKxPartFeatureBase& owner, RDxNodes& features) {
+  KX_REQUIRE(!owner.NodeAs<RDxClientFeature>(), KxNotYetAvailable("surface features"));
+  if (const auto* edit = owner.NodeAs<RDxDirectFeature>()) {
+    features = edit->GetChildren();
+    std::erase_if(features, [](const RDxNode* child) { return !KxIsA<RDxFeature>(child); });
+    return S_OK;
+  }
+  RDxFeature* feature = nullptr;
+  KX_TRY(owner.GetFeature(feature));
+  features = {feature};
+  return S_OK;
+}
+
+}  // namespace
+
+CKxFeatureDimensions::CKxFeatureDimensions(CKxPartFeatureBase& feature) : KxCollection(feature) {}
+
+CKxFeatureDimensions::~CKxFeatureDimensions() = default;
+
+CKxPartFeatureBase& CKxFeatureDimensions::Feature() const {
+  return OwnerAs<CKxPartFeatureBase>();
+}
+
+HRESULT CKxFeatureDimensions::GetOrCreateDimensionObject(UCxFeatureDimensionStateAttr& dimension,
+                                                         REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(!Feature().NodeAs<RDxClientFeature>(), KxNotYetAvailable("surface features"));
+  return KxHandOut(dimensions_.GetOrCreate(&dimension, *this, &dimension, Feature().Occurrence()),
+                   iid, result);
+}
+
+HRESULT CKxFeatureDimensions::ApplyDimensionsOperation() {
+  IKxFeatureService* service = nullptr;
+  FBxPathedObject feature;
+  KX_REQUIRE(SUCCEEDED(Factory()->GetFeatureService(service)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(Feature().GetPathedObject(&feature)), E_FAIL);
+  return service->FeatureDimensionsOperation(feature);
+}
+
+HRESULT CKxFeatureDimensions::ListItems(Entries& dimensions) {
+  RDxNodes features;
+  KX_TRY(GetDimensionedFeatures(Feature(), features));
+  for (const RDxNode* feature : features) {
+    for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(*feature)) {
+      const RDxReal* parameter = dimension->GetFeatureDimReal();
+      KX_REQUIRE(parameter, E_FAIL);
+      if (!parameter->IsInternalParameter()) {
+        dimensions.push_back(dimension);
+      }
+    }
+  }
+  return S_OK;
+}
+
+HRESULT CKxFeatureDimensions::WrapItem(UCxFeatureDimensionStateAttr* const& dimension,
+                                       FeatureDimension** result) {
+  return GetOrCreateDimensionObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+KxItemRules CKxFeatureDimensions::ItemRules() const {
+  return {.names = KxNameMatch::kExact, .outOfRange = E_FAIL, .unknownName = E_FAIL};
+}
+
+KxItemNames CKxFeatureDimensions::NamesOf(UCxFeatureDimensionStateAttr* const& dimension) {
+  const RDxReal* parameter = dimension->GetFeatureDimReal();
+  return parameter ? KxItemNames{parameter->GetName()} : KxItemNames();
+}

@@ -1,0 +1,226 @@
+// The collection of each kind of feature.
+
+#include "core/not_yet_available.h"
+#include "features/hub/part_features.h"
+
+namespace {
+
+template <class Interface>
+HRESULT AwaitCollection(const char* area, Interface** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable(area);
+}
+
+}  // namespace
+
+HRESULT CKxPartFeatures::get_ChamferFeatures(ChamferFeatures** result) {
+  return AwaitCollection("holes", result);
+}
+
+HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_CoilFeatures(CoilFeatures** result) {
+  return AwaitCollection("part features", result);
+}
+
+HRESULT CKxPartFeatures::get_DecalFeatures(DecalFeatures** result) {
+  return AwaitCollection("part features", result);
+}
+
+HRESULT CKxPartFeatures::get_DeleteFaceFeatures(DeleteFaceFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_EmbossFeatures(EmbossFeatures** result) {
+  return AwaitCollection("part features", result);
+}
+
+HRESULT CKxPartFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
+  return AwaitCollection("part features", result);
+}
+
+HRESULT CKxPartFeatures::get_FaceDraftFeatures(FaceDraftFeatures** result) {
+  return AwaitCollection("holes", result);
+}
+
+HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
+  return AwaitCollection("holes", result);
+}
+
+HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_DirectEditFeatures(DirectEditFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_HoleFeatures(HoleFeatures** result) {
+  return AwaitCollection("holes", result);
+}
+
+HRESULT CKxPartFeatures::get_KnitFeatures(KnitFeatures** result) {
+  return AwaitCollection("part features", result);
+}
+
+HRESULT CKxPartFeatures::get_BoundaryPatchFeatures(BoundaryPatchFeatures** result) {
+  return AwaitCollection("part features", result);
+}
+
+HRESULT CKxPartFeatures::get_LoftFeatures(LoftFeatures** result) {
+  return AwaitCollection("sketched features", result);
+}
+
+HRESULT CKxPartFeatures::get_MirrorFeatures(MirrorFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_ReplaceFaceFeatures(ReplaceFaceFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_RevolveFeatures(RevolveFeatures** result) {
+  return AwaitCollection("sketched features", result);
+}
+
+HRESULT CKxPartFeatures::get_RibFeatures(RibFeatures** result) {
+  return AwaitCollection("sketched features", result);
+}
+
+HRESULT CKxPartFeatures::get_RuledSurfaceFeatures(RuledSurfaceFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
+  return AwaitCollection("holes", result);
+}
+
+HRESULT CKxPartFeatures::get_SplitFeatures(SplitFeatures** result) {
+  return AwaitCollection("sketched features", result);
+}
+
+HRESULT CKxPartFeatures::get_SweepFeatures(SweepFeatures** result) {
+  return AwaitCollection("sketched features", result);
+}
+
+HRESULT CKxPartFeatures::get_ThickenFeatures(ThickenFeatures** result) {
+  return AwaitCollection("sketched features", result);
+}
+
+HRESULT CKxPartFeatures::get_ThreadFeatures(ThreadFeatures** result) {
+  return AwaitCollection("holes", result);
+}
+
+HRESULT CKxPartFeatures::get_ReferenceFeatures(ReferenceFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_SculptFeatures(SculptFeatures** result) {
+  return AwaitCollection("sketched features", result);
+}
+
+HRESULT CKxPartFeatures::get_TrimFeatures(TrimFeatures** result) {
+  return AwaitCollection("sketched features", result);
+}
+
+HRESULT CKxPartFeatures::get_ExtendFeatures(ExtendFeatures** result) {
+  return AwaitCollection("part features", result);
+}
+
+HRESULT CKxPartFeatures::get_ClientFeatures(ClientFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_BendPartFeatures(BendPartFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_qStampFeatures(qStamps** result) {
+  return AwaitCollection("tables", result);
+}
+
+HRESULT CKxPartFeatures::get_CombineFeatures(CombineFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_MoveFeatures(MoveFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_BossFeatures(BossFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_GrillFeatures(GrillFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_LipFeatures(LipFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_RestFeatures(RestFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_RuleFilletFeatures(RuleFilletFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_SnapFitFeatures(SnapFitFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_CoreCavityFeatures(CoreCavityFeatures** result) {
+  return AwaitCollection("feature patterns", result);
+}
+
+HRESULT CKxPartFeatures::get_SkaldFreeformFeatures(SkaldFreeformFeatures** result) {
+  return AwaitCollection("part features", result);
+}
+
+HRESULT CKxPartFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_MarkFeatures(MarkFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_FinishFeatures(FinishFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_SimplifyFeatures(SimplifyFeatures** result) {
+  return AwaitCollection("surface features", result);
+}
+
+HRESULT CKxPartFeatures::get_SlotFeatures(SlotFeatures** result) {
+  return AwaitCollection("holes", result);
+}

@@ -1,0 +1,84 @@
+#include "features/hub/feature_kinds.h"
+
+#include "compmodel/client_feature.h"
+#include "compmodel/derived_components.h"
+#include "compmodel/finish.h"
+#include "core/model/owners.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/feature_templates.h"
+#include "dsgmodel/features/direct_feature.h"
+#include "sheetmodel/parent_features.h"
+#include "sheetmodel/punch_tool.h"
+
+namespace {
+
+// Which features a class serves, and how one of its objects is made.
+struct FeatureKind {
+  bool (*matches)(const RDxNode& node);
+  HRESULT (*make)(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object);
+};
+
+template <class Class>
+HRESULT Make(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
+  object = KxNew<Class>(subject).p;
+  return object ? S_OK : E_OUTOFMEMORY;
+}
+
+template <class... Templates>
+bool IsMadeFrom(const RDxNode& node) {
+  const auto* feature = KxMetaCast<RDxFeature>(&node);
+  return feature && ((feature->GetTemplateGUID() == Templates::g_guid) || ...);
+}
+
+template <class Class, class... Templates>
+constexpr FeatureKind kKind = {IsMadeFrom<Templates...>, Make<Class>};
+
+bool IsUnderFlange(const RDxNode& node) {
+  return KxIsA<MBxBaseFlangeFeature>(KxGetBrowserParent(&node));
+}
+
+bool IsDerived(const RDxNode& node) {
+  const auto* feature = KxMetaCast<RDxFeature>(&node);
+  const auto* component = KxMetaCast<RDxComponent>(node.GetFragment()->GetContainer());
+  return feature && component && RDxKxUtil::IsDerivativeFeature(*component, *feature);
+}
+
+HRESULT AwaitFeaturePatterns(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
+  return KxNotYetAvailable("feature patterns");
+}
+
+HRESULT AwaitSurfaceFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
+  return KxNotYetAvailable("surface features");
+}
+
+HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
+  return KxNotYetAvailable("sheet metal");
+}
+
+// The first row that matches decides.
+constexpr FeatureKind kFeatureKinds[] = {
+    // By the class of the node.
+    {RDxFragment::IsKind<RDxClientFeature>, AwaitSurfaceFeatures},
+    {RDxFragment::IsKind<RDxDirectFeature>, AwaitSurfaceFeatures},
+    {RDxFragment::IsKind<MBxParentFeature>, AwaitSheetMetal},
+    {RDxFragment::IsKind<CMxFinishConstraint>, AwaitSurfaceFeatures},
+    {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
+
+    // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
+    {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
+
+    // By what it belongs to.
+    {IsUnderFlange, AwaitSheetMetal},
+    {IsDerived, AwaitFeaturePatterns},
+};
+
+}  // namespace
+
+HRESULT KxMakeFeatureObject(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
+  for (const FeatureKind& kind : kFeatureKinds) {
+    if (kind.matches(subject.node)) {
+      return kind.make(subject, object);
+    }
+  }
+  return E_FAIL;
+}

@@ -1,0 +1,89 @@
+#include "features/hub/part_features.h"
+
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/feature_templates.h"
+#include "features/hub/feature_kinds.h"
+
+namespace {
+
+constexpr IID kSheetMetalFeaturesId = KxGuid("41ADE507-16D9-4103-BD0C-FA1C196B9DAA");
+constexpr IID kFlatPatternFeaturesId = KxGuid("75A1BC5F-78FC-4E62-99C7-623813E36C43");
+
+// What the sheet-metal collections answer in the hub's place.
+bool IsAggregatedInterface(REFIID iid) {
+  return iid == IidOf<IDispatch>() || iid == IidOf<PartFeatures>() ||
+         iid == kSheetMetalFeaturesId || iid == kFlatPatternFeaturesId;
+}
+
+}  // namespace
+
+CKxPartFeatures::CKxPartFeatures(CCalvoraPvtFactory& factory)
+    : KxFeatureList(factory), lists_(factory) {}
+
+CKxPartFeatures::~CKxPartFeatures() = default;
+
+HRESULT CKxPartFeatures::GetOrCreateFeatureObject(RDxNode* feature, IKxComponentOccurrence* context,
+                                                  CComPtr<CKxPartFeatureBase>& object) {
+  object.Release();
+  KX_REQUIRE(feature, E_INVALIDARG);
+  const KxRefContextKey key = {feature, context};
+  if (const auto cached = features_.Find(key); cached && cached->FitsFeature()) {
+    object = cached;
+    return S_OK;
+  }
+  KX_TRY(KxMakeFeatureObject({*this, *feature, context}, object));
+  return features_.Insert(key, object) ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CKxPartFeatures::GetFeatureObject(RDxNode* feature, IKxComponentOccurrence* context,
+                                          REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<CKxPartFeatureBase> object;
+  KX_TRY(GetOrCreateFeatureObject(feature, context, object));
+  return KxHandOut(object, iid, result);
+}
+
+HRESULT CKxPartFeatures::GetFeatureCreator(IKxFeatureCreator*& creator) {
+  return Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator);
+}
+
+HRESULT CKxPartFeatures::get_BaseFeature(NonParametricBaseFeature** result) {
+  KX_CLEAR_OUT(result);
+  RDxNodes features;
+  KX_TRY(lists_.CollectPartFeaturesOfType(RDxBase::g_guid, features));
+  KX_REQUIRE(!features.empty(), S_FALSE);
+  return GetFeatureObject(features.front(), nullptr, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxPartFeatures::CreatePathFromCurve(IDispatch*, Path** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("sketched features");
+}
+
+HRESULT CKxPartFeatures::CreatePathFromCurves(ObjectCollection*, Path** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("sketched features");
+}
+
+HRESULT CKxPartFeatures::InternalQueryInterface(REFIID iid, void** result) {
+  if (IsAggregatedInterface(iid) && IsSheetMetalPart()) {
+    return KxNotYetAvailable("sheet metal");
+  }
+  return KxFeatureList::InternalQueryInterface(iid, result);
+}
+
+HRESULT CKxPartFeatures::ListItems(RDxNodes& features) {
+  return SUCCEEDED(lists_.CollectFragmentFeaturesOfType(kAllFeatureKinds, features)) ? S_OK
+                                                                                     : E_FAIL;
+}
+
+HRESULT CKxPartFeatures::WrapItem(RDxNode* const& feature, PartFeature** result) {
+  return GetFeatureObject(feature, nullptr, KX_IID_AND_OUT(result));
+}
+
+bool CKxPartFeatures::IsSheetMetalPart() {
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  GUID subType = {};
+  return document && SUCCEEDED(document->GetSubType(&subType)) && subType == kSheetMetalSubType;
+}

@@ -6,6 +6,8 @@
 #include "graphics_editor.h"
 #include "layout/layout_editor.h"
 #include "objstore/database.h"
+#include "relations/constraint_editor.h"
+#include "relations/dimension_editor.h"
 #include "sketches/placement_editor.h"
 #include "sketches/state_editor.h"
 #include "sketchsvc/profiles/cut_editor.h"
@@ -20,6 +22,8 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchEntityOperations& Entities() override { return entities_; }
   IKxSketchConicOperations& Conics() override { return conics_; }
   IKxSketchSplineOperations& Splines() override { return splines_; }
+  IKxSketchConstraintOperations& Constraints() override { return constraints_; }
+  IKxSketchDimensionOperations& Dimensions() override { return dimensions_; }
   IKxSketchGraphicsOperations& Graphics() override { return graphics_; }
   IKxSketchLayoutOperations& Layout() override { return layout_; }
   IKxSketchPlacementOperations& Placement() override { return placement_; }
@@ -31,6 +35,8 @@ class KxSketchService final : public IKxSketchService {
   KxSketchEntityEditor entities_;
   KxSketchConicEditor conics_;
   KxSketchSplineEditor splines_;
+  KxSketchConstraintEditor constraints_;
+  KxSketchDimensionEditor dimensions_;
   KxSketchGraphicsEditor graphics_;
   KxSketchLayoutEditor layout_;
   KxSketchPlacementEditor placement_;

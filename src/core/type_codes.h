@@ -51,7 +51,7 @@ inline constexpr KxCodeRange kProjectedCut[] = {0x501D300};
 // Sketch relations
 inline constexpr KxCodeRange kSketchConstraint[] = {
     {0x5003700, 0x5004700}, {0x5004A00, 0x5005200}, 0x5009500, 0x5015300};
-inline constexpr KxCodeRange kNativeSketchConstraint[] = {0x501F500};
+inline constexpr KxCodeRange kNativeSketchConstraint[] = {0x5015200, 0x5015500, 0x501F500};
 inline constexpr KxCodeRange kSketchImage[] = {0x5015100};
 inline constexpr KxCodeRange kTextBox[] = {0x7001500};
 inline constexpr KxCodeRange kBlockDefinition[] = {0x501D600};

@@ -6,6 +6,7 @@
 
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/block.h"
+#include "dsgmodel/sketch/constraint2.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/views.h"
 #include "idl/sketch/codes.h"
@@ -72,6 +73,10 @@ RDxSketchOccGeoms RDxPlanarSketch::GetAllSketchOccGeoms(const GeometryFilter& fi
 RDxNodes RDxPlanarSketch::GetSketchBlockInstances() const {
   const auto instances = geometries_.Items<RDxRigidSetInstance2>();
   return {instances.begin(), instances.end()};
+}
+
+std::vector<RDxConstraint2*> RDxPlanarSketch::GetConstraints() const {
+  return Dependents().Items<RDxConstraint2>();
 }
 
 std::vector<RDxSketch2dGeomTraverser*> RDxPlanarSketch::GetProfiles() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 class IKxSketchConicOperations;
+class IKxSketchConstraintOperations;
 class IKxSketchCutOperations;
+class IKxSketchDimensionOperations;
 class IKxSketchEntityOperations;
 class IKxSketchGraphicsOperations;
 class IKxSketchLayoutOperations;
@@ -19,6 +21,8 @@ class IKxSketchService {
   virtual IKxSketchEntityOperations& Entities() = 0;
   virtual IKxSketchConicOperations& Conics() = 0;
   virtual IKxSketchSplineOperations& Splines() = 0;
+  virtual IKxSketchConstraintOperations& Constraints() = 0;
+  virtual IKxSketchDimensionOperations& Dimensions() = 0;
   virtual IKxSketchGraphicsOperations& Graphics() = 0;
   virtual IKxSketchLayoutOperations& Layout() = 0;
   virtual IKxSketchPlacementOperations& Placement() = 0;

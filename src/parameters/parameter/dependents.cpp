@@ -35,8 +35,7 @@ RDxNode* ServedBy(const RDxEquation& equation) {
 }
 
 RDxNode* ServedBy(const RDxConstraint2& constraint) {
-  const auto& geometries = constraint.GetGeometries();
-  return geometries.empty() ? nullptr : IfVisible(geometries.front()->GetPlanarSketch());
+  return IfVisible(constraint.GetPlanarSketch());
 }
 
 RDxNode* ServedBy(const RDxConstraint3& constraint) {

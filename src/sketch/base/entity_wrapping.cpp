@@ -12,6 +12,8 @@
 #include "sketch/splines/fixed_splines.h"
 #include "sketch/splines/handle.h"
 #include "sketch/splines/offset_splines.h"
+#include "sketch/relations/dimension_constraints.h"
+#include "sketch/relations/geometric_constraints.h"
 #include "sketch/splines/splines.h"
 
 namespace {
@@ -100,8 +102,14 @@ HRESULT CKxSketchBase::get_SketchEntities(SketchEntitiesEnumerator** result) {
   return MakeEntitiesEnumerator(sketch->GetAllSketchOccGeoms(IsListed), result);
 }
 
-HRESULT CKxSketchBase::GetConstraintObject(RDxConstraint2* constraint, REFIID, void** result) {
+HRESULT CKxSketchBase::GetConstraintObject(RDxConstraint2* constraint, REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(constraint, E_INVALIDARG);
-  return KxNotYetAvailable("sketch relations");
+  CComPtr<KxConstraintCollectionBase> constraints;
+  if (constraint->IsDimension()) {
+    constraints = Child<CKxDimensionConstraints>().p;
+  } else {
+    constraints = Child<CKxGeometricConstraints>().p;
+  }
+  return constraints ? constraints->GetConstraintObject(*constraint, iid, result) : E_FAIL;
 }

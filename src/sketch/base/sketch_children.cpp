@@ -8,6 +8,8 @@
 #include "sketch/entities/points.h"
 #include "sketch/splines/fixed_splines.h"
 #include "sketch/splines/offset_splines.h"
+#include "sketch/relations/dimension_constraints.h"
+#include "sketch/relations/geometric_constraints.h"
 #include "sketch/splines/splines.h"
 
 HRESULT CKxSketchBase::get_DataIO(DataIO** result) {
@@ -60,12 +62,12 @@ HRESULT CKxSketchBase::get_SketchEquationCurves(SketchEquationCurves**) {
   return KxNotYetAvailable("sketch relations");
 }
 
-HRESULT CKxSketchBase::get_GeometricConstraints(GeometricConstraints**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxSketchBase::get_GeometricConstraints(GeometricConstraints** result) {
+  return KxHandOut(Child<CKxGeometricConstraints>(), result);
 }
 
-HRESULT CKxSketchBase::get_DimensionConstraints(DimensionConstraints**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxSketchBase::get_DimensionConstraints(DimensionConstraints** result) {
+  return KxHandOut(Child<CKxDimensionConstraints>(), result);
 }
 
 HRESULT CKxSketchBase::get_TextBoxes(TextBoxes**) {

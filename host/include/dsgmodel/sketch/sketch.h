@@ -18,6 +18,7 @@
 #include "paramcore/fragment.h"
 #include "platform/export.h"
 
+class RDxConstraint2;
 class RDxSketch2dGeomTraverser;
 class RDxString;
 
@@ -101,6 +102,7 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
   RDxSketchOccGeoms GetAllSketchOccGeoms(const GeometryFilter& filter = {}) const;
 
   RDxNodes GetSketchBlockInstances() const;
+  std::vector<RDxConstraint2*> GetConstraints() const;
   std::vector<RDxSketch2dGeomTraverser*> GetProfiles() const;
   std::vector<RDxString*> GetText() const;
 

@@ -13,6 +13,7 @@
 #include "dsgmodel/sketch/line2.h"
 #include "dsgmodel/sketch/occ_geom.h"
 #include "dsgmodel/sketch/spline2.h"
+#include "geomlib/line.h"
 #include "platform/export.h"
 
 // Any geometry. This is the detail in the KxObjectHandle of a sketch entity.
@@ -107,6 +108,8 @@ class KX_HOST_API RDxICurve2 : public RDxViewOf<RDxCurve2, RDxIGeometry2> {
 class RDxILine2 : public RDxViewOf<RDxLine2, RDxICurve2> {
  public:
   using RDxViewOf::RDxViewOf;
+
+  ZmGeLine2d GetLine() const { return {GetStartPosition(), GetEndPosition()}; }
 };
 
 // A circle or a circular arc.

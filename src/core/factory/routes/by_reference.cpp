@@ -41,8 +41,8 @@ constexpr KxRoute kRoutes[] = {
     {kProfile, KxAnswerWithProfile, kGenericWhenDeclined},
     {kProjectedCut, KxAnswerWithProjectedCut},
 
-    {kSketchConstraint, KxAwaitSketchRelations, kGenericWhenDeclined},
-    {kNativeSketchConstraint, KxAwaitSketchRelations, kGenericWhenDeclined | kDirectOnly},
+    {kSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined},
+    {kNativeSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined | kDirectOnly},
     {kSketchImage, KxAwaitSketchRelations},
     {kTextBox, KxAwaitSketchRelations},
     {kBlockDefinition, KxAwaitSketchRelations},

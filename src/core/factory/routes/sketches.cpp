@@ -1,6 +1,7 @@
 #include "core/factory/routes/sketches.h"
 
 #include "dsgmodel/assembly_feature.h"
+#include "dsgmodel/sketch/constraint2.h"
 #include "sketch/factory/sketch_factory.h"
 
 HRESULT KxGetSketchOfRequest(const KxObjectRequest& request, RDxPlanarSketch* sketch,
@@ -26,4 +27,12 @@ HRESULT KxAnswerWithSketchGeometry(const KxObjectRequest& request) {
   }
   return request.factory.GetSketchGeometryObject(RDxSketchOccGeom(geometry, path), request.context,
                                                  request.iid, request.result);
+}
+
+HRESULT KxAnswerWithSketchConstraint(const KxObjectRequest& request) {
+  auto* constraint = request.ObjectAs<RDxConstraint2>();
+  KX_REQUIRE(constraint, E_FAIL);
+  CComPtr<CKxSketchBase> sketch;
+  KX_TRY(KxGetSketchOfRequest(request, constraint->GetPlanarSketch(), sketch));
+  return sketch->GetConstraintObject(constraint, request.iid, request.result);
 }

@@ -15,3 +15,5 @@ HRESULT KxAnswerWithPlanarSketch(const KxObjectRequest& request);
 
 // Geometry that was picked inside a block is seen through the instances of the pick.
 HRESULT KxAnswerWithSketchGeometry(const KxObjectRequest& request);
+
+HRESULT KxAnswerWithSketchConstraint(const KxObjectRequest& request);

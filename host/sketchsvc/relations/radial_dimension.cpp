@@ -1,0 +1,71 @@
+#include "radial_dimension.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "apikit/early_return.h"
+#include "sketchsvc/point_drag.h"
+
+namespace {
+
+// The radius of an arc comes from its points, whose rounding grows away from the origin.
+bool HasRadius(const RDxArc2& arc, double radius) {
+  const double reach = radius + arc.GetCenterPoint()->GetPosition().fromOrigin().length();
+  return std::abs(arc.GetRadius() - radius) <= ZmGeTol::kDefault * (1 + reach);
+}
+
+// The centre stays, and the ends of an arc keep their directions from it.
+HRESULT Resize(RDxArc2& arc, double radius) {
+  if (arc.IsCircle()) {
+    arc.SetCircleRadius(radius);
+    return S_OK;
+  }
+  const ZmGePoint2d center = arc.GetCenterPoint()->GetPosition();
+  RDxPointDrag drag;
+  drag.Send(*arc.GetCenterPoint(), center);
+  for (RDxPoint2* end : {arc.GetStartPoint(), arc.GetEndPoint()}) {
+    drag.Send(*end, center + (end->GetPosition() - center).normalized() * radius);
+  }
+  return drag.Finish();
+}
+
+}  // namespace
+
+RSE_DEFINE_OBJECT(RDxRadialDimension2);
+
+std::optional<RDxMeasurement> RDxRadialDimension2::Measure() const {
+  const RDxIArc2 curve(GetOperand(0));
+  if (!curve) {
+    return std::nullopt;
+  }
+  const ZmGeCircArc2d arc = curve.GetArc();
+  const ZmGePoint2d rim = arc.nearestPoint(GetDisplay().textPosition);
+  if (!IsDiameter()) {
+    return RDxMeasurement{arc.radius(), {arc.center(), rim}};
+  }
+  return RDxMeasurement{2 * arc.radius(), {arc.center() - (rim - arc.center()), rim}};
+}
+
+HRESULT RDxRadialDimension2::Drive(double value) {
+  auto* arc = KxMetaCast<RDxArc2>(GetOperand(0).GetOnlyGeometry());
+  KX_REQUIRE(arc && IsSoleDriverOf(*arc), E_FAIL);
+  const double radius = IsDiameter() ? value / 2 : value;
+  KX_REQUIRE(ZmGeIsSize(radius), E_INVALIDARG);
+  if (radius == *drivenTo_) {
+    return HasRadius(*arc, radius) ? S_OK : E_FAIL;
+  }
+
+  drivenTo_.Set(radius);
+  if (!HasRadius(*arc, radius)) {
+    KX_TRY(Resize(*arc, radius));
+  }
+  return arc->IsDegenerate() ? E_INVALIDARG : S_OK;
+}
+
+bool RDxRadialDimension2::IsSoleDriverOf(const RDxArc2& arc) const {
+  const auto isRival = [this](const RDxRadialDimension2* other) {
+    return other != this && !other->IsDriven();
+  };
+  return !arc.IsDriven() &&
+         std::ranges::none_of(arc.Dependents().Items<RDxRadialDimension2>(), isRival);
+}

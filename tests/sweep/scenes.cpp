@@ -4,6 +4,7 @@
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
+#include "relations/constraints_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
 #include "sketch/profiles_scene.h"
@@ -31,6 +32,7 @@ std::vector<SceneRow> AllScenes() {
       {"SketchEntities", SketchEntitiesScene},
       {"SketchCurves", SketchCurvesScene},
       {"Profiles", ProfilesScene},
+      {"SketchConstraints", SketchConstraintsScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
   };

@@ -9,11 +9,11 @@
 #include "sketch/conics/ellipses.h"
 #include "sketch/entities/lines.h"
 #include "sketch/entities/points.h"
+#include "sketch/relations/dimension_constraints.h"
+#include "sketch/relations/geometric_constraints.h"
 #include "sketch/splines/fixed_splines.h"
 #include "sketch/splines/handle.h"
 #include "sketch/splines/offset_splines.h"
-#include "sketch/relations/dimension_constraints.h"
-#include "sketch/relations/geometric_constraints.h"
 #include "sketch/splines/splines.h"
 
 namespace {

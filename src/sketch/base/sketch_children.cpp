@@ -6,10 +6,10 @@
 #include "sketch/edits/data_io.h"
 #include "sketch/entities/lines.h"
 #include "sketch/entities/points.h"
-#include "sketch/splines/fixed_splines.h"
-#include "sketch/splines/offset_splines.h"
 #include "sketch/relations/dimension_constraints.h"
 #include "sketch/relations/geometric_constraints.h"
+#include "sketch/splines/fixed_splines.h"
+#include "sketch/splines/offset_splines.h"
 #include "sketch/splines/splines.h"
 
 HRESULT CKxSketchBase::get_DataIO(DataIO** result) {

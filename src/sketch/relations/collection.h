@@ -38,7 +38,9 @@ class KxConstraintCollectionBase : public KxObject {
 
 // The constraints of a sketch that `isListed` picks.
 template <class Interface, class ItemInterface, bool (*isListed)(const RDxConstraint2&)>
-class KxConstraintCollection : public KxCollection<KxAutomation<KxConstraintCollectionBase, Interface>, ItemInterface, RDxConstraint2*> {
+class KxConstraintCollection
+    : public KxCollection<KxAutomation<KxConstraintCollectionBase, Interface>, ItemInterface,
+                          RDxConstraint2*> {
  public:
   using KxConstraintCollection::KxCollection::KxCollection;
 

@@ -6,9 +6,8 @@
 #include "apikit/get_value.h"
 #include "apikit/object_collection.h"
 #include "core/factory/private_factory.h"
-#include "core/model/dependencies.h"
+#include "core/not_yet_available.h"
 #include "core/transient.h"
-#include "dsgmodel/feature.h"
 #include "dsgmodel/sketch/distance_dimension2.h"
 #include "idl/geometry.h"
 #include "idl/parameters/parameter.h"
@@ -56,6 +55,8 @@ HRESULT CKxSketchDimensionBase::get_Parameter(Parameter** result) {
   RDxDimension2* dimension = nullptr;
   KX_TRY(GetNode(dimension));
   RDxReal* parameter = dimension->GetParameter();
+  // Only a library feature keeps the parameter of a dimension to itself.
+  KX_REQUIRE(!parameter->IsInternalParameter(), KxNotYetAvailable("tables"));
   return Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(result));
 }
 

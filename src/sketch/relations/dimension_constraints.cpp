@@ -27,20 +27,23 @@ bool IsElliptical(IUnknown* entity) {
 
 }  // namespace
 
-HRESULT CKxDimensionConstraints::Read(Arguments entities, Point2d* textPoint, KxDimensionRequest& request) {
+HRESULT CKxDimensionConstraints::Read(Arguments entities, Point2d* textPoint,
+                                      KxDimensionRequest& request) {
   KX_REQUIRE(textPoint, E_INVALIDARG);
   KX_TRY(ReadEntities(entities, request.entities));
   return KxReadTransient(textPoint, request.display.textPosition);
 }
 
 template <class Interface>
-HRESULT CKxDimensionConstraints::Add(KxDimensionRequest request, Arguments entities, Point2d* textPoint, Interface** result) {
+HRESULT CKxDimensionConstraints::Add(KxDimensionRequest request, Arguments entities,
+                                     Point2d* textPoint, Interface** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(Read(entities, textPoint, request));
   return Create(request, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxDimensionConstraints::Create(const KxDimensionRequest& request, REFIID iid, void** result) {
+HRESULT CKxDimensionConstraints::Create(const KxDimensionRequest& request, REFIID iid,
+                                        void** result) {
   KxSketchEdit edit;
   KX_TRY(GetOwnerSketch().BeginEdit(edit));
   RDxDimension2* dimension = nullptr;
@@ -48,7 +51,9 @@ HRESULT CKxDimensionConstraints::Create(const KxDimensionRequest& request, REFII
   return GetConstraintObject(*dimension, iid, result);
 }
 
-HRESULT CKxDimensionConstraints::AddOffset(IDispatch* first, IDispatch* second, Point2d* textPoint, VARIANT_BOOL linearDiametric, VARIANT_BOOL driven, OffsetDimConstraint** result) {
+HRESULT CKxDimensionConstraints::AddOffset(IDispatch* first, IDispatch* second, Point2d* textPoint,
+                                           VARIANT_BOOL linearDiametric, VARIANT_BOOL driven,
+                                           OffsetDimConstraint** result) {
   KX_CLEAR_OUT(result);
   KxDimensionRequest request = Request(Kind::kDistance, kOffsetDimConstraintObject, driven);
   KX_TRY(Read({first, second}, textPoint, request));
@@ -59,52 +64,77 @@ HRESULT CKxDimensionConstraints::AddOffset(IDispatch* first, IDispatch* second, 
   return Create(request, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxDimensionConstraints::AddTwoPointDistance(IDispatch* first, IDispatch* second, DistanceOrientationEnum orientation, Point2d* textPoint, VARIANT_BOOL driven, TwoPointDistanceDimConstraint** result) {
+HRESULT CKxDimensionConstraints::AddTwoPointDistance(IDispatch* first, IDispatch* second,
+                                                     DistanceOrientationEnum orientation,
+                                                     Point2d* textPoint, VARIANT_BOOL driven,
+                                                     TwoPointDistanceDimConstraint** result) {
   KX_CLEAR_OUT(result);
-  KxDimensionRequest request = Request(Kind::kDistance, kTwoPointDistanceDimConstraintObject, driven);
+  KxDimensionRequest request =
+      Request(Kind::kDistance, kTwoPointDistanceDimConstraintObject, driven);
   KX_TRY(Read({first, second}, textPoint, request));
-  const auto row = std::ranges::find(kDistanceOrientations, orientation, &KxDistanceOrientation::orientation);
+  const auto row =
+      std::ranges::find(kDistanceOrientations, orientation, &KxDistanceOrientation::orientation);
   KX_REQUIRE(row != std::end(kDistanceOrientations), E_UNEXPECTED);
   request.kind = row->kind;
   return Create(request, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxDimensionConstraints::AddTwoLineAngle(IDispatch* first, IDispatch* second, Point2d* textPoint, VARIANT_BOOL driven, TwoLineAngleDimConstraint** result) {
+HRESULT CKxDimensionConstraints::AddTwoLineAngle(IDispatch* first, IDispatch* second,
+                                                 Point2d* textPoint, VARIANT_BOOL driven,
+                                                 TwoLineAngleDimConstraint** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(RequireArguments({first, second, textPoint}));
   KX_REQUIRE(KxGetObjectHandle(first) && KxGetObjectHandle(second), E_FAIL);
-  return Add(Request(Kind::kAngle, kTwoLineAngleDimConstraintObject, driven), {first, second}, textPoint, result);
+  return Add(Request(Kind::kAngle, kTwoLineAngleDimConstraintObject, driven), {first, second},
+             textPoint, result);
 }
 
-HRESULT CKxDimensionConstraints::AddThreePointAngle(IDispatch* first, IDispatch* vertex, IDispatch* third, Point2d* textPoint, VARIANT_BOOL driven, ThreePointAngleDimConstraint** result) {
+HRESULT CKxDimensionConstraints::AddThreePointAngle(IDispatch* first, IDispatch* vertex,
+                                                    IDispatch* third, Point2d* textPoint,
+                                                    VARIANT_BOOL driven,
+                                                    ThreePointAngleDimConstraint** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(RequireArguments({first, vertex, textPoint}));
   KX_REQUIRE(third, E_FAIL);
-  return Add(Request(Kind::kAngle3Points, kThreePointAngleDimConstraintObject, driven), {first, vertex, third}, textPoint, result);
+  return Add(Request(Kind::kAngle3Points, kThreePointAngleDimConstraintObject, driven),
+             {first, vertex, third}, textPoint, result);
 }
 
-HRESULT CKxDimensionConstraints::AddDiameter(IDispatch* entity, Point2d* textPoint, VARIANT_BOOL driven, DiameterDimConstraint** result) {
+HRESULT CKxDimensionConstraints::AddDiameter(IDispatch* entity, Point2d* textPoint,
+                                             VARIANT_BOOL driven, DiameterDimConstraint** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(IsCircular(entity), E_INVALIDARG);
-  return Add(Request(Kind::kDiameter, kDiameterDimConstraintObject, driven), {entity}, textPoint, result);
+  return Add(Request(Kind::kDiameter, kDiameterDimConstraintObject, driven), {entity}, textPoint,
+             result);
 }
 
-HRESULT CKxDimensionConstraints::AddRadius(IDispatch* entity, Point2d* textPoint, VARIANT_BOOL driven, RadiusDimConstraint** result) {
+HRESULT CKxDimensionConstraints::AddRadius(IDispatch* entity, Point2d* textPoint,
+                                           VARIANT_BOOL driven, RadiusDimConstraint** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(IsCircular(entity), E_INVALIDARG);
-  return Add(Request(Kind::kRadius, kRadiusDimConstraintObject, driven), {entity}, textPoint, result);
+  return Add(Request(Kind::kRadius, kRadiusDimConstraintObject, driven), {entity}, textPoint,
+             result);
 }
 
-HRESULT CKxDimensionConstraints::AddArcLength(IDispatch* entity, Point2d* textPoint, VARIANT_BOOL driven, ArcLengthDimConstraint** result) {
+HRESULT CKxDimensionConstraints::AddArcLength(IDispatch* entity, Point2d* textPoint,
+                                              VARIANT_BOOL driven,
+                                              ArcLengthDimConstraint** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(KxAnswersAny<SketchArc>(entity), E_INVALIDARG);
-  return Add(Request(Kind::kArcLength, kArcLengthDimConstraintObject, driven), {entity}, textPoint, result);
+  return Add(Request(Kind::kArcLength, kArcLengthDimConstraintObject, driven), {entity}, textPoint,
+             result);
 }
 
-HRESULT CKxDimensionConstraints::AddTangentDistance(IDispatch* first, IDispatch* second, Point2d* nearFirst, Point2d* nearSecond, Point2d* textPoint, VARIANT_BOOL linearDiametric, VARIANT_BOOL driven, TangentDistanceDimConstraint** result) {
+HRESULT CKxDimensionConstraints::AddTangentDistance(IDispatch* first, IDispatch* second,
+                                                    Point2d* nearFirst, Point2d* nearSecond,
+                                                    Point2d* textPoint,
+                                                    VARIANT_BOOL linearDiametric,
+                                                    VARIANT_BOOL driven,
+                                                    TangentDistanceDimConstraint** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(RequireArguments({nearFirst, nearSecond}));
-  KxDimensionRequest request = Request(Kind::kDistance, kTangentDistanceDimConstraintObject, driven);
+  KxDimensionRequest request =
+      Request(Kind::kDistance, kTangentDistanceDimConstraintObject, driven);
   KX_TRY(Read({first, second}, textPoint, request));
   request.linearDiametric = linearDiametric != VARIANT_FALSE;
 
@@ -115,7 +145,10 @@ HRESULT CKxDimensionConstraints::AddTangentDistance(IDispatch* first, IDispatch*
   return Create(request, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxDimensionConstraints::AddEllipseRadius(IDispatch* entity, VARIANT_BOOL majorRadius, Point2d* textPoint, LONGLONG tag, VARIANT_BOOL driven, EllipseRadiusDimConstraint** result) {
+HRESULT CKxDimensionConstraints::AddEllipseRadius(IDispatch* entity, VARIANT_BOOL majorRadius,
+                                                  Point2d* textPoint, LONGLONG tag,
+                                                  VARIANT_BOOL driven,
+                                                  EllipseRadiusDimConstraint** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(IsElliptical(entity), E_INVALIDARG);
   const Kind kind = majorRadius ? Kind::kMajorRadius : Kind::kMinorRadius;
@@ -124,6 +157,9 @@ HRESULT CKxDimensionConstraints::AddEllipseRadius(IDispatch* entity, VARIANT_BOO
   return Add(std::move(request), {entity}, textPoint, result);
 }
 
-HRESULT CKxDimensionConstraints::AddOffsetSpline(IDispatch* entity, Point2d* textPoint, VARIANT_BOOL driven, OffsetSplineDimConstraint** result) {
-  return Add(Request(Kind::kOffsetDistance, kOffsetSplineDimConstraintObject, driven), {entity}, textPoint, result);
+HRESULT CKxDimensionConstraints::AddOffsetSpline(IDispatch* entity, Point2d* textPoint,
+                                                 VARIANT_BOOL driven,
+                                                 OffsetSplineDimConstraint** result) {
+  return Add(Request(Kind::kOffsetDistance, kOffsetSplineDimConstraintObject, driven), {entity},
+             textPoint, result);
 }

@@ -7,14 +7,25 @@
 
 // The kinds of dimension: first those that have no member of their own making.
 
-using CKxArcLengthDimConstraint = CKxSketchDimension<ArcLengthDimConstraint, ArcLengthDimConstraintProxy, kArcLengthDimConstraintObject>;
-using CKxDiameterDimConstraint = CKxSketchDimension<DiameterDimConstraint, DiameterDimConstraintProxy, kDiameterDimConstraintObject>;
-using CKxRadiusDimConstraint = CKxSketchDimension<RadiusDimConstraint, RadiusDimConstraintProxy, kRadiusDimConstraintObject>;
-using CKxTangentDistanceDimConstraint = CKxSketchDimension<TangentDistanceDimConstraint, TangentDistanceDimConstraintProxy, kTangentDistanceDimConstraintObject>;
-using CKxTwoLineAngleDimConstraint = CKxSketchDimension<TwoLineAngleDimConstraint, TwoLineAngleDimConstraintProxy, kTwoLineAngleDimConstraintObject>;
+using CKxArcLengthDimConstraint =
+    CKxSketchDimension<ArcLengthDimConstraint, ArcLengthDimConstraintProxy,
+                       kArcLengthDimConstraintObject>;
+using CKxDiameterDimConstraint =
+    CKxSketchDimension<DiameterDimConstraint, DiameterDimConstraintProxy,
+                       kDiameterDimConstraintObject>;
+using CKxRadiusDimConstraint =
+    CKxSketchDimension<RadiusDimConstraint, RadiusDimConstraintProxy, kRadiusDimConstraintObject>;
+using CKxTangentDistanceDimConstraint =
+    CKxSketchDimension<TangentDistanceDimConstraint, TangentDistanceDimConstraintProxy,
+                       kTangentDistanceDimConstraintObject>;
+using CKxTwoLineAngleDimConstraint =
+    CKxSketchDimension<TwoLineAngleDimConstraint, TwoLineAngleDimConstraintProxy,
+                       kTwoLineAngleDimConstraintObject>;
 
 // One of the two radii of an ellipse.
-class CKxEllipseRadiusDimConstraint final : public CKxSketchDimension<EllipseRadiusDimConstraint, EllipseRadiusDimConstraintProxy, kEllipseRadiusDimConstraintObject> {
+class CKxEllipseRadiusDimConstraint final
+    : public CKxSketchDimension<EllipseRadiusDimConstraint, EllipseRadiusDimConstraintProxy,
+                                kEllipseRadiusDimConstraintObject> {
  public:
   using CKxSketchDimension::CKxSketchDimension;
 
@@ -22,7 +33,9 @@ class CKxEllipseRadiusDimConstraint final : public CKxSketchDimension<EllipseRad
 };
 
 // The distance from a line to another entity, whichever of them comes first.
-class CKxOffsetDimConstraint final : public CKxSketchDimension<OffsetDimConstraint, OffsetDimConstraintProxy, kOffsetDimConstraintObject> {
+class CKxOffsetDimConstraint final
+    : public CKxSketchDimension<OffsetDimConstraint, OffsetDimConstraintProxy,
+                                kOffsetDimConstraintObject> {
  public:
   using CKxSketchDimension::CKxSketchDimension;
 
@@ -34,7 +47,9 @@ class CKxOffsetDimConstraint final : public CKxSketchDimension<OffsetDimConstrai
 };
 
 // The distance from a spline to its offset, which is the one operand.
-class CKxOffsetSplineDimConstraint final : public CKxSketchDimension<OffsetSplineDimConstraint, OffsetSplineDimConstraintProxy, kOffsetSplineDimConstraintObject> {
+class CKxOffsetSplineDimConstraint final
+    : public CKxSketchDimension<OffsetSplineDimConstraint, OffsetSplineDimConstraintProxy,
+                                kOffsetSplineDimConstraintObject> {
  public:
   using CKxSketchDimension::CKxSketchDimension;
 
@@ -46,7 +61,9 @@ class CKxOffsetSplineDimConstraint final : public CKxSketchDimension<OffsetSplin
 };
 
 // The angle at the second of three points, which the model lists first.
-class CKxThreePointAngleDimConstraint final : public CKxSketchDimension<ThreePointAngleDimConstraint, ThreePointAngleDimConstraintProxy, kThreePointAngleDimConstraintObject> {
+class CKxThreePointAngleDimConstraint final
+    : public CKxSketchDimension<ThreePointAngleDimConstraint, ThreePointAngleDimConstraintProxy,
+                                kThreePointAngleDimConstraintObject> {
  public:
   using CKxSketchDimension::CKxSketchDimension;
 
@@ -55,7 +72,9 @@ class CKxThreePointAngleDimConstraint final : public CKxSketchDimension<ThreePoi
 };
 
 // The distance between two points, direct or along an axis.
-class CKxTwoPointDistanceDimConstraint final : public CKxSketchDimension<TwoPointDistanceDimConstraint, TwoPointDistanceDimConstraintProxy, kTwoPointDistanceDimConstraintObject> {
+class CKxTwoPointDistanceDimConstraint final
+    : public CKxSketchDimension<TwoPointDistanceDimConstraint, TwoPointDistanceDimConstraintProxy,
+                                kTwoPointDistanceDimConstraintObject> {
  public:
   using CKxSketchDimension::CKxSketchDimension;
 

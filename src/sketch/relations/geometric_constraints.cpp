@@ -49,23 +49,31 @@ HRESULT CKxGeometricConstraints::Create(const KxConstraintRequest& request, REFI
   return GetConstraintObject(*constraint, iid, result);
 }
 
-HRESULT CKxGeometricConstraints::AddCoincident(IDispatch* first, IDispatch* second, CoincidentConstraint** result) {
+HRESULT CKxGeometricConstraints::AddCoincident(IDispatch* first, IDispatch* second,
+                                               CoincidentConstraint** result) {
   return Add({Kind::kCoincident}, {first, second}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddCollinear(IDispatch* first, IDispatch* second, VARIANT_BOOL firstMajorAxis, VARIANT_BOOL secondMajorAxis, CollinearConstraint** result) {
-  return Add({Kind::kCollinear, ChooseAxes(firstMajorAxis, secondMajorAxis)}, {first, second}, result);
+HRESULT CKxGeometricConstraints::AddCollinear(IDispatch* first, IDispatch* second,
+                                              VARIANT_BOOL firstMajorAxis,
+                                              VARIANT_BOOL secondMajorAxis,
+                                              CollinearConstraint** result) {
+  return Add({Kind::kCollinear, ChooseAxes(firstMajorAxis, secondMajorAxis)}, {first, second},
+             result);
 }
 
-HRESULT CKxGeometricConstraints::AddConcentric(IDispatch* first, IDispatch* second, ConcentricConstraint** result) {
+HRESULT CKxGeometricConstraints::AddConcentric(IDispatch* first, IDispatch* second,
+                                               ConcentricConstraint** result) {
   return Add({Kind::kConcentric}, {first, second}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddEqualLength(IDispatch* first, IDispatch* second, EqualLengthConstraint** result) {
+HRESULT CKxGeometricConstraints::AddEqualLength(IDispatch* first, IDispatch* second,
+                                                EqualLengthConstraint** result) {
   return Add({Kind::kEqualLength}, {first, second}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddEqualRadius(IDispatch* first, IDispatch* second, EqualRadiusConstraint** result) {
+HRESULT CKxGeometricConstraints::AddEqualRadius(IDispatch* first, IDispatch* second,
+                                                EqualRadiusConstraint** result) {
   return Add({Kind::kEqualRadius}, {first, second}, result);
 }
 
@@ -73,51 +81,70 @@ HRESULT CKxGeometricConstraints::AddGround(IDispatch* entity, GroundConstraint**
   return Add({Kind::kGround}, {entity}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddHorizontal(IDispatch* entity, VARIANT_BOOL majorAxis, HorizontalConstraint** result) {
+HRESULT CKxGeometricConstraints::AddHorizontal(IDispatch* entity, VARIANT_BOOL majorAxis,
+                                               HorizontalConstraint** result) {
   return Add({Kind::kHorizontal, ChooseAxes(majorAxis)}, {entity}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddHorizontalAlign(IDispatch* first, IDispatch* second, HorizontalAlignConstraint** result) {
+HRESULT CKxGeometricConstraints::AddHorizontalAlign(IDispatch* first, IDispatch* second,
+                                                    HorizontalAlignConstraint** result) {
   return Add({Kind::kEqualY}, {first, second}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddMidpoint(IDispatch* point, IDispatch* line, MidpointConstraint** result) {
+HRESULT CKxGeometricConstraints::AddMidpoint(IDispatch* point, IDispatch* line,
+                                             MidpointConstraint** result) {
   return Add({Kind::kMidpoint}, {point, line}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddParallel(IDispatch* first, IDispatch* second, VARIANT_BOOL firstMajorAxis, VARIANT_BOOL secondMajorAxis, ParallelConstraint** result) {
-  return Add({Kind::kParallel, ChooseAxes(firstMajorAxis, secondMajorAxis)}, {first, second}, result);
+HRESULT CKxGeometricConstraints::AddParallel(IDispatch* first, IDispatch* second,
+                                             VARIANT_BOOL firstMajorAxis,
+                                             VARIANT_BOOL secondMajorAxis,
+                                             ParallelConstraint** result) {
+  return Add({Kind::kParallel, ChooseAxes(firstMajorAxis, secondMajorAxis)}, {first, second},
+             result);
 }
 
-HRESULT CKxGeometricConstraints::AddPerpendicular(IDispatch* first, IDispatch* second, VARIANT_BOOL firstMajorAxis, VARIANT_BOOL secondMajorAxis, PerpendicularConstraint** result) {
-  return Add({Kind::kPerpendicular, ChooseAxes(firstMajorAxis, secondMajorAxis)}, {first, second}, result);
+HRESULT CKxGeometricConstraints::AddPerpendicular(IDispatch* first, IDispatch* second,
+                                                  VARIANT_BOOL firstMajorAxis,
+                                                  VARIANT_BOOL secondMajorAxis,
+                                                  PerpendicularConstraint** result) {
+  return Add({Kind::kPerpendicular, ChooseAxes(firstMajorAxis, secondMajorAxis)}, {first, second},
+             result);
 }
 
-HRESULT CKxGeometricConstraints::AddSymmetry(IDispatch* first, IDispatch* second, IDispatch* symmetryLine, SymmetryConstraint** result) {
+HRESULT CKxGeometricConstraints::AddSymmetry(IDispatch* first, IDispatch* second,
+                                             IDispatch* symmetryLine, SymmetryConstraint** result) {
   return Add({Kind::kSymmetry}, {first, second, symmetryLine}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddTangent(IDispatch* first, IDispatch* second, TangentSketchConstraint** result) {
+HRESULT CKxGeometricConstraints::AddTangent(IDispatch* first, IDispatch* second,
+                                            TangentSketchConstraint** result) {
   return Add({Kind::kTangent}, {first, second}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddTangentWithPoint(IDispatch* first, IDispatch* second, VARIANT nearPoint, TangentSketchConstraint** result) {
+HRESULT CKxGeometricConstraints::AddTangentWithPoint(IDispatch* first, IDispatch* second,
+                                                     VARIANT nearPoint,
+                                                     TangentSketchConstraint** result) {
   return AddNear(Kind::kTangent, {first, second}, nearPoint, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxGeometricConstraints::AddVertical(IDispatch* entity, VARIANT_BOOL majorAxis, VerticalConstraint** result) {
+HRESULT CKxGeometricConstraints::AddVertical(IDispatch* entity, VARIANT_BOOL majorAxis,
+                                             VerticalConstraint** result) {
   return Add({Kind::kVertical, ChooseAxes(majorAxis)}, {entity}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddVerticalAlign(IDispatch* first, IDispatch* second, VerticalAlignConstraint** result) {
+HRESULT CKxGeometricConstraints::AddVerticalAlign(IDispatch* first, IDispatch* second,
+                                                  VerticalAlignConstraint** result) {
   return Add({Kind::kEqualX}, {first, second}, result);
 }
 
-HRESULT CKxGeometricConstraints::AddSmooth(IDispatch* first, IDispatch* second, VARIANT nearPoint, SmoothConstraint** result) {
+HRESULT CKxGeometricConstraints::AddSmooth(IDispatch* first, IDispatch* second, VARIANT nearPoint,
+                                           SmoothConstraint** result) {
   return AddNear(Kind::kCurvature, {first, second}, nearPoint, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxGeometricConstraints::AddMidpointOfArc(IDispatch* point, IDispatch* arc, MidpointConstraint** result) {
+HRESULT CKxGeometricConstraints::AddMidpointOfArc(IDispatch* point, IDispatch* arc,
+                                                  MidpointConstraint** result) {
   KX_CLEAR_OUT(result);
   KxConstraintRequest request{Kind::kMidpoint};
   KX_TRY(ReadEntities({point, arc}, request.entities));

@@ -7,24 +7,47 @@
 
 // The kinds of geometric constraint: first those that only name their entities.
 
-using CKxCollinearConstraint = CKxSketchConstraint<CollinearConstraint, CollinearConstraintProxy, kCollinearConstraintObject>;
-using CKxEqualLengthConstraint = CKxSketchConstraint<EqualLengthConstraint, EqualLengthConstraintProxy, kEqualLengthConstraintObject>;
-using CKxEqualRadiusConstraint = CKxSketchConstraint<EqualRadiusConstraint, EqualRadiusConstraintProxy, kEqualRadiusConstraintObject>;
-using CKxGroundConstraint = CKxSketchConstraint<GroundConstraint, GroundConstraintProxy, kGroundConstraintObject>;
-using CKxHorizontalConstraint = CKxSketchConstraint<HorizontalConstraint, HorizontalConstraintProxy, kHorizontalConstraintObject>;
-using CKxHorizontalAlignConstraint = CKxSketchConstraint<HorizontalAlignConstraint, HorizontalAlignConstraintProxy, kHorizontalAlignConstraintObject>;
-using CKxOffsetConstraint = CKxSketchConstraint<OffsetConstraint, OffsetConstraintProxy, kOffsetConstraintObject>;
-using CKxParallelConstraint = CKxSketchConstraint<ParallelConstraint, ParallelConstraintProxy, kParallelConstraintObject>;
-using CKxPatternConstraint = CKxSketchConstraint<PatternConstraint, PatternConstraintProxy, kPatternConstraintObject>;
-using CKxPerpendicularConstraint = CKxSketchConstraint<PerpendicularConstraint, PerpendicularConstraintProxy, kPerpendicularConstraintObject>;
-using CKxSmoothConstraint = CKxSketchConstraint<SmoothConstraint, SmoothConstraintProxy, kSmoothConstraintObject>;
-using CKxSymmetryConstraint = CKxSketchConstraint<SymmetryConstraint, SymmetryConstraintProxy, kSymmetryConstraintObject>;
-using CKxTangentSketchConstraint = CKxSketchConstraint<TangentSketchConstraint, TangentSketchConstraintProxy, kTangentSketchConstraintObject>;
-using CKxVerticalConstraint = CKxSketchConstraint<VerticalConstraint, VerticalConstraintProxy, kVerticalConstraintObject>;
-using CKxVerticalAlignConstraint = CKxSketchConstraint<VerticalAlignConstraint, VerticalAlignConstraintProxy, kVerticalAlignConstraintObject>;
+using CKxCollinearConstraint =
+    CKxSketchConstraint<CollinearConstraint, CollinearConstraintProxy, kCollinearConstraintObject>;
+using CKxEqualLengthConstraint =
+    CKxSketchConstraint<EqualLengthConstraint, EqualLengthConstraintProxy,
+                        kEqualLengthConstraintObject>;
+using CKxEqualRadiusConstraint =
+    CKxSketchConstraint<EqualRadiusConstraint, EqualRadiusConstraintProxy,
+                        kEqualRadiusConstraintObject>;
+using CKxGroundConstraint =
+    CKxSketchConstraint<GroundConstraint, GroundConstraintProxy, kGroundConstraintObject>;
+using CKxHorizontalConstraint = CKxSketchConstraint<HorizontalConstraint, HorizontalConstraintProxy,
+                                                    kHorizontalConstraintObject>;
+using CKxHorizontalAlignConstraint =
+    CKxSketchConstraint<HorizontalAlignConstraint, HorizontalAlignConstraintProxy,
+                        kHorizontalAlignConstraintObject>;
+using CKxOffsetConstraint =
+    CKxSketchConstraint<OffsetConstraint, OffsetConstraintProxy, kOffsetConstraintObject>;
+using CKxParallelConstraint =
+    CKxSketchConstraint<ParallelConstraint, ParallelConstraintProxy, kParallelConstraintObject>;
+using CKxPatternConstraint =
+    CKxSketchConstraint<PatternConstraint, PatternConstraintProxy, kPatternConstraintObject>;
+using CKxPerpendicularConstraint =
+    CKxSketchConstraint<PerpendicularConstraint, PerpendicularConstraintProxy,
+                        kPerpendicularConstraintObject>;
+using CKxSmoothConstraint =
+    CKxSketchConstraint<SmoothConstraint, SmoothConstraintProxy, kSmoothConstraintObject>;
+using CKxSymmetryConstraint =
+    CKxSketchConstraint<SymmetryConstraint, SymmetryConstraintProxy, kSymmetryConstraintObject>;
+using CKxTangentSketchConstraint =
+    CKxSketchConstraint<TangentSketchConstraint, TangentSketchConstraintProxy,
+                        kTangentSketchConstraintObject>;
+using CKxVerticalConstraint =
+    CKxSketchConstraint<VerticalConstraint, VerticalConstraintProxy, kVerticalConstraintObject>;
+using CKxVerticalAlignConstraint =
+    CKxSketchConstraint<VerticalAlignConstraint, VerticalAlignConstraintProxy,
+                        kVerticalAlignConstraintObject>;
 
 // A point on another point or on a curve.
-class CKxCoincidentConstraint final : public CKxSketchConstraint<CoincidentConstraint, CoincidentConstraintProxy, kCoincidentConstraintObject> {
+class CKxCoincidentConstraint final
+    : public CKxSketchConstraint<CoincidentConstraint, CoincidentConstraintProxy,
+                                 kCoincidentConstraintObject> {
  public:
   using CKxSketchConstraint::CKxSketchConstraint;
 
@@ -32,7 +55,9 @@ class CKxCoincidentConstraint final : public CKxSketchConstraint<CoincidentConst
 };
 
 // Two entities with one centre.
-class CKxConcentricConstraint final : public CKxSketchConstraint<ConcentricConstraint, ConcentricConstraintProxy, kConcentricConstraintObject> {
+class CKxConcentricConstraint final
+    : public CKxSketchConstraint<ConcentricConstraint, ConcentricConstraintProxy,
+                                 kConcentricConstraintObject> {
  public:
   using CKxSketchConstraint::CKxSketchConstraint;
 
@@ -40,7 +65,9 @@ class CKxConcentricConstraint final : public CKxSketchConstraint<ConcentricConst
 };
 
 // A point halfway along a line or an arc.
-class CKxMidpointConstraint final : public CKxSketchConstraint<MidpointConstraint, MidpointConstraintProxy, kMidpointConstraintObject> {
+class CKxMidpointConstraint final
+    : public CKxSketchConstraint<MidpointConstraint, MidpointConstraintProxy,
+                                 kMidpointConstraintObject> {
  public:
   using CKxSketchConstraint::CKxSketchConstraint;
 
@@ -54,7 +81,9 @@ class CKxMidpointConstraint final : public CKxSketchConstraint<MidpointConstrain
 };
 
 // A point through which a spline passes.
-class CKxSplineFitPointConstraint final : public CKxSketchConstraint<SplineFitPointConstraint, SplineFitPointConstraintProxy, kSplineFitPointConstraintObject> {
+class CKxSplineFitPointConstraint final
+    : public CKxSketchConstraint<SplineFitPointConstraint, SplineFitPointConstraintProxy,
+                                 kSplineFitPointConstraintObject> {
  public:
   using CKxSketchConstraint::CKxSketchConstraint;
 
@@ -62,7 +91,9 @@ class CKxSplineFitPointConstraint final : public CKxSketchConstraint<SplineFitPo
 };
 
 // What holds the frame of a text together.
-class CKxTextBoxConstraint final : public CKxSketchConstraint<TextBoxConstraint, TextBoxConstraintProxy, kTextBoxConstraintObject> {
+class CKxTextBoxConstraint final
+    : public CKxSketchConstraint<TextBoxConstraint, TextBoxConstraintProxy,
+                                 kTextBoxConstraintObject> {
  public:
   using CKxSketchConstraint::CKxSketchConstraint;
 

@@ -9,7 +9,8 @@ HRESULT RDxDimension2::CreateParameter(bool driven) {
   const std::optional<RDxMeasurement> measured = Measure();
   KX_REQUIRE(measured, E_INVALIDARG);
   RDxReal* parameter = nullptr;
-  KX_TRY(RDxParamUtil::MakeModelParameter(*GetFragment(), measured->value, GetUnitKind(), parameter));
+  KX_TRY(
+      RDxParamUtil::MakeModelParameter(*GetFragment(), measured->value, GetUnitKind(), parameter));
   parameter_.Set(parameter);
   AddDependency(parameter);
   return SetDriven(driven);

@@ -32,8 +32,8 @@ class KX_HOST_API RDxDistanceDimension2 : public RDxDimension2 {
  private:
   // A side of a circle, told so that it holds when the geometry moves.
   struct Tangency {
-    bool facesAway = false;  // From the other operand.
-    ZmGeVector2d spoke;      // Serves while the other operand passes through the centre.
+    bool facesAway;      // From the other operand.
+    ZmGeVector2d spoke;  // Serves while the other operand passes through the centre.
   };
 
   ZmGeVector2d DirectionToOther(std::size_t position) const;

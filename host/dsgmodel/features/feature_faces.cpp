@@ -14,6 +14,14 @@ std::vector<MIxENTITY> RDxKxUtil::GetFacesOf(const RDxFeature& feature) {
   return faces;
 }
 
+std::vector<MIxENTITY> RDxKxUtil::GetFacesOfType(const RDxFeature& feature, FaceQueryType type) {
+  constexpr NMxRole kRoleOfType[] = {NMxRole::kStart, NMxRole::kEnd, NMxRole::kSide};
+  const NMxRole role = kRoleOfType[static_cast<std::size_t>(type)];
+  std::vector<MIxENTITY> faces = GetFacesOf(feature);
+  std::erase_if(faces, [role](const MIxENTITY& face) { return face.Name().role != role; });
+  return faces;
+}
+
 // A face of this modeler is ruled between its edges, or else has none and is its whole body.
 ZmGeBoundBlock3d RDxKxUtil::GetBoundsOf(std::span<const MIxENTITY> faces) {
   ZmGeBoundBlock3d bounds;

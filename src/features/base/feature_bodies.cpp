@@ -10,8 +10,8 @@
 #include "featsvc/common_operations.h"
 #include "features/base/body_inputs.h"
 #include "features/base/part_feature_base.h"
-#include "idl/enumerators.h"
 #include "geomlib/matrix.h"
+#include "idl/enumerators.h"
 #include "idl/geometry.h"
 #include "idl/topology.h"
 
@@ -36,6 +36,13 @@ HRESULT GetBodiesShownFor(const RDxFeature& feature, RDxBodies& bodies) {
 }
 
 }  // namespace
+
+HRESULT CKxPartFeatureBase::GetFacesOfType(FaceQueryType type, Faces** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  return MakeFaces(RDxKxUtil::GetFacesOfType(*feature, type), result);
+}
 
 HRESULT CKxPartFeatureBase::MakeFaces(std::span<const MIxENTITY> faces, Faces** result) {
   KX_CLEAR_OUT(result);

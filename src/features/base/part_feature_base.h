@@ -6,6 +6,8 @@
 #include "core/child.h"
 #include "core/node_object.h"
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/feature_faces.h"
+#include "idl/features/extents.h"
 #include "idl/features/part_feature.h"
 
 class CKxFeatureDimensions;
@@ -42,6 +44,9 @@ class CKxPartFeatureBase : public KxNodeObject {
 
   // False once the feature has become of a kind that another class serves, as a hole may a slot.
   virtual bool FitsFeature() const { return true; }
+  // E_FAIL for a kind that has no extent.
+  virtual HRESULT GetExtentType(PartFeatureExtentEnum&) const { return E_FAIL; }
+
   bool IsBodyBaseFeature() const;
   HRESULT IsInFlatPattern(bool& inFlatPattern) const;
 
@@ -72,6 +77,7 @@ class CKxPartFeatureBase : public KxNodeObject {
   }
   HRESULT WrapInContext(RSeIDed* node, REFIID iid, void** result);
   HRESULT MakeFaces(std::span<const MIxENTITY> faces, Faces** result);
+  HRESULT GetFacesOfType(FaceQueryType type, Faces** result);
   HRESULT GetRangeBoxOfFaces(std::span<const MIxENTITY> faces, Box** result);
   // A FeatureOperationEnum.
   HRESULT GetFeatureOperation(LONG* operation) const;

@@ -7,10 +7,14 @@
 #include "geomlib/bound_block.h"
 #include "modelquery/entity.h"
 
+// Where on what a feature made a face lies.
+enum class FaceQueryType { kStart, kEnd, kSide };
+
 namespace RDxKxUtil {
 
 // The faces that the feature made, on its output bodies as they are now.
 KX_HOST_API std::vector<MIxENTITY> GetFacesOf(const RDxFeature& feature);
+KX_HOST_API std::vector<MIxENTITY> GetFacesOfType(const RDxFeature& feature, FaceQueryType type);
 // The smallest box along the axes that holds the faces.
 KX_HOST_API ZmGeBoundBlock3d GetBoundsOf(std::span<const MIxENTITY> faces);
 

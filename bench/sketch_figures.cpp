@@ -2,7 +2,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "apikit/private_factory.h"
@@ -63,16 +66,30 @@ class LineSketch {
   int count_ = 0;
 };
 
-double SecondsToAddLine(int count) {
-  LineSketch sketch(count);
+double SecondsToAddLine(LineSketch& sketch) {
   return SecondsEach(kTimedLines, [&] { sketch.AddLine(); });
 }
 
-// One walk at either size, so that both pay for memory that is touched for the first time.
-double SecondsToVisitLine(int count) {
-  const LineSketch sketch(count);
-  return Seconds([&] { sketch.Walk([](IDispatch*) {}); }) / count;
+// As many lines are visited at either size, so a small sketch is walked over and over.
+double SecondsToVisitLine(LineSketch& sketch) {
+  const int walks = std::max(kManyLines / sketch.Count(), 1);
+  return SecondsEach(walks, [&] { sketch.Walk([](IDispatch*) {}); }) / sketch.Count();
 }
+
+// Compares a large sketch with a small one. Drawing the large one takes far longer than all that
+// is timed in it, so it is drawn once for every run of every figure.
+class SketchGrowth {
+ public:
+  double Of(double (*secondsEach)(LineSketch& sketch)) {
+    if (!large_)
+      large_.emplace(kManyLines);
+    LineSketch smallSketch(kFewLines);
+    return secondsEach(*large_) / secondsEach(smallSketch);
+  }
+
+ private:
+  std::optional<LineSketch> large_;
+};
 
 double HeapBytesInUse() {
   std::size_t bytes = 0;
@@ -84,7 +101,7 @@ double HeapBytesInUse() {
 }
 
 double BytesPerObject() {
-  const LineSketch sketch(kManyLines);
+  const LineSketch sketch(kFewLines);
   std::vector<CComPtr<IDispatch>> held;
   held.reserve(sketch.Count());
   const double before = HeapBytesInUse();
@@ -92,16 +109,14 @@ double BytesPerObject() {
   return (HeapBytesInUse() - before) / sketch.Count();
 }
 
-double Growth(double (*secondsEach)(int count)) {
-  return secondsEach(kManyLines) / secondsEach(kFewLines);
-}
-
 }  // namespace
 
 Figures SketchFigures() {
+  const auto growth = std::make_shared<SketchGrowth>();
   return {
-      {"line_add_growth", [] { return Growth(SecondsToAddLine); }},
-      {"line_enumerate_growth", [] { return Growth(SecondsToVisitLine); }},
+      // First, because it walks the whole heap, which the large sketch makes slow.
       {"bytes_per_object", BytesPerObject},
+      {"line_enumerate_growth", [growth] { return growth->Of(SecondsToVisitLine); }},
+      {"line_add_growth", [growth] { return growth->Of(SecondsToAddLine); }},
   };
 }

@@ -56,8 +56,11 @@ TEST_F(GenericEntityTest, EachKindHasItsOwnEntry) {
   ASSERT_OK(Describe(Get(factory_, &PvtFactory::CreateCachedGenericObject, vertex, direct, 0)));
   EXPECT_EQ(Get(seen_.map, &NameValueMap::get_Count), 0);
 
+  CComVariant native;
   ASSERT_OK(Describe(Get(factory_, &PvtFactory::CreateInactiveGenericObject, vertex, direct,
-                         ZmGePoint3d(1, 2, 3), block_, false)));
+                         ZmGePoint3d(1, 2, 3), block_, false),
+                     &native));
+  EXPECT_TRUE(IsSameObject(native.pdispVal, ObjectOf<IDispatch>(part_, vertex)));
   EXPECT_EQ(seen_.type, 0x4002D30u);
   EXPECT_THAT(Late(seen_.map)(L"Item", L"Point").Object(), IsPoint(1, 2, 3));
 

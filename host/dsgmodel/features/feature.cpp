@@ -128,6 +128,11 @@ bool RDxFeature::IsSurfaceFeature() const {
   return body && !body->IsSolid();
 }
 
+HRESULT RDxFeature::Compute() {
+  KX_REQUIRE(affected_->empty() || !GetAffectedBodies().empty(), E_FAIL);
+  return RDxInstance::Compute();
+}
+
 void RDxFeature::OnCreated() {
   if (GetTemplate().stem) {
     SetName(GetFragment()->NextName(GetTemplate().stem));

@@ -20,7 +20,7 @@
 //   });
 //
 // Such a feature keeps its inputs and shapes nothing. One that can make the shape of the body that
-// it starts derives from RDxFeature, and its Compute calls `GetStartedBody()->SetShape`.
+// it starts derives from RDxFeature, and its Compute adds `GetStartedBody()->SetShape`.
 
 #include <span>
 #include <vector>
@@ -75,6 +75,8 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   void SetAdaptive(bool adaptive) { adaptive_.Set(adaptive); }
 
  protected:
+  // Also fails once all the bodies that it affected are gone.
+  HRESULT Compute() override;
   void OnCreated() override;
   void OnDeleting() override;
   void OnStateDropped(const RDxNode& state) override;

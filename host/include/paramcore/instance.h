@@ -66,6 +66,8 @@ class KX_HOST_API RDxInstance : public RDxConstraint {
   }
 
  protected:
+  // Fails while a state is deleted, and has been neither replaced nor cleared.
+  HRESULT Compute() override;
   virtual void OnStateDropped(const RDxNode&) {}
 
  private:

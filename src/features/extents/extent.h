@@ -9,7 +9,7 @@
 // A live view on how far its owner, a feature, reaches. It keeps nothing of its own.
 class CKxPartFeatureExtentBase : public XObjectSupport {
  public:
-  explicit CKxPartFeatureExtentBase(CKxPartFeatureBase& owner) : XObjectSupport(owner) {}
+  explicit CKxPartFeatureExtentBase(CKxPartFeatureBase& owner) : XObjectSupport(&owner) {}
 
   virtual PartFeatureExtentEnum Kind() const = 0;
 

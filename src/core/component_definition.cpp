@@ -3,7 +3,8 @@
 #include "core/factory/private_factory.h"
 #include "idl/components.h"
 
-HRESULT KxGetComponentDefinition(CCalvoraPvtFactory& factory, ComponentDefinition** definition) {
+HRESULT KxGetComponentDefinition(const CCalvoraPvtFactory& factory,
+                                 ComponentDefinition** definition) {
   KX_CLEAR_OUT(definition);
   const CComQIPtr<IKxComponentDocument> document(factory.DocumentSupport());
   KX_REQUIRE(document, E_FAIL);

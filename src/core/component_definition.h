@@ -5,6 +5,7 @@
 class CCalvoraPvtFactory;
 struct ComponentDefinition;
 
-HRESULT KxGetComponentDefinition(CCalvoraPvtFactory& factory, ComponentDefinition** definition);
+HRESULT KxGetComponentDefinition(const CCalvoraPvtFactory& factory,
+                                 ComponentDefinition** definition);
 // The parent of a component's features: its definition, or that of the representation in use.
 HRESULT KxGetFeatureParent(CCalvoraPvtFactory& factory, ComponentDefinition** parent);

@@ -1,6 +1,7 @@
 #include "parameters/services.h"
 
 #include "core/companion.h"
+#include "core/component_definition.h"
 #include "core/object_support.h"
 #include "idl/components.h"
 #include "paramcore/parameters/design_unit.h"
@@ -14,11 +15,8 @@ HRESULT KxGetDesignUnit(CCalvoraPvtFactory& factory, RDxDesignUnit*& unit) {
 
 HRESULT KxGetTableParent(const CCalvoraPvtFactory& factory, IDispatch** parent) {
   KX_CLEAR_OUT(parent);
-  const CComQIPtr<IKxComponentDocument> document(factory.DocumentSupport());
-  KX_REQUIRE(document, E_FAIL);
-
   CComPtr<ComponentDefinition> definition;
-  KX_TRY(document->GetComponentDefinition(&definition));
+  KX_TRY(KxGetComponentDefinition(factory, &definition));
   return KxHandOut(definition, parent);
 }
 

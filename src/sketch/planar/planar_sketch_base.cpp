@@ -1,6 +1,7 @@
 #include "sketch/planar/planar_sketch_base.h"
 
 #include "asmmodel/assembly_service.h"
+#include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/model/health.h"
 #include "core/model/owners.h"
@@ -12,10 +13,8 @@
 
 HRESULT CKxPlanarSketchBase::get_Parent(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  const CComQIPtr<IKxComponentDocument> document(Factory()->DocumentSupport());
-  KX_REQUIRE(document, E_FAIL);
   CComPtr<ComponentDefinition> definition;
-  KX_TRY(document->GetComponentDefinition(&definition));
+  KX_TRY(KxGetComponentDefinition(*Factory(), &definition));
   return KxHandOut(definition, result);
 }
 

@@ -133,6 +133,7 @@ HRESULT KxWorkFeatureService::Rename(RDxGeometry3& feature, const std::wstring& 
 }
 
 HRESULT KxWorkFeatureService::SetConstruction(RDxGeometry3& feature, bool construction) {
+  KX_REQUIRE(!feature.IsNonUserDeletable(), E_FAIL);
   return feature.Transact(kEditName, [&] { MarkConstruction(feature, construction); });
 }
 

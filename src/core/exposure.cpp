@@ -41,7 +41,7 @@ bool IsAlwaysExposed(LONG code) {
 
 bool IsUnexposedGeometry3(const RDxGeometry3& geometry) {
   if (KxIsA<RDxPoint3, RDxLine3>(&geometry))
-    return !geometry.IsWorkGeometry() && !geometry.GetSketch3d();
+    return !geometry.IsWorkPoint() && !geometry.IsWorkLine() && !geometry.GetSketch3d();
   if (KxIsA<RDxPlane>(&geometry))
     return !geometry.IsWorkPlane();
   if (KxIsA<RDxCircle3, RDxRefSpline3>(&geometry))

@@ -66,7 +66,7 @@ TEST_F(CoordinateSystemTest, ThreePointsAreKeptAndFollowed) {
   const Late rim(
       ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(AddSolid(part_, MIxMakeCylinder({}, 2, 5)))[0]));
   const Late onX = FixedPoint(0, 4, 0);
-  const Late onY = FixedPoint(0, 1, 9);
+  const Late onY = points_(L"AddFixed", At(0, 1, 9), /*construction=*/true);
   const Late system = AddOn(rim, onX, onY);
   const auto definition = system(L"Definition").As<UserCoordinateSystemDefinition>();
   ExpectAt(system, {{}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}});
@@ -125,6 +125,7 @@ TEST_F(CoordinateSystemTest, IsNamedListedAndDeletedWithItsMembers) {
   ASSERT_OK(second(L"ApplyTwoFlagOperation", false, true).Result());
   EXPECT_THAT(NodeOf<RDxUCS>(second.Object())->GetMarks(), testing::ElementsAre(false, true));
 
+  EXPECT_HR(second(L"XYPlane")(L"ApplyFlagOperation", true).Result(), E_FAIL);
   EXPECT_HR(part_->DeleteWorkFeature(second(L"Origin").Object()), E_FAIL);
   ASSERT_OK(part_->DeleteWorkFeature(second.Object()));
   EXPECT_HR(second(L"Origin").Result(), E_FAIL);

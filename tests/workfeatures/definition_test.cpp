@@ -210,6 +210,13 @@ TEST_F(DefinitionTest, ConstructionInputIsAnsweredUnlessItOnlyCopies) {
   ExpectDefinition({planes_(L"AddByPlaneAndPoint", hidden, points_(L"AddByPoint", vertex, true)),
                     kPlaneAndPointWorkPlaneDefObject,
                     {{L"Plane", hidden}, {L"Point", vertex}}});
+
+  const Late edge(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(AddBlock(part_, 4, 5, 6))[0]));
+  const Late axis = axes_(L"AddByTwoPlanes", xy_, yz_, true);
+  const Late centroid = points_(L"AddByCentroid", edge, true);
+  ExpectDefinition({planes_(L"AddByNormalToLine", axis, centroid),
+                    kNormalToCurveWorkPlaneDefObject,
+                    {{L"Curve", axis}, {L"Point", centroid}}});
 }
 
 TEST_F(DefinitionTest, HelperLeadsToWhatItCoincidesWithOrToNothing) {

@@ -1,11 +1,15 @@
 #include "workfeatures/work_feature_test.h"
 
 #include "compmodel/derived_components.h"
+#include "dsgmodel/work/directions.h"
 #include "idl/geometry.h"
+#include "idl/workfeatures/coordinate_systems.h"
+#include "idl/workfeatures/plane_definitions.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/parameters/real.h"
 #include "paramcore/stop_node.h"
 #include "support/solids.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -15,27 +19,48 @@ TEST_F(WorkFeatureTest, AClientsRoad) {
 
   const Late top = OffsetPlane(xy_, 2.5);
   EXPECT_EQ(planes_(L"Count").Integer(), 4);
+  EXPECT_EQ(top(L"DefinitionType").Integer(), kPlaneAndOffsetWorkPlane);
   EXPECT_THAT(OriginOf(top), IsPoint(0, 0, 2.5));
   EXPECT_EQ(top(L"HealthStatus").Integer(), kUpToDateHealth);
 
   ASSERT_OK(top.Put(L"Name", L"Top"));
   EXPECT_TRUE(IsSameObject(planes_(L"Item", L"TOP").Object(), top.Object()));
 
+  const Late definition = top(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kPlaneAndOffsetWorkPlaneDefObject);
+  EXPECT_TRUE(IsSameObject(definition(L"Plane").Object(), xy_.Object()));
+  EXPECT_EQ(definition(L"Offset")(L"Value").Number(), 2.5);
+  EXPECT_THAT(definition(L"Offset")(L"Expression").Text(), testing::StartsWith(L"25"));
+
   const Late corner = points_(L"AddByThreePlanes", yz_, xz_, top);
   EXPECT_THAT(PositionOf(corner), IsPoint(0, 0, 2.5));
   EXPECT_EQ(corner(L"DefinitionType").Integer(), kThreePlanesWorkPoint);
-  const Late hinge = axes_(L"AddByTwoPlanes", xz_, top)(L"Line");
+  const Late axis = axes_(L"AddByTwoPlanes", xz_, top);
+  EXPECT_EQ(axis(L"DefinitionType").Integer(), kTwoPlanesWorkAxis);
+  const Late hinge = axis(L"Line");
   EXPECT_THAT(hinge(L"RootPoint").Object(), IsPoint(0, 0, 2.5));
   EXPECT_THAT(hinge(L"Direction").Object(), IsPoint(1, 0, 0));
 
   ASSERT_OK(top(L"SetByPlaneAndOffset", xy_, L"40 mm").Result());
   EXPECT_THAT(PositionOf(corner), IsPoint(0, 0, 4));
+  EXPECT_HR(definition(L"Parent").Result(), E_FAIL);
   ASSERT_OK(top.Put(L"Visible", false));
   EXPECT_FALSE(top(L"Visible").Flag());
 
+  const Late systems = Late(part_.Script())(L"UserCoordinateSystems");
+  const Late shifted = systems(L"CreateDefinition");
+  ASSERT_OK(
+      shifted.Put(L"Transformation", Transient<IDispatch>(ZmGeMatrix3d::translation({1, 2, 3}))));
+  const Late system = systems(L"Add", shifted);
+  EXPECT_EQ(system(L"Type").Integer(), kUserCoordinateSystemObject);
+  EXPECT_THAT(PositionOf(system(L"Origin")), IsPoint(1, 2, 3));
+  EXPECT_EQ(system(L"XOffset")(L"Value").Number(), 1);
+  EXPECT_EQ(system(L"Definition")(L"DefinitionType").Integer(), kTransformationCoordinateSystem);
+
+  EXPECT_EQ(points_(L"Count").Integer(), 3);
   ASSERT_OK(part_->DeleteWorkFeature(corner.Object()));
   EXPECT_HR(corner(L"Point").Result(), E_FAIL);
-  EXPECT_EQ(points_(L"Count").Integer(), 1);
+  EXPECT_EQ(points_(L"Count").Integer(), 2);
   EXPECT_HR(part_->DeleteWorkFeature(origin_.Object()), E_FAIL);
   ASSERT_OK(part_->Undo());
   EXPECT_THAT(PositionOf(corner), IsPoint(0, 0, 4));
@@ -136,6 +161,32 @@ TEST_F(WorkFeatureTest, ListsTheNeighboursThatClientsCanSee) {
   EXPECT_HR(xy_.Put(L"Exported", true), E_FAIL);
 }
 
+TEST_F(WorkFeatureTest, DependenciesLookPastConstructionFeaturesAndAPointsDirections) {
+  const Late hiddenPlane = planes_(L"AddByPlaneAndOffset", xy_, 1, true);
+  const Late hiddenAxis = axes_(L"AddByTwoPlanes", yz_, xz_, true);
+  const Late hiddenPoint =
+      points_(L"AddByCurveAndEntity", hiddenAxis, xy_, CComVariant::Missing(), true);
+  const Late point = points_(L"AddByPoint", hiddenPoint);
+  part_.Edit([&] { NodeBehind(point).AddDependency(part_.Fragment().Create<RDxFaceEdgeDir>()); });
+
+  EXPECT_EQ(point(L"Dependencies")(L"Count").Integer(), 3);
+  EXPECT_TRUE(IsSameObject(point(L"Dependencies")(L"Item", 1).Object(), yz_.Object()));
+  EXPECT_TRUE(IsSameObject(OffsetPlane(hiddenPlane, 1)(L"Dependencies")(L"Item", 1).Object(),
+                           xy_.Object()));
+}
+
+TEST_F(WorkFeatureTest, OnlyAnAxisClearsTheResultOfAFailedGetter) {
+  const Late lid = OffsetPlane(xy_, 1);
+  const Late axis = axes_(L"AddByTwoPlanes", lid, xz_);
+  ASSERT_OK(part_->DeleteWorkFeature(lid.Object()));
+
+  VARIANT_BOOL shared = VARIANT_TRUE;
+  EXPECT_HR(lid.As<WorkPlane>()->get_Shared(&shared), E_FAIL);
+  EXPECT_EQ(shared, VARIANT_TRUE);
+  EXPECT_HR(axis.As<WorkAxis>()->get_Shared(&shared), E_FAIL);
+  EXPECT_EQ(shared, VARIANT_FALSE);
+}
+
 TEST_F(WorkFeatureTest, ADerivedCopyAnswersForItsSource) {
   const Late source = OffsetPlane(xy_, 1);
   const TestDocument derived = NewPart();
@@ -206,7 +257,10 @@ TEST_F(WorkFeatureProxyTest, EachOccurrenceHasItsOwnProxyWhoseKeyBindsBack) {
   EXPECT_THAT(Nested(xAxis_)(L"Line")(L"Direction").Object(), IsPoint(0, 1, 0));
   EXPECT_THAT(Nested(wall_)(L"Plane")(L"Normal").Object(), IsPoint(0, 1, 0));
 
-  for (const Late& feature : {wall_, xAxis_, point}) {
+  const Late hiddenPlane = planes_(L"AddByPlaneAndOffset", xy_, 1, true);
+  const Late hiddenAxis = axes_(L"AddByTwoPlanes", xy_, yz_, true);
+  const Late hiddenPoint = points_(L"AddFixed", At(0, 0, 1), true);
+  for (const Late& feature : {wall_, xAxis_, point, hiddenPlane, hiddenAxis, hiddenPoint}) {
     const Late direct = Direct(feature);
     const Late nested = Nested(feature);
     EXPECT_FALSE(IsSameObject(direct.Object(), nested.Object()));

@@ -33,6 +33,7 @@ class IKxWorkFeatureService {
 
   // E_INVALIDARG for a name that is empty or that another work feature or coordinate system has.
   virtual HRESULT Rename(RDxGeometry3& feature, const std::wstring& name) = 0;
+  // E_FAIL for a member of the origin or of a coordinate system.
   virtual HRESULT SetConstruction(RDxGeometry3& feature, bool construction) = 0;
   virtual HRESULT SetShared(RDxGeometry3& feature, bool shared) = 0;
   // Grounding, adaptivity, hiding, automatic size and the marks that clients set.

@@ -50,9 +50,10 @@ HRESULT Fixed(const KxWorkInputs&, KxAxisBy::Fixed& by, Point* point, Vector* di
 
 HRESULT ByAnalyticEdge(const KxWorkInputs& inputs, KxAxisBy::AnalyticEdge& by, IDispatch* edge) {
   KX_REQUIRE(KxAnswersAny<IKxEdge>(edge), E_INVALIDARG);
-  KX_TRY(inputs.ResolveEntityInput(edge, by.edge));
+  // The form of the edge counts before the part that it is of.
+  const HRESULT outcome = inputs.ResolveEntityInput(edge, by.edge);
   const auto resolved = KxEntityOf<MIxEDGE>(by.edge);
-  return resolved.IsCircular() || resolved.IsElliptical() ? S_OK : E_FAIL;
+  return !resolved || resolved.IsCircular() || resolved.IsElliptical() ? outcome : E_FAIL;
 }
 
 HRESULT ByLineAndPoint(const KxWorkInputs& inputs, KxAxisBy::LineAndPoint& by, IDispatch* line,

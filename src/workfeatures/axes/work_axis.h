@@ -11,6 +11,7 @@ inline constexpr KxWorkFeatureRules kWorkAxisRules = {
     .fixedDefinition = kFixedWorkAxis,
     .assemblyDefinition = kAssemblyWorkAxis,
     .inputs = {.otherKind = E_FAIL, .meshKind = kMeshEdgeId},
+    .clearsResults = true,
 };
 
 // A work axis, seen directly or through an occurrence.

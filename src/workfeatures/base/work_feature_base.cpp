@@ -3,6 +3,7 @@
 #include "core/browser_name.h"
 #include "core/model/health.h"
 #include "core/object_paths.h"
+#include "objpaths/pathed_object.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
 #include "platform/atl/com_bstr.h"
@@ -27,6 +28,15 @@ CKxWorkFeatureBase::CKxWorkFeatureBase(KxObject& owner, const KxWorkFeatureRules
 HRESULT CKxWorkFeatureBase::GetObject(KxObjectHandle* result) {
   Bind();
   return KxNodeObject::GetObject(result);
+}
+
+// Not by reference, which would not lead to a construction feature.
+HRESULT CKxWorkFeatureBase::GetNativeObject(IKxReferenceKey** result) {
+  KX_CLEAR_OUT(result);
+  RDxGeometry3* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  return Factory()->GetObjectFromPathedObject(FBxPathedObject(RDxFBxObject(feature)),
+                                              KX_IID_AND_OUT(result));
 }
 
 bool CKxWorkFeatureBase::IsInAssembly() {
@@ -67,7 +77,7 @@ HRESULT CKxWorkFeatureBase::GetHealthStatus(HealthStatusEnum* status) {
 }
 
 HRESULT CKxWorkFeatureBase::GetDefinitionType(LONG* type) {
-  KX_REQUIRE(type, E_INVALIDARG);
+  KX_TRY(PrepareResult(type));
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
   LONG found = rules_.assemblyDefinition;

@@ -29,6 +29,8 @@ struct KxWorkFeatureRules {
   // Whether the adaptivity of a proxy is refused before the feature is looked at, or after.
   bool refusesProxyFirst = true;
   bool isSharedInAssemblies = true;
+  // Whether a getter of a flag or a code clears its result even when it fails.
+  bool clearsResults = false;
 };
 
 // A work plane, axis or point, or a user coordinate system, seen directly or through an occurrence.
@@ -50,10 +52,18 @@ class CKxWorkFeatureBase : public KxNodeObject {
   }
 
  protected:
+  HRESULT GetNativeObject(IKxReferenceKey** result) override;
+
+  template <class Value>
+  HRESULT PrepareResult(Value* result) const {
+    KX_REQUIRE(result, E_INVALIDARG);
+    return rules_.clearsResults ? KxClearOuts(result) : S_OK;
+  }
+
   // The body of a getter: what `test` says of the feature.
   template <class Test>
   HRESULT GetFlag(Test test, VARIANT_BOOL* result) {
-    KX_REQUIRE(result, E_INVALIDARG);
+    KX_TRY(PrepareResult(result));
     RDxGeometry3* feature = nullptr;
     KX_TRY(GetFeature(feature));
     return KxGetFlag(std::invoke(test, *feature), result);
@@ -93,6 +103,8 @@ class CKxWorkFeatureBase : public KxNodeObject {
   HRESULT SetDrawnExtent(Point* first, Point* second);
 
   // work_feature_relations.cpp
+  using Walk = HRESULT (*)(const RDxNode* start, RDxNodeSet& reached);
+  HRESULT GetNeighbours(Walk collect, ObjectCollection** result);
   HRESULT GetDependents(ObjectCollection** result);
   HRESULT GetDependencies(ObjectCollection** result);
   HRESULT GetOwningClientFeature(PartFeature** result);
@@ -102,10 +114,7 @@ class CKxWorkFeatureBase : public KxNodeObject {
   HRESULT GetReferenceComponent(ReferenceComponent** result);
 
  private:
-  using Walk = HRESULT (*)(const RDxNode* start, RDxNodeSet& reached);
-
   void Bind();
-  HRESULT GetNeighbours(Walk collect, ObjectCollection** result);
   // A work feature that is no part of the origin, or else E_FAIL.
   HRESULT GetEditableFeature(RDxGeometry3*& feature);
   // One that is no construction feature, or else E_FAIL.

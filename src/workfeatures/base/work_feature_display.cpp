@@ -8,7 +8,7 @@
 #include "workfeatures/base/work_feature_base.h"
 
 HRESULT CKxWorkFeatureBase::GetVisible(VARIANT_BOOL* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_TRY(PrepareResult(value));
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
   if (feature->IsConstructionWorkFeature()) {
@@ -49,7 +49,7 @@ HRESULT CKxWorkFeatureBase::SetVisible(RDxGeometry3& feature, bool visible) {
 }
 
 HRESULT CKxWorkFeatureBase::GetAutoResize(VARIANT_BOOL* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_TRY(PrepareResult(value));
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetDrawnFeature(feature));
   return KxGetFlag(feature->IsAutoResizable(), value);

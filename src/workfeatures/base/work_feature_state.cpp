@@ -10,7 +10,7 @@
 #include "workfeatures/base/work_feature_base.h"
 
 HRESULT CKxWorkFeatureBase::GetAdaptive(VARIANT_BOOL* value) {
-  KX_REQUIRE(value, E_FAIL);
+  KX_REQUIRE(SUCCEEDED(PrepareResult(value)), E_FAIL);
   KX_REQUIRE(!InContext() || !rules_.refusesProxyFirst, E_NOTIMPL);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
@@ -33,7 +33,7 @@ HRESULT CKxWorkFeatureBase::PutAdaptive(VARIANT_BOOL value) {
 }
 
 HRESULT CKxWorkFeatureBase::GetGrounded(VARIANT_BOOL* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_TRY(PrepareResult(value));
   KX_REQUIRE(!InContext(), E_NOTIMPL);
   return GetFlag(&RDxGeometry3::IsGrounded, value);
 }
@@ -103,7 +103,7 @@ HRESULT CKxWorkFeatureBase::PutState(RDxWorkFlag state, bool on) {
 }
 
 HRESULT CKxWorkFeatureBase::GetExported(VARIANT_BOOL* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_TRY(PrepareResult(value));
   RDxGeometry3* feature = nullptr;
   bool exported = false;
   KX_TRY(GetFeature(feature));

@@ -2,6 +2,7 @@
 
 #include "core/model/reference_objects.h"
 #include "workfeatures/coordinate_systems/point_inputs.h"
+#include "workfeatures/points/work_points.h"
 
 HRESULT CKxUserCoordinateSystemDefinitionUCS::get_DefinitionType(LONG* type) {
   KX_REQUIRE(type, E_INVALIDARG);
@@ -46,6 +47,11 @@ HRESULT CKxUserCoordinateSystemDefinitionUCS::SetThreePoints(IDispatch* origin, 
 
 HRESULT CKxUserCoordinateSystemDefinitionUCS::GetAnchorObject(RDxPoint3* anchor,
                                                               IDispatch** result) {
+  if (anchor && anchor->IsConstructionWorkFeature()) {
+    const CComPtr<CKxWorkPoints> points = Factory()->PerRepresentation<CKxWorkPoints>();
+    KX_REQUIRE(points, E_FAIL);
+    return KxHandOut(points->GetFeatureObject(*anchor, System().Occurrence()), result);
+  }
   return anchor ? KxGetPointReferenceObject(anchor, *Factory(), System().Occurrence(), result)
                 : S_OK;
 }

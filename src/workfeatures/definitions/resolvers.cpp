@@ -5,6 +5,7 @@
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
 #include "core/model/reference_objects.h"
 #include "core/object_paths.h"
 #include "core/transient.h"
@@ -17,9 +18,9 @@
 #include "dsgmodel/work/sketch_sources.h"
 #include "idl/generic_object.h"
 #include "idl/topology.h"
+#include "objpaths/pathed_object.h"
 #include "parameters/parameter_object.h"
 #include "workfeatures/definitions/picks.h"
-#include "workfeatures/planes/work_planes.h"
 
 namespace KxResolvers {
 
@@ -116,17 +117,12 @@ class InputWalk {
   // A construction feature that is no mere copy of something is what the client gave.
   HRESULT OrConstructionFeature(Answer answer) const {
     const auto& geometry = static_cast<const RDxGeometry3&>(input_);
-    if (answer || !geometry.IsConstructionWorkFeature()) {
-      return answer.value_or(E_FAIL);
+    const HRESULT found = answer.value_or(E_FAIL);
+    if (SUCCEEDED(found) || !geometry.IsConstructionWorkFeature()) {
+      return found;
     }
-    auto* plane = KxMetaCast<RDxPlane>(&input_);
-    if (!plane) {
-      return Wrap(&input_);
-    }
-    // The factory hides construction planes; their collection does not.
-    const CComPtr<CKxWorkPlanes> planes = factory_.PerRepresentation<CKxWorkPlanes>();
-    KX_REQUIRE(planes, E_FAIL);
-    return KxHandOut(planes->GetFeatureObject(*plane, nullptr), result_);
+    return factory_.GetObjectFromPathedObject(FBxPathedObject(RDxFBxObject(&input_)),
+                                              KX_IID_AND_OUT(result_));
   }
 
  private:

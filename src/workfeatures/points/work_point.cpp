@@ -1,11 +1,33 @@
 #include "workfeatures/points/work_point.h"
 
+#include "core/model/dependencies.h"
+#include "dsgmodel/work/directions.h"
+#include "paramcore/node_set.h"
 #include "workfeatures/points/readers.h"
 
 using namespace KxPointReaders;
 
+namespace {
+
+HRESULT CollectDependenciesButDirections(const RDxNode* point, RDxNodeSet& dependencies) {
+  RDxNodeSet all;
+  KX_TRY(KxGetWorkFeatureDependencies(point, all));
+  for (RDxNode* node : all) {
+    if (!KxIsA<RDxFaceEdgeDir>(node)) {
+      dependencies.Insert(node);
+    }
+  }
+  return S_OK;
+}
+
+}  // namespace
+
 HRESULT CKxWorkPoint::get_Point(Point** point) {
   return GetGeometry(&RDxPoint3::GetPoint, point);
+}
+
+HRESULT CKxWorkPoint::get_Dependencies(ObjectCollection** result) {
+  return GetNeighbours(CollectDependenciesButDirections, result);
 }
 
 HRESULT CKxWorkPoint::get_Visible(VARIANT_BOOL* value) {

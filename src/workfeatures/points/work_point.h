@@ -21,6 +21,7 @@ class CKxWorkPoint final
   using CKxWorkFeature::CKxWorkFeature;
 
   HRESULT get_Point(Point** point) override;
+  HRESULT get_Dependencies(ObjectCollection** result) override;
   HRESULT get_Visible(VARIANT_BOOL* value) override;
   HRESULT ApplyPointFlagOperation(VARIANT_BOOL value) override;
 

@@ -9,6 +9,7 @@
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/waiting_routes.h"
 #include "core/factory/routes/work_features.h"
+#include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/geometry2.h"
 #include "objpaths/pathed_object.h"
 
@@ -17,8 +18,8 @@ namespace {
 using namespace KxCodes;
 using enum KxRoute::Option;
 
-// For a node that is named by its id, by the type of the pick.
-constexpr KxRoute kNodeIdRoutes[] = {
+// For a work feature that is named by its id, or is a construction feature.
+constexpr KxRoute kWorkFeatureRoutes[] = {
     {kWorkPlane, KxAnswerWithWorkPlane},
     {kWorkAxis, KxAnswerWithWorkAxis},
     {kWorkPoint, KxAnswerWithWorkPoint},
@@ -78,8 +79,8 @@ HRESULT GetContext(const FBxPath& path, CComPtr<IKxComponentOccurrence>& context
   return KxGetOccurrenceAtPath(path, KX_IID_AND_OUT(&context));
 }
 
-HRESULT AnswerForNodeId(const KxObjectRequest& request) {
-  const KxRoute* route = KxFindRoute(kNodeIdRoutes, request.pick->Type(), request);
+HRESULT AnswerForWorkFeature(const KxObjectRequest& request, LONG type) {
+  const KxRoute* route = KxFindRoute(kWorkFeatureRoutes, type, request);
   return route ? route->Follow(request) : E_INVALIDARG;
 }
 
@@ -101,6 +102,11 @@ HRESULT AnswerForDesignObject(const KxObjectRequest& request) {
   if (const KxRoute* route =
           KxFindRoute(kPickedObjectRoutes, request.object->GetTypeCode(), request))
     return route->Follow(request);
+
+  // No reference leads to a construction feature, but its collection lists it: its key must bind.
+  if (const auto* work = request.ObjectAs<RDxGeometry3>();
+      work && work->IsConstructionWorkFeature())
+    return AnswerForWorkFeature(request, work->GetTypeCode());
 
   KX_REQUIRE(KxIsA<RDxNode>(request.object), E_INVALIDARG);
   if (KxIsA<RDxGeometry2>(request.object))
@@ -124,7 +130,7 @@ HRESULT CCalvoraPvtFactory::GetObjectFromPathedObject(const FBxPathedObject& obj
                                    result};
   switch (request.pick->MajorType()) {
     case FBxMajorType::kIntegerId:
-      return AnswerForNodeId(request);
+      return AnswerForWorkFeature(request, request.pick->Type());
     case FBxMajorType::kIdentified:
       return AnswerForIdentifiedObject(request);
     case FBxMajorType::kDesignModel:

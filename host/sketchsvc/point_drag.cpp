@@ -1,6 +1,7 @@
 #include "point_drag.h"
 
 #include "apikit/early_return.h"
+#include "dsgmodel/sketch/line2.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ HRESULT RDxPointDrag::Finish() {
 
 void RDxPointDrag::Follow(RDxCurve2& curve) {
   curve.Touch();
+  if (const auto* handle = KxMetaCast<RDxHandle2>(&curve)) {
+    RDxPoint2& tip = *handle->GetTangentPoint();
+    Send(tip, ShiftOf(*handle->GetStartPoint()) * OriginOf(tip));
+  }
   if (!curve.IsRigid()) {
     return;
   }
@@ -51,8 +56,11 @@ ZmGeMatrix2d RDxPointDrag::MotionOf(const RDxCurve2& curve) const {
     return FrameOf(start->GetPosition(), end->GetPosition()) *
            FrameOf(OriginOf(*start), OriginOf(*end)).inverse();
   }
-  const RDxPoint2& leader = byEnds ? *start : *curve.GetCenterPoint();
-  return ZmGeMatrix2d::translation(leader.GetPosition() - OriginOf(leader));
+  return ShiftOf(byEnds ? *start : *curve.GetCenterPoint());
+}
+
+ZmGeMatrix2d RDxPointDrag::ShiftOf(const RDxPoint2& point) const {
+  return ZmGeMatrix2d::translation(point.GetPosition() - OriginOf(point));
 }
 
 ZmGePoint2d RDxPointDrag::OriginOf(const RDxPoint2& point) const {

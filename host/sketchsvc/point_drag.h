@@ -8,7 +8,8 @@
 
 // Moves points within a transaction, in place of a solver. Lines and fitted splines just follow.
 // A rigid curve is shifted by its centre, or turned and scaled about its other end, and drags its
-// other points in turn. No point moves twice: a curve left broken fails the transaction.
+// other points in turn. A spline handle goes along with its fit point. No point moves twice: a
+// curve left broken fails the transaction.
 class RDxPointDrag {
  public:
   // Each of these points gets exactly where it is sent.
@@ -20,6 +21,7 @@ class RDxPointDrag {
  private:
   void Follow(RDxCurve2& curve);
   ZmGeMatrix2d MotionOf(const RDxCurve2& curve) const;
+  ZmGeMatrix2d ShiftOf(const RDxPoint2& point) const;
   ZmGePoint2d OriginOf(const RDxPoint2& point) const;
 
   std::unordered_map<const RDxPoint2*, ZmGePoint2d> origins_;

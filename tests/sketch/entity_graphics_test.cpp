@@ -71,6 +71,9 @@ TEST_F(EntityGraphicsTest, NamedLineTypesBelongToTheDocument) {
   EXPECT_THAT(CustomLineTypeOf(line_), Pair(L"Fence", L"- x -"));
   EXPECT_EQ(Get(line_, &SketchLine::get_LineType), kNamedLineType);
 
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(CustomLineTypeOf(line_), Pair(L"Fence", L"- o -"));
+
   ASSERT_OK(line_->put_LineType(kInheritedLineType));
   EXPECT_THAT(CustomLineTypeOf(line_), Pair(L"", L""));
 }

@@ -128,6 +128,10 @@ TEST_F(SketchSplinesTest, HandleSteersItsSplineWhileItIsActive) {
   EXPECT_THAT(handle(L"TangentVector").Object(), IsPoint(-1, 0));
   EXPECT_THAT(NodeOf<RDxSpline2>(spline.Object())->GetNurb().derivativeAt(0), IsPoint(-2, 0));
 
+  ASSERT_OK(start(L"MoveTo", At(0, 1)).Result());
+  EXPECT_THAT(handle(L"TangentVector").Object(), IsPoint(-1, 0));
+  ASSERT_OK(part_->Undo());
+
   ASSERT_OK(spline(L"SetHandleActive", start, false).Result());
   EXPECT_HR(handle(L"Weight").Result(), E_FAIL);
   EXPECT_NEAR(LengthOf(spline), freeLength, kTestTolerance);

@@ -78,14 +78,16 @@ HRESULT CKxSketchGeometryBase::SetCustomLineType(BSTR name, BSTR definition, VAR
   IKxSketchService* service = nullptr;
   KX_TRY(BeginEdit(geometry, service));
 
-  FBxLineType lineType;
-  KX_TRY(service->Graphics().MakeLineType(std::wstring(BstrView(name)),
-                                          std::wstring(BstrView(definition)),
-                                          replace != VARIANT_FALSE, lineType));
-  return ChangeGraphicsAndRefresh([&](RDxGraphicsRecord& record) {
-    record.lineType = kNamedLineType;
-    record.lineTypeId = lineType.Id();
-    record.linePatternOn = true;
+  return geometry->Transact(L"Edit Sketch Graphics", [&] {
+    FBxLineType lineType;
+    KX_TRY(service->Graphics().MakeLineType(std::wstring(BstrView(name)),
+                                            std::wstring(BstrView(definition)),
+                                            replace != VARIANT_FALSE, lineType));
+    return ChangeGraphicsAndRefresh([&](RDxGraphicsRecord& record) {
+      record.lineType = kNamedLineType;
+      record.lineTypeId = lineType.Id();
+      record.linePatternOn = true;
+    });
   });
 }
 
@@ -160,7 +162,8 @@ HRESULT CKxSketchGeometryBase::ChangeGraphics(const GraphicsChange& change) {
 
 HRESULT CKxSketchGeometryBase::ChangeGraphicsAndRefresh(const GraphicsChange& change) {
   KX_TRY(ChangeGraphics(change));
+  RDxGeometry2* geometry = nullptr;
   IKxSketchService* service = nullptr;
-  KX_TRY(GetDocumentEditor(service));
-  return service->Graphics().RefreshSketch(*key_.GetPlanarSketch());
+  KX_TRY(BeginEdit(geometry, service));
+  return service->Graphics().RefreshSketch(*geometry->GetPlanarSketch());
 }

@@ -31,14 +31,17 @@ USHORT FlagsOf(KxDirection direction) {
   }
 }
 
-// Wine can write neither a double nor an object as a default. The nearest float and the number 0
-// stand for them, and readers convert these to the parameter's type.
+// Wine can write neither a double, a 64-bit integer nor an object as a default. The nearest float,
+// the same number in 32 bits and the number 0 stand for them, and readers convert these to the
+// parameter's type.
 CComVariant StoredDefaultOf(const KxParameterDescription& parameter) {
   CComVariant value = KxDefaultOf(parameter);
   if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN)
     return 0;
   if (value.vt == VT_R8)
     value.ChangeType(VT_R4);
+  if (value.vt == VT_I8 || value.vt == VT_UI8)
+    value.ChangeType(VT_I4);
   return value;
 }
 

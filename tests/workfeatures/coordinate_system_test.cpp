@@ -1,3 +1,4 @@
+#include "apikit/reference_key.h"
 #include "dsgmodel/work/ucs.h"
 #include "idl/workfeatures/coordinate_systems.h"
 #include "paramcore/stop_node.h"
@@ -144,6 +145,9 @@ TEST_F(CoordinateSystemTest, ProxySeesItsMembersThroughTheOccurrence) {
   EXPECT_THAT(PositionOf(proxy(L"Origin")), IsPoint(11, 2, 3));
   EXPECT_THAT(proxy(L"Transformation")(L"Translation").Object(), IsPoint(1, 2, 3));
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), system.Object()));
+  CComPtr<IKxReferenceKey> native;
+  ASSERT_OK(As<IKxGeometryProxy>(proxy.Object())->get_NativeObject(KX_IID_AND_OUT(&native)));
+  EXPECT_TRUE(IsSameObject(native, system.Object()));
   EXPECT_TRUE(IsSameObject(assembly.Bind(KeyOf(proxy.Object())), proxy.Object()));
 
   ASSERT_OK(proxy.Put(L"Visible", false));

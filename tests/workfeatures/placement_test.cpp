@@ -216,6 +216,12 @@ TEST_F(PlacementTest, WhatIsRefusedCreatesNothing) {
   EXPECT_HR(
       axes_.As<WorkAxes>()->AddByTwoPlanes(xy_.Object(), yz_.Object(), VARIANT_FALSE, nullptr),
       E_INVALIDARG);
+  EXPECT_HR(planes_.As<WorkPlanes>()->AddByPlaneAndOffset(xy_.Object(), CComVariant(1.0),
+                                                          VARIANT_FALSE, nullptr),
+            E_INVALIDARG);
+  EXPECT_HR(points_.As<WorkPoints>()->AddByThreePlanes(xy_.Object(), yz_.Object(), xz_.Object(),
+                                                       VARIANT_FALSE, nullptr),
+            E_INVALIDARG);
 
   EXPECT_EQ(part_.Fragment().GetNodes().size(), nodes);
 }

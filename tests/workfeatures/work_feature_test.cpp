@@ -108,12 +108,22 @@ TEST_F(WorkFeatureTest, ItemPrefersTheLabelAndTakesNoArray) {
   EXPECT_TRUE(IsSameObject(points_(L"Item", L"work point1").Object(), second.Object()));
   EXPECT_TRUE(IsSameObject(points_(L"Item", L"Work Point2").Object(), second.Object()));
   EXPECT_HR(points_(L"Item", 4).Result(), E_INVALIDARG);
+  EXPECT_HR(points_(L"Item", 0).Result(), E_INVALIDARG);
+  EXPECT_HR(points_(L"Item", L"").Result(), E_INVALIDARG);
   EXPECT_HR(first.Put(L"Name", L"origin"), E_INVALIDARG);
 
   CComVariant names;
   names.vt = VT_ARRAY | VT_BSTR;
   names.parray = SafeArrayCreateVector(VT_BSTR, 0, 1);
   EXPECT_HR(Try(points_.Object(), &WorkPoints::get_Item, names), DISP_E_TYPEMISMATCH);
+  EXPECT_HR(Try(axes_.Object(), &WorkAxes::get_Item, names), DISP_E_TYPEMISMATCH);
+  const CComBSTR other(L"OTHER");
+  BSTR label = other;
+  CComVariant byReference;
+  byReference.vt = VT_BYREF | VT_BSTR;
+  byReference.pbstrVal = &label;
+  EXPECT_TRUE(
+      IsSameObject(Get(points_.Object(), &WorkPoints::get_Item, byReference), first.Object()));
 
   const auto all = Get(part_.Factory(), &_IKxCalvoraPvtFactory::GetWorkPointsEnumerator);
   EXPECT_TRUE(IsSameObject(Get(all, &WorkPointsEnumerator::get_Item, 3), second.Object()));

@@ -20,8 +20,9 @@ TEST_F(WorkSurfaceTest, SheetsOfFeaturesAreListedOnce) {
     body_->AddDependency(part_.Create<RDxFeature>());
     AddBlock(part_, 1, 1, 1)->AddDependency(body_->GetFeatures().front());
     part_.Create<RDxBody>(std::nullopt, /*solid=*/false)->AddDependency(sinker);
+    part_.Create<RDxBody>(std::nullopt, /*solid=*/true)->AddDependency(sinker);
   });
-  EXPECT_EQ(surfaces_(L"Count").Integer(), 2);
+  EXPECT_EQ(surfaces_(L"Count").Integer(), 3);
   EXPECT_TRUE(IsSameObject(surfaces_(L"Item", L"SURFACE1").Object(), surface_.Object()));
 
   const Late shapeless = surfaces_(L"Item", 2);

@@ -24,20 +24,21 @@ HRESULT CKxWorkSurfaces::ListItems(Entries& surfaces) {
   const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
   KX_REQUIRE(part, E_FAIL);
 
+  // A sinker hands over every body that it lists, solid or not.
   RDxNodeSet listed;
-  const auto listSurfacesOf = [&](const RDxFeature& feature) {
+  const auto listSurfacesOf = [&](const RDxFeature& feature, bool sheetsOnly) {
     for (RDxBody* body : feature.Dependents().Items<RDxBody>()) {
-      if (!body->IsSolid() && listed.Insert(body)) {
+      if (!(sheetsOnly && body->IsSolid()) && listed.Insert(body)) {
         surfaces.push_back(body);
       }
     }
   };
   for (const RDxFeature* feature : part->GetAllFeatures()) {
-    listSurfacesOf(*feature);
+    listSurfacesOf(*feature, true);
   }
   for (const RDxFeature* sinker : part->GetAllSimSurfSinkerFeatures()) {
     if (sinker->IsUnsuppressed()) {
-      listSurfacesOf(*sinker);
+      listSurfacesOf(*sinker, false);
     }
   }
   return S_OK;

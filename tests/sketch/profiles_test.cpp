@@ -85,9 +85,19 @@ TEST_F(ProfilesTest, PlateIsDrawnMeasuredChangedExportedAndDeleted) {
   EXPECT_EQ(sketches(L"Count").Integer(), 1);
   EXPECT_THAT(sketch(L"SketchToModelSpace", At(1, 2)).Object(), IsPoint(1, 2, 3));
 
-  Made(sketch(L"SketchLines")(L"AddAsTwoPointRectangle", At(0, 0), At(4, 2)));
+  const Late lines = sketch(L"SketchLines");
+  Made(lines(L"AddAsTwoPointRectangle", At(0, 0), At(4, 2)));
+  double length = 0;
+  for (LONG index = 1; index <= 4; ++index) {
+    length += lines(L"Item", index)(L"Length").Number();
+  }
+  EXPECT_EQ(lines(L"Count").Integer(), 4);
+  EXPECT_EQ(sketch(L"SketchPoints")(L"Count").Integer(), 4);
+  EXPECT_THAT(length, IsNear(12));
   const Late circles = sketch(L"SketchCircles");
   const Late circle = circles(L"AddByCenterRadius", At(1, 1), 0.5);
+  EXPECT_THAT(circle(L"Area").Number(), IsNear(kPi / 4));
+  EXPECT_TRUE(IsSameObject(circles(L"Item", 1).Object(), circle.Object()));
   const Late profile = sketch(L"Profiles")(L"AddRegionProfile");
   EXPECT_EQ(sketch(L"Profiles")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(sketch(L"Profiles")(L"Item", 1).Object(), profile.Object()));

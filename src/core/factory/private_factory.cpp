@@ -70,8 +70,10 @@ HRESULT CCalvoraPvtFactory::GetOccurrencePatternService(IKxAssemblyService*& ser
 }
 
 HRESULT CCalvoraPvtFactory::GetDatabase(RSeDatabase*& database) const {
-  return BorrowFromEither(*this, &_IKxTarvelonDocumentSupport::GetDatabase,
-                          &IKxReducedHost::GetDatabase, database);
+  KX_TRY(BorrowFromEither(*this, &_IKxTarvelonDocumentSupport::GetDatabase,
+                          &IKxReducedHost::GetDatabase, database));
+  // Every caller opens a transaction on it; a document that lends none has nothing to edit.
+  return database ? S_OK : E_FAIL;
 }
 
 HRESULT CCalvoraPvtFactory::GetOccurrenceFactory(IKxOccurrenceFactory*& service) const {

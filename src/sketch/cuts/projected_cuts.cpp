@@ -13,6 +13,7 @@ HRESULT CKxProjectedCuts::Add(ProjectedCut** result) {
 
   RDxProjectCutEdges* cut = nullptr;
   KX_TRY(add.service->Cuts().AddProjectedCut(*add.sketch, cut));
+  KX_REQUIRE(cut, E_FAIL);
   return WrapItem(cut, result);
 }
 

@@ -117,8 +117,10 @@ HRESULT CKxProfiles::GetProfileObject(RDxSketch2dGeomTraverser* profile, REFIID 
 }
 
 HRESULT CKxProfiles::GetProfilePathObject(RDxLoop& loop, REFIID iid, void** result) {
+  const RDxTraversals& traversals = loop.GetTraversals();
+  KX_REQUIRE(!traversals.empty() && traversals.front(), E_FAIL);
   CComPtr<CKxProfile> profile;
-  KX_TRY(FindProfileOf(*loop.GetTraversals().front(), profile));
+  KX_TRY(FindProfileOf(*traversals.front(), profile));
   return KxHandOut(profile->GetOrCreatePathObject(loop), iid, result);
 }
 

@@ -58,7 +58,8 @@ CKxSketchBase& CKxSketchFillRegions::GetOwnerSketch() const {
 }
 
 HRESULT CKxSketchFillRegions::GetRegionService(IKxSketchRegionService*& service) {
-  return Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchRegionService, service);
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchRegionService, service));
+  return service ? S_OK : E_FAIL;
 }
 
 HRESULT CKxSketchFillRegions::ListItems(Entries& regions) {

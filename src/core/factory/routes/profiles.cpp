@@ -51,7 +51,9 @@ HRESULT KxAnswerWithProfileEntity(const KxObjectRequest& request) {
 
 HRESULT KxAnswerWithProjectedCut(const KxObjectRequest& request) {
   auto* cut = request.ObjectAs<RDxProjectCutEdges>();
-  KX_REQUIRE(cut, E_FAIL);
+  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
+  // Only the sketches of parts and assemblies have projected cuts.
+  KX_REQUIRE(cut && sketches && sketches->IsOfComponent(), E_FAIL);
   CComPtr<CKxProjectedCuts> cuts;
   KX_TRY(GetCollectionOfSketch(request, cut->GetSketch(), cuts));
   return request.Answer(cuts->GetOrCreateCutObject(*cut));

@@ -30,7 +30,9 @@ HRESULT KxMakeParametersEnumerator(CCalvoraPvtFactory& factory,
   using Enumerator = CKxNewEnumT<ParametersEnumerator, Parameter, kParametersEnumeratorObject>;
   KxObjectList objects;
   for (RDxReal* parameter : parameters) {
-    KX_TRY(KxGetParameterObject(factory, parameter, &objects.emplace_back()));
+    if (!parameter->IsInternalParameter()) {
+      KX_TRY(KxGetParameterObject(factory, parameter, &objects.emplace_back()));
+    }
   }
   return KxCreate<Enumerator>(result, objects);
 }

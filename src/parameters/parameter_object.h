@@ -24,7 +24,7 @@ HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter,
 // The same for a parameter of another document, whose own factory is asked.
 HRESULT KxGetForeignParameterObject(RDxScalar& parameter, REFIID iid, void** result);
 
-// A fixed list of such objects.
+// A fixed list of such objects; internal parameters, which clients never see, are left out.
 HRESULT KxMakeParametersEnumerator(CCalvoraPvtFactory& factory,
                                    const std::vector<RDxReal*>& parameters,
                                    ParametersEnumerator** result);

@@ -1,7 +1,12 @@
 #include "parameters/parameters.h"
+#include "parameters/units/value_text.h"
 
 #include "core/factory/private_factory.h"
 
 HRESULT CCalvoraPvtFactory::GetParameters(REFIID iid, void** result) {
   return KxHandOut(PerRepresentation<CKxParameters>(), iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetParameterExpression(const RDxReal& parameter, std::wstring& text) {
+  return KxGetParameterExpression(*this, parameter, text);
 }

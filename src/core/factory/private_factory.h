@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <typeindex>
 #include <utility>
 
@@ -13,6 +14,7 @@
 
 class RDxIGeometry2;
 class RDxObject;
+class RDxReal;
 class RDxSketchOccPath;
 
 // The hub of one document. The host asks it for collections and automation objects; the areas ask
@@ -70,6 +72,9 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
   // The fragment that holds the document's nodes.
   HRESULT GetRootFragment(RDxFragment*& root);
   HRESULT GetTransientObjects(_IKxTransientGeometry** transients) const;
+
+  // A numeric parameter's expression as clients see it.
+  HRESULT GetParameterExpression(const RDxReal& parameter, std::wstring& text);
 
   // For a model object that has no automation class of its own.
   HRESULT GetGenericObject(RSeIDed* object, GenericObject** result);

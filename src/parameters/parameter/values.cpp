@@ -2,7 +2,6 @@
 
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
-#include "paramcore/parameters/attributes.h"
 #include "paramcore/parameters/real.h"
 #include "paramcore/parameters/simple_values.h"
 #include "parameters/parameter/driving_expression.h"
@@ -17,21 +16,6 @@ namespace {
 
 constexpr int kDecimalsOfNumberAsText = 6;
 constexpr double kSmallestTrueNumber = 1e-8;
-
-// A measured or copied parameter shows its value, since its expression says nothing.
-HRESULT KxGetParameterExpression(CCalvoraPvtFactory& factory, const RDxReal& parameter,
-                                 BSTR* expression) {
-  KxUnitScope scope;
-  KX_TRY(scope.Open(&factory));
-  if (parameter.IsFlagOn(RDxScalar::kDrivenFlag) &&
-      !KxFindAttribute<RDxTableDrivenAttribute>(&parameter)) {
-    const auto value = RDxUnitUtil::ConvertAndDisplayDouble(
-        scope.Context(), parameter.GetUnitType(), parameter.GetValue());
-    return value ? CopyToBstr(*value, expression) : E_FAIL;
-  }
-  scope.Context().DisplaySettings().reuseInitialPrecision = true;
-  return CopyToBstr(parameter.GetExpression().Text(scope.Context()), expression);
-}
 
 HRESULT SetTextValue(const CCalvoraPvtFactory& factory, RDxScalar& parameter,
                      const std::wstring& text) {
@@ -69,7 +53,10 @@ HRESULT CKxRealParameter::GetExpressionText(BSTR* expression) {
     return CopyToBstr(truth->GetValue() ? L"True" : L"False", expression);
   }
   const auto* number = KxMetaCast<RDxReal>(parameter);
-  return number ? KxGetParameterExpression(*Factory(), *number, expression) : E_FAIL;
+  KX_REQUIRE(number, E_FAIL);
+  std::wstring text;
+  KX_TRY(KxGetParameterExpression(*Factory(), *number, text));
+  return CopyToBstr(text, expression);
 }
 
 HRESULT CKxRealParameter::SetExpression(BSTR expression) {

@@ -1,6 +1,7 @@
 #include "parameters/units/value_text.h"
 
 #include "apikit/early_return.h"
+#include "paramcore/parameters/attributes.h"
 #include "paramcore/parameters/real.h"
 #include "paramcore/parameters/simple_values.h"
 #include "parameters/units/unit_scope.h"
@@ -22,5 +23,23 @@ HRESULT KxGetParameterUnitText(const RDxScalar* parameter, std::wstring& text) {
   }
   KX_REQUIRE((KxIsA<RDxSimpleString, RDxBool>(parameter)), E_FAIL);
   text = KxIsA<RDxBool>(parameter) ? L"Boolean" : L"Text";
+  return S_OK;
+}
+
+// A measured or copied parameter shows its value, since its expression says nothing.
+HRESULT KxGetParameterExpression(CCalvoraPvtFactory& factory, const RDxReal& parameter,
+                                 std::wstring& text) {
+  KxUnitScope scope;
+  KX_TRY(scope.Open(&factory));
+  if (parameter.IsFlagOn(RDxScalar::kDrivenFlag) &&
+      !KxFindAttribute<RDxTableDrivenAttribute>(&parameter)) {
+    const auto value = RDxUnitUtil::ConvertAndDisplayDouble(
+        scope.Context(), parameter.GetUnitType(), parameter.GetValue());
+    KX_REQUIRE(value, E_FAIL);
+    text = *value;
+    return S_OK;
+  }
+  scope.Context().DisplaySettings().reuseInitialPrecision = true;
+  text = parameter.GetExpression().Text(scope.Context());
   return S_OK;
 }

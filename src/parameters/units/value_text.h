@@ -7,6 +7,7 @@
 #include "platform/com.h"
 
 class CCalvoraPvtFactory;
+class RDxReal;
 class RDxScalar;
 
 // A value in database units, written in `unit` with eight decimals.
@@ -15,3 +16,7 @@ HRESULT KxFormatValueWithUnits(CCalvoraPvtFactory& factory, double value, const 
 
 // "mm", "ul", "Text" or "Boolean".
 HRESULT KxGetParameterUnitText(const RDxScalar* parameter, std::wstring& text);
+
+// A numeric parameter's expression as clients see it, in the document's units.
+HRESULT KxGetParameterExpression(CCalvoraPvtFactory& factory, const RDxReal& parameter,
+                                 std::wstring& text);

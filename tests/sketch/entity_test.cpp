@@ -1,3 +1,4 @@
+#include "apikit/reference_key.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/graphics.h"
 #include "idl/color.h"
@@ -167,6 +168,17 @@ TEST_F(BlockEntityTest, EntityOfADeletedInstanceCannotReachTheDefinition) {
 
   EXPECT_HR(line->Delete(), E_FAIL);
   EXPECT_EQ(CountOf(Lines()), 1);
+  // Whatever would read the geometry or the path to it fails, while the object still answers.
+  EXPECT_EQ(Get(line, &SketchLine::get_Type), kSketchLineObject);
+  for (const wchar_t* member : {L"RangeBox", L"Geometry3d", L"ReferencedEntity", L"LineType",
+                                L"ContainingSketchBlocks", L"Constraints", L"CompanionObject"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(member)));
+    EXPECT_HR(Late(line)(member).Result(), E_FAIL);
+  }
+  ULONG size = 1;
+  BYTE* bytes = nullptr;
+  EXPECT_HR(CComQIPtr<IKxReferenceKey>(line)->get_Key(0, &size, &bytes), E_FAIL);
+  EXPECT_EQ(size, 0u);
 }
 
 }  // namespace

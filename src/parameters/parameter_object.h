@@ -24,6 +24,10 @@ HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter,
 // The same for a parameter of another document, whose own factory is asked.
 HRESULT KxGetForeignParameterObject(RDxScalar& parameter, REFIID iid, void** result);
 
+// The expression of a numeric parameter as clients read it, in the document's units.
+HRESULT KxGetParameterExpression(CCalvoraPvtFactory& factory, const RDxReal& parameter,
+                                 BSTR* expression);
+
 // A fixed list of such objects.
 HRESULT KxMakeParametersEnumerator(CCalvoraPvtFactory& factory,
                                    const std::vector<RDxReal*>& parameters,

@@ -13,6 +13,7 @@
 
 class RDxIGeometry2;
 class RDxObject;
+class RDxReal;
 class RDxSketchOccPath;
 
 // The hub of one document. The host asks it for collections and automation objects; the areas ask
@@ -55,6 +56,8 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
 
   HRESULT GetUnitManager(RDxUnitManager*& manager) const;
   HRESULT GetParameterFactory(IKxParameterFactory*& service) const;
+  // The expression of a numeric parameter of the document, as clients read it.
+  HRESULT GetParameterExpression(const RDxReal& parameter, BSTR* expression);
   HRESULT GetFeatureService(IKxFeatureService*& service) const;
   HRESULT GetOccurrencePatternService(IKxAssemblyService*& service) const;
 

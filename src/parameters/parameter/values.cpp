@@ -7,6 +7,7 @@
 #include "paramcore/parameters/simple_values.h"
 #include "parameters/parameter/driving_expression.h"
 #include "parameters/parameter/real_parameter.h"
+#include "parameters/parameter_object.h"
 #include "parameters/services.h"
 #include "parameters/units/unit_scope.h"
 #include "parameters/units/units_of_measure.h"
@@ -17,21 +18,6 @@ namespace {
 
 constexpr int kDecimalsOfNumberAsText = 6;
 constexpr double kSmallestTrueNumber = 1e-8;
-
-// A measured or copied parameter shows its value, since its expression says nothing.
-HRESULT KxGetParameterExpression(CCalvoraPvtFactory& factory, const RDxReal& parameter,
-                                 BSTR* expression) {
-  KxUnitScope scope;
-  KX_TRY(scope.Open(&factory));
-  if (parameter.IsFlagOn(RDxScalar::kDrivenFlag) &&
-      !KxFindAttribute<RDxTableDrivenAttribute>(&parameter)) {
-    const auto value = RDxUnitUtil::ConvertAndDisplayDouble(
-        scope.Context(), parameter.GetUnitType(), parameter.GetValue());
-    return value ? CopyToBstr(*value, expression) : E_FAIL;
-  }
-  scope.Context().DisplaySettings().reuseInitialPrecision = true;
-  return CopyToBstr(parameter.GetExpression().Text(scope.Context()), expression);
-}
 
 HRESULT SetTextValue(const CCalvoraPvtFactory& factory, RDxScalar& parameter,
                      const std::wstring& text) {
@@ -55,6 +41,22 @@ HRESULT ReadNewUnit(CCalvoraPvtFactory& factory, const VARIANT& unit, std::wstri
 }
 
 }  // namespace
+
+// A measured or copied parameter shows its value, since its expression says nothing.
+HRESULT KxGetParameterExpression(CCalvoraPvtFactory& factory, const RDxReal& parameter,
+                                 BSTR* expression) {
+  KX_CLEAR_OUT(expression);
+  KxUnitScope scope;
+  KX_TRY(scope.Open(&factory));
+  if (parameter.IsFlagOn(RDxScalar::kDrivenFlag) &&
+      !KxFindAttribute<RDxTableDrivenAttribute>(&parameter)) {
+    const auto value = RDxUnitUtil::ConvertAndDisplayDouble(
+        scope.Context(), parameter.GetUnitType(), parameter.GetValue());
+    return value ? CopyToBstr(*value, expression) : E_FAIL;
+  }
+  scope.Context().DisplaySettings().reuseInitialPrecision = true;
+  return CopyToBstr(parameter.GetExpression().Text(scope.Context()), expression);
+}
 
 HRESULT CKxRealParameter::GetExpressionText(BSTR* expression) {
   KX_REQUIRE(expression, kind_.expressionWithoutResult);

@@ -57,6 +57,7 @@ TEST_F(KeysTest, AKeyBindsToItsObjectExceptWhileThatIsDeleted) {
   const auto generic = part_.Wrap<GenericObject>(splitNode_);
   const Key key = MakeKey(RDxFBxObject(splitNode_));
   ASSERT_OK(Bind(key));
+  EXPECT_TRUE(bound_.Path().IsNull());
   EXPECT_EQ(Wrap<GenericObject>(bound_), generic);
   EXPECT_FALSE(NewPart().Bind(key));
 

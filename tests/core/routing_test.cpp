@@ -1,13 +1,18 @@
+#include "annomodel/leaders.h"
 #include "basekit/part_representation.h"
 #include "browsetree/entry.h"
 #include "core/exposure.h"
 #include "core/factory/routes/route.h"
+#include "core/not_yet_available.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/part.h"
 #include "factory_test.h"
 #include "idl/collections.h"
+#include "idl/parameters/parameter.h"
 #include "objstore/representation.h"
+#include "paramcore/parameters/param_util.h"
+#include "paramcore/parameters/real.h"
 #include "paramcore/stop_node.h"
 
 namespace {
@@ -74,6 +79,9 @@ TEST_F(RoutingTest, RefusesWhatTheApiDoesNotHandOut) {
     EXPECT_HR(TryRef(hidden), E_INVALIDARG);
   EXPECT_HR(TryRef(part_.Create<CodedNode>(kUnlistedCode)), E_NOTIMPL);
   EXPECT_HR(TryRef(part_.Create<CodedNode>(0x600B200)), E_FAIL);
+  for (RSeIDed* leader :
+       std::vector<RSeIDed*>{part_.Create<DUxLeaderNode>(), part_.Create<DUxLeaderNodeTree>()})
+    EXPECT_HR(TryRef(leader), KX_E_NOT_YET_AVAILABLE);
 }
 
 TEST_F(RoutingTest, ExposesWorkGeometrySketchedGeometryAndFeatures) {
@@ -88,6 +96,24 @@ TEST_F(RoutingTest, ExposesWorkGeometrySketchedGeometryAndFeatures) {
   for (RSeIDed* exposed : std::vector<RSeIDed*>{plane, point, sketch, part_.Create<RDxFeature>(),
                                                 part_.Fragment().GetStopNode()})
     EXPECT_FALSE(KxIsHiddenFromApi(exposed)) << exposed->GetMeta().Name();
+}
+
+TEST_F(RoutingTest, TheFactoryReadsAParametersExpressionAsItsObjectDoes) {
+  RDxReal* length = nullptr;
+  part_.Edit([&] {
+    ASSERT_OK(RDxParamUtil::MakeModelParameter(part_.Fragment(), L"12 mm * 2", RDxUnitKind::kLength,
+                                               length));
+  });
+  const auto parameter = part_.Wrap<Parameter>(length);
+  auto& factory = static_cast<CCalvoraPvtFactory&>(*factory_);
+
+  for (const wchar_t* expression : {L"12 mm * 2", L"3 in"}) {
+    ASSERT_OK(parameter->put_Expression(CComBSTR(expression)));
+    std::wstring text;
+    ASSERT_OK(factory.GetParameterExpression(*length, text));
+    EXPECT_EQ(text, expression);
+    EXPECT_EQ(text, Get(parameter, &Parameter::get_Expression));
+  }
 }
 
 TEST_F(RoutingTest, ASecondaryPartIsReachedOnlyInAPartRepresentation) {

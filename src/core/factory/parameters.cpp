@@ -4,6 +4,7 @@
 #include "core/factory/private_factory.h"
 
 HRESULT CCalvoraPvtFactory::GetParameters(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   return KxHandOut(PerRepresentation<CKxParameters>(), iid, result);
 }
 

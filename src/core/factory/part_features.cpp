@@ -3,5 +3,6 @@
 #include "core/factory/private_factory.h"
 
 HRESULT CCalvoraPvtFactory::GetPartFeatures(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   return KxHandOut(PerRepresentation<CKxPartFeatures>(), iid, result);
 }

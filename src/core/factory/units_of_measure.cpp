@@ -4,9 +4,11 @@
 #include "core/factory/private_factory.h"
 
 HRESULT CCalvoraPvtFactory::CreateUnitsOfMeasure(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   return KxHandOut(PerDocument<CKxUnitsOfMeasure>(), iid, result);
 }
 
 HRESULT CApplicationCalvoraPvtFactory::GetUnitsOfMeasure(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   return KxHandOut(unitsOfMeasure_.GetOrCreate(*this), iid, result);
 }

@@ -6,14 +6,17 @@
 #include "workfeatures/surfaces/work_surfaces.h"
 
 HRESULT CCalvoraPvtFactory::GetWorkAxes(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   return KxHandOut(PerRepresentation<CKxWorkAxes>(), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetWorkPlanes(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   return KxHandOut(PerRepresentation<CKxWorkPlanes>(), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetWorkPoints(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   return KxHandOut(PerRepresentation<CKxWorkPoints>(), iid, result);
 }
 
@@ -25,9 +28,11 @@ HRESULT CCalvoraPvtFactory::GetWorkPointsEnumerator(WorkPointsEnumerator** resul
 }
 
 HRESULT CCalvoraPvtFactory::GetWorkSurfaces(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   return KxHandOut(PerDocument<CKxWorkSurfaces>(), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetUserCoordinateSystems(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   return KxHandOut(PerRepresentation<CKxUserCoordinateSystems>(), iid, result);
 }

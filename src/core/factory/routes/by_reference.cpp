@@ -9,6 +9,7 @@
 #include "core/factory/routes/topology.h"
 #include "core/factory/routes/waiting_routes.h"
 #include "core/factory/routes/work_features.h"
+#include "core/model/kinds.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/part_service.h"
 #include "objstore/services.h"
@@ -132,6 +133,7 @@ HRESULT CCalvoraPvtFactory::GetObjectFromRefInContext(RSeIDed* object,
   if (!context && KxStandsForTopology(*object))
     return KxAnswerWithTopology(request);
 
-  const KxRoute* route = KxFindRoute(kRoutes, object->GetTypeCode(), request);
-  return route ? route->Follow(request) : E_NOTIMPL;
+  if (const KxRoute* route = KxFindRoute(kRoutes, object->GetTypeCode(), request))
+    return route->Follow(request);
+  return KxIsLeaderNodeRef(object) ? KxNotYetAvailable("annotations") : E_NOTIMPL;
 }

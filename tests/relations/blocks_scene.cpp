@@ -15,8 +15,8 @@ Scene SketchBlocksScene() {
                                 Transient<Point2d>(ZmGePoint2d(2, 1)))
                 .Result());
   const Late plate = definitions(L"Add", L"Plate");
-  EXPECT_OK(plate(L"SketchBlocks")(L"Add", pin.Object(), Transient<Point2d>(ZmGePoint2d(0, 5)))
-                .Result());
+  EXPECT_OK(
+      plate(L"SketchBlocks")(L"Add", pin.Object(), Transient<Point2d>(ZmGePoint2d(0, 5))).Result());
   const Late blocks = Late(sketch)(L"SketchBlocks");
   const Late block = blocks(L"Add", plate.Object(), Transient<Point2d>(ZmGePoint2d(5, 5)));
   const Late inner = block(L"SketchBlocks")(L"Item", 1);

@@ -22,9 +22,7 @@ class BlocksTest : public SketchTest {
     return pin;
   }
 
-  static CComPtr<Point2d> PositionOf(const Late& block) {
-    return block(L"Position").As<Point2d>();
-  }
+  static CComPtr<Point2d> PositionOf(const Late& block) { return block(L"Position").As<Point2d>(); }
 
   const Late definitions_ = Late(part_.Script())(L"SketchBlockDefinitions");
   const Late blocks_ = Late(sketch_)(L"SketchBlocks");

@@ -32,8 +32,7 @@ class IKxSketchBlockOperations {
 
   // Places the definition as it is, moved by `offset`.
   virtual HRESULT InsertDefinition(RDxSketchRigidSetDef& definition, RDxPlanarSketch& sketch,
-                                   const ZmGeVector2d& offset,
-                                   RDxRigidSetInstance2*& instance) = 0;
+                                   const ZmGeVector2d& offset, RDxRigidSetInstance2*& instance) = 0;
   // Places the definition that `definition` stands for as the block that `pattern` stands for is
   // placed: turned as it is, and with its insert point at `position`, or where that block has its
   // own when no position is given. The block must be one of `sketch`; E_INVALIDARG otherwise.

@@ -51,8 +51,7 @@ HRESULT KxSketchBlockEditor::AddDefinition(RDxFragment& fragment, const std::wst
 }
 
 HRESULT KxSketchBlockEditor::CopyDefinition(RDxSketchRigidSetDef& definition,
-                                            const std::wstring& name,
-                                            RDxSketchRigidSetDef*& copy) {
+                                            const std::wstring& name, RDxSketchRigidSetDef*& copy) {
   RDxFragment& fragment = *definition.GetFragment();
   KX_REQUIRE(RDxSketchRigidSetDef::IsValidName(fragment, name), E_INVALIDARG);
   const RDxPoint2* insertPoint = definition.GetInsertPoint();
@@ -114,11 +113,11 @@ HRESULT KxSketchBlockEditor::InsertBlock(IUnknown* definitionObject, RDxPlanarSk
 
   const ZmGeMatrix2d& placement = pattern->GetInstanceTransform();
   const ZmGePoint2d target =
-      noPosition ? placement * pattern->GetDefinition()->GetInsertPoint()->GetPosition()
-                 : position;
+      noPosition ? placement * pattern->GetDefinition()->GetInsertPoint()->GetPosition() : position;
   ZmGeMatrix2d transform = placement;
   transform.setOrigin(ZmGePoint2d::kOrigin);
-  transform.setOrigin(target - (transform * definition->GetInsertPoint()->GetPosition()).fromOrigin());
+  transform.setOrigin(target -
+                      (transform * definition->GetInsertPoint()->GetPosition()).fromOrigin());
   return sketch.Transact(L"Insert Sketch Block",
                          [&] { instance = Place(*definition, sketch, transform); });
 }

@@ -18,6 +18,7 @@
 #include "dsgmodel/sketch/point2.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch/base/constraint_status.h"
 #include "sketch/base/line_type.h"
 #include "sketch/blocks/blocks.h"
 #include "sketch/factory/sketch_factory.h"
@@ -29,19 +30,6 @@ namespace {
 
 const RDxGeom2GraphicsAttr* GraphicsOf(const RDxRigidSetInstance2& instance) {
   return KxFindAttribute<RDxGeom2GraphicsAttr>(&instance);
-}
-
-SketchConstraintStatusEnum StatusOf(RDxConstraintState state) {
-  switch (state) {
-    case RDxConstraintState::kFully:
-      return kFullyConstrained;
-    case RDxConstraintState::kUnder:
-      return kUnderConstrained;
-    case RDxConstraintState::kOver:
-      return kOverConstrained;
-    default:
-      return kConstraintStatusUnknown;
-  }
 }
 
 }  // namespace
@@ -225,7 +213,7 @@ HRESULT CKxSketchBlock::get_SketchStatus(SketchConstraintStatusEnum* value) {
   KX_TRY(KxGetValue(kConstraintStatusUnknown, value));
   RDxRigidSetInstance2* instance = nullptr;
   KX_TRY(GetInstance(instance));
-  return KxGetValue(StatusOf(instance->GetConstraintState()), value);
+  return KxGetValue(KxToConstraintStatus(instance->GetConstraintState()), value);
 }
 
 HRESULT CKxSketchBlock::get_Definition(SketchBlockDefinition** result) {

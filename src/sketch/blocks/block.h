@@ -16,7 +16,9 @@ class CKxSketchBlock final : public KxTwin<KxNodeObject, SketchBlock, SketchBloc
  public:
   CKxSketchBlock(CKxSketchBlocks& owner, RDxSketchOccPath path);
 
-  LONG TypeCode() const override { return InContext() ? kSketchBlockProxyObject : kSketchBlockObject; }
+  LONG TypeCode() const override {
+    return InContext() ? kSketchBlockProxyObject : kSketchBlockObject;
+  }
 
   HRESULT GetObject(KxObjectHandle* result) override;
   HRESULT GetPathedObject(FBxPathedObject* result) override;

@@ -11,11 +11,11 @@
 #include "core/factory/private_factory.h"
 #include "core/model/health.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/sketch/occ_path_object.h"
 #include "dsgmodel/sketch/point2.h"
 #include "idl/components.h"
 #include "idl/sketch/points.h"
 #include "objpaths/pathed_object.h"
-#include "dsgmodel/sketch/occ_path_object.h"
 #include "platform/atl/com_bstr.h"
 #include "sketch/blocks/block_definitions.h"
 #include "sketchsvc/block_operations.h"
@@ -33,9 +33,8 @@ bool FindChain(const RDxPlanarSketch& sketch, const RDxRigidSetInstance2& target
   for (RDxNode* node : sketch.GetSketchBlockInstances()) {
     auto* instance = static_cast<RDxRigidSetInstance2*>(node);
     chain.emplace_back(instance);
-    if (instance == &target ||
-        (instance->GetDefinition() &&
-         FindChain(*instance->GetDefinition(), target, searched, chain))) {
+    if (instance == &target || (instance->GetDefinition() &&
+                                FindChain(*instance->GetDefinition(), target, searched, chain))) {
       return true;
     }
     chain.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/block_editor.h"
 #include "curves/conic_editor.h"
 #include "curves/spline_editor.h"
 #include "entity_editor.h"
@@ -30,6 +31,7 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchStateOperations& States() override { return states_; }
   IKxSketchProfileOperations& Profiles() override { return profiles_; }
   IKxSketchCutOperations& Cuts() override { return cuts_; }
+  IKxSketchBlockOperations& Blocks() override { return blocks_; }
 
  private:
   KxSketchEntityEditor entities_;
@@ -43,4 +45,5 @@ class KxSketchService final : public IKxSketchService {
   KxSketchStateEditor states_;
   KxSketchProfileEditor profiles_;
   KxSketchCutEditor cuts_;
+  KxSketchBlockEditor blocks_;
 };

@@ -4,6 +4,7 @@
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
+#include "relations/blocks_scene.h"
 #include "relations/constraints_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
@@ -33,6 +34,7 @@ std::vector<SceneRow> AllScenes() {
       {"SketchCurves", SketchCurvesScene},
       {"Profiles", ProfilesScene},
       {"SketchConstraints", SketchConstraintsScene},
+      {"SketchBlocks", SketchBlocksScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
   };

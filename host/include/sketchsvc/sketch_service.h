@@ -1,5 +1,6 @@
 #pragma once
 
+class IKxSketchBlockOperations;
 class IKxSketchConicOperations;
 class IKxSketchConstraintOperations;
 class IKxSketchCutOperations;
@@ -29,4 +30,5 @@ class IKxSketchService {
   virtual IKxSketchStateOperations& States() = 0;
   virtual IKxSketchProfileOperations& Profiles() = 0;
   virtual IKxSketchCutOperations& Cuts() = 0;
+  virtual IKxSketchBlockOperations& Blocks() = 0;
 };

@@ -72,6 +72,10 @@ RDxGeometry2* KxGeometryCopier::CopyOther(const RDxGeometry2& original) {
     copiedCurve->SetSketchOnlyVisible(curve->IsSketchOnlyVisible());
     copy = copiedCurve;
   } else if (block && block->Database() == target_.Database()) {
+    const auto* definition = block->GetDefinition();
+    if (!definition || definition->Shows(target_)) {
+      throw UTxException("A block definition cannot show itself.", E_INVALIDARG);
+    }
     copy = target_.Add<RDxRigidSetInstance2>(block->GetDefinition(),
                                              motion_ * block->GetInstanceTransform());
   } else {

@@ -5,6 +5,7 @@
 #include "core/own_object.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "idl/sketch/entity.h"
+#include "sketch/blocks/block_definitions.h"
 #include "sketch/drawing/drawing_sketch.h"
 #include "sketch/drawing/drawing_sketches.h"
 #include "sketch/factory/sketch_factory.h"
@@ -30,6 +31,13 @@ HRESULT CCalvoraPvtFactory::GetSketches(REFIID iid, void** result) {
   CComPtr<CKxPlanarSketchesBase> sketches;
   KX_TRY(factory->GetComponentSketches(sketches));
   return KxHandOut(sketches, iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetSketchBlockDefinitions(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxSketchFactory> factory = PerDocument<CKxSketchFactory>();
+  KX_REQUIRE(factory && factory->IsOfComponent(), E_FAIL);
+  return KxHandOut(factory->GetSketchBlockDefinitions(), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetSketchGeometryObject(const RDxIGeometry2& geometry,

@@ -14,10 +14,6 @@ HRESULT CCalvoraPvtFactory::GetSketches3D(REFIID, void**) {
   return KxNotYetAvailable("3D sketches");
 }
 
-HRESULT CCalvoraPvtFactory::GetSketchBlockDefinitions(REFIID, void**) {
-  return KxNotYetAvailable("sketch relations");
-}
-
 HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
   return KxNotYetAvailable("assembly features");
 }

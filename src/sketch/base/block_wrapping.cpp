@@ -4,11 +4,11 @@
 
 #include "core/arguments/objects.h"
 #include "core/enumerators/enumerator.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/sketch/block.h"
 #include "idl/sketch/blocks.h"
 #include "platform/text.h"
 #include "sketch/base/sketch_base.h"
+#include "sketch/blocks/blocks.h"
 
 namespace {
 
@@ -41,10 +41,17 @@ std::size_t DepthOf(const RDxSketchOccPath& path, std::size_t leftOut) {
 
 }  // namespace
 
-HRESULT CKxSketchBase::GetSketchBlockObject(const RDxSketchOccPath& path, REFIID, void** result) {
+HRESULT KxMakeSketchBlocksEnumerator(KxObjectList blocks, SketchBlocksEnumerator** result) {
+  return KxCreate<CKxSketchBlocksEnumerator>(result, std::move(blocks));
+}
+
+HRESULT CKxSketchBase::GetSketchBlockObject(const RDxSketchOccPath& path, REFIID iid,
+                                            void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(path.IsValid(), E_FAIL);
-  return KxNotYetAvailable("sketch relations");
+  const CComPtr<CKxSketchBlocks> blocks = Child<CKxSketchBlocks>();
+  KX_REQUIRE(blocks, E_OUTOFMEMORY);
+  return blocks->GetBlockObject(path, iid, result);
 }
 
 HRESULT CKxSketchBase::GetContainingSketchBlock(const RDxSketchOccPath& path, std::size_t leftOut,
@@ -61,5 +68,5 @@ HRESULT CKxSketchBase::GetContainingSketchBlocks(const RDxSketchOccPath& path, s
   for (std::size_t depth = 1; depth <= DepthOf(path, leftOut); ++depth) {
     KX_TRY(GetSketchBlockObject(path.Prefix(depth), KX_IID_AND_OUT(&blocks.emplace_back())));
   }
-  return KxCreate<CKxSketchBlocksEnumerator>(result, std::move(blocks));
+  return KxMakeSketchBlocksEnumerator(std::move(blocks), result);
 }

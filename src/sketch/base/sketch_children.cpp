@@ -1,5 +1,6 @@
 #include "core/not_yet_available.h"
 #include "sketch/base/sketch_base.h"
+#include "sketch/blocks/blocks.h"
 #include "sketch/conics/arcs.h"
 #include "sketch/conics/circles.h"
 #include "sketch/conics/ellipses.h"
@@ -74,8 +75,8 @@ HRESULT CKxSketchBase::get_TextBoxes(TextBoxes**) {
   return KxNotYetAvailable("sketch relations");
 }
 
-HRESULT CKxSketchBase::get_SketchBlocks(SketchBlocks**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxSketchBase::get_SketchBlocks(SketchBlocks** result) {
+  return KxHandOut(Child<CKxSketchBlocks>(), result);
 }
 
 HRESULT CKxSketchBase::get_SketchRectangularPatterns(SketchRectangularPatterns**) {

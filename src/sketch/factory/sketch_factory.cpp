@@ -2,8 +2,8 @@
 
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/sketch/block.h"
+#include "sketch/blocks/block_definitions.h"
 #include "sketch/drawing/drawing_sketches.h"
 #include "sketch/planar/assembly_sketches.h"
 #include "sketch/planar/planar_sketches.h"
@@ -22,6 +22,21 @@ CComPtr<CKxAssemblySketches> CKxSketchFactory::GetAssemblySketches() {
 
 CComPtr<CKxDrawingSketches> CKxSketchFactory::GetDrawingSketches(const RSeFatTransactedRef& owner) {
   return drawingSketches_.GetOrCreate(owner, *this, owner);
+}
+
+CComPtr<CKxSketchBlockDefinitions> CKxSketchFactory::GetSketchBlockDefinitions() {
+  return blockDefinitions_.GetOrCreate(UTxUtil::GetPartRepID(), *this);
+}
+
+HRESULT CKxSketchFactory::GetBlockDefinitionObject(RDxSketchRigidSetDef& definition,
+                                                   IKxComponentOccurrence* context, REFIID iid,
+                                                   void** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxSketchBlockDefinitions> definitions = GetSketchBlockDefinitions();
+  KX_REQUIRE(definitions, E_OUTOFMEMORY);
+  CComPtr<CKxSketchBase> object;
+  KX_TRY(definitions->GetDefinitionObject(definition, context, object));
+  return KxHandOut(object, iid, result);
 }
 
 bool CKxSketchFactory::IsOfComponent() {
@@ -50,7 +65,11 @@ HRESULT CKxSketchFactory::GetSketchObject(RDxPlanarSketch* sketch, IKxComponentO
     return sketch ? GetDrawingSketchObject(*sketch, result) : E_FAIL;
   }
   KX_REQUIRE(sketch, E_FAIL);
-  KX_REQUIRE(!KxIsA<RDxSketchRigidSetDef>(sketch), KxNotYetAvailable("sketch relations"));
+  if (auto* definition = KxMetaCast<RDxSketchRigidSetDef>(sketch)) {
+    const CComPtr<CKxSketchBlockDefinitions> definitions = GetSketchBlockDefinitions();
+    KX_REQUIRE(definitions, E_OUTOFMEMORY);
+    return definitions->GetDefinitionObject(*definition, context, result);
+  }
 
   CComPtr<CKxPlanarSketchesBase> sketches;
   KX_TRY(GetComponentSketches(sketches));

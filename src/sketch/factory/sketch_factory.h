@@ -6,6 +6,8 @@
 #include "sketch/base/sketch_base.h"
 
 class CKxAssemblySketches;
+class CKxSketchBlockDefinitions;
+class RDxSketchRigidSetDef;
 class CKxDrawingSketches;
 class CKxPlanarSketches;
 class CKxPlanarSketchesBase;
@@ -22,6 +24,7 @@ class CKxSketchFactory final : public KxObject {
   CComPtr<CKxPlanarSketches> GetPlanarSketches();
   CComPtr<CKxAssemblySketches> GetAssemblySketches();
   CComPtr<CKxDrawingSketches> GetDrawingSketches(const RSeFatTransactedRef& owner);
+  CComPtr<CKxSketchBlockDefinitions> GetSketchBlockDefinitions();
 
   // One of the first two, by the kind of document; E_UNEXPECTED for any other kind.
   HRESULT GetComponentSketches(CComPtr<CKxPlanarSketchesBase>& sketches);
@@ -38,6 +41,9 @@ class CKxSketchFactory final : public KxObject {
   HRESULT GetPlanarSketchObject(RDxPlanarSketch& sketch, IKxComponentOccurrence* context,
                                 REFIID iid, void** result);
 
+  HRESULT GetBlockDefinitionObject(RDxSketchRigidSetDef& definition,
+                                   IKxComponentOccurrence* context, REFIID iid, void** result);
+
   HRESULT GetGeometryObject(const RDxIGeometry2& geometry, IKxComponentOccurrence* context,
                             REFIID iid, void** result);
 
@@ -47,4 +53,5 @@ class CKxSketchFactory final : public KxObject {
   KxCache<UTxPartRepID, CKxPlanarSketches, KxKeep::kWhileOwnerLives> planarSketches_;
   KxChild<CKxAssemblySketches> assemblySketches_;
   KxCache<RSeFatTransactedRef, CKxDrawingSketches> drawingSketches_;
+  KxCache<UTxPartRepID, CKxSketchBlockDefinitions, KxKeep::kWhileOwnerLives> blockDefinitions_;
 };

@@ -16,14 +16,32 @@ class KX_HOST_API RDxSketchRigidSetDef : public RDxPlanarSketch {
 
   using RDxPlanarSketch::RDxPlanarSketch;
 
+  LONG GetTypeCode() const override;
+
+  // Not empty, without a character that a browser path or a file name could not hold, and not
+  // the name of another definition of the fragment, in any letter case.
+  static bool IsValidName(const RDxFragment& fragment, const std::wstring& name);
+
   // The point by which instances are placed; may be null.
   RDxPoint2* GetInsertPoint() const { return *insertPoint_; }
   void SetInsertPoint(RDxPoint2* point) { insertPoint_.Set(point); }
 
+  // A mark that clients keep on the insert point.
+  bool GetInsertPointState() const { return *insertPointState_; }
+  void SetInsertPointState(bool state) { insertPointState_.Set(state); }
+
+  const std::wstring& GetDescription() const { return *description_; }
+  void SetDescription(std::wstring description) { description_.Set(std::move(description)); }
+
   std::vector<RDxRigidSetInstance2*> GetInstances() const;
+
+  // Whether `sketch` is this definition, or is shown by it through blocks at any depth.
+  bool Shows(const RDxPlanarSketch& sketch) const;
 
  private:
   RSeField<RSeRef<RDxPoint2>> insertPoint_{this};
+  RSeField<bool> insertPointState_{this};
+  RSeField<std::wstring> description_{this};
 };
 
 // One placement of a block definition. No definition may come to show itself.
@@ -42,9 +60,20 @@ class KX_HOST_API RDxRigidSetInstance2 : public RDxGeometry2 {
   const ZmGeMatrix2d& GetInstanceTransform() const { return *transform_; }
   void SetInstanceTransform(const ZmGeMatrix2d& transform) { transform_.Set(transform); }
 
+  // Values that clients keep on the instance; the model does not read them.
+  bool GetBlockState() const { return *state_; }
+  void SetBlockState(bool state) { state_.Set(state); }
+  LONG GetBlockMode() const { return *mode_; }
+  void SetBlockMode(LONG mode) { mode_.Set(mode); }
+
+  // Derived instances, and those of a sketch from another document, stay as they are.
+  bool CanBeDeleted() const;
+
  private:
   RDxLink<RDxSketchRigidSetDef> definition_;
   RDxInput<ZmGeMatrix2d> transform_;
+  RSeField<bool> state_{this};
+  RSeField<LONG> mode_{this};
 };
 
 // Stands, in the outermost sketch, for geometry inside a block, so that constraints can name it.

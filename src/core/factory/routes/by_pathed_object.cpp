@@ -37,7 +37,7 @@ constexpr KxRoute kAspectRoutes[] = {
     {kDerivedParameterTable, KxAnswerWithDerivedParameterTable},
 
     {kSketchImage, KxAwaitSketchRelations},
-    {kBlock, KxAwaitSketchRelations},
+    {kBlock, KxAnswerWithSketchBlock},
     {kTextBox, KxAwaitSketchRelations},
 
     {kPath, KxAwaitSketchedFeatures},

@@ -46,7 +46,7 @@ constexpr KxRoute kRoutes[] = {
     {kNativeSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined | kDirectOnly},
     {kSketchImage, KxAwaitSketchRelations},
     {kTextBox, KxAwaitSketchRelations},
-    {kBlockDefinition, KxAwaitSketchRelations},
+    {kBlockDefinition, KxAnswerWithBlockDefinition},
 
     {kEndOfFeatures, KxAnswerWithEndOfFeatures, kDirectOnly},
     {kFeature, KxAnswerWithFeature},

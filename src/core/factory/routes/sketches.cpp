@@ -1,7 +1,9 @@
 #include "core/factory/routes/sketches.h"
 
 #include "dsgmodel/assembly_feature.h"
+#include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/constraint2.h"
+#include "dsgmodel/sketch/occ_path_object.h"
 #include "sketch/factory/sketch_factory.h"
 
 HRESULT KxGetSketchOfRequest(const KxObjectRequest& request, RDxPlanarSketch* sketch,
@@ -27,6 +29,23 @@ HRESULT KxAnswerWithSketchGeometry(const KxObjectRequest& request) {
   }
   return request.factory.GetSketchGeometryObject(RDxSketchOccGeom(geometry, path), request.context,
                                                  request.iid, request.result);
+}
+
+HRESULT KxAnswerWithBlockDefinition(const KxObjectRequest& request) {
+  auto* definition = request.ObjectAs<RDxSketchRigidSetDef>();
+  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
+  KX_REQUIRE(definition && sketches, E_FAIL);
+  return sketches->GetBlockDefinitionObject(*definition, request.context, request.iid,
+                                            request.result);
+}
+
+HRESULT KxAnswerWithSketchBlock(const KxObjectRequest& request) {
+  const auto* member = dynamic_cast<const RDxFBxSketchOccPathObject*>(request.pick);
+  KX_REQUIRE(member && member->GetSketchOccPath().IsValid(), E_FAIL);
+  const RDxSketchOccPath& path = member->GetSketchOccPath();
+  CComPtr<CKxSketchBase> sketch;
+  KX_TRY(KxGetSketchOfRequest(request, path.GetSketch(), sketch));
+  return sketch->GetSketchBlockObject(path, request.iid, request.result);
 }
 
 HRESULT KxAnswerWithSketchConstraint(const KxObjectRequest& request) {

@@ -17,3 +17,8 @@ HRESULT KxAnswerWithPlanarSketch(const KxObjectRequest& request);
 HRESULT KxAnswerWithSketchGeometry(const KxObjectRequest& request);
 
 HRESULT KxAnswerWithSketchConstraint(const KxObjectRequest& request);
+
+HRESULT KxAnswerWithBlockDefinition(const KxObjectRequest& request);
+
+// A block is named by its pick, whose path leads from the sketch that sees it.
+HRESULT KxAnswerWithSketchBlock(const KxObjectRequest& request);

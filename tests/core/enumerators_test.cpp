@@ -4,6 +4,7 @@
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/enumerators/named_enumerator.h"
 #include "core/enumerators/objects_enumerator.h"
+#include "core/enumerators/sketches_enumerator.h"
 #include "list_test.h"
 #include "support/solids.h"
 
@@ -138,6 +139,22 @@ TEST_F(EnumeratorsTest, TypedListStopsAtAnItemOfAnotherKind) {
   EXPECT_OK(faces->Skip(1));
   EXPECT_OK(faces->Next(1, &items[0], nullptr));
   EXPECT_EQ(items[0].p, face.p);
+}
+
+TEST_F(EnumeratorsTest, SketchesListHandsOutEachItemAsASketch) {
+  const TestDocument part = NewPart();
+  const Late document(part.Script());
+  const CComPtr<IDispatch> sketch =
+      document(L"Sketches")(L"Add", document(L"WorkPlanes")(L"Item", L"XY Plane")).Object();
+  CComPtr<SketchesEnumerator> list;
+  ASSERT_OK(KxMakeSketchesEnumerator({sketch, a_}, &list));
+
+  const Late late(list);
+  EXPECT_EQ(late(L"Type").Integer(), 0x500B500);
+  EXPECT_EQ(late(L"Count").Integer(), 2);
+  EXPECT_TRUE(late(L"Item", 1).As<Sketch>().IsEqualObject(sketch));
+  EXPECT_HR(late(L"Item", 2).Result(), E_NOINTERFACE);
+  EXPECT_THAT(Rest(CComQIPtr<IEnumUnknown>(list).p), ElementsAre(sketch.p, a_.p));
 }
 
 TEST_F(EnumeratorsTest, NamedListIsInDictionaryOrderAndItsCloneKnowsTheNames) {

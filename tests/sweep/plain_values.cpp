@@ -87,6 +87,8 @@ Values HostileVariants() {
         VT_DECIMAL, VT_I1, VT_UI1, VT_UI2, VT_UI4, VT_I8, VT_UI8, VT_INT, VT_UINT})
     values.emplace_back("zero of type " + std::to_string(type), KxZeroOf(type));
   values.emplace_back("undefined type", KxZeroOf(kUndefinedType));
+  values.emplace_back("null reference to a number", KxZeroOf(VT_BYREF | VT_R8));
+  values.emplace_back("null reference to a text", KxZeroOf(VT_BYREF | VT_BSTR));
   values.emplace_back("null array", KxZeroOf(VT_ARRAY | VT_R8));
   values.push_back(ArrayOf(VT_R8, {{3, 0}}, kNaN));
   values.push_back(ArrayOf(VT_VARIANT, {{2, 0}}));

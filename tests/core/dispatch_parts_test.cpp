@@ -87,8 +87,8 @@ TEST_F(DispatchPartsTest, AnUndescribedInterfaceFailsEveryTimeAndCachesNothing) 
   DISPPARAMS none{};
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_TRUE(FAILED(LookUp(object, L"Type")));
-    EXPECT_TRUE(FAILED(object->Invoke(1, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, nullptr,
-                                      nullptr, nullptr)));
+    EXPECT_TRUE(FAILED(
+        object->Invoke(1, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, nullptr, nullptr, nullptr)));
     EXPECT_FALSE(SharedCache<Undescribed>::TypeInfo());
   }
 }

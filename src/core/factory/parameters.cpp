@@ -3,5 +3,5 @@
 #include "core/factory/private_factory.h"
 
 HRESULT CCalvoraPvtFactory::GetParameters(REFIID iid, void** result) {
-  return KxHandOut(PerRepresentation<CKxParameters>(), iid, result);
+  return KxHandOutMade(PerRepresentation<CKxParameters>(), iid, result);
 }

@@ -3,5 +3,5 @@
 #include "core/factory/private_factory.h"
 
 HRESULT CCalvoraPvtFactory::GetPartFeatures(REFIID iid, void** result) {
-  return KxHandOut(PerRepresentation<CKxPartFeatures>(), iid, result);
+  return KxHandOutMade(PerRepresentation<CKxPartFeatures>(), iid, result);
 }

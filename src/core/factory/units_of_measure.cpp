@@ -4,7 +4,7 @@
 #include "core/factory/private_factory.h"
 
 HRESULT CCalvoraPvtFactory::CreateUnitsOfMeasure(REFIID iid, void** result) {
-  return KxHandOut(PerDocument<CKxUnitsOfMeasure>(), iid, result);
+  return KxHandOutMade(PerDocument<CKxUnitsOfMeasure>(), iid, result);
 }
 
 HRESULT CApplicationCalvoraPvtFactory::GetUnitsOfMeasure(REFIID iid, void** result) {

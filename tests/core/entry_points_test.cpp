@@ -1,7 +1,16 @@
+#include <new>
+
 #include "apikit/private_factory.h"
+#include "core/factory/private_factory.h"
 #include "support/host_test.h"
 
 namespace {
+
+// An object that cannot be made, as when memory runs out in the middle of making it.
+class CKxUnmakeable final : public KxObject {
+ public:
+  explicit CKxUnmakeable(KxOwner owner) : KxObject(owner) { throw std::bad_alloc(); }
+};
 
 using EntryPointsTest = LeakCheckedTest;
 
@@ -33,6 +42,19 @@ TEST_F(EntryPointsTest, TheInterfaceAskedForChoosesTheFactory) {
   EXPECT_TRUE(GetAs<_IKxApplicationCalvoraPvtFactory>(classes, create, nullptr));
   EXPECT_HR(TryAs<IDispatch>(classes, create, nullptr), E_NOINTERFACE);
   EXPECT_HR(TryAs<IUnknown>(classes, create, classes), CLASS_E_NOAGGREGATION);
+}
+
+TEST_F(EntryPointsTest, ExhaustedMemoryIsReportedAndLeavesNothingHalfMade) {
+  const TestDocument part = NewPart();
+  auto& factory = static_cast<CCalvoraPvtFactory&>(*part.Factory());
+  void* result = &factory;
+
+  EXPECT_HR(KxCreateAs<CKxUnmakeable>(IidOf<IUnknown>(), &result, factory), E_OUTOFMEMORY);
+  EXPECT_EQ(result, nullptr);
+  EXPECT_FALSE(factory.PerRepresentation<CKxUnmakeable>());
+  EXPECT_HR(KxHandOutMade(factory.PerDocument<CKxUnmakeable>(), IidOf<IUnknown>(), &result),
+            E_OUTOFMEMORY);
+  EXPECT_EQ(result, nullptr);
 }
 
 TEST_F(EntryPointsTest, ObjectsAndLocksKeepTheLibraryLoaded) {

@@ -40,6 +40,14 @@ HRESULT KxHandOut(const Pointer& object, Interface** result) {
   return KxHandOut(object, IidOf<Interface>(), reinterpret_cast<void**>(result));
 }
 
+// Hands out an object that was got or made for this call. Only exhausted memory leaves it missing.
+template <class Pointer>
+HRESULT KxHandOutMade(const Pointer& object, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(object, E_OUTOFMEMORY);
+  return object->QueryInterface(iid, result);
+}
+
 // Makes an object and hands it out as `iid`. Nothing is left of one that does not answer.
 template <class Class, class... Arguments>
 HRESULT KxCreateAs(REFIID iid, void** result, Arguments&&... arguments) {

@@ -5,7 +5,7 @@
 
 HRESULT CCalvoraPvtFactory::GetParameters(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(PerRepresentation<CKxParameters>(), iid, result);
+  return KxHandOutMade(PerRepresentation<CKxParameters>(), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetParameterExpression(const RDxReal& parameter, std::wstring& text) {

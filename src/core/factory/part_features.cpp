@@ -4,5 +4,5 @@
 
 HRESULT CCalvoraPvtFactory::GetPartFeatures(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(PerRepresentation<CKxPartFeatures>(), iid, result);
+  return KxHandOutMade(PerRepresentation<CKxPartFeatures>(), iid, result);
 }

@@ -17,7 +17,7 @@ HRESULT GetDrawingSketchesOf(CCalvoraPvtFactory& factory, const RSeFatTransacted
                              CComPtr<CKxDrawingSketches>& result) {
   KX_REQUIRE(owner, E_INVALIDARG);
   const CComPtr<CKxSketchFactory> sketches = factory.PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(sketches, E_FAIL);
+  KX_REQUIRE(sketches, E_OUTOFMEMORY);
   result = sketches->GetDrawingSketches(*owner);
   return result ? S_OK : E_OUTOFMEMORY;
 }
@@ -27,7 +27,7 @@ HRESULT GetDrawingSketchesOf(CCalvoraPvtFactory& factory, const RSeFatTransacted
 HRESULT CCalvoraPvtFactory::GetSketches(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxSketchFactory> factory = PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(factory, E_FAIL);
+  KX_REQUIRE(factory, E_OUTOFMEMORY);
   CComPtr<CKxPlanarSketchesBase> sketches;
   KX_TRY(factory->GetComponentSketches(sketches));
   return KxHandOut(sketches, iid, result);
@@ -36,7 +36,8 @@ HRESULT CCalvoraPvtFactory::GetSketches(REFIID iid, void** result) {
 HRESULT CCalvoraPvtFactory::GetSketchBlockDefinitions(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxSketchFactory> factory = PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(factory && factory->IsOfComponent(), E_FAIL);
+  KX_REQUIRE(factory, E_OUTOFMEMORY);
+  KX_REQUIRE(factory->IsOfComponent(), E_FAIL);
   return KxHandOut(factory->GetSketchBlockDefinitions(), iid, result);
 }
 
@@ -45,7 +46,8 @@ HRESULT CCalvoraPvtFactory::GetSketchGeometryObject(const RDxIGeometry2& geometr
                                                     void** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxSketchFactory> factory = PerDocument<CKxSketchFactory>();
-  return factory ? factory->GetGeometryObject(geometry, context, iid, result) : E_FAIL;
+  KX_REQUIRE(factory, E_OUTOFMEMORY);
+  return factory->GetGeometryObject(geometry, context, iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetCurve2d(RSeIDed* curve, IKxComponentOccurrence* context,

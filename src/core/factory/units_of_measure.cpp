@@ -5,10 +5,10 @@
 
 HRESULT CCalvoraPvtFactory::CreateUnitsOfMeasure(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(PerDocument<CKxUnitsOfMeasure>(), iid, result);
+  return KxHandOutMade(PerDocument<CKxUnitsOfMeasure>(), iid, result);
 }
 
 HRESULT CApplicationCalvoraPvtFactory::GetUnitsOfMeasure(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(unitsOfMeasure_.GetOrCreate(*this), iid, result);
+  return KxHandOutMade(unitsOfMeasure_.GetOrCreate(*this), iid, result);
 }

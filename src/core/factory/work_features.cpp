@@ -7,32 +7,32 @@
 
 HRESULT CCalvoraPvtFactory::GetWorkAxes(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(PerRepresentation<CKxWorkAxes>(), iid, result);
+  return KxHandOutMade(PerRepresentation<CKxWorkAxes>(), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetWorkPlanes(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(PerRepresentation<CKxWorkPlanes>(), iid, result);
+  return KxHandOutMade(PerRepresentation<CKxWorkPlanes>(), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetWorkPoints(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(PerRepresentation<CKxWorkPoints>(), iid, result);
+  return KxHandOutMade(PerRepresentation<CKxWorkPoints>(), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetWorkPointsEnumerator(WorkPointsEnumerator** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxWorkPoints> points = PerRepresentation<CKxWorkPoints>();
-  KX_REQUIRE(points, E_FAIL);
+  KX_REQUIRE(points, E_OUTOFMEMORY);
   return points->GetWorkPointsEnumerator(result);
 }
 
 HRESULT CCalvoraPvtFactory::GetWorkSurfaces(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(PerDocument<CKxWorkSurfaces>(), iid, result);
+  return KxHandOutMade(PerDocument<CKxWorkSurfaces>(), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetUserCoordinateSystems(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(PerRepresentation<CKxUserCoordinateSystems>(), iid, result);
+  return KxHandOutMade(PerRepresentation<CKxUserCoordinateSystems>(), iid, result);
 }

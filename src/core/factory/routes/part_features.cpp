@@ -45,7 +45,7 @@ HRESULT KxAnswerWithFeatureDimension(const KxObjectRequest& request) {
 
 HRESULT KxAnswerWithEndOfFeatures(const KxObjectRequest& request) {
   const CComPtr<CKxEndOfFeatures> marker = request.factory.PerRepresentation<CKxEndOfFeatures>();
-  KX_REQUIRE(marker, E_FAIL);
+  KX_REQUIRE(marker, E_OUTOFMEMORY);
   KX_TRY(marker->Adopt(request.object));
   return request.Answer(marker);
 }

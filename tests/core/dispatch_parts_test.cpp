@@ -1,0 +1,96 @@
+#include "core/automation.h"
+#include "idl/mass.h"
+#include "platform/atl/com_bstr.h"
+#include "support/host_test.h"
+
+// An interface that the type library does not describe.
+struct Undescribed : IDispatch {
+  virtual HRESULT get_Type(LONG* type) = 0;
+};
+KX_IDENTIFY_INTERFACE(Undescribed, IDispatch, "6E0C51A8-93D4-4F27-B1E6-2A8D07C4F935");
+
+namespace {
+
+class CKxUndescribed final : public KxAutomation<KxObject, Undescribed> {
+ public:
+  CKxUndescribed() : KxAutomation(nullptr) {}
+};
+
+// What all objects that carry `Interface` share.
+template <class Interface>
+struct SharedCache : XDispatchT3<Interface> {
+  static ITypeInfo* TypeInfo() { return XDispatchT3<Interface>::cache_.TypeInfo(); }
+};
+
+std::wstring NameOf(ITypeInfo* typeInfo) {
+  CComBSTR name;
+  EXPECT_OK(typeInfo->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr));
+  return std::wstring(name.View());
+}
+
+HRESULT LookUp(IDispatch* object, const wchar_t* name, REFIID iid = IID_NULL) {
+  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+  DISPID id = 0;
+  return object->GetIDsOfNames(iid, names, 1, LOCALE_USER_DEFAULT, &id);
+}
+
+using DispatchPartsTest = PartTest;
+
+TEST_F(DispatchPartsTest, ClientsGetTheInterfacesOwnDescriptionWhateverTheyAsk) {
+  const auto mass = As<IDispatch>(Get(part_.Script(), &HostDocument::get_MassProperties));
+  UINT count = 0;
+  EXPECT_OK(mass->GetTypeInfoCount(&count));
+  EXPECT_EQ(count, 1u);
+  EXPECT_HR(mass->GetTypeInfoCount(nullptr), E_INVALIDARG);
+  EXPECT_HR(mass->GetTypeInfo(0, 0, nullptr), E_INVALIDARG);
+
+  CComPtr<ITypeInfo> first, second;
+  ASSERT_OK(mass->GetTypeInfo(0, LOCALE_USER_DEFAULT, &first));
+  ASSERT_OK(mass->GetTypeInfo(7, 0x0407, &second));
+  EXPECT_EQ(NameOf(first), L"MassProperties");
+  EXPECT_EQ(NameOf(second), L"MassProperties");
+}
+
+TEST_F(DispatchPartsTest, TheDescriptionGoesWithTheLastObjectThatCarriesIt) {
+  using Cache = SharedCache<MassProperties>;
+  const auto newMass = [&] {
+    return As<IDispatch>(Get(part_.Script(), &HostDocument::get_MassProperties));
+  };
+  auto first = newMass();
+  auto second = newMass();
+  EXPECT_FALSE(Cache::TypeInfo());
+
+  EXPECT_OK(LookUp(first, L"volume", IidOf<MassProperties>()));
+  ITypeInfo* const loaded = Cache::TypeInfo();
+  ASSERT_TRUE(loaded);
+  EXPECT_OK(LookUp(second, L"Area"));
+  EXPECT_EQ(Cache::TypeInfo(), loaded);
+
+  first.Release();
+  EXPECT_EQ(Cache::TypeInfo(), loaded);
+  second.Release();
+  EXPECT_FALSE(Cache::TypeInfo());
+
+  const auto third = newMass();
+  EXPECT_OK(LookUp(third, L"Mass"));
+  EXPECT_TRUE(Cache::TypeInfo());
+}
+
+TEST_F(DispatchPartsTest, AnUndescribedInterfaceFailsEveryTimeAndCachesNothing) {
+  const CComPtr<IDispatch> object = As<IDispatch>(KxNew<CKxUndescribed>()->Identity());
+  ASSERT_TRUE(object);
+
+  ITypeInfo* typeInfo = reinterpret_cast<ITypeInfo*>(object.p);
+  EXPECT_HR(object->GetTypeInfo(0, 0, &typeInfo), E_FAIL);
+  EXPECT_EQ(typeInfo, nullptr);
+
+  DISPPARAMS none{};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_TRUE(FAILED(LookUp(object, L"Type")));
+    EXPECT_TRUE(FAILED(
+        object->Invoke(1, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, nullptr, nullptr, nullptr)));
+    EXPECT_FALSE(SharedCache<Undescribed>::TypeInfo());
+  }
+}
+
+}  // namespace

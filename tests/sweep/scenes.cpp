@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "core/generic_objects_scene.h"
+#include "features/part_features_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
@@ -33,6 +34,7 @@ std::vector<SceneRow> AllScenes() {
       {"SketchCurves", SketchCurvesScene},
       {"Profiles", ProfilesScene},
       {"SketchConstraints", SketchConstraintsScene},
+      {"PartFeatures", PartFeaturesScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
   };

@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "core/generic_objects_scene.h"
+#include "features/part_features_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
@@ -35,6 +36,7 @@ std::vector<SceneRow> AllScenes() {
       {"Profiles", ProfilesScene},
       {"SketchConstraints", SketchConstraintsScene},
       {"SketchBlocks", SketchBlocksScene},
+      {"PartFeatures", PartFeaturesScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
   };

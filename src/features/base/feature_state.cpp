@@ -108,8 +108,10 @@ HRESULT CKxPartFeatureBase::ApplyThreeFlagOperation(VARIANT_BOOL first, VARIANT_
   RDxFeature* feature = nullptr;
   IKxCommonFeatureOperations* operations = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginEdit(feature, operations));
+  KX_TRY(GetFeature(feature));
+  // A client feature's child goes only with its owner, so nothing is asked of the host first.
   KX_REQUIRE(!KxHasBrowserClientFeatureAttr(feature), E_FAIL);
+  KX_TRY(GetCommonOperations(operations));
   KX_TRY(Factory()->GetFeatureService(service));
   KX_TRY(service->ApplyTwoFlagOperation(*feature, first, second));
   return operations->ApplyThreeFlagOperation(*feature, first, second, third);

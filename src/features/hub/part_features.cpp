@@ -56,12 +56,12 @@ HRESULT CKxPartFeatures::get_BaseFeature(NonParametricBaseFeature** result) {
   return GetFeatureObject(features.front(), nullptr, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxPartFeatures::CreatePathFromCurve(IDispatch*, Path** result) {
+HRESULT CKxPartFeatures::CreatePath(IDispatch*, Path** result) {
   KX_CLEAR_OUT(result);
   return KxNotYetAvailable("sketched features");
 }
 
-HRESULT CKxPartFeatures::CreatePathFromCurves(ObjectCollection*, Path** result) {
+HRESULT CKxPartFeatures::CreatePathFromEntities(ObjectCollection*, Path** result) {
   KX_CLEAR_OUT(result);
   return KxNotYetAvailable("sketched features");
 }

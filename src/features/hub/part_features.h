@@ -43,8 +43,8 @@ class CKxPartFeatures final
   }
 
   HRESULT get_BaseFeature(NonParametricBaseFeature** result) override;
-  HRESULT CreatePathFromCurve(IDispatch* curve, Path** result) override;
-  HRESULT CreatePathFromCurves(ObjectCollection* curves, Path** result) override;
+  HRESULT CreatePath(IDispatch* curve, Path** result) override;
+  HRESULT CreatePathFromEntities(ObjectCollection* curves, Path** result) override;
 
   HRESULT get_ChamferFeatures(ChamferFeatures** result) override;
   HRESULT get_CircularPatternFeatures(CircularPatternFeatures** result) override;

@@ -1,0 +1,236 @@
+#include "apikit/object_support.h"
+#include "apikit/reference_key.h"
+#include "compmodel/client_feature.h"
+#include "featsvc/common_operations.h"
+#include "featsvc/feature_creator.h"
+#include "features/feature_test.h"
+#include "idl/features/part_feature.h"
+#include "idl/parameters/parameter.h"
+
+namespace {
+
+// A kind that no class of the library serves, made through the host alone.
+constexpr RDxTemplate kUnservedKind = {KxGuid("5B1E7C3A-94D2-4F60-8A1B-2C3D4E5F6071"), L"Unserved"};
+
+constexpr IID kSheetMetalFeaturesId = KxGuid("41ADE507-16D9-4103-BD0C-FA1C196B9DAA");
+
+}  // namespace
+
+class PartFeaturesTest : public FeatureTest {
+ protected:
+  RDxFeature* AddUnserved() const { return part_.Create<RDxFeature>(kUnservedKind); }
+
+  IKxCommonFeatureOperations& Common() const {
+    return part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Common();
+  }
+
+  LONG Count() const { return features_(L"Count").Integer(); }
+};
+
+TEST_F(PartFeaturesTest, HubIsOneObjectPerPart) {
+  const CComPtr<PartFeatures> hub = Hub();
+
+  EXPECT_EQ(Late(hub)(L"Type").Integer(), kPartFeaturesObject);
+  EXPECT_EQ(As<IUnknown>(Hub()), As<IUnknown>(hub));
+  EXPECT_EQ(As<IUnknown>(features_.Object()), As<IUnknown>(hub));
+  void* sheetMetal = nullptr;
+  EXPECT_HR(hub->QueryInterface(kSheetMetalFeaturesId, &sheetMetal), E_NOINTERFACE);
+  EXPECT_FALSE(sheetMetal);
+  EXPECT_TRUE(As<_IKxObjectSupport>(hub));
+}
+
+TEST_F(PartFeaturesTest, EmptyPartHasNoFeatures) {
+  const CComPtr<PartFeatures> hub = Hub();
+  NonParametricBaseFeature* base = nullptr;
+
+  EXPECT_EQ(Count(), 0);
+  EXPECT_HR(features_(L"Item", 1).Result(), E_INVALIDARG);
+  EXPECT_HR(features_(L"Item", L"Extrusion1").Result(), E_INVALIDARG);
+  EXPECT_HR(hub->get_BaseFeature(&base), S_FALSE);
+  EXPECT_FALSE(base);
+}
+
+TEST_F(PartFeaturesTest, KindsNotYetBuiltSaySo) {
+  for (const wchar_t* kind :
+       {L"ChamferFeatures", L"CircularPatternFeatures", L"HoleFeatures", L"LoftFeatures",
+        L"RevolveFeatures", L"SweepFeatures", L"ClientFeatures", L"qStampFeatures",
+        L"MidSurfaceFeatures", L"SlotFeatures"}) {
+    EXPECT_HR(features_(kind).Result(), kNotYetAvailable) << kind;
+  }
+  const Late line = sketch_(L"SketchLines")(L"Item", 1);
+  EXPECT_HR(features_(L"CreatePath", line).Result(), kNotYetAvailable);
+}
+
+TEST_F(PartFeaturesTest, CountFollowsEveryEditAndUndo) {
+  RDxFeature* first = AddUnserved();
+  AddUnserved();
+  ASSERT_EQ(Count(), 2);
+  ASSERT_EQ(Count(), 2);
+
+  ASSERT_OK(Common().ApplyThreeFlagOperation(*first, false, false, false));
+  EXPECT_EQ(Count(), 1);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(), 2);
+  ASSERT_OK(part_->Redo());
+  EXPECT_EQ(Count(), 1);
+  AddUnserved();
+  EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(PartFeaturesTest, FeatureThatNoClassServesIsRefused) {
+  AddUnserved();
+
+  EXPECT_HR(features_(L"Item", 1).Result(), E_FAIL);
+  EXPECT_HR(features_(L"Item", L"unserved1").Result(), E_FAIL);
+  EXPECT_HR(features_(L"Item", L"1").Result(), E_INVALIDARG);
+  EXPECT_HR(features_(L"Item", 2.0).Result(), E_INVALIDARG);
+  EXPECT_HR(features_(L"Item", 0).Result(), E_INVALIDARG);
+  CComPtr<IUnknown> enumerator;
+  EXPECT_HR(Hub()->get__NewEnum(&enumerator), E_FAIL);
+  EXPECT_FALSE(enumerator);
+}
+
+TEST_F(PartFeaturesTest, HostKeepsNameSuppressionAndMarker) {
+  RDxFeature* first = AddUnserved();
+  RDxFeature* second = AddUnserved();
+
+  ASSERT_OK(Common().RenameFeature(*first, L"Base"));
+  EXPECT_HR(Common().RenameFeature(*second, L"BASE"), E_INVALIDARG);
+  ASSERT_OK(Common().SetFeatureSuppressed(*second, true));
+  ASSERT_OK(Common().MoveEndOfFeatures(*second, true));
+  EXPECT_EQ(first->GetName(), L"Base");
+  EXPECT_FALSE(second->IsUnsuppressed());
+  EXPECT_TRUE(RDxBrowserUtil::IsAnyNodeAboveStopNode(*first));
+  EXPECT_FALSE(RDxBrowserUtil::IsAnyNodeAboveStopNode(*second));
+
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_OK(part_->Undo());
+  }
+  EXPECT_EQ(first->GetName(), L"Unserved1");
+  EXPECT_TRUE(second->IsUnsuppressed());
+  EXPECT_TRUE(RDxBrowserUtil::IsAnyNodeAboveStopNode(*second));
+}
+
+class EndOfFeaturesTest : public FeatureTest {};
+
+TEST_F(EndOfFeaturesTest, StandsForTheMarkerOfItsPart) {
+  const CComPtr<EndOfFeatures> marker = part_.Wrap<EndOfFeatures>(&Marker());
+
+  EXPECT_EQ(Late(marker)(L"Type").Integer(), kEndOfFeaturesObject);
+  EXPECT_EQ(As<IUnknown>(part_.Wrap<EndOfFeatures>(&Marker())), As<IUnknown>(marker));
+  EXPECT_EQ(ModelObjectOf(marker), &Marker());
+  EXPECT_TRUE(Late(marker)(L"Parent").Object());
+  CComPtr<IKxReferenceKey> key;
+  EXPECT_HR(marker->QueryInterface(KX_IID_AND_OUT(&key)), E_NOINTERFACE);
+}
+
+TEST_F(EndOfFeaturesTest, ParentOfADrawingsMarkerIsNone) {
+  const TestDocument drawing = NewDrawing();
+  RDxStopNode* stop = drawing.Fragment().GetStopNode();
+  if (!stop) {
+    GTEST_SKIP() << "A drawing has no marker of its own.";
+  }
+  const Late marker(drawing.Wrap<EndOfFeatures>(stop));
+  EXPECT_OK(marker(L"Parent").Result());
+  EXPECT_FALSE(marker(L"Parent").Object());
+}
+
+// The road that a client takes through a part that holds two extrusions.
+TEST_F(TwoExtrusionsTest, ClientFindsRenamesSuppressesAndDeletes) {
+  EXPECT_EQ(Late(Hub())(L"Type").Integer(), kPartFeaturesObject);
+  EXPECT_EQ(features_(L"Count").Integer(), 2);
+
+  const Late base = features_(L"Item", L"extrusion1");
+  EXPECT_EQ(base(L"Name").Text(), L"Extrusion1");
+  EXPECT_EQ(base(L"HealthStatus").Integer(), kUpToDateHealth);
+  ASSERT_OK(base.Put(L"Name", L"Base"));
+  EXPECT_EQ(As<IUnknown>(features_(L"Item", L"BASE").Object()), As<IUnknown>(base.Object()));
+
+  ASSERT_OK(base.Put(L"Suppressed", true));
+  EXPECT_EQ(base(L"HealthStatus").Integer(), kSuppressedHealth);
+
+  const Late second = features_(L"Item", 2);
+  ASSERT_OK(second(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(features_(L"Count").Integer(), 1);
+  EXPECT_HR(second(L"Suppressed").Result(), E_FAIL);
+}
+
+TEST_F(TwoExtrusionsTest, DeletionIsUndone) {
+  ASSERT_OK(second_(L"ApplyThreeFlagOperation", false, false, false).Result());
+  ASSERT_OK(part_->Undo());
+
+  EXPECT_EQ(features_(L"Count").Integer(), 2);
+  EXPECT_EQ(second_(L"Name").Text(), L"Extrusion2");
+  EXPECT_EQ(As<IUnknown>(features_(L"Item", 2).Object()), As<IUnknown>(second_.Object()));
+}
+
+TEST_F(TwoExtrusionsTest, MarkerBeforeAFeatureRollsItBack) {
+  ASSERT_OK(second_(L"ApplyNodeFlagOperation", true).Result());
+  EXPECT_EQ(second_(L"HealthStatus").Integer(), kBeyondStopNodeHealth);
+  EXPECT_EQ(first_(L"HealthStatus").Integer(), kUpToDateHealth);
+
+  ASSERT_OK(second_(L"ApplyNodeFlagOperation", false).Result());
+  EXPECT_EQ(second_(L"HealthStatus").Integer(), kUpToDateHealth);
+}
+
+TEST_F(TwoExtrusionsTest, ChildOfAClientFeatureIsNotDeleted) {
+  auto* client = part_.Create<RDxClientFeature>();
+  part_.Edit(
+      [&] { FeatureBehind(second_)->AddAttribute<RDxBrowserClientFeatureChildAttribute>(client); });
+
+  EXPECT_HR(second_(L"ApplyThreeFlagOperation", false, false, false).Result(), E_FAIL);
+  EXPECT_FALSE(FeatureBehind(second_)->IsDeleted());
+}
+
+TEST_F(TwoExtrusionsTest, SwitchesAreStoredAndReadBack) {
+  ASSERT_OK(first_.Put(L"Adaptive", true));
+  EXPECT_TRUE(first_(L"Adaptive").Flag());
+  EXPECT_FALSE(first_(L"Shared").Flag());
+  EXPECT_HR(first_.Put(L"Shared", true), E_FAIL);
+  EXPECT_FALSE(first_(L"IsOwnedByFeature").Flag());
+  EXPECT_FALSE(first_(L"HasBrowserChildren").Flag());
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_FALSE(first_(L"Adaptive").Flag());
+}
+
+TEST_F(TwoExtrusionsTest, AppearanceIsTheFeaturesOwnOrTheBodies) {
+  const Late red = Late(part_.Script())(L"GetAppearance", L"Red");
+  EXPECT_EQ(first_(L"AppearanceSourceType").Integer(), kAppearanceFromBody);
+
+  ASSERT_OK(first_.Put(L"Appearance", red));
+  EXPECT_EQ(first_(L"AppearanceSourceType").Integer(), kOwnAppearance);
+  EXPECT_EQ(first_(L"Appearance")(L"Name").Text(), L"Red");
+  ASSERT_OK(first_.Put(L"AppearanceSourceType", LONG{kAppearanceFromPart}));
+  EXPECT_EQ(first_(L"AppearanceSourceType").Integer(), kAppearanceFromPart);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(first_(L"AppearanceSourceType").Integer(), kOwnAppearance);
+}
+
+TEST_F(TwoExtrusionsTest, DeletedFeatureFailsItsAppearanceEdits) {
+  ASSERT_OK(second_(L"ApplyThreeFlagOperation", false, false, false).Result());
+
+  EXPECT_HR(second_.Put(L"AppearanceSourceType", LONG{kAppearanceFromPart}), E_FAIL);
+  EXPECT_HR(second_.Put(L"AppearanceSourceType", LONG{kAppearanceFromBody}), E_FAIL);
+}
+
+TEST_F(TwoExtrusionsTest, ConditionalSuppressionIsStoredAndReadBack) {
+  const Late width = Late(part_.Script())(L"Parameters")(L"UserParameters")(
+      L"AddByExpression", L"Width", L"3 cm", L"cm");
+  CComPtr<PartFeature> feature = first_.As<PartFeature>();
+  CComPtr<Parameter> parameter;
+  SuppressionConditionEnum condition = {};
+  CComVariant value;
+  VARIANT_BOOL active = VARIANT_TRUE;
+  ASSERT_OK(feature->GetConditionalSuppression(&parameter, &condition, &value, &active));
+  EXPECT_EQ(active, VARIANT_FALSE);
+  EXPECT_FALSE(parameter);
+
+  ASSERT_OK(feature->SetConditionalSuppression(width.As<Parameter>(), kGreaterCondition,
+                                               CComVariant(L"2 cm")));
+  ASSERT_OK(feature->GetConditionalSuppression(&parameter, &condition, &value, &active));
+  EXPECT_EQ(active, VARIANT_TRUE);
+  EXPECT_EQ(As<IUnknown>(parameter), As<IUnknown>(width.Object()));
+  EXPECT_EQ(condition, kGreaterCondition);
+  EXPECT_EQ(value.vt, VT_BSTR);
+}

@@ -13,6 +13,7 @@
 #include "sketchsvc/profiles/cut_editor.h"
 #include "sketchsvc/profiles/profile_editor.h"
 #include "sketchsvc/sketch_service.h"
+#include "text/text_editor.h"
 
 // The sketch service of one document: an instance of each family of operations.
 class KxSketchService final : public IKxSketchService {
@@ -30,6 +31,7 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchStateOperations& States() override { return states_; }
   IKxSketchProfileOperations& Profiles() override { return profiles_; }
   IKxSketchCutOperations& Cuts() override { return cuts_; }
+  IKxSketchTextOperations& Texts() override { return texts_; }
 
  private:
   KxSketchEntityEditor entities_;
@@ -43,4 +45,5 @@ class KxSketchService final : public IKxSketchService {
   KxSketchStateEditor states_;
   KxSketchProfileEditor profiles_;
   KxSketchCutEditor cuts_;
+  KxSketchTextEditor texts_;
 };

@@ -11,6 +11,7 @@ class IKxSketchPlacementOperations;
 class IKxSketchProfileOperations;
 class IKxSketchStateOperations;
 class IKxSketchSplineOperations;
+class IKxSketchTextOperations;
 
 // Makes and edits the 2D sketches of one document. Its operations come in families, each with a
 // header of its own; every one is a transaction, whose results are to be read only on success.
@@ -29,4 +30,5 @@ class IKxSketchService {
   virtual IKxSketchStateOperations& States() = 0;
   virtual IKxSketchProfileOperations& Profiles() = 0;
   virtual IKxSketchCutOperations& Cuts() = 0;
+  virtual IKxSketchTextOperations& Texts() = 0;
 };

@@ -18,6 +18,7 @@ class KxSketchRegionService final : public IKxSketchRegionService {
   HRESULT SetFillRegionColor(KxRegionHandle region, const RDxRegionColor& color) override;
   HRESULT DeleteFillRegion(KxRegionHandle region) override;
 
+  HRESULT SetLayer(RDxString& text, RDxLayer* layer) override;
   GKxColor ResolveSpecialColor() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "core/factory/routes/parameters.h"
 #include "core/factory/routes/part_features.h"
 #include "core/factory/routes/profiles.h"
+#include "core/factory/routes/sketch_items.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/waiting_routes.h"
 #include "core/factory/routes/work_features.h"
@@ -38,7 +39,7 @@ constexpr KxRoute kAspectRoutes[] = {
 
     {kSketchImage, KxAwaitSketchRelations},
     {kBlock, KxAwaitSketchRelations},
-    {kTextBox, KxAwaitSketchRelations},
+    {kTextBox, KxAnswerWithTextBox},
 
     {kPath, KxAwaitSketchedFeatures},
 

@@ -34,7 +34,7 @@ class IKxSketchTextOperations {
  public:
   virtual ~IKxSketchTextOperations() = default;
 
-  // The anchor point is the first corner. E_INVALIDARG for a style.
+  // The anchor point is the upper left corner. E_INVALIDARG for a style.
   virtual HRESULT AddTextBox(RDxPlanarSketch& sketch, const KxTextBoxRequest& request,
                              RDxTextBox*& text) = 0;
   virtual HRESULT DeleteTextBox(RDxTextBox& text) = 0;

@@ -92,7 +92,7 @@ HRESULT KxSketchTextEditor::AddTextBox(RDxPlanarSketch& sketch, const KxTextBoxR
   format.boxUpperRight = {std::max(first.x, second.x), std::max(first.y, second.y)};
   format.singleLine = request.text.find(L'\n') == std::wstring::npos;
   return sketch.Transact(L"Text", [&] {
-    RDxPoint2* anchor = sketch.AddCurvePoint(first);
+    RDxPoint2* anchor = sketch.AddCurvePoint(CornersOf(format)[3]);
     text = sketch.GetFragment()->Create<RDxTextBox>(sketch, *anchor, request.text, format);
   });
 }

@@ -1,0 +1,22 @@
+#include "relations/text_scene.h"
+
+#include "app/sketch_builder.h"
+#include "idl/sketch/planar_sketch.h"
+#include "support/late.h"
+#include "support/transients.h"
+
+Scene SketchTextScene() {
+  const TestDocument part = NewPart();
+  const CComPtr<PlanarSketch> sketch = part.Wrap<PlanarSketch>(KxSeedPlanarSketch(part));
+  const Late texts = Late(sketch)(L"TextBoxes");
+  const auto at = [](double x, double y) { return Transient<Point2d>(ZmGePoint2d(x, y)); };
+  const Late plain = texts(L"AddByRectangle", at(0, 0), at(4, 1), CComBSTR(L"A"));
+  const Late framed = texts(L"AddByRectangle", at(0, 3), at(5, 5), CComBSTR(L"B"));
+  EXPECT_OK(framed.Put(L"HasBoxGeometry", true));
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
+  return {{part, assembly},
+          {sketch, plain.Object().p, occurrence, ProxyOf<IDispatch>(sketch, occurrence),
+           at(1, 2)}};
+}

@@ -14,9 +14,15 @@ Scene SketchTextScene() {
   const Late framed = texts(L"AddByRectangle", at(0, 3), at(5, 5), CComBSTR(L"B"));
   EXPECT_OK(framed.Put(L"HasBoxGeometry", true));
 
+  const TestDocument drawing = NewDrawing();
+  const Late drawn = Late(drawing.Script())(L"AddView", 0, 0)(L"Sketches")(L"Add");
+  EXPECT_OK(drawn(L"SketchCircles")(L"AddByCenterRadius", at(0, 0), 1).Result());
+  const Late profile = drawn(L"Profiles")(L"AddRegionProfile");
+  const Late hatch = drawn(L"SketchHatchRegions")(L"AddHatchRegion", profile);
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
-  return {{part, assembly},
+  return {{part, assembly, drawing},
           {sketch, plain.Object().p, occurrence, ProxyOf<IDispatch>(sketch, occurrence),
-           at(1, 2)}};
+           at(1, 2), drawn.Object().p, profile.Object().p, hatch.Object().p}};
 }

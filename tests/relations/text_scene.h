@@ -2,5 +2,6 @@
 
 #include "support/scene.h"
 
-// A sketch with a text box of its own size and one drawn by box lines, and an assembly of it.
+// A sketch with a text box of its own size and one drawn by box lines, an assembly of it, and a
+// drawing sketch with a hatch region.
 Scene SketchTextScene();

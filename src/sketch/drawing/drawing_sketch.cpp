@@ -10,6 +10,7 @@
 #include "platform/atl/com_bstr.h"
 #include "sketch/drawing/drawing_sketches.h"
 #include "sketch/factory/sketch_factory.h"
+#include "sketch/hatch/hatch_regions.h"
 #include "sketch/profiles/profiles.h"
 #include "sketch/regions/fill_regions.h"
 #include "sketchsvc/entity_operations.h"
@@ -148,8 +149,8 @@ HRESULT CKxDrawingSketch::DrawingServiceOperationWithObject(VARIANT view, IDispa
   return Factory()->GetDrawingSketchObject(&copyRef, &ownerRef, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxDrawingSketch::get_SketchHatchRegions(SketchHatchRegions**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxDrawingSketch::get_SketchHatchRegions(SketchHatchRegions** result) {
+  return KxHandOut(Child<CKxSketchHatchRegions>(), result);
 }
 
 CKxDrawingSketches& CKxDrawingSketch::Collection() const {

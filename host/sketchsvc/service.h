@@ -4,6 +4,7 @@
 #include "curves/spline_editor.h"
 #include "entity_editor.h"
 #include "graphics_editor.h"
+#include "images/image_editor.h"
 #include "layout/layout_editor.h"
 #include "objstore/database.h"
 #include "relations/constraint_editor.h"
@@ -32,6 +33,7 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchProfileOperations& Profiles() override { return profiles_; }
   IKxSketchCutOperations& Cuts() override { return cuts_; }
   IKxSketchTextOperations& Texts() override { return texts_; }
+  IKxSketchImageOperations& Images() override { return images_; }
 
  private:
   KxSketchEntityEditor entities_;
@@ -46,4 +48,5 @@ class KxSketchService final : public IKxSketchService {
   KxSketchProfileEditor profiles_;
   KxSketchCutEditor cuts_;
   KxSketchTextEditor texts_;
+  KxSketchImageEditor images_;
 };

@@ -2,6 +2,6 @@
 
 #include "support/scene.h"
 
-// A sketch with a text box of its own size and one drawn by box lines, an assembly of it, and a
-// drawing sketch with a hatch region.
+// A sketch with a text box of its own size, one drawn by box lines and a picture, an assembly of
+// it, and a drawing sketch with a hatch region.
 Scene SketchTextScene();

@@ -6,6 +6,7 @@ class IKxSketchCutOperations;
 class IKxSketchDimensionOperations;
 class IKxSketchEntityOperations;
 class IKxSketchGraphicsOperations;
+class IKxSketchImageOperations;
 class IKxSketchLayoutOperations;
 class IKxSketchPlacementOperations;
 class IKxSketchProfileOperations;
@@ -31,4 +32,5 @@ class IKxSketchService {
   virtual IKxSketchProfileOperations& Profiles() = 0;
   virtual IKxSketchCutOperations& Cuts() = 0;
   virtual IKxSketchTextOperations& Texts() = 0;
+  virtual IKxSketchImageOperations& Images() = 0;
 };

@@ -11,6 +11,7 @@
 #include "sketch/drawing/drawing_sketches.h"
 #include "sketch/factory/sketch_factory.h"
 #include "sketch/hatch/hatch_regions.h"
+#include "sketch/images/sketch_images.h"
 #include "sketch/profiles/profiles.h"
 #include "sketch/regions/fill_regions.h"
 #include "sketchsvc/entity_operations.h"
@@ -75,8 +76,8 @@ HRESULT CKxDrawingSketch::put_DatabaseState(LONG value) {
   });
 }
 
-HRESULT CKxDrawingSketch::get_SketchImages(SketchImages**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxDrawingSketch::get_SketchImages(SketchImages** result) {
+  return KxHandOut(Child<CKxDrawingSketchImages>(), result);
 }
 
 HRESULT CKxDrawingSketch::AddByProjectingEntity(IDispatch* entity, SketchEntity** result) {

@@ -37,7 +37,7 @@ constexpr KxRoute kIdentifiedRoutes[] = {
 constexpr KxRoute kAspectRoutes[] = {
     {kDerivedParameterTable, KxAnswerWithDerivedParameterTable},
 
-    {kSketchImage, KxAwaitSketchRelations},
+    {kSketchImage, KxAnswerWithSketchImage},
     {kBlock, KxAwaitSketchRelations},
     {kTextBox, KxAnswerWithTextBox},
 

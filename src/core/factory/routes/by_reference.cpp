@@ -44,7 +44,7 @@ constexpr KxRoute kRoutes[] = {
 
     {kSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined},
     {kNativeSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined | kDirectOnly},
-    {kSketchImage, KxAwaitSketchRelations},
+    {kSketchImage, KxAnswerWithSketchImage},
     {kTextBox, KxAnswerWithTextBox},
     {kBlockDefinition, KxAwaitSketchRelations},
 

@@ -34,10 +34,9 @@ TEST_F(ImagesTest, PlacesAFileAndKeepsWhatIsWritten) {
   EXPECT_TRUE(image(L"LinkedToFile").Flag());
   EXPECT_EQ(image(L"Position")(L"X").Number(), 1.0);
   EXPECT_EQ(CountOf(image(L"BoundaryGeometry").Object()), 4);
-  EXPECT_TRUE(IsSameObject(images_(L"Item", CComBSTR(L"SKETCH_PICTURE.PNG")).Object(),
-                           image.Object()));
-  EXPECT_EQ(image(L"ReferencedFileDescriptor")(L"FullFileName").Text(),
-            std::wstring(file_.Name()));
+  EXPECT_TRUE(
+      IsSameObject(images_(L"Item", CComBSTR(L"SKETCH_PICTURE.PNG")).Object(), image.Object()));
+  EXPECT_EQ(image(L"ReferencedFileDescriptor")(L"FullFileName").Text(), std::wstring(file_.Name()));
   EXPECT_HR(image(L"ContainingSketchBlock").Result(), S_OK);
 
   ASSERT_OK(image.Put(L"Width", 4.0));

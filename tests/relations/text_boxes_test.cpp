@@ -74,8 +74,7 @@ TEST_F(TextBoxesTest, RefusesWhatItCannotTakeAndChangesNothing) {
       {texts_(L"AddByRectangle", At(0, 0), At(1, 1), CComBSTR(L"B"), 3).Result(), E_INVALIDARG},
       {texts_(L"AddFitted", sketch_, CComBSTR(L"B")).Result(), E_FAIL},
       {text(L"ConvertToGeometry", CComBSTR(L"Font"), true).Result(), E_INVALIDARG},
-      {text(L"ConvertToGeometry", CComBSTR(L"Font"), false, CComBSTR(L"B")).Result(),
-       E_INVALIDARG},
+      {text(L"ConvertToGeometry", CComBSTR(L"Font"), false, CComBSTR(L"B")).Result(), E_INVALIDARG},
   };
   for (const auto& [answer, expected] : refusals) {
     EXPECT_HR(answer, expected);

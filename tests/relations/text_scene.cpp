@@ -20,8 +20,8 @@ Scene SketchTextScene() {
   const Late framed = texts(L"AddByRectangle", at(0, 3), at(5, 5), CComBSTR(L"B"));
   EXPECT_OK(framed.Put(L"HasBoxGeometry", true));
 
-  const Late image = Late(sketch)(L"SketchImages")(L"Add", CComBSTR(file.wstring().c_str()),
-                                                    at(7, 0), true);
+  const Late image =
+      Late(sketch)(L"SketchImages")(L"Add", CComBSTR(file.wstring().c_str()), at(7, 0), true);
 
   const TestDocument drawing = NewDrawing();
   const Late drawn = Late(drawing.Script())(L"AddView", 0, 0)(L"Sketches")(L"Add");
@@ -32,6 +32,6 @@ Scene SketchTextScene() {
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   return {{part, assembly, drawing},
-          {sketch, plain.Object().p, occurrence, ProxyOf<IDispatch>(sketch, occurrence),
-           at(1, 2), image.Object().p, drawn.Object().p, profile.Object().p, hatch.Object().p}};
+          {sketch, plain.Object().p, occurrence, ProxyOf<IDispatch>(sketch, occurrence), at(1, 2),
+           image.Object().p, drawn.Object().p, profile.Object().p, hatch.Object().p}};
 }

@@ -9,7 +9,9 @@ RSE_DEFINE_OBJECT(RDxTextBox);
 
 RDxTextBox::RDxTextBox(RDxPlanarSketch& sketch, RDxPoint2& anchor, std::wstring text,
                        const RDxTextFormat& format)
-    : RDxString(sketch), anchor_(this, &anchor), text_(this, std::move(text)),
+    : RDxString(sketch),
+      anchor_(this, &anchor),
+      text_(this, std::move(text)),
       format_(this, format) {}
 
 LONG RDxTextBox::GetTypeCode() const {
@@ -52,8 +54,8 @@ bool GetCornerBounds(const RDxConstraint2& frame, ZmGePoint2d& low, ZmGePoint2d&
     }
     const ZmGePoint2d& position = point->GetPosition();
     low = found ? ZmGePoint2d(std::min(low.x, position.x), std::min(low.y, position.y)) : position;
-    high = found ? ZmGePoint2d(std::max(high.x, position.x), std::max(high.y, position.y))
-                 : position;
+    high =
+        found ? ZmGePoint2d(std::max(high.x, position.x), std::max(high.y, position.y)) : position;
     found = true;
   }
   return found;

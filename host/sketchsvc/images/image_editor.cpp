@@ -107,7 +107,8 @@ HRESULT KxSketchImageEditor::Apply(RDxPicture& picture, KxImageOperation operati
       return picture.Transact(L"Turn Image", [&] {
         picture.EditState(
             [](RDxPictureState& kept) { kept.quarterTurns = (kept.quarterTurns + 1) % 4; });
-        const RDxPoint2* origin = picture.GetFrame() ? picture.GetFrame()->GetCachedOrigin() : nullptr;
+        const RDxPoint2* origin =
+            picture.GetFrame() ? picture.GetFrame()->GetCachedOrigin() : nullptr;
         return origin ? PlaceFrame(picture, origin->GetPosition(), state.height, state.width)
                       : E_FAIL;
       });
@@ -152,7 +153,8 @@ HRESULT KxSketchImageEditor::SetName(RDxPicture& picture, const std::wstring& na
 
 HRESULT KxSketchImageEditor::SetTransparent(RDxPicture& picture, bool transparent) {
   return picture.Transact(L"Image Transparency", [&] {
-    picture.EditState([&](RDxPictureState& state) { state.transparencyMode = transparent ? 1 : 0; });
+    picture.EditState(
+        [&](RDxPictureState& state) { state.transparencyMode = transparent ? 1 : 0; });
   });
 }
 

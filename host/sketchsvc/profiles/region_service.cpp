@@ -66,7 +66,6 @@ GKxColor KxSketchRegionService::ResolveSpecialColor() {
 
 HRESULT KxSketchRegionService::SetLayer(RDxString& text, RDxLayer* layer) {
   KX_REQUIRE(layer && layer->Database() == text.Database(), E_INVALIDARG);
-  return text.Transact(L"Change Layer", [&] {
-    KxEnsureAttribute<RDxObjectStyleAttribute>(text)->SetLayer(layer);
-  });
+  return text.Transact(L"Change Layer",
+                       [&] { KxEnsureAttribute<RDxObjectStyleAttribute>(text)->SetLayer(layer); });
 }

@@ -55,9 +55,8 @@ void AddBoxGeometry(RDxTextBox& text) {
   auto* right = sketch.Add<RDxLine2>(lowerRight, upperRight);
   auto* upper = sketch.Add<RDxLine2>(upperRight, &anchor);
   sketch.GetFragment()->Create<RDxConstraint2>(
-      RDxConstraintKind2::kRigidBox,
-      RDxConstraint2::Operands{left, lowerLeft, lowerRight, lower, right, upper, upperRight,
-                               &anchor});
+      RDxConstraintKind2::kRigidBox, RDxConstraint2::Operands{left, lowerLeft, lowerRight, lower,
+                                                              right, upper, upperRight, &anchor});
 }
 
 // Keeps the box where its lines were, and deletes the corners with their lines.
@@ -263,7 +262,7 @@ HRESULT KxSketchTextEditor::GetPolylines(const RDxPlanarSketch&, const RDxTextBo
   return E_NOTIMPL;
 }
 
-HRESULT KxSketchTextEditor::ConvertToGeometry(RDxTextBox&, const std::wstring&,
-                                              const std::wstring&, RDxNodes&) {
+HRESULT KxSketchTextEditor::ConvertToGeometry(RDxTextBox&, const std::wstring&, const std::wstring&,
+                                              RDxNodes&) {
   return E_NOTIMPL;
 }

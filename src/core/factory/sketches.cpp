@@ -67,8 +67,8 @@ HRESULT CCalvoraPvtFactory::GetDrawingSketchObject(const RSeFatTransactedRef* sk
 }
 
 HRESULT CCalvoraPvtFactory::GetDrawingSketchImageObject(IUnknown* drawingSketch,
-                                                        const RSeFatTransactedRef* image, REFIID iid,
-                                                        void** result) {
+                                                        const RSeFatTransactedRef* image,
+                                                        REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(image, E_INVALIDARG);
   auto* sketch = KxOwnObject<CKxDrawingSketch>(drawingSketch);

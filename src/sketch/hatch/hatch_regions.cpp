@@ -13,15 +13,6 @@
 
 namespace {
 
-HRESULT ReadHatchBoundary(IDispatch* profile, RDxProfile*& boundary) {
-  const CComQIPtr<_IKxObjectSupport> support(profile);
-  KX_REQUIRE(support, E_FAIL);
-  KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
-  boundary = handle.As<RDxProfile>();
-  return boundary ? S_OK : E_INVALIDARG;
-}
-
 // Only the internal object of a hatch pattern names a pattern; the default is 1.
 HRESULT ReadPattern(const VARIANT& value, LONG& pattern) {
   if (KxIsMissing(value) || value.vt == VT_NULL) {
@@ -38,18 +29,6 @@ HRESULT ReadPattern(const VARIANT& value, LONG& pattern) {
   KX_REQUIRE(found, E_INVALIDARG);
   pattern = static_cast<LONG>(found->ObjID());
   return S_OK;
-}
-
-HRESULT ReadHatchColor(const VARIANT& value, RDxRegionColor& fill) {
-  if (KxIsMissing(value) || value.vt == VT_NULL) {
-    return S_OK;
-  }
-  CComPtr<IDispatch> object;
-  KX_TRY(KxConvertVariant(value, object));
-  const CComQIPtr<Color> color(object);
-  KX_REQUIRE(color, E_FAIL);
-  fill.hasColor = true;
-  return KxReadColor(color, fill.color);
 }
 
 // Only a VT_R8 counts; anything else leaves the default.
@@ -75,9 +54,9 @@ CKxSketchBase& CKxSketchHatchRegions::GetOwnerSketch() const {
 
 HRESULT CKxSketchHatchRegions::GetRegionService(IKxSketchRegionService*& service) {
   service = nullptr;
-  KX_REQUIRE(SUCCEEDED(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchRegionService,
-                                         service)),
-             E_FAIL);
+  KX_REQUIRE(
+      SUCCEEDED(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchRegionService, service)),
+      E_FAIL);
   return service ? S_OK : E_FAIL;
 }
 
@@ -88,9 +67,10 @@ HRESULT CKxSketchHatchRegions::AddHatchRegion(IDispatch* profile, VARIANT patter
   KX_REQUIRE(profile && result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KxHatchRequest request;
-  KX_TRY(ReadHatchBoundary(profile, request.boundary));
+  RSeRef<RDxProfile> boundary;
+  KX_TRY(KxReadRegionBoundary(profile, boundary));
   KX_TRY(ReadPattern(pattern, request.settings.pattern));
-  KX_TRY(ReadHatchColor(color, request.color));
+  KX_TRY(KxReadOptionalRegionColor(color, request.color));
   ReadNumber(angle, request.settings.angle);
   ReadNumber(thirdValue, request.settings.thirdValue);
   ReadNumber(scale, request.settings.scale);
@@ -103,7 +83,8 @@ HRESULT CKxSketchHatchRegions::AddHatchRegion(IDispatch* profile, VARIANT patter
   KX_REQUIRE(dynamic_cast<CKxDrawingSketch*>(&GetOwnerSketch()), E_FAIL);
   KX_TRY(GetOwnerSketch().RequireInternalSketch(sketch));
   // A client's colour or pattern object has had its say by now, and may have deleted the profile.
-  KX_TRY(ReadHatchBoundary(profile, request.boundary));
+  request.boundary = boundary;
+  KX_REQUIRE(request.boundary, E_FAIL);
 
   KxRegionHandle region = 0;
   KX_TRY(service->Hatches().AddHatchRegion(*sketch, request, region));

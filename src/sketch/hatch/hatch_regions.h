@@ -5,9 +5,8 @@
 #include "sketch/hatch/hatch_region.h"
 
 // The hatch regions of a drawing sketch.
-class CKxSketchHatchRegions final
-    : public KxCollection<KxAutomation<KxObject, SketchHatchRegions>, SketchHatchRegion,
-                          KxRegionHandle> {
+class CKxSketchHatchRegions final : public KxCollection<KxAutomation<KxObject, SketchHatchRegions>,
+                                                        SketchHatchRegion, KxRegionHandle> {
  public:
   explicit CKxSketchHatchRegions(CKxSketchBase& sketch);
 

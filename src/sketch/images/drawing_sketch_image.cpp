@@ -1,10 +1,10 @@
 #include "sketch/images/drawing_sketch_image.h"
 
-#include "apikit/file_references.h"
 #include "apikit/transient_values.h"
 #include "core/transient.h"
 #include "idl/files.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch/images/picture_members.h"
 #include "sketch/images/sketch_images.h"
 
 CKxDrawingSketchImage::CKxDrawingSketchImage(CKxDrawingSketchImages& owner,
@@ -69,10 +69,9 @@ HRESULT CKxDrawingSketchImage::get_Position(Point2d** result) {
   KX_CLEAR_OUT(result);
   RDxPicture* picture = nullptr;
   KX_TRY(GetNode(picture));
-  const RDxPictureFrameConstraint* frame = picture->GetFrame();
-  const RDxPoint2* origin = frame ? frame->GetCachedOrigin() : nullptr;
-  KX_REQUIRE(origin, E_FAIL);
-  return KxMakeTransient(Factory(), origin->GetPosition(), result);
+  ZmGePoint2d origin;
+  KX_TRY(KxGetPictureOrigin(*picture, origin));
+  return KxMakeTransient(Factory(), origin, result);
 }
 
 HRESULT CKxDrawingSketchImage::put_Position(Point2d* point) {
@@ -127,8 +126,5 @@ HRESULT CKxDrawingSketchImage::get_ReferencedFileDescriptor(FileDescriptor** res
   KX_CLEAR_OUT(result);
   RDxPicture* picture = nullptr;
   KX_TRY(GetNode(picture));
-  if (!picture->GetState().linked) {
-    return S_FALSE;
-  }
-  return KxFileRefUtil::FileRefPvtFactory(picture->GetState().fileName, KX_IID_AND_OUT(result));
+  return KxGetPictureFileDescriptor(*picture, result);
 }

@@ -1,6 +1,5 @@
 #include "sketch/images/sketch_image.h"
 
-#include "apikit/file_references.h"
 #include "core/factory/private_factory.h"
 #include "core/sketch_keys.h"
 #include "core/transient.h"
@@ -8,6 +7,7 @@
 #include "platform/atl/com_bstr.h"
 #include "sketch/base/sketch_base.h"
 #include "sketch/factory/sketch_factory.h"
+#include "sketch/images/picture_members.h"
 #include "sketch/images/sketch_images.h"
 
 CKxSketchImage::CKxSketchImage(CKxSketchImages& owner, KxSketchOccItemRef key,
@@ -113,10 +113,9 @@ HRESULT CKxSketchImage::get_Position(Point2d** result) {
   KX_CLEAR_OUT(result);
   RDxPicture* picture = nullptr;
   KX_TRY(GetPicture(picture));
-  const RDxPictureFrameConstraint* frame = picture->GetFrame();
-  const RDxPoint2* origin = frame ? frame->GetCachedOrigin() : nullptr;
-  KX_REQUIRE(origin, E_FAIL);
-  return KxMakeTransient(Factory(), key_.path.NetTransform() * origin->GetPosition(), result);
+  ZmGePoint2d origin;
+  KX_TRY(KxGetPictureOrigin(*picture, origin));
+  return KxMakeTransient(Factory(), key_.path.NetTransform() * origin, result);
 }
 
 HRESULT CKxSketchImage::put_Position(Point2d* point) {
@@ -163,10 +162,7 @@ HRESULT CKxSketchImage::get_ReferencedFileDescriptor(FileDescriptor** result) {
   KX_CLEAR_OUT(result);
   RDxPicture* picture = nullptr;
   KX_TRY(GetPicture(picture));
-  if (!picture->GetState().linked) {
-    return S_FALSE;
-  }
-  return KxFileRefUtil::FileRefPvtFactory(picture->GetState().fileName, KX_IID_AND_OUT(result));
+  return KxGetPictureFileDescriptor(*picture, result);
 }
 
 HRESULT CKxSketchImage::get_Transparent(VARIANT_BOOL* value) {

@@ -17,7 +17,8 @@ using CKxSketchImages = KxSketchImagesOf<CKxSketchImage>;
 // directly or through an occurrence.
 class CKxSketchImage final : public KxTwin<KxNodeObject, SketchImage, SketchImageProxy> {
  public:
-  CKxSketchImage(CKxSketchImages& owner, KxSketchOccItemRef key, IKxComponentOccurrence* occurrence);
+  CKxSketchImage(CKxSketchImages& owner, KxSketchOccItemRef key,
+                 IKxComponentOccurrence* occurrence);
 
   static constexpr bool kThroughBlocks = true;
 

@@ -17,8 +17,7 @@ class KxSketchImagesOf final
 
   LONG TypeCode() const override { return kSketchImagesObject; }
 
-  HRESULT Add(BSTR fileName, IDispatch* position, VARIANT_BOOL link,
-              SketchImage** result) override;
+  HRESULT Add(BSTR fileName, IDispatch* position, VARIANT_BOOL link, SketchImage** result) override;
 
   CKxSketchBase& GetOwnerSketch() const { return this->template OwnerAs<CKxSketchBase>(); }
 

@@ -1,6 +1,7 @@
 #include "sketch/regions/region_color.h"
 
 #include "apikit/color.h"
+#include "core/arguments/variants.h"
 #include "core/transient.h"
 
 ColorSourceTypeEnum KxSourceOfRegionColor(const RDxRegionColor& fill) {
@@ -46,4 +47,25 @@ HRESULT KxPutRegionColor(IKxSketchRegionService& service, KxRegionHandle region,
   KX_TRY(service.GetFillRegionColor(region, current));
   const bool unchanged = wanted.hasColor ? wanted.color == current.color : !current.hasColor;
   return unchanged ? S_OK : service.SetFillRegionColor(region, wanted);
+}
+
+HRESULT KxReadRegionBoundary(IDispatch* profile, RSeRef<RDxProfile>& boundary) {
+  const CComQIPtr<_IKxObjectSupport> support(profile);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  boundary = handle.As<RDxProfile>();
+  return boundary ? S_OK : E_INVALIDARG;
+}
+
+HRESULT KxReadOptionalRegionColor(const VARIANT& value, RDxRegionColor& fill) {
+  if (KxIsMissing(value) || value.vt == VT_NULL) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> object;
+  KX_TRY(KxConvertVariant(value, object));
+  const CComQIPtr<Color> color(object);
+  KX_REQUIRE(color, E_FAIL);
+  fill.hasColor = true;
+  return KxReadColor(color, fill.color);
 }

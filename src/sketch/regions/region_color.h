@@ -13,3 +13,9 @@ HRESULT KxReadRegionColor(Color* color, RDxRegionColor& fill);
 // The colour of any painted region, and a change of it that leaves an equal colour alone.
 HRESULT KxGetRegionColor(IKxSketchRegionService& service, KxRegionHandle region, Color** result);
 HRESULT KxPutRegionColor(IKxSketchRegionService& service, KxRegionHandle region, Color* color);
+
+// The profile that a client names as the boundary of a region: E_INVALIDARG for one that is open.
+HRESULT KxReadRegionBoundary(IDispatch* profile, RSeRef<RDxProfile>& boundary);
+
+// A colour of the region's own, if the client gives one.
+HRESULT KxReadOptionalRegionColor(const VARIANT& value, RDxRegionColor& fill);

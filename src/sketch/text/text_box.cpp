@@ -18,12 +18,12 @@
 #include "dsgmodel/sketch/line2.h"
 #include "idl/layers.h"
 #include "idl/sketch/points.h"
-#include "platform/atl/com_bstr.h"
-#include "sketchsvc/entity_operations.h"
 #include "objpaths/pathed_object.h"
+#include "platform/atl/com_bstr.h"
 #include "sketch/base/sketch_base.h"
 #include "sketch/factory/sketch_factory.h"
 #include "sketch/text/text_boxes.h"
+#include "sketchsvc/entity_operations.h"
 #include "sketchsvc/region_service.h"
 
 namespace {
@@ -123,8 +123,8 @@ bool IsModel(KxDocumentType type) {
 // One of the four directions along the axes, or else the zero vector.
 ZmGeVector2d AxisDirection(const ZmGeVector2d& direction) {
   const ZmGeVector2d unit = direction.normalized();
-  for (const ZmGeVector2d axis : {ZmGeVector2d::kXAxis, -ZmGeVector2d::kXAxis,
-                                  ZmGeVector2d::kYAxis, -ZmGeVector2d::kYAxis}) {
+  for (const ZmGeVector2d axis :
+       {ZmGeVector2d::kXAxis, -ZmGeVector2d::kXAxis, ZmGeVector2d::kYAxis, -ZmGeVector2d::kYAxis}) {
     if (unit.x == axis.x && unit.y == axis.y) {
       return axis;
     }
@@ -608,8 +608,7 @@ HRESULT CKxTextBox::put_LineSpacing(double value) {
   RDxTextBox* text = nullptr;
   IKxSketchTextOperations* service = nullptr;
   KX_TRY(GetStringAndService(text, service));
-  return service->SetLineSpacing(*text, text->GetFormat().spacingType,
-                                 static_cast<float>(value));
+  return service->SetLineSpacing(*text, text->GetFormat().spacingType, static_cast<float>(value));
 }
 
 HRESULT CKxTextBox::get_HasBoxGeometry(VARIANT_BOOL* value) {
@@ -682,9 +681,9 @@ HRESULT CKxTextBox::put_Layer(Layer* layer) {
 
   // A drawing always has its root; one that answers without it is refused, not ignored.
   IKxSketchRegionService* root = nullptr;
-  KX_REQUIRE(SUCCEEDED(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchRegionService,
-                                         root)),
-             E_FAIL);
+  KX_REQUIRE(
+      SUCCEEDED(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchRegionService, root)),
+      E_FAIL);
   KX_REQUIRE(root, E_FAIL);
   return root->SetLayer(*text, node);
 }

@@ -42,9 +42,8 @@ HRESULT CKxTextBoxes::GetTextBoxObject(const KxSketchOccItemRef& text, REFIID ii
 HRESULT CKxTextBoxes::ListItems(Entries& texts) {
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(GetOwnerSketch().RequireInternalSketch(sketch));
-  texts = KxListSketchOccItems(*sketch, [](const RDxPlanarSketch& shown) {
-    return shown.Dependents().Items<RDxTextBox>();
-  });
+  texts = KxListSketchOccItems(
+      *sketch, [](const RDxPlanarSketch& shown) { return shown.Dependents().Items<RDxTextBox>(); });
   return S_OK;
 }
 

@@ -15,9 +15,9 @@ struct RDxHatchSettings {
   LONG pattern = 1;  // The id of a hatch pattern; 1 is the default pattern.
   double angle = std::numbers::pi / 4;
   double scale = 1;
-  double thirdValue = 0;  // The spacing of a second set of lines, 0 for none.
+  double thirdValue = 0;   // The spacing of a second set of lines, 0 for none.
   double fourthValue = 0;  // The offset of the lines.
-  bool flag = false;  // Whether the lines cross a second set.
+  bool flag = false;       // Whether the lines cross a second set.
   LONG option = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "curves/spline_editor.h"
 #include "entity_editor.h"
 #include "graphics_editor.h"
+#include "images/image_editor.h"
 #include "layout/layout_editor.h"
 #include "objstore/database.h"
 #include "relations/constraint_editor.h"
@@ -14,6 +15,7 @@
 #include "sketchsvc/profiles/cut_editor.h"
 #include "sketchsvc/profiles/profile_editor.h"
 #include "sketchsvc/sketch_service.h"
+#include "text/text_editor.h"
 
 // The sketch service of one document: an instance of each family of operations.
 class KxSketchService final : public IKxSketchService {
@@ -32,6 +34,8 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchProfileOperations& Profiles() override { return profiles_; }
   IKxSketchCutOperations& Cuts() override { return cuts_; }
   IKxSketchBlockOperations& Blocks() override { return blocks_; }
+  IKxSketchTextOperations& Texts() override { return texts_; }
+  IKxSketchImageOperations& Images() override { return images_; }
 
  private:
   KxSketchEntityEditor entities_;
@@ -46,4 +50,6 @@ class KxSketchService final : public IKxSketchService {
   KxSketchProfileEditor profiles_;
   KxSketchCutEditor cuts_;
   KxSketchBlockEditor blocks_;
+  KxSketchTextEditor texts_;
+  KxSketchImageEditor images_;
 };

@@ -7,6 +7,7 @@
 #include "parameters/parameter_scene.h"
 #include "relations/blocks_scene.h"
 #include "relations/constraints_scene.h"
+#include "relations/text_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
 #include "sketch/profiles_scene.h"
@@ -37,6 +38,7 @@ std::vector<SceneRow> AllScenes() {
       {"SketchConstraints", SketchConstraintsScene},
       {"SketchBlocks", SketchBlocksScene},
       {"PartFeatures", PartFeaturesScene},
+      {"SketchText", SketchTextScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
   };

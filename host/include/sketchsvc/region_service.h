@@ -5,6 +5,10 @@
 
 #include "dsgmodel/profile/sketch_region.h"
 
+class IKxSketchHatchOperations;
+class RDxLayer;
+class RDxString;
+
 // Names a region for good. Never 0.
 using KxRegionHandle = std::uint64_t;
 
@@ -23,6 +27,11 @@ class IKxSketchRegionService {
   virtual HRESULT GetFillRegionColor(KxRegionHandle region, RDxRegionColor& color) = 0;
   virtual HRESULT SetFillRegionColor(KxRegionHandle region, const RDxRegionColor& color) = 0;
   virtual HRESULT DeleteFillRegion(KxRegionHandle region) = 0;
+
+  virtual IKxSketchHatchOperations& Hatches() = 0;
+
+  // Puts a text of a drawing sketch on a layer, or with none on no layer.
+  virtual HRESULT SetLayer(RDxString& text, RDxLayer* layer) = 0;
 
   // What `GKxColor::specialColor2` is drawn in.
   virtual GKxColor ResolveSpecialColor() = 0;

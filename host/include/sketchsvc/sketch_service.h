@@ -7,11 +7,13 @@ class IKxSketchCutOperations;
 class IKxSketchDimensionOperations;
 class IKxSketchEntityOperations;
 class IKxSketchGraphicsOperations;
+class IKxSketchImageOperations;
 class IKxSketchLayoutOperations;
 class IKxSketchPlacementOperations;
 class IKxSketchProfileOperations;
 class IKxSketchStateOperations;
 class IKxSketchSplineOperations;
+class IKxSketchTextOperations;
 
 // Makes and edits the 2D sketches of one document. Its operations come in families, each with a
 // header of its own; every one is a transaction, whose results are to be read only on success.
@@ -31,4 +33,6 @@ class IKxSketchService {
   virtual IKxSketchProfileOperations& Profiles() = 0;
   virtual IKxSketchCutOperations& Cuts() = 0;
   virtual IKxSketchBlockOperations& Blocks() = 0;
+  virtual IKxSketchTextOperations& Texts() = 0;
+  virtual IKxSketchImageOperations& Images() = 0;
 };

@@ -1,6 +1,9 @@
 #include "sketchsvc/profiles/region_service.h"
 
 #include "apikit/early_return.h"
+#include "dsgmodel/layer.h"
+#include "dsgmodel/sketch/string.h"
+#include "paramcore/attribute.h"
 
 namespace {
 
@@ -59,4 +62,10 @@ HRESULT KxSketchRegionService::DeleteFillRegion(KxRegionHandle region) {
 
 GKxColor KxSketchRegionService::ResolveSpecialColor() {
   return kInk;
+}
+
+HRESULT KxSketchRegionService::SetLayer(RDxString& text, RDxLayer* layer) {
+  KX_REQUIRE(layer && layer->Database() == text.Database(), E_INVALIDARG);
+  return text.Transact(L"Change Layer",
+                       [&] { KxEnsureAttribute<RDxObjectStyleAttribute>(text)->SetLayer(layer); });
 }

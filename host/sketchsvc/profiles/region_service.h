@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objstore/database.h"
+#include "sketchsvc/hatch/hatch_editor.h"
 #include "sketchsvc/region_service.h"
 
 // The painted regions of one drawing. A handle is the id of the region's node.
@@ -18,8 +19,11 @@ class KxSketchRegionService final : public IKxSketchRegionService {
   HRESULT SetFillRegionColor(KxRegionHandle region, const RDxRegionColor& color) override;
   HRESULT DeleteFillRegion(KxRegionHandle region) override;
 
+  IKxSketchHatchOperations& Hatches() override { return hatches_; }
+  HRESULT SetLayer(RDxString& text, RDxLayer* layer) override;
   GKxColor ResolveSpecialColor() override;
 
  private:
   RSeDatabase& database_;
+  KxSketchHatchEditor hatches_{database_};
 };

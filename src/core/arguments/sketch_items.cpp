@@ -2,7 +2,7 @@
 
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
-#include "core/not_yet_available.h"
+#include "core/arguments/objects.h"
 #include "dsgmodel/sketch/occ_path_object.h"
 #include "dsgmodel/sketch/views.h"
 
@@ -54,7 +54,7 @@ HRESULT KxCollectSketchItemRefs(IUnknown* collection, std::vector<RDxNode*>& nod
       return AppendBlock(item, nodes, sketch, nestedBlocks);
     }
     if (KxAnswers(item, kSketchImageId) || KxAnswers(item, kTextBoxId)) {
-      return KxNotYetAvailable("sketch relations");
+      return Append(KxMetaCast<RDxNode>(KxGetInternalObject(item)), nodes);
     }
     return E_INVALIDARG;
   });

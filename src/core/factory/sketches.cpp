@@ -1,7 +1,6 @@
 // What the host asks of the private factory about 2D sketches.
 
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "idl/sketch/entity.h"
@@ -9,6 +8,7 @@
 #include "sketch/drawing/drawing_sketch.h"
 #include "sketch/drawing/drawing_sketches.h"
 #include "sketch/factory/sketch_factory.h"
+#include "sketch/images/sketch_images.h"
 #include "sketch/planar/sketches_base.h"
 
 namespace {
@@ -77,12 +77,15 @@ HRESULT CCalvoraPvtFactory::GetDrawingSketchObject(const RSeFatTransactedRef* sk
 }
 
 HRESULT CCalvoraPvtFactory::GetDrawingSketchImageObject(IUnknown* drawingSketch,
-                                                        const RSeFatTransactedRef* image, REFIID,
-                                                        void** result) {
+                                                        const RSeFatTransactedRef* image,
+                                                        REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(image, E_INVALIDARG);
-  KX_REQUIRE(KxOwnObject<CKxDrawingSketch>(drawingSketch), E_FAIL);
-  return KxNotYetAvailable("sketch relations");
+  auto* sketch = KxOwnObject<CKxDrawingSketch>(drawingSketch);
+  KX_REQUIRE(sketch, E_FAIL);
+  const CComPtr<CKxDrawingSketchImages> images = sketch->Child<CKxDrawingSketchImages>();
+  KX_REQUIRE(images, E_OUTOFMEMORY);
+  return images->GetSketchImageObject({{}, *image}, iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetSketchEntityObject(IUnknown* drawingSketch, RSeIDed* entity,

@@ -12,6 +12,7 @@
 #include "sketch/splines/fixed_splines.h"
 #include "sketch/splines/offset_splines.h"
 #include "sketch/splines/splines.h"
+#include "sketch/text/text_boxes.h"
 
 HRESULT CKxSketchBase::get_DataIO(DataIO** result) {
   KX_CLEAR_OUT(result);
@@ -71,8 +72,8 @@ HRESULT CKxSketchBase::get_DimensionConstraints(DimensionConstraints** result) {
   return KxHandOut(Child<CKxDimensionConstraints>(), result);
 }
 
-HRESULT CKxSketchBase::get_TextBoxes(TextBoxes**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxSketchBase::get_TextBoxes(TextBoxes** result) {
+  return KxHandOut(Child<CKxTextBoxes>(), result);
 }
 
 HRESULT CKxSketchBase::get_SketchBlocks(SketchBlocks** result) {

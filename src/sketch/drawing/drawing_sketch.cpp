@@ -10,6 +10,8 @@
 #include "platform/atl/com_bstr.h"
 #include "sketch/drawing/drawing_sketches.h"
 #include "sketch/factory/sketch_factory.h"
+#include "sketch/hatch/hatch_regions.h"
+#include "sketch/images/sketch_images.h"
 #include "sketch/profiles/profiles.h"
 #include "sketch/regions/fill_regions.h"
 #include "sketchsvc/entity_operations.h"
@@ -74,8 +76,8 @@ HRESULT CKxDrawingSketch::put_DatabaseState(LONG value) {
   });
 }
 
-HRESULT CKxDrawingSketch::get_SketchImages(SketchImages**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxDrawingSketch::get_SketchImages(SketchImages** result) {
+  return KxHandOut(Child<CKxDrawingSketchImages>(), result);
 }
 
 HRESULT CKxDrawingSketch::AddByProjectingEntity(IDispatch* entity, SketchEntity** result) {
@@ -148,8 +150,8 @@ HRESULT CKxDrawingSketch::DrawingServiceOperationWithObject(VARIANT view, IDispa
   return Factory()->GetDrawingSketchObject(&copyRef, &ownerRef, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxDrawingSketch::get_SketchHatchRegions(SketchHatchRegions**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxDrawingSketch::get_SketchHatchRegions(SketchHatchRegions** result) {
+  return KxHandOut(Child<CKxSketchHatchRegions>(), result);
 }
 
 CKxDrawingSketches& CKxDrawingSketch::Collection() const {

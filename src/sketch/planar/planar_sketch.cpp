@@ -7,6 +7,7 @@
 #include "core/model/owners.h"
 #include "core/not_yet_available.h"
 #include "idl/components.h"
+#include "sketch/images/sketch_images.h"
 #include "sketchsvc/state_operations.h"
 
 namespace {
@@ -39,8 +40,8 @@ HRESULT CKxPlanarSketch::Delete() {
   return CKxPlanarSketchBase::Delete();
 }
 
-HRESULT CKxPlanarSketch::get_SketchImages(SketchImages**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxPlanarSketch::get_SketchImages(SketchImages** result) {
+  return KxHandOut(Child<CKxSketchImages>(), result);
 }
 
 HRESULT CKxPlanarSketch::get_Shared(VARIANT_BOOL* value) {

@@ -1,44 +1,12 @@
 #include "sketch/regions/fill_region.h"
 
-#include "apikit/color.h"
 #include "core/companion.h"
 #include "core/object_paths.h"
 #include "core/transient.h"
 #include "sketch/base/sketch_base.h"
 #include "sketch/profiles/profiles.h"
 #include "sketch/regions/fill_regions.h"
-
-namespace {
-
-ColorSourceTypeEnum SourceOfFill(const RDxRegionColor& fill) {
-  if (!fill.hasColor) {
-    return kInheritedColorSource;
-  }
-  return fill.color == GKxColor::specialColor2 ? kAutomaticColorSource : kExplicitColorSource;
-}
-
-// No colour object stands for no colour of the region's own.
-HRESULT ReadFillColor(Color* color, RDxRegionColor& fill) {
-  ColorSourceTypeEnum source = kInheritedColorSource;
-  if (color) {
-    KX_TRY(color->get_ColorSourceType(&source));
-  }
-  switch (source) {
-    case kExplicitColorSource:
-      fill.hasColor = true;
-      return KxReadColor(color, fill.color);
-    case kAutomaticColorSource:
-      fill = {GKxColor::specialColor2, true};
-      return S_OK;
-    case kInheritedColorSource:
-      fill = {};
-      return S_OK;
-    default:
-      return E_INVALIDARG;
-  }
-}
-
-}  // namespace
+#include "sketch/regions/region_color.h"
 
 HRESULT CKxSketchFillRegion::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
@@ -78,25 +46,14 @@ HRESULT CKxSketchFillRegion::get_BoundaryProfile(Profile** result) {
 HRESULT CKxSketchFillRegion::get_Color(Color** result) {
   KX_CLEAR_OUT(result);
   IKxSketchRegionService* service = nullptr;
-  RDxRegionColor fill;
   KX_TRY(GetRegionService(service));
-  KX_TRY(service->GetFillRegionColor(region_, fill));
-
-  const bool isSpecial = fill.color == GKxColor::specialColor2;
-  return KxCreate<CKxColor>(result, isSpecial ? service->ResolveSpecialColor() : fill.color,
-                            SourceOfFill(fill));
+  return KxGetRegionColor(*service, region_, result);
 }
 
 HRESULT CKxSketchFillRegion::put_Color(Color* color) {
-  RDxRegionColor wanted;
-  KX_TRY(ReadFillColor(color, wanted));
-
   IKxSketchRegionService* service = nullptr;
-  RDxRegionColor current;
   KX_TRY(GetRegionService(service));
-  KX_TRY(service->GetFillRegionColor(region_, current));
-  const bool unchanged = wanted.hasColor ? wanted.color == current.color : !current.hasColor;
-  return unchanged ? S_OK : service->SetFillRegionColor(region_, wanted);
+  return KxPutRegionColor(*service, region_, color);
 }
 
 HRESULT CKxSketchFillRegion::Delete() {

@@ -5,31 +5,7 @@
 #include "core/transient.h"
 #include "idl/color.h"
 #include "sketch/base/sketch_base.h"
-
-namespace {
-
-HRESULT ReadFillBoundary(IDispatch* profile, RSeRef<RDxProfile>& boundary) {
-  const CComQIPtr<_IKxObjectSupport> support(profile);
-  KX_REQUIRE(support, E_FAIL);
-  KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
-  boundary = handle.As<RDxProfile>();
-  return boundary ? S_OK : E_INVALIDARG;
-}
-
-HRESULT ReadOptionalFillColor(const VARIANT& value, RDxRegionColor& fill) {
-  if (KxIsMissing(value)) {
-    return S_OK;
-  }
-  CComPtr<IDispatch> object;
-  KX_TRY(KxConvertVariant(value, object));
-  const CComQIPtr<Color> color(object);
-  KX_REQUIRE(color, E_FAIL);
-  fill.hasColor = true;
-  return KxReadColor(color, fill.color);
-}
-
-}  // namespace
+#include "sketch/regions/region_color.h"
 
 CKxSketchFillRegions::CKxSketchFillRegions(CKxSketchBase& sketch) : KxCollection(&sketch) {}
 
@@ -38,8 +14,8 @@ HRESULT CKxSketchFillRegions::Add(IDispatch* profile, VARIANT color, SketchFillR
   KX_REQUIRE(profile, E_INVALIDARG);
   RSeRef<RDxProfile> boundary;
   RDxRegionColor fill;
-  KX_TRY(ReadFillBoundary(profile, boundary));
-  KX_TRY(ReadOptionalFillColor(color, fill));
+  KX_TRY(KxReadRegionBoundary(profile, boundary));
+  KX_TRY(KxReadOptionalRegionColor(color, fill));
   // A client's own colour object has had its say by now, and may have deleted the profile.
   KX_REQUIRE(boundary, E_FAIL);
 

@@ -6,6 +6,7 @@
 #include "core/factory/routes/parameters.h"
 #include "core/factory/routes/part_features.h"
 #include "core/factory/routes/profiles.h"
+#include "core/factory/routes/sketch_items.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/waiting_routes.h"
 #include "core/factory/routes/work_features.h"
@@ -36,9 +37,9 @@ constexpr KxRoute kIdentifiedRoutes[] = {
 constexpr KxRoute kAspectRoutes[] = {
     {kDerivedParameterTable, KxAnswerWithDerivedParameterTable},
 
-    {kSketchImage, KxAwaitSketchRelations},
+    {kSketchImage, KxAnswerWithSketchImage},
     {kBlock, KxAnswerWithSketchBlock},
-    {kTextBox, KxAwaitSketchRelations},
+    {kTextBox, KxAnswerWithTextBox},
 
     {kPath, KxAwaitSketchedFeatures},
 

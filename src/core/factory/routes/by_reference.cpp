@@ -5,6 +5,7 @@
 #include "core/factory/routes/parameters.h"
 #include "core/factory/routes/part_features.h"
 #include "core/factory/routes/profiles.h"
+#include "core/factory/routes/sketch_items.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/topology.h"
 #include "core/factory/routes/waiting_routes.h"
@@ -44,8 +45,8 @@ constexpr KxRoute kRoutes[] = {
 
     {kSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined},
     {kNativeSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined | kDirectOnly},
-    {kSketchImage, KxAwaitSketchRelations},
-    {kTextBox, KxAwaitSketchRelations},
+    {kSketchImage, KxAnswerWithSketchImage},
+    {kTextBox, KxAnswerWithTextBox},
     {kBlockDefinition, KxAnswerWithBlockDefinition},
 
     {kEndOfFeatures, KxAnswerWithEndOfFeatures, kDirectOnly},

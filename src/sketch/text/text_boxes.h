@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/automation.h"
+#include "core/cache.h"
+#include "core/collection.h"
+#include "sketch/text/text_box.h"
+
+// The text boxes of a sketch, with those in the blocks that it shows.
+class CKxTextBoxes final
+    : public KxCollection<KxAutomation<KxObject, TextBoxes>, TextBox, KxSketchOccItemRef> {
+ public:
+  explicit CKxTextBoxes(CKxSketchBase& sketch);
+
+  LONG TypeCode() const override { return kTextBoxesObject; }
+
+  HRESULT AddByRectangle(IDispatch* corner1, IDispatch* corner2, BSTR text, VARIANT style,
+                         TextBox** result) override;
+  HRESULT AddFitted(IDispatch* position, BSTR text, VARIANT style, TextBox** result) override;
+
+  CKxSketchBase& GetOwnerSketch() const;
+
+  // E_INVALIDARG for a text that is gone.
+  HRESULT GetTextBoxObject(const KxSketchOccItemRef& text, REFIID iid, void** result);
+
+ private:
+  HRESULT ListItems(Entries& texts) override;
+  HRESULT WrapItem(const KxSketchOccItemRef& text, TextBox** result) override;
+
+  KxCache<KxSketchOccItemRef, CKxTextBox> texts_;
+};

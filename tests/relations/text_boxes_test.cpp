@@ -1,0 +1,162 @@
+// Text boxes of 2D sketches, as a script uses them.
+
+#include "idl/sketch/text_boxes.h"
+#include "sketch/sketch_test.h"
+
+namespace {
+
+class TextBoxesTest : public SketchTest {
+ protected:
+  Late AddBox(double x1, double y1, double x2, double y2, const wchar_t* text = L"A") const {
+    return texts_(L"AddByRectangle", At(x1, y1), At(x2, y2), CComBSTR(text));
+  }
+
+  static std::vector<double> CornersOf(const Late& text) {
+    const Late box = text(L"RangeBox");
+    return {box(L"MinPoint")(L"X").Number(), box(L"MinPoint")(L"Y").Number(),
+            box(L"MaxPoint")(L"X").Number(), box(L"MaxPoint")(L"Y").Number()};
+  }
+
+  const Late texts_ = Late(sketch_)(L"TextBoxes");
+};
+
+TEST_F(TextBoxesTest, AddByRectangleKeepsTheTextAndTheBox) {
+  const Late text = AddBox(0, 0, 4, 1);
+
+  EXPECT_EQ(text(L"Type").Integer(), kTextBoxObject);
+  EXPECT_EQ(text(L"Text").Text(), L"A");
+  EXPECT_DOUBLE_EQ(text(L"Width").Number(), 4.0);
+  EXPECT_DOUBLE_EQ(text(L"Height").Number(), 1.0);
+  EXPECT_FALSE(text(L"Fitted").Flag());
+  ASSERT_OK(text.Put(L"Width", 6.0));
+  EXPECT_DOUBLE_EQ(text(L"Width").Number(), 6.0);
+
+  EXPECT_EQ(texts_(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(texts_(L"Item", 1).Object(), text.Object()));
+  EXPECT_TRUE(IsSameObject(text(L"Parent").Object(), sketch_));
+  EXPECT_EQ(text(L"Origin")(L"Y").Number(), 1.0);
+  EXPECT_EQ(text(L"AnchorPoint")(L"Type").Integer(), kSketchPointObject);
+}
+
+TEST_F(TextBoxesTest, ResizingKeepsTheSideThatTheJustificationNames) {
+  struct Case {
+    HorizontalTextAlignmentEnum horizontal;
+    VerticalTextAlignmentEnum vertical;
+    std::vector<double> corners;  // After a width of 6 and a height of 3.
+  };
+  const Case cases[] = {
+      {kAlignTextLeft, kAlignTextUpper, {0, -1, 6, 2}},
+      {kAlignTextCenter, kAlignTextMiddle, {-1, -0.5, 5, 2.5}},
+      {kAlignTextRight, kAlignTextLower, {-2, 0, 4, 3}},
+  };
+  for (const Case& row : cases) {
+    const Late text = AddBox(0, 0, 4, 2);
+    ASSERT_OK(text.Put(L"HorizontalJustification", LONG{row.horizontal}));
+    ASSERT_OK(text.Put(L"VerticalJustification", LONG{row.vertical}));
+    ASSERT_OK(text.Put(L"Width", 6.0));
+    ASSERT_OK(text.Put(L"Height", 3.0));
+    EXPECT_EQ(text(L"HorizontalJustification").Integer(), row.horizontal);
+    EXPECT_THAT(CornersOf(text), testing::Pointwise(testing::DoubleNear(1e-9), row.corners));
+  }
+}
+
+TEST_F(TextBoxesTest, RefusesWhatItCannotTakeAndChangesNothing) {
+  const Late text = AddBox(0, 0, 4, 1);
+  const std::pair<HRESULT, HRESULT> refusals[] = {
+      {text.Put(L"Width", 0.4), E_INVALIDARG},
+      {text.Put(L"Height", -1.0), E_INVALIDARG},
+      {text.Put(L"SizeValue", 0.0), E_INVALIDARG},
+      {text.Put(L"HorizontalJustification", LONG{25601}), E_INVALIDARG},
+      {text.Put(L"LineSpacingType", LONG{1}), E_INVALIDARG},
+      {Try(texts_.As<TextBoxes>(), &TextBoxes::AddByRectangle, At(0, 0), At(1, 1), nullptr,
+           CComVariant()),
+       E_INVALIDARG},
+      {texts_(L"AddByRectangle", At(0, 0), At(1, 1), CComBSTR(L"B"), 3).Result(), E_INVALIDARG},
+      {texts_(L"AddFitted", sketch_, CComBSTR(L"B")).Result(), E_FAIL},
+      {text(L"ConvertToGeometry", CComBSTR(L"Font"), true).Result(), E_INVALIDARG},
+      {text(L"ConvertToGeometry", CComBSTR(L"Font"), false, CComBSTR(L"B")).Result(), E_INVALIDARG},
+  };
+  for (const auto& [answer, expected] : refusals) {
+    EXPECT_HR(answer, expected);
+  }
+  EXPECT_EQ(texts_(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(text(L"Width").Number(), 4.0);
+  EXPECT_EQ(text(L"HorizontalJustification").Integer(), kAlignTextLeft);
+}
+
+TEST_F(TextBoxesTest, ReadsBackWhatIsWritten) {
+  const Late text = AddBox(0, 0, 4, 1, L"Ab");
+  ASSERT_OK(text.Put(L"Text", CComBSTR(L"Line")));
+  ASSERT_OK(text.Put(L"SizeValue", 0.7));
+  ASSERT_OK(text.Put(L"Rotation", 0.25));
+  ASSERT_OK(text.Put(L"LineSpacing", 1.5));
+  ASSERT_OK(text.Put(L"UseBackgroundColor", true));
+  ASSERT_OK(text(L"SetColor", 255, 128, 0).Result());
+  ASSERT_OK(text.Put(L"TextOption", LONG{1}));
+
+  EXPECT_EQ(text(L"Text").Text(), L"LINE");
+  EXPECT_EQ(text(L"FormattedText").Text(), L"Line");
+  EXPECT_EQ(text(L"TextOption").Integer(), 1);
+  EXPECT_DOUBLE_EQ(text(L"SizeValue").Number(), 0.7);
+  EXPECT_DOUBLE_EQ(text(L"Rotation").Number(), 0.25);
+  EXPECT_DOUBLE_EQ(text(L"LineSpacing").Number(), 1.5);
+  EXPECT_TRUE(text(L"UseBackgroundColor").Flag());
+  EXPECT_EQ(text(L"Color")(L"Green").Integer(), 128);
+  EXPECT_EQ(text(L"LineSpacingType").Integer(), kSingleTextLineSpacing);
+  ASSERT_OK(text.Put(L"Origin", At(2, 2)));
+  EXPECT_THAT(CornersOf(text), testing::ElementsAre(2, 1, 6, 2));
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(CornersOf(text), testing::ElementsAre(0, 0, 4, 1));
+}
+
+TEST_F(TextBoxesTest, WhatNeedsTheShapeOfTheCharactersFails) {
+  const Late fitted = texts_(L"AddFitted", At(1, 1), CComBSTR(L"A"));
+  EXPECT_TRUE(fitted(L"Fitted").Flag());
+  EXPECT_HR(fitted(L"Width").Result(), E_NOTIMPL);
+  EXPECT_HR(fitted(L"TextHeight").Result(), E_NOTIMPL);
+  EXPECT_HR(fitted(L"RangeBox").Result(), E_NOTIMPL);
+  EXPECT_HR(fitted.Put(L"Width", 3.0), E_NOTIMPL);
+  EXPECT_HR(fitted(L"ConvertToGeometry", CComBSTR(L"Font")).Result(), E_NOTIMPL);
+}
+
+TEST_F(TextBoxesTest, BoxLinesDrawTheBoxAndFollowTheWidth) {
+  const Late text = AddBox(0, 0, 4, 1);
+  ASSERT_OK(text.Put(L"HasBoxGeometry", true));
+  EXPECT_TRUE(text(L"HasBoxGeometry").Flag());
+  EXPECT_EQ(CountOf(text(L"BoundaryGeometry").Object()), 4);
+  EXPECT_EQ(Late(sketch_)(L"GeometricConstraints")(L"Item", 1)(L"Type").Integer(), 0x5015300);
+  EXPECT_FALSE(text(L"AnchorPoint").Object());
+
+  ASSERT_OK(text.Put(L"Width", 6.0));
+  EXPECT_DOUBLE_EQ(text(L"Width").Number(), 6.0);
+
+  ASSERT_OK(text.Put(L"HasBoxGeometry", false));
+  EXPECT_EQ(CountOf(Late(sketch_)(L"SketchLines").Object()), 0);
+  EXPECT_DOUBLE_EQ(text(L"Width").Number(), 6.0);
+}
+
+TEST_F(TextBoxesTest, GoesWithDeleteAndComesBackOnUndo) {
+  const Late text = AddBox(0, 0, 4, 1);
+  ASSERT_OK(text(L"Delete").Result());
+  EXPECT_EQ(texts_(L"Count").Integer(), 0);
+  EXPECT_HR(text(L"Text").Result(), E_FAIL);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(text(L"Text").Text(), L"A");
+  EXPECT_TRUE(IsSameObject(texts_(L"Item", 1).Object(), text.Object()));
+}
+
+TEST_F(TextBoxesTest, IsSeenThroughAnOccurrence) {
+  const Late native = AddBox(0, 0, 4, 1);
+  const TestDocument assembly = NewAssembly();
+  const auto occurrence = assembly.Place(part_);
+  const Late proxy = Late(ProxyOf<IDispatch>(sketch_, occurrence))(L"TextBoxes")(L"Item", 1);
+
+  EXPECT_TRUE(proxy.As<TextBoxProxy>());
+  EXPECT_FALSE(native.As<TextBoxProxy>());
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), native.Object()));
+  EXPECT_EQ(proxy(L"Text").Text(), L"A");
+}
+
+}  // namespace

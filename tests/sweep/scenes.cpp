@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "core/generic_objects_scene.h"
+#include "features/extents_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
@@ -26,6 +27,7 @@ std::vector<SceneRow> AllScenes() {
       {"GenericObjects", GenericObjectsScene},
       {"Transients", TransientScene},
       {"WorkFeatures", WorkFeatureScene},
+      {"Extents", ExtentsScene},
       {"WorkDefinitions", WorkDefinitionScene},
       {"Parameters", ParameterScene},
       {"Mass", MassScene},

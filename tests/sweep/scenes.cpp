@@ -2,6 +2,7 @@
 
 #include "core/generic_objects_scene.h"
 #include "features/part_features_scene.h"
+#include "features/extents_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
@@ -29,6 +30,7 @@ std::vector<SceneRow> AllScenes() {
       {"GenericObjects", GenericObjectsScene},
       {"Transients", TransientScene},
       {"WorkFeatures", WorkFeatureScene},
+      {"Extents", ExtentsScene},
       {"WorkDefinitions", WorkDefinitionScene},
       {"Parameters", ParameterScene},
       {"Mass", MassScene},

@@ -1,5 +1,7 @@
 #include "features/dimensions/feature_dimensions.h"
 
+#include <algorithm>
+
 #include "compmodel/client_feature.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
@@ -38,6 +40,17 @@ CKxPartFeatureBase& CKxFeatureDimensions::Feature() const {
 HRESULT CKxFeatureDimensions::GetOrCreateDimensionObject(UCxFeatureDimensionStateAttr& dimension,
                                                          REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
+  // A request that comes back here for the same dimension, by way of the private factory, would
+  // never end.
+  KX_REQUIRE(std::ranges::find(underWay_, &dimension) == underWay_.end(), E_FAIL);
+  underWay_.push_back(&dimension);
+  const HRESULT made = MakeDimensionObject(dimension, iid, result);
+  std::erase(underWay_, &dimension);
+  return made;
+}
+
+HRESULT CKxFeatureDimensions::MakeDimensionObject(UCxFeatureDimensionStateAttr& dimension,
+                                                  REFIID iid, void** result) {
   KX_REQUIRE(!Feature().NodeAs<RDxClientFeature>(), KxNotYetAvailable("surface features"));
   return KxHandOut(dimensions_.GetOrCreate(&dimension, *this, &dimension, Feature().Occurrence()),
                    iid, result);

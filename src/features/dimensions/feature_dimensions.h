@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "annomodel/feature_dimension.h"
 #include "core/automation.h"
 #include "core/cache.h"
@@ -31,6 +33,8 @@ class CKxFeatureDimensions final
                    FeatureDimension** result) override;
   KxItemRules ItemRules() const override;
   KxItemNames NamesOf(UCxFeatureDimensionStateAttr* const& dimension) override;
+  HRESULT MakeDimensionObject(UCxFeatureDimensionStateAttr& dimension, REFIID iid, void** result);
 
   KxCache<RSeFatTransactedRef, CKxFeatureDimension> dimensions_;
+  std::vector<const UCxFeatureDimensionStateAttr*> underWay_;
 };

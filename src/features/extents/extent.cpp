@@ -1,22 +1,249 @@
 #include "features/extents/extent.h"
 
+#include "apikit/object_factory.h"
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/features/extent_states.h"
+#include "featsvc/extent_operations.h"
+#include "idl/enumerators.h"
+#include "idl/sketch/points.h"
+#include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
+#include "idl/workfeatures/work_points.h"
+#include "paramcore/browser_util.h"
+#include "parameters/parameter_object.h"
+#include "workfeatures/definitions/resolvers.h"
+
+namespace {
+
+using States = RDxLinearExtentStates;
+
+// The stop-node test as the extents have it: an end on a body is refused while it holds.
+bool IsFeatureAboveStopNode(const RDxFeature& feature) {
+  return RDxBrowserUtil::IsAnyNodeAboveStopNode(feature);
+}
+
+HRESULT ReadFlag(const RDxFeature& feature, RDxStateSlot<bool> slot, bool& flag) {
+  const std::optional<bool> stored = feature.GetValue(slot);
+  KX_REQUIRE(stored.has_value(), E_FAIL);
+  flag = *stored;
+  return S_OK;
+}
+
+}  // namespace
+
 HRESULT CKxPartFeatureExtentBase::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
-  RDxFeature* feature = nullptr;
-  KX_TRY(Owner().GetFeature(feature));
+  RDxFeature* feature = Owner().FeatureToRead();
+  KX_REQUIRE(feature, E_FAIL);
   *result = KxObjectHandle(feature);
   return S_OK;
 }
 
 HRESULT CKxPartFeatureExtentBase::ValidateAgainstOwner() const {
+  if (Kind() == kDistanceFromFaceExtent) {
+    return S_OK;
+  }
   PartFeatureExtentEnum kind = {};
   KX_TRY(Owner().GetExtentType(kind));
   return kind == Kind() ? S_OK : E_FAIL;
 }
 
-HRESULT CKxPartFeatureExtentBase::GetStateParameter(RDxStateSlot<RDxReal> slot,
-                                                    Parameter** result) const {
-  KX_CLEAR_OUT(result);
+HRESULT CKxPartFeatureExtentBase::BeginRead(RDxFeature*& feature, KxExtentTemplate& form) const {
   KX_TRY(ValidateAgainstOwner());
-  return Owner().GetStateParameter(slot, result);
+  return Owner().GetFeature(feature, form);
+}
+
+HRESULT CKxPartFeatureExtentBase::BeginExtrusionRead(RDxFeature*& feature) const {
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  return form == KxExtentTemplate::kExtrusion ? S_OK : KxAwaitExtentTemplate(form);
+}
+
+HRESULT CKxPartFeatureExtentBase::GetParameterAt(RDxStateSlot<RDxReal> slot,
+                                                 Parameter** result) const {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(BeginExtrusionRead(feature));
+  RDxReal* parameter = feature->GetState(slot);
+  KX_REQUIRE(parameter, E_FAIL);
+  return KxGetParameterObject(Owner().Factory(), parameter, result);
+}
+
+HRESULT CKxPartFeatureExtentBase::GetDirection(PartFeatureExtentDirectionEnum* direction) const {
+  KX_CLEAR_OUT(direction);
+  RDxFeature* feature = nullptr;
+  KX_TRY(BeginExtrusionRead(feature));
+  bool reversed = false;
+  KX_TRY(ReadFlag(*feature, States::kReversed, reversed));
+  if (feature->GetValue(States::kTwoDirections)) {
+    const bool forward = IsSecondExtent() == reversed;
+    return KxGetValue(forward ? kDefaultExtentDirection : kReversedExtentDirection, direction);
+  }
+  bool symmetric = false;
+  KX_TRY(ReadFlag(*feature, States::kSymmetric, symmetric));
+  if (symmetric) {
+    return KxGetValue(kSymmetricExtentDirection, direction);
+  }
+  return KxGetValue(reversed ? kReversedExtentDirection : kDefaultExtentDirection, direction);
+}
+
+HRESULT CKxPartFeatureExtentBase::SetDirection(PartFeatureExtentDirectionEnum direction) const {
+  RDxFeature* feature = nullptr;
+  KX_TRY(BeginExtrusionRead(feature));
+  const bool both = feature->GetValue(States::kTwoDirections).has_value();
+  KX_REQUIRE(!both || direction != kSymmetricExtentDirection, E_FAIL);
+  IKxExtentOperations* operations = nullptr;
+  KX_TRY(Owner().BeginEdit(feature, operations));
+  return operations->SetExtentDirection(*feature, direction);
+}
+
+HRESULT CKxPartFeatureExtentBase::GetTerminationFlag(VARIANT_BOOL* value) const {
+  KX_CLEAR_OUT(value);
+  RDxFeature* feature = nullptr;
+  KX_TRY(BeginExtrusionRead(feature));
+  bool stored = false;
+  KX_TRY(ReadFlag(*feature, States::kTerminationFlag, stored));
+  return KxGetFlag(!stored, value);
+}
+
+HRESULT CKxPartFeatureExtentBase::SetTerminationFlag(VARIANT_BOOL value) const {
+  const bool stored = value == VARIANT_FALSE;
+  RDxFeature* feature = nullptr;
+  KX_TRY(BeginExtrusionRead(feature));
+  bool present = false;
+  KX_TRY(ReadFlag(*feature, States::kTerminationFlag, present));
+  if (present == stored) {
+    return S_OK;
+  }
+  IKxExtentOperations* operations = nullptr;
+  KX_TRY(Owner().BeginEdit(feature, operations));
+  return operations->SetTerminationFlag(*feature, stored);
+}
+
+HRESULT CKxPartFeatureExtentBase::IsFromSurface(VARIANT_BOOL* value) const {
+  KX_CLEAR_OUT(value);
+  RDxFeature* feature = nullptr;
+  KX_TRY(BeginExtrusionRead(feature));
+  return KxGetFlag(feature->GetState(States::kFromSurface) != nullptr, value);
+}
+
+HRESULT CKxPartFeatureExtentBase::SetFromSurfaceFlag(VARIANT_BOOL value) const {
+  RDxFeature* feature = nullptr;
+  IKxExtentOperations* operations = nullptr;
+  KX_TRY(Owner().BeginEdit(feature, operations));
+  return operations->SetFromSurfaceFlag(*feature, value != VARIANT_FALSE);
+}
+
+HRESULT CKxPartFeatureExtentBase::GetFromEntity(IDispatch** result) const {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(BeginExtrusionRead(feature));
+  return MakeTerminationObject(feature->GetState(States::kFromSurface),
+                               feature->GetState(States::kFromFace),
+                               feature->GetState(States::kFromPlane), result);
+}
+
+HRESULT CKxPartFeatureExtentBase::SetFromEntity(IDispatch* entity) const {
+  return SetFaceOrPlaneEnd(entity, false);
+}
+
+HRESULT CKxPartFeatureExtentBase::SetFaceOrPlaneEnd(IDispatch* entity, bool to) const {
+  KX_REQUIRE(entity, E_INVALIDARG);
+  RDxFeature* feature = Owner().FeatureToRead();
+  KX_REQUIRE(feature, E_FAIL);
+  KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_FAIL);
+
+  KxExtentEnd end;
+  const KxObjectHandle object = KxGetObjectHandle(entity);
+  if (KxAnswers(entity, IidOf<Face>())) {
+    KX_REQUIRE(!IsFeatureAboveStopNode(*feature), E_FAIL);
+    const MIxENTITY* face = object.Detail<MIxENTITY>();
+    KX_REQUIRE(face && *face, E_INVALIDARG);
+    end.entity = *face;
+    end.face = true;
+  } else if (KxAnswers(entity, IidOf<WorkPlane>())) {
+    end.object = object.As<RDxPlane>();
+    KX_REQUIRE(end.object, E_INVALIDARG);
+  } else {
+    return E_INVALIDARG;
+  }
+
+  IKxExtentOperations* operations = nullptr;
+  KX_TRY(Owner().BeginEdit(feature, operations));
+  return to ? operations->SetToTermination(*feature, end)
+            : operations->SetFromTermination(*feature, end);
+}
+
+HRESULT CKxPartFeatureExtentBase::MakeTerminationObject(RDxSurface* surface, RDxBoundedFaceId* face,
+                                                        RDxPlane* plane, IDispatch** result) const {
+  if (surface) {
+    return GetSurfaceFaceObjects(*surface, result);
+  }
+  if (face) {
+    return GetMatchedFaceObjects(*face, result);
+  }
+  KX_REQUIRE(plane, E_FAIL);
+  if (plane->IsWorkPlane()) {
+    return Owner().Factory().GetObjectFromRefInContext(plane, Owner().Occurrence(),
+                                                       KX_IID_AND_OUT(result));
+  }
+  for (const RDxNode* input : plane->Dependencies()) {
+    if (const auto* id = KxMetaCast<RDxFacePlaneId>(input)) {
+      // A flat face whose name no longer matches gives no object, and no failure.
+      const MIxENTITY face = id->Match();
+      KX_REQUIRE(face, S_OK);
+      IKxObjectFactory* objects = nullptr;
+      KX_TRY(Owner().Factory().GetObjectFactory(objects));
+      return objects->ObjectFromEntity(face, Owner().Occurrence(), KX_IID_AND_OUT(result));
+    }
+  }
+  return E_FAIL;
+}
+
+HRESULT CKxPartFeatureExtentBase::GetMatchedFaceObjects(RDxBoundedFaceId& face,
+                                                        IDispatch** result) const {
+  const std::vector<MIxENTITY> faces = face.MatchAll();
+  KX_REQUIRE(!faces.empty(), E_FAIL);
+  return MakeFacesObject(faces, result);
+}
+
+HRESULT CKxPartFeatureExtentBase::GetSurfaceFaceObjects(RDxSurface& surface,
+                                                        IDispatch** result) const {
+  for (const RDxNode* input : surface.Dependencies()) {
+    if (const auto* id = KxMetaCast<RDxFaceSurfaceId>(input)) {
+      const std::vector<MIxENTITY> faces = id->MatchAll();
+      KX_REQUIRE(!faces.empty(), E_FAIL);
+      return MakeFacesObject(faces, result);
+    }
+  }
+  return E_FAIL;
+}
+
+HRESULT CKxPartFeatureExtentBase::MakeFacesObject(std::span<const MIxENTITY> faces,
+                                                  IDispatch** result) const {
+  CComPtr<Faces> collection;
+  KX_TRY(Owner().Part().MakeFaces(faces, &collection));
+  return KxHandOut(collection, result);
+}
+
+HRESULT CKxPartFeatureExtentBase::MakePointObject(RDxNode* point, IDispatch** result) const {
+  KX_REQUIRE(point && result, E_INVALIDARG);
+  return KxResolvers::ResolvePoint(Owner().Factory(), *point, result);
+}
+
+HRESULT KxExtentSlot::HandOut(CKxPartFeatureBase& owner, PartFeatureExtentEnum kind, bool second,
+                              PartFeatureExtent** result) {
+  KX_CLEAR_OUT(result);
+  CKxPartFeatureExtentBase* present = extent_.Get();
+  if (present && (present->Kind() != kind || present->IsSecondExtent() != second)) {
+    extent_.Drop();
+  }
+  if (!extent_.Get()) {
+    CComPtr<CKxPartFeatureExtentBase> made;
+    KX_TRY(KxMakeExtent(owner, kind, second, made));
+    extent_.Set(made);
+  }
+  return KxHandOut(extent_.Get(), result);
 }

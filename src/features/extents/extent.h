@@ -3,59 +3,90 @@
 #include "core/automation.h"
 #include "core/child.h"
 #include "core/object_support.h"
-#include "features/base/part_feature_base.h"
+#include "features/extents/extent_owner.h"
 #include "idl/features/extents.h"
 
-// A live view on how far its owner, a feature, reaches. It keeps nothing of its own.
+class RDxBoundedFaceId;
+class RDxPlane;
+class RDxSurface;
+
+// A live view on how far its owner, a feature, reaches. It keeps nothing of its own: it reads the
+// owner's states on every call, and fails once the owner has an extent of another kind.
 class CKxPartFeatureExtentBase : public XObjectSupport {
  public:
-  explicit CKxPartFeatureExtentBase(CKxPartFeatureBase& owner) : XObjectSupport(&owner) {}
+  explicit CKxPartFeatureExtentBase(CKxPartFeatureBase& owner)
+      : XObjectSupport(&owner), owner_(owner) {}
 
   virtual PartFeatureExtentEnum Kind() const = 0;
+  // True for the extent of the second direction of a feature that runs both ways.
+  virtual bool IsSecondExtent() const { return false; }
 
   HRESULT GetObject(KxObjectHandle* result) override;
 
  protected:
-  CKxPartFeatureBase& Owner() const { return OwnerAs<CKxPartFeatureBase>(); }
+  const KxFeatureOwner& Owner() const { return owner_; }
 
-  // E_FAIL once the owner has an extent of another kind.
+  // S_OK while the owner still has an extent of this kind.
   virtual HRESULT ValidateAgainstOwner() const;
+  // After that check, the owner's feature and the form in which it keeps its extent.
+  HRESULT BeginRead(RDxFeature*& feature, KxExtentTemplate& form) const;
+  // The same for a member that reads the states of the extruded form alone.
+  HRESULT BeginExtrusionRead(RDxFeature*& feature) const;
 
-  // The owner's parameter at the slot, after that check.
-  HRESULT GetStateParameter(RDxStateSlot<RDxReal> slot, Parameter** result) const;
+  HRESULT GetParameterAt(RDxStateSlot<RDxReal> slot, Parameter** result) const;
+  HRESULT GetDirection(PartFeatureExtentDirectionEnum* direction) const;
+  HRESULT SetDirection(PartFeatureExtentDirectionEnum direction) const;
+  HRESULT GetTerminationFlag(VARIANT_BOOL* value) const;
+  HRESULT SetTerminationFlag(VARIANT_BOOL value) const;
+  HRESULT IsFromSurface(VARIANT_BOOL* value) const;
+  HRESULT SetFromSurfaceFlag(VARIANT_BOOL value) const;
+  HRESULT GetFromEntity(IDispatch** result) const;
+  HRESULT SetFromEntity(IDispatch* entity) const;
+  // A face with the stop-node test, or a work plane; E_INVALIDARG for anything else. `to` sends it
+  // as the far end.
+  HRESULT SetFaceOrPlaneEnd(IDispatch* entity, bool to) const;
+
+  HRESULT GetToSurface(VARIANT_BOOL* value) const;
+  HRESULT SetToSurface(VARIANT_BOOL value) const;
+  HRESULT GetReversed(VARIANT_BOOL* value) const;
+  HRESULT SetReversed(VARIANT_BOOL value) const;
+
+  // The client's object for a stored end, of which at most one of the three is given.
+  HRESULT MakeTerminationObject(RDxSurface* surface, RDxBoundedFaceId* face, RDxPlane* plane,
+                                IDispatch** result) const;
+  HRESULT GetMatchedFaceObjects(RDxBoundedFaceId& face, IDispatch** result) const;
+  HRESULT GetSurfaceFaceObjects(RDxSurface& surface, IDispatch** result) const;
+  HRESULT MakeFacesObject(std::span<const MIxENTITY> faces, IDispatch** result) const;
+  HRESULT MakePointObject(RDxNode* point, IDispatch** result) const;
+
+ private:
+  const KxFeatureOwner owner_;
 };
 
 // The class of one kind of extent. It leaves to the kind the members of its own interface.
-template <class Interface, LONG kTypeCode, PartFeatureExtentEnum kOwnKind,
-          class Base = CKxPartFeatureExtentBase>
-class CKxPartFeatureExtent : public KxAutomation<Base, Interface> {
+template <class Interface, LONG kTypeCode, PartFeatureExtentEnum kOwnKind>
+class CKxPartFeatureExtent : public KxAutomation<CKxPartFeatureExtentBase, Interface> {
  public:
   static constexpr PartFeatureExtentEnum kKind = kOwnKind;
 
-  using KxAutomation<Base, Interface>::KxAutomation;
+  using KxAutomation<CKxPartFeatureExtentBase, Interface>::KxAutomation;
 
   LONG TypeCode() const override { return kTypeCode; }
   PartFeatureExtentEnum Kind() const override { return kKind; }
 
-  HRESULT get_Parent(PartFeature** parent) override { return KxHandOut(&this->Owner(), parent); }
+  HRESULT get_Parent(PartFeature** parent) override { return this->Owner().QueryParent(parent); }
 };
 
-// Keeps a feature's extent for as long as the feature has one of that kind.
+// A new extent object of the kind, for the first or the second direction of its owner.
+HRESULT KxMakeExtent(CKxPartFeatureBase& owner, PartFeatureExtentEnum kind, bool second,
+                     CComPtr<CKxPartFeatureExtentBase>& extent);
+
+// Keeps a feature's extent for as long as the feature has one of that kind, and makes the extent
+// of its present kind in place of one that no longer fits.
 class KxExtentSlot {
  public:
-  // `Extents` are the classes to choose from; E_FAIL when none is of the owner's present kind.
-  template <class... Extents>
-  HRESULT HandOut(CKxPartFeatureBase& owner, PartFeatureExtent** result) {
-    KX_CLEAR_OUT(result);
-    PartFeatureExtentEnum kind = {};
-    KX_TRY(owner.GetExtentType(kind));
-    if (extent_.Get() && extent_.Get()->Kind() != kind) {
-      extent_.Drop();
-    }
-    CComPtr<CKxPartFeatureExtentBase> extent;
-    ((extent = kind == Extents::kKind ? extent_.GetOrCreate<Extents>(owner) : extent), ...);
-    return KxHandOut(extent, result);
-  }
+  HRESULT HandOut(CKxPartFeatureBase& owner, PartFeatureExtentEnum kind, bool second,
+                  PartFeatureExtent** result);
 
  private:
   KxChild<CKxPartFeatureExtentBase> extent_;

@@ -1,0 +1,162 @@
+#include "extent_editor.h"
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/features/extent_states.h"
+#include "dsgmodel/geometry3.h"
+#include "idl/features/extents.h"
+
+namespace {
+
+using States = RDxLinearExtentStates;
+
+constexpr wchar_t kEditExtent[] = L"Edit Extent";
+
+// A feature keeps an extent of this form once it knows which way it runs.
+bool HasLinearExtent(const RDxFeature& feature) {
+  return feature.GetValue(States::kReversed).has_value();
+}
+
+HRESULT EditExtent(RDxFeature& feature, RSeEdit edit) {
+  KX_REQUIRE(HasLinearExtent(feature), E_FAIL);
+  return feature.Transact(kEditExtent, std::move(edit));
+}
+
+bool SameDocument(const RDxFeature& feature, const RDxNode* node) {
+  return node && node->Database() == feature.Database();
+}
+
+// The states of one end, a start or a finish.
+struct EndStates {
+  RDxStateSlot<RDxPlane> plane;
+  RDxStateSlot<RDxBoundedFaceId> face;
+  RDxStateSlot<RDxSurface> surface;
+};
+
+constexpr EndStates kFrom = {States::kFromPlane, States::kFromFace, States::kFromSurface};
+constexpr EndStates kTo = {States::kToPlane, States::kToFace, States::kToSurface};
+
+void ClearEnd(RDxFeature& feature, const EndStates& end) {
+  feature.ClearState(end.plane);
+  feature.ClearState(end.face);
+  feature.ClearState(end.surface);
+}
+
+// A face, or a work plane; E_INVALIDARG for anything else.
+HRESULT CheckFaceOrPlane(const RDxFeature& feature, const KxExtentEnd& end) {
+  if (end.face) {
+    KX_REQUIRE(end.entity && end.entity.Kind() == MIxKind::kFace, E_INVALIDARG);
+    return S_OK;
+  }
+  const auto* plane = KxMetaCast<RDxPlane>(end.object);
+  KX_REQUIRE(plane && plane->IsWorkPlane() && SameDocument(feature, plane), E_INVALIDARG);
+  return S_OK;
+}
+
+void WriteFaceOrPlane(RDxFeature& feature, const EndStates& states, const KxExtentEnd& end) {
+  ClearEnd(feature, states);
+  if (end.face) {
+    feature.SetState(states.face,
+                     feature.GetFragment()->CreateHelper<RDxBoundedFaceId>(end.entity));
+  } else {
+    feature.SetState(states.plane, KxMetaCast<RDxPlane>(end.object));
+  }
+}
+
+HRESULT SetSurfaceFlag(RDxFeature& feature, const EndStates& states, bool surface) {
+  const RDxBoundedFaceId* face = feature.GetState(states.face);
+  KX_REQUIRE(face, E_FAIL);
+  if (static_cast<bool>(feature.GetState(states.surface)) == surface) {
+    return S_OK;
+  }
+  const MIxFACE matched = face->GetFace();
+  KX_REQUIRE(!surface || matched, E_FAIL);
+  return EditExtent(feature, [&] {
+    if (!surface) {
+      feature.ClearState(states.surface);
+      return;
+    }
+    RDxFragment& fragment = *feature.GetFragment();
+    feature.SetState(states.surface, RDxGeometryOf<RDxFaceSurfaceId>(fragment, matched));
+  });
+}
+
+}  // namespace
+
+HRESULT KxExtentEditor::SetExtentDirection(RDxFeature& feature, LONG direction) {
+  KX_REQUIRE(direction >= kDefaultExtentDirection && direction <= kSymmetricExtentDirection,
+             E_INVALIDARG);
+  const bool both = feature.GetValue(States::kTwoDirections).has_value();
+  KX_REQUIRE(!both || direction != kSymmetricExtentDirection, E_FAIL);
+  return EditExtent(feature, [&] {
+    feature.SetValue(States::kSymmetric, direction == kSymmetricExtentDirection);
+    if (direction != kSymmetricExtentDirection) {
+      feature.SetValue(States::kReversed, direction == kReversedExtentDirection);
+    }
+  });
+}
+
+HRESULT KxExtentEditor::SetTerminationFlag(RDxFeature& feature, bool stored) {
+  return EditExtent(feature, [&] { feature.SetValue(States::kTerminationFlag, stored); });
+}
+
+HRESULT KxExtentEditor::SetReversed(RDxFeature& feature, bool reversed) {
+  return EditExtent(feature, [&] { feature.SetValue(States::kReversed, reversed); });
+}
+
+HRESULT KxExtentEditor::SetTwoDirections(RDxFeature& feature, bool both) {
+  return EditExtent(feature, [&] {
+    if (both) {
+      feature.SetValue(States::kTwoDirections, 0);
+      feature.SetValue(States::kSymmetric, false);
+    } else {
+      feature.ClearState(States::kTwoDirections);
+    }
+  });
+}
+
+HRESULT KxExtentEditor::SetFaceDirection(RDxFeature& feature, bool reversed) {
+  return EditExtent(feature, [&] { feature.SetValue(States::kFaceDirectionReversed, reversed); });
+}
+
+HRESULT KxExtentEditor::SetFromTermination(RDxFeature& feature, const KxExtentEnd& end) {
+  KX_TRY(CheckFaceOrPlane(feature, end));
+  return EditExtent(feature, [&] { WriteFaceOrPlane(feature, kFrom, end); });
+}
+
+HRESULT KxExtentEditor::SetToTermination(RDxFeature& feature, const KxExtentEnd& end) {
+  auto* point = KxMetaCast<RDxPoint3>(end.object);
+  const bool vertex = end.entity && end.entity.Kind() == MIxKind::kVertex;
+  if (!point && !vertex) {
+    // A point of a sketch, or an edge, gives the end no place that the model can follow.
+    KX_REQUIRE(!end.sketchPoint && (end.face || !end.entity), E_FAIL);
+    KX_TRY(CheckFaceOrPlane(feature, end));
+  }
+  KX_REQUIRE(!point || (point->IsWorkPoint() && SameDocument(feature, point)), E_INVALIDARG);
+  return EditExtent(feature, [&] {
+    feature.ClearState(States::kToPoint);
+    if (point || vertex) {
+      ClearEnd(feature, kTo);
+      RDxFragment& fragment = *feature.GetFragment();
+      feature.SetState(States::kToPoint,
+                       point ? point : RDxGeometryOf<RDxVertexPointId>(fragment, end.entity));
+      return;
+    }
+    WriteFaceOrPlane(feature, kTo, end);
+  });
+}
+
+HRESULT KxExtentEditor::SetFromSurfaceFlag(RDxFeature& feature, bool surface) {
+  KX_REQUIRE(HasLinearExtent(feature), E_FAIL);
+  return SetSurfaceFlag(feature, kFrom, surface);
+}
+
+HRESULT KxExtentEditor::SetToSurfaceFlag(RDxFeature& feature, bool surface) {
+  KX_REQUIRE(HasLinearExtent(feature), E_FAIL);
+  return SetSurfaceFlag(feature, kTo, surface);
+}
+
+HRESULT KxExtentEditor::SetTerminatingBody(RDxFeature& feature, RDxBody& body) {
+  KX_REQUIRE(SameDocument(feature, &body), E_INVALIDARG);
+  return EditExtent(feature, [&] { feature.SetState(States::kToNextBody, &body); });
+}

@@ -1,0 +1,59 @@
+#include "features/extents/extent_owner.h"
+
+#include <array>
+
+#include "core/not_yet_available.h"
+#include "featsvc/feature_creator.h"
+#include "features/hub/part_features.h"
+
+namespace {
+
+struct ExtentTemplateRow {
+  const UTxGUID* guid;
+  KxExtentTemplate form;
+};
+
+// A kind with an extent adds its row: {&RDxGroove::g_guid, KxExtentTemplate::kExtrusion}.
+constexpr std::array<ExtentTemplateRow, 0> kExtentTemplates = {};
+
+}  // namespace
+
+KxExtentTemplate KxGetExtentTemplate(const RDxFeature& feature) {
+  for (const ExtentTemplateRow& row : kExtentTemplates) {
+    if (*row.guid == feature.GetTemplateGUID()) {
+      return row.form;
+    }
+  }
+  return KxExtentTemplate::kNone;
+}
+
+HRESULT KxAwaitExtentTemplate(KxExtentTemplate form) {
+  switch (form) {
+    case KxExtentTemplate::kRevolution:
+      return KxNotYetAvailable("sketched features");
+    case KxExtentTemplate::kHole:
+      return KxNotYetAvailable("holes");
+    case KxExtentTemplate::kCut:
+      return KxNotYetAvailable("sheet metal");
+    default:
+      return E_FAIL;
+  }
+}
+
+HRESULT KxFeatureOwner::GetFeature(RDxFeature*& feature, KxExtentTemplate& form) const {
+  feature = FeatureToRead();
+  KX_REQUIRE(feature, E_FAIL);
+  form = KxGetExtentTemplate(*feature);
+  return S_OK;
+}
+
+HRESULT KxFeatureOwner::BeginEdit(RDxFeature*& feature, IKxExtentOperations*& operations) const {
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(part_.BeginEdit(feature, creator));
+  operations = &creator->Extents();
+  return S_OK;
+}
+
+HRESULT KxFeatureOwner::QueryParent(PartFeature** result) const {
+  return KxHandOut(&part_, result);
+}

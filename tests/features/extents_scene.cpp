@@ -1,0 +1,41 @@
+#include "features/extents_scene.h"
+
+#include "app/sketch_builder.h"
+#include "geomlib/point.h"
+#include "idl/features/extents.h"
+#include "idl/features/part_features.h"
+#include "idl/sketch/planar_sketch.h"
+#include "support/transients.h"
+
+ExtrudedPart::ExtrudedPart()
+    : part(NewPart()),
+      features(part.Collection<PartFeatures>(&_IKxCalvoraPvtFactory::GetPartFeatures)),
+      profile([&] {
+        const Late sketch(part.Wrap<PlanarSketch>(KxSeedPlanarSketch(part)));
+        const CComPtr<Point2d> center = Transient<Point2d>(ZmGePoint2d(1, 1));
+        EXPECT_OK(sketch(L"SketchCircles")(L"AddByCenterRadius", center, 0.5).Result());
+        return sketch(L"Profiles")(L"AddRegionProfile");
+      }()) {}
+
+Late ExtrudedPart::Extrude(const wchar_t* distance) const {
+  const Late extrusions = features(L"ExtrudeFeatures");
+  const Late definition = extrusions(L"CreateDefinition", profile, LONG{kNewBodyOperation});
+  const Late used = definition(L"UseDistance", distance, LONG{kDefaultExtentDirection});
+  if (FAILED(used.Result())) {
+    return used;
+  }
+  return extrusions(L"Add", definition);
+}
+
+Scene ExtentsScene() {
+  const ExtrudedPart extruded;
+  std::vector<CComPtr<IUnknown>> objects;
+  const Late feature = extruded.Extrude(L"2 cm");
+  if (SUCCEEDED(feature.Result())) {
+    objects.push_back(feature(L"GetExtent").As<IUnknown>());
+    objects.push_back(feature(L"GetFeatureDimensions").As<IUnknown>());
+    EXPECT_OK(feature(L"UseThroughAll", LONG{kDefaultExtentDirection}).Result());
+    objects.push_back(feature(L"GetExtent").As<IUnknown>());
+  }
+  return {{extruded.part}, objects};
+}

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "common_editor.h"
+#include "extrude/extrude_editor.h"
 #include "featsvc/feature_creator.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
  public:
   IKxCommonFeatureOperations& Common() override { return common_; }
+  IKxExtrudeOperations& Extrusions() override { return extrusions_; }
 
  private:
   KxCommonFeatureEditor common_;
+  KxExtrudeEditor extrusions_;
 };

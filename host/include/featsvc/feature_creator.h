@@ -1,6 +1,7 @@
 #pragma once
 
 class IKxCommonFeatureOperations;
+class IKxExtrudeOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -9,4 +10,5 @@ class IKxFeatureCreator {
   virtual ~IKxFeatureCreator() = default;
 
   virtual IKxCommonFeatureOperations& Common() = 0;
+  virtual IKxExtrudeOperations& Extrusions() = 0;
 };

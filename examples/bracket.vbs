@@ -35,7 +35,7 @@ sketch.DataIO.WriteToFile "DXF", "bracket.dxf"
 WScript.Echo "Wrote bracket.dxf"
 
 Sub Report(title)
-  WScript.Echo title & ": " & Rounded(mass.Mass) & " g, " & Rounded(mass.Volume) & _
+  WScript.Echo title & ": " & Rounded(mass.Mass) & " kg, " & Rounded(mass.Volume) & _
     " cm^3, centred at " & Rounded(mass.CenterOfMass.X) & ", " & _
     Rounded(mass.CenterOfMass.Y) & ", " & Rounded(mass.CenterOfMass.Z)
 End Sub

@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "core/generic_objects_scene.h"
+#include "features/extrude_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
@@ -29,6 +30,7 @@ std::vector<SceneRow> AllScenes() {
       {"WorkDefinitions", WorkDefinitionScene},
       {"Parameters", ParameterScene},
       {"Mass", MassScene},
+      {"Extrusions", ExtrudeScene},
       {"SketchEntities", SketchEntitiesScene},
       {"SketchCurves", SketchCurvesScene},
       {"Profiles", ProfilesScene},

@@ -15,3 +15,4 @@ using Figures = std::vector<Figure>;
 Figures DispatchFigures();
 Figures SketchFigures();
 Figures ParameterFigures();
+Figures FeatureFigures();

@@ -16,6 +16,7 @@ constexpr Figures (*kAreas[])() = {
     DispatchFigures,
     SketchFigures,
     ParameterFigures,
+    FeatureFigures,
 };
 
 constexpr size_t kRuns = 5;

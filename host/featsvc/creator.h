@@ -2,6 +2,7 @@
 
 #include "common_editor.h"
 #include "extents/extent_editor.h"
+#include "extrude/extrude_editor.h"
 #include "featsvc/feature_creator.h"
 
 // The feature creator of one part: an instance of each family of operations.
@@ -9,8 +10,10 @@ class KxFeatureCreator final : public IKxFeatureCreator {
  public:
   IKxCommonFeatureOperations& Common() override { return common_; }
   IKxExtentOperations& Extents() override { return extents_; }
+  IKxExtrudeOperations& Extrusions() override { return extrusions_; }
 
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
+  KxExtrudeEditor extrusions_;
 };

@@ -3,6 +3,7 @@
 #include "core/generic_objects_scene.h"
 #include "features/part_features_scene.h"
 #include "features/extents_scene.h"
+#include "features/extrude_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
@@ -34,6 +35,7 @@ std::vector<SceneRow> AllScenes() {
       {"WorkDefinitions", WorkDefinitionScene},
       {"Parameters", ParameterScene},
       {"Mass", MassScene},
+      {"Extrusions", ExtrudeScene},
       {"SketchEntities", SketchEntitiesScene},
       {"SketchCurves", SketchCurvesScene},
       {"Profiles", ProfilesScene},

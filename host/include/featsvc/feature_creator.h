@@ -2,6 +2,7 @@
 
 class IKxCommonFeatureOperations;
 class IKxExtentOperations;
+class IKxExtrudeOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -11,4 +12,5 @@ class IKxFeatureCreator {
 
   virtual IKxCommonFeatureOperations& Common() = 0;
   virtual IKxExtentOperations& Extents() = 0;
+  virtual IKxExtrudeOperations& Extrusions() = 0;
 };

@@ -1,6 +1,7 @@
 // The collection of each kind of feature.
 
 #include "core/not_yet_available.h"
+#include "features/extrude/extrude_feature.h"
 #include "features/hub/part_features.h"
 
 namespace {
@@ -38,7 +39,8 @@ HRESULT CKxPartFeatures::get_EmbossFeatures(EmbossFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
-  return AwaitCollection("part features", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxExtrudeFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FaceDraftFeatures(FaceDraftFeatures** result) {

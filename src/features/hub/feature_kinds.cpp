@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/extrude/extrude_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
 
@@ -66,6 +67,7 @@ constexpr FeatureKind kFeatureKinds[] = {
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
     {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
+    kKind<CKxExtrudeFeature, RDxExtrusion>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

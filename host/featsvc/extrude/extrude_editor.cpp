@@ -1,0 +1,198 @@
+#include "extrude_editor.h"
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/part.h"
+
+namespace {
+
+using Extrusion = RDxExtrusion;
+
+struct TerminationOfExtent {
+  PartFeatureExtentEnum extent;
+  RDxTerminationEnum termination;
+};
+
+constexpr TerminationOfExtent kTerminations[] = {
+    {kDistanceExtent, RDxTerminationEnum::kDistance},
+    {kToNextExtent, RDxTerminationEnum::kToNext},
+    {kThroughAllExtent, RDxTerminationEnum::kThroughAll},
+    {kFromToExtent, RDxTerminationEnum::kFromTo},
+    {kToExtent, RDxTerminationEnum::kTo},
+    {kDistanceFromFaceExtent, RDxTerminationEnum::kDistanceFromFace},
+};
+
+const TerminationOfExtent* FindExtent(PartFeatureExtentEnum extent) {
+  const auto* found = std::ranges::find(kTerminations, extent, &TerminationOfExtent::extent);
+  return found == std::end(kTerminations) ? nullptr : found;
+}
+
+bool IsDirection(LONG direction, bool bothAllowed) {
+  return direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
+         (bothAllowed && direction == kSymmetricExtentDirection);
+}
+
+bool NeedsDistance(PartFeatureExtentEnum extent) {
+  return extent == kDistanceExtent || extent == kDistanceFromFaceExtent;
+}
+
+// What can be told before the model is touched.
+HRESULT Check(const KxExtrusionValues& values) {
+  KX_REQUIRE(values.profile && !values.profile->IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(FindExtent(values.extent), E_INVALIDARG);
+  KX_REQUIRE(IsDirection(values.direction, values.extent != kToNextExtent), E_INVALIDARG);
+  const bool twoSided = values.twoSided && NeedsDistance(values.extent);
+  KX_REQUIRE(!twoSided || values.direction != kSymmetricExtentDirection, E_INVALIDARG);
+  switch (values.extent) {
+    case kToExtent:
+      KX_REQUIRE(!values.to.IsEmpty(), E_INVALIDARG);
+      break;
+    case kFromToExtent:
+      KX_REQUIRE(!values.from.IsEmpty() && !values.to.IsEmpty(), E_INVALIDARG);
+      break;
+    case kDistanceFromFaceExtent:
+      KX_REQUIRE(!values.from.IsEmpty(), E_INVALIDARG);
+      break;
+    default:
+      break;
+  }
+  return S_OK;
+}
+
+void SetEntity(RDxExtrusion& extrusion, RDxStateSlot<RDxPlane> planeSlot,
+               RDxStateSlot<RDxBoundedFaceId> faceSlot, const KxExtentEntity& entity) {
+  extrusion.SetState(planeSlot, entity.plane);
+  extrusion.SetState(
+      faceSlot,
+      entity.face ? extrusion.GetFragment()->CreateHelper<RDxBoundedFaceId>(entity.face) : nullptr);
+}
+
+HRESULT SetMeasure(RDxExtrusion& extrusion, RDxStateSlot<RDxReal> slot,
+                   const std::optional<RDxParameterInput>& input, RDxUnitKind kind,
+                   bool nonNegative) {
+  if (input || !extrusion.GetState(slot)) {
+    KX_TRY(extrusion.SetParameter(slot, input.value_or(0.0), kind));
+  }
+  KX_REQUIRE(!nonNegative || extrusion.GetState(slot)->GetValue() >= 0, E_INVALIDARG);
+  return S_OK;
+}
+
+// Writes every state that the values decide, within the caller's transaction.
+HRESULT Apply(RDxExtrusion& extrusion, const KxExtrusionValues& values) {
+  using enum RDxTerminationEnum;
+  const RDxTerminationEnum termination = FindExtent(values.extent)->termination;
+  const bool distance = NeedsDistance(values.extent);
+  const bool twoSided = values.twoSided && distance;
+  extrusion.SetState(Extrusion::kProfile, values.profile);
+  extrusion.SetValue(Extrusion::kTermination, termination);
+  extrusion.SetValue(Extrusion::kReversed, values.direction == kReversedExtentDirection);
+  extrusion.SetValue(Extrusion::kSymmetric, values.direction == kSymmetricExtentDirection);
+  extrusion.SetValue(Extrusion::kExtrusionType,
+                     values.solid ? RDxExtrusionTypeEnum::kSolid : RDxExtrusionTypeEnum::kThin);
+  if (distance) {
+    KX_TRY(
+        SetMeasure(extrusion, Extrusion::kDistance, values.distance, RDxUnitKind::kLength, true));
+  } else {
+    extrusion.ClearState(Extrusion::kDistance);
+  }
+  KX_TRY(SetMeasure(extrusion, Extrusion::kTaper, values.taper, RDxUnitKind::kAngle, false));
+  if (twoSided) {
+    extrusion.SetValue(Extrusion::kSecondTermination, kDistance);
+    KX_TRY(SetMeasure(extrusion, Extrusion::kSecondDistance, values.secondDistance,
+                      RDxUnitKind::kLength, true));
+    KX_TRY(SetMeasure(extrusion, Extrusion::kSecondTaper, values.secondTaper, RDxUnitKind::kAngle,
+                      false));
+  } else {
+    extrusion.ClearState(Extrusion::kSecondTermination);
+    extrusion.ClearState(Extrusion::kSecondDistance);
+    extrusion.ClearState(Extrusion::kSecondTaper);
+  }
+  const bool from = termination == kFromTo || termination == kDistanceFromFace;
+  SetEntity(extrusion, Extrusion::kFromPlane, Extrusion::kFromFace,
+            from ? values.from : KxExtentEntity());
+  const bool to = termination == kFromTo || termination == kTo;
+  SetEntity(extrusion, Extrusion::kToPlane, Extrusion::kToFace, to ? values.to : KxExtentEntity());
+  extrusion.SetValue(Extrusion::kFromFlag, from && values.fromFlag);
+  extrusion.SetValue(Extrusion::kToFlag, to && values.toFlag);
+  extrusion.SetState(Extrusion::kTerminatingBody,
+                     termination == kToNext ? values.terminatingBody : nullptr);
+  return extrusion.SetOperation(values.operation, values.bodies);
+}
+
+std::optional<PartFeatureExtentEnum> ExtentOf(std::optional<RDxTerminationEnum> termination) {
+  const auto* found = std::ranges::find(
+      kTerminations, termination,
+      [](const TerminationOfExtent& row) { return std::optional(row.termination); });
+  return found == std::end(kTerminations) ? std::nullopt : std::optional(found->extent);
+}
+
+LONG CodeOf(RDxOperationEnum operation) {
+  using enum RDxOperationEnum;
+  switch (operation) {
+    case kNewBody:
+      return kNewBodyOperation;
+    case kCut:
+      return kCutOperation;
+    case kIntersect:
+      return kIntersectOperation;
+    case kSurface:
+      return kSurfaceOperation;
+    default:
+      return kJoinOperation;
+  }
+}
+
+KxExtentEntity EntityOf(const RDxExtrusion& extrusion, RDxStateSlot<RDxPlane> planeSlot,
+                        RDxStateSlot<RDxBoundedFaceId> faceSlot) {
+  const RDxBoundedFaceId* face = extrusion.GetState(faceSlot);
+  return {face ? MIxENTITY(face->GetFace()) : MIxENTITY(), extrusion.GetState(planeSlot)};
+}
+
+}  // namespace
+
+HRESULT KxExtrudeEditor::CreateExtrusion(const KxExtrusionValues& values, RDxFeature*& feature) {
+  feature = nullptr;
+  KX_TRY(Check(values));
+  RDxFragment& fragment = *values.profile->GetFragment();
+  RDxExtrusion* created = nullptr;
+  KX_TRY(fragment.GetContainer()->Transact(L"Extrusion", [&]() -> HRESULT {
+    created = fragment.Create<RDxExtrusion>();
+    return Apply(*created, values);
+  }));
+  feature = created;
+  return S_OK;
+}
+
+HRESULT KxExtrudeEditor::RedefineExtrusion(RDxFeature& feature, const KxExtrusionValues& values) {
+  auto* extrusion = KxMetaCast<RDxExtrusion>(&feature);
+  KX_REQUIRE(extrusion, E_INVALIDARG);
+  KX_TRY(Check(values));
+  KX_REQUIRE(values.profile->GetFragment() == feature.GetFragment(), E_INVALIDARG);
+  return feature.Transact(L"Edit Extrusion", [&] { return Apply(*extrusion, values); });
+}
+
+HRESULT KxExtrudeEditor::GetExtrusionValues(const RDxFeature& feature, KxExtrusionValues& values) {
+  const auto* extrusion = KxMetaCast<RDxExtrusion>(&feature);
+  KX_REQUIRE(extrusion, E_INVALIDARG);
+  const std::optional<PartFeatureExtentEnum> extent =
+      ExtentOf(extrusion->GetValue(Extrusion::kTermination));
+  KX_REQUIRE(extent && extrusion->GetOperation(), E_FAIL);
+  values = {};
+  values.profile = extrusion->GetState(Extrusion::kProfile);
+  values.operation = CodeOf(*extrusion->GetOperation());
+  values.extent = *extent;
+  values.direction =
+      extrusion->GetValue(Extrusion::kSymmetric).value_or(false)  ? kSymmetricExtentDirection
+      : extrusion->GetValue(Extrusion::kReversed).value_or(false) ? kReversedExtentDirection
+                                                                  : kDefaultExtentDirection;
+  values.twoSided = extrusion->GetValue(Extrusion::kSecondTermination).has_value();
+  values.solid = extrusion->GetValue(Extrusion::kExtrusionType) != RDxExtrusionTypeEnum::kThin;
+  values.from = EntityOf(*extrusion, Extrusion::kFromPlane, Extrusion::kFromFace);
+  values.fromFlag = extrusion->GetValue(Extrusion::kFromFlag).value_or(false);
+  values.to = EntityOf(*extrusion, Extrusion::kToPlane, Extrusion::kToFace);
+  values.toFlag = extrusion->GetValue(Extrusion::kToFlag).value_or(false);
+  values.terminatingBody = extrusion->GetState(Extrusion::kTerminatingBody);
+  values.bodies = extrusion->GetAffectedBodies();
+  return S_OK;
+}

@@ -1,9 +1,9 @@
 #include "sweep/scenes.h"
 
 #include "core/generic_objects_scene.h"
-#include "features/part_features_scene.h"
 #include "features/extents_scene.h"
 #include "features/extrude_scene.h"
+#include "features/part_features_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"

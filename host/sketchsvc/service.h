@@ -6,6 +6,7 @@
 #include "graphics_editor.h"
 #include "layout/layout_editor.h"
 #include "objstore/database.h"
+#include "patterns/pattern_editor.h"
 #include "relations/constraint_editor.h"
 #include "relations/dimension_editor.h"
 #include "sketches/placement_editor.h"
@@ -30,6 +31,7 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchStateOperations& States() override { return states_; }
   IKxSketchProfileOperations& Profiles() override { return profiles_; }
   IKxSketchCutOperations& Cuts() override { return cuts_; }
+  IKxSketchPatternOperations& Patterns() override { return patterns_; }
 
  private:
   KxSketchEntityEditor entities_;
@@ -43,4 +45,5 @@ class KxSketchService final : public IKxSketchService {
   KxSketchStateEditor states_;
   KxSketchProfileEditor profiles_;
   KxSketchCutEditor cuts_;
+  KxSketchPatternEditor patterns_;
 };

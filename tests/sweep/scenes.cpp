@@ -5,6 +5,7 @@
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
 #include "relations/constraints_scene.h"
+#include "relations/patterns_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
 #include "sketch/profiles_scene.h"
@@ -33,6 +34,7 @@ std::vector<SceneRow> AllScenes() {
       {"SketchCurves", SketchCurvesScene},
       {"Profiles", ProfilesScene},
       {"SketchConstraints", SketchConstraintsScene},
+      {"SketchPatterns", SketchPatternsScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
   };

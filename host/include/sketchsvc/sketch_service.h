@@ -7,6 +7,7 @@ class IKxSketchDimensionOperations;
 class IKxSketchEntityOperations;
 class IKxSketchGraphicsOperations;
 class IKxSketchLayoutOperations;
+class IKxSketchPatternOperations;
 class IKxSketchPlacementOperations;
 class IKxSketchProfileOperations;
 class IKxSketchStateOperations;
@@ -29,4 +30,5 @@ class IKxSketchService {
   virtual IKxSketchStateOperations& States() = 0;
   virtual IKxSketchProfileOperations& Profiles() = 0;
   virtual IKxSketchCutOperations& Cuts() = 0;
+  virtual IKxSketchPatternOperations& Patterns() = 0;
 };

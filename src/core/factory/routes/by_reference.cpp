@@ -5,6 +5,7 @@
 #include "core/factory/routes/parameters.h"
 #include "core/factory/routes/part_features.h"
 #include "core/factory/routes/profiles.h"
+#include "core/factory/routes/sketch_patterns.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/topology.h"
 #include "core/factory/routes/waiting_routes.h"
@@ -44,6 +45,7 @@ constexpr KxRoute kRoutes[] = {
     {kSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined},
     {kNativeSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined | kDirectOnly},
     {kSketchImage, KxAwaitSketchRelations},
+    {kSketchPattern, KxAnswerWithSketchPattern, kDirectOnly},
     {kTextBox, KxAwaitSketchRelations},
     {kBlockDefinition, KxAwaitSketchRelations},
 

@@ -1,7 +1,7 @@
 ' Draws a bolt circle: one dimensioned hole, patterned about the centre, driven by parameters.
 Option Explicit
 
-Dim host, part, sketch, holes, bore, center, hole, diameter, parents, patterns, pattern
+Dim host, part, sketch, holes, bore, center, hole, diameter, parents, patterns, pattern, positions
 
 Set host = CreateObject("Calvora.Host")
 Set part = host.NewPart()
@@ -27,7 +27,8 @@ bore.Expression = "10 mm"
 Report "Wider holes"
 
 pattern.PatternElements.Item(2).Suppressed = True
-WScript.Echo "Suppressed: " & Join(pattern.Definition.SuppressedElements, ", ")
+positions = pattern.Definition.SuppressedElements
+WScript.Echo "Suppressed: " & (UBound(positions) + 1) & " element, at position " & positions(0)
 
 part.Undo
 part.Undo

@@ -337,6 +337,18 @@ TEST_F(PatternsTest, BoundarySettingsKeepWhatIsWrittenToThem) {
   EXPECT_TRUE(IsInteger(live(L"BoundaryOffset"), 0));
   EXPECT_EQ(live(L"Copy")(L"BoundaryInclusionType").Integer(), 0x1F703);
   EXPECT_HR(live.Put(L"Boundary", circle_), E_FAIL);
+
+  // A boundary that a new pattern is given is recorded in it.
+  const Late profile = Late(sketch_)(L"Profiles")(L"AddRegionProfile");
+  ASSERT_OK(profile.Result());
+  const Late bounded = CircularOfCircle(2);
+  ASSERT_OK(bounded(L"BoundarySetting").Put(L"Boundary", profile));
+  ASSERT_OK(bounded(L"BoundarySetting").Put(L"BoundaryInclusionType", 0x1F702));
+  const Late modelled = circular_(L"Add", bounded)(L"Definition");
+  ASSERT_OK(modelled.Result());
+  EXPECT_TRUE(modelled(L"UseBoundary").Flag());
+  EXPECT_EQ(modelled(L"BoundarySetting")(L"BoundaryInclusionType").Integer(), 0x1F702);
+  EXPECT_TRUE(IsSameObject(modelled(L"BoundarySetting")(L"Boundary").Object(), profile.Object()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sketch/patterns/apply.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -97,6 +98,13 @@ RDxSketchOccGeom KxPatternInputToOccGeom(IDispatch* object) {
   return KxGetSketchEntityView(object).GetSketchOccGeom();
 }
 
+// The element types of arrays whose elements read as numbers.
+bool IsNumberType(VARTYPE type) {
+  constexpr VARTYPE kNumberTypes[] = {VT_I1,  VT_UI1,  VT_I2, VT_UI2, VT_I4,   VT_UI4,
+                                      VT_INT, VT_UINT, VT_R4, VT_R8,  VT_BOOL, VT_VARIANT};
+  return std::ranges::count(kNumberTypes, type) > 0;
+}
+
 HRESULT ReadSuppressed(SAFEARRAY* array, std::vector<int>& positions) {
   if (!array) {
     return S_OK;
@@ -104,7 +112,9 @@ HRESULT ReadSuppressed(SAFEARRAY* array, std::vector<int>& positions) {
   LONG lower = 0;
   LONG upper = -1;
   VARTYPE type = VT_EMPTY;
+  KX_REQUIRE(SafeArrayGetDim(array) == 1, E_FAIL);
   KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(array, &type)), E_FAIL);
+  KX_REQUIRE(IsNumberType(type), E_FAIL);
   KX_REQUIRE(SUCCEEDED(SafeArrayGetLBound(array, 1, &lower)), E_FAIL);
   KX_REQUIRE(SUCCEEDED(SafeArrayGetUBound(array, 1, &upper)), E_FAIL);
   for (LONG index = lower; index <= upper; ++index) {

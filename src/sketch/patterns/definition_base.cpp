@@ -38,10 +38,13 @@ HRESULT KxSketchPatternDefinitionBase::ApplyIfLive() {
   if (!live_ || defer_) {
     return S_OK;
   }
+  // What was written for the model answers until this edit, whether it is made or not.
   RDx2dSketchPattern* pattern = nullptr;
-  KX_TRY(GetLivePattern(pattern));
-  RSeFatTransactedRef reference = pattern_;
-  const HRESULT applied = Apply(reference, GetOwnerSketch());
+  HRESULT applied = GetLivePattern(pattern);
+  if (SUCCEEDED(applied)) {
+    RSeFatTransactedRef reference = pattern_;
+    applied = Apply(reference, GetOwnerSketch());
+  }
   written_.parentGeometry.Release();
   written_.useBoundary.Clear();
   written_.suppressed.Clear();

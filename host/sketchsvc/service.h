@@ -8,6 +8,7 @@
 #include "images/image_editor.h"
 #include "layout/layout_editor.h"
 #include "objstore/database.h"
+#include "patterns/pattern_editor.h"
 #include "relations/constraint_editor.h"
 #include "relations/dimension_editor.h"
 #include "sketches/placement_editor.h"
@@ -36,6 +37,7 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchBlockOperations& Blocks() override { return blocks_; }
   IKxSketchTextOperations& Texts() override { return texts_; }
   IKxSketchImageOperations& Images() override { return images_; }
+  IKxSketchPatternOperations& Patterns() override { return patterns_; }
 
  private:
   KxSketchEntityEditor entities_;
@@ -52,4 +54,5 @@ class KxSketchService final : public IKxSketchService {
   KxSketchBlockEditor blocks_;
   KxSketchTextEditor texts_;
   KxSketchImageEditor images_;
+  KxSketchPatternEditor patterns_;
 };

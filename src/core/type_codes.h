@@ -56,6 +56,7 @@ inline constexpr KxCodeRange kSketchImage[] = {0x5015100};
 inline constexpr KxCodeRange kTextBox[] = {0x7001500};
 inline constexpr KxCodeRange kBlockDefinition[] = {0x501D600};
 inline constexpr KxCodeRange kBlock[] = {0x501D800};
+inline constexpr KxCodeRange kSketchPattern[] = {0x5030D00, 0x5031200};
 
 // 3D sketches
 inline constexpr KxCodeRange kSketch3d[] = {0x500C400};

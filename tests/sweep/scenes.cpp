@@ -9,6 +9,7 @@
 #include "parameters/parameter_scene.h"
 #include "relations/blocks_scene.h"
 #include "relations/constraints_scene.h"
+#include "relations/patterns_scene.h"
 #include "relations/text_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
@@ -43,6 +44,7 @@ std::vector<SceneRow> AllScenes() {
       {"SketchBlocks", SketchBlocksScene},
       {"PartFeatures", PartFeaturesScene},
       {"SketchText", SketchTextScene},
+      {"SketchPatterns", SketchPatternsScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
   };

@@ -9,6 +9,7 @@ class IKxSketchEntityOperations;
 class IKxSketchGraphicsOperations;
 class IKxSketchImageOperations;
 class IKxSketchLayoutOperations;
+class IKxSketchPatternOperations;
 class IKxSketchPlacementOperations;
 class IKxSketchProfileOperations;
 class IKxSketchStateOperations;
@@ -35,4 +36,5 @@ class IKxSketchService {
   virtual IKxSketchBlockOperations& Blocks() = 0;
   virtual IKxSketchTextOperations& Texts() = 0;
   virtual IKxSketchImageOperations& Images() = 0;
+  virtual IKxSketchPatternOperations& Patterns() = 0;
 };

@@ -13,6 +13,8 @@
 #include "sketchsvc/point_input.h"
 #include "sketchsvc/sketch_service.h"
 
+class RDx2dCircularPattern;
+class RDx2dRectPattern;
 class RDxConstraint2;
 struct SketchBlock;
 struct SketchBlocks;
@@ -70,6 +72,10 @@ class CKxSketchBase : public KxNodeObject {
   HRESULT MakeEntitiesEnumeratorFromRefs(const RDxNodes& nodes, SketchEntitiesEnumerator** result);
 
   HRESULT GetConstraintObject(RDxConstraint2* constraint, REFIID iid, void** result);
+
+  // E_INVALIDARG for a null pattern.
+  HRESULT GetCircularPatternObject(RDx2dCircularPattern* pattern, REFIID iid, void** result);
+  HRESULT GetRectangularPatternObject(RDx2dRectPattern* pattern, REFIID iid, void** result);
 
   // The block at the end of a path of instances.
   HRESULT GetSketchBlockObject(const RDxSketchOccPath& path, REFIID iid, void** result);

@@ -7,6 +7,7 @@
 #include "sketch/edits/data_io.h"
 #include "sketch/entities/lines.h"
 #include "sketch/entities/points.h"
+#include "sketch/patterns/patterns.h"
 #include "sketch/relations/dimension_constraints.h"
 #include "sketch/relations/geometric_constraints.h"
 #include "sketch/splines/fixed_splines.h"
@@ -80,10 +81,10 @@ HRESULT CKxSketchBase::get_SketchBlocks(SketchBlocks** result) {
   return KxHandOut(Child<CKxSketchBlocks>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchRectangularPatterns(SketchRectangularPatterns**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxSketchBase::get_SketchRectangularPatterns(SketchRectangularPatterns** result) {
+  return KxHandOut(Child<CKxSketchRectangularPatterns>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchCircularPatterns(SketchCircularPatterns**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxSketchBase::get_SketchCircularPatterns(SketchCircularPatterns** result) {
+  return KxHandOut(Child<CKxSketchCircularPatterns>(), result);
 }

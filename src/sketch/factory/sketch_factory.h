@@ -12,6 +12,8 @@ class CKxDrawingSketches;
 class CKxPlanarSketches;
 class CKxPlanarSketchesBase;
 class IKxDrawingSketchService;
+class RDx2dCircularPattern;
+class RDx2dRectPattern;
 
 // Keeps the sketch collections of one document, and finds the automation object of any of its
 // sketches. Whatever a sketch holds is wrapped by that object.
@@ -46,6 +48,12 @@ class CKxSketchFactory final : public KxObject {
 
   HRESULT GetGeometryObject(const RDxIGeometry2& geometry, IKxComponentOccurrence* context,
                             REFIID iid, void** result);
+
+  // Through the sketch of the pattern. E_INVALIDARG for a null pattern.
+  HRESULT GetCircularPatternObject(RDx2dCircularPattern* pattern, IKxComponentOccurrence* context,
+                                   REFIID iid, void** result);
+  HRESULT GetRectangularPatternObject(RDx2dRectPattern* pattern, IKxComponentOccurrence* context,
+                                      REFIID iid, void** result);
 
  private:
   HRESULT GetDrawingSketchObject(const RDxPlanarSketch& sketch, CComPtr<CKxSketchBase>& result);

@@ -6,6 +6,7 @@
 #include "core/factory/routes/part_features.h"
 #include "core/factory/routes/profiles.h"
 #include "core/factory/routes/sketch_items.h"
+#include "core/factory/routes/sketch_patterns.h"
 #include "core/factory/routes/sketches.h"
 #include "core/factory/routes/topology.h"
 #include "core/factory/routes/waiting_routes.h"
@@ -46,6 +47,7 @@ constexpr KxRoute kRoutes[] = {
     {kSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined},
     {kNativeSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined | kDirectOnly},
     {kSketchImage, KxAnswerWithSketchImage},
+    {kSketchPattern, KxAnswerWithSketchPattern, kDirectOnly},
     {kTextBox, KxAnswerWithTextBox},
     {kBlockDefinition, KxAnswerWithBlockDefinition},
 

@@ -1,0 +1,68 @@
+// How a sketch pattern brings its elements up to its counts.
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/sketch/pattern2.h"
+#include "paramcore/deletion.h"
+#include "sketchsvc/sketches/geometry_copier.h"
+
+HRESULT RDx2dSketchPattern::Compute() {
+  KX_TRY(CheckCounts());
+  return Regrow();
+}
+
+HRESULT RDx2dSketchPattern::Regrow() {
+  const int columns = GetCurCount1();
+  const std::size_t total = static_cast<std::size_t>(columns) * GetCurCount2();
+  std::vector<ZmGeMatrix2d> motions(total);
+  for (std::size_t flat = 1; flat < total; ++flat) {
+    KX_TRY(GetMotion(static_cast<int>(flat / columns), static_cast<int>(flat % columns),
+                     motions[flat]));
+  }
+
+  // The copies are made anew, so that they follow whatever changed; the elements stay.
+  RDxNodes former;
+  for (RDxPatternDim2* dimension : Dependents().Items<RDxPatternDim2>()) {
+    former.push_back(dimension);
+  }
+  std::vector<RDx2dSketchPatternElement*> elements = elements_.Items();
+  for (std::size_t flat = 1; flat < elements.size(); ++flat) {
+    for (RDxGeometry2* copy : elements[flat]->GetAllGeometry()) {
+      former.push_back(copy);
+    }
+    if (flat >= total) {
+      former.push_back(elements[flat]);
+    }
+  }
+  KX_TRY(RDxDeletion(former).Run());
+  elements.resize(std::min(elements.size(), total));
+
+  RDxPlanarSketch& sketch = *GetPlanarSketch();
+  while (elements.size() < total) {
+    elements.push_back(GetFragment()->Create<RDx2dSketchPatternElement>(*this));
+  }
+  elements.front()->SetGeometry(parents_.Items());
+  for (std::size_t flat = 1; flat < total; ++flat) {
+    RDxGeometries2 copies = KxGeometryCopier(sketch, motions[flat]).CopyAll(parents_.Items());
+    for (RDxGeometry2* copy : copies) {
+      copy->AddDependency(this);
+    }
+    elements[flat]->SetGeometry(std::move(copies));
+  }
+  for (RDx2dSketchPatternElement* element : elements) {
+    RDxGeometries2 geometry = element->GetAllGeometry();
+    if (!geometry.empty()) {
+      GetFragment()->Create<RDxPatternDim2>(*this, std::move(geometry));
+    }
+  }
+  if (const std::optional<std::vector<int>> suppressed = *requestedSuppression_) {
+    for (std::size_t position = 0; position < elements.size(); ++position) {
+      elements[position]->SetSuppressedFlag(
+          std::ranges::count(*suppressed, static_cast<int>(position)) > 0);
+    }
+    requestedSuppression_.Set(std::nullopt);
+  }
+  elements_.Assign(std::move(elements));
+  return S_OK;
+}

@@ -1,0 +1,354 @@
+// Circular and rectangular patterns of sketch geometry, as a script uses them.
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "apikit/object_collection.h"
+#include "dsgmodel/sketch/pattern2.h"
+#include "idl/sketch/patterns.h"
+#include "objstore/database.h"
+#include "sketch/sketch_test.h"
+
+namespace {
+
+constexpr double kRounding = 1e-9;
+
+CComVariant Missing() {
+  CComVariant missing;
+  missing.vt = VT_ERROR;
+  missing.scode = DISP_E_PARAMNOTFOUND;
+  return missing;
+}
+
+// Line L along the X axis, circle C beyond its end and point P above its start.
+class PatternsTest : public SketchTest {
+ protected:
+  static CComPtr<ObjectCollection> CollectionOf(std::initializer_list<Late> items) {
+    KxObjectList objects;
+    for (const Late& item : items) {
+      objects.emplace_back(item.Object());
+    }
+    return As<ObjectCollection>(KxNew<CKxObjectCollection>(std::move(objects)));
+  }
+
+  Late CircularOfCircle(const CComVariant& count) const {
+    return circular_(L"CreateDefinition", CollectionOf({circle_}), point_, Missing(), count);
+  }
+
+  LONG Circles() const { return circles_(L"Count").Integer(); }
+
+  // Whether a circle of the sketch has its centre there.
+  bool HasCircleAt(double x, double y) const {
+    for (LONG index = 1; index <= Circles(); ++index) {
+      const Late center = circles_(L"Item", index)(L"CenterSketchPoint")(L"Geometry");
+      if (std::abs(center(L"X").Number() - x) < kRounding &&
+          std::abs(center(L"Y").Number() - y) < kRounding) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether C, turned about P, has a copy there.
+  bool HasCopyTurnedBy(double angle) const {
+    const double x = 6;
+    const double y = -5;
+    return HasCircleAt(x * std::cos(angle) - y * std::sin(angle),
+                       5 + x * std::sin(angle) + y * std::cos(angle));
+  }
+
+  // The numbers of an array that reaches a script.
+  static std::vector<LONG> Positions(const Late& array) {
+    const CComVariant value = array.Value();
+    std::vector<LONG> positions;
+    if ((value.vt & VT_ARRAY) == 0 || !value.parray) {
+      return positions;
+    }
+    LONG lower = 0;
+    LONG upper = -1;
+    SafeArrayGetLBound(value.parray, 1, &lower);
+    SafeArrayGetUBound(value.parray, 1, &upper);
+    for (LONG index = lower; index <= upper; ++index) {
+      CComVariant element;
+      SafeArrayGetElement(value.parray, &index, &element);
+      element.ChangeType(VT_I4);
+      positions.push_back(element.lVal);
+    }
+    return positions;
+  }
+
+  // Whether a value reaches the script as that VT_I4.
+  static bool IsInteger(const Late& value, LONG number) {
+    const CComVariant held = value.Value();
+    return held.vt == VT_I4 && held.lVal == number;
+  }
+
+  std::wstring LastEdit() const { return node_->Database()->UndoName(); }
+
+  const Late circular_ = Late(sketch_)(L"SketchCircularPatterns");
+  const Late rectangular_ = Late(sketch_)(L"SketchRectangularPatterns");
+  const Late circles_ = Late(sketch_)(L"SketchCircles");
+  const Late parameters_ = Late(part_.Script())(L"Parameters");
+  const Late line_{AddLine(0, 0, 4, 0)};
+  const Late circle_ = circles_(L"AddByCenterRadius", At(6, 0), 1.0);
+  const Late point_{AddPoint(0, 5)};
+};
+
+TEST_F(PatternsTest, CircularPatternCopiesSuppressesRegrowsAndGoes) {
+  const Late pattern = circular_(L"Add", CircularOfCircle(4));
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(pattern(L"Type").Integer(), 0x5031200);
+  EXPECT_EQ(pattern(L"PatternElements")(L"Count").Integer(), 4);
+  EXPECT_EQ(Circles(), 4);
+  EXPECT_TRUE(HasCircleAt(5, 11));
+  EXPECT_TRUE(HasCircleAt(-6, 10));
+  EXPECT_TRUE(HasCircleAt(-5, -1));
+  EXPECT_EQ(circular_(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(circular_(L"Item", 1).Object(), pattern.Object()));
+
+  const Late third = pattern(L"PatternElements")(L"Item", 3);
+  ASSERT_OK(third.Put(L"Suppressed", true));
+  EXPECT_TRUE(third(L"Suppressed").Flag());
+  EXPECT_EQ(third(L"Index").Integer(), 3);
+  const Late definition = pattern(L"Definition");
+  EXPECT_EQ(Positions(definition(L"SuppressedElements")), std::vector<LONG>{2});
+
+  ASSERT_OK(definition.Put(L"Count", 6));
+  EXPECT_EQ(pattern(L"PatternElements")(L"Count").Integer(), 6);
+  EXPECT_EQ(Circles(), 6);
+  EXPECT_TRUE(third(L"Suppressed").Flag());
+  EXPECT_TRUE(IsSameObject(pattern(L"PatternElements")(L"Item", 3).Object(), third.Object()));
+
+  ASSERT_OK(pattern(L"Delete").Result());
+  EXPECT_EQ(circular_(L"Count").Integer(), 0);
+  EXPECT_HR(pattern(L"Type").Result(), E_FAIL);
+  EXPECT_HR(pattern(L"Definition").Result(), E_FAIL);
+  EXPECT_HR(pattern(L"RangeBox").Result(), E_FAIL);
+  EXPECT_EQ(Circles(), 1);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Circles(), 6);
+  EXPECT_EQ(circular_(L"Item", 1)(L"PatternElements")(L"Count").Integer(), 6);
+  EXPECT_HR(pattern(L"Type").Result(), E_FAIL);
+}
+
+TEST_F(PatternsTest, CountFollowsItsParameter) {
+  const Late holes = parameters_(L"UserParameters")(L"AddByExpression", L"Holes", L"3", L"ul");
+  ASSERT_OK(holes.Result());
+  const Late pattern = circular_(L"Add", CircularOfCircle(CComVariant(L"Holes")));
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(Circles(), 3);
+  EXPECT_TRUE(HasCopyTurnedBy(2 * std::numbers::pi / 3));
+
+  ASSERT_OK(holes.Put(L"Expression", L"5"));
+  EXPECT_EQ(Circles(), 5);
+  EXPECT_EQ(pattern(L"PatternElements")(L"Count").Integer(), 5);
+  const Late count = pattern(L"Definition")(L"Count");
+  EXPECT_NEAR(count(L"Value").Number(), 5, kRounding);
+
+  EXPECT_TRUE(FAILED(holes.Put(L"Expression", L"5000")));
+  EXPECT_EQ(Circles(), 5);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Circles(), 3);
+}
+
+TEST_F(PatternsTest, AbsurdCountsAreRefusedWithNothingCreated) {
+  const struct {
+    CComVariant count;
+    HRESULT result;
+  } cases[] = {
+      {CComVariant(0), E_INVALIDARG},      {CComVariant(-3), E_INVALIDARG},
+      {CComVariant(1e12), E_INVALIDARG},   {CComVariant(5000), E_INVALIDARG},
+      {CComVariant(L"2 +"), E_INVALIDARG}, {CComVariant(As<IDispatch>(sketch_)), E_INVALIDARG},
+  };
+  const std::wstring lastEdit = LastEdit();
+  for (const auto& [count, result] : cases) {
+    SCOPED_TRACE(testing::PrintToString(count.vt));
+    EXPECT_HR(circular_(L"Add", CircularOfCircle(count)).Result(), result);
+    EXPECT_EQ(circular_(L"Count").Integer(), 0);
+    EXPECT_EQ(Circles(), 1);
+    EXPECT_EQ(LastEdit(), lastEdit);
+  }
+}
+
+TEST_F(PatternsTest, TransientDefinitionsStartFromTheirDefaults) {
+  const Late circular = circular_(L"CreateDefinition", CollectionOf({circle_}), point_);
+  EXPECT_EQ(circular(L"Type").Integer(), 0x5031300);
+  EXPECT_TRUE(IsInteger(circular(L"Count"), 5));
+  EXPECT_TRUE(IsInteger(circular(L"Angle"), 360));
+  EXPECT_TRUE(circular(L"NaturalDirection").Flag());
+  EXPECT_FALSE(circular(L"MidPlane").Flag());
+  EXPECT_TRUE(circular(L"FirstOption").Flag());
+  EXPECT_FALSE(circular(L"SecondOption").Flag());
+  SAFEARRAY* none = nullptr;
+  ASSERT_OK(circular.As<SketchCircularPatternDefinition>()->get_SuppressedElements(&none));
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(circular(L"UseBoundary").Flag());
+  ASSERT_OK(circular(L"BoundarySetting").Result());
+  EXPECT_TRUE(circular(L"UseBoundary").Flag());
+
+  const Late rectangular = rectangular_(L"CreateDefinition", CollectionOf({circle_}), line_);
+  EXPECT_TRUE(IsInteger(rectangular(L"CountOne"), 2));
+  EXPECT_TRUE(IsInteger(rectangular(L"SpacingOne"), 2));
+  EXPECT_EQ(rectangular(L"CountTwo").Value().vt, VT_EMPTY);
+  EXPECT_EQ(rectangular(L"SpacingTwo").Value().vt, VT_EMPTY);
+  EXPECT_HR(rectangular(L"DirectionTwoEntity").Result(), S_OK);
+  EXPECT_FALSE(rectangular(L"DirectionTwoEntity").Object());
+  const Late copy = rectangular(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"CountTwo").Value().vt, VT_EMPTY);
+  EXPECT_TRUE(IsSameObject(copy(L"DirectionOneEntity").Object(), line_.Object()));
+
+  // A flag must be a truth value; a number fails its getter, and so the pattern.
+  const Late numbered = circular_(L"CreateDefinition", CollectionOf({circle_}), point_, 1);
+  EXPECT_HR(numbered(L"NaturalDirection").Result(), E_INVALIDARG);
+  EXPECT_HR(circular_(L"Add", numbered).Result(), E_INVALIDARG);
+  EXPECT_HR(numbered(L"Copy").Result(), E_INVALIDARG);
+  EXPECT_EQ(Circles(), 1);
+}
+
+TEST_F(PatternsTest, RectangularPatternNumbersItsElementsAlongTheFirstDirection) {
+  const Late definition =
+      rectangular_(L"CreateDefinition", CollectionOf({circle_}), line_, 3, Missing(), Missing(),
+                   L"3 cm", Missing(), 2, Missing(), Missing(), L"4 cm");
+  const Late pattern = rectangular_(L"Add", definition);
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(pattern(L"Type").Integer(), 0x5030D00);
+  const Late elements = pattern(L"PatternElements");
+  EXPECT_EQ(elements(L"Count").Integer(), 6);
+  EXPECT_EQ(Circles(), 6);
+  for (const auto& [x, y] : {std::pair{9.0, 0.0}, {12.0, 0.0}, {6.0, 4.0}, {12.0, 4.0}}) {
+    EXPECT_TRUE(HasCircleAt(x, y)) << x << ", " << y;
+  }
+  EXPECT_HR(elements(L"Item", 0).Result(), E_INVALIDARG);
+  EXPECT_HR(elements(L"Item", 7).Result(), E_INVALIDARG);
+  ASSERT_OK(elements(L"Item", 4).Put(L"Suppressed", true));
+  EXPECT_EQ(Positions(pattern(L"Definition")(L"SuppressedElements")), std::vector<LONG>{3});
+
+  // The box holds the copies alone, and not the sketch's origin.
+  const Late box = pattern(L"RangeBox");
+  EXPECT_NEAR(box(L"MinPoint")(L"X").Number(), 5, 1e-6);
+  EXPECT_NEAR(box(L"MaxPoint")(L"X").Number(), 13, 1e-6);
+  EXPECT_NEAR(box(L"MinPoint")(L"Y").Number(), -1, 1e-6);
+  EXPECT_NEAR(box(L"MaxPoint")(L"Y").Number(), 5, 1e-6);
+
+  const Late live = pattern(L"Definition");
+  EXPECT_NEAR(live(L"CountTwo")(L"Value").Number(), 2, kRounding);
+  EXPECT_NEAR(live(L"SpacingOne")(L"Value").Number(), 3, kRounding);
+  EXPECT_TRUE(IsSameObject(live(L"DirectionOneEntity").Object(), line_.Object()));
+  EXPECT_HR(Try(live.As<SketchRectangularPatternDefinition>(),
+                &SketchRectangularPatternDefinition::get_DirectionTwoEntity),
+            S_FALSE);
+  ASSERT_OK(live.Put(L"CountOne", 2));
+  EXPECT_EQ(Circles(), 4);
+  EXPECT_EQ(live(L"Copy")(L"CountOne").Integer(), 2);
+}
+
+TEST_F(PatternsTest, EachPatternIsListedOnce) {
+  const Late first = circular_(L"Add", CircularOfCircle(2));
+  const Late second = circular_(L"Add", CircularOfCircle(3));
+  ASSERT_OK(second.Result());
+  // One more relation of the first pattern, after those of the second.
+  auto* pattern = NodeOf<RDx2dCircularPattern>(first.Object());
+  ASSERT_TRUE(pattern);
+  part_.Edit(
+      [&] { part_.Fragment().Create<RDxPatternDim2>(*pattern, pattern->GetParentGeometry()); });
+  EXPECT_EQ(circular_(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(circular_(L"Item", 1).Object(), first.Object()));
+  EXPECT_TRUE(IsSameObject(circular_(L"Item", 2).Object(), second.Object()));
+  EXPECT_EQ(rectangular_(L"Count").Integer(), 0);
+  EXPECT_TRUE(IsSameObject(part_.Bind(KeyOf(second.Object())), second.Object()));
+}
+
+TEST_F(PatternsTest, FailedEditsLeaveThePatternAsItWas) {
+  const Late pattern = circular_(L"Add", CircularOfCircle(4));
+  const Late live = pattern(L"Definition");
+
+  // A copy that stops at a flag that is no truth value.
+  const Late broken = circular_(L"CreateDefinition", CollectionOf({circle_}), point_, 1, 6);
+  EXPECT_HR(pattern.Put(L"Definition", broken), E_INVALIDARG);
+  EXPECT_EQ(Circles(), 4);
+  EXPECT_NEAR(live(L"Count")(L"Value").Number(), 4, kRounding);
+  EXPECT_TRUE(live(L"NaturalDirection").Flag());
+
+  EXPECT_HR(live.Put(L"Count", L"0"), E_INVALIDARG);
+  EXPECT_EQ(Circles(), 4);
+
+  RSe::RefuseEdits(true);
+  EXPECT_HR(pattern(L"Delete").Result(), E_FAIL);
+  RSe::RefuseEdits(false);
+  EXPECT_EQ(pattern(L"Type").Integer(), 0x5031200);
+  EXPECT_TRUE(IsSameObject(circular_(L"Item", 1).Object(), pattern.Object()));
+
+  const Late good = circular_(L"CreateDefinition", CollectionOf({circle_}), point_, false, 3);
+  ASSERT_OK(pattern.Put(L"Definition", good));
+  EXPECT_EQ(Circles(), 3);
+  EXPECT_FALSE(live(L"NaturalDirection").Flag());
+}
+
+TEST_F(PatternsTest, LiveWritesEditThePatternAndLaterReadsComeFromIt) {
+  const Late pattern = circular_(L"Add", CircularOfCircle(2));
+  const Late live = pattern(L"Definition");
+  const Late origin{AddPoint(0, 0)};
+  ASSERT_OK(live.Put(L"AxisEntity", origin));
+  EXPECT_TRUE(IsSameObject(live(L"AxisEntity").Object(), origin.Object()));
+  EXPECT_TRUE(HasCircleAt(-6, 0));
+
+  const Late other = circles_(L"AddByCenterRadius", At(0, -3), 0.5);
+  ASSERT_OK(live.Put(L"ParentGeometry", CollectionOf({circle_, other})));
+  EXPECT_EQ(Circles(), 4);
+  EXPECT_EQ(live(L"ParentGeometry")(L"Count").Integer(), 2);
+  EXPECT_TRUE(HasCircleAt(0, 3));
+
+  const Late foreign = Late(part_.Wrap<IDispatch>(KxSeedPlanarSketch(part_)))(L"SketchPoints")(
+      L"Add", At(1, 1), false);
+  EXPECT_HR(live.Put(L"AxisEntity", foreign), E_INVALIDARG);
+  EXPECT_TRUE(IsSameObject(live(L"AxisEntity").Object(), origin.Object()));
+  EXPECT_EQ(Circles(), 4);
+}
+
+TEST_F(PatternsTest, BoundarySettingsKeepWhatIsWrittenToThem) {
+  const Late transient = circular_(L"CreateDefinition", CollectionOf({circle_}), point_);
+  const Late setting = transient(L"BoundarySetting");
+  EXPECT_EQ(setting(L"Type").Integer(), 0x5030B00);
+  EXPECT_EQ(setting(L"BoundaryInclusionType").Integer(), 0x1F701);
+  EXPECT_EQ(setting(L"BoundaryOffset").Text(), L"0.0 in");
+  EXPECT_FALSE(setting(L"FlipBoundaryOffset").Flag());
+  EXPECT_FALSE(setting(L"Boundary").Object());
+  EXPECT_HR(setting.Put(L"BoundaryInclusionType", 7), E_INVALIDARG);
+  EXPECT_HR(setting(L"SetBoundaryData", CComVariant(static_cast<IDispatch*>(nullptr)), 0x1F702,
+                    point_, L"2 cm", 1)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(setting(L"BoundaryInclusionType").Integer(), 0x1F702);
+  EXPECT_EQ(setting(L"BoundaryOffset").Text(), L"2 cm");
+  EXPECT_TRUE(IsSameObject(setting(L"BoundaryPoint").Object(), point_.Object()));
+
+  const Late pattern = circular_(L"Add", CircularOfCircle(3));
+  const Late live = pattern(L"Definition")(L"BoundarySetting");
+  EXPECT_FALSE(live(L"Boundary").Object());
+  EXPECT_HR(live(L"BoundaryInclusionType").Result(), E_FAIL);
+  ASSERT_OK(live.Put(L"BoundaryInclusionType", 0x1F703));
+  ASSERT_OK(live.Put(L"BoundaryPoint", point_));
+  EXPECT_EQ(live(L"BoundaryInclusionType").Integer(), 0x1F703);
+  EXPECT_TRUE(IsSameObject(live(L"BoundaryPoint").Object(), point_.Object()));
+  EXPECT_HR(live.Put(L"BoundaryOffset", 1), E_NOTIMPL);
+  EXPECT_TRUE(IsInteger(live(L"BoundaryOffset"), 0));
+  EXPECT_EQ(live(L"Copy")(L"BoundaryInclusionType").Integer(), 0x1F703);
+  EXPECT_HR(live.Put(L"Boundary", circle_), E_FAIL);
+
+  // A boundary that a new pattern is given is recorded in it.
+  const Late profile = Late(sketch_)(L"Profiles")(L"AddRegionProfile");
+  ASSERT_OK(profile.Result());
+  const Late bounded = CircularOfCircle(2);
+  ASSERT_OK(bounded(L"BoundarySetting").Put(L"Boundary", profile));
+  ASSERT_OK(bounded(L"BoundarySetting").Put(L"BoundaryInclusionType", 0x1F702));
+  const Late modelled = circular_(L"Add", bounded)(L"Definition");
+  ASSERT_OK(modelled.Result());
+  EXPECT_TRUE(modelled(L"UseBoundary").Flag());
+  EXPECT_EQ(modelled(L"BoundarySetting")(L"BoundaryInclusionType").Integer(), 0x1F702);
+  EXPECT_TRUE(IsSameObject(modelled(L"BoundarySetting")(L"Boundary").Object(), profile.Object()));
+}
+
+}  // namespace

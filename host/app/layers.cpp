@@ -1,6 +1,8 @@
 #include "app/layers.h"
 
+#include "apikit/color.h"
 #include "apikit/identity_map.h"
+#include "apikit/make_object.h"
 #include "app/node_object.h"
 #include "idl/layers.h"
 #include "platform/atl/com_bstr.h"
@@ -17,6 +19,14 @@ class CKxLayer : public KxHostNodeObject<RDxLayer, Layer> {
   HRESULT get_Name(BSTR* name) override {
     KX_CLEAR_OUT(name);
     return node_ ? CopyToBstr(node_->GetName(), name) : E_FAIL;
+  }
+
+  HRESULT get_Color(::Color** color) override {
+    KX_CLEAR_OUT(color);
+    KX_REQUIRE(node_, E_FAIL);
+    const auto made = KxNew<CKxColor>(node_->GetColor());
+    KX_REQUIRE(made, E_OUTOFMEMORY);
+    return KxHandOut(made, color);
   }
 };
 

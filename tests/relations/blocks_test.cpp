@@ -121,6 +121,30 @@ TEST_F(BlocksTest, RotatedBlockReadsBackItsPosition) {
   EXPECT_THAT(PositionOf(block), IsPoint(7, 3));
 }
 
+TEST_F(BlocksTest, KeysOfWhatBlocksShowBindBackToTheSameObjects) {
+  const Late pin = Pin();
+  const Late own = pin(L"TextBoxes")(L"AddByRectangle", At(1, 1), At(3, 2), CComBSTR(L"P"));
+  const Late plate = AddDefinition(L"Plate", 0, 0);
+  ASSERT_OK(plate(L"SketchBlocks")(L"Add", pin.Object(), At(0, 10)).Result());
+  const Late outer = blocks_(L"Add", plate.Object(), At(100, 0));
+  const Late inner = outer(L"SketchBlocks")(L"Item", 1);
+  const Late shown = Late(sketch_)(L"TextBoxes")(L"Item", 1);
+
+  for (const Late* object : {&outer, &inner, &shown, &own, &pin}) {
+    EXPECT_TRUE(IsSameObject(part_.Bind(KeyOf(object->Object())), object->Object()))
+        << (*object)(L"Type").Integer();
+  }
+  EXPECT_NE(KeyOf(outer.Object()), KeyOf(inner.Object()));
+  EXPECT_TRUE(IsSameObject(shown(L"ContainingSketchBlock").Object(), inner.Object()));
+  EXPECT_TRUE(IsSameObject(inner(L"GetObjectInBlock", own.Object()).Object(), shown.Object()));
+  EXPECT_HR(outer(L"GetObjectInBlock", own.Object()).Result(), E_INVALIDARG);
+  const Late inPlate = plate(L"GetObjectInDefinition", own.Object());
+  EXPECT_TRUE(IsSameObject(inPlate.Object(), plate(L"TextBoxes")(L"Item", 1).Object()));
+  EXPECT_TRUE(IsSameObject(inPlate(L"ContainingSketchBlock").Object(),
+                           plate(L"SketchBlocks")(L"Item", 1).Object()));
+  EXPECT_TRUE(IsSameObject(pin(L"GetObjectInDefinition", shown.Object()).Object(), own.Object()));
+}
+
 TEST_F(BlocksTest, BlockKeepsItsOwnValues) {
   const Late block = blocks_(L"Add", Pin().Object(), At(5, 5));
   EXPECT_EQ(block(L"Name").Text(), L"Pin:1");

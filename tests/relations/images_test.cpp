@@ -83,6 +83,29 @@ TEST_F(ImagesTest, GoesWithItsFrameAndComesBackOnUndo) {
   EXPECT_TRUE(IsSameObject(images_(L"Item", 1).Object(), image.Object()));
 }
 
+TEST_F(ImagesTest, PictureOfADefinitionIsSeenInEachBlockThatPlacesIt) {
+  const Late definitions = Late(part_.Script())(L"SketchBlockDefinitions");
+  const Late logo = definitions(L"Add", L"Logo", At(0, 0));
+  const Late own = logo(L"SketchImages")(L"Add", file_.Name(), At(1, 1), false);
+  const Late plate = definitions(L"Add", L"Plate", At(0, 0));
+  ASSERT_OK(plate(L"SketchBlocks")(L"Add", logo.Object(), At(10, 0)).Result());
+  const Late block = Late(sketch_)(L"SketchBlocks")(L"Add", plate.Object(), At(0, 20));
+
+  ASSERT_EQ(images_(L"Count").Integer(), 1);
+  const Late shown = images_(L"Item", 1);
+  EXPECT_EQ(shown(L"Position")(L"X").Number(), 11.0);
+  EXPECT_EQ(shown(L"Position")(L"Y").Number(), 21.0);
+  EXPECT_EQ(CountOf(shown(L"ContainingSketchBlocks").Object()), 2);
+  EXPECT_TRUE(
+      IsSameObject(block(L"SketchBlocks")(L"Item", 1)(L"GetObjectInBlock", own.Object()).Object(),
+                   shown.Object()));
+  const Late inPlate = plate(L"GetObjectInDefinition", own.Object());
+  EXPECT_TRUE(IsSameObject(inPlate.Object(), plate(L"SketchImages")(L"Item", 1).Object()));
+  for (const Late* image : {&own, &shown, &inPlate}) {
+    EXPECT_TRUE(IsSameObject(part_.Bind(KeyOf(image->Object())), image->Object()));
+  }
+}
+
 TEST_F(ImagesTest, DrawingSketchesOfferFewerEdits) {
   const TestDocument drawing = NewDrawing();
   const Late sketch = Late(drawing.Script())(L"AddView", 0, 0)(L"Sketches")(L"Add");

@@ -1,6 +1,10 @@
 // Text boxes of 2D sketches, as a script uses them.
 
 #include "idl/sketch/text_boxes.h"
+#include "dsgmodel/layer.h"
+#include "idl/color.h"
+#include "idl/layers.h"
+#include "objpaths/pathed_object.h"
 #include "sketch/sketch_test.h"
 
 namespace {
@@ -157,6 +161,35 @@ TEST_F(TextBoxesTest, IsSeenThroughAnOccurrence) {
   EXPECT_FALSE(native.As<TextBoxProxy>());
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), native.Object()));
   EXPECT_EQ(proxy(L"Text").Text(), L"A");
+}
+
+class DrawingTextBoxesTest : public HostTest {
+ protected:
+  const TestDocument drawing_ = NewDrawing();
+  RDxLayer* const layerNode_ = drawing_.Create<RDxLayer>();
+  const CComPtr<Layer> layer_ =
+      GetAs<Layer>(drawing_.Script(), &_IKxTarvelonDocumentSupport::GetAutomationObject,
+                   FBxPathedObject(FBxIDedObject(layerNode_)));
+  const Late text_ = Late(drawing_.Script())(L"AddView", 0, 0)(L"Sketches")(L"Add")(L"TextBoxes")(
+      L"AddByRectangle", At(0, 0), At(4, 1), CComBSTR(L"A"));
+};
+
+TEST_F(DrawingTextBoxesTest, ColourFromTheLayerIsTheLayersColour) {
+  drawing_.Edit([&] { layerNode_->SetColor(GKxColor::FromBytes(200, 10, 0)); });
+  ASSERT_OK(text_.Put(L"Layer", layer_.p));
+  EXPECT_TRUE(IsSameObject(text_(L"Layer").Object(), layer_));
+  const Late fromLayer = Late(layer_)(L"Color");
+  ASSERT_OK(fromLayer.Put(L"ColorSourceType", LONG{kInheritedColorSource}));
+  ASSERT_OK(text_.Put(L"Color", fromLayer.Object()));
+
+  const Late color = text_(L"Color");
+  EXPECT_EQ(color(L"ColorSourceType").Integer(), kInheritedColorSource);
+  EXPECT_EQ(color(L"Red").Integer(), 200);
+  drawing_.Edit([&] { layerNode_->SetColor(GKxColor::FromBytes(0, 0, 90)); });
+  EXPECT_EQ(text_(L"Color")(L"Blue").Integer(), 90);
+
+  ASSERT_OK(NodeOf<RDxLayer>(layer_)->Delete());
+  EXPECT_HR(text_(L"Color").Result(), E_FAIL);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/color_record.h"
 #include "paramcore/attribute.h"
 #include "paramcore/node.h"
 #include "platform/export.h"
@@ -9,6 +10,13 @@ class KX_HOST_API RDxLayer : public RDxNode {
   RSE_OBJECT(RDxLayer, RDxNode);
 
   LONG GetTypeCode() const override;
+
+  // The colour of what is drawn in the layer's colour; black until it is set.
+  const GKxColor& GetColor() const { return *color_; }
+  void SetColor(const GKxColor& color) { color_.Set(color); }
+
+ private:
+  RSeField<GKxColor> color_{this};
 };
 
 // Puts an object of a drawing on a layer.

@@ -46,7 +46,10 @@ HRESULT BindSketchItem(CCalvoraPvtFactory& factory, RDxObject& item, const KxRSe
   RDxSketchOccPath path;
   if (key.kind == KeyKind::kSketchOccurrence)
     KX_TRY(KxGetSketchOccPathFromKey(factory, key.extra, path));
-  result = FBxPathedObject(RDxFBxSketchOccPathObject(&item, path, item.GetTypeCode()));
+  // A block's path ends in its own instance, and its pick says that it names the block.
+  const bool block = KxIsA<RDxRigidSetInstance2>(&item);
+  const LONG type = block ? KxCodes::kBlock->first : item.GetTypeCode();
+  result = FBxPathedObject(RDxFBxSketchOccPathObject(&item, path, type));
   return S_OK;
 }
 

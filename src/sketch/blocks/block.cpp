@@ -21,7 +21,10 @@
 #include "sketch/base/constraint_status.h"
 #include "sketch/base/line_type.h"
 #include "sketch/blocks/blocks.h"
+#include "sketch/drawing/drawing_sketch.h"
 #include "sketch/factory/sketch_factory.h"
+#include "sketch/images/sketch_images.h"
+#include "sketch/text/text_boxes.h"
 #include "sketchsvc/block_operations.h"
 #include "sketchsvc/entity_operations.h"
 #include "sketchsvc/graphics_operations.h"
@@ -95,8 +98,8 @@ HRESULT CKxSketchBlock::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
   RSeIDed* instance = nullptr;
   KX_TRY(BeginKey(size, bytes, instance));
   KX_REQUIRE(path_.IsValid(), E_FAIL);
-  const std::vector<RDxNodeId> ids = path_.Prefix(path_.size() - 1).GetPassivePath();
-  return KxMakeReferenceKey(*instance, ids, size, bytes);
+  // The path ends in the instance itself, as the path that a binding hands back must.
+  return KxMakeReferenceKey(*instance, path_.GetPassivePath(), size, bytes);
 }
 
 HRESULT CKxSketchBlock::TransientKeyImpl(ULONG* result) {
@@ -295,23 +298,35 @@ HRESULT CKxSketchBlock::GetObjectInBlock(IDispatch* object, IDispatch** result) 
   FBxPathedObject pathed;
   KX_TRY(KxGetPathedObject(object, pathed));
   const auto* member = pathed.As<RDxFBxSketchOccPathObject>();
-  KX_REQUIRE(member, E_INVALIDARG);
+  KX_REQUIRE(member && KxIsA<RDxObject>(member->Object()), E_INVALIDARG);
   auto* geometry = KxMetaCast<RDxGeometry2>(member->Object());
-  KX_REQUIRE(geometry, KxIsA<RDxObject>(member->Object()) ? KxNotYetAvailable("sketch relations")
-                                                          : E_INVALIDARG);
+  auto* picture = KxMetaCast<RDxPicture>(member->Object());
+  auto* text = KxMetaCast<RDxTextBox>(member->Object());
+  KX_REQUIRE(geometry || picture || text, E_FAIL);
 
   RDxRigidSetInstance2* instance = nullptr;
   KX_TRY(GetInstance(instance));
   const RDxSketchOccPath& own = member->GetSketchOccPath();
-  const RDxPlanarSketch* sketch = own.empty() ? geometry->GetPlanarSketch() : own.GetSketch();
+  const RDxPlanarSketch* home = geometry  ? geometry->GetPlanarSketch()
+                                : picture ? picture->GetSketch()
+                                          : text->GetPlanarSketch();
+  const RDxPlanarSketch* sketch = own.empty() ? home : own.GetSketch();
   KX_REQUIRE(KxIsA<RDxSketchRigidSetDef>(sketch), E_FAIL);
   KX_REQUIRE(sketch == instance->GetDefinition(), E_INVALIDARG);
 
-  if (KxIsA<RDxRigidSetInstance2>(geometry)) {
-    return GetOwnerSketch().GetSketchBlockObject(path_ + own, KX_IID_AND_OUT(result));
+  CKxSketchBase& owner = GetOwnerSketch();
+  if (picture) {
+    // A drawing shows only its own pictures, never those inside blocks.
+    KX_REQUIRE(!dynamic_cast<CKxDrawingSketch*>(&owner), E_FAIL);
+    return CKxSketchImages::WrapIn(owner, {path_ + own, picture}, KX_IID_AND_OUT(result));
   }
-  return GetOwnerSketch().GetEntityObject(RDxSketchOccGeom(geometry, path_ + own),
-                                          KX_IID_AND_OUT(result));
+  if (text) {
+    return CKxTextBoxes::WrapIn(owner, {path_ + own, text}, KX_IID_AND_OUT(result));
+  }
+  if (KxIsA<RDxRigidSetInstance2>(geometry)) {
+    return owner.GetSketchBlockObject(path_ + own, KX_IID_AND_OUT(result));
+  }
+  return owner.GetEntityObject(RDxSketchOccGeom(geometry, path_ + own), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketchBlock::get_Derived(VARIANT_BOOL* value) {

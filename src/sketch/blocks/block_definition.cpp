@@ -18,14 +18,17 @@
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 #include "sketch/blocks/block_definitions.h"
+#include "sketch/images/sketch_images.h"
+#include "sketch/text/text_boxes.h"
 #include "sketchsvc/block_operations.h"
 #include "sketchsvc/graphics_operations.h"
 
 namespace {
 
-// Depth first from the instances of `sketch`: the chain from one of them down to `target`. A
-// definition is searched once, however often it is placed.
-bool FindChain(const RDxPlanarSketch& sketch, const RDxRigidSetInstance2& target,
+// Depth first from the instances of `sketch`: the chain from one of them down to the first
+// instance that `found` accepts. A definition is searched once, however often it is placed.
+template <class Found>
+bool FindChain(const RDxPlanarSketch& sketch, Found found,
                std::set<const RDxPlanarSketch*>& searched, RDxSketchOccPath::Instances& chain) {
   if (!searched.insert(&sketch).second) {
     return false;
@@ -33,13 +36,33 @@ bool FindChain(const RDxPlanarSketch& sketch, const RDxRigidSetInstance2& target
   for (RDxNode* node : sketch.GetSketchBlockInstances()) {
     auto* instance = static_cast<RDxRigidSetInstance2*>(node);
     chain.emplace_back(instance);
-    if (instance == &target || (instance->GetDefinition() &&
-                                FindChain(*instance->GetDefinition(), target, searched, chain))) {
+    if (found(*instance) || (instance->GetDefinition() &&
+                             FindChain(*instance->GetDefinition(), found, searched, chain))) {
       return true;
     }
     chain.pop_back();
   }
   return false;
+}
+
+// The path from `definition` to the sketch that holds an item itself; false when no block of it
+// shows that sketch.
+bool FindHolder(const RDxSketchRigidSetDef& definition, const RDxPlanarSketch* holder,
+                RDxSketchOccPath& path) {
+  if (holder == &definition) {
+    path = {};
+    return true;
+  }
+  std::set<const RDxPlanarSketch*> searched;
+  RDxSketchOccPath::Instances chain;
+  const auto holds = [&](const RDxRigidSetInstance2& instance) {
+    return instance.GetDefinition() == holder;
+  };
+  if (!holder || !FindChain(definition, holds, searched, chain)) {
+    return false;
+  }
+  path = RDxSketchOccPath(std::move(chain));
+  return true;
 }
 
 }  // namespace
@@ -91,8 +114,7 @@ HRESULT CKxSketchBlockDefinition::Delete() {
 }
 
 HRESULT CKxSketchBlockDefinition::get_SketchImages(SketchImages** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("sketch relations");
+  return KxHandOut(Child<CKxSketchImages>(), result);
 }
 
 // The insert point is no part of what the definition draws.
@@ -226,7 +248,7 @@ HRESULT CKxSketchBlockDefinition::GetObjectInDefinition(IDispatch* object, IDisp
   RDxSketchRigidSetDef* definition = nullptr;
   KX_TRY(GetDefinition(definition));
   if (KxAnswers(object, kSketchImageId) || KxAnswers(object, kTextBoxId)) {
-    return KxNotYetAvailable("sketch relations");
+    return GetItemInDefinition(*definition, object, result);
   }
   const bool isBlock = KxAnswers(object, kSketchBlockId);
   KX_REQUIRE(isBlock || KxAnswers(object, kSketchEntityId), E_INVALIDARG);
@@ -245,7 +267,8 @@ HRESULT CKxSketchBlockDefinition::GetObjectInDefinition(IDispatch* object, IDisp
     }
     std::set<const RDxPlanarSketch*> searched;
     RDxSketchOccPath::Instances chain;
-    if (!FindChain(*definition, *target, searched, chain)) {
+    const auto isTarget = [&](const RDxRigidSetInstance2& instance) { return &instance == target; };
+    if (!FindChain(*definition, isTarget, searched, chain)) {
       return S_OK;
     }
     return GetSketchBlockObject(RDxSketchOccPath(std::move(chain)), KX_IID_AND_OUT(result));
@@ -256,6 +279,27 @@ HRESULT CKxSketchBlockDefinition::GetObjectInDefinition(IDispatch* object, IDisp
     }
   }
   return S_OK;
+}
+
+HRESULT CKxSketchBlockDefinition::GetItemInDefinition(const RDxSketchRigidSetDef& definition,
+                                                      IDispatch* object, IDispatch** result) {
+  FBxPathedObject pathed;
+  KX_TRY(KxRequirePathedObject(object, pathed));
+  const auto* member = pathed.As<RDxFBxSketchOccPathObject>();
+  KX_REQUIRE(member, E_INVALIDARG);
+  RDxSketchOccPath path;
+  if (auto* picture = KxMetaCast<RDxPicture>(member->Object())) {
+    if (!FindHolder(definition, picture->GetSketch(), path)) {
+      return S_OK;
+    }
+    return CKxSketchImages::WrapIn(*this, {path, picture}, KX_IID_AND_OUT(result));
+  }
+  auto* text = KxMetaCast<RDxTextBox>(member->Object());
+  KX_REQUIRE(text, E_FAIL);
+  if (!FindHolder(definition, text->GetPlanarSketch(), path)) {
+    return S_OK;
+  }
+  return CKxTextBoxes::WrapIn(*this, {path, text}, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketchBlockDefinition::Copy(BSTR name, VARIANT, SketchBlockDefinition** result) {

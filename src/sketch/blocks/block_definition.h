@@ -58,6 +58,9 @@ class CKxSketchBlockDefinition final
  private:
   HRESULT GetDefinition(RDxSketchRigidSetDef*& definition) const { return GetNode(definition); }
   HRESULT BeginDefinitionEdit(RDxSketchRigidSetDef*& definition, IKxSketchService*& service);
+  // A picture or a text of this definition, or of a block in it, as the definition shows it.
+  HRESULT GetItemInDefinition(const RDxSketchRigidSetDef& definition, IDispatch* object,
+                              IDispatch** result);
 
   // Placement getters fail for a definition that came from another document.
   template <class Result>

@@ -1,7 +1,6 @@
 #include "sketch/images/sketch_image.h"
 
 #include "core/factory/private_factory.h"
-#include "core/sketch_keys.h"
 #include "core/transient.h"
 #include "idl/files.h"
 #include "platform/atl/com_bstr.h"
@@ -10,22 +9,9 @@
 #include "sketch/images/picture_members.h"
 #include "sketch/images/sketch_images.h"
 
-CKxSketchImage::CKxSketchImage(CKxSketchImages& owner, KxSketchOccItemRef key,
-                               IKxComponentOccurrence* occurrence)
-    : KxTwin(owner, key.item.GetTarget(), occurrence), key_(std::move(key)) {}
-
-CKxSketchBase& CKxSketchImage::GetOwnerSketch() const {
-  return OwnerAs<CKxSketchImages>().GetOwnerSketch();
-}
-
-HRESULT CKxSketchImage::GetPicture(RDxPicture*& picture) const {
-  picture = key_.Get<RDxPicture>();
-  return picture ? S_OK : E_FAIL;
-}
-
 HRESULT CKxSketchImage::GetPictureAndService(RDxPicture*& picture,
                                              IKxSketchImageOperations*& service) const {
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   IKxSketchService* sketches = nullptr;
   KX_TRY(GetOwnerSketch().GetSketchService(sketches));
   service = &sketches->Images();
@@ -39,35 +25,6 @@ HRESULT CKxSketchImage::Apply(KxImageOperation operation) {
   return service->Apply(*picture, operation);
 }
 
-HRESULT CKxSketchImage::GetObject(KxObjectHandle* result) {
-  KX_CLEAR_OUT(result);
-  RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
-  *result = KxObjectHandle(picture);
-  return S_OK;
-}
-
-HRESULT CKxSketchImage::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
-  RSeIDed* picture = nullptr;
-  KX_TRY(BeginKey(size, bytes, picture));
-  KX_REQUIRE(key_.path.IsValid(), E_FAIL);
-  return KxMakeReferenceKey(*picture, key_.path.GetPassivePath(), size, bytes);
-}
-
-HRESULT CKxSketchImage::GetNativeObject(IKxReferenceKey** result) {
-  KX_CLEAR_OUT(result);
-  RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
-  RDxPlanarSketch* shown = key_.path.empty() ? picture->GetSketch() : key_.path.GetSketch();
-  const CComPtr<CKxSketchFactory> sketches = Factory()->PerDocument<CKxSketchFactory>();
-  CComPtr<CKxSketchBase> native;
-  KX_REQUIRE(sketches && shown, E_FAIL);
-  KX_TRY(sketches->GetSketchObject(shown, nullptr, native));
-  const CComPtr<CKxSketchImages> images = native->Child<CKxSketchImages>();
-  KX_REQUIRE(images, E_FAIL);
-  return images->GetSketchImageObject(key_, KX_IID_AND_OUT(result));
-}
-
 HRESULT CKxSketchImage::get_Parent(IDispatch** result) {
   KX_CLEAR_OUT(result);
   return GetOwnerSketch().QueryInterface(KX_IID_AND_OUT(result));
@@ -76,7 +33,7 @@ HRESULT CKxSketchImage::get_Parent(IDispatch** result) {
 HRESULT CKxSketchImage::get_BoundaryGeometry(SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   const RDxPictureFrameConstraint* frame = picture->GetFrame();
   KX_REQUIRE(frame && picture->GetSketch(), E_FAIL);
   RDxSketchOccGeoms lines;
@@ -89,14 +46,14 @@ HRESULT CKxSketchImage::get_BoundaryGeometry(SketchEntitiesEnumerator** result) 
 HRESULT CKxSketchImage::get_LinkedToFile(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   return KxGetFlag(picture->GetState().linked, value);
 }
 
 HRESULT CKxSketchImage::get_Name(BSTR* value) {
   KX_CLEAR_OUT(value);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   const std::wstring& name = picture->GetState().name;
   return name.empty() ? S_OK : CopyToBstr(name, value);
 }
@@ -112,7 +69,7 @@ HRESULT CKxSketchImage::put_Name(BSTR value) {
 HRESULT CKxSketchImage::get_Position(Point2d** result) {
   KX_CLEAR_OUT(result);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   ZmGePoint2d origin;
   KX_TRY(KxGetPictureOrigin(*picture, origin));
   return KxMakeTransient(Factory(), key_.path.NetTransform() * origin, result);
@@ -131,7 +88,7 @@ HRESULT CKxSketchImage::put_Position(Point2d* point) {
 HRESULT CKxSketchImage::get_Height(double* value) {
   KX_CLEAR_OUT(value);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   return KxGetValue(picture->GetHeight(), value);
 }
 
@@ -146,7 +103,7 @@ HRESULT CKxSketchImage::put_Height(double value) {
 HRESULT CKxSketchImage::get_Width(double* value) {
   KX_CLEAR_OUT(value);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   return KxGetValue(picture->GetWidth(), value);
 }
 
@@ -161,14 +118,14 @@ HRESULT CKxSketchImage::put_Width(double value) {
 HRESULT CKxSketchImage::get_ReferencedFileDescriptor(FileDescriptor** result) {
   KX_CLEAR_OUT(result);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   return KxGetPictureFileDescriptor(*picture, result);
 }
 
 HRESULT CKxSketchImage::get_Transparent(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   return KxGetFlag(picture->GetTransparencyMode() == 1, value);
 }
 
@@ -183,7 +140,7 @@ HRESULT CKxSketchImage::get_ImageFlag(VARIANT_BOOL* value) {
   KX_REQUIRE(value, E_FAIL);
   *value = VARIANT_FALSE;
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   return KxGetFlag(picture->GetState().showsFrame, value);
 }
 
@@ -202,28 +159,28 @@ HRESULT CKxSketchImage::put_ImageFlag(VARIANT_BOOL value) {
 HRESULT CKxSketchImage::get_ContainingSketchBlock(SketchBlock** result) {
   KX_CLEAR_OUT(result);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   return key_.path.empty() ? S_OK : GetOwnerSketch().GetContainingSketchBlock(key_.path, 0, result);
 }
 
 HRESULT CKxSketchImage::get_ContainingSketchBlocks(SketchBlocksEnumerator** result) {
   KX_CLEAR_OUT(result);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   return GetOwnerSketch().GetContainingSketchBlocks(key_.path, 0, result);
 }
 
 HRESULT CKxSketchImage::get_ImageValue1(VARIANT* value) {
   KX_REQUIRE(value, E_INVALIDARG);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   return CComVariant(static_cast<LONG>(picture->GetState().quarterTurns)).Detach(value);
 }
 
 HRESULT CKxSketchImage::get_ImageValue2(VARIANT* value) {
   KX_REQUIRE(value, E_INVALIDARG);
   RDxPicture* picture = nullptr;
-  KX_TRY(GetPicture(picture));
+  KX_TRY(GetItem(picture));
   const RDxPictureState& state = picture->GetState();
   return CComVariant(static_cast<LONG>((state.mirrored ? 1 : 0) | (state.flipped ? 2 : 0)))
       .Detach(value);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "core/node_object.h"
-#include "core/twin.h"
 #include "dsgmodel/sketch/picture.h"
 #include "idl/sketch/images.h"
-#include "sketch/base/occ_item_key.h"
+#include "sketch/base/occ_item_object.h"
 #include "sketchsvc/image_operations.h"
 
-class CKxSketchBase;
 class CKxSketchImage;
 template <class Image>
 class KxSketchImagesOf;
@@ -15,15 +12,14 @@ using CKxSketchImages = KxSketchImagesOf<CKxSketchImage>;
 
 // A picture of a planar sketch or a block definition, seen at the end of one path of blocks,
 // directly or through an occurrence.
-class CKxSketchImage final : public KxTwin<KxNodeObject, SketchImage, SketchImageProxy> {
+class CKxSketchImage final
+    : public KxSketchOccItemObject<SketchImage, SketchImageProxy, RDxPicture, CKxSketchImages> {
  public:
-  CKxSketchImage(CKxSketchImages& owner, KxSketchOccItemRef key,
-                 IKxComponentOccurrence* occurrence);
+  using KxSketchOccItemObject::KxSketchOccItemObject;
 
   static constexpr bool kThroughBlocks = true;
 
   LONG TypeCode() const override { return kSketchImageObject; }
-  HRESULT GetObject(KxObjectHandle* result) override;
 
   HRESULT get_Parent(IDispatch** result) override;
   HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
@@ -53,16 +49,7 @@ class CKxSketchImage final : public KxTwin<KxNodeObject, SketchImage, SketchImag
   HRESULT get_ImageValue1(VARIANT* value) override;
   HRESULT get_ImageValue2(VARIANT* value) override;
 
- protected:
-  HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
-  HRESULT GetNativeObject(IKxReferenceKey** result) override;
-
  private:
-  CKxSketchBase& GetOwnerSketch() const;
-  // E_FAIL while the picture or a block around it is gone.
-  HRESULT GetPicture(RDxPicture*& picture) const;
   HRESULT GetPictureAndService(RDxPicture*& picture, IKxSketchImageOperations*& service) const;
   HRESULT Apply(KxImageOperation operation);
-
-  const KxSketchOccItemRef key_;
 };

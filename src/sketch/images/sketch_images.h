@@ -29,6 +29,15 @@ class KxSketchImagesOf final
                      iid, result);
   }
 
+  // The same, among the pictures of `sketch`.
+  static HRESULT WrapIn(CKxSketchBase& sketch, const KxSketchOccItemRef& picture, REFIID iid,
+                        void** result) {
+    KX_CLEAR_OUT(result);
+    const CComPtr<KxSketchImagesOf> images = sketch.Child<KxSketchImagesOf>();
+    KX_REQUIRE(images, E_OUTOFMEMORY);
+    return images->GetSketchImageObject(picture, iid, result);
+  }
+
  private:
   HRESULT ListItems(typename KxSketchImagesOf::Entries& pictures) override;
 

@@ -11,7 +11,6 @@
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
-#include "core/sketch_keys.h"
 #include "core/transient.h"
 #include "dsgmodel/layer.h"
 #include "dsgmodel/sketch/constraint2.h"
@@ -138,22 +137,9 @@ ZmGeVector2d TurnClockwise(const ZmGeVector2d& vector) {
 
 }  // namespace
 
-CKxTextBox::CKxTextBox(CKxTextBoxes& owner, KxSketchOccItemRef key,
-                       IKxComponentOccurrence* occurrence)
-    : KxTwin(owner, key.item.GetTarget(), occurrence), key_(std::move(key)) {}
-
-CKxSketchBase& CKxTextBox::GetOwnerSketch() const {
-  return OwnerAs<CKxTextBoxes>().GetOwnerSketch();
-}
-
-HRESULT CKxTextBox::GetString(RDxTextBox*& text) const {
-  text = key_.Get<RDxTextBox>();
-  return text ? S_OK : E_FAIL;
-}
-
 HRESULT CKxTextBox::GetStringAndService(RDxTextBox*& text,
                                         IKxSketchTextOperations*& service) const {
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   IKxSketchService* sketches = nullptr;
   KX_TRY(GetOwnerSketch().GetSketchService(sketches));
   service = &sketches->Texts();
@@ -166,35 +152,6 @@ HRESULT CKxTextBox::GetDocumentType(KxDocumentType& type) const {
   KX_TRY(GetStringAndService(text, service));
   type = service->GetDocumentType(*text);
   return S_OK;
-}
-
-HRESULT CKxTextBox::GetObject(KxObjectHandle* result) {
-  KX_CLEAR_OUT(result);
-  RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
-  *result = KxObjectHandle(text);
-  return S_OK;
-}
-
-HRESULT CKxTextBox::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
-  RSeIDed* text = nullptr;
-  KX_TRY(BeginKey(size, bytes, text));
-  KX_REQUIRE(key_.path.IsValid(), E_FAIL);
-  return KxMakeReferenceKey(*text, key_.path.GetPassivePath(), size, bytes);
-}
-
-HRESULT CKxTextBox::GetNativeObject(IKxReferenceKey** result) {
-  KX_CLEAR_OUT(result);
-  RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
-  RDxPlanarSketch* shown = key_.path.empty() ? text->GetPlanarSketch() : key_.path.GetSketch();
-  const CComPtr<CKxSketchFactory> sketches = Factory()->PerDocument<CKxSketchFactory>();
-  CComPtr<CKxSketchBase> native;
-  KX_REQUIRE(sketches, E_FAIL);
-  KX_TRY(sketches->GetSketchObject(shown, nullptr, native));
-  const CComPtr<CKxTextBoxes> texts = native->Child<CKxTextBoxes>();
-  KX_REQUIRE(texts, E_FAIL);
-  return texts->GetTextBoxObject(key_, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTextBox::get_Parent(Sketch** result) {
@@ -242,7 +199,7 @@ HRESULT CKxTextBox::SetText(const KxTextEdit& edit) {
 HRESULT CKxTextBox::get_Style(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   KxDocumentType type = KxDocumentType::kUnknown;
   KX_TRY(GetDocumentType(type));
   if (!IsModel(type) && type != KxDocumentType::kDrawing) {
@@ -276,7 +233,7 @@ HRESULT CKxTextBox::Delete() {
 HRESULT CKxTextBox::get_HorizontalJustification(HorizontalTextAlignmentEnum* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return ToApi(kHorizontalCodes, text->GetFormat().horizontal, value);
 }
 
@@ -292,7 +249,7 @@ HRESULT CKxTextBox::put_HorizontalJustification(HorizontalTextAlignmentEnum valu
 HRESULT CKxTextBox::get_VerticalJustification(VerticalTextAlignmentEnum* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return ToApi(kVerticalCodes, text->GetFormat().vertical, value);
 }
 
@@ -309,7 +266,7 @@ HRESULT CKxTextBox::put_VerticalJustification(VerticalTextAlignmentEnum value) {
 HRESULT CKxTextBox::GetColor(BYTE* red, BYTE* green, BYTE* blue) {
   KX_REQUIRE(red && green && blue, E_INVALIDARG);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   const GKxColor& color = text->GetFormat().color;
   *red = ByteOf(color.red);
   *green = ByteOf(color.green);
@@ -327,7 +284,7 @@ HRESULT CKxTextBox::SetColor(BYTE red, BYTE green, BYTE blue) {
 HRESULT CKxTextBox::get_SizeValue(double* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return KxGetValue(text->GetFormat().size, value);
 }
 
@@ -342,7 +299,7 @@ HRESULT CKxTextBox::put_SizeValue(double value) {
 HRESULT CKxTextBox::get_Rotation(double* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return KxGetValue(text->GetFormat().rotation, value);
 }
 
@@ -356,7 +313,7 @@ HRESULT CKxTextBox::put_Rotation(double value) {
 HRESULT CKxTextBox::get_Fitted(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return KxGetFlag(!HasWidth(*text), value);
 }
 
@@ -387,7 +344,7 @@ HRESULT CKxTextBox::get_TextWidth(double* value) {
 HRESULT CKxTextBox::get_Origin(Point2d** result) {
   KX_CLEAR_OUT(result);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   const ZmGePoint3d position = text->GetPosition();
   const ZmGePoint2d origin = key_.path.NetTransform() * ZmGePoint2d(position.x, position.y);
   return KxMakeTransient(Factory(), origin, result);
@@ -406,7 +363,7 @@ HRESULT CKxTextBox::put_Origin(Point2d* point) {
 HRESULT CKxTextBox::get_AnchorPoint(SketchPoint** result) {
   KX_CLEAR_OUT(result);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   RDxPoint2* anchor = RDxFragment::GetFirstTypePredecessor<RDxPoint2>(*text);
   KX_REQUIRE(anchor, E_FAIL);
   if (text->HasTextBoxGeom()) {
@@ -419,7 +376,7 @@ HRESULT CKxTextBox::get_AnchorPoint(SketchPoint** result) {
 HRESULT CKxTextBox::get_Width(double* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   if (HasWidth(*text)) {
     return KxGetValue(text->GetBoxUR().x - text->GetBoxLL().x, value);
   }
@@ -429,7 +386,7 @@ HRESULT CKxTextBox::get_Width(double* value) {
 HRESULT CKxTextBox::get_Height(double* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   if (HasWidth(*text)) {
     return KxGetValue(text->GetBoxUR().y - text->GetBoxLL().y, value);
   }
@@ -584,7 +541,7 @@ HRESULT CKxTextBox::put_Height(double value) {
 HRESULT CKxTextBox::get_LineSpacingType(TextLineSpacingTypeEnum* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return ToApi(kSpacingCodes, text->GetFormat().spacingType, value);
 }
 
@@ -600,7 +557,7 @@ HRESULT CKxTextBox::put_LineSpacingType(TextLineSpacingTypeEnum value) {
 HRESULT CKxTextBox::get_LineSpacing(double* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return KxGetValue(static_cast<double>(text->GetFormat().spacing), value);
 }
 
@@ -614,7 +571,7 @@ HRESULT CKxTextBox::put_LineSpacing(double value) {
 HRESULT CKxTextBox::get_HasBoxGeometry(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return KxGetFlag(text->HasTextBoxGeom(), value);
 }
 
@@ -631,7 +588,7 @@ HRESULT CKxTextBox::put_HasBoxGeometry(VARIANT_BOOL value) {
 HRESULT CKxTextBox::get_BoundaryGeometry(SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   const auto* anchor = RDxFragment::GetFirstTypePredecessor<RDxPoint2>(*text);
   KX_REQUIRE(anchor, E_FAIL);
   RDxSketchOccGeoms lines;
@@ -650,7 +607,7 @@ HRESULT CKxTextBox::get_BoundaryGeometry(SketchEntitiesEnumerator** result) {
 
 HRESULT CKxTextBox::GetLayerNode(RDxLayer*& layer) const {
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   const auto* style = RDxObjectStyleAttribute::Find(*text);
   layer = style ? style->Layer() : nullptr;
   return layer ? S_OK : E_FAIL;
@@ -672,7 +629,7 @@ HRESULT CKxTextBox::get_Layer(Layer** result) {
 
 HRESULT CKxTextBox::put_Layer(Layer* layer) {
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   KxDocumentType type = KxDocumentType::kUnknown;
   KX_TRY(GetDocumentType(type));
   KX_REQUIRE(type == KxDocumentType::kDrawing, E_FAIL);
@@ -691,7 +648,7 @@ HRESULT CKxTextBox::put_Layer(Layer* layer) {
 HRESULT CKxTextBox::get_Color(Color** result) {
   KX_CLEAR_OUT(result);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   KxDocumentType type = KxDocumentType::kUnknown;
   KX_TRY(GetDocumentType(type));
   const RDxTextFormat& format = text->GetFormat();
@@ -702,9 +659,14 @@ HRESULT CKxTextBox::get_Color(Color** result) {
     return S_OK;
   }
   if (format.colorSource == RDxColorSource::kByLayer) {
-    RDxLayer* layer = nullptr;
-    KX_TRY(GetLayerNode(layer));
-    return KxNotYetAvailable("layer colours");
+    CComPtr<Layer> layer;
+    CComPtr<Color> color;
+    KX_TRY(get_Layer(&layer));
+    KX_REQUIRE(layer, E_FAIL);
+    KX_TRY(layer->get_Color(&color));
+    KX_REQUIRE(color, E_FAIL);
+    KX_TRY(color->put_ColorSourceType(kInheritedColorSource));
+    return KxHandOut(color, result);
   }
   if (format.color == GKxColor::specialColor2) {
     IKxSketchRegionService* root = nullptr;
@@ -727,14 +689,14 @@ HRESULT CKxTextBox::put_Color(Color* color) {
     wanted.color = GKxColor::specialColor2;
   }
   // The client's colour object has had its say, and may have deleted the text.
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return service->SetColor(*text, wanted);
 }
 
 HRESULT CKxTextBox::get_SingleLine(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return KxGetFlag(text->GetFormat().singleLine, value);
 }
 
@@ -770,7 +732,7 @@ HRESULT CKxTextBox::put_TextOption(LONG value) {
 HRESULT CKxTextBox::get_RangeBox(Box2d** result) {
   KX_CLEAR_OUT(result);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   const ZmGeMatrix2d transform = key_.path.NetTransform();
   const ZmGePoint3d boxLow = text->GetBoxLL();
   const ZmGePoint3d boxHigh = text->GetBoxUR();
@@ -790,7 +752,7 @@ HRESULT CKxTextBox::get_RangeBox(Box2d** result) {
 HRESULT CKxTextBox::get_ContainingSketchBlock(SketchBlock** result) {
   KX_CLEAR_OUT(result);
   RDxTextBox* text = nullptr;
-  if (FAILED(GetString(text)) || key_.path.empty()) {
+  if (FAILED(GetItem(text)) || key_.path.empty()) {
     return S_OK;
   }
   return GetOwnerSketch().GetContainingSketchBlock(key_.path, 0, result);
@@ -828,14 +790,14 @@ HRESULT CKxTextBox::put_BackgroundColor(Color* color) {
   KX_REQUIRE(IsModel(type) || type == KxDocumentType::kDrawing, E_FAIL);
   KxTextColor wanted;
   KX_TRY(ReadTextColor(color, type == KxDocumentType::kDrawing, wanted));
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return service->SetBackgroundColor(*text, wanted);
 }
 
 HRESULT CKxTextBox::get_UseBackgroundColor(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   RDxTextBox* text = nullptr;
-  KX_TRY(GetString(text));
+  KX_TRY(GetItem(text));
   return KxGetFlag(text->GetFormat().useBackground, value);
 }
 

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "core/node_object.h"
-#include "core/twin.h"
 #include "dsgmodel/sketch/text_box.h"
 #include "idl/sketch/text_boxes.h"
-#include "sketch/base/occ_item_key.h"
+#include "sketch/base/occ_item_object.h"
 #include "sketchsvc/text_operations.h"
 
-class CKxSketchBase;
 class RDxLayer;
 class CKxTextBoxes;
 
 // A text box of a sketch, seen at the end of one path of blocks, directly or through an
-// occurrence. It keeps nothing but its key, and reads the text afresh on every call.
-class CKxTextBox final : public KxTwin<KxNodeObject, TextBox, TextBoxProxy> {
+// occurrence. It reads the text afresh on every call.
+class CKxTextBox final
+    : public KxSketchOccItemObject<TextBox, TextBoxProxy, RDxTextBox, CKxTextBoxes> {
  public:
-  CKxTextBox(CKxTextBoxes& owner, KxSketchOccItemRef key, IKxComponentOccurrence* occurrence);
+  using KxSketchOccItemObject::KxSketchOccItemObject;
 
   LONG TypeCode() const override { return kTextBoxObject; }
-  HRESULT GetObject(KxObjectHandle* result) override;
 
   HRESULT get_Parent(Sketch** result) override;
   HRESULT get_FormattedText(BSTR* value) override;
@@ -76,15 +73,7 @@ class CKxTextBox final : public KxTwin<KxNodeObject, TextBox, TextBoxProxy> {
   HRESULT ConvertToGeometry(BSTR name, VARIANT replace, VARIANT text,
                             SketchEntitiesEnumerator** result) override;
 
- protected:
-  HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
-  HRESULT GetNativeObject(IKxReferenceKey** result) override;
-
  private:
-  CKxSketchBase& GetOwnerSketch() const;
-
-  // E_FAIL while the text or a block around it is gone.
-  HRESULT GetString(RDxTextBox*& text) const;
   HRESULT GetStringAndService(RDxTextBox*& text, IKxSketchTextOperations*& service) const;
   HRESULT GetDocumentType(KxDocumentType& type) const;
 
@@ -95,6 +84,4 @@ class CKxTextBox final : public KxTwin<KxNodeObject, TextBox, TextBoxProxy> {
   HRESULT StretchBoxLine(RDxTextBox& text, std::size_t position, const ZmGeVector2d& growth,
                          double length);
   HRESULT GetLayerNode(RDxLayer*& layer) const;
-
-  const KxSketchOccItemRef key_;
 };

@@ -39,6 +39,14 @@ HRESULT CKxTextBoxes::GetTextBoxObject(const KxSketchOccItemRef& text, REFIID ii
                    result);
 }
 
+HRESULT CKxTextBoxes::WrapIn(CKxSketchBase& sketch, const KxSketchOccItemRef& text, REFIID iid,
+                             void** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxTextBoxes> texts = sketch.Child<CKxTextBoxes>();
+  KX_REQUIRE(texts, E_OUTOFMEMORY);
+  return texts->GetTextBoxObject(text, iid, result);
+}
+
 HRESULT CKxTextBoxes::ListItems(Entries& texts) {
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(GetOwnerSketch().RequireInternalSketch(sketch));

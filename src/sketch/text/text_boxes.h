@@ -21,6 +21,9 @@ class CKxTextBoxes final
 
   // E_INVALIDARG for a text that is gone.
   HRESULT GetTextBoxObject(const KxSketchOccItemRef& text, REFIID iid, void** result);
+  // The same, among the text boxes of `sketch`.
+  static HRESULT WrapIn(CKxSketchBase& sketch, const KxSketchOccItemRef& text, REFIID iid,
+                        void** result);
 
  private:
   HRESULT ListItems(Entries& texts) override;

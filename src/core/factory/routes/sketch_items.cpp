@@ -24,9 +24,7 @@ HRESULT KxAnswerWithTextBox(const KxObjectRequest& request) {
   RDxPlanarSketch* shown = path.empty() ? text->GetPlanarSketch() : path.GetSketch();
   CComPtr<CKxSketchBase> sketch;
   KX_TRY(KxGetSketchOfRequest(request, shown, sketch));
-  const CComPtr<CKxTextBoxes> texts = sketch->Child<CKxTextBoxes>();
-  KX_REQUIRE(texts, E_OUTOFMEMORY);
-  return texts->GetTextBoxObject({path, text}, request.iid, request.result);
+  return CKxTextBoxes::WrapIn(*sketch, {path, text}, request.iid, request.result);
 }
 
 HRESULT KxAnswerWithSketchImage(const KxObjectRequest& request) {
@@ -38,11 +36,7 @@ HRESULT KxAnswerWithSketchImage(const KxObjectRequest& request) {
   CComPtr<CKxSketchBase> sketch;
   KX_TRY(KxGetSketchOfRequest(request, shown, sketch));
   if (dynamic_cast<CKxDrawingSketch*>(sketch.p)) {
-    const CComPtr<CKxDrawingSketchImages> images = sketch->Child<CKxDrawingSketchImages>();
-    KX_REQUIRE(images, E_OUTOFMEMORY);
-    return images->GetSketchImageObject({path, picture}, request.iid, request.result);
+    return CKxDrawingSketchImages::WrapIn(*sketch, {path, picture}, request.iid, request.result);
   }
-  const CComPtr<CKxSketchImages> images = sketch->Child<CKxSketchImages>();
-  KX_REQUIRE(images, E_OUTOFMEMORY);
-  return images->GetSketchImageObject({path, picture}, request.iid, request.result);
+  return CKxSketchImages::WrapIn(*sketch, {path, picture}, request.iid, request.result);
 }

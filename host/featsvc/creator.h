@@ -1,13 +1,22 @@
 #pragma once
 
+#include "coil/coil_editor.h"
 #include "common_editor.h"
+#include "decal/decal_editor.h"
+#include "emboss/emboss_editor.h"
 #include "featsvc/feature_creator.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
  public:
   IKxCommonFeatureOperations& Common() override { return common_; }
+  IKxCoilOperations& Coils() override { return coils_; }
+  IKxDecalOperations& Decals() override { return decals_; }
+  IKxEmbossOperations& Embosses() override { return embosses_; }
 
  private:
   KxCommonFeatureEditor common_;
+  KxCoilEditor coils_;
+  KxDecalEditor decals_;
+  KxEmbossEditor embosses_;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+class IKxCoilOperations;
 class IKxCommonFeatureOperations;
+class IKxDecalOperations;
+class IKxEmbossOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -9,4 +12,7 @@ class IKxFeatureCreator {
   virtual ~IKxFeatureCreator() = default;
 
   virtual IKxCommonFeatureOperations& Common() = 0;
+  virtual IKxCoilOperations& Coils() = 0;
+  virtual IKxDecalOperations& Decals() = 0;
+  virtual IKxEmbossOperations& Embosses() = 0;
 };

@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "core/generic_objects_scene.h"
+#include "features/emboss_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
@@ -37,5 +38,6 @@ std::vector<SceneRow> AllScenes() {
       {"SketchBlocks", SketchBlocksScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
+      {"Embosses", EmbossScene},
   };
 }

@@ -67,8 +67,11 @@ HRESULT CKxCoilFeature::GetStateParameterOfHub(RDxStateSlot<RDxReal> slot, Param
   return GetStateParameter(slot, result);
 }
 
-bool CKxCoilFeature::IsSame(VARIANT_BOOL present, VARIANT_BOOL value) {
-  return (present != VARIANT_FALSE) == (value != VARIANT_FALSE);
+HRESULT CKxCoilFeature::SetChangedFlag(HRESULT (CKxCoilFeature::*read)(VARIANT_BOOL*),
+                                       RDxStateSlot<bool> slot, VARIANT_BOOL value) {
+  VARIANT_BOOL present = VARIANT_FALSE;
+  KX_TRY((this->*read)(&present));
+  return SetFlag(slot, (present != VARIANT_FALSE) == (value != VARIANT_FALSE), value);
 }
 
 HRESULT CKxCoilFeature::SetFlag(RDxStateSlot<bool> slot, bool unchanged, VARIANT_BOOL value) {
@@ -86,9 +89,7 @@ HRESULT CKxCoilFeature::get_FlagA(VARIANT_BOOL* value) {
 }
 
 HRESULT CKxCoilFeature::put_FlagA(VARIANT_BOOL value) {
-  VARIANT_BOOL present = VARIANT_FALSE;
-  KX_TRY(get_FlagA(&present));
-  return SetFlag(RDxCoil::kFlagA, IsSame(present, value), value);
+  return SetChangedFlag(&CKxCoilFeature::get_FlagA, RDxCoil::kFlagA, value);
 }
 
 // The flag reads as the opposite of what is stored, and is stored as it is given.
@@ -99,9 +100,7 @@ HRESULT CKxCoilFeature::get_FlagB(VARIANT_BOOL* value) {
 }
 
 HRESULT CKxCoilFeature::put_FlagB(VARIANT_BOOL value) {
-  VARIANT_BOOL present = VARIANT_FALSE;
-  KX_TRY(get_FlagB(&present));
-  return SetFlag(RDxCoil::kFlagB, IsSame(present, value), value);
+  return SetChangedFlag(&CKxCoilFeature::get_FlagB, RDxCoil::kFlagB, value);
 }
 
 HRESULT CKxCoilFeature::get_FlagC(VARIANT_BOOL* value) {
@@ -109,9 +108,7 @@ HRESULT CKxCoilFeature::get_FlagC(VARIANT_BOOL* value) {
 }
 
 HRESULT CKxCoilFeature::put_FlagC(VARIANT_BOOL value) {
-  VARIANT_BOOL present = VARIANT_FALSE;
-  KX_TRY(get_FlagC(&present));
-  return SetFlag(RDxCoil::kFlagC, IsSame(present, value), value);
+  return SetChangedFlag(&CKxCoilFeature::get_FlagC, RDxCoil::kFlagC, value);
 }
 
 HRESULT CKxCoilFeature::get_FlagD(VARIANT_BOOL* value) {

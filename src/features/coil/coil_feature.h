@@ -44,7 +44,9 @@ class CKxCoilFeature final : public CKxPartFeature<CoilFeature, CoilFeatureProxy
  private:
   HRESULT GetStateParameterOfHub(RDxStateSlot<RDxReal> slot, Parameter** result);
   HRESULT GetFlagOfHub(RDxStateSlot<bool> slot, VARIANT_BOOL* value);
-  static bool IsSame(VARIANT_BOOL present, VARIANT_BOOL value);
+  // Sends the value unless `read` gives it already.
+  HRESULT SetChangedFlag(HRESULT (CKxCoilFeature::*read)(VARIANT_BOOL*), RDxStateSlot<bool> slot,
+                         VARIANT_BOOL value);
   HRESULT SetFlag(RDxStateSlot<bool> slot, bool unchanged, VARIANT_BOOL value);
   HRESULT UpdateValues(RDxCoilTypeEnum kind, const VARIANT& first, const VARIANT& second,
                        const VARIANT* third);

@@ -7,10 +7,13 @@
 
 HRESULT KxReadCoilValue(const VARIANT& value, KxFeatureValue& result) {
   if (value.vt == (VT_BYREF | VT_VARIANT)) {
+    KX_REQUIRE(value.pvarVal, E_INVALIDARG);
     return KxReadCoilValue(*value.pvarVal, result);
   }
   if ((value.vt & VT_TYPEMASK) == VT_BSTR) {
-    const BSTR text = (value.vt & VT_BYREF) ? *value.pbstrVal : value.bstrVal;
+    const bool byReference = value.vt & VT_BYREF;
+    KX_REQUIRE(!byReference || value.pbstrVal, E_INVALIDARG);
+    const BSTR text = byReference ? *value.pbstrVal : value.bstrVal;
     KX_REQUIRE(text, E_INVALIDARG);
     result = {0, text};
     return S_OK;

@@ -58,15 +58,7 @@ HRESULT CKxDecalFeature::get_DecalOption(VARIANT_BOOL* value) {
 }
 
 HRESULT CKxDecalFeature::put_DecalOption(VARIANT_BOOL value) {
-  VARIANT_BOOL present = VARIANT_FALSE;
-  KX_TRY(get_DecalOption(&present));
-  if ((present != VARIANT_FALSE) == (value != VARIANT_FALSE)) {
-    return S_OK;
-  }
-  RDxFeature* feature = nullptr;
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(BeginEdit(feature, creator));
-  return creator->Decals().SetDecalOptionValue(*feature, value != VARIANT_FALSE);
+  return SetFlag(RDxDecal::kOption, &IKxDecalOperations::SetDecalOptionValue, value);
 }
 
 HRESULT CKxDecalFeature::get_ExtendToAdjacentFaces(VARIANT_BOOL* value) {
@@ -74,13 +66,20 @@ HRESULT CKxDecalFeature::get_ExtendToAdjacentFaces(VARIANT_BOOL* value) {
 }
 
 HRESULT CKxDecalFeature::put_ExtendToAdjacentFaces(VARIANT_BOOL value) {
+  return SetFlag(RDxDecal::kExtendToAdjacentFaces,
+                 &IKxDecalOperations::SetDecalExtendToAdjacentFaces, value);
+}
+
+HRESULT CKxDecalFeature::SetFlag(RDxStateSlot<bool> slot,
+                                 HRESULT (IKxDecalOperations::*edit)(RDxFeature&, bool),
+                                 VARIANT_BOOL value) {
   VARIANT_BOOL present = VARIANT_FALSE;
-  KX_TRY(get_ExtendToAdjacentFaces(&present));
+  KX_TRY(GetStateFlag(slot, &present));
   if ((present != VARIANT_FALSE) == (value != VARIANT_FALSE)) {
     return S_OK;
   }
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
-  return creator->Decals().SetDecalExtendToAdjacentFaces(*feature, value != VARIANT_FALSE);
+  return (creator->Decals().*edit)(*feature, value != VARIANT_FALSE);
 }

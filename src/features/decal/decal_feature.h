@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsgmodel/features/decal.h"
+#include "featsvc/decal_operations.h"
 #include "features/base/part_feature.h"
 #include "idl/features/decal.h"
 
@@ -24,4 +25,9 @@ class CKxDecalFeature final : public CKxPartFeature<DecalFeature, DecalFeaturePr
   HRESULT put_DecalOption(VARIANT_BOOL value) override;
   HRESULT get_ExtendToAdjacentFaces(VARIANT_BOOL* value) override;
   HRESULT put_ExtendToAdjacentFaces(VARIANT_BOOL value) override;
+
+ private:
+  // Leaves the host alone when the flag is as asked already.
+  HRESULT SetFlag(RDxStateSlot<bool> slot, HRESULT (IKxDecalOperations::*edit)(RDxFeature&, bool),
+                  VARIANT_BOOL value);
 };

@@ -56,6 +56,18 @@ HRESULT KxReadOptionalWrapFace(const VARIANT& value, MIxFACE& face) {
   return S_OK;
 }
 
+HRESULT KxReadEmbossShape(EmbossTypeEnum type, const VARIANT& depth, LONG direction,
+                          const VARIANT* wrapFace, KxEmbossShape& shape) {
+  shape.type = type;
+  shape.direction = direction;
+  KX_REQUIRE(SUCCEEDED(KxGetStringOrDouble(depth, shape.depth.number, shape.depth.text)),
+             E_INVALIDARG);
+  if (wrapFace) {
+    KX_REQUIRE(SUCCEEDED(KxReadOptionalWrapFace(*wrapFace, shape.wrapFace)), E_INVALIDARG);
+  }
+  return S_OK;
+}
+
 HRESULT CKxEmbossFeature::ReadType(EmbossTypeEnum& type) const {
   type = kRaisedEmboss;
   const RDxFeature* feature = GetInternalFeature();
@@ -73,13 +85,7 @@ HRESULT CKxEmbossFeature::ReadType(EmbossTypeEnum& type) const {
 HRESULT CKxEmbossFeature::ChangeTo(EmbossTypeEnum type, const VARIANT& depth, LONG direction,
                                    const VARIANT* wrapFace) {
   KxEmbossShape shape;
-  shape.type = type;
-  shape.direction = direction;
-  KX_REQUIRE(SUCCEEDED(KxGetStringOrDouble(depth, shape.depth.number, shape.depth.text)),
-             E_INVALIDARG);
-  if (wrapFace) {
-    KX_REQUIRE(SUCCEEDED(KxReadOptionalWrapFace(*wrapFace, shape.wrapFace)), E_INVALIDARG);
-  }
+  KX_TRY(KxReadEmbossShape(type, depth, direction, wrapFace, shape));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));

@@ -13,6 +13,10 @@ HRESULT KxReadEmbossProfile(IUnknown* object, RDxProfile*& profile);
 // nor conical; E_FAIL for an object that stands for nothing.
 HRESULT KxReadOptionalWrapFace(const VARIANT& value, MIxFACE& face);
 
+// The depth and the optional face of a new shape; each failure is E_INVALIDARG.
+HRESULT KxReadEmbossShape(EmbossTypeEnum type, const VARIANT& depth, LONG direction,
+                          const VARIANT* wrapFace, KxEmbossShape& shape);
+
 // An emboss of a part, seen directly or through an occurrence.
 class CKxEmbossFeature final : public CKxPartFeature<EmbossFeature, EmbossFeatureProxy> {
  public:

@@ -1,6 +1,5 @@
 #include "features/emboss/emboss_features.h"
 
-#include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "features/emboss/emboss_feature.h"
 #include "idl/sketch/profiles.h"
@@ -14,13 +13,7 @@ HRESULT CKxEmbossFeatures::Add(EmbossTypeEnum type, Profile* profile, const VARI
   KX_REQUIRE(type == kSketchPlaneEmboss || direction != kSymmetricExtentDirection, E_INVALIDARG);
   KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(profile, closed)), E_INVALIDARG);
   KxEmbossShape shape;
-  shape.type = type;
-  shape.direction = direction;
-  KX_REQUIRE(SUCCEEDED(KxGetStringOrDouble(depth, shape.depth.number, shape.depth.text)),
-             E_INVALIDARG);
-  if (wrapFace) {
-    KX_REQUIRE(SUCCEEDED(KxReadOptionalWrapFace(*wrapFace, shape.wrapFace)), E_INVALIDARG);
-  }
+  KX_TRY(KxReadEmbossShape(type, depth, direction, wrapFace, shape));
   if (!KxIsMissing(taper)) {
     double angle = 0;
     KX_TRY(KxConvertVariant(taper, angle));

@@ -1,5 +1,8 @@
 #include "dsgmodel/features/decal.h"
+#include "apikit/document_support.h"
 #include "dsgmodel/brep_id.h"
+#include "featsvc/decal_operations.h"
+#include "featsvc/feature_creator.h"
 #include "features/emboss_fixture.h"
 #include "idl/topology.h"
 
@@ -57,6 +60,25 @@ TEST_F(DecalTest, FaceThatIsGoneFails) {
   EXPECT_HR(decal(L"Face").Result(), E_FAIL);
   part_->Undo();
   EXPECT_OK(decal(L"Face").Result());
+}
+
+// The host's own road, which the collection takes once sketch images are there.
+TEST_F(DecalTest, HostMakesADecalThatOnlyMarksItsBody) {
+  IKxDecalOperations& decals =
+      part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Decals();
+  RDxNode* picture = KxSeedPlanarSketch(part_);
+  RDxFeature* made = nullptr;
+  EXPECT_HR(decals.CreateDecal(nullptr, Face(3), false, true, made), E_INVALIDARG);
+  EXPECT_HR(decals.CreateDecal(picture, MIxFACE(), false, true, made), E_INVALIDARG);
+  ASSERT_OK(decals.CreateDecal(picture, Face(3), false, true, made));
+  EXPECT_EQ(made->GetAffectedBodies(), RDxBodies{block_});
+
+  const Late decal = Decals()(L"Item", 2);
+  EXPECT_TRUE(decal(L"DecalOption").Flag());
+  EXPECT_TRUE(IsSameObject(decal(L"Face").Object(), ObjectOf<IDispatch>(part_, Face(3))));
+  EXPECT_DOUBLE_EQ(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 8);
+  part_->Undo();
+  EXPECT_EQ(Decals()(L"Count").Integer(), 1);
 }
 
 }  // namespace

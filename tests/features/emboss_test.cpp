@@ -63,6 +63,7 @@ TEST_F(EmbossTest, AddsRefuseBadInputsAndMakeNothing) {
       {"both ways", Embosses()(L"AddKind1", profile_, 0.1, LONG{kSymmetricExtentDirection})},
       {"open profile", Embosses()(L"AddKind2", open, 0.1, LONG{kDefaultExtentDirection})},
       {"depth of no kind", Embosses()(L"AddKind1", profile_, circle_, LONG{0x5201})},
+      {"unknown direction", Embosses()(L"AddKind3", profile_, 0.1, LONG{0x5209})},
       {"wrap face of no kind",
        Embosses()(L"AddKind1", profile_, 0.1, LONG{kDefaultExtentDirection}, missing, circle_)},
   };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "coil/coil_editor.h"
 #include "common_editor.h"
+#include "decal/decal_editor.h"
+#include "emboss/emboss_editor.h"
 #include "extents/extent_editor.h"
 #include "extrude/extrude_editor.h"
 #include "featsvc/feature_creator.h"
@@ -11,9 +14,15 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCommonFeatureOperations& Common() override { return common_; }
   IKxExtentOperations& Extents() override { return extents_; }
   IKxExtrudeOperations& Extrusions() override { return extrusions_; }
+  IKxCoilOperations& Coils() override { return coils_; }
+  IKxDecalOperations& Decals() override { return decals_; }
+  IKxEmbossOperations& Embosses() override { return embosses_; }
 
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
   KxExtrudeEditor extrusions_;
+  KxCoilEditor coils_;
+  KxDecalEditor decals_;
+  KxEmbossEditor embosses_;
 };

@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "core/generic_objects_scene.h"
+#include "features/emboss_scene.h"
 #include "features/extents_scene.h"
 #include "features/extrude_scene.h"
 #include "features/part_features_scene.h"
@@ -47,5 +48,6 @@ std::vector<SceneRow> AllScenes() {
       {"SketchPatterns", SketchPatternsScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
+      {"Embosses", EmbossScene},
   };
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+class IKxCoilOperations;
 class IKxCommonFeatureOperations;
 class IKxExtentOperations;
 class IKxExtrudeOperations;
+class IKxDecalOperations;
+class IKxEmbossOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -13,4 +16,7 @@ class IKxFeatureCreator {
   virtual IKxCommonFeatureOperations& Common() = 0;
   virtual IKxExtentOperations& Extents() = 0;
   virtual IKxExtrudeOperations& Extrusions() = 0;
+  virtual IKxCoilOperations& Coils() = 0;
+  virtual IKxDecalOperations& Decals() = 0;
+  virtual IKxEmbossOperations& Embosses() = 0;
 };

@@ -71,6 +71,17 @@ HRESULT CKxPartFeatureExtentBase::GetParameterAt(RDxStateSlot<RDxReal> slot,
   return KxGetParameterObject(Owner().Factory(), parameter, result);
 }
 
+HRESULT CKxPartFeatureExtentBase::GetStateParameter(RDxStateSlot<RDxReal> slot,
+                                                    Parameter** result) const {
+  KX_CLEAR_OUT(result);
+  KX_TRY(ValidateAgainstOwner());
+  RDxFeature* feature = Owner().FeatureToRead();
+  KX_REQUIRE(feature, E_FAIL);
+  RDxReal* parameter = feature->GetState(slot);
+  KX_REQUIRE(parameter, E_FAIL);
+  return KxGetParameterObject(Owner().Factory(), parameter, result);
+}
+
 HRESULT CKxPartFeatureExtentBase::GetDirection(PartFeatureExtentDirectionEnum* direction) const {
   KX_CLEAR_OUT(direction);
   RDxFeature* feature = nullptr;

@@ -34,6 +34,8 @@ class CKxPartFeatureExtentBase : public XObjectSupport {
   HRESULT BeginExtrusionRead(RDxFeature*& feature) const;
 
   HRESULT GetParameterAt(RDxStateSlot<RDxReal> slot, Parameter** result) const;
+  // The same for a kind whose owner keeps the parameter in states of its own, such as a coil.
+  HRESULT GetStateParameter(RDxStateSlot<RDxReal> slot, Parameter** result) const;
   HRESULT GetDirection(PartFeatureExtentDirectionEnum* direction) const;
   HRESULT SetDirection(PartFeatureExtentDirectionEnum direction) const;
   HRESULT GetTerminationFlag(VARIANT_BOOL* value) const;

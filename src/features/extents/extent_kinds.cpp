@@ -1,5 +1,6 @@
 // Which class serves each kind of extent.
 
+#include "features/coil/coil_extents.h"
 #include "features/extents/distance_extents.h"
 #include "features/extents/termination_extents.h"
 
@@ -20,7 +21,7 @@ CComPtr<CKxPartFeatureExtentBase> MakeOfDirection(CKxPartFeatureBase& owner, boo
   return KxNew<Class>(owner, second).p;
 }
 
-// Coil, flange and sheet-metal extents have rows of their own where those kinds are built.
+// Flange and sheet-metal extents have rows of their own where those kinds are built.
 constexpr ExtentKind kExtentKinds[] = {
     {kDistanceExtent, MakeOfDirection<CKxDistanceExtent>},
     {kAngleExtent, MakeOfDirection<CKxAngleExtent>},
@@ -31,6 +32,10 @@ constexpr ExtentKind kExtentKinds[] = {
     {kThroughAllExtent, Make<CKxThroughAllExtent>},
     {kCutAcrossBendsExtent, Make<CKxCutAcrossBendsExtent>},
     {kDistanceFromFaceExtent, Make<CKxDistanceFromFaceExtent>},
+    {kPitchAndRevolutionCoilExtent, Make<CKxPitchAndRevolutionCoilExtent>},
+    {kRevolutionAndHeightCoilExtent, Make<CKxRevolutionAndHeightCoilExtent>},
+    {kPitchAndHeightCoilExtent, Make<CKxPitchAndHeightCoilExtent>},
+    {kSpiralCoilExtent, Make<CKxSpiralCoilExtent>},
 };
 
 }  // namespace

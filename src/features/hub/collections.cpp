@@ -1,6 +1,9 @@
 // The collection of each kind of feature.
 
 #include "core/not_yet_available.h"
+#include "features/coil/coil_features.h"
+#include "features/decal/decal_features.h"
+#include "features/emboss/emboss_features.h"
 #include "features/extrude/extrude_feature.h"
 #include "features/hub/part_features.h"
 
@@ -23,11 +26,11 @@ HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** r
 }
 
 HRESULT CKxPartFeatures::get_CoilFeatures(CoilFeatures** result) {
-  return AwaitCollection("part features", result);
+  return KxHandOut(GetCollection<CKxCoilFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_DecalFeatures(DecalFeatures** result) {
-  return AwaitCollection("part features", result);
+  return KxHandOut(GetCollection<CKxDecalFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_DeleteFaceFeatures(DeleteFaceFeatures** result) {
@@ -35,7 +38,7 @@ HRESULT CKxPartFeatures::get_DeleteFaceFeatures(DeleteFaceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_EmbossFeatures(EmbossFeatures** result) {
-  return AwaitCollection("part features", result);
+  return KxHandOut(GetCollection<CKxEmbossFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {

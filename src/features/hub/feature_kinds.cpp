@@ -7,6 +7,9 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/coil/coil_feature.h"
+#include "features/decal/decal_feature.h"
+#include "features/emboss/emboss_feature.h"
 #include "features/extrude/extrude_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
@@ -68,6 +71,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
     {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
+    kKind<CKxCoilFeature, RDxCoil>,
+    kKind<CKxDecalFeature, RDxDecal>,
+    kKind<CKxEmbossFeature, RDxEmboss>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

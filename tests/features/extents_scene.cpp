@@ -33,7 +33,7 @@ Scene ExtentsScene() {
   const Late feature = extruded.Extrude(L"2 cm");
   if (SUCCEEDED(feature.Result())) {
     objects.push_back(feature(L"GetExtent").As<IUnknown>());
-    objects.push_back(feature(L"GetFeatureDimensions").As<IUnknown>());
+    objects.push_back(feature(L"FeatureDimensions").As<IUnknown>());
     EXPECT_OK(feature(L"UseThroughAll", LONG{kDefaultExtentDirection}).Result());
     objects.push_back(feature(L"GetExtent").As<IUnknown>());
   }

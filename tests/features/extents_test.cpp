@@ -2,30 +2,20 @@
 #include <vector>
 
 #include "apikit/object_support.h"
-#include "features/extents_scene.h"
+#include "features/feature_test.h"
 #include "idl/features/dimensions.h"
 #include "idl/features/extents.h"
-#include "support/host_test.h"
 
 namespace {
 
-constexpr HRESULT kNotYetAvailable = 0x80040FFF;
-
-// An extrusion of a circle by 2 cm, to which the extents of its feature belong.
-class ExtentsTest : public HostTest {
+// An extrusion of a rectangle by 2 cm, to which the extents of its feature belong.
+class ExtentsTest : public FeatureTest {
  protected:
-  void SetUp() override {
-    feature_ = extruded_.Extrude(L"2 cm");
-    if (feature_.Result() == kNotYetAvailable) {
-      GTEST_SKIP() << "extrusions are not there yet";
-    }
-    ASSERT_OK(feature_.Result());
-  }
+  void SetUp() override { ASSERT_OK(feature_.Result()); }
 
   Late Extent() const { return feature_(L"GetExtent"); }
 
-  const ExtrudedPart extruded_;
-  Late feature_ = Late(extruded_.features);
+  const Late feature_ = AddExtrusion(L"2 cm");
 };
 
 TEST_F(ExtentsTest, DistanceExtentShowsAndTurnsItsFeature) {
@@ -40,13 +30,13 @@ TEST_F(ExtentsTest, DistanceExtentShowsAndTurnsItsFeature) {
   ASSERT_OK(extent.Put(L"Direction", LONG{kSymmetricExtentDirection}));
   EXPECT_EQ(extent(L"Direction").Integer(), kSymmetricExtentDirection);
 
-  ASSERT_OK(extruded_.part->Undo());
+  ASSERT_OK(part_->Undo());
   EXPECT_EQ(extent(L"Direction").Integer(), kReversedExtentDirection);
 }
 
 TEST_F(ExtentsTest, DimensionGivesTheParameterOfTheExtent) {
   const Late extent = Extent();
-  const Late dimension = feature_(L"GetFeatureDimensions")(L"Item", 1);
+  const Late dimension = feature_(L"FeatureDimensions")(L"Item", 1);
   EXPECT_TRUE(IsSameObject(dimension(L"GetParameter").Object(), extent(L"Distance").Object()));
 
   ASSERT_OK(extent(L"Distance").Put(L"Expression", L"3 cm"));
@@ -87,10 +77,42 @@ TEST_F(ExtentsTest, ExtentAnswersItsInterfacesAndStandsForItsFeature) {
   EXPECT_HR(typed->get_Direction(nullptr), E_INVALIDARG);
 }
 
+// The extent and the extrusion's own edits write the same states, and the solid follows both.
+TEST_F(ExtentsTest, ExtentAndFeatureEditsReadEachOtherBack) {
+  const Late extent = Extent();
+  ASSERT_OK(extent.Put(L"Direction", LONG{kReversedExtentDirection}));
+  EXPECT_DOUBLE_EQ(feature_(L"RangeBox")(L"MinPoint")(L"Z").Number(), -2.0);
+
+  ASSERT_OK(feature_(L"UseDistance", L"3 cm", LONG{kSymmetricExtentDirection}).Result());
+  EXPECT_EQ(extent(L"Direction").Integer(), kSymmetricExtentDirection);
+  EXPECT_DOUBLE_EQ(extent(L"Distance")(L"Value").Number(), 3.0);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(extent(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_DOUBLE_EQ(extent(L"Distance")(L"Value").Number(), 2.0);
+
+  const Late planes = Part()(L"WorkPlanes");
+  const Late near = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 1.0, false);
+  const Late far = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 4.0, false);
+  ASSERT_OK(feature_(L"UseTo", near, false).Result());
+  const Late to = Extent();
+  EXPECT_EQ(to(L"Type").Integer(), kToExtentObject);
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), near.Object()));
+  EXPECT_OK(to(L"TerminationFlag").Result());
+  ASSERT_OK(to.Put(L"ToEntity", far));
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), far.Object()));
+  // An edit of the feature that leaves its end alone keeps the end that the extent gave it.
+  ASSERT_OK(feature_(L"Definition")(L"SetExtrusionTypeFlag", false).Result());
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), far.Object()));
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), near.Object()));
+}
+
 // Dimensions are found by the exact name of their parameter, or by a position from 1.
 TEST_F(ExtentsTest, DimensionsAreFoundByExactNameOrPosition) {
-  const Late dimensions = feature_(L"GetFeatureDimensions");
-  ASSERT_EQ(dimensions(L"Count").Integer(), 1);
+  const Late dimensions = feature_(L"FeatureDimensions");
+  // The distance and the taper.
+  ASSERT_EQ(dimensions(L"Count").Integer(), 2);
   const std::wstring name = dimensions(L"Item", 1)(L"GetParameter")(L"Name").Text();
   EXPECT_TRUE(
       IsSameObject(dimensions(L"Item", name.c_str()).Object(), dimensions(L"Item", 1).Object()));
@@ -101,7 +123,7 @@ TEST_F(ExtentsTest, DimensionsAreFoundByExactNameOrPosition) {
   }
   const std::vector<std::pair<CComVariant, HRESULT>> misses = {
       {CComVariant(0), E_FAIL},
-      {CComVariant(2), E_FAIL},
+      {CComVariant(3), E_FAIL},
       {CComVariant(L"1"), E_FAIL},
       {CComVariant(upper.c_str()), E_FAIL}};
   for (const auto& [index, expected] : misses) {

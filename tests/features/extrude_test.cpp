@@ -1,8 +1,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "features/feature_test.h"
+#include "idl/features/extents.h"
 #include "idl/features/extrude.h"
-#include "support/host_test.h"
 
 namespace {
 
@@ -11,20 +12,14 @@ using std::numbers::pi;
 constexpr double kTolerance = 1e-9;
 
 // A plate of 8 by 3 cm on the XY plane with a hole of radius 0.5 at (2, 1.5), and a work axis.
-class ExtrudeTest : public PartTest {
+class ExtrudeTest : public FeaturePartTest {
  protected:
-  Late Part() const { return Late(part_.Script()); }
-  Late Point(double x, double y) const { return Late(host_.p)(L"Point2d", x, y); }
-
   Late Sketch() const {
     const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
-    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point(0, 0), Point(8, 3));
-    sketch(L"SketchCircles")(L"AddByCenterRadius", Point(2, 1.5), 0.5);
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(8, 3));
+    sketch(L"SketchCircles")(L"AddByCenterRadius", Point2(2, 1.5), 0.5);
     return sketch;
   }
-
-  Late Extrusions() const { return Part()(L"PartFeatures")(L"ExtrudeFeatures"); }
-  Late Mass() const { return Part()(L"MassProperties"); }
 
   const Late sketch_ = Sketch();
   const Late profile_ = sketch_(L"Profiles")(L"AddRegionProfile");
@@ -109,11 +104,21 @@ TEST_F(ExtrudeTest, TheSecondClientsRoad) {
   EXPECT_EQ(Extrusions()(L"Item", 1).Object(), feature.Object());
   EXPECT_EQ(feature(L"GetOperation").Integer(), kNewBodyOperation);
   EXPECT_NEAR(feature(L"Parameters")(L"Item", 1)(L"Value").Number(), 2.5, kTolerance);
+  const Late extent = feature(L"GetExtent");
+  EXPECT_EQ(extent(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_NEAR(extent(L"Distance")(L"Value").Number(), 2.5, kTolerance);
+  EXPECT_HR(feature(L"GetSecondExtent").Result(), E_FAIL);
 
   const Late live = feature(L"Definition");
   ASSERT_OK(live(L"UseSecondDistance", 1.0).Result());
   EXPECT_TRUE(feature(L"GetTwoSided").Flag());
   EXPECT_EQ(feature(L"GetSecondExtentKind").Integer(), kDistanceExtent);
+  const Late second = live(L"GetSecondExtent");
+  EXPECT_EQ(second(L"Type").Integer(), kDistanceExtentObject);
+  EXPECT_NEAR(second(L"Distance")(L"Value").Number(), 1.0, kTolerance);
+  EXPECT_EQ(second(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_EQ(extent(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_TRUE(IsSameObject(feature(L"GetSecondExtent").Object(), second.Object()));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 3.5 * area_, kTolerance);
 
   const Late copy = live(L"CopyToTransient");

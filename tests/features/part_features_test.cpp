@@ -4,6 +4,7 @@
 #include "featsvc/common_operations.h"
 #include "featsvc/feature_creator.h"
 #include "features/feature_test.h"
+#include "idl/features/extents.h"
 #include "idl/features/part_feature.h"
 #include "idl/parameters/parameter.h"
 
@@ -145,6 +146,18 @@ TEST_F(TwoExtrusionsTest, ClientFindsRenamesSuppressesAndDeletes) {
   EXPECT_EQ(base(L"HealthStatus").Integer(), kUpToDateHealth);
   ASSERT_OK(base.Put(L"Name", L"Base"));
   EXPECT_EQ(As<IUnknown>(features_(L"Item", L"BASE").Object()), As<IUnknown>(base.Object()));
+
+  const Late extent = base(L"GetExtent");
+  EXPECT_EQ(extent(L"Type").Integer(), kDistanceExtentObject);
+  const Late distance = extent(L"Distance");
+  EXPECT_DOUBLE_EQ(distance(L"Value").Number(), 2.0);
+  EXPECT_EQ(extent(L"Direction").Integer(), kDefaultExtentDirection);
+  ASSERT_OK(extent.Put(L"Direction", LONG{kReversedExtentDirection}));
+  EXPECT_EQ(extent(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_EQ(As<IUnknown>(base(L"FeatureDimensions")(L"Item", 1)(L"GetParameter").Object()),
+            As<IUnknown>(distance.Object()));
+  ASSERT_OK(base(L"UseThroughAll", LONG{kDefaultExtentDirection}).Result());
+  EXPECT_HR(extent(L"Distance").Result(), E_FAIL);
 
   ASSERT_OK(base.Put(L"Suppressed", true));
   EXPECT_EQ(base(L"HealthStatus").Integer(), kSuppressedHealth);

@@ -53,14 +53,16 @@ HRESULT CheckFaceOrPlane(const RDxFeature& feature, const KxExtentEnd& end) {
   return S_OK;
 }
 
-void WriteFaceOrPlane(RDxFeature& feature, const EndStates& states, const KxExtentEnd& end) {
-  ClearEnd(feature, states);
+void WriteFaceOrPlane(RDxFeature& feature, bool to, const KxExtentEnd& end) {
   if (end.face) {
-    feature.SetState(states.face,
-                     feature.GetFragment()->CreateHelper<RDxBoundedFaceId>(end.entity));
+    KxWriteExtentEnd(feature, to, end.entity, nullptr, false);
   } else {
-    feature.SetState(states.plane, KxMetaCast<RDxPlane>(end.object));
+    KxWriteExtentEnd(feature, to, {}, KxMetaCast<RDxPlane>(end.object), false);
   }
+}
+
+void WriteSurface(RDxFeature& feature, RDxStateSlot<RDxSurface> slot, const MIxENTITY& face) {
+  feature.SetState(slot, RDxGeometryOf<RDxFaceSurfaceId>(*feature.GetFragment(), face));
 }
 
 HRESULT SetSurfaceFlag(RDxFeature& feature, const EndStates& states, bool surface) {
@@ -76,17 +78,30 @@ HRESULT SetSurfaceFlag(RDxFeature& feature, const EndStates& states, bool surfac
       feature.ClearState(states.surface);
       return;
     }
-    RDxFragment& fragment = *feature.GetFragment();
-    feature.SetState(states.surface, RDxGeometryOf<RDxFaceSurfaceId>(fragment, matched));
+    WriteSurface(feature, states.surface, matched);
   });
 }
 
 }  // namespace
 
+void KxWriteExtentEnd(RDxFeature& feature, bool to, const MIxENTITY& face, RDxPlane* plane,
+                      bool surface) {
+  const EndStates& states = to ? kTo : kFrom;
+  ClearEnd(feature, states);
+  if (face) {
+    feature.SetState(states.face, feature.GetFragment()->CreateHelper<RDxBoundedFaceId>(face));
+    if (surface) {
+      WriteSurface(feature, states.surface, face);
+    }
+  } else {
+    feature.SetState(states.plane, plane);
+  }
+}
+
 HRESULT KxExtentEditor::SetExtentDirection(RDxFeature& feature, LONG direction) {
   KX_REQUIRE(direction >= kDefaultExtentDirection && direction <= kSymmetricExtentDirection,
              E_INVALIDARG);
-  const bool both = feature.GetValue(States::kTwoDirections).has_value();
+  const bool both = feature.GetValue(States::kSecondTermination).has_value();
   KX_REQUIRE(!both || direction != kSymmetricExtentDirection, E_FAIL);
   return EditExtent(feature, [&] {
     feature.SetValue(States::kSymmetric, direction == kSymmetricExtentDirection);
@@ -107,10 +122,10 @@ HRESULT KxExtentEditor::SetReversed(RDxFeature& feature, bool reversed) {
 HRESULT KxExtentEditor::SetTwoDirections(RDxFeature& feature, bool both) {
   return EditExtent(feature, [&] {
     if (both) {
-      feature.SetValue(States::kTwoDirections, 0);
+      feature.SetValue(States::kSecondTermination, RDxTerminationEnum::kDistance);
       feature.SetValue(States::kSymmetric, false);
     } else {
-      feature.ClearState(States::kTwoDirections);
+      feature.ClearState(States::kSecondTermination);
     }
   });
 }
@@ -121,7 +136,7 @@ HRESULT KxExtentEditor::SetFaceDirection(RDxFeature& feature, bool reversed) {
 
 HRESULT KxExtentEditor::SetFromTermination(RDxFeature& feature, const KxExtentEnd& end) {
   KX_TRY(CheckFaceOrPlane(feature, end));
-  return EditExtent(feature, [&] { WriteFaceOrPlane(feature, kFrom, end); });
+  return EditExtent(feature, [&] { WriteFaceOrPlane(feature, false, end); });
 }
 
 HRESULT KxExtentEditor::SetToTermination(RDxFeature& feature, const KxExtentEnd& end) {
@@ -142,7 +157,7 @@ HRESULT KxExtentEditor::SetToTermination(RDxFeature& feature, const KxExtentEnd&
                        point ? point : RDxGeometryOf<RDxVertexPointId>(fragment, end.entity));
       return;
     }
-    WriteFaceOrPlane(feature, kTo, end);
+    WriteFaceOrPlane(feature, true, end);
   });
 }
 

@@ -2,6 +2,13 @@
 
 #include "featsvc/extent_operations.h"
 
+class RDxPlane;
+
+// Gives a feature of the linear-extent form a new start or end, within the caller's transaction:
+// a face or a work plane, and with a face, whether the end is the whole surface of that face.
+void KxWriteExtentEnd(RDxFeature& feature, bool to, const MIxENTITY& face, RDxPlane* plane,
+                      bool surface);
+
 // Edits the extent of a feature of the linear-extent form, state by state.
 class KxExtentEditor final : public IKxExtentOperations {
  public:

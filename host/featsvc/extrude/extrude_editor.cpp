@@ -1,37 +1,12 @@
 #include "extrude_editor.h"
 
-#include <algorithm>
-
+#include "../extents/extent_editor.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 
 namespace {
 
 using Extrusion = RDxExtrusion;
-
-struct TerminationOfExtent {
-  PartFeatureExtentEnum extent;
-  RDxTerminationEnum termination;
-};
-
-constexpr TerminationOfExtent kTerminations[] = {
-    {kDistanceExtent, RDxTerminationEnum::kDistance},
-    {kToNextExtent, RDxTerminationEnum::kToNext},
-    {kThroughAllExtent, RDxTerminationEnum::kThroughAll},
-    {kFromToExtent, RDxTerminationEnum::kFromTo},
-    {kToExtent, RDxTerminationEnum::kTo},
-    {kDistanceFromFaceExtent, RDxTerminationEnum::kDistanceFromFace},
-};
-
-const TerminationOfExtent* FindExtent(PartFeatureExtentEnum extent) {
-  const auto* found = std::ranges::find(kTerminations, extent, &TerminationOfExtent::extent);
-  return found == std::end(kTerminations) ? nullptr : found;
-}
-
-bool IsDirection(LONG direction, bool bothAllowed) {
-  return direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
-         (bothAllowed && direction == kSymmetricExtentDirection);
-}
 
 bool NeedsDistance(PartFeatureExtentEnum extent) {
   return extent == kDistanceExtent || extent == kDistanceFromFaceExtent;
@@ -40,8 +15,9 @@ bool NeedsDistance(PartFeatureExtentEnum extent) {
 // What can be told before the model is touched.
 HRESULT Check(const KxExtrusionValues& values) {
   KX_REQUIRE(values.profile && !values.profile->IsDeleted(), E_INVALIDARG);
-  KX_REQUIRE(FindExtent(values.extent), E_INVALIDARG);
-  KX_REQUIRE(IsDirection(values.direction, values.extent != kToNextExtent), E_INVALIDARG);
+  KX_REQUIRE(KxTerminationOfExtent(values.extent), E_INVALIDARG);
+  KX_REQUIRE(KxIsExtrusionDirection(values.direction, values.extent != kToNextExtent),
+             E_INVALIDARG);
   const bool twoSided = values.twoSided && NeedsDistance(values.extent);
   KX_REQUIRE(!twoSided || values.direction != kSymmetricExtentDirection, E_INVALIDARG);
   switch (values.extent) {
@@ -60,12 +36,15 @@ HRESULT Check(const KxExtrusionValues& values) {
   return S_OK;
 }
 
-void SetEntity(RDxExtrusion& extrusion, RDxStateSlot<RDxPlane> planeSlot,
-               RDxStateSlot<RDxBoundedFaceId> faceSlot, const KxExtentEntity& entity) {
-  extrusion.SetState(planeSlot, entity.plane);
-  extrusion.SetState(
-      faceSlot,
-      entity.face ? extrusion.GetFragment()->CreateHelper<RDxBoundedFaceId>(entity.face) : nullptr);
+// An end that the termination does not use is cleared; the near one never holds a point.
+void SetEnd(RDxExtrusion& extrusion, bool to, const KxExtentEntity& entity, bool surface) {
+  extrusion.ClearState(Extrusion::kToPoint);
+  if (to && entity.point) {
+    KxWriteExtentEnd(extrusion, to, {}, nullptr, false);
+    extrusion.SetState(Extrusion::kToPoint, entity.point);
+    return;
+  }
+  KxWriteExtentEnd(extrusion, to, entity.face, entity.plane, surface);
 }
 
 HRESULT SetMeasure(RDxExtrusion& extrusion, RDxStateSlot<RDxReal> slot,
@@ -81,7 +60,7 @@ HRESULT SetMeasure(RDxExtrusion& extrusion, RDxStateSlot<RDxReal> slot,
 // Writes every state that the values decide, within the caller's transaction.
 HRESULT Apply(RDxExtrusion& extrusion, const KxExtrusionValues& values) {
   using enum RDxTerminationEnum;
-  const RDxTerminationEnum termination = FindExtent(values.extent)->termination;
+  const RDxTerminationEnum termination = *KxTerminationOfExtent(values.extent);
   const bool distance = NeedsDistance(values.extent);
   const bool twoSided = values.twoSided && distance;
   extrusion.SetState(Extrusion::kProfile, values.profile);
@@ -109,22 +88,20 @@ HRESULT Apply(RDxExtrusion& extrusion, const KxExtrusionValues& values) {
     extrusion.ClearState(Extrusion::kSecondTaper);
   }
   const bool from = termination == kFromTo || termination == kDistanceFromFace;
-  SetEntity(extrusion, Extrusion::kFromPlane, Extrusion::kFromFace,
-            from ? values.from : KxExtentEntity());
   const bool to = termination == kFromTo || termination == kTo;
-  SetEntity(extrusion, Extrusion::kToPlane, Extrusion::kToFace, to ? values.to : KxExtentEntity());
-  extrusion.SetValue(Extrusion::kFromFlag, from && values.fromFlag);
-  extrusion.SetValue(Extrusion::kToFlag, to && values.toFlag);
-  extrusion.SetState(Extrusion::kTerminatingBody,
+  SetEnd(extrusion, true, to ? values.to : KxExtentEntity(), values.toFlag);
+  SetEnd(extrusion, false, from ? values.from : KxExtentEntity(), values.fromFlag);
+  if (!extrusion.GetValue(Extrusion::kTerminationFlag)) {
+    extrusion.SetValue(Extrusion::kTerminationFlag, false);
+  }
+  if (termination != kDistanceFromFace) {
+    extrusion.ClearState(Extrusion::kFaceDirectionReversed);
+  } else if (!extrusion.GetValue(Extrusion::kFaceDirectionReversed)) {
+    extrusion.SetValue(Extrusion::kFaceDirectionReversed, false);
+  }
+  extrusion.SetState(Extrusion::kToNextBody,
                      termination == kToNext ? values.terminatingBody : nullptr);
   return extrusion.SetOperation(values.operation, values.bodies);
-}
-
-std::optional<PartFeatureExtentEnum> ExtentOf(std::optional<RDxTerminationEnum> termination) {
-  const auto* found = std::ranges::find(
-      kTerminations, termination,
-      [](const TerminationOfExtent& row) { return std::optional(row.termination); });
-  return found == std::end(kTerminations) ? std::nullopt : std::optional(found->extent);
 }
 
 LONG CodeOf(RDxOperationEnum operation) {
@@ -176,7 +153,7 @@ HRESULT KxExtrudeEditor::GetExtrusionValues(const RDxFeature& feature, KxExtrusi
   const auto* extrusion = KxMetaCast<RDxExtrusion>(&feature);
   KX_REQUIRE(extrusion, E_INVALIDARG);
   const std::optional<PartFeatureExtentEnum> extent =
-      ExtentOf(extrusion->GetValue(Extrusion::kTermination));
+      KxExtentOfTermination(extrusion->GetValue(Extrusion::kTermination));
   KX_REQUIRE(extent && extrusion->GetOperation(), E_FAIL);
   values = {};
   values.profile = extrusion->GetState(Extrusion::kProfile);
@@ -189,10 +166,11 @@ HRESULT KxExtrudeEditor::GetExtrusionValues(const RDxFeature& feature, KxExtrusi
   values.twoSided = extrusion->GetValue(Extrusion::kSecondTermination).has_value();
   values.solid = extrusion->GetValue(Extrusion::kExtrusionType) != RDxExtrusionTypeEnum::kThin;
   values.from = EntityOf(*extrusion, Extrusion::kFromPlane, Extrusion::kFromFace);
-  values.fromFlag = extrusion->GetValue(Extrusion::kFromFlag).value_or(false);
+  values.fromFlag = extrusion->GetState(Extrusion::kFromSurface) != nullptr;
   values.to = EntityOf(*extrusion, Extrusion::kToPlane, Extrusion::kToFace);
-  values.toFlag = extrusion->GetValue(Extrusion::kToFlag).value_or(false);
-  values.terminatingBody = extrusion->GetState(Extrusion::kTerminatingBody);
+  values.to.point = extrusion->GetState(Extrusion::kToPoint);
+  values.toFlag = extrusion->GetState(Extrusion::kToSurface) != nullptr;
+  values.terminatingBody = extrusion->GetState(Extrusion::kToNextBody);
   values.bodies = extrusion->GetAffectedBodies();
   return S_OK;
 }

@@ -1,16 +1,58 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "dsgmodel/features/extrude.h"
 #include "idl/features/extents.h"
 
-// What an extent ends on or starts from: a face of a body, or a work plane.
+// How an extrusion keeps each kind of extent that it can take.
+struct KxExtrusionTermination {
+  PartFeatureExtentEnum extent;
+  RDxTerminationEnum termination;
+};
+
+inline constexpr KxExtrusionTermination kExtrusionTerminations[] = {
+    {kDistanceExtent, RDxTerminationEnum::kDistance},
+    {kToNextExtent, RDxTerminationEnum::kToNext},
+    {kThroughAllExtent, RDxTerminationEnum::kThroughAll},
+    {kFromToExtent, RDxTerminationEnum::kFromTo},
+    {kToExtent, RDxTerminationEnum::kTo},
+    {kDistanceFromFaceExtent, RDxTerminationEnum::kDistanceFromFace},
+};
+
+// Nothing for a kind of extent that an extrusion cannot take.
+constexpr std::optional<RDxTerminationEnum> KxTerminationOfExtent(LONG extent) {
+  const auto* found = std::ranges::find(kExtrusionTerminations, extent,
+                                        [](const auto& row) { return LONG{row.extent}; });
+  return found == std::end(kExtrusionTerminations) ? std::nullopt
+                                                   : std::optional(found->termination);
+}
+
+// Nothing for a termination that no extent stands for.
+constexpr std::optional<PartFeatureExtentEnum> KxExtentOfTermination(
+    std::optional<RDxTerminationEnum> termination) {
+  const auto* found = std::ranges::find(kExtrusionTerminations, termination, [](const auto& row) {
+    return std::optional(row.termination);
+  });
+  return found == std::end(kExtrusionTerminations) ? std::nullopt : std::optional(found->extent);
+}
+
+// Whether the code is a direction that an extrusion can take; both ways only where allowed.
+constexpr bool KxIsExtrusionDirection(LONG direction, bool bothAllowed) {
+  return direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
+         (bothAllowed && direction == kSymmetricExtentDirection);
+}
+
+// What an extent ends on or starts from: a face of a body, or a work plane; or for the far end a
+// point.
 struct KxExtentEntity {
   MIxENTITY face;
   RDxPlane* plane = nullptr;
+  RDxPoint3* point = nullptr;
 
-  bool IsEmpty() const { return !face && !plane; }
+  bool IsEmpty() const { return !face && !plane && !point; }
 };
 
 // All that makes an extrusion. A measure left empty keeps the parameter that the extrusion has,
@@ -27,7 +69,7 @@ struct KxExtrusionValues {
   std::optional<RDxParameterInput> secondTaper;
   bool solid = true;  // False for a thin extrusion.
   KxExtentEntity from;
-  bool fromFlag = false;
+  bool fromFlag = false;  // An end on a face is the whole surface of the face.
   KxExtentEntity to;
   bool toFlag = false;
   RDxBody* terminatingBody = nullptr;

@@ -88,7 +88,7 @@ HRESULT CKxPartFeatureExtentBase::GetDirection(PartFeatureExtentDirectionEnum* d
   KX_TRY(BeginExtrusionRead(feature));
   bool reversed = false;
   KX_TRY(ReadFlag(*feature, States::kReversed, reversed));
-  if (feature->GetValue(States::kTwoDirections)) {
+  if (feature->GetValue(States::kSecondTermination)) {
     const bool forward = IsSecondExtent() == reversed;
     return KxGetValue(forward ? kDefaultExtentDirection : kReversedExtentDirection, direction);
   }
@@ -103,7 +103,7 @@ HRESULT CKxPartFeatureExtentBase::GetDirection(PartFeatureExtentDirectionEnum* d
 HRESULT CKxPartFeatureExtentBase::SetDirection(PartFeatureExtentDirectionEnum direction) const {
   RDxFeature* feature = nullptr;
   KX_TRY(BeginExtrusionRead(feature));
-  const bool both = feature->GetValue(States::kTwoDirections).has_value();
+  const bool both = feature->GetValue(States::kSecondTermination).has_value();
   KX_REQUIRE(!both || direction != kSymmetricExtentDirection, E_FAIL);
   IKxExtentOperations* operations = nullptr;
   KX_TRY(Owner().BeginEdit(feature, operations));

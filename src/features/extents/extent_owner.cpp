@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/not_yet_available.h"
+#include "dsgmodel/features/extrude.h"
 #include "featsvc/feature_creator.h"
 #include "features/hub/part_features.h"
 
@@ -14,7 +15,9 @@ struct ExtentTemplateRow {
 };
 
 // A kind with an extent adds its row: {&RDxGroove::g_guid, KxExtentTemplate::kExtrusion}.
-constexpr std::array<ExtentTemplateRow, 0> kExtentTemplates = {};
+constexpr std::array kExtentTemplates = {
+    ExtentTemplateRow{&RDxExtrusion::g_guid, KxExtentTemplate::kExtrusion},
+};
 
 }  // namespace
 

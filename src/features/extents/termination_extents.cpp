@@ -225,7 +225,7 @@ HRESULT CKxDistanceFromFaceExtent::get_TwoDirections(VARIANT_BOOL* value) {
   KxExtentTemplate form = {};
   KX_TRY(BeginRead(feature, form));
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, E_FAIL);
-  return KxGetFlag(feature->GetValue(States::kTwoDirections).has_value(), value);
+  return KxGetFlag(feature->GetValue(States::kSecondTermination).has_value(), value);
 }
 
 HRESULT CKxDistanceFromFaceExtent::put_TwoDirections(VARIANT_BOOL value) {

@@ -20,11 +20,6 @@
 
 namespace {
 
-bool IsExtentDirection(LONG direction, bool bothAllowed) {
-  return direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
-         (bothAllowed && direction == kSymmetricExtentDirection);
-}
-
 bool IsOmitted(const VARIANT& value) {
   return value.vt == VT_EMPTY || value.vt == VT_NULL ||
          (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
@@ -287,7 +282,7 @@ HRESULT CKxTransientExtrudeDefinition::UseDistance(VARIANT distance,
                                                    PartFeatureExtentDirectionEnum direction) {
   kind_ = kDistanceExtent;
   twoSided_ = false;
-  KX_REQUIRE(IsExtentDirection(direction, true), E_INVALIDARG);
+  KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
   direction_ = direction;
   return ReadMeasure(distance, RDxUnitKind::kLength, distance_, true);
 }
@@ -313,7 +308,7 @@ HRESULT CKxTransientExtrudeDefinition::UseFromTo(IDispatch* fromEntity, VARIANT_
 HRESULT CKxTransientExtrudeDefinition::UseThroughAll(PartFeatureExtentDirectionEnum direction) {
   kind_ = kThroughAllExtent;
   twoSided_ = false;
-  KX_REQUIRE(IsExtentDirection(direction, true), E_INVALIDARG);
+  KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
   direction_ = direction;
   return S_OK;
 }
@@ -333,7 +328,7 @@ HRESULT CKxTransientExtrudeDefinition::UseToNext(PartFeatureExtentDirectionEnum 
   terminator_ = terminator;
   kind_ = kToNextExtent;
   twoSided_ = false;
-  KX_REQUIRE(IsExtentDirection(direction, false), E_INVALIDARG);
+  KX_REQUIRE(KxIsExtrusionDirection(direction, false), E_INVALIDARG);
   direction_ = direction;
   return S_OK;
 }
@@ -346,7 +341,7 @@ HRESULT CKxTransientExtrudeDefinition::UseDistanceFromFace(IDispatch* face, VARI
   from_ = face;
   kind_ = kDistanceFromFaceExtent;
   fromFlag_ = fromFlag != VARIANT_FALSE;
-  KX_REQUIRE(IsExtentDirection(direction, true), E_INVALIDARG);
+  KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
   direction_ = direction;
   KX_TRY(ReadMeasure(distance, RDxUnitKind::kLength, distance_, false));
   KX_TRY(ReadTwoSided(twoSided, twoSided_));

@@ -2,42 +2,13 @@
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
-#include "core/not_yet_available.h"
 #include "features/extrude/extrude_entities.h"
 #include "idl/sketch/profiles.h"
 
 namespace {
 
-constexpr PartFeatureExtentEnum ExtentOfTermination(RDxTerminationEnum termination) {
-  switch (termination) {
-    case RDxTerminationEnum::kToNext:
-      return kToNextExtent;
-    case RDxTerminationEnum::kThroughAll:
-      return kThroughAllExtent;
-    case RDxTerminationEnum::kFromTo:
-      return kFromToExtent;
-    case RDxTerminationEnum::kTo:
-      return kToExtent;
-    case RDxTerminationEnum::kDistanceFromFace:
-      return kDistanceFromFaceExtent;
-    default:
-      return kDistanceExtent;
-  }
-}
-
-bool IsKnownTermination(RDxTerminationEnum termination) {
-  using enum RDxTerminationEnum;
-  return termination == kDistance || termination == kToNext || termination == kThroughAll ||
-         termination == kFromTo || termination == kTo || termination == kDistanceFromFace;
-}
-
 CKxTransientExtrudeDefinition* AsTransient(ExtrudeDefinition* definition) {
   return dynamic_cast<CKxTransientExtrudeDefinition*>(KxObject::From(definition));
-}
-
-bool IsAddDirection(LONG direction, bool bothAllowed) {
-  return direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
-         (bothAllowed && direction == kSymmetricExtentDirection);
 }
 
 }  // namespace
@@ -47,8 +18,9 @@ bool IsAddDirection(LONG direction, bool bothAllowed) {
 HRESULT CKxExtrudeFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
   RDxTerminationEnum termination = {};
   KX_TRY(GetStateValue(RDxExtrusion::kTermination, termination));
-  KX_REQUIRE(IsKnownTermination(termination), E_FAIL);
-  kind = ExtentOfTermination(termination);
+  const std::optional<PartFeatureExtentEnum> extent = KxExtentOfTermination(termination);
+  KX_REQUIRE(extent, E_FAIL);
+  kind = *extent;
   return S_OK;
 }
 
@@ -112,7 +84,7 @@ HRESULT CKxExtrudeFeature::GetExtent(PartFeatureExtent** extent) {
   KX_CLEAR_OUT(extent);
   PartFeatureExtentEnum kind = {};
   KX_TRY(GetExtentType(kind));
-  return KxNotYetAvailable("extents");
+  return extent_.HandOut(*this, kind, false, extent);
 }
 
 HRESULT CKxExtrudeFeature::GetSecondExtent(PartFeatureExtent** extent) {
@@ -120,7 +92,9 @@ HRESULT CKxExtrudeFeature::GetSecondExtent(PartFeatureExtent** extent) {
   VARIANT_BOOL twoSided = VARIANT_FALSE;
   KX_TRY(GetTwoSided(&twoSided));
   KX_REQUIRE(twoSided, E_FAIL);
-  return KxNotYetAvailable("extents");
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(GetSecondExtentKind(&kind));
+  return secondExtent_.HandOut(*this, kind, true, extent);
 }
 
 HRESULT CKxExtrudeFeature::UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) {
@@ -278,7 +252,7 @@ HRESULT CKxExtrudeFeatures::AddByDistance(Profile* profile, VARIANT distance,
                                           ExtrudeFeature** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
-    KX_REQUIRE(IsAddDirection(direction, true), E_INVALIDARG);
+    KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
     definition.SetExtent(kDistanceExtent, direction);
     KxMeasure measure;
     KX_TRY(KxReadLenientMeasure(distance, measure));
@@ -318,7 +292,7 @@ HRESULT CKxExtrudeFeatures::AddToNext(Profile* profile, PartFeatureExtentDirecti
                                       ExtrudeFeature** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
-    KX_REQUIRE(IsAddDirection(direction, false), E_INVALIDARG);
+    KX_REQUIRE(KxIsExtrusionDirection(direction, false), E_INVALIDARG);
     definition.SetExtent(kToNextExtent, direction);
     return S_OK;
   });

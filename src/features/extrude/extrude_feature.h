@@ -3,6 +3,7 @@
 #include "core/child.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
+#include "features/extents/extent.h"
 #include "features/extrude/extrude_definition.h"
 
 // An extrusion of a part, seen directly or through an occurrence.
@@ -48,6 +49,8 @@ class CKxExtrudeFeature final : public CKxPartFeature<ExtrudeFeature, ExtrudeFea
   CComPtr<CKxExtrudeDefinition> Definition();
 
   KxChild<CKxExtrudeDefinition> definition_;
+  KxExtentSlot extent_;
+  KxExtentSlot secondExtent_;
 };
 
 // The extrusions of a part, and the way to make new ones.

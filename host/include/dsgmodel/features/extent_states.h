@@ -14,6 +14,16 @@
 
 class RDxReal;
 
+// How far the first or the second direction of such a feature reaches.
+enum class RDxTerminationEnum {
+  kDistance = 1,
+  kToNext = 4,
+  kThroughAll = 5,
+  kFromTo = 6,
+  kTo = 7,
+  kDistanceFromFace = 12,
+};
+
 struct RDxLinearExtentStates {
   static constexpr RDxStateSlot<bool> kReversed = {3};
   static constexpr RDxStateSlot<RDxReal> kDistance = {4};
@@ -24,6 +34,7 @@ struct RDxLinearExtentStates {
   static constexpr RDxStateSlot<RDxBoundedFaceId> kToFace = {12};
   // Whether the end reaches beyond the bounds of its face, to the faces in the plane of it.
   static constexpr RDxStateSlot<bool> kToExtendFace = {13};
+  // Present while an end on a face stands for the whole surface of that face.
   static constexpr RDxStateSlot<RDxSurface> kFromSurface = {17};
   static constexpr RDxStateSlot<RDxSurface> kToSurface = {18};
   // Kept as the inverse of what clients see.
@@ -31,7 +42,7 @@ struct RDxLinearExtentStates {
   static constexpr RDxStateSlot<RDxBody> kToNextBody = {24};
   static constexpr RDxStateSlot<RDxPoint3> kToPoint = {25};
   static constexpr RDxStateSlot<RDxReal> kSecondDistance = {27};
-  // Present only while the feature runs both ways from its profile.
-  static constexpr RDxStateSlot<int> kTwoDirections = {29};
+  // Present only while the feature runs both ways from its profile: how far the second way reaches.
+  static constexpr RDxStateSlot<RDxTerminationEnum> kSecondTermination = {29};
   static constexpr RDxStateSlot<bool> kFaceDirectionReversed = {30};
 };

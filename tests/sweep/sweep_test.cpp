@@ -1,5 +1,6 @@
 #include "sweep/sweep.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -19,7 +20,10 @@ class SweepTest : public HostTest, public testing::WithParamInterface<SceneRow> 
 
   static void TearDownTestSuite() {
     const std::vector<std::string> names = InterfacesNeverMet();
-    std::cout << "Declared interfaces that the sweep never met: " << names.size() << "\n";
+    // A shard meets only the objects of its own scenes.
+    const char* shards = std::getenv("GTEST_TOTAL_SHARDS");
+    std::cout << "Declared interfaces that " << (shards ? "this shard of " : "")
+              << "the sweep never met: " << names.size() << "\n";
     for (const std::string& name : names)
       std::cout << " " << name;
     std::cout << std::endl;

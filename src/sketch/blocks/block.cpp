@@ -8,6 +8,7 @@
 #include "apikit/color.h"
 #include "apikit/export_service.h"
 #include "apikit/transient_values.h"
+#include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
@@ -15,13 +16,17 @@
 #include "core/sketch_keys.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch/occ_path_object.h"
+#include "dsgmodel/sketch/picture.h"
 #include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/sketch/text_box.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 #include "sketch/base/constraint_status.h"
 #include "sketch/base/line_type.h"
 #include "sketch/blocks/blocks.h"
 #include "sketch/factory/sketch_factory.h"
+#include "sketch/images/sketch_images.h"
+#include "sketch/text/text_boxes.h"
 #include "sketchsvc/block_operations.h"
 #include "sketchsvc/entity_operations.h"
 #include "sketchsvc/graphics_operations.h"
@@ -295,23 +300,43 @@ HRESULT CKxSketchBlock::GetObjectInBlock(IDispatch* object, IDispatch** result) 
   FBxPathedObject pathed;
   KX_TRY(KxGetPathedObject(object, pathed));
   const auto* member = pathed.As<RDxFBxSketchOccPathObject>();
-  KX_REQUIRE(member, E_INVALIDARG);
-  auto* geometry = KxMetaCast<RDxGeometry2>(member->Object());
-  KX_REQUIRE(geometry, KxIsA<RDxObject>(member->Object()) ? KxNotYetAvailable("sketch relations")
-                                                          : E_INVALIDARG);
+  // A picture or a text of the definition's own may come without a path of blocks.
+  const bool isItem = KxAnswers(object, kSketchImageId) || KxAnswers(object, kTextBoxId);
+  const auto* plain = pathed.As<RDxFBxObject>();
+  KX_REQUIRE(member || (isItem && plain), E_INVALIDARG);
+  RDxObject* target = member ? member->Object() : plain->Object();
+  KX_REQUIRE(target, E_INVALIDARG);
+  const RDxSketchOccPath own = member ? member->GetSketchOccPath() : RDxSketchOccPath();
+
+  auto* geometry = KxMetaCast<RDxGeometry2>(target);
+  auto* picture = KxMetaCast<RDxPicture>(target);
+  auto* text = KxMetaCast<RDxTextBox>(target);
+  KX_REQUIRE(geometry || picture || text, E_FAIL);
+  const RDxPlanarSketch* home = geometry  ? geometry->GetPlanarSketch()
+                                : picture ? picture->GetSketch()
+                                          : text->GetPlanarSketch();
 
   RDxRigidSetInstance2* instance = nullptr;
   KX_TRY(GetInstance(instance));
-  const RDxSketchOccPath& own = member->GetSketchOccPath();
-  const RDxPlanarSketch* sketch = own.empty() ? geometry->GetPlanarSketch() : own.GetSketch();
+  const RDxPlanarSketch* sketch = own.empty() ? home : own.GetSketch();
   KX_REQUIRE(KxIsA<RDxSketchRigidSetDef>(sketch), E_FAIL);
   KX_REQUIRE(sketch == instance->GetDefinition(), E_INVALIDARG);
 
-  if (KxIsA<RDxRigidSetInstance2>(geometry)) {
-    return GetOwnerSketch().GetSketchBlockObject(path_ + own, KX_IID_AND_OUT(result));
+  const RDxSketchOccPath path = path_ + own;
+  if (picture) {
+    const CComPtr<CKxSketchImages> images = GetOwnerSketch().Child<CKxSketchImages>();
+    KX_REQUIRE(images, E_OUTOFMEMORY);
+    return images->GetSketchImageObject({path, picture}, KX_IID_AND_OUT(result));
   }
-  return GetOwnerSketch().GetEntityObject(RDxSketchOccGeom(geometry, path_ + own),
-                                          KX_IID_AND_OUT(result));
+  if (text) {
+    const CComPtr<CKxTextBoxes> texts = GetOwnerSketch().Child<CKxTextBoxes>();
+    KX_REQUIRE(texts, E_OUTOFMEMORY);
+    return texts->GetTextBoxObject({path, text}, KX_IID_AND_OUT(result));
+  }
+  if (KxIsA<RDxRigidSetInstance2>(geometry)) {
+    return GetOwnerSketch().GetSketchBlockObject(path, KX_IID_AND_OUT(result));
+  }
+  return GetOwnerSketch().GetEntityObject(RDxSketchOccGeom(geometry, path), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketchBlock::get_Derived(VARIANT_BOOL* value) {

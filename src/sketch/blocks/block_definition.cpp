@@ -12,12 +12,17 @@
 #include "core/model/health.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/sketch/occ_path_object.h"
+#include "dsgmodel/sketch/picture.h"
 #include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/sketch/text_box.h"
 #include "idl/components.h"
 #include "idl/sketch/points.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch/base/occ_item_key.h"
 #include "sketch/blocks/block_definitions.h"
+#include "sketch/images/sketch_images.h"
+#include "sketch/text/text_boxes.h"
 #include "sketchsvc/block_operations.h"
 #include "sketchsvc/graphics_operations.h"
 
@@ -92,7 +97,9 @@ HRESULT CKxSketchBlockDefinition::Delete() {
 
 HRESULT CKxSketchBlockDefinition::get_SketchImages(SketchImages** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("sketch relations");
+  RDxSketchRigidSetDef* definition = nullptr;
+  KX_TRY(GetDefinition(definition));
+  return KxHandOut(Child<CKxSketchImages>(), result);
 }
 
 // The insert point is no part of what the definition draws.
@@ -220,16 +227,64 @@ HRESULT CKxSketchBlockDefinition::FPTransCopiedSketchOperation() {
   return definition->IsReferenceSketch() ? KxNotYetAvailable("components") : S_FALSE;
 }
 
+namespace {
+
+// Where a picture or a text of a definition's own, or of a block that it shows at any depth, is
+// seen from the definition: the instances from the definition's own block down to the holder.
+template <class Kind>
+bool FindItemPath(const RDxSketchRigidSetDef& definition, const Kind& item,
+                  KxSketchOccItemRef& found) {
+  const auto list = [](const RDxPlanarSketch& shown) { return shown.Dependents().Items<Kind>(); };
+  for (const KxSketchOccItemRef& each : KxListSketchOccItems(definition, list)) {
+    if (each.item.template As<Kind>() == &item) {
+      found = each;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+HRESULT CKxSketchBlockDefinition::GetPictureInDefinition(const RDxSketchRigidSetDef& definition,
+                                                         IDispatch* image, IDispatch** result) {
+  const auto* picture = KxMetaCast<RDxPicture>(KxGetInternalObject(image));
+  KX_REQUIRE(picture, E_FAIL);
+  KxSketchOccItemRef found;
+  if (!FindItemPath(definition, *picture, found)) {
+    return S_OK;
+  }
+  const CComPtr<CKxSketchImages> images = Child<CKxSketchImages>();
+  KX_REQUIRE(images, E_OUTOFMEMORY);
+  return images->GetSketchImageObject(found, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSketchBlockDefinition::GetTextInDefinition(const RDxSketchRigidSetDef& definition,
+                                                      IDispatch* textBox, IDispatch** result) {
+  const auto* text = KxMetaCast<RDxTextBox>(KxGetInternalObject(textBox));
+  KX_REQUIRE(text, E_FAIL);
+  KxSketchOccItemRef found;
+  if (!FindItemPath(definition, *text, found)) {
+    return S_OK;
+  }
+  const CComPtr<CKxTextBoxes> texts = Child<CKxTextBoxes>();
+  KX_REQUIRE(texts, E_OUTOFMEMORY);
+  return texts->GetTextBoxObject(found, KX_IID_AND_OUT(result));
+}
+
 HRESULT CKxSketchBlockDefinition::GetObjectInDefinition(IDispatch* object, IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(object, E_INVALIDARG);
   RDxSketchRigidSetDef* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  if (KxAnswers(object, kSketchImageId) || KxAnswers(object, kTextBoxId)) {
-    return KxNotYetAvailable("sketch relations");
-  }
   const bool isBlock = KxAnswers(object, kSketchBlockId);
-  KX_REQUIRE(isBlock || KxAnswers(object, kSketchEntityId), E_INVALIDARG);
+  if (!isBlock && !KxAnswers(object, kSketchEntityId)) {
+    if (KxAnswers(object, kSketchImageId)) {
+      return GetPictureInDefinition(*definition, object, result);
+    }
+    KX_REQUIRE(KxAnswers(object, kTextBoxId), E_INVALIDARG);
+    return GetTextInDefinition(*definition, object, result);
+  }
 
   FBxPathedObject pathed;
   KX_TRY(KxRequirePathedObject(object, pathed));

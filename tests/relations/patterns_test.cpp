@@ -368,8 +368,15 @@ TEST_F(PatternsTest, BlocksPicturesAndTextsArePatternedWhole) {
   const Late text = texts(L"AddByRectangle", At(0, 30), At(4, 31), L"A");
   std::filesystem::remove(file);
 
-  const Late definition = rectangular_(L"CreateDefinition", CollectionOf({block, image, text}),
-                                       line_, 3, Missing(), Missing(), L"3 cm");
+  // What is of no kind that a pattern takes is passed over; with nothing else, nothing is made.
+  const Late spare = parameters_(L"UserParameters")(L"AddByExpression", L"Spare", L"1", L"ul");
+  const Late nothing = rectangular_(L"CreateDefinition", CollectionOf({spare}), line_, 3);
+  EXPECT_HR(rectangular_(L"Add", nothing).Result(), E_FAIL);
+  EXPECT_EQ(rectangular_(L"Count").Integer(), 0);
+
+  const Late definition =
+      rectangular_(L"CreateDefinition", CollectionOf({block, spare, image, text}), line_, 3,
+                   Missing(), Missing(), L"3 cm");
   const Late pattern = rectangular_(L"Add", definition);
   ASSERT_OK(pattern.Result());
   EXPECT_EQ(CountOf(blocks.Object()), 3);

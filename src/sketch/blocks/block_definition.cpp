@@ -244,33 +244,25 @@ bool FindItemPath(const RDxSketchRigidSetDef& definition, const Kind& item,
   return false;
 }
 
+// The object of a picture or text of the definition, seen from there; S_OK with null for one
+// that the definition does not show.
+template <class Kind, class Collection>
+HRESULT GetItemInDefinition(CKxSketchBase& sketch, const RDxSketchRigidSetDef& definition,
+                            IDispatch* object,
+                            HRESULT (Collection::*wrap)(const KxSketchOccItemRef&, REFIID, void**),
+                            IDispatch** result) {
+  const auto* item = KxMetaCast<Kind>(KxGetInternalObject(object));
+  KX_REQUIRE(item, E_FAIL);
+  KxSketchOccItemRef found;
+  if (!FindItemPath(definition, *item, found)) {
+    return S_OK;
+  }
+  const CComPtr<Collection> collection = sketch.Child<Collection>();
+  KX_REQUIRE(collection, E_OUTOFMEMORY);
+  return (collection->*wrap)(found, KX_IID_AND_OUT(result));
+}
+
 }  // namespace
-
-HRESULT CKxSketchBlockDefinition::GetPictureInDefinition(const RDxSketchRigidSetDef& definition,
-                                                         IDispatch* image, IDispatch** result) {
-  const auto* picture = KxMetaCast<RDxPicture>(KxGetInternalObject(image));
-  KX_REQUIRE(picture, E_FAIL);
-  KxSketchOccItemRef found;
-  if (!FindItemPath(definition, *picture, found)) {
-    return S_OK;
-  }
-  const CComPtr<CKxSketchImages> images = Child<CKxSketchImages>();
-  KX_REQUIRE(images, E_OUTOFMEMORY);
-  return images->GetSketchImageObject(found, KX_IID_AND_OUT(result));
-}
-
-HRESULT CKxSketchBlockDefinition::GetTextInDefinition(const RDxSketchRigidSetDef& definition,
-                                                      IDispatch* textBox, IDispatch** result) {
-  const auto* text = KxMetaCast<RDxTextBox>(KxGetInternalObject(textBox));
-  KX_REQUIRE(text, E_FAIL);
-  KxSketchOccItemRef found;
-  if (!FindItemPath(definition, *text, found)) {
-    return S_OK;
-  }
-  const CComPtr<CKxTextBoxes> texts = Child<CKxTextBoxes>();
-  KX_REQUIRE(texts, E_OUTOFMEMORY);
-  return texts->GetTextBoxObject(found, KX_IID_AND_OUT(result));
-}
 
 HRESULT CKxSketchBlockDefinition::GetObjectInDefinition(IDispatch* object, IDispatch** result) {
   KX_CLEAR_OUT(result);
@@ -280,10 +272,12 @@ HRESULT CKxSketchBlockDefinition::GetObjectInDefinition(IDispatch* object, IDisp
   const bool isBlock = KxAnswers(object, kSketchBlockId);
   if (!isBlock && !KxAnswers(object, kSketchEntityId)) {
     if (KxAnswers(object, kSketchImageId)) {
-      return GetPictureInDefinition(*definition, object, result);
+      return GetItemInDefinition<RDxPicture>(*this, *definition, object,
+                                             &CKxSketchImages::GetSketchImageObject, result);
     }
     KX_REQUIRE(KxAnswers(object, kTextBoxId), E_INVALIDARG);
-    return GetTextInDefinition(*definition, object, result);
+    return GetItemInDefinition<RDxTextBox>(*this, *definition, object,
+                                           &CKxTextBoxes::GetTextBoxObject, result);
   }
 
   FBxPathedObject pathed;

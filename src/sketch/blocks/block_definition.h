@@ -57,10 +57,6 @@ class CKxSketchBlockDefinition final
 
  private:
   HRESULT GetDefinition(RDxSketchRigidSetDef*& definition) const { return GetNode(definition); }
-  HRESULT GetPictureInDefinition(const RDxSketchRigidSetDef& definition, IDispatch* image,
-                                 IDispatch** result);
-  HRESULT GetTextInDefinition(const RDxSketchRigidSetDef& definition, IDispatch* textBox,
-                              IDispatch** result);
   HRESULT BeginDefinitionEdit(RDxSketchRigidSetDef*& definition, IKxSketchService*& service);
 
   // Placement getters fail for a definition that came from another document.

@@ -1,6 +1,8 @@
 // Sketch block definitions and the blocks that place them, as a script uses them.
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 #include "dsgmodel/sketch/block.h"
@@ -163,6 +165,36 @@ TEST_F(BlocksTest, BlockKeepsItsOwnValues) {
   EXPECT_EQ(block(L"LineWeight").Number(), 0.25);
   EXPECT_EQ(block(L"SketchStatus").Integer(), 0xCA02);
   EXPECT_FALSE(KeyOf(block.Object()).empty());
+}
+
+TEST_F(BlocksTest, PicturesAndTextsAreFoundInDefinitionsAndBlocks) {
+  const std::filesystem::path file = std::filesystem::absolute("block_picture.png");
+  std::ofstream(file, std::ios::binary) << "not decoded";
+  const Late pin = Pin();
+  const Late image = pin(L"SketchImages")(L"Add", CComBSTR(file.wstring().c_str()), At(0, 0), true);
+  std::filesystem::remove(file);
+  ASSERT_OK(image.Result());
+  const Late text = pin(L"TextBoxes")(L"AddByRectangle", At(0, 0), At(4, 1), L"A");
+  const Late plate = AddDefinition(L"Plate", 0, 0);
+  ASSERT_OK(plate(L"SketchBlocks")(L"Add", pin.Object(), At(0, 10)).Result());
+
+  EXPECT_EQ(CountOf(pin(L"SketchImages").Object()), 1);
+  EXPECT_EQ(CountOf(plate(L"SketchImages").Object()), 1);
+  EXPECT_TRUE(IsSameObject(pin(L"GetObjectInDefinition", image.Object()).Object(), image.Object()));
+  EXPECT_TRUE(IsSameObject(plate(L"GetObjectInDefinition", image.Object()).Object(),
+                           plate(L"SketchImages")(L"Item", 1).Object()));
+  EXPECT_TRUE(IsSameObject(plate(L"GetObjectInDefinition", text.Object()).Object(),
+                           plate(L"TextBoxes")(L"Item", 1).Object()));
+
+  const Late block = blocks_(L"Add", pin.Object(), At(5, 5));
+  const Late inBlock = block(L"GetObjectInBlock", text.Object());
+  EXPECT_EQ(inBlock(L"Text").Text(), L"A");
+  EXPECT_TRUE(IsSameObject(inBlock(L"ContainingSketchBlock").Object(), block.Object()));
+  EXPECT_TRUE(IsSameObject(block(L"GetObjectInBlock", image.Object()).Object(),
+                           Late(sketch_)(L"SketchImages")(L"Item", 1).Object()));
+  const Late other = AddDefinition(L"Other", 0, 0);
+  const Late stranger = other(L"TextBoxes")(L"AddByRectangle", At(0, 0), At(1, 1), L"B");
+  EXPECT_HR(block(L"GetObjectInBlock", stranger.Object()).Result(), E_INVALIDARG);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Circular and rectangular patterns of sketch geometry, as a script uses them.
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <vector>
 
@@ -349,6 +351,61 @@ TEST_F(PatternsTest, BoundarySettingsKeepWhatIsWrittenToThem) {
   EXPECT_TRUE(modelled(L"UseBoundary").Flag());
   EXPECT_EQ(modelled(L"BoundarySetting")(L"BoundaryInclusionType").Integer(), 0x1F702);
   EXPECT_TRUE(IsSameObject(modelled(L"BoundarySetting")(L"Boundary").Object(), profile.Object()));
+}
+
+// A block, a picture and a text are patterned with what they stand on, and regrow with the count.
+TEST_F(PatternsTest, BlocksPicturesAndTextsArePatternedWhole) {
+  const std::filesystem::path file = std::filesystem::absolute("pattern_picture.png");
+  std::ofstream(file, std::ios::binary) << "not decoded";
+  const Late definitions = Late(part_.Script())(L"SketchBlockDefinitions");
+  const Late pin = definitions(L"Add", L"Pin", At(0, 0));
+  ASSERT_OK(pin(L"SketchLines")(L"AddByTwoPoints", At(0, 0), At(1, 2)).Result());
+  const Late blocks = Late(sketch_)(L"SketchBlocks");
+  const Late images = Late(sketch_)(L"SketchImages");
+  const Late texts = Late(sketch_)(L"TextBoxes");
+  const Late block = blocks(L"Add", pin.Object(), At(0, 10));
+  const Late image = images(L"Add", CComBSTR(file.wstring().c_str()), At(0, 20), true);
+  const Late text = texts(L"AddByRectangle", At(0, 30), At(4, 31), L"A");
+  std::filesystem::remove(file);
+
+  // What is of no kind that a pattern takes is passed over; with nothing else, nothing is made.
+  const Late spare = parameters_(L"UserParameters")(L"AddByExpression", L"Spare", L"1", L"ul");
+  const Late nothing = rectangular_(L"CreateDefinition", CollectionOf({spare}), line_, 3);
+  EXPECT_HR(rectangular_(L"Add", nothing).Result(), E_FAIL);
+  EXPECT_EQ(rectangular_(L"Count").Integer(), 0);
+
+  const Late definition =
+      rectangular_(L"CreateDefinition", CollectionOf({block, spare, image, text}), line_, 3,
+                   Missing(), Missing(), L"3 cm");
+  const Late pattern = rectangular_(L"Add", definition);
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(CountOf(blocks.Object()), 3);
+  EXPECT_EQ(CountOf(images.Object()), 3);
+  EXPECT_EQ(CountOf(texts.Object()), 3);
+  EXPECT_THAT(blocks(L"Item", 3)(L"Position").As<Point2d>(), IsPoint(6, 10));
+  EXPECT_NEAR(images(L"Item", 3)(L"Position")(L"X").Number(), 6, kRounding);
+  EXPECT_EQ(texts(L"Item", 3)(L"Text").Text(), L"A");
+  EXPECT_NEAR(texts(L"Item", 3)(L"Origin")(L"X").Number(), text(L"Origin")(L"X").Number() + 6,
+              kRounding);
+
+  // The box holds what the blocks draw, and the last picture's frame, ten wide.
+  const Late box = pattern(L"RangeBox");
+  EXPECT_NEAR(box(L"MinPoint")(L"Y").Number(), 10, 1e-6);
+  EXPECT_NEAR(box(L"MaxPoint")(L"X").Number(), 16, 1e-6);
+
+  // What the live definition gives as parent geometry edits the pattern as it was made.
+  const Late live = pattern(L"Definition");
+  ASSERT_OK(live.Put(L"CountOne", 2));
+  EXPECT_EQ(CountOf(blocks.Object()), 2);
+  EXPECT_EQ(CountOf(images.Object()), 2);
+  EXPECT_EQ(CountOf(texts.Object()), 2);
+  ASSERT_OK(live.Put(L"ParentGeometry", live(L"ParentGeometry").Object()));
+  EXPECT_EQ(CountOf(images.Object()), 2);
+
+  ASSERT_OK(pattern(L"Delete").Result());
+  EXPECT_EQ(CountOf(blocks.Object()), 1);
+  EXPECT_EQ(CountOf(images.Object()), 1);
+  EXPECT_EQ(CountOf(texts.Object()), 1);
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ RDxGeometries2 RDx2dSketchPatternElement::GetAllGeometry() const {
   return geometry;
 }
 
+RDxNodes RDx2dSketchPatternElement::GetAllItems() const {
+  RDxNodes items = items_.Items();
+  std::erase_if(items, [](const RDxNode* each) { return each->IsDeleted(); });
+  return items;
+}
+
 HRESULT RDx2dSketchPatternElement::SetExplicitlySuppressed() {
   return Transact(L"Suppress Pattern Element", [&] { suppressed_.Set(true); });
 }
@@ -99,6 +105,12 @@ RDxPlanarSketch* RDx2dSketchPattern::GetPlanarSketch() const {
 void RDx2dSketchPattern::SetParentGeometry(RDxGeometries2 parents) {
   ReplaceDependencies(parents_, parents);
   parents_.Assign(std::move(parents));
+  Touch();
+}
+
+void RDx2dSketchPattern::SetParentItems(RDxNodes items) {
+  ReplaceDependencies(items_, items);
+  items_.Assign(std::move(items));
   Touch();
 }
 

@@ -4,6 +4,8 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/profile/profile.h"
+#include "dsgmodel/sketch/picture.h"
+#include "dsgmodel/sketch/text_box.h"
 #include "paramcore/parameters/param_util.h"
 
 namespace {
@@ -11,14 +13,47 @@ namespace {
 constexpr wchar_t kPatternName[] = L"Sketch Pattern";
 constexpr wchar_t kEditPatternName[] = L"Edit Sketch Pattern";
 
-HRESULT ReadParents(const RDxPlanarSketch& sketch, const RDxNodes& nodes, RDxGeometries2& parents) {
+// The geometry to pattern, and the pictures and texts that go with it: a picture with the frame
+// that it was given with, a text with its anchor. What is named twice is patterned once.
+struct PatternParents {
+  RDxGeometries2 geometry;
+  RDxNodes items;
+};
+
+HRESULT ReadParents(const RDxPlanarSketch& sketch, const RDxNodes& nodes, PatternParents& parents) {
+  const auto addGeometry = [&](RDxGeometry2* geometry) {
+    if (std::ranges::count(parents.geometry, geometry) == 0) {
+      parents.geometry.push_back(geometry);
+    }
+  };
   for (RDxNode* node : nodes) {
+    if (std::ranges::count(parents.items, node) > 0) {
+      continue;
+    }
+    if (auto* picture = KxMetaCast<RDxPicture>(node)) {
+      KX_REQUIRE(picture->GetSketch() == &sketch && picture->GetFrame(), E_INVALIDARG);
+      parents.items.push_back(picture);
+      continue;
+    }
+    if (auto* text = KxMetaCast<RDxTextBox>(node)) {
+      KX_REQUIRE(text->GetPlanarSketch() == &sketch && text->GetAnchor(), E_INVALIDARG);
+      parents.items.push_back(text);
+      addGeometry(text->GetAnchor());
+      continue;
+    }
     auto* geometry = KxMetaCast<RDxGeometry2>(node);
     KX_REQUIRE(geometry && geometry->GetPlanarSketch() == &sketch, E_INVALIDARG);
-    KX_REQUIRE(std::ranges::count(parents, geometry) == 0, E_INVALIDARG);
-    parents.push_back(geometry);
+    addGeometry(geometry);
   }
-  return parents.empty() ? E_INVALIDARG : S_OK;
+  // A picture goes with the whole of its frame.
+  for (const RDxNode* item : parents.items) {
+    if (const auto* picture = KxMetaCast<RDxPicture>(item)) {
+      for (RDxGeometry2* side : picture->GetFrame()->GetBoundingGeometry()) {
+        KX_REQUIRE(std::ranges::count(parents.geometry, side) > 0, E_INVALIDARG);
+      }
+    }
+  }
+  return parents.geometry.empty() ? E_INVALIDARG : S_OK;
 }
 
 // Null for an entity that was not given; E_INVALIDARG for one of another sketch.
@@ -90,10 +125,13 @@ HRESULT EditPattern(RDxPlanarSketch& sketch, const Request& request, Pattern& pa
                     const Edit& edit) {
   KX_REQUIRE(pattern.GetPlanarSketch() == &sketch, E_INVALIDARG);
   return sketch.Transact(kEditPatternName, [&] {
-    RDxGeometries2 parents;
+    PatternParents parents;
     KX_TRY(ReadParents(sketch, request.geometry, parents));
-    if (parents != pattern.GetParentGeometry()) {
-      pattern.SetParentGeometry(std::move(parents));
+    if (parents.geometry != pattern.GetParentGeometry()) {
+      pattern.SetParentGeometry(std::move(parents.geometry));
+    }
+    if (parents.items != pattern.GetParentItems()) {
+      pattern.SetParentItems(std::move(parents.items));
     }
     KX_TRY(edit());
     KX_TRY(ApplyCommon(sketch, request, pattern));
@@ -109,7 +147,7 @@ HRESULT KxSketchPatternEditor::AddCircularPattern(RDxPlanarSketch& sketch,
                                                   RDx2dCircularPattern*& pattern) {
   RDx2dCircularPattern* made = nullptr;
   KX_TRY(sketch.Transact(kPatternName, [&] {
-    RDxGeometries2 parents;
+    PatternParents parents;
     RDxGeometry2* center = nullptr;
     KX_TRY(ReadParents(sketch, request.geometry, parents));
     KX_TRY(ReadEntity(sketch, request.axis, center));
@@ -119,7 +157,8 @@ HRESULT KxSketchPatternEditor::AddCircularPattern(RDxPlanarSketch& sketch,
     RDxReal* angle = nullptr;
     KX_TRY(MakeCount(fragment, request.count, count));
     KX_TRY(MakeParameter(fragment, request.angle, RDxUnitKind::kAngle, angle));
-    made = fragment.Create<RDx2dCircularPattern>(std::move(parents), center, count, angle);
+    made = fragment.Create<RDx2dCircularPattern>(std::move(parents.geometry), center, count, angle);
+    made->SetParentItems(std::move(parents.items));
     made->SetFlip(request.flip);
     made->SetMidPlane(request.midPlane);
     return ApplyCommon(sketch, request, *made);
@@ -155,7 +194,7 @@ HRESULT KxSketchPatternEditor::AddRectangularPattern(RDxPlanarSketch& sketch,
                                                      RDx2dRectPattern*& pattern) {
   RDx2dRectPattern* made = nullptr;
   KX_TRY(sketch.Transact(kPatternName, [&] {
-    RDxGeometries2 parents;
+    PatternParents parents;
     RDx2dRectPattern::Direction one, two;
     KX_TRY(ReadParents(sketch, request.geometry, parents));
     KX_TRY(ReadEntity(sketch, request.directionOne, one.line));
@@ -166,7 +205,8 @@ HRESULT KxSketchPatternEditor::AddRectangularPattern(RDxPlanarSketch& sketch,
     KX_TRY(MakeCount(fragment, request.countTwo, two.count));
     KX_TRY(MakeParameter(fragment, request.spacingOne, RDxUnitKind::kLength, one.spacing));
     KX_TRY(MakeParameter(fragment, request.spacingTwo, RDxUnitKind::kLength, two.spacing));
-    made = fragment.Create<RDx2dRectPattern>(std::move(parents), one, two);
+    made = fragment.Create<RDx2dRectPattern>(std::move(parents.geometry), one, two);
+    made->SetParentItems(std::move(parents.items));
     made->SetSwitches(request.flipOne, request.flipTwo, request.midPlaneOne, request.midPlaneTwo);
     return ApplyCommon(sketch, request, *made);
   }));

@@ -4,6 +4,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/pattern2.h"
+#include "dsgmodel/sketch/picture.h"
 #include "paramcore/deletion.h"
 #include "sketchsvc/sketches/geometry_copier.h"
 
@@ -31,6 +32,12 @@ HRESULT RDx2dSketchPattern::Regrow() {
     for (RDxGeometry2* copy : elements[flat]->GetAllGeometry()) {
       former.push_back(copy);
     }
+    for (RDxNode* copy : elements[flat]->GetAllItems()) {
+      former.push_back(copy);
+      if (const auto* picture = KxMetaCast<RDxPicture>(copy)) {
+        former.push_back(picture->GetFrame());
+      }
+    }
     if (flat >= total) {
       former.push_back(elements[flat]);
     }
@@ -43,12 +50,19 @@ HRESULT RDx2dSketchPattern::Regrow() {
     elements.push_back(GetFragment()->Create<RDx2dSketchPatternElement>(*this));
   }
   elements.front()->SetGeometry(parents_.Items());
+  elements.front()->SetItems(items_.Items());
   for (std::size_t flat = 1; flat < total; ++flat) {
-    RDxGeometries2 copies = KxGeometryCopier(sketch, motions[flat]).CopyAll(parents_.Items());
+    KxGeometryCopier copier(sketch, motions[flat]);
+    RDxGeometries2 copies = copier.CopyAll(parents_.Items());
+    RDxNodes items = copier.CopyItems(items_.Items());
     for (RDxGeometry2* copy : copies) {
       copy->AddDependency(this);
     }
+    for (RDxNode* copy : items) {
+      copy->AddDependency(this);
+    }
     elements[flat]->SetGeometry(std::move(copies));
+    elements[flat]->SetItems(std::move(items));
   }
   for (RDx2dSketchPatternElement* element : elements) {
     RDxGeometries2 geometry = element->GetAllGeometry();

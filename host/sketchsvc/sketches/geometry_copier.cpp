@@ -42,7 +42,7 @@ RDxGeometries2 KxGeometryCopier::CopyAll(const RDxGeometries2& originals) {
   for (const RDxGeometry2* original : originals) {
     if (!OnlyServes(*original)) {
       const auto* point = KxMetaCast<RDxPoint2>(original);
-      copies.push_back(point ? CopyPoint(point) : CopyOther(*original));
+      copies.push_back(point ? CopyPoint(point) : CopyOnce(*original));
     }
   }
 
@@ -61,6 +61,59 @@ RDxPoint2* KxGeometryCopier::CopyPoint(const RDxPoint2* original) {
     CopyAppearance(*original, *copy);
   }
   return copy;
+}
+
+RDxGeometry2* KxGeometryCopier::CopyOnce(const RDxGeometry2& original) {
+  if (const auto* point = KxMetaCast<RDxPoint2>(&original)) {
+    return CopyPoint(point);
+  }
+  RDxGeometry2*& copy = others_[&original];
+  if (!copy) {
+    copy = CopyOther(original);
+  }
+  return copy;
+}
+
+RDxNodes KxGeometryCopier::CopyItems(const RDxNodes& originals) {
+  RDxNodes copies;
+  for (const RDxNode* original : originals) {
+    if (const auto* picture = KxMetaCast<RDxPicture>(original)) {
+      copies.push_back(CopyPicture(*picture));
+    } else if (const auto* text = KxMetaCast<RDxTextBox>(original)) {
+      copies.push_back(CopyText(*text));
+    } else {
+      throw UTxException("This object cannot be copied to that sketch.", E_INVALIDARG);
+    }
+  }
+  return copies;
+}
+
+RDxNode* KxGeometryCopier::CopyPicture(const RDxPicture& original) {
+  const RDxPictureFrameConstraint* frame = original.GetFrame();
+  const std::vector<RDxGeometry2*> sides = frame ? frame->GetBoundingGeometry() : RDxGeometries2();
+  if (!frame || !frame->GetCachedOrigin() || sides.size() != 4) {
+    throw UTxException("A picture without its frame cannot be copied.", E_INVALIDARG);
+  }
+  std::vector<RDxLine2*> lines;
+  for (const RDxGeometry2* side : sides) {
+    lines.push_back(KxMetaCast<RDxLine2>(CopyOnce(*side)));
+  }
+  RDxFragment& fragment = *target_.GetFragment();
+  auto* copiedFrame =
+      fragment.Create<RDxPictureFrameConstraint>(*CopyPoint(frame->GetCachedOrigin()), lines);
+  return fragment.Create<RDxPicture>(target_, *copiedFrame, original.GetState());
+}
+
+RDxNode* KxGeometryCopier::CopyText(const RDxTextBox& original) {
+  if (!original.GetAnchor()) {
+    throw UTxException("A text without its anchor cannot be copied.", E_INVALIDARG);
+  }
+  RDxTextFormat format = original.GetFormat();
+  format.boxLowerLeft = motion_ * format.boxLowerLeft;
+  format.boxUpperRight = motion_ * format.boxUpperRight;
+  format.direction = motion_ * format.direction;
+  return target_.GetFragment()->Create<RDxTextBox>(target_, *CopyPoint(original.GetAnchor()),
+                                                   original.GetText(), format);
 }
 
 RDxGeometry2* KxGeometryCopier::CopyOther(const RDxGeometry2& original) {

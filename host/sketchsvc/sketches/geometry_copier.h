@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "dsgmodel/sketch/conic2.h"
+#include "dsgmodel/sketch/picture.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch/spline2.h"
+#include "dsgmodel/sketch/text_box.h"
 
 using RDxGeometries2 = std::vector<RDxGeometry2*>;
 
@@ -20,14 +22,22 @@ class KxGeometryCopier {
   // failing the transaction with E_INVALIDARG, for a block that is defined in another document.
   RDxGeometries2 CopyAll(const RDxGeometries2& originals);
 
+  // Copies pictures and texts, each with copies of its frame or anchor: those that `CopyAll`
+  // made of them when it was given them. Throws, as `CopyAll` does, for any other kind.
+  RDxNodes CopyItems(const RDxNodes& originals);
+
  private:
   RDxPoint2* CopyPoint(const RDxPoint2* original);
   RDxGeometry2* CopyOther(const RDxGeometry2& original);
   RDxCurve2* CopyCurve(const RDxCurve2& original);
   RDxCurve2* CopyConic(const RDxConic2& original);
   RDxCurve2* CopySpline(const RDxSpline2& original, RDxPoints2 points);
+  RDxGeometry2* CopyOnce(const RDxGeometry2& original);
+  RDxNode* CopyPicture(const RDxPicture& original);
+  RDxNode* CopyText(const RDxTextBox& original);
 
   RDxPlanarSketch& target_;
   const ZmGeMatrix2d motion_;
   std::unordered_map<const RDxPoint2*, RDxPoint2*> points_;
+  std::unordered_map<const RDxGeometry2*, RDxGeometry2*> others_;
 };

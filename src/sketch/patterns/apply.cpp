@@ -12,8 +12,12 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
-#include "core/not_yet_available.h"
+#include "dsgmodel/sketch/block.h"
+#include "dsgmodel/sketch/occ_path_object.h"
+#include "dsgmodel/sketch/picture.h"
+#include "dsgmodel/sketch/text_box.h"
 #include "dsgmodel/sketch/views.h"
+#include "paramcore/fragment.h"
 #include "sketch/base/sketch_base.h"
 #include "sketchsvc/pattern_operations.h"
 #include "sketchsvc/sketch_service.h"
@@ -58,16 +62,49 @@ HRESULT KxPatternIntegerCount(double number, int& count) {
   return S_OK;
 }
 
-HRESULT KxAppendPatternInput(IUnknown* object, RDxNodes& geometry) {
-  if (KxAnswers(object, kSketchBlockId) || KxAnswers(object, kSketchImageId) ||
-      KxAnswers(object, kTextBoxId)) {
-    return KxNotYetAvailable("sketch relations");
+// The block instance at the end of a block's path.
+HRESULT KxGetPatternBlockInstance(IUnknown* block, RDxGeometry2*& instance) {
+  FBxPathedObject pathed;
+  KX_TRY(KxGetPathedObject(block, pathed));
+  const auto* member = pathed.As<RDxFBxSketchOccPathObject>();
+  instance = member ? KxMetaCast<RDxRigidSetInstance2>(member->Object()) : nullptr;
+  return S_OK;
+}
+
+// A picture goes with the geometry that its frame stands on.
+void KxAppendPatternPicture(IUnknown* image, RDxNodes& inputs) {
+  auto* picture = KxMetaCast<RDxPicture>(KxGetInternalObject(image));
+  if (!picture) {
+    return;
   }
-  if (KxAnswers(object, kSketchEntityId)) {
+  inputs.push_back(picture);
+  const auto* frame = RDxFragment::GetFirstTypePredecessor<RDxPictureFrameConstraint>(*picture);
+  if (!frame) {
+    return;
+  }
+  for (RDxNode* each :
+       RDxFragment::GetImmediateDependencies(*frame, RDxFragment::IsKind<RDxGeometry2>)) {
+    inputs.push_back(each);
+  }
+}
+
+HRESULT KxAppendPatternInput(IUnknown* object, RDxNodes& inputs) {
+  RDxGeometry2* node = nullptr;
+  if (KxAnswers(object, kSketchBlockId)) {
+    KX_TRY(KxGetPatternBlockInstance(object, node));
+  } else if (KxAnswers(object, kSketchEntityId)) {
     const RDxIGeometry2 view = KxGetSketchEntityView(object);
-    RDxGeometry2* node = view ? view.GetSketchOccGeom().FindGeomOrInstGeom() : nullptr;
-    if (node && !node->IsGeomFlagOn(RDxGeometry::kReferenceFlag)) {
-      geometry.push_back(node);
+    node = view ? view.GetSketchOccGeom().FindGeomOrInstGeom() : nullptr;
+  } else if (KxAnswers(object, kSketchImageId)) {
+    KxAppendPatternPicture(object, inputs);
+  }
+  if (node && !node->IsGeomFlagOn(RDxGeometry::kReferenceFlag)) {
+    inputs.push_back(node);
+  }
+  // A text stands on its anchor point, which the pattern takes with it.
+  if (KxAnswers(object, kTextBoxId)) {
+    if (auto* text = KxMetaCast<RDxTextBox>(KxGetInternalObject(object))) {
+      inputs.push_back(text);
     }
   }
   return S_OK;

@@ -1,5 +1,7 @@
 #include "sketch/patterns/definition_base.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/arguments/safe_array.h"
@@ -162,11 +164,14 @@ HRESULT KxSketchPatternDefinitionBase::ReadParentGeometry(ObjectCollection** val
   }
   RDx2dSketchPattern* pattern = nullptr;
   KX_TRY(GetLivePattern(pattern));
-  RDxGeometries2 geometry;
+  // The pictures and texts that go with the geometry come after it.
+  RDxNodes parents;
   if (const RDx2dSketchPatternElement* first = pattern->GetElement(0, 0)) {
-    geometry = first->GetAllGeometry();
+    const RDxGeometries2 geometry = first->GetAllGeometry();
+    parents.assign(geometry.begin(), geometry.end());
+    std::ranges::copy(first->GetAllItems(), std::back_inserter(parents));
   }
-  return KxMakePatternElementObjects(RDxNodes(geometry.begin(), geometry.end()), Factory(), value);
+  return KxMakePatternElementObjects(parents, Factory(), value);
 }
 
 HRESULT KxSketchPatternDefinitionBase::WriteParentGeometry(ObjectCollection* value) {

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/sketch/block.h"
+#include "dsgmodel/sketch/occ_path_object.h"
 #include "dsgmodel/sketch/pattern2.h"
+#include "idl/sketch/codes.h"
 
 HRESULT KxSketchPatternObjectBase::GetPattern(RDx2dSketchPattern*& pattern) const {
   return GetNode(pattern);
@@ -79,10 +80,11 @@ HRESULT KxMakePatternElementObjects(const RDxNodes& geometry, CCalvoraPvtFactory
   std::vector<CComPtr<IUnknown>> objects;
   for (RDxNode* node : geometry) {
     CComPtr<IUnknown>& object = objects.emplace_back();
-    if (KxIsA<RDxRigidSetInstance2>(node)) {
-      return KxNotYetAvailable("sketch relations");
-    }
-    if (const auto* standIn = KxMetaCast<RDxRigidSetInstanceGeom2>(node)) {
+    if (auto* instance = KxMetaCast<RDxRigidSetInstance2>(node)) {
+      const FBxPathedObject block(
+          RDxFBxSketchOccPathObject(instance, RDxSketchOccPath({instance}), kSketchBlockObject));
+      KX_TRY(factory->GetObjectFromPathedObject(block, KX_IID_AND_OUT(&object)));
+    } else if (const auto* standIn = KxMetaCast<RDxRigidSetInstanceGeom2>(node)) {
       const RDxSketchOccGeom shown = standIn->GetSketchOccGeom();
       KX_REQUIRE(shown.GetGeometry(), E_FAIL);
       KX_TRY(

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/enumerators/enumerator.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/pattern2.h"
@@ -23,13 +22,40 @@ constexpr double kPatternRangeSwell = -1e-8;
 constexpr LONG kFirstSketchStatus = 0xCA01;
 constexpr LONG kUnknownSketchStatus = 0xCA04;
 
+HRESULT AddRangeOf(const RDxGeometry2& geometry, ZmGeBoundBlock2d& range);
+
+// The box of what a block's definition draws, as the block places it; the origin stands for an
+// empty definition.
+HRESULT AddInstanceRange(const RDxRigidSetInstance2& instance, ZmGeBoundBlock2d& range) {
+  ZmGeBoundBlock2d inside;
+  if (const RDxSketchRigidSetDef* definition = instance.GetDefinition()) {
+    for (const RDxGeometry2* each : definition->GetGeometries()) {
+      if (each != definition->GetInsertPoint()) {
+        KX_TRY(AddRangeOf(*each, inside));
+      }
+    }
+  }
+  if (inside.isEmpty()) {
+    inside.add(ZmGePoint2d());
+  }
+  const ZmGeMatrix2d& transform = instance.GetInstanceTransform();
+  const ZmGePoint2d corners[] = {inside.minPoint,
+                                 {inside.minPoint.x, inside.maxPoint.y},
+                                 inside.maxPoint,
+                                 {inside.maxPoint.x, inside.minPoint.y}};
+  for (const ZmGePoint2d& corner : corners) {
+    range.add(transform * corner);
+  }
+  return S_OK;
+}
+
 HRESULT AddRangeOf(const RDxGeometry2& geometry, ZmGeBoundBlock2d& range) {
   if (const auto* point = KxMetaCast<RDxPoint2>(&geometry)) {
     range.add(point->GetPosition());
     return S_OK;
   }
-  if (KxIsA<RDxRigidSetInstance2>(&geometry)) {
-    return KxNotYetAvailable("sketch relations");
+  if (const auto* instance = KxMetaCast<RDxRigidSetInstance2>(&geometry)) {
+    return AddInstanceRange(*instance, range);
   }
   const RDxICurve2 curve(&geometry);
   KX_REQUIRE(curve && !curve.IsDegenerate(), E_FAIL);

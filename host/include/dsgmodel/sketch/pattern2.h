@@ -31,6 +31,10 @@ class KX_HOST_API RDx2dSketchPatternElement : public RDxNode {
   RDxGeometries2 GetAllGeometry() const;
   void SetGeometry(RDxGeometries2 geometry) { geometry_.Assign(std::move(geometry)); }
 
+  // Its pictures and texts that are still there, in the order of the parent ones.
+  RDxNodes GetAllItems() const;
+  void SetItems(RDxNodes items) { items_.Assign(std::move(items)); }
+
   bool IsSuppressed() const { return *suppressed_; }
   void SetSuppressedFlag(bool suppressed) { suppressed_.Set(suppressed); }
 
@@ -41,6 +45,7 @@ class KX_HOST_API RDx2dSketchPatternElement : public RDxNode {
  private:
   RSeField<RDx2dSketchPattern*> pattern_;
   RSeList<RDxGeometry2*> geometry_{this};
+  RSeList<RDxNode*> items_{this};
   RSeField<bool> suppressed_{this};
 };
 
@@ -85,6 +90,10 @@ class KX_HOST_API RDx2dSketchPattern : public RDxNode {
   const RDxGeometries2& GetParentGeometry() const { return parents_.Items(); }
   void SetParentGeometry(RDxGeometries2 parents);
 
+  // Pictures and texts patterned with the parent geometry, which holds their frames and anchors.
+  const RDxNodes& GetParentItems() const { return items_.Items(); }
+  void SetParentItems(RDxNodes items);
+
   // Row after row, the first direction varying fastest.
   const std::vector<RDx2dSketchPatternElement*>& GetElements() const { return elements_.Items(); }
   // Null outside the current counts.
@@ -123,6 +132,7 @@ class KX_HOST_API RDx2dSketchPattern : public RDxNode {
   HRESULT Regrow();
 
   RSeList<RDxGeometry2*> parents_{this};
+  RSeList<RDxNode*> items_{this};
   RSeList<RDx2dSketchPatternElement*> elements_{this};
   RSeField<bool> firstOption_{this, true};
   RSeField<int> secondOption_{this};

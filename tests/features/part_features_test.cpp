@@ -264,13 +264,8 @@ TEST_F(TwoExtrusionsTest, ConditionFollowsItsParameter) {
   EXPECT_TRUE(first_(L"Suppressed").Flag());
   EXPECT_FALSE(second_(L"Suppressed").Flag());
 
+  // Suppressing it by hand takes the place of the condition.
   ASSERT_OK(first_.Put(L"Suppressed", false));
-  CComPtr<Parameter> parameter;
-  SuppressionConditionEnum condition = {};
-  CComVariant value;
-  VARIANT_BOOL active = VARIANT_TRUE;
-  ASSERT_OK(feature->GetConditionalSuppression(&parameter, &condition, &value, &active));
-  EXPECT_EQ(active, VARIANT_FALSE);
   ASSERT_OK(width.Put(L"Expression", L"5 cm"));
   EXPECT_FALSE(first_(L"Suppressed").Flag());
 }

@@ -6,7 +6,9 @@
 #include "features/feature_test.h"
 #include "idl/features/extents.h"
 #include "idl/features/part_feature.h"
+#include "idl/collections.h"
 #include "idl/parameters/parameter.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -246,4 +248,85 @@ TEST_F(TwoExtrusionsTest, ConditionalSuppressionIsStoredAndReadBack) {
   EXPECT_EQ(As<IUnknown>(parameter), As<IUnknown>(width.Object()));
   EXPECT_EQ(condition, kGreaterCondition);
   EXPECT_EQ(value.vt, VT_BSTR);
+}
+
+TEST_F(TwoExtrusionsTest, ConditionFollowsItsParameter) {
+  const Late width = Late(part_.Script())(L"Parameters")(L"UserParameters")(
+      L"AddByExpression", L"Width", L"3 cm", L"cm");
+  const CComPtr<PartFeature> feature = first_.As<PartFeature>();
+
+  ASSERT_OK(feature->SetConditionalSuppression(width.As<Parameter>(), kGreaterCondition,
+                                               CComVariant(L"2 cm")));
+  EXPECT_TRUE(first_(L"Suppressed").Flag());
+  ASSERT_OK(width.Put(L"Expression", L"1 cm"));
+  EXPECT_FALSE(first_(L"Suppressed").Flag());
+  ASSERT_OK(width.Put(L"Expression", L"25 mm"));
+  EXPECT_TRUE(first_(L"Suppressed").Flag());
+  EXPECT_FALSE(second_(L"Suppressed").Flag());
+
+  // Suppressing it by hand takes the place of the condition.
+  ASSERT_OK(first_.Put(L"Suppressed", false));
+  ASSERT_OK(width.Put(L"Expression", L"5 cm"));
+  EXPECT_FALSE(first_(L"Suppressed").Flag());
+}
+
+// The private factory finds the extrusion behind its faces and its body.
+TEST_F(TwoExtrusionsTest, FacesAndBodyLeadToTheirFeature) {
+  const CComPtr<_IKxCalvoraPvtFactory> factory = part_.Factory();
+  const RDxBody* body = FeatureBehind(first_)->GetOutputBody();
+  ASSERT_TRUE(body);
+  const MIxFACE face = PartsOf<MIxFACE>(body)[0];
+  const MIxBODY handle = body->GetEntity();
+
+  CComPtr<PartFeature> feature;
+  ASSERT_OK(factory->GetFeatureObjectOfFace(&face, &feature));
+  EXPECT_TRUE(IsSameObject(feature, first_.Object()));
+  feature.Release();
+  ASSERT_OK(factory->GetResultFeatureOfBody(&handle, &feature));
+  EXPECT_TRUE(IsSameObject(feature, first_.Object()));
+
+  CComPtr<PartFeaturesEnumerator> built;
+  ASSERT_OK(factory->GetPartResultFeatures(&handle, &built));
+  EXPECT_EQ(Late(built)(L"Count").Integer(), 1);
+  EXPECT_EQ(Late(built)(L"Item", 1)(L"Name").Text(), L"Extrusion1");
+  CComPtr<ObjectCollection> stack;
+  ASSERT_OK(factory->GetFaceFeatureIdStack(&face, &stack));
+  EXPECT_EQ(Late(stack)(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(Late(stack)(L"Item", 1).Object(), first_.Object()));
+}
+
+// The older style members read the same choice as the appearance members.
+TEST_F(TwoExtrusionsTest, StyleIsThePartsTheBodysOrTheFeaturesOwn) {
+  const Late document(part_.Script());
+  const CComPtr<PartFeature> feature = first_.As<PartFeature>();
+  const auto style = [&](StyleSourceTypeEnum expected) {
+    StyleSourceTypeEnum source = {};
+    CComPtr<Asset> asset;
+    EXPECT_OK(feature->GetRenderStyle(&source, &asset));
+    EXPECT_EQ(source, expected);
+    return asset ? Late(asset)(L"Name").Text() : std::wstring();
+  };
+
+  EXPECT_EQ(style(kStyleFromPart), L"Default");
+  ASSERT_OK(document(L"SetBodyAppearance", first_(L"SurfaceBody"), document(L"GetAppearance",
+                                                                             L"Blue")).Result());
+  EXPECT_EQ(style(kStyleFromBody), L"Blue");
+  EXPECT_EQ(first_(L"Appearance")(L"Name").Text(), L"Blue");
+
+  const CComVariant red(document(L"GetAppearance", L"Red").Object());
+  ASSERT_OK(feature->SetRenderStyle(kOwnStyle, red));
+  EXPECT_EQ(style(kOwnStyle), L"Red");
+  ASSERT_OK(feature->SetRenderStyle(kOwnStyle, red));
+  ASSERT_OK(feature->SetRenderStyle(kStyleFromPart, CComVariant()));
+  EXPECT_EQ(style(kStyleFromPart), L"Default");
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(style(kOwnStyle), L"Red");
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(style(kStyleFromBody), L"Blue");
+
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"GetAppearance", L"Red");
+  EXPECT_HR(first_.Put(L"Appearance", foreign), E_INVALIDARG);
+  EXPECT_HR(feature->put_Appearance(nullptr), E_FAIL);
+  EXPECT_EQ(style(kStyleFromBody), L"Blue");
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "boundary_patch/boundary_patch_editor.h"
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "extrude/extrude_editor.h"
 #include "featsvc/feature_creator.h"
+#include "freeform/freeform_editor.h"
+#include "knit/knit_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
@@ -11,9 +14,15 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCommonFeatureOperations& Common() override { return common_; }
   IKxExtentOperations& Extents() override { return extents_; }
   IKxExtrudeOperations& Extrusions() override { return extrusions_; }
+  IKxBoundaryPatchOperations& BoundaryPatches() override { return boundaryPatches_; }
+  IKxKnitOperations& Knits() override { return knits_; }
+  IKxFreeformOperations& Freeforms() override { return freeforms_; }
 
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
   KxExtrudeEditor extrusions_;
+  KxBoundaryPatchEditor boundaryPatches_;
+  KxKnitEditor knits_;
+  KxFreeformEditor freeforms_;
 };

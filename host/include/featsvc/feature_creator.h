@@ -3,6 +3,9 @@
 class IKxCommonFeatureOperations;
 class IKxExtentOperations;
 class IKxExtrudeOperations;
+class IKxBoundaryPatchOperations;
+class IKxKnitOperations;
+class IKxFreeformOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -13,4 +16,7 @@ class IKxFeatureCreator {
   virtual IKxCommonFeatureOperations& Common() = 0;
   virtual IKxExtentOperations& Extents() = 0;
   virtual IKxExtrudeOperations& Extrusions() = 0;
+  virtual IKxBoundaryPatchOperations& BoundaryPatches() = 0;
+  virtual IKxKnitOperations& Knits() = 0;
+  virtual IKxFreeformOperations& Freeforms() = 0;
 };

@@ -130,6 +130,12 @@ TEST_F(BoundaryPatchTest, PatchOfAProfileHasOneLoop) {
   EXPECT_HR(loop(L"Delete").Result(), E_FAIL);
   EXPECT_EQ(definition(L"GetGuideRails")(L"Count").Integer(), 0);
 
+  ASSERT_OK(patch(L"ApplyThreeFlagOperation").Result());
+  EXPECT_EQ(Patches()(L"Count").Integer(), 0);
+  EXPECT_HR(loops(L"Item", 1).Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(IsSameObject(loops(L"Item", 1).Object(), loop.Object()));
+
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Patches()(L"Count").Integer(), 0);
   EXPECT_HR(loops(L"Count").Result(), E_FAIL);
@@ -176,6 +182,8 @@ TEST_F(BoundaryPatchTest, PatchOfCurvesReadsAndEditsItsMembers) {
   EXPECT_NEAR(loop(L"GetWeight", Line(2))(L"Value").Number(), 0.8, 1e-12);
   EXPECT_TRUE(
       IsSameObject(patch(L"GetDefinition")(L"GetGuideRails")(L"Item", 1).Object(), axis_.Object()));
+  // Each weight is a parameter of the feature.
+  EXPECT_EQ(patch(L"Parameters")(L"Count").Integer(), 4);
 
   // A live loop takes only the three codes, and its edits are undone.
   EXPECT_HR(loop(L"SetCondition", Line(1), LONG{0x1234}).Result(), E_INVALIDARG);
@@ -254,6 +262,7 @@ TEST_F(BoundaryPatchTest, KindsAreListedOneAfterTheOther) {
   EXPECT_HR(patches(L"Item", 4).Result(), E_INVALIDARG);
   EXPECT_HR(patches(L"Item", 0).Result(), E_INVALIDARG);
   EXPECT_HR(patches(L"Item", L"Nothing").Result(), E_FAIL);
+  EXPECT_EQ(features_(L"Count").Integer(), 3);
 
   const TestDocument assembly = NewAssembly();
   const Late proxy(ProxyOf<IDispatch>(patches(L"Item", 1).Object(), assembly.Place(part_)));

@@ -49,6 +49,12 @@ TEST_F(KnitTest, AddJoinsSurfacesWithTheDefaults) {
   ASSERT_EQ(surfaces(L"Count").Integer(), 2);
   EXPECT_TRUE(IsSameObject(surfaces(L"Item", 2).Object(), Surface(2).Object()));
 
+  // The tolerance is a parameter, and edits of it show through.
+  const Late tolerance = knit(L"Parameters")(L"Item", 1);
+  ASSERT_OK(tolerance.Put(L"Expression", L"2 mm"));
+  EXPECT_NEAR(knit(L"GetTolerance").Number(), 0.2, 1e-12);
+  ASSERT_OK(part_->Undo());
+
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Knits()(L"Count").Integer(), 0);
 }

@@ -1,5 +1,7 @@
 #include "boundary_patch_editor.h"
 
+#include <algorithm>
+
 #include "annomodel/feature_dimension.h"
 #include "apikit/early_return.h"
 #include "apikit/object_list.h"
@@ -231,9 +233,34 @@ RDxNodes LoopsOf(const RDxFeature& feature) {
   return set ? set->GetLoops() : RDxNodes();
 }
 
-// A patch of one profile keeps it in a wire set, any other its loops in a loop set.
+RDxNodes WeightsOf(const RDxNodes& loops) {
+  RDxNodes weights;
+  for (const RDxNode* loop : loops) {
+    const auto* members = KxMetaCast<RDxBoundaryLoop>(loop);
+    for (const RDxBoundarySegmentSelectionSet* set :
+         members ? members->GetSelectionSets() : std::vector<RDxBoundarySegmentSelectionSet*>()) {
+      weights.push_back(set->GetWeight());
+    }
+  }
+  return weights;
+}
+
+// A patch of one profile keeps it in a wire set, any other its loops in a loop set. The weights
+// of the members are parameters of the feature itself.
 void WriteLoops(RDxFeature& feature, const RDxNodes& loops) {
   RDxFragment& fragment = *feature.GetFragment();
+  const RDxNodes former = WeightsOf(LoopsOf(feature));
+  const RDxNodes weights = WeightsOf(loops);
+  for (RDxNode* weight : weights) {
+    if (std::ranges::count(former, weight) == 0) {
+      feature.AddDependency(weight);
+    }
+  }
+  for (RDxNode* weight : former) {
+    if (std::ranges::count(weights, weight) == 0) {
+      feature.RemoveDependency(weight);
+    }
+  }
   if (loops.size() == 1 && KxIsA<RDxProfile>(loops.front())) {
     feature.SetState(Patch::kWireSet,
                      fragment.CreateHelper<RDxWireSet>(KxMetaCast<RDxProfile>(loops.front())));

@@ -367,13 +367,17 @@ HRESULT CKxBoundaryPatchLoop::FindLiveSelectionSet(IDispatch* member,
   return E_FAIL;
 }
 
-HRESULT CKxBoundaryPatchLoop::BeginLiveMemberEdit(IDispatch* member, RDxFeature*& feature,
-                                                  LONG& index, FBxPathedObject& pathed,
-                                                  IKxBoundaryPatchOperations*& operations) const {
+template <class Edit>
+HRESULT CKxBoundaryPatchLoop::EditLiveMember(IDispatch* member, Edit edit) const {
+  RDxFeature* feature = nullptr;
+  IKxBoundaryPatchOperations* operations = nullptr;
+  LONG index = 0;
   KX_TRY(BeginLiveEdit(false, feature, index, operations));
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(member), E_INVALIDARG);
+  FBxPathedObject pathed;
   KX_TRY(KxGetPathedObject(member, pathed));
-  return KxCheckPatchEdgeInputs(*feature, {pathed});
+  KX_TRY(KxCheckPatchEdgeInputs(*feature, {pathed}));
+  return edit(*operations, *feature, index, pathed);
 }
 
 HRESULT CKxBoundaryPatchLoop::GetCondition(IDispatch* member,
@@ -406,12 +410,10 @@ HRESULT CKxBoundaryPatchLoop::SetCondition(IDispatch* member,
     return S_OK;
   }
   KX_REQUIRE(IsConditionCode(condition), E_INVALIDARG);
-  RDxFeature* feature = nullptr;
-  IKxBoundaryPatchOperations* operations = nullptr;
-  LONG index = 0;
-  FBxPathedObject pathed;
-  KX_TRY(BeginLiveMemberEdit(member, feature, index, pathed, operations));
-  return operations->SetBoundaryPatchCondition(*feature, index, pathed, condition);
+  return EditLiveMember(member, [&](IKxBoundaryPatchOperations& operations, RDxFeature& feature,
+                                    LONG index, const FBxPathedObject& pathed) {
+    return operations.SetBoundaryPatchCondition(feature, index, pathed, condition);
+  });
 }
 
 HRESULT CKxBoundaryPatchLoop::GetWeight(IDispatch* member, VARIANT* weight) {
@@ -449,12 +451,10 @@ HRESULT CKxBoundaryPatchLoop::SetWeight(IDispatch* member, VARIANT weight) {
     stored.weight = copy;
     return S_OK;
   }
-  RDxFeature* feature = nullptr;
-  IKxBoundaryPatchOperations* operations = nullptr;
-  LONG index = 0;
-  FBxPathedObject pathed;
-  KX_TRY(BeginLiveMemberEdit(member, feature, index, pathed, operations));
-  return operations->SetBoundaryPatchWeight(*feature, index, pathed, weight);
+  return EditLiveMember(member, [&](IKxBoundaryPatchOperations& operations, RDxFeature& feature,
+                                    LONG index, const FBxPathedObject& pathed) {
+    return operations.SetBoundaryPatchWeight(feature, index, pathed, weight);
+  });
 }
 
 HRESULT CKxBoundaryPatchLoop::Delete() {

@@ -74,9 +74,9 @@ class CKxBoundaryPatchLoop final : public KxAutomation<XObjectSupport, BoundaryP
   HRESULT BeginLiveEdit(bool wireSetAllowed, RDxFeature*& feature, LONG& index,
                         IKxBoundaryPatchOperations*& operations) const;
   HRESULT FindLiveSelectionSet(IDispatch* member, RDxBoundarySegmentSelectionSet*& set) const;
-  HRESULT BeginLiveMemberEdit(IDispatch* member, RDxFeature*& feature, LONG& index,
-                              FBxPathedObject& pathed,
-                              IKxBoundaryPatchOperations*& operations) const;
+  // Calls `edit` with the editor, the feature, the loop's position and the member.
+  template <class Edit>
+  HRESULT EditLiveMember(IDispatch* member, Edit edit) const;
 
   RSeFatTransactedRef loop_;
   CComPtr<IUnknown> input_;

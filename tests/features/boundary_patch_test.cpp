@@ -27,6 +27,19 @@ class BoundaryPatchTest : public FeatureTest {
     return definition;
   }
 
+  // What the collection's enumerator hands out, in order.
+  static std::vector<CComPtr<IDispatch>> Enumerate(const Late& collection) {
+    std::vector<CComPtr<IDispatch>> items;
+    const auto enumerator = As<IEnumVARIANT>(collection(L"_NewEnum").Value().punkVal);
+    EXPECT_TRUE(enumerator);
+    CComVariant item;
+    while (enumerator && enumerator->Next(1, &item, nullptr) == S_OK) {
+      items.emplace_back(item.pdispVal);
+      item.Clear();
+    }
+    return items;
+  }
+
   // The outer loop of the top of a block.
   Late TopLoopOfBlock() const {
     const RDxBody* block = AddBlock(part_, 4, 2, 1);
@@ -54,6 +67,11 @@ TEST_F(BoundaryPatchTest, ClientDefinitionStartsEmptyAndKeepsItsParts) {
   // An open chain is no boundary.
   EXPECT_HR(loops(L"Add", Collection({Line(1), Line(2)})).Result(), E_INVALIDARG);
   EXPECT_EQ(loops(L"Count").Integer(), 0);
+  ASSERT_OK(loops(L"Add", profile_).Result());
+  ASSERT_OK(loops(L"Add", Rectangle()).Result());
+  const auto enumerated = Enumerate(loops);
+  ASSERT_EQ(enumerated.size(), 2u);
+  EXPECT_TRUE(IsSameObject(enumerated[0], loops(L"Item", 1).Object()));
 }
 
 TEST_F(BoundaryPatchTest, ClientLoopKeepsConditionsAndWeightsOfItsMembers) {
@@ -213,6 +231,9 @@ TEST_F(BoundaryPatchTest, LoopsOfAFeatureAreAddedChangedAndDeleted) {
   ASSERT_OK(added.Result());
   EXPECT_EQ(loops(L"Count").Integer(), 2);
   EXPECT_TRUE(IsSameObject(loops(L"Item", 2).Object(), added.Object()));
+  const auto enumerated = Enumerate(loops);
+  ASSERT_EQ(enumerated.size(), 2u);
+  EXPECT_TRUE(IsSameObject(enumerated[1], added.Object()));
   EXPECT_EQ(added(L"GetBoundary")(L"Count").Integer(), 4);
 
   // The first loop stands for a profile still, and the loop object stays usable.
@@ -258,6 +279,9 @@ TEST_F(BoundaryPatchTest, KindsAreListedOneAfterTheOther) {
   EXPECT_EQ(patches(L"Type").Integer(), kBoundaryPatchFeaturesObject);
   EXPECT_EQ(patches(L"Count").Integer(), 3);
   EXPECT_EQ(FeatureBehind(patches(L"Item", 3)), spatial);
+  const auto enumerated = Enumerate(patches);
+  ASSERT_EQ(enumerated.size(), 3u);
+  EXPECT_EQ(NodeOf<RDxFeature>(enumerated[2]), spatial);
   EXPECT_EQ(FeatureBehind(patches(L"Item", name.c_str())), spatial);
   EXPECT_HR(patches(L"Item", 4).Result(), E_INVALIDARG);
   EXPECT_HR(patches(L"Item", 0).Result(), E_INVALIDARG);

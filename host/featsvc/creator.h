@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boundary_patch/boundary_patch_editor.h"
 #include "coil/coil_editor.h"
 #include "common_editor.h"
 #include "decal/decal_editor.h"
@@ -7,6 +8,8 @@
 #include "extents/extent_editor.h"
 #include "extrude/extrude_editor.h"
 #include "featsvc/feature_creator.h"
+#include "freeform/freeform_editor.h"
+#include "knit/knit_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
@@ -17,6 +20,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCoilOperations& Coils() override { return coils_; }
   IKxDecalOperations& Decals() override { return decals_; }
   IKxEmbossOperations& Embosses() override { return embosses_; }
+  IKxBoundaryPatchOperations& BoundaryPatches() override { return boundaryPatches_; }
+  IKxKnitOperations& Knits() override { return knits_; }
+  IKxFreeformOperations& Freeforms() override { return freeforms_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -25,4 +31,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxCoilEditor coils_;
   KxDecalEditor decals_;
   KxEmbossEditor embosses_;
+  KxBoundaryPatchEditor boundaryPatches_;
+  KxKnitEditor knits_;
+  KxFreeformEditor freeforms_;
 };

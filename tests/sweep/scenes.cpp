@@ -5,6 +5,7 @@
 #include "features/extents_scene.h"
 #include "features/extrude_scene.h"
 #include "features/part_features_scene.h"
+#include "features/surfaces_scene.h"
 #include "geometry/transient_scene.h"
 #include "mass/mass_scene.h"
 #include "parameters/parameter_scene.h"
@@ -38,6 +39,7 @@ std::vector<SceneRow> AllScenes() {
       {"Parameters", ParameterScene},
       {"Mass", MassScene},
       {"Extrusions", ExtrudeScene},
+      {"SurfaceFeatures", SurfacesScene},
       {"SketchEntities", SketchEntitiesScene},
       {"SketchCurves", SketchCurvesScene},
       {"Profiles", ProfilesScene},

@@ -6,6 +6,9 @@ class IKxExtentOperations;
 class IKxExtrudeOperations;
 class IKxDecalOperations;
 class IKxEmbossOperations;
+class IKxBoundaryPatchOperations;
+class IKxKnitOperations;
+class IKxFreeformOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -19,4 +22,7 @@ class IKxFeatureCreator {
   virtual IKxCoilOperations& Coils() = 0;
   virtual IKxDecalOperations& Decals() = 0;
   virtual IKxEmbossOperations& Embosses() = 0;
+  virtual IKxBoundaryPatchOperations& BoundaryPatches() = 0;
+  virtual IKxKnitOperations& Knits() = 0;
+  virtual IKxFreeformOperations& Freeforms() = 0;
 };

@@ -1,11 +1,15 @@
 // The collection of each kind of feature.
 
 #include "core/not_yet_available.h"
+#include "features/boundary_patch/boundary_patch_feature.h"
 #include "features/coil/coil_features.h"
 #include "features/decal/decal_features.h"
 #include "features/emboss/emboss_features.h"
+#include "features/extend/extend_feature.h"
 #include "features/extrude/extrude_feature.h"
+#include "features/freeform/freeform_feature.h"
 #include "features/hub/part_features.h"
+#include "features/knit/knit_feature.h"
 
 namespace {
 
@@ -67,11 +71,13 @@ HRESULT CKxPartFeatures::get_HoleFeatures(HoleFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_KnitFeatures(KnitFeatures** result) {
-  return AwaitCollection("part features", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxKnitFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_BoundaryPatchFeatures(BoundaryPatchFeatures** result) {
-  return AwaitCollection("part features", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxBoundaryPatchFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_LoftFeatures(LoftFeatures** result) {
@@ -147,7 +153,8 @@ HRESULT CKxPartFeatures::get_TrimFeatures(TrimFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ExtendFeatures(ExtendFeatures** result) {
-  return AwaitCollection("part features", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxExtendFeatures, KxKeep::kWhileInUse>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ClientFeatures(ClientFeatures** result) {
@@ -203,7 +210,8 @@ HRESULT CKxPartFeatures::get_CoreCavityFeatures(CoreCavityFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SkaldFreeformFeatures(SkaldFreeformFeatures** result) {
-  return AwaitCollection("part features", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSkaldFreeformFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {

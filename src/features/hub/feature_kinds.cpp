@@ -7,10 +7,14 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/boundary_patch/boundary_patch_feature.h"
 #include "features/coil/coil_feature.h"
 #include "features/decal/decal_feature.h"
 #include "features/emboss/emboss_feature.h"
+#include "features/extend/extend_feature.h"
 #include "features/extrude/extrude_feature.h"
+#include "features/freeform/freeform_feature.h"
+#include "features/knit/knit_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
 
@@ -74,6 +78,10 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxCoilFeature, RDxCoil>,
     kKind<CKxDecalFeature, RDxDecal>,
     kKind<CKxEmbossFeature, RDxEmboss>,
+    kKind<CKxBoundaryPatchFeature, RDxBoundaryPatch, RDxBoundaryPatch3d>,
+    kKind<CKxKnitFeature, RDxKnit>,
+    kKind<CKxExtendFeature, RDxExtend>,
+    kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "support/scene.h"
+
+// A part with boundary patches of a profile and of curves, a knit, an extend and a Skald
+// freeform feature, and a client's definition of a patch with its loop.
+Scene SurfacesScene();

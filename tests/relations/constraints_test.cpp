@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "dsgmodel/feature.h"
+#include "dsgmodel/feature_library.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/constraint2.h"
+#include "dsgmodel/sketch/dimension2.h"
 #include "idl/sketch/relations/dimension_constraints.h"
 #include "idl/sketch/relations/geometric_constraints.h"
+#include "objstore/services.h"
 #include "sketch/sketch_test.h"
 
 namespace {
@@ -140,8 +144,11 @@ TEST_F(ConstraintsTest, KindsThatOnlyTheHostMakes) {
   seed(RDxConstraintKind2::kInternal);
   seed(RDxConstraintKind2::kUnlisted);
   seed(RDxConstraintKind2{27});
+  seed(RDxConstraintKind2{3});
   EXPECT_EQ(constraints_(L"Count").Integer(), 1);
   EXPECT_HR(constraints_(L"Item", 1).Result(), E_UNEXPECTED);
+  EXPECT_EQ(dimensions_(L"Count").Integer(), 1);
+  EXPECT_HR(dimensions_(L"Item", 1).Result(), E_UNEXPECTED);
 
   const auto collinear = part_.Wrap<CollinearConstraint>(seed(RDxConstraintKind2::kCollinear));
   EXPECT_HR(Try(collinear, &CollinearConstraint::get_EntityOneState), S_FALSE);
@@ -291,6 +298,8 @@ TEST_F(DimensionsTest, DiameterResizesItsCircleUntilItIsDeleted) {
 
   ASSERT_OK(diameter.Put(L"Value", 3.0));
   EXPECT_EQ(circle_(L"Radius").Number(), 1.5);
+  EXPECT_EQ(diameter(L"Value").Number(), 3);
+  EXPECT_EQ(diameter(L"Parameter")(L"Value").Number(), 3);
 
   const Late bore = parameters_(L"UserParameters")(L"AddByExpression", L"Bore", L"5 cm", L"cm");
   ASSERT_OK(diameter(L"Parameter").Put(L"Expression", L"Bore"));
@@ -304,9 +313,41 @@ TEST_F(DimensionsTest, DiameterResizesItsCircleUntilItIsDeleted) {
   EXPECT_DOUBLE_EQ(circle_(L"Radius").Number(), 2.5);
 
   ASSERT_OK(diameter(L"Delete").Result());
+  EXPECT_EQ(dimensions_(L"Count").Integer(), 0);
   EXPECT_HR(diameter(L"Value").Result(), E_FAIL);
   EXPECT_EQ(parameters_(L"Count").Integer(), 1);
   EXPECT_OK(circle_.Put(L"Radius", 9.0));
+}
+
+TEST_F(DimensionsTest, InternalParameterOfALibraryFeatureIsKeptFromClients) {
+  // Stands in for a host that places features from a library.
+  struct Library final : IFxFeatExtLibUtil {
+    bool IsLibraryFeature(const RDxFeature& feature) const override { return &feature == placed; }
+    const RDxFeature* placed = nullptr;
+  } library;
+  struct Offered {
+    explicit Offered(IFxFeatExtLibUtil& service) {
+      RSe::StaticInterfaceSet().AddBorrowed<IFxFeatExtLibUtil>(service);
+    }
+    ~Offered() { RSe::StaticInterfaceSet().Remove<IFxFeatExtLibUtil>(); }
+  } offered(library);
+  const auto addFeature = [&] {
+    auto* feature = part_.Create<RDxFeature>();
+    part_.Edit([&] { feature->AddDependency(node_); });
+    return feature;
+  };
+
+  const Late diameter = dimensions_(L"AddDiameter", circle_, text_);
+  library.placed = addFeature();
+  EXPECT_TRUE(diameter(L"Parameter").Object());
+
+  RDxReal* parameter = NodeOf<RDxDimension2>(diameter.Object())->GetParameter();
+  part_.Edit([&] { parameter->SetRole(RDxParameterRole::kInternal); });
+  EXPECT_OK(diameter(L"Parameter").Result());
+  EXPECT_FALSE(diameter(L"Parameter").Object());
+
+  addFeature();
+  EXPECT_HR(diameter(L"Parameter").Result(), E_INVALIDARG);
 }
 
 TEST_F(DimensionsTest, RadiusMovesTheEndsOfItsArcAndWhatStandsOnThem) {

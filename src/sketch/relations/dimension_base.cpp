@@ -6,13 +6,36 @@
 #include "apikit/get_value.h"
 #include "apikit/object_collection.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
+#include "core/model/dependencies.h"
 #include "core/transient.h"
+#include "dsgmodel/feature.h"
+#include "dsgmodel/feature_library.h"
 #include "dsgmodel/sketch/distance_dimension2.h"
 #include "idl/geometry.h"
 #include "idl/parameters/parameter.h"
+#include "objstore/services.h"
 #include "sketchsvc/dimension_operations.h"
 #include "sketchsvc/sketch_service.h"
+
+namespace {
+
+// Whether a feature placed from a library is built on the sketch. Each feature's answer replaces
+// the one before, so the last of them decides.
+bool FeedsLibraryFeature(const RDxPlanarSketch& sketch) {
+  const IFxFeatExtLibUtil* library = KxGetStaticInterface<IFxFeatExtLibUtil>();
+  RDxNodeSet dependents;
+  bool fromLibrary = false;
+  if (SUCCEEDED(KxCollectDependents(&sketch, dependents))) {
+    for (const RDxNode* dependent : dependents) {
+      if (const auto* feature = KxMetaCast<RDxFeature>(dependent)) {
+        fromLibrary = library && library->IsLibraryFeature(*feature);
+      }
+    }
+  }
+  return fromLibrary;
+}
+
+}  // namespace
 
 template <class Operation, class... Arguments>
 HRESULT CKxSketchDimensionBase::Call(Operation operation, Arguments&&... arguments) {
@@ -38,13 +61,13 @@ HRESULT CKxSketchDimensionBase::put_Position(Point2d* value) {
 HRESULT CKxSketchDimensionBase::get_Driven(VARIANT_BOOL* value) {
   KX_REQUIRE(value, E_INVALIDARG);
   RDxDimension2* dimension = nullptr;
-  KX_TRY(GetNode(dimension));
+  KX_TRY(GetNodeWithParameter(dimension));
   return KxGetFlag(dimension->IsDriven(), value);
 }
 
 HRESULT CKxSketchDimensionBase::put_Driven(VARIANT_BOOL value) {
   RDxDimension2* dimension = nullptr;
-  KX_TRY(GetNode(dimension));
+  KX_TRY(GetNodeWithParameter(dimension));
   const bool driven = value != VARIANT_FALSE;
   return driven == dimension->IsDriven() ? S_OK
                                          : Call(&IKxSketchDimensionOperations::SetDriven, driven);
@@ -53,11 +76,19 @@ HRESULT CKxSketchDimensionBase::put_Driven(VARIANT_BOOL value) {
 HRESULT CKxSketchDimensionBase::get_Parameter(Parameter** result) {
   KX_CLEAR_OUT(result);
   RDxDimension2* dimension = nullptr;
-  KX_TRY(GetNode(dimension));
+  KX_TRY(GetNodeWithParameter(dimension));
   RDxReal* parameter = dimension->GetParameter();
-  // Only a library feature keeps the parameter of a dimension to itself.
-  KX_REQUIRE(!parameter->IsInternalParameter(), KxNotYetAvailable("tables"));
+  if (parameter->IsInternalParameter()) {
+    RDxPlanarSketch* sketch = nullptr;
+    KX_TRY(GetOwnerSketch().RequireInternalSketch(sketch));
+    KX_REQUIRE(!FeedsLibraryFeature(*sketch), S_OK);
+  }
   return Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSketchDimensionBase::GetNodeWithParameter(RDxDimension2*& dimension) const {
+  KX_TRY(GetNode(dimension));
+  return dimension->GetParameter() ? S_OK : E_FAIL;
 }
 
 HRESULT CKxSketchDimensionBase::get_Value(double* value) {

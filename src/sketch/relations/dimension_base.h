@@ -5,6 +5,8 @@
 #include "idl/sketch/relations/dimension_constraints.h"
 #include "sketch/relations/constraint_base.h"
 
+class RDxDimension2;
+
 // What every dimension has beyond a constraint. CKxSketchDimension puts it on an interface.
 class CKxSketchDimensionBase : public CKxSketchConstraintBase {
  public:
@@ -28,6 +30,9 @@ class CKxSketchDimensionBase : public CKxSketchConstraintBase {
   HRESULT ApplyDistanceDimensionOperation();
 
  private:
+  // E_FAIL also once the parameter is gone.
+  HRESULT GetNodeWithParameter(RDxDimension2*& dimension) const;
+
   // Calls one of the sketch service's dimension operations on this dimension.
   template <class Operation, class... Arguments>
   HRESULT Call(Operation operation, Arguments&&... arguments);

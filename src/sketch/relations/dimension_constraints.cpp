@@ -74,7 +74,12 @@ HRESULT CKxDimensionConstraints::AddTwoPointDistance(IDispatch* first, IDispatch
   KX_TRY(Read({first, second}, textPoint, request));
   const auto row =
       std::ranges::find(kDistanceOrientations, orientation, &KxDistanceOrientation::orientation);
-  KX_REQUIRE(row != std::end(kDistanceOrientations), E_UNEXPECTED);
+  if (row == std::end(kDistanceOrientations)) {
+    // A sketch that is gone answers first.
+    KxSketchEdit edit;
+    KX_TRY(GetOwnerSketch().BeginEdit(edit));
+    return E_UNEXPECTED;
+  }
   request.kind = row->kind;
   return Create(request, KX_IID_AND_OUT(result));
 }

@@ -108,6 +108,52 @@ TEST_F(ExtentsTest, ExtentAndFeatureEditsReadEachOtherBack) {
   EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), near.Object()));
 }
 
+// Ends at the next body, which may be named; a body object that stands for nothing is refused.
+TEST_F(ExtentsTest, ToNextExtentKeepsTheBodyItIsGiven) {
+  const Late body = feature_(L"SurfaceBody");
+  const Late reach = AddExtrusion(L"1 cm");
+  ASSERT_OK(reach(L"UseToNextUnbounded", LONG{kReversedExtentDirection}).Result());
+  const Late extent = reach(L"GetExtent");
+  EXPECT_EQ(extent(L"Type").Integer(), kToNextExtentObject);
+  EXPECT_EQ(extent(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_HR(extent.Put(L"Direction", LONG{kSymmetricExtentDirection}), E_INVALIDARG);
+  EXPECT_HR(extent(L"TerminatingBody").Result(), E_FAIL);
+
+  const Late gone = AddExtrusion(L"1 cm");
+  const Late lost = gone(L"SurfaceBody");
+  ASSERT_OK(gone(L"ApplyThreeFlagOperation").Result());
+  EXPECT_HR(extent.Put(L"TerminatingBody", body), E_FAIL);
+  ASSERT_OK(reach(L"ApplyNodeFlagOperation", true).Result());
+  EXPECT_HR(extent.Put(L"TerminatingBody", lost), E_INVALIDARG);
+  ASSERT_OK(extent.Put(L"TerminatingBody", body));
+  ASSERT_OK(reach(L"ApplyNodeFlagOperation", false).Result());
+  EXPECT_TRUE(IsSameObject(extent(L"TerminatingBody").Object(), body.Object()));
+}
+
+// A distance measured from a work plane, both ways, with its own sense from that plane.
+TEST_F(ExtentsTest, DistanceFromAFaceReadsItsStates) {
+  const Late planes = Part()(L"WorkPlanes");
+  const Late start = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 1.0, false);
+  ASSERT_OK(feature_(L"Definition")(L"UseDistanceFromFace", start, false,
+                                    LONG{kDefaultExtentDirection}, 1.5, true, 0.5)
+                .Result());
+  const Late extent = Extent();
+  EXPECT_EQ(extent(L"Type").Integer(), kDistanceFromFaceExtentObject);
+  EXPECT_DOUBLE_EQ(extent(L"Distance")(L"Value").Number(), 1.5);
+  EXPECT_DOUBLE_EQ(extent(L"SecondDistance")(L"Value").Number(), 0.5);
+  EXPECT_TRUE(extent(L"TwoDirections").Flag());
+  EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), start.Object()));
+  EXPECT_EQ(extent(L"FaceDirection").Integer(), kDefaultExtentDirection);
+  EXPECT_HR(extent.Put(L"FaceDirection", LONG{kSymmetricExtentDirection}), E_INVALIDARG);
+  ASSERT_OK(extent.Put(L"FaceDirection", LONG{kReversedExtentDirection}));
+  EXPECT_EQ(extent(L"FaceDirection").Integer(), kReversedExtentDirection);
+  ASSERT_OK(extent.Put(L"TwoDirections", false));
+  EXPECT_FALSE(extent(L"TwoDirections").Flag());
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(extent(L"FaceDirection").Integer(), kDefaultExtentDirection);
+}
+
 // Dimensions are found by the exact name of their parameter, or by a position from 1.
 TEST_F(ExtentsTest, DimensionsAreFoundByExactNameOrPosition) {
   const Late dimensions = feature_(L"FeatureDimensions");

@@ -4,6 +4,7 @@
 #include "features/feature_test.h"
 #include "idl/features/extents.h"
 #include "idl/features/extrude.h"
+#include "idl/mass.h"
 
 namespace {
 
@@ -43,6 +44,61 @@ TEST_F(ExtrudeTest, DistanceExtrusionIsATruePrism) {
   EXPECT_EQ(feature(L"GetFacesType0")(L"Count").Integer(), 1);
   EXPECT_EQ(feature(L"GetFacesType2")(L"Count").Integer(), 5);
   EXPECT_EQ(feature(L"SurfaceBody")(L"Edges")(L"Count").Integer(), 4 * 3 + 2);
+}
+
+// The plate less its hole, about the centre of mass, against the closed forms of a box and a
+// cylinder; and a profile closed by an arc, against those of a rectangle and a half disc.
+TEST_F(ExtrudeTest, MomentsOfInertiaAreThoseOfThePrism) {
+  ASSERT_OK(
+      Extrusions()(L"AddByDistance", profile_, 2.0, kDefaultExtentDirection, kNewBodyOperation)
+          .Result());
+  const double box = 48;
+  const double hole = pi / 2;
+  const double center = (box * 4 - hole * 2) / (box - hole);
+  const double holeAcross = hole * (3 * 0.25 + 4) / 12;
+  const double shift = box * (4 - center) * (4 - center) - hole * (2 - center) * (2 - center);
+  const double expected[] = {
+      52 - holeAcross, 272 + shift - holeAcross, 292 + shift - hole * 0.25 / 2, 0, 0, 0};
+  const CComPtr<MassProperties> mass = Mass().As<MassProperties>();
+  double tensor[6] = {};
+  ASSERT_OK(mass->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2], &tensor[3], &tensor[4],
+                                      &tensor[5]));
+  for (int at = 0; at < 6; ++at) {
+    // Grams make kilograms.
+    EXPECT_NEAR(tensor[at], expected[at] / 1000, kTolerance) << at;
+  }
+  ASSERT_OK(Part()(L"Undo").Result());
+
+  // Four by two, closed on the right by a half circle of radius 1.
+  const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  const Late lines = sketch(L"SketchLines");
+  lines(L"AddByTwoPoints", Point2(4, 0), Point2(0, 0));
+  lines(L"AddByTwoPoints", Point2(0, 0), Point2(0, 2));
+  lines(L"AddByTwoPoints", Point2(0, 2), Point2(4, 2));
+  ASSERT_OK(sketch(L"SketchArcs")(L"AddByThreePoints", Point2(4, 2), Point2(5, 1), Point2(4, 0))
+                .Result());
+  const Late arched = sketch(L"Profiles")(L"AddRegionProfile");
+  ASSERT_OK(arched.Result());
+  const Late feature =
+      Extrusions()(L"AddByDistance", arched, 3.0, kDefaultExtentDirection, kNewBodyOperation);
+  ASSERT_OK(feature.Result());
+  const double half = pi / 2;
+  const double area = 8 + half;
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * area, kTolerance);
+  EXPECT_NEAR(Mass()(L"Area").Number(), 2 * area + 3 * (4 + 2 + 4 + pi), kTolerance);
+  const double x = (8 * 2 + half * (4 + 4 / (3 * pi))) / area;
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), x, kTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), 1, kTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 1.5, kTolerance);
+  // About the axis along Z through the centre of mass: each part about its own centroid, moved.
+  const double rectangle = 8 * (16 + 4) / 12.0 + 8 * (2 - x) * (2 - x);
+  const double arcCentroid = 4 + 4 / (3 * pi);
+  const double disc =
+      half * (0.5 - 16 / (9 * pi * pi)) + half * (arcCentroid - x) * (arcCentroid - x);
+  ASSERT_OK(mass->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2], &tensor[3], &tensor[4],
+                                      &tensor[5]));
+  EXPECT_NEAR(tensor[2], 3 * (rectangle + disc) / 1000, kTolerance);
+  EXPECT_EQ(feature(L"Faces")(L"Count").Integer(), 2 + 4);
 }
 
 TEST_F(ExtrudeTest, FollowsItsParameterAndItsSketchAndUndoes) {
@@ -165,6 +221,54 @@ TEST_F(ExtrudeTest, RefusedValuesLeaveTheDefinitionAndTheModelAsTheyWere) {
     EXPECT_TRUE(FAILED(test.result.Result())) << test.what;
   }
   EXPECT_EQ(Extrusions()(L"Count").Integer(), none.Integer());
+}
+
+// A To extent also ends at a vertex, a work point or a point of a sketch, set through the feature,
+// its extent or a new definition; an edge gives the model no place to end at.
+TEST_F(ExtrudeTest, EndsAtAPointOfABodyOrASketch) {
+  const Late base =
+      Extrusions()(L"AddByDistance", profile_, 2.0, kDefaultExtentDirection, kNewBodyOperation);
+  const Late feature =
+      Extrusions()(L"AddByDistance", profile_, 1.0, kDefaultExtentDirection, kNewBodyOperation);
+  const Late vertex = base(L"SurfaceBody")(L"Vertices")(L"Item", 1);
+  const Late edge = base(L"SurfaceBody")(L"Edges")(L"Item", 1);
+  EXPECT_HR(feature(L"UseTo", vertex, false).Result(), E_FAIL);
+  ASSERT_OK(feature(L"ApplyNodeFlagOperation", true).Result());
+
+  const Late points[] = {vertex, Part()(L"WorkPoints")(L"AddByPoint", vertex),
+                         sketch_(L"SketchPoints")(L"Add", Point2(5, 1))};
+  for (const Late& point : points) {
+    ASSERT_OK(point.Result());
+    const LONG kind = point(L"Type").Integer();
+    ASSERT_OK(feature(L"UseTo", point, false).Result()) << kind;
+    const Late extent = feature(L"GetExtent");
+    EXPECT_EQ(extent(L"Type").Integer(), kToExtentObject);
+    EXPECT_EQ(extent(L"ToEntity")(L"Type").Integer(), kind);
+    // An edit that leaves the end alone keeps it.
+    ASSERT_OK(feature(L"Definition")(L"SetExtrusionTypeFlag", false).Result());
+    EXPECT_EQ(extent(L"ToEntity")(L"Type").Integer(), kind);
+
+    const Late copy = feature(L"Definition")(L"CopyToTransient");
+    const Late again = Extrusions()(L"Add", copy);
+    ASSERT_OK(again.Result()) << kind;
+    EXPECT_EQ(again(L"GetExtent")(L"ToEntity")(L"Type").Integer(), kind);
+    ASSERT_OK(again(L"ApplyThreeFlagOperation").Result());
+
+    ASSERT_OK(feature(L"UseThroughAll", kDefaultExtentDirection).Result());
+    ASSERT_OK(Extrusions()(L"AddTo", profile_, point, false, kJoinOperation).Result()) << kind;
+  }
+  ASSERT_OK(feature(L"UseTo", points[0], false).Result());
+  const Late extent = feature(L"GetExtent");
+  ASSERT_OK(extent.Put(L"ToEntity", points[2]));
+  EXPECT_EQ(extent(L"ToEntity")(L"Type").Integer(), points[2](L"Type").Integer());
+
+  const Late count = Extrusions()(L"Count");
+  EXPECT_HR(feature(L"UseTo", edge, false).Result(), E_FAIL);
+  EXPECT_HR(extent.Put(L"ToEntity", edge), E_FAIL);
+  EXPECT_HR(Extrusions()(L"AddTo", profile_, edge, false, kJoinOperation).Result(), E_FAIL);
+  EXPECT_HR(feature(L"UseToFaceOrPlane", points[1], false).Result(), E_INVALIDARG);
+  EXPECT_EQ(Extrusions()(L"Count").Integer(), count.Integer());
+  EXPECT_EQ(extent(L"ToEntity")(L"Type").Integer(), points[2](L"Type").Integer());
 }
 
 TEST_F(ExtrudeTest, ACopyOfADistanceFromAFaceKeepsItsFace) {

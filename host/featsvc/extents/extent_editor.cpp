@@ -4,6 +4,7 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/extent_states.h"
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/work/sketch_sources.h"
 #include "idl/features/extents.h"
 
 namespace {
@@ -22,8 +23,8 @@ HRESULT EditExtent(RDxFeature& feature, RSeEdit edit) {
   return feature.Transact(kEditExtent, std::move(edit));
 }
 
-bool SameDocument(const RDxFeature& feature, const RDxNode* node) {
-  return node && node->Database() == feature.Database();
+bool SameDocument(const RDxNode& owner, const RDxNode* node) {
+  return node && node->Database() == owner.Database();
 }
 
 // The states of one end, a start or a finish.
@@ -139,22 +140,49 @@ HRESULT KxExtentEditor::SetFromTermination(RDxFeature& feature, const KxExtentEn
   return EditExtent(feature, [&] { WriteFaceOrPlane(feature, false, end); });
 }
 
+HRESULT KxCheckEndPoint(const RDxNode& owner, const MIxENTITY& entity,
+                        const RDxIGeometry2& sketchPoint, const RDxNode* point) {
+  if (entity) {
+    KX_REQUIRE(entity.Kind() != MIxKind::kEdge, E_FAIL);
+    KX_REQUIRE(entity.Kind() == MIxKind::kVertex, E_INVALIDARG);
+    return S_OK;
+  }
+  if (sketchPoint) {
+    KX_REQUIRE(RDxIPoint2(sketchPoint) && SameDocument(owner, sketchPoint.GetGeometry()),
+               E_INVALIDARG);
+    return S_OK;
+  }
+  const auto* workPoint = KxMetaCast<RDxPoint3>(point);
+  KX_REQUIRE(workPoint && workPoint->IsWorkPoint() && SameDocument(owner, workPoint), E_INVALIDARG);
+  return S_OK;
+}
+
+RDxPoint3* KxMakeEndPoint(RDxFeature& feature, const MIxENTITY& vertex,
+                          const RDxIGeometry2& sketchPoint) {
+  RDxFragment& fragment = *feature.GetFragment();
+  if (vertex) {
+    return RDxGeometryOf<RDxVertexPointId>(fragment, vertex);
+  }
+  auto* point = fragment.CreateHelper<RDxPoint3>();
+  point->AddDependency(fragment.CreateHelper<RDxSketchPoint>(RDxIPoint2(sketchPoint)));
+  return point;
+}
+
 HRESULT KxExtentEditor::SetToTermination(RDxFeature& feature, const KxExtentEnd& end) {
   auto* point = KxMetaCast<RDxPoint3>(end.object);
-  const bool vertex = end.entity && end.entity.Kind() == MIxKind::kVertex;
-  if (!point && !vertex) {
-    // A point of a sketch, or an edge, gives the end no place that the model can follow.
-    KX_REQUIRE(!end.sketchPoint && (end.face || !end.entity), E_FAIL);
+  const MIxENTITY other = end.face ? MIxENTITY() : end.entity;
+  const bool atPoint = point || other || end.sketchPoint;
+  if (atPoint) {
+    KX_TRY(KxCheckEndPoint(feature, other, end.sketchPoint, end.object));
+  } else {
     KX_TRY(CheckFaceOrPlane(feature, end));
   }
-  KX_REQUIRE(!point || (point->IsWorkPoint() && SameDocument(feature, point)), E_INVALIDARG);
   return EditExtent(feature, [&] {
     feature.ClearState(States::kToPoint);
-    if (point || vertex) {
+    if (atPoint) {
       ClearEnd(feature, kTo);
-      RDxFragment& fragment = *feature.GetFragment();
       feature.SetState(States::kToPoint,
-                       point ? point : RDxGeometryOf<RDxVertexPointId>(fragment, end.entity));
+                       point ? point : KxMakeEndPoint(feature, other, end.sketchPoint));
       return;
     }
     WriteFaceOrPlane(feature, true, end);

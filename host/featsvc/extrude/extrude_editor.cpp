@@ -12,8 +12,13 @@ bool NeedsDistance(PartFeatureExtentEnum extent) {
   return extent == kDistanceExtent || extent == kDistanceFromFaceExtent;
 }
 
-// What can be told before the model is touched.
-HRESULT Check(const KxExtrusionValues& values) {
+// Whether the far end is the point that the extrusion keeps already.
+bool KeepsEndPoint(const RDxFeature* extrusion, const KxExtentEntity& to) {
+  return extrusion && to.point && to.point == extrusion->GetState(Extrusion::kToPoint);
+}
+
+// What can be told before the model is touched; `extrusion` is the one to redefine, if any.
+HRESULT Check(const KxExtrusionValues& values, const RDxFeature* extrusion = nullptr) {
   KX_REQUIRE(values.profile && !values.profile->IsDeleted(), E_INVALIDARG);
   KX_REQUIRE(KxTerminationOfExtent(values.extent), E_INVALIDARG);
   KX_REQUIRE(KxIsExtrusionDirection(values.direction, values.extent != kToNextExtent),
@@ -23,9 +28,14 @@ HRESULT Check(const KxExtrusionValues& values) {
   switch (values.extent) {
     case kToExtent:
       KX_REQUIRE(!values.to.IsEmpty(), E_INVALIDARG);
+      if (values.to.IsPoint() && !KeepsEndPoint(extrusion, values.to)) {
+        KX_TRY(KxCheckEndPoint(*values.profile, values.to.other, values.to.sketchPoint,
+                               values.to.point));
+      }
       break;
     case kFromToExtent:
       KX_REQUIRE(!values.from.IsEmpty() && !values.to.IsEmpty(), E_INVALIDARG);
+      KX_REQUIRE(!values.from.IsPoint() && !values.to.IsPoint(), E_INVALIDARG);
       break;
     case kDistanceFromFaceExtent:
       KX_REQUIRE(!values.from.IsEmpty(), E_INVALIDARG);
@@ -38,10 +48,16 @@ HRESULT Check(const KxExtrusionValues& values) {
 
 // An end that the termination does not use is cleared; the near one never holds a point.
 void SetEnd(RDxExtrusion& extrusion, bool to, const KxExtentEntity& entity, bool surface) {
+  if (!to) {
+    KxWriteExtentEnd(extrusion, to, entity.face, entity.plane, surface);
+    return;
+  }
   extrusion.ClearState(Extrusion::kToPoint);
-  if (to && entity.point) {
+  if (entity.IsPoint()) {
     KxWriteExtentEnd(extrusion, to, {}, nullptr, false);
-    extrusion.SetState(Extrusion::kToPoint, entity.point);
+    extrusion.SetState(
+        Extrusion::kToPoint,
+        entity.point ? entity.point : KxMakeEndPoint(extrusion, entity.other, entity.sketchPoint));
     return;
   }
   KxWriteExtentEnd(extrusion, to, entity.face, entity.plane, surface);
@@ -123,7 +139,10 @@ LONG CodeOf(RDxOperationEnum operation) {
 KxExtentEntity EntityOf(const RDxExtrusion& extrusion, RDxStateSlot<RDxPlane> planeSlot,
                         RDxStateSlot<RDxBoundedFaceId> faceSlot) {
   const RDxBoundedFaceId* face = extrusion.GetState(faceSlot);
-  return {face ? MIxENTITY(face->GetFace()) : MIxENTITY(), extrusion.GetState(planeSlot)};
+  KxExtentEntity entity;
+  entity.face = face ? MIxENTITY(face->GetFace()) : MIxENTITY();
+  entity.plane = extrusion.GetState(planeSlot);
+  return entity;
 }
 
 }  // namespace
@@ -144,7 +163,7 @@ HRESULT KxExtrudeEditor::CreateExtrusion(const KxExtrusionValues& values, RDxFea
 HRESULT KxExtrudeEditor::RedefineExtrusion(RDxFeature& feature, const KxExtrusionValues& values) {
   auto* extrusion = KxMetaCast<RDxExtrusion>(&feature);
   KX_REQUIRE(extrusion, E_INVALIDARG);
-  KX_TRY(Check(values));
+  KX_TRY(Check(values, extrusion));
   KX_REQUIRE(values.profile->GetFragment() == feature.GetFragment(), E_INVALIDARG);
   return feature.Transact(L"Edit Extrusion", [&] { return Apply(*extrusion, values); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
+#include "dsgmodel/sketch/views.h"
 #include "modelquery/entity.h"
 
 class RDxBody;
@@ -11,9 +12,9 @@ class RDxPoint3;
 struct KxExtentEnd {
   MIxENTITY entity;           // Of a body; null for none.
   RDxNode* object = nullptr;  // A work plane or a work point.
-  RDxNode* sketchPoint = nullptr;
-  bool face = false;         // The entity is a face.
-  bool otherEntity = false;  // The end is no face and no work plane.
+  RDxIGeometry2 sketchPoint;  // A point of a 2D sketch.
+  bool face = false;          // The entity is a face.
+  bool otherEntity = false;   // The end is no face and no work plane.
 };
 
 // The edits of how far a feature of the linear-extent form reaches. Each is one transaction, and

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dsgmodel/features/extrude.h"
+#include "dsgmodel/sketch/views.h"
 #include "idl/features/extents.h"
 
 // How an extrusion keeps each kind of extent that it can take.
@@ -45,14 +46,18 @@ constexpr bool KxIsExtrusionDirection(LONG direction, bool bothAllowed) {
          (bothAllowed && direction == kSymmetricExtentDirection);
 }
 
-// What an extent ends on or starts from: a face of a body, or a work plane; or for the far end a
-// point.
+// What an extent ends on or starts from: a face of a body, or a work plane; or for the far end an
+// edge or a vertex of a body, a work point or a point of a sketch.
 struct KxExtentEntity {
   MIxENTITY face;
   RDxPlane* plane = nullptr;
   RDxPoint3* point = nullptr;
+  MIxENTITY other;  // An edge or a vertex.
+  RDxIGeometry2 sketchPoint;
 
-  bool IsEmpty() const { return !face && !plane && !point; }
+  // Whether the end lies at a point rather than on a face or a plane.
+  bool IsPoint() const { return point || other || sketchPoint; }
+  bool IsEmpty() const { return !face && !plane && !IsPoint(); }
 };
 
 // All that makes an extrusion. A measure left empty keeps the parameter that the extrusion has,

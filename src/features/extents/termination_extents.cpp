@@ -1,6 +1,7 @@
 #include "features/extents/termination_extents.h"
 
 #include "apikit/object_factory.h"
+#include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
@@ -16,8 +17,6 @@
 namespace {
 
 using States = RDxLinearExtentStates;
-
-constexpr IID kSketchPoint3DId = KxGuid("2307500B-D075-4F5D-815D-7A1B8E90B20C");
 
 }  // namespace
 
@@ -109,8 +108,9 @@ HRESULT CKxToExtent::put_ToEntity(IDispatch* entity) {
   } else if (KxAnswers(entity, kSketchPoint3DId)) {
     return KxNotYetAvailable("3D sketches");
   } else if (KxAnswers(entity, IidOf<SketchPoint>())) {
-    end.sketchPoint = object.As<RDxNode>();
-    KX_REQUIRE(end.sketchPoint, E_FAIL);
+    const auto* point = object.Detail<RDxIGeometry2>();
+    KX_REQUIRE(point && *point, E_FAIL);
+    end.sketchPoint = *point;
     end.otherEntity = true;
   } else {
     return E_INVALIDARG;

@@ -99,7 +99,7 @@ HRESULT CKxTransientExtrudeDefinition::GetValues(KxExtrusionValues& values) cons
   values.toFlag = toFlag_;
   switch (kind_) {
     case kToExtent:
-      KX_TRY(KxReadExtentEntity(to_, values.to));
+      KX_TRY(KxReadToEntity(to_, values.to));
       break;
     case kFromToExtent:
       KX_TRY(KxReadExtentEntity(from_, values.from));

@@ -4,11 +4,14 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
 #include "dsgmodel/body.h"
 #include "features/base/part_feature_base.h"
+#include "idl/sketch/points.h"
 #include "idl/topology.h"
 #include "paramcore/browser_util.h"
 #include "parameters/parameter_object.h"
+#include "workfeatures/definitions/resolvers.h"
 
 namespace {
 
@@ -24,6 +27,9 @@ HRESULT GetEntityObject(CKxPartFeatureBase& owner, const KxExtentEntity& entity,
   if (entity.plane) {
     return owner.Factory()->GetObjectFromRef(entity.plane, IID_IDispatch,
                                              reinterpret_cast<void**>(&result));
+  }
+  if (entity.point) {
+    return KxResolvers::ResolvePoint(*owner.Factory(), *entity.point, &result);
   }
   return S_OK;
 }
@@ -55,13 +61,40 @@ HRESULT KxReadExtentEntity(IDispatch* entity, KxExtentEntity& result) {
   return result.plane ? S_OK : E_INVALIDARG;
 }
 
-HRESULT KxReadLiveEntity(const RDxFeature& feature, IDispatch* entity, KxExtentEntity& result) {
+HRESULT KxReadToEntity(IDispatch* entity, KxExtentEntity& result) {
+  result = {};
+  if (!entity || KxAnswersAny<Face>(entity) || KxAnswers(entity, kWorkPlaneId)) {
+    return KxReadExtentEntity(entity, result);
+  }
+  const KxObjectHandle handle = KxGetObjectHandle(entity);
+  if (KxAnswersAny<Edge, Vertex>(entity)) {
+    const auto* brep = handle.Detail<MIxENTITY>();
+    KX_REQUIRE(brep && *brep, E_INVALIDARG);
+    result.other = *brep;
+    return S_OK;
+  }
+  if (KxAnswers(entity, kWorkPointId)) {
+    result.point = handle.As<RDxPoint3>();
+    return result.point ? S_OK : E_INVALIDARG;
+  }
+  if (KxAnswers(entity, kSketchPoint3DId)) {
+    return KxNotYetAvailable("3D sketches");
+  }
+  KX_REQUIRE(KxAnswersAny<SketchPoint>(entity), E_INVALIDARG);
+  const auto* point = handle.Detail<RDxIGeometry2>();
+  KX_REQUIRE(point && *point, E_FAIL);
+  result.sketchPoint = *point;
+  return S_OK;
+}
+
+HRESULT KxReadLiveEntity(const RDxFeature& feature, IDispatch* entity, KxExtentEntity& result,
+                         bool farEnd) {
   KX_REQUIRE(entity, E_INVALIDARG);
   KX_REQUIRE(KxGetObjectHandle(entity) || KxAnswers(entity, kWorkPlaneId), E_FAIL);
-  // A face cannot be taken while the feature stands above the end of the features.
-  KX_REQUIRE(!KxAnswersAny<Face>(entity) || !RDxBrowserUtil::IsAnyNodeAboveStopNode(feature),
-             E_FAIL);
-  return KxReadExtentEntity(entity, result);
+  // An entity of a body cannot be taken while the feature stands above the end of the features.
+  const bool ofBody = KxAnswersAny<Face, Edge, Vertex>(entity);
+  KX_REQUIRE(!ofBody || !RDxBrowserUtil::IsAnyNodeAboveStopNode(feature), E_FAIL);
+  return farEnd ? KxReadToEntity(entity, result) : KxReadExtentEntity(entity, result);
 }
 
 HRESULT KxReadTerminatingBody(IDispatch* body, RDxBody*& result) {

@@ -123,7 +123,7 @@ HRESULT CKxExtrudeFeature::UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) {
   IKxExtrudeOperations* operations = nullptr;
   KxExtrusionValues values;
   KX_TRY(BeginExtrusionEdit(feature, operations));
-  KX_TRY(KxReadLiveEntity(*feature, toEntity, values.to));
+  KX_TRY(KxReadLiveEntity(*feature, toEntity, values.to, true));
   const KxExtentEntity to = values.to;
   KX_TRY(operations->GetExtrusionValues(*feature, values));
   values.extent = kToExtent;

@@ -1,6 +1,7 @@
 #include <numbers>
 
-#include "features/emboss_fixture.h"
+#include "features/feature_test.h"
+#include "idl/features/coil.h"
 #include "objstore/observer.h"
 
 namespace {
@@ -29,7 +30,8 @@ CComVariant NullText() {
 class CoilTest : public SketchedFeatureTest {
  protected:
   Late AddSpiral() const {
-    return Coils()(L"AddSpiralCoil", profile_, axis_, 0.5, 3, LONG{kJoinOperation}, false, false);
+    return Coils()(L"AddSpiralCoil", circleProfile_, axis_, 0.5, 3, LONG{kJoinOperation}, false,
+                   false);
   }
 };
 
@@ -39,7 +41,7 @@ TEST_F(CoilTest, SpiralReadsBackAndFollowsItsValues) {
   EXPECT_EQ(coil(L"Type").Integer(), kCoilFeatureObject);
   EXPECT_EQ(coil(L"CoilType").Integer(), kSpiralCoilExtent);
   EXPECT_TRUE(IsSameObject(coil(L"Axis").Object(), axis_.Object()));
-  EXPECT_TRUE(IsSameObject(coil(L"Profile").Object(), profile_.Object()));
+  EXPECT_TRUE(IsSameObject(coil(L"Profile").Object(), circleProfile_.Object()));
   EXPECT_EQ(Coils()(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(Coils()(L"Item", 1).Object(), coil.Object()));
 
@@ -57,12 +59,12 @@ TEST_F(CoilTest, SpiralReadsBackAndFollowsItsValues) {
 }
 
 TEST_F(CoilTest, DeletingTheCoilLeavesTheOtherFeatures) {
-  const LONG before = Features()(L"Count").Integer();
+  const LONG before = features_(L"Count").Integer();
   const Late coil = AddSpiral();
-  EXPECT_EQ(Features()(L"Count").Integer(), before + 1);
+  EXPECT_EQ(features_(L"Count").Integer(), before + 1);
   ASSERT_OK(coil(L"ApplyThreeFlagOperation").Result());
   EXPECT_EQ(Coils()(L"Count").Integer(), 0);
-  EXPECT_EQ(Features()(L"Count").Integer(), before);
+  EXPECT_EQ(features_(L"Count").Integer(), before);
   EXPECT_HR(coil(L"CoilType").Result(), E_FAIL);
 }
 
@@ -85,8 +87,8 @@ TEST_F(CoilTest, ChangingTheKindReplacesTheExtent) {
 
 TEST_F(CoilTest, HelixTakesItsOptionalValues) {
   const CComVariant missing(DISP_E_PARAMNOTFOUND, VT_ERROR);
-  const Late coil = Coils()(L"AddCoil2", profile_, axis_, 5, L"3 cm", LONG{kNewBodyOperation}, true,
-                            true, missing, true, missing, 0.5, false, CComBSTR(), missing);
+  const Late coil = Coils()(L"AddCoil2", circleProfile_, axis_, 5, L"3 cm", LONG{kNewBodyOperation},
+                            true, true, missing, true, missing, 0.5, false, CComBSTR(), missing);
   ASSERT_OK(coil.Result());
   EXPECT_EQ(coil(L"Operation").Integer(), kNewBodyOperation);
   EXPECT_DOUBLE_EQ(coil(L"Extent")(L"Height")(L"Value").Number(), 3);
@@ -107,23 +109,26 @@ TEST_F(CoilTest, AddsRefuseBadInputsAndMakeNothing) {
     HRESULT expected;
   } cases[] = {
       {"not a number",
-       Coils()(L"AddSpiralCoil", profile_, axis_, circle_, 3, LONG{kJoinOperation}, false, false),
+       Coils()(L"AddSpiralCoil", circleProfile_, axis_, circle_, 3, LONG{kJoinOperation}, false,
+               false),
        DISP_E_TYPEMISMATCH},
       {"axis of no kind",
-       Coils()(L"AddSpiralCoil", profile_, circle_, 0.5, 3, LONG{kJoinOperation}, false, false),
+       Coils()(L"AddSpiralCoil", circleProfile_, circle_, 0.5, 3, LONG{kJoinOperation}, false,
+               false),
        E_INVALIDARG},
       {"unknown operation",
-       Coils()(L"AddSpiralCoil", profile_, axis_, 0.5, 3, LONG{0x5009}, false, false),
+       Coils()(L"AddSpiralCoil", circleProfile_, axis_, 0.5, 3, LONG{0x5009}, false, false),
        E_INVALIDARG},
       {"bad expression",
-       Coils()(L"AddSpiralCoil", profile_, axis_, L"8 kg", 3, LONG{kJoinOperation}, false, false),
+       Coils()(L"AddSpiralCoil", circleProfile_, axis_, L"8 kg", 3, LONG{kJoinOperation}, false,
+               false),
        E_INVALIDARG},
   };
   for (const auto& test : cases) {
     EXPECT_HR(test.result.Result(), test.expected) << test.what;
   }
   const auto coils = Coils().As<CoilFeatures>();
-  const auto profile = profile_.Object();
+  const auto profile = circleProfile_.Object();
   const auto axis = axis_.Object();
   CComPtr<CoilFeature> made;
   EXPECT_HR(coils->AddSpiralCoil(profile, axis, NullText(), CComVariant(3), kJoinOperation,
@@ -143,7 +148,8 @@ TEST_F(CoilTest, AddsRefuseBadInputsAndMakeNothing) {
 }
 
 TEST_F(CoilTest, SketchLineServesAsAxis) {
-  const Late coil = Coils()(L"AddCoil1", profile_, line_, 1, 2, LONG{kJoinOperation}, false, false);
+  const Late coil =
+      Coils()(L"AddCoil1", circleProfile_, line_, 1, 2, LONG{kJoinOperation}, false, false);
   ASSERT_OK(coil.Result());
   EXPECT_TRUE(IsSameObject(coil(L"Axis").Object(), line_.Object()));
   ASSERT_OK(coil.Put(L"Axis", axis_));
@@ -183,9 +189,10 @@ TEST_F(CoilTest, WorkAxisOfAnotherPartIsRefused) {
   const Late planes = Late(other.Script())(L"WorkPlanes");
   const Late foreign =
       Late(other.Script())(L"WorkAxes")(L"AddByTwoPlanes", planes(L"Item", 1), planes(L"Item", 2));
-  EXPECT_HR(Coils()(L"AddSpiralCoil", profile_, foreign, 0.5, 3, LONG{kJoinOperation}, false, false)
-                .Result(),
-            E_INVALIDARG);
+  EXPECT_HR(
+      Coils()(L"AddSpiralCoil", circleProfile_, foreign, 0.5, 3, LONG{kJoinOperation}, false, false)
+          .Result(),
+      E_INVALIDARG);
   const Late coil = AddSpiral();
   EXPECT_HR(coil.Put(L"Axis", foreign), E_INVALIDARG);
 }

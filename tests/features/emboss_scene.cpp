@@ -1,12 +1,13 @@
 #include "features/emboss_scene.h"
 
 #include "app/sketch_builder.h"
-#include "dsgmodel/brep_id.h"
-#include "dsgmodel/features/decal.h"
 #include "idl/features/coil.h"
+#include "idl/features/decal.h"
 #include "idl/features/emboss.h"
+#include "idl/sketch/images.h"
 #include "idl/sketch/planar_sketch.h"
 #include "support/late.h"
+#include "support/picture_file.h"
 #include "support/results.h"
 #include "support/solids.h"
 #include "support/transients.h"
@@ -15,16 +16,6 @@ namespace {
 
 CComPtr<Point2d> At(double x, double y) {
   return Transient<Point2d>(ZmGePoint2d(x, y));
-}
-
-// Sketch images are not there yet, so the decal has no picture.
-void SeedDecal(const TestDocument& part, const MIxFACE& face) {
-  part.Edit([&] {
-    RDxFeature* decal = part.Fragment().Create<RDxFeature>(RDxDecal::kTemplate);
-    decal->SetState(RDxDecal::kFace, RDxGeometryOf<RDxFaceId, RDxFace>(part.Fragment(), face));
-    decal->SetValue(RDxDecal::kOption, false);
-    decal->SetValue(RDxDecal::kExtendToAdjacentFaces, true);
-  });
 }
 
 }  // namespace
@@ -60,7 +51,10 @@ Scene EmbossScene() {
   EXPECT_OK(embosses(L"AddKind2", profile, 0.1, LONG{kReversedExtentDirection}).Result());
   EXPECT_OK(embosses(L"AddKind3", profile, 0.1, LONG{kSymmetricExtentDirection}).Result());
 
-  SeedDecal(part, PartsOf<MIxFACE>(block)[2]);
+  // The picture keeps the file's bytes, so the file may go.
+  const PictureFile file;
+  const Late image = sketch(L"SketchImages")(L"Add", file.Name(), At(-3, -4), false);
+  EXPECT_OK(features(L"DecalFeatures")(L"AddDecal", image, top, true, false).Result());
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);

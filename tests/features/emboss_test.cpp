@@ -1,5 +1,6 @@
+#include "idl/features/emboss.h"
 #include "basekit/messages.h"
-#include "features/emboss_fixture.h"
+#include "features/feature_test.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ class EmbossTest : public SketchedFeatureTest {
     return ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block_)[1]);
   }
   Late AddRaised() const {
-    return Embosses()(L"AddKind1", profile_, L"2 mm", LONG{kDefaultExtentDirection}, 0.1,
+    return Embosses()(L"AddKind1", circleProfile_, L"2 mm", LONG{kDefaultExtentDirection}, 0.1,
                       TopFace());
   }
 };
@@ -24,7 +25,7 @@ TEST_F(EmbossTest, RaisedEmbossReadsBackItsInputs) {
   EXPECT_EQ(emboss(L"Direction").Integer(), kDefaultExtentDirection);
   EXPECT_TRUE(emboss(L"WrapToFace").Flag());
   EXPECT_TRUE(IsSameObject(emboss(L"WrapFace").Object(), TopFace()));
-  EXPECT_TRUE(IsSameObject(emboss(L"Profile").Object(), profile_.Object()));
+  EXPECT_TRUE(IsSameObject(emboss(L"Profile").Object(), circleProfile_.Object()));
   EXPECT_EQ(Embosses()(L"Count").Integer(), 1);
   // It changes the block in a way that the host cannot shape.
   EXPECT_HR(Late(part_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
@@ -55,32 +56,33 @@ TEST_F(EmbossTest, KindsChangeTheirParametersAndDirections) {
 TEST_F(EmbossTest, AddsRefuseBadInputsAndMakeNothing) {
   const CComVariant missing(DISP_E_PARAMNOTFOUND, VT_ERROR);
   const CComPtr<IDispatch> side = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block_)[2]);
-  const Late open = sketch_(L"Profiles")(L"AddOpenProfile");
+  const Late open = topSketch_(L"Profiles")(L"AddOpenProfile");
   const struct {
     const char* what;
     Late result;
   } cases[] = {
-      {"both ways", Embosses()(L"AddKind1", profile_, 0.1, LONG{kSymmetricExtentDirection})},
+      {"both ways", Embosses()(L"AddKind1", circleProfile_, 0.1, LONG{kSymmetricExtentDirection})},
       {"open profile", Embosses()(L"AddKind2", open, 0.1, LONG{kDefaultExtentDirection})},
-      {"depth of no kind", Embosses()(L"AddKind1", profile_, circle_, LONG{0x5201})},
-      {"unknown direction", Embosses()(L"AddKind3", profile_, 0.1, LONG{0x5209})},
-      {"wrap face of no kind",
-       Embosses()(L"AddKind1", profile_, 0.1, LONG{kDefaultExtentDirection}, missing, circle_)},
+      {"depth of no kind", Embosses()(L"AddKind1", circleProfile_, circle_, LONG{0x5201})},
+      {"unknown direction", Embosses()(L"AddKind3", circleProfile_, 0.1, LONG{0x5209})},
+      {"wrap face of no kind", Embosses()(L"AddKind1", circleProfile_, 0.1,
+                                          LONG{kDefaultExtentDirection}, missing, circle_)},
   };
   for (const auto& test : cases) {
     EXPECT_HR(test.result.Result(), E_INVALIDARG) << test.what;
   }
   EXPECT_EQ(Embosses()(L"Count").Integer(), 0);
-  ASSERT_OK(Embosses()(L"AddKind3", profile_, 0.1, LONG{kSymmetricExtentDirection}).Result());
-  ASSERT_OK(Embosses()(L"AddKind2", profile_, 0.1, LONG{kDefaultExtentDirection}, missing, side)
-                .Result());
+  ASSERT_OK(Embosses()(L"AddKind3", circleProfile_, 0.1, LONG{kSymmetricExtentDirection}).Result());
+  ASSERT_OK(
+      Embosses()(L"AddKind2", circleProfile_, 0.1, LONG{kDefaultExtentDirection}, missing, side)
+          .Result());
   EXPECT_EQ(Embosses()(L"Count").Integer(), 2);
 }
 
 TEST_F(EmbossTest, ProfileMustStayOnItsSketch) {
   const Late emboss = AddRaised();
   EXPECT_HR(emboss.Put(L"Profile", OtherProfile()), E_INVALIDARG);
-  const Late again = sketch_(L"Profiles")(L"AddRegionProfile");
+  const Late again = topSketch_(L"Profiles")(L"AddRegionProfile");
   ASSERT_OK(emboss.Put(L"Profile", again));
   EXPECT_TRUE(IsSameObject(emboss(L"Profile").Object(), again.Object()));
 }
@@ -108,8 +110,12 @@ TEST_F(EmbossTest, AppearanceIsTheFeaturesUntilNamed) {
 TEST_F(EmbossTest, WrapFaceThatStandsForNothingIsRefused) {
   const Late emboss = AddRaised();
   // The hub answers for no model object.
-  EXPECT_HR(emboss.Put(L"WrapFace", Features()), E_INVALIDARG);
+  EXPECT_HR(emboss.Put(L"WrapFace", features_), E_INVALIDARG);
   EXPECT_HR(emboss.Put(L"WrapFace", circle_), E_INVALIDARG);
+  const CComPtr<EmbossFeature> typed = emboss.As<EmbossFeature>();
+  EXPECT_HR(Try(typed, &EmbossFeature::put_WrapFace, nullptr), E_INVALIDARG);
+  EXPECT_HR(Try(typed, &EmbossFeature::put_EmbossAppearance, nullptr), E_INVALIDARG);
+  EXPECT_TRUE(IsSameObject(emboss(L"WrapFace").Object(), TopFace()));
   const CComPtr<IDispatch> face = TopFace();
   part_.Edit([&] { return block_->Delete(); });
   EXPECT_HR(emboss.Put(L"WrapFace", face), E_FAIL);

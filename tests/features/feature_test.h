@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/sketch_builder.h"
 #include "dsgmodel/feature.h"
 #include "idl/features/extents.h"
 #include "idl/features/part_features.h"
+#include "idl/sketch/planar_sketch.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/stop_node.h"
 #include "support/host_test.h"
+#include "support/solids.h"
 
 // What a member answers while the area that it needs is not there.
 inline constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
@@ -61,4 +64,27 @@ class TwoExtrusionsTest : public FeatureTest {
 
   const Late first_ = AddExtrusion(L"2 cm");
   const Late second_ = AddExtrusion(L"1 cm");
+};
+
+// Beside what a feature test has, a 4 x 2 x 1 block, a sketch on its top holding a circle and a
+// line, and the closed profile of the circle.
+class SketchedFeatureTest : public FeatureTest {
+ protected:
+  Late Coils() const { return features_(L"CoilFeatures"); }
+  Late Embosses() const { return features_(L"EmbossFeatures"); }
+  Late Decals() const { return features_(L"DecalFeatures"); }
+
+  // A closed profile of another sketch of the part.
+  Late OtherProfile() const {
+    const Late other(part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_)));
+    EXPECT_OK(other(L"SketchCircles")(L"AddByCenterRadius", Point2(0, 0), 0.25).Result());
+    return other(L"Profiles")(L"AddRegionProfile");
+  }
+
+  RDxBody* const block_ = AddBlock(part_, 4, 2, 1);
+  const Late topSketch_{
+      part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 1})))};
+  const Late circle_ = topSketch_(L"SketchCircles")(L"AddByCenterRadius", Point2(2, 1), 0.5);
+  const Late line_ = topSketch_(L"SketchLines")(L"AddByTwoPoints", Point2(0, 3), Point2(4, 3));
+  const Late circleProfile_ = topSketch_(L"Profiles")(L"AddRegionProfile");
 };

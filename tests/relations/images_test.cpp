@@ -1,25 +1,11 @@
 // Pictures in planar and drawing sketches, as a script uses them.
 
-#include <filesystem>
-#include <fstream>
-
-#include "idl/files.h"
 #include "idl/sketch/images.h"
+#include "idl/files.h"
 #include "sketch/sketch_test.h"
+#include "support/picture_file.h"
 
 namespace {
-
-// A file to place; nothing reads what is in it.
-class PictureFile {
- public:
-  PictureFile() { std::ofstream(path_, std::ios::binary) << "not decoded"; }
-  ~PictureFile() { std::filesystem::remove(path_); }
-
-  CComBSTR Name() const { return CComBSTR(path_.wstring().c_str()); }
-
- private:
-  const std::filesystem::path path_ = std::filesystem::absolute("sketch_picture.png");
-};
 
 class ImagesTest : public SketchTest {
  protected:

@@ -61,7 +61,7 @@ HRESULT GetPathed(IUnknown* object, FBxPathedObject& pathed) {
 // A number, an expression, or a parameter whose value it takes.
 HRESULT ReadWeight(const VARIANT& weight, RDxParameterInput& input) {
   CComVariant plain;
-  KX_REQUIRE(SUCCEEDED(VariantCopyInd(&plain, &weight)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(plain.CopyIndirect(&weight)), E_INVALIDARG);
   if (plain.vt == VT_BSTR) {
     KX_REQUIRE(plain.bstrVal, E_INVALIDARG);
     input = std::wstring(plain.bstrVal);

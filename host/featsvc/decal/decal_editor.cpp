@@ -26,7 +26,7 @@ HRESULT SetFace(RDxFeature& decal, const MIxFACE& face) {
 
 }  // namespace
 
-HRESULT KxDecalEditor::CreateDecal(RDxNode* picture, const MIxFACE& face, bool tangentToSketch,
+HRESULT KxDecalEditor::CreateDecal(RDxPicture* picture, const MIxFACE& face, bool tangentToSketch,
                                    bool secondFlag, RDxFeature*& decal) {
   decal = nullptr;
   KX_REQUIRE(picture && face, E_INVALIDARG);
@@ -46,7 +46,7 @@ HRESULT KxDecalEditor::CreateDecal(RDxNode* picture, const MIxFACE& face, bool t
   return S_OK;
 }
 
-HRESULT KxDecalEditor::SetDecalImage(RDxFeature& decal, RDxNode* picture) {
+HRESULT KxDecalEditor::SetDecalImage(RDxFeature& decal, RDxPicture* picture) {
   KX_REQUIRE(IsDecal(decal) && picture && picture->GetFragment() == decal.GetFragment(),
              E_INVALIDARG);
   return decal.Transact(kEditDecalName, [&] { decal.SetState(RDxDecal::kPicture, picture); });

@@ -5,9 +5,9 @@
 // Carries out the decal operations.
 class KxDecalEditor final : public IKxDecalOperations {
  public:
-  HRESULT CreateDecal(RDxNode* picture, const MIxFACE& face, bool tangentToSketch, bool secondFlag,
-                      RDxFeature*& decal) override;
-  HRESULT SetDecalImage(RDxFeature& decal, RDxNode* picture) override;
+  HRESULT CreateDecal(RDxPicture* picture, const MIxFACE& face, bool tangentToSketch,
+                      bool secondFlag, RDxFeature*& decal) override;
+  HRESULT SetDecalImage(RDxFeature& decal, RDxPicture* picture) override;
   HRESULT SetDecalFace(RDxFeature& decal, const MIxFACE& face) override;
   HRESULT SetDecalOptionValue(RDxFeature& decal, bool option) override;
   HRESULT SetDecalExtendToAdjacentFaces(RDxFeature& decal, bool extend) override;

@@ -425,7 +425,7 @@ HRESULT CKxBoundaryPatchLoop::GetWeight(IDispatch* member, VARIANT* weight) {
     const auto stored = weights_.find(IdentityOf(member));
     const CComVariant value =
         stored == weights_.end() ? CComVariant(L"0.5") : stored->second.weight;
-    return VariantCopy(weight, &value);
+    return value.CopyTo(weight);
   }
   RDxBoundarySegmentSelectionSet* set = nullptr;
   KX_TRY(FindLiveSelectionSet(member, set));

@@ -1,8 +1,8 @@
 #include "features/decal/decal_feature.h"
 
 #include "apikit/object_factory.h"
+#include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "featsvc/decal_operations.h"
 #include "featsvc/feature_creator.h"
 #include "features/hub/part_features.h"
@@ -18,18 +18,26 @@ HRESULT KxReadDecalFace(IUnknown* object, MIxFACE& face) {
   return face ? S_OK : E_FAIL;
 }
 
+HRESULT KxGetSketchPicture(IUnknown* image, RDxPicture*& picture) {
+  picture = KxMetaCast<RDxPicture>(KxGetInternalObject(image));
+  return picture ? S_OK : E_FAIL;
+}
+
 HRESULT CKxDecalFeature::get_Image(SketchImage** result) {
   KX_CLEAR_OUT(result);
-  RDxNode* picture = nullptr;
+  RDxPicture* picture = nullptr;
   KX_TRY(GetState(RDxDecal::kPicture, picture));
   return Factory()->GetObjectFromRef(picture, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxDecalFeature::put_Image(SketchImage* image) {
   KX_REQUIRE(image, E_INVALIDARG);
+  RDxPicture* picture = nullptr;
+  KX_TRY(KxGetSketchPicture(image, picture));
   RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  return KxNotYetAvailable("sketch relations");
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Decals().SetDecalImage(*feature, picture);
 }
 
 HRESULT CKxDecalFeature::get_Face(Face** result) {

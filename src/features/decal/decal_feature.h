@@ -4,9 +4,12 @@
 #include "featsvc/decal_operations.h"
 #include "features/base/part_feature.h"
 #include "idl/features/decal.h"
+#include "idl/sketch/images.h"
 
 // The face that a client gives. E_FAIL for an object that stands for no face.
 HRESULT KxReadDecalFace(IUnknown* object, MIxFACE& face);
+// The picture behind a sketch image that a client gives. E_FAIL for an object that stands for none.
+HRESULT KxGetSketchPicture(IUnknown* image, RDxPicture*& picture);
 
 // A decal of a part, seen directly or through an occurrence.
 class CKxDecalFeature final : public CKxPartFeature<DecalFeature, DecalFeatureProxy> {

@@ -190,6 +190,7 @@ HRESULT CKxEmbossFeature::put_WrapFace(IDispatch* face) {
   EmbossTypeEnum type = {};
   KX_TRY(ReadType(type));
   KX_REQUIRE(type != kSketchPlaneEmboss, E_FAIL);
+  KX_REQUIRE(face, E_INVALIDARG);
   const CComQIPtr<_IKxObjectSupport> support(face);
   KX_REQUIRE(support, E_FAIL);
   KxObjectHandle handle;
@@ -253,6 +254,7 @@ HRESULT CKxEmbossFeature::get_EmbossAppearance(Asset** result) {
 }
 
 HRESULT CKxEmbossFeature::put_EmbossAppearance(Asset* appearance) {
+  KX_REQUIRE(appearance, E_INVALIDARG);
   auto* appearances = KxGetInterface<IKxAppearanceService>(GetInternalFeature());
   KX_REQUIRE(appearances, E_FAIL);
   std::wstring name;

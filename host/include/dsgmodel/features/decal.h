@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
+#include "dsgmodel/sketch/picture.h"
 #include "dsgmodel/topology.h"
 #include "idl/features/decal.h"
 
@@ -9,8 +10,7 @@ struct RDxDecal {
   static constexpr UTxGUID g_guid = KxGuid("E81C2B4A-6D93-4F07-B5A8-9C3E1F620D74");
   static constexpr RDxTemplate kTemplate = {g_guid, L"Decal", kDecalFeatureObject, false};
 
-  // The picture is whatever node the sketch keeps it in.
-  static constexpr RDxStateSlot<RDxNode> kPicture = {0};
+  static constexpr RDxStateSlot<RDxPicture> kPicture = {0};
   static constexpr RDxStateSlot<RDxFace> kFace = {1};
   // What the second flag of a new decal sets.
   static constexpr RDxStateSlot<bool> kOption = {2};

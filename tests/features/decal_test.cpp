@@ -79,7 +79,7 @@ TEST_F(DecalTest, AddDecalLaysTheImageOntoTheFace) {
 // The sketch lies on the top, its normal up; a face must face up, and touch the sketch under the
 // middle of the picture when that is asked.
 TEST_F(DecalTest, AddDecalTestsTheFaceAgainstTheImagesSketch) {
-  const Late far = AddImage(10, 10);
+  const Late farImage = AddImage(10, 10);
   const struct {
     const Late* image;
     std::size_t face;
@@ -87,7 +87,7 @@ TEST_F(DecalTest, AddDecalTestsTheFaceAgainstTheImagesSketch) {
     HRESULT expected;
   } cases[] = {
       {&image_, 1, false, S_OK},   {&image_, 1, true, S_OK},
-      {&far, 1, false, S_OK},      {&far, 1, true, E_INVALIDARG},
+      {&farImage, 1, false, S_OK}, {&farImage, 1, true, E_INVALIDARG},
       {&image_, 0, false, E_FAIL}, {&image_, 0, true, E_INVALIDARG},
       {&image_, 2, false, E_FAIL}, {&image_, 3, true, E_INVALIDARG},
   };

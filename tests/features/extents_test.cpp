@@ -91,21 +91,21 @@ TEST_F(ExtentsTest, ExtentAndFeatureEditsReadEachOtherBack) {
   EXPECT_DOUBLE_EQ(extent(L"Distance")(L"Value").Number(), 2.0);
 
   const Late planes = Part()(L"WorkPlanes");
-  const Late near = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 1.0, false);
-  const Late far = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 4.0, false);
-  ASSERT_OK(feature_(L"UseTo", near, false).Result());
+  const Late nearPlane = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 1.0, false);
+  const Late farPlane = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 4.0, false);
+  ASSERT_OK(feature_(L"UseTo", nearPlane, false).Result());
   const Late to = Extent();
   EXPECT_EQ(to(L"Type").Integer(), kToExtentObject);
-  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), near.Object()));
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), nearPlane.Object()));
   EXPECT_OK(to(L"TerminationFlag").Result());
-  ASSERT_OK(to.Put(L"ToEntity", far));
-  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), far.Object()));
+  ASSERT_OK(to.Put(L"ToEntity", farPlane));
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), farPlane.Object()));
   // An edit of the feature that leaves its end alone keeps the end that the extent gave it.
   ASSERT_OK(feature_(L"Definition")(L"SetExtrusionTypeFlag", false).Result());
-  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), far.Object()));
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), farPlane.Object()));
   ASSERT_OK(part_->Undo());
   ASSERT_OK(part_->Undo());
-  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), near.Object()));
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), nearPlane.Object()));
 }
 
 // Ends at the next body, which may be named; a body object that stands for nothing is refused.

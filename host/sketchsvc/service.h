@@ -2,6 +2,7 @@
 
 #include "blocks/block_editor.h"
 #include "curves/conic_editor.h"
+#include "curves/equation_editor.h"
 #include "curves/spline_editor.h"
 #include "entity_editor.h"
 #include "graphics_editor.h"
@@ -32,6 +33,7 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchProfileOperations& Profiles() override { return profiles_; }
   IKxSketchCutOperations& Cuts() override { return cuts_; }
   IKxSketchBlockOperations& Blocks() override { return blocks_; }
+  IKxSketchEquationOperations& Equations() override { return equations_; }
 
  private:
   KxSketchEntityEditor entities_;
@@ -46,4 +48,5 @@ class KxSketchService final : public IKxSketchService {
   KxSketchProfileEditor profiles_;
   KxSketchCutEditor cuts_;
   KxSketchBlockEditor blocks_;
+  KxSketchEquationEditor equations_;
 };

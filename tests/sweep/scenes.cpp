@@ -6,6 +6,7 @@
 #include "parameters/parameter_scene.h"
 #include "relations/blocks_scene.h"
 #include "relations/constraints_scene.h"
+#include "relations/curves_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
 #include "sketch/profiles_scene.h"
@@ -35,6 +36,7 @@ std::vector<SceneRow> AllScenes() {
       {"Profiles", ProfilesScene},
       {"SketchConstraints", SketchConstraintsScene},
       {"SketchBlocks", SketchBlocksScene},
+      {"ControlPointAndEquationCurves", ControlPointAndEquationCurvesScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
   };

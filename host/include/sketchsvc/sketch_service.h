@@ -6,6 +6,7 @@ class IKxSketchConstraintOperations;
 class IKxSketchCutOperations;
 class IKxSketchDimensionOperations;
 class IKxSketchEntityOperations;
+class IKxSketchEquationOperations;
 class IKxSketchGraphicsOperations;
 class IKxSketchLayoutOperations;
 class IKxSketchPlacementOperations;
@@ -31,4 +32,5 @@ class IKxSketchService {
   virtual IKxSketchProfileOperations& Profiles() = 0;
   virtual IKxSketchCutOperations& Cuts() = 0;
   virtual IKxSketchBlockOperations& Blocks() = 0;
+  virtual IKxSketchEquationOperations& Equations() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "blocks/block_editor.h"
 #include "curves/conic_editor.h"
+#include "curves/equation_editor.h"
 #include "curves/spline_editor.h"
 #include "entity_editor.h"
 #include "graphics_editor.h"
@@ -38,6 +39,7 @@ class KxSketchService final : public IKxSketchService {
   IKxSketchTextOperations& Texts() override { return texts_; }
   IKxSketchImageOperations& Images() override { return images_; }
   IKxSketchPatternOperations& Patterns() override { return patterns_; }
+  IKxSketchEquationOperations& Equations() override { return equations_; }
 
  private:
   KxSketchEntityEditor entities_;
@@ -55,4 +57,5 @@ class KxSketchService final : public IKxSketchService {
   KxSketchTextEditor texts_;
   KxSketchImageEditor images_;
   KxSketchPatternEditor patterns_;
+  KxSketchEquationEditor equations_;
 };

@@ -11,6 +11,7 @@
 #include "parameters/parameter_scene.h"
 #include "relations/blocks_scene.h"
 #include "relations/constraints_scene.h"
+#include "relations/curves_scene.h"
 #include "relations/patterns_scene.h"
 #include "relations/text_scene.h"
 #include "sketch/curves_scene.h"
@@ -48,6 +49,7 @@ std::vector<SceneRow> AllScenes() {
       {"PartFeatures", PartFeaturesScene},
       {"SketchText", SketchTextScene},
       {"SketchPatterns", SketchPatternsScene},
+      {"ControlPointAndEquationCurves", ControlPointAndEquationCurvesScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
       {"Embosses", EmbossScene},

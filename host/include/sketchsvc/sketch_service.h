@@ -6,6 +6,7 @@ class IKxSketchConstraintOperations;
 class IKxSketchCutOperations;
 class IKxSketchDimensionOperations;
 class IKxSketchEntityOperations;
+class IKxSketchEquationOperations;
 class IKxSketchGraphicsOperations;
 class IKxSketchImageOperations;
 class IKxSketchLayoutOperations;
@@ -37,4 +38,5 @@ class IKxSketchService {
   virtual IKxSketchTextOperations& Texts() = 0;
   virtual IKxSketchImageOperations& Images() = 0;
   virtual IKxSketchPatternOperations& Patterns() = 0;
+  virtual IKxSketchEquationOperations& Equations() = 0;
 };

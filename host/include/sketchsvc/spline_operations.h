@@ -20,6 +20,7 @@ class IKxSketchSplineOperations {
 
   virtual ~IKxSketchSplineOperations() = default;
 
+  // With FitMethod::kControlPolygon the points are control points, joined by a polygon of lines.
   virtual HRESULT AddSpline(RDxPlanarSketch& sketch, const std::vector<KxPoint2dInput>& fitPoints,
                             FitMethod method, bool construction, RDxSpline2*& spline) = 0;
 
@@ -46,4 +47,11 @@ class IKxSketchSplineOperations {
   // becomes that spline; an offset curve is replaced by it.
   virtual HRESULT ConvertFixedSplineToSpline(RDxSpline2& spline) = 0;
   virtual HRESULT ConvertOffsetCurveToSpline(RDxOffsetCurve2& curve, RDxSpline2*& spline) = 0;
+
+  // A spline on control points gains one at the parameter, which must lie after the start and no
+  // later than the end (E_INVALIDARG); the shape stays, and neighbouring control points move.
+  virtual HRESULT InsertControlPoint(RDxSpline2& spline, double param) = 0;
+  // The same spline becomes one through fit points along its shape. Its control polygon goes,
+  // and with it the control points that only the spline and the polygon stood on.
+  virtual HRESULT ConvertControlPointSpline(RDxSpline2& spline) = 0;
 };

@@ -25,10 +25,11 @@ std::wstring OperationText(const RDxOperation& operation, std::span<std::wstring
 }
 
 std::wstring StepText(const RDxExprStep& step, std::span<std::wstring> operands,
-                      const RDxUnitDisplaySettings& settings) {
-  std::wstring text = step.operation  ? OperationText(*step.operation, operands)
-                      : step.variable ? step.variable->GetName()
-                                      : LiteralText(step, settings);
+                      const RDxUnitDisplaySettings& settings, const std::wstring& argument) {
+  std::wstring text = step.operation    ? OperationText(*step.operation, operands)
+                      : step.variable   ? step.variable->GetName()
+                      : step.isArgument ? argument
+                                        : LiteralText(step, settings);
   if (!step.unit) {
     return text;
   }
@@ -59,16 +60,29 @@ std::optional<RDxExpression> RDxExpression::Parse(std::wstring_view text,
   return RDxExpression(std::move(*steps));
 }
 
+std::optional<RDxExpression> RDxExpression::ParseFunction(
+    std::wstring_view text, const RDxUnitContext& context, const RDxFragment* fragment,
+    const RDxUnitComplex& unit, std::wstring_view argument, double probe) {
+  RDxUnitEquationParser parser(text, context.CurrentUnitSystem(), fragment, unit);
+  parser.SetArgument(argument, probe);
+  auto steps = parser.ParseExpression();
+  if (!steps) {
+    return std::nullopt;
+  }
+  return RDxExpression(std::move(*steps), std::wstring(argument));
+}
+
 RDxExpression::RDxExpression(const RDxExprNumeric& numeric)
     : RDxExpression(std::vector{LiteralOf(numeric)}) {}
 
-RDxExpression::RDxExpression(std::vector<RDxExprStep> steps)
-    : steps_(std::make_shared<const std::vector<RDxExprStep>>(std::move(steps))) {}
+RDxExpression::RDxExpression(std::vector<RDxExprStep> steps, std::wstring argument)
+    : steps_(std::make_shared<const std::vector<RDxExprStep>>(std::move(steps))),
+      argument_(std::move(argument)) {}
 
-std::optional<RDxQuantity> RDxExpression::Evaluate() const {
+std::optional<RDxQuantity> RDxExpression::Evaluate(std::optional<double> argument) const {
   std::vector<RDxQuantity> results;
   for (const RDxExprStep& step : *steps_) {
-    const auto computed = step.Compute(std::span(results).last(step.Arity()));
+    const auto computed = step.Compute(std::span(results).last(step.Arity()), argument);
     const auto result = computed ? step.WithUnit(*computed) : std::nullopt;
     if (!result) {
       return std::nullopt;
@@ -84,14 +98,14 @@ RDxExpression RDxExpression::AsDifference() const {
   for (RDxExprStep& step : steps) {
     step.isDifference = true;
   }
-  return RDxExpression(std::move(steps));
+  return RDxExpression(std::move(steps), argument_);
 }
 
 std::wstring RDxExpression::Text(const RDxUnitContext& context) const {
   std::vector<std::wstring> texts;
   for (const RDxExprStep& step : *steps_) {
     std::wstring text =
-        StepText(step, std::span(texts).last(step.Arity()), context.DisplaySettings());
+        StepText(step, std::span(texts).last(step.Arity()), context.DisplaySettings(), argument_);
     texts.resize(texts.size() - step.Arity());
     texts.push_back(std::move(text));
   }

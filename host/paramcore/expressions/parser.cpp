@@ -52,7 +52,8 @@ bool RDxUnitEquationParser::ParseProduct() {
 
 // The "s" of "10 mm / s" is one second, unless a parameter has that name.
 bool RDxUnitEquationParser::ParseLoneUnit() {
-  if (FindVariable(RDxScanner(scanner_).TakeName())) {
+  const std::wstring_view name = RDxScanner(scanner_).TakeName();
+  if (IsArgument(name) || FindVariable(name)) {
     return false;
   }
   RDxScanner ahead = scanner_;
@@ -93,6 +94,9 @@ bool RDxUnitEquationParser::ParsePrimary() {
   const std::wstring_view name = scanner_.TakeName();
   const RDxOperation* operation =
       name.empty() ? &RDxOperation::Parentheses() : RDxOperation::Named(name);
+  if (!operation && IsArgument(name)) {
+    return builder_.Add({.number = probe_, .isArgument = true});
+  }
   if (!operation) {
     RDxReal* variable = FindVariable(name);
     return variable && builder_.Add({.variable = variable});

@@ -10,6 +10,12 @@ class RDxUnitEquationParser {
                         const RDxFragment* fragment, const RDxUnitComplex& unit)
       : scanner_(text), builder_(system, unit), fragment_(fragment) {}
 
+  // Reads `name` as the argument of a function, which has the value `probe` while it is parsed.
+  void SetArgument(std::wstring_view name, double probe) {
+    argument_ = name;
+    probe_ = probe;
+  }
+
   std::optional<std::vector<RDxExprStep>> ParseExpression();
 
  private:
@@ -25,6 +31,10 @@ class RDxUnitEquationParser {
 
   RDxScanner scanner_;
   RDxExprBuilder builder_;
+  bool IsArgument(std::wstring_view name) const { return !argument_.empty() && name == argument_; }
+
   const RDxFragment* fragment_;
+  std::wstring_view argument_;
+  double probe_ = 0;
   int depth_ = 0;
 };

@@ -4,12 +4,13 @@
 
 #include "paramcore/parameters/real.h"
 
-std::optional<RDxQuantity> RDxExprStep::Compute(std::span<const RDxQuantity> operands) const {
+std::optional<RDxQuantity> RDxExprStep::Compute(std::span<const RDxQuantity> operands,
+                                                std::optional<double> argument) const {
   if (variable) {
     return RDxQuantity{variable->GetValue(), variable->GetUnitType().BaseType()};
   }
   if (!operation) {
-    return RDxQuantity{number, {}};
+    return RDxQuantity{isArgument ? argument.value_or(number) : number, {}};
   }
   return operands.empty() ? operation->Apply({}, {})
                           : operation->Apply(operands.front(), operands.back());

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/sketch/control_polygon2.h"
 #include "sketchsvc/point_drag.h"
 #include "sketchsvc/use_point.h"
 #include "spline_editor.h"
@@ -51,6 +52,7 @@ HRESULT KxSketchSplineEditor::AddSpline(RDxPlanarSketch& sketch,
     }
     spline = sketch.Add<RDxSpline2>(std::move(points), method);
     spline->SetConstruction(construction);
+    return method == FitMethod::kControlPolygon ? RDxLayControlPolygon(*spline) : S_OK;
   });
 }
 

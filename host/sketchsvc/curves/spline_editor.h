@@ -2,7 +2,7 @@
 
 #include "sketchsvc/spline_operations.h"
 
-// Fit-point, fixed and offset splines, and spline handles.
+// Fit-point, control-point, fixed and offset splines, and spline handles.
 class KxSketchSplineEditor final : public IKxSketchSplineOperations {
  public:
   HRESULT AddSpline(RDxPlanarSketch& sketch, const std::vector<KxPoint2dInput>& fitPoints,
@@ -21,4 +21,6 @@ class KxSketchSplineEditor final : public IKxSketchSplineOperations {
   HRESULT ReplaceFixedSplineGeometry(RDxSpline2& spline, const KxFixedSplineInput& input) override;
   HRESULT ConvertFixedSplineToSpline(RDxSpline2& spline) override;
   HRESULT ConvertOffsetCurveToSpline(RDxOffsetCurve2& curve, RDxSpline2*& spline) override;
+  HRESULT InsertControlPoint(RDxSpline2& spline, double param) override;
+  HRESULT ConvertControlPointSpline(RDxSpline2& spline) override;
 };

@@ -4,6 +4,7 @@
 
 #include "basekit/exception.h"
 #include "dsgmodel/sketch/block.h"
+#include "dsgmodel/sketch/control_polygon2.h"
 #include "dsgmodel/sketch/graphics.h"
 #include "dsgmodel/sketch/line2.h"
 #include "dsgmodel/sketch/point2.h"
@@ -31,7 +32,7 @@ void CopyAppearance(const RDxGeometry2& original, RDxGeometry2& copy) {
 
 bool OnlyServes(const RDxGeometry2& geometry) {
   const auto* point = KxMetaCast<RDxPoint2>(&geometry);
-  return KxIsA<RDxHandle2, RDxRigidSetInstanceGeom2>(&geometry) ||
+  return KxIsA<RDxHandle2, RDxPolygonLine2, RDxRigidSetInstanceGeom2>(&geometry) ||
          (point && point->IsSplineHandleTip());
 }
 
@@ -182,6 +183,9 @@ RDxCurve2* KxGeometryCopier::CopySpline(const RDxSpline2& original, RDxPoints2 p
       const ZmGePoint2d tip = motion_ * handle->GetTangentPoint()->GetPosition();
       copy->AddHandle(*CopyPoint(point), tip)->SetWeight(handle->GetWeight());
     }
+  }
+  if (copy->IsControlPolygonSpline() && FAILED(RDxLayControlPolygon(*copy))) {
+    throw UTxException("The control polygon cannot be copied.", E_FAIL);
   }
   return copy;
 }

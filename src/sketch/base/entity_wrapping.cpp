@@ -2,15 +2,16 @@
 #include <utility>
 
 #include "core/enumerators/enumerator.h"
-#include "core/not_yet_available.h"
 #include "sketch/base/sketch_base.h"
 #include "sketch/conics/arcs.h"
 #include "sketch/conics/circles.h"
 #include "sketch/conics/ellipses.h"
 #include "sketch/entities/lines.h"
 #include "sketch/entities/points.h"
+#include "sketch/equations/equation_curves.h"
 #include "sketch/relations/dimension_constraints.h"
 #include "sketch/relations/geometric_constraints.h"
+#include "sketch/splines/control_point_splines.h"
 #include "sketch/splines/fixed_splines.h"
 #include "sketch/splines/handle.h"
 #include "sketch/splines/offset_splines.h"
@@ -38,10 +39,6 @@ HRESULT Wrap(CKxSketchBase& sketch, const RDxIGeometry2& geometry, REFIID iid, v
 template <class Collection, class Entity = typename Collection::Entity>
 constexpr EntityKind kKind{Entity::kType, Wrap<Collection, Entity>};
 
-HRESULT AwaitRelations(CKxSketchBase&, const RDxIGeometry2&, REFIID, void**) {
-  return KxNotYetAvailable("sketch relations");
-}
-
 constexpr EntityKind kEntityKinds[] = {
     kKind<CKxSketchPoints>,
     kKind<CKxSketchLines>,
@@ -53,8 +50,8 @@ constexpr EntityKind kEntityKinds[] = {
     kKind<CKxSketchSplines>,
     kKind<CKxSketchFixedSplines>,
     kKind<CKxSketchOffsetSplines>,
-    {kSketchControlPointSplineObject, AwaitRelations},
-    {kSketchEquationCurveObject, AwaitRelations},
+    kKind<CKxSketchControlPointSplines>,
+    kKind<CKxSketchEquationCurves>,
 };
 
 bool IsListed(const RDxGeometry2& geometry) {

@@ -7,9 +7,11 @@
 #include "sketch/edits/data_io.h"
 #include "sketch/entities/lines.h"
 #include "sketch/entities/points.h"
+#include "sketch/equations/equation_curves.h"
 #include "sketch/patterns/patterns.h"
 #include "sketch/relations/dimension_constraints.h"
 #include "sketch/relations/geometric_constraints.h"
+#include "sketch/splines/control_point_splines.h"
 #include "sketch/splines/fixed_splines.h"
 #include "sketch/splines/offset_splines.h"
 #include "sketch/splines/splines.h"
@@ -57,12 +59,12 @@ HRESULT CKxSketchBase::get_SketchOffsetSplines(SketchOffsetSplines** result) {
   return KxHandOut(Child<CKxSketchOffsetSplines>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchControlPointSplines(SketchControlPointSplines**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxSketchBase::get_SketchControlPointSplines(SketchControlPointSplines** result) {
+  return KxHandOut(Child<CKxSketchControlPointSplines>(), result);
 }
 
-HRESULT CKxSketchBase::get_SketchEquationCurves(SketchEquationCurves**) {
-  return KxNotYetAvailable("sketch relations");
+HRESULT CKxSketchBase::get_SketchEquationCurves(SketchEquationCurves** result) {
+  return KxHandOut(Child<CKxSketchEquationCurves>(), result);
 }
 
 HRESULT CKxSketchBase::get_GeometricConstraints(GeometricConstraints** result) {

@@ -16,7 +16,6 @@ class CKxSketchSplines final
                                   SketchSpline** result) override;
 
  private:
-  HRESULT PrepareFitPoints(IDispatch* fitPoints, KxSketchAddition& add);
   HRESULT AddSpline(IDispatch* fitPoints, FitMethodEnum method, bool construction,
                     SketchSpline** result);
 };

@@ -37,10 +37,19 @@ class KX_HOST_API RDxExpression {
   static std::optional<RDxExpression> Parse(std::wstring_view text, const RDxUnitContext& context,
                                             const RDxFragment* fragment,
                                             const RDxUnitComplex& unit);
+  // A function of the plain number `argument`, which reads as a bare number would: in "2 * cos(t)"
+  // with millimetres and degrees, t is in degrees and the result in millimetres. The function must
+  // have a value at `probe`.
+  static std::optional<RDxExpression> ParseFunction(std::wstring_view text,
+                                                    const RDxUnitContext& context,
+                                                    const RDxFragment* fragment,
+                                                    const RDxUnitComplex& unit,
+                                                    std::wstring_view argument, double probe);
   explicit RDxExpression(const RDxExprNumeric& numeric = {});
 
-  // Fails for units that do not agree and for a result that is not finite.
-  std::optional<RDxQuantity> Evaluate() const;
+  // Fails for units that do not agree and for a result that is not finite. A function is
+  // evaluated at its probe, or at `argument` when that is given.
+  std::optional<RDxQuantity> Evaluate(std::optional<double> argument = std::nullopt) const;
   // The same formula with every number read as a difference, in which 2 C is 2 K.
   RDxExpression AsDifference() const;
   std::wstring Text(const RDxUnitContext& context) const;
@@ -51,7 +60,8 @@ class KX_HOST_API RDxExpression {
   bool operator==(const RDxExpression&) const = default;
 
  private:
-  explicit RDxExpression(std::vector<RDxExprStep> steps);
+  explicit RDxExpression(std::vector<RDxExprStep> steps, std::wstring argument = {});
 
   std::shared_ptr<const std::vector<RDxExprStep>> steps_;
+  std::wstring argument_;
 };

@@ -1,6 +1,7 @@
 #include "geomlib/nurb_curve.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "numerics.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr int kGentlePiecesPerBend = 4;
+constexpr int kInlineOrder = 16;
 
 // A pole in homogeneous coordinates, where rational curves blend like plain ones.
 template <int N>
@@ -52,9 +54,16 @@ struct Evaluation {
 template <int N>
 Evaluation<N> Evaluate(const ZmGeNurbDefinition<N>& data, double param) {
   const int span = SpanOf(data, param);
-  std::vector<WeightedPole<N>> poles;
-  for (int index = span - data.degree; index <= span; ++index) {
-    poles.push_back(PoleAt(data, index));
+  // Profiles evaluate curves by the hundred thousand, so the usual degrees need no heap.
+  std::array<WeightedPole<N>, kInlineOrder> inlinePoles;
+  std::vector<WeightedPole<N>> morePoles;
+  WeightedPole<N>* poles = inlinePoles.data();
+  if (data.degree >= kInlineOrder) {
+    morePoles.resize(data.degree + 1);
+    poles = morePoles.data();
+  }
+  for (int index = 0; index <= data.degree; ++index) {
+    poles[index] = PoleAt(data, span - data.degree + index);
   }
   for (int count = data.degree; count > 1; --count) {
     for (int index = 0; index < count; ++index) {

@@ -242,6 +242,16 @@ TEST_F(BoundaryPatchTest, LoopsOfAFeatureAreAddedChangedAndDeleted) {
   EXPECT_EQ(first(L"GetBoundary")(L"Count").Integer(), 4);
   EXPECT_EQ(first(L"GetCondition", Line(1)).Integer(), kContactCondition);
 
+  // A loop of members stays itself through a new boundary, and through its undo.
+  ASSERT_OK(added(L"SetCondition", Line(1), LONG{kTangentCondition}).Result());
+  ASSERT_OK(added(L"SetBoundary", Rectangle()).Result());
+  EXPECT_TRUE(IsSameObject(loops(L"Item", 2).Object(), added.Object()));
+  EXPECT_EQ(added(L"GetCondition", Line(1)).Integer(), kContactCondition);
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(IsSameObject(loops(L"Item", 2).Object(), added.Object()));
+  EXPECT_EQ(added(L"GetCondition", Line(1)).Integer(), kTangentCondition);
+  EXPECT_EQ(patch(L"Parameters")(L"Count").Integer(), 8);
+
   ASSERT_OK(added(L"Delete").Result());
   EXPECT_EQ(loops(L"Count").Integer(), 1);
   EXPECT_HR(added(L"GetBoundary").Result(), E_FAIL);

@@ -201,16 +201,11 @@ bool SegmentIs(const RDxBoundarySegment& segment, const FBxPathedObject& member)
   return wire && wire->GetCurve() && wire->GetCurve() == member.StoredObject();
 }
 
-// Within the caller's transaction: a profile stands for itself, and other boundaries get a loop
-// of one selection set per member.
-HRESULT MakeLoop(RDxFeature& feature, const LoopValues& values, RDxNode*& loop) {
-  if (values.profile) {
-    loop = values.profile;
-    return S_OK;
-  }
+// Within the caller's transaction: one selection set per member.
+HRESULT MakeSelectionSets(RDxFeature& feature, const LoopValues& values,
+                          std::vector<RDxBoundarySegmentSelectionSet*>& sets) {
   KX_REQUIRE(!values.members.empty(), E_INVALIDARG);
   RDxFragment& fragment = *feature.GetFragment();
-  std::vector<RDxBoundarySegmentSelectionSet*> sets;
   for (const MemberValues& member : values.members) {
     RDxBoundarySegment* segment = nullptr;
     RDxReal* weight = nullptr;
@@ -221,7 +216,25 @@ HRESULT MakeLoop(RDxFeature& feature, const LoopValues& values, RDxNode*& loop) 
     sets.push_back(fragment.CreateHelper<RDxBoundarySegmentSelectionSet>(std::vector{segment},
                                                                          member.condition, weight));
   }
-  loop = fragment.CreateHelper<RDxBoundaryLoop>(sets);
+  return S_OK;
+}
+
+// Within the caller's transaction: a profile stands for itself, and other boundaries get a loop
+// of their members. A loop of members that is given new ones stays the same node, so that what
+// stands for it keeps standing for it, through undo as well.
+HRESULT MakeLoop(RDxFeature& feature, const LoopValues& values, RDxNode* former, RDxNode*& loop) {
+  if (values.profile) {
+    loop = values.profile;
+    return S_OK;
+  }
+  std::vector<RDxBoundarySegmentSelectionSet*> sets;
+  KX_TRY(MakeSelectionSets(feature, values, sets));
+  if (auto* kept = KxMetaCast<RDxBoundaryLoop>(former)) {
+    kept->SetSelectionSets(sets);
+    loop = kept;
+    return S_OK;
+  }
+  loop = feature.GetFragment()->CreateHelper<RDxBoundaryLoop>(sets);
   return S_OK;
 }
 
@@ -246,10 +259,9 @@ RDxNodes WeightsOf(const RDxNodes& loops) {
 }
 
 // A patch of one profile keeps it in a wire set, any other its loops in a loop set. The weights
-// of the members are parameters of the feature itself.
-void WriteLoops(RDxFeature& feature, const RDxNodes& loops) {
+// of the members are parameters of the feature itself; `former` are those that it had.
+void WriteLoops(RDxFeature& feature, const RDxNodes& loops, const RDxNodes& former) {
   RDxFragment& fragment = *feature.GetFragment();
-  const RDxNodes former = WeightsOf(LoopsOf(feature));
   const RDxNodes weights = WeightsOf(loops);
   for (RDxNode* weight : weights) {
     if (std::ranges::count(former, weight) == 0) {
@@ -320,9 +332,9 @@ HRESULT KxBoundaryPatchEditor::CreateBoundaryPatch(const KxBoundaryPatchInputs& 
     created = fragment.Create<RDxFeature>(RDxBoundaryPatch::kTemplate);
     RDxNodes nodes;
     for (const LoopValues& values : loops) {
-      KX_TRY(MakeLoop(*created, values, nodes.emplace_back()));
+      KX_TRY(MakeLoop(*created, values, nullptr, nodes.emplace_back()));
     }
-    WriteLoops(*created, nodes);
+    WriteLoops(*created, nodes, {});
     if (!rails.empty()) {
       created->SetState(Patch::kGuideRails, fragment.CreateHelper<RDxGuideRailSet>(rails));
     }
@@ -339,15 +351,16 @@ HRESULT KxBoundaryPatchEditor::SetBoundaryPatchLoop(RDxFeature& feature,
   if (index != -1) {
     KX_TRY(CheckIndex(loops, index));
   }
+  const RDxNodes former = WeightsOf(loops);
   return feature.Transact(L"Edit Boundary Patch", [&]() -> HRESULT {
     RDxNode* made = nullptr;
-    KX_TRY(MakeLoop(feature, ValuesOf(loop), made));
+    KX_TRY(MakeLoop(feature, ValuesOf(loop), index == -1 ? nullptr : loops[index], made));
     if (index == -1) {
       loops.push_back(made);
     } else {
       loops[index] = made;
     }
-    WriteLoops(feature, loops);
+    WriteLoops(feature, loops, former);
     return S_OK;
   });
 }
@@ -385,8 +398,9 @@ HRESULT KxBoundaryPatchEditor::DeleteBoundaryPatchLoop(RDxFeature& feature, LONG
   RDxNodes loops = LoopsOf(feature);
   KX_TRY(CheckIndex(loops, index));
   KX_REQUIRE(loops.size() > 1, E_FAIL);
+  const RDxNodes former = WeightsOf(loops);
   loops.erase(loops.begin() + index);
-  return feature.Transact(L"Edit Boundary Patch", [&] { WriteLoops(feature, loops); });
+  return feature.Transact(L"Edit Boundary Patch", [&] { WriteLoops(feature, loops, former); });
 }
 
 HRESULT KxBoundaryPatchEditor::SetBoundaryPatchGuideRails(RDxFeature& feature, IDispatch* rails) {

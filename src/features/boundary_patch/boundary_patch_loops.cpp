@@ -321,7 +321,8 @@ HRESULT CKxBoundaryPatchLoop::SetBoundary(IDispatch* input) {
   KX_TRY(KxCheckPatchEdgeInputs(*feature, loop.members));
   KX_TRY(operations->SetBoundaryPatchLoop(*feature, loop, index));
 
-  // A loop that the host made anew takes the place of the one that this object stood for.
+  // A loop of members keeps its node. One that turns from a profile into members, or into
+  // another profile, is a new node, which this object then stands for.
   const RDxNodes loops = KxGetPatchLoops(*feature);
   RDxNode* now = static_cast<std::size_t>(index) < loops.size() ? loops[index] : nullptr;
   if (now && now != loop_.GetTarget()) {

@@ -7,11 +7,16 @@
 
 namespace {
 
-// The body that an object with a way back to the model stands for; empty for anything else.
-MIxENTITY BodyEntityOf(IUnknown* object) {
-  const KxObjectHandle handle = KxGetObjectHandle(object);
-  const auto* entity = handle.Detail<MIxENTITY>();
-  return entity ? *entity : MIxENTITY();
+// The body that an object stands for, empty for anything else. An object without a way back to
+// the model is `missing`; a failure of that way back is passed on.
+HRESULT GetBodyEntity(IUnknown* object, HRESULT missing, MIxENTITY& entity) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, missing);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  const auto* found = handle.Detail<MIxENTITY>();
+  entity = found ? *found : MIxENTITY();
+  return S_OK;
 }
 
 }  // namespace
@@ -21,15 +26,16 @@ HRESULT CKxSkaldFreeformFeature::SetFreeformBodies(IDispatch* bodies) {
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(bodies), E_FAIL);
-  return creator->Freeforms().SetSkaldFreeformBodies(*feature, {BodyEntityOf(bodies)});
+  MIxENTITY entity;
+  KX_TRY(GetBodyEntity(bodies, E_FAIL, entity));
+  return creator->Freeforms().SetSkaldFreeformBodies(*feature, {entity});
 }
 
 HRESULT CKxSkaldFreeformFeatures::Add(IDispatch* body, SkaldFreeformFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(body, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(body), E_INVALIDARG);
-  const MIxENTITY entity = BodyEntityOf(body);
+  MIxENTITY entity;
+  KX_TRY(GetBodyEntity(body, E_INVALIDARG, entity));
   RDxFragment* root = nullptr;
   KX_TRY(Factory()->GetRootFragment(root));
   auto* part = KxMetaCast<RDxPart>(root->GetContainer());

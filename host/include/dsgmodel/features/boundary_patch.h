@@ -76,6 +76,9 @@ class KX_HOST_API RDxBoundaryLoop : public RDxNode {
   std::vector<RDxBoundarySegmentSelectionSet*> GetSelectionSets() const {
     return RDxFragment::GetImmediateKindOfPredecessors<RDxBoundarySegmentSelectionSet>(*this);
   }
+  void SetSelectionSets(const std::vector<RDxBoundarySegmentSelectionSet*>& sets) {
+    SetDependencies(RDxNodes(sets.begin(), sets.end()));
+  }
 };
 
 // The boundaries of a patch, in order: each a boundary loop or a profile.

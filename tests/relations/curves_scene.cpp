@@ -23,13 +23,14 @@ Scene ControlPointAndEquationCurvesScene() {
   const Late splines = Late(sketch)(L"SketchControlPointSplines");
   const Late spline = splines(L"Add", ListOf({{0, 0}, {1, 2}, {3, 2}, {4, 0}}));
   const Late curves = Late(sketch)(L"SketchEquationCurves");
-  const Late curve = curves(L"Add", 0x18001, 0x18101, L"t", L"t ^ 2 / 10", 0, 10);
+  // Apart from the spline, so that finding profiles need not compare their many pieces.
+  const Late curve = curves(L"Add", 0x18001, 0x18101, L"t + 40", L"t ^ 2 / 10", 0, 10);
 
   const Late definition = Late(part.Script())(L"SketchBlockDefinitions")(L"Add", L"Curves");
   EXPECT_OK(
       definition(L"SketchControlPointSplines")(L"Add", ListOf({{0, 0}, {1, 1}, {2, 0}})).Result());
   EXPECT_OK(definition(L"SketchEquationCurves")(L"Add", 0x18002, 0, L"x / 2",
-                                                static_cast<const wchar_t*>(nullptr), 0, 5)
+                                                static_cast<const wchar_t*>(nullptr), 10, 15)
                 .Result());
   EXPECT_OK(Late(sketch)(L"SketchBlocks")(L"Add", definition.Object(),
                                           Transient<Point2d>(ZmGePoint2d(10, 0)))

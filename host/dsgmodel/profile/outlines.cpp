@@ -15,36 +15,48 @@ struct Stretch {
   const ZmGeCurve2d* curve;
   ZmGeBoundBlock2d box;
   const ZmGeCurve2d* next;  // The stretch that starts where this one ends, if any.
+  bool cutUp;               // A gentle piece of a spline, which goes on in `next`.
 };
 
 bool Joins(const ZmGeCurve2d& curve, const ZmGeCurve2d& next) {
   return curve.endPoint().isEqualTo(next.startPoint(), kJoint);
 }
 
-ZmGeLoop2d WithSplinesCutUp(const ZmGeLoop2d& chain) {
+// Also says, for each piece, whether it and the one after it were cut from one spline.
+ZmGeLoop2d WithSplinesCutUp(const ZmGeLoop2d& chain, std::vector<bool>& goesOn) {
   ZmGeLoop2d pieces;
   for (const ZmGeLoop2d::CurvePointer& curve : chain.curves()) {
     if (!curve->isKindOf(ZmGeEntityKind::kNurbCurve2d)) {
       pieces.append(curve);
+      goesOn.push_back(false);
       continue;
     }
-    for (const ZmGeInterval& params : curve->gentlePieces()) {
+    const std::vector<ZmGeInterval> gentle = curve->gentlePieces();
+    for (std::size_t index = 0; index < gentle.size(); ++index) {
       std::unique_ptr<ZmGeCurve2d> piece = curve->clone();
-      piece->trimTo(params);
+      piece->trimTo(gentle[index]);
       pieces.append(std::move(piece));
+      goesOn.push_back(index + 1 < gentle.size());
     }
   }
   return pieces;
 }
 
-void AppendStretches(const ZmGeLoop2d& chain, std::vector<Stretch>& stretches) {
+void AppendStretches(const ZmGeLoop2d& chain, const std::vector<bool>& goesOn,
+                     std::vector<Stretch>& stretches) {
   const auto& curves = chain.curves();
   for (std::size_t index = 0; index < curves.size(); ++index) {
     const ZmGeCurve2d& curve = *curves[index];
     const ZmGeCurve2d& next = *curves[(index + 1) % curves.size()];
     stretches.push_back({&curve, curve.orthoBoundBlock().swell(kJoint.equalPoint()),
-                         Joins(curve, next) ? &next : nullptr});
+                         Joins(curve, next) ? &next : nullptr, goesOn[index]});
   }
+}
+
+// Two gentle pieces of one spline, one after the other, turn too little between them to meet
+// anywhere but where they join.
+bool FollowInOneSpline(const Stretch& a, const Stretch& b) {
+  return (a.cutUp && a.next == b.curve) || (b.cutUp && b.next == a.curve);
 }
 
 bool PassesOnAt(const Stretch& from, const Stretch& to, const ZmGePoint2d& point) {
@@ -55,7 +67,7 @@ bool Clash(const Stretch& a, const Stretch& b) {
   const auto isStray = [&](const ZmGeCrossing& crossing) {
     return !PassesOnAt(a, b, crossing.point) && !PassesOnAt(b, a, crossing.point);
   };
-  return a.box.overlaps(b.box) &&
+  return a.box.overlaps(b.box) && !FollowInOneSpline(a, b) &&
          std::ranges::any_of(ZmGeFindCrossings(*a.curve, *b.curve, kJoint), isStray);
 }
 
@@ -97,7 +109,8 @@ bool AreApart(std::span<const ZmGeLoop2d> chains) {
   std::vector<ZmGeLoop2d> cutUp;
   std::vector<Stretch> stretches;
   for (const ZmGeLoop2d& chain : chains) {
-    AppendStretches(cutUp.emplace_back(WithSplinesCutUp(chain)), stretches);
+    std::vector<bool> goesOn;
+    AppendStretches(cutUp.emplace_back(WithSplinesCutUp(chain, goesOn)), goesOn, stretches);
   }
   return std::ranges::none_of(chains, IsFlat) && !AnyClash(std::move(stretches));
 }

@@ -4,9 +4,9 @@
 #include "featsvc/common_operations.h"
 #include "featsvc/feature_creator.h"
 #include "features/feature_test.h"
+#include "idl/collections.h"
 #include "idl/features/extents.h"
 #include "idl/features/part_feature.h"
-#include "idl/collections.h"
 #include "idl/parameters/parameter.h"
 #include "support/solids.h"
 
@@ -308,8 +308,9 @@ TEST_F(TwoExtrusionsTest, StyleIsThePartsTheBodysOrTheFeaturesOwn) {
   };
 
   EXPECT_EQ(style(kStyleFromPart), L"Default");
-  ASSERT_OK(document(L"SetBodyAppearance", first_(L"SurfaceBody"), document(L"GetAppearance",
-                                                                             L"Blue")).Result());
+  ASSERT_OK(
+      document(L"SetBodyAppearance", first_(L"SurfaceBody"), document(L"GetAppearance", L"Blue"))
+          .Result());
   EXPECT_EQ(style(kStyleFromBody), L"Blue");
   EXPECT_EQ(first_(L"Appearance")(L"Name").Text(), L"Blue");
 

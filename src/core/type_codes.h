@@ -42,8 +42,8 @@ inline constexpr KxCodeRange kCoordinateSystem[] = {0x501DD00};
 // Sketches
 inline constexpr KxCodeRange kPlanarSketch[] = {0x5009700};
 inline constexpr KxCodeRange kSketchGeometry[] = {0x5002700, 0x5002900, {0x5003200, 0x5003500},
-                                                  0x5004900, 0x5012B00, 0x5017F00,
-                                                  0x5020300, 0x5020700};
+                                                  0x5004900, 0x5012B00, 0x5013000,
+                                                  0x5017F00, 0x5020300, 0x5020700};
 inline constexpr KxCodeRange kProfile[] = {0x5003100};
 inline constexpr KxCodeRange kProfilePath[] = {0x5005700};
 inline constexpr KxCodeRange kProfileEntity[] = {0x5005800};

@@ -125,6 +125,23 @@ TEST_F(ControlPointSplinesTest, ConversionMakesTheSameCurveAFitPointSpline) {
   EXPECT_EQ(spline(L"ControlPointCount").Integer(), 4);
 }
 
+TEST_F(ControlPointSplinesTest, SplineIsFoundFromItsNodeAndSeenThroughAnOccurrence) {
+  const Late native = AddHump();
+  EXPECT_TRUE(IsSameObject(
+      part_.Wrap<SketchControlPointSpline>(NodeOf<RDxSpline2>(native.Object())), native.Object()));
+
+  const TestDocument assembly = NewAssembly();
+  const auto occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy =
+      Late(ProxyOf<IDispatch>(sketch_, occurrence))(L"SketchControlPointSplines")(L"Item", 1);
+  EXPECT_EQ(proxy(L"Type").Integer(), 0x5020370);
+  EXPECT_TRUE(proxy.As<SketchControlPointSplineProxy>());
+  EXPECT_FALSE(native.As<SketchControlPointSplineProxy>());
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), native.Object()));
+  EXPECT_EQ(proxy(L"ControlPointCount").Integer(), 4);
+  EXPECT_THAT(proxy(L"Geometry3d")(L"EndPoint").Object(), IsPoint(14, 0, 3));
+}
+
 TEST_F(ControlPointSplinesTest, SplineInABlockIsReadButNotEdited) {
   part_.Edit([&] {
     auto* definition = RDxPlanarSketch::Create<RDxSketchRigidSetDef>(part_.Fragment());

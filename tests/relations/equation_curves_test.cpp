@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "dsgmodel/sketch/spline2.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/equation_curves.h"
 #include "sketch/sketch_test.h"
@@ -123,6 +124,22 @@ TEST_F(EquationCurvesTest, BadEquationsAreRefusedWithNothingCreated) {
   EXPECT_HR(curve(L"SetEquations", kParametric, kCartesian, L"t", L"ln(t)", 0, 10).Result(),
             E_INVALIDARG);
   EXPECT_EQ(EquationsOf(curve).second, L"t");
+}
+
+TEST_F(EquationCurvesTest, CurveIsFoundFromItsNodeAndSeenThroughAnOccurrence) {
+  const Late native = Curves()(L"Add", kParametric, kCartesian, L"t", L"2 * t", 0, 10);
+  EXPECT_TRUE(IsSameObject(part_.Wrap<SketchEquationCurve>(NodeOf<RDxRefSpline>(native.Object())),
+                           native.Object()));
+
+  const TestDocument assembly = NewAssembly();
+  const auto occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy =
+      Late(ProxyOf<IDispatch>(sketch_, occurrence))(L"SketchEquationCurves")(L"Item", 1);
+  EXPECT_EQ(proxy(L"Type").Integer(), 0x5020770);
+  EXPECT_TRUE(proxy.As<SketchEquationCurveProxy>());
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), native.Object()));
+  EXPECT_EQ(EquationsOf(proxy).second, L"2 * t");
+  EXPECT_THAT(proxy(L"Geometry3d")(L"EndPoint").Object(), IsPoint(11, 2, 3));
 }
 
 TEST_F(EquationCurvesTest, DeletedCurveTakesItsRangeAlong) {

@@ -164,6 +164,12 @@ TEST_F(SketchSplinesTest, FixedSplineKeepsItsShapeAndDrawsGivenPointsToItsEnds) 
   EXPECT_TRUE(IsSameObject(StartOf(spline.Object()), EndOf(line)));
   EXPECT_THAT(PositionOf(EndOf(spline.Object())), IsPoint(0, 4));
   EXPECT_EQ(CountOf(Points()), 3);
+
+  // The model's own node leads back to the same object.
+  EXPECT_TRUE(IsSameObject(
+      GetAs<SketchFixedSpline>(part_.Factory(), &_IKxCalvoraPvtFactory::GetObjectFromRef,
+                               NodeOf<RDxSpline2>(spline.Object())),
+      spline.Object()));
 }
 
 TEST_F(SketchSplinesTest, FixedSplineBecomesAFitPointSplineOfNearlyItsShape) {

@@ -27,7 +27,7 @@ HRESULT CCalvoraPvtFactory::GetqFormFactory(REFIID, void** result) {
   bool isFactory = false;
   if (FAILED(IsqFormFactoryRep(isFactory)) || !isFactory)
     return S_OK;
-  return KxNotYetAvailable("tables");
+  return KxNotYetAvailable("table-driven definitions");
 }
 
 HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID, void** result) {
@@ -35,5 +35,5 @@ HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID, void** result) {
   bool isMember = false;
   if (FAILED(IsqFormMemberRep(isMember)) || !isMember)
     return S_OK;
-  return KxNotYetAvailable("tables");
+  return KxNotYetAvailable("table-driven definitions");
 }

@@ -65,7 +65,7 @@ HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID, void**) {
 }
 
 HRESULT CCalvoraPvtFactory::GetFactoryOptions(RSeIDed*, REFIID, void**) {
-  return KxNotYetAvailable("tables");
+  return KxNotYetAvailable("table-driven definitions");
 }
 
 HRESULT CCalvoraPvtFactory::Reserved1() {
@@ -99,15 +99,15 @@ HRESULT CCalvoraPvtFactory::GetqBindDefinitionObject(RSeIDed*, IKxComponentOccur
 }
 
 HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring&, REFIID, void**) {
-  return KxNotYetAvailable("tables");
+  return KxNotYetAvailable("table-driven definitions");
 }
 
 HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring&, REFIID, void**) {
-  return KxNotYetAvailable("tables");
+  return KxNotYetAvailable("table-driven definitions");
 }
 
 HRESULT CCalvoraPvtFactory::GetModelStateTableRow(const std::wstring&, REFIID, void**) {
-  return KxNotYetAvailable("tables");
+  return KxNotYetAvailable("model states");
 }
 
 HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID, void**) {
@@ -131,7 +131,7 @@ HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
 }
 
 HRESULT CCalvoraPvtFactory::GetModelStates(REFIID, void**) {
-  return KxNotYetAvailable("tables");
+  return KxNotYetAvailable("model states");
 }
 
 HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch*, MIxENTITY*) {
@@ -143,9 +143,9 @@ HRESULT CCalvoraPvtFactory::GetPyrelExports(REFIID, void**) {
 }
 
 HRESULT CCalvoraPvtFactory::GetModelStateOfLODRow(const UFKxFactoryRow*, ModelState**) {
-  return KxNotYetAvailable("tables");
+  return KxNotYetAvailable("model states");
 }
 
 HRESULT CCalvoraPvtFactory::GetLODRowOfModelState(IUnknown*, UFKxFactoryRow**) {
-  return KxNotYetAvailable("tables");
+  return KxNotYetAvailable("model states");
 }

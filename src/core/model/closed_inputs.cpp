@@ -160,7 +160,7 @@ HRESULT KxIsClosedLoopInput(IUnknown* input, bool& closed) {
   closed = false;
   KX_REQUIRE(input, E_INVALIDARG);
   if (KxAnswers(input, kPathId)) {
-    return KxNotYetAvailable("sketched features");
+    return KxNotYetAvailable("paths");
   }
   if (KxAnswers(input, kProfileId)) {
     return IsClosedProfile(input, closed);

@@ -47,7 +47,7 @@ HRESULT KxMakeLoopFromLoop3(IUnknown* path, RDxLoop*& loop) {
   loop = nullptr;
   KX_REQUIRE(path, E_INVALIDARG);
   KX_REQUIRE(KxGetInternalObject(path), E_FAIL);
-  return KxNotYetAvailable("sketched features");
+  return KxNotYetAvailable("paths");
 }
 
 HRESULT KxGetSplineEndPoint(const ZmGeEntity<3>* spline, CCalvoraPvtFactory& factory,

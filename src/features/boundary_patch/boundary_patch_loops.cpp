@@ -116,7 +116,7 @@ HRESULT IsMemberOfInput(IUnknown* input, IUnknown* member, bool& belongs) {
     return KxNotYetAvailable("3D sketches");
   }
   if (KxAnswers(input, kPathId)) {
-    return KxNotYetAvailable("sketched features");
+    return KxNotYetAvailable("paths");
   }
   const bool edge = KxAnswersAny<Edge>(member);
   const bool curve = KxAnswers(member, kSketchEntity3DId) || KxAnswers(member, kSketchEntityId);
@@ -157,7 +157,7 @@ bool IsConditionCode(LONG code) {
 HRESULT KxConvertLoopInput(IUnknown* input, KxBoundaryLoopInput& loop) {
   loop = {};
   if (KxAnswers(input, kPathId)) {
-    return KxNotYetAvailable("sketched features");
+    return KxNotYetAvailable("paths");
   }
   if (KxAnswers(input, kProfileId)) {
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(input), E_FAIL);

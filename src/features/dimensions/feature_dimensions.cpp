@@ -15,7 +15,7 @@ namespace {
 
 // The features whose dimensions count as those of `owner`.
 HRESULT GetDimensionedFeatures(const CKxPartFeatureBase& owner, RDxNodes& features) {
-  KX_REQUIRE(!owner.NodeAs<RDxClientFeature>(), KxNotYetAvailable("surface features"));
+  KX_REQUIRE(!owner.NodeAs<RDxClientFeature>(), KxNotYetAvailable("client features"));
   if (const auto* edit = owner.NodeAs<RDxDirectFeature>()) {
     features = edit->GetChildren();
     std::erase_if(features, [](const RDxNode* child) { return !KxIsA<RDxFeature>(child); });
@@ -51,7 +51,7 @@ HRESULT CKxFeatureDimensions::GetOrCreateDimensionObject(UCxFeatureDimensionStat
 
 HRESULT CKxFeatureDimensions::MakeDimensionObject(UCxFeatureDimensionStateAttr& dimension,
                                                   REFIID iid, void** result) {
-  KX_REQUIRE(!Feature().NodeAs<RDxClientFeature>(), KxNotYetAvailable("surface features"));
+  KX_REQUIRE(!Feature().NodeAs<RDxClientFeature>(), KxNotYetAvailable("client features"));
   return KxHandOut(dimensions_.GetOrCreate(&dimension, *this, &dimension, Feature().Occurrence()),
                    iid, result);
 }

@@ -33,7 +33,7 @@ KxExtentTemplate KxGetExtentTemplate(const RDxFeature& feature) {
 HRESULT KxAwaitExtentTemplate(KxExtentTemplate form) {
   switch (form) {
     case KxExtentTemplate::kRevolution:
-      return KxNotYetAvailable("sketched features");
+      return KxNotYetAvailable("revolutions");
     case KxExtentTemplate::kHole:
       return KxNotYetAvailable("holes");
     case KxExtentTemplate::kCut:

@@ -59,11 +59,11 @@ HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("freeform surfaces", result);
 }
 
 HRESULT CKxPartFeatures::get_DirectEditFeatures(DirectEditFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("direct-edit features", result);
 }
 
 HRESULT CKxPartFeatures::get_HoleFeatures(HoleFeatures** result) {
@@ -81,7 +81,7 @@ HRESULT CKxPartFeatures::get_BoundaryPatchFeatures(BoundaryPatchFeatures** resul
 }
 
 HRESULT CKxPartFeatures::get_LoftFeatures(LoftFeatures** result) {
-  return AwaitCollection("sketched features", result);
+  return AwaitCollection("lofts", result);
 }
 
 HRESULT CKxPartFeatures::get_MirrorFeatures(MirrorFeatures** result) {
@@ -105,15 +105,15 @@ HRESULT CKxPartFeatures::get_ReplaceFaceFeatures(ReplaceFaceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RevolveFeatures(RevolveFeatures** result) {
-  return AwaitCollection("sketched features", result);
+  return AwaitCollection("revolutions", result);
 }
 
 HRESULT CKxPartFeatures::get_RibFeatures(RibFeatures** result) {
-  return AwaitCollection("sketched features", result);
+  return AwaitCollection("ribs", result);
 }
 
 HRESULT CKxPartFeatures::get_RuledSurfaceFeatures(RuledSurfaceFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("ruled surfaces", result);
 }
 
 HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
@@ -121,15 +121,15 @@ HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SplitFeatures(SplitFeatures** result) {
-  return AwaitCollection("sketched features", result);
+  return AwaitCollection("splits", result);
 }
 
 HRESULT CKxPartFeatures::get_SweepFeatures(SweepFeatures** result) {
-  return AwaitCollection("sketched features", result);
+  return AwaitCollection("sweeps", result);
 }
 
 HRESULT CKxPartFeatures::get_ThickenFeatures(ThickenFeatures** result) {
-  return AwaitCollection("sketched features", result);
+  return AwaitCollection("thickenings", result);
 }
 
 HRESULT CKxPartFeatures::get_ThreadFeatures(ThreadFeatures** result) {
@@ -145,11 +145,11 @@ HRESULT CKxPartFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SculptFeatures(SculptFeatures** result) {
-  return AwaitCollection("sketched features", result);
+  return AwaitCollection("sculpts", result);
 }
 
 HRESULT CKxPartFeatures::get_TrimFeatures(TrimFeatures** result) {
-  return AwaitCollection("sketched features", result);
+  return AwaitCollection("trims", result);
 }
 
 HRESULT CKxPartFeatures::get_ExtendFeatures(ExtendFeatures** result) {
@@ -158,7 +158,7 @@ HRESULT CKxPartFeatures::get_ExtendFeatures(ExtendFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ClientFeatures(ClientFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("client features", result);
 }
 
 HRESULT CKxPartFeatures::get_BendPartFeatures(BendPartFeatures** result) {
@@ -166,7 +166,7 @@ HRESULT CKxPartFeatures::get_BendPartFeatures(BendPartFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_qStampFeatures(qStamps** result) {
-  return AwaitCollection("tables", result);
+  return AwaitCollection("table-driven definitions", result);
 }
 
 HRESULT CKxPartFeatures::get_CombineFeatures(CombineFeatures** result) {
@@ -202,7 +202,7 @@ HRESULT CKxPartFeatures::get_SnapFitFeatures(SnapFitFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("unwraps", result);
 }
 
 HRESULT CKxPartFeatures::get_CoreCavityFeatures(CoreCavityFeatures** result) {
@@ -215,23 +215,23 @@ HRESULT CKxPartFeatures::get_SkaldFreeformFeatures(SkaldFreeformFeatures** resul
 }
 
 HRESULT CKxPartFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("mid-surfaces", result);
 }
 
 HRESULT CKxPartFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("face offsets", result);
 }
 
 HRESULT CKxPartFeatures::get_MarkFeatures(MarkFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("marks", result);
 }
 
 HRESULT CKxPartFeatures::get_FinishFeatures(FinishFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("finish features", result);
 }
 
 HRESULT CKxPartFeatures::get_SimplifyFeatures(SimplifyFeatures** result) {
-  return AwaitCollection("surface features", result);
+  return AwaitCollection("simplifications", result);
 }
 
 HRESULT CKxPartFeatures::get_SlotFeatures(SlotFeatures** result) {

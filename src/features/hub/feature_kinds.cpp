@@ -55,8 +55,16 @@ HRESULT AwaitFeaturePatterns(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase
   return KxNotYetAvailable("feature patterns");
 }
 
-HRESULT AwaitSurfaceFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
-  return KxNotYetAvailable("surface features");
+HRESULT AwaitClientFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
+  return KxNotYetAvailable("client features");
+}
+
+HRESULT AwaitDirectEditFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
+  return KxNotYetAvailable("direct-edit features");
+}
+
+HRESULT AwaitFinishFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
+  return KxNotYetAvailable("finish features");
 }
 
 HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
@@ -66,10 +74,10 @@ HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
 // The first row that matches decides.
 constexpr FeatureKind kFeatureKinds[] = {
     // By the class of the node.
-    {RDxFragment::IsKind<RDxClientFeature>, AwaitSurfaceFeatures},
-    {RDxFragment::IsKind<RDxDirectFeature>, AwaitSurfaceFeatures},
+    {RDxFragment::IsKind<RDxClientFeature>, AwaitClientFeatures},
+    {RDxFragment::IsKind<RDxDirectFeature>, AwaitDirectEditFeatures},
     {RDxFragment::IsKind<MBxParentFeature>, AwaitSheetMetal},
-    {RDxFragment::IsKind<CMxFinishConstraint>, AwaitSurfaceFeatures},
+    {RDxFragment::IsKind<CMxFinishConstraint>, AwaitFinishFeatures},
     {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.

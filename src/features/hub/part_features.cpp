@@ -58,12 +58,12 @@ HRESULT CKxPartFeatures::get_BaseFeature(NonParametricBaseFeature** result) {
 
 HRESULT CKxPartFeatures::CreatePath(IDispatch*, Path** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("sketched features");
+  return KxNotYetAvailable("paths");
 }
 
 HRESULT CKxPartFeatures::CreatePathFromEntities(ObjectCollection*, Path** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("sketched features");
+  return KxNotYetAvailable("paths");
 }
 
 HRESULT CKxPartFeatures::InternalQueryInterface(REFIID iid, void** result) {

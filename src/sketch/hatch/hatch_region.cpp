@@ -4,8 +4,8 @@
 #include "sketch/base/sketch_base.h"
 #include "sketch/drawing/drawing_sketch.h"
 #include "sketch/hatch/hatch_regions.h"
-#include "sketch/profiles/profiles.h"
 #include "sketch/regions/region_color.h"
+#include "sketch/regions/region_handle.h"
 
 CKxSketchHatchRegion::CKxSketchHatchRegion(CKxSketchHatchRegions& regions, KxRegionHandle region)
     : KxAutomation(&regions), region_(region) {}
@@ -21,11 +21,8 @@ HRESULT CKxSketchHatchRegion::GetRegionService(IKxSketchRegionService*& service)
 HRESULT CKxSketchHatchRegion::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
   IKxSketchRegionService* service = nullptr;
-  RDxSketchRegion* object = nullptr;
   KX_TRY(GetRegionService(service));
-  KX_TRY(service->GetFillRegionObject(region_, object));
-  *result = KxObjectHandle(object);
-  return S_OK;
+  return KxGetRegionObject(*service, region_, result);
 }
 
 HRESULT CKxSketchHatchRegion::GetPathedObject(FBxPathedObject* result) {
@@ -129,15 +126,8 @@ HRESULT CKxSketchHatchRegion::put_HatchOption(LONG value) {
 HRESULT CKxSketchHatchRegion::get_Profile(Profile** result) {
   KX_CLEAR_OUT(result);
   IKxSketchRegionService* service = nullptr;
-  RDxProfile* boundary = nullptr;
   KX_TRY(GetRegionService(service));
-  KX_TRY(service->GetFillRegionBoundary(region_, boundary));
-  KX_REQUIRE(boundary, E_FAIL);
-  auto* sketch = dynamic_cast<CKxDrawingSketch*>(&GetOwnerSketch());
-  KX_REQUIRE(sketch, E_FAIL);
-  const CComPtr<CKxProfiles> profiles = GetOwnerSketch().Child<CKxProfiles>();
-  KX_REQUIRE(profiles, E_FAIL);
-  return profiles->GetProfileObject(boundary, KX_IID_AND_OUT(result));
+  return KxGetRegionBoundary(*service, region_, GetOwnerSketch(), result);
 }
 
 HRESULT CKxSketchHatchRegion::get_Scale(double* value) {

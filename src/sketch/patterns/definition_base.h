@@ -4,9 +4,9 @@
 
 #include "apikit/variant_readers.h"
 #include "core/child.h"
-#include "features/patterns/boundary_setting.h"
 #include "idl/collections.h"
 #include "objstore/ref.h"
+#include "sketch/patterns/boundary_setting.h"
 #include "sketch/patterns/owner.h"
 
 class CKxSketchBase;

@@ -4,18 +4,15 @@
 #include "core/object_paths.h"
 #include "core/transient.h"
 #include "sketch/base/sketch_base.h"
-#include "sketch/profiles/profiles.h"
 #include "sketch/regions/fill_regions.h"
 #include "sketch/regions/region_color.h"
+#include "sketch/regions/region_handle.h"
 
 HRESULT CKxSketchFillRegion::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
   IKxSketchRegionService* service = nullptr;
-  RDxSketchRegion* object = nullptr;
   KX_TRY(GetRegionService(service));
-  KX_TRY(service->GetFillRegionObject(region_, object));
-  *result = KxObjectHandle(object);
-  return S_OK;
+  return KxGetRegionObject(*service, region_, result);
 }
 
 HRESULT CKxSketchFillRegion::GetPathedObject(FBxPathedObject* result) {
@@ -34,13 +31,8 @@ HRESULT CKxSketchFillRegion::get_CompanionObject(Companion** result) {
 HRESULT CKxSketchFillRegion::get_BoundaryProfile(Profile** result) {
   KX_CLEAR_OUT(result);
   IKxSketchRegionService* service = nullptr;
-  RDxProfile* boundary = nullptr;
   KX_TRY(GetRegionService(service));
-  KX_TRY(service->GetFillRegionBoundary(region_, boundary));
-
-  const CComPtr<CKxProfiles> profiles = GetOwnerSketch().Child<CKxProfiles>();
-  KX_REQUIRE(profiles, E_FAIL);
-  return profiles->GetProfileObject(boundary, KX_IID_AND_OUT(result));
+  return KxGetRegionBoundary(*service, region_, GetOwnerSketch(), result);
 }
 
 HRESULT CKxSketchFillRegion::get_Color(Color** result) {

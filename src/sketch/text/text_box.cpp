@@ -205,7 +205,7 @@ HRESULT CKxTextBox::get_Style(IDispatch** result) {
   if (!IsModel(type) && type != KxDocumentType::kDrawing) {
     return S_OK;
   }
-  return text->GetStyle() ? KxNotYetAvailable("styles") : S_OK;
+  return text->GetStyle() ? KxNotYetAvailable("text styles") : S_OK;
 }
 
 HRESULT CKxTextBox::put_Style(IDispatch* style) {

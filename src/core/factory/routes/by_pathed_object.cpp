@@ -41,7 +41,7 @@ constexpr KxRoute kAspectRoutes[] = {
     {kBlock, KxAnswerWithSketchBlock},
     {kTextBox, KxAnswerWithTextBox},
 
-    {kPath, KxAwaitSketchedFeatures},
+    {kPath, KxAwaitPaths},
 
     {kFeaturePatternElement, KxAwaitFeaturePatterns, kDeclineIsSuccess},
 
@@ -53,8 +53,8 @@ constexpr KxRoute kAspectRoutes[] = {
     {kPointCloudPlane, KxAwaitUnderlays},
     {kMeshPick, KxAwaitUnderlays},
 
-    {kqStampComponent, KxAwaitTables, kDeclineIsSuccess},
-    {kModelStateTable, KxAwaitTables},
+    {kqStampComponent, KxAwaitTableDrivenDefinitions, kDeclineIsSuccess},
+    {kModelStateTable, KxAwaitModelStates},
 };
 
 // For a design-model object that only a pick can name, by the object's own type code.

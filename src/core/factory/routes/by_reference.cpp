@@ -85,7 +85,7 @@ constexpr KxRoute kRoutes[] = {
     {kMeshFolder, KxAwaitUnderlays},
     {kMeshBody, KxAwaitUnderlays},
 
-    {kModelStates, KxAwaitTables},
+    {kModelStates, KxAwaitModelStates},
 
     {kModelState, Refuse},
 

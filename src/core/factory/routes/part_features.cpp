@@ -25,7 +25,7 @@ HRESULT KxAnswerWithFeature(const KxObjectRequest& request) {
   auto* feature = request.ObjectAs<RDxNode>();
   CComPtr<CKxPartFeatures> hub;
   KX_TRY(GetHubFor(request, feature, hub));
-  KX_REQUIRE(!KxHasDirectFeatureChildAttr(feature), KxNotYetAvailable("surface features"));
+  KX_REQUIRE(!KxHasDirectFeatureChildAttr(feature), KxNotYetAvailable("direct-edit features"));
   return hub->GetFeatureObject(feature, request.context, request.iid, request.result);
 }
 

@@ -5,12 +5,8 @@
 
 // What the rows of the areas that are not built yet answer.
 
-inline HRESULT KxAwaitSketchRelations(const KxObjectRequest&) {
-  return KxNotYetAvailable("sketch relations");
-}
-
-inline HRESULT KxAwaitSketchedFeatures(const KxObjectRequest&) {
-  return KxNotYetAvailable("sketched features");
+inline HRESULT KxAwaitPaths(const KxObjectRequest&) {
+  return KxNotYetAvailable("paths");
 }
 
 inline HRESULT KxAwaitFeaturePatterns(const KxObjectRequest&) {
@@ -41,8 +37,12 @@ inline HRESULT KxAwaitUnderlays(const KxObjectRequest&) {
   return KxNotYetAvailable("underlays");
 }
 
-inline HRESULT KxAwaitTables(const KxObjectRequest&) {
-  return KxNotYetAvailable("tables");
+inline HRESULT KxAwaitModelStates(const KxObjectRequest&) {
+  return KxNotYetAvailable("model states");
+}
+
+inline HRESULT KxAwaitTableDrivenDefinitions(const KxObjectRequest&) {
+  return KxNotYetAvailable("table-driven definitions");
 }
 
 inline HRESULT KxAwaitAnnotations(const KxObjectRequest&) {

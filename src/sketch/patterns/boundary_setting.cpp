@@ -1,4 +1,4 @@
-#include "features/patterns/boundary_setting.h"
+#include "sketch/patterns/boundary_setting.h"
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"

@@ -176,7 +176,7 @@ HRESULT KxSketchTextEditor::SetUseBackgroundColor(RDxTextBox& text, bool use) {
 }
 
 GKxColor KxSketchTextEditor::GetDefaultBackgroundColor(const RDxTextBox&) {
-  return GKxColor::FromBytes(255, 255, 255);
+  return RDxTextFormat{}.background;
 }
 
 HRESULT KxSketchTextEditor::SetSize(RDxTextBox& text, double size) {

@@ -25,6 +25,18 @@ HRESULT CKxDrawingSketchImage::GetPictureAndService(RDxPicture*& picture,
   return S_OK;
 }
 
+// The size is read first, so that a picture without one is refused before the host is asked.
+HRESULT CKxDrawingSketchImage::Resize(SizeSetter setter, double value) const {
+  KX_REQUIRE(value > 0, E_INVALIDARG);
+  double width = 0;
+  double height = 0;
+  RDxPicture* picture = nullptr;
+  IKxSketchImageOperations* service = nullptr;
+  KX_TRY(GetSize(width, height));
+  KX_TRY(GetPictureAndService(picture, service));
+  return SUCCEEDED((service->*setter)(*picture, value)) ? S_OK : E_FAIL;
+}
+
 HRESULT CKxDrawingSketchImage::GetSize(double& width, double& height) const {
   RDxPicture* picture = nullptr;
   KX_TRY(GetNode(picture));
@@ -93,14 +105,7 @@ HRESULT CKxDrawingSketchImage::get_Height(double* value) {
 }
 
 HRESULT CKxDrawingSketchImage::put_Height(double value) {
-  KX_REQUIRE(value > 0, E_INVALIDARG);
-  double width = 0;
-  double height = 0;
-  RDxPicture* picture = nullptr;
-  IKxSketchImageOperations* service = nullptr;
-  KX_TRY(GetSize(width, height));
-  KX_TRY(GetPictureAndService(picture, service));
-  return SUCCEEDED(service->SetHeight(*picture, value)) ? S_OK : E_FAIL;
+  return Resize(&IKxSketchImageOperations::SetHeight, value);
 }
 
 HRESULT CKxDrawingSketchImage::get_Width(double* value) {
@@ -112,14 +117,7 @@ HRESULT CKxDrawingSketchImage::get_Width(double* value) {
 }
 
 HRESULT CKxDrawingSketchImage::put_Width(double value) {
-  KX_REQUIRE(value > 0, E_INVALIDARG);
-  double width = 0;
-  double height = 0;
-  RDxPicture* picture = nullptr;
-  IKxSketchImageOperations* service = nullptr;
-  KX_TRY(GetSize(width, height));
-  KX_TRY(GetPictureAndService(picture, service));
-  return SUCCEEDED(service->SetWidth(*picture, value)) ? S_OK : E_FAIL;
+  return Resize(&IKxSketchImageOperations::SetWidth, value);
 }
 
 HRESULT CKxDrawingSketchImage::get_ReferencedFileDescriptor(FileDescriptor** result) {

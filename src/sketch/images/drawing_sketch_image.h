@@ -60,4 +60,7 @@ class CKxDrawingSketchImage final : public KxAutomation<KxNodeObject, SketchImag
   HRESULT GetPictureAndService(RDxPicture*& picture, IKxSketchImageOperations*& service) const;
   // The size of a picture, which must not be negative.
   HRESULT GetSize(double& width, double& height) const;
+  using SizeSetter = HRESULT (IKxSketchImageOperations::*)(RDxPicture&, double);
+  // Gives the picture a new width or height; E_FAIL when the host refuses it.
+  HRESULT Resize(SizeSetter setter, double value) const;
 };

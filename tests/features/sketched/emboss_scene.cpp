@@ -1,9 +1,9 @@
-#include "features/emboss_scene.h"
+#include "features/sketched/emboss_scene.h"
 
 #include "app/sketch_builder.h"
-#include "idl/features/coil.h"
-#include "idl/features/decal.h"
-#include "idl/features/emboss.h"
+#include "idl/features/sketched/decal.h"
+#include "idl/features/sketched/emboss.h"
+#include "idl/features/swept/coil.h"
 #include "idl/sketch/images.h"
 #include "idl/sketch/planar_sketch.h"
 #include "support/late.h"

@@ -1,7 +1,7 @@
-#include "features/emboss_scene.h"
-#include "idl/features/coil.h"
-#include "idl/features/decal.h"
-#include "idl/features/emboss.h"
+#include "features/sketched/emboss_scene.h"
+#include "idl/features/sketched/decal.h"
+#include "idl/features/sketched/emboss.h"
+#include "idl/features/swept/coil.h"
 #include "support/host_test.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "idl/features/emboss.h"
+#include "idl/features/sketched/emboss.h"
 #include "basekit/messages.h"
 #include "features/feature_test.h"
 

@@ -1,6 +1,6 @@
-#include "features/extrude_scene.h"
+#include "features/sketched/extrude_scene.h"
 
-#include "idl/features/extrude.h"
+#include "idl/features/sketched/extrude.h"
 #include "support/late.h"
 #include "support/test_document.h"
 

@@ -3,7 +3,7 @@
 
 #include "features/feature_test.h"
 #include "idl/features/extents.h"
-#include "idl/features/extrude.h"
+#include "idl/features/sketched/extrude.h"
 #include "idl/mass.h"
 
 namespace {

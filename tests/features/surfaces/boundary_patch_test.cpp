@@ -1,6 +1,6 @@
-#include "dsgmodel/features/boundary_patch.h"
+#include "dsgmodel/features/surfaces/boundary_patch.h"
 #include "features/feature_test.h"
-#include "idl/features/boundary_patch.h"
+#include "idl/features/surfaces/boundary_patch.h"
 #include "support/solids.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "dsgmodel/features/extend.h"
+#include "dsgmodel/features/surfaces/extend.h"
 #include "apikit/module_counts.h"
 #include "features/feature_test.h"
-#include "idl/features/extend.h"
+#include "idl/features/surfaces/extend.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "dsgmodel/features/freeform.h"
+#include "dsgmodel/features/surfaces/freeform.h"
 #include "features/feature_test.h"
-#include "idl/features/freeform.h"
+#include "idl/features/surfaces/freeform.h"
 #include "support/solids.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "dsgmodel/features/knit.h"
+#include "dsgmodel/features/surfaces/knit.h"
 #include "features/feature_test.h"
-#include "idl/features/knit.h"
+#include "idl/features/surfaces/knit.h"
 #include "modelquery/primitives.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "features/surfaces_scene.h"
+#include "features/surfaces/surfaces_scene.h"
 
-#include "dsgmodel/features/extend.h"
+#include "dsgmodel/features/surfaces/extend.h"
 #include "dsgmodel/part.h"
-#include "idl/features/boundary_patch.h"
+#include "idl/features/surfaces/boundary_patch.h"
 #include "modelquery/primitives.h"
 #include "support/late.h"
 #include "support/solids.h"

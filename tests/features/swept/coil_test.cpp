@@ -1,7 +1,7 @@
 #include <numbers>
 
 #include "features/feature_test.h"
-#include "idl/features/coil.h"
+#include "idl/features/swept/coil.h"
 #include "objstore/observer.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dsgmodel/features/decal_util.h"
+#include "dsgmodel/features/sketched/decal_util.h"
 
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/feature_faces.h"

@@ -1,4 +1,4 @@
-#include "dsgmodel/features/extrude.h"
+#include "dsgmodel/features/sketched/extrude.h"
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"

@@ -1,4 +1,4 @@
-#include "dsgmodel/features/boundary_patch.h"
+#include "dsgmodel/features/surfaces/boundary_patch.h"
 
 RSE_DEFINE_OBJECT(RDxWireSet);
 RSE_DEFINE_OBJECT(RDxBoundarySegment);

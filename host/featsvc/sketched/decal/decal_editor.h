@@ -1,6 +1,6 @@
 #pragma once
 
-#include "featsvc/decal_operations.h"
+#include "featsvc/sketched/decal_operations.h"
 
 // Carries out the decal operations.
 class KxDecalEditor final : public IKxDecalOperations {

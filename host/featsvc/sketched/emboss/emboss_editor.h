@@ -1,6 +1,6 @@
 #pragma once
 
-#include "featsvc/emboss_operations.h"
+#include "featsvc/sketched/emboss_operations.h"
 
 // Carries out the emboss operations.
 class KxEmbossEditor final : public IKxEmbossOperations {

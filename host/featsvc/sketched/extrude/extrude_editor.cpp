@@ -1,8 +1,8 @@
 #include "extrude_editor.h"
 
-#include "../extents/extent_editor.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
+#include "featsvc/extents/extent_editor.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "featsvc/extrude_operations.h"
+#include "featsvc/sketched/extrude_operations.h"
 
 // Makes and edits the extrusions of a part.
 class KxExtrudeEditor final : public IKxExtrudeOperations {

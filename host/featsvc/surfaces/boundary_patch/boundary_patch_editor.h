@@ -1,6 +1,6 @@
 #pragma once
 
-#include "featsvc/boundary_patch_operations.h"
+#include "featsvc/surfaces/boundary_patch_operations.h"
 
 // Makes and edits the boundary patches of a part.
 class KxBoundaryPatchEditor final : public IKxBoundaryPatchOperations {

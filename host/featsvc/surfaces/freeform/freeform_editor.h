@@ -1,6 +1,6 @@
 #pragma once
 
-#include "featsvc/freeform_operations.h"
+#include "featsvc/surfaces/freeform_operations.h"
 
 // Makes and edits the Skald freeform features of a part.
 class KxFreeformEditor final : public IKxFreeformOperations {

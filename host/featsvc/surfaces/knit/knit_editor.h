@@ -1,6 +1,6 @@
 #pragma once
 
-#include "featsvc/knit_operations.h"
+#include "featsvc/surfaces/knit_operations.h"
 
 // Makes and edits the knit features of a part.
 class KxKnitEditor final : public IKxKnitOperations {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "featsvc/coil_operations.h"
+#include "featsvc/swept/coil_operations.h"
 
 // Carries out the coil operations.
 class KxCoilEditor final : public IKxCoilOperations {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsgmodel/features/decal.h"
+#include "dsgmodel/features/sketched/decal.h"
 #include "modelquery/entity.h"
 
 // Makes and edits decals.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "dsgmodel/features/emboss.h"
+#include "dsgmodel/features/sketched/emboss.h"
 #include "featsvc/feature_value.h"
 #include "modelquery/entity.h"
 

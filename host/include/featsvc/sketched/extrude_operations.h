@@ -4,7 +4,7 @@
 #include <iterator>
 #include <optional>
 
-#include "dsgmodel/features/extrude.h"
+#include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/sketch/views.h"
 #include "idl/features/extents.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dsgmodel/features/boundary_patch.h"
+#include "dsgmodel/features/surfaces/boundary_patch.h"
 #include "objpaths/pathed_object.h"
 
 struct BoundaryPatchLoops;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dsgmodel/features/freeform.h"
+#include "dsgmodel/features/surfaces/freeform.h"
 #include "modelquery/entity.h"
 
 class RDxPart;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dsgmodel/features/knit.h"
+#include "dsgmodel/features/surfaces/knit.h"
 
 // Makes and edits knit features. Each input is a feature of the part whose sheet is joined.
 class IKxKnitOperations {

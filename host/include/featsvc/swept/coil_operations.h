@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsgmodel/features/coil.h"
+#include "dsgmodel/features/swept/coil.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/feature_value.h"
 

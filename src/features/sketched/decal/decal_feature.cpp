@@ -1,10 +1,10 @@
-#include "features/decal/decal_feature.h"
+#include "features/sketched/decal/decal_feature.h"
 
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "featsvc/decal_operations.h"
 #include "featsvc/feature_creator.h"
+#include "featsvc/sketched/decal_operations.h"
 #include "features/hub/part_features.h"
 #include "idl/topology.h"
 

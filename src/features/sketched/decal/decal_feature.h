@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dsgmodel/features/decal.h"
-#include "featsvc/decal_operations.h"
+#include "dsgmodel/features/sketched/decal.h"
+#include "featsvc/sketched/decal_operations.h"
 #include "features/base/part_feature.h"
-#include "idl/features/decal.h"
+#include "idl/features/sketched/decal.h"
 #include "idl/sketch/images.h"
 
 // The face that a client gives. E_FAIL for an object that stands for no face.

@@ -1,9 +1,9 @@
-#include "features/decal/decal_features.h"
+#include "features/sketched/decal/decal_features.h"
 
-#include "dsgmodel/features/decal_util.h"
-#include "featsvc/decal_operations.h"
+#include "dsgmodel/features/sketched/decal_util.h"
 #include "featsvc/feature_creator.h"
-#include "features/decal/decal_feature.h"
+#include "featsvc/sketched/decal_operations.h"
+#include "features/sketched/decal/decal_feature.h"
 
 namespace {
 

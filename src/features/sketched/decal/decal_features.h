@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dsgmodel/features/decal.h"
+#include "dsgmodel/features/sketched/decal.h"
 #include "features/base/feature_collection.h"
-#include "idl/features/decal.h"
+#include "idl/features/sketched/decal.h"
 
 // The decals of a part.
 class CKxDecalFeatures final : public KxFeatureCollection<DecalFeatures, DecalFeature, RDxDecal> {

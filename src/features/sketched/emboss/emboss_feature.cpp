@@ -1,4 +1,4 @@
-#include "features/emboss/emboss_feature.h"
+#include "features/sketched/emboss/emboss_feature.h"
 
 #include "apikit/appearance_service.h"
 #include "apikit/object_factory.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dsgmodel/features/emboss.h"
-#include "featsvc/emboss_operations.h"
+#include "dsgmodel/features/sketched/emboss.h"
+#include "featsvc/sketched/emboss_operations.h"
 #include "features/base/part_feature.h"
-#include "idl/features/emboss.h"
+#include "idl/features/sketched/emboss.h"
 
 // Readers of what clients give to embosses.
 

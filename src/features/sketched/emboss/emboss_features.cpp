@@ -1,7 +1,7 @@
-#include "features/emboss/emboss_features.h"
+#include "features/sketched/emboss/emboss_features.h"
 
 #include "core/arguments/variants.h"
-#include "features/emboss/emboss_feature.h"
+#include "features/sketched/emboss/emboss_feature.h"
 #include "idl/sketch/profiles.h"
 
 HRESULT CKxEmbossFeatures::Add(EmbossTypeEnum type, Profile* profile, const VARIANT& depth,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dsgmodel/features/emboss.h"
+#include "dsgmodel/features/sketched/emboss.h"
 #include "features/base/feature_collection.h"
-#include "idl/features/emboss.h"
+#include "idl/features/sketched/emboss.h"
 
 // The embosses of a part.
 class CKxEmbossFeatures final

@@ -1,4 +1,4 @@
-#include "features/extrude/extrude_definition.h"
+#include "features/sketched/extrude/extrude_definition.h"
 
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
@@ -11,8 +11,8 @@
 #include "core/stock_members.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
-#include "features/extrude/extrude_entities.h"
-#include "features/extrude/extrude_feature.h"
+#include "features/sketched/extrude/extrude_entities.h"
+#include "features/sketched/extrude/extrude_feature.h"
 #include "idl/collections.h"
 #include "idl/sketch/profiles.h"
 #include "paramcore/browser_util.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/automation.h"
-#include "featsvc/extrude_operations.h"
-#include "idl/features/extrude.h"
+#include "featsvc/sketched/extrude_operations.h"
+#include "idl/features/sketched/extrude.h"
 
 class CKxExtrudeFeature;
 class CKxPartFeatureBase;

@@ -1,4 +1,4 @@
-#include "features/extrude/extrude_entities.h"
+#include "features/sketched/extrude/extrude_entities.h"
 
 #include "apikit/object_factory.h"
 #include "core/arguments/input_ids.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/extrude/extrude_definition.h"
+#include "features/sketched/extrude/extrude_definition.h"
 
 class CKxPartFeatureBase;
 

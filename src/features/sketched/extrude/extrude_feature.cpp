@@ -1,8 +1,8 @@
-#include "features/extrude/extrude_feature.h"
+#include "features/sketched/extrude/extrude_feature.h"
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
-#include "features/extrude/extrude_entities.h"
+#include "features/sketched/extrude/extrude_entities.h"
 #include "idl/sketch/profiles.h"
 
 namespace {

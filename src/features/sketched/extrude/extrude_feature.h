@@ -4,7 +4,7 @@
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
 #include "features/extents/extent.h"
-#include "features/extrude/extrude_definition.h"
+#include "features/sketched/extrude/extrude_definition.h"
 
 // An extrusion of a part, seen directly or through an occurrence.
 class CKxExtrudeFeature final : public CKxPartFeature<ExtrudeFeature, ExtrudeFeatureProxy> {

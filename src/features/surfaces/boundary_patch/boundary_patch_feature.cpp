@@ -1,4 +1,4 @@
-#include "features/boundary_patch/boundary_patch_feature.h"
+#include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 
 #include "apikit/object_collection.h"
 #include "core/factory/private_factory.h"

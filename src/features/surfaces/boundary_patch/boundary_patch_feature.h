@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/child.h"
-#include "dsgmodel/features/boundary_patch.h"
+#include "dsgmodel/features/surfaces/boundary_patch.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
-#include "features/boundary_patch/boundary_patch_loops.h"
+#include "features/surfaces/boundary_patch/boundary_patch_loops.h"
 
 class CKxBoundaryPatchFeature;
 

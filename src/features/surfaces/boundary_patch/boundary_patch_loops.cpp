@@ -1,4 +1,4 @@
-#include "features/boundary_patch/boundary_patch_loops.h"
+#include "features/surfaces/boundary_patch/boundary_patch_loops.h"
 
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
@@ -9,7 +9,7 @@
 #include "core/factory/private_factory.h"
 #include "core/model/closed_inputs.h"
 #include "core/not_yet_available.h"
-#include "features/boundary_patch/boundary_patch_feature.h"
+#include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
 #include "modelquery/fbx_object.h"

@@ -7,8 +7,8 @@
 #include "core/cache.h"
 #include "core/object_support.h"
 #include "core/ref_context_key.h"
-#include "featsvc/boundary_patch_operations.h"
-#include "idl/features/boundary_patch.h"
+#include "featsvc/surfaces/boundary_patch_operations.h"
+#include "idl/features/surfaces/boundary_patch.h"
 
 class CKxBoundaryPatchFeature;
 class CKxBoundaryPatchLoops;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsgmodel/features/extend.h"
+#include "dsgmodel/features/surfaces/extend.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
 

@@ -1,8 +1,8 @@
-#include "features/freeform/freeform_feature.h"
+#include "features/surfaces/freeform/freeform_feature.h"
 
 #include "core/arguments/objects.h"
 #include "dsgmodel/part.h"
-#include "featsvc/freeform_operations.h"
+#include "featsvc/surfaces/freeform_operations.h"
 #include "modelquery/entity.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsgmodel/features/freeform.h"
+#include "dsgmodel/features/surfaces/freeform.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
 

@@ -1,4 +1,4 @@
-#include "features/knit/knit_feature.h"
+#include "features/surfaces/knit/knit_feature.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -7,7 +7,7 @@
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
 #include "dsgmodel/part.h"
-#include "featsvc/knit_operations.h"
+#include "featsvc/surfaces/knit_operations.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_surfaces.h"

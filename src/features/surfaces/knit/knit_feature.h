@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dsgmodel/features/knit.h"
+#include "dsgmodel/features/surfaces/knit.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
 

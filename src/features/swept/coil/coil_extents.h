@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dsgmodel/features/coil.h"
+#include "dsgmodel/features/swept/coil.h"
 #include "features/extents/extent.h"
-#include "idl/features/coil.h"
+#include "idl/features/swept/coil.h"
 
 // The sizes of a coil, each kind of extent for one coil kind. They read the coil's parameters.
 

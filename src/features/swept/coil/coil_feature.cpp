@@ -1,12 +1,12 @@
-#include "features/coil/coil_feature.h"
+#include "features/swept/coil/coil_feature.h"
 
 #include "core/arguments/objects.h"
 #include "dsgmodel/work/sketch_sources.h"
-#include "featsvc/coil_operations.h"
 #include "featsvc/feature_creator.h"
-#include "features/coil/coil_extents.h"
-#include "features/coil/coil_inputs.h"
+#include "featsvc/swept/coil_operations.h"
 #include "features/hub/part_features.h"
+#include "features/swept/coil/coil_extents.h"
+#include "features/swept/coil/coil_inputs.h"
 #include "idl/sketch/profiles.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dsgmodel/features/coil.h"
+#include "dsgmodel/features/swept/coil.h"
 #include "features/base/part_feature.h"
 #include "features/extents/extent.h"
-#include "idl/features/coil.h"
+#include "idl/features/swept/coil.h"
 
 // A coil of a part, seen directly or through an occurrence.
 class CKxCoilFeature final : public CKxPartFeature<CoilFeature, CoilFeatureProxy> {

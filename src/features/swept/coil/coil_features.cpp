@@ -1,10 +1,10 @@
-#include "features/coil/coil_features.h"
+#include "features/swept/coil/coil_features.h"
 
 #include <numbers>
 
 #include "core/arguments/objects.h"
-#include "featsvc/coil_operations.h"
-#include "features/coil/coil_inputs.h"
+#include "featsvc/swept/coil_operations.h"
+#include "features/swept/coil/coil_inputs.h"
 
 namespace {
 

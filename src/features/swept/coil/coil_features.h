@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dsgmodel/features/coil.h"
+#include "dsgmodel/features/swept/coil.h"
 #include "features/base/feature_collection.h"
-#include "idl/features/coil.h"
+#include "idl/features/swept/coil.h"
 
 // The coils of a part.
 class CKxCoilFeatures final : public KxFeatureCollection<CoilFeatures, CoilFeature, RDxCoil> {

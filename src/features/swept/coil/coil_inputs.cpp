@@ -1,4 +1,4 @@
-#include "features/coil/coil_inputs.h"
+#include "features/swept/coil/coil_inputs.h"
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"

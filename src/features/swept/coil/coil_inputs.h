@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/factory/private_factory.h"
-#include "featsvc/coil_operations.h"
+#include "featsvc/swept/coil_operations.h"
 
 // Readers of what clients give to coils.
 

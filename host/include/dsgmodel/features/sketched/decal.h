@@ -3,7 +3,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/sketch/picture.h"
 #include "dsgmodel/topology.h"
-#include "idl/features/decal.h"
+#include "idl/features/sketched/decal.h"
 
 // A sketch image laid onto a face. It only marks the body that carries the face.
 struct RDxDecal {

@@ -5,7 +5,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/topology_sets.h"
-#include "idl/features/emboss.h"
+#include "idl/features/sketched/emboss.h"
 
 // A shape raised or sunk along a closed profile. A raised one joins, a sunk one cuts; one raised
 // from the plane of its sketch has a value of its own in place of the depth, and wraps onto no

@@ -7,7 +7,7 @@
 #include "dsgmodel/features/extent_states.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
-#include "idl/features/extrude.h"
+#include "idl/features/sketched/extrude.h"
 
 // How the extrusion's profile is swept.
 enum class RDxExtrusionTypeEnum { kSolid = 1, kThin = 4 };

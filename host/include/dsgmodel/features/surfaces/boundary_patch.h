@@ -7,7 +7,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/curve2.h"
-#include "idl/features/boundary_patch.h"
+#include "idl/features/surfaces/boundary_patch.h"
 
 // The boundary of a patch that one profile gives: the profile is its one dependency.
 class KX_HOST_API RDxWireSet : public RDxNode {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
-#include "idl/features/extend.h"
+#include "idl/features/surfaces/extend.h"
 
 // Carries faces of a body on beyond their edges. Clients do not make it; it keeps its inputs and
 // shapes nothing.

@@ -2,7 +2,7 @@
 
 #include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
-#include "idl/features/freeform.h"
+#include "idl/features/surfaces/freeform.h"
 
 // Reshapes bodies of its part freely. It keeps its inputs and shapes nothing, so the bodies that
 // it affects cannot be measured.

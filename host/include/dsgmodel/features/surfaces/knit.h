@@ -2,7 +2,7 @@
 
 #include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
-#include "idl/features/knit.h"
+#include "idl/features/surfaces/knit.h"
 
 // A body of several separate sheets, as a surface feature may put out. One alone can be knit.
 class KX_HOST_API RDxMultiBody : public RDxBody {

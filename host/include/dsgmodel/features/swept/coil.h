@@ -3,7 +3,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
-#include "idl/features/coil.h"
+#include "idl/features/swept/coil.h"
 
 // Which two values size a coil.
 enum class RDxCoilTypeEnum { kPitchAndRevolution, kRevolutionAndHeight, kPitchAndHeight, kSpiral };

@@ -1,50 +1,137 @@
-#pragma once
+// The rows of the areas that are not built yet, and what they answer. Whoever builds an area
+// moves its rows into a routes file of the area's own folder (see `routes/areas.h`).
 
-#include "core/factory/routes/route.h"
+#include "core/factory/routes/areas.h"
 #include "core/not_yet_available.h"
 
-// What the rows of the areas that are not built yet answer.
+namespace waiting_routes {
 
-inline HRESULT KxAwaitPaths(const KxObjectRequest&) {
+using namespace KxCodes;
+using enum KxRoute::Option;
+
+HRESULT AwaitPaths(const KxObjectRequest&) {
   return KxNotYetAvailable("paths");
 }
 
-inline HRESULT KxAwaitFeaturePatterns(const KxObjectRequest&) {
+HRESULT AwaitFeaturePatterns(const KxObjectRequest&) {
   return KxNotYetAvailable("feature patterns");
 }
 
-inline HRESULT KxAwaitSheetMetal(const KxObjectRequest&) {
+HRESULT AwaitSheetMetal(const KxObjectRequest&) {
   return KxNotYetAvailable("sheet metal");
 }
 
-inline HRESULT KxAwaitSketches3d(const KxObjectRequest&) {
+HRESULT AwaitSketches3d(const KxObjectRequest&) {
   return KxNotYetAvailable("3D sketches");
 }
 
-inline HRESULT KxAwaitAssemblyConstraints(const KxObjectRequest&) {
+HRESULT AwaitAssemblyConstraints(const KxObjectRequest&) {
   return KxNotYetAvailable("assembly constraints");
 }
 
-inline HRESULT KxAwaitOccurrencePatterns(const KxObjectRequest&) {
+HRESULT AwaitOccurrencePatterns(const KxObjectRequest&) {
   return KxNotYetAvailable("occurrence patterns");
 }
 
-inline HRESULT KxAwaitComponents(const KxObjectRequest&) {
+HRESULT AwaitComponents(const KxObjectRequest&) {
   return KxNotYetAvailable("components");
 }
 
-inline HRESULT KxAwaitUnderlays(const KxObjectRequest&) {
+HRESULT AwaitUnderlays(const KxObjectRequest&) {
   return KxNotYetAvailable("underlays");
 }
 
-inline HRESULT KxAwaitModelStates(const KxObjectRequest&) {
+HRESULT AwaitModelStates(const KxObjectRequest&) {
   return KxNotYetAvailable("model states");
 }
 
-inline HRESULT KxAwaitTableDrivenDefinitions(const KxObjectRequest&) {
+HRESULT AwaitTableDrivenDefinitions(const KxObjectRequest&) {
   return KxNotYetAvailable("table-driven definitions");
 }
 
-inline HRESULT KxAwaitAnnotations(const KxObjectRequest&) {
+HRESULT AwaitAnnotations(const KxObjectRequest&) {
   return KxNotYetAvailable("annotations");
 }
+
+HRESULT Refuse(const KxObjectRequest&) {
+  return E_FAIL;
+}
+
+constexpr KxRoute kByReference[] = {
+    {kASide, AwaitSheetMetal},
+
+    {kSketch3d, AwaitSketches3d},
+    {kSketch3dGeometry, AwaitSketches3d, kGenericWhenDeclined},
+    {kSketch3dConstraint, AwaitSketches3d, kGenericWhenDeclined},
+    {kProfile3d, AwaitSketches3d},
+    {kProfileEntity3d, AwaitSketches3d},
+    {kSilhouetteCurve, AwaitSketches3d},
+    {kIntersectionCurve, AwaitSketches3d},
+    {kOnFaceCurve, AwaitSketches3d},
+
+    {kAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined},
+    {kNativeAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
+    {kCompositeConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
+    {kJoint, AwaitAssemblyConstraints, kGenericWhenDeclined},
+
+    {kOccurrencePattern, AwaitOccurrencePatterns, kGenericWhenDeclined},
+    {kOccurrenceMirrorPattern, AwaitOccurrencePatterns},
+
+    {kDerivedPart, AwaitComponents},
+    {kDerivedAssembly, AwaitComponents},
+    {kShrinkwrap, AwaitComponents},
+    {kImportedComponent, AwaitComponents},
+
+    {kDwgUnderlay, AwaitUnderlays, kGenericWhenDeclined},
+    {kPointCloud, AwaitUnderlays},
+    {kMeshFeature, AwaitUnderlays},
+    {kMeshFolder, AwaitUnderlays},
+    {kMeshBody, AwaitUnderlays},
+
+    {kModelStates, AwaitModelStates},
+    {kModelState, Refuse},
+
+    {kModelAnnotations, AwaitAnnotations},
+    {kAnnotation, AwaitAnnotations},
+    {kAnnotationPlane, AwaitAnnotations, kDirectOnly},
+    {kDatum, AwaitAnnotations},
+    {kToleranceFeature, AwaitAnnotations},
+    {kToleranceFeatures, AwaitAnnotations},
+    {kDatumReferenceFrame, AwaitAnnotations},
+    {kDatumReferenceFrames, AwaitAnnotations},
+};
+
+constexpr KxRoute kIdentified[] = {
+    {kOccurrencePatternElement, AwaitOccurrencePatterns},
+    {kqBindDefinition, AwaitOccurrencePatterns},
+};
+
+constexpr KxRoute kAspects[] = {
+    {kPath, AwaitPaths},
+
+    {kFeaturePatternElement, AwaitFeaturePatterns, kDeclineIsSuccess},
+
+    {kCompositeConstraint, AwaitAssemblyConstraints, kDeclineIsSuccess},
+
+    {kqBindResult, AwaitOccurrencePatterns, kDeclineIsSuccess},
+
+    {kPointCloudPoint, AwaitUnderlays},
+    {kPointCloudPlane, AwaitUnderlays},
+    {kMeshPick, AwaitUnderlays},
+
+    {kqStampComponent, AwaitTableDrivenDefinitions, kDeclineIsSuccess},
+    {kModelStateTable, AwaitModelStates},
+};
+
+constexpr KxRoute kPickedObjects[] = {
+    {kDwgUnderlay, AwaitUnderlays},
+};
+
+}  // namespace waiting_routes
+
+const KxAreaRoutes kWaitingAreaRoutes = {
+    .byReference = waiting_routes::kByReference,
+    .identified = waiting_routes::kIdentified,
+    .aspects = waiting_routes::kAspects,
+    .pickedObjects = waiting_routes::kPickedObjects,
+};

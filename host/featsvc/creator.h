@@ -10,6 +10,7 @@
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
 #include "swept/coil/coil_editor.h"
+#include "swept/loft/loft_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
@@ -23,6 +24,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxBoundaryPatchOperations& BoundaryPatches() override { return boundaryPatches_; }
   IKxKnitOperations& Knits() override { return knits_; }
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
+  IKxLoftOperations& Lofts() override { return lofts_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -34,4 +36,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBoundaryPatchEditor boundaryPatches_;
   KxKnitEditor knits_;
   KxFreeformEditor freeforms_;
+  KxLoftEditor lofts_;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "support/scene.h"
+
+// A part with a loft along a rail between two squares and a loft along a centre line, a client's
+// definition with a rail and a section dimension, the live definition, rails and section
+// dimension of the lofts, and map point curves with one curve.
+Scene LoftScene();

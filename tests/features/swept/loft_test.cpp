@@ -1,0 +1,241 @@
+#include "dsgmodel/features/swept/loft.h"
+#include "dsgmodel/sketch/curve2.h"
+#include "dsgmodel/sketch/point2.h"
+#include "features/feature_test.h"
+#include "idl/features/swept/loft.h"
+
+namespace {
+
+constexpr double kRightAngle = 1.5707963267948966;
+
+// Two 2 by 2 squares, one on the XY plane and one 5 cm above it, the open profile of a line on the
+// YZ plane, and a collection of the two squares.
+class LoftTest : public FeaturePartTest {
+ protected:
+  Late Lofts() const { return features_(L"LoftFeatures"); }
+  Late Planes() const { return Part()(L"WorkPlanes"); }
+
+  Late SquareOn(const Late& plane) const {
+    const Late sketch = Part()(L"Sketches")(L"Add", plane);
+    EXPECT_OK(
+        sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(2, 2)).Result());
+    return sketch(L"Profiles")(L"AddRegionProfile");
+  }
+
+  Late Collection(std::initializer_list<Late> items) const {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late& item : items) {
+      EXPECT_OK(collection(L"Add", item).Result());
+    }
+    return collection;
+  }
+
+  Late NewDefinition() const {
+    return Lofts()(L"CreateLoftDefinition", sections_, LONG{kNewBodyOperation});
+  }
+
+  // A loft of the two squares with the open profile as its rail.
+  Late AddRailLoft() const {
+    const Late definition = NewDefinition();
+    EXPECT_OK(definition(L"Rails")(L"Add", rail_).Result());
+    return Lofts()(L"AddByDefinition", definition);
+  }
+
+  static bool Same(const Late& a, const Late& b) { return IsSameObject(a.Object(), b.Object()); }
+
+  const Late bottom_ = SquareOn(Planes()(L"Item", 3));
+  const Late top_ = SquareOn(Planes()(L"AddByPlaneAndOffset", Planes()(L"Item", 3), 5.0));
+  const Late railSketch_ = Part()(L"Sketches")(L"Add", Planes()(L"Item", 1));
+  const Late railLine_ = railSketch_(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 5));
+  const Late rail_ = railSketch_(L"Profiles")(L"AddOpenProfile");
+  const Late sections_ = Collection({bottom_, top_});
+};
+
+TEST_F(LoftTest, NewDefinitionStartsFreeAndFollowsItsConditions) {
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"LoftType").Integer(), kRegularLoft);
+  EXPECT_EQ(definition(L"StartCondition").Integer(), kFreeLoftCondition);
+  EXPECT_EQ(definition(L"StartAngle").Value().vt, VT_R8);
+  EXPECT_DOUBLE_EQ(definition(L"StartAngle").Number(), kRightAngle);
+  EXPECT_EQ(definition(L"StartWeight").Value().vt, VT_I4);
+  EXPECT_EQ(definition(L"StartWeight").Integer(), 0);
+  EXPECT_OK(definition(L"SectionDimensions").Result());
+  EXPECT_FALSE(definition(L"SectionDimensions").Object());
+  EXPECT_EQ(definition(L"Rails")(L"Count").Integer(), 0);
+  EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
+
+  // A profile takes no tangent condition, and an angle only with a direction.
+  EXPECT_HR(definition.Put(L"StartAngle", L"30 deg"), E_FAIL);
+  EXPECT_HR(definition.Put(L"StartCondition", LONG{kTangentLoftCondition}), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kDirectionLoftCondition}));
+  EXPECT_EQ(definition(L"StartWeight").Value().vt, VT_R8);
+  EXPECT_DOUBLE_EQ(definition(L"StartWeight").Number(), 1.0);
+  ASSERT_OK(definition.Put(L"StartAngle", L"30 deg"));
+  EXPECT_EQ(definition(L"StartAngle").Value().vt, VT_BSTR);
+  EXPECT_EQ(definition(L"StartAngle").Text(), L"30 deg");
+
+  // A centre line makes it a centre-line loft, with the option forced on.
+  ASSERT_OK(definition.Put(L"CentreLine", railLine_));
+  EXPECT_EQ(definition(L"LoftType").Integer(), kCentreLineLoft);
+  EXPECT_TRUE(definition(L"LoftOption").Flag());
+  EXPECT_HR(definition.Put(L"LoftOption", false), E_FAIL);
+  const Late dimensions = definition(L"SectionDimensions");
+  ASSERT_TRUE(dimensions.Object());
+  EXPECT_HR(dimensions(L"AddNonDriving", 1.5, false).Result(), E_INVALIDARG);
+  const Late station = dimensions(L"AddDriving", 0.5, 2.0, false, true);
+  ASSERT_OK(station.Result());
+  EXPECT_EQ(definition(L"LoftType").Integer(), kAreaLoft);
+  EXPECT_DOUBLE_EQ(station(L"Size").Number(), 2.0);
+  ASSERT_OK(station(L"Delete").Result());
+  EXPECT_EQ(definition(L"LoftType").Integer(), kCentreLineLoft);
+  EXPECT_HR(station(L"Position").Result(), E_FAIL);
+  ASSERT_OK(definition.Put(L"CentreLine", static_cast<IDispatch*>(nullptr)));
+  EXPECT_EQ(definition(L"LoftType").Integer(), kRegularLoft);
+  EXPECT_FALSE(definition(L"LoftOption").Flag());
+}
+
+TEST_F(LoftTest, SectionListsKeepPointsAtTheEndsAndOneClosedness) {
+  const Late point = Part()(L"WorkPoints")(L"Item", 1);
+  EXPECT_OK(
+      Lofts()(L"CreateLoftDefinition", Collection({point, bottom_, top_}), LONG{kNewBodyOperation})
+          .Result());
+  EXPECT_HR(
+      Lofts()(L"CreateLoftDefinition", Collection({bottom_, point, top_}), LONG{kNewBodyOperation})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_HR(Lofts()(L"CreateLoftDefinition", Collection({bottom_, rail_}), LONG{kNewBodyOperation})
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_HR(Lofts()(L"CreateLoftDefinition", Collection({point, point}), LONG{kNewBodyOperation})
+                .Result(),
+            E_INVALIDARG);
+  const Late definition = NewDefinition();
+  EXPECT_HR(definition.Put(L"Sections", Collection({bottom_, point, top_})), E_INVALIDARG);
+  EXPECT_TRUE(Same(definition(L"Sections")(L"Item", 2), top_));
+}
+
+TEST_F(LoftTest, RailLoftIsMadeReadAndCopied) {
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kDirectionLoftCondition}));
+  ASSERT_OK(definition.Put(L"StartAngle", L"30 deg"));
+  const Late rail = definition(L"Rails")(L"Add", rail_);
+  ASSERT_OK(rail.Result());
+  EXPECT_EQ(rail(L"Condition").Integer(), kFreeLoftCondition);
+  EXPECT_TRUE(rail(L"ConditionAllowed").Flag());
+  EXPECT_EQ(definition(L"LoftType").Integer(), kRailLoft);
+  EXPECT_HR(definition.Put(L"Closed", true), E_FAIL);
+  EXPECT_HR(definition.Put(L"CentreLine", railLine_), E_FAIL);
+  EXPECT_HR(definition(L"Rails")(L"Add", bottom_).Result(), E_INVALIDARG);
+
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_EQ(loft(L"Type").Integer(), kLoftFeatureObject);
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(Lofts()(L"Item", 1), loft));
+  EXPECT_TRUE(Same(loft(L"Sections")(L"Item", 1), bottom_));
+  EXPECT_EQ(loft(L"StartCondition").Integer(), kDirectionLoftCondition);
+  EXPECT_NEAR(loft(L"StartAngle")(L"Value").Number(), 0.523599, 1e-6);
+  EXPECT_DOUBLE_EQ(loft(L"StartWeight")(L"Value").Number(), 1.0);
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kFreeLoftCondition);
+  EXPECT_OK(loft(L"EndAngle").Result());
+  EXPECT_FALSE(loft(L"EndAngle").Object());
+  EXPECT_TRUE(Same(loft(L"RailEntities")(L"Item", 1), rail_));
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  EXPECT_FALSE(loft(L"CentreLine").Object());
+
+  // A live rail of a sketch takes no condition.
+  const Late liveRail = loft(L"Rails")(L"Item", 1);
+  EXPECT_FALSE(liveRail(L"ConditionAllowed").Flag());
+  EXPECT_HR(liveRail(L"Condition").Result(), E_FAIL);
+  EXPECT_TRUE(Same(liveRail(L"Entity"), rail_));
+
+  // An equal value sends nothing; a copy reads the loft's values back as texts.
+  const Late live = loft(L"Definition");
+  EXPECT_TRUE(Same(live, loft(L"Definition")));
+  EXPECT_OK(live.Put(L"StartCondition", LONG{kDirectionLoftCondition}));
+  EXPECT_EQ(live(L"StartAngle").Value().vt, VT_DISPATCH);
+  EXPECT_HR(live.Put(L"StartAngle", 1.0), E_FAIL);
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"StartAngle").Text(), L"30 deg");
+  EXPECT_EQ(copy(L"EndWeight").Value().vt, VT_I4);
+  EXPECT_EQ(copy(L"EndWeight").Integer(), 0);
+  EXPECT_EQ(copy(L"Rails")(L"Count").Integer(), 1);
+  const Late second = Lofts()(L"AddByDefinition", copy);
+  ASSERT_OK(second.Result());
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 2);
+
+  // A deleted rail leaves the loft plain; the other loft keeps its own.
+  ASSERT_OK(liveRail(L"Delete").Result());
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRegularLoft);
+  EXPECT_HR(liveRail(L"Entity").Result(), E_FAIL);
+  EXPECT_EQ(second(L"LoftType").Integer(), kRailLoft);
+  EXPECT_EQ(second(L"Rails")(L"Count").Integer(), 1);
+
+  // Lofts shape nothing.
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+TEST_F(LoftTest, LiveEditsAreUndone) {
+  const Late loft = AddRailLoft();
+  ASSERT_OK(loft.Result());
+  const Late live = loft(L"Definition");
+  const Late rail = loft(L"Rails")(L"Item", 1);
+  ASSERT_OK(live.Put(L"EndCondition", LONG{kDirectionLoftCondition}));
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kDirectionLoftCondition);
+  EXPECT_DOUBLE_EQ(loft(L"EndWeight")(L"Value").Number(), 1.0);
+  EXPECT_HR(live.Put(L"EndCondition", LONG{kSmoothLoftCondition}), E_FAIL);
+  ASSERT_OK(rail(L"Delete").Result());
+  EXPECT_EQ(loft(L"Rails")(L"Count").Integer(), 0);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(loft(L"Rails")(L"Count").Integer(), 1);
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kFreeLoftCondition);
+}
+
+TEST_F(LoftTest, MapPointCurvesAreValuesOfTheirSections) {
+  const Late curves = Lofts()(L"CreateMapPointCurves", sections_);
+  ASSERT_OK(curves.Result());
+  EXPECT_EQ(curves(L"Count").Integer(), 0);
+  EXPECT_HR(curves(L"Item", 1).Result(), E_FAIL);
+  const Late curve = curves(L"Add");
+  ASSERT_OK(curve.Result());
+  EXPECT_EQ(curve(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(curves(L"Item", -3), curve));
+  EXPECT_HR(curves(L"Item", 2).Result(), E_FAIL);
+
+  // The midpoint of the bottom square's first line, and back again.
+  const Late line = bottom_(L"Parent")(L"SketchLines")(L"Item", 1);
+  EXPECT_HR(curve(L"SetMapPoint", line, 1.5).Result(), E_INVALIDARG);
+  ASSERT_OK(curve(L"SetMapPoint", line, 0.5).Result());
+  const Late position = curve(L"GetMapPointPosition", LONG{1});
+  ASSERT_OK(position.Result());
+  const RDxCurve2* sketchLine = NodeOf<RDxCurve2>(line.Object());
+  ASSERT_TRUE(sketchLine);
+  const ZmGePoint3d start = sketchLine->GetStartPoint()->GetPosition3d();
+  const ZmGePoint3d end = sketchLine->GetEndPoint()->GetPosition3d();
+  EXPECT_NEAR(position(L"X").Number(), (start.x + end.x) / 2, 1e-9);
+  EXPECT_NEAR(position(L"Y").Number(), (start.y + end.y) / 2, 1e-9);
+  EXPECT_HR(curve(L"SetMapPoint", railLine_, 0.5).Result(), E_FAIL);
+
+  // A definition keeps a copy of its own.
+  const Late definition = NewDefinition();
+  EXPECT_EQ(definition(L"MapPointCurves")(L"Count").Integer(), 0);
+  ASSERT_OK(definition.Put(L"MapPointCurves", curves));
+  EXPECT_EQ(definition(L"MapPointCurves")(L"Count").Integer(), 1);
+  EXPECT_FALSE(Same(definition(L"MapPointCurves"), definition(L"MapPointCurves")));
+  ASSERT_OK(curve(L"Delete").Result());
+  EXPECT_EQ(curves(L"Count").Integer(), 0);
+  EXPECT_HR(curve(L"Count").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"MapPointCurves")(L"Count").Integer(), 1);
+
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  const Late read = loft(L"MapPointCurves")(L"Item", 1);
+  EXPECT_NEAR(read(L"GetMapPointPosition", LONG{1})(L"X").Number(), position(L"X").Number(), 1e-9);
+}
+
+}  // namespace

@@ -238,4 +238,104 @@ TEST_F(LoftTest, MapPointCurvesAreValuesOfTheirSections) {
   EXPECT_NEAR(read(L"GetMapPointPosition", LONG{1})(L"X").Number(), position(L"X").Number(), 1e-9);
 }
 
+TEST_F(LoftTest, CentreLineLoftKeepsItsStations) {
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Put(L"CentreLine", railLine_));
+  ASSERT_OK(definition(L"SectionDimensions")(L"AddDriving", 0.5, 2.0, false, true).Result());
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_EQ(loft(L"LoftType").Integer(), kAreaLoft);
+  EXPECT_TRUE(Same(loft(L"CentreLine"), railLine_));
+  EXPECT_TRUE(loft(L"LoftOption").Flag());
+  EXPECT_OK(loft(L"Rails").Result());
+  EXPECT_FALSE(loft(L"Rails").Object());
+
+  const Late live = loft(L"Definition");
+  EXPECT_HR(live.Put(L"LoftOption", false), E_FAIL);
+  EXPECT_HR(live.Put(L"CentreLine", static_cast<IDispatch*>(nullptr)), E_FAIL);
+  const Late stations = live(L"SectionDimensions");
+  ASSERT_EQ(stations(L"Count").Integer(), 1);
+  EXPECT_HR(stations(L"Item", 2).Result(), E_INVALIDARG);
+  const Late station = stations(L"Item", 1);
+  EXPECT_TRUE(Same(station, stations(L"Item", 1)));
+  EXPECT_DOUBLE_EQ(station(L"Size").Number(), 2.0);
+  EXPECT_TRUE(station(L"SizeIsScale").Flag());
+  EXPECT_HR(station.Put(L"Position", 1.5), E_INVALIDARG);
+  ASSERT_OK(station.Put(L"Position", 0.25));
+  EXPECT_DOUBLE_EQ(station(L"Position").Number(), 0.25);
+
+  const Late added = stations(L"AddNonDriving", 0.75, false);
+  ASSERT_OK(added.Result());
+  EXPECT_EQ(stations(L"Count").Integer(), 2);
+  EXPECT_HR(added(L"Size").Result(), E_FAIL);
+  ASSERT_OK(added.Put(L"Driving", true));
+  EXPECT_DOUBLE_EQ(added(L"Size").Number(), 1.0);
+  EXPECT_TRUE(added(L"SizeIsScale").Flag());
+  ASSERT_OK(added(L"Delete").Result());
+  EXPECT_EQ(stations(L"Count").Integer(), 1);
+  EXPECT_HR(added(L"Position").Result(), E_FAIL);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(stations(L"Count").Integer(), 2);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(stations(L"Count").Integer(), 1);
+  ASSERT_OK(part_->Undo());
+  EXPECT_DOUBLE_EQ(station(L"Position").Number(), 0.5);
+}
+
+TEST_F(LoftTest, LiveDefinitionReplacesSectionsAndKeepsTheSameOnes) {
+  const Late loft = Lofts()(L"AddByDefinition", NewDefinition());
+  ASSERT_OK(loft.Result());
+  const Late live = loft(L"Definition");
+  EXPECT_OK(live.Put(L"Sections", Collection({bottom_, top_})));
+  const Late higher = SquareOn(Planes()(L"AddByPlaneAndOffset", Planes()(L"Item", 3), 8.0));
+  ASSERT_OK(live.Put(L"Sections", Collection({bottom_, higher})));
+  EXPECT_TRUE(Same(loft(L"Sections")(L"Item", 2), higher));
+  EXPECT_HR(live.Put(L"Sections", Collection({bottom_, rail_})), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"Closed", true));
+  EXPECT_TRUE(loft(L"Closed").Flag());
+  ASSERT_OK(live.Put(L"Operation", LONG{kSurfaceOperation}));
+  EXPECT_EQ(loft(L"Operation").Integer(), kSurfaceOperation);
+
+  // A client's definition rebuilds it; its own live one changes nothing.
+  const Late plain = NewDefinition();
+  ASSERT_OK(plain(L"Rails")(L"Add", rail_).Result());
+  ASSERT_OK(loft.Put(L"Definition", plain));
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  EXPECT_TRUE(Same(loft(L"Sections")(L"Item", 2), top_));
+  EXPECT_OK(loft.Put(L"Definition", live));
+  const Late other = Lofts()(L"AddByDefinition", NewDefinition());
+  EXPECT_HR(loft.Put(L"Definition", other(L"Definition")), E_FAIL);
+}
+
+TEST_F(LoftTest, PointSectionTakesATangentPlane) {
+  const Late origin = Part()(L"WorkPoints")(L"Item", 1);
+  const Late xy = Planes()(L"Item", 3);
+  const Late definition = Lofts()(L"CreateLoftDefinition", Collection({origin, bottom_, top_}),
+                                  LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Result());
+  EXPECT_HR(definition.Put(L"StartTangentPlane", xy), E_FAIL);
+  EXPECT_HR(definition.Put(L"StartCondition", LONG{kDirectionLoftCondition}), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kTangentToPlaneLoftCondition}));
+  EXPECT_HR(definition.Put(L"StartTangentPlane", bottom_), E_FAIL);
+  ASSERT_OK(definition.Put(L"StartTangentPlane", xy));
+  // The end is no point, so the same plane is refused there with the other code.
+  ASSERT_OK(definition.Put(L"EndCondition", LONG{kDirectionLoftCondition}));
+  EXPECT_HR(definition.Put(L"EndTangentPlane", xy), E_FAIL);
+
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_EQ(loft(L"StartCondition").Integer(), kTangentToPlaneLoftCondition);
+  EXPECT_TRUE(Same(loft(L"StartTangentPlane"), xy));
+  EXPECT_TRUE(Same(loft(L"Sections")(L"Item", 1), origin));
+  EXPECT_OK(loft(L"StartFace").Result());
+  EXPECT_FALSE(loft(L"StartFace").Object());
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kDirectionLoftCondition);
+
+  ASSERT_OK(loft(L"Definition").Put(L"StartCondition", LONG{kSharpPointLoftCondition}));
+  EXPECT_EQ(loft(L"StartCondition").Integer(), kSharpPointLoftCondition);
+  EXPECT_FALSE(loft(L"StartTangentPlane").Object());
+}
+
 }  // namespace

@@ -48,7 +48,9 @@ struct EndValues {
 // The tangent type of a condition at a section, or nothing for one that the section refuses.
 std::optional<int> TangentTypeOf(LONG condition, bool point) {
   switch (condition) {
+    // A point that is left free comes to a sharp point.
     case kFreeLoftCondition:
+      return 0;
     case kDirectionLoftCondition:
       return point ? std::nullopt : std::optional(0);
     case kSharpPointLoftCondition:
@@ -478,10 +480,9 @@ HRESULT KxLoftEditor::SetLoftSections(RDxFeature& feature, ObjectCollection* sec
   const std::vector<RDxLoftWire*> former = WiresOf(feature, Loft::kSections);
   KX_REQUIRE(!former.empty(), E_FAIL);
   // An end that stays keeps how the loft leaves it; a new one starts free.
-  const auto keep = [&](const RDxLoftWire& wire, bool changed, const RDxNode& section) {
+  const auto keep = [](const RDxLoftWire& wire, bool changed) {
     EndValues values;
     if (changed) {
-      values.tangentType = IsPointNode(section) ? 0 : 0;
       return values;
     }
     values.tangentType = wire.GetTangentType().value_or(0);
@@ -491,8 +492,8 @@ HRESULT KxLoftEditor::SetLoftSections(RDxFeature& feature, ObjectCollection* sec
     values.plane = wire.GetTangentPlane();
     return values;
   };
-  const EndValues start = keep(*former.front(), firstChanged, *nodes.front());
-  const EndValues end = keep(*former.back(), lastChanged, *nodes.back());
+  const EndValues start = keep(*former.front(), firstChanged);
+  const EndValues end = keep(*former.back(), lastChanged);
   return feature.Transact(L"Edit Loft", [&]() -> HRESULT {
     KX_TRY(WriteSections(feature, nodes, start, end));
     feature.ClearState(Loft::kMapPoints);

@@ -338,4 +338,34 @@ TEST_F(LoftTest, PointSectionTakesATangentPlane) {
   EXPECT_FALSE(loft(L"StartTangentPlane").Object());
 }
 
+TEST_F(LoftTest, OneCallAddChecksFreeEndsAndMapPoints) {
+  const CComVariant missing(DISP_E_PARAMNOTFOUND, VT_ERROR);
+  const auto add = [&](LONG start, const CComVariant& angle, const CComVariant& curves) {
+    return Lofts()(L"Add", sections_, LONG{kNewBodyOperation}, start, missing, angle,
+                   LONG{kFreeLoftCondition}, missing, missing, false, missing, curves);
+  };
+  EXPECT_HR(add(kFreeLoftCondition, CComVariant(L"30 deg"), missing).Result(), E_FAIL);
+  const Late direction = add(kDirectionLoftCondition, CComVariant(L"30 deg"), missing);
+  ASSERT_OK(direction.Result());
+  EXPECT_EQ(direction(L"StartCondition").Integer(), kDirectionLoftCondition);
+  EXPECT_DOUBLE_EQ(direction(L"StartWeight")(L"Value").Number(), 1.0);
+  EXPECT_NEAR(direction(L"StartAngle")(L"Value").Number(), 0.523599, 1e-6);
+
+  const Late others = Lofts()(L"CreateMapPointCurves", Collection({top_, bottom_}));
+  EXPECT_HR(add(kFreeLoftCondition, missing, CComVariant(others.Object())).Result(), E_FAIL);
+  const Late curves = Lofts()(L"CreateMapPointCurves", sections_);
+  ASSERT_OK(curves(L"Add").Result());
+  const Late mapped = add(kFreeLoftCondition, missing, CComVariant(curves.Object()));
+  ASSERT_OK(mapped.Result());
+  EXPECT_EQ(mapped(L"MapPointCurves")(L"Count").Integer(), 1);
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 2);
+
+  // The live definition hands map points to the loft at once.
+  ASSERT_OK(curves(L"Add").Result());
+  ASSERT_OK(direction(L"Definition").Put(L"MapPointCurves", curves));
+  EXPECT_EQ(direction(L"MapPointCurves")(L"Count").Integer(), 2);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(direction(L"MapPointCurves")(L"Count").Integer(), 0);
+}
+
 }  // namespace

@@ -34,11 +34,13 @@ Scene LoftScene() {
   const Late curves = lofts(L"CreateMapPointCurves", sections);
   const Late curve = curves(L"Add");
 
-  return {
-      {part},
-      {railed.As<IUnknown>(), railed(L"Rails")(L"Item", 1).As<IUnknown>(), station.As<IUnknown>(),
-       railLoft(L"Definition").As<IUnknown>(), railLoft(L"Rails")(L"Item", 1).As<IUnknown>(),
-       centreLoft(L"Definition")(L"SectionDimensions").As<IUnknown>(),
-       centreLoft(L"Definition")(L"SectionDimensions")(L"Item", 1).As<IUnknown>(),
-       curves.As<IUnknown>(), curve.As<IUnknown>()}};
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
+  return {{part, assembly},
+          {occurrence, railed.As<IUnknown>(), railed(L"Rails")(L"Item", 1).As<IUnknown>(),
+           station.As<IUnknown>(), railLoft(L"Definition").As<IUnknown>(),
+           railLoft(L"Rails")(L"Item", 1).As<IUnknown>(),
+           centreLoft(L"Definition")(L"SectionDimensions").As<IUnknown>(),
+           centreLoft(L"Definition")(L"SectionDimensions")(L"Item", 1).As<IUnknown>(),
+           curves.As<IUnknown>(), curve.As<IUnknown>()}};
 }

@@ -4,5 +4,6 @@
 
 // A part with a loft along a rail between two squares and a loft along a centre line, a client's
 // definition with a rail and a section dimension, the live definition, rails and section
-// dimension of the lofts, and map point curves with one curve.
+// dimension of the lofts, and map point curves with one curve; the part is placed in an assembly,
+// whose occurrence comes first.
 Scene LoftScene();

@@ -368,4 +368,30 @@ TEST_F(LoftTest, OneCallAddChecksFreeEndsAndMapPoints) {
   EXPECT_EQ(direction(L"MapPointCurves")(L"Count").Integer(), 0);
 }
 
+TEST_F(LoftTest, PointSectionIsTangentToAFaceAndRedefinitionKeepsParameters) {
+  const RDxBody* block = AddBlock(part_, 4, 2, 1);
+  const Late top(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]));
+  const Late origin = Part()(L"WorkPoints")(L"Item", 1);
+  const Late definition = Lofts()(L"CreateLoftDefinition", Collection({bottom_, top_, origin}),
+                                  LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Put(L"EndCondition", LONG{kTangentToPlaneLoftCondition}));
+  ASSERT_OK(definition.Put(L"EndTangentPlane", top));
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kDirectionLoftCondition}));
+  ASSERT_OK(definition.Put(L"StartAngle", L"30 deg"));
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_TRUE(Same(loft(L"EndTangentPlane"), top));
+
+  // The same parameter takes the new value, and its own name leaves it as it is.
+  const Late angle = loft(L"StartAngle");
+  const std::wstring name = angle(L"Name").Text();
+  ASSERT_OK(definition.Put(L"StartAngle", L"45 deg"));
+  ASSERT_OK(loft.Put(L"Definition", definition));
+  EXPECT_NEAR(angle(L"Value").Number(), 0.785398, 1e-6);
+  EXPECT_TRUE(Same(loft(L"StartAngle"), angle));
+  ASSERT_OK(definition.Put(L"StartAngle", name.c_str()));
+  ASSERT_OK(loft.Put(L"Definition", definition));
+  EXPECT_NEAR(angle(L"Value").Number(), 0.785398, 1e-6);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/point2.h"
@@ -43,6 +44,11 @@ struct EndValues {
   RDxParameterInput angle = kRightAngle;
   bool flip = false;
   RDxNode* plane = nullptr;
+  MIxENTITY planeFace;  // A planar face to be named, in place of a plane.
+  // The parameters of the wire that this one replaces, which are kept; unchanged when `keep` is.
+  RDxReal* formerWeight = nullptr;
+  RDxReal* formerAngle = nullptr;
+  bool keep = false;
 };
 
 // The tangent type of a condition at a section, or nothing for one that the section refuses.
@@ -78,14 +84,24 @@ std::optional<int> RailTangentTypeOf(LONG condition) {
   }
 }
 
-HRESULT ReadTangentPlane(IDispatch* plane, RDxNode*& node) {
+// A work plane, or a planar face that the loft names.
+HRESULT ReadTangentPlane(IDispatch* plane, RDxNode*& node, MIxENTITY& face) {
   node = nullptr;
+  face = {};
   if (!plane) {
     return S_OK;
   }
-  KX_TRY(NodeOf(plane, node));
-  // Faces are matched again by name only by a modeller.
-  KX_REQUIRE(KxIsA<RDxPlane>(node), E_INVALIDARG);
+  const CComQIPtr<_IKxObjectSupport> support(plane);
+  KX_REQUIRE(support, E_INVALIDARG);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  if (const auto* entity = handle.Detail<MIxENTITY>()) {
+    KX_REQUIRE(MIxFACE(*entity) && MIxFACE(*entity).Plane(), E_INVALIDARG);
+    face = *entity;
+    return S_OK;
+  }
+  node = handle.As<RDxPlane>();
+  KX_REQUIRE(node, E_INVALIDARG);
   return S_OK;
 }
 
@@ -106,8 +122,8 @@ HRESULT ReadEnd(const KxLoftEnd& end, const RDxNode& section, EndValues& values)
   }
   values.flip = end.flip;
   if (end.condition == kTangentToPlaneLoftCondition) {
-    KX_TRY(ReadTangentPlane(end.tangentPlane, values.plane));
-    KX_REQUIRE(values.plane, E_INVALIDARG);
+    KX_TRY(ReadTangentPlane(end.tangentPlane, values.plane, values.planeFace));
+    KX_REQUIRE(values.plane || values.planeFace, E_INVALIDARG);
   }
   return S_OK;
 }
@@ -265,15 +281,50 @@ HRESULT ReadLoft(const KxLoftInputs& inputs, LoftValues& values) {
 }
 
 // Within the caller's transaction.
+// A parameter that a wire keeps takes the new value, unless the value is its own name: that would
+// be a cycle, and means that it stays as it is.
+HRESULT MakeParameter(RDxFragment& fragment, const RDxParameterInput& input, RDxUnitKind kind,
+                      RDxReal* former, bool keep, RDxReal*& parameter) {
+  if (!former) {
+    return RDxParamUtil::MakeModelParameter(fragment, input, kind, parameter);
+  }
+  parameter = former;
+  const auto* text = std::get_if<std::wstring>(&input);
+  if (keep || (text && *text == former->GetName())) {
+    return S_OK;
+  }
+  return RDxParamUtil::SetParameter(*former, input);
+}
+
+// Within the caller's transaction.
 HRESULT MakeWire(RDxFeature& feature, RDxNode* input, const EndValues& values, RDxLoftWire*& wire) {
   RDxFragment& fragment = *feature.GetFragment();
   RDxReal* weight = nullptr;
   RDxReal* angle = nullptr;
-  KX_TRY(RDxParamUtil::MakeModelParameter(fragment, values.weight, RDxUnitKind::kUnitless, weight));
-  KX_TRY(RDxParamUtil::MakeModelParameter(fragment, values.angle, RDxUnitKind::kAngle, angle));
+  KX_TRY(MakeParameter(fragment, values.weight, RDxUnitKind::kUnitless, values.formerWeight,
+                       values.keep, weight));
+  KX_TRY(MakeParameter(fragment, values.angle, RDxUnitKind::kAngle, values.formerAngle, values.keep,
+                       angle));
+  RDxNode* plane = values.plane;
+  if (values.planeFace) {
+    plane = fragment.CreateHelper<RDxFacePlaneId>(values.planeFace);
+  }
   wire = fragment.CreateHelper<RDxLoftWire>(input, values.tangentType, weight, angle, values.flip,
-                                            values.plane);
+                                            plane);
   return S_OK;
+}
+
+// A redefined loft keeps the parameters of its ends.
+void KeepEndParameters(const RDxFeature& feature, EndValues& start, EndValues& end) {
+  const RDxLoftWireSet* set = feature.GetState(RDxLoft::kSections);
+  const std::vector<RDxLoftWire*> wires = set ? set->GetLoftWires() : std::vector<RDxLoftWire*>();
+  if (wires.size() < 2) {
+    return;
+  }
+  start.formerWeight = wires.front()->GetWeight();
+  start.formerAngle = wires.front()->GetAngle();
+  end.formerWeight = wires.back()->GetWeight();
+  end.formerAngle = wires.back()->GetAngle();
 }
 
 HRESULT WriteSections(RDxFeature& feature, const RDxNodes& sections, const EndValues& start,
@@ -394,6 +445,7 @@ HRESULT KxLoftEditor::RedefineLoft(RDxFeature& feature, const KxLoftInputs& inpu
   KX_REQUIRE(IsLoft(feature), E_INVALIDARG);
   LoftValues values;
   KX_TRY(ReadLoft(inputs, values));
+  KeepEndParameters(feature, values.start, values.end);
   return feature.Transact(L"Edit Loft", [&] { return WriteLoft(feature, values); });
 }
 
@@ -431,8 +483,12 @@ HRESULT KxLoftEditor::SetLoftTangentPlane(RDxFeature& feature, IDispatch* plane,
   RDxLoftWire* wire = nullptr;
   KX_TRY(EndWire(feature, start, wire));
   RDxNode* node = nullptr;
-  KX_TRY(ReadTangentPlane(plane, node));
+  MIxENTITY face;
+  KX_TRY(ReadTangentPlane(plane, node, face));
   return feature.Transact(L"Edit Loft", [&] {
+    if (face) {
+      node = feature.GetFragment()->CreateHelper<RDxFacePlaneId>(face);
+    }
     wire->SetTangentPlane(node);
     wire->SetTangentType(node ? 1 : wire->GetTangentType().value_or(0));
     feature.Touch();
@@ -486,8 +542,9 @@ HRESULT KxLoftEditor::SetLoftSections(RDxFeature& feature, ObjectCollection* sec
       return values;
     }
     values.tangentType = wire.GetTangentType().value_or(0);
-    values.weight = wire.GetWeight() ? wire.GetWeight()->GetValue() : 0.0;
-    values.angle = wire.GetAngle() ? wire.GetAngle()->GetValue() : kRightAngle;
+    values.formerWeight = wire.GetWeight();
+    values.formerAngle = wire.GetAngle();
+    values.keep = true;
     values.flip = wire.GetFlipTakeOffDir();
     values.plane = wire.GetTangentPlane();
     return values;

@@ -1,6 +1,8 @@
 #include "features/swept/loft/loft_feature.h"
 
+#include "apikit/object_factory.h"
 #include "core/arguments/texts.h"
+#include "dsgmodel/brep_id.h"
 #include "featsvc/feature_creator.h"
 #include "features/swept/loft/loft_rules.h"
 #include "idl/parameters/parameter.h"
@@ -84,6 +86,15 @@ HRESULT CKxLoftFeature::GetWireTangentPlane(RDxLoftWire* wire, IDispatch** resul
   *result = nullptr;
   RDxNode* plane = wire->GetTangentPlane();
   KX_REQUIRE(IsPointWire(*wire) && plane, E_FAIL);
+  // A face is found again by its name.
+  if (const auto* face = KxMetaCast<RDxFacePlaneId>(plane)) {
+    const MIxFACE found = face->GetFace();
+    KX_REQUIRE(found, E_FAIL);
+    IKxObjectFactory* objects = nullptr;
+    KX_TRY(Factory()->GetObjectFactory(objects));
+    return objects->ObjectFromEntity(found, Occurrence(), IID_IDispatch,
+                                     reinterpret_cast<void**>(result));
+  }
   return WrapInContext(plane, IID_IDispatch, reinterpret_cast<void**>(result));
 }
 

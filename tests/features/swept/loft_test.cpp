@@ -165,6 +165,10 @@ TEST_F(LoftTest, RailLoftIsMadeReadAndCopied) {
   const Late second = Lofts()(L"AddByDefinition", copy);
   ASSERT_OK(second.Result());
   EXPECT_EQ(Lofts()(L"Count").Integer(), 2);
+  // A loft's own definition serves as well.
+  ASSERT_OK(Lofts()(L"AddByDefinition", live).Result());
+  EXPECT_EQ(Lofts()(L"Item", 3)(L"RailEntities")(L"Count").Integer(), 1);
+  ASSERT_OK(Lofts()(L"Item", 3)(L"ApplyThreeFlagOperation", false, false, false).Result());
 
   // A deleted rail leaves the loft plain; the other loft keeps its own.
   ASSERT_OK(liveRail(L"Delete").Result());

@@ -174,8 +174,11 @@ HRESULT ReadRail(LoftRail& rail, const VARIANT& weight, RailValues& values) {
   KX_REQUIRE(entity, E_INVALIDARG);
   KX_TRY(NodeOf(entity, values.input));
   KX_REQUIRE(KxIsA<RDxSketch2dGeomTraverser>(values.input), E_INVALIDARG);
+  // A rail that takes no condition is a free one.
   LoftConditionEnum condition = kFreeLoftCondition;
-  KX_TRY(rail.get_Condition(&condition));
+  if (FAILED(rail.get_Condition(&condition))) {
+    condition = kFreeLoftCondition;
+  }
   const std::optional<int> type = RailTangentTypeOf(condition);
   KX_REQUIRE(type, E_INVALIDARG);
   values.tangentType = *type;

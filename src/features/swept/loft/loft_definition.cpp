@@ -32,7 +32,7 @@ HRESULT CopyVariant(const CComVariant& value, VARIANT* result) {
 
 // A value for the host: a text, or else a number; nothing changes for a missing one.
 HRESULT ReadValue(const VARIANT& value, KxFeatureValue& read) {
-  return KxGetOptionalDoubleOrText(value, read.number, read.text);
+  return KxIsMissingValue(value) ? S_OK : KxGetOptionalDoubleOrText(value, read.number, read.text);
 }
 
 HRESULT ReadEnd(LoftDefinition& definition, bool start, KxLoftEnd& end, CComPtr<IDispatch>& plane) {

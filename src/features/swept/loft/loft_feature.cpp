@@ -344,8 +344,12 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
                           KxLoftEnd& end) -> HRESULT {
     end.condition = condition;
     end.angle.number = kLoftRightAngle;
-    KX_TRY(KxGetOptionalDoubleOrText(weight, end.weight.number, end.weight.text));
-    KX_TRY(KxGetOptionalDoubleOrText(angle, end.angle.number, end.angle.text));
+    if (!KxIsMissingValue(weight)) {
+      KX_TRY(KxGetOptionalDoubleOrText(weight, end.weight.number, end.weight.text));
+    }
+    if (!KxIsMissingValue(angle)) {
+      KX_TRY(KxGetOptionalDoubleOrText(angle, end.angle.number, end.angle.text));
+    }
     if (condition == kFreeLoftCondition) {
       KX_REQUIRE(KxIsMissingValue(weight) && KxIsMissingValue(angle), E_FAIL);
     }

@@ -201,5 +201,6 @@ HRESULT KxParameterVariantToText(const VARIANT& value, CComVariant& result) {
 
 bool KxIsMissingValue(const VARIANT& value) {
   return value.vt == VT_EMPTY || value.vt == VT_NULL ||
-         (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
+         (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND) ||
+         ((value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) && !value.punkVal);
 }

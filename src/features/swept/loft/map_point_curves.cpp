@@ -1,5 +1,6 @@
 #include "features/swept/loft/map_point_curves.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 

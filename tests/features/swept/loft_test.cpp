@@ -398,4 +398,42 @@ TEST_F(LoftTest, PointSectionIsTangentToAFaceAndRedefinitionKeepsParameters) {
   EXPECT_NEAR(angle(L"Value").Number(), 0.785398, 1e-6);
 }
 
+TEST_F(LoftTest, EdgesOfABodyAreSectionsAndCarryMapPoints) {
+  const RDxBody* block = AddBlock(part_, 2, 2, 1);
+  const Late top(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]));
+  const Late loop = top(L"EdgeLoops")(L"Item", 1);
+  const Late corner(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[0]));
+  const Late sections = Collection({corner, top_, loop});
+  const Late definition = Lofts()(L"CreateLoftDefinition", sections, LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Result());
+  EXPECT_HR(definition.Put(L"EndCondition", LONG{kDirectionLoftCondition}), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"EndCondition", LONG{kSmoothLoftCondition}));
+  ASSERT_OK(definition.Put(L"EndFlipTakeOffDirection", true));
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kSharpPointLoftCondition}));
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_TRUE(loft(L"Sections")(L"Item", 3).As<EdgeLoop>());
+  EXPECT_TRUE(loft(L"Sections")(L"Item", 1).As<Vertex>());
+  EXPECT_EQ(loft(L"StartCondition").Integer(), kSharpPointLoftCondition);
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kSmoothLoftCondition);
+  EXPECT_TRUE(loft(L"EndFlipTakeOffDirection").Flag());
+
+  // A map point halfway along an edge of the loop, found there again.
+  const Late curves = Lofts()(L"CreateMapPointCurves", sections);
+  const Late curve = curves(L"Add");
+  const Late edge = loop(L"Edges")(L"Item", 1);
+  ASSERT_OK(curve(L"SetMapPoint", edge, 0.5).Result());
+  ASSERT_OK(curve(L"SetMapPoint", corner, 0.0).Result());
+  EXPECT_HR(curve(L"SetMapPoint", corner, 0.5).Result(), E_INVALIDARG);
+  CComPtr<IDispatch> found;
+  double parameter = -1;
+  ASSERT_OK(curve.As<MapPointCurve>()->GetMapPoint(3, &found, &parameter));
+  EXPECT_TRUE(As<Edge>(found));
+  EXPECT_NEAR(parameter, 0.5, 1e-9);
+  found.Release();
+  ASSERT_OK(curve.As<MapPointCurve>()->GetMapPoint(1, &found, &parameter));
+  EXPECT_TRUE(IsSameObject(found, corner.Object()));
+  EXPECT_EQ(parameter, 0.0);
+}
+
 }  // namespace

@@ -8,8 +8,11 @@
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/topology.h"
+#include "dsgmodel/topology_sets.h"
 #include "idl/collections.h"
 #include "idl/features/swept/loft.h"
+#include "idl/topology.h"
 #include "paramcore/parameters/param_util.h"
 
 namespace {
@@ -34,7 +37,75 @@ HRESULT NodeOf(IUnknown* object, RDxNode*& node) {
 }
 
 bool IsPointNode(const RDxNode& node) {
-  return KxIsA<RDxPoint2>(&node) || KxIsA<RDxPoint3>(&node);
+  return KxIsA<RDxPoint2>(&node) || KxIsA<RDxPoint3>(&node) || KxIsA<RDxVertex>(&node);
+}
+
+// A section or a rail as the client gave it: a profile or point of the model, or a vertex, a loop
+// or edges of a body, for which the loft makes a node of its own.
+struct InputValues {
+  RDxNode* node = nullptr;
+  MIxENTITY vertex;
+  MIxENTITY loop;
+  std::vector<MIxEDGE> edges;
+
+  bool IsPoint() const { return vertex || (node && IsPointNode(*node)); }
+};
+
+HRESULT EntityOf(IUnknown* object, MIxENTITY& entity) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, E_INVALIDARG);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  const auto* found = handle.Detail<MIxENTITY>();
+  KX_REQUIRE(found && *found, E_INVALIDARG);
+  entity = *found;
+  return S_OK;
+}
+
+HRESULT ReadInput(IUnknown* object, bool pointsToo, InputValues& input) {
+  if (pointsToo && CComQIPtr<Vertex>(object)) {
+    KX_TRY(EntityOf(object, input.vertex));
+    KX_REQUIRE(MIxVERTEX(input.vertex), E_INVALIDARG);
+    return S_OK;
+  }
+  if (CComQIPtr<EdgeLoop>(object)) {
+    KX_TRY(EntityOf(object, input.loop));
+    KX_REQUIRE(MIxLOOP(input.loop), E_INVALIDARG);
+    return S_OK;
+  }
+  if (const CComQIPtr<EdgeCollection> edges{object}) {
+    LONG count = 0;
+    KX_TRY(edges->get_Count(&count));
+    for (LONG index = 1; index <= count; ++index) {
+      CComPtr<IDispatch> edge;
+      MIxENTITY entity;
+      KX_TRY(edges->get_Item(index, &edge));
+      KX_TRY(EntityOf(edge, entity));
+      KX_REQUIRE(MIxEDGE(entity), E_INVALIDARG);
+      input.edges.emplace_back(entity);
+    }
+    KX_REQUIRE(!input.edges.empty(), E_INVALIDARG);
+    return S_OK;
+  }
+  KX_TRY(NodeOf(object, input.node));
+  const bool accepted =
+      KxIsA<RDxSketch2dGeomTraverser>(input.node) || (pointsToo && IsPointNode(*input.node));
+  KX_REQUIRE(accepted, E_INVALIDARG);
+  return S_OK;
+}
+
+// Within the caller's transaction: the node that a wire follows.
+RDxNode* MakeInput(RDxFragment& fragment, const InputValues& input) {
+  if (input.vertex) {
+    return RDxGeometryOf<RDxBrepId, RDxVertex>(fragment, input.vertex);
+  }
+  if (input.loop) {
+    return RDxGeometryOf<RDxBrepId, RDxMatchedLoop>(fragment, input.loop);
+  }
+  if (!input.edges.empty()) {
+    return RDxEdgeSet::Create(fragment, input.edges);
+  }
+  return input.node;
 }
 
 // How a loft leaves a section, as the host keeps it.
@@ -105,8 +176,8 @@ HRESULT ReadTangentPlane(IDispatch* plane, RDxNode*& node, MIxENTITY& face) {
   return S_OK;
 }
 
-HRESULT ReadEnd(const KxLoftEnd& end, const RDxNode& section, EndValues& values) {
-  const bool point = IsPointNode(section);
+HRESULT ReadEnd(const KxLoftEnd& end, const InputValues& section, EndValues& values) {
+  const bool point = section.IsPoint();
   const std::optional<int> type = TangentTypeOf(end.condition, point);
   KX_REQUIRE(type, E_INVALIDARG);
   values.tangentType = *type;
@@ -128,17 +199,14 @@ HRESULT ReadEnd(const KxLoftEnd& end, const RDxNode& section, EndValues& values)
   return S_OK;
 }
 
-HRESULT ReadSections(ObjectCollection* sections, RDxNodes& nodes) {
+HRESULT ReadSections(ObjectCollection* sections, std::vector<InputValues>& nodes) {
   KX_REQUIRE(sections, E_INVALIDARG);
   LONG count = 0;
   KX_TRY(sections->get_Count(&count));
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(sections->get_Item(index, &item));
-    RDxNode* node = nullptr;
-    KX_TRY(NodeOf(item, node));
-    KX_REQUIRE(KxIsA<RDxSketch2dGeomTraverser>(node) || IsPointNode(*node), E_INVALIDARG);
-    nodes.push_back(node);
+    KX_TRY(ReadInput(item, true, nodes.emplace_back()));
   }
   KX_REQUIRE(nodes.size() >= 2, E_INVALIDARG);
   return S_OK;
@@ -146,7 +214,7 @@ HRESULT ReadSections(ObjectCollection* sections, RDxNodes& nodes) {
 
 // A rail as the host keeps it.
 struct RailValues {
-  RDxNode* input = nullptr;
+  InputValues input;
   int tangentType = 0;
   RDxParameterInput weight = 0.0;
 };
@@ -172,8 +240,7 @@ HRESULT ReadRail(LoftRail& rail, const VARIANT& weight, RailValues& values) {
   CComPtr<IDispatch> entity;
   KX_TRY(rail.get_Entity(&entity));
   KX_REQUIRE(entity, E_INVALIDARG);
-  KX_TRY(NodeOf(entity, values.input));
-  KX_REQUIRE(KxIsA<RDxSketch2dGeomTraverser>(values.input), E_INVALIDARG);
+  KX_TRY(ReadInput(entity, false, values.input));
   // A rail that takes no condition is a free one.
   LoftConditionEnum condition = kFreeLoftCondition;
   if (FAILED(rail.get_Condition(&condition))) {
@@ -250,7 +317,7 @@ HRESULT ReadDimensions(LoftSectionDimensions* dimensions,
 
 // All that a loft is made of, read before the transaction.
 struct LoftValues {
-  RDxNodes sections;
+  std::vector<InputValues> sections;
   EndValues start;
   EndValues end;
   LONG operation = kNewBodyOperation;
@@ -264,8 +331,8 @@ struct LoftValues {
 
 HRESULT ReadLoft(const KxLoftInputs& inputs, LoftValues& values) {
   KX_TRY(ReadSections(inputs.sections, values.sections));
-  KX_TRY(ReadEnd(inputs.start, *values.sections.front(), values.start));
-  KX_TRY(ReadEnd(inputs.end, *values.sections.back(), values.end));
+  KX_TRY(ReadEnd(inputs.start, values.sections.front(), values.start));
+  KX_TRY(ReadEnd(inputs.end, values.sections.back(), values.end));
   KX_TRY(ReadRails(inputs.rails, inputs.railWeights, values.rails));
   KX_TRY(ReadCentreLine(inputs.centreLine, values.centreLine));
   KX_REQUIRE(!values.centreLine || values.rails.empty(), E_INVALIDARG);
@@ -330,14 +397,15 @@ void KeepEndParameters(const RDxFeature& feature, EndValues& start, EndValues& e
   end.formerAngle = wires.back()->GetAngle();
 }
 
-HRESULT WriteSections(RDxFeature& feature, const RDxNodes& sections, const EndValues& start,
-                      const EndValues& end) {
+HRESULT WriteSections(RDxFeature& feature, const std::vector<InputValues>& sections,
+                      const EndValues& start, const EndValues& end) {
   std::vector<RDxLoftWire*> wires;
   for (std::size_t index = 0; index < sections.size(); ++index) {
     const bool first = index == 0;
     const bool last = index + 1 == sections.size();
     const EndValues values = first ? start : last ? end : EndValues();
-    KX_TRY(MakeWire(feature, sections[index], values, wires.emplace_back()));
+    RDxNode* input = MakeInput(*feature.GetFragment(), sections[index]);
+    KX_TRY(MakeWire(feature, input, values, wires.emplace_back()));
   }
   feature.SetState(Loft::kSections, feature.GetFragment()->CreateHelper<RDxLoftWireSet>(wires));
   return S_OK;
@@ -352,7 +420,8 @@ HRESULT WriteRails(RDxFeature& feature, const std::vector<RailValues>& rails, RD
     EndValues values;
     values.tangentType = rail.tangentType;
     values.weight = rail.weight;
-    KX_TRY(MakeWire(feature, rail.input, values, wires.emplace_back()));
+    KX_TRY(MakeWire(feature, MakeInput(*feature.GetFragment(), rail.input), values,
+                    wires.emplace_back()));
   }
   if (wires.empty()) {
     feature.ClearState(Loft::kRails);
@@ -534,7 +603,7 @@ HRESULT KxLoftEditor::SetLoftOperation(RDxFeature& feature, LONG operation,
 HRESULT KxLoftEditor::SetLoftSections(RDxFeature& feature, ObjectCollection* sections,
                                       bool firstChanged, bool lastChanged) {
   KX_REQUIRE(IsLoft(feature), E_INVALIDARG);
-  RDxNodes nodes;
+  std::vector<InputValues> nodes;
   KX_TRY(ReadSections(sections, nodes));
   const std::vector<RDxLoftWire*> former = WiresOf(feature, Loft::kSections);
   KX_REQUIRE(!former.empty(), E_FAIL);
@@ -583,7 +652,8 @@ HRESULT KxLoftEditor::AddLoftRail(RDxFeature& feature, LoftRail& rail, const VAR
     EndValues end;
     end.tangentType = values.tangentType;
     end.weight = values.weight;
-    KX_TRY(MakeWire(feature, values.input, end, wires.emplace_back()));
+    KX_TRY(MakeWire(feature, MakeInput(*feature.GetFragment(), values.input), end,
+                    wires.emplace_back()));
     feature.SetState(Loft::kRails, feature.GetFragment()->CreateHelper<RDxLoftWireSet>(wires));
     feature.SetValue(Loft::kClosed, false);
     return S_OK;

@@ -1,8 +1,13 @@
 #include "features/swept/loft/loft_feature.h"
 
+#include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/texts.h"
 #include "dsgmodel/brep_id.h"
+#include "dsgmodel/geometry3.h"
+#include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/topology.h"
+#include "dsgmodel/topology_sets.h"
 #include "featsvc/feature_creator.h"
 #include "features/swept/loft/loft_rules.h"
 #include "idl/parameters/parameter.h"
@@ -39,7 +44,17 @@ HRESULT ConditionOf(const RDxLoftWire& wire, bool point, bool hasPlane, LONG& co
 }
 
 bool IsPointWire(const RDxLoftWire& wire) {
-  return !wire.GetProfileFromLoftWire() && wire.GetInput();
+  return KxIsA<RDxPoint2, RDxPoint3, RDxVertex>(wire.GetInput());
+}
+
+// The entities that a wire of a body's vertex, loop or edges follows now.
+std::vector<MIxENTITY> EntitiesOf(const RDxNode& input) {
+  if (const auto* set = KxMetaCast<RDxEdgeSet>(&input)) {
+    const std::vector<MIxEDGE> edges = set->GetEdges();
+    return {edges.begin(), edges.end()};
+  }
+  const auto* topology = KxMetaCast<RDxTopology>(&input);
+  return topology ? topology->GetEntities() : std::vector<MIxENTITY>();
 }
 
 }  // namespace
@@ -76,9 +91,25 @@ HRESULT CKxLoftFeature::GetWireInput(RDxLoftWire* wire, IUnknown** result) {
   if (RDxSketch2dGeomTraverser* profile = wire->GetProfileFromLoftWire()) {
     return WrapInContext(profile, IID_IUnknown, reinterpret_cast<void**>(result));
   }
-  RDxNode* point = wire->GetInput();
-  KX_REQUIRE(point, E_FAIL);
-  return WrapInContext(point, IID_IUnknown, reinterpret_cast<void**>(result));
+  RDxNode* input = wire->GetInput();
+  KX_REQUIRE(input, E_FAIL);
+  if (!KxIsA<RDxTopology, RDxEdgeSet>(input)) {
+    return WrapInContext(input, IID_IUnknown, reinterpret_cast<void**>(result));
+  }
+  // A vertex, a loop or edges of a body, as they are found by their names now.
+  const std::vector<MIxENTITY> entities = EntitiesOf(*input);
+  KX_REQUIRE(!entities.empty(), E_FAIL);
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(Factory()->GetObjectFactory(objects));
+  KxObjectList found;
+  for (const MIxENTITY& entity : entities) {
+    KX_TRY(objects->ObjectFromEntity(entity, Occurrence(), KX_IID_AND_OUT(&found.emplace_back())));
+  }
+  if (!KxIsA<RDxEdgeSet>(input)) {
+    KX_REQUIRE(found.size() == 1, E_FAIL);
+    return found.front().CopyTo(result);
+  }
+  return KxCreate<CKxEdgeCollection>(result, found);
 }
 
 HRESULT CKxLoftFeature::GetWireTangentPlane(RDxLoftWire* wire, IDispatch** result) {
@@ -344,17 +375,17 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
                           KxLoftEnd& end) -> HRESULT {
     end.condition = condition;
     end.angle.number = kLoftRightAngle;
-    if (!KxIsMissingValue(weight)) {
+    if (!KxIsOmittedValue(weight)) {
       KX_TRY(KxGetOptionalDoubleOrText(weight, end.weight.number, end.weight.text));
     }
-    if (!KxIsMissingValue(angle)) {
+    if (!KxIsOmittedValue(angle)) {
       KX_TRY(KxGetOptionalDoubleOrText(angle, end.angle.number, end.angle.text));
     }
     if (condition == kFreeLoftCondition) {
-      KX_REQUIRE(KxIsMissingValue(weight) && KxIsMissingValue(angle), E_FAIL);
+      KX_REQUIRE(KxIsOmittedValue(weight) && KxIsOmittedValue(angle), E_FAIL);
     }
     if (condition != kFreeLoftCondition && condition != kSharpPointLoftCondition &&
-        KxIsMissingValue(weight)) {
+        KxIsOmittedValue(weight)) {
       end.weight.number = 1.0;
     }
     return S_OK;
@@ -363,7 +394,7 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
   KX_TRY(readEnd(endCondition, endWeight, endAngle, inputs.end));
 
   CComQIPtr<ObjectCollection> railList;
-  if (!KxIsMissingValue(rails)) {
+  if (!KxIsOmittedValue(rails)) {
     CComVariant object;
     KX_REQUIRE(SUCCEEDED(object.Copy(&rails)) && SUCCEEDED(object.ChangeType(VT_DISPATCH)), E_FAIL);
     KX_REQUIRE(object.pdispVal, E_FAIL);
@@ -371,7 +402,7 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
     KX_REQUIRE(railList, E_INVALIDARG);
     inputs.rails = railList;
   }
-  if (!KxIsMissingValue(mapPointCurves)) {
+  if (!KxIsOmittedValue(mapPointCurves)) {
     CComVariant object;
     KX_REQUIRE(SUCCEEDED(object.Copy(&mapPointCurves)) &&
                    SUCCEEDED(object.ChangeType(VT_DISPATCH)) && object.pdispVal,

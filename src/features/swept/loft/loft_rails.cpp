@@ -35,7 +35,7 @@ CKxLoftRail::CKxLoftRail(CKxLoftRails& owner, RDxNode& wire)
 HRESULT CKxLoftRail::Initialize(const VARIANT& condition, const VARIANT& weight) {
   CComVariant conditionCopy;
   CComVariant weightCopy;
-  if (KxIsMissingValue(condition)) {
+  if (KxIsOmittedValue(condition)) {
     conditionCopy = CComVariant(LONG{kFreeLoftCondition}, VT_I4);
   } else {
     KX_TRY(conditionCopy.Copy(&condition));
@@ -83,7 +83,7 @@ HRESULT CKxLoftRail::get_ConditionAllowed(VARIANT_BOOL* allowed) {
   KX_CLEAR_OUT(allowed);
   KX_TRY(CheckUsable());
   if (IsTransient()) {
-    return KxGetFlag(!KxIsMissingValue(condition_), allowed);
+    return KxGetFlag(!KxIsOmittedValue(condition_), allowed);
   }
   const RDxLoftWire* wire = Wire();
   KX_REQUIRE(wire && wire->GetInput(), E_FAIL);

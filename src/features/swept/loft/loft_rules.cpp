@@ -199,8 +199,12 @@ HRESULT KxParameterVariantToText(const VARIANT& value, CComVariant& result) {
   return S_OK;
 }
 
-bool KxIsMissingValue(const VARIANT& value) {
+bool KxIsOmittedValue(const VARIANT& value) {
   return value.vt == VT_EMPTY || value.vt == VT_NULL ||
-         (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND) ||
+         (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
+}
+
+bool KxIsMissingValue(const VARIANT& value) {
+  return KxIsOmittedValue(value) ||
          ((value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) && !value.punkVal);
 }

@@ -42,5 +42,7 @@ HRESULT KxIsSameLoftSectionList(ObjectCollection* first, ObjectCollection* secon
 // A Parameter becomes its expression in `result`; any other value leaves `result` as it was.
 HRESULT KxParameterVariantToText(const VARIANT& value, CComVariant& result);
 
-// VT_EMPTY, VT_NULL, a missing argument, or no object: a loft's end that has no such value.
+// VT_EMPTY, VT_NULL, or an argument left out.
+bool KxIsOmittedValue(const VARIANT& value);
+// That, or no object: a loft's end that has no such value.
 bool KxIsMissingValue(const VARIANT& value);

@@ -1,9 +1,12 @@
 // Where map points lie: the section of an entity, the point of an entity at a parameter, and the
 // entity of a section under a point.
 
+#include <algorithm>
 #include <limits>
 
+#include "apikit/object_factory.h"
 #include "apikit/transient_values.h"
+#include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -17,7 +20,9 @@
 #include "features/swept/loft/map_point_curves.h"
 #include "geomlib/curve.h"
 #include "geomlib/tolerance.h"
+#include "idl/enumerators.h"
 #include "idl/geometry.h"
+#include "idl/topology.h"
 #include "modelquery/entity.h"
 
 namespace {
@@ -53,6 +58,45 @@ std::vector<RDxCurve2*> CurvesOfProfile(IUnknown* section) {
   return curves;
 }
 
+MIxENTITY EntityOf(IUnknown* object) {
+  const KxObjectHandle handle = KxGetObjectHandle(object);
+  const auto* entity = handle.Detail<MIxENTITY>();
+  return entity ? *entity : MIxENTITY();
+}
+
+// The edges of an edge loop or an edge collection; E_FAIL for one that stands for nothing.
+HRESULT EdgesOfSection(IUnknown* section, std::vector<MIxEDGE>& edges) {
+  edges.clear();
+  KxObjectList items;
+  if (const CComQIPtr<EdgeLoop> loop{section}) {
+    CComPtr<Edges> loopEdges;
+    KX_TRY(loop->get_Edges(&loopEdges));
+    KX_REQUIRE(loopEdges, E_FAIL);
+    LONG count = 0;
+    KX_TRY(loopEdges->get_Count(&count));
+    for (LONG index = 1; index <= count; ++index) {
+      CComPtr<Edge> edge;
+      KX_TRY(loopEdges->get_Item(index, &edge));
+      items.emplace_back(edge.p);
+    }
+  } else {
+    KX_REQUIRE(SUCCEEDED(KxCollectItems(section, items)), E_FAIL);
+  }
+  for (IUnknown* item : items) {
+    const MIxEDGE edge(EntityOf(item));
+    KX_REQUIRE(edge && edge.Curve(), E_FAIL);
+    edges.push_back(edge);
+  }
+  return S_OK;
+}
+
+// From 0 at the start of the edge to 1 at its end.
+double NormalParam(const ZmGeCurve3d& curve, double param) {
+  const ZmGeInterval interval = curve.getInterval();
+  const double length = interval.upper - interval.lower;
+  return length > 0 ? (param - interval.lower) / length : 0.0;
+}
+
 }  // namespace
 
 HRESULT KxEvaluateEntityPoint(IUnknown* entity, double t, ZmGePoint3d& point) {
@@ -73,6 +117,13 @@ HRESULT KxEvaluateEntityPoint(IUnknown* entity, double t, ZmGePoint3d& point) {
   }
   if (KxAnswers(entity, kSketchEntity3DId)) {
     return KxNotYetAvailable("3D sketches");
+  }
+  if (KxAnswersAny<Edge>(entity)) {
+    const MIxEDGE edge(EntityOf(entity));
+    KX_REQUIRE(edge && edge.Curve(), E_FAIL);
+    const ZmGeInterval interval = edge.Curve()->getInterval();
+    point = edge.Curve()->pointAt(interval.lower + t * (interval.upper - interval.lower));
+    return S_OK;
   }
   return E_FAIL;
 }
@@ -115,8 +166,12 @@ HRESULT KxFindSectionOfEntity(const CKxMapPointCurve& curve, IDispatch* entity, 
   KxObjectList sections;
   KX_REQUIRE(SUCCEEDED(KxCollectItems(owner->Sections(), sections)), E_FAIL);
   RSeIDed* key = nullptr;
+  MIxENTITY part;
   const bool flat = KxAnswers(entity, kSketchEntityId);
-  if (flat) {
+  if (KxAnswersAny<Edge, Vertex>(entity)) {
+    part = EntityOf(entity);
+    KX_REQUIRE(part, E_FAIL);
+  } else if (flat) {
     key = KxGetInternalObject(entity);
     KX_REQUIRE(key, E_FAIL);
   } else if (KxAnswers(entity, kSketchEntity3DId)) {
@@ -155,7 +210,18 @@ HRESULT KxFindSectionOfEntity(const CKxMapPointCurve& curve, IDispatch* entity, 
         break;
       case KxLoftInputKind::kEdgeLoop:
       case KxLoftInputKind::kEdgeCollection:
+        if (MIxEDGE(part)) {
+          std::vector<MIxEDGE> edges;
+          KX_TRY(EdgesOfSection(section, edges));
+          if (std::ranges::count(edges, MIxEDGE(part)) != 0) {
+            return S_OK;
+          }
+        }
+        break;
       case KxLoftInputKind::kVertex:
+        if (MIxVERTEX(part) && EntityOf(section) == part) {
+          return S_OK;
+        }
         break;
       default:
         return E_FAIL;
@@ -163,6 +229,33 @@ HRESULT KxFindSectionOfEntity(const CKxMapPointCurve& curve, IDispatch* entity, 
   }
   index = -1;
   return E_FAIL;
+}
+
+// The nearest edge of an edge section, and the parameter there; E_FAIL when none was measured.
+HRESULT FindOnEdges(CKxMapPointCurves& owner, IUnknown* section, const ZmGePoint3d& point,
+                    IDispatch** entity, double& parameter) {
+  std::vector<MIxEDGE> edges;
+  KX_TRY(EdgesOfSection(section, edges));
+  const MIxEDGE* best = nullptr;
+  double bestDistance = std::numeric_limits<double>::max();
+  double bestParam = 0;
+  for (const MIxEDGE& edge : edges) {
+    const ZmGeCurve3d& curve = *edge.Curve();
+    const double param = curve.nearestParam(point);
+    const double distance = curve.pointAt(param).distanceTo(point);
+    if (distance < bestDistance) {
+      best = &edge;
+      bestDistance = distance;
+      bestParam = NormalParam(curve, param);
+    }
+  }
+  KX_REQUIRE(best, E_FAIL);
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(owner.Factory()->GetObjectFactory(objects));
+  KX_TRY(
+      objects->ObjectFromEntity(*best, nullptr, IID_IDispatch, reinterpret_cast<void**>(entity)));
+  parameter = bestParam;
+  return S_OK;
 }
 
 HRESULT CKxMapPointCurve::SetMapPoint(IDispatch* entity, double parameter) {
@@ -175,7 +268,7 @@ HRESULT CKxMapPointCurve::SetMapPoint(IDispatch* entity, double parameter) {
   // Past the points that it holds there is nothing to set.
   KX_REQUIRE(static_cast<std::size_t>(index) < points_.size(), E_FAIL);
   ZmGePoint3d point;
-  if (kind == KxLoftInputKind::kWorkPoint) {
+  if (kind == KxLoftInputKind::kWorkPoint || kind == KxLoftInputKind::kVertex) {
     std::optional<ZmGePoint3d> position;
     KX_TRY(KxPositionOfPointSection(entity, kind, position));
     KX_REQUIRE(position, E_FAIL);
@@ -217,6 +310,9 @@ HRESULT CKxMapPointCurve::GetMapPoint(LONG index, IDispatch** entity, double* pa
     *entity = section.Detach();
     *parameter = 0.0;
     return S_OK;
+  }
+  if (KxIsEdgesKind(kind)) {
+    return FindOnEdges(*owner, section, points_[index - 1], entity, *parameter);
   }
   KX_REQUIRE(kind == KxLoftInputKind::kProfile, E_FAIL);
   const std::vector<RDxCurve2*> curves = CurvesOfProfile(section);

@@ -436,4 +436,48 @@ TEST_F(LoftTest, EdgesOfABodyAreSectionsAndCarryMapPoints) {
   EXPECT_EQ(parameter, 0.0);
 }
 
+TEST_F(LoftTest, RailOfEdgesTakesAConditionWhereOpenSectionsMeetIt) {
+  const RDxBody* block = AddBlock(part_, 2, 2, 5);
+  MIxEDGE upright;
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(block)) {
+    const ZmGePoint3d* start = edge.StartVertex().Point();
+    const ZmGePoint3d* end = edge.EndVertex().Point();
+    if (start && end && start->x == 0 && start->y == 0 && end->x == 0 && end->y == 0) {
+      upright = edge;
+    }
+  }
+  ASSERT_TRUE(upright);
+  const Late edges = Late(host_.p)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Late(ObjectOf<IDispatch>(part_, upright))).Result());
+  const auto openLineOn = [&](const Late& plane) {
+    const Late sketch = Part()(L"Sketches")(L"Add", plane);
+    EXPECT_OK(sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(2, 0)).Result());
+    return sketch(L"Profiles")(L"AddOpenProfile");
+  };
+  const Late xy = Planes()(L"Item", 3);
+  const Late open =
+      Collection({openLineOn(xy), openLineOn(Planes()(L"AddByPlaneAndOffset", xy, 5.0))});
+  const auto railLoftOf = [&](const Late& sections) {
+    const Late definition = Lofts()(L"CreateLoftDefinition", sections, LONG{kSurfaceOperation});
+    EXPECT_OK(definition(L"Rails")(L"Add", edges, LONG{kTangentLoftCondition}).Result());
+    return Lofts()(L"AddByDefinition", definition);
+  };
+
+  const Late loft = railLoftOf(open);
+  ASSERT_OK(loft.Result());
+  const Late rail = loft(L"Rails")(L"Item", 1);
+  EXPECT_TRUE(rail(L"Entity").As<EdgeCollection>());
+  EXPECT_TRUE(rail(L"ConditionAllowed").Flag());
+  EXPECT_EQ(rail(L"Condition").Integer(), kTangentLoftCondition);
+  ASSERT_OK(rail.Put(L"Condition", LONG{kSmoothLoftCondition}));
+  EXPECT_EQ(rail(L"Condition").Integer(), kSmoothLoftCondition);
+  EXPECT_OK(rail(L"Weight").Result());
+  EXPECT_TRUE(rail(L"Weight").Object());
+
+  // Closed sections take no condition along a rail.
+  const Late closed = railLoftOf(sections_);
+  ASSERT_OK(closed.Result());
+  EXPECT_FALSE(closed(L"Rails")(L"Item", 1)(L"ConditionAllowed").Flag());
+}
+
 }  // namespace

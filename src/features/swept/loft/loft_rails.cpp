@@ -1,22 +1,99 @@
 #include "features/swept/loft/loft_rails.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/model/closed_inputs.h"
+#include "dsgmodel/geometry3.h"
+#include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/topology.h"
+#include "dsgmodel/topology_sets.h"
 #include "features/swept/loft/loft_definition.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/loft/loft_rules.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
+#include "modelquery/resolution.h"
 
 namespace {
 
 bool IsRailInput(IUnknown* entity) {
   return KxAnswers(entity, kProfileId) || KxAnswers(entity, kProfile3DId) ||
          KxAnswersAny<EdgeLoop, EdgeCollection>(entity);
+}
+
+// Where a section's wire starts and ends, and whether it is closed.
+struct WireEnds {
+  ZmGePoint3d start;
+  ZmGePoint3d end;
+  bool closed = false;
+};
+
+std::vector<MIxEDGE> EdgesOf(const RDxNode& input) {
+  if (const auto* set = KxMetaCast<RDxEdgeSet>(&input)) {
+    return set->GetEdges();
+  }
+  std::vector<MIxEDGE> edges;
+  if (const auto* loop = KxMetaCast<RDxMatchedLoop>(&input)) {
+    for (const MIxLOOP& found : loop->GetLoops()) {
+      for (const MIxEDGE& edge : found.Related<MIxEDGE>()) {
+        edges.push_back(edge);
+      }
+    }
+  }
+  return edges;
+}
+
+std::optional<ZmGePoint3d> PositionOf(const RDxSketchOccGeom& point) {
+  const auto* geometry = KxMetaCast<RDxPoint2>(point.GetGeometry());
+  return geometry ? std::optional(geometry->GetPosition3d()) : std::nullopt;
+}
+
+std::optional<WireEnds> EndsOf(const RDxNode& input) {
+  if (const auto* profile = KxMetaCast<RDxSketch2dGeomTraverser>(&input)) {
+    const RDxLoops loops = profile->GetLoops();
+    if (loops.empty() || loops.front()->GetTraversals().empty()) {
+      return std::nullopt;
+    }
+    const std::optional<ZmGePoint3d> start =
+        PositionOf(loops.front()->GetTraversals().front()->GetStartPoint());
+    const std::optional<ZmGePoint3d> end =
+        PositionOf(loops.back()->GetTraversals().back()->GetEndPoint());
+    if (!start || !end) {
+      return std::nullopt;
+    }
+    return WireEnds{*start, *end, std::ranges::all_of(loops, &RDxLoop::IsClosed)};
+  }
+  if (const auto* point = KxMetaCast<RDxPoint2>(&input)) {
+    return WireEnds{point->GetPosition3d(), point->GetPosition3d(), false};
+  }
+  if (const auto* point = KxMetaCast<RDxPoint3>(&input)) {
+    return WireEnds{point->GetPoint(), point->GetPoint(), false};
+  }
+  if (const auto* vertex = KxMetaCast<RDxVertex>(&input)) {
+    const std::vector<MIxENTITY> found = vertex->GetEntities();
+    const ZmGePoint3d* position = found.empty() ? nullptr : MIxVERTEX(found.front()).Point();
+    return position ? std::optional(WireEnds{*position, *position, false}) : std::nullopt;
+  }
+  const std::vector<MIxEDGE> edges = EdgesOf(input);
+  if (edges.empty() || !edges.front().StartVertex().Point() || !edges.back().EndVertex().Point()) {
+    return std::nullopt;
+  }
+  const ZmGePoint3d start = *edges.front().StartVertex().Point();
+  const ZmGePoint3d end = *edges.back().EndVertex().Point();
+  return WireEnds{start, end,
+                  KxIsA<RDxMatchedLoop>(&input) || start.isEqualTo(end, kModelerResolution)};
+}
+
+// Whether the point lies on one of the edges.
+bool IsOnEdges(const std::vector<MIxEDGE>& edges, const ZmGePoint3d& point) {
+  return std::ranges::any_of(edges, [&](const MIxEDGE& edge) {
+    const ZmGeCurve3d* curve = edge.Curve();
+    return curve && curve->pointAt(curve->nearestParam(point)).isEqualTo(point, kModelerResolution);
+  });
 }
 
 }  // namespace
@@ -87,8 +164,28 @@ HRESULT CKxLoftRail::get_ConditionAllowed(VARIANT_BOOL* allowed) {
   }
   const RDxLoftWire* wire = Wire();
   KX_REQUIRE(wire && wire->GetInput(), E_FAIL);
-  // Only a 3D profile of model edges takes a condition, and the host has none.
-  return S_OK;
+  // Only a rail of a body's edges takes a condition, and only where every section of an open
+  // loft starts or ends on it.
+  const std::vector<MIxEDGE> rail = EdgesOf(*wire->GetInput());
+  if (rail.empty()) {
+    return S_OK;
+  }
+  CKxLoftFeature* loft = Owner().Feature();
+  KX_REQUIRE(loft, E_FAIL);
+  std::vector<RDxLoftWire*> sections;
+  KX_TRY(loft->GetSectionWires(sections));
+  KX_REQUIRE(!sections.empty(), E_FAIL);
+  for (const RDxLoftWire* section : sections) {
+    KX_REQUIRE(section && section->GetInput(), E_FAIL);
+    const std::optional<WireEnds> ends = EndsOf(*section->GetInput());
+    if (!ends || (section == sections.front() && ends->closed)) {
+      return S_OK;
+    }
+    if (!IsOnEdges(rail, ends->start) && !IsOnEdges(rail, ends->end)) {
+      return S_OK;
+    }
+  }
+  return KxGetFlag(true, allowed);
 }
 
 HRESULT CKxLoftRail::get_Condition(LoftConditionEnum* condition) {

@@ -2,6 +2,7 @@
 
 #include "idl/features/swept/loft.h"
 #include "support/late.h"
+#include "support/solids.h"
 #include "support/test_document.h"
 
 Scene LoftScene() {
@@ -31,6 +32,15 @@ Scene LoftScene() {
   centred.Put(L"CentreLine", line);
   const Late station = centred(L"SectionDimensions")(L"AddDriving", 0.5, 2.0, false, true);
   const Late centreLoft = lofts(L"AddByDefinition", centred);
+  // The loop of a block's top as the last section.
+  const RDxBody* block = AddBlock(part, 2, 2, 1);
+  const Late top(ObjectOf<IDispatch>(part, PartsOf<MIxFACE>(block)[1]));
+  const Late ofEdges = host(L"NewCollection");
+  ofEdges(L"Add", sections(L"Item", 1));
+  ofEdges(L"Add", top(L"EdgeLoops")(L"Item", 1));
+  const Late toEdges = lofts(L"CreateLoftDefinition", ofEdges, LONG{kNewBodyOperation});
+  toEdges.Put(L"EndCondition", LONG{kSmoothLoftCondition});
+  lofts(L"AddByDefinition", toEdges);
   const Late curves = lofts(L"CreateMapPointCurves", sections);
   const Late curve = curves(L"Add");
 

@@ -9,9 +9,10 @@ class LoftSceneTest : public HostTest {};
 TEST_F(LoftSceneTest, HoldsEachKindOfLoftAndShowsItThroughTheOccurrence) {
   const Scene scene = LoftScene();
   const Late lofts = Late(scene.documents[0].Script())(L"PartFeatures")(L"LoftFeatures");
-  ASSERT_EQ(lofts(L"Count").Integer(), 2);
+  ASSERT_EQ(lofts(L"Count").Integer(), 3);
   EXPECT_EQ(lofts(L"Item", 1)(L"LoftType").Integer(), kRailLoft);
   EXPECT_EQ(lofts(L"Item", 2)(L"LoftType").Integer(), kAreaLoft);
+  EXPECT_EQ(lofts(L"Item", 3)(L"EndCondition").Integer(), kSmoothLoftCondition);
   for (const CComPtr<IUnknown>& object : scene.objects) {
     EXPECT_TRUE(object);
   }

@@ -480,4 +480,21 @@ TEST_F(LoftTest, RailOfEdgesTakesAConditionWhereOpenSectionsMeetIt) {
   EXPECT_FALSE(closed(L"Rails")(L"Item", 1)(L"ConditionAllowed").Flag());
 }
 
+TEST_F(LoftTest, DeletedLoftFailsUntilUndone) {
+  const Late loft = AddRailLoft();
+  ASSERT_OK(loft.Result());
+  const Late rails = loft(L"Rails");
+  const Late live = loft(L"Definition");
+  ASSERT_OK(loft(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 0);
+  EXPECT_HR(loft(L"LoftType").Result(), E_FAIL);
+  EXPECT_HR(rails(L"Count").Result(), E_FAIL);
+  EXPECT_HR(live(L"StartCondition").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 1);
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  EXPECT_EQ(rails(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(rails(L"Item", 1)(L"Entity"), rail_));
+}
+
 }  // namespace

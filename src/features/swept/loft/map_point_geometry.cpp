@@ -84,7 +84,7 @@ HRESULT EdgesOfSection(IUnknown* section, std::vector<MIxEDGE>& edges) {
   }
   for (IUnknown* item : items) {
     const MIxEDGE edge(EntityOf(item));
-    KX_REQUIRE(edge && edge.Curve(), E_FAIL);
+    KX_REQUIRE(edge, E_FAIL);
     edges.push_back(edge);
   }
   return S_OK;
@@ -240,6 +240,10 @@ HRESULT FindOnEdges(CKxMapPointCurves& owner, IUnknown* section, const ZmGePoint
   double bestDistance = std::numeric_limits<double>::max();
   double bestParam = 0;
   for (const MIxEDGE& edge : edges) {
+    // An edge that cannot be measured is passed over.
+    if (!edge.Curve()) {
+      continue;
+    }
     const ZmGeCurve3d& curve = *edge.Curve();
     const double param = curve.nearestParam(point);
     const double distance = curve.pointAt(param).distanceTo(point);

@@ -19,22 +19,22 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxExtentOperations& Extents() override { return extents_; }
   IKxExtrudeOperations& Extrusions() override { return extrusions_; }
   IKxCoilOperations& Coils() override { return coils_; }
+  IKxLoftOperations& Lofts() override { return lofts_; }
   IKxDecalOperations& Decals() override { return decals_; }
   IKxEmbossOperations& Embosses() override { return embosses_; }
   IKxBoundaryPatchOperations& BoundaryPatches() override { return boundaryPatches_; }
   IKxKnitOperations& Knits() override { return knits_; }
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
-  IKxLoftOperations& Lofts() override { return lofts_; }
 
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
   KxExtrudeEditor extrusions_;
   KxCoilEditor coils_;
+  KxLoftEditor lofts_;
   KxDecalEditor decals_;
   KxEmbossEditor embosses_;
   KxBoundaryPatchEditor boundaryPatches_;
   KxKnitEditor knits_;
   KxFreeformEditor freeforms_;
-  KxLoftEditor lofts_;
 };

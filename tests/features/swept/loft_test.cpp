@@ -497,4 +497,21 @@ TEST_F(LoftTest, DeletedLoftFailsUntilUndone) {
   EXPECT_TRUE(Same(rails(L"Item", 1)(L"Entity"), rail_));
 }
 
+TEST_F(LoftTest, LiveRailsAreAddedLastAndUndone) {
+  const Late loft = Lofts()(L"AddByDefinition", NewDefinition());
+  ASSERT_OK(loft.Result());
+  const Late rails = loft(L"Rails");
+  EXPECT_EQ(rails(L"Count").Integer(), 0);
+  EXPECT_HR(rails(L"Add", bottom_(L"Parent")).Result(), E_INVALIDARG);
+  const Late added = rails(L"Add", rail_, LONG{kFreeLoftCondition}, 0.5);
+  ASSERT_OK(added.Result());
+  EXPECT_TRUE(Same(rails(L"Item", 1), added));
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  EXPECT_HR(loft(L"Definition").Put(L"Closed", true), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(rails(L"Count").Integer(), 0);
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRegularLoft);
+  EXPECT_HR(added(L"Entity").Result(), E_FAIL);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "dsgmodel/topology_sets.h"
 #include "featsvc/feature_creator.h"
 #include "features/swept/loft/loft_rules.h"
+#include "idl/generic_object.h"
 #include "idl/parameters/parameter.h"
 #include "idl/topology.h"
 
@@ -98,7 +99,7 @@ HRESULT CKxLoftFeature::GetWireInput(RDxLoftWire* wire, IUnknown** result) {
   }
   // A vertex, a loop or edges of a body, as they are found by their names now.
   const std::vector<MIxENTITY> entities = EntitiesOf(*input);
-  KX_REQUIRE(!entities.empty(), E_FAIL);
+  KX_REQUIRE(!entities.empty() || KxIsA<RDxMatchedLoop>(input), E_FAIL);
   IKxObjectFactory* objects = nullptr;
   KX_TRY(Factory()->GetObjectFactory(objects));
   KxObjectList found;
@@ -106,8 +107,13 @@ HRESULT CKxLoftFeature::GetWireInput(RDxLoftWire* wire, IUnknown** result) {
     KX_TRY(objects->ObjectFromEntity(entity, Occurrence(), KX_IID_AND_OUT(&found.emplace_back())));
   }
   if (!KxIsA<RDxEdgeSet>(input)) {
-    KX_REQUIRE(found.size() == 1, E_FAIL);
-    return found.front().CopyTo(result);
+    if (found.size() == 1) {
+      return found.front().CopyTo(result);
+    }
+    // A name that matches several loops now stands for itself.
+    CComPtr<GenericObject> generic;
+    KX_TRY(Factory()->GetGenericObject(input, &generic));
+    return KxHandOut(generic, result);
   }
   return KxCreate<CKxEdgeCollection>(result, found);
 }

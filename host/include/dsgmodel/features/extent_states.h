@@ -17,6 +17,8 @@ class RDxReal;
 // How far the first or the second direction of such a feature reaches.
 enum class RDxTerminationEnum {
   kDistance = 1,
+  kAngle = 1,  // Of a revolution.
+  kFullSweep = 3,
   kToNext = 4,
   kThroughAll = 5,
   kFromTo = 6,

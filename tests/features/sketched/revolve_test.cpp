@@ -219,6 +219,44 @@ TEST_F(RevolveTest, FollowsItsAngleAndItsSketchAndRefusesToCrossItsAxis) {
   EXPECT_NEAR(Volume(), 4.5 * pi, kTolerance);
 }
 
+// A join of a solid whose box lies apart from the body's adds it, and a cut by one leaves the body
+// as it is; anything else leaves it without a measure.
+TEST_F(RevolveTest, JoinsAndCutsOfSolidsApartAreMeasured) {
+  const auto plate = [&](double x0, double x1) {
+    const Late sketch = NewSketch();
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x0, 0), Point2(x1, 2));
+    return sketch(L"Profiles")(L"AddRegionProfile");
+  };
+  const auto extrude = [&](const Late& profile, LONG operation) {
+    return Extrusions()(L"AddByDistance", profile, 1.0, kDefaultExtentDirection, operation);
+  };
+  const Late far = plate(10, 12);
+  const Late near = plate(3, 5);
+  ASSERT_OK(Revolutions()(L"AddFullSweep", profile_, axis_, kNewBodyOperation).Result());
+  ASSERT_OK(extrude(far, kJoinOperation).Result());
+  EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Volume(), 36 * pi + 4, kTolerance);
+  EXPECT_NEAR(Area(), 60 * pi + 2 * 4 + 8, kTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 4 * 11 / (36 * pi + 4), kTolerance);
+  ASSERT_OK(Part()(L"Undo").Result());
+  ASSERT_OK(extrude(far, kCutOperation).Result());
+  EXPECT_NEAR(Volume(), 36 * pi, kTolerance);
+  ASSERT_OK(Part()(L"Undo").Result());
+  ASSERT_OK(extrude(near, kJoinOperation).Result());
+  EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
+  ASSERT_OK(Part()(L"Undo").Result());
+  ASSERT_OK(Part()(L"Undo").Result());
+
+  // The same with the revolution as the tool.
+  ASSERT_OK(extrude(far, kNewBodyOperation).Result());
+  ASSERT_OK(Revolutions()(L"AddByAngle", profile_, axis_, L"90 deg", kDefaultExtentDirection,
+                          kJoinOperation)
+                .Result());
+  EXPECT_NEAR(Volume(), 9 * pi + 4, kTolerance);
+  ASSERT_OK(Revolutions()(L"AddFullSweep", profile_, axis_, kCutOperation).Result());
+  EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
+}
+
 TEST_F(RevolveTest, ArgumentsAreChecked) {
   EXPECT_HR(
       Revolutions()(L"AddFullSweep", static_cast<IDispatch*>(nullptr), axis_, kNewBodyOperation)

@@ -58,8 +58,12 @@ std::optional<MIxRevolution> RDxRevolution::GetRevolvedRegions() const {
 
 std::optional<MIxShape> RDxRevolution::MakeShape() const {
   const RDxBody* body = GetStartedBody();
+  return body && body->IsSolid() ? MakeToolShape() : std::nullopt;
+}
+
+std::optional<MIxShape> RDxRevolution::MakeToolShape() const {
   const std::optional<std::pair<double, double>> turn = TurnOf(*this);
-  if (!body || !body->IsSolid() || !turn) {
+  if (!turn) {
     return std::nullopt;
   }
   std::optional<MIxRevolution> revolution = GetRevolvedRegions();

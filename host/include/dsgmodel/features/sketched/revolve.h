@@ -45,6 +45,7 @@ class KX_HOST_API RDxRevolution : public RDxFeature {
   std::optional<MIxRevolution> GetRevolvedRegions() const;
   // The solid that it makes now; nothing when it makes none that this modeler can measure.
   std::optional<MIxShape> MakeShape() const;
+  std::optional<MIxShape> MakeToolShape() const override;
 
  protected:
   HRESULT Compute() override;

@@ -1,5 +1,6 @@
 #include "features/sketched/revolve_scene.h"
 
+#include "idl/components.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/revolve.h"
 #include "support/late.h"
@@ -18,5 +19,8 @@ Scene RevolveScene() {
                                            host(L"Point2d", 0.0, 5.0));
   const Late revolutions = script(L"PartFeatures")(L"RevolveFeatures");
   revolutions(L"AddByAngle", profile, axis, L"90 deg", kDefaultExtentDirection, kNewBodyOperation);
-  return {{part}};
+  revolutions(L"AddFullSweep", profile, axis, kNewBodyOperation);
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
+  return {{part, assembly}, {occurrence}};
 }

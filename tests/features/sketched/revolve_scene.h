@@ -2,6 +2,6 @@
 
 #include "support/scene.h"
 
-// A part with a rectangle turned a quarter of the way round a line of its sketch, and the angle
-// of that turn.
+// A part with a rectangle turned a quarter of the way round a line of its sketch, and turned all
+// the way round it; and an assembly in which the part is placed.
 Scene RevolveScene();

@@ -257,6 +257,26 @@ TEST_F(RevolveTest, JoinsAndCutsOfSolidsApartAreMeasured) {
   EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
 }
 
+// The ring of the examples: turned by a parameter, which it follows through an edit and its undo.
+TEST_F(RevolveTest, FollowsAParameter) {
+  const Late users = Part()(L"Parameters")(L"UserParameters");
+  ASSERT_OK(users(L"AddByExpression", L"Turn", L"270 deg", L"deg").Result());
+  ASSERT_OK(Revolutions()(L"AddByAngle", profile_, axis_, L"Turn", kDefaultExtentDirection,
+                          kNewBodyOperation)
+                .Result());
+  // The moment of r squared over the rectangle is 56; the turn runs from X towards -Z.
+  EXPECT_NEAR(Volume(), 27 * pi, kTolerance);
+  const Late center = Mass()(L"CenterOfMass");
+  EXPECT_NEAR(center(L"X").Number(), -56 / (27 * pi), kTolerance);
+  EXPECT_NEAR(center(L"Y").Number(), 1.5, kTolerance);
+  EXPECT_NEAR(center(L"Z").Number(), -56 / (27 * pi), kTolerance);
+  ASSERT_OK(users(L"Item", L"Turn").Put(L"Expression", L"180 deg"));
+  EXPECT_NEAR(Volume(), 18 * pi, kTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), -112 / (18 * pi), kTolerance);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 27 * pi, kTolerance);
+}
+
 TEST_F(RevolveTest, ArgumentsAreChecked) {
   EXPECT_HR(
       Revolutions()(L"AddFullSweep", static_cast<IDispatch*>(nullptr), axis_, kNewBodyOperation)

@@ -257,6 +257,54 @@ TEST_F(RevolveTest, JoinsAndCutsOfSolidsApartAreMeasured) {
   EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
 }
 
+// Ends on work planes and on a body are kept and read back; such a revolution shapes nothing.
+TEST_F(RevolveTest, KeepsItsEndsAndShapesNothingWithThem) {
+  const Late feature = Revolutions()(L"AddFullSweep", profile_, axis_, kNewBodyOperation);
+  ASSERT_OK(feature.Result());
+  const Late planes = Part()(L"WorkPlanes");
+  const Late yz = planes(L"Item", L"YZ Plane");
+  const Late xz = planes(L"Item", L"XZ Plane");
+
+  ASSERT_OK(feature(L"SetToExtent", yz, VARIANT_TRUE, LONG{kReversedExtentDirection}, VARIANT_FALSE)
+                .Result());
+  EXPECT_EQ(feature(L"ExtentType").Integer(), kToExtent);
+  const Late to = feature(L"Extent");
+  EXPECT_EQ(to(L"Type").Integer(), kToExtentObject);
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), yz.Object()));
+  EXPECT_TRUE(to(L"TerminationFlag").Flag());
+  EXPECT_FALSE(to(L"ToSurface").Flag());
+  EXPECT_EQ(to(L"Direction").Integer(), kReversedExtentDirection);
+  ASSERT_OK(to.Put(L"TerminationFlag", false));
+  EXPECT_FALSE(to(L"TerminationFlag").Flag());
+  EXPECT_HR(to.Put(L"ToEntity", axis_), E_INVALIDARG);
+  EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
+
+  ASSERT_OK(
+      feature(L"SetFromToExtent", xz, VARIANT_FALSE, yz, VARIANT_TRUE, 0, VARIANT_FALSE).Result());
+  const Late fromTo = feature(L"Extent");
+  EXPECT_EQ(fromTo(L"Type").Integer(), kFromToExtentObject);
+  EXPECT_TRUE(IsSameObject(fromTo(L"FromEntity").Object(), xz.Object()));
+  EXPECT_TRUE(IsSameObject(fromTo(L"ToEntity").Object(), yz.Object()));
+  EXPECT_HR(to(L"ToEntity").Result(), E_FAIL);
+
+  const Late plate = NewSketch();
+  plate(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(10, 0), Point2(12, 2));
+  const Late extrusion = Extrusions()(L"AddByDistance", plate(L"Profiles")(L"AddRegionProfile"),
+                                      1.0, kDefaultExtentDirection, kNewBodyOperation);
+  const Late body = extrusion(L"SurfaceBody");
+  ASSERT_OK(body.Result());
+  ASSERT_OK(feature(L"SetToNextExtent", kDefaultExtentDirection, body).Result());
+  EXPECT_EQ(feature(L"Extent")(L"Type").Integer(), kToNextExtentObject);
+  EXPECT_TRUE(IsSameObject(feature(L"Extent")(L"TerminatingBody").Object(), body.Object()));
+
+  // Three edits of the extent, the flag, and the plate with its sketch and its extent.
+  for (int edit = 0; edit < 8; ++edit) {
+    ASSERT_OK(Part()(L"Undo").Result());
+  }
+  EXPECT_EQ(feature(L"ExtentType").Integer(), kFullSweepExtent);
+  EXPECT_NEAR(Volume(), 36 * pi, kTolerance);
+}
+
 // The ring of the examples: turned by a parameter, which it follows through an edit and its undo.
 TEST_F(RevolveTest, FollowsAParameter) {
   const Late users = Part()(L"Parameters")(L"UserParameters");

@@ -230,25 +230,25 @@ TEST_F(RevolveTest, JoinsAndCutsOfSolidsApartAreMeasured) {
   const auto extrude = [&](const Late& profile, LONG operation) {
     return Extrusions()(L"AddByDistance", profile, 1.0, kDefaultExtentDirection, operation);
   };
-  const Late far = plate(10, 12);
-  const Late near = plate(3, 5);
+  const Late apart = plate(10, 12);
+  const Late overlapping = plate(3, 5);
   ASSERT_OK(Revolutions()(L"AddFullSweep", profile_, axis_, kNewBodyOperation).Result());
-  ASSERT_OK(extrude(far, kJoinOperation).Result());
+  ASSERT_OK(extrude(apart, kJoinOperation).Result());
   EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 1);
   EXPECT_NEAR(Volume(), 36 * pi + 4, kTolerance);
   EXPECT_NEAR(Area(), 60 * pi + 2 * 4 + 8, kTolerance);
   EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 4 * 11 / (36 * pi + 4), kTolerance);
   ASSERT_OK(Part()(L"Undo").Result());
-  ASSERT_OK(extrude(far, kCutOperation).Result());
+  ASSERT_OK(extrude(apart, kCutOperation).Result());
   EXPECT_NEAR(Volume(), 36 * pi, kTolerance);
   ASSERT_OK(Part()(L"Undo").Result());
-  ASSERT_OK(extrude(near, kJoinOperation).Result());
+  ASSERT_OK(extrude(overlapping, kJoinOperation).Result());
   EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
   ASSERT_OK(Part()(L"Undo").Result());
   ASSERT_OK(Part()(L"Undo").Result());
 
   // The same with the revolution as the tool.
-  ASSERT_OK(extrude(far, kNewBodyOperation).Result());
+  ASSERT_OK(extrude(apart, kNewBodyOperation).Result());
   ASSERT_OK(Revolutions()(L"AddByAngle", profile_, axis_, L"90 deg", kDefaultExtentDirection,
                           kJoinOperation)
                 .Result());

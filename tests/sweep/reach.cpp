@@ -28,6 +28,7 @@ std::string ShardName() {
 
 // Written whole under another name first, so that another shard never reads half of it.
 void Leave(const fs::path& folder, const Met& met) {
+  fs::create_directories(folder);
   const fs::path file = folder / ShardName();
   const fs::path partial = file.string() + ".partial";
   {
@@ -59,6 +60,9 @@ std::vector<std::string> Judge(const std::set<std::string>& met) {
   std::set<std::string> declared;
   const auto exempt = UnmetInterfaces();
   for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
+    // The sweep only meets what it can ask for through IDispatch.
+    if (!described.isDual)
+      continue;
     const std::string name = ToUtf8(described.name);
     declared.insert(name);
     const bool isExempt = std::ranges::any_of(
@@ -71,7 +75,7 @@ std::vector<std::string> Judge(const std::set<std::string>& met) {
   for (const UnmetInterface& unmet : exempt) {
     const std::string name = ToUtf8(std::wstring(unmet.name));
     if (!declared.contains(name))
-      failures.push_back(name + ": exempt, but not declared");
+      failures.push_back(name + ": exempt, but no such interface is declared");
     else if (met.contains(name))
       failures.push_back(name + ": exempt for want of the area \"" + unmet.area +
                          "\", but a scene meets it. Remove its exemption");
@@ -84,8 +88,12 @@ std::vector<std::string> Judge(const std::set<std::string>& met) {
 std::vector<std::string> Reach::Check(size_t sceneCount) const {
   Met met = {scenesRun_, InterfacesMet()};
   if (const char* folder = std::getenv("SWEEP_REACH_FOLDER")) {
-    Leave(folder, met);
-    met = Gather(folder);
+    try {
+      Leave(folder, met);
+      met = Gather(folder);
+    } catch (const fs::filesystem_error& error) {
+      return {std::string("The shards cannot share what they met: ") + error.what()};
+    }
   }
   if (met.scenes != sceneCount) {
     std::cout << "The reach of the sweep is checked when all " << sceneCount

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsgmodel/features/sketched/revolve.h"
 #include "features/feature_test.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/revolve.h"
@@ -180,6 +181,24 @@ TEST_F(RevolveTest, MomentsOfInertiaAreThoseOfTheTube) {
     // Grams make kilograms.
     EXPECT_NEAR(tensor[at], expected[at] / 1000, kTolerance) << at;
   }
+  ASSERT_OK(Part()(L"Undo").Result());
+
+  // A quarter of it, turned from X towards -Z: the moments of r, r squared and r cubed over the
+  // rectangle are 18, 56 and 180, of rz 27, of r squared z 84 and of r z squared 54.
+  ASSERT_OK(Revolutions()(L"AddByAngle", profile_, axis_, L"90 deg", kDefaultExtentDirection,
+                          kNewBodyOperation)
+                .Result());
+  const double volume = 9 * pi;
+  const double shiftX = 56 * 56 / volume;
+  const double shiftY = (27 * pi / 2) * (27 * pi / 2) / volume;
+  const double quarter[] = {(27 * pi + 45 * pi) - (shiftY + shiftX),
+                            (45 * pi + 45 * pi) - (shiftX + shiftX),
+                            (45 * pi + 27 * pi) - (shiftX + shiftY)};
+  ASSERT_OK(properties->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2], &tensor[3],
+                                            &tensor[4], &tensor[5]));
+  for (int at = 0; at < 3; ++at) {
+    EXPECT_NEAR(tensor[at], quarter[at] / 1000, kTolerance) << at;
+  }
 }
 
 TEST_F(RevolveTest, FollowsItsAngleAndItsSketchAndRefusesToCrossItsAxis) {
@@ -255,6 +274,32 @@ TEST_F(RevolveTest, JoinsAndCutsOfSolidsApartAreMeasured) {
   EXPECT_NEAR(Volume(), 9 * pi + 4, kTolerance);
   ASSERT_OK(Revolutions()(L"AddFullSweep", profile_, axis_, kCutOperation).Result());
   EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
+}
+
+// The model may keep a second angle, the other way from the profile.
+TEST_F(RevolveTest, TurnsBothWaysWithASecondAngle) {
+  const Late feature = Revolutions()(L"AddByAngle", profile_, axis_, L"90 deg",
+                                     kDefaultExtentDirection, kNewBodyOperation);
+  ASSERT_OK(feature.Result());
+  RDxFeature* node = FeatureBehind(feature);
+  ASSERT_OK(node->Transact(L"Second Angle", [&]() -> HRESULT {
+    node->SetValue(RDxRevolution::kSecondTermination, RDxTerminationEnum::kAngle);
+    return node->SetParameter(RDxRevolution::kSecondAngle, RDxParameterInput(pi / 4),
+                              RDxUnitKind::kAngle);
+  }));
+  EXPECT_TRUE(feature(L"HasSecondExtent").Flag());
+  EXPECT_EQ(feature(L"SecondExtentType").Integer(), kAngleExtent);
+  const Late second = feature(L"SecondExtent");
+  EXPECT_EQ(second(L"Type").Integer(), kAngleExtentObject);
+  EXPECT_NEAR(second(L"Angle")(L"Value").Number(), pi / 4, kTolerance);
+  EXPECT_EQ(second(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_EQ(feature(L"Extent")(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_TRUE(IsSameObject(feature(L"SecondExtent").Object(), second.Object()));
+  EXPECT_NEAR(Volume(), 36 * pi * 3 / 8, kTolerance);
+  EXPECT_HR(second.Put(L"Direction", kSymmetricExtentDirection), E_FAIL);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_HR(second(L"Angle").Result(), E_FAIL);
+  EXPECT_NEAR(Volume(), 9 * pi, kTolerance);
 }
 
 // Ends on work planes and on a body are kept and read back; such a revolution shapes nothing.

@@ -20,7 +20,8 @@
 //   });
 //
 // Such a feature keeps its inputs and shapes nothing. One that can make the shape of the body that
-// it starts derives from RDxFeature, and its Compute adds `GetStartedBody()->SetShape`.
+// it starts derives from RDxFeature, and its Compute adds `GetStartedBody()->SetShape`; its
+// `MakeToolShape` gives that solid, so that a join or a cut by it is measured as well.
 
 #include <span>
 #include <vector>

@@ -50,15 +50,15 @@ RDxNode* ProfileOf(const RDxFragment& fragment, RSeIDed* profile) {
   return kind && node->GetFragment() == &fragment ? node : nullptr;
 }
 
-// A closed profile must lie on one side of an axis of its plane.
+// The axis must lie in the profile's plane, and a closed profile on one side of it.
 HRESULT CheckTurn(const RDxNode& profile, const ZmGeLine3d& line) {
-  const auto* closed = KxMetaCast<RDxProfile>(&profile);
-  if (!closed) {
-    return S_OK;
-  }
-  const std::optional<std::vector<MIxRegion>> regions = closed->GetRegions();
-  const std::optional<ZmGeLine2d> axis = MIxAxisInPlane(closed->GetPlane(), line);
+  const auto* traverser = KxMetaCast<RDxSketch2dGeomTraverser>(&profile);
+  KX_REQUIRE(traverser, E_INVALIDARG);
+  const std::optional<ZmGeLine2d> axis = MIxAxisInPlane(traverser->GetPlane(), line);
   KX_REQUIRE(axis, E_FAIL);
+  const auto* closed = KxMetaCast<RDxProfile>(&profile);
+  const std::optional<std::vector<MIxRegion>> regions =
+      closed ? closed->GetRegions() : std::nullopt;
   KX_REQUIRE(!regions || MIxIsOnOneSide(*regions, *axis), E_FAIL);
   return S_OK;
 }

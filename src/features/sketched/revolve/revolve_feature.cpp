@@ -17,17 +17,18 @@ using Revolution = RDxRevolution;
 
 // The kind of extent of each termination, by its value; none where a value has no extent.
 std::optional<PartFeatureExtentEnum> ExtentOfTermination(RDxTerminationEnum termination) {
-  switch (static_cast<int>(termination)) {
-    case 1:
-    case 2:
+  using enum RDxTerminationEnum;
+  switch (termination) {
+    case kAngle:
+    case kOtherDistance:
       return kAngleExtent;
-    case 3:
+    case kFullSweep:
       return kFullSweepExtent;
-    case 4:
+    case kToNext:
       return kToNextExtent;
-    case 6:
+    case kFromTo:
       return kFromToExtent;
-    case 7:
+    case kTo:
       return kToExtent;
     default:
       return std::nullopt;

@@ -101,6 +101,9 @@ bool Owns(const Type& type) {
 // empties.
 std::string OutList(const Member& member) {
   std::string list;
+  if (member.hands_out_on_failure) {
+    return list;
+  }
   for (const Parameter& parameter : member.parameters) {
     if (parameter.out && !parameter.in && Owns(parameter.type)) {
       list += ", " + parameter.name;
@@ -148,22 +151,23 @@ std::vector<const Member*> AllMembers(const Interface& interface) {
 
 void WriteSlot(std::ostream& out, const Member& member) {
   const std::string outs = OutList(member);
-  const std::string call = CppName(member) + "(" + ArgumentList(member) + ")";
   out << "  HRESULT " << SlotName(member) << "(" << ParameterList(member) << ") final {\n";
-  if (outs.empty()) {
-    out << "    try {\n      return " << call << ";\n    } catch (...) {\n"
-        << "      return KxEscapedResult();\n    }\n  }\n";
-    return;
+  if (!outs.empty()) {
+    out << "    KxEnterOut(" << outs.substr(2) << ");\n";
   }
-  out << "    KxEnterOut(" << outs.substr(2) << ");\n"
-      << "    try {\n      return KxLeaveOut(" << call << outs << ");\n"
-      << "    } catch (...) {\n      return KxLeaveOut(KxEscapedResult()" << outs << ");\n"
-      << "    }\n  }\n";
+  out << "    KxEnterCall();\n    HRESULT kxResult;\n    try {\n      kxResult = "
+      << CppName(member) << "(" << ArgumentList(member) << ");\n    } catch (...) {\n"
+      << "      kxResult = KxEscapedResult();\n    }\n";
+  if (outs.empty()) {
+    out << "    return KxLeaveCall(kxResult);\n  }\n";
+  } else {
+    out << "    return KxLeaveOut(KxLeaveCall(kxResult)" << outs << ");\n  }\n";
+  }
 }
 
 // What an implementation derives from: every member of the interface becomes a virtual function
-// of its own name, and each slot calls it. So no exception leaves a member, and a member that
-// fails hands out nothing, without a line in any class.
+// of its own name, and each slot calls it. So no exception leaves a member, a member that fails
+// hands out nothing and leaves no edit behind, without a line in any class.
 void WriteBoundary(std::ostream& out, const Interface& interface) {
   const std::vector<const Member*> members = AllMembers(interface);
   out << "template <>\nclass KxBoundary<::" << interface.name << "> : public ::" << interface.name
@@ -189,7 +193,8 @@ std::string HeaderPath(const std::string& idl_path) {
 std::string WriteHeader(const IdlFile& file) {
   std::ostringstream out;
   out << "// Generated from " << file.path << ". Do not edit.\n#pragma once\n\n"
-      << "#include \"platform/boundary.h\"\n#include \"platform/com.h\"\n"
+      << "#include \"apikit/call_boundary.h\"\n#include \"platform/boundary.h\"\n"
+      << "#include \"platform/com.h\"\n"
       << "#include \"platform/interface_id.h\"\n";
   for (const Import& import : file.imports) {
     out << "#include \"" << HeaderPath(import.path) << "\"\n";

@@ -20,6 +20,8 @@ const std::vector<Exemption> kNeverCalled = {
 
 const std::vector<Exemption> kIgnoredRefusals = {};
 
+const std::vector<Exemption> kPartialFailures = {};
+
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {
@@ -41,4 +43,8 @@ bool MayIgnoreRefusal(const Target& target) {
 
 bool MayWithdrawInterface(const Target& target) {
   return std::ranges::count(kWithdrawnInterfaces, target.queried->name) != 0;
+}
+
+bool MayFailPartly(const Target& target) {
+  return IsListed(kPartialFailures, target);
 }

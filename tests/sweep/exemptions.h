@@ -10,3 +10,6 @@ bool MayIgnoreRefusal(const Target& target);
 
 // Interfaces that QueryInterface refuses on purpose while the model object is gone.
 bool MayWithdrawInterface(const Target& target);
+
+// Members that may leave part of their work done when an allocation fails, on purpose.
+bool MayFailPartly(const Target& target);

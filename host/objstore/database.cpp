@@ -178,7 +178,7 @@ HRESULT RSeDatabase::LeaveCall(HRESULT result) {
     return result;
   }
   for (RSeDatabase* database : std::exchange(heldForCall, {})) {
-    result = database->EndCall(result);
+    result = RunCatching([&] { return database->EndCall(result); });
   }
   return result;
 }
@@ -206,12 +206,17 @@ HRESULT RSeDatabase::EndCall(HRESULT result) {
     return result;
   }
   // Its edits have been announced as they committed, so its own commit is not.
-  const HRESULT committed = RunCatching([&] { return Update(); });
+  const HRESULT committed = RunCatching([&] {
+    const HRESULT updated = Update();
+    if (SUCCEEDED(updated)) {
+      RecordStep();
+    }
+    return updated;
+  });
   if (FAILED(committed)) {
     Abort();
     return committed;
   }
-  RecordStep();
   savepoints_.pop_back();
   ++epoch_;
   return result;

@@ -129,15 +129,16 @@ bool AllocationRound::FailOne(const Trial& trial, size_t allocation, const Outco
     return true;
   ++totals.failedAllocations;
   if (SUCCEEDED(outcome.result)) {
-    Report(trial, "it succeeds although an allocation failed");
-    return false;
+    if (!outcome.allocation.failedQuietly)
+      Report(trial, "it succeeds although an allocation failed");
+    return !outcome.allocation.failedQuietly;
   }
   if (outcome.filledOuts != 0) {
     Report(trial, "it fails but hands out what it made");
     return false;
   }
   if (outcome.result != E_OUTOFMEMORY)
-    Report(trial, "it fails with " + HexOf(outcome.result) + " in place of E_OUTOFMEMORY");
+    totals.otherCodes[HexOf(outcome.result)].insert(trial.target.member);
   outcome.objects.clear();
 
   if (DigestOf(databases_) != digest) {

@@ -26,6 +26,9 @@ class AllocationRound {
     size_t calls = 0;
     size_t failedAllocations = 0;
     std::map<std::string, size_t> faults;  // By reason, once for each member.
+    // The members that report exhausted memory with another failure, by its code. They may have
+    // no better one: the API-call guard, or a missing object where none could be made.
+    std::map<std::string, std::set<const KxMemberDescription*>> otherCodes;
   };
   static const Totals& SoFar();
 

@@ -14,6 +14,8 @@ namespace FailingAllocator {
 struct Count {
   size_t allocations = 0;
   bool failed = false;
+  // The one that failed was asked for without exceptions, by code that does without it.
+  bool failedQuietly = false;
 };
 
 // Whether allocations can be made to fail in this program.

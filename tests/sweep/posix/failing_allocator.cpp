@@ -40,6 +40,8 @@ void* Allocate(size_t size, bool throws, size_t alignment = 0) {
                                                     (bytes + alignment - 1) / alignment * alignment)
                       : __interceptor_malloc(bytes);
   }
+  if (!block && !throws)
+    counted.failedQuietly = true;
   if (!block && throws)
     throw std::bad_alloc();
   return block;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "sweep/target.h"
 
 // Members that would pull the scene from under the sweep, which uses them itself.
@@ -13,3 +16,14 @@ bool MayWithdrawInterface(const Target& target);
 
 // Members that may leave part of their work done when an allocation fails, on purpose.
 bool MayFailPartly(const Target& target);
+
+// A declared interface that no scene can meet while the area that hands it out is not built: its
+// branches there answer KxNotYetAvailable with the area's name. Whoever builds the area gives the
+// interface a scene and removes its line.
+struct UnmetInterface {
+  std::wstring_view name;
+  const char* area;
+  const char* reason;
+};
+
+std::span<const UnmetInterface> UnmetInterfaces();

@@ -8,3 +8,7 @@
 // when it fails: a member that fails leaves nothing of its edits behind.
 KX_HOST_API void KxEnterCall();
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result);
+
+// Memory ran out for an object that the call could then not make. A call that fails without
+// saying why (E_FAIL) failed for that.
+KX_HOST_API void KxNoteExhaustion();

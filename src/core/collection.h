@@ -15,9 +15,10 @@
 // collection says how to list its entries and how to wrap one, and if it has names, how to read
 // them. As in KxAutomation, the interface picks the members it declares.
 //
-// The last list is kept with the revision of the store that it was made at, and is made again only
-// once that differs, so a loop over `Item(i)` lists once. A collection whose entries depend on
-// anything but the store says so in `ListFollowsStore`, and is listed on every call.
+// For `Count` and `Item`, the last list is kept with the revision of the store that it was made at,
+// and is made again only once that differs, so a loop over `Item(i)` lists once. A collection whose
+// entries depend on anything but the store says so in `ListFollowsStore`, and is listed on every
+// call.
 template <class Base, class ItemInterface, class Entry>
 class KxCollection : public Base {
  public:
@@ -78,11 +79,12 @@ class KxCollection : public Base {
     return KxMakeEnumVariant(items, result);
   }
 
+  // An enumeration wraps every entry at once, so it lists afresh and keeps nothing.
   HRESULT WrapAll(std::vector<CComPtr<IUnknown>>& items) {
-    Listed entries;
-    KX_TRY(GetEntries(entries));
-    items.reserve(entries->size());
-    for (const Entry& entry : *entries) {
+    Entries entries;
+    KX_TRY(ListItems(entries));
+    items.reserve(entries.size());
+    for (const Entry& entry : entries) {
       CComPtr<ItemInterface> item;
       KX_TRY(WrapItem(entry, &item));
       items.emplace_back(static_cast<ItemInterface*>(item));

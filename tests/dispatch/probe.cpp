@@ -147,6 +147,11 @@ HRESULT ProbeObject::Throw(VARIANT_BOOL outOfMemory) {
   throw std::logic_error("thrown on request");
 }
 
+HRESULT ProbeObject::Weigh(Probe* partner, BSTR label, double weight, double* total) {
+  *total = weight + SysStringLen(label) + (partner ? 1 : 0);
+  return S_OK;
+}
+
 HRESULT ProbeObject::Depth(LONG* depth) {
   *depth = 1;
   return S_OK;

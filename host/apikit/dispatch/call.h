@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <vector>
 
 #include "apikit/description.h"
@@ -20,6 +23,11 @@ class KxCall {
  private:
   HRESULT BindNamed(DISPID name, VARIANT& source);
 
+  // Most members take a few arguments, which are then kept without an allocation.
+  static constexpr size_t kArgumentsInPlace = 8;
+
   const KxMemberDescription& member_;
-  std::vector<KxArgument> arguments_;
+  alignas(KxArgument) std::array<std::byte, kArgumentsInPlace * sizeof(KxArgument)> place_;
+  std::pmr::monotonic_buffer_resource memory_{place_.data(), place_.size()};
+  std::pmr::vector<KxArgument> arguments_{&memory_};
 };

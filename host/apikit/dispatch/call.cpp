@@ -17,7 +17,7 @@ HRESULT KxCall::Bind(const DISPPARAMS& given, UINT* wrongArgument) {
     return result;
   };
 
-  arguments_.resize(parameters.count);
+  arguments_.Make(parameters.count);
   for (UINT position = 0; position < given.cArgs - given.cNamedArgs; ++position)
     arguments_[position].SetSource(&given.rgvarg[given.cArgs - 1 - position]);
   for (UINT index = 0; index < given.cNamedArgs; ++index) {

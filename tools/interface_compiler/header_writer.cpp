@@ -3,8 +3,6 @@
 #include <set>
 #include <sstream>
 
-namespace {
-
 std::string CppType(const Type& type) {
   const std::string stars(type.stars, '*');
   if (type.is_array) {
@@ -27,6 +25,8 @@ std::string CppName(const Member& member) {
       return member.name;
   }
 }
+
+namespace {
 
 void WriteHelp(std::ostream& out, const char* indent, const std::string& help) {
   if (!help.empty()) {

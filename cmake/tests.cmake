@@ -1,7 +1,8 @@
-# Each folder tests/AREA becomes the program AREA_tests. tests/support, and the *_scene.cpp files
-# by which an area shows its objects to the sweep, are shared by all of them.
+# Each folder tests/AREA becomes the program AREA_tests. tests/support, the *_scene.cpp files by
+# which an area shows its objects to the sweep, and the sweep_scenes.cpp that lists them, are shared
+# by all of them.
 
-set(scene_pattern "_scene\\.cpp$")
+set(scene_pattern "(_scene|/sweep_scenes)\\.cpp$")
 
 set(googletest /usr/src/googletest)
 add_library(googletest STATIC
@@ -14,7 +15,7 @@ target_include_directories(googletest SYSTEM
 # The sanitizers watch the library and the host. Instrumenting assertions would double their cost.
 target_compile_options(googletest PUBLIC -O0 $<$<PLATFORM_ID:Linux>:-fno-sanitize=all>)
 
-file(GLOB_RECURSE scenes CONFIGURE_DEPENDS tests/*_scene.cpp)
+file(GLOB_RECURSE scenes CONFIGURE_DEPENDS tests/*_scene.cpp tests/*/sweep_scenes.cpp)
 add_library(test_support OBJECT ${scenes})
 calvora_add_sources(test_support tests/support BY_FOLDER EXCEPT ${scene_pattern})
 target_include_directories(test_support PUBLIC tests host)

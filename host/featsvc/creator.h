@@ -1,15 +1,15 @@
 #pragma once
 
-#include "boundary_patch/boundary_patch_editor.h"
-#include "coil/coil_editor.h"
 #include "common_editor.h"
-#include "decal/decal_editor.h"
-#include "emboss/emboss_editor.h"
 #include "extents/extent_editor.h"
-#include "extrude/extrude_editor.h"
 #include "featsvc/feature_creator.h"
-#include "freeform/freeform_editor.h"
-#include "knit/knit_editor.h"
+#include "sketched/decal/decal_editor.h"
+#include "sketched/emboss/emboss_editor.h"
+#include "sketched/extrude/extrude_editor.h"
+#include "surfaces/boundary_patch/boundary_patch_editor.h"
+#include "surfaces/freeform/freeform_editor.h"
+#include "surfaces/knit/knit_editor.h"
+#include "swept/coil/coil_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {

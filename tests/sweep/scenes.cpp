@@ -1,57 +1,29 @@
 #include "sweep/scenes.h"
 
-#include "core/generic_objects_scene.h"
-#include "features/emboss_scene.h"
-#include "features/extents_scene.h"
-#include "features/extrude_scene.h"
-#include "features/part_features_scene.h"
-#include "features/surfaces_scene.h"
-#include "geometry/transient_scene.h"
-#include "mass/mass_scene.h"
-#include "parameters/parameter_scene.h"
-#include "relations/blocks_scene.h"
-#include "relations/constraints_scene.h"
-#include "relations/curves_scene.h"
-#include "relations/patterns_scene.h"
-#include "relations/text_scene.h"
-#include "sketch/curves_scene.h"
-#include "sketch/entities_scene.h"
-#include "sketch/profiles_scene.h"
-#include "sketch/sketches_scene.h"
-#include "workfeatures/definition_scene.h"
-#include "workfeatures/work_feature_scene.h"
-
 namespace {
 
 Scene EmptyDocuments() {
   return {{NewPart(), NewAssembly(), NewDrawing()}};
 }
 
+constexpr SceneRow kSweepScenes[] = {
+    {"EmptyDocuments", EmptyDocuments},
+};
+
+using SceneList = std::span<const SceneRow> (*)();
+
+constexpr SceneList kAreas[] = {
+    CoreScenes, GeometryScenes, ParameterScenes, WorkFeatureScenes,
+    MassScenes, SketchScenes,   RelationScenes,  FeatureScenes,
+};
+
 }  // namespace
 
 std::vector<SceneRow> AllScenes() {
-  return {
-      {"EmptyDocuments", EmptyDocuments},
-      {"GenericObjects", GenericObjectsScene},
-      {"Transients", TransientScene},
-      {"WorkFeatures", WorkFeatureScene},
-      {"Extents", ExtentsScene},
-      {"WorkDefinitions", WorkDefinitionScene},
-      {"Parameters", ParameterScene},
-      {"Mass", MassScene},
-      {"Extrusions", ExtrudeScene},
-      {"SurfaceFeatures", SurfacesScene},
-      {"SketchEntities", SketchEntitiesScene},
-      {"SketchCurves", SketchCurvesScene},
-      {"Profiles", ProfilesScene},
-      {"SketchConstraints", SketchConstraintsScene},
-      {"SketchBlocks", SketchBlocksScene},
-      {"PartFeatures", PartFeaturesScene},
-      {"SketchText", SketchTextScene},
-      {"SketchPatterns", SketchPatternsScene},
-      {"ControlPointAndEquationCurves", ControlPointAndEquationCurvesScene},
-      {"PlacedSketches", PlacedSketchesScene},
-      {"DrawingSketches", DrawingSketchesScene},
-      {"Embosses", EmbossScene},
-  };
+  std::vector<SceneRow> scenes(std::begin(kSweepScenes), std::end(kSweepScenes));
+  for (const SceneList list : kAreas) {
+    const std::span<const SceneRow> rows = list();
+    scenes.insert(scenes.end(), rows.begin(), rows.end());
+  }
+  return scenes;
 }

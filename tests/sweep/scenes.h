@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "support/scene.h"
@@ -9,9 +9,20 @@
 // A scene under the name of its test: `scripts/test sweep --gtest_filter='*/Name'`.
 struct SceneRow {
   const char* name;
-  std::function<Scene()> build;
+  Scene (*build)();
 
   friend void PrintTo(const SceneRow& row, std::ostream* out) { *out << row.name; }
 };
 
+// Each area lists its scenes in tests/AREA/sweep_scenes.cpp.
+std::span<const SceneRow> CoreScenes();
+std::span<const SceneRow> GeometryScenes();
+std::span<const SceneRow> ParameterScenes();
+std::span<const SceneRow> WorkFeatureScenes();
+std::span<const SceneRow> MassScenes();
+std::span<const SceneRow> SketchScenes();
+std::span<const SceneRow> RelationScenes();
+std::span<const SceneRow> FeatureScenes();
+
+// The scenes of every area, in the order of the areas' lists.
 std::vector<SceneRow> AllScenes();

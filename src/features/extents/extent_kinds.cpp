@@ -1,8 +1,8 @@
 // Which class serves each kind of extent.
 
-#include "features/coil/coil_extents.h"
 #include "features/extents/distance_extents.h"
 #include "features/extents/termination_extents.h"
+#include "features/swept/coil/coil_extents.h"
 
 namespace {
 

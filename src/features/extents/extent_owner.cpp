@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/not_yet_available.h"
-#include "dsgmodel/features/extrude.h"
+#include "dsgmodel/features/sketched/extrude.h"
 #include "featsvc/feature_creator.h"
 #include "features/hub/part_features.h"
 

@@ -1,15 +1,15 @@
 // The collection of each kind of feature.
 
 #include "core/not_yet_available.h"
-#include "features/boundary_patch/boundary_patch_feature.h"
-#include "features/coil/coil_features.h"
-#include "features/decal/decal_features.h"
-#include "features/emboss/emboss_features.h"
-#include "features/extend/extend_feature.h"
-#include "features/extrude/extrude_feature.h"
-#include "features/freeform/freeform_feature.h"
 #include "features/hub/part_features.h"
-#include "features/knit/knit_feature.h"
+#include "features/sketched/decal/decal_features.h"
+#include "features/sketched/emboss/emboss_features.h"
+#include "features/sketched/extrude/extrude_feature.h"
+#include "features/surfaces/boundary_patch/boundary_patch_feature.h"
+#include "features/surfaces/extend/extend_feature.h"
+#include "features/surfaces/freeform/freeform_feature.h"
+#include "features/surfaces/knit/knit_feature.h"
+#include "features/swept/coil/coil_features.h"
 
 namespace {
 

@@ -3,69 +3,13 @@
 #include "apikit/database.h"
 #include "apikit/occurrence.h"
 #include "browsetree/entry.h"
-#include "core/factory/routes/parameters.h"
-#include "core/factory/routes/part_features.h"
-#include "core/factory/routes/profiles.h"
-#include "core/factory/routes/sketch_items.h"
+#include "core/factory/routes/areas.h"
 #include "core/factory/routes/sketches.h"
-#include "core/factory/routes/waiting_routes.h"
-#include "core/factory/routes/work_features.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/geometry2.h"
 #include "objpaths/pathed_object.h"
 
 namespace {
-
-using namespace KxCodes;
-using enum KxRoute::Option;
-
-// For a work feature that is named by its id, or is a construction feature.
-constexpr KxRoute kWorkFeatureRoutes[] = {
-    {kWorkPlane, KxAnswerWithWorkPlane},
-    {kWorkAxis, KxAnswerWithWorkAxis},
-    {kWorkPoint, KxAnswerWithWorkPoint},
-};
-
-// For an identified object, by the type of the pick.
-constexpr KxRoute kIdentifiedRoutes[] = {
-    {kFeatureDimension, KxAnswerWithFeatureDimension},
-    {kOccurrencePatternElement, KxAwaitOccurrencePatterns},
-    {kqBindDefinition, KxAwaitOccurrencePatterns},
-};
-
-// For an aspect of a design-model object, by the type of the pick.
-constexpr KxRoute kAspectRoutes[] = {
-    {kDerivedParameterTable, KxAnswerWithDerivedParameterTable},
-
-    {kSketchImage, KxAnswerWithSketchImage},
-    {kBlock, KxAnswerWithSketchBlock},
-    {kTextBox, KxAnswerWithTextBox},
-
-    {kPath, KxAwaitPaths},
-
-    {kFeaturePatternElement, KxAwaitFeaturePatterns, kDeclineIsSuccess},
-
-    {kCompositeConstraint, KxAwaitAssemblyConstraints, kDeclineIsSuccess},
-
-    {kqBindResult, KxAwaitOccurrencePatterns, kDeclineIsSuccess},
-
-    {kPointCloudPoint, KxAwaitUnderlays},
-    {kPointCloudPlane, KxAwaitUnderlays},
-    {kMeshPick, KxAwaitUnderlays},
-
-    {kqStampComponent, KxAwaitTableDrivenDefinitions, kDeclineIsSuccess},
-    {kModelStateTable, KxAwaitModelStates},
-};
-
-// For a design-model object that only a pick can name, by the object's own type code.
-constexpr KxRoute kPickedObjectRoutes[] = {
-    {kParameterTable, KxAnswerWithParameterTable},
-
-    {kProfilePath, KxAnswerWithProfilePath},
-    {kProfileEntity, KxAnswerWithProfileEntity},
-
-    {kDwgUnderlay, KxAwaitUnderlays},
-};
 
 HRESULT GetContext(const FBxPath& path, CComPtr<IKxComponentOccurrence>& context) {
   if (path.IsNull())
@@ -81,13 +25,14 @@ HRESULT GetContext(const FBxPath& path, CComPtr<IKxComponentOccurrence>& context
 }
 
 HRESULT AnswerForWorkFeature(const KxObjectRequest& request, LONG type) {
-  const KxRoute* route = KxFindRoute(kWorkFeatureRoutes, type, request);
+  const KxRoute* route = KxFindAreaRoute(&KxAreaRoutes::byNodeId, type, request);
   return route ? route->Follow(request) : E_INVALIDARG;
 }
 
 HRESULT AnswerForIdentifiedObject(const KxObjectRequest& request) {
   KX_REQUIRE(request.object, E_FAIL);
-  if (const KxRoute* route = KxFindRoute(kIdentifiedRoutes, request.pick->Type(), request))
+  if (const KxRoute* route =
+          KxFindAreaRoute(&KxAreaRoutes::identified, request.pick->Type(), request))
     return route->Follow(request);
 
   auto* entry = request.ObjectAs<BKxEntry>();
@@ -98,10 +43,10 @@ HRESULT AnswerForIdentifiedObject(const KxObjectRequest& request) {
 
 HRESULT AnswerForDesignObject(const KxObjectRequest& request) {
   KX_REQUIRE(request.object, E_INVALIDARG);
-  if (const KxRoute* route = KxFindRoute(kAspectRoutes, request.pick->Type(), request))
+  if (const KxRoute* route = KxFindAreaRoute(&KxAreaRoutes::aspects, request.pick->Type(), request))
     return route->Follow(request);
   if (const KxRoute* route =
-          KxFindRoute(kPickedObjectRoutes, request.object->GetTypeCode(), request))
+          KxFindAreaRoute(&KxAreaRoutes::pickedObjects, request.object->GetTypeCode(), request))
     return route->Follow(request);
 
   // No reference leads to a construction feature, but its collection lists it: its key must bind.

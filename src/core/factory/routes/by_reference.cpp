@@ -2,102 +2,16 @@
 
 #include "basekit/preferences.h"
 #include "core/exposure.h"
-#include "core/factory/routes/parameters.h"
-#include "core/factory/routes/part_features.h"
-#include "core/factory/routes/profiles.h"
-#include "core/factory/routes/sketch_items.h"
-#include "core/factory/routes/sketch_patterns.h"
-#include "core/factory/routes/sketches.h"
+#include "core/factory/routes/areas.h"
 #include "core/factory/routes/topology.h"
-#include "core/factory/routes/waiting_routes.h"
-#include "core/factory/routes/work_features.h"
 #include "core/model/kinds.h"
+#include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/part_service.h"
 #include "objstore/services.h"
 #include "paramcore/fragment.h"
 
 namespace {
-
-using namespace KxCodes;
-using enum KxRoute::Option;
-
-HRESULT Refuse(const KxObjectRequest&) {
-  return E_FAIL;
-}
-
-// By the object's type code.
-constexpr KxRoute kRoutes[] = {
-    {kBody, KxAnswerWithBody},
-
-    {kParameter, KxAnswerWithParameter, kDirectOnly},
-    {kDerivedParameterTable, KxAnswerWithDerivedParameterTable, kInContextOnly},
-
-    {kWorkPlane, KxAnswerWithWorkPlane},
-    {kWorkAxis, KxAnswerWithWorkAxis},
-    {kWorkPoint, KxAnswerWithWorkPoint},
-    {kWorkSurface, KxAnswerWithWorkSurface},
-    {kCoordinateSystem, KxAnswerWithCoordinateSystem},
-
-    {kPlanarSketch, KxAnswerWithPlanarSketch},
-    {kSketchGeometry, KxAnswerWithSketchGeometry, kGenericWhenDeclined},
-    {kProfile, KxAnswerWithProfile, kGenericWhenDeclined},
-    {kProjectedCut, KxAnswerWithProjectedCut},
-
-    {kSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined},
-    {kNativeSketchConstraint, KxAnswerWithSketchConstraint, kGenericWhenDeclined | kDirectOnly},
-    {kSketchImage, KxAnswerWithSketchImage},
-    {kSketchPattern, KxAnswerWithSketchPattern, kDirectOnly},
-    {kTextBox, KxAnswerWithTextBox},
-    {kBlockDefinition, KxAnswerWithBlockDefinition},
-
-    {kEndOfFeatures, KxAnswerWithEndOfFeatures, kDirectOnly},
-    {kFeature, KxAnswerWithFeature},
-    {kFeatureOfPartOrAssembly, KxAnswerWithFeature},
-
-    {kASide, KxAwaitSheetMetal},
-
-    {kSketch3d, KxAwaitSketches3d},
-    {kSketch3dGeometry, KxAwaitSketches3d, kGenericWhenDeclined},
-    {kSketch3dConstraint, KxAwaitSketches3d, kGenericWhenDeclined},
-    {kProfile3d, KxAwaitSketches3d},
-    {kProfileEntity3d, KxAwaitSketches3d},
-    {kSilhouetteCurve, KxAwaitSketches3d},
-    {kIntersectionCurve, KxAwaitSketches3d},
-    {kOnFaceCurve, KxAwaitSketches3d},
-
-    {kAssemblyConstraint, KxAwaitAssemblyConstraints, kGenericWhenDeclined},
-    {kNativeAssemblyConstraint, KxAwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
-    {kCompositeConstraint, KxAwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
-    {kJoint, KxAwaitAssemblyConstraints, kGenericWhenDeclined},
-
-    {kOccurrencePattern, KxAwaitOccurrencePatterns, kGenericWhenDeclined},
-    {kOccurrenceMirrorPattern, KxAwaitOccurrencePatterns},
-
-    {kDerivedPart, KxAwaitComponents},
-    {kDerivedAssembly, KxAwaitComponents},
-    {kShrinkwrap, KxAwaitComponents},
-    {kImportedComponent, KxAwaitComponents},
-
-    {kDwgUnderlay, KxAwaitUnderlays, kGenericWhenDeclined},
-    {kPointCloud, KxAwaitUnderlays},
-    {kMeshFeature, KxAwaitUnderlays},
-    {kMeshFolder, KxAwaitUnderlays},
-    {kMeshBody, KxAwaitUnderlays},
-
-    {kModelStates, KxAwaitModelStates},
-
-    {kModelState, Refuse},
-
-    {kModelAnnotations, KxAwaitAnnotations},
-    {kAnnotation, KxAwaitAnnotations},
-    {kAnnotationPlane, KxAwaitAnnotations, kDirectOnly},
-    {kDatum, KxAwaitAnnotations},
-    {kToleranceFeature, KxAwaitAnnotations},
-    {kToleranceFeatures, KxAwaitAnnotations},
-    {kDatumReferenceFrame, KxAwaitAnnotations},
-    {kDatumReferenceFrames, KxAwaitAnnotations},
-};
 
 bool ReadForceFlatApi() {
   bool forced = false;
@@ -136,7 +50,8 @@ HRESULT CCalvoraPvtFactory::GetObjectFromRefInContext(RSeIDed* object,
   if (!context && KxStandsForTopology(*object))
     return KxAnswerWithTopology(request);
 
-  if (const KxRoute* route = KxFindRoute(kRoutes, object->GetTypeCode(), request))
+  if (const KxRoute* route =
+          KxFindAreaRoute(&KxAreaRoutes::byReference, object->GetTypeCode(), request))
     return route->Follow(request);
   return KxIsLeaderNodeRef(object) ? KxNotYetAvailable("annotations") : E_NOTIMPL;
 }

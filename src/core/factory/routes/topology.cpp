@@ -1,6 +1,7 @@
 #include "core/factory/routes/topology.h"
 
 #include "apikit/object_factory.h"
+#include "core/factory/routes/areas.h"
 #include "core/model/matching.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/geometry3_kinds.h"
@@ -36,3 +37,13 @@ HRESULT KxAnswerWithBody(const KxObjectRequest& request) {
   KX_REQUIRE(body, E_FAIL);
   return AnswerWithEntity(body->GetEntity(), request);
 }
+
+namespace topology_routes {
+
+constexpr KxRoute kByReference[] = {
+    {KxCodes::kBody, KxAnswerWithBody},
+};
+
+}  // namespace topology_routes
+
+const KxAreaRoutes kTopologyRoutes = {.byReference = topology_routes::kByReference};

@@ -1,4 +1,0 @@
-#include "dsgmodel/features/knit.h"
-
-RSE_DEFINE_OBJECT(RDxMultiBody);
-RSE_DEFINE_OBJECT(RDxKnitInputSet);

@@ -1,0 +1,50 @@
+#include "dsgmodel/features/sketched/extrude.h"
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+
+RSE_DEFINE_OBJECT(RDxExtrusion);
+
+namespace {
+
+bool IsTapered(const RDxReal* taper) {
+  return taper && taper->GetValue() != 0;
+}
+
+}  // namespace
+
+std::optional<MIxShape> RDxExtrusion::MakeShape() const {
+  const RDxProfile* profile = GetState(kProfile);
+  const RDxReal* distance = GetState(kDistance);
+  const RDxBody* body = GetStartedBody();
+  const bool twoSided = GetValue(kSecondTermination).has_value();
+  const RDxReal* second = GetState(kSecondDistance);
+  if (!profile || !distance || !body || !body->IsSolid() ||
+      GetValue(kTermination) != RDxTerminationEnum::kDistance ||
+      GetValue(kExtrusionType) == RDxExtrusionTypeEnum::kThin || IsTapered(GetState(kTaper)) ||
+      (twoSided && (!second || IsTapered(GetState(kSecondTaper))))) {
+    return std::nullopt;
+  }
+  const std::optional<std::vector<MIxRegion>> regions = profile->GetRegions();
+  if (!regions) {
+    return std::nullopt;
+  }
+  const double sense = GetValue(kReversed).value_or(false) ? -1 : 1;
+  double start = 0;
+  double end = sense * distance->GetValue();
+  if (twoSided) {
+    start = -sense * second->GetValue();
+  } else if (GetValue(kSymmetric).value_or(false)) {
+    start = -distance->GetValue() / 2;
+    end = distance->GetValue() / 2;
+  }
+  return MIxMakePrism({profile->GetPlane(), *regions, start, end, {{GetNodeId()}}});
+}
+
+HRESULT RDxExtrusion::Compute() {
+  KX_TRY(RDxFeature::Compute());
+  if (RDxBody* body = GetStartedBody()) {
+    body->SetShape(MakeShape());
+  }
+  return S_OK;
+}

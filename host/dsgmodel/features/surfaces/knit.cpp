@@ -1,0 +1,4 @@
+#include "dsgmodel/features/surfaces/knit.h"
+
+RSE_DEFINE_OBJECT(RDxMultiBody);
+RSE_DEFINE_OBJECT(RDxKnitInputSet);

@@ -1,0 +1,195 @@
+#include "extrude_editor.h"
+
+#include "apikit/early_return.h"
+#include "dsgmodel/part.h"
+#include "featsvc/extents/extent_editor.h"
+
+namespace {
+
+using Extrusion = RDxExtrusion;
+
+bool NeedsDistance(PartFeatureExtentEnum extent) {
+  return extent == kDistanceExtent || extent == kDistanceFromFaceExtent;
+}
+
+// Whether the far end is the point that the extrusion keeps already.
+bool KeepsEndPoint(const RDxFeature* extrusion, const KxExtentEntity& to) {
+  return extrusion && to.point && to.point == extrusion->GetState(Extrusion::kToPoint);
+}
+
+// What can be told before the model is touched; `extrusion` is the one to redefine, if any.
+HRESULT Check(const KxExtrusionValues& values, const RDxFeature* extrusion = nullptr) {
+  KX_REQUIRE(values.profile && !values.profile->IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(KxTerminationOfExtent(values.extent), E_INVALIDARG);
+  KX_REQUIRE(KxIsExtrusionDirection(values.direction, values.extent != kToNextExtent),
+             E_INVALIDARG);
+  const bool twoSided = values.twoSided && NeedsDistance(values.extent);
+  KX_REQUIRE(!twoSided || values.direction != kSymmetricExtentDirection, E_INVALIDARG);
+  switch (values.extent) {
+    case kToExtent:
+      KX_REQUIRE(!values.to.IsEmpty(), E_INVALIDARG);
+      if (values.to.IsPoint() && !KeepsEndPoint(extrusion, values.to)) {
+        KX_TRY(KxCheckEndPoint(*values.profile, values.to.other, values.to.sketchPoint,
+                               values.to.point));
+      }
+      break;
+    case kFromToExtent:
+      KX_REQUIRE(!values.from.IsEmpty() && !values.to.IsEmpty(), E_INVALIDARG);
+      KX_REQUIRE(!values.from.IsPoint() && !values.to.IsPoint(), E_INVALIDARG);
+      break;
+    case kDistanceFromFaceExtent:
+      KX_REQUIRE(!values.from.IsEmpty(), E_INVALIDARG);
+      break;
+    default:
+      break;
+  }
+  return S_OK;
+}
+
+// An end that the termination does not use is cleared; the near one never holds a point.
+void SetEnd(RDxExtrusion& extrusion, bool to, const KxExtentEntity& entity, bool surface) {
+  if (!to) {
+    KxWriteExtentEnd(extrusion, to, entity.face, entity.plane, surface);
+    return;
+  }
+  extrusion.ClearState(Extrusion::kToPoint);
+  if (entity.IsPoint()) {
+    KxWriteExtentEnd(extrusion, to, {}, nullptr, false);
+    extrusion.SetState(
+        Extrusion::kToPoint,
+        entity.point ? entity.point : KxMakeEndPoint(extrusion, entity.other, entity.sketchPoint));
+    return;
+  }
+  KxWriteExtentEnd(extrusion, to, entity.face, entity.plane, surface);
+}
+
+HRESULT SetMeasure(RDxExtrusion& extrusion, RDxStateSlot<RDxReal> slot,
+                   const std::optional<RDxParameterInput>& input, RDxUnitKind kind,
+                   bool nonNegative) {
+  if (input || !extrusion.GetState(slot)) {
+    KX_TRY(extrusion.SetParameter(slot, input.value_or(0.0), kind));
+  }
+  KX_REQUIRE(!nonNegative || extrusion.GetState(slot)->GetValue() >= 0, E_INVALIDARG);
+  return S_OK;
+}
+
+// Writes every state that the values decide, within the caller's transaction.
+HRESULT Apply(RDxExtrusion& extrusion, const KxExtrusionValues& values) {
+  using enum RDxTerminationEnum;
+  const RDxTerminationEnum termination = *KxTerminationOfExtent(values.extent);
+  const bool distance = NeedsDistance(values.extent);
+  const bool twoSided = values.twoSided && distance;
+  extrusion.SetState(Extrusion::kProfile, values.profile);
+  extrusion.SetValue(Extrusion::kTermination, termination);
+  extrusion.SetValue(Extrusion::kReversed, values.direction == kReversedExtentDirection);
+  extrusion.SetValue(Extrusion::kSymmetric, values.direction == kSymmetricExtentDirection);
+  extrusion.SetValue(Extrusion::kExtrusionType,
+                     values.solid ? RDxExtrusionTypeEnum::kSolid : RDxExtrusionTypeEnum::kThin);
+  if (distance) {
+    KX_TRY(
+        SetMeasure(extrusion, Extrusion::kDistance, values.distance, RDxUnitKind::kLength, true));
+  } else {
+    extrusion.ClearState(Extrusion::kDistance);
+  }
+  KX_TRY(SetMeasure(extrusion, Extrusion::kTaper, values.taper, RDxUnitKind::kAngle, false));
+  if (twoSided) {
+    extrusion.SetValue(Extrusion::kSecondTermination, kDistance);
+    KX_TRY(SetMeasure(extrusion, Extrusion::kSecondDistance, values.secondDistance,
+                      RDxUnitKind::kLength, true));
+    KX_TRY(SetMeasure(extrusion, Extrusion::kSecondTaper, values.secondTaper, RDxUnitKind::kAngle,
+                      false));
+  } else {
+    extrusion.ClearState(Extrusion::kSecondTermination);
+    extrusion.ClearState(Extrusion::kSecondDistance);
+    extrusion.ClearState(Extrusion::kSecondTaper);
+  }
+  const bool from = termination == kFromTo || termination == kDistanceFromFace;
+  const bool to = termination == kFromTo || termination == kTo;
+  SetEnd(extrusion, true, to ? values.to : KxExtentEntity(), values.toFlag);
+  SetEnd(extrusion, false, from ? values.from : KxExtentEntity(), values.fromFlag);
+  if (!extrusion.GetValue(Extrusion::kTerminationFlag)) {
+    extrusion.SetValue(Extrusion::kTerminationFlag, false);
+  }
+  if (termination != kDistanceFromFace) {
+    extrusion.ClearState(Extrusion::kFaceDirectionReversed);
+  } else if (!extrusion.GetValue(Extrusion::kFaceDirectionReversed)) {
+    extrusion.SetValue(Extrusion::kFaceDirectionReversed, false);
+  }
+  extrusion.SetState(Extrusion::kToNextBody,
+                     termination == kToNext ? values.terminatingBody : nullptr);
+  return extrusion.SetOperation(values.operation, values.bodies);
+}
+
+LONG CodeOf(RDxOperationEnum operation) {
+  using enum RDxOperationEnum;
+  switch (operation) {
+    case kNewBody:
+      return kNewBodyOperation;
+    case kCut:
+      return kCutOperation;
+    case kIntersect:
+      return kIntersectOperation;
+    case kSurface:
+      return kSurfaceOperation;
+    default:
+      return kJoinOperation;
+  }
+}
+
+KxExtentEntity EntityOf(const RDxExtrusion& extrusion, RDxStateSlot<RDxPlane> planeSlot,
+                        RDxStateSlot<RDxBoundedFaceId> faceSlot) {
+  const RDxBoundedFaceId* face = extrusion.GetState(faceSlot);
+  KxExtentEntity entity;
+  entity.face = face ? MIxENTITY(face->GetFace()) : MIxENTITY();
+  entity.plane = extrusion.GetState(planeSlot);
+  return entity;
+}
+
+}  // namespace
+
+HRESULT KxExtrudeEditor::CreateExtrusion(const KxExtrusionValues& values, RDxFeature*& feature) {
+  feature = nullptr;
+  KX_TRY(Check(values));
+  RDxFragment& fragment = *values.profile->GetFragment();
+  RDxExtrusion* created = nullptr;
+  KX_TRY(fragment.GetContainer()->Transact(L"Extrusion", [&]() -> HRESULT {
+    created = fragment.Create<RDxExtrusion>();
+    return Apply(*created, values);
+  }));
+  feature = created;
+  return S_OK;
+}
+
+HRESULT KxExtrudeEditor::RedefineExtrusion(RDxFeature& feature, const KxExtrusionValues& values) {
+  auto* extrusion = KxMetaCast<RDxExtrusion>(&feature);
+  KX_REQUIRE(extrusion, E_INVALIDARG);
+  KX_TRY(Check(values, extrusion));
+  KX_REQUIRE(values.profile->GetFragment() == feature.GetFragment(), E_INVALIDARG);
+  return feature.Transact(L"Edit Extrusion", [&] { return Apply(*extrusion, values); });
+}
+
+HRESULT KxExtrudeEditor::GetExtrusionValues(const RDxFeature& feature, KxExtrusionValues& values) {
+  const auto* extrusion = KxMetaCast<RDxExtrusion>(&feature);
+  KX_REQUIRE(extrusion, E_INVALIDARG);
+  const std::optional<PartFeatureExtentEnum> extent =
+      KxExtentOfTermination(extrusion->GetValue(Extrusion::kTermination));
+  KX_REQUIRE(extent && extrusion->GetOperation(), E_FAIL);
+  values = {};
+  values.profile = extrusion->GetState(Extrusion::kProfile);
+  values.operation = CodeOf(*extrusion->GetOperation());
+  values.extent = *extent;
+  values.direction =
+      extrusion->GetValue(Extrusion::kSymmetric).value_or(false)  ? kSymmetricExtentDirection
+      : extrusion->GetValue(Extrusion::kReversed).value_or(false) ? kReversedExtentDirection
+                                                                  : kDefaultExtentDirection;
+  values.twoSided = extrusion->GetValue(Extrusion::kSecondTermination).has_value();
+  values.solid = extrusion->GetValue(Extrusion::kExtrusionType) != RDxExtrusionTypeEnum::kThin;
+  values.from = EntityOf(*extrusion, Extrusion::kFromPlane, Extrusion::kFromFace);
+  values.fromFlag = extrusion->GetState(Extrusion::kFromSurface) != nullptr;
+  values.to = EntityOf(*extrusion, Extrusion::kToPlane, Extrusion::kToFace);
+  values.to.point = extrusion->GetState(Extrusion::kToPoint);
+  values.toFlag = extrusion->GetState(Extrusion::kToSurface) != nullptr;
+  values.terminatingBody = extrusion->GetState(Extrusion::kToNextBody);
+  values.bodies = extrusion->GetAffectedBodies();
+  return S_OK;
+}

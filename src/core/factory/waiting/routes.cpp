@@ -1,0 +1,137 @@
+// The rows of the areas that are not built yet, and what they answer. Whoever builds an area
+// moves its rows into a routes file of the area's own folder (see `routes/areas.h`).
+
+#include "core/factory/routes/areas.h"
+#include "core/not_yet_available.h"
+
+namespace waiting_routes {
+
+using namespace KxCodes;
+using enum KxRoute::Option;
+
+HRESULT AwaitPaths(const KxObjectRequest&) {
+  return KxNotYetAvailable("paths");
+}
+
+HRESULT AwaitFeaturePatterns(const KxObjectRequest&) {
+  return KxNotYetAvailable("feature patterns");
+}
+
+HRESULT AwaitSheetMetal(const KxObjectRequest&) {
+  return KxNotYetAvailable("sheet metal");
+}
+
+HRESULT AwaitSketches3d(const KxObjectRequest&) {
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT AwaitAssemblyConstraints(const KxObjectRequest&) {
+  return KxNotYetAvailable("assembly constraints");
+}
+
+HRESULT AwaitOccurrencePatterns(const KxObjectRequest&) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+HRESULT AwaitComponents(const KxObjectRequest&) {
+  return KxNotYetAvailable("components");
+}
+
+HRESULT AwaitUnderlays(const KxObjectRequest&) {
+  return KxNotYetAvailable("underlays");
+}
+
+HRESULT AwaitModelStates(const KxObjectRequest&) {
+  return KxNotYetAvailable("model states");
+}
+
+HRESULT AwaitTableDrivenDefinitions(const KxObjectRequest&) {
+  return KxNotYetAvailable("table-driven definitions");
+}
+
+HRESULT AwaitAnnotations(const KxObjectRequest&) {
+  return KxNotYetAvailable("annotations");
+}
+
+HRESULT Refuse(const KxObjectRequest&) {
+  return E_FAIL;
+}
+
+constexpr KxRoute kByReference[] = {
+    {kASide, AwaitSheetMetal},
+
+    {kSketch3d, AwaitSketches3d},
+    {kSketch3dGeometry, AwaitSketches3d, kGenericWhenDeclined},
+    {kSketch3dConstraint, AwaitSketches3d, kGenericWhenDeclined},
+    {kProfile3d, AwaitSketches3d},
+    {kProfileEntity3d, AwaitSketches3d},
+    {kSilhouetteCurve, AwaitSketches3d},
+    {kIntersectionCurve, AwaitSketches3d},
+    {kOnFaceCurve, AwaitSketches3d},
+
+    {kAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined},
+    {kNativeAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
+    {kCompositeConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
+    {kJoint, AwaitAssemblyConstraints, kGenericWhenDeclined},
+
+    {kOccurrencePattern, AwaitOccurrencePatterns, kGenericWhenDeclined},
+    {kOccurrenceMirrorPattern, AwaitOccurrencePatterns},
+
+    {kDerivedPart, AwaitComponents},
+    {kDerivedAssembly, AwaitComponents},
+    {kShrinkwrap, AwaitComponents},
+    {kImportedComponent, AwaitComponents},
+
+    {kDwgUnderlay, AwaitUnderlays, kGenericWhenDeclined},
+    {kPointCloud, AwaitUnderlays},
+    {kMeshFeature, AwaitUnderlays},
+    {kMeshFolder, AwaitUnderlays},
+    {kMeshBody, AwaitUnderlays},
+
+    {kModelStates, AwaitModelStates},
+    {kModelState, Refuse},
+
+    {kModelAnnotations, AwaitAnnotations},
+    {kAnnotation, AwaitAnnotations},
+    {kAnnotationPlane, AwaitAnnotations, kDirectOnly},
+    {kDatum, AwaitAnnotations},
+    {kToleranceFeature, AwaitAnnotations},
+    {kToleranceFeatures, AwaitAnnotations},
+    {kDatumReferenceFrame, AwaitAnnotations},
+    {kDatumReferenceFrames, AwaitAnnotations},
+};
+
+constexpr KxRoute kIdentified[] = {
+    {kOccurrencePatternElement, AwaitOccurrencePatterns},
+    {kqBindDefinition, AwaitOccurrencePatterns},
+};
+
+constexpr KxRoute kAspects[] = {
+    {kPath, AwaitPaths},
+
+    {kFeaturePatternElement, AwaitFeaturePatterns, kDeclineIsSuccess},
+
+    {kCompositeConstraint, AwaitAssemblyConstraints, kDeclineIsSuccess},
+
+    {kqBindResult, AwaitOccurrencePatterns, kDeclineIsSuccess},
+
+    {kPointCloudPoint, AwaitUnderlays},
+    {kPointCloudPlane, AwaitUnderlays},
+    {kMeshPick, AwaitUnderlays},
+
+    {kqStampComponent, AwaitTableDrivenDefinitions, kDeclineIsSuccess},
+    {kModelStateTable, AwaitModelStates},
+};
+
+constexpr KxRoute kPickedObjects[] = {
+    {kDwgUnderlay, AwaitUnderlays},
+};
+
+}  // namespace waiting_routes
+
+const KxAreaRoutes kWaitingAreaRoutes = {
+    .byReference = waiting_routes::kByReference,
+    .identified = waiting_routes::kIdentified,
+    .aspects = waiting_routes::kAspects,
+    .pickedObjects = waiting_routes::kPickedObjects,
+};

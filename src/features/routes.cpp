@@ -1,0 +1,27 @@
+// The part features' rows of the factory's routing tables. Each kind of feature is a row of
+// `hub/feature_kinds.cpp` instead.
+
+#include "core/factory/routes/areas.h"
+#include "core/factory/routes/part_features.h"
+
+namespace part_feature_routes {
+
+using namespace KxCodes;
+using enum KxRoute::Option;
+
+constexpr KxRoute kByReference[] = {
+    {kEndOfFeatures, KxAnswerWithEndOfFeatures, kDirectOnly},
+    {kFeature, KxAnswerWithFeature},
+    {kFeatureOfPartOrAssembly, KxAnswerWithFeature},
+};
+
+constexpr KxRoute kIdentified[] = {
+    {kFeatureDimension, KxAnswerWithFeatureDimension},
+};
+
+}  // namespace part_feature_routes
+
+const KxAreaRoutes kPartFeatureRoutes = {
+    .byReference = part_feature_routes::kByReference,
+    .identified = part_feature_routes::kIdentified,
+};

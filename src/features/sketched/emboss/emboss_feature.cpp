@@ -1,0 +1,276 @@
+#include "features/sketched/emboss/emboss_feature.h"
+
+#include "apikit/appearance_service.h"
+#include "apikit/object_factory.h"
+#include "basekit/messages.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/texts.h"
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "featsvc/feature_creator.h"
+#include "features/hub/part_features.h"
+#include "geomlibx/surfaces.h"
+#include "idl/sketch/profiles.h"
+#include "idl/topology.h"
+#include "objstore/services.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+std::wstring_view DefaultAppearanceName() {
+  return UTxUtil::LoadUTxMessage(UTxMessageId::kDefaultAppearanceName);
+}
+
+}  // namespace
+
+HRESULT KxReadEmbossProfile(IUnknown* object, RDxProfile*& profile) {
+  profile = nullptr;
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  KX_REQUIRE(!handle.As<RDxOpenProfile>(), E_FAIL);
+  profile = handle.As<RDxProfile>();
+  return profile ? S_OK : E_INVALIDARG;
+}
+
+HRESULT KxReadOptionalWrapFace(const VARIANT& value, MIxFACE& face) {
+  face = {};
+  if (KxIsMissing(value)) {
+    return S_OK;
+  }
+  CComVariant object;
+  KX_TRY(KxUtil::DereferenceVariant(value, object));
+  KX_TRY(object.ChangeType(VT_DISPATCH));
+  KX_REQUIRE(object.pdispVal, E_INVALIDARG);
+  const CComQIPtr<_IKxObjectSupport> support(object.pdispVal);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  const auto* entity = handle.Detail<MIxENTITY>();
+  const MIxFACE found = entity ? MIxFACE(*entity) : MIxFACE();
+  const ZmGeRoundSurface* round = found ? found.RoundSurface() : nullptr;
+  const bool conical = round && round->type() == ZmGeEntityKind::kCone;
+  KX_REQUIRE(found && (found.Plane() || conical), E_INVALIDARG);
+  face = found;
+  return S_OK;
+}
+
+HRESULT KxReadEmbossShape(EmbossTypeEnum type, const VARIANT& depth, LONG direction,
+                          const VARIANT* wrapFace, KxEmbossShape& shape) {
+  shape.type = type;
+  shape.direction = direction;
+  KX_REQUIRE(SUCCEEDED(KxGetStringOrDouble(depth, shape.depth.number, shape.depth.text)),
+             E_INVALIDARG);
+  if (wrapFace) {
+    KX_REQUIRE(SUCCEEDED(KxReadOptionalWrapFace(*wrapFace, shape.wrapFace)), E_INVALIDARG);
+  }
+  return S_OK;
+}
+
+HRESULT CKxEmbossFeature::ReadType(EmbossTypeEnum& type) const {
+  type = kRaisedEmboss;
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature && feature->GetOperation(), E_FAIL);
+  bool fromSketchPlane = false;
+  KX_TRY(GetStateValue(RDxEmboss::kFromSketchPlane, fromSketchPlane));
+  if (fromSketchPlane) {
+    type = kSketchPlaneEmboss;
+  } else if (*feature->GetOperation() == RDxOperationEnum::kCut) {
+    type = kSunkenEmboss;
+  }
+  return S_OK;
+}
+
+HRESULT CKxEmbossFeature::ChangeTo(EmbossTypeEnum type, const VARIANT& depth, LONG direction,
+                                   const VARIANT* wrapFace) {
+  KxEmbossShape shape;
+  KX_TRY(KxReadEmbossShape(type, depth, direction, wrapFace, shape));
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Embosses().RedefineEmboss(*feature, shape);
+}
+
+HRESULT CKxEmbossFeature::ChangeToKind1(VARIANT depth, PartFeatureExtentDirectionEnum direction,
+                                        VARIANT wrapFace) {
+  return ChangeTo(kRaisedEmboss, depth, direction, &wrapFace);
+}
+
+HRESULT CKxEmbossFeature::ChangeToKind2(VARIANT depth, PartFeatureExtentDirectionEnum direction,
+                                        VARIANT wrapFace) {
+  return ChangeTo(kSunkenEmboss, depth, direction, &wrapFace);
+}
+
+HRESULT CKxEmbossFeature::ChangeToKind3(VARIANT depth, PartFeatureExtentDirectionEnum direction) {
+  return ChangeTo(kSketchPlaneEmboss, depth, direction, nullptr);
+}
+
+HRESULT CKxEmbossFeature::get_EmbossType(EmbossTypeEnum* type) {
+  KX_REQUIRE(type, E_INVALIDARG);
+  return ReadType(*type);
+}
+
+HRESULT CKxEmbossFeature::get_DepthParameter(Parameter** result) {
+  KX_CLEAR_OUT(result);
+  EmbossTypeEnum type = {};
+  KX_TRY(ReadType(type));
+  return type == kSketchPlaneEmboss ? S_OK : GetStateParameter(RDxEmboss::kDepth, result);
+}
+
+HRESULT CKxEmbossFeature::get_SecondParameter(Parameter** result) {
+  KX_CLEAR_OUT(result);
+  EmbossTypeEnum type = {};
+  KX_TRY(ReadType(type));
+  return type == kSketchPlaneEmboss ? GetStateParameter(RDxEmboss::kSketchPlaneDepth, result)
+                                    : S_OK;
+}
+
+HRESULT CKxEmbossFeature::get_Direction(PartFeatureExtentDirectionEnum* direction) {
+  KX_CLEAR_OUT(direction);
+  bool bothSides = false;
+  bool reversed = false;
+  KX_TRY(GetStateValue(RDxEmboss::kBothSides, bothSides));
+  KX_TRY(GetStateValue(RDxEmboss::kReversed, reversed));
+  *direction = bothSides  ? kSymmetricExtentDirection
+               : reversed ? kReversedExtentDirection
+                          : kDefaultExtentDirection;
+  return S_OK;
+}
+
+HRESULT CKxEmbossFeature::put_Direction(PartFeatureExtentDirectionEnum direction) {
+  EmbossTypeEnum type = {};
+  KX_TRY(ReadType(type));
+  KX_REQUIRE(direction != kSymmetricExtentDirection || type == kSketchPlaneEmboss, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Embosses().SetEmbossDirection(*feature, direction);
+}
+
+HRESULT CKxEmbossFeature::get_Profile(Profile** result) {
+  return GetStateObject(RDxEmboss::kProfile, result);
+}
+
+HRESULT CKxEmbossFeature::put_Profile(Profile* profile) {
+  KX_REQUIRE(profile, E_INVALIDARG);
+  RDxProfile* given = nullptr;
+  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(profile, given)), E_INVALIDARG);
+  CComPtr<Profile> present;
+  KX_TRY(get_Profile(&present));
+  RDxProfile* current = nullptr;
+  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(present, current)), E_FAIL);
+  KX_REQUIRE(given->GetPlanarSketch() == current->GetPlanarSketch(), E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Embosses().SetEmbossProfile(*feature, given);
+}
+
+HRESULT CKxEmbossFeature::get_WrapFace(Face** result) {
+  KX_CLEAR_OUT(result);
+  EmbossTypeEnum type = {};
+  KX_TRY(ReadType(type));
+  bool wraps = false;
+  KX_TRY(GetStateValue(RDxEmboss::kWrapsToFace, wraps));
+  if (type == kSketchPlaneEmboss || !wraps) {
+    return S_OK;
+  }
+  RDxFaceSet* faces = nullptr;
+  KX_TRY(GetState(RDxEmboss::kWrapFace, faces));
+  const std::vector<MIxFACE> found = faces->GetFaces();
+  KX_REQUIRE(!found.empty(), E_FAIL);
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(Factory()->GetObjectFactory(objects));
+  return objects->ObjectFromEntity(found.front(), Occurrence(), KX_IID_AND_OUT(result));
+}
+
+// A face that stands for nothing is refused, as the adds refuse it.
+HRESULT CKxEmbossFeature::put_WrapFace(IDispatch* face) {
+  EmbossTypeEnum type = {};
+  KX_TRY(ReadType(type));
+  KX_REQUIRE(type != kSketchPlaneEmboss, E_FAIL);
+  KX_REQUIRE(face, E_INVALIDARG);
+  const CComQIPtr<_IKxObjectSupport> support(face);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  const auto* entity = handle.Detail<MIxENTITY>();
+  KX_REQUIRE(entity && *entity, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Embosses().SetEmbossWrapFace(*feature, MIxFACE(*entity));
+}
+
+HRESULT CKxEmbossFeature::get_WrapToFace(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  EmbossTypeEnum type = {};
+  KX_TRY(ReadType(type));
+  return type == kSketchPlaneEmboss ? S_OK : GetStateFlag(RDxEmboss::kWrapsToFace, value);
+}
+
+HRESULT CKxEmbossFeature::GetAppearanceName(std::wstring& name) const {
+  KX_TRY(GetStateValue(RDxEmboss::kAppearanceName, name));
+  return name.empty() ? E_FAIL : S_OK;
+}
+
+HRESULT CKxEmbossFeature::SetStyleName(const std::wstring& name) {
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Embosses().SetEmbossStyleName(*feature, name);
+}
+
+HRESULT CKxEmbossFeature::get_EmbossStyle(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  std::wstring name;
+  KX_TRY(GetAppearanceName(name));
+  auto* appearances = KxGetInterface<IKxAppearanceService>(GetInternalFeature());
+  KX_REQUIRE(appearances, E_FAIL);
+  CComPtr<Asset> asset;
+  KX_TRY(appearances->GetAppearance(name, &asset));
+  return KxHandOut(asset, result);
+}
+
+HRESULT CKxEmbossFeature::put_EmbossStyle(IDispatch* style) {
+  const CComQIPtr<Asset> asset(style);
+  KX_REQUIRE(asset, E_INVALIDARG);
+  CComBSTR name;
+  KX_TRY(asset->get_Name(&name));
+  return SetStyleName(std::wstring(BstrView(name)));
+}
+
+HRESULT CKxEmbossFeature::get_EmbossAppearance(Asset** result) {
+  KX_CLEAR_OUT(result);
+  std::wstring name;
+  KX_TRY(GetAppearanceName(name));
+  if (name == DefaultAppearanceName()) {
+    return get_Appearance(result);
+  }
+  auto* appearances = KxGetInterface<IKxAppearanceService>(GetInternalFeature());
+  KX_REQUIRE(appearances, E_FAIL);
+  return appearances->GetAppearance(name, result);
+}
+
+HRESULT CKxEmbossFeature::put_EmbossAppearance(Asset* appearance) {
+  KX_REQUIRE(appearance, E_INVALIDARG);
+  auto* appearances = KxGetInterface<IKxAppearanceService>(GetInternalFeature());
+  KX_REQUIRE(appearances, E_FAIL);
+  std::wstring name;
+  KX_TRY(appearances->ReadAppearanceName(appearance, name));
+  return SetStyleName(name);
+}
+
+HRESULT CKxEmbossFeature::get_EmbossAppearanceSourceType(AppearanceSourceTypeEnum* source) {
+  KX_TRY(KxGetValue(kOwnAppearance, source));
+  std::wstring name;
+  KX_TRY(GetAppearanceName(name));
+  *source = name == DefaultAppearanceName() ? kAppearanceFromFeature : kOwnAppearance;
+  return S_OK;
+}
+
+HRESULT CKxEmbossFeature::put_EmbossAppearanceSourceType(AppearanceSourceTypeEnum source) {
+  KX_REQUIRE(source == kAppearanceFromFeature, E_INVALIDARG);
+  return SetStyleName(std::wstring(DefaultAppearanceName()));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "dsgmodel/features/sketched/emboss.h"
+#include "featsvc/sketched/emboss_operations.h"
+#include "features/base/part_feature.h"
+#include "idl/features/sketched/emboss.h"
+
+// Readers of what clients give to embosses.
+
+// E_FAIL for an object that stands for nothing or an open profile; E_INVALIDARG for another kind.
+HRESULT KxReadEmbossProfile(IUnknown* object, RDxProfile*& profile);
+// A face left out gives none. E_INVALIDARG for a null object or a face that is neither planar
+// nor conical; E_FAIL for an object that stands for nothing.
+HRESULT KxReadOptionalWrapFace(const VARIANT& value, MIxFACE& face);
+
+// The depth and the optional face of a new shape; each failure is E_INVALIDARG.
+HRESULT KxReadEmbossShape(EmbossTypeEnum type, const VARIANT& depth, LONG direction,
+                          const VARIANT* wrapFace, KxEmbossShape& shape);
+
+// An emboss of a part, seen directly or through an occurrence.
+class CKxEmbossFeature final : public CKxPartFeature<EmbossFeature, EmbossFeatureProxy> {
+ public:
+  using CKxPartFeature::CKxPartFeature;
+
+  LONG TypeCode() const override {
+    return InContext() ? kEmbossFeatureProxyObject : kEmbossFeatureObject;
+  }
+
+  HRESULT ChangeToKind1(VARIANT depth, PartFeatureExtentDirectionEnum direction,
+                        VARIANT wrapFace) override;
+  HRESULT ChangeToKind2(VARIANT depth, PartFeatureExtentDirectionEnum direction,
+                        VARIANT wrapFace) override;
+  HRESULT ChangeToKind3(VARIANT depth, PartFeatureExtentDirectionEnum direction) override;
+  HRESULT get_EmbossType(EmbossTypeEnum* type) override;
+  HRESULT get_DepthParameter(Parameter** result) override;
+  HRESULT get_Direction(PartFeatureExtentDirectionEnum* direction) override;
+  HRESULT put_Direction(PartFeatureExtentDirectionEnum direction) override;
+  HRESULT get_Profile(Profile** result) override;
+  HRESULT put_Profile(Profile* profile) override;
+  HRESULT get_SecondParameter(Parameter** result) override;
+  HRESULT get_EmbossStyle(IDispatch** result) override;
+  HRESULT put_EmbossStyle(IDispatch* style) override;
+  HRESULT get_WrapFace(Face** result) override;
+  HRESULT put_WrapFace(IDispatch* face) override;
+  HRESULT get_WrapToFace(VARIANT_BOOL* value) override;
+  HRESULT get_EmbossAppearance(Asset** result) override;
+  HRESULT put_EmbossAppearance(Asset* appearance) override;
+  HRESULT get_EmbossAppearanceSourceType(AppearanceSourceTypeEnum* source) override;
+  HRESULT put_EmbossAppearanceSourceType(AppearanceSourceTypeEnum source) override;
+
+ private:
+  HRESULT ReadType(EmbossTypeEnum& type) const;
+  HRESULT ChangeTo(EmbossTypeEnum type, const VARIANT& depth, LONG direction,
+                   const VARIANT* wrapFace);
+  HRESULT GetAppearanceName(std::wstring& name) const;
+  HRESULT SetStyleName(const std::wstring& name);
+};

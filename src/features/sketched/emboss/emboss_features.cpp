@@ -1,0 +1,45 @@
+#include "features/sketched/emboss/emboss_features.h"
+
+#include "core/arguments/variants.h"
+#include "features/sketched/emboss/emboss_feature.h"
+#include "idl/sketch/profiles.h"
+
+HRESULT CKxEmbossFeatures::Add(EmbossTypeEnum type, Profile* profile, const VARIANT& depth,
+                               LONG direction, const VARIANT& taper, const VARIANT* wrapFace,
+                               EmbossFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile, E_INVALIDARG);
+  RDxProfile* closed = nullptr;
+  KX_REQUIRE(type == kSketchPlaneEmboss || direction != kSymmetricExtentDirection, E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(profile, closed)), E_INVALIDARG);
+  KxEmbossShape shape;
+  KX_TRY(KxReadEmbossShape(type, depth, direction, wrapFace, shape));
+  if (!KxIsMissing(taper)) {
+    double angle = 0;
+    KX_TRY(KxConvertVariant(taper, angle));
+    shape.taper = angle;
+  }
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFeature* emboss = nullptr;
+  KX_TRY(creator->Embosses().CreateEmboss(closed, shape, emboss));
+  return WrapNewFeature(emboss, result, E_INVALIDARG);
+}
+
+HRESULT CKxEmbossFeatures::AddKind1(Profile* profile, VARIANT depth,
+                                    PartFeatureExtentDirectionEnum direction, VARIANT taper,
+                                    VARIANT wrapFace, EmbossFeature** result) {
+  return Add(kRaisedEmboss, profile, depth, direction, taper, &wrapFace, result);
+}
+
+HRESULT CKxEmbossFeatures::AddKind2(Profile* profile, VARIANT depth,
+                                    PartFeatureExtentDirectionEnum direction, VARIANT taper,
+                                    VARIANT wrapFace, EmbossFeature** result) {
+  return Add(kSunkenEmboss, profile, depth, direction, taper, &wrapFace, result);
+}
+
+HRESULT CKxEmbossFeatures::AddKind3(Profile* profile, VARIANT depth,
+                                    PartFeatureExtentDirectionEnum direction, VARIANT taper,
+                                    EmbossFeature** result) {
+  return Add(kSketchPlaneEmboss, profile, depth, direction, taper, nullptr, result);
+}

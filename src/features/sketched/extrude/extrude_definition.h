@@ -1,0 +1,151 @@
+#pragma once
+
+#include <string>
+
+#include "core/automation.h"
+#include "featsvc/sketched/extrude_operations.h"
+#include "idl/features/sketched/extrude.h"
+
+class CKxExtrudeFeature;
+class CKxPartFeatureBase;
+
+// A measure as a client gave it: an expression, which wins when it is not empty, or a number.
+struct KxMeasure {
+  std::wstring expression;
+  double value = 0;
+
+  RDxParameterInput Input() const {
+    return expression.empty() ? RDxParameterInput(value) : RDxParameterInput(expression);
+  }
+};
+
+// An extrusion that a client describes before adding it. It holds its values, and nothing of the
+// model is made until a collection adds it.
+class CKxTransientExtrudeDefinition final : public KxAutomation<KxObject, ExtrudeDefinition> {
+ public:
+  CKxTransientExtrudeDefinition(KxObject& owner, RDxProfile& profile, LONG operation);
+
+  LONG TypeCode() const override { return kExtrudeDefinitionObject; }
+
+  // The values for the host; E_INVALIDARG for an entity that is no face, work plane or body.
+  HRESULT GetValues(KxExtrusionValues& values) const;
+
+  // For the one-call adds, which set these without the checks of the members.
+  void SetExtent(PartFeatureExtentEnum kind, PartFeatureExtentDirectionEnum direction);
+  void SetDistance(const KxMeasure& distance) { distance_ = distance; }
+  void SetTaper(const KxMeasure& taper) { taper_ = taper; }
+
+  HRESULT GetBodies(ObjectCollection** bodies) override;
+  HRESULT SetBodies(ObjectCollection* bodies) override;
+  HRESULT GetOccurrences(ObjectCollection** occurrences) override;
+  HRESULT SetOccurrences(ObjectCollection* occurrences) override;
+  HRESULT GetExtent(PartFeatureExtent** extent) override;
+  HRESULT GetSecondExtent(PartFeatureExtent** extent) override;
+  HRESULT GetExtentKind(PartFeatureExtentEnum* kind) override;
+  HRESULT GetSecondExtentKind(PartFeatureExtentEnum* kind) override;
+  HRESULT GetCreationFlag(VARIANT_BOOL* value) override;
+  HRESULT SetCreationFlag(VARIANT_BOOL value) override;
+  HRESULT GetTwoSided(VARIANT_BOOL* value) override;
+  HRESULT GetExtrusionTypeFlag(VARIANT_BOOL* value) override;
+  HRESULT SetExtrusionTypeFlag(VARIANT_BOOL value) override;
+  HRESULT GetOperation(FeatureOperationEnum* operation) override;
+  HRESULT SetOperation(FeatureOperationEnum operation) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT GetProfile(Profile** profile) override;
+  HRESULT SetProfile(Profile* profile) override;
+  HRESULT GetTaper(VARIANT* taper) override;
+  HRESULT SetTaper(VARIANT taper) override;
+  HRESULT GetSecondTaper(VARIANT* taper) override;
+  HRESULT SetSecondTaper(VARIANT taper) override;
+  HRESULT CopyToTransient(ExtrudeDefinition** copy) override;
+  HRESULT UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) override;
+  HRESULT UseSecondDistance(VARIANT distance) override;
+  HRESULT UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFlag, IDispatch* toEntity,
+                    VARIANT_BOOL toFlag) override;
+  HRESULT UseThroughAll(PartFeatureExtentDirectionEnum direction) override;
+  HRESULT UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) override;
+  HRESULT UseToNext(PartFeatureExtentDirectionEnum direction, IDispatch* terminator) override;
+  HRESULT UseDistanceFromFace(IDispatch* face, VARIANT_BOOL fromFlag,
+                              PartFeatureExtentDirectionEnum direction, VARIANT distance,
+                              VARIANT twoSided, VARIANT secondDistance) override;
+
+ private:
+  friend HRESULT KxFillTransient(CKxPartFeatureBase&, const RDxFeature&, const KxExtrusionValues&,
+                                 CKxTransientExtrudeDefinition&);
+
+  // The strict reading of a measure: an expression of the kind, a parameter or a number.
+  HRESULT ReadMeasure(const VARIANT& value, RDxUnitKind kind, KxMeasure& measure, bool nonNegative);
+  HRESULT GetMeasure(const KxMeasure& measure, VARIANT* result) const;
+
+  RSeRef<RDxProfile> profile_;
+  LONG operation_;
+  PartFeatureExtentDirectionEnum direction_ = kDefaultExtentDirection;
+  PartFeatureExtentEnum kind_ = kDistanceExtent;
+  KxMeasure distance_{L"1.0 in"};
+  KxMeasure secondDistance_;
+  KxMeasure taper_;
+  KxMeasure secondTaper_;
+  CComPtr<IDispatch> from_;
+  bool fromFlag_ = false;
+  bool toFlag_ = false;
+  CComPtr<IDispatch> fromToEnd_;
+  CComPtr<IDispatch> to_;
+  CComPtr<IDispatch> terminator_;
+  bool creationFlag_ = false;
+  bool extrusionType_ = true;
+  bool twoSided_ = false;
+  std::vector<RSeRef<RDxBody>> bodies_;
+};
+
+// The definition of an extrusion that is there: it reads the feature on every call and edits it
+// through the host.
+class CKxExtrudeDefinition final : public KxAutomation<KxObject, ExtrudeDefinition> {
+ public:
+  explicit CKxExtrudeDefinition(CKxExtrudeFeature& owner);
+
+  LONG TypeCode() const override { return kExtrudeDefinitionObject; }
+
+  HRESULT GetBodies(ObjectCollection** bodies) override;
+  HRESULT SetBodies(ObjectCollection* bodies) override;
+  HRESULT GetOccurrences(ObjectCollection** occurrences) override;
+  HRESULT SetOccurrences(ObjectCollection* occurrences) override;
+  HRESULT GetExtent(PartFeatureExtent** extent) override;
+  HRESULT GetSecondExtent(PartFeatureExtent** extent) override;
+  HRESULT GetExtentKind(PartFeatureExtentEnum* kind) override;
+  HRESULT GetSecondExtentKind(PartFeatureExtentEnum* kind) override;
+  HRESULT GetCreationFlag(VARIANT_BOOL* value) override;
+  HRESULT SetCreationFlag(VARIANT_BOOL value) override;
+  HRESULT GetTwoSided(VARIANT_BOOL* value) override;
+  HRESULT GetExtrusionTypeFlag(VARIANT_BOOL* value) override;
+  HRESULT SetExtrusionTypeFlag(VARIANT_BOOL value) override;
+  HRESULT GetOperation(FeatureOperationEnum* operation) override;
+  HRESULT SetOperation(FeatureOperationEnum operation) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT GetProfile(Profile** profile) override;
+  HRESULT SetProfile(Profile* profile) override;
+  HRESULT GetTaper(VARIANT* taper) override;
+  HRESULT SetTaper(VARIANT taper) override;
+  HRESULT GetSecondTaper(VARIANT* taper) override;
+  HRESULT SetSecondTaper(VARIANT taper) override;
+  HRESULT CopyToTransient(ExtrudeDefinition** copy) override;
+  HRESULT UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) override;
+  HRESULT UseSecondDistance(VARIANT distance) override;
+  HRESULT UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFlag, IDispatch* toEntity,
+                    VARIANT_BOOL toFlag) override;
+  HRESULT UseThroughAll(PartFeatureExtentDirectionEnum direction) override;
+  HRESULT UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) override;
+  HRESULT UseToNext(PartFeatureExtentDirectionEnum direction, IDispatch* terminator) override;
+  HRESULT UseDistanceFromFace(IDispatch* face, VARIANT_BOOL fromFlag,
+                              PartFeatureExtentDirectionEnum direction, VARIANT distance,
+                              VARIANT twoSided, VARIANT secondDistance) override;
+
+ private:
+  CKxExtrudeFeature& Owner() const;
+  // The feature's values, to be changed and handed back to the host by `Redefine`.
+  HRESULT Read(RDxFeature*& feature, KxExtrusionValues& values) const;
+  HRESULT Redefine(RDxFeature& feature, const KxExtrusionValues& values) const;
+};
+
+// A measure as the one-call adds and the live edits read it: a text is an expression, anything
+// else a number in database units.
+HRESULT KxReadRawMeasure(const VARIANT& value, KxMeasure& measure);

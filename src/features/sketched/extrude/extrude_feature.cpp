@@ -1,0 +1,343 @@
+#include "features/sketched/extrude/extrude_feature.h"
+
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "features/sketched/extrude/extrude_entities.h"
+#include "idl/sketch/profiles.h"
+
+namespace {
+
+CKxTransientExtrudeDefinition* AsTransient(ExtrudeDefinition* definition) {
+  return dynamic_cast<CKxTransientExtrudeDefinition*>(KxObject::From(definition));
+}
+
+}  // namespace
+
+// The feature.
+
+HRESULT CKxExtrudeFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
+  RDxTerminationEnum termination = {};
+  KX_TRY(GetStateValue(RDxExtrusion::kTermination, termination));
+  const std::optional<PartFeatureExtentEnum> extent = KxExtentOfTermination(termination);
+  KX_REQUIRE(extent, E_FAIL);
+  kind = *extent;
+  return S_OK;
+}
+
+HRESULT CKxExtrudeFeature::BeginExtrusionEdit(RDxFeature*& feature,
+                                              IKxExtrudeOperations*& operations) const {
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  operations = &creator->Extrusions();
+  return S_OK;
+}
+
+CComPtr<CKxExtrudeDefinition> CKxExtrudeFeature::Definition() {
+  return definition_.GetOrCreate(*this);
+}
+
+HRESULT CKxExtrudeFeature::GetFacesType0(Faces** faces) {
+  return GetFacesOfType(FaceQueryType::kStart, faces);
+}
+
+HRESULT CKxExtrudeFeature::GetFacesType1(Faces** faces) {
+  return GetFacesOfType(FaceQueryType::kEnd, faces);
+}
+
+HRESULT CKxExtrudeFeature::GetFacesType2(Faces** faces) {
+  return GetFacesOfType(FaceQueryType::kSide, faces);
+}
+
+HRESULT CKxExtrudeFeature::GetTaperParameter(Parameter** taper) {
+  return GetStateParameter(RDxExtrusion::kTaper, taper);
+}
+
+HRESULT CKxExtrudeFeature::GetOperation(FeatureOperationEnum* operation) {
+  KX_TRY(KxGetValue(kJoinOperation, operation));
+  const CComPtr<CKxExtrudeDefinition> definition = Definition();
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  return definition->GetOperation(operation);
+}
+
+HRESULT CKxExtrudeFeature::SetOperation(FeatureOperationEnum operation) {
+  return SetFeatureOperation(operation);
+}
+
+HRESULT CKxExtrudeFeature::GetProfile(Profile** profile) {
+  return GetStateObject(RDxExtrusion::kProfile, profile);
+}
+
+HRESULT CKxExtrudeFeature::SetProfile(Profile* profile) {
+  const CComPtr<CKxExtrudeDefinition> definition = Definition();
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  return definition->SetProfile(profile);
+}
+
+HRESULT CKxExtrudeFeature::GetExtentKind(PartFeatureExtentEnum* kind) {
+  KX_CLEAR_OUT(kind);
+  PartFeatureExtentEnum read = {};
+  KX_TRY(GetExtentType(read));
+  return KxGetValue(read, kind);
+}
+
+HRESULT CKxExtrudeFeature::GetExtent(PartFeatureExtent** extent) {
+  KX_CLEAR_OUT(extent);
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(GetExtentType(kind));
+  return extent_.HandOut(*this, kind, false, extent);
+}
+
+HRESULT CKxExtrudeFeature::GetSecondExtent(PartFeatureExtent** extent) {
+  KX_CLEAR_OUT(extent);
+  VARIANT_BOOL twoSided = VARIANT_FALSE;
+  KX_TRY(GetTwoSided(&twoSided));
+  KX_REQUIRE(twoSided, E_FAIL);
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(GetSecondExtentKind(&kind));
+  return secondExtent_.HandOut(*this, kind, true, extent);
+}
+
+HRESULT CKxExtrudeFeature::UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) {
+  KxMeasure measure;
+  KX_TRY(KxReadRawMeasure(distance, measure));
+  RDxFeature* feature = nullptr;
+  IKxExtrudeOperations* operations = nullptr;
+  KxExtrusionValues values;
+  KX_TRY(BeginExtrusionEdit(feature, operations));
+  KX_TRY(operations->GetExtrusionValues(*feature, values));
+  values.twoSided = values.twoSided && values.extent == kDistanceExtent;
+  values.extent = kDistanceExtent;
+  values.direction = direction;
+  values.distance = measure.Input();
+  return operations->RedefineExtrusion(*feature, values);
+}
+
+HRESULT CKxExtrudeFeature::UseToFaceOrPlane(IDispatch* toEntity, VARIANT_BOOL toFlag) {
+  KX_REQUIRE(toEntity, E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<Face>(toEntity) || KxAnswers(toEntity, kWorkPlaneId), E_INVALIDARG);
+  return UseTo(toEntity, toFlag);
+}
+
+HRESULT CKxExtrudeFeature::UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) {
+  RDxFeature* feature = nullptr;
+  IKxExtrudeOperations* operations = nullptr;
+  KxExtrusionValues values;
+  KX_TRY(BeginExtrusionEdit(feature, operations));
+  KX_TRY(KxReadLiveEntity(*feature, toEntity, values.to, true));
+  const KxExtentEntity to = values.to;
+  KX_TRY(operations->GetExtrusionValues(*feature, values));
+  values.extent = kToExtent;
+  values.to = to;
+  values.toFlag = toFlag != VARIANT_FALSE;
+  return operations->RedefineExtrusion(*feature, values);
+}
+
+HRESULT CKxExtrudeFeature::UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFlag,
+                                     IDispatch* toEntity, VARIANT_BOOL toFlag) {
+  RDxFeature* feature = nullptr;
+  IKxExtrudeOperations* operations = nullptr;
+  KxExtentEntity from;
+  KxExtentEntity to;
+  KX_TRY(BeginExtrusionEdit(feature, operations));
+  KX_TRY(KxReadLiveEntity(*feature, fromEntity, from));
+  KX_TRY(KxReadLiveEntity(*feature, toEntity, to));
+  KxExtrusionValues values;
+  KX_TRY(operations->GetExtrusionValues(*feature, values));
+  values.extent = kFromToExtent;
+  values.from = from;
+  values.fromFlag = fromFlag != VARIANT_FALSE;
+  values.to = to;
+  values.toFlag = toFlag != VARIANT_FALSE;
+  return operations->RedefineExtrusion(*feature, values);
+}
+
+HRESULT CKxExtrudeFeature::UseToNextUnbounded(PartFeatureExtentDirectionEnum direction) {
+  RDxFeature* feature = nullptr;
+  IKxExtrudeOperations* operations = nullptr;
+  KxExtrusionValues values;
+  KX_TRY(BeginExtrusionEdit(feature, operations));
+  KX_TRY(operations->GetExtrusionValues(*feature, values));
+  values.extent = kToNextExtent;
+  values.direction = direction;
+  values.terminatingBody = nullptr;
+  return operations->RedefineExtrusion(*feature, values);
+}
+
+HRESULT CKxExtrudeFeature::UseToNext(PartFeatureExtentDirectionEnum direction,
+                                     IDispatch* terminator) {
+  KX_REQUIRE(terminator && KxGetObjectHandle(terminator), E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  IKxExtrudeOperations* operations = nullptr;
+  KX_TRY(BeginExtrusionEdit(feature, operations));
+  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_INVALIDARG);
+  RDxBody* body = nullptr;
+  KX_TRY(KxReadTerminatingBody(terminator, body));
+  KxExtrusionValues values;
+  KX_TRY(operations->GetExtrusionValues(*feature, values));
+  values.extent = kToNextExtent;
+  values.direction = direction;
+  values.terminatingBody = body;
+  return operations->RedefineExtrusion(*feature, values);
+}
+
+HRESULT CKxExtrudeFeature::UseThroughAll(PartFeatureExtentDirectionEnum direction) {
+  RDxFeature* feature = nullptr;
+  IKxExtrudeOperations* operations = nullptr;
+  KxExtrusionValues values;
+  KX_TRY(BeginExtrusionEdit(feature, operations));
+  KX_TRY(operations->GetExtrusionValues(*feature, values));
+  values.extent = kThroughAllExtent;
+  values.direction = direction;
+  return operations->RedefineExtrusion(*feature, values);
+}
+
+HRESULT CKxExtrudeFeature::GetSecondExtentKind(PartFeatureExtentEnum* kind) {
+  const CComPtr<CKxExtrudeDefinition> definition = Definition();
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  return definition->GetSecondExtentKind(kind);
+}
+
+HRESULT CKxExtrudeFeature::GetTwoSided(VARIANT_BOOL* value) {
+  const CComPtr<CKxExtrudeDefinition> definition = Definition();
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  return definition->GetTwoSided(value);
+}
+
+HRESULT CKxExtrudeFeature::GetSecondTaperParameter(Parameter** taper) {
+  KX_CLEAR_OUT(taper);
+  VARIANT_BOOL twoSided = VARIANT_FALSE;
+  KX_TRY(GetTwoSided(&twoSided));
+  return twoSided ? GetStateParameter(RDxExtrusion::kSecondTaper, taper) : S_OK;
+}
+
+HRESULT CKxExtrudeFeature::get_Definition(ExtrudeDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  return KxHandOut(Definition(), definition);
+}
+
+HRESULT CKxExtrudeFeature::SetDefinition(ExtrudeDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  RDxFeature* feature = nullptr;
+  IKxExtrudeOperations* operations = nullptr;
+  KX_TRY(BeginExtrusionEdit(feature, operations));
+  KxExtrusionValues values;
+  KX_TRY(transient->GetValues(values));
+  return operations->RedefineExtrusion(*feature, values);
+}
+
+// The collection.
+
+template <class SetExtent>
+HRESULT CKxExtrudeFeatures::AddInOneCall(Profile* profile, FeatureOperationEnum operation,
+                                         const VARIANT& taper, ExtrudeFeature** result,
+                                         SetExtent setExtent) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile, E_INVALIDARG);
+  CComPtr<ExtrudeDefinition> definition;
+  KX_TRY(CreateDefinition(profile, operation, &definition));
+  CKxTransientExtrudeDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  KX_TRY(setExtent(*transient));
+  KxMeasure measure;
+  KX_TRY(KxReadLenientMeasure(taper, measure));
+  transient->SetTaper(measure);
+  return Add(definition, result);
+}
+
+HRESULT CKxExtrudeFeatures::AddByDistance(Profile* profile, VARIANT distance,
+                                          PartFeatureExtentDirectionEnum direction,
+                                          FeatureOperationEnum operation, VARIANT taper,
+                                          ExtrudeFeature** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
+    KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
+    definition.SetExtent(kDistanceExtent, direction);
+    KxMeasure measure;
+    KX_TRY(KxReadLenientMeasure(distance, measure));
+    definition.SetDistance(measure);
+    return S_OK;
+  });
+}
+
+HRESULT CKxExtrudeFeatures::AddTo(Profile* profile, IDispatch* toEntity, VARIANT_BOOL toFlag,
+                                  FeatureOperationEnum operation, VARIANT taper,
+                                  ExtrudeFeature** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  return AddInOneCall(profile, operation, taper, result,
+                      [&](auto& definition) { return definition.UseTo(toEntity, toFlag); });
+}
+
+HRESULT CKxExtrudeFeatures::AddToOperationFirst(Profile* profile, IDispatch* toEntity,
+                                                FeatureOperationEnum operation, VARIANT_BOOL toFlag,
+                                                VARIANT taper, ExtrudeFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(toEntity, E_INVALIDARG);
+  return AddTo(profile, toEntity, toFlag, operation, taper, result);
+}
+
+HRESULT CKxExtrudeFeatures::AddFromTo(Profile* profile, IDispatch* fromEntity,
+                                      VARIANT_BOOL fromFlag, IDispatch* toEntity,
+                                      VARIANT_BOOL toFlag, FeatureOperationEnum operation,
+                                      VARIANT taper, ExtrudeFeature** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  return AddInOneCall(profile, operation, taper, result, [&](auto& definition) {
+    return definition.UseFromTo(fromEntity, fromFlag, toEntity, toFlag);
+  });
+}
+
+HRESULT CKxExtrudeFeatures::AddToNext(Profile* profile, PartFeatureExtentDirectionEnum direction,
+                                      FeatureOperationEnum operation, VARIANT taper,
+                                      ExtrudeFeature** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
+    KX_REQUIRE(KxIsExtrusionDirection(direction, false), E_INVALIDARG);
+    definition.SetExtent(kToNextExtent, direction);
+    return S_OK;
+  });
+}
+
+HRESULT CKxExtrudeFeatures::AddToNextWithTerminator(Profile* profile,
+                                                    PartFeatureExtentDirectionEnum direction,
+                                                    IDispatch* terminator,
+                                                    FeatureOperationEnum operation, VARIANT taper,
+                                                    ExtrudeFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(terminator, E_INVALIDARG);
+  return AddInOneCall(profile, operation, taper, result, [&](auto& definition) {
+    return definition.UseToNext(direction, terminator);
+  });
+}
+
+HRESULT CKxExtrudeFeatures::AddThroughAll(Profile* profile,
+                                          PartFeatureExtentDirectionEnum direction,
+                                          FeatureOperationEnum operation, VARIANT taper,
+                                          ExtrudeFeature** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  return AddInOneCall(profile, operation, taper, result,
+                      [&](auto& definition) { return definition.UseThroughAll(direction); });
+}
+
+HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  KxExtrusionValues values;
+  KX_TRY(transient->GetValues(values));
+  RDxFeature* feature = nullptr;
+  KX_TRY(creator->Extrusions().CreateExtrusion(values, feature));
+  return WrapNewFeature(feature, result);
+}
+
+HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationEnum operation,
+                                             ExtrudeDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && result, E_INVALIDARG);
+  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  KX_REQUIRE(node, E_FAIL);
+  return KxHandOut(KxNew<CKxTransientExtrudeDefinition>(*this, *node, operation), result);
+}

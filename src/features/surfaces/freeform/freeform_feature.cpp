@@ -1,0 +1,50 @@
+#include "features/surfaces/freeform/freeform_feature.h"
+
+#include "core/arguments/objects.h"
+#include "dsgmodel/part.h"
+#include "featsvc/surfaces/freeform_operations.h"
+#include "modelquery/entity.h"
+
+namespace {
+
+// The body that an object stands for, empty for anything else. An object without a way back to
+// the model is `missing`; a failure of that way back is passed on.
+HRESULT GetBodyEntity(IUnknown* object, HRESULT missing, MIxENTITY& entity) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, missing);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  const auto* found = handle.Detail<MIxENTITY>();
+  entity = found ? *found : MIxENTITY();
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxSkaldFreeformFeature::SetFreeformBodies(IDispatch* bodies) {
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  MIxENTITY entity;
+  KX_TRY(GetBodyEntity(bodies, E_FAIL, entity));
+  return creator->Freeforms().SetSkaldFreeformBodies(*feature, {entity});
+}
+
+HRESULT CKxSkaldFreeformFeatures::Add(IDispatch* body, SkaldFreeformFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(body, E_INVALIDARG);
+  MIxENTITY entity;
+  KX_TRY(GetBodyEntity(body, E_INVALIDARG, entity));
+  RDxFragment* root = nullptr;
+  KX_TRY(Factory()->GetRootFragment(root));
+  auto* part = KxMetaCast<RDxPart>(root->GetContainer());
+  KX_REQUIRE(part, E_FAIL);
+  RDxBody* node = part->GetBody(entity);
+  KX_REQUIRE(node, E_INVALIDARG);
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFeature* feature = nullptr;
+  KX_TRY(creator->Freeforms().CreateSkaldFreeformFeature(*part, *node, feature));
+  return WrapNewFeature(feature, result, E_INVALIDARG);
+}

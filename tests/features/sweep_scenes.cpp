@@ -1,0 +1,15 @@
+#include "sweep/scenes.h"
+
+#include "features/extents_scene.h"
+#include "features/part_features_scene.h"
+#include "features/sketched/emboss_scene.h"
+#include "features/sketched/extrude_scene.h"
+#include "features/surfaces/surfaces_scene.h"
+
+std::span<const SceneRow> FeatureScenes() {
+  static constexpr SceneRow kScenes[] = {
+      {"Extents", ExtentsScene}, {"PartFeatures", PartFeaturesScene}, {"Extrusions", ExtrudeScene},
+      {"Embosses", EmbossScene}, {"SurfaceFeatures", SurfacesScene},
+  };
+  return kScenes;
+}

@@ -1,0 +1,10 @@
+#include "sweep/scenes.h"
+
+#include "mass/mass_scene.h"
+
+std::span<const SceneRow> MassScenes() {
+  static constexpr SceneRow kScenes[] = {
+      {"Mass", MassScene},
+  };
+  return kScenes;
+}

@@ -1,0 +1,17 @@
+#include "sweep/scenes.h"
+
+#include "sketch/curves_scene.h"
+#include "sketch/entities_scene.h"
+#include "sketch/profiles_scene.h"
+#include "sketch/sketches_scene.h"
+
+std::span<const SceneRow> SketchScenes() {
+  static constexpr SceneRow kScenes[] = {
+      {"SketchEntities", SketchEntitiesScene},
+      {"SketchCurves", SketchCurvesScene},
+      {"Profiles", ProfilesScene},
+      {"PlacedSketches", PlacedSketchesScene},
+      {"DrawingSketches", DrawingSketchesScene},
+  };
+  return kScenes;
+}

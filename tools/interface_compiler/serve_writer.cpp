@@ -1,6 +1,8 @@
 #include "serve_writer.h"
 
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "header_writer.h"
 
@@ -59,16 +61,34 @@ void WriteMember(std::ostream& out, const Member& member) {
   out << ") " << Forward(member) << "\n";
 }
 
+// The members of an interface and of those that it extends, the bases' first. One that an
+// interface declares again stands once.
+std::vector<const Member*> AllMembers(const Interface& interface) {
+  std::vector<const Interface*> chain;
+  for (const Interface* link = &interface; link; link = link->base) {
+    chain.insert(chain.begin(), link->canonical ? link->canonical : link);
+  }
+  std::vector<const Member*> members;
+  std::set<std::string> seen;
+  for (const Interface* link : chain) {
+    for (const Member& member : link->members) {
+      if (seen.insert(CppName(member) + "(" + Signature(member) + ")").second) {
+        members.push_back(&member);
+      }
+    }
+  }
+  return members;
+}
+
+// One class for the whole chain of interfaces keeps the classes that each object is made of few.
 void WriteInterface(std::ostream& out, const Interface& interface) {
   const std::string name = ServeName(interface);
+  const std::vector<const Member*> members = AllMembers(interface);
   std::string layers = "Base";
-  if (interface.base) {
-    layers = ServeName(*interface.base) + "<Impl, Base>";
-  }
-  for (const Member& member : interface.members) {
-    if (member.parameters.empty()) {
-      WriteLayer(out, interface, member);
-      layers = "KxServedLayer<" + Serves(member) + ", " + name + "_" + CppName(member) +
+  for (const Member* member : members) {
+    if (member->parameters.empty()) {
+      WriteLayer(out, interface, *member);
+      layers = "KxServedLayer<" + Serves(*member) + ", " + name + "_" + CppName(*member) +
                ", Impl, " + layers + ">";
     }
   }
@@ -78,9 +98,9 @@ void WriteInterface(std::ostream& out, const Interface& interface) {
       << "  using Layers = " << layers << ";\n\n"
       << " public:\n"
       << "  using Layers::Layers;\n\n";
-  for (const Member& member : interface.members) {
-    if (!member.parameters.empty()) {
-      WriteMember(out, member);
+  for (const Member* member : members) {
+    if (!member->parameters.empty()) {
+      WriteMember(out, *member);
     }
   }
   out << "};\n\n"
@@ -101,11 +121,7 @@ std::string WriteServeHeader(const IdlFile& file) {
   std::ostringstream out;
   out << "// Generated from " << file.path << ". Do not edit.\n#pragma once\n\n"
       << "#include \"core/serve.h\"\n"
-      << "#include \"" << HeaderPath(file.path) << "\"\n";
-  for (const Import& import : file.imports) {
-    out << "#include \"" << ServeHeaderPath(import.path) << "\"\n";
-  }
-  out << "\n";
+      << "#include \"" << HeaderPath(file.path) << "\"\n\n";
   for (const Interface& interface : file.interfaces) {
     if (interface.is_defined) {
       WriteInterface(out, interface);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -103,6 +104,8 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
     double centerX;
     double centerY;
     double centerZ;
+    // The axis line's two ends; the Y axis when not given.
+    std::array<double, 4> axis = {0, -2, 0, 2};
   };
   const Case cases[] = {
       // A disc of radius 1 at 3 from the axis: a torus.
@@ -143,6 +146,40 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
        },
        nullptr, kDefaultExtentDirection, 2 * pi * 3 * (4 - pi / 4),
        2 * pi * (2 * 2 + 4 * 2 + 3 * 2 + 3 * 2) + 2 * pi * 3 * pi, 0, 1, 0},
+      // A half disc of radius 1 whose diameter runs along the axis at 3 from it, bulging outwards:
+      // by Pappus its area pi / 2 goes round its centroid at 3 + 4 / (3 pi), and the half circle's
+      // length pi round its own at 3 + 2 / pi.
+      {L"half disc",
+       [](const Late& sketch, const Late& host) {
+         sketch(L"SketchArcs")(L"AddByThreePoints", PointOf(host, 3, -1), PointOf(host, 4, 0),
+                               PointOf(host, 3, 1));
+         sketch(L"SketchLines")(L"AddByTwoPoints", PointOf(host, 3, 1), PointOf(host, 3, -1));
+       },
+       nullptr, kDefaultExtentDirection, 2 * pi * (pi / 2) * (3 + 4 / (3 * pi)),
+       2 * pi * (3 * 2) + 2 * pi * pi * (3 + 2 / pi), 0, 0, 0},
+      // The rectangle on the other side of the axis, turned half way round each way of its plane:
+      // its centroid stays on its side, at twice the moment of r squared (56) over the volume.
+      {L"left half tube",
+       [](const Late& sketch, const Late& host) {
+         sketch(L"SketchLines")(L"AddAsTwoPointRectangle", PointOf(host, -4, 0),
+                                PointOf(host, -2, 3));
+       },
+       L"180 deg", kSymmetricExtentDirection, 18 * pi, 30 * pi + 12, -2 * 56 / (18 * pi), 1.5, 0},
+      // The same rectangle about a line along X at y = -1, drawn backwards: radii 1 and 4 over
+      // a length of 2.
+      {L"tube about X",
+       [](const Late& sketch, const Late& host) {
+         sketch(L"SketchLines")(L"AddAsTwoPointRectangle", PointOf(host, 2, 0),
+                                PointOf(host, 4, 3));
+       },
+       nullptr,
+       kDefaultExtentDirection,
+       pi * (16 - 1) * 2,
+       2 * pi * (4 + 1) * 2 + 2 * pi * 15,
+       3,
+       -1,
+       0,
+       {5, -1, -5, -1}},
   };
   const Late host(host_);
   for (const Case& test : cases) {
@@ -150,7 +187,8 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
     const Late sketch = NewSketch();
     test.draw(sketch, host);
     const Late profile = sketch(L"Profiles")(L"AddRegionProfile");
-    const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, -2), Point2(0, 2));
+    const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(test.axis[0], test.axis[1]),
+                                             Point2(test.axis[2], test.axis[3]));
     const Late feature = test.angle
                              ? Revolutions()(L"AddByAngle", profile, line, test.angle,
                                              test.direction, kNewBodyOperation)
@@ -162,6 +200,44 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
     EXPECT_NEAR(center(L"X").Number(), test.centerX, kTolerance);
     EXPECT_NEAR(center(L"Y").Number(), test.centerY, kTolerance);
     EXPECT_NEAR(center(L"Z").Number(), test.centerZ, kTolerance);
+    ASSERT_OK(Part()(L"Undo").Result());
+  }
+}
+
+// A part of a torus or of a ball is boxed as far as it reaches, not as the whole would be.
+TEST_F(RevolveTest, TheBodysBoxIsThatOfWhatWasTurned) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* angle;
+    LONG direction;
+    std::array<double, 6> box;  // The least and the greatest X, Y and Z.
+  };
+  // The circle of radius 1 at (3, 1); the turn runs from X towards -Z.
+  const Case cases[] = {
+      {L"quarter torus", L"90 deg", kDefaultExtentDirection, {0, 0, -4, 4, 2, 0}},
+      {L"half torus", L"180 deg", kSymmetricExtentDirection, {0, 0, -4, 4, 2, 4}},
+      {L"three quarters", L"270 deg", kReversedExtentDirection, {-4, 0, -4, 4, 2, 4}},
+      {L"torus", nullptr, kDefaultExtentDirection, {-4, 0, -4, 4, 2, 4}},
+  };
+  const Late sketch = NewSketch();
+  sketch(L"SketchCircles")(L"AddByCenterRadius", Point2(3, 1), 1.0);
+  const Late profile = sketch(L"Profiles")(L"AddRegionProfile");
+  const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, -2), Point2(0, 2));
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const Late feature = test.angle
+                             ? Revolutions()(L"AddByAngle", profile, line, test.angle,
+                                             test.direction, kNewBodyOperation)
+                             : Revolutions()(L"AddFullSweep", profile, line, kNewBodyOperation);
+    ASSERT_OK(feature.Result());
+    const Late box = Part()(L"SurfaceBodies")(L"Item", 1)(L"RangeBox");
+    const Late low = box(L"MinPoint");
+    const Late high = box(L"MaxPoint");
+    const double found[] = {low(L"X").Number(),  low(L"Y").Number(),  low(L"Z").Number(),
+                            high(L"X").Number(), high(L"Y").Number(), high(L"Z").Number()};
+    for (int at = 0; at < 6; ++at) {
+      EXPECT_NEAR(found[at], test.box[at], 1e-9) << at;
+    }
     ASSERT_OK(Part()(L"Undo").Result());
   }
 }
@@ -297,6 +373,20 @@ TEST_F(RevolveTest, TurnsBothWaysWithASecondAngle) {
   EXPECT_TRUE(IsSameObject(feature(L"SecondExtent").Object(), second.Object()));
   EXPECT_NEAR(Volume(), 36 * pi * 3 / 8, kTolerance);
   EXPECT_HR(second.Put(L"Direction", kSymmetricExtentDirection), E_FAIL);
+
+  // From -45 to 90 degrees the moment of r squared (56) gives X its 1 + 1 / root 2 and Z its
+  // -1 / root 2; turned the other way the solid mirrors through the profile's plane.
+  const double lever = 56 / (36 * pi * 3 / 8);
+  const Late center = Mass()(L"CenterOfMass");
+  EXPECT_NEAR(center(L"X").Number(), lever * (1 + std::sqrt(0.5)), kTolerance);
+  EXPECT_NEAR(center(L"Z").Number(), -lever * std::sqrt(0.5), kTolerance);
+  ASSERT_OK(feature(L"Extent").Put(L"Direction", kReversedExtentDirection));
+  EXPECT_EQ(second(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_NEAR(Volume(), 36 * pi * 3 / 8, kTolerance);
+  const Late mirrored = Mass()(L"CenterOfMass");
+  EXPECT_NEAR(mirrored(L"X").Number(), lever * (1 + std::sqrt(0.5)), kTolerance);
+  EXPECT_NEAR(mirrored(L"Z").Number(), lever * std::sqrt(0.5), kTolerance);
+  ASSERT_OK(Part()(L"Undo").Result());
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_HR(second(L"Angle").Result(), E_FAIL);
   EXPECT_NEAR(Volume(), 9 * pi, kTolerance);

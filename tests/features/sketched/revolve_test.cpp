@@ -477,6 +477,18 @@ TEST_F(RevolveTest, ArgumentsAreChecked) {
   EXPECT_HR(feature(L"SetToNextExtent", kDefaultExtentDirection, profile_).Result(), E_INVALIDARG);
   EXPECT_HR(feature(L"SetAngleExtent", L"3 cm", kDefaultExtentDirection).Result(), E_INVALIDARG);
   EXPECT_EQ(feature(L"ExtentType").Integer(), kFullSweepExtent);
+
+  // A line of another part is no axis of this one's.
+  const TestDocument other = NewPart();
+  const Late otherPart(other.Script());
+  const Late otherSketch =
+      otherPart(L"Sketches")(L"Add", otherPart(L"WorkPlanes")(L"Item", L"XY Plane"));
+  const Late foreign = otherSketch(L"SketchLines")(L"AddByTwoPoints", Point2(-1, 0), Point2(-1, 5));
+  EXPECT_HR(feature.Put(L"Axis", foreign), E_INVALIDARG);
+  EXPECT_HR(Revolutions()(L"AddFullSweep", profile_, foreign, kNewBodyOperation).Result(),
+            E_INVALIDARG);
+  EXPECT_TRUE(IsSameObject(feature(L"AxisSketchLine").Object(), axis_.Object()));
+  EXPECT_EQ(Revolutions()(L"Count").Integer(), 1);
 }
 
 }  // namespace

@@ -259,6 +259,35 @@ TEST_F(RevolveTest, MomentsOfInertiaAreThoseOfTheTube) {
   }
   ASSERT_OK(Part()(L"Undo").Result());
 
+  // A tube of radii 1 and 4 and length 2 about a line at 45 degrees: about its own axis the
+  // moment is m (1 + 16) / 2, across it m (3 (1 + 16) + 4) / 12, turned onto the model's axes.
+  {
+    const double root = std::sqrt(0.5);
+    const Late sketch = NewSketch();
+    sketch(L"SketchLines")(L"AddAsThreePointRectangle", Point2(3 * root, root),
+                           Point2(6 * root, -2 * root), Point2(8 * root, 0));
+    const Late tilted = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(5, 5));
+    ASSERT_OK(Revolutions()(L"AddFullSweep", sketch(L"Profiles")(L"AddRegionProfile"), tilted,
+                            kNewBodyOperation)
+                  .Result());
+    const double tube = 30 * pi;
+    EXPECT_NEAR(Volume(), tube, kTolerance);
+    EXPECT_NEAR(Area(), 50 * pi, kTolerance);
+    const Late center = Mass()(L"CenterOfMass");
+    EXPECT_NEAR(center(L"X").Number(), 3 * root, kTolerance);
+    EXPECT_NEAR(center(L"Y").Number(), 3 * root, kTolerance);
+    const double own = tube * 17 / 2;
+    const double crosswise = tube * 55 / 12;
+    const double turned[] = {
+        (own + crosswise) / 2, (own + crosswise) / 2, crosswise, (own - crosswise) / 2, 0, 0};
+    ASSERT_OK(properties->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2], &tensor[3],
+                                              &tensor[4], &tensor[5]));
+    for (int at = 0; at < 6; ++at) {
+      EXPECT_NEAR(tensor[at], turned[at] / 1000, kTolerance) << at;
+    }
+    ASSERT_OK(Part()(L"Undo").Result());
+  }
+
   // A quarter of it, turned from X towards -Z: the moments of r, r squared and r cubed over the
   // rectangle are 18, 56 and 180, of rz 27, of r squared z 84 and of r z squared 54.
   ASSERT_OK(Revolutions()(L"AddByAngle", profile_, axis_, L"90 deg", kDefaultExtentDirection,

@@ -180,6 +180,23 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
        -1,
        0,
        {5, -1, -5, -1}},
+      // A right triangle with a leg on the axis: a quarter of a cone of radius 2 and height 3,
+      // whose moment of r squared is 2 and whose centroid is a quarter of the height up.
+      {L"quarter cone",
+       [](const Late& sketch, const Late& host) {
+         const Late lines = sketch(L"SketchLines");
+         lines(L"AddByTwoPoints", PointOf(host, 0, 3), PointOf(host, 2, 3));
+         lines(L"AddByTwoPoints", PointOf(host, 2, 3), PointOf(host, 0, 6));
+         lines(L"AddByTwoPoints", PointOf(host, 0, 6), PointOf(host, 0, 3));
+       },
+       L"90 deg",
+       kReversedExtentDirection,
+       pi,
+       (2 * pi * std::sqrt(13.0) + 4 * pi) / 4 + 2 * 3,
+       2 / pi,
+       3.75,
+       2 / pi,
+       {0, 0, 0, 7}},
   };
   const Late host(host_);
   for (const Case& test : cases) {

@@ -4,6 +4,7 @@
 
 #include "dsgmodel/features/sketched/revolve.h"
 #include "features/feature_test.h"
+#include "features/sketched/revolve_scene.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/revolve.h"
 #include "idl/mass.h"
@@ -535,6 +536,28 @@ TEST_F(RevolveTest, ArgumentsAreChecked) {
             E_INVALIDARG);
   EXPECT_TRUE(IsSameObject(feature(L"AxisSketchLine").Object(), axis_.Object()));
   EXPECT_EQ(Revolutions()(L"Count").Integer(), 1);
+}
+
+// Seen through the occurrence, a revolution is a twin that hands out its native object and sees
+// its axis and profile through the occurrence too.
+TEST(RevolveSceneTest, ShowsEachRevolutionThroughTheOccurrence) {
+  const Scene scene = RevolveScene();
+  const Late revolutions = Late(scene.documents[0].Script())(L"PartFeatures")(L"RevolveFeatures");
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[0]);
+  ASSERT_EQ(revolutions(L"Count").Integer(), 3);
+  EXPECT_EQ(revolutions(L"Type").Integer(), kRevolveFeaturesObject);
+  const Late feature = revolutions(L"Item", 1);
+  const Late proxy(ProxyOf<IDispatch>(feature.Object(), occurrence));
+  EXPECT_EQ(feature(L"Type").Integer(), kRevolveFeatureObject);
+  EXPECT_EQ(proxy(L"Type").Integer(), kRevolveFeatureProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), feature.Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"AxisSketchLine")(L"NativeObject").Object(),
+                           feature(L"AxisSketchLine").Object()));
+  EXPECT_TRUE(
+      IsSameObject(proxy(L"Profile")(L"NativeObject").Object(), feature(L"Profile").Object()));
+  EXPECT_EQ(proxy(L"ExtentType").Integer(), kAngleExtent);
+  EXPECT_NEAR(proxy(L"Extent")(L"Angle")(L"Value").Number(), std::numbers::pi / 2, kTolerance);
+  EXPECT_EQ(proxy(L"FacesOfKind2")(L"Count").Integer(), 4);
 }
 
 }  // namespace

@@ -198,6 +198,22 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
        3.75,
        2 / pi,
        {0, 0, 0, 7}},
+      // A square of side 2 at 2 from the axis with a half disc of radius 1/2 notched into its
+      // outer side: the notch takes pi / 8 round its centroid at 4 - 2 / (3 pi), and its half
+      // circle sweeps its length pi / 2 round its own centroid at 4 - 1 / pi.
+      {L"notched ring",
+       [](const Late& sketch, const Late& host) {
+         const Late lines = sketch(L"SketchLines");
+         lines(L"AddByTwoPoints", PointOf(host, 2, 0), PointOf(host, 4, 0));
+         lines(L"AddByTwoPoints", PointOf(host, 4, 0), PointOf(host, 4, 0.5));
+         sketch(L"SketchArcs")(L"AddByThreePoints", PointOf(host, 4, 0.5), PointOf(host, 3.5, 1),
+                               PointOf(host, 4, 1.5));
+         lines(L"AddByTwoPoints", PointOf(host, 4, 1.5), PointOf(host, 4, 2));
+         lines(L"AddByTwoPoints", PointOf(host, 4, 2), PointOf(host, 2, 2));
+         lines(L"AddByTwoPoints", PointOf(host, 2, 2), PointOf(host, 2, 0));
+       },
+       nullptr, kDefaultExtentDirection, 2 * pi * (12 - (pi / 8) * (4 - 2 / (3 * pi))),
+       2 * pi * (4 * 1 + 2 * 2) + 2 * pi * 12 + 2 * pi * (pi / 2) * (4 - 1 / pi), 0, 1, 0},
   };
   const Late host(host_);
   for (const Case& test : cases) {

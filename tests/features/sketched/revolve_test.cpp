@@ -359,6 +359,12 @@ TEST_F(RevolveTest, FollowsItsAngleAndItsSketchAndRefusesToCrossItsAxis) {
   const Late across = sketch_(L"SketchLines")(L"AddByTwoPoints", Point2(3, 0), Point2(3, 5));
   EXPECT_HR(feature.Put(L"Axis", across), E_FAIL);
   EXPECT_TRUE(IsSameObject(feature(L"AxisSketchLine").Object(), axis_.Object()));
+  // So is a profile that crosses the axis, or one of another plane.
+  EXPECT_HR(feature.Put(L"Profile", circleProfile_), E_FAIL);
+  const Late upright = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XZ Plane"));
+  upright(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(2, 0), Point2(4, 3));
+  EXPECT_HR(feature.Put(L"Profile", upright(L"Profiles")(L"AddRegionProfile")), E_FAIL);
+  EXPECT_TRUE(IsSameObject(feature(L"Profile").Object(), profile_.Object()));
   EXPECT_EQ(Revolutions()(L"Count").Integer(), 1);
   EXPECT_NEAR(Volume(), 4.5 * pi, kTolerance);
 

@@ -10,6 +10,7 @@
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
 #include "swept/coil/coil_editor.h"
+#include "swept/path/path_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
@@ -24,6 +25,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxKnitOperations& Knits() override { return knits_; }
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
 
+  IKxPathOperations& Paths() override { return paths_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -34,4 +37,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBoundaryPatchEditor boundaryPatches_;
   KxKnitEditor knits_;
   KxFreeformEditor freeforms_;
+
+  KxPathEditor paths_;
 };

@@ -60,8 +60,6 @@ TEST_F(PartFeaturesTest, KindsNotYetBuiltSaySo) {
         L"MidSurfaceFeatures", L"SlotFeatures"}) {
     EXPECT_HR(features_(kind).Result(), kNotYetAvailable) << kind;
   }
-  const Late line = sketch_(L"SketchLines")(L"Item", 1);
-  EXPECT_HR(features_(L"CreatePath", line).Result(), kNotYetAvailable);
 }
 
 TEST_F(PartFeaturesTest, CountFollowsEveryEditAndUndo) {

@@ -10,6 +10,8 @@ class IKxBoundaryPatchOperations;
 class IKxKnitOperations;
 class IKxFreeformOperations;
 
+class IKxPathOperations;
+
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
 class IKxFeatureCreator {
@@ -25,4 +27,6 @@ class IKxFeatureCreator {
   virtual IKxBoundaryPatchOperations& BoundaryPatches() = 0;
   virtual IKxKnitOperations& Knits() = 0;
   virtual IKxFreeformOperations& Freeforms() = 0;
+
+  virtual IKxPathOperations& Paths() = 0;
 };

@@ -11,6 +11,7 @@
 #include "surfaces/knit/knit_editor.h"
 #include "swept/coil/coil_editor.h"
 #include "swept/path/path_editor.h"
+#include "swept/sweep/sweep_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
@@ -26,6 +27,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
 
   IKxPathOperations& Paths() override { return paths_; }
+  IKxSweepOperations& Sweeps() override { return sweeps_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -39,4 +41,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxFreeformEditor freeforms_;
 
   KxPathEditor paths_;
+  KxSweepEditor sweeps_;
 };

@@ -11,6 +11,7 @@ class IKxKnitOperations;
 class IKxFreeformOperations;
 
 class IKxPathOperations;
+class IKxSweepOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -29,4 +30,5 @@ class IKxFeatureCreator {
   virtual IKxFreeformOperations& Freeforms() = 0;
 
   virtual IKxPathOperations& Paths() = 0;
+  virtual IKxSweepOperations& Sweeps() = 0;
 };

@@ -15,6 +15,7 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/swept/coil/coil_feature.h"
+#include "features/swept/sweep/sweep_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
 
@@ -90,6 +91,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxKnitFeature, RDxKnit>,
     kKind<CKxExtendFeature, RDxExtend>,
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
+
+    kKind<CKxSweepFeature, RDxSweep>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -1,0 +1,124 @@
+#include "features/swept/sweep/sweep_features.h"
+
+#include "core/not_yet_available.h"
+#include "featsvc/swept/sweep_operations.h"
+#include "features/swept/coil/coil_inputs.h"
+#include "features/swept/sweep/sweep_inputs.h"
+
+HRESULT CKxSweepFeatures::CreatePath(IDispatch* curve, Path** result) {
+  return Hub().CreatePath(curve, result);
+}
+
+HRESULT CKxSweepFeatures::AddSweep(IDispatch* profile, Path* path, KxSweepInputs& inputs,
+                                   SweepFeature** result) {
+  RDxProfile* closed = nullptr;
+  KxPathLoop loop;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  inputs.profile = closed;
+  inputs.path = loop.loop;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFragment* root = nullptr;
+  KX_TRY(Hub().Factory()->GetRootFragment(root));
+  RDxFeature* sweep = nullptr;
+  KX_TRY(creator->Sweeps().CreateSweep(*root, inputs, sweep));
+  return WrapNewFeature(sweep, result, E_INVALIDARG);
+}
+
+HRESULT CKxSweepFeatures::Add(IDispatch* profile, Path* path, FeatureOperationEnum operation,
+                              VARIANT taperAngle, SweepFeature** result) {
+  return AddUsingPath(profile, path, operation, kNormalToPathSweepOrientation, taperAngle, result);
+}
+
+HRESULT CKxSweepFeatures::AddUsingPath(IDispatch* profile, Path* path,
+                                       FeatureOperationEnum operation,
+                                       SweepProfileOrientationEnum orientation, VARIANT taperAngle,
+                                       SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path, E_INVALIDARG);
+  KxSweepInputs inputs;
+  inputs.operation = operation;
+  inputs.orientation = orientation;
+  KX_TRY(KxReadOptionalCoilValue(taperAngle, 0, inputs.taper));
+  return AddSweep(profile, path, inputs, result);
+}
+
+HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* path, Path* guideRail,
+                                                   FeatureOperationEnum operation,
+                                                   SweepProfileScalingEnum scaling,
+                                                   SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path && guideRail, E_INVALIDARG);
+  KxPathLoop rail;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(guideRail, rail)), E_FAIL);
+  KxSweepInputs inputs;
+  inputs.operation = operation;
+  inputs.type = RDxSweepTypeEnum::kPathAndGuideRail;
+  inputs.scale = scaling;
+  inputs.guideRail = rail.loop;
+  return AddSweep(profile, path, inputs, result);
+}
+
+HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* path,
+                                                      IDispatch* surfaces, FeatureOperationEnum,
+                                                      SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path && surfaces, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path* path,
+                                                       FeatureOperationEnum, IDispatch* points,
+                                                       IDispatch* directions,
+                                                       SweepProfileOrientationEnum, VARIANT,
+                                                       SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path && points && directions, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+// Twist directions need the frames in which a modeller sweeps a section; this host has none.
+HRESULT CKxSweepFeatures::GetSectionTwistDirections(IDispatch* curve, IDispatch* startVector,
+                                                    IDispatch* endVector, SAFEARRAY** values,
+                                                    ObjectsEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(curve && startVector && endVector && values, E_INVALIDARG);
+  return E_NOTIMPL;
+}
+
+HRESULT CKxSweepFeatures::GetPathCurvesAtPoint(IDispatch* path, IDispatch* point,
+                                               IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(path && point, E_INVALIDARG);
+  return E_NOTIMPL;
+}
+
+HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum, IDispatch* profile,
+                                                Path* path, FeatureOperationEnum,
+                                                SweepDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path,
+                                                     FeatureOperationEnum, ObjectCollection* bodies,
+                                                     VARIANT_BOOL, SolidSweepDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(body && path && bodies, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+HRESULT CKxSweepFeatures::AddBySolidSweepDefinition(SolidSweepDefinition* definition,
+                                                    SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "support/scene.h"
+
+// A part with a sweep of a circle along a line of another sketch, which a path of its own chain
+// leads to, and a path that the part made for a client.
+Scene SweepsScene();

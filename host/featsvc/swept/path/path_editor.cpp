@@ -1,6 +1,7 @@
 #include "path_editor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "apikit/early_return.h"
@@ -9,14 +10,25 @@
 #include "dsgmodel/sketch/views.h"
 #include "objstore/database.h"
 
+std::optional<std::size_t> KxPathEditor::SketchEnds::PlaceOf(const RDxSketchOccGeom& curve) const {
+  const auto found = places.find(curve.GetGeometryRef());
+  if (found != places.end()) {
+    for (const std::size_t place : found->second) {
+      if (curves[place] == curve) {
+        return place;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 namespace {
 
-std::optional<std::size_t> IndexOf(const RDxSketchOccGeoms& curves, const RDxSketchOccGeom& curve) {
-  const auto found = std::ranges::find(curves, curve);
-  if (found == curves.end()) {
-    return std::nullopt;
-  }
-  return static_cast<std::size_t>(found - curves.begin());
+constexpr double kCellSize = 1e-6;
+
+KxPathEditor::Cell CellOf(const ZmGePoint2d& point, std::int64_t dx = 0, std::int64_t dy = 0) {
+  return {static_cast<std::int64_t>(std::floor(point.x / kCellSize)) + dx,
+          static_cast<std::int64_t>(std::floor(point.y / kCellSize)) + dy};
 }
 
 }  // namespace
@@ -24,14 +36,19 @@ std::optional<std::size_t> IndexOf(const RDxSketchOccGeoms& curves, const RDxSke
 std::vector<KxPathEditor::End> KxPathEditor::SketchEnds::Meeting(const ZmGePoint2d& point,
                                                                  std::size_t curve,
                                                                  bool isStart) const {
-  const double reach = RDxOutlines::kJoint.equalPoint();
-  auto next = std::ranges::lower_bound(ends, point.x - reach, {},
-                                       [](const End& end) { return end.point.x; });
   std::vector<End> met;
-  for (; next != ends.end() && next->point.x <= point.x + reach; ++next) {
-    if ((next->curve != curve || next->isStart != isStart) &&
-        next->point.isEqualTo(point, RDxOutlines::kJoint)) {
-      met.push_back(*next);
+  for (std::int64_t dx = -1; dx <= 1; ++dx) {
+    for (std::int64_t dy = -1; dy <= 1; ++dy) {
+      const auto cell = ends.find(CellOf(point, dx, dy));
+      if (cell == ends.end()) {
+        continue;
+      }
+      for (const End& end : cell->second) {
+        if ((end.curve != curve || end.isStart != isStart) &&
+            end.point.isEqualTo(point, RDxOutlines::kJoint)) {
+          met.push_back(end);
+        }
+      }
     }
   }
   return met;
@@ -43,18 +60,20 @@ const KxPathEditor::SketchEnds& KxPathEditor::EndsOf(RDxPlanarSketch& sketch) {
   if (known.revision == revision && !known.curves.empty()) {
     return known;
   }
-  known = {revision,
-           sketch.GetAllSketchOccGeoms(
-               [](const RDxGeometry2& geometry) { return KxIsA<RDxCurve2>(&geometry); }),
-           {}};
+  known = {};
+  known.revision = revision;
+  known.curves = sketch.GetAllSketchOccGeoms(
+      [](const RDxGeometry2& geometry) { return KxIsA<RDxCurve2>(&geometry); });
   for (std::size_t curve = 0; curve < known.curves.size(); ++curve) {
+    known.places[known.curves[curve].GetGeometryRef()].push_back(curve);
     const std::unique_ptr<ZmGeCurve2d> shape = RDxICurve2(known.curves[curve]).AllocZmGeCurve2d();
     if (shape->isValid() && !shape->isClosed(RDxOutlines::kJoint)) {
-      known.ends.push_back({shape->startPoint(), curve, true});
-      known.ends.push_back({shape->endPoint(), curve, false});
+      for (const End& end :
+           {End{shape->startPoint(), curve, true}, End{shape->endPoint(), curve, false}}) {
+        known.ends[CellOf(end.point)].push_back(end);
+      }
     }
   }
-  std::ranges::sort(known.ends, {}, [](const End& end) { return end.point.x; });
   return known;
 }
 
@@ -63,7 +82,7 @@ HRESULT KxPathEditor::CreatePathFromCurve(const RDxSketchOccGeom& curve, RDxLoop
   const RDxICurve2 start(curve);
   KX_REQUIRE(start && start.GetPlanarSketch(), E_INVALIDARG);
   const SketchEnds& sketch = EndsOf(*start.GetPlanarSketch());
-  const std::optional<std::size_t> first = IndexOf(sketch.curves, curve);
+  const std::optional<std::size_t> first = sketch.PlaceOf(curve);
   KX_REQUIRE(first, E_INVALIDARG);
 
   std::vector<bool> taken(sketch.curves.size());

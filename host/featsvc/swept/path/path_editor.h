@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "featsvc/swept/path_operations.h"
@@ -14,6 +17,9 @@ class KxPathEditor final : public IKxPathOperations {
   HRESULT CreatePathFromCurve(const RDxSketchOccGeom& curve, RDxLoop3*& loop) override;
   HRESULT CreatePathFromCurves(const RDxSketchOccGeoms& curves, RDxLoop3*& loop) override;
 
+  // A square of the plane, larger than the tolerance within which ends meet.
+  using Cell = std::pair<std::int64_t, std::int64_t>;
+
  private:
   // One end of a curve of a sketch.
   struct End {
@@ -22,11 +28,15 @@ class KxPathEditor final : public IKxPathOperations {
     bool isStart;
   };
 
-  // The ends of the open curves of one sketch, from left to right, as of one revision.
+  // The ends of the open curves of one sketch, by the cell that holds them, as of one revision.
   struct SketchEnds {
     std::uint64_t revision = 0;
     RDxSketchOccGeoms curves;
-    std::vector<End> ends;
+    std::map<Cell, std::vector<End>> ends;
+    // The place of each curve among `curves`, by its geometry.
+    std::map<RSeFatTransactedRef, std::vector<std::size_t>> places;
+
+    std::optional<std::size_t> PlaceOf(const RDxSketchOccGeom& curve) const;
 
     // Those at the point, but for the curve's own end.
     std::vector<End> Meeting(const ZmGePoint2d& point, std::size_t curve, bool isStart) const;

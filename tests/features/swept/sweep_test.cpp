@@ -114,6 +114,63 @@ TEST_F(SweepTest, DeletingTheSweepAndUndoing) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
 }
 
+TEST_F(SweepTest, ClientDefinitionKeepsItsValuesAndMakesASweep) {
+  const Late path = Sweeps()(L"CreatePath", axisLine_);
+  const Late definition = Sweeps()(L"CreateSweepDefinition", LONG{kPathSweepDefinition},
+                                   circleProfile_, path, LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kSweepDefinitionObject);
+  EXPECT_EQ(definition(L"Orientation").Integer(), kNormalToPathSweepOrientation);
+  EXPECT_EQ(definition(L"ScaleMode").Integer(), kXSweepScaling);
+  EXPECT_EQ(definition(L"TaperAngle").Value().vt, VT_R8);
+  EXPECT_DOUBLE_EQ(definition(L"TwistAngle").Number(), 0);
+  EXPECT_FALSE(definition(L"GuideRail").Object());
+  EXPECT_FALSE(definition(L"Parent").Object());
+  EXPECT_EQ(definition(L"ParticipatingSolids")(L"Count").Integer(), 0);
+  EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
+  EXPECT_TRUE(IsSameObject(definition(L"Path").Object(), path.Object()));
+
+  // A refused value leaves what the definition held.
+  EXPECT_HR(definition.Put(L"Profile", path), E_FAIL);
+  EXPECT_TRUE(IsSameObject(definition(L"Profile").Object(), circleProfile_.Object()));
+  EXPECT_HR(definition.Put(L"TaperAngle", L"3 cm"), E_INVALIDARG);
+  EXPECT_DOUBLE_EQ(definition(L"TaperAngle").Number(), 0);
+  ASSERT_OK(definition.Put(L"TwistAngle", L"10 deg"));
+  EXPECT_EQ(definition(L"TwistAngle").Text(), L"10 deg");
+
+  const Late sweep = Sweeps()(L"AddByDefinition", definition);
+  ASSERT_OK(sweep.Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+  EXPECT_NEAR(sweep(L"SweepDefinition")(L"TwistAngle")(L"Value").Number(), kPi / 18, 1e-12);
+}
+
+TEST_F(SweepTest, FeatureDefinitionReadsEditsAndCopies) {
+  const Late sweep = AddSweep();
+  const Late definition = sweep(L"SweepDefinition");
+  ASSERT_OK(definition.Result());
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), sweep.Object()));
+  EXPECT_EQ(definition(L"SweepType").Integer(), kPathSweepDefinition);
+  EXPECT_EQ(definition(L"Operation").Integer(), kNewBodyOperation);
+  EXPECT_DOUBLE_EQ(definition(L"TaperAngle")(L"Value").Number(), 0);
+  EXPECT_HR(definition.Put(L"SweepType", LONG{kPathAndGuideRailSweepDefinition}), E_NOTIMPL);
+  EXPECT_HR(definition(L"AffectedOccurrences").Result(), E_NOTIMPL);
+
+  ASSERT_OK(definition.Put(L"Orientation", LONG{kParallelToOriginalProfileSweepOrientation}));
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Orientation").Integer(), kParallelToOriginalProfileSweepOrientation);
+  EXPECT_TRUE(IsSameObject(copy(L"Profile").Object(), circleProfile_.Object()));
+  ASSERT_OK(copy.Put(L"TaperAngle", L"1 deg"));
+
+  // The copy remakes the feature: a tapered sweep is no prism.
+  ASSERT_OK(sweep.Put(L"SweepDefinition", copy));
+  EXPECT_NEAR(definition(L"TaperAngle")(L"Value").Number(), kPi / 180, 1e-12);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  EXPECT_HR(sweep.Put(L"SweepDefinition", definition), E_FAIL);
+  part_->Undo();
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+}
+
 TEST_F(SweepTest, ArgumentsAreRead) {
   const Late path = Sweeps()(L"CreatePath", axisLine_);
   EXPECT_HR(Sweeps()(L"Add", path, path, LONG{kNewBodyOperation}).Result(), E_FAIL);

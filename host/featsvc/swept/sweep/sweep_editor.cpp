@@ -77,7 +77,7 @@ HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
     KX_TRY(sweep.SetParameter(RDxSweep::kTaper, inputs.taper.Input(), RDxUnitKind::kAngle));
     KX_TRY(sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle));
   }
-  return sweep.SetOperation(inputs.operation);
+  return sweep.SetOperation(inputs.operation, inputs.bodies);
 }
 
 }  // namespace

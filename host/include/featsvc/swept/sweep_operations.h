@@ -15,6 +15,8 @@ struct KxSweepInputs {
   LONG orientation = kNormalToPathSweepOrientation;  // A SweepProfileOrientationEnum.
   LONG scale = kXSweepScaling;                       // A SweepProfileScalingEnum.
   RDxLoop3* guideRail = nullptr;
+  // Those that it joins, cuts or intersects; when none are given, as its operation chooses.
+  RDxBodies bodies;
 };
 
 // Makes and edits sweeps. A path, or a guide rail, must run over curves of one sketch, and the

@@ -3,11 +3,13 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/not_yet_available.h"
+#include "core/own_object.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/hub/part_features.h"
 #include "features/swept/coil/coil_inputs.h"
 #include "features/swept/path/path.h"
+#include "features/swept/sweep/sweep_definition.h"
 #include "features/swept/sweep/sweep_definitions.h"
 #include "features/swept/sweep/sweep_inputs.h"
 #include "idl/sketch/profiles.h"
@@ -189,14 +191,21 @@ HRESULT CKxSweepFeature::get_SweepDefinition(SweepDefinition** result) {
   KX_CLEAR_OUT(result);
   VARIANT_BOOL solid = VARIANT_FALSE;
   KX_TRY(get_IsSolidSweep(&solid));
-  return solid ? S_OK : KxNotYetAvailable("sweeps");
+  return solid ? S_OK : KxHandOut(sweepDefinition_.GetOrCreate(*this), result);
 }
 
 HRESULT CKxSweepFeature::put_SweepDefinition(SweepDefinition* definition) {
   VARIANT_BOOL solid = VARIANT_FALSE;
   KX_TRY(get_IsSolidSweep(&solid));
-  KX_REQUIRE(!solid && definition, E_FAIL);
-  return KxNotYetAvailable("sweeps");
+  const auto* transient = KxOwnObject<CKxTransientSweepDefinition>(definition);
+  KX_REQUIRE(!solid && transient, E_FAIL);
+  KxSweepInputs inputs;
+  KxPathLoop rail;
+  KX_TRY(transient->GetInputs(inputs, rail));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->RedefineSweep(*sweep, inputs);
 }
 
 // The host makes no solid sweeps, so no sweep has swept bodies.

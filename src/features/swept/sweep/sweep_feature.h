@@ -5,6 +5,7 @@
 #include "features/base/part_feature.h"
 #include "idl/features/swept/sweep.h"
 
+class CKxSweepDefinition;
 class IKxSweepOperations;
 
 // A profile swept along a path, seen directly or through an occurrence.
@@ -47,4 +48,5 @@ class CKxSweepFeature final : public CKxPartFeature<SweepFeature, SweepFeaturePr
 
  private:
   KxChild<KxObject> definition_;
+  KxChild<CKxSweepDefinition> sweepDefinition_;
 };

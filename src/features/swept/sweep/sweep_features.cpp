@@ -1,8 +1,10 @@
 #include "features/swept/sweep/sweep_features.h"
 
 #include "core/not_yet_available.h"
+#include "core/own_object.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/swept/coil/coil_inputs.h"
+#include "features/swept/sweep/sweep_definition.h"
 #include "features/swept/sweep/sweep_inputs.h"
 
 HRESULT CKxSweepFeatures::CreatePath(IDispatch* curve, Path** result) {
@@ -94,12 +96,18 @@ HRESULT CKxSweepFeatures::GetPathCurvesAtPoint(IDispatch* path, IDispatch* point
   return E_NOTIMPL;
 }
 
-HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum, IDispatch* profile,
-                                                Path* path, FeatureOperationEnum,
+HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum type, IDispatch* profile,
+                                                Path* path, FeatureOperationEnum operation,
                                                 SweepDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  RDxProfile* closed = nullptr;
+  KxPathLoop loop;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  return KxHandOutMade(
+      KxNew<CKxTransientSweepDefinition>(*this, type, *closed, std::move(loop), operation),
+      KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path,
@@ -113,7 +121,24 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
 HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  const auto* transient = KxOwnObject<CKxTransientSweepDefinition>(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  KxSweepInputs inputs;
+  KxPathLoop rail;
+  KX_TRY(transient->GetInputs(inputs, rail));
+  RDxBodies bodies;
+  for (RDxBody* body : transient->Bodies()) {
+    KX_REQUIRE(body, E_FAIL);
+    bodies.push_back(body);
+  }
+  inputs.bodies = bodies;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFragment* root = nullptr;
+  KX_TRY(Hub().Factory()->GetRootFragment(root));
+  RDxFeature* sweep = nullptr;
+  KX_TRY(creator->Sweeps().CreateSweep(*root, inputs, sweep));
+  return WrapNewFeature(sweep, result, E_INVALIDARG);
 }
 
 HRESULT CKxSweepFeatures::AddBySolidSweepDefinition(SolidSweepDefinition* definition,

@@ -12,8 +12,14 @@ RSE_DEFINE_OBJECT(RDxLoop3);
 
 namespace {
 
-// Curves of separate sketches are compared at this many points on each gentle piece.
-constexpr int kSamplesPerPiece = 16;
+// Curves that have no crossings in closed form are compared at this many points along each.
+constexpr int kSamples = 64;
+
+// Lines and arcs: the kinds whose crossings the plane knows in closed form.
+bool IsExact(const RDxCurve2Traversal& traversal) {
+  const RDxGeometryEnum kind = RDxICurve2(traversal.GetCurve()).GetGeometryEnum();
+  return kind == RDxGeometryEnum::kLine || kind == RDxGeometryEnum::kArc;
+}
 
 std::unique_ptr<ZmGeCurve3d> CurveOf(const RDxCurve2Traversal& traversal) {
   std::unique_ptr<ZmGeCurve3d> curve = RDxICurve2(traversal.GetCurve()).AllocZmGeCurve3d();
@@ -56,20 +62,21 @@ bool CrossInPlane(const RDxCurve2Traversal& first, const RDxCurve2Traversal& sec
   return false;
 }
 
-// Two curves of separate sketches, by points along each piece of the first.
+// Two curves of other kinds or of separate sketches, by points along the first.
 bool CrossInSpace(const ZmGeCurve3d& first, const ZmGeCurve3d& second,
                   const std::vector<ZmGePoint3d>& joints) {
   const double reach = RDxOutlines::kJoint.equalPoint() * 1e3;
-  for (const ZmGeInterval& piece : first.gentlePieces()) {
-    for (int step = 0; step <= kSamplesPerPiece; ++step) {
-      const ZmGePoint3d point =
-          first.pointAt(piece.at(static_cast<double>(step) / kSamplesPerPiece));
-      if (second.distanceTo(point) <= reach && !IsJoint(joints, point)) {
-        return true;
-      }
+  for (const ZmGePoint3d& point : first.samplePoints(kSamples)) {
+    if (second.distanceTo(point) <= reach && !IsJoint(joints, point)) {
+      return true;
     }
   }
   return false;
+}
+
+bool BoxesMeet(const ZmGeCurve3d& first, const ZmGeCurve3d& second) {
+  ZmGeBoundBlock3d box = first.orthoBoundBlock();
+  return box.swell(RDxOutlines::kJoint.equalPoint() * 1e3).overlaps(second.orthoBoundBlock());
 }
 
 }  // namespace
@@ -138,9 +145,17 @@ bool RDxLoop3::IsSelfIntersecting() const {
       const bool neighbours = second == first + 1 || (first == 0 && second == count - 1);
       const std::vector<ZmGePoint3d> joints =
           neighbours ? JointsOf(*curves[first], *curves[second]) : std::vector<ZmGePoint3d>();
-      const bool crossed = steps[first]->GetSketch() == steps[second]->GetSketch()
-                               ? CrossInPlane(*steps[first], *steps[second], joints)
-                               : CrossInSpace(*curves[first], *curves[second], joints);
+      if (steps[first]->GetCurve() == steps[second]->GetCurve()) {
+        return true;
+      }
+      if (!BoxesMeet(*curves[first], *curves[second])) {
+        continue;
+      }
+      const bool exact = steps[first]->GetSketch() == steps[second]->GetSketch() &&
+                         IsExact(*steps[first]) && IsExact(*steps[second]);
+      const bool crossed = exact ? CrossInPlane(*steps[first], *steps[second], joints)
+                                 : CrossInSpace(*curves[first], *curves[second], joints) ||
+                                       CrossInSpace(*curves[second], *curves[first], joints);
       if (crossed) {
         return true;
       }

@@ -76,6 +76,7 @@ TEST_F(PathTest, EntitiesMakeOneStepEachAndMustNotCross) {
   const Late c = AddLooseLine(2, 2, 0, -2);
   const Late d = AddLooseLine(0, -2, 0, 0);
   EXPECT_HR(features_(L"CreatePathFromEntities", Collection({a, b, c, d})).Result(), E_INVALIDARG);
+  EXPECT_HR(features_(L"CreatePathFromEntities", Collection({a, a})).Result(), E_INVALIDARG);
   EXPECT_HR(features_(L"CreatePathFromEntities", Collection({})).Result(), E_INVALIDARG);
   EXPECT_HR(features_(L"CreatePathFromEntities", Collection({profile_})).Result(), E_INVALIDARG);
   EXPECT_HR(CreatePath(profile_).Result(), E_FAIL);

@@ -50,6 +50,19 @@ TEST_F(SweepTest, StraightSweepNormalToItsProfileIsAPrism) {
   EXPECT_EQ(followed(L"Wires")(L"Count").Integer(), 1);
 }
 
+TEST_F(SweepTest, PrismFollowsItsProfile) {
+  ASSERT_OK(AddSweep().Result());
+  const Late diameter =
+      circleSketch_(L"DimensionConstraints")(L"AddDiameter", circle_, Point2(3, 8));
+  const Late rod =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Rod", L"2 cm", L"cm");
+  ASSERT_OK(diameter(L"Parameter").Put(L"Expression", L"Rod"));
+  ASSERT_OK(rod.Put(L"Expression", L"4 cm"));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 24 * kPi, 1e-9);
+  part_->Undo();
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+}
+
 TEST_F(SweepTest, PathOfAUsedSketchServesOnlyWhileItIsShared) {
   const Late sweep = AddSweep();
   ASSERT_OK(sweep.Result());

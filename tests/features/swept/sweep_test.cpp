@@ -41,6 +41,10 @@ TEST_F(SweepTest, StraightSweepNormalToItsProfileIsAPrism) {
   EXPECT_EQ(Sweeps()(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(Sweeps()(L"Item", 1).Object(), sweep.Object()));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+  EXPECT_NEAR(Mass()(L"Area").Number(), 14 * kPi, 1e-9);
+  EXPECT_EQ(sweep(L"FacesOfKind0")(L"Count").Integer(), 1);
+  EXPECT_EQ(sweep(L"FacesOfKind1")(L"Count").Integer(), 1);
+  EXPECT_EQ(sweep(L"FacesOfKind2")(L"Count").Integer(), 1);
 
   // The sweep's path runs over the curves it follows, which its sketch now lends it.
   const Late followed = sweep(L"Path");

@@ -195,7 +195,12 @@ TEST_F(SweepTest, ArgumentsAreRead) {
             DISP_E_TYPEMISMATCH);
   EXPECT_HR(Sweeps()(L"Add", circleProfile_, path, LONG{0x1234}).Result(), E_INVALIDARG);
   EXPECT_EQ(Sweeps()(L"Count").Integer(), 0);
-  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", path, Point2(0, 0)).Result(), E_NOTIMPL);
+  // The questions that need a modeller's sweep frames read their arguments first.
+  const Late point = Late(host_.p)(L"Point", 0.0, 0.0, 1.0);
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", path, point).Result(), E_NOTIMPL);
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", axisLine_, point).Result(), E_NOTIMPL);
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", circle_, point).Result(), E_INVALIDARG);
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", path, axisLine_).Result(), E_INVALIDARG);
 }
 
 }  // namespace

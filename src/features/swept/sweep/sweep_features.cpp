@@ -1,7 +1,13 @@
 #include "features/swept/sweep/sweep_features.h"
 
+#include "apikit/transient_values.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/safe_array.h"
+#include "core/arguments/sketch_items.h"
 #include "core/not_yet_available.h"
 #include "core/own_object.h"
+#include "dsgmodel/sketch/views.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/swept/coil/coil_inputs.h"
 #include "features/swept/sweep/sweep_definition.h"
@@ -80,12 +86,71 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
   return KxNotYetAvailable("sweeps");
 }
 
-// Twist directions need the frames in which a modeller sweeps a section; this host has none.
+namespace {
+
+// An open curve that a client asks a question of a sweep about: a sketch curve, or a transient one.
+HRESULT ReadOpenCurve(IUnknown* object, std::unique_ptr<ZmGeCurve3d>& curve) {
+  curve.reset();
+  if (KxAnswers(object, kSketchEntityId)) {
+    const RDxICurve2 view(KxGetSketchEntityView(object));
+    if (view) {
+      curve = view.AllocZmGeCurve3d();
+    }
+  } else if (KxAnswers(object, kSketchEntity3DId)) {
+    return KxNotYetAvailable("3D sketches");
+  } else if (const CComQIPtr<IKxGeometryEntity> entity{object}) {
+    curve = entity->GetGeometryEntity();
+  }
+  KX_REQUIRE(curve && curve->isValid() && !curve->isClosed(), E_INVALIDARG);
+  return S_OK;
+}
+
+// The curves of a path, each running the way of the path.
+HRESULT ReadPathCurves(IUnknown* object, std::vector<std::unique_ptr<ZmGeCurve3d>>& curves) {
+  KxPathLoop path;
+  KX_TRY(KxResolvePathLoop(object, {.refuseUsedSketch = false, .notAPath = E_FAIL}, path));
+  for (const RDxCurve2Traversal* step : path.loop->GetTraversals()) {
+    std::unique_ptr<ZmGeCurve3d> curve = RDxICurve2(step->GetCurve()).AllocZmGeCurve3d();
+    if (!step->IsForward()) {
+      curve->reverseParam();
+    }
+    KX_REQUIRE(!curve->isClosed(), E_INVALIDARG);
+    curves.push_back(std::move(curve));
+  }
+  return S_OK;
+}
+
+HRESULT ReadCurvesOfCollection(IEnumUnknown& items,
+                               std::vector<std::unique_ptr<ZmGeCurve3d>>& curves) {
+  KX_TRY(items.Reset());
+  for (;;) {
+    CComPtr<IUnknown> item;
+    if (items.Next(1, &item, nullptr) != S_OK) {
+      return S_OK;
+    }
+    KX_TRY(ReadOpenCurve(item, curves.emplace_back()));
+  }
+}
+
+}  // namespace
+
+// Both questions need the frames in which a modeller sweeps a section, which this host has not;
+// what the client gives is read first.
 HRESULT CKxSweepFeatures::GetSectionTwistDirections(IDispatch* curve, IDispatch* startVector,
                                                     IDispatch* endVector, SAFEARRAY** values,
                                                     ObjectsEnumerator** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(curve && startVector && endVector && values, E_INVALIDARG);
+  std::unique_ptr<ZmGeCurve3d> along;
+  KX_TRY(ReadOpenCurve(curve, along));
+  ZmGeVector3d start;
+  ZmGeVector3d end;
+  KX_TRY(KxReadTransient(startVector, start));
+  KX_TRY(KxReadTransient(endVector, end));
+  CKxDoubleSafeArray parameters(*values);
+  LONG count = 0;
+  KX_TRY(parameters.GetCount(count));
+  KX_TRY(parameters.Lock());
   return E_NOTIMPL;
 }
 
@@ -93,6 +158,16 @@ HRESULT CKxSweepFeatures::GetPathCurvesAtPoint(IDispatch* path, IDispatch* point
                                                IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(path && point, E_INVALIDARG);
+  std::vector<std::unique_ptr<ZmGeCurve3d>> curves;
+  if (const CComQIPtr<IEnumUnknown> items{path}) {
+    KX_TRY(ReadCurvesOfCollection(*items, curves));
+  } else if (KxAnswers(path, kPathId)) {
+    KX_TRY(ReadPathCurves(path, curves));
+  } else {
+    KX_TRY(ReadOpenCurve(path, curves.emplace_back()));
+  }
+  ZmGePoint3d at;
+  KX_TRY(KxReadTransient(point, at, E_INVALIDARG));
   return E_NOTIMPL;
 }
 

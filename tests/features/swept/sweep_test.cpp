@@ -33,6 +33,7 @@ TEST_F(SweepTest, StraightSweepNormalToItsProfileIsAPrism) {
   const Late sweep = Sweeps()(L"Add", circleProfile_, path, LONG{kNewBodyOperation});
   ASSERT_OK(sweep.Result());
   EXPECT_EQ(sweep(L"Type").Integer(), kSweepFeatureObject);
+  EXPECT_EQ(sweep(L"Name").Text(), L"Sweep1");
   EXPECT_EQ(sweep(L"SweepType").Integer(), kPathSweepType);
   EXPECT_EQ(sweep(L"Operation").Integer(), kNewBodyOperation);
   EXPECT_DOUBLE_EQ(sweep(L"TaperAngle")(L"Value").Number(), 0);
@@ -42,6 +43,10 @@ TEST_F(SweepTest, StraightSweepNormalToItsProfileIsAPrism) {
   EXPECT_TRUE(IsSameObject(Sweeps()(L"Item", 1).Object(), sweep.Object()));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
   EXPECT_NEAR(Mass()(L"Area").Number(), 14 * kPi, 1e-9);
+  const Late center = Mass()(L"CenterOfMass");
+  EXPECT_NEAR(center(L"X").Number(), 0, 1e-9);
+  EXPECT_NEAR(center(L"Y").Number(), 8, 1e-9);
+  EXPECT_NEAR(center(L"Z").Number(), 3, 1e-9);
   EXPECT_EQ(sweep(L"FacesOfKind0")(L"Count").Integer(), 1);
   EXPECT_EQ(sweep(L"FacesOfKind1")(L"Count").Integer(), 1);
   EXPECT_EQ(sweep(L"FacesOfKind2")(L"Count").Integer(), 1);

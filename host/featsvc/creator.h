@@ -6,10 +6,12 @@
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
+#include "sketched/revolve/revolve_editor.h"
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
 #include "swept/coil/coil_editor.h"
+#include "swept/loft/loft_editor.h"
 #include "swept/path/path_editor.h"
 #include "swept/sweep/sweep_editor.h"
 
@@ -20,11 +22,13 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxExtentOperations& Extents() override { return extents_; }
   IKxExtrudeOperations& Extrusions() override { return extrusions_; }
   IKxCoilOperations& Coils() override { return coils_; }
+  IKxLoftOperations& Lofts() override { return lofts_; }
   IKxDecalOperations& Decals() override { return decals_; }
   IKxEmbossOperations& Embosses() override { return embosses_; }
   IKxBoundaryPatchOperations& BoundaryPatches() override { return boundaryPatches_; }
   IKxKnitOperations& Knits() override { return knits_; }
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
+  IKxRevolveOperations& Revolutions() override { return revolutions_; }
 
   IKxPathOperations& Paths() override { return paths_; }
   IKxSweepOperations& Sweeps() override { return sweeps_; }
@@ -34,11 +38,13 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxExtentEditor extents_;
   KxExtrudeEditor extrusions_;
   KxCoilEditor coils_;
+  KxLoftEditor lofts_;
   KxDecalEditor decals_;
   KxEmbossEditor embosses_;
   KxBoundaryPatchEditor boundaryPatches_;
   KxKnitEditor knits_;
   KxFreeformEditor freeforms_;
+  KxRevolveEditor revolutions_;
 
   KxPathEditor paths_;
   KxSweepEditor sweeps_;

@@ -10,11 +10,13 @@
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
+#include "features/sketched/revolve/revolve_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/swept/coil/coil_feature.h"
+#include "features/swept/loft/loft_feature.h"
 #include "features/swept/sweep/sweep_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
@@ -85,12 +87,14 @@ constexpr FeatureKind kFeatureKinds[] = {
     {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
     kKind<CKxCoilFeature, RDxCoil>,
+    kKind<CKxLoftFeature, RDxLoft>,
     kKind<CKxDecalFeature, RDxDecal>,
     kKind<CKxEmbossFeature, RDxEmboss>,
     kKind<CKxBoundaryPatchFeature, RDxBoundaryPatch, RDxBoundaryPatch3d>,
     kKind<CKxKnitFeature, RDxKnit>,
     kKind<CKxExtendFeature, RDxExtend>,
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
+    kKind<CKxRevolveFeature, RDxRevolution>,
 
     kKind<CKxSweepFeature, RDxSweep>,
 

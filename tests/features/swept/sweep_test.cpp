@@ -72,6 +72,23 @@ TEST_F(SweepTest, PrismFollowsItsProfile) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
 }
 
+// A join of the prism to a body whose box it stands apart from adds it; a cut by it leaves the
+// body as it was.
+TEST_F(SweepTest, JoinsAndCutsApartAreMeasured) {
+  const Late plate = Sketch(3);
+  plate(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(10, 0), Point2(12, 2));
+  ASSERT_OK(Extrusions()(L"AddByDistance", plate(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  const Late path = Sweeps()(L"CreatePath", axisLine_);
+  ASSERT_OK(Sweeps()(L"Add", circleProfile_, path, LONG{kJoinOperation}).Result());
+  EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 + 6 * kPi, 1e-9);
+  part_->Undo();
+  ASSERT_OK(Sweeps()(L"Add", circleProfile_, path, LONG{kCutOperation}).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4, 1e-9);
+}
+
 TEST_F(SweepTest, PathOfAUsedSketchServesOnlyWhileItIsShared) {
   const Late sweep = AddSweep();
   ASSERT_OK(sweep.Result());

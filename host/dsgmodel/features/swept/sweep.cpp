@@ -12,12 +12,16 @@ LONG RDxPath::GetTypeCode() const {
 }
 
 std::optional<MIxShape> RDxSweep::MakeShape() const {
+  const RDxBody* body = GetStartedBody();
+  return body && body->IsSolid() ? MakeToolShape() : std::nullopt;
+}
+
+std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   const RDxProfile* profile = GetState(kProfile);
   const RDxPath* path = GetState(kPath);
   const RDxReal* taper = GetState(kTaper);
-  const RDxBody* body = GetStartedBody();
-  if (!profile || !path || !body || !body->IsSolid() ||
-      GetValue(kSweepType) != RDxSweepTypeEnum::kPath || (taper && taper->GetValue() != 0)) {
+  if (!profile || !path || GetValue(kSweepType) != RDxSweepTypeEnum::kPath ||
+      (taper && taper->GetValue() != 0)) {
     return std::nullopt;
   }
   const RDxTraversals steps = path->GetTraversals();

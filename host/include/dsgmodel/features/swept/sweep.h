@@ -29,9 +29,9 @@ class KX_HOST_API RDxPath : public RDxSketch2dGeomTraverser {
   LONG GetTypeCode() const override;
 };
 
-// A profile swept along a path. Along one straight line normal to the profile's plane, without a
-// taper, and starting a solid of its own, it makes a prism; else it keeps its inputs and shapes
-// nothing.
+// A profile swept along a path. Along one straight line normal to the profile's plane and without
+// a taper, it makes a prism: the solid that it starts, or that it joins to or cuts from a body.
+// Else it keeps its inputs and shapes nothing.
 class KX_HOST_API RDxSweep : public RDxFeature {
   RSE_OBJECT(RDxSweep, RDxFeature);
 
@@ -53,6 +53,7 @@ class KX_HOST_API RDxSweep : public RDxFeature {
 
   // The prism that it makes now; nothing when it makes none that this modeler can measure.
   std::optional<MIxShape> MakeShape() const;
+  std::optional<MIxShape> MakeToolShape() const override;
 
  protected:
   HRESULT Compute() override;

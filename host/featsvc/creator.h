@@ -12,6 +12,8 @@
 #include "surfaces/knit/knit_editor.h"
 #include "swept/coil/coil_editor.h"
 #include "swept/loft/loft_editor.h"
+#include "swept/path/path_editor.h"
+#include "swept/sweep/sweep_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
@@ -28,6 +30,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
 
+  IKxPathOperations& Paths() override { return paths_; }
+  IKxSweepOperations& Sweeps() override { return sweeps_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -40,4 +45,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxKnitEditor knits_;
   KxFreeformEditor freeforms_;
   KxRevolveEditor revolutions_;
+
+  KxPathEditor paths_;
+  KxSweepEditor sweeps_;
 };

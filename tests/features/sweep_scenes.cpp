@@ -7,13 +7,14 @@
 #include "features/sketched/revolve_scene.h"
 #include "features/surfaces/surfaces_scene.h"
 #include "features/swept/loft_scene.h"
+#include "features/swept/sweeps_scene.h"
 
 std::span<const SceneRow> FeatureScenes() {
   static constexpr SceneRow kScenes[] = {
       {"Extents", ExtentsScene},          {"PartFeatures", PartFeaturesScene},
       {"Extrusions", ExtrudeScene},       {"Embosses", EmbossScene},
       {"SurfaceFeatures", SurfacesScene}, {"Lofts", LoftScene},
-      {"Revolutions", RevolveScene},
+      {"Revolutions", RevolveScene},      {"Sweeps", SweepsScene},
   };
   return kScenes;
 }

@@ -12,6 +12,9 @@ class IKxKnitOperations;
 class IKxFreeformOperations;
 class IKxRevolveOperations;
 
+class IKxPathOperations;
+class IKxSweepOperations;
+
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
 class IKxFeatureCreator {
@@ -29,4 +32,7 @@ class IKxFeatureCreator {
   virtual IKxKnitOperations& Knits() = 0;
   virtual IKxFreeformOperations& Freeforms() = 0;
   virtual IKxRevolveOperations& Revolutions() = 0;
+
+  virtual IKxPathOperations& Paths() = 0;
+  virtual IKxSweepOperations& Sweeps() = 0;
 };

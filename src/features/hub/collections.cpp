@@ -12,6 +12,7 @@
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/swept/coil/coil_features.h"
 #include "features/swept/loft/loft_feature.h"
+#include "features/swept/sweep/sweep_features.h"
 
 namespace {
 
@@ -128,7 +129,8 @@ HRESULT CKxPartFeatures::get_SplitFeatures(SplitFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SweepFeatures(SweepFeatures** result) {
-  return AwaitCollection("sweeps", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSweepFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ThickenFeatures(ThickenFeatures** result) {

@@ -17,6 +17,7 @@
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/swept/coil/coil_feature.h"
 #include "features/swept/loft/loft_feature.h"
+#include "features/swept/sweep/sweep_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
 
@@ -94,6 +95,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxExtendFeature, RDxExtend>,
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
     kKind<CKxRevolveFeature, RDxRevolution>,
+
+    kKind<CKxSweepFeature, RDxSweep>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -6,6 +6,7 @@
 #include "core/model/owners.h"
 #include "core/not_yet_available.h"
 #include "idl/collections.h"
+#include "idl/sketch3d/sketch3d.h"
 #include "paramcore/fragment.h"
 #include "workfeatures/base/listing.h"
 #include "workfeatures/base/work_feature_base.h"
@@ -40,7 +41,9 @@ HRESULT CKxWorkFeatureBase::GetSketch3D(Sketch3D** result) {
   KX_CLEAR_OUT(result);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
-  return feature->GetSketch3d() ? KxNotYetAvailable("3D sketches") : S_OK;
+  RDxSketch3d* sketch = feature->GetSketch3d();
+  return sketch ? Factory()->GetObjectFromRefInContext(sketch, Occurrence(), KX_IID_AND_OUT(result))
+                : S_OK;
 }
 
 HRESULT CKxWorkFeatureBase::GetLinkedToSource(VARIANT_BOOL* value) {

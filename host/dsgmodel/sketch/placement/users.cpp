@@ -3,7 +3,7 @@
 #include "dsgmodel/sketch/source.h"
 #include "paramcore/node_set.h"
 
-RDxNodes RDxPlanarSketch::GetUsers() const {
+RDxNodes RDxSketch::GetUsers() const {
   RDxNodes users;
   RDxNodeSet reached;
   reached.InsertAll(Dependents());

@@ -29,7 +29,7 @@ struct RDxSketchOptions {
   LONG number = 0;
 };
 
-// The state that any 2D sketch has beside its geometry.
+// The state that any sketch, in a plane or in space, has beside its geometry.
 class KX_HOST_API RDxSketch : public RDxNode {
   RSE_OBJECT(RDxSketch, RDxNode);
 
@@ -52,6 +52,10 @@ class KX_HOST_API RDxSketch : public RDxNode {
 
   bool IsDeferUpdate() const { return *deferUpdate_; }
   void SetDeferUpdate(bool defer) { deferUpdate_.Set(defer); }
+
+  // The features that are built on the sketch itself, and not just on something that refers to it.
+  RDxNodes GetUsers() const;
+  bool IsConsumed() const { return !GetUsers().empty(); }
 
  private:
   RSeField<bool> adaptive_{this};
@@ -107,10 +111,6 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
   std::vector<RDxString*> GetText() const;
 
   RDxMoveableStatus GetGeomMoveableStatus(const RDxGeometry2& geometry) const;
-
-  // The features that are built on the sketch itself, and not just on something that refers to it.
-  RDxNodes GetUsers() const;
-  bool IsConsumed() const { return !GetUsers().empty(); }
 
   // The worst state of any geometry; an empty sketch is fully constrained.
   RDxConstraintState GetConstraintState() const;

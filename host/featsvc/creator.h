@@ -10,6 +10,7 @@
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
 #include "swept/coil/coil_editor.h"
+#include "swept/loft/loft_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
@@ -18,6 +19,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxExtentOperations& Extents() override { return extents_; }
   IKxExtrudeOperations& Extrusions() override { return extrusions_; }
   IKxCoilOperations& Coils() override { return coils_; }
+  IKxLoftOperations& Lofts() override { return lofts_; }
   IKxDecalOperations& Decals() override { return decals_; }
   IKxEmbossOperations& Embosses() override { return embosses_; }
   IKxBoundaryPatchOperations& BoundaryPatches() override { return boundaryPatches_; }
@@ -29,6 +31,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxExtentEditor extents_;
   KxExtrudeEditor extrusions_;
   KxCoilEditor coils_;
+  KxLoftEditor lofts_;
   KxDecalEditor decals_;
   KxEmbossEditor embosses_;
   KxBoundaryPatchEditor boundaryPatches_;

@@ -5,11 +5,12 @@
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/surfaces/surfaces_scene.h"
+#include "features/swept/loft_scene.h"
 
 std::span<const SceneRow> FeatureScenes() {
   static constexpr SceneRow kScenes[] = {
       {"Extents", ExtentsScene}, {"PartFeatures", PartFeaturesScene}, {"Extrusions", ExtrudeScene},
-      {"Embosses", EmbossScene}, {"SurfaceFeatures", SurfacesScene},
+      {"Embosses", EmbossScene}, {"SurfaceFeatures", SurfacesScene},  {"Lofts", LoftScene},
   };
   return kScenes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class IKxCoilOperations;
+class IKxLoftOperations;
 class IKxCommonFeatureOperations;
 class IKxExtentOperations;
 class IKxExtrudeOperations;
@@ -20,6 +21,7 @@ class IKxFeatureCreator {
   virtual IKxExtentOperations& Extents() = 0;
   virtual IKxExtrudeOperations& Extrusions() = 0;
   virtual IKxCoilOperations& Coils() = 0;
+  virtual IKxLoftOperations& Lofts() = 0;
   virtual IKxDecalOperations& Decals() = 0;
   virtual IKxEmbossOperations& Embosses() = 0;
   virtual IKxBoundaryPatchOperations& BoundaryPatches() = 0;

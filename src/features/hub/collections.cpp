@@ -10,6 +10,7 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/swept/coil/coil_features.h"
+#include "features/swept/loft/loft_feature.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ HRESULT CKxPartFeatures::get_BoundaryPatchFeatures(BoundaryPatchFeatures** resul
 }
 
 HRESULT CKxPartFeatures::get_LoftFeatures(LoftFeatures** result) {
-  return AwaitCollection("lofts", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxLoftFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MirrorFeatures(MirrorFeatures** result) {

@@ -15,6 +15,7 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/swept/coil/coil_feature.h"
+#include "features/swept/loft/loft_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
 
@@ -84,6 +85,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
     kKind<CKxCoilFeature, RDxCoil>,
+    kKind<CKxLoftFeature, RDxLoft>,
     kKind<CKxDecalFeature, RDxDecal>,
     kKind<CKxEmbossFeature, RDxEmboss>,
     kKind<CKxBoundaryPatchFeature, RDxBoundaryPatch, RDxBoundaryPatch3d>,

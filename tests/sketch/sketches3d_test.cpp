@@ -1,9 +1,11 @@
 // 3D sketches of a part: their collection, their states and how they are seen through occurrences.
 
 #include "apikit/color.h"
+#include "compmodel/client_feature.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3.h"
 #include "idl/sketch3d/sketch3d.h"
+#include "paramcore/stop_node.h"
 #include "sketch/placed_sketch_test.h"
 
 namespace {
@@ -169,6 +171,33 @@ TEST_F(Sketches3DTest, AreSeenThroughOccurrences) {
   EXPECT_TRUE(sketch(L"Visible").Flag());
 
   EXPECT_HR(Late(assembly.Script())(L"Sketches3D").Result(), E_UNEXPECTED);
+}
+
+TEST_F(Sketches3DTest, ReportTheirHealthAndRefuseToGoWhenNotTheirOwn) {
+  const Late sketch = sketches_(L"Add");
+  part_.Edit([&] { Node(sketch)->SetSuppressed(true); });
+  EXPECT_EQ(sketch(L"HealthStatus").Integer(), kSuppressedHealth);
+  part_.Edit([&] { return part_.Fragment().GetStopNode()->MoveBefore(*Node(sketch)); });
+  EXPECT_EQ(sketch(L"HealthStatus").Integer(), kBeyondStopNodeHealth);
+
+  auto* owner = part_.Create<RDxClientFeature>();
+  part_.Edit([&] { Node(sketch)->AddAttribute<RDxBrowserClientFeatureChildAttribute>(owner); });
+  EXPECT_TRUE(sketch(L"OwnedByFeature").Flag());
+  EXPECT_HR(sketch(L"Delete").Result(), E_FAIL);
+  part_.Edit([&] { Node(sketch)->SetFlag(RDxSketch::kReferenceSketchFlag, true); });
+  EXPECT_TRUE(sketch(L"Reference").Flag());
+  EXPECT_HR(sketch(L"Delete").Result(), E_UNEXPECTED);
+  EXPECT_HR(sketch(L"SourceSketch").Result(), static_cast<HRESULT>(0x80040FFF));
+  EXPECT_EQ(Count(sketches_), 1);
+}
+
+TEST_F(Sketches3DTest, AnswerTheWorkFeaturesThatStandInThem) {
+  const Late sketch = sketches_(L"Add");
+  const Late point =
+      model_(L"WorkPoints")(L"AddFixed", Transient<Point>(ZmGePoint3d(1, 2, 3)), false);
+  EXPECT_FALSE(point(L"Sketch3D").Object());
+  part_.Edit([&] { NodeOf<RDxGeometry3>(point.Object())->SetSketch3d(Node(sketch)); });
+  EXPECT_TRUE(Same(point(L"Sketch3D"), sketch));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // 3D sketches of a part: their collection, their states and how they are seen through occurrences.
 
 #include "apikit/color.h"
+#include "basekit/part_representation.h"
 #include "compmodel/client_feature.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3.h"
@@ -67,6 +68,26 @@ TEST_F(Sketches3DTest, AreAddedFoundByNameDeletedAndBroughtBack) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(sketch(L"Name").Text(), L"Route");
   EXPECT_EQ(Count(sketches_), 2);
+}
+
+TEST_F(Sketches3DTest, AreFoundByLabelBeforeName) {
+  const Late first = sketches_(L"Add");
+  const Late second = sketches_(L"Add");
+  part_.Edit([&] {
+    Node(first)->SetBrowserLabel(L"Route");
+    Node(second)->SetBrowserLabel(L"3D Sketch1");
+  });
+  EXPECT_EQ(first(L"Name").Text(), L"Route");
+  EXPECT_TRUE(Same(sketches_(L"Item", L"ROUTE"), first));
+  EXPECT_TRUE(Same(sketches_(L"Item", L"3d sketch1"), second));
+  EXPECT_TRUE(Same(sketches_(L"Item", L"3D SKETCH2"), second));
+
+  UTxUtil::SetPartRepID(7);
+  const Late other = model_(L"Sketches3D");
+  EXPECT_FALSE(Same(other, sketches_));
+  EXPECT_EQ(Count(other), 2);
+  UTxUtil::SetPartRepID(kNoPartRepID);
+  EXPECT_TRUE(Same(model_(L"Sketches3D"), sketches_));
 }
 
 TEST_F(Sketches3DTest, KeepTheirStatesUntilUndone) {

@@ -6,6 +6,7 @@
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
+#include "sketched/revolve/revolve_editor.h"
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
@@ -25,6 +26,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxBoundaryPatchOperations& BoundaryPatches() override { return boundaryPatches_; }
   IKxKnitOperations& Knits() override { return knits_; }
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
+  IKxRevolveOperations& Revolutions() override { return revolutions_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -37,4 +39,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBoundaryPatchEditor boundaryPatches_;
   KxKnitEditor knits_;
   KxFreeformEditor freeforms_;
+  KxRevolveEditor revolutions_;
 };

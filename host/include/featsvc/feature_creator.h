@@ -10,6 +10,7 @@ class IKxEmbossOperations;
 class IKxBoundaryPatchOperations;
 class IKxKnitOperations;
 class IKxFreeformOperations;
+class IKxRevolveOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -27,4 +28,5 @@ class IKxFeatureCreator {
   virtual IKxBoundaryPatchOperations& BoundaryPatches() = 0;
   virtual IKxKnitOperations& Knits() = 0;
   virtual IKxFreeformOperations& Freeforms() = 0;
+  virtual IKxRevolveOperations& Revolutions() = 0;
 };

@@ -5,6 +5,7 @@
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
+#include "features/sketched/revolve/revolve_features.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
@@ -107,7 +108,7 @@ HRESULT CKxPartFeatures::get_ReplaceFaceFeatures(ReplaceFaceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RevolveFeatures(RevolveFeatures** result) {
-  return AwaitCollection("revolutions", result);
+  return KxHandOut(GetCollection<CKxRevolveFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RibFeatures(RibFeatures** result) {

@@ -10,6 +10,7 @@
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
+#include "features/sketched/revolve/revolve_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
@@ -92,6 +93,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxKnitFeature, RDxKnit>,
     kKind<CKxExtendFeature, RDxExtend>,
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
+    kKind<CKxRevolveFeature, RDxRevolution>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -1,4 +1,5 @@
 #include "dsgmodel/features/swept/loft.h"
+#include "apikit/object_support.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/point2.h"
 #include "features/feature_test.h"
@@ -512,6 +513,27 @@ TEST_F(LoftTest, LiveRailsAreAddedLastAndUndone) {
   EXPECT_EQ(rails(L"Count").Integer(), 0);
   EXPECT_EQ(loft(L"LoftType").Integer(), kRegularLoft);
   EXPECT_HR(added(L"Entity").Result(), E_FAIL);
+}
+
+TEST_F(LoftTest, ClientRailsTakeCodesAndTellClosedness) {
+  const Late definition = NewDefinition();
+  const Late rails = definition(L"Rails");
+  EXPECT_HR(rails(L"Add", rail_, L"not a code").Result(), E_INVALIDARG);
+  EXPECT_EQ(rails(L"Count").Integer(), 0);
+  EXPECT_EQ(definition(L"LoftType").Integer(), kRegularLoft);
+  const Late rail = rails(L"Add", rail_, static_cast<double>(kTangentLoftCondition));
+  ASSERT_OK(rail.Result());
+  EXPECT_EQ(rail(L"Condition").Integer(), kTangentLoftCondition);
+  // A rail stands for no model object of its own.
+  const CComPtr<_IKxObjectSupport> support = rail.As<_IKxObjectSupport>();
+  ASSERT_TRUE(support);
+  EXPECT_TRUE(*support->GetTypeGuid() == IID_IDispatch);
+
+  // The first rail tells whether the loft is closed.
+  EXPECT_FALSE(definition(L"Closed").Flag());
+  const Late around = NewDefinition();
+  ASSERT_OK(around(L"Rails")(L"Add", bottom_).Result());
+  EXPECT_TRUE(around(L"Closed").Flag());
 }
 
 }  // namespace

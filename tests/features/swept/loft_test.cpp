@@ -4,6 +4,7 @@
 #include "dsgmodel/sketch/point2.h"
 #include "features/feature_test.h"
 #include "idl/features/swept/loft.h"
+#include "idl/generic_object.h"
 
 namespace {
 
@@ -534,6 +535,36 @@ TEST_F(LoftTest, ClientRailsTakeCodesAndTellClosedness) {
   const Late around = NewDefinition();
   ASSERT_OK(around(L"Rails")(L"Add", bottom_).Result());
   EXPECT_TRUE(around(L"Closed").Flag());
+}
+
+TEST_F(LoftTest, SectionsThatNoLongerMatchStandForThemselves) {
+  RDxBody* block = AddBlock(part_, 2, 2, 1);
+  const Late face(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]));
+  const Late corner(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[0]));
+  const Late origin = Part()(L"WorkPoints")(L"Item", 1);
+  const Late pointed = Lofts()(L"AddByDefinition",
+                               Lofts()(L"CreateLoftDefinition", Collection({corner, bottom_, top_}),
+                                       LONG{kNewBodyOperation}));
+  ASSERT_OK(pointed.Result());
+  const Late definition = Lofts()(L"CreateLoftDefinition", Collection({bottom_, top_, origin}),
+                                  LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Put(L"EndCondition", LONG{kTangentToPlaneLoftCondition}));
+  ASSERT_OK(definition.Put(L"EndTangentPlane", face));
+  const Late tangent = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(tangent.Result());
+
+  // A sphere has neither the corner nor the flat top of the block.
+  part_.Edit([&] { block->SetShape(MIxMakeSphere({}, 1)); });
+  const Late sections = pointed(L"Sections");
+  ASSERT_EQ(sections(L"Count").Integer(), 3);
+  EXPECT_TRUE(sections(L"Item", 1).As<GenericObject>());
+  EXPECT_TRUE(Same(sections(L"Item", 2), bottom_));
+  const Late copy = pointed(L"Definition")(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Sections")(L"Count").Integer(), 3);
+  EXPECT_EQ(tangent(L"EndCondition").Integer(), kTangentToPlaneLoftCondition);
+  EXPECT_TRUE(tangent(L"EndTangentPlane").As<GenericObject>());
+  EXPECT_OK(tangent(L"Definition")(L"Copy").Result());
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ HRESULT CKxLoftFeature::GetWireInput(RDxLoftWire* wire, IUnknown** result) {
   }
   // A vertex, a loop or edges of a body, as they are found by their names now.
   const std::vector<MIxENTITY> entities = EntitiesOf(*input);
-  KX_REQUIRE(!entities.empty() || KxIsA<RDxMatchedLoop>(input), E_FAIL);
+  KX_REQUIRE(!entities.empty() || !KxIsA<RDxEdgeSet>(input), E_FAIL);
   IKxObjectFactory* objects = nullptr;
   KX_TRY(Factory()->GetObjectFactory(objects));
   KxObjectList found;
@@ -110,7 +110,7 @@ HRESULT CKxLoftFeature::GetWireInput(RDxLoftWire* wire, IUnknown** result) {
     if (found.size() == 1) {
       return found.front().CopyTo(result);
     }
-    // A name that matches several loops now stands for itself.
+    // A name that matches no vertex or loop now, or several, stands for itself.
     CComPtr<GenericObject> generic;
     KX_TRY(Factory()->GetGenericObject(input, &generic));
     return KxHandOut(generic, result);
@@ -123,10 +123,14 @@ HRESULT CKxLoftFeature::GetWireTangentPlane(RDxLoftWire* wire, IDispatch** resul
   *result = nullptr;
   RDxNode* plane = wire->GetTangentPlane();
   KX_REQUIRE(IsPointWire(*wire) && plane, E_FAIL);
-  // A face is found again by its name.
+  // A face is found again by its name; one that is no longer found stands for itself.
   if (const auto* face = KxMetaCast<RDxFacePlaneId>(plane)) {
     const MIxFACE found = face->GetFace();
-    KX_REQUIRE(found, E_FAIL);
+    if (!found) {
+      CComPtr<GenericObject> generic;
+      KX_TRY(Factory()->GetGenericObject(plane, &generic));
+      return KxHandOut(generic, result);
+    }
     IKxObjectFactory* objects = nullptr;
     KX_TRY(Factory()->GetObjectFactory(objects));
     return objects->ObjectFromEntity(found, Occurrence(), IID_IDispatch,

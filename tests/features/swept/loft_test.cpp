@@ -552,6 +552,13 @@ TEST_F(LoftTest, SectionsThatNoLongerMatchStandForThemselves) {
   ASSERT_OK(definition.Put(L"EndTangentPlane", face));
   const Late tangent = Lofts()(L"AddByDefinition", definition);
   ASSERT_OK(tangent.Result());
+  const Late edges = Late(host_.p)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Late(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(block)[0]))).Result());
+  const Late railed = NewDefinition();
+  ASSERT_OK(railed(L"Rails")(L"Add", edges).Result());
+  const Late guided = Lofts()(L"AddByDefinition", railed);
+  ASSERT_OK(guided.Result());
+  EXPECT_EQ(guided(L"RailEntities")(L"Item", 1)(L"Kind").Integer(), kSelectionModeBEdgeCollection);
 
   // A sphere has neither the corner nor the flat top of the block.
   part_.Edit([&] { block->SetShape(MIxMakeSphere({}, 1)); });
@@ -565,6 +572,9 @@ TEST_F(LoftTest, SectionsThatNoLongerMatchStandForThemselves) {
   EXPECT_EQ(tangent(L"EndCondition").Integer(), kTangentToPlaneLoftCondition);
   EXPECT_TRUE(tangent(L"EndTangentPlane").As<GenericObject>());
   EXPECT_OK(tangent(L"Definition")(L"Copy").Result());
+  const Late rail = guided(L"RailEntities")(L"Item", 1);
+  ASSERT_EQ(rail(L"Count").Integer(), 1);
+  EXPECT_TRUE(rail(L"Item", 1).As<GenericObject>());
 }
 
 }  // namespace

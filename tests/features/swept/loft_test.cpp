@@ -366,6 +366,20 @@ TEST_F(LoftTest, OneCallAddChecksFreeEndsAndMapPoints) {
   EXPECT_EQ(mapped(L"MapPointCurves")(L"Count").Integer(), 1);
   EXPECT_EQ(Lofts()(L"Count").Integer(), 2);
 
+  // Rails given as the curves themselves.
+  const Late railed = Lofts()(L"Add", sections_, LONG{kNewBodyOperation}, LONG{kFreeLoftCondition},
+                              missing, missing, LONG{kFreeLoftCondition}, missing, missing, false,
+                              CComVariant(Collection({rail_}).Object()), missing);
+  ASSERT_OK(railed.Result());
+  EXPECT_EQ(railed(L"LoftType").Integer(), kRailLoft);
+  EXPECT_TRUE(Same(railed(L"RailEntities")(L"Item", 1), rail_));
+  EXPECT_HR(Lofts()(L"Add", sections_, LONG{kNewBodyOperation}, LONG{kFreeLoftCondition}, missing,
+                    missing, LONG{kFreeLoftCondition}, missing, missing, false,
+                    CComVariant(Collection({Part()(L"WorkPoints")(L"Item", 1)}).Object()), missing)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 3);
+
   // The live definition hands map points to the loft at once.
   ASSERT_OK(curves(L"Add").Result());
   ASSERT_OK(direction(L"Definition").Put(L"MapPointCurves", curves));

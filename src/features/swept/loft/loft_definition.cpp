@@ -12,14 +12,21 @@
 
 namespace {
 
-// The client's collection, cloned as the definition keeps it. Null when a step fails.
-CComPtr<ObjectCollection> CloneSections(ObjectCollection* sections) {
+// The client's collection, cloned as the definition keeps it. Null when a step fails; `cloned` is
+// the failure of the clone itself.
+CComPtr<ObjectCollection> CloneSections(ObjectCollection* sections, HRESULT& cloned) {
+  cloned = S_OK;
   const CComQIPtr<IEnumUnknown> items(sections);
   CComPtr<IEnumUnknown> clone;
-  if (!items || FAILED(items->Clone(&clone))) {
+  if (!items || FAILED(cloned = items->Clone(&clone))) {
     return {};
   }
   return CComQIPtr<ObjectCollection>(clone);
+}
+
+CComPtr<ObjectCollection> CloneSections(ObjectCollection* sections) {
+  HRESULT cloned = S_OK;
+  return CloneSections(sections, cloned);
 }
 
 HRESULT CopyVariant(const CComVariant& value, VARIANT* result) {
@@ -145,7 +152,7 @@ CKxLoftDefinition* KxAsLoftDefinition(IUnknown* object) {
 // The client's definition.
 
 CKxLoftDefinition::CKxLoftDefinition(KxObject& owner, ObjectCollection* sections, LONG operation)
-    : KxAutomation(owner), sections_(CloneSections(sections)), operation_(operation) {}
+    : KxAutomation(owner), sections_(CloneSections(sections, cloned_)), operation_(operation) {}
 
 HRESULT CKxLoftDefinition::Fill(const CopiedValues& values) {
   centreLine_ = values.centreLine;

@@ -41,6 +41,10 @@ class CKxLoftDefinition final : public KxAutomation<XObjectSupport, LoftDefiniti
   // The sections are the client's collection, which it clones.
   CKxLoftDefinition(KxObject& owner, ObjectCollection* sections, LONG operation);
 
+  // Without memory for its own clone of the sections the definition is of no use; a collection
+  // that cannot be cloned for another reason leaves it without sections.
+  HRESULT CheckMade() const { return cloned_ == E_OUTOFMEMORY ? cloned_ : S_OK; }
+
   // All the values of a copy. A missing angle of a direction condition becomes a right angle, a
   // missing weight 0; the rails and section dimensions are copied from `rails` and `dimensions`.
   struct CopiedValues {
@@ -120,6 +124,7 @@ class CKxLoftDefinition final : public KxAutomation<XObjectSupport, LoftDefiniti
   CComPtr<IDispatch> centreLine_;
   CComPtr<CKxMapPointCurves> mapPoints_;
   KxChild<CKxLoftRails> rails_;
+  HRESULT cloned_ = S_OK;
   CComPtr<ObjectCollection> sections_;
   KxChild<CKxLoftSectionDimensions> dimensions_;
   bool closed_ = false;

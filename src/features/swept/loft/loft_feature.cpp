@@ -456,6 +456,8 @@ HRESULT CKxLoftFeatures::CreateLoftDefinition(ObjectCollection* sections,
   KX_REQUIRE(sections, E_INVALIDARG);
   bool valid = false;
   KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
-  return KxHandOutMade(KxNew<CKxLoftDefinition>(*this, sections, operation),
-                       KX_IID_AND_OUT(result));
+  const CComPtr<CKxLoftDefinition> made = KxNew<CKxLoftDefinition>(*this, sections, operation);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
+  return KxHandOut(made, result);
 }

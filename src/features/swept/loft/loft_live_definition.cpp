@@ -372,6 +372,7 @@ HRESULT CKxLoftDefinitionLF::Copy(LoftDefinition** copy) {
   KX_REQUIRE(factory, E_FAIL);
   const CComPtr<CKxLoftDefinition> made = KxNew<CKxLoftDefinition>(*factory, sections, operation);
   KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
   KX_TRY(made->Fill(values));
   return KxHandOut(made, copy);
 }

@@ -9,6 +9,7 @@
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
+#include "surfaces/thicken/thicken_editor.h"
 #include "swept/coil/coil_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
@@ -24,6 +25,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxKnitOperations& Knits() override { return knits_; }
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
 
+  IKxThickenOperations& Thickenings() override { return thickenings_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -34,4 +37,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBoundaryPatchEditor boundaryPatches_;
   KxKnitEditor knits_;
   KxFreeformEditor freeforms_;
+
+  KxThickenEditor thickenings_;
 };

@@ -9,6 +9,7 @@ class IKxEmbossOperations;
 class IKxBoundaryPatchOperations;
 class IKxKnitOperations;
 class IKxFreeformOperations;
+class IKxThickenOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -25,4 +26,6 @@ class IKxFeatureCreator {
   virtual IKxBoundaryPatchOperations& BoundaryPatches() = 0;
   virtual IKxKnitOperations& Knits() = 0;
   virtual IKxFreeformOperations& Freeforms() = 0;
+
+  virtual IKxThickenOperations& Thickenings() = 0;
 };

@@ -9,6 +9,7 @@
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/thicken/thicken_feature.h"
 #include "features/swept/coil/coil_features.h"
 
 namespace {
@@ -129,7 +130,8 @@ HRESULT CKxPartFeatures::get_SweepFeatures(SweepFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ThickenFeatures(ThickenFeatures** result) {
-  return AwaitCollection("thickenings", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxThickenFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ThreadFeatures(ThreadFeatures** result) {

@@ -14,6 +14,7 @@
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/thicken/thicken_feature.h"
 #include "features/swept/coil/coil_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
@@ -90,6 +91,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxKnitFeature, RDxKnit>,
     kKind<CKxExtendFeature, RDxExtend>,
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
+
+    kKind<CKxThickenFeature, RDxThicken>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

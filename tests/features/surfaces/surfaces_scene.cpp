@@ -2,6 +2,7 @@
 
 #include "dsgmodel/features/surfaces/extend.h"
 #include "dsgmodel/part.h"
+#include "idl/features/extents.h"
 #include "idl/features/surfaces/boundary_patch.h"
 #include "modelquery/primitives.h"
 #include "support/late.h"
@@ -51,6 +52,9 @@ Scene SurfacesScene() {
   surfaces(L"Add", script(L"WorkSurfaces")(L"Item", 1));
   surfaces(L"Add", script(L"WorkSurfaces")(L"Item", 2));
   features(L"KnitFeatures")(L"Add", surfaces);
+  features(L"ThickenFeatures")(L"Add", script(L"WorkSurfaces")(L"Item", 1), L"2 mm",
+                               LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation}, false,
+                               false);
 
   part.Create<RDxFeature>(RDxExtend::kTemplate);
   const RDxBody* block = AddBlock(part, 1, 2, 3);

@@ -10,6 +10,7 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
+#include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_features.h"
 
 namespace {
@@ -151,7 +152,8 @@ HRESULT CKxPartFeatures::get_SculptFeatures(SculptFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_TrimFeatures(TrimFeatures** result) {
-  return AwaitCollection("trims", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxTrimFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ExtendFeatures(ExtendFeatures** result) {

@@ -15,6 +15,7 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
+#include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
@@ -93,6 +94,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
 
     kKind<CKxThickenFeature, RDxThicken>,
+    kKind<CKxTrimFeature, RDxTrim>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -1,6 +1,7 @@
 #include "features/surfaces/surfaces_scene.h"
 
 #include "dsgmodel/features/surfaces/extend.h"
+#include "dsgmodel/features/surfaces/trim.h"
 #include "dsgmodel/part.h"
 #include "idl/features/extents.h"
 #include "idl/features/surfaces/boundary_patch.h"
@@ -57,6 +58,7 @@ Scene SurfacesScene() {
                                false);
 
   part.Create<RDxFeature>(RDxExtend::kTemplate);
+  part.Create<RDxFeature>(RDxTrim::kTemplate);
   const RDxBody* block = AddBlock(part, 1, 2, 3);
   features(L"SkaldFreeformFeatures")(L"Add", ObjectOf<IDispatch>(part, block->GetEntity()));
 

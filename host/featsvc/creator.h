@@ -9,6 +9,7 @@
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
+#include "surfaces/sculpt/sculpt_editor.h"
 #include "surfaces/thicken/thicken_editor.h"
 #include "swept/coil/coil_editor.h"
 
@@ -26,6 +27,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
 
   IKxThickenOperations& Thickenings() override { return thickenings_; }
+  IKxSculptOperations& Sculpts() override { return sculpts_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -39,4 +41,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxFreeformEditor freeforms_;
 
   KxThickenEditor thickenings_;
+  KxSculptEditor sculpts_;
 };

@@ -9,6 +9,7 @@ class IKxEmbossOperations;
 class IKxBoundaryPatchOperations;
 class IKxKnitOperations;
 class IKxFreeformOperations;
+class IKxSculptOperations;
 class IKxThickenOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
@@ -28,4 +29,5 @@ class IKxFeatureCreator {
   virtual IKxFreeformOperations& Freeforms() = 0;
 
   virtual IKxThickenOperations& Thickenings() = 0;
+  virtual IKxSculptOperations& Sculpts() = 0;
 };

@@ -9,6 +9,7 @@
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_features.h"
@@ -148,7 +149,8 @@ HRESULT CKxPartFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SculptFeatures(SculptFeatures** result) {
-  return AwaitCollection("sculpts", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSculptFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_TrimFeatures(TrimFeatures** result) {

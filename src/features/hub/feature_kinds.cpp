@@ -14,6 +14,7 @@
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_feature.h"
@@ -94,6 +95,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
 
     kKind<CKxThickenFeature, RDxThicken>,
+    kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
 
     // By what it belongs to.

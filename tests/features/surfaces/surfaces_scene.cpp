@@ -57,6 +57,13 @@ Scene SurfacesScene() {
                                LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation}, false,
                                false);
 
+  const Late sculpts = features(L"SculptFeatures");
+  const Late limit = sculpts(L"CreateSculptSurface", script(L"WorkPlanes")(L"Item", 1),
+                             LONG{kDefaultExtentDirection});
+  const Late limits = host(L"NewCollection");
+  limits(L"Add", limit);
+  sculpts(L"Add", limits, false);
+
   part.Create<RDxFeature>(RDxExtend::kTemplate);
   part.Create<RDxFeature>(RDxTrim::kTemplate);
   const RDxBody* block = AddBlock(part, 1, 2, 3);
@@ -64,5 +71,5 @@ Scene SurfacesScene() {
 
   return {{part},
           {ofCurves.As<IUnknown>(), clientLoop.As<IUnknown>(), liveDefinition.As<IUnknown>(),
-           liveLoop.As<IUnknown>(), curves.As<IUnknown>()}};
+           liveLoop.As<IUnknown>(), curves.As<IUnknown>(), limit.As<IUnknown>()}};
 }

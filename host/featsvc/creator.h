@@ -6,6 +6,7 @@
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
+#include "sketched/rib/rib_editor.h"
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
@@ -28,6 +29,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   IKxThickenOperations& Thickenings() override { return thickenings_; }
   IKxSculptOperations& Sculpts() override { return sculpts_; }
+  IKxRibOperations& Ribs() override { return ribs_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -42,4 +44,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   KxThickenEditor thickenings_;
   KxSculptEditor sculpts_;
+  KxRibEditor ribs_;
 };

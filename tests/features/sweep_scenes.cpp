@@ -4,12 +4,13 @@
 #include "features/part_features_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
+#include "features/sketched/rib_scene.h"
 #include "features/surfaces/surfaces_scene.h"
 
 std::span<const SceneRow> FeatureScenes() {
   static constexpr SceneRow kScenes[] = {
       {"Extents", ExtentsScene}, {"PartFeatures", PartFeaturesScene}, {"Extrusions", ExtrudeScene},
-      {"Embosses", EmbossScene}, {"SurfaceFeatures", SurfacesScene},
+      {"Embosses", EmbossScene}, {"SurfaceFeatures", SurfacesScene},  {"Ribs", RibScene},
   };
   return kScenes;
 }

@@ -9,6 +9,7 @@ class IKxEmbossOperations;
 class IKxBoundaryPatchOperations;
 class IKxKnitOperations;
 class IKxFreeformOperations;
+class IKxRibOperations;
 class IKxSculptOperations;
 class IKxThickenOperations;
 
@@ -30,4 +31,5 @@ class IKxFeatureCreator {
 
   virtual IKxThickenOperations& Thickenings() = 0;
   virtual IKxSculptOperations& Sculpts() = 0;
+  virtual IKxRibOperations& Ribs() = 0;
 };

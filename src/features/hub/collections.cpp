@@ -5,6 +5,7 @@
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
+#include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
@@ -112,7 +113,8 @@ HRESULT CKxPartFeatures::get_RevolveFeatures(RevolveFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RibFeatures(RibFeatures** result) {
-  return AwaitCollection("ribs", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxRibFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RuledSurfaceFeatures(RuledSurfaceFeatures** result) {

@@ -10,6 +10,7 @@
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
+#include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
@@ -94,6 +95,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxExtendFeature, RDxExtend>,
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
 
+    kKind<CKxRibFeature, RDxRib>,
     kKind<CKxThickenFeature, RDxThicken>,
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,

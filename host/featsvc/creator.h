@@ -11,6 +11,7 @@
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
 #include "surfaces/sculpt/sculpt_editor.h"
+#include "surfaces/split/split_editor.h"
 #include "surfaces/thicken/thicken_editor.h"
 #include "swept/coil/coil_editor.h"
 
@@ -30,6 +31,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxThickenOperations& Thickenings() override { return thickenings_; }
   IKxSculptOperations& Sculpts() override { return sculpts_; }
   IKxRibOperations& Ribs() override { return ribs_; }
+  IKxSplitOperations& Splits() override { return splits_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -45,4 +47,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxThickenEditor thickenings_;
   KxSculptEditor sculpts_;
   KxRibEditor ribs_;
+  KxSplitEditor splits_;
 };

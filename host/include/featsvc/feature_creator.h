@@ -11,6 +11,7 @@ class IKxKnitOperations;
 class IKxFreeformOperations;
 class IKxRibOperations;
 class IKxSculptOperations;
+class IKxSplitOperations;
 class IKxThickenOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
@@ -32,4 +33,5 @@ class IKxFeatureCreator {
   virtual IKxThickenOperations& Thickenings() = 0;
   virtual IKxSculptOperations& Sculpts() = 0;
   virtual IKxRibOperations& Ribs() = 0;
+  virtual IKxSplitOperations& Splits() = 0;
 };

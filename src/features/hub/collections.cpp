@@ -11,6 +11,7 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
+#include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_features.h"
@@ -126,7 +127,8 @@ HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SplitFeatures(SplitFeatures** result) {
-  return AwaitCollection("splits", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSplitFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SweepFeatures(SweepFeatures** result) {

@@ -16,6 +16,7 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
+#include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_feature.h"
@@ -96,6 +97,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
 
     kKind<CKxRibFeature, RDxRib>,
+    kKind<CKxSplitFeature, RDxSplit>,
     kKind<CKxThickenFeature, RDxThicken>,
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,

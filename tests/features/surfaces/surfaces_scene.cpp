@@ -64,9 +64,16 @@ Scene SurfacesScene() {
   limits(L"Add", limit);
   sculpts(L"Add", limits, false);
 
+  const RDxBody* block = AddBlock(part, 1, 2, 3);
+  const Late splits = features(L"SplitFeatures");
+  splits(L"AddOnBody", script(L"WorkPlanes")(L"Item", 2), CComVariant());
+  splits(L"AddWithFlag", script(L"WorkSurfaces")(L"Item", 1), true);
+  const Late faces = host(L"NewCollection");
+  faces(L"Add", ObjectOf<IDispatch>(part, PartsOf<MIxFACE>(block)[1]));
+  splits(L"AddOnTarget", script(L"WorkPlanes")(L"Item", 3), false, faces);
+
   part.Create<RDxFeature>(RDxExtend::kTemplate);
   part.Create<RDxFeature>(RDxTrim::kTemplate);
-  const RDxBody* block = AddBlock(part, 1, 2, 3);
   features(L"SkaldFreeformFeatures")(L"Add", ObjectOf<IDispatch>(part, block->GetEntity()));
 
   return {{part},

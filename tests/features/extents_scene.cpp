@@ -36,6 +36,23 @@ Scene ExtentsScene() {
     objects.push_back(feature(L"FeatureDimensions").As<IUnknown>());
     EXPECT_OK(feature(L"UseThroughAll", LONG{kDefaultExtentDirection}).Result());
     objects.push_back(feature(L"GetExtent").As<IUnknown>());
+
+    // One extrusion for each extent that ends on something, so that each stays in use.
+    const Late planes = Late(extruded.part.Script())(L"WorkPlanes");
+    const Late nearPlane = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 1.0, false);
+    const Late farPlane = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 4.0, false);
+    const Late to = extruded.Extrude(L"1 cm");
+    EXPECT_OK(to(L"UseTo", nearPlane, false).Result());
+    const Late fromTo = extruded.Extrude(L"1 cm");
+    EXPECT_OK(fromTo(L"UseFromTo", nearPlane, false, farPlane, false).Result());
+    const Late toNext = extruded.Extrude(L"1 cm");
+    EXPECT_OK(toNext(L"UseToNextUnbounded", LONG{kReversedExtentDirection}).Result());
+    const Late fromFace = extruded.Extrude(L"1 cm");
+    EXPECT_OK(fromFace(L"Definition")(L"UseDistanceFromFace", nearPlane, false,
+                                      LONG{kDefaultExtentDirection}, 1.5, true, 0.5)
+                  .Result());
+    for (const Late& ending : {to, fromTo, toNext, fromFace})
+      objects.push_back(ending(L"GetExtent").As<IUnknown>());
   }
   return {{extruded.part}, objects};
 }

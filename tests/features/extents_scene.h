@@ -15,5 +15,5 @@ struct ExtrudedPart {
   Late profile;
 };
 
-// An extrusion with each kind of extent that it can take, and its dimensions.
+// Extrusions with each kind of extent that they can take, and the dimensions of one.
 Scene ExtentsScene();

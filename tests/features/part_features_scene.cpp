@@ -1,5 +1,7 @@
 #include "features/part_features_scene.h"
 
+#include "dsgmodel/body.h"
+#include "dsgmodel/feature.h"
 #include "idl/features/part_features.h"
 #include "paramcore/stop_node.h"
 #include "support/late.h"
@@ -15,15 +17,23 @@ Scene PartFeaturesScene() {
 
   const Late features = document(L"PartFeatures");
   const Late extrusions = features(L"ExtrudeFeatures");
+  std::vector<CComPtr<IUnknown>> objects = {features.As<IUnknown>()};
   if (SUCCEEDED(extrusions.Result())) {
-    for (const wchar_t* distance : {L"2 cm", L"1 cm"}) {
+    const auto add = [&](const wchar_t* distance) {
       const Late definition = extrusions(L"CreateDefinition", profile, LONG{kNewBodyOperation});
       EXPECT_OK(definition(L"UseDistance", distance, LONG{0x5201}).Result());
-      EXPECT_OK(extrusions(L"Add", definition).Result());
-    }
+      return extrusions(L"Add", definition);
+    };
+    EXPECT_OK(add(L"2 cm").Result());
+    const Late last = add(L"1 cm");
+    EXPECT_OK(last.Result());
+    // The features that made a body, as the private factory lists them.
+    const MIxBODY body = NodeOf<RDxFeature>(last.Object())->GetOutputBody()->GetEntity();
+    objects.push_back(Get(part.Factory(), &_IKxCalvoraPvtFactory::GetPartResultFeatures, &body));
   }
-  const CComPtr<EndOfFeatures> marker = part.Wrap<EndOfFeatures>(part.Fragment().GetStopNode());
+  objects.push_back(part.Wrap<EndOfFeatures>(part.Fragment().GetStopNode()));
 
   const TestDocument assembly = NewAssembly();
-  return {{part, assembly}, {features.As<IUnknown>(), marker, assembly.Place(part, 10, 0, 0)}};
+  objects.push_back(assembly.Place(part, 10, 0, 0));
+  return {{part, assembly}, objects};
 }

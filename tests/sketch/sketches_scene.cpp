@@ -1,6 +1,9 @@
 #include "sketch/sketches_scene.h"
 
+#include "dsgmodel/layer.h"
+#include "idl/layers.h"
 #include "idl/topology.h"
+#include "objpaths/pathed_object.h"
 #include "sketch/sketch_test.h"
 
 namespace {
@@ -40,5 +43,9 @@ Scene DrawingSketchesScene() {
   const Late sketch = view(L"Sketches")(L"Add");
   EXPECT_OK(sketch(L"AddByProjectingEntity", curve).Result());
   const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", At(1, 1), At(2, 1));
+  const FBxPathedObject layer(FBxIDedObject(drawing.Create<RDxLayer>()));
+  EXPECT_OK(line.Put(
+      L"Layer",
+      GetAs<Layer>(drawing.Script(), &_IKxTarvelonDocumentSupport::GetAutomationObject, layer)));
   return {{drawing, part}, {view.Object().p, curve.Object().p, ListOf(line).p, At(3, 5).p}};
 }

@@ -22,6 +22,15 @@ const std::vector<Exemption> kIgnoredRefusals = {};
 
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
+constexpr UnmetInterface kUnmetInterfaces[] = {
+    {L"AngleExtent", "revolutions", "only a revolution ends at an angle"},
+    {L"FullSweepExtent", "revolutions", "only a revolution turns all the way round"},
+    {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
+    {L"SketchesEnumerator", "sheet metal",
+     "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "
+     "part, come as a list of sketches"},
+};
+
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {
   return std::ranges::any_of(list, [&](const Exemption& exemption) {
     return exemption.member == target.member->name &&
@@ -41,4 +50,8 @@ bool MayIgnoreRefusal(const Target& target) {
 
 bool MayWithdrawInterface(const Target& target) {
   return std::ranges::count(kWithdrawnInterfaces, target.queried->name) != 0;
+}
+
+std::span<const UnmetInterface> UnmetInterfaces() {
+  return kUnmetInterfaces;
 }

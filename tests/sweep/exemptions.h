@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "sweep/target.h"
 
 // Members that would pull the scene from under the sweep, which uses them itself.
@@ -10,3 +13,14 @@ bool MayIgnoreRefusal(const Target& target);
 
 // Interfaces that QueryInterface refuses on purpose while the model object is gone.
 bool MayWithdrawInterface(const Target& target);
+
+// A declared interface that no scene can meet while the area that hands it out is not built: its
+// branches there answer KxNotYetAvailable with the area's name. Whoever builds the area gives the
+// interface a scene and removes its line.
+struct UnmetInterface {
+  std::wstring_view name;
+  const char* area;
+  const char* reason;
+};
+
+std::span<const UnmetInterface> UnmetInterfaces();

@@ -74,12 +74,12 @@ bool Kind::Answers(const KxInterfaceDescription& described) const {
   return std::ranges::count(interfaces, &described) != 0;
 }
 
-std::vector<std::string> InterfacesNeverMet() {
-  std::vector<std::string> names;
+std::set<std::string> InterfacesMet() {
+  std::set<std::string> names;
   for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
     const auto answers = [&](const auto& entry) { return entry.second.Answers(described); };
-    if (std::ranges::none_of(kinds, answers))
-      names.push_back(ToUtf8(described.name));
+    if (std::ranges::any_of(kinds, answers))
+      names.insert(ToUtf8(described.name));
   }
   return names;
 }

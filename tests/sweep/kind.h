@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,5 @@ struct Kind {
   bool Answers(const KxInterfaceDescription& described) const;
 };
 
-// The declared interfaces that no kind met so far answers.
-std::vector<std::string> InterfacesNeverMet();
+// The names of the declared interfaces that some kind met so far answers.
+std::set<std::string> InterfacesMet();

@@ -1,11 +1,10 @@
 #include "sweep/sweep.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <random>
 
 #include "support/host_test.h"
+#include "sweep/reach.h"
 #include "sweep/scenes.h"
 #include "sweep/watch.h"
 
@@ -13,20 +12,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+Reach reach;
+
 // Runs in a scratch folder, because some members take a text for the name of a file to write.
 class SweepTest : public HostTest, public testing::WithParamInterface<SceneRow> {
  public:
   static void SetUpTestSuite() { StartWatching(); }
 
   static void TearDownTestSuite() {
-    const std::vector<std::string> names = InterfacesNeverMet();
-    // A shard meets only the objects of its own scenes.
-    const char* shards = std::getenv("GTEST_TOTAL_SHARDS");
-    std::cout << "Declared interfaces that " << (shards ? "this shard of " : "")
-              << "the sweep never met: " << names.size() << "\n";
-    for (const std::string& name : names)
-      std::cout << " " << name;
-    std::cout << std::endl;
+    for (const std::string& failure : reach.Check(AllScenes().size()))
+      ADD_FAILURE() << failure;
   }
 
  protected:
@@ -46,6 +41,7 @@ class SweepTest : public HostTest, public testing::WithParamInterface<SceneRow> 
 };
 
 TEST_P(SweepTest, NoMemberFails) {
+  reach.CountScene();
   Sweep(GetParam().build).Run();
 }
 

@@ -1,5 +1,6 @@
 #include "workfeatures/work_feature_scene.h"
 
+#include "idl/workfeatures/work_points.h"
 #include "modelquery/primitives.h"
 #include "support/host_test.h"
 #include "support/solids.h"
@@ -19,5 +20,5 @@ Scene WorkFeatureScene() {
 
   assembly.Place(part, 10, 0, 0);
   EXPECT_OK(Late(assembly.Script())(L"WorkPoints")(L"AddFixed", host(L"Point", 0, 0, 1)).Result());
-  return {{part, assembly}};
+  return {{part, assembly}, {Get(part.Factory(), &_IKxCalvoraPvtFactory::GetWorkPointsEnumerator)}};
 }

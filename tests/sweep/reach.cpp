@@ -1,0 +1,106 @@
+#include "sweep/reach.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "platform/text.h"
+#include "sweep/exemptions.h"
+#include "sweep/kind.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What one run met, or several together.
+struct Met {
+  size_t scenes = 0;
+  std::set<std::string> interfaces;
+};
+
+std::string ShardName() {
+  const char* index = std::getenv("GTEST_SHARD_INDEX");
+  return std::string("shard_") + (index ? index : "0");
+}
+
+// Written whole under another name first, so that another shard never reads half of it.
+void Leave(const fs::path& folder, const Met& met) {
+  fs::create_directories(folder);
+  const fs::path file = folder / ShardName();
+  const fs::path partial = file.string() + ".partial";
+  {
+    std::ofstream out(partial);
+    out << met.scenes << "\n";
+    for (const std::string& name : met.interfaces)
+      out << name << "\n";
+  }
+  fs::rename(partial, file);
+}
+
+Met Gather(const fs::path& folder) {
+  Met all;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".partial")
+      continue;
+    std::ifstream in(entry.path());
+    size_t scenes = 0;
+    in >> scenes;
+    all.scenes += scenes;
+    for (std::string name; in >> name;)
+      all.interfaces.insert(name);
+  }
+  return all;
+}
+
+std::vector<std::string> Judge(const std::set<std::string>& met) {
+  std::vector<std::string> failures;
+  std::set<std::string> declared;
+  const auto exempt = UnmetInterfaces();
+  for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
+    // The sweep only meets what it can ask for through IDispatch.
+    if (!described.isDual)
+      continue;
+    const std::string name = ToUtf8(described.name);
+    declared.insert(name);
+    const bool isExempt = std::ranges::any_of(
+        exempt, [&](const UnmetInterface& unmet) { return unmet.name == described.name; });
+    if (!isExempt && !met.contains(name))
+      failures.push_back(name +
+                         ": no scene meets it. Give it one, or an exemption that names the "
+                         "area that is missing for it");
+  }
+  for (const UnmetInterface& unmet : exempt) {
+    const std::string name = ToUtf8(std::wstring(unmet.name));
+    if (!declared.contains(name))
+      failures.push_back(name + ": exempt, but no such interface is declared");
+    else if (met.contains(name))
+      failures.push_back(name + ": exempt for want of the area \"" + unmet.area +
+                         "\", but a scene meets it. Remove its exemption");
+  }
+  return failures;
+}
+
+}  // namespace
+
+std::vector<std::string> Reach::Check(size_t sceneCount) const {
+  Met met = {scenesRun_, InterfacesMet()};
+  if (const char* folder = std::getenv("SWEEP_REACH_FOLDER")) {
+    try {
+      Leave(folder, met);
+      met = Gather(folder);
+    } catch (const fs::filesystem_error& error) {
+      return {std::string("The shards cannot share what they met: ") + error.what()};
+    }
+  }
+  if (met.scenes != sceneCount) {
+    std::cout << "The reach of the sweep is checked when all " << sceneCount
+              << " scenes have run; so far " << met.scenes << " have.\n";
+    return {};
+  }
+  std::cout << "The sweep met " << met.interfaces.size() << " declared interfaces; "
+            << UnmetInterfaces().size() << " are exempt until their areas are built.\n";
+  return Judge(met.interfaces);
+}

@@ -12,14 +12,6 @@ class RibTest : public SketchedFeatureTest {
   Late Ribs() const { return features_(L"RibFeatures"); }
   Late Block() const { return Late(ObjectOf<IDispatch>(part_, block_->GetEntity()).p); }
 
-  Late Collection(std::initializer_list<Late> items) const {
-    const Late collection = Late(host_.p)(L"NewCollection");
-    for (const Late& item : items) {
-      EXPECT_OK(collection(L"Add", item).Result());
-    }
-    return collection;
-  }
-
   // A definition along the line, 2 mm thick, on the block and 5 mm deep.
   Late Definition() const {
     const Late definition =

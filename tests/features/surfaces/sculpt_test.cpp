@@ -24,14 +24,6 @@ class SculptTest : public SketchedFeatureTest {
     return Sculpts()(L"CreateSculptSurface", limit, direction);
   }
 
-  Late Collection(std::initializer_list<Late> items) const {
-    const Late collection = Late(host_.p)(L"NewCollection");
-    for (const Late& item : items) {
-      EXPECT_OK(collection(L"Add", item).Result());
-    }
-    return collection;
-  }
-
   // A sculpt limited by the first work plane and by the sheet.
   Late AddOfPlaneAndSheet() const {
     return Sculpts()(L"Add",

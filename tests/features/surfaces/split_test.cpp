@@ -27,14 +27,6 @@ class SplitTest : public SketchedFeatureTest {
     return Late(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(body)[index]).p);
   }
 
-  Late Collection(std::initializer_list<Late> items) const {
-    const Late collection = Late(host_.p)(L"NewCollection");
-    for (const Late& item : items) {
-      EXPECT_OK(collection(L"Add", item).Result());
-    }
-    return collection;
-  }
-
   RDxBody* const other_ = AddBlock(part_, 1, 1, 1);
 };
 

@@ -24,14 +24,6 @@ class ThickenTest : public SketchedFeatureTest {
   }
   Late Sheet() const { return Part()(L"WorkSurfaces")(L"Item", 1); }
 
-  Late Collection(std::initializer_list<Late> items) const {
-    const Late collection = Late(host_.p)(L"NewCollection");
-    for (const Late& item : items) {
-      EXPECT_OK(collection(L"Add", item).Result());
-    }
-    return collection;
-  }
-
   // The top and right faces thickened by 2 mm to the second side, joined to the block.
   Late AddOfFaces() const {
     return Thickenings()(L"Add", Collection({Face(1), Face(3)}), L"2 mm",

@@ -15,9 +15,12 @@ constexpr LONG kSplitTypes[] = {kSplitWithFlagType, kSplitOnBodyType, kSplitOnTa
 
 }  // namespace
 
-HRESULT KxReadSplitOnBody(const RDxPart& part, IUnknown* tool, IUnknown* body,
+HRESULT KxReadSplitOnBody(CCalvoraPvtFactory& factory, IUnknown* tool, IUnknown* body,
                           KxSplitTool& resolved, RDxBody*& changed) {
   KX_REQUIRE(tool, E_INVALIDARG);
+  RDxPart* found = nullptr;
+  KX_TRY(KxGetDocumentPart(factory, found));
+  const RDxPart& part = *found;
   bool solid = false;
   KX_TRY(KxResolveSplitTool(part, tool, resolved, &solid));
   KX_REQUIRE(!solid, E_INVALIDARG);
@@ -159,31 +162,31 @@ HRESULT CKxSplitFeature::SetWithFlag(IUnknown* tool, VARIANT_BOOL flag) {
   return SetOnBodyWithFlag(tool, nullptr, flag);
 }
 
-HRESULT CKxSplitFeature::SetOnBody(IUnknown* tool, IUnknown* body) {
-  KX_REQUIRE(tool, E_INVALIDARG);
-  RDxPart* part = nullptr;
-  KX_TRY(KxGetDocumentPart(*Factory(), part));
+template <class Edit>
+HRESULT CKxSplitFeature::EditOnBody(IUnknown* tool, IUnknown* body, Edit edit) {
   KxSplitTool resolved;
   RDxBody* changed = nullptr;
-  KX_TRY(KxReadSplitOnBody(*part, tool, body, resolved, changed));
+  KX_TRY(KxReadSplitOnBody(*Factory(), tool, body, resolved, changed));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
-  return creator->Splits().SetSplitOnBody(*feature, resolved, changed);
+  return edit(creator->Splits(), *feature, resolved, changed);
+}
+
+HRESULT CKxSplitFeature::SetOnBody(IUnknown* tool, IUnknown* body) {
+  return EditOnBody(
+      tool, body,
+      [](IKxSplitOperations& splits, RDxFeature& split, const KxSplitTool& resolved,
+         RDxBody* changed) { return splits.SetSplitOnBody(split, resolved, changed); });
 }
 
 HRESULT CKxSplitFeature::SetOnBodyWithFlag(IUnknown* tool, IUnknown* body, VARIANT_BOOL flag) {
-  KX_REQUIRE(tool, E_INVALIDARG);
-  RDxPart* part = nullptr;
-  KX_TRY(KxGetDocumentPart(*Factory(), part));
-  KxSplitTool resolved;
-  RDxBody* changed = nullptr;
-  KX_TRY(KxReadSplitOnBody(*part, tool, body, resolved, changed));
-  RDxFeature* feature = nullptr;
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(BeginEdit(feature, creator));
-  return creator->Splits().SetSplitOnBodyWithFlag(*feature, resolved, flag != VARIANT_FALSE,
-                                                  changed);
+  return EditOnBody(tool, body,
+                    [&](IKxSplitOperations& splits, RDxFeature& split, const KxSplitTool& resolved,
+                        RDxBody* changed) {
+                      return splits.SetSplitOnBodyWithFlag(split, resolved, flag != VARIANT_FALSE,
+                                                           changed);
+                    });
 }
 
 // The collection.
@@ -196,36 +199,34 @@ HRESULT CKxSplitFeatures::AddWithFlag(IUnknown* tool, VARIANT_BOOL flag, SplitFe
   return AddOnBodyWithFlag(tool, nullptr, flag, result);
 }
 
-HRESULT CKxSplitFeatures::AddOnBody(IUnknown* tool, IUnknown* body, SplitFeature** result) {
+template <class Add>
+HRESULT CKxSplitFeatures::AddOn(IUnknown* tool, IUnknown* body, SplitFeature** result, Add add) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(tool, E_INVALIDARG);
-  RDxPart* part = nullptr;
-  KX_TRY(KxGetDocumentPart(*Factory(), part));
   KxSplitTool resolved;
   RDxBody* changed = nullptr;
-  KX_TRY(KxReadSplitOnBody(*part, tool, body, resolved, changed));
+  KX_TRY(KxReadSplitOnBody(*Factory(), tool, body, resolved, changed));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
-  KX_TRY(creator->Splits().AddSplitOnBody(resolved, changed, feature));
+  KX_TRY(add(creator->Splits(), resolved, changed, feature));
   return WrapNewFeature(feature, result, E_INVALIDARG);
+}
+
+HRESULT CKxSplitFeatures::AddOnBody(IUnknown* tool, IUnknown* body, SplitFeature** result) {
+  return AddOn(
+      tool, body, result,
+      [](IKxSplitOperations& splits, const KxSplitTool& resolved, RDxBody* changed,
+         RDxFeature*& feature) { return splits.AddSplitOnBody(resolved, changed, feature); });
 }
 
 HRESULT CKxSplitFeatures::AddOnBodyWithFlag(IUnknown* tool, IUnknown* body, VARIANT_BOOL flag,
                                             SplitFeature** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(tool, E_INVALIDARG);
-  RDxPart* part = nullptr;
-  KX_TRY(KxGetDocumentPart(*Factory(), part));
-  KxSplitTool resolved;
-  RDxBody* changed = nullptr;
-  KX_TRY(KxReadSplitOnBody(*part, tool, body, resolved, changed));
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(GetFeatureCreator(creator));
-  RDxFeature* feature = nullptr;
-  KX_TRY(
-      creator->Splits().AddSplitOnBodyWithFlag(resolved, flag != VARIANT_FALSE, changed, feature));
-  return WrapNewFeature(feature, result, E_INVALIDARG);
+  return AddOn(tool, body, result,
+               [&](IKxSplitOperations& splits, const KxSplitTool& resolved, RDxBody* changed,
+                   RDxFeature*& feature) {
+                 return splits.AddSplitOnBodyWithFlag(resolved, flag != VARIANT_FALSE, changed,
+                                                      feature);
+               });
 }
 
 HRESULT CKxSplitFeatures::AddOnTarget(IUnknown* tool, VARIANT_BOOL targetIsBody, VARIANT target,

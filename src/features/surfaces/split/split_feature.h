@@ -4,7 +4,7 @@
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
 
-class RDxPart;
+class CCalvoraPvtFactory;
 struct KxSplitTool;
 
 // A split of a part, seen directly or through an occurrence.
@@ -33,6 +33,9 @@ class CKxSplitFeature final : public CKxPartFeature<SplitFeature, SplitFeaturePr
  private:
   HRESULT ReadSplitType(LONG& type) const;
   HRESULT ReadToolType(LONG& type) const;
+  // Resolves what a split on a body takes, then has `edit` give it to the host.
+  template <class Edit>
+  HRESULT EditOnBody(IUnknown* tool, IUnknown* body, Edit edit);
 };
 
 // The splits of a part, and the ways to make one.
@@ -49,8 +52,13 @@ class CKxSplitFeatures final : public KxFeatureCollection<SplitFeatures, SplitFe
   HRESULT AddOnBody(IUnknown* tool, IUnknown* body, SplitFeature** result) override;
   HRESULT AddOnBodyWithFlag(IUnknown* tool, IUnknown* body, VARIANT_BOOL flag,
                             SplitFeature** result) override;
+
+ private:
+  // Resolves what a split on a body takes, then has `add` make it.
+  template <class Add>
+  HRESULT AddOn(IUnknown* tool, IUnknown* body, SplitFeature** result, Add add);
 };
 
 // The tool, which may not be a solid, and the body, if one is given, of a split on a body.
-HRESULT KxReadSplitOnBody(const RDxPart& part, IUnknown* tool, IUnknown* body,
+HRESULT KxReadSplitOnBody(CCalvoraPvtFactory& factory, IUnknown* tool, IUnknown* body,
                           KxSplitTool& resolved, RDxBody*& changed);

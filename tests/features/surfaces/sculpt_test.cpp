@@ -132,6 +132,15 @@ TEST_F(SculptTest, AddWithBodyTakesTheBodyItChanges) {
   EXPECT_EQ(Sculpts()(L"Count").Integer(), 3);
 }
 
+TEST_F(SculptTest, ItsSheetsCanStandUnderItInTheBrowser) {
+  const Late sculpt = AddOfPlaneAndSheet();
+  EXPECT_FALSE(sculpt(L"HasBrowserChildren").Flag());
+  ASSERT_OK(sculpt(L"SetChildrenFlag", true).Result());
+  EXPECT_TRUE(sculpt(L"HasBrowserChildren").Flag());
+  ASSERT_OK(part_->Undo());
+  EXPECT_FALSE(sculpt(L"HasBrowserChildren").Flag());
+}
+
 TEST_F(SculptTest, ThroughAnOccurrence) {
   const Late sculpt = AddOfPlaneAndSheet();
   const TestDocument assembly = NewAssembly();

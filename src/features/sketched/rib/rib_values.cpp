@@ -1,5 +1,6 @@
 #include "features/sketched/rib/rib_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "apikit/object_collection.h"

@@ -1,5 +1,7 @@
 #include "features/surfaces/split/split_feature.h"
 
+#include <iterator>
+
 #include "apikit/object_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/part.h"

@@ -1,10 +1,12 @@
-// What an extrusion costs to add in a large part, over what it costs in a small one.
+// What an extrusion, or a revolution, costs to add in a large part, over what it costs in a small
+// one.
 
 #include "app/model_builder.h"
 #include "app/sketch_builder.h"
 #include "figures.h"
 #include "idl/features/part_features.h"
 #include "idl/features/sketched/extrude.h"
+#include "idl/features/sketched/revolve.h"
 #include "idl/geometry.h"
 #include "idl/sketch/lines.h"
 #include "idl/sketch/planar_sketch.h"
@@ -18,52 +20,95 @@ constexpr int kFewExtrusions = 100;
 constexpr int kManyExtrusions = 2'000;
 constexpr int kTimedExtrusions = 50;
 
-// A part of separate plates, each with its own sketch, extrusion and solid.
-class PlatePart {
+// A part of separate solids, each with its own sketch of a rectangle, feature and solid.
+class SolidsPart {
  public:
-  explicit PlatePart(int count) {
+  SolidsPart() {
     Check(CKxApplication::Start(host_));
     Check(builder_.Document().GetPrivateFactory(&factory_));
     CComPtr<IDispatch> hub;
     Check(part_->get_PartFeatures(&hub));
-    Check(CComQIPtr<PartFeatures>(hub)->get_ExtrudeFeatures(&extrusions_));
+    features_ = CComQIPtr<PartFeatures>(hub);
+  }
+  virtual ~SolidsPart() = default;
+
+  void Fill(int count) {
     while (count_ < count) {
       Add();
     }
   }
-
   void Add() {
     CComPtr<PlanarSketch> sketch;
     Check(factory_->GetObjectFromRef(KxSeedPlanarSketch(builder_), KX_IID_AND_OUT(&sketch)));
     CComPtr<SketchLines> lines;
     Check(sketch->get_SketchLines(&lines));
-    CComPtr<Point2d> corner, opposite;
-    Check(host_->Point2d(3 * count_, 0, &corner));
-    Check(host_->Point2d(3 * count_ + 2, 1, &opposite));
     CComPtr<SketchEntitiesEnumerator> sides;
-    Check(lines->AddAsTwoPointRectangle(corner, opposite, &sides));
+    Check(
+        lines->AddAsTwoPointRectangle(Point(3 * count_ + 1, 0), Point(3 * count_ + 2, 1), &sides));
     CComPtr<Profiles> profiles;
     CComPtr<Profile> profile;
     Check(sketch->get_Profiles(&profiles));
     Check(profiles->AddRegionProfile(&profile));
-    CComPtr<ExtrudeFeature> extrusion;
-    Check(extrusions_->AddByDistance(profile, CComVariant(0.5), kDefaultExtentDirection,
-                                     kNewBodyOperation, CComVariant(), &extrusion));
+    AddFeature(*lines, *profile);
     ++count_;
   }
+
+ protected:
+  virtual void AddFeature(SketchLines& lines, Profile& profile) = 0;
+
+  CComPtr<Point2d> Point(double x, double y) const {
+    CComPtr<Point2d> point;
+    Check(host_->Point2d(x, y, &point));
+    return point;
+  }
+  int Count() const { return count_; }
+
+  CComPtr<PartFeatures> features_;
 
  private:
   const CComPtr<HostDocument> part_ = NewPart();
   const KxModelBuilder builder_{part_};
   CComPtr<CKxApplication> host_;
   CComPtr<_IKxCalvoraPvtFactory> factory_;
-  CComPtr<ExtrudeFeatures> extrusions_;
   int count_ = 0;
 };
 
+// Each rectangle extruded.
+class PlatePart final : public SolidsPart {
+ public:
+  PlatePart() { Check(features_->get_ExtrudeFeatures(&extrusions_)); }
+
+ private:
+  void AddFeature(SketchLines&, Profile& profile) override {
+    CComPtr<ExtrudeFeature> extrusion;
+    Check(extrusions_->AddByDistance(&profile, CComVariant(0.5), kDefaultExtentDirection,
+                                     kNewBodyOperation, CComVariant(), &extrusion));
+  }
+
+  CComPtr<ExtrudeFeatures> extrusions_;
+};
+
+// Each rectangle turned all the way round a line of its sketch beside it.
+class RingPart final : public SolidsPart {
+ public:
+  RingPart() { Check(features_->get_RevolveFeatures(&revolutions_)); }
+
+ private:
+  void AddFeature(SketchLines& lines, Profile& profile) override {
+    CComPtr<SketchLine> axis;
+    Check(lines.AddByTwoPoints(Point(3 * Count(), 0), Point(3 * Count(), 1), &axis));
+    CComPtr<RevolveFeature> revolution;
+    Check(revolutions_->AddFullSweep(&profile, axis, kNewBodyOperation, &revolution));
+  }
+
+  CComPtr<RevolveFeatures> revolutions_;
+};
+
+template <class Part>
 double AddGrowth() {
   const auto secondsAmong = [](int count) {
-    PlatePart part(count);
+    Part part;
+    part.Fill(count);
     return SecondsEach(kTimedExtrusions, [&] { part.Add(); });
   };
   return secondsAmong(kManyExtrusions) / secondsAmong(kFewExtrusions);
@@ -72,5 +117,6 @@ double AddGrowth() {
 }  // namespace
 
 Figures FeatureFigures() {
-  return {{"feature_add_growth", AddGrowth}};
+  return {{"feature_add_growth", AddGrowth<PlatePart>},
+          {"revolve_add_growth", AddGrowth<RingPart>}};
 }

@@ -13,9 +13,11 @@ MIxMeasure Measured(std::optional<double> value) {
   return {.value = value, .byQuantity = value.value_or(0)};
 }
 
-// A body that failed to compute, or was altered, shows a shape that no longer tells its size.
+// A body that failed to compute, or was altered beyond what is measured, tells no size.
 MIxMassPropState StateOf(const RDxBody& body, double density) {
-  const MIxShape* shape = body.IsHealthy() && !body.IsAltered() ? body.GetShape() : nullptr;
+  const std::optional<MIxShape> measured =
+      body.IsHealthy() ? body.GetMeasuredShape() : std::nullopt;
+  const MIxShape* shape = measured ? &*measured : nullptr;
   if (!shape || !shape->VolumeMoments()) {
     const MIxMeasure unknown = Measured(std::nullopt);
     return {.volume = unknown, .area = unknown, .mass = unknown, .distribution = std::nullopt};

@@ -39,6 +39,37 @@ bool RDxBody::IsAltered() const {
   });
 }
 
+std::optional<MIxShape> RDxBody::GetMeasuredShape() const {
+  const MIxShape* own = GetShape();
+  if (!own) {
+    return std::nullopt;
+  }
+  std::optional<MIxShape> shape = *own;
+  for (const RDxFeature* feature : GetFeatures()) {
+    const bool changesIt = feature->GetStartedBody() != this &&
+                           feature->GetTemplate().altersShape && feature->IsUnsuppressed() &&
+                           RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature);
+    if (!changesIt) {
+      continue;
+    }
+    const std::optional<RDxOperationEnum> operation = feature->GetOperation();
+    const bool join = operation == RDxOperationEnum::kJoin;
+    const bool cut = operation == RDxOperationEnum::kCut;
+    // A join of several bodies makes them one, which no body's own measure tells.
+    if (!(cut || (join && feature->GetAffectedBodies().size() == 1))) {
+      return std::nullopt;
+    }
+    const std::optional<MIxShape> tool = feature->MakeToolShape();
+    if (!tool || !tool->VolumeMoments() || tool->Bounds().overlaps(shape->Bounds())) {
+      return std::nullopt;
+    }
+    if (join) {
+      shape = shape->JoinedApart(*tool);
+    }
+  }
+  return shape;
+}
+
 bool RDxBody::IsPresent() const {
   return IsUnsuppressed() && RDxBrowserUtil::IsAnyNodeAboveStopNode(*this);
 }

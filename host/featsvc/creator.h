@@ -6,6 +6,7 @@
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
+#include "sketched/revolve/revolve_editor.h"
 #include "sketched/rib/rib_editor.h"
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
@@ -14,6 +15,7 @@
 #include "surfaces/split/split_editor.h"
 #include "surfaces/thicken/thicken_editor.h"
 #include "swept/coil/coil_editor.h"
+#include "swept/loft/loft_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
@@ -22,11 +24,13 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxExtentOperations& Extents() override { return extents_; }
   IKxExtrudeOperations& Extrusions() override { return extrusions_; }
   IKxCoilOperations& Coils() override { return coils_; }
+  IKxLoftOperations& Lofts() override { return lofts_; }
   IKxDecalOperations& Decals() override { return decals_; }
   IKxEmbossOperations& Embosses() override { return embosses_; }
   IKxBoundaryPatchOperations& BoundaryPatches() override { return boundaryPatches_; }
   IKxKnitOperations& Knits() override { return knits_; }
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
+  IKxRevolveOperations& Revolutions() override { return revolutions_; }
 
   IKxThickenOperations& Thickenings() override { return thickenings_; }
   IKxSculptOperations& Sculpts() override { return sculpts_; }
@@ -38,11 +42,13 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxExtentEditor extents_;
   KxExtrudeEditor extrusions_;
   KxCoilEditor coils_;
+  KxLoftEditor lofts_;
   KxDecalEditor decals_;
   KxEmbossEditor embosses_;
   KxBoundaryPatchEditor boundaryPatches_;
   KxKnitEditor knits_;
   KxFreeformEditor freeforms_;
+  KxRevolveEditor revolutions_;
 
   KxThickenEditor thickenings_;
   KxSculptEditor sculpts_;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "sketched/revolve/revolve_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
 class KxFeatureService final : public IKxFeatureService {
  public:
+  IKxRevolveOperations& Revolutions() override { return revolutions_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -15,4 +17,7 @@ class KxFeatureService final : public IKxFeatureService {
   HRESULT GetFeatureDimensionPoint(const UCxFeatureDimensionStateAttr& dimension,
                                    ZmGePoint3d& point) override;
   HRESULT FeatureDimensionsOperation(const FBxPathedObject& feature) override;
+
+ private:
+  KxRevolveEditor revolutions_;
 };

@@ -80,6 +80,25 @@ double MIxShape::Area() const {
   return area;
 }
 
+MIxShape MIxShape::JoinedApart(const MIxShape& other) const {
+  MIxShape joined = *this;
+  const Index offset = elements_.size() - 1;
+  for (Index index = kBodyIndex + 1; index < other.elements_.size(); ++index) {
+    MIxElement element = other.elements_[index];
+    for (Index& part : element.parts) {
+      part += offset;
+    }
+    joined.Add(std::move(element));
+  }
+  if (volume_ && other.volume_) {
+    *joined.volume_ += *other.volume_;
+  } else {
+    joined.volume_.reset();
+  }
+  joined.precision_ = std::max(precision_, other.precision_);
+  return joined;
+}
+
 ZmGeBoundBlock3d MIxShape::Bounds() const {
   ZmGeBoundBlock3d bounds;
   for (const MIxElement& element : elements_) {

@@ -23,8 +23,6 @@ const std::vector<Exemption> kIgnoredRefusals = {};
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
-    {L"AngleExtent", "revolutions", "only a revolution ends at an angle"},
-    {L"FullSweepExtent", "revolutions", "only a revolution turns all the way round"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "

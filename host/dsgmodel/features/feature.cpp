@@ -7,6 +7,7 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
+#include "modelquery/shape.h"
 #include "paramcore/browser_util.h"
 
 RSE_DEFINE_OBJECT(RDxFeature);
@@ -101,6 +102,10 @@ HRESULT RDxFeature::SetAffectedBodies(std::span<RDxBody* const> bodies) {
   }
   Affect(distinct);
   return S_OK;
+}
+
+std::optional<MIxShape> RDxFeature::MakeToolShape() const {
+  return std::nullopt;
 }
 
 RDxBody* RDxFeature::GetStartedBody() const {

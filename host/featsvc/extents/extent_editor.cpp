@@ -5,6 +5,7 @@
 #include "dsgmodel/features/extent_states.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/work/sketch_sources.h"
+#include "featsvc/sketched/revolve/revolve_editor.h"
 #include "idl/features/extents.h"
 
 namespace {
@@ -21,6 +22,10 @@ bool HasLinearExtent(const RDxFeature& feature) {
 HRESULT EditExtent(RDxFeature& feature, RSeEdit edit) {
   KX_REQUIRE(HasLinearExtent(feature), E_FAIL);
   return feature.Transact(kEditExtent, std::move(edit));
+}
+
+bool IsRevolution(const RDxFeature& feature) {
+  return feature.GetTemplateGUID() == RDxRevolution::g_guid;
 }
 
 bool SameDocument(const RDxNode& owner, const RDxNode* node) {
@@ -100,6 +105,9 @@ void KxWriteExtentEnd(RDxFeature& feature, bool to, const MIxENTITY& face, RDxPl
 }
 
 HRESULT KxExtentEditor::SetExtentDirection(RDxFeature& feature, LONG direction) {
+  if (IsRevolution(feature)) {
+    return KxRevolveExtentEdits::SetDirection(feature, direction);
+  }
   KX_REQUIRE(direction >= kDefaultExtentDirection && direction <= kSymmetricExtentDirection,
              E_INVALIDARG);
   const bool both = feature.GetValue(States::kSecondTermination).has_value();
@@ -113,6 +121,9 @@ HRESULT KxExtentEditor::SetExtentDirection(RDxFeature& feature, LONG direction) 
 }
 
 HRESULT KxExtentEditor::SetTerminationFlag(RDxFeature& feature, bool stored) {
+  if (IsRevolution(feature)) {
+    return KxRevolveExtentEdits::SetTerminationFlag(feature, stored);
+  }
   return EditExtent(feature, [&] { feature.SetValue(States::kTerminationFlag, stored); });
 }
 
@@ -136,6 +147,9 @@ HRESULT KxExtentEditor::SetFaceDirection(RDxFeature& feature, bool reversed) {
 }
 
 HRESULT KxExtentEditor::SetFromTermination(RDxFeature& feature, const KxExtentEnd& end) {
+  if (IsRevolution(feature)) {
+    return KxRevolveExtentEdits::SetEnd(feature, false, end);
+  }
   KX_TRY(CheckFaceOrPlane(feature, end));
   return EditExtent(feature, [&] { WriteFaceOrPlane(feature, false, end); });
 }
@@ -169,6 +183,9 @@ RDxPoint3* KxMakeEndPoint(RDxFeature& feature, const MIxENTITY& vertex,
 }
 
 HRESULT KxExtentEditor::SetToTermination(RDxFeature& feature, const KxExtentEnd& end) {
+  if (IsRevolution(feature)) {
+    return KxRevolveExtentEdits::SetEnd(feature, true, end);
+  }
   auto* point = KxMetaCast<RDxPoint3>(end.object);
   const MIxENTITY other = end.face ? MIxENTITY() : end.entity;
   const bool atPoint = point || other || end.sketchPoint;
@@ -200,6 +217,9 @@ HRESULT KxExtentEditor::SetToSurfaceFlag(RDxFeature& feature, bool surface) {
 }
 
 HRESULT KxExtentEditor::SetTerminatingBody(RDxFeature& feature, RDxBody& body) {
+  if (IsRevolution(feature)) {
+    return KxRevolveExtentEdits::SetTerminatingBody(feature, body);
+  }
   KX_REQUIRE(SameDocument(feature, &body), E_INVALIDARG);
   return EditExtent(feature, [&] { feature.SetState(States::kToNextBody, &body); });
 }

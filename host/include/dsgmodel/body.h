@@ -28,6 +28,10 @@ class KX_HOST_API RDxBody : public RDxNode {
   std::vector<RDxFeature*> GetFeatures() const;
   // Whether a feature has changed it in a way that its shape does not show.
   bool IsAltered() const;
+  // What it measures: its shape, with each solid that a later feature joins to it and whose box
+  // lies apart from its own; a cut by such a solid leaves it as it is. Nothing when a feature has
+  // changed it in another way, or when it has no shape.
+  std::optional<MIxShape> GetMeasuredShape() const;
 
   // Empty for a body that shows the part's appearance.
   const std::wstring& GetAppearanceName() const { return *appearanceName_; }

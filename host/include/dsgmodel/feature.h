@@ -20,7 +20,8 @@
 //   });
 //
 // Such a feature keeps its inputs and shapes nothing. One that can make the shape of the body that
-// it starts derives from RDxFeature, and its Compute adds `GetStartedBody()->SetShape`.
+// it starts derives from RDxFeature, and its Compute adds `GetStartedBody()->SetShape`; its
+// `MakeToolShape` gives that solid, so that a join or a cut by it is measured as well.
 
 #include <span>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "paramcore/instance.h"
 #include "paramcore/parameters/param_util.h"
 
+class MIxShape;
 class RDxBody;
 
 using RDxBodies = std::vector<RDxBody*>;
@@ -70,6 +72,10 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   RDxBodies GetOutputBodies() const;
   RDxBody* GetOutputBody() const;
   bool IsSurfaceFeature() const;
+
+  // The solid that it makes of its own, as it would start a body with it; nothing for a kind, or
+  // for inputs, beyond what this modeler can measure. A join or a cut by it is measured from it.
+  virtual std::optional<MIxShape> MakeToolShape() const;
 
   bool IsAdaptive() const { return *adaptive_; }
   void SetAdaptive(bool adaptive) { adaptive_.Set(adaptive); }

@@ -1,6 +1,7 @@
 #pragma once
 
 class IKxCoilOperations;
+class IKxLoftOperations;
 class IKxCommonFeatureOperations;
 class IKxExtentOperations;
 class IKxExtrudeOperations;
@@ -9,6 +10,7 @@ class IKxEmbossOperations;
 class IKxBoundaryPatchOperations;
 class IKxKnitOperations;
 class IKxFreeformOperations;
+class IKxRevolveOperations;
 class IKxRibOperations;
 class IKxSculptOperations;
 class IKxSplitOperations;
@@ -24,11 +26,13 @@ class IKxFeatureCreator {
   virtual IKxExtentOperations& Extents() = 0;
   virtual IKxExtrudeOperations& Extrusions() = 0;
   virtual IKxCoilOperations& Coils() = 0;
+  virtual IKxLoftOperations& Lofts() = 0;
   virtual IKxDecalOperations& Decals() = 0;
   virtual IKxEmbossOperations& Embosses() = 0;
   virtual IKxBoundaryPatchOperations& BoundaryPatches() = 0;
   virtual IKxKnitOperations& Knits() = 0;
   virtual IKxFreeformOperations& Freeforms() = 0;
+  virtual IKxRevolveOperations& Revolutions() = 0;
 
   virtual IKxThickenOperations& Thickenings() = 0;
   virtual IKxSculptOperations& Sculpts() = 0;

@@ -6,6 +6,7 @@
 #include "platform/com.h"
 
 class FBxPathedObject;
+class IKxRevolveOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -17,6 +18,9 @@ class UCxFeatureDimensionStateAttr;
 class IKxFeatureService {
  public:
   virtual ~IKxFeatureService() = default;
+
+  // The families of operations that make features here as well as edit them.
+  virtual IKxRevolveOperations& Revolutions() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

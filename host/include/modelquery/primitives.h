@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "geomlib/line.h"
 #include "geomlib/loop.h"
 #include "geomlib/plane.h"
 #include "modelquery/shape.h"
@@ -31,6 +32,29 @@ struct MIxPrism {
 
 // Each region's faces are its start cap, its end cap, then a side for each curve.
 KX_HOST_API std::optional<MIxShape> MIxMakePrism(const MIxPrism& prism);
+
+// Separate regions of a plane turned about a line of that plane, from one angle to another. The
+// angles count about the line's direction, from the half of the plane in which the regions lie;
+// a turn of 2π or more is a full one.
+struct MIxRevolution {
+  ZmGePlane plane;
+  std::vector<MIxRegion> regions;
+  ZmGeLine2d axis;  // In the coordinates of the plane.
+  double start = 0;
+  double end = 0;
+  NMxFeatureIds features = {};
+};
+
+// The axis of a revolution in the coordinates of the plane; nothing for a line out of the plane.
+KX_HOST_API std::optional<ZmGeLine2d> MIxAxisInPlane(const ZmGePlane& plane,
+                                                     const ZmGeLine3d& axis);
+// Whether the regions lie wholly on one side of the line, touching it at most, and away from it
+// somewhere.
+KX_HOST_API bool MIxIsOnOneSide(const std::vector<MIxRegion>& regions, const ZmGeLine2d& axis);
+
+// Each region's faces are its start cap, its end cap, then a side for each curve that does not
+// lie on the axis; a full turn has no caps. Only lines and arcs of circles are turned.
+KX_HOST_API std::optional<MIxShape> MIxMakeRevolution(const MIxRevolution& revolution);
 
 // From the origin into the positive octant.
 KX_HOST_API std::optional<MIxShape> MIxMakeBlock(const ZmGeVector3d& size);

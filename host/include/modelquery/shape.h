@@ -66,6 +66,10 @@ class KX_HOST_API MIxShape {
   double Area() const;
   ZmGeBoundBlock3d Bounds() const;
 
+  // This solid and another that lies apart from it, side by side as one, their moments added.
+  // Whether they lie apart is for the caller to know.
+  MIxShape JoinedApart(const MIxShape& other) const;
+
   // Missing for a sheet, and for a solid that has had an operation beyond this modeler.
   const std::optional<MIxMoments>& VolumeMoments() const { return volume_; }
   void SetVolumeMoments(std::optional<MIxMoments> volume) { volume_ = volume; }

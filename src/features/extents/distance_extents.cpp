@@ -2,6 +2,8 @@
 
 #include "core/not_yet_available.h"
 #include "dsgmodel/features/extent_states.h"
+#include "dsgmodel/features/sketched/revolve.h"
+#include "parameters/parameter_object.h"
 
 HRESULT CKxDistanceExtent::get_Distance(Parameter** result) {
   return GetParameterAt(
@@ -13,7 +15,10 @@ HRESULT CKxAngleExtent::get_Angle(Parameter** result) {
   RDxFeature* feature = nullptr;
   KxExtentTemplate form = {};
   KX_TRY(BeginRead(feature, form));
-  return form == KxExtentTemplate::kRevolution ? KxAwaitExtentTemplate(form) : E_FAIL;
+  KX_REQUIRE(form == KxExtentTemplate::kRevolution, E_FAIL);
+  RDxReal* angle = feature->GetState(second_ ? RDxRevolution::kSecondAngle : RDxRevolution::kAngle);
+  KX_REQUIRE(angle, E_FAIL);
+  return KxGetParameterObject(Owner().Factory(), angle, result);
 }
 
 HRESULT CKxCutAcrossBendsExtent::get_Distance(Parameter** result) {

@@ -5,6 +5,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/features/extent_states.h"
+#include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/extent_operations.h"
 #include "idl/enumerators.h"
 #include "idl/sketch/points.h"
@@ -61,6 +62,44 @@ HRESULT CKxPartFeatureExtentBase::BeginExtrusionRead(RDxFeature*& feature) const
   return form == KxExtentTemplate::kExtrusion ? S_OK : KxAwaitExtentTemplate(form);
 }
 
+HRESULT CKxPartFeatureExtentBase::BeginTerminationFlagRead(RDxFeature*& feature,
+                                                           RDxStateSlot<bool>& slot) const {
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  if (form == KxExtentTemplate::kRevolution) {
+    slot = RDxRevolution::kTerminationFlag;
+    return S_OK;
+  }
+  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
+  slot = States::kTerminationFlag;
+  return S_OK;
+}
+
+HRESULT CKxPartFeatureExtentBase::GetRevolutionDirection(
+    const RDxFeature& feature, PartFeatureExtentDirectionEnum* direction) const {
+  const std::optional<RDxRevolveDirectionEnum> stored = feature.GetValue(RDxRevolution::kDirection);
+  KX_REQUIRE(stored.has_value(), E_FAIL);
+  const bool reversed = stored == RDxRevolveDirectionEnum::kReversed;
+  if (feature.GetValue(RDxRevolution::kSecondTermination)) {
+    return KxGetValue(
+        IsSecondExtent() == reversed ? kDefaultExtentDirection : kReversedExtentDirection,
+        direction);
+  }
+  switch (*stored) {
+    case RDxRevolveDirectionEnum::kSymmetric:
+      return KxGetValue(kSymmetricExtentDirection, direction);
+    case RDxRevolveDirectionEnum::kDefault:
+      return KxGetValue(kDefaultExtentDirection, direction);
+    default:
+      return KxGetValue(kReversedExtentDirection, direction);
+  }
+}
+
+HRESULT CKxPartFeatureExtentBase::MakeRevolutionEndObject(RDxNode* end, IDispatch** result) const {
+  return MakeTerminationObject(nullptr, KxMetaCast<RDxBoundedFaceId>(end),
+                               KxMetaCast<RDxPlane>(end), result);
+}
+
 HRESULT CKxPartFeatureExtentBase::GetParameterAt(RDxStateSlot<RDxReal> slot,
                                                  Parameter** result) const {
   KX_CLEAR_OUT(result);
@@ -85,7 +124,12 @@ HRESULT CKxPartFeatureExtentBase::GetStateParameter(RDxStateSlot<RDxReal> slot,
 HRESULT CKxPartFeatureExtentBase::GetDirection(PartFeatureExtentDirectionEnum* direction) const {
   KX_CLEAR_OUT(direction);
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  if (form == KxExtentTemplate::kRevolution) {
+    return GetRevolutionDirection(*feature, direction);
+  }
+  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   bool reversed = false;
   KX_TRY(ReadFlag(*feature, States::kReversed, reversed));
   if (feature->GetValue(States::kSecondTermination)) {
@@ -102,8 +146,12 @@ HRESULT CKxPartFeatureExtentBase::GetDirection(PartFeatureExtentDirectionEnum* d
 
 HRESULT CKxPartFeatureExtentBase::SetDirection(PartFeatureExtentDirectionEnum direction) const {
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
-  const bool both = feature->GetValue(States::kSecondTermination).has_value();
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  const bool revolution = form == KxExtentTemplate::kRevolution;
+  KX_REQUIRE(revolution || form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
+  const bool both = revolution ? feature->GetValue(RDxRevolution::kSecondTermination).has_value()
+                               : feature->GetValue(States::kSecondTermination).has_value();
   KX_REQUIRE(!both || direction != kSymmetricExtentDirection, E_FAIL);
   IKxExtentOperations* operations = nullptr;
   KX_TRY(Owner().BeginEdit(feature, operations));
@@ -113,18 +161,20 @@ HRESULT CKxPartFeatureExtentBase::SetDirection(PartFeatureExtentDirectionEnum di
 HRESULT CKxPartFeatureExtentBase::GetTerminationFlag(VARIANT_BOOL* value) const {
   KX_CLEAR_OUT(value);
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
+  RDxStateSlot<bool> slot = {};
+  KX_TRY(BeginTerminationFlagRead(feature, slot));
   bool stored = false;
-  KX_TRY(ReadFlag(*feature, States::kTerminationFlag, stored));
+  KX_TRY(ReadFlag(*feature, slot, stored));
   return KxGetFlag(!stored, value);
 }
 
 HRESULT CKxPartFeatureExtentBase::SetTerminationFlag(VARIANT_BOOL value) const {
   const bool stored = value == VARIANT_FALSE;
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
+  RDxStateSlot<bool> slot = {};
+  KX_TRY(BeginTerminationFlagRead(feature, slot));
   bool present = false;
-  KX_TRY(ReadFlag(*feature, States::kTerminationFlag, present));
+  KX_TRY(ReadFlag(*feature, slot, present));
   if (present == stored) {
     return S_OK;
   }
@@ -136,7 +186,13 @@ HRESULT CKxPartFeatureExtentBase::SetTerminationFlag(VARIANT_BOOL value) const {
 HRESULT CKxPartFeatureExtentBase::IsFromSurface(VARIANT_BOOL* value) const {
   KX_CLEAR_OUT(value);
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  // A revolution keeps the face of an end, never its whole surface.
+  if (form == KxExtentTemplate::kRevolution) {
+    return KxGetFlag(false, value);
+  }
+  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return KxGetFlag(feature->GetState(States::kFromSurface) != nullptr, value);
 }
 
@@ -150,7 +206,12 @@ HRESULT CKxPartFeatureExtentBase::SetFromSurfaceFlag(VARIANT_BOOL value) const {
 HRESULT CKxPartFeatureExtentBase::GetFromEntity(IDispatch** result) const {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  if (form == KxExtentTemplate::kRevolution) {
+    return MakeRevolutionEndObject(feature->GetState(RDxRevolution::kFromEnd), result);
+  }
+  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return MakeTerminationObject(feature->GetState(States::kFromSurface),
                                feature->GetState(States::kFromFace),
                                feature->GetState(States::kFromPlane), result);
@@ -160,26 +221,30 @@ HRESULT CKxPartFeatureExtentBase::SetFromEntity(IDispatch* entity) const {
   return SetFaceOrPlaneEnd(entity, false);
 }
 
-HRESULT CKxPartFeatureExtentBase::SetFaceOrPlaneEnd(IDispatch* entity, bool to) const {
-  KX_REQUIRE(entity, E_INVALIDARG);
-  RDxFeature* feature = Owner().FeatureToRead();
-  KX_REQUIRE(feature, E_FAIL);
+HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end) {
+  end = {};
   KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_FAIL);
-
-  KxExtentEnd end;
   const KxObjectHandle object = KxGetObjectHandle(entity);
   if (KxAnswers(entity, IidOf<Face>())) {
-    KX_REQUIRE(!IsFeatureAboveStopNode(*feature), E_FAIL);
+    KX_REQUIRE(!feature || !IsFeatureAboveStopNode(*feature), E_FAIL);
     const MIxENTITY* face = object.Detail<MIxENTITY>();
     KX_REQUIRE(face && *face, E_INVALIDARG);
     end.entity = *face;
     end.face = true;
-  } else if (KxAnswers(entity, IidOf<WorkPlane>())) {
-    end.object = object.As<RDxPlane>();
-    KX_REQUIRE(end.object, E_INVALIDARG);
-  } else {
-    return E_INVALIDARG;
+    return S_OK;
   }
+  KX_REQUIRE(KxAnswers(entity, IidOf<WorkPlane>()), E_INVALIDARG);
+  end.object = object.As<RDxPlane>();
+  KX_REQUIRE(end.object, E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT CKxPartFeatureExtentBase::SetFaceOrPlaneEnd(IDispatch* entity, bool to) const {
+  KX_REQUIRE(entity, E_INVALIDARG);
+  RDxFeature* feature = Owner().FeatureToRead();
+  KX_REQUIRE(feature, E_FAIL);
+  KxExtentEnd end;
+  KX_TRY(KxReadFaceOrPlaneEnd(feature, entity, end));
 
   IKxExtentOperations* operations = nullptr;
   KX_TRY(Owner().BeginEdit(feature, operations));

@@ -6,6 +6,7 @@
 #include "features/extents/extent_owner.h"
 #include "idl/features/extents.h"
 
+struct KxExtentEnd;
 class RDxBoundedFaceId;
 class RDxPlane;
 class RDxSurface;
@@ -32,6 +33,12 @@ class CKxPartFeatureExtentBase : public XObjectSupport {
   HRESULT BeginRead(RDxFeature*& feature, KxExtentTemplate& form) const;
   // The same for a member that reads the states of the extruded form alone.
   HRESULT BeginExtrusionRead(RDxFeature*& feature) const;
+  // The same for a member of the termination flag, which the extruded form and a revolution keep.
+  HRESULT BeginTerminationFlagRead(RDxFeature*& feature, RDxStateSlot<bool>& slot) const;
+  HRESULT GetRevolutionDirection(const RDxFeature& feature,
+                                 PartFeatureExtentDirectionEnum* direction) const;
+  // The client's object for an end that a revolution keeps: a face or a work plane.
+  HRESULT MakeRevolutionEndObject(RDxNode* end, IDispatch** result) const;
 
   HRESULT GetParameterAt(RDxStateSlot<RDxReal> slot, Parameter** result) const;
   // The same for a kind whose owner keeps the parameter in states of its own, such as a coil.
@@ -64,6 +71,11 @@ class CKxPartFeatureExtentBase : public XObjectSupport {
  private:
   const KxFeatureOwner owner_;
 };
+
+// A face, refused while the feature (unless it is yet to be made) lies below the end of the part,
+// or a work plane, at which a feature is to start or end; E_FAIL for an object that stands for
+// nothing of the model, E_INVALIDARG for anything else.
+HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end);
 
 // The class of one kind of extent. It leaves to the kind the members of its own interface.
 template <class Interface, LONG kTypeCode, PartFeatureExtentEnum kOwnKind>

@@ -4,6 +4,7 @@
 
 #include "core/not_yet_available.h"
 #include "dsgmodel/features/sketched/extrude.h"
+#include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/feature_creator.h"
 #include "features/hub/part_features.h"
 
@@ -17,6 +18,7 @@ struct ExtentTemplateRow {
 // A kind with an extent adds its row: {&RDxGroove::g_guid, KxExtentTemplate::kExtrusion}.
 constexpr std::array kExtentTemplates = {
     ExtentTemplateRow{&RDxExtrusion::g_guid, KxExtentTemplate::kExtrusion},
+    ExtentTemplateRow{&RDxRevolution::g_guid, KxExtentTemplate::kRevolution},
 };
 
 }  // namespace
@@ -32,8 +34,6 @@ KxExtentTemplate KxGetExtentTemplate(const RDxFeature& feature) {
 
 HRESULT KxAwaitExtentTemplate(KxExtentTemplate form) {
   switch (form) {
-    case KxExtentTemplate::kRevolution:
-      return KxNotYetAvailable("revolutions");
     case KxExtentTemplate::kHole:
       return KxNotYetAvailable("holes");
     case KxExtentTemplate::kCut:

@@ -6,6 +6,7 @@
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/extent_states.h"
+#include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/extent_operations.h"
 #include "idl/sketch/points.h"
 #include "idl/topology.h"
@@ -23,7 +24,12 @@ using States = RDxLinearExtentStates;
 HRESULT CKxPartFeatureExtentBase::GetToSurface(VARIANT_BOOL* value) const {
   KX_CLEAR_OUT(value);
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  if (form == KxExtentTemplate::kRevolution) {
+    return KxGetFlag(false, value);
+  }
+  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return KxGetFlag(feature->GetState(States::kToSurface) != nullptr, value);
 }
 
@@ -64,7 +70,12 @@ HRESULT CKxPartFeatureExtentBase::SetReversed(VARIANT_BOOL value) const {
 HRESULT CKxToExtent::get_ToEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  if (form == KxExtentTemplate::kRevolution) {
+    return MakeRevolutionEndObject(feature->GetState(RDxRevolution::kToEnd), result);
+  }
+  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   if (RDxPoint3* point = feature->GetState(States::kToPoint)) {
     return MakePointObject(point, result);
   }
@@ -133,7 +144,12 @@ HRESULT CKxToExtent::put_Direction(PartFeatureExtentDirectionEnum value) {
 HRESULT CKxFromToExtent::get_ToEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  if (form == KxExtentTemplate::kRevolution) {
+    return MakeRevolutionEndObject(feature->GetState(RDxRevolution::kToEnd), result);
+  }
+  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return MakeTerminationObject(feature->GetState(States::kToSurface),
                                feature->GetState(States::kToFace),
                                feature->GetState(States::kToPlane), result);
@@ -142,8 +158,11 @@ HRESULT CKxFromToExtent::get_ToEntity(IDispatch** result) {
 HRESULT CKxToNextExtent::get_TerminatingBody(SurfaceBody** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
-  KX_TRY(BeginExtrusionRead(feature));
-  RDxBody* body = feature->GetState(States::kToNextBody);
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  const bool revolution = form == KxExtentTemplate::kRevolution;
+  KX_REQUIRE(revolution || form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
+  RDxBody* body = feature->GetState(revolution ? RDxRevolution::kToNextBody : States::kToNextBody);
   KX_REQUIRE(body, E_FAIL);
   KX_REQUIRE(body->GetShape(), S_FALSE);
   return Owner().Factory().GetObjectFromRefInContext(body, Owner().Occurrence(),

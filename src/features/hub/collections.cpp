@@ -5,6 +5,7 @@
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
+#include "features/sketched/revolve/revolve_features.h"
 #include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
@@ -15,6 +16,7 @@
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_features.h"
+#include "features/swept/loft/loft_feature.h"
 
 namespace {
 
@@ -86,7 +88,8 @@ HRESULT CKxPartFeatures::get_BoundaryPatchFeatures(BoundaryPatchFeatures** resul
 }
 
 HRESULT CKxPartFeatures::get_LoftFeatures(LoftFeatures** result) {
-  return AwaitCollection("lofts", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxLoftFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MirrorFeatures(MirrorFeatures** result) {
@@ -110,7 +113,7 @@ HRESULT CKxPartFeatures::get_ReplaceFaceFeatures(ReplaceFaceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RevolveFeatures(RevolveFeatures** result) {
-  return AwaitCollection("revolutions", result);
+  return KxHandOut(GetCollection<CKxRevolveFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RibFeatures(RibFeatures** result) {

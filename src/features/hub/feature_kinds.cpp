@@ -10,6 +10,7 @@
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
+#include "features/sketched/revolve/revolve_feature.h"
 #include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
@@ -20,6 +21,7 @@
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_feature.h"
+#include "features/swept/loft/loft_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
 
@@ -89,12 +91,14 @@ constexpr FeatureKind kFeatureKinds[] = {
     {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
     kKind<CKxCoilFeature, RDxCoil>,
+    kKind<CKxLoftFeature, RDxLoft>,
     kKind<CKxDecalFeature, RDxDecal>,
     kKind<CKxEmbossFeature, RDxEmboss>,
     kKind<CKxBoundaryPatchFeature, RDxBoundaryPatch, RDxBoundaryPatch3d>,
     kKind<CKxKnitFeature, RDxKnit>,
     kKind<CKxExtendFeature, RDxExtend>,
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
+    kKind<CKxRevolveFeature, RDxRevolution>,
 
     kKind<CKxRibFeature, RDxRib>,
     kKind<CKxSplitFeature, RDxSplit>,

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsgmodel/features/sketched/extrude.h"
 #include "features/feature_test.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/extrude.h"
@@ -147,6 +148,19 @@ TEST_F(ExtrudeTest, ReversedSymmetricAndTwoSidedDistances) {
     EXPECT_NEAR(feature(L"RangeBox")(L"MinPoint")(L"Z").Number(), test.low, kTolerance);
     ASSERT_OK(feature(L"ApplyThreeFlagOperation").Result());
   }
+}
+
+// A termination of 2 reads as the distance that 1 is.
+TEST_F(ExtrudeTest, EitherDistanceTerminationIsADistance) {
+  const Late feature =
+      Extrusions()(L"AddByDistance", profile_, 2.0, kDefaultExtentDirection, kNewBodyOperation);
+  ASSERT_OK(feature.Result());
+  RDxFeature* node = FeatureBehind(feature);
+  ASSERT_OK(node->Transact(L"Other Distance", [&] {
+    node->SetValue(RDxExtrusion::kTermination, RDxTerminationEnum::kOtherDistance);
+  }));
+  EXPECT_EQ(feature(L"Definition")(L"GetExtentKind").Integer(), kDistanceExtent);
+  EXPECT_EQ(feature(L"GetExtentKind").Integer(), kDistanceExtent);
 }
 
 TEST_F(ExtrudeTest, TheSecondClientsRoad) {

@@ -14,13 +14,16 @@ bool IsTapered(const RDxReal* taper) {
 }  // namespace
 
 std::optional<MIxShape> RDxExtrusion::MakeShape() const {
+  const RDxBody* body = GetStartedBody();
+  return body && body->IsSolid() ? MakeToolShape() : std::nullopt;
+}
+
+std::optional<MIxShape> RDxExtrusion::MakeToolShape() const {
   const RDxProfile* profile = GetState(kProfile);
   const RDxReal* distance = GetState(kDistance);
-  const RDxBody* body = GetStartedBody();
   const bool twoSided = GetValue(kSecondTermination).has_value();
   const RDxReal* second = GetState(kSecondDistance);
-  if (!profile || !distance || !body || !body->IsSolid() ||
-      GetValue(kTermination) != RDxTerminationEnum::kDistance ||
+  if (!profile || !distance || GetValue(kTermination) != RDxTerminationEnum::kDistance ||
       GetValue(kExtrusionType) == RDxExtrusionTypeEnum::kThin || IsTapered(GetState(kTaper)) ||
       (twoSided && (!second || IsTapered(GetState(kSecondTaper))))) {
     return std::nullopt;

@@ -17,6 +17,9 @@ class RDxReal;
 // How far the first or the second direction of such a feature reaches.
 enum class RDxTerminationEnum {
   kDistance = 1,
+  kAngle = 1,          // Of a revolution.
+  kOtherDistance = 2,  // Read as 1 is, a distance or an angle; the model itself keeps 1.
+  kFullSweep = 3,
   kToNext = 4,
   kThroughAll = 5,
   kFromTo = 6,

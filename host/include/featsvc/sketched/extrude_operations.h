@@ -16,6 +16,7 @@ struct KxExtrusionTermination {
 
 inline constexpr KxExtrusionTermination kExtrusionTerminations[] = {
     {kDistanceExtent, RDxTerminationEnum::kDistance},
+    {kDistanceExtent, RDxTerminationEnum::kOtherDistance},
     {kToNextExtent, RDxTerminationEnum::kToNext},
     {kThroughAllExtent, RDxTerminationEnum::kThroughAll},
     {kFromToExtent, RDxTerminationEnum::kFromTo},

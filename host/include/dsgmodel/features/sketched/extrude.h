@@ -31,6 +31,7 @@ class KX_HOST_API RDxExtrusion : public RDxFeature, public RDxLinearExtentStates
 
   // The prism that it makes now; nothing when it makes none that this modeler can measure.
   std::optional<MIxShape> MakeShape() const;
+  std::optional<MIxShape> MakeToolShape() const override;
 
  protected:
   HRESULT Compute() override;

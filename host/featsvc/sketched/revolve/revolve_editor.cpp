@@ -1,0 +1,238 @@
+#include "revolve_editor.h"
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/work/sketch_sources.h"
+#include "idl/features/extents.h"
+#include "worksvc/input_geometry.h"
+
+namespace {
+
+constexpr wchar_t kRevolutionName[] = L"Revolution";
+constexpr wchar_t kEditRevolutionName[] = L"Edit Revolution";
+
+using Revolution = RDxRevolution;
+
+bool IsRevolution(const RDxFeature& feature) {
+  return feature.GetTemplateGUID() == RDxRevolution::g_guid;
+}
+
+bool SameDocument(const RDxNode& owner, const RDxNode* node) {
+  return node && node->Database() == owner.Database();
+}
+
+bool IsAxis(const KxRevolveAxis& axis) {
+  return (axis.workAxis && axis.workAxis->IsWorkLine()) || RDxILine2(axis.sketchLine);
+}
+
+// The line as it stands now, for the checks before an edit.
+ZmGeLine3d LineNow(const KxRevolveAxis& axis) {
+  if (axis.workAxis) {
+    return axis.workAxis->GetLine3();
+  }
+  const std::unique_ptr<ZmGeCurve3d> segment = RDxICurve2(axis.sketchLine).AllocZmGeCurve3d();
+  return ZmGeLine3d(segment->startPoint(), segment->endPoint());
+}
+
+// A work axis serves as it is; a sketch line through a line that follows it.
+RDxLine3* LineOf(RDxFragment& fragment, const KxRevolveAxis& axis) {
+  if (axis.workAxis) {
+    return axis.workAxis;
+  }
+  const KxInputGeometry geometry(fragment);
+  return geometry.DrivenBy<RDxLine3>(
+      fragment.CreateHelper<RDxSketchCurve>(RDxICurve2(axis.sketchLine)));
+}
+
+RDxNode* ProfileOf(const RDxFragment& fragment, RSeIDed* profile) {
+  auto* node = KxMetaCast<RDxNode>(profile);
+  const bool kind = KxIsA<RDxProfile>(node) || KxIsA<RDxOpenProfile>(node);
+  return kind && node->GetFragment() == &fragment ? node : nullptr;
+}
+
+// The axis must lie in the profile's plane, and a closed profile on one side of it.
+HRESULT CheckTurn(const RDxNode& profile, const ZmGeLine3d& line) {
+  const auto* traverser = KxMetaCast<RDxSketch2dGeomTraverser>(&profile);
+  KX_REQUIRE(traverser, E_INVALIDARG);
+  const std::optional<ZmGeLine2d> axis = MIxAxisInPlane(traverser->GetPlane(), line);
+  KX_REQUIRE(axis, E_FAIL);
+  const auto* closed = KxMetaCast<RDxProfile>(&profile);
+  const std::optional<std::vector<MIxRegion>> regions =
+      closed ? closed->GetRegions() : std::nullopt;
+  KX_REQUIRE(!regions || MIxIsOnOneSide(*regions, *axis), E_FAIL);
+  return S_OK;
+}
+
+std::optional<RDxRevolveDirectionEnum> DirectionOf(LONG code, bool symmetricAllowed) {
+  switch (code) {
+    case kDefaultExtentDirection:
+      return RDxRevolveDirectionEnum::kDefault;
+    case kReversedExtentDirection:
+      return RDxRevolveDirectionEnum::kReversed;
+    case kSymmetricExtentDirection:
+      if (symmetricAllowed) {
+        return RDxRevolveDirectionEnum::kSymmetric;
+      }
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+HRESULT CheckEnd(const RDxFeature& revolution, const KxExtentEnd& end) {
+  if (end.face) {
+    KX_REQUIRE(end.entity && end.entity.Kind() == MIxKind::kFace, E_INVALIDARG);
+    return S_OK;
+  }
+  const auto* plane = KxMetaCast<RDxPlane>(end.object);
+  KX_REQUIRE(plane && plane->IsWorkPlane() && SameDocument(revolution, plane), E_INVALIDARG);
+  return S_OK;
+}
+
+void WriteEnd(RDxFeature& revolution, RDxStateSlot<RDxNode> slot, const KxExtentEnd& end) {
+  if (end.face) {
+    revolution.SetState(slot, revolution.GetFragment()->CreateHelper<RDxBoundedFaceId>(end.entity));
+  } else {
+    revolution.SetState(slot, KxMetaCast<RDxPlane>(end.object));
+  }
+}
+
+HRESULT CheckExtent(const RDxFeature& revolution, const KxRevolveExtent& extent) {
+  using enum RDxTerminationEnum;
+  switch (extent.termination) {
+    case kFullSweep:
+      return S_OK;
+    case kAngle:
+      KX_REQUIRE(DirectionOf(extent.direction, true), E_INVALIDARG);
+      return S_OK;
+    case kFromTo:
+      KX_TRY(CheckEnd(revolution, extent.from));
+      return CheckEnd(revolution, extent.to);
+    case kTo:
+      KX_REQUIRE(DirectionOf(extent.direction, false), E_INVALIDARG);
+      return CheckEnd(revolution, extent.to);
+    case kToNext:
+      KX_REQUIRE(DirectionOf(extent.direction, false), E_INVALIDARG);
+      KX_REQUIRE(!extent.terminator || SameDocument(revolution, extent.terminator), E_INVALIDARG);
+      return S_OK;
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+// Writes the extent over the one that it had; what the new one does not use is cleared.
+HRESULT WriteExtent(RDxFeature& revolution, const KxRevolveExtent& extent) {
+  using enum RDxTerminationEnum;
+  revolution.SetValue(Revolution::kTermination, extent.termination);
+  revolution.ClearState(Revolution::kSecondTermination);
+  revolution.ClearState(Revolution::kSecondAngle);
+  revolution.SetValue(Revolution::kTerminationFlag, !extent.flag);
+  const std::optional<RDxRevolveDirectionEnum> direction =
+      DirectionOf(extent.direction, extent.termination == kAngle);
+  revolution.SetValue(Revolution::kDirection, direction.value_or(RDxRevolveDirectionEnum{}));
+  if (extent.termination == kAngle) {
+    KX_TRY(revolution.SetParameter(Revolution::kAngle, extent.angle.Input(), RDxUnitKind::kAngle));
+  } else {
+    revolution.ClearState(Revolution::kAngle);
+  }
+  if (extent.termination == kFromTo) {
+    WriteEnd(revolution, Revolution::kFromEnd, extent.from);
+  } else {
+    revolution.ClearState(Revolution::kFromEnd);
+  }
+  if (extent.termination == kFromTo || extent.termination == kTo) {
+    WriteEnd(revolution, Revolution::kToEnd, extent.to);
+  } else {
+    revolution.ClearState(Revolution::kToEnd);
+  }
+  if (extent.termination == kToNext && extent.terminator) {
+    revolution.SetState(Revolution::kToNextBody, extent.terminator);
+  } else {
+    revolution.ClearState(Revolution::kToNextBody);
+  }
+  return S_OK;
+}
+
+HRESULT Edit(RDxFeature& revolution, RSeEdit edit) {
+  KX_REQUIRE(IsRevolution(revolution), E_INVALIDARG);
+  return revolution.Transact(kEditRevolutionName, std::move(edit));
+}
+
+}  // namespace
+
+HRESULT KxRevolveEditor::CreateRevolution(RDxFragment& fragment, const KxRevolveInputs& inputs,
+                                          const KxRevolveExtent& extent, RDxFeature*& revolution) {
+  revolution = nullptr;
+  RDxNode* profile = ProfileOf(fragment, inputs.profile);
+  KX_REQUIRE(profile && IsAxis(inputs.axis), E_INVALIDARG);
+  KX_TRY(CheckTurn(*profile, LineNow(inputs.axis)));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.Transact(kRevolutionName, [&]() -> HRESULT {
+    made = fragment.Create<RDxRevolution>();
+    KX_TRY(CheckExtent(*made, extent));
+    made->SetState(Revolution::kProfile, profile);
+    made->SetState(Revolution::kAxis, LineOf(fragment, inputs.axis));
+    KX_TRY(WriteExtent(*made, extent));
+    return made->SetOperation(inputs.operation);
+  }));
+  revolution = made;
+  return S_OK;
+}
+
+HRESULT KxRevolveEditor::SetRevolveAxis(RDxFeature& revolution, const KxRevolveAxis& axis) {
+  KX_REQUIRE(IsRevolution(revolution) && IsAxis(axis), E_INVALIDARG);
+  const RDxNode* profile = revolution.GetState(Revolution::kProfile);
+  KX_REQUIRE(profile, E_FAIL);
+  KX_TRY(CheckTurn(*profile, LineNow(axis)));
+  return Edit(revolution, [&] {
+    revolution.SetState(Revolution::kAxis, LineOf(*revolution.GetFragment(), axis));
+  });
+}
+
+HRESULT KxRevolveEditor::SetRevolveProfile(RDxFeature& revolution, RSeIDed* profile) {
+  KX_REQUIRE(IsRevolution(revolution), E_INVALIDARG);
+  RDxNode* given = ProfileOf(*revolution.GetFragment(), profile);
+  KX_REQUIRE(given, E_INVALIDARG);
+  const RDxLine3* axis = revolution.GetState(Revolution::kAxis);
+  KX_REQUIRE(axis, E_FAIL);
+  KX_TRY(CheckTurn(*given, axis->GetLine3()));
+  return Edit(revolution, [&] { revolution.SetState(Revolution::kProfile, given); });
+}
+
+HRESULT KxRevolveEditor::SetRevolveOperation(RDxFeature& revolution, LONG operation) {
+  return Edit(revolution, [&] { return revolution.SetOperation(operation); });
+}
+
+HRESULT KxRevolveEditor::SetRevolveExtent(RDxFeature& revolution, const KxRevolveExtent& extent) {
+  KX_REQUIRE(IsRevolution(revolution), E_INVALIDARG);
+  KX_TRY(CheckExtent(revolution, extent));
+  return Edit(revolution, [&] { return WriteExtent(revolution, extent); });
+}
+
+namespace KxRevolveExtentEdits {
+
+HRESULT SetDirection(RDxFeature& revolution, LONG direction) {
+  const bool both = revolution.GetValue(Revolution::kSecondTermination).has_value();
+  KX_REQUIRE(!both || direction != kSymmetricExtentDirection, E_FAIL);
+  const std::optional<RDxRevolveDirectionEnum> stored = DirectionOf(direction, true);
+  KX_REQUIRE(stored, E_INVALIDARG);
+  return Edit(revolution, [&] { revolution.SetValue(Revolution::kDirection, *stored); });
+}
+
+HRESULT SetTerminationFlag(RDxFeature& revolution, bool stored) {
+  return Edit(revolution, [&] { revolution.SetValue(Revolution::kTerminationFlag, stored); });
+}
+
+HRESULT SetEnd(RDxFeature& revolution, bool to, const KxExtentEnd& end) {
+  KX_REQUIRE(IsRevolution(revolution), E_INVALIDARG);
+  KX_TRY(CheckEnd(revolution, end));
+  return Edit(revolution,
+              [&] { WriteEnd(revolution, to ? Revolution::kToEnd : Revolution::kFromEnd, end); });
+}
+
+HRESULT SetTerminatingBody(RDxFeature& revolution, RDxBody& body) {
+  KX_REQUIRE(SameDocument(revolution, &body), E_INVALIDARG);
+  return Edit(revolution, [&] { revolution.SetState(Revolution::kToNextBody, &body); });
+}
+
+}  // namespace KxRevolveExtentEdits

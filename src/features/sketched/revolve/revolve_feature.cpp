@@ -1,0 +1,212 @@
+#include "features/sketched/revolve/revolve_feature.h"
+
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/work/sketch_sources.h"
+#include "featsvc/feature_creator.h"
+#include "featsvc/sketched/revolve_operations.h"
+#include "features/hub/part_features.h"
+#include "features/swept/coil/coil_inputs.h"
+#include "idl/sketch/lines.h"
+#include "idl/sketch/profiles.h"
+
+namespace {
+
+using Revolution = RDxRevolution;
+
+// The kind of extent of each termination, by its value; none where a value has no extent.
+std::optional<PartFeatureExtentEnum> ExtentOfTermination(RDxTerminationEnum termination) {
+  using enum RDxTerminationEnum;
+  switch (termination) {
+    case kAngle:
+    case kOtherDistance:
+      return kAngleExtent;
+    case kFullSweep:
+      return kFullSweepExtent;
+    case kToNext:
+      return kToNextExtent;
+    case kFromTo:
+      return kFromToExtent;
+    case kTo:
+      return kToExtent;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+HRESULT CKxRevolveFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
+  RDxTerminationEnum termination = {};
+  KX_TRY(GetStateValue(Revolution::kTermination, termination));
+  const std::optional<PartFeatureExtentEnum> extent = ExtentOfTermination(termination);
+  KX_REQUIRE(extent, E_FAIL);
+  kind = *extent;
+  return S_OK;
+}
+
+HRESULT CKxRevolveFeature::get_Axis(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
+  RDxLine3* line = nullptr;
+  KX_TRY(GetState(Revolution::kAxis, line));
+  // A work axis is taken, but only a sketch line is handed back.
+  const auto* curve = RDxFragment::GetImmediateKindOfPredecessor<RDxSketchCurve>(*line);
+  KX_REQUIRE(curve, E_FAIL);
+  return Factory()->GetSketchGeometryObject(RDxIGeometry2(curve->GetRefCurve2()), Occurrence(),
+                                            KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxRevolveFeature::put_Axis(IDispatch* axis) {
+  KX_REQUIRE(axis, E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(axis, IidOf<_IKxObjectSupport>()), E_FAIL);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KxRevolveAxis input;
+  bool known = false;
+  KX_TRY(KxReadCoilAxis(*Factory(), axis, input, known));
+  KX_REQUIRE(known, E_INVALIDARG);
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Revolutions().SetRevolveAxis(*feature, input);
+}
+
+HRESULT CKxRevolveFeature::get_AxisSketchLine(SketchLine** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<IDispatch> axis;
+  KX_TRY(get_Axis(&axis));
+  return axis->QueryInterface(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxRevolveFeature::get_Profile(Profile** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
+  return GetStateObject(Revolution::kProfile, result);
+}
+
+HRESULT CKxRevolveFeature::put_Profile(IDispatch* profile) {
+  KX_REQUIRE(profile, E_INVALIDARG);
+  const CComQIPtr<_IKxObjectSupport> support(profile);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Revolutions().SetRevolveProfile(*feature, handle.Node());
+}
+
+HRESULT CKxRevolveFeature::get_Operation(FeatureOperationEnum* operation) {
+  KX_REQUIRE(operation, E_INVALIDARG);
+  LONG code = kJoinOperation;
+  const HRESULT read = GetFeatureOperation(&code);
+  *operation = static_cast<FeatureOperationEnum>(code);
+  return read;
+}
+
+HRESULT CKxRevolveFeature::put_Operation(FeatureOperationEnum operation) {
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Revolutions().SetRevolveOperation(*feature, operation);
+}
+
+HRESULT CKxRevolveFeature::get_ExtentType(PartFeatureExtentEnum* kind) {
+  KX_CLEAR_OUT(kind);
+  PartFeatureExtentEnum read = {};
+  KX_TRY(GetExtentType(read));
+  return KxGetValue(read, kind);
+}
+
+HRESULT CKxRevolveFeature::get_Extent(PartFeatureExtent** result) {
+  KX_CLEAR_OUT(result);
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(GetExtentType(kind));
+  return extent_.HandOut(*this, kind, false, result);
+}
+
+HRESULT CKxRevolveFeature::SetExtent(const KxRevolveExtent& extent) {
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Revolutions().SetRevolveExtent(*feature, extent);
+}
+
+HRESULT CKxRevolveFeature::SetFullSweepExtent() {
+  return SetExtent({.termination = RDxTerminationEnum::kFullSweep});
+}
+
+HRESULT CKxRevolveFeature::SetAngleExtent(VARIANT angle, PartFeatureExtentDirectionEnum direction) {
+  KxRevolveExtent extent{.termination = RDxTerminationEnum::kAngle, .direction = direction};
+  KX_TRY(KxReadCoilValue(angle, extent.angle));
+  return SetExtent(extent);
+}
+
+HRESULT CKxRevolveFeature::SetFromToExtent(IDispatch* fromEntity, VARIANT_BOOL, IDispatch* toEntity,
+                                           VARIANT_BOOL toFlag, LONG option, VARIANT_BOOL) {
+  KX_REQUIRE(fromEntity && toEntity, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KxRevolveExtent extent{.termination = RDxTerminationEnum::kFromTo,
+                         .direction = option,
+                         .flag = toFlag != VARIANT_FALSE};
+  KX_TRY(KxReadFaceOrPlaneEnd(feature, fromEntity, extent.from));
+  KX_TRY(KxReadFaceOrPlaneEnd(feature, toEntity, extent.to));
+  return SetExtent(extent);
+}
+
+HRESULT CKxRevolveFeature::SetToExtent(IDispatch* toEntity, VARIANT_BOOL toFlag, LONG option,
+                                       VARIANT_BOOL) {
+  KX_REQUIRE(toEntity, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KxRevolveExtent extent{
+      .termination = RDxTerminationEnum::kTo, .direction = option, .flag = toFlag != VARIANT_FALSE};
+  KX_TRY(KxReadFaceOrPlaneEnd(feature, toEntity, extent.to));
+  return SetExtent(extent);
+}
+
+HRESULT CKxRevolveFeature::SetToNextExtent(PartFeatureExtentDirectionEnum direction,
+                                           IDispatch* terminator) {
+  KX_REQUIRE(terminator, E_INVALIDARG);
+  const CComQIPtr<_IKxObjectSupport> support(terminator);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  // An object that stands for no body is refused, not taken for the next face of any body.
+  auto* body = KxMetaCast<RDxBody>(handle.Node());
+  KX_REQUIRE(body, E_INVALIDARG);
+  return SetExtent(
+      {.termination = RDxTerminationEnum::kToNext, .direction = direction, .terminator = body});
+}
+
+HRESULT CKxRevolveFeature::get_SecondExtent(PartFeatureExtent** result) {
+  KX_CLEAR_OUT(result);
+  VARIANT_BOOL both = VARIANT_FALSE;
+  KX_TRY(get_HasSecondExtent(&both));
+  if (!both) {
+    return S_OK;
+  }
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(get_SecondExtentType(&kind));
+  KX_REQUIRE(kind == kAngleExtent, E_FAIL);
+  return secondExtent_.HandOut(*this, kind, true, result);
+}
+
+HRESULT CKxRevolveFeature::get_SecondExtentType(PartFeatureExtentEnum* kind) {
+  KX_CLEAR_OUT(kind);
+  RDxTerminationEnum termination = {};
+  KX_TRY(GetStateValue(Revolution::kSecondTermination, termination));
+  KX_REQUIRE(termination == RDxTerminationEnum::kAngle, E_FAIL);
+  return KxGetValue(kAngleExtent, kind);
+}
+
+HRESULT CKxRevolveFeature::get_HasSecondExtent(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  return KxGetFlag(feature->GetValue(Revolution::kSecondTermination).has_value(), value);
+}

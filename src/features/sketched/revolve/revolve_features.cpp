@@ -1,0 +1,91 @@
+#include "features/sketched/revolve/revolve_features.h"
+
+#include "core/arguments/objects.h"
+#include "dsgmodel/body.h"
+#include "featsvc/sketched/revolve_operations.h"
+#include "features/extents/extent.h"
+#include "features/swept/coil/coil_inputs.h"
+
+HRESULT CKxRevolveFeatures::Create(IDispatch* profile, IDispatch* axis,
+                                   const KxRevolveExtent& extent, LONG operation,
+                                   RevolveFeature** result) {
+  KxRevolveInputs inputs{.operation = operation};
+  const CComQIPtr<_IKxObjectSupport> support(profile);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  inputs.profile = handle.Node();
+  // An axis of no known kind stays empty, and the service refuses it.
+  bool known = false;
+  if (axis) {
+    KX_TRY(KxReadCoilAxis(*Factory(), axis, inputs.axis, known));
+  }
+
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  RDxFragment* root = nullptr;
+  KX_TRY(Factory()->GetRootFragment(root));
+  RDxFeature* revolution = nullptr;
+  KX_TRY(service->Revolutions().CreateRevolution(*root, inputs, extent, revolution));
+  return WrapNewFeature(revolution, result);
+}
+
+HRESULT CKxRevolveFeatures::AddFullSweep(IDispatch* profile, IDispatch* axis,
+                                         FeatureOperationEnum operation, RevolveFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && axis, E_INVALIDARG);
+  return Create(profile, axis, {.termination = RDxTerminationEnum::kFullSweep}, operation, result);
+}
+
+HRESULT CKxRevolveFeatures::AddByAngle(IDispatch* profile, IDispatch* axis, VARIANT angle,
+                                       PartFeatureExtentDirectionEnum direction,
+                                       FeatureOperationEnum operation, RevolveFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && axis, E_INVALIDARG);
+  KxRevolveExtent extent{.termination = RDxTerminationEnum::kAngle, .direction = direction};
+  KX_TRY(KxReadCoilValue(angle, extent.angle));
+  return Create(profile, axis, extent, operation, result);
+}
+
+HRESULT CKxRevolveFeatures::AddFromTo(IDispatch* profile, IDispatch* axis, IDispatch* fromEntity,
+                                      VARIANT_BOOL, IDispatch* toEntity, VARIANT_BOOL toFlag,
+                                      LONG option, VARIANT_BOOL, FeatureOperationEnum operation,
+                                      RevolveFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && axis && fromEntity && toEntity, E_INVALIDARG);
+  KxRevolveExtent extent{.termination = RDxTerminationEnum::kFromTo,
+                         .direction = option,
+                         .flag = toFlag != VARIANT_FALSE};
+  KX_TRY(KxReadFaceOrPlaneEnd(nullptr, fromEntity, extent.from));
+  KX_TRY(KxReadFaceOrPlaneEnd(nullptr, toEntity, extent.to));
+  return Create(profile, axis, extent, operation, result);
+}
+
+HRESULT CKxRevolveFeatures::AddTo(IDispatch* profile, IDispatch* axis, IDispatch* toEntity,
+                                  VARIANT_BOOL toFlag, LONG option, VARIANT_BOOL,
+                                  FeatureOperationEnum operation, RevolveFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && axis && toEntity, E_INVALIDARG);
+  KxRevolveExtent extent{
+      .termination = RDxTerminationEnum::kTo, .direction = option, .flag = toFlag != VARIANT_FALSE};
+  KX_TRY(KxReadFaceOrPlaneEnd(nullptr, toEntity, extent.to));
+  return Create(profile, axis, extent, operation, result);
+}
+
+HRESULT CKxRevolveFeatures::AddToNext(IDispatch* profile, IDispatch* axis,
+                                      PartFeatureExtentDirectionEnum direction,
+                                      IDispatch* terminator, FeatureOperationEnum operation,
+                                      RevolveFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && terminator, E_INVALIDARG);
+  const CComQIPtr<_IKxObjectSupport> support(terminator);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  auto* body = KxMetaCast<RDxBody>(handle.Node());
+  KX_REQUIRE(body, E_INVALIDARG);
+  return Create(
+      profile, axis,
+      {.termination = RDxTerminationEnum::kToNext, .direction = direction, .terminator = body},
+      operation, result);
+}

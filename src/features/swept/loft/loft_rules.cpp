@@ -1,0 +1,210 @@
+#include "features/swept/loft/loft_rules.h"
+
+#include <array>
+#include <utility>
+
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "core/model/closed_inputs.h"
+#include "idl/collections.h"
+#include "idl/parameters/parameter.h"
+#include "idl/sketch/points.h"
+#include "idl/topology.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+constexpr std::pair<const IID*, KxLoftInputKind> kInputKinds[] = {
+    {&IidOf<Vertex>(), KxLoftInputKind::kVertex},
+    {&kWorkPointId, KxLoftInputKind::kWorkPoint},
+    {&kSketchPoint3DId, KxLoftInputKind::kSketchPoint3D},
+    {&IidOf<SketchPoint>(), KxLoftInputKind::kSketchPoint},
+    {&IidOf<EdgeCollection>(), KxLoftInputKind::kEdgeCollection},
+    {&IidOf<EdgeLoop>(), KxLoftInputKind::kEdgeLoop},
+    {&kProfile3DId, KxLoftInputKind::kProfile3D},
+    {&kProfileId, KxLoftInputKind::kProfile},
+};
+
+// Closed edges, or the failure of the test.
+HRESULT CheckClosedEdges(IUnknown* item, bool& closed) {
+  const CComQIPtr<EdgeCollection> edges(item);
+  KX_REQUIRE(edges, E_FAIL);
+  return KxIsClosedLoopInputList(edges, closed);
+}
+
+HRESULT ItemAt(ObjectCollection& collection, LONG index, CComPtr<IDispatch>& item) {
+  KX_TRY(collection.get_Item(index, &item));
+  KX_REQUIRE(item, E_FAIL);
+  return S_OK;
+}
+
+}  // namespace
+
+KxLoftInputKind KxGetLoftInputKind(IUnknown* input) {
+  for (const auto& [iid, kind] : kInputKinds) {
+    if (KxAnswers(input, *iid)) {
+      return kind;
+    }
+  }
+  return KxLoftInputKind::kUnrecognised;
+}
+
+bool KxIsPointKind(KxLoftInputKind kind) {
+  return kind == KxLoftInputKind::kVertex || kind == KxLoftInputKind::kWorkPoint ||
+         kind == KxLoftInputKind::kSketchPoint3D || kind == KxLoftInputKind::kSketchPoint;
+}
+
+bool KxIsEdgesKind(KxLoftInputKind kind) {
+  return kind == KxLoftInputKind::kEdgeCollection || kind == KxLoftInputKind::kEdgeLoop;
+}
+
+bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition) {
+  if (kind == KxLoftInputKind::kUnrecognised) {
+    return true;
+  }
+  const bool point = KxIsPointKind(kind);
+  const bool edges = KxIsEdgesKind(kind);
+  switch (condition) {
+    case kFreeLoftCondition:
+      return !point;
+    case kTangentLoftCondition:
+      return edges || point;
+    case kDirectionLoftCondition:
+      return kind == KxLoftInputKind::kProfile;
+    case kSmoothLoftCondition:
+      return edges;
+    case kSharpPointLoftCondition:
+    case kTangentToPlaneLoftCondition:
+      return point;
+    default:
+      return false;
+  }
+}
+
+double KxLoftConditionWeight(LONG condition) {
+  return condition == kFreeLoftCondition || condition == kSharpPointLoftCondition ? 0.0 : 1.0;
+}
+
+HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid) {
+  valid = false;
+  KX_REQUIRE(sections, E_INVALIDARG);
+  LONG count = 0;
+  KX_TRY(sections->get_Count(&count));
+  LONG points = 0;
+  bool first = true;
+  bool firstClosed = false;
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(ItemAt(*sections, index, item));
+    const KxLoftInputKind kind = KxGetLoftInputKind(item);
+    if (kind == KxLoftInputKind::kUnrecognised) {
+      return S_OK;
+    }
+    if (KxIsPointKind(kind)) {
+      if (index != 1 && index != count) {
+        return S_OK;
+      }
+      ++points;
+      continue;
+    }
+    if (kind == KxLoftInputKind::kEdgeCollection) {
+      bool joined = false;
+      KX_TRY(CheckClosedEdges(item, joined));
+      if (!joined) {
+        return S_OK;
+      }
+    }
+    bool closed = false;
+    KX_TRY(KxIsClosedLoopInput(item, closed));
+    if (first) {
+      firstClosed = closed;
+      first = false;
+    } else if (closed != firstClosed) {
+      return S_OK;
+    }
+  }
+  valid = !(count == 2 && points == 2);
+  return S_OK;
+}
+
+HRESULT KxIsSameLoftSection(IUnknown* first, IUnknown* second, bool& same) {
+  same = false;
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  const std::array<IID, 11> kinds = {
+      kProfileId,        kProfile3DId,         IidOf<ObjectCollection>(),
+      IidOf<EdgeLoop>(), IidOf<SketchPoint>(), kSketchPoint3DId,
+      kWorkPointId,      IidOf<Vertex>(),      kWorkPlaneId,
+      IidOf<Face>(),     IidOf<Edge>()};
+  for (const IID& iid : kinds) {
+    const bool firstAnswers = KxAnswers(first, iid);
+    if (firstAnswers != KxAnswers(second, iid)) {
+      continue;
+    }
+    if (!firstAnswers) {
+      continue;
+    }
+    if (iid == IidOf<ObjectCollection>()) {
+      const CComQIPtr<ObjectCollection> a(first);
+      const CComQIPtr<ObjectCollection> b(second);
+      return KxIsSameLoftSectionList(a, b, same);
+    }
+    KX_REQUIRE(KxAnswers(first, IidOf<_IKxObjectSupport>()) &&
+                   KxAnswers(second, IidOf<_IKxObjectSupport>()),
+               E_FAIL);
+    const RSeIDed* a = KxGetInternalObject(first);
+    same = a && a == KxGetInternalObject(second);
+    return S_OK;
+  }
+  return S_OK;
+}
+
+HRESULT KxIsSameLoftSectionList(ObjectCollection* first, ObjectCollection* second, bool& same) {
+  same = false;
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  LONG count = 0;
+  LONG otherCount = 0;
+  KX_TRY(first->get_Count(&count));
+  KX_TRY(second->get_Count(&otherCount));
+  if (count != otherCount) {
+    return S_OK;
+  }
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> a;
+    CComPtr<IDispatch> b;
+    KX_TRY(first->get_Item(index, &a));
+    KX_TRY(second->get_Item(index, &b));
+    bool pair = false;
+    KX_TRY(KxIsSameLoftSection(a, b, pair));
+    if (!pair) {
+      return S_OK;
+    }
+  }
+  same = true;
+  return S_OK;
+}
+
+HRESULT KxParameterVariantToText(const VARIANT& value, CComVariant& result) {
+  CComVariant object;
+  if (FAILED(object.Copy(&value)) || FAILED(object.ChangeType(VT_DISPATCH))) {
+    return S_OK;
+  }
+  const CComQIPtr<Parameter> parameter(object.pdispVal);
+  if (!parameter) {
+    return S_OK;
+  }
+  CComBSTR expression;
+  KX_TRY(parameter->get_Expression(&expression));
+  result = CComVariant(expression.m_str ? expression.m_str : L"");
+  return S_OK;
+}
+
+bool KxIsOmittedValue(const VARIANT& value) {
+  return value.vt == VT_EMPTY || value.vt == VT_NULL ||
+         (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
+}
+
+bool KxIsMissingValue(const VARIANT& value) {
+  return KxIsOmittedValue(value) ||
+         ((value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) && !value.punkVal);
+}

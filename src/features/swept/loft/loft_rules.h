@@ -1,0 +1,48 @@
+#pragma once
+
+#include "idl/features/swept/loft.h"
+#include "platform/atl/com_variant.h"
+#include "platform/com.h"
+
+struct ObjectCollection;
+
+// What lofts ask of their inputs: the kinds of sections, which conditions each takes, the order
+// that a list of sections must keep, and when two inputs are the same.
+
+// What a section, or any other input of a loft, is; the first that it answers decides.
+enum class KxLoftInputKind : LONG {
+  kVertex = 0x4002D30,
+  kWorkPoint = 0x5001D00,
+  kSketchPoint3D = 0x500CA00,
+  kSketchPoint = 0x5002900,
+  kEdgeCollection = 0x7100,
+  kEdgeLoop = 0x4002A30,
+  kProfile3D = 0x500FA00,
+  kProfile = 0x5003100,
+  kUnrecognised = 0x7F00000D,
+};
+
+KxLoftInputKind KxGetLoftInputKind(IUnknown* input);
+bool KxIsPointKind(KxLoftInputKind kind);
+bool KxIsEdgesKind(KxLoftInputKind kind);
+
+// Whether a first or last section of the kind takes the condition. An unrecognised kind takes any.
+bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition);
+// The weight that setting the condition stores.
+double KxLoftConditionWeight(LONG condition);
+
+inline constexpr double kLoftRightAngle = 1.5707963267948966;
+
+// Points only at the ends, never exactly two of them, and the others all closed or all open.
+HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid);
+
+HRESULT KxIsSameLoftSection(IUnknown* first, IUnknown* second, bool& same);
+HRESULT KxIsSameLoftSectionList(ObjectCollection* first, ObjectCollection* second, bool& same);
+
+// A Parameter becomes its expression in `result`; any other value leaves `result` as it was.
+HRESULT KxParameterVariantToText(const VARIANT& value, CComVariant& result);
+
+// VT_EMPTY, VT_NULL, or an argument left out.
+bool KxIsOmittedValue(const VARIANT& value);
+// That, or no object: a loft's end that has no such value.
+bool KxIsMissingValue(const VARIANT& value);

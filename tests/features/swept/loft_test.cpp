@@ -1,0 +1,517 @@
+#include "dsgmodel/features/swept/loft.h"
+#include "dsgmodel/sketch/curve2.h"
+#include "dsgmodel/sketch/point2.h"
+#include "features/feature_test.h"
+#include "idl/features/swept/loft.h"
+
+namespace {
+
+constexpr double kRightAngle = 1.5707963267948966;
+
+// Two 2 by 2 squares, one on the XY plane and one 5 cm above it, the open profile of a line on the
+// YZ plane, and a collection of the two squares.
+class LoftTest : public FeaturePartTest {
+ protected:
+  Late Lofts() const { return features_(L"LoftFeatures"); }
+  Late Planes() const { return Part()(L"WorkPlanes"); }
+
+  Late SquareOn(const Late& plane) const {
+    const Late sketch = Part()(L"Sketches")(L"Add", plane);
+    EXPECT_OK(
+        sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(2, 2)).Result());
+    return sketch(L"Profiles")(L"AddRegionProfile");
+  }
+
+  Late Collection(std::initializer_list<Late> items) const {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late& item : items) {
+      EXPECT_OK(collection(L"Add", item).Result());
+    }
+    return collection;
+  }
+
+  Late NewDefinition() const {
+    return Lofts()(L"CreateLoftDefinition", sections_, LONG{kNewBodyOperation});
+  }
+
+  // A loft of the two squares with the open profile as its rail.
+  Late AddRailLoft() const {
+    const Late definition = NewDefinition();
+    EXPECT_OK(definition(L"Rails")(L"Add", rail_).Result());
+    return Lofts()(L"AddByDefinition", definition);
+  }
+
+  static bool Same(const Late& a, const Late& b) { return IsSameObject(a.Object(), b.Object()); }
+
+  const Late bottom_ = SquareOn(Planes()(L"Item", 3));
+  const Late top_ = SquareOn(Planes()(L"AddByPlaneAndOffset", Planes()(L"Item", 3), 5.0));
+  const Late railSketch_ = Part()(L"Sketches")(L"Add", Planes()(L"Item", 1));
+  const Late railLine_ = railSketch_(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 5));
+  const Late rail_ = railSketch_(L"Profiles")(L"AddOpenProfile");
+  const Late sections_ = Collection({bottom_, top_});
+};
+
+TEST_F(LoftTest, NewDefinitionStartsFreeAndFollowsItsConditions) {
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"LoftType").Integer(), kRegularLoft);
+  EXPECT_EQ(definition(L"StartCondition").Integer(), kFreeLoftCondition);
+  EXPECT_EQ(definition(L"StartAngle").Value().vt, VT_R8);
+  EXPECT_DOUBLE_EQ(definition(L"StartAngle").Number(), kRightAngle);
+  EXPECT_EQ(definition(L"StartWeight").Value().vt, VT_I4);
+  EXPECT_EQ(definition(L"StartWeight").Integer(), 0);
+  EXPECT_OK(definition(L"SectionDimensions").Result());
+  EXPECT_FALSE(definition(L"SectionDimensions").Object());
+  EXPECT_EQ(definition(L"Rails")(L"Count").Integer(), 0);
+  EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
+
+  // A profile takes no tangent condition, and an angle only with a direction.
+  EXPECT_HR(definition.Put(L"StartAngle", L"30 deg"), E_FAIL);
+  EXPECT_HR(definition.Put(L"StartCondition", LONG{kTangentLoftCondition}), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kDirectionLoftCondition}));
+  EXPECT_EQ(definition(L"StartWeight").Value().vt, VT_R8);
+  EXPECT_DOUBLE_EQ(definition(L"StartWeight").Number(), 1.0);
+  ASSERT_OK(definition.Put(L"StartAngle", L"30 deg"));
+  EXPECT_EQ(definition(L"StartAngle").Value().vt, VT_BSTR);
+  EXPECT_EQ(definition(L"StartAngle").Text(), L"30 deg");
+
+  // A centre line makes it a centre-line loft, with the option forced on.
+  ASSERT_OK(definition.Put(L"CentreLine", railLine_));
+  EXPECT_EQ(definition(L"LoftType").Integer(), kCentreLineLoft);
+  EXPECT_TRUE(definition(L"LoftOption").Flag());
+  EXPECT_HR(definition.Put(L"LoftOption", false), E_FAIL);
+  const Late dimensions = definition(L"SectionDimensions");
+  ASSERT_TRUE(dimensions.Object());
+  EXPECT_HR(dimensions(L"AddNonDriving", 1.5, false).Result(), E_INVALIDARG);
+  const Late station = dimensions(L"AddDriving", 0.5, 2.0, false, true);
+  ASSERT_OK(station.Result());
+  EXPECT_EQ(definition(L"LoftType").Integer(), kAreaLoft);
+  EXPECT_DOUBLE_EQ(station(L"Size").Number(), 2.0);
+  ASSERT_OK(station(L"Delete").Result());
+  EXPECT_EQ(definition(L"LoftType").Integer(), kCentreLineLoft);
+  EXPECT_HR(station(L"Position").Result(), E_FAIL);
+  ASSERT_OK(definition.Put(L"CentreLine", static_cast<IDispatch*>(nullptr)));
+  EXPECT_EQ(definition(L"LoftType").Integer(), kRegularLoft);
+  EXPECT_FALSE(definition(L"LoftOption").Flag());
+}
+
+TEST_F(LoftTest, SectionListsKeepPointsAtTheEndsAndOneClosedness) {
+  const Late point = Part()(L"WorkPoints")(L"Item", 1);
+  EXPECT_OK(
+      Lofts()(L"CreateLoftDefinition", Collection({point, bottom_, top_}), LONG{kNewBodyOperation})
+          .Result());
+  EXPECT_HR(
+      Lofts()(L"CreateLoftDefinition", Collection({bottom_, point, top_}), LONG{kNewBodyOperation})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_HR(Lofts()(L"CreateLoftDefinition", Collection({bottom_, rail_}), LONG{kNewBodyOperation})
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_HR(Lofts()(L"CreateLoftDefinition", Collection({point, point}), LONG{kNewBodyOperation})
+                .Result(),
+            E_INVALIDARG);
+  const Late definition = NewDefinition();
+  EXPECT_HR(definition.Put(L"Sections", Collection({bottom_, point, top_})), E_INVALIDARG);
+  EXPECT_TRUE(Same(definition(L"Sections")(L"Item", 2), top_));
+}
+
+TEST_F(LoftTest, RailLoftIsMadeReadAndCopied) {
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kDirectionLoftCondition}));
+  ASSERT_OK(definition.Put(L"StartAngle", L"30 deg"));
+  const Late rail = definition(L"Rails")(L"Add", rail_);
+  ASSERT_OK(rail.Result());
+  EXPECT_EQ(rail(L"Condition").Integer(), kFreeLoftCondition);
+  EXPECT_TRUE(rail(L"ConditionAllowed").Flag());
+  EXPECT_EQ(definition(L"LoftType").Integer(), kRailLoft);
+  EXPECT_HR(definition.Put(L"Closed", true), E_FAIL);
+  EXPECT_HR(definition.Put(L"CentreLine", railLine_), E_FAIL);
+  EXPECT_HR(definition(L"Rails")(L"Add", bottom_).Result(), E_INVALIDARG);
+
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_EQ(loft(L"Type").Integer(), kLoftFeatureObject);
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(Lofts()(L"Item", 1), loft));
+  EXPECT_TRUE(Same(loft(L"Sections")(L"Item", 1), bottom_));
+  EXPECT_EQ(loft(L"StartCondition").Integer(), kDirectionLoftCondition);
+  EXPECT_NEAR(loft(L"StartAngle")(L"Value").Number(), 0.523599, 1e-6);
+  EXPECT_DOUBLE_EQ(loft(L"StartWeight")(L"Value").Number(), 1.0);
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kFreeLoftCondition);
+  EXPECT_OK(loft(L"EndAngle").Result());
+  EXPECT_FALSE(loft(L"EndAngle").Object());
+  EXPECT_TRUE(Same(loft(L"RailEntities")(L"Item", 1), rail_));
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  EXPECT_FALSE(loft(L"CentreLine").Object());
+
+  // A live rail of a sketch takes no condition.
+  const Late liveRail = loft(L"Rails")(L"Item", 1);
+  EXPECT_FALSE(liveRail(L"ConditionAllowed").Flag());
+  EXPECT_HR(liveRail(L"Condition").Result(), E_FAIL);
+  EXPECT_TRUE(Same(liveRail(L"Entity"), rail_));
+
+  // An equal value sends nothing; a copy reads the loft's values back as texts.
+  const Late live = loft(L"Definition");
+  EXPECT_TRUE(Same(live, loft(L"Definition")));
+  EXPECT_OK(live.Put(L"StartCondition", LONG{kDirectionLoftCondition}));
+  EXPECT_EQ(live(L"StartAngle").Value().vt, VT_DISPATCH);
+  EXPECT_HR(live.Put(L"StartAngle", 1.0), E_FAIL);
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"StartAngle").Text(), L"30 deg");
+  EXPECT_EQ(copy(L"EndWeight").Value().vt, VT_I4);
+  EXPECT_EQ(copy(L"EndWeight").Integer(), 0);
+  EXPECT_EQ(copy(L"Rails")(L"Count").Integer(), 1);
+  const Late second = Lofts()(L"AddByDefinition", copy);
+  ASSERT_OK(second.Result());
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 2);
+  // A loft's own definition serves as well.
+  ASSERT_OK(Lofts()(L"AddByDefinition", live).Result());
+  EXPECT_EQ(Lofts()(L"Item", 3)(L"RailEntities")(L"Count").Integer(), 1);
+  ASSERT_OK(Lofts()(L"Item", 3)(L"ApplyThreeFlagOperation", false, false, false).Result());
+
+  // A deleted rail leaves the loft plain; the other loft keeps its own.
+  ASSERT_OK(liveRail(L"Delete").Result());
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRegularLoft);
+  EXPECT_HR(liveRail(L"Entity").Result(), E_FAIL);
+  EXPECT_EQ(second(L"LoftType").Integer(), kRailLoft);
+  EXPECT_EQ(second(L"Rails")(L"Count").Integer(), 1);
+
+  // Lofts shape nothing.
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+TEST_F(LoftTest, LiveEditsAreUndone) {
+  const Late loft = AddRailLoft();
+  ASSERT_OK(loft.Result());
+  const Late live = loft(L"Definition");
+  const Late rail = loft(L"Rails")(L"Item", 1);
+  ASSERT_OK(live.Put(L"EndCondition", LONG{kDirectionLoftCondition}));
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kDirectionLoftCondition);
+  EXPECT_DOUBLE_EQ(loft(L"EndWeight")(L"Value").Number(), 1.0);
+  EXPECT_HR(live.Put(L"EndCondition", LONG{kSmoothLoftCondition}), E_FAIL);
+  ASSERT_OK(rail(L"Delete").Result());
+  EXPECT_EQ(loft(L"Rails")(L"Count").Integer(), 0);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(loft(L"Rails")(L"Count").Integer(), 1);
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kFreeLoftCondition);
+}
+
+TEST_F(LoftTest, MapPointCurvesAreValuesOfTheirSections) {
+  const Late curves = Lofts()(L"CreateMapPointCurves", sections_);
+  ASSERT_OK(curves.Result());
+  EXPECT_EQ(curves(L"Count").Integer(), 0);
+  EXPECT_HR(curves(L"Item", 1).Result(), E_FAIL);
+  const Late curve = curves(L"Add");
+  ASSERT_OK(curve.Result());
+  EXPECT_EQ(curve(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(curves(L"Item", -3), curve));
+  EXPECT_HR(curves(L"Item", 2).Result(), E_FAIL);
+
+  // The midpoint of the bottom square's first line, and back again.
+  const Late line = bottom_(L"Parent")(L"SketchLines")(L"Item", 1);
+  EXPECT_HR(curve(L"SetMapPoint", line, 1.5).Result(), E_INVALIDARG);
+  ASSERT_OK(curve(L"SetMapPoint", line, 0.5).Result());
+  const Late position = curve(L"GetMapPointPosition", LONG{1});
+  ASSERT_OK(position.Result());
+  const RDxCurve2* sketchLine = NodeOf<RDxCurve2>(line.Object());
+  ASSERT_TRUE(sketchLine);
+  const ZmGePoint3d start = sketchLine->GetStartPoint()->GetPosition3d();
+  const ZmGePoint3d end = sketchLine->GetEndPoint()->GetPosition3d();
+  EXPECT_NEAR(position(L"X").Number(), (start.x + end.x) / 2, 1e-9);
+  EXPECT_NEAR(position(L"Y").Number(), (start.y + end.y) / 2, 1e-9);
+  EXPECT_HR(curve(L"SetMapPoint", railLine_, 0.5).Result(), E_FAIL);
+
+  // A definition keeps a copy of its own.
+  const Late definition = NewDefinition();
+  EXPECT_EQ(definition(L"MapPointCurves")(L"Count").Integer(), 0);
+  ASSERT_OK(definition.Put(L"MapPointCurves", curves));
+  EXPECT_EQ(definition(L"MapPointCurves")(L"Count").Integer(), 1);
+  EXPECT_FALSE(Same(definition(L"MapPointCurves"), definition(L"MapPointCurves")));
+  ASSERT_OK(curve(L"Delete").Result());
+  EXPECT_EQ(curves(L"Count").Integer(), 0);
+  EXPECT_HR(curve(L"Count").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"MapPointCurves")(L"Count").Integer(), 1);
+
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  const Late read = loft(L"MapPointCurves")(L"Item", 1);
+  EXPECT_NEAR(read(L"GetMapPointPosition", LONG{1})(L"X").Number(), position(L"X").Number(), 1e-9);
+}
+
+TEST_F(LoftTest, CentreLineLoftKeepsItsStations) {
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Put(L"CentreLine", railLine_));
+  ASSERT_OK(definition(L"SectionDimensions")(L"AddDriving", 0.5, 2.0, false, true).Result());
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_EQ(loft(L"LoftType").Integer(), kAreaLoft);
+  EXPECT_TRUE(Same(loft(L"CentreLine"), railLine_));
+  EXPECT_TRUE(loft(L"LoftOption").Flag());
+  EXPECT_OK(loft(L"Rails").Result());
+  EXPECT_FALSE(loft(L"Rails").Object());
+
+  const Late live = loft(L"Definition");
+  EXPECT_HR(live.Put(L"LoftOption", false), E_FAIL);
+  EXPECT_HR(live.Put(L"CentreLine", static_cast<IDispatch*>(nullptr)), E_FAIL);
+  const Late stations = live(L"SectionDimensions");
+  ASSERT_EQ(stations(L"Count").Integer(), 1);
+  EXPECT_HR(stations(L"Item", 2).Result(), E_INVALIDARG);
+  const Late station = stations(L"Item", 1);
+  EXPECT_TRUE(Same(station, stations(L"Item", 1)));
+  EXPECT_DOUBLE_EQ(station(L"Size").Number(), 2.0);
+  EXPECT_TRUE(station(L"SizeIsScale").Flag());
+  EXPECT_HR(station.Put(L"Position", 1.5), E_INVALIDARG);
+  ASSERT_OK(station.Put(L"Position", 0.25));
+  EXPECT_DOUBLE_EQ(station(L"Position").Number(), 0.25);
+
+  const Late added = stations(L"AddNonDriving", 0.75, false);
+  ASSERT_OK(added.Result());
+  EXPECT_EQ(stations(L"Count").Integer(), 2);
+  EXPECT_HR(added(L"Size").Result(), E_FAIL);
+  ASSERT_OK(added.Put(L"Driving", true));
+  EXPECT_DOUBLE_EQ(added(L"Size").Number(), 1.0);
+  EXPECT_TRUE(added(L"SizeIsScale").Flag());
+  ASSERT_OK(added(L"Delete").Result());
+  EXPECT_EQ(stations(L"Count").Integer(), 1);
+  EXPECT_HR(added(L"Position").Result(), E_FAIL);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(stations(L"Count").Integer(), 2);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(stations(L"Count").Integer(), 1);
+  ASSERT_OK(part_->Undo());
+  EXPECT_DOUBLE_EQ(station(L"Position").Number(), 0.5);
+}
+
+TEST_F(LoftTest, LiveDefinitionReplacesSectionsAndKeepsTheSameOnes) {
+  const Late loft = Lofts()(L"AddByDefinition", NewDefinition());
+  ASSERT_OK(loft.Result());
+  const Late live = loft(L"Definition");
+  EXPECT_OK(live.Put(L"Sections", Collection({bottom_, top_})));
+  const Late higher = SquareOn(Planes()(L"AddByPlaneAndOffset", Planes()(L"Item", 3), 8.0));
+  ASSERT_OK(live.Put(L"Sections", Collection({bottom_, higher})));
+  EXPECT_TRUE(Same(loft(L"Sections")(L"Item", 2), higher));
+  EXPECT_HR(live.Put(L"Sections", Collection({bottom_, rail_})), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"Closed", true));
+  EXPECT_TRUE(loft(L"Closed").Flag());
+  ASSERT_OK(live.Put(L"Operation", LONG{kSurfaceOperation}));
+  EXPECT_EQ(loft(L"Operation").Integer(), kSurfaceOperation);
+
+  // A client's definition rebuilds it; its own live one changes nothing.
+  const Late plain = NewDefinition();
+  ASSERT_OK(plain(L"Rails")(L"Add", rail_).Result());
+  ASSERT_OK(loft.Put(L"Definition", plain));
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  EXPECT_TRUE(Same(loft(L"Sections")(L"Item", 2), top_));
+  EXPECT_OK(loft.Put(L"Definition", live));
+  const Late other = Lofts()(L"AddByDefinition", NewDefinition());
+  EXPECT_HR(loft.Put(L"Definition", other(L"Definition")), E_FAIL);
+}
+
+TEST_F(LoftTest, PointSectionTakesATangentPlane) {
+  const Late origin = Part()(L"WorkPoints")(L"Item", 1);
+  const Late xy = Planes()(L"Item", 3);
+  const Late definition = Lofts()(L"CreateLoftDefinition", Collection({origin, bottom_, top_}),
+                                  LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Result());
+  EXPECT_HR(definition.Put(L"StartTangentPlane", xy), E_FAIL);
+  EXPECT_HR(definition.Put(L"StartCondition", LONG{kDirectionLoftCondition}), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kTangentToPlaneLoftCondition}));
+  EXPECT_HR(definition.Put(L"StartTangentPlane", bottom_), E_FAIL);
+  ASSERT_OK(definition.Put(L"StartTangentPlane", xy));
+  // The end is no point, so the same plane is refused there with the other code.
+  ASSERT_OK(definition.Put(L"EndCondition", LONG{kDirectionLoftCondition}));
+  EXPECT_HR(definition.Put(L"EndTangentPlane", xy), E_FAIL);
+
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_EQ(loft(L"StartCondition").Integer(), kTangentToPlaneLoftCondition);
+  EXPECT_TRUE(Same(loft(L"StartTangentPlane"), xy));
+  EXPECT_TRUE(Same(loft(L"Sections")(L"Item", 1), origin));
+  EXPECT_OK(loft(L"StartFace").Result());
+  EXPECT_FALSE(loft(L"StartFace").Object());
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kDirectionLoftCondition);
+
+  ASSERT_OK(loft(L"Definition").Put(L"StartCondition", LONG{kSharpPointLoftCondition}));
+  EXPECT_EQ(loft(L"StartCondition").Integer(), kSharpPointLoftCondition);
+  EXPECT_FALSE(loft(L"StartTangentPlane").Object());
+}
+
+TEST_F(LoftTest, OneCallAddChecksFreeEndsAndMapPoints) {
+  const CComVariant missing(DISP_E_PARAMNOTFOUND, VT_ERROR);
+  const auto add = [&](LONG start, const CComVariant& angle, const CComVariant& curves) {
+    return Lofts()(L"Add", sections_, LONG{kNewBodyOperation}, start, missing, angle,
+                   LONG{kFreeLoftCondition}, missing, missing, false, missing, curves);
+  };
+  EXPECT_HR(add(kFreeLoftCondition, CComVariant(L"30 deg"), missing).Result(), E_FAIL);
+  const Late direction = add(kDirectionLoftCondition, CComVariant(L"30 deg"), missing);
+  ASSERT_OK(direction.Result());
+  EXPECT_EQ(direction(L"StartCondition").Integer(), kDirectionLoftCondition);
+  EXPECT_DOUBLE_EQ(direction(L"StartWeight")(L"Value").Number(), 1.0);
+  EXPECT_NEAR(direction(L"StartAngle")(L"Value").Number(), 0.523599, 1e-6);
+
+  const Late others = Lofts()(L"CreateMapPointCurves", Collection({top_, bottom_}));
+  EXPECT_HR(add(kFreeLoftCondition, missing, CComVariant(others.Object())).Result(), E_FAIL);
+  const Late curves = Lofts()(L"CreateMapPointCurves", sections_);
+  ASSERT_OK(curves(L"Add").Result());
+  const Late mapped = add(kFreeLoftCondition, missing, CComVariant(curves.Object()));
+  ASSERT_OK(mapped.Result());
+  EXPECT_EQ(mapped(L"MapPointCurves")(L"Count").Integer(), 1);
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 2);
+
+  // The live definition hands map points to the loft at once.
+  ASSERT_OK(curves(L"Add").Result());
+  ASSERT_OK(direction(L"Definition").Put(L"MapPointCurves", curves));
+  EXPECT_EQ(direction(L"MapPointCurves")(L"Count").Integer(), 2);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(direction(L"MapPointCurves")(L"Count").Integer(), 0);
+}
+
+TEST_F(LoftTest, PointSectionIsTangentToAFaceAndRedefinitionKeepsParameters) {
+  const RDxBody* block = AddBlock(part_, 4, 2, 1);
+  const Late top(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]));
+  const Late origin = Part()(L"WorkPoints")(L"Item", 1);
+  const Late definition = Lofts()(L"CreateLoftDefinition", Collection({bottom_, top_, origin}),
+                                  LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Put(L"EndCondition", LONG{kTangentToPlaneLoftCondition}));
+  ASSERT_OK(definition.Put(L"EndTangentPlane", top));
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kDirectionLoftCondition}));
+  ASSERT_OK(definition.Put(L"StartAngle", L"30 deg"));
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_TRUE(Same(loft(L"EndTangentPlane"), top));
+
+  // The same parameter takes the new value, and its own name leaves it as it is.
+  const Late angle = loft(L"StartAngle");
+  const std::wstring name = angle(L"Name").Text();
+  ASSERT_OK(definition.Put(L"StartAngle", L"45 deg"));
+  ASSERT_OK(loft.Put(L"Definition", definition));
+  EXPECT_NEAR(angle(L"Value").Number(), 0.785398, 1e-6);
+  EXPECT_TRUE(Same(loft(L"StartAngle"), angle));
+  ASSERT_OK(definition.Put(L"StartAngle", name.c_str()));
+  ASSERT_OK(loft.Put(L"Definition", definition));
+  EXPECT_NEAR(angle(L"Value").Number(), 0.785398, 1e-6);
+}
+
+TEST_F(LoftTest, EdgesOfABodyAreSectionsAndCarryMapPoints) {
+  const RDxBody* block = AddBlock(part_, 2, 2, 1);
+  const Late top(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]));
+  const Late loop = top(L"EdgeLoops")(L"Item", 1);
+  const Late corner(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[0]));
+  const Late sections = Collection({corner, top_, loop});
+  const Late definition = Lofts()(L"CreateLoftDefinition", sections, LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Result());
+  EXPECT_HR(definition.Put(L"EndCondition", LONG{kDirectionLoftCondition}), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"EndCondition", LONG{kSmoothLoftCondition}));
+  ASSERT_OK(definition.Put(L"EndFlipTakeOffDirection", true));
+  ASSERT_OK(definition.Put(L"StartCondition", LONG{kSharpPointLoftCondition}));
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_TRUE(loft(L"Sections")(L"Item", 3).As<EdgeLoop>());
+  EXPECT_TRUE(loft(L"Sections")(L"Item", 1).As<Vertex>());
+  EXPECT_EQ(loft(L"StartCondition").Integer(), kSharpPointLoftCondition);
+  EXPECT_EQ(loft(L"EndCondition").Integer(), kSmoothLoftCondition);
+  EXPECT_TRUE(loft(L"EndFlipTakeOffDirection").Flag());
+
+  // A map point halfway along an edge of the loop, found there again.
+  const Late curves = Lofts()(L"CreateMapPointCurves", sections);
+  const Late curve = curves(L"Add");
+  const Late edge = loop(L"Edges")(L"Item", 1);
+  ASSERT_OK(curve(L"SetMapPoint", edge, 0.5).Result());
+  ASSERT_OK(curve(L"SetMapPoint", corner, 0.0).Result());
+  EXPECT_HR(curve(L"SetMapPoint", corner, 0.5).Result(), E_INVALIDARG);
+  CComPtr<IDispatch> found;
+  double parameter = -1;
+  ASSERT_OK(curve.As<MapPointCurve>()->GetMapPoint(3, &found, &parameter));
+  EXPECT_TRUE(As<Edge>(found));
+  EXPECT_NEAR(parameter, 0.5, 1e-9);
+  found.Release();
+  ASSERT_OK(curve.As<MapPointCurve>()->GetMapPoint(1, &found, &parameter));
+  EXPECT_TRUE(IsSameObject(found, corner.Object()));
+  EXPECT_EQ(parameter, 0.0);
+}
+
+TEST_F(LoftTest, RailOfEdgesTakesAConditionWhereOpenSectionsMeetIt) {
+  const RDxBody* block = AddBlock(part_, 2, 2, 5);
+  MIxEDGE upright;
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(block)) {
+    const ZmGePoint3d* start = edge.StartVertex().Point();
+    const ZmGePoint3d* end = edge.EndVertex().Point();
+    if (start && end && start->x == 0 && start->y == 0 && end->x == 0 && end->y == 0) {
+      upright = edge;
+    }
+  }
+  ASSERT_TRUE(upright);
+  const Late edges = Late(host_.p)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Late(ObjectOf<IDispatch>(part_, upright))).Result());
+  const auto openLineOn = [&](const Late& plane) {
+    const Late sketch = Part()(L"Sketches")(L"Add", plane);
+    EXPECT_OK(sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(2, 0)).Result());
+    return sketch(L"Profiles")(L"AddOpenProfile");
+  };
+  const Late xy = Planes()(L"Item", 3);
+  const Late open =
+      Collection({openLineOn(xy), openLineOn(Planes()(L"AddByPlaneAndOffset", xy, 5.0))});
+  const auto railLoftOf = [&](const Late& sections) {
+    const Late definition = Lofts()(L"CreateLoftDefinition", sections, LONG{kSurfaceOperation});
+    EXPECT_OK(definition(L"Rails")(L"Add", edges, LONG{kTangentLoftCondition}).Result());
+    return Lofts()(L"AddByDefinition", definition);
+  };
+
+  const Late loft = railLoftOf(open);
+  ASSERT_OK(loft.Result());
+  const Late rail = loft(L"Rails")(L"Item", 1);
+  EXPECT_TRUE(rail(L"Entity").As<EdgeCollection>());
+  EXPECT_TRUE(rail(L"ConditionAllowed").Flag());
+  EXPECT_EQ(rail(L"Condition").Integer(), kTangentLoftCondition);
+  ASSERT_OK(rail.Put(L"Condition", LONG{kSmoothLoftCondition}));
+  EXPECT_EQ(rail(L"Condition").Integer(), kSmoothLoftCondition);
+  EXPECT_OK(rail(L"Weight").Result());
+  EXPECT_TRUE(rail(L"Weight").Object());
+
+  // Closed sections take no condition along a rail.
+  const Late closed = railLoftOf(sections_);
+  ASSERT_OK(closed.Result());
+  EXPECT_FALSE(closed(L"Rails")(L"Item", 1)(L"ConditionAllowed").Flag());
+}
+
+TEST_F(LoftTest, DeletedLoftFailsUntilUndone) {
+  const Late loft = AddRailLoft();
+  ASSERT_OK(loft.Result());
+  const Late rails = loft(L"Rails");
+  const Late live = loft(L"Definition");
+  ASSERT_OK(loft(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 0);
+  EXPECT_HR(loft(L"LoftType").Result(), E_FAIL);
+  EXPECT_HR(rails(L"Count").Result(), E_FAIL);
+  EXPECT_HR(live(L"StartCondition").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 1);
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  EXPECT_EQ(rails(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(rails(L"Item", 1)(L"Entity"), rail_));
+}
+
+TEST_F(LoftTest, LiveRailsAreAddedLastAndUndone) {
+  const Late loft = Lofts()(L"AddByDefinition", NewDefinition());
+  ASSERT_OK(loft.Result());
+  const Late rails = loft(L"Rails");
+  EXPECT_EQ(rails(L"Count").Integer(), 0);
+  EXPECT_HR(rails(L"Add", bottom_(L"Parent")).Result(), E_INVALIDARG);
+  const Late added = rails(L"Add", rail_, LONG{kFreeLoftCondition}, 0.5);
+  ASSERT_OK(added.Result());
+  EXPECT_TRUE(Same(rails(L"Item", 1), added));
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRailLoft);
+  EXPECT_HR(loft(L"Definition").Put(L"Closed", true), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(rails(L"Count").Integer(), 0);
+  EXPECT_EQ(loft(L"LoftType").Integer(), kRegularLoft);
+  EXPECT_HR(added(L"Entity").Result(), E_FAIL);
+}
+
+}  // namespace

@@ -1,13 +1,17 @@
 #include "apikit/object_support.h"
+#include "dsgmodel/features/sketched/revolve.h"
 #include "dsgmodel/features/sketched/rib.h"
 #include "dsgmodel/features/surfaces/sculpt.h"
 #include "dsgmodel/features/surfaces/thicken.h"
 #include "dsgmodel/features/surfaces/trim.h"
+#include "dsgmodel/features/swept/loft.h"
 #include "features/feature_test.h"
+#include "idl/features/sketched/revolve.h"
 #include "idl/features/sketched/rib.h"
 #include "idl/features/surfaces/sculpt.h"
 #include "idl/features/surfaces/thicken.h"
 #include "idl/features/surfaces/trim.h"
+#include "idl/features/swept/loft.h"
 
 namespace {
 
@@ -33,6 +37,8 @@ TEST_F(FeatureIdentitiesTest, FeaturesNameTheirOwnInterface) {
     const RDxTemplate& kind;
     IID type;
   } kinds[] = {
+      {RDxRevolution::kTemplate, IidOf<RevolveFeature>()},
+      {RDxLoft::kTemplate, IidOf<LoftFeature>()},
       {RDxRib::kTemplate, IidOf<RibFeature>()},
       {RDxThicken::kTemplate, IidOf<ThickenFeature>()},
       {RDxFillDrain::kTemplate, IidOf<SculptFeature>()},

@@ -35,6 +35,17 @@ foreach(area ${areas})
   add_dependencies(${area}_tests calvora)
 endforeach()
 
+# The sweep's program fails allocations on purpose. Its allocation functions replace those of the
+# library and the host as well, so they are exported.
+if(TARGET sweep_tests AND NOT WIN32)
+  set(allocator tests/sweep/posix/failing_allocator.cpp)
+  set_source_files_properties(${allocator} TARGET_DIRECTORY sweep_tests
+                              PROPERTIES COMPILE_OPTIONS -fvisibility=default)
+  set(exported ${PROJECT_BINARY_DIR}/allocation_functions.list)
+  file(CONFIGURE OUTPUT ${exported} CONTENT "{ malloc; calloc; realloc; free; _Znw*; _Zna*; _Zdl*; _Zda*; };\n")
+  target_link_options(sweep_tests PRIVATE LINKER:--dynamic-list=${exported})
+endif()
+
 if(TARGET core_tests)
   target_link_libraries(core_tests PRIVATE calvora_objects)
 endif()

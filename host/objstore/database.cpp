@@ -15,6 +15,10 @@ constexpr int kMaximumUpdatePasses = 32;
 bool refusingEdits = false;
 std::size_t refusedEdits = 0;
 
+// Calls nest: a member may call others through their interfaces.
+int callDepth = 0;
+std::vector<RSeDatabase*> heldForCall;
+
 RSeObjID NextIdBase() {
   static RSeObjID databases = 0;
   return ++databases << std::numeric_limits<std::uint32_t>::digits;
@@ -68,6 +72,9 @@ HRESULT RSeDatabase::Begin(std::wstring_view name) {
     return E_FAIL;
   }
   return RunCatching([&] {
+    if (!InTransaction() && callDepth > 0) {
+      HoldForCall(name);
+    }
     if (!InTransaction()) {
       openStep_.name = name;
     }
@@ -148,6 +155,9 @@ void RSeDatabase::Close() {
   if (std::exchange(closed_, true)) {
     return;
   }
+  if (std::exchange(heldForCall_, false)) {
+    std::erase(heldForCall, this);
+  }
   for (const auto& object : objects_) {
     object->handle_->target_ = nullptr;
   }
@@ -157,6 +167,59 @@ void RSeDatabase::Close() {
   ClearHistory();
   ++revision_;
   RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kClosed);
+}
+
+void RSeDatabase::EnterCall() {
+  ++callDepth;
+}
+
+HRESULT RSeDatabase::LeaveCall(HRESULT result) {
+  if (--callDepth > 0) {
+    return result;
+  }
+  for (RSeDatabase* database : std::exchange(heldForCall, {})) {
+    result = RunCatching([&] { return database->EndCall(result); });
+  }
+  return result;
+}
+
+// The call's own transaction is opened before the first of its edits, and named after it.
+void RSeDatabase::HoldForCall(std::wstring_view name) {
+  heldForCall.reserve(heldForCall.size() + 1);
+  openStep_.name = name;
+  savepoints_.push_back({openStep_.changes.size(), stale_.size()});
+  ++epoch_;
+  heldForCall_ = true;
+  heldForCall.push_back(this);
+}
+
+// A transaction that the call left open goes with it.
+HRESULT RSeDatabase::EndCall(HRESULT result) {
+  if (!std::exchange(heldForCall_, false)) {
+    return result;
+  }
+  while (savepoints_.size() > 1) {
+    Abort();
+  }
+  if (FAILED(result)) {
+    Abort();
+    return result;
+  }
+  // Its edits have been announced as they committed, so its own commit is not.
+  const HRESULT committed = RunCatching([&] {
+    const HRESULT updated = Update();
+    if (SUCCEEDED(updated)) {
+      RecordStep();
+    }
+    return updated;
+  });
+  if (FAILED(committed)) {
+    Abort();
+    return committed;
+  }
+  savepoints_.pop_back();
+  ++epoch_;
+  return result;
 }
 
 void RSeDatabase::Store(std::unique_ptr<RSeIDed> owned) {

@@ -93,6 +93,10 @@ HRESULT CComVariant::Detach(VARIANT* target) {
   if (!target) {
     return E_POINTER;
   }
+  if (IsExhausted()) {
+    *target = {};
+    return E_OUTOFMEMORY;
+  }
   *target = std::exchange<VARIANT>(*this, {});
   return S_OK;
 }
@@ -102,7 +106,11 @@ HRESULT CComVariant::CopyTo(VARIANT* target) const {
     return E_POINTER;
   }
   VariantInit(target);
-  return VariantCopy(target, AsSource(this));
+  return IsExhausted() ? E_OUTOFMEMORY : VariantCopy(target, AsSource(this));
+}
+
+bool CComVariant::IsExhausted() const {
+  return vt == VT_ERROR && scode == E_OUTOFMEMORY;
 }
 
 void CComVariant::KeepFailure(HRESULT result) {

@@ -60,11 +60,13 @@ class CComVariant : public VARIANT {
 
   /// Takes over the value of `source`, which is left empty.
   HRESULT Attach(VARIANT* source);
-  /// Moves the value to an out argument, whose old content is not looked at.
+  /// Moves the value to an out argument, whose old content is not looked at. A value that could
+  /// not be made for want of memory is not handed out: that is the result.
   HRESULT Detach(VARIANT* target);
-  /// Copies the value to an out argument, whose old content is not looked at.
+  /// Copies the value to an out argument, whose old content is not looked at; as Detach fails.
   HRESULT CopyTo(VARIANT* target) const;
 
  private:
+  bool IsExhausted() const;
   void KeepFailure(HRESULT result);
 };

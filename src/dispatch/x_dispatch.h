@@ -2,10 +2,11 @@
 
 #include "apikit/make_object.h"
 #include "dispatch/dispatch_cache.h"
+#include "platform/boundary.h"
 
 // The IDispatch half of one automation interface, described by the type library.
 template <class Interface, class Described = Interface>
-class XDispatchT : public Interface {
+class XDispatchT : public KxBoundary<Interface> {
  public:
   // None is marked `override`, since an empty interface has no IDispatch to override.
   HRESULT GetTypeInfoCount(UINT* count) {

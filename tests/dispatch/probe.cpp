@@ -147,6 +147,12 @@ HRESULT ProbeObject::Throw(VARIANT_BOOL outOfMemory) {
   throw std::logic_error("thrown on request");
 }
 
+HRESULT ProbeObject::Abandon(BSTR* label, Probe** partner) {
+  *label = CComBSTR(label_.c_str()).Detach();
+  *partner = CComPtr<Probe>(this).Detach();
+  return E_FAIL;
+}
+
 HRESULT ProbeObject::Depth(LONG* depth) {
   *depth = 1;
   return S_OK;

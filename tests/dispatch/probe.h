@@ -11,7 +11,7 @@
 const KxLibraryDescription& DescribeProbes();
 
 // Implements the probe interfaces, and binds late through the type information it is given.
-class ProbeObject final : public XUnknown, public ProbeProxy {
+class ProbeObject final : public XUnknown, public KxBoundary<ProbeProxy> {
  public:
   explicit ProbeObject(ITypeInfo* typeInfo, std::wstring label = L"")
       : typeInfo_(typeInfo), label_(std::move(label)) {}
@@ -45,6 +45,7 @@ class ProbeObject final : public XUnknown, public ProbeProxy {
   HRESULT Fail(LONG result) override { return result; }
   HRESULT Throw(VARIANT_BOOL outOfMemory) override;
   HRESULT Depth(LONG* depth) override;
+  HRESULT Abandon(BSTR* label, Probe** partner) override;
 
  private:
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;

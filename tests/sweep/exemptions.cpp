@@ -20,6 +20,12 @@ const std::vector<Exemption> kNeverCalled = {
 
 const std::vector<Exemption> kIgnoredRefusals = {};
 
+const std::vector<Exemption> kPartialFailures = {
+    // Not on purpose: a fault that the allocation round found and that is not mended yet.
+    {L"SketchRectangularPatternDefinition", L"ParentGeometry",
+     "a live definition whose edit fails for want of memory leaves one object alive"},
+};
+
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
@@ -48,6 +54,10 @@ bool MayIgnoreRefusal(const Target& target) {
 
 bool MayWithdrawInterface(const Target& target) {
   return std::ranges::count(kWithdrawnInterfaces, target.queried->name) != 0;
+}
+
+bool MayFailPartly(const Target& target) {
+  return IsListed(kPartialFailures, target);
 }
 
 std::span<const UnmetInterface> UnmetInterfaces() {

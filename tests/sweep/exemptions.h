@@ -14,6 +14,9 @@ bool MayIgnoreRefusal(const Target& target);
 // Interfaces that QueryInterface refuses on purpose while the model object is gone.
 bool MayWithdrawInterface(const Target& target);
 
+// Members that may leave part of their work done when an allocation fails, on purpose.
+bool MayFailPartly(const Target& target);
+
 // A declared interface that no scene can meet while the area that hands it out is not built: its
 // branches there answer KxNotYetAvailable with the area's name. Whoever builds the area gives the
 // interface a scene and removes its line.

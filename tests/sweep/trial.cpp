@@ -27,6 +27,20 @@ class Passing {
 
   const VARIANT& Output() const { return copy_; }
 
+  // Whether an out argument holds what it owns.
+  bool IsFilled(const KxParameterDescription& parameter) const {
+    const bool isOut =
+        parameter.direction == KxDirection::kOut || parameter.direction == KxDirection::kResult;
+    if (!isOut || !pointer_)
+      return false;
+    const VARTYPE type = parameter.type;
+    if (type == VT_VARIANT)
+      return copy_.vt != VT_EMPTY;
+    const bool owns =
+        type == VT_BSTR || type == VT_DISPATCH || type == VT_UNKNOWN || (type & VT_ARRAY);
+    return owns && *static_cast<void**>(pointer_) != nullptr;
+  }
+
  private:
   CComVariant copy_;
   void* pointer_ = nullptr;
@@ -45,7 +59,7 @@ void CollectObjects(const VARIANT& value, std::vector<CComPtr<IUnknown>>& object
 
 }  // namespace
 
-Outcome Trial::Run() const {
+Outcome Trial::Run(size_t failingAllocation) const {
   const Activity activity([this] { return Describe(); });
   const KxMemberDescription& member = *target.member;
   Outcome outcome;
@@ -62,12 +76,15 @@ Outcome Trial::Run() const {
   for (size_t index = 0; index < passings.size(); ++index)
     addresses[index] = passings[index].Prepare(member.parameters[index], arguments[index]);
   try {
-    outcome.result = member.Call(part.p, addresses);
+    outcome.allocation = FailingAllocator::Run(
+        failingAllocation, [&] { outcome.result = member.Call(part.p, addresses); });
   } catch (...) {
     Report("an exception left the member");
   }
-  for (const Passing& passing : passings)
-    CollectObjects(passing.Output(), outcome.objects);
+  for (size_t index = 0; index < passings.size(); ++index) {
+    CollectObjects(passings[index].Output(), outcome.objects);
+    outcome.filledOuts += passings[index].IsFilled(member.parameters[index]) ? 1 : 0;
+  }
   return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sweep/failing_allocator.h"
 #include "sweep/specimen.h"
 #include "sweep/value.h"
 
@@ -11,6 +12,10 @@ struct Outcome {
   HRESULT result = E_FAIL;
   // The objects that it handed out.
   std::vector<CComPtr<IUnknown>> objects;
+  // Its allocations, and whether one failed.
+  FailingAllocator::Count allocation;
+  // The out arguments that hold an object, a text, an array or a value.
+  size_t filledOuts = 0;
 };
 
 // One call of a member through its slot, with a value for every parameter.
@@ -19,7 +24,8 @@ struct Trial {
   const Target& target;
   const Values& arguments;
 
-  Outcome Run() const;
+  // With `failingAllocation` above 0, that allocation of the call fails.
+  Outcome Run(size_t failingAllocation = 0) const;
 
   // Fails the test, once for each member and reason.
   void Report(const std::string& reason) const;

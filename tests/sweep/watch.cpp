@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,9 @@ std::string Activity::DescribeAll() {
 }
 
 void StartWatching() {
+  static bool started = false;
+  if (std::exchange(started, true))
+    return;
   for (const int signal : FatalSignals())
     std::signal(signal, [](int) { Die("crashed"); });
   std::thread(WatchForHangs).detach();

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -74,22 +75,111 @@ void WriteEnumeration(std::ostream& out, const Enumeration& enumeration) {
   out << "};\n\n";
 }
 
-void WriteMember(std::ostream& out, const Member& member) {
-  WriteHelp(out, "  ", member.help);
-  out << "  virtual HRESULT " << CppName(member) << "(";
-  const char* separator = "";
+std::string ParameterList(const Member& member) {
+  std::string list;
   for (const Parameter& parameter : member.parameters) {
-    out << separator << CppType(parameter.type) << " " << parameter.name;
-    separator = ", ";
+    list += (list.empty() ? "" : ", ") + CppType(parameter.type) + " " + parameter.name;
   }
-  out << ") = 0;\n";
+  return list;
 }
 
+std::string ArgumentList(const Member& member) {
+  std::string list;
+  for (const Parameter& parameter : member.parameters) {
+    list += (list.empty() ? "" : ", ") + parameter.name;
+  }
+  return list;
+}
+
+// Whether a value of the type owns what it holds: an object, a text, an array or a VARIANT.
+bool Owns(const Type& type) {
+  return type.is_array || type.interface || type.basic->is_object ||
+         type.basic->cpp_name == "BSTR" || type.basic->cpp_name == "VARIANT";
+}
+
+// The arguments that the member only writes and that own what it puts there, which the boundary
+// empties.
+std::string OutList(const Member& member) {
+  std::string list;
+  if (member.hands_out_on_failure) {
+    return list;
+  }
+  for (const Parameter& parameter : member.parameters) {
+    if (parameter.out && !parameter.in && Owns(parameter.type)) {
+      list += ", " + parameter.name;
+    }
+  }
+  return list;
+}
+
+std::string SlotName(const Member& member) {
+  return "Slot_" + CppName(member);
+}
+
+// Clients call a member by its name, which calls its slot; the slot is the boundary's.
 void WriteInterface(std::ostream& out, const Interface& interface) {
   WriteHelp(out, "", interface.help);
   out << "struct " << interface.name << " : ::" << interface.base_name << " {\n";
   for (const Member& member : interface.members) {
-    WriteMember(out, member);
+    WriteHelp(out, "  ", member.help);
+    out << "  HRESULT " << CppName(member) << "(" << ParameterList(member) << ") {\n"
+        << "    return " << SlotName(member) << "(" << ArgumentList(member) << ");\n  }\n";
+  }
+  if (!interface.members.empty()) {
+    out << "\n private:\n";
+  }
+  for (const Member& member : interface.members) {
+    out << "  virtual HRESULT " << SlotName(member) << "(" << ParameterList(member) << ") = 0;\n";
+  }
+  out << "};\n\n";
+}
+
+// The members of the interface and of those that it extends, the first declared first.
+std::vector<const Member*> AllMembers(const Interface& interface) {
+  std::vector<const Interface*> levels;
+  for (const Interface* level = &interface; level; level = level->base) {
+    levels.insert(levels.begin(), level->canonical ? level->canonical : level);
+  }
+  std::vector<const Member*> members;
+  for (const Interface* level : levels) {
+    for (const Member& member : level->members) {
+      members.push_back(&member);
+    }
+  }
+  return members;
+}
+
+void WriteSlot(std::ostream& out, const Member& member) {
+  const std::string outs = OutList(member);
+  out << "  HRESULT " << SlotName(member) << "(" << ParameterList(member) << ") final {\n";
+  if (!outs.empty()) {
+    out << "    KxEnterOut(" << outs.substr(2) << ");\n";
+  }
+  out << "    KxEnterCall();\n    HRESULT kxResult;\n    try {\n      kxResult = "
+      << CppName(member) << "(" << ArgumentList(member) << ");\n    } catch (...) {\n"
+      << "      kxResult = KxEscapedResult();\n    }\n";
+  if (outs.empty()) {
+    out << "    return KxLeaveCall(kxResult);\n  }\n";
+  } else {
+    out << "    return KxLeaveOut(KxLeaveCall(kxResult)" << outs << ");\n  }\n";
+  }
+}
+
+// What an implementation derives from: every member of the interface becomes a virtual function
+// of its own name, and each slot calls it. So no exception leaves a member, a member that fails
+// hands out nothing and leaves no edit behind, without a line in any class.
+void WriteBoundary(std::ostream& out, const Interface& interface) {
+  const std::vector<const Member*> members = AllMembers(interface);
+  out << "template <>\nclass KxBoundary<::" << interface.name << "> : public ::" << interface.name
+      << " {\n public:\n";
+  for (const Member* member : members) {
+    out << "  virtual HRESULT " << CppName(*member) << "(" << ParameterList(*member) << ") = 0;\n";
+  }
+  if (!members.empty()) {
+    out << "\n private:\n";
+  }
+  for (const Member* member : members) {
+    WriteSlot(out, *member);
   }
   out << "};\n\n";
 }
@@ -103,7 +193,9 @@ std::string HeaderPath(const std::string& idl_path) {
 std::string WriteHeader(const IdlFile& file) {
   std::ostringstream out;
   out << "// Generated from " << file.path << ". Do not edit.\n#pragma once\n\n"
-      << "#include \"platform/com.h\"\n#include \"platform/interface_id.h\"\n";
+      << "#include \"apikit/call_boundary.h\"\n#include \"platform/boundary.h\"\n"
+      << "#include \"platform/com.h\"\n"
+      << "#include \"platform/interface_id.h\"\n";
   for (const Import& import : file.imports) {
     out << "#include \"" << HeaderPath(import.path) << "\"\n";
   }
@@ -119,6 +211,7 @@ std::string WriteHeader(const IdlFile& file) {
     }
     if (interface.is_defined) {
       WriteInterface(out, interface);
+      WriteBoundary(out, interface);
     }
   }
   return out.str();

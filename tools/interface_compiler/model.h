@@ -50,6 +50,8 @@ struct Member {
   std::string help;
   MemberKind kind = MemberKind::kMethod;
   std::vector<Parameter> parameters;
+  // [partialresults]: when it fails, it still hands out what it could make.
+  bool hands_out_on_failure = false;
 
   int slot = 0;
   int dispid = 0;

@@ -63,7 +63,7 @@ MemberKind KindOfMember(const Attributes& attributes) {
       return kind;
     }
   }
-  attributes.AllowOnly({"helpstring"});
+  attributes.AllowOnly({"helpstring", "partialresults"});
   return MemberKind::kMethod;
 }
 
@@ -76,6 +76,7 @@ Member ParseMember(Lexer& lexer) {
   member.name = lexer.ExpectName();
   member.help = attributes.Text("helpstring");
   member.kind = KindOfMember(attributes);
+  member.hands_out_on_failure = attributes.Has("partialresults");
   lexer.Expect("(");
   if (!lexer.Accept(")")) {
     do {

@@ -5,6 +5,7 @@
 #include "apikit/dispatch.h"
 #include "apikit/make_object.h"
 #include "apikit/x_unknown.h"
+#include "platform/boundary.h"
 
 // IDispatch for the host's own objects, which keep nothing between calls.
 namespace KxHostDispatch {
@@ -18,11 +19,11 @@ KX_HOST_API CComPtr<ITypeInfo> ImplTypeInfo(REFIID described);
 
 // One interface of a host object; a dual one gets its IDispatch here.
 template <class Interface>
-class KxHostPart : public Interface {};
+class KxHostPart : public KxBoundary<Interface> {};
 
 template <class Interface>
 requires std::is_base_of_v<IDispatch, Interface>
-class KxHostPart<Interface> : public Interface {
+class KxHostPart<Interface> : public KxBoundary<Interface> {
  public:
   HRESULT GetTypeInfoCount(UINT* count) override {
     KX_CLEAR_OUT(count);

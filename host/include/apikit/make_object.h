@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "platform/atl/com_ptr.h"
 #include "platform/interface_id.h"
@@ -17,12 +18,14 @@ HRESULT KxCatchAllocation(Body&& body) {
   }
 }
 
-// A new COM object with its first reference; null when memory is exhausted.
+// A new COM object with its first reference; null when memory is exhausted, which the call
+// then reports.
 template <class Class, class... Arguments>
 CComPtr<Class> KxNew(Arguments&&... arguments) {
   try {
     return CComPtr<Class>(new Class(std::forward<Arguments>(arguments)...));
   } catch (const std::bad_alloc&) {
+    KxNoteExhaustion();
     return {};
   }
 }

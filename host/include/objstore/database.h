@@ -91,6 +91,11 @@ class KX_HOST_API RSeDatabase {
 
   // Every reference goes null for good, and every transaction is refused.
   void Close();
+
+  // While a client's call runs, all that it edits in a database is one transaction, opened by its
+  // first edit. It commits when the outermost call succeeds, and rolls back when that fails.
+  static void EnterCall();
+  static HRESULT LeaveCall(HRESULT result);
   bool IsClosed() const { return closed_; }
 
  private:
@@ -112,6 +117,8 @@ class KX_HOST_API RSeDatabase {
   void RecordStep();
   void EndTransaction(RSeTxnEvent event);
   HRESULT Replay(std::vector<Step>& from, std::vector<Step>& to, RSeTxnEvent event);
+  void HoldForCall(std::wstring_view name);
+  HRESULT EndCall(HRESULT result);
 
   const RSeObjID idBase_;
   std::vector<std::unique_ptr<RSeIDed>> objects_;
@@ -128,6 +135,7 @@ class KX_HOST_API RSeDatabase {
   std::uint64_t epoch_ = 0;  // Advances whenever a transaction begins or ends.
   std::uint64_t revision_ = 0;
   bool closed_ = false;
+  bool heldForCall_ = false;
 };
 
 namespace RSe {

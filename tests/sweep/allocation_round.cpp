@@ -1,0 +1,158 @@
+#include "sweep/allocation_round.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <sstream>
+
+#include "apikit/module_counts.h"
+#include "sweep/checkpoint.h"
+#include "sweep/exemptions.h"
+#include "sweep/store_digest.h"
+#include "sweep/watch.h"
+
+namespace {
+
+// A call that allocates more has this many of its allocations failed: the first, the last, and
+// others evenly between them.
+constexpr size_t kSampledAllocations = 8;
+
+AllocationRound::Totals totals;
+
+std::vector<size_t> Sample(size_t count) {
+  std::vector<size_t> chosen;
+  const size_t taken = std::min(count, kSampledAllocations);
+  for (size_t index = 0; index < taken; ++index)
+    chosen.push_back(taken == 1 ? 1 : 1 + index * (count - 1) / (taken - 1));
+  return chosen;
+}
+
+std::string HexOf(HRESULT result) {
+  std::ostringstream text;
+  text << "0x" << std::hex << std::uppercase << static_cast<std::uint32_t>(result);
+  return text.str();
+}
+
+long LiveObjects() {
+  return static_cast<long>(XLayerObjectCount());
+}
+
+// Fails the test once for each member and reason, and counts the fault under its reason.
+void Report(const Trial& trial, const std::string& reason) {
+  static std::set<std::pair<const KxMemberDescription*, std::string>> reported;
+  if (reported.emplace(trial.target.member, reason).second)
+    ++totals.faults[reason];
+  trial.Report(reason);
+}
+
+// The first of each kind.
+Specimens OnePerKind(const Specimens& found) {
+  std::set<const Kind*> kinds;
+  Specimens chosen;
+  for (const Specimen& specimen : found) {
+    if (kinds.insert(specimen.kind).second)
+      chosen.push_back(specimen);
+  }
+  return chosen;
+}
+
+}  // namespace
+
+AllocationRound::AllocationRound(Scene scene) : stage_(std::move(scene)) {
+  for (const TestDocument& document : stage_.Documents())
+    databases_.push_back(&document.Database());
+}
+
+const AllocationRound::Totals& AllocationRound::SoFar() {
+  return totals;
+}
+
+void AllocationRound::Run() {
+  const Specimens found = stage_.Explore();
+  for (size_t home = 0; home < stage_.Documents().size(); ++home) {
+    const ObjectPool pool(found, home);
+    sources_.emplace_back(pool, pool, pool);
+  }
+  for (const Specimen& specimen : OnePerKind(found)) {
+    ++totals.kindsOfObjectTried;
+    for (const Target& target : specimen.kind->targets) {
+      if (!MayFailPartly(target))
+        Fail(specimen, target);
+    }
+  }
+}
+
+void AllocationRound::Fail(const Specimen& specimen, const Target& target) {
+  const Trial trial{specimen, target, sources_[specimen.home].Usual(*target.member)};
+  const Activity activity([&] { return "failing allocations of " + trial.Describe(); });
+  {
+    // The first call may fill caches that the later ones find.
+    const Checkpoint checkpoint(databases_);
+    ++totals.calls;
+    if (trial.Run().result != S_OK)
+      return;
+  }
+
+  Outcome usual;
+  long kept = 0;
+  {
+    const Checkpoint checkpoint(databases_);
+    const long before = LiveObjects();
+    ++totals.calls;
+    usual = trial.Run();
+    usual.objects.clear();
+    kept = LiveObjects() - before;
+  }
+  if (usual.result != S_OK || usual.allocation.allocations == 0)
+    return;
+
+  totals.membersTried.insert(target.member);
+  for (const size_t allocation : Sample(usual.allocation.allocations)) {
+    if (!FailOne(trial, allocation, usual, kept))
+      return;
+  }
+}
+
+// False once the fault is reported, so that the member is tried no further.
+bool AllocationRound::FailOne(const Trial& trial, size_t allocation, const Outcome& usual,
+                              long kept) {
+  const Activity activity(
+      [allocation] { return "with allocation " + std::to_string(allocation) + " failing"; });
+  const Checkpoint checkpoint(databases_);
+  const std::uint64_t digest = DigestOf(databases_);
+  const long before = LiveObjects();
+
+  ++totals.calls;
+  Outcome outcome = trial.Run(allocation);
+  if (!outcome.allocation.failed)
+    return true;
+  ++totals.failedAllocations;
+  if (SUCCEEDED(outcome.result)) {
+    if (!outcome.allocation.failedQuietly)
+      Report(trial, "it succeeds although an allocation failed");
+    return !outcome.allocation.failedQuietly;
+  }
+  if (outcome.filledOuts != 0) {
+    Report(trial, "it fails but hands out what it made");
+    return false;
+  }
+  if (outcome.result != E_OUTOFMEMORY)
+    totals.otherCodes[HexOf(outcome.result)].insert(trial.target.member);
+  outcome.objects.clear();
+
+  if (DigestOf(databases_) != digest) {
+    Report(trial, "it fails but leaves the document changed");
+    return false;
+  }
+  if (LiveObjects() - before > kept) {
+    Report(trial, "it fails but leaves an object of its making alive");
+    return false;
+  }
+  ++totals.calls;
+  if (trial.Run().result != usual.result) {
+    Report(trial, "it fails when it is called again");
+    return false;
+  }
+  return true;
+}

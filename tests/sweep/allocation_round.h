@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sweep/argument_source.h"
+#include "sweep/stage.h"
+#include "sweep/trial.h"
+
+// Makes each allocation of a member's call fail in turn, or a fair sample of them, for every member
+// that the scene's objects accept with their usual arguments. The call must then fail, hand out
+// nothing, leave the document and the library's caches as they were, and succeed when it is made
+// again. Each call meets the scene as it was built.
+class AllocationRound {
+ public:
+  explicit AllocationRound(Scene scene);
+
+  void Run();
+
+  // What all rounds of the process did.
+  struct Totals {
+    std::set<const KxMemberDescription*> membersTried;
+    size_t kindsOfObjectTried = 0;
+    size_t calls = 0;
+    size_t failedAllocations = 0;
+    std::map<std::string, size_t> faults;  // By reason, once for each member.
+    // The members that report exhausted memory with another failure, by its code. They may have
+    // no better one: the API-call guard, or a missing object where none could be made.
+    std::map<std::string, std::set<const KxMemberDescription*>> otherCodes;
+  };
+  static const Totals& SoFar();
+
+ private:
+  void Fail(const Specimen& specimen, const Target& target);
+  bool FailOne(const Trial& trial, size_t allocation, const Outcome& usual, long kept);
+
+  Stage stage_;
+  std::vector<RSeDatabase*> databases_;
+  // One for each document.
+  std::vector<ArgumentSource> sources_;
+};

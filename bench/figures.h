@@ -16,3 +16,4 @@ Figures DispatchFigures();
 Figures SketchFigures();
 Figures ParameterFigures();
 Figures FeatureFigures();
+Figures PathFigures();

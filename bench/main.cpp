@@ -13,10 +13,7 @@
 namespace {
 
 constexpr Figures (*kAreas[])() = {
-    DispatchFigures,
-    SketchFigures,
-    ParameterFigures,
-    FeatureFigures,
+    DispatchFigures, SketchFigures, ParameterFigures, FeatureFigures, PathFigures,
 };
 
 constexpr size_t kRuns = 5;

@@ -16,6 +16,8 @@
 #include "surfaces/thicken/thicken_editor.h"
 #include "swept/coil/coil_editor.h"
 #include "swept/loft/loft_editor.h"
+#include "swept/path/path_editor.h"
+#include "swept/sweep/sweep_editor.h"
 
 // The feature creator of one part: an instance of each family of operations.
 class KxFeatureCreator final : public IKxFeatureCreator {
@@ -32,6 +34,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxFreeformOperations& Freeforms() override { return freeforms_; }
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
 
+  IKxPathOperations& Paths() override { return paths_; }
+  IKxSweepOperations& Sweeps() override { return sweeps_; }
   IKxThickenOperations& Thickenings() override { return thickenings_; }
   IKxSculptOperations& Sculpts() override { return sculpts_; }
   IKxRibOperations& Ribs() override { return ribs_; }
@@ -50,6 +54,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxFreeformEditor freeforms_;
   KxRevolveEditor revolutions_;
 
+  KxPathEditor paths_;
+  KxSweepEditor sweeps_;
   KxThickenEditor thickenings_;
   KxSculptEditor sculpts_;
   KxRibEditor ribs_;

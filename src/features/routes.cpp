@@ -19,9 +19,14 @@ constexpr KxRoute kIdentified[] = {
     {kFeatureDimension, KxAnswerWithFeatureDimension},
 };
 
+constexpr KxRoute kAspects[] = {
+    {kPath, KxAnswerWithPath},
+};
+
 }  // namespace part_feature_routes
 
 const KxAreaRoutes kPartFeatureRoutes = {
     .byReference = part_feature_routes::kByReference,
     .identified = part_feature_routes::kIdentified,
+    .aspects = part_feature_routes::kAspects,
 };

@@ -55,12 +55,10 @@ TEST_F(PartFeaturesTest, EmptyPartHasNoFeatures) {
 
 TEST_F(PartFeaturesTest, KindsNotYetBuiltSaySo) {
   for (const wchar_t* kind :
-       {L"ChamferFeatures", L"CircularPatternFeatures", L"HoleFeatures", L"SweepFeatures",
-        L"ClientFeatures", L"qStampFeatures", L"MidSurfaceFeatures", L"SlotFeatures"}) {
+       {L"ChamferFeatures", L"CircularPatternFeatures", L"HoleFeatures", L"ClientFeatures",
+        L"qStampFeatures", L"MidSurfaceFeatures", L"SlotFeatures"}) {
     EXPECT_HR(features_(kind).Result(), kNotYetAvailable) << kind;
   }
-  const Late line = sketch_(L"SketchLines")(L"Item", 1);
-  EXPECT_HR(features_(L"CreatePath", line).Result(), kNotYetAvailable);
 }
 
 TEST_F(PartFeaturesTest, CountFollowsEveryEditAndUndo) {

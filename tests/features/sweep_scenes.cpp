@@ -8,13 +8,19 @@
 #include "features/sketched/rib_scene.h"
 #include "features/surfaces/surfaces_scene.h"
 #include "features/swept/loft_scene.h"
+#include "features/swept/sweeps_scene.h"
 
 std::span<const SceneRow> FeatureScenes() {
   static constexpr SceneRow kScenes[] = {
-      {"Extents", ExtentsScene},          {"PartFeatures", PartFeaturesScene},
-      {"Extrusions", ExtrudeScene},       {"Embosses", EmbossScene},
-      {"SurfaceFeatures", SurfacesScene}, {"Lofts", LoftScene},
-      {"Revolutions", RevolveScene},      {"Ribs", RibScene},
+      {"Extents", ExtentsScene},
+      {"PartFeatures", PartFeaturesScene},
+      {"Extrusions", ExtrudeScene},
+      {"Embosses", EmbossScene},
+      {"SurfaceFeatures", SurfacesScene},
+      {"Lofts", LoftScene},
+      {"Revolutions", RevolveScene},
+      {"Ribs", RibScene},
+      {"Sweeps", SweepsScene},
   };
   return kScenes;
 }

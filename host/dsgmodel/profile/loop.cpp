@@ -34,6 +34,10 @@ RDxCurve2Traversal::RDxCurve2Traversal(RDxDirectedCurve step) : step_(std::move(
   }
 }
 
+std::unique_ptr<RDxCurve2Traversal> RDxCurve2Traversal::Detached(RDxDirectedCurve step) {
+  return std::unique_ptr<RDxCurve2Traversal>(new RDxCurve2Traversal(std::move(step), Apart()));
+}
+
 LONG RDxCurve2Traversal::GetTypeCode() const {
   return kProfileEntityObject;
 }

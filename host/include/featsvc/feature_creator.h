@@ -16,6 +16,9 @@ class IKxSculptOperations;
 class IKxSplitOperations;
 class IKxThickenOperations;
 
+class IKxPathOperations;
+class IKxSweepOperations;
+
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
 class IKxFeatureCreator {
@@ -34,6 +37,8 @@ class IKxFeatureCreator {
   virtual IKxFreeformOperations& Freeforms() = 0;
   virtual IKxRevolveOperations& Revolutions() = 0;
 
+  virtual IKxPathOperations& Paths() = 0;
+  virtual IKxSweepOperations& Sweeps() = 0;
   virtual IKxThickenOperations& Thickenings() = 0;
   virtual IKxSculptOperations& Sculpts() = 0;
   virtual IKxRibOperations& Ribs() = 0;

@@ -12,6 +12,7 @@
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/views.h"
 #include "idl/collections.h"
+#include "idl/features/swept/path.h"
 #include "idl/geometry.h"
 #include "idl/topology.h"
 #include "modelquery/entity.h"
@@ -159,8 +160,11 @@ HRESULT KxIsClosedCurveInput(IUnknown* curve, bool& closed) {
 HRESULT KxIsClosedLoopInput(IUnknown* input, bool& closed) {
   closed = false;
   KX_REQUIRE(input, E_INVALIDARG);
-  if (KxAnswers(input, kPathId)) {
-    return KxNotYetAvailable("paths");
+  if (const CComQIPtr<Path> path{input}) {
+    VARIANT_BOOL value = VARIANT_FALSE;
+    KX_TRY(path->get_Closed(&value));
+    closed = value != VARIANT_FALSE;
+    return S_OK;
   }
   if (KxAnswers(input, kProfileId)) {
     return IsClosedProfile(input, closed);

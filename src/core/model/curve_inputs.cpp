@@ -2,11 +2,12 @@
 
 #include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
+#include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
+#include "dsgmodel/profile/loop.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "geomlib/matrix.h"
 #include "idl/topology.h"
@@ -43,11 +44,16 @@ HRESULT KxGetFaceObject(CCalvoraPvtFactory& factory, const FBxPath& path, const 
   return GetTopologyObject(factory, path, entity, node, KX_IID_AND_OUT(result));
 }
 
+// A path over a loop of a sketch stands for that loop; a chain that the host made for a client is
+// no loop of the model.
 HRESULT KxMakeLoopFromLoop3(IUnknown* path, RDxLoop*& loop) {
   loop = nullptr;
   KX_REQUIRE(path, E_INVALIDARG);
-  KX_REQUIRE(KxGetInternalObject(path), E_FAIL);
-  return KxNotYetAvailable("paths");
+  KX_REQUIRE(KxAnswers(path, kPathId), E_INVALIDARG);
+  RSeIDed* node = KxGetInternalObject(path);
+  KX_REQUIRE(node, E_FAIL);
+  loop = KxMetaCast<RDxLoop>(node);
+  return loop ? S_OK : E_FAIL;
 }
 
 HRESULT KxGetSplineEndPoint(const ZmGeEntity<3>* spline, CCalvoraPvtFactory& factory,

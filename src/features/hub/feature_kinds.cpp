@@ -22,6 +22,7 @@
 #include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_feature.h"
 #include "features/swept/loft/loft_feature.h"
+#include "features/swept/sweep/sweep_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
 
@@ -100,6 +101,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxSkaldFreeformFeature, RDxSkaldFreeform>,
     kKind<CKxRevolveFeature, RDxRevolution>,
 
+    kKind<CKxSweepFeature, RDxSweep>,
     kKind<CKxRibFeature, RDxRib>,
     kKind<CKxSplitFeature, RDxSplit>,
     kKind<CKxThickenFeature, RDxThicken>,

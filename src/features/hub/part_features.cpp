@@ -4,6 +4,8 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "features/hub/feature_kinds.h"
+#include "features/swept/path/path.h"
+#include "features/swept/path/path_loops.h"
 
 namespace {
 
@@ -56,14 +58,36 @@ HRESULT CKxPartFeatures::get_BaseFeature(NonParametricBaseFeature** result) {
   return GetFeatureObject(features.front(), nullptr, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxPartFeatures::CreatePath(IDispatch*, Path** result) {
+HRESULT CKxPartFeatures::CreatePath(IDispatch* curve, Path** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("paths");
+  KX_REQUIRE(curve, E_INVALIDARG);
+  RDxLoop3* loop = nullptr;
+  KX_TRY(KxCreatePathFromCurve(*Factory(), curve, loop));
+  return GetPathObject(loop, nullptr, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxPartFeatures::CreatePathFromEntities(ObjectCollection*, Path** result) {
+HRESULT CKxPartFeatures::CreatePathFromEntities(ObjectCollection* curves, Path** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("paths");
+  KX_REQUIRE(curves, E_INVALIDARG);
+  RDxLoop3* loop = nullptr;
+  KX_TRY(KxCreatePathFromCurves(*Factory(), *curves, loop));
+  return GetPathObject(loop, nullptr, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxPartFeatures::GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,
+                                               CComPtr<CKxPath>& object) {
+  object.Release();
+  KX_REQUIRE((KxIsA<RDxLoop3, RDxLoop>(path)), E_INVALIDARG);
+  object = paths_.GetOrCreate({path, context}, *this, path, context);
+  return object ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CKxPartFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* context, REFIID iid,
+                                       void** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<CKxPath> object;
+  KX_TRY(GetOrCreatePathObject(path, context, object));
+  return KxHandOut(object, iid, result);
 }
 
 HRESULT CKxPartFeatures::InternalQueryInterface(REFIID iid, void** result) {

@@ -12,6 +12,7 @@
 #include "idl/features/part_features.h"
 
 class CKxPartFeatureBase;
+class CKxPath;
 class IKxFeatureCreator;
 
 // The features of a part. It owns the collection of each kind and every feature object.
@@ -45,6 +46,12 @@ class CKxPartFeatures final
   HRESULT get_BaseFeature(NonParametricBaseFeature** result) override;
   HRESULT CreatePath(IDispatch* curve, Path** result) override;
   HRESULT CreatePathFromEntities(ObjectCollection* curves, Path** result) override;
+
+  // The one road from a chain of curves or a loop of a sketch, seen through an occurrence or
+  // none, to its path.
+  HRESULT GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,
+                                CComPtr<CKxPath>& object);
+  HRESULT GetPathObject(RSeIDed* path, IKxComponentOccurrence* context, REFIID iid, void** result);
 
   HRESULT get_ChamferFeatures(ChamferFeatures** result) override;
   HRESULT get_CircularPatternFeatures(CircularPatternFeatures** result) override;
@@ -110,5 +117,6 @@ class CKxPartFeatures final
 
   KxFeatureLists lists_;
   KxCache<KxRefContextKey, CKxPartFeatureBase> features_;
+  KxCache<KxRefContextKey, CKxPath> paths_;
   std::tuple<Collections<KxKeep::kWhileOwnerLives>, Collections<KxKeep::kWhileInUse>> collections_;
 };

@@ -224,6 +224,19 @@ TEST_F(BoundaryPatchTest, PatchOfCurvesReadsAndEditsItsMembers) {
       kSmoothCondition);
 }
 
+TEST_F(BoundaryPatchTest, PathIsALoopOfTheCurvesItRunsOver) {
+  const Late path = features_(L"CreatePath", Line(1));
+  const Late definition = DefinitionOf(path);
+  const Late clientLoop = definition(L"GetLoops")(L"Item", 1);
+  ASSERT_OK(clientLoop(L"SetCondition", Line(3), LONG{kTangentCondition}).Result());
+  EXPECT_HR(clientLoop(L"SetCondition", axis_, LONG{kTangentCondition}).Result(), E_INVALIDARG);
+  const Late patch = Patches()(L"Add", definition);
+  ASSERT_OK(patch.Result());
+  const Late loop = patch(L"GetDefinition")(L"GetLoops")(L"Item", 1);
+  EXPECT_EQ(loop(L"GetBoundary")(L"Count").Integer(), 4);
+  EXPECT_EQ(loop(L"GetCondition", Line(3)).Integer(), kTangentCondition);
+}
+
 TEST_F(BoundaryPatchTest, LoopsOfAFeatureAreAddedChangedAndDeleted) {
   const Late patch = Patches()(L"Add", DefinitionOf(profile_));
   const Late loops = patch(L"GetDefinition")(L"GetLoops");

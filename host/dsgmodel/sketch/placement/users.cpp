@@ -1,6 +1,7 @@
 #include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/sketch/source.h"
+#include "objstore/database.h"
 #include "paramcore/node_set.h"
 
 RDxNodes RDxPlanarSketch::GetUsers() const {
@@ -16,4 +17,12 @@ RDxNodes RDxPlanarSketch::GetUsers() const {
     }
   }
   return users;
+}
+
+bool RDxPlanarSketch::IsConsumed() const {
+  const std::uint64_t revision = Database() ? Database()->Revision() : 0;
+  if (!consumed_ || consumed_->first != revision) {
+    consumed_ = {revision, !GetUsers().empty()};
+  }
+  return consumed_->second;
 }

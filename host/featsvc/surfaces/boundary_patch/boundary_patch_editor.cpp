@@ -7,6 +7,7 @@
 #include "apikit/object_list.h"
 #include "apikit/object_support.h"
 #include "idl/collections.h"
+#include "idl/features/swept/path.h"
 #include "idl/sketch/profiles.h"
 #include "idl/topology.h"
 #include "modelquery/fbx_object.h"
@@ -107,6 +108,22 @@ HRESULT ReadEdges(EdgeLoop& loop, KxObjectList& items) {
   return S_OK;
 }
 
+// The sketch curves that a path runs over.
+HRESULT ReadCurves(Path& path, KxObjectList& items) {
+  LONG count = 0;
+  KX_TRY(path.get_Count(&count));
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<PathEntity> entity;
+    KX_TRY(path.Item(index, &entity));
+    KX_REQUIRE(entity, E_INVALIDARG);
+    CComPtr<IDispatch> curve;
+    KX_TRY(entity->get_SketchEntity(&curve));
+    KX_REQUIRE(curve, E_INVALIDARG);
+    items.emplace_back(curve.p);
+  }
+  return S_OK;
+}
+
 // A profile, or the client's objects for the members of the boundary.
 HRESULT ReadBoundary(IUnknown* boundary, RDxProfile*& profile, KxObjectList& members) {
   profile = nullptr;
@@ -120,6 +137,8 @@ HRESULT ReadBoundary(IUnknown* boundary, RDxProfile*& profile, KxObjectList& mem
   }
   if (const CComQIPtr<EdgeLoop> loop{boundary}) {
     KX_TRY(ReadEdges(*loop, members));
+  } else if (const CComQIPtr<Path> path{boundary}) {
+    KX_TRY(ReadCurves(*path, members));
   } else if (const CComQIPtr<ObjectCollection> collection{boundary}) {
     KX_TRY(ReadItems(*collection, members));
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dsgmodel/sketch/occ_geom.h"
@@ -27,6 +28,9 @@ class KX_HOST_API RDxCurve2Traversal : public RDxNode {
   RSE_OBJECT(RDxCurve2Traversal, RDxNode);
 
   explicit RDxCurve2Traversal(RDxDirectedCurve step);
+  // A step that stands apart from the model, of a chain that the host keeps outside it. It
+  // depends on nothing, and reads as gone with its curve.
+  static std::unique_ptr<RDxCurve2Traversal> Detached(RDxDirectedCurve step);
 
   LONG GetTypeCode() const override;
 
@@ -40,6 +44,9 @@ class KX_HOST_API RDxCurve2Traversal : public RDxNode {
   RDxSketchOccGeom GetEndPoint() const { return GetCurveEnd(!step_.forward); }
 
  private:
+  struct Apart {};
+  RDxCurve2Traversal(RDxDirectedCurve step, Apart) : step_(std::move(step)) {}
+
   RDxSketchOccGeom GetCurveEnd(bool start) const;
 
   const RDxDirectedCurve step_;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "dsgmodel/sketch/geometry2.h"
@@ -110,7 +111,8 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
 
   // The features that are built on the sketch itself, and not just on something that refers to it.
   RDxNodes GetUsers() const;
-  bool IsConsumed() const { return !GetUsers().empty(); }
+  // Kept until the model next changes, since finding the users walks all of the sketch.
+  bool IsConsumed() const;
 
   // The worst state of any geometry; an empty sketch is fully constrained.
   RDxConstraintState GetConstraintState() const;
@@ -126,4 +128,7 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
 
   RDxLink<RDxTransform> transform_;
   RSeObjectList<RDxGeometry2> geometries_{this};
+
+  // Not part of the model: a cache of `IsConsumed`, valid for one revision of the database.
+  mutable std::optional<std::pair<std::uint64_t, bool>> consumed_;
 };

@@ -5,6 +5,7 @@
 #include "core/model/sheet_metal.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
+#include "dsgmodel/profile/loop.h"
 #include "features/base/part_feature_base.h"
 #include "features/hub/end_of_features.h"
 #include "features/hub/part_features.h"
@@ -48,4 +49,11 @@ HRESULT KxAnswerWithEndOfFeatures(const KxObjectRequest& request) {
   KX_REQUIRE(marker, E_OUTOFMEMORY);
   KX_TRY(marker->Adopt(request.object));
   return request.Answer(marker);
+}
+
+HRESULT KxAnswerWithPath(const KxObjectRequest& request) {
+  auto* loop = request.ObjectAs<RDxLoop>();
+  CComPtr<CKxPartFeatures> hub;
+  KX_TRY(GetHubFor(request, loop, hub));
+  return hub->GetPathObject(loop, request.context, request.iid, request.result);
 }

@@ -9,10 +9,6 @@ namespace waiting_routes {
 using namespace KxCodes;
 using enum KxRoute::Option;
 
-HRESULT AwaitPaths(const KxObjectRequest&) {
-  return KxNotYetAvailable("paths");
-}
-
 HRESULT AwaitFeaturePatterns(const KxObjectRequest&) {
   return KxNotYetAvailable("feature patterns");
 }
@@ -107,8 +103,6 @@ constexpr KxRoute kIdentified[] = {
 };
 
 constexpr KxRoute kAspects[] = {
-    {kPath, AwaitPaths},
-
     {kFeaturePatternElement, AwaitFeaturePatterns, kDeclineIsSuccess},
 
     {kCompositeConstraint, AwaitAssemblyConstraints, kDeclineIsSuccess},

@@ -11,6 +11,7 @@
 #include "core/not_yet_available.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "idl/collections.h"
+#include "idl/features/swept/path.h"
 #include "idl/topology.h"
 #include "modelquery/fbx_object.h"
 #include "paramcore/browser_util.h"
@@ -38,6 +39,28 @@ HRESULT AppendEdgesOf(EdgeLoop& loop, std::vector<FBxPathedObject>& members) {
     CComPtr<Edge> edge;
     KX_TRY(edges->get_Item(index, &edge));
     KX_TRY(AppendPathed(edge, members));
+  }
+  return S_OK;
+}
+
+// The sketch curves that a path runs over, in its order.
+HRESULT CurvesOf(Path& path, std::vector<CComPtr<IDispatch>>& curves) {
+  LONG count = 0;
+  KX_TRY(path.get_Count(&count));
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<PathEntity> entity;
+    KX_TRY(path.Item(index, &entity));
+    KX_REQUIRE(entity, E_FAIL);
+    KX_TRY(entity->get_SketchEntity(&curves.emplace_back()));
+  }
+  return S_OK;
+}
+
+HRESULT AppendCurvesOf(Path& path, std::vector<FBxPathedObject>& members) {
+  std::vector<CComPtr<IDispatch>> curves;
+  KX_TRY(CurvesOf(path, curves));
+  for (const CComPtr<IDispatch>& curve : curves) {
+    KX_TRY(AppendPathed(curve, members));
   }
   return S_OK;
 }
@@ -115,12 +138,15 @@ HRESULT IsMemberOfInput(IUnknown* input, IUnknown* member, bool& belongs) {
   if (KxAnswers(input, kProfile3DId)) {
     return KxNotYetAvailable("3D sketches");
   }
-  if (KxAnswers(input, kPathId)) {
-    return KxNotYetAvailable("paths");
-  }
   const bool edge = KxAnswersAny<Edge>(member);
   const bool curve = KxAnswers(member, kSketchEntity3DId) || KxAnswers(member, kSketchEntityId);
-  if (const CComQIPtr<EdgeLoop> loop{input}) {
+  if (const CComQIPtr<Path> path{input}) {
+    std::vector<CComPtr<IDispatch>> curves;
+    KX_TRY(CurvesOf(*path, curves));
+    belongs = curve && std::ranges::any_of(curves, [&](const CComPtr<IDispatch>& item) {
+                return IsSameAs(item, member, kSketchEntityId);
+              });
+  } else if (const CComQIPtr<EdgeLoop> loop{input}) {
     belongs = edge && IsEdgeOfLoop(*loop, member);
   } else if (KxAnswersAny<ObjectCollection>(input)) {
     belongs = (edge || curve) && IsItemOfCollection(input, member);
@@ -156,8 +182,8 @@ bool IsConditionCode(LONG code) {
 
 HRESULT KxConvertLoopInput(IUnknown* input, KxBoundaryLoopInput& loop) {
   loop = {};
-  if (KxAnswers(input, kPathId)) {
-    return KxNotYetAvailable("paths");
+  if (const CComQIPtr<Path> path{input}) {
+    return AppendCurvesOf(*path, loop.members);
   }
   if (KxAnswers(input, kProfileId)) {
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(input), E_FAIL);

@@ -1,0 +1,49 @@
+#include "dsgmodel/features/swept/sweep.h"
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/sketch/views.h"
+
+RSE_DEFINE_OBJECT(RDxPath);
+RSE_DEFINE_OBJECT(RDxSweep);
+
+LONG RDxPath::GetTypeCode() const {
+  return kPathObject;
+}
+
+std::optional<MIxShape> RDxSweep::MakeShape() const {
+  const RDxBody* body = GetStartedBody();
+  return body && body->IsSolid() ? MakeToolShape() : std::nullopt;
+}
+
+std::optional<MIxShape> RDxSweep::MakeToolShape() const {
+  const RDxProfile* profile = GetState(kProfile);
+  const RDxPath* path = GetState(kPath);
+  const RDxReal* taper = GetState(kTaper);
+  if (!profile || !path || GetValue(kSweepType) != RDxSweepTypeEnum::kPath ||
+      (taper && taper->GetValue() != 0)) {
+    return std::nullopt;
+  }
+  const RDxTraversals steps = path->GetTraversals();
+  if (steps.size() != 1 || !RDxILine2(steps.front()->GetCurve())) {
+    return std::nullopt;
+  }
+  const std::unique_ptr<ZmGeCurve3d> line =
+      RDxICurve2(steps.front()->GetCurve()).AllocZmGeCurve3d();
+  const ZmGePlane plane = profile->GetPlane();
+  const ZmGeVector3d along = line->endPoint() - line->startPoint();
+  const std::optional<std::vector<MIxRegion>> regions = profile->GetRegions();
+  if (!regions || !along.isParallelTo(plane.normal())) {
+    return std::nullopt;
+  }
+  const double length = along.dot(plane.normal()) * (steps.front()->IsForward() ? 1 : -1);
+  return MIxMakePrism({plane, *regions, 0, length, {{GetNodeId()}}});
+}
+
+HRESULT RDxSweep::Compute() {
+  KX_TRY(RDxFeature::Compute());
+  if (RDxBody* body = GetStartedBody()) {
+    body->SetShape(MakeShape());
+  }
+  return S_OK;
+}

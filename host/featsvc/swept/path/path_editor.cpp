@@ -1,0 +1,148 @@
+#include "path_editor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/profile/outlines.h"
+#include "dsgmodel/sketch/sketch.h"
+#include "dsgmodel/sketch/views.h"
+#include "objstore/database.h"
+
+std::optional<std::size_t> KxPathEditor::SketchEnds::PlaceOf(const RDxSketchOccGeom& curve) const {
+  const auto found = places.find(curve.GetGeometryRef());
+  if (found != places.end()) {
+    for (const std::size_t place : found->second) {
+      if (curves[place] == curve) {
+        return place;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+constexpr double kCellSize = 1e-6;
+
+KxPathEditor::Cell CellOf(const ZmGePoint2d& point, std::int64_t dx = 0, std::int64_t dy = 0) {
+  return {static_cast<std::int64_t>(std::floor(point.x / kCellSize)) + dx,
+          static_cast<std::int64_t>(std::floor(point.y / kCellSize)) + dy};
+}
+
+}  // namespace
+
+std::vector<KxPathEditor::End> KxPathEditor::SketchEnds::Meeting(const ZmGePoint2d& point,
+                                                                 std::size_t curve,
+                                                                 bool isStart) const {
+  std::vector<End> met;
+  for (std::int64_t dx = -1; dx <= 1; ++dx) {
+    for (std::int64_t dy = -1; dy <= 1; ++dy) {
+      const auto cell = ends.find(CellOf(point, dx, dy));
+      if (cell == ends.end()) {
+        continue;
+      }
+      for (const End& end : cell->second) {
+        if ((end.curve != curve || end.isStart != isStart) &&
+            end.point.isEqualTo(point, RDxOutlines::kJoint)) {
+          met.push_back(end);
+        }
+      }
+    }
+  }
+  return met;
+}
+
+const KxPathEditor::SketchEnds& KxPathEditor::EndsOf(RDxPlanarSketch& sketch) {
+  const std::uint64_t revision = sketch.Database()->Revision();
+  SketchEnds& known = sketches_[RSeFatTransactedRef(&sketch)];
+  if (known.revision == revision && !known.curves.empty()) {
+    return known;
+  }
+  known = {};
+  known.revision = revision;
+  known.curves = sketch.GetAllSketchOccGeoms(
+      [](const RDxGeometry2& geometry) { return KxIsA<RDxCurve2>(&geometry); });
+  for (std::size_t curve = 0; curve < known.curves.size(); ++curve) {
+    known.places[known.curves[curve].GetGeometryRef()].push_back(curve);
+    const std::unique_ptr<ZmGeCurve2d> shape = RDxICurve2(known.curves[curve]).AllocZmGeCurve2d();
+    if (shape->isValid() && !shape->isClosed(RDxOutlines::kJoint)) {
+      for (const End& end :
+           {End{shape->startPoint(), curve, true}, End{shape->endPoint(), curve, false}}) {
+        known.ends[CellOf(end.point)].push_back(end);
+      }
+    }
+  }
+  return known;
+}
+
+HRESULT KxPathEditor::CreatePathFromCurve(const RDxSketchOccGeom& curve, RDxLoop3*& loop) {
+  loop = nullptr;
+  const RDxICurve2 start(curve);
+  KX_REQUIRE(start && start.GetPlanarSketch(), E_INVALIDARG);
+  const SketchEnds& sketch = EndsOf(*start.GetPlanarSketch());
+  const std::optional<std::size_t> first = sketch.PlaceOf(curve);
+  KX_REQUIRE(first, E_INVALIDARG);
+
+  std::vector<bool> taken(sketch.curves.size());
+  taken[*first] = true;
+  // Follows the chain beyond one end of the curve, nearest first; each curve is directed as it
+  // runs away from the first.
+  const auto beyond = [&](bool fromStart) {
+    RDxCurveChain steps;
+    std::size_t at = *first;
+    bool atStart = fromStart;
+    for (;;) {
+      const std::unique_ptr<ZmGeCurve2d> shape = RDxICurve2(sketch.curves[at]).AllocZmGeCurve2d();
+      const ZmGePoint2d point = atStart ? shape->startPoint() : shape->endPoint();
+      const std::vector<End> met = sketch.Meeting(point, at, atStart);
+      if (met.size() != 1 || taken[met.front().curve]) {
+        return steps;
+      }
+      const End& next = met.front();
+      taken[next.curve] = true;
+      steps.push_back({sketch.curves[next.curve], next.isStart != fromStart});
+      at = next.curve;
+      atStart = !next.isStart;
+    }
+  };
+  const RDxCurveChain ahead = beyond(false);
+  RDxCurveChain chain = beyond(true);
+  std::ranges::reverse(chain);
+  chain.push_back({curve, true});
+  chain.insert(chain.end(), ahead.begin(), ahead.end());
+  loop = Keep(std::make_unique<RDxLoop3>(chain));
+  return S_OK;
+}
+
+HRESULT KxPathEditor::CreatePathFromCurves(const RDxSketchOccGeoms& curves, RDxLoop3*& loop) {
+  loop = nullptr;
+  KX_REQUIRE(!curves.empty(), E_INVALIDARG);
+  std::vector<std::unique_ptr<ZmGeCurve3d>> shapes;
+  for (const RDxSketchOccGeom& curve : curves) {
+    const RDxICurve2 step(curve);
+    KX_REQUIRE(step, E_INVALIDARG);
+    shapes.push_back(step.AllocZmGeCurve3d());
+  }
+  const auto meets = [](const ZmGePoint3d& point, const ZmGeCurve3d& curve) {
+    return point.isEqualTo(curve.startPoint(), RDxOutlines::kJoint) ||
+           point.isEqualTo(curve.endPoint(), RDxOutlines::kJoint);
+  };
+  // The first runs towards the second; each other one away from the one before.
+  const bool firstForward = shapes.size() == 1 || meets(shapes[0]->endPoint(), *shapes[1]);
+  RDxCurveChain chain = {{curves[0], firstForward}};
+  ZmGePoint3d reached = firstForward ? shapes[0]->endPoint() : shapes[0]->startPoint();
+  for (std::size_t next = 1; next < curves.size(); ++next) {
+    const bool forward = !reached.isEqualTo(shapes[next]->endPoint(), RDxOutlines::kJoint);
+    chain.push_back({curves[next], forward});
+    reached = forward ? shapes[next]->endPoint() : shapes[next]->startPoint();
+  }
+  loop = Keep(std::make_unique<RDxLoop3>(chain));
+  return S_OK;
+}
+
+RDxLoop3* KxPathEditor::Keep(std::unique_ptr<RDxLoop3> loop) {
+  loops_.push_back(std::move(loop));
+  return loops_.back().get();
+}

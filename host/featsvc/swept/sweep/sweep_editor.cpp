@@ -1,0 +1,171 @@
+#include "sweep_editor.h"
+
+#include "apikit/early_return.h"
+#include "dsgmodel/sketch/sketch.h"
+
+namespace {
+
+constexpr wchar_t kEditSweepName[] = L"Edit Sweep";
+
+bool IsSweep(const RDxFeature& sweep) {
+  return sweep.GetTemplateGUID() == RDxSweep::g_guid && KxIsA<RDxSweep>(&sweep);
+}
+
+// The internal value of a code among `count` that follow `first`.
+template <class Enum>
+std::optional<Enum> FromCode(LONG code, LONG first, LONG count) {
+  if (code < first || code >= first + count) {
+    return std::nullopt;
+  }
+  return static_cast<Enum>(code - first);
+}
+
+std::optional<RDxSweepOrientEnum> OrientationOf(LONG code) {
+  return FromCode<RDxSweepOrientEnum>(code, kNormalToPathSweepOrientation, 3);
+}
+
+std::optional<RDxSweepScaleEnum> ScaleOf(LONG code) {
+  return FromCode<RDxSweepScaleEnum>(code, kXSweepScaling, 3);
+}
+
+// A path of the model over the chain's curves, which must all be those of one sketch.
+HRESULT MakePath(RDxFragment& fragment, const RDxLoop3& chain, RDxPath*& path) {
+  path = nullptr;
+  const RDxTraversals steps = chain.GetTraversals();
+  KX_REQUIRE(!steps.empty(), E_INVALIDARG);
+  RDxPlanarSketch* sketch = steps.front()->GetSketch();
+  RDxCurveChain curves;
+  for (const RDxCurve2Traversal* step : steps) {
+    KX_REQUIRE(step->GetSketch() == sketch, E_INVALIDARG);
+    curves.push_back(step->GetDirectedCurve());
+  }
+  KX_REQUIRE(sketch && sketch->GetFragment() == &fragment, E_INVALIDARG);
+  RDxLoop* loop = RDxLoop::Create(fragment, curves, false);
+  path = fragment.CreateHelper<RDxPath>(*sketch, RDxLoops{loop});
+  return S_OK;
+}
+
+HRESULT Check(const RDxFragment& fragment, const KxSweepInputs& inputs) {
+  const auto* profile = KxMetaCast<RDxProfile>(inputs.profile);
+  KX_REQUIRE(profile && profile->GetFragment() == &fragment && inputs.path, E_INVALIDARG);
+  KX_REQUIRE(OrientationOf(inputs.orientation) && ScaleOf(inputs.scale), E_INVALIDARG);
+  const bool rail = inputs.type == RDxSweepTypeEnum::kPathAndGuideRail;
+  KX_REQUIRE(inputs.type == RDxSweepTypeEnum::kPath || rail, E_INVALIDARG);
+  KX_REQUIRE(!rail || inputs.guideRail, E_INVALIDARG);
+  return S_OK;
+}
+
+// Writes every state that the inputs decide, within the caller's transaction.
+HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
+  RDxFragment& fragment = *sweep.GetFragment();
+  RDxPath* path = nullptr;
+  KX_TRY(MakePath(fragment, *inputs.path, path));
+  sweep.SetState(RDxSweep::kProfile, KxMetaCast<RDxProfile>(inputs.profile));
+  sweep.SetState(RDxSweep::kPath, path);
+  sweep.SetValue(RDxSweep::kSweepType, inputs.type);
+  sweep.SetValue(RDxSweep::kOrientation, *OrientationOf(inputs.orientation));
+  if (inputs.type == RDxSweepTypeEnum::kPathAndGuideRail) {
+    RDxPath* rail = nullptr;
+    KX_TRY(MakePath(fragment, *inputs.guideRail, rail));
+    sweep.SetState(RDxSweep::kGuideRail, rail);
+    sweep.SetValue(RDxSweep::kScale, *ScaleOf(inputs.scale));
+    sweep.ClearState(RDxSweep::kTaper);
+    sweep.ClearState(RDxSweep::kTwist);
+  } else {
+    sweep.ClearState(RDxSweep::kGuideRail);
+    sweep.ClearState(RDxSweep::kScale);
+    KX_TRY(sweep.SetParameter(RDxSweep::kTaper, inputs.taper.Input(), RDxUnitKind::kAngle));
+    KX_TRY(sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle));
+  }
+  return sweep.SetOperation(inputs.operation, inputs.bodies);
+}
+
+}  // namespace
+
+HRESULT KxSweepEditor::CreateSweep(RDxFragment& fragment, const KxSweepInputs& inputs,
+                                   RDxFeature*& sweep) {
+  sweep = nullptr;
+  KX_TRY(Check(fragment, inputs));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.GetContainer()->Transact(L"Sweep", [&]() -> HRESULT {
+    made = fragment.Create<RDxSweep>();
+    return Apply(*made, inputs);
+  }));
+  sweep = made;
+  return S_OK;
+}
+
+HRESULT KxSweepEditor::RedefineSweep(RDxFeature& sweep, const KxSweepInputs& inputs) {
+  KX_REQUIRE(IsSweep(sweep), E_INVALIDARG);
+  KX_TRY(Check(*sweep.GetFragment(), inputs));
+  return sweep.Transact(kEditSweepName, [&] { return Apply(sweep, inputs); });
+}
+
+HRESULT KxSweepEditor::SetSweepOperation(RDxFeature& sweep, LONG operation) {
+  KX_REQUIRE(IsSweep(sweep), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] { return sweep.SetOperation(operation); });
+}
+
+HRESULT KxSweepEditor::SetSweepPath(RDxFeature& sweep, RDxLoop3& path) {
+  KX_REQUIRE(IsSweep(sweep), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
+    RDxPath* made = nullptr;
+    KX_TRY(MakePath(*sweep.GetFragment(), path, made));
+    sweep.SetState(RDxSweep::kPath, made);
+    return S_OK;
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepProfile(RDxFeature& sweep, RSeIDed* profile, LONG) {
+  auto* closed = KxMetaCast<RDxProfile>(profile);
+  KX_REQUIRE(IsSweep(sweep) && closed && closed->GetFragment() == sweep.GetFragment(),
+             E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] { sweep.SetState(RDxSweep::kProfile, closed); });
+}
+
+HRESULT KxSweepEditor::SetSweepProfileOrientation(RDxFeature& sweep, LONG orientation,
+                                                  const KxFeatureValue* taper) {
+  const std::optional<RDxSweepOrientEnum> internal = OrientationOf(orientation);
+  KX_REQUIRE(IsSweep(sweep) && internal, E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
+    sweep.SetValue(RDxSweep::kOrientation, *internal);
+    return taper ? sweep.SetParameter(RDxSweep::kTaper, taper->Input(), RDxUnitKind::kAngle) : S_OK;
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepGuideRail(RDxFeature& sweep, RDxLoop3& rail, LONG scale) {
+  const std::optional<RDxSweepScaleEnum> internal = ScaleOf(scale);
+  KX_REQUIRE(IsSweep(sweep) && internal, E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
+    RDxPath* made = nullptr;
+    KX_TRY(MakePath(*sweep.GetFragment(), rail, made));
+    sweep.SetState(RDxSweep::kGuideRail, made);
+    sweep.SetValue(RDxSweep::kScale, *internal);
+    sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPathAndGuideRail);
+    return S_OK;
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepScaleMode(RDxFeature& sweep, LONG scale) {
+  const std::optional<RDxSweepScaleEnum> internal = ScaleOf(scale);
+  KX_REQUIRE(IsSweep(sweep) && internal, E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] { sweep.SetValue(RDxSweep::kScale, *internal); });
+}
+
+HRESULT KxSweepEditor::SetSweepOrientation(RDxFeature& sweep, LONG orientation) {
+  return SetSweepProfileOrientation(sweep, orientation, nullptr);
+}
+
+HRESULT KxSweepEditor::SetSweepTaperAngle(RDxFeature& sweep, const KxFeatureValue& taper) {
+  KX_REQUIRE(IsSweep(sweep), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] {
+    return sweep.SetParameter(RDxSweep::kTaper, taper.Input(), RDxUnitKind::kAngle);
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepTwistAngle(RDxFeature& sweep, const KxFeatureValue& twist) {
+  KX_REQUIRE(IsSweep(sweep), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] {
+    return sweep.SetParameter(RDxSweep::kTwist, twist.Input(), RDxUnitKind::kAngle);
+  });
+}

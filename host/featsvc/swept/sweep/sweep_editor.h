@@ -1,0 +1,21 @@
+#pragma once
+
+#include "featsvc/swept/sweep_operations.h"
+
+// Carries out the sweep operations.
+class KxSweepEditor final : public IKxSweepOperations {
+ public:
+  HRESULT CreateSweep(RDxFragment& fragment, const KxSweepInputs& inputs,
+                      RDxFeature*& sweep) override;
+  HRESULT RedefineSweep(RDxFeature& sweep, const KxSweepInputs& inputs) override;
+  HRESULT SetSweepOperation(RDxFeature& sweep, LONG operation) override;
+  HRESULT SetSweepPath(RDxFeature& sweep, RDxLoop3& path) override;
+  HRESULT SetSweepProfile(RDxFeature& sweep, RSeIDed* profile, LONG operation) override;
+  HRESULT SetSweepProfileOrientation(RDxFeature& sweep, LONG orientation,
+                                     const KxFeatureValue* taper) override;
+  HRESULT SetSweepGuideRail(RDxFeature& sweep, RDxLoop3& rail, LONG scale) override;
+  HRESULT SetSweepScaleMode(RDxFeature& sweep, LONG scale) override;
+  HRESULT SetSweepOrientation(RDxFeature& sweep, LONG orientation) override;
+  HRESULT SetSweepTaperAngle(RDxFeature& sweep, const KxFeatureValue& taper) override;
+  HRESULT SetSweepTwistAngle(RDxFeature& sweep, const KxFeatureValue& twist) override;
+};

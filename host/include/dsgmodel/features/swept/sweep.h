@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "dsgmodel/feature.h"
+#include "dsgmodel/geometry3.h"
+#include "dsgmodel/profile/profile.h"
+#include "idl/features/swept/sweep.h"
+
+// What guides a sweep besides its path.
+enum class RDxSweepTypeEnum {
+  kPath,
+  kPathAndGuideRail,
+  kPathAndGuideSurface,
+  kPathAndSectionTwists
+};
+// How the profile turns as it follows the path.
+enum class RDxSweepOrientEnum { kNormalToPath, kParallel, kDirection };
+// How the profile is scaled along a guide rail.
+enum class RDxSweepScaleEnum { kX, kXY, kNone };
+
+// A chain of curves of one sketch that a feature follows, made for it in the model. It depends on
+// the curves, so the sketch is used by the feature that follows it.
+class KX_HOST_API RDxPath : public RDxSketch2dGeomTraverser {
+  RSE_OBJECT(RDxPath, RDxSketch2dGeomTraverser);
+
+  using RDxSketch2dGeomTraverser::RDxSketch2dGeomTraverser;
+
+  LONG GetTypeCode() const override;
+};
+
+// A profile swept along a path. Along one straight line normal to the profile's plane and without
+// a taper, it makes a prism: the solid that it starts, or that it joins to or cuts from a body.
+// Else it keeps its inputs and shapes nothing.
+class KX_HOST_API RDxSweep : public RDxFeature {
+  RSE_OBJECT(RDxSweep, RDxFeature);
+
+  static constexpr UTxGUID g_guid = KxGuid("4E7C2B19-6A3D-4F58-8C21-9B0D5E3A7F64");
+  static constexpr RDxTemplate kTemplate = {g_guid, L"Sweep", kSweepFeatureObject};
+
+  static constexpr RDxStateSlot<RDxProfile> kProfile = {0};
+  static constexpr RDxStateSlot<RDxPath> kPath = {1};
+  static constexpr RDxStateSlot<RDxReal> kTaper = {3};
+  static constexpr RDxStateSlot<RDxSweepTypeEnum> kSweepType = {8};
+  static constexpr RDxStateSlot<RDxSweepOrientEnum> kOrientation = {9};
+  static constexpr RDxStateSlot<RDxSweepScaleEnum> kScale = {10};
+  static constexpr RDxStateSlot<RDxPath> kGuideRail = {11};
+  static constexpr RDxStateSlot<RDxPlane> kGuidePlane = {12};
+  // The twist about the path, which every sweep of a path or of section twists has.
+  static constexpr RDxStateSlot<RDxReal> kTwist = {20};
+
+  RDxSweep() : RDxFeature(kTemplate) {}
+
+  // The prism that it makes now; nothing when it makes none that this modeler can measure.
+  std::optional<MIxShape> MakeShape() const;
+  std::optional<MIxShape> MakeToolShape() const override;
+
+ protected:
+  HRESULT Compute() override;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "dsgmodel/profile/loop.h"
+#include "modelquery/wire.h"
+#include "platform/export.h"
+
+// A chain of curves in space for a feature to follow. The host keeps it outside the model and
+// outside undo: it is made for a client, or lent the steps of a loop of a sketch. It holds its
+// steps by reference and does without those that are gone.
+class KX_HOST_API RDxLoop3 : public RSeIDed {
+  RSE_OBJECT(RDxLoop3, RSeIDed);
+
+  RDxLoop3();
+  // With steps of its own over the chain, which stand apart from the model.
+  explicit RDxLoop3(const RDxCurveChain& chain);
+  ~RDxLoop3() override;
+
+  LONG GetTypeCode() const override;
+
+  void AddTraversal(RDxCurve2Traversal& traversal);
+  // Its first use of the step.
+  void RemoveTraversal(const RDxCurve2Traversal& traversal);
+  // Those that are still there, in order.
+  RDxTraversals GetTraversals() const;
+
+  bool IsClosed() const;
+  // Whether one of its curves meets another anywhere but where one follows the other, or comes
+  // twice: exactly for lines and arcs of one sketch, and at points along the curves otherwise.
+  bool IsSelfIntersecting() const;
+  // Its curves in the space of the component; nothing when a step is gone.
+  std::optional<MIxWire> GetWire() const;
+
+ private:
+  std::vector<std::unique_ptr<RDxCurve2Traversal>> own_;
+  std::vector<RSeRef<RDxCurve2Traversal>> traversals_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/profile/loop3.h"
+#include "featsvc/feature_value.h"
+
+// What a sweep is made of. Codes are those that clients pass.
+struct KxSweepInputs {
+  RSeIDed* profile = nullptr;
+  RDxLoop3* path = nullptr;
+  LONG operation = 0;  // A FeatureOperationEnum.
+  RDxSweepTypeEnum type = RDxSweepTypeEnum::kPath;
+  KxFeatureValue taper;
+  KxFeatureValue twist;
+  LONG orientation = kNormalToPathSweepOrientation;  // A SweepProfileOrientationEnum.
+  LONG scale = kXSweepScaling;                       // A SweepProfileScalingEnum.
+  RDxLoop3* guideRail = nullptr;
+  // Those that it joins, cuts or intersects; when none are given, as its operation chooses.
+  RDxBodies bodies;
+};
+
+// Makes and edits sweeps. A path, or a guide rail, must run over curves of one sketch, and the
+// path over curves of a sketch that the profile's is not. Each operation is a transaction.
+class IKxSweepOperations {
+ public:
+  virtual ~IKxSweepOperations() = default;
+
+  // E_INVALIDARG for a profile that is no closed one, a path or rail that cannot be followed, an
+  // unknown code, or a guide rail missing from a sweep that needs one.
+  virtual HRESULT CreateSweep(RDxFragment& fragment, const KxSweepInputs& inputs,
+                              RDxFeature*& sweep) = 0;
+  // Makes the sweep anew from the inputs; its name and its place stay.
+  virtual HRESULT RedefineSweep(RDxFeature& sweep, const KxSweepInputs& inputs) = 0;
+
+  virtual HRESULT SetSweepOperation(RDxFeature& sweep, LONG operation) = 0;
+  virtual HRESULT SetSweepPath(RDxFeature& sweep, RDxLoop3& path) = 0;
+  // The operation is the one that the sweep has, which it keeps.
+  virtual HRESULT SetSweepProfile(RDxFeature& sweep, RSeIDed* profile, LONG operation) = 0;
+  // The orientation, and with it a taper when one is given.
+  virtual HRESULT SetSweepProfileOrientation(RDxFeature& sweep, LONG orientation,
+                                             const KxFeatureValue* taper) = 0;
+  // Makes it a sweep with a guide rail.
+  virtual HRESULT SetSweepGuideRail(RDxFeature& sweep, RDxLoop3& rail, LONG scale) = 0;
+  virtual HRESULT SetSweepScaleMode(RDxFeature& sweep, LONG scale) = 0;
+  virtual HRESULT SetSweepOrientation(RDxFeature& sweep, LONG orientation) = 0;
+  virtual HRESULT SetSweepTaperAngle(RDxFeature& sweep, const KxFeatureValue& taper) = 0;
+  virtual HRESULT SetSweepTwistAngle(RDxFeature& sweep, const KxFeatureValue& twist) = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/object.h"
+#include "dsgmodel/profile/loop3.h"
+
+class CCalvoraPvtFactory;
+class CKxPath;
+class RDxICurve2;
+struct ObjectCollection;
+
+// Makes the chain of a curve of a sketch: it and the curves of its sketch that go on from it.
+// E_INVALIDARG for a curve of a sketch that a feature uses and that is not shared.
+HRESULT KxCreatePathFromCurve(CCalvoraPvtFactory& factory, IDispatch* curve, RDxLoop3*& loop);
+// One step a curve, in order.
+HRESULT KxCreatePathFromCurves(CCalvoraPvtFactory& factory, ObjectCollection& curves,
+                               RDxLoop3*& loop);
+
+// How a member reads a client's path, and what it answers when it cannot.
+struct KxPathRules {
+  // A sketch that a feature uses serves only while it is shared.
+  bool refuseUsedSketch = true;
+  // For an object that is no path of this library, or one whose chain is gone.
+  HRESULT notAPath = E_INVALIDARG;
+  // For a path without steps, or with a step whose sketch is gone or refused.
+  HRESULT refused = E_FAIL;
+  // The curves that a step may run over; any, when null.
+  bool (*acceptsCurve)(const RDxICurve2& curve) = nullptr;
+  HRESULT wrongCurve = E_INVALIDARG;
+};
+
+// A path's chain, with the path itself, which keeps a chain that it lends to a loop of a sketch.
+struct KxPathLoop {
+  RDxLoop3* loop = nullptr;
+  CComPtr<CKxPath> path;
+};
+
+// The one way from a client's path to the chain that it stands for.
+HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop& path);
+
+// Whether a feature may still be built on the sketch.
+bool KxIsSketchAvailable(const RDxPlanarSketch& sketch);

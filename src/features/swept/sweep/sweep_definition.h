@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/automation.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/features/swept/sweep.h"
+#include "features/swept/path/path_loops.h"
+#include "idl/features/swept/sweep.h"
+
+class CKxSweepFeature;
+class CKxSweepFeatures;
+struct KxSweepInputs;
+
+// An angle as a client's definition keeps it: a text, or else a number of radians.
+struct KxTransientAngle {
+  std::wstring text;
+  double value = 0;
+};
+
+// What a sweep is made of, kept by the client until it is added.
+class CKxTransientSweepDefinition final : public KxAutomation<KxObject, SweepDefinition> {
+ public:
+  CKxTransientSweepDefinition(CKxSweepFeatures& owner, LONG type, RDxProfile& profile,
+                              KxPathLoop path, LONG operation);
+
+  LONG TypeCode() const override { return kSweepDefinitionObject; }
+
+  HRESULT get_Parent(IDispatch** result) override;
+  HRESULT get_ParticipatingSolids(ObjectCollection** result) override;
+  HRESULT put_ParticipatingSolids(ObjectCollection* bodies) override;
+  HRESULT get_AffectedOccurrences(ObjectCollection** result) override;
+  HRESULT put_AffectedOccurrences(ObjectCollection* occurrences) override;
+  HRESULT Copy(SweepDefinition** result) override;
+  HRESULT GetTwistPoints(IDispatch** points, IDispatch** directions) override;
+  HRESULT SetTwistPoints(IDispatch* points, IDispatch* directions) override;
+  HRESULT get_GuideRail(IDispatch** result) override;
+  HRESULT put_GuideRail(IDispatch* rail) override;
+  HRESULT get_GuideSurface(IDispatch** result) override;
+  HRESULT put_GuideSurface(IDispatch* surfaces) override;
+  HRESULT get_Operation(FeatureOperationEnum* operation) override;
+  HRESULT put_Operation(FeatureOperationEnum operation) override;
+  HRESULT get_Path(Path** result) override;
+  HRESULT put_Path(IDispatch* path) override;
+  HRESULT get_Profile(Profile** result) override;
+  HRESULT put_Profile(IDispatch* profile) override;
+  HRESULT get_Orientation(SweepProfileOrientationEnum* orientation) override;
+  HRESULT put_Orientation(SweepProfileOrientationEnum orientation) override;
+  HRESULT get_ScaleMode(SweepProfileScalingEnum* scaling) override;
+  HRESULT put_ScaleMode(SweepProfileScalingEnum scaling) override;
+  HRESULT get_SweepType(SweepDefinitionTypeEnum* type) override;
+  HRESULT put_SweepType(SweepDefinitionTypeEnum type) override;
+  HRESULT get_TaperAngle(VARIANT* angle) override;
+  HRESULT put_TaperAngle(VARIANT angle) override;
+  HRESULT get_TwistAngle(VARIANT* angle) override;
+  HRESULT put_TwistAngle(VARIANT angle) override;
+
+  // What a feature is to be made or remade of; `rail` holds the guide rail's path. E_FAIL once its
+  // profile or path is gone, for a guide rail that is no path, and for an unknown type.
+  HRESULT GetInputs(KxSweepInputs& inputs, KxPathLoop& rail) const;
+  const std::vector<RSeRef<RDxBody>>& Bodies() const { return bodies_; }
+  LONG Type() const { return type_; }
+  // The values that a feature's definition hands on to its copy.
+  void SetCopiedValues(const KxTransientAngle& taper, const KxTransientAngle& twist,
+                       IDispatch* rail, LONG scale, LONG orientation);
+
+ private:
+  HRESULT SetAngle(const VARIANT& value, KxTransientAngle& angle);
+
+  LONG type_;
+  RSeRef<RDxProfile> profile_;
+  KxPathLoop path_;
+  LONG operation_;
+  LONG orientation_ = kNormalToPathSweepOrientation;
+  LONG scale_ = kXSweepScaling;
+  KxTransientAngle taper_;
+  KxTransientAngle twist_;
+  CComPtr<IDispatch> guideSurface_;
+  CComPtr<IDispatch> guideRail_;
+  CComPtr<IDispatch> twistPoints_;
+  CComPtr<IDispatch> twistDirections_;
+  std::vector<RSeRef<RDxBody>> bodies_;
+};
+
+// The definition of a sweep of a part, read from and written to the feature.
+class CKxSweepDefinition final : public KxAutomation<KxObject, SweepDefinition> {
+ public:
+  explicit CKxSweepDefinition(CKxSweepFeature& owner);
+
+  LONG TypeCode() const override { return kSweepDefinitionObject; }
+
+  HRESULT get_Parent(IDispatch** result) override;
+  HRESULT get_ParticipatingSolids(ObjectCollection** result) override;
+  HRESULT put_ParticipatingSolids(ObjectCollection* bodies) override;
+  HRESULT get_AffectedOccurrences(ObjectCollection** result) override;
+  HRESULT put_AffectedOccurrences(ObjectCollection* occurrences) override;
+  HRESULT Copy(SweepDefinition** result) override;
+  HRESULT GetTwistPoints(IDispatch** points, IDispatch** directions) override;
+  HRESULT SetTwistPoints(IDispatch* points, IDispatch* directions) override;
+  HRESULT get_GuideRail(IDispatch** result) override;
+  HRESULT put_GuideRail(IDispatch* rail) override;
+  HRESULT get_GuideSurface(IDispatch** result) override;
+  HRESULT put_GuideSurface(IDispatch* surfaces) override;
+  HRESULT get_Operation(FeatureOperationEnum* operation) override;
+  HRESULT put_Operation(FeatureOperationEnum operation) override;
+  HRESULT get_Path(Path** result) override;
+  HRESULT put_Path(IDispatch* path) override;
+  HRESULT get_Profile(Profile** result) override;
+  HRESULT put_Profile(IDispatch* profile) override;
+  HRESULT get_Orientation(SweepProfileOrientationEnum* orientation) override;
+  HRESULT put_Orientation(SweepProfileOrientationEnum orientation) override;
+  HRESULT get_ScaleMode(SweepProfileScalingEnum* scaling) override;
+  HRESULT put_ScaleMode(SweepProfileScalingEnum scaling) override;
+  HRESULT get_SweepType(SweepDefinitionTypeEnum* type) override;
+  HRESULT put_SweepType(SweepDefinitionTypeEnum) override { return E_NOTIMPL; }
+  HRESULT get_TaperAngle(VARIANT* angle) override;
+  HRESULT put_TaperAngle(VARIANT angle) override;
+  HRESULT get_TwistAngle(VARIANT* angle) override;
+  HRESULT put_TwistAngle(VARIANT angle) override;
+
+ private:
+  CKxSweepFeature& Owner() const;
+  HRESULT GetSweep(RDxFeature*& sweep) const;
+  HRESULT GetAngle(RDxStateSlot<RDxReal> slot, VARIANT* angle);
+  HRESULT ReadAngle(RDxStateSlot<RDxReal> slot, KxTransientAngle& angle);
+  HRESULT SetAngle(RDxStateSlot<RDxReal> slot, const VARIANT& angle);
+};

@@ -1,0 +1,101 @@
+#include "features/swept/sweep/sweep_definitions.h"
+
+#include "core/factory/private_factory.h"
+#include "featsvc/swept/sweep_operations.h"
+#include "features/hub/part_features.h"
+#include "features/swept/sweep/sweep_feature.h"
+#include "parameters/parameter_object.h"
+
+template <class Interface>
+HRESULT KxSweepKindDefinition<Interface>::get_Parent(SweepFeature** result) {
+  return KxHandOut(&Owner(), result);
+}
+
+template <class Interface>
+HRESULT KxSweepKindDefinition<Interface>::GetSweep(RDxFeature*& sweep) const {
+  KX_TRY(Owner().GetFeature(sweep));
+  KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid, E_FAIL);
+  KX_REQUIRE(sweep->GetValue(RDxSweep::kSweepType) == Describes(), E_FAIL);
+  return S_OK;
+}
+
+template <class Interface>
+HRESULT KxSweepKindDefinition<Interface>::GetTaperAngleOfKind(Parameter** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetSweep(sweep));
+  KX_REQUIRE(sweep->GetValue(RDxSweep::kOrientation), E_FAIL);
+  RDxReal* taper = sweep->GetState(RDxSweep::kTaper);
+  KX_REQUIRE(taper, E_FAIL);
+  return KxGetParameterObject(*this->Factory(), taper, result);
+}
+
+template <class Interface>
+HRESULT KxSweepKindDefinition<Interface>::GetOrientationOfKind(
+    SweepProfileOrientationEnum* orientation) const {
+  KX_REQUIRE(orientation, E_INVALIDARG);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetSweep(sweep));
+  switch (sweep->GetValue(RDxSweep::kOrientation).value_or(RDxSweepOrientEnum::kDirection)) {
+    case RDxSweepOrientEnum::kNormalToPath:
+      *orientation = kNormalToPathSweepOrientation;
+      return S_OK;
+    case RDxSweepOrientEnum::kParallel:
+      *orientation = kParallelToOriginalProfileSweepOrientation;
+      return S_OK;
+    default:
+      return E_FAIL;
+  }
+}
+
+template class KxSweepKindDefinition<PathSweepDef>;
+template class KxSweepKindDefinition<PathAndGuideRailSweepDef>;
+
+// Only the orientation normal to the path takes a taper, which it keeps; the others go with none.
+HRESULT CKxPathSweepDef::put_ProfileOrientation(SweepProfileOrientationEnum orientation) {
+  CComPtr<Parameter> taper;
+  KX_TRY(get_TaperAngle(&taper));
+  CComVariant value;
+  if (orientation == kNormalToPathSweepOrientation) {
+    KX_TRY(taper->get_Value(&value));
+    KX_TRY(value.ChangeType(VT_R8));
+  }
+  return Owner().SetProfileOrientation(orientation, value);
+}
+
+HRESULT CKxPathAndGuideRailSweepDef::get_ScaleMode(SweepProfileScalingEnum* scaling) {
+  KX_REQUIRE(scaling, E_INVALIDARG);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetSweep(sweep));
+  const std::optional<RDxSweepScaleEnum> stored = sweep->GetValue(RDxSweep::kScale);
+  KX_REQUIRE(stored, E_FAIL);
+  const auto index = static_cast<LONG>(*stored);
+  KX_REQUIRE(index >= 0 && index <= 2, E_FAIL);
+  *scaling = static_cast<SweepProfileScalingEnum>(kXSweepScaling + index);
+  return S_OK;
+}
+
+HRESULT CKxPathAndGuideRailSweepDef::put_ScaleMode(SweepProfileScalingEnum scaling) {
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(Owner().BeginSweepEdit(sweep, operations));
+  return operations->SetSweepScaleMode(*sweep, scaling);
+}
+
+HRESULT CKxPathAndGuideRailSweepDef::get_GuideRail(Path** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetSweep(sweep));
+  const RDxPath* rail = sweep->GetState(RDxSweep::kGuideRail);
+  KX_REQUIRE(rail, E_FAIL);
+  const RDxLoops loops = rail->GetLoops();
+  KX_REQUIRE(!loops.empty(), E_FAIL);
+  return Owner().Hub().GetPathObject(loops.front(), Owner().Occurrence(), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxPathAndGuideRailSweepDef::put_GuideRail(Path* rail) {
+  KX_REQUIRE(rail, E_INVALIDARG);
+  SweepProfileScalingEnum scaling = {};
+  KX_TRY(get_ScaleMode(&scaling));
+  return Owner().SetGuideRail(rail, scaling);
+}

@@ -1,0 +1,230 @@
+#include "features/swept/sweep/sweep_feature.h"
+
+#include "apikit/variant_readers.h"
+#include "core/arguments/objects.h"
+#include "core/not_yet_available.h"
+#include "core/own_object.h"
+#include "featsvc/feature_creator.h"
+#include "featsvc/swept/sweep_operations.h"
+#include "features/hub/part_features.h"
+#include "features/swept/coil/coil_inputs.h"
+#include "features/swept/path/path.h"
+#include "features/swept/sweep/sweep_definition.h"
+#include "features/swept/sweep/sweep_definitions.h"
+#include "features/swept/sweep/sweep_inputs.h"
+#include "idl/sketch/profiles.h"
+
+namespace {
+
+template <class Definition>
+HRESULT MakeDefinition(CKxSweepFeature& feature, KxChild<KxObject>& slot, CComPtr<KxObject>& made) {
+  made = slot.Set(KxNew<Definition>(feature).p);
+  return made ? S_OK : E_OUTOFMEMORY;
+}
+
+}  // namespace
+
+HRESULT CKxSweepFeature::BeginSweepEdit(RDxFeature*& sweep, IKxSweepOperations*& operations) const {
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(sweep, creator));
+  operations = &creator->Sweeps();
+  return S_OK;
+}
+
+HRESULT CKxSweepFeature::GetSweepTypeCode(LONG& type) const {
+  RDxSweepTypeEnum stored = {};
+  KX_TRY(GetStateValue(RDxSweep::kSweepType, stored));
+  const auto index = static_cast<LONG>(stored);
+  KX_REQUIRE(index >= 0 && index <= 3, E_FAIL);
+  type = kPathSweepType + index;
+  return S_OK;
+}
+
+HRESULT CKxSweepFeature::get_FacesOfKind0(Faces** result) {
+  return GetFacesOfType(FaceQueryType::kStart, result);
+}
+
+HRESULT CKxSweepFeature::get_FacesOfKind1(Faces** result) {
+  return GetFacesOfType(FaceQueryType::kEnd, result);
+}
+
+HRESULT CKxSweepFeature::get_FacesOfKind2(Faces** result) {
+  return GetFacesOfType(FaceQueryType::kSide, result);
+}
+
+HRESULT CKxSweepFeature::get_Operation(FeatureOperationEnum* operation) {
+  LONG code = 0;
+  KX_REQUIRE(operation, E_INVALIDARG);
+  const HRESULT read = GetFeatureOperation(&code);
+  *operation = static_cast<FeatureOperationEnum>(code);
+  return read;
+}
+
+HRESULT CKxSweepFeature::put_Operation(FeatureOperationEnum operation) {
+  FeatureOperationEnum present = {};
+  KX_REQUIRE(SUCCEEDED(get_Operation(&present)), E_FAIL);
+  if (present == operation) {
+    return S_OK;
+  }
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->SetSweepOperation(*sweep, operation);
+}
+
+HRESULT CKxSweepFeature::get_Path(Path** result) {
+  KX_CLEAR_OUT(result);
+  RDxPath* path = nullptr;
+  KX_TRY(GetState(RDxSweep::kPath, path));
+  const RDxLoops loops = path->GetLoops();
+  KX_REQUIRE(!loops.empty(), E_FAIL);
+  return Hub().GetPathObject(loops.front(), Occurrence(), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSweepFeature::put_Path(Path* path) {
+  KX_REQUIRE(path, E_INVALIDARG);
+  KxPathLoop loop;
+  KX_TRY(KxReadSweepPath(path, loop));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->SetSweepPath(*sweep, *loop.loop);
+}
+
+HRESULT CKxSweepFeature::get_Profile(Profile** result) {
+  return GetStateObject(RDxSweep::kProfile, result);
+}
+
+HRESULT CKxSweepFeature::put_Profile(Profile* profile) {
+  KX_REQUIRE(profile, E_INVALIDARG);
+  RDxProfile* closed = nullptr;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  FeatureOperationEnum operation = {};
+  KX_TRY(get_Operation(&operation));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->SetSweepProfile(*sweep, closed, operation);
+}
+
+HRESULT CKxSweepFeature::get_TaperAngle(Parameter** result) {
+  return GetStateParameter(RDxSweep::kTaper, result);
+}
+
+HRESULT CKxSweepFeature::get_Definition(_SweepDefinition** result) {
+  KX_CLEAR_OUT(result);
+  VARIANT_BOOL solid = VARIANT_FALSE;
+  KX_TRY(get_IsSolidSweep(&solid));
+  KX_REQUIRE(!solid, E_FAIL);
+  LONG type = 0;
+  KX_REQUIRE(SUCCEEDED(GetSweepTypeCode(type)), E_FAIL);
+  const auto kind = static_cast<RDxSweepTypeEnum>(type - kPathSweepType);
+
+  CComPtr<KxObject> definition(definition_.Get());
+  const auto* cached = dynamic_cast<KxSweepKindDefinition<PathSweepDef>*>(definition.p);
+  const auto* rail = dynamic_cast<KxSweepKindDefinition<PathAndGuideRailSweepDef>*>(definition.p);
+  const bool matches =
+      (cached && cached->Describes() == kind) || (rail && rail->Describes() == kind);
+  if (!matches) {
+    switch (kind) {
+      case RDxSweepTypeEnum::kPath:
+        KX_TRY(MakeDefinition<CKxPathSweepDef>(*this, definition_, definition));
+        break;
+      case RDxSweepTypeEnum::kPathAndGuideRail:
+        KX_TRY(MakeDefinition<CKxPathAndGuideRailSweepDef>(*this, definition_, definition));
+        break;
+      default:
+        // The host makes no sweeps guided by surfaces or twists.
+        return E_FAIL;
+    }
+  }
+  return KxHandOut(definition, IidOf<_SweepDefinition>(), reinterpret_cast<void**>(result));
+}
+
+HRESULT CKxSweepFeature::get_SweepType(SweepTypeEnum* type) {
+  KX_CLEAR_OUT(type);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetFeature(sweep));
+  KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid, E_FAIL);
+  LONG code = 0;
+  KX_REQUIRE(SUCCEEDED(GetSweepTypeCode(code)), E_FAIL);
+  *type = static_cast<SweepTypeEnum>(code);
+  return S_OK;
+}
+
+HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orientation,
+                                               VARIANT taperAngle) {
+  const bool taperGiven = !KxIsMissing(taperAngle);
+  KX_REQUIRE(orientation != kParallelToOriginalProfileSweepOrientation || !taperGiven, E_FAIL);
+  KxFeatureValue taper;
+  if (taperGiven) {
+    KX_TRY(KxReadCoilValue(taperAngle, taper));
+  }
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->SetSweepProfileOrientation(*sweep, orientation, taperGiven ? &taper : nullptr);
+}
+
+HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum scaling) {
+  KX_REQUIRE(guideRail, E_INVALIDARG);
+  KxPathLoop rail;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(guideRail, rail)), E_FAIL);
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->SetSweepGuideRail(*sweep, *rail.loop, scaling);
+}
+
+HRESULT CKxSweepFeature::SetGuideSurfaces(IDispatch* surfaces) {
+  KX_REQUIRE(surfaces, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directions,
+                                          SweepProfileOrientationEnum, VARIANT) {
+  KX_REQUIRE(points && directions, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+HRESULT CKxSweepFeature::get_SweepDefinition(SweepDefinition** result) {
+  KX_CLEAR_OUT(result);
+  VARIANT_BOOL solid = VARIANT_FALSE;
+  KX_TRY(get_IsSolidSweep(&solid));
+  return solid ? S_OK : KxHandOut(sweepDefinition_.GetOrCreate(*this), result);
+}
+
+HRESULT CKxSweepFeature::put_SweepDefinition(SweepDefinition* definition) {
+  VARIANT_BOOL solid = VARIANT_FALSE;
+  KX_TRY(get_IsSolidSweep(&solid));
+  const auto* transient = KxOwnObject<CKxTransientSweepDefinition>(definition);
+  KX_REQUIRE(!solid && transient, E_FAIL);
+  KxSweepInputs inputs;
+  KxPathLoop rail;
+  KX_TRY(transient->GetInputs(inputs, rail));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->RedefineSweep(*sweep, inputs);
+}
+
+// The host makes no solid sweeps, so no sweep has swept bodies.
+HRESULT CKxSweepFeature::get_IsSolidSweep(VARIANT_BOOL* solid) {
+  KX_CLEAR_OUT(solid);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetFeature(sweep));
+  return KxGetFlag(false, solid);
+}
+
+HRESULT CKxSweepFeature::get_SolidSweepDefinition(SolidSweepDefinition** result) {
+  KX_CLEAR_OUT(result);
+  VARIANT_BOOL solid = VARIANT_FALSE;
+  KX_TRY(get_IsSolidSweep(&solid));
+  return solid ? KxNotYetAvailable("sweeps") : S_OK;
+}
+
+HRESULT CKxSweepFeature::put_SolidSweepDefinition(SolidSweepDefinition*) {
+  VARIANT_BOOL solid = VARIANT_FALSE;
+  KX_TRY(get_IsSolidSweep(&solid));
+  return solid ? KxNotYetAvailable("sweeps") : E_FAIL;
+}

@@ -1,0 +1,224 @@
+#include "features/swept/sweep/sweep_features.h"
+
+#include "apikit/transient_values.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/safe_array.h"
+#include "core/arguments/sketch_items.h"
+#include "core/not_yet_available.h"
+#include "core/own_object.h"
+#include "dsgmodel/sketch/views.h"
+#include "featsvc/swept/sweep_operations.h"
+#include "features/swept/coil/coil_inputs.h"
+#include "features/swept/sweep/sweep_definition.h"
+#include "features/swept/sweep/sweep_inputs.h"
+
+HRESULT CKxSweepFeatures::CreatePath(IDispatch* curve, Path** result) {
+  return Hub().CreatePath(curve, result);
+}
+
+HRESULT CKxSweepFeatures::AddSweep(IDispatch* profile, Path* path, KxSweepInputs& inputs,
+                                   SweepFeature** result) {
+  RDxProfile* closed = nullptr;
+  KxPathLoop loop;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  inputs.profile = closed;
+  inputs.path = loop.loop;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFragment* root = nullptr;
+  KX_TRY(Hub().Factory()->GetRootFragment(root));
+  RDxFeature* sweep = nullptr;
+  KX_TRY(creator->Sweeps().CreateSweep(*root, inputs, sweep));
+  return WrapNewFeature(sweep, result, E_INVALIDARG);
+}
+
+HRESULT CKxSweepFeatures::Add(IDispatch* profile, Path* path, FeatureOperationEnum operation,
+                              VARIANT taperAngle, SweepFeature** result) {
+  return AddUsingPath(profile, path, operation, kNormalToPathSweepOrientation, taperAngle, result);
+}
+
+HRESULT CKxSweepFeatures::AddUsingPath(IDispatch* profile, Path* path,
+                                       FeatureOperationEnum operation,
+                                       SweepProfileOrientationEnum orientation, VARIANT taperAngle,
+                                       SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path, E_INVALIDARG);
+  KxSweepInputs inputs;
+  inputs.operation = operation;
+  inputs.orientation = orientation;
+  KX_TRY(KxReadOptionalCoilValue(taperAngle, 0, inputs.taper));
+  return AddSweep(profile, path, inputs, result);
+}
+
+HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* path, Path* guideRail,
+                                                   FeatureOperationEnum operation,
+                                                   SweepProfileScalingEnum scaling,
+                                                   SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path && guideRail, E_INVALIDARG);
+  KxPathLoop rail;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(guideRail, rail)), E_FAIL);
+  KxSweepInputs inputs;
+  inputs.operation = operation;
+  inputs.type = RDxSweepTypeEnum::kPathAndGuideRail;
+  inputs.scale = scaling;
+  inputs.guideRail = rail.loop;
+  return AddSweep(profile, path, inputs, result);
+}
+
+HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* path,
+                                                      IDispatch* surfaces, FeatureOperationEnum,
+                                                      SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path && surfaces, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path* path,
+                                                       FeatureOperationEnum, IDispatch* points,
+                                                       IDispatch* directions,
+                                                       SweepProfileOrientationEnum, VARIANT,
+                                                       SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path && points && directions, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+namespace {
+
+// An open curve that a client asks a question of a sweep about: a sketch curve, or a transient one.
+HRESULT ReadOpenCurve(IUnknown* object, std::unique_ptr<ZmGeCurve3d>& curve) {
+  curve.reset();
+  if (KxAnswers(object, kSketchEntityId)) {
+    const RDxICurve2 view(KxGetSketchEntityView(object));
+    if (view) {
+      curve = view.AllocZmGeCurve3d();
+    }
+  } else if (KxAnswers(object, kSketchEntity3DId)) {
+    return KxNotYetAvailable("3D sketches");
+  } else if (const CComQIPtr<IKxGeometryEntity> entity{object}) {
+    curve = entity->GetGeometryEntity();
+  }
+  KX_REQUIRE(curve && curve->isValid() && !curve->isClosed(), E_INVALIDARG);
+  return S_OK;
+}
+
+// The curves of a path, each running the way of the path.
+HRESULT ReadPathCurves(IUnknown* object, std::vector<std::unique_ptr<ZmGeCurve3d>>& curves) {
+  KxPathLoop path;
+  KX_TRY(KxResolvePathLoop(object, {.refuseUsedSketch = false, .notAPath = E_FAIL}, path));
+  for (const RDxCurve2Traversal* step : path.loop->GetTraversals()) {
+    std::unique_ptr<ZmGeCurve3d> curve = RDxICurve2(step->GetCurve()).AllocZmGeCurve3d();
+    if (!step->IsForward()) {
+      curve->reverseParam();
+    }
+    KX_REQUIRE(!curve->isClosed(), E_INVALIDARG);
+    curves.push_back(std::move(curve));
+  }
+  return S_OK;
+}
+
+HRESULT ReadCurvesOfCollection(IEnumUnknown& items,
+                               std::vector<std::unique_ptr<ZmGeCurve3d>>& curves) {
+  KX_TRY(items.Reset());
+  for (;;) {
+    CComPtr<IUnknown> item;
+    if (items.Next(1, &item, nullptr) != S_OK) {
+      return S_OK;
+    }
+    KX_TRY(ReadOpenCurve(item, curves.emplace_back()));
+  }
+}
+
+}  // namespace
+
+// Both questions need the frames in which a modeller sweeps a section, which this host has not;
+// what the client gives is read first.
+HRESULT CKxSweepFeatures::GetSectionTwistDirections(IDispatch* curve, IDispatch* startVector,
+                                                    IDispatch* endVector, SAFEARRAY** values,
+                                                    ObjectsEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(curve && startVector && endVector && values, E_INVALIDARG);
+  std::unique_ptr<ZmGeCurve3d> along;
+  KX_TRY(ReadOpenCurve(curve, along));
+  ZmGeVector3d start;
+  ZmGeVector3d end;
+  KX_TRY(KxReadTransient(startVector, start));
+  KX_TRY(KxReadTransient(endVector, end));
+  CKxDoubleSafeArray parameters(*values);
+  LONG count = 0;
+  KX_TRY(parameters.GetCount(count));
+  KX_TRY(parameters.Lock());
+  return E_NOTIMPL;
+}
+
+HRESULT CKxSweepFeatures::GetPathCurvesAtPoint(IDispatch* path, IDispatch* point,
+                                               IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(path && point, E_INVALIDARG);
+  std::vector<std::unique_ptr<ZmGeCurve3d>> curves;
+  if (const CComQIPtr<IEnumUnknown> items{path}) {
+    KX_TRY(ReadCurvesOfCollection(*items, curves));
+  } else if (KxAnswers(path, kPathId)) {
+    KX_TRY(ReadPathCurves(path, curves));
+  } else {
+    KX_TRY(ReadOpenCurve(path, curves.emplace_back()));
+  }
+  ZmGePoint3d at;
+  KX_TRY(KxReadTransient(point, at, E_INVALIDARG));
+  return E_NOTIMPL;
+}
+
+HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum type, IDispatch* profile,
+                                                Path* path, FeatureOperationEnum operation,
+                                                SweepDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && path, E_INVALIDARG);
+  RDxProfile* closed = nullptr;
+  KxPathLoop loop;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  return KxHandOutMade(
+      KxNew<CKxTransientSweepDefinition>(*this, type, *closed, std::move(loop), operation),
+      KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path,
+                                                     FeatureOperationEnum, ObjectCollection* bodies,
+                                                     VARIANT_BOOL, SolidSweepDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(body && path && bodies, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}
+
+HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  const auto* transient = KxOwnObject<CKxTransientSweepDefinition>(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  KxSweepInputs inputs;
+  KxPathLoop rail;
+  KX_TRY(transient->GetInputs(inputs, rail));
+  RDxBodies bodies;
+  for (RDxBody* body : transient->Bodies()) {
+    KX_REQUIRE(body, E_FAIL);
+    bodies.push_back(body);
+  }
+  inputs.bodies = bodies;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFragment* root = nullptr;
+  KX_TRY(Hub().Factory()->GetRootFragment(root));
+  RDxFeature* sweep = nullptr;
+  KX_TRY(creator->Sweeps().CreateSweep(*root, inputs, sweep));
+  return WrapNewFeature(sweep, result, E_INVALIDARG);
+}
+
+HRESULT CKxSweepFeatures::AddBySolidSweepDefinition(SolidSweepDefinition* definition,
+                                                    SweepFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  return KxNotYetAvailable("sweeps");
+}

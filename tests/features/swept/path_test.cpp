@@ -1,0 +1,105 @@
+#include "idl/features/swept/path.h"
+#include "features/feature_test.h"
+
+namespace {
+
+// The part of FeatureTest, whose rectangle's lines meet end to end, and a sketch of loose lines.
+class PathTest : public FeatureTest {
+ protected:
+  Late CreatePath(const Late& curve) const { return features_(L"CreatePath", curve); }
+  Late Line(LONG index) const { return sketch_(L"SketchLines")(L"Item", index); }
+  Late AddLooseLine(double x0, double y0, double x1, double y1) const {
+    return loose_(L"SketchLines")(L"AddByTwoPoints", Point2(x0, y0), Point2(x1, y1));
+  }
+
+  Late Collection(std::initializer_list<Late> items) const {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late& item : items) {
+      EXPECT_OK(collection(L"Add", item).Result());
+    }
+    return collection;
+  }
+
+  const Late loose_ = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 1));
+};
+
+TEST_F(PathTest, LoneLineIsFollowedForwards) {
+  const Late line = AddLooseLine(0, 0, 0, 6);
+  const Late path = CreatePath(line);
+  ASSERT_OK(path.Result());
+  EXPECT_EQ(path(L"Type").Integer(), kPathObject);
+  EXPECT_EQ(path(L"Count").Integer(), 1);
+  EXPECT_FALSE(path(L"Closed").Flag());
+
+  const Late entity = path(L"Item", 1);
+  EXPECT_EQ(entity(L"Type").Integer(), kPathEntityObject);
+  EXPECT_EQ(entity(L"CurveType").Integer(), kLineSegmentCurve);
+  EXPECT_FALSE(entity(L"Reversed").Flag());
+  EXPECT_TRUE(IsSameObject(entity(L"SketchEntity").Object(), line.Object()));
+  EXPECT_TRUE(IsSameObject(entity(L"Parent").Object(), path.Object()));
+  EXPECT_TRUE(IsSameObject(path(L"Item", 1).Object(), entity.Object()));
+  EXPECT_HR(path(L"Item", 2).Result(), E_INVALIDARG);
+  EXPECT_HR(path(L"Item", 0).Result(), E_INVALIDARG);
+  EXPECT_EQ(path(L"Wires")(L"Count").Integer(), 1);
+}
+
+TEST_F(PathTest, CurvesThatMeetEndToEndAreChainedUpToWhereThreeMeet) {
+  const Late rectangle = CreatePath(Line(2));
+  EXPECT_EQ(rectangle(L"Count").Integer(), 4);
+  EXPECT_TRUE(rectangle(L"Closed").Flag());
+  EXPECT_TRUE(IsSameObject(rectangle(L"Item", 1)(L"SketchEntity").Object(), Line(2).Object()));
+
+  // A run of two, then a fork: the chain stops at the fork, follows the given line forwards and
+  // turns the next one to go on from it.
+  const Late first = AddLooseLine(0, 0, 1, 0);
+  const Late second = AddLooseLine(2, 0, 1, 0);
+  ASSERT_OK(AddLooseLine(2, 0, 3, 1).Result());
+  ASSERT_OK(AddLooseLine(2, 0, 3, -1).Result());
+  const Late run = CreatePath(second);
+  ASSERT_EQ(run(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(run(L"Item", 1)(L"SketchEntity").Object(), second.Object()));
+  EXPECT_FALSE(run(L"Item", 1)(L"Reversed").Flag());
+  EXPECT_TRUE(IsSameObject(run(L"Item", 2)(L"SketchEntity").Object(), first.Object()));
+  EXPECT_TRUE(run(L"Item", 2)(L"Reversed").Flag());
+  EXPECT_FALSE(run(L"Closed").Flag());
+}
+
+TEST_F(PathTest, EntitiesMakeOneStepEachAndMustNotCross) {
+  const Late a = AddLooseLine(0, 0, 2, 0);
+  const Late b = AddLooseLine(2, 2, 2, 0);
+  const Late path = features_(L"CreatePathFromEntities", Collection({a, b}));
+  ASSERT_OK(path.Result());
+  EXPECT_EQ(path(L"Count").Integer(), 2);
+  EXPECT_TRUE(path(L"Item", 2)(L"Reversed").Flag());
+
+  // A figure of eight crosses itself.
+  const Late c = AddLooseLine(2, 2, 0, -2);
+  const Late d = AddLooseLine(0, -2, 0, 0);
+  EXPECT_HR(features_(L"CreatePathFromEntities", Collection({a, b, c, d})).Result(), E_INVALIDARG);
+  EXPECT_HR(features_(L"CreatePathFromEntities", Collection({a, a})).Result(), E_INVALIDARG);
+  EXPECT_HR(features_(L"CreatePathFromEntities", Collection({})).Result(), E_INVALIDARG);
+  EXPECT_HR(features_(L"CreatePathFromEntities", Collection({profile_})).Result(), E_INVALIDARG);
+  EXPECT_HR(CreatePath(profile_).Result(), E_FAIL);
+}
+
+TEST_F(PathTest, CurveOfAUsedSketchServesOnlyWhileItIsShared) {
+  ASSERT_OK(AddExtrusion().Result());
+  EXPECT_HR(CreatePath(Line(1)).Result(), E_INVALIDARG);
+  ASSERT_OK(sketch_.Put(L"Shared", true));
+  EXPECT_OK(CreatePath(Line(1)).Result());
+}
+
+TEST_F(PathTest, EntityFailsOnceItsCurveIsGone) {
+  const Late line = AddLooseLine(0, 0, 0, 6);
+  const Late path = CreatePath(line);
+  const Late entity = path(L"Item", 1);
+  ASSERT_OK(line(L"Delete").Result());
+  EXPECT_HR(entity(L"CurveType").Result(), E_FAIL);
+  EXPECT_HR(entity(L"SketchEntity").Result(), E_FAIL);
+  EXPECT_EQ(path(L"Count").Integer(), 0);
+  part_->Undo();
+  EXPECT_EQ(entity(L"CurveType").Integer(), kLineSegmentCurve);
+  EXPECT_EQ(path(L"Count").Integer(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include <numbers>
+
+#include "features/feature_test.h"
+#include "idl/features/swept/path.h"
+#include "idl/features/swept/sweep.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A circle of radius 1 at (0, 8) on the XY plane, and a line of another sketch along the Z axis.
+class SweepTest : public FeaturePartTest {
+ protected:
+  Late Sweeps() const { return features_(L"SweepFeatures"); }
+  Late Sketch(LONG plane) const {
+    return Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", plane));
+  }
+  Late AddSweep() const {
+    return Sweeps()(L"Add", circleProfile_, Sweeps()(L"CreatePath", axisLine_),
+                    LONG{kNewBodyOperation});
+  }
+
+  const Late circleSketch_ = Sketch(3);
+  const Late circle_ = circleSketch_(L"SketchCircles")(L"AddByCenterRadius", Point2(0, 8), 1.0);
+  const Late circleProfile_ = circleSketch_(L"Profiles")(L"AddRegionProfile");
+  const Late lineSketch_ = Sketch(1);
+  const Late axisLine_ = lineSketch_(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6));
+};
+
+TEST_F(SweepTest, StraightSweepNormalToItsProfileIsAPrism) {
+  const Late path = Sweeps()(L"CreatePath", axisLine_);
+  ASSERT_OK(path.Result());
+  const Late sweep = Sweeps()(L"Add", circleProfile_, path, LONG{kNewBodyOperation});
+  ASSERT_OK(sweep.Result());
+  EXPECT_EQ(sweep(L"Type").Integer(), kSweepFeatureObject);
+  EXPECT_EQ(sweep(L"Name").Text(), L"Sweep1");
+  EXPECT_EQ(sweep(L"SweepType").Integer(), kPathSweepType);
+  EXPECT_EQ(sweep(L"Operation").Integer(), kNewBodyOperation);
+  EXPECT_DOUBLE_EQ(sweep(L"TaperAngle")(L"Value").Number(), 0);
+  EXPECT_TRUE(IsSameObject(sweep(L"Profile").Object(), circleProfile_.Object()));
+  EXPECT_FALSE(sweep(L"IsSolidSweep").Flag());
+  EXPECT_EQ(Sweeps()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(Sweeps()(L"Item", 1).Object(), sweep.Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+  EXPECT_NEAR(Mass()(L"Area").Number(), 14 * kPi, 1e-9);
+  const Late center = Mass()(L"CenterOfMass");
+  EXPECT_NEAR(center(L"X").Number(), 0, 1e-9);
+  EXPECT_NEAR(center(L"Y").Number(), 8, 1e-9);
+  EXPECT_NEAR(center(L"Z").Number(), 3, 1e-9);
+  EXPECT_EQ(sweep(L"FacesOfKind0")(L"Count").Integer(), 1);
+  EXPECT_EQ(sweep(L"FacesOfKind1")(L"Count").Integer(), 1);
+  EXPECT_EQ(sweep(L"FacesOfKind2")(L"Count").Integer(), 1);
+
+  // The sweep's path runs over the curves it follows, which its sketch now lends it.
+  const Late followed = sweep(L"Path");
+  EXPECT_EQ(followed(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(followed(L"Item", 1)(L"SketchEntity").Object(), axisLine_.Object()));
+  EXPECT_FALSE(followed(L"Closed").Flag());
+  EXPECT_EQ(followed(L"Wires")(L"Count").Integer(), 1);
+}
+
+TEST_F(SweepTest, PrismFollowsItsProfile) {
+  ASSERT_OK(AddSweep().Result());
+  const Late diameter =
+      circleSketch_(L"DimensionConstraints")(L"AddDiameter", circle_, Point2(3, 8));
+  const Late rod =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Rod", L"2 cm", L"cm");
+  ASSERT_OK(diameter(L"Parameter").Put(L"Expression", L"Rod"));
+  ASSERT_OK(rod.Put(L"Expression", L"4 cm"));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 24 * kPi, 1e-9);
+  part_->Undo();
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+}
+
+// A join of the prism to a body whose box it stands apart from adds it; a cut by it leaves the
+// body as it was.
+TEST_F(SweepTest, JoinsAndCutsApartAreMeasured) {
+  const Late plate = Sketch(3);
+  plate(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(10, 0), Point2(12, 2));
+  ASSERT_OK(Extrusions()(L"AddByDistance", plate(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  const Late path = Sweeps()(L"CreatePath", axisLine_);
+  ASSERT_OK(Sweeps()(L"Add", circleProfile_, path, LONG{kJoinOperation}).Result());
+  EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 + 6 * kPi, 1e-9);
+  part_->Undo();
+  ASSERT_OK(Sweeps()(L"Add", circleProfile_, path, LONG{kCutOperation}).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4, 1e-9);
+}
+
+TEST_F(SweepTest, PathOfAUsedSketchServesOnlyWhileItIsShared) {
+  const Late sweep = AddSweep();
+  ASSERT_OK(sweep.Result());
+  EXPECT_HR(sweep.Put(L"Path", sweep(L"Path")), E_FAIL);
+  ASSERT_OK(lineSketch_.Put(L"Shared", true));
+  EXPECT_OK(sweep.Put(L"Path", sweep(L"Path")));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+}
+
+TEST_F(SweepTest, DefinitionReadsAndSetsTheOrientation) {
+  const Late sweep = AddSweep();
+  const Late definition = sweep(L"Definition");
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kPathSweepDefObject);
+  EXPECT_EQ(definition(L"ProfileOrientation").Integer(), kNormalToPathSweepOrientation);
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), sweep.Object()));
+  ASSERT_OK(
+      definition.Put(L"ProfileOrientation", LONG{kParallelToOriginalProfileSweepOrientation}));
+  EXPECT_EQ(definition(L"ProfileOrientation").Integer(),
+            kParallelToOriginalProfileSweepOrientation);
+  EXPECT_TRUE(IsSameObject(sweep(L"Definition").Object(), definition.Object()));
+
+  // A taper goes only with the orientation normal to the path.
+  EXPECT_HR(sweep(L"SetProfileOrientation", LONG{kParallelToOriginalProfileSweepOrientation}, 0.5)
+                .Result(),
+            E_FAIL);
+  ASSERT_OK(
+      sweep(L"SetProfileOrientation", LONG{kNormalToPathSweepOrientation}, L"2 deg").Result());
+  EXPECT_NEAR(definition(L"TaperAngle")(L"Value").Number(), 2 * kPi / 180, 1e-12);
+  // A tapered sweep is no prism.
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  part_->Undo();
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+}
+
+TEST_F(SweepTest, AGuideRailChangesItsKindAndItsDefinition) {
+  const Late sweep = AddSweep();
+  const Late first = sweep(L"Definition");
+  const Late rail = Sketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(3, 0), Point2(3, 6));
+  ASSERT_OK(sweep(L"SetGuideRail", Sweeps()(L"CreatePath", rail), LONG{kNoSweepScaling}).Result());
+  EXPECT_EQ(sweep(L"SweepType").Integer(), kPathAndGuideRailSweepType);
+  EXPECT_HR(first(L"ProfileOrientation").Result(), E_FAIL);
+  const Late definition = sweep(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kPathAndGuideRailSweepDefObject);
+  EXPECT_EQ(definition(L"ScaleMode").Integer(), kNoSweepScaling);
+  ASSERT_OK(definition.Put(L"ScaleMode", LONG{kXYSweepScaling}));
+  EXPECT_EQ(definition(L"ScaleMode").Integer(), kXYSweepScaling);
+  EXPECT_TRUE(
+      IsSameObject(definition(L"GuideRail")(L"Item", 1)(L"SketchEntity").Object(), rail.Object()));
+  // Only a sweep along a path alone is measured.
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+TEST_F(SweepTest, DeletingTheSweepAndUndoing) {
+  const Late sweep = AddSweep();
+  ASSERT_OK(sweep(L"ApplyThreeFlagOperation").Result());
+  EXPECT_EQ(Sweeps()(L"Count").Integer(), 0);
+  EXPECT_HR(sweep(L"SweepType").Result(), E_FAIL);
+  part_->Undo();
+  EXPECT_TRUE(IsSameObject(Sweeps()(L"Item", 1).Object(), sweep.Object()));
+  EXPECT_EQ(sweep(L"SweepType").Integer(), kPathSweepType);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+}
+
+TEST_F(SweepTest, ClientDefinitionKeepsItsValuesAndMakesASweep) {
+  const Late path = Sweeps()(L"CreatePath", axisLine_);
+  const Late definition = Sweeps()(L"CreateSweepDefinition", LONG{kPathSweepDefinition},
+                                   circleProfile_, path, LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kSweepDefinitionObject);
+  EXPECT_EQ(definition(L"Orientation").Integer(), kNormalToPathSweepOrientation);
+  EXPECT_EQ(definition(L"ScaleMode").Integer(), kXSweepScaling);
+  EXPECT_EQ(definition(L"TaperAngle").Value().vt, VT_R8);
+  EXPECT_DOUBLE_EQ(definition(L"TwistAngle").Number(), 0);
+  EXPECT_FALSE(definition(L"GuideRail").Object());
+  EXPECT_FALSE(definition(L"Parent").Object());
+  EXPECT_EQ(definition(L"ParticipatingSolids")(L"Count").Integer(), 0);
+  EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
+  EXPECT_TRUE(IsSameObject(definition(L"Path").Object(), path.Object()));
+
+  // A refused value leaves what the definition held.
+  EXPECT_HR(definition.Put(L"Profile", path), E_FAIL);
+  EXPECT_TRUE(IsSameObject(definition(L"Profile").Object(), circleProfile_.Object()));
+  EXPECT_HR(definition.Put(L"TaperAngle", L"3 cm"), E_INVALIDARG);
+  EXPECT_DOUBLE_EQ(definition(L"TaperAngle").Number(), 0);
+  ASSERT_OK(definition.Put(L"TwistAngle", L"10 deg"));
+  EXPECT_EQ(definition(L"TwistAngle").Text(), L"10 deg");
+
+  const Late sweep = Sweeps()(L"AddByDefinition", definition);
+  ASSERT_OK(sweep.Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+  EXPECT_NEAR(sweep(L"SweepDefinition")(L"TwistAngle")(L"Value").Number(), kPi / 18, 1e-12);
+}
+
+TEST_F(SweepTest, FeatureDefinitionReadsEditsAndCopies) {
+  const Late sweep = AddSweep();
+  const Late definition = sweep(L"SweepDefinition");
+  ASSERT_OK(definition.Result());
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), sweep.Object()));
+  EXPECT_EQ(definition(L"SweepType").Integer(), kPathSweepDefinition);
+  EXPECT_EQ(definition(L"Operation").Integer(), kNewBodyOperation);
+  EXPECT_DOUBLE_EQ(definition(L"TaperAngle")(L"Value").Number(), 0);
+  EXPECT_HR(definition.Put(L"SweepType", LONG{kPathAndGuideRailSweepDefinition}), E_NOTIMPL);
+  EXPECT_HR(definition(L"AffectedOccurrences").Result(), E_NOTIMPL);
+
+  ASSERT_OK(definition.Put(L"Orientation", LONG{kParallelToOriginalProfileSweepOrientation}));
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Orientation").Integer(), kParallelToOriginalProfileSweepOrientation);
+  EXPECT_TRUE(IsSameObject(copy(L"Profile").Object(), circleProfile_.Object()));
+  ASSERT_OK(copy.Put(L"TaperAngle", L"1 deg"));
+
+  // The copy remakes the feature: a tapered sweep is no prism.
+  ASSERT_OK(sweep.Put(L"SweepDefinition", copy));
+  EXPECT_NEAR(definition(L"TaperAngle")(L"Value").Number(), kPi / 180, 1e-12);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  EXPECT_HR(sweep.Put(L"SweepDefinition", definition), E_FAIL);
+  part_->Undo();
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+}
+
+TEST_F(SweepTest, ArgumentsAreRead) {
+  const Late path = Sweeps()(L"CreatePath", axisLine_);
+  EXPECT_HR(Sweeps()(L"Add", path, path, LONG{kNewBodyOperation}).Result(), E_FAIL);
+  EXPECT_HR(Sweeps()(L"Add", circleProfile_, circleProfile_, LONG{kNewBodyOperation}).Result(),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_HR(Sweeps()(L"Add", circleProfile_, path, LONG{0x1234}).Result(), E_INVALIDARG);
+  EXPECT_EQ(Sweeps()(L"Count").Integer(), 0);
+  // The questions that need a modeller's sweep frames read their arguments first.
+  const Late point = Late(host_.p)(L"Point", 0.0, 0.0, 1.0);
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", path, point).Result(), E_NOTIMPL);
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", axisLine_, point).Result(), E_NOTIMPL);
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", circle_, point).Result(), E_INVALIDARG);
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", path, axisLine_).Result(), E_INVALIDARG);
+}
+
+}  // namespace

@@ -133,6 +133,22 @@ TEST_F(SplitTest, ASplitOnABodyRefusesASolidTool) {
   EXPECT_EQ(Splits()(L"Count").Integer(), 1);
 }
 
+TEST_F(SplitTest, APathSplitsAlongTheCurvesOfItsSketch) {
+  const Late path = Splits()(L"CreatePath", line_);
+  ASSERT_OK(path.Result());
+  const Late split = Splits()(L"AddOnBody", path, CComVariant());
+  ASSERT_OK(split.Result());
+  EXPECT_EQ(split(L"SplittingToolType").Integer(), kPathSplitTool);
+  const Late tool = split(L"SplittingTool");
+  ASSERT_EQ(tool(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(tool(L"Item", 1)(L"SketchEntity").Object(), line_.Object()));
+  // The path that the split follows is the model's, and goes with the split.
+  ASSERT_OK(split.Put(L"SplittingTool", Plane()));
+  EXPECT_EQ(split(L"SplittingToolType").Integer(), kWorkPlaneSplitTool);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(split(L"SplittingTool")(L"Count").Integer(), 1);
+}
+
 TEST_F(SplitTest, ThroughAnOccurrence) {
   const Late split = Splits()(L"AddOnBody", Plane(), CComVariant());
   const TestDocument assembly = NewAssembly();

@@ -71,6 +71,7 @@ Scene SurfacesScene() {
   const Late faces = host(L"NewCollection");
   faces(L"Add", ObjectOf<IDispatch>(part, PartsOf<MIxFACE>(block)[1]));
   splits(L"AddOnTarget", script(L"WorkPlanes")(L"Item", 3), false, faces);
+  splits(L"AddOnBody", splits(L"CreatePath", sketch(L"SketchLines")(L"Item", 1)), CComVariant());
 
   part.Create<RDxFeature>(RDxExtend::kTemplate);
   part.Create<RDxFeature>(RDxTrim::kTemplate);

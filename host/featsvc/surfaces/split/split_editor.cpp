@@ -9,6 +9,7 @@ namespace {
 
 constexpr wchar_t kEditSplitName[] = L"Edit Split";
 
+constexpr int kPathTool = 1;
 constexpr int kWorkPlaneTool = 2;
 constexpr int kBodyTool = 3;
 
@@ -28,16 +29,33 @@ bool IsSplit(const RDxFeature& split) {
   return !split.IsDeleted() && split.GetTemplateGUID() == RDxSplit::g_guid;
 }
 
-RDxNode* ToolNode(const KxSplitTool& tool) {
-  return tool.plane ? static_cast<RDxNode*>(tool.plane) : tool.body;
+// The sketch of a path's curves, which must all be of one sketch.
+RDxPlanarSketch* SketchOf(const RDxLoop3& path) {
+  const RDxTraversals steps = path.GetTraversals();
+  RDxPlanarSketch* sketch = steps.empty() ? nullptr : steps.front()->GetSketch();
+  const bool oneSketch = std::ranges::all_of(
+      steps, [&](const RDxCurve2Traversal* step) { return step->GetSketch() == sketch; });
+  return oneSketch ? sketch : nullptr;
+}
+
+// The fragment that holds the tool; null for a tool that is not one thing.
+RDxFragment* FragmentOf(const KxSplitTool& tool) {
+  const int given = (tool.plane ? 1 : 0) + (tool.path ? 1 : 0) + (tool.body ? 1 : 0);
+  if (given != 1) {
+    return nullptr;
+  }
+  if (tool.path) {
+    const RDxPlanarSketch* sketch = SketchOf(*tool.path);
+    return sketch ? sketch->GetFragment() : nullptr;
+  }
+  const RDxNode* node = tool.plane ? static_cast<RDxNode*>(tool.plane) : tool.body;
+  return node->IsDeleted() ? nullptr : node->GetFragment();
 }
 
 // The fragment of the part that holds the tool, and the body, which it chooses when none is given.
 HRESULT Check(Definition& definition, RDxFragment*& fragment) {
-  const RDxNode* tool = ToolNode(definition.tool);
-  KX_REQUIRE(tool && !tool->IsDeleted() && !(definition.tool.plane && definition.tool.body),
-             E_INVALIDARG);
-  fragment = tool->GetFragment();
+  fragment = FragmentOf(definition.tool);
+  KX_REQUIRE(fragment, E_INVALIDARG);
   auto* part = KxMetaCast<RDxPart>(fragment->GetContainer());
   KX_REQUIRE(part, E_INVALIDARG);
   if (!definition.body) {
@@ -45,7 +63,8 @@ HRESULT Check(Definition& definition, RDxFragment*& fragment) {
     KX_REQUIRE(definition.body, E_FAIL);
   }
   RDxBody* body = definition.body;
-  KX_REQUIRE(!body->IsDeleted() && body->GetFragment() == fragment && body != tool, E_INVALIDARG);
+  KX_REQUIRE(!body->IsDeleted() && body->GetFragment() == fragment && body != definition.tool.body,
+             E_INVALIDARG);
   KX_REQUIRE(std::ranges::all_of(definition.faces,
                                  [&](const MIxFACE& face) { return face && face.Body() == body; }),
              E_INVALIDARG);
@@ -57,13 +76,22 @@ HRESULT Apply(RDxFeature& split, const Definition& definition) {
   split.SetValue(RDxSplit::kMethod, definition.method);
   split.SetValue(RDxSplit::kFirstFlag, definition.firstFlag);
   split.SetValue(RDxSplit::kSecondFlag, definition.secondFlag);
-  split.SetValue(RDxSplit::kToolKind, definition.tool.plane ? kWorkPlaneTool : kBodyTool);
-  if (definition.tool.plane) {
-    split.SetState(RDxSplit::kPlaneTool, definition.tool.plane);
-    split.ClearState(RDxSplit::kBodyTool);
+  const KxSplitTool& tool = definition.tool;
+  split.SetValue(RDxSplit::kToolKind,
+                 tool.plane ? kWorkPlaneTool : (tool.path ? kPathTool : kBodyTool));
+  split.SetState(RDxSplit::kPlaneTool, tool.plane);
+  split.SetState(RDxSplit::kBodyTool, tool.body);
+  if (tool.path) {
+    RDxFragment& fragment = *split.GetFragment();
+    RDxCurveChain curves;
+    for (const RDxCurve2Traversal* step : tool.path->GetTraversals()) {
+      curves.push_back(step->GetDirectedCurve());
+    }
+    RDxLoop* loop = RDxLoop::Create(fragment, curves, false);
+    split.SetState(RDxSplit::kPathTool,
+                   fragment.CreateHelper<RDxPath>(*SketchOf(*tool.path), RDxLoops{loop}));
   } else {
-    split.SetState(RDxSplit::kBodyTool, definition.tool.body);
-    split.ClearState(RDxSplit::kPlaneTool);
+    split.ClearState(RDxSplit::kPathTool);
   }
   if (definition.faces.empty()) {
     split.ClearState(RDxSplit::kTargetFaces);
@@ -88,12 +116,11 @@ HRESULT Create(Definition definition, RDxFeature*& split) {
   return S_OK;
 }
 
-// The split as it is.
+// The split as it is, but for its tool, which the caller gives anew.
 HRESULT Read(const RDxFeature& split, Definition& definition) {
   KX_REQUIRE(IsSplit(split), E_INVALIDARG);
   const RDxBodies bodies = split.GetAffectedBodies();
   definition.method = split.GetValue(RDxSplit::kMethod).value_or(kOnBody);
-  definition.tool = {split.GetState(RDxSplit::kPlaneTool), split.GetState(RDxSplit::kBodyTool)};
   definition.body = bodies.empty() ? nullptr : bodies.front();
   definition.firstFlag = split.GetValue(RDxSplit::kFirstFlag).value_or(false);
   definition.secondFlag = split.GetValue(RDxSplit::kSecondFlag).value_or(false);

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "dsgmodel/features/surfaces/split.h"
+#include "dsgmodel/profile/loop3.h"
 #include "modelquery/entity.h"
 
 // What a split cuts with: one of these is set.
 struct KxSplitTool {
   RDxPlane* plane = nullptr;
-  RDxBody* body = nullptr;  // A sheet or a solid.
+  const RDxLoop3* path = nullptr;  // Curves of one sketch of the part, which the split follows.
+  RDxBody* body = nullptr;         // A sheet or a solid.
 };
 
 // Makes and redefines splits. Each divides one body of the part, which it then affects; without

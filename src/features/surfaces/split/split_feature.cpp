@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "apikit/object_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
 #include "features/surfaces/split/split_tools.h"
@@ -18,7 +17,7 @@ constexpr LONG kSplitTypes[] = {kSplitWithFlagType, kSplitOnBodyType, kSplitOnTa
 }  // namespace
 
 HRESULT KxReadSplitOnBody(CCalvoraPvtFactory& factory, IUnknown* tool, IUnknown* body,
-                          KxSplitTool& resolved, RDxBody*& changed) {
+                          KxSplitToolArgument& resolved, RDxBody*& changed) {
   KX_REQUIRE(tool, E_INVALIDARG);
   RDxPart* found = nullptr;
   KX_TRY(KxGetDocumentPart(factory, found));
@@ -126,8 +125,13 @@ HRESULT CKxSplitFeature::get_SplittingTool(IDispatch** tool) {
       KX_REQUIRE(SUCCEEDED(Factory()->GetObjectFactory(objects)), E_FAIL);
       return objects->ObjectFromEntity(body->GetEntity(), Occurrence(), KX_IID_AND_OUT(tool));
     }
-    default:
-      return KxNotYetAvailable("paths");
+    default: {
+      RDxPath* path = nullptr;
+      KX_TRY(GetState(RDxSplit::kPathTool, path));
+      const RDxLoops loops = path->GetLoops();
+      KX_REQUIRE(!loops.empty(), E_FAIL);
+      return Hub().GetPathObject(loops.front(), Occurrence(), KX_IID_AND_OUT(tool));
+    }
   }
 }
 
@@ -135,19 +139,19 @@ HRESULT CKxSplitFeature::put_SplittingTool(IUnknown* tool) {
   KX_REQUIRE(tool, E_INVALIDARG);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
-  KxSplitTool resolved;
+  KxSplitToolArgument resolved;
   KX_TRY(KxResolveSplitTool(*part, tool, resolved));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
-  return creator->Splits().SetSplitTool(*feature, resolved);
+  return creator->Splits().SetSplitTool(*feature, resolved.tool);
 }
 
 HRESULT CKxSplitFeature::SetOnTarget(IUnknown* tool, VARIANT_BOOL targetIsBody, VARIANT target) {
   KX_REQUIRE(tool, E_INVALIDARG);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
-  KxSplitTool resolved;
+  KxSplitToolArgument resolved;
   bool solid = false;
   KX_TRY(KxResolveSplitTool(*part, tool, resolved, &solid));
   const bool isBody = targetIsBody != VARIANT_FALSE;
@@ -157,7 +161,8 @@ HRESULT CKxSplitFeature::SetOnTarget(IUnknown* tool, VARIANT_BOOL targetIsBody, 
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
-  return creator->Splits().SetSplitOnTarget(*feature, resolved, split.body, isBody, split.faces);
+  return creator->Splits().SetSplitOnTarget(*feature, resolved.tool, split.body, isBody,
+                                            split.faces);
 }
 
 HRESULT CKxSplitFeature::SetWithFlag(IUnknown* tool, VARIANT_BOOL flag) {
@@ -166,13 +171,13 @@ HRESULT CKxSplitFeature::SetWithFlag(IUnknown* tool, VARIANT_BOOL flag) {
 
 template <class Edit>
 HRESULT CKxSplitFeature::EditOnBody(IUnknown* tool, IUnknown* body, Edit edit) {
-  KxSplitTool resolved;
+  KxSplitToolArgument resolved;
   RDxBody* changed = nullptr;
   KX_TRY(KxReadSplitOnBody(*Factory(), tool, body, resolved, changed));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
-  return edit(creator->Splits(), *feature, resolved, changed);
+  return edit(creator->Splits(), *feature, resolved.tool, changed);
 }
 
 HRESULT CKxSplitFeature::SetOnBody(IUnknown* tool, IUnknown* body) {
@@ -204,13 +209,13 @@ HRESULT CKxSplitFeatures::AddWithFlag(IUnknown* tool, VARIANT_BOOL flag, SplitFe
 template <class Add>
 HRESULT CKxSplitFeatures::AddOn(IUnknown* tool, IUnknown* body, SplitFeature** result, Add add) {
   KX_CLEAR_OUT(result);
-  KxSplitTool resolved;
+  KxSplitToolArgument resolved;
   RDxBody* changed = nullptr;
   KX_TRY(KxReadSplitOnBody(*Factory(), tool, body, resolved, changed));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
-  KX_TRY(add(creator->Splits(), resolved, changed, feature));
+  KX_TRY(add(creator->Splits(), resolved.tool, changed, feature));
   return WrapNewFeature(feature, result, E_INVALIDARG);
 }
 
@@ -237,7 +242,7 @@ HRESULT CKxSplitFeatures::AddOnTarget(IUnknown* tool, VARIANT_BOOL targetIsBody,
   KX_REQUIRE(tool, E_INVALIDARG);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
-  KxSplitTool resolved;
+  KxSplitToolArgument resolved;
   bool solid = false;
   KX_TRY(KxResolveSplitTool(*part, tool, resolved, &solid));
   const bool isBody = targetIsBody != VARIANT_FALSE;
@@ -247,6 +252,7 @@ HRESULT CKxSplitFeatures::AddOnTarget(IUnknown* tool, VARIANT_BOOL targetIsBody,
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
-  KX_TRY(creator->Splits().AddSplitOnTarget(resolved, split.body, isBody, split.faces, feature));
+  KX_TRY(
+      creator->Splits().AddSplitOnTarget(resolved.tool, split.body, isBody, split.faces, feature));
   return WrapNewFeature(feature, result, E_INVALIDARG);
 }

@@ -5,7 +5,7 @@
 #include "features/base/part_feature.h"
 
 class CCalvoraPvtFactory;
-struct KxSplitTool;
+struct KxSplitToolArgument;
 
 // A split of a part, seen directly or through an occurrence.
 class CKxSplitFeature final : public CKxPartFeature<SplitFeature, SplitFeatureProxy> {
@@ -61,4 +61,4 @@ class CKxSplitFeatures final : public KxFeatureCollection<SplitFeatures, SplitFe
 
 // The tool, which may not be a solid, and the body, if one is given, of a split on a body.
 HRESULT KxReadSplitOnBody(CCalvoraPvtFactory& factory, IUnknown* tool, IUnknown* body,
-                          KxSplitTool& resolved, RDxBody*& changed);
+                          KxSplitToolArgument& resolved, RDxBody*& changed);

@@ -4,18 +4,16 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "features/base/body_inputs.h"
 #include "idl/collections.h"
+#include "idl/features/swept/path.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "idl/workfeatures/work_surfaces.h"
 
 namespace {
-
-// The path interface, which sketch curves become to be followed.
-constexpr IID kPathId = KxGuid("86338055-4538-47A0-BD9B-06A8C4BD8D93");
 
 // The model object of one of this library's objects, of the kind.
 template <class Kind>
@@ -28,26 +26,40 @@ HRESULT GetNodeOf(IUnknown* object, Kind*& node) {
   return node ? S_OK : E_FAIL;
 }
 
+// A path's chain, whose curves must all lie in one sketch.
+HRESULT ResolvePath(IUnknown* argument, KxSplitToolArgument& resolved) {
+  KX_TRY(
+      KxResolvePathLoop(argument, {.refuseUsedSketch = false, .notAPath = E_FAIL}, resolved.path));
+  const RDxTraversals steps = resolved.path.loop->GetTraversals();
+  const RDxPlanarSketch* sketch = steps.front()->GetSketch();
+  for (const RDxCurve2Traversal* step : steps) {
+    KX_REQUIRE(step->GetCurve().GetGeometry() && step->GetSketch() == sketch, E_FAIL);
+  }
+  resolved.tool.path = resolved.path.loop;
+  return S_OK;
+}
+
 }  // namespace
 
-HRESULT KxResolveSplitTool(const RDxPart& part, IUnknown* tool, KxSplitTool& resolved,
+HRESULT KxResolveSplitTool(const RDxPart& part, IUnknown* argument, KxSplitToolArgument& resolved,
                            bool* solid) {
   if (solid) {
     *solid = false;
   }
-  if (KxAnswersAny<WorkPlane>(tool)) {
-    return GetNodeOf(tool, resolved.plane);
+  KxSplitTool& tool = resolved.tool;
+  if (KxAnswersAny<WorkPlane>(argument)) {
+    return GetNodeOf(argument, tool.plane);
   }
-  if (KxAnswers(tool, kPathId)) {
-    return KxNotYetAvailable("paths");
+  if (KxAnswersAny<Path>(argument)) {
+    return ResolvePath(argument, resolved);
   }
-  if (KxAnswersAny<WorkSurface>(tool)) {
-    return GetNodeOf(tool, resolved.body);
+  if (KxAnswersAny<WorkSurface>(argument)) {
+    return GetNodeOf(argument, tool.body);
   }
-  KX_REQUIRE(KxAnswersAny<SurfaceBody>(tool), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<SurfaceBody>(argument), E_FAIL);
   KxPartBody body;
-  KX_TRY(KxResolvePartBody(tool, part, body, {.withoutSupport = E_FAIL, .notInPart = E_FAIL}));
-  resolved.body = body.body;
+  KX_TRY(KxResolvePartBody(argument, part, body, {.withoutSupport = E_FAIL, .notInPart = E_FAIL}));
+  tool.body = body.body;
   if (solid) {
     *solid = body.solid;
   }

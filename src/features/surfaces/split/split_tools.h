@@ -3,14 +3,23 @@
 #include <vector>
 
 #include "featsvc/surfaces/split_operations.h"
+#include "features/swept/path/path.h"
+#include "features/swept/path/path_loops.h"
 #include "platform/com.h"
 
 class CCalvoraPvtFactory;
 class RDxPart;
 
-// The tool of a split: a work plane, a path, a work surface or a surface body of the part, and
-// whether it is a solid. E_FAIL for anything else, and for one that cannot be followed back.
-HRESULT KxResolveSplitTool(const RDxPart& part, IUnknown* tool, KxSplitTool& resolved,
+// A client's tool as the host takes it, with the path that keeps the chain it lends.
+struct KxSplitToolArgument {
+  KxSplitTool tool;
+  KxPathLoop path;
+};
+
+// The tool of a split: a work plane, a path over curves of one sketch, a work surface or a surface
+// body of the part, and whether it is a solid. E_FAIL for anything else, and for one that cannot
+// be followed back.
+HRESULT KxResolveSplitTool(const RDxPart& part, IUnknown* tool, KxSplitToolArgument& resolved,
                            bool* solid = nullptr);
 
 // What a split divides: faces of one body, in an ObjectCollection, or a body, which without a

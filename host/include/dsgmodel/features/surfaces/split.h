@@ -2,6 +2,7 @@
 
 #include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/swept/sweep.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/surfaces/split.h"
@@ -16,6 +17,8 @@ struct RDxSplit {
   static constexpr RDxStateSlot<bool> kFirstFlag = {1};
   // 1 or 4 a path in a sketch or in space, 2 a work plane, 3 a body.
   static constexpr RDxStateSlot<int> kToolKind = {3};
+  // A path of the model over the curves of the client's path.
+  static constexpr RDxStateSlot<RDxPath> kPathTool = {4};
   static constexpr RDxStateSlot<RDxPlane> kPlaneTool = {5};
   static constexpr RDxStateSlot<bool> kSecondFlag = {6};
   // A sheet that clients know as a work surface, or another body.

@@ -71,7 +71,10 @@ Scene SurfacesScene() {
   const Late faces = host(L"NewCollection");
   faces(L"Add", ObjectOf<IDispatch>(part, PartsOf<MIxFACE>(block)[1]));
   splits(L"AddOnTarget", script(L"WorkPlanes")(L"Item", 3), false, faces);
-  splits(L"AddOnBody", splits(L"CreatePath", sketch(L"SketchLines")(L"Item", 1)), CComVariant());
+  const Late pathSketch = script(L"Sketches")(L"Add", script(L"WorkPlanes")(L"Item", L"XZ Plane"));
+  const Late pathLine = pathSketch(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
+                                                   host(L"Point2d", 1.0, 1.0));
+  splits(L"AddOnBody", splits(L"CreatePath", pathLine), CComVariant());
 
   part.Create<RDxFeature>(RDxExtend::kTemplate);
   part.Create<RDxFeature>(RDxTrim::kTemplate);

@@ -50,6 +50,10 @@ TEST_F(PathTest, CurvesThatMeetEndToEndAreChainedUpToWhereThreeMeet) {
   EXPECT_EQ(rectangle(L"Count").Integer(), 4);
   EXPECT_TRUE(rectangle(L"Closed").Flag());
   EXPECT_TRUE(IsSameObject(rectangle(L"Item", 1)(L"SketchEntity").Object(), Line(2).Object()));
+  // Its wire is the rectangle's outline, 4 by 2.
+  const Late wire = rectangle(L"Wires")(L"Item", 1);
+  EXPECT_TRUE(wire(L"Closed").Flag());
+  EXPECT_NEAR(wire(L"Length").Number(), 12, 1e-9);
 
   // A run of two, then a fork: the chain stops at the fork, follows the given line forwards and
   // turns the next one to go on from it.

@@ -1,10 +1,16 @@
 #include "features/swept/sweep/sweep_inputs.h"
 
 #include "core/arguments/objects.h"
+#include "core/own_object.h"
 #include "dsgmodel/profile/profile.h"
+#include "features/swept/path/path.h"
 
 HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
-  return KxResolvePathLoop(object, {.notAPath = E_FAIL}, path);
+  // An object of this library that is no path is of the wrong kind; one that is none of ours
+  // cannot be read.
+  const bool wrongKind =
+      object && KxAnswersAny<_IKxObjectSupport>(object) && !KxOwnObject<CKxPath>(object);
+  return KxResolvePathLoop(object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL}, path);
 }
 
 HRESULT KxReadSweepProfile(IUnknown* object, RDxProfile*& profile) {

@@ -40,9 +40,10 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   }
   // The profile goes the line's length from its plane, away from the end of the line that is
   // nearer to that plane; the way the path runs decides only when both ends are as near.
-  const double near = std::abs(plane.heightOf(line->startPoint()));
-  const double far = std::abs(plane.heightOf(line->endPoint()));
-  const bool forward = near == far ? steps.front()->IsForward() : near < far;
+  const double startHeight = std::abs(plane.heightOf(line->startPoint()));
+  const double endHeight = std::abs(plane.heightOf(line->endPoint()));
+  const bool forward =
+      startHeight == endHeight ? steps.front()->IsForward() : startHeight < endHeight;
   const double length = along.dot(plane.normal()) * (forward ? 1 : -1);
   return MIxMakePrism({plane, *regions, 0, length, {{GetNodeId()}}});
 }

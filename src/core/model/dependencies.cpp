@@ -61,6 +61,21 @@ HRESULT KxCollectDependents(const RDxNode* node, RDxNodeSet& dependents) {
   return S_OK;
 }
 
+HRESULT KxCollectSketchDependents(const RDxNode* sketch,
+                                  const std::function<bool(const RDxNode&)>& isMember,
+                                  std::vector<RSeFatTransactedRef>& dependents) {
+  RDxNodeSet reached;
+  KX_TRY(KxCollectDependents(sketch, reached));
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    if (isMember(*reached[next])) {
+      KX_TRY(KxCollectDependents(reached[next], reached));
+    } else {
+      dependents.emplace_back(reached[next]);
+    }
+  }
+  return S_OK;
+}
+
 HRESULT KxGetWorkFeatureDependencies(const RDxNode* node, RDxNodeSet& dependencies) {
   KX_REQUIRE(node, E_INVALIDARG);
   dependencies.InsertAll(NearestExposed(*node, kInputs));

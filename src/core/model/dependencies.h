@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "objstore/ref.h"
 #include "paramcore/node_set.h"
 
 class RDxDerivedGeometryCopier;
@@ -11,6 +13,12 @@ class RDxReal;
 
 // The nearest nodes that clients can see, on either side.
 HRESULT KxCollectDependents(const RDxNode* node, RDxNodeSet& dependents);
+
+// The dependents of a sketch for clients: what makes up the sketch depends on it in the graph, so
+// it is walked through rather than listed.
+HRESULT KxCollectSketchDependents(const RDxNode* sketch,
+                                  const std::function<bool(const RDxNode&)>& isMember,
+                                  std::vector<RSeFatTransactedRef>& dependents);
 HRESULT KxGetWorkFeatureDependencies(const RDxNode* node, RDxNodeSet& dependencies);
 
 // The parameters that a feature, or the features that it has collected, brought as their own.

@@ -99,18 +99,10 @@ HRESULT CKxPlacedSketch::get_Consumed(VARIANT_BOOL* value) {
 HRESULT CKxPlacedSketch::get_Dependents(ObjectsEnumerator** result) {
   KX_CLEAR_OUT(result);
   RDxPlanarSketch* sketch = nullptr;
-  RDxNodeSet reached;
   KX_TRY(RequireInternalSketch(sketch));
-  KX_TRY(KxCollectDependents(sketch, reached));
-
   std::vector<RSeFatTransactedRef> dependents;
-  for (std::size_t next = 0; next < reached.size(); ++next) {
-    if (IsMemberOf(*sketch, *reached[next])) {
-      KX_TRY(KxCollectDependents(reached[next], reached));
-    } else {
-      dependents.emplace_back(reached[next]);
-    }
-  }
+  const auto isMember = [sketch](const RDxNode& node) { return IsMemberOf(*sketch, node); };
+  KX_TRY(KxCollectSketchDependents(sketch, isMember, dependents));
   return Factory()->MakeCollectionFromRefs(dependents, Occurrence(), KX_IID_AND_OUT(result));
 }
 

@@ -1,10 +1,15 @@
-// Our late binding against OLE's own over the type library, on a part's mass properties.
+// Our late binding against OLE's own over the type library, on a part's mass properties and on a
+// probe that takes arguments.
 
 #include "apikit/description.h"
+#include "apikit/make_object.h"
+#include "dispatch/probe.h"
 #include "figures.h"
 #include "measure.h"
 #include "platform/atl/com_variant.h"
+#include "platform/shared_library.h"
 #include "platform/type_library.h"
+#include "type_library_writer/library_writer.h"
 
 namespace {
 
@@ -71,6 +76,48 @@ double InvokeSpeedup() {
   return theirs / ours;
 }
 
+// OLE's view of the probe, through a type library written as the product's is.
+CComPtr<ITypeInfo> OleTypeInfoOfProbes() {
+  constexpr LibraryIdentity kIdentity{KxGuid("5B0C7A10-6C2E-4D0B-9A51-3E7D1F20A000"), L"Probes",
+                                      L"Test interfaces", 1, 0};
+  const auto file = ThisModulePath().replace_filename(L"bench_probes.tlb");
+  Check(WriteTypeLibrary(DescribeProbes(), kIdentity, file));
+  CComPtr<ITypeInfo> dual, slots;
+  Check(LoadTypeInfo(file, IidOf<ProbeProxy>(), &dual));
+  Check(GetSlotTypeInfo(*dual, &slots));
+  return slots;
+}
+
+VARIANT ReferenceTo(VARIANT& variable) {
+  VARIANT reference;
+  reference.vt = VT_BYREF | VT_VARIANT;
+  reference.pvarVal = &variable;
+  return reference;
+}
+
+// `total = probe.Weigh(partner, label, weight)`: VBScript passes its three variables by reference.
+double InvokeArgumentsSpeedup() {
+  const CComPtr<ProbeProxy> probe = KxNew<ProbeObject>(ProbeObject::OwnTypeInfo());
+  const CComPtr<IDispatch> partner = KxNew<ProbeObject>(ProbeObject::OwnTypeInfo());
+  const auto ole = OleTypeInfoOfProbes();
+  const DISPID weigh = LookUp(*probe, L"Weigh");
+  CComVariant held(partner), label(L"label"), weight(2.5);
+  VARIANT arguments[] = {ReferenceTo(weight), ReferenceTo(label), ReferenceTo(held)};
+  DISPPARAMS given{arguments, nullptr, 3, 0};
+  constexpr WORD kCall = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+  CComVariant total;
+
+  const double theirs = SecondsEach(kInvocations, [&] {
+    Check(ole->Invoke(probe.p, weigh, kCall, &given, &total, nullptr, nullptr));
+  });
+  const double ours = SecondsEach(kInvocations, [&] {
+    Check(
+        probe->Invoke(weigh, IID_NULL, LOCALE_INVARIANT, kCall, &given, &total, nullptr, nullptr));
+  });
+  Check(total.vt == VT_R8 && total.dblVal == 8.5 ? S_OK : E_UNEXPECTED);
+  return theirs / ours;
+}
+
 double NameLookupSpeedup() {
   const auto part = NewPart();
   const auto object = NewMassProperties(*part);
@@ -97,6 +144,7 @@ double ColdNameLookupSpeedup() {
 Figures DispatchFigures() {
   return {
       {"invoke_speedup", InvokeSpeedup},
+      {"invoke_arguments_speedup", InvokeArgumentsSpeedup},
       {"name_lookup_speedup", NameLookupSpeedup},
       {"cold_name_lookup_speedup", ColdNameLookupSpeedup},
   };

@@ -59,6 +59,16 @@ class LineSketch {
       visit(item.pdispVal);
   }
 
+  // Asks for every line by its number, as `For i = 1 To n: lines.Item(i)` does.
+  void WalkByIndex() const {
+    LONG count = 0;
+    Check(lines_->get_Count(&count));
+    for (LONG index = 1; index <= count; ++index) {
+      CComPtr<SketchLine> line;
+      Check(lines_->get_Item(index, &line));
+    }
+  }
+
  private:
   const CComPtr<HostDocument> part_ = NewPart();
   CComPtr<CKxApplication> host_;
@@ -74,6 +84,11 @@ double SecondsToAddLine(LineSketch& sketch) {
 double SecondsToVisitLine(LineSketch& sketch) {
   const int walks = std::max(kManyLines / sketch.Count(), 1);
   return SecondsEach(walks, [&] { sketch.Walk([](IDispatch*) {}); }) / sketch.Count();
+}
+
+double SecondsToIndexLine(LineSketch& sketch) {
+  const int walks = std::max(kManyLines / sketch.Count(), 1);
+  return SecondsEach(walks, [&] { sketch.WalkByIndex(); }) / sketch.Count();
 }
 
 // Compares a large sketch with a small one. Drawing the large one takes far longer than all that
@@ -117,6 +132,7 @@ Figures SketchFigures() {
       // First, because it walks the whole heap, which the large sketch makes slow.
       {"bytes_per_object", BytesPerObject},
       {"line_enumerate_growth", [growth] { return growth->Of(SecondsToVisitLine); }},
+      {"line_index_growth", [growth] { return growth->Of(SecondsToIndexLine); }},
       {"line_add_growth", [growth] { return growth->Of(SecondsToAddLine); }},
   };
 }

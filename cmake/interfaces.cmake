@@ -20,7 +20,8 @@ block()
   add_custom_target(interface_compiler DEPENDS ${INTERFACE_COMPILER})
 endblock()
 
-# Makes a target whose users can include "idl/NAME.h" for each NAME.idl under the folder.
+# Makes a target whose users can include "idl/NAME.h" for each NAME.idl under the folder, and
+# "idl/NAME_serve.h" for the templates that serve its interfaces (src/core/serve.h).
 # ${target}_TABLES names the source file that defines the function giving their description.
 function(calvora_add_interfaces target folder function)
   set(output ${PROJECT_BINARY_DIR}/generated/${target})
@@ -28,8 +29,9 @@ function(calvora_add_interfaces target folder function)
        ${PROJECT_SOURCE_DIR}/${folder}/*.idl)
   list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE inputs)
   list(TRANSFORM files REPLACE "(.+)\\.idl$" "${output}/idl/\\1.h" OUTPUT_VARIABLE headers)
+  list(TRANSFORM files REPLACE "(.+)\\.idl$" "${output}/idl/\\1_serve.h" OUTPUT_VARIABLE serving)
 
-  add_custom_command(OUTPUT ${output}/descriptions.cpp ${headers}
+  add_custom_command(OUTPUT ${output}/descriptions.cpp ${headers} ${serving}
     COMMAND ${INTERFACE_COMPILER} ${function} ${output} ${folder} ${files}
     DEPENDS interface_compiler ${INTERFACE_COMPILER} ${inputs}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

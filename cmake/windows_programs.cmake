@@ -10,3 +10,7 @@ calvora_add_sources(bench bench)
 target_include_directories(bench PRIVATE host)
 target_link_libraries(bench PRIVATE calvora_host)
 add_dependencies(bench calvora)
+# The probe of the late-binding tests, for a call with arguments.
+target_sources(bench PRIVATE tests/dispatch/probe.cpp ${probe_interfaces_TABLES})
+target_include_directories(bench PRIVATE tests)
+target_link_libraries(bench PRIVATE probe_interfaces type_library_writer)

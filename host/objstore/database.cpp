@@ -14,6 +14,7 @@ constexpr int kMaximumUpdatePasses = 32;
 
 bool refusingEdits = false;
 std::size_t refusedEdits = 0;
+std::uint64_t storeRevision = 0;
 
 // Calls nest: a member may call others through their interfaces.
 int callDepth = 0;
@@ -42,6 +43,10 @@ RSeDatabase::RSeDatabase() : idBase_(NextIdBase()) {}
 
 RSeDatabase::~RSeDatabase() {
   Close();
+}
+
+std::uint64_t RSeDatabase::StoreRevision() {
+  return storeRevision;
 }
 
 RSeIDed* RSeDatabase::Find(RSeObjID id) const {
@@ -107,7 +112,7 @@ void RSeDatabase::Abort() {
   for (RSeChanges& changes = openStep_.changes; changes.size() > savepoint.changes;) {
     changes.back()->Toggle();
     changes.pop_back();
-    ++revision_;
+    Advance();
   }
   stale_.resize(savepoint.stale);
   EndTransaction(RSeTxnEvent::kAborted);
@@ -165,7 +170,7 @@ void RSeDatabase::Close() {
   stale_.clear();
   openStep_ = {};
   ClearHistory();
-  ++revision_;
+  Advance();
   RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kClosed);
 }
 
@@ -242,7 +247,7 @@ void RSeDatabase::RequireTransaction() const {
 // An object born since the last savepoint vanishes whole on rollback, so it needs no journal.
 bool RSeDatabase::NoteChangeOf(const RSeIDed& object) {
   RequireTransaction();
-  ++revision_;
+  Advance();
   return object.birthEpoch_ != epoch_;
 }
 
@@ -256,7 +261,7 @@ void RSeDatabase::Journal(std::unique_ptr<RSeChange> change) {
     changes.pop_back();
     throw;
   }
-  ++revision_;
+  Advance();
 }
 
 void RSeDatabase::RecordStep() {
@@ -287,9 +292,14 @@ HRESULT RSeDatabase::Replay(std::vector<Step>& from, std::vector<Step>& to, RSeT
   for (const auto& change : changes) {
     change->Toggle();
   }
-  ++revision_;
+  Advance();
   RSeTxnObserver::NotifyAll(*this, event);
   return S_OK;
+}
+
+void RSeDatabase::Advance() {
+  ++revision_;
+  ++storeRevision;
 }
 
 RSeDatabase* RSe::DatabaseOf(const RSeIDed* object) {

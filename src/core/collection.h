@@ -1,16 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/enumerators/enum_variant.h"
 #include "core/item_lookup.h"
+#include "core/list_stamp.h"
 #include "core/stock_members.h"
 
-// `Count`, `Item` and `_NewEnum` of a collection that reads the model afresh on every call. `Base`
-// is the KxAutomation; a collection says how to list its entries and how to wrap one, and if it
-// has names, how to read them. As in KxAutomation, the interface picks the members it declares.
+// `Count`, `Item` and `_NewEnum` of a collection of the model. `Base` is the KxAutomation; a
+// collection says how to list its entries and how to wrap one, and if it has names, how to read
+// them. As in KxAutomation, the interface picks the members it declares.
+//
+// For `Count` and `Item`, the last list is kept with the revision of the store that it was made at,
+// and is made again only once that differs, so a loop over `Item(i)` lists once. A collection whose
+// entries depend on anything but the store says so in `ListFollowsStore`, and is listed on every
+// call.
 template <class Base, class ItemInterface, class Entry>
 class KxCollection : public Base {
  public:
@@ -38,20 +45,25 @@ class KxCollection : public Base {
   // The names that an entry answers to, best first. A better name wins over an earlier entry.
   virtual KxItemNames NamesOf(const Entry&) { return {}; }
 
+  // False where the entries depend on something that is not in the store, such as what the
+  // library itself holds.
+  virtual bool ListFollowsStore() const { return true; }
+
   HRESULT GetCount(LONG* count) {
     KX_CLEAR_OUT(count);
-    Entries entries;
-    KX_TRY(ListItems(entries));
-    *count = static_cast<LONG>(entries.size());
+    Listed entries;
+    KX_TRY(GetEntries(entries));
+    *count = static_cast<LONG>(entries->size());
     return S_OK;
   }
 
   template <class Index>
   HRESULT GetItem(const Index& index, ItemInterface** result) {
     KX_CLEAR_OUT(result);
-    Entries entries;
-    KX_TRY(ListItems(entries));
+    Listed listed;
+    KX_TRY(GetEntries(listed));
 
+    const Entries& entries = *listed;
     const KxItemLookup lookup(ItemRules(), entries.size(),
                               [&](std::size_t position) { return NamesOf(entries[position]); });
     std::size_t position = 0;
@@ -66,6 +78,7 @@ class KxCollection : public Base {
     return KxMakeEnumVariant(items, result);
   }
 
+  // An enumeration wraps every entry at once, so it lists afresh and keeps nothing.
   HRESULT WrapAll(std::vector<CComPtr<IUnknown>>& items) {
     Entries entries;
     KX_TRY(ListItems(entries));
@@ -77,4 +90,29 @@ class KxCollection : public Base {
     }
     return S_OK;
   }
+
+ private:
+  // Shared, so that a list stays whole for the caller while wrapping an entry lists again.
+  using Listed = std::shared_ptr<const Entries>;
+
+  HRESULT GetEntries(Listed& entries) {
+    const KxListStamp now = KxListStamp::Now();
+    if (listed_ && listedAt_ == now && ListFollowsStore()) {
+      entries = listed_;
+      return S_OK;
+    }
+    listed_.reset();
+    auto fresh = std::make_shared<Entries>();
+    KX_TRY(ListItems(*fresh));
+    entries = std::move(fresh);
+    // Listing may itself have changed the store, and then the list is already out of date.
+    if (ListFollowsStore() && KxListStamp::Now() == now) {
+      listed_ = entries;
+      listedAt_ = now;
+    }
+    return S_OK;
+  }
+
+  Listed listed_;
+  KxListStamp listedAt_;
 };

@@ -30,6 +30,10 @@ class CKxGeomProxyImpl : public CKxCalvoraObject, public IKxGeometryProxy {
   // E_FAIL for an object seen directly.
   HRESULT GetContextTransform(ZmGeMatrix3d& transform) const;
 
+  // `CompanionObject` in both its spellings, for the families that KxServe serves from here.
+  HRESULT get_CompanionObject(Companion** result) { return GetCompanion(result); }
+  HRESULT GetCompanionObject(Companion** result) { return GetCompanion(result); }
+
  protected:
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;
 

@@ -50,6 +50,7 @@ void ExpectStandardLateBinding(ITypeInfo* typeInfo) {
   const CComPtr<Probe> probe = KxNew<ProbeObject>(typeInfo);
   const CComPtr<Probe> other = KxNew<ProbeObject>(typeInfo, L"other");
   CComVariant seven(L"7");
+  CComVariant held(other), named(L"label"), weight(2.5);
   LONG counter = 41;
   CComBSTR label;
   CComPtr<Probe> partner;
@@ -78,6 +79,8 @@ void ExpectStandardLateBinding(ITypeInfo* typeInfo) {
         {ReferenceTo(&counter, VT_I4), ReferenceTo(&label, VT_BSTR),
          ReferenceTo(&partner, VT_DISPATCH)}},
        L"empty"},
+      {{L"Weigh", kRead, {Variable(held), Variable(named), Variable(weight)}}, L"8.5r"},
+      {{L"Weigh", kRead, {static_cast<IDispatch*>(nullptr), L"", 2}}, L"2r"},
       {{L"Take", DISPATCH_METHOD, {other}}, L"empty"},
       {{L"Take", DISPATCH_METHOD}, L"empty"},
       {{L"Fail", DISPATCH_METHOD, {S_FALSE}}, L"empty"},

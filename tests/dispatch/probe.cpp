@@ -153,6 +153,11 @@ HRESULT ProbeObject::Abandon(BSTR* label, Probe** partner) {
   return E_FAIL;
 }
 
+HRESULT ProbeObject::Weigh(Probe* partner, BSTR label, double weight, double* total) {
+  *total = weight + SysStringLen(label) + (partner ? 1 : 0);
+  return S_OK;
+}
+
 HRESULT ProbeObject::Depth(LONG* depth) {
   *depth = 1;
   return S_OK;

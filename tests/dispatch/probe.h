@@ -44,6 +44,7 @@ class ProbeObject final : public XUnknown, public KxBoundary<ProbeProxy> {
   HRESULT Take(Undefined*) override { return S_OK; }
   HRESULT Fail(LONG result) override { return result; }
   HRESULT Throw(VARIANT_BOOL outOfMemory) override;
+  HRESULT Weigh(Probe* partner, BSTR label, double weight, double* total) override;
   HRESULT Depth(LONG* depth) override;
   HRESULT Abandon(BSTR* label, Probe** partner) override;
 

@@ -4,8 +4,6 @@
 #include <sstream>
 #include <vector>
 
-namespace {
-
 std::string CppType(const Type& type) {
   const std::string stars(type.stars, '*');
   if (type.is_array) {
@@ -28,6 +26,8 @@ std::string CppName(const Member& member) {
       return member.name;
   }
 }
+
+namespace {
 
 void WriteHelp(std::ostream& out, const char* indent, const std::string& help) {
   if (!help.empty()) {

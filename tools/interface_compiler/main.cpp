@@ -1,4 +1,5 @@
-// Turns a folder of IDL files into one C++ header for each, and description tables for all.
+// Turns a folder of IDL files into two C++ headers for each, the interfaces and the templates that
+// serve them, and description tables for all.
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "header_writer.h"
 #include "parser.h"
 #include "resolver.h"
+#include "serve_writer.h"
 #include "table_writer.h"
 
 namespace {
@@ -56,6 +58,7 @@ void Compile(const std::string& function, const fs::path& output, const fs::path
   Resolve(files);
   for (const IdlFile& file : files) {
     UpdateFile(output / HeaderPath(file.path), WriteHeader(file));
+    UpdateFile(output / ServeHeaderPath(file.path), WriteServeHeader(file));
   }
   UpdateFile(output / "descriptions.cpp", WriteTables(files, function));
 }

@@ -11,10 +11,12 @@ constexpr VARTYPE kScriptVariable = VT_BYREF | VT_VARIANT;
 
 }  // namespace
 
-HRESULT KxArgument::Prepare(const KxParameterDescription& parameter) {
+HRESULT KxArgument::Prepare(const KxParameterDescription& parameter, bool mayBorrow) {
   reference_ = KxPayloadOf(value_, parameter.type);
   if (IsOmitted(parameter))
     return PrepareOmitted(parameter);
+  if (mayBorrow && BorrowText(parameter))
+    return S_OK;
 
   if (parameter.direction != KxDirection::kIn && (source_->vt & VT_BYREF)) {
     KX_REQUIRE(source_->byref, DISP_E_TYPEMISMATCH);
@@ -63,6 +65,18 @@ bool KxArgument::IsOmitted(const KxParameterDescription& parameter) const {
 
 bool KxArgument::IsTypedReference() const {
   return (source_->vt & VT_BYREF) && source_->vt != kScriptVariable;
+}
+
+// A copy would be the same text: the member may not keep or change what it is given.
+bool KxArgument::BorrowText(const KxParameterDescription& parameter) {
+  if (parameter.type != VT_BSTR || parameter.direction != KxDirection::kIn || parameter.byReference)
+    return false;
+  const bool isVariable = source_->vt == kScriptVariable && source_->pvarVal;
+  VARIANT& value = isVariable ? *source_->pvarVal : *source_;
+  if (value.vt != VT_BSTR)
+    return false;
+  reference_ = &value.bstrVal;
+  return true;
 }
 
 HRESULT KxArgument::PrepareOmitted(const KxParameterDescription& parameter) {

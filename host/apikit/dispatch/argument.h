@@ -10,7 +10,9 @@ class KxArgument {
   VARIANT* Source() const { return source_; }
   void SetSource(VARIANT* source) { source_ = source; }
 
-  HRESULT Prepare(const KxParameterDescription& parameter);
+  // With `mayBorrow`, nothing that the client passed is written while the member runs, so a text
+  // that it holds is passed on as it is, not copied.
+  HRESULT Prepare(const KxParameterDescription& parameter, bool mayBorrow);
 
   // The address of what the member is passed.
   void* Address(const KxParameterDescription& parameter);
@@ -21,6 +23,7 @@ class KxArgument {
   bool IsOmitted(const KxParameterDescription& parameter) const;
   bool IsTypedReference() const;
   HRESULT PrepareOmitted(const KxParameterDescription& parameter);
+  bool BorrowText(const KxParameterDescription& parameter);
 
   VARIANT* source_ = nullptr;
   CComVariant value_;

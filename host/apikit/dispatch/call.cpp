@@ -1,5 +1,7 @@
 #include "apikit/dispatch/call.h"
 
+#include <algorithm>
+
 #include "apikit/dispatch/coercion.h"
 #include "apikit/early_return.h"
 
@@ -15,17 +17,19 @@ HRESULT KxCall::Bind(const DISPPARAMS& given, UINT* wrongArgument) {
     return result;
   };
 
-  arguments_.resize(parameters.count);
+  arguments_.Make(parameters.count);
   for (UINT position = 0; position < given.cArgs - given.cNamedArgs; ++position)
     arguments_[position].SetSource(&given.rgvarg[given.cArgs - 1 - position]);
   for (UINT index = 0; index < given.cNamedArgs; ++index) {
     VARIANT& source = given.rgvarg[index];
     KX_TRY(blame(&source, BindNamed(given.rgdispidNamedArgs[index], source)));
   }
+  const bool mayBorrow = std::ranges::all_of(
+      parameters, [](const auto& parameter) { return parameter.direction == KxDirection::kIn; });
   for (size_t position = 0; position < parameters.count; ++position) {
     KxArgument& argument = arguments_[position];
     const VARIANT* source = argument.Source();
-    KX_TRY(blame(source, argument.Prepare(parameters[position])));
+    KX_TRY(blame(source, argument.Prepare(parameters[position], mayBorrow)));
   }
   return S_OK;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 #include "apikit/description.h"
 #include "apikit/dispatch/argument.h"
@@ -20,6 +21,43 @@ class KxCall {
  private:
   HRESULT BindNamed(DISPID name, VARIANT& source);
 
+  // The arguments of the call. Most members take a few, which are then kept without an allocation,
+  // and a call without any makes none.
+  class Arguments {
+   public:
+    Arguments() = default;
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
+    ~Arguments() {
+      if (!elsewhere_)
+        std::destroy_n(first_, count_);
+    }
+
+    // Only once.
+    void Make(size_t count) {
+      if (count <= kInPlace) {
+        first_ =
+            std::uninitialized_value_construct_n(reinterpret_cast<KxArgument*>(place_), count) -
+            count;
+      } else {
+        elsewhere_ = std::make_unique<KxArgument[]>(count);
+        first_ = elsewhere_.get();
+      }
+      count_ = count;
+    }
+
+    size_t size() const { return count_; }
+    KxArgument& operator[](size_t position) { return first_[position]; }
+
+   private:
+    static constexpr size_t kInPlace = 8;
+
+    alignas(KxArgument) std::byte place_[kInPlace * sizeof(KxArgument)];
+    std::unique_ptr<KxArgument[]> elsewhere_;
+    KxArgument* first_ = nullptr;
+    size_t count_ = 0;
+  };
+
   const KxMemberDescription& member_;
-  std::vector<KxArgument> arguments_;
+  Arguments arguments_;
 };

@@ -19,28 +19,72 @@ bool IsNothing(const VARIANT& value) {
   return value.vt == VT_EMPTY || value.vt == VT_NULL;
 }
 
-HRESULT CopyValue(const VARIANT& source, CComVariant& result) {
+// What the client passed, or what its variable holds.
+const VARIANT& ValueOf(const VARIANT& source) {
   const bool isVariable = source.vt == (VT_BYREF | VT_VARIANT) && source.pvarVal;
-  const VARIANT& value = isVariable ? *source.pvarVal : source;
+  return isVariable ? *source.pvarVal : source;
+}
+
+// OLE copies such a value bit for bit, since it holds nothing that needs copying.
+bool OwnsNothing(VARTYPE type) {
+  switch (type) {
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_I1:
+    case VT_I2:
+    case VT_I4:
+    case VT_I8:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_BOOL:
+    case VT_ERROR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+HRESULT CopyValue(const VARIANT& source, CComVariant& result) {
+  const VARIANT& value = ValueOf(source);
   KX_REQUIRE(!(value.vt & VT_BYREF) || value.byref, DISP_E_TYPEMISMATCH);
-  return result.CopyIndirect(&value);
+  if (!OwnsNothing(value.vt))
+    return result.CopyIndirect(&value);
+  KX_TRY(result.Clear());
+  static_cast<VARIANT&>(result) = value;
+  return S_OK;
+}
+
+REFIID InterfaceOf(VARTYPE type, const KxInterfaceDescription* declared) {
+  if (declared)
+    return declared->iid;
+  return type == VT_DISPATCH ? IidOf<IDispatch>() : IidOf<IUnknown>();
+}
+
+// `object` may be null, and may be held by `result`.
+HRESULT QueryObject(IUnknown* object, VARTYPE type, REFIID iid, CComVariant& result) {
+  CComVariant converted = KxZeroOf(type);
+  if (object)
+    KX_REQUIRE(SUCCEEDED(object->QueryInterface(iid, &converted.byref)), DISP_E_TYPEMISMATCH);
+  result = std::move(converted);
+  return S_OK;
 }
 
 HRESULT ConvertObject(CComVariant& value, VARTYPE type, REFIID iid) {
   KX_REQUIRE(IsNothing(value) || IsObjectType(value.vt), DISP_E_TYPEMISMATCH);
-  CComVariant converted = KxZeroOf(type);
-  if (!IsNothing(value) && value.punkVal)
-    KX_REQUIRE(SUCCEEDED(value.punkVal->QueryInterface(iid, &converted.byref)),
-               DISP_E_TYPEMISMATCH);
-  value = std::move(converted);
-  return S_OK;
+  return QueryObject(IsNothing(value) ? nullptr : value.punkVal, type, iid, value);
 }
 
 HRESULT ConvertScalar(CComVariant& value, VARTYPE type, const KxInterfaceDescription* declared) {
-  if (type == VT_DISPATCH)
-    return ConvertObject(value, type, declared ? declared->iid : IidOf<IDispatch>());
-  if (type == VT_UNKNOWN)
-    return ConvertObject(value, type, declared ? declared->iid : IidOf<IUnknown>());
+  if (IsObjectType(type))
+    return ConvertObject(value, type, InterfaceOf(type, declared));
   if (type == VT_VARIANT || type == value.vt)
     return S_OK;
 
@@ -111,6 +155,12 @@ CComVariant NumberAs(double number, VARTYPE type) {
 
 HRESULT KxCoerce(const VARIANT& source, const KxParameterDescription& parameter,
                  CComVariant& result) {
+  // An object is asked for the interface at once, without a copy of the client's reference.
+  const VARIANT& value = ValueOf(source);
+  if (IsObjectType(parameter.type) && IsObjectType(value.vt))
+    return QueryObject(value.punkVal, parameter.type,
+                       InterfaceOf(parameter.type, parameter.declaredInterface), result);
+
   KX_TRY(CopyValue(source, result));
   if (parameter.type & VT_ARRAY)
     return ConvertArray(result, parameter);

@@ -83,6 +83,10 @@ class KX_HOST_API RSeDatabase {
   // Differs after any change, undo and redo included, so it tells whether a cache still holds.
   std::uint64_t Revision() const { return revision_; }
 
+  // The same for every database of the process together: it differs after any change of any of
+  // them, a close included, and never comes back to a value that it had.
+  static std::uint64_t StoreRevision();
+
   void SetUpdater(Updater updater) { updater_ = updater; }
   void MarkStale(RSeStaleObject stale);
 
@@ -119,6 +123,7 @@ class KX_HOST_API RSeDatabase {
   HRESULT Replay(std::vector<Step>& from, std::vector<Step>& to, RSeTxnEvent event);
   void HoldForCall(std::wstring_view name);
   HRESULT EndCall(HRESULT result);
+  void Advance();
 
   const RSeObjID idBase_;
   std::vector<std::unique_ptr<RSeIDed>> objects_;

@@ -85,14 +85,14 @@ HRESULT KxGetStyleOfFeature(const RDxFeature* feature, StyleSourceTypeEnum* sour
   return KxGetValue(appearance.source, source);
 }
 
-HRESULT CKxPartFeatureBase::GetStyle(StyleSourceTypeEnum* source, Asset** style) {
+HRESULT CKxPartFeatureBase::GetRenderStyle(StyleSourceTypeEnum* source, Asset** style) {
   return KxGetStyleOfFeature(GetInternalFeature(), source, style);
 }
 
-HRESULT CKxPartFeatureBase::SetStyle(StyleSourceTypeEnum source, const VARIANT& style) {
+HRESULT CKxPartFeatureBase::SetRenderStyle(StyleSourceTypeEnum source, VARIANT style) {
   StyleSourceTypeEnum presentSource = {};
   CComPtr<Asset> present;
-  if (SUCCEEDED(GetStyle(&presentSource, &present)) && presentSource == source &&
+  if (SUCCEEDED(GetRenderStyle(&presentSource, &present)) && presentSource == source &&
       (source == kStyleFromPart || (source == kOwnStyle && IsSameStyle(style, present)))) {
     return S_OK;
   }
@@ -102,7 +102,7 @@ HRESULT CKxPartFeatureBase::SetStyle(StyleSourceTypeEnum source, const VARIANT& 
   return operations->SetStyle(*feature, source, style);
 }
 
-HRESULT CKxPartFeatureBase::GetAppearance(Asset** result) {
+HRESULT CKxPartFeatureBase::get_Appearance(Asset** result) {
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
   KxFeatureAppearance appearance;
@@ -110,7 +110,7 @@ HRESULT CKxPartFeatureBase::GetAppearance(Asset** result) {
   return GetAppearanceNamed(GetInternalFeature(), appearance.name, result);
 }
 
-HRESULT CKxPartFeatureBase::SetAppearance(Asset* appearance) {
+HRESULT CKxPartFeatureBase::put_Appearance(Asset* appearance) {
   IKxAppearanceService* appearances = nullptr;
   std::wstring name;
   KX_TRY(GetAppearances(GetInternalFeature(), appearances));
@@ -122,16 +122,16 @@ HRESULT CKxPartFeatureBase::SetAppearance(Asset* appearance) {
   return operations->SetAppearance(*feature, kOwnStyle, name);
 }
 
-HRESULT CKxPartFeatureBase::GetAppearanceSourceType(AppearanceSourceTypeEnum* source) {
+HRESULT CKxPartFeatureBase::get_AppearanceSourceType(AppearanceSourceTypeEnum* source) {
   KX_CLEAR_OUT(source);
   KxFeatureAppearance appearance;
   KX_TRY(KxDescribeAppearance(GetInternalFeature(), appearance));
   return KxGetValue(KxMisc::StyleToAppearanceSourceType(appearance.source), source);
 }
 
-HRESULT CKxPartFeatureBase::SetAppearanceSourceType(AppearanceSourceTypeEnum source) {
+HRESULT CKxPartFeatureBase::put_AppearanceSourceType(AppearanceSourceTypeEnum source) {
   AppearanceSourceTypeEnum present = {};
-  KX_TRY(GetAppearanceSourceType(&present));
+  KX_TRY(get_AppearanceSourceType(&present));
   if (present == source) {
     return S_OK;
   }

@@ -63,7 +63,7 @@ HRESULT CKxPartFeatureBase::GetRangeBoxOfFaces(std::span<const MIxENTITY> faces,
   return KxMakeTransient(Factory(), bounds, result);
 }
 
-HRESULT CKxPartFeatureBase::GetRangeBox(Box** result) {
+HRESULT CKxPartFeatureBase::get_RangeBox(Box** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
@@ -71,14 +71,14 @@ HRESULT CKxPartFeatureBase::GetRangeBox(Box** result) {
   return GetRangeBoxOfFaces(RDxKxUtil::GetFacesOf(*feature), result);
 }
 
-HRESULT CKxPartFeatureBase::GetFaces(Faces** result) {
+HRESULT CKxPartFeatureBase::get_Faces(Faces** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   return MakeFaces(RDxKxUtil::GetFacesOf(*feature), result);
 }
 
-HRESULT CKxPartFeatureBase::GetResultBody(SurfaceBody** result) {
+HRESULT CKxPartFeatureBase::get_SurfaceBody(SurfaceBody** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
   RDxBodies bodies;
@@ -93,7 +93,7 @@ HRESULT CKxPartFeatureBase::GetResultBody(SurfaceBody** result) {
   return objects->ObjectFromEntity(body, Occurrence(), KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxPartFeatureBase::GetSurfaceBodies(SurfaceBodies** result) {
+HRESULT CKxPartFeatureBase::get_SurfaceBodies(SurfaceBodies** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
   IKxObjectFactory* objects = nullptr;

@@ -11,4 +11,8 @@ class KxFeatureList : public KxCollection<Base, ItemInterface, RDxNode*> {
 
  protected:
   KxItemNames NamesOf(RDxNode* const& feature) override { return KxGetFeatureNames(*feature); }
+
+  // The order depends on whether the part's lists of features were asked for since the last
+  // change (KxFeatureLists), so it is asked every time.
+  bool ListFollowsStore() const override { return false; }
 };

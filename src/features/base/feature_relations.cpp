@@ -24,15 +24,15 @@ MBxBaseFlangeFeature* FlangeThatOwns(const RDxNode* node) {
 
 }  // namespace
 
-HRESULT CKxPartFeatureBase::GetParent(ComponentDefinition** parent) {
+HRESULT CKxPartFeatureBase::get_Parent(ComponentDefinition** parent) {
   return KxGetFeatureParent(*Factory(), parent);
 }
 
-HRESULT CKxPartFeatureBase::GetOccurrencesEnumerator(ComponentOccurrencesEnumerator** result) {
+HRESULT CKxPartFeatureBase::get_Participants(ComponentOccurrencesEnumerator** result) {
   return KxMakeOccurrencesEnumerator({}, result);
 }
 
-HRESULT CKxPartFeatureBase::GetParameters(ParametersEnumerator** result) {
+HRESULT CKxPartFeatureBase::get_Parameters(ParametersEnumerator** result) {
   return GetParametersOf(GetInternalFeature(), result);
 }
 
@@ -44,7 +44,7 @@ HRESULT CKxPartFeatureBase::GetParametersOf(const RDxNode* feature, ParametersEn
   return KxMakeParametersEnumerator(*Factory(), parameters, result);
 }
 
-HRESULT CKxPartFeatureBase::HasBrowserChildren(VARIANT_BOOL* value) {
+HRESULT CKxPartFeatureBase::get_HasBrowserChildren(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
@@ -61,14 +61,14 @@ HRESULT CKxPartFeatureBase::SetChildrenFlag(VARIANT_BOOL value) {
   return service->SetChildrenFlag(*feature, value);
 }
 
-HRESULT CKxPartFeatureBase::IsOwnedByFeature(VARIANT_BOOL* value) {
+HRESULT CKxPartFeatureBase::get_IsOwnedByFeature(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   RDxNode* node = nullptr;
   KX_TRY(GetNode(node));
   return KxGetFlag(FlangeThatOwns(node) || KxHasBrowserClientFeatureAttr(node), value);
 }
 
-HRESULT CKxPartFeatureBase::GetOwningFeature(PartFeature** result) {
+HRESULT CKxPartFeatureBase::get_OwningFeature(PartFeature** result) {
   KX_CLEAR_OUT(result);
   RDxNode* node = nullptr;
   KX_TRY(GetNode(node));

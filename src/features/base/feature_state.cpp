@@ -36,11 +36,11 @@ HRESULT KxGetFeatureHealthStatus(const RDxNode* feature, HealthStatusEnum* statu
   return KxGetValue(rolledBack ? kBeyondStopNodeHealth : KxHealthStatusOf(*feature), status);
 }
 
-HRESULT CKxPartFeatureBase::GetName(BSTR* name) {
+HRESULT CKxPartFeatureBase::get_Name(BSTR* name) {
   return KxGetFeatureName(GetInternalFeature(), name);
 }
 
-HRESULT CKxPartFeatureBase::SetName(BSTR name) {
+HRESULT CKxPartFeatureBase::put_Name(BSTR name) {
   return SetNameOf(GetInternalFeature(), name);
 }
 
@@ -51,16 +51,16 @@ HRESULT CKxPartFeatureBase::SetNameOf(RDxNode* feature, BSTR name) {
   return operations->RenameFeature(*feature, std::wstring(BstrView(name)));
 }
 
-HRESULT CKxPartFeatureBase::GetHealthStatus(HealthStatusEnum* status) {
+HRESULT CKxPartFeatureBase::get_HealthStatus(HealthStatusEnum* status) {
   return KxGetFeatureHealthStatus(GetInternalFeature(), status);
 }
 
-HRESULT CKxPartFeatureBase::GetAdaptive(VARIANT_BOOL* value) {
+HRESULT CKxPartFeatureBase::get_Adaptive(VARIANT_BOOL* value) {
   return GetFeatureFlag(
       GetInternalFeature(), [](const RDxFeature& feature) { return feature.IsAdaptive(); }, value);
 }
 
-HRESULT CKxPartFeatureBase::SetAdaptive(VARIANT_BOOL value) {
+HRESULT CKxPartFeatureBase::put_Adaptive(VARIANT_BOOL value) {
   RDxFeature* feature = nullptr;
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(BeginEdit(feature, operations));
@@ -68,13 +68,13 @@ HRESULT CKxPartFeatureBase::SetAdaptive(VARIANT_BOOL value) {
   return feature->IsAdaptive() == adaptive ? S_OK : operations->ToggleAdaptive(*feature);
 }
 
-HRESULT CKxPartFeatureBase::GetSuppressed(VARIANT_BOOL* value) {
+HRESULT CKxPartFeatureBase::get_Suppressed(VARIANT_BOOL* value) {
   return GetFeatureFlag(
       GetInternalFeature(), [](const RDxFeature& feature) { return !feature.IsUnsuppressed(); },
       value);
 }
 
-HRESULT CKxPartFeatureBase::SetSuppressed(VARIANT_BOOL value) {
+HRESULT CKxPartFeatureBase::put_Suppressed(VARIANT_BOOL value) {
   RDxFeature* feature = nullptr;
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(BeginEdit(feature, operations));
@@ -83,12 +83,12 @@ HRESULT CKxPartFeatureBase::SetSuppressed(VARIANT_BOOL value) {
   return suppressed == suppress ? S_OK : operations->SetFeatureSuppressed(*feature, suppress);
 }
 
-HRESULT CKxPartFeatureBase::GetShared(VARIANT_BOOL* value) {
+HRESULT CKxPartFeatureBase::get_Shared(VARIANT_BOOL* value) {
   return GetFeatureFlag(
       GetInternalFeature(), [](const RDxFeature& feature) { return feature.IsShared(); }, value);
 }
 
-HRESULT CKxPartFeatureBase::SetShared(VARIANT_BOOL value) {
+HRESULT CKxPartFeatureBase::put_Shared(VARIANT_BOOL value) {
   RDxFeature* feature = nullptr;
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(BeginEdit(feature, operations));

@@ -95,7 +95,7 @@ HRESULT CKxPartFeatureBase::SetFeatureOperation(LONG operation) {
   return operations->SetFeatureOperation(*feature, operation);
 }
 
-HRESULT CKxPartFeatureBase::GetFeatureDimensions(FeatureDimensions** result) {
+HRESULT CKxPartFeatureBase::get_FeatureDimensions(FeatureDimensions** result) {
   KX_REQUIRE(result, E_FAIL);
   return KxHandOut(dimensions_.GetOrCreate(*this), result);
 }

@@ -5,6 +5,7 @@
 #include "apikit/get_value.h"
 #include "core/child.h"
 #include "core/node_object.h"
+#include "core/stock_members.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/feature_faces.h"
 #include "idl/features/extents.h"
@@ -27,8 +28,9 @@ struct KxFeatureSubject {
 // E_INVALIDARG for a null feature.
 HRESULT KxGetFeatureHealthStatus(const RDxNode* feature, HealthStatusEnum* status);
 
-// A feature of a part, seen directly or through an occurrence. Its virtual members serve those of
-// `PartFeature`, so a kind that differs overrides them.
+// A feature of a part, seen directly or through an occurrence. Its members named as those of
+// `PartFeature` serve them (CKxPartFeature puts them on the interface), so a kind that differs
+// overrides them.
 class CKxPartFeatureBase : public KxNodeObject {
  public:
   explicit CKxPartFeatureBase(const KxFeatureSubject& subject);
@@ -86,41 +88,42 @@ class CKxPartFeatureBase : public KxNodeObject {
   HRESULT GetFeatureDimensionObject(UCxFeatureDimensionStateAttr* dimension, REFIID iid,
                                     void** result);
 
-  virtual HRESULT GetName(BSTR* name);
-  virtual HRESULT SetName(BSTR name);
-  virtual HRESULT GetHealthStatus(HealthStatusEnum* status);
-  virtual HRESULT GetAdaptive(VARIANT_BOOL* value);
-  virtual HRESULT SetAdaptive(VARIANT_BOOL value);
-  virtual HRESULT GetSuppressed(VARIANT_BOOL* value);
-  virtual HRESULT SetSuppressed(VARIANT_BOOL value);
-  virtual HRESULT GetShared(VARIANT_BOOL* value);
-  virtual HRESULT SetShared(VARIANT_BOOL value);
+  HRESULT NotImplemented() { return KxNotImplemented(); }
+  virtual HRESULT get_Name(BSTR* name);
+  virtual HRESULT put_Name(BSTR name);
+  virtual HRESULT get_HealthStatus(HealthStatusEnum* status);
+  virtual HRESULT get_Adaptive(VARIANT_BOOL* value);
+  virtual HRESULT put_Adaptive(VARIANT_BOOL value);
+  virtual HRESULT get_Suppressed(VARIANT_BOOL* value);
+  virtual HRESULT put_Suppressed(VARIANT_BOOL value);
+  virtual HRESULT get_Shared(VARIANT_BOOL* value);
+  virtual HRESULT put_Shared(VARIANT_BOOL value);
   virtual HRESULT ApplyThreeFlagOperation(VARIANT_BOOL first, VARIANT_BOOL second,
                                           VARIANT_BOOL third);
   virtual HRESULT ApplyNodeFlagOperation(VARIANT_BOOL before);
 
-  virtual HRESULT GetParent(ComponentDefinition** parent);
-  virtual HRESULT GetOccurrencesEnumerator(ComponentOccurrencesEnumerator** result);
-  virtual HRESULT GetParameters(ParametersEnumerator** result);
-  virtual HRESULT GetFeatureDimensions(FeatureDimensions** result);
-  virtual HRESULT HasBrowserChildren(VARIANT_BOOL* value);
+  virtual HRESULT get_Parent(ComponentDefinition** parent);
+  virtual HRESULT get_Participants(ComponentOccurrencesEnumerator** result);
+  virtual HRESULT get_Parameters(ParametersEnumerator** result);
+  virtual HRESULT get_FeatureDimensions(FeatureDimensions** result);
+  virtual HRESULT get_HasBrowserChildren(VARIANT_BOOL* value);
   virtual HRESULT SetChildrenFlag(VARIANT_BOOL value);
-  virtual HRESULT IsOwnedByFeature(VARIANT_BOOL* value);
-  virtual HRESULT GetOwningFeature(PartFeature** result);
+  virtual HRESULT get_IsOwnedByFeature(VARIANT_BOOL* value);
+  virtual HRESULT get_OwningFeature(PartFeature** result);
 
-  virtual HRESULT GetRangeBox(Box** result);
-  virtual HRESULT GetFaces(Faces** result);
-  virtual HRESULT GetResultBody(SurfaceBody** result);
-  virtual HRESULT GetSurfaceBodies(SurfaceBodies** result);
+  virtual HRESULT get_RangeBox(Box** result);
+  virtual HRESULT get_Faces(Faces** result);
+  virtual HRESULT get_SurfaceBody(SurfaceBody** result);
+  virtual HRESULT get_SurfaceBodies(SurfaceBodies** result);
   virtual HRESULT SetAffectedBodies(ObjectCollection* bodies);
   virtual HRESULT ApplyObjectOperation(IDispatch* body);
 
-  virtual HRESULT GetStyle(StyleSourceTypeEnum* source, Asset** style);
-  virtual HRESULT SetStyle(StyleSourceTypeEnum source, const VARIANT& style);
-  virtual HRESULT GetAppearance(Asset** result);
-  virtual HRESULT SetAppearance(Asset* appearance);
-  virtual HRESULT GetAppearanceSourceType(AppearanceSourceTypeEnum* source);
-  virtual HRESULT SetAppearanceSourceType(AppearanceSourceTypeEnum source);
+  virtual HRESULT GetRenderStyle(StyleSourceTypeEnum* source, Asset** style);
+  virtual HRESULT SetRenderStyle(StyleSourceTypeEnum source, VARIANT style);
+  virtual HRESULT get_Appearance(Asset** result);
+  virtual HRESULT put_Appearance(Asset* appearance);
+  virtual HRESULT get_AppearanceSourceType(AppearanceSourceTypeEnum* source);
+  virtual HRESULT put_AppearanceSourceType(AppearanceSourceTypeEnum source);
 
   virtual HRESULT GetConditionalSuppression(Parameter** parameter,
                                             SuppressionConditionEnum* condition, VARIANT* value,

@@ -35,7 +35,7 @@ struct KxSketchEdit {
 };
 
 // What every 2D sketch is: the owner of its collections, and the one place where its geometry
-// becomes automation objects. CKxSketch puts the members of `Sketch` on an interface.
+// becomes automation objects. KxServe puts the members of `Sketch` on an interface.
 class CKxSketchBase : public KxNodeObject {
  public:
   // The one bit of a sketch's database state.
@@ -86,6 +86,7 @@ class CKxSketchBase : public KxNodeObject {
   HRESULT GetContainingSketchBlocks(const RDxSketchOccPath& path, std::size_t leftOut,
                                     SketchBlocksEnumerator** result);
 
+  // Members of `Sketch` that every sketch serves alike.
   HRESULT get_Name(BSTR* name);
   HRESULT put_Name(BSTR name);
   HRESULT get_Visible(VARIANT_BOOL* value);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idl/sketch/blocks.h"
+#include "idl/sketch/blocks_serve.h"
 #include "sketch/planar/placed_sketch.h"
 
 class CKxSketchBlockDefinitions;

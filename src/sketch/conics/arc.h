@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idl/sketch/arcs.h"
+#include "idl/sketch/arcs_serve.h"
 #include "sketch/entities/curve.h"
 
 // A circular arc of a sketch.

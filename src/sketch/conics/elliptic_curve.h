@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idl/sketch/ellipses.h"
+#include "idl/sketch/ellipses_serve.h"
 #include "sketch/entities/curve.h"
 #include "sketchsvc/conic_operations.h"
 

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "core/automation.h"
-#include "idl/sketch/drawing_sketch.h"
-#include "sketch/base/sketch.h"
+#include "core/serve.h"
+#include "idl/sketch/drawing_sketch_serve.h"
+#include "sketch/base/sketch_base.h"
 #include "sketchsvc/drawing_service.h"
 
 class CKxDrawingSketches;
 
 // A sketch of a drawing. It stands for the sketch instance, whose planar sketch has the geometry.
-class CKxDrawingSketch final : public CKxSketch<KxAutomation<CKxSketchBase, DrawingSketch>> {
+class CKxDrawingSketch final
+    : public KxServe<DrawingSketch, CKxSketchBase, KxAutomation<CKxSketchBase, DrawingSketch>> {
+  using Served = KxServe<DrawingSketch, CKxSketchBase, KxAutomation<CKxSketchBase, DrawingSketch>>;
+
  public:
-  using CKxSketch::CKxSketch;
+  using Served::Served;
 
   LONG TypeCode() const override { return kDrawingSketchObject; }
   RDxPlanarSketch* GetInternalSketch() override;

@@ -30,6 +30,8 @@ class CKxDrawingSketches final
   HRESULT ListItems(RDxNodes& instances) override;
   HRESULT WrapItem(RDxNode* const& instance, DrawingSketch** result) override;
   KxItemNames NamesOf(RDxNode* const& instance) override { return {instance->GetName()}; }
+  // Without an owner, the list is of the sketches that clients hold.
+  bool ListFollowsStore() const override { return GetDrawingOwner() != nullptr; }
 
   const RSeFatTransactedRef drawingOwner_;
   KxCache<RSeFatTransactedRef, CKxSketchBase> sketches_;

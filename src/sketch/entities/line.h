@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idl/sketch/lines.h"
+#include "idl/sketch/lines_serve.h"
 #include "sketch/entities/geometry.h"
 
 // What a line and a spline handle have in common.
@@ -20,15 +20,8 @@ class CKxSketchLineBase : public CKxSketchGeometryBase {
 // An entity whose interface is, or extends, SketchLine.
 template <class Plain, class Proxy, LONG kType>
 class CKxSketchLineT : public CKxSketchGeometry<Plain, Proxy, kType, CKxSketchLineBase> {
-  using Base = CKxSketchLineBase;
-
  public:
   using CKxSketchLineT::CKxSketchGeometry::CKxSketchGeometry;
-
-  HRESULT get_Geometry(LineSegment2d** result) override { return Base::get_Geometry(result); }
-  HRESULT get_Geometry3d(LineSegment** result) override { return Base::get_Geometry3d(result); }
-  HRESULT get_LineFlag(VARIANT_BOOL* value) override { return Base::get_LineFlag(value); }
-  HRESULT put_LineFlag(VARIANT_BOOL value) override { return Base::put_LineFlag(value); }
 };
 
 // A straight line of a sketch.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idl/sketch/points.h"
+#include "idl/sketch/points_serve.h"
 #include "sketch/entities/geometry.h"
 
 // A point of a sketch.

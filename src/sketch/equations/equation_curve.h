@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idl/sketch/equation_curves.h"
+#include "idl/sketch/equation_curves_serve.h"
 #include "sketch/splines/spline_curve.h"
 
 class RDxEquationCurve2;

@@ -1,26 +1,25 @@
 #pragma once
 
+#include "core/serve.h"
 #include "core/twin.h"
 #include "idl/sketch/lines.h"
 #include "idl/sketch/points.h"
 #include "idl/sketch/relations/codes.h"
 #include "sketch/relations/constraint_base.h"
 
-// One kind of constraint. As in KxAutomation, the interface picks the members that it declares; a
-// kind overrides those that it reads from other positions.
+// One kind of constraint, whose shared members `Base` serves. As in KxAutomation, the interface
+// picks the members that it declares; a kind overrides those that it reads from other positions.
+// The kind's header includes the "_serve.h" of its interface.
 template <class Plain, class Proxy, LONG kPlainType, class Base = CKxSketchConstraintBase>
-class CKxSketchConstraint : public KxTwin<Base, Plain, Proxy> {
+class CKxSketchConstraint : public KxServe<Plain, Base, KxTwin<Base, Plain, Proxy>> {
+  using Served = KxServe<Plain, Base, KxTwin<Base, Plain, Proxy>>;
+
  public:
   static constexpr LONG kType = kPlainType;
 
-  using CKxSketchConstraint::KxTwin::KxTwin;
+  using Served::Served;
 
   LONG TypeCode() const final { return this->InContext() ? kType + kProxyStep : kType; }
-
-  HRESULT get_Parent(Sketch** result) final { return Base::get_Parent(result); }
-  HRESULT Delete() final { return Base::Delete(); }
-  HRESULT get_CompanionObject(Companion** result) final { return this->GetCompanion(result); }
-  HRESULT get_ConstraintState(VARIANT_BOOL* value) { return Base::get_ConstraintState(value); }
 
   HRESULT get_Entity(SketchEntity** result) { return this->GetEntity(0, result); }
   HRESULT get_EntityOne(SketchEntity** result) { return this->GetEntity(0, result); }

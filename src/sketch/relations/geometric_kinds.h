@@ -1,7 +1,7 @@
 #pragma once
 
 #include "idl/sketch/arcs.h"
-#include "idl/sketch/relations/geometric_constraints.h"
+#include "idl/sketch/relations/geometric_constraints_serve.h"
 #include "idl/sketch/splines.h"
 #include "sketch/relations/constraint.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dsgmodel/sketch/control_polygon2.h"
-#include "idl/sketch/control_point_splines.h"
+#include "idl/sketch/control_point_splines_serve.h"
 #include "sketch/splines/spline_curve.h"
 
 // A spline that its control points shape, with the polygon of lines between them.

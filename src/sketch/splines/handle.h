@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idl/sketch/splines.h"
+#include "idl/sketch/splines_serve.h"
 #include "sketch/entities/line.h"
 
 // The line that steers a spline at one of its fit points. The sketch's lines keep its object.

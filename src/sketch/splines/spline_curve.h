@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idl/sketch/splines.h"
+#include "idl/sketch/splines_serve.h"
 #include "sketch/entities/curve.h"
 
 // An entity whose geometry is a B-spline.

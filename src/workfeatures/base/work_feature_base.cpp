@@ -1,4 +1,5 @@
 #include "workfeatures/base/work_feature_base.h"
+#include "core/component_definition.h"
 
 #include "core/browser_name.h"
 #include "core/model/health.h"
@@ -48,7 +49,11 @@ HRESULT CKxWorkFeatureBase::GetTransform(const RDxGeometry3& feature,
   return KxGetOccurrenceTransform(&feature, Occurrence(), transform);
 }
 
-HRESULT CKxWorkFeatureBase::GetName(BSTR* name) {
+HRESULT CKxWorkFeatureBase::get_Parent(ComponentDefinition** parent) {
+  return KxGetFeatureParent(*Factory(), parent);
+}
+
+HRESULT CKxWorkFeatureBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
@@ -60,7 +65,7 @@ HRESULT CKxWorkFeatureBase::GetName(BSTR* name) {
   return CopyToBstr(labelled ? label : feature->GetName(), name);
 }
 
-HRESULT CKxWorkFeatureBase::PutName(BSTR name) {
+HRESULT CKxWorkFeatureBase::put_Name(BSTR name) {
   KX_REQUIRE(name, E_INVALIDARG);
   RDxGeometry3* feature = nullptr;
   IKxWorkFeatureService* service = nullptr;
@@ -69,14 +74,14 @@ HRESULT CKxWorkFeatureBase::PutName(BSTR name) {
   return service->Rename(*feature, std::wstring(BstrView(name)));
 }
 
-HRESULT CKxWorkFeatureBase::GetHealthStatus(HealthStatusEnum* status) {
+HRESULT CKxWorkFeatureBase::get_HealthStatus(HealthStatusEnum* status) {
   KX_TRY(KxGetValue(kUnknownHealth, status));
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
   return KxGetValue(HealthOf(*feature), status);
 }
 
-HRESULT CKxWorkFeatureBase::GetDefinitionType(LONG* type) {
+HRESULT CKxWorkFeatureBase::get_DefinitionType(LONG* type) {
   KX_TRY(PrepareResult(type));
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
@@ -87,7 +92,7 @@ HRESULT CKxWorkFeatureBase::GetDefinitionType(LONG* type) {
   return KxGetValue(found, type);
 }
 
-HRESULT CKxWorkFeatureBase::GetDefinition(IDispatch** definition) {
+HRESULT CKxWorkFeatureBase::get_Definition(IDispatch** definition) {
   KX_CLEAR_OUT(definition);
   KX_REQUIRE(!InContext(), E_NOTIMPL);
   RDxGeometry3* feature = nullptr;

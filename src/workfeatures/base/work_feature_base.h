@@ -12,6 +12,7 @@
 class FBxPath;
 class IKxAssemblyService;
 class RDxNodeSet;
+struct ComponentDefinition;
 struct ObjectCollection;
 struct PartFeature;
 struct Point;
@@ -34,8 +35,8 @@ struct KxWorkFeatureRules {
 };
 
 // A work plane, axis or point, or a user coordinate system, seen directly or through an occurrence.
-// One that is made from a node id finds its node on first use. CKxWorkFeature joins these bodies to
-// the interfaces of the first three.
+// One that is made from a node id finds its node on first use. KxServe puts its members on the
+// interfaces of all four.
 class CKxWorkFeatureBase : public KxNodeObject {
  public:
   CKxWorkFeatureBase(KxObject& owner, const KxWorkFeatureRules& rules, RDxNodeId id,
@@ -50,6 +51,51 @@ class CKxWorkFeatureBase : public KxNodeObject {
     Bind();
     return GetNode(feature);
   }
+
+  // The members of the interfaces that CKxWorkFeature serves.
+
+  // work_feature_base.cpp
+  HRESULT get_Parent(ComponentDefinition** parent);
+  HRESULT get_Name(BSTR* name);
+  HRESULT put_Name(BSTR name);
+  HRESULT get_HealthStatus(HealthStatusEnum* status);
+  HRESULT get_DefinitionType(LONG* type);
+  HRESULT get_Definition(IDispatch** definition);
+
+  // work_feature_state.cpp
+  HRESULT get_Adaptive(VARIANT_BOOL* value);
+  HRESULT put_Adaptive(VARIANT_BOOL value);
+  HRESULT get_Grounded(VARIANT_BOOL* value);
+  HRESULT put_Grounded(VARIANT_BOOL value);
+  HRESULT get_Shared(VARIANT_BOOL* value);
+  HRESULT put_Shared(VARIANT_BOOL value);
+  HRESULT get_Construction(VARIANT_BOOL* value);
+  // Makes it a construction feature, or a feature of its own.
+  HRESULT ApplyFlagOperation(VARIANT_BOOL value);
+  // Sets or clears the host's mark of a feature of the part.
+  HRESULT ApplyPartFlagOperation(VARIANT_BOOL value);
+  HRESULT get_Exported(VARIANT_BOOL* value);
+  HRESULT put_Exported(VARIANT_BOOL value);
+
+  // work_feature_display.cpp
+  HRESULT get_Visible(VARIANT_BOOL* value);
+  HRESULT put_Visible(VARIANT_BOOL value);
+  HRESULT get_AutoResize(VARIANT_BOOL* value);
+  HRESULT put_AutoResize(VARIANT_BOOL value);
+
+  // work_feature_relations.cpp
+  HRESULT get_Dependents(ObjectCollection** result);
+  HRESULT get_Dependencies(ObjectCollection** result);
+  HRESULT get_DependsOnBaseOrDwgGeometry(VARIANT_BOOL* value);
+  HRESULT get_Consumed(VARIANT_BOOL* value);
+  HRESULT get_HasBrowserChildren(VARIANT_BOOL* value);
+  HRESULT get_IsPatternOccurrence(VARIANT_BOOL* value);
+  HRESULT get_InSketch3D(VARIANT_BOOL* value);
+  HRESULT get_Sketch3D(Sketch3D** result);
+  HRESULT get_IsOwnedByClientFeature(VARIANT_BOOL* value);
+  HRESULT get_OwningClientFeature(PartFeature** result);
+  HRESULT get_LinkedToSource(VARIANT_BOOL* value);
+  HRESULT get_ReferenceComponent(ReferenceComponent** result);
 
  protected:
   HRESULT GetNativeObject(IKxReferenceKey** result) override;
@@ -72,46 +118,15 @@ class CKxWorkFeatureBase : public KxNodeObject {
   bool IsInAssembly();
   HRESULT GetTransform(const RDxGeometry3& feature, ZmGeMatrix3d& transform) const;
 
-  // work_feature_base.cpp
-  HRESULT GetName(BSTR* name);
-  HRESULT PutName(BSTR name);
-  HRESULT GetHealthStatus(HealthStatusEnum* status);
-  HRESULT GetDefinitionType(LONG* type);
-  HRESULT GetDefinition(IDispatch** definition);
-  void ReleaseCachedDefinition() { definition_.Drop(); }
   HRESULT CheckRedefinable();
-
-  // work_feature_state.cpp
-  HRESULT GetAdaptive(VARIANT_BOOL* value);
-  HRESULT PutAdaptive(VARIANT_BOOL value);
-  HRESULT GetGrounded(VARIANT_BOOL* value);
-  HRESULT PutGrounded(VARIANT_BOOL value);
-  HRESULT PutShared(VARIANT_BOOL value);
-  HRESULT PutConstruction(VARIANT_BOOL value);
-  HRESULT PutPartMark(VARIANT_BOOL value);
-  HRESULT PutState(RDxWorkFlag state, bool on);
-  HRESULT GetExported(VARIANT_BOOL* value);
-  HRESULT PutExported(VARIANT_BOOL value);
-
-  // work_feature_display.cpp
-  HRESULT GetVisible(VARIANT_BOOL* value);
-  HRESULT PutVisible(VARIANT_BOOL value);
+  void ReleaseCachedDefinition() { definition_.Drop(); }
   HRESULT SetVisible(RDxGeometry3& feature, bool visible);
-  HRESULT GetAutoResize(VARIANT_BOOL* value);
-  HRESULT PutAutoResize(VARIANT_BOOL value);
   HRESULT GetDrawnExtent(Point** first, Point** second);
   HRESULT SetDrawnExtent(Point* first, Point* second);
-
-  // work_feature_relations.cpp
   using Walk = HRESULT (*)(const RDxNode* start, RDxNodeSet& reached);
   HRESULT GetNeighbours(Walk collect, ObjectCollection** result);
-  HRESULT GetDependents(ObjectCollection** result);
-  HRESULT GetDependencies(ObjectCollection** result);
-  HRESULT GetOwningClientFeature(PartFeature** result);
-  HRESULT GetSketch3D(Sketch3D** result);
-  HRESULT GetLinkedToSource(VARIANT_BOOL* value);
   HRESULT GetSourceObject(REFIID iid, void** result);
-  HRESULT GetReferenceComponent(ReferenceComponent** result);
+  HRESULT PutState(RDxWorkFlag state, bool on);
 
  private:
   void Bind();

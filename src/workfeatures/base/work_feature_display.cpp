@@ -7,7 +7,7 @@
 #include "workfeatures/base/service.h"
 #include "workfeatures/base/work_feature_base.h"
 
-HRESULT CKxWorkFeatureBase::GetVisible(VARIANT_BOOL* value) {
+HRESULT CKxWorkFeatureBase::get_Visible(VARIANT_BOOL* value) {
   KX_TRY(PrepareResult(value));
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
@@ -25,12 +25,12 @@ HRESULT CKxWorkFeatureBase::GetVisible(VARIANT_BOOL* value) {
   return KxGetFlag(visible, value);
 }
 
-HRESULT CKxWorkFeatureBase::PutVisible(VARIANT_BOOL value) {
+HRESULT CKxWorkFeatureBase::put_Visible(VARIANT_BOOL value) {
   RDxGeometry3* feature = nullptr;
   VARIANT_BOOL visible = VARIANT_FALSE;
   KX_TRY(GetFeature(feature));
   KX_REQUIRE(feature->IsWorkGeometry(), E_FAIL);
-  KX_TRY(GetVisible(&visible));
+  KX_TRY(get_Visible(&visible));
   if (feature->IsConstructionWorkFeature() || visible == value) {
     return S_OK;
   }
@@ -48,14 +48,14 @@ HRESULT CKxWorkFeatureBase::SetVisible(RDxGeometry3& feature, bool visible) {
   return assembly->SetWorkFeatureVisible(feature, path, visible);
 }
 
-HRESULT CKxWorkFeatureBase::GetAutoResize(VARIANT_BOOL* value) {
+HRESULT CKxWorkFeatureBase::get_AutoResize(VARIANT_BOOL* value) {
   KX_TRY(PrepareResult(value));
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetDrawnFeature(feature));
   return KxGetFlag(feature->IsAutoResizable(), value);
 }
 
-HRESULT CKxWorkFeatureBase::PutAutoResize(VARIANT_BOOL value) {
+HRESULT CKxWorkFeatureBase::put_AutoResize(VARIANT_BOOL value) {
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetDrawnFeature(feature));
   if (feature->IsAutoResizable() == (value != VARIANT_FALSE)) {

@@ -3,9 +3,11 @@
 #include "compmodel/derived_components.h"
 #include "core/factory/private_factory.h"
 #include "core/model/dependencies.h"
+#include "core/model/kinds.h"
 #include "core/model/owners.h"
 #include "core/not_yet_available.h"
 #include "idl/collections.h"
+#include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
 #include "workfeatures/base/listing.h"
 #include "workfeatures/base/work_feature_base.h"
@@ -21,29 +23,54 @@ RDxGeometry3* FindSourceOf(const RDxGeometry3& feature) {
 
 }  // namespace
 
-HRESULT CKxWorkFeatureBase::GetDependents(ObjectCollection** result) {
+HRESULT CKxWorkFeatureBase::get_Dependents(ObjectCollection** result) {
   return GetNeighbours(KxCollectDependents, result);
 }
 
-HRESULT CKxWorkFeatureBase::GetDependencies(ObjectCollection** result) {
+HRESULT CKxWorkFeatureBase::get_Dependencies(ObjectCollection** result) {
   return GetNeighbours(KxGetWorkFeatureDependencies, result);
 }
 
-HRESULT CKxWorkFeatureBase::GetOwningClientFeature(PartFeature** result) {
+HRESULT CKxWorkFeatureBase::get_DependsOnBaseOrDwgGeometry(VARIANT_BOOL* value) {
+  return GetFlag(KxIsBaseOrDwgGeometry, value);
+}
+
+HRESULT CKxWorkFeatureBase::get_Consumed(VARIANT_BOOL* value) {
+  return GetFlag(&RDxGeometry3::IsConsumed, value);
+}
+
+HRESULT CKxWorkFeatureBase::get_HasBrowserChildren(VARIANT_BOOL* value) {
+  return GetFlag(
+      [](const RDxNode& node) { return !RDxBrowserUtil::GetBrowserChildren(node).empty(); }, value);
+}
+
+HRESULT CKxWorkFeatureBase::get_IsPatternOccurrence(VARIANT_BOOL* value) {
+  return GetFlag(&RDxGeometry3::IsPatternOccurrenceWorkFeature, value);
+}
+
+HRESULT CKxWorkFeatureBase::get_InSketch3D(VARIANT_BOOL* value) {
+  return GetFlag(&RDxGeometry3::GetSketch3d, value);
+}
+
+HRESULT CKxWorkFeatureBase::get_IsOwnedByClientFeature(VARIANT_BOOL* value) {
+  return GetFlag([](const RDxNode& node) { return KxHasBrowserClientFeatureAttr(&node); }, value);
+}
+
+HRESULT CKxWorkFeatureBase::get_OwningClientFeature(PartFeature** result) {
   KX_CLEAR_OUT(result);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
   return KxGetOwningClientFeatureObject(feature, *Factory(), Occurrence(), result);
 }
 
-HRESULT CKxWorkFeatureBase::GetSketch3D(Sketch3D** result) {
+HRESULT CKxWorkFeatureBase::get_Sketch3D(Sketch3D** result) {
   KX_CLEAR_OUT(result);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
   return feature->GetSketch3d() ? KxNotYetAvailable("3D sketches") : S_OK;
 }
 
-HRESULT CKxWorkFeatureBase::GetLinkedToSource(VARIANT_BOOL* value) {
+HRESULT CKxWorkFeatureBase::get_LinkedToSource(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   return GetFlag(&RDxGeometry::IsLinkedToSource, value);
 }
@@ -61,7 +88,7 @@ HRESULT CKxWorkFeatureBase::GetSourceObject(REFIID iid, void** result) {
   return factory->GetObjectFromRefInContext(source, Occurrence(), iid, result);
 }
 
-HRESULT CKxWorkFeatureBase::GetReferenceComponent(ReferenceComponent** result) {
+HRESULT CKxWorkFeatureBase::get_ReferenceComponent(ReferenceComponent** result) {
   KX_CLEAR_OUT(result);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));

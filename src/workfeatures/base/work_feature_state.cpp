@@ -9,7 +9,7 @@
 #include "workfeatures/base/service.h"
 #include "workfeatures/base/work_feature_base.h"
 
-HRESULT CKxWorkFeatureBase::GetAdaptive(VARIANT_BOOL* value) {
+HRESULT CKxWorkFeatureBase::get_Adaptive(VARIANT_BOOL* value) {
   KX_REQUIRE(SUCCEEDED(PrepareResult(value)), E_FAIL);
   KX_REQUIRE(!InContext() || !rules_.refusesProxyFirst, E_NOTIMPL);
   RDxGeometry3* feature = nullptr;
@@ -18,7 +18,7 @@ HRESULT CKxWorkFeatureBase::GetAdaptive(VARIANT_BOOL* value) {
   return KxGetFlag(feature->IsAdaptive(), value);
 }
 
-HRESULT CKxWorkFeatureBase::PutAdaptive(VARIANT_BOOL value) {
+HRESULT CKxWorkFeatureBase::put_Adaptive(VARIANT_BOOL value) {
   KX_REQUIRE(!InContext() || !rules_.refusesProxyFirst, E_NOTIMPL);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetEditableFeature(feature));
@@ -32,13 +32,13 @@ HRESULT CKxWorkFeatureBase::PutAdaptive(VARIANT_BOOL value) {
   return S_OK;
 }
 
-HRESULT CKxWorkFeatureBase::GetGrounded(VARIANT_BOOL* value) {
+HRESULT CKxWorkFeatureBase::get_Grounded(VARIANT_BOOL* value) {
   KX_TRY(PrepareResult(value));
   KX_REQUIRE(!InContext(), E_NOTIMPL);
   return GetFlag(&RDxGeometry3::IsGrounded, value);
 }
 
-HRESULT CKxWorkFeatureBase::PutGrounded(VARIANT_BOOL value) {
+HRESULT CKxWorkFeatureBase::put_Grounded(VARIANT_BOOL value) {
   KX_REQUIRE(!InContext(), E_NOTIMPL);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetEditableFeature(feature));
@@ -46,7 +46,7 @@ HRESULT CKxWorkFeatureBase::PutGrounded(VARIANT_BOOL value) {
     return S_OK;
   }
   LONG type = 0;
-  KX_TRY(GetDefinitionType(&type));
+  KX_TRY(get_DefinitionType(&type));
   KX_REQUIRE(type != rules_.fixedDefinition || !KxHasNoInputs(*feature), E_FAIL);
   if (!IsInAssembly()) {
     return PutState(RDxWorkFlag::kGrounded, value);
@@ -56,7 +56,15 @@ HRESULT CKxWorkFeatureBase::PutGrounded(VARIANT_BOOL value) {
   return assembly->SetWorkFeatureGrounded(*feature, value);
 }
 
-HRESULT CKxWorkFeatureBase::PutShared(VARIANT_BOOL value) {
+HRESULT CKxWorkFeatureBase::get_Shared(VARIANT_BOOL* value) {
+  return GetFlag(&RDxNode::IsShared, value);
+}
+
+HRESULT CKxWorkFeatureBase::get_Construction(VARIANT_BOOL* value) {
+  return GetFlag(&RDxGeometry3::IsConstructionWorkFeature, value);
+}
+
+HRESULT CKxWorkFeatureBase::put_Shared(VARIANT_BOOL value) {
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
   const bool share = value != VARIANT_FALSE;
@@ -72,7 +80,7 @@ HRESULT CKxWorkFeatureBase::PutShared(VARIANT_BOOL value) {
   return service->SetShared(*feature, share);
 }
 
-HRESULT CKxWorkFeatureBase::PutConstruction(VARIANT_BOOL value) {
+HRESULT CKxWorkFeatureBase::ApplyFlagOperation(VARIANT_BOOL value) {
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KX_REQUIRE(!feature->IsLinkedToSource(), E_UNEXPECTED);
@@ -89,7 +97,7 @@ HRESULT CKxWorkFeatureBase::PutConstruction(VARIANT_BOOL value) {
   return service->SetConstruction(*feature, value);
 }
 
-HRESULT CKxWorkFeatureBase::PutPartMark(VARIANT_BOOL value) {
+HRESULT CKxWorkFeatureBase::ApplyPartFlagOperation(VARIANT_BOOL value) {
   KX_REQUIRE(Factory()->GetDocumentType() == KxDocumentType::kPart, E_FAIL);
   return PutState(RDxWorkFlag::kPartMark, value);
 }
@@ -102,7 +110,7 @@ HRESULT CKxWorkFeatureBase::PutState(RDxWorkFlag state, bool on) {
   return service->SetState(*feature, state, on);
 }
 
-HRESULT CKxWorkFeatureBase::GetExported(VARIANT_BOOL* value) {
+HRESULT CKxWorkFeatureBase::get_Exported(VARIANT_BOOL* value) {
   KX_TRY(PrepareResult(value));
   RDxGeometry3* feature = nullptr;
   bool exported = false;
@@ -111,12 +119,12 @@ HRESULT CKxWorkFeatureBase::GetExported(VARIANT_BOOL* value) {
   return KxGetFlag(exported, value);
 }
 
-HRESULT CKxWorkFeatureBase::PutExported(VARIANT_BOOL value) {
+HRESULT CKxWorkFeatureBase::put_Exported(VARIANT_BOOL value) {
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetEditableFeature(feature));
   KX_REQUIRE(!InContext(), E_NOTIMPL);
   VARIANT_BOOL exported = VARIANT_FALSE;
-  KX_TRY(GetExported(&exported));
+  KX_TRY(get_Exported(&exported));
   if (exported == value) {
     return S_OK;
   }

@@ -24,11 +24,7 @@ constexpr KxWorkFeatureRules kCoordinateSystemRules = {
 
 CKxUserCoordinateSystem::CKxUserCoordinateSystem(KxObject& owner, RDxUCS& system,
                                                  IKxComponentOccurrence* occurrence)
-    : KxTwin(owner, kCoordinateSystemRules, system.GetNodeId(), &system, occurrence) {}
-
-HRESULT CKxUserCoordinateSystem::get_Parent(ComponentDefinition** parent) {
-  return KxGetFeatureParent(*Factory(), parent);
-}
+    : Served(owner, kCoordinateSystemRules, system.GetNodeId(), &system, occurrence) {}
 
 HRESULT CKxUserCoordinateSystem::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
@@ -41,14 +37,6 @@ HRESULT CKxUserCoordinateSystem::put_Visible(VARIANT_BOOL value) {
   RDxUCS* system = nullptr;
   KX_TRY(GetNode(system));
   return SetVisible(*system, value);
-}
-
-HRESULT CKxUserCoordinateSystem::get_IsOwnedByClientFeature(VARIANT_BOOL* value) {
-  return GetFlag([](const RDxNode& node) { return KxHasBrowserClientFeatureAttr(&node); }, value);
-}
-
-HRESULT CKxUserCoordinateSystem::get_OwningClientFeature(PartFeature** result) {
-  return GetOwningClientFeature(result);
 }
 
 HRESULT CKxUserCoordinateSystem::ApplyTwoFlagOperation(VARIANT_BOOL first, VARIANT_BOOL second) {

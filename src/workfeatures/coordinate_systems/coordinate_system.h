@@ -1,30 +1,29 @@
 #pragma once
 
 #include "core/child.h"
+#include "core/serve.h"
 #include "core/twin.h"
 #include "dsgmodel/work/ucs.h"
-#include "idl/workfeatures/coordinate_systems.h"
+#include "idl/workfeatures/coordinate_systems_serve.h"
 #include "workfeatures/base/work_feature_base.h"
 
 class CKxUserCoordinateSystemDefinitionUCS;
 
 // A user coordinate system, seen directly or through an occurrence. Its planes, axes and origin are
 // seen the same way; its transformation and its parameters are always those of its own document.
+// CKxWorkFeatureBase serves the members that it shares with work features.
 class CKxUserCoordinateSystem final
-    : public KxTwin<CKxWorkFeatureBase, UserCoordinateSystem, UserCoordinateSystemProxy> {
+    : public KxServe<UserCoordinateSystem, CKxWorkFeatureBase,
+                     KxTwin<CKxWorkFeatureBase, UserCoordinateSystem, UserCoordinateSystemProxy>> {
+  using Served =
+      KxServe<UserCoordinateSystem, CKxWorkFeatureBase,
+              KxTwin<CKxWorkFeatureBase, UserCoordinateSystem, UserCoordinateSystemProxy>>;
+
  public:
   CKxUserCoordinateSystem(KxObject& owner, RDxUCS& system, IKxComponentOccurrence* occurrence);
 
-  HRESULT get_Parent(ComponentDefinition** parent) override;
-  HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
-  HRESULT get_HealthStatus(HealthStatusEnum* status) override { return GetHealthStatus(status); }
   HRESULT get_Name(BSTR* name) override;
-  HRESULT put_Name(BSTR name) override { return PutName(name); }
-  HRESULT get_Visible(VARIANT_BOOL* value) override { return GetVisible(value); }
   HRESULT put_Visible(VARIANT_BOOL value) override;
-  HRESULT get_IsOwnedByClientFeature(VARIANT_BOOL* value) override;
-  HRESULT get_OwningClientFeature(PartFeature** result) override;
-  HRESULT ApplyPartFlagOperation(VARIANT_BOOL value) override { return PutPartMark(value); }
   HRESULT ApplyTwoFlagOperation(VARIANT_BOOL first, VARIANT_BOOL second) override;
 
   HRESULT get_Transformation(Matrix** matrix) override;

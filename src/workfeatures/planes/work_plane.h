@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idl/workfeatures/work_planes.h"
+#include "idl/workfeatures/work_planes_serve.h"
 #include "workfeatures/base/input_kinds.h"
 #include "workfeatures/base/work_feature.h"
 

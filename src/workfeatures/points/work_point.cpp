@@ -34,7 +34,7 @@ HRESULT CKxWorkPoint::get_Visible(VARIANT_BOOL* value) {
   KX_REQUIRE(value, E_INVALIDARG);
   RDxPoint3* point = nullptr;
   KX_TRY(GetFeature(point));
-  return point->IsWorkGeometry() ? GetVisible(value) : E_FAIL;
+  return point->IsWorkGeometry() ? CKxWorkFeatureBase::get_Visible(value) : E_FAIL;
 }
 
 HRESULT CKxWorkPoint::ApplyPointFlagOperation(VARIANT_BOOL value) {

@@ -246,7 +246,7 @@ HRESULT CKxEmbossFeature::get_EmbossAppearance(Asset** result) {
   std::wstring name;
   KX_TRY(GetAppearanceName(name));
   if (name == DefaultAppearanceName()) {
-    return GetAppearance(result);
+    return get_Appearance(result);
   }
   auto* appearances = KxGetInterface<IKxAppearanceService>(GetInternalFeature());
   KX_REQUIRE(appearances, E_FAIL);

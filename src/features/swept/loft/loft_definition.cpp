@@ -14,12 +14,8 @@ namespace {
 
 // The client's collection, cloned as the definition keeps it. Null when a step fails.
 CComPtr<ObjectCollection> CloneSections(ObjectCollection* sections) {
-  const CComQIPtr<IEnumUnknown> items(sections);
-  CComPtr<IEnumUnknown> clone;
-  if (!items || FAILED(items->Clone(&clone))) {
-    return {};
-  }
-  return CComQIPtr<ObjectCollection>(clone);
+  CComPtr<ObjectCollection> clone;
+  return SUCCEEDED(KxCloneLoftSections(sections, clone)) ? clone : nullptr;
 }
 
 HRESULT CopyVariant(const CComVariant& value, VARIANT* result) {
@@ -144,8 +140,19 @@ CKxLoftDefinition* KxAsLoftDefinition(IUnknown* object) {
 
 // The client's definition.
 
-CKxLoftDefinition::CKxLoftDefinition(KxObject& owner, ObjectCollection* sections, LONG operation)
-    : KxAutomation(owner), sections_(CloneSections(sections)), operation_(operation) {}
+HRESULT KxCloneLoftSections(ObjectCollection* sections, CComPtr<ObjectCollection>& clone) {
+  clone.Release();
+  const CComQIPtr<IEnumUnknown> items(sections);
+  KX_REQUIRE(items, E_INVALIDARG);
+  CComPtr<IEnumUnknown> copy;
+  KX_TRY(items->Clone(&copy));
+  clone = CComQIPtr<ObjectCollection>(copy);
+  return clone ? S_OK : E_FAIL;
+}
+
+CKxLoftDefinition::CKxLoftDefinition(KxObject& owner, CComPtr<ObjectCollection> sections,
+                                     LONG operation)
+    : KxAutomation(owner), sections_(std::move(sections)), operation_(operation) {}
 
 HRESULT CKxLoftDefinition::Fill(const CopiedValues& values) {
   centreLine_ = values.centreLine;

@@ -26,6 +26,9 @@ struct KxLoftDefinitionValues {
 // Reads a definition for a new loft or a rebuilt one. The first failure ends it.
 HRESULT KxReadLoftDefinition(LoftDefinition& definition, KxLoftDefinitionValues& values);
 
+// A copy of the client's list of sections, as a definition keeps it.
+HRESULT KxCloneLoftSections(ObjectCollection* sections, CComPtr<ObjectCollection>& clone);
+
 // How a loft leaves one end, as a definition holds it.
 struct KxLoftEndValues {
   CComPtr<IDispatch> tangentPlane;
@@ -39,7 +42,7 @@ struct KxLoftEndValues {
 class CKxLoftDefinition final : public KxAutomation<XObjectSupport, LoftDefinition> {
  public:
   // The sections are the client's collection, which it clones.
-  CKxLoftDefinition(KxObject& owner, ObjectCollection* sections, LONG operation);
+  CKxLoftDefinition(KxObject& owner, CComPtr<ObjectCollection> sections, LONG operation);
 
   // All the values of a copy. A missing angle of a direction condition becomes a right angle, a
   // missing weight 0; the rails and section dimensions are copied from `rails` and `dimensions`.

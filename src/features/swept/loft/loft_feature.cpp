@@ -451,6 +451,8 @@ HRESULT CKxLoftFeatures::CreateLoftDefinition(ObjectCollection* sections,
   KX_REQUIRE(sections, E_INVALIDARG);
   bool valid = false;
   KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
-  return KxHandOutMade(KxNew<CKxLoftDefinition>(*this, sections, operation),
+  CComPtr<ObjectCollection> clone;
+  KX_TRY(KxCloneLoftSections(sections, clone));
+  return KxHandOutMade(KxNew<CKxLoftDefinition>(*this, std::move(clone), operation),
                        KX_IID_AND_OUT(result));
 }

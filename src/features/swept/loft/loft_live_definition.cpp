@@ -370,7 +370,10 @@ HRESULT CKxLoftDefinitionLF::Copy(LoftDefinition** copy) {
   values.dimensions = dimensions;
   CCalvoraPvtFactory* factory = Feature().Factory();
   KX_REQUIRE(factory, E_FAIL);
-  const CComPtr<CKxLoftDefinition> made = KxNew<CKxLoftDefinition>(*factory, sections, operation);
+  CComPtr<ObjectCollection> clone;
+  KX_TRY(KxCloneLoftSections(sections, clone));
+  const CComPtr<CKxLoftDefinition> made =
+      KxNew<CKxLoftDefinition>(*factory, std::move(clone), operation);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   KX_TRY(made->Fill(values));
   return KxHandOut(made, copy);

@@ -142,6 +142,66 @@ TEST_F(SweepTest, AGuideRailChangesItsKindAndItsDefinition) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }
 
+// A sweep guided by surfaces keeps its plane or its faces, each once, with those that meet them
+// tangentially; it shapes nothing.
+TEST_F(SweepTest, GuideSurfacesArePlanesOrFaces) {
+  const Late disc = Sketch(3);
+  // Two half circles about (10, 0) whose cylinders meet tangentially, beside a box's plain faces.
+  disc(L"SketchArcs")(L"AddByCenterStartEndPoint", Point2(10, 0), Point2(11, 0), Point2(9, 0));
+  disc(L"SketchArcs")(L"AddByCenterStartEndPoint", Point2(10, 0), Point2(9, 0), Point2(11, 0));
+  ASSERT_OK(Extrusions()(L"AddByDistance", disc(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  const Late faces = Part()(L"SurfaceBodies")(L"Item", 1)(L"Faces");
+  LONG roundAt = 0;
+  LONG flatAt = 0;
+  for (LONG at = 1; at <= faces(L"Count").Integer(); ++at) {
+    (faces(L"Item", at)(L"SurfaceType").Integer() == kPlaneSurface ? flatAt : roundAt) = at;
+  }
+  const Late round = faces(L"Item", roundAt);
+  const Late flat = faces(L"Item", flatAt);
+  const Late plane = Part()(L"WorkPlanes")(L"Item", 3);
+  const Late path = Sweeps()(L"CreatePath", axisLine_);
+  const Late sweep = Sweeps()(L"AddUsingPathAndGuideSurface", circleProfile_, path, plane,
+                              LONG{kNewBodyOperation});
+  ASSERT_OK(sweep.Result());
+  EXPECT_EQ(sweep(L"SweepType").Integer(), kPathAndGuideSurfaceSweepType);
+  const Late definition = sweep(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kPathAndGuideSurfaceSweepDefObject);
+  EXPECT_TRUE(IsSameObject(definition(L"GuideSurface").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(sweep(L"SweepDefinition")(L"GuideSurface").Object(), plane.Object()));
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+
+  // One round face brings the other; a plain face comes alone, and once.
+  ASSERT_OK(definition.Put(L"GuideSurface", round));
+  EXPECT_EQ(definition(L"GuideSurface")(L"Count").Integer(), 2);
+  const Late twice = Late(host_.p)(L"NewCollection");
+  twice(L"Add", flat);
+  twice(L"Add", flat);
+  ASSERT_OK(sweep(L"SetGuideSurfaces", twice).Result());
+  EXPECT_EQ(sweep(L"Definition")(L"GuideSurface")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(definition(L"GuideSurface")(L"Item", 1).Object(), flat.Object()));
+  EXPECT_HR(sweep(L"SetGuideSurfaces", axisLine_).Result(), E_FAIL);
+  const Late notFaces = Late(host_.p)(L"NewCollection");
+  notFaces(L"Add", axisLine_);
+  EXPECT_HR(sweep(L"SetGuideSurfaces", notFaces).Result(), E_INVALIDARG);
+
+  // A client's definition of that kind, and the copy of the feature's, make one the same way.
+  const Late copy = sweep(L"SweepDefinition")(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"SweepType").Integer(), kPathAndGuideSurfaceSweepDefinition);
+  const Late again = Sweeps()(L"AddByDefinition", copy);
+  ASSERT_OK(again.Result());
+  EXPECT_TRUE(
+      IsSameObject(again(L"Definition")(L"GuideSurface")(L"Item", 1).Object(), flat.Object()));
+  part_->Undo();
+  part_->Undo();
+  EXPECT_TRUE(IsSameObject(definition(L"GuideSurface")(L"Item", 1).Object(), round.Object()) ||
+              IsSameObject(definition(L"GuideSurface")(L"Item", 2).Object(), round.Object()));
+  part_->Undo();
+  EXPECT_TRUE(IsSameObject(definition(L"GuideSurface").Object(), plane.Object()));
+}
+
 TEST_F(SweepTest, DeletingTheSweepAndUndoing) {
   const Late sweep = AddSweep();
   ASSERT_OK(sweep(L"ApplyThreeFlagOperation").Result());

@@ -27,6 +27,12 @@ Scene SweepsScene() {
   sweeps(L"AddUsingPathAndGuideRail", profile, sweeps(L"CreatePath", along),
          sweeps(L"CreatePath", rail), LONG{kJoinOperation}, LONG{kXSweepScaling});
 
+  const Late guidedSketch = script(L"Sketches")(L"Add", planes(L"Item", L"YZ Plane"));
+  const Late guided = guidedSketch(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 9.0, 0.0),
+                                                   host(L"Point2d", 9.0, 6.0));
+  sweeps(L"AddUsingPathAndGuideSurface", profile, sweeps(L"CreatePath", guided),
+         planes(L"Item", L"XY Plane"), LONG{kJoinOperation});
+
   const Late looseSketch = script(L"Sketches")(L"Add", planes(L"Item", L"XZ Plane"));
   const Late loose = looseSketch(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
                                                  host(L"Point2d", 2.0, 1.0));

@@ -6,6 +6,25 @@
 
 RSE_DEFINE_OBJECT(RDxPath);
 RSE_DEFINE_OBJECT(RDxSweep);
+RSE_DEFINE_OBJECT(RDxPointDirStateSet);
+
+RDxPointDirStateSet::RDxPointDirStateSet(std::vector<ZmGeVector3d> directions)
+    : directions_(std::move(directions)) {}
+
+RDxPointDirStateSet* RDxPointDirStateSet::Create(RDxFragment& fragment,
+                                                 std::span<RDxNode* const> points,
+                                                 std::span<const ZmGeVector3d> directions) {
+  auto* set = fragment.CreateHelper<RDxPointDirStateSet>(
+      std::vector<ZmGeVector3d>(directions.begin(), directions.end()));
+  for (RDxNode* point : points) {
+    set->AddDependency(point);
+  }
+  return set;
+}
+
+std::vector<RDxNode*> RDxPointDirStateSet::GetTwistPoints() const {
+  return RDxFragment::GetImmediateKindOfPredecessors<RDxNode>(*this);
+}
 
 LONG RDxPath::GetTypeCode() const {
   return kPathObject;

@@ -1,6 +1,7 @@
 #include "sweep_editor.h"
 
 #include "apikit/early_return.h"
+#include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/sketch.h"
 
 namespace {
@@ -45,14 +46,43 @@ HRESULT MakePath(RDxFragment& fragment, const RDxLoop3& chain, RDxPath*& path) {
   return S_OK;
 }
 
+// Twists are points of the part's sketches, each with a direction.
+HRESULT CheckTwists(const RDxFragment& fragment, std::span<RDxNode* const> points,
+                    std::span<const ZmGeVector3d> directions) {
+  KX_REQUIRE(!points.empty() && points.size() == directions.size(), E_INVALIDARG);
+  for (const RDxNode* point : points) {
+    KX_REQUIRE(KxIsA<RDxPoint2>(point) && point->GetFragment() == &fragment, E_INVALIDARG);
+  }
+  return S_OK;
+}
+
 HRESULT Check(const RDxFragment& fragment, const KxSweepInputs& inputs) {
   const auto* profile = KxMetaCast<RDxProfile>(inputs.profile);
   KX_REQUIRE(profile && profile->GetFragment() == &fragment && inputs.path, E_INVALIDARG);
   KX_REQUIRE(OrientationOf(inputs.orientation) && ScaleOf(inputs.scale), E_INVALIDARG);
-  const bool rail = inputs.type == RDxSweepTypeEnum::kPathAndGuideRail;
-  KX_REQUIRE(inputs.type == RDxSweepTypeEnum::kPath || rail, E_INVALIDARG);
-  KX_REQUIRE(!rail || inputs.guideRail, E_INVALIDARG);
-  return S_OK;
+  switch (inputs.type) {
+    case RDxSweepTypeEnum::kPath:
+      return S_OK;
+    case RDxSweepTypeEnum::kPathAndGuideRail:
+      return inputs.guideRail ? S_OK : E_INVALIDARG;
+    case RDxSweepTypeEnum::kPathAndGuideSurface:
+      return inputs.guidePlane || !inputs.guideFaces.empty() ? S_OK : E_INVALIDARG;
+    case RDxSweepTypeEnum::kPathAndSectionTwists:
+      return CheckTwists(fragment, inputs.twistPoints, inputs.twistDirections);
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+// The guide surface of a sweep of that kind: a plane, or else faces.
+void SetGuideSurface(RDxFeature& sweep, std::span<const MIxFACE> faces, RDxPlane* plane) {
+  if (plane) {
+    sweep.SetState(RDxSweep::kGuidePlane, plane);
+    sweep.ClearState(RDxSweep::kGuideFaces);
+  } else {
+    sweep.ClearState(RDxSweep::kGuidePlane);
+    sweep.SetState(RDxSweep::kGuideFaces, RDxFaceSet::Create(*sweep.GetFragment(), faces));
+  }
 }
 
 // Writes every state that the inputs decide, within the caller's transaction.
@@ -64,16 +94,33 @@ HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
   sweep.SetState(RDxSweep::kPath, path);
   sweep.SetValue(RDxSweep::kSweepType, inputs.type);
   sweep.SetValue(RDxSweep::kOrientation, *OrientationOf(inputs.orientation));
-  if (inputs.type == RDxSweepTypeEnum::kPathAndGuideRail) {
-    RDxPath* rail = nullptr;
-    KX_TRY(MakePath(fragment, *inputs.guideRail, rail));
-    sweep.SetState(RDxSweep::kGuideRail, rail);
+  const bool rail = inputs.type == RDxSweepTypeEnum::kPathAndGuideRail;
+  const bool surface = inputs.type == RDxSweepTypeEnum::kPathAndGuideSurface;
+  if (rail) {
+    RDxPath* made = nullptr;
+    KX_TRY(MakePath(fragment, *inputs.guideRail, made));
+    sweep.SetState(RDxSweep::kGuideRail, made);
     sweep.SetValue(RDxSweep::kScale, *ScaleOf(inputs.scale));
-    sweep.ClearState(RDxSweep::kTaper);
-    sweep.ClearState(RDxSweep::kTwist);
   } else {
     sweep.ClearState(RDxSweep::kGuideRail);
     sweep.ClearState(RDxSweep::kScale);
+  }
+  if (surface) {
+    SetGuideSurface(sweep, inputs.guideFaces, inputs.guidePlane);
+  } else {
+    sweep.ClearState(RDxSweep::kGuidePlane);
+    sweep.ClearState(RDxSweep::kGuideFaces);
+  }
+  if (inputs.type == RDxSweepTypeEnum::kPathAndSectionTwists) {
+    sweep.SetState(RDxSweep::kTwistPoints, RDxPointDirStateSet::Create(fragment, inputs.twistPoints,
+                                                                       inputs.twistDirections));
+  } else {
+    sweep.ClearState(RDxSweep::kTwistPoints);
+  }
+  if (rail || surface) {
+    sweep.ClearState(RDxSweep::kTaper);
+    sweep.ClearState(RDxSweep::kTwist);
+  } else {
     KX_TRY(sweep.SetParameter(RDxSweep::kTaper, inputs.taper.Input(), RDxUnitKind::kAngle));
     KX_TRY(sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle));
   }
@@ -141,8 +188,60 @@ HRESULT KxSweepEditor::SetSweepGuideRail(RDxFeature& sweep, RDxLoop3& rail, LONG
     KX_TRY(MakePath(*sweep.GetFragment(), rail, made));
     sweep.SetState(RDxSweep::kGuideRail, made);
     sweep.SetValue(RDxSweep::kScale, *internal);
+    sweep.ClearState(RDxSweep::kGuidePlane);
+    sweep.ClearState(RDxSweep::kGuideFaces);
     sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPathAndGuideRail);
     return S_OK;
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepGuideSurface(RDxFeature& sweep, std::span<const MIxFACE> faces,
+                                            RDxPlane* plane) {
+  KX_REQUIRE(IsSweep(sweep) && (plane || !faces.empty()), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] {
+    SetGuideSurface(sweep, faces, plane);
+    sweep.ClearState(RDxSweep::kGuideRail);
+    sweep.ClearState(RDxSweep::kScale);
+    sweep.ClearState(RDxSweep::kTaper);
+    sweep.ClearState(RDxSweep::kTwist);
+    sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPathAndGuideSurface);
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepSectionTwists(RDxFeature& sweep, std::span<RDxNode* const> points,
+                                             std::span<const ZmGeVector3d> directions,
+                                             LONG orientation, const KxFeatureValue& taper) {
+  const std::optional<RDxSweepOrientEnum> internal = OrientationOf(orientation);
+  KX_REQUIRE(IsSweep(sweep) && internal, E_INVALIDARG);
+  RDxFragment& fragment = *sweep.GetFragment();
+  KX_TRY(CheckTwists(fragment, points, directions));
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
+    sweep.SetState(RDxSweep::kTwistPoints,
+                   RDxPointDirStateSet::Create(fragment, points, directions));
+    sweep.ClearState(RDxSweep::kGuideRail);
+    sweep.ClearState(RDxSweep::kScale);
+    sweep.ClearState(RDxSweep::kGuidePlane);
+    sweep.ClearState(RDxSweep::kGuideFaces);
+    sweep.SetValue(RDxSweep::kOrientation, *internal);
+    sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPathAndSectionTwists);
+    KX_TRY(sweep.SetParameter(RDxSweep::kTaper, taper.Input(), RDxUnitKind::kAngle));
+    return sweep.GetState(RDxSweep::kTwist)
+               ? S_OK
+               : sweep.SetParameter(RDxSweep::kTwist, KxFeatureValue{}.Input(),
+                                    RDxUnitKind::kAngle);
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepTwistPoints(RDxFeature& sweep, std::span<RDxNode* const> points,
+                                           std::span<const ZmGeVector3d> directions) {
+  KX_REQUIRE(IsSweep(sweep) &&
+                 sweep.GetValue(RDxSweep::kSweepType) == RDxSweepTypeEnum::kPathAndSectionTwists,
+             E_INVALIDARG);
+  RDxFragment& fragment = *sweep.GetFragment();
+  KX_TRY(CheckTwists(fragment, points, directions));
+  return sweep.Transact(kEditSweepName, [&] {
+    sweep.SetState(RDxSweep::kTwistPoints,
+                   RDxPointDirStateSet::Create(fragment, points, directions));
   });
 }
 

@@ -14,6 +14,13 @@ class KxSweepEditor final : public IKxSweepOperations {
   HRESULT SetSweepProfileOrientation(RDxFeature& sweep, LONG orientation,
                                      const KxFeatureValue* taper) override;
   HRESULT SetSweepGuideRail(RDxFeature& sweep, RDxLoop3& rail, LONG scale) override;
+  HRESULT SetSweepGuideSurface(RDxFeature& sweep, std::span<const MIxFACE> faces,
+                               RDxPlane* plane) override;
+  HRESULT SetSweepSectionTwists(RDxFeature& sweep, std::span<RDxNode* const> points,
+                                std::span<const ZmGeVector3d> directions, LONG orientation,
+                                const KxFeatureValue& taper) override;
+  HRESULT SetSweepTwistPoints(RDxFeature& sweep, std::span<RDxNode* const> points,
+                              std::span<const ZmGeVector3d> directions) override;
   HRESULT SetSweepScaleMode(RDxFeature& sweep, LONG scale) override;
   HRESULT SetSweepOrientation(RDxFeature& sweep, LONG orientation) override;
   HRESULT SetSweepTaperAngle(RDxFeature& sweep, const KxFeatureValue& taper) override;

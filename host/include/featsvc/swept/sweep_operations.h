@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "dsgmodel/features/swept/sweep.h"
 #include "dsgmodel/profile/loop3.h"
 #include "featsvc/feature_value.h"
@@ -15,6 +18,13 @@ struct KxSweepInputs {
   LONG orientation = kNormalToPathSweepOrientation;  // A SweepProfileOrientationEnum.
   LONG scale = kXSweepScaling;                       // A SweepProfileScalingEnum.
   RDxLoop3* guideRail = nullptr;
+  // What guides a sweep by surfaces: a plane, or else faces.
+  RDxPlane* guidePlane = nullptr;
+  std::vector<MIxFACE> guideFaces;
+  // The points of sketches at which the section of a sweep of section twists turns, and the
+  // directions that it turns to, as many as the points.
+  std::vector<RDxNode*> twistPoints;
+  std::vector<ZmGeVector3d> twistDirections;
   // Those that it joins, cuts or intersects; when none are given, as its operation chooses.
   RDxBodies bodies;
 };
@@ -26,7 +36,7 @@ class IKxSweepOperations {
   virtual ~IKxSweepOperations() = default;
 
   // E_INVALIDARG for a profile that is no closed one, a path or rail that cannot be followed, an
-  // unknown code, or a guide rail missing from a sweep that needs one.
+  // unknown code, or a guide rail, guide surface or twist missing from a sweep that needs one.
   virtual HRESULT CreateSweep(RDxFragment& fragment, const KxSweepInputs& inputs,
                               RDxFeature*& sweep) = 0;
   // Makes the sweep anew from the inputs; its name and its place stay.
@@ -41,6 +51,16 @@ class IKxSweepOperations {
                                              const KxFeatureValue* taper) = 0;
   // Makes it a sweep with a guide rail.
   virtual HRESULT SetSweepGuideRail(RDxFeature& sweep, RDxLoop3& rail, LONG scale) = 0;
+  // Makes it a sweep guided by a plane, or else by faces.
+  virtual HRESULT SetSweepGuideSurface(RDxFeature& sweep, std::span<const MIxFACE> faces,
+                                       RDxPlane* plane) = 0;
+  // Makes it a sweep of section twists, with the orientation and a taper.
+  virtual HRESULT SetSweepSectionTwists(RDxFeature& sweep, std::span<RDxNode* const> points,
+                                        std::span<const ZmGeVector3d> directions, LONG orientation,
+                                        const KxFeatureValue& taper) = 0;
+  // The twists of a sweep of section twists.
+  virtual HRESULT SetSweepTwistPoints(RDxFeature& sweep, std::span<RDxNode* const> points,
+                                      std::span<const ZmGeVector3d> directions) = 0;
   virtual HRESULT SetSweepScaleMode(RDxFeature& sweep, LONG scale) = 0;
   virtual HRESULT SetSweepOrientation(RDxFeature& sweep, LONG orientation) = 0;
   virtual HRESULT SetSweepTaperAngle(RDxFeature& sweep, const KxFeatureValue& taper) = 0;

@@ -10,6 +10,7 @@
 #include "features/base/body_inputs.h"
 #include "features/hub/part_features.h"
 #include "features/swept/path/path.h"
+#include "features/swept/sweep/sweep_definitions.h"
 #include "features/swept/sweep/sweep_feature.h"
 #include "features/swept/sweep/sweep_features.h"
 #include "features/swept/sweep/sweep_inputs.h"
@@ -239,7 +240,14 @@ HRESULT CKxTransientSweepDefinition::GetInputs(KxSweepInputs& inputs, KxPathLoop
       KX_REQUIRE(SUCCEEDED(KxReadSweepPath(guideRail_, rail)), E_FAIL);
       inputs.guideRail = rail.loop;
       break;
-    case kPathAndGuideSurfaceSweepDefinition:
+    case kPathAndGuideSurfaceSweepDefinition: {
+      inputs.type = RDxSweepTypeEnum::kPathAndGuideSurface;
+      KxGuideSurface surface;
+      KX_TRY(KxResolveSweepInputs(guideSurface_, surface));
+      inputs.guidePlane = surface.plane;
+      inputs.guideFaces = std::move(surface.faces);
+      break;
+    }
     case kPathAndSectionTwistsSweepDefinition:
       return KxNotYetAvailable("sweeps");
     default:
@@ -324,6 +332,7 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
   KxTransientAngle taper;
   KxTransientAngle twist;
   CComPtr<IDispatch> rail;
+  CComPtr<IDispatch> surface;
   SweepProfileScalingEnum scaling = kXSweepScaling;
   switch (type) {
     case kPathSweepDefinition:
@@ -334,6 +343,9 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
       KX_TRY(get_GuideRail(&rail));
       KX_TRY(get_ScaleMode(&scaling));
       break;
+    case kPathAndGuideSurfaceSweepDefinition:
+      KX_TRY(get_GuideSurface(&surface));
+      break;
     default:
       return E_FAIL;
   }
@@ -343,6 +355,7 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
       KxNew<CKxTransientSweepDefinition>(*sweeps, type, *closed, std::move(loop), operation);
   KX_REQUIRE(copy, E_OUTOFMEMORY);
   copy->SetCopiedValues(taper, twist, rail, scaling, orientation);
+  KX_TRY(copy->put_GuideSurface(surface));
   return KxHandOut(copy, result);
 }
 
@@ -394,14 +407,16 @@ HRESULT CKxSweepDefinition::get_GuideSurface(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
-  RDxPlane* plane = sweep->GetState(RDxSweep::kGuidePlane);
-  KX_REQUIRE(plane, E_FAIL);
-  return Factory()->GetObjectFromRefInContext(plane, Owner().Occurrence(), KX_IID_AND_OUT(result));
+  return KxGetGuideSurfaceObject(Owner(), *sweep, result);
 }
 
 HRESULT CKxSweepDefinition::put_GuideSurface(IDispatch* surfaces) {
-  KX_REQUIRE(surfaces, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  KxGuideSurface surface;
+  KX_TRY(KxResolveSweepInputs(surfaces, surface));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(Owner().BeginSweepEdit(sweep, operations));
+  return operations->SetSweepGuideSurface(*sweep, surface.faces, surface.plane);
 }
 
 HRESULT CKxSweepDefinition::get_Operation(FeatureOperationEnum* operation) {

@@ -1,9 +1,13 @@
 #include "features/swept/sweep/sweep_definitions.h"
 
+#include <algorithm>
+
+#include "apikit/object_factory.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/hub/part_features.h"
 #include "features/swept/sweep/sweep_feature.h"
+#include "idl/enumerators.h"
 #include "parameters/parameter_object.h"
 
 template <class Interface>
@@ -50,6 +54,30 @@ HRESULT KxSweepKindDefinition<Interface>::GetOrientationOfKind(
 
 template class KxSweepKindDefinition<PathSweepDef>;
 template class KxSweepKindDefinition<PathAndGuideRailSweepDef>;
+template class KxSweepKindDefinition<PathAndGuideSurfaceSweepDef>;
+
+HRESULT KxGetGuideSurfaceObject(CKxSweepFeature& owner, const RDxFeature& sweep,
+                                IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxPlane* plane = sweep.GetState(RDxSweep::kGuidePlane);
+  const RDxFaceSet* faces = sweep.GetState(RDxSweep::kGuideFaces);
+  KX_REQUIRE(plane || faces, E_FAIL);
+  CCalvoraPvtFactory* factory = owner.Hub().Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  if (plane) {
+    return factory->GetObjectFromRefInContext(plane, owner.Occurrence(), KX_IID_AND_OUT(result));
+  }
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(factory->GetObjectFactory(objects));
+  const std::vector<MIxFACE> found = faces->GetFaces();
+  KX_REQUIRE(!found.empty(), E_FAIL);
+  if (std::ranges::any_of(found, [](const MIxFACE& face) { return !face; })) {
+    return S_OK;
+  }
+  const std::vector<MIxENTITY> entities(found.begin(), found.end());
+  return objects->ListFromEntities(entities, owner.Occurrence(), IidOf<Faces>(),
+                                   reinterpret_cast<void**>(result));
+}
 
 // Only the orientation normal to the path takes a taper, which it keeps; the others go with none.
 HRESULT CKxPathSweepDef::put_ProfileOrientation(SweepProfileOrientationEnum orientation) {
@@ -98,4 +126,16 @@ HRESULT CKxPathAndGuideRailSweepDef::put_GuideRail(Path* rail) {
   SweepProfileScalingEnum scaling = {};
   KX_TRY(get_ScaleMode(&scaling));
   return Owner().SetGuideRail(rail, scaling);
+}
+
+HRESULT CKxPathAndGuideSurfaceSweepDef::get_GuideSurface(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetSweep(sweep));
+  return KxGetGuideSurfaceObject(Owner(), *sweep, result);
+}
+
+HRESULT CKxPathAndGuideSurfaceSweepDef::put_GuideSurface(IDispatch* surfaces) {
+  KX_REQUIRE(surfaces, E_INVALIDARG);
+  return Owner().SetGuideSurfaces(surfaces);
 }

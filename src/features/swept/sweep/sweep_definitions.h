@@ -6,18 +6,27 @@
 
 class CKxSweepFeature;
 
+// The sweep type that a definition of a sweep's own kind describes.
+class KxSweepKind {
+ public:
+  virtual ~KxSweepKind() = default;
+  virtual RDxSweepTypeEnum Describes() const = 0;
+};
+
+// What guides a sweep by surfaces, as a client sees it: its work plane, or its faces. S_OK with
+// nothing once one of its faces is gone; E_FAIL for a sweep guided by neither.
+HRESULT KxGetGuideSurfaceObject(CKxSweepFeature& owner, const RDxFeature& sweep,
+                                IDispatch** result);
+
 // What the definitions of a sweep's own kind share: they keep no values, and read their feature's
 // states while its sweep is of their kind.
 template <class Interface>
-class KxSweepKindDefinition : public KxAutomation<KxObject, Interface> {
+class KxSweepKindDefinition : public KxAutomation<KxObject, Interface>, public KxSweepKind {
  public:
   explicit KxSweepKindDefinition(CKxSweepFeature& owner)
       : KxSweepKindDefinition::KxAutomation(owner) {}
 
   HRESULT get_Parent(SweepFeature** result) override;
-
-  // The sweep type that its class describes.
-  virtual RDxSweepTypeEnum Describes() const = 0;
 
  protected:
   CKxSweepFeature& Owner() const { return this->template OwnerAs<CKxSweepFeature>(); }
@@ -54,4 +63,17 @@ class CKxPathAndGuideRailSweepDef final : public KxSweepKindDefinition<PathAndGu
   HRESULT put_ScaleMode(SweepProfileScalingEnum scaling) override;
   HRESULT get_GuideRail(Path** result) override;
   HRESULT put_GuideRail(Path* rail) override;
+};
+
+// A sweep along a path guided by a work plane or by faces.
+class CKxPathAndGuideSurfaceSweepDef final
+    : public KxSweepKindDefinition<PathAndGuideSurfaceSweepDef> {
+ public:
+  using KxSweepKindDefinition::KxSweepKindDefinition;
+
+  LONG TypeCode() const override { return kPathAndGuideSurfaceSweepDefObject; }
+  RDxSweepTypeEnum Describes() const override { return RDxSweepTypeEnum::kPathAndGuideSurface; }
+
+  HRESULT get_GuideSurface(IDispatch** result) override;
+  HRESULT put_GuideSurface(IDispatch* surfaces) override;
 };

@@ -121,11 +121,8 @@ HRESULT CKxSweepFeature::get_Definition(_SweepDefinition** result) {
   const auto kind = static_cast<RDxSweepTypeEnum>(type - kPathSweepType);
 
   CComPtr<KxObject> definition(definition_.Get());
-  const auto* cached = dynamic_cast<KxSweepKindDefinition<PathSweepDef>*>(definition.p);
-  const auto* rail = dynamic_cast<KxSweepKindDefinition<PathAndGuideRailSweepDef>*>(definition.p);
-  const bool matches =
-      (cached && cached->Describes() == kind) || (rail && rail->Describes() == kind);
-  if (!matches) {
+  const auto* cached = dynamic_cast<KxSweepKind*>(definition.p);
+  if (!cached || cached->Describes() != kind) {
     switch (kind) {
       case RDxSweepTypeEnum::kPath:
         KX_TRY(MakeDefinition<CKxPathSweepDef>(*this, definition_, definition));
@@ -133,8 +130,11 @@ HRESULT CKxSweepFeature::get_Definition(_SweepDefinition** result) {
       case RDxSweepTypeEnum::kPathAndGuideRail:
         KX_TRY(MakeDefinition<CKxPathAndGuideRailSweepDef>(*this, definition_, definition));
         break;
+      case RDxSweepTypeEnum::kPathAndGuideSurface:
+        KX_TRY(MakeDefinition<CKxPathAndGuideSurfaceSweepDef>(*this, definition_, definition));
+        break;
       default:
-        // The host makes no sweeps guided by surfaces or twists.
+        // The host makes no sweeps of section twists.
         return E_FAIL;
     }
   }
@@ -178,7 +178,12 @@ HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum s
 
 HRESULT CKxSweepFeature::SetGuideSurfaces(IDispatch* surfaces) {
   KX_REQUIRE(surfaces, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  KxGuideSurface surface;
+  KX_TRY(KxResolveSweepInputs(surfaces, surface));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->SetSweepGuideSurface(*sweep, surface.faces, surface.plane);
 }
 
 HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directions,

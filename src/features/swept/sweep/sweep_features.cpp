@@ -69,11 +69,19 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* pat
 }
 
 HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* path,
-                                                      IDispatch* surfaces, FeatureOperationEnum,
+                                                      IDispatch* surfaces,
+                                                      FeatureOperationEnum operation,
                                                       SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path && surfaces, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  KxGuideSurface surface;
+  KX_TRY(KxResolveSweepInputs(surfaces, surface));
+  KxSweepInputs inputs;
+  inputs.operation = operation;
+  inputs.type = RDxSweepTypeEnum::kPathAndGuideSurface;
+  inputs.guidePlane = surface.plane;
+  inputs.guideFaces = std::move(surface.faces);
+  return AddSweep(profile, path, inputs, result);
 }
 
 HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path* path,

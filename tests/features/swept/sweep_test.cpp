@@ -202,6 +202,81 @@ TEST_F(SweepTest, GuideSurfacesArePlanesOrFaces) {
   EXPECT_TRUE(IsSameObject(definition(L"GuideSurface").Object(), plane.Object()));
 }
 
+// A sweep of section twists along a spline keeps its points and directions; it shapes nothing.
+TEST_F(SweepTest, SectionTwistsArePointsWithDirections) {
+  const Late host(host_.p);
+  const Late sketch = Sketch(1);
+  const Late fit = host(L"NewCollection");
+  fit(L"Add", Point2(0, 0));
+  fit(L"Add", Point2(1, 3));
+  fit(L"Add", Point2(0, 6));
+  const Late spline = sketch(L"SketchSplines")(L"Add", fit);
+  const Late points = host(L"NewCollection");
+  const Late directions = host(L"NewCollection");
+  for (const double y : {1.0, 4.0}) {
+    points(L"Add", sketch(L"SketchPoints")(L"Add", Point2(0, y)));
+    directions(L"Add", host(L"Vector", 1.0, y, 0.0));
+  }
+  const Late path = Sweeps()(L"CreatePath", spline);
+  const auto add = [&](const Late& along, const Late& at, const Late& to) {
+    return Sweeps()(L"AddUsingPathAndSectionTwists", circleProfile_, along, LONG{kNewBodyOperation},
+                    at, to, LONG{kNormalToPathSweepOrientation}, L"1 deg");
+  };
+  // Only splines are followed, and each point needs its direction.
+  EXPECT_HR(add(Sweeps()(L"CreatePath", axisLine_), points, directions).Result(), E_INVALIDARG);
+  const Late fewer = host(L"NewCollection");
+  fewer(L"Add", host(L"Vector", 1.0, 0.0, 0.0));
+  EXPECT_HR(add(path, points, fewer).Result(), E_INVALIDARG);
+  EXPECT_HR(add(path, directions, directions).Result(), E_INVALIDARG);
+  EXPECT_EQ(Sweeps()(L"Count").Integer(), 0);
+
+  const Late sweep = add(path, points, directions);
+  ASSERT_OK(sweep.Result());
+  EXPECT_EQ(sweep(L"SweepType").Integer(), kPathAndSectionTwistsSweepType);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  const Late definition = sweep(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kPathAndSectionTwistsSweepDefObject);
+  EXPECT_NEAR(definition(L"TaperAngle")(L"Value").Number(), kPi / 180, 1e-12);
+  CComPtr<IDispatch> at;
+  CComPtr<IDispatch> to;
+  ASSERT_OK(definition.As<PathAndSectionTwistsSweepDef>()->GetSectionTwists(
+      reinterpret_cast<ObjectCollection**>(&at), reinterpret_cast<ObjectCollection**>(&to)));
+  EXPECT_EQ(Late(at)(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(Late(at)(L"Item", 2).Object(), points(L"Item", 2).Object()));
+  EXPECT_DOUBLE_EQ(Late(to)(L"Item", 2)(L"Y").Number(), 4);
+
+  // One twist instead of two, through either definition; the copy carries them on.
+  const Late one = host(L"NewCollection");
+  one(L"Add", points(L"Item", 1));
+  const Late live = sweep(L"SweepDefinition");
+  ASSERT_OK(live(L"SetTwistPoints", one, fewer).Result());
+  at.Release();
+  to.Release();
+  ASSERT_OK(live.As<SweepDefinition>()->GetTwistPoints(&at, &to));
+  EXPECT_EQ(Late(at)(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(Late(to)(L"Item", 1)(L"X").Number(), 1);
+  EXPECT_HR(definition(L"SetSectionTwists", one, directions).Result(), E_INVALIDARG);
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"SweepType").Integer(), kPathAndSectionTwistsSweepDefinition);
+  ASSERT_OK(Sweeps()(L"AddByDefinition", copy).Result());
+  EXPECT_EQ(Sweeps()(L"Count").Integer(), 2);
+  part_->Undo();
+  part_->Undo();
+  at.Release();
+  to.Release();
+  ASSERT_OK(live.As<SweepDefinition>()->GetTwistPoints(&at, &to));
+  EXPECT_EQ(Late(at)(L"Count").Integer(), 2);
+
+  // A sweep of another kind has no twists; one given them becomes of this kind.
+  const Late plain = AddSweep();
+  EXPECT_HR(plain(L"SweepDefinition")(L"SetTwistPoints", points, directions).Result(), E_FAIL);
+  ASSERT_OK(
+      plain(L"SetSectionTwists", points, directions, LONG{kNormalToPathSweepOrientation}, VARIANT{})
+          .Result());
+  EXPECT_EQ(plain(L"SweepType").Integer(), kPathAndSectionTwistsSweepType);
+}
+
 TEST_F(SweepTest, DeletingTheSweepAndUndoing) {
   const Late sweep = AddSweep();
   ASSERT_OK(sweep(L"ApplyThreeFlagOperation").Result());

@@ -33,6 +33,20 @@ Scene SweepsScene() {
   sweeps(L"AddUsingPathAndGuideSurface", profile, sweeps(L"CreatePath", guided),
          planes(L"Item", L"XY Plane"), LONG{kJoinOperation});
 
+  const Late twistSketch = script(L"Sketches")(L"Add", planes(L"Item", L"YZ Plane"));
+  const Late fit = host(L"NewCollection");
+  fit(L"Add", host(L"Point2d", 11.0, 0.0));
+  fit(L"Add", host(L"Point2d", 12.0, 3.0));
+  fit(L"Add", host(L"Point2d", 11.0, 6.0));
+  const Late spline = twistSketch(L"SketchSplines")(L"Add", fit);
+  const Late twistPoints = host(L"NewCollection");
+  twistPoints(L"Add", twistSketch(L"SketchPoints")(L"Add", host(L"Point2d", 11.0, 2.0)));
+  const Late twistDirections = host(L"NewCollection");
+  twistDirections(L"Add", host(L"Vector", 1.0, 0.0, 0.0));
+  sweeps(L"AddUsingPathAndSectionTwists", profile, sweeps(L"CreatePath", spline),
+         LONG{kJoinOperation}, twistPoints, twistDirections, LONG{kNormalToPathSweepOrientation},
+         L"0 deg");
+
   const Late looseSketch = script(L"Sketches")(L"Add", planes(L"Item", L"XZ Plane"));
   const Late loose = looseSketch(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
                                                  host(L"Point2d", 2.0, 1.0));

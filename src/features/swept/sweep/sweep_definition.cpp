@@ -248,8 +248,14 @@ HRESULT CKxTransientSweepDefinition::GetInputs(KxSweepInputs& inputs, KxPathLoop
       inputs.guideFaces = std::move(surface.faces);
       break;
     }
-    case kPathAndSectionTwistsSweepDefinition:
-      return KxNotYetAvailable("sweeps");
+    case kPathAndSectionTwistsSweepDefinition: {
+      inputs.type = RDxSweepTypeEnum::kPathAndSectionTwists;
+      KxSectionTwists twists;
+      KX_TRY(KxReadSectionTwists(twistPoints_, twistDirections_, true, twists));
+      inputs.twistPoints = std::move(twists.points);
+      inputs.twistDirections = std::move(twists.directions);
+      break;
+    }
     default:
       return E_FAIL;
   }
@@ -333,11 +339,18 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
   KxTransientAngle twist;
   CComPtr<IDispatch> rail;
   CComPtr<IDispatch> surface;
+  CComPtr<IDispatch> points;
+  CComPtr<IDispatch> directions;
   SweepProfileScalingEnum scaling = kXSweepScaling;
   switch (type) {
     case kPathSweepDefinition:
       KX_TRY(ReadAngle(RDxSweep::kTaper, taper));
       KX_TRY(ReadAngle(RDxSweep::kTwist, twist));
+      break;
+    case kPathAndSectionTwistsSweepDefinition:
+      KX_TRY(ReadAngle(RDxSweep::kTaper, taper));
+      KX_TRY(ReadAngle(RDxSweep::kTwist, twist));
+      KX_TRY(GetTwistPoints(&points, &directions));
       break;
     case kPathAndGuideRailSweepDefinition:
       KX_TRY(get_GuideRail(&rail));
@@ -356,27 +369,27 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
   KX_REQUIRE(copy, E_OUTOFMEMORY);
   copy->SetCopiedValues(taper, twist, rail, scaling, orientation);
   KX_TRY(copy->put_GuideSurface(surface));
+  KX_TRY(copy->SetTwistPoints(points, directions));
   return KxHandOut(copy, result);
 }
 
 HRESULT CKxSweepDefinition::GetTwistPoints(IDispatch** points, IDispatch** directions) {
   KX_CLEAR_OUT(points);
   KX_CLEAR_OUT(directions);
-  RDxFeature* sweep = nullptr;
-  KX_TRY(GetSweep(sweep));
-  // Only a sweep of section twists has them, and the host makes none.
-  KX_REQUIRE(sweep->GetValue(RDxSweep::kSweepType) == RDxSweepTypeEnum::kPathAndSectionTwists,
-             E_FAIL);
-  return KxNotYetAvailable("sweeps");
-}
-
-HRESULT CKxSweepDefinition::SetTwistPoints(IDispatch* points, IDispatch* directions) {
   KX_REQUIRE(points && directions, E_INVALIDARG);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
   KX_REQUIRE(sweep->GetValue(RDxSweep::kSweepType) == RDxSweepTypeEnum::kPathAndSectionTwists,
              E_FAIL);
-  return KxNotYetAvailable("sweeps");
+  CComPtr<ObjectCollection> found;
+  CComPtr<ObjectCollection> turns;
+  KX_TRY(KxGetSectionTwistObjects(Owner(), *sweep, &found, &turns));
+  KX_TRY(KxHandOut(found, points));
+  return KxHandOut(turns, directions);
+}
+
+HRESULT CKxSweepDefinition::SetTwistPoints(IDispatch* points, IDispatch* directions) {
+  return KxSetSectionTwists(Owner(), points, directions);
 }
 
 HRESULT CKxSweepDefinition::get_GuideRail(IDispatch** result) {

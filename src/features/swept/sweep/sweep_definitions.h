@@ -20,6 +20,15 @@ HRESULT KxGetGuideSurfaceObject(CKxSweepFeature& owner, const RDxFeature& sweep,
 
 // What the definitions of a sweep's own kind share: they keep no values, and read their feature's
 // states while its sweep is of their kind.
+// The twists of a sweep of section twists, as a client sees them: its points, each once, and a
+// transient vector for each direction. E_FAIL for a sweep without twists, or with directions not
+// as many as its points.
+HRESULT KxGetSectionTwistObjects(CKxSweepFeature& owner, const RDxFeature& sweep,
+                                 ObjectCollection** points, ObjectCollection** directions);
+
+// Gives a sweep of section twists new twists read from a client's enumerators.
+HRESULT KxSetSectionTwists(CKxSweepFeature& owner, IDispatch* points, IDispatch* directions);
+
 template <class Interface>
 class KxSweepKindDefinition : public KxAutomation<KxObject, Interface>, public KxSweepKind {
  public:
@@ -76,4 +85,22 @@ class CKxPathAndGuideSurfaceSweepDef final
 
   HRESULT get_GuideSurface(IDispatch** result) override;
   HRESULT put_GuideSurface(IDispatch* surfaces) override;
+};
+
+// A sweep along a path whose section turns at points.
+class CKxPathAndSectionTwistsSweepDef final
+    : public KxSweepKindDefinition<PathAndSectionTwistsSweepDef> {
+ public:
+  using KxSweepKindDefinition::KxSweepKindDefinition;
+
+  LONG TypeCode() const override { return kPathAndSectionTwistsSweepDefObject; }
+  RDxSweepTypeEnum Describes() const override { return RDxSweepTypeEnum::kPathAndSectionTwists; }
+
+  HRESULT get_TaperAngle(Parameter** result) override { return GetTaperAngleOfKind(result); }
+  HRESULT get_ProfileOrientation(SweepProfileOrientationEnum* orientation) override {
+    return GetOrientationOfKind(orientation);
+  }
+  HRESULT put_ProfileOrientation(SweepProfileOrientationEnum orientation) override;
+  HRESULT GetSectionTwists(ObjectCollection** points, ObjectCollection** directions) override;
+  HRESULT SetSectionTwists(IDispatch* points, IDispatch* directions) override;
 };

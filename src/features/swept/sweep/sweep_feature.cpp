@@ -133,8 +133,10 @@ HRESULT CKxSweepFeature::get_Definition(_SweepDefinition** result) {
       case RDxSweepTypeEnum::kPathAndGuideSurface:
         KX_TRY(MakeDefinition<CKxPathAndGuideSurfaceSweepDef>(*this, definition_, definition));
         break;
+      case RDxSweepTypeEnum::kPathAndSectionTwists:
+        KX_TRY(MakeDefinition<CKxPathAndSectionTwistsSweepDef>(*this, definition_, definition));
+        break;
       default:
-        // The host makes no sweeps of section twists.
         return E_FAIL;
     }
   }
@@ -187,9 +189,19 @@ HRESULT CKxSweepFeature::SetGuideSurfaces(IDispatch* surfaces) {
 }
 
 HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directions,
-                                          SweepProfileOrientationEnum, VARIANT) {
+                                          SweepProfileOrientationEnum orientation,
+                                          VARIANT taperAngle) {
   KX_REQUIRE(points && directions, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetFeature(sweep));
+  KxSectionTwists twists;
+  KX_TRY(KxReadSectionTwists(points, directions, false, twists));
+  KxFeatureValue taper;
+  KX_TRY(KxReadOptionalCoilValue(taperAngle, 0, taper));
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->SetSweepSectionTwists(*sweep, twists.points, twists.directions, orientation,
+                                           taper);
 }
 
 HRESULT CKxSweepFeature::get_SweepDefinition(SweepDefinition** result) {

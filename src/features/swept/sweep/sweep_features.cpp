@@ -74,6 +74,10 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* 
                                                       SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path && surfaces, E_INVALIDARG);
+  RDxProfile* closed = nullptr;
+  KxPathLoop loop;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
   KxGuideSurface surface;
   KX_TRY(KxResolveSweepInputs(surfaces, surface));
   KxSweepInputs inputs;
@@ -84,14 +88,33 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* 
   return AddSweep(profile, path, inputs, result);
 }
 
+// A sweep of section twists follows splines only.
 HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path* path,
-                                                       FeatureOperationEnum, IDispatch* points,
-                                                       IDispatch* directions,
-                                                       SweepProfileOrientationEnum, VARIANT,
-                                                       SweepFeature** result) {
+                                                       FeatureOperationEnum operation,
+                                                       IDispatch* points, IDispatch* directions,
+                                                       SweepProfileOrientationEnum orientation,
+                                                       VARIANT taperAngle, SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path && points && directions, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  RDxProfile* closed = nullptr;
+  KX_TRY(KxReadSweepProfile(profile, closed));
+  KxPathLoop loop;
+  KX_TRY(KxReadSweepPath(path, loop));
+  for (const RDxCurve2Traversal* step : loop.loop->GetTraversals()) {
+    const RDxGeometryEnum kind = RDxICurve2(step->GetCurve()).GetGeometryEnum();
+    KX_REQUIRE(kind == RDxGeometryEnum::kSpline || kind == RDxGeometryEnum::kRefSpline,
+               E_INVALIDARG);
+  }
+  KxSweepInputs inputs;
+  KxSectionTwists twists;
+  KX_TRY(KxReadSectionTwists(points, directions, true, twists));
+  KX_TRY(KxReadOptionalCoilValue(taperAngle, 0, inputs.taper));
+  inputs.operation = operation;
+  inputs.orientation = orientation;
+  inputs.type = RDxSweepTypeEnum::kPathAndSectionTwists;
+  inputs.twistPoints = std::move(twists.points);
+  inputs.twistDirections = std::move(twists.directions);
+  return AddSweep(profile, path, inputs, result);
 }
 
 namespace {

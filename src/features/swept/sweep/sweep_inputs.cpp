@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "apikit/transient_values.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/not_yet_available.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
 #include "geomlibx/surfaces.h"
 #include "idl/collections.h"
 #include "idl/enumerators.h"
+#include "idl/sketch/points.h"
 #include "idl/topology.h"
+#include "sketch/base/entity_input.h"
 
 HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
   return KxResolvePathLoop(object, {.notAPath = E_FAIL}, path);
@@ -112,5 +116,28 @@ HRESULT KxResolveSweepInputs(IUnknown* object, KxGuideSurface& surface) {
   MIxFACE face;
   KX_TRY(ReadFace(object, face));
   AppendTangentFaces(face, surface.faces);
+  return S_OK;
+}
+
+HRESULT KxReadSectionTwists(IUnknown* points, IUnknown* directions, bool needObjectSupport,
+                            KxSectionTwists& twists) {
+  twists = {};
+  KX_REQUIRE(points && directions, E_INVALIDARG);
+  KX_TRY(KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
+    if (KxAnswers(item, kSketchPoint3DId)) {
+      return KxNotYetAvailable("3D sketches");
+    }
+    KX_REQUIRE(KxAnswersAny<SketchPoint>(item), E_INVALIDARG);
+    KX_REQUIRE(!needObjectSupport || KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);
+    RDxGeometry2* point = KxGetSketchGeometryOfEntity(item, false);
+    KX_REQUIRE(point, E_INVALIDARG);
+    twists.points.push_back(point);
+    return S_OK;
+  }));
+  KX_REQUIRE(!twists.points.empty(), E_INVALIDARG);
+  KX_TRY(KxForEachItem(directions, [&](IUnknown* item) -> HRESULT {
+    return KxReadTransient(item, twists.directions.emplace_back(), E_INVALIDARG);
+  }));
+  KX_REQUIRE(twists.directions.size() == twists.points.size(), E_INVALIDARG);
   return S_OK;
 }

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "features/swept/path/path_loops.h"
+#include "geomlib/vector.h"
 #include "modelquery/entity.h"
 
+class RDxNode;
 class RDxPlane;
 class RDxProfile;
 
@@ -28,3 +30,16 @@ struct KxGuideSurface {
 // it (before it) and none twice. A collection without items gives no faces. E_INVALIDARG for an
 // item of a collection that is no face; E_FAIL for anything else that is neither.
 HRESULT KxResolveSweepInputs(IUnknown* object, KxGuideSurface& surface);
+
+// The twists of a sweep's section: points of sketches, each with the direction that it turns to.
+struct KxSectionTwists {
+  std::vector<RDxNode*> points;
+  std::vector<ZmGeVector3d> directions;
+};
+
+// Reads the enumerators of a client's twist points and directions, in their order. E_FAIL for
+// either that is no enumerator; E_INVALIDARG for an item of another kind, for a point that stands
+// for nothing, for no point, or for directions not as many as the points. `needObjectSupport`
+// refuses a sketch point that cannot be read back as an object (E_FAIL).
+HRESULT KxReadSectionTwists(IUnknown* points, IUnknown* directions, bool needObjectSupport,
+                            KxSectionTwists& twists);

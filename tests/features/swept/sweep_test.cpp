@@ -277,6 +277,87 @@ TEST_F(SweepTest, SectionTwistsArePointsWithDirections) {
   EXPECT_EQ(plain(L"SweepType").Integer(), kPathAndSectionTwistsSweepType);
 }
 
+// A solid sweep moves a body along a path: it keeps its inputs and shapes nothing.
+TEST_F(SweepTest, SolidSweepsMoveABody) {
+  const Late block = Sketch(3);
+  block(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(10, 0), Point2(12, 2));
+  ASSERT_OK(Extrusions()(L"AddByDistance", block(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  const Late plane = Part()(L"WorkPlanes")(L"Item", 3);
+  const Late axis = Part()(L"WorkAxes")(L"Item", 3);
+  const Late along = Sketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(3, 0), Point2(3, 6));
+  const Late path = Sweeps()(L"CreatePath", along);
+  const Late none = Late(host_.p)(L"NewCollection");
+  const Late definition =
+      Sweeps()(L"CreateSolidSweepDefinition", body, path, LONG{kNewBodyOperation}, none, false);
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kSolidSweepDefinitionObject);
+  EXPECT_EQ(definition(L"Orientation").Integer(), kNormalToPathSweepOrientation);
+  EXPECT_EQ(definition(L"TwistAngle").Value().vt, VT_R8);
+  EXPECT_FALSE(definition(L"TwistAxis").Object());
+  EXPECT_FALSE(definition(L"DirectionEntity").Object());
+  EXPECT_TRUE(IsSameObject(definition(L"SweptBody").Object(), body.Object()));
+  EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
+  EXPECT_HR(
+      Sweeps()(L"CreateSolidSweepDefinition", path, path, LONG{kNewBodyOperation}, none, false)
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"TwistAxis", plane), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"DirectionEntity", plane));
+  ASSERT_OK(definition(L"SetOrientation", LONG{kDirectionSweepOrientation}).Result());
+  EXPECT_HR(Sweeps()(L"AddBySolidSweepDefinition", definition).Result(), E_INVALIDARG);
+  ASSERT_OK(definition(L"SetOrientation", LONG{kDirectionSweepOrientation}, plane).Result());
+  ASSERT_OK(definition(L"SetTwist", L"5 deg", axis).Result());
+
+  const Late sweep = Sweeps()(L"AddBySolidSweepDefinition", definition);
+  ASSERT_OK(sweep.Result());
+  EXPECT_TRUE(sweep(L"IsSolidSweep").Flag());
+  EXPECT_FALSE(sweep(L"SweepDefinition").Object());
+  EXPECT_HR(sweep(L"Definition").Result(), E_FAIL);
+  EXPECT_FALSE(AddSweep()(L"SolidSweepDefinition").Object());
+  part_->Undo();
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  const Late live = sweep(L"SolidSweepDefinition");
+  ASSERT_OK(live.Result());
+  EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), sweep.Object()));
+  EXPECT_TRUE(IsSameObject(live(L"SweptBody").Object(), body.Object()));
+  EXPECT_TRUE(IsSameObject(live(L"DirectionEntity").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(live(L"TwistAxis").Object(), axis.Object()));
+  EXPECT_NEAR(live(L"TwistAngle")(L"Value").Number(), kPi / 36, 1e-12);
+  EXPECT_EQ(live(L"Orientation").Integer(), kDirectionSweepOrientation);
+  EXPECT_FALSE(live(L"SweptBodyFlag").Flag());
+
+  // The copy carries the twist and the direction, so it can be added.
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Orientation").Integer(), kDirectionSweepOrientation);
+  EXPECT_EQ(copy(L"TwistAngle").Text(), L"5 deg");
+  EXPECT_TRUE(IsSameObject(copy(L"DirectionEntity").Object(), plane.Object()));
+  ASSERT_OK(sweep.Put(L"SolidSweepDefinition", copy));
+  EXPECT_HR(sweep.Put(L"SolidSweepDefinition", live), E_FAIL);
+
+  // Edits through the feature's definition.
+  EXPECT_HR(live.Put(L"Orientation", LONG{kDirectionSweepOrientation}), S_OK);
+  ASSERT_OK(live.Put(L"Orientation", LONG{kNormalToPathSweepOrientation}));
+  EXPECT_HR(live.Put(L"Orientation", LONG{kDirectionSweepOrientation}), E_FAIL);
+  EXPECT_HR(live.Put(L"DirectionEntity", plane), E_FAIL);
+  EXPECT_HR(live(L"SetOrientation", LONG{kDirectionSweepOrientation}).Result(), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"SweptBodyFlag", true));
+  EXPECT_TRUE(live(L"SweptBodyFlag").Flag());
+  ASSERT_OK(live.Put(L"SweptBody", body));
+  EXPECT_HR(live.Put(L"SweptBody", path), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"TwistAngle", L"10 deg"));
+  EXPECT_NEAR(live(L"TwistAngle")(L"Value").Number(), kPi / 18, 1e-12);
+  part_->Undo();
+  part_->Undo();
+  part_->Undo();
+  EXPECT_FALSE(live(L"SweptBodyFlag").Flag());
+  part_->Undo();
+  EXPECT_EQ(live(L"Orientation").Integer(), kDirectionSweepOrientation);
+}
+
 TEST_F(SweepTest, DeletingTheSweepAndUndoing) {
   const Late sweep = AddSweep();
   ASSERT_OK(sweep(L"ApplyThreeFlagOperation").Result());

@@ -47,11 +47,21 @@ Scene SweepsScene() {
          LONG{kJoinOperation}, twistPoints, twistDirections, LONG{kNormalToPathSweepOrientation},
          L"0 deg");
 
+  const Late solidSketch = script(L"Sketches")(L"Add", planes(L"Item", L"YZ Plane"));
+  const Late solidLine = solidSketch(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 13.0, 0.0),
+                                                     host(L"Point2d", 13.0, 6.0));
+  const Late solid =
+      sweeps(L"CreateSolidSweepDefinition", script(L"SurfaceBodies")(L"Item", 1),
+             sweeps(L"CreatePath", solidLine), LONG{kJoinOperation}, host(L"NewCollection"), false);
+  solid(L"SetOrientation", LONG{kDirectionSweepOrientation}, planes(L"Item", L"XY Plane"));
+  solid(L"SetTwist", L"5 deg", script(L"WorkAxes")(L"Item", 3));
+  sweeps(L"AddBySolidSweepDefinition", solid);
+
   const Late looseSketch = script(L"Sketches")(L"Add", planes(L"Item", L"XZ Plane"));
   const Late loose = looseSketch(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
                                                  host(L"Point2d", 2.0, 1.0));
   const Late path = sweeps(L"CreatePath", loose);
   const Late definition = sweeps(L"CreateSweepDefinition", LONG{kPathSweepDefinition}, profile,
                                  path, LONG{kJoinOperation});
-  return {{part}, {path.As<IUnknown>(), definition.As<IUnknown>()}};
+  return {{part}, {path.As<IUnknown>(), definition.As<IUnknown>(), solid.As<IUnknown>()}};
 }

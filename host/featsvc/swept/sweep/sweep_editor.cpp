@@ -127,7 +127,137 @@ HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
   return sweep.SetOperation(inputs.operation, inputs.bodies);
 }
 
+bool IsSolidSweep(const RDxFeature& sweep) {
+  return IsSweep(sweep) && sweep.GetState(RDxSweep::kSweptBody);
+}
+
+// The node that stands for an entity in the sweep's part; null for an empty one.
+HRESULT EntityNode(RDxFragment& fragment, const KxSweepEntity& entity, RDxNode*& node) {
+  node = nullptr;
+  if (entity.brep) {
+    if (const MIxEDGE edge(entity.brep); edge) {
+      node = RDxEdgeSet::Create(fragment, std::span(&edge, 1));
+    } else if (const MIxFACE face(entity.brep); face) {
+      node = RDxFaceSet::Create(fragment, std::span(&face, 1));
+    }
+    return node ? S_OK : E_INVALIDARG;
+  }
+  KX_REQUIRE(!entity.node || entity.node->GetFragment() == &fragment, E_INVALIDARG);
+  node = entity.node;
+  return S_OK;
+}
+
+HRESULT SetEntity(RDxFeature& sweep, RDxStateSlot<RDxNode> slot, const KxSweepEntity& entity) {
+  RDxNode* node = nullptr;
+  KX_TRY(EntityNode(*sweep.GetFragment(), entity, node));
+  if (node) {
+    sweep.SetState(slot, node);
+  } else {
+    sweep.ClearState(slot);
+  }
+  return S_OK;
+}
+
+HRESULT CheckSolid(const RDxFragment& fragment, const KxSolidSweepInputs& inputs) {
+  KX_REQUIRE(inputs.body && inputs.body->GetFragment() == &fragment && inputs.path, E_INVALIDARG);
+  const std::optional<RDxSweepOrientEnum> orientation = OrientationOf(inputs.orientation);
+  KX_REQUIRE(orientation, E_INVALIDARG);
+  KX_REQUIRE(*orientation != RDxSweepOrientEnum::kDirection || inputs.direction, E_INVALIDARG);
+  return S_OK;
+}
+
+// Writes every state of a solid sweep, within the caller's transaction. It shapes nothing.
+HRESULT ApplySolid(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
+  RDxFragment& fragment = *sweep.GetFragment();
+  RDxPath* path = nullptr;
+  KX_TRY(MakePath(fragment, *inputs.path, path));
+  const RDxSweepOrientEnum orientation = *OrientationOf(inputs.orientation);
+  sweep.ClearState(RDxSweep::kGuideRail);
+  sweep.ClearState(RDxSweep::kProfile);
+  sweep.ClearState(RDxSweep::kTaper);
+  sweep.ClearState(RDxSweep::kScale);
+  sweep.ClearState(RDxSweep::kGuidePlane);
+  sweep.ClearState(RDxSweep::kGuideFaces);
+  sweep.ClearState(RDxSweep::kTwistPoints);
+  sweep.SetState(RDxSweep::kPath, path);
+  sweep.SetState(RDxSweep::kSweptBody, inputs.body);
+  sweep.SetValue(RDxSweep::kSweptBodyFlag, inputs.flag);
+  sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPath);
+  sweep.SetValue(RDxSweep::kOrientation, orientation);
+  KX_TRY(sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle));
+  KX_TRY(SetEntity(sweep, RDxSweep::kTwistAxis, inputs.twistAxis));
+  KX_TRY(SetEntity(
+      sweep, RDxSweep::kDirection,
+      orientation == RDxSweepOrientEnum::kDirection ? inputs.direction : KxSweepEntity{}));
+  return sweep.SetOperation(inputs.operation, inputs.bodies);
+}
+
 }  // namespace
+
+HRESULT KxSweepEditor::CreateSolidSweep(RDxFragment& fragment, const KxSolidSweepInputs& inputs,
+                                        RDxFeature*& sweep) {
+  sweep = nullptr;
+  KX_TRY(CheckSolid(fragment, inputs));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.GetContainer()->Transact(L"Sweep", [&]() -> HRESULT {
+    made = fragment.Create<RDxSweep>();
+    return ApplySolid(*made, inputs);
+  }));
+  sweep = made;
+  return S_OK;
+}
+
+HRESULT KxSweepEditor::RedefineSolidSweep(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
+  KX_REQUIRE(IsSolidSweep(sweep), E_INVALIDARG);
+  KX_TRY(CheckSolid(*sweep.GetFragment(), inputs));
+  return sweep.Transact(kEditSweepName, [&] { return ApplySolid(sweep, inputs); });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepBodyFlag(RDxFeature& sweep, bool flag) {
+  KX_REQUIRE(IsSolidSweep(sweep), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] { sweep.SetValue(RDxSweep::kSweptBodyFlag, flag); });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepBody(RDxFeature& sweep, RDxBody& body) {
+  KX_REQUIRE(IsSolidSweep(sweep) && body.GetFragment() == sweep.GetFragment(), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] { sweep.SetState(RDxSweep::kSweptBody, &body); });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepOrientation(RDxFeature& sweep, LONG orientation,
+                                                const KxSweepEntity& direction) {
+  const std::optional<RDxSweepOrientEnum> internal = OrientationOf(orientation);
+  KX_REQUIRE(IsSolidSweep(sweep) && internal, E_INVALIDARG);
+  const bool keeps = *internal == RDxSweepOrientEnum::kDirection;
+  KX_REQUIRE(!keeps || direction, E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
+    sweep.SetValue(RDxSweep::kOrientation, *internal);
+    return SetEntity(sweep, RDxSweep::kDirection, keeps ? direction : KxSweepEntity{});
+  });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepTwistAxis(RDxFeature& sweep, const KxSweepEntity& axis) {
+  KX_REQUIRE(IsSolidSweep(sweep) && axis, E_INVALIDARG);
+  return sweep.Transact(kEditSweepName,
+                        [&] { return SetEntity(sweep, RDxSweep::kTwistAxis, axis); });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepTwist(RDxFeature& sweep, const KxFeatureValue& twist,
+                                          const KxSweepEntity& axis) {
+  KX_REQUIRE(IsSolidSweep(sweep), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
+    KX_TRY(sweep.SetParameter(RDxSweep::kTwist, twist.Input(), RDxUnitKind::kAngle));
+    return axis ? SetEntity(sweep, RDxSweep::kTwistAxis, axis) : S_OK;
+  });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepDirectionEntity(RDxFeature& sweep,
+                                                    const KxSweepEntity& direction) {
+  KX_REQUIRE(IsSolidSweep(sweep) && direction &&
+                 sweep.GetValue(RDxSweep::kOrientation) == RDxSweepOrientEnum::kDirection,
+             E_INVALIDARG);
+  return sweep.Transact(kEditSweepName,
+                        [&] { return SetEntity(sweep, RDxSweep::kDirection, direction); });
+}
 
 HRESULT KxSweepEditor::CreateSweep(RDxFragment& fragment, const KxSweepInputs& inputs,
                                    RDxFeature*& sweep) {

@@ -8,6 +8,17 @@ class KxSweepEditor final : public IKxSweepOperations {
   HRESULT CreateSweep(RDxFragment& fragment, const KxSweepInputs& inputs,
                       RDxFeature*& sweep) override;
   HRESULT RedefineSweep(RDxFeature& sweep, const KxSweepInputs& inputs) override;
+  HRESULT CreateSolidSweep(RDxFragment& fragment, const KxSolidSweepInputs& inputs,
+                           RDxFeature*& sweep) override;
+  HRESULT RedefineSolidSweep(RDxFeature& sweep, const KxSolidSweepInputs& inputs) override;
+  HRESULT SetSolidSweepBodyFlag(RDxFeature& sweep, bool flag) override;
+  HRESULT SetSolidSweepBody(RDxFeature& sweep, RDxBody& body) override;
+  HRESULT SetSolidSweepOrientation(RDxFeature& sweep, LONG orientation,
+                                   const KxSweepEntity& direction) override;
+  HRESULT SetSolidSweepTwistAxis(RDxFeature& sweep, const KxSweepEntity& axis) override;
+  HRESULT SetSolidSweepTwist(RDxFeature& sweep, const KxFeatureValue& twist,
+                             const KxSweepEntity& axis) override;
+  HRESULT SetSolidSweepDirectionEntity(RDxFeature& sweep, const KxSweepEntity& direction) override;
   HRESULT SetSweepOperation(RDxFeature& sweep, LONG operation) override;
   HRESULT SetSweepPath(RDxFeature& sweep, RDxLoop3& path) override;
   HRESULT SetSweepProfile(RDxFeature& sweep, RSeIDed* profile, LONG operation) override;

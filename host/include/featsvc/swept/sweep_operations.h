@@ -29,6 +29,29 @@ struct KxSweepInputs {
   RDxBodies bodies;
 };
 
+// An edge or face, or else a work axis or work plane, that a solid sweep twists about or keeps its
+// direction to.
+struct KxSweepEntity {
+  MIxENTITY brep;
+  RDxNode* node = nullptr;
+
+  explicit operator bool() const { return brep || node; }
+};
+
+// What a solid sweep is made of. Codes are those that clients pass.
+struct KxSolidSweepInputs {
+  RDxBody* body = nullptr;
+  RDxLoop3* path = nullptr;
+  LONG operation = 0;  // A FeatureOperationEnum.
+  bool flag = false;
+  LONG orientation = kNormalToPathSweepOrientation;  // A SweepProfileOrientationEnum.
+  KxFeatureValue twist;
+  KxSweepEntity twistAxis;
+  // Needed by the orientation that keeps a direction, and kept by no other.
+  KxSweepEntity direction;
+  RDxBodies bodies;
+};
+
 // Makes and edits sweeps. A path, or a guide rail, must run over curves of one sketch, and the
 // path over curves of a sketch that the profile's is not. Each operation is a transaction.
 class IKxSweepOperations {
@@ -41,6 +64,24 @@ class IKxSweepOperations {
                               RDxFeature*& sweep) = 0;
   // Makes the sweep anew from the inputs; its name and its place stay.
   virtual HRESULT RedefineSweep(RDxFeature& sweep, const KxSweepInputs& inputs) = 0;
+
+  // A solid sweep. E_INVALIDARG for a body of another part, a path that cannot be followed, an
+  // unknown code, or a direction missing from the orientation that keeps one.
+  virtual HRESULT CreateSolidSweep(RDxFragment& fragment, const KxSolidSweepInputs& inputs,
+                                   RDxFeature*& sweep) = 0;
+  virtual HRESULT RedefineSolidSweep(RDxFeature& sweep, const KxSolidSweepInputs& inputs) = 0;
+  // The edits of a solid sweep only.
+  virtual HRESULT SetSolidSweepBodyFlag(RDxFeature& sweep, bool flag) = 0;
+  virtual HRESULT SetSolidSweepBody(RDxFeature& sweep, RDxBody& body) = 0;
+  // An empty entity clears the direction.
+  virtual HRESULT SetSolidSweepOrientation(RDxFeature& sweep, LONG orientation,
+                                           const KxSweepEntity& direction) = 0;
+  virtual HRESULT SetSolidSweepTwistAxis(RDxFeature& sweep, const KxSweepEntity& axis) = 0;
+  // An empty axis keeps the one it has.
+  virtual HRESULT SetSolidSweepTwist(RDxFeature& sweep, const KxFeatureValue& twist,
+                                     const KxSweepEntity& axis) = 0;
+  virtual HRESULT SetSolidSweepDirectionEntity(RDxFeature& sweep,
+                                               const KxSweepEntity& direction) = 0;
 
   virtual HRESULT SetSweepOperation(RDxFeature& sweep, LONG operation) = 0;
   virtual HRESULT SetSweepPath(RDxFeature& sweep, RDxLoop3& path) = 0;

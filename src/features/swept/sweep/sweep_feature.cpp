@@ -9,6 +9,7 @@
 #include "features/hub/part_features.h"
 #include "features/swept/coil/coil_inputs.h"
 #include "features/swept/path/path.h"
+#include "features/swept/sweep/solid_sweep_definition.h"
 #include "features/swept/sweep/sweep_definition.h"
 #include "features/swept/sweep/sweep_definitions.h"
 #include "features/swept/sweep/sweep_inputs.h"
@@ -225,23 +226,30 @@ HRESULT CKxSweepFeature::put_SweepDefinition(SweepDefinition* definition) {
   return operations->RedefineSweep(*sweep, inputs);
 }
 
-// The host makes no solid sweeps, so no sweep has swept bodies.
+// A solid sweep is one that moves a body.
 HRESULT CKxSweepFeature::get_IsSolidSweep(VARIANT_BOOL* solid) {
   KX_CLEAR_OUT(solid);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetFeature(sweep));
-  return KxGetFlag(false, solid);
+  return KxGetFlag(sweep->GetState(RDxSweep::kSweptBody) != nullptr, solid);
 }
 
 HRESULT CKxSweepFeature::get_SolidSweepDefinition(SolidSweepDefinition** result) {
   KX_CLEAR_OUT(result);
   VARIANT_BOOL solid = VARIANT_FALSE;
   KX_TRY(get_IsSolidSweep(&solid));
-  return solid ? KxNotYetAvailable("sweeps") : S_OK;
+  return solid ? KxHandOut(solidDefinition_.GetOrCreate(*this), result) : S_OK;
 }
 
-HRESULT CKxSweepFeature::put_SolidSweepDefinition(SolidSweepDefinition*) {
+HRESULT CKxSweepFeature::put_SolidSweepDefinition(SolidSweepDefinition* definition) {
   VARIANT_BOOL solid = VARIANT_FALSE;
   KX_TRY(get_IsSolidSweep(&solid));
-  return solid ? KxNotYetAvailable("sweeps") : E_FAIL;
+  const auto* transient = KxOwnObject<CKxTransientSolidSweepDefinition>(definition);
+  KX_REQUIRE(solid && transient, E_FAIL);
+  KxSolidSweepInputs inputs;
+  KX_TRY(transient->GetInputs(inputs));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->RedefineSolidSweep(*sweep, inputs);
 }

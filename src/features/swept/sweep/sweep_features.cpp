@@ -7,9 +7,11 @@
 #include "core/arguments/sketch_items.h"
 #include "core/not_yet_available.h"
 #include "core/own_object.h"
+#include "dsgmodel/part.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/swept/coil/coil_inputs.h"
+#include "features/swept/sweep/solid_sweep_definition.h"
 #include "features/swept/sweep/sweep_definition.h"
 #include "features/swept/sweep/sweep_inputs.h"
 
@@ -217,11 +219,27 @@ HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum type, ID
 }
 
 HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path,
-                                                     FeatureOperationEnum, ObjectCollection* bodies,
-                                                     VARIANT_BOOL, SolidSweepDefinition** result) {
+                                                     FeatureOperationEnum operation,
+                                                     ObjectCollection* bodies, VARIANT_BOOL flag,
+                                                     SolidSweepDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(body && path && bodies, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(body), E_INVALIDARG);
+  const KxObjectHandle handle = KxGetObjectHandle(body);
+  const auto* entity = handle.Detail<MIxENTITY>();
+  RDxFragment* root = nullptr;
+  KX_TRY(Hub().Factory()->GetRootFragment(root));
+  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
+  KX_REQUIRE(part, E_FAIL);
+  RDxBody* swept = entity && *entity ? part->GetBody(*entity) : nullptr;
+  KX_REQUIRE(swept, E_INVALIDARG);
+  KxPathLoop loop;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  const CComPtr<CKxTransientSolidSweepDefinition> made = KxNew<CKxTransientSolidSweepDefinition>(
+      *this, *swept, std::move(loop), operation, flag != VARIANT_FALSE);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->put_ParticipatingSolids(bodies));
+  return KxHandOut(made, result);
 }
 
 HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeature** result) {
@@ -251,5 +269,15 @@ HRESULT CKxSweepFeatures::AddBySolidSweepDefinition(SolidSweepDefinition* defini
                                                     SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  const auto* transient = KxOwnObject<CKxTransientSolidSweepDefinition>(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  KxSolidSweepInputs inputs;
+  KX_TRY(transient->GetInputs(inputs));
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFragment* root = nullptr;
+  KX_TRY(Hub().Factory()->GetRootFragment(root));
+  RDxFeature* sweep = nullptr;
+  KX_TRY(creator->Sweeps().CreateSolidSweep(*root, inputs, sweep));
+  return WrapNewFeature(sweep, result, E_INVALIDARG);
 }

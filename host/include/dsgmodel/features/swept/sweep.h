@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
@@ -70,6 +71,12 @@ class KX_HOST_API RDxSweep : public RDxFeature {
   static constexpr RDxStateSlot<RDxPlane> kGuidePlane = {12};
   static constexpr RDxStateSlot<RDxFaceSet> kGuideFaces = {13};
   static constexpr RDxStateSlot<RDxPointDirStateSet> kTwistPoints = {14};
+  // A solid sweep moves a body of the part, and twists about an axis or keeps a direction: each an
+  // edge or face set, a work axis or a work plane.
+  static constexpr RDxStateSlot<RDxBody> kSweptBody = {16};
+  static constexpr RDxStateSlot<bool> kSweptBodyFlag = {17};
+  static constexpr RDxStateSlot<RDxNode> kTwistAxis = {18};
+  static constexpr RDxStateSlot<RDxNode> kDirection = {19};
   // The twist about the path, which every sweep of a path or of section twists has.
   static constexpr RDxStateSlot<RDxReal> kTwist = {20};
 

@@ -39,8 +39,9 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   const RDxProfile* profile = GetState(kProfile);
   const RDxPath* path = GetState(kPath);
   const RDxReal* taper = GetState(kTaper);
-  if (!profile || !path || GetValue(kSweepType) != RDxSweepTypeEnum::kPath ||
-      (taper && taper->GetValue() != 0)) {
+  // A solid sweep moves a body, which this modeler does not follow.
+  if (!profile || !path || GetState(kSweptBody) ||
+      GetValue(kSweepType) != RDxSweepTypeEnum::kPath || (taper && taper->GetValue() != 0)) {
     return std::nullopt;
   }
   const RDxTraversals steps = path->GetTraversals();

@@ -92,6 +92,11 @@ HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
   KX_TRY(MakePath(fragment, *inputs.path, path));
   sweep.SetState(RDxSweep::kProfile, KxMetaCast<RDxProfile>(inputs.profile));
   sweep.SetState(RDxSweep::kPath, path);
+  for (const RDxStateSlot<RDxNode> slot : {RDxSweep::kTwistAxis, RDxSweep::kDirection}) {
+    sweep.ClearState(slot);
+  }
+  sweep.ClearState(RDxSweep::kSweptBody);
+  sweep.ClearState(RDxSweep::kSweptBodyFlag);
   sweep.SetValue(RDxSweep::kSweepType, inputs.type);
   sweep.SetValue(RDxSweep::kOrientation, *OrientationOf(inputs.orientation));
   const bool rail = inputs.type == RDxSweepTypeEnum::kPathAndGuideRail;

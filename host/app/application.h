@@ -48,6 +48,8 @@ class KX_HOST_API CKxApplication final : public KxHostObject<HostApplication, IK
   HRESULT Matrix2d(::Point2d* origin, double angle, ::Matrix2d** matrix) override;
   HRESULT BSplineCurve2d(LONG order, SAFEARRAY* poles, SAFEARRAY* knots, SAFEARRAY* weights,
                          ::BSplineCurve2d** curve) override;
+  HRESULT BSplineCurve3d(LONG order, SAFEARRAY* poles, SAFEARRAY* knots, SAFEARRAY* weights,
+                         ::BSplineCurve3d** curve) override;
   HRESULT Color(BYTE red, BYTE green, BYTE blue, double opacity, ::Color** color) override;
 
   // IKxApplication

@@ -25,14 +25,32 @@ HRESULT ReadNumbers(SAFEARRAY* array, std::vector<double>& numbers) {
   return S_OK;
 }
 
-HRESULT ReadPoles(SAFEARRAY* array, std::vector<ZmGePoint2d>& poles) {
+// Poles come as runs of N coordinates.
+template <int N>
+HRESULT ReadPoles(SAFEARRAY* array, std::vector<ZmGePoint<N>>& poles) {
   std::vector<double> coordinates;
   KX_TRY(ReadNumbers(array, coordinates));
-  KX_REQUIRE(coordinates.size() % 2 == 0, E_INVALIDARG);
-  for (std::size_t index = 0; index < coordinates.size(); index += 2) {
-    poles.emplace_back(coordinates[index], coordinates[index + 1]);
+  KX_REQUIRE(coordinates.size() % N == 0, E_INVALIDARG);
+  for (std::size_t index = 0; index < coordinates.size(); index += N) {
+    ZmGePoint<N>& pole = poles.emplace_back();
+    for (int axis = 0; axis < N; ++axis) {
+      pole[axis] = coordinates[index + axis];
+    }
   }
   return S_OK;
+}
+
+template <int N, class Interface>
+HRESULT MakeBSplineCurve(LONG order, SAFEARRAY* poles, SAFEARRAY* knots, SAFEARRAY* weights,
+                         Interface** curve) {
+  KX_CLEAR_OUT(curve);
+  KX_REQUIRE(order > 1, E_INVALIDARG);
+  ZmGeNurbDefinition<N> definition;
+  definition.degree = order - 1;
+  KX_TRY(ReadPoles(poles, definition.poles));
+  KX_TRY(ReadNumbers(knots, definition.knots));
+  KX_TRY(ReadNumbers(weights, definition.weights));
+  return Make(ZmGeNurbCurve<N>(std::move(definition)), curve);
 }
 
 }  // namespace
@@ -77,14 +95,12 @@ HRESULT CKxApplication::Matrix2d(::Point2d* origin, double angle, ::Matrix2d** m
 
 HRESULT CKxApplication::BSplineCurve2d(LONG order, SAFEARRAY* poles, SAFEARRAY* knots,
                                        SAFEARRAY* weights, ::BSplineCurve2d** curve) {
-  KX_CLEAR_OUT(curve);
-  KX_REQUIRE(order > 1, E_INVALIDARG);
-  ZmGeNurbDefinition<2> definition;
-  definition.degree = order - 1;
-  KX_TRY(ReadPoles(poles, definition.poles));
-  KX_TRY(ReadNumbers(knots, definition.knots));
-  KX_TRY(ReadNumbers(weights, definition.weights));
-  return Make(ZmGeNurbCurve2d(std::move(definition)), curve);
+  return MakeBSplineCurve<2>(order, poles, knots, weights, curve);
+}
+
+HRESULT CKxApplication::BSplineCurve3d(LONG order, SAFEARRAY* poles, SAFEARRAY* knots,
+                                       SAFEARRAY* weights, ::BSplineCurve3d** curve) {
+  return MakeBSplineCurve<3>(order, poles, knots, weights, curve);
 }
 
 HRESULT CKxApplication::Color(BYTE red, BYTE green, BYTE blue, double opacity, ::Color** color) {

@@ -174,6 +174,10 @@ HRESULT CKxDocument::GetSketchService(IKxSketchService** service) {
   return Lend(&KxDocumentContent::sketchService, service);
 }
 
+HRESULT CKxDocument::GetSketch3dService(IKxSketch3dService** service) {
+  return Lend(&KxDocumentContent::sketch3dService, service);
+}
+
 HRESULT CKxDocument::GetDrawingSketchService(IKxDrawingSketchService** service) {
   return Lend(&KxDocumentContent::drawingSketchService, service);
 }

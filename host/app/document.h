@@ -44,6 +44,7 @@ class KX_HOST_API CKxDocument final
   HRESULT get_WorkSurfaces(IDispatch** result) override;
   HRESULT get_UserCoordinateSystems(IDispatch** result) override;
   HRESULT get_Sketches(IDispatch** result) override;
+  HRESULT get_Sketches3D(IDispatch** result) override;
   HRESULT get_SketchBlockDefinitions(IDispatch** result) override;
   HRESULT get_PartFeatures(IDispatch** result) override;
   HRESULT get_MassProperties(IDispatch** result) override;
@@ -81,6 +82,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetParameterFactory(IKxParameterFactory** service) override;
   HRESULT GetWorkFeatureService(IKxWorkFeatureService** service) override;
   HRESULT GetSketchService(IKxSketchService** service) override;
+  HRESULT GetSketch3dService(IKxSketch3dService** service) override;
   HRESULT GetDrawingSketchService(IKxDrawingSketchService** service) override;
   HRESULT GetSketchRegionService(IKxSketchRegionService** service) override;
   HRESULT GetAssemblyService(IKxAssemblyService** service) override;

@@ -14,6 +14,7 @@
 #include "objstore/representation.h"
 #include "paramcore/factory/seed.h"
 #include "partmodel/export_service.h"
+#include "sketch3dsvc/seed.h"
 #include "sketchsvc/seed.h"
 #include "worksvc/seed.h"
 
@@ -56,8 +57,8 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
-    SeedKernel,     SeedSolids,    KxSeedParameters, KxSeedWorkFeatures,
-    KxSeedAssembly, KxSeedExports, KxSeedSketches,   KxSeedFeatures,
+    SeedKernel,    SeedSolids,     KxSeedParameters, KxSeedWorkFeatures, KxSeedAssembly,
+    KxSeedExports, KxSeedSketches, KxSeedSketches3d, KxSeedFeatures,
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ struct KxDocumentContent {
   std::shared_ptr<IKxSketchService> sketchService;
   std::shared_ptr<IKxDrawingSketchService> drawingSketchService;
   std::shared_ptr<IKxSketchRegionService> sketchRegionService;
+  std::shared_ptr<IKxSketch3dService> sketch3dService;
 
   std::shared_ptr<IKxFeatureService> featureService;
   std::shared_ptr<IKxFeatureCreator> featureCreator;

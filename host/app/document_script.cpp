@@ -61,6 +61,10 @@ HRESULT CKxDocument::get_Sketches(IDispatch** result) {
   return AskFactory(&_IKxCalvoraPvtFactory::GetSketches, result);
 }
 
+HRESULT CKxDocument::get_Sketches3D(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetSketches3D, result);
+}
+
 HRESULT CKxDocument::get_SketchBlockDefinitions(IDispatch** result) {
   return AskFactory(&_IKxCalvoraPvtFactory::GetSketchBlockDefinitions, result);
 }

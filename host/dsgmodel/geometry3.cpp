@@ -1,6 +1,8 @@
 #include "dsgmodel/geometry3.h"
 
+#include "dsgmodel/check_sum.h"
 #include "dsgmodel/feature_util.h"
+#include "idl/sketch3d/codes.h"
 
 namespace {
 
@@ -18,6 +20,31 @@ RSE_DEFINE_OBJECT(RDxCurve3);
 RSE_DEFINE_OBJECT(RDxLine3);
 RSE_DEFINE_OBJECT(RDxSurface);
 RSE_DEFINE_OBJECT(RDxPlane);
+
+LONG RDxSketch3d::GetTypeCode() const {
+  return kSketch3DObject;
+}
+
+std::vector<RDxGeometry3*> RDxSketch3d::GetGeometries() const {
+  std::vector<RDxGeometry3*> geometries;
+  for (RDxGeometry3* geometry : Dependents().Items<RDxGeometry3>()) {
+    if (geometry->GetSketch3d() == this) {
+      geometries.push_back(geometry);
+    }
+  }
+  return geometries;
+}
+
+std::uint32_t RDxSketch3d::GetCheckSumValue() const {
+  KxCheckSum sum;
+  for (const RDxGeometry3* geometry : GetGeometries()) {
+    sum.Add(static_cast<double>(geometry->GetTypeCode()));
+    if (const auto* point = KxMetaCast<RDxPoint3>(geometry)) {
+      sum.Add(point->GetPoint());
+    }
+  }
+  return sum.Value();
+}
 
 bool RDxGeometry3::IsWorkPoint() const {
   return IsWorkFlagOn(RDxWorkFlag::kWork) && KxIsA<RDxPoint3>(this);

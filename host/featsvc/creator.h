@@ -7,9 +7,13 @@
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
 #include "sketched/revolve/revolve_editor.h"
+#include "sketched/rib/rib_editor.h"
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
+#include "surfaces/sculpt/sculpt_editor.h"
+#include "surfaces/split/split_editor.h"
+#include "surfaces/thicken/thicken_editor.h"
 #include "swept/coil/coil_editor.h"
 #include "swept/loft/loft_editor.h"
 #include "swept/path/path_editor.h"
@@ -32,6 +36,10 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   IKxPathOperations& Paths() override { return paths_; }
   IKxSweepOperations& Sweeps() override { return sweeps_; }
+  IKxThickenOperations& Thickenings() override { return thickenings_; }
+  IKxSculptOperations& Sculpts() override { return sculpts_; }
+  IKxRibOperations& Ribs() override { return ribs_; }
+  IKxSplitOperations& Splits() override { return splits_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -48,4 +56,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   KxPathEditor paths_;
   KxSweepEditor sweeps_;
+  KxThickenEditor thickenings_;
+  KxSculptEditor sculpts_;
+  KxRibEditor ribs_;
+  KxSplitEditor splits_;
 };

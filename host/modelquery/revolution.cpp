@@ -501,8 +501,46 @@ class RevolutionBuilder {
                       {AddLoop(Name(NMxRole::kSide, curve.id), std::move(edges))}};
       side.geometry = SurfaceOf(curve, loop.materialOnLeft);
       side.area = Sweep() * curve.RadialLength();
+      if (curve.round) {
+        side.bulge = BulgeOf(curve);
+      }
       sides.push_back(std::move(side));
     }
+  }
+
+  // The points of the face that an arc sweeps where it lies furthest along each axis of the
+  // model, short of its edges: where both the turn and the arc stand still along that axis.
+  ZmGeBoundBlock3d BulgeOf(const HalfPlaneCurve& curve) const {
+    const ZmGeVector3d radial = half_.RadialAt(0);
+    const ZmGeVector3d across = half_.Axis().cross(radial);
+    const ZmGeVector3d& along = half_.Axis();
+    ZmGeBoundBlock3d bulge;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double reach = std::hypot(radial[axis], across[axis]);
+      const double facing = std::atan2(across[axis], radial[axis]);
+      for (const double side : {1.0, -1.0}) {
+        // Turned to face the axis (or away from it), the point moves by side * reach * r + z.
+        const double angle = side > 0 ? facing : facing + kPi;
+        const double turned = angle + kTwoPi * std::ceil((start_ - angle) / kTwoPi);
+        if (turned > end_) {
+          continue;
+        }
+        const double cosine = side * reach * curve.first.r + along[axis] * curve.first.z;
+        const double sine = side * reach * curve.second.r + along[axis] * curve.second.z;
+        const double still = std::atan2(sine, cosine);
+        for (int turn = -4; turn <= 4; ++turn) {
+          const double t = still + turn * kPi;
+          if (t > curve.interval.lower && t < curve.interval.upper) {
+            const double r =
+                curve.center.r + curve.first.r * std::cos(t) + curve.second.r * std::sin(t);
+            const double z =
+                curve.center.z + curve.first.z * std::cos(t) + curve.second.z * std::sin(t);
+            bulge.add(half_.OnAxis(z) + half_.RadialAt(turned) * r);
+          }
+        }
+      }
+    }
+    return bulge;
   }
 
   // The round surface that a curve sweeps; a plane across the axis for a line square to it.

@@ -104,6 +104,8 @@ ZmGeBoundBlock3d MIxShape::Bounds() const {
   for (const MIxElement& element : elements_) {
     if (const auto* curve = std::get_if<MIxElement::Curve>(&element.geometry)) {
       bounds.add((*curve)->orthoBoundBlock());
+    } else if (element.bulge) {
+      bounds.add(*element.bulge);
     } else if (const auto* surface = std::get_if<MIxElement::RoundSurface>(&element.geometry)) {
       bounds.add(BulgeOf(**surface));
     }

@@ -12,11 +12,16 @@ HRESULT KxGetComponentDefinition(const CCalvoraPvtFactory& factory,
 }
 
 HRESULT KxGetFeatureParent(CCalvoraPvtFactory& factory, ComponentDefinition** parent) {
+  return KxGetFeatureParent(factory, UTxUtil::GetPartRepID(), parent);
+}
+
+HRESULT KxGetFeatureParent(CCalvoraPvtFactory& factory, UTxPartRepID representation,
+                           ComponentDefinition** parent) {
   KX_CLEAR_OUT(parent);
   CComPtr<ComponentDefinition> definition;
   KX_TRY(KxGetComponentDefinition(factory, &definition));
   const CComQIPtr<IKxRepresentedDefinition> represented(definition);
-  if (represented && UTxUtil::GetPartRepID() != kNoPartRepID) {
+  if (represented && representation != kNoPartRepID) {
     return represented->GetRepresentationDefinition(parent);
   }
   return KxHandOut(definition, parent);

@@ -33,6 +33,26 @@ class FeaturePartTest : public PartTest {
 
   RDxStopNode& Marker() const { return *part_.Fragment().GetStopNode(); }
 
+  // A new ObjectCollection of the items.
+  Late Collection(std::initializer_list<Late> items) const {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late& item : items) {
+      EXPECT_OK(collection(L"Add", item).Result());
+    }
+    return collection;
+  }
+
+  // A feature that puts out a sheet of its own, which clients see as a work surface.
+  void AddSheetFeature() const {
+    part_.Edit([&] {
+      RDxFeature* feature = part_.Fragment().Create<RDxFeature>();
+      feature->ShowInBrowser();
+      part_.Fragment()
+          .Create<RDxBody>(MIxMakeSphere({}, 3), /*solid=*/false)
+          ->AddDependency(feature);
+    });
+  }
+
   const Late features_ = Part()(L"PartFeatures");
 };
 

@@ -5,16 +5,22 @@
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
+#include "features/sketched/rib_scene.h"
 #include "features/surfaces/surfaces_scene.h"
 #include "features/swept/loft_scene.h"
 #include "features/swept/sweeps_scene.h"
 
 std::span<const SceneRow> FeatureScenes() {
   static constexpr SceneRow kScenes[] = {
-      {"Extents", ExtentsScene},          {"PartFeatures", PartFeaturesScene},
-      {"Extrusions", ExtrudeScene},       {"Embosses", EmbossScene},
-      {"SurfaceFeatures", SurfacesScene}, {"Lofts", LoftScene},
-      {"Revolutions", RevolveScene},      {"Sweeps", SweepsScene},
+      {"Extents", ExtentsScene},
+      {"PartFeatures", PartFeaturesScene},
+      {"Extrusions", ExtrudeScene},
+      {"Embosses", EmbossScene},
+      {"SurfaceFeatures", SurfacesScene},
+      {"Lofts", LoftScene},
+      {"Revolutions", RevolveScene},
+      {"Ribs", RibScene},
+      {"Sweeps", SweepsScene},
   };
   return kScenes;
 }

@@ -113,6 +113,18 @@ TEST_F(TransientTest, BSplineKeepsItsDefinitionAndRefusesABadOne) {
   EXPECT_HR(make(3, {1, 0, 1, 1, 0, 1, 5}, {}).Result(), E_INVALIDARG);
 }
 
+TEST_F(TransientTest, BSplineInSpaceTakesItsPolesInThrees) {
+  const auto make = [&](const std::vector<double>& poles) {
+    return Late(host_)(L"BSplineCurve3d", 2, ArrayOf(poles), ArrayOf({0, 0, 1, 1}), ArrayOf({}));
+  };
+  const Late line = make({0, 0, 0, 3, 4, 12});
+
+  EXPECT_NEAR(line(L"Length").Number(), 13, kTestTolerance);
+  EXPECT_THAT(line(L"Pole", 2).Object(), IsPoint(3, 4, 12));
+  EXPECT_EQ(line(L"PoleCount").Integer(), 2);
+  EXPECT_HR(make({0, 0, 0, 3, 4}).Result(), E_INVALIDARG);
+}
+
 TEST_F(TransientTest, ColorKeepsItsBytesAndRefusesWhatIsOutOfRange) {
   const Late color = Late(host_)(L"Color", 255, 127, 1);
 

@@ -3,6 +3,7 @@
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
 #include "sketch/profiles_scene.h"
+#include "sketch/sketches3d_scene.h"
 #include "sketch/sketches_scene.h"
 
 std::span<const SceneRow> SketchScenes() {
@@ -12,6 +13,7 @@ std::span<const SceneRow> SketchScenes() {
       {"Profiles", ProfilesScene},
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
+      {"Sketches3D", Sketches3DScene},
   };
   return kScenes;
 }

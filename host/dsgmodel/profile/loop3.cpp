@@ -12,9 +12,6 @@ RSE_DEFINE_OBJECT(RDxLoop3);
 
 namespace {
 
-// Curves that have no crossings in closed form are compared at this many points along each.
-constexpr int kSamples = 64;
-
 // Lines and arcs: the kinds whose crossings the plane knows in closed form.
 bool IsExact(const RDxCurve2Traversal& traversal) {
   const RDxGeometryEnum kind = RDxICurve2(traversal.GetCurve()).GetGeometryEnum();
@@ -62,21 +59,65 @@ bool CrossInPlane(const RDxCurve2Traversal& first, const RDxCurve2Traversal& sec
   return false;
 }
 
-// Two curves of other kinds or of separate sketches, by points along the first.
-bool CrossInSpace(const ZmGeCurve3d& first, const ZmGeCurve3d& second,
-                  const std::vector<ZmGePoint3d>& joints) {
-  const double reach = RDxOutlines::kJoint.equalPoint() * 1e3;
-  for (const ZmGePoint3d& point : first.samplePoints(kSamples)) {
-    if (second.distanceTo(point) <= reach && !IsJoint(joints, point)) {
-      return true;
+// How near two curves may come before they are taken to meet, where no closed form tells.
+constexpr double kReach = RDxOutlines::kJoint.equalPoint() * 1e3;
+// Halvings of a piece beyond which it is taken to be as small as the reach.
+constexpr int kDepth = 64;
+
+ZmGeBoundBlock3d BoxOf(const ZmGeCurve3d& curve, const ZmGeInterval& piece) {
+  const std::unique_ptr<ZmGeCurve3d> part = curve.clone();
+  part->trimTo(piece);
+  return part->orthoBoundBlock();
+}
+
+double SizeOf(const ZmGeBoundBlock3d& box) {
+  double size = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    size = std::max(size, box.maxPoint[axis] - box.minPoint[axis]);
+  }
+  return size;
+}
+
+// Whether pieces of two curves come within the reach of one another anywhere but at a joint:
+// each piece whose box meets the other's is halved until both are no bigger than the reach.
+bool PiecesMeet(const ZmGeCurve3d& first, const ZmGeInterval& firstPiece, const ZmGeCurve3d& second,
+                const ZmGeInterval& secondPiece, const std::vector<ZmGePoint3d>& joints,
+                int depth) {
+  ZmGeBoundBlock3d firstBox = BoxOf(first, firstPiece);
+  const ZmGeBoundBlock3d secondBox = BoxOf(second, secondPiece);
+  const bool firstSmall = SizeOf(firstBox) <= kReach;
+  const bool secondSmall = SizeOf(secondBox) <= kReach;
+  if (!firstBox.swell(kReach).overlaps(secondBox)) {
+    return false;
+  }
+  if ((firstSmall && secondSmall) || depth == 0) {
+    return std::ranges::none_of(joints,
+                                [&](const ZmGePoint3d& joint) { return firstBox.contains(joint); });
+  }
+  const auto halves = [](const ZmGeInterval& piece, bool small) {
+    return small ? std::vector<ZmGeInterval>{piece}
+                 : std::vector<ZmGeInterval>{{piece.lower, piece.middle()},
+                                             {piece.middle(), piece.upper}};
+  };
+  for (const ZmGeInterval& a : halves(firstPiece, firstSmall)) {
+    for (const ZmGeInterval& b : halves(secondPiece, secondSmall)) {
+      if (PiecesMeet(first, a, second, b, joints, depth - 1)) {
+        return true;
+      }
     }
   }
   return false;
 }
 
+// Two curves of other kinds or of separate sketches, by subdivision to the reach.
+bool CrossInSpace(const ZmGeCurve3d& first, const ZmGeCurve3d& second,
+                  const std::vector<ZmGePoint3d>& joints) {
+  return PiecesMeet(first, first.getInterval(), second, second.getInterval(), joints, kDepth);
+}
+
 bool BoxesMeet(const ZmGeCurve3d& first, const ZmGeCurve3d& second) {
   ZmGeBoundBlock3d box = first.orthoBoundBlock();
-  return box.swell(RDxOutlines::kJoint.equalPoint() * 1e3).overlaps(second.orthoBoundBlock());
+  return box.swell(kReach).overlaps(second.orthoBoundBlock());
 }
 
 }  // namespace
@@ -154,8 +195,7 @@ bool RDxLoop3::IsSelfIntersecting() const {
       const bool exact = steps[first]->GetSketch() == steps[second]->GetSketch() &&
                          IsExact(*steps[first]) && IsExact(*steps[second]);
       const bool crossed = exact ? CrossInPlane(*steps[first], *steps[second], joints)
-                                 : CrossInSpace(*curves[first], *curves[second], joints) ||
-                                       CrossInSpace(*curves[second], *curves[first], joints);
+                                 : CrossInSpace(*curves[first], *curves[second], joints);
       if (crossed) {
         return true;
       }

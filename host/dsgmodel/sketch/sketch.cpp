@@ -1,9 +1,8 @@
 #include "dsgmodel/sketch/sketch.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 
+#include "dsgmodel/check_sum.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/constraint2.h"
@@ -25,30 +24,6 @@ void AppendGeometry(const RDxPlanarSketch& sketch, const RDxSketchOccPath& path,
     }
   }
 }
-
-// A 32-bit FNV-1a hash of numbers.
-class CheckSum {
- public:
-  void Add(double number) {
-    for (const unsigned char byte :
-         std::bit_cast<std::array<unsigned char, sizeof number>>(number + 0.0)) {
-      value_ = (value_ ^ byte) * kPrime;
-    }
-  }
-
-  void Add(const ZmGePoint2d& point) {
-    Add(point.x);
-    Add(point.y);
-  }
-
-  std::uint32_t Value() const { return value_; }
-
- private:
-  static constexpr std::uint32_t kOffsetBasis = 2166136261;
-  static constexpr std::uint32_t kPrime = 16777619;
-
-  std::uint32_t value_ = kOffsetBasis;
-};
 
 }  // namespace
 
@@ -111,7 +86,7 @@ RDxConstraintState RDxPlanarSketch::GetConstraintState() const {
 
 std::uint32_t RDxPlanarSketch::GetCheckSumValue() const {
   constexpr int kStepsAlongCurve = 5;
-  CheckSum sum;
+  KxCheckSum sum;
   for (const RDxIGeometry2 geometry : GetAllSketchOccGeoms()) {
     sum.Add(static_cast<int>(geometry.GetGeometryEnum()));
     if (const RDxIPoint2 point{geometry}) {

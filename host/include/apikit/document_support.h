@@ -17,6 +17,7 @@ class IKxObjectFactory;
 class IKxOccurrenceFactory;
 class IKxParameterFactory;
 class IKxSketchRegionService;
+class IKxSketch3dService;
 class IKxSketchService;
 class IKxWorkFeatureService;
 class RDxComplexTemplate;
@@ -65,6 +66,8 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
   virtual HRESULT GetFeatureService(IKxFeatureService** service) = 0;
   virtual HRESULT GetFeatureCreator(IKxFeatureCreator** service) = 0;
   virtual HRESULT GetExportService(IKxExportService** service) = 0;
+  // Null but in a part.
+  virtual HRESULT GetSketch3dService(IKxSketch3dService** service) = 0;
 };
 
 KX_DECLARE_INTERFACE(IKxDocument, IUnknown, "70109AA1-63C1-11D2-B78B-0060B0EC020B");

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "apikit/color_record.h"
 #include "dsgmodel/geometry.h"
 #include "dsgmodel/occurrence_path.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "geomlib/plane.h"
 #include "platform/export.h"
 
@@ -23,9 +27,31 @@ enum class RDxWorkFlag : std::uint32_t {
   k3DPrintPlane = 1 << 11,
 };
 
-// A sketch in space.
-class KX_HOST_API RDxSketch3d : public RDxNode {
-  RSE_OBJECT(RDxSketch3d, RDxNode);
+class RDxGeometry3;
+
+// A sketch in space. Its geometry is what names it as its sketch.
+class KX_HOST_API RDxSketch3d : public RDxSketch {
+  RSE_OBJECT(RDxSketch3d, RDxSketch);
+
+  LONG GetTypeCode() const override;
+
+  // Its geometry, in order of creation.
+  std::vector<RDxGeometry3*> GetGeometries() const;
+
+  // Changes with the kinds and the shapes of the geometry.
+  std::uint32_t GetCheckSumValue() const;
+
+  // The colour that all of its geometry is drawn in, if it has one of its own.
+  const std::optional<GKxColor>& GetColor() const { return *color_; }
+  void SetColor(const std::optional<GKxColor>& color) { color_.Set(color); }
+
+  // A mark that the part keeps for the sketch; the model does not read it.
+  bool IsPartFlagOn() const { return *partFlag_; }
+  void SetPartFlag(bool on) { partFlag_.Set(on); }
+
+ private:
+  RSeField<std::optional<GKxColor>> color_{this};
+  RSeField<bool> partFlag_{this};
 };
 
 // Geometry in the space of a component: a work feature, an entity of a 3D sketch, or a helper.

@@ -11,6 +11,10 @@ class IKxBoundaryPatchOperations;
 class IKxKnitOperations;
 class IKxFreeformOperations;
 class IKxRevolveOperations;
+class IKxRibOperations;
+class IKxSculptOperations;
+class IKxSplitOperations;
+class IKxThickenOperations;
 
 class IKxPathOperations;
 class IKxSweepOperations;
@@ -35,4 +39,8 @@ class IKxFeatureCreator {
 
   virtual IKxPathOperations& Paths() = 0;
   virtual IKxSweepOperations& Sweeps() = 0;
+  virtual IKxThickenOperations& Thickenings() = 0;
+  virtual IKxSculptOperations& Sculpts() = 0;
+  virtual IKxRibOperations& Ribs() = 0;
+  virtual IKxSplitOperations& Splits() = 0;
 };

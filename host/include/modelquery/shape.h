@@ -39,6 +39,9 @@ struct MIxElement {
   std::variant<std::monostate, ZmGePoint3d, Curve, ZmGePlane, RoundSurface, MIxSweptSurface>
       geometry = {};
   double area = 0;
+  // How far a face on a sphere or a torus reaches beyond its edges, when it is only a part of
+  // that surface; the whole surface's reach when not given.
+  std::optional<ZmGeBoundBlock3d> bulge = {};
 };
 
 // The boundary of a solid or a sheet. A shape that a body has been given never changes.

@@ -3,6 +3,8 @@
 #include "apikit/object_support.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
@@ -19,4 +21,26 @@ HRESULT KxReadBodies(ObjectCollection* collection, const RDxPart& part, RDxBodie
     bodies.push_back(body);
     return S_OK;
   });
+}
+
+HRESULT KxGetDocumentPart(CCalvoraPvtFactory& factory, RDxPart*& part) {
+  part = nullptr;
+  RDxFragment* root = nullptr;
+  KX_TRY(factory.GetRootFragment(root));
+  part = KxMetaCast<RDxPart>(root->GetContainer());
+  return part ? S_OK : E_FAIL;
+}
+
+HRESULT KxResolvePartBody(IUnknown* argument, const RDxPart& part, KxPartBody& resolved,
+                          KxBodyArgumentCodes codes) {
+  resolved = {};
+  const CComQIPtr<_IKxObjectSupport> support(argument);
+  KX_REQUIRE(support, codes.withoutSupport);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  const auto* entity = handle.Detail<MIxENTITY>();
+  RDxBody* body = entity && entity->Kind() == MIxKind::kBody ? part.GetBody(*entity) : nullptr;
+  KX_REQUIRE(body, codes.notInPart);
+  resolved = {body, body->IsSolid()};
+  return S_OK;
 }

@@ -6,10 +6,15 @@
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
 #include "features/sketched/revolve/revolve_features.h"
+#include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/sculpt/sculpt_feature.h"
+#include "features/surfaces/split/split_feature.h"
+#include "features/surfaces/thicken/thicken_feature.h"
+#include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_features.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/sweep/sweep_features.h"
@@ -113,7 +118,8 @@ HRESULT CKxPartFeatures::get_RevolveFeatures(RevolveFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RibFeatures(RibFeatures** result) {
-  return AwaitCollection("ribs", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxRibFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RuledSurfaceFeatures(RuledSurfaceFeatures** result) {
@@ -125,7 +131,8 @@ HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SplitFeatures(SplitFeatures** result) {
-  return AwaitCollection("splits", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSplitFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SweepFeatures(SweepFeatures** result) {
@@ -134,7 +141,8 @@ HRESULT CKxPartFeatures::get_SweepFeatures(SweepFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ThickenFeatures(ThickenFeatures** result) {
-  return AwaitCollection("thickenings", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxThickenFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ThreadFeatures(ThreadFeatures** result) {
@@ -150,11 +158,13 @@ HRESULT CKxPartFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SculptFeatures(SculptFeatures** result) {
-  return AwaitCollection("sculpts", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSculptFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_TrimFeatures(TrimFeatures** result) {
-  return AwaitCollection("trims", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxTrimFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ExtendFeatures(ExtendFeatures** result) {

@@ -11,10 +11,15 @@
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
 #include "features/sketched/revolve/revolve_feature.h"
+#include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/sculpt/sculpt_feature.h"
+#include "features/surfaces/split/split_feature.h"
+#include "features/surfaces/thicken/thicken_feature.h"
+#include "features/surfaces/trim/trim_feature.h"
 #include "features/swept/coil/coil_feature.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/sweep/sweep_feature.h"
@@ -97,6 +102,11 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxRevolveFeature, RDxRevolution>,
 
     kKind<CKxSweepFeature, RDxSweep>,
+    kKind<CKxRibFeature, RDxRib>,
+    kKind<CKxSplitFeature, RDxSplit>,
+    kKind<CKxThickenFeature, RDxThicken>,
+    kKind<CKxSculptFeature, RDxFillDrain>,
+    kKind<CKxTrimFeature, RDxTrim>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/arguments/objects.h"
+#include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/model/owners.h"
 #include "core/not_yet_available.h"
@@ -23,15 +24,9 @@ bool AreOfOneClientFeature(const RDxNodes& features) {
 
 HRESULT CKxPlanarSketch::get_Parent(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  CComPtr<IDispatch> parent;
-  KX_TRY(CKxPlanarSketchBase::get_Parent(&parent));
-  const CComQIPtr<IKxRepresentedDefinition> represented(parent);
-  if (!represented || Representation() == kNoPartRepID) {
-    return KxHandOut(parent, result);
-  }
-  CComPtr<ComponentDefinition> definition;
-  KX_TRY(represented->GetRepresentationDefinition(&definition));
-  return KxHandOut(definition, result);
+  CComPtr<ComponentDefinition> parent;
+  KX_TRY(KxGetFeatureParent(*Factory(), Representation(), &parent));
+  return KxHandOut(parent, result);
 }
 
 HRESULT CKxPlanarSketch::Delete() {

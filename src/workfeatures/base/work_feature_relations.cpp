@@ -7,6 +7,7 @@
 #include "core/model/owners.h"
 #include "core/not_yet_available.h"
 #include "idl/collections.h"
+#include "idl/sketch3d/sketch3d.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
 #include "workfeatures/base/listing.h"
@@ -67,7 +68,9 @@ HRESULT CKxWorkFeatureBase::get_Sketch3D(Sketch3D** result) {
   KX_CLEAR_OUT(result);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
-  return feature->GetSketch3d() ? KxNotYetAvailable("3D sketches") : S_OK;
+  RDxSketch3d* sketch = feature->GetSketch3d();
+  return sketch ? Factory()->GetObjectFromRefInContext(sketch, Occurrence(), KX_IID_AND_OUT(result))
+                : S_OK;
 }
 
 HRESULT CKxWorkFeatureBase::get_LinkedToSource(VARIANT_BOOL* value) {

@@ -1,8 +1,10 @@
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "dsgmodel/features/sketched/revolve.h"
 #include "features/feature_test.h"
+#include "features/sketched/revolve_scene.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/revolve.h"
 #include "idl/mass.h"
@@ -103,6 +105,8 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
     double centerX;
     double centerY;
     double centerZ;
+    // The axis line's two ends; the Y axis when not given.
+    std::array<double, 4> axis = {0, -2, 0, 2};
   };
   const Case cases[] = {
       // A disc of radius 1 at 3 from the axis: a torus.
@@ -143,6 +147,73 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
        },
        nullptr, kDefaultExtentDirection, 2 * pi * 3 * (4 - pi / 4),
        2 * pi * (2 * 2 + 4 * 2 + 3 * 2 + 3 * 2) + 2 * pi * 3 * pi, 0, 1, 0},
+      // A half disc of radius 1 whose diameter runs along the axis at 3 from it, bulging outwards:
+      // by Pappus its area pi / 2 goes round its centroid at 3 + 4 / (3 pi), and the half circle's
+      // length pi round its own at 3 + 2 / pi.
+      {L"half disc",
+       [](const Late& sketch, const Late& host) {
+         sketch(L"SketchArcs")(L"AddByThreePoints", PointOf(host, 3, -1), PointOf(host, 4, 0),
+                               PointOf(host, 3, 1));
+         sketch(L"SketchLines")(L"AddByTwoPoints", PointOf(host, 3, 1), PointOf(host, 3, -1));
+       },
+       nullptr, kDefaultExtentDirection, 2 * pi * (pi / 2) * (3 + 4 / (3 * pi)),
+       2 * pi * (3 * 2) + 2 * pi * pi * (3 + 2 / pi), 0, 0, 0},
+      // The rectangle on the other side of the axis, turned half way round each way of its plane:
+      // its centroid stays on its side, at twice the moment of r squared (56) over the volume.
+      {L"left half tube",
+       [](const Late& sketch, const Late& host) {
+         sketch(L"SketchLines")(L"AddAsTwoPointRectangle", PointOf(host, -4, 0),
+                                PointOf(host, -2, 3));
+       },
+       L"180 deg", kSymmetricExtentDirection, 18 * pi, 30 * pi + 12, -2 * 56 / (18 * pi), 1.5, 0},
+      // The same rectangle about a line along X at y = -1, drawn backwards: radii 1 and 4 over
+      // a length of 2.
+      {L"tube about X",
+       [](const Late& sketch, const Late& host) {
+         sketch(L"SketchLines")(L"AddAsTwoPointRectangle", PointOf(host, 2, 0),
+                                PointOf(host, 4, 3));
+       },
+       nullptr,
+       kDefaultExtentDirection,
+       pi * (16 - 1) * 2,
+       2 * pi * (4 + 1) * 2 + 2 * pi * 15,
+       3,
+       -1,
+       0,
+       {5, -1, -5, -1}},
+      // A right triangle with a leg on the axis: a quarter of a cone of radius 2 and height 3,
+      // whose moment of r squared is 2 and whose centroid is a quarter of the height up.
+      {L"quarter cone",
+       [](const Late& sketch, const Late& host) {
+         const Late lines = sketch(L"SketchLines");
+         lines(L"AddByTwoPoints", PointOf(host, 0, 3), PointOf(host, 2, 3));
+         lines(L"AddByTwoPoints", PointOf(host, 2, 3), PointOf(host, 0, 6));
+         lines(L"AddByTwoPoints", PointOf(host, 0, 6), PointOf(host, 0, 3));
+       },
+       L"90 deg",
+       kReversedExtentDirection,
+       pi,
+       (2 * pi * std::sqrt(13.0) + 4 * pi) / 4 + 2 * 3,
+       2 / pi,
+       3.75,
+       2 / pi,
+       {0, 0, 0, 7}},
+      // A square of side 2 at 2 from the axis with a half disc of radius 1/2 notched into its
+      // outer side: the notch takes pi / 8 round its centroid at 4 - 2 / (3 pi), and its half
+      // circle sweeps its length pi / 2 round its own centroid at 4 - 1 / pi.
+      {L"notched ring",
+       [](const Late& sketch, const Late& host) {
+         const Late lines = sketch(L"SketchLines");
+         lines(L"AddByTwoPoints", PointOf(host, 2, 0), PointOf(host, 4, 0));
+         lines(L"AddByTwoPoints", PointOf(host, 4, 0), PointOf(host, 4, 0.5));
+         sketch(L"SketchArcs")(L"AddByThreePoints", PointOf(host, 4, 0.5), PointOf(host, 3.5, 1),
+                               PointOf(host, 4, 1.5));
+         lines(L"AddByTwoPoints", PointOf(host, 4, 1.5), PointOf(host, 4, 2));
+         lines(L"AddByTwoPoints", PointOf(host, 4, 2), PointOf(host, 2, 2));
+         lines(L"AddByTwoPoints", PointOf(host, 2, 2), PointOf(host, 2, 0));
+       },
+       nullptr, kDefaultExtentDirection, 2 * pi * (12 - (pi / 8) * (4 - 2 / (3 * pi))),
+       2 * pi * (4 * 1 + 2 * 2) + 2 * pi * 12 + 2 * pi * (pi / 2) * (4 - 1 / pi), 0, 1, 0},
   };
   const Late host(host_);
   for (const Case& test : cases) {
@@ -150,7 +221,8 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
     const Late sketch = NewSketch();
     test.draw(sketch, host);
     const Late profile = sketch(L"Profiles")(L"AddRegionProfile");
-    const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, -2), Point2(0, 2));
+    const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(test.axis[0], test.axis[1]),
+                                             Point2(test.axis[2], test.axis[3]));
     const Late feature = test.angle
                              ? Revolutions()(L"AddByAngle", profile, line, test.angle,
                                              test.direction, kNewBodyOperation)
@@ -162,6 +234,44 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
     EXPECT_NEAR(center(L"X").Number(), test.centerX, kTolerance);
     EXPECT_NEAR(center(L"Y").Number(), test.centerY, kTolerance);
     EXPECT_NEAR(center(L"Z").Number(), test.centerZ, kTolerance);
+    ASSERT_OK(Part()(L"Undo").Result());
+  }
+}
+
+// A part of a torus or of a ball is boxed as far as it reaches, not as the whole would be.
+TEST_F(RevolveTest, TheBodysBoxIsThatOfWhatWasTurned) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* angle;
+    LONG direction;
+    std::array<double, 6> box;  // The least and the greatest X, Y and Z.
+  };
+  // The circle of radius 1 at (3, 1); the turn runs from X towards -Z.
+  const Case cases[] = {
+      {L"quarter torus", L"90 deg", kDefaultExtentDirection, {0, 0, -4, 4, 2, 0}},
+      {L"half torus", L"180 deg", kSymmetricExtentDirection, {0, 0, -4, 4, 2, 4}},
+      {L"three quarters", L"270 deg", kReversedExtentDirection, {-4, 0, -4, 4, 2, 4}},
+      {L"torus", nullptr, kDefaultExtentDirection, {-4, 0, -4, 4, 2, 4}},
+  };
+  const Late sketch = NewSketch();
+  sketch(L"SketchCircles")(L"AddByCenterRadius", Point2(3, 1), 1.0);
+  const Late profile = sketch(L"Profiles")(L"AddRegionProfile");
+  const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, -2), Point2(0, 2));
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const Late feature = test.angle
+                             ? Revolutions()(L"AddByAngle", profile, line, test.angle,
+                                             test.direction, kNewBodyOperation)
+                             : Revolutions()(L"AddFullSweep", profile, line, kNewBodyOperation);
+    ASSERT_OK(feature.Result());
+    const Late box = Part()(L"SurfaceBodies")(L"Item", 1)(L"RangeBox");
+    const Late low = box(L"MinPoint");
+    const Late high = box(L"MaxPoint");
+    const double found[] = {low(L"X").Number(),  low(L"Y").Number(),  low(L"Z").Number(),
+                            high(L"X").Number(), high(L"Y").Number(), high(L"Z").Number()};
+    for (int at = 0; at < 6; ++at) {
+      EXPECT_NEAR(found[at], test.box[at], 1e-9) << at;
+    }
     ASSERT_OK(Part()(L"Undo").Result());
   }
 }
@@ -182,6 +292,35 @@ TEST_F(RevolveTest, MomentsOfInertiaAreThoseOfTheTube) {
     EXPECT_NEAR(tensor[at], expected[at] / 1000, kTolerance) << at;
   }
   ASSERT_OK(Part()(L"Undo").Result());
+
+  // A tube of radii 1 and 4 and length 2 about a line at 45 degrees: about its own axis the
+  // moment is m (1 + 16) / 2, across it m (3 (1 + 16) + 4) / 12, turned onto the model's axes.
+  {
+    const double root = std::sqrt(0.5);
+    const Late sketch = NewSketch();
+    sketch(L"SketchLines")(L"AddAsThreePointRectangle", Point2(3 * root, root),
+                           Point2(6 * root, -2 * root), Point2(8 * root, 0));
+    const Late tilted = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(5, 5));
+    ASSERT_OK(Revolutions()(L"AddFullSweep", sketch(L"Profiles")(L"AddRegionProfile"), tilted,
+                            kNewBodyOperation)
+                  .Result());
+    const double tube = 30 * pi;
+    EXPECT_NEAR(Volume(), tube, kTolerance);
+    EXPECT_NEAR(Area(), 50 * pi, kTolerance);
+    const Late center = Mass()(L"CenterOfMass");
+    EXPECT_NEAR(center(L"X").Number(), 3 * root, kTolerance);
+    EXPECT_NEAR(center(L"Y").Number(), 3 * root, kTolerance);
+    const double own = tube * 17 / 2;
+    const double crosswise = tube * 55 / 12;
+    const double turned[] = {
+        (own + crosswise) / 2, (own + crosswise) / 2, crosswise, (own - crosswise) / 2, 0, 0};
+    ASSERT_OK(properties->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2], &tensor[3],
+                                              &tensor[4], &tensor[5]));
+    for (int at = 0; at < 6; ++at) {
+      EXPECT_NEAR(tensor[at], turned[at] / 1000, kTolerance) << at;
+    }
+    ASSERT_OK(Part()(L"Undo").Result());
+  }
 
   // A quarter of it, turned from X towards -Z: the moments of r, r squared and r cubed over the
   // rectangle are 18, 56 and 180, of rz 27, of r squared z 84 and of r z squared 54.
@@ -220,6 +359,12 @@ TEST_F(RevolveTest, FollowsItsAngleAndItsSketchAndRefusesToCrossItsAxis) {
   const Late across = sketch_(L"SketchLines")(L"AddByTwoPoints", Point2(3, 0), Point2(3, 5));
   EXPECT_HR(feature.Put(L"Axis", across), E_FAIL);
   EXPECT_TRUE(IsSameObject(feature(L"AxisSketchLine").Object(), axis_.Object()));
+  // So is a profile that crosses the axis, or one of another plane.
+  EXPECT_HR(feature.Put(L"Profile", circleProfile_), E_FAIL);
+  const Late upright = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XZ Plane"));
+  upright(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(2, 0), Point2(4, 3));
+  EXPECT_HR(feature.Put(L"Profile", upright(L"Profiles")(L"AddRegionProfile")), E_FAIL);
+  EXPECT_TRUE(IsSameObject(feature(L"Profile").Object(), profile_.Object()));
   EXPECT_EQ(Revolutions()(L"Count").Integer(), 1);
   EXPECT_NEAR(Volume(), 4.5 * pi, kTolerance);
 
@@ -297,6 +442,20 @@ TEST_F(RevolveTest, TurnsBothWaysWithASecondAngle) {
   EXPECT_TRUE(IsSameObject(feature(L"SecondExtent").Object(), second.Object()));
   EXPECT_NEAR(Volume(), 36 * pi * 3 / 8, kTolerance);
   EXPECT_HR(second.Put(L"Direction", kSymmetricExtentDirection), E_FAIL);
+
+  // From -45 to 90 degrees the moment of r squared (56) gives X its 1 + 1 / root 2 and Z its
+  // -1 / root 2; turned the other way the solid mirrors through the profile's plane.
+  const double lever = 56 / (36 * pi * 3 / 8);
+  const Late center = Mass()(L"CenterOfMass");
+  EXPECT_NEAR(center(L"X").Number(), lever * (1 + std::sqrt(0.5)), kTolerance);
+  EXPECT_NEAR(center(L"Z").Number(), -lever * std::sqrt(0.5), kTolerance);
+  ASSERT_OK(feature(L"Extent").Put(L"Direction", kReversedExtentDirection));
+  EXPECT_EQ(second(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_NEAR(Volume(), 36 * pi * 3 / 8, kTolerance);
+  const Late mirrored = Mass()(L"CenterOfMass");
+  EXPECT_NEAR(mirrored(L"X").Number(), lever * (1 + std::sqrt(0.5)), kTolerance);
+  EXPECT_NEAR(mirrored(L"Z").Number(), lever * std::sqrt(0.5), kTolerance);
+  ASSERT_OK(Part()(L"Undo").Result());
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_HR(second(L"Angle").Result(), E_FAIL);
   EXPECT_NEAR(Volume(), 9 * pi, kTolerance);
@@ -387,6 +546,40 @@ TEST_F(RevolveTest, ArgumentsAreChecked) {
   EXPECT_HR(feature(L"SetToNextExtent", kDefaultExtentDirection, profile_).Result(), E_INVALIDARG);
   EXPECT_HR(feature(L"SetAngleExtent", L"3 cm", kDefaultExtentDirection).Result(), E_INVALIDARG);
   EXPECT_EQ(feature(L"ExtentType").Integer(), kFullSweepExtent);
+
+  // A line of another part is no axis of this one's.
+  const TestDocument other = NewPart();
+  const Late otherPart(other.Script());
+  const Late otherSketch =
+      otherPart(L"Sketches")(L"Add", otherPart(L"WorkPlanes")(L"Item", L"XY Plane"));
+  const Late foreign = otherSketch(L"SketchLines")(L"AddByTwoPoints", Point2(-1, 0), Point2(-1, 5));
+  EXPECT_HR(feature.Put(L"Axis", foreign), E_INVALIDARG);
+  EXPECT_HR(Revolutions()(L"AddFullSweep", profile_, foreign, kNewBodyOperation).Result(),
+            E_INVALIDARG);
+  EXPECT_TRUE(IsSameObject(feature(L"AxisSketchLine").Object(), axis_.Object()));
+  EXPECT_EQ(Revolutions()(L"Count").Integer(), 1);
+}
+
+// Seen through the occurrence, a revolution is a twin that hands out its native object and sees
+// its axis and profile through the occurrence too.
+TEST(RevolveSceneTest, ShowsEachRevolutionThroughTheOccurrence) {
+  const Scene scene = RevolveScene();
+  const Late revolutions = Late(scene.documents[0].Script())(L"PartFeatures")(L"RevolveFeatures");
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[0]);
+  ASSERT_EQ(revolutions(L"Count").Integer(), 3);
+  EXPECT_EQ(revolutions(L"Type").Integer(), kRevolveFeaturesObject);
+  const Late feature = revolutions(L"Item", 1);
+  const Late proxy(ProxyOf<IDispatch>(feature.Object(), occurrence));
+  EXPECT_EQ(feature(L"Type").Integer(), kRevolveFeatureObject);
+  EXPECT_EQ(proxy(L"Type").Integer(), kRevolveFeatureProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), feature.Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"AxisSketchLine")(L"NativeObject").Object(),
+                           feature(L"AxisSketchLine").Object()));
+  EXPECT_TRUE(
+      IsSameObject(proxy(L"Profile")(L"NativeObject").Object(), feature(L"Profile").Object()));
+  EXPECT_EQ(proxy(L"ExtentType").Integer(), kAngleExtent);
+  EXPECT_NEAR(proxy(L"Extent")(L"Angle")(L"Value").Number(), std::numbers::pi / 2, kTolerance);
+  EXPECT_EQ(proxy(L"FacesOfKind2")(L"Count").Integer(), 4);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "features/surfaces/surfaces_scene.h"
 
 #include "dsgmodel/features/surfaces/extend.h"
+#include "dsgmodel/features/surfaces/trim.h"
 #include "dsgmodel/part.h"
+#include "idl/features/extents.h"
 #include "idl/features/surfaces/boundary_patch.h"
 #include "modelquery/primitives.h"
 #include "support/late.h"
@@ -51,12 +53,34 @@ Scene SurfacesScene() {
   surfaces(L"Add", script(L"WorkSurfaces")(L"Item", 1));
   surfaces(L"Add", script(L"WorkSurfaces")(L"Item", 2));
   features(L"KnitFeatures")(L"Add", surfaces);
+  features(L"ThickenFeatures")(L"Add", script(L"WorkSurfaces")(L"Item", 1), L"2 mm",
+                               LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation}, false,
+                               false);
+
+  const Late sculpts = features(L"SculptFeatures");
+  const Late limit = sculpts(L"CreateSculptSurface", script(L"WorkPlanes")(L"Item", 1),
+                             LONG{kDefaultExtentDirection});
+  const Late limits = host(L"NewCollection");
+  limits(L"Add", limit);
+  sculpts(L"Add", limits, false);
+
+  const RDxBody* block = AddBlock(part, 1, 2, 3);
+  const Late splits = features(L"SplitFeatures");
+  splits(L"AddOnBody", script(L"WorkPlanes")(L"Item", 2), CComVariant());
+  splits(L"AddWithFlag", script(L"WorkSurfaces")(L"Item", 1), true);
+  const Late faces = host(L"NewCollection");
+  faces(L"Add", ObjectOf<IDispatch>(part, PartsOf<MIxFACE>(block)[1]));
+  splits(L"AddOnTarget", script(L"WorkPlanes")(L"Item", 3), false, faces);
+  const Late pathSketch = script(L"Sketches")(L"Add", script(L"WorkPlanes")(L"Item", L"XZ Plane"));
+  const Late pathLine = pathSketch(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
+                                                   host(L"Point2d", 1.0, 1.0));
+  splits(L"AddOnBody", splits(L"CreatePath", pathLine), CComVariant());
 
   part.Create<RDxFeature>(RDxExtend::kTemplate);
-  const RDxBody* block = AddBlock(part, 1, 2, 3);
+  part.Create<RDxFeature>(RDxTrim::kTemplate);
   features(L"SkaldFreeformFeatures")(L"Add", ObjectOf<IDispatch>(part, block->GetEntity()));
 
   return {{part},
           {ofCurves.As<IUnknown>(), clientLoop.As<IUnknown>(), liveDefinition.As<IUnknown>(),
-           liveLoop.As<IUnknown>(), curves.As<IUnknown>()}};
+           liveLoop.As<IUnknown>(), curves.As<IUnknown>(), limit.As<IUnknown>()}};
 }

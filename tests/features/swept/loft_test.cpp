@@ -1,8 +1,10 @@
 #include "dsgmodel/features/swept/loft.h"
+#include "apikit/object_support.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/point2.h"
 #include "features/feature_test.h"
 #include "idl/features/swept/loft.h"
+#include "idl/generic_object.h"
 
 namespace {
 
@@ -364,6 +366,20 @@ TEST_F(LoftTest, OneCallAddChecksFreeEndsAndMapPoints) {
   EXPECT_EQ(mapped(L"MapPointCurves")(L"Count").Integer(), 1);
   EXPECT_EQ(Lofts()(L"Count").Integer(), 2);
 
+  // Rails given as the curves themselves.
+  const Late railed = Lofts()(L"Add", sections_, LONG{kNewBodyOperation}, LONG{kFreeLoftCondition},
+                              missing, missing, LONG{kFreeLoftCondition}, missing, missing, false,
+                              CComVariant(Collection({rail_}).Object()), missing);
+  ASSERT_OK(railed.Result());
+  EXPECT_EQ(railed(L"LoftType").Integer(), kRailLoft);
+  EXPECT_TRUE(Same(railed(L"RailEntities")(L"Item", 1), rail_));
+  EXPECT_HR(Lofts()(L"Add", sections_, LONG{kNewBodyOperation}, LONG{kFreeLoftCondition}, missing,
+                    missing, LONG{kFreeLoftCondition}, missing, missing, false,
+                    CComVariant(Collection({Part()(L"WorkPoints")(L"Item", 1)}).Object()), missing)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Lofts()(L"Count").Integer(), 3);
+
   // The live definition hands map points to the loft at once.
   ASSERT_OK(curves(L"Add").Result());
   ASSERT_OK(direction(L"Definition").Put(L"MapPointCurves", curves));
@@ -512,6 +528,67 @@ TEST_F(LoftTest, LiveRailsAreAddedLastAndUndone) {
   EXPECT_EQ(rails(L"Count").Integer(), 0);
   EXPECT_EQ(loft(L"LoftType").Integer(), kRegularLoft);
   EXPECT_HR(added(L"Entity").Result(), E_FAIL);
+}
+
+TEST_F(LoftTest, ClientRailsTakeCodesAndTellClosedness) {
+  const Late definition = NewDefinition();
+  const Late rails = definition(L"Rails");
+  EXPECT_HR(rails(L"Add", rail_, L"not a code").Result(), E_INVALIDARG);
+  EXPECT_EQ(rails(L"Count").Integer(), 0);
+  EXPECT_EQ(definition(L"LoftType").Integer(), kRegularLoft);
+  const Late rail = rails(L"Add", rail_, static_cast<double>(kTangentLoftCondition));
+  ASSERT_OK(rail.Result());
+  EXPECT_EQ(rail(L"Condition").Integer(), kTangentLoftCondition);
+  // A rail stands for no model object of its own.
+  const CComPtr<_IKxObjectSupport> support = rail.As<_IKxObjectSupport>();
+  ASSERT_TRUE(support);
+  EXPECT_TRUE(*support->GetTypeGuid() == IID_IDispatch);
+
+  // The first rail tells whether the loft is closed.
+  EXPECT_FALSE(definition(L"Closed").Flag());
+  const Late around = NewDefinition();
+  ASSERT_OK(around(L"Rails")(L"Add", bottom_).Result());
+  EXPECT_TRUE(around(L"Closed").Flag());
+}
+
+TEST_F(LoftTest, SectionsThatNoLongerMatchStandForThemselves) {
+  RDxBody* block = AddBlock(part_, 2, 2, 1);
+  const Late face(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]));
+  const Late corner(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[0]));
+  const Late origin = Part()(L"WorkPoints")(L"Item", 1);
+  const Late pointed = Lofts()(L"AddByDefinition",
+                               Lofts()(L"CreateLoftDefinition", Collection({corner, bottom_, top_}),
+                                       LONG{kNewBodyOperation}));
+  ASSERT_OK(pointed.Result());
+  const Late definition = Lofts()(L"CreateLoftDefinition", Collection({bottom_, top_, origin}),
+                                  LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Put(L"EndCondition", LONG{kTangentToPlaneLoftCondition}));
+  ASSERT_OK(definition.Put(L"EndTangentPlane", face));
+  const Late tangent = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(tangent.Result());
+  const Late edges = Late(host_.p)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Late(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(block)[0]))).Result());
+  const Late railed = NewDefinition();
+  ASSERT_OK(railed(L"Rails")(L"Add", edges).Result());
+  const Late guided = Lofts()(L"AddByDefinition", railed);
+  ASSERT_OK(guided.Result());
+  EXPECT_EQ(guided(L"RailEntities")(L"Item", 1)(L"Kind").Integer(), kSelectionModeBEdgeCollection);
+
+  // A sphere has neither the corner nor the flat top of the block.
+  part_.Edit([&] { block->SetShape(MIxMakeSphere({}, 1)); });
+  const Late sections = pointed(L"Sections");
+  ASSERT_EQ(sections(L"Count").Integer(), 3);
+  EXPECT_TRUE(sections(L"Item", 1).As<GenericObject>());
+  EXPECT_TRUE(Same(sections(L"Item", 2), bottom_));
+  const Late copy = pointed(L"Definition")(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Sections")(L"Count").Integer(), 3);
+  EXPECT_EQ(tangent(L"EndCondition").Integer(), kTangentToPlaneLoftCondition);
+  EXPECT_TRUE(tangent(L"EndTangentPlane").As<GenericObject>());
+  EXPECT_OK(tangent(L"Definition")(L"Copy").Result());
+  const Late rail = guided(L"RailEntities")(L"Item", 1);
+  ASSERT_EQ(rail(L"Count").Integer(), 1);
+  EXPECT_TRUE(rail(L"Item", 1).As<GenericObject>());
 }
 
 }  // namespace

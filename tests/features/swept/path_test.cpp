@@ -1,5 +1,7 @@
-#include "idl/features/swept/path.h"
+#include <utility>
+
 #include "features/feature_test.h"
+#include "idl/features/swept/path.h"
 
 namespace {
 
@@ -48,6 +50,10 @@ TEST_F(PathTest, CurvesThatMeetEndToEndAreChainedUpToWhereThreeMeet) {
   EXPECT_EQ(rectangle(L"Count").Integer(), 4);
   EXPECT_TRUE(rectangle(L"Closed").Flag());
   EXPECT_TRUE(IsSameObject(rectangle(L"Item", 1)(L"SketchEntity").Object(), Line(2).Object()));
+  // Its wire is the rectangle's outline, 4 by 2.
+  const Late wire = rectangle(L"Wires")(L"Item", 1);
+  EXPECT_TRUE(wire(L"Closed").Flag());
+  EXPECT_NEAR(wire(L"Length").Number(), 12, 1e-9);
 
   // A run of two, then a fork: the chain stops at the fork, follows the given line forwards and
   // turns the next one to go on from it.
@@ -80,6 +86,29 @@ TEST_F(PathTest, EntitiesMakeOneStepEachAndMustNotCross) {
   EXPECT_HR(features_(L"CreatePathFromEntities", Collection({})).Result(), E_INVALIDARG);
   EXPECT_HR(features_(L"CreatePathFromEntities", Collection({profile_})).Result(), E_INVALIDARG);
   EXPECT_HR(CreatePath(profile_).Result(), E_FAIL);
+}
+
+TEST_F(PathTest, CurvesOfSeparateSketchesCrossWhereverTheyMeet) {
+  // Each line crosses the other at the origin, a third of the way along, between any of the
+  // points at equal steps along it.
+  const Late flat = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 3));
+  const Late across = flat(L"SketchLines")(L"AddByTwoPoints", Point2(-1, 0), Point2(2, 0));
+  const Late upright = AddLooseLine(0, -1, 0, 2);
+  EXPECT_HR(features_(L"CreatePathFromEntities", Collection({across, upright})).Result(),
+            E_INVALIDARG);
+  const Late apart = AddLooseLine(1, -1, 1, 2);
+  EXPECT_OK(features_(L"CreatePathFromEntities", Collection({across, apart})).Result());
+}
+
+TEST_F(PathTest, ClosedCurveIsAPathOfItsOwn) {
+  const Late circle = loose_(L"SketchCircles")(L"AddByCenterRadius", Point2(1, 0), 1);
+  for (const auto& [x, y] : {std::pair{2.0, 0.0}, {0.0, 0.0}, {1.0, 1.0}, {1.0, -1.0}}) {
+    ASSERT_OK(AddLooseLine(x, y, x + 0.5, y + 3).Result());
+  }
+  const Late path = CreatePath(circle);
+  ASSERT_OK(path.Result());
+  EXPECT_EQ(path(L"Count").Integer(), 1);
+  EXPECT_TRUE(path(L"Closed").Flag());
 }
 
 TEST_F(PathTest, CurveOfAUsedSketchServesOnlyWhileItIsShared) {

@@ -3,6 +3,7 @@
 #include "features/feature_test.h"
 #include "idl/features/swept/path.h"
 #include "idl/features/swept/sweep.h"
+#include "idl/mass.h"
 
 namespace {
 
@@ -57,6 +58,31 @@ TEST_F(SweepTest, StraightSweepNormalToItsProfileIsAPrism) {
   EXPECT_TRUE(IsSameObject(followed(L"Item", 1)(L"SketchEntity").Object(), axisLine_.Object()));
   EXPECT_FALSE(followed(L"Closed").Flag());
   EXPECT_EQ(followed(L"Wires")(L"Count").Integer(), 1);
+}
+
+// The rod of radius 1 and length 6, drawn either way: it lies along its path, and its moments
+// about its centre are those of a cylinder.
+TEST_F(SweepTest, PrismLiesAlongItsPathAndHasTheMomentsOfACylinder) {
+  const Late downwards = lineSketch_(L"SketchLines")(L"AddByTwoPoints", Point2(1, 6), Point2(1, 0));
+  for (const Late& line : {axisLine_, downwards}) {
+    ASSERT_OK(
+        Sweeps()(L"Add", circleProfile_, Sweeps()(L"CreatePath", line), LONG{kNewBodyOperation})
+            .Result());
+    EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 3, 1e-9);
+    const double mass = 6 * kPi;
+    const double across = mass * (3 * 1 + 36) / 12;
+    const double expected[] = {across, across, mass / 2, 0, 0, 0};
+    const CComPtr<MassProperties> properties = Mass().As<MassProperties>();
+    double tensor[6] = {};
+    ASSERT_OK(properties->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2], &tensor[3],
+                                              &tensor[4], &tensor[5]));
+    for (int at = 0; at < 6; ++at) {
+      // Grams make kilograms.
+      EXPECT_NEAR(tensor[at], expected[at] / 1000, 1e-9) << at;
+    }
+    ASSERT_OK(Part()(L"Undo").Result());
+  }
 }
 
 TEST_F(SweepTest, PrismFollowsItsProfile) {
@@ -439,6 +465,16 @@ TEST_F(SweepTest, ArgumentsAreRead) {
   EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", axisLine_, point).Result(), E_NOTIMPL);
   EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", circle_, point).Result(), E_INVALIDARG);
   EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", path, axisLine_).Result(), E_INVALIDARG);
+
+  // A profile is no path: the sweep keeps the one it has.
+  const Late sweep = AddSweep();
+  ASSERT_OK(sweep.Result());
+  EXPECT_HR(sweep.Put(L"Path", circleProfile_), DISP_E_TYPEMISMATCH);
+  // An early-bound client can hand any object over as a path.
+  const CComPtr<IDispatch> profile = circleProfile_.As<IDispatch>();
+  EXPECT_HR(sweep.As<SweepFeature>()->put_Path(reinterpret_cast<Path*>(profile.p)), E_INVALIDARG);
+  EXPECT_TRUE(
+      IsSameObject(sweep(L"Path")(L"Item", 1)(L"SketchEntity").Object(), axisLine_.Object()));
 }
 
 }  // namespace

@@ -22,14 +22,20 @@ std::optional<std::pair<double, double>> TurnOf(const RDxRevolution& revolution)
     return std::nullopt;
   }
   const double turn = angle->GetValue();
+  const RDxRevolveDirectionEnum direction =
+      revolution.GetValue(RDxRevolution::kDirection).value_or(RDxRevolveDirectionEnum{});
   if (revolution.GetValue(RDxRevolution::kSecondTermination)) {
     const RDxReal* second = revolution.GetState(RDxRevolution::kSecondAngle);
     if (revolution.GetValue(RDxRevolution::kSecondTermination) != kAngle || !second) {
       return std::nullopt;
     }
+    // Reversed, the first angle turns the other way and the second the usual one.
+    if (direction == RDxRevolveDirectionEnum::kReversed) {
+      return std::pair(-turn, second->GetValue());
+    }
     return std::pair(-second->GetValue(), turn);
   }
-  switch (revolution.GetValue(RDxRevolution::kDirection).value_or(RDxRevolveDirectionEnum{})) {
+  switch (direction) {
     case RDxRevolveDirectionEnum::kReversed:
       return std::pair(-turn, 0.0);
     case RDxRevolveDirectionEnum::kSymmetric:

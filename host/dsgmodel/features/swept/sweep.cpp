@@ -1,5 +1,7 @@
 #include "dsgmodel/features/swept/sweep.h"
 
+#include <cmath>
+
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/sketch/views.h"
@@ -56,7 +58,13 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   if (!regions || !along.isParallelTo(plane.normal())) {
     return std::nullopt;
   }
-  const double length = along.dot(plane.normal()) * (steps.front()->IsForward() ? 1 : -1);
+  // The profile goes the line's length from its plane, away from the end of the line that is
+  // nearer to that plane; the way the path runs decides only when both ends are as near.
+  const double startHeight = std::abs(plane.heightOf(line->startPoint()));
+  const double endHeight = std::abs(plane.heightOf(line->endPoint()));
+  const bool forward =
+      startHeight == endHeight ? steps.front()->IsForward() : startHeight < endHeight;
+  const double length = along.dot(plane.normal()) * (forward ? 1 : -1);
   return MIxMakePrism({plane, *regions, 0, length, {{GetNodeId()}}});
 }
 

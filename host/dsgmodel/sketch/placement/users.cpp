@@ -4,7 +4,7 @@
 #include "objstore/database.h"
 #include "paramcore/node_set.h"
 
-RDxNodes RDxPlanarSketch::GetUsers() const {
+RDxNodes RDxSketch::GetUsers() const {
   RDxNodes users;
   RDxNodeSet reached;
   reached.InsertAll(Dependents());
@@ -19,7 +19,7 @@ RDxNodes RDxPlanarSketch::GetUsers() const {
   return users;
 }
 
-bool RDxPlanarSketch::IsConsumed() const {
+bool RDxSketch::IsConsumed() const {
   const std::uint64_t revision = Database() ? Database()->Revision() : 0;
   if (!consumed_ || consumed_->first != revision) {
     consumed_ = {revision, !GetUsers().empty()};

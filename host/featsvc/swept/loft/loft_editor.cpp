@@ -262,11 +262,18 @@ HRESULT ReadRails(ObjectCollection* rails, const std::vector<CComVariant>& weigh
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(rails->get_Item(index, &item));
-    const CComQIPtr<LoftRail> rail(item);
-    KX_REQUIRE(rail, E_INVALIDARG);
     const std::size_t position = static_cast<std::size_t>(index - 1);
     const CComVariant weight = position < weights.size() ? weights[position] : CComVariant();
-    KX_TRY(ReadRail(*rail, weight, values.emplace_back()));
+    const CComQIPtr<LoftRail> rail(item);
+    if (rail) {
+      KX_TRY(ReadRail(*rail, weight, values.emplace_back()));
+      continue;
+    }
+    // A curve given as it is, as the one-call creation takes them, is a free rail.
+    KX_REQUIRE(item, E_INVALIDARG);
+    RailValues& free = values.emplace_back();
+    KX_TRY(ReadInput(item, false, free.input));
+    KX_TRY(ReadWeight(weight, free.weight));
   }
   return S_OK;
 }

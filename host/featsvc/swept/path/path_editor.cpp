@@ -87,6 +87,10 @@ HRESULT KxPathEditor::CreatePathFromCurve(const RDxSketchOccGeom& curve, RDxLoop
 
   std::vector<bool> taken(sketch.curves.size());
   taken[*first] = true;
+  // A closed curve has no ends to go on from.
+  if (start.AllocZmGeCurve2d()->isClosed(RDxOutlines::kJoint)) {
+    std::fill(taken.begin(), taken.end(), true);
+  }
   // Follows the chain beyond one end of the curve, nearest first; each curve is directed as it
   // runs away from the first.
   const auto beyond = [&](bool fromStart) {

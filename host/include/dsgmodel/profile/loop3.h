@@ -29,7 +29,7 @@ class KX_HOST_API RDxLoop3 : public RSeIDed {
 
   bool IsClosed() const;
   // Whether one of its curves meets another anywhere but where one follows the other, or comes
-  // twice: exactly for lines and arcs of one sketch, and at points along the curves otherwise.
+  // twice: exactly for lines and arcs of one sketch, and by subdivision to a tolerance otherwise.
   bool IsSelfIntersecting() const;
   // Its curves in the space of the component; nothing when a step is gone.
   std::optional<MIxWire> GetWire() const;

@@ -30,7 +30,7 @@ struct RDxSketchOptions {
   LONG number = 0;
 };
 
-// The state that any 2D sketch has beside its geometry.
+// The state that any sketch, in a plane or in space, has beside its geometry.
 class KX_HOST_API RDxSketch : public RDxNode {
   RSE_OBJECT(RDxSketch, RDxNode);
 
@@ -54,7 +54,14 @@ class KX_HOST_API RDxSketch : public RDxNode {
   bool IsDeferUpdate() const { return *deferUpdate_; }
   void SetDeferUpdate(bool defer) { deferUpdate_.Set(defer); }
 
+  // The features that are built on the sketch itself, and not just on something that refers to it.
+  RDxNodes GetUsers() const;
+  // Kept until the model next changes, since finding the users walks all of the sketch.
+  bool IsConsumed() const;
+
  private:
+  // Not part of the model: a cache of `IsConsumed`, valid for one revision of the database.
+  mutable std::optional<std::pair<std::uint64_t, bool>> consumed_;
   RSeField<bool> adaptive_{this};
   RSeField<bool> concealed_{this};
   RSeField<bool> deferUpdate_{this};
@@ -109,11 +116,6 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
 
   RDxMoveableStatus GetGeomMoveableStatus(const RDxGeometry2& geometry) const;
 
-  // The features that are built on the sketch itself, and not just on something that refers to it.
-  RDxNodes GetUsers() const;
-  // Kept until the model next changes, since finding the users walks all of the sketch.
-  bool IsConsumed() const;
-
   // The worst state of any geometry; an empty sketch is fully constrained.
   RDxConstraintState GetConstraintState() const;
 
@@ -128,7 +130,4 @@ class KX_HOST_API RDxPlanarSketch : public RDxSketch {
 
   RDxLink<RDxTransform> transform_;
   RSeObjectList<RDxGeometry2> geometries_{this};
-
-  // Not part of the model: a cache of `IsConsumed`, valid for one revision of the database.
-  mutable std::optional<std::pair<std::uint64_t, bool>> consumed_;
 };

@@ -10,10 +10,6 @@ HRESULT CCalvoraPvtFactory::GetAnnotationPlanes(REFIID, void**) {
   return KxNotYetAvailable("annotations");
 }
 
-HRESULT CCalvoraPvtFactory::GetSketches3D(REFIID, void**) {
-  return KxNotYetAvailable("3D sketches");
-}
-
 HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
   return KxNotYetAvailable("assembly features");
 }

@@ -12,10 +12,21 @@
 
 namespace {
 
-// The client's collection, cloned as the definition keeps it. Null when a step fails.
+// The client's collection, cloned as the definition keeps it. Null when a step fails; `cloned` is
+// the failure of the clone itself.
+CComPtr<ObjectCollection> CloneSections(ObjectCollection* sections, HRESULT& cloned) {
+  cloned = S_OK;
+  const CComQIPtr<IEnumUnknown> items(sections);
+  CComPtr<IEnumUnknown> clone;
+  if (!items || FAILED(cloned = items->Clone(&clone))) {
+    return {};
+  }
+  return CComQIPtr<ObjectCollection>(clone);
+}
+
 CComPtr<ObjectCollection> CloneSections(ObjectCollection* sections) {
-  CComPtr<ObjectCollection> clone;
-  return SUCCEEDED(KxCloneLoftSections(sections, clone)) ? clone : nullptr;
+  HRESULT cloned = S_OK;
+  return CloneSections(sections, cloned);
 }
 
 HRESULT CopyVariant(const CComVariant& value, VARIANT* result) {
@@ -140,19 +151,8 @@ CKxLoftDefinition* KxAsLoftDefinition(IUnknown* object) {
 
 // The client's definition.
 
-HRESULT KxCloneLoftSections(ObjectCollection* sections, CComPtr<ObjectCollection>& clone) {
-  clone.Release();
-  const CComQIPtr<IEnumUnknown> items(sections);
-  KX_REQUIRE(items, E_INVALIDARG);
-  CComPtr<IEnumUnknown> copy;
-  KX_TRY(items->Clone(&copy));
-  clone = CComQIPtr<ObjectCollection>(copy);
-  return clone ? S_OK : E_FAIL;
-}
-
-CKxLoftDefinition::CKxLoftDefinition(KxObject& owner, CComPtr<ObjectCollection> sections,
-                                     LONG operation)
-    : KxAutomation(owner), sections_(std::move(sections)), operation_(operation) {}
+CKxLoftDefinition::CKxLoftDefinition(KxObject& owner, ObjectCollection* sections, LONG operation)
+    : KxAutomation(owner), sections_(CloneSections(sections, cloned_)), operation_(operation) {}
 
 HRESULT CKxLoftDefinition::Fill(const CopiedValues& values) {
   centreLine_ = values.centreLine;

@@ -26,9 +26,6 @@ struct KxLoftDefinitionValues {
 // Reads a definition for a new loft or a rebuilt one. The first failure ends it.
 HRESULT KxReadLoftDefinition(LoftDefinition& definition, KxLoftDefinitionValues& values);
 
-// A copy of the client's list of sections, as a definition keeps it.
-HRESULT KxCloneLoftSections(ObjectCollection* sections, CComPtr<ObjectCollection>& clone);
-
 // How a loft leaves one end, as a definition holds it.
 struct KxLoftEndValues {
   CComPtr<IDispatch> tangentPlane;
@@ -42,7 +39,11 @@ struct KxLoftEndValues {
 class CKxLoftDefinition final : public KxAutomation<XObjectSupport, LoftDefinition> {
  public:
   // The sections are the client's collection, which it clones.
-  CKxLoftDefinition(KxObject& owner, CComPtr<ObjectCollection> sections, LONG operation);
+  CKxLoftDefinition(KxObject& owner, ObjectCollection* sections, LONG operation);
+
+  // Without memory for its own clone of the sections the definition is of no use; a collection
+  // that cannot be cloned for another reason leaves it without sections.
+  HRESULT CheckMade() const { return cloned_ == E_OUTOFMEMORY ? cloned_ : S_OK; }
 
   // All the values of a copy. A missing angle of a direction condition becomes a right angle, a
   // missing weight 0; the rails and section dimensions are copied from `rails` and `dimensions`.
@@ -123,6 +124,7 @@ class CKxLoftDefinition final : public KxAutomation<XObjectSupport, LoftDefiniti
   CComPtr<IDispatch> centreLine_;
   CComPtr<CKxMapPointCurves> mapPoints_;
   KxChild<CKxLoftRails> rails_;
+  HRESULT cloned_ = S_OK;
   CComPtr<ObjectCollection> sections_;
   KxChild<CKxLoftSectionDimensions> dimensions_;
   bool closed_ = false;

@@ -48,12 +48,8 @@ bool IsPointWire(const RDxLoftWire& wire) {
   return KxIsA<RDxPoint2, RDxPoint3, RDxVertex>(wire.GetInput());
 }
 
-// The entities that a wire of a body's vertex, loop or edges follows now.
+// The entities that a vertex, loop or edge of a body that a wire follows matches now.
 std::vector<MIxENTITY> EntitiesOf(const RDxNode& input) {
-  if (const auto* set = KxMetaCast<RDxEdgeSet>(&input)) {
-    const std::vector<MIxEDGE> edges = set->GetEdges();
-    return {edges.begin(), edges.end()};
-  }
   const auto* topology = KxMetaCast<RDxTopology>(&input);
   return topology ? topology->GetEntities() : std::vector<MIxENTITY>();
 }
@@ -97,25 +93,30 @@ HRESULT CKxLoftFeature::GetWireInput(RDxLoftWire* wire, IUnknown** result) {
   if (!KxIsA<RDxTopology, RDxEdgeSet>(input)) {
     return WrapInContext(input, IID_IUnknown, reinterpret_cast<void**>(result));
   }
-  // A vertex, a loop or edges of a body, as they are found by their names now.
-  const std::vector<MIxENTITY> entities = EntitiesOf(*input);
-  KX_REQUIRE(!entities.empty() || KxIsA<RDxMatchedLoop>(input), E_FAIL);
+  // A vertex, a loop or edges of a body, as they are found by their names now: what a name matches
+  // alone, or else the name itself.
   IKxObjectFactory* objects = nullptr;
   KX_TRY(Factory()->GetObjectFactory(objects));
-  KxObjectList found;
-  for (const MIxENTITY& entity : entities) {
-    KX_TRY(objects->ObjectFromEntity(entity, Occurrence(), KX_IID_AND_OUT(&found.emplace_back())));
-  }
-  if (!KxIsA<RDxEdgeSet>(input)) {
-    if (found.size() == 1) {
-      return found.front().CopyTo(result);
+  const auto objectOf = [&](RDxNode& named, CComPtr<IUnknown>& object) -> HRESULT {
+    const std::vector<MIxENTITY> entities = EntitiesOf(named);
+    if (entities.size() == 1) {
+      return objects->ObjectFromEntity(entities.front(), Occurrence(), KX_IID_AND_OUT(&object));
     }
-    // A name that matches several loops now stands for itself.
     CComPtr<GenericObject> generic;
-    KX_TRY(Factory()->GetGenericObject(input, &generic));
-    return KxHandOut(generic, result);
+    KX_TRY(Factory()->GetGenericObject(&named, &generic));
+    return KxHandOut(generic, &object);
+  };
+  if (!KxIsA<RDxEdgeSet>(input)) {
+    CComPtr<IUnknown> object;
+    KX_TRY(objectOf(*input, object));
+    return KxHandOut(object, result);
   }
-  return KxCreate<CKxEdgeCollection>(result, found);
+  KxObjectList found;
+  for (RDxTopology* edge : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(*input)) {
+    KX_REQUIRE(edge, E_FAIL);
+    KX_TRY(objectOf(*edge, found.emplace_back()));
+  }
+  return KxCreate<CKxEdgeCollection>(result, found, kSelectionModeBEdgeCollection);
 }
 
 HRESULT CKxLoftFeature::GetWireTangentPlane(RDxLoftWire* wire, IDispatch** result) {
@@ -123,10 +124,14 @@ HRESULT CKxLoftFeature::GetWireTangentPlane(RDxLoftWire* wire, IDispatch** resul
   *result = nullptr;
   RDxNode* plane = wire->GetTangentPlane();
   KX_REQUIRE(IsPointWire(*wire) && plane, E_FAIL);
-  // A face is found again by its name.
+  // A face is found again by its name; one that is no longer found stands for itself.
   if (const auto* face = KxMetaCast<RDxFacePlaneId>(plane)) {
     const MIxFACE found = face->GetFace();
-    KX_REQUIRE(found, E_FAIL);
+    if (!found) {
+      CComPtr<GenericObject> generic;
+      KX_TRY(Factory()->GetGenericObject(plane, &generic));
+      return KxHandOut(generic, result);
+    }
     IKxObjectFactory* objects = nullptr;
     KX_TRY(Factory()->GetObjectFactory(objects));
     return objects->ObjectFromEntity(found, Occurrence(), IID_IDispatch,
@@ -451,8 +456,8 @@ HRESULT CKxLoftFeatures::CreateLoftDefinition(ObjectCollection* sections,
   KX_REQUIRE(sections, E_INVALIDARG);
   bool valid = false;
   KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
-  CComPtr<ObjectCollection> clone;
-  KX_TRY(KxCloneLoftSections(sections, clone));
-  return KxHandOutMade(KxNew<CKxLoftDefinition>(*this, std::move(clone), operation),
-                       KX_IID_AND_OUT(result));
+  const CComPtr<CKxLoftDefinition> made = KxNew<CKxLoftDefinition>(*this, sections, operation);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
+  return KxHandOut(made, result);
 }

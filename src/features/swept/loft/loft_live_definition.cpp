@@ -370,11 +370,9 @@ HRESULT CKxLoftDefinitionLF::Copy(LoftDefinition** copy) {
   values.dimensions = dimensions;
   CCalvoraPvtFactory* factory = Feature().Factory();
   KX_REQUIRE(factory, E_FAIL);
-  CComPtr<ObjectCollection> clone;
-  KX_TRY(KxCloneLoftSections(sections, clone));
-  const CComPtr<CKxLoftDefinition> made =
-      KxNew<CKxLoftDefinition>(*factory, std::move(clone), operation);
+  const CComPtr<CKxLoftDefinition> made = KxNew<CKxLoftDefinition>(*factory, sections, operation);
   KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
   KX_TRY(made->Fill(values));
   return KxHandOut(made, copy);
 }

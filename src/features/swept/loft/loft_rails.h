@@ -31,8 +31,6 @@ class CKxLoftRail final : public KxAutomation<XObjectSupport, LoftRail> {
   HRESULT get_Entity(IDispatch** entity) override;
   HRESULT Delete() override;
 
-  const GUID* GetTypeGuid() override { return &IidOf<LoftRail>(); }
-
  private:
   CKxLoftRails& Owner() const { return OwnerAs<CKxLoftRails>(); }
   bool IsTransient() const { return entity_ != nullptr; }

@@ -8,8 +8,10 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/not_yet_available.h"
+#include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
+#include "features/swept/path/path.h"
 #include "geomlibx/surfaces.h"
 #include "idl/collections.h"
 #include "idl/enumerators.h"
@@ -18,7 +20,11 @@
 #include "sketch/base/entity_input.h"
 
 HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
-  return KxResolvePathLoop(object, {.notAPath = E_FAIL}, path);
+  // An object of this library that is no path is of the wrong kind; one that is none of ours
+  // cannot be read.
+  const bool wrongKind =
+      object && KxAnswersAny<_IKxObjectSupport>(object) && !KxOwnObject<CKxPath>(object);
+  return KxResolvePathLoop(object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL}, path);
 }
 
 HRESULT KxReadSweepProfile(IUnknown* object, RDxProfile*& profile) {

@@ -1,0 +1,5 @@
+#include "dsgmodel/features/sketched/rib.h"
+
+RSE_DEFINE_OBJECT(RDxRibProfile);
+RSE_DEFINE_OBJECT(RDxRibWireSet);
+RSE_DEFINE_OBJECT(RDxPoint2dSet);

@@ -1,0 +1,196 @@
+#include "split_editor.h"
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/part.h"
+
+namespace {
+
+constexpr wchar_t kEditSplitName[] = L"Edit Split";
+
+constexpr int kPathTool = 1;
+constexpr int kWorkPlaneTool = 2;
+constexpr int kBodyTool = 3;
+
+enum Method { kWithFlag = 1, kOnBody = 2, kOnTarget = 3 };
+
+// All that a split is made of.
+struct Definition {
+  int method = kOnBody;
+  KxSplitTool tool;
+  RDxBody* body = nullptr;
+  bool firstFlag = false;
+  bool secondFlag = false;
+  std::vector<MIxFACE> faces;
+};
+
+bool IsSplit(const RDxFeature& split) {
+  return !split.IsDeleted() && split.GetTemplateGUID() == RDxSplit::g_guid;
+}
+
+// The sketch of a path's curves, which must all be of one sketch.
+RDxPlanarSketch* SketchOf(const RDxLoop3& path) {
+  const RDxTraversals steps = path.GetTraversals();
+  RDxPlanarSketch* sketch = steps.empty() ? nullptr : steps.front()->GetSketch();
+  const bool oneSketch = std::ranges::all_of(
+      steps, [&](const RDxCurve2Traversal* step) { return step->GetSketch() == sketch; });
+  return oneSketch ? sketch : nullptr;
+}
+
+// The fragment that holds the tool; null for a tool that is not one thing.
+RDxFragment* FragmentOf(const KxSplitTool& tool) {
+  const int given = (tool.plane ? 1 : 0) + (tool.path ? 1 : 0) + (tool.body ? 1 : 0);
+  if (given != 1) {
+    return nullptr;
+  }
+  if (tool.path) {
+    const RDxPlanarSketch* sketch = SketchOf(*tool.path);
+    return sketch ? sketch->GetFragment() : nullptr;
+  }
+  const RDxNode* node = tool.plane ? static_cast<RDxNode*>(tool.plane) : tool.body;
+  return node->IsDeleted() ? nullptr : node->GetFragment();
+}
+
+// The fragment of the part that holds the tool, and the body, which it chooses when none is given.
+HRESULT Check(Definition& definition, RDxFragment*& fragment) {
+  fragment = FragmentOf(definition.tool);
+  KX_REQUIRE(fragment, E_INVALIDARG);
+  auto* part = KxMetaCast<RDxPart>(fragment->GetContainer());
+  KX_REQUIRE(part, E_INVALIDARG);
+  if (!definition.body) {
+    definition.body = part->GetStoredSolidBody();
+    KX_REQUIRE(definition.body, E_FAIL);
+  }
+  RDxBody* body = definition.body;
+  KX_REQUIRE(!body->IsDeleted() && body->GetFragment() == fragment && body != definition.tool.body,
+             E_INVALIDARG);
+  KX_REQUIRE(std::ranges::all_of(definition.faces,
+                                 [&](const MIxFACE& face) { return face && face.Body() == body; }),
+             E_INVALIDARG);
+  return S_OK;
+}
+
+// Within a transaction.
+HRESULT Apply(RDxFeature& split, const Definition& definition) {
+  split.SetValue(RDxSplit::kMethod, definition.method);
+  split.SetValue(RDxSplit::kFirstFlag, definition.firstFlag);
+  split.SetValue(RDxSplit::kSecondFlag, definition.secondFlag);
+  const KxSplitTool& tool = definition.tool;
+  split.SetValue(RDxSplit::kToolKind,
+                 tool.plane ? kWorkPlaneTool : (tool.path ? kPathTool : kBodyTool));
+  split.SetState(RDxSplit::kPlaneTool, tool.plane);
+  split.SetState(RDxSplit::kBodyTool, tool.body);
+  if (tool.path) {
+    RDxFragment& fragment = *split.GetFragment();
+    RDxCurveChain curves;
+    for (const RDxCurve2Traversal* step : tool.path->GetTraversals()) {
+      curves.push_back(step->GetDirectedCurve());
+    }
+    RDxLoop* loop = RDxLoop::Create(fragment, curves, false);
+    split.SetState(RDxSplit::kPathTool,
+                   fragment.CreateHelper<RDxPath>(*SketchOf(*tool.path), RDxLoops{loop}));
+  } else {
+    split.ClearState(RDxSplit::kPathTool);
+  }
+  if (definition.faces.empty()) {
+    split.ClearState(RDxSplit::kTargetFaces);
+  } else {
+    split.SetState(RDxSplit::kTargetFaces,
+                   RDxFaceSet::Create(*split.GetFragment(), definition.faces));
+  }
+  RDxBody* const bodies[] = {definition.body};
+  return split.SetAffectedBodies(bodies);
+}
+
+HRESULT Create(Definition definition, RDxFeature*& split) {
+  split = nullptr;
+  RDxFragment* fragment = nullptr;
+  KX_TRY(Check(definition, fragment));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment->Transact(L"Split", [&]() -> HRESULT {
+    made = fragment->Create<RDxFeature>(RDxSplit::kTemplate);
+    return Apply(*made, definition);
+  }));
+  split = made;
+  return S_OK;
+}
+
+// The split as it is, but for its tool, which the caller gives anew.
+HRESULT Read(const RDxFeature& split, Definition& definition) {
+  KX_REQUIRE(IsSplit(split), E_INVALIDARG);
+  const RDxBodies bodies = split.GetAffectedBodies();
+  definition.method = split.GetValue(RDxSplit::kMethod).value_or(kOnBody);
+  definition.body = bodies.empty() ? nullptr : bodies.front();
+  definition.firstFlag = split.GetValue(RDxSplit::kFirstFlag).value_or(false);
+  definition.secondFlag = split.GetValue(RDxSplit::kSecondFlag).value_or(false);
+  if (const RDxFaceSet* faces = split.GetState(RDxSplit::kTargetFaces)) {
+    definition.faces = faces->GetFaces();
+  }
+  return S_OK;
+}
+
+HRESULT Redefine(RDxFeature& split, Definition definition) {
+  RDxFragment* fragment = nullptr;
+  KX_TRY(Check(definition, fragment));
+  KX_REQUIRE(fragment == split.GetFragment(), E_INVALIDARG);
+  return split.Transact(kEditSplitName, [&] { return Apply(split, definition); });
+}
+
+}  // namespace
+
+HRESULT KxSplitEditor::AddSplitOnBody(const KxSplitTool& tool, RDxBody* body, RDxFeature*& split) {
+  return Create({.method = kOnBody, .tool = tool, .body = body, .faces = {}}, split);
+}
+
+HRESULT KxSplitEditor::AddSplitOnBodyWithFlag(const KxSplitTool& tool, bool flag, RDxBody* body,
+                                              RDxFeature*& split) {
+  return Create({.method = kWithFlag, .tool = tool, .body = body, .secondFlag = flag, .faces = {}},
+                split);
+}
+
+HRESULT KxSplitEditor::AddSplitOnTarget(const KxSplitTool& tool, RDxBody* body, bool targetIsBody,
+                                        const std::vector<MIxFACE>& faces, RDxFeature*& split) {
+  KX_REQUIRE(body, E_INVALIDARG);
+  return Create({.method = kOnTarget,
+                 .tool = tool,
+                 .body = body,
+                 .firstFlag = targetIsBody,
+                 .faces = targetIsBody ? std::vector<MIxFACE>() : faces},
+                split);
+}
+
+HRESULT KxSplitEditor::SetSplitTool(RDxFeature& split, const KxSplitTool& tool) {
+  Definition definition;
+  KX_TRY(Read(split, definition));
+  definition.tool = tool;
+  return Redefine(split, definition);
+}
+
+HRESULT KxSplitEditor::SetSplitOnBody(RDxFeature& split, const KxSplitTool& tool, RDxBody* body) {
+  KX_REQUIRE(IsSplit(split), E_INVALIDARG);
+  return Redefine(split, {.method = kOnBody, .tool = tool, .body = body, .faces = {}});
+}
+
+HRESULT KxSplitEditor::SetSplitOnBodyWithFlag(RDxFeature& split, const KxSplitTool& tool, bool flag,
+                                              RDxBody* body) {
+  KX_REQUIRE(IsSplit(split), E_INVALIDARG);
+  return Redefine(
+      split, {.method = kWithFlag, .tool = tool, .body = body, .secondFlag = flag, .faces = {}});
+}
+
+HRESULT KxSplitEditor::SetSplitOnTarget(RDxFeature& split, const KxSplitTool& tool, RDxBody* body,
+                                        bool targetIsBody, const std::vector<MIxFACE>& faces) {
+  KX_REQUIRE(IsSplit(split) && body, E_INVALIDARG);
+  return Redefine(split, {.method = kOnTarget,
+                          .tool = tool,
+                          .body = body,
+                          .firstFlag = targetIsBody,
+                          .faces = targetIsBody ? std::vector<MIxFACE>() : faces});
+}
+
+HRESULT KxSplitEditor::SetSplitSecondFlag(RDxFeature& split, bool flag) {
+  KX_REQUIRE(IsSplit(split), E_INVALIDARG);
+  KX_REQUIRE(split.GetValue(RDxSplit::kMethod) == kWithFlag, E_FAIL);
+  return split.Transact(kEditSplitName, [&] { split.SetValue(RDxSplit::kSecondFlag, flag); });
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class IKxSketch3dSketchOperations;
+
+// Makes and edits the 3D sketches of one part. Its operations come in families, each with a
+// header of its own; every one is a transaction, whose results are to be read only on success.
+class IKxSketch3dService {
+ public:
+  virtual ~IKxSketch3dService() = default;
+
+  virtual IKxSketch3dSketchOperations& Sketches() = 0;
+};

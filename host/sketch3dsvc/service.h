@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sketch3dsvc/sketch3d_service.h"
+#include "sketches/sketch_editor.h"
+
+class IKxSketchService;
+
+// The 3D sketch service of one part.
+class KxSketch3dService final : public IKxSketch3dService {
+ public:
+  explicit KxSketch3dService(IKxSketchService& sketches);
+
+  IKxSketch3dSketchOperations& Sketches() override { return sketches_; }
+
+ private:
+  KxSketch3dEditor sketches_;
+};

@@ -1,0 +1,168 @@
+#include "features/sketched/rib/rib_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "apikit/object_collection.h"
+#include "apikit/object_factory.h"
+#include "core/arguments/collections.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/measures.h"
+#include "core/arguments/sketch_items.h"
+#include "core/factory/private_factory.h"
+#include "dsgmodel/part.h"
+#include "dsgmodel/sketch/views.h"
+#include "featsvc/sketched/rib_operations.h"
+#include "features/base/body_inputs.h"
+#include "idl/collections.h"
+#include "idl/features/extents.h"
+#include "idl/topology.h"
+#include "paramcore/node_set.h"
+
+namespace KxRibSettings {
+
+HRESULT SetValue(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                 bool aboveZero, KxRibValue& stored) {
+  KX_REQUIRE(factory, E_FAIL);
+  std::wstring text;
+  double number = 0;
+  bool isText = false;
+  KX_TRY(KxVariantToExpression(factory, value, kind, text, number, isText));
+  KX_REQUIRE(!aboveZero || number > 0, E_INVALIDARG);
+  stored = {isText ? text : std::wstring(), number};
+  return S_OK;
+}
+
+HRESULT GetValue(const KxRibValue& stored, VARIANT* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  CComVariant result =
+      stored.text.empty() ? CComVariant(stored.number) : CComVariant(stored.text.c_str());
+  return result.Detach(value);
+}
+
+HRESULT SetBody(CCalvoraPvtFactory* factory, SurfaceBody* body, KxRibValues& values) {
+  KX_REQUIRE(body, E_INVALIDARG);
+  KX_REQUIRE(factory, E_FAIL);
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(*factory, part));
+  KxPartBody resolved;
+  KX_TRY(KxResolvePartBody(body, *part, resolved,
+                           {.withoutSupport = E_INVALIDARG, .notInPart = E_INVALIDARG}));
+  values.body = resolved.body;
+  return S_OK;
+}
+
+HRESULT GetBody(CCalvoraPvtFactory* factory, const KxRibValues& values, SurfaceBody** body) {
+  KX_CLEAR_OUT(body);
+  const RDxBody* stored = values.body.As<RDxBody>();
+  if (!stored) {
+    return S_OK;
+  }
+  KX_REQUIRE(factory, E_FAIL);
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(factory->GetObjectFactory(objects));
+  return objects->ObjectFromEntity(stored->GetEntity(), nullptr, KX_IID_AND_OUT(body));
+}
+
+HRESULT SetProfileCurves(IUnknown* curves, KxRibValues& values) {
+  RDxSketchOccGeoms read;
+  KX_TRY(KxForEachItem(curves, [&](IUnknown* item) -> HRESULT {
+    if (!KxAnswers(item, kSketchEntityId)) {
+      return S_OK;
+    }
+    const CComQIPtr<_IKxObjectSupport> support(item);
+    KX_REQUIRE(support, E_FAIL);
+    KxObjectHandle handle;
+    KX_TRY(support->GetObject(&handle));
+    const auto* view = handle.Detail<RDxIGeometry2>();
+    KX_REQUIRE(view && *view, E_FAIL);
+    read.push_back(view->GetSketchOccGeom());
+    return S_OK;
+  }));
+  values.profileCurves = std::move(read);
+  return S_OK;
+}
+
+HRESULT GetProfileCurves(CCalvoraPvtFactory* factory, const RDxSketchOccGeoms& curves,
+                         IKxComponentOccurrence* occurrence, ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(factory, E_FAIL);
+  KxObjectList objects;
+  RDxSketchOccGeoms listed;
+  for (const RDxSketchOccGeom& curve : curves) {
+    if (std::ranges::find(listed, curve) != listed.end()) {
+      continue;
+    }
+    listed.push_back(curve);
+    CComPtr<IUnknown> object;
+    KX_TRY(factory->GetSketchGeometryObject(RDxIGeometry2(curve), occurrence,
+                                            KX_IID_AND_OUT(&object)));
+    objects.push_back(object);
+  }
+  return KxCreate<CKxObjectCollection>(result, std::move(objects));
+}
+
+HRESULT SetThicknessSide(LONG side, KxRibValues& values) {
+  KX_REQUIRE(side == kDefaultExtentDirection || side == kReversedExtentDirection ||
+                 side == kSymmetricExtentDirection,
+             E_INVALIDARG);
+  values.thicknessSymmetric = side == kSymmetricExtentDirection;
+  values.thicknessSecondSide = side == kReversedExtentDirection;
+  return S_OK;
+}
+
+LONG GetThicknessSide(const KxRibValues& values) {
+  if (values.thicknessSymmetric) {
+    return kSymmetricExtentDirection;
+  }
+  return values.thicknessSecondSide ? kReversedExtentDirection : kDefaultExtentDirection;
+}
+
+HRESULT SetModeOption(LONG option, KxRibValues& values) {
+  KX_REQUIRE(option == kRibModeOption1 || option == kRibModeOption2, E_NOTIMPL);
+  values.modeOption = option == kRibModeOption2;
+  return S_OK;
+}
+
+HRESULT SetFiniteExtent(CCalvoraPvtFactory* factory, const VARIANT& distance, KxRibValues& values) {
+  KX_TRY(SetValue(factory, distance, RDxUnitKind::kLength, true, values.extentDistance));
+  values.extentType = kRibFiniteExtent;
+  return S_OK;
+}
+
+namespace {
+
+HRESULT TextOf(const CCalvoraPvtFactory& factory, const KxRibValue& value, RDxUnitKind kind,
+               std::wstring& text) {
+  if (!value.text.empty()) {
+    text = value.text;
+    return S_OK;
+  }
+  return KxWriteInDocumentUnits(factory, std::abs(value.number), kind, text);
+}
+
+}  // namespace
+
+HRESULT MakeRecord(const CCalvoraPvtFactory& factory, const KxRibValues& values,
+                   KxRibRecord& record) {
+  record.body = values.body.As<RDxBody>();
+  record.profileCarriesThickness = values.profileCarriesThickness;
+  record.extentReversed = values.extentReversed;
+  record.profileCurves = values.profileCurves;
+  record.thicknessSymmetric = values.thicknessSymmetric;
+  record.thicknessSecondSide = values.thicknessSecondSide;
+  record.flagOption = values.flagOption;
+  record.extentType = values.extentType;
+  record.modeOption = values.modeOption;
+  record.bossPoints = values.bossPoints;
+  using enum RDxUnitKind;
+  KX_TRY(TextOf(factory, values.thickness, kLength, record.thickness));
+  KX_TRY(TextOf(factory, values.extentDistance, kLength, record.extentDistance));
+  KX_TRY(TextOf(factory, values.angle, kAngle, record.angle));
+  KX_TRY(TextOf(factory, values.bossAngle, kAngle, record.bossAngle));
+  KX_TRY(TextOf(factory, values.bossSecondaryLength, kLength, record.bossSecondaryLength));
+  KX_TRY(TextOf(factory, values.bossPrimaryLength, kLength, record.bossPrimaryLength));
+  return S_OK;
+}
+
+}  // namespace KxRibSettings

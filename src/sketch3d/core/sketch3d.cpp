@@ -1,0 +1,488 @@
+#include "sketch3d/core/sketch3d.h"
+
+#include <string>
+#include <vector>
+
+#include "apikit/color.h"
+#include "apikit/database.h"
+#include "apikit/export_service.h"
+#include "apikit/get_value.h"
+#include "asmmodel/assembly_service.h"
+#include "core/browser_name.h"
+#include "core/component_definition.h"
+#include "core/factory/private_factory.h"
+#include "core/model/dependencies.h"
+#include "core/model/health.h"
+#include "core/model/kinds.h"
+#include "core/model/owners.h"
+#include "core/not_yet_available.h"
+#include "core/transient.h"
+#include "dsgmodel/feature.h"
+#include "dsgmodel/feature_util.h"
+#include "dsgmodel/part.h"
+#include "dsgmodel/work/constraint_group.h"
+#include "idl/components.h"
+#include "idl/enumerators.h"
+#include "objpaths/pathed_object.h"
+#include "paramcore/browser_util.h"
+#include "platform/atl/com_bstr.h"
+#include "sketch3d/core/sketches3d.h"
+#include "sketch3dsvc/sketch3d_service.h"
+#include "sketch3dsvc/sketch_operations.h"
+#include "sketchsvc/entity_operations.h"
+#include "sketchsvc/sketch_service.h"
+
+namespace {
+
+// A sketch's state in the document accepts these; all bits set stands for the one bit.
+constexpr LONG kNoDocumentState = 0;
+constexpr LONG kSketchDocumentState = 2;
+constexpr LONG kAllBitsDocumentState = -1;
+
+// What makes up a sketch depends on it in the graph, but is not among its dependents for clients.
+bool IsMemberOf(const RDxSketch3d& sketch, const RDxNode& node) {
+  const auto* geometry = KxMetaCast<RDxGeometry3>(&node);
+  return geometry ? geometry->GetSketch3d() == &sketch : KxIsA<RDxConstraint3>(&node);
+}
+
+}  // namespace
+
+CKxSketch3D::CKxSketch3D(CKxSketches3D& owner, RDxSketch3d* sketch,
+                         IKxComponentOccurrence* occurrence)
+    : KxTwin(owner, sketch, occurrence) {}
+
+HRESULT CKxSketch3D::GetSketch(RDxSketch3d*& sketch) const {
+  return GetNode(sketch);
+}
+
+HRESULT CKxSketch3D::GetSketch3DService(IKxSketch3dService*& service) {
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketch3dService, service));
+  return service ? S_OK : E_FAIL;
+}
+
+HRESULT CKxSketch3D::BeginEdit(RDxSketch3d*& sketch, IKxSketch3dService*& service) {
+  KX_TRY(GetSketch(sketch));
+  return GetSketch3DService(service);
+}
+
+HRESULT CKxSketch3D::GetFlag(bool (RDxSketch3d::*query)() const, VARIANT_BOOL* value) const {
+  KX_CLEAR_OUT(value);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  return KxGetFlag((sketch->*query)(), value);
+}
+
+HRESULT CKxSketch3D::get_Parent(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<ComponentDefinition> parent;
+  KX_TRY(KxGetFeatureParent(*Factory(), representation_, &parent));
+  return KxHandOut(parent, result);
+}
+
+HRESULT CKxSketch3D::get_Name(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  if (!sketch->IsBrowserVisible()) {
+    return S_OK;
+  }
+  std::wstring label;
+  if (FAILED(KxGetBrowserName(sketch, label)) || label.empty()) {
+    label = sketch->GetName();
+  }
+  return label.empty() ? S_OK : CopyToBstr(label, name);
+}
+
+HRESULT CKxSketch3D::put_Name(BSTR name) {
+  KX_REQUIRE(name, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  return service->Sketches().RenameObject(*sketch, std::wstring(BstrView(name)));
+}
+
+HRESULT CKxSketch3D::Delete() {
+  VARIANT_BOOL reference = VARIANT_FALSE;
+  KX_TRY(get_Reference(&reference));
+  KX_REQUIRE(reference == VARIANT_FALSE, E_UNEXPECTED);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetSketch(sketch));
+  KX_REQUIRE(!KxHasBrowserClientFeatureAttr(sketch), E_FAIL);
+  KX_TRY(GetSketch3DService(service));
+  return service->Sketches().DeleteObject(*sketch);
+}
+
+HRESULT CKxSketch3D::get_Dependents(ObjectsEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  RDxSketch3d* sketch = nullptr;
+  RDxNodeSet reached;
+  KX_TRY(GetSketch(sketch));
+  KX_TRY(KxCollectDependents(sketch, reached));
+
+  std::vector<RSeFatTransactedRef> dependents;
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    if (IsMemberOf(*sketch, *reached[next])) {
+      KX_TRY(KxCollectDependents(reached[next], reached));
+    } else {
+      dependents.emplace_back(reached[next]);
+    }
+  }
+  return Factory()->MakeCollectionFromRefs(dependents, Occurrence(), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSketch3D::Edit() {
+  FBxPathedObject pathed;
+  KX_TRY(GetPathedObject(&pathed));
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  return service->Sketches().EditSketch(*sketch);
+}
+
+HRESULT CKxSketch3D::ExitEdit() {
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  return service->Sketches().ExitEditSketch(*sketch);
+}
+
+HRESULT CKxSketch3D::Include(IDispatch*, SketchEntity3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch*, ComponentOccurrence*,
+                                         SketchEntity3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+// What stands in the sketch comes with the classes that show it.
+HRESULT CKxSketch3D::get_Profiles3D(Profiles3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchEntities3D(SketchEntities3DEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchArcs3D(SketchArcs3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchLines3D(SketchLines3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchPoints3D(SketchPoints3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchCircles3D(SketchCircles3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchEllipses3D(SketchEllipses3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchEllipticalArcs3D(SketchEllipticalArcs3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchSplines3D(SketchSplines3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_GeometricConstraints3D(GeometricConstraints3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchFixedSplines3D(SketchFixedSplines3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SilhouetteCurves(SilhouetteCurves** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_DimensionConstraints3D(DimensionConstraints3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchControlPointSplines3D(SketchControlPointSplines3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SketchEquationCurves3D(SketchEquationCurves3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_IntersectionCurves(IntersectionCurves** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_OnFaceCurves(OnFaceCurves** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_HelicalCurves(HelicalCurves** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_ProjectToSurfaceCurves(ProjectToSurfaceCurves** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketch3D::get_SourceSketch(Sketch3D** result) {
+  KX_CLEAR_OUT(result);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  return sketch->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+}
+
+HRESULT CKxSketch3D::get_Reference(VARIANT_BOOL* value) {
+  return GetFlag(&RDxSketch::IsReferenceSketch, value);
+}
+
+HRESULT CKxSketch3D::get_ReferenceComponent(ReferenceComponent** result) {
+  KX_CLEAR_OUT(result);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  return sketch->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+}
+
+HRESULT CKxSketch3D::get_Visible(VARIANT_BOOL* value) {
+  KX_REQUIRE(value, E_FAIL);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  if (!InContext()) {
+    return KxGetFlag(sketch->IsSceneVisible(), value);
+  }
+  FBxPath path;
+  KX_TRY(Occurrence()->GetPath(&path));
+  const auto document = KxQueryDocument<_IKxTarvelonDocumentSupport>(path.Start());
+  IKxAssemblyService* assembly = nullptr;
+  KX_REQUIRE(document, E_FAIL);
+  KX_TRY(document->GetAssemblyService(&assembly));
+  bool visible = false;
+  KX_TRY(assembly->GetSketchVisible(*sketch, path, visible));
+  return KxGetFlag(visible, value);
+}
+
+HRESULT CKxSketch3D::put_Visible(VARIANT_BOOL value) {
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  VARIANT_BOOL current = VARIANT_FALSE;
+  KX_TRY(get_Visible(&current));
+  const bool visible = value != VARIANT_FALSE;
+  if (visible == (current != VARIANT_FALSE)) {
+    return S_OK;
+  }
+  if (InContext()) {
+    FBxPath path;
+    KX_TRY(Occurrence()->GetPath(&path));
+    const auto document = KxQueryDocument<_IKxTarvelonDocumentSupport>(path.Start());
+    IKxAssemblyService* assembly = nullptr;
+    KX_REQUIRE(document, E_FAIL);
+    KX_TRY(document->GetAssemblyService(&assembly));
+    return assembly->SetSketchVisible(*sketch, path, visible);
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetSketch3DService(service));
+  return service->Sketches().SetSketchVisible(*sketch, visible);
+}
+
+HRESULT CKxSketch3D::put_PartFlag(VARIANT_BOOL value) {
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  RDxComplexTemplate* root = nullptr;
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
+  auto* part = KxMetaCast<RDxPart>(root);
+  KX_REQUIRE(part, E_FAIL);
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetSketch3DService(service));
+  return service->Sketches().SetSketchPartFlag(*part, *sketch, value != VARIANT_FALSE);
+}
+
+HRESULT CKxSketch3D::get_Consumed(VARIANT_BOOL* value) {
+  return GetFlag(&RDxSketch::IsConsumed, value);
+}
+
+HRESULT CKxSketch3D::get_Color(Color** result) {
+  KX_CLEAR_OUT(result);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  const std::optional<GKxColor>& color = sketch->GetColor();
+  if (!color) {
+    return S_OK;
+  }
+  // Each channel is cut down to a whole byte.
+  const auto byte = [](float channel) {
+    return static_cast<BYTE>(static_cast<double>(channel) * GKxColor::kFullByte);
+  };
+  return KxCreate<CKxColor>(result, GKxColor::FromBytes(byte(color->red), byte(color->green),
+                                                        byte(color->blue), color->opacity));
+}
+
+HRESULT CKxSketch3D::put_Color(Color* value) {
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  std::optional<GKxColor> color;
+  if (value) {
+    KX_TRY(KxReadColor(value, color.emplace()));
+  } else if (!sketch->GetColor()) {
+    return S_OK;
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  return service->Sketches().SetSketchColor(*sketch, color);
+}
+
+HRESULT CKxSketch3D::get_DocumentState(LONG* value) {
+  KX_CLEAR_OUT(value);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketchService* states = nullptr;
+  KX_TRY(GetSketch(sketch));
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchService, states));
+  return KxGetValue(states->Entities().GetDatabaseState(*sketch), value);
+}
+
+HRESULT CKxSketch3D::put_DocumentState(LONG value) {
+  KX_REQUIRE(
+      value == kNoDocumentState || value == kSketchDocumentState || value == kAllBitsDocumentState,
+      E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketchService* states = nullptr;
+  KX_TRY(GetSketch(sketch));
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchService, states));
+  const LONG state = value == kAllBitsDocumentState ? kSketchDocumentState : value;
+  return states->Entities().SetDatabaseState(*sketch, state);
+}
+
+HRESULT CKxSketch3D::get_SketchFlag(VARIANT_BOOL* value) {
+  return GetFlag(&RDxSketch::IsStateOn, value);
+}
+
+HRESULT CKxSketch3D::put_SketchFlag(VARIANT_BOOL value) {
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  return service->Sketches().SetSketchFlag(*sketch, value != VARIANT_FALSE);
+}
+
+HRESULT CKxSketch3D::get_Shared(VARIANT_BOOL* value) {
+  return GetFlag(&RDxNode::IsShared, value);
+}
+
+HRESULT CKxSketch3D::put_Shared(VARIANT_BOOL value) {
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  const RDxNodes users = sketch->GetUsers();
+  KX_REQUIRE(!users.empty(), E_INVALIDARG);
+  const bool shared = value != VARIANT_FALSE;
+  if (!shared) {
+    KX_REQUIRE(users.size() == 1, E_FAIL);
+    if (!sketch->IsShared()) {
+      return S_OK;
+    }
+    KX_REQUIRE(RDxFeatureUtil::CanRemoveTopLevelBrowserNode(*sketch), E_FAIL);
+  } else if (sketch->IsShared()) {
+    return S_OK;
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetSketch3DService(service));
+  return shared ? service->Sketches().ShareSketch(*sketch)
+                : service->Sketches().UnshareSketch(*sketch);
+}
+
+HRESULT CKxSketch3D::get_DeferUpdate(VARIANT_BOOL* value) {
+  return GetFlag(&RDxSketch::IsDeferUpdate, value);
+}
+
+HRESULT CKxSketch3D::put_DeferUpdate(VARIANT_BOOL value) {
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  return service->Sketches().SetDeferUpdate(*sketch, value != VARIANT_FALSE);
+}
+
+HRESULT CKxSketch3D::Update() {
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  return service->Sketches().UpdateSketch(*sketch);
+}
+
+HRESULT CKxSketch3D::get_HealthStatus(HealthStatusEnum* value) {
+  KX_TRY(KxGetValue(kUnknownHealth, value));
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  const bool reached = RDxBrowserUtil::IsAnyNodeAboveStopNode(*sketch);
+  return KxGetValue(reached ? KxHealthStatusOf(*sketch) : kBeyondStopNodeHealth, value);
+}
+
+HRESULT CKxSketch3D::get_OwnedByFeature(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  return KxGetFlag(KxHasBrowserClientFeatureAttr(sketch), value);
+}
+
+HRESULT CKxSketch3D::get_OwningFeature(PartFeature** result) {
+  KX_CLEAR_OUT(result);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  return KxGetOwningClientFeatureObject(sketch, *Factory(), Occurrence(), result);
+}
+
+HRESULT CKxSketch3D::get_Exported(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxSketch3d* sketch = nullptr;
+  bool exported = false;
+  KX_TRY(GetSketch(sketch));
+  KX_TRY(KxTestWithExportService(sketch, exported));
+  return KxGetFlag(exported, value);
+}
+
+HRESULT CKxSketch3D::put_Exported(VARIANT_BOOL value) {
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  KX_REQUIRE(sketch->IsShared() || !sketch->IsConsumed(), E_FAIL);
+  KX_REQUIRE(!InContext(), E_NOTIMPL);
+  bool exported = false;
+  KX_TRY(KxTestWithExportService(sketch, exported));
+  if (exported == (value != VARIANT_FALSE)) {
+    return S_OK;
+  }
+  IKxExportService* service = nullptr;
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetExportService, service));
+  return service->SetExported(*sketch, !exported);
+}
+
+HRESULT CKxSketch3D::get_CheckSum(LONG* value) {
+  KX_CLEAR_OUT(value);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  return KxGetValue(static_cast<LONG>(sketch->GetCheckSumValue()), value);
+}

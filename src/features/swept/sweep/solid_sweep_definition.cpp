@@ -19,25 +19,20 @@
 #include "parameters/parameter_object.h"
 #include "platform/atl/com_bstr.h"
 
-namespace {
-
-// The part's body that a client's object stands for. E_INVALIDARG for an object that stands for
-// no body of the part; `unreadable` for one that cannot be read back at all.
-HRESULT ReadPartBody(CCalvoraPvtFactory* factory, IUnknown* object, HRESULT unreadable,
-                     RDxBody*& body) {
+HRESULT KxReadSweptBody(CCalvoraPvtFactory* factory, IUnknown* object, HRESULT unreadable,
+                        RDxBody*& body) {
   body = nullptr;
   KX_REQUIRE(object, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), unreadable);
   KX_REQUIRE(factory, E_FAIL);
-  RDxFragment* root = nullptr;
-  KX_TRY(factory->GetRootFragment(root));
-  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
-  KX_REQUIRE(part, E_FAIL);
-  const KxObjectHandle handle = KxGetObjectHandle(object);
-  const auto* entity = handle.Detail<MIxENTITY>();
-  body = entity && *entity ? part->GetBody(*entity) : nullptr;
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(*factory, part));
+  KxPartBody resolved;
+  KX_TRY(KxResolvePartBody(object, *part, resolved, {.withoutSupport = unreadable}));
+  body = resolved.body;
   return body ? S_OK : E_INVALIDARG;
 }
+
+namespace {
 
 // An edge, face or work axis that a solid sweep twists about; with `plane`, also a work plane,
 // which it may keep its direction to. E_INVALIDARG for anything else.
@@ -196,7 +191,7 @@ HRESULT CKxTransientSolidSweepDefinition::get_SweptBody(SurfaceBody** result) {
 
 HRESULT CKxTransientSolidSweepDefinition::put_SweptBody(IDispatch* body) {
   RDxBody* read = nullptr;
-  KX_TRY(ReadPartBody(Factory(), body, E_FAIL, read));
+  KX_TRY(KxReadSweptBody(Factory(), body, E_FAIL, read));
   body_ = read;
   return S_OK;
 }
@@ -331,7 +326,7 @@ HRESULT CKxSolidSweepDefinition::Copy(SolidSweepDefinition** result) {
   CComPtr<SurfaceBody> body;
   KX_TRY(get_SweptBody(&body));
   RDxBody* swept = nullptr;
-  KX_REQUIRE(SUCCEEDED(ReadPartBody(Factory(), body, E_FAIL, swept)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxReadSweptBody(Factory(), body, E_FAIL, swept)), E_FAIL);
   FeatureOperationEnum operation = {};
   KX_TRY(get_Operation(&operation));
   CComPtr<Path> path;
@@ -456,7 +451,7 @@ HRESULT CKxSolidSweepDefinition::put_SweptBody(IDispatch* body) {
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
   RDxBody* read = nullptr;
-  KX_TRY(ReadPartBody(Factory(), body, E_FAIL, read));
+  KX_TRY(KxReadSweptBody(Factory(), body, E_FAIL, read));
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));
   return operations->SetSolidSweepBody(*sweep, *read);

@@ -8,9 +8,15 @@
 #include "features/swept/sweep/sweep_definition.h"
 #include "idl/features/swept/sweep.h"
 
+class CCalvoraPvtFactory;
 class CKxSweepFeature;
 class CKxSweepFeatures;
 struct KxSolidSweepInputs;
+
+// The part's body that a client's object stands for. E_INVALIDARG for an object that stands for
+// no body of the part; `unreadable` for one that cannot be followed back to the model.
+HRESULT KxReadSweptBody(CCalvoraPvtFactory* factory, IUnknown* object, HRESULT unreadable,
+                        RDxBody*& body);
 
 // What a solid sweep is made of, kept by the client until it is added.
 class CKxTransientSolidSweepDefinition final : public KxAutomation<KxObject, SolidSweepDefinition> {

@@ -224,15 +224,8 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
                                                      SolidSweepDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(body && path && bodies, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(body), E_INVALIDARG);
-  const KxObjectHandle handle = KxGetObjectHandle(body);
-  const auto* entity = handle.Detail<MIxENTITY>();
-  RDxFragment* root = nullptr;
-  KX_TRY(Hub().Factory()->GetRootFragment(root));
-  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
-  KX_REQUIRE(part, E_FAIL);
-  RDxBody* swept = entity && *entity ? part->GetBody(*entity) : nullptr;
-  KX_REQUIRE(swept, E_INVALIDARG);
+  RDxBody* swept = nullptr;
+  KX_TRY(KxReadSweptBody(Hub().Factory(), body, E_INVALIDARG, swept));
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
   const CComPtr<CKxTransientSolidSweepDefinition> made = KxNew<CKxTransientSolidSweepDefinition>(

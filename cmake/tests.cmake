@@ -54,3 +54,5 @@ calvora_add_interfaces(probe_interfaces tests/dispatch/idl DescribeProbes)
 target_sources(dispatch_tests PRIVATE ${probe_interfaces_TABLES})
 target_link_libraries(dispatch_tests PRIVATE probe_interfaces
                       $<$<PLATFORM_ID:Windows>:type_library_writer>)
+# The probes' serving templates include the library's "core/serve.h".
+target_include_directories(dispatch_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)

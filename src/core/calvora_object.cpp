@@ -8,19 +8,19 @@
 #include "objstore/database.h"
 
 HRESULT CKxCalvoraObject::get_ObjectType(GUID* result) {
-  return KxGuard(*this, "get_ObjectType", [&] { return ObjectTypeImpl(result); });
+  return KxGuardWithoutSlot(*this, "get_ObjectType", [&] { return ObjectTypeImpl(result); });
 }
 
 HRESULT CKxCalvoraObject::get_Key(LONG keyContext, ULONG* size, BYTE** bytes) {
-  return KxGuard(*this, "get_Key", [&] { return KeyImpl(keyContext, size, bytes); });
+  return KxGuardWithoutSlot(*this, "get_Key", [&] { return KeyImpl(keyContext, size, bytes); });
 }
 
 HRESULT CKxCalvoraObject::get_TransientKey(ULONG* result) {
-  return KxGuard(*this, "get_TransientKey", [&] { return TransientKeyImpl(result); });
+  return KxGuardWithoutSlot(*this, "get_TransientKey", [&] { return TransientKeyImpl(result); });
 }
 
 HRESULT CKxCalvoraObject::get_RevisionId(GUID* result) {
-  return KxGuard(*this, "get_RevisionId", [&] { return RevisionIdImpl(result); });
+  return KxGuardWithoutSlot(*this, "get_RevisionId", [&] { return RevisionIdImpl(result); });
 }
 
 HRESULT CKxCalvoraObject::InternalQueryInterface(REFIID iid, void** result) {

@@ -14,34 +14,36 @@ CKxGeomProxyImpl::CKxGeomProxyImpl(KxObject& owner, IKxComponentOccurrence* occu
 HRESULT CKxGeomProxyImpl::get_ObjectType(GUID* result) {
   if (!InContext())
     return CKxCalvoraObject::get_ObjectType(result);
-  return KxGuard(*this, "get_ObjectType", [&] { return ProxyTypeImpl(result); });
+  return KxGuardWithoutSlot(*this, "get_ObjectType", [&] { return ProxyTypeImpl(result); });
 }
 
 HRESULT CKxGeomProxyImpl::get_Key(LONG keyContext, ULONG* size, BYTE** bytes) {
   if (!InContext())
     return CKxCalvoraObject::get_Key(keyContext, size, bytes);
-  return KxGuard(*this, "get_Key", [&] { return ProxyKeyImpl(keyContext, size, bytes); });
+  return KxGuardWithoutSlot(*this, "get_Key",
+                            [&] { return ProxyKeyImpl(keyContext, size, bytes); });
 }
 
 HRESULT CKxGeomProxyImpl::get_TransientKey(ULONG* result) {
   if (!InContext())
     return CKxCalvoraObject::get_TransientKey(result);
-  return KxGuard(*this, "get_TransientKey", KxNotImplemented);
+  return KxGuardWithoutSlot(*this, "get_TransientKey", KxNotImplemented);
 }
 
 HRESULT CKxGeomProxyImpl::get_RevisionId(GUID* result) {
   if (!InContext())
     return CKxCalvoraObject::get_RevisionId(result);
-  return KxGuard(*this, "get_RevisionId", KxNotImplemented);
+  return KxGuardWithoutSlot(*this, "get_RevisionId", KxNotImplemented);
 }
 
 HRESULT CKxGeomProxyImpl::get_NativeObject(REFIID iid, void** result) {
-  return KxGuard(*this, "get_NativeObject", [&] { return NativeObjectImpl(iid, result); });
+  return KxGuardWithoutSlot(*this, "get_NativeObject",
+                            [&] { return NativeObjectImpl(iid, result); });
 }
 
 HRESULT CKxGeomProxyImpl::get_ContainingOccurrence(IKxComponentOccurrence** result) {
-  return KxGuard(*this, "get_ContainingOccurrence",
-                 [&] { return ContainingOccurrenceImpl(result); });
+  return KxGuardWithoutSlot(*this, "get_ContainingOccurrence",
+                            [&] { return ContainingOccurrenceImpl(result); });
 }
 
 HRESULT CKxGeomProxyImpl::GetContextTransform(ZmGeMatrix3d& transform) const {

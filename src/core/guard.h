@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "apikit/call_environment.h"
 #include "apikit/early_return.h"
+#include "platform/boundary.h"
 
 // The host's calling environment for the length of one API call.
 class KxApiCall {
@@ -36,5 +39,17 @@ HRESULT KxGuard(XUnknown& object, const char* member, Body&& body) {
     return call.Finish(body());
   } catch (...) {
     return KxResultOfException(member);
+  }
+}
+
+// A guarded member that no slot brackets: those of the host's own interfaces and of the connection
+// points. What both filters decline stops here, as a slot would stop it, so that no exception
+// leaves the call.
+template <class Body>
+HRESULT KxGuardWithoutSlot(XUnknown& object, const char* member, Body&& body) noexcept {
+  try {
+    return KxGuard(object, member, std::forward<Body>(body));
+  } catch (...) {
+    return KxEscapedResult();
   }
 }

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "basekit/exception.h"
+#include "core/calvora_object.h"
 #include "core/object.h"
 #include "platform/floating_point.h"
 
@@ -78,6 +80,28 @@ TEST_F(GuardTest, TheFilterThatAcceptsAnExceptionDecidesTheResult) {
   EXPECT_THROW(Throwing<std::logic_error>(), std::logic_error);
   EXPECT_FALSE(InApiCall());
   EXPECT_THAT(KxInstrumentation::TakeRecords().back(), FieldsAre(_, "get_Key", E_FAIL, false));
+}
+
+// Its keys fail the way that a member deep in the host can.
+class ThrowingKeys final : public CKxCalvoraObject {
+ public:
+  using CKxCalvoraObject::CKxCalvoraObject;
+
+ protected:
+  HRESULT ObjectTypeImpl(GUID*) override { throw std::logic_error("fault"); }
+  HRESULT TransientKeyImpl(ULONG*) override { throw std::bad_alloc(); }
+};
+
+// The host's own interfaces have no slot; their guarded members stop the exception themselves.
+TEST_F(GuardTest, NoExceptionLeavesAMemberThatHasNoSlot) {
+  KxUtil::SetUnhandledExceptionVerdict(KxFilterVerdict::kDecline);
+  const CComPtr<IKxReferenceKey> keys = KxNew<ThrowingKeys>(nullptr);
+  GUID type = {};
+  ULONG key = 0;
+
+  EXPECT_EQ(keys->get_ObjectType(&type), E_UNEXPECTED);
+  EXPECT_EQ(keys->get_TransientKey(&key), E_OUTOFMEMORY);
+  EXPECT_FALSE(InApiCall());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "apikit/make_object.h"
 #include "apikit/module_counts.h"
 #include "dispatch/probe.h"
+#include "idl/probe_serve.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -31,6 +35,43 @@ TEST_F(BoundaryTest, AMemberThatFailsHandsNothingOut) {
 
   EXPECT_EQ(label.m_str, nullptr);
   EXPECT_EQ(partner, nullptr);
+}
+
+// Members that a family shares, served on the interface by the forwarders that the interface
+// compiler writes. They fail the way that a member deep in the library can.
+class SharedProbeMembers {
+ public:
+  HRESULT get_Label(BSTR* label) {
+    *label = CComBSTR(L"half made").Detach();
+    throw std::bad_alloc();
+  }
+
+  HRESULT Depth(LONG* depth) {
+    *depth = 1;
+    throw std::logic_error("thrown by a shared member");
+  }
+};
+
+class ProbeWithSharedMembers : public ProbeObject, public SharedProbeMembers {
+ public:
+  using ProbeObject::ProbeObject;
+};
+
+using ServedProbe = KxServe<ProbeProxy, SharedProbeMembers, ProbeWithSharedMembers>;
+
+TEST_F(BoundaryTest, ASharedMemberGoesThroughTheBoundaryToo) {
+  const CComPtr<ProbeProxy> served = KxNew<ServedProbe>(ProbeObject::OwnTypeInfo(), L"served");
+  ASSERT_NE(served, nullptr);
+  CComBSTR label;
+  LONG depth = 0;
+
+  EXPECT_EQ(served->get_Label(&label), E_OUTOFMEMORY);
+  EXPECT_EQ(served->Depth(&depth), E_UNEXPECTED);
+
+  // What the shared member put in its out argument is let go of: the sanitizer sees no leak.
+  EXPECT_EQ(label.m_str, nullptr);
+  // The members that the family does not share are the class's own, behind the same boundary.
+  EXPECT_EQ(served->Throw(VARIANT_TRUE), E_OUTOFMEMORY);
 }
 
 }  // namespace

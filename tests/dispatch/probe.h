@@ -11,7 +11,7 @@
 const KxLibraryDescription& DescribeProbes();
 
 // Implements the probe interfaces, and binds late through the type information it is given.
-class ProbeObject final : public XUnknown, public KxBoundary<ProbeProxy> {
+class ProbeObject : public XUnknown, public KxBoundary<ProbeProxy> {
  public:
   explicit ProbeObject(ITypeInfo* typeInfo, std::wstring label = L"")
       : typeInfo_(typeInfo), label_(std::move(label)) {}

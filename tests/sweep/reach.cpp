@@ -95,6 +95,11 @@ std::vector<std::string> Reach::Check(size_t sceneCount) const {
       return {std::string("The shards cannot share what they met: ") + error.what()};
     }
   }
+  if (met.scenes > sceneCount) {
+    return {"The shards' folder holds more scenes than the sweep has (" +
+            std::to_string(met.scenes) + " of " + std::to_string(sceneCount) +
+            "): what an earlier run met is still there, and the reach cannot be told"};
+  }
   if (met.scenes != sceneCount) {
     std::cout << "The reach of the sweep is checked when all " << sceneCount
               << " scenes have run; so far " << met.scenes << " have.\n";

@@ -45,11 +45,11 @@ HRESULT XConnectionPointImpl::GetConnectionPointContainer(IConnectionPointContai
 }
 
 HRESULT XConnectionPointImpl::Advise(IUnknown* sink, DWORD* cookie) {
-  return KxGuard(owner_, "AdviseImp", [&] { return AdviseInternal(sink, cookie); });
+  return KxGuardWithoutSlot(owner_, "AdviseImp", [&] { return AdviseInternal(sink, cookie); });
 }
 
 HRESULT XConnectionPointImpl::Unadvise(DWORD cookie) {
-  return KxGuard(owner_, "UnadviseImp", [&] { return UnadviseInternal(cookie); });
+  return KxGuardWithoutSlot(owner_, "UnadviseImp", [&] { return UnadviseInternal(cookie); });
 }
 
 HRESULT XConnectionPointImpl::EnumConnections(IEnumConnections** result) {

@@ -33,9 +33,6 @@ constexpr UnmetInterface kUnmetInterfaces[] = {
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "
      "part, come as a list of sketches"},
-
-    {L"PathAndGuideSurfaceSweepDef", "sweeps", "the host makes no sweep guided by surfaces"},
-    {L"PathAndSectionTwistsSweepDef", "sweeps", "the host makes no sweep of section twists"},
 };
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {

@@ -168,6 +168,222 @@ TEST_F(SweepTest, AGuideRailChangesItsKindAndItsDefinition) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }
 
+// A sweep guided by surfaces keeps its plane or its faces, each once, with those that meet them
+// tangentially; it shapes nothing.
+TEST_F(SweepTest, GuideSurfacesArePlanesOrFaces) {
+  const Late disc = Sketch(3);
+  // Two half circles about (10, 0) whose cylinders meet tangentially, beside a box's plain faces.
+  disc(L"SketchArcs")(L"AddByCenterStartEndPoint", Point2(10, 0), Point2(11, 0), Point2(9, 0));
+  disc(L"SketchArcs")(L"AddByCenterStartEndPoint", Point2(10, 0), Point2(9, 0), Point2(11, 0));
+  ASSERT_OK(Extrusions()(L"AddByDistance", disc(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  const Late faces = Part()(L"SurfaceBodies")(L"Item", 1)(L"Faces");
+  LONG roundAt = 0;
+  LONG flatAt = 0;
+  for (LONG at = 1; at <= faces(L"Count").Integer(); ++at) {
+    (faces(L"Item", at)(L"SurfaceType").Integer() == kPlaneSurface ? flatAt : roundAt) = at;
+  }
+  const Late round = faces(L"Item", roundAt);
+  const Late flat = faces(L"Item", flatAt);
+  const Late plane = Part()(L"WorkPlanes")(L"Item", 3);
+  const Late path = Sweeps()(L"CreatePath", axisLine_);
+  const Late sweep = Sweeps()(L"AddUsingPathAndGuideSurface", circleProfile_, path, plane,
+                              LONG{kNewBodyOperation});
+  ASSERT_OK(sweep.Result());
+  EXPECT_EQ(sweep(L"SweepType").Integer(), kPathAndGuideSurfaceSweepType);
+  const Late definition = sweep(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kPathAndGuideSurfaceSweepDefObject);
+  EXPECT_TRUE(IsSameObject(definition(L"GuideSurface").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(sweep(L"SweepDefinition")(L"GuideSurface").Object(), plane.Object()));
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+
+  // One round face brings the other; a plain face comes alone, and once.
+  ASSERT_OK(definition.Put(L"GuideSurface", round));
+  EXPECT_EQ(definition(L"GuideSurface")(L"Count").Integer(), 2);
+  const Late twice = Late(host_.p)(L"NewCollection");
+  twice(L"Add", flat);
+  twice(L"Add", flat);
+  ASSERT_OK(sweep(L"SetGuideSurfaces", twice).Result());
+  EXPECT_EQ(sweep(L"Definition")(L"GuideSurface")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(definition(L"GuideSurface")(L"Item", 1).Object(), flat.Object()));
+  EXPECT_HR(sweep(L"SetGuideSurfaces", axisLine_).Result(), E_FAIL);
+  const Late notFaces = Late(host_.p)(L"NewCollection");
+  notFaces(L"Add", axisLine_);
+  EXPECT_HR(sweep(L"SetGuideSurfaces", notFaces).Result(), E_INVALIDARG);
+
+  // A client's definition of that kind, and the copy of the feature's, make one the same way.
+  const Late copy = sweep(L"SweepDefinition")(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"SweepType").Integer(), kPathAndGuideSurfaceSweepDefinition);
+  const Late again = Sweeps()(L"AddByDefinition", copy);
+  ASSERT_OK(again.Result());
+  EXPECT_TRUE(
+      IsSameObject(again(L"Definition")(L"GuideSurface")(L"Item", 1).Object(), flat.Object()));
+  part_->Undo();
+  part_->Undo();
+  EXPECT_TRUE(IsSameObject(definition(L"GuideSurface")(L"Item", 1).Object(), round.Object()) ||
+              IsSameObject(definition(L"GuideSurface")(L"Item", 2).Object(), round.Object()));
+  part_->Undo();
+  EXPECT_TRUE(IsSameObject(definition(L"GuideSurface").Object(), plane.Object()));
+}
+
+// A sweep of section twists along a spline keeps its points and directions; it shapes nothing.
+TEST_F(SweepTest, SectionTwistsArePointsWithDirections) {
+  const Late host(host_.p);
+  const Late sketch = Sketch(1);
+  const Late fit = host(L"NewCollection");
+  fit(L"Add", Point2(0, 0));
+  fit(L"Add", Point2(1, 3));
+  fit(L"Add", Point2(0, 6));
+  const Late spline = sketch(L"SketchSplines")(L"Add", fit);
+  const Late points = host(L"NewCollection");
+  const Late directions = host(L"NewCollection");
+  for (const double y : {1.0, 4.0}) {
+    points(L"Add", sketch(L"SketchPoints")(L"Add", Point2(0, y)));
+    directions(L"Add", host(L"Vector", 1.0, y, 0.0));
+  }
+  const Late path = Sweeps()(L"CreatePath", spline);
+  const auto add = [&](const Late& along, const Late& at, const Late& to) {
+    return Sweeps()(L"AddUsingPathAndSectionTwists", circleProfile_, along, LONG{kNewBodyOperation},
+                    at, to, LONG{kNormalToPathSweepOrientation}, L"1 deg");
+  };
+  // Only splines are followed, and each point needs its direction.
+  EXPECT_HR(add(Sweeps()(L"CreatePath", axisLine_), points, directions).Result(), E_INVALIDARG);
+  const Late fewer = host(L"NewCollection");
+  fewer(L"Add", host(L"Vector", 1.0, 0.0, 0.0));
+  EXPECT_HR(add(path, points, fewer).Result(), E_INVALIDARG);
+  EXPECT_HR(add(path, directions, directions).Result(), E_INVALIDARG);
+  EXPECT_EQ(Sweeps()(L"Count").Integer(), 0);
+
+  const Late sweep = add(path, points, directions);
+  ASSERT_OK(sweep.Result());
+  EXPECT_EQ(sweep(L"SweepType").Integer(), kPathAndSectionTwistsSweepType);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  const Late definition = sweep(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kPathAndSectionTwistsSweepDefObject);
+  EXPECT_NEAR(definition(L"TaperAngle")(L"Value").Number(), kPi / 180, 1e-12);
+  CComPtr<IDispatch> at;
+  CComPtr<IDispatch> to;
+  ASSERT_OK(definition.As<PathAndSectionTwistsSweepDef>()->GetSectionTwists(
+      reinterpret_cast<ObjectCollection**>(&at), reinterpret_cast<ObjectCollection**>(&to)));
+  EXPECT_EQ(Late(at)(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(Late(at)(L"Item", 2).Object(), points(L"Item", 2).Object()));
+  EXPECT_DOUBLE_EQ(Late(to)(L"Item", 2)(L"Y").Number(), 4);
+
+  // One twist instead of two, through either definition; the copy carries them on.
+  const Late one = host(L"NewCollection");
+  one(L"Add", points(L"Item", 1));
+  const Late live = sweep(L"SweepDefinition");
+  ASSERT_OK(live(L"SetTwistPoints", one, fewer).Result());
+  at.Release();
+  to.Release();
+  ASSERT_OK(live.As<SweepDefinition>()->GetTwistPoints(&at, &to));
+  EXPECT_EQ(Late(at)(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(Late(to)(L"Item", 1)(L"X").Number(), 1);
+  EXPECT_HR(definition(L"SetSectionTwists", one, directions).Result(), E_INVALIDARG);
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"SweepType").Integer(), kPathAndSectionTwistsSweepDefinition);
+  ASSERT_OK(Sweeps()(L"AddByDefinition", copy).Result());
+  EXPECT_EQ(Sweeps()(L"Count").Integer(), 2);
+  part_->Undo();
+  part_->Undo();
+  at.Release();
+  to.Release();
+  ASSERT_OK(live.As<SweepDefinition>()->GetTwistPoints(&at, &to));
+  EXPECT_EQ(Late(at)(L"Count").Integer(), 2);
+
+  // A sweep of another kind has no twists; one given them becomes of this kind.
+  const Late plain = AddSweep();
+  EXPECT_HR(plain(L"SweepDefinition")(L"SetTwistPoints", points, directions).Result(), E_FAIL);
+  ASSERT_OK(
+      plain(L"SetSectionTwists", points, directions, LONG{kNormalToPathSweepOrientation}, VARIANT{})
+          .Result());
+  EXPECT_EQ(plain(L"SweepType").Integer(), kPathAndSectionTwistsSweepType);
+}
+
+// A solid sweep moves a body along a path: it keeps its inputs and shapes nothing.
+TEST_F(SweepTest, SolidSweepsMoveABody) {
+  const Late block = Sketch(3);
+  block(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(10, 0), Point2(12, 2));
+  ASSERT_OK(Extrusions()(L"AddByDistance", block(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  const Late plane = Part()(L"WorkPlanes")(L"Item", 3);
+  const Late axis = Part()(L"WorkAxes")(L"Item", 3);
+  const Late along = Sketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(3, 0), Point2(3, 6));
+  const Late path = Sweeps()(L"CreatePath", along);
+  const Late none = Late(host_.p)(L"NewCollection");
+  const Late definition =
+      Sweeps()(L"CreateSolidSweepDefinition", body, path, LONG{kNewBodyOperation}, none, false);
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kSolidSweepDefinitionObject);
+  EXPECT_EQ(definition(L"Orientation").Integer(), kNormalToPathSweepOrientation);
+  EXPECT_EQ(definition(L"TwistAngle").Value().vt, VT_R8);
+  EXPECT_FALSE(definition(L"TwistAxis").Object());
+  EXPECT_FALSE(definition(L"DirectionEntity").Object());
+  EXPECT_TRUE(IsSameObject(definition(L"SweptBody").Object(), body.Object()));
+  EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
+  EXPECT_HR(
+      Sweeps()(L"CreateSolidSweepDefinition", path, path, LONG{kNewBodyOperation}, none, false)
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"TwistAxis", plane), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"DirectionEntity", plane));
+  ASSERT_OK(definition(L"SetOrientation", LONG{kDirectionSweepOrientation}).Result());
+  EXPECT_HR(Sweeps()(L"AddBySolidSweepDefinition", definition).Result(), E_INVALIDARG);
+  ASSERT_OK(definition(L"SetOrientation", LONG{kDirectionSweepOrientation}, plane).Result());
+  ASSERT_OK(definition(L"SetTwist", L"5 deg", axis).Result());
+
+  const Late sweep = Sweeps()(L"AddBySolidSweepDefinition", definition);
+  ASSERT_OK(sweep.Result());
+  EXPECT_TRUE(sweep(L"IsSolidSweep").Flag());
+  EXPECT_FALSE(sweep(L"SweepDefinition").Object());
+  EXPECT_HR(sweep(L"Definition").Result(), E_FAIL);
+  EXPECT_FALSE(AddSweep()(L"SolidSweepDefinition").Object());
+  part_->Undo();
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  const Late live = sweep(L"SolidSweepDefinition");
+  ASSERT_OK(live.Result());
+  EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), sweep.Object()));
+  EXPECT_TRUE(IsSameObject(live(L"SweptBody").Object(), body.Object()));
+  EXPECT_TRUE(IsSameObject(live(L"DirectionEntity").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(live(L"TwistAxis").Object(), axis.Object()));
+  EXPECT_NEAR(live(L"TwistAngle")(L"Value").Number(), kPi / 36, 1e-12);
+  EXPECT_EQ(live(L"Orientation").Integer(), kDirectionSweepOrientation);
+  EXPECT_FALSE(live(L"SweptBodyFlag").Flag());
+
+  // The copy carries the twist and the direction, so it can be added.
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Orientation").Integer(), kDirectionSweepOrientation);
+  EXPECT_EQ(copy(L"TwistAngle").Text(), L"5 deg");
+  EXPECT_TRUE(IsSameObject(copy(L"DirectionEntity").Object(), plane.Object()));
+  ASSERT_OK(sweep.Put(L"SolidSweepDefinition", copy));
+  EXPECT_HR(sweep.Put(L"SolidSweepDefinition", live), E_FAIL);
+
+  // Edits through the feature's definition.
+  EXPECT_HR(live.Put(L"Orientation", LONG{kDirectionSweepOrientation}), S_OK);
+  ASSERT_OK(live.Put(L"Orientation", LONG{kNormalToPathSweepOrientation}));
+  EXPECT_HR(live.Put(L"Orientation", LONG{kDirectionSweepOrientation}), E_FAIL);
+  EXPECT_HR(live.Put(L"DirectionEntity", plane), E_FAIL);
+  EXPECT_HR(live(L"SetOrientation", LONG{kDirectionSweepOrientation}).Result(), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"SweptBodyFlag", true));
+  EXPECT_TRUE(live(L"SweptBodyFlag").Flag());
+  ASSERT_OK(live.Put(L"SweptBody", body));
+  EXPECT_HR(live.Put(L"SweptBody", path), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"TwistAngle", L"10 deg"));
+  EXPECT_NEAR(live(L"TwistAngle")(L"Value").Number(), kPi / 18, 1e-12);
+  part_->Undo();
+  part_->Undo();
+  part_->Undo();
+  EXPECT_FALSE(live(L"SweptBodyFlag").Flag());
+  part_->Undo();
+  EXPECT_EQ(live(L"Orientation").Integer(), kDirectionSweepOrientation);
+}
+
 TEST_F(SweepTest, DeletingTheSweepAndUndoing) {
   const Late sweep = AddSweep();
   ASSERT_OK(sweep(L"ApplyThreeFlagOperation").Result());

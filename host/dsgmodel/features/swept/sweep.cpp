@@ -8,6 +8,25 @@
 
 RSE_DEFINE_OBJECT(RDxPath);
 RSE_DEFINE_OBJECT(RDxSweep);
+RSE_DEFINE_OBJECT(RDxPointDirStateSet);
+
+RDxPointDirStateSet::RDxPointDirStateSet(std::vector<ZmGeVector3d> directions)
+    : directions_(std::move(directions)) {}
+
+RDxPointDirStateSet* RDxPointDirStateSet::Create(RDxFragment& fragment,
+                                                 std::span<RDxNode* const> points,
+                                                 std::span<const ZmGeVector3d> directions) {
+  auto* set = fragment.CreateHelper<RDxPointDirStateSet>(
+      std::vector<ZmGeVector3d>(directions.begin(), directions.end()));
+  for (RDxNode* point : points) {
+    set->AddDependency(point);
+  }
+  return set;
+}
+
+std::vector<RDxNode*> RDxPointDirStateSet::GetTwistPoints() const {
+  return RDxFragment::GetImmediateKindOfPredecessors<RDxNode>(*this);
+}
 
 LONG RDxPath::GetTypeCode() const {
   return kPathObject;
@@ -22,8 +41,9 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   const RDxProfile* profile = GetState(kProfile);
   const RDxPath* path = GetState(kPath);
   const RDxReal* taper = GetState(kTaper);
-  if (!profile || !path || GetValue(kSweepType) != RDxSweepTypeEnum::kPath ||
-      (taper && taper->GetValue() != 0)) {
+  // A solid sweep moves a body, which this modeler does not follow.
+  if (!profile || !path || GetState(kSweptBody) ||
+      GetValue(kSweepType) != RDxSweepTypeEnum::kPath || (taper && taper->GetValue() != 0)) {
     return std::nullopt;
   }
   const RDxTraversals steps = path->GetTraversals();

@@ -1,6 +1,7 @@
 #include "sweep_editor.h"
 
 #include "apikit/early_return.h"
+#include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/sketch.h"
 
 namespace {
@@ -45,14 +46,43 @@ HRESULT MakePath(RDxFragment& fragment, const RDxLoop3& chain, RDxPath*& path) {
   return S_OK;
 }
 
+// Twists are points of the part's sketches, each with a direction.
+HRESULT CheckTwists(const RDxFragment& fragment, std::span<RDxNode* const> points,
+                    std::span<const ZmGeVector3d> directions) {
+  KX_REQUIRE(!points.empty() && points.size() == directions.size(), E_INVALIDARG);
+  for (const RDxNode* point : points) {
+    KX_REQUIRE(KxIsA<RDxPoint2>(point) && point->GetFragment() == &fragment, E_INVALIDARG);
+  }
+  return S_OK;
+}
+
 HRESULT Check(const RDxFragment& fragment, const KxSweepInputs& inputs) {
   const auto* profile = KxMetaCast<RDxProfile>(inputs.profile);
   KX_REQUIRE(profile && profile->GetFragment() == &fragment && inputs.path, E_INVALIDARG);
   KX_REQUIRE(OrientationOf(inputs.orientation) && ScaleOf(inputs.scale), E_INVALIDARG);
-  const bool rail = inputs.type == RDxSweepTypeEnum::kPathAndGuideRail;
-  KX_REQUIRE(inputs.type == RDxSweepTypeEnum::kPath || rail, E_INVALIDARG);
-  KX_REQUIRE(!rail || inputs.guideRail, E_INVALIDARG);
-  return S_OK;
+  switch (inputs.type) {
+    case RDxSweepTypeEnum::kPath:
+      return S_OK;
+    case RDxSweepTypeEnum::kPathAndGuideRail:
+      return inputs.guideRail ? S_OK : E_INVALIDARG;
+    case RDxSweepTypeEnum::kPathAndGuideSurface:
+      return inputs.guidePlane || !inputs.guideFaces.empty() ? S_OK : E_INVALIDARG;
+    case RDxSweepTypeEnum::kPathAndSectionTwists:
+      return CheckTwists(fragment, inputs.twistPoints, inputs.twistDirections);
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+// The guide surface of a sweep of that kind: a plane, or else faces.
+void SetGuideSurface(RDxFeature& sweep, std::span<const MIxFACE> faces, RDxPlane* plane) {
+  if (plane) {
+    sweep.SetState(RDxSweep::kGuidePlane, plane);
+    sweep.ClearState(RDxSweep::kGuideFaces);
+  } else {
+    sweep.ClearState(RDxSweep::kGuidePlane);
+    sweep.SetState(RDxSweep::kGuideFaces, RDxFaceSet::Create(*sweep.GetFragment(), faces));
+  }
 }
 
 // Writes every state that the inputs decide, within the caller's transaction.
@@ -62,25 +92,177 @@ HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
   KX_TRY(MakePath(fragment, *inputs.path, path));
   sweep.SetState(RDxSweep::kProfile, KxMetaCast<RDxProfile>(inputs.profile));
   sweep.SetState(RDxSweep::kPath, path);
+  for (const RDxStateSlot<RDxNode> slot : {RDxSweep::kTwistAxis, RDxSweep::kDirection}) {
+    sweep.ClearState(slot);
+  }
+  sweep.ClearState(RDxSweep::kSweptBody);
+  sweep.ClearState(RDxSweep::kSweptBodyFlag);
   sweep.SetValue(RDxSweep::kSweepType, inputs.type);
   sweep.SetValue(RDxSweep::kOrientation, *OrientationOf(inputs.orientation));
-  if (inputs.type == RDxSweepTypeEnum::kPathAndGuideRail) {
-    RDxPath* rail = nullptr;
-    KX_TRY(MakePath(fragment, *inputs.guideRail, rail));
-    sweep.SetState(RDxSweep::kGuideRail, rail);
+  const bool rail = inputs.type == RDxSweepTypeEnum::kPathAndGuideRail;
+  const bool surface = inputs.type == RDxSweepTypeEnum::kPathAndGuideSurface;
+  if (rail) {
+    RDxPath* made = nullptr;
+    KX_TRY(MakePath(fragment, *inputs.guideRail, made));
+    sweep.SetState(RDxSweep::kGuideRail, made);
     sweep.SetValue(RDxSweep::kScale, *ScaleOf(inputs.scale));
-    sweep.ClearState(RDxSweep::kTaper);
-    sweep.ClearState(RDxSweep::kTwist);
   } else {
     sweep.ClearState(RDxSweep::kGuideRail);
     sweep.ClearState(RDxSweep::kScale);
+  }
+  if (surface) {
+    SetGuideSurface(sweep, inputs.guideFaces, inputs.guidePlane);
+  } else {
+    sweep.ClearState(RDxSweep::kGuidePlane);
+    sweep.ClearState(RDxSweep::kGuideFaces);
+  }
+  if (inputs.type == RDxSweepTypeEnum::kPathAndSectionTwists) {
+    sweep.SetState(RDxSweep::kTwistPoints, RDxPointDirStateSet::Create(fragment, inputs.twistPoints,
+                                                                       inputs.twistDirections));
+  } else {
+    sweep.ClearState(RDxSweep::kTwistPoints);
+  }
+  if (rail || surface) {
+    sweep.ClearState(RDxSweep::kTaper);
+    sweep.ClearState(RDxSweep::kTwist);
+  } else {
     KX_TRY(sweep.SetParameter(RDxSweep::kTaper, inputs.taper.Input(), RDxUnitKind::kAngle));
     KX_TRY(sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle));
   }
   return sweep.SetOperation(inputs.operation, inputs.bodies);
 }
 
+bool IsSolidSweep(const RDxFeature& sweep) {
+  return IsSweep(sweep) && sweep.GetState(RDxSweep::kSweptBody);
+}
+
+// The node that stands for an entity in the sweep's part; null for an empty one.
+HRESULT EntityNode(RDxFragment& fragment, const KxSweepEntity& entity, RDxNode*& node) {
+  node = nullptr;
+  if (entity.brep) {
+    if (const MIxEDGE edge(entity.brep); edge) {
+      node = RDxEdgeSet::Create(fragment, std::span(&edge, 1));
+    } else if (const MIxFACE face(entity.brep); face) {
+      node = RDxFaceSet::Create(fragment, std::span(&face, 1));
+    }
+    return node ? S_OK : E_INVALIDARG;
+  }
+  KX_REQUIRE(!entity.node || entity.node->GetFragment() == &fragment, E_INVALIDARG);
+  node = entity.node;
+  return S_OK;
+}
+
+HRESULT SetEntity(RDxFeature& sweep, RDxStateSlot<RDxNode> slot, const KxSweepEntity& entity) {
+  RDxNode* node = nullptr;
+  KX_TRY(EntityNode(*sweep.GetFragment(), entity, node));
+  if (node) {
+    sweep.SetState(slot, node);
+  } else {
+    sweep.ClearState(slot);
+  }
+  return S_OK;
+}
+
+HRESULT CheckSolid(const RDxFragment& fragment, const KxSolidSweepInputs& inputs) {
+  KX_REQUIRE(inputs.body && inputs.body->GetFragment() == &fragment && inputs.path, E_INVALIDARG);
+  const std::optional<RDxSweepOrientEnum> orientation = OrientationOf(inputs.orientation);
+  KX_REQUIRE(orientation, E_INVALIDARG);
+  KX_REQUIRE(*orientation != RDxSweepOrientEnum::kDirection || inputs.direction, E_INVALIDARG);
+  return S_OK;
+}
+
+// Writes every state of a solid sweep, within the caller's transaction. It shapes nothing.
+HRESULT ApplySolid(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
+  RDxFragment& fragment = *sweep.GetFragment();
+  RDxPath* path = nullptr;
+  KX_TRY(MakePath(fragment, *inputs.path, path));
+  const RDxSweepOrientEnum orientation = *OrientationOf(inputs.orientation);
+  sweep.ClearState(RDxSweep::kGuideRail);
+  sweep.ClearState(RDxSweep::kProfile);
+  sweep.ClearState(RDxSweep::kTaper);
+  sweep.ClearState(RDxSweep::kScale);
+  sweep.ClearState(RDxSweep::kGuidePlane);
+  sweep.ClearState(RDxSweep::kGuideFaces);
+  sweep.ClearState(RDxSweep::kTwistPoints);
+  sweep.SetState(RDxSweep::kPath, path);
+  sweep.SetState(RDxSweep::kSweptBody, inputs.body);
+  sweep.SetValue(RDxSweep::kSweptBodyFlag, inputs.flag);
+  sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPath);
+  sweep.SetValue(RDxSweep::kOrientation, orientation);
+  KX_TRY(sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle));
+  KX_TRY(SetEntity(sweep, RDxSweep::kTwistAxis, inputs.twistAxis));
+  KX_TRY(SetEntity(
+      sweep, RDxSweep::kDirection,
+      orientation == RDxSweepOrientEnum::kDirection ? inputs.direction : KxSweepEntity{}));
+  return sweep.SetOperation(inputs.operation, inputs.bodies);
+}
+
 }  // namespace
+
+HRESULT KxSweepEditor::CreateSolidSweep(RDxFragment& fragment, const KxSolidSweepInputs& inputs,
+                                        RDxFeature*& sweep) {
+  sweep = nullptr;
+  KX_TRY(CheckSolid(fragment, inputs));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.GetContainer()->Transact(L"Sweep", [&]() -> HRESULT {
+    made = fragment.Create<RDxSweep>();
+    return ApplySolid(*made, inputs);
+  }));
+  sweep = made;
+  return S_OK;
+}
+
+HRESULT KxSweepEditor::RedefineSolidSweep(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
+  KX_REQUIRE(IsSolidSweep(sweep), E_INVALIDARG);
+  KX_TRY(CheckSolid(*sweep.GetFragment(), inputs));
+  return sweep.Transact(kEditSweepName, [&] { return ApplySolid(sweep, inputs); });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepBodyFlag(RDxFeature& sweep, bool flag) {
+  KX_REQUIRE(IsSolidSweep(sweep), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] { sweep.SetValue(RDxSweep::kSweptBodyFlag, flag); });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepBody(RDxFeature& sweep, RDxBody& body) {
+  KX_REQUIRE(IsSolidSweep(sweep) && body.GetFragment() == sweep.GetFragment(), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] { sweep.SetState(RDxSweep::kSweptBody, &body); });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepOrientation(RDxFeature& sweep, LONG orientation,
+                                                const KxSweepEntity& direction) {
+  const std::optional<RDxSweepOrientEnum> internal = OrientationOf(orientation);
+  KX_REQUIRE(IsSolidSweep(sweep) && internal, E_INVALIDARG);
+  const bool keeps = *internal == RDxSweepOrientEnum::kDirection;
+  KX_REQUIRE(!keeps || direction, E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
+    sweep.SetValue(RDxSweep::kOrientation, *internal);
+    return SetEntity(sweep, RDxSweep::kDirection, keeps ? direction : KxSweepEntity{});
+  });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepTwistAxis(RDxFeature& sweep, const KxSweepEntity& axis) {
+  KX_REQUIRE(IsSolidSweep(sweep) && axis, E_INVALIDARG);
+  return sweep.Transact(kEditSweepName,
+                        [&] { return SetEntity(sweep, RDxSweep::kTwistAxis, axis); });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepTwist(RDxFeature& sweep, const KxFeatureValue& twist,
+                                          const KxSweepEntity& axis) {
+  KX_REQUIRE(IsSolidSweep(sweep), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
+    KX_TRY(sweep.SetParameter(RDxSweep::kTwist, twist.Input(), RDxUnitKind::kAngle));
+    return axis ? SetEntity(sweep, RDxSweep::kTwistAxis, axis) : S_OK;
+  });
+}
+
+HRESULT KxSweepEditor::SetSolidSweepDirectionEntity(RDxFeature& sweep,
+                                                    const KxSweepEntity& direction) {
+  KX_REQUIRE(IsSolidSweep(sweep) && direction &&
+                 sweep.GetValue(RDxSweep::kOrientation) == RDxSweepOrientEnum::kDirection,
+             E_INVALIDARG);
+  return sweep.Transact(kEditSweepName,
+                        [&] { return SetEntity(sweep, RDxSweep::kDirection, direction); });
+}
 
 HRESULT KxSweepEditor::CreateSweep(RDxFragment& fragment, const KxSweepInputs& inputs,
                                    RDxFeature*& sweep) {
@@ -141,8 +323,60 @@ HRESULT KxSweepEditor::SetSweepGuideRail(RDxFeature& sweep, RDxLoop3& rail, LONG
     KX_TRY(MakePath(*sweep.GetFragment(), rail, made));
     sweep.SetState(RDxSweep::kGuideRail, made);
     sweep.SetValue(RDxSweep::kScale, *internal);
+    sweep.ClearState(RDxSweep::kGuidePlane);
+    sweep.ClearState(RDxSweep::kGuideFaces);
     sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPathAndGuideRail);
     return S_OK;
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepGuideSurface(RDxFeature& sweep, std::span<const MIxFACE> faces,
+                                            RDxPlane* plane) {
+  KX_REQUIRE(IsSweep(sweep) && (plane || !faces.empty()), E_INVALIDARG);
+  return sweep.Transact(kEditSweepName, [&] {
+    SetGuideSurface(sweep, faces, plane);
+    sweep.ClearState(RDxSweep::kGuideRail);
+    sweep.ClearState(RDxSweep::kScale);
+    sweep.ClearState(RDxSweep::kTaper);
+    sweep.ClearState(RDxSweep::kTwist);
+    sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPathAndGuideSurface);
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepSectionTwists(RDxFeature& sweep, std::span<RDxNode* const> points,
+                                             std::span<const ZmGeVector3d> directions,
+                                             LONG orientation, const KxFeatureValue& taper) {
+  const std::optional<RDxSweepOrientEnum> internal = OrientationOf(orientation);
+  KX_REQUIRE(IsSweep(sweep) && internal, E_INVALIDARG);
+  RDxFragment& fragment = *sweep.GetFragment();
+  KX_TRY(CheckTwists(fragment, points, directions));
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
+    sweep.SetState(RDxSweep::kTwistPoints,
+                   RDxPointDirStateSet::Create(fragment, points, directions));
+    sweep.ClearState(RDxSweep::kGuideRail);
+    sweep.ClearState(RDxSweep::kScale);
+    sweep.ClearState(RDxSweep::kGuidePlane);
+    sweep.ClearState(RDxSweep::kGuideFaces);
+    sweep.SetValue(RDxSweep::kOrientation, *internal);
+    sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPathAndSectionTwists);
+    KX_TRY(sweep.SetParameter(RDxSweep::kTaper, taper.Input(), RDxUnitKind::kAngle));
+    return sweep.GetState(RDxSweep::kTwist)
+               ? S_OK
+               : sweep.SetParameter(RDxSweep::kTwist, KxFeatureValue{}.Input(),
+                                    RDxUnitKind::kAngle);
+  });
+}
+
+HRESULT KxSweepEditor::SetSweepTwistPoints(RDxFeature& sweep, std::span<RDxNode* const> points,
+                                           std::span<const ZmGeVector3d> directions) {
+  KX_REQUIRE(IsSweep(sweep) &&
+                 sweep.GetValue(RDxSweep::kSweepType) == RDxSweepTypeEnum::kPathAndSectionTwists,
+             E_INVALIDARG);
+  RDxFragment& fragment = *sweep.GetFragment();
+  KX_TRY(CheckTwists(fragment, points, directions));
+  return sweep.Transact(kEditSweepName, [&] {
+    sweep.SetState(RDxSweep::kTwistPoints,
+                   RDxPointDirStateSet::Create(fragment, points, directions));
   });
 }
 

@@ -10,6 +10,7 @@
 #include "features/base/body_inputs.h"
 #include "features/hub/part_features.h"
 #include "features/swept/path/path.h"
+#include "features/swept/sweep/sweep_definitions.h"
 #include "features/swept/sweep/sweep_feature.h"
 #include "features/swept/sweep/sweep_features.h"
 #include "features/swept/sweep/sweep_inputs.h"
@@ -239,9 +240,22 @@ HRESULT CKxTransientSweepDefinition::GetInputs(KxSweepInputs& inputs, KxPathLoop
       KX_REQUIRE(SUCCEEDED(KxReadSweepPath(guideRail_, rail)), E_FAIL);
       inputs.guideRail = rail.loop;
       break;
-    case kPathAndGuideSurfaceSweepDefinition:
-    case kPathAndSectionTwistsSweepDefinition:
-      return KxNotYetAvailable("sweeps");
+    case kPathAndGuideSurfaceSweepDefinition: {
+      inputs.type = RDxSweepTypeEnum::kPathAndGuideSurface;
+      KxGuideSurface surface;
+      KX_TRY(KxResolveSweepInputs(guideSurface_, surface));
+      inputs.guidePlane = surface.plane;
+      inputs.guideFaces = std::move(surface.faces);
+      break;
+    }
+    case kPathAndSectionTwistsSweepDefinition: {
+      inputs.type = RDxSweepTypeEnum::kPathAndSectionTwists;
+      KxSectionTwists twists;
+      KX_TRY(KxReadSectionTwists(twistPoints_, twistDirections_, true, twists));
+      inputs.twistPoints = std::move(twists.points);
+      inputs.twistDirections = std::move(twists.directions);
+      break;
+    }
     default:
       return E_FAIL;
   }
@@ -324,15 +338,26 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
   KxTransientAngle taper;
   KxTransientAngle twist;
   CComPtr<IDispatch> rail;
+  CComPtr<IDispatch> surface;
+  CComPtr<IDispatch> points;
+  CComPtr<IDispatch> directions;
   SweepProfileScalingEnum scaling = kXSweepScaling;
   switch (type) {
     case kPathSweepDefinition:
       KX_TRY(ReadAngle(RDxSweep::kTaper, taper));
       KX_TRY(ReadAngle(RDxSweep::kTwist, twist));
       break;
+    case kPathAndSectionTwistsSweepDefinition:
+      KX_TRY(ReadAngle(RDxSweep::kTaper, taper));
+      KX_TRY(ReadAngle(RDxSweep::kTwist, twist));
+      KX_TRY(GetTwistPoints(&points, &directions));
+      break;
     case kPathAndGuideRailSweepDefinition:
       KX_TRY(get_GuideRail(&rail));
       KX_TRY(get_ScaleMode(&scaling));
+      break;
+    case kPathAndGuideSurfaceSweepDefinition:
+      KX_TRY(get_GuideSurface(&surface));
       break;
     default:
       return E_FAIL;
@@ -343,27 +368,28 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
       KxNew<CKxTransientSweepDefinition>(*sweeps, type, *closed, std::move(loop), operation);
   KX_REQUIRE(copy, E_OUTOFMEMORY);
   copy->SetCopiedValues(taper, twist, rail, scaling, orientation);
+  KX_TRY(copy->put_GuideSurface(surface));
+  KX_TRY(copy->SetTwistPoints(points, directions));
   return KxHandOut(copy, result);
 }
 
 HRESULT CKxSweepDefinition::GetTwistPoints(IDispatch** points, IDispatch** directions) {
   KX_CLEAR_OUT(points);
   KX_CLEAR_OUT(directions);
-  RDxFeature* sweep = nullptr;
-  KX_TRY(GetSweep(sweep));
-  // Only a sweep of section twists has them, and the host makes none.
-  KX_REQUIRE(sweep->GetValue(RDxSweep::kSweepType) == RDxSweepTypeEnum::kPathAndSectionTwists,
-             E_FAIL);
-  return KxNotYetAvailable("sweeps");
-}
-
-HRESULT CKxSweepDefinition::SetTwistPoints(IDispatch* points, IDispatch* directions) {
   KX_REQUIRE(points && directions, E_INVALIDARG);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
   KX_REQUIRE(sweep->GetValue(RDxSweep::kSweepType) == RDxSweepTypeEnum::kPathAndSectionTwists,
              E_FAIL);
-  return KxNotYetAvailable("sweeps");
+  CComPtr<ObjectCollection> found;
+  CComPtr<ObjectCollection> turns;
+  KX_TRY(KxGetSectionTwistObjects(Owner(), *sweep, &found, &turns));
+  KX_TRY(KxHandOut(found, points));
+  return KxHandOut(turns, directions);
+}
+
+HRESULT CKxSweepDefinition::SetTwistPoints(IDispatch* points, IDispatch* directions) {
+  return KxSetSectionTwists(Owner(), points, directions);
 }
 
 HRESULT CKxSweepDefinition::get_GuideRail(IDispatch** result) {
@@ -394,14 +420,16 @@ HRESULT CKxSweepDefinition::get_GuideSurface(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
-  RDxPlane* plane = sweep->GetState(RDxSweep::kGuidePlane);
-  KX_REQUIRE(plane, E_FAIL);
-  return Factory()->GetObjectFromRefInContext(plane, Owner().Occurrence(), KX_IID_AND_OUT(result));
+  return KxGetGuideSurfaceObject(Owner(), *sweep, result);
 }
 
 HRESULT CKxSweepDefinition::put_GuideSurface(IDispatch* surfaces) {
-  KX_REQUIRE(surfaces, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  KxGuideSurface surface;
+  KX_TRY(KxResolveSweepInputs(surfaces, surface));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(Owner().BeginSweepEdit(sweep, operations));
+  return operations->SetSweepGuideSurface(*sweep, surface.faces, surface.plane);
 }
 
 HRESULT CKxSweepDefinition::get_Operation(FeatureOperationEnum* operation) {

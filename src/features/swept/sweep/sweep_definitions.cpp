@@ -1,9 +1,16 @@
 #include "features/swept/sweep/sweep_definitions.h"
 
+#include <algorithm>
+
+#include "apikit/object_factory.h"
 #include "core/factory/private_factory.h"
+#include "core/transient.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/hub/part_features.h"
 #include "features/swept/sweep/sweep_feature.h"
+#include "features/swept/sweep/sweep_inputs.h"
+#include "idl/collections.h"
+#include "idl/enumerators.h"
 #include "parameters/parameter_object.h"
 
 template <class Interface>
@@ -50,6 +57,75 @@ HRESULT KxSweepKindDefinition<Interface>::GetOrientationOfKind(
 
 template class KxSweepKindDefinition<PathSweepDef>;
 template class KxSweepKindDefinition<PathAndGuideRailSweepDef>;
+template class KxSweepKindDefinition<PathAndGuideSurfaceSweepDef>;
+template class KxSweepKindDefinition<PathAndSectionTwistsSweepDef>;
+
+HRESULT KxGetSectionTwistObjects(CKxSweepFeature& owner, const RDxFeature& sweep,
+                                 ObjectCollection** points, ObjectCollection** directions) {
+  KX_CLEAR_OUT(points);
+  KX_CLEAR_OUT(directions);
+  const RDxPointDirStateSet* twists = sweep.GetState(RDxSweep::kTwistPoints);
+  KX_REQUIRE(twists, E_FAIL);
+  const std::vector<RDxNode*> found = twists->GetTwistPoints();
+  const std::vector<ZmGeVector3d>& turns = twists->GetTwistDirs();
+  KX_REQUIRE(!found.empty() && turns.size() == found.size(), E_FAIL);
+  CCalvoraPvtFactory* factory = owner.Hub().Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  std::vector<RSeFatTransactedRef> refs;
+  for (RDxNode* point : found) {
+    if (std::ranges::find(refs, RSeFatTransactedRef(point)) == refs.end()) {
+      refs.emplace_back(point);
+    }
+  }
+  CComPtr<ObjectCollection> pointObjects;
+  KX_TRY(factory->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(&pointObjects)));
+  std::vector<CComPtr<IUnknown>> vectors;
+  for (const ZmGeVector3d& turn : turns) {
+    KX_TRY(KxMakeTransient(factory, turn, &vectors.emplace_back()));
+  }
+  CComPtr<ObjectCollection> vectorObjects;
+  KX_TRY(factory->MakeObjectCollection(vectors, KX_IID_AND_OUT(&vectorObjects)));
+  *points = pointObjects.Detach();
+  *directions = vectorObjects.Detach();
+  return S_OK;
+}
+
+HRESULT KxSetSectionTwists(CKxSweepFeature& owner, IDispatch* points, IDispatch* directions) {
+  KX_REQUIRE(points && directions, E_INVALIDARG);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(owner.GetFeature(sweep));
+  KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid &&
+                 sweep->GetValue(RDxSweep::kSweepType) == RDxSweepTypeEnum::kPathAndSectionTwists,
+             E_FAIL);
+  KxSectionTwists twists;
+  KX_TRY(KxReadSectionTwists(points, directions, false, twists));
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(owner.BeginSweepEdit(sweep, operations));
+  return operations->SetSweepTwistPoints(*sweep, twists.points, twists.directions);
+}
+
+HRESULT KxGetGuideSurfaceObject(CKxSweepFeature& owner, const RDxFeature& sweep,
+                                IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxPlane* plane = sweep.GetState(RDxSweep::kGuidePlane);
+  const RDxFaceSet* faces = sweep.GetState(RDxSweep::kGuideFaces);
+  KX_REQUIRE(plane || faces, E_FAIL);
+  CCalvoraPvtFactory* factory = owner.Hub().Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  if (plane) {
+    return factory->GetObjectFromRefInContext(plane, owner.Occurrence(), KX_IID_AND_OUT(result));
+  }
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(factory->GetObjectFactory(objects));
+  const std::vector<MIxFACE> found = faces->GetFaces();
+  KX_REQUIRE(!found.empty(), E_FAIL);
+  if (std::ranges::any_of(found, [](const MIxFACE& face) { return !face; })) {
+    return S_OK;
+  }
+  const std::vector<MIxENTITY> entities(found.begin(), found.end());
+  return objects->ListFromEntities(entities, owner.Occurrence(), IidOf<Faces>(),
+                                   reinterpret_cast<void**>(result));
+}
 
 // Only the orientation normal to the path takes a taper, which it keeps; the others go with none.
 HRESULT CKxPathSweepDef::put_ProfileOrientation(SweepProfileOrientationEnum orientation) {
@@ -98,4 +174,39 @@ HRESULT CKxPathAndGuideRailSweepDef::put_GuideRail(Path* rail) {
   SweepProfileScalingEnum scaling = {};
   KX_TRY(get_ScaleMode(&scaling));
   return Owner().SetGuideRail(rail, scaling);
+}
+
+HRESULT CKxPathAndGuideSurfaceSweepDef::get_GuideSurface(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetSweep(sweep));
+  return KxGetGuideSurfaceObject(Owner(), *sweep, result);
+}
+
+HRESULT CKxPathAndGuideSurfaceSweepDef::put_GuideSurface(IDispatch* surfaces) {
+  KX_REQUIRE(surfaces, E_INVALIDARG);
+  return Owner().SetGuideSurfaces(surfaces);
+}
+
+HRESULT CKxPathAndSectionTwistsSweepDef::put_ProfileOrientation(
+    SweepProfileOrientationEnum orientation) {
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(Owner().BeginSweepEdit(sweep, operations));
+  return operations->SetSweepOrientation(*sweep, orientation);
+}
+
+HRESULT CKxPathAndSectionTwistsSweepDef::GetSectionTwists(ObjectCollection** points,
+                                                          ObjectCollection** directions) {
+  KX_REQUIRE(points && directions, E_INVALIDARG);
+  KX_CLEAR_OUT(points);
+  KX_CLEAR_OUT(directions);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetSweep(sweep));
+  return KxGetSectionTwistObjects(Owner(), *sweep, points, directions);
+}
+
+HRESULT CKxPathAndSectionTwistsSweepDef::SetSectionTwists(IDispatch* points,
+                                                          IDispatch* directions) {
+  return KxSetSectionTwists(Owner(), points, directions);
 }

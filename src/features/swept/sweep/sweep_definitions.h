@@ -6,18 +6,36 @@
 
 class CKxSweepFeature;
 
+// The sweep type that a definition of a sweep's own kind describes.
+class KxSweepKind {
+ public:
+  virtual ~KxSweepKind() = default;
+  virtual RDxSweepTypeEnum Describes() const = 0;
+};
+
+// What guides a sweep by surfaces, as a client sees it: its work plane, or its faces. S_OK with
+// nothing once one of its faces is gone; E_FAIL for a sweep guided by neither.
+HRESULT KxGetGuideSurfaceObject(CKxSweepFeature& owner, const RDxFeature& sweep,
+                                IDispatch** result);
+
 // What the definitions of a sweep's own kind share: they keep no values, and read their feature's
 // states while its sweep is of their kind.
+// The twists of a sweep of section twists, as a client sees them: its points, each once, and a
+// transient vector for each direction. E_FAIL for a sweep without twists, or with directions not
+// as many as its points.
+HRESULT KxGetSectionTwistObjects(CKxSweepFeature& owner, const RDxFeature& sweep,
+                                 ObjectCollection** points, ObjectCollection** directions);
+
+// Gives a sweep of section twists new twists read from a client's enumerators.
+HRESULT KxSetSectionTwists(CKxSweepFeature& owner, IDispatch* points, IDispatch* directions);
+
 template <class Interface>
-class KxSweepKindDefinition : public KxAutomation<KxObject, Interface> {
+class KxSweepKindDefinition : public KxAutomation<KxObject, Interface>, public KxSweepKind {
  public:
   explicit KxSweepKindDefinition(CKxSweepFeature& owner)
       : KxSweepKindDefinition::KxAutomation(owner) {}
 
   HRESULT get_Parent(SweepFeature** result) override;
-
-  // The sweep type that its class describes.
-  virtual RDxSweepTypeEnum Describes() const = 0;
 
  protected:
   CKxSweepFeature& Owner() const { return this->template OwnerAs<CKxSweepFeature>(); }
@@ -54,4 +72,35 @@ class CKxPathAndGuideRailSweepDef final : public KxSweepKindDefinition<PathAndGu
   HRESULT put_ScaleMode(SweepProfileScalingEnum scaling) override;
   HRESULT get_GuideRail(Path** result) override;
   HRESULT put_GuideRail(Path* rail) override;
+};
+
+// A sweep along a path guided by a work plane or by faces.
+class CKxPathAndGuideSurfaceSweepDef final
+    : public KxSweepKindDefinition<PathAndGuideSurfaceSweepDef> {
+ public:
+  using KxSweepKindDefinition::KxSweepKindDefinition;
+
+  LONG TypeCode() const override { return kPathAndGuideSurfaceSweepDefObject; }
+  RDxSweepTypeEnum Describes() const override { return RDxSweepTypeEnum::kPathAndGuideSurface; }
+
+  HRESULT get_GuideSurface(IDispatch** result) override;
+  HRESULT put_GuideSurface(IDispatch* surfaces) override;
+};
+
+// A sweep along a path whose section turns at points.
+class CKxPathAndSectionTwistsSweepDef final
+    : public KxSweepKindDefinition<PathAndSectionTwistsSweepDef> {
+ public:
+  using KxSweepKindDefinition::KxSweepKindDefinition;
+
+  LONG TypeCode() const override { return kPathAndSectionTwistsSweepDefObject; }
+  RDxSweepTypeEnum Describes() const override { return RDxSweepTypeEnum::kPathAndSectionTwists; }
+
+  HRESULT get_TaperAngle(Parameter** result) override { return GetTaperAngleOfKind(result); }
+  HRESULT get_ProfileOrientation(SweepProfileOrientationEnum* orientation) override {
+    return GetOrientationOfKind(orientation);
+  }
+  HRESULT put_ProfileOrientation(SweepProfileOrientationEnum orientation) override;
+  HRESULT GetSectionTwists(ObjectCollection** points, ObjectCollection** directions) override;
+  HRESULT SetSectionTwists(IDispatch* points, IDispatch* directions) override;
 };

@@ -9,6 +9,7 @@
 #include "features/hub/part_features.h"
 #include "features/swept/coil/coil_inputs.h"
 #include "features/swept/path/path.h"
+#include "features/swept/sweep/solid_sweep_definition.h"
 #include "features/swept/sweep/sweep_definition.h"
 #include "features/swept/sweep/sweep_definitions.h"
 #include "features/swept/sweep/sweep_inputs.h"
@@ -121,11 +122,8 @@ HRESULT CKxSweepFeature::get_Definition(_SweepDefinition** result) {
   const auto kind = static_cast<RDxSweepTypeEnum>(type - kPathSweepType);
 
   CComPtr<KxObject> definition(definition_.Get());
-  const auto* cached = dynamic_cast<KxSweepKindDefinition<PathSweepDef>*>(definition.p);
-  const auto* rail = dynamic_cast<KxSweepKindDefinition<PathAndGuideRailSweepDef>*>(definition.p);
-  const bool matches =
-      (cached && cached->Describes() == kind) || (rail && rail->Describes() == kind);
-  if (!matches) {
+  const auto* cached = dynamic_cast<KxSweepKind*>(definition.p);
+  if (!cached || cached->Describes() != kind) {
     switch (kind) {
       case RDxSweepTypeEnum::kPath:
         KX_TRY(MakeDefinition<CKxPathSweepDef>(*this, definition_, definition));
@@ -133,8 +131,13 @@ HRESULT CKxSweepFeature::get_Definition(_SweepDefinition** result) {
       case RDxSweepTypeEnum::kPathAndGuideRail:
         KX_TRY(MakeDefinition<CKxPathAndGuideRailSweepDef>(*this, definition_, definition));
         break;
+      case RDxSweepTypeEnum::kPathAndGuideSurface:
+        KX_TRY(MakeDefinition<CKxPathAndGuideSurfaceSweepDef>(*this, definition_, definition));
+        break;
+      case RDxSweepTypeEnum::kPathAndSectionTwists:
+        KX_TRY(MakeDefinition<CKxPathAndSectionTwistsSweepDef>(*this, definition_, definition));
+        break;
       default:
-        // The host makes no sweeps guided by surfaces or twists.
         return E_FAIL;
     }
   }
@@ -178,13 +181,28 @@ HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum s
 
 HRESULT CKxSweepFeature::SetGuideSurfaces(IDispatch* surfaces) {
   KX_REQUIRE(surfaces, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  KxGuideSurface surface;
+  KX_TRY(KxResolveSweepInputs(surfaces, surface));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->SetSweepGuideSurface(*sweep, surface.faces, surface.plane);
 }
 
 HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directions,
-                                          SweepProfileOrientationEnum, VARIANT) {
+                                          SweepProfileOrientationEnum orientation,
+                                          VARIANT taperAngle) {
   KX_REQUIRE(points && directions, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetFeature(sweep));
+  KxSectionTwists twists;
+  KX_TRY(KxReadSectionTwists(points, directions, false, twists));
+  KxFeatureValue taper;
+  KX_TRY(KxReadOptionalCoilValue(taperAngle, 0, taper));
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->SetSweepSectionTwists(*sweep, twists.points, twists.directions, orientation,
+                                           taper);
 }
 
 HRESULT CKxSweepFeature::get_SweepDefinition(SweepDefinition** result) {
@@ -208,23 +226,30 @@ HRESULT CKxSweepFeature::put_SweepDefinition(SweepDefinition* definition) {
   return operations->RedefineSweep(*sweep, inputs);
 }
 
-// The host makes no solid sweeps, so no sweep has swept bodies.
+// A solid sweep is one that moves a body.
 HRESULT CKxSweepFeature::get_IsSolidSweep(VARIANT_BOOL* solid) {
   KX_CLEAR_OUT(solid);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetFeature(sweep));
-  return KxGetFlag(false, solid);
+  return KxGetFlag(sweep->GetState(RDxSweep::kSweptBody) != nullptr, solid);
 }
 
 HRESULT CKxSweepFeature::get_SolidSweepDefinition(SolidSweepDefinition** result) {
   KX_CLEAR_OUT(result);
   VARIANT_BOOL solid = VARIANT_FALSE;
   KX_TRY(get_IsSolidSweep(&solid));
-  return solid ? KxNotYetAvailable("sweeps") : S_OK;
+  return solid ? KxHandOut(solidDefinition_.GetOrCreate(*this), result) : S_OK;
 }
 
-HRESULT CKxSweepFeature::put_SolidSweepDefinition(SolidSweepDefinition*) {
+HRESULT CKxSweepFeature::put_SolidSweepDefinition(SolidSweepDefinition* definition) {
   VARIANT_BOOL solid = VARIANT_FALSE;
   KX_TRY(get_IsSolidSweep(&solid));
-  return solid ? KxNotYetAvailable("sweeps") : E_FAIL;
+  const auto* transient = KxOwnObject<CKxTransientSolidSweepDefinition>(definition);
+  KX_REQUIRE(solid && transient, E_FAIL);
+  KxSolidSweepInputs inputs;
+  KX_TRY(transient->GetInputs(inputs));
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(BeginSweepEdit(sweep, operations));
+  return operations->RedefineSolidSweep(*sweep, inputs);
 }

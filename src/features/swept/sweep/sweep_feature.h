@@ -5,6 +5,7 @@
 #include "features/base/part_feature.h"
 #include "idl/features/swept/sweep.h"
 
+class CKxSolidSweepDefinition;
 class CKxSweepDefinition;
 class IKxSweepOperations;
 
@@ -49,4 +50,5 @@ class CKxSweepFeature final : public CKxPartFeature<SweepFeature, SweepFeaturePr
  private:
   KxChild<KxObject> definition_;
   KxChild<CKxSweepDefinition> sweepDefinition_;
+  KxChild<CKxSolidSweepDefinition> solidDefinition_;
 };

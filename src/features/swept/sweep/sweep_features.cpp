@@ -7,9 +7,11 @@
 #include "core/arguments/sketch_items.h"
 #include "core/not_yet_available.h"
 #include "core/own_object.h"
+#include "dsgmodel/part.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/swept/coil/coil_inputs.h"
+#include "features/swept/sweep/solid_sweep_definition.h"
 #include "features/swept/sweep/sweep_definition.h"
 #include "features/swept/sweep/sweep_inputs.h"
 
@@ -69,21 +71,52 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* pat
 }
 
 HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* path,
-                                                      IDispatch* surfaces, FeatureOperationEnum,
+                                                      IDispatch* surfaces,
+                                                      FeatureOperationEnum operation,
                                                       SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path && surfaces, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  RDxProfile* closed = nullptr;
+  KxPathLoop loop;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  KxGuideSurface surface;
+  KX_TRY(KxResolveSweepInputs(surfaces, surface));
+  KxSweepInputs inputs;
+  inputs.operation = operation;
+  inputs.type = RDxSweepTypeEnum::kPathAndGuideSurface;
+  inputs.guidePlane = surface.plane;
+  inputs.guideFaces = std::move(surface.faces);
+  return AddSweep(profile, path, inputs, result);
 }
 
+// A sweep of section twists follows splines only.
 HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path* path,
-                                                       FeatureOperationEnum, IDispatch* points,
-                                                       IDispatch* directions,
-                                                       SweepProfileOrientationEnum, VARIANT,
-                                                       SweepFeature** result) {
+                                                       FeatureOperationEnum operation,
+                                                       IDispatch* points, IDispatch* directions,
+                                                       SweepProfileOrientationEnum orientation,
+                                                       VARIANT taperAngle, SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path && points && directions, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  RDxProfile* closed = nullptr;
+  KX_TRY(KxReadSweepProfile(profile, closed));
+  KxPathLoop loop;
+  KX_TRY(KxReadSweepPath(path, loop));
+  for (const RDxCurve2Traversal* step : loop.loop->GetTraversals()) {
+    const RDxGeometryEnum kind = RDxICurve2(step->GetCurve()).GetGeometryEnum();
+    KX_REQUIRE(kind == RDxGeometryEnum::kSpline || kind == RDxGeometryEnum::kRefSpline,
+               E_INVALIDARG);
+  }
+  KxSweepInputs inputs;
+  KxSectionTwists twists;
+  KX_TRY(KxReadSectionTwists(points, directions, true, twists));
+  KX_TRY(KxReadOptionalCoilValue(taperAngle, 0, inputs.taper));
+  inputs.operation = operation;
+  inputs.orientation = orientation;
+  inputs.type = RDxSweepTypeEnum::kPathAndSectionTwists;
+  inputs.twistPoints = std::move(twists.points);
+  inputs.twistDirections = std::move(twists.directions);
+  return AddSweep(profile, path, inputs, result);
 }
 
 namespace {
@@ -186,11 +219,20 @@ HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum type, ID
 }
 
 HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path,
-                                                     FeatureOperationEnum, ObjectCollection* bodies,
-                                                     VARIANT_BOOL, SolidSweepDefinition** result) {
+                                                     FeatureOperationEnum operation,
+                                                     ObjectCollection* bodies, VARIANT_BOOL flag,
+                                                     SolidSweepDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(body && path && bodies, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  RDxBody* swept = nullptr;
+  KX_TRY(KxReadSweptBody(Hub().Factory(), body, E_INVALIDARG, swept));
+  KxPathLoop loop;
+  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  const CComPtr<CKxTransientSolidSweepDefinition> made = KxNew<CKxTransientSolidSweepDefinition>(
+      *this, *swept, std::move(loop), operation, flag != VARIANT_FALSE);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->put_ParticipatingSolids(bodies));
+  return KxHandOut(made, result);
 }
 
 HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeature** result) {
@@ -220,5 +262,15 @@ HRESULT CKxSweepFeatures::AddBySolidSweepDefinition(SolidSweepDefinition* defini
                                                     SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
-  return KxNotYetAvailable("sweeps");
+  const auto* transient = KxOwnObject<CKxTransientSolidSweepDefinition>(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  KxSolidSweepInputs inputs;
+  KX_TRY(transient->GetInputs(inputs));
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFragment* root = nullptr;
+  KX_TRY(Hub().Factory()->GetRootFragment(root));
+  RDxFeature* sweep = nullptr;
+  KX_TRY(creator->Sweeps().CreateSolidSweep(*root, inputs, sweep));
+  return WrapNewFeature(sweep, result, E_INVALIDARG);
 }

@@ -1,9 +1,23 @@
 #include "features/swept/sweep/sweep_inputs.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "apikit/transient_values.h"
+#include "core/arguments/collections.h"
+#include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/not_yet_available.h"
 #include "core/own_object.h"
+#include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
 #include "features/swept/path/path.h"
+#include "geomlibx/surfaces.h"
+#include "idl/collections.h"
+#include "idl/enumerators.h"
+#include "idl/sketch/points.h"
+#include "idl/topology.h"
+#include "sketch/base/entity_input.h"
 
 HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
   // An object of this library that is no path is of the wrong kind; one that is none of ours
@@ -21,4 +35,115 @@ HRESULT KxReadSweepProfile(IUnknown* object, RDxProfile*& profile) {
   KX_REQUIRE(node, E_FAIL);
   profile = KxMetaCast<RDxProfile>(node);
   return profile ? S_OK : E_INVALIDARG;
+}
+
+namespace {
+
+// The outward normal of a face where it is nearest a point; none for a face of another kind.
+std::optional<ZmGeVector3d> NormalNear(const MIxFACE& face, const ZmGePoint3d& point) {
+  if (const ZmGePlane* plane = face.Plane()) {
+    return plane->normal();
+  }
+  if (const ZmGeRoundSurface* round = face.RoundSurface()) {
+    return round->normalNear(point);
+  }
+  return std::nullopt;
+}
+
+// Two faces meet tangentially along an edge when their normals agree at its middle.
+bool MeetTangentially(const MIxFACE& one, const MIxFACE& other, const MIxEDGE& edge) {
+  const ZmGeCurve3d* curve = edge.Curve();
+  if (!curve) {
+    return false;
+  }
+  const ZmGePoint3d middle = curve->midPoint();
+  const std::optional<ZmGeVector3d> first = NormalNear(one, middle);
+  const std::optional<ZmGeVector3d> second = NormalNear(other, middle);
+  return first && second && first->isParallelTo(*second);
+}
+
+void AppendOnce(std::vector<MIxFACE>& faces, const MIxFACE& face) {
+  if (std::ranges::find(faces, face) == faces.end()) {
+    faces.push_back(face);
+  }
+}
+
+// The faces reached from a face over edges where faces meet tangentially, then the face itself.
+void AppendTangentFaces(const MIxFACE& face, std::vector<MIxFACE>& faces) {
+  std::vector<MIxFACE> reached = {face};
+  for (std::size_t at = 0; at < reached.size(); ++at) {
+    const MIxFACE from = reached[at];
+    for (const MIxEDGE& edge : from.Related<MIxEDGE>()) {
+      for (const MIxFACE& next : edge.Related<MIxFACE>()) {
+        if (next != from && std::ranges::find(reached, next) == reached.end() &&
+            MeetTangentially(from, next, edge)) {
+          reached.push_back(next);
+        }
+      }
+    }
+  }
+  for (std::size_t at = 1; at < reached.size(); ++at) {
+    AppendOnce(faces, reached[at]);
+  }
+  AppendOnce(faces, face);
+}
+
+HRESULT ReadFace(IUnknown* object, MIxFACE& face) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+  const KxObjectHandle handle = KxGetObjectHandle(object);
+  const auto* entity = handle.Detail<MIxENTITY>();
+  KX_REQUIRE(entity && MIxFACE(*entity), E_FAIL);
+  face = MIxFACE(*entity);
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxResolveSweepInputs(IUnknown* object, KxGuideSurface& surface) {
+  surface = {};
+  KX_REQUIRE(object, E_INVALIDARG);
+  if (KxAnswers(object, kWorkPlaneId)) {
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+    surface.plane = KxMetaCast<RDxPlane>(KxGetInternalObject(object));
+    return surface.plane ? S_OK : E_FAIL;
+  }
+  // The faces that a sweep's definition hands out are read as a collection of them, so that its
+  // copy can be added.
+  if (KxAnswersAny<ObjectCollection, Faces>(object)) {
+    return KxForEachItem(object, [&](IUnknown* item) -> HRESULT {
+      KX_REQUIRE(KxAnswersAny<Face>(item), E_INVALIDARG);
+      MIxFACE face;
+      KX_TRY(ReadFace(item, face));
+      AppendTangentFaces(face, surface.faces);
+      return S_OK;
+    });
+  }
+  KX_REQUIRE(KxAnswersAny<Face>(object), E_FAIL);
+  MIxFACE face;
+  KX_TRY(ReadFace(object, face));
+  AppendTangentFaces(face, surface.faces);
+  return S_OK;
+}
+
+HRESULT KxReadSectionTwists(IUnknown* points, IUnknown* directions, bool needObjectSupport,
+                            KxSectionTwists& twists) {
+  twists = {};
+  KX_REQUIRE(points && directions, E_INVALIDARG);
+  KX_TRY(KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
+    if (KxAnswers(item, kSketchPoint3DId)) {
+      return KxNotYetAvailable("3D sketches");
+    }
+    KX_REQUIRE(KxAnswersAny<SketchPoint>(item), E_INVALIDARG);
+    KX_REQUIRE(!needObjectSupport || KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);
+    RDxGeometry2* point = KxGetSketchGeometryOfEntity(item, false);
+    KX_REQUIRE(point, E_INVALIDARG);
+    twists.points.push_back(point);
+    return S_OK;
+  }));
+  KX_REQUIRE(!twists.points.empty(), E_INVALIDARG);
+  KX_TRY(KxForEachItem(directions, [&](IUnknown* item) -> HRESULT {
+    return KxReadTransient(item, twists.directions.emplace_back(), E_INVALIDARG);
+  }));
+  KX_REQUIRE(twists.directions.size() == twists.points.size(), E_INVALIDARG);
+  return S_OK;
 }

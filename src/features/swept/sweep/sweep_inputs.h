@@ -1,7 +1,13 @@
 #pragma once
 
-#include "features/swept/path/path_loops.h"
+#include <vector>
 
+#include "features/swept/path/path_loops.h"
+#include "geomlib/vector.h"
+#include "modelquery/entity.h"
+
+class RDxNode;
+class RDxPlane;
 class RDxProfile;
 
 // Readers of what clients give to sweeps.
@@ -13,3 +19,27 @@ HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path);
 // The closed profile of a sketch. E_FAIL for an object that stands for nothing; E_INVALIDARG for
 // one that is no closed profile.
 HRESULT KxReadSweepProfile(IUnknown* object, RDxProfile*& profile);
+
+// What guides a sweep by surfaces: a work plane, or else faces.
+struct KxGuideSurface {
+  RDxPlane* plane = nullptr;
+  std::vector<MIxFACE> faces;
+};
+
+// A work plane; a face, or a collection or list of faces, each with the faces tangent-connected to
+// it (before it) and none twice. A collection without items gives no faces. E_INVALIDARG for an
+// item of a collection that is no face; E_FAIL for anything else that is neither.
+HRESULT KxResolveSweepInputs(IUnknown* object, KxGuideSurface& surface);
+
+// The twists of a sweep's section: points of sketches, each with the direction that it turns to.
+struct KxSectionTwists {
+  std::vector<RDxNode*> points;
+  std::vector<ZmGeVector3d> directions;
+};
+
+// Reads the enumerators of a client's twist points and directions, in their order. E_FAIL for
+// either that is no enumerator; E_INVALIDARG for an item of another kind, for a point that stands
+// for nothing, for no point, or for directions not as many as the points. `needObjectSupport`
+// refuses a sketch point that cannot be read back as an object (E_FAIL).
+HRESULT KxReadSectionTwists(IUnknown* points, IUnknown* directions, bool needObjectSupport,
+                            KxSectionTwists& twists);

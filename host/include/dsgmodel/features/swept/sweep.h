@@ -1,10 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
+#include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
+#include "dsgmodel/topology_sets.h"
+#include "geomlib/vector.h"
 #include "idl/features/swept/sweep.h"
 
 // What guides a sweep besides its path.
@@ -29,6 +34,23 @@ class KX_HOST_API RDxPath : public RDxSketch2dGeomTraverser {
   LONG GetTypeCode() const override;
 };
 
+// The points of sketches at which a sweep's section is turned, each with the direction that it
+// turns to. It depends on the points; a point that is gone is left out.
+class KX_HOST_API RDxPointDirStateSet : public RDxNode {
+  RSE_OBJECT(RDxPointDirStateSet, RDxNode);
+
+  explicit RDxPointDirStateSet(std::vector<ZmGeVector3d> directions);
+
+  static RDxPointDirStateSet* Create(RDxFragment& fragment, std::span<RDxNode* const> points,
+                                     std::span<const ZmGeVector3d> directions);
+
+  std::vector<RDxNode*> GetTwistPoints() const;
+  const std::vector<ZmGeVector3d>& GetTwistDirs() const { return directions_; }
+
+ private:
+  const std::vector<ZmGeVector3d> directions_;
+};
+
 // A profile swept along a path. Along one straight line normal to the profile's plane and without
 // a taper, it makes a prism: the solid that it starts, or that it joins to or cuts from a body.
 // Else it keeps its inputs and shapes nothing.
@@ -45,7 +67,16 @@ class KX_HOST_API RDxSweep : public RDxFeature {
   static constexpr RDxStateSlot<RDxSweepOrientEnum> kOrientation = {9};
   static constexpr RDxStateSlot<RDxSweepScaleEnum> kScale = {10};
   static constexpr RDxStateSlot<RDxPath> kGuideRail = {11};
+  // A sweep guided by surfaces has a plane or faces.
   static constexpr RDxStateSlot<RDxPlane> kGuidePlane = {12};
+  static constexpr RDxStateSlot<RDxFaceSet> kGuideFaces = {13};
+  static constexpr RDxStateSlot<RDxPointDirStateSet> kTwistPoints = {14};
+  // A solid sweep moves a body of the part, and twists about an axis or keeps a direction: each an
+  // edge or face set, a work axis or a work plane.
+  static constexpr RDxStateSlot<RDxBody> kSweptBody = {16};
+  static constexpr RDxStateSlot<bool> kSweptBodyFlag = {17};
+  static constexpr RDxStateSlot<RDxNode> kTwistAxis = {18};
+  static constexpr RDxStateSlot<RDxNode> kDirection = {19};
   // The twist about the path, which every sweep of a path or of section twists has.
   static constexpr RDxStateSlot<RDxReal> kTwist = {20};
 

@@ -2,6 +2,7 @@
 #include "dsgmodel/features/sketched/revolve.h"
 #include "dsgmodel/features/sketched/rib.h"
 #include "dsgmodel/features/surfaces/sculpt.h"
+#include "dsgmodel/features/surfaces/split.h"
 #include "dsgmodel/features/surfaces/thicken.h"
 #include "dsgmodel/features/surfaces/trim.h"
 #include "dsgmodel/features/swept/loft.h"
@@ -9,6 +10,7 @@
 #include "idl/features/sketched/revolve.h"
 #include "idl/features/sketched/rib.h"
 #include "idl/features/surfaces/sculpt.h"
+#include "idl/features/surfaces/split.h"
 #include "idl/features/surfaces/thicken.h"
 #include "idl/features/surfaces/trim.h"
 #include "idl/features/swept/loft.h"
@@ -42,6 +44,7 @@ TEST_F(FeatureIdentitiesTest, FeaturesNameTheirOwnInterface) {
       {RDxRib::kTemplate, IidOf<RibFeature>()},
       {RDxThicken::kTemplate, IidOf<ThickenFeature>()},
       {RDxFillDrain::kTemplate, IidOf<SculptFeature>()},
+      {RDxSplit::kTemplate, IidOf<SplitFeature>()},
       {RDxTrim::kTemplate, IidOf<TrimFeature>()},
   };
   for (const auto& [kind, type] : kinds) {

@@ -6,6 +6,7 @@
 #include "apikit/occurrence.h"
 #include "apikit/reference_key.h"
 #include "objpaths/pathed_object.h"
+#include "platform/text.h"
 #include "support/late.h"
 #include "sweep/plain_values.h"
 #include "sweep/trial.h"
@@ -44,6 +45,19 @@ void CheckPart(IUnknown* part, const Specimen& specimen, const std::vector<IID>&
   EXPECT_TRUE(FAILED(part->QueryInterface(IidOf<IUnknown>(), nullptr)));
 }
 
+// Whether an interface between the queried one and the member's own declares a property of the
+// member's name again, which then holds the name.
+bool IsShadowed(const Target& target) {
+  for (const KxInterfaceDescription* level = target.queried; level && level != target.declarer;
+       level = level->base) {
+    for (const KxMemberDescription& other : level->members) {
+      if (EqualsIgnoringCase(other.name, target.member->name))
+        return true;
+    }
+  }
+  return false;
+}
+
 void CheckLateBinding(const Specimen& specimen, const Target& target) {
   const KxMemberDescription& member = *target.member;
   Values arguments;
@@ -56,8 +70,11 @@ void CheckLateBinding(const Specimen& specimen, const Target& target) {
   auto* name = const_cast<LPOLESTR>(member.name);
   DISPID dispid = DISPID_UNKNOWN;
   if (!part || part->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_INVARIANT, &dispid) != S_OK ||
-      dispid != member.dispid)
-    return trial.Report("it is not found by name");
+      dispid != member.dispid) {
+    if (!part || !IsShadowed(target))
+      trial.Report("it is not found by name");
+    return;
+  }
 
   if (member.kind != KxMemberKind::kGet || member.parameters.count != 1)
     return;

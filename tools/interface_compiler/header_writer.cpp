@@ -112,14 +112,34 @@ std::string OutList(const Member& member) {
   return list;
 }
 
+// A member that takes over an inherited name keeps a slot of its own name, so that it hides no
+// inherited slot.
 std::string SlotName(const Member& member) {
-  return "Slot_" + CppName(member);
+  return "Slot_" + CppName(member) + (member.shadows ? "_" + std::to_string(member.slot) : "");
+}
+
+bool Inherits(const Interface& interface, const std::string& name) {
+  for (const Interface* level = interface.base; level; level = level->base) {
+    for (const Member& member : (level->canonical ? level->canonical : level)->members) {
+      if (CppName(member) == name) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 // Clients call a member by its name, which calls its slot; the slot is the boundary's.
 void WriteInterface(std::ostream& out, const Interface& interface) {
   WriteHelp(out, "", interface.help);
   out << "struct " << interface.name << " : ::" << interface.base_name << " {\n";
+  std::set<std::string> kept;
+  for (const Member& member : interface.members) {
+    if (member.shadows && Inherits(interface, CppName(member)) &&
+        kept.insert(CppName(member)).second) {
+      out << "  using ::" << interface.base_name << "::" << CppName(member) << ";\n";
+    }
+  }
   for (const Member& member : interface.members) {
     WriteHelp(out, "  ", member.help);
     out << "  HRESULT " << CppName(member) << "(" << ParameterList(member) << ") {\n"

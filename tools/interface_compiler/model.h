@@ -55,6 +55,9 @@ struct Member {
 
   int slot = 0;
   int dispid = 0;
+  // It takes over the name of an inherited member of another kind or signature, which late
+  // binding then no longer reaches by that name.
+  bool shadows = false;
 };
 
 // The definition of an interface, or a forward declaration, which may lack the id.

@@ -32,6 +32,11 @@ bool MayShareName(const Member& first, const Member& second) {
          role(first) != role(second);
 }
 
+IdlError AlreadyDeclared(const Member& member, const Member& namesake) {
+  return IdlError(member.location,
+                  Quoted(member.name) + " is already declared at " + namesake.location.ToString());
+}
+
 int NewDispid(const Member& member) {
   if (member.name == "Item") {
     return kDefaultMemberDispid;
@@ -49,18 +54,39 @@ int FirstSlot(const Interface& interface) {
 }  // namespace
 
 void LayOutSlots(Interface& interface) {
-  MembersByName members = InheritedMembers(interface);
+  const MembersByName inherited = InheritedMembers(interface);
+  MembersByName own;
   interface.slot_count = FirstSlot(interface);
   for (Member& member : interface.members) {
-    auto& namesakes = members[UpperCase(member.name)];
+    const std::string name = UpperCase(member.name);
+    auto& namesakes = own[name];
     for (const Member* namesake : namesakes) {
       if (!MayShareName(member, *namesake)) {
-        throw IdlError(member.location, Quoted(member.name) + " is already declared at " +
-                                            namesake->location.ToString());
+        throw AlreadyDeclared(member, *namesake);
+      }
+    }
+    // An interface may declare again a property that it inherits, of another type; its own
+    // accessors then hold the name. A method stays the only member of its name.
+    const auto found = inherited.find(name);
+    bool shares = found != inherited.end();
+    if (shares) {
+      for (const Member* namesake : found->second) {
+        if (member.kind == MemberKind::kMethod || namesake->kind == MemberKind::kMethod) {
+          throw AlreadyDeclared(member, *namesake);
+        }
+        shares = shares && MayShareName(member, *namesake);
       }
     }
     member.slot = interface.slot_count++;
-    member.dispid = namesakes.empty() ? NewDispid(member) : namesakes.front()->dispid;
+    if (!namesakes.empty()) {
+      member.dispid = namesakes.front()->dispid;
+      member.shadows = namesakes.front()->shadows;
+    } else if (shares) {
+      member.dispid = found->second.front()->dispid;
+    } else {
+      member.shadows = found != inherited.end();
+      member.dispid = NewDispid(member);
+    }
     namesakes.push_back(&member);
   }
 }

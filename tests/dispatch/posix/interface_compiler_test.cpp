@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/shared_library.h"
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 constexpr char kFirstFile[] =
     "enum Shade { kDark };\n"
     "[uuid(00000000-0000-0000-0000-000000000001), helpstring(\"A\")]\n"
-    "interface A : IDispatch { HRESULT Run(); };\n";
+    "interface A : IDispatch { HRESULT Run(); [propget] HRESULT Size([out, retval] long* s); };\n";
 
 std::string Define(const std::string& declaration, char lastDigit = '2') {
   return std::string("[uuid(00000000-0000-0000-0000-00000000000") + lastDigit +
@@ -68,6 +69,9 @@ TEST_F(InterfaceCompilerTest, GivesFileLineAndReason) {
       {Define("B : A {};"), "2: error: the base 'A' is neither defined above nor imported"},
       {"enum Tone { kDARK };", "1: error: 'kDARK' is already declared at in/a.idl:1"},
       {WithMember("HRESULT run();"), "4: error: 'run' is already declared at in/a.idl:3"},
+      {WithMember("[propget] HRESULT Run([out, retval] long* r);"),
+       "4: error: 'Run' is already declared at in/a.idl:3"},
+      {WithMember("HRESULT Size();"), "4: error: 'Size' is already declared at in/a.idl:3"},
       {WithMember("HRESULT F([in] C* c);"), "4: error: unknown type 'C'"},
       {WithMember("HRESULT F([out] A* a);"), "4: error: 'a' is [out] and needs one more '*'"},
       {WithMember("HRESULT F([out, retval] long* a, [in] long b);"), "not the last [out]"},
@@ -78,6 +82,15 @@ TEST_F(InterfaceCompilerTest, GivesFileLineAndReason) {
   for (const auto& [source, reason] : cases)
     EXPECT_THAT(Compile(source),
                 AllOf(testing::StartsWith("in/b.idl:"), testing::EndsWith(reason)));
+}
+
+// The property of the derived interface holds the name; the inherited one stays callable early.
+TEST_F(InterfaceCompilerTest, APropertyMayBeDeclaredAgainWithAnotherType) {
+  ASSERT_EQ(Compile(WithMember("[propget] HRESULT Size([out, retval] BSTR* s);")), "");
+  std::ifstream header(folder_ / "out/idl/b.h");
+  const std::string text{std::istreambuf_iterator<char>(header), {}};
+  EXPECT_THAT(text, testing::HasSubstr("using ::A::get_Size;"));
+  EXPECT_THAT(text, testing::HasSubstr("HRESULT get_Size(BSTR* s)"));
 }
 
 TEST_F(InterfaceCompilerTest, RewritesOnlyWhatChanged) {

@@ -47,10 +47,23 @@ TEST_F(ThickenTest, FacesAreThickenedAndTheAdditionUndone) {
   EXPECT_EQ(thicken(L"ApproximationType").Integer(), kOffsetApproximationType1);
   EXPECT_TRUE(thicken(L"ApproximationAutoTolerance").Flag());
   EXPECT_NEAR(thicken(L"ApproximationTolerance").Number(), 0.1, 1e-12);
-  const Late faces = thicken(L"InputFaces");
+  const Late faces = thicken(L"Faces");
   ASSERT_EQ(faces(L"Count").Integer(), 2);
   EXPECT_TRUE(IsSameObject(faces(L"Item", 2).Object(), Face(3).Object()));
   EXPECT_HR(thicken(L"Reserved1").Result(), E_NOTIMPL);
+  // Early bound, the faces it offsets and the faces that every feature answers are two members.
+  {
+    const CComQIPtr<ThickenFeature> early(thicken.Object());
+    ASSERT_TRUE(early);
+    CComPtr<IDispatch> offset;
+    ASSERT_OK(early->get_Faces(&offset));
+    EXPECT_EQ(Late(offset.p)(L"Count").Integer(), 2);
+    CComPtr<Faces> made;
+    CComPtr<Faces> madeOfFeature;
+    EXPECT_EQ(early->get_Faces(&made),
+              static_cast<PartFeature*>(early.p)->get_Faces(&madeOfFeature));
+    EXPECT_EQ(!made, !madeOfFeature);
+  }
   // It shapes nothing, so the block it joins cannot be measured.
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 
@@ -70,7 +83,7 @@ TEST_F(ThickenTest, ASheetIsThickenedWhole) {
       Thickenings()(L"AddWithOption3", Sheet(), 0.5, LONG{kSymmetricExtentDirection},
                     LONG{kNewBodyOperation}, false, true, true);
   ASSERT_OK(thicken.Result());
-  EXPECT_TRUE(IsSameObject(thicken(L"InputFaces").Object(), Sheet().Object()));
+  EXPECT_TRUE(IsSameObject(thicken(L"Faces").Object(), Sheet().Object()));
   EXPECT_NEAR(thicken(L"Distance")(L"Value").Number(), 0.5, 1e-12);
   EXPECT_EQ(thicken(L"Direction").Integer(), kSymmetricExtentDirection);
   EXPECT_TRUE(thicken(L"Option2").Flag());
@@ -150,7 +163,7 @@ TEST_F(ThickenTest, ThroughAnOccurrence) {
   const TestDocument assembly = NewAssembly();
   const Late proxy(ProxyOf<IDispatch>(thicken.Object(), assembly.Place(part_)));
   EXPECT_EQ(proxy(L"Type").Integer(), kThickenFeatureProxyObject);
-  EXPECT_EQ(proxy(L"InputFaces")(L"Count").Integer(), 2);
+  EXPECT_EQ(proxy(L"Faces")(L"Count").Integer(), 2);
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), thicken.Object()));
 }
 

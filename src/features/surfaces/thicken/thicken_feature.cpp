@@ -128,7 +128,7 @@ HRESULT CKxThickenFeature::ListInputFaces(const RDxThicknessOverrideSet& overrid
   return S_OK;
 }
 
-HRESULT CKxThickenFeature::get_InputFaces(IDispatch** faces) {
+HRESULT CKxThickenFeature::get_Faces(IDispatch** faces) {
   KX_CLEAR_OUT(faces);
   bool wholeBody = false;
   KX_TRY(GetStateValue(RDxThicken::kWholeBody, wholeBody));

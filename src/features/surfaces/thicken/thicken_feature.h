@@ -18,7 +18,9 @@ class CKxThickenFeature final : public CKxPartFeature<ThickenFeature, ThickenFea
   HRESULT get_Direction(LONG* direction) override;
   HRESULT put_Direction(LONG direction) override;
   HRESULT get_Distance(Parameter** distance) override;
-  HRESULT get_InputFaces(IDispatch** faces) override;
+  // The faces that it made, as every feature answers them.
+  using CKxPartFeature::get_Faces;
+  HRESULT get_Faces(IDispatch** faces) override;
   HRESULT Reserved1() override;
   HRESULT get_Operation(LONG* operation) override;
   HRESULT put_Operation(LONG operation) override;

@@ -36,6 +36,9 @@ else()
   add_compile_options(-O0 -g1 ${sanitizers} -fno-sanitize=null,alignment,pointer-overflow
                       --param=asan-instrumentation-with-call-threshold=0)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  # The Windows headers define these two as nothing. Doing the same here refuses them as names on
+  # this build too, where they would otherwise compile until the Windows build fails.
+  add_compile_definitions(near= far=)
   add_link_options(${sanitizers} -fuse-ld=mold LINKER:--no-undefined)
 endif()
 

@@ -141,7 +141,10 @@ HRESULT CKxSketchPattern<Kind>::get_SketchStatus(LONG* value) {
   *value = kUnknownSketchStatus;
   const RDxPlanarSketch* sketch = pattern->GetPlanarSketch();
   KX_REQUIRE(sketch, E_FAIL);
-  *value = kFirstSketchStatus + static_cast<LONG>(sketch->GetConstraintState());
+  // A state the codes do not name stays unknown rather than reading as a later code.
+  const LONG state = static_cast<LONG>(sketch->GetConstraintState());
+  *value = state <= kUnknownSketchStatus - kFirstSketchStatus ? kFirstSketchStatus + state
+                                                              : kUnknownSketchStatus;
   return S_OK;
 }
 

@@ -130,6 +130,11 @@ std::wstring RSeDatabase::UndoName() const {
   return done_.empty() ? std::wstring() : done_.back().name;
 }
 
+std::wstring_view RSeDatabase::RedoName(std::size_t index) const {
+  return index < undone_.size() ? std::wstring_view(undone_[undone_.size() - 1 - index].name)
+                                : std::wstring_view();
+}
+
 void RSeDatabase::ClearHistory() {
   done_.clear();
   undone_.clear();

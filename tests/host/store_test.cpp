@@ -3,6 +3,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "objstore/database.h"
@@ -71,8 +72,20 @@ TEST_F(StoreTest, UndoAndRedoRestoreEveryKindOfField) {
     ASSERT_OK(database_->Redo());
     EXPECT_EQ(state(), after);
   }
+  const auto redoNames = [&] {
+    std::vector<std::wstring> names;
+    for (std::size_t index = 0; index < database_->RedoCount(); ++index)
+      names.emplace_back(database_->RedoName(index));
+    return names;
+  };
   ASSERT_OK(database_->Undo());
+  ASSERT_OK(database_->Undo());
+  EXPECT_THAT(redoNames(), ElementsAre(L"Fill", L"Change"));
+  EXPECT_EQ(database_->RedoName(2), L"");
+  ASSERT_OK(database_->Redo());
+  EXPECT_THAT(redoNames(), ElementsAre(L"Change"));
   NewLedger();
+  EXPECT_THAT(redoNames(), ElementsAre());
   EXPECT_HR(database_->Redo(), S_FALSE);
 }
 

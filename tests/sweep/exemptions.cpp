@@ -20,11 +20,7 @@ const std::vector<Exemption> kNeverCalled = {
 
 const std::vector<Exemption> kIgnoredRefusals = {};
 
-const std::vector<Exemption> kPartialFailures = {
-    // Not on purpose: a fault that the allocation round found and that is not mended yet.
-    {L"SketchRectangularPatternDefinition", L"ParentGeometry",
-     "a live definition whose edit fails for want of memory leaves one object alive"},
-};
+const std::vector<Exemption> kPartialFailures = {};
 
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 

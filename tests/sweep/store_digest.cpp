@@ -69,6 +69,9 @@ std::uint64_t DigestOf(const std::vector<RSeDatabase*>& databases) {
     digest.Add(database->UndoCount());
     digest.Add(std::wstring_view(database->UndoName()));
     digest.Add(database->InTransaction());
+    digest.Add(database->RedoCount());
+    for (std::size_t index = 0; index < database->RedoCount(); ++index)
+      digest.Add(database->RedoName(index));
     for (std::uint32_t number = 1, last = 0; number <= last + kWidestGap; ++number) {
       if (const RSeIDed* object = database->FindByNumber(number)) {
         digest.Add(number);

@@ -78,6 +78,9 @@ class KX_HOST_API RSeDatabase {
   HRESULT Redo();
   std::wstring UndoName() const;
   std::size_t UndoCount() const { return done_.size(); }
+  // The steps that Redo brings back, counted from the next one.
+  std::size_t RedoCount() const { return undone_.size(); }
+  std::wstring_view RedoName(std::size_t index) const;
   void ClearHistory();
 
   // Differs after any change, undo and redo included, so it tells whether a cache still holds.

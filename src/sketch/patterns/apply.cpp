@@ -18,6 +18,7 @@
 #include "dsgmodel/sketch/text_box.h"
 #include "dsgmodel/sketch/views.h"
 #include "paramcore/fragment.h"
+#include "platform/atl/com_safe_array.h"
 #include "sketch/base/sketch_base.h"
 #include "sketchsvc/pattern_operations.h"
 #include "sketchsvc/sketch_service.h"
@@ -181,11 +182,10 @@ HRESULT ReadCommon(Definition& definition, KxPatternRequest& request) {
 // The suppression, the options and the boundary, which both kinds read last.
 template <class Definition>
 HRESULT ReadRest(Definition& definition, KxPatternRequest& request) {
-  SAFEARRAY* suppressed = nullptr;
+  // Owned whatever its element type, since reading it may be left by an exception.
+  CComSafeArray<LONG> suppressed;
   KX_TRY(definition.get_SuppressedElementsByRef(&suppressed));
-  const HRESULT read = ReadSuppressed(suppressed, request.suppressed);
-  SafeArrayDestroy(suppressed);
-  KX_TRY(read);
+  KX_TRY(ReadSuppressed(suppressed, request.suppressed));
 
   VARIANT_BOOL first = VARIANT_TRUE;
   VARIANT_BOOL second = VARIANT_FALSE;

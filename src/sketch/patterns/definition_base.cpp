@@ -7,6 +7,7 @@
 #include "core/arguments/safe_array.h"
 #include "core/arguments/texts.h"
 #include "core/factory/private_factory.h"
+#include "core/on_exit.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/pattern2.h"
 #include "idl/parameters/parameter.h"
@@ -41,17 +42,16 @@ HRESULT KxSketchPatternDefinitionBase::ApplyIfLive() {
     return S_OK;
   }
   // What was written for the model answers until this edit, whether it is made or not.
+  const KxOnExit forget([this] {
+    written_.parentGeometry.Release();
+    written_.useBoundary.Clear();
+    written_.suppressed.Clear();
+    ForgetModelValues();
+  });
   RDx2dSketchPattern* pattern = nullptr;
-  HRESULT applied = GetLivePattern(pattern);
-  if (SUCCEEDED(applied)) {
-    RSeFatTransactedRef reference = pattern_;
-    applied = Apply(reference, GetOwnerSketch());
-  }
-  written_.parentGeometry.Release();
-  written_.useBoundary.Clear();
-  written_.suppressed.Clear();
-  ForgetModelValues();
-  return applied;
+  KX_TRY(GetLivePattern(pattern));
+  RSeFatTransactedRef reference = pattern_;
+  return Apply(reference, GetOwnerSketch());
 }
 
 HRESULT KxSketchPatternDefinitionBase::ReadWrittenFlag(const CComVariant& written,

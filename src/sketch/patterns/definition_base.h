@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "apikit/variant_readers.h"
 #include "core/child.h"
+#include "core/on_exit.h"
 #include "idl/collections.h"
 #include "objstore/ref.h"
 #include "sketch/patterns/boundary_setting.h"
@@ -118,16 +120,7 @@ class CKxSketchPatternDefinition : public KxAutomation<KxSketchPatternDefinition
 
   // The pattern's edit from another definition: as it was again, should the copy fail.
   HRESULT EditFrom(Interface& source) {
-    const auto written = this->written_;
-    const Own own = own_;
-    this->SetDefer(true);
-    const HRESULT copied = Derived::CopyValues(source, *this);
-    this->SetDefer(false);
-    if (FAILED(copied)) {
-      this->written_ = written;
-      own_ = own;
-      return copied;
-    }
+    KX_TRY(CopyDeferred(source));
     return this->ApplyIfLive();
   }
 
@@ -176,4 +169,24 @@ class CKxSketchPatternDefinition : public KxAutomation<KxSketchPatternDefinition
 
  protected:
   Own own_;
+
+ private:
+  // Copies without editing the pattern; a copy that fails, or is left by an exception, leaves
+  // the values as they were.
+  HRESULT CopyDeferred(Interface& source) {
+    auto written = this->written_;
+    Own own = own_;
+    bool copied = false;
+    this->SetDefer(true);
+    const KxOnExit restore([&] {
+      this->SetDefer(false);
+      if (!copied) {
+        this->written_ = std::move(written);
+        own_ = std::move(own);
+      }
+    });
+    KX_TRY(Derived::CopyValues(source, *this));
+    copied = true;
+    return S_OK;
+  }
 };

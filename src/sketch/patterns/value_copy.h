@@ -3,6 +3,7 @@
 #include "apikit/variant_readers.h"
 #include "idl/collections.h"
 #include "idl/features/pattern_boundary.h"
+#include "platform/atl/com_safe_array.h"
 
 // Reads values of one pattern definition and writes them to another, through their interfaces.
 // Each step returns the first failure of its read or its write.
@@ -42,12 +43,11 @@ struct KxDefinitionCopy {
 
   // What both kinds copy last: suppression, options, and the boundary when it is used.
   HRESULT Rest() {
-    SAFEARRAY* suppressed = nullptr;
+    // Owned whatever its element type, since the write may be left by an exception.
+    CComSafeArray<LONG> suppressed;
     KX_TRY(source.get_SuppressedElementsByRef(&suppressed));
     if (suppressed) {
-      const HRESULT written = target.put_SuppressedElementsByRef(&suppressed);
-      SafeArrayDestroy(suppressed);
-      KX_TRY(written);
+      KX_TRY(target.put_SuppressedElementsByRef(suppressed.GetSafeArrayPtr()));
     }
     KX_TRY(Flag(&Definition::get_FirstOption, &Definition::put_FirstOption));
     KX_TRY(Flag(&Definition::get_SecondOption, &Definition::put_SecondOption));

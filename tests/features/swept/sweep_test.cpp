@@ -384,6 +384,45 @@ TEST_F(SweepTest, SolidSweepsMoveABody) {
   EXPECT_EQ(live(L"Orientation").Integer(), kDirectionSweepOrientation);
 }
 
+// Another body takes the place of the swept one and the flag stays; a copy keeps the twist.
+TEST_F(SweepTest, SolidSweepTakesAnotherBodyAndCopiesItsTwist) {
+  const Late blocks = Sketch(3);
+  blocks(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(10, 0), Point2(12, 2));
+  ASSERT_OK(Extrusions()(L"AddByDistance", blocks(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  const Late others = Sketch(3);
+  others(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(20, 0), Point2(22, 2));
+  ASSERT_OK(Extrusions()(L"AddByDistance", others(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  const Late first = Part()(L"SurfaceBodies")(L"Item", 1);
+  const Late second = Part()(L"SurfaceBodies")(L"Item", 2);
+  const Late axis = Part()(L"WorkAxes")(L"Item", 3);
+  const Late along = Sketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(3, 0), Point2(3, 6));
+  const Late none = Late(host_.p)(L"NewCollection");
+  const Late definition =
+      Sweeps()(L"CreateSolidSweepDefinition", first, Sweeps()(L"CreatePath", along),
+               LONG{kNewBodyOperation}, none, true);
+  ASSERT_OK(definition(L"SetTwist", L"5 deg", axis).Result());
+  const Late sweep = Sweeps()(L"AddBySolidSweepDefinition", definition);
+  ASSERT_OK(sweep.Result());
+  const Late live = sweep(L"SolidSweepDefinition");
+
+  ASSERT_OK(live.Put(L"SweptBody", second));
+  EXPECT_TRUE(IsSameObject(live(L"SweptBody").Object(), second.Object()));
+  EXPECT_TRUE(live(L"SweptBodyFlag").Flag());
+  part_->Undo();
+  EXPECT_TRUE(IsSameObject(live(L"SweptBody").Object(), first.Object()));
+
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_TRUE(IsSameObject(copy(L"TwistAxis").Object(), axis.Object()));
+  EXPECT_EQ(copy(L"TwistAngle").Text(), L"5 deg");
+  EXPECT_FALSE(copy(L"DirectionEntity").Object());
+  ASSERT_OK(Sweeps()(L"AddBySolidSweepDefinition", copy).Result());
+}
+
 TEST_F(SweepTest, DeletingTheSweepAndUndoing) {
   const Late sweep = AddSweep();
   ASSERT_OK(sweep(L"ApplyThreeFlagOperation").Result());

@@ -540,6 +540,8 @@ HRESULT CKxSolidSweepDefinition::SetOrientation(SweepProfileOrientationEnum orie
   KX_TRY(ReadOptionalObject(entity, given));
   KxSweepEntity direction;
   if (given) {
+    // An object this library cannot look into is not ours to follow; one of the wrong kind is.
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(given), E_FAIL);
     KX_TRY(ReadSweepEntity(given, true, direction));
   } else {
     KX_REQUIRE(orientation != kDirectionSweepOrientation, E_INVALIDARG);
@@ -559,6 +561,8 @@ HRESULT CKxSolidSweepDefinition::put_DirectionEntity(IDispatch* entity) {
   SweepProfileOrientationEnum orientation = {};
   KX_TRY(get_Orientation(&orientation));
   KX_REQUIRE(orientation == kDirectionSweepOrientation, E_FAIL);
+  KX_REQUIRE(IsSweepEntity(entity, true), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity), E_FAIL);
   KxSweepEntity direction;
   KX_TRY(ReadSweepEntity(entity, true, direction));
   RDxFeature* sweep = nullptr;

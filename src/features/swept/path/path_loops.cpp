@@ -96,3 +96,17 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
   path.path = own;
   return S_OK;
 }
+
+HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(held.path, E_FAIL);
+  return KxHandOut(held.path, result);
+}
+
+HRESULT KxSetHeldPath(IDispatch* path, KxPathLoop& held) {
+  KX_REQUIRE(path, E_INVALIDARG);
+  KxPathLoop read;
+  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false}, read));
+  held = std::move(read);
+  return S_OK;
+}

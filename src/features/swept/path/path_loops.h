@@ -7,6 +7,7 @@ class CCalvoraPvtFactory;
 class CKxPath;
 class RDxICurve2;
 struct ObjectCollection;
+struct Path;
 
 // Makes the chain of a curve of a sketch: it and the curves of its sketch that go on from it.
 // E_INVALIDARG for a curve of a sketch that a feature uses and that is not shared.
@@ -36,6 +37,11 @@ struct KxPathLoop {
 
 // The one way from a client's path to the chain that it stands for.
 HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop& path);
+
+// A client's definition keeps a path of any sketch. Handing it out fails while none is held; a new
+// one that is no path is refused, and the one held stays.
+HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result);
+HRESULT KxSetHeldPath(IDispatch* path, KxPathLoop& held);
 
 // Whether a feature may still be built on the sketch.
 bool KxIsSketchAvailable(const RDxPlanarSketch& sketch);

@@ -169,18 +169,11 @@ HRESULT CKxTransientSolidSweepDefinition::put_Orientation(SweepProfileOrientatio
 }
 
 HRESULT CKxTransientSolidSweepDefinition::get_Path(Path** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(path_.path, E_FAIL);
-  return KxHandOut(path_.path, result);
+  return KxGetHeldPath(path_, result);
 }
 
-// Only what is no path is refused, and the one held stays.
 HRESULT CKxTransientSolidSweepDefinition::put_Path(IDispatch* path) {
-  KX_REQUIRE(path, E_INVALIDARG);
-  KxPathLoop read;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false}, read));
-  path_ = std::move(read);
-  return S_OK;
+  return KxSetHeldPath(path, path_);
 }
 
 HRESULT CKxTransientSolidSweepDefinition::get_SweptBody(SurfaceBody** result) {

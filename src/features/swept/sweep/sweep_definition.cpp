@@ -147,18 +147,11 @@ HRESULT CKxTransientSweepDefinition::put_Operation(FeatureOperationEnum operatio
 }
 
 HRESULT CKxTransientSweepDefinition::get_Path(Path** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(path_.path, E_FAIL);
-  return KxHandOut(path_.path, result);
+  return KxGetHeldPath(path_, result);
 }
 
-// A path of any sketch is kept; only what is no path is refused, and the one held stays.
 HRESULT CKxTransientSweepDefinition::put_Path(IDispatch* path) {
-  KX_REQUIRE(path, E_INVALIDARG);
-  KxPathLoop read;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false}, read));
-  path_ = std::move(read);
-  return S_OK;
+  return KxSetHeldPath(path, path_);
 }
 
 HRESULT CKxTransientSweepDefinition::get_Profile(Profile** result) {

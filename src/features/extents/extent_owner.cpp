@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/not_yet_available.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/feature_creator.h"
@@ -19,6 +20,7 @@ struct ExtentTemplateRow {
 constexpr std::array kExtentTemplates = {
     ExtentTemplateRow{&RDxExtrusion::g_guid, KxExtentTemplate::kExtrusion},
     ExtentTemplateRow{&RDxRevolution::g_guid, KxExtentTemplate::kRevolution},
+    ExtentTemplateRow{&RDxHole::g_guid, KxExtentTemplate::kHole},
 };
 
 }  // namespace

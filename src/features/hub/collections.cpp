@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/placed/hole/hole_features.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -75,7 +76,8 @@ HRESULT CKxPartFeatures::get_DirectEditFeatures(DirectEditFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_HoleFeatures(HoleFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxHoleFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_KnitFeatures(KnitFeatures** result) {

@@ -1,0 +1,168 @@
+#include <cmath>
+#include <numbers>
+
+#include "dsgmodel/features/placed/hole.h"
+#include "features/feature_test.h"
+#include "idl/features/extents.h"
+#include "idl/features/placed/hole.h"
+
+namespace {
+
+using std::numbers::pi;
+
+constexpr double kTolerance = 1e-9;
+
+// A block from AddBlock(4, 4, 2) whose top face T lies at z = 2, and a sketch on T with the
+// points S1 over (1, 1), S2 over (3, 1) and S3 over (0.3, 2).
+class HoleTest : public FeaturePartTest {
+ protected:
+  Late Holes() const { return features_(L"HoleFeatures"); }
+  Late Point(double x, double y) const { return sketch_(L"SketchPoints")(L"Add", Point2(x, y)); }
+
+  // Through all, 10 mm, at S1 and S2.
+  Late AddThroughHole() const {
+    return Holes()(L"AddThroughAllHole1", Collection({s1_, s2_}), L"10 mm",
+                   LONG{kDefaultExtentDirection});
+  }
+
+  RDxBody* const block_ = AddBlock(part_, 4, 4, 2);
+  const Late sketch_{
+      part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2})))};
+  const Late s1_ = Point(1, 1);
+  const Late s2_ = Point(3, 1);
+  const Late s3_ = Point(0.3, 2);
+};
+
+TEST_F(HoleTest, ThroughHoleOnSketchPointsReadsItsStates) {
+  const Late hole = AddThroughHole();
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(Holes()(L"Item", 1).Object(), hole.Object()));
+  EXPECT_EQ(hole(L"Type").Integer(), kHoleFeatureObject);
+  EXPECT_EQ(Holes()(L"Type").Integer(), kHoleFeaturesObject);
+  EXPECT_EQ(hole(L"HoleType").Integer(), kDrilledHole);
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 1.0, kTolerance);
+  EXPECT_EQ(hole(L"PlacementType").Integer(), kSketchHolePlacement);
+  const Late centers = hole(L"CenterPoints");
+  ASSERT_EQ(centers(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(centers(L"Item", 1).Object(), s1_.Object()));
+  EXPECT_TRUE(IsSameObject(centers(L"Item", 2).Object(), s2_.Object()));
+  EXPECT_TRUE(IsSameObject(hole(L"Sketch").Object(), sketch_.Object()));
+  EXPECT_EQ(hole(L"ExtentType").Integer(), kThroughAllExtent);
+  EXPECT_EQ(hole(L"Extent")(L"Type").Integer(), kThroughAllExtentObject);
+  const Late angle = hole(L"DrillPointAngle");
+  EXPECT_OK(angle.Result());
+  EXPECT_FALSE(angle.Object());
+  EXPECT_EQ(hole(L"PlacementType").Integer(), kSketchHolePlacement);
+  EXPECT_FALSE(hole(L"TerminationFlag").Flag());
+  EXPECT_HR(hole(L"Reserved1", CComPtr<IDispatch>()).Result(), E_FAIL);
+}
+
+TEST_F(HoleTest, BoresAndExtentsFollowTheSetters) {
+  const Late hole = AddThroughHole();
+  ASSERT_OK(hole(L"SetCounterbore", L"16 mm", 0.5).Result());
+  EXPECT_EQ(hole(L"HoleType").Integer(), kCounterboreHole);
+  EXPECT_NEAR(hole(L"CounterboreDiameter")(L"Value").Number(), 1.6, kTolerance);
+  EXPECT_NEAR(hole(L"CounterboreDepth")(L"Value").Number(), 0.5, kTolerance);
+  for (const wchar_t* other : {L"CountersinkAngle", L"CountersinkDiameter", L"SpotfaceDepth"}) {
+    const Late none = hole(other);
+    EXPECT_OK(none.Result()) << other;
+    EXPECT_FALSE(none.Object()) << other;
+  }
+  EXPECT_HR(hole(L"CountersinkDepth").Result(), E_FAIL);
+
+  const Late throughAll = hole(L"Extent");
+  ASSERT_OK(hole(L"SetDistanceExtent", 1.5, LONG{kDefaultExtentDirection}, false).Result());
+  EXPECT_EQ(hole(L"ExtentType").Integer(), kDistanceExtent);
+  const Late distance = hole(L"Extent");
+  EXPECT_EQ(distance(L"Type").Integer(), kDistanceExtentObject);
+  EXPECT_FALSE(IsSameObject(distance.Object(), throughAll.Object()));
+  EXPECT_EQ(hole(L"DrillPointType").Integer(), kAngledDrillPoint);
+  EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), 118 * pi / 180, 1e-6);
+  EXPECT_FALSE(hole(L"IsDrillPointFlat").Flag());
+
+  ASSERT_OK(hole(L"SetCountersink", L"2 cm", L"90 deg").Result());
+  EXPECT_EQ(hole(L"HoleType").Integer(), kCountersinkHole);
+  EXPECT_NEAR(hole(L"CountersinkAngle")(L"Value").Number(), pi / 2, kTolerance);
+  EXPECT_NEAR(hole(L"CountersinkDepth").Number(), 0.5, kTolerance);
+  const Late none = hole(L"CounterboreDiameter");
+  EXPECT_OK(none.Result());
+  EXPECT_FALSE(none.Object());
+
+  ASSERT_OK(hole.Put(L"DrillPointType", LONG{kFlatDrillPoint}));
+  EXPECT_TRUE(hole(L"IsDrillPointFlat").Flag());
+  EXPECT_FALSE(hole(L"DrillPointAngle").Object());
+  ASSERT_OK(hole(L"SetPlain").Result());
+  EXPECT_EQ(hole(L"HoleType").Integer(), kDrilledHole);
+  ASSERT_OK(hole(L"SetThroughAllExtent", LONG{kDefaultExtentDirection}).Result());
+  EXPECT_EQ(hole(L"Extent")(L"Type").Integer(), kThroughAllExtentObject);
+}
+
+TEST_F(HoleTest, HolesThatCannotExistAreRefused) {
+  const Late points = Collection({s1_});
+  const auto refused = [&](const Late& call) { EXPECT_HR(call.Result(), E_INVALIDARG); };
+  refused(Holes()(L"AddThroughAllHole1", points, 0.0, LONG{kDefaultExtentDirection}));
+  refused(Holes()(L"AddThroughAllHole1", points, L"-1 mm", LONG{kDefaultExtentDirection}));
+  refused(Holes()(L"AddDistanceHole1", points, 1.0, 0.0, LONG{kDefaultExtentDirection}));
+  // A bore no wider than the hole, or no shallower than a blind hole.
+  refused(Holes()(L"AddThroughAllHole2", points, 1.0, LONG{kDefaultExtentDirection}, 1.0, 0.5));
+  refused(Holes()(L"AddDistanceHole2", points, 1.0, 1.0, LONG{kDefaultExtentDirection}, 1.5, 1.0));
+  // Countersink and drill point angles outside 0 to 180 degrees.
+  refused(
+      Holes()(L"AddThroughAllHole3", points, 1.0, LONG{kDefaultExtentDirection}, 1.5, L"180 deg"));
+  refused(Holes()(L"AddDistanceHole1", points, 1.0, 1.0, LONG{kDefaultExtentDirection},
+                  LONG{kAngledDrillPoint}, L"0 deg"));
+  refused(
+      Holes()(L"AddDistanceHole1", points, 1.0, 1.0, LONG{kDefaultExtentDirection}, LONG{0x1F006}));
+  // Not sketch points, or none.
+  refused(Holes()(L"AddThroughAllHole1", Collection({}), 1.0, LONG{kDefaultExtentDirection}));
+  refused(Holes()(L"AddThroughAllHole1", Collection({Part()(L"WorkPoints")(L"Item", 1)}), 1.0,
+                  LONG{kDefaultExtentDirection}));
+  EXPECT_EQ(Holes()(L"Count").Integer(), 0);
+
+  // An edit that would make such a hole changes nothing.
+  const Late hole = AddThroughHole();
+  refused(hole(L"SetCounterbore", 0.5, 0.5));
+  EXPECT_EQ(hole(L"HoleType").Integer(), kDrilledHole);
+  refused(hole(L"SetDistanceExtent", -1.0, LONG{kDefaultExtentDirection}, true));
+  EXPECT_EQ(hole(L"ExtentType").Integer(), kThroughAllExtent);
+}
+
+TEST_F(HoleTest, OlderAddsTakeAFlagForTheDrillPoint) {
+  const Late flat = Holes()(L"AddDistanceHoleFlag1", Collection({s1_}), 1.0, 1.0,
+                            LONG{kDefaultExtentDirection}, true);
+  ASSERT_OK(flat.Result());
+  EXPECT_EQ(flat(L"DrillPointType").Integer(), kFlatDrillPoint);
+  EXPECT_TRUE(flat(L"IsDrillPointFlat").Flag());
+  const Late angled = Holes()(L"AddDistanceHoleFlag1", Collection({s2_}), 1.0, 1.0,
+                              LONG{kDefaultExtentDirection}, false);
+  EXPECT_EQ(angled(L"DrillPointType").Integer(), kAngledDrillPoint);
+  EXPECT_NEAR(angled(L"DrillPointAngle")(L"Value").Number(), 118 * pi / 180, 1e-6);
+}
+
+TEST_F(HoleTest, DeletionUndoAndTheParameterFollow) {
+  const Late hole = AddThroughHole();
+  const Late diameter = hole(L"HoleDiameter");
+  ASSERT_OK(diameter.Put(L"Expression", L"8 mm"));
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 0.8, kTolerance);
+  EXPECT_GE(hole(L"Parameters")(L"Count").Integer(), 1);
+
+  ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 0);
+  EXPECT_HR(hole(L"HoleType").Result(), E_FAIL);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_EQ(hole(L"HoleType").Integer(), kDrilledHole);
+}
+
+TEST_F(HoleTest, CenterPointsCanBeReplaced) {
+  const Late hole = AddThroughHole();
+  ASSERT_OK(hole.Put(L"CenterPoints", Collection({s3_})));
+  const Late centers = hole(L"CenterPoints");
+  ASSERT_EQ(centers(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(centers(L"Item", 1).Object(), s3_.Object()));
+  EXPECT_HR(hole.Put(L"CenterPoints", Collection({Part()(L"WorkPoints")(L"Item", 1)})),
+            E_INVALIDARG);
+}
+
+}  // namespace

@@ -36,8 +36,6 @@ KxExtentTemplate KxGetExtentTemplate(const RDxFeature& feature) {
 
 HRESULT KxAwaitExtentTemplate(KxExtentTemplate form) {
   switch (form) {
-    case KxExtentTemplate::kHole:
-      return KxNotYetAvailable("holes");
     case KxExtentTemplate::kCut:
       return KxNotYetAvailable("sheet metal");
     default:

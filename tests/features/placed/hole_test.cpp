@@ -155,6 +155,36 @@ TEST_F(HoleTest, DeletionUndoAndTheParameterFollow) {
   EXPECT_EQ(hole(L"HoleType").Integer(), kDrilledHole);
 }
 
+TEST_F(HoleTest, ExtentsReadAndEditTheHole) {
+  const Late hole = Holes()(L"AddDistanceHole1", Collection({s1_}), L"10 mm", 1.5,
+                            LONG{kReversedExtentDirection});
+  ASSERT_OK(hole.Result());
+  const Late distance = hole(L"Extent");
+  EXPECT_NEAR(distance(L"Distance")(L"Value").Number(), 1.5, kTolerance);
+  EXPECT_EQ(distance(L"Direction").Integer(), kReversedExtentDirection);
+  ASSERT_OK(distance.Put(L"Direction", LONG{kSymmetricExtentDirection}));
+  EXPECT_EQ(distance(L"Direction").Integer(), kSymmetricExtentDirection);
+  EXPECT_HR(distance.Put(L"Direction", LONG{0x5204}), E_INVALIDARG);
+  EXPECT_TRUE(IsSameObject(distance(L"Parent").Object(), hole.Object()));
+
+  const Late planes = Part()(L"WorkPlanes");
+  const Late floor = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.5, false);
+  const Late lower = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.25, false);
+  ASSERT_OK(hole(L"SetToExtent", floor, false).Result());
+  EXPECT_EQ(hole(L"ExtentType").Integer(), kToExtent);
+  const Late to = hole(L"Extent");
+  EXPECT_EQ(to(L"Type").Integer(), kToExtentObject);
+  EXPECT_HR(distance(L"Distance").Result(), E_FAIL);
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), floor.Object()));
+  EXPECT_FALSE(to(L"ToSurface").Flag());
+  ASSERT_OK(to.Put(L"ToEntity", lower));
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), lower.Object()));
+  // The drill point that it had stays.
+  EXPECT_EQ(hole(L"DrillPointType").Integer(), kAngledDrillPoint);
+  EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), 118 * pi / 180, 1e-6);
+  EXPECT_HR(to(L"TerminationFlag").Result(), E_FAIL);
+}
+
 TEST_F(HoleTest, CenterPointsCanBeReplaced) {
   const Late hole = AddThroughHole();
   ASSERT_OK(hole.Put(L"CenterPoints", Collection({s3_})));

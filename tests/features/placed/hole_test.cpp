@@ -3,6 +3,8 @@
 
 #include "dsgmodel/features/placed/hole.h"
 #include "features/feature_test.h"
+#include "features/placed/holes_scene.h"
+#include "idl/components.h"
 #include "idl/features/extents.h"
 #include "idl/features/placed/hole.h"
 
@@ -193,6 +195,29 @@ TEST_F(HoleTest, CenterPointsCanBeReplaced) {
   EXPECT_TRUE(IsSameObject(centers(L"Item", 1).Object(), s3_.Object()));
   EXPECT_HR(hole.Put(L"CenterPoints", Collection({Part()(L"WorkPoints")(L"Item", 1)})),
             E_INVALIDARG);
+}
+
+// Seen through the occurrence, a hole is a twin that sees its sketch and centres through the
+// occurrence too.
+TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
+  const Scene scene = HolesScene();
+  const Late holes = Late(scene.documents[0].Script())(L"PartFeatures")(L"HoleFeatures");
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[0]);
+  ASSERT_EQ(holes(L"Count").Integer(), 3);
+  const Late feature = holes(L"Item", 2);
+  const Late proxy(ProxyOf<IDispatch>(feature.Object(), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), kHoleFeatureProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), feature.Object()));
+  EXPECT_TRUE(
+      IsSameObject(proxy(L"Sketch")(L"NativeObject").Object(), feature(L"Sketch").Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"CenterPoints")(L"Item", 1)(L"NativeObject").Object(),
+                           feature(L"CenterPoints")(L"Item", 1).Object()));
+  EXPECT_EQ(proxy(L"HoleType").Integer(), kCounterboreHole);
+  EXPECT_NEAR(proxy(L"Extent")(L"Distance")(L"Value").Number(), 1.0, kTolerance);
+  const Late countersunk = holes(L"Item", 3);
+  EXPECT_EQ(countersunk(L"HoleType").Integer(), kCountersinkHole);
+  EXPECT_EQ(countersunk(L"ExtentType").Integer(), kToExtent);
+  EXPECT_TRUE(countersunk(L"IsDrillPointFlat").Flag());
 }
 
 }  // namespace

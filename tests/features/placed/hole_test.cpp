@@ -148,6 +148,17 @@ TEST_F(HoleTest, DeletionUndoAndTheParameterFollow) {
   ASSERT_OK(diameter.Put(L"Expression", L"8 mm"));
   EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 0.8, kTolerance);
   EXPECT_GE(hole(L"Parameters")(L"Count").Integer(), 1);
+  EXPECT_GE(hole(L"FeatureDimensions")(L"Count").Integer(), 1);
+  EXPECT_EQ(hole(L"Name").Text(), L"Hole1");
+  EXPECT_TRUE(IsSameObject(Holes()(L"Item", L"hole1").Object(), hole.Object()));
+
+  ASSERT_OK(hole.Put(L"Suppressed", true));
+  EXPECT_EQ(hole(L"HealthStatus").Integer(), kSuppressedHealth);
+  ASSERT_OK(hole.Put(L"Suppressed", false));
+  ASSERT_OK(hole(L"ApplyNodeFlagOperation", true).Result());
+  EXPECT_EQ(hole(L"HealthStatus").Integer(), kBeyondStopNodeHealth);
+  ASSERT_OK(hole(L"ApplyNodeFlagOperation", false).Result());
+  EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
 
   ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 0);

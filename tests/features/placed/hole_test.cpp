@@ -2,11 +2,14 @@
 #include <numbers>
 
 #include "dsgmodel/features/placed/hole.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/placed/hole_operations.h"
 #include "features/feature_test.h"
 #include "features/placed/holes_scene.h"
 #include "idl/components.h"
 #include "idl/features/extents.h"
 #include "idl/features/placed/hole.h"
+#include "objpaths/object.h"
 
 namespace {
 
@@ -196,6 +199,53 @@ TEST_F(HoleTest, ExtentsReadAndEditTheHole) {
   EXPECT_EQ(hole(L"DrillPointType").Integer(), kAngledDrillPoint);
   EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), 118 * pi / 180, 1e-6);
   EXPECT_HR(to(L"TerminationFlag").Result(), E_FAIL);
+}
+
+// Holes that no placement object describes yet are made through the host.
+TEST_F(HoleTest, HolesPlacedWithoutASketchGiveTheirPlacement) {
+  IKxHoleOperations& operations =
+      part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).Holes();
+  const Late workPoint = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 2, 2, 2));
+  auto* point = NodeOf<RDxNode>(workPoint.Object());
+  ASSERT_TRUE(point);
+  KxHoleInputs inputs;
+  inputs.placement.kind = 3;
+  inputs.placement.inputs.point = FBxPathedObject(RDxFBxObject(point));
+  inputs.placement.inputs.axis = FBxPathedObject(RDxFBxObject(point));
+  inputs.diameter.number = 0.5;
+  RDxFeature* made = nullptr;
+  ASSERT_OK(operations.CreateHole(part_.Fragment(), inputs, made));
+  const Late atPoint = Holes()(L"Item", 1);
+  EXPECT_EQ(atPoint(L"PlacementType").Integer(), kPointHolePlacement);
+  EXPECT_TRUE(IsSameObject(atPoint(L"CenterPoints")(L"Item", 1).Object(), workPoint.Object()));
+  const Late noSketch = atPoint(L"Sketch");
+  EXPECT_OK(noSketch.Result());
+  EXPECT_FALSE(noSketch.Object());
+  EXPECT_HR(atPoint.Put(L"CenterPoints", Collection({s1_})), E_FAIL);
+
+  inputs.placement.kind = 1;
+  inputs.placement.inputs.plane = inputs.placement.inputs.point;
+  inputs.placement.inputs.edge = inputs.placement.inputs.point;
+  inputs.placement.inputs.secondEdge = inputs.placement.inputs.point;
+  inputs.placement.firstDistance.text = L"5 mm";
+  inputs.placement.secondDistance.number = 1.5;
+  inputs.placement.point = ZmGePoint3d(0.5, 1.5, 2);
+  ASSERT_OK(operations.CreateHole(part_.Fragment(), inputs, made));
+  const Late linear = Holes()(L"Item", 2);
+  EXPECT_EQ(linear(L"PlacementType").Integer(), kLinearHolePlacement);
+  const Late center = linear(L"CenterPoints")(L"Item", 1);
+  EXPECT_NEAR(center(L"X").Number(), 0.5, kTolerance);
+  EXPECT_NEAR(center(L"Y").Number(), 1.5, kTolerance);
+  FBxPathedObject edge;
+  EXPECT_OK(operations.GetHoleLinearReference(*made, edge, false));
+  EXPECT_EQ(edge.StoredObject(), point);
+  FBxPathedObject plane;
+  EXPECT_HR(operations.GetHolePlacementPlane(*FeatureBehind(Holes()(L"Item", 1)), plane), S_FALSE);
+
+  // A linear placement lacks its second edge.
+  inputs.placement.inputs.secondEdge = {};
+  EXPECT_HR(operations.CreateHole(part_.Fragment(), inputs, made), E_INVALIDARG);
+  EXPECT_EQ(Holes()(L"Count").Integer(), 2);
 }
 
 TEST_F(HoleTest, CenterPointsCanBeReplaced) {

@@ -192,9 +192,12 @@ HRESULT CKxHoleFeature::get_CenterPoints(ObjectCollection** result) {
     KX_REQUIRE(constraint, E_FAIL);
     CComPtr<IUnknown> object;
     switch (constraint->GetKind()) {
-      case RDxHolePlacementKind::kOnPoint:
-        KX_TRY(WrapInContext(placement->GetInputPoint(), KX_IID_AND_OUT(&object)));
+      case RDxHolePlacementKind::kOnPoint: {
+        RSeIDed* point = placement->GetInputPoint();
+        KX_REQUIRE(point, E_FAIL);
+        KX_TRY(WrapInContext(point, KX_IID_AND_OUT(&object)));
         break;
+      }
       default: {
         ZmGePoint3d point = placement->GetPlacementPoint();
         if (InContext()) {

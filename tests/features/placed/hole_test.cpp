@@ -248,6 +248,17 @@ TEST_F(HoleTest, HolesPlacedWithoutASketchGiveTheirPlacement) {
   EXPECT_EQ(Holes()(L"Count").Integer(), 2);
 }
 
+TEST_F(HoleTest, PlacementMakersRefuseInputsOfTheWrongKind) {
+  const Late planes = Part()(L"WorkPlanes");
+  const Late plane = planes(L"Item", 3);
+  const Late axis = Part()(L"WorkAxes")(L"Item", 3);
+  EXPECT_HR(Holes()(L"CreateSketchPlacement", Collection({})).Result(), E_INVALIDARG);
+  EXPECT_HR(Holes()(L"CreatePointPlacement", s1_, axis).Result(), E_INVALIDARG);
+  EXPECT_HR(Holes()(L"CreateConcentricPlacement", plane, plane).Result(), E_INVALIDARG);
+  EXPECT_HR(Holes()(L"CreateLinearPlacement", axis, axis, 1.0, axis, 1.0, axis).Result(),
+            E_INVALIDARG);
+}
+
 TEST_F(HoleTest, CenterPointsCanBeReplaced) {
   const Late hole = AddThroughHole();
   ASSERT_OK(hole.Put(L"CenterPoints", Collection({s3_})));

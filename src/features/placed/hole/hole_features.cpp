@@ -8,6 +8,10 @@
 #include "featsvc/placed/hole_operations.h"
 #include "features/extents/extent.h"
 #include "features/placed/hole/hole_feature.h"
+#include "idl/collections.h"
+#include "idl/geometry.h"
+#include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
 
 namespace {
 
@@ -36,6 +40,25 @@ HRESULT ReadDrillPoint(const VARIANT& drillPointType, const VARIANT& angle, KxHo
     return S_OK;
   }
   return KxReadDrillPointAngle(angle, extent.drillPointAngle);
+}
+
+// A planar face or a work plane.
+HRESULT CheckPlacementPlane(IDispatch* plane) {
+  if (const CComQIPtr<Face> face = plane) {
+    SurfaceTypeEnum type = {};
+    KX_TRY(face->get_SurfaceType(&type));
+    return type == kPlaneSurface ? S_OK : E_INVALIDARG;
+  }
+  return KxAnswers(plane, kWorkPlaneId) ? S_OK : E_INVALIDARG;
+}
+
+// E_INVALIDARG unless it is an edge along a curve of the type.
+HRESULT CheckEdge(IDispatch* edge, CurveTypeEnum curve) {
+  const CComQIPtr<Edge> read = edge;
+  KX_REQUIRE(read, E_INVALIDARG);
+  CurveTypeEnum type = {};
+  KX_TRY(read->get_CurveType(&type));
+  return type == curve ? S_OK : E_INVALIDARG;
 }
 
 }  // namespace
@@ -254,32 +277,80 @@ HRESULT CKxHoleFeatures::CreateTaperedThreadInfo(VARIANT_BOOL, BSTR, BSTR,
   return KxNotYetAvailable("threads");
 }
 
+// The placement definitions are made from what is read here, which no class serves yet.
 HRESULT CKxHoleFeatures::CreateSketchPlacement(ObjectCollection* points,
                                                SketchHolePlacementDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(points, E_INVALIDARG);
+  LONG count = 0;
+  KX_TRY(points->get_Count(&count));
+  KX_REQUIRE(count > 0, E_INVALIDARG);
+  for (LONG index = count; index >= 1; --index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(points->get_Item(index, &item));
+    KX_REQUIRE(KxIsApiObjectInDocument(item, Factory()->DocumentSupport()), E_INVALIDARG);
+  }
   return KxNotYetAvailable("holes");
 }
 
-HRESULT CKxHoleFeatures::CreateLinearPlacement(IDispatch* plane, IDispatch* firstEdge, VARIANT,
-                                               IDispatch* secondEdge, VARIANT, IDispatch*,
+HRESULT CKxHoleFeatures::CreateLinearPlacement(IDispatch* plane, IDispatch* firstEdge,
+                                               VARIANT firstDistance, IDispatch* secondEdge,
+                                               VARIANT secondDistance, IDispatch* point,
                                                LinearHolePlacementDefinition** result) {
+  KX_REQUIRE(plane && firstEdge && secondEdge && result, E_INVALIDARG);
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  for (IDispatch* input : {plane, firstEdge, secondEdge}) {
+    KX_REQUIRE(KxIsTerminationInDocument(input, document), E_INVALIDARG);
+  }
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(plane && firstEdge && secondEdge, E_INVALIDARG);
+  KX_TRY(CheckPlacementPlane(plane));
+  KX_TRY(CheckEdge(firstEdge, kLineCurve));
+  KX_TRY(CheckEdge(secondEdge, kLineCurve));
+  KxFeatureValue first;
+  KxFeatureValue second;
+  KX_TRY(KxReadValueOrText(firstDistance, kHostValueRules, first));
+  KX_TRY(KxReadValueOrText(secondDistance, kHostValueRules, second));
+  const CComQIPtr<Point> position = point;
+  KX_REQUIRE(position, E_INVALIDARG);
   return KxNotYetAvailable("holes");
 }
 
 HRESULT CKxHoleFeatures::CreateConcentricPlacement(IDispatch* plane, IDispatch* reference,
                                                    ConcentricHolePlacementDefinition** result) {
+  KX_REQUIRE(plane && reference && result, E_INVALIDARG);
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  KX_REQUIRE(KxIsTerminationInDocument(plane, document), E_INVALIDARG);
+  KX_REQUIRE(KxIsTerminationInDocument(reference, document), E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(plane && reference, E_INVALIDARG);
+  KX_TRY(CheckPlacementPlane(plane));
+  if (const CComQIPtr<Face> face = reference) {
+    SurfaceTypeEnum type = {};
+    KX_TRY(face->get_SurfaceType(&type));
+    KX_REQUIRE(type == kCylinderSurface, E_INVALIDARG);
+  } else {
+    KX_TRY(CheckEdge(reference, kCircleCurve));
+  }
   return KxNotYetAvailable("holes");
 }
 
 HRESULT CKxHoleFeatures::CreatePointPlacement(IDispatch* point, IDispatch* direction,
                                               PointHolePlacementDefinition** result) {
+  KX_REQUIRE(point && direction && result, E_INVALIDARG);
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  KX_REQUIRE(KxIsTerminationInDocument(point, document), E_INVALIDARG);
+  KX_REQUIRE(KxIsTerminationInDocument(direction, document), E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point && direction, E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(point, kWorkPointId), E_INVALIDARG);
+  if (const CComQIPtr<Face> face = direction) {
+    SurfaceTypeEnum type = {};
+    KX_TRY(face->get_SurfaceType(&type));
+    KX_REQUIRE(type == kPlaneSurface, E_INVALIDARG);
+  } else if (KxAnswers(direction, IidOf<Edge>())) {
+    KX_TRY(CheckEdge(direction, kLineCurve));
+  } else {
+    KX_REQUIRE(KxAnswersAny<WorkPlane>(direction) || KxAnswers(direction, kWorkAxisId),
+               E_INVALIDARG);
+  }
   return KxNotYetAvailable("holes");
 }
 

@@ -35,6 +35,11 @@ constexpr Alias kAliases[] = {{L"M", kMetric}, {L"Rc", kTaperInternal}, {L"R", k
 
 class ThreadTables final : public IFxThreadDatabase {
  public:
+  std::wstring_view GetClientTypeName(std::wstring_view tableName) const override {
+    const auto known = std::ranges::find(kRows, tableName, &NMxThreadRow::type);
+    return known == std::end(kRows) ? tableName : known->type;
+  }
+
   std::wstring_view ResolveThreadType(std::wstring_view name) const override {
     const Alias* alias = std::ranges::find(kAliases, name, &Alias::name);
     return alias == std::end(kAliases) ? std::wstring_view() : alias->type;

@@ -19,6 +19,8 @@ class IKxThickenOperations;
 class IKxPathOperations;
 class IKxSweepOperations;
 
+class IKxThreadOperations;
+
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
 class IKxFeatureCreator {
@@ -43,4 +45,6 @@ class IKxFeatureCreator {
   virtual IKxSculptOperations& Sculpts() = 0;
   virtual IKxRibOperations& Ribs() = 0;
   virtual IKxSplitOperations& Splits() = 0;
+
+  virtual IKxThreadOperations& Threads() = 0;
 };

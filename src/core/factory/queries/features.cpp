@@ -5,6 +5,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/features/feature_lookup.h"
+#include "idl/features/placed/threads.h"
 #include "paramcore/complex_template.h"
 
 HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>& featureIds,
@@ -17,8 +18,14 @@ HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>
 
   CComPtr<IUnknown> feature;
   KX_TRY(GetObjectFromRef(node, kPartFeatureId, reinterpret_cast<void**>(&feature)));
-  KX_REQUIRE(KxAnswers(feature, kHoleFeatureId) || KxAnswers(feature, kThreadFeatureId), E_FAIL);
-  return KxNotYetAvailable("holes");
+  if (KxAnswers(feature, kHoleFeatureId)) {
+    return KxNotYetAvailable("holes");
+  }
+  const CComQIPtr<ThreadFeature> thread(feature);
+  KX_REQUIRE(thread, E_FAIL);
+  CComPtr<ThreadInfo> info;
+  KX_TRY(thread->get_ThreadInfo(&info));
+  return info.QueryInterface(result);
 }
 
 HRESULT CCalvoraPvtFactory::IsReferenceFeatureEmpty(IUnknown* object, bool* empty) {

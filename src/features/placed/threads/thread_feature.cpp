@@ -12,6 +12,7 @@
 #include "dsgmodel/features/feature_faces.h"
 #include "featsvc/placed/thread_operations.h"
 #include "features/placed/threads/thread_info.h"
+#include "features/placed/threads/thread_texts.h"
 #include "geomlibx/surfaces.h"
 #include "idl/topology.h"
 
@@ -153,10 +154,10 @@ HRESULT CKxThreadFeature::SetThreadLength(VARIANT length, IDispatch* startEdge) 
   IKxThreadOperations* threads = nullptr;
   KX_TRY(GetThreadService(feature, threads));
   KxFeatureValue value;
-  if (length.vt == VT_BSTR || length.vt == (VT_BSTR | VT_BYREF)) {
-    const BSTR text = length.vt == VT_BSTR ? length.bstrVal : *length.pbstrVal;
-    KX_REQUIRE(text, E_INVALIDARG);
-    value.text = text;
+  if (KxIsThreadText(length)) {
+    const BSTR* text = KxThreadTextOf(length);
+    KX_REQUIRE(text && *text, E_INVALIDARG);
+    value.text = *text;
   } else {
     CComVariant number;
     KX_TRY(number.ChangeType(VT_R8, &length));

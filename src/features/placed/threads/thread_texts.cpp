@@ -42,14 +42,22 @@ std::optional<double> LeadingNumber(const std::wstring& text, bool whole = false
 
 }  // namespace
 
+bool KxIsThreadText(const VARIANT& value) {
+  return value.vt == VT_BSTR || value.vt == (VT_BSTR | VT_BYREF);
+}
+
+const BSTR* KxThreadTextOf(const VARIANT& value) {
+  return value.vt == VT_BSTR ? &value.bstrVal : value.pbstrVal;
+}
+
 HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text) {
   if (KxIsMissing(value)) {
     return S_OK;
   }
-  if (value.vt == VT_BSTR || value.vt == (VT_BSTR | VT_BYREF)) {
-    const BSTR string = value.vt == VT_BSTR ? value.bstrVal : *value.pbstrVal;
-    KX_REQUIRE(string, E_INVALIDARG);
-    text = string;
+  if (KxIsThreadText(value)) {
+    const BSTR* string = KxThreadTextOf(value);
+    KX_REQUIRE(string && *string, E_INVALIDARG);
+    text = *string;
     return S_OK;
   }
   CComVariant number;

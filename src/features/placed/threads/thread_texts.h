@@ -8,6 +8,11 @@
 // How the values of a thread pass between clients and its texts. Numbers are read and written in
 // the C locale, whatever the process's locale is.
 
+// Only a BSTR, plain or by reference, is a text; an array of them is not.
+bool KxIsThreadText(const VARIANT& value);
+// The BSTR of such a VARIANT; null for a null reference.
+const BSTR* KxThreadTextOf(const VARIANT& value);
+
 // A text is a BSTR, plain or by reference; anything else is converted to a number and printed
 // as "%g" prints it. A left-out argument leaves `text` as it is; a null BSTR gives E_INVALIDARG.
 HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text);

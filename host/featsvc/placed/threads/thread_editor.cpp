@@ -4,6 +4,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/part.h"
 #include "geomlibx/surfaces.h"
 #include "paramcore/parameters/real.h"
@@ -122,6 +123,32 @@ HRESULT KxThreadEditor::SetThreadStateFlag6(RDxFeature& thread, bool value) {
 HRESULT KxThreadEditor::SetHoleThreadInfo(RDxFeature& hole, const NMxThreadInfo& record) {
   KX_REQUIRE(!hole.IsDeleted(), E_INVALIDARG);
   return hole.Transact(L"Edit Hole", [&] { RDxThreadAttribute::Write(hole, record); });
+}
+
+HRESULT KxThreadEditor::SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener,
+                                         int fit) {
+  KX_REQUIRE(!feature.IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(!fastener || (fit >= RDxClearanceAttribute::kCloseFit &&
+                           fit <= RDxClearanceAttribute::kLooseFit),
+             E_INVALIDARG);
+  return feature.Transact(L"Edit Clearance", [&] {
+    RDxClearanceAttribute* attribute = KxFindAttribute<RDxClearanceAttribute>(&feature);
+    if (!fastener) {
+      if (attribute) {
+        feature.RemoveAttribute(*attribute);
+      }
+      return;
+    }
+    RDxClearanceAttribute::Choice choice{std::wstring(fastener->GetTabName()),
+                                         std::wstring(fastener->GetFastenerType()),
+                                         std::wstring(fastener->GetFastenerSize()),
+                                         static_cast<RDxClearanceAttribute::EFitType>(fit)};
+    if (attribute) {
+      attribute->SetChoice(std::move(choice));
+    } else {
+      feature.AddAttribute<RDxClearanceAttribute>(std::move(choice));
+    }
+  });
 }
 
 HRESULT KxThreadEditor::GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,

@@ -12,6 +12,7 @@ class KxThreadEditor final : public IKxThreadOperations {
   HRESULT SetThreadStateFlag2(RDxFeature& thread, bool value) override;
   HRESULT SetThreadStateFlag6(RDxFeature& thread, bool value) override;
   HRESULT SetHoleThreadInfo(RDxFeature& hole, const NMxThreadInfo& record) override;
+  HRESULT SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener, int fit) override;
   HRESULT GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,
                         std::vector<ZmGePoint3d>& points, ZmGeVector3d& direction) override;
 };

@@ -6,6 +6,7 @@
 #include "featsvc/feature_value.h"
 #include "geomlib/point.h"
 #include "modelquery/entity.h"
+#include "topomatch/fastener_data.h"
 
 // What a new thread feature marks, and how far.
 struct KxThreadInput {
@@ -19,7 +20,8 @@ struct KxThreadInput {
   bool flag6 = false;
 };
 
-// Makes and edits thread features, and the threads of holes. Threads only mark: no shape changes.
+// Makes and edits thread features, and the threads and fastener clearances of holes. Threads only
+// mark: no shape changes.
 class IKxThreadOperations {
  public:
   virtual ~IKxThreadOperations() = default;
@@ -37,6 +39,11 @@ class IKxThreadOperations {
   virtual HRESULT SetThreadStateFlag6(RDxFeature& thread, bool value) = 0;
   // The tap of a hole, or of any feature that carries a thread.
   virtual HRESULT SetHoleThreadInfo(RDxFeature& hole, const NMxThreadInfo& record) = 0;
+
+  // Makes the feature a clearance for the fastener, with a fit of RDxClearanceAttribute; a hole
+  // takes the fastener's diameter for the fit. Without a fastener, it is a clearance no more.
+  virtual HRESULT SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener,
+                                   int fit) = 0;
 
   // Where the thread runs: a point on the axis of each face, where the face starts, and the
   // axis's unit direction. E_FAIL for a face that is not cylindrical.

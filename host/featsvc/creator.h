@@ -3,6 +3,7 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "placed/hole/hole_editor.h"
 #include "placed/threads/thread_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
@@ -42,6 +43,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxRibOperations& Ribs() override { return ribs_; }
   IKxSplitOperations& Splits() override { return splits_; }
 
+  IKxHoleOperations& Holes() override { return holes_; }
   IKxThreadOperations& Threads() override { return threads_; }
 
  private:
@@ -64,5 +66,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxRibEditor ribs_;
   KxSplitEditor splits_;
 
+  KxHoleEditor holes_;
   KxThreadEditor threads_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "placed/hole/hole_editor.h"
 #include "placed/threads/thread_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
@@ -8,6 +9,7 @@
 class KxFeatureService final : public IKxFeatureService {
  public:
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
+  IKxHoleOperations& Holes() override { return holes_; }
   IKxThreadOperations& Threads() override { return threads_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
@@ -22,5 +24,6 @@ class KxFeatureService final : public IKxFeatureService {
 
  private:
   KxRevolveEditor revolutions_;
+  KxHoleEditor holes_;
   KxThreadEditor threads_;
 };

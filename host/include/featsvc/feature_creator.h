@@ -16,6 +16,8 @@ class IKxSculptOperations;
 class IKxSplitOperations;
 class IKxThickenOperations;
 
+class IKxHoleOperations;
+
 class IKxPathOperations;
 class IKxSweepOperations;
 
@@ -46,5 +48,6 @@ class IKxFeatureCreator {
   virtual IKxRibOperations& Ribs() = 0;
   virtual IKxSplitOperations& Splits() = 0;
 
+  virtual IKxHoleOperations& Holes() = 0;
   virtual IKxThreadOperations& Threads() = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "featsvc/feature_service.h"
 #include "placed/hole/hole_editor.h"
-#include "placed/threads/thread_editor.h"
+#include "placed/thread/thread_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
 // The feature service of one component: an instance of each family of operations.

@@ -3,7 +3,7 @@
 #include "apikit/application.h"
 #include "apikit/document_support.h"
 #include "core/thread_rows.h"
-#include "features/placed/threads/thread_info.h"
+#include "features/placed/thread/thread_info.h"
 
 HRESULT CApplicationCalvoraPvtFactory::BindApplication(bool fullHost, IUnknown* application) {
   return Bind(fullHost, application, fullHost ? IidOf<IKxApplication>() : IidOf<IKxReducedHost>());

@@ -1,5 +1,5 @@
 #include "features/placed/threads_scene.h"
-#include "idl/features/placed/threads.h"
+#include "idl/features/placed/thread.h"
 #include "support/host_test.h"
 
 namespace {

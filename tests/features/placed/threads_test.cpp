@@ -8,7 +8,7 @@
 #include "featsvc/placed/thread_operations.h"
 #include "features/feature_test.h"
 #include "geomlibx/surfaces.h"
-#include "idl/features/placed/threads.h"
+#include "idl/features/placed/thread.h"
 #include "objstore/services.h"
 #include "platform/atl/com_safe_array.h"
 #include "topomatch/thread_database.h"

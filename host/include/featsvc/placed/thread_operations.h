@@ -20,7 +20,7 @@ struct KxThreadInput {
   bool flag6 = false;
 };
 
-// Makes and edits thread features, and the threads and fastener clearances of holes. Threads only
+// Makes and edits thread features, and the fastener clearances of holes and slots. Threads only
 // mark: no shape changes.
 class IKxThreadOperations {
  public:
@@ -37,11 +37,10 @@ class IKxThreadOperations {
                                          const MIxEDGE& startEdge) = 0;
   virtual HRESULT SetThreadStateFlag2(RDxFeature& thread, bool value) = 0;
   virtual HRESULT SetThreadStateFlag6(RDxFeature& thread, bool value) = 0;
-  // The tap of a hole, or of any feature that carries a thread.
-  virtual HRESULT SetHoleThreadInfo(RDxFeature& hole, const NMxThreadInfo& record) = 0;
 
   // Makes the feature a clearance for the fastener, with a fit of RDxClearanceAttribute; a hole
-  // takes the fastener's diameter for the fit. Without a fastener, it is a clearance no more.
+  // or slot takes the fastener's diameter for the fit as its diameter or width. Without a fastener,
+  // it is a clearance no more.
   virtual HRESULT SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener,
                                    int fit) = 0;
 

@@ -5,7 +5,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/features/feature_lookup.h"
-#include "idl/features/placed/threads.h"
+#include "idl/features/placed/thread.h"
 #include "paramcore/complex_template.h"
 
 HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>& featureIds,

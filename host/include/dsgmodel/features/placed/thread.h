@@ -5,7 +5,7 @@
 
 #include "dsgmodel/feature.h"
 #include "dsgmodel/topology_sets.h"
-#include "idl/features/placed/threads.h"
+#include "idl/features/placed/thread.h"
 #include "paramcore/attribute.h"
 #include "topomatch/thread_info.h"
 

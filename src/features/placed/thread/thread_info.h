@@ -8,8 +8,8 @@
 #include "core/object_support.h"
 #include "core/serve.h"
 #include "dsgmodel/features/placed/thread.h"
-#include "idl/features/placed/threads.h"
-#include "idl/features/placed/threads_serve.h"
+#include "idl/features/placed/thread.h"
+#include "idl/features/placed/thread_serve.h"
 #include "platform/atl/com_bstr.h"
 
 class CKxPartFeatureBase;

@@ -4,7 +4,7 @@
 #include "dsgmodel/features/placed/thread.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
-#include "idl/features/placed/threads.h"
+#include "idl/features/placed/thread.h"
 
 class CKxThreadInfoBase;
 

@@ -1,8 +1,8 @@
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "features/base/part_feature_base.h"
-#include "features/placed/threads/thread_info.h"
-#include "features/placed/threads/thread_texts.h"
+#include "features/placed/thread/thread_info.h"
+#include "features/placed/thread/thread_texts.h"
 #include "idl/parameters/parameter.h"
 
 namespace {
@@ -242,8 +242,13 @@ HRESULT CKxStandardThreadInfo::get_ThreadDepth(Parameter** depth) {
   KX_CLEAR_OUT(depth);
   const RDxFeature* feature = GetOwnerFeature();
   KX_REQUIRE(feature, E_FAIL);
-  KX_REQUIRE(feature->GetTemplateGUID() == RDxThread::g_guid, KxNotYetAvailable("holes"));
-  RDxReal* length = feature->GetState(RDxThread::kLength);
+  RDxReal* length = nullptr;
+  if (RDxHoleUtil::IsHoleTemplate(*feature)) {
+    length = feature->GetState(RDxHole::kThreadDepth);
+  } else {
+    KX_REQUIRE(feature->GetTemplateGUID() == RDxThread::g_guid, E_FAIL);
+    length = feature->GetState(RDxThread::kLength);
+  }
   KX_REQUIRE(length, E_FAIL);
   return Factory()->GetObjectFromRef(length, KX_IID_AND_OUT(depth));
 }

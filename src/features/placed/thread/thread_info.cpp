@@ -1,4 +1,4 @@
-#include "features/placed/threads/thread_info.h"
+#include "features/placed/thread/thread_info.h"
 
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
@@ -6,9 +6,10 @@
 #include "dsgmodel/features/feature_faces.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/feature_service.h"
+#include "featsvc/placed/hole_operations.h"
 #include "featsvc/placed/thread_operations.h"
 #include "features/base/part_feature_base.h"
-#include "features/placed/threads/thread_texts.h"
+#include "features/placed/thread/thread_texts.h"
 #include "idl/enumerators.h"
 #include "idl/geometry.h"
 #include "modelquery/resolution.h"
@@ -92,7 +93,7 @@ HRESULT CKxThreadInfoBase::ApplyRecord(const NMxThreadInfo& record) {
     // Only holes and thread features hand out their threads.
     IKxFeatureCreator* creator = nullptr;
     KX_TRY(part_->BeginEdit(feature, creator));
-    applied = creator->Threads().SetHoleThreadInfo(*feature, record);
+    applied = creator->Holes().SetHoleThread(*feature, record);
   }
   return FAILED(applied) ? applied : S_OK;
 }

@@ -1,4 +1,4 @@
-#include "features/placed/threads/thread_texts.h"
+#include "features/placed/thread/thread_texts.h"
 
 #include <charconv>
 #include <optional>

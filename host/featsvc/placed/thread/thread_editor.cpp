@@ -5,6 +5,7 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/part.h"
 #include "geomlibx/surfaces.h"
 #include "paramcore/parameters/real.h"
@@ -120,24 +121,19 @@ HRESULT KxThreadEditor::SetThreadStateFlag6(RDxFeature& thread, bool value) {
   return thread.Transact(kEditThreadName, [&] { thread.SetValue(RDxThread::kFlag6, value); });
 }
 
-HRESULT KxThreadEditor::SetHoleThreadInfo(RDxFeature& hole, const NMxThreadInfo& record) {
-  KX_REQUIRE(!hole.IsDeleted(), E_INVALIDARG);
-  return hole.Transact(L"Edit Hole", [&] { RDxThreadAttribute::Write(hole, record); });
-}
-
 HRESULT KxThreadEditor::SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener,
                                          int fit) {
   KX_REQUIRE(!feature.IsDeleted(), E_INVALIDARG);
   KX_REQUIRE(!fastener || (fit >= RDxClearanceAttribute::kCloseFit &&
                            fit <= RDxClearanceAttribute::kLooseFit),
              E_INVALIDARG);
-  return feature.Transact(L"Edit Clearance", [&] {
+  return feature.Transact(L"Edit Clearance", [&]() -> HRESULT {
     RDxClearanceAttribute* attribute = KxFindAttribute<RDxClearanceAttribute>(&feature);
     if (!fastener) {
       if (attribute) {
         feature.RemoveAttribute(*attribute);
       }
-      return;
+      return S_OK;
     }
     RDxClearanceAttribute::Choice choice{std::wstring(fastener->GetTabName()),
                                          std::wstring(fastener->GetFastenerType()),
@@ -148,6 +144,11 @@ HRESULT KxThreadEditor::SetHoleClearance(RDxFeature& feature, const UCxFastenerI
     } else {
       feature.AddAttribute<RDxClearanceAttribute>(std::move(choice));
     }
+    if (RDxHoleUtil::IsHoleTemplate(feature)) {
+      return feature.SetParameter(RDxHole::kDiameter, fastener->diameters[fit],
+                                  RDxUnitKind::kLength);
+    }
+    return S_OK;
   });
 }
 

@@ -2,7 +2,7 @@
 
 #include "featsvc/placed/thread_operations.h"
 
-// Makes and edits the thread features of a part, and the threads of its holes.
+// Makes and edits the thread features of a part, and the fastener clearances of its holes.
 class KxThreadEditor final : public IKxThreadOperations {
  public:
   HRESULT AddThread(const KxThreadInput& input, RDxFeature*& thread) override;
@@ -11,7 +11,6 @@ class KxThreadEditor final : public IKxThreadOperations {
                                  const MIxEDGE& startEdge) override;
   HRESULT SetThreadStateFlag2(RDxFeature& thread, bool value) override;
   HRESULT SetThreadStateFlag6(RDxFeature& thread, bool value) override;
-  HRESULT SetHoleThreadInfo(RDxFeature& hole, const NMxThreadInfo& record) override;
   HRESULT SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener, int fit) override;
   HRESULT GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,
                         std::vector<ZmGePoint3d>& points, ZmGeVector3d& direction) override;

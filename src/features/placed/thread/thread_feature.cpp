@@ -1,4 +1,4 @@
-#include "features/placed/threads/thread_feature.h"
+#include "features/placed/thread/thread_feature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "core/transient.h"
 #include "dsgmodel/features/feature_faces.h"
 #include "featsvc/placed/thread_operations.h"
-#include "features/placed/threads/thread_info.h"
-#include "features/placed/threads/thread_texts.h"
+#include "features/placed/thread/thread_info.h"
+#include "features/placed/thread/thread_texts.h"
 #include "geomlibx/surfaces.h"
 #include "idl/topology.h"
 

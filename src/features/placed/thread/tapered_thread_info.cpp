@@ -1,5 +1,5 @@
-#include "features/placed/threads/thread_info.h"
-#include "features/placed/threads/thread_texts.h"
+#include "features/placed/thread/thread_info.h"
+#include "features/placed/thread/thread_texts.h"
 
 namespace {
 

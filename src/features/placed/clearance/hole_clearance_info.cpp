@@ -9,7 +9,6 @@
 #include "dsgmodel/features/placed/clearance.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/thread_operations.h"
-#include "features/base/part_feature_base.h"
 #include "topomatch/fastener_data.h"
 
 namespace {
@@ -33,15 +32,15 @@ HRESULT CopyClearanceText(const wchar_t* text, BSTR* result) {
 
 // The clearance of a feature.
 
-CKxHoleClearanceInfo::CKxHoleClearanceInfo(CKxPartFeatureBase& owner, KxClearanceOwner kind)
-    : KxAutomation(KxOwner(static_cast<KxObject&>(owner))), feature_(owner), kind_(kind) {}
+CKxHoleClearanceInfo::CKxHoleClearanceInfo(const KxFeatureOwner& owner, KxClearanceOwner kind)
+    : KxAutomation(owner.Object()), owner_(owner), kind_(kind) {}
 
 HRESULT CKxHoleClearanceInfo::InternalQueryInterface(REFIID iid, void** result) {
   return RefuseOthersWithFail(KxAutomation::InternalQueryInterface(iid, result));
 }
 
 const RDxClearanceAttribute* CKxHoleClearanceInfo::GetAttribute() const {
-  return KxFindAttribute<RDxClearanceAttribute>(feature_.GetInternalFeature());
+  return KxFindAttribute<RDxClearanceAttribute>(owner_.FeatureToRead());
 }
 
 HRESULT CKxHoleClearanceInfo::GetText(const std::wstring& (RDxClearanceAttribute::*text)() const,
@@ -88,9 +87,8 @@ HRESULT CKxHoleClearanceInfo::get_FitType(LONG* fit) {
 
 HRESULT CKxHoleClearanceInfo::get_Parent(IDispatch** parent) {
   KX_CLEAR_OUT(parent);
-  return feature_.ExternalQueryInterface(
-      kind_ == KxClearanceOwner::kHole ? kHoleFeatureId : kSlotFeatureId,
-      reinterpret_cast<void**>(parent));
+  return owner_.QueryFeature(kind_ == KxClearanceOwner::kHole ? kHoleFeatureId : kSlotFeatureId,
+                             reinterpret_cast<void**>(parent));
 }
 
 HRESULT CKxHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size,
@@ -117,9 +115,9 @@ HRESULT CKxHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fastenerType,
       return S_OK;
     }
   }
-  RDxFeature* feature = feature_.GetInternalFeature();
+  RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_REQUIRE(feature && SUCCEEDED(Factory()->GetFeatureService(service)) && service, E_FAIL);
+  KX_REQUIRE(SUCCEEDED(owner_.BeginEdit(feature, service)) && service, E_FAIL);
   return service->Threads().SetHoleClearance(*feature, &*entry, internalFit);
 }
 

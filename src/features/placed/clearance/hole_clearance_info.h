@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/automation.h"
+#include "features/base/feature_owner.h"
 #include "idl/features/placed/clearance.h"
 #include "platform/atl/com_bstr.h"
 
-class CKxPartFeatureBase;
 class RDxClearanceAttribute;
 
 // Which kind of feature a clearance belongs to, which decides what its parent answers.
@@ -16,7 +16,7 @@ enum class KxClearanceOwner { kHole, kSlot };
 // through the host. It keeps its feature alive while clients hold it.
 class CKxHoleClearanceInfo final : public KxAutomation<KxObject, HoleClearanceInfo> {
  public:
-  CKxHoleClearanceInfo(CKxPartFeatureBase& owner, KxClearanceOwner kind);
+  CKxHoleClearanceInfo(const KxFeatureOwner& owner, KxClearanceOwner kind);
 
   LONG TypeCode() const override { return kHoleClearanceInfoObject; }
 
@@ -39,7 +39,7 @@ class CKxHoleClearanceInfo final : public KxAutomation<KxObject, HoleClearanceIn
   const RDxClearanceAttribute* GetAttribute() const;
   HRESULT GetText(const std::wstring& (RDxClearanceAttribute::*text)() const, BSTR* result) const;
 
-  CKxPartFeatureBase& feature_;
+  KxFeatureOwner owner_;
   KxClearanceOwner kind_;
 };
 

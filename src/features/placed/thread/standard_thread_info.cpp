@@ -20,7 +20,7 @@ std::wstring StraightText(BSTR text) {
 
 }  // namespace
 
-CKxStandardThreadInfo::CKxStandardThreadInfo(CKxPartFeatureBase& owner, bool holeTap)
+CKxStandardThreadInfo::CKxStandardThreadInfo(const KxFeatureOwner& owner, bool holeTap)
     : CKxThreadInfo(owner), holeTap_(holeTap) {}
 
 CKxStandardThreadInfo::CKxStandardThreadInfo(KxOwner owner, std::unique_ptr<NMxThreadInfo> record,

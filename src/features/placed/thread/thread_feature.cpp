@@ -208,21 +208,18 @@ HRESULT CKxThreadFeature::get_ThreadInfo(ThreadInfo** info) {
   const RDxThreadAttribute* attribute = KxFindAttribute<RDxThreadAttribute>(feature);
   KX_REQUIRE(attribute, E_FAIL);
   const bool straight = KxIsA<RDxAnsiThreadAttribute>(attribute);
-  const bool tapered = KxIsA<RDxNptThreadAttribute>(attribute);
-  if (CKxThreadInfoBase* cached = threadInfo_.Get()) {
-    const LONG wanted = straight ? kStandardThreadInfoObject : kTaperedThreadInfoObject;
-    if (cached->TypeCode() != wanted) {
-      threadInfo_.Drop();
-    }
-  }
+  KX_REQUIRE(straight || KxIsA<RDxNptThreadAttribute>(attribute), E_FAIL);
   CComPtr<CKxThreadInfoBase> object;
-  if (straight) {
-    object = threadInfo_.GetOrCreate<CKxStandardThreadInfo>(*this, false);
-  } else {
-    KX_REQUIRE(tapered, E_FAIL);
-    object = threadInfo_.GetOrCreate<CKxTaperedThreadInfo>(*this);
-  }
-  KX_REQUIRE(object, E_OUTOFMEMORY);
+  KX_TRY(threadInfo_.GetOfType(
+      straight ? kStandardThreadInfoObject : kTaperedThreadInfoObject,
+      [&](CComPtr<CKxThreadInfoBase>& made) {
+        made = straight
+                   ? CComPtr<CKxThreadInfoBase>(
+                         KxNew<CKxStandardThreadInfo>(KxFeatureOwner(*this), false))
+                   : CComPtr<CKxThreadInfoBase>(KxNew<CKxTaperedThreadInfo>(KxFeatureOwner(*this)));
+        return S_OK;
+      },
+      object));
   return object->QueryInterface(KX_IID_AND_OUT(info));
 }
 

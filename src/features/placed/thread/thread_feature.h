@@ -40,7 +40,7 @@ class CKxThreadFeature final : public CKxPartFeature<ThreadFeature, ThreadFeatur
   HRESULT IsFullLength(bool& fullLength) const;
   HRESULT GetLengthParameter(RDxStateSlot<RDxReal> slot, Parameter** result);
 
-  KxChild<CKxThreadInfoBase> threadInfo_;
+  KxKindChild<CKxThreadInfoBase> threadInfo_;
 };
 
 // The thread features of a part.

@@ -4,11 +4,11 @@
 #include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/features/feature_faces.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/hole_operations.h"
 #include "featsvc/placed/thread_operations.h"
-#include "features/base/part_feature_base.h"
 #include "features/placed/thread/thread_texts.h"
 #include "idl/enumerators.h"
 #include "idl/geometry.h"
@@ -46,8 +46,8 @@ HRESULT KxCopyThreadText(std::wstring_view text, BSTR* result) {
   return CopyToBstr(text, result);
 }
 
-CKxThreadInfoBase::CKxThreadInfoBase(CKxPartFeatureBase& owner)
-    : XObjectSupport(KxOwner(static_cast<KxObject&>(owner))), part_(&owner) {}
+CKxThreadInfoBase::CKxThreadInfoBase(const KxFeatureOwner& owner)
+    : XObjectSupport(owner.Object()), owner_(owner) {}
 
 CKxThreadInfoBase::CKxThreadInfoBase(KxOwner owner, std::unique_ptr<NMxThreadInfo> record)
     : XObjectSupport(owner), record_(std::move(record)) {}
@@ -59,7 +59,7 @@ CKxThreadInfoBase* CKxThreadInfoBase::From(IUnknown* object) {
 }
 
 RDxFeature* CKxThreadInfoBase::GetOwnerFeature() const {
-  return part_ ? part_->GetInternalFeature() : nullptr;
+  return owner_ ? owner_->FeatureToRead() : nullptr;
 }
 
 const RDxThreadAttribute* CKxThreadInfoBase::GetThreadAttribute() const {
@@ -82,17 +82,18 @@ NMxThreadInfo* CKxThreadInfoBase::GetThreadRecord() {
 }
 
 HRESULT CKxThreadInfoBase::ApplyRecord(const NMxThreadInfo& record) {
-  RDxFeature* feature = GetOwnerFeature();
-  KX_REQUIRE(feature, E_FAIL);
+  KX_REQUIRE(owner_, E_FAIL);
+  RDxFeature* feature = nullptr;
+  KX_TRY(owner_->GetFeatureToEdit(feature));
   HRESULT applied = E_FAIL;
   if (IsThreadFeature(*feature)) {
     IKxFeatureService* service = nullptr;
-    KX_TRY(Factory()->GetFeatureService(service));
+    KX_TRY(owner_->BeginEdit(feature, service));
     applied = service->Threads().SetThreadFeatureThreadInfo(*feature, record);
   } else {
-    // Only holes and thread features hand out their threads.
+    KX_REQUIRE(owner_->IsPartFeature() && RDxHoleUtil::IsHoleFeature(*feature), E_FAIL);
     IKxFeatureCreator* creator = nullptr;
-    KX_TRY(part_->BeginEdit(feature, creator));
+    KX_TRY(owner_->BeginEdit(feature, creator));
     applied = creator->Holes().SetHoleThread(*feature, record);
   }
   return FAILED(applied) ? applied : S_OK;
@@ -225,10 +226,10 @@ HRESULT CKxThreadInfoBase::get_CustomThreadDesignation(BSTR* designation) {
 
 HRESULT CKxThreadInfoBase::GetThreadAxis(std::vector<ZmGePoint3d>& points,
                                          ZmGeVector3d& direction) {
-  const RDxFeature* feature = GetOwnerFeature();
-  KX_REQUIRE(feature, E_FAIL);
+  KX_REQUIRE(owner_, E_FAIL);
+  RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_REQUIRE(SUCCEEDED(Factory()->GetFeatureService(service)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(owner_->BeginEdit(feature, service)), E_FAIL);
   KX_REQUIRE(SUCCEEDED(service->Threads().GetThreadAxis(*feature, ThreadedFacesOf(*feature), points,
                                                         direction)),
              E_FAIL);

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/automation.h"
 #include "core/object_support.h"
 #include "core/serve.h"
 #include "dsgmodel/features/placed/thread.h"
+#include "features/base/feature_owner.h"
 #include "idl/features/placed/thread.h"
 #include "idl/features/placed/thread_serve.h"
 #include "platform/atl/com_bstr.h"
@@ -21,8 +23,8 @@ HRESULT KxCopyThreadText(std::wstring_view text, BSTR* result);
 // changed through the host, or a thread of its own that a client is about to use.
 class CKxThreadInfoBase : public XObjectSupport {
  public:
-  // The thread of a hole or thread feature of a part, which it keeps alive while clients hold it.
-  explicit CKxThreadInfoBase(CKxPartFeatureBase& owner);
+  // The thread of a hole or thread feature, which it keeps alive while clients hold it.
+  explicit CKxThreadInfoBase(const KxFeatureOwner& owner);
   // A thread of its own, whose record it takes over.
   CKxThreadInfoBase(KxOwner owner, std::unique_ptr<NMxThreadInfo> record);
 
@@ -79,7 +81,7 @@ class CKxThreadInfoBase : public XObjectSupport {
   HRESULT PutFlag(bool (NMxThreadInfo::*read)() const, void (NMxThreadInfo::*on)(),
                   void (NMxThreadInfo::*off)(), VARIANT_BOOL value);
 
-  CKxPartFeatureBase* part_ = nullptr;
+  std::optional<KxFeatureOwner> owner_;
   std::unique_ptr<NMxThreadInfo> record_;
 };
 
@@ -97,7 +99,7 @@ class CKxThreadInfo : public KxServe<ThreadInfo, CKxThreadInfoBase,
 // A straight thread; the tap of a hole answers `HoleTapInfo` as well.
 class CKxStandardThreadInfo final : public CKxThreadInfo<HoleTapInfo> {
  public:
-  CKxStandardThreadInfo(CKxPartFeatureBase& owner, bool holeTap);
+  CKxStandardThreadInfo(const KxFeatureOwner& owner, bool holeTap);
   CKxStandardThreadInfo(KxOwner owner, std::unique_ptr<NMxThreadInfo> record, bool holeTap);
 
   // From the values of a thread table; a value that cannot be read fails the making.

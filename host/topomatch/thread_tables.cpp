@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "idl/features/placed/thread.h"
 #include "objstore/services.h"
 #include "topomatch/thread_database.h"
+#include "topomatch/thread_settings.h"
 
 namespace {
 
@@ -66,8 +68,26 @@ class ThreadTables final : public IFxThreadDatabase {
   }
 };
 
+// A new tapped hole is sized by its minor diameter until the application says otherwise.
+class ThreadSettings final : public IFxThreadSettings {
+ public:
+  LONG GetDefaultHoleDiameterReference() const override { return reference_; }
+
+  HRESULT SetDefaultHoleDiameterReference(LONG reference) override {
+    if (reference < kThreadMajorDiameter || reference > kThreadTapDrillDiameter) {
+      return E_INVALIDARG;
+    }
+    reference_ = reference;
+    return S_OK;
+  }
+
+ private:
+  LONG reference_ = kThreadMinorDiameter;
+};
+
 }  // namespace
 
 void NMxInstallThreadTables() {
   RSe::StaticInterfaceSet().Add<IFxThreadDatabase>(std::make_shared<ThreadTables>());
+  RSe::StaticInterfaceSet().Add<IFxThreadSettings>(std::make_shared<ThreadSettings>());
 }

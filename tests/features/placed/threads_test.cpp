@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "apikit/private_factory.h"
+#include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/features/placed/thread.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/feature_service.h"
@@ -11,7 +13,9 @@
 #include "idl/features/placed/thread.h"
 #include "objstore/services.h"
 #include "platform/atl/com_safe_array.h"
+#include "topomatch/fastener_data.h"
 #include "topomatch/thread_database.h"
+#include "topomatch/thread_settings.h"
 
 namespace {
 
@@ -109,7 +113,7 @@ TEST_F(ThreadsTest, FeatureShowsItsFacesLengthAndFlagsWithUndo) {
 
   EXPECT_HR(feature.Put(L"FullLength", false), E_FAIL);
   // A mark: the cylinder keeps its volume.
-  EXPECT_NEAR(Mass()(L"Volume").Number(), M_PI * 0.25 * 2, 1e-9);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), std::numbers::pi * 0.25 * 2, 1e-9);
   EXPECT_HR(
       ThreadFeatures()(L"CreateThreadInfoFromTable", true, true, L"M", L"M10x1.5", L"6H").Result(),
       kNotYetAvailable);
@@ -301,6 +305,35 @@ TEST_F(ThreadsTest, FeatureIsDeletedAndComesBackWithUndo) {
   EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
   ASSERT_OK(info.Put(L"NominalSize", L"6"));
   EXPECT_EQ(Info()(L"NominalSize").Text(), L"6");
+}
+
+// The host's road for the fastener of a clearance, which holes and slots take.
+TEST_F(ThreadsTest, HostKeepsTheFastenerOfAClearanceWithUndo) {
+  const std::vector<UCxFastenerInfo>* fasteners = UCxFastenerDataUtil::GetFastenerData();
+  ASSERT_TRUE(fasteners && fasteners->size() == 3);
+  const UCxFastenerInfo& m8 = (*fasteners)[1];
+  EXPECT_EQ(m8.GetFastenerSize(), L"M8");
+  EXPECT_HR(Threads().SetHoleClearance(*thread_, &m8, 3), E_INVALIDARG);
+  ASSERT_OK(Threads().SetHoleClearance(*thread_, &m8, RDxClearanceAttribute::kLooseFit));
+  const auto* attribute = KxFindAttribute<RDxClearanceAttribute>(thread_);
+  ASSERT_TRUE(attribute);
+  EXPECT_EQ(attribute->GetSize(), L"M8");
+  EXPECT_EQ(attribute->GetFitType(), RDxClearanceAttribute::kLooseFit);
+  ASSERT_OK(Threads().SetHoleClearance(*thread_, nullptr, 0));
+  EXPECT_FALSE(KxFindAttribute<RDxClearanceAttribute>(thread_));
+  part_->Undo();
+  ASSERT_TRUE(KxFindAttribute<RDxClearanceAttribute>(thread_));
+  EXPECT_EQ(KxFindAttribute<RDxClearanceAttribute>(thread_)->GetStandard(), L"ISO");
+}
+
+TEST_F(ThreadsTest, NewTappedHolesAreSizedByTheMinorDiameterUnlessSetOtherwise) {
+  IFxThreadSettings* settings = KxGetStaticInterface<IFxThreadSettings>();
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->GetDefaultHoleDiameterReference(), kThreadMinorDiameter);
+  EXPECT_HR(settings->SetDefaultHoleDiameterReference(0x5505), E_INVALIDARG);
+  ASSERT_OK(settings->SetDefaultHoleDiameterReference(kThreadTapDrillDiameter));
+  EXPECT_EQ(settings->GetDefaultHoleDiameterReference(), kThreadTapDrillDiameter);
+  ASSERT_OK(settings->SetDefaultHoleDiameterReference(kThreadMinorDiameter));
 }
 
 }  // namespace

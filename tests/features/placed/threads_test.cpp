@@ -14,6 +14,7 @@
 #include "objstore/services.h"
 #include "platform/atl/com_safe_array.h"
 #include "topomatch/fastener_data.h"
+#include "topomatch/name.h"
 #include "topomatch/thread_database.h"
 #include "topomatch/thread_settings.h"
 
@@ -219,6 +220,11 @@ TEST_F(ThreadsTest, ValuesPassAsTextsInTheCLocale) {
   array.parray = texts.m_psa;
   EXPECT_HR(info.As<StandardThreadInfo>()->put_TapDrillDiameter(array), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(NumberOf(info(L"TapDrillDiameter")), 8.5);
+  // Nor is an array a length of a thread.
+  array.vt = VT_ARRAY | VT_BSTR;
+  EXPECT_HR(Feature().As<ThreadFeature>()->SetThreadLength(array, Edge(BottomEdge()).Object()),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_TRUE(Feature()(L"FullLength").Flag());
 }
 
 TEST_F(ThreadsTest, TaperedThreadReplacesTheCachedInformation) {
@@ -305,6 +311,16 @@ TEST_F(ThreadsTest, FeatureIsDeletedAndComesBackWithUndo) {
   EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
   ASSERT_OK(info.Put(L"NominalSize", L"6"));
   EXPECT_EQ(Info()(L"NominalSize").Text(), L"6");
+}
+
+// The host asks for the thread of a feature that it names.
+TEST_F(ThreadsTest, HostFindsTheThreadOfAFeatureByItsId) {
+  const NMxFeatureIds ids = {{thread_->GetNodeId(), 0}};
+  const CComPtr<IDispatch> info =
+      Get(part_.Factory(), &_IKxCalvoraPvtFactory::GetFeatureThreadInfo, ids);
+  EXPECT_TRUE(IsSameObject(info, Info().Object()));
+  const NMxFeatureIds none = {{thread_->GetNodeId() + 1000, 0}};
+  EXPECT_HR(Try(part_.Factory(), &_IKxCalvoraPvtFactory::GetFeatureThreadInfo, none), E_FAIL);
 }
 
 // The host's road for the fastener of a clearance, which holes and slots take.

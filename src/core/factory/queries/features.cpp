@@ -5,6 +5,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/features/feature_lookup.h"
+#include "idl/features/placed/hole.h"
 #include "idl/features/placed/thread.h"
 #include "paramcore/complex_template.h"
 
@@ -18,8 +19,11 @@ HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>
 
   CComPtr<IUnknown> feature;
   KX_TRY(GetObjectFromRef(node, kPartFeatureId, reinterpret_cast<void**>(&feature)));
-  if (KxAnswers(feature, kHoleFeatureId)) {
-    return KxNotYetAvailable("holes");
+  if (const CComQIPtr<HoleFeature> hole{feature}) {
+    CComPtr<IDispatch> tap;
+    KX_TRY(hole->get_ThreadInfo(&tap));
+    KX_REQUIRE(tap, E_FAIL);
+    return tap.QueryInterface(result);
   }
   const CComQIPtr<ThreadFeature> thread(feature);
   KX_REQUIRE(thread, E_FAIL);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "idl/features/placed/thread.h"
 #include "objstore/services.h"
+#include "paramcore/attribute.h"
 #include "topomatch/thread_database.h"
 #include "topomatch/thread_settings.h"
 
@@ -68,21 +68,36 @@ class ThreadTables final : public IFxThreadDatabase {
   }
 };
 
-// A new tapped hole is sized by its minor diameter until the application says otherwise.
+// Where a document keeps its thread settings.
+class ThreadSettingsAttribute final : public RDxAttribute {
+  RSE_OBJECT(ThreadSettingsAttribute, RDxAttribute);
+
+  int HoleDiameterReference() const { return *reference_; }
+  void SetHoleDiameterReference(int number) { reference_.Set(number); }
+
+ private:
+  RSeField<int> reference_{this};
+};
+
+RSE_DEFINE_OBJECT(ThreadSettingsAttribute);
+
 class ThreadSettings final : public IFxThreadSettings {
  public:
-  LONG GetDefaultHoleDiameterReference() const override { return reference_; }
-
-  HRESULT SetDefaultHoleDiameterReference(LONG reference) override {
-    if (reference < kThreadMajorDiameter || reference > kThreadTapDrillDiameter) {
-      return E_INVALIDARG;
-    }
-    reference_ = reference;
+  HRESULT GetDefaultHoleDiameterReference(const RDxObject& document, int& number) const override {
+    const auto* settings = KxFindAttribute<ThreadSettingsAttribute>(&document);
+    number = settings ? settings->HoleDiameterReference() : 0;
     return S_OK;
   }
 
- private:
-  LONG reference_ = kThreadMinorDiameter;
+  HRESULT SetDefaultHoleDiameterReference(RDxObject& document, int number) override {
+    constexpr int kTapDrill = 3;
+    if (number < 0 || number > kTapDrill) {
+      return E_INVALIDARG;
+    }
+    return document.Database()->Transact(L"Thread Settings", [&] {
+      KxEnsureAttribute<ThreadSettingsAttribute>(document)->SetHoleDiameterReference(number);
+    });
+  }
 };
 
 }  // namespace

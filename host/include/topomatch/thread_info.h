@@ -17,6 +17,8 @@ struct NMxThreadValues {
   std::wstring nominalDiameter;
   std::wstring pitch;
   std::wstring customDesignation;
+  // How deep a tap goes that does not run the hole's full depth, as a client gave it.
+  std::wstring threadDepth;
   // Those of a straight thread or of a taper, in the order of their record's constructor.
   std::vector<std::wstring> texts;
   Unit unit = Unit::kNone;
@@ -55,6 +57,8 @@ class KX_HOST_API NMxThreadInfo {
   const std::wstring& GetPitch() const { return values_.pitch; }
   void SetPitch(std::wstring pitch) { values_.pitch = std::move(pitch); }
   const std::wstring& GetCustomThreadDesignation() const { return values_.customDesignation; }
+  const std::wstring& GetThreadDepth() const { return values_.threadDepth; }
+  void SetThreadDepth(std::wstring depth) { values_.threadDepth = std::move(depth); }
   // The nominal size and pitch as a table names the thread.
   virtual std::wstring GetThreadDesignation() const;
 

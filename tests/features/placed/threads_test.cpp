@@ -342,14 +342,23 @@ TEST_F(ThreadsTest, HostKeepsTheFastenerOfAClearanceWithUndo) {
   EXPECT_EQ(KxFindAttribute<RDxClearanceAttribute>(thread_)->GetStandard(), L"ISO");
 }
 
-TEST_F(ThreadsTest, NewTappedHolesAreSizedByTheMinorDiameterUnlessSetOtherwise) {
+TEST_F(ThreadsTest, EachDocumentKeepsTheDiameterThatSizesItsTappedHoles) {
   IFxThreadSettings* settings = KxGetStaticInterface<IFxThreadSettings>();
   ASSERT_TRUE(settings);
-  EXPECT_EQ(settings->GetDefaultHoleDiameterReference(), kThreadMinorDiameter);
-  EXPECT_HR(settings->SetDefaultHoleDiameterReference(0x5505), E_INVALIDARG);
-  ASSERT_OK(settings->SetDefaultHoleDiameterReference(kThreadTapDrillDiameter));
-  EXPECT_EQ(settings->GetDefaultHoleDiameterReference(), kThreadTapDrillDiameter);
-  ASSERT_OK(settings->SetDefaultHoleDiameterReference(kThreadMinorDiameter));
+  RDxObject& document = *part_.Fragment().GetContainer();
+  const TestDocument other = NewPart();
+  int number = -1;
+  ASSERT_OK(settings->GetDefaultHoleDiameterReference(document, number));
+  EXPECT_EQ(number, 0);
+  EXPECT_HR(settings->SetDefaultHoleDiameterReference(document, 4), E_INVALIDARG);
+  ASSERT_OK(settings->SetDefaultHoleDiameterReference(document, 2));
+  ASSERT_OK(settings->GetDefaultHoleDiameterReference(document, number));
+  EXPECT_EQ(number, 2);
+  ASSERT_OK(settings->GetDefaultHoleDiameterReference(*other.Fragment().GetContainer(), number));
+  EXPECT_EQ(number, 0);
+  part_->Undo();
+  ASSERT_OK(settings->GetDefaultHoleDiameterReference(document, number));
+  EXPECT_EQ(number, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "placed/hole/hole_editor.h"
+#include "placed/thread/thread_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
@@ -43,6 +44,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxSplitOperations& Splits() override { return splits_; }
 
   IKxHoleOperations& Holes() override { return holes_; }
+  IKxThreadOperations& Threads() override { return threads_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -65,4 +67,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxSplitEditor splits_;
 
   KxHoleEditor holes_;
+  KxThreadEditor threads_;
 };

@@ -25,6 +25,8 @@ const std::vector<Exemption> kPartialFailures = {};
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
+    {L"HoleTapInfo", "holes", "only the tap of a hole answers it"},
+    {L"HoleClearanceInfo", "holes", "only holes and slots hand out their fasteners"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "

@@ -21,6 +21,8 @@ class IKxHoleOperations;
 class IKxPathOperations;
 class IKxSweepOperations;
 
+class IKxThreadOperations;
+
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
 class IKxFeatureCreator {
@@ -47,4 +49,5 @@ class IKxFeatureCreator {
   virtual IKxSplitOperations& Splits() = 0;
 
   virtual IKxHoleOperations& Holes() = 0;
+  virtual IKxThreadOperations& Threads() = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
 #include "features/placed/hole/hole_features.h"
+#include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -148,7 +149,8 @@ HRESULT CKxPartFeatures::get_ThickenFeatures(ThickenFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ThreadFeatures(ThreadFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ReferenceFeatures(ReferenceFeatures** result) {

@@ -259,6 +259,68 @@ TEST_F(HoleTest, PlacementMakersRefuseInputsOfTheWrongKind) {
             E_INVALIDARG);
 }
 
+TEST_F(HoleTest, ATapFromTheTableThreadsTheHole) {
+  const Late hole = AddThroughHole();
+  const Late tap = Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H",
+                           true, CComVariant());
+  ASSERT_OK(tap.Result());
+  EXPECT_EQ(tap(L"Type").Integer(), 0x5008600);
+  EXPECT_FALSE(hole(L"HasThread").Flag());
+  const Late none = hole(L"ThreadInfo");
+  EXPECT_FALSE(none.Object());
+  ASSERT_OK(hole.Put(L"ThreadInfo", tap));
+  EXPECT_TRUE(hole(L"HasThread").Flag());
+  const Late diameter = hole(L"HoleDiameter");
+  EXPECT_OK(diameter.Result());
+  EXPECT_FALSE(diameter.Object());
+  const Late thread = hole(L"ThreadInfo");
+  EXPECT_NEAR(thread(L"NumericPitch").Number(), 1.5, kTolerance);
+  EXPECT_TRUE(IsSameObject(hole(L"ThreadInfo").Object(), thread.Object()));
+  EXPECT_HR(hole.Put(L"HasThread", true), E_FAIL);
+  ASSERT_OK(hole.Put(L"HasThread", false));
+  EXPECT_FALSE(hole(L"HasThread").Flag());
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 1.0, kTolerance);
+  ASSERT_OK(hole.Put(L"HasThread", false));
+
+  // A depth that is no positive length is refused.
+  EXPECT_HR(
+      Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H", false, 0.0)
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_HR(Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H", false,
+                    L"90 deg")
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_OK(
+      Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H", false, L"12 mm")
+          .Result());
+  EXPECT_HR(hole.Put(L"ThreadInfo", Part()(L"WorkPlanes")(L"Item", 1)), E_FAIL);
+}
+
+TEST_F(HoleTest, ClearanceInformationOfAHole) {
+  const Late hole = AddThroughHole();
+  EXPECT_FALSE(hole(L"IsClearanceHole").Flag());
+  EXPECT_HR(hole(L"ClearanceInfo").Result(), E_FAIL);
+  EXPECT_HR(Holes()(L"CreateClearanceInfo", L"", L"Bolt", L"M8").Result(), E_INVALIDARG);
+  EXPECT_HR(Holes()(L"CreateClearanceInfo", L"ISO", L"Bolt", L"M8", 1.5).Result(), E_INVALIDARG);
+  const Late made = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8");
+  ASSERT_OK(made.Result());
+  EXPECT_EQ(made(L"FitType").Integer(), 0x502D6A3);
+
+  ASSERT_OK(hole.Put(L"ClearanceInfo", made));
+  EXPECT_TRUE(hole(L"IsClearanceHole").Flag());
+  const Late clearance = hole(L"ClearanceInfo");
+  EXPECT_EQ(clearance(L"Size").Text(), L"M8");
+  EXPECT_TRUE(IsSameObject(hole(L"ClearanceInfo").Object(), clearance.Object()));
+  // The normal fit of an M8 sizes the hole.
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 0.9, kTolerance);
+
+  // A fastener that the table lacks leaves the hole as it was.
+  const Late unknown = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M99");
+  EXPECT_HR(hole.Put(L"ClearanceInfo", unknown), E_INVALIDARG);
+  EXPECT_EQ(hole(L"ClearanceInfo")(L"Size").Text(), L"M8");
+}
+
 TEST_F(HoleTest, CenterPointsCanBeReplaced) {
   const Late hole = AddThroughHole();
   ASSERT_OK(hole.Put(L"CenterPoints", Collection({s3_})));

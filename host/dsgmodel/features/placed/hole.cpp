@@ -1,5 +1,7 @@
 #include "dsgmodel/features/placed/hole.h"
 
+#include "dsgmodel/features/placed/clearance.h"
+#include "paramcore/attribute.h"
 #include "paramcore/parameters/real.h"
 
 RSE_DEFINE_OBJECT(RDxHolePlacement);
@@ -43,6 +45,7 @@ std::optional<MIxHoleData> RDxHole::GetHoleData(const RDxFeature& feature) {
   if (const RDxReal* angle = hole->GetState(kCountersinkAngle)) {
     data.counterboreAngle = angle->GetValue();
   }
+  data.isClearanceHole = KxFindAttribute<RDxClearanceAttribute>(hole) != nullptr;
   data.depth = hole->MeasureDepth();
   return data;
 }

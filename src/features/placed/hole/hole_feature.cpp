@@ -12,9 +12,11 @@
 #include "core/not_yet_available.h"
 #include "core/object_paths.h"
 #include "core/transient.h"
+#include "dsgmodel/features/placed/thread.h"
 #include "dsgmodel/work/sketch_sources.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/hole_operations.h"
+#include "features/placed/thread/hole_threads.h"
 #include "idl/collections.h"
 #include "idl/sketch/planar_sketch.h"
 #include "paramcore/parameters/real.h"
@@ -125,22 +127,35 @@ HRESULT CKxHoleFeature::GetBoreParameter(LONG kind, RDxStateSlot<RDxReal> slot,
 
 HRESULT CKxHoleFeature::get_HasThread(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  return KxNotYetAvailable("threads");
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  return KxGetFlag(KxFindAttribute<RDxThreadAttribute>(feature) != nullptr, value);
 }
 
 HRESULT CKxHoleFeature::put_HasThread(VARIANT_BOOL value) {
   KX_REQUIRE(value == VARIANT_FALSE, E_FAIL);
-  return KxNotYetAvailable("threads");
+  VARIANT_BOOL threaded = VARIANT_FALSE;
+  KX_TRY(get_HasThread(&threaded));
+  if (threaded == VARIANT_FALSE) {
+    return S_OK;
+  }
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->RemoveHoleThread(*feature);
 }
 
 HRESULT CKxHoleFeature::get_ThreadInfo(IDispatch** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("threads");
+  return KxGetHoleThreadInfo(*this, threadInfo_, result);
 }
 
 HRESULT CKxHoleFeature::put_ThreadInfo(IUnknown* info) {
-  KX_REQUIRE(info, E_INVALIDARG);
-  return KxNotYetAvailable("threads");
+  NMxThreadInfo* record = nullptr;
+  KX_TRY(KxReadHoleThread(info, record));
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->SetHoleThread(*feature, *record);
 }
 
 HRESULT CKxHoleFeature::get_IsDrillPointFlat(VARIANT_BOOL* value) {
@@ -164,7 +179,10 @@ HRESULT CKxHoleFeature::get_DrillPointAngle(Parameter** result) {
 
 HRESULT CKxHoleFeature::get_HoleDiameter(Parameter** result) {
   KX_CLEAR_OUT(result);
-  return GetStateParameter(Hole::kDiameter, result);
+  VARIANT_BOOL threaded = VARIANT_FALSE;
+  KX_TRY(get_HasThread(&threaded));
+  // A threaded hole's diameter is its thread's.
+  return threaded != VARIANT_FALSE ? S_OK : GetStateParameter(Hole::kDiameter, result);
 }
 
 HRESULT CKxHoleFeature::get_Sketch(PlanarSketch** result) {
@@ -298,12 +316,33 @@ HRESULT CKxHoleFeature::get_ClearanceInfo(HoleClearanceInfo** result) {
   MIxHoleData data;
   KX_TRY(GetHoleData(data));
   KX_REQUIRE(data.isClearanceHole, E_FAIL);
-  return KxNotYetAvailable("threads");
+  return KxHandOut(clearanceInfo_.GetOrCreate(KxFeatureOwner(*this), KxClearanceOwner::kHole),
+                   result);
 }
 
 HRESULT CKxHoleFeature::put_ClearanceInfo(HoleClearanceInfo* info) {
   KX_REQUIRE(info, E_INVALIDARG);
-  return KxNotYetAvailable("threads");
+  CComBSTR standard;
+  CComBSTR type;
+  CComBSTR size;
+  LONG fit = 0;
+  KX_TRY(info->get_Standard(&standard));
+  KX_TRY(info->get_FastenerType(&type));
+  KX_TRY(info->get_Size(&size));
+  KX_TRY(info->get_FitType(&fit));
+  CComPtr<HoleClearanceInfo> present;
+  const bool made = FAILED(get_ClearanceInfo(&present));
+  if (made) {
+    clearanceInfo_.Drop();
+    KX_TRY(KxHandOut(clearanceInfo_.GetOrCreate(KxFeatureOwner(*this), KxClearanceOwner::kHole),
+                     &present));
+  }
+  // A clearance made here for a hole that stays without one goes again.
+  const HRESULT result = present->SetClearanceInfo(standard, type, size, CComVariant(fit));
+  if (FAILED(result) && made) {
+    clearanceInfo_.Drop();
+  }
+  return result;
 }
 
 HRESULT CKxHoleFeature::get_IsClearanceHole(VARIANT_BOOL* value) {

@@ -4,6 +4,8 @@
 #include "featsvc/feature_value.h"
 #include "features/base/part_feature.h"
 #include "features/extents/extent.h"
+#include "features/placed/clearance/hole_clearance_info.h"
+#include "features/placed/thread/thread_info.h"
 #include "idl/features/placed/hole.h"
 
 class IKxHoleOperations;
@@ -104,6 +106,8 @@ class CKxHoleFeature final : public CKxPartFeature<HoleFeature, HoleFeatureProxy
   HRESULT GetHoleData(MIxHoleData& data) const;
 
   KxExtentSlot extent_;
+  KxKindChild<CKxThreadInfoBase> threadInfo_;
+  KxChild<CKxHoleClearanceInfo> clearanceInfo_;
 };
 
 // A drill point code that may be left out, for 0x1F002; E_INVALIDARG for one that cannot be read

@@ -1,17 +1,32 @@
 #include "features/placed/hole/hole_features.h"
 
+#include <algorithm>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+#include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "core/not_yet_available.h"
+#include "core/thread_rows.h"
 #include "featsvc/placed/hole_operations.h"
 #include "features/extents/extent.h"
+#include "features/placed/clearance/hole_clearance_info.h"
 #include "features/placed/hole/hole_feature.h"
+#include "features/placed/thread/thread_info.h"
 #include "idl/collections.h"
+#include "idl/features/placed/clearance.h"
 #include "idl/geometry.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
+#include "objstore/services.h"
+#include "paramcore/units/unit_manager.h"
+#include "topomatch/thread_database.h"
+#include "topomatch/thread_settings.h"
 
 namespace {
 
@@ -256,25 +271,138 @@ HRESULT CKxHoleFeatures::AddToHoleFlag4(IDispatch* placement, VARIANT diameter,
                     DrillPointOfFlag(flat), angle, result);
 }
 
-HRESULT CKxHoleFeatures::CreateStandardThreadInfo(VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, BSTR,
-                                                  BSTR, BSTR, LONG, VARIANT_BOOL, BSTR, VARIANT,
-                                                  VARIANT, VARIANT, VARIANT, VARIANT, VARIANT,
-                                                  VARIANT, VARIANT, HoleTapInfo** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("threads");
+namespace {
+
+// The document's choice of the diameter that a new tapped hole takes from its thread, as the
+// client's code.
+HRESULT GetDefaultDiameterReference(CCalvoraPvtFactory& factory, LONG& code) {
+  static constexpr LONG kCodes[] = {0x5502, 0x5503, 0x5501, 0x5504};
+  KX_REQUIRE(factory.DocumentSupport(), E_FAIL);
+  const IFxThreadSettings* settings = KxGetStaticInterface<IFxThreadSettings>();
+  KX_REQUIRE(settings, E_FAIL);
+  RDxFragment* root = nullptr;
+  KX_TRY(factory.GetRootFragment(root));
+  const RDxObject* document = root->GetContainer();
+  KX_REQUIRE(document, E_FAIL);
+  int number = -1;
+  KX_TRY(settings->GetDefaultHoleDiameterReference(*document, number));
+  KX_REQUIRE(number >= 0 && number < 4, E_FAIL);
+  code = kCodes[number];
+  return S_OK;
 }
 
-HRESULT CKxHoleFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL, BSTR, BSTR, BSTR,
-                                                           VARIANT_BOOL, VARIANT,
+// How deep a thread that is not full length reaches: a positive length, as an expression or as a
+// number of centimetres, which is kept as a text in the document's unit of length.
+HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxThreadInfo& record) {
+  KX_REQUIRE(factory.DocumentSupport(), E_FAIL);
+  RDxUnitManager* manager = nullptr;
+  KX_REQUIRE(SUCCEEDED(factory.GetUnitManager(manager)) && manager, E_FAIL);
+  std::wstring text;
+  if (depth.vt == VT_BSTR || depth.vt == (VT_BSTR | VT_BYREF)) {
+    const BSTR given = depth.vt == VT_BSTR ? depth.bstrVal : *depth.pbstrVal;
+    KX_REQUIRE(given, E_INVALIDARG);
+    double value = 0;
+    bool isText = false;
+    const HRESULT read =
+        KxVariantToExpression(&factory, depth, RDxUnitKind::kLength, text, value, isText);
+    KX_REQUIRE(SUCCEEDED(read) && value > 0, E_INVALIDARG);
+  } else {
+    CComVariant number;
+    KX_TRY(number.ChangeType(VT_R8, &depth));
+    KX_REQUIRE(number.dblVal > 0, E_INVALIDARG);
+    const std::optional<RDxUnitComplex> unit = KxMakeUnitOfKind(RDxUnitKind::kLength, *manager);
+    KX_REQUIRE(unit, E_FAIL);
+    std::wostringstream written;
+    written.imbue(std::locale());
+    written << std::fixed << std::setprecision(6) << unit->DisplayEvaluate(number.dblVal);
+    text = written.str();
+  }
+  KX_REQUIRE(!text.empty(), E_FAIL);
+  record.SetThreadDepth(text);
+  return S_OK;
+}
+
+std::wstring_view TextOf(BSTR text) {
+  return text ? std::wstring_view(text) : std::wstring_view();
+}
+
+}  // namespace
+
+HRESULT CKxHoleFeatures::MakeTap(std::unique_ptr<NMxThreadInfo> record, LONG reference,
+                                 VARIANT_BOOL fullLength, const VARIANT& depth,
+                                 HoleTapInfo** result) {
+  KX_REQUIRE(record, E_FAIL);
+  if (fullLength != VARIANT_FALSE) {
+    record->setToFullLength();
+  } else {
+    record->unsetToFullLength();
+    KX_TRY(ApplyThreadDepth(*Factory(), depth, *record));
+  }
+  const CComPtr<CKxStandardThreadInfo> info =
+      KxNew<CKxStandardThreadInfo>(this, std::move(record), true);
+  KX_REQUIRE(info, E_OUTOFMEMORY);
+  info->SetHoleDiameterReference(reference);
+  return KxHandOut(info, result);
+}
+
+HRESULT CKxHoleFeatures::CreateStandardThreadInfo(
+    VARIANT_BOOL metric, VARIANT_BOOL internal, VARIANT_BOOL rightHanded, BSTR nominalDiameter,
+    BSTR pitch, BSTR threadClass, LONG diameterReference, VARIANT_BOOL fullLength, BSTR threadType,
+    VARIANT threadDepth, VARIANT value1, VARIANT value2, VARIANT value3, VARIANT value4,
+    VARIANT value5, VARIANT value6, VARIANT value7, HoleTapInfo** result) {
+  KX_CLEAR_OUT(result);
+  CComBSTR type(threadType);
+  if (type.Length() > 0) {
+    const IFxThreadDatabase* database = KxGetStaticInterface<IFxThreadDatabase>();
+    KX_REQUIRE(database, E_FAIL);
+    const std::wstring_view resolved = database->ResolveThreadType(TextOf(type));
+    const NMxThreadSides sides =
+        database->ClassifyThreadType(resolved.empty() ? TextOf(type) : resolved);
+    const NMxThreadSides refused =
+        internal != VARIANT_FALSE ? NMxThreadSides::kExternalOnly : NMxThreadSides::kInternalOnly;
+    KX_REQUIRE(sides != refused, E_INVALIDARG);
+  } else {
+    type = metric != VARIANT_FALSE ? L"ANSI Metric M Profile" : L"ANSI Unified Screw Threads";
+  }
+  CKxStandardThreadInfo::TableValues values;
+  values.threadType = type;
+  values.metric = metric;
+  values.internal = internal;
+  values.rightHanded = rightHanded;
+  values.nominalSize = nominalDiameter;
+  values.pitch = pitch;
+  values.threadClass = threadClass;
+  const VARIANT* given[] = {&value1, &value2, &value3, &value4, &value5, &value6, &value7};
+  std::copy(std::begin(given), std::end(given), std::begin(values.values));
+  std::unique_ptr<NMxThreadInfo> record;
+  KX_TRY(CKxStandardThreadInfo::MakeRecord(values, record));
+  return MakeTap(std::move(record), diameterReference, fullLength, threadDepth, result);
+}
+
+HRESULT CKxHoleFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL make, BSTR threadType,
+                                                           BSTR designation, BSTR threadClass,
+                                                           VARIANT_BOOL fullLength,
+                                                           VARIANT threadDepth,
                                                            HoleTapInfo** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("threads");
+  const NMxThreadRow* row = nullptr;
+  KX_TRY(
+      KxFindThreadRow({TextOf(threadType), TextOf(designation), TextOf(threadClass), true}, row));
+  std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, make != VARIANT_FALSE);
+  KX_REQUIRE(record, E_FAIL);
+  LONG reference = 0;
+  KX_TRY(GetDefaultDiameterReference(*Factory(), reference));
+  return MakeTap(std::move(record), reference, fullLength, threadDepth, result);
 }
 
-HRESULT CKxHoleFeatures::CreateTaperedThreadInfo(VARIANT_BOOL, BSTR, BSTR,
-                                                 TaperedThreadInfo** result) {
+HRESULT CKxHoleFeatures::CreateTaperedThreadInfo(VARIANT_BOOL make, BSTR threadType,
+                                                 BSTR designation, TaperedThreadInfo** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("threads");
+  const NMxThreadRow* row = nullptr;
+  KX_TRY(KxFindThreadRow({TextOf(threadType), TextOf(designation), {}, true}, row));
+  std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, make != VARIANT_FALSE);
+  KX_REQUIRE(record, E_FAIL);
+  return KxCreateAs<CKxTaperedThreadInfo>(KX_IID_AND_OUT(result), this, std::move(record));
 }
 
 // The placement definitions are made from what is read here, which no class serves yet.
@@ -354,8 +482,20 @@ HRESULT CKxHoleFeatures::CreatePointPlacement(IDispatch* point, IDispatch* direc
   return KxNotYetAvailable("holes");
 }
 
-HRESULT CKxHoleFeatures::CreateClearanceInfo(BSTR, BSTR, BSTR, VARIANT,
-                                             HoleClearanceInfo** result) {
+HRESULT KxCreateClearanceInfo(KxOwner owner, BSTR standard, BSTR fastenerType, BSTR size,
+                              const VARIANT& fit, HoleClearanceInfo** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("threads");
+  KX_REQUIRE(standard && *standard && fastenerType && *fastenerType && size && *size, E_INVALIDARG);
+  LONG code = kNormalFitType;
+  if (!KxIsMissing(fit) && fit.vt != VT_EMPTY && fit.vt != VT_NULL) {
+    KX_REQUIRE(fit.vt == VT_I4, E_INVALIDARG);
+    code = fit.lVal;
+  }
+  return KxCreateAs<CKxTransientHoleClearanceInfo>(KX_IID_AND_OUT(result), owner, standard,
+                                                   fastenerType, size, code);
+}
+
+HRESULT CKxHoleFeatures::CreateClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size,
+                                             VARIANT fit, HoleClearanceInfo** result) {
+  return KxCreateClearanceInfo(this, standard, fastenerType, size, fit, result);
 }

@@ -4,6 +4,9 @@
 #include "features/base/feature_collection.h"
 #include "idl/features/placed/hole.h"
 
+#include <memory>
+
+class NMxThreadInfo;
 struct KxHoleInputs;
 struct KxHolePlacementRecord;
 
@@ -116,6 +119,9 @@ class CKxHoleFeatures final : public KxFeatureCollection<HoleFeatures, HoleFeatu
   HRESULT ListItems(RDxNodes& features) override;
 
  private:
+  // A tap of a hole from the record: full length, or to the depth.
+  HRESULT MakeTap(std::unique_ptr<NMxThreadInfo> record, LONG reference, VARIANT_BOOL fullLength,
+                  const VARIANT& depth, HoleTapInfo** result);
   // The bore values are null for a plain hole.
   HRESULT AddDistanceHole(RDxHoleTypeEnum shape, IDispatch* placement, const VARIANT& diameter,
                           const VARIANT& depth, LONG direction, const VARIANT* first,
@@ -135,3 +141,8 @@ class CKxHoleFeatures final : public KxFeatureCollection<HoleFeatures, HoleFeatu
 // The placement that an Add is given: a hole placement definition, or a collection of sketch
 // points. E_INVALIDARG for anything else, and for an empty collection.
 HRESULT KxDecodeHolePlacement(IDispatch* placement, KxHolePlacementRecord& record);
+
+// A fastener chosen for a hole or a slot not yet made: three texts that may not be empty, and a fit
+// code that may be left out for the normal fit.
+HRESULT KxCreateClearanceInfo(KxOwner owner, BSTR standard, BSTR fastenerType, BSTR size,
+                              const VARIANT& fit, HoleClearanceInfo** result);

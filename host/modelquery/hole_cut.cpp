@@ -16,6 +16,7 @@ namespace {
 using Index = MIxShape::Index;
 
 constexpr double kTol = 1e-9;
+constexpr ZmGeTol kAlong(0, 1e-9);
 
 // A stretch of the solid of revolution, from one distance along the axis to another, over which
 // the radius runs straight from one value to the other.
@@ -188,13 +189,13 @@ class Cutter {
     }
     drill.entry = entry->index;
     drill.axis = -entry->plane->normal();
-    if (hole.direction && !(hole.direction->isDirection() &&
-                            hole.direction->normalized().isEqualTo(drill.axis, ZmGeTol(0, 1e-9)))) {
+    if (hole.direction &&
+        !(hole.direction->isDirection() && hole.direction->isParallelTo(drill.axis, kAlong))) {
       return false;
     }
     double nearest = std::numeric_limits<double>::infinity();
     for (const FaceView& face : faces_) {
-      if (!face.plane || !face.plane->normal().isEqualTo(drill.axis, ZmGeTol(0, 1e-9))) {
+      if (!face.plane || !face.plane->normal().isEqualTo(drill.axis, kAlong)) {
         continue;
       }
       const double height = -face.plane->heightOf(drill.center);
@@ -308,11 +309,11 @@ class Cutter {
       }
       if (face.plane) {
         const ZmGeVector3d normal = face.plane->normal();
-        if (normal.isPerpendicularTo(drill.axis, ZmGeTol(0, 1e-9))) {
+        if (normal.isPerpendicularTo(drill.axis, kAlong)) {
           if (std::abs(face.plane->heightOf(drill.center)) > drill.widest + kTol) {
             continue;
           }
-        } else if (normal.isParallelTo(drill.axis, ZmGeTol(0, 1e-9))) {
+        } else if (normal.isParallelTo(drill.axis, kAlong)) {
           const double height = (face.plane->pointOnPlane() - drill.center).dot(drill.axis);
           if (height <= kTol || height > drill.reach + kTol) {
             continue;
@@ -322,7 +323,7 @@ class Cutter {
       }
       const auto* round = std::get_if<MIxElement::RoundSurface>(&solid_[face.index].geometry);
       if (round && (*round)->isKindOf(ZmGeEntityKind::kCylinder) &&
-          (*round)->axisOfSymmetry().isParallelTo(drill.axis, ZmGeTol(0, 1e-9))) {
+          (*round)->axisOfSymmetry().isParallelTo(drill.axis, kAlong)) {
         const auto& cylinder = static_cast<const ZmGeCylinder&>(**round);
         const double apart = cylinder.axis().distanceTo(drill.center);
         if (apart + drill.widest < cylinder.radius() - kTol ||

@@ -123,7 +123,6 @@ TEST(HoleCutTest, WhatItCannotCutIsNoShape) {
          h.centers[1] = {1.9, 1, 2};
        })},
       {"oblique", with([](MIxHole& h) { h.direction = ZmGeVector3d(0, 1, -1); })},
-      {"outward", with([](MIxHole& h) { h.direction = ZmGeVector3d(0, 0, 1); })},
       {"too deep", with([](MIxHole& h) { h.end = MIxHoleEnd::kDistance, h.depth = 2.5; })},
       {"point through the bottom", with([](MIxHole& h) {
          h.end = MIxHoleEnd::kDistance, h.depth = 1.9, h.pointAngle = kHalfPi;

@@ -19,7 +19,7 @@ enum class MIxHoleEnd { kDistance, kThroughAll, kToPlane };
 struct MIxHole {
   std::uint32_t feature = 0;  // Names the faces that it makes.
   std::vector<ZmGePoint3d> centers;
-  // Where it is drilled, when given; it is cut only along the entry face's inward normal.
+  // The line along which it is drilled, when given; it is cut only across its entry face.
   std::optional<ZmGeVector3d> direction;
   double radius = 0;
   MIxHoleMouth mouth = MIxHoleMouth::kPlain;

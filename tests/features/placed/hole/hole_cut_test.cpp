@@ -3,11 +3,14 @@
 
 #include "dsgmodel/features/feature_faces.h"
 #include "dsgmodel/features/placed/hole.h"
+#include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/sketch/point2.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/placed/hole_operations.h"
 #include "features/feature_test.h"
+#include "geomlib/line_seg.h"
 #include "idl/features/placed/hole.h"
+#include "modelquery/fbx_object.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/real.h"
 
@@ -136,6 +139,45 @@ TEST_F(HoleCutTest, AHoleThatIsNotCutLeavesTheBodyUnmeasured) {
     part_.Edit([&] { return hole->Delete(); });
     EXPECT_NEAR(Volume(), 32 - pi / 2, kTolerance);
   }
+}
+
+TEST_F(HoleCutTest, ALinearPlacementCentresTheHoleWhereItsEdgesMovedInCross) {
+  // The top's edges along y = 0 and x = 0, each moved inwards by its distance.
+  const MIxFACE top = PartsOf<MIxFACE>(Body())[1];
+  FBxPathedObject front;
+  FBxPathedObject left;
+  for (const MIxEDGE& edge : top.Related<MIxEDGE>()) {
+    const ZmGePoint3d middle = edge.Curve()->midPoint();
+    if (std::abs(middle.y) < kTolerance) {
+      front = FBxPathedObject(MIxFBxObject(edge));
+    } else if (std::abs(middle.x) < kTolerance) {
+      left = FBxPathedObject(MIxFBxObject(edge));
+    }
+  }
+  ASSERT_FALSE(front.IsNull() || left.IsNull());
+  KxHoleInputs inputs;
+  inputs.placement.kind = 1;
+  inputs.placement.inputs.plane = FBxPathedObject(MIxFBxObject(top));
+  inputs.placement.inputs.edge = front;
+  inputs.placement.inputs.secondEdge = left;
+  inputs.placement.firstDistance.number = 1;
+  inputs.placement.secondDistance.number = 1.5;
+  inputs.placement.point = {1.4, 0.9, 2};
+  inputs.diameter.number = 1;
+  RDxFeature* hole = nullptr;
+  ASSERT_OK(Holes().CreateHole(part_.Fragment(), inputs, hole));
+  EXPECT_NEAR(Volume(), 32 - pi / 2, kTolerance);
+  const Late center = Mass()(L"CenterOfMass");
+  EXPECT_NEAR(center(L"X").Number(), (32 * 2 - pi / 2 * 1.5) / (32 - pi / 2), kTolerance);
+  EXPECT_NEAR(center(L"Y").Number(), (32 * 2 - pi / 2 * 1) / (32 - pi / 2), kTolerance);
+
+  // Either way from each line: the crossing nearest the point counts.
+  const ZmGePlane plane({0, 0, 2}, ZmGeVector3d(0, 0, 1));
+  const ZmGeLine3d xLine({0, 0, 2}, ZmGeVector3d(1, 0, 0));
+  const ZmGeLine3d yLine({0, 0, 2}, ZmGeVector3d(0, 1, 0));
+  EXPECT_THAT(RDxLinearHoleCenter(plane, xLine, 1, yLine, 2, {-1, -1, 2}),
+              testing::Optional(IsPoint(-2, -1, 2)));
+  EXPECT_FALSE(RDxLinearHoleCenter(plane, xLine, 1, xLine, 2, {}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "dsgmodel/features/placed/fillet.h"
 #include "features/feature_test.h"
+#include "features/placed/fillet_scene.h"
 #include "idl/collections.h"
 #include "idl/features/placed/fillet.h"
 
@@ -114,6 +115,9 @@ TEST_F(FilletTest, ConstantFilletOfThreeEdgesAtACorner) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
   EXPECT_HR(live(L"GetFilletKind").Result(), E_FAIL);
+  EXPECT_HR(liveSet(L"GetContinuity").Result(), E_FAIL);
+  EXPECT_HR(liveSet(L"GetInverted").Result(), E_FAIL);
+  EXPECT_HR(liveSet(L"GetEdges").Result(), E_FAIL);
   EXPECT_HR(fillet(L"StateFlag2").Result(), E_FAIL);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
   // The client's definition is left as it was, and makes the fillet again.
@@ -341,6 +345,70 @@ TEST_F(FilletTest, AddFromEdgesTakesTheEdgesOrAllConvexOnes) {
   EXPECT_EQ(convex(L"Definition")(L"GetEdgeSet", 1)(L"GetEdges")(L"Count").Integer(), 12);
   EXPECT_TRUE(FAILED(
       Fillets()(L"AddFromEdges", none, 0.1, true, false, false, false, false, false).Result()));
+}
+
+}  // namespace
+
+namespace {
+
+class FilletSceneTest : public HostTest {};
+
+TEST_F(FilletSceneTest, HoldsEachKindOfFilletAndShowsItThroughTheOccurrence) {
+  const Scene scene = FilletScene();
+  const Late fillets = Late(scene.documents[0].Script())(L"PartFeatures")(L"FilletFeatures");
+  ASSERT_EQ(fillets(L"Count").Integer(), 3);
+  for (const CComPtr<IUnknown>& object : scene.objects) {
+    EXPECT_TRUE(object);
+  }
+  const Late edge = fillets(L"Item", 1);
+  const Late definition = edge(L"Definition");
+  EXPECT_EQ(definition(L"GetEdgeSetCount").Integer(), 2);
+  EXPECT_TRUE(definition(L"GetSetbackVertex", 1)(L"GetHasSetbacks").Flag());
+  EXPECT_EQ(fillets(L"Item", 2)(L"Definition")(L"GetFilletKind").Integer(), kFaceFilletDefinition);
+  EXPECT_EQ(fillets(L"Item", 3)(L"Definition")(L"GetFilletKind").Integer(),
+            kFullRoundFilletDefinition);
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[0]);
+  ASSERT_TRUE(occurrence);
+  const Late proxy(ProxyOf<IDispatch>(edge.Object(), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), kFilletFeatureProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), edge.Object()));
+  EXPECT_EQ(proxy(L"Definition")(L"GetFilletKind").Integer(), kEdgeFilletDefinition);
+}
+
+// A fillet whose kind is none that the library knows.
+TEST_F(FilletTest, AnUnknownKindIsAFailureAndMakesNothing) {
+  const Late definition = Fillets()(L"CreateDefinition");
+  ASSERT_OK(
+      definition(L"AppendConstantEdgeSet", Edges({PartsOf<MIxEDGE>(block_)[0]}), 0.1).Result());
+  const Late fillet = AddFrom(definition);
+  ASSERT_OK(fillet.Result());
+  part_.Edit([&] {
+    FeatureBehind(fillet)->SetValue(RDxFillet::kFilletType, static_cast<RDxFilletTypeEnum>(5));
+  });
+  const Late live = fillet(L"Definition");
+  EXPECT_HR(live(L"GetFilletKind").Result(), E_FAIL);
+  EXPECT_HR(live(L"GetEdgeSetCount").Result(), E_FAIL);
+  EXPECT_HR(live(L"GetFaceSet").Result(), E_FAIL);
+  EXPECT_HR(AddFrom(live).Result(), E_FAIL);
+  EXPECT_EQ(Fillets()(L"Count").Integer(), 1);
+}
+
+// An appended set whose corners cannot be found is taken out again.
+TEST_F(FilletTest, AnAppendThatFailsLeavesTheDefinitionAsItWas) {
+  const Late definition = Fillets()(L"CreateDefinition");
+  ASSERT_OK(
+      definition(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false, Missing(), false, false)
+          .Result());
+  EXPECT_TRUE(FAILED(definition(L"AppendVariableEdgeSet", Faces({2}), 0.1, 0.2).Result()));
+  EXPECT_EQ(definition(L"GetFilletKind").Integer(), kFaceFilletDefinition);
+  ASSERT_OK(
+      definition(L"AppendConstantEdgeSet", Edges({PartsOf<MIxEDGE>(block_)[0]}), 0.1).Result());
+  EXPECT_EQ(definition(L"GetEdgeSetCount").Integer(), 1);
+  // The face set is still held, though an edge fillet is what the definition now makes.
+  EXPECT_FALSE(definition(L"GetFaceSet").Object());
+  ASSERT_OK(AddFrom(definition).Result());
+  EXPECT_EQ(Fillets()(L"Item", 1)(L"Definition")(L"GetFilletKind").Integer(),
+            kEdgeFilletDefinition);
 }
 
 }  // namespace

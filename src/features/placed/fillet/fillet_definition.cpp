@@ -16,6 +16,7 @@
 #include "featsvc/feature_creator.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/fillet_operations.h"
+#include "features/base/topology_listing.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
@@ -69,26 +70,13 @@ HRESULT WrapEntity(CCalvoraPvtFactory& factory, const MIxENTITY& entity, REFIID 
   return objects->ObjectFromEntity(entity, nullptr, iid, result);
 }
 
-template <class Entity, class Collection>
-HRESULT ListEntities(CCalvoraPvtFactory& factory, const std::vector<Entity>& entities,
-                     IDispatch** result) {
-  KxObjectList objects;
-  for (const Entity& entity : entities) {
-    KX_REQUIRE(entity, E_FAIL);
-    CComPtr<IUnknown> object;
-    KX_TRY(WrapEntity(factory, entity, KX_IID_AND_OUT(&object)));
-    objects.push_back(object);
-  }
-  CComPtr<IDispatch> collection;
-  KX_TRY(KxCreateAs<Collection>(IID_IDispatch, reinterpret_cast<void**>(&collection),
-                                KxCollectionContents(std::move(objects))));
-  *result = collection.Detach();
-  return S_OK;
-}
-
 HRESULT ListFaces(CCalvoraPvtFactory& factory, const RDxFilletFaceSet* group, IDispatch** result) {
   KX_REQUIRE(group && group->GetFaceSet(), E_FAIL);
-  return ListEntities<MIxFACE, CKxFaceCollection>(factory, group->GetFaceSet()->GetFaces(), result);
+  CComPtr<FaceCollection> faces;
+  KX_TRY(KxListFaceSet(factory, *group->GetFaceSet(),
+                       {.dead = KxDeadReference::kFails, .eachFound = false}, &faces));
+  *result = faces.Detach();
+  return S_OK;
 }
 
 // The faces of a client's faces object: E_INVALIDARG unless it holds one face, or faces on one
@@ -189,11 +177,11 @@ Entry* CKxFilletRadiusEdgeSet::LiveEntry() const {
 }
 
 HRESULT CKxFilletRadiusEdgeSet::ListLiveEdges(const RDxEdgeSet* edges, IDispatch** result) {
-  KX_REQUIRE(Factory(), E_FAIL);
-  std::vector<MIxEDGE> listed;
-  KX_TRY(AppendEdges(edges, listed));
-  KX_REQUIRE(!listed.empty(), E_FAIL);
-  return ListEntities<MIxEDGE, CKxEdgeCollection>(*Factory(), listed, result);
+  KX_REQUIRE(edges && Factory(), E_FAIL);
+  CComPtr<EdgeCollection> listed;
+  KX_TRY(KxListEdgeSet(*Factory(), *edges, {.dead = KxDeadReference::kFails}, &listed));
+  *result = listed.Detach();
+  return S_OK;
 }
 
 HRESULT CKxFilletConstantRadiusEdgeSet::GetEdges(IDispatch** edges) {

@@ -19,6 +19,8 @@
 #include "features/base/topology_listing.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "idl/collections.h"
+#include "idl/geometry.h"
+#include "idl/parameters/parameter.h"
 #include "idl/topology.h"
 #include "modelquery/blend.h"
 #include "modelquery/fbx_object.h"
@@ -26,12 +28,22 @@
 
 namespace {
 
-// A copy of the client's VARIANT, or the copy's failure.
-HRESULT CopyVariant(const VARIANT& value, CComVariant& copy) {
+// A copy of the client's VARIANT, or the copy's failure. An object in it must be of the kind
+// that the value may be, so that no definition is made to hold itself.
+HRESULT CopyVariant(const VARIANT& value, REFIID allowed, CComVariant& copy) {
   CComVariant made;
   KX_TRY(made.Copy(&value));
+  CComVariant plain;
+  KX_TRY(KxUtil::DereferenceVariant(made, plain));
+  if ((plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN) && plain.punkVal) {
+    KX_REQUIRE(KxAnswers(plain.punkVal, allowed), DISP_E_TYPEMISMATCH);
+  }
   copy = made;
   return S_OK;
+}
+
+HRESULT CopyMeasure(const VARIANT& value, CComVariant& copy) {
+  return CopyVariant(value, IidOf<Parameter>(), copy);
 }
 
 // Each internal set of a fillet in order: the constant radius ones, then the variable ones.
@@ -345,12 +357,14 @@ HRESULT CKxFilletVariableRadiusEdgeSet::AppendIntermediateRadius(IDispatch* edge
                                                                  IDispatch** result) {
   KX_REQUIRE(IsTransient(), E_FAIL);
   KX_REQUIRE(edge && result, E_INVALIDARG);
+  // Only an edge is kept, so that the set cannot be made to hold itself.
+  KX_REQUIRE(KxAnswersAny<Edge>(edge), E_INVALIDARG);
   *result = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   CComVariant radiusCopy;
   CComVariant positionCopy;
-  KX_TRY(CopyVariant(radius, radiusCopy));
-  KX_TRY(CopyVariant(position, positionCopy));
+  KX_TRY(CopyMeasure(radius, radiusCopy));
+  KX_TRY(CopyMeasure(position, positionCopy));
   const std::size_t number = intermediates_.Size();
   const CComPtr<CKxFilletIntermediateRadius> made =
       intermediates_.GetOrCreate(number, *this, true, std::size_t{0});
@@ -809,7 +823,7 @@ HRESULT CKxFilletSetback::GetDistance(VARIANT* result) {
 HRESULT CKxFilletSetback::SetDistance(VARIANT value) {
   if (transient_) {
     CComVariant copy;
-    KX_TRY(CopyVariant(value, copy));
+    KX_TRY(CopyMeasure(value, copy));
     distance = copy;
     distanceGiven = true;
     Vertex().hasSetbacks = true;
@@ -1043,7 +1057,7 @@ HRESULT CKxFilletDefinition::AppendConstantEdgeSet(IDispatch* edges, VARIANT rad
   EdgeCollectionEnum kind = kPlainEdgeCollection;
   KX_TRY(collection->get_Kind(&kind));
   CComVariant copy;
-  KX_TRY(CopyVariant(radius, copy));
+  KX_TRY(CopyMeasure(radius, copy));
   const CComPtr<CKxFilletConstantRadiusEdgeSet> made =
       KxNew<CKxFilletConstantRadiusEdgeSet>(*this, true, std::size_t{0});
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -1062,8 +1076,8 @@ HRESULT CKxFilletDefinition::AppendVariableEdgeSet(IDispatch* edges, VARIANT sta
   KX_REQUIRE(Factory(), E_FAIL);
   CComVariant start;
   CComVariant end;
-  KX_TRY(CopyVariant(startRadius, start));
-  KX_TRY(CopyVariant(endRadius, end));
+  KX_TRY(CopyMeasure(startRadius, start));
+  KX_TRY(CopyMeasure(endRadius, end));
   const CComPtr<CKxFilletVariableRadiusEdgeSet> made =
       KxNew<CKxFilletVariableRadiusEdgeSet>(*this, true, std::size_t{0});
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -1084,8 +1098,8 @@ HRESULT CKxFilletDefinition::AssignFaceSet(IDispatch* leftFaces, IDispatch* righ
   KX_TRY(CheckFaces(rightFaces));
   CComVariant radiusCopy;
   CComVariant pointCopy;
-  KX_TRY(CopyVariant(radius, radiusCopy));
-  KX_TRY(CopyVariant(helpPoint, pointCopy));
+  KX_TRY(CopyMeasure(radius, radiusCopy));
+  KX_TRY(CopyVariant(helpPoint, IidOf<Point>(), pointCopy));
   const CComPtr<CKxFilletFaceSet> made = KxNew<CKxFilletFaceSet>(*this, true);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   made->left = leftFaces;

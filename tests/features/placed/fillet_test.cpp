@@ -412,3 +412,49 @@ TEST_F(FilletTest, AnAppendThatFailsLeavesTheDefinitionAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilletTest, AHelpPointPicksItsFace) {
+  const Late host(host_.p);
+  const Late definition = Fillets()(L"CreateDefinition");
+  ASSERT_OK(definition(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false,
+                       host(L"Point", 2.0, 2.0, 2.0), false, false)
+                .Result());
+  EXPECT_EQ(definition(L"GetFaceSet")(L"GetHelpPoint")(L"Z").Number(), 2);
+  const Late fillet = AddFrom(definition);
+  ASSERT_OK(fillet.Result());
+  const Late point = fillet(L"Definition")(L"GetFaceSet")(L"GetHelpPoint");
+  ASSERT_OK(point.Result());
+  EXPECT_EQ(point(L"X").Number(), 2);
+  EXPECT_EQ(point(L"Z").Number(), 2);
+
+  // A point on neither group, or a help point that is no point, makes no fillet.
+  ASSERT_OK(definition(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false,
+                       host(L"Point", 1.0, 1.0, 1.0), false, false)
+                .Result());
+  EXPECT_HR(AddFrom(definition).Result(), E_INVALIDARG);
+  EXPECT_HR(
+      definition(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false, definition, false, false)
+          .Result(),
+      DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(Fillets()(L"Count").Integer(), 1);
+}
+
+TEST_F(FilletTest, ASuppressedOrDeletedFilletLeavesTheBodyMeasurable) {
+  const Late fillet = Fillets()(L"AddFromEdges", Edges({PartsOf<MIxEDGE>(block_)[0]}), 0.1, false,
+                                false, false, false, false, false);
+  ASSERT_OK(fillet.Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(fillet.Put(L"Suppressed", true));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
+  ASSERT_OK(fillet.Put(L"Suppressed", false));
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(fillet(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Fillets()(L"Count").Integer(), 1);
+}
+
+}  // namespace

@@ -575,8 +575,8 @@ HRESULT CKxFilletSetbackVertex::GetLiveCorner(MIxVERTEX& at, RDxVertexSetback*& 
   corner = nullptr;
   std::vector<MIxVERTEX> vertices;
   KX_TRY(Definition().ListLiveVertices(vertices));
-  KX_REQUIRE(number_ < vertices.size(), E_FAIL);
-  at = vertices[number_];
+  KX_REQUIRE(std::ranges::find(vertices, liveVertex) != vertices.end(), E_FAIL);
+  at = liveVertex;
   const RDxFeature* fillet = Definition().GetInternalFillet();
   const RDxEdgeSetback* setbacks = fillet ? fillet->GetState(RDxFillet::kSetbacks) : nullptr;
   if (!setbacks) {
@@ -920,14 +920,16 @@ HRESULT CKxFilletDefinition::GetEdgeSet(LONG index, IDispatch** set) {
   KX_TRY(ReadLiveSets(GetInternalFillet(), sets));
   const auto position = LivePosition(index, sets.Count());
   KX_REQUIRE(position, E_FAIL);
-  CComPtr<CKxFilletRadiusEdgeSet> found = sets_.Find(*position);
+  const bool constant = *position < sets.constant.size();
+  const std::size_t number = constant ? *position : *position - sets.constant.size();
+  const RDxNode* entry = constant ? static_cast<const RDxNode*>(sets.constant[number])
+                                  : static_cast<const RDxNode*>(sets.variable[number]);
+  KX_REQUIRE(entry, E_FAIL);
+  CComPtr<CKxFilletRadiusEdgeSet> found = liveSets_.Find(entry);
   if (!found) {
-    const bool constant = *position < sets.constant.size();
-    const std::size_t number = constant ? *position : *position - sets.constant.size();
-    found =
-        constant
-            ? sets_.GetOrCreate<CKxFilletConstantRadiusEdgeSet>(*position, *this, false, number)
-            : sets_.GetOrCreate<CKxFilletVariableRadiusEdgeSet>(*position, *this, false, number);
+    found = constant
+                ? liveSets_.GetOrCreate<CKxFilletConstantRadiusEdgeSet>(entry, *this, false, number)
+                : liveSets_.GetOrCreate<CKxFilletVariableRadiusEdgeSet>(entry, *this, false, number);
   }
   return KxHandOutMade(found, IidOf<FilletRadiusEdgeSet>(), reinterpret_cast<void**>(set));
 }
@@ -988,8 +990,11 @@ HRESULT CKxFilletDefinition::GetSetbackVertex(LONG index, IDispatch** vertex) {
   KX_TRY(ListLiveVertices(vertices));
   const auto position = LivePosition(index, vertices.size());
   KX_REQUIRE(position, E_FAIL);
-  return KxHandOutMade(vertices_.GetOrCreate(*position, *this, false, *position),
-                       IidOf<FilletSetbackVertex>(), reinterpret_cast<void**>(vertex));
+  const CComPtr<CKxFilletSetbackVertex> found =
+      liveVertices_.GetOrCreate(vertices[*position], *this, false, *position);
+  KX_REQUIRE(found, E_OUTOFMEMORY);
+  found->liveVertex = vertices[*position];
+  return found->QueryInterface(IidOf<FilletSetbackVertex>(), reinterpret_cast<void**>(vertex));
 }
 
 HRESULT CKxFilletDefinition::RebuildSetbackVertices() {

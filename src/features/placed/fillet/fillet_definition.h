@@ -234,6 +234,8 @@ class CKxFilletSetbackVertex final : public KxAutomation<KxObject, FilletSetback
   HRESULT GetLiveCorner(MIxVERTEX& vertex, RDxVertexSetback*& corner, std::size_t& position) const;
 
   CComPtr<IDispatch> vertex;
+  // Of a fillet's corner: the vertex that it stands for.
+  MIxVERTEX liveVertex;
   bool hasSetbacks = false;
   bool option = false;
 
@@ -300,8 +302,12 @@ class CKxFilletDefinition final : public KxAutomation<KxObject, FilletDefinition
 
   CKxFilletFeature* feature_ = nullptr;
   LONG kind_ = kEdgeFilletDefinition;
+  // A client's sets and corners by position.
   KxCache<std::size_t, CKxFilletRadiusEdgeSet, KxKeep::kWhileOwnerLives> sets_;
   KxCache<std::size_t, CKxFilletSetbackVertex, KxKeep::kWhileOwnerLives> vertices_;
+  // A fillet's by the internal set and by the vertex.
+  KxCache<const RDxNode*, CKxFilletRadiusEdgeSet, KxKeep::kWhileOwnerLives> liveSets_;
+  KxCache<MIxENTITY, CKxFilletSetbackVertex, KxKeep::kWhileOwnerLives> liveVertices_;
   KxChild<CKxFilletFaceSet> faceSet_;
   KxChild<CKxFilletFullRoundSet> fullRoundSet_;
 };

@@ -373,6 +373,11 @@ TEST_F(FilletSceneTest, HoldsEachKindOfFilletAndShowsItThroughTheOccurrence) {
   EXPECT_EQ(proxy(L"Type").Integer(), kFilletFeatureProxyObject);
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), edge.Object()));
   EXPECT_EQ(proxy(L"Definition")(L"GetFilletKind").Integer(), kEdgeFilletDefinition);
+  // Its edges are seen through the occurrence too.
+  const Late seen = proxy(L"Definition")(L"GetEdgeSet", 1)(L"GetEdges")(L"Item", 1);
+  const Late own = definition(L"GetEdgeSet", 1)(L"GetEdges")(L"Item", 1);
+  ASSERT_OK(seen.Result());
+  EXPECT_FALSE(IsSameObject(seen.Object(), own.Object()));
 }
 
 // A fillet whose kind is none that the library knows.

@@ -74,19 +74,21 @@ HRESULT AppendEdges(const RDxEdgeSet* set, std::vector<MIxEDGE>& edges) {
   return S_OK;
 }
 
-HRESULT WrapEntity(CCalvoraPvtFactory& factory, const MIxENTITY& entity, REFIID iid,
-                   void** result) {
+HRESULT WrapEntity(CCalvoraPvtFactory& factory, IKxComponentOccurrence* occurrence,
+                   const MIxENTITY& entity, REFIID iid, void** result) {
   IKxObjectFactory* objects = nullptr;
   KX_TRY(factory.GetObjectFactory(objects));
   KX_REQUIRE(objects, E_FAIL);
-  return objects->ObjectFromEntity(entity, nullptr, iid, result);
+  return objects->ObjectFromEntity(entity, occurrence, iid, result);
 }
 
-HRESULT ListFaces(CCalvoraPvtFactory& factory, const RDxFilletFaceSet* group, IDispatch** result) {
+HRESULT ListFaces(CCalvoraPvtFactory& factory, IKxComponentOccurrence* occurrence,
+                  const RDxFilletFaceSet* group, IDispatch** result) {
   KX_REQUIRE(group && group->GetFaceSet(), E_FAIL);
   CComPtr<FaceCollection> faces;
-  KX_TRY(KxListFaceSet(factory, *group->GetFaceSet(),
-                       {.dead = KxDeadReference::kFails, .eachFound = false}, &faces));
+  KX_TRY(KxListFaceSet(
+      factory, *group->GetFaceSet(),
+      {.dead = KxDeadReference::kFails, .eachFound = false, .occurrence = occurrence}, &faces));
   *result = faces.Detach();
   return S_OK;
 }
@@ -171,6 +173,10 @@ CKxFilletRadiusEdgeSet::CKxFilletRadiusEdgeSet(CKxFilletDefinition& owner, bool 
                                                std::size_t number)
     : KxObject(KxOwner(owner)), transient_(transient), number_(number) {}
 
+IKxComponentOccurrence* CKxFilletRadiusEdgeSet::ContextOccurrence() const {
+  return Definition().ContextOccurrence();
+}
+
 CKxFilletDefinition& CKxFilletRadiusEdgeSet::Definition() const {
   return OwnerAs<CKxFilletDefinition>();
 }
@@ -191,7 +197,9 @@ Entry* CKxFilletRadiusEdgeSet::LiveEntry() const {
 HRESULT CKxFilletRadiusEdgeSet::ListLiveEdges(const RDxEdgeSet* edges, IDispatch** result) {
   KX_REQUIRE(edges && Factory(), E_FAIL);
   CComPtr<EdgeCollection> listed;
-  KX_TRY(KxListEdgeSet(*Factory(), *edges, {.dead = KxDeadReference::kFails}, &listed));
+  KX_TRY(KxListEdgeSet(
+      *Factory(), *edges,
+      {.dead = KxDeadReference::kFails, .occurrence = Definition().ContextOccurrence()}, &listed));
   *result = listed.Detach();
   return S_OK;
 }
@@ -430,7 +438,8 @@ HRESULT CKxFilletIntermediateRadius::GetEdge(IDispatch** result) {
   KX_REQUIRE(entry && entry->GetEdge() && Factory(), E_FAIL);
   const std::vector<MIxEDGE> edges = entry->GetEdge()->GetEdges();
   KX_REQUIRE(edges.size() == 1 && edges.front(), E_FAIL);
-  return WrapEntity(*Factory(), edges.front(), IidOf<Edge>(), reinterpret_cast<void**>(result));
+  return WrapEntity(*Factory(), Set().ContextOccurrence(), edges.front(), IidOf<Edge>(),
+                    reinterpret_cast<void**>(result));
 }
 
 // Face sets.
@@ -455,7 +464,8 @@ HRESULT GiveFaces(CKxFilletDefinition& definition, bool transient, IDispatch* st
   }
   const RDxFilletFaceSetSet* groups = LiveGroups(definition);
   KX_REQUIRE(groups && definition.Factory(), E_FAIL);
-  return ListFaces(*definition.Factory(), (groups->*side)(), result);
+  return ListFaces(*definition.Factory(), definition.ContextOccurrence(), (groups->*side)(),
+                   result);
 }
 
 HRESULT GiveOption(CKxFilletDefinition& definition, bool transient, bool stored,
@@ -673,7 +683,8 @@ HRESULT CKxFilletSetbackVertex::GetVertex(IDispatch** result) {
   std::size_t position = 0;
   KX_TRY(GetLiveCorner(at, corner, position));
   KX_REQUIRE(Factory(), E_FAIL);
-  return WrapEntity(*Factory(), at, IidOf<Vertex>(), reinterpret_cast<void**>(result));
+  return WrapEntity(*Factory(), Definition().ContextOccurrence(), at, IidOf<Vertex>(),
+                    reinterpret_cast<void**>(result));
 }
 
 HRESULT CKxFilletSetbackVertex::GetHasSetbacks(VARIANT_BOOL* value) {
@@ -794,7 +805,8 @@ HRESULT CKxFilletSetback::GetEdge(IDispatch** result) {
     KX_TRY(EdgesAtCorner(Vertex().Definition(), at, edges));
   }
   KX_REQUIRE(number_ < edges.size() && Factory(), E_FAIL);
-  return WrapEntity(*Factory(), edges[number_], IidOf<Edge>(), reinterpret_cast<void**>(result));
+  return WrapEntity(*Factory(), Vertex().Definition().ContextOccurrence(), edges[number_],
+                    IidOf<Edge>(), reinterpret_cast<void**>(result));
 }
 
 HRESULT CKxFilletSetback::GetDistance(VARIANT* result) {
@@ -848,6 +860,10 @@ CKxFilletDefinition::CKxFilletDefinition(KxOwner collection) : KxAutomation(coll
 
 CKxFilletDefinition::CKxFilletDefinition(CKxFilletFeature& owner)
     : KxAutomation(KxOwner(owner)), feature_(&owner) {}
+
+IKxComponentOccurrence* CKxFilletDefinition::ContextOccurrence() const {
+  return feature_ ? feature_->Occurrence() : nullptr;
+}
 
 RDxFeature* CKxFilletDefinition::GetInternalFillet() const {
   return feature_ ? feature_->GetInternalFeature() : nullptr;
@@ -927,9 +943,10 @@ HRESULT CKxFilletDefinition::GetEdgeSet(LONG index, IDispatch** set) {
   KX_REQUIRE(entry, E_FAIL);
   CComPtr<CKxFilletRadiusEdgeSet> found = liveSets_.Find(entry);
   if (!found) {
-    found = constant
-                ? liveSets_.GetOrCreate<CKxFilletConstantRadiusEdgeSet>(entry, *this, false, number)
-                : liveSets_.GetOrCreate<CKxFilletVariableRadiusEdgeSet>(entry, *this, false, number);
+    found =
+        constant
+            ? liveSets_.GetOrCreate<CKxFilletConstantRadiusEdgeSet>(entry, *this, false, number)
+            : liveSets_.GetOrCreate<CKxFilletVariableRadiusEdgeSet>(entry, *this, false, number);
   }
   return KxHandOutMade(found, IidOf<FilletRadiusEdgeSet>(), reinterpret_cast<void**>(set));
 }
@@ -1025,11 +1042,12 @@ HRESULT CKxFilletDefinition::RebuildSetbackVertices() {
     const CComPtr<CKxFilletSetbackVertex> made =
         KxNew<CKxFilletSetbackVertex>(*this, true, std::size_t{0});
     KX_REQUIRE(made, E_OUTOFMEMORY);
-    KX_TRY(
-        WrapEntity(*Factory(), common, IidOf<Vertex>(), reinterpret_cast<void**>(&made->vertex)));
+    KX_TRY(WrapEntity(*Factory(), nullptr, common, IidOf<Vertex>(),
+                      reinterpret_cast<void**>(&made->vertex)));
     for (const MIxEDGE& edge : meeting) {
       CComPtr<IDispatch> object;
-      KX_TRY(WrapEntity(*Factory(), edge, IidOf<Edge>(), reinterpret_cast<void**>(&object)));
+      KX_TRY(
+          WrapEntity(*Factory(), nullptr, edge, IidOf<Edge>(), reinterpret_cast<void**>(&object)));
       KX_TRY(made->AppendSetback(object));
     }
     KX_REQUIRE(vertices_.Insert(number, made), E_OUTOFMEMORY);

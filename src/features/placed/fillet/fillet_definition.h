@@ -15,6 +15,7 @@
 
 class CKxFilletFeature;
 class IKxFeatureCreator;
+struct IKxComponentOccurrence;
 class CKxFilletDefinition;
 class CKxFilletSetbackVertex;
 
@@ -33,6 +34,7 @@ class CKxFilletRadiusEdgeSet : public KxObject {
 
   bool IsTransient() const { return transient_; }
   IDispatch* EdgesObject() const { return edges_; }
+  IKxComponentOccurrence* ContextOccurrence() const;
   void SetEdgesObject(IDispatch* edges) { edges_ = edges; }
 
  protected:
@@ -276,6 +278,8 @@ class CKxFilletDefinition final : public KxAutomation<KxObject, FilletDefinition
   HRESULT SetDefinitionType(LONG kind);
 
   bool IsTransient() const { return !feature_; }
+  // Where a fillet's definition sees its edges and faces from; null for the part itself.
+  IKxComponentOccurrence* ContextOccurrence() const;
   // The fillet's internal feature; null for a client's definition and once it is gone.
   RDxFeature* GetInternalFillet() const;
   // The first line of an edit of a fillet's definition.

@@ -4,6 +4,7 @@
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "placed/fillet/fillet_editor.h"
+#include "placed/hole/hole_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
@@ -42,6 +43,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxRibOperations& Ribs() override { return ribs_; }
   IKxSplitOperations& Splits() override { return splits_; }
 
+  IKxHoleOperations& Holes() override { return holes_; }
   IKxFilletOperations& Fillets() override { return fillets_; }
 
  private:
@@ -64,5 +66,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxRibEditor ribs_;
   KxSplitEditor splits_;
 
+  KxHoleEditor holes_;
   KxFilletEditor fillets_;
 };

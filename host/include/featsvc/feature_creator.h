@@ -16,6 +16,7 @@ class IKxSculptOperations;
 class IKxSplitOperations;
 class IKxThickenOperations;
 
+class IKxHoleOperations;
 class IKxFilletOperations;
 
 class IKxPathOperations;
@@ -46,5 +47,6 @@ class IKxFeatureCreator {
   virtual IKxRibOperations& Ribs() = 0;
   virtual IKxSplitOperations& Splits() = 0;
 
+  virtual IKxHoleOperations& Holes() = 0;
   virtual IKxFilletOperations& Fillets() = 0;
 };

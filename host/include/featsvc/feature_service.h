@@ -6,6 +6,7 @@
 #include "platform/com.h"
 
 class FBxPathedObject;
+class IKxHoleOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
 class MIxENTITY;
@@ -22,6 +23,7 @@ class IKxFeatureService {
 
   // The families of operations that make features here as well as edit them.
   virtual IKxRevolveOperations& Revolutions() = 0;
+  virtual IKxHoleOperations& Holes() = 0;
   virtual IKxFilletOperations& Fillets() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.

@@ -725,8 +725,7 @@ HRESULT CKxFilletSetbackVertex::SetHasSetbacks(VARIANT_BOOL value) {
     }
   }
   IKxFeatureService* service = nullptr;
-  KX_TRY(Factory()->GetFeatureService(service));
-  KX_REQUIRE(service, E_FAIL);
+  KX_TRY(Definition().GetFeatureService(service));
   return service->Fillets().SetVertexSetbacks(*fillet, on, input);
 }
 
@@ -745,8 +744,7 @@ HRESULT CKxFilletSetbackVertex::GetVertexOption(VARIANT_BOOL* value) {
   const RDxFeature* fillet = Definition().GetInternalFillet();
   KX_REQUIRE(fillet && Factory(), E_FAIL);
   IKxFeatureService* service = nullptr;
-  KX_TRY(Factory()->GetFeatureService(service));
-  KX_REQUIRE(service, E_FAIL);
+  KX_TRY(Definition().GetFeatureService(service));
   bool stored = false;
   KX_TRY(service->Fillets().GetVertexOption(*fillet, position, stored));
   return KxGetFlag(stored, value);
@@ -872,6 +870,11 @@ RDxFeature* CKxFilletDefinition::GetInternalFillet() const {
 HRESULT CKxFilletDefinition::BeginEdit(RDxFeature*& fillet, IKxFeatureCreator*& creator) const {
   KX_REQUIRE(feature_, E_FAIL);
   return feature_->BeginEdit(fillet, creator);
+}
+
+HRESULT CKxFilletDefinition::GetFeatureService(IKxFeatureService*& service) const {
+  KX_REQUIRE(feature_, E_FAIL);
+  return KxGetFeatureServiceOfFeature(*feature_, service);
 }
 
 HRESULT CKxFilletDefinition::SetDefinitionType(LONG kind) {

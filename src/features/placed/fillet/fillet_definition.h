@@ -15,6 +15,7 @@
 
 class CKxFilletFeature;
 class IKxFeatureCreator;
+class IKxFeatureService;
 struct IKxComponentOccurrence;
 class CKxFilletDefinition;
 class CKxFilletSetbackVertex;
@@ -284,6 +285,8 @@ class CKxFilletDefinition final : public KxAutomation<KxObject, FilletDefinition
   RDxFeature* GetInternalFillet() const;
   // The first line of an edit of a fillet's definition.
   HRESULT BeginEdit(RDxFeature*& fillet, IKxFeatureCreator*& creator) const;
+  // The service of the fillet's document.
+  HRESULT GetFeatureService(IKxFeatureService*& service) const;
 
   // What a client's definition holds, in order.
   std::vector<CComPtr<CKxFilletRadiusEdgeSet>> TransientEdgeSets() const { return sets_.Objects(); }

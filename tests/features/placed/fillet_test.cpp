@@ -463,3 +463,27 @@ TEST_F(FilletTest, ASuppressedOrDeletedFilletLeavesTheBodyMeasurable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilletTest, InputsOfAnotherPartMakeNoFillet) {
+  const TestDocument other = NewPart();
+  const RDxBody* elsewhere = AddBlock(other, 1, 1, 1);
+  const Late foreignEdges = Late(host_.p)(L"NewEdgeCollection", LONG{kPlainEdgeCollection});
+  ASSERT_OK(foreignEdges(L"Add", Late(ObjectOf<IDispatch>(other, PartsOf<MIxEDGE>(elsewhere)[0]).p))
+                .Result());
+  EXPECT_HR(Fillets()(L"AddFromEdges", foreignEdges, 0.1, false, false, false, false, false, false)
+                .Result(),
+            E_FAIL);
+  const Late foreignFaces = Late(host_.p)(L"NewFaceCollection");
+  ASSERT_OK(foreignFaces(L"Add", Late(ObjectOf<IDispatch>(other, PartsOf<MIxFACE>(elsewhere)[0]).p))
+                .Result());
+  const Late definition = Fillets()(L"CreateDefinition");
+  ASSERT_OK(
+      definition(L"AssignFaceSet", foreignFaces, Faces({3}), 0.2, false, Missing(), false, false)
+          .Result());
+  EXPECT_HR(AddFrom(definition).Result(), E_FAIL);
+  EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
+}
+
+}  // namespace

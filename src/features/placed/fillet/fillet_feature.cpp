@@ -67,8 +67,8 @@ bool IsTrue(VARIANT_BOOL flag) {
 
 // The entity of each face of a client's faces object, once each. An item with no way back to
 // the model is E_INVALIDARG; E_FAIL when none lies in a part's body.
-HRESULT CollectFaces(IDispatch* faces, std::vector<MIxFACE>& listed) {
-  KX_REQUIRE(faces, E_FAIL);
+HRESULT CollectFaces(CCalvoraPvtFactory& factory, IDispatch* faces, std::vector<MIxFACE>& listed) {
+  KX_REQUIRE(faces && KxIsInputInDocument(faces, factory.DocumentSupport()), E_FAIL);
   KX_TRY(KxForEachItem(faces, [&](IUnknown* item) -> HRESULT {
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_INVALIDARG);
     const KxObjectHandle handle = KxGetObjectHandle(item);
@@ -238,12 +238,13 @@ HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
 
 HRESULT CKxFilletFeatures::AddFaceFillet(CKxFilletDefinition& definition,
                                          const KxFilletFlags& flags, FilletFeature** result) {
+  KX_REQUIRE(Factory(), E_FAIL);
   const CKxFilletFaceSet* set = definition.FaceSet();
   KX_REQUIRE(set, E_FAIL);
   KxFaceFilletInput input;
   input.flags = flags;
-  KX_TRY(CollectFaces(set->left, input.left));
-  KX_TRY(CollectFaces(set->right, input.right));
+  KX_TRY(CollectFaces(*Factory(), set->left, input.left));
+  KX_TRY(CollectFaces(*Factory(), set->right, input.right));
   KX_TRY(CheckDisjoint(input.left, input.right));
   KX_TRY(ReadHelpPoint(set->helpPoint, input.left, input.right, input.help));
   KX_REQUIRE(
@@ -261,9 +262,9 @@ HRESULT CKxFilletFeatures::AddFullRoundFillet(CKxFilletDefinition& definition,
   KX_REQUIRE(set, E_FAIL);
   KxFullRoundFilletInput input;
   input.flags = flags;
-  KX_TRY(CollectFaces(set->left, input.left));
-  KX_TRY(CollectFaces(set->right, input.right));
-  KX_TRY(CollectFaces(set->center, input.center));
+  KX_TRY(CollectFaces(*Factory(), set->left, input.left));
+  KX_TRY(CollectFaces(*Factory(), set->right, input.right));
+  KX_TRY(CollectFaces(*Factory(), set->center, input.center));
   KX_TRY(CheckDisjoint(input.left, input.right));
   KX_TRY(CheckDisjoint(input.left, input.center));
   KX_TRY(CheckDisjoint(input.right, input.center));
@@ -283,6 +284,7 @@ HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIAN
   input.flags = {false, IsTrue(flag6), IsTrue(flag3), IsTrue(flag4), IsTrue(flag5)};
   KxConstantFilletSet& set = input.constant.emplace_back();
   if (!IsTrue(concave) && !IsTrue(convex)) {
+    KX_REQUIRE(KxIsInputInDocument(edges, Factory()->DocumentSupport()), E_FAIL);
     KX_TRY(KxCollectEdgeEntities(edges, set.edges));
   } else {
     RDxFragment* root = nullptr;

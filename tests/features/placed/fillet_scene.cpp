@@ -39,8 +39,10 @@ Scene FilletScene() {
   for (LONG index : {1, 2, 3}) {
     vertex(L"GetSetback", index)(L"SetDistance", L"1 mm");
   }
-  const Late variable = edges(L"AppendVariableEdgeSet",
-                              EdgesAt(part, block, {4, 4, 2}, kChainEdgeCollection), 0.1, 0.2);
+  const Late one = Late(RunningHost().p)(L"NewEdgeCollection", LONG{kChainEdgeCollection});
+  one(L"Add", EdgesAt(part, block, {4, 4, 2})(L"Item", 1));
+  const Late variable = edges(L"AppendVariableEdgeSet", one, 0.1, 0.2);
+  variable(L"AppendIntermediateRadius", one(L"Item", 1), 0.15, 0.5);
   fillets(L"AddFromDefinition", edges, false, false, false, false, false);
 
   const Late faces = fillets(L"CreateDefinition");

@@ -229,11 +229,20 @@ TEST_F(FilletTest, EdgeSetsThatCannotBeFilletedAreRefused) {
   }
   EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
 
-  // Over a chain, a variable set is made, and its sets are numbered constant ones first.
+  {
+    // Edges of a chain must run smoothly one into the next; a block's meet at corners.
+    const Late definition = Fillets()(L"CreateDefinition");
+    ASSERT_OK(definition(L"AppendVariableEdgeSet", Edges(EdgesAt({4, 4, 2}), kChainEdgeCollection),
+                         0.1, 0.2)
+                  .Result());
+    EXPECT_HR(AddFrom(definition).Result(), E_FAIL);
+  }
+  EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
+
+  // Over one edge, a variable set is made whatever its collection, and the sets are numbered
+  // constant ones first.
   const Late definition = Fillets()(L"CreateDefinition");
-  ASSERT_OK(
-      definition(L"AppendVariableEdgeSet", Edges({first, second}, kChainEdgeCollection), 0.1, 0.2)
-          .Result());
+  ASSERT_OK(definition(L"AppendVariableEdgeSet", Edges({first}), 0.1, 0.2).Result());
   ASSERT_OK(
       definition(L"AppendConstantEdgeSet", Edges({PartsOf<MIxEDGE>(block_)[5]}), 0.1).Result());
   const Late fillet = AddFrom(definition);
@@ -245,7 +254,7 @@ TEST_F(FilletTest, EdgeSetsThatCannotBeFilletedAreRefused) {
   EXPECT_EQ(variable(L"Type").Integer(), kFilletVariableRadiusEdgeSetObject);
   EXPECT_NEAR(variable(L"GetStartRadius")(L"Value").Number(), 0.1, 1e-12);
   EXPECT_NEAR(variable(L"GetEndRadius")(L"Value").Number(), 0.2, 1e-12);
-  EXPECT_EQ(variable(L"GetEdges")(L"Count").Integer(), 2);
+  EXPECT_EQ(variable(L"GetEdges")(L"Count").Integer(), 1);
   EXPECT_HR(variable(L"EnumIntermediateRadii").Result(), E_FAIL);
 }
 
@@ -364,6 +373,26 @@ TEST_F(FilletSceneTest, HoldsEachKindOfFilletAndShowsItThroughTheOccurrence) {
   const Late definition = edge(L"Definition");
   EXPECT_EQ(definition(L"GetEdgeSetCount").Integer(), 2);
   EXPECT_TRUE(definition(L"GetSetbackVertex", 1)(L"GetHasSetbacks").Flag());
+  const Late variable = definition(L"GetEdgeSet", 2);
+  ASSERT_EQ(variable(L"GetIntermediateRadiusCount").Integer(), 1);
+  const Late between = variable(L"GetIntermediateRadius", 1);
+  EXPECT_NEAR(between(L"GetRadius")(L"Value").Number(), 0.15, 1e-12);
+  EXPECT_NEAR(between(L"GetPosition")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_OK(between(L"GetEdge").Result());
+  {
+    // Enumerated twice, the radii between are the same objects.
+    const CComQIPtr<FilletVariableRadiusEdgeSet> early(variable.Object());
+    ASSERT_TRUE(early);
+    CComPtr<IUnknown> first;
+    CComPtr<IUnknown> second;
+    ASSERT_OK(early->EnumIntermediateRadii(&first));
+    ASSERT_OK(early->EnumIntermediateRadii(&second));
+    CComVariant a;
+    CComVariant b;
+    ASSERT_OK(CComQIPtr<IEnumVARIANT>(first)->Next(1, &a, nullptr));
+    ASSERT_OK(CComQIPtr<IEnumVARIANT>(second)->Next(1, &b, nullptr));
+    EXPECT_TRUE(IsSameObject(a.pdispVal, b.pdispVal));
+  }
   EXPECT_EQ(fillets(L"Item", 2)(L"Definition")(L"GetFilletKind").Integer(), kFaceFilletDefinition);
   EXPECT_EQ(fillets(L"Item", 3)(L"Definition")(L"GetFilletKind").Integer(),
             kFullRoundFilletDefinition);

@@ -141,6 +141,10 @@ HRESULT FillEdgeFillet(RDxFeature& fillet, const KxEdgeFilletInput& input, Bodie
   std::vector<RDxEdgePoint*> variable;
   for (const KxVariableFilletSet& set : input.variable) {
     KX_TRY(take(set.edges));
+    // Its radius runs from one end of its edges to the other, so they must join without a corner.
+    const std::optional<bool> smooth = mix::is_smooth_run(set.edges);
+    KX_REQUIRE(smooth, E_FAIL);
+    KX_REQUIRE(*smooth, E_INVALIDARG);
     RDxReal* start = nullptr;
     RDxReal* end = nullptr;
     KX_TRY(MakeLength(fillet, set.start, start));

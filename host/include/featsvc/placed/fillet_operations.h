@@ -74,8 +74,9 @@ class IKxFilletOperations {
  public:
   virtual ~IKxFilletOperations() = default;
 
-  // E_INVALIDARG for no edges, an edge of another part or in two sets, a corner that does not
-  // join its edges, or a value that cannot be.
+  // E_INVALIDARG for no edges, an edge of another part or in two sets, a variable set whose
+  // edges do not run smoothly one into the next, a corner that does not join its edges, or a
+  // value that cannot be. E_FAIL for a run whose smoothness the modeler cannot tell.
   virtual HRESULT CreateEdgeFillet(RDxFragment& fragment, const KxEdgeFilletInput& input,
                                    RDxFeature*& fillet) = 0;
   // E_INVALIDARG for an empty group, groups that share a face or lie in other parts.

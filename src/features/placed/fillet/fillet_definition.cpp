@@ -194,6 +194,25 @@ Entry* CKxFilletRadiusEdgeSet::LiveEntry() const {
   }
 }
 
+template <class Entry>
+HRESULT CKxFilletRadiusEdgeSet::ReadContinuity(LONG* result) const {
+  KX_REQUIRE(result, E_INVALIDARG);
+  if (IsTransient()) {
+    return KxGetValue(continuity, result);
+  }
+  const Entry* entry = LiveEntry<Entry>();
+  KX_REQUIRE(entry, E_FAIL);
+  return KxGetValue(entry->IsG2Continuous() ? kSmoothFilletContinuity : kTangentFilletContinuity,
+                    result);
+}
+
+HRESULT CKxFilletRadiusEdgeSet::StoreContinuity(LONG value) {
+  KX_REQUIRE(IsTransient(), E_FAIL);
+  KX_REQUIRE(value == kTangentFilletContinuity || value == kSmoothFilletContinuity, E_INVALIDARG);
+  continuity = value;
+  return S_OK;
+}
+
 HRESULT CKxFilletRadiusEdgeSet::ListLiveEdges(const RDxEdgeSet* edges, IDispatch** result) {
   KX_REQUIRE(edges && Factory(), E_FAIL);
   CComPtr<EdgeCollection> listed;
@@ -246,21 +265,11 @@ HRESULT CKxFilletConstantRadiusEdgeSet::GetSelectionModeB(VARIANT_BOOL* value) {
 }
 
 HRESULT CKxFilletConstantRadiusEdgeSet::GetContinuity(LONG* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  if (IsTransient()) {
-    return KxGetValue(continuity, result);
-  }
-  const RDxEdgeRad* entry = LiveEntry<RDxEdgeRad>();
-  KX_REQUIRE(entry, E_FAIL);
-  return KxGetValue(entry->IsG2Continuous() ? kSmoothFilletContinuity : kTangentFilletContinuity,
-                    result);
+  return ReadContinuity<RDxEdgeRad>(result);
 }
 
 HRESULT CKxFilletConstantRadiusEdgeSet::SetContinuity(LONG value) {
-  KX_REQUIRE(IsTransient(), E_FAIL);
-  KX_REQUIRE(value == kTangentFilletContinuity || value == kSmoothFilletContinuity, E_INVALIDARG);
-  continuity = value;
-  return S_OK;
+  return StoreContinuity(value);
 }
 
 HRESULT CKxFilletConstantRadiusEdgeSet::GetInverted(VARIANT_BOOL* value) {
@@ -384,21 +393,11 @@ HRESULT CKxFilletVariableRadiusEdgeSet::AppendIntermediateRadius(IDispatch* edge
 }
 
 HRESULT CKxFilletVariableRadiusEdgeSet::GetContinuity(LONG* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  if (IsTransient()) {
-    return KxGetValue(continuity, result);
-  }
-  const RDxEdgePoint* entry = LiveEntry<RDxEdgePoint>();
-  KX_REQUIRE(entry, E_FAIL);
-  return KxGetValue(entry->IsG2Continuous() ? kSmoothFilletContinuity : kTangentFilletContinuity,
-                    result);
+  return ReadContinuity<RDxEdgePoint>(result);
 }
 
 HRESULT CKxFilletVariableRadiusEdgeSet::SetContinuity(LONG value) {
-  KX_REQUIRE(IsTransient(), E_FAIL);
-  KX_REQUIRE(value == kTangentFilletContinuity || value == kSmoothFilletContinuity, E_INVALIDARG);
-  continuity = value;
-  return S_OK;
+  return StoreContinuity(value);
 }
 
 // Intermediate radii.

@@ -38,6 +38,9 @@ class CKxFilletRadiusEdgeSet : public KxObject {
   IKxComponentOccurrence* ContextOccurrence() const;
   void SetEdgesObject(IDispatch* edges) { edges_ = edges; }
 
+  // A client's continuity, until the client sets another.
+  LONG continuity = kTangentFilletContinuity;
+
  protected:
   CKxFilletDefinition& Definition() const;
   std::size_t Number() const { return number_; }
@@ -45,6 +48,9 @@ class CKxFilletRadiusEdgeSet : public KxObject {
   template <class Entry>
   Entry* LiveEntry() const;
   HRESULT ListLiveEdges(const RDxEdgeSet* edges, IDispatch** result);
+  template <class Entry>
+  HRESULT ReadContinuity(LONG* result) const;
+  HRESULT StoreContinuity(LONG value);
 
  private:
   bool transient_;
@@ -74,7 +80,6 @@ class CKxFilletConstantRadiusEdgeSet final
   bool selectionModeA = false;
   bool selectionModeB = false;
   bool inverted = false;
-  LONG continuity = kTangentFilletContinuity;
 
  private:
   HRESULT GetSelectionMode(int mode, bool transientValue, VARIANT_BOOL* value);
@@ -109,7 +114,6 @@ class CKxFilletVariableRadiusEdgeSet final
 
   CComVariant startRadius;
   CComVariant endRadius;
-  LONG continuity = kTangentFilletContinuity;
 
  private:
   HRESULT GetPointRadius(std::size_t which, IDispatch** radius);

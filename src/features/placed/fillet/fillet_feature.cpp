@@ -130,14 +130,18 @@ HRESULT ReadHelpPoint(const VARIANT& given, const std::vector<MIxFACE>& left,
 template <class Input>
 HRESULT CKxFilletFeatures::Create(HRESULT (IKxFilletOperations::*create)(RDxFragment&, const Input&,
                                                                          RDxFeature*&),
-                                  const Input& input, FilletFeature** result) {
+                                  const Input& input, FilletFeature** result,
+                                  bool refusalIsFailure) {
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   KX_REQUIRE(service, E_FAIL);
   RDxFragment* root = nullptr;
   KX_TRY(Factory()->GetRootFragment(root));
   RDxFeature* fillet = nullptr;
-  KX_REQUIRE(SUCCEEDED((service->Fillets().*create)(*root, input, fillet)), E_FAIL);
+  const HRESULT created = (service->Fillets().*create)(*root, input, fillet);
+  if (FAILED(created)) {
+    return refusalIsFailure ? E_FAIL : created;
+  }
   return WrapNewFeature(fillet, result);
 }
 
@@ -304,12 +308,5 @@ HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIAN
     }
   }
   KX_TRY(KxGetStringOrDouble(radius, set.radius.number, set.radius.text));
-  IKxFeatureService* service = nullptr;
-  KX_TRY(GetFeatureService(service));
-  KX_REQUIRE(service, E_FAIL);
-  RDxFragment* root = nullptr;
-  KX_TRY(Factory()->GetRootFragment(root));
-  RDxFeature* fillet = nullptr;
-  KX_TRY(service->Fillets().CreateEdgeFillet(*root, input, fillet));
-  return WrapNewFeature(fillet, result);
+  return Create(&IKxFilletOperations::CreateEdgeFillet, input, result, false);
 }

@@ -53,8 +53,8 @@ class CKxFilletFeatures final
                         FilletFeature** result);
   HRESULT AddFullRoundFillet(CKxFilletDefinition& definition, const KxFilletFlags& flags,
                              FilletFeature** result);
-  // The end of every road: a refused creation is E_FAIL, whatever the service said.
+  // The end of every road. A definition's refused creation is E_FAIL, whatever the service said.
   template <class Input>
   HRESULT Create(HRESULT (IKxFilletOperations::*create)(RDxFragment&, const Input&, RDxFeature*&),
-                 const Input& input, FilletFeature** result);
+                 const Input& input, FilletFeature** result, bool refusalIsFailure = true);
 };

@@ -155,6 +155,30 @@ HRESULT GiveParameter(CCalvoraPvtFactory* factory, RDxReal* parameter, IDispatch
   return KxGetParameterObject(*factory, parameter, IID_IDispatch, reinterpret_cast<void**>(result));
 }
 
+// The enumerator of the objects that an owner keeps. A fillet's owner first makes and keeps one
+// for each that it counts, once.
+template <class Owner, class Item, class Count>
+HRESULT EnumerateKept(Owner& owner, bool live,
+                      KxCache<std::size_t, Item, KxKeep::kWhileOwnerLives>& kept, Count&& count,
+                      IUnknown** enumerator) {
+  KX_CLEAR_OUT(enumerator);
+  if (live && kept.Size() == 0) {
+    LONG counted = 0;
+    KX_REQUIRE(SUCCEEDED(count(&counted)) && counted > 0, E_FAIL);
+    for (LONG number = 0; number < counted; ++number) {
+      const auto position = static_cast<std::size_t>(number);
+      KX_REQUIRE(kept.GetOrCreate(position, owner, false, position), E_OUTOFMEMORY);
+    }
+  }
+  KxObjectList items;
+  for (const auto& item : kept.Objects()) {
+    CComPtr<IDispatch> dispatch;
+    KX_TRY(item->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)));
+    items.push_back(dispatch);
+  }
+  return KxMakeEnumVariant(items, enumerator);
+}
+
 }  // namespace
 
 HRESULT KxReadFilletValue(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
@@ -332,22 +356,9 @@ HRESULT CKxFilletVariableRadiusEdgeSet::GetIntermediateRadius(LONG index, IDispa
 }
 
 HRESULT CKxFilletVariableRadiusEdgeSet::EnumIntermediateRadii(IUnknown** enumerator) {
-  KX_CLEAR_OUT(enumerator);
-  if (!IsTransient() && intermediates_.Size() == 0) {
-    LONG count = 0;
-    KX_REQUIRE(SUCCEEDED(GetIntermediateRadiusCount(&count)) && count > 0, E_FAIL);
-    for (LONG number = 0; number < count; ++number) {
-      const auto position = static_cast<std::size_t>(number);
-      KX_REQUIRE(intermediates_.GetOrCreate(position, *this, false, position), E_OUTOFMEMORY);
-    }
-  }
-  KxObjectList items;
-  for (const auto& item : intermediates_.Objects()) {
-    CComPtr<IDispatch> dispatch;
-    KX_TRY(item->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)));
-    items.push_back(dispatch);
-  }
-  return KxMakeEnumVariant(items, enumerator);
+  return EnumerateKept(
+      *this, !IsTransient(), intermediates_,
+      [&](LONG* count) { return GetIntermediateRadiusCount(count); }, enumerator);
 }
 
 HRESULT CKxFilletVariableRadiusEdgeSet::GetPointRadius(std::size_t which, IDispatch** result) {
@@ -654,22 +665,9 @@ HRESULT CKxFilletSetbackVertex::GetSetback(LONG index, IDispatch** setback) {
 }
 
 HRESULT CKxFilletSetbackVertex::EnumSetbacks(IUnknown** enumerator) {
-  KX_CLEAR_OUT(enumerator);
-  if (!transient_ && setbacks_.Size() == 0) {
-    LONG count = 0;
-    KX_REQUIRE(SUCCEEDED(GetSetbackCount(&count)) && count > 0, E_FAIL);
-    for (LONG number = 0; number < count; ++number) {
-      const auto position = static_cast<std::size_t>(number);
-      KX_REQUIRE(setbacks_.GetOrCreate(position, *this, false, position), E_OUTOFMEMORY);
-    }
-  }
-  KxObjectList items;
-  for (const auto& item : setbacks_.Objects()) {
-    CComPtr<IDispatch> dispatch;
-    KX_TRY(item->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)));
-    items.push_back(dispatch);
-  }
-  return KxMakeEnumVariant(items, enumerator);
+  return EnumerateKept(
+      *this, !transient_, setbacks_, [&](LONG* count) { return GetSetbackCount(count); },
+      enumerator);
 }
 
 HRESULT CKxFilletSetbackVertex::GetVertex(IDispatch** result) {

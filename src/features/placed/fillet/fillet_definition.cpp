@@ -1159,34 +1159,28 @@ HRESULT CKxFilletDefinition::AssignFullRoundSet(IDispatch* leftFaces, IDispatch*
   return S_OK;
 }
 
-HRESULT CKxFilletDefinition::GetFaceSet(IDispatch** set) {
+template <class Set, class Interface>
+HRESULT CKxFilletDefinition::GiveSet(KxChild<Set>& child, LONG wanted, IDispatch** set) {
   KX_CLEAR_OUT(set);
   LONG kind = 0;
   KX_TRY(IsTransient() ? GetFilletKind(&kind) : ReadLiveKind(kind));
-  if (kind != kFaceFilletDefinition) {
+  if (kind != wanted) {
     return S_OK;
   }
   if (IsTransient()) {
-    KX_REQUIRE(faceSet_.Get(), E_FAIL);
-    return KxHandOut(faceSet_.Get(), IidOf<FilletConstantRadiusFaceSet>(),
-                     reinterpret_cast<void**>(set));
+    KX_REQUIRE(child.Get(), E_FAIL);
+    return KxHandOut(child.Get(), IidOf<Interface>(), reinterpret_cast<void**>(set));
   }
-  return KxHandOutMade(faceSet_.GetOrCreate(*this, false), IidOf<FilletConstantRadiusFaceSet>(),
+  return KxHandOutMade(child.GetOrCreate(*this, false), IidOf<Interface>(),
                        reinterpret_cast<void**>(set));
 }
 
+HRESULT CKxFilletDefinition::GetFaceSet(IDispatch** set) {
+  return GiveSet<CKxFilletFaceSet, FilletConstantRadiusFaceSet>(faceSet_, kFaceFilletDefinition,
+                                                                set);
+}
+
 HRESULT CKxFilletDefinition::GetFullRoundSet(IDispatch** set) {
-  KX_CLEAR_OUT(set);
-  LONG kind = 0;
-  KX_TRY(IsTransient() ? GetFilletKind(&kind) : ReadLiveKind(kind));
-  if (kind != kFullRoundFilletDefinition) {
-    return S_OK;
-  }
-  if (IsTransient()) {
-    KX_REQUIRE(fullRoundSet_.Get(), E_FAIL);
-    return KxHandOut(fullRoundSet_.Get(), IidOf<FilletFullRoundSet>(),
-                     reinterpret_cast<void**>(set));
-  }
-  return KxHandOutMade(fullRoundSet_.GetOrCreate(*this, false), IidOf<FilletFullRoundSet>(),
-                       reinterpret_cast<void**>(set));
+  return GiveSet<CKxFilletFullRoundSet, FilletFullRoundSet>(fullRoundSet_,
+                                                            kFullRoundFilletDefinition, set);
 }

@@ -310,6 +310,9 @@ class CKxFilletDefinition final : public KxAutomation<KxObject, FilletDefinition
   HRESULT ReadLiveKind(LONG& kind) const;
   HRESULT RebuildSetbackVertices();
   HRESULT Append(CKxFilletRadiusEdgeSet& set, REFIID iid, IDispatch** result);
+  // The face or full-round set while the kind is `wanted`; a fillet's is made on first use.
+  template <class Set, class Interface>
+  HRESULT GiveSet(KxChild<Set>& child, LONG wanted, IDispatch** set);
 
   CKxFilletFeature* feature_ = nullptr;
   LONG kind_ = kEdgeFilletDefinition;

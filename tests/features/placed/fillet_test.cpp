@@ -516,3 +516,20 @@ TEST_F(FilletTest, InputsOfAnotherPartMakeNoFillet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilletTest, ASetThatAClientHoldsKeepsItsDefinitionAndFillet) {
+  const Late set = [&] {
+    const Late fillet = Fillets()(L"AddFromEdges", Edges({PartsOf<MIxEDGE>(block_)[0]}), 0.1, false,
+                                  false, false, false, false, false);
+    return fillet(L"Definition")(L"GetEdgeSet", 1);
+  }();
+  ASSERT_OK(set.Result());
+  EXPECT_NEAR(set(L"GetRadius")(L"Value").Number(), 0.1, 1e-12);
+  EXPECT_EQ(set(L"GetEdges")(L"Count").Integer(), 1);
+  EXPECT_TRUE(
+      IsSameObject(Fillets()(L"Item", 1)(L"Definition")(L"GetEdgeSet", 1).Object(), set.Object()));
+}
+
+}  // namespace

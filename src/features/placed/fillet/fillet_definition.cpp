@@ -853,25 +853,25 @@ HRESULT CKxFilletSetback::SetDistance(VARIANT value) {
 
 CKxFilletDefinition::CKxFilletDefinition(KxOwner collection) : KxAutomation(collection) {}
 
-CKxFilletDefinition::CKxFilletDefinition(CKxFilletFeature& owner)
-    : KxAutomation(KxOwner(owner)), feature_(&owner) {}
+CKxFilletDefinition::CKxFilletDefinition(const KxFeatureOwner& owner)
+    : KxAutomation(KxOwner(owner.Object())), owner_(owner) {}
 
 IKxComponentOccurrence* CKxFilletDefinition::ContextOccurrence() const {
-  return feature_ ? feature_->Occurrence() : nullptr;
+  return owner_ ? owner_->Occurrence() : nullptr;
 }
 
 RDxFeature* CKxFilletDefinition::GetInternalFillet() const {
-  return feature_ ? feature_->GetInternalFeature() : nullptr;
+  return owner_ ? owner_->FeatureToRead() : nullptr;
 }
 
 HRESULT CKxFilletDefinition::BeginEdit(RDxFeature*& fillet, IKxFeatureCreator*& creator) const {
-  KX_REQUIRE(feature_, E_FAIL);
-  return feature_->BeginEdit(fillet, creator);
+  KX_REQUIRE(owner_, E_FAIL);
+  return owner_->BeginEdit(fillet, creator);
 }
 
 HRESULT CKxFilletDefinition::GetFeatureService(IKxFeatureService*& service) const {
-  KX_REQUIRE(feature_, E_FAIL);
-  return KxGetFeatureServiceOfFeature(*feature_, service);
+  KX_REQUIRE(owner_, E_FAIL);
+  return owner_->GetFeatureService(service);
 }
 
 HRESULT CKxFilletDefinition::SetDefinitionType(LONG kind) {
@@ -882,10 +882,10 @@ HRESULT CKxFilletDefinition::SetDefinitionType(LONG kind) {
 
 HRESULT CKxFilletDefinition::GetParentFeature(IDispatch** feature) {
   KX_CLEAR_OUT(feature);
-  if (!feature_) {
+  if (!owner_) {
     return S_FALSE;
   }
-  return feature_->QueryInterface(IidOf<FilletFeature>(), reinterpret_cast<void**>(feature));
+  return owner_->QueryFeature(IidOf<FilletFeature>(), reinterpret_cast<void**>(feature));
 }
 
 HRESULT CKxFilletDefinition::ReadLiveKind(LONG& kind) const {

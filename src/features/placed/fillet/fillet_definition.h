@@ -9,6 +9,7 @@
 #include "core/child.h"
 #include "dsgmodel/features/placed/fillet.h"
 #include "featsvc/feature_value.h"
+#include "features/base/feature_owner.h"
 #include "idl/features/placed/fillet.h"
 #include "modelquery/entity.h"
 #include "platform/atl/com_variant.h"
@@ -257,8 +258,8 @@ class CKxFilletDefinition final : public KxAutomation<KxObject, FilletDefinition
  public:
   // A client's, made by the collection.
   explicit CKxFilletDefinition(KxOwner collection);
-  // A fillet's.
-  explicit CKxFilletDefinition(CKxFilletFeature& owner);
+  // A fillet's, of a part or an assembly.
+  explicit CKxFilletDefinition(const KxFeatureOwner& owner);
 
   LONG TypeCode() const override { return kFilletDefinitionObject; }
 
@@ -282,7 +283,7 @@ class CKxFilletDefinition final : public KxAutomation<KxObject, FilletDefinition
   // E_INVALIDARG for a kind that is not one.
   HRESULT SetDefinitionType(LONG kind);
 
-  bool IsTransient() const { return !feature_; }
+  bool IsTransient() const { return !owner_; }
   // Where a fillet's definition sees its edges and faces from; null for the part itself.
   IKxComponentOccurrence* ContextOccurrence() const;
   // The fillet's internal feature; null for a client's definition and once it is gone.
@@ -314,7 +315,7 @@ class CKxFilletDefinition final : public KxAutomation<KxObject, FilletDefinition
   template <class Set, class Interface>
   HRESULT GiveSet(KxChild<Set>& child, LONG wanted, IDispatch** set);
 
-  CKxFilletFeature* feature_ = nullptr;
+  std::optional<KxFeatureOwner> owner_;
   LONG kind_ = kEdgeFilletDefinition;
   // A client's sets and corners by position.
   KxCache<std::size_t, CKxFilletRadiusEdgeSet, KxKeep::kWhileOwnerLives> sets_;

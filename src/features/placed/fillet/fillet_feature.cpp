@@ -20,7 +20,7 @@
 HRESULT CKxFilletFeature::get_Definition(FilletDefinition** result) {
   KX_CLEAR_OUT(result);
   if (!definition_.Get()) {
-    const CComPtr<CKxFilletDefinition> made = definition_.GetOrCreate(*this);
+    const CComPtr<CKxFilletDefinition> made = definition_.GetOrCreate(KxFeatureOwner(*this));
     KX_REQUIRE(made, E_OUTOFMEMORY);
     RDxFilletTypeEnum type = {};
     KX_TRY(GetStateValue(RDxFillet::kFilletType, type));

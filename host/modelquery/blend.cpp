@@ -176,34 +176,3 @@ std::vector<MIxVERTEX> MIxBlend::find_common_vertices(std::span<const MIxEDGE> e
   }
   return common;
 }
-
-std::optional<MIxVERTEX> MIxBlend::get_common_vertex(std::span<const MIxEDGE> edges,
-                                                     std::size_t start, std::size_t& count) {
-  count = 0;
-  if (start >= edges.size()) {
-    return std::nullopt;
-  }
-  const auto sharedBy = [&](const MIxVERTEX& vertex) {
-    std::size_t run = 1;
-    while (start + run < edges.size()) {
-      const MIxEDGE& next = edges[start + run];
-      if (next.StartVertex() != vertex && next.EndVertex() != vertex) {
-        break;
-      }
-      ++run;
-    }
-    return run;
-  };
-  const MIxEDGE& first = edges[start];
-  std::size_t best = 0;
-  MIxVERTEX chosen;
-  for (const MIxVERTEX& vertex : {first.StartVertex(), first.EndVertex()}) {
-    const std::size_t run = vertex ? sharedBy(vertex) : 0;
-    if (run > best) {
-      best = run;
-      chosen = vertex;
-    }
-  }
-  count = best;
-  return chosen ? std::optional(chosen) : std::nullopt;
-}

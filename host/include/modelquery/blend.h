@@ -40,9 +40,4 @@ class KX_HOST_API MIxBlend {
  public:
   // The vertices where two or more of the edges meet, in the order in which the edges reach them.
   static std::vector<MIxVERTEX> find_common_vertices(std::span<const MIxEDGE> edges);
-
-  // From `start` on, the next vertex that the edge at `start` shares with the edges after it, and
-  // how many edges in a row, from `start`, meet there. Nothing at the end of the list.
-  static std::optional<MIxVERTEX> get_common_vertex(std::span<const MIxEDGE> edges,
-                                                    std::size_t start, std::size_t& count);
 };

@@ -8,6 +8,7 @@
 class FBxPathedObject;
 class IKxHoleOperations;
 class IKxRevolveOperations;
+class IKxFilletOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -23,6 +24,7 @@ class IKxFeatureService {
   // The families of operations that make features here as well as edit them.
   virtual IKxRevolveOperations& Revolutions() = 0;
   virtual IKxHoleOperations& Holes() = 0;
+  virtual IKxFilletOperations& Fillets() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -3,6 +3,7 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "placed/thread/thread_editor.h"
 #include "sketched/decal/decal_editor.h"
@@ -45,6 +46,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   IKxHoleOperations& Holes() override { return holes_; }
   IKxThreadOperations& Threads() override { return threads_; }
+  IKxFilletOperations& Fillets() override { return fillets_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -68,4 +70,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   KxHoleEditor holes_;
   KxThreadEditor threads_;
+  KxFilletEditor fillets_;
 };

@@ -4,6 +4,7 @@
 #include "features/part_features_scene.h"
 #include "features/placed/holes_scene.h"
 #include "features/placed/threads_scene.h"
+#include "features/placed/fillet_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -26,6 +27,7 @@ std::span<const SceneRow> FeatureScenes() {
 
       {"Holes", HolesScene},
       {"Threads", ThreadsScene},
+      {"Fillets", FilletScene},
   };
   return kScenes;
 }

@@ -27,6 +27,16 @@ constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 constexpr UnmetInterface kUnmetInterfaces[] = {
     {L"HoleTapInfo", "holes", "only the tap of a hole answers it"},
     {L"HoleClearanceInfo", "holes", "only holes and slots hand out their fasteners"},
+    {L"ConcentricHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"HolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"LinearHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"PointHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"SketchHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "

@@ -17,6 +17,7 @@ class IKxSplitOperations;
 class IKxThickenOperations;
 
 class IKxHoleOperations;
+class IKxFilletOperations;
 
 class IKxPathOperations;
 class IKxSweepOperations;
@@ -50,4 +51,5 @@ class IKxFeatureCreator {
 
   virtual IKxHoleOperations& Holes() = 0;
   virtual IKxThreadOperations& Threads() = 0;
+  virtual IKxFilletOperations& Fillets() = 0;
 };

@@ -9,6 +9,7 @@ class FBxPathedObject;
 class IKxHoleOperations;
 class IKxRevolveOperations;
 class IKxThreadOperations;
+class IKxFilletOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -25,6 +26,7 @@ class IKxFeatureService {
   virtual IKxRevolveOperations& Revolutions() = 0;
   virtual IKxHoleOperations& Holes() = 0;
   virtual IKxThreadOperations& Threads() = 0;
+  virtual IKxFilletOperations& Fillets() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -4,6 +4,7 @@
 #include "features/hub/part_features.h"
 #include "features/placed/hole/hole_features.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/placed/fillet/fillet_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -65,7 +66,8 @@ HRESULT CKxPartFeatures::get_FaceDraftFeatures(FaceDraftFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxFilletFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {

@@ -9,6 +9,7 @@
 #include "dsgmodel/features/direct_feature.h"
 #include "features/placed/hole/hole_feature.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/placed/fillet/fillet_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -113,6 +114,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     // A slot is a feature of the hole template too, so its row comes first.
     kKind<CKxHoleFeature, RDxHole>,
     kKind<CKxThreadFeature, RDxThread>,
+    kKind<CKxFilletFeature, RDxFillet>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -2,9 +2,9 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/hole/hole_features.h"
 #include "features/placed/thread/thread_feature.h"
-#include "features/placed/fillet/fillet_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"

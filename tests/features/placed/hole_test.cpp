@@ -38,6 +38,70 @@ class HoleTest : public FeaturePartTest {
   const Late s3_ = Point(0.3, 2);
 };
 
+TEST_F(HoleTest, TheClientsRoadThroughTheBlock) {
+  const Late placement = Holes()(L"CreateSketchPlacement", Collection({s1_, s2_}));
+  ASSERT_OK(placement.Result());
+  EXPECT_EQ(placement(L"Type").Integer(), 0x5013B00);
+  const Late noParent = placement(L"Parent");
+  EXPECT_OK(noParent.Result());
+  EXPECT_FALSE(noParent.Object());
+
+  const Late hole =
+      Holes()(L"AddThroughAllHole1", placement, L"10 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_EQ(hole(L"Extent")(L"Type").Integer(), kThroughAllExtentObject);
+  EXPECT_NEAR(hole(L"HoleDepth").Number(), 2.0, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32 - pi, 1e-6);
+  EXPECT_NEAR(Mass()(L"Area").Number(), 73.424778, 1e-6);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), 2.108862, 1e-6);
+
+  ASSERT_OK(hole(L"SetCounterbore", L"16 mm", 0.5).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 27.633186, 1e-6);
+  ASSERT_OK(hole(L"SetDistanceExtent", 1.5, LONG{kDefaultExtentDirection}, false).Result());
+  EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), 2.059489, 1e-6);
+  EXPECT_NEAR(hole(L"HoleDepth").Number(), 1.5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+
+  const Late own = hole(L"PlacementDefinition");
+  ASSERT_OK(own.Result());
+  EXPECT_TRUE(IsSameObject(own(L"Parent").Object(), hole.Object()));
+  EXPECT_TRUE(IsSameObject(hole(L"PlacementDefinition").Object(), own.Object()));
+  EXPECT_OK(hole.Put(L"PlacementDefinition", own));
+
+  const Late outside =
+      Holes()(L"AddDistanceHole1", Collection({s3_}), L"10 mm", 1.0, LONG{kDefaultExtentDirection});
+  ASSERT_OK(outside.Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 2);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(outside(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+
+  ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 0);
+  EXPECT_HR(hole(L"HoleType").Result(), E_FAIL);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+}
+
+// A placement applied anew replaces the one that the hole handed out, and so does undo.
+TEST_F(HoleTest, APlacementOfAnotherKindReplacesTheOneHandedOut) {
+  const Late hole = AddThroughHole();
+  const Late sketched = hole(L"PlacementDefinition");
+  EXPECT_EQ(sketched(L"Type").Integer(), 0x5013B00);
+  const Late workPoint = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 2, 2, 2));
+  const Late atPoint = Holes()(L"CreatePointPlacement", workPoint, Part()(L"WorkAxes")(L"Item", 3));
+  ASSERT_OK(atPoint.Result());
+  ASSERT_OK(hole.Put(L"PlacementDefinition", atPoint));
+  EXPECT_EQ(hole(L"PlacementType").Integer(), kPointHolePlacement);
+  EXPECT_EQ(hole(L"PlacementDefinition")(L"Type").Integer(), 0x5013E00);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(hole(L"PlacementType").Integer(), kSketchHolePlacement);
+  EXPECT_EQ(hole(L"PlacementDefinition")(L"Type").Integer(), 0x5013B00);
+}
+
 TEST_F(HoleTest, ThroughHoleOnSketchPointsReadsItsStates) {
   const Late hole = AddThroughHole();
   ASSERT_OK(hole.Result());

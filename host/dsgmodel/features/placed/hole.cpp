@@ -1,8 +1,8 @@
 #include "dsgmodel/features/placed/hole.h"
 
+#include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "paramcore/attribute.h"
-#include "dsgmodel/body.h"
 #include "paramcore/parameters/real.h"
 
 RSE_DEFINE_OBJECT(RDxHolePlacement);

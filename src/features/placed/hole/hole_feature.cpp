@@ -458,16 +458,41 @@ HRESULT CKxHoleFeature::get_PlacementType(LONG* type) {
   }
 }
 
+// The placement made once is kept until the hole is placed another way, also by undo.
 HRESULT CKxHoleFeature::get_PlacementDefinition(HolePlacementDefinition** result) {
   KX_CLEAR_OUT(result);
   LONG type = 0;
   KX_TRY(get_PlacementType(&type));
-  return KxNotYetAvailable("holes");
+  const auto kind = static_cast<ULONG>(type - kSketchHolePlacement);
+  KX_REQUIRE(kind <= 3, E_NOTIMPL);
+  CComPtr<CKxHolePlacementDefinitionBase> placement;
+  KX_TRY(placement_.Get(
+      [kind](const CKxHolePlacementDefinitionBase& present) { return present.Kind() == kind; },
+      [&](CComPtr<CKxHolePlacementDefinitionBase>& made) {
+        return KxMakeOwnedHolePlacement(KxFeatureOwner(*this), kind, made);
+      },
+      placement));
+  return KxHandOut(placement, result);
 }
 
 HRESULT CKxHoleFeature::put_PlacementDefinition(HolePlacementDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  return KxNotYetAvailable("holes");
+  auto* given = dynamic_cast<CKxHolePlacementDefinitionBase*>(KxObject::From(definition));
+  KX_REQUIRE(given, E_INVALIDARG);
+  CComPtr<IDispatch> parent;
+  KX_TRY(given->get_Parent(&parent));
+  if (parent) {
+    return given == placement_.Get() ? S_OK : E_FAIL;
+  }
+  KxHolePlacementRecord record;
+  bool firstReversed = false;
+  bool secondReversed = false;
+  KX_TRY(given->GetPlacementData(record, firstReversed, secondReversed));
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  KX_TRY(operations->SetHolePlacement(*feature, record));
+  placement_.Drop();
+  return S_OK;
 }
 
 HRESULT CKxHoleFeature::get_TerminationFlag(VARIANT_BOOL* value) {

@@ -5,6 +5,7 @@
 #include "features/base/part_feature.h"
 #include "features/extents/extent.h"
 #include "features/placed/clearance/hole_clearance_info.h"
+#include "features/placed/placement/hole_placement.h"
 #include "features/placed/thread/thread_info.h"
 #include "idl/features/placed/hole.h"
 
@@ -107,6 +108,7 @@ class CKxHoleFeature final : public CKxPartFeature<HoleFeature, HoleFeatureProxy
 
   KxExtentSlot extent_;
   KxKindChild<CKxThreadInfoBase> threadInfo_;
+  KxKindChild<CKxHolePlacementDefinitionBase> placement_;
   KxChild<CKxHoleClearanceInfo> clearanceInfo_;
 };
 

@@ -17,6 +17,7 @@
 #include "features/extents/extent.h"
 #include "features/placed/clearance/hole_clearance_info.h"
 #include "features/placed/hole/hole_feature.h"
+#include "features/placed/placement/hole_placement.h"
 #include "features/placed/thread/thread_info.h"
 #include "idl/collections.h"
 #include "idl/features/placed/clearance.h"
@@ -57,6 +58,11 @@ HRESULT ReadDrillPoint(const VARIANT& drillPointType, const VARIANT& angle, KxHo
   return KxReadDrillPointAngle(angle, extent.drillPointAngle);
 }
 
+// Kept with a reference of the record's own.
+IUnknown* Held(IUnknown* object) {
+  return CComPtr<IUnknown>(object).Detach();
+}
+
 // A planar face or a work plane.
 HRESULT CheckPlacementPlane(IDispatch* plane) {
   if (const CComQIPtr<Face> face = plane) {
@@ -82,8 +88,11 @@ HRESULT KxDecodeHolePlacement(IDispatch* placement, KxHolePlacementRecord& recor
   KX_REQUIRE(placement, E_INVALIDARG);
   record = {};
   if (!KxAnswers(placement, IidOf<IEnumUnknown>())) {
-    // Placement definitions are read by what they describe, which no class serves yet.
-    return KxNotYetAvailable("holes");
+    auto* definition = dynamic_cast<CKxHolePlacementDefinitionBase*>(KxObject::From(placement));
+    KX_REQUIRE(definition, E_INVALIDARG);
+    bool firstReversed = false;
+    bool secondReversed = false;
+    return definition->GetPlacementData(record, firstReversed, secondReversed);
   }
   KxObjectList items;
   KX_TRY(KxCollectItems(placement, items));
@@ -405,7 +414,6 @@ HRESULT CKxHoleFeatures::CreateTaperedThreadInfo(VARIANT_BOOL make, BSTR threadT
   return KxCreateAs<CKxTaperedThreadInfo>(KX_IID_AND_OUT(result), this, std::move(record));
 }
 
-// The placement definitions are made from what is read here, which no class serves yet.
 HRESULT CKxHoleFeatures::CreateSketchPlacement(ObjectCollection* points,
                                                SketchHolePlacementDefinition** result) {
   KX_CLEAR_OUT(result);
@@ -418,7 +426,10 @@ HRESULT CKxHoleFeatures::CreateSketchPlacement(ObjectCollection* points,
     KX_TRY(points->get_Item(index, &item));
     KX_REQUIRE(KxIsApiObjectInDocument(item, Factory()->DocumentSupport()), E_INVALIDARG);
   }
-  return KxNotYetAvailable("holes");
+  KxHolePlacementData record;
+  record.kind = 0;
+  record.sketchPoints = Held(points);
+  return KxMakeHolePlacement(*this, record, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxHoleFeatures::CreateLinearPlacement(IDispatch* plane, IDispatch* firstEdge,
@@ -440,7 +451,19 @@ HRESULT CKxHoleFeatures::CreateLinearPlacement(IDispatch* plane, IDispatch* firs
   KX_TRY(KxReadValueOrText(secondDistance, kHostValueRules, second));
   const CComQIPtr<Point> position = point;
   KX_REQUIRE(position, E_INVALIDARG);
-  return KxNotYetAvailable("holes");
+  KxHolePlacementData record;
+  record.kind = 1;
+  KX_TRY(position->get_X(&record.placementPoint.x));
+  KX_TRY(position->get_Y(&record.placementPoint.y));
+  KX_TRY(position->get_Z(&record.placementPoint.z));
+  (KxAnswers(plane, kWorkPlaneId) ? record.workPlane : record.planeFace) = Held(plane);
+  record.edge = Held(firstEdge);
+  record.secondEdge = Held(secondEdge);
+  record.firstDistance = first.number;
+  record.firstDistanceText = first.text;
+  record.secondDistance = second.number;
+  record.secondDistanceText = second.text;
+  return KxMakeHolePlacement(*this, record, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxHoleFeatures::CreateConcentricPlacement(IDispatch* plane, IDispatch* reference,
@@ -458,7 +481,11 @@ HRESULT CKxHoleFeatures::CreateConcentricPlacement(IDispatch* plane, IDispatch* 
   } else {
     KX_TRY(CheckEdge(reference, kCircleCurve));
   }
-  return KxNotYetAvailable("holes");
+  KxHolePlacementData record;
+  record.kind = 2;
+  (KxAnswers(plane, kWorkPlaneId) ? record.workPlane : record.planeFace) = Held(plane);
+  (KxAnswers(reference, IidOf<Face>()) ? record.face : record.edge) = Held(reference);
+  return KxMakeHolePlacement(*this, record, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxHoleFeatures::CreatePointPlacement(IDispatch* point, IDispatch* direction,
@@ -479,7 +506,19 @@ HRESULT CKxHoleFeatures::CreatePointPlacement(IDispatch* point, IDispatch* direc
     KX_REQUIRE(KxAnswersAny<WorkPlane>(direction) || KxAnswers(direction, kWorkAxisId),
                E_INVALIDARG);
   }
-  return KxNotYetAvailable("holes");
+  KxHolePlacementData record;
+  record.kind = 3;
+  record.point = Held(point);
+  if (KxAnswers(direction, IidOf<Face>())) {
+    record.planeFace = Held(direction);
+  } else if (KxAnswers(direction, IidOf<Edge>())) {
+    record.edge = Held(direction);
+  } else if (KxAnswers(direction, kWorkPlaneId)) {
+    record.workPlane = Held(direction);
+  } else {
+    record.axis = Held(direction);
+  }
+  return KxMakeHolePlacement(*this, record, KX_IID_AND_OUT(result));
 }
 
 HRESULT KxCreateClearanceInfo(KxOwner owner, BSTR standard, BSTR fastenerType, BSTR size,

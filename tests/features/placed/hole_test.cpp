@@ -189,6 +189,16 @@ TEST_F(HoleTest, HolesThatCannotExistAreRefused) {
                   LONG{kDefaultExtentDirection}));
   EXPECT_EQ(Holes()(L"Count").Integer(), 0);
 
+  // A parameter edited to make such a hole leaves it, and its body cannot be measured.
+  const Late bored = Holes()(L"AddThroughAllHole2", Collection({s2_}), L"10 mm",
+                             LONG{kDefaultExtentDirection}, L"16 mm", 0.5);
+  ASSERT_OK(bored.Result());
+  EXPECT_OK(Mass()(L"Volume").Result());
+  ASSERT_OK(bored(L"HoleDiameter").Put(L"Expression", L"20 mm"));
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(bored(L"ApplyThreeFlagOperation", false, false, false).Result());
+
   // An edit that would make such a hole changes nothing.
   const Late hole = AddThroughHole();
   refused(hole(L"SetCounterbore", 0.5, 0.5));

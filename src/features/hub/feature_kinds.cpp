@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/placed/chamfer/chamfer_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -107,6 +108,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxThickenFeature, RDxThicken>,
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
+
+    // Placed features.
+    kKind<CKxChamferFeature, RDxChamfer>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

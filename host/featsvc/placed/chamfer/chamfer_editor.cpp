@@ -1,0 +1,180 @@
+#include "chamfer_editor.h"
+
+#include <algorithm>
+#include <numbers>
+#include <optional>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "modelquery/fbx_object.h"
+
+namespace {
+
+constexpr wchar_t kChamferName[] = L"Chamfer";
+constexpr wchar_t kEditChamferName[] = L"Edit Chamfer";
+
+bool IsChamfer(const RDxFeature& chamfer) {
+  return !chamfer.IsDeleted() && chamfer.GetTemplateGUID() == RDxChamfer::g_guid;
+}
+
+std::optional<RDxChamferTypeEnum> ChamferTypeOf(LONG code) {
+  switch (code) {
+    case kDistanceChamfer:
+      return RDxChamferTypeEnum::kDistance;
+    case kDistanceAndAngleChamfer:
+      return RDxChamferTypeEnum::kDistanceAndAngle;
+    case kTwoDistancesChamfer:
+      return RDxChamferTypeEnum::kTwoDistances;
+    default:
+      return std::nullopt;
+  }
+}
+
+MIxENTITY ChamferInputEntity(const FBxPathedObject& object) {
+  const auto* modelerObject = object.As<MIxFBxObject>();
+  return modelerObject ? modelerObject->Entity() : MIxENTITY();
+}
+
+// The edges as they are now; empty when one is missing or they lie in more than one part.
+std::vector<MIxEDGE> ChamferEdgesOf(const std::vector<FBxPathedObject>& objects) {
+  std::vector<MIxEDGE> edges;
+  const RDxFragment* fragment = nullptr;
+  for (const FBxPathedObject& object : objects) {
+    const MIxEDGE edge(ChamferInputEntity(object));
+    RDxBody* body = edge ? edge.Body() : nullptr;
+    if (!body || (fragment && body->GetFragment() != fragment)) {
+      return {};
+    }
+    fragment = body->GetFragment();
+    if (std::ranges::find(edges, edge) == edges.end()) {
+      edges.push_back(edge);
+    }
+  }
+  if (fragment && !KxIsA<RDxPart>(fragment->GetContainer())) {
+    return {};
+  }
+  return edges;
+}
+
+// A face that the first edge bounds, or null.
+MIxFACE ChamferFaceOf(const FBxPathedObject& object, const MIxEDGE& first) {
+  const MIxFACE face(ChamferInputEntity(object));
+  const std::vector<MIxFACE> bounded = first.Related<MIxFACE>();
+  return face && std::ranges::find(bounded, face) != bounded.end() ? face : MIxFACE();
+}
+
+bool ChamferTakesFace(RDxChamferTypeEnum type) {
+  return type != RDxChamferTypeEnum::kDistance;
+}
+
+// Within a transaction. A number without a text that equals the present value keeps the
+// expression, where there is one to keep.
+HRESULT WriteChamferValue(RDxFeature& chamfer, RDxStateSlot<RDxReal> slot,
+                          const KxFeatureValue& value, RDxUnitKind kind, bool keepSame) {
+  const RDxReal* present = chamfer.GetState(slot);
+  if (keepSame && present && value.text.empty() && present->GetValue() == value.number) {
+    return S_OK;
+  }
+  KX_TRY(chamfer.SetParameter(slot, value.Input(), kind));
+  const RDxReal* written = chamfer.GetState(slot);
+  KX_REQUIRE(written && written->GetValue() > 0, E_INVALIDARG);
+  if (kind == RDxUnitKind::kAngle) {
+    KX_REQUIRE(written->GetValue() < std::numbers::pi, E_INVALIDARG);
+  }
+  return S_OK;
+}
+
+// Within a transaction: the whole chamfer, or what an edit gives it.
+HRESULT WriteChamfer(RDxFeature& chamfer, RDxChamferTypeEnum type, const KxChamferInput& input,
+                     bool edit) {
+  RDxFragment& fragment = *chamfer.GetFragment();
+  std::vector<MIxEDGE> edges = ChamferEdgesOf(input.edges);
+  if (edit && input.edges.empty()) {
+    const RDxEdgeSet* present = chamfer.GetState(RDxChamfer::kEdges);
+    KX_REQUIRE(present, E_FAIL);
+    edges = present->GetEdges();
+  }
+  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  if (!edit || !input.edges.empty()) {
+    chamfer.SetState(RDxChamfer::kEdges, RDxEdgeSet::Create(fragment, edges));
+  }
+  if (!ChamferTakesFace(type)) {
+    chamfer.ClearState(RDxChamfer::kFace);
+  } else if (!edit || !input.face.IsNull()) {
+    const MIxFACE face = ChamferFaceOf(input.face, edges.front());
+    KX_REQUIRE(face, E_INVALIDARG);
+    chamfer.SetState(RDxChamfer::kFace, RDxFaceSet::Create(fragment, std::span(&face, 1)));
+  } else {
+    KX_REQUIRE(chamfer.GetState(RDxChamfer::kFace), E_INVALIDARG);
+  }
+  const bool keepSame = edit && chamfer.GetValue(RDxChamfer::kType) == type;
+  chamfer.SetValue(RDxChamfer::kType, type);
+  KX_TRY(WriteChamferValue(chamfer, RDxChamfer::kDistance, input.first, RDxUnitKind::kLength,
+                           keepSame));
+  switch (type) {
+    case RDxChamferTypeEnum::kDistance:
+      chamfer.ClearState(RDxChamfer::kSecondDistance);
+      chamfer.ClearState(RDxChamfer::kAngle);
+      break;
+    case RDxChamferTypeEnum::kDistanceAndAngle:
+      chamfer.ClearState(RDxChamfer::kSecondDistance);
+      KX_TRY(WriteChamferValue(chamfer, RDxChamfer::kAngle, input.second, RDxUnitKind::kAngle,
+                               keepSame));
+      break;
+    case RDxChamferTypeEnum::kTwoDistances:
+      chamfer.ClearState(RDxChamfer::kAngle);
+      KX_TRY(WriteChamferValue(chamfer, RDxChamfer::kSecondDistance, input.second,
+                               RDxUnitKind::kLength, keepSame));
+      break;
+  }
+  chamfer.SetValue(RDxChamfer::kSmoothChain, input.smoothChain);
+  chamfer.SetValue(RDxChamfer::kDistanceOption, input.distanceOption);
+  chamfer.SetValue(RDxChamfer::kOption, input.option);
+  RDxBodies bodies;
+  for (const MIxEDGE& edge : edges) {
+    if (std::ranges::find(bodies, edge.Body()) == bodies.end()) {
+      bodies.push_back(edge.Body());
+    }
+  }
+  return chamfer.SetAffectedBodies(bodies);
+}
+
+HRESULT CreateChamfer(RDxChamferTypeEnum type, const KxChamferInput& input, RDxFeature*& chamfer) {
+  chamfer = nullptr;
+  const std::vector<MIxEDGE> edges = ChamferEdgesOf(input.edges);
+  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  RDxFragment& fragment = *edges.front().Body()->GetFragment();
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.Transact(kChamferName, [&]() -> HRESULT {
+    made = fragment.Create<RDxFeature>(RDxChamfer::kTemplate);
+    return WriteChamfer(*made, type, input, false);
+  }));
+  chamfer = made;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxChamferEditor::CreateDistanceChamfer(const KxChamferInput& input, RDxFeature*& chamfer) {
+  return CreateChamfer(RDxChamferTypeEnum::kDistance, input, chamfer);
+}
+
+HRESULT KxChamferEditor::CreateDistanceAndAngleChamfer(const KxChamferInput& input,
+                                                       RDxFeature*& chamfer) {
+  return CreateChamfer(RDxChamferTypeEnum::kDistanceAndAngle, input, chamfer);
+}
+
+HRESULT KxChamferEditor::CreateTwoDistancesChamfer(const KxChamferInput& input,
+                                                   RDxFeature*& chamfer) {
+  return CreateChamfer(RDxChamferTypeEnum::kTwoDistances, input, chamfer);
+}
+
+HRESULT KxChamferEditor::EditChamfer(RDxFeature& chamfer, LONG type, const KxChamferInput& input,
+                                     LONG code) {
+  const std::optional<RDxChamferTypeEnum> kind = ChamferTypeOf(type);
+  KX_REQUIRE(IsChamfer(chamfer) && kind, E_INVALIDARG);
+  KX_REQUIRE(code >= kDerivedMiddleLength && code <= kDerivedLastLength, E_INVALIDARG);
+  return chamfer.Transact(kEditChamferName,
+                          [&]() -> HRESULT { return WriteChamfer(chamfer, *kind, input, true); });
+}

@@ -1,0 +1,232 @@
+#include <algorithm>
+#include <numbers>
+
+#include "dsgmodel/features/placed/chamfer.h"
+#include "features/feature_test.h"
+#include "idl/features/placed/chamfer.h"
+
+namespace {
+
+// A part holding only a 4 x 4 x 2 block, whose top face T is at z = 2 and whose side face F is at
+// x = 4.
+class ChamferTest : public FeaturePartTest {
+ protected:
+  Late Chamfers() const { return features_(L"ChamferFeatures"); }
+  MIxFACE FaceAt(std::size_t index) const { return PartsOf<MIxFACE>(block_)[index]; }
+  Late Top() const { return Late(ObjectOf<IDispatch>(part_, FaceAt(1)).p); }
+  Late Side() const { return Late(ObjectOf<IDispatch>(part_, FaceAt(3)).p); }
+  Late Bottom() const { return Late(ObjectOf<IDispatch>(part_, FaceAt(0)).p); }
+
+  // The edge that two faces share.
+  MIxEDGE EdgeBetween(std::size_t first, std::size_t second) const {
+    const std::vector<MIxEDGE> ofFirst = FaceAt(first).Related<MIxEDGE>();
+    for (const MIxEDGE& edge : FaceAt(second).Related<MIxEDGE>()) {
+      if (std::ranges::find(ofFirst, edge) != ofFirst.end()) {
+        return edge;
+      }
+    }
+    ADD_FAILURE() << "no shared edge";
+    return {};
+  }
+  Late Edge(const MIxEDGE& edge) const { return Late(ObjectOf<IDispatch>(part_, edge).p); }
+  // E, where T meets F.
+  Late TopSideEdge() const { return Edge(EdgeBetween(1, 3)); }
+
+  Late Edges(std::initializer_list<Late> items) const {
+    const Late edges = Late(host_.p)(L"NewEdgeCollection");
+    for (const Late& item : items) {
+      EXPECT_OK(edges(L"Add", item).Result());
+    }
+    return edges;
+  }
+
+  Late AddDistance(const Late& edges, const wchar_t* distance = L"2 mm") const {
+    return Chamfers()(L"AddDistanceChamfer", edges, distance, false, false, false);
+  }
+
+  RDxBody* const block_ = AddBlock(part_, 4, 4, 2);
+};
+
+TEST_F(ChamferTest, DistanceChamferIsListedReadAndUndone) {
+  const Late chamfer =
+      Chamfers()(L"AddDistanceChamfer", Edges({TopSideEdge()}), 0.2, true, false, false);
+  ASSERT_OK(chamfer.Result());
+  EXPECT_EQ(Chamfers()(L"Type").Integer(), kChamferFeaturesObject);
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(Chamfers()(L"Item", 1).Object(), chamfer.Object()));
+  EXPECT_EQ(chamfer(L"Type").Integer(), kChamferFeatureObject);
+  EXPECT_EQ(chamfer(L"DefinitionType").Integer(), kDistanceChamfer);
+  EXPECT_TRUE(chamfer(L"StateFlag5").Flag());
+  EXPECT_FALSE(chamfer(L"StateFlag9").Flag());
+  const Late edges = chamfer(L"ChamferedEdges");
+  EXPECT_EQ(edges(L"Kind").Integer(), kPlainEdgeCollection);
+  ASSERT_EQ(edges(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(edges(L"Item", 1).Object(), TopSideEdge().Object()));
+
+  const Late definition = chamfer(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kDistanceChamferDefObject);
+  EXPECT_TRUE(definition.As<DistanceChamferDef>());
+  EXPECT_TRUE(IsSameObject(chamfer(L"Definition").Object(), definition.Object()));
+  EXPECT_TRUE(IsSameObject(definition(L"GetParentFeature").Object(), chamfer.Object()));
+  EXPECT_EQ(definition(L"GetChamferType").Integer(), kDistanceChamfer);
+  EXPECT_NEAR(definition(L"GetDistance")(L"Value").Number(), 0.2, 1e-12);
+  EXPECT_TRUE(definition(L"GetSmoothChainFlag").Flag());
+  EXPECT_FALSE(definition(L"GetDistanceOptionFlag").Flag());
+  EXPECT_EQ(definition(L"GetEdges")(L"Count").Integer(), 1);
+  for (const wchar_t* absent : {L"GetFace", L"GetAngle", L"GetDistanceOne", L"GetDistanceTwo"}) {
+    const Late answer = definition(absent);
+    EXPECT_OK(answer.Result()) << absent;
+    EXPECT_FALSE(answer.Object()) << absent;
+  }
+  // It shapes nothing, so the block that it changes cannot be measured.
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+
+  // The distance is a parameter of the feature, and its edits show through.
+  ASSERT_OK(definition(L"GetDistance").Put(L"Expression", L"3 mm"));
+  EXPECT_NEAR(definition(L"GetDistance")(L"Value").Number(), 0.3, 1e-12);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(definition(L"GetDistance")(L"Value").Number(), 0.2, 1e-12);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+  EXPECT_HR(chamfer(L"DefinitionType").Result(), E_FAIL);
+  EXPECT_HR(definition(L"GetDistance").Result(), E_FAIL);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
+}
+
+TEST_F(ChamferTest, DistanceAndAngleChamferStandsOnItsFace) {
+  const MIxEDGE topFront = EdgeBetween(1, 2);
+  const Late chamfer =
+      Chamfers()(L"AddDistanceAndAngleChamfer", Edges({TopSideEdge(), Edge(topFront)}), Top(),
+                 L"1 mm", L"30 deg", false, true);
+  ASSERT_OK(chamfer.Result());
+  EXPECT_EQ(chamfer(L"DefinitionType").Integer(), kDistanceAndAngleChamfer);
+  EXPECT_TRUE(chamfer(L"StateFlag9").Flag());
+  const Late definition = chamfer(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kDistanceAndAngleChamferDefObject);
+  EXPECT_TRUE(IsSameObject(definition(L"GetFace").Object(), Top().Object()));
+  EXPECT_NEAR(definition(L"GetDistance")(L"Value").Number(), 0.1, 1e-12);
+  EXPECT_NEAR(definition(L"GetAngle")(L"Value").Number(), std::numbers::pi / 6, 1e-12);
+  EXPECT_FALSE(definition(L"GetDistanceTwo").Object());
+  // The distance option belongs to the distance kind alone.
+  EXPECT_FALSE(definition(L"GetDistanceOptionFlag").Flag());
+  EXPECT_OK(definition(L"SetDistanceOptionFlag", true).Result());
+  EXPECT_FALSE(definition(L"GetDistanceOptionFlag").Flag());
+  EXPECT_EQ(chamfer(L"ChamferedEdges")(L"Count").Integer(), 2);
+
+  // Every edge must lie on the face.
+  const Late bottomEdge = Edge(EdgeBetween(0, 3));
+  EXPECT_HR(Chamfers()(L"AddDistanceAndAngleChamfer", Edges({TopSideEdge(), bottomEdge}), Top(),
+                       0.1, 0.5, false, false)
+                .Result(),
+            E_FAIL);
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 1);
+}
+
+TEST_F(ChamferTest, TwoDistancesTestOnlyTheFirstEdgeOnTheFace) {
+  const Late bottomEdge = Edge(EdgeBetween(0, 3));
+  const Late chamfer = Chamfers()(L"AddTwoDistancesChamfer", Edges({TopSideEdge(), bottomEdge}),
+                                  Side(), 0.1, L"3 mm", false, false);
+  ASSERT_OK(chamfer.Result());
+  const Late definition = chamfer(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kTwoDistancesChamferDefObject);
+  EXPECT_NEAR(definition(L"GetDistanceOne")(L"Value").Number(), 0.1, 1e-12);
+  EXPECT_NEAR(definition(L"GetDistanceTwo")(L"Value").Number(), 0.3, 1e-12);
+  EXPECT_FALSE(definition(L"GetDistance").Object());
+  EXPECT_TRUE(IsSameObject(definition(L"GetFace").Object(), Side().Object()));
+  EXPECT_HR(Chamfers()(L"AddTwoDistancesChamfer", Edges({bottomEdge, TopSideEdge()}), Top(), 0.1,
+                       0.2, false, false)
+                .Result(),
+            E_FAIL);
+}
+
+TEST_F(ChamferTest, AddsRefuseWhatCannotBeChamfered) {
+  const Late edges = Edges({TopSideEdge()});
+  const struct {
+    const wchar_t* what;
+    Late answer;
+    HRESULT expected;
+  } cases[] = {
+      {L"no edges",
+       Chamfers()(L"AddDistanceChamfer", static_cast<IDispatch*>(nullptr), 0.2, false, false,
+                  false),
+       E_INVALIDARG},
+      {L"nothing of this part", AddDistance(Edges({})), E_FAIL},
+      {L"a distance of 0", AddDistance(edges, L"0 mm"), E_INVALIDARG},
+      {L"a text that is no length", AddDistance(edges, L"3 deg"), E_INVALIDARG},
+      {L"an angle beyond a half turn",
+       Chamfers()(L"AddDistanceAndAngleChamfer", edges, Top(), 0.1, L"200 deg", false, false),
+       E_INVALIDARG},
+      {L"a face that is no face",
+       Chamfers()(L"AddDistanceAndAngleChamfer", edges, edges, 0.1, 0.5, false, false), E_FAIL},
+      {L"a face that the edge does not bound",
+       Chamfers()(L"AddTwoDistancesChamfer", edges, Bottom(), 0.1, 0.2, false, false), E_FAIL},
+  };
+  for (const auto& test : cases) {
+    EXPECT_HR(test.answer.Result(), test.expected) << test.what;
+  }
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+}
+
+TEST_F(ChamferTest, DefinitionEditsReachTheChamfer) {
+  const Late chamfer = AddDistance(Edges({TopSideEdge()}));
+  const Late definition = chamfer(L"Definition");
+  ASSERT_OK(definition(L"GetDistance").Put(L"Expression", L"5 mm"));
+
+  ASSERT_OK(definition(L"SetOptionFlag", true).Result());
+  EXPECT_TRUE(chamfer(L"StateFlag9").Flag());
+  ASSERT_OK(definition(L"SetDistanceOptionFlag", true).Result());
+  EXPECT_TRUE(definition(L"GetDistanceOptionFlag").Flag());
+  // An edit that leaves the distance keeps its expression.
+  EXPECT_EQ(definition(L"GetDistance")(L"Expression").Text(), L"5 mm");
+
+  const Late other = Edge(EdgeBetween(0, 3));
+  ASSERT_OK(definition(L"SetEdges", Edges({TopSideEdge(), other})).Result());
+  const Late edges = chamfer(L"ChamferedEdges");
+  ASSERT_EQ(edges(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(edges(L"Item", 2).Object(), other.Object()));
+  EXPECT_TRUE(chamfer(L"StateFlag9").Flag());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(chamfer(L"ChamferedEdges")(L"Count").Integer(), 1);
+
+  EXPECT_HR(definition(L"SetEdges", static_cast<IDispatch*>(nullptr)).Result(), E_INVALIDARG);
+  EXPECT_HR(definition(L"SetEdges", Edges({})).Result(), E_FAIL);
+  EXPECT_EQ(chamfer(L"ChamferedEdges")(L"Count").Integer(), 1);
+}
+
+TEST_F(ChamferTest, DefinitionFollowsTheKindOfItsChamfer) {
+  const Late chamfer = Chamfers()(L"AddDistanceAndAngleChamfer", Edges({TopSideEdge()}), Top(), 0.1,
+                                  0.5, false, false);
+  const Late definition = chamfer(L"Definition");
+  RDxFeature* feature = FeatureBehind(chamfer);
+  part_.Edit([&] { feature->SetValue(RDxChamfer::kType, RDxChamferTypeEnum::kTwoDistances); });
+  // The definition made before answers for the new kind, and refuses what it was made to read.
+  EXPECT_EQ(definition(L"Type").Integer(), kTwoDistancesChamferDefObject);
+  EXPECT_EQ(definition(L"GetChamferType").Integer(), kTwoDistancesChamfer);
+  EXPECT_HR(definition(L"GetDistanceOne").Result(), E_FAIL);
+  EXPECT_HR(definition(L"GetFace").Result(), E_FAIL);
+  // The feature hands out one of the new kind.
+  const Late fresh = chamfer(L"Definition");
+  EXPECT_FALSE(IsSameObject(fresh.Object(), definition.Object()));
+  EXPECT_TRUE(fresh.As<TwoDistancesChamferDef>());
+  EXPECT_TRUE(IsSameObject(fresh(L"GetFace").Object(), Top().Object()));
+
+  part_.Edit([&] { feature->SetValue(RDxChamfer::kType, static_cast<RDxChamferTypeEnum>(3)); });
+  EXPECT_HR(chamfer(L"DefinitionType").Result(), E_FAIL);
+  EXPECT_HR(chamfer(L"Definition").Result(), E_FAIL);
+  EXPECT_HR(fresh(L"Type").Result(), E_FAIL);
+}
+
+TEST_F(ChamferTest, ThroughAnOccurrence) {
+  const Late chamfer = AddDistance(Edges({TopSideEdge()}));
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(chamfer.Object(), assembly.Place(part_)));
+  EXPECT_EQ(proxy(L"Type").Integer(), kChamferFeatureProxyObject);
+  EXPECT_TRUE(proxy.As<ChamferFeatureProxy>());
+  EXPECT_FALSE(chamfer.As<ChamferFeatureProxy>());
+  EXPECT_EQ(proxy(L"ChamferedEdges")(L"Count").Integer(), 1);
+  EXPECT_EQ(proxy(L"Definition")(L"GetEdges")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), chamfer.Object()));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "dsgmodel/features/placed/chamfer.h"
 #include "features/feature_test.h"
+#include "features/placed/chamfers_scene.h"
 #include "idl/features/placed/chamfer.h"
 
 namespace {
@@ -227,6 +228,21 @@ TEST_F(ChamferTest, ThroughAnOccurrence) {
   EXPECT_EQ(proxy(L"ChamferedEdges")(L"Count").Integer(), 1);
   EXPECT_EQ(proxy(L"Definition")(L"GetEdges")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), chamfer.Object()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChamfersSceneTest, HoldsOneChamferOfEachKind) {
+  const Scene scene = ChamfersScene();
+  const Late chamfers = Late(scene.documents[0].Script())(L"PartFeatures")(L"ChamferFeatures");
+  ASSERT_EQ(chamfers(L"Count").Integer(), 3);
+  for (LONG index = 1; index <= 3; ++index) {
+    const Late definition = chamfers(L"Item", index)(L"Definition");
+    EXPECT_EQ(definition(L"GetChamferType").Integer(), kDistanceChamfer + index - 1);
+    EXPECT_EQ(definition(L"GetEdges")(L"Count").Integer(), 1);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "support/scene.h"
+
+// A part with a block and a chamfer of each kind on its edges.
+Scene ChamfersScene();

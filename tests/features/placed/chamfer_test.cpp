@@ -246,3 +246,82 @@ TEST(ChamfersSceneTest, HoldsOneChamferOfEachKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chamfer of the edge E, 4 long, and of the edges where T meets the front and the back.
+class PartialChamferTest : public ChamferTest {
+ protected:
+  void SetUp() override { ASSERT_OK(chamfer_.Result()); }
+
+  const Late chamfer_ =
+      AddDistance(Edges({TopSideEdge(), Edge(EdgeBetween(1, 2)), Edge(EdgeBetween(1, 4))}));
+  const Late partial_ = chamfer_(L"Definition")(L"CreatePartialChamferEdges");
+};
+
+TEST_F(PartialChamferTest, TransientLengthsAddUpToTheEdge) {
+  EXPECT_EQ(partial_(L"Type").Integer(), kPartialChamferEdgesObject);
+  EXPECT_EQ(partial_(L"LengthMode").Integer(), kDerivedLastLength);
+  EXPECT_HR(partial_(L"Item", 1).Result(), E_FAIL);
+  const Late edge = partial_(L"Add", TopSideEdge(), 1.0, 2.0);
+  ASSERT_OK(edge.Result());
+  EXPECT_EQ(edge(L"Type").Integer(), kPartialChamferEdgeObject);
+  EXPECT_EQ(partial_(L"Count").Integer(), 1);
+  EXPECT_HR(partial_(L"Item", 0).Result(), E_INVALIDARG);
+  EXPECT_HR(partial_(L"Item", 2).Result(), E_INVALIDARG);
+  EXPECT_NEAR(edge(L"StopLength0").Number(), 1, 1e-12);
+  EXPECT_NEAR(edge(L"StopLength1").Number(), 2, 1e-12);
+  EXPECT_NEAR(edge(L"StopLength2").Number(), 1, 1e-12);
+  // The derived length cannot be set; another one moves it.
+  EXPECT_HR(edge.Put(L"StopLength2", 1.0), E_FAIL);
+  ASSERT_OK(edge.Put(L"StopLength0", 0.5));
+  EXPECT_NEAR(edge(L"StopLength2").Number(), 1.5, 1e-12);
+  // An expression keeps its text and counts by its value; a refused one changes nothing.
+  ASSERT_OK(edge.Put(L"StopLength1", L"25 mm"));
+  EXPECT_EQ(edge(L"StopLength1").Text(), L"25 mm");
+  EXPECT_NEAR(edge(L"StopLength2").Number(), 1, 1e-12);
+  EXPECT_HR(edge.Put(L"StopLength0", L"3 deg"), E_INVALIDARG);
+  EXPECT_NEAR(edge(L"StopLength0").Number(), 0.5, 1e-12);
+  EXPECT_NEAR(edge(L"StopLength2").Number(), 1, 1e-12);
+  EXPECT_EQ(edge(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_OK(edge(L"Parent").Result());
+
+  // In the middle mode the middle length follows.
+  ASSERT_OK(partial_.Put(L"LengthMode", LONG{kDerivedMiddleLength}));
+  EXPECT_HR(edge.Put(L"StopLength1", 1.0), E_FAIL);
+  ASSERT_OK(edge.Put(L"StopLength0", 1.0));
+  EXPECT_NEAR(edge(L"StopLength1").Number(), 2, 1e-12);
+
+  ASSERT_OK(edge(L"Delete").Result());
+  EXPECT_EQ(partial_(L"Count").Integer(), 0);
+  EXPECT_HR(edge(L"Parent").Result(), E_FAIL);
+}
+
+TEST_F(PartialChamferTest, TransientAddRefusesWhatItCannotHold) {
+  ASSERT_OK(partial_(L"Add", TopSideEdge(), 1.0, 2.0).Result());
+  const struct {
+    const wchar_t* what;
+    Late answer;
+    HRESULT expected;
+  } cases[] = {
+      {L"a first length left out", partial_(L"Add", Edge(EdgeBetween(1, 2)), CComVariant(), 1.0),
+       E_INVALIDARG},
+      {L"an edge that another stretch covers", partial_(L"Add", TopSideEdge(), 1.0, 1.0),
+       E_INVALIDARG},
+      {L"an edge that is not chamfered", partial_(L"Add", Edge(EdgeBetween(0, 3)), 1.0, 1.0),
+       E_INVALIDARG},
+      {L"two edges without smooth chaining",
+       partial_(L"Add", Edges({Edge(EdgeBetween(1, 2)), Edge(EdgeBetween(1, 4))}), 1.0, 1.0),
+       E_INVALIDARG},
+      {L"a length that is no length", partial_(L"Add", Edge(EdgeBetween(1, 2)), L"3 deg", 1.0),
+       E_INVALIDARG},
+  };
+  for (const auto& test : cases) {
+    EXPECT_HR(test.answer.Result(), test.expected) << test.what;
+  }
+  ASSERT_OK(partial_.Put(L"LengthMode", LONG{0x1C204}));
+  EXPECT_HR(partial_(L"Add", Edge(EdgeBetween(1, 2)), 1.0, 1.0).Result(), E_FAIL);
+  EXPECT_EQ(partial_(L"Count").Integer(), 1);
+}
+
+}  // namespace

@@ -34,8 +34,11 @@ Scene ChamfersScene() {
     return edges;
   };
   const Late chamfers = script(L"PartFeatures")(L"ChamferFeatures");
-  chamfers(L"AddDistanceChamfer", edgesOf(1, 3), L"2 mm", true, false, false);
+  const Late distance = chamfers(L"AddDistanceChamfer", edgesOf(1, 3), L"2 mm", true, false, false);
   chamfers(L"AddDistanceAndAngleChamfer", edgesOf(1, 2), top, 0.1, L"30 deg", false, true);
   chamfers(L"AddTwoDistancesChamfer", edgesOf(0, 3), side, 0.1, 0.2, false, false);
-  return {{part}};
+  // Stretches of a chamfer yet to be made.
+  const Late partial = distance(L"Definition")(L"CreatePartialChamferEdges");
+  partial(L"Add", ObjectOf<IDispatch>(part, SharedEdge(faces[1], faces[3])), 1.0, 2.0);
+  return {{part}, {partial.As<IUnknown>()}};
 }

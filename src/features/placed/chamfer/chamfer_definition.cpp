@@ -11,6 +11,7 @@
 #include "featsvc/feature_service.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_feature.h"
+#include "features/placed/chamfer/partial_chamfer_edges.h"
 #include "modelquery/smooth_edges.h"
 #include "parameters/parameter_object.h"
 
@@ -235,7 +236,7 @@ HRESULT KxChamferDefinitionBase::SetPartialChamferEdges(PartialChamferEdges*) {
 
 HRESULT KxChamferDefinitionBase::CreatePartialChamferEdges(PartialChamferEdges** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("partial chamfer edges");
+  return KxCreate<CKxTransientPartialChamferEdges>(result, *this);
 }
 
 HRESULT KxChamferDefinitionBase::ReadChamferValues(LONG& type, KxChamferInput& input) {

@@ -2,12 +2,14 @@
 
 #include "featsvc/feature_service.h"
 #include "placed/chamfer/chamfer_editor.h"
+#include "placed/hole/hole_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
 class KxFeatureService final : public IKxFeatureService {
  public:
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
+  IKxHoleOperations& Holes() override { return holes_; }
   IKxChamferOperations& Chamfers() override { return chamfers_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
@@ -22,5 +24,6 @@ class KxFeatureService final : public IKxFeatureService {
 
  private:
   KxRevolveEditor revolutions_;
+  KxHoleEditor holes_;
   KxChamferEditor chamfers_;
 };

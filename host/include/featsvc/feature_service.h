@@ -7,6 +7,7 @@
 
 class FBxPathedObject;
 class IKxChamferOperations;
+class IKxHoleOperations;
 class IKxRevolveOperations;
 class MIxENTITY;
 class RDxNode;
@@ -22,8 +23,7 @@ class IKxFeatureService {
 
   // The families of operations that make features here as well as edit them.
   virtual IKxRevolveOperations& Revolutions() = 0;
-
-  // Placed features.
+  virtual IKxHoleOperations& Holes() = 0;
   virtual IKxChamferOperations& Chamfers() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.

@@ -2,16 +2,16 @@
 
 #include "core/arguments/variants.h"
 
-namespace {
-
-// Asked of the client's own VARIANT, since a copy holds an empty text in place of a null one.
-bool IsNullText(const VARIANT& value) {
-  const VARIANT& held = value.vt == (VT_BYREF | VT_VARIANT) ? *value.pvarVal : value;
-  return (held.vt == VT_BSTR && !held.bstrVal) ||
-         (held.vt == (VT_BYREF | VT_BSTR) && !*held.pbstrVal);
+bool KxIsNullText(const VARIANT& value) {
+  // A client can tie its VARIANTs into a ring, so the nesting is followed only this far.
+  constexpr int kDeepestNesting = 16;
+  const VARIANT* held = &value;
+  for (int depth = 0; held && held->vt == (VT_BYREF | VT_VARIANT); ++depth) {
+    held = depth < kDeepestNesting ? held->pvarVal : nullptr;
+  }
+  return held && ((held->vt == VT_BSTR && !held->bstrVal) ||
+                  (held->vt == (VT_BYREF | VT_BSTR) && held->pbstrVal && !*held->pbstrVal));
 }
-
-}  // namespace
 
 HRESULT KxGetStringOrLong(const VARIANT& value, LONG& number, std::wstring& text, bool* isText) {
   bool unwanted = false;
@@ -27,7 +27,7 @@ HRESULT KxVariantToString(const VARIANT& value, std::wstring& text) {
   KX_REQUIRE(!KxIsMissing(value), E_FAIL);
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
-  KX_REQUIRE(!IsNullText(value), E_INVALIDARG);
+  KX_REQUIRE(!KxIsNullText(value), E_INVALIDARG);
   return KxConvertVariant(plain, text);
 }
 

@@ -11,6 +11,10 @@ HRESULT KxGetStringOrLong(const VARIANT& value, LONG& number, std::wstring& text
                           bool* isText = nullptr);
 HRESULT KxGetStringOrDouble(const VARIANT& value, double& number, std::wstring& text);
 
+// Whether the value, behind any references, is a null text. Asked of the client's own VARIANT,
+// since a copy holds an empty text in place of a null one.
+bool KxIsNullText(const VARIANT& value);
+
 // Converts what is no text. An argument that was left out gives E_FAIL, a null text E_INVALIDARG.
 HRESULT KxVariantToString(const VARIANT& value, std::wstring& text);
 

@@ -3,6 +3,7 @@
 #include "features/feature_test.h"
 #include "idl/features/swept/coil.h"
 #include "objstore/observer.h"
+#include "platform/atl/com_safe_array.h"
 
 namespace {
 
@@ -134,6 +135,14 @@ TEST_F(CoilTest, AddsRefuseBadInputsAndMakeNothing) {
   EXPECT_HR(coils->AddSpiralCoil(profile, axis, NullText(), CComVariant(3), kJoinOperation,
                                  VARIANT_FALSE, VARIANT_FALSE, &made),
             E_INVALIDARG);
+  // An array of texts is no text.
+  CComSafeArray<BSTR> texts(1);
+  VARIANT array{};
+  array.vt = VT_ARRAY | VT_BSTR;
+  array.parray = texts;
+  EXPECT_HR(coils->AddSpiralCoil(profile, axis, array, CComVariant(3), kJoinOperation,
+                                 VARIANT_FALSE, VARIANT_FALSE, &made),
+            DISP_E_TYPEMISMATCH);
   EXPECT_HR(coils->AddCoil1(profile, axis, CComVariant(1), CComVariant(2), kJoinOperation,
                             VARIANT_FALSE, VARIANT_FALSE, missing, VARIANT_TRUE, NullText(),
                             missing, VARIANT_FALSE, missing, missing, &made),

@@ -2,35 +2,19 @@
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/value_or_text.h"
 #include "core/arguments/variants.h"
 #include "platform/atl/com_variant.h"
 
 HRESULT KxReadCoilValue(const VARIANT& value, KxFeatureValue& result) {
-  if (value.vt == (VT_BYREF | VT_VARIANT)) {
-    KX_REQUIRE(value.pvarVal, E_INVALIDARG);
-    return KxReadCoilValue(*value.pvarVal, result);
-  }
-  if ((value.vt & VT_TYPEMASK) == VT_BSTR) {
-    const bool byReference = value.vt & VT_BYREF;
-    KX_REQUIRE(!byReference || value.pbstrVal, E_INVALIDARG);
-    const BSTR text = byReference ? *value.pbstrVal : value.bstrVal;
-    KX_REQUIRE(text, E_INVALIDARG);
-    result = {0, text};
-    return S_OK;
-  }
-  CComVariant number;
-  KX_TRY(number.Copy(&value));
-  KX_TRY(number.ChangeType(VT_R8));
-  result = {number.dblVal, {}};
-  return S_OK;
+  return KxReadValueOrText(value, kHostValueRules, result);
 }
 
 HRESULT KxReadOptionalCoilValue(const VARIANT& value, double fallback, KxFeatureValue& result) {
-  if (KxIsMissing(value)) {
-    result = {fallback, {}};
-    return S_OK;
-  }
-  return KxReadCoilValue(value, result);
+  KxFeatureValue read{fallback, {}};
+  KX_TRY(KxReadValueOrText(value, kOptionalHostValueRules, read));
+  result = std::move(read);
+  return S_OK;
 }
 
 HRESULT KxReadCoilAxis(CCalvoraPvtFactory& factory, IUnknown* object, KxCoilAxis& axis,

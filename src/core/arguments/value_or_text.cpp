@@ -1,0 +1,70 @@
+#include "core/arguments/value_or_text.h"
+
+#include <cmath>
+
+#include "apikit/variant_readers.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/texts.h"
+#include "idl/parameters/parameter.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+HRESULT ReadNumber(const CComVariant& plain, bool onlyNumbers, KxFeatureValue& result) {
+  if (onlyNumbers) {
+    std::wstring text;
+    double number = 0;
+    bool isText = false;
+    KX_TRY(KxUtil::GetStringOrDouble(plain, text, number, isText));
+    result = {number, std::move(text)};
+    return S_OK;
+  }
+  CComVariant number;
+  KX_TRY(number.ChangeType(VT_R8, &plain));
+  KX_REQUIRE(std::isfinite(number.dblVal), E_INVALIDARG);
+  result = {number.dblVal, {}};
+  return S_OK;
+}
+
+HRESULT ReadParameterName(IUnknown* object, KxFeatureValue& result) {
+  const CComQIPtr<Parameter> parameter(object);
+  KX_REQUIRE(parameter && KxGetInternalObject(object), E_FAIL);
+  CComBSTR name;
+  KX_TRY(parameter->get_Name(&name));
+  result = {0, std::wstring(name.View())};
+  return S_OK;
+}
+
+HRESULT ReadParameterValue(IUnknown* object, KxFeatureValue& result) {
+  const CComQIPtr<Parameter> parameter(object);
+  KX_REQUIRE(parameter, E_FAIL);
+  CComVariant value;
+  KX_TRY(parameter->get_Value(&value));
+  return ReadNumber(value, true, result);
+}
+
+}  // namespace
+
+HRESULT KxReadValueOrText(const VARIANT& value, const KxValueOrTextRules& rules,
+                          KxFeatureValue& result) {
+  using Missing = KxValueOrTextRules::Missing;
+  using Objects = KxValueOrTextRules::Objects;
+  if (KxIsMissing(value) && rules.missing != Missing::kConverted) {
+    return rules.missing == Missing::kKept ? S_OK : E_INVALIDARG;
+  }
+  CComVariant plain;
+  KX_TRY(KxUtil::DereferenceVariant(value, plain));
+  if (plain.vt == VT_BSTR) {
+    KX_REQUIRE(rules.nullTextIsEmpty || !KxIsNullText(value), E_INVALIDARG);
+    result = {0, std::wstring(BstrView(plain.bstrVal))};
+    return S_OK;
+  }
+  const bool isObject = plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN;
+  if (isObject && rules.objects != Objects::kConverted) {
+    IUnknown* object = plain.vt == VT_DISPATCH ? plain.pdispVal : plain.punkVal;
+    return rules.objects == Objects::kParameterName ? ReadParameterName(object, result)
+                                                    : ReadParameterValue(object, result);
+  }
+  return ReadNumber(plain, rules.onlyNumbers, result);
+}

@@ -1,6 +1,7 @@
 #include "features/placed/chamfer/chamfer_definition.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "apikit/document_type.h"
@@ -42,15 +43,27 @@ HRESULT ReadChamferParameterValue(Parameter* parameter, double& value) {
 
 }  // namespace
 
-KxChamferDefinitionBase::KxChamferDefinitionBase(CKxChamferFeature& owner)
-    : XObjectSupport(&owner) {}
-
-CKxChamferFeature& KxChamferDefinitionBase::Owner() const {
-  return OwnerAs<CKxChamferFeature>();
+HRESULT KxReadChamferType(const RDxFeature& chamfer, LONG& type) {
+  constexpr LONG kTypes[] = {kDistanceChamfer, kDistanceAndAngleChamfer, kTwoDistancesChamfer};
+  const std::optional<RDxChamferTypeEnum> stored = chamfer.GetValue(RDxChamfer::kType);
+  KX_REQUIRE(stored, E_FAIL);
+  const auto index = static_cast<std::size_t>(*stored);
+  KX_REQUIRE(index < std::size(kTypes), E_FAIL);
+  type = kTypes[index];
+  return S_OK;
 }
 
+KxChamferDefinitionBase::KxChamferDefinitionBase(CKxChamferFeature& owner)
+    : XObjectSupport(&owner), owner_(owner) {}
+
 HRESULT KxChamferDefinitionBase::GetChamfer(RDxFeature*& chamfer) const {
-  return Owner().GetFeature(chamfer);
+  return owner_.GetFeatureToRead(chamfer);
+}
+
+HRESULT KxChamferDefinitionBase::GetOwnerChamferType(LONG& type) const {
+  RDxFeature* chamfer = nullptr;
+  KX_TRY(GetChamfer(chamfer));
+  return KxReadChamferType(*chamfer, type);
 }
 
 HRESULT KxChamferDefinitionBase::GetObject(KxObjectHandle* result) {
@@ -68,7 +81,7 @@ const GUID* KxChamferDefinitionBase::GetTypeGuid() {
 HRESULT KxChamferDefinitionBase::get_Type(LONG* type) {
   KX_CLEAR_OUT(type);
   LONG chamferType = 0;
-  KX_TRY(Owner().GetChamferType(chamferType));
+  KX_TRY(GetOwnerChamferType(chamferType));
   const LONG code = ChamferDefinitionTypeOf(chamferType);
   KX_REQUIRE(code != 0, E_FAIL);
   return KxGetValue(code, type);
@@ -76,19 +89,19 @@ HRESULT KxChamferDefinitionBase::get_Type(LONG* type) {
 
 HRESULT KxChamferDefinitionBase::GetParentFeature(PartFeature** result) {
   KX_CLEAR_OUT(result);
-  return Owner().QueryInterface(KX_IID_AND_OUT(result));
+  return owner_.QueryFeature(result);
 }
 
 HRESULT KxChamferDefinitionBase::GetChamferType(LONG* type) {
   KX_CLEAR_OUT(type);
   LONG read = 0;
-  KX_TRY(Owner().GetChamferType(read));
+  KX_TRY(GetOwnerChamferType(read));
   return KxGetValue(read, type);
 }
 
 HRESULT KxChamferDefinitionBase::CheckOwnerKind() {
   LONG chamferType = 0;
-  KX_TRY(Owner().GetChamferType(chamferType));
+  KX_TRY(GetOwnerChamferType(chamferType));
   KX_REQUIRE(ChamferDefinitionTypeOf(chamferType) == TypeCode(), E_FAIL);
   return S_OK;
 }
@@ -111,7 +124,7 @@ HRESULT KxChamferDefinitionBase::GetEdges(EdgeCollection** result) {
       }
     }
   }
-  const KxListingRule rule{.dead = KxDeadReference::kLeftOut, .occurrence = Owner().Occurrence()};
+  const KxListingRule rule{.dead = KxDeadReference::kLeftOut, .occurrence = owner_.Occurrence()};
   return KxListEdges(*Factory(), edges, rule, result);
 }
 
@@ -131,14 +144,23 @@ HRESULT KxChamferDefinitionBase::SetEdges(IDispatch* edges) {
   return ApplyChamferEdit(type, input);
 }
 
+HRESULT KxChamferDefinitionBase::GetFlag(RDxStateSlot<bool> slot, VARIANT_BOOL* flag) const {
+  KX_CLEAR_OUT(flag);
+  RDxFeature* chamfer = nullptr;
+  KX_TRY(GetChamfer(chamfer));
+  const std::optional<bool> stored = chamfer->GetValue(slot);
+  KX_REQUIRE(stored, E_FAIL);
+  return KxGetFlag(*stored, flag);
+}
+
 HRESULT KxChamferDefinitionBase::GetSmoothChainFlag(VARIANT_BOOL* flag) {
   KX_CLEAR_OUT(flag);
-  return Owner().GetStateFlag(RDxChamfer::kSmoothChain, flag);
+  return GetFlag(RDxChamfer::kSmoothChain, flag);
 }
 
 HRESULT KxChamferDefinitionBase::GetOptionFlag(VARIANT_BOOL* flag) {
   KX_CLEAR_OUT(flag);
-  return Owner().GetStateFlag(RDxChamfer::kOption, flag);
+  return GetFlag(RDxChamfer::kOption, flag);
 }
 
 HRESULT KxChamferDefinitionBase::SetOptionFlag(VARIANT_BOOL flag) {
@@ -152,16 +174,16 @@ HRESULT KxChamferDefinitionBase::SetOptionFlag(VARIANT_BOOL flag) {
 HRESULT KxChamferDefinitionBase::GetDistanceOptionFlag(VARIANT_BOOL* flag) {
   KX_CLEAR_OUT(flag);
   LONG type = 0;
-  KX_TRY(Owner().GetChamferType(type));
+  KX_TRY(GetOwnerChamferType(type));
   if (type != kDistanceChamfer) {
     return KxGetFlag(false, flag);
   }
-  return Owner().GetStateFlag(RDxChamfer::kDistanceOption, flag);
+  return GetFlag(RDxChamfer::kDistanceOption, flag);
 }
 
 HRESULT KxChamferDefinitionBase::SetDistanceOptionFlag(VARIANT_BOOL flag) {
   LONG type = 0;
-  KX_TRY(Owner().GetChamferType(type));
+  KX_TRY(GetOwnerChamferType(type));
   if (type != kDistanceChamfer) {
     return S_OK;
   }
@@ -174,7 +196,7 @@ HRESULT KxChamferDefinitionBase::SetDistanceOptionFlag(VARIANT_BOOL flag) {
 HRESULT KxChamferDefinitionBase::GetFace(Face** result) {
   KX_CLEAR_OUT(result);
   LONG type = 0;
-  KX_REQUIRE(SUCCEEDED(Owner().GetChamferType(type)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(GetOwnerChamferType(type)), E_FAIL);
   if (type == kDistanceChamfer) {
     return S_OK;
   }
@@ -189,14 +211,14 @@ HRESULT KxChamferDefinitionBase::GetFace(Face** result) {
   }
   IKxObjectFactory* objects = nullptr;
   KX_TRY(Factory()->GetObjectFactory(objects));
-  return objects->ObjectFromEntity(faces.front(), Owner().Occurrence(), KX_IID_AND_OUT(result));
+  return objects->ObjectFromEntity(faces.front(), owner_.Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT KxChamferDefinitionBase::GetValueOfKind(LONG served, RDxStateSlot<RDxReal> slot,
                                                 Parameter** result) {
   KX_CLEAR_OUT(result);
   LONG type = 0;
-  KX_REQUIRE(SUCCEEDED(Owner().GetChamferType(type)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(GetOwnerChamferType(type)), E_FAIL);
   const bool serves = served == kDistanceChamfer ? type != kTwoDistancesChamfer : type == served;
   if (!serves) {
     return S_OK;
@@ -240,7 +262,7 @@ HRESULT KxChamferDefinitionBase::CreatePartialChamferEdges(PartialChamferEdges**
 }
 
 HRESULT KxChamferDefinitionBase::ReadChamferValues(LONG& type, KxChamferInput& input) {
-  KX_TRY(Owner().GetChamferType(type));
+  KX_TRY(GetOwnerChamferType(type));
   CComPtr<Parameter> first;
   CComPtr<Parameter> second;
   switch (type) {
@@ -277,10 +299,8 @@ HRESULT KxChamferDefinitionBase::ReadChamferValues(LONG& type, KxChamferInput& i
 
 HRESULT KxChamferDefinitionBase::ApplyChamferEdit(LONG type, const KxChamferInput& input) {
   RDxFeature* chamfer = nullptr;
-  KX_TRY(GetChamfer(chamfer));
   IKxFeatureService* service = nullptr;
-  KX_REQUIRE(Factory(), E_FAIL);
-  KX_TRY(Factory()->GetFeatureService(service));
+  KX_TRY(owner_.BeginEdit(chamfer, service));
   KX_REQUIRE(service, E_FAIL);
   return service->Chamfers().EditChamfer(*chamfer, type, input, kDerivedLastLength);
 }

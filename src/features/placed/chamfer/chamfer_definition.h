@@ -4,12 +4,17 @@
 #include "core/object_support.h"
 #include "core/serve.h"
 #include "featsvc/placed/chamfer_operations.h"
+#include "features/base/feature_owner.h"
 #include "idl/features/placed/chamfer_serve.h"
 
 class CKxChamferFeature;
 
+// The kind of a chamfer as a ChamferTypeEnum; E_FAIL for one outside it.
+HRESULT KxReadChamferType(const RDxFeature& chamfer, LONG& type);
+
 // How a chamfer is defined, read from its feature on every call: the definitions of the three
-// kinds share every member, and answer for the chamfer's present kind.
+// kinds share every member, and answer for the chamfer's present kind. Its owner is a chamfer of
+// a part or of an assembly.
 class KxChamferDefinitionBase : public XObjectSupport {
  public:
   explicit KxChamferDefinitionBase(CKxChamferFeature& owner);
@@ -36,6 +41,10 @@ class KxChamferDefinitionBase : public XObjectSupport {
   HRESULT SetPartialChamferEdges(PartialChamferEdges* edges);
   HRESULT CreatePartialChamferEdges(PartialChamferEdges** result);
 
+  const KxFeatureOwner& Owner() const { return owner_; }
+  // The kind of the owner's chamfer, as a ChamferTypeEnum.
+  HRESULT GetOwnerChamferType(LONG& type) const;
+
   // The values of the chamfer as an edit hands them on: its kind, the two values in database
   // units and the three flags.
   HRESULT ReadChamferValues(LONG& type, KxChamferInput& input);
@@ -46,13 +55,15 @@ class KxChamferDefinitionBase : public XObjectSupport {
   virtual const IID& KindInterface() const = 0;
 
  private:
-  CKxChamferFeature& Owner() const;
   HRESULT GetChamfer(RDxFeature*& chamfer) const;
+  HRESULT GetFlag(RDxStateSlot<bool> slot, VARIANT_BOOL* flag) const;
   // E_FAIL unless the chamfer is of the kind that this class describes.
   HRESULT CheckOwnerKind();
   // A value of the chamfer's kind `served`; S_OK with nothing for another kind.
   HRESULT GetValueOfKind(LONG served, RDxStateSlot<RDxReal> slot, Parameter** result);
   HRESULT ApplyChamferEdit(LONG type, const KxChamferInput& input);
+
+  KxFeatureOwner owner_;
 };
 
 // A definition of one kind, `Kind` its interface and `kType` the ChamferTypeEnum that it

@@ -27,12 +27,9 @@ HRESULT ReadChamferValue(const VARIANT& value, KxFeatureValue& read) {
 }  // namespace
 
 HRESULT CKxChamferFeature::GetChamferType(LONG& type) const {
-  RDxChamferTypeEnum stored = {};
-  KX_TRY(GetStateValue(RDxChamfer::kType, stored));
-  const auto index = static_cast<std::size_t>(stored);
-  KX_REQUIRE(index < std::size(kChamferTypes), E_FAIL);
-  type = kChamferTypes[index];
-  return S_OK;
+  RDxFeature* chamfer = nullptr;
+  KX_TRY(GetFeature(chamfer));
+  return KxReadChamferType(*chamfer, type);
 }
 
 HRESULT CKxChamferFeature::get_ChamferedEdges(EdgeCollection** result) {

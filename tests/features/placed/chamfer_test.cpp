@@ -243,6 +243,8 @@ TEST(ChamfersSceneTest, HoldsOneChamferOfEachKind) {
     EXPECT_EQ(definition(L"GetChamferType").Integer(), kDistanceChamfer + index - 1);
     EXPECT_EQ(definition(L"GetEdges")(L"Count").Integer(), 1);
   }
+  EXPECT_EQ(chamfers(L"Item", 1)(L"Definition")(L"GetPartialChamferEdges")(L"Count").Integer(), 1);
+  EXPECT_EQ(Late(scene.objects[0].p)(L"Count").Integer(), 1);
 }
 
 }  // namespace
@@ -322,6 +324,54 @@ TEST_F(PartialChamferTest, TransientAddRefusesWhatItCannotHold) {
   ASSERT_OK(partial_.Put(L"LengthMode", LONG{0x1C204}));
   EXPECT_HR(partial_(L"Add", Edge(EdgeBetween(1, 2)), 1.0, 1.0).Result(), E_FAIL);
   EXPECT_EQ(partial_(L"Count").Integer(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartialChamferTest, StretchesGivenToTheChamferAreKeptEditedAndUndone) {
+  const Late definition = chamfer_(L"Definition");
+  ASSERT_OK(partial_(L"Add", TopSideEdge(), 1.0, L"20 mm").Result());
+  ASSERT_OK(definition(L"SetPartialChamferEdges", partial_).Result());
+  const Late live = definition(L"GetPartialChamferEdges");
+  EXPECT_TRUE(IsSameObject(definition(L"GetPartialChamferEdges").Object(), live.Object()));
+  ASSERT_EQ(live(L"Count").Integer(), 1);
+  EXPECT_EQ(live(L"LengthMode").Integer(), kDerivedLastLength);
+  const Late edge = live(L"Item", 1);
+  EXPECT_TRUE(IsSameObject(live(L"Item", 1).Object(), edge.Object()));
+  EXPECT_TRUE(IsSameObject(edge(L"Parent").Object(), definition.Object()));
+  EXPECT_TRUE(IsSameObject(edge(L"Edges")(L"Item", 1).Object(), TopSideEdge().Object()));
+  // Each length is a parameter; the last is what the edge of 4 leaves.
+  EXPECT_NEAR(edge(L"StopLength0")(L"Value").Number(), 1, 1e-12);
+  EXPECT_EQ(edge(L"StopLength1")(L"Expression").Text(), L"20 mm");
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 1, 1e-12);
+
+  EXPECT_HR(edge.Put(L"StopLength2", 1.0), E_FAIL);
+  ASSERT_OK(edge.Put(L"StopLength0", L"5 mm"));
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 1.5, 1e-12);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 1, 1e-12);
+
+  ASSERT_OK(live.Put(L"LengthMode", LONG{kDerivedFirstLength}));
+  EXPECT_EQ(live(L"LengthMode").Integer(), kDerivedFirstLength);
+  EXPECT_NEAR(edge(L"StopLength0")(L"Value").Number(), 1, 1e-12);
+
+  const Late added = live(L"Add", Edge(EdgeBetween(1, 2)), 0.5, 1.5);
+  ASSERT_OK(added.Result());
+  EXPECT_EQ(live(L"Count").Integer(), 2);
+  EXPECT_NEAR(added(L"StopLength0")(L"Value").Number(), 2, 1e-12);
+  EXPECT_HR(live(L"Add", TopSideEdge(), 0.5, 1.5).Result(), E_INVALIDARG);
+  EXPECT_HR(live(L"Item", 3).Result(), E_INVALIDARG);
+
+  ASSERT_OK(added(L"Delete").Result());
+  EXPECT_EQ(live(L"Count").Integer(), 1);
+  EXPECT_HR(added(L"StopLength1").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(live(L"Count").Integer(), 2);
+
+  // Only a collection yet to be given can be given.
+  EXPECT_HR(definition(L"SetPartialChamferEdges", live).Result(), E_INVALIDARG);
 }
 
 }  // namespace

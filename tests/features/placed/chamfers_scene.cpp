@@ -40,5 +40,7 @@ Scene ChamfersScene() {
   // Stretches of a chamfer yet to be made.
   const Late partial = distance(L"Definition")(L"CreatePartialChamferEdges");
   partial(L"Add", ObjectOf<IDispatch>(part, SharedEdge(faces[1], faces[3])), 1.0, 2.0);
+  // And the same stretch kept by the chamfer.
+  distance(L"Definition")(L"SetPartialChamferEdges", partial);
   return {{part}, {partial.As<IUnknown>()}};
 }

@@ -8,6 +8,8 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "modelquery/fbx_object.h"
+#include "modelquery/smooth_edges.h"
+#include "paramcore/parameters/param_util.h"
 
 namespace {
 
@@ -85,9 +87,95 @@ HRESULT WriteChamferValue(RDxFeature& chamfer, RDxStateSlot<RDxReal> slot,
   return S_OK;
 }
 
+// Which of the three lengths of a stretch a PartialChamferLengthModeEnum derives.
+std::optional<std::size_t> ChamferDerivedLengthOf(LONG mode) {
+  switch (mode) {
+    case kDerivedMiddleLength:
+      return 1;
+    case kDerivedFirstLength:
+      return 0;
+    case kDerivedLastLength:
+      return 2;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Within a transaction: the derived length of a stretch becomes what the chain leaves.
+HRESULT FollowChain(RDxEdgeStopState& state) {
+  double remaining = 0;
+  for (const MIxEDGE& edge : state.GetEdges()) {
+    remaining += mix::edge_length(edge);
+  }
+  RDxReal* derived = nullptr;
+  for (std::size_t index = 0; index < 3; ++index) {
+    RDxReal* length = state.GetLength(index);
+    KX_REQUIRE(length, E_FAIL);
+    if (state.IsLengthDriven(index)) {
+      derived = length;
+    } else {
+      remaining -= length->GetValue();
+    }
+  }
+  KX_REQUIRE(derived, E_FAIL);
+  return RDxParamUtil::SetParameter(*derived, remaining);
+}
+
+// Within a transaction.
+HRESULT MakeStopState(RDxFragment& fragment, const KxEdgeStopStateInput& input, std::size_t driven,
+                      RDxEdgeStopState*& state) {
+  KX_REQUIRE(!input.edges.empty() &&
+                 std::ranges::all_of(input.edges,
+                                     [](const MIxEDGE& edge) { return static_cast<bool>(edge); }),
+             E_INVALIDARG);
+  std::array<RDxReal*, 3> lengths = {};
+  for (std::size_t index = 0; index < 3; ++index) {
+    const RDxParameterInput value = input.texts[index].empty() || index == driven
+                                        ? RDxParameterInput(input.values[index])
+                                        : RDxParameterInput(input.texts[index]);
+    KX_TRY(RDxParamUtil::MakeModelParameter(fragment, value, RDxUnitKind::kLength, lengths[index]));
+  }
+  state = fragment.CreateHelper<RDxEdgeStopState>(RDxEdgeSet::Create(fragment, input.edges),
+                                                  lengths, input.userModified);
+  state->SetDrivenLength(driven);
+  return FollowChain(*state);
+}
+
+// Within a transaction: the chamfer's stretches become `states`.
+void SetStopStates(RDxFeature& chamfer, const std::vector<RDxEdgeStopState*>& states) {
+  if (states.empty()) {
+    chamfer.ClearState(RDxChamfer::kStopStates);
+  } else {
+    chamfer.SetState(RDxChamfer::kStopStates,
+                     chamfer.GetFragment()->CreateHelper<RDxEdgeStopStateSet>(states));
+  }
+}
+
+std::vector<RDxEdgeStopState*> StopStatesOf(const RDxFeature& chamfer) {
+  const RDxEdgeStopStateSet* set = chamfer.GetState(RDxChamfer::kStopStates);
+  return set ? set->GetEdgeStopStates() : std::vector<RDxEdgeStopState*>();
+}
+
+// Within a transaction: new stretches after those there are, all deriving the mode's length.
+HRESULT AppendStopStates(RDxFeature& chamfer, const std::vector<KxEdgeStopStateInput>& inputs,
+                         LONG mode) {
+  const std::optional<std::size_t> driven = ChamferDerivedLengthOf(mode);
+  KX_REQUIRE(driven, E_INVALIDARG);
+  std::vector<RDxEdgeStopState*> states = StopStatesOf(chamfer);
+  for (RDxEdgeStopState* state : states) {
+    state->SetDrivenLength(*driven);
+    KX_TRY(FollowChain(*state));
+  }
+  for (const KxEdgeStopStateInput& input : inputs) {
+    KX_TRY(MakeStopState(*chamfer.GetFragment(), input, *driven, states.emplace_back()));
+  }
+  SetStopStates(chamfer, states);
+  return S_OK;
+}
+
 // Within a transaction: the whole chamfer, or what an edit gives it.
 HRESULT WriteChamfer(RDxFeature& chamfer, RDxChamferTypeEnum type, const KxChamferInput& input,
-                     bool edit) {
+                     bool edit, LONG code = kDerivedLastLength) {
   RDxFragment& fragment = *chamfer.GetFragment();
   std::vector<MIxEDGE> edges = ChamferEdgesOf(input.edges);
   if (edit && input.edges.empty()) {
@@ -131,6 +219,10 @@ HRESULT WriteChamfer(RDxFeature& chamfer, RDxChamferTypeEnum type, const KxChamf
   chamfer.SetValue(RDxChamfer::kSmoothChain, input.smoothChain);
   chamfer.SetValue(RDxChamfer::kDistanceOption, input.distanceOption);
   chamfer.SetValue(RDxChamfer::kOption, input.option);
+  if (!input.stops.empty()) {
+    SetStopStates(chamfer, {});
+    KX_TRY(AppendStopStates(chamfer, input.stops, code));
+  }
   RDxBodies bodies;
   for (const MIxEDGE& edge : edges) {
     if (std::ranges::find(bodies, edge.Body()) == bodies.end()) {
@@ -175,6 +267,40 @@ HRESULT KxChamferEditor::EditChamfer(RDxFeature& chamfer, LONG type, const KxCha
   const std::optional<RDxChamferTypeEnum> kind = ChamferTypeOf(type);
   KX_REQUIRE(IsChamfer(chamfer) && kind, E_INVALIDARG);
   KX_REQUIRE(code >= kDerivedMiddleLength && code <= kDerivedLastLength, E_INVALIDARG);
+  return chamfer.Transact(kEditChamferName, [&]() -> HRESULT {
+    return WriteChamfer(chamfer, *kind, input, true, code);
+  });
+}
+
+HRESULT KxChamferEditor::AddStopStates(RDxFeature& chamfer,
+                                       const std::vector<KxEdgeStopStateInput>& states, LONG mode) {
+  KX_REQUIRE(IsChamfer(chamfer) && ChamferDerivedLengthOf(mode), E_INVALIDARG);
   return chamfer.Transact(kEditChamferName,
-                          [&]() -> HRESULT { return WriteChamfer(chamfer, *kind, input, true); });
+                          [&]() -> HRESULT { return AppendStopStates(chamfer, states, mode); });
+}
+
+HRESULT KxChamferEditor::SetStopLength(RDxFeature& chamfer, const std::wstring& name,
+                                       const std::wstring& text) {
+  KX_REQUIRE(IsChamfer(chamfer), E_INVALIDARG);
+  for (RDxEdgeStopState* state : StopStatesOf(chamfer)) {
+    for (std::size_t index = 0; index < 3; ++index) {
+      RDxReal* length = state->GetLength(index);
+      if (!length || length->GetName() != name) {
+        continue;
+      }
+      KX_REQUIRE(!state->IsLengthDriven(index), E_FAIL);
+      return chamfer.Transact(kEditChamferName, [&]() -> HRESULT {
+        KX_TRY(RDxParamUtil::SetParameter(*length, text));
+        return FollowChain(*state);
+      });
+    }
+  }
+  return E_INVALIDARG;
+}
+
+HRESULT KxChamferEditor::RemoveStopState(RDxFeature& chamfer, RDxEdgeStopState& state) {
+  KX_REQUIRE(IsChamfer(chamfer), E_INVALIDARG);
+  std::vector<RDxEdgeStopState*> states = StopStatesOf(chamfer);
+  KX_REQUIRE(std::erase(states, &state) == 1, E_INVALIDARG);
+  return chamfer.Transact(kEditChamferName, [&] { SetStopStates(chamfer, states); });
 }

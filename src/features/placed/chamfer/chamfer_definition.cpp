@@ -8,7 +8,7 @@
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
-#include "core/not_yet_available.h"
+#include "core/own_object.h"
 #include "featsvc/feature_service.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_feature.h"
@@ -249,11 +249,31 @@ HRESULT KxChamferDefinitionBase::GetDistanceTwo(Parameter** result) {
 
 HRESULT KxChamferDefinitionBase::GetPartialChamferEdges(PartialChamferEdges** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("partial chamfer edges");
+  const CComPtr<CKxPartialChamferEdges> partial = partial_.GetOrCreate(*this);
+  KX_REQUIRE(partial, E_OUTOFMEMORY);
+  return partial.QueryInterface(result);
 }
 
-HRESULT KxChamferDefinitionBase::SetPartialChamferEdges(PartialChamferEdges*) {
-  return KxNotYetAvailable("partial chamfer edges");
+HRESULT KxChamferDefinitionBase::SetPartialChamferEdges(PartialChamferEdges* edges) {
+  const auto* partial = KxOwnObject<CKxTransientPartialChamferEdges>(edges);
+  KX_REQUIRE(partial, E_INVALIDARG);
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_REQUIRE(Factory()->GetDocumentType() != KxDocumentType::kAssembly, E_FAIL);
+  CComPtr<EdgeCollection> current;
+  KX_TRY(GetEdges(&current));
+  KX_REQUIRE(current, E_FAIL);
+  KX_REQUIRE(KxIsInputInDocument(current, Factory()->DocumentSupport()), E_FAIL);
+  std::vector<FBxPathedObject> objects;
+  bool onOnePath = true;
+  KX_REQUIRE(SUCCEEDED(KxCollectEdgePathedObjects(current, objects, onOnePath)) &&
+                 !objects.empty() && onOnePath,
+             E_INVALIDARG);
+  KxChamferInput input;
+  KX_TRY(KxBuildEdgeStopStates(*this, *partial, input.stops));
+  LONG type = 0;
+  KX_TRY(ReadChamferValues(type, input));
+  input.edges = std::move(objects);
+  return ApplyChamferEdit(type, input, partial->Mode());
 }
 
 HRESULT KxChamferDefinitionBase::CreatePartialChamferEdges(PartialChamferEdges** result) {
@@ -297,10 +317,11 @@ HRESULT KxChamferDefinitionBase::ReadChamferValues(LONG& type, KxChamferInput& i
   return S_OK;
 }
 
-HRESULT KxChamferDefinitionBase::ApplyChamferEdit(LONG type, const KxChamferInput& input) {
+HRESULT KxChamferDefinitionBase::ApplyChamferEdit(LONG type, const KxChamferInput& input,
+                                                  LONG code) {
   RDxFeature* chamfer = nullptr;
   IKxFeatureService* service = nullptr;
   KX_TRY(owner_.BeginEdit(chamfer, service));
   KX_REQUIRE(service, E_FAIL);
-  return service->Chamfers().EditChamfer(*chamfer, type, input, kDerivedLastLength);
+  return service->Chamfers().EditChamfer(*chamfer, type, input, code);
 }

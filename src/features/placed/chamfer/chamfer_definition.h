@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/automation.h"
+#include "core/child.h"
 #include "core/object_support.h"
 #include "core/serve.h"
 #include "featsvc/placed/chamfer_operations.h"
@@ -8,6 +9,7 @@
 #include "idl/features/placed/chamfer_serve.h"
 
 class CKxChamferFeature;
+class CKxPartialChamferEdges;
 
 // The kind of a chamfer as a ChamferTypeEnum; E_FAIL for one outside it.
 HRESULT KxReadChamferType(const RDxFeature& chamfer, LONG& type);
@@ -61,9 +63,10 @@ class KxChamferDefinitionBase : public XObjectSupport {
   HRESULT CheckOwnerKind();
   // A value of the chamfer's kind `served`; S_OK with nothing for another kind.
   HRESULT GetValueOfKind(LONG served, RDxStateSlot<RDxReal> slot, Parameter** result);
-  HRESULT ApplyChamferEdit(LONG type, const KxChamferInput& input);
+  HRESULT ApplyChamferEdit(LONG type, const KxChamferInput& input, LONG code = kDerivedLastLength);
 
   KxFeatureOwner owner_;
+  KxChild<CKxPartialChamferEdges> partial_;
 };
 
 // A definition of one kind, `Kind` its interface and `kType` the ChamferTypeEnum that it

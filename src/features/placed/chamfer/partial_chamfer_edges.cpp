@@ -11,6 +11,8 @@
 #include "features/placed/chamfer/chamfer_definition.h"
 #include "idl/topology.h"
 #include "modelquery/smooth_edges.h"
+#include "paramcore/fragment.h"
+#include "parameters/parameter_object.h"
 
 namespace {
 
@@ -75,6 +77,34 @@ bool FitsAmong(const std::vector<MIxEDGE>& chain, const std::vector<MIxEDGE>& ch
   }
   const std::vector<MIxEDGE> run = mix::find_smooth_edge_seq(chain.front());
   return std::ranges::all_of(chain, [&](const MIxEDGE& edge) { return Holds(run, edge); });
+}
+
+// Steps that both collections take before they add a stretch: the chain of the new one, which
+// must fit among the chains of `listed`, and the two lengths read.
+template <class Listed>
+HRESULT ReadNewStretch(KxChamferDefinitionBase& definition, const Listed& listed, IDispatch* edges,
+                       const VARIANT& first, const VARIANT& second, std::vector<MIxEDGE>& chain,
+                       KxStopLength& one, KxStopLength& two) {
+  const auto missing = [](const VARIANT& value) {
+    return value.vt == VT_EMPTY || value.vt == VT_NULL;
+  };
+  KX_REQUIRE(edges && !missing(first) && !missing(second), E_INVALIDARG);
+  bool smooth = false;
+  KX_TRY(ReadSmoothChainFlag(definition, smooth));
+  KX_REQUIRE(SUCCEEDED(KxCollectChamferEdges(edges, smooth, chain)), E_FAIL);
+  CComPtr<EdgeCollection> chamferedInput;
+  KX_REQUIRE(SUCCEEDED(definition.GetEdges(&chamferedInput)) && chamferedInput, E_FAIL);
+  std::vector<MIxEDGE> chamfered;
+  KX_TRY(KxCollectChamferEdges(chamferedInput, smooth, chamfered));
+  std::vector<std::vector<MIxEDGE>> others;
+  for (const auto& item : listed) {
+    CComPtr<EdgeCollection> input;
+    KX_TRY(item->get_Edges(&input));
+    KX_TRY(KxCollectChamferEdges(input, smooth, others.emplace_back()));
+  }
+  KX_REQUIRE(FitsAmong(chain, chamfered, smooth, others), E_INVALIDARG);
+  KX_TRY(ReadStopLength(definition, first, one));
+  return ReadStopLength(definition, second, two);
 }
 
 }  // namespace
@@ -258,32 +288,12 @@ HRESULT CKxTransientPartialChamferEdges::put_LengthMode(LONG mode) {
 HRESULT CKxTransientPartialChamferEdges::Add(IDispatch* edges, VARIANT first, VARIANT second,
                                              PartialChamferEdge** result) {
   KX_CLEAR_OUT(result);
-  const auto missing = [](const VARIANT& value) {
-    return value.vt == VT_EMPTY || value.vt == VT_NULL;
-  };
-  KX_REQUIRE(edges && !missing(first) && !missing(second), E_INVALIDARG);
   const std::optional<std::size_t> derived = DerivedLengthOf(mode_);
-  KX_REQUIRE(derived, E_FAIL);
-  KxChamferDefinitionBase& definition = Definition();
-  bool smooth = false;
-  KX_TRY(ReadSmoothChainFlag(definition, smooth));
   std::vector<MIxEDGE> chain;
-  KX_REQUIRE(SUCCEEDED(KxCollectChamferEdges(edges, smooth, chain)), E_FAIL);
-  CComPtr<EdgeCollection> chamferedInput;
-  KX_REQUIRE(SUCCEEDED(definition.GetEdges(&chamferedInput)) && chamferedInput, E_FAIL);
-  std::vector<MIxEDGE> chamfered;
-  KX_TRY(KxCollectChamferEdges(chamferedInput, smooth, chamfered));
-  std::vector<std::vector<MIxEDGE>> others;
-  for (const CComPtr<CKxTransientPartialChamferEdge>& listed : edges_) {
-    CComPtr<EdgeCollection> input;
-    KX_TRY(listed->get_Edges(&input));
-    KX_TRY(KxCollectChamferEdges(input, smooth, others.emplace_back()));
-  }
-  KX_REQUIRE(FitsAmong(chain, chamfered, smooth, others), E_INVALIDARG);
   KxStopLength one;
   KxStopLength two;
-  KX_TRY(ReadStopLength(definition, first, one));
-  KX_TRY(ReadStopLength(definition, second, two));
+  KX_TRY(ReadNewStretch(Definition(), edges_, edges, first, second, chain, one, two));
+  KX_REQUIRE(derived, E_FAIL);
 
   const CComPtr<CKxTransientPartialChamferEdge> edge =
       KxNew<CKxTransientPartialChamferEdge>(*this, edges);
@@ -296,4 +306,253 @@ HRESULT CKxTransientPartialChamferEdges::Add(IDispatch* edges, VARIANT first, VA
   KX_TRY(edge->Derive(firstIndex));
   edges_.push_back(edge);
   return edge.QueryInterface(result);
+}
+
+// Building stretches for the host.
+
+HRESULT KxFormatLengthForDisplay(KxChamferDefinitionBase& definition, double length,
+                                 std::wstring& text) {
+  text.clear();
+  KX_REQUIRE(definition.Factory(), E_FAIL);
+  std::wstring written;
+  KX_REQUIRE(SUCCEEDED(KxWriteInDocumentUnits(*definition.Factory(), length, RDxUnitKind::kLength,
+                                              written)) &&
+                 !written.empty(),
+             E_FAIL);
+  text = std::move(written);
+  return S_OK;
+}
+
+HRESULT KxBuildEdgeStopStates(KxChamferDefinitionBase& definition,
+                              const CKxTransientPartialChamferEdges& partial,
+                              std::vector<KxEdgeStopStateInput>& states) {
+  states.clear();
+  bool smooth = false;
+  KX_TRY(ReadSmoothChainFlag(definition, smooth));
+  for (const CComPtr<CKxTransientPartialChamferEdge>& entry : partial.Entries()) {
+    KxEdgeStopStateInput state;
+    KX_REQUIRE(SUCCEEDED(KxCollectChamferEdges(entry->EdgeInput(), smooth, state.edges)) &&
+                   !state.edges.empty(),
+               E_FAIL);
+    for (std::size_t index = 0; index < 3; ++index) {
+      const KxStopLength& length = entry->Lengths()[index];
+      state.values[index] = length.value;
+      state.userModified[index] = !length.text.empty();
+      state.texts[index] = length.text;
+      if (length.text.empty()) {
+        KX_TRY(KxFormatLengthForDisplay(definition, length.value, state.texts[index]));
+      }
+    }
+    states.push_back(std::move(state));
+  }
+  return S_OK;
+}
+
+// A live edge.
+
+CKxPartialChamferEdge::CKxPartialChamferEdge(CKxPartialChamferEdges& owner, RDxReal* anchor)
+    : KxAutomation(&owner), anchor_(anchor) {}
+
+CKxPartialChamferEdges& CKxPartialChamferEdge::Owner() const {
+  return OwnerAs<CKxPartialChamferEdges>();
+}
+
+HRESULT CKxPartialChamferEdge::GetStopState(RDxEdgeStopState*& state) const {
+  state = nullptr;
+  std::vector<RDxEdgeStopState*> states;
+  KX_TRY(Owner().ListStopStates(states));
+  const RDxReal* anchor = anchor_.As<RDxReal>();
+  KX_REQUIRE(anchor, E_FAIL);
+  for (RDxEdgeStopState* listed : states) {
+    if (listed->GetLength(0) == anchor) {
+      state = listed;
+      return S_OK;
+    }
+  }
+  return E_FAIL;
+}
+
+HRESULT CKxPartialChamferEdge::get_Parent(ChamferDefinition** result) {
+  KX_CLEAR_OUT(result);
+  return Owner().Definition().QueryInterface(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxPartialChamferEdge::get_Edges(EdgeCollection** result) {
+  KX_CLEAR_OUT(result);
+  RDxEdgeStopState* state = nullptr;
+  KX_TRY(GetStopState(state));
+  KxChamferDefinitionBase& definition = Owner().Definition();
+  KX_REQUIRE(definition.Factory(), E_FAIL);
+  const KxListingRule rule{.occurrence = definition.Owner().Occurrence()};
+  return KxListEdges(*definition.Factory(), state->GetEdges(), rule, result);
+}
+
+HRESULT CKxPartialChamferEdge::GetLength(std::size_t index, VARIANT* length) {
+  KX_CLEAR_OUT(length);
+  RDxEdgeStopState* state = nullptr;
+  KX_TRY(GetStopState(state));
+  RDxReal* parameter = state->GetLength(index);
+  KxChamferDefinitionBase& definition = Owner().Definition();
+  KX_REQUIRE(parameter && definition.Factory(), E_FAIL);
+  CComPtr<Parameter> object;
+  KX_REQUIRE(SUCCEEDED(KxGetParameterObject(*definition.Factory(), parameter, &object)) && object,
+             E_FAIL);
+  return CComVariant(object.p).Detach(length);
+}
+
+HRESULT CKxPartialChamferEdge::SetLength(std::size_t index, VARIANT length) {
+  LONG mode = 0;
+  KX_REQUIRE(SUCCEEDED(Owner().ReadMode(mode)) && DerivedLengthOf(mode) != index, E_FAIL);
+  RDxEdgeStopState* state = nullptr;
+  KX_TRY(GetStopState(state));
+  const RDxReal* parameter = state->GetLength(index);
+  KX_REQUIRE(parameter, E_FAIL);
+  KxChamferDefinitionBase& definition = Owner().Definition();
+  KxStopLength read;
+  KX_TRY(ReadStopLength(definition, length, read));
+  if (read.text.empty()) {
+    KX_TRY(KxFormatLengthForDisplay(definition, read.value, read.text));
+  }
+  RDxFeature* chamfer = nullptr;
+  IKxFeatureService* service = nullptr;
+  KX_TRY(definition.Owner().BeginEdit(chamfer, service));
+  return service->Chamfers().SetStopLength(*chamfer, parameter->GetName(), read.text);
+}
+
+HRESULT CKxPartialChamferEdge::Delete() {
+  RDxEdgeStopState* state = nullptr;
+  KX_TRY(GetStopState(state));
+  RDxFeature* chamfer = nullptr;
+  IKxFeatureService* service = nullptr;
+  KX_TRY(Owner().Definition().Owner().BeginEdit(chamfer, service));
+  return service->Chamfers().RemoveStopState(*chamfer, *state);
+}
+
+// The live collection.
+
+KxChamferDefinitionBase& CKxPartialChamferEdges::Definition() const {
+  return OwnerAs<KxChamferDefinitionBase>();
+}
+
+HRESULT CKxPartialChamferEdges::ListStopStates(std::vector<RDxEdgeStopState*>& states) const {
+  states.clear();
+  RDxFeature* chamfer = nullptr;
+  KX_TRY(Definition().Owner().GetFeatureToRead(chamfer));
+  if (const auto* set =
+          KxMetaCast<RDxEdgeStopStateSet>(chamfer->GetState(RDxChamfer::kStopStates))) {
+    states = set->GetEdgeStopStates();
+  }
+  return S_OK;
+}
+
+HRESULT CKxPartialChamferEdges::ReadMode(LONG& mode) const {
+  std::vector<RDxEdgeStopState*> states;
+  KX_TRY(ListStopStates(states));
+  KX_REQUIRE(!states.empty(), E_FAIL);
+  const RDxEdgeStopState& first = *states.front();
+  mode = first.IsLengthDriven(0)   ? kDerivedFirstLength
+         : first.IsLengthDriven(1) ? kDerivedMiddleLength
+                                   : kDerivedLastLength;
+  return S_OK;
+}
+
+HRESULT CKxPartialChamferEdges::GetEdgeObject(RDxEdgeStopState& state,
+                                              CComPtr<CKxPartialChamferEdge>& edge) {
+  RDxReal* anchor = state.GetLength(0);
+  KX_REQUIRE(anchor, E_FAIL);
+  edge = edges_.GetOrCreate(RSeFatTransactedRef(anchor), *this, anchor);
+  return edge ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CKxPartialChamferEdges::get_Count(LONG* count) {
+  KX_CLEAR_OUT(count);
+  std::vector<RDxEdgeStopState*> states;
+  KX_TRY(ListStopStates(states));
+  return KxGetValue(static_cast<LONG>(states.size()), count);
+}
+
+HRESULT CKxPartialChamferEdges::get_Item(LONG index, PartialChamferEdge** result) {
+  KX_CLEAR_OUT(result);
+  std::vector<RDxEdgeStopState*> states;
+  KX_TRY(ListStopStates(states));
+  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= states.size(), E_INVALIDARG);
+  CComPtr<CKxPartialChamferEdge> edge;
+  KX_TRY(GetEdgeObject(*states[index - 1], edge));
+  return edge.QueryInterface(result);
+}
+
+HRESULT CKxPartialChamferEdges::get__NewEnum(IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  std::vector<RDxEdgeStopState*> states;
+  KX_TRY(ListStopStates(states));
+  KxObjectList items;
+  for (RDxEdgeStopState* state : states) {
+    CComPtr<CKxPartialChamferEdge> edge;
+    KX_TRY(GetEdgeObject(*state, edge));
+    CComPtr<PartialChamferEdge> item;
+    KX_TRY(edge.QueryInterface(&item));
+    items.emplace_back(item);
+  }
+  return KxMakeEnumVariant(items, result);
+}
+
+HRESULT CKxPartialChamferEdges::get_LengthMode(LONG* mode) {
+  KX_CLEAR_OUT(mode);
+  LONG read = 0;
+  KX_TRY(ReadMode(read));
+  return KxGetValue(read, mode);
+}
+
+HRESULT CKxPartialChamferEdges::put_LengthMode(LONG mode) {
+  LONG current = 0;
+  KX_TRY(ReadMode(current));
+  if (current == mode) {
+    return S_OK;
+  }
+  RDxFeature* chamfer = nullptr;
+  IKxFeatureService* service = nullptr;
+  KX_TRY(Definition().Owner().BeginEdit(chamfer, service));
+  return service->Chamfers().AddStopStates(*chamfer, {}, mode);
+}
+
+HRESULT CKxPartialChamferEdges::Add(IDispatch* edges, VARIANT first, VARIANT second,
+                                    PartialChamferEdge** result) {
+  KX_CLEAR_OUT(result);
+  KxChamferDefinitionBase& definition = Definition();
+  std::vector<RDxEdgeStopState*> states;
+  KX_TRY(ListStopStates(states));
+  std::vector<CComPtr<CKxPartialChamferEdge>> listed;
+  for (RDxEdgeStopState* state : states) {
+    KX_TRY(GetEdgeObject(*state, listed.emplace_back()));
+  }
+  KxEdgeStopStateInput state;
+  KxStopLength one;
+  KxStopLength two;
+  KX_TRY(ReadNewStretch(definition, listed, edges, first, second, state.edges, one, two));
+  LONG mode = kDerivedLastLength;
+  if (FAILED(ReadMode(mode))) {
+    mode = kDerivedLastLength;
+  }
+  const std::optional<std::size_t> derived = DerivedLengthOf(mode);
+  KX_REQUIRE(derived, E_FAIL);
+  const std::size_t firstIndex = *derived == 0 ? 1 : 0;
+  const std::size_t secondIndex = *derived == 2 ? 1 : 2;
+  for (const auto& [index, length] : {std::pair{firstIndex, one}, std::pair{secondIndex, two}}) {
+    state.values[index] = length.value;
+    state.userModified[index] = !length.text.empty();
+    state.texts[index] = length.text;
+    if (length.text.empty()) {
+      KX_TRY(KxFormatLengthForDisplay(definition, length.value, state.texts[index]));
+    }
+  }
+  RDxFeature* chamfer = nullptr;
+  IKxFeatureService* service = nullptr;
+  KX_TRY(definition.Owner().BeginEdit(chamfer, service));
+  KX_TRY(service->Chamfers().AddStopStates(*chamfer, {state}, mode));
+  // The stretch just added is the last.
+  KX_TRY(ListStopStates(states));
+  KX_REQUIRE(!states.empty(), E_FAIL);
+  CComPtr<CKxPartialChamferEdge> added;
+  KX_TRY(GetEdgeObject(*states.back(), added));
+  return added.QueryInterface(result);
 }

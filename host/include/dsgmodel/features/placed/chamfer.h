@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/placed/edge_stop_state.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/placed/chamfer.h"
 #include "paramcore/parameters/real.h"
@@ -26,4 +27,6 @@ struct RDxChamfer {
   static constexpr RDxStateSlot<bool> kDistanceOption = {6};
   static constexpr RDxStateSlot<bool> kOption = {9};
   static constexpr RDxStateSlot<RDxReal> kAngle = {10};
+  // The stretches of its edges that it covers, where it covers only stretches.
+  static constexpr RDxStateSlot<RDxEdgeStopStateSet> kStopStates = {12};
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "apikit/object_support.h"
 #include "dsgmodel/features/placed/chamfer.h"
 #include "features/feature_test.h"
 #include "features/placed/chamfers_scene.h"
@@ -67,6 +68,15 @@ TEST_F(ChamferTest, DistanceChamferIsListedReadAndUndone) {
   const Late definition = chamfer(L"Definition");
   EXPECT_EQ(definition(L"Type").Integer(), kDistanceChamferDefObject);
   EXPECT_TRUE(definition.As<DistanceChamferDef>());
+  {
+    const CComQIPtr<_IKxObjectSupport> support(definition.Object());
+    ASSERT_TRUE(support);
+    EXPECT_EQ(*support->GetTypeGuid(), IidOf<DistanceChamferDef>());
+    // The common interface and the kind's are one part to a client.
+    const CComQIPtr<ChamferDefinition> common(definition.Object());
+    const CComQIPtr<DistanceChamferDef> kind(definition.Object());
+    EXPECT_EQ(static_cast<IUnknown*>(common.p), static_cast<IUnknown*>(kind.p));
+  }
   EXPECT_TRUE(IsSameObject(chamfer(L"Definition").Object(), definition.Object()));
   EXPECT_TRUE(IsSameObject(definition(L"GetParentFeature").Object(), chamfer.Object()));
   EXPECT_EQ(definition(L"GetChamferType").Integer(), kDistanceChamfer);

@@ -105,6 +105,16 @@ TEST_F(ChamferTest, DistanceChamferIsListedReadAndUndone) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
 }
 
+// The second client's road, step 4.
+TEST_F(ChamferTest, RoadTwoStepFourChamfersTheEdgeWhereTopMeetsSide) {
+  const Late chamfer =
+      Chamfers()(L"AddDistanceChamfer", Edges({TopSideEdge()}), 0.2, false, false, false);
+  ASSERT_OK(chamfer.Result());
+  EXPECT_EQ(chamfer(L"DefinitionType").Integer(), 0x6901);
+  EXPECT_EQ(chamfer(L"Definition")(L"Type").Integer(), 0x5009A00);
+  EXPECT_NEAR(chamfer(L"Definition")(L"GetDistance")(L"Value").Number(), 0.2, 1e-12);
+}
+
 TEST_F(ChamferTest, DistanceAndAngleChamferStandsOnItsFace) {
   const MIxEDGE topFront = EdgeBetween(1, 2);
   const Late chamfer =

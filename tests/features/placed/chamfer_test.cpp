@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "apikit/object_support.h"
@@ -392,6 +393,59 @@ TEST_F(PartialChamferTest, StretchesGivenToTheChamferAreKeptEditedAndUndone) {
 
   // Only a collection yet to be given can be given.
   EXPECT_HR(definition(L"SetPartialChamferEdges", live).Result(), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+// A second body: four by two, closed on the right by a half circle of radius 1, and 3 high. Along
+// its top, the back line, the arc and the front line run on smoothly.
+class SmoothChainChamferTest : public ChamferTest {
+ protected:
+  void SetUp() override {
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+    const Late lines = sketch(L"SketchLines");
+    lines(L"AddByTwoPoints", Point2(4, 0), Point2(0, 0));
+    lines(L"AddByTwoPoints", Point2(0, 0), Point2(0, 2));
+    lines(L"AddByTwoPoints", Point2(0, 2), Point2(4, 2));
+    sketch(L"SketchArcs")(L"AddByThreePoints", Point2(4, 2), Point2(5, 1), Point2(4, 0));
+    const Late extrusion = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
+                                        3.0, kDefaultExtentDirection, kNewBodyOperation);
+    ASSERT_OK(extrusion.Result());
+    const RDxBody* body = FeatureBehind(extrusion)->GetStartedBody();
+    ASSERT_TRUE(body);
+    for (const MIxEDGE& edge : PartsOf<MIxEDGE>(body)) {
+      if (edge.IsCircular() && edge.Center() && std::abs(edge.Center()->z - 3) < 1e-9) {
+        arc_ = edge;
+      }
+    }
+    ASSERT_TRUE(arc_);
+  }
+
+  Late AddDistanceSmooth(bool smooth) const {
+    return Chamfers()(L"AddDistanceChamfer", Edges({Edge(arc_)}), 0.1, smooth, false, false);
+  }
+
+  MIxEDGE arc_;
+};
+
+TEST_F(SmoothChainChamferTest, SmoothChainsTakeTheWholeRunTheGivenEdgeFirst) {
+  const Late smooth = AddDistanceSmooth(true);
+  ASSERT_OK(smooth.Result());
+  const Late edges = smooth(L"Definition")(L"GetEdges");
+  ASSERT_EQ(edges(L"Count").Integer(), 3);
+  EXPECT_TRUE(IsSameObject(edges(L"Item", 1).Object(), Edge(arc_).Object()));
+  // What the chamfer was given stays as it was given.
+  EXPECT_EQ(smooth(L"ChamferedEdges")(L"Count").Integer(), 1);
+  EXPECT_EQ(AddDistanceSmooth(false)(L"Definition")(L"GetEdges")(L"Count").Integer(), 1);
+
+  // A stretch of the run is measured along all of it: 4 + pi + 4.
+  const Late partial = smooth(L"Definition")(L"CreatePartialChamferEdges");
+  const Late stretch = partial(L"Add", Edge(arc_), 1.0, 2.0);
+  ASSERT_OK(stretch.Result());
+  EXPECT_NEAR(stretch(L"StopLength2").Number(), 8 + std::numbers::pi - 3, 1e-9);
+  EXPECT_EQ(stretch(L"Edges")(L"Count").Integer(), 3);
 }
 
 }  // namespace

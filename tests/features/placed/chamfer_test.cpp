@@ -116,6 +116,24 @@ TEST_F(ChamferTest, RoadTwoStepFourChamfersTheEdgeWhereTopMeetsSide) {
   EXPECT_NEAR(chamfer(L"Definition")(L"GetDistance")(L"Value").Number(), 0.2, 1e-12);
 }
 
+TEST_F(ChamferTest, SuppressionAndDeletionLeaveTheBodyMeasurable) {
+  const Late chamfer = AddDistance(Edges({TopSideEdge()}));
+  const Late definition = chamfer(L"Definition");
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(chamfer.Put(L"Suppressed", true));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
+  ASSERT_OK(chamfer.Put(L"Suppressed", false));
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+
+  ASSERT_OK(chamfer(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
+  EXPECT_HR(definition(L"GetEdges").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"GetEdges")(L"Count").Integer(), 1);
+}
+
 TEST_F(ChamferTest, DistanceAndAngleChamferStandsOnItsFace) {
   const MIxEDGE topFront = EdgeBetween(1, 2);
   const Late chamfer =

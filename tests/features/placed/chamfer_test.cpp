@@ -467,3 +467,15 @@ TEST_F(SmoothChainChamferTest, SmoothChainsTakeTheWholeRunTheGivenEdgeFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PartialChamferTest, ALengthGivenAsAParameterCountsByItsValue) {
+  const Late edge = partial_(L"Add", TopSideEdge(), 1.0, 2.0);
+  const Late distance = chamfer_(L"Definition")(L"GetDistance");
+  ASSERT_OK(edge.Put(L"StopLength0", distance));
+  EXPECT_NEAR(edge(L"StopLength0").Number(), 0.2, 1e-12);
+  EXPECT_NEAR(edge(L"StopLength2").Number(), 1.8, 1e-12);
+}
+
+}  // namespace

@@ -6,7 +6,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
-#include "core/arguments/texts.h"
+#include "core/arguments/value_or_text.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_definition.h"
 #include "modelquery/fbx_object.h"
@@ -21,7 +21,7 @@ CComPtr<KxChamferDefinitionBase> MakeChamferDefinition(CKxChamferFeature& owner)
 }
 
 HRESULT ReadChamferValue(const VARIANT& value, KxFeatureValue& read) {
-  return KxGetStringOrDouble(value, read.number, read.text);
+  return KxReadValueOrText(value, kHostValueRules, read);
 }
 
 }  // namespace

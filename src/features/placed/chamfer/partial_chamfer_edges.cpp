@@ -6,6 +6,7 @@
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
+#include "core/arguments/value_or_text.h"
 #include "core/enumerators/enum_variant.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_definition.h"
@@ -37,17 +38,20 @@ HRESULT ReadSmoothChainFlag(KxChamferDefinitionBase& definition, bool& smooth) {
   return S_OK;
 }
 
-// A length as a client gives it: its text is kept, and its value counts in what is derived.
+// A length as a client gives it: a number, an expression or a parameter, whose present value
+// counts. An expression keeps its text and counts by its value.
 HRESULT ReadStopLength(KxChamferDefinitionBase& definition, const VARIANT& given,
                        KxStopLength& length) {
-  bool isText = false;
-  KxStopLength read;
-  KX_TRY(KxVariantToExpression(definition.Factory(), given, RDxUnitKind::kLength, read.text,
-                               read.value, isText));
-  if (!isText) {
-    read.text.clear();
+  KxFeatureValue read;
+  KX_TRY(KxReadValueOrText(given, kParameterValueRules, read));
+  KxStopLength stop{read.text, read.number};
+  if (!read.text.empty()) {
+    bool isText = false;
+    std::wstring text;
+    KX_TRY(KxVariantToExpression(definition.Factory(), CComVariant(read.text), RDxUnitKind::kLength,
+                                 text, stop.value, isText));
   }
-  length = std::move(read);
+  length = std::move(stop);
   return S_OK;
 }
 

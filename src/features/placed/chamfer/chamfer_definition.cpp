@@ -16,10 +16,8 @@
 #include "modelquery/smooth_edges.h"
 #include "parameters/parameter_object.h"
 
-namespace {
-
 // The object type of a definition that describes a ChamferTypeEnum; 0 for none.
-LONG ChamferDefinitionTypeOf(LONG type) {
+LONG KxChamferDefinitionTypeOf(LONG type) {
   switch (type) {
     case kDistanceChamfer:
       return kDistanceChamferDefObject;
@@ -31,6 +29,8 @@ LONG ChamferDefinitionTypeOf(LONG type) {
       return 0;
   }
 }
+
+namespace {
 
 HRESULT ReadChamferParameterValue(Parameter* parameter, double& value) {
   KX_REQUIRE(parameter, E_FAIL);
@@ -82,7 +82,7 @@ HRESULT KxChamferDefinitionBase::get_Type(LONG* type) {
   KX_CLEAR_OUT(type);
   LONG chamferType = 0;
   KX_TRY(GetOwnerChamferType(chamferType));
-  const LONG code = ChamferDefinitionTypeOf(chamferType);
+  const LONG code = KxChamferDefinitionTypeOf(chamferType);
   KX_REQUIRE(code != 0, E_FAIL);
   return KxGetValue(code, type);
 }
@@ -102,7 +102,7 @@ HRESULT KxChamferDefinitionBase::GetChamferType(LONG* type) {
 HRESULT KxChamferDefinitionBase::CheckOwnerKind() {
   LONG chamferType = 0;
   KX_TRY(GetOwnerChamferType(chamferType));
-  KX_REQUIRE(ChamferDefinitionTypeOf(chamferType) == TypeCode(), E_FAIL);
+  KX_REQUIRE(KxChamferDefinitionTypeOf(chamferType) == TypeCode(), E_FAIL);
   return S_OK;
 }
 

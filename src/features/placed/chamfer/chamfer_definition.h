@@ -13,6 +13,8 @@ class CKxPartialChamferEdges;
 
 // The kind of a chamfer as a ChamferTypeEnum; E_FAIL for one outside it.
 HRESULT KxReadChamferType(const RDxFeature& chamfer, LONG& type);
+// The object type of the definition of a ChamferTypeEnum; 0 for none.
+LONG KxChamferDefinitionTypeOf(LONG type);
 
 // How a chamfer is defined, read from its feature on every call: the definitions of the three
 // kinds share every member, and answer for the chamfer's present kind. Its owner is a chamfer of

@@ -54,31 +54,23 @@ HRESULT CKxChamferFeature::get_Definition(ChamferDefinition** result) {
   LONG type = 0;
   KX_TRY(GetChamferType(type));
   // A definition made for another kind gives way to one of the present kind.
-  if (const KxChamferDefinitionBase* cached = definition_.Get()) {
-    LONG described = 0;
-    KX_TRY(const_cast<KxChamferDefinitionBase*>(cached)->get_Type(&described));
-    if (cached->TypeCode() != described) {
-      definition_.Drop();
-    }
-  }
-  CComPtr<KxChamferDefinitionBase> definition(definition_.Get());
-  if (!definition) {
+  const auto make = [&](CComPtr<KxChamferDefinitionBase>& made) -> HRESULT {
     switch (type) {
       case kDistanceChamfer:
-        definition = MakeChamferDefinition<CKxDistanceChamferDef>(*this);
-        break;
+        made = MakeChamferDefinition<CKxDistanceChamferDef>(*this);
+        return S_OK;
       case kDistanceAndAngleChamfer:
-        definition = MakeChamferDefinition<CKxDistanceAndAngleChamferDef>(*this);
-        break;
+        made = MakeChamferDefinition<CKxDistanceAndAngleChamferDef>(*this);
+        return S_OK;
       case kTwoDistancesChamfer:
-        definition = MakeChamferDefinition<CKxTwoDistancesChamferDef>(*this);
-        break;
+        made = MakeChamferDefinition<CKxTwoDistancesChamferDef>(*this);
+        return S_OK;
       default:
         return E_FAIL;
     }
-    KX_REQUIRE(definition, E_OUTOFMEMORY);
-    definition_.Set(definition);
-  }
+  };
+  CComPtr<KxChamferDefinitionBase> definition;
+  KX_TRY(definition_.GetOfType(KxChamferDefinitionTypeOf(type), make, definition));
   return definition->QueryInterface(KX_IID_AND_OUT(result));
 }
 

@@ -29,7 +29,7 @@ class CKxChamferFeature final : public CKxPartFeature<ChamferFeature, ChamferFea
  private:
   HRESULT GetOwnerFlag(RDxStateSlot<bool> slot, VARIANT_BOOL* flag);
 
-  KxChild<KxChamferDefinitionBase> definition_;
+  KxKindChild<KxChamferDefinitionBase> definition_;
 };
 
 // The chamfers of a part, and the ways to make one.

@@ -431,6 +431,7 @@ class SmoothChainChamferTest : public ChamferTest {
     const Late extrusion = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
                                         3.0, kDefaultExtentDirection, kNewBodyOperation);
     ASSERT_OK(extrusion.Result());
+    extrusion_ = extrusion.Object();
     const RDxBody* body = FeatureBehind(extrusion)->GetStartedBody();
     ASSERT_TRUE(body);
     for (const MIxEDGE& edge : PartsOf<MIxEDGE>(body)) {
@@ -445,6 +446,7 @@ class SmoothChainChamferTest : public ChamferTest {
     return Chamfers()(L"AddDistanceChamfer", Edges({Edge(arc_)}), 0.1, smooth, false, false);
   }
 
+  CComPtr<IDispatch> extrusion_;
   MIxEDGE arc_;
 };
 
@@ -476,6 +478,23 @@ TEST_F(PartialChamferTest, ALengthGivenAsAParameterCountsByItsValue) {
   ASSERT_OK(edge.Put(L"StopLength0", distance));
   EXPECT_NEAR(edge(L"StopLength0").Number(), 0.2, 1e-12);
   EXPECT_NEAR(edge(L"StopLength2").Number(), 1.8, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmoothChainChamferTest, EdgesThatStandForNothingNowAreLeftOut) {
+  const Late chamfer = AddDistanceSmooth(false);
+  ASSERT_OK(chamfer.Result());
+  const Late extrusion(extrusion_.p);
+  ASSERT_OK(extrusion.Put(L"Suppressed", true));
+  const Late edges = chamfer(L"ChamferedEdges");
+  EXPECT_OK(edges.Result());
+  EXPECT_FALSE(edges.Object());
+  EXPECT_EQ(chamfer(L"Definition")(L"GetEdges")(L"Count").Integer(), 0);
+  ASSERT_OK(extrusion.Put(L"Suppressed", false));
+  EXPECT_EQ(chamfer(L"ChamferedEdges")(L"Count").Integer(), 1);
 }
 
 }  // namespace

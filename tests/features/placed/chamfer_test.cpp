@@ -116,6 +116,16 @@ TEST_F(ChamferTest, RoadTwoStepFourChamfersTheEdgeWhereTopMeetsSide) {
   EXPECT_NEAR(chamfer(L"Definition")(L"GetDistance")(L"Value").Number(), 0.2, 1e-12);
 }
 
+TEST_F(ChamferTest, ADefinitionAndItsStretchesKeepTheirChamferAlive) {
+  ASSERT_OK(AddDistance(Edges({TopSideEdge()})).Result());
+  const Late definition = Chamfers()(L"Item", 1)(L"Definition");
+  const Late partial = Chamfers()(L"Item", 1)(L"Definition")(L"CreatePartialChamferEdges");
+  const Late stretch = partial(L"Add", TopSideEdge(), 1.0, 2.0);
+  EXPECT_EQ(definition(L"GetParentFeature")(L"Type").Integer(), kChamferFeatureObject);
+  EXPECT_NEAR(stretch(L"StopLength2").Number(), 1, 1e-12);
+  EXPECT_EQ(stretch(L"Edges")(L"Count").Integer(), 1);
+}
+
 TEST_F(ChamferTest, SuppressionAndDeletionLeaveTheBodyMeasurable) {
   const Late chamfer = AddDistance(Edges({TopSideEdge()}));
   const Late definition = chamfer(L"Definition");

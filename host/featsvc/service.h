@@ -1,8 +1,8 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
-#include "placed/fillet/fillet_editor.h"
 #include "placed/chamfer/chamfer_editor.h"
+#include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 

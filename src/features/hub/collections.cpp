@@ -2,8 +2,8 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
-#include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
+#include "features/placed/fillet/fillet_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"

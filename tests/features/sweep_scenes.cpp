@@ -2,6 +2,7 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
 #include "features/placed/threads_scene.h"
@@ -28,6 +29,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Holes", HolesScene},
       {"Threads", ThreadsScene},
       {"Fillets", FilletScene},
+      {"Chamfers", ChamfersScene},
   };
   return kScenes;
 }

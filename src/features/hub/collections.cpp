@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/hole/hole_features.h"
 #include "features/placed/thread/thread_feature.h"
@@ -33,7 +34,7 @@ HRESULT AwaitCollection(const char* area, Interface** result) {
 }  // namespace
 
 HRESULT CKxPartFeatures::get_ChamferFeatures(ChamferFeatures** result) {
-  return AwaitCollection("holes", result);
+  return KxHandOut(GetCollection<CKxChamferFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {

@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/hole/hole_feature.h"
 #include "features/placed/thread/thread_feature.h"
@@ -111,6 +112,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
 
+    // Placed features.
+    kKind<CKxChamferFeature, RDxChamfer>,
     // A slot is a feature of the hole template too, so its row comes first.
     kKind<CKxHoleFeature, RDxHole>,
     kKind<CKxThreadFeature, RDxThread>,

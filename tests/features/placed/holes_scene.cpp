@@ -24,7 +24,10 @@ Scene HolesScene() {
     return collection;
   };
   const Late holes = script(L"PartFeatures")(L"HoleFeatures");
-  holes(L"AddThroughAllHole1", centres(1, 1), L"10 mm", LONG{kDefaultExtentDirection});
+  const Late tapped =
+      holes(L"AddThroughAllHole1", centres(1, 1), L"10 mm", LONG{kDefaultExtentDirection});
+  tapped.Put(L"ThreadInfo", holes(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5",
+                                  L"6H", true, CComVariant()));
   holes(L"AddDistanceHole2", centres(3, 1), L"8 mm", 1.0, LONG{kDefaultExtentDirection}, L"12 mm",
         L"3 mm");
   const Late planes = script(L"WorkPlanes");

@@ -1,9 +1,9 @@
 #include "features/placed/hole/hole_features.h"
 
 #include <algorithm>
-#include <iomanip>
+#include <cwchar>
+#include <iterator>
 #include <locale>
-#include <sstream>
 
 #include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
@@ -308,7 +308,8 @@ HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxT
   KX_REQUIRE(SUCCEEDED(factory.GetUnitManager(manager)) && manager, E_FAIL);
   std::wstring text;
   if (depth.vt == VT_BSTR || depth.vt == (VT_BSTR | VT_BYREF)) {
-    const BSTR given = depth.vt == VT_BSTR ? depth.bstrVal : *depth.pbstrVal;
+    const BSTR given =
+        depth.vt == VT_BSTR ? depth.bstrVal : (depth.pbstrVal ? *depth.pbstrVal : nullptr);
     KX_REQUIRE(given, E_INVALIDARG);
     double value = 0;
     bool isText = false;
@@ -321,10 +322,15 @@ HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxT
     KX_REQUIRE(number.dblVal > 0, E_INVALIDARG);
     const std::optional<RDxUnitComplex> unit = KxMakeUnitOfKind(RDxUnitKind::kLength, *manager);
     KX_REQUIRE(unit, E_FAIL);
-    std::wostringstream written;
-    written.imbue(std::locale());
-    written << std::fixed << std::setprecision(6) << unit->DisplayEvaluate(number.dblVal);
-    text = written.str();
+    // Six decimals with the decimal mark of the program's locale. A stream would keep to itself
+    // that memory ran out, so the text is written into a buffer.
+    wchar_t written[64] = {};
+    const int length =
+        std::swprintf(written, std::size(written), L"%.6f", unit->DisplayEvaluate(number.dblVal));
+    KX_REQUIRE(length > 0, E_FAIL);
+    text.assign(written, static_cast<std::size_t>(length));
+    const wchar_t mark = std::use_facet<std::numpunct<wchar_t>>(std::locale()).decimal_point();
+    std::replace(text.begin(), text.end(), L'.', mark);
   }
   KX_REQUIRE(!text.empty(), E_FAIL);
   record.SetThreadDepth(text);
@@ -361,6 +367,7 @@ HRESULT CKxHoleFeatures::CreateStandardThreadInfo(
     VARIANT value5, VARIANT value6, VARIANT value7, HoleTapInfo** result) {
   KX_CLEAR_OUT(result);
   CComBSTR type(threadType);
+  KX_REQUIRE(type || !threadType, E_OUTOFMEMORY);
   if (type.Length() > 0) {
     const IFxThreadDatabase* database = KxGetStaticInterface<IFxThreadDatabase>();
     KX_REQUIRE(database, E_FAIL);
@@ -372,6 +379,7 @@ HRESULT CKxHoleFeatures::CreateStandardThreadInfo(
     KX_REQUIRE(sides != refused, E_INVALIDARG);
   } else {
     type = metric != VARIANT_FALSE ? L"ANSI Metric M Profile" : L"ANSI Unified Screw Threads";
+    KX_REQUIRE(type, E_OUTOFMEMORY);
   }
   CKxStandardThreadInfo::TableValues values;
   values.threadType = type;
@@ -530,8 +538,11 @@ HRESULT KxCreateClearanceInfo(KxOwner owner, BSTR standard, BSTR fastenerType, B
     KX_REQUIRE(fit.vt == VT_I4, E_INVALIDARG);
     code = fit.lVal;
   }
-  return KxCreateAs<CKxTransientHoleClearanceInfo>(KX_IID_AND_OUT(result), owner, standard,
-                                                   fastenerType, size, code);
+  const CComPtr<CKxTransientHoleClearanceInfo> info =
+      KxNew<CKxTransientHoleClearanceInfo>(owner, standard, fastenerType, size, code);
+  // Its texts are copies, which memory may have refused.
+  KX_REQUIRE(info && info->Standard() && info->FastenerType() && info->Size(), E_OUTOFMEMORY);
+  return KxHandOut(info, result);
 }
 
 HRESULT CKxHoleFeatures::CreateClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size,

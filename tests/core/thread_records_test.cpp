@@ -1,0 +1,82 @@
+#include "features/placed/thread/thread_info.h"
+#include "platform/atl/com_safe_array.h"
+#include "support/host_test.h"
+
+namespace {
+
+// A record from a table's values, as the makers of holes and thread features build one.
+class ThreadRecordsTest : public HostTest {};
+
+TEST_F(ThreadRecordsTest, StraightValuesFillTheRecordOrAnUnreadableOneFailsTheMaking) {
+  const CComVariant majorMax(L"10");
+  const CComVariant minorMax(8.376);
+  const CComVariant pitchMax(9.026);
+  const CComVariant left;
+  CKxStandardThreadInfo::TableValues values;
+  values.metric = VARIANT_TRUE;
+  const CComBSTR size(L"10");
+  values.nominalSize = size;
+  const CComBSTR pitch(L"1.5");
+  values.pitch = pitch;
+  values.values[0] = &majorMax;
+  values.values[2] = &minorMax;
+  values.values[4] = &pitchMax;
+  values.values[6] = &left;
+  std::unique_ptr<NMxThreadInfo> record;
+  ASSERT_OK(CKxStandardThreadInfo::MakeRecord(values, record));
+  const auto* straight = dynamic_cast<const AnsiThreadInfo*>(record.get());
+  ASSERT_TRUE(straight);
+  EXPECT_EQ(straight->GetTabName(), L"ANSI Metric M Profile");
+  EXPECT_EQ(straight->GetMajorDiameterMax(), L"10");
+  EXPECT_EQ(straight->GetMinorDiameterMax(), L"8.376");
+  EXPECT_EQ(straight->GetPitchDiameterMax(), L"9.026");
+  EXPECT_EQ(straight->GetTapDrillDiameter(), L"");
+  EXPECT_EQ(straight->GetPitch(), L"1.5");
+  EXPECT_TRUE(straight->isMMThread());
+
+  values.metric = VARIANT_FALSE;
+  values.values[6] = nullptr;
+  ASSERT_OK(CKxStandardThreadInfo::MakeRecord(values, record));
+  EXPECT_EQ(record->GetTabName(), L"ANSI Unified Screw Threads");
+  EXPECT_TRUE(record->UseTPIforPitchInfo());
+
+  VARIANT nullText;
+  nullText.vt = VT_BSTR;
+  nullText.bstrVal = nullptr;
+  values.values[1] = &nullText;
+  EXPECT_HR(CKxStandardThreadInfo::MakeRecord(values, record), E_INVALIDARG);
+  EXPECT_FALSE(record);
+}
+
+TEST_F(ThreadRecordsTest, TaperValuesFillTheRecordInArgumentOrder) {
+  const CComVariant outside(0.405);
+  const CComVariant external(L"0,36351");
+  CKxTaperedThreadInfo::TableValues values;
+  values.metric = VARIANT_TRUE;
+  values.pitch = 1.0 / 14;
+  values.values[0] = &outside;
+  values.values[1] = &external;
+  std::unique_ptr<NMxThreadInfo> record;
+  ASSERT_OK(CKxTaperedThreadInfo::MakeRecord(values, record));
+  const auto* taper = dynamic_cast<const NptThreadInfo*>(record.get());
+  ASSERT_TRUE(taper);
+  EXPECT_EQ(taper->GetTabName(), L"JIS Taper");
+  EXPECT_EQ(taper->GetPitch(), L"0.0714286");
+  EXPECT_EQ(taper->GetOutsidePipeDiameter(), L"0.405");
+  EXPECT_EQ(taper->GetThreadsPerInch(), L"");
+  EXPECT_EQ(taper->GetExternalPitchDiameter(), L"0,36351");
+  EXPECT_EQ(taper->GetNominalDiameter(), L"");
+
+  values.metric = VARIANT_FALSE;
+  CComSafeArray<double> numbers(1);
+  VARIANT array;
+  array.vt = VT_ARRAY | VT_R8;
+  array.parray = numbers.m_psa;
+  values.values[5] = &array;
+  EXPECT_HR(CKxTaperedThreadInfo::MakeRecord(values, record), DISP_E_TYPEMISMATCH);
+  values.values[5] = nullptr;
+  ASSERT_OK(CKxTaperedThreadInfo::MakeRecord(values, record));
+  EXPECT_EQ(record->GetTabName(), L"NPT");
+}
+
+}  // namespace

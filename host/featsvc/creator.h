@@ -3,6 +3,7 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "placed/thread/thread_editor.h"
 #include "sketched/decal/decal_editor.h"
@@ -44,6 +45,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxSplitOperations& Splits() override { return splits_; }
 
   IKxHoleOperations& Holes() override { return holes_; }
+  IKxFilletOperations& Fillets() override { return fillets_; }
   IKxThreadOperations& Threads() override { return threads_; }
 
  private:
@@ -67,5 +69,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxSplitEditor splits_;
 
   KxHoleEditor holes_;
+  KxFilletEditor fillets_;
   KxThreadEditor threads_;
 };

@@ -2,6 +2,8 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/placed/chamfer/chamfer_feature.h"
+#include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
@@ -31,7 +33,7 @@ HRESULT AwaitCollection(const char* area, Interface** result) {
 }  // namespace
 
 HRESULT CKxPartFeatures::get_ChamferFeatures(ChamferFeatures** result) {
-  return AwaitCollection("holes", result);
+  return KxHandOut(GetCollection<CKxChamferFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
@@ -64,7 +66,8 @@ HRESULT CKxPartFeatures::get_FaceDraftFeatures(FaceDraftFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxFilletFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {

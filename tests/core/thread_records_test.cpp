@@ -79,4 +79,54 @@ TEST_F(ThreadRecordsTest, TaperValuesFillTheRecordInArgumentOrder) {
   EXPECT_EQ(record->GetTabName(), L"NPT");
 }
 
+// A thread on its own answers from its record, and changes nothing.
+TEST_F(ThreadRecordsTest, StandaloneThreadReadsItsPitchAsItsRecordCountsIt) {
+  const auto standalone = [](const wchar_t* pitch, bool inch, bool perInch, bool holeTap) {
+    auto record = std::make_unique<AnsiThreadInfo>(std::vector<std::wstring>{});
+    record->SetPitch(pitch);
+    inch ? record->setToInch() : record->setToMetric();
+    record->SetUseTPIforPitchInfo(perInch);
+    return KxNew<CKxStandardThreadInfo>(nullptr, std::move(record), holeTap);
+  };
+  const struct {
+    const wchar_t* pitch;
+    bool inch;
+    bool perInch;
+    HRESULT result;
+    double value;
+  } cases[] = {
+      {L"20", true, true, S_OK, 0.05},   {L"20", false, true, S_OK, 1.27},
+      {L"1.5", false, false, S_OK, 1.5}, {L"0,75", false, false, S_OK, 0.75},
+      {L"", false, false, E_FAIL, 0},    {L"0", true, true, E_FAIL, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "pitch " << testing::PrintToString(std::wstring(test.pitch)));
+    const CComPtr<CKxStandardThreadInfo> info =
+        standalone(test.pitch, test.inch, test.perInch, false);
+    double pitch = 0;
+    ASSERT_HR(info->get_NumericPitch(&pitch), test.result);
+    EXPECT_NEAR(pitch, test.value, 1e-12);
+  }
+
+  const CComPtr<CKxStandardThreadInfo> tap = standalone(L"1.5", false, false, true);
+  CComPtr<HoleTapInfo> asTap;
+  ASSERT_OK(tap->QueryInterface(IidOf<HoleTapInfo>(), reinterpret_cast<void**>(&asTap)));
+  LONG type = 0;
+  ASSERT_OK(asTap->get_Type(&type));
+  EXPECT_EQ(type, kHoleTapInfoObject);
+  EXPECT_HR(asTap->put_Pitch(CComBSTR(L"2")), E_FAIL);
+  LONG reference = 0;
+  EXPECT_HR(asTap->get_HoleDiameterReference(&reference), E_FAIL);
+  tap->SetHoleDiameterReference(kThreadMajorDiameter);
+  EXPECT_EQ(tap->GetThreadRecord()->GetHoleDiameterReference(), 2);
+  tap->SetHoleDiameterReference(0x5505);
+  EXPECT_EQ(tap->GetThreadRecord()->GetHoleDiameterReference(), 2);
+
+  const CComPtr<CKxStandardThreadInfo> plain = standalone(L"1.5", false, false, false);
+  CComPtr<IUnknown> refused;
+  EXPECT_HR(plain->QueryInterface(IidOf<HoleTapInfo>(), reinterpret_cast<void**>(&refused)),
+            E_NOINTERFACE);
+}
+
 }  // namespace

@@ -45,8 +45,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxSplitOperations& Splits() override { return splits_; }
 
   IKxHoleOperations& Holes() override { return holes_; }
-  IKxThreadOperations& Threads() override { return threads_; }
   IKxFilletOperations& Fillets() override { return fillets_; }
+  IKxThreadOperations& Threads() override { return threads_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -69,6 +69,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxSplitEditor splits_;
 
   KxHoleEditor holes_;
-  KxThreadEditor threads_;
   KxFilletEditor fillets_;
+  KxThreadEditor threads_;
 };

@@ -12,9 +12,9 @@ class KxFeatureService final : public IKxFeatureService {
  public:
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
   IKxHoleOperations& Holes() override { return holes_; }
-  IKxThreadOperations& Threads() override { return threads_; }
   IKxFilletOperations& Fillets() override { return fillets_; }
   IKxChamferOperations& Chamfers() override { return chamfers_; }
+  IKxThreadOperations& Threads() override { return threads_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -29,7 +29,7 @@ class KxFeatureService final : public IKxFeatureService {
  private:
   KxRevolveEditor revolutions_;
   KxHoleEditor holes_;
-  KxThreadEditor threads_;
   KxFilletEditor fillets_;
   KxChamferEditor chamfers_;
+  KxThreadEditor threads_;
 };

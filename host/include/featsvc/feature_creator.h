@@ -50,6 +50,6 @@ class IKxFeatureCreator {
   virtual IKxSplitOperations& Splits() = 0;
 
   virtual IKxHoleOperations& Holes() = 0;
-  virtual IKxThreadOperations& Threads() = 0;
   virtual IKxFilletOperations& Fillets() = 0;
+  virtual IKxThreadOperations& Threads() = 0;
 };

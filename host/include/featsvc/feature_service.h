@@ -9,8 +9,8 @@ class FBxPathedObject;
 class IKxChamferOperations;
 class IKxHoleOperations;
 class IKxRevolveOperations;
-class IKxThreadOperations;
 class IKxFilletOperations;
+class IKxThreadOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -26,9 +26,9 @@ class IKxFeatureService {
   // The families of operations that make features here as well as edit them.
   virtual IKxRevolveOperations& Revolutions() = 0;
   virtual IKxHoleOperations& Holes() = 0;
-  virtual IKxThreadOperations& Threads() = 0;
   virtual IKxFilletOperations& Fillets() = 0;
   virtual IKxChamferOperations& Chamfers() = 0;
+  virtual IKxThreadOperations& Threads() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -116,8 +116,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxChamferFeature, RDxChamfer>,
     // A slot is a feature of the hole template too, so its row comes first.
     kKind<CKxHoleFeature, RDxHole>,
-    kKind<CKxThreadFeature, RDxThread>,
     kKind<CKxFilletFeature, RDxFillet>,
+    kKind<CKxThreadFeature, RDxThread>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -93,6 +93,8 @@ TEST_F(ThreadsTest, FeatureShowsItsFacesLengthAndFlagsWithUndo) {
   EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
   const Late feature = Feature();
   EXPECT_EQ(feature(L"Type").Integer(), kThreadFeatureObject);
+  EXPECT_TRUE(IsSameObject(ThreadFeatures()(L"Item", L"thread1").Object(), feature.Object()));
+  EXPECT_HR(ThreadFeatures()(L"Item", 2).Result(), E_INVALIDARG);
   EXPECT_TRUE(feature(L"FullLength").Flag());
   EXPECT_OK(feature(L"ThreadLength").Result());
   EXPECT_FALSE(feature(L"ThreadLength").Object());

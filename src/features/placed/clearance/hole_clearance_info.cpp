@@ -39,15 +39,18 @@ HRESULT CKxHoleClearanceInfo::InternalQueryInterface(REFIID iid, void** result) 
   return RefuseOthersWithFail(KxAutomation::InternalQueryInterface(iid, result));
 }
 
-const RDxClearanceAttribute* CKxHoleClearanceInfo::GetAttribute() const {
-  return KxFindAttribute<RDxClearanceAttribute>(owner_.FeatureToRead());
+HRESULT CKxHoleClearanceInfo::GetAttribute(const RDxClearanceAttribute*& attribute) const {
+  RDxFeature* feature = nullptr;
+  KX_TRY(owner_.GetFeatureToRead(feature));
+  attribute = KxFindAttribute<RDxClearanceAttribute>(feature);
+  return attribute ? S_OK : E_FAIL;
 }
 
 HRESULT CKxHoleClearanceInfo::GetText(const std::wstring& (RDxClearanceAttribute::*text)() const,
                                       BSTR* result) const {
   KX_CLEAR_OUT(result);
-  const RDxClearanceAttribute* attribute = GetAttribute();
-  KX_REQUIRE(attribute, E_FAIL);
+  const RDxClearanceAttribute* attribute = nullptr;
+  KX_TRY(GetAttribute(attribute));
   return CopyClearanceText((attribute->*text)().c_str(), result);
 }
 
@@ -78,8 +81,8 @@ HRESULT CKxHoleClearanceInfo::put_FitType(LONG) {
 
 HRESULT CKxHoleClearanceInfo::get_FitType(LONG* fit) {
   KX_CLEAR_OUT(fit);
-  const RDxClearanceAttribute* attribute = GetAttribute();
-  KX_REQUIRE(attribute, E_FAIL);
+  const RDxClearanceAttribute* attribute = nullptr;
+  KX_TRY(GetAttribute(attribute));
   const int stored = attribute->GetFitType();
   KX_REQUIRE(stored >= 0 && stored < static_cast<int>(std::size(kFits)), E_INVALIDARG);
   return KxGetValue(kFits[stored], fit);
@@ -109,7 +112,7 @@ HRESULT CKxHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fastenerType,
            fastener.GetFastenerSize() == wanted[2];
   });
   KX_REQUIRE(entry != fasteners->end(), E_INVALIDARG);
-  if (const RDxClearanceAttribute* attribute = GetAttribute()) {
+  if (const auto* attribute = KxFindAttribute<RDxClearanceAttribute>(owner_.FeatureToRead())) {
     if (attribute->GetFitType() == internalFit && attribute->GetStandard() == wanted[0] &&
         attribute->GetType() == wanted[1] && attribute->GetSize() == wanted[2]) {
       return S_OK;
@@ -117,6 +120,9 @@ HRESULT CKxHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fastenerType,
   }
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
+  if (!owner_.IsPartFeature()) {
+    return owner_.GetFeatureToEdit(feature);
+  }
   KX_REQUIRE(SUCCEEDED(owner_.BeginEdit(feature, service)) && service, E_FAIL);
   return service->Threads().SetHoleClearance(*feature, &*entry, internalFit);
 }

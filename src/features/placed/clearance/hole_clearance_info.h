@@ -36,7 +36,8 @@ class CKxHoleClearanceInfo final : public KxAutomation<KxObject, HoleClearanceIn
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;
 
  private:
-  const RDxClearanceAttribute* GetAttribute() const;
+  // E_FAIL for a feature that is no clearance.
+  HRESULT GetAttribute(const RDxClearanceAttribute*& attribute) const;
   HRESULT GetText(const std::wstring& (RDxClearanceAttribute::*text)() const, BSTR* result) const;
 
   KxFeatureOwner owner_;

@@ -66,7 +66,13 @@ const RDxThreadAttribute* CKxThreadInfoBase::GetThreadAttribute() const {
   return KxFindAttribute<RDxThreadAttribute>(GetOwnerFeature());
 }
 
+HRESULT CKxThreadInfoBase::CheckOwner() const {
+  RDxFeature* feature = nullptr;
+  return owner_ && !owner_->IsPartFeature() ? owner_->GetFeatureToRead(feature) : S_OK;
+}
+
 HRESULT CKxThreadInfoBase::MakeRecordFromAttribute(std::unique_ptr<NMxThreadInfo>& record) const {
+  KX_TRY(CheckOwner());
   const RDxThreadAttribute* attribute = GetThreadAttribute();
   KX_REQUIRE(attribute, E_FAIL);
   record = attribute->MakeRecord(false);
@@ -209,6 +215,7 @@ HRESULT CKxThreadInfoBase::put_NominalSize(BSTR size) {
 
 HRESULT CKxThreadInfoBase::get_ThreadDesignation(BSTR* designation) {
   KX_CLEAR_OUT(designation);
+  KX_TRY(CheckOwner());
   if (const NMxThreadInfo* record = GetThreadRecord()) {
     return KxCopyThreadText(record->GetThreadDesignation(), designation);
   }
@@ -227,6 +234,7 @@ HRESULT CKxThreadInfoBase::get_CustomThreadDesignation(BSTR* designation) {
 HRESULT CKxThreadInfoBase::GetThreadAxis(std::vector<ZmGePoint3d>& points,
                                          ZmGeVector3d& direction) {
   KX_REQUIRE(owner_, E_FAIL);
+  KX_TRY(CheckOwner());
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(owner_->BeginEdit(feature, service)), E_FAIL);

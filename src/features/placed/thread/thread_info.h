@@ -59,11 +59,14 @@ class CKxThreadInfoBase : public XObjectSupport {
   RDxFeature* GetOwnerFeature() const;
   const RDxThreadAttribute* GetThreadAttribute() const;
   HRESULT MakeRecordFromAttribute(std::unique_ptr<NMxThreadInfo>& record) const;
+  // What an owner that this library cannot read yet answers: a feature of an assembly.
+  HRESULT CheckOwner() const;
   HRESULT ApplyRecord(const NMxThreadInfo& record);
 
   // Reads a value from the current record, or else from the thread attribute.
   template <class Read>
   HRESULT ReadSource(Read read) {
+    KX_TRY(CheckOwner());
     if (const NMxThreadInfo* record = GetThreadRecord()) {
       return read(record->Values(), record);
     }

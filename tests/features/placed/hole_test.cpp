@@ -273,6 +273,13 @@ TEST_F(HoleTest, ExtentsReadAndEditTheHole) {
   EXPECT_EQ(hole(L"DrillPointType").Integer(), kAngledDrillPoint);
   EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), 118 * pi / 180, 1e-6);
   EXPECT_HR(to(L"TerminationFlag").Result(), E_FAIL);
+
+  // A plane of another part is no end for a hole of this one.
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"WorkPlanes")(L"Item", 3);
+  EXPECT_HR(Holes()(L"AddToHole1", Collection({s2_}), L"5 mm", foreign, false).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
 }
 
 // Holes that no placement object describes yet are made through the host.

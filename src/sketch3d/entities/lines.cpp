@@ -1,31 +1,23 @@
 #include "sketch3d/entities/lines.h"
 
-#include "platform/atl/com_variant.h"
+#include "core/arguments/variants.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
 namespace {
 
-bool IsMissing(const VARIANT& value) {
-  return value.vt == VT_EMPTY || value.vt == VT_NULL ||
-         (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
-}
-
 // A text goes as it stands, anything else as a number.
 HRESULT ReadOptionValue(const VARIANT& value, KxSketch3dLineOptions& options) {
-  if (IsMissing(value)) {
+  if (KxIsMissing(value)) {
     return S_OK;
   }
   if (value.vt == VT_BSTR || value.vt == (VT_BSTR | VT_BYREF)) {
-    const BSTR text = value.vt == VT_BSTR ? value.bstrVal : *value.pbstrVal;
-    KX_REQUIRE(text, E_INVALIDARG);
-    options.text = text;
+    const BSTR* text = value.vt == VT_BSTR ? &value.bstrVal : value.pbstrVal;
+    KX_REQUIRE(text && *text, E_INVALIDARG);
+    options.text = *text;
     return S_OK;
   }
-  CComVariant number;
-  KX_TRY(VariantChangeType(&number, &value, 0, VT_R8));
-  options.number = number.dblVal;
-  return S_OK;
+  return KxConvertVariant(value, options.number);
 }
 
 }  // namespace

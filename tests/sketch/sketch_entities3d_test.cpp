@@ -1,8 +1,12 @@
 // The points and lines of 3D sketches: what they compute, how they are edited and undone, and
 // how they are seen through occurrences.
 
+#include <numbers>
+
 #include "dsgmodel/geometry3.h"
+#include "geomlib/circ_arc.h"
 #include "geomlib/line_seg.h"
+#include "idl/sketch3d/circles.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/sketch3d/points.h"
 #include "support/host_test.h"
@@ -23,6 +27,11 @@ CComVariant By(double x, double y, double z) {
 
 CComVariant Segment(const ZmGePoint3d& start, const ZmGePoint3d& end) {
   return CComVariant(static_cast<IDispatch*>(Transient<LineSegment>(ZmGeLineSeg3d(start, end)).p));
+}
+
+CComVariant Circle(const ZmGePoint3d& center, const ZmGeVector3d& normal, double radius) {
+  const ZmGeCircArc3d circle(center, normal, radius);
+  return CComVariant(static_cast<IDispatch*>(Transient<Circle3d>(circle).p));
 }
 
 class SketchEntities3DTest : public PartTest {
@@ -225,6 +234,136 @@ TEST_F(SketchEntities3DTest, ThroughAnOccurrenceEntitiesAreMovedIntoPlace) {
   ASSERT_OK(point.Put(L"Geometry", At(11, 1, 1)));
   EXPECT_THAT(added(L"Geometry"), IsPoint(1, 1, 1));
   EXPECT_THAT(point(L"Geometry"), IsPoint(11, 1, 1));
+}
+
+TEST_F(SketchEntities3DTest, CirclesAreMadeMeasuredAndPlaced) {
+  const Late circles = sketch_(L"SketchCircles3D");
+  EXPECT_EQ(circles(L"Type").Integer(), 0x500D600);
+  const Late circle = circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), 2.0);
+  ASSERT_OK(circle.Result());
+  EXPECT_EQ(circle(L"Type").Integer(), 0x500D200);
+  EXPECT_DOUBLE_EQ(circle(L"Area").Number(), 12.566370614359172);
+  EXPECT_NEAR(circle(L"Length").Number(), 12.566370614359172, 1e-12);
+  EXPECT_DOUBLE_EQ(circle(L"Radius").Number(), 2.0);
+  EXPECT_THAT(circle(L"Geometry")(L"Normal"), IsPoint(0, 0, 1));
+  EXPECT_THAT(circle(L"RangeBox")(L"MaxPoint"), IsPoint(2 - 1e-8, 2 - 1e-8, -1e-8));
+  EXPECT_FALSE(circle(L"CurveFlag").Flag());
+  ASSERT_OK(circle.Put(L"CurveFlag", true));
+  EXPECT_TRUE(circle(L"CurveFlag").Flag());
+  for (const double radius : {0.0, -1.0}) {
+    EXPECT_HR(circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), radius).Result(),
+              E_INVALIDARG);
+  }
+  EXPECT_HR(circles(L"AddByCenterRadius", first_(L"StartSketchPoint"), By(0, 0, 1), 1.0).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(circles(L"AddByCenterRadius", At(0, 0, 0), At(0, 0, 1), 1.0).Result(), E_FAIL);
+
+  const Late through = circles(L"AddByThreePoints", At(1, 0, 5), At(0, 1, 5), At(-1, 0, 5));
+  ASSERT_OK(through.Result());
+  EXPECT_NEAR(through(L"Radius").Number(), 1.0, 1e-12);
+  EXPECT_THAT(through(L"Center"), IsPoint(0, 0, 5));
+  EXPECT_HR(circles(L"AddByThreePoints", At(1, 0, 0), At(2, 0, 0), At(3, 0, 0)).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Count(circles), 2);
+  EXPECT_TRUE(Same(circles(L"Item", 1), circle));
+  EXPECT_EQ(Count(lines_), 2);
+  EXPECT_EQ(Count(points_), 3);
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 7);
+
+  ASSERT_OK(circle.Put(L"Geometry", Circle({0, 0, 1}, {1, 0, 0}, 3.0)));
+  EXPECT_DOUBLE_EQ(circle(L"Radius").Number(), 3.0);
+  EXPECT_THAT(circle(L"Center"), IsPoint(0, 0, 1));
+  ASSERT_OK(part_->Undo());
+  EXPECT_DOUBLE_EQ(circle(L"Radius").Number(), 2.0);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(circle.Object(), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), 0x500D270);
+  EXPECT_THAT(proxy(L"Center"), IsPoint(10, 0, 0));
+  EXPECT_THAT(proxy(L"Geometry")(L"Center"), IsPoint(10, 0, 0));
+  EXPECT_DOUBLE_EQ(proxy(L"Radius").Number(), 2.0);
+  ASSERT_OK(proxy.Put(L"Geometry", Circle({11, 0, 0}, {0, 0, 1}, 1.0)));
+  EXPECT_THAT(circle(L"Center"), IsPoint(1, 0, 0));
+
+  ASSERT_OK(circle(L"Delete").Result());
+  EXPECT_EQ(Count(circles), 1);
+  EXPECT_HR(circle(L"Radius").Result(), E_FAIL);
+}
+
+TEST_F(SketchEntities3DTest, ArcsEndOnPointsOfTheSketch) {
+  DrawRoute();
+  const Late arcs = sketch_(L"SketchArcs3D");
+  EXPECT_EQ(arcs(L"Type").Integer(), 0x500CD00);
+  const Late half = arcs(L"AddByThreePoints", At(1, 0, 0), At(0, 1, 0), At(-1, 0, 0));
+  ASSERT_OK(half.Result());
+  EXPECT_EQ(half(L"Type").Integer(), 0x500CC00);
+  EXPECT_NEAR(half(L"Radius").Number(), 1.0, 1e-12);
+  EXPECT_NEAR(half(L"SweepAngle").Number(), std::numbers::pi, 1e-12);
+  EXPECT_NEAR(half(L"Length").Number(), std::numbers::pi, 1e-12);
+  EXPECT_THAT(half(L"Center"), IsPoint(0, 0, 0));
+  EXPECT_THAT(half(L"EndSketchPoint")(L"Geometry"), IsPoint(-1, 0, 0));
+  EXPECT_HR(arcs(L"AddByThreePoints", At(1, 0, 0), At(2, 0, 0), At(3, 0, 0)).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(arcs(L"AddByThreePoints", At(1, 0, 0), first_(L"EndSketchPoint"), At(3, 0, 0)).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Count(arcs), 1);
+  EXPECT_EQ(Count(sketch_(L"SketchCircles3D")), 0);
+  EXPECT_EQ(Count(points_), 5);
+
+  // An arc from the end of the route bends away, and follows that end when it moves.
+  const Late end = second_(L"EndSketchPoint");
+  const Late bend = arcs(L"AddByThreePoints", end, At(3, 5, 13), At(3, 6, 12));
+  ASSERT_OK(bend.Result());
+  EXPECT_TRUE(Same(bend(L"StartSketchPoint"), end));
+  EXPECT_EQ(Count(end(L"AttachedCurves")), 2);
+  EXPECT_NEAR(bend(L"Radius").Number(), 1.0, 1e-12);
+
+  const Late quarter = arcs(L"AddByCenterStartEndPoint", At(0, 0, 5), At(2, 0, 5), At(0, 2, 5));
+  ASSERT_OK(quarter.Result());
+  EXPECT_NEAR(quarter(L"SweepAngle").Number(), std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(quarter(L"Length").Number(), std::numbers::pi, 1e-12);
+  const Late rest = arcs(L"AddByCenterStartEndPoint", At(0, 0, 5), At(2, 0, 5), At(0, 2, 5),
+                         CComVariant(), false);
+  ASSERT_OK(rest.Result());
+  EXPECT_NEAR(rest(L"SweepAngle").Number(), 3 * std::numbers::pi / 2, 1e-12);
+  EXPECT_HR(arcs(L"AddByCenterStartEndPoint", At(0, 0, 0), At(1, 0, 0), At(-1, 0, 0)).Result(),
+            E_FAIL);
+  EXPECT_HR(arcs(L"AddByCenterStartEndPoint", At(0, 0, 0), At(1, 0, 0), At(-1, 0, 0), By(1, 0, 0))
+                .Result(),
+            E_INVALIDARG);
+  const Late opposite =
+      arcs(L"AddByCenterStartEndPoint", At(0, 0, 0), At(1, 0, 0), At(-1, 0, 0), By(0, 0, 1));
+  ASSERT_OK(opposite.Result());
+  EXPECT_NEAR(opposite(L"SweepAngle").Number(), std::numbers::pi, 1e-12);
+
+  const Late axes = arcs(L"AddByCenterAxes", At(0, 0, 0), By(0, 0, 1), By(1, 0, 0), 2.0, 0.0,
+                         std::numbers::pi / 2);
+  ASSERT_OK(axes.Result());
+  EXPECT_THAT(axes(L"EndSketchPoint")(L"Geometry"), IsPoint(0, 2, 0));
+  EXPECT_HR(arcs(L"AddByCenterAxes", At(0, 0, 0), By(0, 0, 1), By(1, 0, 1), 2.0, 0.0, 1.0).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(arcs(L"AddBetweenEntities", first_, second_).Result(), kNotYetAvailable);
+
+  ASSERT_OK(axes(L"EndSketchPoint")(L"MoveTo", At(-2, 0, 0)).Result());
+  EXPECT_NEAR(axes(L"SweepAngle").Number(), std::numbers::pi, 1e-12);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(axes(L"SweepAngle").Number(), std::numbers::pi / 2, 1e-12);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(axes.Object(), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), 0x500CC70);
+  EXPECT_THAT(proxy(L"Center"), IsPoint(10, 0, 0));
+  EXPECT_THAT(proxy(L"Geometry")(L"Center"), IsPoint(10, 0, 0));
+  EXPECT_DOUBLE_EQ(proxy(L"Radius").Number(), 2.0);
+  ASSERT_OK(proxy.Put(L"Geometry", half(L"Geometry")));
+  EXPECT_THAT(axes(L"Center"), IsPoint(-10, 0, 0));
+  EXPECT_THAT(axes(L"StartSketchPoint")(L"Geometry"), IsPoint(-9, 0, 0));
+
+  ASSERT_OK(half(L"Delete").Result());
+  EXPECT_HR(half(L"Radius").Result(), E_FAIL);
+  EXPECT_EQ(Count(arcs), 5);
 }
 
 }  // namespace

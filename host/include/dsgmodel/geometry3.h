@@ -151,6 +151,9 @@ class KX_HOST_API RDxCurve3 : public RDxGeometry3 {
   virtual RDxPoint3* GetStartPoint() const { return nullptr; }
   virtual RDxPoint3* GetEndPoint() const { return nullptr; }
 
+  // False for a curve that closes on itself, as a full circle does.
+  virtual bool IsOpen() const { return true; }
+
   // The shape as it is now; null for a curve whose shape the model does not hold.
   virtual std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const { return nullptr; }
 };

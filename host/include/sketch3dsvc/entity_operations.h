@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "dsgmodel/geometry3.h"
+#include "dsgmodel/geometry3_kinds.h"
+#include "geomlib/circ_arc.h"
 
 // Where a new line ends or a point goes: on a point of the same sketch, on a model point that it
 // is then tied to, or at a position alone.
@@ -32,6 +33,21 @@ class IKxSketch3dEntityOperations {
                           RDxLine3*& line) = 0;
   virtual HRESULT AddPoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input, bool flag,
                            RDxPoint3*& point) = 0;
+
+  // E_INVALIDARG for a radius that is not above 0, a zero normal or three points on one line.
+  virtual HRESULT AddCircle(RDxSketch3d& sketch, const ZmGePoint3d& center,
+                            const ZmGeVector3d& normal, double radius, RDxCircle3*& circle) = 0;
+  virtual HRESULT AddCircleByThreePoints(RDxSketch3d& sketch, const ZmGePoint3d& first,
+                                         const ZmGePoint3d& second, const ZmGePoint3d& third,
+                                         RDxCircle3*& circle) = 0;
+  virtual HRESULT SetCircle(RDxCircle3& circle, const ZmGeCircArc3d& shape) = 0;
+
+  // An arc of the shape, ending on the given points of the sketch, or on points of its own.
+  // E_INVALIDARG for a degenerate arc or an end point that is of another sketch.
+  virtual HRESULT AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape, RDxPoint3* start,
+                         RDxPoint3* end, RDxCircle3*& arc) = 0;
+  // Its end points go to the ends of the shape.
+  virtual HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) = 0;
 
   // The curves on the point follow it. E_INVALIDARG where a line would shrink to nothing.
   virtual HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) = 0;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/sketch3d/arc3.h"
+#include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
 
@@ -59,6 +61,68 @@ HRESULT KxSketch3dEntityEditor::AddPoint(RDxSketch3d& sketch, const KxSketch3dPo
   KX_TRY(sketch.Transact(L"Create 3D Point", [&] { made = PlacePoint(sketch, input); }));
   point = made;
   return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::AddCircle(RDxSketch3d& sketch, const ZmGePoint3d& center,
+                                          const ZmGeVector3d& normal, double radius,
+                                          RDxCircle3*& circle) {
+  circle = nullptr;
+  KX_REQUIRE(radius > 0 && normal.isDirection(), E_INVALIDARG);
+  const ZmGeCircArc3d shape(center, normal.normalized(), radius);
+  KX_REQUIRE(shape.isValid(), E_INVALIDARG);
+  RDxSketchCircle3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Circle", [&] {
+    made = sketch.GetFragment()->Create<RDxSketchCircle3>(shape);
+    made->SetSketch3d(&sketch);
+  }));
+  circle = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::AddCircleByThreePoints(RDxSketch3d& sketch,
+                                                       const ZmGePoint3d& first,
+                                                       const ZmGePoint3d& second,
+                                                       const ZmGePoint3d& third,
+                                                       RDxCircle3*& circle) {
+  circle = nullptr;
+  const std::optional<ZmGeCircArc3d> arc = ZmGeCircArc3d::through(first, second, third);
+  KX_REQUIRE(arc, E_INVALIDARG);
+  return AddCircle(sketch, arc->center(), arc->normal(), arc->radius(), circle);
+}
+
+HRESULT KxSketch3dEntityEditor::SetCircle(RDxCircle3& circle, const ZmGeCircArc3d& shape) {
+  auto* sketchCircle = KxMetaCast<RDxSketchCircle3>(&circle);
+  KX_REQUIRE(sketchCircle, E_FAIL);
+  KX_REQUIRE(shape.isValid() && shape.radius() > 0, E_INVALIDARG);
+  const ZmGeCircArc3d full(shape.center(), shape.normal(), shape.refVec(), shape.radius());
+  return circle.Transact(kEditName, [&] { sketchCircle->SetCircle3(full); });
+}
+
+HRESULT KxSketch3dEntityEditor::AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape,
+                                       RDxPoint3* start, RDxPoint3* end, RDxCircle3*& arc) {
+  arc = nullptr;
+  KX_REQUIRE(shape.isValid() && shape.radius() > 0 && shape.sweepAng() > 0, E_INVALIDARG);
+  for (const RDxPoint3* point : {start, end}) {
+    KX_REQUIRE(!point || point->GetSketch3d() == &sketch, E_INVALIDARG);
+  }
+  KX_REQUIRE(!start || start != end, E_INVALIDARG);
+  RDxSketchArc3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Arc", [&] {
+    RDxPoint3* first = PlacePoint(sketch, {start, nullptr, shape.startPoint()});
+    RDxPoint3* second = PlacePoint(sketch, {end, nullptr, shape.endPoint()});
+    made =
+        sketch.GetFragment()->Create<RDxSketchArc3>(shape.center(), shape.normal(), first, second);
+    made->SetSketch3d(&sketch);
+  }));
+  arc = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) {
+  auto* sketchArc = KxMetaCast<RDxSketchArc3>(&arc);
+  KX_REQUIRE(sketchArc, E_FAIL);
+  KX_REQUIRE(shape.isValid() && shape.radius() > 0 && shape.sweepAng() > 0, E_INVALIDARG);
+  return arc.Transact(kEditName, [&] { sketchArc->SetCircle3(shape); });
 }
 
 HRESULT KxSketch3dEntityEditor::MovePoint(RDxPoint3& point, const ZmGePoint3d& position) {

@@ -28,6 +28,8 @@
 #include "paramcore/browser_util.h"
 #include "platform/atl/com_bstr.h"
 #include "sketch3d/core/sketches3d.h"
+#include "sketch3d/entities/arcs.h"
+#include "sketch3d/entities/circles.h"
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/points.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -188,6 +190,16 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     KX_REQUIRE(lines, E_FAIL);
     return lines->GetEntityObject<CKxSketchLine3D>(geometry, iid, result);
   }
+  if (CKxSketchArc3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchArcs3D> arcs = Child<CKxSketchArcs3D>();
+    KX_REQUIRE(arcs, E_FAIL);
+    return arcs->GetEntityObject<CKxSketchArc3D>(geometry, iid, result);
+  }
+  if (CKxSketchCircle3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchCircles3D> circles = Child<CKxSketchCircles3D>();
+    KX_REQUIRE(circles, E_FAIL);
+    return circles->GetEntityObject<CKxSketchCircle3D>(geometry, iid, result);
+  }
   if (KxIsA<RDxCurve3>(geometry)) {
     return KxNotYetAvailable("3D sketches");
   }
@@ -224,7 +236,7 @@ HRESULT CKxSketch3D::MakeConstraintsEnumerator(const std::vector<RDxConstraint3*
 
 HRESULT CKxSketch3D::get_SketchArcs3D(SketchArcs3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchArcs3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchLines3D(SketchLines3D** result) {
@@ -239,7 +251,7 @@ HRESULT CKxSketch3D::get_SketchPoints3D(SketchPoints3D** result) {
 
 HRESULT CKxSketch3D::get_SketchCircles3D(SketchCircles3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchCircles3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchEllipses3D(SketchEllipses3D** result) {

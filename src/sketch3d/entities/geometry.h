@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/item_lookup.h"
 #include "core/serve.h"
 #include "core/twin.h"
 #include "sketch3d/entities/geometry_base.h"

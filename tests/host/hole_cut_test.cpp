@@ -74,6 +74,10 @@ TEST(HoleCutTest, TheBodyLosesEachHoleExactly) {
   const ZmGePoint3d center = through.shape->VolumeMoments()->Center();
   EXPECT_THAT(center, IsPoint(2, (32 * 2 - kPi * 1) / (32 - kPi), 1));
   EXPECT_NEAR(center.y, 2.108862, 1e-6);
+  // About Z: the block's less each wall's, moved out to its centre.
+  const MIxMoments& moments = *through.shape->VolumeMoments();
+  EXPECT_NEAR(moments.second[0].x + moments.second[1].y, 2 * 2 * 64. / 3 * 4 - 6.125 * kPi,
+              kTestTolerance);
 }
 
 TEST(HoleCutTest, TheHoleHasNamedFacesOnWhichItsEntryAndExitFacesCount) {

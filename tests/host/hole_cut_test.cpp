@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geomlib/angle.h"
+#include "geomlib/circ_arc.h"
 #include "modelquery/primitives.h"
 #include "support/points.h"
 
@@ -160,6 +161,26 @@ TEST(HoleCutTest, WhatItCannotCutIsNoShape) {
   const MIxHoleCut apart = Drill({TwoThrough(), side});
   EXPECT_NEAR(Volume(apart), 32 - kPi - kPi * 0.0625 * 4, kTestTolerance);
   EXPECT_EQ(apart.depths[1], 4);
+}
+
+TEST(HoleCutTest, ARoundTubeTakesAHoleInItsWallOnly) {
+  MIxProfileLoop outer;
+  outer.loop.append(ZmGeCircArc2d({}, 2));
+  MIxProfileLoop inner;
+  inner.loop.append(ZmGeCircArc2d({}, 1));
+  const MIxShape tube = MIxMakePrism({ZmGePlane(), {{outer, inner}}, 0, 2}).value();
+  auto drill = [&](ZmGePoint3d center) {
+    MIxHole hole;
+    hole.centers = {center};
+    hole.radius = 0.2;
+    hole.end = MIxHoleEnd::kThroughAll;
+    return MIxCutHoles(tube, std::vector{hole});
+  };
+  const MIxHoleCut wall = drill({0, 1.5, 2});
+  EXPECT_NEAR(Volume(wall), 6 * kPi - kPi * 0.04 * 2, kTestTolerance);
+  EXPECT_FALSE(drill({0, 1.1, 2}).shape);  // Through the inner loop.
+  EXPECT_FALSE(drill({0, 0, 2}).shape);    // In the bore of the tube.
+  EXPECT_FALSE(drill({0, 1.9, 2}).shape);  // Out through the side.
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "featsvc/feature_service.h"
 #include "placed/fillet/fillet_editor.h"
+#include "placed/chamfer/chamfer_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
@@ -11,6 +12,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
   IKxHoleOperations& Holes() override { return holes_; }
   IKxFilletOperations& Fillets() override { return fillets_; }
+  IKxChamferOperations& Chamfers() override { return chamfers_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -26,4 +28,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxRevolveEditor revolutions_;
   KxHoleEditor holes_;
   KxFilletEditor fillets_;
+  KxChamferEditor chamfers_;
 };

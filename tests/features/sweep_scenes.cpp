@@ -3,6 +3,7 @@
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
 #include "features/placed/fillet_scene.h"
+#include "features/placed/chamfers_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -24,6 +25,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Sweeps", SweepsScene},
 
       {"Fillets", FilletScene},
+      {"Chamfers", ChamfersScene},
   };
   return kScenes;
 }

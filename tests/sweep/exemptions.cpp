@@ -35,6 +35,10 @@ constexpr UnmetInterface kUnmetInterfaces[] = {
      "placements come from the hole collection and from a hole"},
     {L"SketchHolePlacementDefinition", "holes",
      "placements come from the hole collection and from a hole"},
+    {L"PartialChamferEdges", "partial chamfer edges",
+     "no chamfer covers only stretches of edges yet"},
+    {L"PartialChamferEdge", "partial chamfer edges",
+     "no chamfer covers only stretches of edges yet"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "

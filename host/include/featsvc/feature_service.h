@@ -6,6 +6,7 @@
 #include "platform/com.h"
 
 class FBxPathedObject;
+class IKxChamferOperations;
 class IKxHoleOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
@@ -25,6 +26,7 @@ class IKxFeatureService {
   virtual IKxRevolveOperations& Revolutions() = 0;
   virtual IKxHoleOperations& Holes() = 0;
   virtual IKxFilletOperations& Fillets() = 0;
+  virtual IKxChamferOperations& Chamfers() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

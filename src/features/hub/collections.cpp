@@ -3,6 +3,7 @@
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
 #include "features/placed/fillet/fillet_feature.h"
+#include "features/placed/chamfer/chamfer_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -31,7 +32,7 @@ HRESULT AwaitCollection(const char* area, Interface** result) {
 }  // namespace
 
 HRESULT CKxPartFeatures::get_ChamferFeatures(ChamferFeatures** result) {
-  return AwaitCollection("holes", result);
+  return KxHandOut(GetCollection<CKxChamferFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {

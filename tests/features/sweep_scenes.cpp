@@ -2,8 +2,9 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
-#include "features/placed/fillet_scene.h"
 #include "features/placed/chamfers_scene.h"
+#include "features/placed/fillet_scene.h"
+#include "features/placed/threads_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -26,6 +27,7 @@ std::span<const SceneRow> FeatureScenes() {
 
       {"Fillets", FilletScene},
       {"Chamfers", ChamfersScene},
+      {"Threads", ThreadsScene},
   };
   return kScenes;
 }

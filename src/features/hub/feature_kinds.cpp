@@ -9,6 +9,7 @@
 #include "dsgmodel/features/direct_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
+#include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -113,6 +114,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     // Placed features.
     kKind<CKxChamferFeature, RDxChamfer>,
     kKind<CKxFilletFeature, RDxFillet>,
+    kKind<CKxThreadFeature, RDxThread>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

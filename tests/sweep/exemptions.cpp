@@ -25,6 +25,16 @@ const std::vector<Exemption> kPartialFailures = {};
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
+    {L"ConcentricHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"HolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"LinearHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"PointHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"SketchHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
     {L"PartialChamferEdges", "partial chamfer edges",
      "no chamfer covers only stretches of edges yet"},
     {L"PartialChamferEdge", "partial chamfer edges",

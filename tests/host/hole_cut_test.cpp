@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geomlib/angle.h"
+#include "geomlib/circ_arc.h"
 #include "modelquery/primitives.h"
 #include "support/points.h"
 
@@ -74,6 +75,10 @@ TEST(HoleCutTest, TheBodyLosesEachHoleExactly) {
   const ZmGePoint3d center = through.shape->VolumeMoments()->Center();
   EXPECT_THAT(center, IsPoint(2, (32 * 2 - kPi * 1) / (32 - kPi), 1));
   EXPECT_NEAR(center.y, 2.108862, 1e-6);
+  // About Z: the block's less each wall's, moved out to its centre.
+  const MIxMoments& moments = *through.shape->VolumeMoments();
+  EXPECT_NEAR(moments.second[0].x + moments.second[1].y, 2 * 2 * 64. / 3 * 4 - 6.125 * kPi,
+              kTestTolerance);
 }
 
 TEST(HoleCutTest, TheHoleHasNamedFacesOnWhichItsEntryAndExitFacesCount) {
@@ -156,6 +161,26 @@ TEST(HoleCutTest, WhatItCannotCutIsNoShape) {
   const MIxHoleCut apart = Drill({TwoThrough(), side});
   EXPECT_NEAR(Volume(apart), 32 - kPi - kPi * 0.0625 * 4, kTestTolerance);
   EXPECT_EQ(apart.depths[1], 4);
+}
+
+TEST(HoleCutTest, ARoundTubeTakesAHoleInItsWallOnly) {
+  MIxProfileLoop outer;
+  outer.loop.append(ZmGeCircArc2d({}, 2));
+  MIxProfileLoop inner;
+  inner.loop.append(ZmGeCircArc2d({}, 1));
+  const MIxShape tube = MIxMakePrism({ZmGePlane(), {{outer, inner}}, 0, 2}).value();
+  auto drill = [&](ZmGePoint3d center) {
+    MIxHole hole;
+    hole.centers = {center};
+    hole.radius = 0.2;
+    hole.end = MIxHoleEnd::kThroughAll;
+    return MIxCutHoles(tube, std::vector{hole});
+  };
+  const MIxHoleCut wall = drill({0, 1.5, 2});
+  EXPECT_NEAR(Volume(wall), 6 * kPi - kPi * 0.04 * 2, kTestTolerance);
+  EXPECT_FALSE(drill({0, 1.1, 2}).shape);  // Through the inner loop.
+  EXPECT_FALSE(drill({0, 0, 2}).shape);    // In the bore of the tube.
+  EXPECT_FALSE(drill({0, 1.9, 2}).shape);  // Out through the side.
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "placed/draft/draft_editor.h"
+#include "placed/shell/shell_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
@@ -41,6 +43,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxRibOperations& Ribs() override { return ribs_; }
   IKxSplitOperations& Splits() override { return splits_; }
 
+  IKxShellOperations& Shells() override { return shells_; }
+  IKxFaceDraftOperations& FaceDrafts() override { return faceDrafts_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -60,4 +65,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxSculptEditor sculpts_;
   KxRibEditor ribs_;
   KxSplitEditor splits_;
+
+  KxShellEditor shells_;
+  KxFaceDraftEditor faceDrafts_;
 };

@@ -19,6 +19,9 @@ class IKxThickenOperations;
 class IKxPathOperations;
 class IKxSweepOperations;
 
+class IKxShellOperations;
+class IKxFaceDraftOperations;
+
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
 class IKxFeatureCreator {
@@ -43,4 +46,7 @@ class IKxFeatureCreator {
   virtual IKxSculptOperations& Sculpts() = 0;
   virtual IKxRibOperations& Ribs() = 0;
   virtual IKxSplitOperations& Splits() = 0;
+
+  virtual IKxShellOperations& Shells() = 0;
+  virtual IKxFaceDraftOperations& FaceDrafts() = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/placed/draft/face_draft_feature.h"
+#include "features/placed/shell/shell_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -59,7 +61,7 @@ HRESULT CKxPartFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FaceDraftFeatures(FaceDraftFeatures** result) {
-  return AwaitCollection("holes", result);
+  return KxHandOut(GetCollection<CKxFaceDraftFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
@@ -127,7 +129,7 @@ HRESULT CKxPartFeatures::get_RuledSurfaceFeatures(RuledSurfaceFeatures** result)
 }
 
 HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
-  return AwaitCollection("holes", result);
+  return KxHandOut(GetCollection<CKxShellFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SplitFeatures(SplitFeatures** result) {

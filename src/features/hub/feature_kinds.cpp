@@ -7,6 +7,8 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/placed/draft/face_draft_feature.h"
+#include "features/placed/shell/shell_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -107,6 +109,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxThickenFeature, RDxThicken>,
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
+
+    kKind<CKxFaceDraftFeature, RDxTaperEdge, RDxTaperShadow>,
+    kKind<CKxShellFeature, RDxShell>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

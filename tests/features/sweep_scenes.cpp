@@ -2,6 +2,7 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/placed/shell_and_draft_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -21,6 +22,9 @@ std::span<const SceneRow> FeatureScenes() {
       {"Revolutions", RevolveScene},
       {"Ribs", RibScene},
       {"Sweeps", SweepsScene},
+
+      {"Shells", ShellScene},
+      {"FaceDrafts", FaceDraftScene},
   };
   return kScenes;
 }

@@ -105,6 +105,23 @@ RDxFace* FaceNode(RDxFragment& fragment, const MIxFACE& face) {
   return face ? RDxGeometryOf<RDxFaceId, RDxFace>(fragment, face) : nullptr;
 }
 
+// The first entity that a stored face or edge finds now; null when it finds none.
+template <class Handle>
+Handle Found(const RDxTopology* node) {
+  const std::vector<MIxENTITY> found = node ? node->GetEntities() : std::vector<MIxENTITY>();
+  return found.empty() ? Handle() : Handle(found.front());
+}
+
+// Whether the draft follows that direction already. Nodes are made anew only for a change, so that
+// an edit of another value keeps them.
+bool HasDirection(const RDxFeature& draft, const KxDraftDirection& direction) {
+  return draft.GetState(States::kDirection) &&
+         Found<MIxFACE>(draft.GetState(States::kDirectionFace)) == direction.face &&
+         Found<MIxEDGE>(draft.GetState(States::kDirectionEdge)) == direction.edge &&
+         draft.GetState(States::kDirectionWorkPlane) == direction.workPlane &&
+         draft.GetState(States::kDirectionWorkAxis) == direction.workAxis;
+}
+
 // A text that is the name of the angle's own parameter leaves it as it is, rather than make it
 // depend on itself. Within a transaction.
 HRESULT SetAngle(RDxFeature& draft, RDxStateSlot<RDxReal> slot, const KxFeatureValue& angle) {
@@ -130,17 +147,27 @@ HRESULT Fill(RDxFeature& draft, const KxFaceDraftValues& values) {
   draft.SetValue(States::kThirdFlag, values.thirdFlag);
   draft.SetValue(States::kFourthFlag, values.fourthFlag);
   draft.SetValue(States::kSubtype, static_cast<int>(values.subtype));
-  draft.SetState(States::kFaces, RDxFaceSet::Create(fragment, values.faces));
-  draft.SetState(States::kEdges, RDxEdgeSet::Create(fragment, values.edges));
-  SetOptional(draft, States::kDirection, MakeDirection(fragment, values.direction));
-  SetOptional(draft, States::kDirectionFace, FaceNode(fragment, values.direction.face));
-  SetOptional(draft, States::kDirectionEdge,
-              values.direction.edge
-                  ? RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, values.direction.edge)
-                  : nullptr);
-  SetOptional(draft, States::kDirectionWorkPlane, values.direction.workPlane);
-  SetOptional(draft, States::kDirectionWorkAxis, values.direction.workAxis);
-  SetOptional(draft, States::kPlaneFace, FaceNode(fragment, values.plane.face));
+  if (const RDxFaceSet* faces = draft.GetState(States::kFaces);
+      !faces || faces->GetFaces() != values.faces) {
+    draft.SetState(States::kFaces, RDxFaceSet::Create(fragment, values.faces));
+  }
+  if (const RDxEdgeSet* edges = draft.GetState(States::kEdges);
+      !edges || edges->GetEdges() != values.edges) {
+    draft.SetState(States::kEdges, RDxEdgeSet::Create(fragment, values.edges));
+  }
+  if (!HasDirection(draft, values.direction)) {
+    SetOptional(draft, States::kDirection, MakeDirection(fragment, values.direction));
+    SetOptional(draft, States::kDirectionFace, FaceNode(fragment, values.direction.face));
+    SetOptional(draft, States::kDirectionEdge,
+                values.direction.edge
+                    ? RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, values.direction.edge)
+                    : nullptr);
+    SetOptional(draft, States::kDirectionWorkPlane, values.direction.workPlane);
+    SetOptional(draft, States::kDirectionWorkAxis, values.direction.workAxis);
+  }
+  if (Found<MIxFACE>(draft.GetState(States::kPlaneFace)) != values.plane.face) {
+    SetOptional(draft, States::kPlaneFace, FaceNode(fragment, values.plane.face));
+  }
   SetOptional(draft, States::kPlaneWorkPlane, values.plane.workPlane);
   RDxPath* path = nullptr;
   if (values.tool.path) {
@@ -153,13 +180,6 @@ HRESULT Fill(RDxFeature& draft, const KxFaceDraftValues& values) {
   KX_REQUIRE(angle, E_INVALIDARG);
   const MIxFACE& first = values.faces.front();
   return draft.SetAffectedBodies(std::vector{first.Body()});
-}
-
-// The first entity that a stored face or edge finds now; null when it finds none.
-template <class Handle>
-Handle Found(const RDxTopology* node) {
-  const std::vector<MIxENTITY> found = node ? node->GetEntities() : std::vector<MIxENTITY>();
-  return found.empty() ? Handle() : Handle(found.front());
 }
 
 }  // namespace

@@ -160,7 +160,10 @@ HRESULT WrapParameter(CCalvoraPvtFactory& factory, RDxReal* real, CComVariant& t
     text = 0.0;
     return S_OK;
   }
-  text = real->GetName().c_str();
+  CComVariant name(real->GetName().c_str());
+  KX_REQUIRE(name.vt == VT_BSTR, E_OUTOFMEMORY);
+  KX_TRY(text.Clear());
+  KX_TRY(name.Detach(&text));
   CComPtr<Parameter> object;
   KX_TRY(KxGetParameterObject(factory, real, &object));
   parameter = object.p;
@@ -220,32 +223,27 @@ CKxFaceDraftDefinition::CKxFaceDraftDefinition(KxObject& owner)
 CKxFaceDraftDefinition::CKxFaceDraftDefinition(CKxFaceDraftFeature& draft)
     : KxAutomation(draft), live_(true) {}
 
-CKxFaceDraftDefinition::CKxFaceDraftDefinition(KxObject& owner,
-                                               const CKxFaceDraftDefinition& values)
-    : KxAutomation(owner), live_(false) {
-  TakeValues(values);
-}
-
 CKxFaceDraftFeature& CKxFaceDraftDefinition::Draft() const {
   return OwnerAs<CKxFaceDraftFeature>();
 }
 
-void CKxFaceDraftDefinition::TakeValues(const CKxFaceDraftDefinition& other) {
+HRESULT CKxFaceDraftDefinition::TakeValues(const CKxFaceDraftDefinition& other) {
+  KX_TRY(angle_.Copy(&other.angle_));
+  KX_TRY(angleParameter_.Copy(&other.angleParameter_));
+  KX_TRY(secondAngle_.Copy(&other.secondAngle_));
+  KX_TRY(secondAngleParameter_.Copy(&other.secondAngleParameter_));
   firstFlag_ = other.firstFlag_;
   secondFlag_ = other.secondFlag_;
   thirdFlag_ = other.thirdFlag_;
   type_ = other.type_;
-  angle_ = other.angle_;
-  angleParameter_ = other.angleParameter_;
   subtype_ = other.subtype_;
-  secondAngle_ = other.secondAngle_;
-  secondAngleParameter_ = other.secondAngleParameter_;
   edges_ = other.edges_;
   faces_ = other.faces_;
   direction_ = other.direction_;
   fourthFlag_ = other.fourthFlag_;
   plane_ = other.plane_;
   tool_ = other.tool_;
+  return S_OK;
 }
 
 void CKxFaceDraftDefinition::Reset() {
@@ -421,8 +419,9 @@ HRESULT CKxFaceDraftDefinition::Copy(FaceDraftDefinition** copy) {
   KX_CLEAR_OUT(copy);
   KX_LIVE_CALL;
   KxObject& owner = live_ ? static_cast<KxObject&>(Draft().Hub()) : OwnerAs<KxObject>();
-  const CComPtr<CKxFaceDraftDefinition> made = KxNew<CKxFaceDraftDefinition>(owner, *this);
+  const CComPtr<CKxFaceDraftDefinition> made = KxNew<CKxFaceDraftDefinition>(owner);
   KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->TakeValues(*this));
   return made->QueryInterface(KX_IID_AND_OUT(copy));
 }
 
@@ -442,8 +441,7 @@ HRESULT CKxFaceDraftDefinition::GetAngle(const CComVariant& angle, const CComVar
 HRESULT CKxFaceDraftDefinition::PutAngle(const VARIANT& given, CComVariant& angle) {
   KX_REQUIRE(!live_, E_INVALIDARG);
   KX_TRY(TestAngle(given));
-  angle = given;
-  return S_OK;
+  return angle.Copy(&given);
 }
 
 HRESULT CKxFaceDraftDefinition::get_Angle(VARIANT* angle) {
@@ -553,7 +551,7 @@ HRESULT CKxFaceDraftDefinition::SetDirectionDraft(FaceCollection* faces, EdgeCol
   KX_TRY(TestDirection(direction));
   direction_ = direction;
   KX_TRY(TestAngle(angle));
-  angle_ = angle;
+  KX_TRY(angle_.Copy(&angle));
   fourthFlag_ = fourthFlag != VARIANT_FALSE ? VARIANT_TRUE : VARIANT_FALSE;
   firstFlag_ = firstFlag != VARIANT_FALSE ? VARIANT_TRUE : VARIANT_FALSE;
   return Send();
@@ -570,12 +568,12 @@ HRESULT CKxFaceDraftDefinition::SetPlaneDraft(FaceCollection* faces, IDispatch* 
   KX_TRY(TestPlane(plane));
   plane_ = plane;
   KX_TRY(TestAngle(angle));
-  angle_ = angle;
+  KX_TRY(angle_.Copy(&angle));
   subtype_ = kFaceDraftSubtype1;
   KX_TRY(SetSubtype(subtype));
   if (IsGiven(secondAngle)) {
     KX_TRY(TestAngle(secondAngle));
-    secondAngle_ = secondAngle;
+    KX_TRY(secondAngle_.Copy(&secondAngle));
   } else {
     secondAngle_.Clear();
   }
@@ -599,7 +597,7 @@ HRESULT CKxFaceDraftDefinition::SetToolDraft(FaceCollection* faces, IDispatch* t
   KX_TRY(TestDirection(direction));
   direction_ = direction;
   KX_TRY(TestAngle(angle));
-  angle_ = angle;
+  KX_TRY(angle_.Copy(&angle));
   subtype_ = kFaceDraftSubtype2;
   thirdFlag_ = VARIANT_TRUE;
   if (thirdFlag == VARIANT_FALSE) {
@@ -618,7 +616,7 @@ HRESULT CKxFaceDraftDefinition::SetToolDraft(FaceCollection* faces, IDispatch* t
   KX_TRY(SetSubtype(subtype));
   if (IsGiven(secondAngle)) {
     KX_TRY(TestAngle(secondAngle));
-    secondAngle_ = secondAngle;
+    KX_TRY(secondAngle_.Copy(&secondAngle));
   } else {
     secondAngle_.Clear();
   }

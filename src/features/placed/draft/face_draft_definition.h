@@ -29,8 +29,6 @@ class CKxFaceDraftDefinition final : public KxAutomation<KxObject, FaceDraftDefi
   explicit CKxFaceDraftDefinition(KxObject& owner);
   // Of the draft.
   explicit CKxFaceDraftDefinition(CKxFaceDraftFeature& draft);
-  // In memory, with the values of another.
-  CKxFaceDraftDefinition(KxObject& owner, const CKxFaceDraftDefinition& values);
 
   LONG TypeCode() const override { return kFaceDraftDefinitionObject; }
 
@@ -41,7 +39,7 @@ class CKxFaceDraftDefinition final : public KxAutomation<KxObject, FaceDraftDefi
   // The values as the host takes them; `held` keeps the chain of a path that is the tool.
   HRESULT MakeValues(KxFaceDraftValues& values, KxPathLoop& held) const;
   // Takes all the values of another definition, as they are held.
-  void TakeValues(const CKxFaceDraftDefinition& other);
+  HRESULT TakeValues(const CKxFaceDraftDefinition& other);
   // A draft's own definition lets go of what it read, which holds the document; it reads it again
   // at the next call.
   void Forget();

@@ -99,7 +99,7 @@ HRESULT CKxFaceDraftFeature::put_Definition(FaceDraftDefinition* definition) {
   const KxOnExit forget([&] { own->Forget(); });
   KX_TRY(given->Reload());
   if (given != own.p) {
-    own->TakeValues(*given);
+    KX_TRY(own->TakeValues(*given));
     given->Forget();
   }
   return own->Send();

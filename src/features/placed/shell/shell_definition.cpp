@@ -350,10 +350,13 @@ HRESULT CKxShellDefinition::AddThicknessFaceSet(FaceCollection* faces, VARIANT t
   KX_CLEAR_OUT(set);
   KX_REQUIRE(faces, E_INVALIDARG);
   if (transient_) {
-    const CComVariant given = KxIsMissing(thickness) ? CComVariant() : CComVariant(thickness);
     const CComPtr<CKxShellThicknessFaceSet> made =
-        faceSets_.GetOrCreate(added_, *this, added_, faces, given);
+        KxNew<CKxShellThicknessFaceSet>(*this, added_, faces);
     KX_REQUIRE(made, E_OUTOFMEMORY);
+    if (!KxIsMissing(thickness)) {
+      KX_TRY(made->thickness_.Copy(&thickness));
+    }
+    KX_REQUIRE(faceSets_.Insert(added_, made), E_OUTOFMEMORY);
     ++added_;
     return KxHandOut(made, set);
   }
@@ -456,7 +459,7 @@ HRESULT CKxShellDefinition::Copy(ShellDefinition** copy) {
   KX_REQUIRE(thickness, E_FAIL);
   double value = 0;
   KX_TRY(thickness->get_NominalValue(&value));
-  made->thickness_ = value;
+  made->thickness_ = CComVariant(value);
   KX_TRY(get_InputFaces(&made->inputFaces_));
   KX_REQUIRE(made->inputFaces_, E_FAIL);
   CComPtr<ObjectCollection> bodies;
@@ -510,8 +513,8 @@ HRESULT CKxShellDefinition::put_Method(LONG method) {
 // A face set.
 
 CKxShellThicknessFaceSet::CKxShellThicknessFaceSet(CKxShellDefinition& definition, std::size_t key,
-                                                   FaceCollection* faces, const VARIANT& thickness)
-    : KxAutomation(definition), transient_(true), faces_(faces), thickness_(thickness), key_(key) {}
+                                                   FaceCollection* faces)
+    : KxAutomation(definition), transient_(true), faces_(faces), key_(key) {}
 
 CKxShellThicknessFaceSet::CKxShellThicknessFaceSet(CKxShellDefinition& definition,
                                                    RDxNodeId override)

@@ -103,9 +103,8 @@ class CKxShellDefinition final : public KxAutomation<XObjectSupport, ShellDefini
 // Faces of a shell with a thickness of their own: in memory, or one of a shell that is there.
 class CKxShellThicknessFaceSet final : public KxAutomation<XObjectSupport, ShellThicknessFaceSet> {
  public:
-  // In memory, the definition's addition numbered `key`.
-  CKxShellThicknessFaceSet(CKxShellDefinition& definition, std::size_t key, FaceCollection* faces,
-                           const VARIANT& thickness);
+  // In memory, the definition's addition numbered `key`; its thickness is left out until given.
+  CKxShellThicknessFaceSet(CKxShellDefinition& definition, std::size_t key, FaceCollection* faces);
   // Of the shell's override.
   CKxShellThicknessFaceSet(CKxShellDefinition& definition, RDxNodeId override);
 
@@ -131,4 +130,6 @@ class CKxShellThicknessFaceSet final : public KxAutomation<XObjectSupport, Shell
   CComVariant thickness_;
   // The number of its addition in memory; else the node id of the shell's override.
   const std::size_t key_;
+
+  friend class CKxShellDefinition;
 };

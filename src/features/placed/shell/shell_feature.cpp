@@ -65,9 +65,11 @@ HRESULT CKxShellFeatures::MakeDefinition(const VARIANT& faces, const VARIANT& th
   KX_REQUIRE(made, E_OUTOFMEMORY);
   made->method_ = kShellMethod1;
   if (KxIsMissing(thickness)) {
-    made->thickness_ = kDefaultThickness;
+    CComVariant text(kDefaultThickness);
+    KX_REQUIRE(text.vt == VT_BSTR, E_OUTOFMEMORY);
+    KX_TRY(text.Detach(&made->thickness_));
   } else {
-    made->thickness_ = thickness;
+    KX_TRY(made->thickness_.Copy(&thickness));
   }
   if (!KxIsMissing(faces)) {
     CComPtr<IDispatch> object;

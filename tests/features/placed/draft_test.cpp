@@ -199,6 +199,29 @@ TEST_F(FaceDraftTest, ArgumentsAreChecked) {
   EXPECT_EQ(draft(L"Edges")(L"Count").Integer(), 0);
 }
 
+TEST_F(FaceDraftTest, ADraftFromAPathSendsThePathThatItReadsBack) {
+  const Late sketch(
+      part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2}))));
+  const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 3), Point2(4, 3));
+  const Late path = features_(L"CreatePath", line);
+  ASSERT_OK(path.Result());
+  const Late definition = Drafts()(L"CreateDefinition");
+  ASSERT_OK(definition(L"SetToolDraft", Faces({Side()}), path, ZAxis(), L"1 deg", true,
+                       CComVariant(), LONG{kFaceDraftSubtype2}, CComVariant(), false, true)
+                .Result());
+  const Late draft = Drafts()(L"Add", definition);
+  ASSERT_OK(draft.Result());
+  EXPECT_HR(draft(L"Edges").Result(), S_OK);
+  EXPECT_FALSE(draft(L"Edges").Object());
+  EXPECT_TRUE(IsSameObject(draft(L"DirectionEntity").Object(), ZAxis().Object()));
+  // The draft's own definition reads its path back over the sketch's loop, and sends it again.
+  const Late live = draft(L"Definition");
+  EXPECT_EQ(live(L"DraftType").Integer(), kToolFaceDraft);
+  ASSERT_OK(live.Put(L"FirstFlag", false));
+  EXPECT_FALSE(live(L"FirstFlag").Flag());
+  EXPECT_EQ(live(L"DraftSubtype").Integer(), kFaceDraftSubtype2);
+}
+
 TEST_F(FaceDraftTest, ThroughAnOccurrence) {
   const Late draft = AddEdgeDraft();
   const TestDocument assembly = NewAssembly();

@@ -151,6 +151,14 @@ TEST_F(FaceDraftTest, DraftsAboutEdgesComeFirst) {
   EXPECT_EQ(live(L"DraftType").Integer(), kDirectionFaceDraft);
   EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(live(L"Direction").Object(), ZAxis().Object()));
+
+  // A draft's own definition is read afresh before it is taken, by Add as by another draft.
+  const Late copied = Drafts()(L"Add", live);
+  ASSERT_OK(copied.Result());
+  EXPECT_EQ(copied(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(copied(L"DirectionEntity").Object(), ZAxis().Object()));
+  ASSERT_OK(second.Put(L"Definition", live));
+  EXPECT_NEAR(second(L"Angle")(L"Value").Number(), first(L"Angle")(L"Value").Number(), 1e-12);
 }
 
 TEST_F(FaceDraftTest, ArgumentsAreChecked) {

@@ -4,6 +4,7 @@
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "placed/draft/draft_editor.h"
+#include "placed/hole/hole_editor.h"
 #include "placed/shell/shell_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
@@ -43,6 +44,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxRibOperations& Ribs() override { return ribs_; }
   IKxSplitOperations& Splits() override { return splits_; }
 
+  IKxHoleOperations& Holes() override { return holes_; }
   IKxShellOperations& Shells() override { return shells_; }
   IKxFaceDraftOperations& FaceDrafts() override { return faceDrafts_; }
 
@@ -66,6 +68,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxRibEditor ribs_;
   KxSplitEditor splits_;
 
+  KxHoleEditor holes_;
   KxShellEditor shells_;
   KxFaceDraftEditor faceDrafts_;
 };

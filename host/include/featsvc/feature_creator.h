@@ -16,6 +16,8 @@ class IKxSculptOperations;
 class IKxSplitOperations;
 class IKxThickenOperations;
 
+class IKxHoleOperations;
+
 class IKxPathOperations;
 class IKxSweepOperations;
 
@@ -47,6 +49,7 @@ class IKxFeatureCreator {
   virtual IKxRibOperations& Ribs() = 0;
   virtual IKxSplitOperations& Splits() = 0;
 
+  virtual IKxHoleOperations& Holes() = 0;
   virtual IKxShellOperations& Shells() = 0;
   virtual IKxFaceDraftOperations& FaceDrafts() = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "features/feature_test.h"
 #include "geomlib/plane.h"
 

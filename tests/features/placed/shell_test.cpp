@@ -175,6 +175,7 @@ TEST_F(ShellTest, ArgumentsAreChecked) {
                      LONG{kInsideShellDirection}, LONG{kShellMethod1}, Collection({}))
                 .Result(),
             E_INVALIDARG);
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 0);
   EXPECT_HR(definition.Put(L"AffectedBodies", Collection({Top()})), E_INVALIDARG);
   EXPECT_HR(definition.Put(L"Direction", LONG{0xA100}), E_INVALIDARG);
   EXPECT_HR(definition(L"ThicknessFaceSet", 1).Result(), E_INVALIDARG);

@@ -4,6 +4,7 @@
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "placed/draft/draft_editor.h"
+#include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "placed/shell/shell_editor.h"
 #include "sketched/decal/decal_editor.h"
@@ -45,6 +46,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxSplitOperations& Splits() override { return splits_; }
 
   IKxHoleOperations& Holes() override { return holes_; }
+  IKxFilletOperations& Fillets() override { return fillets_; }
   IKxShellOperations& Shells() override { return shells_; }
   IKxFaceDraftOperations& FaceDrafts() override { return faceDrafts_; }
 
@@ -69,6 +71,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxSplitEditor splits_;
 
   KxHoleEditor holes_;
+  KxFilletEditor fillets_;
   KxShellEditor shells_;
   KxFaceDraftEditor faceDrafts_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "placed/chamfer/chamfer_editor.h"
+#include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
@@ -9,6 +11,8 @@ class KxFeatureService final : public IKxFeatureService {
  public:
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
   IKxHoleOperations& Holes() override { return holes_; }
+  IKxFilletOperations& Fillets() override { return fillets_; }
+  IKxChamferOperations& Chamfers() override { return chamfers_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -23,4 +27,6 @@ class KxFeatureService final : public IKxFeatureService {
  private:
   KxRevolveEditor revolutions_;
   KxHoleEditor holes_;
+  KxFilletEditor fillets_;
+  KxChamferEditor chamfers_;
 };

@@ -2,6 +2,8 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/placed/chamfers_scene.h"
+#include "features/placed/fillet_scene.h"
 #include "features/placed/shell_and_draft_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
@@ -23,6 +25,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"Ribs", RibScene},
       {"Sweeps", SweepsScene},
 
+      {"Fillets", FilletScene},
+      {"Chamfers", ChamfersScene},
       {"Shells", ShellScene},
       {"FaceDrafts", FaceDraftScene},
   };

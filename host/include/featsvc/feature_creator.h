@@ -17,6 +17,7 @@ class IKxSplitOperations;
 class IKxThickenOperations;
 
 class IKxHoleOperations;
+class IKxFilletOperations;
 
 class IKxPathOperations;
 class IKxSweepOperations;
@@ -50,6 +51,7 @@ class IKxFeatureCreator {
   virtual IKxSplitOperations& Splits() = 0;
 
   virtual IKxHoleOperations& Holes() = 0;
+  virtual IKxFilletOperations& Fillets() = 0;
   virtual IKxShellOperations& Shells() = 0;
   virtual IKxFaceDraftOperations& FaceDrafts() = 0;
 };

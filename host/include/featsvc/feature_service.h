@@ -6,8 +6,10 @@
 #include "platform/com.h"
 
 class FBxPathedObject;
+class IKxChamferOperations;
 class IKxHoleOperations;
 class IKxRevolveOperations;
+class IKxFilletOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -23,6 +25,8 @@ class IKxFeatureService {
   // The families of operations that make features here as well as edit them.
   virtual IKxRevolveOperations& Revolutions() = 0;
   virtual IKxHoleOperations& Holes() = 0;
+  virtual IKxFilletOperations& Fillets() = 0;
+  virtual IKxChamferOperations& Chamfers() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -2,7 +2,9 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
+#include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/shell/shell_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
@@ -32,7 +34,7 @@ HRESULT AwaitCollection(const char* area, Interface** result) {
 }  // namespace
 
 HRESULT CKxPartFeatures::get_ChamferFeatures(ChamferFeatures** result) {
-  return AwaitCollection("holes", result);
+  return KxHandOut(GetCollection<CKxChamferFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
@@ -65,7 +67,8 @@ HRESULT CKxPartFeatures::get_FaceDraftFeatures(FaceDraftFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxFilletFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {

@@ -7,7 +7,9 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
+#include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/shell/shell_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
@@ -110,7 +112,10 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
 
+    // Placed features.
+    kKind<CKxChamferFeature, RDxChamfer>,
     kKind<CKxFaceDraftFeature, RDxTaperEdge, RDxTaperShadow>,
+    kKind<CKxFilletFeature, RDxFillet>,
     kKind<CKxShellFeature, RDxShell>,
 
     // By what it belongs to.

@@ -230,6 +230,16 @@ TEST_F(FaceDraftTest, ADraftFromAPathSendsThePathThatItReadsBack) {
   EXPECT_EQ(live(L"DraftSubtype").Integer(), kFaceDraftSubtype2);
 }
 
+TEST_F(FaceDraftTest, AnEdgeThatIsGoneFailsAndAFaceListsNone) {
+  const Late draft = AddEdgeDraft();
+  ASSERT_OK(draft.Result());
+  part_.Edit([&] { block_->SetShape(MIxMakeSphere({}, 1)); });
+  EXPECT_HR(draft(L"Edges").Result(), E_FAIL);
+  const Late faces = draft(L"Faces");
+  EXPECT_HR(faces.Result(), S_OK);
+  EXPECT_FALSE(faces.Object());
+}
+
 TEST_F(FaceDraftTest, ThroughAnOccurrence) {
   const Late draft = AddEdgeDraft();
   const TestDocument assembly = NewAssembly();

@@ -202,6 +202,15 @@ TEST_F(ShellTest, ArgumentsAreChecked) {
   EXPECT_EQ(Shells()(L"Count").Integer(), 2);
 }
 
+TEST_F(ShellTest, AFaceThatIsGoneListsNoFaces) {
+  const Late shell = AddOpenTop();
+  ASSERT_OK(shell.Result());
+  part_.Edit([&] { block_->SetShape(MIxMakeSphere({}, 1)); });
+  const Late faces = shell(L"Definition")(L"InputFaces");
+  EXPECT_HR(faces.Result(), S_OK);
+  EXPECT_FALSE(faces.Object());
+}
+
 TEST_F(ShellTest, ThroughAnOccurrence) {
   const Late shell = AddOpenTop();
   const TestDocument assembly = NewAssembly();

@@ -7,6 +7,7 @@
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "placed/shell/shell_editor.h"
+#include "placed/thread/thread_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
@@ -49,6 +50,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxFilletOperations& Fillets() override { return fillets_; }
   IKxShellOperations& Shells() override { return shells_; }
   IKxFaceDraftOperations& FaceDrafts() override { return faceDrafts_; }
+  IKxThreadOperations& Threads() override { return threads_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -74,4 +76,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxFilletEditor fillets_;
   KxShellEditor shells_;
   KxFaceDraftEditor faceDrafts_;
+  KxThreadEditor threads_;
 };

@@ -4,6 +4,7 @@
 #include "placed/chamfer/chamfer_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
+#include "placed/thread/thread_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
@@ -13,6 +14,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxHoleOperations& Holes() override { return holes_; }
   IKxFilletOperations& Fillets() override { return fillets_; }
   IKxChamferOperations& Chamfers() override { return chamfers_; }
+  IKxThreadOperations& Threads() override { return threads_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -29,4 +31,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxHoleEditor holes_;
   KxFilletEditor fillets_;
   KxChamferEditor chamfers_;
+  KxThreadEditor threads_;
 };

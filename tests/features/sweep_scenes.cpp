@@ -5,6 +5,7 @@
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/shell_and_draft_scene.h"
+#include "features/placed/threads_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -29,6 +30,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Chamfers", ChamfersScene},
       {"Shells", ShellScene},
       {"FaceDrafts", FaceDraftScene},
+      {"Threads", ThreadsScene},
   };
   return kScenes;
 }

@@ -29,6 +29,8 @@ constexpr UnmetInterface kUnmetInterfaces[] = {
      "no chamfer covers only stretches of edges yet"},
     {L"PartialChamferEdge", "partial chamfer edges",
      "no chamfer covers only stretches of edges yet"},
+    {L"HoleTapInfo", "holes", "only the tap of a hole answers it"},
+    {L"HoleClearanceInfo", "holes", "only holes and slots hand out their fasteners"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "

@@ -24,6 +24,7 @@ class IKxSweepOperations;
 
 class IKxShellOperations;
 class IKxFaceDraftOperations;
+class IKxThreadOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -54,4 +55,5 @@ class IKxFeatureCreator {
   virtual IKxFilletOperations& Fillets() = 0;
   virtual IKxShellOperations& Shells() = 0;
   virtual IKxFaceDraftOperations& FaceDrafts() = 0;
+  virtual IKxThreadOperations& Threads() = 0;
 };

@@ -10,6 +10,7 @@ class IKxChamferOperations;
 class IKxHoleOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
+class IKxThreadOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -27,6 +28,7 @@ class IKxFeatureService {
   virtual IKxHoleOperations& Holes() = 0;
   virtual IKxFilletOperations& Fillets() = 0;
   virtual IKxChamferOperations& Chamfers() = 0;
+  virtual IKxThreadOperations& Threads() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -6,6 +6,7 @@
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/shell/shell_feature.h"
+#include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -151,7 +152,8 @@ HRESULT CKxPartFeatures::get_ThickenFeatures(ThickenFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ThreadFeatures(ThreadFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ReferenceFeatures(ReferenceFeatures** result) {

@@ -11,6 +11,7 @@
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/shell/shell_feature.h"
+#include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -117,6 +118,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxFaceDraftFeature, RDxTaperEdge, RDxTaperShadow>,
     kKind<CKxFilletFeature, RDxFillet>,
     kKind<CKxShellFeature, RDxShell>,
+    kKind<CKxThreadFeature, RDxThread>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

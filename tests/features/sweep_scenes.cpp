@@ -5,6 +5,7 @@
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
+#include "features/placed/shell_and_draft_scene.h"
 #include "features/placed/threads_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
@@ -30,6 +31,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"Threads", ThreadsScene},
       {"Fillets", FilletScene},
       {"Chamfers", ChamfersScene},
+      {"Shells", ShellScene},
+      {"FaceDrafts", FaceDraftScene},
   };
   return kScenes;
 }

@@ -2,6 +2,7 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/placed/slots_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -21,6 +22,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Revolutions", RevolveScene},
       {"Ribs", RibScene},
       {"Sweeps", SweepsScene},
+      {"Slots", SlotsScene},
   };
   return kScenes;
 }

@@ -26,6 +26,10 @@ constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
+    {L"SlotFeature", "holes", "the host makes no slot yet"},
+    {L"SlotFeatureProxy", "holes", "the host makes no slot yet"},
+    {L"HoleFeature", "holes", "the host makes no hole yet"},
+    {L"HoleClearanceInfo", "holes", "the host keeps no fastener clearance yet"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "
      "part, come as a list of sketches"},

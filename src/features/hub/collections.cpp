@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/placed/slots/slot_features.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -250,5 +251,6 @@ HRESULT CKxPartFeatures::get_SimplifyFeatures(SimplifyFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SlotFeatures(SlotFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSlotFeatures>(), result);
 }

@@ -1,0 +1,196 @@
+#include "features/placed/slots/slot_features.h"
+
+#include "apikit/document_support.h"
+#include "apikit/variant_readers.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/optional_codes.h"
+#include "core/arguments/sketch_items.h"
+#include "core/arguments/value_or_text.h"
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "features/hub/part_features.h"
+#include "features/placed/slots/slot_definition.h"
+#include "features/placed/slots/slot_placements.h"
+#include "idl/collections.h"
+#include "idl/sketch/points.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+// Whether the object belongs to the document; a sketch point seen through an occurrence does not.
+bool IsInDocument(IUnknown* object, _IKxTarvelonDocumentSupport* document) {
+  RSeDatabase* database = nullptr;
+  FBxPathedObject pathed;
+  if (!object || !document || KxAnswers(object, KxGuid("C7A68CBF-14FA-11D6-8E01-0010B541CAA8")) ||
+      FAILED(document->GetDatabase(&database)) || FAILED(KxGetPathedObject(object, pathed))) {
+    return false;
+  }
+  return pathed.Path().IsNull() ? pathed.Database() == database : pathed.Path().Start() == database;
+}
+
+// An angle left out is an empty one; a text, or a number of any numeric type, is taken as it is.
+constexpr KxValueOrTextRules kPlacementAngleRules{
+    KxValueOrTextRules::Missing::kKept, KxValueOrTextRules::Objects::kConverted, true, true};
+
+constexpr LONG kAlignmentTypes[] = {kSlotAlignment1, kSlotAlignment2, kSlotAlignedWithObject};
+constexpr LONG kDefaultClearanceFit = 0x502D6A3;
+
+// The two values that each treatment takes from a client's options, and the member they go to.
+struct TreatmentOptions {
+  SlotHoleTypeEnum treatment;
+  const wchar_t* width;
+  const wchar_t* second;
+  HRESULT (SlotDefinition::*set)(VARIANT, VARIANT);
+};
+
+constexpr TreatmentOptions kTreatmentOptions[] = {
+    {kCounterboreSlot, L"CounterboreWidth", L"CounterboreDepth", &SlotDefinition::SetCounterbore},
+    {kCountersinkSlot, L"CountersinkWidth", L"CountersinkAngle", &SlotDefinition::SetCountersink},
+    {kSpotfaceSlot, L"SpotfaceWidth", L"SpotfaceDepth", &SlotDefinition::SetSpotface},
+};
+
+bool IsGivenText(BSTR text) {
+  return text && !BstrView(text).empty();
+}
+
+HRESULT ApplyTreatmentOptions(SlotDefinition& definition, const VARIANT& holeType,
+                              const VARIANT& options) {
+  if (KxIsMissing(options)) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> object;
+  KX_TRY(KxConvertVariant(options, object));
+  const CComQIPtr<NameValueMap> map(object);
+  KX_REQUIRE(map, E_INVALIDARG);
+  if (KxIsMissing(holeType)) {
+    return S_OK;
+  }
+  LONG treatment = 0;
+  KX_REQUIRE(SUCCEEDED(KxConvertVariant(holeType, treatment)), E_INVALIDARG);
+  if (treatment == kPlainSlot) {
+    return S_OK;
+  }
+  for (const TreatmentOptions& row : kTreatmentOptions) {
+    if (row.treatment != treatment) {
+      continue;
+    }
+    CComVariant width;
+    CComVariant second;
+    KX_TRY(map->get_Item(CComVariant(row.width), &width));
+    KX_TRY(map->get_Item(CComVariant(row.second), &second));
+    return (definition.*row.set)(width, second);
+  }
+  return E_INVALIDARG;
+}
+
+}  // namespace
+
+CKxSlotFeatures::CKxSlotFeatures(CKxPartFeatures& hub) : KxAutomation(hub) {}
+
+// Slots are holes of the part's hole template, which the host is still to read back.
+HRESULT CKxSlotFeatures::get_Item(VARIANT, SlotFeature** feature) {
+  KX_CLEAR_OUT(feature);
+  return KxNotYetAvailable("holes");
+}
+
+HRESULT CKxSlotFeatures::get_Count(LONG* count) {
+  KX_CLEAR_OUT(count);
+  return KxNotYetAvailable("holes");
+}
+
+HRESULT CKxSlotFeatures::get__NewEnum(IUnknown** enumerator) {
+  KX_CLEAR_OUT(enumerator);
+  return KxNotYetAvailable("holes");
+}
+
+HRESULT CKxSlotFeatures::CreateHoleClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size,
+                                                 VARIANT fit, HoleClearanceInfo** info) {
+  KX_CLEAR_OUT(info);
+  KX_REQUIRE(IsGivenText(standard) && IsGivenText(fastenerType) && IsGivenText(size), E_INVALIDARG);
+  LONG code = kDefaultClearanceFit;
+  KX_TRY(KxReadOptionalCode(fit, {kDefaultClearanceFit, {}, true}, code));
+  return KxNotYetAvailable("holes");
+}
+
+HRESULT CKxSlotFeatures::Add(SlotDefinition* definition, SlotFeature** feature) {
+  KX_CLEAR_OUT(feature);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(dynamic_cast<CKxTransientSlotDefinition*>(KxObject::From(definition)), E_FAIL);
+  return KxNotYetAvailable("holes");
+}
+
+HRESULT CKxSlotFeatures::CreateSlotDefinition(SlotPlacementDefinition* placement,
+                                              SlotEndFilletTypeEnum filletType, VARIANT width,
+                                              VARIANT length, VARIANT holeType, VARIANT options,
+                                              SlotDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  KX_REQUIRE(placement, E_INVALIDARG);
+  const CComPtr<CKxTransientSlotDefinition> made = KxNew<CKxTransientSlotDefinition>(*this);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->put_PlacementDefinition(placement));
+  KX_TRY(made->put_FilletType(filletType));
+  KX_TRY(made->put_Width(width));
+  KX_TRY(made->put_Length(length));
+  if (filletType == kSlotEndFillet1) {
+    KX_TRY(ApplyTreatmentOptions(*made, holeType, options));
+  }
+  return KxHandOut(made, definition);
+}
+
+HRESULT CKxSlotFeatures::ReadPlacement(const VARIANT& alignmentType, const VARIANT& alignmentObject,
+                                       const VARIANT& angle, const VARIANT& flag,
+                                       KxSlotPlacementData& data) {
+  LONG alignment = kSlotAlignment1;
+  KX_TRY(KxReadOptionalCode(alignmentType, {kSlotAlignment1, kAlignmentTypes}, alignment));
+  data.alignment = static_cast<SlotAlignmentTypeEnum>(alignment);
+  if (data.alignment == kSlotAlignedWithObject) {
+    KX_REQUIRE(!KxIsMissing(alignmentObject), E_INVALIDARG);
+    KX_TRY(KxConvertVariant(alignmentObject, data.alignmentObject));
+    KX_REQUIRE(IsInDocument(data.alignmentObject, Factory()->DocumentSupport()), E_INVALIDARG);
+    FBxPathedObject pathed;
+    KX_TRY(KxGetPathedObject(data.alignmentObject, pathed));
+  }
+  KX_TRY(KxReadValueOrText(angle, kPlacementAngleRules, data.angle));
+  bool given = false;
+  KX_TRY(KxReadOptional(flag, given));
+  data.flag = given;
+  return S_OK;
+}
+
+HRESULT CKxSlotFeatures::CreateSketchSlotPlacementDefinition(
+    ObjectCollection* points, VARIANT alignmentType, VARIANT alignmentObject, VARIANT angle,
+    VARIANT flag, SketchSlotPlacementDefinition** placement) {
+  KX_CLEAR_OUT(placement);
+  KX_REQUIRE(points, E_INVALIDARG);
+  KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
+  KxSlotPlacementData data;
+  KX_TRY(ReadPlacement(alignmentType, alignmentObject, angle, flag, data));
+  LONG count = 0;
+  KX_TRY(points->get_Count(&count));
+  KX_REQUIRE(count > 0, E_INVALIDARG);
+  // The points are kept from the last to the first.
+  for (LONG index = count; index >= 1; --index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(points->get_Item(index, &item));
+    KX_REQUIRE(IsInDocument(item, Factory()->DocumentSupport()), E_INVALIDARG);
+    KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()) && KxGetInternalObject(item), E_FAIL);
+    RDxIGeometry2 point = KxGetSketchEntityView(item);
+    KX_REQUIRE(point, E_FAIL);
+    data.points.push_back(std::move(point));
+  }
+  return KxHandOut(KxNew<CKxSketchSlotPlacementDefinition>(*this, std::move(data)), placement);
+}
+
+HRESULT CKxSlotFeatures::CreateHoleSlotPlacementDefinition(
+    IDispatch* hole, VARIANT alignmentType, VARIANT alignmentObject, VARIANT angle, VARIANT flag,
+    HoleSlotPlacementDefinition** placement) {
+  KX_CLEAR_OUT(placement);
+  KX_REQUIRE(hole, E_INVALIDARG);
+  KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
+  KxSlotPlacementData data;
+  KX_TRY(ReadPlacement(alignmentType, alignmentObject, angle, flag, data));
+  data.hole = hole;
+  return KxHandOut(KxNew<CKxHoleSlotPlacementDefinition>(*this, std::move(data)), placement);
+}

@@ -1,0 +1,266 @@
+#include "idl/features/placed/slots.h"
+#include "features/feature_test.h"
+
+namespace {
+
+const CComVariant kMissing = CComVariant::Missing();
+
+// A block of 4 by 4 by 2 with a sketch on its top face and a point S over (2, 2, 2).
+class SlotsTest : public FeaturePartTest {
+ protected:
+  Late Slots() const { return features_(L"SlotFeatures"); }
+
+  Late AddPoint(double x, double y) const { return sketch_(L"SketchPoints")(L"Add", Point2(x, y)); }
+
+  Late PlacementAt(std::initializer_list<Late> points) const {
+    return Slots()(L"CreateSketchSlotPlacementDefinition", Collection(points), kMissing, kMissing,
+                   kMissing, kMissing);
+  }
+
+  Late Definition() const {
+    return Slots()(L"CreateSlotDefinition", PlacementAt({point_}), LONG{kSlotEndFillet2}, 0.5,
+                   L"20 mm", kMissing, kMissing);
+  }
+
+  RDxBody* const block_ = AddBlock(part_, 4, 4, 2);
+  const Late sketch_{
+      part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2})))};
+  const Late point_ = AddPoint(2, 2);
+};
+
+TEST_F(SlotsTest, DefinitionOverSketchPlacementReadsBack) {
+  const Late placement = PlacementAt({point_});
+  ASSERT_OK(placement.Result());
+  EXPECT_EQ(placement(L"Type").Integer(), kSketchSlotPlacementDefinitionObject);
+  EXPECT_EQ(placement(L"AlignmentType").Integer(), kSlotAlignment1);
+  EXPECT_EQ(Slots()(L"Type").Integer(), kSlotFeaturesObject);
+
+  const Late definition = Slots()(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet2}, 0.5,
+                                  L"20 mm", kMissing, kMissing);
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kSlotDefinitionObject);
+  EXPECT_EQ(definition(L"HoleType").Integer(), kPlainSlot);
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kThroughAllExtent);
+  EXPECT_EQ(definition(L"Length").Value().vt, VT_BSTR);
+  EXPECT_EQ(definition(L"Length").Text(), L"20 mm");
+  EXPECT_EQ(definition(L"Width").Number(), 0.5);
+  EXPECT_HR(definition(L"Extent").Result(), E_NOTIMPL);
+  EXPECT_TRUE(IsSameObject(definition(L"PlacementDefinition").Object(), placement.Object()));
+  EXPECT_TRUE(IsSameObject(definition(L"Sketch").Object(), sketch_.Object()));
+  EXPECT_HR(definition(L"Parent").Result(), E_NOTIMPL);
+  EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
+}
+
+TEST_F(SlotsTest, NewDefinitionHoldsItsDefaults) {
+  const Late definition = Slots()(L"CreateSlotDefinition", PlacementAt({point_}),
+                                  LONG{kSlotEndFillet1}, 0.5, 2.0, kMissing, kMissing);
+  EXPECT_EQ(definition(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_EQ(definition(L"FilletType").Integer(), kSlotEndFillet1);
+  EXPECT_EQ(definition(L"AnnotationType").Integer(), kSlotAnnotation1);
+  EXPECT_EQ(definition(L"DrillPointType").Integer(), kFlatSlotDrillPoint);
+  const CComVariant angle = definition(L"DrillPointAngle").Value();
+  EXPECT_EQ(angle.vt, VT_ERROR);
+  EXPECT_EQ(angle.scode, DISP_E_PARAMNOTFOUND);
+  for (const wchar_t* value :
+       {L"Distance", L"CounterboreWidth", L"CounterboreDepth", L"CountersinkWidth",
+        L"CountersinkAngle", L"SpotfaceWidth", L"SpotfaceDepth"}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(definition(value).Value().vt, VT_R8);
+    EXPECT_EQ(definition(value).Number(), 0);
+  }
+  EXPECT_FALSE(definition(L"IsClearance").Value().boolVal);
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 0);
+  EXPECT_EQ(definition(L"AffectedOccurrences")(L"Count").Integer(), 0);
+}
+
+TEST_F(SlotsTest, SettersCheckTheirValuesAndKeepWhatTheyRefuse) {
+  const Late definition = Definition();
+  ASSERT_OK(definition(L"SetCounterbore", L"12 mm", 0.3).Result());
+  EXPECT_EQ(definition(L"HoleType").Integer(), kCounterboreSlot);
+  ASSERT_OK(definition.Put(L"FilletType", LONG{kSlotEndFillet2}));
+  EXPECT_EQ(definition(L"HoleType").Integer(), kCounterboreSlot);
+  ASSERT_OK(definition.Put(L"FilletType", LONG{kSlotEndFillet1}));
+  EXPECT_EQ(definition(L"HoleType").Integer(), kPlainSlot);
+  EXPECT_EQ(definition(L"CounterboreWidth").Text(), L"12 mm");
+  EXPECT_EQ(definition(L"CounterboreDepth").Number(), 0.3);
+  EXPECT_HR(definition.Put(L"FilletType", LONG{0x1FE03}), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"AnnotationType", LONG{0x20105}), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"DrillPointType", LONG{0x20203}), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"Direction", LONG{kSymmetricExtentDirection}), E_INVALIDARG);
+  EXPECT_EQ(definition(L"Direction").Integer(), kDefaultExtentDirection);
+
+  // A refused measure leaves the one before.
+  ASSERT_OK(definition.Put(L"Width", L"6 mm"));
+  EXPECT_HR(definition.Put(L"Width", L"6 deg"), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"Width", kMissing), E_INVALIDARG);
+  EXPECT_EQ(definition(L"Width").Text(), L"6 mm");
+  ASSERT_OK(definition.Put(L"Distance", 1.5));
+  EXPECT_HR(definition.Put(L"Distance", -1.0), E_INVALIDARG);
+  EXPECT_EQ(definition(L"Distance").Number(), 1.5);
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kThroughAllExtent);
+}
+
+TEST_F(SlotsTest, ExtentSettersRecordTheirKindBeforeTheirChecks) {
+  const Late definition = Definition();
+  ASSERT_OK(definition(L"SetDistanceExtent", 1.0, LONG{kSymmetricExtentDirection},
+                       LONG{kAngledSlotDrillPoint}, kMissing)
+                .Result());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
+  EXPECT_EQ(definition(L"Direction").Integer(), kSymmetricExtentDirection);
+  EXPECT_EQ(definition(L"DrillPointAngle").Text(), L"118 deg");
+
+  EXPECT_HR(definition(L"SetDistanceExtent", 2.0, LONG{kReversedExtentDirection},
+                       LONG{kAngledSlotDrillPoint}, 0.0)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(definition(L"DrillPointAngle").Text(), L"118 deg");
+  EXPECT_HR(definition(L"SetDistanceExtent", 3.0, LONG{kDefaultExtentDirection}, LONG{5}, kMissing)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(definition(L"Distance").Number(), 3.0);
+  EXPECT_EQ(definition(L"DrillPointType").Integer(), kFlatSlotDrillPoint);
+  ASSERT_OK(definition(L"SetDistanceExtent", 3.0, LONG{kDefaultExtentDirection},
+                       LONG{kAngledSlotDrillPoint}, L"100 deg")
+                .Result());
+  EXPECT_EQ(definition(L"DrillPointAngle").Text(), L"100 deg");
+  EXPECT_HR(definition(L"SetDistanceExtent", 3.0, LONG{0x5204}, kMissing, kMissing).Result(),
+            E_INVALIDARG);
+
+  EXPECT_HR(definition(L"SetToExtent", Part()(L"WorkAxes")(L"Item", 1), true, kMissing, kMissing)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kToExtent);
+  ASSERT_OK(definition(L"SetThroughAllExtent", LONG{kReversedExtentDirection}).Result());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kThroughAllExtent);
+  EXPECT_EQ(definition(L"Direction").Integer(), kReversedExtentDirection);
+}
+
+TEST_F(SlotsTest, FirstEndStyleTakesItsTreatmentFromTheOptions) {
+  const Late options = Late(host_)(L"NewNameValueMap");
+  ASSERT_OK(options(L"Add", L"CounterboreWidth", L"14 mm").Result());
+  ASSERT_OK(options(L"Add", L"CounterboreDepth", 0.4).Result());
+  ASSERT_OK(options(L"Add", L"CountersinkWidth", 1.2).Result());
+  const Late placement = PlacementAt({point_});
+
+  const Late counterbored = Slots()(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet1}, 0.5,
+                                    2.0, LONG{kCounterboreSlot}, options);
+  ASSERT_OK(counterbored.Result());
+  EXPECT_EQ(counterbored(L"HoleType").Integer(), kCounterboreSlot);
+  EXPECT_EQ(counterbored(L"CounterboreWidth").Text(), L"14 mm");
+  EXPECT_EQ(counterbored(L"CounterboreDepth").Number(), 0.4);
+
+  const Late ignored = Slots()(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet2}, 0.5, 2.0,
+                               LONG{kCounterboreSlot}, options);
+  EXPECT_EQ(ignored(L"HoleType").Integer(), kPlainSlot);
+  EXPECT_OK(Slots()(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet1}, 0.5, 2.0,
+                    LONG{kPlainSlot}, options)
+                .Result());
+
+  struct {
+    CComVariant treatment;
+    CComVariant options;
+    HRESULT result;
+  } refused[] = {
+      {LONG{kCountersinkSlot}, options.Value(), E_INVALIDARG},
+      {L"wide", options.Value(), E_INVALIDARG},
+      {LONG{0x20005}, options.Value(), E_INVALIDARG},
+      {LONG{kCounterboreSlot}, placement.Value(), E_INVALIDARG},
+  };
+  for (const auto& test : refused) {
+    SCOPED_TRACE(test.treatment.vt);
+    const Late made = Slots()(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet1}, 0.5, 2.0,
+                              test.treatment, test.options);
+    EXPECT_HR(made.Result(), test.result);
+  }
+  EXPECT_HR(Slots()(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet1}, L"5 deg", 2.0,
+                    kMissing, kMissing)
+                .Result(),
+            E_INVALIDARG);
+}
+
+TEST_F(SlotsTest, SketchPlacementKeepsItsPointsReversedAndOnlyOfThisDocument) {
+  const Late a = AddPoint(1, 1);
+  const Late b = AddPoint(2, 1);
+  const Late c = AddPoint(3, 1);
+  const Late placement = PlacementAt({a, b, c});
+  const Late points = placement(L"Points");
+  ASSERT_EQ(points(L"Count").Integer(), 3);
+  EXPECT_TRUE(IsSameObject(points(L"Item", 1).Object(), c.Object()));
+  EXPECT_TRUE(IsSameObject(points(L"Item", 3).Object(), a.Object()));
+
+  const Late workPoint = Part()(L"WorkPoints")(L"Item", 1);
+  EXPECT_HR(placement.Put(L"Points", Collection({a, workPoint})), E_FAIL);
+  EXPECT_EQ(placement(L"Points")(L"Count").Integer(), 3);
+  ASSERT_OK(placement.Put(L"Points", Collection({b})));
+  EXPECT_EQ(placement(L"Points")(L"Count").Integer(), 1);
+
+  const TestDocument other = NewPart();
+  const Late otherSketch{other.Wrap<PlanarSketch>(KxSeedPlanarSketch(other))};
+  const Late foreign = otherSketch(L"SketchPoints")(L"Add", Point2(1, 1));
+  EXPECT_HR(PlacementAt({foreign}).Result(), E_INVALIDARG);
+  EXPECT_HR(PlacementAt({}).Result(), E_INVALIDARG);
+  EXPECT_HR(PlacementAt({workPoint}).Result(), E_FAIL);
+}
+
+TEST_F(SlotsTest, DetachedPlacementKeepsItsAlignment) {
+  const Late placement = Slots()(L"CreateSketchSlotPlacementDefinition", Collection({point_}),
+                                 LONG{kSlotAlignment2}, kMissing, L"15 deg", 1);
+  ASSERT_OK(placement.Result());
+  EXPECT_EQ(placement(L"AlignmentType").Integer(), kSlotAlignment2);
+  EXPECT_EQ(placement(L"Angle").Text(), L"15 deg");
+  EXPECT_TRUE(placement(L"PlacementFlag").Value().boolVal);
+  ASSERT_OK(placement(L"AlignmentObject").Result());
+  EXPECT_FALSE(placement(L"AlignmentObject").Object());
+  EXPECT_HR(placement(L"SetAlignment", LONG{kSlotAlignment1}, kMissing).Result(), E_FAIL);
+  EXPECT_HR(placement.Put(L"AlignmentObject", Part()(L"WorkAxes")(L"Item", 1)), E_FAIL);
+
+  // Only VARIANT_TRUE sets the flag.
+  ASSERT_OK(placement.As<SketchSlotPlacementDefinition>()->put_PlacementFlag(1));
+  EXPECT_FALSE(placement(L"PlacementFlag").Value().boolVal);
+  ASSERT_OK(placement.Put(L"PlacementFlag", true));
+  EXPECT_TRUE(placement(L"PlacementFlag").Value().boolVal);
+  ASSERT_OK(placement.Put(L"Angle", 0.25));
+  EXPECT_EQ(placement(L"Angle").Number(), 0.25);
+  EXPECT_HR(placement.Put(L"Angle", L"2 mm"), E_INVALIDARG);
+
+  const Late axis = Part()(L"WorkAxes")(L"Item", 1);
+  const Late aligned = Slots()(L"CreateSketchSlotPlacementDefinition", Collection({point_}),
+                               LONG{kSlotAlignedWithObject}, axis, kMissing, kMissing);
+  ASSERT_OK(aligned.Result());
+  EXPECT_TRUE(IsSameObject(aligned(L"AlignmentObject").Object(), axis.Object()));
+  for (const CComVariant& object : {kMissing, CComVariant(static_cast<IDispatch*>(nullptr))}) {
+    EXPECT_HR(Slots()(L"CreateSketchSlotPlacementDefinition", Collection({point_}),
+                      LONG{kSlotAlignedWithObject}, object, kMissing, kMissing)
+                  .Result(),
+              E_INVALIDARG);
+  }
+  EXPECT_HR(Slots()(L"CreateSketchSlotPlacementDefinition", Collection({point_}), LONG{0x1FF04},
+                    kMissing, kMissing, kMissing)
+                .Result(),
+            E_INVALIDARG);
+}
+
+TEST_F(SlotsTest, HolePlacementHoldsItsHoleUnexamined) {
+  const Late hole = Part()(L"WorkAxes")(L"Item", 1);
+  const Late placement =
+      Slots()(L"CreateHoleSlotPlacementDefinition", hole, kMissing, kMissing, kMissing, kMissing);
+  ASSERT_OK(placement.Result());
+  EXPECT_EQ(placement(L"Type").Integer(), kHoleSlotPlacementDefinitionObject);
+  EXPECT_HR(placement.Put(L"HoleFeature", hole), E_NOTIMPL);
+  const Late definition = Slots()(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet2}, 0.5,
+                                  2.0, kMissing, kMissing);
+  EXPECT_FALSE(SUCCEEDED(definition.Result()));
+}
+
+TEST_F(SlotsTest, ClearanceNeedsThreeTextsAndAnIntegerFit) {
+  for (const auto& [size, fit] :
+       {std::pair{CComVariant(L""), kMissing}, std::pair{CComVariant(L"M6"), CComVariant(L"1")}}) {
+    EXPECT_HR(Slots()(L"CreateHoleClearanceInfo", L"ISO", L"Hex Bolt", size, fit).Result(),
+              E_INVALIDARG);
+  }
+  const Late definition = Definition();
+  EXPECT_HR(Slots()(L"Add", definition).Result(), kNotYetAvailable);
+  EXPECT_HR(Slots()(L"Add", PlacementAt({point_})).Result(), DISP_E_TYPEMISMATCH);
+}
+
+}  // namespace

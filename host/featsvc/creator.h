@@ -3,6 +3,7 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "placed/hole/hole_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
@@ -41,6 +42,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxRibOperations& Ribs() override { return ribs_; }
   IKxSplitOperations& Splits() override { return splits_; }
 
+  IKxHoleOperations& Holes() override { return holes_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -60,4 +63,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxSculptEditor sculpts_;
   KxRibEditor ribs_;
   KxSplitEditor splits_;
+
+  KxHoleEditor holes_;
 };

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "placed/hole/hole_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
 class KxFeatureService final : public IKxFeatureService {
  public:
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
+  IKxHoleOperations& Holes() override { return holes_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -20,4 +22,5 @@ class KxFeatureService final : public IKxFeatureService {
 
  private:
   KxRevolveEditor revolutions_;
+  KxHoleEditor holes_;
 };

@@ -16,6 +16,8 @@ class IKxSculptOperations;
 class IKxSplitOperations;
 class IKxThickenOperations;
 
+class IKxHoleOperations;
+
 class IKxPathOperations;
 class IKxSweepOperations;
 
@@ -43,4 +45,6 @@ class IKxFeatureCreator {
   virtual IKxSculptOperations& Sculpts() = 0;
   virtual IKxRibOperations& Ribs() = 0;
   virtual IKxSplitOperations& Splits() = 0;
+
+  virtual IKxHoleOperations& Holes() = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/com.h"
 
 class FBxPathedObject;
+class IKxHoleOperations;
 class IKxRevolveOperations;
 class MIxENTITY;
 class RDxNode;
@@ -21,6 +22,7 @@ class IKxFeatureService {
 
   // The families of operations that make features here as well as edit them.
   virtual IKxRevolveOperations& Revolutions() = 0;
+  virtual IKxHoleOperations& Holes() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

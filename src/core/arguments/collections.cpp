@@ -111,7 +111,7 @@ bool KxIsInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* docu
     if (FAILED(KxGetPathedObject(item, pathed))) {
       return false;
     }
-    if ((pathed.Path().IsNull() ? pathed.Database() : pathed.Path().Start()) == database) {
+    if (KxIsPathedObjectIn(pathed, database)) {
       return true;
     }
   }

@@ -29,6 +29,21 @@ RSeIDed* KxGetInternalObject(IUnknown* object) {
   return KxGetObjectHandle(object).Node();
 }
 
+bool KxIsPathedObjectIn(const FBxPathedObject& pathed, const RSeDatabase* database) {
+  return database &&
+         (pathed.Path().IsNull() ? pathed.Database() : pathed.Path().Start()) == database;
+}
+
+bool KxIsApiObjectInDocument(IUnknown* object, _IKxTarvelonDocumentSupport* document) {
+  RSeDatabase* database = nullptr;
+  FBxPathedObject pathed;
+  if (!object || !document || KxAnswers(object, kSketchPointProxyId) ||
+      FAILED(document->GetDatabase(&database)) || FAILED(KxGetPathedObject(object, pathed))) {
+    return false;
+  }
+  return KxIsPathedObjectIn(pathed, database);
+}
+
 HRESULT KxGetPathedObject(IUnknown* object, FBxPathedObject& pathed) {
   const CComQIPtr<_IKxObjectSupport> support(object);
   return support ? support->GetPathedObject(&pathed) : E_INVALIDARG;

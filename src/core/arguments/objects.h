@@ -47,6 +47,17 @@ HRESULT KxResolveNode(IUnknown* object, Kind*& node, FBxPath& path) {
 // The assembly through which the object is seen; E_UNEXPECTED for one that is seen directly.
 HRESULT KxGetApiObjectDocument(IUnknown* object, CComPtr<_IKxTarvelonDocumentSupport>& document);
 
+// Whether the object belongs to the document, or the document sees it through an occurrence of its
+// own. False for a null argument, for a sketch point seen through an occurrence, and for what
+// stands for nothing of a model.
+bool KxIsApiObjectInDocument(IUnknown* object, _IKxTarvelonDocumentSupport* document);
+// The same test, for the end, plane or reference that a hole is placed or ends on.
+inline bool KxIsTerminationInDocument(IUnknown* object, _IKxTarvelonDocumentSupport* document) {
+  return KxIsApiObjectInDocument(object, document);
+}
+// Whether the pathed object starts in the database: through its path, or else as its own.
+bool KxIsPathedObjectIn(const FBxPathedObject& pathed, const RSeDatabase* database);
+
 // E_FAIL unless the object is a face, an edge, a work plane, a work axis or a sketch line.
 HRESULT KxGetDirectionInputPath(IUnknown* object, FBxPathedObject& pathed);
 

@@ -20,6 +20,14 @@ CKxPartFeatures& CKxPartFeatureBase::Hub() const {
   return OwnerAs<CKxPartFeatures>();
 }
 
+HRESULT KxGetFeatureServiceOfFeature(CKxPartFeatureBase& feature, IKxFeatureService*& service) {
+  service = nullptr;
+  const CCalvoraPvtFactory* factory = feature.Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  KX_TRY(factory->GetFeatureService(service));
+  return service ? S_OK : E_FAIL;
+}
+
 HRESULT CKxPartFeatureBase::GetFeature(RDxFeature*& feature) const {
   feature = GetInternalFeature();
   return feature ? S_OK : E_FAIL;

@@ -15,6 +15,7 @@ class CKxFeatureDimensions;
 class CKxPartFeatures;
 class IKxCommonFeatureOperations;
 class IKxFeatureCreator;
+class IKxFeatureService;
 class MIxENTITY;
 class UCxFeatureDimensionStateAttr;
 
@@ -142,3 +143,7 @@ class CKxPartFeatureBase : public KxNodeObject {
  private:
   KxChild<CKxFeatureDimensions> dimensions_;
 };
+
+// The feature service of the document of a part's feature, for edits that a part and an assembly
+// share. E_FAIL when the feature's hub, its private factory or the document has none.
+HRESULT KxGetFeatureServiceOfFeature(CKxPartFeatureBase& feature, IKxFeatureService*& service);

@@ -312,14 +312,14 @@ HRESULT CKxPartFeatureExtentBase::MakePointObject(RDxNode* point, IDispatch** re
 HRESULT KxExtentSlot::HandOut(CKxPartFeatureBase& owner, PartFeatureExtentEnum kind, bool second,
                               PartFeatureExtent** result) {
   KX_CLEAR_OUT(result);
-  CKxPartFeatureExtentBase* present = extent_.Get();
-  if (present && (present->Kind() != kind || present->IsSecondExtent() != second)) {
-    extent_.Drop();
-  }
-  if (!extent_.Get()) {
-    CComPtr<CKxPartFeatureExtentBase> made;
-    KX_TRY(KxMakeExtent(owner, kind, second, made));
-    extent_.Set(made);
-  }
-  return KxHandOut(extent_.Get(), result);
+  CComPtr<CKxPartFeatureExtentBase> extent;
+  KX_TRY(extent_.Get(
+      [&](const CKxPartFeatureExtentBase& present) {
+        return present.Kind() == kind && present.IsSecondExtent() == second;
+      },
+      [&](CComPtr<CKxPartFeatureExtentBase>& made) {
+        return KxMakeExtent(owner, kind, second, made);
+      },
+      extent));
+  return KxHandOut(extent, result);
 }

@@ -25,7 +25,7 @@ class CKxPartFeatureExtentBase : public XObjectSupport {
   HRESULT GetObject(KxObjectHandle* result) override;
 
  protected:
-  const KxFeatureOwner& Owner() const { return owner_; }
+  const KxExtentOwner& Owner() const { return owner_; }
 
   // S_OK while the owner still has an extent of this kind.
   virtual HRESULT ValidateAgainstOwner() const;
@@ -69,7 +69,7 @@ class CKxPartFeatureExtentBase : public XObjectSupport {
   HRESULT MakePointObject(RDxNode* point, IDispatch** result) const;
 
  private:
-  const KxFeatureOwner owner_;
+  const KxExtentOwner owner_;
 };
 
 // A face, refused while the feature (unless it is yet to be made) lies below the end of the part,
@@ -103,5 +103,5 @@ class KxExtentSlot {
                   PartFeatureExtent** result);
 
  private:
-  KxChild<CKxPartFeatureExtentBase> extent_;
+  KxKindChild<CKxPartFeatureExtentBase> extent_;
 };

@@ -43,20 +43,16 @@ HRESULT KxAwaitExtentTemplate(KxExtentTemplate form) {
   }
 }
 
-HRESULT KxFeatureOwner::GetFeature(RDxFeature*& feature, KxExtentTemplate& form) const {
+HRESULT KxExtentOwner::GetFeature(RDxFeature*& feature, KxExtentTemplate& form) const {
   feature = FeatureToRead();
   KX_REQUIRE(feature, E_FAIL);
   form = KxGetExtentTemplate(*feature);
   return S_OK;
 }
 
-HRESULT KxFeatureOwner::BeginEdit(RDxFeature*& feature, IKxExtentOperations*& operations) const {
+HRESULT KxExtentOwner::BeginEdit(RDxFeature*& feature, IKxExtentOperations*& operations) const {
   IKxFeatureCreator* creator = nullptr;
-  KX_TRY(part_.BeginEdit(feature, creator));
+  KX_TRY(BeginEdit(feature, creator));
   operations = &creator->Extents();
   return S_OK;
-}
-
-HRESULT KxFeatureOwner::QueryParent(PartFeature** result) const {
-  return KxHandOut(&part_, result);
 }

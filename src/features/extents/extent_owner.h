@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/base/part_feature_base.h"
+#include "features/base/feature_owner.h"
 
 class IKxExtentOperations;
 
@@ -8,28 +8,20 @@ class IKxExtentOperations;
 // extent_owner.cpp per template that has an extent.
 enum class KxExtentTemplate { kNone, kExtrusion, kRevolution, kHole, kCut };
 
-// The feature that an extent, a definition or a dimension belongs to. Each asks it for what it
-// needs of the feature, so that they serve any kind of feature alike.
-class KxFeatureOwner {
+// The feature that an extent belongs to, with what an extent asks of it besides.
+class KxExtentOwner : public KxFeatureOwner {
  public:
-  explicit KxFeatureOwner(CKxPartFeatureBase& part) : part_(part) {}
+  using KxFeatureOwner::KxFeatureOwner;
+  explicit KxExtentOwner(const KxFeatureOwner& owner) : KxFeatureOwner(owner) {}
 
-  CKxPartFeatureBase& Part() const { return part_; }
-  CCalvoraPvtFactory& Factory() const { return *part_.Factory(); }
-  IKxComponentOccurrence* Occurrence() const { return part_.Occurrence(); }
-
-  // Null once the feature is gone.
-  RDxFeature* FeatureToRead() const { return part_.GetInternalFeature(); }
   HRESULT GetFeature(RDxFeature*& feature, KxExtentTemplate& form) const;
+  using KxFeatureOwner::BeginEdit;
   // The first line of an edit through the extent operations.
   HRESULT BeginEdit(RDxFeature*& feature, IKxExtentOperations*& operations) const;
 
   // What the feature's own member for it answers.
-  HRESULT GetExtentType(PartFeatureExtentEnum& kind) const { return part_.GetExtentType(kind); }
-  HRESULT QueryParent(PartFeature** result) const;
-
- private:
-  CKxPartFeatureBase& part_;
+  HRESULT GetExtentType(PartFeatureExtentEnum& kind) const { return Part().GetExtentType(kind); }
+  HRESULT QueryParent(PartFeature** result) const { return QueryFeature(result); }
 };
 
 KxExtentTemplate KxGetExtentTemplate(const RDxFeature& feature);

@@ -4,6 +4,7 @@
 
 #include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/point_sets.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/occ_geom.h"
 #include "idl/features/sketched/rib.h"
@@ -41,17 +42,6 @@ class KX_HOST_API RDxRibWireSet : public RDxNode {
   RDxRibProfile* GetProfile() const {
     return RDxFragment::GetImmediateKindOfPredecessor<RDxRibProfile>(*this);
   }
-};
-
-// Sketch points, in order.
-class KX_HOST_API RDxPoint2dSet : public RDxNode {
-  RSE_OBJECT(RDxPoint2dSet, RDxNode);
-
-  explicit RDxPoint2dSet(RDxSketchOccGeoms points) : points_(this, std::move(points)) {}
-  const RDxSketchOccGeoms& GetPoints() const { return *points_; }
-
- private:
-  RSeField<RDxSketchOccGeoms> points_;
 };
 
 // A thin wall along an open profile, joined to a body, maybe with bosses at sketch points. Which

@@ -1,0 +1,106 @@
+#include "dsgmodel/features/placed/hole.h"
+
+#include "paramcore/parameters/real.h"
+
+RSE_DEFINE_OBJECT(RDxHolePlacement);
+RSE_DEFINE_OBJECT(RDxLinearHolePlacement);
+RSE_DEFINE_OBJECT(RDxConcentricHolePlacement);
+RSE_DEFINE_OBJECT(RDxOnPointHolePlacement);
+RSE_DEFINE_OBJECT(RDxHolePlacementState);
+RSE_DEFINE_OBJECT(RDxHole);
+
+ZmGePoint3d RDxHolePlacementState::GetPlacementPoint() const {
+  const RDxHolePlacement* constraint = GetPlacementConstraint();
+  if (!constraint || constraint->GetKind() == RDxHolePlacementKind::kOnPoint) {
+    return ZmGePoint3d();
+  }
+  return constraint->GetPlacementPoint();
+}
+
+RSeIDed* RDxHolePlacementState::GetInputPoint() const {
+  const RDxHolePlacement* constraint = GetPlacementConstraint();
+  if (!constraint || constraint->GetKind() != RDxHolePlacementKind::kOnPoint) {
+    return nullptr;
+  }
+  return GetInputs().point.StoredObject();
+}
+
+bool RDxHoleUtil::IsSlotFeature(const RDxFeature& feature) {
+  return IsHoleTemplate(feature) && feature.GetState(RDxHole::kSlotLength);
+}
+
+std::optional<MIxHoleData> RDxHole::GetHoleData(const RDxFeature& feature) {
+  const auto* hole = KxMetaCast<RDxHole>(&feature);
+  const RDxReal* diameter = hole ? hole->GetState(kDiameter) : nullptr;
+  if (!diameter) {
+    return std::nullopt;
+  }
+  MIxHoleData data;
+  data.holeDiameter = diameter->GetValue();
+  if (const RDxReal* bore = hole->GetState(kBoreDiameter)) {
+    data.counterboreDiameter = bore->GetValue();
+  }
+  if (const RDxReal* angle = hole->GetState(kCountersinkAngle)) {
+    data.counterboreAngle = angle->GetValue();
+  }
+  data.depth = hole->MeasureDepth();
+  return data;
+}
+
+std::optional<double> RDxHole::MeasureDepth() const {
+  // Only a cut hole has a depth, and the cut is the body's.
+  return std::nullopt;
+}
+
+namespace {
+
+constexpr double kHalfTurn = 3.14159265358979323846;
+
+std::optional<double> ValueAt(const RDxHole& hole, RDxStateSlot<RDxReal> slot) {
+  const RDxReal* parameter = hole.GetState(slot);
+  return parameter ? std::optional(parameter->GetValue()) : std::nullopt;
+}
+
+bool IsAbove(const std::optional<double>& value, double floor) {
+  return value && *value > floor;
+}
+
+bool IsOpenAngle(const std::optional<double>& angle) {
+  return angle && *angle > 0 && *angle < kHalfTurn;
+}
+
+bool TakesDrillPointAngle(RDxHoleDrillPointTypeEnum kind) {
+  return kind != RDxHoleDrillPointTypeEnum::kFlat &&
+         kind != RDxHoleDrillPointTypeEnum::kFlatWithRadius;
+}
+
+}  // namespace
+
+bool RDxHole::CanExist() const {
+  const std::optional<double> diameter = ValueAt(*this, kDiameter);
+  if (!IsAbove(diameter, 0)) {
+    return false;
+  }
+  const bool blind = GetValue(kTermination) == RDxTerminationEnum::kDistance;
+  const std::optional<double> depth = blind ? ValueAt(*this, kDepth) : std::nullopt;
+  if (blind && !IsAbove(depth, 0)) {
+    return false;
+  }
+  const RDxHoleTypeEnum treatment = GetValue(kTreatment).value_or(RDxHoleTypeEnum::kPlain);
+  if (treatment != RDxHoleTypeEnum::kPlain && !IsAbove(ValueAt(*this, kBoreDiameter), *diameter)) {
+    return false;
+  }
+  if (treatment == RDxHoleTypeEnum::kCounterbore || treatment == RDxHoleTypeEnum::kSpotface) {
+    const std::optional<double> boreDepth = ValueAt(*this, kBoreDepth);
+    if (!IsAbove(boreDepth, 0) || (blind && *boreDepth >= *depth)) {
+      return false;
+    }
+  }
+  if (treatment == RDxHoleTypeEnum::kCountersink &&
+      !IsOpenAngle(ValueAt(*this, kCountersinkAngle))) {
+    return false;
+  }
+  const RDxHoleDrillPointTypeEnum point =
+      GetValue(kDrillPointType).value_or(RDxHoleDrillPointTypeEnum::kFlat);
+  return !blind || !TakesDrillPointAngle(point) || IsOpenAngle(ValueAt(*this, kDrillPointAngle));
+}

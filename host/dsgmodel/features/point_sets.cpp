@@ -1,0 +1,16 @@
+#include "dsgmodel/features/point_sets.h"
+
+#include "paramcore/fragment.h"
+
+RSE_DEFINE_OBJECT(RDxPoint2dSet);
+RSE_DEFINE_OBJECT(RDxGeometry3Set);
+
+std::vector<RDxGeometry3*> RDxGeometry3Set::GetGeometries() const {
+  std::vector<RDxGeometry3*> geometries;
+  for (RDxNode* node : Dependencies()) {
+    if (auto* geometry = KxMetaCast<RDxGeometry3>(node); geometry && !geometry->IsDeleted()) {
+      geometries.push_back(geometry);
+    }
+  }
+  return geometries;
+}

@@ -1,0 +1,346 @@
+#include "hole_editor.h"
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/geometry3.h"
+#include "idl/features/codes.h"
+
+namespace {
+
+constexpr wchar_t kHoleName[] = L"Hole";
+constexpr wchar_t kEditHoleName[] = L"Edit Hole";
+
+using Hole = RDxHole;
+
+bool SameDocument(const RDxNode& owner, const RSeIDed* object) {
+  return object && object->Database() == owner.Database();
+}
+
+bool IsGiven(const FBxPathedObject& input) {
+  return !input.IsNull();
+}
+
+// The placements that a hole can stand by, and what each of them needs.
+HRESULT CheckPlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement) {
+  const RDxHolePlacementInputs& inputs = placement.inputs;
+  switch (placement.kind) {
+    case 0:
+      KX_REQUIRE(!placement.points.empty(), E_INVALIDARG);
+      for (const RDxIPoint2& point : placement.points) {
+        KX_REQUIRE(point && point.GetGeometry()->Database() == fragment.Database(), E_INVALIDARG);
+      }
+      return S_OK;
+    case 1:
+      KX_REQUIRE(IsGiven(inputs.plane) && IsGiven(inputs.edge) && IsGiven(inputs.secondEdge),
+                 E_INVALIDARG);
+      return S_OK;
+    case 2:
+      KX_REQUIRE(IsGiven(inputs.plane) && (IsGiven(inputs.edge) || IsGiven(inputs.face)),
+                 E_INVALIDARG);
+      return S_OK;
+    case 3:
+      KX_REQUIRE(IsGiven(inputs.point) &&
+                     (IsGiven(inputs.plane) || IsGiven(inputs.edge) || IsGiven(inputs.axis)),
+                 E_INVALIDARG);
+      return S_OK;
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+std::optional<RDxHoleDrillPointTypeEnum> DrillPointOf(LONG code) {
+  if (code < kFlatDrillPoint || code > kRoundDrillPoint) {
+    return std::nullopt;
+  }
+  return static_cast<RDxHoleDrillPointTypeEnum>(code - kFlatDrillPoint);
+}
+
+bool TakesAngle(RDxHoleDrillPointTypeEnum kind) {
+  return kind != RDxHoleDrillPointTypeEnum::kFlat &&
+         kind != RDxHoleDrillPointTypeEnum::kFlatWithRadius;
+}
+
+RDxSketchOccGeoms PointsOf(const std::vector<RDxIPoint2>& points) {
+  RDxSketchOccGeoms geometries;
+  geometries.reserve(points.size());
+  for (const RDxIPoint2& point : points) {
+    geometries.push_back(point.GetSketchOccGeom());
+  }
+  return geometries;
+}
+
+// Writes the placement over the one that it had; what the new one does not use is cleared.
+HRESULT WritePlacement(RDxFeature& hole, const KxHolePlacementRecord& placement) {
+  RDxFragment& fragment = *hole.GetFragment();
+  if (placement.kind == 0) {
+    hole.SetState(Hole::kSketchPoints,
+                  fragment.CreateHelper<RDxPoint2dSet>(PointsOf(placement.points)));
+    hole.ClearState(Hole::kPoints3d);
+    hole.ClearState(Hole::kPlacement);
+    hole.ClearState(Hole::kFirstPlacementDistance);
+    hole.ClearState(Hole::kSecondPlacementDistance);
+    return S_OK;
+  }
+  hole.ClearState(Hole::kSketchPoints);
+  hole.ClearState(Hole::kPoints3d);
+  RDxHolePlacement* constraint = nullptr;
+  switch (placement.kind) {
+    case 1: {
+      KX_TRY(hole.SetParameter(Hole::kFirstPlacementDistance, placement.firstDistance.Input(),
+                               RDxUnitKind::kLength));
+      KX_TRY(hole.SetParameter(Hole::kSecondPlacementDistance, placement.secondDistance.Input(),
+                               RDxUnitKind::kLength));
+      constraint = fragment.CreateHelper<RDxLinearHolePlacement>(
+          hole.GetState(Hole::kFirstPlacementDistance),
+          hole.GetState(Hole::kSecondPlacementDistance));
+      constraint->SetPlacementPoint(placement.point);
+      break;
+    }
+    case 2:
+      constraint = fragment.CreateHelper<RDxConcentricHolePlacement>();
+      break;
+    default:
+      constraint = fragment.CreateHelper<RDxOnPointHolePlacement>();
+      break;
+  }
+  if (placement.kind != 1) {
+    hole.ClearState(Hole::kFirstPlacementDistance);
+    hole.ClearState(Hole::kSecondPlacementDistance);
+  }
+  hole.SetState(Hole::kPlacement,
+                fragment.CreateHelper<RDxHolePlacementState>(constraint, placement.inputs));
+  return S_OK;
+}
+
+HRESULT WriteShape(RDxFeature& hole, const KxHoleShape& shape) {
+  using enum RDxHoleTypeEnum;
+  hole.SetValue(Hole::kTreatment, shape.kind);
+  if (shape.kind == kPlain) {
+    hole.ClearState(Hole::kBoreDiameter);
+    hole.ClearState(Hole::kBoreDepth);
+    hole.ClearState(Hole::kCountersinkAngle);
+    return S_OK;
+  }
+  KX_TRY(hole.SetParameter(Hole::kBoreDiameter, shape.boreDiameter.Input(), RDxUnitKind::kLength));
+  if (shape.kind == kCountersink) {
+    hole.ClearState(Hole::kBoreDepth);
+    return hole.SetParameter(Hole::kCountersinkAngle, shape.boreValue.Input(), RDxUnitKind::kAngle);
+  }
+  hole.ClearState(Hole::kCountersinkAngle);
+  return hole.SetParameter(Hole::kBoreDepth, shape.boreValue.Input(), RDxUnitKind::kLength);
+}
+
+HRESULT WriteDirection(RDxFeature& hole, LONG direction) {
+  switch (direction) {
+    case kDefaultExtentDirection:
+    case kReversedExtentDirection:
+    case kSymmetricExtentDirection:
+      hole.SetValue(Hole::kReversed, direction == kReversedExtentDirection);
+      hole.SetValue(Hole::kSymmetric, direction == kSymmetricExtentDirection);
+      return S_OK;
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+HRESULT WriteDrillPoint(RDxFeature& hole, LONG code, const KxFeatureValue& angle) {
+  const std::optional<RDxHoleDrillPointTypeEnum> kind = DrillPointOf(code);
+  KX_REQUIRE(kind, E_INVALIDARG);
+  hole.SetValue(Hole::kDrillPointType, *kind);
+  return hole.SetParameter(Hole::kDrillPointAngle,
+                           TakesAngle(*kind) ? angle.Input() : RDxParameterInput(0.0),
+                           RDxUnitKind::kAngle);
+}
+
+HRESULT WriteEnd(RDxFeature& hole, const KxExtentEnd& end) {
+  if (end.face) {
+    KX_REQUIRE(end.entity && end.entity.Kind() == MIxKind::kFace, E_INVALIDARG);
+    hole.SetState(Hole::kToFace, hole.GetFragment()->CreateHelper<RDxBoundedFaceId>(end.entity));
+    hole.ClearState(Hole::kToPlane);
+    return S_OK;
+  }
+  auto* plane = KxMetaCast<RDxPlane>(end.object);
+  KX_REQUIRE(plane && plane->IsWorkPlane() && SameDocument(hole, plane), E_INVALIDARG);
+  hole.SetState(Hole::kToPlane, plane);
+  hole.ClearState(Hole::kToFace);
+  return S_OK;
+}
+
+// Writes the extent over the one that it had; what the new one does not use is cleared.
+HRESULT WriteExtent(RDxFeature& hole, const KxHoleExtent& extent) {
+  using enum RDxTerminationEnum;
+  switch (extent.termination) {
+    case kDistance:
+    case kTo:
+    case kThroughAll:
+      break;
+    default:
+      return E_INVALIDARG;
+  }
+  hole.SetValue(Hole::kTermination, extent.termination);
+  KX_TRY(WriteDirection(hole, extent.direction));
+  if (extent.termination == kDistance) {
+    KX_TRY(hole.SetParameter(Hole::kDepth, extent.depth.Input(), RDxUnitKind::kLength));
+  } else {
+    hole.ClearState(Hole::kDepth);
+  }
+  if (extent.termination == kTo) {
+    KX_TRY(WriteEnd(hole, extent.to));
+    hole.SetValue(Hole::kTerminationFlag, extent.flag);
+  } else {
+    hole.ClearState(Hole::kToPlane);
+    hole.ClearState(Hole::kToFace);
+  }
+  if (extent.termination == kThroughAll) {
+    // A hole through all ends where its axis leaves the body, with no drill point.
+    return WriteDrillPoint(hole, kFlatDrillPoint, {});
+  }
+  return WriteDrillPoint(hole, extent.drillPointType, extent.drillPointAngle);
+}
+
+HRESULT CheckCanExist(const RDxFeature& hole) {
+  const auto* made = KxMetaCast<RDxHole>(&hole);
+  return made && made->CanExist() ? S_OK : E_INVALIDARG;
+}
+
+HRESULT Edit(RDxFeature& hole, const std::function<HRESULT()>& edit) {
+  KX_REQUIRE(KxIsA<RDxHole>(&hole), E_INVALIDARG);
+  return hole.Transact(kEditHoleName, [&]() -> HRESULT {
+    KX_TRY(edit());
+    return CheckCanExist(hole);
+  });
+}
+
+const RDxHolePlacementState* PlacementOf(const RDxFeature& hole) {
+  return KxIsA<RDxHole>(&hole) ? hole.GetState(Hole::kPlacement) : nullptr;
+}
+
+// S_FALSE with nothing for an input that the placement does not have.
+HRESULT GiveInput(const FBxPathedObject& input, FBxPathedObject& result) {
+  result = input;
+  return input.IsNull() ? S_FALSE : S_OK;
+}
+
+}  // namespace
+
+HRESULT KxHoleEditor::CreateHole(RDxFragment& fragment, const KxHoleInputs& inputs,
+                                 RDxFeature*& hole) {
+  hole = nullptr;
+  KX_TRY(CheckPlacement(fragment, inputs.placement));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.Transact(kHoleName, [&]() -> HRESULT {
+    made = fragment.Create<RDxHole>();
+    KX_TRY(WritePlacement(*made, inputs.placement));
+    KX_TRY(made->SetParameter(Hole::kDiameter, inputs.diameter.Input(), RDxUnitKind::kLength));
+    KX_TRY(WriteShape(*made, inputs.shape));
+    KX_TRY(WriteExtent(*made, inputs.extent));
+    KX_TRY(CheckCanExist(*made));
+    return made->SetOperation(kCutOperation);
+  }));
+  hole = made;
+  return S_OK;
+}
+
+HRESULT KxHoleEditor::SetHoleShape(RDxFeature& hole, const KxHoleShape& shape) {
+  return Edit(hole, [&] { return WriteShape(hole, shape); });
+}
+
+HRESULT KxHoleEditor::SetHoleExtent(RDxFeature& hole, const KxHoleExtent& extent) {
+  return Edit(hole, [&] { return WriteExtent(hole, extent); });
+}
+
+HRESULT KxHoleEditor::SetHoleTerminationFlag(RDxFeature& hole, bool flag) {
+  return Edit(hole, [&] {
+    hole.SetValue(Hole::kTerminationFlag, flag);
+    return S_OK;
+  });
+}
+
+HRESULT KxHoleEditor::SetHoleDrillPointType(RDxFeature& hole, LONG code) {
+  return Edit(hole, [&]() -> HRESULT {
+    const RDxReal* angle = hole.GetState(Hole::kDrillPointAngle);
+    KxFeatureValue kept;
+    kept.number = angle ? angle->GetValue() : 0;
+    if (kept.number == 0) {
+      kept.text = L"118 deg";
+    }
+    return WriteDrillPoint(hole, code, kept);
+  });
+}
+
+HRESULT KxHoleEditor::SetHoleCenterPoints(RDxFeature& hole, const std::vector<RDxIPoint2>& points) {
+  KX_REQUIRE(!PlacementOf(hole), E_FAIL);
+  KxHolePlacementRecord placement;
+  placement.points = points;
+  KX_TRY(CheckPlacement(*hole.GetFragment(), placement));
+  return Edit(hole, [&] { return WritePlacement(hole, placement); });
+}
+
+HRESULT KxHoleEditor::SetHolePlacement(RDxFeature& hole, const KxHolePlacementRecord& placement) {
+  KX_REQUIRE(KxIsA<RDxHole>(&hole), E_INVALIDARG);
+  KX_TRY(CheckPlacement(*hole.GetFragment(), placement));
+  return Edit(hole, [&] { return WritePlacement(hole, placement); });
+}
+
+HRESULT KxHoleEditor::SetHoleLinearDirection(RDxFeature& hole, bool first, bool reversed) {
+  const RDxHolePlacementState* placement = PlacementOf(hole);
+  auto* linear =
+      placement ? KxMetaCast<RDxLinearHolePlacement>(placement->GetPlacementConstraint()) : nullptr;
+  KX_REQUIRE(linear, E_FAIL);
+  return Edit(hole, [&] {
+    linear->SetDirRef(first, reversed);
+    return S_OK;
+  });
+}
+
+HRESULT KxHoleEditor::GetHolePlacementPlane(const RDxFeature& hole, FBxPathedObject& plane) {
+  const RDxHolePlacementState* placement = PlacementOf(hole);
+  KX_REQUIRE(placement, E_FAIL);
+  return GiveInput(placement->GetInputs().plane, plane);
+}
+
+HRESULT KxHoleEditor::GetHoleConcentricReference(const RDxFeature& hole, FBxPathedObject& face,
+                                                 FBxPathedObject& edge) {
+  const RDxHolePlacementState* placement = PlacementOf(hole);
+  KX_REQUIRE(placement, E_FAIL);
+  const RDxHolePlacementInputs& inputs = placement->GetInputs();
+  face = inputs.face;
+  edge = inputs.edge;
+  return face.IsNull() && edge.IsNull() ? S_FALSE : S_OK;
+}
+
+HRESULT KxHoleEditor::GetHoleLinearReference(const RDxFeature& hole, FBxPathedObject& edge,
+                                             bool first) {
+  const RDxHolePlacementState* placement = PlacementOf(hole);
+  KX_REQUIRE(placement, E_FAIL);
+  const RDxHolePlacementInputs& inputs = placement->GetInputs();
+  return GiveInput(first ? inputs.edge : inputs.secondEdge, edge);
+}
+
+HRESULT KxHoleEditor::GetHolePlacementPoint(const RDxFeature& hole, FBxPathedObject& point) {
+  const RDxHolePlacementState* placement = PlacementOf(hole);
+  KX_REQUIRE(placement, E_FAIL);
+  return GiveInput(placement->GetInputs().point, point);
+}
+
+HRESULT KxHoleEditor::GetHolePointDirection(const RDxFeature& hole, FBxPathedObject& plane,
+                                            FBxPathedObject& axis, FBxPathedObject& edge) {
+  const RDxHolePlacementState* placement = PlacementOf(hole);
+  KX_REQUIRE(placement, E_FAIL);
+  const RDxHolePlacementInputs& inputs = placement->GetInputs();
+  plane = inputs.plane;
+  axis = inputs.axis;
+  edge = inputs.edge;
+  return plane.IsNull() && axis.IsNull() && edge.IsNull() ? S_FALSE : S_OK;
+}
+
+HRESULT KxHoleEditor::SetHoleThread(RDxFeature& hole, const NMxThreadInfo&) {
+  KX_REQUIRE(KxIsA<RDxHole>(&hole), E_INVALIDARG);
+  // Thread marks are kept as attributes of the thread records, which this host does not keep yet.
+  return E_NOTIMPL;
+}
+
+HRESULT KxHoleEditor::RemoveHoleThread(RDxFeature& hole) {
+  KX_REQUIRE(KxIsA<RDxHole>(&hole), E_INVALIDARG);
+  return E_NOTIMPL;
+}

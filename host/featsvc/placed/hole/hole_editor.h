@@ -1,0 +1,28 @@
+#pragma once
+
+#include "featsvc/placed/hole_operations.h"
+
+// Makes and edits the holes of a part.
+class KxHoleEditor final : public IKxHoleOperations {
+ public:
+  HRESULT CreateHole(RDxFragment& fragment, const KxHoleInputs& inputs, RDxFeature*& hole) override;
+  HRESULT SetHoleShape(RDxFeature& hole, const KxHoleShape& shape) override;
+  HRESULT SetHoleExtent(RDxFeature& hole, const KxHoleExtent& extent) override;
+  HRESULT SetHoleTerminationFlag(RDxFeature& hole, bool flag) override;
+  HRESULT SetHoleDrillPointType(RDxFeature& hole, LONG code) override;
+  HRESULT SetHoleCenterPoints(RDxFeature& hole, const std::vector<RDxIPoint2>& points) override;
+  HRESULT SetHolePlacement(RDxFeature& hole, const KxHolePlacementRecord& placement) override;
+  HRESULT SetHoleLinearDirection(RDxFeature& hole, bool first, bool reversed) override;
+
+  HRESULT GetHolePlacementPlane(const RDxFeature& hole, FBxPathedObject& plane) override;
+  HRESULT GetHoleConcentricReference(const RDxFeature& hole, FBxPathedObject& face,
+                                     FBxPathedObject& edge) override;
+  HRESULT GetHoleLinearReference(const RDxFeature& hole, FBxPathedObject& edge,
+                                 bool first) override;
+  HRESULT GetHolePlacementPoint(const RDxFeature& hole, FBxPathedObject& point) override;
+  HRESULT GetHolePointDirection(const RDxFeature& hole, FBxPathedObject& plane,
+                                FBxPathedObject& axis, FBxPathedObject& edge) override;
+
+  HRESULT SetHoleThread(RDxFeature& hole, const NMxThreadInfo& thread) override;
+  HRESULT RemoveHoleThread(RDxFeature& hole) override;
+};

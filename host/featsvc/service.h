@@ -2,6 +2,7 @@
 
 #include "featsvc/feature_service.h"
 #include "placed/hole/hole_editor.h"
+#include "placed/slot/slot_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
@@ -9,6 +10,7 @@ class KxFeatureService final : public IKxFeatureService {
  public:
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
   IKxHoleOperations& Holes() override { return holes_; }
+  IKxSlotOperations& Slots() override { return slots_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -23,4 +25,5 @@ class KxFeatureService final : public IKxFeatureService {
  private:
   KxRevolveEditor revolutions_;
   KxHoleEditor holes_;
+  KxSlotEditor slots_{holes_};
 };

@@ -26,8 +26,6 @@ constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
-    {L"SlotFeature", "holes", "the host makes no slot yet"},
-    {L"SlotFeatureProxy", "holes", "the host makes no slot yet"},
     {L"HoleFeature", "holes", "the host makes no hole yet"},
     {L"HoleClearanceInfo", "holes", "the host keeps no fastener clearance yet"},
     {L"SketchesEnumerator", "sheet metal",

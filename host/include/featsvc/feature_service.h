@@ -7,6 +7,7 @@
 
 class FBxPathedObject;
 class IKxHoleOperations;
+class IKxSlotOperations;
 class IKxRevolveOperations;
 class MIxENTITY;
 class RDxNode;
@@ -23,6 +24,7 @@ class IKxFeatureService {
   // The families of operations that make features here as well as edit them.
   virtual IKxRevolveOperations& Revolutions() = 0;
   virtual IKxHoleOperations& Holes() = 0;
+  virtual IKxSlotOperations& Slots() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/placed/slots/slot_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -90,6 +91,8 @@ constexpr FeatureKind kFeatureKinds[] = {
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
     {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
+    // Slots first, then holes: both are of the hole template.
+    {KxIsSlotFeature, Make<CKxSlotFeature>},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
     kKind<CKxCoilFeature, RDxCoil>,
     kKind<CKxLoftFeature, RDxLoft>,

@@ -1,6 +1,7 @@
 #include "features/placed/slots_scene.h"
 
 #include "app/sketch_builder.h"
+#include "idl/components.h"
 #include "idl/features/extents.h"
 #include "idl/features/placed/slots.h"
 #include "idl/sketch/planar_sketch.h"
@@ -33,5 +34,9 @@ Scene SlotsScene() {
                LONG{kAngledSlotDrillPoint}, L"120 deg");
   const Late plain =
       slots(L"CreateSlotDefinition", atPoints, LONG{kSlotEndFillet1}, 0.4, 1.5, missing, missing);
-  return {{part}, {atPoints.Object(), atHole.Object(), counterbored.Object(), plain.Object()}};
+  slots(L"Add", plain);
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
+  return {{part, assembly},
+          {atPoints.Object(), atHole.Object(), counterbored.Object(), plain.Object(), occurrence}};
 }

@@ -1,5 +1,7 @@
-#include "idl/features/placed/slots.h"
+#include <numbers>
+
 #include "features/feature_test.h"
+#include "idl/features/placed/slots.h"
 
 namespace {
 
@@ -258,9 +260,67 @@ TEST_F(SlotsTest, ClearanceNeedsThreeTextsAndAnIntegerFit) {
     EXPECT_HR(Slots()(L"CreateHoleClearanceInfo", L"ISO", L"Hex Bolt", size, fit).Result(),
               E_INVALIDARG);
   }
-  const Late definition = Definition();
-  EXPECT_HR(Slots()(L"Add", definition).Result(), kNotYetAvailable);
   EXPECT_HR(Slots()(L"Add", PlacementAt({point_})).Result(), DISP_E_TYPEMISMATCH);
+}
+
+// The second client's road, steps 2 and 3.
+TEST_F(SlotsTest, AddedSlotReadsBackAndTakesACopyOfItsDefinition) {
+  const Late slot = Slots()(L"Add", Definition());
+  ASSERT_OK(slot.Result());
+  EXPECT_EQ(Slots()(L"Count").Integer(), 1);
+  EXPECT_EQ(slot(L"Type").Integer(), kSlotFeatureObject);
+  EXPECT_TRUE(IsSameObject(Slots()(L"Item", 1).Object(), slot.Object()));
+  const Late live = slot(L"Definition");
+  EXPECT_TRUE(IsSameObject(slot(L"Definition").Object(), live.Object()));
+  EXPECT_HR(Slots()(L"Add", live).Result(), E_FAIL);
+
+  EXPECT_EQ(live(L"Length").Value().vt, VT_DISPATCH);
+  EXPECT_DOUBLE_EQ(live(L"Length")(L"Value").Number(), 2.0);
+  EXPECT_DOUBLE_EQ(live(L"Width")(L"Value").Number(), 0.5);
+  EXPECT_EQ(live(L"HoleType").Integer(), kPlainSlot);
+  EXPECT_EQ(live(L"ExtentType").Integer(), kThroughAllExtent);
+  EXPECT_EQ(live(L"FilletType").Integer(), kSlotEndFillet2);
+  EXPECT_EQ(live(L"Distance").Value().vt, VT_EMPTY);
+  EXPECT_EQ(live(L"DrillPointAngle").Value().vt, VT_EMPTY);
+  EXPECT_EQ(live(L"CounterboreWidth").Value().vt, VT_EMPTY);
+  EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), slot.Object()));
+  EXPECT_TRUE(IsSameObject(live(L"Sketch").Object(), sketch_.Object()));
+  EXPECT_HR(live.Put(L"Width", 0.8), E_NOTIMPL);
+
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Length").Text(), live(L"Length")(L"Name").Text());
+  ASSERT_OK(copy.Put(L"Width", 0.8));
+  ASSERT_OK(slot.Put(L"Definition", copy));
+  EXPECT_DOUBLE_EQ(live(L"Width")(L"Value").Number(), 0.8);
+  EXPECT_DOUBLE_EQ(live(L"Length")(L"Value").Number(), 2.0);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  EXPECT_HR(slot.Put(L"Definition", live), E_FAIL);
+
+  ASSERT_OK(live(L"SetCounterbore", L"9 mm", 0.25).Result());
+  EXPECT_EQ(live(L"HoleType").Integer(), kCounterboreSlot);
+  EXPECT_DOUBLE_EQ(live(L"CounterboreDepth")(L"Value").Number(), 0.25);
+  ASSERT_OK(live(L"SetDistanceExtent", 1.0, LONG{kReversedExtentDirection},
+                 LONG{kAngledSlotDrillPoint}, kMissing)
+                .Result());
+  EXPECT_EQ(live(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_DOUBLE_EQ(live(L"Distance")(L"Value").Number(), 1.0);
+  EXPECT_NEAR(live(L"DrillPointAngle")(L"Value").Number(), std::numbers::pi / 2, 1e-12);
+  ASSERT_OK(live.Put(L"AnnotationType", LONG{kSlotAnnotation3}));
+  EXPECT_EQ(live(L"AnnotationType").Integer(), kSlotAnnotation3);
+  ASSERT_OK(live.Put(L"Direction", LONG{kDefaultExtentDirection}));
+  EXPECT_EQ(live(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_HR(live.Put(L"IsClearance", true), E_FAIL);
+  HoleClearanceInfo* info = nullptr;
+  EXPECT_HR(live.As<SlotDefinition>()->get_ClearanceInfo(&info), S_FALSE);
+  EXPECT_FALSE(info);
+
+  ASSERT_OK(slot(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Slots()(L"Count").Integer(), 0);
+  EXPECT_HR(live(L"HoleType").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Slots()(L"Count").Integer(), 1);
+  EXPECT_EQ(live(L"HoleType").Integer(), kCounterboreSlot);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "features/placed/slots/slot_features.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "apikit/document_support.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
@@ -9,8 +12,10 @@
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "featsvc/placed/slot_operations.h"
 #include "features/hub/part_features.h"
 #include "features/placed/slots/slot_definition.h"
+#include "features/placed/slots/slot_feature.h"
 #include "features/placed/slots/slot_placements.h"
 #include "idl/collections.h"
 #include "idl/sketch/points.h"
@@ -18,17 +23,6 @@
 #include "platform/atl/com_variant.h"
 
 namespace {
-
-// Whether the object belongs to the document; a sketch point seen through an occurrence does not.
-bool IsInDocument(IUnknown* object, _IKxTarvelonDocumentSupport* document) {
-  RSeDatabase* database = nullptr;
-  FBxPathedObject pathed;
-  if (!object || !document || KxAnswers(object, KxGuid("C7A68CBF-14FA-11D6-8E01-0010B541CAA8")) ||
-      FAILED(document->GetDatabase(&database)) || FAILED(KxGetPathedObject(object, pathed))) {
-    return false;
-  }
-  return pathed.Path().IsNull() ? pathed.Database() == database : pathed.Path().Start() == database;
-}
 
 // An angle left out is an empty one; a text, or a number of any numeric type, is taken as it is.
 constexpr KxValueOrTextRules kPlacementAngleRules{
@@ -87,22 +81,12 @@ HRESULT ApplyTreatmentOptions(SlotDefinition& definition, const VARIANT& holeTyp
 
 }  // namespace
 
-CKxSlotFeatures::CKxSlotFeatures(CKxPartFeatures& hub) : KxAutomation(hub) {}
-
-// Slots are holes of the part's hole template, which the host is still to read back.
-HRESULT CKxSlotFeatures::get_Item(VARIANT, SlotFeature** feature) {
-  KX_CLEAR_OUT(feature);
-  return KxNotYetAvailable("holes");
-}
-
-HRESULT CKxSlotFeatures::get_Count(LONG* count) {
-  KX_CLEAR_OUT(count);
-  return KxNotYetAvailable("holes");
-}
-
-HRESULT CKxSlotFeatures::get__NewEnum(IUnknown** enumerator) {
-  KX_CLEAR_OUT(enumerator);
-  return KxNotYetAvailable("holes");
+HRESULT CKxSlotFeatures::ListItems(RDxNodes& features) {
+  RDxNodes holes;
+  KX_TRY(KxFeatureCollection::ListItems(holes));
+  std::ranges::copy_if(holes, std::back_inserter(features),
+                       [](const RDxNode* node) { return KxIsSlotFeature(*node); });
+  return S_OK;
 }
 
 HRESULT CKxSlotFeatures::CreateHoleClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size,
@@ -118,7 +102,13 @@ HRESULT CKxSlotFeatures::Add(SlotDefinition* definition, SlotFeature** feature) 
   KX_CLEAR_OUT(feature);
   KX_REQUIRE(definition, E_INVALIDARG);
   KX_REQUIRE(dynamic_cast<CKxTransientSlotDefinition*>(KxObject::From(definition)), E_FAIL);
-  return KxNotYetAvailable("holes");
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  RDxFragment* root = nullptr;
+  KX_TRY(Factory()->GetRootFragment(root));
+  RDxFeature* slot = nullptr;
+  KX_TRY(service->Slots().CreateSlot(*root, *definition, slot));
+  return WrapNewFeature(slot, feature);
 }
 
 HRESULT CKxSlotFeatures::CreateSlotDefinition(SlotPlacementDefinition* placement,
@@ -148,7 +138,8 @@ HRESULT CKxSlotFeatures::ReadPlacement(const VARIANT& alignmentType, const VARIA
   if (data.alignment == kSlotAlignedWithObject) {
     KX_REQUIRE(!KxIsMissing(alignmentObject), E_INVALIDARG);
     KX_TRY(KxConvertVariant(alignmentObject, data.alignmentObject));
-    KX_REQUIRE(IsInDocument(data.alignmentObject, Factory()->DocumentSupport()), E_INVALIDARG);
+    KX_REQUIRE(KxIsApiObjectInDocument(data.alignmentObject, Factory()->DocumentSupport()),
+               E_INVALIDARG);
     FBxPathedObject pathed;
     KX_TRY(KxGetPathedObject(data.alignmentObject, pathed));
   }
@@ -174,7 +165,7 @@ HRESULT CKxSlotFeatures::CreateSketchSlotPlacementDefinition(
   for (LONG index = count; index >= 1; --index) {
     CComPtr<IDispatch> item;
     KX_TRY(points->get_Item(index, &item));
-    KX_REQUIRE(IsInDocument(item, Factory()->DocumentSupport()), E_INVALIDARG);
+    KX_REQUIRE(KxIsApiObjectInDocument(item, Factory()->DocumentSupport()), E_INVALIDARG);
     KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()) && KxGetInternalObject(item), E_FAIL);
     RDxIGeometry2 point = KxGetSketchEntityView(item);
     KX_REQUIRE(point, E_FAIL);

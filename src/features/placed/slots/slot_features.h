@@ -1,21 +1,19 @@
 #pragma once
 
-#include "core/automation.h"
+#include "dsgmodel/features/placed/hole.h"
+#include "features/base/feature_collection.h"
 #include "idl/features/placed/slots.h"
 
-class CKxPartFeatures;
 struct KxSlotPlacementData;
 
-// The slots of a part, and the way to make new ones: a placement, a definition over it, and Add.
-class CKxSlotFeatures final : public KxAutomation<KxObject, SlotFeatures> {
+// The slots of a part, which are the features of the hole template that have a length, and the way
+// to make new ones: a placement, a definition over it, and Add.
+class CKxSlotFeatures final : public KxFeatureCollection<SlotFeatures, SlotFeature, RDxHole> {
  public:
-  explicit CKxSlotFeatures(CKxPartFeatures& hub);
+  using KxFeatureCollection::KxFeatureCollection;
 
   LONG TypeCode() const override { return kSlotFeaturesObject; }
 
-  HRESULT get_Item(VARIANT index, SlotFeature** feature) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get__NewEnum(IUnknown** enumerator) override;
   HRESULT CreateHoleClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size, VARIANT fit,
                                   HoleClearanceInfo** info) override;
   HRESULT Add(SlotDefinition* definition, SlotFeature** feature) override;
@@ -30,6 +28,7 @@ class CKxSlotFeatures final : public KxAutomation<KxObject, SlotFeatures> {
                                             HoleSlotPlacementDefinition** placement) override;
 
  private:
+  HRESULT ListItems(RDxNodes& features) override;
   // What the two placement makers share: alignment, angle and flag.
   HRESULT ReadPlacement(const VARIANT& alignmentType, const VARIANT& alignmentObject,
                         const VARIANT& angle, const VARIANT& flag, KxSlotPlacementData& data);

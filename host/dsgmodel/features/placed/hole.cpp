@@ -82,9 +82,13 @@ bool RDxHole::CanExist() const {
     return false;
   }
   const bool blind = GetValue(kTermination) == RDxTerminationEnum::kDistance;
-  const std::optional<double> depth = blind ? ValueAt(*this, kDepth) : std::nullopt;
-  if (blind && !IsAbove(depth, 0)) {
-    return false;
+  double depth = 0.0;
+  if (blind) {
+    const std::optional<double> given = ValueAt(*this, kDepth);
+    if (!IsAbove(given, 0)) {
+      return false;
+    }
+    depth = *given;
   }
   const RDxHoleTypeEnum treatment = GetValue(kTreatment).value_or(RDxHoleTypeEnum::kPlain);
   if (treatment != RDxHoleTypeEnum::kPlain && !IsAbove(ValueAt(*this, kBoreDiameter), *diameter)) {
@@ -92,7 +96,7 @@ bool RDxHole::CanExist() const {
   }
   if (treatment == RDxHoleTypeEnum::kCounterbore || treatment == RDxHoleTypeEnum::kSpotface) {
     const std::optional<double> boreDepth = ValueAt(*this, kBoreDepth);
-    if (!IsAbove(boreDepth, 0) || (blind && *boreDepth >= *depth)) {
+    if (!IsAbove(boreDepth, 0) || (blind && *boreDepth >= depth)) {
       return false;
     }
   }

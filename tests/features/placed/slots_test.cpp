@@ -315,6 +315,23 @@ TEST_F(SlotsTest, AddedSlotReadsBackAndTakesACopyOfItsDefinition) {
   EXPECT_HR(live.As<SlotDefinition>()->get_ClearanceInfo(&info), S_FALSE);
   EXPECT_FALSE(info);
 
+  // The placement of the slot itself.
+  const Late placement = live(L"PlacementDefinition");
+  ASSERT_OK(placement.Result());
+  EXPECT_EQ(placement(L"Type").Integer(), kSketchSlotPlacementDefinitionObject);
+  EXPECT_EQ(placement(L"AlignmentType").Integer(), kSlotAlignment1);
+  EXPECT_EQ(placement(L"Angle").Value().vt, VT_DISPATCH);
+  EXPECT_HR(placement.Put(L"Angle", 0.5), E_FAIL);
+  ASSERT_OK(placement.Put(L"PlacementFlag", true));
+  EXPECT_TRUE(placement(L"PlacementFlag").Value().boolVal);
+  ASSERT_OK(placement(L"SetAlignment", LONG{kSlotAlignment2}, kMissing).Result());
+  EXPECT_EQ(placement(L"AlignmentType").Integer(), kSlotAlignment2);
+  EXPECT_HR(placement(L"SetAlignment", LONG{kSlotAlignedWithObject}, kMissing).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(placement.Put(L"Points", Collection({point_, AddPoint(1, 3)})));
+  EXPECT_EQ(placement(L"Points")(L"Count").Integer(), 2);
+  EXPECT_HR(Definition().Put(L"PlacementDefinition", placement), E_FAIL);
+
   ASSERT_OK(slot(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Slots()(L"Count").Integer(), 0);
   EXPECT_HR(live(L"HoleType").Result(), E_FAIL);

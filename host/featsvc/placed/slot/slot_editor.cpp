@@ -293,3 +293,13 @@ HRESULT KxSlotEditor::SetSlotPlacementFlag(RDxFeature& slot, bool flag) {
     return S_OK;
   });
 }
+
+HRESULT KxSlotEditor::SetSlotAlignment(RDxFeature& slot, LONG code, IDispatch* object) {
+  KX_REQUIRE(code == kSlotAlignment1 || code == kSlotAlignment2 || code == kSlotAlignedWithObject,
+             E_INVALIDARG);
+  KX_REQUIRE(code != kSlotAlignedWithObject && !object, E_NOTIMPL);
+  return EditSlot(slot, [&] {
+    slot.SetValue(Hole::kSlotAlignment, static_cast<int>(code - kSlotAlignment1));
+    return S_OK;
+  });
+}

@@ -14,6 +14,7 @@ class KxSlotEditor final : public IKxSlotOperations {
   HRESULT SetSlotFilletType(RDxFeature& slot, LONG code) override;
   HRESULT SetSlotDirectionFlipped(RDxFeature& slot, bool flipped) override;
   HRESULT SetSlotPlacementFlag(RDxFeature& slot, bool flag) override;
+  HRESULT SetSlotAlignment(RDxFeature& slot, LONG code, IDispatch* object) override;
 
  private:
   IKxHoleOperations& holes_;

@@ -26,4 +26,6 @@ class IKxSlotOperations {
   virtual HRESULT SetSlotFilletType(RDxFeature& slot, LONG code) = 0;
   virtual HRESULT SetSlotDirectionFlipped(RDxFeature& slot, bool flipped) = 0;
   virtual HRESULT SetSlotPlacementFlag(RDxFeature& slot, bool flag) = 0;
+  // E_NOTIMPL for an object to align with, which this host does not keep.
+  virtual HRESULT SetSlotAlignment(RDxFeature& slot, LONG code, IDispatch* object) = 0;
 };

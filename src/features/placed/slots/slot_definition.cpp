@@ -248,6 +248,8 @@ HRESULT CKxTransientSlotDefinition::get_PlacementDefinition(SlotPlacementDefinit
 }
 
 HRESULT CKxTransientSlotDefinition::put_PlacementDefinition(SlotPlacementDefinition* placement) {
+  const auto* ours = dynamic_cast<CKxSketchSlotPlacementDefinition*>(KxObject::From(placement));
+  KX_REQUIRE(!ours || !ours->IsLive(), E_FAIL);
   placement_ = placement;
   if (!placement) {
     return S_OK;

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "core/automation.h"
+#include "core/child.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "featsvc/feature_value.h"
+#include "features/placed/slots/slot_placements.h"
 #include "idl/features/placed/slots.h"
 #include "paramcore/units/unit_system.h"
 #include "platform/atl/com_ptr.h"
@@ -190,4 +192,6 @@ class CKxSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
                               VARIANT* result);
   HRESULT SetShape(RDxHoleTypeEnum kind, const VARIANT& width, const VARIANT& second);
   HRESULT CopyTo(CKxTransientSlotDefinition& copy);
+
+  KxChild<CKxSketchSlotPlacementDefinition> placement_;
 };

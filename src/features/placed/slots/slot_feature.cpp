@@ -464,10 +464,9 @@ HRESULT CKxSlotDefinition::put_SpotfaceDepth(VARIANT) {
   return E_NOTIMPL;
 }
 
-// The placement that reads and edits the slot's own is still to come.
 HRESULT CKxSlotDefinition::get_PlacementDefinition(SlotPlacementDefinition** placement) {
   KX_CLEAR_OUT(placement);
-  return KxNotYetAvailable("holes");
+  return KxHandOut(placement_.GetOrCreate(*this, Owner()), placement);
 }
 
 HRESULT CKxSlotDefinition::put_PlacementDefinition(SlotPlacementDefinition*) {

@@ -20,15 +20,24 @@ struct KxSlotPlacementData {
   bool flag = false;
 };
 
+class CKxSlotFeature;
+class RDxFeature;
+class IKxFeatureService;
+
 // What every placement of slots is: an alignment, an angle and a flag. `Interface` is its kind's.
-// It holds its values itself until a slot takes it.
+// A detached one holds its values itself until a slot takes it; a live one reads and edits the
+// placement of an existing slot.
 template <class Interface>
 class CKxSlotPlacementDefinitionOf : public KxAutomation<KxObject, Interface> {
  public:
   CKxSlotPlacementDefinitionOf(KxObject& owner, KxSlotPlacementData data)
       : KxAutomation<KxObject, Interface>(owner), data_(std::move(data)) {}
+  // Live: `owner` lives as long as the slot's object.
+  CKxSlotPlacementDefinitionOf(KxObject& owner, CKxSlotFeature& slot)
+      : KxAutomation<KxObject, Interface>(owner), slot_(&slot) {}
 
   const KxSlotPlacementData& Data() const { return data_; }
+  bool IsLive() const { return slot_ != nullptr; }
 
   HRESULT get_PlacementFlag(VARIANT_BOOL* flag) override;
   HRESULT put_PlacementFlag(VARIANT_BOOL flag) override;
@@ -40,7 +49,12 @@ class CKxSlotPlacementDefinitionOf : public KxAutomation<KxObject, Interface> {
   HRESULT SetAlignment(SlotAlignmentTypeEnum type, VARIANT object) override;
 
  protected:
+  // The first line of a live member: E_FAIL once the slot is gone.
+  HRESULT GetSlot(RDxFeature*& feature) const;
+  HRESULT BeginEdit(RDxFeature*& feature, IKxFeatureService*& service) const;
+
   KxSlotPlacementData data_;
+  CKxSlotFeature* slot_ = nullptr;
 };
 
 // Slots at the sketch points of a list.

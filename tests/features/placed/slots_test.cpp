@@ -1,6 +1,8 @@
 #include <numbers>
 
 #include "features/feature_test.h"
+#include "features/placed/slots_scene.h"
+#include "idl/components.h"
 #include "idl/features/placed/slots.h"
 
 namespace {
@@ -338,6 +340,27 @@ TEST_F(SlotsTest, AddedSlotReadsBackAndTakesACopyOfItsDefinition) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Slots()(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"HoleType").Integer(), kCounterboreSlot);
+}
+
+}  // namespace
+
+namespace {
+
+// Seen through the occurrence, a slot is a twin whose definition reads the same slot.
+TEST(SlotsSceneTest, ShowsTheSlotThroughTheOccurrence) {
+  const Scene scene = SlotsScene();
+  const Late slots = Late(scene.documents[0].Script())(L"PartFeatures")(L"SlotFeatures");
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[4]);
+  ASSERT_EQ(slots(L"Count").Integer(), 1);
+  const Late slot = slots(L"Item", 1);
+  const Late proxy(ProxyOf<IDispatch>(slot.Object(), occurrence));
+  EXPECT_EQ(slot(L"Type").Integer(), kSlotFeatureObject);
+  EXPECT_EQ(proxy(L"Type").Integer(), kSlotFeatureProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), slot.Object()));
+  EXPECT_DOUBLE_EQ(proxy(L"Definition")(L"Length")(L"Value").Number(), 1.5);
+  EXPECT_EQ(proxy(L"Definition")(L"FilletType").Integer(), kSlotEndFillet1);
+  EXPECT_TRUE(IsSameObject(proxy(L"Definition")(L"Sketch")(L"NativeObject").Object(),
+                           slot(L"Definition")(L"Sketch").Object()));
 }
 
 }  // namespace

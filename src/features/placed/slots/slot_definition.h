@@ -115,13 +115,12 @@ class CKxTransientSlotDefinition final : public KxAutomation<KxObject, SlotDefin
   std::vector<RSeRef<RDxBody>> bodies_;
 };
 
-class CKxSlotFeature;
-
 // The definition of an existing slot. It reads the slot at every call; what describes its shape
 // changes through the Set members, through the slot's Definition, or on a Copy.
 class CKxSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
  public:
-  explicit CKxSlotDefinition(CKxSlotFeature& owner);
+  // The owner is the slot, of a part or of an assembly.
+  explicit CKxSlotDefinition(const KxFeatureOwner& owner);
 
   LONG TypeCode() const override { return kSlotDefinitionObject; }
 
@@ -184,7 +183,6 @@ class CKxSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
                       VARIANT drillPointAngle) override;
 
  private:
-  CKxSlotFeature& Owner() const { return OwnerAs<CKxSlotFeature>(); }
   // The parameter at the state as a VARIANT, or VT_EMPTY where `shown` is false.
   HRESULT GetMeasure(RDxStateSlot<RDxReal> slot, VARIANT* result, bool shown = true);
   // The measure's value while the treatment is `treatment`, else VT_EMPTY.
@@ -193,5 +191,6 @@ class CKxSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
   HRESULT SetShape(RDxHoleTypeEnum kind, const VARIANT& width, const VARIANT& second);
   HRESULT CopyTo(CKxTransientSlotDefinition& copy);
 
+  KxFeatureOwner owner_;
   KxChild<CKxSketchSlotPlacementDefinition> placement_;
 };

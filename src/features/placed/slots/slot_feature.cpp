@@ -45,12 +45,6 @@ constexpr KxValueOrTextRules kAngleGivenRules{KxValueOrTextRules::Missing::kKept
 constexpr KxValueOrTextRules kAngleAsTextOrNumberRules{
     KxValueOrTextRules::Missing::kKept, KxValueOrTextRules::Objects::kConverted, true, true};
 
-HRESULT BeginSlotEdit(const CKxSlotFeature& slot, RDxFeature*& feature,
-                      IKxFeatureService*& service) {
-  KX_TRY(slot.GetFeature(feature));
-  return KxGetFeatureServiceOfFeature(const_cast<CKxSlotFeature&>(slot), service);
-}
-
 }  // namespace
 
 bool KxIsSlotFeature(const RDxNode& node) {
@@ -67,7 +61,7 @@ bool CKxSlotFeature::FitsFeature() const {
 
 HRESULT CKxSlotFeature::get_Definition(SlotDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  return KxHandOut(definition_.GetOrCreate(*this), definition);
+  return KxHandOut(definition_.GetOrCreate(KxFeatureOwner(*this)), definition);
 }
 
 HRESULT CKxSlotFeature::put_Definition(SlotDefinition* definition) {
@@ -75,20 +69,21 @@ HRESULT CKxSlotFeature::put_Definition(SlotDefinition* definition) {
   KX_REQUIRE(dynamic_cast<CKxTransientSlotDefinition*>(KxObject::From(definition)), E_FAIL);
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(*this, feature, service));
+  KX_TRY(KxFeatureOwner(*this).BeginEdit(feature, service));
   return service->Slots().RedefineSlot(*feature, *definition);
 }
 
 // The live definition.
 
-CKxSlotDefinition::CKxSlotDefinition(CKxSlotFeature& owner) : KxAutomation(owner) {}
+CKxSlotDefinition::CKxSlotDefinition(const KxFeatureOwner& owner)
+    : KxAutomation(owner.Object()), owner_(owner) {}
 
 HRESULT CKxSlotDefinition::GetMeasure(RDxStateSlot<RDxReal> slot, VARIANT* result, bool shown) {
   KX_REQUIRE(result, E_INVALIDARG);
   CComVariant value;
   if (shown) {
     CComPtr<Parameter> parameter;
-    KX_TRY(Owner().GetStateParameter(slot, &parameter));
+    KX_TRY(KxGetSlotParameter(owner_, slot, &parameter));
     value = parameter.p;
   }
   return value.Detach(result);
@@ -105,17 +100,18 @@ HRESULT CKxSlotDefinition::GetTreatmentMeasure(SlotHoleTypeEnum treatment,
 HRESULT CKxSlotDefinition::get_AffectedBodies(ObjectCollection** bodies) {
   KX_CLEAR_OUT(bodies);
   RDxFeature* feature = nullptr;
-  KX_TRY(Owner().GetFeature(feature));
+  KX_TRY(owner_.GetFeatureToRead(feature));
   std::vector<RSeFatTransactedRef> refs;
   for (RDxBody* body : feature->GetAffectedBodies()) {
     refs.emplace_back(body);
   }
-  return Factory()->MakeCollectionFromRefs(refs, Owner().Occurrence(), KX_IID_AND_OUT(bodies));
+  return Factory()->MakeCollectionFromRefs(refs, owner_.Occurrence(), KX_IID_AND_OUT(bodies));
 }
 
 HRESULT CKxSlotDefinition::Copy(SlotDefinition** copy) {
   KX_CLEAR_OUT(copy);
-  const CComPtr<CKxTransientSlotDefinition> made = KxNew<CKxTransientSlotDefinition>(Owner().Hub());
+  const CComPtr<CKxTransientSlotDefinition> made =
+      KxNew<CKxTransientSlotDefinition>(owner_.Object());
   KX_REQUIRE(made, E_OUTOFMEMORY);
   KX_TRY(CopyTo(*made));
   return KxHandOut(made, copy);
@@ -193,7 +189,7 @@ HRESULT CKxSlotDefinition::CopyTo(CKxTransientSlotDefinition& copy) {
 
   // The placement is copied from the slot's own states.
   RDxFeature* feature = nullptr;
-  KX_TRY(Owner().GetFeature(feature));
+  KX_TRY(owner_.GetFeatureToRead(feature));
   const RDxPoint2dSet* points = feature->GetState(Hole::kSketchPoints);
   KX_REQUIRE(points, E_FAIL);
   KxSlotPlacementData data;
@@ -210,21 +206,22 @@ HRESULT CKxSlotDefinition::CopyTo(CKxTransientSlotDefinition& copy) {
   const std::optional<bool> placementFlag = feature->GetValue(Hole::kSlotPlacementFlag);
   data.flag = placementFlag && *placementFlag;
   const CComPtr<CKxSketchSlotPlacementDefinition> placement =
-      KxNew<CKxSketchSlotPlacementDefinition>(Owner().Hub(), std::move(data));
+      KxNew<CKxSketchSlotPlacementDefinition>(owner_.Object(), std::move(data));
   KX_REQUIRE(placement, E_OUTOFMEMORY);
   return copy.put_PlacementDefinition(placement);
 }
 
 HRESULT CKxSlotDefinition::put_AffectedBodies(ObjectCollection* bodies) {
-  return Owner().SetAffectedBodies(bodies);
+  return owner_.IsPartFeature() ? owner_.Part().SetAffectedBodies(bodies) : E_NOTIMPL;
 }
 
 HRESULT CKxSlotDefinition::get_AffectedOccurrences(ObjectCollection** occurrences) {
-  return KxGetNullObjectNotImplemented(occurrences);
+  KX_CLEAR_OUT(occurrences);
+  return owner_.IsPartFeature() ? E_NOTIMPL : KxNotYetAvailable("assembly features");
 }
 
 HRESULT CKxSlotDefinition::put_AffectedOccurrences(ObjectCollection*) {
-  return E_NOTIMPL;
+  return owner_.IsPartFeature() ? E_NOTIMPL : KxNotYetAvailable("assembly features");
 }
 
 HRESULT CKxSlotDefinition::get_CreationFlag(VARIANT_BOOL* flag) {
@@ -239,7 +236,7 @@ HRESULT CKxSlotDefinition::put_CreationFlag(VARIANT_BOOL) {
 HRESULT CKxSlotDefinition::get_AnnotationType(SlotAnnotationTypeEnum* type) {
   KX_CLEAR_OUT(type);
   int value = 0;
-  KX_TRY(Owner().GetStateValue(Hole::kAnnotation, value));
+  KX_TRY(KxReadSlotState(owner_, Hole::kAnnotation, value));
   KX_REQUIRE(value >= 0 && value <= 3, E_FAIL);
   return KxGetValue(static_cast<SlotAnnotationTypeEnum>(kSlotAnnotation1 + value), type);
 }
@@ -252,14 +249,14 @@ HRESULT CKxSlotDefinition::put_AnnotationType(SlotAnnotationTypeEnum type) {
   }
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   return service->Slots().SetSlotAnnotationType(*feature, type);
 }
 
 HRESULT CKxSlotDefinition::get_IsClearance(VARIANT_BOOL* clearance) {
   KX_CLEAR_OUT(clearance);
   RDxFeature* feature = nullptr;
-  KX_TRY(Owner().GetFeature(feature));
+  KX_TRY(owner_.GetFeatureToRead(feature));
   const std::optional<MIxHoleData> data = RDxHole::GetHoleData(*feature);
   return KxGetFlag(data && data->isClearanceHole, clearance);
 }
@@ -301,7 +298,7 @@ HRESULT CKxSlotDefinition::put_Distance(VARIANT) {
 HRESULT CKxSlotDefinition::get_TerminationFlag(VARIANT_BOOL* flag) {
   KX_CLEAR_OUT(flag);
   RDxFeature* feature = nullptr;
-  KX_TRY(Owner().GetFeature(feature));
+  KX_TRY(owner_.GetFeatureToRead(feature));
   const std::optional<bool> value = feature->GetValue(Hole::kTerminationFlag);
   return KxGetFlag(value && *value, flag);
 }
@@ -309,7 +306,7 @@ HRESULT CKxSlotDefinition::get_TerminationFlag(VARIANT_BOOL* flag) {
 HRESULT CKxSlotDefinition::put_TerminationFlag(VARIANT_BOOL flag) {
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   return service->Holes().SetHoleTerminationFlag(*feature, flag != VARIANT_FALSE);
 }
 
@@ -324,7 +321,7 @@ HRESULT CKxSlotDefinition::get_Extent(PartFeatureExtent** extent) {
 HRESULT CKxSlotDefinition::get_Direction(PartFeatureExtentDirectionEnum* direction) {
   KX_CLEAR_OUT(direction);
   bool reversed = false;
-  KX_TRY(Owner().GetStateValue(Hole::kReversed, reversed));
+  KX_TRY(KxReadSlotState(owner_, Hole::kReversed, reversed));
   return KxGetValue(reversed ? kReversedExtentDirection : kDefaultExtentDirection, direction);
 }
 
@@ -338,14 +335,14 @@ HRESULT CKxSlotDefinition::put_Direction(PartFeatureExtentDirectionEnum directio
              E_INVALIDARG);
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   return service->Slots().SetSlotDirectionFlipped(*feature, direction == kReversedExtentDirection);
 }
 
 HRESULT CKxSlotDefinition::get_ExtentType(PartFeatureExtentEnum* type) {
   KX_CLEAR_OUT(type);
   RDxTerminationEnum termination = {};
-  KX_TRY(Owner().GetStateValue(Hole::kTermination, termination));
+  KX_TRY(KxReadSlotState(owner_, Hole::kTermination, termination));
   switch (termination) {
     case RDxTerminationEnum::kDistance:
       return KxGetValue(kDistanceExtent, type);
@@ -377,7 +374,7 @@ HRESULT CKxSlotDefinition::put_Width(VARIANT) {
 HRESULT CKxSlotDefinition::get_DrillPointType(SlotDrillPointTypeEnum* type) {
   KX_CLEAR_OUT(type);
   RDxHoleDrillPointTypeEnum kind = {};
-  KX_TRY(Owner().GetStateValue(Hole::kDrillPointType, kind));
+  KX_TRY(KxReadSlotState(owner_, Hole::kDrillPointType, kind));
   switch (kind) {
     case RDxHoleDrillPointTypeEnum::kFlat:
       return KxGetValue(kFlatSlotDrillPoint, type);
@@ -397,7 +394,7 @@ HRESULT CKxSlotDefinition::put_DrillPointType(SlotDrillPointTypeEnum type) {
   KX_REQUIRE(type == kFlatSlotDrillPoint || type == kAngledSlotDrillPoint, E_INVALIDARG);
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   return service->Holes().SetHoleDrillPointType(
       *feature, type == kAngledSlotDrillPoint ? kAngledDrillPoint : kFlatDrillPoint);
 }
@@ -466,7 +463,7 @@ HRESULT CKxSlotDefinition::put_SpotfaceDepth(VARIANT) {
 
 HRESULT CKxSlotDefinition::get_PlacementDefinition(SlotPlacementDefinition** placement) {
   KX_CLEAR_OUT(placement);
-  return KxHandOut(placement_.GetOrCreate(*this, Owner()), placement);
+  return KxHandOut(placement_.GetOrCreate(*this, owner_), placement);
 }
 
 HRESULT CKxSlotDefinition::put_PlacementDefinition(SlotPlacementDefinition*) {
@@ -476,7 +473,7 @@ HRESULT CKxSlotDefinition::put_PlacementDefinition(SlotPlacementDefinition*) {
 HRESULT CKxSlotDefinition::get_FilletType(SlotEndFilletTypeEnum* type) {
   KX_CLEAR_OUT(type);
   int value = 0;
-  KX_TRY(Owner().GetStateValue(Hole::kEndFillet, value));
+  KX_TRY(KxReadSlotState(owner_, Hole::kEndFillet, value));
   KX_REQUIRE(value == 0 || value == 3, E_FAIL);
   return KxGetValue(value == 0 ? kSlotEndFillet1 : kSlotEndFillet2, type);
 }
@@ -489,14 +486,14 @@ HRESULT CKxSlotDefinition::put_FilletType(SlotEndFilletTypeEnum type) {
   }
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   return service->Slots().SetSlotFilletType(*feature, type);
 }
 
 HRESULT CKxSlotDefinition::get_HoleType(SlotHoleTypeEnum* type) {
   KX_CLEAR_OUT(type);
   RDxHoleTypeEnum kind = {};
-  KX_TRY(Owner().GetStateValue(Hole::kTreatment, kind));
+  KX_TRY(KxReadSlotState(owner_, Hole::kTreatment, kind));
   switch (kind) {
     case RDxHoleTypeEnum::kPlain:
       return KxGetValue(kPlainSlot, type);
@@ -513,13 +510,13 @@ HRESULT CKxSlotDefinition::get_HoleType(SlotHoleTypeEnum* type) {
 
 HRESULT CKxSlotDefinition::get_Parent(IDispatch** parent) {
   KX_CLEAR_OUT(parent);
-  return Owner().QueryInterface(KX_IID_AND_OUT(parent));
+  return owner_.QueryFeature(parent);
 }
 
 HRESULT CKxSlotDefinition::get_Sketch(PlanarSketch** sketch) {
   KX_CLEAR_OUT(sketch);
   RDxFeature* feature = nullptr;
-  KX_TRY(Owner().GetFeature(feature));
+  KX_TRY(owner_.GetFeatureToRead(feature));
   if (feature->GetState(Hole::kPlacement)) {
     return S_FALSE;
   }
@@ -528,7 +525,7 @@ HRESULT CKxSlotDefinition::get_Sketch(PlanarSketch** sketch) {
   const RDxGeometry2* point = points->GetPoints().front().GetGeometry();
   RDxPlanarSketch* planar = point ? point->GetPlanarSketch() : nullptr;
   KX_REQUIRE(planar, E_FAIL);
-  return Owner().WrapInContext(planar, KX_IID_AND_OUT(sketch));
+  return Factory()->GetObjectFromRefInContext(planar, owner_.Occurrence(), KX_IID_AND_OUT(sketch));
 }
 
 HRESULT CKxSlotDefinition::SetShape(RDxHoleTypeEnum kind, const VARIANT& width,
@@ -539,7 +536,7 @@ HRESULT CKxSlotDefinition::SetShape(RDxHoleTypeEnum kind, const VARIANT& width,
   KX_TRY(KxReadValueOrText(second, kHostValueRules, shape.boreValue));
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   return service->Holes().SetHoleShape(*feature, shape);
 }
 
@@ -558,7 +555,7 @@ HRESULT CKxSlotDefinition::SetSpotface(VARIANT width, VARIANT depth) {
 HRESULT CKxSlotDefinition::SetPlain() {
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   return service->Holes().SetHoleShape(*feature, KxHoleShape());
 }
 
@@ -566,7 +563,7 @@ HRESULT CKxSlotDefinition::SetDistanceExtent(VARIANT distance,
                                              PartFeatureExtentDirectionEnum direction,
                                              VARIANT drillPointType, VARIANT drillPointAngle) {
   RDxFeature* feature = nullptr;
-  KX_TRY(Owner().GetFeature(feature));
+  KX_TRY(owner_.GetFeatureToRead(feature));
   KxHoleExtent extent;
   extent.termination = RDxTerminationEnum::kDistance;
   extent.direction = direction;
@@ -576,14 +573,14 @@ HRESULT CKxSlotDefinition::SetDistanceExtent(VARIANT distance,
     KX_TRY(ReadDrillPointAngle(drillPointAngle, kAngleGivenRules, extent.drillPointAngle));
   }
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   return service->Holes().SetHoleExtent(*feature, extent);
 }
 
 HRESULT CKxSlotDefinition::SetThroughAllExtent(PartFeatureExtentDirectionEnum direction) {
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   KxHoleExtent extent;
   extent.direction = direction;
   return service->Holes().SetHoleExtent(*feature, extent);
@@ -592,7 +589,7 @@ HRESULT CKxSlotDefinition::SetThroughAllExtent(PartFeatureExtentDirectionEnum di
 HRESULT CKxSlotDefinition::SetToExtent(IDispatch* entity, VARIANT_BOOL flag, VARIANT drillPointType,
                                        VARIANT drillPointAngle) {
   RDxFeature* feature = nullptr;
-  KX_TRY(Owner().GetFeature(feature));
+  KX_TRY(owner_.GetFeatureToRead(feature));
   PartFeatureExtentDirectionEnum direction = kDefaultExtentDirection;
   KX_TRY(get_Direction(&direction));
   KxHoleExtent extent;
@@ -605,6 +602,6 @@ HRESULT CKxSlotDefinition::SetToExtent(IDispatch* entity, VARIANT_BOOL flag, VAR
     KX_TRY(ReadDrillPointAngle(drillPointAngle, kAngleAsTextOrNumberRules, extent.drillPointAngle));
   }
   IKxFeatureService* service = nullptr;
-  KX_TRY(BeginSlotEdit(Owner(), feature, service));
+  KX_TRY(owner_.BeginEdit(feature, service));
   return service->Holes().SetHoleExtent(*feature, extent);
 }

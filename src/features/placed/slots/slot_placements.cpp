@@ -9,7 +9,6 @@
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/hole_operations.h"
 #include "featsvc/placed/slot_operations.h"
-#include "features/placed/slots/slot_feature.h"
 #include "idl/sketch/points.h"
 #include "parameters/parameter_object.h"
 #include "platform/atl/com_variant.h"
@@ -48,16 +47,25 @@ HRESULT KxReadSlotSketchPoints(IUnknown* points, std::vector<RDxIGeometry2>& rea
   return S_OK;
 }
 
+HRESULT KxGetSlotParameter(const KxFeatureOwner& owner, RDxStateSlot<RDxReal> slot,
+                           Parameter** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(owner.GetFeatureToRead(feature));
+  RDxReal* parameter = feature->GetState(slot);
+  KX_REQUIRE(parameter, E_FAIL);
+  return KxGetParameterObject(owner.Factory(), parameter, result);
+}
+
 template <class Interface>
 HRESULT CKxSlotPlacementDefinitionOf<Interface>::GetSlot(RDxFeature*& feature) const {
-  return slot_->GetFeature(feature);
+  return slot_->GetFeatureToRead(feature);
 }
 
 template <class Interface>
 HRESULT CKxSlotPlacementDefinitionOf<Interface>::BeginEdit(RDxFeature*& feature,
                                                            IKxFeatureService*& service) const {
-  KX_TRY(GetSlot(feature));
-  return KxGetFeatureServiceOfFeature(*slot_, service);
+  return slot_->BeginEdit(feature, service);
 }
 
 template <class Interface>
@@ -67,7 +75,7 @@ HRESULT CKxSlotPlacementDefinitionOf<Interface>::get_PlacementFlag(VARIANT_BOOL*
   }
   KX_CLEAR_OUT(flag);
   bool value = false;
-  KX_TRY(slot_->GetStateValue(RDxHole::kSlotPlacementFlag, value));
+  KX_TRY(KxReadSlotState(*slot_, RDxHole::kSlotPlacementFlag, value));
   return KxGetFlag(value, flag);
 }
 
@@ -96,7 +104,7 @@ HRESULT CKxSlotPlacementDefinitionOf<Interface>::get_Angle(VARIANT* angle) {
   KX_REQUIRE(angle, E_INVALIDARG);
   CComVariant value = CComVariant::Missing();
   CComPtr<Parameter> parameter;
-  KX_TRY(slot_->GetStateParameter(RDxHole::kSlotAngle, &parameter));
+  KX_TRY(KxGetSlotParameter(*slot_, RDxHole::kSlotAngle, &parameter));
   value = parameter.p;
   return value.Detach(angle);
 }
@@ -123,7 +131,7 @@ HRESULT CKxSlotPlacementDefinitionOf<Interface>::get_AlignmentType(SlotAlignment
   }
   KX_TRY(KxGetValue(kSlotAlignment1, type));
   int value = 0;
-  KX_TRY(slot_->GetStateValue(RDxHole::kSlotAlignment, value));
+  KX_TRY(KxReadSlotState(*slot_, RDxHole::kSlotAlignment, value));
   KX_REQUIRE(value >= 0 && value <= 2, E_FAIL);
   return KxGetValue(static_cast<SlotAlignmentTypeEnum>(kSlotAlignment1 + value), type);
 }

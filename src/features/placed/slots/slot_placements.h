@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/automation.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/feature_value.h"
+#include "features/base/feature_owner.h"
 #include "idl/features/placed/slots.h"
 #include "platform/atl/com_ptr.h"
 
@@ -20,9 +22,22 @@ struct KxSlotPlacementData {
   bool flag = false;
 };
 
-class CKxSlotFeature;
-class RDxFeature;
-class IKxFeatureService;
+struct Parameter;
+
+// A state of an existing slot; E_FAIL once the slot is gone or the state is absent.
+template <class Value>
+HRESULT KxReadSlotState(const KxFeatureOwner& owner, RDxStateSlot<Value> slot, Value& value) {
+  RDxFeature* feature = nullptr;
+  KX_TRY(owner.GetFeatureToRead(feature));
+  const std::optional<Value> stored = feature->GetValue(slot);
+  KX_REQUIRE(stored.has_value(), E_FAIL);
+  value = *stored;
+  return S_OK;
+}
+
+// The parameter at a state of an existing slot.
+HRESULT KxGetSlotParameter(const KxFeatureOwner& owner, RDxStateSlot<RDxReal> slot,
+                           Parameter** result);
 
 // What every placement of slots is: an alignment, an angle and a flag. `Interface` is its kind's.
 // A detached one holds its values itself until a slot takes it; a live one reads and edits the
@@ -33,11 +48,11 @@ class CKxSlotPlacementDefinitionOf : public KxAutomation<KxObject, Interface> {
   CKxSlotPlacementDefinitionOf(KxObject& owner, KxSlotPlacementData data)
       : KxAutomation<KxObject, Interface>(owner), data_(std::move(data)) {}
   // Live: `owner` lives as long as the slot's object.
-  CKxSlotPlacementDefinitionOf(KxObject& owner, CKxSlotFeature& slot)
-      : KxAutomation<KxObject, Interface>(owner), slot_(&slot) {}
+  CKxSlotPlacementDefinitionOf(KxObject& owner, const KxFeatureOwner& slot)
+      : KxAutomation<KxObject, Interface>(owner), slot_(slot) {}
 
   const KxSlotPlacementData& Data() const { return data_; }
-  bool IsLive() const { return slot_ != nullptr; }
+  bool IsLive() const { return slot_.has_value(); }
 
   HRESULT get_PlacementFlag(VARIANT_BOOL* flag) override;
   HRESULT put_PlacementFlag(VARIANT_BOOL flag) override;
@@ -54,7 +69,7 @@ class CKxSlotPlacementDefinitionOf : public KxAutomation<KxObject, Interface> {
   HRESULT BeginEdit(RDxFeature*& feature, IKxFeatureService*& service) const;
 
   KxSlotPlacementData data_;
-  CKxSlotFeature* slot_ = nullptr;
+  std::optional<KxFeatureOwner> slot_;
 };
 
 // Slots at the sketch points of a list.

@@ -14,13 +14,32 @@
 #include "features/base/body_inputs.h"
 #include "features/placed/slots/slot_placements.h"
 #include "idl/collections.h"
+#include "idl/parameters/parameter.h"
 #include "idl/sketch/planar_sketch.h"
 #include "idl/sketch/points.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
 
 constexpr LONG kDrillPointTypes[] = {kFlatSlotDrillPoint, kAngledSlotDrillPoint};
+
+// A parameter of a hole stands by its expression.
+HRESULT ExpressionOf(Parameter* parameter, KxFeatureValue& value) {
+  KX_REQUIRE(parameter, E_FAIL);
+  CComBSTR text;
+  KX_TRY(parameter->get_Expression(&text));
+  value = {0, std::wstring(text.View())};
+  return S_OK;
+}
+
+template <class Source>
+HRESULT TakeParameter(Source& source, HRESULT (Source::*getter)(Parameter**),
+                      KxFeatureValue& value) {
+  CComPtr<Parameter> parameter;
+  KX_TRY((source.*getter)(&parameter));
+  return ExpressionOf(parameter, value);
+}
 
 bool IsAbove(const KxFeatureValue& measure, double least) {
   return !measure.text.empty() || measure.number > least;
@@ -258,11 +277,101 @@ HRESULT CKxTransientSlotDefinition::put_PlacementDefinition(SlotPlacementDefinit
   if (!atHole) {
     return S_OK;
   }
-  // The slot takes over the values of the hole, which the hole's own members give.
-  CComPtr<IUnknown> hole;
-  KX_TRY(atHole->get_HoleFeature(reinterpret_cast<HoleFeature**>(&hole.p)));
+  CComPtr<HoleFeature> hole;
+  KX_TRY(atHole->get_HoleFeature(&hole));
   KX_REQUIRE(hole, E_FAIL);
-  return KxNotYetAvailable("holes");
+  return TakeHoleValues(*hole);
+}
+
+// Each value is taken as the hole's own members give it; a failure leaves those taken before.
+HRESULT CKxTransientSlotDefinition::TakeHoleValues(HoleFeature& hole) {
+  KX_TRY(TakeParameter(hole, &HoleFeature::get_HoleDiameter, width_));
+  LONG extent = 0;
+  KX_TRY(hole.get_ExtentType(&extent));
+  CComPtr<PartFeatureExtent> object;
+  KX_TRY(hole.get_Extent(&object));
+  switch (extent) {
+    case kDistanceExtent: {
+      const CComQIPtr<DistanceExtent> distance(object);
+      KX_REQUIRE(distance, E_FAIL);
+      KX_TRY(TakeParameter(*distance, &DistanceExtent::get_Distance, distance_));
+      KX_TRY(distance->get_Direction(&direction_));
+      break;
+    }
+    case kToExtent: {
+      const CComQIPtr<ToExtent> to(object);
+      KX_REQUIRE(to, E_FAIL);
+      CComPtr<IDispatch> entity;
+      KX_TRY(to->get_ToEntity(&entity));
+      VARIANT_BOOL flag = VARIANT_FALSE;
+      KX_TRY(to->get_TerminationFlag(&flag));
+      KX_TRY(to->get_Direction(&direction_));
+      termination_ = entity;
+      toExtentFlag_ = flag != VARIANT_FALSE;
+      break;
+    }
+    case kThroughAllExtent: {
+      const CComQIPtr<ThroughAllExtent> throughAll(object);
+      KX_REQUIRE(throughAll, E_FAIL);
+      KX_TRY(throughAll->get_Direction(&direction_));
+      break;
+    }
+    default:
+      return E_FAIL;
+  }
+  extentType_ = static_cast<PartFeatureExtentEnum>(extent);
+  if (extent != kThroughAllExtent) {
+    LONG drillPoint = kAngledDrillPoint;
+    KX_TRY(hole.get_DrillPointType(&drillPoint));
+    if (drillPoint == kAngledDrillPoint) {
+      drillPointType_ = kAngledSlotDrillPoint;
+      KX_TRY(TakeParameter(hole, &HoleFeature::get_DrillPointAngle, drillPointAngle_));
+    } else if (drillPoint >= kFlatDrillPoint && drillPoint <= kRoundDrillPoint) {
+      drillPointType_ = kFlatSlotDrillPoint;
+    }
+  }
+  VARIANT_BOOL flag = VARIANT_FALSE;
+  const HRESULT readFlag = hole.get_TerminationFlag(&flag);
+  if (readFlag != E_NOTIMPL) {
+    KX_TRY(readFlag);
+  }
+  terminationFlag_ = readFlag != E_NOTIMPL && flag != VARIANT_FALSE;
+
+  LONG kind = kDrilledHole;
+  KX_TRY(hole.get_HoleType(&kind));
+  switch (kind) {
+    case kDrilledHole:
+      treatment_ = kPlainSlot;
+      break;
+    case kCountersinkHole:
+      treatment_ = kCountersinkSlot;
+      KX_TRY(TakeParameter(hole, &HoleFeature::get_CountersinkDiameter, countersinkWidth_));
+      KX_TRY(TakeParameter(hole, &HoleFeature::get_CountersinkAngle, countersinkAngle_));
+      break;
+    case kCounterboreHole:
+      treatment_ = kCounterboreSlot;
+      KX_TRY(TakeParameter(hole, &HoleFeature::get_CounterboreDiameter, counterboreWidth_));
+      KX_TRY(TakeParameter(hole, &HoleFeature::get_CounterboreDepth, counterboreDepth_));
+      break;
+    case kSpotfaceHole:
+      treatment_ = kSpotfaceSlot;
+      KX_TRY(TakeParameter(hole, &HoleFeature::get_SpotfaceDiameter, spotfaceWidth_));
+      KX_TRY(TakeParameter(hole, &HoleFeature::get_SpotfaceDepth, spotfaceDepth_));
+      break;
+    default:
+      return E_FAIL;
+  }
+  VARIANT_BOOL clearance = VARIANT_FALSE;
+  KX_TRY(hole.get_IsClearanceHole(&clearance));
+  isClearance_ = clearance != VARIANT_FALSE;
+  clearanceInfo_ = nullptr;
+  if (isClearance_) {
+    HoleClearanceInfo* info = nullptr;
+    KX_TRY(hole.get_ClearanceInfo(&info));
+    // Every interface pointer is one to IUnknown; the reference that the getter added is taken.
+    clearanceInfo_.Attach(reinterpret_cast<IUnknown*>(info));
+  }
+  return S_OK;
 }
 
 HRESULT CKxTransientSlotDefinition::get_FilletType(SlotEndFilletTypeEnum* type) {

@@ -87,6 +87,8 @@ class CKxTransientSlotDefinition final : public KxAutomation<KxObject, SlotDefin
                        const VARIANT& second, RDxUnitKind secondKind, KxFeatureValue& secondField);
   // The drill point that the two extent setters take.
   HRESULT SetDrillPoint(const VARIANT& type, const VARIANT& angle);
+  // What a slot placed at a hole takes over from the hole.
+  HRESULT TakeHoleValues(HoleFeature& hole);
 
   CComPtr<SlotPlacementDefinition> placement_;
   KxFeatureValue length_;

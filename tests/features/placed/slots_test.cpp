@@ -364,3 +364,18 @@ TEST(SlotsSceneTest, ShowsTheSlotThroughTheOccurrence) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlotsTest, DefinitionHeldAloneKeepsItsSlotAlive) {
+  CComPtr<IDispatch> live;
+  {
+    const Late slot = Slots()(L"Add", Definition());
+    live = slot(L"Definition").Object();
+  }
+  EXPECT_DOUBLE_EQ(Late(live)(L"Width")(L"Value").Number(), 0.5);
+  EXPECT_EQ(Late(live)(L"Parent")(L"Type").Integer(), kSlotFeatureObject);
+  EXPECT_EQ(Late(live)(L"PlacementDefinition")(L"Points")(L"Count").Integer(), 1);
+}
+
+}  // namespace

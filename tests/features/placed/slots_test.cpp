@@ -134,6 +134,10 @@ TEST_F(SlotsTest, ExtentSettersRecordTheirKindBeforeTheirChecks) {
                 .Result(),
             E_INVALIDARG);
   EXPECT_EQ(definition(L"ExtentType").Integer(), kToExtent);
+  const Late face = Part()(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 1);
+  ASSERT_OK(definition(L"SetToExtent", face, true, kMissing, kMissing).Result());
+  ASSERT_OK(definition(L"SetToExtent", Part()(L"WorkPlanes")(L"Item", 1), false, kMissing, kMissing)
+                .Result());
   ASSERT_OK(definition(L"SetThroughAllExtent", LONG{kReversedExtentDirection}).Result());
   EXPECT_EQ(definition(L"ExtentType").Integer(), kThroughAllExtent);
   EXPECT_EQ(definition(L"Direction").Integer(), kReversedExtentDirection);

@@ -1,6 +1,5 @@
 #include "features/placed/slots/slot_definition.h"
 
-#include "apikit/topology_markers.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
@@ -17,6 +16,7 @@
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/planar_sketch.h"
 #include "idl/sketch/points.h"
+#include "idl/topology.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
@@ -491,7 +491,7 @@ HRESULT CKxTransientSlotDefinition::SetThroughAllExtent(PartFeatureExtentDirecti
 HRESULT CKxTransientSlotDefinition::SetToExtent(IDispatch* entity, VARIANT_BOOL flag,
                                                 VARIANT drillPointType, VARIANT drillPointAngle) {
   extentType_ = kToExtent;
-  KX_REQUIRE(KxAnswers(entity, IidOf<IKxFace>()) || KxAnswers(entity, kWorkPlaneId), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(entity, IidOf<Face>()) || KxAnswers(entity, kWorkPlaneId), E_INVALIDARG);
   termination_ = entity;
   toExtentFlag_ = flag != VARIANT_FALSE;
   return SetDrillPoint(drillPointType, drillPointAngle);

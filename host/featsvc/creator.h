@@ -3,6 +3,7 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
@@ -43,6 +44,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxSplitOperations& Splits() override { return splits_; }
 
   IKxHoleOperations& Holes() override { return holes_; }
+  IKxFilletOperations& Fillets() override { return fillets_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -65,4 +67,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxSplitEditor splits_;
 
   KxHoleEditor holes_;
+  KxFilletEditor fillets_;
 };

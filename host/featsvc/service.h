@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "placed/slot/slot_editor.h"
 #include "sketched/revolve/revolve_editor.h"
@@ -10,6 +11,7 @@ class KxFeatureService final : public IKxFeatureService {
  public:
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
   IKxHoleOperations& Holes() override { return holes_; }
+  IKxFilletOperations& Fillets() override { return fillets_; }
   IKxSlotOperations& Slots() override { return slots_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
@@ -25,5 +27,6 @@ class KxFeatureService final : public IKxFeatureService {
  private:
   KxRevolveEditor revolutions_;
   KxHoleEditor holes_;
+  KxFilletEditor fillets_;
   KxSlotEditor slots_{holes_};
 };

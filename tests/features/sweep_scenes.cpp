@@ -2,6 +2,7 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/placed/fillet_scene.h"
 #include "features/placed/slots_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
@@ -22,6 +23,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"Revolutions", RevolveScene},
       {"Ribs", RibScene},
       {"Sweeps", SweepsScene},
+
+      {"Fillets", FilletScene},
       {"Slots", SlotsScene},
   };
   return kScenes;

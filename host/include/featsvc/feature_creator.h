@@ -17,6 +17,7 @@ class IKxSplitOperations;
 class IKxThickenOperations;
 
 class IKxHoleOperations;
+class IKxFilletOperations;
 
 class IKxPathOperations;
 class IKxSweepOperations;
@@ -47,4 +48,5 @@ class IKxFeatureCreator {
   virtual IKxSplitOperations& Splits() = 0;
 
   virtual IKxHoleOperations& Holes() = 0;
+  virtual IKxFilletOperations& Fillets() = 0;
 };

@@ -9,6 +9,7 @@ class FBxPathedObject;
 class IKxHoleOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
+class IKxFilletOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -24,6 +25,7 @@ class IKxFeatureService {
   // The families of operations that make features here as well as edit them.
   virtual IKxRevolveOperations& Revolutions() = 0;
   virtual IKxHoleOperations& Holes() = 0;
+  virtual IKxFilletOperations& Fillets() = 0;
   virtual IKxSlotOperations& Slots() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.

@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/slots/slot_features.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
@@ -64,7 +65,8 @@ HRESULT CKxPartFeatures::get_FaceDraftFeatures(FaceDraftFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxFilletFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {

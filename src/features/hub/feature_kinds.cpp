@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/slots/slot_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
@@ -110,6 +111,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxThickenFeature, RDxThicken>,
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
+
+    kKind<CKxFilletFeature, RDxFillet>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -1,0 +1,313 @@
+#include "fillet_editor.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "annomodel/feature_dimension.h"
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "modelquery/blend.h"
+
+namespace {
+
+constexpr wchar_t kEditFilletName[] = L"Edit Fillet";
+
+bool IsFillet(const RDxFeature& fillet) {
+  return !fillet.IsDeleted() && fillet.GetTemplateGUID() == RDxFillet::g_guid;
+}
+
+// The bodies of the part in the fragment that the entities lie on; E_INVALIDARG for an entity
+// that is gone or lies elsewhere.
+class BodiesOfPart {
+ public:
+  explicit BodiesOfPart(RDxFragment& fragment) : fragment_(fragment) {}
+
+  HRESULT Add(const MIxENTITY& entity) {
+    RDxBody* body = entity ? entity.Body() : nullptr;
+    KX_REQUIRE(body && body->GetFragment() == &fragment_ && body->IsSolid(), E_INVALIDARG);
+    if (std::ranges::find(bodies_, body) == bodies_.end()) {
+      bodies_.push_back(body);
+    }
+    return S_OK;
+  }
+  template <class Entities>
+  HRESULT AddAll(const Entities& entities) {
+    KX_REQUIRE(!entities.empty(), E_INVALIDARG);
+    for (const MIxENTITY& entity : entities) {
+      KX_TRY(Add(entity));
+    }
+    return S_OK;
+  }
+
+  const RDxBodies& Bodies() const { return bodies_; }
+
+ private:
+  RDxFragment& fragment_;
+  RDxBodies bodies_;
+};
+
+bool InPart(const RDxFragment& fragment) {
+  return KxIsA<RDxPart>(fragment.GetContainer());
+}
+
+// A new length or fraction of the fillet, shown as its dimension. E_INVALIDARG for a value out of
+// its range.
+HRESULT MakeValue(RDxFeature& fillet, const KxFeatureValue& value, RDxUnitKind kind,
+                  RDxReal*& parameter) {
+  KX_TRY(RDxParamUtil::MakeModelParameter(*fillet.GetFragment(), value.Input(), kind, parameter));
+  const double number = parameter->GetValue();
+  const bool fits = kind == RDxUnitKind::kLength ? number > 0 : number >= 0 && number <= 1;
+  KX_REQUIRE(fits, E_INVALIDARG);
+  fillet.AddAttribute<UCxFeatureDimensionStateAttr>(parameter);
+  return S_OK;
+}
+
+HRESULT MakeLength(RDxFeature& fillet, const KxFeatureValue& value, RDxReal*& parameter) {
+  return MakeValue(fillet, value, RDxUnitKind::kLength, parameter);
+}
+
+void SetFlags(RDxFeature& fillet, const KxFilletFlags& flags) {
+  fillet.SetValue(RDxFillet::kFlag2, flags[0]);
+  fillet.SetValue(RDxFillet::kFlag8, flags[1]);
+  fillet.SetValue(RDxFillet::kFlag3, flags[2]);
+  fillet.SetValue(RDxFillet::kFlag4, flags[3]);
+  fillet.SetValue(RDxFillet::kFlag5, flags[4]);
+}
+
+// Whether the edges meet at the vertex, each once.
+bool JoinsCorner(const KxFilletCorner& corner) {
+  const std::vector<MIxEDGE> there = mix::get_edges_from_vertex(corner.vertex);
+  const std::set<MIxENTITY> distinct(corner.edges.begin(), corner.edges.end());
+  return corner.vertex && distinct.size() == corner.edges.size() &&
+         corner.distances.size() == corner.edges.size() &&
+         std::ranges::all_of(corner.edges, [&](const MIxEDGE& edge) {
+           return std::ranges::find(there, edge) != there.end();
+         });
+}
+
+HRESULT MakeCorner(RDxFeature& fillet, const KxFilletCorner& corner, RDxVertexSetback*& made) {
+  KX_REQUIRE(JoinsCorner(corner), E_INVALIDARG);
+  RDxFragment& fragment = *fillet.GetFragment();
+  std::vector<RDxReal*> distances;
+  for (const KxFeatureValue& distance : corner.distances) {
+    KX_TRY(MakeLength(fillet, distance, distances.emplace_back()));
+  }
+  made = fragment.CreateHelper<RDxVertexSetback>(RDxEdgeSet::Create(fragment, corner.edges),
+                                                 distances);
+  return S_OK;
+}
+
+// The corner's vertex as the edges of its set meet now.
+MIxVERTEX VertexOf(const RDxVertexSetback& corner) {
+  const RDxEdgeSet* edges = corner.GetEdgeSet();
+  if (!edges) {
+    return {};
+  }
+  const std::vector<MIxEDGE> listed = edges->GetEdges();
+  const std::vector<MIxVERTEX> common = MIxBlend::find_common_vertices(listed);
+  return common.empty() ? MIxVERTEX() : common.front();
+}
+
+RDxVertexSetback* CornerAt(const RDxFeature& fillet, std::size_t corner) {
+  const RDxEdgeSetback* setbacks =
+      IsFillet(fillet) ? fillet.GetState(RDxFillet::kSetbacks) : nullptr;
+  if (!setbacks || corner >= setbacks->GetVertices().size()) {
+    return nullptr;
+  }
+  return setbacks->GetVertices()[corner];
+}
+
+HRESULT FillEdgeFillet(RDxFeature& fillet, const KxEdgeFilletInput& input, BodiesOfPart& bodies) {
+  RDxFragment& fragment = *fillet.GetFragment();
+  std::set<MIxENTITY> used;
+  const auto take = [&](const std::vector<MIxEDGE>& edges) -> HRESULT {
+    KX_TRY(bodies.AddAll(edges));
+    for (const MIxEDGE& edge : edges) {
+      KX_REQUIRE(used.insert(edge).second, E_INVALIDARG);
+    }
+    return S_OK;
+  };
+  std::vector<RDxEdgeRad*> constant;
+  for (const KxConstantFilletSet& set : input.constant) {
+    KX_TRY(take(set.edges));
+    RDxReal* radius = nullptr;
+    KX_TRY(MakeLength(fillet, set.radius, radius));
+    const int mode = set.selectionModeA ? 3 : (set.selectionModeB ? 4 : 0);
+    constant.push_back(fragment.CreateHelper<RDxEdgeRad>(RDxEdgeSet::Create(fragment, set.edges),
+                                                         radius, mode, set.inverted, set.smooth));
+  }
+  std::vector<RDxEdgePoint*> variable;
+  for (const KxVariableFilletSet& set : input.variable) {
+    KX_TRY(take(set.edges));
+    // Its radius runs from one end of its edges to the other, so they must join without a corner.
+    const std::optional<bool> smooth = mix::is_smooth_run(set.edges);
+    KX_REQUIRE(smooth, E_FAIL);
+    KX_REQUIRE(*smooth, E_INVALIDARG);
+    RDxReal* start = nullptr;
+    RDxReal* end = nullptr;
+    KX_TRY(MakeLength(fillet, set.start, start));
+    KX_TRY(MakeLength(fillet, set.end, end));
+    std::vector<RDxInternalPointRad*> between;
+    for (const KxIntermediateFilletRadius& point : set.between) {
+      KX_REQUIRE(std::ranges::find(set.edges, point.edge) != set.edges.end(), E_INVALIDARG);
+      RDxReal* radius = nullptr;
+      RDxReal* position = nullptr;
+      KX_TRY(MakeLength(fillet, point.radius, radius));
+      KX_TRY(MakeValue(fillet, point.position, RDxUnitKind::kUnitless, position));
+      const MIxEDGE one[] = {point.edge};
+      between.push_back(fragment.CreateHelper<RDxInternalPointRad>(
+          RDxEdgeSet::Create(fragment, one), radius, position));
+    }
+    variable.push_back(fragment.CreateHelper<RDxEdgePoint>(RDxEdgeSet::Create(fragment, set.edges),
+                                                           start, end, between, set.smooth));
+  }
+  KX_REQUIRE(!constant.empty() || !variable.empty(), E_INVALIDARG);
+  std::vector<RDxVertexSetback*> corners;
+  for (const KxFilletCorner& corner : input.corners) {
+    KX_TRY(MakeCorner(fillet, corner, corners.emplace_back()));
+  }
+  fillet.SetState(RDxFillet::kConstantSets, fragment.CreateHelper<RDxEdgeRadSet>(constant));
+  fillet.SetState(RDxFillet::kVariableSets, fragment.CreateHelper<RDxEdgePointSet>(variable));
+  fillet.SetState(RDxFillet::kSetbacks, fragment.CreateHelper<RDxEdgeSetback>(corners));
+  fillet.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kEdge);
+  SetFlags(fillet, input.flags);
+  return fillet.SetAffectedBodies(bodies.Bodies());
+}
+
+// E_INVALIDARG for groups that share a face.
+HRESULT CheckApart(const std::vector<MIxFACE>& first, const std::vector<MIxFACE>& second) {
+  const std::set<MIxENTITY> faces(first.begin(), first.end());
+  const bool shared =
+      std::ranges::any_of(second, [&](const MIxFACE& face) { return faces.contains(face); });
+  return shared ? E_INVALIDARG : S_OK;
+}
+
+RDxFilletFaceSet* MakeGroup(RDxFragment& fragment, const std::vector<MIxFACE>& faces, bool flag) {
+  return fragment.CreateHelper<RDxFilletFaceSet>(RDxFaceSet::Create(fragment, faces), flag);
+}
+
+HRESULT Create(RDxFragment& fragment, RDxFeature*& fillet,
+               const std::function<HRESULT(RDxFeature&)>& fill) {
+  fillet = nullptr;
+  KX_REQUIRE(InPart(fragment), E_INVALIDARG);
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.Transact(L"Fillet", [&]() -> HRESULT {
+    made = fragment.Create<RDxFeature>(RDxFillet::kTemplate);
+    return fill(*made);
+  }));
+  fillet = made;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxFilletEditor::CreateEdgeFillet(RDxFragment& fragment, const KxEdgeFilletInput& input,
+                                         RDxFeature*& fillet) {
+  return Create(fragment, fillet, [&](RDxFeature& made) {
+    BodiesOfPart bodies(fragment);
+    return FillEdgeFillet(made, input, bodies);
+  });
+}
+
+HRESULT KxFilletEditor::CreateFaceFillet(RDxFragment& fragment, const KxFaceFilletInput& input,
+                                         RDxFeature*& fillet) {
+  return Create(fragment, fillet, [&](RDxFeature& made) -> HRESULT {
+    BodiesOfPart bodies(fragment);
+    KX_TRY(bodies.AddAll(input.left));
+    KX_TRY(bodies.AddAll(input.right));
+    KX_TRY(CheckApart(input.left, input.right));
+    RDxReal* radius = nullptr;
+    KX_TRY(MakeLength(made, input.radius, radius));
+    made.SetState(RDxFillet::kFaceRadius, radius);
+    made.SetState(RDxFillet::kFaceSets,
+                  fragment.CreateHelper<RDxFilletFaceSetSet>(
+                      MakeGroup(fragment, input.left, input.leftFlag), nullptr,
+                      MakeGroup(fragment, input.right, input.rightFlag), input.help));
+    made.SetValue(RDxFillet::kOptionFlag, input.option);
+    made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFace);
+    SetFlags(made, input.flags);
+    return made.SetAffectedBodies(bodies.Bodies());
+  });
+}
+
+HRESULT KxFilletEditor::CreateFullRoundFillet(RDxFragment& fragment,
+                                              const KxFullRoundFilletInput& input,
+                                              RDxFeature*& fillet) {
+  return Create(fragment, fillet, [&](RDxFeature& made) -> HRESULT {
+    BodiesOfPart bodies(fragment);
+    KX_TRY(bodies.AddAll(input.left));
+    KX_TRY(bodies.AddAll(input.center));
+    KX_TRY(bodies.AddAll(input.right));
+    KX_TRY(CheckApart(input.left, input.right));
+    KX_TRY(CheckApart(input.left, input.center));
+    KX_TRY(CheckApart(input.right, input.center));
+    made.SetState(
+        RDxFillet::kFaceSets,
+        fragment.CreateHelper<RDxFilletFaceSetSet>(
+            MakeGroup(fragment, input.left, false), MakeGroup(fragment, input.center, false),
+            MakeGroup(fragment, input.right, false), RDxFilletHelpPoint()));
+    made.SetValue(RDxFillet::kOptionFlag, input.option);
+    made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFullRound);
+    SetFlags(made, input.flags);
+    return made.SetAffectedBodies(bodies.Bodies());
+  });
+}
+
+HRESULT KxFilletEditor::SetVertexSetbacks(RDxFeature& fillet, bool on,
+                                          const KxFilletCorner& corner) {
+  KX_REQUIRE(IsFillet(fillet) && corner.vertex, E_INVALIDARG);
+  RDxEdgeSetback* setbacks = fillet.GetState(RDxFillet::kSetbacks);
+  KX_REQUIRE(setbacks, E_FAIL);
+  RDxVertexSetback* present = nullptr;
+  for (RDxVertexSetback* item : setbacks->GetVertices()) {
+    if (VertexOf(*item) == corner.vertex) {
+      present = item;
+    }
+  }
+  if (on == (present != nullptr)) {
+    return S_OK;
+  }
+  return fillet.Transact(kEditFilletName, [&]() -> HRESULT {
+    if (!on) {
+      setbacks->Remove(*present);
+      return S_OK;
+    }
+    RDxVertexSetback* made = nullptr;
+    KX_TRY(MakeCorner(fillet, corner, made));
+    setbacks->Append(*made);
+    return S_OK;
+  });
+}
+
+HRESULT KxFilletEditor::GetVertexOption(const RDxFeature& fillet, std::size_t corner,
+                                        bool& option) {
+  const RDxVertexSetback* found = CornerAt(fillet, corner);
+  KX_REQUIRE(found, E_INVALIDARG);
+  option = found->GetOption();
+  return S_OK;
+}
+
+HRESULT KxFilletEditor::SetVertexOption(RDxFeature& fillet, std::size_t corner, bool option) {
+  RDxVertexSetback* found = CornerAt(fillet, corner);
+  KX_REQUIRE(found, E_INVALIDARG);
+  return fillet.Transact(kEditFilletName, [&] {
+    found->SetOption(option);
+    fillet.Touch();
+  });
+}
+
+HRESULT KxFilletEditor::SetSetbackDistance(RDxFeature& fillet, std::size_t corner,
+                                           std::size_t setback, const KxFeatureValue& distance) {
+  RDxVertexSetback* found = CornerAt(fillet, corner);
+  KX_REQUIRE(found && setback < found->GetSetbacks().size(), E_INVALIDARG);
+  RDxReal* parameter = found->GetSetbacks()[setback];
+  KX_REQUIRE(parameter, E_FAIL);
+  return fillet.Transact(kEditFilletName, [&]() -> HRESULT {
+    KX_TRY(RDxParamUtil::SetParameter(*parameter, distance.Input()));
+    KX_REQUIRE(parameter->GetValue() > 0, E_INVALIDARG);
+    fillet.Touch();
+    return S_OK;
+  });
+}

@@ -1,0 +1,312 @@
+#include "features/placed/fillet/fillet_feature.h"
+
+#include <algorithm>
+#include <set>
+
+#include "apikit/variant_readers.h"
+#include "core/arguments/collections.h"
+#include "core/arguments/edges.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/texts.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "featsvc/placed/fillet_operations.h"
+#include "idl/collections.h"
+#include "idl/geometry.h"
+#include "modelquery/blend.h"
+
+// The feature.
+
+HRESULT CKxFilletFeature::get_Definition(FilletDefinition** result) {
+  KX_CLEAR_OUT(result);
+  if (!definition_.Get()) {
+    const CComPtr<CKxFilletDefinition> made = definition_.GetOrCreate(KxFeatureOwner(*this));
+    KX_REQUIRE(made, E_OUTOFMEMORY);
+    RDxFilletTypeEnum type = {};
+    KX_TRY(GetStateValue(RDxFillet::kFilletType, type));
+    made->SetDefinitionType(static_cast<LONG>(kEdgeFilletDefinition) + static_cast<LONG>(type));
+  }
+  return KxHandOut(definition_.Get(), result);
+}
+
+HRESULT CKxFilletFeature::GetFlagOfHub(RDxStateSlot<bool> slot, VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
+  return GetStateFlag(slot, value);
+}
+
+HRESULT CKxFilletFeature::get_StateFlag2(VARIANT_BOOL* value) {
+  return GetFlagOfHub(RDxFillet::kFlag2, value);
+}
+
+HRESULT CKxFilletFeature::get_InvertedStateFlag4(VARIANT_BOOL* value) {
+  KX_TRY(GetFlagOfHub(RDxFillet::kFlag4, value));
+  *value = *value ? VARIANT_FALSE : VARIANT_TRUE;
+  return S_OK;
+}
+
+HRESULT CKxFilletFeature::get_StateFlag8(VARIANT_BOOL* value) {
+  return GetFlagOfHub(RDxFillet::kFlag8, value);
+}
+
+HRESULT CKxFilletFeature::get_StateFlag3(VARIANT_BOOL* value) {
+  return GetFlagOfHub(RDxFillet::kFlag3, value);
+}
+
+HRESULT CKxFilletFeature::get_StateFlag5(VARIANT_BOOL* value) {
+  return GetFlagOfHub(RDxFillet::kFlag5, value);
+}
+
+// The collection.
+
+namespace {
+
+bool IsTrue(VARIANT_BOOL flag) {
+  return flag != VARIANT_FALSE;
+}
+
+// The entity of each face of a client's faces object, once each. An item with no way back to
+// the model is E_INVALIDARG; E_FAIL when none lies in a part's body.
+HRESULT CollectFaces(CCalvoraPvtFactory& factory, IDispatch* faces, std::vector<MIxFACE>& listed) {
+  KX_REQUIRE(faces && KxIsInputInDocument(faces, factory.DocumentSupport()), E_FAIL);
+  KX_TRY(KxForEachItem(faces, [&](IUnknown* item) -> HRESULT {
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_INVALIDARG);
+    const KxObjectHandle handle = KxGetObjectHandle(item);
+    const auto* entity = handle.Detail<MIxENTITY>();
+    const MIxFACE face(entity ? *entity : MIxENTITY());
+    KX_REQUIRE(face, E_FAIL);
+    if (std::ranges::find(listed, face) == listed.end()) {
+      listed.push_back(face);
+    }
+    return S_OK;
+  }));
+  return listed.empty() ? E_FAIL : S_OK;
+}
+
+HRESULT CheckDisjoint(const std::vector<MIxFACE>& first, const std::vector<MIxFACE>& second) {
+  const bool shared = std::ranges::any_of(
+      first, [&](const MIxFACE& face) { return std::ranges::find(second, face) != second.end(); });
+  return shared ? E_FAIL : S_OK;
+}
+
+HRESULT EntityOf(IDispatch* object, MIxENTITY& entity) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+  const KxObjectHandle handle = KxGetObjectHandle(object);
+  const auto* found = handle.Detail<MIxENTITY>();
+  KX_REQUIRE(found && *found, E_FAIL);
+  entity = *found;
+  return S_OK;
+}
+
+// Where the client's help point lies: on the first face within the modeler's resolution, the left
+// faces tried first.
+HRESULT ReadHelpPoint(const VARIANT& given, const std::vector<MIxFACE>& left,
+                      const std::vector<MIxFACE>& right, RDxFilletHelpPoint& help) {
+  if (KxIsMissing(given)) {
+    return S_OK;
+  }
+  CComVariant value;
+  KX_REQUIRE(SUCCEEDED(value.ChangeType(VT_DISPATCH, &given)) && value.pdispVal, E_INVALIDARG);
+  const CComQIPtr<Point> point(value.pdispVal);
+  KX_REQUIRE(point, E_INVALIDARG);
+  ZmGePoint3d at;
+  KX_REQUIRE(SUCCEEDED(point->get_X(&at.x)) && SUCCEEDED(point->get_Y(&at.y)) &&
+                 SUCCEEDED(point->get_Z(&at.z)),
+             E_INVALIDARG);
+  for (const auto* faces : {&left, &right}) {
+    for (const MIxFACE& face : *faces) {
+      const std::optional<double> distance = mix::face_point_distance(face, at);
+      if (distance && *distance <= mix::get_resabs()) {
+        help = {true, at, faces == &left};
+        return S_OK;
+      }
+    }
+  }
+  return E_INVALIDARG;
+}
+
+}  // namespace
+
+template <class Input>
+HRESULT CKxFilletFeatures::Create(HRESULT (IKxFilletOperations::*create)(RDxFragment&, const Input&,
+                                                                         RDxFeature*&),
+                                  const Input& input, FilletFeature** result,
+                                  bool refusalIsFailure) {
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  KX_REQUIRE(service, E_FAIL);
+  RDxFragment* root = nullptr;
+  KX_TRY(Factory()->GetRootFragment(root));
+  RDxFeature* fillet = nullptr;
+  const HRESULT created = (service->Fillets().*create)(*root, input, fillet);
+  if (FAILED(created)) {
+    return refusalIsFailure ? E_FAIL : created;
+  }
+  return WrapNewFeature(fillet, result);
+}
+
+HRESULT CKxFilletFeatures::CreateDefinition(FilletDefinition** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  return KxCreate<CKxFilletDefinition>(result, KxOwner(*this));
+}
+
+HRESULT CKxFilletFeatures::AddFromDefinition(IDispatch* definition, VARIANT_BOOL flag1,
+                                             VARIANT_BOOL flag2, VARIANT_BOOL flag3,
+                                             VARIANT_BOOL flag4, VARIANT_BOOL flag5,
+                                             FilletFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  auto* ours = dynamic_cast<CKxFilletDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(ours, E_FAIL);
+  LONG kind = 0;
+  KX_REQUIRE(SUCCEEDED(ours->GetFilletKind(&kind)), E_FAIL);
+  const KxFilletFlags flags = {IsTrue(flag1), IsTrue(flag2), IsTrue(flag3), IsTrue(flag4),
+                               IsTrue(flag5)};
+  switch (kind) {
+    case kEdgeFilletDefinition:
+      return AddEdgeFillet(*ours, flags, result);
+    case kFaceFilletDefinition:
+      return AddFaceFillet(*ours, flags, result);
+    case kFullRoundFilletDefinition:
+      return AddFullRoundFillet(*ours, flags, result);
+    default:
+      return E_FAIL;
+  }
+}
+
+HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
+                                         const KxFilletFlags& flags, FilletFeature** result) {
+  KxEdgeFilletInput input;
+  input.flags = flags;
+  std::set<MIxENTITY> used;
+  const auto take = [&](const std::vector<MIxEDGE>& edges) -> HRESULT {
+    for (const MIxEDGE& edge : edges) {
+      KX_REQUIRE(used.insert(edge).second, E_FAIL);
+    }
+    return S_OK;
+  };
+  for (const auto& set : definition.TransientEdgeSets()) {
+    if (auto* constant = dynamic_cast<CKxFilletConstantRadiusEdgeSet*>(set.p)) {
+      KxConstantFilletSet& made = input.constant.emplace_back();
+      KX_TRY(KxReadFilletValue(Factory(), constant->radius, RDxUnitKind::kLength, made.radius));
+      made.smooth = constant->continuity == kSmoothFilletContinuity;
+      made.inverted = constant->inverted;
+      KX_TRY(KxCollectEdgeEntities(constant->EdgesObject(), made.edges));
+      KX_TRY(take(made.edges));
+      continue;
+    }
+    auto* variable = dynamic_cast<CKxFilletVariableRadiusEdgeSet*>(set.p);
+    KX_REQUIRE(variable, E_FAIL);
+    KxVariableFilletSet& made = input.variable.emplace_back();
+    KX_TRY(KxReadFilletValue(Factory(), variable->startRadius, RDxUnitKind::kLength, made.start));
+    KX_TRY(KxReadFilletValue(Factory(), variable->endRadius, RDxUnitKind::kLength, made.end));
+    std::set<MIxENTITY> pointEdges;
+    for (const auto& between : variable->Intermediates()) {
+      KxIntermediateFilletRadius& point = made.between.emplace_back();
+      KX_TRY(KxReadFilletValue(Factory(), between->radius, RDxUnitKind::kLength, point.radius));
+      KX_TRY(
+          KxReadFilletValue(Factory(), between->position, RDxUnitKind::kUnitless, point.position));
+      MIxENTITY edge;
+      KX_TRY(EntityOf(between->edge, edge));
+      point.edge = MIxEDGE(edge);
+      KX_REQUIRE(point.edge && pointEdges.insert(edge).second, E_FAIL);
+    }
+    const CComQIPtr<EdgeCollection> collection(variable->EdgesObject());
+    KX_REQUIRE(collection, E_FAIL);
+    EdgeCollectionEnum kind = kPlainEdgeCollection;
+    KX_TRY(collection->get_Kind(&kind));
+    KX_TRY(KxCollectEdgeEntities(collection, made.edges));
+    KX_TRY(take(made.edges));
+    KX_REQUIRE(made.edges.size() < 2 || kind == kChainEdgeCollection, E_FAIL);
+    made.smooth = variable->continuity == kSmoothFilletContinuity;
+  }
+  for (const auto& vertex : definition.TransientVertices()) {
+    KX_REQUIRE(vertex, E_FAIL);
+    if (!vertex->hasSetbacks) {
+      continue;
+    }
+    KxFilletCorner& corner = input.corners.emplace_back();
+    MIxENTITY at;
+    KX_TRY(EntityOf(vertex->vertex, at));
+    corner.vertex = MIxVERTEX(at);
+    for (const auto& setback : vertex->Setbacks()) {
+      KX_TRY(KxReadFilletValue(Factory(), setback->distance, RDxUnitKind::kLength,
+                               corner.distances.emplace_back()));
+      MIxENTITY edge;
+      KX_TRY(EntityOf(setback->edge, edge));
+      corner.edges.emplace_back(edge);
+    }
+  }
+  return Create(&IKxFilletOperations::CreateEdgeFillet, input, result);
+}
+
+HRESULT CKxFilletFeatures::AddFaceFillet(CKxFilletDefinition& definition,
+                                         const KxFilletFlags& flags, FilletFeature** result) {
+  KX_REQUIRE(Factory(), E_FAIL);
+  const CKxFilletFaceSet* set = definition.FaceSet();
+  KX_REQUIRE(set, E_FAIL);
+  KxFaceFilletInput input;
+  input.flags = flags;
+  KX_TRY(CollectFaces(*Factory(), set->left, input.left));
+  KX_TRY(CollectFaces(*Factory(), set->right, input.right));
+  KX_TRY(CheckDisjoint(input.left, input.right));
+  KX_TRY(ReadHelpPoint(set->helpPoint, input.left, input.right, input.help));
+  KX_REQUIRE(
+      SUCCEEDED(KxReadFilletValue(Factory(), set->radius, RDxUnitKind::kLength, input.radius)),
+      E_FAIL);
+  input.option = set->option;
+  input.leftFlag = set->leftFlag;
+  input.rightFlag = set->rightFlag;
+  return Create(&IKxFilletOperations::CreateFaceFillet, input, result);
+}
+
+HRESULT CKxFilletFeatures::AddFullRoundFillet(CKxFilletDefinition& definition,
+                                              const KxFilletFlags& flags, FilletFeature** result) {
+  const CKxFilletFullRoundSet* set = definition.FullRoundSet();
+  KX_REQUIRE(set, E_FAIL);
+  KxFullRoundFilletInput input;
+  input.flags = flags;
+  KX_TRY(CollectFaces(*Factory(), set->left, input.left));
+  KX_TRY(CollectFaces(*Factory(), set->right, input.right));
+  KX_TRY(CollectFaces(*Factory(), set->center, input.center));
+  KX_TRY(CheckDisjoint(input.left, input.right));
+  KX_TRY(CheckDisjoint(input.left, input.center));
+  KX_TRY(CheckDisjoint(input.right, input.center));
+  input.option = set->option;
+  return Create(&IKxFilletOperations::CreateFullRoundFillet, input, result);
+}
+
+HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIANT_BOOL concave,
+                                        VARIANT_BOOL convex, VARIANT_BOOL flag3, VARIANT_BOOL flag4,
+                                        VARIANT_BOOL flag5, VARIANT_BOOL flag6,
+                                        FilletFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(edges || IsTrue(concave) || IsTrue(convex), E_INVALIDARG);
+  KX_REQUIRE(Factory(), E_FAIL);
+  KxEdgeFilletInput input;
+  // The four flags are kept where the third to fifth creation flags and the second are.
+  input.flags = {false, IsTrue(flag6), IsTrue(flag3), IsTrue(flag4), IsTrue(flag5)};
+  KxConstantFilletSet& set = input.constant.emplace_back();
+  if (!IsTrue(concave) && !IsTrue(convex)) {
+    KX_REQUIRE(KxIsInputInDocument(edges, Factory()->DocumentSupport()), E_FAIL);
+    KX_TRY(KxCollectEdgeEntities(edges, set.edges));
+  } else {
+    RDxFragment* root = nullptr;
+    KX_TRY(Factory()->GetRootFragment(root));
+    const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
+    KX_REQUIRE(part, E_FAIL);
+    const RDxBody* body = part->GetStoredSolidBody();
+    KX_REQUIRE(body, E_FAIL);
+    for (const auto& [wanted, find] : {std::pair(IsTrue(concave), &mix::get_all_concave_edges),
+                                       std::pair(IsTrue(convex), &mix::get_all_convex_edges)}) {
+      if (!wanted) {
+        continue;
+      }
+      const std::optional<std::vector<MIxEDGE>> found = find(body->GetEntity());
+      KX_REQUIRE(found, E_FAIL);
+      set.edges.insert(set.edges.end(), found->begin(), found->end());
+    }
+  }
+  KX_TRY(KxGetStringOrDouble(radius, set.radius.number, set.radius.text));
+  return Create(&IKxFilletOperations::CreateEdgeFillet, input, result, false);
+}

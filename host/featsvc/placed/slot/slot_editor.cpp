@@ -93,36 +93,64 @@ HRESULT ReadMeasure(SlotDefinition& definition, Getter getter, KxFeatureValue& m
   return ReadMeasure(value, measure);
 }
 
-HRESULT ReadPlacement(SlotDefinition& definition, SlotValues& values) {
-  CComPtr<SlotPlacementDefinition> placement;
-  KX_TRY(definition.get_PlacementDefinition(&placement));
-  KX_REQUIRE(placement, E_INVALIDARG);
-  const CComQIPtr<SketchSlotPlacementDefinition> atPoints(placement);
-  KX_REQUIRE(atPoints, E_NOTIMPL);
-  CComPtr<ObjectCollection> points;
-  KX_TRY(atPoints->get_Points(&points));
+HRESULT ReadSketchPoints(ObjectCollection& points, std::vector<RDxIPoint2>& read) {
   LONG count = 0;
-  KX_TRY(points->get_Count(&count));
+  KX_TRY(points.get_Count(&count));
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
-    KX_TRY(points->get_Item(index, &item));
+    KX_TRY(points.get_Item(index, &item));
     const CComQIPtr<_IKxObjectSupport> support(item);
     KX_REQUIRE(support, E_INVALIDARG);
     KxObjectHandle handle;
     KX_TRY(support->GetObject(&handle));
     const auto* geometry = handle.Detail<RDxIGeometry2>();
     KX_REQUIRE(geometry, E_INVALIDARG);
-    values.hole.placement.points.emplace_back(*geometry);
+    read.emplace_back(*geometry);
+  }
+  return S_OK;
+}
+
+// A slot at a hole stands at the sketch points of the hole.
+HRESULT ReadHolePoints(HoleSlotPlacementDefinition& placement, std::vector<RDxIPoint2>& read) {
+  CComPtr<HoleFeature> hole;
+  KX_TRY(placement.get_HoleFeature(&hole));
+  const CComQIPtr<_IKxObjectSupport> support(hole);
+  KX_REQUIRE(support, E_INVALIDARG);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  const auto* feature = handle.As<RDxFeature>();
+  KX_REQUIRE(feature && RDxHoleUtil::IsHoleFeature(*feature), E_INVALIDARG);
+  const RDxPoint2dSet* points = feature->GetState(Hole::kSketchPoints);
+  KX_REQUIRE(points, E_NOTIMPL);
+  for (const RDxSketchOccGeom& point : points->GetPoints()) {
+    read.emplace_back(point);
+  }
+  return S_OK;
+}
+
+HRESULT ReadPlacement(SlotDefinition& definition, SlotValues& values) {
+  CComPtr<SlotPlacementDefinition> placement;
+  KX_TRY(definition.get_PlacementDefinition(&placement));
+  KX_REQUIRE(placement, E_INVALIDARG);
+  std::vector<RDxIPoint2>& points = values.hole.placement.points;
+  if (const CComQIPtr<SketchSlotPlacementDefinition> atPoints(placement); atPoints) {
+    CComPtr<ObjectCollection> collection;
+    KX_TRY(atPoints->get_Points(&collection));
+    KX_TRY(ReadSketchPoints(*collection, points));
+  } else if (const CComQIPtr<HoleSlotPlacementDefinition> atHole(placement); atHole) {
+    KX_TRY(ReadHolePoints(*atHole, points));
+  } else {
+    return E_INVALIDARG;
   }
   SlotAlignmentTypeEnum alignment = kSlotAlignment1;
-  KX_TRY(atPoints->get_AlignmentType(&alignment));
+  KX_TRY(placement->get_AlignmentType(&alignment));
   KX_REQUIRE(alignment != kSlotAlignedWithObject, E_NOTIMPL);
   values.alignment = alignment - kSlotAlignment1;
   CComVariant angle;
-  KX_TRY(atPoints->get_Angle(&angle));
+  KX_TRY(placement->get_Angle(&angle));
   KX_TRY(ReadMeasure(angle, values.angle));
   VARIANT_BOOL flag = VARIANT_FALSE;
-  KX_TRY(atPoints->get_PlacementFlag(&flag));
+  KX_TRY(placement->get_PlacementFlag(&flag));
   values.placementFlag = flag != VARIANT_FALSE;
   return S_OK;
 }

@@ -13,7 +13,8 @@ class IKxSlotOperations {
   virtual ~IKxSlotOperations() = default;
 
   // Reads everything back through the definition's own members. What the definition cannot give
-  // fails as it fails there; E_NOTIMPL for a slot placed at a hole or ended at a face or plane,
+  // fails as it fails there. A slot at a hole stands at the hole's sketch points. E_NOTIMPL for a
+  // slot at a hole placed without a sketch, aligned with an object, or ended at a face or plane,
   // which this host does not make.
   virtual HRESULT CreateSlot(RDxFragment& fragment, SlotDefinition& definition,
                              RDxFeature*& slot) = 0;

@@ -5,6 +5,7 @@
 #include "featsvc/feature_creator.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
+#include "placed/thread/thread_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
 #include "sketched/extrude/extrude_editor.h"
@@ -45,6 +46,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   IKxHoleOperations& Holes() override { return holes_; }
   IKxFilletOperations& Fillets() override { return fillets_; }
+  IKxThreadOperations& Threads() override { return threads_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -68,4 +70,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   KxHoleEditor holes_;
   KxFilletEditor fillets_;
+  KxThreadEditor threads_;
 };

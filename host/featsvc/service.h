@@ -1,9 +1,11 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "placed/chamfer/chamfer_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
 #include "placed/slot/slot_editor.h"
+#include "placed/thread/thread_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
@@ -12,6 +14,8 @@ class KxFeatureService final : public IKxFeatureService {
   IKxRevolveOperations& Revolutions() override { return revolutions_; }
   IKxHoleOperations& Holes() override { return holes_; }
   IKxFilletOperations& Fillets() override { return fillets_; }
+  IKxChamferOperations& Chamfers() override { return chamfers_; }
+  IKxThreadOperations& Threads() override { return threads_; }
   IKxSlotOperations& Slots() override { return slots_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
@@ -28,5 +32,7 @@ class KxFeatureService final : public IKxFeatureService {
   KxRevolveEditor revolutions_;
   KxHoleEditor holes_;
   KxFilletEditor fillets_;
+  KxChamferEditor chamfers_;
+  KxThreadEditor threads_;
   KxSlotEditor slots_{holes_};
 };

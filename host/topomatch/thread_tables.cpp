@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "objstore/services.h"
+#include "paramcore/attribute.h"
 #include "topomatch/thread_database.h"
+#include "topomatch/thread_settings.h"
 
 namespace {
 
@@ -35,6 +37,11 @@ constexpr Alias kAliases[] = {{L"M", kMetric}, {L"Rc", kTaperInternal}, {L"R", k
 
 class ThreadTables final : public IFxThreadDatabase {
  public:
+  std::wstring_view GetClientTypeName(std::wstring_view tableName) const override {
+    const auto known = std::ranges::find(kRows, tableName, &NMxThreadRow::type);
+    return known == std::end(kRows) ? tableName : known->type;
+  }
+
   std::wstring_view ResolveThreadType(std::wstring_view name) const override {
     const Alias* alias = std::ranges::find(kAliases, name, &Alias::name);
     return alias == std::end(kAliases) ? std::wstring_view() : alias->type;
@@ -61,8 +68,41 @@ class ThreadTables final : public IFxThreadDatabase {
   }
 };
 
+// Where a document keeps its thread settings.
+class ThreadSettingsAttribute final : public RDxAttribute {
+  RSE_OBJECT(ThreadSettingsAttribute, RDxAttribute);
+
+  int HoleDiameterReference() const { return *reference_; }
+  void SetHoleDiameterReference(int number) { reference_.Set(number); }
+
+ private:
+  RSeField<int> reference_{this};
+};
+
+RSE_DEFINE_OBJECT(ThreadSettingsAttribute);
+
+class ThreadSettings final : public IFxThreadSettings {
+ public:
+  HRESULT GetDefaultHoleDiameterReference(const RDxObject& document, int& number) const override {
+    const auto* settings = KxFindAttribute<ThreadSettingsAttribute>(&document);
+    number = settings ? settings->HoleDiameterReference() : 0;
+    return S_OK;
+  }
+
+  HRESULT SetDefaultHoleDiameterReference(RDxObject& document, int number) override {
+    constexpr int kTapDrill = 3;
+    if (number < 0 || number > kTapDrill) {
+      return E_INVALIDARG;
+    }
+    return document.Database()->Transact(L"Thread Settings", [&] {
+      KxEnsureAttribute<ThreadSettingsAttribute>(document)->SetHoleDiameterReference(number);
+    });
+  }
+};
+
 }  // namespace
 
 void NMxInstallThreadTables() {
   RSe::StaticInterfaceSet().Add<IFxThreadDatabase>(std::make_shared<ThreadTables>());
+  RSe::StaticInterfaceSet().Add<IFxThreadSettings>(std::make_shared<ThreadSettings>());
 }

@@ -1,4 +1,5 @@
 #include "apikit/object_support.h"
+#include "dsgmodel/features/placed/chamfer.h"
 #include "dsgmodel/features/sketched/revolve.h"
 #include "dsgmodel/features/sketched/rib.h"
 #include "dsgmodel/features/surfaces/sculpt.h"
@@ -7,6 +8,7 @@
 #include "dsgmodel/features/surfaces/trim.h"
 #include "dsgmodel/features/swept/loft.h"
 #include "features/feature_test.h"
+#include "idl/features/placed/chamfer.h"
 #include "idl/features/sketched/revolve.h"
 #include "idl/features/sketched/rib.h"
 #include "idl/features/surfaces/sculpt.h"
@@ -46,6 +48,7 @@ TEST_F(FeatureIdentitiesTest, FeaturesNameTheirOwnInterface) {
       {RDxFillDrain::kTemplate, IidOf<SculptFeature>()},
       {RDxSplit::kTemplate, IidOf<SplitFeature>()},
       {RDxTrim::kTemplate, IidOf<TrimFeature>()},
+      {RDxChamfer::kTemplate, IidOf<ChamferFeature>()},
   };
   for (const auto& [kind, type] : kinds) {
     const Late feature = FeatureOf(kind);

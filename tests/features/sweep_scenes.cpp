@@ -2,8 +2,10 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/slots_scene.h"
+#include "features/placed/threads_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -25,6 +27,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"Sweeps", SweepsScene},
 
       {"Fillets", FilletScene},
+      {"Chamfers", ChamfersScene},
+      {"Threads", ThreadsScene},
       {"Slots", SlotsScene},
   };
   return kScenes;

@@ -25,9 +25,24 @@ const std::vector<Exemption> kPartialFailures = {};
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
+    {L"ConcentricHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"HolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"LinearHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"PointHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"SketchHolePlacementDefinition", "holes",
+     "placements come from the hole collection and from a hole"},
+    {L"PartialChamferEdges", "partial chamfer edges",
+     "no chamfer covers only stretches of edges yet"},
+    {L"PartialChamferEdge", "partial chamfer edges",
+     "no chamfer covers only stretches of edges yet"},
+    {L"HoleTapInfo", "holes", "only the tap of a hole answers it"},
+    {L"HoleClearanceInfo", "holes", "only holes and slots hand out their fasteners"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"HoleFeature", "holes", "the host makes no hole yet"},
-    {L"HoleClearanceInfo", "holes", "the host keeps no fastener clearance yet"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "
      "part, come as a list of sketches"},

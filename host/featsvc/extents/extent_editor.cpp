@@ -166,8 +166,10 @@ HRESULT KxCheckEndPoint(const RDxNode& owner, const MIxENTITY& entity,
                E_INVALIDARG);
     return S_OK;
   }
-  const auto* workPoint = KxMetaCast<RDxPoint3>(point);
-  KX_REQUIRE(workPoint && workPoint->IsWorkPoint() && SameDocument(owner, workPoint), E_INVALIDARG);
+  // A work point, or a point of a 3D sketch.
+  const auto* modelPoint = KxMetaCast<RDxPoint3>(point);
+  KX_REQUIRE(modelPoint && (modelPoint->IsWorkPoint() || modelPoint->GetSketch3d()), E_INVALIDARG);
+  KX_REQUIRE(SameDocument(owner, modelPoint), E_INVALIDARG);
   return S_OK;
 }
 

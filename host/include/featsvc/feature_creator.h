@@ -22,6 +22,8 @@ class IKxFilletOperations;
 class IKxPathOperations;
 class IKxSweepOperations;
 
+class IKxThreadOperations;
+
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
 class IKxFeatureCreator {
@@ -49,4 +51,5 @@ class IKxFeatureCreator {
 
   virtual IKxHoleOperations& Holes() = 0;
   virtual IKxFilletOperations& Fillets() = 0;
+  virtual IKxThreadOperations& Threads() = 0;
 };

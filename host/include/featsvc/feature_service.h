@@ -6,10 +6,12 @@
 #include "platform/com.h"
 
 class FBxPathedObject;
+class IKxChamferOperations;
 class IKxHoleOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
+class IKxThreadOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -26,6 +28,8 @@ class IKxFeatureService {
   virtual IKxRevolveOperations& Revolutions() = 0;
   virtual IKxHoleOperations& Holes() = 0;
   virtual IKxFilletOperations& Fillets() = 0;
+  virtual IKxChamferOperations& Chamfers() = 0;
+  virtual IKxThreadOperations& Threads() = 0;
   virtual IKxSlotOperations& Slots() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.

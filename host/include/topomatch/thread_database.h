@@ -26,6 +26,9 @@ class IFxThreadDatabase {
 
   virtual ~IFxThreadDatabase() = default;
 
+  // The name under which the application shows a table: that of a table it has, or else the
+  // name itself.
+  virtual std::wstring_view GetClientTypeName(std::wstring_view tableName) const = 0;
   // The type for which a name is an alias; empty when it is none.
   virtual std::wstring_view ResolveThreadType(std::wstring_view name) const = 0;
   // kEither also for a type that has no table.

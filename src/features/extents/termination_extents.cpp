@@ -112,12 +112,10 @@ HRESULT CKxToExtent::put_ToEntity(IDispatch* entity) {
   } else if (KxAnswers(entity, IidOf<WorkPlane>())) {
     end.object = object.As<RDxPlane>();
     KX_REQUIRE(end.object, E_INVALIDARG);
-  } else if (KxAnswers(entity, IidOf<WorkPoint>())) {
+  } else if (KxAnswers(entity, IidOf<WorkPoint>()) || KxAnswers(entity, kSketchPoint3DId)) {
     end.object = object.As<RDxPoint3>();
     KX_REQUIRE(end.object, E_INVALIDARG);
     end.otherEntity = true;
-  } else if (KxAnswers(entity, kSketchPoint3DId)) {
-    return KxNotYetAvailable("3D sketches");
   } else if (KxAnswers(entity, IidOf<SketchPoint>())) {
     const auto* point = object.Detail<RDxIGeometry2>();
     KX_REQUIRE(point && *point, E_FAIL);

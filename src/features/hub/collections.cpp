@@ -2,8 +2,10 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/slots/slot_features.h"
+#include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -32,7 +34,7 @@ HRESULT AwaitCollection(const char* area, Interface** result) {
 }  // namespace
 
 HRESULT CKxPartFeatures::get_ChamferFeatures(ChamferFeatures** result) {
-  return AwaitCollection("holes", result);
+  return KxHandOut(GetCollection<CKxChamferFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
@@ -149,7 +151,8 @@ HRESULT CKxPartFeatures::get_ThickenFeatures(ThickenFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ThreadFeatures(ThreadFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ReferenceFeatures(ReferenceFeatures** result) {

@@ -7,8 +7,10 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/slots/slot_feature.h"
+#include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -112,7 +114,10 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
 
+    // Placed features.
+    kKind<CKxChamferFeature, RDxChamfer>,
     kKind<CKxFilletFeature, RDxFillet>,
+    kKind<CKxThreadFeature, RDxThread>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

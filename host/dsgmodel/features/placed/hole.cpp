@@ -1,5 +1,6 @@
 #include "dsgmodel/features/placed/hole.h"
 
+#include "dsgmodel/body.h"
 #include "paramcore/parameters/real.h"
 
 RSE_DEFINE_OBJECT(RDxHolePlacement);
@@ -49,7 +50,8 @@ std::optional<MIxHoleData> RDxHole::GetHoleData(const RDxFeature& feature) {
 
 std::optional<double> RDxHole::MeasureDepth() const {
   // Only a cut hole has a depth, and the cut is the body's.
-  return std::nullopt;
+  const RDxBody* body = GetOutputBody();
+  return body ? body->GetHoleDepth(*this) : std::nullopt;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/placed/thread.h"
 #include "dsgmodel/geometry3.h"
 #include "idl/features/codes.h"
 
@@ -334,13 +335,16 @@ HRESULT KxHoleEditor::GetHolePointDirection(const RDxFeature& hole, FBxPathedObj
   return plane.IsNull() && axis.IsNull() && edge.IsNull() ? S_FALSE : S_OK;
 }
 
-HRESULT KxHoleEditor::SetHoleThread(RDxFeature& hole, const NMxThreadInfo&) {
+HRESULT KxHoleEditor::SetHoleThread(RDxFeature& hole, const NMxThreadInfo& thread) {
   KX_REQUIRE(KxIsA<RDxHole>(&hole), E_INVALIDARG);
-  // Thread marks are kept as attributes of the thread records, which this host does not keep yet.
-  return E_NOTIMPL;
+  return hole.Transact(L"Edit Hole", [&] { RDxThreadAttribute::Write(hole, thread); });
 }
 
 HRESULT KxHoleEditor::RemoveHoleThread(RDxFeature& hole) {
   KX_REQUIRE(KxIsA<RDxHole>(&hole), E_INVALIDARG);
-  return E_NOTIMPL;
+  return hole.Transact(L"Edit Hole", [&] {
+    while (RDxThreadAttribute* thread = KxFindAttribute<RDxThreadAttribute>(&hole)) {
+      hole.RemoveAttribute(*thread);
+    }
+  });
 }

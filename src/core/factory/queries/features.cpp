@@ -5,6 +5,8 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/features/feature_lookup.h"
+#include "idl/features/placed/hole.h"
+#include "idl/features/placed/thread.h"
 #include "paramcore/complex_template.h"
 
 HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>& featureIds,
@@ -17,8 +19,17 @@ HRESULT CCalvoraPvtFactory::GetFeatureThreadInfo(const std::vector<NMxFeatureId>
 
   CComPtr<IUnknown> feature;
   KX_TRY(GetObjectFromRef(node, kPartFeatureId, reinterpret_cast<void**>(&feature)));
-  KX_REQUIRE(KxAnswers(feature, kHoleFeatureId) || KxAnswers(feature, kThreadFeatureId), E_FAIL);
-  return KxNotYetAvailable("holes");
+  if (const CComQIPtr<HoleFeature> hole{feature}) {
+    CComPtr<IDispatch> tap;
+    KX_TRY(hole->get_ThreadInfo(&tap));
+    KX_REQUIRE(tap, E_FAIL);
+    return tap.QueryInterface(result);
+  }
+  const CComQIPtr<ThreadFeature> thread(feature);
+  KX_REQUIRE(thread, E_FAIL);
+  CComPtr<ThreadInfo> info;
+  KX_TRY(thread->get_ThreadInfo(&info));
+  return info.QueryInterface(result);
 }
 
 HRESULT CCalvoraPvtFactory::IsReferenceFeatureEmpty(IUnknown* object, bool* empty) {

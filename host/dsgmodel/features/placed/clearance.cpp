@@ -1,0 +1,3 @@
+#include "dsgmodel/features/placed/clearance.h"
+
+RSE_DEFINE_OBJECT(RDxClearanceAttribute);

@@ -1,0 +1,177 @@
+#include "thread_editor.h"
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/features/placed/clearance.h"
+#include "dsgmodel/features/placed/hole.h"
+#include "dsgmodel/part.h"
+#include "geomlibx/surfaces.h"
+#include "paramcore/parameters/real.h"
+
+namespace {
+
+constexpr wchar_t kEditThreadName[] = L"Edit Thread";
+
+bool IsThread(const RDxFeature& thread) {
+  return !thread.IsDeleted() && thread.GetTemplateGUID() == RDxThread::g_guid;
+}
+
+const ZmGeCylinder* CylinderOf(const MIxFACE& face) {
+  return face ? dynamic_cast<const ZmGeCylinder*>(face.RoundSurface()) : nullptr;
+}
+
+bool Bounds(const MIxFACE& face, const MIxEDGE& edge) {
+  const std::vector<MIxEDGE> edges = face.Related<MIxEDGE>();
+  return edge && std::ranges::find(edges, edge) != edges.end();
+}
+
+// Within a transaction: a partial thread runs `length` from the start edge.
+HRESULT SetLength(RDxFeature& thread, bool fullLength, const KxFeatureValue& length,
+                  const MIxEDGE& startEdge) {
+  thread.SetValue(RDxThread::kFullLength, fullLength);
+  if (fullLength) {
+    thread.ClearState(RDxThread::kStartEdges);
+    return S_OK;
+  }
+  KX_TRY(thread.SetParameter(RDxThread::kLength, length.Input(), RDxUnitKind::kLength));
+  const RDxReal* value = thread.GetState(RDxThread::kLength);
+  KX_REQUIRE(value && value->GetValue() > 0, E_INVALIDARG);
+  if (!thread.GetState(RDxThread::kOffset)) {
+    KX_TRY(thread.SetParameter(RDxThread::kOffset, 0.0, RDxUnitKind::kLength));
+  }
+  const MIxEDGE edges[] = {startEdge};
+  thread.SetState(RDxThread::kStartEdges, RDxEdgeSet::Create(*thread.GetFragment(), edges));
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxThreadEditor::AddThread(const KxThreadInput& input, RDxFeature*& thread) {
+  thread = nullptr;
+  RDxBody* body = input.face ? input.face.Body() : nullptr;
+  KX_REQUIRE(body && !body->IsDeleted() && CylinderOf(input.face) && input.record, E_INVALIDARG);
+  KX_REQUIRE(input.fullLength || Bounds(input.face, input.startEdge), E_INVALIDARG);
+  RDxFragment* fragment = body->GetFragment();
+  KX_REQUIRE(fragment && KxIsA<RDxPart>(fragment->GetContainer()), E_INVALIDARG);
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment->Transact(L"Thread", [&]() -> HRESULT {
+    made = fragment->Create<RDxFeature>(RDxThread::kTemplate);
+    const MIxFACE faces[] = {input.face};
+    made->SetState(RDxThread::kFaces, RDxFaceSet::Create(*fragment, faces));
+    made->SetValue(RDxThread::kFlag2, input.flag2);
+    made->SetValue(RDxThread::kFlag6, input.flag6);
+    if (!input.fullLength) {
+      KX_TRY(made->SetParameter(RDxThread::kOffset, input.offset.Input(), RDxUnitKind::kLength));
+    }
+    KX_TRY(SetLength(*made, input.fullLength, input.length, input.startEdge));
+    RDxThreadAttribute::Write(*made, *input.record);
+    RDxBody* const bodies[] = {body};
+    return made->SetAffectedBodies(bodies);
+  }));
+  thread = made;
+  return S_OK;
+}
+
+HRESULT KxThreadEditor::SetThreadFeatureThreadInfo(RDxFeature& thread,
+                                                   const NMxThreadInfo& record) {
+  KX_REQUIRE(IsThread(thread), E_INVALIDARG);
+  return thread.Transact(kEditThreadName, [&] {
+    RDxThreadAttribute::Write(thread, record);
+    thread.SetValue(RDxThread::kFullLength,
+                    record.isFullLength() || !thread.GetState(RDxThread::kStartEdges));
+  });
+}
+
+HRESULT KxThreadEditor::SetThreadFeatureLength(RDxFeature& thread, bool fullLength,
+                                               const KxFeatureValue& length,
+                                               const MIxEDGE& startEdge) {
+  KX_REQUIRE(IsThread(thread), E_INVALIDARG);
+  if (!fullLength) {
+    const RDxFaceSet* faces = thread.GetState(RDxThread::kFaces);
+    KX_REQUIRE(faces, E_FAIL);
+    const std::vector<MIxFACE> threaded = faces->GetFaces();
+    KX_REQUIRE(
+        std::ranges::any_of(threaded, [&](const MIxFACE& face) { return Bounds(face, startEdge); }),
+        E_INVALIDARG);
+  }
+  return thread.Transact(kEditThreadName, [&]() -> HRESULT {
+    KX_TRY(SetLength(thread, fullLength, length, startEdge));
+    if (RDxThreadAttribute* attribute = KxFindAttribute<RDxThreadAttribute>(&thread)) {
+      std::unique_ptr<NMxThreadInfo> record = attribute->MakeRecord(false);
+      if (fullLength) {
+        record->setToFullLength();
+      } else {
+        record->unsetToFullLength();
+      }
+      RDxThreadAttribute::Write(thread, *record);
+    }
+    return S_OK;
+  });
+}
+
+HRESULT KxThreadEditor::SetThreadStateFlag2(RDxFeature& thread, bool value) {
+  KX_REQUIRE(IsThread(thread), E_INVALIDARG);
+  return thread.Transact(kEditThreadName, [&] { thread.SetValue(RDxThread::kFlag2, value); });
+}
+
+HRESULT KxThreadEditor::SetThreadStateFlag6(RDxFeature& thread, bool value) {
+  KX_REQUIRE(IsThread(thread), E_INVALIDARG);
+  return thread.Transact(kEditThreadName, [&] { thread.SetValue(RDxThread::kFlag6, value); });
+}
+
+HRESULT KxThreadEditor::SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener,
+                                         int fit) {
+  KX_REQUIRE(!feature.IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(!fastener || (fit >= RDxClearanceAttribute::kCloseFit &&
+                           fit <= RDxClearanceAttribute::kLooseFit),
+             E_INVALIDARG);
+  return feature.Transact(L"Edit Clearance", [&]() -> HRESULT {
+    RDxClearanceAttribute* attribute = KxFindAttribute<RDxClearanceAttribute>(&feature);
+    if (!fastener) {
+      if (attribute) {
+        feature.RemoveAttribute(*attribute);
+      }
+      return S_OK;
+    }
+    RDxClearanceAttribute::Choice choice{std::wstring(fastener->GetTabName()),
+                                         std::wstring(fastener->GetFastenerType()),
+                                         std::wstring(fastener->GetFastenerSize()),
+                                         static_cast<RDxClearanceAttribute::EFitType>(fit)};
+    if (attribute) {
+      attribute->SetChoice(std::move(choice));
+    } else {
+      feature.AddAttribute<RDxClearanceAttribute>(std::move(choice));
+    }
+    if (RDxHoleUtil::IsHoleTemplate(feature)) {
+      return feature.SetParameter(RDxHole::kDiameter, fastener->diameters[fit],
+                                  RDxUnitKind::kLength);
+    }
+    return S_OK;
+  });
+}
+
+HRESULT KxThreadEditor::GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,
+                                      std::vector<ZmGePoint3d>& points, ZmGeVector3d& direction) {
+  points.clear();
+  direction = {};
+  KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
+  for (const MIxFACE& face : faces) {
+    const ZmGeCylinder* cylinder = CylinderOf(face);
+    KX_REQUIRE(cylinder, E_FAIL);
+    const ZmGeLine3d& axis = cylinder->axis();
+    // The face starts at the circle of its edges that lies first along the axis.
+    std::optional<double> start;
+    for (const MIxEDGE& edge : face.Related<MIxEDGE>()) {
+      const std::optional<ZmGePoint3d> center = edge.Center();
+      if (center && (!start || axis.parameterOf(*center) < *start)) {
+        start = axis.parameterOf(*center);
+      }
+    }
+    KX_REQUIRE(start, E_FAIL);
+    points.push_back(axis.pointAt(*start));
+    direction = axis.direction();
+  }
+  return S_OK;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "featsvc/placed/thread_operations.h"
+
+// Makes and edits the thread features of a part, and the fastener clearances of its holes.
+class KxThreadEditor final : public IKxThreadOperations {
+ public:
+  HRESULT AddThread(const KxThreadInput& input, RDxFeature*& thread) override;
+  HRESULT SetThreadFeatureThreadInfo(RDxFeature& thread, const NMxThreadInfo& record) override;
+  HRESULT SetThreadFeatureLength(RDxFeature& thread, bool fullLength, const KxFeatureValue& length,
+                                 const MIxEDGE& startEdge) override;
+  HRESULT SetThreadStateFlag2(RDxFeature& thread, bool value) override;
+  HRESULT SetThreadStateFlag6(RDxFeature& thread, bool value) override;
+  HRESULT SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener, int fit) override;
+  HRESULT GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,
+                        std::vector<ZmGePoint3d>& points, ZmGeVector3d& direction) override;
+};

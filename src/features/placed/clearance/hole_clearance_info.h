@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "core/automation.h"
+#include "features/base/feature_owner.h"
+#include "idl/features/placed/clearance.h"
+#include "platform/atl/com_bstr.h"
+
+class RDxClearanceAttribute;
+
+// Which kind of feature a clearance belongs to, which decides what its parent answers.
+enum class KxClearanceOwner { kHole, kSlot };
+
+// The fastener of an existing hole or slot, read from its clearance attribute and chosen again
+// through the host. It keeps its feature alive while clients hold it.
+class CKxHoleClearanceInfo final : public KxAutomation<KxObject, HoleClearanceInfo> {
+ public:
+  CKxHoleClearanceInfo(const KxFeatureOwner& owner, KxClearanceOwner kind);
+
+  LONG TypeCode() const override { return kHoleClearanceInfoObject; }
+
+  HRESULT get_Standard(BSTR* standard) override;
+  HRESULT put_Standard(BSTR standard) override;
+  HRESULT get_FastenerType(BSTR* type) override;
+  HRESULT put_FastenerType(BSTR type) override;
+  HRESULT get_Size(BSTR* size) override;
+  HRESULT put_Size(BSTR size) override;
+  HRESULT get_FitType(LONG* fit) override;
+  HRESULT put_FitType(LONG fit) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT SetClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size, VARIANT fit) override;
+
+ protected:
+  // Another interface is refused with E_FAIL.
+  HRESULT InternalQueryInterface(REFIID iid, void** result) override;
+
+ private:
+  // E_FAIL for a feature that is no clearance.
+  HRESULT GetAttribute(const RDxClearanceAttribute*& attribute) const;
+  HRESULT GetText(const std::wstring& (RDxClearanceAttribute::*text)() const, BSTR* result) const;
+
+  KxFeatureOwner owner_;
+  KxClearanceOwner kind_;
+};
+
+// A fastener chosen for a hole or slot not yet made.
+class CKxTransientHoleClearanceInfo final : public KxAutomation<KxObject, HoleClearanceInfo> {
+ public:
+  CKxTransientHoleClearanceInfo(KxOwner owner, BSTR standard, BSTR fastenerType, BSTR size,
+                                LONG fit);
+
+  LONG TypeCode() const override { return kHoleClearanceInfoObject; }
+
+  HRESULT get_Standard(BSTR* standard) override;
+  HRESULT put_Standard(BSTR standard) override;
+  HRESULT get_FastenerType(BSTR* type) override;
+  HRESULT put_FastenerType(BSTR type) override;
+  HRESULT get_Size(BSTR* size) override;
+  HRESULT put_Size(BSTR size) override;
+  HRESULT get_FitType(LONG* fit) override;
+  HRESULT put_FitType(LONG fit) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT SetClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size, VARIANT fit) override;
+
+  // For the makers of slots.
+  const CComBSTR& Standard() const { return standard_; }
+  const CComBSTR& FastenerType() const { return fastenerType_; }
+  const CComBSTR& Size() const { return size_; }
+  LONG Fit() const { return fit_; }
+
+ protected:
+  HRESULT InternalQueryInterface(REFIID iid, void** result) override;
+
+ private:
+  CComBSTR standard_;
+  CComBSTR fastenerType_;
+  CComBSTR size_;
+  LONG fit_;
+};

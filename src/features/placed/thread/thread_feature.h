@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/child.h"
+#include "dsgmodel/features/placed/thread.h"
+#include "features/base/feature_collection.h"
+#include "features/base/part_feature.h"
+#include "idl/features/placed/thread.h"
+
+class CKxThreadInfoBase;
+
+// A thread feature of a part, seen directly or through an occurrence: a thread marked on
+// cylindrical faces.
+class CKxThreadFeature final : public CKxPartFeature<ThreadFeature, ThreadFeatureProxy> {
+ public:
+  using CKxPartFeature::CKxPartFeature;
+
+  LONG TypeCode() const override {
+    return InContext() ? kThreadFeatureProxyObject : kThreadFeatureObject;
+  }
+
+  HRESULT get_StateFlag2(VARIANT_BOOL* value) override;
+  HRESULT put_StateFlag2(VARIANT_BOOL value) override;
+  HRESULT get_ThreadFaces(Faces** faces) override;
+  HRESULT get_ThreadEdges(IDispatch** edges) override;
+  HRESULT get_StateFlag6(VARIANT_BOOL* value) override;
+  HRESULT put_StateFlag6(VARIANT_BOOL value) override;
+  HRESULT get_FullLength(VARIANT_BOOL* fullLength) override;
+  HRESULT put_FullLength(VARIANT_BOOL fullLength) override;
+  HRESULT SetThreadLength(VARIANT length, IDispatch* startEdge) override;
+  HRESULT get_ThreadLength(Parameter** length) override;
+  HRESULT get_ThreadOffset(Parameter** offset) override;
+  HRESULT get_ThreadInfoType(LONG* type) override;
+  HRESULT get_ThreadInfo(ThreadInfo** info) override;
+  HRESULT put_ThreadInfo(ThreadInfo* info) override;
+  // The faces' box, or for a thread that does not run the full length, the box of its stretch.
+  HRESULT get_RangeBox(Box** result) override;
+
+ private:
+  HRESULT GetThreadService(RDxFeature*& feature, IKxThreadOperations*& threads) const;
+  HRESULT IsFullLength(bool& fullLength) const;
+  HRESULT GetLengthParameter(RDxStateSlot<RDxReal> slot, Parameter** result);
+
+  KxKindChild<CKxThreadInfoBase> threadInfo_;
+};
+
+// The thread features of a part.
+class CKxThreadFeatures final
+    : public KxFeatureCollection<ThreadFeatures, ThreadFeature, RDxThread> {
+ public:
+  using KxFeatureCollection::KxFeatureCollection;
+
+  LONG TypeCode() const override { return kThreadFeaturesObject; }
+
+  HRESULT CreateStandardThreadInfo(VARIANT_BOOL metric, VARIANT_BOOL internal,
+                                   VARIANT_BOOL rightHanded, BSTR nominalSize, BSTR pitch,
+                                   BSTR threadClass, BSTR threadType, VARIANT majorDiameterMax,
+                                   VARIANT majorDiameterMin, VARIANT minorDiameterMax,
+                                   VARIANT minorDiameterMin, VARIANT pitchDiameterMax,
+                                   VARIANT pitchDiameterMin, StandardThreadInfo** info) override;
+  HRESULT CreateTaperedThreadInfo(VARIANT_BOOL metric, VARIANT_BOOL internal,
+                                  VARIANT_BOOL rightHanded, BSTR nominalSize, BSTR threadsPerInch,
+                                  double pitch, BSTR threadType, VARIANT outsidePipeDiameter,
+                                  VARIANT externalPitchDiameter, VARIANT heightEngagementLength,
+                                  VARIANT heightEngagementDiameter, VARIANT effectiveLength,
+                                  VARIANT effectiveLengthDiameter, VARIANT wrenchMakeUpLength,
+                                  VARIANT wrenchMakeUpDiameter, VARIANT vanishThread,
+                                  VARIANT overallLengthExternal, VARIANT nominalPerfectExtLength,
+                                  VARIANT nominalPerfectExtDiameter, VARIANT threadHeight,
+                                  VARIANT basicMinorDiameter, TaperedThreadInfo** info) override;
+  HRESULT Add(IDispatch* face, IDispatch* startEdge, ThreadInfo* info, VARIANT_BOOL option,
+              VARIANT_BOOL fullLength, VARIANT firstDistance, VARIANT secondDistance,
+              ThreadFeature** feature) override;
+  HRESULT CreateThreadInfoFromTable(VARIANT_BOOL internal, VARIANT_BOOL fullLength, BSTR threadType,
+                                    BSTR designation, BSTR threadClass, ThreadInfo** info) override;
+  HRESULT CreateStandardThreadInfoFromTable(VARIANT_BOOL internal, VARIANT_BOOL fullLength,
+                                            BSTR threadType, BSTR designation, BSTR threadClass,
+                                            StandardThreadInfo** info) override;
+  HRESULT CreateTaperedThreadInfoFromTable(VARIANT_BOOL internal, VARIANT_BOOL fullLength,
+                                           BSTR threadType, BSTR designation,
+                                           TaperedThreadInfo** info) override;
+};

@@ -1,0 +1,95 @@
+#include "features/placed/thread/thread_texts.h"
+
+#include <charconv>
+#include <optional>
+
+#include "apikit/early_return.h"
+#include "apikit/variant_readers.h"
+#include "core/arguments/variants.h"
+
+namespace {
+
+// The decimal number at the start of the text, read as the C locale reads it.
+std::optional<double> LeadingNumber(const std::wstring& text, bool whole = false) {
+  std::string narrow;
+  for (const wchar_t character : text) {
+    if (character == L',') {
+      narrow.push_back('.');
+    } else if (character > 0 && character < 0x80) {
+      narrow.push_back(static_cast<char>(character));
+    } else {
+      break;
+    }
+  }
+  const char* begin = narrow.data();
+  const char* const end = begin + narrow.size();
+  bool negative = false;
+  if (begin != end && (*begin == '+' || *begin == '-')) {
+    negative = *begin == '-';
+    ++begin;
+  }
+  // A decimal number, not a hexadecimal one, nor infinity or NaN.
+  if (begin == end || !((*begin >= '0' && *begin <= '9') || *begin == '.')) {
+    return std::nullopt;
+  }
+  double value = 0;
+  const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+  if (error != std::errc() || stop == begin || (whole && stop != end)) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+bool KxIsThreadText(const VARIANT& value) {
+  return value.vt == VT_BSTR || value.vt == (VT_BSTR | VT_BYREF);
+}
+
+const BSTR* KxThreadTextOf(const VARIANT& value) {
+  return value.vt == VT_BSTR ? &value.bstrVal : value.pbstrVal;
+}
+
+HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text) {
+  if (KxIsMissing(value)) {
+    return S_OK;
+  }
+  if (KxIsThreadText(value)) {
+    const BSTR* string = KxThreadTextOf(value);
+    KX_REQUIRE(string && *string, E_INVALIDARG);
+    text = *string;
+    return S_OK;
+  }
+  CComVariant number;
+  KX_TRY(number.ChangeType(VT_R8, &value));
+  text = KxPrintThreadNumber(number.dblVal);
+  return S_OK;
+}
+
+HRESULT KxThreadTextToVariant(const std::wstring& text, VARIANT* result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  if (text.empty()) {
+    result->vt = VT_EMPTY;
+    return S_OK;
+  }
+  const std::optional<double> number = LeadingNumber(text);
+  KX_REQUIRE(number, E_FAIL);
+  result->vt = VT_R8;
+  result->dblVal = *number;
+  return S_OK;
+}
+
+std::optional<double> KxReadWholeThreadNumber(const std::wstring& text) {
+  return text.find(L',') == std::wstring::npos ? LeadingNumber(text, true) : std::nullopt;
+}
+
+double KxParseThreadNumber(const std::wstring& text) {
+  return LeadingNumber(text).value_or(0);
+}
+
+std::wstring KxPrintThreadNumber(double value) {
+  char digits[32];
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr;
+  return std::wstring(digits, end);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/com.h"
+
+// How the values of a thread pass between clients and its texts. Numbers are read and written in
+// the C locale, whatever the process's locale is.
+
+// Only a BSTR, plain or by reference, is a text; an array of them is not.
+bool KxIsThreadText(const VARIANT& value);
+// The BSTR of such a VARIANT; null for a null reference.
+const BSTR* KxThreadTextOf(const VARIANT& value);
+
+// A text is a BSTR, plain or by reference; anything else is converted to a number and printed
+// as "%g" prints it. A left-out argument leaves `text` as it is; a null BSTR gives E_INVALIDARG.
+HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text);
+
+// An empty text gives VT_EMPTY; else the decimal number that starts the text (a comma stands for
+// the point; an exponent and trailing text are allowed) as VT_R8. E_FAIL for a text that does not
+// start with a number.
+HRESULT KxThreadTextToVariant(const std::wstring& text, VARIANT* result);
+
+// The number that starts the text, a comma standing for the point; 0 when there is none.
+double KxParseThreadNumber(const std::wstring& text);
+
+// A text that is one plain number and nothing else; nothing otherwise.
+std::optional<double> KxReadWholeThreadNumber(const std::wstring& text);
+
+// "%g" in the C locale.
+std::wstring KxPrintThreadNumber(double value);

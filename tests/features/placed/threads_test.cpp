@@ -1,0 +1,366 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "apikit/private_factory.h"
+#include "dsgmodel/features/placed/clearance.h"
+#include "dsgmodel/features/placed/thread.h"
+#include "featsvc/feature_creator.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/placed/thread_operations.h"
+#include "features/feature_test.h"
+#include "geomlibx/surfaces.h"
+#include "idl/features/placed/thread.h"
+#include "objstore/services.h"
+#include "platform/atl/com_safe_array.h"
+#include "topomatch/fastener_data.h"
+#include "topomatch/name.h"
+#include "topomatch/thread_database.h"
+#include "topomatch/thread_settings.h"
+
+namespace {
+
+// A value of a thread as a client reads it: a number, or nothing.
+std::optional<double> NumberOf(const Late& value) {
+  const CComVariant read = value.Value();
+  if (read.vt == VT_EMPTY) {
+    return std::nullopt;
+  }
+  EXPECT_EQ(read.vt, VT_R8);
+  return read.dblVal;
+}
+
+// A part with a cylinder of radius 0.5 from z = 0 to z = 2, and a thread feature on its side.
+class ThreadsTest : public FeaturePartTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(side_);
+    ASSERT_OK(AddThread(Record(L"M10x1.5"), true, thread_));
+  }
+
+  // A record of the thread table.
+  static std::unique_ptr<NMxThreadInfo> Record(const wchar_t* designation) {
+    const IFxThreadDatabase* threads = KxGetStaticInterface<IFxThreadDatabase>();
+    const bool tapered = designation[0] == L'R';
+    const NMxThreadRow* row = threads->FindThreadRow(
+        tapered ? L"ISO Taper Internal" : L"ISO Metric", designation, L"", true);
+    EXPECT_TRUE(row);
+    return row ? NMxThreadInfo::make(*row, true) : nullptr;
+  }
+
+  IKxThreadOperations& Threads() const {
+    return part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).Threads();
+  }
+
+  HRESULT AddThread(const std::unique_ptr<NMxThreadInfo>& record, bool fullLength,
+                    RDxFeature*& made) const {
+    KxThreadInput input;
+    input.face = side_;
+    input.startEdge = BottomEdge();
+    input.record = record.get();
+    input.fullLength = fullLength;
+    input.length.number = 0.5;
+    return Threads().AddThread(input, made);
+  }
+
+  // The circle of the side at z = 0.
+  MIxEDGE BottomEdge() const {
+    for (const MIxEDGE& edge : side_.Related<MIxEDGE>()) {
+      if (edge.Center() && std::abs(edge.Center()->z) < 1e-9) {
+        return edge;
+      }
+    }
+    return {};
+  }
+
+  Late ThreadFeatures() const { return features_(L"ThreadFeatures"); }
+  Late Feature() const { return ThreadFeatures()(L"Item", 1); }
+  Late Info() const { return Feature()(L"ThreadInfo"); }
+  Late Edge(const MIxEDGE& edge) const { return Late(ObjectOf<IDispatch>(part_, edge).p); }
+
+  RDxBody* const cylinder_ = AddSolid(part_, MIxMakeCylinder({{0, 0, 0}, {0, 0, 1}}, 0.5, 2));
+  const MIxFACE side_ = [this] {
+    const std::vector<MIxFACE> faces = PartsOf<MIxFACE>(cylinder_);
+    const auto found = std::ranges::find_if(
+        faces, [](const MIxFACE& face) { return face.RoundSurface() != nullptr; });
+    return found == faces.end() ? MIxFACE() : *found;
+  }();
+  RDxFeature* thread_ = nullptr;
+};
+
+TEST_F(ThreadsTest, FeatureShowsItsFacesLengthAndFlagsWithUndo) {
+  EXPECT_EQ(ThreadFeatures()(L"Type").Integer(), kThreadFeaturesObject);
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
+  const Late feature = Feature();
+  EXPECT_EQ(feature(L"Type").Integer(), kThreadFeatureObject);
+  EXPECT_TRUE(IsSameObject(ThreadFeatures()(L"Item", L"thread1").Object(), feature.Object()));
+  EXPECT_HR(ThreadFeatures()(L"Item", 2).Result(), E_INVALIDARG);
+  EXPECT_TRUE(feature(L"FullLength").Flag());
+  EXPECT_OK(feature(L"ThreadLength").Result());
+  EXPECT_FALSE(feature(L"ThreadLength").Object());
+  EXPECT_FALSE(feature(L"ThreadOffset").Object());
+  EXPECT_EQ(feature(L"ThreadInfoType").Integer(), kStandardThread);
+  EXPECT_EQ(feature(L"ThreadFaces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(feature(L"ThreadFaces")(L"Item", 1).Object(),
+                           ObjectOf<IDispatch>(part_, side_)));
+  EXPECT_HR(feature(L"ThreadEdges").Result(), E_FAIL);
+
+  EXPECT_FALSE(feature(L"StateFlag2").Flag());
+  ASSERT_OK(feature.Put(L"StateFlag2", true));
+  ASSERT_OK(feature.Put(L"StateFlag6", true));
+  EXPECT_TRUE(feature(L"StateFlag2").Flag());
+  EXPECT_TRUE(feature(L"StateFlag6").Flag());
+  part_->Undo();
+  EXPECT_TRUE(feature(L"StateFlag2").Flag());
+  EXPECT_FALSE(feature(L"StateFlag6").Flag());
+
+  EXPECT_HR(feature.Put(L"FullLength", false), E_FAIL);
+  // A mark: the cylinder keeps its volume.
+  EXPECT_NEAR(Mass()(L"Volume").Number(), std::numbers::pi * 0.25 * 2, 1e-9);
+  EXPECT_HR(
+      ThreadFeatures()(L"CreateThreadInfoFromTable", true, true, L"M", L"M10x1.5", L"6H").Result(),
+      kNotYetAvailable);
+}
+
+TEST_F(ThreadsTest, PartialLengthRunsFromAnEdgeAndBoundsTheBox) {
+  const Late feature = Feature();
+  EXPECT_HR(feature(L"SetThreadLength", L"5 mm", Late(static_cast<IDispatch*>(nullptr))).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(feature(L"SetThreadLength", L"5 mm", Edge(BottomEdge())).Result());
+  EXPECT_FALSE(feature(L"FullLength").Flag());
+  EXPECT_NEAR(feature(L"ThreadLength")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_NEAR(feature(L"ThreadOffset")(L"Value").Number(), 0, 1e-12);
+  EXPECT_EQ(feature(L"ThreadEdges")(L"Count").Integer(), 1);
+  // The record follows: a partial thread is no longer full length.
+  EXPECT_FALSE(Info()(L"FullLength").Flag());
+  const Late box = feature(L"RangeBox");
+  EXPECT_NEAR(box(L"MinPoint")(L"Z").Number(), 0, 1e-9);
+  EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number(), 0.5, 1e-9);
+  EXPECT_NEAR(box(L"MaxPoint")(L"X").Number(), 0.5, 1e-9);
+  // Its length is changed through its parameter; the member only starts a partial thread.
+  EXPECT_HR(feature(L"SetThreadLength", 0.2, Edge(BottomEdge())).Result(), E_FAIL);
+  ASSERT_OK(feature(L"ThreadLength").Put(L"Expression", L"8 mm"));
+  EXPECT_NEAR(feature(L"RangeBox")(L"MaxPoint")(L"Z").Number(), 0.8, 1e-9);
+
+  ASSERT_OK(feature.Put(L"FullLength", true));
+  EXPECT_TRUE(feature(L"FullLength").Flag());
+  EXPECT_NEAR(feature(L"RangeBox")(L"MaxPoint")(L"Z").Number(), 2, 1e-9);
+  part_->Undo();
+  EXPECT_FALSE(feature(L"FullLength").Flag());
+}
+
+TEST_F(ThreadsTest, InformationReadsTheAttributeAndWritesThroughTheHost) {
+  const Late info = Info();
+  EXPECT_TRUE(IsSameObject(info.Object(), Info().Object()));
+  EXPECT_EQ(info(L"Type").Integer(), kStandardThreadInfoObject);
+  EXPECT_EQ(info(L"StoredThreadType").Text(), L"ISO Metric");
+  EXPECT_EQ(info(L"ThreadType").Text(), L"ISO Metric");
+  EXPECT_EQ(info(L"NominalSize").Text(), L"10");
+  EXPECT_EQ(info(L"NominalDiameter").Text(), L"10");
+  EXPECT_EQ(info(L"Pitch").Text(), L"1.5");
+  EXPECT_DOUBLE_EQ(info(L"NumericPitch").Number(), 1.5);
+  EXPECT_EQ(info(L"Class").Text(), L"6H");
+  EXPECT_EQ(info(L"ThreadDesignation").Text(), L"M10x1.5");
+  EXPECT_EQ(info(L"CustomThreadDesignation").Text(), L"M10x1.5");
+  EXPECT_TRUE(info(L"Metric").Flag());
+  EXPECT_TRUE(info(L"Internal").Flag());
+  EXPECT_TRUE(info(L"FullLength").Flag());
+  EXPECT_EQ(info(L"HoleDiameterReference").Integer(), kThreadMinorDiameter);
+  EXPECT_HR(info.Put(L"HoleDiameterReference", LONG{kThreadMajorDiameter}), E_FAIL);
+  EXPECT_HR(info(L"ThreadDepth").Result(), E_FAIL);
+  EXPECT_FALSE(info.As<HoleTapInfo>());
+  EXPECT_TRUE(info.As<StandardThreadInfo>());
+  EXPECT_FALSE(info.As<TaperedThreadInfo>());
+
+  // Unchanged values need no host call; a full length already so is S_FALSE.
+  EXPECT_HR(info.As<ThreadInfo>()->put_Internal(VARIANT_TRUE), S_OK);
+  EXPECT_HR(info.As<ThreadInfo>()->put_FullLength(VARIANT_TRUE), S_FALSE);
+  ASSERT_OK(info.Put(L"RightHanded", false));
+  ASSERT_OK(info.Put(L"NominalSize", L"12"));
+  ASSERT_OK(info.Put(L"Metric", false));
+  EXPECT_FALSE(info(L"RightHanded").Flag());
+  EXPECT_EQ(info(L"NominalSize").Text(), L"12");
+  EXPECT_FALSE(info(L"Metric").Flag());
+  part_->Undo();
+  part_->Undo();
+  EXPECT_EQ(info(L"NominalSize").Text(), L"10");
+  EXPECT_FALSE(info(L"RightHanded").Flag());
+  EXPECT_TRUE(info(L"Metric").Flag());
+}
+
+// The values of a thread are texts: what a client gives and what it reads back.
+TEST_F(ThreadsTest, ValuesPassAsTextsInTheCLocale) {
+  const Late info = Info();
+  struct Case {
+    CComVariant given;
+    HRESULT result;
+    std::optional<double> read;
+  };
+  CComSafeArray<BSTR> texts(1);
+  const Case cases[] = {
+      {CComVariant(5), S_OK, 5.0},          {CComVariant(0.1), S_OK, 0.1},
+      {CComVariant(L"0,75"), S_OK, 0.75},   {CComVariant(L"0.2500"), S_OK, 0.25},
+      {CComVariant(L"1e-05"), S_OK, 1e-05}, {CComVariant(L"8.5 mm"), S_OK, 8.5},
+      {CComVariant(), S_OK, std::nullopt},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "vt " << test.given.vt);
+    ASSERT_HR(info.Put(L"TapDrillDiameter", test.given), test.result);
+    EXPECT_EQ(NumberOf(info(L"TapDrillDiameter")), test.read);
+  }
+  // A text that does not start with a number fails to read, and is kept.
+  ASSERT_OK(info.Put(L"MajorDiameterMax", L"M10"));
+  EXPECT_HR(info(L"MajorDiameterMax").Result(), E_FAIL);
+  // A null BSTR or an array is refused and changes nothing.
+  ASSERT_OK(info.Put(L"TapDrillDiameter", L"8.5"));
+  VARIANT nullText;
+  nullText.vt = VT_BSTR;
+  nullText.bstrVal = nullptr;
+  EXPECT_HR(info.As<StandardThreadInfo>()->put_TapDrillDiameter(nullText), E_INVALIDARG);
+  VARIANT array;
+  array.vt = VT_ARRAY | VT_BSTR;
+  array.parray = texts.m_psa;
+  EXPECT_HR(info.As<StandardThreadInfo>()->put_TapDrillDiameter(array), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(NumberOf(info(L"TapDrillDiameter")), 8.5);
+  // Nor is an array a length of a thread.
+  array.vt = VT_ARRAY | VT_BSTR;
+  EXPECT_HR(Feature().As<ThreadFeature>()->SetThreadLength(array, Edge(BottomEdge()).Object()),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_TRUE(Feature()(L"FullLength").Flag());
+}
+
+TEST_F(ThreadsTest, TaperedThreadReplacesTheCachedInformation) {
+  const Late straight = Info();
+  ASSERT_OK(Threads().SetThreadFeatureThreadInfo(*thread_, *Record(L"Rc 1/8")));
+  EXPECT_EQ(Feature()(L"ThreadInfoType").Integer(), kTaperedThread);
+  const Late tapered = Info();
+  EXPECT_FALSE(IsSameObject(tapered.Object(), straight.Object()));
+  EXPECT_EQ(tapered(L"Type").Integer(), kTaperedThreadInfoObject);
+  EXPECT_EQ(tapered(L"ThreadsPerInch").Text(), L"28");
+  EXPECT_NEAR(tapered(L"Pitch").Number(), 0.0357143, 1e-12);
+  EXPECT_FALSE(tapered.As<StandardThreadInfo>());
+  // The straight object now reads a taper: its straight members fail.
+  EXPECT_HR(straight(L"Class").Result(), E_FAIL);
+  EXPECT_HR(straight(L"NumericPitch").Result(), E_FAIL);
+  ASSERT_OK(tapered.Put(L"Pitch", 1.0 / 14));
+  EXPECT_NEAR(tapered(L"Pitch").Number(), 0.0714286, 1e-12);
+  ASSERT_OK(tapered.Put(L"VanishThread", L"0,3"));
+  EXPECT_EQ(NumberOf(tapered(L"VanishThread")), 0.3);
+  part_->Undo();
+  part_->Undo();
+  EXPECT_EQ(Feature()(L"ThreadInfoType").Integer(), kTaperedThread);
+}
+
+TEST_F(ThreadsTest, ThreadInfoIsTakenOnlyFromThisLibrarysThreads) {
+  const Late feature = Feature();
+  ASSERT_OK(feature(L"SetThreadLength", 0.5, Edge(BottomEdge())).Result());
+  const Late given(GetAs<IDispatch>(host_->PrivateFactory(),
+                                    &_IKxApplicationCalvoraPvtFactory::CreateThreadInfo, true, true,
+                                    L"M", L"M8x1.25", nullptr)
+                       .p);
+  ASSERT_TRUE(given.Object());
+  EXPECT_EQ(given(L"Type").Integer(), kStandardThreadInfoObject);
+  EXPECT_TRUE(given(L"Internal").Flag());
+  EXPECT_HR(given(L"FullLength").Result(), E_FAIL);
+  EXPECT_HR(given.Put(L"Internal", false), E_FAIL);
+
+  // The record says full length; the partial thread stays partial, and so does the record.
+  ASSERT_OK(feature.Put(L"ThreadInfo", given));
+  EXPECT_FALSE(feature(L"FullLength").Flag());
+  EXPECT_EQ(Info()(L"NominalSize").Text(), L"8");
+  EXPECT_EQ(given(L"NominalSize").Text(), L"8");
+
+  // A face answers the host's object support, but holds no thread.
+  const CComPtr<IDispatch> face = ObjectOf<IDispatch>(part_, side_);
+  EXPECT_HR(feature.As<ThreadFeature>()->put_ThreadInfo(reinterpret_cast<ThreadInfo*>(face.p)),
+            E_INVALIDARG);
+  EXPECT_EQ(Info()(L"NominalSize").Text(), L"8");
+}
+
+TEST_F(ThreadsTest, AxisStartsWhereTheFaceStarts) {
+  const Late info = Info();
+  const Late points = info(L"ThreadBasePoints");
+  ASSERT_EQ(points(L"Count").Integer(), 1);
+  EXPECT_NEAR(points(L"Item", 1)(L"Z").Number(), 0, 1e-12);
+  EXPECT_NEAR(std::abs(info(L"ThreadDirection")(L"Z").Number()), 1, 1e-12);
+  EXPECT_NEAR(std::abs(info(L"ThreadUnitDirection")(L"Z").Number()), 1, 1e-12);
+  EXPECT_NEAR(info(L"ThreadUnitDirection")(L"X").Number(), 0, 1e-12);
+}
+
+TEST_F(ThreadsTest, HostRefusesWhatCannotBeThreaded) {
+  RDxFeature* made = nullptr;
+  KxThreadInput input;
+  input.record = Record(L"M6x1").get();
+  const std::vector<MIxFACE> faces = PartsOf<MIxFACE>(cylinder_);
+  input.face = faces.front().RoundSurface() ? faces.back() : faces.front();
+  EXPECT_HR(Threads().AddThread(input, made), E_INVALIDARG);
+  input.face = side_;
+  input.fullLength = false;
+  EXPECT_HR(Threads().AddThread(input, made), E_INVALIDARG);
+  EXPECT_HR(AddThread(nullptr, true, made), E_INVALIDARG);
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
+}
+
+TEST_F(ThreadsTest, FeatureIsDeletedAndComesBackWithUndo) {
+  const Late info = Info();
+  EXPECT_EQ(info(L"NominalSize").Text(), L"10");
+  ASSERT_OK(Feature()(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 0);
+  // It answers from what it read last, and can change nothing.
+  EXPECT_EQ(info(L"NominalSize").Text(), L"10");
+  EXPECT_HR(info.Put(L"NominalSize", L"6"), E_FAIL);
+  part_->Undo();
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
+  ASSERT_OK(info.Put(L"NominalSize", L"6"));
+  EXPECT_EQ(Info()(L"NominalSize").Text(), L"6");
+}
+
+// The host asks for the thread of a feature that it names.
+TEST_F(ThreadsTest, HostFindsTheThreadOfAFeatureByItsId) {
+  const NMxFeatureIds ids = {{thread_->GetNodeId(), 0}};
+  const CComPtr<IDispatch> info =
+      Get(part_.Factory(), &_IKxCalvoraPvtFactory::GetFeatureThreadInfo, ids);
+  EXPECT_TRUE(IsSameObject(info, Info().Object()));
+  const NMxFeatureIds none = {{thread_->GetNodeId() + 1000, 0}};
+  EXPECT_HR(Try(part_.Factory(), &_IKxCalvoraPvtFactory::GetFeatureThreadInfo, none), E_FAIL);
+}
+
+// The host's road for the fastener of a clearance, which holes and slots take.
+TEST_F(ThreadsTest, HostKeepsTheFastenerOfAClearanceWithUndo) {
+  const std::vector<UCxFastenerInfo>* fasteners = UCxFastenerDataUtil::GetFastenerData();
+  ASSERT_TRUE(fasteners && fasteners->size() == 3);
+  const UCxFastenerInfo& m8 = (*fasteners)[1];
+  EXPECT_EQ(m8.GetFastenerSize(), L"M8");
+  EXPECT_HR(Threads().SetHoleClearance(*thread_, &m8, 3), E_INVALIDARG);
+  ASSERT_OK(Threads().SetHoleClearance(*thread_, &m8, RDxClearanceAttribute::kLooseFit));
+  const auto* attribute = KxFindAttribute<RDxClearanceAttribute>(thread_);
+  ASSERT_TRUE(attribute);
+  EXPECT_EQ(attribute->GetSize(), L"M8");
+  EXPECT_EQ(attribute->GetFitType(), RDxClearanceAttribute::kLooseFit);
+  ASSERT_OK(Threads().SetHoleClearance(*thread_, nullptr, 0));
+  EXPECT_FALSE(KxFindAttribute<RDxClearanceAttribute>(thread_));
+  part_->Undo();
+  ASSERT_TRUE(KxFindAttribute<RDxClearanceAttribute>(thread_));
+  EXPECT_EQ(KxFindAttribute<RDxClearanceAttribute>(thread_)->GetStandard(), L"ISO");
+}
+
+TEST_F(ThreadsTest, EachDocumentKeepsTheDiameterThatSizesItsTappedHoles) {
+  IFxThreadSettings* settings = KxGetStaticInterface<IFxThreadSettings>();
+  ASSERT_TRUE(settings);
+  RDxObject& document = *part_.Fragment().GetContainer();
+  const TestDocument other = NewPart();
+  int number = -1;
+  ASSERT_OK(settings->GetDefaultHoleDiameterReference(document, number));
+  EXPECT_EQ(number, 0);
+  EXPECT_HR(settings->SetDefaultHoleDiameterReference(document, 4), E_INVALIDARG);
+  ASSERT_OK(settings->SetDefaultHoleDiameterReference(document, 2));
+  ASSERT_OK(settings->GetDefaultHoleDiameterReference(document, number));
+  EXPECT_EQ(number, 2);
+  ASSERT_OK(settings->GetDefaultHoleDiameterReference(*other.Fragment().GetContainer(), number));
+  EXPECT_EQ(number, 0);
+  part_->Undo();
+  ASSERT_OK(settings->GetDefaultHoleDiameterReference(document, number));
+  EXPECT_EQ(number, 0);
+}
+
+}  // namespace

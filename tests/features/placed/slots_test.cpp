@@ -383,3 +383,32 @@ TEST_F(SlotsTest, DefinitionHeldAloneKeepsItsSlotAlive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlotsTest, SlotTakesAFastenersClearanceAndGivesItUp) {
+  const Late info =
+      Slots()(L"CreateHoleClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", kMissing);
+  ASSERT_OK(info.Result());
+  EXPECT_EQ(info(L"Size").Text(), L"M8");
+  EXPECT_EQ(info(L"FitType").Integer(), 0x502D6A3);
+
+  const Late slot = Slots()(L"Add", Definition());
+  const Late live = slot(L"Definition");
+  EXPECT_FALSE(live(L"IsClearance").Value().boolVal);
+  ASSERT_OK(live.Put(L"ClearanceInfo", info));
+  EXPECT_TRUE(live(L"IsClearance").Value().boolVal);
+  EXPECT_EQ(live(L"ClearanceInfo")(L"Size").Text(), L"M8");
+  EXPECT_TRUE(IsSameObject(live(L"ClearanceInfo")(L"Parent").Object(), slot.Object()));
+  // The width follows the fastener's diameter for a normal fit.
+  EXPECT_DOUBLE_EQ(live(L"Width")(L"Value").Number(), 0.9);
+
+  const Late unknown =
+      Slots()(L"CreateHoleClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M99", kMissing);
+  EXPECT_HR(live.Put(L"ClearanceInfo", unknown), E_INVALIDARG);
+  EXPECT_EQ(live(L"ClearanceInfo")(L"Size").Text(), L"M8");
+  ASSERT_OK(live.Put(L"IsClearance", false));
+  EXPECT_FALSE(live(L"IsClearance").Value().boolVal);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "featsvc/feature_value.h"
+#include "features/placed/clearance/hole_clearance_info.h"
 #include "features/placed/slots/slot_placements.h"
 #include "idl/features/placed/slots.h"
 #include "paramcore/units/unit_system.h"
@@ -195,4 +196,5 @@ class CKxSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
 
   KxFeatureOwner owner_;
   KxChild<CKxSketchSlotPlacementDefinition> placement_;
+  KxChild<CKxHoleClearanceInfo> clearance_;
 };

@@ -7,11 +7,13 @@
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/sketch/geometry2.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/hole_operations.h"
 #include "featsvc/placed/slot_operations.h"
+#include "featsvc/placed/thread_operations.h"
 #include "features/extents/extent.h"
 #include "features/placed/slots/slot_definition.h"
 #include "features/placed/slots/slot_placements.h"
@@ -258,7 +260,8 @@ HRESULT CKxSlotDefinition::get_IsClearance(VARIANT_BOOL* clearance) {
   RDxFeature* feature = nullptr;
   KX_TRY(owner_.GetFeatureToRead(feature));
   const std::optional<MIxHoleData> data = RDxHole::GetHoleData(*feature);
-  return KxGetFlag(data && data->isClearanceHole, clearance);
+  const bool attributed = KxFindAttribute<RDxClearanceAttribute>(feature) != nullptr;
+  return KxGetFlag((data && data->isClearanceHole) || attributed, clearance);
 }
 
 // Clearance is switched on only through the clearance information.
@@ -269,19 +272,42 @@ HRESULT CKxSlotDefinition::put_IsClearance(VARIANT_BOOL clearance) {
     return S_OK;
   }
   KX_REQUIRE(clearance == VARIANT_FALSE, E_FAIL);
-  return KxNotYetAvailable("holes");
+  RDxFeature* feature = nullptr;
+  IKxFeatureService* service = nullptr;
+  KX_TRY(owner_.BeginEdit(feature, service));
+  // Without a fastener the fit does not matter.
+  return service->Threads().SetHoleClearance(*feature, nullptr, 1);
 }
 
 HRESULT CKxSlotDefinition::get_ClearanceInfo(HoleClearanceInfo** info) {
   KX_CLEAR_OUT(info);
   VARIANT_BOOL clearance = VARIANT_FALSE;
   KX_TRY(get_IsClearance(&clearance));
-  return clearance == VARIANT_FALSE ? S_FALSE : KxNotYetAvailable("holes");
+  if (clearance == VARIANT_FALSE) {
+    return S_FALSE;
+  }
+  return KxHandOut(clearance_.GetOrCreate(owner_, KxClearanceOwner::kSlot), info);
 }
 
 HRESULT CKxSlotDefinition::put_ClearanceInfo(HoleClearanceInfo* info) {
   KX_REQUIRE(info, E_INVALIDARG);
-  return KxNotYetAvailable("holes");
+  CComBSTR standard;
+  CComBSTR fastenerType;
+  CComBSTR size;
+  LONG fit = 0;
+  KX_TRY(info->get_Standard(&standard));
+  KX_TRY(info->get_FastenerType(&fastenerType));
+  KX_TRY(info->get_Size(&size));
+  KX_TRY(info->get_FitType(&fit));
+  const bool made = !clearance_.Get();
+  const CComPtr<CKxHoleClearanceInfo> kept =
+      clearance_.GetOrCreate(owner_, KxClearanceOwner::kSlot);
+  KX_REQUIRE(kept, E_OUTOFMEMORY);
+  const HRESULT set = kept->SetClearanceInfo(standard, fastenerType, size, CComVariant(fit));
+  if (FAILED(set) && made) {
+    clearance_.Drop();
+  }
+  return set;
 }
 
 HRESULT CKxSlotDefinition::get_Distance(VARIANT* distance) {

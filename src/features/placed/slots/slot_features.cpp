@@ -14,6 +14,7 @@
 #include "core/not_yet_available.h"
 #include "featsvc/placed/slot_operations.h"
 #include "features/hub/part_features.h"
+#include "features/placed/clearance/hole_clearance_info.h"
 #include "features/placed/slots/slot_definition.h"
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/slots/slot_placements.h"
@@ -95,7 +96,8 @@ HRESULT CKxSlotFeatures::CreateHoleClearanceInfo(BSTR standard, BSTR fastenerTyp
   KX_REQUIRE(IsGivenText(standard) && IsGivenText(fastenerType) && IsGivenText(size), E_INVALIDARG);
   LONG code = kDefaultClearanceFit;
   KX_TRY(KxReadOptionalCode(fit, {kDefaultClearanceFit, {}, true}, code));
-  return KxNotYetAvailable("holes");
+  return KxHandOut(KxNew<CKxTransientHoleClearanceInfo>(*this, standard, fastenerType, size, code),
+                   info);
 }
 
 HRESULT CKxSlotFeatures::Add(SlotDefinition* definition, SlotFeature** feature) {

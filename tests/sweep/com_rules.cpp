@@ -8,6 +8,7 @@
 #include "objpaths/pathed_object.h"
 #include "platform/text.h"
 #include "support/late.h"
+#include "sweep/exemptions.h"
 #include "sweep/plain_values.h"
 #include "sweep/trial.h"
 #include "sweep/watch.h"
@@ -40,7 +41,8 @@ void CheckPart(IUnknown* part, const Specimen& specimen, const std::vector<IID>&
     EXPECT_TRUE(Query(part, iid)) << "one interface does not lead to another";
 
   void* refused = part;
-  EXPECT_HR(part->QueryInterface(kUnheardOf, &refused), E_NOINTERFACE);
+  EXPECT_HR(part->QueryInterface(kUnheardOf, &refused),
+            RefusesQueryWithFailure(specimen.kind->name) ? E_FAIL : E_NOINTERFACE);
   EXPECT_EQ(refused, nullptr);
   EXPECT_TRUE(FAILED(part->QueryInterface(IidOf<IUnknown>(), nullptr)));
 }

@@ -24,6 +24,8 @@ const std::vector<Exemption> kPartialFailures = {};
 
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
+constexpr std::string_view kQueriesRefusedWithFailure[] = {"HoleClearanceInfo"};
+
 constexpr UnmetInterface kUnmetInterfaces[] = {
     {L"ConcentricHolePlacementDefinition", "holes",
      "placements come from the hole collection and from a hole"},
@@ -75,4 +77,9 @@ bool MayFailPartly(const Target& target) {
 
 std::span<const UnmetInterface> UnmetInterfaces() {
   return kUnmetInterfaces;
+}
+
+bool RefusesQueryWithFailure(std::string_view kindName) {
+  return std::ranges::find(kQueriesRefusedWithFailure, kindName) !=
+         std::end(kQueriesRefusedWithFailure);
 }

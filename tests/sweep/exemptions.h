@@ -14,6 +14,10 @@ bool MayIgnoreRefusal(const Target& target);
 // Interfaces that QueryInterface refuses on purpose while the model object is gone.
 bool MayWithdrawInterface(const Target& target);
 
+// Kinds of object whose QueryInterface answers E_FAIL, not E_NOINTERFACE, for an interface that
+// they do not have, as clients of theirs expect.
+bool RefusesQueryWithFailure(std::string_view kindName);
+
 // Members that may leave part of their work done when an allocation fails, on purpose.
 bool MayFailPartly(const Target& target);
 

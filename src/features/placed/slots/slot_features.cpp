@@ -96,8 +96,11 @@ HRESULT CKxSlotFeatures::CreateHoleClearanceInfo(BSTR standard, BSTR fastenerTyp
   KX_REQUIRE(IsGivenText(standard) && IsGivenText(fastenerType) && IsGivenText(size), E_INVALIDARG);
   LONG code = kDefaultClearanceFit;
   KX_TRY(KxReadOptionalCode(fit, {kDefaultClearanceFit, {}, true}, code));
-  return KxHandOut(KxNew<CKxTransientHoleClearanceInfo>(*this, standard, fastenerType, size, code),
-                   info);
+  const CComPtr<CKxTransientHoleClearanceInfo> made =
+      KxNew<CKxTransientHoleClearanceInfo>(*this, standard, fastenerType, size, code);
+  // The texts are copied, which may fail.
+  KX_REQUIRE(made && made->Standard() && made->FastenerType() && made->Size(), E_OUTOFMEMORY);
+  return KxHandOut(made, info);
 }
 
 HRESULT CKxSlotFeatures::Add(SlotDefinition* definition, SlotFeature** feature) {

@@ -42,7 +42,6 @@ constexpr UnmetInterface kUnmetInterfaces[] = {
     {L"PartialChamferEdge", "partial chamfer edges",
      "no chamfer covers only stretches of edges yet"},
     {L"HoleTapInfo", "holes", "only the tap of a hole answers it"},
-    {L"HoleClearanceInfo", "holes", "only holes and slots hand out their fasteners"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"HoleFeature", "holes", "the host makes no hole yet"},
     {L"SketchesEnumerator", "sheet metal",

@@ -4,6 +4,7 @@
 #include "features/part_features_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
+#include "features/placed/holes_scene.h"
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
 #include "features/sketched/emboss_scene.h"
@@ -26,9 +27,10 @@ std::span<const SceneRow> FeatureScenes() {
       {"Ribs", RibScene},
       {"Sweeps", SweepsScene},
 
+      {"Holes", HolesScene},
+      {"Threads", ThreadsScene},
       {"Fillets", FilletScene},
       {"Chamfers", ChamfersScene},
-      {"Threads", ThreadsScene},
       {"Slots", SlotsScene},
   };
   return kScenes;

@@ -1,5 +1,7 @@
 #include "sweep/com_rules.h"
 
+#include "sweep/exemptions.h"
+
 #include "apikit/keys.h"
 #include "apikit/make_object.h"
 #include "apikit/object_support.h"
@@ -42,7 +44,7 @@ void CheckPart(IUnknown* part, const Specimen& specimen, const std::vector<IID>&
 
   void* refused = part;
   EXPECT_HR(part->QueryInterface(kUnheardOf, &refused),
-            RefusesQueryWithFailure(specimen.kind->name) ? E_FAIL : E_NOINTERFACE);
+            RefusesInterfacesWithFail(*specimen.kind) ? E_FAIL : E_NOINTERFACE);
   EXPECT_EQ(refused, nullptr);
   EXPECT_TRUE(FAILED(part->QueryInterface(IidOf<IUnknown>(), nullptr)));
 }

@@ -24,26 +24,15 @@ const std::vector<Exemption> kPartialFailures = {};
 
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
-constexpr std::string_view kQueriesRefusedWithFailure[] = {"HoleClearanceInfo"};
+// Its clients have always been told E_FAIL for an interface that it does not answer.
+constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
-    {L"ConcentricHolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
-    {L"HolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
-    {L"LinearHolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
-    {L"PointHolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
-    {L"SketchHolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
     {L"PartialChamferEdges", "partial chamfer edges",
      "no chamfer covers only stretches of edges yet"},
     {L"PartialChamferEdge", "partial chamfer edges",
      "no chamfer covers only stretches of edges yet"},
-    {L"HoleTapInfo", "holes", "only the tap of a hole answers it"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
-    {L"HoleFeature", "holes", "the host makes no hole yet"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "
      "part, come as a list of sketches"},
@@ -70,15 +59,16 @@ bool MayWithdrawInterface(const Target& target) {
   return std::ranges::count(kWithdrawnInterfaces, target.queried->name) != 0;
 }
 
+bool RefusesInterfacesWithFail(const Kind& kind) {
+  return std::ranges::any_of(kind.interfaces, [](const KxInterfaceDescription* described) {
+    return std::ranges::count(kRefusingWithFail, described->name) != 0;
+  });
+}
+
 bool MayFailPartly(const Target& target) {
   return IsListed(kPartialFailures, target);
 }
 
 std::span<const UnmetInterface> UnmetInterfaces() {
   return kUnmetInterfaces;
-}
-
-bool RefusesQueryWithFailure(std::string_view kindName) {
-  return std::ranges::find(kQueriesRefusedWithFailure, kindName) !=
-         std::end(kQueriesRefusedWithFailure);
 }

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "sweep/kind.h"
 #include "sweep/target.h"
 
 // Members that would pull the scene from under the sweep, which uses them itself.
@@ -14,9 +15,8 @@ bool MayIgnoreRefusal(const Target& target);
 // Interfaces that QueryInterface refuses on purpose while the model object is gone.
 bool MayWithdrawInterface(const Target& target);
 
-// Kinds of object whose QueryInterface answers E_FAIL, not E_NOINTERFACE, for an interface that
-// they do not have, as clients of theirs expect.
-bool RefusesQueryWithFailure(std::string_view kindName);
+// Kinds whose QueryInterface refuses an interface that they do not answer with E_FAIL, on purpose.
+bool RefusesInterfacesWithFail(const Kind& kind);
 
 // Members that may leave part of their work done when an allocation fails, on purpose.
 bool MayFailPartly(const Target& target);

@@ -4,6 +4,7 @@
 #include "features/hub/part_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
+#include "features/placed/hole/hole_features.h"
 #include "features/placed/slots/slot_features.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_features.h"
@@ -80,7 +81,8 @@ HRESULT CKxPartFeatures::get_DirectEditFeatures(DirectEditFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_HoleFeatures(HoleFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxHoleFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_KnitFeatures(KnitFeatures** result) {

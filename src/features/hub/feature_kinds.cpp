@@ -9,6 +9,7 @@
 #include "dsgmodel/features/direct_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
+#include "features/placed/hole/hole_feature.h"
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_feature.h"
@@ -116,6 +117,8 @@ constexpr FeatureKind kFeatureKinds[] = {
 
     // Placed features.
     kKind<CKxChamferFeature, RDxChamfer>,
+    // A slot is a feature of the hole template too, so its row comes first.
+    kKind<CKxHoleFeature, RDxHole>,
     kKind<CKxFilletFeature, RDxFillet>,
     kKind<CKxThreadFeature, RDxThread>,
 

@@ -412,3 +412,45 @@ TEST_F(SlotsTest, SlotTakesAFastenersClearanceAndGivesItUp) {
 }
 
 }  // namespace
+namespace {
+
+TEST_F(SlotsTest, DefinitionAtAHoleTakesTheHolesValues) {
+  const Late hole = features_(L"HoleFeatures")(L"AddThroughAllHole1", Collection({AddPoint(1, 1)}),
+                                               L"10 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole.Result());
+  ASSERT_OK(hole(L"SetCounterbore", L"16 mm", 0.5).Result());
+  const Late placement =
+      Slots()(L"CreateHoleSlotPlacementDefinition", hole, kMissing, kMissing, kMissing, kMissing);
+  EXPECT_TRUE(IsSameObject(placement(L"HoleFeature").Object(), hole.Object()));
+  // The width given to the maker comes after the placement.
+  EXPECT_EQ(Slots()(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet2}, 0.5, 2.0, kMissing,
+                    kMissing)(L"Width")
+                .Number(),
+            0.5);
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"PlacementDefinition", placement));
+  EXPECT_EQ(definition(L"Width").Text(), hole(L"HoleDiameter")(L"Expression").Text());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kThroughAllExtent);
+  EXPECT_EQ(definition(L"HoleType").Integer(), kCounterboreSlot);
+  EXPECT_EQ(definition(L"CounterboreWidth").Text(),
+            hole(L"CounterboreDiameter")(L"Expression").Text());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlotsTest, SlotAtAHoleStandsAtItsPoints) {
+  const Late hole = features_(L"HoleFeatures")(L"AddThroughAllHole1", Collection({AddPoint(1, 1)}),
+                                               L"10 mm", LONG{kDefaultExtentDirection});
+  const Late placement =
+      Slots()(L"CreateHoleSlotPlacementDefinition", hole, kMissing, kMissing, kMissing, kMissing);
+  const Late slot = Slots()(L"Add", Slots()(L"CreateSlotDefinition", placement,
+                                            LONG{kSlotEndFillet2}, 0.5, 2.0, kMissing, kMissing));
+  ASSERT_OK(slot.Result());
+  EXPECT_EQ(Slots()(L"Count").Integer(), 1);
+  EXPECT_EQ(features_(L"HoleFeatures")(L"Count").Integer(), 1);
+  EXPECT_EQ(slot(L"Definition")(L"PlacementDefinition")(L"Points")(L"Count").Integer(), 1);
+}
+
+}  // namespace

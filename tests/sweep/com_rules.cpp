@@ -10,7 +10,6 @@
 #include "objpaths/pathed_object.h"
 #include "platform/text.h"
 #include "support/late.h"
-#include "sweep/exemptions.h"
 #include "sweep/plain_values.h"
 #include "sweep/trial.h"
 #include "sweep/watch.h"

@@ -6,6 +6,7 @@
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
 #include "features/placed/shell_and_draft_scene.h"
+#include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
@@ -33,6 +34,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Chamfers", ChamfersScene},
       {"Shells", ShellScene},
       {"FaceDrafts", FaceDraftScene},
+      {"Slots", SlotsScene},
   };
   return kScenes;
 }

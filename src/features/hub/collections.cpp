@@ -7,6 +7,7 @@
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/hole/hole_features.h"
 #include "features/placed/shell/shell_feature.h"
+#include "features/placed/slots/slot_features.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
@@ -259,5 +260,6 @@ HRESULT CKxPartFeatures::get_SimplifyFeatures(SimplifyFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SlotFeatures(SlotFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSlotFeatures>(), result);
 }

@@ -12,6 +12,7 @@
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/hole/hole_feature.h"
 #include "features/placed/shell/shell_feature.h"
+#include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
@@ -96,6 +97,8 @@ constexpr FeatureKind kFeatureKinds[] = {
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
     {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
+    // Slots first, then holes: both are of the hole template.
+    {KxIsSlotFeature, Make<CKxSlotFeature>},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
     kKind<CKxCoilFeature, RDxCoil>,
     kKind<CKxLoftFeature, RDxLoft>,

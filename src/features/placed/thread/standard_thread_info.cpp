@@ -37,7 +37,7 @@ HRESULT CKxStandardThreadInfo::MakeRecord(const TableValues& values,
   for (std::size_t position = 0; position < std::size(kOrder); ++position) {
     const VARIANT* value = values.values[kOrder[position]];
     if (value) {
-      KX_TRY(KxVariantToThreadText(*value, texts[position + 1]));
+      KX_TRY(KxTableValueToThreadText(*value, texts[position + 1]));
     }
   }
   auto made = std::make_unique<AnsiThreadInfo>(std::move(texts));

@@ -17,6 +17,9 @@ const BSTR* KxThreadTextOf(const VARIANT& value);
 // as "%g" prints it. A left-out argument leaves `text` as it is; a null BSTR gives E_INVALIDARG.
 HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text);
 
+// A value of a thread table: as above, but a null BSTR stays empty, as a left-out value does.
+HRESULT KxTableValueToThreadText(const VARIANT& value, std::wstring& text);
+
 // An empty text gives VT_EMPTY; else the decimal number that starts the text (a comma stands for
 // the point; an exponent and trailing text are allowed) as VT_R8. E_FAIL for a text that does not
 // start with a number.

@@ -198,7 +198,7 @@ HRESULT CKxStandardThreadInfo::get_NominalDiameter(BSTR* diameter) {
 HRESULT CKxStandardThreadInfo::get_NumericPitch(double* pitch) {
   KX_CLEAR_OUT(pitch);
   return ReadStraight([&](const AnsiThreadInfo& record) {
-    const double raw = KxParseThreadNumber(record.GetRawTPIorPitch());
+    const double raw = KxParseLocaleNumber(record.GetRawTPIorPitch());
     KX_REQUIRE(raw > 0, E_FAIL);
     if (!record.UseTPIforPitchInfo()) {
       return KxGetValue(raw, pitch);

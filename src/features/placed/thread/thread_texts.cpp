@@ -93,7 +93,7 @@ std::optional<double> KxReadWholeThreadNumber(const std::wstring& text) {
   return text.find(L',') == std::wstring::npos ? LeadingNumber(text, true) : std::nullopt;
 }
 
-double KxParseThreadNumber(const std::wstring& text) {
+double KxParseLocaleNumber(const std::wstring& text) {
   return LeadingNumber(text).value_or(0);
 }
 

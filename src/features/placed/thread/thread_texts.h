@@ -26,7 +26,7 @@ HRESULT KxTableValueToThreadText(const VARIANT& value, std::wstring& text);
 HRESULT KxThreadTextToVariant(const std::wstring& text, VARIANT* result);
 
 // The number that starts the text, a comma standing for the point; 0 when there is none.
-double KxParseThreadNumber(const std::wstring& text);
+double KxParseLocaleNumber(const std::wstring& text);
 
 // A text that is one plain number and nothing else; nothing otherwise.
 std::optional<double> KxReadWholeThreadNumber(const std::wstring& text);

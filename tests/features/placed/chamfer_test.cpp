@@ -250,11 +250,15 @@ TEST_F(ChamferTest, DefinitionFollowsTheKindOfItsChamfer) {
   const Late definition = chamfer(L"Definition");
   RDxFeature* feature = FeatureBehind(chamfer);
   part_.Edit([&] { feature->SetValue(RDxChamfer::kType, RDxChamferTypeEnum::kTwoDistances); });
-  // The definition made before answers for the new kind, and refuses what it was made to read.
+  // The definition made before answers for the new kind, and reads what that kind keeps.
   EXPECT_EQ(definition(L"Type").Integer(), kTwoDistancesChamferDefObject);
   EXPECT_EQ(definition(L"GetChamferType").Integer(), kTwoDistancesChamfer);
-  EXPECT_HR(definition(L"GetDistanceOne").Result(), E_FAIL);
-  EXPECT_HR(definition(L"GetFace").Result(), E_FAIL);
+  EXPECT_NEAR(definition(L"GetDistanceOne")(L"Value").Number(), 0.1, 1e-12);
+  EXPECT_HR(definition(L"GetDistance").Result(), S_OK);
+  EXPECT_FALSE(definition(L"GetDistance").Object());
+  EXPECT_FALSE(definition(L"GetAngle").Object());
+  EXPECT_HR(definition(L"GetDistanceTwo").Result(), E_FAIL);
+  EXPECT_TRUE(IsSameObject(definition(L"GetFace").Object(), Top().Object()));
   // The feature hands out one of the new kind.
   const Late fresh = chamfer(L"Definition");
   EXPECT_FALSE(IsSameObject(fresh.Object(), definition.Object()));

@@ -273,7 +273,7 @@ HRESULT KxChamferDefinitionBase::SetPartialChamferEdges(PartialChamferEdges* edg
                  !objects.empty() && onOnePath,
              E_INVALIDARG);
   KxChamferInput input;
-  KX_TRY(KxBuildEdgeStopStates(*this, *partial, input.stops));
+  KX_TRY(KxBuildEdgeStopStates(*this, *partial, objects, input.stops));
   LONG type = 0;
   KX_TRY(ReadChamferValues(type, input));
   input.edges = std::move(objects);

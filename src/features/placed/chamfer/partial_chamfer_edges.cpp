@@ -11,6 +11,7 @@
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_definition.h"
 #include "idl/topology.h"
+#include "modelquery/fbx_object.h"
 #include "modelquery/smooth_edges.h"
 #include "paramcore/fragment.h"
 #include "parameters/parameter_object.h"
@@ -329,8 +330,10 @@ HRESULT KxFormatLengthForDisplay(KxChamferDefinitionBase& definition, double len
 
 HRESULT KxBuildEdgeStopStates(KxChamferDefinitionBase& definition,
                               const CKxTransientPartialChamferEdges& partial,
+                              const std::vector<FBxPathedObject>& edges,
                               std::vector<KxEdgeStopStateInput>& states) {
   states.clear();
+  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
   bool smooth = false;
   KX_TRY(ReadSmoothChainFlag(definition, smooth));
   for (const CComPtr<CKxTransientPartialChamferEdge>& entry : partial.Entries()) {
@@ -346,6 +349,13 @@ HRESULT KxBuildEdgeStopStates(KxChamferDefinitionBase& definition,
       if (length.text.empty()) {
         KX_TRY(KxFormatLengthForDisplay(definition, length.value, state.texts[index]));
       }
+    }
+    const auto starts = std::ranges::find_if(edges, [&](const FBxPathedObject& edge) {
+      const auto* modelerObject = edge.As<MIxFBxObject>();
+      return modelerObject && modelerObject->Entity() == state.edges.front();
+    });
+    if (starts != edges.end()) {
+      state.pathedEdge = *starts;
     }
     states.push_back(std::move(state));
   }

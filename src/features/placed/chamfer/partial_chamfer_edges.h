@@ -93,9 +93,11 @@ HRESULT KxFormatLengthForDisplay(KxChamferDefinitionBase& definition, double len
                                  std::wstring& text);
 
 // The stretches of a collection yet to be given, as the host takes them: each with its chain,
-// taken smoothly as the definition says, and its three lengths.
+// taken smoothly as the definition says, its three lengths, and the one of the chamfer's `edges`
+// that its chain starts with. E_INVALIDARG for no edges.
 HRESULT KxBuildEdgeStopStates(KxChamferDefinitionBase& definition,
                               const CKxTransientPartialChamferEdges& partial,
+                              const std::vector<FBxPathedObject>& edges,
                               std::vector<KxEdgeStopStateInput>& states);
 
 // A stretch of a chamfer that the model keeps. It finds its stretch again by the parameter of its

@@ -559,14 +559,25 @@ HRESULT CKxPartialChamferEdges::Add(IDispatch* edges, VARIANT first, VARIANT sec
       KX_TRY(KxFormatLengthForDisplay(definition, length.value, state.texts[index]));
     }
   }
+  // The derived length is what the chain leaves of the two given.
+  double total = 0;
+  for (const MIxEDGE& edge : state.edges) {
+    total += mix::edge_length(edge);
+  }
+  state.values[*derived] = total - one.value - two.value;
+  KX_TRY(KxFormatLengthForDisplay(definition, state.values[*derived], state.texts[*derived]));
   RDxFeature* chamfer = nullptr;
   IKxFeatureService* service = nullptr;
   KX_TRY(definition.Owner().BeginEdit(chamfer, service));
   KX_TRY(service->Chamfers().AddStopStates(*chamfer, {state}, mode));
-  // The stretch just added is the last.
+  // The stretch just added is the one that was not there before.
+  const std::vector<RDxEdgeStopState*> before = std::move(states);
   KX_TRY(ListStopStates(states));
-  KX_REQUIRE(!states.empty(), E_FAIL);
-  CComPtr<CKxPartialChamferEdge> added;
-  KX_TRY(GetEdgeObject(*states.back(), added));
-  return added.QueryInterface(result);
+  const auto added = std::ranges::find_if(states, [&](const RDxEdgeStopState* listed) {
+    return std::ranges::find(before, listed) == before.end();
+  });
+  KX_REQUIRE(added != states.end(), E_FAIL);
+  CComPtr<CKxPartialChamferEdge> edge;
+  KX_TRY(GetEdgeObject(**added, edge));
+  return edge.QueryInterface(result);
 }

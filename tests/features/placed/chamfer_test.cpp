@@ -427,6 +427,51 @@ TEST_F(PartialChamferTest, StretchesGivenToTheChamferAreKeptEditedAndUndone) {
   EXPECT_HR(definition(L"SetPartialChamferEdges", live).Result(), E_INVALIDARG);
 }
 
+TEST_F(PartialChamferTest, TheDerivedLengthFollowsTheOthersAndEveryLengthIsADimension) {
+  const Late definition = chamfer_(L"Definition");
+  const Late dimensions = chamfer_(L"FeatureDimensions");
+  ASSERT_EQ(dimensions(L"Count").Integer(), 1);
+  ASSERT_OK(partial_(L"Add", TopSideEdge(), 1.0, 2.0).Result());
+  ASSERT_OK(definition(L"SetPartialChamferEdges", partial_).Result());
+  const Late live = definition(L"GetPartialChamferEdges");
+  EXPECT_EQ(dimensions(L"Count").Integer(), 4);
+  const Late edge = live(L"Item", 1);
+  // A length edited as a parameter, not through the stretch, still moves the derived one.
+  ASSERT_OK(edge(L"StopLength0").Put(L"Expression", L"5 mm"));
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 1.5, 1e-12);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 1, 1e-12);
+  // So does one that follows another parameter.
+  const Late distance = definition(L"GetDistance");
+  ASSERT_OK(edge.Put(L"StopLength1", (L"2 * " + distance(L"Name").Text()).c_str()));
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 2.6, 1e-12);
+  ASSERT_OK(distance.Put(L"Expression", L"3 mm"));
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 2.4, 1e-12);
+  // Once the mode derives the first length, that one follows.
+  ASSERT_OK(live.Put(L"LengthMode", LONG{kDerivedFirstLength}));
+  ASSERT_OK(edge(L"StopLength2").Put(L"Expression", L"10 mm"));
+  EXPECT_NEAR(edge(L"StopLength0")(L"Value").Number(), 2.4, 1e-12);
+
+  // A stretch added later is found as the one just added, and brings its dimensions.
+  const Late parameters = Part()(L"Parameters")(L"ModelParameters");
+  const LONG before = parameters(L"Count").Integer();
+  const Late added = live(L"Add", Edge(EdgeBetween(1, 2)), 0.5, 1.5);
+  ASSERT_OK(added.Result());
+  EXPECT_NEAR(added(L"StopLength0")(L"Value").Number(), 2, 1e-12);
+  EXPECT_EQ(dimensions(L"Count").Integer(), 7);
+  EXPECT_EQ(parameters(L"Count").Integer(), before + 3);
+  // Its parameters and dimensions go with it, and come back with it.
+  ASSERT_OK(added(L"Delete").Result());
+  EXPECT_EQ(dimensions(L"Count").Integer(), 4);
+  EXPECT_EQ(parameters(L"Count").Integer(), before);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(dimensions(L"Count").Integer(), 7);
+  EXPECT_EQ(parameters(L"Count").Integer(), before + 3);
+  // The chamfer's deletion takes every stretch's parameters along.
+  ASSERT_OK(chamfer_(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(parameters(L"Count").Integer(), 0);
+}
+
 }  // namespace
 
 namespace {

@@ -321,6 +321,7 @@ TEST_F(PartialChamferTest, TransientLengthsAddUpToTheEdge) {
   const Late edge = partial_(L"Add", TopSideEdge(), 1.0, 2.0);
   ASSERT_OK(edge.Result());
   EXPECT_EQ(edge(L"Type").Integer(), kPartialChamferEdgeObject);
+  EXPECT_TRUE(edge.As<_IKxObjectSupport>() && partial_.As<_IKxObjectSupport>());
   EXPECT_EQ(partial_(L"Count").Integer(), 1);
   EXPECT_HR(partial_(L"Item", 0).Result(), E_INVALIDARG);
   EXPECT_HR(partial_(L"Item", 2).Result(), E_INVALIDARG);
@@ -392,6 +393,7 @@ TEST_F(PartialChamferTest, StretchesGivenToTheChamferAreKeptEditedAndUndone) {
   ASSERT_EQ(live(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"LengthMode").Integer(), kDerivedLastLength);
   const Late edge = live(L"Item", 1);
+  EXPECT_TRUE(edge.As<_IKxObjectSupport>() && live.As<_IKxObjectSupport>());
   EXPECT_TRUE(IsSameObject(live(L"Item", 1).Object(), edge.Object()));
   EXPECT_TRUE(IsSameObject(edge(L"Parent").Object(), definition.Object()));
   EXPECT_TRUE(IsSameObject(edge(L"Edges")(L"Item", 1).Object(), TopSideEdge().Object()));

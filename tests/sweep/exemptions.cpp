@@ -25,10 +25,6 @@ const std::vector<Exemption> kPartialFailures = {};
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
-    {L"PartialChamferEdges", "partial chamfer edges",
-     "no chamfer covers only stretches of edges yet"},
-    {L"PartialChamferEdge", "partial chamfer edges",
-     "no chamfer covers only stretches of edges yet"},
     {L"HoleTapInfo", "holes", "only the tap of a hole answers it"},
     {L"HoleClearanceInfo", "holes", "only holes and slots hand out their fasteners"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "dsgmodel/features/placed/fillet.h"
 #include "features/feature_test.h"
@@ -530,6 +531,70 @@ TEST_F(FilletTest, ASetThatAClientHoldsKeepsItsDefinitionAndFillet) {
   EXPECT_EQ(set(L"GetEdges")(L"Count").Integer(), 1);
   EXPECT_TRUE(
       IsSameObject(Fillets()(L"Item", 1)(L"Definition")(L"GetEdgeSet", 1).Object(), set.Object()));
+}
+
+}  // namespace
+
+namespace {
+
+// A second body beside the block: four by two, closed on the right by a half circle of radius 1,
+// and 3 high. Along its top, the back line, the arc and the front line run on smoothly.
+class SmoothRunFilletTest : public FilletTest {
+ protected:
+  void SetUp() override {
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+    const Late lines = sketch(L"SketchLines");
+    lines(L"AddByTwoPoints", Point2(4, 0), Point2(0, 0));
+    lines(L"AddByTwoPoints", Point2(0, 0), Point2(0, 2));
+    lines(L"AddByTwoPoints", Point2(0, 2), Point2(4, 2));
+    sketch(L"SketchArcs")(L"AddByThreePoints", Point2(4, 2), Point2(5, 1), Point2(4, 0));
+    const Late extrusion = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
+                                        3.0, kDefaultExtentDirection, kNewBodyOperation);
+    ASSERT_OK(extrusion.Result());
+    const RDxBody* body = FeatureBehind(extrusion)->GetStartedBody();
+    ASSERT_TRUE(body);
+    for (const MIxEDGE& edge : PartsOf<MIxEDGE>(body)) {
+      const ZmGePoint3d* start = edge.StartVertex().Point();
+      const ZmGePoint3d* end = edge.EndVertex().Point();
+      if (!start || !end || std::abs(start->z - 3) > 1e-9 || std::abs(end->z - 3) > 1e-9) {
+        continue;
+      }
+      if (edge.IsCircular()) {
+        arc_ = edge;
+      } else if (std::abs(start->y - end->y) < 1e-9) {
+        (std::abs(start->y - 2) < 1e-9 ? back_ : front_) = edge;
+      }
+    }
+    ASSERT_TRUE(arc_ && back_ && front_);
+  }
+
+  MIxEDGE arc_;
+  MIxEDGE back_;
+  MIxEDGE front_;
+};
+
+// A variable radius runs from one end of its chain to the other, so only a chain given in the
+// order in which its edges run on smoothly makes a fillet.
+TEST_F(SmoothRunFilletTest, AVariableSetRunsAlongASmoothChainInItsOrder) {
+  const Late refused = Fillets()(L"CreateDefinition");
+  ASSERT_OK(refused(L"AppendVariableEdgeSet", Edges({back_, front_, arc_}, kChainEdgeCollection),
+                    0.1, 0.2)
+                .Result());
+  EXPECT_HR(AddFrom(refused).Result(), E_FAIL);
+  EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
+
+  const Late definition = Fillets()(L"CreateDefinition");
+  const Late set = definition(L"AppendVariableEdgeSet",
+                              Edges({back_, arc_, front_}, kChainEdgeCollection), 0.1, 0.2);
+  ASSERT_OK(set.Result());
+  ASSERT_OK(set(L"AppendIntermediateRadius", Edge(arc_), 0.15, 0.5).Result());
+  const Late fillet = AddFrom(definition);
+  ASSERT_OK(fillet.Result());
+  const Late live = fillet(L"Definition")(L"GetEdgeSet", 1);
+  EXPECT_EQ(live(L"Type").Integer(), kFilletVariableRadiusEdgeSetObject);
+  EXPECT_EQ(live(L"GetEdges")(L"Count").Integer(), 3);
+  EXPECT_TRUE(
+      IsSameObject(live(L"GetIntermediateRadius", 1)(L"GetEdge").Object(), Edge(arc_).Object()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "modelquery/blend.h"
+#include "modelquery/smooth_edges.h"
 
 namespace {
 

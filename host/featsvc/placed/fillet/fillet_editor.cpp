@@ -77,6 +77,12 @@ void SetFlags(RDxFeature& fillet, const KxFilletFlags& flags) {
   fillet.SetValue(RDxFillet::kFlag5, flags[4]);
 }
 
+// The second flag concerns edge fillets only; a fillet of faces keeps it off.
+void SetFaceFilletFlags(RDxFeature& fillet, KxFilletFlags flags) {
+  flags[1] = false;
+  SetFlags(fillet, flags);
+}
+
 // Whether the edges meet at the vertex, each once.
 bool JoinsCorner(const KxFilletCorner& corner) {
   const std::vector<MIxEDGE> there = mix::get_edges_from_vertex(corner.vertex);
@@ -228,7 +234,7 @@ HRESULT KxFilletEditor::CreateFaceFillet(RDxFragment& fragment, const KxFaceFill
                       MakeGroup(fragment, input.right, input.rightFlag), input.help));
     made.SetValue(RDxFillet::kOptionFlag, input.option);
     made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFace);
-    SetFlags(made, input.flags);
+    SetFaceFilletFlags(made, input.flags);
     return made.SetAffectedBodies(bodies.Bodies());
   });
 }
@@ -251,7 +257,7 @@ HRESULT KxFilletEditor::CreateFullRoundFillet(RDxFragment& fragment,
             MakeGroup(fragment, input.right, false), RDxFilletHelpPoint()));
     made.SetValue(RDxFillet::kOptionFlag, input.option);
     made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFullRound);
-    SetFlags(made, input.flags);
+    SetFaceFilletFlags(made, input.flags);
     return made.SetAffectedBodies(bodies.Bodies());
   });
 }

@@ -138,6 +138,20 @@ TEST_F(FilletTest, TheCreationFlagsAreKept) {
   EXPECT_FALSE(fillet(L"InvertedStateFlag4").Flag());
   EXPECT_FALSE(fillet(L"StateFlag5").Flag());
   EXPECT_NEAR(fillet(L"Definition")(L"GetEdgeSet", 1)(L"GetRadius")(L"Value").Number(), 0.1, 1e-12);
+
+  // The second flag is an edge fillet's only: fillets of faces leave it off.
+  const Late faces = Fillets()(L"CreateDefinition");
+  ASSERT_OK(faces(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false, Missing(), false, false)
+                .Result());
+  const Late round = Fillets()(L"CreateDefinition");
+  ASSERT_OK(round(L"AssignFullRoundSet", Faces({2}), Faces({1}), Faces({4}), false).Result());
+  for (const Late& made : {Fillets()(L"AddFromDefinition", faces, true, true, true, true, true),
+                           Fillets()(L"AddFromDefinition", round, true, true, true, true, true)}) {
+    ASSERT_OK(made.Result());
+    EXPECT_TRUE(made(L"StateFlag2").Flag());
+    EXPECT_FALSE(made(L"StateFlag8").Flag());
+    EXPECT_TRUE(made(L"StateFlag5").Flag());
+  }
 }
 
 TEST_F(FilletTest, AClientsDefinitionKeepsItsSets) {
@@ -220,6 +234,14 @@ TEST_F(FilletTest, EdgeSetsThatCannotBeFilletedAreRefused) {
   {
     const Late definition = Fillets()(L"CreateDefinition");
     ASSERT_OK(definition(L"AppendVariableEdgeSet", Edges({first, second}), 0.1, 0.2).Result());
+    EXPECT_HR(AddFrom(definition).Result(), E_FAIL);
+  }
+  {
+    // A set of no edges is kept, and makes no fillet.
+    const Late definition = Fillets()(L"CreateDefinition");
+    ASSERT_OK(definition(L"AppendConstantEdgeSet", Edges({}), 0.1).Result());
+    EXPECT_EQ(definition(L"GetEdgeSetCount").Integer(), 1);
+    EXPECT_EQ(definition(L"GetSetbackVertexCount").Integer(), 0);
     EXPECT_HR(AddFrom(definition).Result(), E_FAIL);
   }
   {

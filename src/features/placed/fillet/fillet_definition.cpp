@@ -1019,7 +1019,6 @@ HRESULT CKxFilletDefinition::RebuildSetbackVertices() {
   for (const auto& set : sets_.Objects()) {
     KX_TRY(KxCollectEdgeEntities(set->EdgesObject(), edges));
   }
-  KX_REQUIRE(!edges.empty(), E_FAIL);
   KX_REQUIRE(Factory(), E_FAIL);
   for (const MIxVERTEX& common : MIxBlend::find_common_vertices(edges)) {
     const bool listed = std::ranges::any_of(

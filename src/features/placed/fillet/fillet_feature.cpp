@@ -262,6 +262,7 @@ HRESULT CKxFilletFeatures::AddFaceFillet(CKxFilletDefinition& definition,
 
 HRESULT CKxFilletFeatures::AddFullRoundFillet(CKxFilletDefinition& definition,
                                               const KxFilletFlags& flags, FilletFeature** result) {
+  KX_REQUIRE(Factory(), E_FAIL);
   const CKxFilletFullRoundSet* set = definition.FullRoundSet();
   KX_REQUIRE(set, E_FAIL);
   KxFullRoundFilletInput input;

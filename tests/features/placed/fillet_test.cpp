@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "dsgmodel/features/placed/fillet.h"
+#include "featsvc/common_operations.h"
+#include "featsvc/feature_creator.h"
 #include "features/feature_test.h"
 #include "features/placed/fillet_scene.h"
 #include "idl/collections.h"
@@ -507,6 +509,13 @@ TEST_F(FilletTest, ASuppressedOrDeletedFilletLeavesTheBodyMeasurable) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
   ASSERT_OK(fillet.Put(L"Suppressed", false));
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // Rolled back behind the end of the features, it changes nothing either.
+  IKxCommonFeatureOperations& common =
+      part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Common();
+  ASSERT_OK(common.MoveEndOfFeatures(*FeatureBehind(fillet), true));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
+  ASSERT_OK(part_->Undo());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
   ASSERT_OK(fillet(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
@@ -559,19 +568,11 @@ TEST_F(FilletTest, ASetThatAClientHoldsKeepsItsDefinitionAndFillet) {
 
 namespace {
 
-// A second body beside the block: four by two, closed on the right by a half circle of radius 1,
-// and 3 high. Along its top, the back line, the arc and the front line run on smoothly.
+// A second body beside the block, whose top edges run on smoothly from the back to the front.
 class SmoothRunFilletTest : public FilletTest {
  protected:
   void SetUp() override {
-    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
-    const Late lines = sketch(L"SketchLines");
-    lines(L"AddByTwoPoints", Point2(4, 0), Point2(0, 0));
-    lines(L"AddByTwoPoints", Point2(0, 0), Point2(0, 2));
-    lines(L"AddByTwoPoints", Point2(0, 2), Point2(4, 2));
-    sketch(L"SketchArcs")(L"AddByThreePoints", Point2(4, 2), Point2(5, 1), Point2(4, 0));
-    const Late extrusion = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
-                                        3.0, kDefaultExtentDirection, kNewBodyOperation);
+    const Late extrusion = AddRoundEndedBlock();
     ASSERT_OK(extrusion.Result());
     const RDxBody* body = FeatureBehind(extrusion)->GetStartedBody();
     ASSERT_TRUE(body);

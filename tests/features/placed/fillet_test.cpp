@@ -308,11 +308,15 @@ TEST_F(FilletTest, SetbacksOfACornerFollowTheClient) {
   ASSERT_OK(live(L"SetVertexOption", true).Result());
   EXPECT_TRUE(live(L"GetVertexOption").Flag());
   ASSERT_OK(live(L"SetHasSetbacks", true).Result());
+  // The radius and the three distances are its dimensions; the distances go with the setbacks.
+  EXPECT_EQ(fillet(L"FeatureDimensions")(L"Count").Integer(), 4);
   ASSERT_OK(live(L"SetHasSetbacks", false).Result());
   EXPECT_FALSE(live(L"GetHasSetbacks").Flag());
+  EXPECT_EQ(fillet(L"FeatureDimensions")(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"GetSetback", 1)(L"GetDistance").Value().vt, VT_EMPTY);
   ASSERT_OK(part_->Undo());
   EXPECT_TRUE(live(L"GetHasSetbacks").Flag());
+  EXPECT_EQ(fillet(L"FeatureDimensions")(L"Count").Integer(), 4);
 }
 
 TEST_F(FilletTest, FaceAndFullRoundFillets) {

@@ -106,6 +106,15 @@ HRESULT MakeCorner(RDxFeature& fillet, const KxFilletCorner& corner, RDxVertexSe
   return S_OK;
 }
 
+// The dimensions of parameters that the fillet no longer has, which would show nothing.
+void DropDimensions(RDxFeature& fillet, const std::vector<RDxReal*>& parameters) {
+  for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(fillet)) {
+    if (std::ranges::find(parameters, dimension->GetFeatureDimReal()) != parameters.end()) {
+      fillet.RemoveAttribute(*dimension);
+    }
+  }
+}
+
 // The corner's vertex as the edges of its set meet now.
 MIxVERTEX VertexOf(const RDxVertexSetback& corner) {
   const RDxEdgeSet* edges = corner.GetEdgeSet();
@@ -278,6 +287,7 @@ HRESULT KxFilletEditor::SetVertexSetbacks(RDxFeature& fillet, bool on,
   }
   return fillet.Transact(kEditFilletName, [&]() -> HRESULT {
     if (!on) {
+      DropDimensions(fillet, present->GetSetbacks());
       setbacks->Remove(*present);
       return S_OK;
     }

@@ -246,10 +246,10 @@ TEST_F(FilletTest, EdgeSetsThatCannotBeFilletedAreRefused) {
     EXPECT_EQ(definition(L"GetSetbackVertexCount").Integer(), 0);
     EXPECT_HR(AddFrom(definition).Result(), E_FAIL);
   }
-  {
-    // A radius of no length is refused by the host.
+  for (const CComVariant& radius : {CComVariant(0.0), CComVariant(L"no length")}) {
+    // A radius of no length, or one that is no length, is refused.
     const Late definition = Fillets()(L"CreateDefinition");
-    ASSERT_OK(definition(L"AppendConstantEdgeSet", Edges({first}), 0.0).Result());
+    ASSERT_OK(definition(L"AppendConstantEdgeSet", Edges({first}), radius).Result());
     EXPECT_HR(AddFrom(definition).Result(), E_FAIL);
   }
   EXPECT_EQ(Fillets()(L"Count").Integer(), 0);

@@ -625,3 +625,40 @@ TEST_F(SmoothRunFilletTest, AVariableSetRunsAlongASmoothChainInItsOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script passes its variables by reference: the definition keeps their values, not the
+// variables, which may change or be gone by the time the fillet is made.
+TEST_F(FilletTest, ValuesPassedByReferenceAreKeptAsTheyWere) {
+  const Late definition = Fillets()(L"CreateDefinition");
+  const CComQIPtr<FilletDefinition> early(definition.Object());
+  ASSERT_TRUE(early);
+  double radius = 0.2;
+  CComVariant byReference;
+  byReference.vt = VT_BYREF | VT_R8;
+  byReference.pdblVal = &radius;
+  CComPtr<IDispatch> set;
+  ASSERT_OK(early->AppendConstantEdgeSet(Edges({PartsOf<MIxEDGE>(block_)[0]}).Object(), byReference,
+                                         &set));
+  CComBSTR first(L"1 mm");
+  CComBSTR second(L"3 mm");
+  BSTR distance = first;
+  CComVariant textByReference;
+  textByReference.vt = VT_BYREF | VT_BSTR;
+  textByReference.pbstrVal = &distance;
+  const Late corner = Fillets()(L"CreateDefinition");
+  ASSERT_OK(corner(L"AppendConstantEdgeSet", Edges(EdgesAt(ZmGePoint3d::kOrigin)), 0.2).Result());
+  const CComQIPtr<FilletSetback> setback(corner(L"GetSetbackVertex", 1)(L"GetSetback", 1).Object());
+  ASSERT_TRUE(setback);
+  ASSERT_OK(setback->SetDistance(textByReference));
+  radius = 0.5;
+  distance = second;
+
+  EXPECT_EQ(Late(setback.p)(L"GetDistance").Text(), L"1 mm");
+  const Late fillet = AddFrom(definition);
+  ASSERT_OK(fillet.Result());
+  EXPECT_NEAR(fillet(L"Definition")(L"GetEdgeSet", 1)(L"GetRadius")(L"Value").Number(), 0.2, 1e-12);
+}
+
+}  // namespace

@@ -28,17 +28,16 @@
 
 namespace {
 
-// A copy of the client's VARIANT, or the copy's failure. An object in it must be of the kind
-// that the value may be, so that no definition is made to hold itself.
+// A copy of the value of the client's VARIANT, or the copy's failure: a value passed by reference
+// is kept as it is now, not as a reference to the client's variable. An object in it must be of
+// the kind that the value may be, so that no definition is made to hold itself.
 HRESULT CopyVariant(const VARIANT& value, REFIID allowed, CComVariant& copy) {
-  CComVariant made;
-  KX_TRY(made.Copy(&value));
   CComVariant plain;
-  KX_TRY(KxUtil::DereferenceVariant(made, plain));
+  KX_TRY(KxUtil::DereferenceVariant(value, plain));
   if ((plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN) && plain.punkVal) {
     KX_REQUIRE(KxAnswers(plain.punkVal, allowed), DISP_E_TYPEMISMATCH);
   }
-  copy = made;
+  copy = plain;
   return S_OK;
 }
 

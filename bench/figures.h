@@ -17,3 +17,4 @@ Figures SketchFigures();
 Figures ParameterFigures();
 Figures FeatureFigures();
 Figures PathFigures();
+Figures HoleFigures();

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr Figures (*kAreas[])() = {
-    DispatchFigures, SketchFigures, ParameterFigures, FeatureFigures, PathFigures,
+    DispatchFigures, SketchFigures, ParameterFigures, FeatureFigures, PathFigures, HoleFigures,
 };
 
 constexpr size_t kRuns = 5;

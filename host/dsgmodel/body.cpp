@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/part.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_surfaces.h"
@@ -46,10 +47,8 @@ std::optional<MIxShape> RDxBody::GetMeasuredShape() const {
   }
   std::optional<MIxShape> shape = *own;
   for (const RDxFeature* feature : GetFeatures()) {
-    const bool changesIt = feature->GetStartedBody() != this &&
-                           feature->GetTemplate().altersShape && feature->IsUnsuppressed() &&
-                           RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature);
-    if (!changesIt) {
+    // The holes are cut into the shape already.
+    if (!ChangesIt(*feature) || RDxHoleUtil::IsHoleFeature(*feature)) {
       continue;
     }
     const std::optional<RDxOperationEnum> operation = feature->GetOperation();
@@ -68,6 +67,80 @@ std::optional<MIxShape> RDxBody::GetMeasuredShape() const {
     }
   }
   return shape;
+}
+
+bool RDxBody::ChangesIt(const RDxFeature& feature) const {
+  return feature.GetStartedBody() != this && feature.GetTemplate().altersShape &&
+         feature.IsUnsuppressed() && RDxBrowserUtil::IsAnyNodeAboveStopNode(feature);
+}
+
+const MIxShape* RDxBody::GetShape() const {
+  if (!IsPresent()) {
+    return nullptr;
+  }
+  const MIxShape* own = shape_->get();
+  // While the holes are cut, what they stand on is found on the shape that they are cut into.
+  if (!own || drilling_) {
+    return own;
+  }
+  const Drilled& drilled = Drill();
+  if (!drilled.any) {
+    return own;
+  }
+  return drilled.shape ? &*drilled.shape : nullptr;
+}
+
+std::optional<double> RDxBody::GetHoleDepth(const RDxFeature& hole) const {
+  if (!IsPresent() || !shape_->get()) {
+    return std::nullopt;
+  }
+  for (const auto& [node, depth] : Drill().depths) {
+    if (node == hole.GetNodeId()) {
+      return depth;
+    }
+  }
+  return std::nullopt;
+}
+
+const RDxBody::Drilled& RDxBody::Drill() const {
+  const std::uint64_t revision = Database() ? Database()->Revision() : 0;
+  const MIxShape* own = shape_->get();
+  if (drilled_ && drilled_->revision == revision && drilled_->base == own) {
+    return *drilled_;
+  }
+  auto drilled = std::make_shared<Drilled>();
+  drilled->revision = revision;
+  drilled->base = own;
+  std::vector<MIxHole> holes;
+  std::vector<std::uint32_t> nodes;
+  bool whole = true;
+  drilling_ = true;
+  for (const RDxFeature* feature : GetFeatures()) {
+    const auto* hole = KxMetaCast<RDxHole>(feature);
+    if (!hole || !RDxHoleUtil::IsHoleFeature(*hole) || !ChangesIt(*hole)) {
+      continue;
+    }
+    drilled->any = true;
+    if (std::optional<MIxHole> cut = RDxHoleCutOf(*hole)) {
+      holes.push_back(std::move(*cut));
+      nodes.push_back(hole->GetNodeId());
+    } else {
+      whole = false;
+      drilled->depths.emplace_back(hole->GetNodeId(), std::nullopt);
+    }
+  }
+  drilling_ = false;
+  if (drilled->any && own) {
+    MIxHoleCut cut = MIxCutHoles(*own, holes);
+    for (std::size_t number = 0; number < nodes.size(); ++number) {
+      drilled->depths.emplace_back(nodes[number], cut.depths[number]);
+    }
+    if (whole) {
+      drilled->shape = std::move(cut.shape);
+    }
+  }
+  drilled_ = std::move(drilled);
+  return *drilled_;
 }
 
 bool RDxBody::IsPresent() const {

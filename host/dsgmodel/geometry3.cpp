@@ -1,5 +1,7 @@
 #include "dsgmodel/geometry3.h"
 
+#include <algorithm>
+
 #include "dsgmodel/check_sum.h"
 #include "dsgmodel/feature_util.h"
 #include "idl/sketch3d/codes.h"
@@ -46,6 +48,10 @@ std::uint32_t RDxSketch3d::GetCheckSumValue() const {
   return sum.Value();
 }
 
+bool RDxSketch3d::IsGeometryDetermined(const RDxGeometry3& geometry) const {
+  return geometry.IsGeomFlagOn(RDxGeometry::kReferenceFlag | RDxGeometry::kDerivedFlag);
+}
+
 bool RDxGeometry3::IsWorkPoint() const {
   return IsWorkFlagOn(RDxWorkFlag::kWork) && KxIsA<RDxPoint3>(this);
 }
@@ -63,7 +69,21 @@ bool RDxGeometry3::IsConsumed() const {
 }
 
 LONG RDxPoint3::GetTypeCode() const {
-  return IsWorkGeometry() ? kWorkPointTypeCode : kGenericTypeCode;
+  if (IsWorkGeometry()) {
+    return kWorkPointTypeCode;
+  }
+  return GetSketch3d() ? kSketchPoint3DObject : kGenericTypeCode;
+}
+
+std::vector<RDxCurve3*> RDxPoint3::GetCurveUses() const {
+  std::vector<RDxCurve3*> curves;
+  for (RDxCurve3* curve : Dependents().Items<RDxCurve3>()) {
+    const bool uses = curve->GetStartPoint() == this || curve->GetEndPoint() == this;
+    if (uses && std::find(curves.begin(), curves.end(), curve) == curves.end()) {
+      curves.push_back(curve);
+    }
+  }
+  return curves;
 }
 
 LONG RDxLine3::GetTypeCode() const {

@@ -1,7 +1,18 @@
 #include "modelquery/moments.h"
 
+#include "geomlib/angle.h"
+
 MIxMoments MIxMoments::AboutZAxis(double total, double heightMoment, double radial, double axial) {
   return {total, {0, 0, heightMoment}, {{{radial, 0, 0}, {0, radial, 0}, {0, 0, axial}}}};
+}
+
+MIxMoments MIxMoments::OfFrustum(double a, double b, double height) {
+  const double scale = kPi * height;
+  const double fourth =
+      a * a * a * a + a * a * a * b + a * a * b * b + a * b * b * b + b * b * b * b;
+  return AboutZAxis(scale * (a * a + a * b + b * b) / 3,
+                    scale * height * (a * a + 2 * a * b + 3 * b * b) / 12, scale * fourth / 20,
+                    scale * height * height * (a * a + 3 * a * b + 6 * b * b) / 30);
 }
 
 MIxMoments& MIxMoments::operator+=(const MIxMoments& other) {

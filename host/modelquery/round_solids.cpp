@@ -26,15 +26,6 @@ Index AddDisc(MIxShape& shape, const ZmGePlane& plane, double radius, NMxRole ro
   return shape.Add({MIxKind::kLoop, {.role = neighbour}, {edge}});
 }
 
-// For the radii a at the base and b at the top.
-MIxMoments FrustumMoments(double a, double b, double height) {
-  const double scale = kPi * height;
-  return MIxMoments::AboutZAxis(scale * (a * a + a * b + b * b) / 3,
-                                scale * height * (a * a + 2 * a * b + 3 * b * b) / 12,
-                                scale * (std::pow(a, 5) - std::pow(b, 5)) / (a - b) / 20,
-                                scale * height * height * (a * a + 3 * a * b + 6 * b * b) / 30);
-}
-
 }  // namespace
 
 std::optional<MIxShape> MIxMakeFrustum(const ZmGePlane& base, double baseRadius, double topRadius,
@@ -52,7 +43,8 @@ std::optional<MIxShape> MIxMakeFrustum(const ZmGePlane& base, double baseRadius,
                                          std::atan2(widening, height));
   const double area = kPi * (baseRadius + topRadius) * std::hypot(widening, height);
   shape.Add({MIxKind::kFace, {.role = NMxRole::kSide}, rims, std::move(cone), area});
-  shape.SetVolumeMoments(FrustumMoments(baseRadius, topRadius, height).Moved(base.planeToWorld()));
+  shape.SetVolumeMoments(
+      MIxMoments::OfFrustum(baseRadius, topRadius, height).Moved(base.planeToWorld()));
   return shape;
 }
 

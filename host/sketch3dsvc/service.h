@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entities/entity_editor.h"
 #include "sketch3dsvc/sketch3d_service.h"
 #include "sketches/sketch_editor.h"
 
@@ -11,7 +12,9 @@ class KxSketch3dService final : public IKxSketch3dService {
   explicit KxSketch3dService(IKxSketchService& sketches);
 
   IKxSketch3dSketchOperations& Sketches() override { return sketches_; }
+  IKxSketch3dEntityOperations& Entities() override { return entities_; }
 
  private:
   KxSketch3dEditor sketches_;
+  KxSketch3dEntityEditor entities_;
 };

@@ -13,8 +13,25 @@ HRESULT AnswerWithSketch3d(const KxObjectRequest& request) {
   return KxGetSketch3DObject(request.factory, sketch, request.context, request.iid, request.result);
 }
 
+// Geometry of no sketch, or of none of the kinds that have entities, declines.
+HRESULT AnswerWithSketch3dEntity(const KxObjectRequest& request) {
+  auto* geometry = request.ObjectAs<RDxGeometry3>();
+  KX_REQUIRE(geometry, E_FAIL);
+  RDxSketch3d* sketch = geometry->GetSketch3d();
+  if (!sketch) {
+    return S_FALSE;
+  }
+  CComPtr<IUnknown> sketchObject;
+  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, IidOf<IUnknown>(),
+                             reinterpret_cast<void**>(&sketchObject)));
+  auto* object = static_cast<CKxSketch3D*>(KxObject::From(sketchObject));
+  KX_REQUIRE(object, E_FAIL);
+  return object->GetOrCreateEntityObject(geometry, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kSketch3d, AnswerWithSketch3d},
+    {kSketch3dGeometry, AnswerWithSketch3dEntity, KxRoute::kGenericWhenDeclined},
 };
 
 }  // namespace sketch3d_routes

@@ -14,6 +14,7 @@
 #include "idl/geometry_intent.h"
 #include "modelquery/fbx_object.h"
 #include "sketch/sketch_test.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -202,6 +203,33 @@ TEST_F(ModelInputsTest, CurvesAreClosedOrConnectedInTheOrderGiven) {
     ASSERT_OK(KxIsClosedLoopInputList(As<ObjectCollection>(curves), answer));
     EXPECT_EQ(answer, row.connected);
   }
+}
+
+TEST_F(ModelInputsTest, CurvesOfA3DSketchCloseByTheirSharedEnds) {
+  const Late sketch = Late(part_.Script())(L"Sketches3D")(L"Add");
+  const Late lines = sketch(L"SketchLines3D");
+  const auto at = [](double x, double y, double z) {
+    return CComVariant(static_cast<IDispatch*>(Transient<Point>(ZmGePoint3d(x, y, z)).p));
+  };
+  const Late first = lines(L"AddByTwoPoints", at(0, 0, 0), at(1, 0, 0));
+  const Late second = lines(L"AddByTwoPoints", first(L"EndSketchPoint"), at(0, 1, 1));
+  const Late third =
+      lines(L"AddByTwoPoints", second(L"EndSketchPoint"), first(L"StartSketchPoint"));
+  const Late circle = sketch(L"SketchCircles3D")(
+      L"AddByCenterRadius", at(0, 0, 0),
+      CComVariant(static_cast<IDispatch*>(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p)), 1.0);
+  bool closed = true;
+  ASSERT_OK(KxIsClosedCurveInput(first.Object(), closed));
+  EXPECT_FALSE(closed);
+  ASSERT_OK(KxIsClosedCurveInput(circle.Object(), closed));
+  EXPECT_TRUE(closed);
+  const auto isClosed = [](KxObjectList curves) {
+    bool answer = false;
+    EXPECT_OK(KxIsClosedLoopInput(As<IUnknown>(KxNew<CKxObjectCollection>(curves)), answer));
+    return answer;
+  };
+  EXPECT_TRUE(isClosed({first.Object(), second.Object(), third.Object()}));
+  EXPECT_FALSE(isClosed({first.Object(), second.Object()}));
 }
 
 TEST_F(ModelInputsTest, ProfileIsClosedWhenAllItsPathsAre) {

@@ -1,6 +1,15 @@
 #include "sketch/sketches3d_scene.h"
 
 #include "support/host_test.h"
+#include "support/transients.h"
+
+namespace {
+
+CComVariant At(double x, double y, double z) {
+  return CComVariant(static_cast<IDispatch*>(Transient<Point>(ZmGePoint3d(x, y, z)).p));
+}
+
+}  // namespace
 
 Scene Sketches3DScene() {
   const TestDocument part = NewPart();
@@ -9,8 +18,25 @@ Scene Sketches3DScene() {
   EXPECT_OK(route.Put(L"Name", L"Route"));
   EXPECT_OK(sketches(L"Add").Result());
 
+  const Late lines = route(L"SketchLines3D");
+  const Late line = lines(L"AddByTwoPoints", At(0, 0, 0), At(3, 4, 0));
+  EXPECT_OK(lines(L"AddByTwoPoints", line(L"EndSketchPoint"), At(3, 4, 12)).Result());
+  const Late point = route(L"SketchPoints3D")(L"Add", At(1, 2, 3));
+  const CComPtr<Vector> normal = Transient<Vector>(ZmGeVector3d(0, 0, 1));
+  const Late circle = route(L"SketchCircles3D")(L"AddByCenterRadius", At(0, 0, 0),
+                                                CComVariant(static_cast<IDispatch*>(normal)), 2.0);
+
+  const Late arc = route(L"SketchArcs3D")(L"AddByThreePoints", line(L"StartSketchPoint"),
+                                          At(1, 1, 0), At(2, 0, 0));
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   const CComPtr<IDispatch> proxy = ProxyOf<IDispatch>(route.Object(), occurrence);
-  return {{part, assembly}, {proxy.p}};
+  const CComPtr<IDispatch> lineProxy = ProxyOf<IDispatch>(line.Object(), occurrence);
+  const CComPtr<IDispatch> pointProxy = ProxyOf<IDispatch>(point.Object(), occurrence);
+  const CComPtr<IDispatch> circleProxy = ProxyOf<IDispatch>(circle.Object(), occurrence);
+  const CComPtr<IDispatch> arcProxy = ProxyOf<IDispatch>(arc.Object(), occurrence);
+  return {{part, assembly},
+          {proxy.p, line.Object().p, point.Object().p, circle.Object().p, arc.Object().p,
+           lineProxy.p, pointProxy.p, circleProxy.p, arcProxy.p}};
 }

@@ -40,9 +40,14 @@ class KX_HOST_API RDxBody : public RDxNode {
   // Neither suppressed nor rolled back with the feature that started it.
   bool IsPresent() const;
 
-  // Null while the body is not present, and when its shape is beyond the modeler.
-  const MIxShape* GetShape() const { return IsPresent() ? shape_->get() : nullptr; }
+  // Null while the body is not present, and when its shape is beyond the modeler. The holes
+  // that affect it are cut into it, worked out when asked for; null when one of them is not cut.
+  const MIxShape* GetShape() const;
   void SetShape(std::optional<MIxShape> shape);
+
+  // How deep a hole that affects it is cut, to the end of its full diameter; nothing where it is
+  // not cut.
+  std::optional<double> GetHoleDepth(const RDxFeature& hole) const;
 
   MIxBODY GetEntity() const;
 
@@ -54,7 +59,20 @@ class KX_HOST_API RDxBody : public RDxNode {
   void OnDeleting() override;
 
  private:
+  struct Drilled {
+    std::uint64_t revision = 0;
+    const MIxShape* base = nullptr;
+    bool any = false;  // Whether a hole affects it.
+    std::optional<MIxShape> shape;
+    std::vector<std::pair<std::uint32_t, std::optional<double>>> depths;  // By node id.
+  };
+  bool ChangesIt(const RDxFeature& feature) const;
+  const Drilled& Drill() const;
+
   RDxInput<std::shared_ptr<const MIxShape>> shape_{this};
+  // Not kept in the store: the holes cut into the shape, for the revision of the store.
+  mutable std::shared_ptr<Drilled> drilled_;
+  mutable bool drilling_ = false;
   RSeField<std::wstring> appearanceName_{this};
   const bool solid_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "dsgmodel/geometry.h"
 #include "dsgmodel/occurrence_path.h"
 #include "dsgmodel/sketch/sketch.h"
+#include "geomlib/curve.h"
 #include "geomlib/plane.h"
 #include "platform/export.h"
 
@@ -44,6 +46,10 @@ class KX_HOST_API RDxSketch3d : public RDxSketch {
   // The colour that all of its geometry is drawn in, if it has one of its own.
   const std::optional<GKxColor>& GetColor() const { return *color_; }
   void SetColor(const std::optional<GKxColor>& color) { color_.Set(color); }
+
+  // There is no solver: what is tied to other geometry, or derived, is determined by it; the
+  // rest may move freely.
+  bool IsGeometryDetermined(const RDxGeometry3& geometry) const;
 
   // A mark that the part keeps for the sketch; the model does not read it.
   bool IsPartFlagOn() const { return *partFlag_; }
@@ -82,6 +88,10 @@ class KX_HOST_API RDxGeometry3 : public RDxGeometry {
 
   RDxSketch3d* GetSketch3d() const { return sketch_; }
   void SetSketch3d(RDxSketch3d* sketch) { sketch_.Set(sketch); }
+
+  // Geometry of a 3D sketch that helps to draw the rest and takes no part in profiles.
+  bool IsConstructionFlagUsed() const { return *construction_; }
+  void SetConstruction(bool construction) { construction_.Set(construction); }
   RDxNode* GetBrowserOwner() const override { return sketch_; }
 
   // How an assembly's helper reaches what it follows; empty when that is in the same document.
@@ -92,7 +102,10 @@ class KX_HOST_API RDxGeometry3 : public RDxGeometry {
   RSeField<RDxOccurrencePath> occurrence_{this};
   RSeFlags<RDxWorkFlag> workFlags_{this};
   RDxLink<RDxSketch3d> sketch_{this};
+  RDxInput<bool> construction_{this};
 };
+
+class RDxCurve3;
 
 // A position.
 class KX_HOST_API RDxPoint3 : public RDxGeometry3 {
@@ -100,9 +113,15 @@ class KX_HOST_API RDxPoint3 : public RDxGeometry3 {
 
   explicit RDxPoint3(const ZmGePoint3d& point = {}) : point_(this, point) {}
 
+  // A mark that clients keep on a point of a 3D sketch; the model does not read it.
+  static constexpr std::uint32_t kPointFlag = 0x8000000;
+
   LONG GetTypeCode() const override;
   const ZmGePoint3d& GetPoint() const { return *point_; }
   void SetPoint(const ZmGePoint3d& point) { point_.Set(point); }
+
+  // The curves that start or end here, each once, in order of creation.
+  std::vector<RDxCurve3*> GetCurveUses() const;
 
  private:
   RDxInput<ZmGePoint3d> point_;
@@ -124,6 +143,19 @@ class KX_HOST_API RDxVector3 : public RDxGeometry3 {
 // Any curve in space.
 class KX_HOST_API RDxCurve3 : public RDxGeometry3 {
   RSE_OBJECT(RDxCurve3, RDxGeometry3);
+
+  // A mark that clients keep on splines, circles and ellipses; the model does not read it.
+  static constexpr std::uint32_t kCurveFlag = 0x10000000;
+
+  // Each is null for a curve that has no such point.
+  virtual RDxPoint3* GetStartPoint() const { return nullptr; }
+  virtual RDxPoint3* GetEndPoint() const { return nullptr; }
+
+  // False for a curve that closes on itself, as a full circle does.
+  virtual bool IsOpen() const { return true; }
+
+  // The shape as it is now; null for a curve whose shape the model does not hold.
+  virtual std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const { return nullptr; }
 };
 
 // A straight line.

@@ -16,6 +16,9 @@ struct KX_HOST_API MIxMoments {
 
   // For a solid that is round about Z: `radial` integrates x², or y², and `axial` z².
   static MIxMoments AboutZAxis(double total, double heightMoment, double radial, double axial);
+  // Of a cylinder or a cone, whole or cut, round about Z from the radius a at z = 0 to b at the
+  // height.
+  static MIxMoments OfFrustum(double a, double b, double height);
 
   MIxMoments& operator+=(const MIxMoments& other);
   MIxMoments Scaled(double factor) const;

@@ -56,6 +56,8 @@ class KX_HOST_API MIxShape {
   // Parts are added before what they bound. A face becomes part of the body.
   Index Add(MIxElement element);
   const MIxElement& operator[](Index index) const { return elements_[index]; }
+  // The number of elements, the body included.
+  std::size_t Size() const { return elements_.size(); }
 
   // The elements of one kind that bound this one, or that it bounds.
   std::vector<Index> Related(Index index, MIxKind kind) const;

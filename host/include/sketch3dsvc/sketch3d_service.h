@@ -1,5 +1,6 @@
 #pragma once
 
+class IKxSketch3dEntityOperations;
 class IKxSketch3dSketchOperations;
 
 // Makes and edits the 3D sketches of one part. Its operations come in families, each with a
@@ -9,4 +10,5 @@ class IKxSketch3dService {
   virtual ~IKxSketch3dService() = default;
 
   virtual IKxSketch3dSketchOperations& Sketches() = 0;
+  virtual IKxSketch3dEntityOperations& Entities() = 0;
 };

@@ -9,6 +9,7 @@
 #include "core/arguments/objects.h"
 #include "core/model/curve_inputs.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/views.h"
 #include "idl/collections.h"
@@ -86,7 +87,10 @@ HRESULT ReadEnds(IUnknown* curve, CurveEnds& ends) {
     return S_OK;
   }
   if (KxAnswers(curve, kSketchEntity3DId)) {
-    return KxNotYetAvailable("3D sketches");
+    const auto* sketchCurve = KxMetaCast<RDxCurve3>(KxGetInternalObject(curve));
+    KX_REQUIRE(sketchCurve && sketchCurve->GetStartPoint() && sketchCurve->GetEndPoint(), E_FAIL);
+    ends = {sketchCurve->GetStartPoint()->GetPoint(), sketchCurve->GetEndPoint()->GetPoint()};
+    return S_OK;
   }
   const CComQIPtr<Edge> edge(curve);
   KX_REQUIRE(edge, E_INVALIDARG);
@@ -146,7 +150,10 @@ HRESULT KxIsClosedCurveInput(IUnknown* curve, bool& closed) {
     return S_OK;
   }
   if (KxAnswers(curve, kSketchEntity3DId)) {
-    return KxNotYetAvailable("3D sketches");
+    const auto* sketchCurve = KxMetaCast<RDxCurve3>(KxGetInternalObject(curve));
+    KX_REQUIRE(sketchCurve, E_FAIL);
+    closed = !sketchCurve->IsOpen();
+    return S_OK;
   }
   KX_REQUIRE(KxAnswersAny<Edge>(curve), E_INVALIDARG);
   const KxObjectHandle handle = KxGetObjectHandle(curve);

@@ -6,6 +6,7 @@
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/extent_states.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/extent_operations.h"
 #include "idl/sketch/points.h"
@@ -28,6 +29,11 @@ HRESULT CKxPartFeatureExtentBase::GetToSurface(VARIANT_BOOL* value) const {
   KX_TRY(BeginRead(feature, form));
   if (form == KxExtentTemplate::kRevolution) {
     return KxGetFlag(false, value);
+  }
+  if (form == KxExtentTemplate::kHole) {
+    const bool extended = feature->GetValue(RDxHole::kToOptions).value_or(false) &&
+                          feature->GetState(RDxHole::kToPlane);
+    return KxGetFlag(extended || feature->GetState(RDxHole::kToFace), value);
   }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return KxGetFlag(feature->GetState(States::kToSurface) != nullptr, value);
@@ -75,6 +81,10 @@ HRESULT CKxToExtent::get_ToEntity(IDispatch** result) {
   if (form == KxExtentTemplate::kRevolution) {
     return MakeRevolutionEndObject(feature->GetState(RDxRevolution::kToEnd), result);
   }
+  if (form == KxExtentTemplate::kHole) {
+    return MakeTerminationObject(nullptr, feature->GetState(RDxHole::kToFace),
+                                 feature->GetState(RDxHole::kToPlane), result);
+  }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   if (RDxPoint3* point = feature->GetState(States::kToPoint)) {
     return MakePointObject(point, result);
@@ -112,12 +122,10 @@ HRESULT CKxToExtent::put_ToEntity(IDispatch* entity) {
   } else if (KxAnswers(entity, IidOf<WorkPlane>())) {
     end.object = object.As<RDxPlane>();
     KX_REQUIRE(end.object, E_INVALIDARG);
-  } else if (KxAnswers(entity, IidOf<WorkPoint>())) {
+  } else if (KxAnswers(entity, IidOf<WorkPoint>()) || KxAnswers(entity, kSketchPoint3DId)) {
     end.object = object.As<RDxPoint3>();
     KX_REQUIRE(end.object, E_INVALIDARG);
     end.otherEntity = true;
-  } else if (KxAnswers(entity, kSketchPoint3DId)) {
-    return KxNotYetAvailable("3D sketches");
   } else if (KxAnswers(entity, IidOf<SketchPoint>())) {
     const auto* point = object.Detail<RDxIGeometry2>();
     KX_REQUIRE(point && *point, E_FAIL);

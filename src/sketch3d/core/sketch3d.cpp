@@ -10,6 +10,7 @@
 #include "asmmodel/assembly_service.h"
 #include "core/browser_name.h"
 #include "core/component_definition.h"
+#include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 #include "core/model/dependencies.h"
 #include "core/model/health.h"
@@ -27,6 +28,10 @@
 #include "paramcore/browser_util.h"
 #include "platform/atl/com_bstr.h"
 #include "sketch3d/core/sketches3d.h"
+#include "sketch3d/entities/arcs.h"
+#include "sketch3d/entities/circles.h"
+#include "sketch3d/entities/lines.h"
+#include "sketch3d/entities/points.h"
 #include "sketch3dsvc/sketch3d_service.h"
 #include "sketch3dsvc/sketch_operations.h"
 #include "sketchsvc/entity_operations.h"
@@ -44,6 +49,11 @@ bool IsMemberOf(const RDxSketch3d& sketch, const RDxNode& node) {
   const auto* geometry = KxMetaCast<RDxGeometry3>(&node);
   return geometry ? geometry->GetSketch3d() == &sketch : KxIsA<RDxConstraint3>(&node);
 }
+
+using CKxSketchEntities3DEnumerator =
+    CKxNewEnumT<SketchEntities3DEnumerator, SketchEntity3D, kSketchEntities3DEnumeratorObject>;
+using CKxSketchConstraints3DEnumerator =
+    CKxNewEnumT<SketchConstraints3DEnumerator, IDispatch, kSketchConstraints3DEnumeratorObject>;
 
 }  // namespace
 
@@ -158,27 +168,90 @@ HRESULT CKxSketch3D::get_Profiles3D(Profiles3D** result) {
 
 HRESULT CKxSketch3D::get_SketchEntities3D(SketchEntities3DEnumerator** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetSketch(sketch));
+  RDxNodes geometries;
+  for (RDxGeometry3* geometry : sketch->GetGeometries()) {
+    geometries.push_back(geometry);
+  }
+  return MakeEntitiesEnumerator(geometries, result);
+}
+
+HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(geometry, E_INVALIDARG);
+  if (KxIsA<RDxPoint3>(geometry)) {
+    const CComPtr<CKxSketchPoints3D> points = Child<CKxSketchPoints3D>();
+    KX_REQUIRE(points, E_FAIL);
+    return points->GetEntityObject<CKxSketchPoint3D>(geometry, iid, result);
+  }
+  if (CKxSketchLine3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchLines3D> lines = Child<CKxSketchLines3D>();
+    KX_REQUIRE(lines, E_FAIL);
+    return lines->GetEntityObject<CKxSketchLine3D>(geometry, iid, result);
+  }
+  if (CKxSketchArc3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchArcs3D> arcs = Child<CKxSketchArcs3D>();
+    KX_REQUIRE(arcs, E_FAIL);
+    return arcs->GetEntityObject<CKxSketchArc3D>(geometry, iid, result);
+  }
+  if (CKxSketchCircle3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchCircles3D> circles = Child<CKxSketchCircles3D>();
+    KX_REQUIRE(circles, E_FAIL);
+    return circles->GetEntityObject<CKxSketchCircle3D>(geometry, iid, result);
+  }
+  if (KxIsA<RDxCurve3>(geometry)) {
+    return KxNotYetAvailable("3D sketches");
+  }
+  return S_FALSE;
+}
+
+HRESULT CKxSketch3D::MakeEntitiesEnumerator(const RDxNodes& nodes,
+                                            SketchEntities3DEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KxObjectList entities;
+  for (RDxNode* node : nodes) {
+    auto* geometry = KxMetaCast<RDxGeometry3>(node);
+    if (!geometry || geometry->IsWorkGeometry()) {
+      continue;
+    }
+    CComPtr<IUnknown> entity;
+    KX_TRY(GetOrCreateEntityObject(geometry, KX_IID_AND_OUT(&entity)));
+    if (entity) {
+      entities.push_back(std::move(entity));
+    }
+  }
+  return KxCreate<CKxSketchEntities3DEnumerator>(result, std::move(entities));
+}
+
+// The constraints of 3D sketches have no objects yet; a list of none is complete already.
+HRESULT CKxSketch3D::MakeConstraintsEnumerator(const std::vector<RDxConstraint3*>& constraints,
+                                               SketchConstraints3DEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  if (!constraints.empty()) {
+    return KxNotYetAvailable("3D sketches");
+  }
+  return KxCreate<CKxSketchConstraints3DEnumerator>(result, KxObjectList());
 }
 
 HRESULT CKxSketch3D::get_SketchArcs3D(SketchArcs3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchArcs3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchLines3D(SketchLines3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchLines3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchPoints3D(SketchPoints3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchPoints3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchCircles3D(SketchCircles3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchCircles3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchEllipses3D(SketchEllipses3D** result) {

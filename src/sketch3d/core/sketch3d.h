@@ -1,13 +1,19 @@
 #pragma once
 
+#include <typeindex>
+#include <vector>
+
 #include "basekit/part_representation.h"
+#include "core/cache.h"
 #include "core/node_object.h"
 #include "core/twin.h"
 #include "dsgmodel/geometry3.h"
+#include "idl/sketch3d/entity.h"
 #include "idl/sketch3d/sketch3d.h"
 
 class IKxSketch3dService;
 class CKxSketches3D;
+class RDxConstraint3;
 
 // A 3D sketch of a part, seen directly or through an occurrence: the owner of what stands in it.
 class CKxSketch3D final : public KxTwin<KxNodeObject, Sketch3D, Sketch3DProxy> {
@@ -19,6 +25,22 @@ class CKxSketch3D final : public KxTwin<KxNodeObject, Sketch3D, Sketch3DProxy> {
   // E_FAIL while the sketch, or its document, is gone.
   HRESULT GetSketch(RDxSketch3d*& sketch) const;
   HRESULT GetSketch3DService(IKxSketch3dService*& service);
+
+  // The sketch's one `Class`, made on first use and kept as long as the sketch lives. Null when
+  // memory is exhausted.
+  template <class Class>
+  CComPtr<Class> Child() {
+    return static_cast<Class*>(children_.GetOrCreate<Class>(typeid(Class), *this).p);
+  }
+
+  // The entity of geometry of this sketch, seen in the sketch's context; S_FALSE and null for
+  // geometry of no kind that has entities.
+  HRESULT GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid, void** result);
+
+  // Both leave out what is no geometry, or is work geometry.
+  HRESULT MakeEntitiesEnumerator(const RDxNodes& nodes, SketchEntities3DEnumerator** result);
+  HRESULT MakeConstraintsEnumerator(const std::vector<RDxConstraint3*>& constraints,
+                                    SketchConstraints3DEnumerator** result);
 
   HRESULT get_Parent(IDispatch** result) override;
   HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
@@ -80,6 +102,8 @@ class CKxSketch3D final : public KxTwin<KxNodeObject, Sketch3D, Sketch3DProxy> {
 
   // What an edit of the sketch as a whole starts from.
   HRESULT BeginEdit(RDxSketch3d*& sketch, IKxSketch3dService*& service);
+
+  KxCache<std::type_index, KxObject, KxKeep::kWhileOwnerLives> children_;
 
   // The part representation in which the object was made.
   const UTxPartRepID representation_ = UTxUtil::GetPartRepID();

@@ -248,7 +248,7 @@ HRESULT ResolvePoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** re
   }
   auto* geometry = KxMetaCast<RDxPoint3>(&point);
   KX_REQUIRE(geometry, E_FAIL);
-  if (geometry->IsWorkPoint() || geometry->Dependencies().empty()) {
+  if (geometry->IsWorkPoint() || geometry->GetSketch3d() || geometry->Dependencies().empty()) {
     return walk.Wrap(geometry);
   }
   return walk.OrConstructionFeature(walk.Run(&InputWalk::OfPoint));

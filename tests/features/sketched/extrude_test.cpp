@@ -237,8 +237,8 @@ TEST_F(ExtrudeTest, RefusedValuesLeaveTheDefinitionAndTheModelAsTheyWere) {
   EXPECT_EQ(Extrusions()(L"Count").Integer(), none.Integer());
 }
 
-// A To extent also ends at a vertex, a work point or a point of a sketch, set through the feature,
-// its extent or a new definition; an edge gives the model no place to end at.
+// A To extent also ends at a vertex, a work point or a point of a 2D or a 3D sketch, set through
+// the feature, its extent or a new definition; an edge gives the model no place to end at.
 TEST_F(ExtrudeTest, EndsAtAPointOfABodyOrASketch) {
   const Late base =
       Extrusions()(L"AddByDistance", profile_, 2.0, kDefaultExtentDirection, kNewBodyOperation);
@@ -249,8 +249,10 @@ TEST_F(ExtrudeTest, EndsAtAPointOfABodyOrASketch) {
   EXPECT_HR(feature(L"UseTo", vertex, false).Result(), E_FAIL);
   ASSERT_OK(feature(L"ApplyNodeFlagOperation", true).Result());
 
+  const Late sketch3d = Part()(L"Sketches3D")(L"Add");
   const Late points[] = {vertex, Part()(L"WorkPoints")(L"AddByPoint", vertex),
-                         sketch_(L"SketchPoints")(L"Add", Point2(5, 1))};
+                         sketch_(L"SketchPoints")(L"Add", Point2(5, 1)),
+                         sketch3d(L"SketchPoints3D")(L"Add", Late(host_)(L"Point", 1.0, 1.0, 4.0))};
   for (const Late& point : points) {
     ASSERT_OK(point.Result());
     const LONG kind = point(L"Type").Integer();
@@ -273,6 +275,8 @@ TEST_F(ExtrudeTest, EndsAtAPointOfABodyOrASketch) {
   }
   ASSERT_OK(feature(L"UseTo", points[0], false).Result());
   const Late extent = feature(L"GetExtent");
+  ASSERT_OK(extent.Put(L"ToEntity", points[3]));
+  EXPECT_EQ(extent(L"ToEntity")(L"Type").Integer(), points[3](L"Type").Integer());
   ASSERT_OK(extent.Put(L"ToEntity", points[2]));
   EXPECT_EQ(extent(L"ToEntity")(L"Type").Integer(), points[2](L"Type").Integer());
 

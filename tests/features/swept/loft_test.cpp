@@ -592,3 +592,26 @@ TEST_F(LoftTest, SectionsThatNoLongerMatchStandForThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+// A point of a 3D sketch starts a loft as a work point does, and is a map point where it stands.
+TEST_F(LoftTest, PointOfA3DSketchIsASectionAndItsOwnMapPoint) {
+  const Late sketch = Part()(L"Sketches3D")(L"Add");
+  const Late apex = sketch(L"SketchPoints3D")(L"Add", Late(host_)(L"Point", 1.0, 1.0, -2.0));
+  const Late sections = Collection({apex, bottom_, top_});
+  const Late definition = Lofts()(L"CreateLoftDefinition", sections, LONG{kNewBodyOperation});
+  ASSERT_OK(definition.Result());
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_TRUE(Same(loft(L"Sections")(L"Item", 1), apex));
+
+  const Late curve = Lofts()(L"CreateMapPointCurves", sections)(L"Add");
+  ASSERT_OK(curve.Result());
+  ASSERT_OK(curve(L"SetMapPoint", apex, 0.0).Result());
+  const Late position = curve(L"GetMapPointPosition", LONG{1});
+  EXPECT_NEAR(position(L"Z").Number(), -2.0, 1e-9);
+  EXPECT_NEAR(position(L"X").Number(), 1.0, 1e-9);
+}
+
+}  // namespace

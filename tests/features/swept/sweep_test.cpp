@@ -504,6 +504,12 @@ TEST_F(SweepTest, ArgumentsAreRead) {
   EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", axisLine_, point).Result(), E_NOTIMPL);
   EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", circle_, point).Result(), E_INVALIDARG);
   EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", path, axisLine_).Result(), E_INVALIDARG);
+  // A line of a 3D sketch is an open curve, and its point is none.
+  const Late lines3d = Part()(L"Sketches3D")(L"Add")(L"SketchLines3D");
+  const Late line3d = lines3d(L"AddByTwoPoints", point, Late(host_.p)(L"Point", 0.0, 2.0, 1.0));
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", line3d, point).Result(), E_NOTIMPL);
+  EXPECT_HR(Sweeps()(L"GetPathCurvesAtPoint", line3d(L"StartSketchPoint"), point).Result(),
+            E_INVALIDARG);
 
   // A profile is no path: the sweep keeps the one it has.
   const Late sweep = AddSweep();

@@ -1,5 +1,8 @@
 #include "dsgmodel/features/placed/hole.h"
 
+#include "dsgmodel/body.h"
+#include "dsgmodel/features/placed/clearance.h"
+#include "paramcore/attribute.h"
 #include "paramcore/parameters/real.h"
 
 RSE_DEFINE_OBJECT(RDxHolePlacement);
@@ -43,13 +46,15 @@ std::optional<MIxHoleData> RDxHole::GetHoleData(const RDxFeature& feature) {
   if (const RDxReal* angle = hole->GetState(kCountersinkAngle)) {
     data.counterboreAngle = angle->GetValue();
   }
+  data.isClearanceHole = KxFindAttribute<RDxClearanceAttribute>(hole) != nullptr;
   data.depth = hole->MeasureDepth();
   return data;
 }
 
 std::optional<double> RDxHole::MeasureDepth() const {
   // Only a cut hole has a depth, and the cut is the body's.
-  return std::nullopt;
+  const RDxBody* body = GetOutputBody();
+  return body ? body->GetHoleDepth(*this) : std::nullopt;
 }
 
 namespace {

@@ -56,7 +56,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 constexpr KxRoute kByReference[] = {
     {kASide, AwaitSheetMetal},
 
-    {kSketch3dGeometry, AwaitSketches3d, kGenericWhenDeclined},
     {kSketch3dConstraint, AwaitSketches3d, kGenericWhenDeclined},
     {kProfile3d, AwaitSketches3d},
     {kProfileEntity3d, AwaitSketches3d},

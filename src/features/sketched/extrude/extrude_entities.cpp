@@ -4,7 +4,6 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/body.h"
 #include "features/base/part_feature_base.h"
 #include "idl/sketch/points.h"
@@ -73,12 +72,9 @@ HRESULT KxReadToEntity(IDispatch* entity, KxExtentEntity& result) {
     result.other = *brep;
     return S_OK;
   }
-  if (KxAnswers(entity, kWorkPointId)) {
+  if (KxAnswers(entity, kWorkPointId) || KxAnswers(entity, kSketchPoint3DId)) {
     result.point = handle.As<RDxPoint3>();
     return result.point ? S_OK : E_INVALIDARG;
-  }
-  if (KxAnswers(entity, kSketchPoint3DId)) {
-    return KxNotYetAvailable("3D sketches");
   }
   KX_REQUIRE(KxAnswersAny<SketchPoint>(entity), E_INVALIDARG);
   const auto* point = handle.Detail<RDxIGeometry2>();

@@ -116,7 +116,19 @@ HRESULT KxEvaluateEntityPoint(IUnknown* entity, double t, ZmGePoint3d& point) {
     return S_OK;
   }
   if (KxAnswers(entity, kSketchEntity3DId)) {
-    return KxNotYetAvailable("3D sketches");
+    RSeIDed* node = KxGetInternalObject(entity);
+    KX_REQUIRE(node, E_FAIL);
+    if (const auto* sketchPoint = KxMetaCast<RDxPoint3>(node)) {
+      point = sketchPoint->GetPoint();
+      return S_OK;
+    }
+    const auto* curve = KxMetaCast<RDxCurve3>(node);
+    KX_REQUIRE(curve, E_FAIL);
+    const std::unique_ptr<ZmGeCurve3d> shape = curve->AllocZmGeCurve3d();
+    KX_REQUIRE(shape, E_FAIL);
+    const ZmGeInterval interval = shape->getInterval();
+    point = shape->pointAt(interval.lower + t * (interval.upper - interval.lower));
+    return S_OK;
   }
   if (KxAnswersAny<Edge>(entity)) {
     const MIxEDGE edge(EntityOf(entity));
@@ -134,7 +146,6 @@ HRESULT KxPositionOfPointSection(IUnknown* section, KxLoftInputKind kind,
   position.reset();
   switch (kind) {
     case KxLoftInputKind::kSketchPoint3D:
-      return KxNotYetAvailable("3D sketches");
     case KxLoftInputKind::kWorkPoint: {
       const auto* point = KxMetaCast<RDxPoint3>(KxGetInternalObject(section));
       KX_REQUIRE(point, E_FAIL);
@@ -174,9 +185,7 @@ HRESULT KxFindSectionOfEntity(const CKxMapPointCurve& curve, IDispatch* entity, 
   } else if (flat) {
     key = KxGetInternalObject(entity);
     KX_REQUIRE(key, E_FAIL);
-  } else if (KxAnswers(entity, kSketchEntity3DId)) {
-    return KxNotYetAvailable("3D sketches");
-  } else if (KxAnswers(entity, kWorkPointId)) {
+  } else if (KxAnswers(entity, kSketchEntity3DId) || KxAnswers(entity, kWorkPointId)) {
     key = KxGetInternalObject(entity);
     KX_REQUIRE(key, E_FAIL);
   } else {
@@ -196,8 +205,8 @@ HRESULT KxFindSectionOfEntity(const CKxMapPointCurve& curve, IDispatch* entity, 
         }
         break;
       case KxLoftInputKind::kProfile3D:
-      case KxLoftInputKind::kSketchPoint3D:
         return KxNotYetAvailable("3D sketches");
+      case KxLoftInputKind::kSketchPoint3D:
       case KxLoftInputKind::kWorkPoint:
         if (!flat && KxGetInternalObject(section) == key) {
           return S_OK;

@@ -5,8 +5,8 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/safe_array.h"
 #include "core/arguments/sketch_items.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
+#include "dsgmodel/geometry3.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/swept/sweep_operations.h"
@@ -130,7 +130,9 @@ HRESULT ReadOpenCurve(IUnknown* object, std::unique_ptr<ZmGeCurve3d>& curve) {
       curve = view.AllocZmGeCurve3d();
     }
   } else if (KxAnswers(object, kSketchEntity3DId)) {
-    return KxNotYetAvailable("3D sketches");
+    if (const auto* sketchCurve = KxMetaCast<RDxCurve3>(KxGetInternalObject(object))) {
+      curve = sketchCurve->AllocZmGeCurve3d();
+    }
   } else if (const CComQIPtr<IKxGeometryEntity> entity{object}) {
     curve = entity->GetGeometryEntity();
   }

@@ -1,0 +1,143 @@
+// What a hole costs to add to a plate that has many, and what the plate's volume costs to read
+// again once its thickness changes, over the same with few holes.
+
+#include <vector>
+
+#include "app/model_builder.h"
+#include "app/sketch_builder.h"
+#include "dsgmodel/features/extent_states.h"
+#include "dsgmodel/features/placed/hole.h"
+#include "dsgmodel/part.h"
+#include "dsgmodel/sketch/point2.h"
+#include "featsvc/feature_creator.h"
+#include "featsvc/placed/hole_operations.h"
+#include "figures.h"
+#include "idl/features/part_features.h"
+#include "idl/features/sketched/extrude.h"
+#include "idl/geometry.h"
+#include "idl/mass.h"
+#include "idl/sketch/lines.h"
+#include "idl/sketch/planar_sketch.h"
+#include "idl/sketch/profiles.h"
+#include "measure.h"
+#include "paramcore/parameters/param_util.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+constexpr int kFewHoles = 100;
+constexpr int kManyHoles = 2'000;
+constexpr int kTimedHoles = 50;
+constexpr int kTimedEdits = 5;
+constexpr int kRow = 50;            // Sketch points in a row.
+constexpr double kPitch = 0.2;      // Between sketch points, in centimetres.
+constexpr double kSide = 11;        // Of the square plate.
+constexpr double kThickness = 0.5;  // Below the sketch plane, so that its top stays there.
+
+// A square plate extruded down from the XY plane, with a sketch of points on its top face, each
+// of which a hole of 1 mm drilled through all may take.
+class DrilledPlate {
+ public:
+  explicit DrilledPlate(int points) {
+    Check(CKxApplication::Start(host_));
+    CComPtr<IDispatch> hub;
+    Check(part_->get_PartFeatures(&hub));
+    CComPtr<ExtrudeFeatures> extrusions;
+    Check(CComQIPtr<PartFeatures>(hub)->get_ExtrudeFeatures(&extrusions));
+    CComPtr<_IKxCalvoraPvtFactory> factory;
+    Check(builder_.Document().GetPrivateFactory(&factory));
+    CComPtr<PlanarSketch> sketch;
+    Check(factory->GetObjectFromRef(KxSeedPlanarSketch(builder_), KX_IID_AND_OUT(&sketch)));
+    CComPtr<SketchLines> lines;
+    Check(sketch->get_SketchLines(&lines));
+    CComPtr<SketchEntitiesEnumerator> sides;
+    Check(lines->AddAsTwoPointRectangle(Point(0, 0), Point(kSide, kSide), &sides));
+    CComPtr<Profiles> profiles;
+    CComPtr<Profile> profile;
+    Check(sketch->get_Profiles(&profiles));
+    Check(profiles->AddRegionProfile(&profile));
+    CComPtr<ExtrudeFeature> extrusion;
+    Check(extrusions->AddByDistance(profile, CComVariant(kThickness), kReversedExtentDirection,
+                                    kNewBodyOperation, CComVariant(), &extrusion));
+    auto* part = KxMetaCast<RDxPart>(builder_.Fragment().GetContainer());
+    plate_ = part->GetAllFeatures().front();
+    RDxPlanarSketch* centers = KxSeedPlanarSketch(builder_);
+    builder_.Edit([&] {
+      for (int number = 0; number < points; ++number) {
+        const ZmGePoint2d position(kPitch * (1 + number % kRow), kPitch * (1 + number / kRow));
+        points_.emplace_back(centers->Add<RDxPoint2>(position));
+      }
+    });
+  }
+
+  void Fill(int count) {
+    while (holes_ < count) {
+      Add();
+    }
+  }
+
+  void Add() {
+    KxHoleInputs inputs;
+    inputs.placement.points = {points_.at(holes_++)};
+    inputs.diameter.number = 0.1;
+    RDxFeature* hole = nullptr;
+    Check(Holes().CreateHole(builder_.Fragment(), inputs, hole));
+  }
+
+  double ThickenAndMeasure() {
+    thickness_ += 0.01;
+    builder_.Edit([&] {
+      return RDxParamUtil::SetParameter(*plate_->GetState(RDxLinearExtentStates::kDistance),
+                                        RDxParameterInput(thickness_));
+    });
+    CComPtr<IDispatch> properties;
+    Check(part_->get_MassProperties(&properties));
+    double volume = 0;
+    Check(CComQIPtr<MassProperties>(properties)->get_Volume(&volume));
+    return volume;
+  }
+
+ private:
+  IKxHoleOperations& Holes() const {
+    return builder_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Holes();
+  }
+
+  CComPtr<Point2d> Point(double x, double y) const {
+    CComPtr<Point2d> point;
+    Check(host_->Point2d(x, y, &point));
+    return point;
+  }
+
+  const CComPtr<HostDocument> part_ = NewPart();
+  const KxModelBuilder builder_{part_};
+  CComPtr<CKxApplication> host_;
+  RDxFeature* plate_ = nullptr;
+  std::vector<RDxIPoint2> points_;
+  int holes_ = 0;
+  double thickness_ = kThickness;
+};
+
+double AddGrowth() {
+  const auto secondsAmong = [](int count) {
+    DrilledPlate plate(count + kTimedHoles);
+    plate.Fill(count);
+    return SecondsEach(kTimedHoles, [&] { plate.Add(); });
+  };
+  return secondsAmong(kManyHoles) / secondsAmong(kFewHoles);
+}
+
+double MassGrowth() {
+  const auto secondsAmong = [](int count) {
+    DrilledPlate plate(count);
+    plate.Fill(count);
+    plate.ThickenAndMeasure();
+    return SecondsEach(kTimedEdits, [&] { plate.ThickenAndMeasure(); });
+  };
+  return secondsAmong(kManyHoles) / secondsAmong(kFewHoles);
+}
+
+}  // namespace
+
+Figures HoleFigures() {
+  return {{"hole_add_growth", AddGrowth}, {"hole_mass_growth", MassGrowth}};
+}

@@ -1,0 +1,45 @@
+#include "dsgmodel/sketch3d/arc3.h"
+
+#include <numbers>
+
+#include "idl/sketch3d/codes.h"
+
+RSE_DEFINE_OBJECT(RDxSketchArc3);
+
+LONG RDxSketchArc3::GetTypeCode() const {
+  return GetSketch3d() ? kSketchArc3DObject : RDxCircle3::GetTypeCode();
+}
+
+void RDxSketchArc3::SetCircle3(const ZmGeCircArc3d& shape) {
+  center_.Set(shape.center());
+  normal_.Set(shape.normal());
+  if (start_) {
+    start_->SetPoint(shape.startPoint());
+  }
+  if (end_) {
+    end_->SetPoint(shape.endPoint());
+  }
+}
+
+std::unique_ptr<ZmGeCurve3d> RDxSketchArc3::AllocZmGeCurve3d() const {
+  return std::make_unique<ZmGeCircArc3d>(*shape_);
+}
+
+HRESULT RDxSketchArc3::Compute() {
+  if (!start_ || !end_) {
+    return E_FAIL;
+  }
+  const ZmGeVector3d normal = normal_->normalized();
+  const ZmGeVector3d toStart = (start_->GetPoint() - *center_).orthoProject(normal);
+  const ZmGeVector3d toEnd = (end_->GetPoint() - *center_).orthoProject(normal);
+  if (!normal.isDirection() || !toStart.isDirection() || !toEnd.isDirection()) {
+    return E_INVALIDARG;
+  }
+  // Ends on one another make the whole circle, as a sweep of 2 pi.
+  double sweep = toStart.angleTo(toEnd, normal);
+  if (sweep <= 0) {
+    sweep = 2 * std::numbers::pi;
+  }
+  shape_.Set(ZmGeCircArc3d(*center_, normal, toStart, toStart.length(), 0, sweep));
+  return S_OK;
+}

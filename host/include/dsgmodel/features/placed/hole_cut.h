@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "dsgmodel/features/placed/hole.h"
+#include "modelquery/hole_cut.h"
+
+class RDxBody;
+
+// The hole as the modeler drills it, from its states: nothing for one beyond the modeler (drilled
+// outwards or both ways, a drill point other than flat or angled, a centre it cannot find, a to-end
+// that is not a plane).
+KX_HOST_API std::optional<MIxHole> RDxHoleCutOf(const RDxHole& hole);
+
+// A linear placement's centre: where the two straight edges, each moved by its distance within
+// the plane one way or the other, cross nearest the placement point. Nothing for an edge that is
+// not straight, or for edges that do not cross.
+KX_HOST_API std::optional<ZmGePoint3d> RDxLinearHoleCenter(
+    const ZmGePlane& plane, const ZmGeLine3d& first, double firstDistance, const ZmGeLine3d& second,
+    double secondDistance, const ZmGePoint3d& placementPoint);

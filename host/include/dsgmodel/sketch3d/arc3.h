@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "dsgmodel/geometry3_kinds.h"
+#include "geomlib/circ_arc.h"
+#include "platform/export.h"
+
+// An arc of a 3D sketch about a centre and a normal, from its start point to its end point,
+// which it may share with other curves. The start point gives the radius, the end point only
+// where the arc ends; the arc turns about the normal from start to end.
+class KX_HOST_API RDxSketchArc3 : public RDxCircle3 {
+  RSE_OBJECT(RDxSketchArc3, RDxCircle3);
+
+  RDxSketchArc3(const ZmGePoint3d& center, const ZmGeVector3d& normal, RDxPoint3* start,
+                RDxPoint3* end)
+      : center_(this, center), normal_(this, normal), start_(this, start), end_(this, end) {}
+
+  LONG GetTypeCode() const override;
+
+  RDxPoint3* GetStartPoint() const override { return start_; }
+  RDxPoint3* GetEndPoint() const override { return end_; }
+
+  const ZmGeCircArc3d& GetCircle3() const { return *shape_; }
+  // Moves the centre, turns the normal, and puts the end points at the ends of `shape`.
+  void SetCircle3(const ZmGeCircArc3d& shape);
+
+  std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
+
+ private:
+  // E_INVALIDARG while an end point stands on the centre or the arc would have no sweep.
+  HRESULT Compute() override;
+
+  RDxInput<ZmGePoint3d> center_;
+  RDxInput<ZmGeVector3d> normal_;
+  RDxLink<RDxPoint3> start_;
+  RDxLink<RDxPoint3> end_;
+  RSeField<ZmGeCircArc3d> shape_{this};
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "dsgmodel/geometry3_kinds.h"
+#include "geomlib/circ_arc.h"
+
+// Where a new line ends or a point goes: on a point of the same sketch, on a model point that it
+// is then tied to, or at a position alone.
+struct KxSketch3dPointInput {
+  RDxPoint3* sketchPoint = nullptr;  // A point of a 3D sketch.
+  RDxPoint3* tiedTo = nullptr;       // A work point.
+  ZmGePoint3d position;              // Where the point stands, in model space.
+};
+
+// What a client adds a line with, besides its ends. The model keeps none of it.
+struct KxSketch3dLineOptions {
+  bool flag = false;
+  double number = 0.0;
+  std::wstring text;
+};
+
+// Makes and edits the points and lines of 3D sketches, and what every entity has.
+class IKxSketch3dEntityOperations {
+ public:
+  virtual ~IKxSketch3dEntityOperations() = default;
+
+  // A point of the sketch is used as it is; any other input gets a point of its own. A model
+  // point that the sketch cannot reach (of another document), or two ends on one position, give
+  // E_INVALIDARG.
+  virtual HRESULT AddLine(RDxSketch3d& sketch, const KxSketch3dPointInput& start,
+                          const KxSketch3dPointInput& end, const KxSketch3dLineOptions& options,
+                          RDxLine3*& line) = 0;
+  virtual HRESULT AddPoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input, bool flag,
+                           RDxPoint3*& point) = 0;
+
+  // E_INVALIDARG for a radius that is not above 0, a zero normal or three points on one line.
+  virtual HRESULT AddCircle(RDxSketch3d& sketch, const ZmGePoint3d& center,
+                            const ZmGeVector3d& normal, double radius, RDxCircle3*& circle) = 0;
+  virtual HRESULT AddCircleByThreePoints(RDxSketch3d& sketch, const ZmGePoint3d& first,
+                                         const ZmGePoint3d& second, const ZmGePoint3d& third,
+                                         RDxCircle3*& circle) = 0;
+  virtual HRESULT SetCircle(RDxCircle3& circle, const ZmGeCircArc3d& shape) = 0;
+
+  // An arc of the shape, ending on the given points of the sketch, or on points of its own.
+  // E_INVALIDARG for a degenerate arc or an end point that is of another sketch.
+  virtual HRESULT AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape, RDxPoint3* start,
+                         RDxPoint3* end, RDxCircle3*& arc) = 0;
+  // Its end points go to the ends of the shape.
+  virtual HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) = 0;
+
+  // The curves on the point follow it. E_INVALIDARG where a line would shrink to nothing.
+  virtual HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) = 0;
+  virtual HRESULT RedefineLine(RDxLine3& line, const ZmGePoint3d& start,
+                               const ZmGePoint3d& end) = 0;
+
+  // Puts the point on the target and ties it there; a point of the same sketch takes the place
+  // of this one in its curves, and this one goes.
+  virtual HRESULT ConnectPoint(RDxSketch3d& sketch, RDxPoint3& point,
+                               const KxSketch3dPointInput& target) = 0;
+
+  // Takes along the end points that no other curve uses.
+  virtual HRESULT DeleteGeometry(RDxGeometry3& geometry) = 0;
+  virtual HRESULT SetConstruction(RDxGeometry3& geometry, bool construction) = 0;
+  virtual HRESULT BreakTie(RDxGeometry3& geometry) = 0;
+  virtual HRESULT SetPointFlag(RDxPoint3& point, bool flag) = 0;
+  virtual HRESULT ToggleCurveFlag(RDxCurve3& curve) = 0;
+};

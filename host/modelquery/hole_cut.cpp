@@ -1,0 +1,579 @@
+#include "modelquery/hole_cut.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "geomlib/angle.h"
+#include "geomlib/circ_arc.h"
+#include "geomlib/loop.h"
+#include "geomlib/projection.h"
+
+namespace {
+
+using Index = MIxShape::Index;
+
+constexpr double kTol = 1e-9;
+constexpr ZmGeTol kAlong(0, 1e-9);
+
+// A stretch of the solid of revolution, from one distance along the axis to another, over which
+// the radius runs straight from one value to the other.
+struct Piece {
+  double from;
+  double to;
+  double startRadius;
+  double endRadius;
+  NMxRole role;  // Start for the mouth, side for the wall of full diameter, end for the point.
+};
+
+// A hole at one of its centres.
+struct Drill {
+  std::size_t hole = 0;
+  std::uint32_t number = 0;  // Among the centres of its hole, from 1.
+  ZmGePoint3d center = {};
+  ZmGeVector3d axis = {};  // Into the solid.
+  Index entry = 0;
+  std::optional<Index> exit = {};  // The face through which it leaves, where it does.
+  std::vector<Piece> pieces = {};
+  double depth = 0;  // To the end of the full diameter.
+  double reach = 0;  // To its deepest point.
+  double widest = 0;
+  bool cut = false;
+  ZmGeBoundBlock3d box = {};
+  Index entryEdge = 0;
+  Index exitEdge = 0;
+};
+
+// A face of the solid, as far as drilling needs it.
+struct FaceView {
+  Index index = 0;
+  const ZmGePlane* plane = nullptr;
+  std::vector<ZmGeLoop2d> loops = {};  // In the coordinates of the plane.
+  std::vector<const ZmGeCurve3d*> edges = {};
+  ZmGeBoundBlock3d box = {};
+};
+
+double Lateral(double startRadius, double endRadius, double length) {
+  return kPi * (startRadius + endRadius) * std::hypot(endRadius - startRadius, length);
+}
+
+// The loops of a planar face as curves in its plane, each running on from the one before.
+std::vector<ZmGeLoop2d> FlatLoops(const MIxShape& solid, const MIxElement& face,
+                                  const ZmGePlane& plane) {
+  const ZmGeMatrix3d toPlane = plane.worldToPlane();
+  std::vector<ZmGeLoop2d> loops;
+  for (const Index loopIndex : face.parts) {
+    std::vector<std::unique_ptr<ZmGeCurve2d>> curves;
+    for (const Index edge : solid[loopIndex].parts) {
+      const auto* curve = std::get_if<MIxElement::Curve>(&solid[edge].geometry);
+      if (!curve) {
+        continue;
+      }
+      std::unique_ptr<ZmGeCurve3d> moved = (*curve)->clone();
+      moved->transformBy(toPlane);
+      if (std::unique_ptr<ZmGeCurve2d> flat = ZmGeFlatten(*moved)) {
+        curves.push_back(std::move(flat));
+      }
+    }
+    // Edges keep the direction in which they were made; the turn about a point needs a chain.
+    auto meets = [](const ZmGePoint2d& a, const ZmGePoint2d& b) { return a.distanceTo(b) < 1e-7; };
+    if (curves.size() > 1 && !meets(curves[0]->endPoint(), curves[1]->startPoint()) &&
+        !meets(curves[0]->endPoint(), curves[1]->endPoint())) {
+      curves[0]->reverseParam();
+    }
+    for (std::size_t number = 1; number < curves.size(); ++number) {
+      if (!meets(curves[number - 1]->endPoint(), curves[number]->startPoint())) {
+        curves[number]->reverseParam();
+      }
+    }
+    ZmGeLoop2d loop;
+    for (auto& curve : curves) {
+      loop.append(std::move(curve));
+    }
+    loops.push_back(std::move(loop));
+  }
+  return loops;
+}
+
+bool Inside(const FaceView& face, const ZmGePoint3d& point) {
+  const ZmGePoint3d local = face.plane->worldToPlane() * point;
+  const ZmGePoint2d flat(local.x, local.y);
+  const auto enclosing = std::ranges::count_if(
+      face.loops, [&](const ZmGeLoop2d& loop) { return loop.encloses(flat); });
+  return enclosing % 2 == 1;
+}
+
+ZmGeBoundBlock3d DiscBox(const ZmGePoint3d& center, const ZmGeVector3d& axis, double radius) {
+  ZmGeBoundBlock3d box;
+  box.add(center);
+  ZmGeVector3d reach;
+  for (int coordinate = 0; coordinate < 3; ++coordinate) {
+    reach[coordinate] = radius * std::sqrt(std::max(0.0, 1 - axis[coordinate] * axis[coordinate]));
+  }
+  box.add(center + reach).add(center - reach);
+  return box;
+}
+
+class Cutter {
+ public:
+  Cutter(const MIxShape& solid, std::span<const MIxHole> holes) : solid_(solid), holes_(holes) {}
+
+  MIxHoleCut Run() && {
+    ViewFaces();
+    for (std::size_t hole = 0; hole < holes_.size(); ++hole) {
+      std::uint32_t number = 0;
+      for (const ZmGePoint3d& center : holes_[hole].centers) {
+        Drill drill{.hole = hole, .number = ++number, .center = center};
+        drill.cut = Place(drill) && Shape(drill) && Clear(drill);
+        drills_.push_back(std::move(drill));
+      }
+    }
+    KeepApart();
+    MIxHoleCut result;
+    result.depths.assign(holes_.size(), std::nullopt);
+    std::vector<bool> whole(holes_.size(), true);
+    for (const Drill& drill : drills_) {
+      whole[drill.hole] = whole[drill.hole] && drill.cut;
+    }
+    for (auto drill = drills_.rbegin(); drill != drills_.rend(); ++drill) {
+      if (whole[drill->hole]) {
+        result.depths[drill->hole] = drill->depth;
+      }
+    }
+    const bool allCut = std::ranges::all_of(drills_, &Drill::cut);
+    if (allCut && solid_.VolumeMoments()) {
+      result.shape = Rebuild();
+    }
+    return result;
+  }
+
+ private:
+  void ViewFaces() {
+    const std::vector<Index> faces = solid_.Related(MIxShape::kBodyIndex, MIxKind::kFace);
+    const ZmGeBoundBlock3d whole = solid_.Bounds();
+    for (const Index index : faces) {
+      const MIxElement& element = solid_[index];
+      FaceView view{.index = index};
+      for (const Index edge : solid_.Related(index, MIxKind::kEdge)) {
+        if (const auto* curve = std::get_if<MIxElement::Curve>(&solid_[edge].geometry)) {
+          view.edges.push_back(curve->get());
+          view.box.add((*curve)->orthoBoundBlock());
+        }
+      }
+      if (view.edges.empty()) {
+        view.box = whole;
+      }
+      if (const auto* plane = std::get_if<ZmGePlane>(&element.geometry)) {
+        view.plane = plane;
+        view.loops = FlatLoops(solid_, element, *plane);
+      }
+      faces_.push_back(std::move(view));
+    }
+  }
+
+  // The entry face, the axis and the face through which the axis leaves.
+  bool Place(Drill& drill) {
+    const MIxHole& hole = holes_[drill.hole];
+    const FaceView* entry = nullptr;
+    for (const FaceView& face : faces_) {
+      if (face.plane && std::abs(face.plane->heightOf(drill.center)) <= kTol &&
+          Inside(face, drill.center)) {
+        entry = &face;
+        break;
+      }
+    }
+    if (!entry) {
+      return false;
+    }
+    drill.entry = entry->index;
+    drill.axis = -entry->plane->normal();
+    if (hole.direction &&
+        !(hole.direction->isDirection() && hole.direction->isParallelTo(drill.axis, kAlong))) {
+      return false;
+    }
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const FaceView& face : faces_) {
+      if (!face.plane || !face.plane->normal().isEqualTo(drill.axis, kAlong)) {
+        continue;
+      }
+      const double height = -face.plane->heightOf(drill.center);
+      if (height > kTol && height < nearest && Inside(face, drill.center + drill.axis * height)) {
+        nearest = height;
+        drill.exit = face.index;
+      }
+    }
+    if (!drill.exit) {
+      return false;
+    }
+    return Depth(drill, nearest);
+  }
+
+  bool Depth(Drill& drill, double thickness) {
+    const MIxHole& hole = holes_[drill.hole];
+    switch (hole.end) {
+      case MIxHoleEnd::kThroughAll:
+        drill.depth = thickness;
+        break;
+      case MIxHoleEnd::kDistance:
+        drill.depth = hole.depth;
+        break;
+      case MIxHoleEnd::kToPlane:
+        if (!hole.toPlane.isValid() || !hole.toPlane.normal().isParallelTo(drill.axis)) {
+          return false;
+        }
+        drill.depth = (hole.toPlane.pointOnPlane() - drill.center).dot(drill.axis);
+        break;
+    }
+    if (!(drill.depth > kTol) || drill.depth > thickness + kTol) {
+      return false;
+    }
+    const bool throughAll = hole.end == MIxHoleEnd::kThroughAll;
+    const bool onExit = std::abs(drill.depth - thickness) <= kTol;
+    if (onExit) {
+      drill.depth = thickness;
+    }
+    drill.reach = drill.depth;
+    if (!throughAll && hole.pointAngle) {
+      const double angle = *hole.pointAngle;
+      if (!(angle > 0 && angle < kPi)) {
+        return false;
+      }
+      drill.reach += hole.radius / std::tan(angle / 2);
+      // A point that reaches the far face would pierce it.
+      if (!(drill.reach < thickness - kTol)) {
+        return false;
+      }
+    } else if (!onExit) {
+      drill.exit.reset();
+    }
+    if (hole.pointAngle && !throughAll) {
+      drill.exit.reset();
+    }
+    return true;
+  }
+
+  bool Shape(Drill& drill) {
+    const MIxHole& hole = holes_[drill.hole];
+    const double radius = hole.radius;
+    if (!ZmGeIsSize(radius)) {
+      return false;
+    }
+    double wallFrom = 0;
+    if (hole.mouth != MIxHoleMouth::kPlain) {
+      const double mouth = hole.mouthRadius;
+      if (!(mouth > radius + kTol) || !std::isfinite(mouth)) {
+        return false;
+      }
+      if (hole.mouth == MIxHoleMouth::kBore) {
+        wallFrom = hole.mouthDepth;
+        if (!(wallFrom > kTol)) {
+          return false;
+        }
+        drill.pieces.push_back({0, wallFrom, mouth, mouth, NMxRole::kStart});
+      } else {
+        if (!(hole.mouthAngle > 0 && hole.mouthAngle < kPi)) {
+          return false;
+        }
+        wallFrom = (mouth - radius) / std::tan(hole.mouthAngle / 2);
+        drill.pieces.push_back({0, wallFrom, mouth, radius, NMxRole::kStart});
+      }
+      if (!(wallFrom < drill.depth - kTol)) {
+        return false;
+      }
+    }
+    drill.pieces.push_back({wallFrom, drill.depth, radius, radius, NMxRole::kSide});
+    if (drill.reach > drill.depth) {
+      drill.pieces.push_back({drill.depth, drill.reach, radius, 0, NMxRole::kEnd});
+    }
+    drill.widest = std::max(radius, hole.mouth == MIxHoleMouth::kPlain ? 0 : hole.mouthRadius);
+    drill.box =
+        DiscBox(drill.center, drill.axis, drill.widest)
+            .add(DiscBox(drill.center + drill.axis * drill.reach, drill.axis, drill.widest));
+    return true;
+  }
+
+  // Whether the solid of revolution stays clear of every face but the one that it enters and
+  // the one on which it ends.
+  bool Clear(const Drill& drill) const {
+    const FaceView& entry = *std::ranges::find(faces_, drill.entry, &FaceView::index);
+    for (const ZmGeCurve3d* edge : entry.edges) {
+      if (!(edge->distanceTo(drill.center) > drill.widest + kTol)) {
+        return false;
+      }
+    }
+    for (const FaceView& face : faces_) {
+      if (face.index == drill.entry || face.index == drill.exit || !face.box.overlaps(drill.box)) {
+        continue;
+      }
+      if (face.plane) {
+        const ZmGeVector3d normal = face.plane->normal();
+        if (normal.isPerpendicularTo(drill.axis, kAlong)) {
+          if (std::abs(face.plane->heightOf(drill.center)) > drill.widest + kTol) {
+            continue;
+          }
+        } else if (normal.isParallelTo(drill.axis, kAlong)) {
+          const double height = (face.plane->pointOnPlane() - drill.center).dot(drill.axis);
+          if (height <= kTol || height > drill.reach + kTol) {
+            continue;
+          }
+        }
+        return false;
+      }
+      const auto* round = std::get_if<MIxElement::RoundSurface>(&solid_[face.index].geometry);
+      if (round && (*round)->isKindOf(ZmGeEntityKind::kCylinder) &&
+          (*round)->axisOfSymmetry().isParallelTo(drill.axis, kAlong)) {
+        const auto& cylinder = static_cast<const ZmGeCylinder&>(**round);
+        const double apart = cylinder.axis().distanceTo(drill.center);
+        if (apart + drill.widest < cylinder.radius() - kTol ||
+            apart > cylinder.radius() + drill.widest + kTol) {
+          continue;
+        }
+      }
+      return false;
+    }
+    return true;
+  }
+
+  // No two holes meet: those drilled along one line of directions are sorted into a grid across
+  // that direction, and the others are tested by their boxes as they come along X.
+  void KeepApart() {
+    std::map<std::array<long long, 3>, std::vector<std::size_t>> groups;
+    for (std::size_t number = 0; number < drills_.size(); ++number) {
+      const Drill& drill = drills_[number];
+      if (!drill.cut) {
+        continue;
+      }
+      ZmGeVector3d direction = drill.axis;
+      const bool flip =
+          direction.x < -kTol ||
+          (std::abs(direction.x) <= kTol &&
+           (direction.y < -kTol || (std::abs(direction.y) <= kTol && direction.z < 0)));
+      if (flip) {
+        direction = -direction;
+      }
+      groups[{std::llround(direction.x * 1e8), std::llround(direction.y * 1e8),
+              std::llround(direction.z * 1e8)}]
+          .push_back(number);
+    }
+    for (const auto& [key, members] : groups) {
+      KeepApartAlong(members);
+    }
+    if (groups.size() > 1) {
+      KeepApartAcross(groups);
+    }
+  }
+
+  void KeepApartAlong(const std::vector<std::size_t>& members) {
+    const ZmGeVector3d direction = drills_[members.front()].axis;
+    const ZmGePlane across(ZmGePoint3d(), direction);
+    double widest = 0;
+    for (const std::size_t member : members) {
+      widest = std::max(widest, drills_[member].widest);
+    }
+    const double cell = 2 * widest + kTol;
+    struct Spot {
+      double x, y, low, high;
+    };
+    std::vector<Spot> spots;
+    std::unordered_map<long long, std::vector<std::size_t>> grid;
+    auto key = [](long long column, long long row) { return column * 0x100000LL + row; };
+    for (std::size_t place = 0; place < members.size(); ++place) {
+      const Drill& drill = drills_[members[place]];
+      const ZmGeVector3d offset = drill.center - ZmGePoint3d();
+      const double start = offset.dot(direction);
+      const double end = start + drill.reach * drill.axis.dot(direction);
+      spots.push_back({offset.dot(across.xAxis()), offset.dot(across.yAxis()), std::min(start, end),
+                       std::max(start, end)});
+      grid[key(std::llround(std::floor(spots.back().x / cell)),
+               std::llround(std::floor(spots.back().y / cell)))]
+          .push_back(place);
+    }
+    for (std::size_t place = 0; place < members.size(); ++place) {
+      const Spot& spot = spots[place];
+      const long long column = std::llround(std::floor(spot.x / cell));
+      const long long row = std::llround(std::floor(spot.y / cell));
+      for (long long dx = -1; dx <= 1; ++dx) {
+        for (long long dy = -1; dy <= 1; ++dy) {
+          const auto found = grid.find(key(column + dx, row + dy));
+          if (found == grid.end()) {
+            continue;
+          }
+          for (const std::size_t other : found->second) {
+            if (other <= place) {
+              continue;
+            }
+            const Spot& neighbour = spots[other];
+            Drill& first = drills_[members[place]];
+            Drill& second = drills_[members[other]];
+            const bool close = std::hypot(spot.x - neighbour.x, spot.y - neighbour.y) <=
+                               first.widest + second.widest + kTol;
+            const bool level =
+                spot.low <= neighbour.high + kTol && neighbour.low <= spot.high + kTol;
+            if (close && level) {
+              first.cut = second.cut = false;
+            }
+          }
+        }
+      }
+    }
+  }
+
+  void KeepApartAcross(const std::map<std::array<long long, 3>, std::vector<std::size_t>>& groups) {
+    std::vector<std::pair<std::size_t, std::size_t>> order;  // Drill, group.
+    std::size_t group = 0;
+    for (const auto& [key, members] : groups) {
+      for (const std::size_t member : members) {
+        order.emplace_back(member, group);
+      }
+      ++group;
+    }
+    std::ranges::sort(order, {},
+                      [&](const auto& entry) { return drills_[entry.first].box.minPoint.x; });
+    std::vector<std::pair<std::size_t, std::size_t>> active;
+    for (const auto& entry : order) {
+      Drill& drill = drills_[entry.first];
+      std::erase_if(active, [&](const auto& other) {
+        return drills_[other.first].box.maxPoint.x < drill.box.minPoint.x;
+      });
+      for (const auto& other : active) {
+        Drill& met = drills_[other.first];
+        if (other.second != entry.second && met.box.overlaps(drill.box)) {
+          drill.cut = met.cut = false;
+        }
+      }
+      active.push_back(entry);
+    }
+  }
+
+  NMxName Name(const Drill& drill, NMxRole role, std::uint32_t slot) const {
+    return {holes_[drill.hole].feature, role, drill.number * 16 + slot};
+  }
+
+  Index AddCircle(MIxShape& shape, const NMxName& name, const Drill& drill, double at,
+                  double radius) const {
+    auto circle =
+        std::make_shared<ZmGeCircArc3d>(drill.center + drill.axis * at, drill.axis, radius);
+    const Index vertex = shape.Add({MIxKind::kVertex, name, {}, circle->startPoint()});
+    return shape.Add({MIxKind::kEdge, name, {vertex, vertex}, std::move(circle)});
+  }
+
+  Index AddLoop(MIxShape& shape, const NMxName& name, Index edge) const {
+    return shape.Add({MIxKind::kLoop, name, {edge}});
+  }
+
+  MIxShape Rebuild() {
+    std::map<Index, std::vector<std::pair<Drill*, bool>>> rims;  // The faces that holes pierce.
+    for (Drill& drill : drills_) {
+      rims[drill.entry].emplace_back(&drill, false);
+      if (drill.exit) {
+        rims[*drill.exit].emplace_back(&drill, true);
+      }
+    }
+    MIxShape shape(solid_.FeatureIdStack());
+    std::vector<Index> moved(1, MIxShape::kBodyIndex);
+    for (Index index = MIxShape::kBodyIndex + 1; index < solid_.Size(); ++index) {
+      MIxElement element = solid_[index];
+      for (Index& part : element.parts) {
+        part = moved[part];
+      }
+      if (const auto found = rims.find(index); found != rims.end()) {
+        for (const auto& [drill, leaving] : found->second) {
+          const double radius =
+              leaving ? drill->pieces.back().endRadius : drill->pieces.front().startRadius;
+          const NMxName name = Name(*drill, leaving ? NMxRole::kEnd : NMxRole::kStart, 0);
+          const Index edge = AddCircle(shape, name, *drill, leaving ? drill->depth : 0, radius);
+          (leaving ? drill->exitEdge : drill->entryEdge) = edge;
+          element.parts.push_back(AddLoop(shape, name, edge));
+          element.area -= kPi * radius * radius;
+        }
+      }
+      moved.push_back(shape.Add(std::move(element)));
+    }
+    MIxMoments removed;
+    for (const Drill& drill : drills_) {
+      AddWalls(shape, drill);
+      for (const Piece& piece : drill.pieces) {
+        removed +=
+            MIxMoments::OfFrustum(piece.startRadius, piece.endRadius, piece.to - piece.from)
+                .Moved(
+                    ZmGePlane(drill.center + drill.axis * piece.from, drill.axis).planeToWorld());
+      }
+    }
+    MIxMoments volume = *solid_.VolumeMoments();
+    volume += removed.Scaled(-1);
+    shape.SetVolumeMoments(volume);
+    shape.SetPrecision(solid_.Precision());
+    return shape;
+  }
+
+  void AddWalls(MIxShape& shape, const Drill& drill) const {
+    Index start = drill.entryEdge;
+    for (std::size_t number = 0; number < drill.pieces.size(); ++number) {
+      const Piece& piece = drill.pieces[number];
+      const auto slot = static_cast<std::uint32_t>(number + 1);
+      if (number > 0 && drill.pieces[number - 1].endRadius != piece.startRadius) {
+        // A shoulder, the flat floor of a bore, facing back out of the hole.
+        const Piece& above = drill.pieces[number - 1];
+        const NMxName name = Name(drill, NMxRole::kStart, 8 + slot);
+        const Index inner = AddCircle(shape, name, drill, piece.from, piece.startRadius);
+        const ZmGePlane floor(drill.center + drill.axis * piece.from, -drill.axis);
+        const double area =
+            kPi * (above.endRadius * above.endRadius - piece.startRadius * piece.startRadius);
+        shape.Add({MIxKind::kFace,
+                   name,
+                   {AddLoop(shape, name, start), AddLoop(shape, name, inner)},
+                   floor,
+                   area});
+        start = inner;
+      }
+      const NMxName name = Name(drill, piece.role, slot);
+      std::vector<Index> loops = {AddLoop(shape, name, start)};
+      const bool last = number + 1 == drill.pieces.size();
+      Index end = 0;
+      if (last && drill.exit) {
+        end = drill.exitEdge;
+      } else if (piece.endRadius > 0) {
+        end =
+            AddCircle(shape, Name(drill, piece.role, 12 + slot), drill, piece.to, piece.endRadius);
+      }
+      if (piece.endRadius > 0) {
+        loops.push_back(AddLoop(shape, name, end));
+      }
+      const ZmGePoint3d base = drill.center + drill.axis * piece.from;
+      MIxElement::RoundSurface surface;
+      if (piece.startRadius == piece.endRadius) {
+        surface = std::make_shared<ZmGeCylinder>(base, drill.axis, piece.startRadius);
+      } else {
+        surface = std::make_shared<ZmGeCone>(
+            base, drill.axis, piece.startRadius,
+            std::atan2(piece.endRadius - piece.startRadius, piece.to - piece.from));
+      }
+      shape.Add({MIxKind::kFace, name, std::move(loops), std::move(surface),
+                 Lateral(piece.startRadius, piece.endRadius, piece.to - piece.from)});
+      start = end;
+      if (last && !drill.exit && piece.endRadius > 0) {
+        // The flat bottom of a blind hole.
+        const NMxName bottom = Name(drill, NMxRole::kEnd, 15);
+        const ZmGePlane floor(drill.center + drill.axis * piece.to, -drill.axis);
+        shape.Add({MIxKind::kFace,
+                   bottom,
+                   {AddLoop(shape, bottom, end)},
+                   floor,
+                   kPi * piece.endRadius * piece.endRadius});
+      }
+    }
+  }
+
+  const MIxShape& solid_;
+  std::span<const MIxHole> holes_;
+  std::vector<FaceView> faces_;
+  std::vector<Drill> drills_;
+};
+
+}  // namespace
+
+MIxHoleCut MIxCutHoles(const MIxShape& solid, std::span<const MIxHole> holes) {
+  return Cutter(solid, holes).Run();
+}

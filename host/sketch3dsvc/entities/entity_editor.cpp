@@ -1,0 +1,205 @@
+#include "entity_editor.h"
+
+#include <vector>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/sketch3d/arc3.h"
+#include "dsgmodel/sketch3d/circle3.h"
+#include "dsgmodel/sketch3d/line3.h"
+#include "dsgmodel/sketch3d/references.h"
+
+namespace {
+
+constexpr wchar_t kEditName[] = L"Edit 3D Sketch";
+
+bool IsUsable(const RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
+  if (input.sketchPoint) {
+    return input.sketchPoint->GetSketch3d() == &sketch;
+  }
+  return !input.tiedTo || input.tiedTo->GetFragment() == sketch.GetFragment();
+}
+
+// Within a transaction: the point that the input stands for in the sketch.
+RDxPoint3* PlacePoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
+  if (input.sketchPoint) {
+    return input.sketchPoint;
+  }
+  RDxFragment& fragment = *sketch.GetFragment();
+  auto* point =
+      fragment.Create<RDxPoint3>(input.tiedTo ? input.tiedTo->GetPoint() : input.position);
+  point->SetSketch3d(&sketch);
+  if (input.tiedTo) {
+    fragment.Create<RDxCoincident3>(point, input.tiedTo);
+  }
+  return point;
+}
+
+}  // namespace
+
+HRESULT KxSketch3dEntityEditor::AddLine(RDxSketch3d& sketch, const KxSketch3dPointInput& start,
+                                        const KxSketch3dPointInput& end,
+                                        const KxSketch3dLineOptions&, RDxLine3*& line) {
+  line = nullptr;
+  KX_REQUIRE(IsUsable(sketch, start) && IsUsable(sketch, end), E_INVALIDARG);
+  KX_REQUIRE(!start.sketchPoint || start.sketchPoint != end.sketchPoint, E_INVALIDARG);
+  RDxSketchLine3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Line", [&] {
+    RDxPoint3* first = PlacePoint(sketch, start);
+    RDxPoint3* second = PlacePoint(sketch, end);
+    made = sketch.GetFragment()->Create<RDxSketchLine3>(first, second);
+    made->SetSketch3d(&sketch);
+  }));
+  line = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::AddPoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input,
+                                         bool, RDxPoint3*& point) {
+  point = nullptr;
+  KX_REQUIRE(!input.sketchPoint && IsUsable(sketch, input), E_INVALIDARG);
+  RDxPoint3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Point", [&] { made = PlacePoint(sketch, input); }));
+  point = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::AddCircle(RDxSketch3d& sketch, const ZmGePoint3d& center,
+                                          const ZmGeVector3d& normal, double radius,
+                                          RDxCircle3*& circle) {
+  circle = nullptr;
+  KX_REQUIRE(radius > 0 && normal.isDirection(), E_INVALIDARG);
+  const ZmGeCircArc3d shape(center, normal.normalized(), radius);
+  KX_REQUIRE(shape.isValid(), E_INVALIDARG);
+  RDxSketchCircle3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Circle", [&] {
+    made = sketch.GetFragment()->Create<RDxSketchCircle3>(shape);
+    made->SetSketch3d(&sketch);
+  }));
+  circle = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::AddCircleByThreePoints(RDxSketch3d& sketch,
+                                                       const ZmGePoint3d& first,
+                                                       const ZmGePoint3d& second,
+                                                       const ZmGePoint3d& third,
+                                                       RDxCircle3*& circle) {
+  circle = nullptr;
+  const std::optional<ZmGeCircArc3d> arc = ZmGeCircArc3d::through(first, second, third);
+  KX_REQUIRE(arc, E_INVALIDARG);
+  return AddCircle(sketch, arc->center(), arc->normal(), arc->radius(), circle);
+}
+
+HRESULT KxSketch3dEntityEditor::SetCircle(RDxCircle3& circle, const ZmGeCircArc3d& shape) {
+  auto* sketchCircle = KxMetaCast<RDxSketchCircle3>(&circle);
+  KX_REQUIRE(sketchCircle, E_FAIL);
+  KX_REQUIRE(shape.isValid() && shape.radius() > 0, E_INVALIDARG);
+  const ZmGeCircArc3d full(shape.center(), shape.normal(), shape.refVec(), shape.radius());
+  return circle.Transact(kEditName, [&] { sketchCircle->SetCircle3(full); });
+}
+
+HRESULT KxSketch3dEntityEditor::AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape,
+                                       RDxPoint3* start, RDxPoint3* end, RDxCircle3*& arc) {
+  arc = nullptr;
+  KX_REQUIRE(shape.isValid() && shape.radius() > 0 && shape.sweepAng() > 0, E_INVALIDARG);
+  for (const RDxPoint3* point : {start, end}) {
+    KX_REQUIRE(!point || point->GetSketch3d() == &sketch, E_INVALIDARG);
+  }
+  KX_REQUIRE(!start || start != end, E_INVALIDARG);
+  RDxSketchArc3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Arc", [&] {
+    RDxPoint3* first = PlacePoint(sketch, {start, nullptr, shape.startPoint()});
+    RDxPoint3* second = PlacePoint(sketch, {end, nullptr, shape.endPoint()});
+    made =
+        sketch.GetFragment()->Create<RDxSketchArc3>(shape.center(), shape.normal(), first, second);
+    made->SetSketch3d(&sketch);
+  }));
+  arc = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) {
+  auto* sketchArc = KxMetaCast<RDxSketchArc3>(&arc);
+  KX_REQUIRE(sketchArc, E_FAIL);
+  KX_REQUIRE(shape.isValid() && shape.radius() > 0 && shape.sweepAng() > 0, E_INVALIDARG);
+  return arc.Transact(kEditName, [&] { sketchArc->SetCircle3(shape); });
+}
+
+HRESULT KxSketch3dEntityEditor::MovePoint(RDxPoint3& point, const ZmGePoint3d& position) {
+  for (const RDxCurve3* curve : point.GetCurveUses()) {
+    const RDxPoint3* other =
+        curve->GetStartPoint() == &point ? curve->GetEndPoint() : curve->GetStartPoint();
+    KX_REQUIRE(!KxIsA<RDxLine3>(curve) || !other || !other->GetPoint().isEqualTo(position),
+               E_INVALIDARG);
+  }
+  return point.Transact(kEditName, [&] { point.SetPoint(position); });
+}
+
+HRESULT KxSketch3dEntityEditor::RedefineLine(RDxLine3& line, const ZmGePoint3d& start,
+                                             const ZmGePoint3d& end) {
+  RDxPoint3* first = line.GetStartPoint();
+  RDxPoint3* second = line.GetEndPoint();
+  KX_REQUIRE(first && second, E_FAIL);
+  KX_REQUIRE(!start.isEqualTo(end), E_INVALIDARG);
+  return line.Transact(kEditName, [&] {
+    first->SetPoint(start);
+    second->SetPoint(end);
+  });
+}
+
+HRESULT KxSketch3dEntityEditor::ConnectPoint(RDxSketch3d& sketch, RDxPoint3& point,
+                                             const KxSketch3dPointInput& target) {
+  KX_REQUIRE(IsUsable(sketch, target), E_INVALIDARG);
+  KX_REQUIRE(target.sketchPoint != &point && target.tiedTo != &point, E_FAIL);
+  if (RDxPoint3* other = target.sketchPoint) {
+    // The curves of this point go over to the other, so the two no longer share a curve.
+    for (RDxCurve3* curve : point.GetCurveUses()) {
+      KX_REQUIRE(curve->GetStartPoint() != other && curve->GetEndPoint() != other, E_INVALIDARG);
+    }
+    return point.Transact(kEditName, [&] {
+      for (RDxCurve3* curve : point.GetCurveUses()) {
+        if (auto* line = KxMetaCast<RDxSketchLine3>(curve)) {
+          line->ReplacePoint(point, *other);
+        }
+      }
+      point.Delete();
+    });
+  }
+  return point.Transact(kEditName, [&] {
+    point.SetPoint(target.tiedTo ? target.tiedTo->GetPoint() : target.position);
+    if (target.tiedTo) {
+      sketch.GetFragment()->Create<RDxCoincident3>(&point, target.tiedTo);
+    }
+  });
+}
+
+HRESULT KxSketch3dEntityEditor::DeleteGeometry(RDxGeometry3& geometry) {
+  RDxNodes nodes{&geometry};
+  if (const auto* curve = KxMetaCast<RDxCurve3>(&geometry)) {
+    for (RDxPoint3* end : {curve->GetStartPoint(), curve->GetEndPoint()}) {
+      if (end && end->GetCurveUses().size() == 1 && !end->IsWorkGeometry()) {
+        nodes.push_back(end);
+      }
+    }
+  }
+  return RDxFragment::DeleteNodes(nodes);
+}
+
+HRESULT KxSketch3dEntityEditor::SetConstruction(RDxGeometry3& geometry, bool construction) {
+  return geometry.Transact(kEditName, [&] { geometry.SetConstruction(construction); });
+}
+
+HRESULT KxSketch3dEntityEditor::BreakTie(RDxGeometry3& geometry) {
+  return geometry.Transact(kEditName,
+                           [&] { geometry.SetGeomFlag(RDxGeometry::kReferenceFlag, false); });
+}
+
+HRESULT KxSketch3dEntityEditor::SetPointFlag(RDxPoint3& point, bool flag) {
+  return point.Transact(kEditName, [&] { point.SetGeomFlag(RDxPoint3::kPointFlag, flag); });
+}
+
+HRESULT KxSketch3dEntityEditor::ToggleCurveFlag(RDxCurve3& curve) {
+  return curve.Transact(kEditName, [&] {
+    curve.SetGeomFlag(RDxCurve3::kCurveFlag, !curve.IsGeomFlagOn(RDxCurve3::kCurveFlag));
+  });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sketch3dsvc/entity_operations.h"
+
+// Makes and edits the points and lines of the 3D sketches of one part.
+class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
+ public:
+  HRESULT AddLine(RDxSketch3d& sketch, const KxSketch3dPointInput& start,
+                  const KxSketch3dPointInput& end, const KxSketch3dLineOptions& options,
+                  RDxLine3*& line) override;
+  HRESULT AddPoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input, bool flag,
+                   RDxPoint3*& point) override;
+  HRESULT AddCircle(RDxSketch3d& sketch, const ZmGePoint3d& center, const ZmGeVector3d& normal,
+                    double radius, RDxCircle3*& circle) override;
+  HRESULT AddCircleByThreePoints(RDxSketch3d& sketch, const ZmGePoint3d& first,
+                                 const ZmGePoint3d& second, const ZmGePoint3d& third,
+                                 RDxCircle3*& circle) override;
+  HRESULT SetCircle(RDxCircle3& circle, const ZmGeCircArc3d& shape) override;
+  HRESULT AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape, RDxPoint3* start, RDxPoint3* end,
+                 RDxCircle3*& arc) override;
+  HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) override;
+  HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) override;
+  HRESULT RedefineLine(RDxLine3& line, const ZmGePoint3d& start, const ZmGePoint3d& end) override;
+  HRESULT ConnectPoint(RDxSketch3d& sketch, RDxPoint3& point,
+                       const KxSketch3dPointInput& target) override;
+  HRESULT DeleteGeometry(RDxGeometry3& geometry) override;
+  HRESULT SetConstruction(RDxGeometry3& geometry, bool construction) override;
+  HRESULT BreakTie(RDxGeometry3& geometry) override;
+  HRESULT SetPointFlag(RDxPoint3& point, bool flag) override;
+  HRESULT ToggleCurveFlag(RDxCurve3& curve) override;
+};

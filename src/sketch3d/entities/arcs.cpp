@@ -1,0 +1,137 @@
+#include "sketch3d/entities/arcs.h"
+
+#include <numbers>
+
+#include "apikit/transient_values.h"
+#include "core/arguments/variants.h"
+#include "core/not_yet_available.h"
+#include "sketch3d/entities/point_input.h"
+#include "sketch3dsvc/sketch3d_service.h"
+
+namespace {
+
+constexpr double kFullTurn = 2 * std::numbers::pi;
+
+HRESULT ReadCenter(IUnknown* input, ZmGePoint3d& position) {
+  return KxReadTransient(input, position, E_INVALIDARG);
+}
+
+// A transient point, or a point of a 3D sketch, which is also handed back.
+HRESULT ReadEnd(IUnknown* input, ZmGePoint3d& position, RDxPoint3*& point) {
+  point = nullptr;
+  KxSketch3dPointInput read;
+  KX_TRY(KxReadSketch3dPoint(input, KxSketch3dPointKinds::kModelAndTransientPoints, read));
+  KX_REQUIRE(!read.tiedTo, E_INVALIDARG);
+  position = read.position;
+  point = read.sketchPoint;
+  return S_OK;
+}
+
+HRESULT ReadVector(IUnknown* input, ZmGeVector3d& vector) {
+  return KxReadTransient(input, vector, E_FAIL);
+}
+
+HRESULT ReadOptionalVector(const VARIANT& value, bool& given, ZmGeVector3d& vector) {
+  given = !KxIsMissing(value);
+  if (!given) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> object;
+  KX_TRY(KxConvertVariant(value, object));
+  KX_REQUIRE(object, E_FAIL);
+  return ReadVector(object, vector);
+}
+
+}  // namespace
+
+HRESULT CKxSketchArcs3D::AddArc(const ZmGeCircArc3d& shape, RDxPoint3* start, RDxPoint3* end,
+                                SketchArc3D** result) {
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxCircle3* arc = nullptr;
+  KX_TRY(service->Entities().AddArc(*sketch, shape, start, end, arc));
+  KX_REQUIRE(arc, E_INVALIDARG);
+  return WrapItem(arc, result);
+}
+
+// The bend between two lines needs the constraints of 3D sketches.
+HRESULT CKxSketchArcs3D::AddBetweenEntities(IUnknown* entity1, IUnknown* entity2, VARIANT,
+                                            SketchArc3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity1 && entity2, E_INVALIDARG);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxSketchArcs3D::AddByCenterStartEndPoint(IUnknown* center, IUnknown* startPoint,
+                                                  IUnknown* endPoint, VARIANT normal,
+                                                  VARIANT_BOOL shortWay, SketchArc3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(center && startPoint && endPoint, E_INVALIDARG);
+  ZmGePoint3d middle;
+  ZmGePoint3d start;
+  ZmGePoint3d end;
+  RDxPoint3* ignored = nullptr;
+  KX_TRY(ReadCenter(center, middle));
+  KX_TRY(ReadEnd(startPoint, start, ignored));
+  KX_TRY(ReadEnd(endPoint, end, ignored));
+  const ZmGeVector3d toStart = start - middle;
+  const ZmGeVector3d toEnd = end - middle;
+  KX_REQUIRE(!toStart.isZeroLength() && !toEnd.isZeroLength(), E_INVALIDARG);
+
+  ZmGeVector3d axis = toStart.cross(toEnd);
+  bool given = false;
+  ZmGeVector3d other;
+  KX_TRY(ReadOptionalVector(normal, given, other));
+  if (axis.isZeroLength()) {
+    // Start and end on one line through the centre: the client's normal decides.
+    KX_REQUIRE(given, E_FAIL);
+    KX_REQUIRE(!other.isZeroLength() && !other.cross(toStart).isZeroLength(), E_INVALIDARG);
+    axis = other;
+  } else if (given) {
+    // A given normal must stand across the computed one, which stays the normal.
+    KX_REQUIRE(std::abs(other.normalized().dot(axis.normalized())) <= 1e-10, E_INVALIDARG);
+  }
+  const double angle = toStart.angleTo(toEnd);
+  const double sweep = shortWay != VARIANT_FALSE ? angle : kFullTurn - angle;
+  const double startAngle = shortWay != VARIANT_FALSE ? 0.0 : angle - kFullTurn;
+  const ZmGeCircArc3d shape(middle, axis.normalized(), toStart, toStart.length(), startAngle,
+                            sweep);
+  return AddArc(shape, nullptr, nullptr, result);
+}
+
+HRESULT CKxSketchArcs3D::AddByCenterAxes(IUnknown* center, IUnknown* normal,
+                                         IUnknown* referenceVector, double radius,
+                                         double startAngle, double sweepAngle,
+                                         SketchArc3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(center && normal && referenceVector, E_INVALIDARG);
+  ZmGePoint3d middle;
+  ZmGeVector3d axis;
+  ZmGeVector3d reference;
+  KX_TRY(ReadCenter(center, middle));
+  KX_TRY(ReadVector(normal, axis));
+  KX_TRY(ReadVector(referenceVector, reference));
+  KX_REQUIRE(!axis.isZeroLength() && !reference.isZeroLength(), E_INVALIDARG);
+  KX_REQUIRE(std::abs(axis.normalized().dot(reference.normalized())) <= 1e-10, E_INVALIDARG);
+  const ZmGeCircArc3d shape(middle, axis.normalized(), reference, radius, startAngle, sweepAngle);
+  return AddArc(shape, nullptr, nullptr, result);
+}
+
+HRESULT CKxSketchArcs3D::AddByThreePoints(IUnknown* point1, IUnknown* point2, IUnknown* point3,
+                                          SketchArc3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(point1 && point2 && point3, E_INVALIDARG);
+  ZmGePoint3d first;
+  ZmGePoint3d over;
+  ZmGePoint3d last;
+  RDxPoint3* start = nullptr;
+  RDxPoint3* end = nullptr;
+  KX_TRY(ReadEnd(point1, first, start));
+  KX_TRY(ReadCenter(point2, over));
+  KX_TRY(ReadEnd(point3, last, end));
+  const std::optional<ZmGeCircArc3d> shape = ZmGeCircArc3d::through(first, over, last);
+  KX_REQUIRE(shape, E_INVALIDARG);
+  return AddArc(*shape, start, end, result);
+}

@@ -1,0 +1,284 @@
+#include "sketch3d/entities/geometry_base.h"
+
+#include <memory>
+
+#include "core/not_yet_available.h"
+#include "core/range_box.h"
+#include "core/transient.h"
+#include "dsgmodel/sketch3d/references.h"
+#include "geomlib/curve.h"
+#include "idl/geometry.h"
+#include "idl/sketch3d/points.h"
+#include "sketch3d/entities/collection.h"
+#include "sketch3dsvc/entity_operations.h"
+#include "sketch3dsvc/sketch3d_service.h"
+
+namespace {
+
+// A curve's box is drawn in by this much on every side, so that touching curves do not overlap.
+constexpr double kRangeBoxInset = 1e-8;
+
+VARIANT_BOOL ToVariantBool(bool value) {
+  return value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+}  // namespace
+
+CKxSketchGeometry3DBase::CKxSketchGeometry3DBase(KxSketch3dEntityCollectionBase& owner,
+                                                 RDxGeometry3* geometry)
+    : KxNodeObject(owner, geometry, owner.GetOwnerSketch().Occurrence()) {}
+
+CKxSketch3D& CKxSketchGeometry3DBase::GetSketchObject() const {
+  return OwnerAs<KxSketch3dEntityCollectionBase>().GetOwnerSketch();
+}
+
+HRESULT CKxSketchGeometry3DBase::GetGeometry(RDxGeometry3*& geometry) const {
+  return GetGeometryAs(geometry);
+}
+
+HRESULT CKxSketchGeometry3DBase::GetSketch3DService(IKxSketch3dService*& service) {
+  return GetSketchObject().GetSketch3DService(service);
+}
+
+HRESULT CKxSketchGeometry3DBase::ToContext(ZmGePoint3d& point) const {
+  if (!InContext()) {
+    return S_OK;
+  }
+  ZmGeMatrix3d transform;
+  KX_TRY(GetContextTransform(transform));
+  point.transformBy(transform);
+  return S_OK;
+}
+
+HRESULT CKxSketchGeometry3DBase::FromContext(ZmGePoint3d& point) const {
+  if (!InContext()) {
+    return S_OK;
+  }
+  ZmGeMatrix3d transform;
+  KX_TRY(GetContextTransform(transform));
+  point.transformBy(transform.inverse());
+  return S_OK;
+}
+
+HRESULT CKxSketchGeometry3DBase::get_Parent(Sketch3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(CComPtr<CKxSketch3D>(&GetSketchObject()), result);
+}
+
+HRESULT CKxSketchGeometry3DBase::get_Constraints(SketchConstraints3DEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  std::vector<RDxConstraint3*> constraints;
+  for (RDxConstraint3* constraint : geometry->Dependents().Items<RDxConstraint3>()) {
+    constraints.push_back(constraint);
+  }
+  return GetSketchObject().MakeConstraintsEnumerator(constraints, result);
+}
+
+HRESULT CKxSketchGeometry3DBase::Delete() {
+  VARIANT_BOOL reference = VARIANT_FALSE;
+  KX_TRY(get_Reference(&reference));
+  KX_REQUIRE(reference == VARIANT_FALSE, E_UNEXPECTED);
+  RDxGeometry3* geometry = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  KX_TRY(GetSketch3DService(service));
+  return service->Entities().DeleteGeometry(*geometry);
+}
+
+HRESULT CKxSketchGeometry3DBase::get_Reference(VARIANT_BOOL* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  *value = VARIANT_FALSE;
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  *value = ToVariantBool(geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag));
+  return S_OK;
+}
+
+HRESULT CKxSketchGeometry3DBase::get_RangeBox(Box** result) {
+  KX_CLEAR_OUT(result);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  ZmGeBoundBlock3d box;
+  if (const auto* point = KxMetaCast<RDxPoint3>(geometry)) {
+    box = {point->GetPoint(), point->GetPoint()};
+  } else {
+    const auto* curve = KxMetaCast<RDxCurve3>(geometry);
+    KX_REQUIRE(curve, E_FAIL);
+    const std::unique_ptr<ZmGeCurve3d> shape = curve->AllocZmGeCurve3d();
+    KX_REQUIRE(shape && shape->isValid(), E_FAIL);
+    box = shape->orthoBoundBlock();
+  }
+  // Placed before it is drawn in, since a curve that is flat along an axis then turns inside out.
+  if (InContext()) {
+    ZmGeMatrix3d transform;
+    KX_TRY(GetContextTransform(transform));
+    box = KxTransformBox(box, transform);
+  }
+  if (!KxIsA<RDxPoint3>(geometry)) {
+    box.swell(-kRangeBoxInset);
+  }
+  return KxMakeTransient(Factory(), box, result);
+}
+
+HRESULT CKxSketchGeometry3DBase::get_Linked(VARIANT_BOOL* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  *value = ToVariantBool(geometry->IsGeomFlagOn(RDxGeometry::kReferenceFlag));
+  return S_OK;
+}
+
+HRESULT CKxSketchGeometry3DBase::put_Linked(VARIANT_BOOL value) {
+  KX_REQUIRE(value == VARIANT_FALSE, E_INVALIDARG);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  if (!geometry->IsGeomFlagOn(RDxGeometry::kReferenceFlag)) {
+    return S_OK;
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetSketch3DService(service));
+  return service->Entities().BreakTie(*geometry);
+}
+
+// Nothing that this library makes yet is tied to what it was taken from.
+HRESULT CKxSketchGeometry3DBase::get_ReferencedEntity(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  if (!geometry->IsGeomFlagOn(RDxGeometry::kReferenceFlag)) {
+    return S_FALSE;
+  }
+  if (geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag)) {
+    return KxNotYetAvailable("components");
+  }
+  for (const RDxNode* input : geometry->Dependencies()) {
+    if (KxIsA<RDxReferenceEdgeId3>(input) || KxIsA<RDxReferenceSketchGeomId3>(input)) {
+      return KxNotYetAvailable("3D sketches");
+    }
+  }
+  return S_FALSE;
+}
+
+HRESULT CKxSketchGeometry3DBase::get_ReferenceComponent(ReferenceComponent** result) {
+  KX_CLEAR_OUT(result);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  if (!geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag)) {
+    return S_OK;
+  }
+  return KxNotYetAvailable("components");
+}
+
+HRESULT CKxSketchGeometry3DBase::get_Construction(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  *value = ToVariantBool(geometry->IsConstructionFlagUsed());
+  return S_OK;
+}
+
+HRESULT CKxSketchGeometry3DBase::put_Construction(VARIANT_BOOL value) {
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  const bool construction = value != VARIANT_FALSE;
+  if (geometry->IsConstructionFlagUsed() == construction) {
+    return S_OK;
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetSketch3DService(service));
+  return service->Entities().SetConstruction(*geometry, construction);
+}
+
+HRESULT CKxSketchGeometry3DBase::get_AttachedEntities(SketchEntities3DEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  RDxNodes curves;
+  if (const auto* point = KxMetaCast<RDxPoint3>(geometry)) {
+    for (RDxCurve3* curve : point->GetCurveUses()) {
+      curves.push_back(curve);
+    }
+  }
+  return GetSketchObject().MakeEntitiesEnumerator(curves, result);
+}
+
+HRESULT CKxSketchGeometry3DBase::get_SketchStatus(SketchConstraintStatusEnum* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  *value = kConstraintStatusUnknown;
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  RDxSketch3d* sketch = geometry->GetSketch3d();
+  KX_REQUIRE(sketch, E_FAIL);
+  *value = sketch->IsGeometryDetermined(*geometry) ? kFullyConstrained : kUnderConstrained;
+  return S_OK;
+}
+
+// No profile has numbered its curves yet.
+HRESULT CKxSketchGeometry3DBase::get_ProfileNumber(LONG* value) {
+  KX_CLEAR_OUT(value);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  return E_FAIL;
+}
+
+HRESULT CKxSketchGeometry3DBase::get_MovableStatus(SketchMovableStatusEnum* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  *value = kMovableStatusUnknown;
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(GetGeometry(geometry));
+  RDxSketch3d* sketch = geometry->GetSketch3d();
+  KX_REQUIRE(sketch, E_FAIL);
+  *value = sketch->IsGeometryDetermined(*geometry) ? kImmovable : kFreelyMovable;
+  return S_OK;
+}
+
+HRESULT CKxSketchGeometry3DBase::get_EndPoint(IDispatch** result) {
+  return GetEnd(&RDxCurve3::GetEndPoint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSketchGeometry3DBase::get_StartPoint(IDispatch** result) {
+  return GetEnd(&RDxCurve3::GetStartPoint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSketchGeometry3DBase::get_EndSketchPoint(SketchPoint3D** result) {
+  return GetEnd(&RDxCurve3::GetEndPoint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSketchGeometry3DBase::get_StartSketchPoint(SketchPoint3D** result) {
+  return GetEnd(&RDxCurve3::GetStartPoint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSketchGeometry3DBase::GetEnd(RDxPoint3* (RDxCurve3::*end)() const, REFIID iid,
+                                        void** result) {
+  KX_CLEAR_OUT(result);
+  RDxCurve3* curve = nullptr;
+  KX_TRY(GetGeometryAs(curve));
+  RDxPoint3* point = (curve->*end)();
+  if (!point) {
+    return S_FALSE;
+  }
+  return GetSketchObject().GetOrCreateEntityObject(point, iid, result);
+}
+
+HRESULT CKxSketchGeometry3DBase::get_CurveFlag(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxCurve3* curve = nullptr;
+  KX_TRY(GetGeometryAs(curve));
+  KX_REQUIRE(!KxIsA<RDxLine3>(curve), E_FAIL);
+  *value = ToVariantBool(curve->IsGeomFlagOn(RDxCurve3::kCurveFlag));
+  return S_OK;
+}
+
+HRESULT CKxSketchGeometry3DBase::put_CurveFlag(VARIANT_BOOL value) {
+  RDxCurve3* curve = nullptr;
+  KX_TRY(GetGeometryAs(curve));
+  KX_REQUIRE(!KxIsA<RDxLine3>(curve), E_FAIL);
+  if (curve->IsGeomFlagOn(RDxCurve3::kCurveFlag) == (value != VARIANT_FALSE)) {
+    return S_OK;
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetSketch3DService(service));
+  return service->Entities().ToggleCurveFlag(*curve);
+}

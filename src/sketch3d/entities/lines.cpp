@@ -1,0 +1,46 @@
+#include "sketch3d/entities/lines.h"
+
+#include "core/arguments/variants.h"
+#include "sketch3d/entities/point_input.h"
+#include "sketch3dsvc/sketch3d_service.h"
+
+namespace {
+
+// A text goes as it stands, anything else as a number.
+HRESULT ReadOptionValue(const VARIANT& value, KxSketch3dLineOptions& options) {
+  if (KxIsMissing(value)) {
+    return S_OK;
+  }
+  if (value.vt == VT_BSTR || value.vt == (VT_BSTR | VT_BYREF)) {
+    const BSTR* text = value.vt == VT_BSTR ? &value.bstrVal : value.pbstrVal;
+    KX_REQUIRE(text && *text, E_INVALIDARG);
+    options.text = *text;
+    return S_OK;
+  }
+  return KxConvertVariant(value, options.number);
+}
+
+}  // namespace
+
+HRESULT CKxSketchLines3D::AddByTwoPoints(IUnknown* startPoint, IUnknown* endPoint,
+                                         VARIANT_BOOL optionFlag, VARIANT optionValue,
+                                         SketchLine3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(startPoint && endPoint, E_INVALIDARG);
+  KxSketch3dPointInput start;
+  KxSketch3dPointInput end;
+  KX_TRY(KxReadSketch3dPoint(startPoint, KxSketch3dPointKinds::kModelAndTransientPoints, start));
+  KX_TRY(KxReadSketch3dPoint(endPoint, KxSketch3dPointKinds::kModelAndTransientPoints, end));
+  KxSketch3dLineOptions options;
+  options.flag = optionFlag != VARIANT_FALSE;
+  KX_TRY(ReadOptionValue(optionValue, options));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxLine3* line = nullptr;
+  KX_TRY(service->Entities().AddLine(*sketch, start, end, options, line));
+  KX_REQUIRE(line, E_INVALIDARG);
+  return WrapItem(line, result);
+}

@@ -1,0 +1,55 @@
+#include "sketch3d/entities/point_input.h"
+
+#include "apikit/transient_values.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/topology.h"
+#include "modelquery/entity.h"
+
+namespace {
+
+constexpr IID kVertexId = KxGuid("5DF8606D-6B16-11D3-B794-0060B0F159EF");
+
+HRESULT ReadVertex(IUnknown* input, ZmGePoint3d& position) {
+  const KxObjectHandle handle = KxGetObjectHandle(input);
+  const auto* vertex = handle.Detail<MIxENTITY>();
+  KX_REQUIRE(vertex && MIxVERTEX(*vertex).Point(), E_INVALIDARG);
+  position = *MIxVERTEX(*vertex).Point();
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
+                            KxSketch3dPointInput& point) {
+  KX_REQUIRE(input, E_INVALIDARG);
+  point = {};
+  if (KxAnswers(input, kWorkPointId)) {
+    KX_TRY(KxResolveNode(input, point.tiedTo));
+    point.position = point.tiedTo->GetPoint();
+    return S_OK;
+  }
+  if (KxAnswers(input, kVertexId)) {
+    return ReadVertex(input, point.position);
+  }
+  if (KxAnswers(input, kSketchPoint3DId)) {
+    KX_TRY(KxResolveNode(input, point.sketchPoint));
+    point.position = point.sketchPoint->GetPoint();
+    return S_OK;
+  }
+  if (KxAnswers(input, kSketchPointId)) {
+    RDxPoint2* planar = nullptr;
+    KX_TRY(KxResolveNode(input, planar));
+    point.position = planar->GetPosition3d();
+    return S_OK;
+  }
+  if (kinds == KxSketch3dPointKinds::kModelAndTransientPoints) {
+    const CComQIPtr<IKxValue<ZmGePoint3d>> transient(input);
+    if (transient) {
+      point.position = transient->GetValue();
+      return S_OK;
+    }
+  }
+  return E_FAIL;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sketch3dsvc/entity_operations.h"
+
+// What a client may give where a 3D sketch wants a point.
+enum class KxSketch3dPointKinds { kModelPoints, kModelAndTransientPoints };
+
+// Reads a work point, a vertex, a point of a 3D or a 2D sketch, or a transient point, in that
+// order. E_FAIL for any other input. Positions are in the model space of their own part.
+HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
+                            KxSketch3dPointInput& point);

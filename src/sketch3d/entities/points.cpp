@@ -1,0 +1,24 @@
+#include "sketch3d/entities/points.h"
+
+#include "core/factory/private_factory.h"
+#include "sketch3d/entities/point_input.h"
+#include "sketch3dsvc/sketch3d_service.h"
+
+// A point added to a sketch seen through an occurrence is handed out as seen directly.
+HRESULT CKxSketchPoints3D::Add(IUnknown* point, VARIANT_BOOL flag, SketchPoint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(point, E_INVALIDARG);
+  KxSketch3dPointInput input;
+  const HRESULT read =
+      KxReadSketch3dPoint(point, KxSketch3dPointKinds::kModelAndTransientPoints, input);
+  KX_REQUIRE(read != E_FAIL, E_INVALIDARG);
+  KX_TRY(read);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxPoint3* made = nullptr;
+  KX_TRY(service->Entities().AddPoint(*sketch, input, flag != VARIANT_FALSE, made));
+  KX_REQUIRE(made, E_INVALIDARG);
+  return Factory()->GetObjectFromRef(made, KX_IID_AND_OUT(result));
+}

@@ -1,0 +1,186 @@
+#include "modelquery/hole_cut.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geomlib/angle.h"
+#include "geomlib/circ_arc.h"
+#include "modelquery/primitives.h"
+#include "support/points.h"
+
+namespace {
+
+// A hole of diameter 1 drilled down from the top of a 4 x 4 x 2 block, at (1, 1) and (3, 1).
+MIxHole TwoThrough() {
+  MIxHole hole;
+  hole.feature = 7;
+  hole.centers = {{1, 1, 2}, {3, 1, 2}};
+  hole.radius = 0.5;
+  hole.end = MIxHoleEnd::kThroughAll;
+  return hole;
+}
+
+MIxHoleCut Drill(const std::vector<MIxHole>& holes) {
+  return MIxCutHoles(MIxMakeBlock({4, 4, 2}).value(), holes);
+}
+
+double Volume(const MIxHoleCut& cut) {
+  return cut.shape.value().VolumeMoments().value().total;
+}
+
+TEST(HoleCutTest, TheBodyLosesEachHoleExactly) {
+  const double point = 118 * kPi / 180;
+  const double cone = 0.5 / std::tan(point / 2);
+  MIxHole bored = TwoThrough();
+  bored.mouth = MIxHoleMouth::kBore;
+  bored.mouthRadius = 0.8;
+  bored.mouthDepth = 0.5;
+  MIxHole pointed = bored;
+  pointed.end = MIxHoleEnd::kDistance;
+  pointed.depth = 1.5;
+  pointed.pointAngle = point;
+  MIxHole sunk = TwoThrough();
+  sunk.mouth = MIxHoleMouth::kSink;
+  sunk.mouthRadius = 0.75;
+  sunk.mouthAngle = kHalfPi;  // A quarter deep.
+  MIxHole toPlane = TwoThrough();
+  toPlane.end = MIxHoleEnd::kToPlane;
+  toPlane.toPlane = ZmGePlane({0, 0, 0.5}, {0, 0, -1});
+  const double bore = kPi * 0.64 * 0.5;
+  const struct {
+    const char* name;
+    MIxHole hole;
+    double volume, depth;
+  } cases[] = {
+      {"through", TwoThrough(), 32 - kPi, 2},
+      {"counterbore", bored, 32 - 2 * (bore + kPi * 0.25 * 1.5), 2},
+      {"drill point", pointed, 32 - 2 * (bore + kPi * 0.25 * (1 + cone / 3)), 1.5},
+      {"countersink", sunk, 32 - 2 * (kPi * 0.25 * (0.5625 + 0.375 + 0.25) / 3 + kPi * 0.25 * 1.75),
+       2},
+      {"to a plane", toPlane, 32 - 2 * kPi * 0.25 * 1.5, 1.5},
+  };
+  for (const auto& [name, hole, volume, depth] : cases) {
+    SCOPED_TRACE(name);
+    const MIxHoleCut cut = Drill({hole});
+    ASSERT_TRUE(cut.shape);
+    EXPECT_NEAR(Volume(cut), volume, kTestTolerance);
+    EXPECT_THAT(cut.depths,
+                testing::ElementsAre(testing::Optional(testing::DoubleNear(depth, 1e-12))));
+  }
+  // Both holes lie on y = 1: the centre moves away from them.
+  const MIxHoleCut through = Drill({TwoThrough()});
+  EXPECT_NEAR(through.shape->Area(), 64 + 3 * kPi, kTestTolerance);
+  const ZmGePoint3d center = through.shape->VolumeMoments()->Center();
+  EXPECT_THAT(center, IsPoint(2, (32 * 2 - kPi * 1) / (32 - kPi), 1));
+  EXPECT_NEAR(center.y, 2.108862, 1e-6);
+  // About Z: the block's less each wall's, moved out to its centre.
+  const MIxMoments& moments = *through.shape->VolumeMoments();
+  EXPECT_NEAR(moments.second[0].x + moments.second[1].y, 2 * 2 * 64. / 3 * 4 - 6.125 * kPi,
+              kTestTolerance);
+}
+
+TEST(HoleCutTest, TheHoleHasNamedFacesOnWhichItsEntryAndExitFacesCount) {
+  MIxHole hole = TwoThrough();
+  hole.mouth = MIxHoleMouth::kBore;
+  hole.mouthRadius = 0.8;
+  hole.mouthDepth = 0.5;
+  const MIxShape shape = Drill({hole}).shape.value();
+  std::map<NMxRole, int> faces;
+  for (const MIxShape::Index face : shape.Related(MIxShape::kBodyIndex, MIxKind::kFace)) {
+    if (shape[face].name.feature == 7) {
+      ++faces[shape[face].name.role];
+    }
+  }
+  // Per centre: the bore's wall and its floor, then the wall of full diameter.
+  EXPECT_THAT(faces, testing::ElementsAre(testing::Pair(NMxRole::kStart, 4),
+                                          testing::Pair(NMxRole::kSide, 2)));
+  EXPECT_EQ(shape.Match(MIxKind::kFace, {7, NMxRole::kSide, 2 * 16 + 2}).size(), 1);
+  // The top and the bottom each have a loop per centre more than the block's.
+  std::vector<std::size_t> loops;
+  for (const MIxShape::Index face : shape.Related(MIxShape::kBodyIndex, MIxKind::kFace)) {
+    loops.push_back(shape.Related(face, MIxKind::kLoop).size());
+  }
+  EXPECT_THAT(loops, testing::IsSupersetOf({3u, 3u}));
+}
+
+TEST(HoleCutTest, WhatItCannotCutIsNoShape) {
+  auto with = [](auto change) {
+    MIxHole hole = TwoThrough();
+    change(hole);
+    return hole;
+  };
+  const struct {
+    const char* name;
+    MIxHole hole;
+  } cases[] = {
+      {"off the faces", with([](MIxHole& h) {
+         h.centers[1] = {3, 1, 1.5};
+       })},
+      {"breaking out", with([](MIxHole& h) {
+         h.centers[1] = {0.3, 2, 2};
+       })},
+      {"touching a side", with([](MIxHole& h) {
+         h.centers[1] = {0.5, 2, 2};
+       })},
+      {"crossing", with([](MIxHole& h) {
+         h.centers[1] = {1.9, 1, 2};
+       })},
+      {"oblique", with([](MIxHole& h) { h.direction = ZmGeVector3d(0, 1, -1); })},
+      {"too deep", with([](MIxHole& h) { h.end = MIxHoleEnd::kDistance, h.depth = 2.5; })},
+      {"point through the bottom", with([](MIxHole& h) {
+         h.end = MIxHoleEnd::kDistance, h.depth = 1.9, h.pointAngle = kHalfPi;
+       })},
+      {"not parallel", with([](MIxHole& h) {
+         h.end = MIxHoleEnd::kToPlane, h.toPlane = ZmGePlane({0, 0, 1}, {0, 1, 1});
+       })},
+      {"bore too narrow", with([](MIxHole& h) {
+         h.mouth = MIxHoleMouth::kBore, h.mouthRadius = 0.5, h.mouthDepth = 0.5;
+       })},
+      {"bore too deep", with([](MIxHole& h) {
+         h.end = MIxHoleEnd::kDistance, h.depth = 1, h.mouth = MIxHoleMouth::kBore,
+         h.mouthRadius = 0.8, h.mouthDepth = 1;
+       })},
+      {"no diameter", with([](MIxHole& h) { h.radius = 0; })},
+  };
+  for (const auto& [name, hole] : cases) {
+    SCOPED_TRACE(name);
+    const MIxHoleCut cut = Drill({hole});
+    EXPECT_FALSE(cut.shape);
+    EXPECT_FALSE(cut.depths.front());
+  }
+  // Two holes that cross across each other's axis, drilled from the top and from a side.
+  MIxHole side;
+  side.centers = {{4, 1, 1}};
+  side.radius = 0.25;
+  side.end = MIxHoleEnd::kThroughAll;
+  const MIxHoleCut crossing = Drill({TwoThrough(), side});
+  EXPECT_FALSE(crossing.shape);
+  side.centers = {{4, 3, 1}};
+  const MIxHoleCut apart = Drill({TwoThrough(), side});
+  EXPECT_NEAR(Volume(apart), 32 - kPi - kPi * 0.0625 * 4, kTestTolerance);
+  EXPECT_EQ(apart.depths[1], 4);
+}
+
+TEST(HoleCutTest, ARoundTubeTakesAHoleInItsWallOnly) {
+  MIxProfileLoop outer;
+  outer.loop.append(ZmGeCircArc2d({}, 2));
+  MIxProfileLoop inner;
+  inner.loop.append(ZmGeCircArc2d({}, 1));
+  const MIxShape tube = MIxMakePrism({ZmGePlane(), {{outer, inner}}, 0, 2}).value();
+  auto drill = [&](ZmGePoint3d center) {
+    MIxHole hole;
+    hole.centers = {center};
+    hole.radius = 0.2;
+    hole.end = MIxHoleEnd::kThroughAll;
+    return MIxCutHoles(tube, std::vector{hole});
+  };
+  const MIxHoleCut wall = drill({0, 1.5, 2});
+  EXPECT_NEAR(Volume(wall), 6 * kPi - kPi * 0.04 * 2, kTestTolerance);
+  EXPECT_FALSE(drill({0, 1.1, 2}).shape);  // Through the inner loop.
+  EXPECT_FALSE(drill({0, 0, 2}).shape);    // In the bore of the tube.
+  EXPECT_FALSE(drill({0, 1.9, 2}).shape);  // Out through the side.
+}
+
+}  // namespace

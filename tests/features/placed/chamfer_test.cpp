@@ -483,14 +483,7 @@ namespace {
 class SmoothChainChamferTest : public ChamferTest {
  protected:
   void SetUp() override {
-    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
-    const Late lines = sketch(L"SketchLines");
-    lines(L"AddByTwoPoints", Point2(4, 0), Point2(0, 0));
-    lines(L"AddByTwoPoints", Point2(0, 0), Point2(0, 2));
-    lines(L"AddByTwoPoints", Point2(0, 2), Point2(4, 2));
-    sketch(L"SketchArcs")(L"AddByThreePoints", Point2(4, 2), Point2(5, 1), Point2(4, 0));
-    const Late extrusion = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
-                                        3.0, kDefaultExtentDirection, kNewBodyOperation);
+    const Late extrusion = AddRoundEndedBlock();
     ASSERT_OK(extrusion.Result());
     extrusion_ = extrusion.Object();
     const RDxBody* body = FeatureBehind(extrusion)->GetStartedBody();

@@ -16,7 +16,8 @@ const wchar_t* ArgumentOf(const RDxEquationDefinition& definition) {
 
 HRESULT Read(const RDxFragment* fragment, const RDxEquationDefinition& definition, double probe,
              std::vector<RDxCoordinateEquation>& equations) {
-  const RDxUnitSystem& system = RDxParamUtil::GetUnitContext(fragment).CurrentUnitSystem();
+  const RDxUnitContext context = RDxParamUtil::GetUnitContext(fragment);
+  const RDxUnitSystem& system = context.CurrentUnitSystem();
   const bool polar = definition.form == RDxEquationForm::kParametric &&
                      definition.coordinates == RDxEquationCoordinates::kPolar;
   std::vector<RDxCoordinateText> texts{{&definition.first, system.InstanceLength()}};

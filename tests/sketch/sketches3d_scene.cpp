@@ -29,6 +29,19 @@ Scene Sketches3DScene() {
   const Late arc = route(L"SketchArcs3D")(L"AddByThreePoints", line(L"StartSketchPoint"),
                                           At(1, 1, 0), At(2, 0, 0));
 
+  const Late constraints = route(L"GeometricConstraints3D");
+  const Late upright = constraints(L"AddParallelToZAxis", line);
+  EXPECT_OK(upright.Result());
+  for (const wchar_t* add : {L"AddParallelToXAxis", L"AddParallelToYAxis"}) {
+    EXPECT_OK(constraints(add, line).Result());
+  }
+  for (const wchar_t* add :
+       {L"AddParallelToXYPlane", L"AddParallelToYZPlane", L"AddParallelToXZPlane"}) {
+    EXPECT_OK(constraints(add, arc).Result());
+  }
+  const Late parallel = constraints(L"AddParallel", line, lines(L"Item", 2));
+  EXPECT_OK(parallel.Result());
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   const CComPtr<IDispatch> proxy = ProxyOf<IDispatch>(route.Object(), occurrence);
@@ -36,7 +49,9 @@ Scene Sketches3DScene() {
   const CComPtr<IDispatch> pointProxy = ProxyOf<IDispatch>(point.Object(), occurrence);
   const CComPtr<IDispatch> circleProxy = ProxyOf<IDispatch>(circle.Object(), occurrence);
   const CComPtr<IDispatch> arcProxy = ProxyOf<IDispatch>(arc.Object(), occurrence);
+  const CComPtr<IDispatch> uprightProxy = ProxyOf<IDispatch>(upright.Object(), occurrence);
   return {{part, assembly},
           {proxy.p, line.Object().p, point.Object().p, circle.Object().p, arc.Object().p,
-           lineProxy.p, pointProxy.p, circleProxy.p, arcProxy.p}};
+           upright.Object().p, parallel.Object().p, lineProxy.p, pointProxy.p, circleProxy.p,
+           arcProxy.p, uprightProxy.p}};
 }

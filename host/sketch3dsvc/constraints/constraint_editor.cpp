@@ -1,0 +1,110 @@
+#include "constraint_editor.h"
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "paramcore/fragment.h"
+
+namespace {
+
+constexpr wchar_t kConstraintName[] = L"Create 3D Constraint";
+
+bool IsAxisKind(RDxParallelKind3 kind) {
+  return kind == RDxParallelKind3::kXAxis || kind == RDxParallelKind3::kYAxis ||
+         kind == RDxParallelKind3::kZAxis;
+}
+
+// The direction of the origin's axis, or the normal of its plane, that the kind names.
+ZmGeVector3d OriginDirection(RDxParallelKind3 kind) {
+  switch (kind) {
+    case RDxParallelKind3::kXAxis:
+    case RDxParallelKind3::kYZPlane:
+      return ZmGeVector3d::kXAxis;
+    case RDxParallelKind3::kYAxis:
+    case RDxParallelKind3::kXZPlane:
+      return ZmGeVector3d::kYAxis;
+    default:
+      return ZmGeVector3d::kZAxis;
+  }
+}
+
+// The axis or plane of the part's origin that the kind holds an entity to.
+RDxGeometry3* FindOriginGeometry(RDxSketch3d& sketch, RDxParallelKind3 kind) {
+  const ZmGeVector3d direction = OriginDirection(kind);
+  const RSeObjectList<RDxNode>& nodes = sketch.GetFragment()->GetNodes();
+  if (IsAxisKind(kind)) {
+    for (RDxLine3* axis : nodes.Items<RDxLine3>()) {
+      if (axis->IsBaseGeometry() && axis->GetDirection().isParallelTo(direction)) {
+        return axis;
+      }
+    }
+    return nullptr;
+  }
+  for (RDxPlane* plane : nodes.Items<RDxPlane>()) {
+    if (plane->IsBaseGeometry() && plane->GetPlane().normal().isParallelTo(direction)) {
+      return plane;
+    }
+  }
+  return nullptr;
+}
+
+bool IsOfSketch(const RDxSketch3d& sketch, const RDxGeometry3& geometry) {
+  return geometry.GetSketch3d() == &sketch;
+}
+
+// What a line of the sketch may be held parallel to: a line of the sketch, or a work axis or
+// work plane of the same part.
+bool IsParallelTarget(const RDxSketch3d& sketch, const RDxGeometry3& target) {
+  if (IsOfSketch(sketch, target)) {
+    return KxIsA<RDxLine3>(&target);
+  }
+  return target.IsWorkGeometry() && target.GetFragment() == sketch.GetFragment() &&
+         (KxIsA<RDxLine3>(&target) || KxIsA<RDxPlane>(&target));
+}
+
+}  // namespace
+
+HRESULT KxSketch3dConstraintEditor::AddParallelConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                                          RDxGeometry3* target,
+                                                          RDxParallelKind3 kind,
+                                                          RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, entity), E_INVALIDARG);
+  if (kind == RDxParallelKind3::kBetweenEntities) {
+    KX_REQUIRE(KxIsA<RDxLine3>(&entity), E_INVALIDARG);
+    KX_REQUIRE(target && target != &entity && IsParallelTarget(sketch, *target), E_INVALIDARG);
+  } else {
+    KX_REQUIRE(!target, E_INVALIDARG);
+    KX_REQUIRE(IsAxisKind(kind) ? KxIsA<RDxLine3>(&entity) : KxIsA<RDxCurve3>(&entity),
+               E_INVALIDARG);
+    target = FindOriginGeometry(sketch, kind);
+    KX_REQUIRE(target, E_FAIL);
+  }
+  RDxParallel3* made = nullptr;
+  KX_TRY(sketch.Transact(kConstraintName, [&] {
+    made = sketch.GetFragment()->Create<RDxParallel3>(RDxGeometries3{&entity, target}, kind);
+  }));
+  constraint = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dConstraintEditor::DeleteConstraint(RDxSketch3d& sketch,
+                                                     RDxConstraint3& constraint) {
+  const RDxGeometries3& geometries = constraint.GetGeometries();
+  KX_REQUIRE(
+      std::ranges::any_of(
+          geometries, [&](const RDxGeometry3* each) { return each && IsOfSketch(sketch, *each); }),
+      E_INVALIDARG);
+  return RDxFragment::DeleteNodes({&constraint});
+}
+
+HRESULT KxSketch3dConstraintEditor::GetConstraintServiceFlag(RDxSketch3d& sketch,
+                                                             const RDxConstraint3& constraint,
+                                                             bool& flag) {
+  for (const RDxGeometry3* geometry : constraint.GetGeometries()) {
+    if (geometry && IsOfSketch(sketch, *geometry) && sketch.IsGeometryDetermined(*geometry)) {
+      flag = false;
+    }
+  }
+  return S_OK;
+}

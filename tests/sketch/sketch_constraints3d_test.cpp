@@ -1,0 +1,170 @@
+// The geometric constraints of 3D sketches: what they record and hand back, how they go with their
+// geometry and with undo, and how they are seen through occurrences. Nothing is solved.
+
+#include "support/host_test.h"
+#include "support/points.h"
+#include "support/transients.h"
+
+namespace {
+
+constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
+
+CComVariant At(double x, double y, double z) {
+  return CComVariant(static_cast<IDispatch*>(Transient<Point>(ZmGePoint3d(x, y, z)).p));
+}
+
+class SketchConstraints3DTest : public PartTest {
+ protected:
+  static LONG Count(const Late& collection) { return collection(L"Count").Integer(); }
+  static bool Same(const Late& a, const Late& b) { return IsSameObject(a.Object(), b.Object()); }
+
+  // The first two lines of a pipe route, the second going on from the end of the first.
+  void DrawRoute() {
+    ASSERT_OK(first_.Result());
+    ASSERT_OK(second_.Result());
+  }
+
+  const Late model_{part_.Script()};
+  const Late sketch_ = model_(L"Sketches3D")(L"Add");
+  const Late lines_ = sketch_(L"SketchLines3D");
+  const Late constraints_ = sketch_(L"GeometricConstraints3D");
+  const Late first_ = lines_(L"AddByTwoPoints", At(0, 0, 0), At(3, 4, 0), false);
+  const Late second_ = lines_(L"AddByTwoPoints", first_(L"EndSketchPoint"), At(3, 4, 12), false);
+};
+
+TEST_F(SketchConstraints3DTest, ARouteLineHeldToTheZAxisIsRecordedAndMovesNothing) {
+  DrawRoute();
+  EXPECT_EQ(constraints_(L"Type").Integer(), 0x500D800);
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_EQ(Count(second_(L"Constraints")), 0);
+
+  const Late upright = constraints_(L"AddParallelToZAxis", second_);
+  ASSERT_OK(upright.Result());
+  EXPECT_EQ(upright(L"Type").Integer(), 0x502A900);
+  EXPECT_TRUE(Same(upright(L"Entity"), second_));
+  EXPECT_TRUE(Same(upright(L"Parent"), sketch_));
+  EXPECT_TRUE(upright(L"ServiceFlag").Flag());
+  EXPECT_EQ(Count(second_(L"Constraints")), 1);
+  EXPECT_TRUE(Same(second_(L"Constraints")(L"Item", 1), upright));
+  EXPECT_EQ(second_(L"Constraints")(L"Type").Integer(), 0x500D700);
+  EXPECT_EQ(Count(constraints_), 1);
+  EXPECT_TRUE(Same(constraints_(L"Item", 1), upright));
+  EXPECT_DOUBLE_EQ(second_(L"Length").Number(), 12.0);
+  for (const LONG index : {0, 2}) {
+    EXPECT_HR(constraints_(L"Item", index).Result(), E_INVALIDARG);
+  }
+
+  EXPECT_HR(constraints_(L"AddCoincident", first_, second_).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddCoincident", first_(L"StartSketchPoint"), first_(L"EndSketchPoint"))
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Count(constraints_), 1);
+}
+
+TEST_F(SketchConstraints3DTest, EachAxisAndPlaneHasItsKind) {
+  DrawRoute();
+  const struct {
+    const wchar_t* add;
+    LONG type;
+  } kinds[] = {
+      {L"AddParallelToXAxis", 0x502A700},   {L"AddParallelToYAxis", 0x502A800},
+      {L"AddParallelToZAxis", 0x502A900},   {L"AddParallelToXYPlane", 0x502AA00},
+      {L"AddParallelToYZPlane", 0x502AB00}, {L"AddParallelToXZPlane", 0x502AC00},
+  };
+  LONG made = 0;
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.add);
+    const Late constraint = constraints_(kind.add, first_);
+    ASSERT_OK(constraint.Result());
+    EXPECT_EQ(constraint(L"Type").Integer(), kind.type);
+    EXPECT_TRUE(Same(constraint(L"Entity"), first_));
+    EXPECT_EQ(Count(constraints_), ++made);
+    // A point has no direction to hold.
+    EXPECT_HR(constraints_(kind.add, first_(L"StartSketchPoint")).Result(), E_INVALIDARG);
+    EXPECT_HR(constraints_(kind.add, model_(L"WorkPlanes")(L"Item", 1)).Result(), E_INVALIDARG);
+  }
+  EXPECT_EQ(Count(first_(L"Constraints")), 6);
+  EXPECT_EQ(Count(constraints_), 6);
+}
+
+TEST_F(SketchConstraints3DTest, ParallelLinesNameBothEntities) {
+  DrawRoute();
+  const Late between = constraints_(L"AddParallel", first_, second_);
+  ASSERT_OK(between.Result());
+  EXPECT_EQ(between(L"Type").Integer(), 0x5013700);
+  EXPECT_TRUE(Same(between(L"Entity1"), first_));
+  EXPECT_TRUE(Same(between(L"Entity2"), second_));
+
+  // The line goes first, whichever argument it is.
+  const Late axis = model_(L"WorkAxes")(L"Item", 3);
+  const Late toAxis = constraints_(L"AddParallel", axis, first_);
+  ASSERT_OK(toAxis.Result());
+  EXPECT_TRUE(Same(toAxis(L"Entity1"), first_));
+  EXPECT_TRUE(Same(toAxis(L"Entity2"), axis));
+  EXPECT_EQ(Count(constraints_), 2);
+
+  EXPECT_HR(constraints_(L"AddParallel", axis, axis).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddParallel", first_, first_(L"EndSketchPoint")).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddParallel", first_, first_).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(constraints_), 2);
+}
+
+TEST_F(SketchConstraints3DTest, ConstraintsGoWithTheirGeometryAndComeBackWithUndo) {
+  DrawRoute();
+  const Late upright = constraints_(L"AddParallelToZAxis", second_);
+  ASSERT_OK(upright.Result());
+  ASSERT_OK(upright(L"Delete").Result());
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_HR(upright(L"Entity").Result(), E_FAIL);
+  EXPECT_HR(upright(L"Delete").Result(), E_FAIL);
+  EXPECT_EQ(upright(L"Type").Integer(), 0x502A900);
+  EXPECT_TRUE(Same(upright(L"Parent"), sketch_));
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 1);
+  EXPECT_TRUE(Same(upright(L"Entity"), second_));
+
+  ASSERT_OK(second_(L"Delete").Result());
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_HR(upright(L"Entity").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 1);
+  EXPECT_EQ(Count(second_(L"Constraints")), 1);
+
+  // The first undo only took back the deletion of the line.
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 0);
+}
+
+TEST_F(SketchConstraints3DTest, ThroughAnOccurrenceConstraintsAreProxies) {
+  DrawRoute();
+  const Late upright = constraints_(L"AddParallelToZAxis", second_);
+  ASSERT_OK(upright.Result());
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(sketch_.Object(), occurrence));
+  const Late seen = proxy(L"GeometricConstraints3D")(L"Item", 1);
+  EXPECT_EQ(seen(L"Type").Integer(), 0x502A970);
+  EXPECT_EQ(seen(L"Entity")(L"Type").Integer(), 0x500C870);
+  EXPECT_THAT(seen(L"Entity")(L"EndSketchPoint")(L"Geometry"), IsPoint(13, 4, 12));
+  EXPECT_TRUE(Same(seen(L"NativeObject"), upright));
+  EXPECT_TRUE(Same(seen(L"Parent"), proxy));
+  EXPECT_FALSE(Same(seen, upright));
+
+  const Late added = proxy(L"GeometricConstraints3D")(L"AddParallelToXYPlane",
+                                                      proxy(L"SketchLines3D")(L"Item", 1));
+  ASSERT_OK(added.Result());
+  EXPECT_EQ(added(L"Type").Integer(), 0x502AA70);
+  EXPECT_EQ(Count(constraints_), 2);
+}
+
+TEST_F(SketchConstraints3DTest, KindsWithoutClassesWait) {
+  DrawRoute();
+  EXPECT_HR(constraints_(L"AddGround", first_).Result(), kNotYetAvailable);
+  EXPECT_HR(constraints_(L"AddCoincident", first_(L"StartSketchPoint"), second_).Result(),
+            kNotYetAvailable);
+  EXPECT_EQ(Count(constraints_), 0);
+}
+
+}  // namespace

@@ -159,10 +159,67 @@ TEST_F(SketchConstraints3DTest, ThroughAnOccurrenceConstraintsAreProxies) {
   EXPECT_EQ(Count(constraints_), 2);
 }
 
-TEST_F(SketchConstraints3DTest, KindsWithoutClassesWait) {
+TEST_F(SketchConstraints3DTest, PairsAreCheckedAndRecordedInOrder) {
   DrawRoute();
-  EXPECT_HR(constraints_(L"AddGround", first_).Result(), kNotYetAvailable);
-  EXPECT_HR(constraints_(L"AddCoincident", first_(L"StartSketchPoint"), second_).Result(),
+  const Late start = first_(L"StartSketchPoint");
+  const Late axis = model_(L"WorkAxes")(L"Item", 1);
+  const CComVariant up(static_cast<IDispatch*>(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p));
+  const Late circle = sketch_(L"SketchCircles3D")(L"AddByCenterRadius", At(0, 0, 0), up, 2.0);
+  ASSERT_OK(circle.Result());
+
+  const Late on = constraints_(L"AddCoincident", start, second_);
+  ASSERT_OK(on.Result());
+  EXPECT_EQ(on(L"Type").Integer(), 0x500DB00);
+  EXPECT_TRUE(Same(on(L"Point"), start));
+  EXPECT_TRUE(Same(on(L"Entity2"), second_));
+  EXPECT_EQ(on(L"WorkPoint").Object(), nullptr);
+  EXPECT_EQ(on(L"ConnectedObject").Object(), nullptr);
+
+  const Late half = constraints_(L"AddMidpoint", second_(L"EndSketchPoint"), first_);
+  ASSERT_OK(half.Result());
+  EXPECT_EQ(half(L"Type").Integer(), 0x501BD00);
+  EXPECT_TRUE(Same(half(L"Line"), first_));
+  EXPECT_TRUE(Same(half(L"Point"), second_(L"EndSketchPoint")));
+
+  const Late along = constraints_(L"AddCollinear", axis, first_);
+  ASSERT_OK(along.Result());
+  EXPECT_EQ(along(L"Type").Integer(), 0x5013900);
+  EXPECT_TRUE(Same(along(L"Entity1"), axis));
+  const Late square = constraints_(L"AddPerpendicular", first_, second_);
+  ASSERT_OK(square.Result());
+  EXPECT_EQ(square(L"Type").Integer(), 0x5013600);
+  const Late same = constraints_(L"AddEqual", first_, second_);
+  ASSERT_OK(same.Result());
+  EXPECT_EQ(same(L"Type").Integer(), 0x5029700);
+  EXPECT_TRUE(Same(same(L"Entity2"), second_));
+  const Late held = constraints_(L"AddGround", start);
+  ASSERT_OK(held.Result());
+  EXPECT_EQ(held(L"Type").Integer(), 0x5013800);
+  EXPECT_TRUE(Same(held(L"Entity"), start));
+  const Late kept = constraints_(L"AddCustom", circle, L"router add-in");
+  ASSERT_OK(kept.Result());
+  EXPECT_EQ(kept(L"Type").Integer(), 0x5015400);
+  EXPECT_EQ(kept(L"OwnerId").Text(), L"router add-in");
+  EXPECT_EQ(Count(constraints_), 7);
+  EXPECT_EQ(Count(start(L"Constraints")), 2);
+
+  EXPECT_HR(constraints_(L"AddEqual", first_, circle).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddEqual", start, first_).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddCollinear", axis, axis).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddCollinear", first_, circle).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddPerpendicular", axis, axis).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddMidpoint", start, circle).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(constraints_), 7);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 6);
+  EXPECT_HR(kept(L"OwnerId").Result(), E_FAIL);
+}
+
+TEST_F(SketchConstraints3DTest, KindsThatNeedWhatTheModelLacksWait) {
+  DrawRoute();
+  EXPECT_HR(constraints_(L"AddTangent", first_, second_).Result(), kNotYetAvailable);
+  EXPECT_HR(constraints_(L"AddOnFace", first_, model_(L"WorkPlanes")(L"Item", 1)).Result(),
             kNotYetAvailable);
   EXPECT_EQ(Count(constraints_), 0);
 }

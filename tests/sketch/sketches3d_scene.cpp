@@ -39,8 +39,21 @@ Scene Sketches3DScene() {
        {L"AddParallelToXYPlane", L"AddParallelToYZPlane", L"AddParallelToXZPlane"}) {
     EXPECT_OK(constraints(add, arc).Result());
   }
-  const Late parallel = constraints(L"AddParallel", line, lines(L"Item", 2));
+  const Late second = lines(L"Item", 2);
+  const Late parallel = constraints(L"AddParallel", line, second);
   EXPECT_OK(parallel.Result());
+  const Late pairs[] = {
+      constraints(L"AddCoincident", line(L"StartSketchPoint"), second),
+      constraints(L"AddMidpoint", second(L"EndSketchPoint"), line),
+      constraints(L"AddCollinear", line, second),
+      constraints(L"AddPerpendicular", line, second),
+      constraints(L"AddEqual", line, second),
+      constraints(L"AddGround", point),
+      constraints(L"AddCustom", circle, L"add-in"),
+  };
+  for (const Late& pair : pairs) {
+    EXPECT_OK(pair.Result());
+  }
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);

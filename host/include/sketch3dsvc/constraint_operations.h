@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "dsgmodel/sketch3d/parallel3.h"
 
 // Records the constraints of 3D sketches. There is no solver: a constraint moves nothing.
@@ -13,6 +15,27 @@ class IKxSketch3dConstraintOperations {
   virtual HRESULT AddParallelConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
                                         RDxGeometry3* target, RDxParallelKind3 kind,
                                         RDxConstraint3*& constraint) = 0;
+
+  // The geometry of these is of the sketch, but for what the first is held to. E_INVALIDARG for
+  // geometry of another kind or part, or one entity given twice.
+  virtual HRESULT AddGroundConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                      RDxConstraint3*& constraint) = 0;
+  // Two lines, or a line and a work axis.
+  virtual HRESULT AddCollinearConstraint(RDxSketch3d& sketch, RDxGeometry3& first,
+                                         RDxGeometry3& second, RDxConstraint3*& constraint) = 0;
+  // A line, and a line, work axis or work plane.
+  virtual HRESULT AddPerpendicularConstraint(RDxSketch3d& sketch, RDxGeometry3& line,
+                                             RDxGeometry3& target, RDxConstraint3*& constraint) = 0;
+  // Two lines, or two circles or arcs.
+  virtual HRESULT AddEqualConstraint(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
+                                     RDxConstraint3*& constraint) = 0;
+  virtual HRESULT AddCustomConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                      const std::wstring& ownerId, RDxConstraint3*& constraint) = 0;
+  // A point of the sketch on another entity, or on a work feature; or, for `midpoint`, halfway
+  // along a line. Exactly one of the two is a point.
+  virtual HRESULT AddCoincidentConstraint(RDxSketch3d& sketch, RDxGeometry3& first,
+                                          RDxGeometry3& second, bool midpoint,
+                                          RDxConstraint3*& constraint) = 0;
 
   virtual HRESULT DeleteConstraint(RDxSketch3d& sketch, RDxConstraint3& constraint) = 0;
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/geometry3_kinds.h"
+#include "dsgmodel/sketch3d/references.h"
+#include "dsgmodel/sketch3d/relations3.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -62,6 +65,24 @@ bool IsParallelTarget(const RDxSketch3d& sketch, const RDxGeometry3& target) {
          (KxIsA<RDxLine3>(&target) || KxIsA<RDxPlane>(&target));
 }
 
+// A work feature of the sketch's part, of one of the kinds.
+template <class... Kinds>
+bool IsWorkFeatureOf(const RDxSketch3d& sketch, const RDxGeometry3& geometry) {
+  return geometry.IsWorkGeometry() && geometry.GetFragment() == sketch.GetFragment() &&
+         (KxIsA<Kinds>(&geometry) || ...);
+}
+
+// Records the constraint in one transaction.
+template <class Kind, class... Arguments>
+HRESULT Record(RDxSketch3d& sketch, RDxConstraint3*& constraint, Arguments&&... arguments) {
+  Kind* made = nullptr;
+  KX_TRY(sketch.Transact(kConstraintName, [&] {
+    made = sketch.GetFragment()->Create<Kind>(std::forward<Arguments>(arguments)...);
+  }));
+  constraint = made;
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT KxSketch3dConstraintEditor::AddParallelConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
@@ -80,12 +101,75 @@ HRESULT KxSketch3dConstraintEditor::AddParallelConstraint(RDxSketch3d& sketch, R
     target = FindOriginGeometry(sketch, kind);
     KX_REQUIRE(target, E_FAIL);
   }
-  RDxParallel3* made = nullptr;
-  KX_TRY(sketch.Transact(kConstraintName, [&] {
-    made = sketch.GetFragment()->Create<RDxParallel3>(RDxGeometries3{&entity, target}, kind);
-  }));
-  constraint = made;
-  return S_OK;
+  return Record<RDxParallel3>(sketch, constraint, RDxGeometries3{&entity, target}, kind);
+}
+
+HRESULT KxSketch3dConstraintEditor::AddGroundConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                                        RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, entity), E_INVALIDARG);
+  return Record<RDxGround3>(sketch, constraint, RDxGeometries3{&entity});
+}
+
+HRESULT KxSketch3dConstraintEditor::AddCollinearConstraint(RDxSketch3d& sketch, RDxGeometry3& first,
+                                                           RDxGeometry3& second,
+                                                           RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  const auto isLine = [&](const RDxGeometry3& geometry) {
+    return IsOfSketch(sketch, geometry) && KxIsA<RDxLine3>(&geometry);
+  };
+  const bool usable =
+      (isLine(first) && (isLine(second) || IsWorkFeatureOf<RDxLine3>(sketch, second))) ||
+      (isLine(second) && IsWorkFeatureOf<RDxLine3>(sketch, first));
+  KX_REQUIRE(usable && &first != &second, E_INVALIDARG);
+  return Record<RDxColinear3>(sketch, constraint, RDxGeometries3{&first, &second});
+}
+
+HRESULT KxSketch3dConstraintEditor::AddPerpendicularConstraint(RDxSketch3d& sketch,
+                                                               RDxGeometry3& line,
+                                                               RDxGeometry3& target,
+                                                               RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, line) && KxIsA<RDxLine3>(&line), E_INVALIDARG);
+  KX_REQUIRE(&target != &line && IsParallelTarget(sketch, target), E_INVALIDARG);
+  return Record<RDxPerpendicular3>(sketch, constraint, RDxGeometries3{&line, &target});
+}
+
+HRESULT KxSketch3dConstraintEditor::AddEqualConstraint(RDxSketch3d& sketch, RDxGeometry3& first,
+                                                       RDxGeometry3& second,
+                                                       RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, first) && IsOfSketch(sketch, second), E_INVALIDARG);
+  const bool lines = KxIsA<RDxLine3>(&first) && KxIsA<RDxLine3>(&second);
+  const bool circles = KxIsA<RDxCircle3>(&first) && KxIsA<RDxCircle3>(&second);
+  KX_REQUIRE((lines || circles) && &first != &second, E_INVALIDARG);
+  return Record<RDxEqual3>(sketch, constraint, RDxGeometries3{&first, &second});
+}
+
+HRESULT KxSketch3dConstraintEditor::AddCustomConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                                        const std::wstring& ownerId,
+                                                        RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, entity), E_INVALIDARG);
+  return Record<RDxSuppressSolveConstraint3>(sketch, constraint, RDxGeometries3{&entity}, ownerId);
+}
+
+HRESULT KxSketch3dConstraintEditor::AddCoincidentConstraint(RDxSketch3d& sketch,
+                                                            RDxGeometry3& first,
+                                                            RDxGeometry3& second, bool midpoint,
+                                                            RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(KxIsA<RDxPoint3>(&first) != KxIsA<RDxPoint3>(&second), E_INVALIDARG);
+  RDxGeometry3& point = KxIsA<RDxPoint3>(&first) ? first : second;
+  RDxGeometry3& other = &point == &first ? second : first;
+  KX_REQUIRE(IsOfSketch(sketch, point), E_INVALIDARG);
+  if (midpoint) {
+    KX_REQUIRE(IsOfSketch(sketch, other) && KxIsA<RDxLine3>(&other), E_INVALIDARG);
+    return Record<RDxMidPoint3>(sketch, constraint, RDxGeometries3{&point, &other});
+  }
+  const bool onWorkFeature = IsWorkFeatureOf<RDxLine3, RDxPlane>(sketch, other);
+  KX_REQUIRE(IsOfSketch(sketch, other) || onWorkFeature, E_INVALIDARG);
+  return Record<RDxCoincident3>(sketch, constraint, &first, &second);
 }
 
 HRESULT KxSketch3dConstraintEditor::DeleteConstraint(RDxSketch3d& sketch,

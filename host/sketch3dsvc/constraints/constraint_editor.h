@@ -7,6 +7,18 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
  public:
   HRESULT AddParallelConstraint(RDxSketch3d& sketch, RDxGeometry3& entity, RDxGeometry3* target,
                                 RDxParallelKind3 kind, RDxConstraint3*& constraint) override;
+  HRESULT AddGroundConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                              RDxConstraint3*& constraint) override;
+  HRESULT AddCollinearConstraint(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
+                                 RDxConstraint3*& constraint) override;
+  HRESULT AddPerpendicularConstraint(RDxSketch3d& sketch, RDxGeometry3& line, RDxGeometry3& target,
+                                     RDxConstraint3*& constraint) override;
+  HRESULT AddEqualConstraint(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
+                             RDxConstraint3*& constraint) override;
+  HRESULT AddCustomConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                              const std::wstring& ownerId, RDxConstraint3*& constraint) override;
+  HRESULT AddCoincidentConstraint(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
+                                  bool midpoint, RDxConstraint3*& constraint) override;
   HRESULT DeleteConstraint(RDxSketch3d& sketch, RDxConstraint3& constraint) override;
   HRESULT GetConstraintServiceFlag(RDxSketch3d& sketch, const RDxConstraint3& constraint,
                                    bool& flag) override;

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "core/not_yet_available.h"
-#include "dsgmodel/sketch3d/parallel3.h"
-#include "dsgmodel/sketch3d/references.h"
 #include "sketch3d/relations/geometric_kinds.h"
 
 namespace {
@@ -26,10 +23,20 @@ template <class Class>
 constexpr ConstraintKind3 kKind{Class::kType, CreateConstraint<Class>};
 
 constexpr ConstraintKind3 kConstraintKinds[] = {
-    kKind<CKxParallelConstraint3D>,          kKind<CKxParallelToXAxisConstraint3D>,
-    kKind<CKxParallelToYAxisConstraint3D>,   kKind<CKxParallelToZAxisConstraint3D>,
-    kKind<CKxParallelToXYPlaneConstraint3D>, kKind<CKxParallelToYZPlaneConstraint3D>,
+    kKind<CKxParallelConstraint3D>,
+    kKind<CKxParallelToXAxisConstraint3D>,
+    kKind<CKxParallelToYAxisConstraint3D>,
+    kKind<CKxParallelToZAxisConstraint3D>,
+    kKind<CKxParallelToXYPlaneConstraint3D>,
+    kKind<CKxParallelToYZPlaneConstraint3D>,
     kKind<CKxParallelToXZPlaneConstraint3D>,
+    kKind<CKxCoincidentConstraint3D>,
+    kKind<CKxCollinearConstraint3D>,
+    kKind<CKxCustomConstraint3D>,
+    kKind<CKxEqualConstraint3D>,
+    kKind<CKxGroundConstraint3D>,
+    kKind<CKxMidpointConstraint3D>,
+    kKind<CKxPerpendicularConstraint3D>,
 };
 
 }  // namespace
@@ -39,10 +46,6 @@ HRESULT KxSketch3dConstraintCollectionBase::GetConstraintObject(RDxConstraint3& 
   KX_CLEAR_OUT(result);
   CComPtr<CKxSketchConstraint3DBase> object = constraints_.Find(&constraint);
   if (!object) {
-    // The ties that points keep to model points have no class yet.
-    if (KxIsA<RDxCoincident3>(&constraint)) {
-      return KxNotYetAvailable("3D sketches");
-    }
     const auto kind =
         std::ranges::find(kConstraintKinds, constraint.GetTypeCode(), &ConstraintKind3::type);
     KX_REQUIRE(kind != std::end(kConstraintKinds), E_UNEXPECTED);

@@ -69,3 +69,10 @@ HRESULT CKxSketchConstraint3DBase::GetHeldEntity(bool lineOnly, REFIID iid, void
   KX_REQUIRE(!lineOnly || KxIsA<RDxLine3>(entity), E_FAIL);
   return Factory()->GetObjectFromRefInContext(entity, Occurrence(), iid, result);
 }
+
+HRESULT CKxSketchConstraint3DBase::GetGeometryObject(RDxGeometry3* geometry, REFIID iid,
+                                                     void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(geometry, E_FAIL);
+  return Factory()->GetObjectFromRefInContext(geometry, Occurrence(), iid, result);
+}

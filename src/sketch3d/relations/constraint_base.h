@@ -39,6 +39,8 @@ class CKxSketchConstraint3DBase : public KxNodeObject {
     return GetConstrainedEntity(position, KX_IID_AND_OUT(result));
   }
   HRESULT GetConstrainedEntity(std::size_t position, REFIID iid, void** result);
+  // The object of geometry, in the constraint's context.
+  HRESULT GetGeometryObject(RDxGeometry3* geometry, REFIID iid, void** result);
   // The same for what is not the origin geometry that it is held to.
   HRESULT GetHeldEntity(bool lineOnly, REFIID iid, void** result);
 };

@@ -3,6 +3,7 @@
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/sketch3d/circle3.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_axes.h"
@@ -120,22 +121,137 @@ HRESULT CKxGeometricConstraints3D::AddParallelToXZPlane(IDispatch* entity,
   return AddParallelTo(RDxParallelKind3::kXZPlane, entity, result);
 }
 
-// The kinds below are checked as clients call them; the model records them once their classes
-// are there.
-
 HRESULT CKxGeometricConstraints3D::AddCoincident(IDispatch* first, IDispatch* second,
                                                  CoincidentConstraint3D** result) {
+  return AddPair(first, second, E_FAIL, Pair::kCoincident, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddMidpoint(IDispatch* point, IDispatch* curve,
+                                               MidpointConstraint3D** result) {
+  return AddPair(point, curve, E_FAIL, Pair::kMidpoint, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddCollinear(IDispatch* first, IDispatch* second, VARIANT_BOOL,
+                                                VARIANT_BOOL, CollinearConstraint3D** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(first && second, E_INVALIDARG);
+  const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
+  const bool secondIsLine = KxAnswers(second, IidOf<SketchLine3D>());
+  const bool usable = (firstIsLine && (secondIsLine || KxAnswers(second, IidOf<WorkAxis>()))) ||
+                      (secondIsLine && KxAnswers(first, IidOf<WorkAxis>()));
+  KX_REQUIRE(usable, E_INVALIDARG);
+  return AddPair(first, second, E_INVALIDARG, Pair::kCollinear, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddEqual(IDispatch* first, IDispatch* second,
+                                            EqualConstraint3D** result) {
+  return AddPair(first, second, E_FAIL, Pair::kEqual, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch* first, IDispatch* second,
+                                                    VARIANT_BOOL, VARIANT_BOOL,
+                                                    PerpendicularConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
+  KX_REQUIRE(firstIsLine || KxAnswers(second, IidOf<SketchLine3D>()), E_INVALIDARG);
+  IDispatch* line = firstIsLine ? first : second;
+  IDispatch* other = firstIsLine ? second : first;
+  if (KxAnswersAny<Face, Edge>(other) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
+    return KxNotYetAvailable("3D sketches");
+  }
+  KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)), E_INVALIDARG);
+  return AddPair(line, other, E_INVALIDARG, Pair::kPerpendicular, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddGround(IDispatch* entity, GroundConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(entity, E_INVALIDARG, geometry));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddGroundConstraint(*sketch, *geometry, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeometricConstraints3D::AddCustom(IDispatch* entity, BSTR ownerId,
+                                             CustomConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity && ownerId, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(entity, E_FAIL, geometry));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddCustomConstraint(*sketch, *geometry, ownerId, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}
+
+template <class Interface>
+HRESULT CKxGeometricConstraints3D::AddPair(IDispatch* first, IDispatch* second, HRESULT unsupported,
+                                           Pair pair, Interface** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  const bool sketchFirst = pair != Pair::kCoincident && pair != Pair::kMidpoint;
+  if (sketchFirst) {
+    KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  }
   RDxGeometry3* one = nullptr;
   RDxGeometry3* two = nullptr;
-  KX_TRY(ReadGeometry(first, E_FAIL, one));
-  KX_TRY(ReadGeometry(second, E_FAIL, two));
-  KX_REQUIRE(KxIsA<RDxPoint3>(one) != KxIsA<RDxPoint3>(two), E_INVALIDARG);
-  RDxSketch3d* sketch = nullptr;
-  KX_TRY(GetOwnerSketch().GetSketch(sketch));
-  return KxNotYetAvailable("3D sketches");
+  KX_TRY(ReadGeometry(first, unsupported, one));
+  if (pair == Pair::kEqual) {
+    KX_REQUIRE(KxIsA<RDxLine3>(one) || KxIsA<RDxCircle3>(one), E_INVALIDARG);
+  }
+  KX_TRY(ReadGeometry(second, unsupported, two));
+  switch (pair) {
+    case Pair::kCoincident:
+      KX_REQUIRE(KxIsA<RDxPoint3>(one) != KxIsA<RDxPoint3>(two), E_INVALIDARG);
+      break;
+    case Pair::kEqual:
+      KX_REQUIRE(KxIsA<RDxLine3>(one) ? KxIsA<RDxLine3>(two) : KxIsA<RDxCircle3>(two),
+                 E_INVALIDARG);
+      break;
+    default:
+      break;
+  }
+  if (!sketchFirst) {
+    KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  IKxSketch3dConstraintOperations& operations = service->Constraints();
+  RDxConstraint3* constraint = nullptr;
+  switch (pair) {
+    case Pair::kCoincident:
+    case Pair::kMidpoint:
+      KX_TRY(operations.AddCoincidentConstraint(*sketch, *one, *two, pair == Pair::kMidpoint,
+                                                constraint));
+      break;
+    case Pair::kCollinear:
+      KX_TRY(operations.AddCollinearConstraint(*sketch, *one, *two, constraint));
+      break;
+    case Pair::kEqual:
+      KX_TRY(operations.AddEqualConstraint(*sketch, *one, *two, constraint));
+      break;
+    case Pair::kPerpendicular:
+      KX_TRY(operations.AddPerpendicularConstraint(*sketch, *one, *two, constraint));
+      break;
+  }
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
 }
+
+// The kinds below need what the model of 3D sketches does not have yet: a nearest point on a
+// curve, splines and faces.
 
 HRESULT CKxGeometricConstraints3D::AddTangent(IDispatch*, IDispatch*, VARIANT,
                                               TangentConstraint3D** result) {
@@ -143,42 +259,8 @@ HRESULT CKxGeometricConstraints3D::AddTangent(IDispatch*, IDispatch*, VARIANT,
   return KxNotYetAvailable("3D sketches");
 }
 
-HRESULT CKxGeometricConstraints3D::AddCollinear(IDispatch*, IDispatch*, VARIANT_BOOL, VARIANT_BOOL,
-                                                CollinearConstraint3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
-}
-
-HRESULT CKxGeometricConstraints3D::AddGround(IDispatch*, GroundConstraint3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
-}
-
-HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch*, IDispatch*, VARIANT_BOOL,
-                                                    VARIANT_BOOL,
-                                                    PerpendicularConstraint3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
-}
-
-HRESULT CKxGeometricConstraints3D::AddCustom(IDispatch*, BSTR, CustomConstraint3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
-}
-
 HRESULT CKxGeometricConstraints3D::AddSmooth(IDispatch*, IDispatch*, VARIANT,
                                              SmoothConstraint3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
-}
-
-HRESULT CKxGeometricConstraints3D::AddMidpoint(IDispatch*, IDispatch*,
-                                               MidpointConstraint3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
-}
-
-HRESULT CKxGeometricConstraints3D::AddEqual(IDispatch*, IDispatch*, EqualConstraint3D** result) {
   KX_CLEAR_OUT(result);
   return KxNotYetAvailable("3D sketches");
 }

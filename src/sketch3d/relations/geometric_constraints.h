@@ -48,6 +48,12 @@ class CKxGeometricConstraints3D final
   // geometry in space.
   static HRESULT ReadGeometry(IDispatch* argument, HRESULT unsupported, RDxGeometry3*& geometry);
 
+  // The kinds that take two entities.
+  enum class Pair { kCoincident, kMidpoint, kCollinear, kEqual, kPerpendicular };
+  template <class Interface>
+  HRESULT AddPair(IDispatch* first, IDispatch* second, HRESULT unsupported, Pair pair,
+                  Interface** result);
+
   template <class Interface>
   HRESULT AddParallelTo(RDxParallelKind3 kind, IDispatch* entity, Interface** result);
   HRESULT AddParallelConstraint(RDxGeometry3& entity, RDxGeometry3* target, RDxParallelKind3 kind,

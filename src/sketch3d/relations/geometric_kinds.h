@@ -2,6 +2,7 @@
 
 #include "idl/sketch3d/constraints/geometric_serve.h"
 #include "idl/sketch3d/lines.h"
+#include "idl/sketch3d/points.h"
 #include "sketch3d/relations/constraint.h"
 
 // A line held parallel to another line, a work axis or a work plane.
@@ -55,3 +56,70 @@ using CKxParallelToYZPlaneConstraint3D =
 using CKxParallelToXZPlaneConstraint3D =
     CKxPlaneParallelConstraint3D<ParallelToXZPlaneConstraint3D, ParallelToXZPlaneConstraint3DProxy,
                                  kParallelToXZPlaneConstraint3DObject>;
+
+// Two entities, named by position; `Entity` is the interface that both are handed out as.
+template <class Plain, class Proxy, LONG kPlainType, class Entity>
+class CKxPairConstraint3D final : public CKxSketchConstraint3D<Plain, Proxy, kPlainType> {
+ public:
+  using CKxPairConstraint3D::CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Entity1(Entity** result) override { return this->GetConstrainedEntity(0, result); }
+  HRESULT get_Entity2(Entity** result) override { return this->GetConstrainedEntity(1, result); }
+};
+
+using CKxCollinearConstraint3D =
+    CKxPairConstraint3D<CollinearConstraint3D, CollinearConstraint3DProxy,
+                        kCollinearConstraint3DObject, IDispatch>;
+using CKxPerpendicularConstraint3D =
+    CKxPairConstraint3D<PerpendicularConstraint3D, PerpendicularConstraint3DProxy,
+                        kPerpendicularConstraint3DObject, IDispatch>;
+using CKxEqualConstraint3D = CKxPairConstraint3D<EqualConstraint3D, EqualConstraint3DProxy,
+                                                 kEqualConstraint3DObject, SketchEntity3D>;
+
+// An entity held where it stands.
+class CKxGroundConstraint3D final
+    : public CKxSketchConstraint3D<GroundConstraint3D, GroundConstraint3DProxy,
+                                   kGroundConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Entity(IDispatch** result) override { return GetConstrainedEntity(0, result); }
+};
+
+// A constraint that an add-in keeps under its own id.
+class CKxCustomConstraint3D final
+    : public CKxSketchConstraint3D<CustomConstraint3D, CustomConstraint3DProxy,
+                                   kCustomConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Entity(SketchEntity3D** result) override { return GetConstrainedEntity(0, result); }
+  HRESULT get_OwnerId(BSTR* value) override;
+};
+
+// A point halfway along a line.
+class CKxMidpointConstraint3D final
+    : public CKxSketchConstraint3D<MidpointConstraint3D, MidpointConstraint3DProxy,
+                                   kMidpointConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Line(SketchLine3D** result) override;
+  HRESULT get_Point(SketchPoint3D** result) override;
+};
+
+// A point of the sketch on another entity, or tied to a work feature.
+class CKxCoincidentConstraint3D final
+    : public CKxSketchConstraint3D<CoincidentConstraint3D, CoincidentConstraint3DProxy,
+                                   kCoincidentConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT Redefine(IDispatch* target) override;
+  HRESULT get_Point(SketchPoint3D** result) override;
+  HRESULT get_Vertex(IDispatch** result) override;
+  HRESULT get_WorkPoint(WorkPoint** result) override;
+  HRESULT get_Entity1(IDispatch** result) override { return GetConstrainedEntity(0, result); }
+  HRESULT get_Entity2(IDispatch** result) override { return GetConstrainedEntity(1, result); }
+  HRESULT get_ConnectedObject(IDispatch** result) override;
+};

@@ -9,6 +9,8 @@ class KX_HOST_API RDxCoincident3 : public RDxConstraint3 {
   RSE_OBJECT(RDxCoincident3, RDxConstraint3);
 
   RDxCoincident3(RDxGeometry3* first, RDxGeometry3* second) : RDxConstraint3({first, second}) {}
+
+  LONG GetTypeCode() const override;
 };
 
 // Includes an edge of a body.

@@ -216,12 +216,34 @@ TEST_F(SketchConstraints3DTest, PairsAreCheckedAndRecordedInOrder) {
   EXPECT_HR(kept(L"OwnerId").Result(), E_FAIL);
 }
 
-TEST_F(SketchConstraints3DTest, KindsThatNeedWhatTheModelLacksWait) {
+TEST_F(SketchConstraints3DTest, CurvesThatMeetTouchAndEntitiesLieOnPlanes) {
   DrawRoute();
-  EXPECT_HR(constraints_(L"AddTangent", first_, second_).Result(), kNotYetAvailable);
-  EXPECT_HR(constraints_(L"AddOnFace", first_, model_(L"WorkPlanes")(L"Item", 1)).Result(),
-            kNotYetAvailable);
-  EXPECT_EQ(Count(constraints_), 0);
+  const Late touching = constraints_(L"AddTangent", first_, second_, At(3, 4, 0));
+  ASSERT_OK(touching.Result());
+  EXPECT_EQ(touching(L"Type").Integer(), 0x5011100);
+  EXPECT_TRUE(Same(touching(L"Entity2"), second_));
+  // Only a spline has a tangent of its own to turn.
+  EXPECT_HR(touching(L"ReverseDirection").Result(), E_FAIL);
+  const Late smooth = constraints_(L"AddSmooth", second_, first_);
+  ASSERT_OK(smooth.Result());
+  EXPECT_EQ(smooth(L"Type").Integer(), 0x5016600);
+  EXPECT_TRUE(Same(smooth(L"Entity1"), second_));
+
+  const Late plane = model_(L"WorkPlanes")(L"Item", 3);
+  const Late lying = constraints_(L"AddOnFace", first_, plane);
+  ASSERT_OK(lying.Result());
+  EXPECT_EQ(lying(L"Type").Integer(), 0x502AD00);
+  EXPECT_TRUE(Same(lying(L"Entity1"), first_));
+  EXPECT_TRUE(Same(lying(L"Entity2"), plane));
+  ASSERT_OK(lying(L"Delete").Result());
+  EXPECT_EQ(Count(constraints_), 2);
+
+  const Late apart = lines_(L"AddByTwoPoints", At(9, 9, 9), At(9, 9, 8), false);
+  EXPECT_HR(constraints_(L"AddTangent", first_, apart).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddTangent", first_, plane).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddTangent", first_, second_, plane).Result(), E_FAIL);
+  EXPECT_HR(constraints_(L"AddOnFace", first_, second_).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(constraints_), 2);
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ Scene Sketches3DScene() {
       constraints(L"AddEqual", line, second),
       constraints(L"AddGround", point),
       constraints(L"AddCustom", circle, L"add-in"),
+      constraints(L"AddTangent", line, second),
+      constraints(L"AddSmooth", line, second),
+      constraints(L"AddOnFace", point, Late(part.Script())(L"WorkPlanes")(L"Item", 3)),
   };
   for (const Late& pair : pairs) {
     EXPECT_OK(pair.Result());

@@ -8,6 +8,8 @@ RSE_DEFINE_OBJECT(RDxPerpendicular3);
 RSE_DEFINE_OBJECT(RDxEqual3);
 RSE_DEFINE_OBJECT(RDxMidPoint3);
 RSE_DEFINE_OBJECT(RDxSuppressSolveConstraint3);
+RSE_DEFINE_OBJECT(RDxTangent3);
+RSE_DEFINE_OBJECT(RDxCurvature3);
 
 LONG RDxGround3::GetTypeCode() const {
   return kGroundConstraint3DObject;
@@ -39,4 +41,12 @@ RDxCurve3* RDxMidPoint3::GetCurve3() const {
 
 LONG RDxSuppressSolveConstraint3::GetTypeCode() const {
   return kCustomConstraint3DObject;
+}
+
+LONG RDxTangent3::GetTypeCode() const {
+  return kTangentConstraint3DObject;
+}
+
+LONG RDxCurvature3::GetTypeCode() const {
+  return kSmoothConstraint3DObject;
 }

@@ -37,6 +37,15 @@ class IKxSketch3dConstraintOperations {
                                           RDxGeometry3& second, bool midpoint,
                                           RDxConstraint3*& constraint) = 0;
 
+  // Two curves of the sketch that share an end point; `smooth` also matches their curvature. The
+  // point that tells which of their meetings is meant is not kept, since curves meet once here.
+  virtual HRESULT AddTangentConstraint(RDxSketch3d& sketch, RDxGeometry3& first,
+                                       RDxGeometry3& second, bool smooth,
+                                       RDxConstraint3*& constraint) = 0;
+  // A curve or point of the sketch on a work plane of its part.
+  virtual HRESULT AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                      RDxGeometry3& plane, RDxConstraint3*& constraint) = 0;
+
   virtual HRESULT DeleteConstraint(RDxSketch3d& sketch, RDxConstraint3& constraint) = 0;
 
   // Whether the constraint is the sketch's own to keep: none of its geometry is determined by

@@ -172,6 +172,33 @@ HRESULT KxSketch3dConstraintEditor::AddCoincidentConstraint(RDxSketch3d& sketch,
   return Record<RDxCoincident3>(sketch, constraint, &first, &second);
 }
 
+HRESULT KxSketch3dConstraintEditor::AddTangentConstraint(RDxSketch3d& sketch, RDxGeometry3& first,
+                                                         RDxGeometry3& second, bool smooth,
+                                                         RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  const auto* one = KxMetaCast<RDxCurve3>(&first);
+  const auto* two = KxMetaCast<RDxCurve3>(&second);
+  KX_REQUIRE(one && two && one != two, E_INVALIDARG);
+  KX_REQUIRE(IsOfSketch(sketch, first) && IsOfSketch(sketch, second), E_INVALIDARG);
+  const auto meets = [&](const RDxPoint3* end) {
+    return end && (end == two->GetStartPoint() || end == two->GetEndPoint());
+  };
+  KX_REQUIRE(meets(one->GetStartPoint()) || meets(one->GetEndPoint()), E_INVALIDARG);
+  if (smooth) {
+    return Record<RDxCurvature3>(sketch, constraint, RDxGeometries3{&first, &second});
+  }
+  return Record<RDxTangent3>(sketch, constraint, RDxGeometries3{&first, &second});
+}
+
+HRESULT KxSketch3dConstraintEditor::AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                                        RDxGeometry3& plane,
+                                                        RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, entity), E_INVALIDARG);
+  KX_REQUIRE(IsWorkFeatureOf<RDxPlane>(sketch, plane), E_INVALIDARG);
+  return Record<RDxOnFace3>(sketch, constraint, &entity, &plane);
+}
+
 HRESULT KxSketch3dConstraintEditor::DeleteConstraint(RDxSketch3d& sketch,
                                                      RDxConstraint3& constraint) {
   const RDxGeometries3& geometries = constraint.GetGeometries();

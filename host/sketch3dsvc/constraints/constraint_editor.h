@@ -19,6 +19,10 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
                               const std::wstring& ownerId, RDxConstraint3*& constraint) override;
   HRESULT AddCoincidentConstraint(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
                                   bool midpoint, RDxConstraint3*& constraint) override;
+  HRESULT AddTangentConstraint(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
+                               bool smooth, RDxConstraint3*& constraint) override;
+  HRESULT AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity, RDxGeometry3& plane,
+                              RDxConstraint3*& constraint) override;
   HRESULT DeleteConstraint(RDxSketch3d& sketch, RDxConstraint3& constraint) override;
   HRESULT GetConstraintServiceFlag(RDxSketch3d& sketch, const RDxConstraint3& constraint,
                                    bool& flag) override;

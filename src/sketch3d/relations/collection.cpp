@@ -37,6 +37,9 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxGroundConstraint3D>,
     kKind<CKxMidpointConstraint3D>,
     kKind<CKxPerpendicularConstraint3D>,
+    kKind<CKxOnFaceConstraint3D>,
+    kKind<CKxSmoothConstraint3D>,
+    kKind<CKxTangentConstraint3D>,
 };
 
 }  // namespace

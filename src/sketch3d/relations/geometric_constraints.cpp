@@ -2,12 +2,15 @@
 
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/variants.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_axes.h"
 #include "idl/workfeatures/work_planes.h"
+#include "paramcore/browser_util.h"
+#include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/constraint_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -250,22 +253,82 @@ HRESULT CKxGeometricConstraints3D::AddPair(IDispatch* first, IDispatch* second, 
   return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
 }
 
-// The kinds below need what the model of 3D sketches does not have yet: a nearest point on a
-// curve, splines and faces.
-
-HRESULT CKxGeometricConstraints3D::AddTangent(IDispatch*, IDispatch*, VARIANT,
-                                              TangentConstraint3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+HRESULT CKxGeometricConstraints3D::AddTangent(IDispatch* first, IDispatch* second,
+                                              VARIANT nearPoint, TangentConstraint3D** result) {
+  return AddTouching(first, second, nearPoint, false, result);
 }
 
-HRESULT CKxGeometricConstraints3D::AddSmooth(IDispatch*, IDispatch*, VARIANT,
+HRESULT CKxGeometricConstraints3D::AddSmooth(IDispatch* first, IDispatch* second, VARIANT nearPoint,
                                              SmoothConstraint3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return AddTouching(first, second, nearPoint, true, result);
 }
 
-HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch*, IDispatch*, OnFaceConstraint3D** result) {
+template <class Interface>
+HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* second,
+                                               const VARIANT& nearPoint, bool smooth,
+                                               Interface** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  if (!smooth) {
+    KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  }
+  RDxGeometry3* one = nullptr;
+  KX_TRY(ReadGeometry(first, E_FAIL, one));
+  if (!smooth) {
+    KX_REQUIRE(one->GetSketch3d() == sketch, E_FAIL);
+    if (!KxAnswers(second, IidOf<SketchEntity3D>())) {
+      // Edges of bodies are no geometry that a 3D sketch's model can hold.
+      KX_REQUIRE(KxAnswers(second, IidOf<Edge>()), E_INVALIDARG);
+      return KxNotYetAvailable("3D sketches");
+    }
+  }
+  RDxGeometry3* two = nullptr;
+  KX_TRY(ReadGeometry(second, E_FAIL, two));
+  if (!smooth) {
+    const RDxSketch3d* other = two->GetSketch3d();
+    KX_REQUIRE(other, E_FAIL);
+    KX_REQUIRE(!RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*sketch, *other), E_FAIL);
+  }
+  // The point only tells which meeting of two curves is meant; here curves meet once.
+  if (!KxIsMissing(nearPoint)) {
+    CComVariant converted;
+    KX_TRY(VariantChangeType(&converted, &nearPoint, 0, VT_DISPATCH));
+    KxSketch3dPointInput nearInput;
+    const HRESULT read = KxReadSketch3dPoint(
+        converted.pdispVal, KxSketch3dPointKinds::kModelAndTransientPoints, nearInput);
+    KX_REQUIRE(SUCCEEDED(read), E_FAIL);
+  }
+  if (smooth) {
+    KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddTangentConstraint(*sketch, *one, *two, smooth, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
+                                             OnFaceConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity && face, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(entity, E_INVALIDARG, geometry));
+  if (!KxAnswers(face, IidOf<WorkPlane>())) {
+    // Faces of bodies are no geometry that a 3D sketch's model can hold.
+    KX_REQUIRE(KxAnswers(face, IidOf<Face>()), E_INVALIDARG);
+    return KxNotYetAvailable("3D sketches");
+  }
+  RDxGeometry3* plane = nullptr;
+  KX_TRY(ReadGeometry(face, E_INVALIDARG, plane));
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddOnFaceConstraint(*sketch, *geometry, *plane, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
 }

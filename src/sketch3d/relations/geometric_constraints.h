@@ -54,6 +54,11 @@ class CKxGeometricConstraints3D final
   HRESULT AddPair(IDispatch* first, IDispatch* second, HRESULT unsupported, Pair pair,
                   Interface** result);
 
+  // Tangent, or with `smooth` also of one curvature.
+  template <class Interface>
+  HRESULT AddTouching(IDispatch* first, IDispatch* second, const VARIANT& nearPoint, bool smooth,
+                      Interface** result);
+
   template <class Interface>
   HRESULT AddParallelTo(RDxParallelKind3 kind, IDispatch* entity, Interface** result);
   HRESULT AddParallelConstraint(RDxGeometry3& entity, RDxGeometry3* target, RDxParallelKind3 kind,

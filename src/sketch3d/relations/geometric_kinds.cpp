@@ -6,6 +6,13 @@
 #include "idl/workfeatures/work_points.h"
 #include "platform/atl/com_bstr.h"
 
+namespace {
+
+// What every spline of a 3D sketch answers, whatever its kind.
+constexpr LONG kSketchSpline3DTypeCode = 0x500CF00;
+
+}  // namespace
+
 HRESULT CKxCustomConstraint3D::get_OwnerId(BSTR* value) {
   KX_REQUIRE(value, E_INVALIDARG);
   RDxSuppressSolveConstraint3* constraint = nullptr;
@@ -81,4 +88,14 @@ HRESULT CKxCoincidentConstraint3D::get_ConnectedObject(IDispatch** result) {
   CComPtr<WorkPoint> workPoint;
   KX_TRY(get_WorkPoint(&workPoint));
   return workPoint ? workPoint->QueryInterface(KX_IID_AND_OUT(result)) : S_OK;
+}
+
+// Only a spline has a tangent of its own to turn.
+HRESULT CKxTangentConstraint3D::ReverseDirection() {
+  RDxTangent3* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  const RDxGeometries3& geometries = constraint->GetGeometries();
+  KX_REQUIRE(!geometries.empty() && geometries[0], E_FAIL);
+  KX_REQUIRE(geometries[0]->GetTypeCode() == kSketchSpline3DTypeCode, E_FAIL);
+  return KxNotYetAvailable("3D sketches");
 }

@@ -73,6 +73,8 @@ using CKxCollinearConstraint3D =
 using CKxPerpendicularConstraint3D =
     CKxPairConstraint3D<PerpendicularConstraint3D, PerpendicularConstraint3DProxy,
                         kPerpendicularConstraint3DObject, IDispatch>;
+using CKxSmoothConstraint3D = CKxPairConstraint3D<SmoothConstraint3D, SmoothConstraint3DProxy,
+                                                  kSmoothConstraint3DObject, SketchEntity3D>;
 using CKxEqualConstraint3D = CKxPairConstraint3D<EqualConstraint3D, EqualConstraint3DProxy,
                                                  kEqualConstraint3DObject, SketchEntity3D>;
 
@@ -122,4 +124,27 @@ class CKxCoincidentConstraint3D final
   HRESULT get_Entity1(IDispatch** result) override { return GetConstrainedEntity(0, result); }
   HRESULT get_Entity2(IDispatch** result) override { return GetConstrainedEntity(1, result); }
   HRESULT get_ConnectedObject(IDispatch** result) override;
+};
+
+// A curve or point on a work plane.
+class CKxOnFaceConstraint3D final
+    : public CKxSketchConstraint3D<OnFaceConstraint3D, OnFaceConstraint3DProxy,
+                                   kOnFaceConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Entity1(SketchEntity3D** result) override { return GetConstrainedEntity(0, result); }
+  HRESULT get_Entity2(IDispatch** result) override { return GetConstrainedEntity(1, result); }
+};
+
+// Two curves that meet with one direction.
+class CKxTangentConstraint3D final
+    : public CKxSketchConstraint3D<TangentConstraint3D, TangentConstraint3DProxy,
+                                   kTangentConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Entity1(SketchEntity3D** result) override { return GetConstrainedEntity(0, result); }
+  HRESULT get_Entity2(SketchEntity3D** result) override { return GetConstrainedEntity(1, result); }
+  HRESULT ReverseDirection() override;
 };

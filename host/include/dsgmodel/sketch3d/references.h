@@ -13,6 +13,14 @@ class KX_HOST_API RDxCoincident3 : public RDxConstraint3 {
   LONG GetTypeCode() const override;
 };
 
+// A curve or a point of a 3D sketch on a work plane. Its geometries are the entity, then the plane.
+class KX_HOST_API RDxOnFace3 : public RDxCoincident3 {
+  RSE_OBJECT(RDxOnFace3, RDxCoincident3);
+
+  using RDxCoincident3::RDxCoincident3;
+  LONG GetTypeCode() const override;
+};
+
 // Includes an edge of a body.
 class KX_HOST_API RDxReferenceEdgeId3 : public RDxNode {
   RSE_OBJECT(RDxReferenceEdgeId3, RDxNode);

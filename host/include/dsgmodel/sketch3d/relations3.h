@@ -64,3 +64,19 @@ class KX_HOST_API RDxSuppressSolveConstraint3 : public RDxConstraint3 {
  private:
   const std::wstring ownerId_;
 };
+
+// Two curves that touch with one direction where they meet.
+class KX_HOST_API RDxTangent3 : public RDxConstraint3 {
+  RSE_OBJECT(RDxTangent3, RDxConstraint3);
+
+  using RDxConstraint3::RDxConstraint3;
+  LONG GetTypeCode() const override;
+};
+
+// Two curves that meet with one direction and one curvature.
+class KX_HOST_API RDxCurvature3 : public RDxConstraint3 {
+  RSE_OBJECT(RDxCurvature3, RDxConstraint3);
+
+  using RDxConstraint3::RDxConstraint3;
+  LONG GetTypeCode() const override;
+};

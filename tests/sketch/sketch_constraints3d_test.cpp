@@ -246,4 +246,81 @@ TEST_F(SketchConstraints3DTest, CurvesThatMeetTouchAndEntitiesLieOnPlanes) {
   EXPECT_EQ(Count(constraints_), 2);
 }
 
+TEST_F(SketchConstraints3DTest, ADrivenLineLengthFollowsItsLine) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  EXPECT_EQ(dimensions(L"Type").Integer(), 0x5014A00);
+  EXPECT_EQ(Count(dimensions), 0);
+  EXPECT_HR(dimensions(L"Item", 1).Result(), E_INVALIDARG);
+
+  const Late length = dimensions(L"AddLineLength", first_, CComVariant(), true);
+  ASSERT_OK(length.Result());
+  EXPECT_EQ(length(L"Type").Integer(), 0x5014F00);
+  EXPECT_TRUE(length(L"Driven").Flag());
+  EXPECT_DOUBLE_EQ(length(L"Parameter")(L"Value").Number(), 5.0);
+  EXPECT_THAT(length(L"TextPoint"), IsPoint(1.5, 2, 0));
+  EXPECT_TRUE(Same(length(L"Line"), first_));
+  EXPECT_TRUE(Same(length(L"Parent"), sketch_));
+  EXPECT_EQ(Count(length(L"DimensionPoints")), 2);
+  // The plane holds the line and the Z axis, which is least parallel to it.
+  const Late normal = length(L"DimensionPlane")(L"Normal");
+  EXPECT_NEAR(normal(L"X").Number(), 0.8, 1e-12);
+  EXPECT_NEAR(normal(L"Y").Number(), -0.6, 1e-12);
+  EXPECT_NEAR(normal(L"Z").Number(), 0.0, 1e-12);
+  EXPECT_THAT(length(L"DimensionPoints")(L"Item", 2), IsPoint(3, 4, 0));
+  EXPECT_EQ(Count(dimensions), 1);
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_TRUE(Same(first_(L"Constraints")(L"Item", 1), length));
+
+  ASSERT_OK(first_(L"StartSketchPoint")(L"MoveTo", At(3, 0, 0)).Result());
+  EXPECT_DOUBLE_EQ(first_(L"Length").Number(), 4.0);
+  EXPECT_DOUBLE_EQ(length(L"Parameter")(L"Value").Number(), 4.0);
+  ASSERT_OK(part_->Undo());
+  EXPECT_DOUBLE_EQ(length(L"Parameter")(L"Value").Number(), 5.0);
+
+  // A driving length moves nothing, since nothing is solved.
+  ASSERT_OK(length.Put(L"Driven", false));
+  EXPECT_FALSE(length(L"Driven").Flag());
+  ASSERT_OK(length.Put(L"Driven", false));
+  ASSERT_OK(first_(L"StartSketchPoint")(L"MoveTo", At(3, 0, 0)).Result());
+  EXPECT_DOUBLE_EQ(length(L"Parameter")(L"Value").Number(), 5.0);
+
+  ASSERT_OK(length.Put(L"TextPoint", At(1, 1, 1).pdispVal));
+  EXPECT_THAT(length(L"TextPoint"), IsPoint(1, 1, 1));
+  EXPECT_FALSE(length(L"ConstraintFlag").Flag());
+  ASSERT_OK(length.Put(L"ConstraintFlag", true));
+  EXPECT_TRUE(length(L"ConstraintFlag").Flag());
+
+  EXPECT_HR(dimensions(L"AddLineLength", first_(L"EndSketchPoint")).Result(), E_INVALIDARG);
+  ASSERT_OK(length(L"Delete").Result());
+  EXPECT_EQ(Count(dimensions), 0);
+  EXPECT_HR(length(L"Parameter").Result(), E_FAIL);
+}
+
+TEST_F(SketchConstraints3DTest, TwoPointDistancesTakeTheSketchPointFirst) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const Late origin = model_(L"WorkPoints")(L"Item", 1);
+  const Late distance =
+      dimensions(L"AddTwoPointDistance", origin, second_(L"EndSketchPoint"), At(0, 0, 9));
+  ASSERT_OK(distance.Result());
+  EXPECT_EQ(distance(L"Type").Integer(), 0x5014D00);
+  EXPECT_FALSE(distance(L"Driven").Flag());
+  EXPECT_DOUBLE_EQ(distance(L"Parameter")(L"Value").Number(), 13.0);
+  EXPECT_TRUE(Same(distance(L"PointOne"), second_(L"EndSketchPoint")));
+  EXPECT_TRUE(Same(distance(L"PointTwo"), origin));
+  EXPECT_THAT(distance(L"TextPoint"), IsPoint(0, 0, 9));
+  EXPECT_HR(dimensions(L"AddTwoPointDistance", first_, origin).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(dimensions), 1);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(sketch_.Object(), occurrence));
+  const Late seen = proxy(L"DimensionConstraints3D")(L"Item", 1);
+  EXPECT_EQ(seen(L"Type").Integer(), 0x5014D70);
+  EXPECT_THAT(seen(L"TextPoint"), IsPoint(10, 0, 9));
+  EXPECT_THAT(seen(L"DimensionPoints")(L"Item", 1), IsPoint(13, 4, 12));
+  EXPECT_TRUE(Same(seen(L"NativeObject"), distance));
+}
+
 }  // namespace

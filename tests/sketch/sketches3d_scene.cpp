@@ -58,6 +58,13 @@ Scene Sketches3DScene() {
     EXPECT_OK(pair.Result());
   }
 
+  const Late dimensions = route(L"DimensionConstraints3D");
+  const Late length = dimensions(L"AddLineLength", line, CComVariant(), true);
+  EXPECT_OK(length.Result());
+  const Late distance =
+      dimensions(L"AddTwoPointDistance", line(L"StartSketchPoint"), second(L"EndSketchPoint"));
+  EXPECT_OK(distance.Result());
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   const CComPtr<IDispatch> proxy = ProxyOf<IDispatch>(route.Object(), occurrence);
@@ -66,8 +73,9 @@ Scene Sketches3DScene() {
   const CComPtr<IDispatch> circleProxy = ProxyOf<IDispatch>(circle.Object(), occurrence);
   const CComPtr<IDispatch> arcProxy = ProxyOf<IDispatch>(arc.Object(), occurrence);
   const CComPtr<IDispatch> uprightProxy = ProxyOf<IDispatch>(upright.Object(), occurrence);
+  const CComPtr<IDispatch> lengthProxy = ProxyOf<IDispatch>(length.Object(), occurrence);
   return {{part, assembly},
           {proxy.p, line.Object().p, point.Object().p, circle.Object().p, arc.Object().p,
            upright.Object().p, parallel.Object().p, lineProxy.p, pointProxy.p, circleProxy.p,
-           arcProxy.p, uprightProxy.p}};
+           length.Object().p, distance.Object().p, arcProxy.p, uprightProxy.p, lengthProxy.p}};
 }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "dsgmodel/sketch3d/dimension3.h"
 #include "dsgmodel/sketch3d/parallel3.h"
+#include "geomlib/plane.h"
 
 // Records the constraints of 3D sketches. There is no solver: a constraint moves nothing.
 class IKxSketch3dConstraintOperations {
@@ -45,6 +47,24 @@ class IKxSketch3dConstraintOperations {
   // A curve or point of the sketch on a work plane of its part.
   virtual HRESULT AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
                                       RDxGeometry3& plane, RDxConstraint3*& constraint) = 0;
+
+  // A dimension with a new parameter of what it measures now, driven or driving. E_INVALIDARG
+  // for geometry of another kind or sketch.
+  virtual HRESULT AddLineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& line,
+                                         const ZmGePoint3d& textPosition, bool driven,
+                                         RDxConstraint3*& dimension) = 0;
+  virtual HRESULT AddTwoPointDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& first,
+                                               RDxGeometry3& second,
+                                               const ZmGePoint3d& textPosition, bool driven,
+                                               RDxConstraint3*& dimension) = 0;
+  virtual HRESULT SetDimensionDriven(RDxSketch3d& sketch, RDxConstraint3& dimension,
+                                     bool driven) = 0;
+  virtual HRESULT SetDimensionTextPoint(RDxSketch3d& sketch, RDxConstraint3& dimension,
+                                        const ZmGePoint3d& position) = 0;
+  virtual HRESULT SetConstraintFlag(RDxSketch3d& sketch, RDxConstraint3& dimension, bool flag) = 0;
+  // The plane that holds what it measures and the model axis least parallel to that, through the
+  // first place. E_FAIL while its geometry is gone.
+  virtual HRESULT GetDimensionPlane(const RDxConstraint3& dimension, ZmGePlane& plane) = 0;
 
   virtual HRESULT DeleteConstraint(RDxSketch3d& sketch, RDxConstraint3& constraint) = 0;
 

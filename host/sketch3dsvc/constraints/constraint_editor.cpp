@@ -1,6 +1,7 @@
 #include "constraint_editor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "apikit/early_return.h"
 #include "dsgmodel/geometry3_kinds.h"
@@ -197,6 +198,94 @@ HRESULT KxSketch3dConstraintEditor::AddOnFaceConstraint(RDxSketch3d& sketch, RDx
   KX_REQUIRE(IsOfSketch(sketch, entity), E_INVALIDARG);
   KX_REQUIRE(IsWorkFeatureOf<RDxPlane>(sketch, plane), E_INVALIDARG);
   return Record<RDxOnFace3>(sketch, constraint, &entity, &plane);
+}
+
+namespace {
+
+constexpr wchar_t kDimensionEditName[] = L"Edit 3D Dimension";
+
+HRESULT AddDistance(RDxSketch3d& sketch, RDxGeometries3 geometries, const ZmGePoint3d& text,
+                    bool driven, RDxConstraint3*& dimension) {
+  RDxDistanceDimension3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Dimension", [&] {
+    made = sketch.GetFragment()->Create<RDxDistanceDimension3>(std::move(geometries), text);
+    return made->CreateParameter(driven);
+  }));
+  dimension = made;
+  return S_OK;
+}
+
+// A dimension of the sketch.
+HRESULT GetDistance(RDxSketch3d& sketch, RDxConstraint3& constraint,
+                    RDxDistanceDimension3*& dimension) {
+  dimension = KxMetaCast<RDxDistanceDimension3>(&constraint);
+  KX_REQUIRE(dimension && !dimension->GetGeometries().empty(), E_INVALIDARG);
+  const RDxGeometry3* first = dimension->GetGeometries()[0];
+  return first && IsOfSketch(sketch, *first) ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace
+
+HRESULT KxSketch3dConstraintEditor::AddLineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& line,
+                                                           const ZmGePoint3d& textPosition,
+                                                           bool driven,
+                                                           RDxConstraint3*& dimension) {
+  dimension = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, line) && KxIsA<RDxLine3>(&line), E_INVALIDARG);
+  return AddDistance(sketch, {&line}, textPosition, driven, dimension);
+}
+
+HRESULT KxSketch3dConstraintEditor::AddTwoPointDistanceDimension(
+    RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second, const ZmGePoint3d& textPosition,
+    bool driven, RDxConstraint3*& dimension) {
+  dimension = nullptr;
+  KX_REQUIRE(KxIsA<RDxPoint3>(&first) && KxIsA<RDxPoint3>(&second), E_INVALIDARG);
+  KX_REQUIRE(IsOfSketch(sketch, first) && &first != &second, E_INVALIDARG);
+  const bool usable = IsOfSketch(sketch, second) || IsWorkFeatureOf<RDxPoint3>(sketch, second);
+  KX_REQUIRE(usable, E_INVALIDARG);
+  return AddDistance(sketch, {&first, &second}, textPosition, driven, dimension);
+}
+
+HRESULT KxSketch3dConstraintEditor::SetDimensionDriven(RDxSketch3d& sketch,
+                                                       RDxConstraint3& constraint, bool driven) {
+  RDxDistanceDimension3* dimension = nullptr;
+  KX_TRY(GetDistance(sketch, constraint, dimension));
+  return dimension->Transact(kDimensionEditName, [&] { return dimension->SetDriven(driven); });
+}
+
+HRESULT KxSketch3dConstraintEditor::SetDimensionTextPoint(RDxSketch3d& sketch,
+                                                          RDxConstraint3& constraint,
+                                                          const ZmGePoint3d& position) {
+  RDxDistanceDimension3* dimension = nullptr;
+  KX_TRY(GetDistance(sketch, constraint, dimension));
+  return dimension->Transact(kDimensionEditName, [&] { dimension->SetTextPosition(position); });
+}
+
+HRESULT KxSketch3dConstraintEditor::SetConstraintFlag(RDxSketch3d& sketch,
+                                                      RDxConstraint3& constraint, bool flag) {
+  RDxDistanceDimension3* dimension = nullptr;
+  KX_TRY(GetDistance(sketch, constraint, dimension));
+  return dimension->Transact(kDimensionEditName, [&] { dimension->SetConstraintFlag(flag); });
+}
+
+HRESULT KxSketch3dConstraintEditor::GetDimensionPlane(const RDxConstraint3& constraint,
+                                                      ZmGePlane& plane) {
+  const auto* dimension = KxMetaCast<RDxDistanceDimension3>(&constraint);
+  KX_REQUIRE(dimension, E_INVALIDARG);
+  const auto places = dimension->GetPlaces();
+  KX_REQUIRE(places, E_FAIL);
+  const ZmGeVector3d along = (*places)[1] - (*places)[0];
+  KX_REQUIRE(along.isDirection(), E_FAIL);
+  const ZmGeVector3d direction = along.normalized();
+  ZmGeVector3d axis = ZmGeVector3d::kXAxis;
+  for (const ZmGeVector3d& candidate : {ZmGeVector3d::kYAxis, ZmGeVector3d::kZAxis}) {
+    if (std::abs(candidate.dot(direction)) < std::abs(axis.dot(direction))) {
+      axis = candidate;
+    }
+  }
+  const ZmGeVector3d normal = direction.cross(axis).normalized();
+  plane = ZmGePlane((*places)[0], direction, normal.cross(direction));
+  return S_OK;
 }
 
 HRESULT KxSketch3dConstraintEditor::DeleteConstraint(RDxSketch3d& sketch,

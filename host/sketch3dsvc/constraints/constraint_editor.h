@@ -23,6 +23,17 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
                                bool smooth, RDxConstraint3*& constraint) override;
   HRESULT AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity, RDxGeometry3& plane,
                               RDxConstraint3*& constraint) override;
+  HRESULT AddLineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& line,
+                                 const ZmGePoint3d& textPosition, bool driven,
+                                 RDxConstraint3*& dimension) override;
+  HRESULT AddTwoPointDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& first,
+                                       RDxGeometry3& second, const ZmGePoint3d& textPosition,
+                                       bool driven, RDxConstraint3*& dimension) override;
+  HRESULT SetDimensionDriven(RDxSketch3d& sketch, RDxConstraint3& dimension, bool driven) override;
+  HRESULT SetDimensionTextPoint(RDxSketch3d& sketch, RDxConstraint3& dimension,
+                                const ZmGePoint3d& position) override;
+  HRESULT SetConstraintFlag(RDxSketch3d& sketch, RDxConstraint3& dimension, bool flag) override;
+  HRESULT GetDimensionPlane(const RDxConstraint3& dimension, ZmGePlane& plane) override;
   HRESULT DeleteConstraint(RDxSketch3d& sketch, RDxConstraint3& constraint) override;
   HRESULT GetConstraintServiceFlag(RDxSketch3d& sketch, const RDxConstraint3& constraint,
                                    bool& flag) override;

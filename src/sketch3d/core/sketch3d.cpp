@@ -32,6 +32,7 @@
 #include "sketch3d/entities/circles.h"
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/points.h"
+#include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3d/relations/geometric_constraints.h"
 #include "sketch3dsvc/sketch3d_service.h"
 #include "sketch3dsvc/sketch_operations.h"
@@ -229,6 +230,11 @@ HRESULT CKxSketch3D::GetOrCreateConstraintObject(RDxConstraint3* constraint, REF
                                                  void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(constraint, E_INVALIDARG);
+  if (KxIsDimensionConstraint3(*constraint)) {
+    const CComPtr<CKxDimensionConstraints3D> dimensions = Child<CKxDimensionConstraints3D>();
+    KX_REQUIRE(dimensions, E_FAIL);
+    return dimensions->GetConstraintObject(*constraint, iid, result);
+  }
   const CComPtr<CKxGeometricConstraints3D> constraints = Child<CKxGeometricConstraints3D>();
   KX_REQUIRE(constraints, E_FAIL);
   return constraints->GetConstraintObject(*constraint, iid, result);
@@ -298,7 +304,7 @@ HRESULT CKxSketch3D::get_SilhouetteCurves(SilhouetteCurves** result) {
 
 HRESULT CKxSketch3D::get_DimensionConstraints3D(DimensionConstraints3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxDimensionConstraints3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchControlPointSplines3D(SketchControlPointSplines3D** result) {

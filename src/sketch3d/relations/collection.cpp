@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sketch3d/relations/dimension_kinds.h"
 #include "sketch3d/relations/geometric_kinds.h"
 
 namespace {
@@ -40,6 +41,8 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxOnFaceConstraint3D>,
     kKind<CKxSmoothConstraint3D>,
     kKind<CKxTangentConstraint3D>,
+    kKind<CKxLineLengthDimConstraint3D>,
+    kKind<CKxTwoPointDistanceDimConstraint3D>,
 };
 
 }  // namespace

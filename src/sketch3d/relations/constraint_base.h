@@ -6,6 +6,12 @@
 #include "dsgmodel/work/constraint_group.h"
 #include "idl/sketch3d/entity.h"
 
+struct ObjectCollection;
+struct Parameter;
+struct Plane;
+struct Point;
+class RDxDistanceDimension3;
+
 class CKxSketch3D;
 class IKxSketch3dService;
 class KxSketch3dConstraintCollectionBase;
@@ -23,6 +29,17 @@ class CKxSketchConstraint3DBase : public KxNodeObject {
   HRESULT Delete();
   HRESULT get_ServiceFlag(VARIANT_BOOL* value);
 
+  // Members of dimensions.
+  HRESULT get_Driven(VARIANT_BOOL* value);
+  HRESULT put_Driven(VARIANT_BOOL value);
+  HRESULT get_Parameter(Parameter** result);
+  HRESULT get_TextPoint(Point** result);
+  HRESULT put_TextPoint(Point* value);
+  HRESULT get_DimensionPlane(Plane** result);
+  HRESULT get_ConstraintFlag(VARIANT_BOOL* value);
+  HRESULT put_ConstraintFlag(VARIANT_BOOL value);
+  HRESULT get_DimensionPoints(ObjectCollection** result);
+
  protected:
   // E_FAIL while the constraint, its sketch or the document is gone.
   template <class Kind>
@@ -39,6 +56,9 @@ class CKxSketchConstraint3DBase : public KxNodeObject {
     return GetConstrainedEntity(position, KX_IID_AND_OUT(result));
   }
   HRESULT GetConstrainedEntity(std::size_t position, REFIID iid, void** result);
+  HRESULT GetDimensionAndService(RDxDistanceDimension3*& dimension, RDxSketch3d*& sketch,
+                                 IKxSketch3dService*& service);
+
   // The object of geometry, in the constraint's context.
   HRESULT GetGeometryObject(RDxGeometry3* geometry, REFIID iid, void** result);
   // The same for what is not the origin geometry that it is held to.

@@ -11,14 +11,14 @@
 #include "idl/workfeatures/work_planes.h"
 #include "paramcore/browser_util.h"
 #include "sketch3d/entities/point_input.h"
+#include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3dsvc/constraint_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
 namespace {
 
-// Dimensions carry the value that they measure.
 bool IsGeometricConstraint(const RDxConstraint3& constraint) {
-  return !constraint.GetParameter();
+  return !KxIsDimensionConstraint3(constraint);
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+#include "sketch3d/relations/dimension_constraints.h"
+
+#include "apikit/object_support.h"
+#include "apikit/transient_values.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/variants.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/sketch3d/dimension3.h"
+#include "idl/geometry.h"
+#include "idl/sketch3d/lines.h"
+#include "idl/sketch3d/points.h"
+#include "idl/workfeatures/work_points.h"
+#include "sketch3dsvc/constraint_operations.h"
+#include "sketch3dsvc/sketch3d_service.h"
+
+bool KxIsDimensionConstraint3(const RDxConstraint3& constraint) {
+  return KxIsA<RDxDistanceDimension3>(&constraint);
+}
+
+namespace {
+
+// E_INVALIDARG for an object that has no way back to the model, or is no geometry in space.
+HRESULT ReadGeometry(IDispatch* argument, RDxGeometry3*& geometry) {
+  geometry = nullptr;
+  KX_REQUIRE(KxAnswers(argument, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  RSeIDed* object = KxGetInternalObject(argument);
+  KX_REQUIRE(object, E_FAIL);
+  geometry = KxMetaCast<RDxGeometry3>(object);
+  return geometry ? S_OK : E_INVALIDARG;
+}
+
+ZmGePoint3d Midpoint(const ZmGePoint3d& first, const ZmGePoint3d& second) {
+  return ZmGePoint3d((first.x + second.x) * 0.5, (first.y + second.y) * 0.5,
+                     (first.z + second.z) * 0.5);
+}
+
+}  // namespace
+
+HRESULT CKxDimensionConstraints3D::ListItems(Entries& dimensions) {
+  return ListConstraints(KxIsDimensionConstraint3, dimensions);
+}
+
+HRESULT CKxDimensionConstraints3D::WrapItem(RDxConstraint3* const& dimension,
+                                            DimensionConstraint3D** result) {
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDimensionConstraints3D::ReadTextPoint(const VARIANT& textPoint,
+                                                 const ZmGePoint3d& computed,
+                                                 ZmGePoint3d& position) {
+  if (KxIsMissing(textPoint)) {
+    position = computed;
+    return S_OK;
+  }
+  CComVariant converted;
+  KX_TRY(VariantChangeType(&converted, &textPoint, 0, VT_DISPATCH));
+  return KxReadTransient(converted.pdispVal, position, E_FAIL);
+}
+
+HRESULT CKxDimensionConstraints3D::AddLineLength(IDispatch* line, VARIANT textPoint,
+                                                 VARIANT_BOOL driven,
+                                                 LineLengthDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(line, E_INVALIDARG);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(line, geometry));
+  // Checked before the service, so that no other curve reaches it or the text position.
+  const auto* curve = KxMetaCast<RDxLine3>(geometry);
+  KX_REQUIRE(curve, E_INVALIDARG);
+  const RDxPoint3* start = curve->GetStartPoint();
+  const RDxPoint3* end = curve->GetEndPoint();
+  KX_REQUIRE(start && end, E_FAIL);
+  ZmGePoint3d position;
+  KX_TRY(ReadTextPoint(textPoint, Midpoint(start->GetPoint(), end->GetPoint()), position));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddLineLengthDimension(*sketch, *geometry, position,
+                                                       driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDimensionConstraints3D::AddTwoPointDistance(IDispatch* pointOne, IDispatch* pointTwo,
+                                                       VARIANT textPoint, VARIANT_BOOL driven,
+                                                       TwoPointDistanceDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(pointOne && pointTwo, E_INVALIDARG);
+  const bool inOrder = KxAnswers(pointOne, IidOf<SketchPoint3D>());
+  IDispatch* first = inOrder ? pointOne : pointTwo;
+  IDispatch* second = inOrder ? pointTwo : pointOne;
+  // Points only: vertices of bodies are no geometry that a 3D sketch's model can hold.
+  KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint>(second)), E_INVALIDARG);
+  RDxGeometry3* one = nullptr;
+  RDxGeometry3* two = nullptr;
+  KX_TRY(ReadGeometry(first, one));
+  KX_TRY(ReadGeometry(second, two));
+  const auto* firstPoint = KxMetaCast<RDxPoint3>(one);
+  const auto* secondPoint = KxMetaCast<RDxPoint3>(two);
+  KX_REQUIRE(firstPoint && secondPoint, E_INVALIDARG);
+  ZmGePoint3d position;
+  KX_TRY(ReadTextPoint(textPoint, Midpoint(firstPoint->GetPoint(), secondPoint->GetPoint()),
+                       position));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddTwoPointDistanceDimension(*sketch, *one, *two, position,
+                                                             driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+// Angles, radii, spline lengths, distances to planes and the planes of dimensions yet to be made
+// come with their kinds of dimension.
+
+HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown*, Plane** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxDimensionConstraints3D::AddTwoLineAngle(IDispatch*, IDispatch*, VARIANT, VARIANT_BOOL,
+                                                   TwoLineAngleDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
+    IDispatch*, IDispatch*, VARIANT, VARIANT_BOOL, PointAndPlaneDistanceDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch*, VARIANT, VARIANT_BOOL,
+                                             RadiusDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxDimensionConstraints3D::AddSplineLength(IDispatch*, VARIANT, VARIANT_BOOL,
+                                                   SplineLengthDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}

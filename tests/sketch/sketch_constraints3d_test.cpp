@@ -1,6 +1,8 @@
 // The geometric constraints of 3D sketches: what they record and hand back, how they go with their
 // geometry and with undo, and how they are seen through occurrences. Nothing is solved.
 
+#include <numbers>
+
 #include "support/host_test.h"
 #include "support/points.h"
 #include "support/transients.h"
@@ -321,6 +323,25 @@ TEST_F(SketchConstraints3DTest, TwoPointDistancesTakeTheSketchPointFirst) {
   EXPECT_THAT(seen(L"TextPoint"), IsPoint(10, 0, 9));
   EXPECT_THAT(seen(L"DimensionPoints")(L"Item", 1), IsPoint(13, 4, 12));
   EXPECT_TRUE(Same(seen(L"NativeObject"), distance));
+}
+
+TEST_F(SketchConstraints3DTest, TwoLineAnglesAreMeasuredBetweenDirections) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const Late angle = dimensions(L"AddTwoLineAngle", first_, second_, CComVariant(), true);
+  ASSERT_OK(angle.Result());
+  EXPECT_EQ(angle(L"Type").Integer(), 0x5014C00);
+  EXPECT_DOUBLE_EQ(angle(L"Parameter")(L"Value").Number(), std::numbers::pi / 2);
+  EXPECT_THAT(angle(L"TextPoint"), IsPoint(2.25, 3, 3));
+  EXPECT_TRUE(Same(angle(L"LineTwo"), second_));
+  EXPECT_EQ(Count(angle(L"DimensionPoints")), 4);
+
+  // The second line leans over to 45 degrees from the first.
+  ASSERT_OK(second_(L"EndSketchPoint")(L"MoveTo", At(3 + 3 * 5, 4 + 4 * 5, 25)).Result());
+  EXPECT_NEAR(angle(L"Parameter")(L"Value").Number(), std::numbers::pi / 4, 1e-12);
+  EXPECT_HR(dimensions(L"AddTwoLineAngle", first_, first_(L"EndSketchPoint")).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Count(dimensions), 1);
 }
 
 }  // namespace

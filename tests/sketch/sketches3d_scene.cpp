@@ -64,6 +64,8 @@ Scene Sketches3DScene() {
   const Late distance =
       dimensions(L"AddTwoPointDistance", line(L"StartSketchPoint"), second(L"EndSketchPoint"));
   EXPECT_OK(distance.Result());
+  const Late angle = dimensions(L"AddTwoLineAngle", line, second);
+  EXPECT_OK(angle.Result());
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
@@ -77,5 +79,6 @@ Scene Sketches3DScene() {
   return {{part, assembly},
           {proxy.p, line.Object().p, point.Object().p, circle.Object().p, arc.Object().p,
            upright.Object().p, parallel.Object().p, lineProxy.p, pointProxy.p, circleProxy.p,
-           length.Object().p, distance.Object().p, arcProxy.p, uprightProxy.p, lengthProxy.p}};
+           length.Object().p, distance.Object().p, angle.Object().p, arcProxy.p, uprightProxy.p,
+           lengthProxy.p}};
 }

@@ -50,6 +50,9 @@ class IKxSketch3dConstraintOperations {
 
   // A dimension with a new parameter of what it measures now, driven or driving. E_INVALIDARG
   // for geometry of another kind or sketch.
+  virtual HRESULT AddTwoLineAngleDimension(RDxSketch3d& sketch, RDxGeometry3& first,
+                                           RDxGeometry3& second, const ZmGePoint3d& textPosition,
+                                           bool driven, RDxConstraint3*& dimension) = 0;
   virtual HRESULT AddLineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& line,
                                          const ZmGePoint3d& textPosition, bool driven,
                                          RDxConstraint3*& dimension) = 0;

@@ -204,11 +204,12 @@ namespace {
 
 constexpr wchar_t kDimensionEditName[] = L"Edit 3D Dimension";
 
-HRESULT AddDistance(RDxSketch3d& sketch, RDxGeometries3 geometries, const ZmGePoint3d& text,
-                    bool driven, RDxConstraint3*& dimension) {
-  RDxDistanceDimension3* made = nullptr;
+template <class Kind>
+HRESULT AddDimension(RDxSketch3d& sketch, RDxGeometries3 geometries, const ZmGePoint3d& text,
+                     bool driven, RDxConstraint3*& dimension) {
+  Kind* made = nullptr;
   KX_TRY(sketch.Transact(L"Create 3D Dimension", [&] {
-    made = sketch.GetFragment()->Create<RDxDistanceDimension3>(std::move(geometries), text);
+    made = sketch.GetFragment()->Create<Kind>(std::move(geometries), text);
     return made->CreateParameter(driven);
   }));
   dimension = made;
@@ -216,9 +217,8 @@ HRESULT AddDistance(RDxSketch3d& sketch, RDxGeometries3 geometries, const ZmGePo
 }
 
 // A dimension of the sketch.
-HRESULT GetDistance(RDxSketch3d& sketch, RDxConstraint3& constraint,
-                    RDxDistanceDimension3*& dimension) {
-  dimension = KxMetaCast<RDxDistanceDimension3>(&constraint);
+HRESULT GetDimension(RDxSketch3d& sketch, RDxConstraint3& constraint, RDxDimension3*& dimension) {
+  dimension = KxMetaCast<RDxDimension3>(&constraint);
   KX_REQUIRE(dimension && !dimension->GetGeometries().empty(), E_INVALIDARG);
   const RDxGeometry3* first = dimension->GetGeometries()[0];
   return first && IsOfSketch(sketch, *first) ? S_OK : E_INVALIDARG;
@@ -232,7 +232,7 @@ HRESULT KxSketch3dConstraintEditor::AddLineLengthDimension(RDxSketch3d& sketch, 
                                                            RDxConstraint3*& dimension) {
   dimension = nullptr;
   KX_REQUIRE(IsOfSketch(sketch, line) && KxIsA<RDxLine3>(&line), E_INVALIDARG);
-  return AddDistance(sketch, {&line}, textPosition, driven, dimension);
+  return AddDimension<RDxDistanceDimension3>(sketch, {&line}, textPosition, driven, dimension);
 }
 
 HRESULT KxSketch3dConstraintEditor::AddTwoPointDistanceDimension(
@@ -243,40 +243,51 @@ HRESULT KxSketch3dConstraintEditor::AddTwoPointDistanceDimension(
   KX_REQUIRE(IsOfSketch(sketch, first) && &first != &second, E_INVALIDARG);
   const bool usable = IsOfSketch(sketch, second) || IsWorkFeatureOf<RDxPoint3>(sketch, second);
   KX_REQUIRE(usable, E_INVALIDARG);
-  return AddDistance(sketch, {&first, &second}, textPosition, driven, dimension);
+  return AddDimension<RDxDistanceDimension3>(sketch, {&first, &second}, textPosition, driven,
+                                             dimension);
 }
 
 HRESULT KxSketch3dConstraintEditor::SetDimensionDriven(RDxSketch3d& sketch,
                                                        RDxConstraint3& constraint, bool driven) {
-  RDxDistanceDimension3* dimension = nullptr;
-  KX_TRY(GetDistance(sketch, constraint, dimension));
+  RDxDimension3* dimension = nullptr;
+  KX_TRY(GetDimension(sketch, constraint, dimension));
   return dimension->Transact(kDimensionEditName, [&] { return dimension->SetDriven(driven); });
 }
 
 HRESULT KxSketch3dConstraintEditor::SetDimensionTextPoint(RDxSketch3d& sketch,
                                                           RDxConstraint3& constraint,
                                                           const ZmGePoint3d& position) {
-  RDxDistanceDimension3* dimension = nullptr;
-  KX_TRY(GetDistance(sketch, constraint, dimension));
+  RDxDimension3* dimension = nullptr;
+  KX_TRY(GetDimension(sketch, constraint, dimension));
   return dimension->Transact(kDimensionEditName, [&] { dimension->SetTextPosition(position); });
 }
 
 HRESULT KxSketch3dConstraintEditor::SetConstraintFlag(RDxSketch3d& sketch,
                                                       RDxConstraint3& constraint, bool flag) {
-  RDxDistanceDimension3* dimension = nullptr;
-  KX_TRY(GetDistance(sketch, constraint, dimension));
+  RDxDimension3* dimension = nullptr;
+  KX_TRY(GetDimension(sketch, constraint, dimension));
   return dimension->Transact(kDimensionEditName, [&] { dimension->SetConstraintFlag(flag); });
 }
 
 HRESULT KxSketch3dConstraintEditor::GetDimensionPlane(const RDxConstraint3& constraint,
                                                       ZmGePlane& plane) {
-  const auto* dimension = KxMetaCast<RDxDistanceDimension3>(&constraint);
+  const auto* dimension = KxMetaCast<RDxDimension3>(&constraint);
   KX_REQUIRE(dimension, E_INVALIDARG);
   const auto places = dimension->GetPlaces();
   KX_REQUIRE(places, E_FAIL);
   const ZmGeVector3d along = (*places)[1] - (*places)[0];
   KX_REQUIRE(along.isDirection(), E_FAIL);
   const ZmGeVector3d direction = along.normalized();
+  // Two lines that are not parallel span their plane; else the model axis least parallel to
+  // what is measured does.
+  if (places->size() == 4) {
+    const ZmGeVector3d normal = direction.cross((*places)[3] - (*places)[2]);
+    if (normal.isDirection()) {
+      const ZmGeVector3d unit = normal.normalized();
+      plane = ZmGePlane((*places)[0], direction, unit.cross(direction));
+      return S_OK;
+    }
+  }
   ZmGeVector3d axis = ZmGeVector3d::kXAxis;
   for (const ZmGeVector3d& candidate : {ZmGeVector3d::kYAxis, ZmGeVector3d::kZAxis}) {
     if (std::abs(candidate.dot(direction)) < std::abs(axis.dot(direction))) {
@@ -286,6 +297,17 @@ HRESULT KxSketch3dConstraintEditor::GetDimensionPlane(const RDxConstraint3& cons
   const ZmGeVector3d normal = direction.cross(axis).normalized();
   plane = ZmGePlane((*places)[0], direction, normal.cross(direction));
   return S_OK;
+}
+
+HRESULT KxSketch3dConstraintEditor::AddTwoLineAngleDimension(
+    RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second, const ZmGePoint3d& textPosition,
+    bool driven, RDxConstraint3*& dimension) {
+  dimension = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, first) && IsOfSketch(sketch, second), E_INVALIDARG);
+  KX_REQUIRE(KxIsA<RDxLine3>(&first) && KxIsA<RDxLine3>(&second) && &first != &second,
+             E_INVALIDARG);
+  return AddDimension<RDxAngleDimension3>(sketch, {&first, &second}, textPosition, driven,
+                                          dimension);
 }
 
 HRESULT KxSketch3dConstraintEditor::DeleteConstraint(RDxSketch3d& sketch,

@@ -23,6 +23,9 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
                                bool smooth, RDxConstraint3*& constraint) override;
   HRESULT AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity, RDxGeometry3& plane,
                               RDxConstraint3*& constraint) override;
+  HRESULT AddTwoLineAngleDimension(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
+                                   const ZmGePoint3d& textPosition, bool driven,
+                                   RDxConstraint3*& dimension) override;
   HRESULT AddLineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& line,
                                  const ZmGePoint3d& textPosition, bool driven,
                                  RDxConstraint3*& dimension) override;

@@ -43,6 +43,7 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxTangentConstraint3D>,
     kKind<CKxLineLengthDimConstraint3D>,
     kKind<CKxTwoPointDistanceDimConstraint3D>,
+    kKind<CKxTwoLineAngleDimConstraint3D>,
 };
 
 }  // namespace

@@ -85,7 +85,7 @@ HRESULT CKxSketchConstraint3DBase::GetGeometryObject(RDxGeometry3* geometry, REF
   return Factory()->GetObjectFromRefInContext(geometry, Occurrence(), iid, result);
 }
 
-HRESULT CKxSketchConstraint3DBase::GetDimensionAndService(RDxDistanceDimension3*& dimension,
+HRESULT CKxSketchConstraint3DBase::GetDimensionAndService(RDxDimension3*& dimension,
                                                           RDxSketch3d*& sketch,
                                                           IKxSketch3dService*& service) {
   KX_TRY(GetConstraintAs(dimension));
@@ -95,14 +95,14 @@ HRESULT CKxSketchConstraint3DBase::GetDimensionAndService(RDxDistanceDimension3*
 
 HRESULT CKxSketchConstraint3DBase::get_Driven(VARIANT_BOOL* value) {
   KX_REQUIRE(value, E_INVALIDARG);
-  RDxDistanceDimension3* dimension = nullptr;
+  RDxDimension3* dimension = nullptr;
   KX_TRY(GetConstraintAs(dimension));
   KX_REQUIRE(dimension->GetDimensionParameter(), E_FAIL);
   return KxGetFlag(dimension->IsDriven(), value);
 }
 
 HRESULT CKxSketchConstraint3DBase::put_Driven(VARIANT_BOOL value) {
-  RDxDistanceDimension3* dimension = nullptr;
+  RDxDimension3* dimension = nullptr;
   KX_TRY(GetConstraintAs(dimension));
   KX_REQUIRE(dimension->GetDimensionParameter(), E_FAIL);
   const bool driven = value != VARIANT_FALSE;
@@ -117,7 +117,7 @@ HRESULT CKxSketchConstraint3DBase::put_Driven(VARIANT_BOOL value) {
 
 HRESULT CKxSketchConstraint3DBase::get_Parameter(Parameter** result) {
   KX_CLEAR_OUT(result);
-  RDxDistanceDimension3* dimension = nullptr;
+  RDxDimension3* dimension = nullptr;
   KX_TRY(GetConstraintAs(dimension));
   RDxReal* parameter = dimension->GetDimensionParameter();
   KX_REQUIRE(parameter, E_FAIL);
@@ -126,7 +126,7 @@ HRESULT CKxSketchConstraint3DBase::get_Parameter(Parameter** result) {
 
 HRESULT CKxSketchConstraint3DBase::get_TextPoint(Point** result) {
   KX_CLEAR_OUT(result);
-  RDxDistanceDimension3* dimension = nullptr;
+  RDxDimension3* dimension = nullptr;
   KX_TRY(GetConstraintAs(dimension));
   ZmGePoint3d position = dimension->GetTextPosition();
   if (InContext()) {
@@ -146,7 +146,7 @@ HRESULT CKxSketchConstraint3DBase::put_TextPoint(Point* value) {
     KX_TRY(GetContextTransform(transform));
     position.transformBy(transform.inverse());
   }
-  RDxDistanceDimension3* dimension = nullptr;
+  RDxDimension3* dimension = nullptr;
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetDimensionAndService(dimension, sketch, service));
@@ -155,7 +155,7 @@ HRESULT CKxSketchConstraint3DBase::put_TextPoint(Point* value) {
 
 HRESULT CKxSketchConstraint3DBase::get_DimensionPlane(Plane** result) {
   KX_CLEAR_OUT(result);
-  RDxDistanceDimension3* dimension = nullptr;
+  RDxDimension3* dimension = nullptr;
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetDimensionAndService(dimension, sketch, service));
@@ -171,13 +171,13 @@ HRESULT CKxSketchConstraint3DBase::get_DimensionPlane(Plane** result) {
 
 HRESULT CKxSketchConstraint3DBase::get_ConstraintFlag(VARIANT_BOOL* value) {
   KX_REQUIRE(value, E_INVALIDARG);
-  RDxDistanceDimension3* dimension = nullptr;
+  RDxDimension3* dimension = nullptr;
   KX_TRY(GetConstraintAs(dimension));
   return KxGetFlag(dimension->IsConstraintFlagOn(), value);
 }
 
 HRESULT CKxSketchConstraint3DBase::put_ConstraintFlag(VARIANT_BOOL value) {
-  RDxDistanceDimension3* dimension = nullptr;
+  RDxDimension3* dimension = nullptr;
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetDimensionAndService(dimension, sketch, service));
@@ -186,7 +186,7 @@ HRESULT CKxSketchConstraint3DBase::put_ConstraintFlag(VARIANT_BOOL value) {
 
 HRESULT CKxSketchConstraint3DBase::get_DimensionPoints(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
-  RDxDistanceDimension3* dimension = nullptr;
+  RDxDimension3* dimension = nullptr;
   KX_TRY(GetConstraintAs(dimension));
   auto places = dimension->GetPlaces();
   KX_REQUIRE(places, E_FAIL);

@@ -10,7 +10,7 @@ struct ObjectCollection;
 struct Parameter;
 struct Plane;
 struct Point;
-class RDxDistanceDimension3;
+class RDxDimension3;
 
 class CKxSketch3D;
 class IKxSketch3dService;
@@ -56,7 +56,7 @@ class CKxSketchConstraint3DBase : public KxNodeObject {
     return GetConstrainedEntity(position, KX_IID_AND_OUT(result));
   }
   HRESULT GetConstrainedEntity(std::size_t position, REFIID iid, void** result);
-  HRESULT GetDimensionAndService(RDxDistanceDimension3*& dimension, RDxSketch3d*& sketch,
+  HRESULT GetDimensionAndService(RDxDimension3*& dimension, RDxSketch3d*& sketch,
                                  IKxSketch3dService*& service);
 
   // The object of geometry, in the constraint's context.

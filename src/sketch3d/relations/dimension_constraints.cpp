@@ -14,7 +14,7 @@
 #include "sketch3dsvc/sketch3d_service.h"
 
 bool KxIsDimensionConstraint3(const RDxConstraint3& constraint) {
-  return KxIsA<RDxDistanceDimension3>(&constraint);
+  return KxIsA<RDxDimension3>(&constraint);
 }
 
 namespace {
@@ -116,16 +116,46 @@ HRESULT CKxDimensionConstraints3D::AddTwoPointDistance(IDispatch* pointOne, IDis
   return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
 }
 
-// Angles, radii, spline lengths, distances to planes and the planes of dimensions yet to be made
+HRESULT CKxDimensionConstraints3D::AddTwoLineAngle(IDispatch* lineOne, IDispatch* lineTwo,
+                                                   VARIANT textPoint, VARIANT_BOOL driven,
+                                                   TwoLineAngleDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(lineOne && lineTwo, E_INVALIDARG);
+  RDxGeometry3* one = nullptr;
+  RDxGeometry3* two = nullptr;
+  KX_TRY(ReadGeometry(lineOne, one));
+  KX_TRY(ReadGeometry(lineTwo, two));
+  // Checked before the service, so that no other curve reaches it or the text position.
+  const auto* first = KxMetaCast<RDxLine3>(one);
+  const auto* second = KxMetaCast<RDxLine3>(two);
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  ZmGePoint3d sum;
+  for (const RDxLine3* line : {first, second}) {
+    for (const RDxPoint3* end : {line->GetStartPoint(), line->GetEndPoint()}) {
+      KX_REQUIRE(end, E_FAIL);
+      sum.x += end->GetPoint().x;
+      sum.y += end->GetPoint().y;
+      sum.z += end->GetPoint().z;
+    }
+  }
+  ZmGePoint3d position;
+  KX_TRY(ReadTextPoint(textPoint, ZmGePoint3d(sum.x * 0.25, sum.y * 0.25, sum.z * 0.25), position));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddTwoLineAngleDimension(*sketch, *one, *two, position,
+                                                         driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+// Radii, spline lengths, distances to planes and the planes of dimensions yet to be made
 // come with their kinds of dimension.
 
 HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown*, Plane** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
-}
-
-HRESULT CKxDimensionConstraints3D::AddTwoLineAngle(IDispatch*, IDispatch*, VARIANT, VARIANT_BOOL,
-                                                   TwoLineAngleDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
   return KxNotYetAvailable("3D sketches");
 }

@@ -25,3 +25,14 @@ class CKxTwoPointDistanceDimConstraint3D final
   HRESULT get_PointOne(IDispatch** result) override { return GetConstrainedEntity(0, result); }
   HRESULT get_PointTwo(IDispatch** result) override { return GetConstrainedEntity(1, result); }
 };
+
+// The angle between two lines.
+class CKxTwoLineAngleDimConstraint3D final
+    : public CKxSketchConstraint3D<TwoLineAngleDimConstraint3D, TwoLineAngleDimConstraint3DProxy,
+                                   kTwoLineAngleDimConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_LineOne(SketchLine3D** result) override { return GetConstrainedEntity(0, result); }
+  HRESULT get_LineTwo(SketchLine3D** result) override { return GetConstrainedEntity(1, result); }
+};

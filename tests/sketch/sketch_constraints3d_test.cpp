@@ -344,4 +344,25 @@ TEST_F(SketchConstraints3DTest, TwoLineAnglesAreMeasuredBetweenDirections) {
   EXPECT_EQ(Count(dimensions), 1);
 }
 
+TEST_F(SketchConstraints3DTest, PointsAreMeasuredFromWorkPlanes) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const Late floor = model_(L"WorkPlanes")(L"Item", 3);
+  const Late top = second_(L"EndSketchPoint");
+  const Late height = dimensions(L"AddPointAndPlaneDistance", top, floor, CComVariant(), true);
+  ASSERT_OK(height.Result());
+  EXPECT_EQ(height(L"Type").Integer(), 0x5014E00);
+  EXPECT_DOUBLE_EQ(height(L"Parameter")(L"Value").Number(), 12.0);
+  EXPECT_THAT(height(L"TextPoint"), IsPoint(3, 4, 6));
+  EXPECT_TRUE(Same(height(L"Point"), top));
+  EXPECT_TRUE(Same(height(L"Plane"), floor));
+  EXPECT_THAT(height(L"DimensionPoints")(L"Item", 2), IsPoint(3, 4, 0));
+  ASSERT_OK(top(L"MoveTo", At(3, 4, 7)).Result());
+  EXPECT_DOUBLE_EQ(height(L"Parameter")(L"Value").Number(), 7.0);
+
+  EXPECT_HR(dimensions(L"AddPointAndPlaneDistance", top, first_).Result(), E_INVALIDARG);
+  EXPECT_HR(dimensions(L"AddPointAndPlaneDistance", first_, floor).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(dimensions), 1);
+}
+
 }  // namespace

@@ -66,6 +66,9 @@ Scene Sketches3DScene() {
   EXPECT_OK(distance.Result());
   const Late angle = dimensions(L"AddTwoLineAngle", line, second);
   EXPECT_OK(angle.Result());
+  const Late height = dimensions(L"AddPointAndPlaneDistance", second(L"EndSketchPoint"),
+                                 Late(part.Script())(L"WorkPlanes")(L"Item", 3));
+  EXPECT_OK(height.Result());
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
@@ -79,6 +82,6 @@ Scene Sketches3DScene() {
   return {{part, assembly},
           {proxy.p, line.Object().p, point.Object().p, circle.Object().p, arc.Object().p,
            upright.Object().p, parallel.Object().p, lineProxy.p, pointProxy.p, circleProxy.p,
-           length.Object().p, distance.Object().p, angle.Object().p, arcProxy.p, uprightProxy.p,
-           lengthProxy.p}};
+           length.Object().p, distance.Object().p, angle.Object().p, height.Object().p, arcProxy.p,
+           uprightProxy.p, lengthProxy.p}};
 }

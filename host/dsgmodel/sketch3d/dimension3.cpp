@@ -60,8 +60,14 @@ HRESULT RDxDimension3::Compute() {
 }
 
 LONG RDxDistanceDimension3::GetTypeCode() const {
-  return GetGeometries().size() == 1 ? kLineLengthDimConstraint3DObject
-                                     : kTwoPointDistanceDimConstraint3DObject;
+  const RDxGeometries3& geometries = GetGeometries();
+  if (geometries.size() == 1) {
+    return kLineLengthDimConstraint3DObject;
+  }
+  const bool toPlane = std::ranges::any_of(
+      geometries, [](const RDxGeometry3* each) { return KxIsA<RDxPlane>(each); });
+  return toPlane ? kPointAndPlaneDistanceDimConstraint3DObject
+                 : kTwoPointDistanceDimConstraint3DObject;
 }
 
 std::optional<std::vector<ZmGePoint3d>> RDxDistanceDimension3::GetPlaces() const {
@@ -70,8 +76,14 @@ std::optional<std::vector<ZmGePoint3d>> RDxDistanceDimension3::GetPlaces() const
   if (geometries.size() == 1) {
     return AddEnds(geometries[0], places) ? std::optional(places) : std::nullopt;
   }
-  const auto* first = geometries.size() == 2 ? KxMetaCast<RDxPoint3>(geometries[0]) : nullptr;
-  const auto* second = geometries.size() == 2 ? KxMetaCast<RDxPoint3>(geometries[1]) : nullptr;
+  if (geometries.size() != 2) {
+    return std::nullopt;
+  }
+  const auto* first = KxMetaCast<RDxPoint3>(geometries[0]);
+  if (const auto* plane = KxMetaCast<RDxPlane>(geometries[1]); first && plane) {
+    return std::vector{first->GetPoint(), plane->GetPlane().nearestPoint(first->GetPoint())};
+  }
+  const auto* second = KxMetaCast<RDxPoint3>(geometries[1]);
   if (!first || !second) {
     return std::nullopt;
   }

@@ -60,6 +60,11 @@ class IKxSketch3dConstraintOperations {
                                                RDxGeometry3& second,
                                                const ZmGePoint3d& textPosition, bool driven,
                                                RDxConstraint3*& dimension) = 0;
+  // A point of the sketch and a work plane of its part.
+  virtual HRESULT AddPointAndPlaneDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& point,
+                                                    RDxGeometry3& plane,
+                                                    const ZmGePoint3d& textPosition, bool driven,
+                                                    RDxConstraint3*& dimension) = 0;
   virtual HRESULT SetDimensionDriven(RDxSketch3d& sketch, RDxConstraint3& dimension,
                                      bool driven) = 0;
   virtual HRESULT SetDimensionTextPoint(RDxSketch3d& sketch, RDxConstraint3& dimension,

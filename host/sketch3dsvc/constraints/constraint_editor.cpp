@@ -247,6 +247,16 @@ HRESULT KxSketch3dConstraintEditor::AddTwoPointDistanceDimension(
                                              dimension);
 }
 
+HRESULT KxSketch3dConstraintEditor::AddPointAndPlaneDistanceDimension(
+    RDxSketch3d& sketch, RDxGeometry3& point, RDxGeometry3& plane, const ZmGePoint3d& textPosition,
+    bool driven, RDxConstraint3*& dimension) {
+  dimension = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, point) && KxIsA<RDxPoint3>(&point), E_INVALIDARG);
+  KX_REQUIRE(IsWorkFeatureOf<RDxPlane>(sketch, plane), E_INVALIDARG);
+  return AddDimension<RDxDistanceDimension3>(sketch, {&point, &plane}, textPosition, driven,
+                                             dimension);
+}
+
 HRESULT KxSketch3dConstraintEditor::SetDimensionDriven(RDxSketch3d& sketch,
                                                        RDxConstraint3& constraint, bool driven) {
   RDxDimension3* dimension = nullptr;

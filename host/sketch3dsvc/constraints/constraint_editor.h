@@ -32,6 +32,10 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
   HRESULT AddTwoPointDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& first,
                                        RDxGeometry3& second, const ZmGePoint3d& textPosition,
                                        bool driven, RDxConstraint3*& dimension) override;
+  // A point of the sketch and a work plane of its part.
+  HRESULT AddPointAndPlaneDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& point,
+                                            RDxGeometry3& plane, const ZmGePoint3d& textPosition,
+                                            bool driven, RDxConstraint3*& dimension) override;
   HRESULT SetDimensionDriven(RDxSketch3d& sketch, RDxConstraint3& dimension, bool driven) override;
   HRESULT SetDimensionTextPoint(RDxSketch3d& sketch, RDxConstraint3& dimension,
                                 const ZmGePoint3d& position) override;

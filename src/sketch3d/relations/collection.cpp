@@ -44,6 +44,7 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxLineLengthDimConstraint3D>,
     kKind<CKxTwoPointDistanceDimConstraint3D>,
     kKind<CKxTwoLineAngleDimConstraint3D>,
+    kKind<CKxPointAndPlaneDistanceDimConstraint3D>,
 };
 
 }  // namespace

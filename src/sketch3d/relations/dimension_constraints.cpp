@@ -9,6 +9,8 @@
 #include "idl/geometry.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/sketch3d/points.h"
+#include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
 #include "idl/workfeatures/work_points.h"
 #include "sketch3dsvc/constraint_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -152,16 +154,44 @@ HRESULT CKxDimensionConstraints3D::AddTwoLineAngle(IDispatch* lineOne, IDispatch
   return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
 }
 
-// Radii, spline lengths, distances to planes and the planes of dimensions yet to be made
+HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
+    IDispatch* point, IDispatch* plane, VARIANT textPoint, VARIANT_BOOL driven,
+    PointAndPlaneDistanceDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(point && plane, E_INVALIDARG);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(point, geometry));
+  KX_REQUIRE(KxAnswers(plane, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  if (!KxAnswers(plane, IidOf<WorkPlane>())) {
+    // Faces of bodies are no geometry that a 3D sketch's model can hold.
+    KX_REQUIRE(KxAnswers(plane, IidOf<Face>()), E_INVALIDARG);
+    return KxNotYetAvailable("3D sketches");
+  }
+  RDxGeometry3* target = nullptr;
+  KX_TRY(ReadGeometry(plane, target));
+  // Checked before the service, so that no other entity reaches it or the text position.
+  const auto* position = KxMetaCast<RDxPoint3>(geometry);
+  const auto* workPlane = KxMetaCast<RDxPlane>(target);
+  KX_REQUIRE(position && workPlane, E_INVALIDARG);
+  const ZmGePoint3d foot = workPlane->GetPlane().nearestPoint(position->GetPoint());
+  ZmGePoint3d text;
+  KX_TRY(ReadTextPoint(textPoint, Midpoint(position->GetPoint(), foot), text));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddPointAndPlaneDistanceDimension(
+      *sketch, *geometry, *target, text, driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+// Radii, spline lengths and the planes of dimensions yet to be made
 // come with their kinds of dimension.
 
 HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown*, Plane** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
-}
-
-HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
-    IDispatch*, IDispatch*, VARIANT, VARIANT_BOOL, PointAndPlaneDistanceDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
   return KxNotYetAvailable("3D sketches");
 }

@@ -365,4 +365,34 @@ TEST_F(SketchConstraints3DTest, PointsAreMeasuredFromWorkPlanes) {
   EXPECT_EQ(Count(dimensions), 1);
 }
 
+TEST_F(SketchConstraints3DTest, PlanesAreFoundForDimensionsYetToBeMade) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const auto listOf = [](std::initializer_list<const Late*> items) {
+    const Late list = Late(RunningHost())(L"NewCollection");
+    for (const Late* item : items) {
+      EXPECT_OK(list(L"Add", item->Object()).Result());
+    }
+    return list;
+  };
+  const auto normalOf = [&](const Late& list) {
+    const Late normal = dimensions(L"FindPlaneForEntities", list.Object())(L"Normal");
+    return ZmGeVector3d(normal(L"X").Number(), normal(L"Y").Number(), normal(L"Z").Number());
+  };
+  // Two lines that meet span their plane; one line takes the model axis least parallel to it.
+  EXPECT_TRUE(normalOf(listOf({&first_, &second_})).isParallelTo(ZmGeVector3d(0.8, -0.6, 0)));
+  EXPECT_TRUE(normalOf(listOf({&first_})).isParallelTo(ZmGeVector3d(0.8, -0.6, 0)));
+  const Late bottom = first_(L"StartSketchPoint");
+  const Late floor = model_(L"WorkPlanes")(L"Item", 3);
+  const Late top = second_(L"EndSketchPoint");
+  EXPECT_TRUE(normalOf(listOf({&floor, &top})).isParallelTo(ZmGeVector3d(0, 1, 0)));
+
+  const Late skew = lines_(L"AddByTwoPoints", At(0, 0, 5), At(0, 1, 5), false);
+  EXPECT_HR(dimensions(L"FindPlaneForEntities", listOf({&first_, &skew}).Object()).Result(),
+            E_FAIL);
+  EXPECT_HR(dimensions(L"FindPlaneForEntities", listOf({&floor, &floor}).Object()).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(dimensions(L"FindPlaneForEntities", bottom.Object()).Result(), E_FAIL);
+}
+
 }  // namespace

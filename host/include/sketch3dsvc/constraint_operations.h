@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "dsgmodel/sketch3d/dimension3.h"
 #include "dsgmodel/sketch3d/parallel3.h"
 #include "geomlib/plane.h"
+
+// Where a line starts and ends, or two places between which something is measured.
+using KxSketch3dSpan = std::array<ZmGePoint3d, 2>;
 
 // Records the constraints of 3D sketches. There is no solver: a constraint moves nothing.
 class IKxSketch3dConstraintOperations {
@@ -73,6 +78,12 @@ class IKxSketch3dConstraintOperations {
   // The plane that holds what it measures and the model axis least parallel to that, through the
   // first place. E_FAIL while its geometry is gone.
   virtual HRESULT GetDimensionPlane(const RDxConstraint3& dimension, ZmGePlane& plane) = 0;
+  // The plane of a dimension yet to be made: of two lines, the plane that holds both (E_FAIL for
+  // skew ones); of one line, or of two places given as the ends of one, the plane that holds it
+  // and the model axis least parallel to it.
+  virtual HRESULT FindDimensionPlane(const KxSketch3dSpan& first,
+                                     const std::optional<KxSketch3dSpan>& second,
+                                     ZmGePlane& plane) = 0;
 
   virtual HRESULT DeleteConstraint(RDxSketch3d& sketch, RDxConstraint3& constraint) = 0;
 

@@ -285,18 +285,36 @@ HRESULT KxSketch3dConstraintEditor::GetDimensionPlane(const RDxConstraint3& cons
   KX_REQUIRE(dimension, E_INVALIDARG);
   const auto places = dimension->GetPlaces();
   KX_REQUIRE(places, E_FAIL);
-  const ZmGeVector3d along = (*places)[1] - (*places)[0];
-  KX_REQUIRE(along.isDirection(), E_FAIL);
-  const ZmGeVector3d direction = along.normalized();
-  // Two lines that are not parallel span their plane; else the model axis least parallel to
-  // what is measured does.
+  const KxSketch3dSpan first{(*places)[0], (*places)[1]};
   if (places->size() == 4) {
-    const ZmGeVector3d normal = direction.cross((*places)[3] - (*places)[2]);
-    if (normal.isDirection()) {
-      const ZmGeVector3d unit = normal.normalized();
-      plane = ZmGePlane((*places)[0], direction, unit.cross(direction));
+    const KxSketch3dSpan second{(*places)[2], (*places)[3]};
+    // Skew lines are drawn in the plane of the first.
+    if (SUCCEEDED(FindDimensionPlane(first, second, plane))) {
       return S_OK;
     }
+  }
+  return FindDimensionPlane(first, std::nullopt, plane);
+}
+
+HRESULT KxSketch3dConstraintEditor::FindDimensionPlane(const KxSketch3dSpan& first,
+                                                       const std::optional<KxSketch3dSpan>& second,
+                                                       ZmGePlane& plane) {
+  const ZmGeVector3d along = first[1] - first[0];
+  KX_REQUIRE(along.isDirection(), E_FAIL);
+  const ZmGeVector3d direction = along.normalized();
+  if (second) {
+    const ZmGeVector3d other = (*second)[1] - (*second)[0];
+    KX_REQUIRE(other.isDirection(), E_FAIL);
+    ZmGeVector3d normal = direction.cross(other);
+    if (!normal.isDirection()) {
+      // Parallel lines span their plane with the step from one to the other.
+      normal = direction.cross((*second)[0] - first[0]);
+    }
+    KX_REQUIRE(normal.isDirection(), E_FAIL);
+    const ZmGePlane candidate(first[0], direction, normal.normalized().cross(direction));
+    KX_REQUIRE(candidate.contains((*second)[0]) && candidate.contains((*second)[1]), E_FAIL);
+    plane = candidate;
+    return S_OK;
   }
   ZmGeVector3d axis = ZmGeVector3d::kXAxis;
   for (const ZmGeVector3d& candidate : {ZmGeVector3d::kYAxis, ZmGeVector3d::kZAxis}) {
@@ -305,7 +323,7 @@ HRESULT KxSketch3dConstraintEditor::GetDimensionPlane(const RDxConstraint3& cons
     }
   }
   const ZmGeVector3d normal = direction.cross(axis).normalized();
-  plane = ZmGePlane((*places)[0], direction, normal.cross(direction));
+  plane = ZmGePlane(first[0], direction, normal.cross(direction));
   return S_OK;
 }
 

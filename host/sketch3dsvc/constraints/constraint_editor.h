@@ -41,6 +41,9 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
                                 const ZmGePoint3d& position) override;
   HRESULT SetConstraintFlag(RDxSketch3d& sketch, RDxConstraint3& dimension, bool flag) override;
   HRESULT GetDimensionPlane(const RDxConstraint3& dimension, ZmGePlane& plane) override;
+  HRESULT FindDimensionPlane(const KxSketch3dSpan& first,
+                             const std::optional<KxSketch3dSpan>& second,
+                             ZmGePlane& plane) override;
   HRESULT DeleteConstraint(RDxSketch3d& sketch, RDxConstraint3& constraint) override;
   HRESULT GetConstraintServiceFlag(RDxSketch3d& sketch, const RDxConstraint3& constraint,
                                    bool& flag) override;

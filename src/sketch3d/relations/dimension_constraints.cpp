@@ -5,13 +5,16 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/not_yet_available.h"
+#include "core/transient.h"
 #include "dsgmodel/sketch3d/dimension3.h"
+#include "geomlib/plane.h"
 #include "idl/geometry.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/sketch3d/points.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "idl/workfeatures/work_points.h"
+#include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/constraint_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -188,13 +191,89 @@ HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
   return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
 }
 
-// Radii, spline lengths and the planes of dimensions yet to be made
-// come with their kinds of dimension.
+namespace {
 
-HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown*, Plane** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+// The span of a line that an item stands for, by its end points.
+HRESULT ReadLineSpan(IUnknown* item, const RDxGeometry3*& line, KxSketch3dSpan& span) {
+  KX_REQUIRE(KxAnswers(item, IidOf<SketchLine3D>()), E_INVALIDARG);
+  line = KxMetaCast<RDxLine3>(KxGetInternalObject(item));
+  const auto* curve = KxMetaCast<RDxCurve3>(line);
+  KX_REQUIRE(curve && curve->GetStartPoint() && curve->GetEndPoint(), E_FAIL);
+  span = {curve->GetStartPoint()->GetPoint(), curve->GetEndPoint()->GetPoint()};
+  return S_OK;
 }
+
+// Where the partner of a point puts the other end of what is measured.
+HRESULT ReadPartnerPosition(IUnknown* partner, const ZmGePoint3d& point, ZmGePoint3d& position) {
+  if (KxAnswers(partner, IidOf<WorkPlane>())) {
+    const auto* plane = KxMetaCast<RDxPlane>(KxGetInternalObject(partner));
+    KX_REQUIRE(plane, E_FAIL);
+    position = plane->GetPlane().nearestPoint(point);
+    return S_OK;
+  }
+  if (KxAnswers(partner, IidOf<Face>())) {
+    // The faces of bodies have no planes that a 3D sketch reads yet.
+    return KxNotYetAvailable("3D sketches");
+  }
+  KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint, Vertex>(partner)), E_INVALIDARG);
+  KxSketch3dPointInput input;
+  KX_TRY(KxReadSketch3dPoint(partner, KxSketch3dPointKinds::kModelPoints, input));
+  position = input.position;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plane** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entities, E_INVALIDARG);
+  const CComQIPtr<IEnumUnknown> items(entities);
+  KX_REQUIRE(items, E_FAIL);
+  KX_TRY(items->Reset());
+  CComPtr<IUnknown> first;
+  KX_TRY(items->Next(1, &first, nullptr));
+  KX_REQUIRE(KxAnswers(first, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  CComPtr<IUnknown> second;
+  const HRESULT next = items->Next(1, &second, nullptr);
+
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  ZmGePlane plane;
+  if (KxAnswers(first, IidOf<SketchLine3D>())) {
+    const RDxGeometry3* line = nullptr;
+    KxSketch3dSpan span;
+    KX_TRY(ReadLineSpan(first, line, span));
+    std::optional<KxSketch3dSpan> other;
+    if (next == S_OK && second) {
+      const RDxGeometry3* otherLine = nullptr;
+      KX_TRY(ReadLineSpan(second, otherLine, other.emplace()));
+      KX_REQUIRE(otherLine->Database() == line->Database(), E_INVALIDARG);
+    }
+    KX_TRY(service->Constraints().FindDimensionPlane(span, other, plane));
+    return KxMakeTransient(Factory(), plane, result);
+  }
+  KX_TRY(next);
+  KX_REQUIRE(second, E_INVALIDARG);
+  const bool firstIsPoint = KxAnswers(first, IidOf<SketchPoint3D>());
+  IUnknown* point = firstIsPoint ? first.p : second.p;
+  IUnknown* partner = firstIsPoint ? second.p : first.p;
+  KX_REQUIRE(KxAnswers(point, IidOf<SketchPoint3D>()), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(partner, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  const RSeIDed* pointNode = KxGetInternalObject(point);
+  const RSeIDed* partnerNode = KxGetInternalObject(partner);
+  KX_REQUIRE(pointNode && partnerNode, E_FAIL);
+  KX_REQUIRE(pointNode->Database() == partnerNode->Database(), E_INVALIDARG);
+  const auto* sketchPoint = KxMetaCast<RDxPoint3>(pointNode);
+  KX_REQUIRE(sketchPoint, E_INVALIDARG);
+  ZmGePoint3d position;
+  KX_TRY(ReadPartnerPosition(partner, sketchPoint->GetPoint(), position));
+  KX_TRY(service->Constraints().FindDimensionPlane({sketchPoint->GetPoint(), position},
+                                                   std::nullopt, plane));
+  return KxMakeTransient(Factory(), plane, result);
+}
+
+// Radii and spline lengths come with their kinds of curve.
+// come with their kinds of dimension.
 
 HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch*, VARIANT, VARIANT_BOOL,
                                              RadiusDimConstraint3D** result) {

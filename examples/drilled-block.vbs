@@ -9,9 +9,13 @@ part.AddBlock 4, 4, 2
 
 Sub Report(title)
   With part.MassProperties
-    WScript.Echo title & ": " & Round(.Volume, 6) & " cm^3, " & Round(.Area, 6) & " cm^2"
+    WScript.Echo title & ": " & Rounded(.Volume) & " cm^3, " & Rounded(.Area) & " cm^2"
   End With
 End Sub
+
+Function Rounded(value)
+  Rounded = Int(value * 1000000 + 0.5) / 1000000
+End Function
 
 ' Two centres on the top face.
 Set sketch = part.Sketches.Add(part.SurfaceBodies(1).Faces(2))

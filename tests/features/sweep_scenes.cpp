@@ -4,6 +4,9 @@
 #include "features/part_features_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
+#include "features/placed/holes_scene.h"
+#include "features/placed/shell_and_draft_scene.h"
+#include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
@@ -25,9 +28,13 @@ std::span<const SceneRow> FeatureScenes() {
       {"Ribs", RibScene},
       {"Sweeps", SweepsScene},
 
+      {"Holes", HolesScene},
+      {"Threads", ThreadsScene},
       {"Fillets", FilletScene},
       {"Chamfers", ChamfersScene},
-      {"Threads", ThreadsScene},
+      {"Shells", ShellScene},
+      {"FaceDrafts", FaceDraftScene},
+      {"Slots", SlotsScene},
   };
   return kScenes;
 }

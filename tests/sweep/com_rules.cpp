@@ -1,5 +1,7 @@
 #include "sweep/com_rules.h"
 
+#include "sweep/exemptions.h"
+
 #include "apikit/keys.h"
 #include "apikit/make_object.h"
 #include "apikit/object_support.h"
@@ -40,7 +42,8 @@ void CheckPart(IUnknown* part, const Specimen& specimen, const std::vector<IID>&
     EXPECT_TRUE(Query(part, iid)) << "one interface does not lead to another";
 
   void* refused = part;
-  EXPECT_HR(part->QueryInterface(kUnheardOf, &refused), E_NOINTERFACE);
+  EXPECT_HR(part->QueryInterface(kUnheardOf, &refused),
+            RefusesInterfacesWithFail(*specimen.kind) ? E_FAIL : E_NOINTERFACE);
   EXPECT_EQ(refused, nullptr);
   EXPECT_TRUE(FAILED(part->QueryInterface(IidOf<IUnknown>(), nullptr)));
 }

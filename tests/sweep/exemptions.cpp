@@ -24,23 +24,10 @@ const std::vector<Exemption> kPartialFailures = {};
 
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
+// Its clients have always been told E_FAIL for an interface that it does not answer.
+constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
+
 constexpr UnmetInterface kUnmetInterfaces[] = {
-    {L"ConcentricHolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
-    {L"HolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
-    {L"LinearHolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
-    {L"PointHolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
-    {L"SketchHolePlacementDefinition", "holes",
-     "placements come from the hole collection and from a hole"},
-    {L"PartialChamferEdges", "partial chamfer edges",
-     "no chamfer covers only stretches of edges yet"},
-    {L"PartialChamferEdge", "partial chamfer edges",
-     "no chamfer covers only stretches of edges yet"},
-    {L"HoleTapInfo", "holes", "only the tap of a hole answers it"},
-    {L"HoleClearanceInfo", "holes", "only holes and slots hand out their fasteners"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "
@@ -66,6 +53,12 @@ bool MayIgnoreRefusal(const Target& target) {
 
 bool MayWithdrawInterface(const Target& target) {
   return std::ranges::count(kWithdrawnInterfaces, target.queried->name) != 0;
+}
+
+bool RefusesInterfacesWithFail(const Kind& kind) {
+  return std::ranges::any_of(kind.interfaces, [](const KxInterfaceDescription* described) {
+    return std::ranges::count(kRefusingWithFail, described->name) != 0;
+  });
 }
 
 bool MayFailPartly(const Target& target) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "sweep/kind.h"
 #include "sweep/target.h"
 
 // Members that would pull the scene from under the sweep, which uses them itself.
@@ -13,6 +14,9 @@ bool MayIgnoreRefusal(const Target& target);
 
 // Interfaces that QueryInterface refuses on purpose while the model object is gone.
 bool MayWithdrawInterface(const Target& target);
+
+// Kinds whose QueryInterface refuses an interface that they do not answer with E_FAIL, on purpose.
+bool RefusesInterfacesWithFail(const Kind& kind);
 
 // Members that may leave part of their work done when an allocation fails, on purpose.
 bool MayFailPartly(const Target& target);

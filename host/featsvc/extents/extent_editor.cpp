@@ -5,6 +5,7 @@
 #include "dsgmodel/features/extent_states.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/work/sketch_sources.h"
+#include "featsvc/placed/hole/hole_editor.h"
 #include "featsvc/sketched/revolve/revolve_editor.h"
 #include "idl/features/extents.h"
 
@@ -108,6 +109,9 @@ HRESULT KxExtentEditor::SetExtentDirection(RDxFeature& feature, LONG direction) 
   if (IsRevolution(feature)) {
     return KxRevolveExtentEdits::SetDirection(feature, direction);
   }
+  if (RDxHoleUtil::IsHoleTemplate(feature)) {
+    return KxHoleExtentEdits::SetDirection(feature, direction);
+  }
   KX_REQUIRE(direction >= kDefaultExtentDirection && direction <= kSymmetricExtentDirection,
              E_INVALIDARG);
   const bool both = feature.GetValue(States::kSecondTermination).has_value();
@@ -187,6 +191,9 @@ RDxPoint3* KxMakeEndPoint(RDxFeature& feature, const MIxENTITY& vertex,
 HRESULT KxExtentEditor::SetToTermination(RDxFeature& feature, const KxExtentEnd& end) {
   if (IsRevolution(feature)) {
     return KxRevolveExtentEdits::SetEnd(feature, true, end);
+  }
+  if (RDxHoleUtil::IsHoleTemplate(feature)) {
+    return KxHoleExtentEdits::SetToEnd(feature, end);
   }
   auto* point = KxMetaCast<RDxPoint3>(end.object);
   const MIxENTITY other = end.face ? MIxENTITY() : end.entity;

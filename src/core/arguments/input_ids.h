@@ -6,6 +6,7 @@
 inline constexpr IID kWorkPlaneId = KxGuid("46785C3D-7F4A-11D4-8DDB-0010B541CAA8");
 inline constexpr IID kWorkAxisId = KxGuid("28DD48B7-8D70-11D4-8DDE-0010B541CAA8");
 inline constexpr IID kWorkPointId = KxGuid("28DD48C9-8D70-11D4-8DDE-0010B541CAA8");
+inline constexpr IID kSketchPointId = KxGuid("8006A022-ECC4-11D4-8DE9-0010B541CAA8");
 inline constexpr IID kSketchPointProxyId = KxGuid("C7A68CBF-14FA-11D6-8E01-0010B541CAA8");
 inline constexpr IID kSketchPoint3DId = KxGuid("2307500B-D075-4F5D-815D-7A1B8E90B20C");
 inline constexpr IID kSketchLineId = KxGuid("8006A016-ECC4-11D4-8DE9-0010B541CAA8");

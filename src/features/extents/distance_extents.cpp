@@ -2,10 +2,18 @@
 
 #include "core/not_yet_available.h"
 #include "dsgmodel/features/extent_states.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/sketched/revolve.h"
 #include "parameters/parameter_object.h"
 
 HRESULT CKxDistanceExtent::get_Distance(Parameter** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KxExtentTemplate form = {};
+  KX_TRY(BeginRead(feature, form));
+  if (form == KxExtentTemplate::kHole) {
+    return GetStateParameter(RDxHole::kDepth, result);
+  }
   return GetParameterAt(
       second_ ? RDxLinearExtentStates::kSecondDistance : RDxLinearExtentStates::kDistance, result);
 }

@@ -5,6 +5,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/features/extent_states.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/extent_operations.h"
 #include "idl/enumerators.h"
@@ -129,6 +130,14 @@ HRESULT CKxPartFeatureExtentBase::GetDirection(PartFeatureExtentDirectionEnum* d
   if (form == KxExtentTemplate::kRevolution) {
     return GetRevolutionDirection(*feature, direction);
   }
+  if (form == KxExtentTemplate::kHole) {
+    if (feature->GetValue(RDxHole::kSymmetric).value_or(false)) {
+      return KxGetValue(kSymmetricExtentDirection, direction);
+    }
+    bool reversed = false;
+    KX_TRY(ReadFlag(*feature, RDxHole::kReversed, reversed));
+    return KxGetValue(reversed ? kReversedExtentDirection : kDefaultExtentDirection, direction);
+  }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   bool reversed = false;
   KX_TRY(ReadFlag(*feature, States::kReversed, reversed));
@@ -149,8 +158,11 @@ HRESULT CKxPartFeatureExtentBase::SetDirection(PartFeatureExtentDirectionEnum di
   KxExtentTemplate form = {};
   KX_TRY(BeginRead(feature, form));
   const bool revolution = form == KxExtentTemplate::kRevolution;
-  KX_REQUIRE(revolution || form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
+  const bool hole = form == KxExtentTemplate::kHole;
+  KX_REQUIRE(revolution || hole || form == KxExtentTemplate::kExtrusion,
+             KxAwaitExtentTemplate(form));
   const bool both = revolution ? feature->GetValue(RDxRevolution::kSecondTermination).has_value()
+                    : hole     ? false
                                : feature->GetValue(States::kSecondTermination).has_value();
   KX_REQUIRE(!both || direction != kSymmetricExtentDirection, E_FAIL);
   IKxExtentOperations* operations = nullptr;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/not_yet_available.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/feature_creator.h"
@@ -19,6 +20,7 @@ struct ExtentTemplateRow {
 constexpr std::array kExtentTemplates = {
     ExtentTemplateRow{&RDxExtrusion::g_guid, KxExtentTemplate::kExtrusion},
     ExtentTemplateRow{&RDxRevolution::g_guid, KxExtentTemplate::kRevolution},
+    ExtentTemplateRow{&RDxHole::g_guid, KxExtentTemplate::kHole},
 };
 
 }  // namespace
@@ -34,8 +36,6 @@ KxExtentTemplate KxGetExtentTemplate(const RDxFeature& feature) {
 
 HRESULT KxAwaitExtentTemplate(KxExtentTemplate form) {
   switch (form) {
-    case KxExtentTemplate::kHole:
-      return KxNotYetAvailable("holes");
     case KxExtentTemplate::kCut:
       return KxNotYetAvailable("sheet metal");
     default:

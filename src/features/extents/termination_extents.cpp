@@ -6,6 +6,7 @@
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/extent_states.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/extent_operations.h"
 #include "idl/sketch/points.h"
@@ -28,6 +29,11 @@ HRESULT CKxPartFeatureExtentBase::GetToSurface(VARIANT_BOOL* value) const {
   KX_TRY(BeginRead(feature, form));
   if (form == KxExtentTemplate::kRevolution) {
     return KxGetFlag(false, value);
+  }
+  if (form == KxExtentTemplate::kHole) {
+    const bool extended = feature->GetValue(RDxHole::kToOptions).value_or(false) &&
+                          feature->GetState(RDxHole::kToPlane);
+    return KxGetFlag(extended || feature->GetState(RDxHole::kToFace), value);
   }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return KxGetFlag(feature->GetState(States::kToSurface) != nullptr, value);
@@ -74,6 +80,10 @@ HRESULT CKxToExtent::get_ToEntity(IDispatch** result) {
   KX_TRY(BeginRead(feature, form));
   if (form == KxExtentTemplate::kRevolution) {
     return MakeRevolutionEndObject(feature->GetState(RDxRevolution::kToEnd), result);
+  }
+  if (form == KxExtentTemplate::kHole) {
+    return MakeTerminationObject(nullptr, feature->GetState(RDxHole::kToFace),
+                                 feature->GetState(RDxHole::kToPlane), result);
   }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   if (RDxPoint3* point = feature->GetState(States::kToPoint)) {

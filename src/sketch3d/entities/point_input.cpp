@@ -10,7 +10,6 @@
 namespace {
 
 constexpr IID kVertexId = KxGuid("5DF8606D-6B16-11D3-B794-0060B0F159EF");
-constexpr IID kSketchPointId = KxGuid("8006A022-ECC4-11D4-8DE9-0010B541CAA8");
 
 HRESULT ReadVertex(IUnknown* input, ZmGePoint3d& position) {
   const KxObjectHandle handle = KxGetObjectHandle(input);

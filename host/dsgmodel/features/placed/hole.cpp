@@ -1,6 +1,8 @@
 #include "dsgmodel/features/placed/hole.h"
 
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/placed/clearance.h"
+#include "paramcore/attribute.h"
 #include "paramcore/parameters/real.h"
 
 RSE_DEFINE_OBJECT(RDxHolePlacement);
@@ -44,6 +46,7 @@ std::optional<MIxHoleData> RDxHole::GetHoleData(const RDxFeature& feature) {
   if (const RDxReal* angle = hole->GetState(kCountersinkAngle)) {
     data.counterboreAngle = angle->GetValue();
   }
+  data.isClearanceHole = KxFindAttribute<RDxClearanceAttribute>(hole) != nullptr;
   data.depth = hole->MeasureDepth();
   return data;
 }

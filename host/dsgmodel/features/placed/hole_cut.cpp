@@ -187,7 +187,9 @@ std::optional<MIxHole> RDxHoleCutOf(const RDxHole& hole) {
   cut.feature = hole.GetNodeId();
   const std::optional<double> diameter = ValueOf(hole, Hole::kDiameter);
   const std::optional<RDxTerminationEnum> termination = hole.GetValue(Hole::kTermination);
-  if (!diameter || !termination || hole.GetValue(Hole::kReversed).value_or(false) ||
+  // A parameter edited since may have made a hole that cannot exist, which cuts nothing.
+  if (!hole.CanExist() || !diameter || !termination ||
+      hole.GetValue(Hole::kReversed).value_or(false) ||
       hole.GetValue(Hole::kSymmetric).value_or(false)) {
     return std::nullopt;
   }

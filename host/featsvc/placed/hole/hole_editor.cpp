@@ -335,6 +335,15 @@ HRESULT KxHoleEditor::GetHolePointDirection(const RDxFeature& hole, FBxPathedObj
   return plane.IsNull() && axis.IsNull() && edge.IsNull() ? S_FALSE : S_OK;
 }
 
+HRESULT KxHoleExtentEdits::SetDirection(RDxFeature& hole, LONG direction) {
+  return Edit(hole, [&] { return WriteDirection(hole, direction); });
+}
+
+HRESULT KxHoleExtentEdits::SetToEnd(RDxFeature& hole, const KxExtentEnd& end) {
+  KX_REQUIRE(hole.GetValue(Hole::kTermination) == RDxTerminationEnum::kTo, E_FAIL);
+  return Edit(hole, [&] { return WriteEnd(hole, end); });
+}
+
 HRESULT KxHoleEditor::SetHoleThread(RDxFeature& hole, const NMxThreadInfo& thread) {
   KX_REQUIRE(KxIsA<RDxHole>(&hole), E_INVALIDARG);
   return hole.Transact(L"Edit Hole", [&] { RDxThreadAttribute::Write(hole, thread); });

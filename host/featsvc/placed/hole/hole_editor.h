@@ -26,3 +26,13 @@ class KxHoleEditor final : public IKxHoleOperations {
   HRESULT SetHoleThread(RDxFeature& hole, const NMxThreadInfo& thread) override;
   HRESULT RemoveHoleThread(RDxFeature& hole) override;
 };
+
+// The extent edits that a hole takes, for the family of extent edits. Each is one transaction.
+namespace KxHoleExtentEdits {
+
+// A PartFeatureExtentDirectionEnum; E_INVALIDARG for another code.
+HRESULT SetDirection(RDxFeature& hole, LONG direction);
+// A face or a work plane, for a hole drilled to a termination; E_FAIL for another hole.
+HRESULT SetToEnd(RDxFeature& hole, const KxExtentEnd& end);
+
+}  // namespace KxHoleExtentEdits

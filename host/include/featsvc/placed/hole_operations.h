@@ -11,38 +11,38 @@ class NMxThreadInfo;
 
 // Where a new hole stands, as its placement gives it.
 struct KxHolePlacementRecord {
-  LONG kind = 0;                   // 0 sketch points, 1 linear, 2 concentric, 3 point.
-  std::vector<RDxIPoint2> points;  // The centres of a sketch placement, in order.
-  RDxHolePlacementInputs inputs;
-  KxFeatureValue firstDistance;  // Of a linear placement.
-  KxFeatureValue secondDistance;
-  ZmGePoint3d point;  // Near where a linear placement's centre lies.
+  LONG kind = 0;                        // 0 sketch points, 1 linear, 2 concentric, 3 point.
+  std::vector<RDxIPoint2> points = {};  // The centres of a sketch placement, in order.
+  RDxHolePlacementInputs inputs = {};
+  KxFeatureValue firstDistance = {};  // Of a linear placement.
+  KxFeatureValue secondDistance = {};
+  ZmGePoint3d point = {};  // Near where a linear placement's centre lies.
 };
 
 // The mouth of a hole: its kind, with the bore's diameter and its depth, or a countersink's
 // angle.
 struct KxHoleShape {
   RDxHoleTypeEnum kind = RDxHoleTypeEnum::kPlain;
-  KxFeatureValue boreDiameter;
-  KxFeatureValue boreValue;
+  KxFeatureValue boreDiameter = {};
+  KxFeatureValue boreValue = {};
 };
 
 // How deep a hole goes.
 struct KxHoleExtent {
   RDxTerminationEnum termination = RDxTerminationEnum::kThroughAll;
-  KxFeatureValue depth;  // Of a hole drilled to a distance.
+  KxFeatureValue depth = {};  // Of a hole drilled to a distance.
   LONG direction = kDefaultExtentDirection;
-  KxExtentEnd to;  // Of a hole drilled to a face or a work plane.
+  KxExtentEnd to = {};  // Of a hole drilled to a face or a work plane.
   bool flag = false;
   LONG drillPointType = kAngledDrillPoint;  // A DrillPointTypeEnum.
-  KxFeatureValue drillPointAngle;           // Unread for a flat end.
+  KxFeatureValue drillPointAngle = {};      // Unread for a flat end.
 };
 
 struct KxHoleInputs {
-  KxHolePlacementRecord placement;
-  KxFeatureValue diameter;
-  KxHoleShape shape;
-  KxHoleExtent extent;
+  KxHolePlacementRecord placement = {};
+  KxFeatureValue diameter = {};
+  KxHoleShape shape = {};
+  KxHoleExtent extent = {};
 };
 
 // Makes and edits holes. Every value becomes a parameter of the hole shown as a dimension. A hole

@@ -1,0 +1,532 @@
+#include "features/placed/hole/hole_feature.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/arguments/collections.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/optional_codes.h"
+#include "core/arguments/value_or_text.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "core/object_paths.h"
+#include "core/transient.h"
+#include "dsgmodel/features/placed/thread.h"
+#include "dsgmodel/work/sketch_sources.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/placed/hole_operations.h"
+#include "features/placed/thread/hole_threads.h"
+#include "idl/collections.h"
+#include "idl/sketch/planar_sketch.h"
+#include "paramcore/parameters/real.h"
+#include "parameters/units/value_text.h"
+
+namespace {
+
+using Hole = RDxHole;
+
+constexpr std::array<LONG, 4> kHoleKinds = {kDrilledHole, kCountersinkHole, kCounterboreHole,
+                                            kSpotfaceHole};
+
+bool TakesDrillPointAngle(LONG code) {
+  return code != kFlatDrillPoint && code != kFlatWithRadiusDrillPoint;
+}
+
+// The sketch points of a hole placed on them: those of its point set, then those that its 3D
+// points follow.
+HRESULT CollectSketchPoints(const RDxFeature& hole, std::vector<RDxIPoint2>& points) {
+  const RDxPoint2dSet* set = hole.GetState(Hole::kSketchPoints);
+  const RDxGeometry3Set* followers = hole.GetState(Hole::kPoints3d);
+  KX_REQUIRE(set || followers, E_FAIL);
+  if (set) {
+    for (const RDxSketchOccGeom& point : set->GetPoints()) {
+      points.emplace_back(point);
+    }
+  }
+  if (followers) {
+    for (const RDxGeometry3* geometry : followers->GetGeometries()) {
+      const auto* point = RDxFragment::GetImmediateKindOfPredecessor<RDxSketchPoint>(*geometry);
+      KX_REQUIRE(point, E_FAIL);
+      points.emplace_back(point->GetRefPoint2());
+    }
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxVariantToHoleEnum(const VARIANT& value, LONG& code) {
+  static constexpr std::array<LONG, 5> kCodes = {kFlatDrillPoint, kAngledDrillPoint,
+                                                 kFlatWithRadiusDrillPoint, kStepDrillPoint,
+                                                 kRoundDrillPoint};
+  code = kAngledDrillPoint;
+  const KxOptionalCodeRules rules{.fallback = kAngledDrillPoint, .allowed = kCodes};
+  return SUCCEEDED(KxReadOptionalCode(value, rules, code)) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT KxReadDrillPointAngle(const VARIANT& angle, KxFeatureValue& value) {
+  value = {};
+  value.text = L"118 deg";
+  return KxReadValueOrText(angle, kOptionalHostValueRules, value);
+}
+
+bool CKxHoleFeature::FitsFeature() const {
+  const RDxFeature* feature = GetInternalFeature();
+  return !feature || !RDxHoleUtil::IsSlotFeature(*feature);
+}
+
+HRESULT CKxHoleFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
+  RDxTerminationEnum termination = {};
+  KX_TRY(GetStateValue(Hole::kTermination, termination));
+  switch (termination) {
+    case RDxTerminationEnum::kDistance:
+      kind = kDistanceExtent;
+      return S_OK;
+    case RDxTerminationEnum::kThroughAll:
+      kind = kThroughAllExtent;
+      return S_OK;
+    case RDxTerminationEnum::kTo:
+      kind = kToExtent;
+      return S_OK;
+    default:
+      return E_FAIL;
+  }
+}
+
+HRESULT CKxHoleFeature::BeginHoleEdit(RDxFeature*& feature, IKxHoleOperations*& operations) {
+  operations = nullptr;
+  KX_TRY(GetFeature(feature));
+  IKxFeatureService* service = nullptr;
+  KX_TRY(KxGetFeatureServiceOfFeature(*this, service));
+  operations = &service->Holes();
+  return S_OK;
+}
+
+HRESULT CKxHoleFeature::GetHoleKind(RDxHoleTypeEnum& kind) const {
+  KX_TRY(GetStateValue(Hole::kTreatment, kind));
+  const auto index = static_cast<std::size_t>(kind);
+  return index < kHoleKinds.size() ? S_OK : E_FAIL;
+}
+
+HRESULT CKxHoleFeature::get_HoleType(LONG* type) {
+  KX_REQUIRE(type, E_INVALIDARG);
+  RDxHoleTypeEnum kind = {};
+  KX_TRY(GetHoleKind(kind));
+  *type = kHoleKinds[static_cast<std::size_t>(kind)];
+  return S_OK;
+}
+
+HRESULT CKxHoleFeature::GetBoreParameter(LONG kind, RDxStateSlot<RDxReal> slot,
+                                         Parameter** result) {
+  KX_CLEAR_OUT(result);
+  LONG present = 0;
+  KX_TRY(get_HoleType(&present));
+  return present == kind ? GetStateParameter(slot, result) : S_OK;
+}
+
+HRESULT CKxHoleFeature::get_HasThread(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  return KxGetFlag(KxFindAttribute<RDxThreadAttribute>(feature) != nullptr, value);
+}
+
+HRESULT CKxHoleFeature::put_HasThread(VARIANT_BOOL value) {
+  KX_REQUIRE(value == VARIANT_FALSE, E_FAIL);
+  VARIANT_BOOL threaded = VARIANT_FALSE;
+  KX_TRY(get_HasThread(&threaded));
+  if (threaded == VARIANT_FALSE) {
+    return S_OK;
+  }
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->RemoveHoleThread(*feature);
+}
+
+HRESULT CKxHoleFeature::get_ThreadInfo(IDispatch** result) {
+  return KxGetHoleThreadInfo(*this, threadInfo_, result);
+}
+
+HRESULT CKxHoleFeature::put_ThreadInfo(IUnknown* info) {
+  NMxThreadInfo* record = nullptr;
+  KX_TRY(KxReadHoleThread(info, record));
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->SetHoleThread(*feature, *record);
+}
+
+HRESULT CKxHoleFeature::get_IsDrillPointFlat(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxReal* angle = nullptr;
+  KX_TRY(GetState(Hole::kDrillPointAngle, angle));
+  return KxGetFlag(angle->GetValue() == 0.0, value);
+}
+
+HRESULT CKxHoleFeature::get_DrillPointAngle(Parameter** result) {
+  KX_CLEAR_OUT(result);
+  VARIANT_BOOL flat = VARIANT_FALSE;
+  LONG extent = 0;
+  KX_TRY(get_IsDrillPointFlat(&flat));
+  KX_TRY(get_ExtentType(&extent));
+  if (flat != VARIANT_FALSE || extent == kThroughAllExtent) {
+    return S_OK;
+  }
+  return GetStateParameter(Hole::kDrillPointAngle, result);
+}
+
+HRESULT CKxHoleFeature::get_HoleDiameter(Parameter** result) {
+  KX_CLEAR_OUT(result);
+  VARIANT_BOOL threaded = VARIANT_FALSE;
+  KX_TRY(get_HasThread(&threaded));
+  // A threaded hole's diameter is its thread's.
+  return threaded != VARIANT_FALSE ? S_OK : GetStateParameter(Hole::kDiameter, result);
+}
+
+HRESULT CKxHoleFeature::get_Sketch(PlanarSketch** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  if (feature->GetState(Hole::kPlacement)) {
+    return S_FALSE;
+  }
+  std::vector<RDxIPoint2> points;
+  KX_TRY(CollectSketchPoints(*feature, points));
+  KX_REQUIRE(!points.empty() && points.front(), E_FAIL);
+  RDxPlanarSketch* sketch = points.front().GetPlanarSketch();
+  KX_REQUIRE(sketch, E_FAIL);
+  return WrapInContext(sketch, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxHoleFeature::get_CenterPoints(ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  std::vector<CComPtr<IUnknown>> objects;
+  if (const RDxHolePlacementState* placement = feature->GetState(Hole::kPlacement)) {
+    const RDxHolePlacement* constraint = placement->GetPlacementConstraint();
+    KX_REQUIRE(constraint, E_FAIL);
+    CComPtr<IUnknown> object;
+    switch (constraint->GetKind()) {
+      case RDxHolePlacementKind::kOnPoint: {
+        RSeIDed* point = placement->GetInputPoint();
+        KX_REQUIRE(point, E_FAIL);
+        KX_TRY(WrapInContext(point, KX_IID_AND_OUT(&object)));
+        break;
+      }
+      default: {
+        ZmGePoint3d point = placement->GetPlacementPoint();
+        if (InContext()) {
+          ZmGeMatrix3d transform;
+          KX_TRY(KxGetOccurrenceTransform(feature, Occurrence(), transform));
+          point.transformBy(transform);
+        }
+        KX_TRY(KxMakeTransient(Factory(), point, &object));
+        break;
+      }
+    }
+    KX_REQUIRE(object, E_NOTIMPL);
+    objects.push_back(object);
+  } else {
+    std::vector<RDxIPoint2> points;
+    KX_TRY(CollectSketchPoints(*feature, points));
+    for (const RDxIPoint2& point : points) {
+      CComPtr<IUnknown> object;
+      KX_TRY(Factory()->GetSketchGeometryObject(point, Occurrence(), KX_IID_AND_OUT(&object)));
+      objects.push_back(object);
+    }
+  }
+  return Factory()->MakeObjectCollection(objects, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxHoleFeature::put_CenterPoints(IUnknown* points) {
+  KX_REQUIRE(points, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KX_REQUIRE(!feature->GetState(Hole::kPlacement), E_FAIL);
+  KxObjectList items;
+  KX_REQUIRE(SUCCEEDED(KxCollectItems(points, items)), E_FAIL);
+  std::vector<RDxIPoint2> centers;
+  for (IUnknown* item : items) {
+    const auto* point = KxMetaCast<RDxPoint2>(KxGetInternalObject(item));
+    KX_REQUIRE(KxAnswers(item, kSketchPointId) && point, E_INVALIDARG);
+    centers.emplace_back(point);
+  }
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->SetHoleCenterPoints(*feature, centers);
+}
+
+HRESULT CKxHoleFeature::get_ExtentType(LONG* kind) {
+  KX_REQUIRE(kind, E_INVALIDARG);
+  PartFeatureExtentEnum read = {};
+  KX_TRY(GetExtentType(read));
+  *kind = read;
+  return S_OK;
+}
+
+HRESULT CKxHoleFeature::get_Extent(PartFeatureExtent** result) {
+  KX_CLEAR_OUT(result);
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(GetExtentType(kind));
+  return extent_.HandOut(*this, kind, false, result);
+}
+
+HRESULT CKxHoleFeature::SetPlain() {
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->SetHoleShape(*feature, {});
+}
+
+HRESULT CKxHoleFeature::SetShape(RDxHoleTypeEnum kind, const VARIANT& diameter,
+                                 const VARIANT& value) {
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KxHoleShape shape{.kind = kind};
+  KX_TRY(KxReadValueOrText(diameter, kHostValueRules, shape.boreDiameter));
+  KX_TRY(KxReadValueOrText(value, kHostValueRules, shape.boreValue));
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->SetHoleShape(*feature, shape);
+}
+
+HRESULT CKxHoleFeature::GetHoleData(MIxHoleData& data) const {
+  const RDxFeature* feature = GetInternalFeature();
+  const std::optional<MIxHoleData> read = feature ? RDxHole::GetHoleData(*feature) : std::nullopt;
+  KX_REQUIRE(read, E_FAIL);
+  data = *read;
+  return S_OK;
+}
+
+HRESULT CKxHoleFeature::get_HoleDepth(double* depth) {
+  KX_REQUIRE(depth, E_INVALIDARG);
+  *depth = 0;
+  MIxHoleData data;
+  KX_TRY(GetHoleData(data));
+  KX_REQUIRE(data.GetHoleDepth(), E_FAIL);
+  *depth = *data.GetHoleDepth();
+  return S_OK;
+}
+
+HRESULT CKxHoleFeature::get_ClearanceInfo(HoleClearanceInfo** result) {
+  KX_CLEAR_OUT(result);
+  MIxHoleData data;
+  KX_TRY(GetHoleData(data));
+  KX_REQUIRE(data.isClearanceHole, E_FAIL);
+  return KxHandOut(clearanceInfo_.GetOrCreate(KxFeatureOwner(*this), KxClearanceOwner::kHole),
+                   result);
+}
+
+HRESULT CKxHoleFeature::put_ClearanceInfo(HoleClearanceInfo* info) {
+  KX_REQUIRE(info, E_INVALIDARG);
+  CComBSTR standard;
+  CComBSTR type;
+  CComBSTR size;
+  LONG fit = 0;
+  KX_TRY(info->get_Standard(&standard));
+  KX_TRY(info->get_FastenerType(&type));
+  KX_TRY(info->get_Size(&size));
+  KX_TRY(info->get_FitType(&fit));
+  CComPtr<HoleClearanceInfo> present;
+  const bool made = FAILED(get_ClearanceInfo(&present));
+  if (made) {
+    clearanceInfo_.Drop();
+    KX_TRY(KxHandOut(clearanceInfo_.GetOrCreate(KxFeatureOwner(*this), KxClearanceOwner::kHole),
+                     &present));
+  }
+  // A clearance made here for a hole that stays without one goes again.
+  const HRESULT result = present->SetClearanceInfo(standard, type, size, CComVariant(fit));
+  if (FAILED(result) && made) {
+    clearanceInfo_.Drop();
+  }
+  return result;
+}
+
+HRESULT CKxHoleFeature::get_IsClearanceHole(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  MIxHoleData data;
+  KX_TRY(GetHoleData(data));
+  return KxGetFlag(data.isClearanceHole, value);
+}
+
+HRESULT CKxHoleFeature::get_CountersinkDepth(double* depth) {
+  KX_REQUIRE(depth, E_INVALIDARG);
+  *depth = 0;
+  RDxHoleTypeEnum kind = {};
+  KX_TRY(GetStateValue(Hole::kTreatment, kind));
+  KX_REQUIRE(kind == RDxHoleTypeEnum::kCountersink, E_FAIL);
+  MIxHoleData data;
+  KX_TRY(GetHoleData(data));
+  const double angle = data.counterboreAngle;
+  if (angle > 0) {
+    *depth =
+        std::fabs((data.counterboreDiameter - data.holeDiameter) * 0.5 / std::tan(angle * 0.5));
+  }
+  return S_OK;
+}
+
+HRESULT CKxHoleFeature::SetDistanceExtent(VARIANT distance, LONG direction, VARIANT_BOOL flat,
+                                          VARIANT angle) {
+  VARIANT drillPoint = {};
+  drillPoint.vt = VT_I4;
+  drillPoint.lVal = flat != VARIANT_FALSE ? kFlatDrillPoint : kAngledDrillPoint;
+  return SetDistanceExtentWithDrillPoint(distance, direction, drillPoint, angle);
+}
+
+HRESULT CKxHoleFeature::SetExtent(const KxHoleExtent& extent) {
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->SetHoleExtent(*feature, extent);
+}
+
+HRESULT CKxHoleFeature::SetDistanceExtentWithDrillPoint(VARIANT distance, LONG direction,
+                                                        VARIANT drillPointType, VARIANT angle) {
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KxHoleExtent extent{.termination = RDxTerminationEnum::kDistance, .direction = direction};
+  KX_TRY(KxReadValueOrText(distance, kHostValueRules, extent.depth));
+  KX_TRY(KxVariantToHoleEnum(drillPointType, extent.drillPointType));
+  if (TakesDrillPointAngle(extent.drillPointType)) {
+    KX_TRY(KxReadDrillPointAngle(angle, extent.drillPointAngle));
+  }
+  return SetExtent(extent);
+}
+
+HRESULT CKxHoleFeature::SetToExtent(IDispatch* termination, VARIANT_BOOL flag) {
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  RDxReal* angle = nullptr;
+  KX_TRY(GetState(Hole::kDrillPointAngle, angle));
+  const bool flat = angle->GetValue() == 0;
+  std::wstring text;
+  if (!flat) {
+    KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
+    KX_REQUIRE(SUCCEEDED(KxGetParameterExpression(*Factory(), *angle, text)), E_FAIL);
+  }
+  VARIANT drillPoint = {};
+  drillPoint.vt = VT_I4;
+  drillPoint.lVal = flat ? kFlatDrillPoint : kAngledDrillPoint;
+  CComVariant expression(text.c_str());
+  return SetToExtentWithDrillPoint(termination, flag, drillPoint, expression);
+}
+
+HRESULT CKxHoleFeature::SetToExtentWithDrillPoint(IDispatch* termination, VARIANT_BOOL flag,
+                                                  VARIANT drillPointType, VARIANT angle) {
+  KX_REQUIRE(termination, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  KxHoleExtent extent{.termination = RDxTerminationEnum::kTo, .flag = flag != VARIANT_FALSE};
+  KX_TRY(KxReadFaceOrPlaneEnd(feature, termination, extent.to));
+  KX_TRY(KxVariantToHoleEnum(drillPointType, extent.drillPointType));
+  if (TakesDrillPointAngle(extent.drillPointType)) {
+    KX_TRY(KxReadDrillPointAngle(angle, extent.drillPointAngle));
+  }
+  return SetExtent(extent);
+}
+
+HRESULT CKxHoleFeature::SetThroughAllExtent(LONG direction) {
+  return SetExtent({.termination = RDxTerminationEnum::kThroughAll, .direction = direction});
+}
+
+HRESULT CKxHoleFeature::get_PlacementType(LONG* type) {
+  KX_REQUIRE(type, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  const RDxHolePlacementState* placement = feature->GetState(Hole::kPlacement);
+  if (!placement) {
+    *type = kSketchHolePlacement;
+    return S_OK;
+  }
+  const RDxHolePlacement* constraint = placement->GetPlacementConstraint();
+  KX_REQUIRE(constraint, E_FAIL);
+  switch (constraint->GetKind()) {
+    case RDxHolePlacementKind::kLinear:
+      *type = kLinearHolePlacement;
+      return S_OK;
+    case RDxHolePlacementKind::kConcentric:
+      *type = kConcentricHolePlacement;
+      return S_OK;
+    case RDxHolePlacementKind::kOnPoint:
+      *type = kPointHolePlacement;
+      return S_OK;
+    default:
+      return E_FAIL;
+  }
+}
+
+// The placement made once is kept until the hole is placed another way, also by undo.
+HRESULT CKxHoleFeature::get_PlacementDefinition(HolePlacementDefinition** result) {
+  KX_CLEAR_OUT(result);
+  LONG type = 0;
+  KX_TRY(get_PlacementType(&type));
+  const auto kind = static_cast<ULONG>(type - kSketchHolePlacement);
+  KX_REQUIRE(kind <= 3, E_NOTIMPL);
+  CComPtr<CKxHolePlacementDefinitionBase> placement;
+  KX_TRY(placement_.Get(
+      [kind](const CKxHolePlacementDefinitionBase& present) { return present.Kind() == kind; },
+      [&](CComPtr<CKxHolePlacementDefinitionBase>& made) {
+        return KxMakeOwnedHolePlacement(KxFeatureOwner(*this), kind, made);
+      },
+      placement));
+  return KxHandOut(placement, result);
+}
+
+HRESULT CKxHoleFeature::put_PlacementDefinition(HolePlacementDefinition* definition) {
+  auto* given = dynamic_cast<CKxHolePlacementDefinitionBase*>(KxObject::From(definition));
+  KX_REQUIRE(given, E_INVALIDARG);
+  CComPtr<IDispatch> parent;
+  KX_TRY(given->get_Parent(&parent));
+  if (parent) {
+    return given == placement_.Get() ? S_OK : E_FAIL;
+  }
+  KxHolePlacementRecord record;
+  bool firstReversed = false;
+  bool secondReversed = false;
+  KX_TRY(given->GetPlacementData(record, firstReversed, secondReversed));
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  KX_TRY(operations->SetHolePlacement(*feature, record));
+  placement_.Drop();
+  return S_OK;
+}
+
+HRESULT CKxHoleFeature::get_TerminationFlag(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  return KxGetFlag(feature->GetValue(Hole::kTerminationFlag).value_or(false), value);
+}
+
+HRESULT CKxHoleFeature::put_TerminationFlag(VARIANT_BOOL value) {
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->SetHoleTerminationFlag(*feature, value != VARIANT_FALSE);
+}
+
+HRESULT CKxHoleFeature::get_DrillPointType(LONG* type) {
+  KX_REQUIRE(type, E_INVALIDARG);
+  RDxHoleDrillPointTypeEnum kind = {};
+  KX_TRY(GetStateValue(Hole::kDrillPointType, kind));
+  const LONG index = static_cast<LONG>(kind);
+  KX_REQUIRE(index >= 0 && index <= kRoundDrillPoint - kFlatDrillPoint, E_FAIL);
+  *type = kFlatDrillPoint + index;
+  return S_OK;
+}
+
+HRESULT CKxHoleFeature::put_DrillPointType(LONG type) {
+  LONG present = 0;
+  KX_TRY(get_DrillPointType(&present));
+  if (present == type) {
+    return S_OK;
+  }
+  RDxFeature* feature = nullptr;
+  IKxHoleOperations* operations = nullptr;
+  KX_TRY(BeginHoleEdit(feature, operations));
+  return operations->SetHoleDrillPointType(*feature, type);
+}

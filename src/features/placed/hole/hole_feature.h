@@ -1,0 +1,120 @@
+#pragma once
+
+#include "dsgmodel/features/placed/hole.h"
+#include "featsvc/feature_value.h"
+#include "features/base/part_feature.h"
+#include "features/extents/extent.h"
+#include "features/placed/clearance/hole_clearance_info.h"
+#include "features/placed/placement/hole_placement.h"
+#include "features/placed/thread/thread_info.h"
+#include "idl/features/placed/hole.h"
+
+class IKxHoleOperations;
+struct KxHoleExtent;
+struct KxHoleShape;
+
+// A hole of a part, seen directly or through an occurrence: a feature of the hole template that
+// is no slot. It keeps nothing of the hole but the objects that it hands out.
+class CKxHoleFeature final : public CKxPartFeature<HoleFeature, HoleFeatureProxy> {
+ public:
+  using CKxPartFeature::CKxPartFeature;
+
+  LONG TypeCode() const override {
+    return InContext() ? kHoleFeatureProxyObject : kHoleFeatureObject;
+  }
+  bool FitsFeature() const override;
+  HRESULT GetExtentType(PartFeatureExtentEnum& kind) const override;
+
+  // The first line of an edit through the feature service.
+  HRESULT BeginHoleEdit(RDxFeature*& feature, IKxHoleOperations*& operations);
+
+  HRESULT get_HoleType(LONG* type) override;
+  HRESULT get_HasThread(VARIANT_BOOL* value) override;
+  HRESULT put_HasThread(VARIANT_BOOL value) override;
+  HRESULT get_ThreadInfo(IDispatch** result) override;
+  HRESULT put_ThreadInfo(IUnknown* info) override;
+  HRESULT get_IsDrillPointFlat(VARIANT_BOOL* value) override;
+  HRESULT get_DrillPointAngle(Parameter** result) override;
+  HRESULT get_HoleDiameter(Parameter** result) override;
+  HRESULT get_CounterboreDiameter(Parameter** result) override {
+    return GetBoreParameter(kCounterboreHole, RDxHole::kBoreDiameter, result);
+  }
+  HRESULT get_CountersinkDiameter(Parameter** result) override {
+    return GetBoreParameter(kCountersinkHole, RDxHole::kBoreDiameter, result);
+  }
+  HRESULT get_CounterboreDepth(Parameter** result) override {
+    return GetBoreParameter(kCounterboreHole, RDxHole::kBoreDepth, result);
+  }
+  HRESULT get_CountersinkAngle(Parameter** result) override {
+    return GetBoreParameter(kCountersinkHole, RDxHole::kCountersinkAngle, result);
+  }
+  HRESULT get_SpotfaceDiameter(Parameter** result) override {
+    return GetBoreParameter(kSpotfaceHole, RDxHole::kBoreDiameter, result);
+  }
+  HRESULT get_SpotfaceDepth(Parameter** result) override {
+    return GetBoreParameter(kSpotfaceHole, RDxHole::kBoreDepth, result);
+  }
+  HRESULT get_FacesOfKind1(Faces** faces) override {
+    return GetFacesOfType(FaceQueryType::kEnd, faces);
+  }
+  HRESULT get_FacesOfKind2(Faces** faces) override {
+    return GetFacesOfType(FaceQueryType::kSide, faces);
+  }
+  HRESULT get_Sketch(PlanarSketch** result) override;
+  HRESULT get_CenterPoints(ObjectCollection** result) override;
+  HRESULT put_CenterPoints(IUnknown* points) override;
+  HRESULT get_ExtentType(LONG* kind) override;
+  HRESULT get_Extent(PartFeatureExtent** result) override;
+  HRESULT SetPlain() override;
+  HRESULT SetCounterbore(VARIANT diameter, VARIANT depth) override {
+    return SetShape(RDxHoleTypeEnum::kCounterbore, diameter, depth);
+  }
+  HRESULT SetCountersink(VARIANT diameter, VARIANT angle) override {
+    return SetShape(RDxHoleTypeEnum::kCountersink, diameter, angle);
+  }
+  HRESULT SetSpotface(VARIANT diameter, VARIANT depth) override {
+    return SetShape(RDxHoleTypeEnum::kSpotface, diameter, depth);
+  }
+  HRESULT get_HoleDepth(double* depth) override;
+  HRESULT get_ClearanceInfo(HoleClearanceInfo** result) override;
+  HRESULT put_ClearanceInfo(HoleClearanceInfo* info) override;
+  HRESULT get_IsClearanceHole(VARIANT_BOOL* value) override;
+  HRESULT get_CountersinkDepth(double* depth) override;
+  HRESULT SetDistanceExtent(VARIANT distance, LONG direction, VARIANT_BOOL flat,
+                            VARIANT angle) override;
+  HRESULT SetToExtent(IDispatch* termination, VARIANT_BOOL flag) override;
+  HRESULT SetThroughAllExtent(LONG direction) override;
+  HRESULT get_PlacementType(LONG* type) override;
+  HRESULT get_PlacementDefinition(HolePlacementDefinition** result) override;
+  HRESULT put_PlacementDefinition(HolePlacementDefinition* definition) override;
+  HRESULT Reserved1(ComponentOccurrence*) override { return E_FAIL; }
+  HRESULT get_TerminationFlag(VARIANT_BOOL* value) override;
+  HRESULT put_TerminationFlag(VARIANT_BOOL value) override;
+  HRESULT get_DrillPointType(LONG* type) override;
+  HRESULT put_DrillPointType(LONG type) override;
+  HRESULT SetDistanceExtentWithDrillPoint(VARIANT distance, LONG direction, VARIANT drillPointType,
+                                          VARIANT angle) override;
+  HRESULT SetToExtentWithDrillPoint(IDispatch* termination, VARIANT_BOOL flag,
+                                    VARIANT drillPointType, VARIANT angle) override;
+
+ private:
+  HRESULT GetHoleKind(RDxHoleTypeEnum& kind) const;
+  // Null unless the hole is of the kind.
+  HRESULT GetBoreParameter(LONG kind, RDxStateSlot<RDxReal> slot, Parameter** result);
+  HRESULT SetShape(RDxHoleTypeEnum kind, const VARIANT& diameter, const VARIANT& value);
+  HRESULT SetExtent(const KxHoleExtent& extent);
+  // The model's data of the hole; E_FAIL when it has none.
+  HRESULT GetHoleData(MIxHoleData& data) const;
+
+  KxExtentSlot extent_;
+  KxKindChild<CKxThreadInfoBase> threadInfo_;
+  KxKindChild<CKxHolePlacementDefinitionBase> placement_;
+  KxChild<CKxHoleClearanceInfo> clearanceInfo_;
+};
+
+// A drill point code that may be left out, for 0x1F002; E_INVALIDARG for one that cannot be read
+// or lies outside the codes.
+HRESULT KxVariantToHoleEnum(const VARIANT& value, LONG& code);
+
+// The angle of a drill point that takes one: left out, 118 degrees.
+HRESULT KxReadDrillPointAngle(const VARIANT& angle, KxFeatureValue& value);

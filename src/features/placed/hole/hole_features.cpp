@@ -1,0 +1,551 @@
+#include "features/placed/hole/hole_features.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <iterator>
+#include <locale>
+
+#include "apikit/variant_readers.h"
+#include "core/arguments/collections.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/measures.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/value_or_text.h"
+#include "core/not_yet_available.h"
+#include "core/thread_rows.h"
+#include "featsvc/placed/hole_operations.h"
+#include "features/extents/extent.h"
+#include "features/placed/clearance/hole_clearance_info.h"
+#include "features/placed/hole/hole_feature.h"
+#include "features/placed/placement/hole_placement.h"
+#include "features/placed/thread/thread_info.h"
+#include "idl/collections.h"
+#include "idl/features/placed/clearance.h"
+#include "idl/geometry.h"
+#include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
+#include "objstore/services.h"
+#include "paramcore/units/unit_manager.h"
+#include "topomatch/thread_database.h"
+#include "topomatch/thread_settings.h"
+
+namespace {
+
+// The older members take a flag for a flat drill point or an angled one.
+VARIANT DrillPointOfFlag(VARIANT_BOOL flat) {
+  VARIANT code = {};
+  code.vt = VT_I4;
+  code.lVal = flat != VARIANT_FALSE ? kFlatDrillPoint : kAngledDrillPoint;
+  return code;
+}
+
+HRESULT ReadShape(RDxHoleTypeEnum kind, const VARIANT* first, const VARIANT* second,
+                  KxHoleShape& shape) {
+  shape.kind = kind;
+  if (kind == RDxHoleTypeEnum::kPlain) {
+    return S_OK;
+  }
+  KX_TRY(KxReadValueOrText(*first, kHostValueRules, shape.boreDiameter));
+  return KxReadValueOrText(*second, kHostValueRules, shape.boreValue);
+}
+
+HRESULT ReadDrillPoint(const VARIANT& drillPointType, const VARIANT& angle, KxHoleExtent& extent) {
+  KX_TRY(KxVariantToHoleEnum(drillPointType, extent.drillPointType));
+  if (extent.drillPointType == kFlatDrillPoint ||
+      extent.drillPointType == kFlatWithRadiusDrillPoint) {
+    return S_OK;
+  }
+  return KxReadDrillPointAngle(angle, extent.drillPointAngle);
+}
+
+// Kept with a reference of the record's own.
+IUnknown* Held(IUnknown* object) {
+  return CComPtr<IUnknown>(object).Detach();
+}
+
+// A planar face or a work plane.
+HRESULT CheckPlacementPlane(IDispatch* plane) {
+  if (const CComQIPtr<Face> face = plane) {
+    SurfaceTypeEnum type = {};
+    KX_TRY(face->get_SurfaceType(&type));
+    return type == kPlaneSurface ? S_OK : E_INVALIDARG;
+  }
+  return KxAnswers(plane, kWorkPlaneId) ? S_OK : E_INVALIDARG;
+}
+
+// E_INVALIDARG unless it is an edge along a curve of the type.
+HRESULT CheckEdge(IDispatch* edge, CurveTypeEnum curve) {
+  const CComQIPtr<Edge> read = edge;
+  KX_REQUIRE(read, E_INVALIDARG);
+  CurveTypeEnum type = {};
+  KX_TRY(read->get_CurveType(&type));
+  return type == curve ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace
+
+HRESULT KxDecodeHolePlacement(IDispatch* placement, KxHolePlacementRecord& record) {
+  KX_REQUIRE(placement, E_INVALIDARG);
+  record = {};
+  if (!KxAnswers(placement, IidOf<IEnumUnknown>())) {
+    auto* definition = dynamic_cast<CKxHolePlacementDefinitionBase*>(KxObject::From(placement));
+    KX_REQUIRE(definition, E_INVALIDARG);
+    bool firstReversed = false;
+    bool secondReversed = false;
+    return definition->GetPlacementData(record, firstReversed, secondReversed);
+  }
+  KxObjectList items;
+  KX_TRY(KxCollectItems(placement, items));
+  for (IUnknown* item : items) {
+    const auto* point = KxMetaCast<RDxPoint2>(KxGetInternalObject(item));
+    KX_REQUIRE(KxAnswers(item, kSketchPointId) && point, E_INVALIDARG);
+    record.points.emplace_back(point);
+  }
+  KX_REQUIRE(!record.points.empty(), E_INVALIDARG);
+  record.kind = 0;
+  return S_OK;
+}
+
+HRESULT CKxHoleFeatures::ListItems(RDxNodes& features) {
+  RDxNodes all;
+  KX_TRY(KxFeatureCollection::ListItems(all));
+  for (RDxNode* node : all) {
+    const auto* feature = KxMetaCast<RDxFeature>(node);
+    if (feature && !RDxHoleUtil::IsSlotFeature(*feature)) {
+      features.push_back(node);
+    }
+  }
+  return S_OK;
+}
+
+HRESULT CKxHoleFeatures::Create(KxHoleInputs& inputs, HoleFeature** result) {
+  IKxFeatureService* service = nullptr;
+  KX_REQUIRE(SUCCEEDED(GetFeatureService(service)) && service, E_FAIL);
+  RDxFragment* root = nullptr;
+  KX_TRY(Factory()->GetRootFragment(root));
+  RDxFeature* hole = nullptr;
+  KX_TRY(service->Holes().CreateHole(*root, inputs, hole));
+  return WrapNewFeature(hole, result);
+}
+
+HRESULT CKxHoleFeatures::AddDistanceHole(RDxHoleTypeEnum shape, IDispatch* placement,
+                                         const VARIANT& diameter, const VARIANT& depth,
+                                         LONG direction, const VARIANT* first,
+                                         const VARIANT* second, const VARIANT& drillPointType,
+                                         const VARIANT& angle, HoleFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(placement, E_INVALIDARG);
+  KxHoleInputs inputs;
+  KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
+  inputs.extent.termination = RDxTerminationEnum::kDistance;
+  inputs.extent.direction = direction;
+  KX_TRY(ReadDrillPoint(drillPointType, angle, inputs.extent));
+  KX_TRY(KxReadValueOrText(diameter, kHostValueRules, inputs.diameter));
+  KX_TRY(KxReadValueOrText(depth, kHostValueRules, inputs.extent.depth));
+  KX_TRY(ReadShape(shape, first, second, inputs.shape));
+  return Create(inputs, result);
+}
+
+HRESULT CKxHoleFeatures::AddToHole(RDxHoleTypeEnum shape, IDispatch* placement,
+                                   const VARIANT& diameter, IDispatch* termination,
+                                   VARIANT_BOOL terminationFlag, const VARIANT* first,
+                                   const VARIANT* second, const VARIANT& drillPointType,
+                                   const VARIANT& angle, HoleFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(placement, E_INVALIDARG);
+  KxHoleInputs inputs;
+  KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
+  KX_REQUIRE(KxIsTerminationInDocument(termination, Factory()->DocumentSupport()), E_INVALIDARG);
+  inputs.extent.termination = RDxTerminationEnum::kTo;
+  inputs.extent.flag = terminationFlag != VARIANT_FALSE;
+  KX_TRY(KxReadFaceOrPlaneEnd(nullptr, termination, inputs.extent.to));
+  KX_TRY(ReadDrillPoint(drillPointType, angle, inputs.extent));
+  KX_TRY(KxReadValueOrText(diameter, kHostValueRules, inputs.diameter));
+  KX_TRY(ReadShape(shape, first, second, inputs.shape));
+  return Create(inputs, result);
+}
+
+HRESULT CKxHoleFeatures::AddThroughAllHole(RDxHoleTypeEnum shape, IDispatch* placement,
+                                           const VARIANT& diameter, LONG direction,
+                                           const VARIANT* first, const VARIANT* second,
+                                           HoleFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(placement, E_INVALIDARG);
+  KxHoleInputs inputs;
+  KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
+  inputs.extent.termination = RDxTerminationEnum::kThroughAll;
+  inputs.extent.direction = direction;
+  KX_TRY(KxReadValueOrText(diameter, kHostValueRules, inputs.diameter));
+  KX_TRY(ReadShape(shape, first, second, inputs.shape));
+  return Create(inputs, result);
+}
+
+HRESULT CKxHoleFeatures::AddDistanceHole1(IDispatch* placement, VARIANT diameter, VARIANT depth,
+                                          LONG direction, VARIANT drillPointType, VARIANT angle,
+                                          HoleFeature** result) {
+  return AddDistanceHole(RDxHoleTypeEnum::kPlain, placement, diameter, depth, direction, nullptr,
+                         nullptr, drillPointType, angle, result);
+}
+
+HRESULT CKxHoleFeatures::AddToHole1(IDispatch* placement, VARIANT diameter, IDispatch* termination,
+                                    VARIANT_BOOL terminationFlag, VARIANT drillPointType,
+                                    VARIANT angle, HoleFeature** result) {
+  return AddToHole(RDxHoleTypeEnum::kPlain, placement, diameter, termination, terminationFlag,
+                   nullptr, nullptr, drillPointType, angle, result);
+}
+
+HRESULT CKxHoleFeatures::AddThroughAllHole1(IDispatch* placement, VARIANT diameter, LONG direction,
+                                            HoleFeature** result) {
+  return AddThroughAllHole(RDxHoleTypeEnum::kPlain, placement, diameter, direction, nullptr,
+                           nullptr, result);
+}
+
+HRESULT CKxHoleFeatures::AddThroughAllHole2(IDispatch* placement, VARIANT diameter, LONG direction,
+                                            VARIANT value1, VARIANT value2, HoleFeature** result) {
+  return AddThroughAllHole(RDxHoleTypeEnum::kCounterbore, placement, diameter, direction, &value1,
+                           &value2, result);
+}
+
+HRESULT CKxHoleFeatures::AddThroughAllHole3(IDispatch* placement, VARIANT diameter, LONG direction,
+                                            VARIANT value1, VARIANT value2, HoleFeature** result) {
+  return AddThroughAllHole(RDxHoleTypeEnum::kCountersink, placement, diameter, direction, &value1,
+                           &value2, result);
+}
+
+HRESULT CKxHoleFeatures::AddThroughAllHole4(IDispatch* placement, VARIANT diameter, LONG direction,
+                                            VARIANT value1, VARIANT value2, HoleFeature** result) {
+  return AddThroughAllHole(RDxHoleTypeEnum::kSpotface, placement, diameter, direction, &value1,
+                           &value2, result);
+}
+
+HRESULT CKxHoleFeatures::AddDistanceHoleFlag1(IDispatch* placement, VARIANT diameter, VARIANT depth,
+                                              LONG direction, VARIANT_BOOL flat, VARIANT angle,
+                                              HoleFeature** result) {
+  return AddDistanceHole1(placement, diameter, depth, direction, DrillPointOfFlag(flat), angle,
+                          result);
+}
+
+HRESULT CKxHoleFeatures::AddDistanceHoleFlag2(IDispatch* placement, VARIANT diameter, VARIANT depth,
+                                              LONG direction, VARIANT value1, VARIANT value2,
+                                              VARIANT_BOOL flat, VARIANT angle,
+                                              HoleFeature** result) {
+  return AddDistanceHole2(placement, diameter, depth, direction, value1, value2,
+                          DrillPointOfFlag(flat), angle, result);
+}
+
+HRESULT CKxHoleFeatures::AddDistanceHoleFlag3(IDispatch* placement, VARIANT diameter, VARIANT depth,
+                                              LONG direction, VARIANT value1, VARIANT value2,
+                                              VARIANT_BOOL flat, VARIANT angle,
+                                              HoleFeature** result) {
+  return AddDistanceHole3(placement, diameter, depth, direction, value1, value2,
+                          DrillPointOfFlag(flat), angle, result);
+}
+
+HRESULT CKxHoleFeatures::AddDistanceHoleFlag4(IDispatch* placement, VARIANT diameter, VARIANT depth,
+                                              LONG direction, VARIANT value1, VARIANT value2,
+                                              VARIANT_BOOL flat, VARIANT angle,
+                                              HoleFeature** result) {
+  return AddDistanceHole4(placement, diameter, depth, direction, value1, value2,
+                          DrillPointOfFlag(flat), angle, result);
+}
+
+HRESULT CKxHoleFeatures::AddToHoleFlag1(IDispatch* placement, VARIANT diameter,
+                                        IDispatch* termination, VARIANT_BOOL terminationFlag,
+                                        VARIANT_BOOL flat, VARIANT angle, HoleFeature** result) {
+  return AddToHole1(placement, diameter, termination, terminationFlag, DrillPointOfFlag(flat),
+                    angle, result);
+}
+
+HRESULT CKxHoleFeatures::AddToHoleFlag2(IDispatch* placement, VARIANT diameter,
+                                        IDispatch* termination, VARIANT_BOOL terminationFlag,
+                                        VARIANT value1, VARIANT value2, VARIANT_BOOL flat,
+                                        VARIANT angle, HoleFeature** result) {
+  return AddToHole2(placement, diameter, termination, terminationFlag, value1, value2,
+                    DrillPointOfFlag(flat), angle, result);
+}
+
+HRESULT CKxHoleFeatures::AddToHoleFlag3(IDispatch* placement, VARIANT diameter,
+                                        IDispatch* termination, VARIANT_BOOL terminationFlag,
+                                        VARIANT value1, VARIANT value2, VARIANT_BOOL flat,
+                                        VARIANT angle, HoleFeature** result) {
+  return AddToHole3(placement, diameter, termination, terminationFlag, value1, value2,
+                    DrillPointOfFlag(flat), angle, result);
+}
+
+HRESULT CKxHoleFeatures::AddToHoleFlag4(IDispatch* placement, VARIANT diameter,
+                                        IDispatch* termination, VARIANT_BOOL terminationFlag,
+                                        VARIANT value1, VARIANT value2, VARIANT_BOOL flat,
+                                        VARIANT angle, HoleFeature** result) {
+  return AddToHole4(placement, diameter, termination, terminationFlag, value1, value2,
+                    DrillPointOfFlag(flat), angle, result);
+}
+
+namespace {
+
+// The document's choice of the diameter that a new tapped hole takes from its thread, as the
+// client's code.
+HRESULT GetDefaultDiameterReference(CCalvoraPvtFactory& factory, LONG& code) {
+  static constexpr LONG kCodes[] = {0x5502, 0x5503, 0x5501, 0x5504};
+  KX_REQUIRE(factory.DocumentSupport(), E_FAIL);
+  const IFxThreadSettings* settings = KxGetStaticInterface<IFxThreadSettings>();
+  KX_REQUIRE(settings, E_FAIL);
+  RDxFragment* root = nullptr;
+  KX_TRY(factory.GetRootFragment(root));
+  const RDxObject* document = root->GetContainer();
+  KX_REQUIRE(document, E_FAIL);
+  int number = -1;
+  KX_TRY(settings->GetDefaultHoleDiameterReference(*document, number));
+  KX_REQUIRE(number >= 0 && number < 4, E_FAIL);
+  code = kCodes[number];
+  return S_OK;
+}
+
+// How deep a thread that is not full length reaches: a positive length, as an expression or as a
+// number of centimetres, which is kept as a text in the document's unit of length.
+HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxThreadInfo& record) {
+  KX_REQUIRE(factory.DocumentSupport(), E_FAIL);
+  RDxUnitManager* manager = nullptr;
+  KX_REQUIRE(SUCCEEDED(factory.GetUnitManager(manager)) && manager, E_FAIL);
+  std::wstring text;
+  if (depth.vt == VT_BSTR || depth.vt == (VT_BSTR | VT_BYREF)) {
+    const BSTR given =
+        depth.vt == VT_BSTR ? depth.bstrVal : (depth.pbstrVal ? *depth.pbstrVal : nullptr);
+    KX_REQUIRE(given, E_INVALIDARG);
+    double value = 0;
+    bool isText = false;
+    const HRESULT read =
+        KxVariantToExpression(&factory, depth, RDxUnitKind::kLength, text, value, isText);
+    KX_REQUIRE(SUCCEEDED(read) && value > 0, E_INVALIDARG);
+  } else {
+    CComVariant number;
+    KX_TRY(number.ChangeType(VT_R8, &depth));
+    KX_REQUIRE(number.dblVal > 0, E_INVALIDARG);
+    const std::optional<RDxUnitComplex> unit = KxMakeUnitOfKind(RDxUnitKind::kLength, *manager);
+    KX_REQUIRE(unit, E_FAIL);
+    // Six decimals with the decimal mark of the program's locale. A stream would keep to itself
+    // that memory ran out, so the text is written into a buffer.
+    wchar_t written[64] = {};
+    const int length =
+        std::swprintf(written, std::size(written), L"%.6f", unit->DisplayEvaluate(number.dblVal));
+    KX_REQUIRE(length > 0, E_FAIL);
+    text.assign(written, static_cast<std::size_t>(length));
+    const wchar_t mark = std::use_facet<std::numpunct<wchar_t>>(std::locale()).decimal_point();
+    std::replace(text.begin(), text.end(), L'.', mark);
+  }
+  KX_REQUIRE(!text.empty(), E_FAIL);
+  record.SetThreadDepth(text);
+  return S_OK;
+}
+
+std::wstring_view TextOf(BSTR text) {
+  return text ? std::wstring_view(text) : std::wstring_view();
+}
+
+}  // namespace
+
+HRESULT CKxHoleFeatures::MakeTap(std::unique_ptr<NMxThreadInfo> record, LONG reference,
+                                 VARIANT_BOOL fullLength, const VARIANT& depth,
+                                 HoleTapInfo** result) {
+  KX_REQUIRE(record, E_FAIL);
+  if (fullLength != VARIANT_FALSE) {
+    record->setToFullLength();
+  } else {
+    record->unsetToFullLength();
+    KX_TRY(ApplyThreadDepth(*Factory(), depth, *record));
+  }
+  const CComPtr<CKxStandardThreadInfo> info =
+      KxNew<CKxStandardThreadInfo>(this, std::move(record), true);
+  KX_REQUIRE(info, E_OUTOFMEMORY);
+  info->SetHoleDiameterReference(reference);
+  return KxHandOut(info, result);
+}
+
+HRESULT CKxHoleFeatures::CreateStandardThreadInfo(
+    VARIANT_BOOL metric, VARIANT_BOOL internal, VARIANT_BOOL rightHanded, BSTR nominalDiameter,
+    BSTR pitch, BSTR threadClass, LONG diameterReference, VARIANT_BOOL fullLength, BSTR threadType,
+    VARIANT threadDepth, VARIANT value1, VARIANT value2, VARIANT value3, VARIANT value4,
+    VARIANT value5, VARIANT value6, VARIANT value7, HoleTapInfo** result) {
+  KX_CLEAR_OUT(result);
+  CComBSTR type(threadType);
+  KX_REQUIRE(type || !threadType, E_OUTOFMEMORY);
+  if (type.Length() > 0) {
+    const IFxThreadDatabase* database = KxGetStaticInterface<IFxThreadDatabase>();
+    KX_REQUIRE(database, E_FAIL);
+    const std::wstring_view resolved = database->ResolveThreadType(TextOf(type));
+    const NMxThreadSides sides =
+        database->ClassifyThreadType(resolved.empty() ? TextOf(type) : resolved);
+    const NMxThreadSides refused =
+        internal != VARIANT_FALSE ? NMxThreadSides::kExternalOnly : NMxThreadSides::kInternalOnly;
+    KX_REQUIRE(sides != refused, E_INVALIDARG);
+  } else {
+    type = metric != VARIANT_FALSE ? L"ANSI Metric M Profile" : L"ANSI Unified Screw Threads";
+    KX_REQUIRE(type, E_OUTOFMEMORY);
+  }
+  CKxStandardThreadInfo::TableValues values;
+  values.threadType = type;
+  values.metric = metric;
+  values.internal = internal;
+  values.rightHanded = rightHanded;
+  values.nominalSize = nominalDiameter;
+  values.pitch = pitch;
+  values.threadClass = threadClass;
+  const VARIANT* given[] = {&value1, &value2, &value3, &value4, &value5, &value6, &value7};
+  std::copy(std::begin(given), std::end(given), std::begin(values.values));
+  std::unique_ptr<NMxThreadInfo> record;
+  KX_TRY(CKxStandardThreadInfo::MakeRecord(values, record));
+  return MakeTap(std::move(record), diameterReference, fullLength, threadDepth, result);
+}
+
+HRESULT CKxHoleFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL make, BSTR threadType,
+                                                           BSTR designation, BSTR threadClass,
+                                                           VARIANT_BOOL fullLength,
+                                                           VARIANT threadDepth,
+                                                           HoleTapInfo** result) {
+  KX_CLEAR_OUT(result);
+  const NMxThreadRow* row = nullptr;
+  KX_TRY(
+      KxFindThreadRow({TextOf(threadType), TextOf(designation), TextOf(threadClass), true}, row));
+  std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, make != VARIANT_FALSE);
+  KX_REQUIRE(record, E_FAIL);
+  LONG reference = 0;
+  KX_TRY(GetDefaultDiameterReference(*Factory(), reference));
+  return MakeTap(std::move(record), reference, fullLength, threadDepth, result);
+}
+
+HRESULT CKxHoleFeatures::CreateTaperedThreadInfo(VARIANT_BOOL make, BSTR threadType,
+                                                 BSTR designation, TaperedThreadInfo** result) {
+  KX_CLEAR_OUT(result);
+  const NMxThreadRow* row = nullptr;
+  KX_TRY(KxFindThreadRow({TextOf(threadType), TextOf(designation), {}, true}, row));
+  std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, make != VARIANT_FALSE);
+  KX_REQUIRE(record, E_FAIL);
+  return KxCreateAs<CKxTaperedThreadInfo>(KX_IID_AND_OUT(result), this, std::move(record));
+}
+
+HRESULT CKxHoleFeatures::CreateSketchPlacement(ObjectCollection* points,
+                                               SketchHolePlacementDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(points, E_INVALIDARG);
+  LONG count = 0;
+  KX_TRY(points->get_Count(&count));
+  KX_REQUIRE(count > 0, E_INVALIDARG);
+  for (LONG index = count; index >= 1; --index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(points->get_Item(index, &item));
+    KX_REQUIRE(KxIsApiObjectInDocument(item, Factory()->DocumentSupport()), E_INVALIDARG);
+  }
+  KxHolePlacementData record;
+  record.kind = 0;
+  record.sketchPoints = Held(points);
+  return KxMakeHolePlacement(*this, record, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxHoleFeatures::CreateLinearPlacement(IDispatch* plane, IDispatch* firstEdge,
+                                               VARIANT firstDistance, IDispatch* secondEdge,
+                                               VARIANT secondDistance, IDispatch* point,
+                                               LinearHolePlacementDefinition** result) {
+  KX_REQUIRE(plane && firstEdge && secondEdge && result, E_INVALIDARG);
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  for (IDispatch* input : {plane, firstEdge, secondEdge}) {
+    KX_REQUIRE(KxIsTerminationInDocument(input, document), E_INVALIDARG);
+  }
+  KX_CLEAR_OUT(result);
+  KX_TRY(CheckPlacementPlane(plane));
+  KX_TRY(CheckEdge(firstEdge, kLineCurve));
+  KX_TRY(CheckEdge(secondEdge, kLineCurve));
+  KxFeatureValue first;
+  KxFeatureValue second;
+  KX_TRY(KxReadValueOrText(firstDistance, kHostValueRules, first));
+  KX_TRY(KxReadValueOrText(secondDistance, kHostValueRules, second));
+  const CComQIPtr<Point> position = point;
+  KX_REQUIRE(position, E_INVALIDARG);
+  KxHolePlacementData record;
+  record.kind = 1;
+  KX_TRY(position->get_X(&record.placementPoint.x));
+  KX_TRY(position->get_Y(&record.placementPoint.y));
+  KX_TRY(position->get_Z(&record.placementPoint.z));
+  (KxAnswers(plane, kWorkPlaneId) ? record.workPlane : record.planeFace) = Held(plane);
+  record.edge = Held(firstEdge);
+  record.secondEdge = Held(secondEdge);
+  record.firstDistance = first.number;
+  record.firstDistanceText = first.text;
+  record.secondDistance = second.number;
+  record.secondDistanceText = second.text;
+  return KxMakeHolePlacement(*this, record, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxHoleFeatures::CreateConcentricPlacement(IDispatch* plane, IDispatch* reference,
+                                                   ConcentricHolePlacementDefinition** result) {
+  KX_REQUIRE(plane && reference && result, E_INVALIDARG);
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  KX_REQUIRE(KxIsTerminationInDocument(plane, document), E_INVALIDARG);
+  KX_REQUIRE(KxIsTerminationInDocument(reference, document), E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  KX_TRY(CheckPlacementPlane(plane));
+  if (const CComQIPtr<Face> face = reference) {
+    SurfaceTypeEnum type = {};
+    KX_TRY(face->get_SurfaceType(&type));
+    KX_REQUIRE(type == kCylinderSurface, E_INVALIDARG);
+  } else {
+    KX_TRY(CheckEdge(reference, kCircleCurve));
+  }
+  KxHolePlacementData record;
+  record.kind = 2;
+  (KxAnswers(plane, kWorkPlaneId) ? record.workPlane : record.planeFace) = Held(plane);
+  (KxAnswers(reference, IidOf<Face>()) ? record.face : record.edge) = Held(reference);
+  return KxMakeHolePlacement(*this, record, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxHoleFeatures::CreatePointPlacement(IDispatch* point, IDispatch* direction,
+                                              PointHolePlacementDefinition** result) {
+  KX_REQUIRE(point && direction && result, E_INVALIDARG);
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  KX_REQUIRE(KxIsTerminationInDocument(point, document), E_INVALIDARG);
+  KX_REQUIRE(KxIsTerminationInDocument(direction, document), E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(KxAnswers(point, kWorkPointId), E_INVALIDARG);
+  if (const CComQIPtr<Face> face = direction) {
+    SurfaceTypeEnum type = {};
+    KX_TRY(face->get_SurfaceType(&type));
+    KX_REQUIRE(type == kPlaneSurface, E_INVALIDARG);
+  } else if (KxAnswers(direction, IidOf<Edge>())) {
+    KX_TRY(CheckEdge(direction, kLineCurve));
+  } else {
+    KX_REQUIRE(KxAnswersAny<WorkPlane>(direction) || KxAnswers(direction, kWorkAxisId),
+               E_INVALIDARG);
+  }
+  KxHolePlacementData record;
+  record.kind = 3;
+  record.point = Held(point);
+  if (KxAnswers(direction, IidOf<Face>())) {
+    record.planeFace = Held(direction);
+  } else if (KxAnswers(direction, IidOf<Edge>())) {
+    record.edge = Held(direction);
+  } else if (KxAnswers(direction, kWorkPlaneId)) {
+    record.workPlane = Held(direction);
+  } else {
+    record.axis = Held(direction);
+  }
+  return KxMakeHolePlacement(*this, record, KX_IID_AND_OUT(result));
+}
+
+HRESULT KxCreateClearanceInfo(KxOwner owner, BSTR standard, BSTR fastenerType, BSTR size,
+                              const VARIANT& fit, HoleClearanceInfo** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(standard && *standard && fastenerType && *fastenerType && size && *size, E_INVALIDARG);
+  LONG code = kNormalFitType;
+  if (!KxIsMissing(fit) && fit.vt != VT_EMPTY && fit.vt != VT_NULL) {
+    KX_REQUIRE(fit.vt == VT_I4, E_INVALIDARG);
+    code = fit.lVal;
+  }
+  const CComPtr<CKxTransientHoleClearanceInfo> info =
+      KxNew<CKxTransientHoleClearanceInfo>(owner, standard, fastenerType, size, code);
+  // Its texts are copies, which memory may have refused.
+  KX_REQUIRE(info && info->Standard() && info->FastenerType() && info->Size(), E_OUTOFMEMORY);
+  return KxHandOut(info, result);
+}
+
+HRESULT CKxHoleFeatures::CreateClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size,
+                                             VARIANT fit, HoleClearanceInfo** result) {
+  return KxCreateClearanceInfo(this, standard, fastenerType, size, fit, result);
+}

@@ -124,7 +124,7 @@ TEST_F(HoleTest, ThroughHoleOnSketchPointsReadsItsStates) {
   EXPECT_FALSE(angle.Object());
   EXPECT_EQ(hole(L"PlacementType").Integer(), kSketchHolePlacement);
   EXPECT_FALSE(hole(L"TerminationFlag").Flag());
-  EXPECT_HR(hole(L"Reserved1", CComPtr<IDispatch>()).Result(), E_FAIL);
+  EXPECT_HR(hole(L"AddParticipant", CComPtr<IDispatch>()).Result(), E_FAIL);
 }
 
 TEST_F(HoleTest, BoresAndExtentsFollowTheSetters) {

@@ -54,20 +54,41 @@ TEST_F(HoleTest, TheClientsRoadThroughTheBlock) {
   EXPECT_NEAR(hole(L"HoleDepth").Number(), 2.0, kTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32 - pi, 1e-6);
   EXPECT_NEAR(Mass()(L"Area").Number(), 73.424778, 1e-6);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 2, 1e-6);
   EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), 2.108862, 1e-6);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 1, 1e-6);
 
   ASSERT_OK(hole(L"SetCounterbore", L"16 mm", 0.5).Result());
+  EXPECT_EQ(hole(L"HoleType").Integer(), kCounterboreHole);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 27.633186, 1e-6);
+  const Late throughAll = hole(L"Extent");
   ASSERT_OK(hole(L"SetDistanceExtent", 1.5, LONG{kDefaultExtentDirection}, false).Result());
+  const Late distance = hole(L"Extent");
+  EXPECT_EQ(distance(L"Type").Integer(), kDistanceExtentObject);
+  EXPECT_FALSE(IsSameObject(distance.Object(), throughAll.Object()));
+  EXPECT_EQ(hole(L"DrillPointType").Integer(), kAngledDrillPoint);
   EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), 2.059489, 1e-6);
   EXPECT_NEAR(hole(L"HoleDepth").Number(), 1.5, kTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+
+  // A tap marks the hole and leaves its body as it was.
+  const Late tap = Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H",
+                           true, CComVariant());
+  ASSERT_OK(hole.Put(L"ThreadInfo", tap));
+  EXPECT_TRUE(hole(L"HasThread").Flag());
+  EXPECT_NEAR(hole(L"ThreadInfo")(L"NumericPitch").Number(), 1.5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+  ASSERT_OK(hole.Put(L"HasThread", false));
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 1.0, kTolerance);
 
   const Late own = hole(L"PlacementDefinition");
   ASSERT_OK(own.Result());
   EXPECT_TRUE(IsSameObject(own(L"Parent").Object(), hole.Object()));
   EXPECT_TRUE(IsSameObject(hole(L"PlacementDefinition").Object(), own.Object()));
   EXPECT_OK(hole.Put(L"PlacementDefinition", own));
+  EXPECT_TRUE(IsSameObject(hole(L"PlacementDefinition").Object(), own.Object()));
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
 
   const Late outside =
       Holes()(L"AddDistanceHole1", Collection({s3_}), L"10 mm", 1.0, LONG{kDefaultExtentDirection});

@@ -95,8 +95,14 @@ TEST_F(HoleTest, TheClientsRoadThroughTheBlock) {
   ASSERT_OK(outside.Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 2);
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // Nor are the faces of that body known, the first hole's among them.
+  EXPECT_HR(hole(L"FacesOfKind2").Result(), E_FAIL);
+  EXPECT_HR(outside(L"FacesOfKind1").Result(), E_FAIL);
+  EXPECT_HR(hole(L"Faces").Result(), E_FAIL);
+  EXPECT_HR(hole(L"RangeBox").Result(), E_FAIL);
   ASSERT_OK(outside(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+  EXPECT_GT(hole(L"FacesOfKind2")(L"Count").Integer(), 0);
 
   ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 0);

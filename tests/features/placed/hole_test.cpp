@@ -103,6 +103,9 @@ TEST_F(HoleTest, TheClientsRoadThroughTheBlock) {
   ASSERT_OK(outside(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
   EXPECT_GT(hole(L"FacesOfKind2")(L"Count").Integer(), 0);
+  // The drill point's cone reaches below the full diameter, to its apex.
+  EXPECT_NEAR(hole(L"RangeBox")(L"MinPoint")(L"Z").Number(), 0.5 - 0.5 / std::tan(59 * pi / 180),
+              1e-6);
 
   ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 0);

@@ -344,9 +344,8 @@ TEST_F(HoleTest, HolesPlacedWithoutASketchGiveTheirPlacement) {
   ASSERT_OK(operations.CreateHole(part_.Fragment(), inputs, made));
   const Late linear = Holes()(L"Item", 2);
   EXPECT_EQ(linear(L"PlacementType").Integer(), kLinearHolePlacement);
-  const Late center = linear(L"CenterPoints")(L"Item", 1);
-  EXPECT_NEAR(center(L"X").Number(), 0.5, kTolerance);
-  EXPECT_NEAR(center(L"Y").Number(), 1.5, kTolerance);
+  // A point is no plane nor edge, so nothing tells where its centre lies.
+  EXPECT_HR(linear(L"CenterPoints").Result(), E_FAIL);
   FBxPathedObject edge;
   EXPECT_OK(operations.GetHoleLinearReference(*made, edge, false));
   EXPECT_EQ(edge.StoredObject(), point);
@@ -357,6 +356,37 @@ TEST_F(HoleTest, HolesPlacedWithoutASketchGiveTheirPlacement) {
   inputs.placement.inputs.secondEdge = {};
   EXPECT_HR(operations.CreateHole(part_.Fragment(), inputs, made), E_INVALIDARG);
   EXPECT_EQ(Holes()(L"Count").Integer(), 2);
+}
+
+// The top's first edge runs along y = 0 and its second along x = 4: the centre lies 1 from the
+// first and 15 mm from the second, on the side nearest the point given.
+TEST_F(HoleTest, PlacementsWithoutASketchDrillWhereTheirInputsPutTheCentre) {
+  const Late top = Part()(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 2);
+  const Late edges = top(L"Edges");
+  const Late linear = Holes()(L"CreateLinearPlacement", top, edges(L"Item", 1), 1.0,
+                              edges(L"Item", 2), L"15 mm", Late(host_)(L"Point", 1, 1, 2));
+  ASSERT_OK(linear.Result());
+  EXPECT_EQ(linear(L"Type").Integer(), 0x5013C00);
+  const Late hole = Holes()(L"AddThroughAllHole1", linear, L"5 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"PlacementType").Integer(), kLinearHolePlacement);
+  const auto expectCentre = [](const Late& placed) {
+    const Late center = placed(L"CenterPoints")(L"Item", 1);
+    EXPECT_NEAR(center(L"X").Number(), 2.5, kTolerance);
+    EXPECT_NEAR(center(L"Y").Number(), 1.0, kTolerance);
+    EXPECT_NEAR(center(L"Z").Number(), 2.0, kTolerance);
+  };
+  expectCentre(hole);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32 - pi / 16 * 2, 1e-9);
+  EXPECT_NEAR(hole(L"RangeBox")(L"MinPoint")(L"X").Number(), 2.25, 1e-9);
+
+  // A hole that the modeler cannot cut leaves the inputs unknown, and so the centre.
+  const Late broken =
+      Holes()(L"AddDistanceHole1", Collection({s3_}), L"10 mm", 1.0, LONG{kDefaultExtentDirection});
+  ASSERT_OK(broken.Result());
+  EXPECT_HR(hole(L"CenterPoints").Result(), E_FAIL);
+  ASSERT_OK(broken(L"ApplyThreeFlagOperation", false, false, false).Result());
+  expectCentre(hole);
 }
 
 TEST_F(HoleTest, PlacementMakersRefuseInputsOfTheWrongKind) {

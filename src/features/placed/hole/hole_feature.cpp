@@ -232,7 +232,10 @@ HRESULT CKxHoleFeature::get_CenterPoints(ObjectCollection** result) {
       }
       case RDxHolePlacementKind::kLinear:
       case RDxHolePlacementKind::kConcentric: {
-        ZmGePoint3d point = placement->GetPlacementPoint();
+        // Where the placement's inputs put the centre now; E_FAIL where they put none.
+        const std::optional<ZmGePoint3d> center = placement->GetPlacementPoint();
+        KX_REQUIRE(center, E_FAIL);
+        ZmGePoint3d point = *center;
         if (InContext()) {
           ZmGeMatrix3d transform;
           KX_TRY(KxGetOccurrenceTransform(feature, Occurrence(), transform));

@@ -478,7 +478,7 @@ TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
   const Scene scene = HolesScene();
   const Late holes = Late(scene.documents[0].Script())(L"PartFeatures")(L"HoleFeatures");
   const auto occurrence = As<ComponentOccurrence>(scene.objects[0]);
-  ASSERT_EQ(holes(L"Count").Integer(), 3);
+  ASSERT_EQ(holes(L"Count").Integer(), 4);
   const Late feature = holes(L"Item", 2);
   const Late proxy(ProxyOf<IDispatch>(feature.Object(), occurrence));
   EXPECT_EQ(proxy(L"Type").Integer(), kHoleFeatureProxyObject);
@@ -493,6 +493,11 @@ TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
   EXPECT_EQ(countersunk(L"HoleType").Integer(), kCountersinkHole);
   EXPECT_EQ(countersunk(L"ExtentType").Integer(), kToExtent);
   EXPECT_TRUE(countersunk(L"IsDrillPointFlat").Flag());
+  const Late linear(ProxyOf<IDispatch>(holes(L"Item", 4).Object(), occurrence));
+  EXPECT_EQ(linear(L"PlacementType").Integer(), kLinearHolePlacement);
+  // The centre at (3.5, 2.5, 2) of the part, seen where the occurrence moves it.
+  EXPECT_NEAR(linear(L"CenterPoints")(L"Item", 1)(L"X").Number(), 13.5, kTolerance);
+  EXPECT_OK(Late(scene.documents[0].Script())(L"MassProperties")(L"Volume").Result());
 }
 
 }  // namespace

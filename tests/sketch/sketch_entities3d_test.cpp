@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/profile/chains3.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/line_seg.h"
 #include "idl/sketch3d/circles.h"
@@ -117,7 +118,11 @@ TEST_F(SketchEntities3DTest, AddRefusesWhatIsNoPoint) {
   ASSERT_OK(tied.Result());
   EXPECT_THAT(tied(L"StartSketchPoint")(L"Geometry"), IsPoint(0, 0, 0));
   EXPECT_EQ(Count(points_), 9);
-  EXPECT_HR(tied(L"StartSketchPoint")(L"Constraints").Result(), kNotYetAvailable);
+  const Late tie = tied(L"StartSketchPoint")(L"Constraints")(L"Item", 1);
+  EXPECT_EQ(tie(L"Type").Integer(), 0x500DB00);
+  EXPECT_TRUE(Same(tie(L"WorkPoint"), origin));
+  EXPECT_TRUE(Same(tie(L"ConnectedObject"), origin));
+  EXPECT_TRUE(Same(tie(L"Point"), tied(L"StartSketchPoint")));
 }
 
 TEST_F(SketchEntities3DTest, EntitiesKeepTheirStatesUntilUndone) {
@@ -364,6 +369,75 @@ TEST_F(SketchEntities3DTest, ArcsEndOnPointsOfTheSketch) {
   ASSERT_OK(half(L"Delete").Result());
   EXPECT_HR(half(L"Radius").Result(), E_FAIL);
   EXPECT_EQ(Count(arcs), 5);
+}
+
+// Curves strung into chains over the end points they share, as profiles take them.
+class Chains3DTest : public SketchEntities3DTest {
+ protected:
+  using Steps3 = std::vector<std::pair<RDxCurve3*, bool>>;
+
+  static RDxCurve3* Curve(const Late& entity) { return NodeOf<RDxCurve3>(entity.Object()); }
+
+  // Its curves in order, each with the way it is followed.
+  static Steps3 Steps(const RDxCurveChain3& chain) {
+    Steps3 steps;
+    for (const RDxDirectedCurve3& step : chain) {
+      steps.emplace_back(step.curve, step.forward);
+    }
+    return steps;
+  }
+};
+
+TEST_F(Chains3DTest, ClosedAndOpenRunsAndCurvesAlone) {
+  // A closed triangle given out of order with one side drawn against the others, an open run of
+  // two lines, and a full circle.
+  const Late& a = first_;
+  const Late b = lines_(L"AddByTwoPoints", a(L"EndSketchPoint"), At(0, 3, 5), false);
+  const Late run = lines_(L"AddByTwoPoints", At(9, 9, 9), At(9, 9, 12), false);
+  const Late c = lines_(L"AddByTwoPoints", a(L"StartSketchPoint"), b(L"EndSketchPoint"), false);
+  const Late tail = lines_(L"AddByTwoPoints", run(L"EndSketchPoint"), At(9, 12, 12), false);
+  const Late circle =
+      sketch_(L"SketchCircles3D")(L"AddByCenterRadius", At(0, 0, 20), By(0, 0, 1), 2.0);
+  for (const Late* made : {&a, &b, &run, &c, &tail, &circle}) {
+    ASSERT_OK(made->Result());
+  }
+
+  const std::vector<RDxCurveChain3> chains =
+      RDxFindChains3({Curve(b), Curve(run), Curve(a), Curve(c), Curve(tail), Curve(circle)});
+  ASSERT_EQ(chains.size(), 3u);
+
+  // The triangle starts with b, its earliest curve, and runs its way: c against its own, then a.
+  EXPECT_EQ(Steps(chains[0]), (Steps3{{Curve(b), true}, {Curve(c), false}, {Curve(a), true}}));
+  EXPECT_TRUE(RDxIsClosedChain3(chains[0]));
+  EXPECT_EQ(chains[0].front().GetStartPoint(), chains[0].back().GetEndPoint());
+
+  EXPECT_EQ(Steps(chains[1]), (Steps3{{Curve(run), true}, {Curve(tail), true}}));
+  EXPECT_FALSE(RDxIsClosedChain3(chains[1]));
+
+  EXPECT_EQ(Steps(chains[2]), (Steps3{{Curve(circle), true}}));
+  EXPECT_TRUE(RDxIsClosedChain3(chains[2]));
+  EXPECT_FALSE(RDxIsClosedChain3({}));
+}
+
+TEST_F(Chains3DTest, ABranchingPointEndsEveryRunThatReachesIt) {
+  // Three lines from one point: no curve goes on from there, so each starts a chain of its own.
+  const Late& first = first_;
+  const Late second = lines_(L"AddByTwoPoints", first(L"StartSketchPoint"), At(0, 1, 0), false);
+  const Late third = lines_(L"AddByTwoPoints", first(L"StartSketchPoint"), At(0, 0, 1), false);
+  const Late further = lines_(L"AddByTwoPoints", third(L"EndSketchPoint"), At(0, 1, 1), false);
+  for (const Late* made : {&first, &second, &third, &further}) {
+    ASSERT_OK(made->Result());
+  }
+
+  const std::vector<RDxCurveChain3> chains =
+      RDxFindChains3({Curve(first), Curve(second), Curve(third), Curve(further)});
+  ASSERT_EQ(chains.size(), 3u);
+  EXPECT_EQ(Steps(chains[0]), (Steps3{{Curve(first), true}}));
+  EXPECT_EQ(Steps(chains[1]), (Steps3{{Curve(second), true}}));
+  EXPECT_EQ(Steps(chains[2]), (Steps3{{Curve(third), true}, {Curve(further), true}}));
+  for (const RDxCurveChain3& chain : chains) {
+    EXPECT_FALSE(RDxIsClosedChain3(chain));
+  }
 }
 
 }  // namespace

@@ -7,9 +7,14 @@ Set host = CreateObject("Calvora.Host")
 Set part = host.NewPart()
 part.AddBlock 4, 4, 2
 
+' To six decimals, which the script engine's own Round does not keep everywhere.
+Function Rounded(value)
+  Rounded = Int(value * 1000000 + 0.5) / 1000000
+End Function
+
 Sub Report(title)
   With part.MassProperties
-    WScript.Echo title & ": " & Round(.Volume, 6) & " cm^3, " & Round(.Area, 6) & " cm^2"
+    WScript.Echo title & ": " & Rounded(.Volume) & " cm^3, " & Rounded(.Area) & " cm^2"
   End With
 End Sub
 

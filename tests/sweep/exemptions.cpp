@@ -28,10 +28,6 @@ constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
-    {L"PartialChamferEdges", "partial chamfer edges",
-     "no chamfer covers only stretches of edges yet"},
-    {L"PartialChamferEdge", "partial chamfer edges",
-     "no chamfer covers only stretches of edges yet"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "

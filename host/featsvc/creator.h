@@ -3,8 +3,10 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "placed/draft/draft_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
+#include "placed/shell/shell_editor.h"
 #include "placed/thread/thread_editor.h"
 #include "sketched/decal/decal_editor.h"
 #include "sketched/emboss/emboss_editor.h"
@@ -46,6 +48,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   IKxHoleOperations& Holes() override { return holes_; }
   IKxFilletOperations& Fillets() override { return fillets_; }
+  IKxShellOperations& Shells() override { return shells_; }
+  IKxFaceDraftOperations& FaceDrafts() override { return faceDrafts_; }
   IKxThreadOperations& Threads() override { return threads_; }
 
  private:
@@ -70,5 +74,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   KxHoleEditor holes_;
   KxFilletEditor fillets_;
+  KxShellEditor shells_;
+  KxFaceDraftEditor faceDrafts_;
   KxThreadEditor threads_;
 };

@@ -4,6 +4,7 @@
 #include "placed/chamfer/chamfer_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
+#include "placed/slot/slot_editor.h"
 #include "placed/thread/thread_editor.h"
 #include "sketched/revolve/revolve_editor.h"
 
@@ -15,6 +16,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxFilletOperations& Fillets() override { return fillets_; }
   IKxChamferOperations& Chamfers() override { return chamfers_; }
   IKxThreadOperations& Threads() override { return threads_; }
+  IKxSlotOperations& Slots() override { return slots_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -32,4 +34,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxFilletEditor fillets_;
   KxChamferEditor chamfers_;
   KxThreadEditor threads_;
+  KxSlotEditor slots_{holes_};
 };

@@ -40,3 +40,11 @@ constexpr HRESULT KxPutFalseOnly(VARIANT_BOOL value) {
 HRESULT KxGetApplication(IDispatch** result);
 
 HRESULT KxGetReferenceKey(IKxReferenceKey& object, SAFEARRAY** key, LONG keyContext);
+
+// Hands out an object that may be missing, which gives S_OK and null.
+template <class Pointer, class Interface>
+HRESULT KxHandOutOrNull(const Pointer& object, Interface** result) {
+  KX_CLEAR_OUT(result);
+  return object ? object->QueryInterface(IidOf<Interface>(), reinterpret_cast<void**>(result))
+                : S_OK;
+}

@@ -5,6 +5,8 @@
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
+#include "features/placed/shell_and_draft_scene.h"
+#include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
@@ -30,6 +32,9 @@ std::span<const SceneRow> FeatureScenes() {
       {"Threads", ThreadsScene},
       {"Fillets", FilletScene},
       {"Chamfers", ChamfersScene},
+      {"Shells", ShellScene},
+      {"FaceDrafts", FaceDraftScene},
+      {"Slots", SlotsScene},
   };
   return kScenes;
 }

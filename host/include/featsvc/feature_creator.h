@@ -22,6 +22,8 @@ class IKxFilletOperations;
 class IKxPathOperations;
 class IKxSweepOperations;
 
+class IKxShellOperations;
+class IKxFaceDraftOperations;
 class IKxThreadOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
@@ -51,5 +53,7 @@ class IKxFeatureCreator {
 
   virtual IKxHoleOperations& Holes() = 0;
   virtual IKxFilletOperations& Fillets() = 0;
+  virtual IKxShellOperations& Shells() = 0;
+  virtual IKxFaceDraftOperations& FaceDrafts() = 0;
   virtual IKxThreadOperations& Threads() = 0;
 };

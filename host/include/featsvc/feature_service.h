@@ -8,6 +8,7 @@
 class FBxPathedObject;
 class IKxChamferOperations;
 class IKxHoleOperations;
+class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
 class IKxThreadOperations;
@@ -29,6 +30,7 @@ class IKxFeatureService {
   virtual IKxFilletOperations& Fillets() = 0;
   virtual IKxChamferOperations& Chamfers() = 0;
   virtual IKxThreadOperations& Threads() = 0;
+  virtual IKxSlotOperations& Slots() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -3,8 +3,11 @@
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
+#include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/hole/hole_features.h"
+#include "features/placed/shell/shell_feature.h"
+#include "features/placed/slots/slot_features.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_features.h"
 #include "features/sketched/emboss/emboss_features.h"
@@ -63,7 +66,7 @@ HRESULT CKxPartFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FaceDraftFeatures(FaceDraftFeatures** result) {
-  return AwaitCollection("holes", result);
+  return KxHandOut(GetCollection<CKxFaceDraftFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
@@ -133,7 +136,7 @@ HRESULT CKxPartFeatures::get_RuledSurfaceFeatures(RuledSurfaceFeatures** result)
 }
 
 HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
-  return AwaitCollection("holes", result);
+  return KxHandOut(GetCollection<CKxShellFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SplitFeatures(SplitFeatures** result) {
@@ -257,5 +260,6 @@ HRESULT CKxPartFeatures::get_SimplifyFeatures(SimplifyFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SlotFeatures(SlotFeatures** result) {
-  return AwaitCollection("holes", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSlotFeatures>(), result);
 }

@@ -8,8 +8,11 @@
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
+#include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "features/placed/hole/hole_feature.h"
+#include "features/placed/shell/shell_feature.h"
+#include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
@@ -94,6 +97,8 @@ constexpr FeatureKind kFeatureKinds[] = {
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
     {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
+    // Slots first, then holes: both are of the hole template.
+    {KxIsSlotFeature, Make<CKxSlotFeature>},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
     kKind<CKxCoilFeature, RDxCoil>,
     kKind<CKxLoftFeature, RDxLoft>,
@@ -114,9 +119,11 @@ constexpr FeatureKind kFeatureKinds[] = {
 
     // Placed features.
     kKind<CKxChamferFeature, RDxChamfer>,
+    kKind<CKxFaceDraftFeature, RDxTaperEdge, RDxTaperShadow>,
+    kKind<CKxFilletFeature, RDxFillet>,
     // A slot is a feature of the hole template too, so its row comes first.
     kKind<CKxHoleFeature, RDxHole>,
-    kKind<CKxFilletFeature, RDxFillet>,
+    kKind<CKxShellFeature, RDxShell>,
     kKind<CKxThreadFeature, RDxThread>,
 
     // By what it belongs to.

@@ -574,6 +574,7 @@ TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
   const Late holes = Late(scene.documents[0].Script())(L"PartFeatures")(L"HoleFeatures");
   const auto occurrence = As<ComponentOccurrence>(scene.objects[0]);
   ASSERT_EQ(holes(L"Count").Integer(), 4);
+  EXPECT_EQ(holes(L"Item", 4)(L"PlacementType").Integer(), kLinearHolePlacement);
   EXPECT_EQ(holes(L"Item", 4)(L"PlacementDefinition")(L"Type").Integer(), 0x5013C00);
   const Late feature = holes(L"Item", 2);
   const Late proxy(ProxyOf<IDispatch>(feature.Object(), occurrence));

@@ -29,23 +29,6 @@ std::optional<RDxSweepScaleEnum> ScaleOf(LONG code) {
   return FromCode<RDxSweepScaleEnum>(code, kXSweepScaling, 3);
 }
 
-// A path of the model over the chain's curves, which must all be those of one sketch.
-HRESULT MakePath(RDxFragment& fragment, const RDxLoop3& chain, RDxPath*& path) {
-  path = nullptr;
-  const RDxTraversals steps = chain.GetTraversals();
-  KX_REQUIRE(!steps.empty(), E_INVALIDARG);
-  RDxPlanarSketch* sketch = steps.front()->GetSketch();
-  RDxCurveChain curves;
-  for (const RDxCurve2Traversal* step : steps) {
-    KX_REQUIRE(step->GetSketch() == sketch, E_INVALIDARG);
-    curves.push_back(step->GetDirectedCurve());
-  }
-  KX_REQUIRE(sketch && sketch->GetFragment() == &fragment, E_INVALIDARG);
-  RDxLoop* loop = RDxLoop::Create(fragment, curves, false);
-  path = fragment.CreateHelper<RDxPath>(*sketch, RDxLoops{loop});
-  return S_OK;
-}
-
 // Twists are points of the part's sketches, each with a direction.
 HRESULT CheckTwists(const RDxFragment& fragment, std::span<RDxNode* const> points,
                     std::span<const ZmGeVector3d> directions) {
@@ -89,7 +72,7 @@ void SetGuideSurface(RDxFeature& sweep, std::span<const MIxFACE> faces, RDxPlane
 HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
   RDxFragment& fragment = *sweep.GetFragment();
   RDxPath* path = nullptr;
-  KX_TRY(MakePath(fragment, *inputs.path, path));
+  KX_TRY(KxMakeModelPath(fragment, *inputs.path, path));
   sweep.SetState(RDxSweep::kProfile, KxMetaCast<RDxProfile>(inputs.profile));
   sweep.SetState(RDxSweep::kPath, path);
   for (const RDxStateSlot<RDxNode> slot : {RDxSweep::kTwistAxis, RDxSweep::kDirection}) {
@@ -103,7 +86,7 @@ HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
   const bool surface = inputs.type == RDxSweepTypeEnum::kPathAndGuideSurface;
   if (rail) {
     RDxPath* made = nullptr;
-    KX_TRY(MakePath(fragment, *inputs.guideRail, made));
+    KX_TRY(KxMakeModelPath(fragment, *inputs.guideRail, made));
     sweep.SetState(RDxSweep::kGuideRail, made);
     sweep.SetValue(RDxSweep::kScale, *ScaleOf(inputs.scale));
   } else {
@@ -175,7 +158,7 @@ HRESULT CheckSolid(const RDxFragment& fragment, const KxSolidSweepInputs& inputs
 HRESULT ApplySolid(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
   RDxFragment& fragment = *sweep.GetFragment();
   RDxPath* path = nullptr;
-  KX_TRY(MakePath(fragment, *inputs.path, path));
+  KX_TRY(KxMakeModelPath(fragment, *inputs.path, path));
   const RDxSweepOrientEnum orientation = *OrientationOf(inputs.orientation);
   sweep.ClearState(RDxSweep::kGuideRail);
   sweep.ClearState(RDxSweep::kProfile);
@@ -198,6 +181,22 @@ HRESULT ApplySolid(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
 }
 
 }  // namespace
+
+HRESULT KxMakeModelPath(RDxFragment& fragment, const RDxLoop3& chain, RDxPath*& path) {
+  path = nullptr;
+  const RDxTraversals steps = chain.GetTraversals();
+  KX_REQUIRE(!steps.empty(), E_INVALIDARG);
+  RDxPlanarSketch* sketch = steps.front()->GetSketch();
+  RDxCurveChain curves;
+  for (const RDxCurve2Traversal* step : steps) {
+    KX_REQUIRE(step->GetSketch() == sketch, E_INVALIDARG);
+    curves.push_back(step->GetDirectedCurve());
+  }
+  KX_REQUIRE(sketch && sketch->GetFragment() == &fragment, E_INVALIDARG);
+  RDxLoop* loop = RDxLoop::Create(fragment, curves, false);
+  path = fragment.CreateHelper<RDxPath>(*sketch, RDxLoops{loop});
+  return S_OK;
+}
 
 HRESULT KxSweepEditor::CreateSolidSweep(RDxFragment& fragment, const KxSolidSweepInputs& inputs,
                                         RDxFeature*& sweep) {
@@ -292,7 +291,7 @@ HRESULT KxSweepEditor::SetSweepPath(RDxFeature& sweep, RDxLoop3& path) {
   KX_REQUIRE(IsSweep(sweep), E_INVALIDARG);
   return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
     RDxPath* made = nullptr;
-    KX_TRY(MakePath(*sweep.GetFragment(), path, made));
+    KX_TRY(KxMakeModelPath(*sweep.GetFragment(), path, made));
     sweep.SetState(RDxSweep::kPath, made);
     return S_OK;
   });
@@ -320,7 +319,7 @@ HRESULT KxSweepEditor::SetSweepGuideRail(RDxFeature& sweep, RDxLoop3& rail, LONG
   KX_REQUIRE(IsSweep(sweep) && internal, E_INVALIDARG);
   return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
     RDxPath* made = nullptr;
-    KX_TRY(MakePath(*sweep.GetFragment(), rail, made));
+    KX_TRY(KxMakeModelPath(*sweep.GetFragment(), rail, made));
     sweep.SetState(RDxSweep::kGuideRail, made);
     sweep.SetValue(RDxSweep::kScale, *internal);
     sweep.ClearState(RDxSweep::kGuidePlane);

@@ -1,0 +1,333 @@
+#include "slot_editor.h"
+
+#include <functional>
+#include <optional>
+
+#include "apikit/early_return.h"
+#include "apikit/object_support.h"
+#include "dsgmodel/features/placed/hole.h"
+#include "idl/collections.h"
+#include "idl/features/placed/slots.h"
+#include "idl/parameters/parameter.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+constexpr wchar_t kSlotName[] = L"Slot";
+constexpr wchar_t kEditSlotName[] = L"Edit Slot";
+
+using Hole = RDxHole;
+
+// The values of a slot beside those that it shares with a hole.
+struct SlotValues {
+  KxHoleInputs hole;
+  KxFeatureValue length;
+  int alignment = 0;
+  KxFeatureValue angle;
+  bool placementFlag = false;
+  int annotation = 0;
+  int endFillet = 0;
+  bool terminationFlag = false;
+};
+
+std::optional<int> AnnotationOf(LONG code) {
+  if (code < kSlotAnnotation1 || code > kSlotAnnotation4) {
+    return std::nullopt;
+  }
+  return static_cast<int>(code - kSlotAnnotation1);
+}
+
+std::optional<int> EndFilletOf(LONG code) {
+  switch (code) {
+    case kSlotEndFillet1:
+      return 0;
+    case kSlotEndFillet2:
+      return 3;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<RDxHoleTypeEnum> TreatmentOf(LONG code) {
+  switch (code) {
+    case kPlainSlot:
+      return RDxHoleTypeEnum::kPlain;
+    case kCountersinkSlot:
+      return RDxHoleTypeEnum::kCountersink;
+    case kCounterboreSlot:
+      return RDxHoleTypeEnum::kCounterbore;
+    case kSpotfaceSlot:
+      return RDxHoleTypeEnum::kSpotface;
+    default:
+      return std::nullopt;
+  }
+}
+
+// A measure as the definition gives it: an expression, a number, or a parameter by its name.
+HRESULT ReadMeasure(const CComVariant& value, KxFeatureValue& measure) {
+  switch (value.vt) {
+    case VT_BSTR:
+      measure = {0, std::wstring(BstrView(value.bstrVal))};
+      return S_OK;
+    case VT_R8:
+      measure = {value.dblVal, {}};
+      return S_OK;
+    case VT_DISPATCH: {
+      const CComQIPtr<Parameter> parameter(value.pdispVal);
+      KX_REQUIRE(parameter, E_INVALIDARG);
+      CComBSTR name;
+      KX_TRY(parameter->get_Name(&name));
+      measure = {0, std::wstring(name.View())};
+      return S_OK;
+    }
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+template <class Getter>
+HRESULT ReadMeasure(SlotDefinition& definition, Getter getter, KxFeatureValue& measure) {
+  CComVariant value;
+  KX_TRY((definition.*getter)(&value));
+  return ReadMeasure(value, measure);
+}
+
+HRESULT ReadSketchPoints(ObjectCollection& points, std::vector<RDxIPoint2>& read) {
+  LONG count = 0;
+  KX_TRY(points.get_Count(&count));
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(points.get_Item(index, &item));
+    const CComQIPtr<_IKxObjectSupport> support(item);
+    KX_REQUIRE(support, E_INVALIDARG);
+    KxObjectHandle handle;
+    KX_TRY(support->GetObject(&handle));
+    const auto* geometry = handle.Detail<RDxIGeometry2>();
+    KX_REQUIRE(geometry, E_INVALIDARG);
+    read.emplace_back(*geometry);
+  }
+  return S_OK;
+}
+
+// A slot at a hole stands at the sketch points of the hole.
+HRESULT ReadHolePoints(HoleSlotPlacementDefinition& placement, std::vector<RDxIPoint2>& read) {
+  CComPtr<HoleFeature> hole;
+  KX_TRY(placement.get_HoleFeature(&hole));
+  const CComQIPtr<_IKxObjectSupport> support(hole);
+  KX_REQUIRE(support, E_INVALIDARG);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  const auto* feature = handle.As<RDxFeature>();
+  KX_REQUIRE(feature && RDxHoleUtil::IsHoleFeature(*feature), E_INVALIDARG);
+  const RDxPoint2dSet* points = feature->GetState(Hole::kSketchPoints);
+  KX_REQUIRE(points, E_NOTIMPL);
+  for (const RDxSketchOccGeom& point : points->GetPoints()) {
+    read.emplace_back(point);
+  }
+  return S_OK;
+}
+
+HRESULT ReadPlacement(SlotDefinition& definition, SlotValues& values) {
+  CComPtr<SlotPlacementDefinition> placement;
+  KX_TRY(definition.get_PlacementDefinition(&placement));
+  KX_REQUIRE(placement, E_INVALIDARG);
+  std::vector<RDxIPoint2>& points = values.hole.placement.points;
+  if (const CComQIPtr<SketchSlotPlacementDefinition> atPoints(placement); atPoints) {
+    CComPtr<ObjectCollection> collection;
+    KX_TRY(atPoints->get_Points(&collection));
+    KX_TRY(ReadSketchPoints(*collection, points));
+  } else if (const CComQIPtr<HoleSlotPlacementDefinition> atHole(placement); atHole) {
+    KX_TRY(ReadHolePoints(*atHole, points));
+  } else {
+    return E_INVALIDARG;
+  }
+  SlotAlignmentTypeEnum alignment = kSlotAlignment1;
+  KX_TRY(placement->get_AlignmentType(&alignment));
+  KX_REQUIRE(alignment != kSlotAlignedWithObject, E_NOTIMPL);
+  values.alignment = alignment - kSlotAlignment1;
+  CComVariant angle;
+  KX_TRY(placement->get_Angle(&angle));
+  KX_TRY(ReadMeasure(angle, values.angle));
+  VARIANT_BOOL flag = VARIANT_FALSE;
+  KX_TRY(placement->get_PlacementFlag(&flag));
+  values.placementFlag = flag != VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT ReadTreatment(SlotDefinition& definition, KxHoleShape& shape) {
+  SlotHoleTypeEnum code = kPlainSlot;
+  KX_TRY(definition.get_HoleType(&code));
+  const std::optional<RDxHoleTypeEnum> kind = TreatmentOf(code);
+  KX_REQUIRE(kind, E_INVALIDARG);
+  shape.kind = *kind;
+  switch (code) {
+    case kCounterboreSlot:
+      KX_TRY(ReadMeasure(definition, &SlotDefinition::get_CounterboreWidth, shape.boreDiameter));
+      return ReadMeasure(definition, &SlotDefinition::get_CounterboreDepth, shape.boreValue);
+    case kCountersinkSlot:
+      KX_TRY(ReadMeasure(definition, &SlotDefinition::get_CountersinkWidth, shape.boreDiameter));
+      return ReadMeasure(definition, &SlotDefinition::get_CountersinkAngle, shape.boreValue);
+    case kSpotfaceSlot:
+      KX_TRY(ReadMeasure(definition, &SlotDefinition::get_SpotfaceWidth, shape.boreDiameter));
+      return ReadMeasure(definition, &SlotDefinition::get_SpotfaceDepth, shape.boreValue);
+    default:
+      return S_OK;
+  }
+}
+
+HRESULT ReadExtent(SlotDefinition& definition, KxHoleExtent& extent) {
+  PartFeatureExtentEnum kind = kThroughAllExtent;
+  KX_TRY(definition.get_ExtentType(&kind));
+  PartFeatureExtentDirectionEnum direction = kDefaultExtentDirection;
+  KX_TRY(definition.get_Direction(&direction));
+  extent.direction = direction;
+  switch (kind) {
+    case kThroughAllExtent:
+      extent.termination = RDxTerminationEnum::kThroughAll;
+      return S_OK;
+    case kDistanceExtent:
+      break;
+    case kToExtent:
+      return E_NOTIMPL;
+    default:
+      return E_INVALIDARG;
+  }
+  extent.termination = RDxTerminationEnum::kDistance;
+  KX_TRY(ReadMeasure(definition, &SlotDefinition::get_Distance, extent.depth));
+  SlotDrillPointTypeEnum drillPoint = kFlatSlotDrillPoint;
+  KX_TRY(definition.get_DrillPointType(&drillPoint));
+  extent.drillPointType = drillPoint == kAngledSlotDrillPoint ? kAngledDrillPoint : kFlatDrillPoint;
+  if (drillPoint == kAngledSlotDrillPoint) {
+    KX_TRY(ReadMeasure(definition, &SlotDefinition::get_DrillPointAngle, extent.drillPointAngle));
+  }
+  return S_OK;
+}
+
+HRESULT ReadDefinition(SlotDefinition& definition, SlotValues& values) {
+  KX_TRY(ReadPlacement(definition, values));
+  KX_TRY(ReadMeasure(definition, &SlotDefinition::get_Width, values.hole.diameter));
+  KX_TRY(ReadMeasure(definition, &SlotDefinition::get_Length, values.length));
+  KX_TRY(ReadTreatment(definition, values.hole.shape));
+  KX_TRY(ReadExtent(definition, values.hole.extent));
+  SlotAnnotationTypeEnum annotation = kSlotAnnotation1;
+  KX_TRY(definition.get_AnnotationType(&annotation));
+  const std::optional<int> annotationValue = AnnotationOf(annotation);
+  KX_REQUIRE(annotationValue, E_INVALIDARG);
+  values.annotation = *annotationValue;
+  SlotEndFilletTypeEnum endFillet = kSlotEndFillet1;
+  KX_TRY(definition.get_FilletType(&endFillet));
+  const std::optional<int> endFilletValue = EndFilletOf(endFillet);
+  KX_REQUIRE(endFilletValue, E_INVALIDARG);
+  values.endFillet = *endFilletValue;
+  VARIANT_BOOL flag = VARIANT_FALSE;
+  KX_TRY(definition.get_TerminationFlag(&flag));
+  values.terminationFlag = flag != VARIANT_FALSE;
+  return S_OK;
+}
+
+// A measure that names the slot's own parameter leaves it as it is.
+void KeepOwnParameter(const RDxFeature& slot, RDxStateSlot<RDxReal> state,
+                      KxFeatureValue& measure) {
+  const RDxReal* parameter = slot.GetState(state);
+  if (parameter && !measure.text.empty() && measure.text == parameter->GetName()) {
+    measure.text =
+        parameter->GetExpression().Text(RDxParamUtil::GetUnitContext(slot.GetFragment()));
+  }
+}
+
+HRESULT WriteSlotStates(RDxFeature& slot, const SlotValues& values) {
+  KX_TRY(slot.SetParameter(Hole::kSlotLength, values.length.Input(), RDxUnitKind::kLength));
+  KX_TRY(slot.SetParameter(Hole::kSlotAngle, values.angle.Input(), RDxUnitKind::kAngle));
+  slot.SetValue(Hole::kSlotAlignment, values.alignment);
+  slot.SetValue(Hole::kSlotPlacementFlag, values.placementFlag);
+  slot.SetValue(Hole::kAnnotation, values.annotation);
+  slot.SetValue(Hole::kEndFillet, values.endFillet);
+  slot.SetValue(Hole::kTerminationFlag, values.terminationFlag);
+  return S_OK;
+}
+
+HRESULT EditSlot(RDxFeature& slot, const std::function<HRESULT()>& edit) {
+  KX_REQUIRE(KxIsA<RDxHole>(&slot) && RDxHoleUtil::IsSlotFeature(slot), E_INVALIDARG);
+  return slot.Transact(kEditSlotName, edit);
+}
+
+}  // namespace
+
+HRESULT KxSlotEditor::CreateSlot(RDxFragment& fragment, SlotDefinition& definition,
+                                 RDxFeature*& slot) {
+  slot = nullptr;
+  SlotValues values;
+  KX_TRY(ReadDefinition(definition, values));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.Transact(kSlotName, [&]() -> HRESULT {
+    KX_TRY(holes_.CreateHole(fragment, values.hole, made));
+    made->SetName(kSlotName);
+    return WriteSlotStates(*made, values);
+  }));
+  slot = made;
+  return S_OK;
+}
+
+HRESULT KxSlotEditor::RedefineSlot(RDxFeature& slot, SlotDefinition& definition) {
+  KX_REQUIRE(KxIsA<RDxHole>(&slot) && RDxHoleUtil::IsSlotFeature(slot), E_INVALIDARG);
+  SlotValues values;
+  KX_TRY(ReadDefinition(definition, values));
+  KeepOwnParameter(slot, Hole::kDiameter, values.hole.diameter);
+  KeepOwnParameter(slot, Hole::kSlotLength, values.length);
+  KeepOwnParameter(slot, Hole::kSlotAngle, values.angle);
+  KeepOwnParameter(slot, Hole::kBoreDiameter, values.hole.shape.boreDiameter);
+  KeepOwnParameter(slot, Hole::kBoreDepth, values.hole.shape.boreValue);
+  KeepOwnParameter(slot, Hole::kCountersinkAngle, values.hole.shape.boreValue);
+  KeepOwnParameter(slot, Hole::kDepth, values.hole.extent.depth);
+  KeepOwnParameter(slot, Hole::kDrillPointAngle, values.hole.extent.drillPointAngle);
+  return EditSlot(slot, [&]() -> HRESULT {
+    KX_TRY(holes_.SetHoleCenterPoints(slot, values.hole.placement.points));
+    KX_TRY(slot.SetParameter(Hole::kDiameter, values.hole.diameter.Input(), RDxUnitKind::kLength));
+    KX_TRY(holes_.SetHoleShape(slot, values.hole.shape));
+    KX_TRY(holes_.SetHoleExtent(slot, values.hole.extent));
+    return WriteSlotStates(slot, values);
+  });
+}
+
+HRESULT KxSlotEditor::SetSlotAnnotationType(RDxFeature& slot, LONG code) {
+  const std::optional<int> value = AnnotationOf(code);
+  KX_REQUIRE(value, E_INVALIDARG);
+  return EditSlot(slot, [&] {
+    slot.SetValue(Hole::kAnnotation, *value);
+    return S_OK;
+  });
+}
+
+HRESULT KxSlotEditor::SetSlotFilletType(RDxFeature& slot, LONG code) {
+  const std::optional<int> value = EndFilletOf(code);
+  KX_REQUIRE(value, E_INVALIDARG);
+  return EditSlot(slot, [&] {
+    slot.SetValue(Hole::kEndFillet, *value);
+    return S_OK;
+  });
+}
+
+HRESULT KxSlotEditor::SetSlotDirectionFlipped(RDxFeature& slot, bool flipped) {
+  return EditSlot(slot, [&] {
+    slot.SetValue(Hole::kReversed, flipped);
+    return S_OK;
+  });
+}
+
+HRESULT KxSlotEditor::SetSlotPlacementFlag(RDxFeature& slot, bool flag) {
+  return EditSlot(slot, [&] {
+    slot.SetValue(Hole::kSlotPlacementFlag, flag);
+    return S_OK;
+  });
+}
+
+HRESULT KxSlotEditor::SetSlotAlignment(RDxFeature& slot, LONG code, IDispatch* object) {
+  KX_REQUIRE(code == kSlotAlignment1 || code == kSlotAlignment2 || code == kSlotAlignedWithObject,
+             E_INVALIDARG);
+  KX_REQUIRE(code != kSlotAlignedWithObject && !object, E_NOTIMPL);
+  return EditSlot(slot, [&] {
+    slot.SetValue(Hole::kSlotAlignment, static_cast<int>(code - kSlotAlignment1));
+    return S_OK;
+  });
+}

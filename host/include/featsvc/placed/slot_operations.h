@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/com.h"
+
+class RDxFeature;
+class RDxFragment;
+struct SlotDefinition;
+
+// Makes and edits slots: features of the hole template with a length, placed at sketch points.
+// A slot keeps its inputs and shapes nothing.
+class IKxSlotOperations {
+ public:
+  virtual ~IKxSlotOperations() = default;
+
+  // Reads everything back through the definition's own members. What the definition cannot give
+  // fails as it fails there. A slot at a hole stands at the hole's sketch points. E_NOTIMPL for a
+  // slot at a hole placed without a sketch, aligned with an object, or ended at a face or plane,
+  // which this host does not make.
+  virtual HRESULT CreateSlot(RDxFragment& fragment, SlotDefinition& definition,
+                             RDxFeature*& slot) = 0;
+  // The same, over the slot's values. A measure given as the name of the slot's own parameter
+  // keeps that parameter as it is.
+  virtual HRESULT RedefineSlot(RDxFeature& slot, SlotDefinition& definition) = 0;
+
+  // The codes of the slot definition; E_INVALIDARG for one that the model has no value for.
+  virtual HRESULT SetSlotAnnotationType(RDxFeature& slot, LONG code) = 0;
+  virtual HRESULT SetSlotFilletType(RDxFeature& slot, LONG code) = 0;
+  virtual HRESULT SetSlotDirectionFlipped(RDxFeature& slot, bool flipped) = 0;
+  virtual HRESULT SetSlotPlacementFlag(RDxFeature& slot, bool flag) = 0;
+  // E_NOTIMPL for an object to align with, which this host does not keep.
+  virtual HRESULT SetSlotAlignment(RDxFeature& slot, LONG code, IDispatch* object) = 0;
+};

@@ -1,0 +1,182 @@
+#include "features/placed/draft/face_draft_feature.h"
+
+#include "core/factory/private_factory.h"
+#include "core/model/reference_objects.h"
+#include "core/on_exit.h"
+#include "dsgmodel/work/directions.h"
+#include "featsvc/feature_creator.h"
+#include "features/base/topology_listing.h"
+#include "features/swept/path/path.h"
+#include "idl/collections.h"
+
+namespace {
+
+// The definition of this library behind a client's argument; null for any other object.
+CKxFaceDraftDefinition* DefinitionBehind(FaceDraftDefinition* definition) {
+  return dynamic_cast<CKxFaceDraftDefinition*>(KxObject::From(definition));
+}
+
+// The taper types whose drafts have no edges of their own: from a plane, and from a tool.
+bool HasNoEdges(int type) {
+  return type == 1 || type == 2;
+}
+
+}  // namespace
+
+// The feature.
+
+HRESULT CKxFaceDraftFeature::ReadTaperType(int& type) const {
+  return GetStateValue(RDxFaceDraftStates::kTaperType, type);
+}
+
+// The host keeps no flag that turns a direction round: a direction follows what it is taken from.
+HRESULT CKxFaceDraftFeature::get_DirectionReversed(VARIANT_BOOL* reversed) {
+  KX_CLEAR_OUT(reversed);
+  int type = 0;
+  KX_TRY(ReadTaperType(type));
+  RDxVector3* direction = nullptr;
+  KX_TRY(GetState(RDxFaceDraftStates::kDirection, direction));
+  return KxGetFlag(false, reversed);
+}
+
+HRESULT CKxFaceDraftFeature::get_Angle(Parameter** angle) {
+  KX_CLEAR_OUT(angle);
+  KX_REQUIRE(Factory(), E_FAIL);
+  int type = 0;
+  KX_TRY(ReadTaperType(type));
+  return GetStateParameter(RDxFaceDraftStates::kAngle, angle);
+}
+
+HRESULT CKxFaceDraftFeature::get_Edges(EdgeCollection** edges) {
+  KX_CLEAR_OUT(edges);
+  int type = 0;
+  KX_TRY(ReadTaperType(type));
+  if (HasNoEdges(type)) {
+    return S_OK;
+  }
+  RDxEdgeSet* set = nullptr;
+  KX_TRY(GetState(RDxFaceDraftStates::kEdges, set));
+  KX_REQUIRE(Factory(), E_FAIL);
+  KxListingRule rule;
+  rule.dead = KxDeadReference::kFails;
+  rule.eachFound = false;
+  return KxListEdgeSet(*Factory(), *set, rule, edges);
+}
+
+HRESULT CKxFaceDraftFeature::get_Faces(FaceCollection** faces) {
+  KX_CLEAR_OUT(faces);
+  KX_REQUIRE(Factory(), E_FAIL);
+  int type = 0;
+  KX_TRY(ReadTaperType(type));
+  RDxFaceSet* set = nullptr;
+  KX_TRY(GetState(RDxFaceDraftStates::kFaces, set));
+  KxListingRule rule;
+  rule.dead = KxDeadReference::kEndsInNone;
+  rule.eachFound = false;
+  return KxListFaceSet(*Factory(), *set, rule, faces);
+}
+
+HRESULT CKxFaceDraftFeature::get_DirectionEntity(IDispatch** entity) {
+  KX_CLEAR_OUT(entity);
+  KX_REQUIRE(Factory(), E_FAIL);
+  int type = 0;
+  KX_TRY(ReadTaperType(type));
+  RDxVector3* direction = nullptr;
+  KX_TRY(GetState(RDxFaceDraftStates::kDirection, direction));
+  return KxGetDirectionReferenceObject(direction, *Factory(), entity);
+}
+
+HRESULT CKxFaceDraftFeature::get_Definition(FaceDraftDefinition** definition) {
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxFaceDraftFeature::put_Definition(FaceDraftDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  CKxFaceDraftDefinition* given = DefinitionBehind(definition);
+  KX_REQUIRE(given, E_FAIL);
+  const CComPtr<CKxFaceDraftDefinition> own = definition_.GetOrCreate(*this);
+  KX_REQUIRE(own, E_OUTOFMEMORY);
+  const KxOnExit forget([&] { own->Forget(); });
+  KX_TRY(given->Reload());
+  if (given != own.p) {
+    KX_TRY(own->TakeValues(*given));
+    given->Forget();
+  }
+  return own->Send();
+}
+
+// The collection.
+
+HRESULT CKxFaceDraftFeatures::AddValues(const KxFaceDraftValues& values,
+                                        FaceDraftFeature** result) {
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFeature* feature = nullptr;
+  KX_TRY(creator->FaceDrafts().AddFaceDraft(values, feature));
+  return WrapNewFeature(feature, result, E_INVALIDARG);
+}
+
+HRESULT CKxFaceDraftFeatures::AddByDirectionWithEdges(FaceCollection* faces, EdgeCollection* edges,
+                                                      VARIANT angle, IDispatch* direction,
+                                                      VARIANT_BOOL flag,
+                                                      FaceDraftFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(faces && edges && direction, E_INVALIDARG);
+  KxFaceDraftValues values;
+  KX_TRY(KxFaceDraftInputs::ReadFaces(faces, values.faces));
+  KX_TRY(KxFaceDraftInputs::ReadEdges(edges, values.edges));
+  KX_TRY(KxFaceDraftInputs::ReadAngle(angle, values.angle));
+  KX_TRY(KxFaceDraftInputs::ReadDirection(direction, values.direction));
+  values.firstFlag = flag != VARIANT_FALSE;
+  return AddValues(values, result);
+}
+
+HRESULT CKxFaceDraftFeatures::AddByPlane(FaceCollection* faces, VARIANT angle, IDispatch* plane,
+                                         VARIANT_BOOL flag, FaceDraftFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(faces && plane, E_INVALIDARG);
+  KxFaceDraftValues values;
+  values.type = kPlaneFaceDraft;
+  KX_TRY(KxFaceDraftInputs::ReadFaces(faces, values.faces));
+  KX_TRY(KxFaceDraftInputs::ReadAngle(angle, values.angle));
+  KX_TRY(KxFaceDraftInputs::ReadPlane(plane, values.plane));
+  values.firstFlag = flag != VARIANT_FALSE;
+  return AddValues(values, result);
+}
+
+HRESULT CKxFaceDraftFeatures::AddByDirection(FaceCollection* faces, VARIANT angle,
+                                             IDispatch* direction, VARIANT_BOOL flag,
+                                             FaceDraftFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(faces && direction, E_INVALIDARG);
+  KxFaceDraftValues values;
+  KX_TRY(KxFaceDraftInputs::ReadFaces(faces, values.faces));
+  KX_TRY(KxFaceDraftInputs::ReadAngle(angle, values.angle));
+  KX_TRY(KxFaceDraftInputs::ReadDirection(direction, values.direction));
+  values.firstFlag = flag != VARIANT_FALSE;
+  return AddValues(values, result);
+}
+
+HRESULT CKxFaceDraftFeatures::Add(FaceDraftDefinition* definition, FaceDraftFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  CKxFaceDraftDefinition* given = DefinitionBehind(definition);
+  KX_REQUIRE(given, E_FAIL);
+  const KxOnExit forget([&] { given->Forget(); });
+  KX_TRY(given->Reload());
+  KxFaceDraftValues values;
+  KxPathLoop held;
+  KX_TRY(given->MakeValues(values, held));
+  RDxFeature* feature = nullptr;
+  KX_TRY(creator->FaceDrafts().AddFaceDraft(values, feature));
+  return WrapNewFeature(feature, result, E_FAIL);
+}
+
+HRESULT CKxFaceDraftFeatures::CreateDefinition(FaceDraftDefinition** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxFaceDraftDefinition> made = KxNew<CKxFaceDraftDefinition>(*this);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  return made->QueryInterface(KX_IID_AND_OUT(result));
+}

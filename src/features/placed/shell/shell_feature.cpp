@@ -1,0 +1,136 @@
+#include "features/placed/shell/shell_feature.h"
+
+#include "core/arguments/collections.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/variants.h"
+#include "features/base/body_inputs.h"
+#include "idl/collections.h"
+#include "idl/topology.h"
+
+namespace {
+
+constexpr wchar_t kDefaultThickness[] = L"0.1 in";
+
+// The definition of this library behind a client's argument; null for any other object.
+CKxShellDefinition* DefinitionBehind(ShellDefinition* definition) {
+  return dynamic_cast<CKxShellDefinition*>(KxObject::From(definition));
+}
+
+// The bodies of a definition in memory, as the host takes them.
+HRESULT ReadBodies(CCalvoraPvtFactory& factory, ObjectCollection* bodies, RDxBodies& read) {
+  if (!bodies) {
+    return S_OK;
+  }
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(factory, part));
+  return KxForEachItem(bodies, [&](IUnknown* item) -> HRESULT {
+    KxPartBody resolved;
+    KX_TRY(KxResolvePartBody(item, *part, resolved, {E_FAIL, E_FAIL}));
+    read.push_back(resolved.body);
+    return S_OK;
+  });
+}
+
+}  // namespace
+
+// The feature.
+
+HRESULT CKxShellFeature::get_Definition(ShellDefinition** definition) {
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxShellFeature::put_Definition(ShellDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  CComPtr<ShellDefinition> own;
+  KX_TRY(get_Definition(&own));
+  if (own.p == definition) {
+    return S_OK;
+  }
+  CKxShellDefinition* given = DefinitionBehind(definition);
+  KX_REQUIRE(given && given->IsTransient(), E_FAIL);
+  KX_REQUIRE(!KxIsMissing(given->thickness_), E_FAIL);
+  KxShellRecord record;
+  KX_TRY(given->MakeRecord(record));
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  return creator->Shells().RedefineShell(*feature, record);
+}
+
+// The collection.
+
+HRESULT CKxShellFeatures::MakeDefinition(const VARIANT& faces, const VARIANT& thickness,
+                                         CComPtr<CKxShellDefinition>& made) {
+  made = KxNew<CKxShellDefinition>(*this);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  made->method_ = kShellMethod1;
+  if (KxIsMissing(thickness)) {
+    CComVariant text(kDefaultThickness);
+    KX_REQUIRE(text.vt == VT_BSTR, E_OUTOFMEMORY);
+    KX_TRY(text.Detach(&made->thickness_));
+  } else {
+    KX_TRY(made->thickness_.Copy(&thickness));
+  }
+  if (!KxIsMissing(faces)) {
+    CComPtr<IDispatch> object;
+    KX_TRY(KxConvertVariant(faces, object));
+    const CComQIPtr<FaceCollection> collection(object);
+    KX_REQUIRE(collection, E_INVALIDARG);
+    made->inputFaces_ = collection;
+  }
+  return S_OK;
+}
+
+HRESULT CKxShellFeatures::CreateDefinition(VARIANT faces, VARIANT thickness, LONG direction,
+                                           ShellDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(direction >= kInsideShellDirection && direction <= kBothSidesShellDirection,
+             E_INVALIDARG);
+  CComPtr<CKxShellDefinition> made;
+  KX_TRY(MakeDefinition(faces, thickness, made));
+  made->direction_ = direction;
+  return made->QueryInterface(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxShellFeatures::CreateDefinitionWithBodies(VARIANT faces, VARIANT bodies,
+                                                     VARIANT thickness, LONG direction, LONG method,
+                                                     VARIANT options, ShellDefinition** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<CKxShellDefinition> made;
+  KX_TRY(MakeDefinition(faces, thickness, made));
+  KX_REQUIRE(direction >= kInsideShellDirection && direction <= kBothSidesShellDirection,
+             E_INVALIDARG);
+  made->direction_ = direction;
+  KX_REQUIRE(method == kShellMethod1 || method == kShellMethod2, E_INVALIDARG);
+  made->method_ = method;
+  if (!KxIsMissing(bodies)) {
+    CComPtr<IDispatch> object;
+    KX_TRY(KxConvertVariant(bodies, object));
+    const CComQIPtr<ObjectCollection> collection(object);
+    KX_REQUIRE(collection, E_INVALIDARG);
+    KX_TRY(made->put_AffectedBodies(collection));
+  }
+  if (!KxIsMissing(options)) {
+    CComPtr<IDispatch> object;
+    KX_TRY(KxConvertVariant(options, object));
+    KX_REQUIRE(KxAnswersAny<NameValueMap>(object), E_INVALIDARG);
+  }
+  return made->QueryInterface(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxShellFeatures::Add(ShellDefinition* definition, ShellFeature** result) {
+  KX_CLEAR_OUT(result);
+  CKxShellDefinition* given = DefinitionBehind(definition);
+  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given->IsTransient(), E_INVALIDARG);
+  KX_REQUIRE(Factory(), E_FAIL);
+  KxShellRecord record;
+  record.thickness.text = kDefaultThickness;
+  KX_TRY(given->MakeRecord(record));
+  KX_TRY(ReadBodies(*Factory(), given->StoredBodies(), record.bodies));
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  RDxFeature* feature = nullptr;
+  KX_TRY(creator->Shells().AddShell(record, feature));
+  return WrapNewFeature(feature, result, E_INVALIDARG);
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <vector>
+
+#include "core/automation.h"
+#include "core/child.h"
+#include "dsgmodel/feature.h"
+#include "dsgmodel/features/placed/hole.h"
+#include "featsvc/feature_value.h"
+#include "features/placed/clearance/hole_clearance_info.h"
+#include "features/placed/slots/slot_placements.h"
+#include "idl/features/placed/slots.h"
+#include "paramcore/units/unit_system.h"
+#include "platform/atl/com_ptr.h"
+
+// All that describes a slot, held in memory: made by the slot collection or by the copy of a
+// slot's definition, filled by the client, and handed to the host to make or redefine a slot,
+// which reads it back through its interface.
+class CKxTransientSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
+ public:
+  using KxAutomation::KxAutomation;
+
+  LONG TypeCode() const override { return kSlotDefinitionObject; }
+
+  HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
+  HRESULT Copy(SlotDefinition** copy) override;
+  HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
+  HRESULT get_AffectedOccurrences(ObjectCollection** occurrences) override;
+  HRESULT put_AffectedOccurrences(ObjectCollection* occurrences) override;
+  HRESULT get_CreationFlag(VARIANT_BOOL* flag) override;
+  HRESULT put_CreationFlag(VARIANT_BOOL flag) override;
+  HRESULT get_AnnotationType(SlotAnnotationTypeEnum* type) override;
+  HRESULT put_AnnotationType(SlotAnnotationTypeEnum type) override;
+  HRESULT get_IsClearance(VARIANT_BOOL* clearance) override;
+  HRESULT put_IsClearance(VARIANT_BOOL clearance) override;
+  HRESULT get_ClearanceInfo(HoleClearanceInfo** info) override;
+  HRESULT put_ClearanceInfo(HoleClearanceInfo* info) override;
+  HRESULT get_Distance(VARIANT* distance) override;
+  HRESULT put_Distance(VARIANT distance) override;
+  HRESULT get_TerminationFlag(VARIANT_BOOL* flag) override;
+  HRESULT put_TerminationFlag(VARIANT_BOOL flag) override;
+  HRESULT get_Extent(PartFeatureExtent** extent) override;
+  HRESULT get_Direction(PartFeatureExtentDirectionEnum* direction) override;
+  HRESULT put_Direction(PartFeatureExtentDirectionEnum direction) override;
+  HRESULT get_ExtentType(PartFeatureExtentEnum* type) override;
+  HRESULT get_Length(VARIANT* length) override;
+  HRESULT put_Length(VARIANT length) override;
+  HRESULT get_Width(VARIANT* width) override;
+  HRESULT put_Width(VARIANT width) override;
+  HRESULT get_DrillPointType(SlotDrillPointTypeEnum* type) override;
+  HRESULT put_DrillPointType(SlotDrillPointTypeEnum type) override;
+  HRESULT get_DrillPointAngle(VARIANT* angle) override;
+  HRESULT put_DrillPointAngle(VARIANT angle) override;
+  HRESULT get_CounterboreWidth(VARIANT* width) override;
+  HRESULT put_CounterboreWidth(VARIANT width) override;
+  HRESULT get_CounterboreDepth(VARIANT* depth) override;
+  HRESULT put_CounterboreDepth(VARIANT depth) override;
+  HRESULT get_CountersinkWidth(VARIANT* width) override;
+  HRESULT put_CountersinkWidth(VARIANT width) override;
+  HRESULT get_CountersinkAngle(VARIANT* angle) override;
+  HRESULT put_CountersinkAngle(VARIANT angle) override;
+  HRESULT get_SpotfaceWidth(VARIANT* width) override;
+  HRESULT put_SpotfaceWidth(VARIANT width) override;
+  HRESULT get_SpotfaceDepth(VARIANT* depth) override;
+  HRESULT put_SpotfaceDepth(VARIANT depth) override;
+  HRESULT get_PlacementDefinition(SlotPlacementDefinition** placement) override;
+  HRESULT put_PlacementDefinition(SlotPlacementDefinition* placement) override;
+  HRESULT get_FilletType(SlotEndFilletTypeEnum* type) override;
+  HRESULT put_FilletType(SlotEndFilletTypeEnum type) override;
+  HRESULT get_HoleType(SlotHoleTypeEnum* type) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT get_Sketch(PlanarSketch** sketch) override;
+  HRESULT SetCounterbore(VARIANT width, VARIANT depth) override;
+  HRESULT SetCountersink(VARIANT width, VARIANT angle) override;
+  HRESULT SetSpotface(VARIANT width, VARIANT depth) override;
+  HRESULT SetPlain() override;
+  HRESULT SetDistanceExtent(VARIANT distance, PartFeatureExtentDirectionEnum direction,
+                            VARIANT drillPointType, VARIANT drillPointAngle) override;
+  HRESULT SetThroughAllExtent(PartFeatureExtentDirectionEnum direction) override;
+  HRESULT SetToExtent(IDispatch* entity, VARIANT_BOOL flag, VARIANT drillPointType,
+                      VARIANT drillPointAngle) override;
+
+ private:
+  // A refused value leaves the measure as it was.
+  HRESULT ReadMeasure(const VARIANT& value, RDxUnitKind kind, KxFeatureValue& measure);
+  // Two values of a treatment, the treatment recorded first.
+  HRESULT SetTreatment(SlotHoleTypeEnum treatment, const VARIANT& width, KxFeatureValue& widthField,
+                       const VARIANT& second, RDxUnitKind secondKind, KxFeatureValue& secondField);
+  // The drill point that the two extent setters take.
+  HRESULT SetDrillPoint(const VARIANT& type, const VARIANT& angle);
+  // What a slot placed at a hole takes over from the hole.
+  HRESULT TakeHoleValues(HoleFeature& hole);
+
+  CComPtr<SlotPlacementDefinition> placement_;
+  KxFeatureValue length_;
+  KxFeatureValue width_;
+  KxFeatureValue drillPointAngle_{0, L"118 deg"};
+  PartFeatureExtentEnum extentType_ = kThroughAllExtent;
+  KxFeatureValue distance_;
+  KxFeatureValue counterboreWidth_;
+  KxFeatureValue counterboreDepth_;
+  KxFeatureValue countersinkWidth_;
+  KxFeatureValue countersinkAngle_;
+  KxFeatureValue spotfaceWidth_;
+  KxFeatureValue spotfaceDepth_;
+  CComPtr<IDispatch> termination_;
+  bool toExtentFlag_ = false;
+  // Held as what every interface is, since the library does not yet look into it.
+  CComPtr<IUnknown> clearanceInfo_;
+  SlotAnnotationTypeEnum annotation_ = kSlotAnnotation1;
+  bool isClearance_ = false;
+  bool terminationFlag_ = false;
+  PartFeatureExtentDirectionEnum direction_ = kDefaultExtentDirection;
+  SlotEndFilletTypeEnum filletType_ = kSlotEndFillet1;
+  SlotHoleTypeEnum treatment_ = kPlainSlot;
+  SlotDrillPointTypeEnum drillPointType_ = kFlatSlotDrillPoint;
+  bool creationFlag_ = false;
+  std::vector<RSeRef<RDxBody>> bodies_;
+};
+
+// The definition of an existing slot. It reads the slot at every call; what describes its shape
+// changes through the Set members, through the slot's Definition, or on a Copy.
+class CKxSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
+ public:
+  // The owner is the slot, of a part or of an assembly.
+  explicit CKxSlotDefinition(const KxFeatureOwner& owner);
+
+  LONG TypeCode() const override { return kSlotDefinitionObject; }
+
+  HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
+  HRESULT Copy(SlotDefinition** copy) override;
+  HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
+  HRESULT get_AffectedOccurrences(ObjectCollection** occurrences) override;
+  HRESULT put_AffectedOccurrences(ObjectCollection* occurrences) override;
+  HRESULT get_CreationFlag(VARIANT_BOOL* flag) override;
+  HRESULT put_CreationFlag(VARIANT_BOOL flag) override;
+  HRESULT get_AnnotationType(SlotAnnotationTypeEnum* type) override;
+  HRESULT put_AnnotationType(SlotAnnotationTypeEnum type) override;
+  HRESULT get_IsClearance(VARIANT_BOOL* clearance) override;
+  HRESULT put_IsClearance(VARIANT_BOOL clearance) override;
+  HRESULT get_ClearanceInfo(HoleClearanceInfo** info) override;
+  HRESULT put_ClearanceInfo(HoleClearanceInfo* info) override;
+  HRESULT get_Distance(VARIANT* distance) override;
+  HRESULT put_Distance(VARIANT distance) override;
+  HRESULT get_TerminationFlag(VARIANT_BOOL* flag) override;
+  HRESULT put_TerminationFlag(VARIANT_BOOL flag) override;
+  HRESULT get_Extent(PartFeatureExtent** extent) override;
+  HRESULT get_Direction(PartFeatureExtentDirectionEnum* direction) override;
+  HRESULT put_Direction(PartFeatureExtentDirectionEnum direction) override;
+  HRESULT get_ExtentType(PartFeatureExtentEnum* type) override;
+  HRESULT get_Length(VARIANT* length) override;
+  HRESULT put_Length(VARIANT length) override;
+  HRESULT get_Width(VARIANT* width) override;
+  HRESULT put_Width(VARIANT width) override;
+  HRESULT get_DrillPointType(SlotDrillPointTypeEnum* type) override;
+  HRESULT put_DrillPointType(SlotDrillPointTypeEnum type) override;
+  HRESULT get_DrillPointAngle(VARIANT* angle) override;
+  HRESULT put_DrillPointAngle(VARIANT angle) override;
+  HRESULT get_CounterboreWidth(VARIANT* width) override;
+  HRESULT put_CounterboreWidth(VARIANT width) override;
+  HRESULT get_CounterboreDepth(VARIANT* depth) override;
+  HRESULT put_CounterboreDepth(VARIANT depth) override;
+  HRESULT get_CountersinkWidth(VARIANT* width) override;
+  HRESULT put_CountersinkWidth(VARIANT width) override;
+  HRESULT get_CountersinkAngle(VARIANT* angle) override;
+  HRESULT put_CountersinkAngle(VARIANT angle) override;
+  HRESULT get_SpotfaceWidth(VARIANT* width) override;
+  HRESULT put_SpotfaceWidth(VARIANT width) override;
+  HRESULT get_SpotfaceDepth(VARIANT* depth) override;
+  HRESULT put_SpotfaceDepth(VARIANT depth) override;
+  HRESULT get_PlacementDefinition(SlotPlacementDefinition** placement) override;
+  HRESULT put_PlacementDefinition(SlotPlacementDefinition* placement) override;
+  HRESULT get_FilletType(SlotEndFilletTypeEnum* type) override;
+  HRESULT put_FilletType(SlotEndFilletTypeEnum type) override;
+  HRESULT get_HoleType(SlotHoleTypeEnum* type) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT get_Sketch(PlanarSketch** sketch) override;
+  HRESULT SetCounterbore(VARIANT width, VARIANT depth) override;
+  HRESULT SetCountersink(VARIANT width, VARIANT angle) override;
+  HRESULT SetSpotface(VARIANT width, VARIANT depth) override;
+  HRESULT SetPlain() override;
+  HRESULT SetDistanceExtent(VARIANT distance, PartFeatureExtentDirectionEnum direction,
+                            VARIANT drillPointType, VARIANT drillPointAngle) override;
+  HRESULT SetThroughAllExtent(PartFeatureExtentDirectionEnum direction) override;
+  HRESULT SetToExtent(IDispatch* entity, VARIANT_BOOL flag, VARIANT drillPointType,
+                      VARIANT drillPointAngle) override;
+
+ private:
+  // The parameter at the state as a VARIANT, or VT_EMPTY where `shown` is false.
+  HRESULT GetMeasure(RDxStateSlot<RDxReal> slot, VARIANT* result, bool shown = true);
+  // The measure's value while the treatment is `treatment`, else VT_EMPTY.
+  HRESULT GetTreatmentMeasure(SlotHoleTypeEnum treatment, RDxStateSlot<RDxReal> slot,
+                              VARIANT* result);
+  HRESULT SetShape(RDxHoleTypeEnum kind, const VARIANT& width, const VARIANT& second);
+  HRESULT CopyTo(CKxTransientSlotDefinition& copy);
+
+  KxFeatureOwner owner_;
+  KxChild<CKxSketchSlotPlacementDefinition> placement_;
+  KxChild<CKxHoleClearanceInfo> clearance_;
+};

@@ -1,0 +1,252 @@
+#include <numbers>
+
+#include "dsgmodel/features/placed/draft.h"
+#include "features/placed/face_features_test.h"
+#include "idl/features/placed/draft.h"
+#include "platform/atl/com_safe_array.h"
+
+namespace {
+
+constexpr double kThreeDegrees = 3 * std::numbers::pi / 180;
+
+class FaceDraftTest : public FaceFeatureTest {
+ protected:
+  Late Drafts() const { return features_(L"FaceDraftFeatures"); }
+  Late XyPlane() const { return Part()(L"WorkPlanes")(L"Item", 3); }
+  Late ZAxis() const { return Part()(L"WorkAxes")(L"Item", 3); }
+
+  // The side tilted by 3 degrees from the top, as a definition of the client's own makes it.
+  Late AddPlaneDraft() const {
+    const Late definition = Drafts()(L"CreateDefinition");
+    EXPECT_OK(definition(L"SetPlaneDraft", Faces({Side()}), Top(), L"3 deg",
+                         LONG{kFaceDraftSubtype1}, CComVariant(), true)
+                  .Result());
+    return Drafts()(L"Add", definition);
+  }
+  // The side tilted about the edge it shares with the top, from the Z axis.
+  Late AddEdgeDraft(const wchar_t* angle = L"2 deg") const {
+    return Drafts()(L"AddByDirectionWithEdges", Faces({Side()}), Edges({TopSideEdge()}), angle,
+                    ZAxis(), false);
+  }
+};
+
+// The client's road, step 8.
+TEST_F(FaceDraftTest, APlaneDraftIsMadeFromADefinition) {
+  const Late definition = Drafts()(L"CreateDefinition");
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kFaceDraftDefinitionObject);
+  EXPECT_EQ(definition(L"DraftType").Integer(), kDirectionFaceDraft);
+  EXPECT_EQ(definition(L"DraftSubtype").Integer(), kFaceDraftSubtype1);
+  EXPECT_TRUE(definition(L"FirstFlag").Flag());
+  EXPECT_TRUE(definition(L"SecondFlag").Flag());
+  EXPECT_TRUE(definition(L"ThirdFlag").Flag());
+  EXPECT_FALSE(definition(L"FourthFlag").Flag());
+  EXPECT_EQ(definition(L"Angle").Value().vt, VT_EMPTY);
+  EXPECT_FALSE(definition(L"Faces").Object());
+  EXPECT_HR(definition(L"Parent").Result(), E_FAIL);
+  EXPECT_HR(definition.Put(L"DraftSubtype", LONG{kFaceDraftSubtype2}), E_INVALIDARG);
+
+  ASSERT_OK(definition(L"SetPlaneDraft", Faces({Side()}), Top(), L"3 deg", LONG{kFaceDraftSubtype1},
+                       CComVariant(), true)
+                .Result());
+  EXPECT_EQ(definition(L"DraftType").Integer(), kPlaneFaceDraft);
+  EXPECT_TRUE(IsSameObject(definition(L"Direction").Object(), Top().Object()));
+
+  const Late draft = Drafts()(L"Add", definition);
+  ASSERT_OK(draft.Result());
+  EXPECT_EQ(draft(L"Type").Integer(), kFaceDraftFeatureObject);
+  EXPECT_EQ(Drafts()(L"Type").Integer(), kFaceDraftFeaturesObject);
+  EXPECT_NEAR(draft(L"Angle")(L"Value").Number(), kThreeDegrees, 1e-9);
+  EXPECT_HR(draft(L"Edges").Result(), S_OK);
+  EXPECT_FALSE(draft(L"Edges").Object());
+  EXPECT_TRUE(IsSameObject(draft(L"Faces")(L"Item", 1).Object(), Side().Object()));
+  EXPECT_TRUE(IsSameObject(draft(L"DirectionEntity").Object(), Top().Object()));
+  EXPECT_FALSE(draft(L"DirectionReversed").Flag());
+  // It shapes nothing, so the block that it tilts cannot be measured.
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+
+  const Late live = draft(L"Definition");
+  EXPECT_TRUE(IsSameObject(live.Object(), draft(L"Definition").Object()));
+  EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), draft.Object()));
+  EXPECT_EQ(live(L"DraftType").Integer(), kPlaneFaceDraft);
+  EXPECT_TRUE(IsSameObject(live(L"Direction").Object(), Top().Object()));
+  EXPECT_NEAR(Late(live(L"Angle").Value().pdispVal)(L"Value").Number(), kThreeDegrees, 1e-9);
+  EXPECT_HR(live.Put(L"Angle", L"5 deg"), E_INVALIDARG);
+
+  // The angle is a parameter of the draft, and its edits show through.
+  ASSERT_OK(draft(L"Angle").Put(L"Expression", L"4 deg"));
+  EXPECT_NEAR(draft(L"Angle")(L"Value").Number(), 4 * std::numbers::pi / 180, 1e-9);
+  ASSERT_OK(part_->Undo());
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Drafts()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
+}
+
+TEST_F(FaceDraftTest, TheLiveDefinitionReadsAndSendsTheWholeDraft) {
+  const Late draft = AddPlaneDraft();
+  ASSERT_OK(draft.Result());
+  const Late live = draft(L"Definition");
+  ASSERT_OK(live.Put(L"SecondFlag", false));
+  EXPECT_FALSE(live(L"SecondFlag").Flag());
+  ASSERT_OK(live.Put(L"DraftSubtype", LONG{kFaceDraftSubtype3}));
+  EXPECT_EQ(live(L"DraftSubtype").Integer(), kFaceDraftSubtype3);
+  // The angle goes back by its parameter's name, which leaves it as it is.
+  EXPECT_NEAR(draft(L"Angle")(L"Value").Number(), kThreeDegrees, 1e-9);
+  // A type member takes an angle on a draft's own definition.
+  ASSERT_OK(live(L"SetPlaneDraft", Faces({Side()}), XyPlane(), 0.1, LONG{kFaceDraftSubtype2},
+                 L"1 deg", false)
+                .Result());
+  EXPECT_NEAR(draft(L"Angle")(L"Value").Number(), 0.1, 1e-12);
+  EXPECT_TRUE(IsSameObject(draft(L"DirectionEntity").Object(), XyPlane().Object()));
+  EXPECT_NEAR(Late(live(L"SecondAngle").Value().pdispVal)(L"Value").Number(),
+              std::numbers::pi / 180, 1e-9);
+  EXPECT_FALSE(live(L"FirstFlag").Flag());
+
+  // A copy is in memory, and makes the draft anew.
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_HR(copy(L"Parent").Result(), E_FAIL);
+  ASSERT_OK(copy(L"SetPlaneDraft", Faces({Side()}), Top(), L"6 deg", LONG{kFaceDraftSubtype1},
+                 CComVariant(), true)
+                .Result());
+  ASSERT_OK(draft.Put(L"Definition", copy));
+  EXPECT_NEAR(draft(L"Angle")(L"Value").Number(), 2 * kThreeDegrees, 1e-9);
+  EXPECT_TRUE(live(L"FirstFlag").Flag());
+  // Its own definition sends the draft's values again.
+  ASSERT_OK(draft.Put(L"Definition", live));
+
+  for (int step = 0; step < 5; ++step) {
+    ASSERT_OK(part_->Undo());
+  }
+  EXPECT_TRUE(live(L"SecondFlag").Flag());
+  EXPECT_EQ(live(L"DraftSubtype").Integer(), kFaceDraftSubtype1);
+}
+
+TEST_F(FaceDraftTest, TheDefinitionOfAGoneDraftFails) {
+  const Late draft = AddPlaneDraft();
+  const Late live = draft(L"Definition");
+  ASSERT_OK(draft(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_HR(live(L"DraftType").Result(), E_FAIL);
+  EXPECT_HR(live.Put(L"FirstFlag", false), E_FAIL);
+  EXPECT_HR(draft.Put(L"Definition", Drafts()(L"CreateDefinition")), E_FAIL);
+  EXPECT_HR(Drafts()(L"Add", live).Result(), E_FAIL);
+}
+
+TEST_F(FaceDraftTest, DraftsAboutEdgesComeFirst) {
+  const Late shadow = AddPlaneDraft();
+  const Late first = AddEdgeDraft();
+  const Late second = AddEdgeDraft(L"1 deg");
+  ASSERT_OK(second.Result());
+  EXPECT_EQ(Drafts()(L"Count").Integer(), 3);
+  EXPECT_TRUE(IsSameObject(Drafts()(L"Item", 1).Object(), first.Object()));
+  EXPECT_TRUE(IsSameObject(Drafts()(L"Item", 3).Object(), shadow.Object()));
+  EXPECT_HR(Drafts()(L"Item", 4).Result(), E_INVALIDARG);
+  EXPECT_TRUE(
+      IsSameObject(Drafts()(L"Item", shadow(L"Name").Text().c_str()).Object(), shadow.Object()));
+
+  EXPECT_TRUE(IsSameObject(first(L"Edges")(L"Item", 1).Object(), TopSideEdge().Object()));
+  EXPECT_TRUE(IsSameObject(first(L"DirectionEntity").Object(), ZAxis().Object()));
+  const Late live = first(L"Definition");
+  EXPECT_EQ(live(L"DraftType").Integer(), kDirectionFaceDraft);
+  EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(live(L"Direction").Object(), ZAxis().Object()));
+
+  // A draft's own definition is read afresh before it is taken, by Add as by another draft.
+  const Late copied = Drafts()(L"Add", live);
+  ASSERT_OK(copied.Result());
+  EXPECT_EQ(copied(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(copied(L"DirectionEntity").Object(), ZAxis().Object()));
+  ASSERT_OK(second.Put(L"Definition", live));
+  EXPECT_NEAR(second(L"Angle")(L"Value").Number(), first(L"Angle")(L"Value").Number(), 1e-12);
+}
+
+TEST_F(FaceDraftTest, ArgumentsAreChecked) {
+  const Late definition = Drafts()(L"CreateDefinition");
+  EXPECT_HR(definition.Put(L"Angle", CComVariant()), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"Angle", L"2 deg"));
+  EXPECT_HR(definition(L"SetPlaneDraft", Faces({Side()}), ZAxis(), L"3 deg",
+                       LONG{kFaceDraftSubtype1}, CComVariant(), true)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"Faces", Faces({Late(host_.p)})), E_INVALIDARG);
+
+  // From a tool: the third flag chooses the subtypes that it takes.
+  ASSERT_OK(definition(L"SetToolDraft", Faces({Side()}), XyPlane(), ZAxis(), L"1 deg", true,
+                       CComVariant(), LONG{kFaceDraftSubtype3}, CComVariant(), false, true)
+                .Result());
+  EXPECT_HR(definition.Put(L"DraftSubtype", LONG{kFaceDraftSubtype4}), E_INVALIDARG);
+  ASSERT_OK(definition(L"SetToolDraft", Faces({Side()}), XyPlane(), ZAxis(), L"1 deg", false,
+                       CComVariant(), LONG{kFaceDraftSubtype5}, CComVariant(), false, true)
+                .Result());
+  EXPECT_FALSE(definition(L"Edges").Object());
+  EXPECT_EQ(definition(L"DraftSubtype").Integer(), kFaceDraftSubtype5);
+  EXPECT_HR(definition.Put(L"DraftSubtype", LONG{kFaceDraftSubtype2}), E_INVALIDARG);
+
+  // An array of texts is no angle; the host is not called.
+  {
+    CComSafeArray<BSTR> texts(1);
+    VARIANT array{};
+    array.vt = VT_ARRAY | VT_BSTR;
+    array.parray = texts;
+    const CComQIPtr<FaceDraftFeatures> drafts(Drafts().Object());
+    const CComQIPtr<FaceCollection> faces(Faces({Side()}).Object());
+    const CComQIPtr<IDispatch> axis(ZAxis().Object());
+    CComPtr<FaceDraftFeature> made;
+    EXPECT_HR(drafts->AddByDirection(faces, array, axis, VARIANT_FALSE, &made),
+              DISP_E_TYPEMISMATCH);
+  }
+  EXPECT_HR(Drafts()(L"AddByPlane", Faces({Side()}), L"1 deg", ZAxis(), false).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Drafts()(L"Count").Integer(), 0);
+
+  // From a direction without edges: the other internal kind.
+  const Late draft = Drafts()(L"AddByDirection", Faces({Side()}), L"1 deg", Top(), true);
+  ASSERT_OK(draft.Result());
+  EXPECT_EQ(FeatureBehind(draft)->GetTemplateGUID(), RDxTaperShadow::g_guid);
+  EXPECT_EQ(draft(L"Edges")(L"Count").Integer(), 0);
+}
+
+TEST_F(FaceDraftTest, ADraftFromAPathSendsThePathThatItReadsBack) {
+  const Late sketch(
+      part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2}))));
+  const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 3), Point2(4, 3));
+  const Late path = features_(L"CreatePath", line);
+  ASSERT_OK(path.Result());
+  const Late definition = Drafts()(L"CreateDefinition");
+  ASSERT_OK(definition(L"SetToolDraft", Faces({Side()}), path, ZAxis(), L"1 deg", true,
+                       CComVariant(), LONG{kFaceDraftSubtype2}, CComVariant(), false, true)
+                .Result());
+  const Late draft = Drafts()(L"Add", definition);
+  ASSERT_OK(draft.Result());
+  EXPECT_HR(draft(L"Edges").Result(), S_OK);
+  EXPECT_FALSE(draft(L"Edges").Object());
+  EXPECT_TRUE(IsSameObject(draft(L"DirectionEntity").Object(), ZAxis().Object()));
+  // The draft's own definition reads its path back over the sketch's loop, and sends it again.
+  const Late live = draft(L"Definition");
+  EXPECT_EQ(live(L"DraftType").Integer(), kToolFaceDraft);
+  ASSERT_OK(live.Put(L"FirstFlag", false));
+  EXPECT_FALSE(live(L"FirstFlag").Flag());
+  EXPECT_EQ(live(L"DraftSubtype").Integer(), kFaceDraftSubtype2);
+}
+
+TEST_F(FaceDraftTest, AnEdgeThatIsGoneFailsAndAFaceListsNone) {
+  const Late draft = AddEdgeDraft();
+  ASSERT_OK(draft.Result());
+  part_.Edit([&] { block_->SetShape(MIxMakeSphere({}, 1)); });
+  EXPECT_HR(draft(L"Edges").Result(), E_FAIL);
+  const Late faces = draft(L"Faces");
+  EXPECT_HR(faces.Result(), S_OK);
+  EXPECT_FALSE(faces.Object());
+}
+
+TEST_F(FaceDraftTest, ThroughAnOccurrence) {
+  const Late draft = AddEdgeDraft();
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(draft.Object(), assembly.Place(part_)));
+  EXPECT_EQ(proxy(L"Type").Integer(), kFaceDraftFeatureProxyObject);
+  EXPECT_EQ(proxy(L"Definition")(L"DraftType").Integer(), kDirectionFaceDraft);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), draft.Object()));
+}
+
+}  // namespace

@@ -7,6 +7,11 @@ Set host = CreateObject("Calvora.Host")
 Set part = host.NewPart()
 part.AddBlock 4, 4, 2
 
+' To six decimals, which the script engine's own Round does not keep everywhere.
+Function Rounded(value)
+  Rounded = Int(value * 1000000 + 0.5) / 1000000
+End Function
+
 Sub Report(title)
   With part.MassProperties
     WScript.Echo title & ": " & Rounded(.Volume) & " cm^3, " & Rounded(.Area) & " cm^2"

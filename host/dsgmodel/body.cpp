@@ -34,10 +34,9 @@ std::vector<RDxFeature*> RDxBody::GetFeatures() const {
 }
 
 bool RDxBody::IsAltered() const {
-  return std::ranges::any_of(GetFeatures(), [this](const RDxFeature* feature) {
-    return feature->GetStartedBody() != this && feature->GetTemplate().altersShape &&
-           feature->IsUnsuppressed() && RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature);
-  });
+  const RDxAboveStopNode above(GetFragment());
+  return std::ranges::any_of(GetFeatures(),
+                             [&](const RDxFeature* feature) { return ChangesIt(*feature, above); });
 }
 
 std::optional<MIxShape> RDxBody::GetMeasuredShape() const {
@@ -46,9 +45,10 @@ std::optional<MIxShape> RDxBody::GetMeasuredShape() const {
     return std::nullopt;
   }
   std::optional<MIxShape> shape = *own;
+  const RDxAboveStopNode above(GetFragment());
   for (const RDxFeature* feature : GetFeatures()) {
     // The holes are cut into the shape already.
-    if (!ChangesIt(*feature) || RDxHoleUtil::IsHoleFeature(*feature)) {
+    if (!ChangesIt(*feature, above) || RDxHoleUtil::IsHoleFeature(*feature)) {
       continue;
     }
     const std::optional<RDxOperationEnum> operation = feature->GetOperation();
@@ -69,9 +69,9 @@ std::optional<MIxShape> RDxBody::GetMeasuredShape() const {
   return shape;
 }
 
-bool RDxBody::ChangesIt(const RDxFeature& feature) const {
+bool RDxBody::ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const {
   return feature.GetStartedBody() != this && feature.GetTemplate().altersShape &&
-         feature.IsUnsuppressed() && RDxBrowserUtil::IsAnyNodeAboveStopNode(feature);
+         feature.IsUnsuppressed() && above(feature);
 }
 
 const MIxShape* RDxBody::GetShape() const {
@@ -115,9 +115,10 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   std::vector<std::uint32_t> nodes;
   bool whole = true;
   drilling_ = true;
+  const RDxAboveStopNode above(GetFragment());
   for (const RDxFeature* feature : GetFeatures()) {
     const auto* hole = KxMetaCast<RDxHole>(feature);
-    if (!hole || !RDxHoleUtil::IsHoleFeature(*hole) || !ChangesIt(*hole)) {
+    if (!hole || !RDxHoleUtil::IsHoleFeature(*hole) || !ChangesIt(*hole, above)) {
       continue;
     }
     drilled->any = true;

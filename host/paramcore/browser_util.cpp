@@ -56,3 +56,47 @@ bool RDxBrowserUtil::IsAnyNode1AboveAnyNode2(const RDxNode& first, const RDxNode
 void RDxBrowserUtil::SortInBrowserOrder(RDxNodes& nodes) {
   std::ranges::stable_sort(nodes, {}, PlaceOf);
 }
+
+RDxAboveStopNode::RDxAboveStopNode(const RDxFragment* fragment) : fragment_(fragment) {
+  const RDxStopNode* stop = RDxBrowserUtil::GetStopNode(fragment);
+  if (!stop) {
+    return;
+  }
+  // In this order each entry comes after those whose places sort before its own.
+  std::size_t place = 0;
+  for (const RDxNode* subject : fragment->RootEntry().SubjectsInOrder()) {
+    places_.try_emplace(subject, place++);
+  }
+  bool known = false;
+  stop_ = PlaceOf(stop, known);
+  hasStop_ = known;
+}
+
+std::optional<std::size_t> RDxAboveStopNode::PlaceOf(const RDxNode* node, bool& known) const {
+  while (node && node->BrowserEntries().empty()) {
+    node = node->GetBrowserOwner();
+  }
+  known = true;
+  if (!node) {
+    return std::nullopt;
+  }
+  const auto found = places_.find(node);
+  known = found != places_.end();
+  return known ? std::optional(found->second) : std::nullopt;
+}
+
+bool RDxAboveStopNode::operator()(const RDxNode& node) const {
+  if (!hasStop_ || node.GetFragment() != fragment_) {
+    return RDxBrowserUtil::IsAnyNodeAboveStopNode(node);
+  }
+  bool known = false;
+  const std::optional<std::size_t> place = PlaceOf(&node, known);
+  if (!known) {
+    return RDxBrowserUtil::IsAnyNodeAboveStopNode(node);
+  }
+  // A node without a place counts as above one that has a place.
+  if (!place) {
+    return stop_.has_value();
+  }
+  return stop_ && *place < *stop_;
+}

@@ -187,6 +187,14 @@ TEST_F(GraphTest, TheBrowserFollowsTheMarkerAndDeletion) {
   EXPECT_THAT(Shown(), ElementsAre(first, inserted, stop, parent, child));
   EXPECT_TRUE(RDxBrowserUtil::IsAnyNodeAboveStopNode(*inserted));
   EXPECT_FALSE(RDxBrowserUtil::IsAnyNodeAboveStopNode(*child));
+  // Told for many nodes at once, the same.
+  const RDxAboveStopNode above(&part_.Fragment());
+  for (const RDxNode* node :
+       std::initializer_list<const RDxNode*>{first, inserted, stop, parent, child}) {
+    EXPECT_EQ(above(*node), RDxBrowserUtil::IsAnyNodeAboveStopNode(*node));
+  }
+  EXPECT_TRUE(above(*first));
+  EXPECT_FALSE(above(*parent));
 
   part_.Edit([&] { return stop->MoveAfter(*parent); });
   ASSERT_OK(parent->Delete());

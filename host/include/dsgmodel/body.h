@@ -8,6 +8,7 @@
 #include "paramcore/node.h"
 #include "platform/export.h"
 
+class RDxAboveStopNode;
 class RDxFeature;
 
 // A solid or a sheet. It depends on the feature that starts it, which gives it its shape.
@@ -66,7 +67,7 @@ class KX_HOST_API RDxBody : public RDxNode {
     std::optional<MIxShape> shape;
     std::vector<std::pair<std::uint32_t, std::optional<double>>> depths;  // By node id.
   };
-  bool ChangesIt(const RDxFeature& feature) const;
+  bool ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const;
   const Drilled& Drill() const;
 
   RDxInput<std::shared_ptr<const MIxShape>> shape_{this};

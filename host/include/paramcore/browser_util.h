@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <unordered_map>
+
 #include "paramcore/fragment.h"
 #include "paramcore/node.h"
 #include "platform/export.h"
@@ -24,3 +28,22 @@ KX_HOST_API bool IsAnyNode1AboveAnyNode2(const RDxNode& first, const RDxNode& se
 KX_HOST_API void SortInBrowserOrder(RDxNodes& nodes);
 
 }  // namespace RDxBrowserUtil
+
+// Tells, as `RDxBrowserUtil::IsAnyNodeAboveStopNode` does, whether nodes lie above the stop node,
+// for many nodes of one fragment at the cost of one walk through its browser.
+class KX_HOST_API RDxAboveStopNode {
+ public:
+  explicit RDxAboveStopNode(const RDxFragment* fragment);
+
+  bool operator()(const RDxNode& node) const;
+
+ private:
+  // Where the node, or the browser owner that stands for it, comes first in the browser; missing
+  // for a node without a place.
+  std::optional<std::size_t> PlaceOf(const RDxNode* node, bool& known) const;
+
+  const RDxFragment* fragment_;
+  bool hasStop_ = false;
+  std::optional<std::size_t> stop_;
+  std::unordered_map<const RDxNode*, std::size_t> places_;
+};

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <utility>
 
 #include "dsgmodel/features/placed/hole.h"
 #include "featsvc/feature_service.h"
@@ -9,6 +11,7 @@
 #include "idl/components.h"
 #include "idl/features/extents.h"
 #include "idl/features/placed/hole.h"
+#include "idl/topology.h"
 #include "objpaths/object.h"
 
 namespace {
@@ -472,6 +475,158 @@ TEST_F(HoleTest, CenterPointsCanBeReplaced) {
             E_INVALIDARG);
 }
 
+// The top face T, and its edges along y = 0 and x = 0.
+struct TopOfBlock {
+  CComPtr<IDispatch> face;
+  CComPtr<IDispatch> front;
+  CComPtr<IDispatch> left;
+};
+
+TopOfBlock TopOf(const Late& part) {
+  TopOfBlock top;
+  const Late face = part(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 2);
+  top.face = face.Object();
+  const Late edges = face(L"Edges");
+  for (LONG index = 1; index <= edges(L"Count").Integer(); ++index) {
+    const Late edge = edges(L"Item", index);
+    const Late start = edge(L"StartVertex")(L"Point");
+    const Late stop = edge(L"StopVertex")(L"Point");
+    for (const auto& [axis, kept] :
+         {std::pair{L"Y", std::addressof(top.front)}, std::pair{L"X", std::addressof(top.left)}}) {
+      if (std::abs(start(axis).Number()) < kTolerance &&
+          std::abs(stop(axis).Number()) < kTolerance) {
+        *kept = edge.Object();
+      }
+    }
+  }
+  return top;
+}
+
+// Made from two edges of T, a placement gives back what it was made of; the hole's own reads and
+// edits the hole.
+TEST_F(HoleTest, ALinearPlacementDescribesTheHoleThatItPlaces) {
+  const TopOfBlock top = TopOf(Part());
+  ASSERT_TRUE(top.front && top.left);
+  const Late placement = Holes()(L"CreateLinearPlacement", Late(top.face), Late(top.front), 1.0,
+                                 Late(top.left), L"15 mm", Late(host_)(L"Point", 1.4, 0.9, 2));
+  ASSERT_OK(placement.Result());
+  EXPECT_EQ(placement(L"Type").Integer(), 0x5013C00);
+  EXPECT_TRUE(IsSameObject(placement(L"Plane").Object(), top.face));
+  EXPECT_TRUE(IsSameObject(placement(L"FirstReference").Object(), top.front));
+  EXPECT_TRUE(IsSameObject(placement(L"SecondReference").Object(), top.left));
+  const Late noDistance = placement(L"FirstDistance");
+  EXPECT_OK(noDistance.Result());
+  EXPECT_FALSE(noDistance.Object());
+  ASSERT_OK(placement.Put(L"SecondReferenceDirection", true));
+  EXPECT_TRUE(placement(L"SecondReferenceDirection").Flag());
+  EXPECT_FALSE(placement(L"FirstReferenceDirection").Flag());
+
+  const Late hole =
+      Holes()(L"AddThroughAllHole1", placement, L"10 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"PlacementType").Integer(), kLinearHolePlacement);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32 - pi / 2, 1e-9);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), (64 - pi / 2) / (32 - pi / 2), 1e-9);
+
+  const Late own = hole(L"PlacementDefinition");
+  ASSERT_OK(own.Result());
+  EXPECT_EQ(own(L"Type").Integer(), 0x5013C00);
+  EXPECT_EQ(own(L"Plane")(L"SurfaceType").Integer(), kPlaneSurface);
+  EXPECT_EQ(own(L"FirstReference")(L"CurveType").Integer(), kLineCurve);
+  EXPECT_EQ(own(L"SecondReference")(L"CurveType").Integer(), kLineCurve);
+  EXPECT_NEAR(own(L"FirstDistance")(L"Value").Number(), 1.0, kTolerance);
+  const Late second = own(L"SecondDistance");
+  EXPECT_NEAR(second(L"Value").Number(), 1.5, kTolerance);
+  // The distance is the hole's parameter: the hole moves with it.
+  ASSERT_OK(second.Put(L"Value", 2.0));
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), (64 - pi / 2 * 2) / (32 - pi / 2), 1e-9);
+  EXPECT_FALSE(own(L"FirstReferenceDirection").Flag());
+  ASSERT_OK(own.Put(L"FirstReferenceDirection", true));
+  EXPECT_TRUE(own(L"FirstReferenceDirection").Flag());
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_FALSE(own(L"FirstReferenceDirection").Flag());
+
+  // Placed at a point since, the hole has no linear placement for the one held to read.
+  const Late workPoint = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 2, 2, 2));
+  ASSERT_OK(hole.Put(L"PlacementDefinition",
+                     Holes()(L"CreatePointPlacement", workPoint, Part()(L"WorkAxes")(L"Item", 3))));
+  EXPECT_HR(own(L"FirstDistance").Result(), E_FAIL);
+  EXPECT_HR(own(L"FirstReferenceDirection").Result(), E_FAIL);
+  EXPECT_HR(Holes()(L"AddThroughAllHole1", own, L"5 mm", LONG{kDefaultExtentDirection}).Result(),
+            E_FAIL);
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+}
+
+// Point and concentric placements give back their inputs, standalone and owned.
+TEST_F(HoleTest, PointAndConcentricPlacementsGiveBackTheirInputs) {
+  const Late workPoint = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 2, 3, 2));
+  const Late axis = Part()(L"WorkAxes")(L"Item", 3);
+  const Late atPoint = Holes()(L"CreatePointPlacement", workPoint, axis);
+  ASSERT_OK(atPoint.Result());
+  EXPECT_EQ(atPoint(L"Type").Integer(), 0x5013E00);
+  EXPECT_TRUE(IsSameObject(atPoint(L"Point").Object(), workPoint.Object()));
+  EXPECT_TRUE(IsSameObject(atPoint(L"Direction").Object(), axis.Object()));
+  const Late hole = Holes()(L"AddThroughAllHole1", atPoint, L"5 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole.Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32 - pi / 8, 1e-9);
+  const Late own = hole(L"PlacementDefinition");
+  EXPECT_EQ(own(L"Type").Integer(), 0x5013E00);
+  EXPECT_TRUE(IsSameObject(own(L"Point").Object(), workPoint.Object()));
+  EXPECT_TRUE(IsSameObject(own(L"Direction").Object(), axis.Object()));
+
+  // Concentric on the bottom with the rim that the hole leaves on the top.
+  CComPtr<IDispatch> rim;
+  CComPtr<IDispatch> bottom;
+  const Late faces = Part()(L"SurfaceBodies")(L"Item", 1)(L"Faces");
+  for (LONG index = 1; index <= faces(L"Count").Integer(); ++index) {
+    const Late face = faces(L"Item", index);
+    const Late edges = face(L"Edges");
+    bool flat = true;
+    for (LONG number = 1; number <= edges(L"Count").Integer(); ++number) {
+      const Late edge = edges(L"Item", number);
+      const double z = edge(L"StartVertex")(L"Point")(L"Z").Number();
+      if (edge(L"CurveType").Integer() == kCircleCurve && z > 2 - kTolerance) {
+        rim = edge.Object();
+      }
+      flat = flat && std::abs(z) < kTolerance;
+    }
+    if (flat && face(L"SurfaceType").Integer() == kPlaneSurface) {
+      bottom = face.Object();
+    }
+  }
+  ASSERT_TRUE(rim && bottom);
+  const Late concentric = Holes()(L"CreateConcentricPlacement", Late(bottom), Late(rim));
+  ASSERT_OK(concentric.Result());
+  EXPECT_EQ(concentric(L"Type").Integer(), 0x5013D00);
+  EXPECT_TRUE(IsSameObject(concentric(L"Plane").Object(), bottom));
+  EXPECT_TRUE(IsSameObject(concentric(L"ConcentricReference").Object(), rim));
+  const Late inner =
+      Holes()(L"AddDistanceHole1", concentric, L"2 mm", 0.5, LONG{kDefaultExtentDirection});
+  ASSERT_OK(inner.Result());
+  EXPECT_EQ(inner(L"PlacementType").Integer(), kConcentricHolePlacement);
+  EXPECT_EQ(inner(L"PlacementDefinition")(L"Type").Integer(), 0x5013D00);
+}
+
+// A hole's own sketch placement lists its centres and moves the hole; one made for a hole still
+// to come lists the points given.
+TEST_F(HoleTest, ASketchPlacementListsAndMovesTheCentres) {
+  const Late made = Holes()(L"CreateSketchPlacement", Collection({s1_, s2_}));
+  const Late listed = made(L"CenterPoints");
+  ASSERT_EQ(listed(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(listed(L"Item", 2).Object(), s2_.Object()));
+  ASSERT_OK(made.Put(L"CenterPoints", Collection({s2_})));
+  EXPECT_EQ(made(L"CenterPoints")(L"Count").Integer(), 1);
+
+  const Late hole = AddThroughHole();
+  const Late own = hole(L"PlacementDefinition");
+  ASSERT_EQ(own(L"CenterPoints")(L"Count").Integer(), 2);
+  ASSERT_OK(own.Put(L"CenterPoints", Collection({s2_})));
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32 - pi / 2, 1e-9);
+  EXPECT_HR(own.Put(L"CenterPoints", Collection({Part()(L"WorkPoints")(L"Item", 1)})), E_FAIL);
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 1);
+}
+
 // Seen through the occurrence, a hole is a twin that sees its sketch and centres through the
 // occurrence too.
 TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
@@ -479,6 +634,8 @@ TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
   const Late holes = Late(scene.documents[0].Script())(L"PartFeatures")(L"HoleFeatures");
   const auto occurrence = As<ComponentOccurrence>(scene.objects[0]);
   ASSERT_EQ(holes(L"Count").Integer(), 4);
+  EXPECT_EQ(holes(L"Item", 4)(L"PlacementType").Integer(), kLinearHolePlacement);
+  EXPECT_EQ(holes(L"Item", 4)(L"PlacementDefinition")(L"Type").Integer(), 0x5013C00);
   const Late feature = holes(L"Item", 2);
   const Late proxy(ProxyOf<IDispatch>(feature.Object(), occurrence));
   EXPECT_EQ(proxy(L"Type").Integer(), kHoleFeatureProxyObject);

@@ -1,6 +1,7 @@
 // From a picked object to its automation object.
 
 #include "apikit/database.h"
+#include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
 #include "browsetree/entry.h"
 #include "core/factory/routes/areas.h"
@@ -62,6 +63,14 @@ HRESULT AnswerForDesignObject(const KxObjectRequest& request) {
   return S_OK;
 }
 
+// A body or a face, edge or vertex of one: the object that the host makes for it.
+HRESULT AnswerForModelerObject(const KxObjectRequest& request, const FBxPathedObject& object) {
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(request.factory.GetObjectFactory(objects));
+  KX_REQUIRE(objects, E_FAIL);
+  return objects->ObjectForPathedObject(object, request.iid, request.result);
+}
+
 }  // namespace
 
 HRESULT CCalvoraPvtFactory::GetObjectFromPathedObject(const FBxPathedObject& object, REFIID iid,
@@ -81,6 +90,8 @@ HRESULT CCalvoraPvtFactory::GetObjectFromPathedObject(const FBxPathedObject& obj
       return AnswerForIdentifiedObject(request);
     case FBxMajorType::kDesignModel:
       return AnswerForDesignObject(request);
+    case FBxMajorType::kModeler:
+      return AnswerForModelerObject(request, object);
     default:
       return E_INVALIDARG;
   }

@@ -510,9 +510,11 @@ HRESULT CKxHoleFeature::put_PlacementDefinition(HolePlacementDefinition* definit
   RDxFeature* feature = nullptr;
   IKxHoleOperations* operations = nullptr;
   KX_TRY(BeginHoleEdit(feature, operations));
-  KX_TRY(operations->SetHolePlacement(*feature, record));
-  placement_.Drop();
-  return S_OK;
+  const HRESULT placed = operations->SetHolePlacement(*feature, record);
+  if (SUCCEEDED(placed)) {
+    placement_.Drop();
+  }
+  return placed;
 }
 
 HRESULT CKxHoleFeature::get_TerminationFlag(VARIANT_BOOL* value) {

@@ -152,11 +152,15 @@ HRESULT KxHolePlacementData::Unpack(KxHolePlacementRecord& record, bool& firstFl
   return S_OK;
 }
 
-const RDxHole* CKxHolePlacementDefinitionBase::OwnerHole() const {
-  return owner_ ? KxMetaCast<RDxHole>(owner_->FeatureToRead()) : nullptr;
+const RDxHole* KxGetOwnerHoleInstance(const KxFeatureOwner& owner) {
+  return KxMetaCast<RDxHole>(owner.FeatureToRead());
 }
 
-RDxFeature* CKxHolePlacementDefinitionBase::OwnerFeatureToEdit() const {
+const RDxHole* CKxHolePlacementDefinitionBase::OwnerHole() const {
+  return owner_ ? KxGetOwnerHoleInstance(*owner_) : nullptr;
+}
+
+RDxFeature* CKxHolePlacementDefinitionBase::GetOwnerFeatureToEdit() const {
   return owner_ ? owner_->FeatureToRead() : nullptr;
 }
 
@@ -311,7 +315,7 @@ HRESULT CKxSketchHolePlacementDefinition::put_CenterPoints(IUnknown* points) {
   points->AddRef();
   Let(kept);
   kept = points;
-  RDxFeature* feature = OwnerFeatureToEdit();
+  RDxFeature* feature = GetOwnerFeatureToEdit();
   if (!feature) {
     return S_OK;
   }
@@ -383,7 +387,7 @@ HRESULT CKxLinearHolePlacementDefinition::PutDirection(bool first, VARIANT_BOOL 
     return S_OK;
   }
   (first ? Record().firstReversed : Record().secondReversed) = reversed;
-  RDxFeature* feature = OwnerFeatureToEdit();
+  RDxFeature* feature = GetOwnerFeatureToEdit();
   if (!feature) {
     return S_OK;
   }

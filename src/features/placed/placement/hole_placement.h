@@ -40,6 +40,10 @@ struct KxHolePlacementData {
   HRESULT Unpack(KxHolePlacementRecord& record, bool& firstReversed, bool& secondReversed) const;
 };
 
+// The internal hole that the reads of an owner's child go to; null once the hole is gone, and for
+// a feature of an assembly.
+const RDxHole* KxGetOwnerHoleInstance(const KxFeatureOwner& owner);
+
 // Where a hole stands: owned by a hole, it reads the hole at every call and writes through to it;
 // without an owner, it holds a placement for a hole still to be made.
 class CKxHolePlacementDefinitionBase : public XObjectSupport {
@@ -62,7 +66,7 @@ class CKxHolePlacementDefinitionBase : public XObjectSupport {
   // The internal hole that reads go to; null without an owner, or once the hole is gone.
   const RDxHole* OwnerHole() const;
   // The internal feature that edits go to; null without an owner.
-  RDxFeature* OwnerFeatureToEdit() const;
+  RDxFeature* GetOwnerFeatureToEdit() const;
   HRESULT GetHoleOperations(IKxHoleOperations*& holes) const;
   // The client's object for a pathed object; E_FAIL for an empty one.
   HRESULT GetObjectOfPathedObject(const FBxPathedObject& object, IDispatch** result);

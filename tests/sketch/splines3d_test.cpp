@@ -1,0 +1,162 @@
+// Fitted splines of 3D sketches and the handles at their fit points: the shapes they compute,
+// how handles pull them, and how edits are undone.
+
+#include <cmath>
+#include <vector>
+
+#include "dsgmodel/geometry3.h"
+#include "dsgmodel/sketch3d/spline3.h"
+#include "sketch/placed_sketch_test.h"
+
+namespace {
+
+class Splines3DTest : public PartTest {
+ protected:
+  RDxSketch3d& Sketch() const { return *NodeOf<RDxSketch3d>(sketch_.Object()); }
+
+  // A spline through the positions, its fit points made with it.
+  RDxSpline3* Draw(const std::vector<ZmGePoint3d>& positions, bool closed = false,
+                   ZmGeFitSpacing spacing = ZmGeFitSpacing::kChordLength) {
+    RDxSketch3d& sketch = Sketch();
+    RDxSpline3* spline = nullptr;
+    EXPECT_OK(sketch.Transact(L"Create 3D Spline", [&] {
+      std::vector<RDxPoint3*> points;
+      for (const ZmGePoint3d& position : positions) {
+        points.push_back(sketch.GetFragment()->Create<RDxPoint3>(position));
+        points.back()->SetSketch3d(&sketch);
+      }
+      spline = sketch.GetFragment()->Create<RDxSpline3>(points, spacing, closed);
+      spline->SetSketch3d(&sketch);
+    }));
+    return spline;
+  }
+
+  RDxHandle3* PlaceHandle(RDxSpline3& spline, RDxPoint3& at, const ZmGeVector3d& tangent,
+                          double weight) {
+    RDxSketch3d& sketch = Sketch();
+    RDxHandle3* handle = nullptr;
+    EXPECT_OK(sketch.Transact(L"Add Handle", [&] {
+      auto* tip = sketch.GetFragment()->Create<RDxPoint3>(at.GetPoint());
+      tip->SetSketch3d(&sketch);
+      handle = sketch.GetFragment()->Create<RDxHandle3>(&spline, &at, tip, tangent, weight);
+      handle->SetSketch3d(&sketch);
+      handle->Place(tangent, weight);
+      spline.AddHandle(*handle);
+    }));
+    return handle;
+  }
+
+  static double ParamNear(const ZmGeNurbCurve3d& curve, const ZmGePoint3d& point) {
+    const ZmGeInterval range = curve.getInterval();
+    double best = range.lower;
+    double bestDistance = curve.pointAt(best).distanceTo(point);
+    for (int step = 1; step <= 4000; ++step) {
+      const double param = range.lower + range.width() * step / 4000.0;
+      const double distance = curve.pointAt(param).distanceTo(point);
+      if (distance < bestDistance) {
+        best = param;
+        bestDistance = distance;
+      }
+    }
+    return best;
+  }
+
+  const Late sketch_ = Late(part_.Script())(L"Sketches3D")(L"Add");
+};
+
+TEST_F(Splines3DTest, PassesThroughItsFitPointsInOrder) {
+  const std::vector<ZmGePoint3d> positions = {{0, 0, 0}, {2, 1, 0}, {3, 3, 2}, {1, 4, 5}};
+  for (const ZmGeFitSpacing spacing :
+       {ZmGeFitSpacing::kChordLength, ZmGeFitSpacing::kCentripetal, ZmGeFitSpacing::kUniform}) {
+    RDxSpline3* spline = Draw(positions, false, spacing);
+    ASSERT_TRUE(spline && spline->GetSpline3());
+    const ZmGeNurbCurve3d& curve = *spline->GetSpline3();
+    const ZmGeInterval range = curve.getInterval();
+    EXPECT_TRUE(curve.pointAt(range.lower).isEqualTo(positions.front()));
+    EXPECT_TRUE(curve.pointAt(range.upper).isEqualTo(positions.back()));
+    for (const ZmGePoint3d& position : positions) {
+      EXPECT_NEAR(curve.pointAt(ParamNear(curve, position)).distanceTo(position), 0, 1e-3);
+    }
+    EXPECT_EQ(spline->GetTypeCode(), 0x500CF00);
+    EXPECT_TRUE(spline->IsOpen());
+    EXPECT_EQ(spline->GetStartPoint()->GetPoint(), positions.front());
+    EXPECT_EQ(spline->GetEndPoint()->GetPoint(), positions.back());
+  }
+}
+
+TEST_F(Splines3DTest, CollinearFitPointsGiveTheirSegment) {
+  RDxSpline3* spline = Draw({{0, 0, 0}, {1, 1, 1}, {3, 3, 3}});
+  ASSERT_TRUE(spline && spline->GetSpline3());
+  const ZmGeNurbCurve3d& curve = *spline->GetSpline3();
+  EXPECT_NEAR(curve.length(), 3 * std::sqrt(3.0), 1e-6);
+  const ZmGePoint3d middle = curve.pointAt(curve.getInterval().middle());
+  EXPECT_NEAR(middle.x, middle.y, 1e-9);
+  EXPECT_NEAR(middle.y, middle.z, 1e-9);
+}
+
+TEST_F(Splines3DTest, AClosedSplineEndsWhereItStarts) {
+  RDxSpline3* spline = Draw({{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}}, true);
+  ASSERT_TRUE(spline && spline->GetSpline3());
+  EXPECT_FALSE(spline->IsOpen());
+  EXPECT_EQ(spline->GetStartPoint(), spline->GetEndPoint());
+  const ZmGeNurbCurve3d& curve = *spline->GetSpline3();
+  const ZmGeInterval range = curve.getInterval();
+  EXPECT_TRUE(curve.pointAt(range.upper).isEqualTo(curve.pointAt(range.lower)));
+  // Symmetric points about the axis: the closed curve stays in their plane, near the unit circle.
+  for (int step = 0; step < 16; ++step) {
+    const ZmGePoint3d point = curve.pointAt(range.lower + range.width() * step / 16);
+    EXPECT_NEAR(point.z, 0, 1e-9);
+    EXPECT_NEAR(ZmGeVector3d(point.x, point.y, 0).length(), 1, 0.1);
+  }
+}
+
+TEST_F(Splines3DTest, FitPointsThatAdmitNoCurveAreRefused) {
+  RDxSketch3d& sketch = Sketch();
+  const HRESULT made = sketch.Transact(L"Create 3D Spline", [&] {
+    auto* point = sketch.GetFragment()->Create<RDxPoint3>(ZmGePoint3d(1, 2, 3));
+    auto* twin = sketch.GetFragment()->Create<RDxPoint3>(ZmGePoint3d(1, 2, 3));
+    sketch.GetFragment()->Create<RDxSpline3>(std::vector<RDxPoint3*>{point, twin},
+                                             ZmGeFitSpacing::kChordLength, false);
+  });
+  EXPECT_TRUE(FAILED(made));
+}
+
+TEST_F(Splines3DTest, AHandleSetsTheDirectionAtItsFitPoint) {
+  RDxSpline3* spline = Draw({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}});
+  ASSERT_TRUE(spline);
+  RDxPoint3* middle = spline->GetFitPoints()[1];
+  RDxHandle3* handle = PlaceHandle(*spline, *middle, {0, 0, 3}, 2);
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(handle->GetTypeCode(), 0x5016F00);
+  EXPECT_EQ(handle->GetOwnerSpline(), spline);
+  EXPECT_EQ(handle->GetTangentPoint(), middle);
+  EXPECT_EQ(handle->GetTangentVector(), ZmGeVector3d(0, 0, 1));
+  EXPECT_EQ(handle->GetWeight(), 2);
+  EXPECT_EQ(handle->GetTipPoint()->GetPoint(), ZmGePoint3d(2, 0, 2));
+  EXPECT_EQ(spline->GetHandle(*middle), handle);
+
+  const ZmGeNurbCurve3d& curve = *spline->GetSpline3();
+  const ZmGeVector3d along = curve.derivativeAt(ParamNear(curve, middle->GetPoint())).normalized();
+  EXPECT_NEAR(along.z, 1, 1e-3);
+
+  // Weight zero leaves the spline free there: straight again.
+  ASSERT_OK(handle->Transact(L"Edit Handle", [&] { handle->Place({0, 0, 1}, 0); }));
+  EXPECT_NEAR(spline->GetSpline3()->length(), 4, 1e-6);
+  EXPECT_EQ(handle->GetTipPoint()->GetPoint(), middle->GetPoint());
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(handle->GetWeight(), 2);
+  EXPECT_GT(spline->GetSpline3()->length(), 4.5);
+}
+
+TEST_F(Splines3DTest, FollowsItsFitPointsAndUndoesTheirMoves) {
+  RDxSpline3* spline = Draw({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+  ASSERT_TRUE(spline);
+  RDxPoint3* last = spline->GetFitPoints()[2];
+  ASSERT_OK(last->Transact(L"Move 3D Point", [&] { last->SetPoint({5, 0, 0}); }));
+  EXPECT_NEAR(spline->GetSpline3()->length(), 5, 1e-6);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(spline->GetSpline3()->length(), 2, 1e-6);
+}
+
+}  // namespace

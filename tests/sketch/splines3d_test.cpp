@@ -149,6 +149,15 @@ TEST_F(Splines3DTest, AHandleSetsTheDirectionAtItsFitPoint) {
   EXPECT_GT(spline->GetSpline3()->length(), 4.5);
 }
 
+TEST_F(Splines3DTest, HandlesAreNotAmongTheSketchLines) {
+  RDxSpline3* spline = Draw({{0, 0, 0}, {2, 0, 0}, {4, 1, 0}});
+  ASSERT_TRUE(spline);
+  ASSERT_TRUE(PlaceHandle(*spline, *spline->GetFitPoints()[0], {1, 1, 0}, 1));
+  const Late lines = sketch_(L"SketchLines3D");
+  EXPECT_EQ(lines(L"Count").Integer(), 0);
+  EXPECT_HR(lines(L"Item", 1).Result(), E_INVALIDARG);
+}
+
 TEST_F(Splines3DTest, FollowsItsFitPointsAndUndoesTheirMoves) {
   RDxSpline3* spline = Draw({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
   ASSERT_TRUE(spline);

@@ -7,6 +7,8 @@
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "sketch/placed_sketch_test.h"
+#include "sketch3dsvc/entity_operations.h"
+#include "sketch3dsvc/sketch3d_service.h"
 
 namespace {
 
@@ -14,35 +16,30 @@ class Splines3DTest : public PartTest {
  protected:
   RDxSketch3d& Sketch() const { return *NodeOf<RDxSketch3d>(sketch_.Object()); }
 
+  IKxSketch3dEntityOperations& Entities() const {
+    return part_.Service(&_IKxTarvelonDocumentSupport::GetSketch3dService).Entities();
+  }
+
+  static std::vector<KxSketch3dPointInput> At(const std::vector<ZmGePoint3d>& positions) {
+    std::vector<KxSketch3dPointInput> inputs;
+    for (const ZmGePoint3d& position : positions) {
+      inputs.push_back({nullptr, nullptr, position});
+    }
+    return inputs;
+  }
+
   // A spline through the positions, its fit points made with it.
   RDxSpline3* Draw(const std::vector<ZmGePoint3d>& positions, bool closed = false,
                    ZmGeFitSpacing spacing = ZmGeFitSpacing::kChordLength) {
-    RDxSketch3d& sketch = Sketch();
     RDxSpline3* spline = nullptr;
-    EXPECT_OK(sketch.Transact(L"Create 3D Spline", [&] {
-      std::vector<RDxPoint3*> points;
-      for (const ZmGePoint3d& position : positions) {
-        points.push_back(sketch.GetFragment()->Create<RDxPoint3>(position));
-        points.back()->SetSketch3d(&sketch);
-      }
-      spline = sketch.GetFragment()->Create<RDxSpline3>(points, spacing, closed);
-      spline->SetSketch3d(&sketch);
-    }));
+    EXPECT_OK(Entities().AddSpline(Sketch(), At(positions), spacing, closed, spline));
     return spline;
   }
 
   RDxHandle3* PlaceHandle(RDxSpline3& spline, RDxPoint3& at, const ZmGeVector3d& tangent,
                           double weight) {
-    RDxSketch3d& sketch = Sketch();
     RDxHandle3* handle = nullptr;
-    EXPECT_OK(sketch.Transact(L"Add Handle", [&] {
-      auto* tip = sketch.GetFragment()->Create<RDxPoint3>(at.GetPoint());
-      tip->SetSketch3d(&sketch);
-      handle = sketch.GetFragment()->Create<RDxHandle3>(&spline, &at, tip, tangent, weight);
-      handle->SetSketch3d(&sketch);
-      handle->Place(tangent, weight);
-      spline.AddHandle(*handle);
-    }));
+    EXPECT_OK(Entities().AddHandle(spline, at, tangent, weight, handle));
     return handle;
   }
 
@@ -110,15 +107,38 @@ TEST_F(Splines3DTest, AClosedSplineEndsWhereItStarts) {
   }
 }
 
-TEST_F(Splines3DTest, FitPointsThatAdmitNoCurveAreRefused) {
-  RDxSketch3d& sketch = Sketch();
-  const HRESULT made = sketch.Transact(L"Create 3D Spline", [&] {
-    auto* point = sketch.GetFragment()->Create<RDxPoint3>(ZmGePoint3d(1, 2, 3));
-    auto* twin = sketch.GetFragment()->Create<RDxPoint3>(ZmGePoint3d(1, 2, 3));
-    sketch.GetFragment()->Create<RDxSpline3>(std::vector<RDxPoint3*>{point, twin},
-                                             ZmGeFitSpacing::kChordLength, false);
-  });
-  EXPECT_TRUE(FAILED(made));
+TEST_F(Splines3DTest, RefusesFitPointsThatAdmitNoCurveAndBadHandles) {
+  RDxSpline3* spline = nullptr;
+  const std::vector<std::vector<ZmGePoint3d>> refused = {
+      {}, {{1, 2, 3}}, {{1, 2, 3}, {1, 2, 3}}, {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}}};
+  for (const std::vector<ZmGePoint3d>& positions : refused) {
+    EXPECT_HR(
+        Entities().AddSpline(Sketch(), At(positions), ZmGeFitSpacing::kChordLength, false, spline),
+        E_INVALIDARG);
+    EXPECT_FALSE(spline);
+  }
+  RDxSpline3* drawn = Draw({{0, 0, 0}, {1, 0, 0}});
+  ASSERT_TRUE(drawn);
+  RDxPoint3* first = drawn->GetFitPoints()[0];
+  std::vector<KxSketch3dPointInput> twice = At({{5, 5, 5}});
+  twice.insert(twice.begin(), {first, nullptr, {}});
+  twice.push_back({first, nullptr, {}});
+  EXPECT_HR(Entities().AddSpline(Sketch(), twice, ZmGeFitSpacing::kChordLength, false, spline),
+            E_INVALIDARG);
+  EXPECT_EQ(Sketch().GetGeometries().size(), 3u);
+
+  RDxHandle3* handle = nullptr;
+  RDxSpline3* other = Draw({{0, 5, 0}, {1, 5, 0}});
+  ASSERT_TRUE(other);
+  EXPECT_HR(Entities().AddHandle(*drawn, *other->GetFitPoints()[0], {1, 0, 0}, 1, handle),
+            E_INVALIDARG);
+  EXPECT_HR(Entities().AddHandle(*drawn, *first, {0, 0, 0}, 1, handle), E_INVALIDARG);
+  EXPECT_HR(Entities().AddHandle(*drawn, *first, {1, 0, 0}, -0.1, handle), E_INVALIDARG);
+  ASSERT_TRUE(PlaceHandle(*drawn, *first, {1, 0, 0}, 1));
+  EXPECT_HR(Entities().AddHandle(*drawn, *first, {1, 0, 0}, 1, handle), E_INVALIDARG);
+  EXPECT_FALSE(handle);
+  EXPECT_HR(Entities().SetHandleWeight(*drawn->GetHandle(*first), -0.1), E_INVALIDARG);
+  EXPECT_HR(Entities().SetHandleTangentVector(*drawn->GetHandle(*first), {}), E_INVALIDARG);
 }
 
 TEST_F(Splines3DTest, AHandleSetsTheDirectionAtItsFitPoint) {
@@ -140,13 +160,19 @@ TEST_F(Splines3DTest, AHandleSetsTheDirectionAtItsFitPoint) {
   EXPECT_NEAR(along.z, 1, 1e-3);
 
   // Weight zero leaves the spline free there: straight again.
-  ASSERT_OK(handle->Transact(L"Edit Handle", [&] { handle->Place({0, 0, 1}, 0); }));
+  ASSERT_OK(Entities().SetHandleWeight(*handle, 0));
   EXPECT_NEAR(spline->GetSpline3()->length(), 4, 1e-6);
   EXPECT_EQ(handle->GetTipPoint()->GetPoint(), middle->GetPoint());
 
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(handle->GetWeight(), 2);
   EXPECT_GT(spline->GetSpline3()->length(), 4.5);
+
+  ASSERT_OK(Entities().SetHandleTangentVector(*handle, {0, 4, 0}));
+  EXPECT_EQ(handle->GetTangentVector(), ZmGeVector3d(0, 1, 0));
+  EXPECT_EQ(handle->GetTipPoint()->GetPoint(), ZmGePoint3d(2, 2, 0));
+  const ZmGeNurbCurve3d& turned = *spline->GetSpline3();
+  EXPECT_NEAR(turned.derivativeAt(ParamNear(turned, middle->GetPoint())).normalized().y, 1, 1e-3);
 }
 
 TEST_F(Splines3DTest, HandlesAreNotAmongTheSketchLines) {

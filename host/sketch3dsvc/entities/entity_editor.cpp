@@ -1,5 +1,6 @@
 #include "entity_editor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "apikit/early_return.h"
@@ -7,6 +8,7 @@
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
+#include "dsgmodel/sketch3d/spline3.h"
 
 namespace {
 
@@ -202,4 +204,65 @@ HRESULT KxSketch3dEntityEditor::ToggleCurveFlag(RDxCurve3& curve) {
   return curve.Transact(kEditName, [&] {
     curve.SetGeomFlag(RDxCurve3::kCurveFlag, !curve.IsGeomFlagOn(RDxCurve3::kCurveFlag));
   });
+}
+
+HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
+                                          const std::vector<KxSketch3dPointInput>& fitPoints,
+                                          ZmGeFitSpacing spacing, bool closed,
+                                          RDxSpline3*& spline) {
+  spline = nullptr;
+  KX_REQUIRE(fitPoints.size() >= 2, E_INVALIDARG);
+  std::vector<const RDxPoint3*> given;
+  for (const KxSketch3dPointInput& input : fitPoints) {
+    KX_REQUIRE(IsUsable(sketch, input), E_INVALIDARG);
+    if (input.sketchPoint) {
+      KX_REQUIRE(std::find(given.begin(), given.end(), input.sketchPoint) == given.end(),
+                 E_INVALIDARG);
+      given.push_back(input.sketchPoint);
+    }
+  }
+  RDxSpline3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Spline", [&] {
+    std::vector<RDxPoint3*> points;
+    for (const KxSketch3dPointInput& input : fitPoints) {
+      points.push_back(PlacePoint(sketch, input));
+    }
+    made = sketch.GetFragment()->Create<RDxSpline3>(std::move(points), spacing, closed);
+    made->SetSketch3d(&sketch);
+  }));
+  spline = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::AddHandle(RDxSpline3& spline, RDxPoint3& fitPoint,
+                                          const ZmGeVector3d& tangent, double weight,
+                                          RDxHandle3*& handle) {
+  handle = nullptr;
+  const std::vector<RDxPoint3*> points = spline.GetFitPoints();
+  KX_REQUIRE(std::find(points.begin(), points.end(), &fitPoint) != points.end(), E_INVALIDARG);
+  KX_REQUIRE(!spline.GetHandle(fitPoint), E_INVALIDARG);
+  KX_REQUIRE(tangent.isDirection() && weight >= 0, E_INVALIDARG);
+  RDxHandle3* made = nullptr;
+  KX_TRY(spline.Transact(L"Create 3D Spline Handle", [&] {
+    RDxFragment& fragment = *spline.GetFragment();
+    auto* tip = fragment.Create<RDxPoint3>(fitPoint.GetPoint());
+    tip->SetSketch3d(spline.GetSketch3d());
+    made = fragment.Create<RDxHandle3>(&spline, &fitPoint, tip, tangent, weight);
+    made->SetSketch3d(spline.GetSketch3d());
+    made->Place(tangent, weight);
+    spline.AddHandle(*made);
+  }));
+  handle = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::SetHandleTangentVector(RDxHandle3& handle,
+                                                       const ZmGeVector3d& tangent) {
+  KX_REQUIRE(tangent.isDirection(), E_INVALIDARG);
+  return handle.Transact(kEditName, [&] { handle.Place(tangent, handle.GetWeight()); });
+}
+
+HRESULT KxSketch3dEntityEditor::SetHandleWeight(RDxHandle3& handle, double weight) {
+  KX_REQUIRE(weight >= 0, E_INVALIDARG);
+  return handle.Transact(kEditName, [&] { handle.Place(handle.GetTangentVector(), weight); });
 }

@@ -184,6 +184,29 @@ TEST_F(Splines3DTest, HandlesAreNotAmongTheSketchLines) {
   EXPECT_HR(lines(L"Item", 1).Result(), E_INVALIDARG);
 }
 
+TEST_F(Splines3DTest, DeletionTakesHandlesAndUnsharedFitPointsAndUndoBringsThemBack) {
+  RDxSpline3* spline = Draw({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+  ASSERT_TRUE(spline);
+  const std::vector<RDxPoint3*> points = spline->GetFitPoints();
+  ASSERT_TRUE(PlaceHandle(*spline, *points[1], {1, 0, 0}, 1));
+  RDxSpline3* other = nullptr;
+  ASSERT_OK(Entities().AddSpline(Sketch(),
+                                 {{points[2], nullptr, {}}, {nullptr, nullptr, {4, 4, 4}}},
+                                 ZmGeFitSpacing::kChordLength, false, other));
+  ASSERT_EQ(Sketch().GetGeometries().size(), 8u);
+
+  ASSERT_OK(Entities().DeleteGeometry(*spline));
+  EXPECT_TRUE(spline->IsDeleted());
+  EXPECT_TRUE(points[0]->IsDeleted());
+  EXPECT_TRUE(points[1]->IsDeleted());
+  EXPECT_FALSE(points[2]->IsDeleted());
+  EXPECT_EQ(Sketch().GetGeometries().size(), 3u);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Sketch().GetGeometries().size(), 8u);
+  EXPECT_TRUE(spline->GetHandle(*points[1]));
+}
+
 TEST_F(Splines3DTest, FollowsItsFitPointsAndUndoesTheirMoves) {
   RDxSpline3* spline = Draw({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
   ASSERT_TRUE(spline);

@@ -65,6 +65,16 @@ RDxHandle3* RDxSpline3::GetHandle(const RDxPoint3& fitPoint) const {
   return nullptr;
 }
 
+std::vector<RDxHandle3*> RDxSpline3::GetHandles() const {
+  std::vector<RDxHandle3*> handles;
+  for (RDxNode* node : *handles_) {
+    if (auto* handle = Live<RDxHandle3>(node)) {
+      handles.push_back(handle);
+    }
+  }
+  return handles;
+}
+
 void RDxSpline3::AddHandle(RDxHandle3& handle) {
   handles_.Edit([&](std::vector<RDxNode*>& handles) { handles.push_back(&handle); });
   AddDependency(&handle);

@@ -177,6 +177,28 @@ HRESULT KxSketch3dEntityEditor::ConnectPoint(RDxSketch3d& sketch, RDxPoint3& poi
 
 HRESULT KxSketch3dEntityEditor::DeleteGeometry(RDxGeometry3& geometry) {
   RDxNodes nodes{&geometry};
+  if (const auto* spline = KxMetaCast<RDxSpline3>(&geometry)) {
+    // Its handles and their tips go with it, and so do the fit points that no other curve uses.
+    std::vector<RDxCurve3*> own{const_cast<RDxSpline3*>(spline)};
+    for (RDxHandle3* handle : spline->GetHandles()) {
+      own.push_back(handle);
+      nodes.push_back(handle);
+      if (handle->GetTipPoint()) {
+        nodes.push_back(handle->GetTipPoint());
+      }
+    }
+    for (RDxPoint3* point : spline->GetFitPoints()) {
+      const std::vector<RDxCurve3*> uses = point->Dependents().Items<RDxCurve3>();
+      const bool shared = std::any_of(uses.begin(), uses.end(), [&](RDxCurve3* curve) {
+        return std::find(own.begin(), own.end(), curve) == own.end();
+      });
+      const bool listed = std::find(nodes.begin(), nodes.end(), point) != nodes.end();
+      if (!shared && !listed && !point->IsWorkGeometry()) {
+        nodes.push_back(point);
+      }
+    }
+    return RDxFragment::DeleteNodes(nodes);
+  }
   if (const auto* curve = KxMetaCast<RDxCurve3>(&geometry)) {
     for (RDxPoint3* end : {curve->GetStartPoint(), curve->GetEndPoint()}) {
       if (end && end->GetCurveUses().size() == 1 && !end->IsWorkGeometry()) {

@@ -34,6 +34,7 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   // The handle at the fit point, if one is placed there.
   RDxHandle3* GetHandle(const RDxPoint3& fitPoint) const;
   void AddHandle(RDxHandle3& handle);
+  std::vector<RDxHandle3*> GetHandles() const;
 
   // Null until the spline has been computed, and while its points admit no curve.
   const ZmGeNurbCurve3d* GetSpline3() const { return shape_->has_value() ? &**shape_ : nullptr; }

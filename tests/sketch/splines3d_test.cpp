@@ -207,6 +207,23 @@ TEST_F(Splines3DTest, DeletionTakesHandlesAndUnsharedFitPointsAndUndoBringsThemB
   EXPECT_TRUE(spline->GetHandle(*points[1]));
 }
 
+TEST_F(Splines3DTest, HandleTipsFollowTheirFitPointsAndTurnTheirHandles) {
+  RDxSpline3* spline = Draw({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}});
+  ASSERT_TRUE(spline);
+  RDxPoint3* middle = spline->GetFitPoints()[1];
+  RDxHandle3* handle = PlaceHandle(*spline, *middle, {1, 0, 0}, 1);
+  ASSERT_TRUE(handle);
+  ASSERT_OK(Entities().MovePoint(*middle, {2, 1, 0}));
+  EXPECT_EQ(handle->GetTipPoint()->GetPoint(), ZmGePoint3d(3, 1, 0));
+
+  ASSERT_OK(Entities().MovePoint(*handle->GetTipPoint(), {2, 4, 0}));
+  EXPECT_EQ(handle->GetTangentVector(), ZmGeVector3d(0, 1, 0));
+  EXPECT_NEAR(handle->GetWeight(), 3, 1e-12);
+  ASSERT_OK(Entities().MovePoint(*handle->GetTipPoint(), {2, 1, 0}));
+  EXPECT_EQ(handle->GetWeight(), 0);
+  EXPECT_EQ(handle->GetTangentVector(), ZmGeVector3d(0, 1, 0));
+}
+
 TEST_F(Splines3DTest, FollowsItsFitPointsAndUndoesTheirMoves) {
   RDxSpline3* spline = Draw({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
   ASSERT_TRUE(spline);

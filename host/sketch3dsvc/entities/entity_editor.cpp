@@ -128,13 +128,33 @@ HRESULT KxSketch3dEntityEditor::RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d
 }
 
 HRESULT KxSketch3dEntityEditor::MovePoint(RDxPoint3& point, const ZmGePoint3d& position) {
-  for (const RDxCurve3* curve : point.GetCurveUses()) {
+  std::vector<RDxHandle3*> handles;
+  for (RDxCurve3* curve : point.GetCurveUses()) {
+    if (auto* handle = KxMetaCast<RDxHandle3>(curve)) {
+      handles.push_back(handle);
+      continue;
+    }
     const RDxPoint3* other =
         curve->GetStartPoint() == &point ? curve->GetEndPoint() : curve->GetStartPoint();
     KX_REQUIRE(!KxIsA<RDxLine3>(curve) || !other || !other->GetPoint().isEqualTo(position),
                E_INVALIDARG);
   }
-  return point.Transact(kEditName, [&] { point.SetPoint(position); });
+  return point.Transact(kEditName, [&] {
+    point.SetPoint(position);
+    // A handle's tip keeps its place beside a moved fit point; a moved tip turns its handle.
+    for (RDxHandle3* handle : handles) {
+      if (handle->GetTangentPoint() == &point) {
+        handle->Place(handle->GetTangentVector(), handle->GetWeight());
+        continue;
+      }
+      const ZmGeVector3d reach = position - handle->GetTangentPoint()->GetPoint();
+      if (reach.isDirection()) {
+        handle->Place(reach, reach.length());
+      } else {
+        handle->Place(handle->GetTangentVector(), 0);
+      }
+    }
+  });
 }
 
 HRESULT KxSketch3dEntityEditor::RedefineLine(RDxLine3& line, const ZmGePoint3d& start,

@@ -81,6 +81,36 @@ TEST_F(Splines3DTest, PassesThroughItsFitPointsInOrder) {
   }
 }
 
+TEST_F(Splines3DTest, SpacingAndClosureAreEditedAndUndone) {
+  const std::vector<ZmGePoint3d> positions = {{0, 0, 0}, {1, 0, 0}, {1, 5, 0}, {0, 5, 1}};
+  RDxSpline3* spline = Draw(positions);
+  RDxSpline3* uniform = Draw(positions, false, ZmGeFitSpacing::kUniform);
+  ASSERT_TRUE(spline && uniform);
+  const double chordLength = spline->GetSpline3()->length();
+  ASSERT_OK(Entities().SetSplineFitSpacing(*spline, ZmGeFitSpacing::kUniform));
+  EXPECT_EQ(spline->GetFitSpacing(), ZmGeFitSpacing::kUniform);
+  EXPECT_NEAR(spline->GetSpline3()->length(), uniform->GetSpline3()->length(), 1e-9);
+  EXPECT_GT(std::abs(spline->GetSpline3()->length() - chordLength), 1e-3);
+
+  ASSERT_OK(Entities().SetSplineClosed(*spline, true));
+  EXPECT_FALSE(spline->IsOpen());
+  EXPECT_EQ(spline->GetEndPoint(), spline->GetStartPoint());
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(spline->IsOpen());
+  EXPECT_EQ(spline->GetFitSpacing(), ZmGeFitSpacing::kChordLength);
+  EXPECT_NEAR(spline->GetSpline3()->length(), chordLength, 1e-12);
+
+  RDxSpline3* pair = Draw({{0, 0, 0}, {1, 0, 0}});
+  ASSERT_TRUE(pair);
+  const HRESULT closed = Entities().SetSplineClosed(*pair, true);
+  if (FAILED(closed)) {
+    EXPECT_HR(closed, E_INVALIDARG);
+    EXPECT_TRUE(pair->IsOpen());
+    EXPECT_TRUE(pair->GetSpline3());
+  }
+}
+
 TEST_F(Splines3DTest, CollinearFitPointsGiveTheirSegment) {
   RDxSpline3* spline = Draw({{0, 0, 0}, {1, 1, 1}, {3, 3, 3}});
   ASSERT_TRUE(spline && spline->GetSpline3());

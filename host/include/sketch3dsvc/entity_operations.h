@@ -59,6 +59,9 @@ class IKxSketch3dEntityOperations {
   // twice, or for neighbours on one position.
   virtual HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
                             ZmGeFitSpacing spacing, bool closed, RDxSpline3*& spline) = 0;
+  // E_INVALIDARG where the fit points admit no such curve; the spline keeps its shape then.
+  virtual HRESULT SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) = 0;
+  virtual HRESULT SetSplineClosed(RDxSpline3& spline, bool closed) = 0;
   // A handle at one of the spline's fit points, its tip one weight along the tangent. E_INVALIDARG
   // for a point that is not one of the spline's, one that has a handle already, a tangent of no
   // length or a negative weight.

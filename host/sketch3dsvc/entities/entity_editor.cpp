@@ -276,6 +276,14 @@ HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
   return S_OK;
 }
 
+HRESULT KxSketch3dEntityEditor::SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) {
+  return spline.Transact(kEditName, [&] { spline.SetFitSpacing(spacing); });
+}
+
+HRESULT KxSketch3dEntityEditor::SetSplineClosed(RDxSpline3& spline, bool closed) {
+  return spline.Transact(kEditName, [&] { spline.SetClosed(closed); });
+}
+
 HRESULT KxSketch3dEntityEditor::AddHandle(RDxSpline3& spline, RDxPoint3& fitPoint,
                                           const ZmGeVector3d& tangent, double weight,
                                           RDxHandle3*& handle) {

@@ -21,6 +21,8 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
   HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) override;
   HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
                     ZmGeFitSpacing spacing, bool closed, RDxSpline3*& spline) override;
+  HRESULT SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) override;
+  HRESULT SetSplineClosed(RDxSpline3& spline, bool closed) override;
   HRESULT AddHandle(RDxSpline3& spline, RDxPoint3& fitPoint, const ZmGeVector3d& tangent,
                     double weight, RDxHandle3*& handle) override;
   HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) override;

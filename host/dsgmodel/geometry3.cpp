@@ -4,7 +4,9 @@
 
 #include "dsgmodel/check_sum.h"
 #include "dsgmodel/feature_util.h"
+#include "dsgmodel/work/constraint_group.h"
 #include "idl/sketch3d/codes.h"
+#include "paramcore/fragment.h"
 
 namespace {
 
@@ -35,6 +37,23 @@ std::vector<RDxGeometry3*> RDxSketch3d::GetGeometries() const {
     }
   }
   return geometries;
+}
+
+std::vector<RDxConstraint3*> RDxSketch3d::GetConstraints() const {
+  std::vector<RDxConstraint3*> constraints;
+  for (RDxConstraint3* constraint : GetFragment()->GetNodes().Items<RDxConstraint3>()) {
+    if (KxIsA<RDxConstraint3Group>(constraint) ||
+        !constraint->Dependents().Items<RDxConstraint3Group>().empty()) {
+      continue;
+    }
+    const RDxGeometries3& geometries = constraint->GetGeometries();
+    if (std::ranges::any_of(geometries, [&](const RDxGeometry3* geometry) {
+          return geometry && geometry->GetSketch3d() == this;
+        })) {
+      constraints.push_back(constraint);
+    }
+  }
+  return constraints;
 }
 
 std::uint32_t RDxSketch3d::GetCheckSumValue() const {

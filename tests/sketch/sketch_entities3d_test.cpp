@@ -117,7 +117,11 @@ TEST_F(SketchEntities3DTest, AddRefusesWhatIsNoPoint) {
   ASSERT_OK(tied.Result());
   EXPECT_THAT(tied(L"StartSketchPoint")(L"Geometry"), IsPoint(0, 0, 0));
   EXPECT_EQ(Count(points_), 9);
-  EXPECT_HR(tied(L"StartSketchPoint")(L"Constraints").Result(), kNotYetAvailable);
+  const Late tie = tied(L"StartSketchPoint")(L"Constraints")(L"Item", 1);
+  EXPECT_EQ(tie(L"Type").Integer(), 0x500DB00);
+  EXPECT_TRUE(Same(tie(L"WorkPoint"), origin));
+  EXPECT_TRUE(Same(tie(L"ConnectedObject"), origin));
+  EXPECT_TRUE(Same(tie(L"Point"), tied(L"StartSketchPoint")));
 }
 
 TEST_F(SketchEntities3DTest, EntitiesKeepTheirStatesUntilUndone) {

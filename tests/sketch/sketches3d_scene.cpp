@@ -29,6 +29,47 @@ Scene Sketches3DScene() {
   const Late arc = route(L"SketchArcs3D")(L"AddByThreePoints", line(L"StartSketchPoint"),
                                           At(1, 1, 0), At(2, 0, 0));
 
+  const Late constraints = route(L"GeometricConstraints3D");
+  const Late upright = constraints(L"AddParallelToZAxis", line);
+  EXPECT_OK(upright.Result());
+  for (const wchar_t* add : {L"AddParallelToXAxis", L"AddParallelToYAxis"}) {
+    EXPECT_OK(constraints(add, line).Result());
+  }
+  for (const wchar_t* add :
+       {L"AddParallelToXYPlane", L"AddParallelToYZPlane", L"AddParallelToXZPlane"}) {
+    EXPECT_OK(constraints(add, arc).Result());
+  }
+  const Late second = lines(L"Item", 2);
+  const Late parallel = constraints(L"AddParallel", line, second);
+  EXPECT_OK(parallel.Result());
+  const Late pairs[] = {
+      constraints(L"AddCoincident", line(L"StartSketchPoint"), second),
+      constraints(L"AddMidpoint", second(L"EndSketchPoint"), line),
+      constraints(L"AddCollinear", line, second),
+      constraints(L"AddPerpendicular", line, second),
+      constraints(L"AddEqual", line, second),
+      constraints(L"AddGround", point),
+      constraints(L"AddCustom", circle, L"add-in"),
+      constraints(L"AddTangent", line, second),
+      constraints(L"AddSmooth", line, second),
+      constraints(L"AddOnFace", point, Late(part.Script())(L"WorkPlanes")(L"Item", 3)),
+  };
+  for (const Late& pair : pairs) {
+    EXPECT_OK(pair.Result());
+  }
+
+  const Late dimensions = route(L"DimensionConstraints3D");
+  const Late length = dimensions(L"AddLineLength", line, CComVariant(), true);
+  EXPECT_OK(length.Result());
+  const Late distance =
+      dimensions(L"AddTwoPointDistance", line(L"StartSketchPoint"), second(L"EndSketchPoint"));
+  EXPECT_OK(distance.Result());
+  const Late angle = dimensions(L"AddTwoLineAngle", line, second);
+  EXPECT_OK(angle.Result());
+  const Late height = dimensions(L"AddPointAndPlaneDistance", second(L"EndSketchPoint"),
+                                 Late(part.Script())(L"WorkPlanes")(L"Item", 3));
+  EXPECT_OK(height.Result());
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   const CComPtr<IDispatch> proxy = ProxyOf<IDispatch>(route.Object(), occurrence);
@@ -36,7 +77,11 @@ Scene Sketches3DScene() {
   const CComPtr<IDispatch> pointProxy = ProxyOf<IDispatch>(point.Object(), occurrence);
   const CComPtr<IDispatch> circleProxy = ProxyOf<IDispatch>(circle.Object(), occurrence);
   const CComPtr<IDispatch> arcProxy = ProxyOf<IDispatch>(arc.Object(), occurrence);
+  const CComPtr<IDispatch> uprightProxy = ProxyOf<IDispatch>(upright.Object(), occurrence);
+  const CComPtr<IDispatch> lengthProxy = ProxyOf<IDispatch>(length.Object(), occurrence);
   return {{part, assembly},
           {proxy.p, line.Object().p, point.Object().p, circle.Object().p, arc.Object().p,
-           lineProxy.p, pointProxy.p, circleProxy.p, arcProxy.p}};
+           upright.Object().p, parallel.Object().p, lineProxy.p, pointProxy.p, circleProxy.p,
+           length.Object().p, distance.Object().p, angle.Object().p, height.Object().p, arcProxy.p,
+           uprightProxy.p, lengthProxy.p}};
 }

@@ -1,6 +1,7 @@
 #include "dsgmodel/features/feature_faces.h"
 
 #include "dsgmodel/body.h"
+#include "geomlibx/surfaces.h"
 
 std::vector<MIxENTITY> RDxKxUtil::GetFacesOf(const RDxFeature& feature) {
   std::vector<MIxENTITY> faces;
@@ -32,6 +33,11 @@ ZmGeBoundBlock3d RDxKxUtil::GetBoundsOf(std::span<const MIxENTITY> faces) {
     }
     if (face && edges.empty()) {
       bounds.add(face.Body()->GetShape()->Bounds());
+    }
+    // A cone bounded by one circle, as a drill point is, ends in its apex, which no edge reaches.
+    const ZmGeRoundSurface* round = MIxFACE(face).RoundSurface();
+    if (edges.size() == 1 && round && round->type() == ZmGeEntityKind::kCone) {
+      bounds.add(static_cast<const ZmGeCone*>(round)->apex());
     }
   }
   return bounds;

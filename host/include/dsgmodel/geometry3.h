@@ -29,6 +29,7 @@ enum class RDxWorkFlag : std::uint32_t {
   k3DPrintPlane = 1 << 11,
 };
 
+class RDxConstraint3;
 class RDxGeometry3;
 
 // A sketch in space. Its geometry is what names it as its sketch.
@@ -39,6 +40,9 @@ class KX_HOST_API RDxSketch3d : public RDxSketch {
 
   // Its geometry, in order of creation.
   std::vector<RDxGeometry3*> GetGeometries() const;
+  // What relates its geometry, in order of creation, without the groups that define work
+  // features and their members.
+  std::vector<RDxConstraint3*> GetConstraints() const;
 
   // Changes with the kinds and the shapes of the geometry.
   std::uint32_t GetCheckSumValue() const;

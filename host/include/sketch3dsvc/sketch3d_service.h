@@ -1,5 +1,6 @@
 #pragma once
 
+class IKxSketch3dConstraintOperations;
 class IKxSketch3dEntityOperations;
 class IKxSketch3dSketchOperations;
 
@@ -11,4 +12,5 @@ class IKxSketch3dService {
 
   virtual IKxSketch3dSketchOperations& Sketches() = 0;
   virtual IKxSketch3dEntityOperations& Entities() = 0;
+  virtual IKxSketch3dConstraintOperations& Constraints() = 0;
 };

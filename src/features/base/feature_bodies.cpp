@@ -35,12 +35,22 @@ HRESULT GetBodiesShownFor(const RDxFeature& feature, RDxBodies& bodies) {
   return S_OK;
 }
 
+// The faces of a feature are known once every body that it puts out, while present, has a shape
+// that the modeler works out: a body with a hole that it cannot cut has none, and no faces to list.
+HRESULT CheckFacesKnown(const RDxFeature& feature) {
+  for (const RDxBody* body : feature.GetOutputBodies()) {
+    KX_REQUIRE(!body->IsPresent() || body->GetShape(), E_FAIL);
+  }
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT CKxPartFeatureBase::GetFacesOfType(FaceQueryType type, Faces** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
+  KX_TRY(CheckFacesKnown(*feature));
   return MakeFaces(RDxKxUtil::GetFacesOfType(*feature, type), result);
 }
 
@@ -68,6 +78,7 @@ HRESULT CKxPartFeatureBase::get_RangeBox(Box** result) {
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KX_REQUIRE(feature->GetOutputBody(), E_FAIL);
+  KX_TRY(CheckFacesKnown(*feature));
   return GetRangeBoxOfFaces(RDxKxUtil::GetFacesOf(*feature), result);
 }
 
@@ -75,6 +86,7 @@ HRESULT CKxPartFeatureBase::get_Faces(Faces** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
+  KX_TRY(CheckFacesKnown(*feature));
   return MakeFaces(RDxKxUtil::GetFacesOf(*feature), result);
 }
 

@@ -32,6 +32,8 @@
 #include "sketch3d/entities/circles.h"
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/points.h"
+#include "sketch3d/relations/dimension_constraints.h"
+#include "sketch3d/relations/geometric_constraints.h"
 #include "sketch3dsvc/sketch3d_service.h"
 #include "sketch3dsvc/sketch_operations.h"
 #include "sketchsvc/entity_operations.h"
@@ -224,14 +226,30 @@ HRESULT CKxSketch3D::MakeEntitiesEnumerator(const RDxNodes& nodes,
   return KxCreate<CKxSketchEntities3DEnumerator>(result, std::move(entities));
 }
 
-// The constraints of 3D sketches have no objects yet; a list of none is complete already.
+HRESULT CKxSketch3D::GetOrCreateConstraintObject(RDxConstraint3* constraint, REFIID iid,
+                                                 void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(constraint, E_INVALIDARG);
+  if (KxIsDimensionConstraint3(*constraint)) {
+    const CComPtr<CKxDimensionConstraints3D> dimensions = Child<CKxDimensionConstraints3D>();
+    KX_REQUIRE(dimensions, E_FAIL);
+    return dimensions->GetConstraintObject(*constraint, iid, result);
+  }
+  const CComPtr<CKxGeometricConstraints3D> constraints = Child<CKxGeometricConstraints3D>();
+  KX_REQUIRE(constraints, E_FAIL);
+  return constraints->GetConstraintObject(*constraint, iid, result);
+}
+
 HRESULT CKxSketch3D::MakeConstraintsEnumerator(const std::vector<RDxConstraint3*>& constraints,
                                                SketchConstraints3DEnumerator** result) {
   KX_CLEAR_OUT(result);
-  if (!constraints.empty()) {
-    return KxNotYetAvailable("3D sketches");
+  KxObjectList objects;
+  for (RDxConstraint3* constraint : constraints) {
+    CComPtr<IUnknown> object;
+    KX_TRY(GetOrCreateConstraintObject(constraint, KX_IID_AND_OUT(&object)));
+    objects.push_back(std::move(object));
   }
-  return KxCreate<CKxSketchConstraints3DEnumerator>(result, KxObjectList());
+  return KxCreate<CKxSketchConstraints3DEnumerator>(result, std::move(objects));
 }
 
 HRESULT CKxSketch3D::get_SketchArcs3D(SketchArcs3D** result) {
@@ -271,7 +289,7 @@ HRESULT CKxSketch3D::get_SketchSplines3D(SketchSplines3D** result) {
 
 HRESULT CKxSketch3D::get_GeometricConstraints3D(GeometricConstraints3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxGeometricConstraints3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchFixedSplines3D(SketchFixedSplines3D** result) {
@@ -286,7 +304,7 @@ HRESULT CKxSketch3D::get_SilhouetteCurves(SilhouetteCurves** result) {
 
 HRESULT CKxSketch3D::get_DimensionConstraints3D(DimensionConstraints3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxDimensionConstraints3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchControlPointSplines3D(SketchControlPointSplines3D** result) {

@@ -37,7 +37,10 @@ class CKxSketch3D final : public KxTwin<KxNodeObject, Sketch3D, Sketch3DProxy> {
   // geometry of no kind that has entities.
   HRESULT GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid, void** result);
 
-  // Both leave out what is no geometry, or is work geometry.
+  // The object of a constraint of this sketch, seen in the sketch's context.
+  HRESULT GetOrCreateConstraintObject(RDxConstraint3* constraint, REFIID iid, void** result);
+
+  // The entities leave out what is no geometry, or is work geometry.
   HRESULT MakeEntitiesEnumerator(const RDxNodes& nodes, SketchEntities3DEnumerator** result);
   HRESULT MakeConstraintsEnumerator(const std::vector<RDxConstraint3*>& constraints,
                                     SketchConstraints3DEnumerator** result);

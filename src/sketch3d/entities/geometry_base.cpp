@@ -6,6 +6,7 @@
 #include "core/range_box.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch3d/references.h"
+#include "dsgmodel/work/constraint_group.h"
 #include "geomlib/curve.h"
 #include "idl/geometry.h"
 #include "idl/sketch3d/points.h"
@@ -71,7 +72,11 @@ HRESULT CKxSketchGeometry3DBase::get_Constraints(SketchConstraints3DEnumerator**
   KX_TRY(GetGeometry(geometry));
   std::vector<RDxConstraint3*> constraints;
   for (RDxConstraint3* constraint : geometry->Dependents().Items<RDxConstraint3>()) {
-    constraints.push_back(constraint);
+    // Work features that stand on the entity keep their own constraints.
+    if (!KxIsA<RDxConstraint3Group>(constraint) &&
+        constraint->Dependents().Items<RDxConstraint3Group>().empty()) {
+      constraints.push_back(constraint);
+    }
   }
   return GetSketchObject().MakeConstraintsEnumerator(constraints, result);
 }

@@ -54,28 +54,58 @@ TEST_F(HoleTest, TheClientsRoadThroughTheBlock) {
   EXPECT_NEAR(hole(L"HoleDepth").Number(), 2.0, kTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32 - pi, 1e-6);
   EXPECT_NEAR(Mass()(L"Area").Number(), 73.424778, 1e-6);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 2, 1e-6);
   EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), 2.108862, 1e-6);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 1, 1e-6);
 
   ASSERT_OK(hole(L"SetCounterbore", L"16 mm", 0.5).Result());
+  EXPECT_EQ(hole(L"HoleType").Integer(), kCounterboreHole);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 27.633186, 1e-6);
+  const Late throughAll = hole(L"Extent");
   ASSERT_OK(hole(L"SetDistanceExtent", 1.5, LONG{kDefaultExtentDirection}, false).Result());
+  const Late distance = hole(L"Extent");
+  EXPECT_EQ(distance(L"Type").Integer(), kDistanceExtentObject);
+  EXPECT_FALSE(IsSameObject(distance.Object(), throughAll.Object()));
+  EXPECT_EQ(hole(L"DrillPointType").Integer(), kAngledDrillPoint);
   EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), 2.059489, 1e-6);
   EXPECT_NEAR(hole(L"HoleDepth").Number(), 1.5, kTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+
+  // A tap marks the hole and leaves its body as it was.
+  const Late tap = Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H",
+                           true, CComVariant());
+  ASSERT_OK(hole.Put(L"ThreadInfo", tap));
+  EXPECT_TRUE(hole(L"HasThread").Flag());
+  EXPECT_NEAR(hole(L"ThreadInfo")(L"NumericPitch").Number(), 1.5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+  ASSERT_OK(hole.Put(L"HasThread", false));
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 1.0, kTolerance);
 
   const Late own = hole(L"PlacementDefinition");
   ASSERT_OK(own.Result());
   EXPECT_TRUE(IsSameObject(own(L"Parent").Object(), hole.Object()));
   EXPECT_TRUE(IsSameObject(hole(L"PlacementDefinition").Object(), own.Object()));
   EXPECT_OK(hole.Put(L"PlacementDefinition", own));
+  EXPECT_TRUE(IsSameObject(hole(L"PlacementDefinition").Object(), own.Object()));
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
 
   const Late outside =
       Holes()(L"AddDistanceHole1", Collection({s3_}), L"10 mm", 1.0, LONG{kDefaultExtentDirection});
   ASSERT_OK(outside.Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 2);
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // Nor are the faces of that body known, the first hole's among them.
+  EXPECT_HR(hole(L"FacesOfKind2").Result(), E_FAIL);
+  EXPECT_HR(outside(L"FacesOfKind1").Result(), E_FAIL);
+  EXPECT_HR(hole(L"Faces").Result(), E_FAIL);
+  EXPECT_HR(hole(L"RangeBox").Result(), E_FAIL);
   ASSERT_OK(outside(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+  EXPECT_GT(hole(L"FacesOfKind2")(L"Count").Integer(), 0);
+  // The drill point's cone reaches below the full diameter, to its apex.
+  EXPECT_NEAR(hole(L"RangeBox")(L"MinPoint")(L"Z").Number(), 0.5 - 0.5 / std::tan(59 * pi / 180),
+              1e-6);
 
   ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 0);
@@ -124,7 +154,7 @@ TEST_F(HoleTest, ThroughHoleOnSketchPointsReadsItsStates) {
   EXPECT_FALSE(angle.Object());
   EXPECT_EQ(hole(L"PlacementType").Integer(), kSketchHolePlacement);
   EXPECT_FALSE(hole(L"TerminationFlag").Flag());
-  EXPECT_HR(hole(L"Reserved1", CComPtr<IDispatch>()).Result(), E_FAIL);
+  EXPECT_HR(hole(L"AddParticipant", CComPtr<IDispatch>()).Result(), E_FAIL);
 }
 
 TEST_F(HoleTest, BoresAndExtentsFollowTheSetters) {
@@ -314,9 +344,8 @@ TEST_F(HoleTest, HolesPlacedWithoutASketchGiveTheirPlacement) {
   ASSERT_OK(operations.CreateHole(part_.Fragment(), inputs, made));
   const Late linear = Holes()(L"Item", 2);
   EXPECT_EQ(linear(L"PlacementType").Integer(), kLinearHolePlacement);
-  const Late center = linear(L"CenterPoints")(L"Item", 1);
-  EXPECT_NEAR(center(L"X").Number(), 0.5, kTolerance);
-  EXPECT_NEAR(center(L"Y").Number(), 1.5, kTolerance);
+  // A point is no plane nor edge, so nothing tells where its centre lies.
+  EXPECT_HR(linear(L"CenterPoints").Result(), E_FAIL);
   FBxPathedObject edge;
   EXPECT_OK(operations.GetHoleLinearReference(*made, edge, false));
   EXPECT_EQ(edge.StoredObject(), point);
@@ -327,6 +356,37 @@ TEST_F(HoleTest, HolesPlacedWithoutASketchGiveTheirPlacement) {
   inputs.placement.inputs.secondEdge = {};
   EXPECT_HR(operations.CreateHole(part_.Fragment(), inputs, made), E_INVALIDARG);
   EXPECT_EQ(Holes()(L"Count").Integer(), 2);
+}
+
+// The top's first edge runs along y = 0 and its second along x = 4: the centre lies 1 from the
+// first and 15 mm from the second, on the side nearest the point given.
+TEST_F(HoleTest, PlacementsWithoutASketchDrillWhereTheirInputsPutTheCentre) {
+  const Late top = Part()(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 2);
+  const Late edges = top(L"Edges");
+  const Late linear = Holes()(L"CreateLinearPlacement", top, edges(L"Item", 1), 1.0,
+                              edges(L"Item", 2), L"15 mm", Late(host_)(L"Point", 1, 1, 2));
+  ASSERT_OK(linear.Result());
+  EXPECT_EQ(linear(L"Type").Integer(), 0x5013C00);
+  const Late hole = Holes()(L"AddThroughAllHole1", linear, L"5 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"PlacementType").Integer(), kLinearHolePlacement);
+  const auto expectCentre = [](const Late& placed) {
+    const Late center = placed(L"CenterPoints")(L"Item", 1);
+    EXPECT_NEAR(center(L"X").Number(), 2.5, kTolerance);
+    EXPECT_NEAR(center(L"Y").Number(), 1.0, kTolerance);
+    EXPECT_NEAR(center(L"Z").Number(), 2.0, kTolerance);
+  };
+  expectCentre(hole);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32 - pi / 16 * 2, 1e-9);
+  EXPECT_NEAR(hole(L"RangeBox")(L"MinPoint")(L"X").Number(), 2.25, 1e-9);
+
+  // A hole that the modeler cannot cut leaves the inputs unknown, and so the centre.
+  const Late broken =
+      Holes()(L"AddDistanceHole1", Collection({s3_}), L"10 mm", 1.0, LONG{kDefaultExtentDirection});
+  ASSERT_OK(broken.Result());
+  EXPECT_HR(hole(L"CenterPoints").Result(), E_FAIL);
+  ASSERT_OK(broken(L"ApplyThreeFlagOperation", false, false, false).Result());
+  expectCentre(hole);
 }
 
 TEST_F(HoleTest, PlacementMakersRefuseInputsOfTheWrongKind) {
@@ -419,7 +479,6 @@ TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
   const Late holes = Late(scene.documents[0].Script())(L"PartFeatures")(L"HoleFeatures");
   const auto occurrence = As<ComponentOccurrence>(scene.objects[0]);
   ASSERT_EQ(holes(L"Count").Integer(), 4);
-  EXPECT_EQ(holes(L"Item", 4)(L"PlacementType").Integer(), kLinearHolePlacement);
   const Late feature = holes(L"Item", 2);
   const Late proxy(ProxyOf<IDispatch>(feature.Object(), occurrence));
   EXPECT_EQ(proxy(L"Type").Integer(), kHoleFeatureProxyObject);
@@ -434,6 +493,11 @@ TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
   EXPECT_EQ(countersunk(L"HoleType").Integer(), kCountersinkHole);
   EXPECT_EQ(countersunk(L"ExtentType").Integer(), kToExtent);
   EXPECT_TRUE(countersunk(L"IsDrillPointFlat").Flag());
+  const Late linear(ProxyOf<IDispatch>(holes(L"Item", 4).Object(), occurrence));
+  EXPECT_EQ(linear(L"PlacementType").Integer(), kLinearHolePlacement);
+  // The centre at (3.5, 2.5, 2) of the part, seen where the occurrence moves it.
+  EXPECT_NEAR(linear(L"CenterPoints")(L"Item", 1)(L"X").Number(), 13.5, kTolerance);
+  EXPECT_OK(Late(scene.documents[0].Script())(L"MassProperties")(L"Volume").Result());
 }
 
 }  // namespace

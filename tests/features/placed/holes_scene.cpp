@@ -34,12 +34,13 @@ Scene HolesScene() {
   const Late floor = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.5, false);
   holes(L"AddToHole3", centres(2, 3), L"6 mm", floor, false, L"12 mm", L"90 deg",
         LONG{kFlatDrillPoint});
-  // A small hole at two distances from two edges of the top face.
+  // One more, 1 from the top's edge along y = 0 and 5 mm from its edge along x = 4.
   const Late top = script(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 2);
   const Late edges = top(L"Edges");
-  const Late linear = holes(L"CreateLinearPlacement", top, edges(L"Item", 1), 0.5,
-                            edges(L"Item", 2), 0.5, host(L"Point", 0.5, 3.5, 2.0));
-  holes(L"AddThroughAllHole1", linear, L"2 mm", LONG{kDefaultExtentDirection});
+  holes(L"AddThroughAllHole1",
+        holes(L"CreateLinearPlacement", top, edges(L"Item", 1), L"25 mm", edges(L"Item", 2),
+              L"5 mm", host(L"Point", 3.5, 2.5, 2)),
+        L"4 mm", LONG{kDefaultExtentDirection});
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   return {{part, assembly}, {occurrence}};

@@ -2,6 +2,7 @@
 
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"
+#include "dsgmodel/features/placed/hole_cut.h"
 #include "paramcore/attribute.h"
 #include "paramcore/parameters/real.h"
 
@@ -12,12 +13,8 @@ RSE_DEFINE_OBJECT(RDxOnPointHolePlacement);
 RSE_DEFINE_OBJECT(RDxHolePlacementState);
 RSE_DEFINE_OBJECT(RDxHole);
 
-ZmGePoint3d RDxHolePlacementState::GetPlacementPoint() const {
-  const RDxHolePlacement* constraint = GetPlacementConstraint();
-  if (!constraint || constraint->GetKind() == RDxHolePlacementKind::kOnPoint) {
-    return ZmGePoint3d();
-  }
-  return constraint->GetPlacementPoint();
+std::optional<ZmGePoint3d> RDxHolePlacementState::GetPlacementPoint() const {
+  return RDxPlacedHoleCenter(*this);
 }
 
 RSeIDed* RDxHolePlacementState::GetInputPoint() const {

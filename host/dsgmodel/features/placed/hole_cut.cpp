@@ -87,38 +87,9 @@ bool AddPlacedCenter(const RDxHole& hole, std::vector<ZmGePoint3d>& centers,
   }
   const RDxHolePlacementInputs& inputs = state->GetInputs();
   switch (constraint->GetKind()) {
-    case RDxHolePlacementKind::kLinear: {
-      const auto* linear = static_cast<const RDxLinearHolePlacement*>(constraint);
-      const std::optional<ZmGePlane> plane = PlaneOf(inputs.plane);
-      const std::optional<ZmGeLine3d> first = StraightLineOf(inputs.edge);
-      const std::optional<ZmGeLine3d> second = StraightLineOf(inputs.secondEdge);
-      if (!plane || !first || !second || !linear->GetDimension1() || !linear->GetDimension2()) {
-        return false;
-      }
-      const std::optional<ZmGePoint3d> center =
-          RDxLinearHoleCenter(*plane, *first, linear->GetDimension1()->GetValue(), *second,
-                              linear->GetDimension2()->GetValue(), constraint->GetPlacementPoint());
-      if (!center) {
-        return false;
-      }
-      centers.push_back(*center);
-      return true;
-    }
+    case RDxHolePlacementKind::kLinear:
     case RDxHolePlacementKind::kConcentric: {
-      const std::optional<ZmGePlane> plane = PlaneOf(inputs.plane);
-      if (!plane) {
-        return false;
-      }
-      const MIxEDGE edge(EntityOf(inputs.edge));
-      const MIxFACE face(EntityOf(inputs.face));
-      std::optional<ZmGeLine3d> axis;
-      if (edge && edge.IsCircular()) {
-        axis = ZmGeLine3d(*edge.Center(), plane->normal());
-      } else if (face && face.RoundSurface() &&
-                 face.RoundSurface()->isKindOf(ZmGeEntityKind::kCylinder)) {
-        axis = face.RoundSurface()->axis();
-      }
-      const std::optional<ZmGePoint3d> center = axis ? plane->intersection(*axis) : std::nullopt;
+      const std::optional<ZmGePoint3d> center = RDxPlacedHoleCenter(*state);
       if (!center) {
         return false;
       }
@@ -147,6 +118,42 @@ bool AddPlacedCenter(const RDxHole& hole, std::vector<ZmGePoint3d>& centers,
 }
 
 }  // namespace
+
+std::optional<ZmGePoint3d> RDxPlacedHoleCenter(const RDxHolePlacementState& state) {
+  const RDxHolePlacement* constraint = state.GetPlacementConstraint();
+  const RDxHolePlacementInputs& inputs = state.GetInputs();
+  const std::optional<ZmGePlane> plane = PlaneOf(inputs.plane);
+  if (!constraint || !plane) {
+    return std::nullopt;
+  }
+  switch (constraint->GetKind()) {
+    case RDxHolePlacementKind::kLinear: {
+      const auto* linear = static_cast<const RDxLinearHolePlacement*>(constraint);
+      const std::optional<ZmGeLine3d> first = StraightLineOf(inputs.edge);
+      const std::optional<ZmGeLine3d> second = StraightLineOf(inputs.secondEdge);
+      if (!first || !second || !linear->GetDimension1() || !linear->GetDimension2()) {
+        return std::nullopt;
+      }
+      return RDxLinearHoleCenter(*plane, *first, linear->GetDimension1()->GetValue(), *second,
+                                 linear->GetDimension2()->GetValue(),
+                                 constraint->GetPlacementPoint());
+    }
+    case RDxHolePlacementKind::kConcentric: {
+      const MIxEDGE edge(EntityOf(inputs.edge));
+      const MIxFACE face(EntityOf(inputs.face));
+      std::optional<ZmGeLine3d> axis;
+      if (edge && edge.IsCircular()) {
+        axis = ZmGeLine3d(*edge.Center(), plane->normal());
+      } else if (face && face.RoundSurface() &&
+                 face.RoundSurface()->isKindOf(ZmGeEntityKind::kCylinder)) {
+        axis = face.RoundSurface()->axis();
+      }
+      return axis ? plane->intersection(*axis) : std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
 
 std::optional<ZmGePoint3d> RDxLinearHoleCenter(const ZmGePlane& plane, const ZmGeLine3d& first,
                                                double firstDistance, const ZmGeLine3d& second,

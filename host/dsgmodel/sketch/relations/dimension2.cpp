@@ -1,7 +1,7 @@
 #include "dsgmodel/sketch/dimension2.h"
 
 #include "apikit/early_return.h"
-#include "paramcore/parameters/param_util.h"
+#include "paramcore/parameters/measured_parameter.h"
 
 RSE_DEFINE_OBJECT(RDxDimension2);
 
@@ -9,10 +9,8 @@ HRESULT RDxDimension2::CreateParameter(bool driven) {
   const std::optional<RDxMeasurement> measured = Measure();
   KX_REQUIRE(measured, E_INVALIDARG);
   RDxReal* parameter = nullptr;
-  KX_TRY(
-      RDxParamUtil::MakeModelParameter(*GetFragment(), measured->value, GetUnitKind(), parameter));
+  KX_TRY(RDxMeasuredParameter::Make(*this, measured->value, GetUnitKind(), false, parameter));
   parameter_.Set(parameter);
-  AddDependency(parameter);
   return SetDriven(driven);
 }
 
@@ -20,16 +18,8 @@ HRESULT RDxDimension2::SetDriven(bool driven) {
   if (driven == IsDriven()) {
     return S_OK;
   }
-  RDxReal& parameter = *GetParameter();
   KX_TRY(Remeasure());
-  parameter.SetRole(driven ? RDxParameterRole::kReference : RDxParameterRole::kModel);
-  parameter.SetHelper(!driven);
-
-  RDxNode& leader = driven ? static_cast<RDxNode&>(*this) : parameter;
-  RDxNode& follower = driven ? static_cast<RDxNode&>(parameter) : *this;
-  leader.RemoveDependency(&follower);
-  follower.AddDependency(&leader);
-  Touch();
+  RDxMeasuredParameter::SetDriven(*this, *GetParameter(), driven);
   return S_OK;
 }
 

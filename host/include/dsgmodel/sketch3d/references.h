@@ -9,6 +9,16 @@ class KX_HOST_API RDxCoincident3 : public RDxConstraint3 {
   RSE_OBJECT(RDxCoincident3, RDxConstraint3);
 
   RDxCoincident3(RDxGeometry3* first, RDxGeometry3* second) : RDxConstraint3({first, second}) {}
+
+  LONG GetTypeCode() const override;
+};
+
+// A curve or a point of a 3D sketch on a work plane. Its geometries are the entity, then the plane.
+class KX_HOST_API RDxOnFace3 : public RDxCoincident3 {
+  RSE_OBJECT(RDxOnFace3, RDxCoincident3);
+
+  using RDxCoincident3::RDxCoincident3;
+  LONG GetTypeCode() const override;
 };
 
 // Includes an edge of a body.

@@ -56,7 +56,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 constexpr KxRoute kByReference[] = {
     {kASide, AwaitSheetMetal},
 
-    {kSketch3dConstraint, AwaitSketches3d, kGenericWhenDeclined},
     {kProfile3d, AwaitSketches3d},
     {kProfileEntity3d, AwaitSketches3d},
     {kSilhouetteCurve, AwaitSketches3d},

@@ -46,6 +46,7 @@ HRESULT CollectSketchPoints(const RDxFeature& hole, std::vector<RDxIPoint2>& poi
   }
   if (followers) {
     for (const RDxGeometry3* geometry : followers->GetGeometries()) {
+      KX_REQUIRE(geometry, E_FAIL);
       const auto* point = RDxFragment::GetImmediateKindOfPredecessor<RDxSketchPoint>(*geometry);
       KX_REQUIRE(point, E_FAIL);
       points.emplace_back(point->GetRefPoint2());
@@ -192,10 +193,23 @@ HRESULT CKxHoleFeature::get_Sketch(PlanarSketch** result) {
   if (feature->GetState(Hole::kPlacement)) {
     return S_FALSE;
   }
-  std::vector<RDxIPoint2> points;
-  KX_TRY(CollectSketchPoints(*feature, points));
-  KX_REQUIRE(!points.empty() && points.front(), E_FAIL);
-  RDxPlanarSketch* sketch = points.front().GetPlanarSketch();
+  // The sketch of its first centre: of its point set when it has one, else of what its first 3D
+  // point follows.
+  RDxIPoint2 first;
+  if (const RDxPoint2dSet* set = feature->GetState(Hole::kSketchPoints)) {
+    KX_REQUIRE(!set->GetPoints().empty(), E_FAIL);
+    first = RDxIPoint2(set->GetPoints().front());
+  } else {
+    const RDxGeometry3Set* followers = feature->GetState(Hole::kPoints3d);
+    KX_REQUIRE(followers && !followers->GetGeometries().empty(), E_FAIL);
+    const RDxGeometry3* geometry = followers->GetGeometries().front();
+    KX_REQUIRE(geometry, E_FAIL);
+    const auto* point = RDxFragment::GetImmediateKindOfPredecessor<RDxSketchPoint>(*geometry);
+    KX_REQUIRE(point, E_FAIL);
+    first = RDxIPoint2(point->GetRefPoint2());
+  }
+  KX_REQUIRE(first, E_FAIL);
+  RDxPlanarSketch* sketch = first.GetPlanarSketch();
   KX_REQUIRE(sketch, E_FAIL);
   return WrapInContext(sketch, KX_IID_AND_OUT(result));
 }
@@ -216,8 +230,12 @@ HRESULT CKxHoleFeature::get_CenterPoints(ObjectCollection** result) {
         KX_TRY(WrapInContext(point, KX_IID_AND_OUT(&object)));
         break;
       }
-      default: {
-        ZmGePoint3d point = placement->GetPlacementPoint();
+      case RDxHolePlacementKind::kLinear:
+      case RDxHolePlacementKind::kConcentric: {
+        // Where the placement's inputs put the centre now; E_FAIL where they put none.
+        const std::optional<ZmGePoint3d> center = placement->GetPlacementPoint();
+        KX_REQUIRE(center, E_FAIL);
+        ZmGePoint3d point = *center;
         if (InContext()) {
           ZmGeMatrix3d transform;
           KX_TRY(KxGetOccurrenceTransform(feature, Occurrence(), transform));
@@ -226,6 +244,8 @@ HRESULT CKxHoleFeature::get_CenterPoints(ObjectCollection** result) {
         KX_TRY(KxMakeTransient(Factory(), point, &object));
         break;
       }
+      default:
+        return E_NOTIMPL;
     }
     KX_REQUIRE(object, E_NOTIMPL);
     objects.push_back(object);

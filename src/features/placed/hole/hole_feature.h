@@ -87,7 +87,7 @@ class CKxHoleFeature final : public CKxPartFeature<HoleFeature, HoleFeatureProxy
   HRESULT get_PlacementType(LONG* type) override;
   HRESULT get_PlacementDefinition(HolePlacementDefinition** result) override;
   HRESULT put_PlacementDefinition(HolePlacementDefinition* definition) override;
-  HRESULT Reserved1(ComponentOccurrence*) override { return E_FAIL; }
+  HRESULT AddParticipant(ComponentOccurrence*) override { return E_FAIL; }
   HRESULT get_TerminationFlag(VARIANT_BOOL* value) override;
   HRESULT put_TerminationFlag(VARIANT_BOOL value) override;
   HRESULT get_DrillPointType(LONG* type) override;

@@ -30,8 +30,8 @@ enum class RDxHoleDrillPointTypeEnum {
 // How a hole placed without a sketch stands.
 enum class RDxHolePlacementKind { kLinear = 1, kConcentric = 2, kOnPoint = 3 };
 
-// The placement constraint of such a hole: its kind and, for a linear or concentric one, the
-// point where its centre lies.
+// The placement constraint of such a hole: its kind and, for a linear one, the point nearest to
+// which its centre is chosen.
 class KX_HOST_API RDxHolePlacement : public RDxNode {
   RSE_OBJECT(RDxHolePlacement, RDxNode);
 
@@ -103,8 +103,9 @@ class KX_HOST_API RDxHolePlacementState : public RDxNode {
 
   RDxHolePlacement* GetPlacementConstraint() const { return constraint_; }
   const RDxHolePlacementInputs& GetInputs() const { return *inputs_; }
-  // The placement point of a linear or concentric constraint; the origin otherwise.
-  ZmGePoint3d GetPlacementPoint() const;
+  // Where the centre of a linear or concentric constraint lies, as its inputs put it now; nothing
+  // for a point placement, or where the inputs give no centre.
+  std::optional<ZmGePoint3d> GetPlacementPoint() const;
   // The work point of a point placement; null otherwise.
   RSeIDed* GetInputPoint() const;
 

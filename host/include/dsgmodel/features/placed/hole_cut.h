@@ -18,3 +18,7 @@ KX_HOST_API std::optional<MIxHole> RDxHoleCutOf(const RDxHole& hole);
 KX_HOST_API std::optional<ZmGePoint3d> RDxLinearHoleCenter(
     const ZmGePlane& plane, const ZmGeLine3d& first, double firstDistance, const ZmGeLine3d& second,
     double secondDistance, const ZmGePoint3d& placementPoint);
+
+// Where the centre of a hole placed by a linear or concentric constraint lies, as its inputs put it
+// now. Nothing for a point placement, or where its inputs give no centre.
+KX_HOST_API std::optional<ZmGePoint3d> RDxPlacedHoleCenter(const RDxHolePlacementState& state);

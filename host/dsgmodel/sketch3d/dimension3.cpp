@@ -1,0 +1,127 @@
+#include "dsgmodel/sketch3d/dimension3.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/geometry3.h"
+#include "idl/sketch3d/constraints/codes.h"
+#include "paramcore/parameters/measured_parameter.h"
+
+RSE_DEFINE_OBJECT(RDxDimension3);
+RSE_DEFINE_OBJECT(RDxDistanceDimension3);
+RSE_DEFINE_OBJECT(RDxAngleDimension3);
+
+namespace {
+
+// The two ends of a curve, or nothing.
+bool AddEnds(const RDxGeometry3* geometry, std::vector<ZmGePoint3d>& places) {
+  const auto* curve = KxMetaCast<RDxCurve3>(geometry);
+  if (!curve || !curve->GetStartPoint() || !curve->GetEndPoint()) {
+    return false;
+  }
+  places.push_back(curve->GetStartPoint()->GetPoint());
+  places.push_back(curve->GetEndPoint()->GetPoint());
+  return true;
+}
+
+}  // namespace
+
+HRESULT RDxDimension3::CreateParameter(bool driven) {
+  const std::optional<double> measured = Measure();
+  KX_REQUIRE(measured, E_INVALIDARG);
+  RDxReal* parameter = nullptr;
+  KX_TRY(RDxMeasuredParameter::Make(*this, *measured, GetUnitKind(), false, parameter));
+  parameter_.Set(parameter);
+  return SetDriven(driven);
+}
+
+bool RDxDimension3::IsDriven() const {
+  return GetDimensionParameter() && RDxMeasuredParameter::IsDriven(*GetDimensionParameter());
+}
+
+HRESULT RDxDimension3::SetDriven(bool driven) {
+  if (driven == IsDriven()) {
+    return S_OK;
+  }
+  KX_TRY(Remeasure());
+  RDxMeasuredParameter::SetDriven(*this, *GetDimensionParameter(), driven);
+  return S_OK;
+}
+
+HRESULT RDxDimension3::Remeasure() {
+  const std::optional<double> measured = Measure();
+  KX_REQUIRE(measured && GetDimensionParameter(), E_FAIL);
+  return GetDimensionParameter()->SetValue(*measured);
+}
+
+HRESULT RDxDimension3::Compute() {
+  return IsDriven() ? Remeasure() : S_OK;
+}
+
+LONG RDxDistanceDimension3::GetTypeCode() const {
+  const RDxGeometries3& geometries = GetGeometries();
+  if (geometries.size() == 1) {
+    return kLineLengthDimConstraint3DObject;
+  }
+  const bool toPlane = std::ranges::any_of(
+      geometries, [](const RDxGeometry3* each) { return KxIsA<RDxPlane>(each); });
+  return toPlane ? kPointAndPlaneDistanceDimConstraint3DObject
+                 : kTwoPointDistanceDimConstraint3DObject;
+}
+
+std::optional<std::vector<ZmGePoint3d>> RDxDistanceDimension3::GetPlaces() const {
+  const RDxGeometries3& geometries = GetGeometries();
+  std::vector<ZmGePoint3d> places;
+  if (geometries.size() == 1) {
+    return AddEnds(geometries[0], places) ? std::optional(places) : std::nullopt;
+  }
+  if (geometries.size() != 2) {
+    return std::nullopt;
+  }
+  const auto* first = KxMetaCast<RDxPoint3>(geometries[0]);
+  if (const auto* plane = KxMetaCast<RDxPlane>(geometries[1]); first && plane) {
+    return std::vector{first->GetPoint(), plane->GetPlane().nearestPoint(first->GetPoint())};
+  }
+  const auto* second = KxMetaCast<RDxPoint3>(geometries[1]);
+  if (!first || !second) {
+    return std::nullopt;
+  }
+  return std::vector{first->GetPoint(), second->GetPoint()};
+}
+
+std::optional<double> RDxDistanceDimension3::Measure() const {
+  const auto places = GetPlaces();
+  if (!places) {
+    return std::nullopt;
+  }
+  return (*places)[0].distanceTo((*places)[1]);
+}
+
+LONG RDxAngleDimension3::GetTypeCode() const {
+  return kTwoLineAngleDimConstraint3DObject;
+}
+
+std::optional<std::vector<ZmGePoint3d>> RDxAngleDimension3::GetPlaces() const {
+  const RDxGeometries3& geometries = GetGeometries();
+  std::vector<ZmGePoint3d> places;
+  if (geometries.size() != 2 || !AddEnds(geometries[0], places) ||
+      !AddEnds(geometries[1], places)) {
+    return std::nullopt;
+  }
+  return places;
+}
+
+std::optional<double> RDxAngleDimension3::Measure() const {
+  const auto places = GetPlaces();
+  if (!places) {
+    return std::nullopt;
+  }
+  const ZmGeVector3d first = (*places)[1] - (*places)[0];
+  const ZmGeVector3d second = (*places)[3] - (*places)[2];
+  if (!first.isDirection() || !second.isDirection()) {
+    return std::nullopt;
+  }
+  const double cosine = first.normalized().dot(second.normalized());
+  return std::acos(std::clamp(cosine, -1.0, 1.0));
+}

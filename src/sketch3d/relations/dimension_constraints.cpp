@@ -1,0 +1,288 @@
+#include "sketch3d/relations/dimension_constraints.h"
+
+#include "apikit/object_support.h"
+#include "apikit/transient_values.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/variants.h"
+#include "core/not_yet_available.h"
+#include "core/transient.h"
+#include "dsgmodel/sketch3d/dimension3.h"
+#include "geomlib/plane.h"
+#include "idl/geometry.h"
+#include "idl/sketch3d/lines.h"
+#include "idl/sketch3d/points.h"
+#include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
+#include "idl/workfeatures/work_points.h"
+#include "sketch3d/entities/point_input.h"
+#include "sketch3dsvc/constraint_operations.h"
+#include "sketch3dsvc/sketch3d_service.h"
+
+bool KxIsDimensionConstraint3(const RDxConstraint3& constraint) {
+  return KxIsA<RDxDimension3>(&constraint);
+}
+
+namespace {
+
+// E_INVALIDARG for an object that has no way back to the model, or is no geometry in space.
+HRESULT ReadGeometry(IDispatch* argument, RDxGeometry3*& geometry) {
+  geometry = nullptr;
+  KX_REQUIRE(KxAnswers(argument, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  RSeIDed* object = KxGetInternalObject(argument);
+  KX_REQUIRE(object, E_FAIL);
+  geometry = KxMetaCast<RDxGeometry3>(object);
+  return geometry ? S_OK : E_INVALIDARG;
+}
+
+ZmGePoint3d Midpoint(const ZmGePoint3d& first, const ZmGePoint3d& second) {
+  return ZmGePoint3d((first.x + second.x) * 0.5, (first.y + second.y) * 0.5,
+                     (first.z + second.z) * 0.5);
+}
+
+}  // namespace
+
+HRESULT CKxDimensionConstraints3D::ListItems(Entries& dimensions) {
+  return ListConstraints(KxIsDimensionConstraint3, dimensions);
+}
+
+HRESULT CKxDimensionConstraints3D::WrapItem(RDxConstraint3* const& dimension,
+                                            DimensionConstraint3D** result) {
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDimensionConstraints3D::ReadTextPoint(const VARIANT& textPoint,
+                                                 const ZmGePoint3d& computed,
+                                                 ZmGePoint3d& position) {
+  if (KxIsMissing(textPoint)) {
+    position = computed;
+    return S_OK;
+  }
+  CComVariant converted;
+  KX_TRY(VariantChangeType(&converted, &textPoint, 0, VT_DISPATCH));
+  return KxReadTransient(converted.pdispVal, position, E_FAIL);
+}
+
+HRESULT CKxDimensionConstraints3D::AddLineLength(IDispatch* line, VARIANT textPoint,
+                                                 VARIANT_BOOL driven,
+                                                 LineLengthDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(line, E_INVALIDARG);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(line, geometry));
+  // Checked before the service, so that no other curve reaches it or the text position.
+  const auto* curve = KxMetaCast<RDxLine3>(geometry);
+  KX_REQUIRE(curve, E_INVALIDARG);
+  const RDxPoint3* start = curve->GetStartPoint();
+  const RDxPoint3* end = curve->GetEndPoint();
+  KX_REQUIRE(start && end, E_FAIL);
+  ZmGePoint3d position;
+  KX_TRY(ReadTextPoint(textPoint, Midpoint(start->GetPoint(), end->GetPoint()), position));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddLineLengthDimension(*sketch, *geometry, position,
+                                                       driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDimensionConstraints3D::AddTwoPointDistance(IDispatch* pointOne, IDispatch* pointTwo,
+                                                       VARIANT textPoint, VARIANT_BOOL driven,
+                                                       TwoPointDistanceDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(pointOne && pointTwo, E_INVALIDARG);
+  const bool inOrder = KxAnswers(pointOne, IidOf<SketchPoint3D>());
+  IDispatch* first = inOrder ? pointOne : pointTwo;
+  IDispatch* second = inOrder ? pointTwo : pointOne;
+  // Points only: vertices of bodies are no geometry that a 3D sketch's model can hold.
+  KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint>(second)), E_INVALIDARG);
+  RDxGeometry3* one = nullptr;
+  RDxGeometry3* two = nullptr;
+  KX_TRY(ReadGeometry(first, one));
+  KX_TRY(ReadGeometry(second, two));
+  const auto* firstPoint = KxMetaCast<RDxPoint3>(one);
+  const auto* secondPoint = KxMetaCast<RDxPoint3>(two);
+  KX_REQUIRE(firstPoint && secondPoint, E_INVALIDARG);
+  ZmGePoint3d position;
+  KX_TRY(ReadTextPoint(textPoint, Midpoint(firstPoint->GetPoint(), secondPoint->GetPoint()),
+                       position));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddTwoPointDistanceDimension(*sketch, *one, *two, position,
+                                                             driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDimensionConstraints3D::AddTwoLineAngle(IDispatch* lineOne, IDispatch* lineTwo,
+                                                   VARIANT textPoint, VARIANT_BOOL driven,
+                                                   TwoLineAngleDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(lineOne && lineTwo, E_INVALIDARG);
+  RDxGeometry3* one = nullptr;
+  RDxGeometry3* two = nullptr;
+  KX_TRY(ReadGeometry(lineOne, one));
+  KX_TRY(ReadGeometry(lineTwo, two));
+  // Checked before the service, so that no other curve reaches it or the text position.
+  const auto* first = KxMetaCast<RDxLine3>(one);
+  const auto* second = KxMetaCast<RDxLine3>(two);
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  ZmGePoint3d sum;
+  for (const RDxLine3* line : {first, second}) {
+    for (const RDxPoint3* end : {line->GetStartPoint(), line->GetEndPoint()}) {
+      KX_REQUIRE(end, E_FAIL);
+      sum.x += end->GetPoint().x;
+      sum.y += end->GetPoint().y;
+      sum.z += end->GetPoint().z;
+    }
+  }
+  ZmGePoint3d position;
+  KX_TRY(ReadTextPoint(textPoint, ZmGePoint3d(sum.x * 0.25, sum.y * 0.25, sum.z * 0.25), position));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddTwoLineAngleDimension(*sketch, *one, *two, position,
+                                                         driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
+    IDispatch* point, IDispatch* plane, VARIANT textPoint, VARIANT_BOOL driven,
+    PointAndPlaneDistanceDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(point && plane, E_INVALIDARG);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(point, geometry));
+  KX_REQUIRE(KxAnswers(plane, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  if (!KxAnswers(plane, IidOf<WorkPlane>())) {
+    // Faces of bodies are no geometry that a 3D sketch's model can hold.
+    KX_REQUIRE(KxAnswers(plane, IidOf<Face>()), E_INVALIDARG);
+    return KxNotYetAvailable("3D sketches");
+  }
+  RDxGeometry3* target = nullptr;
+  KX_TRY(ReadGeometry(plane, target));
+  // Checked before the service, so that no other entity reaches it or the text position.
+  const auto* position = KxMetaCast<RDxPoint3>(geometry);
+  const auto* workPlane = KxMetaCast<RDxPlane>(target);
+  KX_REQUIRE(position && workPlane, E_INVALIDARG);
+  const ZmGePoint3d foot = workPlane->GetPlane().nearestPoint(position->GetPoint());
+  ZmGePoint3d text;
+  KX_TRY(ReadTextPoint(textPoint, Midpoint(position->GetPoint(), foot), text));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddPointAndPlaneDistanceDimension(
+      *sketch, *geometry, *target, text, driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
+}
+
+namespace {
+
+// The span of a line that an item stands for, by its end points.
+HRESULT ReadLineSpan(IUnknown* item, const RDxGeometry3*& line, KxSketch3dSpan& span) {
+  KX_REQUIRE(KxAnswers(item, IidOf<SketchLine3D>()), E_INVALIDARG);
+  line = KxMetaCast<RDxLine3>(KxGetInternalObject(item));
+  const auto* curve = KxMetaCast<RDxCurve3>(line);
+  KX_REQUIRE(curve && curve->GetStartPoint() && curve->GetEndPoint(), E_FAIL);
+  span = {curve->GetStartPoint()->GetPoint(), curve->GetEndPoint()->GetPoint()};
+  return S_OK;
+}
+
+// Where the partner of a point puts the other end of what is measured.
+HRESULT ReadPartnerPosition(IUnknown* partner, const ZmGePoint3d& point, ZmGePoint3d& position) {
+  if (KxAnswers(partner, IidOf<WorkPlane>())) {
+    const auto* plane = KxMetaCast<RDxPlane>(KxGetInternalObject(partner));
+    KX_REQUIRE(plane, E_FAIL);
+    position = plane->GetPlane().nearestPoint(point);
+    return S_OK;
+  }
+  if (KxAnswers(partner, IidOf<Face>())) {
+    // The faces of bodies have no planes that a 3D sketch reads yet.
+    return KxNotYetAvailable("3D sketches");
+  }
+  KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint, Vertex>(partner)), E_INVALIDARG);
+  KxSketch3dPointInput input;
+  KX_TRY(KxReadSketch3dPoint(partner, KxSketch3dPointKinds::kModelPoints, input));
+  position = input.position;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plane** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entities, E_INVALIDARG);
+  const CComQIPtr<IEnumUnknown> items(entities);
+  KX_REQUIRE(items, E_FAIL);
+  KX_TRY(items->Reset());
+  CComPtr<IUnknown> first;
+  KX_TRY(items->Next(1, &first, nullptr));
+  KX_REQUIRE(KxAnswers(first, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  CComPtr<IUnknown> second;
+  const HRESULT next = items->Next(1, &second, nullptr);
+
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  ZmGePlane plane;
+  if (KxAnswers(first, IidOf<SketchLine3D>())) {
+    const RDxGeometry3* line = nullptr;
+    KxSketch3dSpan span;
+    KX_TRY(ReadLineSpan(first, line, span));
+    std::optional<KxSketch3dSpan> other;
+    if (next == S_OK && second) {
+      const RDxGeometry3* otherLine = nullptr;
+      KX_TRY(ReadLineSpan(second, otherLine, other.emplace()));
+      KX_REQUIRE(otherLine->Database() == line->Database(), E_INVALIDARG);
+    }
+    KX_TRY(service->Constraints().FindDimensionPlane(span, other, plane));
+    return KxMakeTransient(Factory(), plane, result);
+  }
+  KX_TRY(next);
+  KX_REQUIRE(second, E_INVALIDARG);
+  const bool firstIsPoint = KxAnswers(first, IidOf<SketchPoint3D>());
+  IUnknown* point = firstIsPoint ? first.p : second.p;
+  IUnknown* partner = firstIsPoint ? second.p : first.p;
+  KX_REQUIRE(KxAnswers(point, IidOf<SketchPoint3D>()), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(partner, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  const RSeIDed* pointNode = KxGetInternalObject(point);
+  const RSeIDed* partnerNode = KxGetInternalObject(partner);
+  KX_REQUIRE(pointNode && partnerNode, E_FAIL);
+  KX_REQUIRE(pointNode->Database() == partnerNode->Database(), E_INVALIDARG);
+  const auto* sketchPoint = KxMetaCast<RDxPoint3>(pointNode);
+  KX_REQUIRE(sketchPoint, E_INVALIDARG);
+  ZmGePoint3d position;
+  KX_TRY(ReadPartnerPosition(partner, sketchPoint->GetPoint(), position));
+  KX_TRY(service->Constraints().FindDimensionPlane({sketchPoint->GetPoint(), position},
+                                                   std::nullopt, plane));
+  return KxMakeTransient(Factory(), plane, result);
+}
+
+// Radii and spline lengths come with their kinds of curve.
+// come with their kinds of dimension.
+
+HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch*, VARIANT, VARIANT_BOOL,
+                                             RadiusDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}
+
+HRESULT CKxDimensionConstraints3D::AddSplineLength(IDispatch*, VARIANT, VARIANT_BOOL,
+                                                   SplineLengthDimConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable("3D sketches");
+}

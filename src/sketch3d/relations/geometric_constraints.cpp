@@ -1,0 +1,334 @@
+#include "sketch3d/relations/geometric_constraints.h"
+
+#include "apikit/object_support.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/variants.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/sketch3d/circle3.h"
+#include "idl/sketch3d/lines.h"
+#include "idl/topology.h"
+#include "idl/workfeatures/work_axes.h"
+#include "idl/workfeatures/work_planes.h"
+#include "paramcore/browser_util.h"
+#include "sketch3d/entities/point_input.h"
+#include "sketch3d/relations/dimension_constraints.h"
+#include "sketch3dsvc/constraint_operations.h"
+#include "sketch3dsvc/sketch3d_service.h"
+
+namespace {
+
+bool IsGeometricConstraint(const RDxConstraint3& constraint) {
+  return !KxIsDimensionConstraint3(constraint);
+}
+
+}  // namespace
+
+HRESULT CKxGeometricConstraints3D::ListItems(Entries& constraints) {
+  return ListConstraints(IsGeometricConstraint, constraints);
+}
+
+HRESULT CKxGeometricConstraints3D::WrapItem(RDxConstraint3* const& constraint,
+                                            GeometricConstraint3D** result) {
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeometricConstraints3D::ReadGeometry(IDispatch* argument, HRESULT unsupported,
+                                                RDxGeometry3*& geometry) {
+  geometry = nullptr;
+  KX_REQUIRE(argument, E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(argument, IidOf<_IKxObjectSupport>()), unsupported);
+  RSeIDed* object = KxGetInternalObject(argument);
+  KX_REQUIRE(object, E_FAIL);
+  geometry = KxMetaCast<RDxGeometry3>(object);
+  return geometry ? S_OK : E_INVALIDARG;
+}
+
+HRESULT CKxGeometricConstraints3D::AddParallelConstraint(RDxGeometry3& entity, RDxGeometry3* target,
+                                                         RDxParallelKind3 kind, REFIID iid,
+                                                         void** result) {
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddParallelConstraint(*sketch, entity, target, kind, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, iid, result);
+}
+
+template <class Interface>
+HRESULT CKxGeometricConstraints3D::AddParallelTo(RDxParallelKind3 kind, IDispatch* entity,
+                                                 Interface** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(entity, E_FAIL, geometry));
+  const bool planeKind = kind == RDxParallelKind3::kXYPlane || kind == RDxParallelKind3::kYZPlane ||
+                         kind == RDxParallelKind3::kXZPlane;
+  KX_REQUIRE(!planeKind || !KxAnswers(entity, IidOf<SketchFixedSpline3D>()), E_INVALIDARG);
+  return AddParallelConstraint(*geometry, nullptr, kind, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeometricConstraints3D::AddParallel(IDispatch* first, IDispatch* second, VARIANT_BOOL,
+                                               VARIANT_BOOL, ParallelConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
+  KX_REQUIRE(firstIsLine || KxAnswers(second, IidOf<SketchLine3D>()), E_INVALIDARG);
+  IDispatch* line = firstIsLine ? first : second;
+  IDispatch* other = firstIsLine ? second : first;
+  RDxGeometry3* entity = nullptr;
+  KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
+  if (KxAnswersAny<Face, Edge>(other) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
+    // The model keeps the geometry of 3D sketches only; faces and edges stand on bodies.
+    return KxNotYetAvailable("3D sketches");
+  }
+  KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)), E_INVALIDARG);
+  RDxGeometry3* target = nullptr;
+  KX_TRY(ReadGeometry(other, E_INVALIDARG, target));
+  return AddParallelConstraint(*entity, target, RDxParallelKind3::kBetweenEntities,
+                               KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeometricConstraints3D::AddParallelToXAxis(IDispatch* entity,
+                                                      ParallelToXAxisConstraint3D** result) {
+  return AddParallelTo(RDxParallelKind3::kXAxis, entity, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddParallelToYAxis(IDispatch* entity,
+                                                      ParallelToYAxisConstraint3D** result) {
+  return AddParallelTo(RDxParallelKind3::kYAxis, entity, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddParallelToZAxis(IDispatch* entity,
+                                                      ParallelToZAxisConstraint3D** result) {
+  return AddParallelTo(RDxParallelKind3::kZAxis, entity, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddParallelToXYPlane(IDispatch* entity,
+                                                        ParallelToXYPlaneConstraint3D** result) {
+  return AddParallelTo(RDxParallelKind3::kXYPlane, entity, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddParallelToYZPlane(IDispatch* entity,
+                                                        ParallelToYZPlaneConstraint3D** result) {
+  return AddParallelTo(RDxParallelKind3::kYZPlane, entity, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddParallelToXZPlane(IDispatch* entity,
+                                                        ParallelToXZPlaneConstraint3D** result) {
+  return AddParallelTo(RDxParallelKind3::kXZPlane, entity, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddCoincident(IDispatch* first, IDispatch* second,
+                                                 CoincidentConstraint3D** result) {
+  return AddPair(first, second, E_FAIL, Pair::kCoincident, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddMidpoint(IDispatch* point, IDispatch* curve,
+                                               MidpointConstraint3D** result) {
+  return AddPair(point, curve, E_FAIL, Pair::kMidpoint, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddCollinear(IDispatch* first, IDispatch* second, VARIANT_BOOL,
+                                                VARIANT_BOOL, CollinearConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
+  const bool secondIsLine = KxAnswers(second, IidOf<SketchLine3D>());
+  const bool usable = (firstIsLine && (secondIsLine || KxAnswers(second, IidOf<WorkAxis>()))) ||
+                      (secondIsLine && KxAnswers(first, IidOf<WorkAxis>()));
+  KX_REQUIRE(usable, E_INVALIDARG);
+  return AddPair(first, second, E_INVALIDARG, Pair::kCollinear, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddEqual(IDispatch* first, IDispatch* second,
+                                            EqualConstraint3D** result) {
+  return AddPair(first, second, E_FAIL, Pair::kEqual, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch* first, IDispatch* second,
+                                                    VARIANT_BOOL, VARIANT_BOOL,
+                                                    PerpendicularConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
+  KX_REQUIRE(firstIsLine || KxAnswers(second, IidOf<SketchLine3D>()), E_INVALIDARG);
+  IDispatch* line = firstIsLine ? first : second;
+  IDispatch* other = firstIsLine ? second : first;
+  if (KxAnswersAny<Face, Edge>(other) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
+    return KxNotYetAvailable("3D sketches");
+  }
+  KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)), E_INVALIDARG);
+  return AddPair(line, other, E_INVALIDARG, Pair::kPerpendicular, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddGround(IDispatch* entity, GroundConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(entity, E_INVALIDARG, geometry));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddGroundConstraint(*sketch, *geometry, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeometricConstraints3D::AddCustom(IDispatch* entity, BSTR ownerId,
+                                             CustomConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity && ownerId, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(entity, E_FAIL, geometry));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddCustomConstraint(*sketch, *geometry, ownerId, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}
+
+template <class Interface>
+HRESULT CKxGeometricConstraints3D::AddPair(IDispatch* first, IDispatch* second, HRESULT unsupported,
+                                           Pair pair, Interface** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  const bool sketchFirst = pair != Pair::kCoincident && pair != Pair::kMidpoint;
+  if (sketchFirst) {
+    KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  }
+  RDxGeometry3* one = nullptr;
+  RDxGeometry3* two = nullptr;
+  KX_TRY(ReadGeometry(first, unsupported, one));
+  if (pair == Pair::kEqual) {
+    KX_REQUIRE(KxIsA<RDxLine3>(one) || KxIsA<RDxCircle3>(one), E_INVALIDARG);
+  }
+  KX_TRY(ReadGeometry(second, unsupported, two));
+  switch (pair) {
+    case Pair::kCoincident:
+      KX_REQUIRE(KxIsA<RDxPoint3>(one) != KxIsA<RDxPoint3>(two), E_INVALIDARG);
+      break;
+    case Pair::kEqual:
+      KX_REQUIRE(KxIsA<RDxLine3>(one) ? KxIsA<RDxLine3>(two) : KxIsA<RDxCircle3>(two),
+                 E_INVALIDARG);
+      break;
+    default:
+      break;
+  }
+  if (!sketchFirst) {
+    KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  IKxSketch3dConstraintOperations& operations = service->Constraints();
+  RDxConstraint3* constraint = nullptr;
+  switch (pair) {
+    case Pair::kCoincident:
+    case Pair::kMidpoint:
+      KX_TRY(operations.AddCoincidentConstraint(*sketch, *one, *two, pair == Pair::kMidpoint,
+                                                constraint));
+      break;
+    case Pair::kCollinear:
+      KX_TRY(operations.AddCollinearConstraint(*sketch, *one, *two, constraint));
+      break;
+    case Pair::kEqual:
+      KX_TRY(operations.AddEqualConstraint(*sketch, *one, *two, constraint));
+      break;
+    case Pair::kPerpendicular:
+      KX_TRY(operations.AddPerpendicularConstraint(*sketch, *one, *two, constraint));
+      break;
+  }
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeometricConstraints3D::AddTangent(IDispatch* first, IDispatch* second,
+                                              VARIANT nearPoint, TangentConstraint3D** result) {
+  return AddTouching(first, second, nearPoint, false, result);
+}
+
+HRESULT CKxGeometricConstraints3D::AddSmooth(IDispatch* first, IDispatch* second, VARIANT nearPoint,
+                                             SmoothConstraint3D** result) {
+  return AddTouching(first, second, nearPoint, true, result);
+}
+
+template <class Interface>
+HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* second,
+                                               const VARIANT& nearPoint, bool smooth,
+                                               Interface** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(first && second, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  if (!smooth) {
+    KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  }
+  RDxGeometry3* one = nullptr;
+  KX_TRY(ReadGeometry(first, E_FAIL, one));
+  if (!smooth) {
+    KX_REQUIRE(one->GetSketch3d() == sketch, E_FAIL);
+    if (!KxAnswers(second, IidOf<SketchEntity3D>())) {
+      // Edges of bodies are no geometry that a 3D sketch's model can hold.
+      KX_REQUIRE(KxAnswers(second, IidOf<Edge>()), E_INVALIDARG);
+      return KxNotYetAvailable("3D sketches");
+    }
+  }
+  RDxGeometry3* two = nullptr;
+  KX_TRY(ReadGeometry(second, E_FAIL, two));
+  if (!smooth) {
+    const RDxSketch3d* other = two->GetSketch3d();
+    KX_REQUIRE(other, E_FAIL);
+    KX_REQUIRE(!RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*sketch, *other), E_FAIL);
+  }
+  // The point only tells which meeting of two curves is meant; here curves meet once.
+  if (!KxIsMissing(nearPoint)) {
+    CComVariant converted;
+    KX_TRY(VariantChangeType(&converted, &nearPoint, 0, VT_DISPATCH));
+    KxSketch3dPointInput nearInput;
+    const HRESULT read = KxReadSketch3dPoint(
+        converted.pdispVal, KxSketch3dPointKinds::kModelAndTransientPoints, nearInput);
+    KX_REQUIRE(SUCCEEDED(read), E_FAIL);
+  }
+  if (smooth) {
+    KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  }
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddTangentConstraint(*sketch, *one, *two, smooth, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
+                                             OnFaceConstraint3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity && face, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(entity, E_INVALIDARG, geometry));
+  if (!KxAnswers(face, IidOf<WorkPlane>())) {
+    // Faces of bodies are no geometry that a 3D sketch's model can hold.
+    KX_REQUIRE(KxAnswers(face, IidOf<Face>()), E_INVALIDARG);
+    return KxNotYetAvailable("3D sketches");
+  }
+  RDxGeometry3* plane = nullptr;
+  KX_TRY(ReadGeometry(face, E_INVALIDARG, plane));
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddOnFaceConstraint(*sketch, *geometry, *plane, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}

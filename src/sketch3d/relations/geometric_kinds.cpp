@@ -1,0 +1,101 @@
+#include "sketch3d/relations/geometric_kinds.h"
+
+#include "core/not_yet_available.h"
+#include "dsgmodel/sketch3d/references.h"
+#include "dsgmodel/sketch3d/relations3.h"
+#include "idl/workfeatures/work_points.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+// What every spline of a 3D sketch answers, whatever its kind.
+constexpr LONG kSketchSpline3DTypeCode = 0x500CF00;
+
+}  // namespace
+
+HRESULT CKxCustomConstraint3D::get_OwnerId(BSTR* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  RDxSuppressSolveConstraint3* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  *value = SysAllocString(constraint->OwnerId().c_str());
+  return *value ? S_OK : E_FAIL;
+}
+
+HRESULT CKxMidpointConstraint3D::get_Line(SketchLine3D** result) {
+  KX_CLEAR_OUT(result);
+  RDxMidPoint3* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  auto* line = KxMetaCast<RDxLine3>(constraint->GetCurve3());
+  KX_REQUIRE(line, E_FAIL);
+  return GetGeometryObject(line, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxMidpointConstraint3D::get_Point(SketchPoint3D** result) {
+  KX_CLEAR_OUT(result);
+  RDxMidPoint3* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  return GetGeometryObject(constraint->GetPoint3(), KX_IID_AND_OUT(result));
+}
+
+// Ties are made again by connecting the point.
+HRESULT CKxCoincidentConstraint3D::Redefine(IDispatch* target) {
+  KX_REQUIRE(target, E_INVALIDARG);
+  RDxCoincident3* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  return KxNotYetAvailable("3D sketches");
+}
+
+// Work points are passed over, so that for a tie the sketch's own point is answered.
+HRESULT CKxCoincidentConstraint3D::get_Point(SketchPoint3D** result) {
+  KX_CLEAR_OUT(result);
+  RDxCoincident3* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  for (RDxGeometry3* geometry : constraint->GetGeometries()) {
+    if (KxIsA<RDxPoint3>(geometry) && !geometry->IsWorkGeometry()) {
+      return GetGeometryObject(geometry, KX_IID_AND_OUT(result));
+    }
+  }
+  return S_OK;
+}
+
+// The model ties the points of 3D sketches to no vertex of a body.
+HRESULT CKxCoincidentConstraint3D::get_Vertex(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxCoincident3* constraint = nullptr;
+  return GetConstraintAs(constraint);
+}
+
+HRESULT CKxCoincidentConstraint3D::get_WorkPoint(WorkPoint** result) {
+  KX_CLEAR_OUT(result);
+  RDxCoincident3* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  for (RDxGeometry3* geometry : constraint->GetGeometries()) {
+    if (KxIsA<RDxPoint3>(geometry) && geometry->IsWorkGeometry()) {
+      return GetGeometryObject(geometry, KX_IID_AND_OUT(result));
+    }
+  }
+  return S_OK;
+}
+
+HRESULT CKxCoincidentConstraint3D::get_ConnectedObject(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<IDispatch> vertex;
+  KX_TRY(get_Vertex(&vertex));
+  if (vertex) {
+    *result = vertex.Detach();
+    return S_OK;
+  }
+  CComPtr<WorkPoint> workPoint;
+  KX_TRY(get_WorkPoint(&workPoint));
+  return workPoint ? workPoint->QueryInterface(KX_IID_AND_OUT(result)) : S_OK;
+}
+
+// Only a spline has a tangent of its own to turn.
+HRESULT CKxTangentConstraint3D::ReverseDirection() {
+  RDxTangent3* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  const RDxGeometries3& geometries = constraint->GetGeometries();
+  KX_REQUIRE(!geometries.empty() && geometries[0], E_FAIL);
+  KX_REQUIRE(geometries[0]->GetTypeCode() == kSketchSpline3DTypeCode, E_FAIL);
+  return KxNotYetAvailable("3D sketches");
+}

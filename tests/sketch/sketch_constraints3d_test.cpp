@@ -1,0 +1,398 @@
+// The geometric constraints of 3D sketches: what they record and hand back, how they go with their
+// geometry and with undo, and how they are seen through occurrences. Nothing is solved.
+
+#include <numbers>
+
+#include "support/host_test.h"
+#include "support/points.h"
+#include "support/transients.h"
+
+namespace {
+
+constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
+
+CComVariant At(double x, double y, double z) {
+  return CComVariant(static_cast<IDispatch*>(Transient<Point>(ZmGePoint3d(x, y, z)).p));
+}
+
+class SketchConstraints3DTest : public PartTest {
+ protected:
+  static LONG Count(const Late& collection) { return collection(L"Count").Integer(); }
+  static bool Same(const Late& a, const Late& b) { return IsSameObject(a.Object(), b.Object()); }
+
+  // The first two lines of a pipe route, the second going on from the end of the first.
+  void DrawRoute() {
+    ASSERT_OK(first_.Result());
+    ASSERT_OK(second_.Result());
+  }
+
+  const Late model_{part_.Script()};
+  const Late sketch_ = model_(L"Sketches3D")(L"Add");
+  const Late lines_ = sketch_(L"SketchLines3D");
+  const Late constraints_ = sketch_(L"GeometricConstraints3D");
+  const Late first_ = lines_(L"AddByTwoPoints", At(0, 0, 0), At(3, 4, 0), false);
+  const Late second_ = lines_(L"AddByTwoPoints", first_(L"EndSketchPoint"), At(3, 4, 12), false);
+};
+
+TEST_F(SketchConstraints3DTest, ARouteLineHeldToTheZAxisIsRecordedAndMovesNothing) {
+  DrawRoute();
+  EXPECT_EQ(constraints_(L"Type").Integer(), 0x500D800);
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_EQ(Count(second_(L"Constraints")), 0);
+
+  const Late upright = constraints_(L"AddParallelToZAxis", second_);
+  ASSERT_OK(upright.Result());
+  EXPECT_EQ(upright(L"Type").Integer(), 0x502A900);
+  EXPECT_TRUE(Same(upright(L"Entity"), second_));
+  EXPECT_TRUE(Same(upright(L"Parent"), sketch_));
+  EXPECT_TRUE(upright(L"ServiceFlag").Flag());
+  EXPECT_EQ(Count(second_(L"Constraints")), 1);
+  EXPECT_TRUE(Same(second_(L"Constraints")(L"Item", 1), upright));
+  EXPECT_EQ(second_(L"Constraints")(L"Type").Integer(), 0x500D700);
+  EXPECT_EQ(Count(constraints_), 1);
+  EXPECT_TRUE(Same(constraints_(L"Item", 1), upright));
+  EXPECT_DOUBLE_EQ(second_(L"Length").Number(), 12.0);
+  for (const LONG index : {0, 2}) {
+    EXPECT_HR(constraints_(L"Item", index).Result(), E_INVALIDARG);
+  }
+
+  EXPECT_HR(constraints_(L"AddCoincident", first_, second_).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddCoincident", first_(L"StartSketchPoint"), first_(L"EndSketchPoint"))
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Count(constraints_), 1);
+}
+
+TEST_F(SketchConstraints3DTest, EachAxisAndPlaneHasItsKind) {
+  DrawRoute();
+  const struct {
+    const wchar_t* add;
+    LONG type;
+  } kinds[] = {
+      {L"AddParallelToXAxis", 0x502A700},   {L"AddParallelToYAxis", 0x502A800},
+      {L"AddParallelToZAxis", 0x502A900},   {L"AddParallelToXYPlane", 0x502AA00},
+      {L"AddParallelToYZPlane", 0x502AB00}, {L"AddParallelToXZPlane", 0x502AC00},
+  };
+  LONG made = 0;
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.add);
+    const Late constraint = constraints_(kind.add, first_);
+    ASSERT_OK(constraint.Result());
+    EXPECT_EQ(constraint(L"Type").Integer(), kind.type);
+    EXPECT_TRUE(Same(constraint(L"Entity"), first_));
+    EXPECT_EQ(Count(constraints_), ++made);
+    // A point has no direction to hold.
+    EXPECT_HR(constraints_(kind.add, first_(L"StartSketchPoint")).Result(), E_INVALIDARG);
+    EXPECT_HR(constraints_(kind.add, model_(L"WorkPlanes")(L"Item", 1)).Result(), E_INVALIDARG);
+  }
+  EXPECT_EQ(Count(first_(L"Constraints")), 6);
+  EXPECT_EQ(Count(constraints_), 6);
+}
+
+TEST_F(SketchConstraints3DTest, ParallelLinesNameBothEntities) {
+  DrawRoute();
+  const Late between = constraints_(L"AddParallel", first_, second_);
+  ASSERT_OK(between.Result());
+  EXPECT_EQ(between(L"Type").Integer(), 0x5013700);
+  EXPECT_TRUE(Same(between(L"Entity1"), first_));
+  EXPECT_TRUE(Same(between(L"Entity2"), second_));
+
+  // The line goes first, whichever argument it is.
+  const Late axis = model_(L"WorkAxes")(L"Item", 3);
+  const Late toAxis = constraints_(L"AddParallel", axis, first_);
+  ASSERT_OK(toAxis.Result());
+  EXPECT_TRUE(Same(toAxis(L"Entity1"), first_));
+  EXPECT_TRUE(Same(toAxis(L"Entity2"), axis));
+  EXPECT_EQ(Count(constraints_), 2);
+
+  EXPECT_HR(constraints_(L"AddParallel", axis, axis).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddParallel", first_, first_(L"EndSketchPoint")).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddParallel", first_, first_).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(constraints_), 2);
+}
+
+TEST_F(SketchConstraints3DTest, ConstraintsGoWithTheirGeometryAndComeBackWithUndo) {
+  DrawRoute();
+  const Late upright = constraints_(L"AddParallelToZAxis", second_);
+  ASSERT_OK(upright.Result());
+  ASSERT_OK(upright(L"Delete").Result());
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_HR(upright(L"Entity").Result(), E_FAIL);
+  EXPECT_HR(upright(L"Delete").Result(), E_FAIL);
+  EXPECT_EQ(upright(L"Type").Integer(), 0x502A900);
+  EXPECT_TRUE(Same(upright(L"Parent"), sketch_));
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 1);
+  EXPECT_TRUE(Same(upright(L"Entity"), second_));
+
+  ASSERT_OK(second_(L"Delete").Result());
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_HR(upright(L"Entity").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 1);
+  EXPECT_EQ(Count(second_(L"Constraints")), 1);
+
+  // The first undo only took back the deletion of the line.
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 0);
+}
+
+TEST_F(SketchConstraints3DTest, ThroughAnOccurrenceConstraintsAreProxies) {
+  DrawRoute();
+  const Late upright = constraints_(L"AddParallelToZAxis", second_);
+  ASSERT_OK(upright.Result());
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(sketch_.Object(), occurrence));
+  const Late seen = proxy(L"GeometricConstraints3D")(L"Item", 1);
+  EXPECT_EQ(seen(L"Type").Integer(), 0x502A970);
+  EXPECT_EQ(seen(L"Entity")(L"Type").Integer(), 0x500C870);
+  EXPECT_THAT(seen(L"Entity")(L"EndSketchPoint")(L"Geometry"), IsPoint(13, 4, 12));
+  EXPECT_TRUE(Same(seen(L"NativeObject"), upright));
+  EXPECT_TRUE(Same(seen(L"Parent"), proxy));
+  EXPECT_FALSE(Same(seen, upright));
+
+  const Late added = proxy(L"GeometricConstraints3D")(L"AddParallelToXYPlane",
+                                                      proxy(L"SketchLines3D")(L"Item", 1));
+  ASSERT_OK(added.Result());
+  EXPECT_EQ(added(L"Type").Integer(), 0x502AA70);
+  EXPECT_EQ(Count(constraints_), 2);
+}
+
+TEST_F(SketchConstraints3DTest, PairsAreCheckedAndRecordedInOrder) {
+  DrawRoute();
+  const Late start = first_(L"StartSketchPoint");
+  const Late axis = model_(L"WorkAxes")(L"Item", 1);
+  const CComVariant up(static_cast<IDispatch*>(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p));
+  const Late circle = sketch_(L"SketchCircles3D")(L"AddByCenterRadius", At(0, 0, 0), up, 2.0);
+  ASSERT_OK(circle.Result());
+
+  const Late on = constraints_(L"AddCoincident", start, second_);
+  ASSERT_OK(on.Result());
+  EXPECT_EQ(on(L"Type").Integer(), 0x500DB00);
+  EXPECT_TRUE(Same(on(L"Point"), start));
+  EXPECT_TRUE(Same(on(L"Entity2"), second_));
+  EXPECT_EQ(on(L"WorkPoint").Object(), nullptr);
+  EXPECT_EQ(on(L"ConnectedObject").Object(), nullptr);
+
+  const Late half = constraints_(L"AddMidpoint", second_(L"EndSketchPoint"), first_);
+  ASSERT_OK(half.Result());
+  EXPECT_EQ(half(L"Type").Integer(), 0x501BD00);
+  EXPECT_TRUE(Same(half(L"Line"), first_));
+  EXPECT_TRUE(Same(half(L"Point"), second_(L"EndSketchPoint")));
+
+  const Late along = constraints_(L"AddCollinear", axis, first_);
+  ASSERT_OK(along.Result());
+  EXPECT_EQ(along(L"Type").Integer(), 0x5013900);
+  EXPECT_TRUE(Same(along(L"Entity1"), axis));
+  const Late square = constraints_(L"AddPerpendicular", first_, second_);
+  ASSERT_OK(square.Result());
+  EXPECT_EQ(square(L"Type").Integer(), 0x5013600);
+  const Late same = constraints_(L"AddEqual", first_, second_);
+  ASSERT_OK(same.Result());
+  EXPECT_EQ(same(L"Type").Integer(), 0x5029700);
+  EXPECT_TRUE(Same(same(L"Entity2"), second_));
+  const Late held = constraints_(L"AddGround", start);
+  ASSERT_OK(held.Result());
+  EXPECT_EQ(held(L"Type").Integer(), 0x5013800);
+  EXPECT_TRUE(Same(held(L"Entity"), start));
+  const Late kept = constraints_(L"AddCustom", circle, L"router add-in");
+  ASSERT_OK(kept.Result());
+  EXPECT_EQ(kept(L"Type").Integer(), 0x5015400);
+  EXPECT_EQ(kept(L"OwnerId").Text(), L"router add-in");
+  EXPECT_EQ(Count(constraints_), 7);
+  EXPECT_EQ(Count(start(L"Constraints")), 2);
+
+  EXPECT_HR(constraints_(L"AddEqual", first_, circle).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddEqual", start, first_).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddCollinear", axis, axis).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddCollinear", first_, circle).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddPerpendicular", axis, axis).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddMidpoint", start, circle).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(constraints_), 7);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 6);
+  EXPECT_HR(kept(L"OwnerId").Result(), E_FAIL);
+}
+
+TEST_F(SketchConstraints3DTest, CurvesThatMeetTouchAndEntitiesLieOnPlanes) {
+  DrawRoute();
+  const Late touching = constraints_(L"AddTangent", first_, second_, At(3, 4, 0));
+  ASSERT_OK(touching.Result());
+  EXPECT_EQ(touching(L"Type").Integer(), 0x5011100);
+  EXPECT_TRUE(Same(touching(L"Entity2"), second_));
+  // Only a spline has a tangent of its own to turn.
+  EXPECT_HR(touching(L"ReverseDirection").Result(), E_FAIL);
+  const Late smooth = constraints_(L"AddSmooth", second_, first_);
+  ASSERT_OK(smooth.Result());
+  EXPECT_EQ(smooth(L"Type").Integer(), 0x5016600);
+  EXPECT_TRUE(Same(smooth(L"Entity1"), second_));
+
+  const Late plane = model_(L"WorkPlanes")(L"Item", 3);
+  const Late lying = constraints_(L"AddOnFace", first_, plane);
+  ASSERT_OK(lying.Result());
+  EXPECT_EQ(lying(L"Type").Integer(), 0x502AD00);
+  EXPECT_TRUE(Same(lying(L"Entity1"), first_));
+  EXPECT_TRUE(Same(lying(L"Entity2"), plane));
+  ASSERT_OK(lying(L"Delete").Result());
+  EXPECT_EQ(Count(constraints_), 2);
+
+  const Late apart = lines_(L"AddByTwoPoints", At(9, 9, 9), At(9, 9, 8), false);
+  EXPECT_HR(constraints_(L"AddTangent", first_, apart).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddTangent", first_, plane).Result(), E_INVALIDARG);
+  EXPECT_HR(constraints_(L"AddTangent", first_, second_, plane).Result(), E_FAIL);
+  EXPECT_HR(constraints_(L"AddOnFace", first_, second_).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(constraints_), 2);
+}
+
+TEST_F(SketchConstraints3DTest, ADrivenLineLengthFollowsItsLine) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  EXPECT_EQ(dimensions(L"Type").Integer(), 0x5014A00);
+  EXPECT_EQ(Count(dimensions), 0);
+  EXPECT_HR(dimensions(L"Item", 1).Result(), E_INVALIDARG);
+
+  const Late length = dimensions(L"AddLineLength", first_, CComVariant(), true);
+  ASSERT_OK(length.Result());
+  EXPECT_EQ(length(L"Type").Integer(), 0x5014F00);
+  EXPECT_TRUE(length(L"Driven").Flag());
+  EXPECT_DOUBLE_EQ(length(L"Parameter")(L"Value").Number(), 5.0);
+  EXPECT_THAT(length(L"TextPoint"), IsPoint(1.5, 2, 0));
+  EXPECT_TRUE(Same(length(L"Line"), first_));
+  EXPECT_TRUE(Same(length(L"Parent"), sketch_));
+  EXPECT_EQ(Count(length(L"DimensionPoints")), 2);
+  // The plane holds the line and the Z axis, which is least parallel to it.
+  const Late normal = length(L"DimensionPlane")(L"Normal");
+  EXPECT_NEAR(normal(L"X").Number(), 0.8, 1e-12);
+  EXPECT_NEAR(normal(L"Y").Number(), -0.6, 1e-12);
+  EXPECT_NEAR(normal(L"Z").Number(), 0.0, 1e-12);
+  EXPECT_THAT(length(L"DimensionPoints")(L"Item", 2), IsPoint(3, 4, 0));
+  EXPECT_EQ(Count(dimensions), 1);
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_TRUE(Same(first_(L"Constraints")(L"Item", 1), length));
+
+  ASSERT_OK(first_(L"StartSketchPoint")(L"MoveTo", At(3, 0, 0)).Result());
+  EXPECT_DOUBLE_EQ(first_(L"Length").Number(), 4.0);
+  EXPECT_DOUBLE_EQ(length(L"Parameter")(L"Value").Number(), 4.0);
+  ASSERT_OK(part_->Undo());
+  EXPECT_DOUBLE_EQ(length(L"Parameter")(L"Value").Number(), 5.0);
+
+  // A driving length moves nothing, since nothing is solved.
+  ASSERT_OK(length.Put(L"Driven", false));
+  EXPECT_FALSE(length(L"Driven").Flag());
+  ASSERT_OK(length.Put(L"Driven", false));
+  ASSERT_OK(first_(L"StartSketchPoint")(L"MoveTo", At(3, 0, 0)).Result());
+  EXPECT_DOUBLE_EQ(length(L"Parameter")(L"Value").Number(), 5.0);
+
+  ASSERT_OK(length.Put(L"TextPoint", At(1, 1, 1).pdispVal));
+  EXPECT_THAT(length(L"TextPoint"), IsPoint(1, 1, 1));
+  EXPECT_FALSE(length(L"ConstraintFlag").Flag());
+  ASSERT_OK(length.Put(L"ConstraintFlag", true));
+  EXPECT_TRUE(length(L"ConstraintFlag").Flag());
+
+  EXPECT_HR(dimensions(L"AddLineLength", first_(L"EndSketchPoint")).Result(), E_INVALIDARG);
+  ASSERT_OK(length(L"Delete").Result());
+  EXPECT_EQ(Count(dimensions), 0);
+  EXPECT_HR(length(L"Parameter").Result(), E_FAIL);
+}
+
+TEST_F(SketchConstraints3DTest, TwoPointDistancesTakeTheSketchPointFirst) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const Late origin = model_(L"WorkPoints")(L"Item", 1);
+  const Late distance =
+      dimensions(L"AddTwoPointDistance", origin, second_(L"EndSketchPoint"), At(0, 0, 9));
+  ASSERT_OK(distance.Result());
+  EXPECT_EQ(distance(L"Type").Integer(), 0x5014D00);
+  EXPECT_FALSE(distance(L"Driven").Flag());
+  EXPECT_DOUBLE_EQ(distance(L"Parameter")(L"Value").Number(), 13.0);
+  EXPECT_TRUE(Same(distance(L"PointOne"), second_(L"EndSketchPoint")));
+  EXPECT_TRUE(Same(distance(L"PointTwo"), origin));
+  EXPECT_THAT(distance(L"TextPoint"), IsPoint(0, 0, 9));
+  EXPECT_HR(dimensions(L"AddTwoPointDistance", first_, origin).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(dimensions), 1);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(sketch_.Object(), occurrence));
+  const Late seen = proxy(L"DimensionConstraints3D")(L"Item", 1);
+  EXPECT_EQ(seen(L"Type").Integer(), 0x5014D70);
+  EXPECT_THAT(seen(L"TextPoint"), IsPoint(10, 0, 9));
+  EXPECT_THAT(seen(L"DimensionPoints")(L"Item", 1), IsPoint(13, 4, 12));
+  EXPECT_TRUE(Same(seen(L"NativeObject"), distance));
+}
+
+TEST_F(SketchConstraints3DTest, TwoLineAnglesAreMeasuredBetweenDirections) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const Late angle = dimensions(L"AddTwoLineAngle", first_, second_, CComVariant(), true);
+  ASSERT_OK(angle.Result());
+  EXPECT_EQ(angle(L"Type").Integer(), 0x5014C00);
+  EXPECT_DOUBLE_EQ(angle(L"Parameter")(L"Value").Number(), std::numbers::pi / 2);
+  EXPECT_THAT(angle(L"TextPoint"), IsPoint(2.25, 3, 3));
+  EXPECT_TRUE(Same(angle(L"LineTwo"), second_));
+  EXPECT_EQ(Count(angle(L"DimensionPoints")), 4);
+
+  // The second line leans over to 45 degrees from the first.
+  ASSERT_OK(second_(L"EndSketchPoint")(L"MoveTo", At(3 + 3 * 5, 4 + 4 * 5, 25)).Result());
+  EXPECT_NEAR(angle(L"Parameter")(L"Value").Number(), std::numbers::pi / 4, 1e-12);
+  EXPECT_HR(dimensions(L"AddTwoLineAngle", first_, first_(L"EndSketchPoint")).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Count(dimensions), 1);
+}
+
+TEST_F(SketchConstraints3DTest, PointsAreMeasuredFromWorkPlanes) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const Late floor = model_(L"WorkPlanes")(L"Item", 3);
+  const Late top = second_(L"EndSketchPoint");
+  const Late height = dimensions(L"AddPointAndPlaneDistance", top, floor, CComVariant(), true);
+  ASSERT_OK(height.Result());
+  EXPECT_EQ(height(L"Type").Integer(), 0x5014E00);
+  EXPECT_DOUBLE_EQ(height(L"Parameter")(L"Value").Number(), 12.0);
+  EXPECT_THAT(height(L"TextPoint"), IsPoint(3, 4, 6));
+  EXPECT_TRUE(Same(height(L"Point"), top));
+  EXPECT_TRUE(Same(height(L"Plane"), floor));
+  EXPECT_THAT(height(L"DimensionPoints")(L"Item", 2), IsPoint(3, 4, 0));
+  ASSERT_OK(top(L"MoveTo", At(3, 4, 7)).Result());
+  EXPECT_DOUBLE_EQ(height(L"Parameter")(L"Value").Number(), 7.0);
+
+  EXPECT_HR(dimensions(L"AddPointAndPlaneDistance", top, first_).Result(), E_INVALIDARG);
+  EXPECT_HR(dimensions(L"AddPointAndPlaneDistance", first_, floor).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(dimensions), 1);
+}
+
+TEST_F(SketchConstraints3DTest, PlanesAreFoundForDimensionsYetToBeMade) {
+  DrawRoute();
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const auto listOf = [](std::initializer_list<const Late*> items) {
+    const Late list = Late(RunningHost())(L"NewCollection");
+    for (const Late* item : items) {
+      EXPECT_OK(list(L"Add", item->Object()).Result());
+    }
+    return list;
+  };
+  const auto normalOf = [&](const Late& list) {
+    const Late normal = dimensions(L"FindPlaneForEntities", list.Object())(L"Normal");
+    return ZmGeVector3d(normal(L"X").Number(), normal(L"Y").Number(), normal(L"Z").Number());
+  };
+  // Two lines that meet span their plane; one line takes the model axis least parallel to it.
+  EXPECT_TRUE(normalOf(listOf({&first_, &second_})).isParallelTo(ZmGeVector3d(0.8, -0.6, 0)));
+  EXPECT_TRUE(normalOf(listOf({&first_})).isParallelTo(ZmGeVector3d(0.8, -0.6, 0)));
+  const Late bottom = first_(L"StartSketchPoint");
+  const Late floor = model_(L"WorkPlanes")(L"Item", 3);
+  const Late top = second_(L"EndSketchPoint");
+  EXPECT_TRUE(normalOf(listOf({&floor, &top})).isParallelTo(ZmGeVector3d(0, 1, 0)));
+
+  const Late skew = lines_(L"AddByTwoPoints", At(0, 0, 5), At(0, 1, 5), false);
+  EXPECT_HR(dimensions(L"FindPlaneForEntities", listOf({&first_, &skew}).Object()).Result(),
+            E_FAIL);
+  EXPECT_HR(dimensions(L"FindPlaneForEntities", listOf({&floor, &floor}).Object()).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(dimensions(L"FindPlaneForEntities", bottom.Object()).Result(), E_FAIL);
+}
+
+}  // namespace

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dsgmodel/geometry3_kinds.h"
 #include "geomlib/circ_arc.h"
+#include "geomlib/interpolation.h"
+
+class RDxHandle3;
+class RDxSpline3;
 
 // Where a new line ends or a point goes: on a point of the same sketch, on a model point that it
 // is then tied to, or at a position alone.
@@ -48,6 +53,23 @@ class IKxSketch3dEntityOperations {
                          RDxPoint3* end, RDxCircle3*& arc) = 0;
   // Its end points go to the ends of the shape.
   virtual HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) = 0;
+
+  // A spline through the fit points in order, each a point of the sketch or one of its own.
+  // E_INVALIDARG for fewer than two, for one of another sketch or document, for one point given
+  // twice, or for neighbours on one position.
+  virtual HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
+                            ZmGeFitSpacing spacing, bool closed, RDxSpline3*& spline) = 0;
+  // E_INVALIDARG where the fit points admit no such curve; the spline keeps its shape then.
+  virtual HRESULT SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) = 0;
+  virtual HRESULT SetSplineClosed(RDxSpline3& spline, bool closed) = 0;
+  // A handle at one of the spline's fit points, its tip one weight along the tangent. E_INVALIDARG
+  // for a point that is not one of the spline's, one that has a handle already, a tangent of no
+  // length or a negative weight.
+  virtual HRESULT AddHandle(RDxSpline3& spline, RDxPoint3& fitPoint, const ZmGeVector3d& tangent,
+                            double weight, RDxHandle3*& handle) = 0;
+  // E_INVALIDARG for a tangent of no length or a negative weight; the tip follows.
+  virtual HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) = 0;
+  virtual HRESULT SetHandleWeight(RDxHandle3& handle, double weight) = 0;
 
   // The curves on the point follow it. E_INVALIDARG where a line would shrink to nothing.
   virtual HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) = 0;

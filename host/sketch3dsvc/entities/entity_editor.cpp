@@ -1,5 +1,6 @@
 #include "entity_editor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "apikit/early_return.h"
@@ -7,6 +8,7 @@
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
+#include "dsgmodel/sketch3d/spline3.h"
 
 namespace {
 
@@ -126,13 +128,33 @@ HRESULT KxSketch3dEntityEditor::RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d
 }
 
 HRESULT KxSketch3dEntityEditor::MovePoint(RDxPoint3& point, const ZmGePoint3d& position) {
-  for (const RDxCurve3* curve : point.GetCurveUses()) {
+  std::vector<RDxHandle3*> handles;
+  for (RDxCurve3* curve : point.GetCurveUses()) {
+    if (auto* handle = KxMetaCast<RDxHandle3>(curve)) {
+      handles.push_back(handle);
+      continue;
+    }
     const RDxPoint3* other =
         curve->GetStartPoint() == &point ? curve->GetEndPoint() : curve->GetStartPoint();
     KX_REQUIRE(!KxIsA<RDxLine3>(curve) || !other || !other->GetPoint().isEqualTo(position),
                E_INVALIDARG);
   }
-  return point.Transact(kEditName, [&] { point.SetPoint(position); });
+  return point.Transact(kEditName, [&] {
+    point.SetPoint(position);
+    // A handle's tip keeps its place beside a moved fit point; a moved tip turns its handle.
+    for (RDxHandle3* handle : handles) {
+      if (handle->GetTangentPoint() == &point) {
+        handle->Place(handle->GetTangentVector(), handle->GetWeight());
+        continue;
+      }
+      const ZmGeVector3d reach = position - handle->GetTangentPoint()->GetPoint();
+      if (reach.isDirection()) {
+        handle->Place(reach, reach.length());
+      } else {
+        handle->Place(handle->GetTangentVector(), 0);
+      }
+    }
+  });
 }
 
 HRESULT KxSketch3dEntityEditor::RedefineLine(RDxLine3& line, const ZmGePoint3d& start,
@@ -175,6 +197,28 @@ HRESULT KxSketch3dEntityEditor::ConnectPoint(RDxSketch3d& sketch, RDxPoint3& poi
 
 HRESULT KxSketch3dEntityEditor::DeleteGeometry(RDxGeometry3& geometry) {
   RDxNodes nodes{&geometry};
+  if (const auto* spline = KxMetaCast<RDxSpline3>(&geometry)) {
+    // Its handles and their tips go with it, and so do the fit points that no other curve uses.
+    std::vector<RDxCurve3*> own{const_cast<RDxSpline3*>(spline)};
+    for (RDxHandle3* handle : spline->GetHandles()) {
+      own.push_back(handle);
+      nodes.push_back(handle);
+      if (handle->GetTipPoint()) {
+        nodes.push_back(handle->GetTipPoint());
+      }
+    }
+    for (RDxPoint3* point : spline->GetFitPoints()) {
+      const std::vector<RDxCurve3*> uses = point->Dependents().Items<RDxCurve3>();
+      const bool shared = std::any_of(uses.begin(), uses.end(), [&](RDxCurve3* curve) {
+        return std::find(own.begin(), own.end(), curve) == own.end();
+      });
+      const bool listed = std::find(nodes.begin(), nodes.end(), point) != nodes.end();
+      if (!shared && !listed && !point->IsWorkGeometry()) {
+        nodes.push_back(point);
+      }
+    }
+    return RDxFragment::DeleteNodes(nodes);
+  }
   if (const auto* curve = KxMetaCast<RDxCurve3>(&geometry)) {
     for (RDxPoint3* end : {curve->GetStartPoint(), curve->GetEndPoint()}) {
       if (end && end->GetCurveUses().size() == 1 && !end->IsWorkGeometry()) {
@@ -202,4 +246,73 @@ HRESULT KxSketch3dEntityEditor::ToggleCurveFlag(RDxCurve3& curve) {
   return curve.Transact(kEditName, [&] {
     curve.SetGeomFlag(RDxCurve3::kCurveFlag, !curve.IsGeomFlagOn(RDxCurve3::kCurveFlag));
   });
+}
+
+HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
+                                          const std::vector<KxSketch3dPointInput>& fitPoints,
+                                          ZmGeFitSpacing spacing, bool closed,
+                                          RDxSpline3*& spline) {
+  spline = nullptr;
+  KX_REQUIRE(fitPoints.size() >= 2, E_INVALIDARG);
+  std::vector<const RDxPoint3*> given;
+  for (const KxSketch3dPointInput& input : fitPoints) {
+    KX_REQUIRE(IsUsable(sketch, input), E_INVALIDARG);
+    if (input.sketchPoint) {
+      KX_REQUIRE(std::find(given.begin(), given.end(), input.sketchPoint) == given.end(),
+                 E_INVALIDARG);
+      given.push_back(input.sketchPoint);
+    }
+  }
+  RDxSpline3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Spline", [&] {
+    std::vector<RDxPoint3*> points;
+    for (const KxSketch3dPointInput& input : fitPoints) {
+      points.push_back(PlacePoint(sketch, input));
+    }
+    made = sketch.GetFragment()->Create<RDxSpline3>(std::move(points), spacing, closed);
+    made->SetSketch3d(&sketch);
+  }));
+  spline = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) {
+  return spline.Transact(kEditName, [&] { spline.SetFitSpacing(spacing); });
+}
+
+HRESULT KxSketch3dEntityEditor::SetSplineClosed(RDxSpline3& spline, bool closed) {
+  return spline.Transact(kEditName, [&] { spline.SetClosed(closed); });
+}
+
+HRESULT KxSketch3dEntityEditor::AddHandle(RDxSpline3& spline, RDxPoint3& fitPoint,
+                                          const ZmGeVector3d& tangent, double weight,
+                                          RDxHandle3*& handle) {
+  handle = nullptr;
+  const std::vector<RDxPoint3*> points = spline.GetFitPoints();
+  KX_REQUIRE(std::find(points.begin(), points.end(), &fitPoint) != points.end(), E_INVALIDARG);
+  KX_REQUIRE(!spline.GetHandle(fitPoint), E_INVALIDARG);
+  KX_REQUIRE(tangent.isDirection() && weight >= 0, E_INVALIDARG);
+  RDxHandle3* made = nullptr;
+  KX_TRY(spline.Transact(L"Create 3D Spline Handle", [&] {
+    RDxFragment& fragment = *spline.GetFragment();
+    auto* tip = fragment.Create<RDxPoint3>(fitPoint.GetPoint());
+    tip->SetSketch3d(spline.GetSketch3d());
+    made = fragment.Create<RDxHandle3>(&spline, &fitPoint, tip, tangent, weight);
+    made->SetSketch3d(spline.GetSketch3d());
+    made->Place(tangent, weight);
+    spline.AddHandle(*made);
+  }));
+  handle = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::SetHandleTangentVector(RDxHandle3& handle,
+                                                       const ZmGeVector3d& tangent) {
+  KX_REQUIRE(tangent.isDirection(), E_INVALIDARG);
+  return handle.Transact(kEditName, [&] { handle.Place(tangent, handle.GetWeight()); });
+}
+
+HRESULT KxSketch3dEntityEditor::SetHandleWeight(RDxHandle3& handle, double weight) {
+  KX_REQUIRE(weight >= 0, E_INVALIDARG);
+  return handle.Transact(kEditName, [&] { handle.Place(handle.GetTangentVector(), weight); });
 }

@@ -19,6 +19,14 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
   HRESULT AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape, RDxPoint3* start, RDxPoint3* end,
                  RDxCircle3*& arc) override;
   HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) override;
+  HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
+                    ZmGeFitSpacing spacing, bool closed, RDxSpline3*& spline) override;
+  HRESULT SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) override;
+  HRESULT SetSplineClosed(RDxSpline3& spline, bool closed) override;
+  HRESULT AddHandle(RDxSpline3& spline, RDxPoint3& fitPoint, const ZmGeVector3d& tangent,
+                    double weight, RDxHandle3*& handle) override;
+  HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) override;
+  HRESULT SetHandleWeight(RDxHandle3& handle, double weight) override;
   HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) override;
   HRESULT RedefineLine(RDxLine3& line, const ZmGePoint3d& start, const ZmGePoint3d& end) override;
   HRESULT ConnectPoint(RDxSketch3d& sketch, RDxPoint3& point,

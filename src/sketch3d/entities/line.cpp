@@ -2,14 +2,16 @@
 
 #include "apikit/transient_values.h"
 #include "core/transient.h"
+#include "dsgmodel/sketch3d/spline3.h"
 #include "geomlib/line_seg.h"
 #include "idl/geometry.h"
 #include "sketch3dsvc/entity_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
+// A spline's handle is a line too, but it is not one of the sketch's lines.
 bool CKxSketchLine3D::Lists(const RDxGeometry3& geometry) {
   const auto* line = KxMetaCast<RDxLine3>(&geometry);
-  return line && line->GetStartPoint() && line->GetEndPoint();
+  return line && !KxIsA<RDxHandle3>(line) && line->GetStartPoint() && line->GetEndPoint();
 }
 
 HRESULT CKxSketchLine3DBase::GetEnds(RDxLine3*& line, ZmGePoint3d& start, ZmGePoint3d& end) const {

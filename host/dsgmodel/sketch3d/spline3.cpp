@@ -1,0 +1,144 @@
+#include "dsgmodel/sketch3d/spline3.h"
+
+#include <utility>
+
+#include "geomlib/line_seg.h"
+#include "idl/sketch3d/codes.h"
+
+RSE_DEFINE_OBJECT(RDxSpline3);
+RSE_DEFINE_OBJECT(RDxHandle3);
+
+namespace {
+
+template <class T>
+T* Live(RDxNode* node) {
+  return node && !node->IsDeleted() ? static_cast<T*>(node) : nullptr;
+}
+
+}  // namespace
+
+RDxSpline3::RDxSpline3(std::vector<RDxPoint3*> fitPoints, ZmGeFitSpacing spacing, bool closed)
+    : fitPoints_(this, std::vector<RDxNode*>(fitPoints.begin(), fitPoints.end())),
+      handles_(this),
+      spacing_(this, spacing),
+      closed_(this, closed),
+      shape_(this) {
+  for (RDxPoint3* point : fitPoints) {
+    AddDependency(point);
+  }
+}
+
+LONG RDxSpline3::GetTypeCode() const {
+  return GetSketch3d() ? kSketchSpline3DObject : RDxCurve3::GetTypeCode();
+}
+
+std::vector<RDxPoint3*> RDxSpline3::GetFitPoints() const {
+  std::vector<RDxPoint3*> points;
+  for (RDxNode* node : *fitPoints_) {
+    if (auto* point = Live<RDxPoint3>(node)) {
+      points.push_back(point);
+    }
+  }
+  return points;
+}
+
+RDxPoint3* RDxSpline3::GetStartPoint() const {
+  const std::vector<RDxPoint3*> points = GetFitPoints();
+  return points.empty() ? nullptr : points.front();
+}
+
+RDxPoint3* RDxSpline3::GetEndPoint() const {
+  const std::vector<RDxPoint3*> points = GetFitPoints();
+  if (points.empty()) {
+    return nullptr;
+  }
+  return *closed_ ? points.front() : points.back();
+}
+
+RDxHandle3* RDxSpline3::GetHandle(const RDxPoint3& fitPoint) const {
+  for (RDxNode* node : *handles_) {
+    auto* handle = Live<RDxHandle3>(node);
+    if (handle && handle->GetTangentPoint() == &fitPoint) {
+      return handle;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<RDxHandle3*> RDxSpline3::GetHandles() const {
+  std::vector<RDxHandle3*> handles;
+  for (RDxNode* node : *handles_) {
+    if (auto* handle = Live<RDxHandle3>(node)) {
+      handles.push_back(handle);
+    }
+  }
+  return handles;
+}
+
+void RDxSpline3::AddHandle(RDxHandle3& handle) {
+  handles_.Edit([&](std::vector<RDxNode*>& handles) { handles.push_back(&handle); });
+  AddDependency(&handle);
+  Touch();
+}
+
+std::unique_ptr<ZmGeCurve3d> RDxSpline3::AllocZmGeCurve3d() const {
+  const ZmGeNurbCurve3d* shape = GetSpline3();
+  return shape ? shape->clone() : nullptr;
+}
+
+HRESULT RDxSpline3::Compute() {
+  std::vector<ZmGeFitPoint<3>> points;
+  for (RDxPoint3* point : GetFitPoints()) {
+    ZmGeFitPoint<3> fit{point->GetPoint()};
+    const RDxHandle3* handle = GetHandle(*point);
+    if (handle && handle->GetWeight() > 0) {
+      fit.tangent = handle->GetDerivative();
+    }
+    points.push_back(fit);
+  }
+  std::optional<ZmGeNurbCurve3d> shape = ZmGeInterpolate<3>(points, *closed_, *spacing_);
+  shape_.Set(std::move(shape));
+  return shape_->has_value() ? S_OK : E_INVALIDARG;
+}
+
+RDxHandle3::RDxHandle3(RDxSpline3* owner, RDxPoint3* tangentPoint, RDxPoint3* tip,
+                       const ZmGeVector3d& tangent, double weight)
+    : owner_(this, owner),
+      tangentPoint_(this, tangentPoint),
+      tip_(this, tip),
+      tangent_(this, tangent.isDirection() ? tangent.normalized() : tangent),
+      weight_(this, weight) {}
+
+LONG RDxHandle3::GetTypeCode() const {
+  return GetSketch3d() ? kSketchSplineHandle3DObject : RDxLine3::GetTypeCode();
+}
+
+RDxSpline3* RDxHandle3::GetOwnerSpline() const {
+  return Live<RDxSpline3>(*owner_);
+}
+
+void RDxHandle3::Place(const ZmGeVector3d& tangent, double weight) {
+  tangent_.Set(tangent.isDirection() ? tangent.normalized() : tangent);
+  weight_.Set(weight);
+  if (tangentPoint_ && tip_) {
+    tip_->SetPoint(tangentPoint_->GetPoint() + *tangent_ * weight);
+  }
+}
+
+std::unique_ptr<ZmGeCurve3d> RDxHandle3::AllocZmGeCurve3d() const {
+  if (!tangentPoint_ || !tip_) {
+    return nullptr;
+  }
+  return std::make_unique<ZmGeLineSeg3d>(tangentPoint_->GetPoint(), tip_->GetPoint());
+}
+
+HRESULT RDxHandle3::Compute() {
+  if (!tangentPoint_) {
+    return E_FAIL;
+  }
+  if (!tangent_->isDirection()) {
+    return E_INVALIDARG;
+  }
+  SetLine3(ZmGeLine3d(tangentPoint_->GetPoint(), *tangent_));
+  return S_OK;
+}

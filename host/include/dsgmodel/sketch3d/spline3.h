@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "dsgmodel/geometry3.h"
+#include "geomlib/interpolation.h"
+#include "geomlib/nurb_curve.h"
+#include "platform/export.h"
+
+class RDxHandle3;
+
+// An interpolation spline of a 3D sketch: a cubic through its fit points in order, closed or
+// open, pulled at a fit point by the handle placed there.
+class KX_HOST_API RDxSpline3 : public RDxCurve3 {
+  RSE_OBJECT(RDxSpline3, RDxCurve3);
+
+  RDxSpline3(std::vector<RDxPoint3*> fitPoints, ZmGeFitSpacing spacing, bool closed);
+
+  LONG GetTypeCode() const override;
+
+  // The first fit point; a closed spline also ends there.
+  RDxPoint3* GetStartPoint() const override;
+  RDxPoint3* GetEndPoint() const override;
+  bool IsOpen() const override { return !*closed_; }
+
+  std::vector<RDxPoint3*> GetFitPoints() const;
+  ZmGeFitSpacing GetFitSpacing() const { return *spacing_; }
+  void SetFitSpacing(ZmGeFitSpacing spacing) { spacing_.Set(spacing); }
+  bool IsClosed() const { return *closed_; }
+  void SetClosed(bool closed) { closed_.Set(closed); }
+
+  // The handle at the fit point, if one is placed there.
+  RDxHandle3* GetHandle(const RDxPoint3& fitPoint) const;
+  void AddHandle(RDxHandle3& handle);
+  std::vector<RDxHandle3*> GetHandles() const;
+
+  // Null until the spline has been computed, and while its points admit no curve.
+  const ZmGeNurbCurve3d* GetSpline3() const { return shape_->has_value() ? &**shape_ : nullptr; }
+  std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
+
+ private:
+  // E_INVALIDARG while fewer than two fit points are left or neighbours coincide.
+  HRESULT Compute() override;
+
+  RSeField<std::vector<RDxNode*>> fitPoints_;
+  RSeField<std::vector<RDxNode*>> handles_;
+  RDxInput<ZmGeFitSpacing> spacing_;
+  RDxInput<bool> closed_;
+  RSeField<std::optional<ZmGeNurbCurve3d>> shape_;
+};
+
+// The short tangent line that a spline shows at one of its fit points: from the fit point to
+// its tip, along the direction the spline takes there. Its weight scales how hard the
+// direction pulls; a handle of weight zero leaves the spline free there.
+class KX_HOST_API RDxHandle3 : public RDxLine3 {
+  RSE_OBJECT(RDxHandle3, RDxLine3);
+
+  RDxHandle3(RDxSpline3* owner, RDxPoint3* tangentPoint, RDxPoint3* tip,
+             const ZmGeVector3d& tangent, double weight);
+
+  LONG GetTypeCode() const override;
+
+  RDxPoint3* GetStartPoint() const override { return tangentPoint_; }
+  RDxPoint3* GetEndPoint() const override { return tip_; }
+
+  RDxSpline3* GetOwnerSpline() const;
+  RDxPoint3* GetTangentPoint() const { return tangentPoint_; }
+  RDxPoint3* GetTipPoint() const { return tip_; }
+
+  // A unit vector.
+  const ZmGeVector3d& GetTangentVector() const { return *tangent_; }
+  double GetWeight() const { return *weight_; }
+
+  // Sets both and puts the tip one weight along the direction from the fit point.
+  void Place(const ZmGeVector3d& tangent, double weight);
+
+  // What the spline is to take as its derivative at the fit point.
+  ZmGeVector3d GetDerivative() const { return *tangent_ * *weight_; }
+
+  std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
+
+ private:
+  // E_INVALIDARG for a direction of no length.
+  HRESULT Compute() override;
+
+  // Not a link: the spline is computed from its handles, not the other way round.
+  RSeField<RDxNode*> owner_;
+  RDxLink<RDxPoint3> tangentPoint_;
+  RDxLink<RDxPoint3> tip_;
+  RDxInput<ZmGeVector3d> tangent_;
+  RDxInput<double> weight_;
+};

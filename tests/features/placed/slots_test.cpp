@@ -454,3 +454,91 @@ TEST_F(SlotsTest, SlotAtAHoleStandsAtItsPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before the slot exists, a to-extent is a snapshot of the definition, and a fastener's
+// clearance fills in the measures that the host's table gives.
+TEST_F(SlotsTest, DefinitionToAPlaneAndForAFastener) {
+  const Late definition = Definition();
+  const Late planes = Part()(L"WorkPlanes");
+  const Late floor = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.5, false);
+  ASSERT_OK(definition(L"SetToExtent", floor, true, kMissing, kMissing).Result());
+  const Late to = definition(L"Extent");
+  ASSERT_OK(to.Result());
+  EXPECT_EQ(to(L"Type").Integer(), kToExtentObject);
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), floor.Object()));
+  EXPECT_TRUE(to(L"ToSurface").Flag());
+  EXPECT_EQ(to(L"Direction").Integer(), kDefaultExtentDirection);
+
+  const Late info =
+      Slots()(L"CreateHoleClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", kMissing);
+  ASSERT_OK(definition.Put(L"ClearanceInfo", info));
+  EXPECT_TRUE(definition(L"IsClearance").Flag());
+  EXPECT_EQ(definition(L"ClearanceInfo")(L"Size").Text(), L"M8");
+  EXPECT_EQ(definition(L"Width").Text(), L"0.9 cm");
+  EXPECT_EQ(definition(L"CounterboreWidth").Text(), L"1.5 cm");
+  EXPECT_EQ(definition(L"SpotfaceWidth").Text(), L"1.5 cm");
+  EXPECT_EQ(definition(L"CountersinkWidth").Text(), L"1.5 cm");
+  EXPECT_EQ(definition(L"CounterboreDepth").Text(), L"0.86 cm");
+  // The table has no angle: the countersink's stays.
+  EXPECT_EQ(definition(L"CountersinkAngle").Value().vt, VT_R8);
+
+  // A fastener that the table lacks is refused, and still held.
+  const Late unknown =
+      Slots()(L"CreateHoleClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M99", kMissing);
+  EXPECT_HR(definition.Put(L"ClearanceInfo", unknown), E_INVALIDARG);
+  EXPECT_TRUE(definition(L"IsClearance").Flag());
+  EXPECT_EQ(definition(L"ClearanceInfo")(L"Size").Text(), L"M99");
+  EXPECT_EQ(definition(L"Width").Text(), L"0.9 cm");
+  ASSERT_OK(definition.As<SlotDefinition>()->put_ClearanceInfo(nullptr));
+  EXPECT_FALSE(definition(L"IsClearance").Flag());
+
+  // The host makes the slot to the plane.
+  const Late slot = Slots()(L"Add", definition);
+  ASSERT_OK(slot.Result());
+  const Late live = slot(L"Definition");
+  EXPECT_EQ(live(L"ExtentType").Integer(), kToExtent);
+  EXPECT_TRUE(IsSameObject(live(L"Extent")(L"ToEntity").Object(), floor.Object()));
+}
+
+// A slot's extent is kept while its kind holds; a copy carries the end and the fastener.
+TEST_F(SlotsTest, LiveExtentAndACopyOfAnEndAndAClearance) {
+  const Late slot = Slots()(L"Add", Definition());
+  const Late live = slot(L"Definition");
+  const Late through = live(L"Extent");
+  ASSERT_OK(through.Result());
+  EXPECT_EQ(through(L"Type").Integer(), kThroughAllExtentObject);
+  EXPECT_TRUE(IsSameObject(live(L"Extent").Object(), through.Object()));
+  EXPECT_TRUE(IsSameObject(through(L"Parent").Object(), slot.Object()));
+  ASSERT_OK(
+      live(L"SetDistanceExtent", 1.0, LONG{kDefaultExtentDirection}, kMissing, kMissing).Result());
+  const Late distance = live(L"Extent");
+  EXPECT_EQ(distance(L"Type").Integer(), kDistanceExtentObject);
+  EXPECT_FALSE(IsSameObject(distance.Object(), through.Object()));
+  EXPECT_DOUBLE_EQ(distance(L"Distance")(L"Value").Number(), 1.0);
+
+  const Late planes = Part()(L"WorkPlanes");
+  const Late floor = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.5, false);
+  ASSERT_OK(live(L"SetToExtent", floor, false, kMissing, kMissing).Result());
+  EXPECT_EQ(live(L"Extent")(L"Type").Integer(), kToExtentObject);
+  EXPECT_TRUE(IsSameObject(live(L"Extent")(L"ToEntity").Object(), floor.Object()));
+  ASSERT_OK(live.Put(L"ClearanceInfo", Slots()(L"CreateHoleClearanceInfo", L"ISO",
+                                               L"Socket Head Cap Screw", L"M6", kMissing)));
+
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"ExtentType").Integer(), kToExtent);
+  EXPECT_TRUE(IsSameObject(copy(L"Extent")(L"ToEntity").Object(), floor.Object()));
+  EXPECT_TRUE(copy(L"IsClearance").Flag());
+  const Late copied = copy(L"ClearanceInfo");
+  EXPECT_EQ(copied(L"Size").Text(), L"M6");
+  EXPECT_FALSE(IsSameObject(copied.Object(), live(L"ClearanceInfo").Object()));
+  EXPECT_EQ(copy(L"Width").Text(), live(L"Width")(L"Name").Text());
+  // Handed back, the copy changes nothing.
+  ASSERT_OK(slot.Put(L"Definition", copy));
+  EXPECT_EQ(live(L"ExtentType").Integer(), kToExtent);
+  EXPECT_DOUBLE_EQ(live(L"Width")(L"Value").Number(), 0.66);
+}
+
+}  // namespace

@@ -7,8 +7,11 @@
 #include "apikit/object_support.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "idl/collections.h"
+#include "idl/features/extents.h"
 #include "idl/features/placed/slots.h"
 #include "idl/parameters/parameter.h"
+#include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
@@ -176,6 +179,34 @@ HRESULT ReadTreatment(SlotDefinition& definition, KxHoleShape& shape) {
   }
 }
 
+// The face or work plane that a slot ends at, and its to-surface flag, as the definition's extent
+// gives them.
+HRESULT ReadToEnd(SlotDefinition& definition, KxHoleExtent& extent) {
+  CComPtr<PartFeatureExtent> object;
+  KX_TRY(definition.get_Extent(&object));
+  const CComQIPtr<ToExtent> to(object);
+  KX_REQUIRE(to, E_INVALIDARG);
+  CComPtr<IDispatch> entity;
+  KX_TRY(to->get_ToEntity(&entity));
+  VARIANT_BOOL surface = VARIANT_FALSE;
+  KX_TRY(to->get_ToSurface(&surface));
+  extent.flag = surface != VARIANT_FALSE;
+  const CComQIPtr<_IKxObjectSupport> support(entity);
+  KX_REQUIRE(support, E_INVALIDARG);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  if (const CComQIPtr<Face> face(entity); face) {
+    const auto* found = handle.Detail<MIxENTITY>();
+    KX_REQUIRE(found && *found, E_INVALIDARG);
+    extent.to.entity = *found;
+    extent.to.face = true;
+    return S_OK;
+  }
+  extent.to.object = handle.As<RDxPlane>();
+  KX_REQUIRE(extent.to.object && CComQIPtr<WorkPlane>(entity), E_INVALIDARG);
+  return S_OK;
+}
+
 HRESULT ReadExtent(SlotDefinition& definition, KxHoleExtent& extent) {
   PartFeatureExtentEnum kind = kThroughAllExtent;
   KX_TRY(definition.get_ExtentType(&kind));
@@ -187,14 +218,16 @@ HRESULT ReadExtent(SlotDefinition& definition, KxHoleExtent& extent) {
       extent.termination = RDxTerminationEnum::kThroughAll;
       return S_OK;
     case kDistanceExtent:
+      extent.termination = RDxTerminationEnum::kDistance;
+      KX_TRY(ReadMeasure(definition, &SlotDefinition::get_Distance, extent.depth));
       break;
     case kToExtent:
-      return E_NOTIMPL;
+      extent.termination = RDxTerminationEnum::kTo;
+      KX_TRY(ReadToEnd(definition, extent));
+      break;
     default:
       return E_INVALIDARG;
   }
-  extent.termination = RDxTerminationEnum::kDistance;
-  KX_TRY(ReadMeasure(definition, &SlotDefinition::get_Distance, extent.depth));
   SlotDrillPointTypeEnum drillPoint = kFlatSlotDrillPoint;
   KX_TRY(definition.get_DrillPointType(&drillPoint));
   extent.drillPointType = drillPoint == kAngledSlotDrillPoint ? kAngledDrillPoint : kFlatDrillPoint;

@@ -8,7 +8,10 @@
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/part.h"
 #include "geomlibx/surfaces.h"
+#include "idl/features/placed/clearance.h"
 #include "paramcore/parameters/real.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -150,6 +153,40 @@ HRESULT KxThreadEditor::SetHoleClearance(RDxFeature& feature, const UCxFastenerI
     }
     return S_OK;
   });
+}
+
+HRESULT KxThreadEditor::GetClearanceValues(HoleClearanceInfo& info, std::wstring& diameter,
+                                           std::wstring& width, std::wstring& depth,
+                                           std::wstring& angle) {
+  diameter.clear();
+  width.clear();
+  depth.clear();
+  angle.clear();
+  CComBSTR standard;
+  CComBSTR fastenerType;
+  CComBSTR size;
+  LONG fit = 0;
+  KX_TRY(info.get_Standard(&standard));
+  KX_TRY(info.get_FastenerType(&fastenerType));
+  KX_TRY(info.get_Size(&size));
+  KX_TRY(info.get_FitType(&fit));
+  // The table's diameters run close, normal, loose.
+  constexpr LONG kFitCodes[] = {kCloseFitType, kNormalFitType, kLooseFitType};
+  const auto code = std::ranges::find(kFitCodes, fit);
+  KX_REQUIRE(code != std::end(kFitCodes), E_INVALIDARG);
+  const std::vector<UCxFastenerInfo>* fasteners = UCxFastenerDataUtil::GetFastenerData();
+  KX_REQUIRE(fasteners, E_FAIL);
+  const auto entry = std::ranges::find_if(*fasteners, [&](const UCxFastenerInfo& fastener) {
+    return fastener.GetTabName() == standard.View() &&
+           fastener.GetFastenerType() == fastenerType.View() &&
+           fastener.GetFastenerSize() == size.View();
+  });
+  KX_REQUIRE(entry != fasteners->end(), E_INVALIDARG);
+  const auto centimetres = [](double value) { return FormatNumber(value) + L" cm"; };
+  diameter = centimetres(entry->diameters[code - std::begin(kFitCodes)]);
+  width = centimetres(entry->boreDiameter);
+  depth = centimetres(entry->boreDepth);
+  return S_OK;
 }
 
 HRESULT KxThreadEditor::GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,

@@ -12,6 +12,8 @@ class KxThreadEditor final : public IKxThreadOperations {
   HRESULT SetThreadStateFlag2(RDxFeature& thread, bool value) override;
   HRESULT SetThreadStateFlag6(RDxFeature& thread, bool value) override;
   HRESULT SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener, int fit) override;
+  HRESULT GetClearanceValues(HoleClearanceInfo& info, std::wstring& diameter, std::wstring& width,
+                             std::wstring& depth, std::wstring& angle) override;
   HRESULT GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,
                         std::vector<ZmGePoint3d>& points, ZmGeVector3d& direction) override;
 };

@@ -542,3 +542,43 @@ TEST_F(SlotsTest, LiveExtentAndACopyOfAnEndAndAClearance) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host keeps the object that a slot is aligned with, through edits, copies and undo.
+TEST_F(SlotsTest, SlotAlignedWithAnObjectKeepsIt) {
+  const Late axis = Part()(L"WorkAxes")(L"Item", 1);
+  const Late placement = Slots()(L"CreateSketchSlotPlacementDefinition", Collection({point_}),
+                                 LONG{kSlotAlignedWithObject}, axis, kMissing, kMissing);
+  ASSERT_OK(placement.Result());
+  const Late slot = Slots()(L"Add", Slots()(L"CreateSlotDefinition", placement,
+                                            LONG{kSlotEndFillet2}, 0.5, 2.0, kMissing, kMissing));
+  ASSERT_OK(slot.Result());
+  const Late live = slot(L"Definition")(L"PlacementDefinition");
+  EXPECT_EQ(live(L"AlignmentType").Integer(), kSlotAlignedWithObject);
+  EXPECT_TRUE(IsSameObject(live(L"AlignmentObject").Object(), axis.Object()));
+
+  const Late copy = slot(L"Definition")(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"PlacementDefinition")(L"AlignmentType").Integer(), kSlotAlignedWithObject);
+  EXPECT_TRUE(
+      IsSameObject(copy(L"PlacementDefinition")(L"AlignmentObject").Object(), axis.Object()));
+
+  ASSERT_OK(live(L"SetAlignment", LONG{kSlotAlignment2}, kMissing).Result());
+  EXPECT_EQ(live(L"AlignmentType").Integer(), kSlotAlignment2);
+  EXPECT_FALSE(live(L"AlignmentObject").Object());
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(IsSameObject(live(L"AlignmentObject").Object(), axis.Object()));
+
+  const Late other = Part()(L"WorkAxes")(L"Item", 2);
+  ASSERT_OK(live.Put(L"AlignmentObject", other));
+  EXPECT_TRUE(IsSameObject(live(L"AlignmentObject").Object(), other.Object()));
+  EXPECT_HR(
+      live(L"SetAlignment", LONG{kSlotAlignedWithObject}, Late(host_)(L"NewCollection")).Result(),
+      E_INVALIDARG);
+  // Handed back, the copy aligns the slot with the first axis again.
+  ASSERT_OK(slot.Put(L"Definition", copy));
+  EXPECT_TRUE(IsSameObject(live(L"AlignmentObject").Object(), axis.Object()));
+}
+
+}  // namespace

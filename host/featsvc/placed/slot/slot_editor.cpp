@@ -27,6 +27,7 @@ struct SlotValues {
   KxHoleInputs hole;
   KxFeatureValue length;
   int alignment = 0;
+  FBxPathedObject alignmentObject;
   KxFeatureValue angle;
   bool placementFlag = false;
   int annotation = 0;
@@ -131,6 +132,26 @@ HRESULT ReadHolePoints(HoleSlotPlacementDefinition& placement, std::vector<RDxIP
   return S_OK;
 }
 
+// An object of the model as the client gave it, with the occurrences it is seen through.
+HRESULT PathedObjectOf(IDispatch* object, FBxPathedObject& pathed) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, E_INVALIDARG);
+  KX_TRY(support->GetPathedObject(&pathed));
+  KX_REQUIRE(!pathed.IsNull(), E_INVALIDARG);
+  return S_OK;
+}
+
+// Within a transaction: the alignment, and the object of an alignment with one.
+void WriteAlignment(RDxFeature& slot, int alignment, const FBxPathedObject& object) {
+  slot.SetValue(Hole::kSlotAlignment, alignment);
+  if (object.IsNull()) {
+    slot.ClearState(Hole::kSlotAlignmentObject);
+  } else {
+    slot.SetState(Hole::kSlotAlignmentObject,
+                  slot.GetFragment()->CreateHelper<RDxSlotAlignmentState>(object));
+  }
+}
+
 HRESULT ReadPlacement(SlotDefinition& definition, SlotValues& values) {
   CComPtr<SlotPlacementDefinition> placement;
   KX_TRY(definition.get_PlacementDefinition(&placement));
@@ -147,8 +168,13 @@ HRESULT ReadPlacement(SlotDefinition& definition, SlotValues& values) {
   }
   SlotAlignmentTypeEnum alignment = kSlotAlignment1;
   KX_TRY(placement->get_AlignmentType(&alignment));
-  KX_REQUIRE(alignment != kSlotAlignedWithObject, E_NOTIMPL);
+  KX_REQUIRE(alignment >= kSlotAlignment1 && alignment <= kSlotAlignedWithObject, E_INVALIDARG);
   values.alignment = alignment - kSlotAlignment1;
+  if (alignment == kSlotAlignedWithObject) {
+    CComPtr<IDispatch> object;
+    KX_TRY(placement->get_AlignmentObject(&object));
+    KX_TRY(PathedObjectOf(object, values.alignmentObject));
+  }
   CComVariant angle;
   KX_TRY(placement->get_Angle(&angle));
   KX_TRY(ReadMeasure(angle, values.angle));
@@ -272,7 +298,7 @@ void KeepOwnParameter(const RDxFeature& slot, RDxStateSlot<RDxReal> state,
 HRESULT WriteSlotStates(RDxFeature& slot, const SlotValues& values) {
   KX_TRY(slot.SetParameter(Hole::kSlotLength, values.length.Input(), RDxUnitKind::kLength));
   KX_TRY(slot.SetParameter(Hole::kSlotAngle, values.angle.Input(), RDxUnitKind::kAngle));
-  slot.SetValue(Hole::kSlotAlignment, values.alignment);
+  WriteAlignment(slot, values.alignment, values.alignmentObject);
   slot.SetValue(Hole::kSlotPlacementFlag, values.placementFlag);
   slot.SetValue(Hole::kAnnotation, values.annotation);
   slot.SetValue(Hole::kEndFillet, values.endFillet);
@@ -358,9 +384,23 @@ HRESULT KxSlotEditor::SetSlotPlacementFlag(RDxFeature& slot, bool flag) {
 HRESULT KxSlotEditor::SetSlotAlignment(RDxFeature& slot, LONG code, IDispatch* object) {
   KX_REQUIRE(code == kSlotAlignment1 || code == kSlotAlignment2 || code == kSlotAlignedWithObject,
              E_INVALIDARG);
-  KX_REQUIRE(code != kSlotAlignedWithObject && !object, E_NOTIMPL);
+  FBxPathedObject pathed;
+  if (code == kSlotAlignedWithObject) {
+    KX_TRY(PathedObjectOf(object, pathed));
+  }
   return EditSlot(slot, [&] {
-    slot.SetValue(Hole::kSlotAlignment, static_cast<int>(code - kSlotAlignment1));
+    WriteAlignment(slot, static_cast<int>(code - kSlotAlignment1), pathed);
     return S_OK;
   });
+}
+
+HRESULT KxSlotEditor::GetSlotAlignmentObject(const RDxFeature& slot, FBxPathedObject& object) {
+  object = {};
+  KX_REQUIRE(!slot.IsDeleted() && RDxHoleUtil::IsSlotFeature(slot), E_INVALIDARG);
+  const RDxSlotAlignmentState* state = slot.GetState(Hole::kSlotAlignmentObject);
+  if (!state) {
+    return S_FALSE;
+  }
+  object = state->GetObject();
+  return S_OK;
 }

@@ -1,9 +1,12 @@
 #include <numbers>
 
+#include "featsvc/feature_service.h"
+#include "featsvc/placed/hole_operations.h"
 #include "features/feature_test.h"
 #include "features/placed/slots_scene.h"
 #include "idl/components.h"
 #include "idl/features/placed/slots.h"
+#include "objpaths/object.h"
 
 namespace {
 
@@ -579,6 +582,40 @@ TEST_F(SlotsTest, SlotAlignedWithAnObjectKeepsIt) {
   // Handed back, the copy aligns the slot with the first axis again.
   ASSERT_OK(slot.Put(L"Definition", copy));
   EXPECT_TRUE(IsSameObject(live(L"AlignmentObject").Object(), axis.Object()));
+}
+
+}  // namespace
+
+namespace {
+
+// A slot at a hole placed without a sketch stands by the hole's placement.
+TEST_F(SlotsTest, SlotAtAHoleWithoutASketch) {
+  IKxHoleOperations& operations =
+      part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).Holes();
+  const Late workPoint = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 2, 2, 2));
+  auto* point = NodeOf<RDxNode>(workPoint.Object());
+  ASSERT_TRUE(point);
+  KxHoleInputs inputs;
+  inputs.placement.kind = 3;
+  inputs.placement.inputs.point = FBxPathedObject(RDxFBxObject(point));
+  inputs.placement.inputs.axis = FBxPathedObject(RDxFBxObject(point));
+  inputs.diameter.number = 0.5;
+  RDxFeature* made = nullptr;
+  ASSERT_OK(operations.CreateHole(part_.Fragment(), inputs, made));
+  const Late hole = features_(L"HoleFeatures")(L"Item", 1);
+  const Late placement =
+      Slots()(L"CreateHoleSlotPlacementDefinition", hole, kMissing, kMissing, kMissing, kMissing);
+  const Late slot = Slots()(L"Add", Slots()(L"CreateSlotDefinition", placement,
+                                            LONG{kSlotEndFillet2}, 0.5, 2.0, kMissing, kMissing));
+  ASSERT_OK(slot.Result());
+  EXPECT_EQ(Slots()(L"Count").Integer(), 1);
+  EXPECT_EQ(features_(L"HoleFeatures")(L"Count").Integer(), 1);
+  CComPtr<PlanarSketch> sketch;
+  EXPECT_HR(slot(L"Definition").As<SlotDefinition>()->get_Sketch(&sketch), S_FALSE);
+  EXPECT_FALSE(sketch);
+  const auto* state = NodeOf<RDxFeature>(slot.Object())->GetState(RDxHole::kPlacement);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->GetInputPoint(), point);
 }
 
 }  // namespace

@@ -114,8 +114,9 @@ HRESULT ReadSketchPoints(ObjectCollection& points, std::vector<RDxIPoint2>& read
   return S_OK;
 }
 
-// A slot at a hole stands at the sketch points of the hole.
-HRESULT ReadHolePoints(HoleSlotPlacementDefinition& placement, std::vector<RDxIPoint2>& read) {
+// A slot at a hole stands where the hole does: at its sketch points, or by its placement, whose
+// distances follow the hole's.
+HRESULT ReadHolePlacement(HoleSlotPlacementDefinition& placement, KxHolePlacementRecord& read) {
   CComPtr<HoleFeature> hole;
   KX_TRY(placement.get_HoleFeature(&hole));
   const CComQIPtr<_IKxObjectSupport> support(hole);
@@ -124,10 +125,24 @@ HRESULT ReadHolePoints(HoleSlotPlacementDefinition& placement, std::vector<RDxIP
   KX_TRY(support->GetObject(&handle));
   const auto* feature = handle.As<RDxFeature>();
   KX_REQUIRE(feature && RDxHoleUtil::IsHoleFeature(*feature), E_INVALIDARG);
-  const RDxPoint2dSet* points = feature->GetState(Hole::kSketchPoints);
-  KX_REQUIRE(points, E_NOTIMPL);
-  for (const RDxSketchOccGeom& point : points->GetPoints()) {
-    read.emplace_back(point);
+  if (const RDxPoint2dSet* points = feature->GetState(Hole::kSketchPoints)) {
+    for (const RDxSketchOccGeom& point : points->GetPoints()) {
+      read.points.emplace_back(point);
+    }
+    return S_OK;
+  }
+  const RDxHolePlacementState* state = feature->GetState(Hole::kPlacement);
+  KX_REQUIRE(state && state->GetPlacementConstraint(), E_INVALIDARG);
+  const RDxHolePlacement& constraint = *state->GetPlacementConstraint();
+  read.kind = static_cast<LONG>(constraint.GetKind());
+  read.inputs = state->GetInputs();
+  read.point = constraint.GetPlacementPoint();
+  if (constraint.GetKind() == RDxHolePlacementKind::kLinear) {
+    const RDxReal* first = feature->GetState(Hole::kFirstPlacementDistance);
+    const RDxReal* second = feature->GetState(Hole::kSecondPlacementDistance);
+    KX_REQUIRE(first && second, E_INVALIDARG);
+    read.firstDistance = {0, first->GetName()};
+    read.secondDistance = {0, second->GetName()};
   }
   return S_OK;
 }
@@ -156,13 +171,12 @@ HRESULT ReadPlacement(SlotDefinition& definition, SlotValues& values) {
   CComPtr<SlotPlacementDefinition> placement;
   KX_TRY(definition.get_PlacementDefinition(&placement));
   KX_REQUIRE(placement, E_INVALIDARG);
-  std::vector<RDxIPoint2>& points = values.hole.placement.points;
   if (const CComQIPtr<SketchSlotPlacementDefinition> atPoints(placement); atPoints) {
     CComPtr<ObjectCollection> collection;
     KX_TRY(atPoints->get_Points(&collection));
-    KX_TRY(ReadSketchPoints(*collection, points));
+    KX_TRY(ReadSketchPoints(*collection, values.hole.placement.points));
   } else if (const CComQIPtr<HoleSlotPlacementDefinition> atHole(placement); atHole) {
-    KX_TRY(ReadHolePoints(*atHole, points));
+    KX_TRY(ReadHolePlacement(*atHole, values.hole.placement));
   } else {
     return E_INVALIDARG;
   }
@@ -341,7 +355,9 @@ HRESULT KxSlotEditor::RedefineSlot(RDxFeature& slot, SlotDefinition& definition)
   KeepOwnParameter(slot, Hole::kDepth, values.hole.extent.depth);
   KeepOwnParameter(slot, Hole::kDrillPointAngle, values.hole.extent.drillPointAngle);
   return EditSlot(slot, [&]() -> HRESULT {
-    KX_TRY(holes_.SetHoleCenterPoints(slot, values.hole.placement.points));
+    const KxHolePlacementRecord& placement = values.hole.placement;
+    KX_TRY(placement.kind == 0 ? holes_.SetHoleCenterPoints(slot, placement.points)
+                               : holes_.SetHolePlacement(slot, placement));
     KX_TRY(slot.SetParameter(Hole::kDiameter, values.hole.diameter.Input(), RDxUnitKind::kLength));
     KX_TRY(holes_.SetHoleShape(slot, values.hole.shape));
     KX_TRY(holes_.SetHoleExtent(slot, values.hole.extent));

@@ -14,8 +14,8 @@ class IKxSlotOperations {
   virtual ~IKxSlotOperations() = default;
 
   // Reads everything back through the definition's own members. What the definition cannot give
-  // fails as it fails there. A slot at a hole stands at the hole's sketch points. E_NOTIMPL for a
-  // slot at a hole placed without a sketch, which this host does not make.
+  // fails as it fails there. A slot at a hole stands where the hole does: at its sketch points, or
+  // by its placement, with distances that follow the hole's.
   virtual HRESULT CreateSlot(RDxFragment& fragment, SlotDefinition& definition,
                              RDxFeature*& slot) = 0;
   // The same, over the slot's values. A measure given as the name of the slot's own parameter

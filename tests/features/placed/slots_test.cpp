@@ -619,3 +619,22 @@ TEST_F(SlotsTest, SlotAtAHoleWithoutASketch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each call empties the list first; an item that is no body ends it, keeping those before.
+TEST_F(SlotsTest, AffectedBodiesKeepThoseBeforeARefusedItem) {
+  const Late definition = Definition();
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  ASSERT_OK(definition.Put(L"AffectedBodies", Collection({body, body})));
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 1);
+  EXPECT_HR(definition.Put(L"AffectedBodies", Collection({body, point_})), E_INVALIDARG);
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 1);
+  EXPECT_HR(definition.Put(L"AffectedBodies", Collection({point_, body})), E_INVALIDARG);
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 0);
+  ASSERT_OK(definition.Put(L"AffectedBodies", Collection({body})));
+  ASSERT_OK(definition.Put(L"AffectedBodies", Collection({})));
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 0);
+}
+
+}  // namespace

@@ -75,14 +75,21 @@ HRESULT CKxTransientSlotDefinition::Copy(SlotDefinition** copy) {
   return KxGetNullObjectNotImplemented(copy);
 }
 
+// The list is emptied first; a refused item leaves the bodies before it.
 HRESULT CKxTransientSlotDefinition::put_AffectedBodies(ObjectCollection* bodies) {
   KX_REQUIRE(bodies, E_INVALIDARG);
+  LONG count = 0;
+  KX_TRY(bodies->get_Count(&count));
+  bodies_.clear();
+  if (count < 1) {
+    return S_OK;
+  }
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
   RDxBodies read;
-  KX_TRY(KxReadBodies(bodies, *part, read));
+  const HRESULT result = KxReadBodies(bodies, *part, read);
   bodies_.assign(read.begin(), read.end());
-  return S_OK;
+  return result;
 }
 
 HRESULT CKxTransientSlotDefinition::get_AffectedOccurrences(ObjectCollection** occurrences) {

@@ -120,13 +120,14 @@ HRESULT CKxSlotDefinition::GetTreatmentMeasure(SlotHoleTypeEnum treatment,
 
 HRESULT CKxSlotDefinition::get_AffectedBodies(ObjectCollection** bodies) {
   KX_CLEAR_OUT(bodies);
+  KX_REQUIRE(owner_.IsPartFeature(), E_NOTIMPL);
   RDxFeature* feature = nullptr;
   KX_TRY(owner_.GetFeatureToRead(feature));
   std::vector<RSeFatTransactedRef> refs;
   for (RDxBody* body : feature->GetAffectedBodies()) {
     refs.emplace_back(body);
   }
-  return Factory()->MakeCollectionFromRefs(refs, owner_.Occurrence(), KX_IID_AND_OUT(bodies));
+  return Factory()->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(bodies));
 }
 
 HRESULT CKxSlotDefinition::Copy(SlotDefinition** copy) {

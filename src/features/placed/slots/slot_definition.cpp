@@ -324,6 +324,7 @@ HRESULT CKxTransientSlotDefinition::TakeHoleValues(HoleFeature& hole) {
   KX_TRY(TakeParameter(hole, &HoleFeature::get_HoleDiameter, width_));
   LONG extent = 0;
   KX_TRY(hole.get_ExtentType(&extent));
+  extentType_ = static_cast<PartFeatureExtentEnum>(extent);
   CComPtr<PartFeatureExtent> object;
   KX_TRY(hole.get_Extent(&object));
   switch (extent) {
@@ -355,7 +356,6 @@ HRESULT CKxTransientSlotDefinition::TakeHoleValues(HoleFeature& hole) {
     default:
       return E_FAIL;
   }
-  extentType_ = static_cast<PartFeatureExtentEnum>(extent);
   if (extent != kThroughAllExtent) {
     LONG drillPoint = kAngledDrillPoint;
     KX_TRY(hole.get_DrillPointType(&drillPoint));

@@ -1,6 +1,7 @@
 #include "thread_editor.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"

@@ -344,6 +344,8 @@ TEST_F(SlotsTest, AddedSlotReadsBackAndTakesACopyOfItsDefinition) {
   ASSERT_OK(slot(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Slots()(L"Count").Integer(), 0);
   EXPECT_HR(live(L"HoleType").Result(), E_FAIL);
+  // The placement of a slot that is gone is refused no more.
+  EXPECT_OK(Definition().Put(L"PlacementDefinition", placement));
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Slots()(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"HoleType").Integer(), kCounterboreSlot);

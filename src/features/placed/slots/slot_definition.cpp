@@ -304,7 +304,7 @@ HRESULT CKxTransientSlotDefinition::get_PlacementDefinition(SlotPlacementDefinit
 
 HRESULT CKxTransientSlotDefinition::put_PlacementDefinition(SlotPlacementDefinition* placement) {
   const auto* ours = dynamic_cast<CKxSketchSlotPlacementDefinition*>(KxObject::From(placement));
-  KX_REQUIRE(!ours || !ours->IsLive(), E_FAIL);
+  KX_REQUIRE(!ours || !ours->HasSlot(), E_FAIL);
   placement_ = placement;
   if (!placement) {
     return S_OK;

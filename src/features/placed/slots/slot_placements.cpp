@@ -102,11 +102,10 @@ HRESULT CKxSlotPlacementDefinitionOf<Interface>::get_Angle(VARIANT* angle) {
     return KxGetSlotMeasure(data_.angle, angle);
   }
   KX_REQUIRE(angle, E_INVALIDARG);
-  CComVariant value = CComVariant::Missing();
+  KX_TRY(CComVariant::Missing().Detach(angle));
   CComPtr<Parameter> parameter;
   KX_TRY(KxGetSlotParameter(*slot_, RDxHole::kSlotAngle, &parameter));
-  value = parameter.p;
-  return value.Detach(angle);
+  return CComVariant(parameter.p).Detach(angle);
 }
 
 template <class Interface>

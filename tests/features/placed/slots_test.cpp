@@ -499,12 +499,16 @@ TEST_F(SlotsTest, DefinitionToAPlaneAndForAFastener) {
   ASSERT_OK(definition.As<SlotDefinition>()->put_ClearanceInfo(nullptr));
   EXPECT_FALSE(definition(L"IsClearance").Flag());
 
-  // The host makes the slot to the plane.
+  // The host makes the slot to the plane, a clearance for the fastener.
+  ASSERT_OK(definition.Put(L"ClearanceInfo", info));
   const Late slot = Slots()(L"Add", definition);
   ASSERT_OK(slot.Result());
   const Late live = slot(L"Definition");
   EXPECT_EQ(live(L"ExtentType").Integer(), kToExtent);
   EXPECT_TRUE(IsSameObject(live(L"Extent")(L"ToEntity").Object(), floor.Object()));
+  EXPECT_TRUE(live(L"IsClearance").Flag());
+  EXPECT_EQ(live(L"ClearanceInfo")(L"Size").Text(), L"M8");
+  EXPECT_DOUBLE_EQ(live(L"Width")(L"Value").Number(), 0.9);
 }
 
 // A slot's extent is kept while its kind holds; a copy carries the end and the fastener.

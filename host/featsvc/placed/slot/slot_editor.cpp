@@ -1,5 +1,9 @@
 #include "slot_editor.h"
 
+#include "dsgmodel/features/placed/clearance.h"
+#include "featsvc/placed/thread/thread_editor.h"
+#include "idl/features/placed/clearance.h"
+
 #include <functional>
 #include <optional>
 
@@ -33,6 +37,11 @@ struct SlotValues {
   int annotation = 0;
   int endFillet = 0;
   bool terminationFlag = false;
+  // Whether the slot is a clearance, and for which fastener and fit; a clearance without a
+  // fastener keeps the one that it has.
+  bool clearance = false;
+  const UCxFastenerInfo* fastener = nullptr;
+  int fit = 0;
 };
 
 std::optional<int> AnnotationOf(LONG code) {
@@ -296,6 +305,15 @@ HRESULT ReadDefinition(SlotDefinition& definition, SlotValues& values) {
   VARIANT_BOOL flag = VARIANT_FALSE;
   KX_TRY(definition.get_TerminationFlag(&flag));
   values.terminationFlag = flag != VARIANT_FALSE;
+  KX_TRY(definition.get_IsClearance(&flag));
+  values.clearance = flag != VARIANT_FALSE;
+  if (values.clearance) {
+    CComPtr<HoleClearanceInfo> info;
+    KX_TRY(definition.get_ClearanceInfo(&info));
+    if (info) {
+      KX_TRY(KxFindClearanceFastener(*info, values.fastener, values.fit));
+    }
+  }
   return S_OK;
 }
 
@@ -309,7 +327,31 @@ void KeepOwnParameter(const RDxFeature& slot, RDxStateSlot<RDxReal> state,
   }
 }
 
+// A clearance slot keeps its fastener; the width is the definition's, which the fastener gave it.
+void WriteClearance(RDxFeature& slot, const SlotValues& values) {
+  RDxClearanceAttribute* attribute = KxFindAttribute<RDxClearanceAttribute>(&slot);
+  if (!values.clearance) {
+    if (attribute) {
+      slot.RemoveAttribute(*attribute);
+    }
+    return;
+  }
+  if (!values.fastener) {
+    return;
+  }
+  RDxClearanceAttribute::Choice choice{std::wstring(values.fastener->GetTabName()),
+                                       std::wstring(values.fastener->GetFastenerType()),
+                                       std::wstring(values.fastener->GetFastenerSize()),
+                                       static_cast<RDxClearanceAttribute::EFitType>(values.fit)};
+  if (attribute) {
+    attribute->SetChoice(std::move(choice));
+  } else {
+    slot.AddAttribute<RDxClearanceAttribute>(std::move(choice));
+  }
+}
+
 HRESULT WriteSlotStates(RDxFeature& slot, const SlotValues& values) {
+  WriteClearance(slot, values);
   KX_TRY(slot.SetParameter(Hole::kSlotLength, values.length.Input(), RDxUnitKind::kLength));
   KX_TRY(slot.SetParameter(Hole::kSlotAngle, values.angle.Input(), RDxUnitKind::kAngle));
   WriteAlignment(slot, values.alignment, values.alignmentObject);

@@ -156,6 +156,34 @@ HRESULT KxThreadEditor::SetHoleClearance(RDxFeature& feature, const UCxFastenerI
   });
 }
 
+HRESULT KxFindClearanceFastener(HoleClearanceInfo& info, const UCxFastenerInfo*& fastener,
+                                int& fit) {
+  fastener = nullptr;
+  CComBSTR standard;
+  CComBSTR fastenerType;
+  CComBSTR size;
+  LONG code = 0;
+  KX_TRY(info.get_Standard(&standard));
+  KX_TRY(info.get_FastenerType(&fastenerType));
+  KX_TRY(info.get_Size(&size));
+  KX_TRY(info.get_FitType(&code));
+  // In the order of the fits of RDxClearanceAttribute, and of the table's diameters.
+  constexpr LONG kFitCodes[] = {kCloseFitType, kNormalFitType, kLooseFitType};
+  const auto found = std::ranges::find(kFitCodes, code);
+  KX_REQUIRE(found != std::end(kFitCodes), E_INVALIDARG);
+  const std::vector<UCxFastenerInfo>* fasteners = UCxFastenerDataUtil::GetFastenerData();
+  KX_REQUIRE(fasteners, E_FAIL);
+  const auto entry = std::ranges::find_if(*fasteners, [&](const UCxFastenerInfo& candidate) {
+    return candidate.GetTabName() == standard.View() &&
+           candidate.GetFastenerType() == fastenerType.View() &&
+           candidate.GetFastenerSize() == size.View();
+  });
+  KX_REQUIRE(entry != fasteners->end(), E_INVALIDARG);
+  fastener = &*entry;
+  fit = static_cast<int>(found - std::begin(kFitCodes));
+  return S_OK;
+}
+
 HRESULT KxThreadEditor::GetClearanceValues(HoleClearanceInfo& info, std::wstring& diameter,
                                            std::wstring& width, std::wstring& depth,
                                            std::wstring& angle) {
@@ -163,30 +191,13 @@ HRESULT KxThreadEditor::GetClearanceValues(HoleClearanceInfo& info, std::wstring
   width.clear();
   depth.clear();
   angle.clear();
-  CComBSTR standard;
-  CComBSTR fastenerType;
-  CComBSTR size;
-  LONG fit = 0;
-  KX_TRY(info.get_Standard(&standard));
-  KX_TRY(info.get_FastenerType(&fastenerType));
-  KX_TRY(info.get_Size(&size));
-  KX_TRY(info.get_FitType(&fit));
-  // The table's diameters run close, normal, loose.
-  constexpr LONG kFitCodes[] = {kCloseFitType, kNormalFitType, kLooseFitType};
-  const auto code = std::ranges::find(kFitCodes, fit);
-  KX_REQUIRE(code != std::end(kFitCodes), E_INVALIDARG);
-  const std::vector<UCxFastenerInfo>* fasteners = UCxFastenerDataUtil::GetFastenerData();
-  KX_REQUIRE(fasteners, E_FAIL);
-  const auto entry = std::ranges::find_if(*fasteners, [&](const UCxFastenerInfo& fastener) {
-    return fastener.GetTabName() == standard.View() &&
-           fastener.GetFastenerType() == fastenerType.View() &&
-           fastener.GetFastenerSize() == size.View();
-  });
-  KX_REQUIRE(entry != fasteners->end(), E_INVALIDARG);
+  const UCxFastenerInfo* fastener = nullptr;
+  int fit = 0;
+  KX_TRY(KxFindClearanceFastener(info, fastener, fit));
   const auto centimetres = [](double value) { return FormatNumber(value) + L" cm"; };
-  diameter = centimetres(entry->diameters[code - std::begin(kFitCodes)]);
-  width = centimetres(entry->boreDiameter);
-  depth = centimetres(entry->boreDepth);
+  diameter = centimetres(fastener->diameters[fit]);
+  width = centimetres(fastener->boreDiameter);
+  depth = centimetres(fastener->boreDepth);
   return S_OK;
 }
 

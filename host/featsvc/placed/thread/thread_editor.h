@@ -17,3 +17,8 @@ class KxThreadEditor final : public IKxThreadOperations {
   HRESULT GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,
                         std::vector<ZmGePoint3d>& points, ZmGeVector3d& direction) override;
 };
+
+// The fastener of the table that the clearance information names, and the fit's place in the
+// table's order; the information's failure, or E_INVALIDARG for a fastener or fit not there.
+HRESULT KxFindClearanceFastener(HoleClearanceInfo& info, const UCxFastenerInfo*& fastener,
+                                int& fit);

@@ -1,9 +1,12 @@
 #include <numbers>
 
+#include "featsvc/feature_service.h"
+#include "featsvc/placed/hole_operations.h"
 #include "features/feature_test.h"
 #include "features/placed/slots_scene.h"
 #include "idl/components.h"
 #include "idl/features/placed/slots.h"
+#include "objpaths/object.h"
 
 namespace {
 
@@ -341,6 +344,8 @@ TEST_F(SlotsTest, AddedSlotReadsBackAndTakesACopyOfItsDefinition) {
   ASSERT_OK(slot(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Slots()(L"Count").Integer(), 0);
   EXPECT_HR(live(L"HoleType").Result(), E_FAIL);
+  // The placement of a slot that is gone is refused no more.
+  EXPECT_OK(Definition().Put(L"PlacementDefinition", placement));
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Slots()(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"HoleType").Integer(), kCounterboreSlot);
@@ -451,6 +456,191 @@ TEST_F(SlotsTest, SlotAtAHoleStandsAtItsPoints) {
   EXPECT_EQ(Slots()(L"Count").Integer(), 1);
   EXPECT_EQ(features_(L"HoleFeatures")(L"Count").Integer(), 1);
   EXPECT_EQ(slot(L"Definition")(L"PlacementDefinition")(L"Points")(L"Count").Integer(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Before the slot exists, a to-extent is a snapshot of the definition, and a fastener's
+// clearance fills in the measures that the host's table gives.
+TEST_F(SlotsTest, DefinitionToAPlaneAndForAFastener) {
+  const Late definition = Definition();
+  const Late planes = Part()(L"WorkPlanes");
+  const Late floor = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.5, false);
+  ASSERT_OK(definition(L"SetToExtent", floor, true, kMissing, kMissing).Result());
+  const Late to = definition(L"Extent");
+  ASSERT_OK(to.Result());
+  EXPECT_EQ(to(L"Type").Integer(), kToExtentObject);
+  EXPECT_TRUE(IsSameObject(to(L"ToEntity").Object(), floor.Object()));
+  EXPECT_TRUE(to(L"ToSurface").Flag());
+  EXPECT_EQ(to(L"Direction").Integer(), kDefaultExtentDirection);
+
+  const Late info =
+      Slots()(L"CreateHoleClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", kMissing);
+  ASSERT_OK(definition.Put(L"ClearanceInfo", info));
+  EXPECT_TRUE(definition(L"IsClearance").Flag());
+  EXPECT_EQ(definition(L"ClearanceInfo")(L"Size").Text(), L"M8");
+  EXPECT_EQ(definition(L"Width").Text(), L"0.9 cm");
+  EXPECT_EQ(definition(L"CounterboreWidth").Text(), L"1.5 cm");
+  EXPECT_EQ(definition(L"SpotfaceWidth").Text(), L"1.5 cm");
+  EXPECT_EQ(definition(L"CountersinkWidth").Text(), L"1.5 cm");
+  EXPECT_EQ(definition(L"CounterboreDepth").Text(), L"0.86 cm");
+  // The table has no angle: the countersink's stays.
+  EXPECT_EQ(definition(L"CountersinkAngle").Value().vt, VT_R8);
+
+  // A fastener that the table lacks is refused, and still held.
+  const Late unknown =
+      Slots()(L"CreateHoleClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M99", kMissing);
+  EXPECT_HR(definition.Put(L"ClearanceInfo", unknown), E_INVALIDARG);
+  EXPECT_TRUE(definition(L"IsClearance").Flag());
+  EXPECT_EQ(definition(L"ClearanceInfo")(L"Size").Text(), L"M99");
+  EXPECT_EQ(definition(L"Width").Text(), L"0.9 cm");
+  ASSERT_OK(definition.As<SlotDefinition>()->put_ClearanceInfo(nullptr));
+  EXPECT_FALSE(definition(L"IsClearance").Flag());
+
+  // The host makes the slot to the plane, a clearance for the fastener.
+  ASSERT_OK(definition.Put(L"ClearanceInfo", info));
+  const Late slot = Slots()(L"Add", definition);
+  ASSERT_OK(slot.Result());
+  const Late live = slot(L"Definition");
+  EXPECT_EQ(live(L"ExtentType").Integer(), kToExtent);
+  EXPECT_TRUE(IsSameObject(live(L"Extent")(L"ToEntity").Object(), floor.Object()));
+  EXPECT_TRUE(live(L"IsClearance").Flag());
+  EXPECT_EQ(live(L"ClearanceInfo")(L"Size").Text(), L"M8");
+  EXPECT_DOUBLE_EQ(live(L"Width")(L"Value").Number(), 0.9);
+}
+
+// A slot's extent is kept while its kind holds; a copy carries the end and the fastener.
+TEST_F(SlotsTest, LiveExtentAndACopyOfAnEndAndAClearance) {
+  const Late slot = Slots()(L"Add", Definition());
+  const Late live = slot(L"Definition");
+  const Late through = live(L"Extent");
+  ASSERT_OK(through.Result());
+  EXPECT_EQ(through(L"Type").Integer(), kThroughAllExtentObject);
+  EXPECT_TRUE(IsSameObject(live(L"Extent").Object(), through.Object()));
+  EXPECT_TRUE(IsSameObject(through(L"Parent").Object(), slot.Object()));
+  ASSERT_OK(
+      live(L"SetDistanceExtent", 1.0, LONG{kDefaultExtentDirection}, kMissing, kMissing).Result());
+  const Late distance = live(L"Extent");
+  EXPECT_EQ(distance(L"Type").Integer(), kDistanceExtentObject);
+  EXPECT_FALSE(IsSameObject(distance.Object(), through.Object()));
+  EXPECT_DOUBLE_EQ(distance(L"Distance")(L"Value").Number(), 1.0);
+
+  const Late planes = Part()(L"WorkPlanes");
+  const Late floor = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.5, false);
+  ASSERT_OK(live(L"SetToExtent", floor, false, kMissing, kMissing).Result());
+  EXPECT_EQ(live(L"Extent")(L"Type").Integer(), kToExtentObject);
+  EXPECT_TRUE(IsSameObject(live(L"Extent")(L"ToEntity").Object(), floor.Object()));
+  ASSERT_OK(live.Put(L"ClearanceInfo", Slots()(L"CreateHoleClearanceInfo", L"ISO",
+                                               L"Socket Head Cap Screw", L"M6", kMissing)));
+
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"ExtentType").Integer(), kToExtent);
+  EXPECT_TRUE(IsSameObject(copy(L"Extent")(L"ToEntity").Object(), floor.Object()));
+  EXPECT_TRUE(copy(L"IsClearance").Flag());
+  const Late copied = copy(L"ClearanceInfo");
+  EXPECT_EQ(copied(L"Size").Text(), L"M6");
+  EXPECT_FALSE(IsSameObject(copied.Object(), live(L"ClearanceInfo").Object()));
+  EXPECT_EQ(copy(L"Width").Text(), live(L"Width")(L"Name").Text());
+  // Handed back, the copy changes nothing.
+  ASSERT_OK(slot.Put(L"Definition", copy));
+  EXPECT_EQ(live(L"ExtentType").Integer(), kToExtent);
+  EXPECT_DOUBLE_EQ(live(L"Width")(L"Value").Number(), 0.66);
+}
+
+}  // namespace
+
+namespace {
+
+// The host keeps the object that a slot is aligned with, through edits, copies and undo.
+TEST_F(SlotsTest, SlotAlignedWithAnObjectKeepsIt) {
+  const Late axis = Part()(L"WorkAxes")(L"Item", 1);
+  const Late placement = Slots()(L"CreateSketchSlotPlacementDefinition", Collection({point_}),
+                                 LONG{kSlotAlignedWithObject}, axis, kMissing, kMissing);
+  ASSERT_OK(placement.Result());
+  const Late slot = Slots()(L"Add", Slots()(L"CreateSlotDefinition", placement,
+                                            LONG{kSlotEndFillet2}, 0.5, 2.0, kMissing, kMissing));
+  ASSERT_OK(slot.Result());
+  const Late live = slot(L"Definition")(L"PlacementDefinition");
+  EXPECT_EQ(live(L"AlignmentType").Integer(), kSlotAlignedWithObject);
+  EXPECT_TRUE(IsSameObject(live(L"AlignmentObject").Object(), axis.Object()));
+
+  const Late copy = slot(L"Definition")(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"PlacementDefinition")(L"AlignmentType").Integer(), kSlotAlignedWithObject);
+  EXPECT_TRUE(
+      IsSameObject(copy(L"PlacementDefinition")(L"AlignmentObject").Object(), axis.Object()));
+
+  ASSERT_OK(live(L"SetAlignment", LONG{kSlotAlignment2}, kMissing).Result());
+  EXPECT_EQ(live(L"AlignmentType").Integer(), kSlotAlignment2);
+  EXPECT_FALSE(live(L"AlignmentObject").Object());
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(IsSameObject(live(L"AlignmentObject").Object(), axis.Object()));
+
+  const Late other = Part()(L"WorkAxes")(L"Item", 2);
+  ASSERT_OK(live.Put(L"AlignmentObject", other));
+  EXPECT_TRUE(IsSameObject(live(L"AlignmentObject").Object(), other.Object()));
+  EXPECT_HR(
+      live(L"SetAlignment", LONG{kSlotAlignedWithObject}, Late(host_)(L"NewCollection")).Result(),
+      E_INVALIDARG);
+  // Handed back, the copy aligns the slot with the first axis again.
+  ASSERT_OK(slot.Put(L"Definition", copy));
+  EXPECT_TRUE(IsSameObject(live(L"AlignmentObject").Object(), axis.Object()));
+}
+
+}  // namespace
+
+namespace {
+
+// A slot at a hole placed without a sketch stands by the hole's placement.
+TEST_F(SlotsTest, SlotAtAHoleWithoutASketch) {
+  IKxHoleOperations& operations =
+      part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).Holes();
+  const Late workPoint = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 2, 2, 2));
+  auto* point = NodeOf<RDxNode>(workPoint.Object());
+  ASSERT_TRUE(point);
+  KxHoleInputs inputs;
+  inputs.placement.kind = 3;
+  inputs.placement.inputs.point = FBxPathedObject(RDxFBxObject(point));
+  inputs.placement.inputs.axis = FBxPathedObject(RDxFBxObject(point));
+  inputs.diameter.number = 0.5;
+  RDxFeature* made = nullptr;
+  ASSERT_OK(operations.CreateHole(part_.Fragment(), inputs, made));
+  const Late hole = features_(L"HoleFeatures")(L"Item", 1);
+  const Late placement =
+      Slots()(L"CreateHoleSlotPlacementDefinition", hole, kMissing, kMissing, kMissing, kMissing);
+  const Late slot = Slots()(L"Add", Slots()(L"CreateSlotDefinition", placement,
+                                            LONG{kSlotEndFillet2}, 0.5, 2.0, kMissing, kMissing));
+  ASSERT_OK(slot.Result());
+  EXPECT_EQ(Slots()(L"Count").Integer(), 1);
+  EXPECT_EQ(features_(L"HoleFeatures")(L"Count").Integer(), 1);
+  CComPtr<PlanarSketch> sketch;
+  EXPECT_HR(slot(L"Definition").As<SlotDefinition>()->get_Sketch(&sketch), S_FALSE);
+  EXPECT_FALSE(sketch);
+  const auto* state = NodeOf<RDxFeature>(slot.Object())->GetState(RDxHole::kPlacement);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->GetInputPoint(), point);
+}
+
+}  // namespace
+
+namespace {
+
+// Each call empties the list first; an item that is no body ends it, keeping those before.
+TEST_F(SlotsTest, AffectedBodiesKeepThoseBeforeARefusedItem) {
+  const Late definition = Definition();
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  ASSERT_OK(definition.Put(L"AffectedBodies", Collection({body, body})));
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 1);
+  EXPECT_HR(definition.Put(L"AffectedBodies", Collection({body, point_})), E_INVALIDARG);
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 1);
+  EXPECT_HR(definition.Put(L"AffectedBodies", Collection({point_, body})), E_INVALIDARG);
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 0);
+  ASSERT_OK(definition.Put(L"AffectedBodies", Collection({body})));
+  ASSERT_OK(definition.Put(L"AffectedBodies", Collection({})));
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ RSE_DEFINE_OBJECT(RDxLinearHolePlacement);
 RSE_DEFINE_OBJECT(RDxConcentricHolePlacement);
 RSE_DEFINE_OBJECT(RDxOnPointHolePlacement);
 RSE_DEFINE_OBJECT(RDxHolePlacementState);
+RSE_DEFINE_OBJECT(RDxSlotAlignmentState);
 RSE_DEFINE_OBJECT(RDxHole);
 
 std::optional<ZmGePoint3d> RDxHolePlacementState::GetPlacementPoint() const {

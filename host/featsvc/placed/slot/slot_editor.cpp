@@ -1,5 +1,9 @@
 #include "slot_editor.h"
 
+#include "dsgmodel/features/placed/clearance.h"
+#include "featsvc/placed/thread/thread_editor.h"
+#include "idl/features/placed/clearance.h"
+
 #include <functional>
 #include <optional>
 
@@ -7,8 +11,11 @@
 #include "apikit/object_support.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "idl/collections.h"
+#include "idl/features/extents.h"
 #include "idl/features/placed/slots.h"
 #include "idl/parameters/parameter.h"
+#include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
@@ -24,11 +31,17 @@ struct SlotValues {
   KxHoleInputs hole;
   KxFeatureValue length;
   int alignment = 0;
+  FBxPathedObject alignmentObject;
   KxFeatureValue angle;
   bool placementFlag = false;
   int annotation = 0;
   int endFillet = 0;
   bool terminationFlag = false;
+  // Whether the slot is a clearance, and for which fastener and fit; a clearance without a
+  // fastener keeps the one that it has.
+  bool clearance = false;
+  const UCxFastenerInfo* fastener = nullptr;
+  int fit = 0;
 };
 
 std::optional<int> AnnotationOf(LONG code) {
@@ -110,8 +123,9 @@ HRESULT ReadSketchPoints(ObjectCollection& points, std::vector<RDxIPoint2>& read
   return S_OK;
 }
 
-// A slot at a hole stands at the sketch points of the hole.
-HRESULT ReadHolePoints(HoleSlotPlacementDefinition& placement, std::vector<RDxIPoint2>& read) {
+// A slot at a hole stands where the hole does: at its sketch points, or by its placement, whose
+// distances follow the hole's.
+HRESULT ReadHolePlacement(HoleSlotPlacementDefinition& placement, KxHolePlacementRecord& read) {
   CComPtr<HoleFeature> hole;
   KX_TRY(placement.get_HoleFeature(&hole));
   const CComQIPtr<_IKxObjectSupport> support(hole);
@@ -120,32 +134,70 @@ HRESULT ReadHolePoints(HoleSlotPlacementDefinition& placement, std::vector<RDxIP
   KX_TRY(support->GetObject(&handle));
   const auto* feature = handle.As<RDxFeature>();
   KX_REQUIRE(feature && RDxHoleUtil::IsHoleFeature(*feature), E_INVALIDARG);
-  const RDxPoint2dSet* points = feature->GetState(Hole::kSketchPoints);
-  KX_REQUIRE(points, E_NOTIMPL);
-  for (const RDxSketchOccGeom& point : points->GetPoints()) {
-    read.emplace_back(point);
+  if (const RDxPoint2dSet* points = feature->GetState(Hole::kSketchPoints)) {
+    for (const RDxSketchOccGeom& point : points->GetPoints()) {
+      read.points.emplace_back(point);
+    }
+    return S_OK;
+  }
+  const RDxHolePlacementState* state = feature->GetState(Hole::kPlacement);
+  KX_REQUIRE(state && state->GetPlacementConstraint(), E_INVALIDARG);
+  const RDxHolePlacement& constraint = *state->GetPlacementConstraint();
+  read.kind = static_cast<LONG>(constraint.GetKind());
+  read.inputs = state->GetInputs();
+  read.point = constraint.GetPlacementPoint();
+  if (constraint.GetKind() == RDxHolePlacementKind::kLinear) {
+    const RDxReal* first = feature->GetState(Hole::kFirstPlacementDistance);
+    const RDxReal* second = feature->GetState(Hole::kSecondPlacementDistance);
+    KX_REQUIRE(first && second, E_INVALIDARG);
+    read.firstDistance = {0, first->GetName()};
+    read.secondDistance = {0, second->GetName()};
   }
   return S_OK;
+}
+
+// An object of the model as the client gave it, with the occurrences it is seen through.
+HRESULT PathedObjectOf(IDispatch* object, FBxPathedObject& pathed) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, E_INVALIDARG);
+  KX_TRY(support->GetPathedObject(&pathed));
+  KX_REQUIRE(!pathed.IsNull(), E_INVALIDARG);
+  return S_OK;
+}
+
+// Within a transaction: the alignment, and the object of an alignment with one.
+void WriteAlignment(RDxFeature& slot, int alignment, const FBxPathedObject& object) {
+  slot.SetValue(Hole::kSlotAlignment, alignment);
+  if (object.IsNull()) {
+    slot.ClearState(Hole::kSlotAlignmentObject);
+  } else {
+    slot.SetState(Hole::kSlotAlignmentObject,
+                  slot.GetFragment()->CreateHelper<RDxSlotAlignmentState>(object));
+  }
 }
 
 HRESULT ReadPlacement(SlotDefinition& definition, SlotValues& values) {
   CComPtr<SlotPlacementDefinition> placement;
   KX_TRY(definition.get_PlacementDefinition(&placement));
   KX_REQUIRE(placement, E_INVALIDARG);
-  std::vector<RDxIPoint2>& points = values.hole.placement.points;
   if (const CComQIPtr<SketchSlotPlacementDefinition> atPoints(placement); atPoints) {
     CComPtr<ObjectCollection> collection;
     KX_TRY(atPoints->get_Points(&collection));
-    KX_TRY(ReadSketchPoints(*collection, points));
+    KX_TRY(ReadSketchPoints(*collection, values.hole.placement.points));
   } else if (const CComQIPtr<HoleSlotPlacementDefinition> atHole(placement); atHole) {
-    KX_TRY(ReadHolePoints(*atHole, points));
+    KX_TRY(ReadHolePlacement(*atHole, values.hole.placement));
   } else {
     return E_INVALIDARG;
   }
   SlotAlignmentTypeEnum alignment = kSlotAlignment1;
   KX_TRY(placement->get_AlignmentType(&alignment));
-  KX_REQUIRE(alignment != kSlotAlignedWithObject, E_NOTIMPL);
+  KX_REQUIRE(alignment >= kSlotAlignment1 && alignment <= kSlotAlignedWithObject, E_INVALIDARG);
   values.alignment = alignment - kSlotAlignment1;
+  if (alignment == kSlotAlignedWithObject) {
+    CComPtr<IDispatch> object;
+    KX_TRY(placement->get_AlignmentObject(&object));
+    KX_TRY(PathedObjectOf(object, values.alignmentObject));
+  }
   CComVariant angle;
   KX_TRY(placement->get_Angle(&angle));
   KX_TRY(ReadMeasure(angle, values.angle));
@@ -176,6 +228,34 @@ HRESULT ReadTreatment(SlotDefinition& definition, KxHoleShape& shape) {
   }
 }
 
+// The face or work plane that a slot ends at, and its to-surface flag, as the definition's extent
+// gives them.
+HRESULT ReadToEnd(SlotDefinition& definition, KxHoleExtent& extent) {
+  CComPtr<PartFeatureExtent> object;
+  KX_TRY(definition.get_Extent(&object));
+  const CComQIPtr<ToExtent> to(object);
+  KX_REQUIRE(to, E_INVALIDARG);
+  CComPtr<IDispatch> entity;
+  KX_TRY(to->get_ToEntity(&entity));
+  VARIANT_BOOL surface = VARIANT_FALSE;
+  KX_TRY(to->get_ToSurface(&surface));
+  extent.flag = surface != VARIANT_FALSE;
+  const CComQIPtr<_IKxObjectSupport> support(entity);
+  KX_REQUIRE(support, E_INVALIDARG);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  if (const CComQIPtr<Face> face(entity); face) {
+    const auto* found = handle.Detail<MIxENTITY>();
+    KX_REQUIRE(found && *found, E_INVALIDARG);
+    extent.to.entity = *found;
+    extent.to.face = true;
+    return S_OK;
+  }
+  extent.to.object = handle.As<RDxPlane>();
+  KX_REQUIRE(extent.to.object && CComQIPtr<WorkPlane>(entity), E_INVALIDARG);
+  return S_OK;
+}
+
 HRESULT ReadExtent(SlotDefinition& definition, KxHoleExtent& extent) {
   PartFeatureExtentEnum kind = kThroughAllExtent;
   KX_TRY(definition.get_ExtentType(&kind));
@@ -187,14 +267,16 @@ HRESULT ReadExtent(SlotDefinition& definition, KxHoleExtent& extent) {
       extent.termination = RDxTerminationEnum::kThroughAll;
       return S_OK;
     case kDistanceExtent:
+      extent.termination = RDxTerminationEnum::kDistance;
+      KX_TRY(ReadMeasure(definition, &SlotDefinition::get_Distance, extent.depth));
       break;
     case kToExtent:
-      return E_NOTIMPL;
+      extent.termination = RDxTerminationEnum::kTo;
+      KX_TRY(ReadToEnd(definition, extent));
+      break;
     default:
       return E_INVALIDARG;
   }
-  extent.termination = RDxTerminationEnum::kDistance;
-  KX_TRY(ReadMeasure(definition, &SlotDefinition::get_Distance, extent.depth));
   SlotDrillPointTypeEnum drillPoint = kFlatSlotDrillPoint;
   KX_TRY(definition.get_DrillPointType(&drillPoint));
   extent.drillPointType = drillPoint == kAngledSlotDrillPoint ? kAngledDrillPoint : kFlatDrillPoint;
@@ -223,6 +305,15 @@ HRESULT ReadDefinition(SlotDefinition& definition, SlotValues& values) {
   VARIANT_BOOL flag = VARIANT_FALSE;
   KX_TRY(definition.get_TerminationFlag(&flag));
   values.terminationFlag = flag != VARIANT_FALSE;
+  KX_TRY(definition.get_IsClearance(&flag));
+  values.clearance = flag != VARIANT_FALSE;
+  if (values.clearance) {
+    CComPtr<HoleClearanceInfo> info;
+    KX_TRY(definition.get_ClearanceInfo(&info));
+    if (info) {
+      KX_TRY(KxFindClearanceFastener(*info, values.fastener, values.fit));
+    }
+  }
   return S_OK;
 }
 
@@ -236,10 +327,34 @@ void KeepOwnParameter(const RDxFeature& slot, RDxStateSlot<RDxReal> state,
   }
 }
 
+// A clearance slot keeps its fastener; the width is the definition's, which the fastener gave it.
+void WriteClearance(RDxFeature& slot, const SlotValues& values) {
+  RDxClearanceAttribute* attribute = KxFindAttribute<RDxClearanceAttribute>(&slot);
+  if (!values.clearance) {
+    if (attribute) {
+      slot.RemoveAttribute(*attribute);
+    }
+    return;
+  }
+  if (!values.fastener) {
+    return;
+  }
+  RDxClearanceAttribute::Choice choice{std::wstring(values.fastener->GetTabName()),
+                                       std::wstring(values.fastener->GetFastenerType()),
+                                       std::wstring(values.fastener->GetFastenerSize()),
+                                       static_cast<RDxClearanceAttribute::EFitType>(values.fit)};
+  if (attribute) {
+    attribute->SetChoice(std::move(choice));
+  } else {
+    slot.AddAttribute<RDxClearanceAttribute>(std::move(choice));
+  }
+}
+
 HRESULT WriteSlotStates(RDxFeature& slot, const SlotValues& values) {
+  WriteClearance(slot, values);
   KX_TRY(slot.SetParameter(Hole::kSlotLength, values.length.Input(), RDxUnitKind::kLength));
   KX_TRY(slot.SetParameter(Hole::kSlotAngle, values.angle.Input(), RDxUnitKind::kAngle));
-  slot.SetValue(Hole::kSlotAlignment, values.alignment);
+  WriteAlignment(slot, values.alignment, values.alignmentObject);
   slot.SetValue(Hole::kSlotPlacementFlag, values.placementFlag);
   slot.SetValue(Hole::kAnnotation, values.annotation);
   slot.SetValue(Hole::kEndFillet, values.endFillet);
@@ -282,7 +397,9 @@ HRESULT KxSlotEditor::RedefineSlot(RDxFeature& slot, SlotDefinition& definition)
   KeepOwnParameter(slot, Hole::kDepth, values.hole.extent.depth);
   KeepOwnParameter(slot, Hole::kDrillPointAngle, values.hole.extent.drillPointAngle);
   return EditSlot(slot, [&]() -> HRESULT {
-    KX_TRY(holes_.SetHoleCenterPoints(slot, values.hole.placement.points));
+    const KxHolePlacementRecord& placement = values.hole.placement;
+    KX_TRY(placement.kind == 0 ? holes_.SetHoleCenterPoints(slot, placement.points)
+                               : holes_.SetHolePlacement(slot, placement));
     KX_TRY(slot.SetParameter(Hole::kDiameter, values.hole.diameter.Input(), RDxUnitKind::kLength));
     KX_TRY(holes_.SetHoleShape(slot, values.hole.shape));
     KX_TRY(holes_.SetHoleExtent(slot, values.hole.extent));
@@ -325,9 +442,23 @@ HRESULT KxSlotEditor::SetSlotPlacementFlag(RDxFeature& slot, bool flag) {
 HRESULT KxSlotEditor::SetSlotAlignment(RDxFeature& slot, LONG code, IDispatch* object) {
   KX_REQUIRE(code == kSlotAlignment1 || code == kSlotAlignment2 || code == kSlotAlignedWithObject,
              E_INVALIDARG);
-  KX_REQUIRE(code != kSlotAlignedWithObject && !object, E_NOTIMPL);
+  FBxPathedObject pathed;
+  if (code == kSlotAlignedWithObject) {
+    KX_TRY(PathedObjectOf(object, pathed));
+  }
   return EditSlot(slot, [&] {
-    slot.SetValue(Hole::kSlotAlignment, static_cast<int>(code - kSlotAlignment1));
+    WriteAlignment(slot, static_cast<int>(code - kSlotAlignment1), pathed);
     return S_OK;
   });
+}
+
+HRESULT KxSlotEditor::GetSlotAlignmentObject(const RDxFeature& slot, FBxPathedObject& object) {
+  object = {};
+  KX_REQUIRE(!slot.IsDeleted() && RDxHoleUtil::IsSlotFeature(slot), E_INVALIDARG);
+  const RDxSlotAlignmentState* state = slot.GetState(Hole::kSlotAlignmentObject);
+  if (!state) {
+    return S_FALSE;
+  }
+  object = state->GetObject();
+  return S_OK;
 }

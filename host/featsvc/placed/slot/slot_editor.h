@@ -15,6 +15,7 @@ class KxSlotEditor final : public IKxSlotOperations {
   HRESULT SetSlotDirectionFlipped(RDxFeature& slot, bool flipped) override;
   HRESULT SetSlotPlacementFlag(RDxFeature& slot, bool flag) override;
   HRESULT SetSlotAlignment(RDxFeature& slot, LONG code, IDispatch* object) override;
+  HRESULT GetSlotAlignmentObject(const RDxFeature& slot, FBxPathedObject& object) override;
 
  private:
   IKxHoleOperations& holes_;

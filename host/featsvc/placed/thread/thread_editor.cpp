@@ -1,6 +1,7 @@
 #include "thread_editor.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
@@ -8,7 +9,10 @@
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/part.h"
 #include "geomlibx/surfaces.h"
+#include "idl/features/placed/clearance.h"
 #include "paramcore/parameters/real.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -150,6 +154,51 @@ HRESULT KxThreadEditor::SetHoleClearance(RDxFeature& feature, const UCxFastenerI
     }
     return S_OK;
   });
+}
+
+HRESULT KxFindClearanceFastener(HoleClearanceInfo& info, const UCxFastenerInfo*& fastener,
+                                int& fit) {
+  fastener = nullptr;
+  CComBSTR standard;
+  CComBSTR fastenerType;
+  CComBSTR size;
+  LONG code = 0;
+  KX_TRY(info.get_Standard(&standard));
+  KX_TRY(info.get_FastenerType(&fastenerType));
+  KX_TRY(info.get_Size(&size));
+  KX_TRY(info.get_FitType(&code));
+  // In the order of the fits of RDxClearanceAttribute, and of the table's diameters.
+  constexpr LONG kFitCodes[] = {kCloseFitType, kNormalFitType, kLooseFitType};
+  const auto found = std::ranges::find(kFitCodes, code);
+  KX_REQUIRE(found != std::end(kFitCodes), E_INVALIDARG);
+  const std::vector<UCxFastenerInfo>* fasteners = UCxFastenerDataUtil::GetFastenerData();
+  KX_REQUIRE(fasteners, E_FAIL);
+  const auto entry = std::ranges::find_if(*fasteners, [&](const UCxFastenerInfo& candidate) {
+    return candidate.GetTabName() == standard.View() &&
+           candidate.GetFastenerType() == fastenerType.View() &&
+           candidate.GetFastenerSize() == size.View();
+  });
+  KX_REQUIRE(entry != fasteners->end(), E_INVALIDARG);
+  fastener = &*entry;
+  fit = static_cast<int>(found - std::begin(kFitCodes));
+  return S_OK;
+}
+
+HRESULT KxThreadEditor::GetClearanceValues(HoleClearanceInfo& info, std::wstring& diameter,
+                                           std::wstring& width, std::wstring& depth,
+                                           std::wstring& angle) {
+  diameter.clear();
+  width.clear();
+  depth.clear();
+  angle.clear();
+  const UCxFastenerInfo* fastener = nullptr;
+  int fit = 0;
+  KX_TRY(KxFindClearanceFastener(info, fastener, fit));
+  const auto centimetres = [](double value) { return FormatNumber(value) + L" cm"; };
+  diameter = centimetres(fastener->diameters[fit]);
+  width = centimetres(fastener->boreDiameter);
+  depth = centimetres(fastener->boreDepth);
+  return S_OK;
 }
 
 HRESULT KxThreadEditor::GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,

@@ -12,6 +12,13 @@ class KxThreadEditor final : public IKxThreadOperations {
   HRESULT SetThreadStateFlag2(RDxFeature& thread, bool value) override;
   HRESULT SetThreadStateFlag6(RDxFeature& thread, bool value) override;
   HRESULT SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener, int fit) override;
+  HRESULT GetClearanceValues(HoleClearanceInfo& info, std::wstring& diameter, std::wstring& width,
+                             std::wstring& depth, std::wstring& angle) override;
   HRESULT GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,
                         std::vector<ZmGePoint3d>& points, ZmGeVector3d& direction) override;
 };
+
+// The fastener of the table that the clearance information names, and the fit's place in the
+// table's order; the information's failure, or E_INVALIDARG for a fastener or fit not there.
+HRESULT KxFindClearanceFastener(HoleClearanceInfo& info, const UCxFastenerInfo*& fastener,
+                                int& fit);

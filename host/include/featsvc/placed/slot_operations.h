@@ -2,6 +2,7 @@
 
 #include "platform/com.h"
 
+class FBxPathedObject;
 class RDxFeature;
 class RDxFragment;
 struct SlotDefinition;
@@ -13,9 +14,8 @@ class IKxSlotOperations {
   virtual ~IKxSlotOperations() = default;
 
   // Reads everything back through the definition's own members. What the definition cannot give
-  // fails as it fails there. A slot at a hole stands at the hole's sketch points. E_NOTIMPL for a
-  // slot at a hole placed without a sketch, aligned with an object, or ended at a face or plane,
-  // which this host does not make.
+  // fails as it fails there. A slot at a hole stands where the hole does: at its sketch points, or
+  // by its placement, with distances that follow the hole's.
   virtual HRESULT CreateSlot(RDxFragment& fragment, SlotDefinition& definition,
                              RDxFeature*& slot) = 0;
   // The same, over the slot's values. A measure given as the name of the slot's own parameter
@@ -27,6 +27,9 @@ class IKxSlotOperations {
   virtual HRESULT SetSlotFilletType(RDxFeature& slot, LONG code) = 0;
   virtual HRESULT SetSlotDirectionFlipped(RDxFeature& slot, bool flipped) = 0;
   virtual HRESULT SetSlotPlacementFlag(RDxFeature& slot, bool flag) = 0;
-  // E_NOTIMPL for an object to align with, which this host does not keep.
+  // The object is needed for an alignment with an object (E_INVALIDARG without one, or for one
+  // that is no object of the model), and is let go by the other alignments.
   virtual HRESULT SetSlotAlignment(RDxFeature& slot, LONG code, IDispatch* object) = 0;
+  // S_FALSE with a null object for a slot aligned with none.
+  virtual HRESULT GetSlotAlignmentObject(const RDxFeature& slot, FBxPathedObject& object) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "dsgmodel/features/placed/thread.h"
@@ -7,6 +8,8 @@
 #include "geomlib/point.h"
 #include "modelquery/entity.h"
 #include "topomatch/fastener_data.h"
+
+struct HoleClearanceInfo;
 
 // What a new thread feature marks, and how far.
 struct KxThreadInput {
@@ -43,6 +46,14 @@ class IKxThreadOperations {
   // it is a clearance no more.
   virtual HRESULT SetHoleClearance(RDxFeature& feature, const UCxFastenerInfo* fastener,
                                    int fit) = 0;
+  // What a clearance for the fastener that the information names (by its standard, fastener
+  // type, size and fit) gives a hole or slot to come, as expressions: the hole's diameter for the
+  // fit, the width and depth of the bore that takes the fastener's head, and an angle, which the
+  // table has none of and so stays empty. Read through the information's own members, whose
+  // failure is returned; E_INVALIDARG for a fastener or a fit that the table does not have.
+  virtual HRESULT GetClearanceValues(HoleClearanceInfo& info, std::wstring& diameter,
+                                     std::wstring& width, std::wstring& depth,
+                                     std::wstring& angle) = 0;
 
   // Where the thread runs: a point on the axis of each face, where the face starts, and the
   // axis's unit direction. E_FAIL for a face that is not cylindrical.

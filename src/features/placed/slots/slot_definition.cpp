@@ -10,7 +10,10 @@
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/placed/thread_operations.h"
 #include "features/base/body_inputs.h"
+#include "features/extents/transient_to_extent.h"
 #include "features/placed/slots/slot_placements.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameter.h"
@@ -72,14 +75,21 @@ HRESULT CKxTransientSlotDefinition::Copy(SlotDefinition** copy) {
   return KxGetNullObjectNotImplemented(copy);
 }
 
+// The list is emptied first; a refused item leaves the bodies before it.
 HRESULT CKxTransientSlotDefinition::put_AffectedBodies(ObjectCollection* bodies) {
   KX_REQUIRE(bodies, E_INVALIDARG);
+  LONG count = 0;
+  KX_TRY(bodies->get_Count(&count));
+  bodies_.clear();
+  if (count < 1) {
+    return S_OK;
+  }
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
   RDxBodies read;
-  KX_TRY(KxReadBodies(bodies, *part, read));
+  const HRESULT result = KxReadBodies(bodies, *part, read);
   bodies_.assign(read.begin(), read.end());
-  return S_OK;
+  return result;
 }
 
 HRESULT CKxTransientSlotDefinition::get_AffectedOccurrences(ObjectCollection** occurrences) {
@@ -125,12 +135,34 @@ HRESULT CKxTransientSlotDefinition::get_ClearanceInfo(HoleClearanceInfo** info) 
   return clearanceInfo_ ? clearanceInfo_->QueryInterface(KX_IID_AND_OUT(info)) : S_OK;
 }
 
-// The values of the fastener's clearance come from the host's table of fasteners.
+// The values of the fastener's clearance come from the host's table of fasteners. The
+// information and the flag stay whatever the host answers.
 HRESULT CKxTransientSlotDefinition::put_ClearanceInfo(HoleClearanceInfo* info) {
-  // Every interface pointer is one to IUnknown.
-  clearanceInfo_ = reinterpret_cast<IUnknown*>(info);
+  clearanceInfo_ = info;
   isClearance_ = info != nullptr;
-  return info ? KxNotYetAvailable("holes") : S_OK;
+  if (!info) {
+    return S_OK;
+  }
+  IKxFeatureService* service = nullptr;
+  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetFeatureService(service)) && service, E_FAIL);
+  std::wstring diameter;
+  std::wstring width;
+  std::wstring depth;
+  std::wstring angle;
+  KX_TRY(service->Threads().GetClearanceValues(*info, diameter, width, depth, angle));
+  const auto replace = [](const std::wstring& text, std::initializer_list<KxFeatureValue*> fields) {
+    if (text.empty()) {
+      return;
+    }
+    for (KxFeatureValue* field : fields) {
+      *field = {0, text};
+    }
+  };
+  replace(diameter, {&width_});
+  replace(width, {&counterboreWidth_, &spotfaceWidth_, &countersinkWidth_});
+  replace(depth, {&counterboreDepth_, &spotfaceDepth_});
+  replace(angle, {&countersinkAngle_});
+  return S_OK;
 }
 
 HRESULT CKxTransientSlotDefinition::get_Distance(VARIANT* distance) {
@@ -157,7 +189,11 @@ HRESULT CKxTransientSlotDefinition::put_TerminationFlag(VARIANT_BOOL flag) {
 // Only an extent to a face or a plane has an object before the slot exists.
 HRESULT CKxTransientSlotDefinition::get_Extent(PartFeatureExtent** extent) {
   KX_CLEAR_OUT(extent);
-  return extentType_ == kToExtent ? KxNotYetAvailable("holes") : E_NOTIMPL;
+  if (extentType_ != kToExtent) {
+    return E_NOTIMPL;
+  }
+  return KxMakeTransientToExtent(*this, termination_, toExtentFlag_ ? VARIANT_TRUE : VARIANT_FALSE,
+                                 direction_, extent);
 }
 
 HRESULT CKxTransientSlotDefinition::get_Direction(PartFeatureExtentDirectionEnum* direction) {
@@ -268,7 +304,7 @@ HRESULT CKxTransientSlotDefinition::get_PlacementDefinition(SlotPlacementDefinit
 
 HRESULT CKxTransientSlotDefinition::put_PlacementDefinition(SlotPlacementDefinition* placement) {
   const auto* ours = dynamic_cast<CKxSketchSlotPlacementDefinition*>(KxObject::From(placement));
-  KX_REQUIRE(!ours || !ours->IsLive(), E_FAIL);
+  KX_REQUIRE(!ours || !ours->HasSlot(), E_FAIL);
   placement_ = placement;
   if (!placement) {
     return S_OK;
@@ -288,6 +324,7 @@ HRESULT CKxTransientSlotDefinition::TakeHoleValues(HoleFeature& hole) {
   KX_TRY(TakeParameter(hole, &HoleFeature::get_HoleDiameter, width_));
   LONG extent = 0;
   KX_TRY(hole.get_ExtentType(&extent));
+  extentType_ = static_cast<PartFeatureExtentEnum>(extent);
   CComPtr<PartFeatureExtent> object;
   KX_TRY(hole.get_Extent(&object));
   switch (extent) {
@@ -319,7 +356,6 @@ HRESULT CKxTransientSlotDefinition::TakeHoleValues(HoleFeature& hole) {
     default:
       return E_FAIL;
   }
-  extentType_ = static_cast<PartFeatureExtentEnum>(extent);
   if (extent != kThroughAllExtent) {
     LONG drillPoint = kAngledDrillPoint;
     KX_TRY(hole.get_DrillPointType(&drillPoint));
@@ -366,10 +402,7 @@ HRESULT CKxTransientSlotDefinition::TakeHoleValues(HoleFeature& hole) {
   isClearance_ = clearance != VARIANT_FALSE;
   clearanceInfo_ = nullptr;
   if (isClearance_) {
-    HoleClearanceInfo* info = nullptr;
-    KX_TRY(hole.get_ClearanceInfo(&info));
-    // Every interface pointer is one to IUnknown; the reference that the getter added is taken.
-    clearanceInfo_.Attach(reinterpret_cast<IUnknown*>(info));
+    KX_TRY(hole.get_ClearanceInfo(&clearanceInfo_));
   }
   return S_OK;
 }

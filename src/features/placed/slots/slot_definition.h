@@ -7,6 +7,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "featsvc/feature_value.h"
+#include "features/extents/extent.h"
 #include "features/placed/clearance/hole_clearance_info.h"
 #include "features/placed/slots/slot_placements.h"
 #include "idl/features/placed/slots.h"
@@ -105,8 +106,7 @@ class CKxTransientSlotDefinition final : public KxAutomation<KxObject, SlotDefin
   KxFeatureValue spotfaceDepth_;
   CComPtr<IDispatch> termination_;
   bool toExtentFlag_ = false;
-  // Held as what every interface is, since the library does not yet look into it.
-  CComPtr<IUnknown> clearanceInfo_;
+  CComPtr<HoleClearanceInfo> clearanceInfo_;
   SlotAnnotationTypeEnum annotation_ = kSlotAnnotation1;
   bool isClearance_ = false;
   bool terminationFlag_ = false;
@@ -193,8 +193,10 @@ class CKxSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
                               VARIANT* result);
   HRESULT SetShape(RDxHoleTypeEnum kind, const VARIANT& width, const VARIANT& second);
   HRESULT CopyTo(CKxTransientSlotDefinition& copy);
+  HRESULT CopyClearanceTo(CKxTransientSlotDefinition& copy);
 
   KxFeatureOwner owner_;
   KxChild<CKxSketchSlotPlacementDefinition> placement_;
+  KxExtentSlot extent_;
   KxChild<CKxHoleClearanceInfo> clearance_;
 };

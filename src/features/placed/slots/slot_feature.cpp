@@ -20,6 +20,7 @@
 #include "idl/collections.h"
 #include "idl/sketch/planar_sketch.h"
 #include "parameters/parameter_object.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
@@ -59,6 +60,24 @@ CKxSlotFeature::~CKxSlotFeature() = default;
 bool CKxSlotFeature::FitsFeature() const {
   const RDxFeature* feature = GetInternalFeature();
   return !feature || RDxHoleUtil::IsSlotFeature(*feature);
+}
+
+HRESULT CKxSlotFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
+  RDxTerminationEnum termination = {};
+  KX_TRY(GetStateValue(Hole::kTermination, termination));
+  switch (termination) {
+    case RDxTerminationEnum::kDistance:
+      kind = kDistanceExtent;
+      return S_OK;
+    case RDxTerminationEnum::kThroughAll:
+      kind = kThroughAllExtent;
+      return S_OK;
+    case RDxTerminationEnum::kTo:
+      kind = kToExtent;
+      return S_OK;
+    default:
+      return E_FAIL;
+  }
 }
 
 HRESULT CKxSlotFeature::get_Definition(SlotDefinition** definition) {
@@ -101,13 +120,14 @@ HRESULT CKxSlotDefinition::GetTreatmentMeasure(SlotHoleTypeEnum treatment,
 
 HRESULT CKxSlotDefinition::get_AffectedBodies(ObjectCollection** bodies) {
   KX_CLEAR_OUT(bodies);
+  KX_REQUIRE(owner_.IsPartFeature(), E_NOTIMPL);
   RDxFeature* feature = nullptr;
   KX_TRY(owner_.GetFeatureToRead(feature));
   std::vector<RSeFatTransactedRef> refs;
   for (RDxBody* body : feature->GetAffectedBodies()) {
     refs.emplace_back(body);
   }
-  return Factory()->MakeCollectionFromRefs(refs, owner_.Occurrence(), KX_IID_AND_OUT(bodies));
+  return Factory()->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(bodies));
 }
 
 HRESULT CKxSlotDefinition::Copy(SlotDefinition** copy) {
@@ -128,11 +148,15 @@ HRESULT CKxSlotDefinition::CopyTo(CKxTransientSlotDefinition& copy) {
   KX_TRY(copy.put_AnnotationType(annotation));
   VARIANT_BOOL flag = VARIANT_FALSE;
   KX_TRY(get_IsClearance(&flag));
-  KX_REQUIRE(flag == VARIANT_FALSE, KxNotYetAvailable("holes"));
+  KX_TRY(copy.put_IsClearance(flag));
+  if (flag != VARIANT_FALSE) {
+    KX_TRY(CopyClearanceTo(copy));
+  }
   KX_TRY(get_TerminationFlag(&flag));
   KX_TRY(copy.put_TerminationFlag(flag));
   PartFeatureExtentDirectionEnum direction = kDefaultExtentDirection;
   KX_TRY(get_Direction(&direction));
+  KX_TRY(copy.put_Direction(direction));
 
   PartFeatureExtentEnum extent = kThroughAllExtent;
   KX_TRY(get_ExtentType(&extent));
@@ -150,8 +174,23 @@ HRESULT CKxSlotDefinition::CopyTo(CKxTransientSlotDefinition& copy) {
       KX_TRY(copy.SetDistanceExtent(distance, direction, CComVariant(LONG{drillPoint}), angle));
       break;
     }
+    case kToExtent: {
+      SlotDrillPointTypeEnum drillPoint = kFlatSlotDrillPoint;
+      KX_TRY(get_DrillPointType(&drillPoint));
+      CComVariant angle;
+      KX_TRY(get_DrillPointAngle(&angle));
+      CComPtr<PartFeatureExtent> object;
+      KX_TRY(get_Extent(&object));
+      const CComQIPtr<ToExtent> to(object);
+      KX_REQUIRE(to, E_FAIL);
+      CComPtr<IDispatch> entity;
+      KX_TRY(to->get_ToEntity(&entity));
+      KX_TRY(get_TerminationFlag(&flag));
+      KX_TRY(copy.SetToExtent(entity, flag, CComVariant(LONG{drillPoint}), angle));
+      break;
+    }
     default:
-      return KxNotYetAvailable("holes");
+      return E_FAIL;
   }
 
   CComVariant measure;
@@ -201,7 +240,12 @@ HRESULT CKxSlotDefinition::CopyTo(CKxTransientSlotDefinition& copy) {
   const std::optional<int> alignment = feature->GetValue(Hole::kSlotAlignment);
   data.alignment =
       static_cast<SlotAlignmentTypeEnum>(kSlotAlignment1 + (alignment ? *alignment : 0));
-  KX_REQUIRE(data.alignment != kSlotAlignedWithObject, KxNotYetAvailable("holes"));
+  if (data.alignment == kSlotAlignedWithObject) {
+    CComPtr<SlotPlacementDefinition> live;
+    KX_TRY(get_PlacementDefinition(&live));
+    KX_TRY(live->get_AlignmentObject(&data.alignmentObject));
+    KX_REQUIRE(data.alignmentObject, E_FAIL);
+  }
   if (const RDxReal* angle = feature->GetState(Hole::kSlotAngle)) {
     data.angle = {0, angle->GetName()};
   }
@@ -211,6 +255,28 @@ HRESULT CKxSlotDefinition::CopyTo(CKxTransientSlotDefinition& copy) {
       KxNew<CKxSketchSlotPlacementDefinition>(owner_.Object(), std::move(data));
   KX_REQUIRE(placement, E_OUTOFMEMORY);
   return copy.put_PlacementDefinition(placement);
+}
+
+// The copy's clearance names the same fastener and fit, and is its own; it belongs to the slot,
+// as the copy does, since the copy holds it.
+HRESULT CKxSlotDefinition::CopyClearanceTo(CKxTransientSlotDefinition& copy) {
+  CComPtr<HoleClearanceInfo> info;
+  KX_TRY(get_ClearanceInfo(&info));
+  if (!info) {
+    return S_OK;
+  }
+  CComBSTR standard;
+  CComBSTR fastenerType;
+  CComBSTR size;
+  LONG fit = 0;
+  KX_TRY(info->get_Standard(&standard));
+  KX_TRY(info->get_FastenerType(&fastenerType));
+  KX_TRY(info->get_Size(&size));
+  KX_TRY(info->get_FitType(&fit));
+  const CComPtr<CKxTransientHoleClearanceInfo> made =
+      KxNew<CKxTransientHoleClearanceInfo>(owner_.Object(), standard, fastenerType, size, fit);
+  KX_REQUIRE(made && made->Standard() && made->FastenerType() && made->Size(), E_OUTOFMEMORY);
+  return copy.put_ClearanceInfo(made);
 }
 
 HRESULT CKxSlotDefinition::put_AffectedBodies(ObjectCollection* bodies) {
@@ -336,12 +402,13 @@ HRESULT CKxSlotDefinition::put_TerminationFlag(VARIANT_BOOL flag) {
   return service->Holes().SetHoleTerminationFlag(*feature, flag != VARIANT_FALSE);
 }
 
-// The slot's extents are to be handed out as those of holes are.
+// The extent is kept while the slot keeps its kind of extent.
 HRESULT CKxSlotDefinition::get_Extent(PartFeatureExtent** extent) {
   KX_CLEAR_OUT(extent);
   PartFeatureExtentEnum kind = kThroughAllExtent;
   KX_TRY(get_ExtentType(&kind));
-  return KxNotYetAvailable("holes");
+  KX_REQUIRE(owner_.IsPartFeature(), KxNotYetAvailable("assembly features"));
+  return extent_.HandOut(owner_.Part(), kind, false, extent);
 }
 
 HRESULT CKxSlotDefinition::get_Direction(PartFeatureExtentDirectionEnum* direction) {

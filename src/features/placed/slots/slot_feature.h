@@ -17,6 +17,7 @@ class CKxSlotFeature final : public CKxPartFeature<SlotFeature, SlotFeatureProxy
     return InContext() ? kSlotFeatureProxyObject : kSlotFeatureObject;
   }
   bool FitsFeature() const override;
+  HRESULT GetExtentType(PartFeatureExtentEnum& kind) const override;
 
   HRESULT get_Definition(SlotDefinition** definition) override;
   HRESULT put_Definition(SlotDefinition* definition) override;

@@ -102,11 +102,10 @@ HRESULT CKxSlotPlacementDefinitionOf<Interface>::get_Angle(VARIANT* angle) {
     return KxGetSlotMeasure(data_.angle, angle);
   }
   KX_REQUIRE(angle, E_INVALIDARG);
-  CComVariant value = CComVariant::Missing();
+  KX_TRY(CComVariant::Missing().Detach(angle));
   CComPtr<Parameter> parameter;
   KX_TRY(KxGetSlotParameter(*slot_, RDxHole::kSlotAngle, &parameter));
-  value = parameter.p;
-  return value.Detach(angle);
+  return CComVariant(parameter.p).Detach(angle);
 }
 
 template <class Interface>
@@ -144,9 +143,22 @@ HRESULT CKxSlotPlacementDefinitionOf<Interface>::get_AlignmentObject(IDispatch**
   if (type != kSlotAlignedWithObject) {
     return S_OK;
   }
-  // The host keeps no object that a slot is aligned with.
-  KX_REQUIRE(!slot_ && data_.alignmentObject, E_FAIL);
-  return data_.alignmentObject.CopyTo(object);
+  if (!slot_) {
+    KX_REQUIRE(data_.alignmentObject, E_FAIL);
+    return data_.alignmentObject.CopyTo(object);
+  }
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetSlot(feature));
+  IKxFeatureService* service = nullptr;
+  KX_TRY(slot_->GetFeatureService(service));
+  KX_REQUIRE(service, E_FAIL);
+  FBxPathedObject pathed;
+  const HRESULT found = service->Slots().GetSlotAlignmentObject(*feature, pathed);
+  if (FAILED(found) || found == S_FALSE) {
+    return found;
+  }
+  KX_REQUIRE(!pathed.IsNull() && this->Factory(), E_FAIL);
+  return this->Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(object));
 }
 
 template <class Interface>

@@ -53,6 +53,8 @@ class CKxSlotPlacementDefinitionOf : public KxAutomation<KxObject, Interface> {
 
   const KxSlotPlacementData& Data() const { return data_; }
   bool IsLive() const { return slot_.has_value(); }
+  // Live, of a slot that is still there.
+  bool HasSlot() const { return slot_ && slot_->FeatureToRead(); }
 
   HRESULT get_PlacementFlag(VARIANT_BOOL* flag) override;
   HRESULT put_PlacementFlag(VARIANT_BOOL flag) override;

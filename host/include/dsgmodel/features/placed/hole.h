@@ -114,6 +114,18 @@ class KX_HOST_API RDxHolePlacementState : public RDxNode {
   RSeField<RDxHolePlacementInputs> inputs_;
 };
 
+// State 32: the object that a slot is aligned with, as the client gave it.
+class KX_HOST_API RDxSlotAlignmentState : public RDxNode {
+  RSE_OBJECT(RDxSlotAlignmentState, RDxNode);
+
+  explicit RDxSlotAlignmentState(FBxPathedObject object) : object_(this, std::move(object)) {}
+
+  const FBxPathedObject& GetObject() const { return *object_; }
+
+ private:
+  RSeField<FBxPathedObject> object_;
+};
+
 // What the modeler knows of a hole, from its states. The depth is there only where it is cut.
 struct MIxHoleData {
   double holeDiameter = 0;
@@ -168,6 +180,7 @@ class KX_HOST_API RDxHole : public RDxFeature {
   static constexpr RDxStateSlot<RDxReal> kSlotLength = {30};
   // How a slot is placed: its alignment, its angle and its flag.
   static constexpr RDxStateSlot<int> kSlotAlignment = {31};
+  static constexpr RDxStateSlot<RDxSlotAlignmentState> kSlotAlignmentObject = {32};
   static constexpr RDxStateSlot<RDxReal> kSlotAngle = {33};
   static constexpr RDxStateSlot<bool> kSlotPlacementFlag = {34};
   static constexpr RDxStateSlot<int> kAnnotation = {35};

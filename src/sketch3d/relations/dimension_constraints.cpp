@@ -58,7 +58,8 @@ HRESULT CKxDimensionConstraints3D::ReadTextPoint(const VARIANT& textPoint,
     return S_OK;
   }
   CComVariant converted;
-  KX_TRY(VariantChangeType(&converted, &textPoint, 0, VT_DISPATCH));
+  KX_TRY(converted.Copy(&textPoint));
+  KX_TRY(converted.ChangeType(VT_DISPATCH));
   return KxReadTransient(converted.pdispVal, position, E_FAIL);
 }
 

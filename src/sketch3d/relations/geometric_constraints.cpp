@@ -293,7 +293,8 @@ HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* seco
   // The point only tells which meeting of two curves is meant; here curves meet once.
   if (!KxIsMissing(nearPoint)) {
     CComVariant converted;
-    KX_TRY(VariantChangeType(&converted, &nearPoint, 0, VT_DISPATCH));
+    KX_TRY(converted.Copy(&nearPoint));
+    KX_TRY(converted.ChangeType(VT_DISPATCH));
     KxSketch3dPointInput nearInput;
     const HRESULT read = KxReadSketch3dPoint(
         converted.pdispVal, KxSketch3dPointKinds::kModelAndTransientPoints, nearInput);

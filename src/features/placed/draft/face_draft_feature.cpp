@@ -119,11 +119,13 @@ HRESULT CKxFaceDraftFeature::put_Definition(FaceDraftDefinition* definition) {
   KX_REQUIRE(given, E_FAIL);
   const CComPtr<CKxFaceDraftDefinition> own = definition_.GetOrCreate(*this);
   KX_REQUIRE(own, E_OUTOFMEMORY);
-  const KxOnExit forget([&] { own->Forget(); });
+  const KxOnExit forget([&] {
+    own->Forget();
+    given->Forget();
+  });
   KX_TRY(given->Reload());
   if (given != own.p) {
     KX_TRY(own->TakeValues(*given));
-    given->Forget();
   }
   return own->Send();
 }

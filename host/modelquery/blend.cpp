@@ -35,19 +35,6 @@ std::optional<bool> IsSmooth(const MIxEDGE& edge, const MIxFACE& first, const MI
   return std::abs(std::abs(a->dot(*b)) - 1) < 1e-9;
 }
 
-// The directions of two curves where they meet; nothing when they do not.
-std::optional<std::pair<ZmGeVector3d, ZmGeVector3d>> TangentsAtJoint(const ZmGeCurve3d& first,
-                                                                     const ZmGeCurve3d& second) {
-  for (const double a : {first.startParam(), first.endParam()}) {
-    for (const double b : {second.startParam(), second.endParam()}) {
-      if (first.pointAt(a).isEqualTo(second.pointAt(b), kModelerResolution)) {
-        return std::pair(first.derivativeAt(a), second.derivativeAt(b));
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 bool AllPlanar(const std::vector<MIxFACE>& faces) {
   return std::ranges::all_of(faces, [](const MIxFACE& face) { return face.Plane() != nullptr; });
 }
@@ -127,22 +114,6 @@ std::optional<std::vector<MIxEDGE>> get_all_convex_edges(const MIxBODY& body) {
     return std::nullopt;
   }
   return body.Related<MIxEDGE>();
-}
-
-std::optional<bool> is_smooth_run(std::span<const MIxEDGE> edges) {
-  for (std::size_t index = 0; index + 1 < edges.size(); ++index) {
-    const MIxEDGE& first = edges[index];
-    const MIxEDGE& second = edges[index + 1];
-    if (!first.Curve() || !second.Curve() || !(first.IsLinear() || first.IsCircular()) ||
-        !(second.IsLinear() || second.IsCircular())) {
-      return std::nullopt;
-    }
-    const auto joint = TangentsAtJoint(*first.Curve(), *second.Curve());
-    if (!joint || !joint->first.isParallelTo(joint->second)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 std::optional<double> face_point_distance(const MIxFACE& face, const ZmGePoint3d& point) {

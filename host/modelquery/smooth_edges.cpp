@@ -1,8 +1,8 @@
 #include "modelquery/smooth_edges.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -24,6 +24,16 @@ std::optional<ZmGeVector3d> LeavingDirection(const MIxEDGE& edge, const MIxVERTE
   return std::nullopt;
 }
 
+// Whether `next` goes on from `vertex` in the direction in which `edge` arrives there.
+bool ContinuesAt(const MIxEDGE& edge, const MIxVERTEX& vertex, const MIxEDGE& next) {
+  if (next == edge) {
+    return false;
+  }
+  const std::optional<ZmGeVector3d> arriving = LeavingDirection(edge, vertex);
+  const std::optional<ZmGeVector3d> leaving = LeavingDirection(next, vertex);
+  return arriving && leaving && (*leaving + *arriving).length() < kAngularTolerance;
+}
+
 MIxVERTEX OtherEnd(const MIxEDGE& edge, const MIxVERTEX& vertex) {
   return edge.StartVertex() == vertex ? edge.EndVertex() : edge.StartVertex();
 }
@@ -31,15 +41,9 @@ MIxVERTEX OtherEnd(const MIxEDGE& edge, const MIxVERTEX& vertex) {
 // Walks from `edge` through `vertex` while one edge there continues it smoothly.
 void Walk(MIxEDGE edge, MIxVERTEX vertex, std::vector<MIxEDGE>& run) {
   while (vertex) {
-    const std::optional<ZmGeVector3d> arriving = LeavingDirection(edge, vertex);
-    if (!arriving) {
-      return;
-    }
     MIxEDGE next;
     for (const MIxEDGE& other : vertex.Related<MIxEDGE>()) {
-      const std::optional<ZmGeVector3d> leaving =
-          other == edge ? std::nullopt : LeavingDirection(other, vertex);
-      if (leaving && (*leaving + *arriving).length() < kAngularTolerance) {
+      if (ContinuesAt(edge, vertex, other)) {
         next = other;
         break;
       }
@@ -65,6 +69,26 @@ std::vector<MIxEDGE> find_smooth_edge_seq(const MIxEDGE& edge) {
   Walk(edge, edge.EndVertex(), run);
   Walk(edge, edge.StartVertex(), run);
   return run;
+}
+
+std::optional<bool> is_smooth_run(std::span<const MIxEDGE> edges) {
+  const auto told = [](const MIxEDGE& edge) {
+    return edge.Curve() && (edge.IsLinear() || edge.IsCircular());
+  };
+  for (std::size_t index = 0; index + 1 < edges.size(); ++index) {
+    const MIxEDGE& edge = edges[index];
+    const MIxEDGE& next = edges[index + 1];
+    if (!told(edge) || !told(next)) {
+      return std::nullopt;
+    }
+    const bool continues = std::ranges::any_of(
+        std::array{edge.StartVertex(), edge.EndVertex()},
+        [&](const MIxVERTEX& end) { return end && ContinuesAt(edge, end, next); });
+    if (!continues) {
+      return false;
+    }
+  }
+  return true;
 }
 
 double edge_length(const MIxEDGE& edge) {

@@ -40,11 +40,19 @@ TEST_F(ThreadRecordsTest, StraightValuesFillTheRecordOrAnUnreadableOneFailsTheMa
   EXPECT_EQ(record->GetTabName(), L"ANSI Unified Screw Threads");
   EXPECT_TRUE(record->UseTPIforPitchInfo());
 
+  // A null text stays empty, as a left-out value does; a value that cannot be read fails.
   VARIANT nullText;
   nullText.vt = VT_BSTR;
   nullText.bstrVal = nullptr;
   values.values[1] = &nullText;
-  EXPECT_HR(CKxStandardThreadInfo::MakeRecord(values, record), E_INVALIDARG);
+  ASSERT_OK(CKxStandardThreadInfo::MakeRecord(values, record));
+  EXPECT_EQ(dynamic_cast<const AnsiThreadInfo&>(*record).GetMajorDiameterMin(), L"");
+  CComSafeArray<BSTR> texts(1);
+  VARIANT array;
+  array.vt = VT_ARRAY | VT_BSTR;
+  array.parray = texts.m_psa;
+  values.values[1] = &array;
+  EXPECT_HR(CKxStandardThreadInfo::MakeRecord(values, record), DISP_E_TYPEMISMATCH);
   EXPECT_FALSE(record);
 }
 

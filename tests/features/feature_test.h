@@ -42,6 +42,19 @@ class FeaturePartTest : public PartTest {
     return collection;
   }
 
+  // An extrusion 3 high of a four by two outline closed on the right by a half circle of radius
+  // 1. Along its top, the back line, the arc and the front line run on smoothly.
+  Late AddRoundEndedBlock() const {
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+    const Late lines = sketch(L"SketchLines");
+    lines(L"AddByTwoPoints", Point2(4, 0), Point2(0, 0));
+    lines(L"AddByTwoPoints", Point2(0, 0), Point2(0, 2));
+    lines(L"AddByTwoPoints", Point2(0, 2), Point2(4, 2));
+    sketch(L"SketchArcs")(L"AddByThreePoints", Point2(4, 2), Point2(5, 1), Point2(4, 0));
+    return Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), 3.0,
+                        kDefaultExtentDirection, kNewBodyOperation);
+  }
+
   // A feature that puts out a sheet of its own, which clients see as a work surface.
   void AddSheetFeature() const {
     part_.Edit([&] {

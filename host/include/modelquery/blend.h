@@ -26,10 +26,6 @@ KX_HOST_API std::vector<MIxFACE> find_tangent_faces(const MIxFACE& face);
 KX_HOST_API std::optional<std::vector<MIxEDGE>> get_all_concave_edges(const MIxBODY& body);
 KX_HOST_API std::optional<std::vector<MIxEDGE>> get_all_convex_edges(const MIxBODY& body);
 
-// Whether the edges, in their order, run one into the next at a shared vertex without a corner.
-// Nothing when an edge is neither a line nor a circle.
-KX_HOST_API std::optional<bool> is_smooth_run(std::span<const MIxEDGE> edges);
-
 // How far a point lies from a planar or round face's surface; nothing for other faces.
 KX_HOST_API std::optional<double> face_point_distance(const MIxFACE& face,
                                                       const ZmGePoint3d& point);

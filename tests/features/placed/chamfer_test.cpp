@@ -250,11 +250,15 @@ TEST_F(ChamferTest, DefinitionFollowsTheKindOfItsChamfer) {
   const Late definition = chamfer(L"Definition");
   RDxFeature* feature = FeatureBehind(chamfer);
   part_.Edit([&] { feature->SetValue(RDxChamfer::kType, RDxChamferTypeEnum::kTwoDistances); });
-  // The definition made before answers for the new kind, and refuses what it was made to read.
+  // The definition made before answers for the new kind, and reads what that kind keeps.
   EXPECT_EQ(definition(L"Type").Integer(), kTwoDistancesChamferDefObject);
   EXPECT_EQ(definition(L"GetChamferType").Integer(), kTwoDistancesChamfer);
-  EXPECT_HR(definition(L"GetDistanceOne").Result(), E_FAIL);
-  EXPECT_HR(definition(L"GetFace").Result(), E_FAIL);
+  EXPECT_NEAR(definition(L"GetDistanceOne")(L"Value").Number(), 0.1, 1e-12);
+  EXPECT_HR(definition(L"GetDistance").Result(), S_OK);
+  EXPECT_FALSE(definition(L"GetDistance").Object());
+  EXPECT_FALSE(definition(L"GetAngle").Object());
+  EXPECT_HR(definition(L"GetDistanceTwo").Result(), E_FAIL);
+  EXPECT_TRUE(IsSameObject(definition(L"GetFace").Object(), Top().Object()));
   // The feature hands out one of the new kind.
   const Late fresh = chamfer(L"Definition");
   EXPECT_FALSE(IsSameObject(fresh.Object(), definition.Object()));
@@ -317,6 +321,7 @@ TEST_F(PartialChamferTest, TransientLengthsAddUpToTheEdge) {
   const Late edge = partial_(L"Add", TopSideEdge(), 1.0, 2.0);
   ASSERT_OK(edge.Result());
   EXPECT_EQ(edge(L"Type").Integer(), kPartialChamferEdgeObject);
+  EXPECT_TRUE(edge.As<_IKxObjectSupport>() && partial_.As<_IKxObjectSupport>());
   EXPECT_EQ(partial_(L"Count").Integer(), 1);
   EXPECT_HR(partial_(L"Item", 0).Result(), E_INVALIDARG);
   EXPECT_HR(partial_(L"Item", 2).Result(), E_INVALIDARG);
@@ -388,6 +393,7 @@ TEST_F(PartialChamferTest, StretchesGivenToTheChamferAreKeptEditedAndUndone) {
   ASSERT_EQ(live(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"LengthMode").Integer(), kDerivedLastLength);
   const Late edge = live(L"Item", 1);
+  EXPECT_TRUE(edge.As<_IKxObjectSupport>() && live.As<_IKxObjectSupport>());
   EXPECT_TRUE(IsSameObject(live(L"Item", 1).Object(), edge.Object()));
   EXPECT_TRUE(IsSameObject(edge(L"Parent").Object(), definition.Object()));
   EXPECT_TRUE(IsSameObject(edge(L"Edges")(L"Item", 1).Object(), TopSideEdge().Object()));
@@ -423,6 +429,51 @@ TEST_F(PartialChamferTest, StretchesGivenToTheChamferAreKeptEditedAndUndone) {
   EXPECT_HR(definition(L"SetPartialChamferEdges", live).Result(), E_INVALIDARG);
 }
 
+TEST_F(PartialChamferTest, TheDerivedLengthFollowsTheOthersAndEveryLengthIsADimension) {
+  const Late definition = chamfer_(L"Definition");
+  const Late dimensions = chamfer_(L"FeatureDimensions");
+  ASSERT_EQ(dimensions(L"Count").Integer(), 1);
+  ASSERT_OK(partial_(L"Add", TopSideEdge(), 1.0, 2.0).Result());
+  ASSERT_OK(definition(L"SetPartialChamferEdges", partial_).Result());
+  const Late live = definition(L"GetPartialChamferEdges");
+  EXPECT_EQ(dimensions(L"Count").Integer(), 4);
+  const Late edge = live(L"Item", 1);
+  // A length edited as a parameter, not through the stretch, still moves the derived one.
+  ASSERT_OK(edge(L"StopLength0").Put(L"Expression", L"5 mm"));
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 1.5, 1e-12);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 1, 1e-12);
+  // So does one that follows another parameter.
+  const Late distance = definition(L"GetDistance");
+  ASSERT_OK(edge.Put(L"StopLength1", (L"2 * " + distance(L"Name").Text()).c_str()));
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 2.6, 1e-12);
+  ASSERT_OK(distance.Put(L"Expression", L"3 mm"));
+  EXPECT_NEAR(edge(L"StopLength2")(L"Value").Number(), 2.4, 1e-12);
+  // Once the mode derives the first length, that one follows.
+  ASSERT_OK(live.Put(L"LengthMode", LONG{kDerivedFirstLength}));
+  ASSERT_OK(edge(L"StopLength2").Put(L"Expression", L"10 mm"));
+  EXPECT_NEAR(edge(L"StopLength0")(L"Value").Number(), 2.4, 1e-12);
+
+  // A stretch added later is found as the one just added, and brings its dimensions.
+  const Late parameters = Part()(L"Parameters")(L"ModelParameters");
+  const LONG before = parameters(L"Count").Integer();
+  const Late added = live(L"Add", Edge(EdgeBetween(1, 2)), 0.5, 1.5);
+  ASSERT_OK(added.Result());
+  EXPECT_NEAR(added(L"StopLength0")(L"Value").Number(), 2, 1e-12);
+  EXPECT_EQ(dimensions(L"Count").Integer(), 7);
+  EXPECT_EQ(parameters(L"Count").Integer(), before + 3);
+  // Its parameters and dimensions go with it, and come back with it.
+  ASSERT_OK(added(L"Delete").Result());
+  EXPECT_EQ(dimensions(L"Count").Integer(), 4);
+  EXPECT_EQ(parameters(L"Count").Integer(), before);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(dimensions(L"Count").Integer(), 7);
+  EXPECT_EQ(parameters(L"Count").Integer(), before + 3);
+  // The chamfer's deletion takes every stretch's parameters along.
+  ASSERT_OK(chamfer_(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(parameters(L"Count").Integer(), 0);
+}
+
 }  // namespace
 
 namespace {
@@ -432,14 +483,7 @@ namespace {
 class SmoothChainChamferTest : public ChamferTest {
  protected:
   void SetUp() override {
-    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
-    const Late lines = sketch(L"SketchLines");
-    lines(L"AddByTwoPoints", Point2(4, 0), Point2(0, 0));
-    lines(L"AddByTwoPoints", Point2(0, 0), Point2(0, 2));
-    lines(L"AddByTwoPoints", Point2(0, 2), Point2(4, 2));
-    sketch(L"SketchArcs")(L"AddByThreePoints", Point2(4, 2), Point2(5, 1), Point2(4, 0));
-    const Late extrusion = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
-                                        3.0, kDefaultExtentDirection, kNewBodyOperation);
+    const Late extrusion = AddRoundEndedBlock();
     ASSERT_OK(extrusion.Result());
     extrusion_ = extrusion.Object();
     const RDxBody* body = FeatureBehind(extrusion)->GetStartedBody();

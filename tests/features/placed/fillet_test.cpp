@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cmath>
 
 #include "dsgmodel/features/placed/fillet.h"
+#include "featsvc/common_operations.h"
+#include "featsvc/feature_creator.h"
 #include "features/feature_test.h"
 #include "features/placed/fillet_scene.h"
 #include "idl/collections.h"
@@ -137,6 +140,20 @@ TEST_F(FilletTest, TheCreationFlagsAreKept) {
   EXPECT_FALSE(fillet(L"InvertedStateFlag4").Flag());
   EXPECT_FALSE(fillet(L"StateFlag5").Flag());
   EXPECT_NEAR(fillet(L"Definition")(L"GetEdgeSet", 1)(L"GetRadius")(L"Value").Number(), 0.1, 1e-12);
+
+  // The second flag is an edge fillet's only: fillets of faces leave it off.
+  const Late faces = Fillets()(L"CreateDefinition");
+  ASSERT_OK(faces(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false, Missing(), false, false)
+                .Result());
+  const Late round = Fillets()(L"CreateDefinition");
+  ASSERT_OK(round(L"AssignFullRoundSet", Faces({2}), Faces({1}), Faces({4}), false).Result());
+  for (const Late& made : {Fillets()(L"AddFromDefinition", faces, true, true, true, true, true),
+                           Fillets()(L"AddFromDefinition", round, true, true, true, true, true)}) {
+    ASSERT_OK(made.Result());
+    EXPECT_TRUE(made(L"StateFlag2").Flag());
+    EXPECT_FALSE(made(L"StateFlag8").Flag());
+    EXPECT_TRUE(made(L"StateFlag5").Flag());
+  }
 }
 
 TEST_F(FilletTest, AClientsDefinitionKeepsItsSets) {
@@ -222,9 +239,17 @@ TEST_F(FilletTest, EdgeSetsThatCannotBeFilletedAreRefused) {
     EXPECT_HR(AddFrom(definition).Result(), E_FAIL);
   }
   {
-    // A radius of no length is refused by the host.
+    // A set of no edges is kept, and makes no fillet.
     const Late definition = Fillets()(L"CreateDefinition");
-    ASSERT_OK(definition(L"AppendConstantEdgeSet", Edges({first}), 0.0).Result());
+    ASSERT_OK(definition(L"AppendConstantEdgeSet", Edges({}), 0.1).Result());
+    EXPECT_EQ(definition(L"GetEdgeSetCount").Integer(), 1);
+    EXPECT_EQ(definition(L"GetSetbackVertexCount").Integer(), 0);
+    EXPECT_HR(AddFrom(definition).Result(), E_FAIL);
+  }
+  for (const CComVariant& radius : {CComVariant(0.0), CComVariant(L"no length")}) {
+    // A radius of no length, or one that is no length, is refused.
+    const Late definition = Fillets()(L"CreateDefinition");
+    ASSERT_OK(definition(L"AppendConstantEdgeSet", Edges({first}), radius).Result());
     EXPECT_HR(AddFrom(definition).Result(), E_FAIL);
   }
   EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
@@ -283,11 +308,15 @@ TEST_F(FilletTest, SetbacksOfACornerFollowTheClient) {
   ASSERT_OK(live(L"SetVertexOption", true).Result());
   EXPECT_TRUE(live(L"GetVertexOption").Flag());
   ASSERT_OK(live(L"SetHasSetbacks", true).Result());
+  // The radius and the three distances are its dimensions; the distances go with the setbacks.
+  EXPECT_EQ(fillet(L"FeatureDimensions")(L"Count").Integer(), 4);
   ASSERT_OK(live(L"SetHasSetbacks", false).Result());
   EXPECT_FALSE(live(L"GetHasSetbacks").Flag());
+  EXPECT_EQ(fillet(L"FeatureDimensions")(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"GetSetback", 1)(L"GetDistance").Value().vt, VT_EMPTY);
   ASSERT_OK(part_->Undo());
   EXPECT_TRUE(live(L"GetHasSetbacks").Flag());
+  EXPECT_EQ(fillet(L"FeatureDimensions")(L"Count").Integer(), 4);
 }
 
 TEST_F(FilletTest, FaceAndFullRoundFillets) {
@@ -484,6 +513,13 @@ TEST_F(FilletTest, ASuppressedOrDeletedFilletLeavesTheBodyMeasurable) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
   ASSERT_OK(fillet.Put(L"Suppressed", false));
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // Rolled back behind the end of the features, it changes nothing either.
+  IKxCommonFeatureOperations& common =
+      part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Common();
+  ASSERT_OK(common.MoveEndOfFeatures(*FeatureBehind(fillet), true));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
+  ASSERT_OK(part_->Undo());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
   ASSERT_OK(fillet(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32, 1e-9);
@@ -530,6 +566,99 @@ TEST_F(FilletTest, ASetThatAClientHoldsKeepsItsDefinitionAndFillet) {
   EXPECT_EQ(set(L"GetEdges")(L"Count").Integer(), 1);
   EXPECT_TRUE(
       IsSameObject(Fillets()(L"Item", 1)(L"Definition")(L"GetEdgeSet", 1).Object(), set.Object()));
+}
+
+}  // namespace
+
+namespace {
+
+// A second body beside the block, whose top edges run on smoothly from the back to the front.
+class SmoothRunFilletTest : public FilletTest {
+ protected:
+  void SetUp() override {
+    const Late extrusion = AddRoundEndedBlock();
+    ASSERT_OK(extrusion.Result());
+    const RDxBody* body = FeatureBehind(extrusion)->GetStartedBody();
+    ASSERT_TRUE(body);
+    for (const MIxEDGE& edge : PartsOf<MIxEDGE>(body)) {
+      const ZmGePoint3d* start = edge.StartVertex().Point();
+      const ZmGePoint3d* end = edge.EndVertex().Point();
+      if (!start || !end || std::abs(start->z - 3) > 1e-9 || std::abs(end->z - 3) > 1e-9) {
+        continue;
+      }
+      if (edge.IsCircular()) {
+        arc_ = edge;
+      } else if (std::abs(start->y - end->y) < 1e-9) {
+        (std::abs(start->y - 2) < 1e-9 ? back_ : front_) = edge;
+      }
+    }
+    ASSERT_TRUE(arc_ && back_ && front_);
+  }
+
+  MIxEDGE arc_;
+  MIxEDGE back_;
+  MIxEDGE front_;
+};
+
+// A variable radius runs from one end of its chain to the other, so only a chain given in the
+// order in which its edges run on smoothly makes a fillet.
+TEST_F(SmoothRunFilletTest, AVariableSetRunsAlongASmoothChainInItsOrder) {
+  const Late refused = Fillets()(L"CreateDefinition");
+  ASSERT_OK(refused(L"AppendVariableEdgeSet", Edges({back_, front_, arc_}, kChainEdgeCollection),
+                    0.1, 0.2)
+                .Result());
+  EXPECT_HR(AddFrom(refused).Result(), E_FAIL);
+  EXPECT_EQ(Fillets()(L"Count").Integer(), 0);
+
+  const Late definition = Fillets()(L"CreateDefinition");
+  const Late set = definition(L"AppendVariableEdgeSet",
+                              Edges({back_, arc_, front_}, kChainEdgeCollection), 0.1, 0.2);
+  ASSERT_OK(set.Result());
+  ASSERT_OK(set(L"AppendIntermediateRadius", Edge(arc_), 0.15, 0.5).Result());
+  const Late fillet = AddFrom(definition);
+  ASSERT_OK(fillet.Result());
+  const Late live = fillet(L"Definition")(L"GetEdgeSet", 1);
+  EXPECT_EQ(live(L"Type").Integer(), kFilletVariableRadiusEdgeSetObject);
+  EXPECT_EQ(live(L"GetEdges")(L"Count").Integer(), 3);
+  EXPECT_TRUE(
+      IsSameObject(live(L"GetIntermediateRadius", 1)(L"GetEdge").Object(), Edge(arc_).Object()));
+}
+
+}  // namespace
+
+namespace {
+
+// A script passes its variables by reference: the definition keeps their values, not the
+// variables, which may change or be gone by the time the fillet is made.
+TEST_F(FilletTest, ValuesPassedByReferenceAreKeptAsTheyWere) {
+  const Late definition = Fillets()(L"CreateDefinition");
+  const CComQIPtr<FilletDefinition> early(definition.Object());
+  ASSERT_TRUE(early);
+  double radius = 0.2;
+  CComVariant byReference;
+  byReference.vt = VT_BYREF | VT_R8;
+  byReference.pdblVal = &radius;
+  CComPtr<IDispatch> set;
+  ASSERT_OK(early->AppendConstantEdgeSet(Edges({PartsOf<MIxEDGE>(block_)[0]}).Object(), byReference,
+                                         &set));
+  CComBSTR first(L"1 mm");
+  CComBSTR second(L"3 mm");
+  BSTR distance = first;
+  CComVariant textByReference;
+  textByReference.vt = VT_BYREF | VT_BSTR;
+  textByReference.pbstrVal = &distance;
+  const Late corner = Fillets()(L"CreateDefinition");
+  ASSERT_OK(corner(L"AppendConstantEdgeSet", Edges(EdgesAt(ZmGePoint3d::kOrigin)), 0.2).Result());
+  const CComQIPtr<FilletSetback> setback(corner(L"GetSetbackVertex", 1)(L"GetSetback", 1).Object());
+  ASSERT_TRUE(setback);
+  ASSERT_OK(setback->SetDistance(textByReference));
+  radius = 0.5;
+  distance = second;
+
+  EXPECT_EQ(Late(setback.p)(L"GetDistance").Text(), L"1 mm");
+  const Late fillet = AddFrom(definition);
+  ASSERT_OK(fillet.Result());
+  EXPECT_NEAR(fillet(L"Definition")(L"GetEdgeSet", 1)(L"GetRadius")(L"Value").Number(), 0.2, 1e-12);
 }
 
 }  // namespace

@@ -418,7 +418,8 @@ TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
   const Scene scene = HolesScene();
   const Late holes = Late(scene.documents[0].Script())(L"PartFeatures")(L"HoleFeatures");
   const auto occurrence = As<ComponentOccurrence>(scene.objects[0]);
-  ASSERT_EQ(holes(L"Count").Integer(), 3);
+  ASSERT_EQ(holes(L"Count").Integer(), 4);
+  EXPECT_EQ(holes(L"Item", 4)(L"PlacementType").Integer(), kLinearHolePlacement);
   const Late feature = holes(L"Item", 2);
   const Late proxy(ProxyOf<IDispatch>(feature.Object(), occurrence));
   EXPECT_EQ(proxy(L"Type").Integer(), kHoleFeatureProxyObject);

@@ -34,6 +34,12 @@ Scene HolesScene() {
   const Late floor = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.5, false);
   holes(L"AddToHole3", centres(2, 3), L"6 mm", floor, false, L"12 mm", L"90 deg",
         LONG{kFlatDrillPoint});
+  // A small hole at two distances from two edges of the top face.
+  const Late top = script(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 2);
+  const Late edges = top(L"Edges");
+  const Late linear = holes(L"CreateLinearPlacement", top, edges(L"Item", 1), 0.5,
+                            edges(L"Item", 2), 0.5, host(L"Point", 0.5, 3.5, 2.0));
+  holes(L"AddThroughAllHole1", linear, L"2 mm", LONG{kDefaultExtentDirection});
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   return {{part, assembly}, {occurrence}};

@@ -141,6 +141,11 @@ TEST_F(ThreadsTest, PartialLengthRunsFromAnEdgeAndBoundsTheBox) {
   EXPECT_HR(feature(L"SetThreadLength", 0.2, Edge(BottomEdge())).Result(), E_FAIL);
   ASSERT_OK(feature(L"ThreadLength").Put(L"Expression", L"8 mm"));
   EXPECT_NEAR(feature(L"RangeBox")(L"MaxPoint")(L"Z").Number(), 0.8, 1e-9);
+  // A stretch that starts past the end of its face still bounds the box.
+  ASSERT_OK(feature(L"ThreadOffset").Put(L"Expression", L"25 mm"));
+  const Late beyond = feature(L"RangeBox");
+  EXPECT_NEAR(beyond(L"MinPoint")(L"Z").Number(), 2.5, 1e-9);
+  EXPECT_NEAR(beyond(L"MaxPoint")(L"Z").Number(), 3.3, 1e-9);
 
   ASSERT_OK(feature.Put(L"FullLength", true));
   EXPECT_TRUE(feature(L"FullLength").Flag());

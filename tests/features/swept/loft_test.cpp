@@ -77,6 +77,18 @@ TEST_F(LoftTest, NewDefinitionStartsFreeAndFollowsItsConditions) {
   EXPECT_EQ(definition(L"StartAngle").Value().vt, VT_BSTR);
   EXPECT_EQ(definition(L"StartAngle").Text(), L"30 deg");
 
+  // A script's variable given by reference is read once: changing it later changes nothing.
+  const CComQIPtr<LoftDefinition> early(definition.Object());
+  ASSERT_TRUE(early);
+  double variable = 2.5;
+  VARIANT byReference;
+  byReference.vt = VT_BYREF | VT_R8;
+  byReference.pdblVal = &variable;
+  ASSERT_OK(early->put_StartWeight(byReference));
+  variable = 7.0;
+  EXPECT_EQ(definition(L"StartWeight").Value().vt, VT_R8);
+  EXPECT_DOUBLE_EQ(definition(L"StartWeight").Number(), 2.5);
+
   // A centre line makes it a centre-line loft, with the option forced on.
   ASSERT_OK(definition.Put(L"CentreLine", railLine_));
   EXPECT_EQ(definition(L"LoftType").Integer(), kCentreLineLoft);

@@ -1,5 +1,8 @@
 #include "dsgmodel/features/placed/edge_stop_state.h"
 
+#include "apikit/early_return.h"
+#include "modelquery/smooth_edges.h"
+
 RSE_DEFINE_OBJECT(RDxEdgeStopState);
 RSE_DEFINE_OBJECT(RDxEdgeStopStateSet);
 
@@ -27,4 +30,29 @@ RDxReal* RDxEdgeStopState::GetLength(std::size_t index) const {
     default:
       return nullptr;
   }
+}
+
+// Setting the derived length makes it stale, so the next pass of the update computes it and then
+// this node again, which finds nothing left to change.
+HRESULT RDxEdgeStopState::Compute() {
+  double remaining = 0;
+  for (const MIxEDGE& edge : GetEdges()) {
+    remaining += mix::edge_length(edge);
+  }
+  RDxReal* derived = nullptr;
+  for (std::size_t index = 0; index < 3; ++index) {
+    RDxReal* length = GetLength(index);
+    KX_REQUIRE(length, E_FAIL);
+    if (IsLengthDriven(index)) {
+      derived = length;
+    } else {
+      remaining -= length->GetValue();
+    }
+  }
+  KX_REQUIRE(derived, E_FAIL);
+  const bool follows = derived->GetExpression().Variables().empty();
+  if (follows && derived->GetNominalValue() == remaining) {
+    return S_OK;
+  }
+  return derived->SetValue(remaining);
 }

@@ -4,11 +4,11 @@
 #include <numbers>
 #include <optional>
 
+#include "annomodel/feature_dimension.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "modelquery/fbx_object.h"
-#include "modelquery/smooth_edges.h"
 #include "paramcore/parameters/param_util.h"
 
 namespace {
@@ -101,29 +101,10 @@ std::optional<std::size_t> ChamferDerivedLengthOf(LONG mode) {
   }
 }
 
-// Within a transaction: the derived length of a stretch becomes what the chain leaves.
-HRESULT FollowChain(RDxEdgeStopState& state) {
-  double remaining = 0;
-  for (const MIxEDGE& edge : state.GetEdges()) {
-    remaining += mix::edge_length(edge);
-  }
-  RDxReal* derived = nullptr;
-  for (std::size_t index = 0; index < 3; ++index) {
-    RDxReal* length = state.GetLength(index);
-    KX_REQUIRE(length, E_FAIL);
-    if (state.IsLengthDriven(index)) {
-      derived = length;
-    } else {
-      remaining -= length->GetValue();
-    }
-  }
-  KX_REQUIRE(derived, E_FAIL);
-  return RDxParamUtil::SetParameter(*derived, remaining);
-}
-
-// Within a transaction.
-HRESULT MakeStopState(RDxFragment& fragment, const KxEdgeStopStateInput& input, std::size_t driven,
+// Within a transaction. Each length of the stretch is shown as a dimension of the chamfer.
+HRESULT MakeStopState(RDxFeature& chamfer, const KxEdgeStopStateInput& input, std::size_t driven,
                       RDxEdgeStopState*& state) {
+  RDxFragment& fragment = *chamfer.GetFragment();
   KX_REQUIRE(!input.edges.empty() &&
                  std::ranges::all_of(input.edges,
                                      [](const MIxEDGE& edge) { return static_cast<bool>(edge); }),
@@ -134,26 +115,47 @@ HRESULT MakeStopState(RDxFragment& fragment, const KxEdgeStopStateInput& input, 
                                         ? RDxParameterInput(input.values[index])
                                         : RDxParameterInput(input.texts[index]);
     KX_TRY(RDxParamUtil::MakeModelParameter(fragment, value, RDxUnitKind::kLength, lengths[index]));
+    chamfer.AddAttribute<UCxFeatureDimensionStateAttr>(lengths[index]);
   }
   state = fragment.CreateHelper<RDxEdgeStopState>(RDxEdgeSet::Create(fragment, input.edges),
                                                   lengths, input.userModified);
   state->SetDrivenLength(driven);
-  return FollowChain(*state);
+  return S_OK;
 }
 
-// Within a transaction: the chamfer's stretches become `states`.
+std::vector<RDxEdgeStopState*> StopStatesOf(const RDxFeature& chamfer) {
+  const RDxEdgeStopStateSet* set = chamfer.GetState(RDxChamfer::kStopStates);
+  return set ? set->GetEdgeStopStates() : std::vector<RDxEdgeStopState*>();
+}
+
+// Within a transaction: the chamfer's stretches become `states`, and the dimensions of the
+// lengths of those that it lets go go with them.
 void SetStopStates(RDxFeature& chamfer, const std::vector<RDxEdgeStopState*>& states) {
+  std::vector<const RDxReal*> kept;
+  for (const RDxEdgeStopState* state : states) {
+    for (std::size_t index = 0; index < 3; ++index) {
+      kept.push_back(state->GetLength(index));
+    }
+  }
+  for (const RDxEdgeStopState* state : StopStatesOf(chamfer)) {
+    for (std::size_t index = 0; index < 3; ++index) {
+      const RDxReal* length = state->GetLength(index);
+      if (std::ranges::find(kept, length) != kept.end()) {
+        continue;
+      }
+      for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(chamfer)) {
+        if (dimension->GetFeatureDimReal() == length) {
+          chamfer.RemoveAttribute(*dimension);
+        }
+      }
+    }
+  }
   if (states.empty()) {
     chamfer.ClearState(RDxChamfer::kStopStates);
   } else {
     chamfer.SetState(RDxChamfer::kStopStates,
                      chamfer.GetFragment()->CreateHelper<RDxEdgeStopStateSet>(states));
   }
-}
-
-std::vector<RDxEdgeStopState*> StopStatesOf(const RDxFeature& chamfer) {
-  const RDxEdgeStopStateSet* set = chamfer.GetState(RDxChamfer::kStopStates);
-  return set ? set->GetEdgeStopStates() : std::vector<RDxEdgeStopState*>();
 }
 
 // Within a transaction: new stretches after those there are, all deriving the mode's length.
@@ -164,10 +166,9 @@ HRESULT AppendStopStates(RDxFeature& chamfer, const std::vector<KxEdgeStopStateI
   std::vector<RDxEdgeStopState*> states = StopStatesOf(chamfer);
   for (RDxEdgeStopState* state : states) {
     state->SetDrivenLength(*driven);
-    KX_TRY(FollowChain(*state));
   }
   for (const KxEdgeStopStateInput& input : inputs) {
-    KX_TRY(MakeStopState(*chamfer.GetFragment(), input, *driven, states.emplace_back()));
+    KX_TRY(MakeStopState(chamfer, input, *driven, states.emplace_back()));
   }
   SetStopStates(chamfer, states);
   return S_OK;
@@ -289,10 +290,8 @@ HRESULT KxChamferEditor::SetStopLength(RDxFeature& chamfer, const std::wstring& 
         continue;
       }
       KX_REQUIRE(!state->IsLengthDriven(index), E_FAIL);
-      return chamfer.Transact(kEditChamferName, [&]() -> HRESULT {
-        KX_TRY(RDxParamUtil::SetParameter(*length, text));
-        return FollowChain(*state);
-      });
+      return chamfer.Transact(kEditChamferName,
+                              [&] { return RDxParamUtil::SetParameter(*length, text); });
     }
   }
   return E_INVALIDARG;

@@ -9,6 +9,7 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "modelquery/blend.h"
+#include "modelquery/smooth_edges.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ void SetFlags(RDxFeature& fillet, const KxFilletFlags& flags) {
   fillet.SetValue(RDxFillet::kFlag5, flags[4]);
 }
 
+// The second flag concerns edge fillets only; a fillet of faces keeps it off.
+void SetFaceFilletFlags(RDxFeature& fillet, KxFilletFlags flags) {
+  flags[1] = false;
+  SetFlags(fillet, flags);
+}
+
 // Whether the edges meet at the vertex, each once.
 bool JoinsCorner(const KxFilletCorner& corner) {
   const std::vector<MIxEDGE> there = mix::get_edges_from_vertex(corner.vertex);
@@ -97,6 +104,15 @@ HRESULT MakeCorner(RDxFeature& fillet, const KxFilletCorner& corner, RDxVertexSe
   made = fragment.CreateHelper<RDxVertexSetback>(RDxEdgeSet::Create(fragment, corner.edges),
                                                  distances);
   return S_OK;
+}
+
+// The dimensions of parameters that the fillet no longer has, which would show nothing.
+void DropDimensions(RDxFeature& fillet, const std::vector<RDxReal*>& parameters) {
+  for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(fillet)) {
+    if (std::ranges::find(parameters, dimension->GetFeatureDimReal()) != parameters.end()) {
+      fillet.RemoveAttribute(*dimension);
+    }
+  }
 }
 
 // The corner's vertex as the edges of its set meet now.
@@ -227,7 +243,7 @@ HRESULT KxFilletEditor::CreateFaceFillet(RDxFragment& fragment, const KxFaceFill
                       MakeGroup(fragment, input.right, input.rightFlag), input.help));
     made.SetValue(RDxFillet::kOptionFlag, input.option);
     made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFace);
-    SetFlags(made, input.flags);
+    SetFaceFilletFlags(made, input.flags);
     return made.SetAffectedBodies(bodies.Bodies());
   });
 }
@@ -250,7 +266,7 @@ HRESULT KxFilletEditor::CreateFullRoundFillet(RDxFragment& fragment,
             MakeGroup(fragment, input.right, false), RDxFilletHelpPoint()));
     made.SetValue(RDxFillet::kOptionFlag, input.option);
     made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFullRound);
-    SetFlags(made, input.flags);
+    SetFaceFilletFlags(made, input.flags);
     return made.SetAffectedBodies(bodies.Bodies());
   });
 }
@@ -271,6 +287,7 @@ HRESULT KxFilletEditor::SetVertexSetbacks(RDxFeature& fillet, bool on,
   }
   return fillet.Transact(kEditFilletName, [&]() -> HRESULT {
     if (!on) {
+      DropDimensions(fillet, present->GetSetbacks());
       setbacks->Remove(*present);
       return S_OK;
     }

@@ -11,9 +11,12 @@
 
 // A stretch of a chamfer's edges as a client gives it: the edges, and for each of the three
 // lengths an expression or else a value in database units, and whether it came as an expression.
-// The length that the mode derives is worked out from the chain.
+// The length that the mode derives is worked out from the chain. Where the chamfer's edges are
+// given, the one of them that the chain starts with comes too, as it was given; this host keeps the
+// chain by its edges alone.
 struct KxEdgeStopStateInput {
   std::vector<MIxEDGE> edges;
+  FBxPathedObject pathedEdge;
   std::array<std::wstring, 3> texts;
   std::array<double, 3> values = {};
   std::array<bool, 3> userModified = {};

@@ -99,10 +99,14 @@ HRESULT KxChamferDefinitionBase::GetChamferType(LONG* type) {
   return KxGetValue(read, type);
 }
 
+// The definition's type follows the chamfer's present kind, whatever kind it was made for, so a
+// definition held across a change of kind answers for the new one.
 HRESULT KxChamferDefinitionBase::CheckOwnerKind() {
   LONG chamferType = 0;
   KX_TRY(GetOwnerChamferType(chamferType));
-  KX_REQUIRE(KxChamferDefinitionTypeOf(chamferType) == TypeCode(), E_FAIL);
+  LONG type = 0;
+  KX_TRY(get_Type(&type));
+  KX_REQUIRE(KxChamferDefinitionTypeOf(chamferType) == type, E_FAIL);
   return S_OK;
 }
 
@@ -269,7 +273,7 @@ HRESULT KxChamferDefinitionBase::SetPartialChamferEdges(PartialChamferEdges* edg
                  !objects.empty() && onOnePath,
              E_INVALIDARG);
   KxChamferInput input;
-  KX_TRY(KxBuildEdgeStopStates(*this, *partial, input.stops));
+  KX_TRY(KxBuildEdgeStopStates(*this, *partial, objects, input.stops));
   LONG type = 0;
   KX_TRY(ReadChamferValues(type, input));
   input.edges = std::move(objects);

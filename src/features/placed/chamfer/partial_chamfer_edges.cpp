@@ -11,6 +11,7 @@
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_definition.h"
 #include "idl/topology.h"
+#include "modelquery/fbx_object.h"
 #include "modelquery/smooth_edges.h"
 #include "paramcore/fragment.h"
 #include "parameters/parameter_object.h"
@@ -329,8 +330,10 @@ HRESULT KxFormatLengthForDisplay(KxChamferDefinitionBase& definition, double len
 
 HRESULT KxBuildEdgeStopStates(KxChamferDefinitionBase& definition,
                               const CKxTransientPartialChamferEdges& partial,
+                              const std::vector<FBxPathedObject>& edges,
                               std::vector<KxEdgeStopStateInput>& states) {
   states.clear();
+  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
   bool smooth = false;
   KX_TRY(ReadSmoothChainFlag(definition, smooth));
   for (const CComPtr<CKxTransientPartialChamferEdge>& entry : partial.Entries()) {
@@ -346,6 +349,13 @@ HRESULT KxBuildEdgeStopStates(KxChamferDefinitionBase& definition,
       if (length.text.empty()) {
         KX_TRY(KxFormatLengthForDisplay(definition, length.value, state.texts[index]));
       }
+    }
+    const auto starts = std::ranges::find_if(edges, [&](const FBxPathedObject& edge) {
+      const auto* modelerObject = edge.As<MIxFBxObject>();
+      return modelerObject && modelerObject->Entity() == state.edges.front();
+    });
+    if (starts != edges.end()) {
+      state.pathedEdge = *starts;
     }
     states.push_back(std::move(state));
   }
@@ -549,14 +559,25 @@ HRESULT CKxPartialChamferEdges::Add(IDispatch* edges, VARIANT first, VARIANT sec
       KX_TRY(KxFormatLengthForDisplay(definition, length.value, state.texts[index]));
     }
   }
+  // The derived length is what the chain leaves of the two given.
+  double total = 0;
+  for (const MIxEDGE& edge : state.edges) {
+    total += mix::edge_length(edge);
+  }
+  state.values[*derived] = total - one.value - two.value;
+  KX_TRY(KxFormatLengthForDisplay(definition, state.values[*derived], state.texts[*derived]));
   RDxFeature* chamfer = nullptr;
   IKxFeatureService* service = nullptr;
   KX_TRY(definition.Owner().BeginEdit(chamfer, service));
   KX_TRY(service->Chamfers().AddStopStates(*chamfer, {state}, mode));
-  // The stretch just added is the last.
+  // The stretch just added is the one that was not there before.
+  const std::vector<RDxEdgeStopState*> before = std::move(states);
   KX_TRY(ListStopStates(states));
-  KX_REQUIRE(!states.empty(), E_FAIL);
-  CComPtr<CKxPartialChamferEdge> added;
-  KX_TRY(GetEdgeObject(*states.back(), added));
-  return added.QueryInterface(result);
+  const auto added = std::ranges::find_if(states, [&](const RDxEdgeStopState* listed) {
+    return std::ranges::find(before, listed) == before.end();
+  });
+  KX_REQUIRE(added != states.end(), E_FAIL);
+  CComPtr<CKxPartialChamferEdge> edge;
+  KX_TRY(GetEdgeObject(**added, edge));
+  return edge.QueryInterface(result);
 }

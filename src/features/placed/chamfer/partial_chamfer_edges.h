@@ -6,6 +6,7 @@
 
 #include "core/automation.h"
 #include "core/cache.h"
+#include "core/object_support.h"
 #include "featsvc/placed/chamfer_operations.h"
 #include "idl/features/placed/chamfer.h"
 #include "modelquery/entity.h"
@@ -26,7 +27,8 @@ struct KxStopLength {
 
 // A stretch of a chamfer not yet made, held in memory. Once its collection is gone it has no
 // owner, and what needs one fails.
-class CKxTransientPartialChamferEdge final : public KxAutomation<KxObject, PartialChamferEdge> {
+class CKxTransientPartialChamferEdge final
+    : public KxAutomation<XObjectSupport, PartialChamferEdge> {
  public:
   CKxTransientPartialChamferEdge(CKxTransientPartialChamferEdges& owner, IDispatch* edges);
 
@@ -63,7 +65,8 @@ class CKxTransientPartialChamferEdge final : public KxAutomation<KxObject, Parti
 };
 
 // The stretches of a chamfer not yet made, which a definition hands out to be given back to it.
-class CKxTransientPartialChamferEdges final : public KxAutomation<KxObject, PartialChamferEdges> {
+class CKxTransientPartialChamferEdges final
+    : public KxAutomation<XObjectSupport, PartialChamferEdges> {
  public:
   explicit CKxTransientPartialChamferEdges(KxChamferDefinitionBase& definition);
   ~CKxTransientPartialChamferEdges() override;
@@ -93,14 +96,16 @@ HRESULT KxFormatLengthForDisplay(KxChamferDefinitionBase& definition, double len
                                  std::wstring& text);
 
 // The stretches of a collection yet to be given, as the host takes them: each with its chain,
-// taken smoothly as the definition says, and its three lengths.
+// taken smoothly as the definition says, its three lengths, and the one of the chamfer's `edges`
+// that its chain starts with. E_INVALIDARG for no edges.
 HRESULT KxBuildEdgeStopStates(KxChamferDefinitionBase& definition,
                               const CKxTransientPartialChamferEdges& partial,
+                              const std::vector<FBxPathedObject>& edges,
                               std::vector<KxEdgeStopStateInput>& states);
 
 // A stretch of a chamfer that the model keeps. It finds its stretch again by the parameter of its
 // first length.
-class CKxPartialChamferEdge final : public KxAutomation<KxObject, PartialChamferEdge> {
+class CKxPartialChamferEdge final : public KxAutomation<XObjectSupport, PartialChamferEdge> {
  public:
   CKxPartialChamferEdge(CKxPartialChamferEdges& owner, RDxReal* anchor);
 
@@ -126,7 +131,7 @@ class CKxPartialChamferEdge final : public KxAutomation<KxObject, PartialChamfer
 };
 
 // The stretches of a chamfer that the model keeps, which its definition hands out.
-class CKxPartialChamferEdges final : public KxAutomation<KxObject, PartialChamferEdges> {
+class CKxPartialChamferEdges final : public KxAutomation<XObjectSupport, PartialChamferEdges> {
  public:
   explicit CKxPartialChamferEdges(KxChamferDefinitionBase& definition)
       : KxAutomation(&definition) {}

@@ -28,17 +28,16 @@
 
 namespace {
 
-// A copy of the client's VARIANT, or the copy's failure. An object in it must be of the kind
-// that the value may be, so that no definition is made to hold itself.
+// A copy of the value of the client's VARIANT, or the copy's failure: a value passed by reference
+// is kept as it is now, not as a reference to the client's variable. An object in it must be of
+// the kind that the value may be, so that no definition is made to hold itself.
 HRESULT CopyVariant(const VARIANT& value, REFIID allowed, CComVariant& copy) {
-  CComVariant made;
-  KX_TRY(made.Copy(&value));
   CComVariant plain;
-  KX_TRY(KxUtil::DereferenceVariant(made, plain));
+  KX_TRY(KxUtil::DereferenceVariant(value, plain));
   if ((plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN) && plain.punkVal) {
     KX_REQUIRE(KxAnswers(plain.punkVal, allowed), DISP_E_TYPEMISMATCH);
   }
-  copy = made;
+  copy = plain;
   return S_OK;
 }
 
@@ -153,6 +152,25 @@ std::optional<std::size_t> LivePosition(LONG index, std::size_t count) {
 HRESULT GiveParameter(CCalvoraPvtFactory* factory, RDxReal* parameter, IDispatch** result) {
   KX_REQUIRE(factory && parameter, E_FAIL);
   return KxGetParameterObject(*factory, parameter, IID_IDispatch, reinterpret_cast<void**>(result));
+}
+
+// An item of an owner's list by its 1-based index: of a client's, one that it keeps; of a
+// fillet's, a new one at each request, within the count.
+template <class Owner, class Item, class Count>
+HRESULT GetListed(Owner& owner, bool live,
+                  KxCache<std::size_t, Item, KxKeep::kWhileOwnerLives>& kept, LONG index,
+                  Count&& count, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  if (!live) {
+    const auto position = TransientPosition(index, kept.Size());
+    KX_REQUIRE(position, E_FAIL);
+    return KxHandOut(kept.Find(*position), result);
+  }
+  LONG counted = 0;
+  KX_REQUIRE(SUCCEEDED(count(&counted)) && counted > 0, E_FAIL);
+  const auto position = LivePosition(index, static_cast<std::size_t>(counted));
+  KX_REQUIRE(position, E_FAIL);
+  return KxCreate<Item>(result, owner, false, *position);
 }
 
 // The enumerator of the objects that an owner keeps. A fillet's owner first makes and keeps one
@@ -342,17 +360,9 @@ HRESULT CKxFilletVariableRadiusEdgeSet::GetIntermediateRadiusCount(LONG* count) 
 }
 
 HRESULT CKxFilletVariableRadiusEdgeSet::GetIntermediateRadius(LONG index, IDispatch** result) {
-  KX_CLEAR_OUT(result);
-  if (IsTransient()) {
-    const auto position = TransientPosition(index, intermediates_.Size());
-    KX_REQUIRE(position, E_FAIL);
-    return KxHandOut(intermediates_.Find(*position), result);
-  }
-  LONG count = 0;
-  KX_REQUIRE(SUCCEEDED(GetIntermediateRadiusCount(&count)) && count > 0, E_FAIL);
-  const auto position = LivePosition(index, static_cast<std::size_t>(count));
-  KX_REQUIRE(position, E_FAIL);
-  return KxCreate<CKxFilletIntermediateRadius>(result, *this, false, *position);
+  return GetListed(
+      *this, !IsTransient(), intermediates_, index,
+      [&](LONG* count) { return GetIntermediateRadiusCount(count); }, result);
 }
 
 HRESULT CKxFilletVariableRadiusEdgeSet::EnumIntermediateRadii(IUnknown** enumerator) {
@@ -651,17 +661,9 @@ HRESULT CKxFilletSetbackVertex::GetSetbackCount(LONG* count) {
 }
 
 HRESULT CKxFilletSetbackVertex::GetSetback(LONG index, IDispatch** setback) {
-  KX_CLEAR_OUT(setback);
-  if (transient_) {
-    const auto position = TransientPosition(index, setbacks_.Size());
-    KX_REQUIRE(position, E_FAIL);
-    return KxHandOut(setbacks_.Find(*position), setback);
-  }
-  LONG count = 0;
-  KX_REQUIRE(SUCCEEDED(GetSetbackCount(&count)) && count > 0, E_FAIL);
-  const auto position = LivePosition(index, static_cast<std::size_t>(count));
-  KX_REQUIRE(position, E_FAIL);
-  return KxCreate<CKxFilletSetback>(setback, *this, false, *position);
+  return GetListed(
+      *this, !transient_, setbacks_, index, [&](LONG* count) { return GetSetbackCount(count); },
+      setback);
 }
 
 HRESULT CKxFilletSetbackVertex::EnumSetbacks(IUnknown** enumerator) {
@@ -1019,7 +1021,6 @@ HRESULT CKxFilletDefinition::RebuildSetbackVertices() {
   for (const auto& set : sets_.Objects()) {
     KX_TRY(KxCollectEdgeEntities(set->EdgesObject(), edges));
   }
-  KX_REQUIRE(!edges.empty(), E_FAIL);
   KX_REQUIRE(Factory(), E_FAIL);
   for (const MIxVERTEX& common : MIxBlend::find_common_vertices(edges)) {
     const bool listed = std::ranges::any_of(

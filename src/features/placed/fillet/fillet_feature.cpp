@@ -178,6 +178,10 @@ HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
                                          const KxFilletFlags& flags, FilletFeature** result) {
   KxEdgeFilletInput input;
   input.flags = flags;
+  // The sets' values are the service's to read: one that cannot be is its refusal.
+  const auto read = [&](const VARIANT& value, RDxUnitKind kind, KxFeatureValue& result) {
+    return SUCCEEDED(KxReadFilletValue(Factory(), value, kind, result)) ? S_OK : E_FAIL;
+  };
   std::set<MIxENTITY> used;
   const auto take = [&](const std::vector<MIxEDGE>& edges) -> HRESULT {
     for (const MIxEDGE& edge : edges) {
@@ -188,7 +192,7 @@ HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
   for (const auto& set : definition.TransientEdgeSets()) {
     if (auto* constant = dynamic_cast<CKxFilletConstantRadiusEdgeSet*>(set.p)) {
       KxConstantFilletSet& made = input.constant.emplace_back();
-      KX_TRY(KxReadFilletValue(Factory(), constant->radius, RDxUnitKind::kLength, made.radius));
+      KX_TRY(read(constant->radius, RDxUnitKind::kLength, made.radius));
       made.smooth = constant->continuity == kSmoothFilletContinuity;
       made.inverted = constant->inverted;
       KX_TRY(KxCollectEdgeEntities(constant->EdgesObject(), made.edges));
@@ -198,14 +202,13 @@ HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
     auto* variable = dynamic_cast<CKxFilletVariableRadiusEdgeSet*>(set.p);
     KX_REQUIRE(variable, E_FAIL);
     KxVariableFilletSet& made = input.variable.emplace_back();
-    KX_TRY(KxReadFilletValue(Factory(), variable->startRadius, RDxUnitKind::kLength, made.start));
-    KX_TRY(KxReadFilletValue(Factory(), variable->endRadius, RDxUnitKind::kLength, made.end));
+    KX_TRY(read(variable->startRadius, RDxUnitKind::kLength, made.start));
+    KX_TRY(read(variable->endRadius, RDxUnitKind::kLength, made.end));
     std::set<MIxENTITY> pointEdges;
     for (const auto& between : variable->Intermediates()) {
       KxIntermediateFilletRadius& point = made.between.emplace_back();
-      KX_TRY(KxReadFilletValue(Factory(), between->radius, RDxUnitKind::kLength, point.radius));
-      KX_TRY(
-          KxReadFilletValue(Factory(), between->position, RDxUnitKind::kUnitless, point.position));
+      KX_TRY(read(between->radius, RDxUnitKind::kLength, point.radius));
+      KX_TRY(read(between->position, RDxUnitKind::kUnitless, point.position));
       MIxENTITY edge;
       KX_TRY(EntityOf(between->edge, edge));
       point.edge = MIxEDGE(edge);
@@ -230,8 +233,7 @@ HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
     KX_TRY(EntityOf(vertex->vertex, at));
     corner.vertex = MIxVERTEX(at);
     for (const auto& setback : vertex->Setbacks()) {
-      KX_TRY(KxReadFilletValue(Factory(), setback->distance, RDxUnitKind::kLength,
-                               corner.distances.emplace_back()));
+      KX_TRY(read(setback->distance, RDxUnitKind::kLength, corner.distances.emplace_back()));
       MIxENTITY edge;
       KX_TRY(EntityOf(setback->edge, edge));
       corner.edges.emplace_back(edge);
@@ -262,6 +264,7 @@ HRESULT CKxFilletFeatures::AddFaceFillet(CKxFilletDefinition& definition,
 
 HRESULT CKxFilletFeatures::AddFullRoundFillet(CKxFilletDefinition& definition,
                                               const KxFilletFlags& flags, FilletFeature** result) {
+  KX_REQUIRE(Factory(), E_FAIL);
   const CKxFilletFullRoundSet* set = definition.FullRoundSet();
   KX_REQUIRE(set, E_FAIL);
   KxFullRoundFilletInput input;

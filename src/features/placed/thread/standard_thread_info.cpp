@@ -37,7 +37,7 @@ HRESULT CKxStandardThreadInfo::MakeRecord(const TableValues& values,
   for (std::size_t position = 0; position < std::size(kOrder); ++position) {
     const VARIANT* value = values.values[kOrder[position]];
     if (value) {
-      KX_TRY(KxVariantToThreadText(*value, texts[position + 1]));
+      KX_TRY(KxTableValueToThreadText(*value, texts[position + 1]));
     }
   }
   auto made = std::make_unique<AnsiThreadInfo>(std::move(texts));
@@ -198,7 +198,7 @@ HRESULT CKxStandardThreadInfo::get_NominalDiameter(BSTR* diameter) {
 HRESULT CKxStandardThreadInfo::get_NumericPitch(double* pitch) {
   KX_CLEAR_OUT(pitch);
   return ReadStraight([&](const AnsiThreadInfo& record) {
-    const double raw = KxParseThreadNumber(record.GetRawTPIorPitch());
+    const double raw = KxParseLocaleNumber(record.GetRawTPIorPitch());
     KX_REQUIRE(raw > 0, E_FAIL);
     if (!record.UseTPIforPitchInfo()) {
       return KxGetValue(raw, pitch);

@@ -19,7 +19,7 @@ HRESULT CKxTaperedThreadInfo::MakeRecord(const TableValues& values,
   texts[1] = TaperText(values.threadsPerInch);
   for (std::size_t index = 0; index < std::size(values.values); ++index) {
     if (const VARIANT* value = values.values[index]) {
-      KX_TRY(KxVariantToThreadText(*value, texts[index == 0 ? 0 : index + 1]));
+      KX_TRY(KxTableValueToThreadText(*value, texts[index == 0 ? 0 : index + 1]));
     }
   }
   auto made = std::make_unique<NptThreadInfo>(std::move(texts));

@@ -33,15 +33,6 @@ ZmGeBoundBlock3d StretchBox(const ZmGeCylinder& cylinder, const ZmGePoint3d& sta
   return box;
 }
 
-bool Overlap(const ZmGeBoundBlock3d& one, const ZmGeBoundBlock3d& other) {
-  for (int axis = 0; axis < 3; ++axis) {
-    if (one.maxPoint[axis] < other.minPoint[axis] || other.maxPoint[axis] < one.minPoint[axis]) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The stretch that a partial thread marks, from its start edge into its face.
 std::optional<ZmGeBoundBlock3d> OutlineOf(const RDxFeature& thread) {
   const RDxFaceSet* faces = thread.GetState(RDxThread::kFaces);
@@ -251,9 +242,10 @@ HRESULT CKxThreadFeature::get_RangeBox(Box** result) {
   KX_REQUIRE(!faces.empty(), S_FALSE);
   ZmGeBoundBlock3d bounds = RDxKxUtil::GetBoundsOf(faces);
   bool fullLength = false;
+  // A partial thread is bounded by the stretch that it marks, also where that stretch runs past
+  // its faces.
   if (FAILED(IsFullLength(fullLength)) || !fullLength) {
-    const std::optional<ZmGeBoundBlock3d> outline = OutlineOf(*feature);
-    if (outline && Overlap(*outline, bounds)) {
+    if (const std::optional<ZmGeBoundBlock3d> outline = OutlineOf(*feature)) {
       bounds = *outline;
     }
   }

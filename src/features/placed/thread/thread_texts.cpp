@@ -66,6 +66,16 @@ HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text) {
   return S_OK;
 }
 
+HRESULT KxTableValueToThreadText(const VARIANT& value, std::wstring& text) {
+  if (KxIsThreadText(value)) {
+    const BSTR* string = KxThreadTextOf(value);
+    if (string && !*string) {
+      return S_OK;
+    }
+  }
+  return KxVariantToThreadText(value, text);
+}
+
 HRESULT KxThreadTextToVariant(const std::wstring& text, VARIANT* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   if (text.empty()) {
@@ -83,7 +93,7 @@ std::optional<double> KxReadWholeThreadNumber(const std::wstring& text) {
   return text.find(L',') == std::wstring::npos ? LeadingNumber(text, true) : std::nullopt;
 }
 
-double KxParseThreadNumber(const std::wstring& text) {
+double KxParseLocaleNumber(const std::wstring& text) {
   return LeadingNumber(text).value_or(0);
 }
 

@@ -17,13 +17,16 @@ const BSTR* KxThreadTextOf(const VARIANT& value);
 // as "%g" prints it. A left-out argument leaves `text` as it is; a null BSTR gives E_INVALIDARG.
 HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text);
 
+// A value of a thread table: as above, but a null BSTR stays empty, as a left-out value does.
+HRESULT KxTableValueToThreadText(const VARIANT& value, std::wstring& text);
+
 // An empty text gives VT_EMPTY; else the decimal number that starts the text (a comma stands for
 // the point; an exponent and trailing text are allowed) as VT_R8. E_FAIL for a text that does not
 // start with a number.
 HRESULT KxThreadTextToVariant(const std::wstring& text, VARIANT* result);
 
 // The number that starts the text, a comma standing for the point; 0 when there is none.
-double KxParseThreadNumber(const std::wstring& text);
+double KxParseLocaleNumber(const std::wstring& text);
 
 // A text that is one plain number and nothing else; nothing otherwise.
 std::optional<double> KxReadWholeThreadNumber(const std::wstring& text);

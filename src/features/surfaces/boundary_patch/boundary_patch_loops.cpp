@@ -2,6 +2,7 @@
 
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
+#include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -472,7 +473,7 @@ HRESULT CKxBoundaryPatchLoop::SetWeight(IDispatch* member, VARIANT weight) {
     KX_TRY(CheckMember(member));
     const CComPtr<IUnknown> identity = IdentityOf(member);
     CComVariant copy;
-    KX_TRY(copy.Copy(&weight));
+    KX_TRY(KxUtil::DereferenceVariant(weight, copy));
     MemberValue& stored = weights_[identity];
     stored.member = identity;
     stored.weight = copy;

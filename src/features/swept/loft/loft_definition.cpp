@@ -1,5 +1,6 @@
 #include "features/swept/loft/loft_definition.h"
 
+#include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
@@ -271,7 +272,7 @@ HRESULT CKxLoftDefinition::SetAngle(bool start, const VARIANT& angle) {
                  End(start).condition == kDirectionLoftCondition,
              E_FAIL);
   CComVariant copy;
-  KX_TRY(copy.Copy(&angle));
+  KX_TRY(KxUtil::DereferenceVariant(angle, copy));
   End(start).angle = copy;
   return S_OK;
 }
@@ -318,7 +319,7 @@ HRESULT CKxLoftDefinition::SetWeight(bool start, const VARIANT& weight) {
   }
   KX_REQUIRE(accepted, E_FAIL);
   CComVariant copy;
-  KX_TRY(copy.Copy(&weight));
+  KX_TRY(KxUtil::DereferenceVariant(weight, copy));
   End(start).weight = copy;
   return S_OK;
 }

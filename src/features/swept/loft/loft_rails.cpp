@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/enumerators/enum_variant.h"
@@ -118,7 +119,7 @@ HRESULT CKxLoftRail::Initialize(const VARIANT& condition, const VARIANT& weight)
     KX_TRY(conditionCopy.Copy(&condition));
     KX_REQUIRE(SUCCEEDED(conditionCopy.ChangeType(VT_I4)), E_INVALIDARG);
   }
-  KX_TRY(weightCopy.Copy(&weight));
+  KX_TRY(KxUtil::DereferenceVariant(weight, weightCopy));
   condition_ = conditionCopy;
   weight_ = weightCopy;
   return S_OK;

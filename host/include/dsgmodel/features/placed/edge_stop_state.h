@@ -8,7 +8,8 @@
 #include "paramcore/parameters/real.h"
 
 // A stretch of a chamfer's edge chain: three lengths along the chain, of which the chamfer's mode
-// derives one from the chain's length and the other two. It depends on its edges and lengths.
+// derives one from the chain's length and the other two. It depends on its edges and lengths, and
+// gives the derived one what the chain leaves whenever they change.
 class KX_HOST_API RDxEdgeStopState : public RDxNode {
   RSE_OBJECT(RDxEdgeStopState, RDxNode);
 
@@ -20,7 +21,13 @@ class KX_HOST_API RDxEdgeStopState : public RDxNode {
   RDxReal* GetLength(std::size_t index) const;
   bool IsLengthDriven(std::size_t index) const { return *driven_ == static_cast<int>(index); }
   bool IsLengthUserModified(std::size_t index) const { return (*userModified_)[index]; }
-  void SetDrivenLength(std::size_t index) { driven_.Set(static_cast<int>(index)); }
+  void SetDrivenLength(std::size_t index) {
+    driven_.Set(static_cast<int>(index));
+    Touch();
+  }
+
+ protected:
+  HRESULT Compute() override;
 
  private:
   RDxLink<RDxEdgeSet> edges_;

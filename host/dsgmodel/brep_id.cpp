@@ -14,6 +14,14 @@ RSE_DEFINE_OBJECT(RDxEdgeVectorId);
 RSE_DEFINE_OBJECT(RDxEdgePointId);
 RSE_DEFINE_OBJECT(RDxVertexPointId);
 
+namespace {
+
+bool IsSet(const RDxBool* flag) {
+  return flag && flag->GetValue();
+}
+
+}  // namespace
+
 RDxBrepId::RDxBrepId(const MIxENTITY& entity)
     : body_(this, entity.Body()), kind_(entity.Kind()), name_(entity.Name()) {}
 
@@ -55,10 +63,11 @@ bool RDxFacePlaneId::Drive() {
 
 bool RDxFaceVectorId::Drive() {
   const MIxFACE face = GetFace();
+  const double sense = IsSet(reversed_) ? -1.0 : 1.0;
   if (const ZmGePlane* plane = face.Plane()) {
-    DriveVectors(plane->normal());
+    DriveVectors(plane->normal() * sense);
   } else if (const ZmGeRoundSurface* surface = face.RoundSurface()) {
-    DriveVectors(surface->axisOfSymmetry());
+    DriveVectors(surface->axisOfSymmetry() * sense);
   } else {
     return false;
   }
@@ -93,7 +102,8 @@ bool RDxEdgeVectorId::Drive() {
   if (!edge.IsLinear()) {
     return false;
   }
-  DriveVectors((edge.Curve()->endPoint() - edge.Curve()->startPoint()).normalized());
+  const double sense = IsSet(reversed_) ? -1.0 : 1.0;
+  DriveVectors((edge.Curve()->endPoint() - edge.Curve()->startPoint()).normalized() * sense);
   return true;
 }
 

@@ -30,6 +30,35 @@ class Ledger : public RSeIDed {
 
 RSE_DEFINE_OBJECT(Ledger);
 
+// A value whose copies fail while `failing` is set, as they would when memory runs out.
+struct Fragile {
+  static inline bool failing = false;
+
+  explicit Fragile(int number) : value(number) {}
+  Fragile(const Fragile& other) : value(other.value) {
+    if (failing)
+      throw std::bad_alloc();
+  }
+  Fragile(Fragile&& other) : Fragile(static_cast<const Fragile&>(other)) {}
+  Fragile& operator=(const Fragile& other) {
+    if (failing)
+      throw std::bad_alloc();
+    value = other.value;
+    return *this;
+  }
+  Fragile& operator=(Fragile&& other) { return *this = static_cast<const Fragile&>(other); }
+
+  int value;
+};
+
+class FragileMap : public RSeIDed {
+  RSE_OBJECT(FragileMap, RSeIDed);
+
+  RSeMap<int, Fragile> map{this};
+};
+
+RSE_DEFINE_OBJECT(FragileMap);
+
 class StoreTest : public LeakCheckedTest {
  protected:
   Ledger* NewLedger() {
@@ -110,6 +139,50 @@ TEST_F(StoreTest, AFailedTransactionLeavesNothingBehind) {
   EXPECT_EQ(*ledger_->number, 0);
   EXPECT_TRUE(made.IsDeleted());
   EXPECT_EQ(database_->UndoName(), L"Create");
+}
+
+// Taking a map's change back needs no memory, so a rollback, an undo or a redo cannot stop half-way
+// and lose the entry that it was putting back.
+TEST_F(StoreTest, AMapChangeIsTakenBackWhateverMemoryIsLeft) {
+  FragileMap* fragile = nullptr;
+  ASSERT_OK(database_->Transact(L"Fill", [&] {
+    fragile = database_->Create<FragileMap>();
+    fragile->map.Set(1, Fragile(10));
+  }));
+  const auto valueAt = [&](int key) {
+    const Fragile* found = fragile->map.Find(key);
+    return found ? found->value : -1;
+  };
+  const auto starved = [&](auto step) {
+    Fragile::failing = true;
+    const HRESULT result = step();
+    Fragile::failing = false;
+    return result;
+  };
+
+  const HRESULT failed = database_->Transact(L"Fail", [&]() -> HRESULT {
+    fragile->map.Set(1, Fragile(20));
+    fragile->map.Erase(1);
+    fragile->map.Set(2, Fragile(30));
+    Fragile::failing = true;
+    return E_FAIL;
+  });
+  Fragile::failing = false;
+  EXPECT_HR(failed, E_FAIL);
+  EXPECT_FALSE(database_->InTransaction());
+  EXPECT_EQ(valueAt(1), 10);
+  EXPECT_EQ(valueAt(2), -1);
+
+  ASSERT_OK(database_->Transact(L"Change", [&] {
+    fragile->map.Set(1, Fragile(20));
+    fragile->map.Set(2, Fragile(30));
+  }));
+  EXPECT_OK(starved([&] { return database_->Undo(); }));
+  EXPECT_EQ(valueAt(1), 10);
+  EXPECT_EQ(valueAt(2), -1);
+  EXPECT_OK(starved([&] { return database_->Redo(); }));
+  EXPECT_EQ(valueAt(1), 20);
+  EXPECT_EQ(valueAt(2), 30);
 }
 
 TEST_F(StoreTest, AnInnerTransactionRollsBackAloneAndUndoesWithTheOuter) {

@@ -16,6 +16,7 @@
 #include "dsgmodel/occurrence_path.h"
 #include "modelquery/entity.h"
 #include "paramcore/fragment.h"
+#include "paramcore/parameters/simple_values.h"
 #include "platform/export.h"
 
 // The stored name of an entity, with the body on which to look for it.
@@ -90,15 +91,22 @@ class KX_HOST_API RDxFacePlaneId : public RDxFaceId {
   bool Drive() override;
 };
 
-// Gives the normal of a flat face, or the axis of a round one.
+// Gives the normal of a flat face, or the axis of a round one; turned round while the flag, when
+// there is one, is set.
 class KX_HOST_API RDxFaceVectorId : public RDxFaceId {
   RSE_OBJECT(RDxFaceVectorId, RDxFaceId);
 
   using Output = RDxVector3;
-  using RDxFaceId::RDxFaceId;
+  explicit RDxFaceVectorId(const MIxENTITY& face, RDxBool* reversed = nullptr)
+      : RDxFaceId(face), reversed_(this, reversed) {}
+
+  // Null for a direction that is never turned round.
+  RDxBool* GetBool() const { return reversed_; }
 
  private:
   bool Drive() override;
+
+  RDxLink<RDxBool> reversed_;
 };
 
 // Gives the point of a face's surface that is nearest to where it was picked.
@@ -144,15 +152,21 @@ class KX_HOST_API RDxEdgeLineId : public RDxEdgeId {
   bool Drive() override;
 };
 
-// Gives the direction of a straight edge.
+// Gives the direction of a straight edge; turned round while the flag, when there is one, is set.
 class KX_HOST_API RDxEdgeVectorId : public RDxEdgeId {
   RSE_OBJECT(RDxEdgeVectorId, RDxEdgeId);
 
   using Output = RDxVector3;
-  using RDxEdgeId::RDxEdgeId;
+  explicit RDxEdgeVectorId(const MIxENTITY& edge, RDxBool* reversed = nullptr)
+      : RDxEdgeId(edge), reversed_(this, reversed) {}
+
+  // Null for a direction that is never turned round.
+  RDxBool* GetBool() const { return reversed_; }
 
  private:
   bool Drive() override;
+
+  RDxLink<RDxBool> reversed_;
 };
 
 // Gives the point that lies a fraction of the way along an edge, or the centre of a round edge.

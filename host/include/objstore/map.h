@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <optional>
 #include <utility>
 
 #include "objstore/object.h"
@@ -33,18 +32,25 @@ class RSeMap {
     return value ? *value : fallback;
   }
 
-  void Set(Key key, Value value) { Exchange(std::move(key), std::move(value)); }
-  void Erase(Key key) { Exchange(std::move(key), std::nullopt); }
+  void Set(Key key, Value value) {
+    std::map<Key, Value, Less> made;
+    Key lookup = key;
+    made.emplace(std::move(key), std::move(value));
+    Exchange(std::move(lookup), made.extract(made.begin()));
+  }
+  void Erase(Key key) { Exchange(std::move(key), Node()); }
 
  private:
-  void Exchange(Key key, std::optional<Value> outside) {
+  using Node = typename std::map<Key, Value, Less>::node_type;
+
+  // Puts the entry `outside` in place of the one under `key`, or only takes that one out when
+  // `outside` is empty. The entry is made beforehand and the one taken out is kept whole, so that
+  // neither the change nor its rollback, undo or redo allocates: none of them can stop half-way.
+  void Exchange(Key key, Node outside) {
     owner_->Apply([this, key = std::move(key), outside = std::move(outside)]() mutable {
-      std::optional<Value> inside;
-      if (auto entry = entries_.extract(key)) {
-        inside = std::move(entry.mapped());
-      }
-      if (outside) {
-        entries_.emplace(key, std::move(*outside));
+      Node inside = entries_.extract(key);
+      if (!outside.empty()) {
+        entries_.insert(std::move(outside));
       }
       outside = std::move(inside);
     });

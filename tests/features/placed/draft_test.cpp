@@ -1,6 +1,11 @@
+#include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/placed/draft.h"
+#include "dsgmodel/work/directions.h"
 #include "features/placed/face_features_test.h"
 #include "idl/features/placed/draft.h"
 #include "platform/atl/com_safe_array.h"
@@ -121,6 +126,58 @@ TEST_F(FaceDraftTest, TheLiveDefinitionReadsAndSendsTheWholeDraft) {
   }
   EXPECT_TRUE(live(L"SecondFlag").Flag());
   EXPECT_EQ(live(L"DraftSubtype").Integer(), kFaceDraftSubtype1);
+}
+
+// A direction taken from a face, a plane, a line or an edge tells whether it is turned round.
+TEST_F(FaceDraftTest, TheDirectionTellsWhetherItIsTurnedRound) {
+  const Late draft = AddEdgeDraft();
+  ASSERT_OK(draft.Result());
+  EXPECT_FALSE(draft(L"DirectionReversed").Flag());
+  RDxFeature* const node = FeatureBehind(draft);
+  RDxFragment& fragment = part_.Fragment();
+  const MIxFACE top = FaceAt({2, 2, 2}, {0, 0, 1});
+  const MIxEDGE edge = top.Related<MIxEDGE>().front();
+  RDxPlane* const plane = NodeOf<RDxPlane>(XyPlane().Object());
+  RDxLine3* const axis = NodeOf<RDxLine3>(ZAxis().Object());
+  ASSERT_TRUE(plane && axis);
+
+  using MakeDirection = std::function<RDxVector3*(bool)>;
+  const std::vector<std::pair<const char*, MakeDirection>> sources = {
+      {"face",
+       [&](bool turned) {
+         return RDxGeometryOf<RDxFaceVectorId>(fragment, top,
+                                               fragment.CreateHelper<RDxBool>(turned));
+       }},
+      {"plane",
+       [&](bool turned) {
+         RDxVector3* vector = fragment.CreateHelper<RDxVector3>();
+         vector->AddDependency(fragment.CreateHelper<RDxPlaneToVectorAdapter>(plane, turned));
+         return vector;
+       }},
+      {"line",
+       [&](bool turned) {
+         RDxVector3* vector = fragment.CreateHelper<RDxVector3>();
+         vector->AddDependency(
+             fragment.CreateHelper<RDxLineVectorId>(axis, fragment.CreateHelper<RDxBool>(turned)));
+         return vector;
+       }},
+      {"edge",
+       [&](bool turned) {
+         return RDxGeometryOf<RDxEdgeVectorId>(fragment, edge,
+                                               fragment.CreateHelper<RDxBool>(turned));
+       }},
+  };
+  for (const auto& [name, make] : sources) {
+    SCOPED_TRACE(name);
+    ZmGeVector3d vectors[2];
+    for (const bool turned : {false, true}) {
+      part_.Edit([&] { node->SetState(RDxFaceDraftStates::kDirection, make(turned)); });
+      EXPECT_EQ(draft(L"DirectionReversed").Flag(), turned);
+      vectors[turned] = node->GetState(RDxFaceDraftStates::kDirection)->GetVector();
+    }
+    EXPECT_NEAR(vectors[0].length(), 1, 1e-12);
+    EXPECT_NEAR((vectors[0] + vectors[1]).length(), 0, 1e-12);
+  }
 }
 
 TEST_F(FaceDraftTest, TheDefinitionOfAGoneDraftFails) {

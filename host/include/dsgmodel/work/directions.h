@@ -2,6 +2,7 @@
 
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/work/definition.h"
+#include "paramcore/parameters/simple_values.h"
 
 // The definition of a direction.
 class KX_HOST_API RDxVectorConstraint : public RDxWorkDefinition {
@@ -14,28 +15,43 @@ class KX_HOST_API RDxVectorConstraint : public RDxWorkDefinition {
   HRESULT Compute() override { return Drive(&RDxVector3::SetVector, Solve()); }
 };
 
-// The normal of a plane.
+// The normal of a plane, or the opposite direction.
 class KX_HOST_API RDxPlaneToVectorAdapter : public RDxDefinedBy<RDxVectorConstraint, RDxPlane> {
   RSE_OBJECT(RDxPlaneToVectorAdapter, RDxVectorConstraint);
 
-  using RDxDefinedBy::RDxDefinedBy;
+  explicit RDxPlaneToVectorAdapter(RDxPlane* plane, bool reversed = false)
+      : RDxDefinedBy(plane), reversed_(reversed) {}
 
   RDxPlane* GetPlane() const { return Input<0>(); }
+  bool IsReversed() const { return reversed_; }
 
  private:
-  Solution Solve() const override { return GetPlane()->GetPlane().normal(); }
+  Solution Solve() const override {
+    const ZmGeVector3d normal = GetPlane()->GetPlane().normal();
+    return reversed_ ? normal * -1.0 : normal;
+  }
+
+  const bool reversed_;
 };
 
-// The direction of a line.
+// The direction of a line, turned round while the flag, when there is one, is set.
 class KX_HOST_API RDxLineVectorId : public RDxDefinedBy<RDxVectorConstraint, RDxLine3> {
   RSE_OBJECT(RDxLineVectorId, RDxVectorConstraint);
 
-  using RDxDefinedBy::RDxDefinedBy;
+  explicit RDxLineVectorId(RDxLine3* line, RDxBool* reversed = nullptr)
+      : RDxDefinedBy(line), reversed_(this, reversed) {}
 
   RDxLine3* GetRefLine() const { return Input<0>(); }
+  // Null for a direction that is never turned round.
+  RDxBool* GetReversed() const { return reversed_; }
 
  private:
-  Solution Solve() const override { return GetRefLine()->GetDirection(); }
+  Solution Solve() const override {
+    const ZmGeVector3d& along = GetRefLine()->GetDirection();
+    return reversed_ && reversed_->GetValue() ? along * -1.0 : along;
+  }
+
+  RDxLink<RDxBool> reversed_;
 };
 
 // The normal of a sketch.

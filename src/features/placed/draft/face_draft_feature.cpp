@@ -3,6 +3,7 @@
 #include "core/factory/private_factory.h"
 #include "core/model/reference_objects.h"
 #include "core/on_exit.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/work/directions.h"
 #include "featsvc/feature_creator.h"
 #include "features/base/topology_listing.h"
@@ -21,6 +22,29 @@ bool HasNoEdges(int type) {
   return type == 1 || type == 2;
 }
 
+bool IsSet(const RDxBool* flag) {
+  return flag && flag->GetValue();
+}
+
+// Whether a direction is turned round from what it is taken from: the first of its sources that
+// can be, in this order, tells.
+bool IsTurnedRound(const RDxVector3& direction) {
+  if (const auto* face = RDxFragment::GetImmediateKindOfPredecessor<RDxFaceVectorId>(direction)) {
+    return IsSet(face->GetBool());
+  }
+  if (const auto* plane =
+          RDxFragment::GetImmediateKindOfPredecessor<RDxPlaneToVectorAdapter>(direction)) {
+    return plane->IsReversed();
+  }
+  if (const auto* line = RDxFragment::GetImmediateKindOfPredecessor<RDxLineVectorId>(direction)) {
+    return IsSet(line->GetReversed());
+  }
+  if (const auto* edge = RDxFragment::GetImmediateKindOfPredecessor<RDxEdgeVectorId>(direction)) {
+    return IsSet(edge->GetBool());
+  }
+  return false;
+}
+
 }  // namespace
 
 // The feature.
@@ -29,14 +53,13 @@ HRESULT CKxFaceDraftFeature::ReadTaperType(int& type) const {
   return GetStateValue(RDxFaceDraftStates::kTaperType, type);
 }
 
-// The host keeps no flag that turns a direction round: a direction follows what it is taken from.
 HRESULT CKxFaceDraftFeature::get_DirectionReversed(VARIANT_BOOL* reversed) {
   KX_CLEAR_OUT(reversed);
   int type = 0;
   KX_TRY(ReadTaperType(type));
   RDxVector3* direction = nullptr;
   KX_TRY(GetState(RDxFaceDraftStates::kDirection, direction));
-  return KxGetFlag(false, reversed);
+  return KxGetFlag(IsTurnedRound(*direction), reversed);
 }
 
 HRESULT CKxFaceDraftFeature::get_Angle(Parameter** angle) {
@@ -96,11 +119,13 @@ HRESULT CKxFaceDraftFeature::put_Definition(FaceDraftDefinition* definition) {
   KX_REQUIRE(given, E_FAIL);
   const CComPtr<CKxFaceDraftDefinition> own = definition_.GetOrCreate(*this);
   KX_REQUIRE(own, E_OUTOFMEMORY);
-  const KxOnExit forget([&] { own->Forget(); });
+  const KxOnExit forget([&] {
+    own->Forget();
+    given->Forget();
+  });
   KX_TRY(given->Reload());
   if (given != own.p) {
     KX_TRY(own->TakeValues(*given));
-    given->Forget();
   }
   return own->Send();
 }

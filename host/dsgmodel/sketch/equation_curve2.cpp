@@ -41,12 +41,7 @@ HRESULT RDxEquationCurve2::SetDefinition(const RDxEquationDefinition& definition
   KX_REQUIRE(start, E_FAIL);
   std::vector<RDxCoordinateEquation> equations;
   KX_TRY(Read(GetFragment(), definition, start->GetValue(), equations));
-  RDxNodes variables;
-  for (const RDxCoordinateEquation& equation : equations) {
-    for (RDxReal* variable : equation.expression.Variables()) {
-      variables.push_back(variable);
-    }
-  }
+  RDxNodes variables = RDxEquationVariables(equations);
   ReplaceDependencies(variables_.Items(), variables);
   variables_.Assign(std::move(variables));
   definition_.Set(definition);

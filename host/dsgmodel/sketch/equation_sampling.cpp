@@ -20,6 +20,16 @@ std::optional<double> ValueAt(const RDxCoordinateEquation& equation, double argu
 
 }  // namespace
 
+RDxNodes RDxEquationVariables(const std::vector<RDxCoordinateEquation>& equations) {
+  RDxNodes variables;
+  for (const RDxCoordinateEquation& equation : equations) {
+    for (RDxReal* variable : equation.expression.Variables()) {
+      variables.push_back(variable);
+    }
+  }
+  return variables;
+}
+
 HRESULT RDxReadCoordinateEquations(const RDxFragment* fragment,
                                    const std::vector<RDxCoordinateText>& texts,
                                    const wchar_t* argument, double probe,

@@ -16,12 +16,7 @@ HRESULT RDxEquationCurve3::SetDefinition(const RDxEquationDefinition3& definitio
   KX_REQUIRE(start, E_FAIL);
   std::vector<RDxCoordinateEquation> equations;
   KX_TRY(RDxReadEquations3(GetFragment(), definition, start->GetValue(), equations));
-  RDxNodes variables;
-  for (const RDxCoordinateEquation& equation : equations) {
-    for (RDxReal* variable : equation.expression.Variables()) {
-      variables.push_back(variable);
-    }
-  }
+  RDxNodes variables = RDxEquationVariables(equations);
   ReplaceDependencies(variables_.Items(), variables);
   variables_.Assign(std::move(variables));
   definition_.Set(definition);

@@ -41,26 +41,6 @@ HRESULT CKxSketchGeometry3DBase::GetSketch3DService(IKxSketch3dService*& service
   return GetSketchObject().GetSketch3DService(service);
 }
 
-HRESULT CKxSketchGeometry3DBase::ToContext(ZmGePoint3d& point) const {
-  if (!InContext()) {
-    return S_OK;
-  }
-  ZmGeMatrix3d transform;
-  KX_TRY(GetContextTransform(transform));
-  point.transformBy(transform);
-  return S_OK;
-}
-
-HRESULT CKxSketchGeometry3DBase::FromContext(ZmGePoint3d& point) const {
-  if (!InContext()) {
-    return S_OK;
-  }
-  ZmGeMatrix3d transform;
-  KX_TRY(GetContextTransform(transform));
-  point.transformBy(transform.inverse());
-  return S_OK;
-}
-
 HRESULT CKxSketchGeometry3DBase::get_Parent(Sketch3D** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(CComPtr<CKxSketch3D>(&GetSketchObject()), result);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "apikit/early_return.h"
 #include "core/node_object.h"
 #include "dsgmodel/geometry3.h"
+#include "geomlib/matrix.h"
 #include "idl/sketch3d/entity.h"
 
 class CKxSketch3D;
@@ -52,10 +54,27 @@ class CKxSketchGeometry3DBase : public KxNodeObject {
 
   HRESULT GetSketch3DService(IKxSketch3dService*& service);
 
-  // For a proxy, from the sketch's model space into the occurrence's, or back.
-  HRESULT ToContext(ZmGePoint3d& point) const;
-  HRESULT FromContext(ZmGePoint3d& point) const;
+  // For a proxy, a point or shape from the sketch's model space into the occurrence's, or back.
+  // A client's shape is brought back as the caller's own copy.
+  template <class Shape>
+  HRESULT ToContext(Shape& shape) const {
+    return MoveByContext(shape, false);
+  }
+  template <class Shape>
+  HRESULT FromContext(Shape& shape) const {
+    return MoveByContext(shape, true);
+  }
 
  private:
+  template <class Shape>
+  HRESULT MoveByContext(Shape& shape, bool back) const {
+    if (!InContext()) {
+      return S_OK;
+    }
+    ZmGeMatrix3d transform;
+    KX_TRY(GetContextTransform(transform));
+    shape.transformBy(back ? transform.inverse() : transform);
+    return S_OK;
+  }
   HRESULT GetEnd(RDxPoint3* (RDxCurve3::*end)() const, REFIID iid, void** result);
 };

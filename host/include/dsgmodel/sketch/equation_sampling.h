@@ -8,6 +8,7 @@
 
 #include "geomlib/interpolation.h"
 #include "paramcore/expressions/expression.h"
+#include "paramcore/node.h"
 #include "platform/export.h"
 
 class RDxFragment;
@@ -31,6 +32,10 @@ KX_HOST_API HRESULT RDxReadCoordinateEquations(const RDxFragment* fragment,
                                                const std::vector<RDxCoordinateText>& texts,
                                                const wchar_t* argument, double probe,
                                                std::vector<RDxCoordinateEquation>& equations);
+
+// The parameters that the equations read, one entry for each use: what a curve over them
+// depends on.
+KX_HOST_API RDxNodes RDxEquationVariables(const std::vector<RDxCoordinateEquation>& equations);
 
 // Turns the values of the equations at one argument into a point of the curve.
 template <int N>

@@ -1,4 +1,5 @@
 #include "features/placed/hole/hole_feature.h"
+#include "features/placed/hole/hole_extent_type.h"
 
 #include <array>
 #include <cmath>
@@ -80,19 +81,7 @@ bool CKxHoleFeature::FitsFeature() const {
 HRESULT CKxHoleFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
   RDxTerminationEnum termination = {};
   KX_TRY(GetStateValue(Hole::kTermination, termination));
-  switch (termination) {
-    case RDxTerminationEnum::kDistance:
-      kind = kDistanceExtent;
-      return S_OK;
-    case RDxTerminationEnum::kThroughAll:
-      kind = kThroughAllExtent;
-      return S_OK;
-    case RDxTerminationEnum::kTo:
-      kind = kToExtent;
-      return S_OK;
-    default:
-      return E_FAIL;
-  }
+  return KxHoleExtentType(termination, kind);
 }
 
 HRESULT CKxHoleFeature::BeginHoleEdit(RDxFeature*& feature, IKxHoleOperations*& operations) {

@@ -1,4 +1,5 @@
 #include "features/placed/slots/slot_feature.h"
+#include "features/placed/hole/hole_extent_type.h"
 
 #include "apikit/variant_readers.h"
 #include "core/arguments/optional_codes.h"
@@ -65,19 +66,7 @@ bool CKxSlotFeature::FitsFeature() const {
 HRESULT CKxSlotFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
   RDxTerminationEnum termination = {};
   KX_TRY(GetStateValue(Hole::kTermination, termination));
-  switch (termination) {
-    case RDxTerminationEnum::kDistance:
-      kind = kDistanceExtent;
-      return S_OK;
-    case RDxTerminationEnum::kThroughAll:
-      kind = kThroughAllExtent;
-      return S_OK;
-    case RDxTerminationEnum::kTo:
-      kind = kToExtent;
-      return S_OK;
-    default:
-      return E_FAIL;
-  }
+  return KxHoleExtentType(termination, kind);
 }
 
 HRESULT CKxSlotFeature::get_Definition(SlotDefinition** definition) {
@@ -436,16 +425,9 @@ HRESULT CKxSlotDefinition::get_ExtentType(PartFeatureExtentEnum* type) {
   KX_CLEAR_OUT(type);
   RDxTerminationEnum termination = {};
   KX_TRY(KxReadSlotState(owner_, Hole::kTermination, termination));
-  switch (termination) {
-    case RDxTerminationEnum::kDistance:
-      return KxGetValue(kDistanceExtent, type);
-    case RDxTerminationEnum::kThroughAll:
-      return KxGetValue(kThroughAllExtent, type);
-    case RDxTerminationEnum::kTo:
-      return KxGetValue(kToExtent, type);
-    default:
-      return E_FAIL;
-  }
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(KxHoleExtentType(termination, kind));
+  return KxGetValue(kind, type);
 }
 
 HRESULT CKxSlotDefinition::get_Length(VARIANT* length) {

@@ -416,6 +416,21 @@ TEST_F(SlotsTest, SlotTakesAFastenersClearanceAndGivesItUp) {
   EXPECT_FALSE(live(L"IsClearance").Value().boolVal);
 }
 
+// A client that holds only a slot's clearance information still reads it from its slot.
+TEST_F(SlotsTest, ClearanceHeldAloneKeepsItsSlotAlive) {
+  CComPtr<IDispatch> held;
+  {
+    const Late slot = Slots()(L"Add", Definition());
+    const Late live = slot(L"Definition");
+    ASSERT_OK(live.Put(L"ClearanceInfo", Slots()(L"CreateHoleClearanceInfo", L"ISO",
+                                                 L"Socket Head Cap Screw", L"M8", kMissing)));
+    held = live(L"ClearanceInfo").Object();
+  }
+  ASSERT_TRUE(held);
+  EXPECT_EQ(Late(held)(L"Size").Text(), L"M8");
+  EXPECT_EQ(Late(held)(L"Parent")(L"Type").Integer(), kSlotFeatureObject);
+}
+
 }  // namespace
 namespace {
 

@@ -15,9 +15,8 @@ MIxMeasure Measured(std::optional<double> value) {
 
 // A body that failed to compute, or was altered beyond what is measured, tells no size.
 MIxMassPropState StateOf(const RDxBody& body, double density) {
-  const std::optional<MIxShape> measured =
-      body.IsHealthy() ? body.GetMeasuredShape() : std::nullopt;
-  const MIxShape* shape = measured ? &*measured : nullptr;
+  const RDxMeasuredShape measured = body.IsHealthy() ? body.GetMeasuredShape() : RDxMeasuredShape();
+  const MIxShape* shape = measured.get();
   if (!shape || !shape->VolumeMoments()) {
     const MIxMeasure unknown = Measured(std::nullopt);
     return {.volume = unknown, .area = unknown, .mass = unknown, .distribution = std::nullopt};

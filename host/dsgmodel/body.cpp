@@ -39,12 +39,14 @@ bool RDxBody::IsAltered() const {
                              [&](const RDxFeature* feature) { return ChangesIt(*feature, above); });
 }
 
-std::optional<MIxShape> RDxBody::GetMeasuredShape() const {
+RDxMeasuredShape RDxBody::GetMeasuredShape() const {
   const MIxShape* own = GetShape();
   if (!own) {
-    return std::nullopt;
+    return RDxMeasuredShape();
   }
-  std::optional<MIxShape> shape = *own;
+  // The body's own shape is measured where it stands; only a join makes another one.
+  std::optional<MIxShape> joined;
+  const MIxShape* shape = own;
   const RDxAboveStopNode above(GetFragment());
   for (const RDxFeature* feature : GetFeatures()) {
     // The holes are cut into the shape already.
@@ -56,17 +58,19 @@ std::optional<MIxShape> RDxBody::GetMeasuredShape() const {
     const bool cut = operation == RDxOperationEnum::kCut;
     // A join of several bodies makes them one, which no body's own measure tells.
     if (!(cut || (join && feature->GetAffectedBodies().size() == 1))) {
-      return std::nullopt;
+      return RDxMeasuredShape();
     }
     const std::optional<MIxShape> tool = feature->MakeToolShape();
     if (!tool || !tool->VolumeMoments() || tool->Bounds().overlaps(shape->Bounds())) {
-      return std::nullopt;
+      return RDxMeasuredShape();
     }
     if (join) {
-      shape = shape->JoinedApart(*tool);
+      MIxShape next = shape->JoinedApart(*tool);
+      joined = std::move(next);
+      shape = &*joined;
     }
   }
-  return shape;
+  return joined ? RDxMeasuredShape(std::move(*joined)) : RDxMeasuredShape(own);
 }
 
 bool RDxBody::ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const {

@@ -122,6 +122,11 @@ class Cutter {
 
   MIxHoleCut Run() && {
     ViewFaces();
+    std::size_t centers = 0;
+    for (const MIxHole& hole : holes_) {
+      centers += hole.centers.size();
+    }
+    drills_.reserve(centers);
     for (std::size_t hole = 0; hole < holes_.size(); ++hole) {
       std::uint32_t number = 0;
       for (const ZmGePoint3d& center : holes_[hole].centers) {
@@ -377,6 +382,7 @@ class Cutter {
       double x, y, low, high;
     };
     std::vector<Spot> spots;
+    spots.reserve(members.size());
     std::unordered_map<long long, std::vector<std::size_t>> grid;
     auto key = [](long long column, long long row) { return column * 0x100000LL + row; };
     for (std::size_t place = 0; place < members.size(); ++place) {
@@ -479,6 +485,7 @@ class Cutter {
         part = moved[part];
       }
       if (const auto found = rims.find(index); found != rims.end()) {
+        element.parts.reserve(element.parts.size() + found->second.size());
         for (const auto& [drill, leaving] : found->second) {
           const double radius =
               leaving ? drill->pieces.back().endRadius : drill->pieces.front().startRadius;

@@ -2,13 +2,30 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "modelquery/entity.h"
+#include "modelquery/shape.h"
 #include "paramcore/node.h"
 #include "platform/export.h"
 
 class RDxAboveStopNode;
+
+// The shape that a body measures: its own where it stands, or one made for the measure.
+class RDxMeasuredShape {
+ public:
+  RDxMeasuredShape() = default;
+  explicit RDxMeasuredShape(const MIxShape* own) : own_(own) {}
+  explicit RDxMeasuredShape(MIxShape made) : made_(std::move(made)) {}
+
+  // Null where there is nothing to measure.
+  const MIxShape* get() const { return made_ ? &*made_ : own_; }
+
+ private:
+  const MIxShape* own_ = nullptr;
+  std::optional<MIxShape> made_;
+};
 class RDxFeature;
 
 // A solid or a sheet. It depends on the feature that starts it, which gives it its shape.
@@ -32,7 +49,7 @@ class KX_HOST_API RDxBody : public RDxNode {
   // What it measures: its shape, with each solid that a later feature joins to it and whose box
   // lies apart from its own; a cut by such a solid leaves it as it is. Nothing when a feature has
   // changed it in another way, or when it has no shape.
-  std::optional<MIxShape> GetMeasuredShape() const;
+  RDxMeasuredShape GetMeasuredShape() const;
 
   // Empty for a body that shows the part's appearance.
   const std::wstring& GetAppearanceName() const { return *appearanceName_; }

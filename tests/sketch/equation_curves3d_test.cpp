@@ -5,11 +5,16 @@
 
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch3d/equation_curve3.h"
+#include "idl/parameters/parameter.h"
 #include "idl/sketch3d/codes.h"
+#include "idl/sketch3d/equation_curves.h"
+#include "platform/atl/com_bstr.h"
 #include "sketch/placed_sketch_test.h"
 #include "sketch3dsvc/entity_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
+#include "support/host_test.h"
 #include "support/points.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -83,6 +88,58 @@ TEST_F(EquationCurves3DTest, RefusesEquationsAndRangesThatGiveNoCurve) {
   EXPECT_EQ(Equations(curve)->GetEquationCurve()->GetDefinition().first, Line(1).first);
   EXPECT_DOUBLE_EQ(Equations(curve)->GetEquationCurve()->GetEndParameter()->GetValue(), 1.0);
   EXPECT_THAT(Equations(curve)->GetSpline3()->endPoint(), IsPoint(1, 2, 2));
+}
+
+TEST_F(EquationCurves3DTest, ClientsAddReadRedefineAndPlaceThem) {
+  const Late curves = sketch_(L"SketchEquationCurves3D");
+  EXPECT_EQ(curves(L"Type").Integer(), 0x5020A00);
+  EXPECT_EQ(curves(L"Count").Integer(), 0);
+  EXPECT_HR(curves(L"Item", 1).Result(), E_INVALIDARG);
+  EXPECT_HR(curves(L"Add", 0x18102, L"t", L"t", L"t", 0, 1).Result(), E_INVALIDARG);
+  EXPECT_HR(curves(L"Add", 0x18101, L"t", L"t", L"t", 0, CComVariant()).Result(), E_FAIL);
+  EXPECT_HR(curves(L"Reserved").Result(), E_NOTIMPL);
+
+  const Late curve = curves(L"Add", 0x18103, L"10", L"0", L"30 * t", 0.5, 1);
+  ASSERT_OK(curve.Result());
+  EXPECT_EQ(curve(L"Type").Integer(), 0x5020900);
+  EXPECT_EQ(curves(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(curves(L"Item", 1).Object(), curve.Object()));
+  EXPECT_NEAR(curve(L"Length").Number(), 1.5, 1e-6);
+  EXPECT_THAT(curve(L"Geometry")(L"EndPoint"), IsPoint(1, 0, 3));
+
+  CComQIPtr<SketchEquationCurve3D> typed(curve.Object());
+  ASSERT_TRUE(typed);
+  LONG system = 0;
+  CComBSTR first;
+  CComBSTR second;
+  CComBSTR third;
+  CComPtr<Parameter> start;
+  CComPtr<Parameter> end;
+  ASSERT_OK(typed->GetEquations(&system, &first, &second, &third, &start, &end));
+  EXPECT_EQ(system, 0x18103);
+  EXPECT_STREQ(first, L"10");
+  EXPECT_STREQ(second, L"0");
+  EXPECT_STREQ(third, L"30 * t");
+  EXPECT_DOUBLE_EQ(Late(start)(L"Value").Number(), 0.5);
+  EXPECT_DOUBLE_EQ(Late(end)(L"Value").Number(), 1.0);
+
+  ASSERT_OK(curve(L"SetEquations", 0x18101, L"10 * t", L"20 * t", L"20 * t", 0, 2).Result());
+  EXPECT_TRUE(IsSameObject(curves(L"Item", 1).Object(), curve.Object()));
+  EXPECT_NEAR(curve(L"Length").Number(), 6.0, 1e-6);
+  EXPECT_HR(curve(L"SetEquations", 7, L"t", L"t", L"t", 0, 1).Result(), E_INVALIDARG);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(curve(L"Length").Number(), 1.5, 1e-6);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(curve.Object(), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), 0x5020970);
+  EXPECT_THAT(proxy(L"Geometry")(L"EndPoint"), IsPoint(11, 0, 3));
+  EXPECT_NEAR(proxy(L"Length").Number(), 1.5, 1e-6);
+
+  ASSERT_OK(curve(L"Delete").Result());
+  EXPECT_EQ(curves(L"Count").Integer(), 0);
+  EXPECT_HR(curve(L"Length").Result(), E_FAIL);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ inline constexpr KxCodeRange kSketchPattern[] = {0x5030D00, 0x5031200};
 // 3D sketches
 inline constexpr KxCodeRange kSketch3d[] = {0x500C400};
 inline constexpr KxCodeRange kSketch3dGeometry[] = {
-    0x500C800, 0x500CA00, 0x500CC00, {0x500CF00, 0x500D200}, 0x5016F00};
+    0x500C800, 0x500CA00, 0x500CC00, {0x500CF00, 0x500D200}, 0x5016F00, 0x5020900};
 inline constexpr KxCodeRange kSketch3dConstraint[] = {{0x500DA00, 0x500DB00},
                                                       {0x5011000, 0x5011100},
                                                       {0x5013600, 0x5013900},

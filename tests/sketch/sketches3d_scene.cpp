@@ -29,6 +29,10 @@ Scene Sketches3DScene() {
   const Late arc = route(L"SketchArcs3D")(L"AddByThreePoints", line(L"StartSketchPoint"),
                                           At(1, 1, 0), At(2, 0, 0));
 
+  const Late equations =
+      route(L"SketchEquationCurves3D")(L"Add", 0x18101, L"10 * t", L"20 * t", L"5", 0, 1);
+  EXPECT_OK(equations.Result());
+
   const Late constraints = route(L"GeometricConstraints3D");
   const Late upright = constraints(L"AddParallelToZAxis", line);
   EXPECT_OK(upright.Result());
@@ -79,9 +83,10 @@ Scene Sketches3DScene() {
   const CComPtr<IDispatch> arcProxy = ProxyOf<IDispatch>(arc.Object(), occurrence);
   const CComPtr<IDispatch> uprightProxy = ProxyOf<IDispatch>(upright.Object(), occurrence);
   const CComPtr<IDispatch> lengthProxy = ProxyOf<IDispatch>(length.Object(), occurrence);
+  const CComPtr<IDispatch> equationsProxy = ProxyOf<IDispatch>(equations.Object(), occurrence);
   return {{part, assembly},
           {proxy.p, line.Object().p, point.Object().p, circle.Object().p, arc.Object().p,
            upright.Object().p, parallel.Object().p, lineProxy.p, pointProxy.p, circleProxy.p,
            length.Object().p, distance.Object().p, angle.Object().p, height.Object().p, arcProxy.p,
-           uprightProxy.p, lengthProxy.p}};
+           uprightProxy.p, lengthProxy.p, equations.Object().p, equationsProxy.p}};
 }

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "apikit/early_return.h"
+#include "idl/sketch3d/codes.h"
 
 RSE_DEFINE_OBJECT(RDxEquationCurve3);
+RSE_DEFINE_OBJECT(RDxEquationSpline3);
 
 RDxEquationCurve3::RDxEquationCurve3(const RDxEquationDefinition3& definition, RDxReal* start,
                                      RDxReal* end)
@@ -39,5 +41,24 @@ HRESULT RDxEquationCurve3::Compute() {
   ZmGeNurbCurve3d shape;
   KX_TRY(Sample(shape));
   shape_.Set(shape);
+  return S_OK;
+}
+
+RDxEquationSpline3::RDxEquationSpline3(RDxEquationCurve3& equations)
+    : equations_(this, &equations) {}
+
+LONG RDxEquationSpline3::GetTypeCode() const {
+  return GetSketch3d() ? kSketchEquationCurve3DObject : RDxRefSpline3::GetTypeCode();
+}
+
+std::unique_ptr<ZmGeCurve3d> RDxEquationSpline3::AllocZmGeCurve3d() const {
+  const ZmGeNurbCurve3d* shape = GetSpline3();
+  return shape ? shape->clone() : nullptr;
+}
+
+HRESULT RDxEquationSpline3::Compute() {
+  const RDxEquationCurve3* equations = equations_;
+  KX_REQUIRE(equations, E_FAIL);
+  shape_.Set(equations->GetShape());
   return S_OK;
 }

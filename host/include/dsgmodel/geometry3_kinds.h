@@ -13,6 +13,9 @@ class KX_HOST_API RDxCircle3 : public RDxCurve3 {
 // A spline in space that is taken from elsewhere.
 class KX_HOST_API RDxRefSpline3 : public RDxCurve3 {
   RSE_OBJECT(RDxRefSpline3, RDxCurve3);
+
+  // True for a spline whose shape equations give.
+  virtual bool IsEquationDrivenCurve() const { return false; }
 };
 
 // A cone or a cylinder.

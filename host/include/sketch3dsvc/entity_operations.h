@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dsgmodel/geometry3_kinds.h"
+#include "dsgmodel/sketch3d/equation_coordinates3.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/interpolation.h"
 
@@ -70,6 +71,18 @@ class IKxSketch3dEntityOperations {
   // E_INVALIDARG for a tangent of no length or a negative weight; the tip follows.
   virtual HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) = 0;
   virtual HRESULT SetHandleWeight(RDxHandle3& handle, double weight) = 0;
+
+  // A curve whose shape the three equations give, their argument running from the start to the
+  // end value; the two values become unitless parameters of the model. E_INVALIDARG for
+  // equations or values that cannot be read or give no curve; nothing is made then.
+  virtual HRESULT AddEquationCurve(RDxSketch3d& sketch, const RDxEquationDefinition3& definition,
+                                   const std::wstring& start, const std::wstring& end,
+                                   RDxRefSpline3*& curve) = 0;
+  // Changes the equations and the two values in place. E_INVALIDARG as for adding, and the curve
+  // keeps its shape; E_FAIL for a curve that no equations give.
+  virtual HRESULT RedefineEquationCurve(RDxRefSpline3& curve,
+                                        const RDxEquationDefinition3& definition,
+                                        const std::wstring& start, const std::wstring& end) = 0;
 
   // The curves on the point follow it. E_INVALIDARG where a line would shrink to nothing.
   virtual HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) = 0;

@@ -6,9 +6,11 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/circle3.h"
+#include "dsgmodel/sketch3d/equation_curve3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "paramcore/parameters/param_util.h"
 
 namespace {
 
@@ -274,6 +276,49 @@ HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
   }));
   spline = made;
   return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::AddEquationCurve(RDxSketch3d& sketch,
+                                                 const RDxEquationDefinition3& definition,
+                                                 const std::wstring& start, const std::wstring& end,
+                                                 RDxRefSpline3*& curve) {
+  curve = nullptr;
+  RDxEquationSpline3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Equation Curve", [&] {
+    RDxFragment& fragment = *sketch.GetFragment();
+    RDxReal* from = nullptr;
+    RDxReal* to = nullptr;
+    KX_TRY(RDxParamUtil::MakeModelParameter(fragment, start, RDxUnitKind::kUnitless, from));
+    KX_TRY(RDxParamUtil::MakeModelParameter(fragment, end, RDxUnitKind::kUnitless, to));
+    auto* equations = fragment.CreateHelper<RDxEquationCurve3>(definition, from, to);
+    KX_TRY(equations->SetDefinition(definition));
+    ZmGeNurbCurve3d shape;
+    KX_TRY(equations->Sample(shape));
+    made = fragment.Create<RDxEquationSpline3>(*equations);
+    made->SetSketch3d(&sketch);
+    return S_OK;
+  }));
+  curve = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::RedefineEquationCurve(RDxRefSpline3& curve,
+                                                      const RDxEquationDefinition3& definition,
+                                                      const std::wstring& start,
+                                                      const std::wstring& end) {
+  const auto* spline = KxMetaCast<RDxEquationSpline3>(&curve);
+  RDxEquationCurve3* equations = spline ? spline->GetEquationCurve() : nullptr;
+  KX_REQUIRE(equations, E_FAIL);
+  RDxReal* from = equations->GetStartParameter();
+  RDxReal* to = equations->GetEndParameter();
+  KX_REQUIRE(from && to, E_FAIL);
+  return curve.Transact(L"Edit 3D Equation Curve", [&] {
+    KX_TRY(RDxParamUtil::SetParameter(*from, start));
+    KX_TRY(RDxParamUtil::SetParameter(*to, end));
+    KX_TRY(equations->SetDefinition(definition));
+    ZmGeNurbCurve3d shape;
+    return equations->Sample(shape);
+  });
 }
 
 HRESULT KxSketch3dEntityEditor::SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) {

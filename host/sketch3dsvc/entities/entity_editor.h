@@ -19,6 +19,11 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
   HRESULT AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape, RDxPoint3* start, RDxPoint3* end,
                  RDxCircle3*& arc) override;
   HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) override;
+  HRESULT AddEquationCurve(RDxSketch3d& sketch, const RDxEquationDefinition3& definition,
+                           const std::wstring& start, const std::wstring& end,
+                           RDxRefSpline3*& curve) override;
+  HRESULT RedefineEquationCurve(RDxRefSpline3& curve, const RDxEquationDefinition3& definition,
+                                const std::wstring& start, const std::wstring& end) override;
   HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
                     ZmGeFitSpacing spacing, bool closed, RDxSpline3*& spline) override;
   HRESULT SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) override;

@@ -30,6 +30,7 @@
 #include "sketch3d/core/sketches3d.h"
 #include "sketch3d/entities/arcs.h"
 #include "sketch3d/entities/circles.h"
+#include "sketch3d/entities/equation_curves.h"
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/points.h"
 #include "sketch3d/relations/dimension_constraints.h"
@@ -202,6 +203,11 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     KX_REQUIRE(circles, E_FAIL);
     return circles->GetEntityObject<CKxSketchCircle3D>(geometry, iid, result);
   }
+  if (CKxSketchEquationCurve3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchEquationCurves3D> curves = Child<CKxSketchEquationCurves3D>();
+    KX_REQUIRE(curves, E_FAIL);
+    return curves->GetEntityObject<CKxSketchEquationCurve3D>(geometry, iid, result);
+  }
   if (KxIsA<RDxCurve3>(geometry)) {
     return KxNotYetAvailable("3D sketches");
   }
@@ -314,7 +320,7 @@ HRESULT CKxSketch3D::get_SketchControlPointSplines3D(SketchControlPointSplines3D
 
 HRESULT CKxSketch3D::get_SketchEquationCurves3D(SketchEquationCurves3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchEquationCurves3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_IntersectionCurves(IntersectionCurves** result) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/equation_coordinates3.h"
 #include "paramcore/parameters/real.h"
 #include "platform/export.h"
@@ -32,4 +36,25 @@ class KX_HOST_API RDxEquationCurve3 : public RDxNode {
   RDxLink<RDxReal> end_;
   RSeList<RDxNode*> variables_{this};
   RSeField<ZmGeNurbCurve3d> shape_{this};
+};
+
+// A curve of a 3D sketch whose shape its equations give.
+class KX_HOST_API RDxEquationSpline3 : public RDxRefSpline3 {
+  RSE_OBJECT(RDxEquationSpline3, RDxRefSpline3);
+
+  explicit RDxEquationSpline3(RDxEquationCurve3& equations);
+
+  LONG GetTypeCode() const override;
+  bool IsEquationDrivenCurve() const override { return true; }
+  RDxEquationCurve3* GetEquationCurve() const { return equations_; }
+
+  // Null while the equations give no shape.
+  const ZmGeNurbCurve3d* GetSpline3() const { return shape_->has_value() ? &**shape_ : nullptr; }
+  std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
+
+ private:
+  HRESULT Compute() override;
+
+  RDxLink<RDxEquationCurve3> equations_;
+  RSeField<std::optional<ZmGeNurbCurve3d>> shape_{this};
 };

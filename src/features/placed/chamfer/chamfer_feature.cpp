@@ -148,38 +148,34 @@ HRESULT CKxChamferFeatures::AddDistanceAndAngleChamfer(IDispatch* edges, IDispat
                                                        VARIANT_BOOL smoothChain,
                                                        VARIANT_BOOL option,
                                                        ChamferFeature** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
-  KxChamferInput input;
-  KX_TRY(ReadEdges(edges, true, input));
-  KX_TRY(ReadFace(edges, face, false, input));
-  KX_TRY(ReadChamferValue(distance, input.first));
-  KX_TRY(ReadChamferValue(angle, input.second));
-  input.smoothChain = smoothChain != VARIANT_FALSE;
-  input.option = option != VARIANT_FALSE;
-  IKxFeatureService* service = nullptr;
-  KX_TRY(GetFeatureService(service));
-  RDxFeature* chamfer = nullptr;
-  KX_TRY(service->Chamfers().CreateDistanceAndAngleChamfer(input, chamfer));
-  return WrapNewFeature(chamfer, result);
+  return AddFromFace(edges, face, false, distance, angle, smoothChain, option,
+                     &IKxChamferOperations::CreateDistanceAndAngleChamfer, result);
 }
 
 HRESULT CKxChamferFeatures::AddTwoDistancesChamfer(IDispatch* edges, IDispatch* face,
                                                    VARIANT distanceOne, VARIANT distanceTwo,
                                                    VARIANT_BOOL smoothChain, VARIANT_BOOL option,
                                                    ChamferFeature** result) {
+  return AddFromFace(edges, face, true, distanceOne, distanceTwo, smoothChain, option,
+                     &IKxChamferOperations::CreateTwoDistancesChamfer, result);
+}
+
+HRESULT CKxChamferFeatures::AddFromFace(IDispatch* edges, IDispatch* face, bool onlyFirst,
+                                        const VARIANT& first, const VARIANT& second,
+                                        VARIANT_BOOL smoothChain, VARIANT_BOOL option,
+                                        MakeFromFace make, ChamferFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(edges, E_INVALIDARG);
   KxChamferInput input;
   KX_TRY(ReadEdges(edges, true, input));
-  KX_TRY(ReadFace(edges, face, true, input));
-  KX_TRY(ReadChamferValue(distanceOne, input.first));
-  KX_TRY(ReadChamferValue(distanceTwo, input.second));
+  KX_TRY(ReadFace(edges, face, onlyFirst, input));
+  KX_TRY(ReadChamferValue(first, input.first));
+  KX_TRY(ReadChamferValue(second, input.second));
   input.smoothChain = smoothChain != VARIANT_FALSE;
   input.option = option != VARIANT_FALSE;
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFeature* chamfer = nullptr;
-  KX_TRY(service->Chamfers().CreateTwoDistancesChamfer(input, chamfer));
+  KX_TRY((service->Chamfers().*make)(input, chamfer));
   return WrapNewFeature(chamfer, result);
 }

@@ -55,4 +55,9 @@ class CKxChamferFeatures final
   HRESULT ReadEdges(IDispatch* edges, bool onOnePath, KxChamferInput& input);
   // The face, which every modeler edge of `edges` must bound, or only the first.
   HRESULT ReadFace(IDispatch* edges, IDispatch* face, bool onlyFirst, KxChamferInput& input);
+  // The two ways that measure from a face: two values, and the host operation that makes it.
+  using MakeFromFace = HRESULT (IKxChamferOperations::*)(const KxChamferInput&, RDxFeature*&);
+  HRESULT AddFromFace(IDispatch* edges, IDispatch* face, bool onlyFirst, const VARIANT& first,
+                      const VARIANT& second, VARIANT_BOOL smoothChain, VARIANT_BOOL option,
+                      MakeFromFace make, ChamferFeature** result);
 };

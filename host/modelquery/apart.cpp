@@ -256,3 +256,24 @@ std::optional<MIxShape> MIxJoinApart(std::span<const MIxShape* const> solids) {
   }
   return joined;
 }
+
+std::optional<MIxShape> MIxJoinCopies(const MIxShape& solid, std::span<const MIxShape* const> seeds,
+                                      std::span<const ZmGeMatrix3d> motions) {
+  std::vector<MIxShape> copies;
+  copies.reserve(seeds.size() * motions.size());
+  for (const ZmGeMatrix3d& motion : motions) {
+    for (const MIxShape* seed : seeds) {
+      std::optional<MIxShape> copy = seed->RigidImage(motion);
+      if (!copy) {
+        return std::nullopt;
+      }
+      copies.push_back(std::move(*copy));
+    }
+  }
+  std::vector<const MIxShape*> all{&solid};
+  all.reserve(copies.size() + 1);
+  for (const MIxShape& copy : copies) {
+    all.push_back(&copy);
+  }
+  return MIxJoinApart(all);
+}

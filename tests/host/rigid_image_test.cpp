@@ -191,4 +191,20 @@ TEST(JoinApartTest, SolidsApartAddTheirMoments) {
   EXPECT_FALSE(MIxJoinApart(Pointers(unmeasured)));
 }
 
+TEST(JoinApartTest, CopiesOfAPinJoinItsBody) {
+  // A pin of radius 0.5 and height 2 at (5, 0), copied about the Z axis.
+  const MIxShape pin = MIxMakeCylinder(ZmGePlane({5, 0, 0}, {0, 0, 1}), 0.5, 2).value();
+  const MIxShape* const seeds[] = {&pin};
+  const ZmGeMatrix3d turns[] = {ZmGeMatrix3d::rotation(kPi / 2, {0, 0, 1}),
+                                ZmGeMatrix3d::rotation(kPi, {0, 0, 1})};
+  const MIxShape three = MIxJoinCopies(pin, seeds, turns).value();
+  EXPECT_NEAR(MomentsOf(three).total, 1.5 * kPi, kTestTolerance);
+  EXPECT_THAT(MomentsOf(three).Center(), IsPoint(0, 5 / 3., 1));
+
+  const ZmGeMatrix3d nearby[] = {ZmGeMatrix3d::rotation(10 * kPi / 180, {0, 0, 1})};
+  EXPECT_FALSE(MIxJoinCopies(pin, seeds, nearby));
+  const ZmGeMatrix3d stretched[] = {ZmGeMatrix3d::scaling(2)};
+  EXPECT_FALSE(MIxJoinCopies(pin, seeds, stretched));
+}
+
 }  // namespace

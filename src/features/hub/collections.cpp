@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/circular/circular_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -41,7 +42,7 @@ HRESULT CKxPartFeatures::get_ChamferFeatures(ChamferFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxCircularPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CoilFeatures(CoilFeatures** result) {

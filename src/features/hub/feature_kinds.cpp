@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/patterns/circular/circular_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -116,6 +117,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxThickenFeature, RDxThicken>,
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
+
+    // Patterns, mirrors, moves and the other edit features.
+    kKind<CKxCircularPatternFeature, RDxPolarArray>,
 
     // Placed features.
     kKind<CKxChamferFeature, RDxChamfer>,

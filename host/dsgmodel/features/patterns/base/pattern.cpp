@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "apikit/early_return.h"
-#include "modelquery/apart.h"
 
 RSE_DEFINE_OBJECT(RDxBodyStateSet);
 RSE_DEFINE_OBJECT(RDxPatternInputs);
@@ -122,57 +121,6 @@ void RDxPattern::SetOccurrenceSuppressed(std::size_t occurrence, bool suppressed
     numbers.erase(found);
   }
   suppressed_.Set(std::move(numbers));
-}
-
-RDxShapeAfter RDxPattern::GetShapeAfter(const RDxBody& body, const MIxShape& before) const {
-  if (HasBoundary() || CreateNewSolids()) {
-    return RDxShapeAfter::Unknown();
-  }
-  std::vector<MIxShape> seeds;
-  for (RDxNode* node : GetFeatures()) {
-    if (const auto* solid = KxMetaCast<RDxBody>(node)) {
-      const RDxMeasuredShape measured = solid->GetMeasuredShape();
-      if (solid == &body || !measured.get()) {
-        return RDxShapeAfter::Unknown();
-      }
-      seeds.push_back(*measured.get());
-      continue;
-    }
-    const auto* feature = KxMetaCast<RDxFeature>(node);
-    const RDxBodies outputs = feature ? feature->GetOutputBodies() : RDxBodies();
-    if (std::ranges::find(outputs, &body) == outputs.end()) {
-      continue;
-    }
-    const std::optional<RDxOperationEnum>& operation = feature->GetOperation();
-    if (operation != RDxOperationEnum::kJoin && operation != RDxOperationEnum::kNewBody) {
-      return RDxShapeAfter::Unknown();
-    }
-    std::optional<MIxShape> tool = feature->MakeToolShape();
-    if (!tool) {
-      return RDxShapeAfter::Unknown();
-    }
-    seeds.push_back(std::move(*tool));
-  }
-  std::vector<ZmGeMatrix3d> motions;
-  const std::size_t count = GetOccurrenceCount();
-  for (std::size_t occurrence = 2; occurrence <= count; ++occurrence) {
-    if (IsOccurrenceSuppressed(occurrence)) {
-      continue;
-    }
-    const std::optional<ZmGeMatrix3d> motion = GetOccurrenceTransform(occurrence);
-    if (!motion) {
-      return RDxShapeAfter::Unknown();
-    }
-    motions.push_back(*motion);
-  }
-  if (seeds.empty() || motions.empty()) {
-    return RDxShapeAfter::Unchanged();
-  }
-  std::vector<const MIxShape*> seedShapes;
-  for (const MIxShape& seed : seeds) {
-    seedShapes.push_back(&seed);
-  }
-  return RDxShapeAfter::Made(MIxJoinCopies(before, seedShapes, motions));
 }
 
 HRESULT RDxPattern::Compute() {

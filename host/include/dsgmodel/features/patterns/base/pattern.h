@@ -133,10 +133,7 @@ class KX_HOST_API RDxPattern : public RDxFeature {
   // direction that has none.
   virtual RDxPatternIrregularSpacing* GetIrregularSpacing(int direction) const;
 
-  // The body with a copy of what it copies for each unsuppressed occurrence beyond the first,
-  // where each copy is a solid that lies apart from the others and from the body; unknown for a
-  // copy that cuts, that this modeler cannot shape or place, that meets another, and for a
-  // pattern with a boundary or of new solids.
+  // The copies of its unsuppressed occurrences joined to the body, where they lie apart.
   RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
 
   // Occurrences counted from 1. The first one cannot be suppressed.

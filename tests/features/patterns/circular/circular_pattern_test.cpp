@@ -3,6 +3,7 @@
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "features/feature_test.h"
 #include "idl/features/patterns/circular.h"
+#include "idl/features/sketched/extrude.h"
 
 namespace {
 
@@ -236,6 +237,21 @@ TEST_F(CircularPatternTest, CreationRefusesWhatItCannotTake) {
                                     L"360 deg", VARIANT_TRUE, VARIANT_BOOL{1});
   ASSERT_OK(alternate.Result());
   EXPECT_EQ(alternate(L"CreationMethod").Integer(), kAdjustToModelPatternCreation);
+}
+
+TEST_F(CircularPatternTest, ThroughAnOccurrence) {
+  const Late pattern = AddPattern();
+  ASSERT_OK(pattern.Result());
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(pattern.Object(), assembly.Place(part_)));
+  EXPECT_EQ(proxy(L"Type").Integer(), kCircularPatternFeatureProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), pattern.Object()));
+  EXPECT_EQ(proxy(L"OccurrenceCount")(L"Value").Number(), 4);
+  EXPECT_TRUE(proxy(L"Definition")(L"DefaultAxisDirection").Flag());
+  const Late features = proxy(L"PatternedFeatures");
+  ASSERT_OK(features.Result());
+  EXPECT_EQ(features(L"Item", 1)(L"Type").Integer(), kExtrudeFeatureProxyObject);
+  EXPECT_HR(proxy(L"AddParticipantOccurrence", assembly.Place(part_)).Result(), E_NOTIMPL);
 }
 
 }  // namespace

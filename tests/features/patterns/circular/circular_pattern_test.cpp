@@ -239,6 +239,23 @@ TEST_F(CircularPatternTest, CreationRefusesWhatItCannotTake) {
   EXPECT_EQ(alternate(L"CreationMethod").Integer(), kAdjustToModelPatternCreation);
 }
 
+TEST_F(CircularPatternTest, APatternOfThePartCopiesItsSolids) {
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  const Late pattern = Patterns()(L"Add", Collection({body}), ZAxis(), VARIANT_TRUE, LONG{3},
+                                  L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation});
+  ASSERT_OK(pattern.Result());
+  EXPECT_TRUE(pattern(L"IsPatternOfPart").Flag());
+  EXPECT_FALSE(pattern(L"CreateNewSolids").Flag());
+  EXPECT_OK(pattern.Put(L"CreateNewSolids", VARIANT_FALSE));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPinVolume, 1e-6);
+  EXPECT_EQ(pattern(L"Definition")(L"Operation").Integer(), kJoinOperation);
+  // A pin and a pattern of it cannot be patterned together.
+  EXPECT_HR(Patterns()(L"Add", Collection({body, pin_}), ZAxis(), VARIANT_TRUE, LONG{3}, L"360 deg",
+                       VARIANT_TRUE, LONG{kIdenticalPatternCreation})
+                .Result(),
+            E_INVALIDARG);
+}
+
 TEST_F(CircularPatternTest, ThroughAnOccurrence) {
   const Late pattern = AddPattern();
   ASSERT_OK(pattern.Result());

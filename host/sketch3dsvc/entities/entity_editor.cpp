@@ -9,6 +9,7 @@
 #include "dsgmodel/sketch3d/equation_curve3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
+#include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "paramcore/parameters/param_util.h"
 
@@ -36,6 +37,34 @@ RDxPoint3* PlacePoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
     fragment.Create<RDxCoincident3>(point, input.tiedTo);
   }
   return point;
+}
+
+bool IsFittingMethod(RDxFitMethod method) {
+  return method == RDxFitMethod::kUniform || method == RDxFitMethod::kCentripetal ||
+         method == RDxFitMethod::kChordLength;
+}
+
+// Within a transaction: a spline of the sketch with the constraint that keeps its fit points.
+RDxSpline3* MakeSpline(RDxSketch3d& sketch, const std::vector<RDxPoint3*>& points,
+                       RDxFitMethod method, bool closed) {
+  RDxFragment& fragment = *sketch.GetFragment();
+  auto* fitted = fragment.Create<RDxFittedSpline3dConstraint>(points);
+  auto* spline = fragment.Create<RDxSpline3>(fitted, method, closed);
+  spline->SetSketch3d(&sketch);
+  return spline;
+}
+
+// Within a transaction: a handle at the fit point with a tip of its own.
+RDxHandle3* MakeHandle(RDxSpline3& spline, RDxPoint3& fitPoint, const ZmGeVector3d& tangent,
+                       double weight) {
+  RDxFragment& fragment = *spline.GetFragment();
+  auto* tip = fragment.Create<RDxPoint3>(fitPoint.GetPoint());
+  tip->SetSketch3d(spline.GetSketch3d());
+  auto* handle = fragment.Create<RDxHandle3>(&spline, &fitPoint, tip, tangent, weight);
+  handle->SetSketch3d(spline.GetSketch3d());
+  handle->Place(tangent, weight);
+  spline.AddHandle(*handle);
+  return handle;
 }
 
 }  // namespace
@@ -252,9 +281,9 @@ HRESULT KxSketch3dEntityEditor::ToggleCurveFlag(RDxCurve3& curve) {
 
 HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
                                           const std::vector<KxSketch3dPointInput>& fitPoints,
-                                          ZmGeFitSpacing spacing, bool closed,
-                                          RDxSpline3*& spline) {
+                                          RDxFitMethod method, bool closed, RDxSpline3*& spline) {
   spline = nullptr;
+  KX_REQUIRE(IsFittingMethod(method), E_INVALIDARG);
   KX_REQUIRE(fitPoints.size() >= 2, E_INVALIDARG);
   std::vector<const RDxPoint3*> given;
   for (const KxSketch3dPointInput& input : fitPoints) {
@@ -271,8 +300,7 @@ HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
     for (const KxSketch3dPointInput& input : fitPoints) {
       points.push_back(PlacePoint(sketch, input));
     }
-    made = sketch.GetFragment()->Create<RDxSpline3>(std::move(points), spacing, closed);
-    made->SetSketch3d(&sketch);
+    made = MakeSpline(sketch, points, method, closed);
   }));
   spline = made;
   return S_OK;
@@ -321,8 +349,91 @@ HRESULT KxSketch3dEntityEditor::RedefineEquationCurve(RDxRefSpline3& curve,
   });
 }
 
-HRESULT KxSketch3dEntityEditor::SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) {
-  return spline.Transact(kEditName, [&] { spline.SetFitSpacing(spacing); });
+HRESULT KxSketch3dEntityEditor::SetSplineFitMethod(RDxSpline3& spline, RDxFitMethod method) {
+  KX_REQUIRE(IsFittingMethod(method) && spline.GetFittedSplineConstraint(), E_INVALIDARG);
+  return spline.Transact(kEditName, [&] { spline.SetFitMethod(method); });
+}
+
+HRESULT KxSketch3dEntityEditor::SetSplineTension(RDxSpline3& spline, LONG tension) {
+  return spline.Transact(kEditName, [&] { spline.SetTension(tension); });
+}
+
+HRESULT KxSketch3dEntityEditor::InsertSplineFitPoint(RDxSpline3& spline,
+                                                     const KxSketch3dPointInput& input,
+                                                     LONG position, RDxPoint3*& point) {
+  point = nullptr;
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  RDxSketch3d* sketch = spline.GetSketch3d();
+  KX_REQUIRE(fitted && sketch, E_FAIL);
+  KX_REQUIRE(IsUsable(*sketch, input), E_INVALIDARG);
+  KX_REQUIRE(!input.sketchPoint || fitted->GetFitPointIndex(*input.sketchPoint) < 0, E_INVALIDARG);
+  const std::size_t index = position < 0 ? 0 : static_cast<std::size_t>(position);
+  RDxPoint3* made = nullptr;
+  KX_TRY(spline.Transact(kEditName, [&] {
+    made = PlacePoint(*sketch, input);
+    spline.InsertFitPoint(index, *made);
+  }));
+  point = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::DeleteSplineFitPoint(RDxSpline3& spline, RDxPoint3& point) {
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  KX_REQUIRE(fitted, E_FAIL);
+  KX_REQUIRE(fitted->GetFitPointIndex(point) >= 0, E_INVALIDARG);
+  KX_REQUIRE(fitted->GetNumFitPoints() > 2, E_INVALIDARG);
+  return spline.Transact(kEditName, [&]() -> HRESULT {
+    RDxNodes gone;
+    RDxHandle3* handle = spline.GetHandle(point);
+    if (handle) {
+      spline.RemoveHandle(*handle);
+      gone = {handle, handle->GetTipPoint()};
+    }
+    spline.RemoveFitPoint(point);
+    // A point that only the spline held goes with it.
+    const RDxNodes users = point.Dependents().Items<RDxNode>();
+    const bool used = std::any_of(users.begin(), users.end(),
+                                  [&](const RDxNode* user) { return user != handle; });
+    if (!used && !point.IsWorkGeometry()) {
+      gone.push_back(&point);
+    }
+    return RDxFragment::DeleteNodes(gone);
+  });
+}
+
+HRESULT KxSketch3dEntityEditor::SplitSplineAtFitPoint(RDxSpline3& spline, RDxPoint3& point,
+                                                      RDxSpline3*& rest) {
+  rest = nullptr;
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  RDxSketch3d* sketch = spline.GetSketch3d();
+  KX_REQUIRE(fitted && sketch, E_FAIL);
+  const std::vector<RDxPoint3*> points = fitted->GetFitPoints();
+  const LONG at = fitted->GetFitPointIndex(point);
+  KX_REQUIRE(!spline.IsClosed() && at > 0 && static_cast<std::size_t>(at) + 1 < points.size(),
+             E_INVALIDARG);
+  RDxSpline3* made = nullptr;
+  KX_TRY(spline.Transact(L"Split 3D Spline", [&]() -> HRESULT {
+    const std::vector<RDxPoint3*> tail(points.begin() + at, points.end());
+    made = MakeSpline(*sketch, tail, spline.GetFitMethod(), false);
+    made->SetTension(spline.GetTension());
+    // The handles beyond the split go over to the new spline.
+    RDxNodes gone;
+    for (RDxHandle3* handle : spline.GetHandles()) {
+      if (fitted->GetFitPointIndex(*handle->GetTangentPoint()) <= at) {
+        continue;
+      }
+      RDxHandle3* moved = MakeHandle(*made, *handle->GetTangentPoint(), handle->GetTangentVector(),
+                                     handle->GetWeight());
+      moved->SetConstruction(handle->IsConstructionFlagUsed());
+      spline.RemoveHandle(*handle);
+      gone.push_back(handle);
+      gone.push_back(handle->GetTipPoint());
+    }
+    spline.TruncateAfter(static_cast<std::size_t>(at));
+    return RDxFragment::DeleteNodes(gone);
+  }));
+  rest = made;
+  return S_OK;
 }
 
 HRESULT KxSketch3dEntityEditor::SetSplineClosed(RDxSpline3& spline, bool closed) {
@@ -338,17 +449,32 @@ HRESULT KxSketch3dEntityEditor::AddHandle(RDxSpline3& spline, RDxPoint3& fitPoin
   KX_REQUIRE(!spline.GetHandle(fitPoint), E_INVALIDARG);
   KX_REQUIRE(tangent.isDirection() && weight >= 0, E_INVALIDARG);
   RDxHandle3* made = nullptr;
-  KX_TRY(spline.Transact(L"Create 3D Spline Handle", [&] {
-    RDxFragment& fragment = *spline.GetFragment();
-    auto* tip = fragment.Create<RDxPoint3>(fitPoint.GetPoint());
-    tip->SetSketch3d(spline.GetSketch3d());
-    made = fragment.Create<RDxHandle3>(&spline, &fitPoint, tip, tangent, weight);
-    made->SetSketch3d(spline.GetSketch3d());
-    made->Place(tangent, weight);
-    spline.AddHandle(*made);
-  }));
+  KX_TRY(spline.Transact(L"Create 3D Spline Handle",
+                         [&] { made = MakeHandle(spline, fitPoint, tangent, weight); }));
   handle = made;
   return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::ToggleHandle(RDxSpline3& spline, RDxPoint3& fitPoint) {
+  const RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  KX_REQUIRE(fitted, E_FAIL);
+  const LONG index = fitted->GetFitPointIndex(fitPoint);
+  KX_REQUIRE(index >= 0, E_INVALIDARG);
+  if (RDxHandle3* handle = spline.GetHandle(fitPoint)) {
+    return spline.Transact(L"Delete 3D Spline Handle", [&] {
+      spline.RemoveHandle(*handle);
+      return RDxFragment::DeleteNodes({handle, handle->GetTipPoint()});
+    });
+  }
+  // The new handle keeps the derivative that the spline has there, so the shape stays.
+  const ZmGeNurbCurve3d* shape = spline.GetSpline3();
+  KX_REQUIRE(shape, E_FAIL);
+  const std::vector<double> params = shape->distinctKnots();
+  KX_REQUIRE(static_cast<std::size_t>(index) < params.size(), E_FAIL);
+  const ZmGeVector3d derivative = shape->derivativeAt(params[static_cast<std::size_t>(index)]);
+  KX_REQUIRE(derivative.isDirection(), E_FAIL);
+  RDxHandle3* handle = nullptr;
+  return AddHandle(spline, fitPoint, derivative, derivative.length(), handle);
 }
 
 HRESULT KxSketch3dEntityEditor::SetHandleTangentVector(RDxHandle3& handle,
@@ -360,4 +486,26 @@ HRESULT KxSketch3dEntityEditor::SetHandleTangentVector(RDxHandle3& handle,
 HRESULT KxSketch3dEntityEditor::SetHandleWeight(RDxHandle3& handle, double weight) {
   KX_REQUIRE(weight >= 0, E_INVALIDARG);
   return handle.Transact(kEditName, [&] { handle.Place(handle.GetTangentVector(), weight); });
+}
+
+HRESULT KxSketch3dEntityEditor::PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) {
+  for (RDxTangent3* tangent : spline.Dependents().Items<RDxTangent3>()) {
+    const RDxGeometries3& curves = tangent->GetGeometries();
+    if (curves.size() != 2 || (tangent->GetEndCode(spline) == 1) != atEnd) {
+      continue;
+    }
+    const bool first = curves[0] == &spline;
+    RDxReal* scale = first ? tangent->GetCurve1TangentScale() : tangent->GetCurve2TangentScale();
+    if (scale && !scale->IsInternalParameter()) {
+      return S_OK;
+    }
+    return tangent->Transact(kEditName, [&]() -> HRESULT {
+      RDxReal* parameter = nullptr;
+      KX_TRY(RDxParamUtil::MakeModelParameter(*tangent->GetFragment(), value,
+                                              RDxUnitKind::kUnitless, parameter));
+      tangent->SetTangentScale(first, parameter);
+      return S_OK;
+    });
+  }
+  return E_FAIL;
 }

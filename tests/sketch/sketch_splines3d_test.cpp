@@ -313,4 +313,93 @@ TEST_F(SketchSplines3DTest, AnOccurrenceShowsSplinesAndHandlesInItsSpace) {
   EXPECT_EQ(spline(L"Type").Integer(), 0x500CF00);
 }
 
+// The B-spline curve of a segment, a client's transient value.
+CComPtr<IDispatch> Segment(const ZmGePoint3d& from, const ZmGePoint3d& to) {
+  const ZmGeNurbDefinition<3> line{1, {from, to}, {0, 0, 1, 1}, {}, false};
+  return CComPtr<IDispatch>(Transient<BSplineCurve3d>(ZmGeNurbCurve3d(line)).p);
+}
+
+TEST_F(SketchSplines3DTest, FixedSplinesTakeTheirShapeAndEndsFromClients) {
+  const Late fixed = sketch_(L"SketchFixedSplines3D");
+  EXPECT_EQ(fixed(L"Type").Integer(), 0x5013100);
+  const Late origin = Late(part_.Script())(L"WorkPoints")(L"Item", 1);
+  const Late spline = fixed(L"Add", Segment({0, 0, 0}, {3, 4, 0}), origin);
+  ASSERT_OK(spline.Result());
+  EXPECT_EQ(spline(L"Type").Integer(), 0x5013200);
+  EXPECT_EQ(fixed(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(fixed(L"Item", 1).Object(), spline.Object()));
+  EXPECT_EQ(splines_(L"Count").Integer(), 0);
+  EXPECT_DOUBLE_EQ(spline(L"Length").Number(), 5.0);
+  EXPECT_FALSE(spline(L"Closed").Flag());
+  EXPECT_FALSE(spline(L"IsUnlinkedReference").Flag());
+  EXPECT_HR(spline(L"LinkTo", origin).Result(), E_FAIL);
+  EXPECT_THAT(spline(L"EndSketchPoint")(L"Geometry"), IsPoint(3, 4, 0));
+  // The start is tied to the work point it was sent to.
+  EXPECT_EQ(spline(L"StartSketchPoint")(L"Constraints")(L"Count").Integer(), 1);
+
+  // A point of the sketch becomes the end itself; transient points name no end.
+  const Late point = sketch_(L"SketchPoints3D")(L"Add", At(9, 9, 9));
+  const Late second = fixed(L"Add", Segment({1, 1, 1}, {2, 2, 2}), CComVariant(), point);
+  ASSERT_OK(second.Result());
+  EXPECT_TRUE(IsSameObject(second(L"EndSketchPoint").Object(), point.Object()));
+  EXPECT_THAT(point(L"Geometry"), IsPoint(2, 2, 2));
+  EXPECT_HR(fixed(L"Add", Segment({0, 0, 0}, {1, 0, 0}), At(0, 0, 0)).Result(), E_INVALIDARG);
+  EXPECT_HR(fixed(L"Add", Segment({0, 0, 0}, {1, 0, 0}), spline).Result(), E_INVALIDARG);
+  EXPECT_EQ(fixed(L"Count").Integer(), 2);
+
+  // Curves that are not B-splines, or whose counts make none, reach no host.
+  const CComQIPtr<SketchFixedSplines3D> typed(fixed.Object());
+  ASSERT_TRUE(typed);
+  CComPtr<SketchFixedSpline3D> made;
+  const CComPtr<Point> transient = Transient<Point>(ZmGePoint3d(0, 0, 0));
+  const CComVariant missing(DISP_E_PARAMNOTFOUND, VT_ERROR);
+  EXPECT_HR(typed->Add(Posing<BSplineCurve3d>(transient), missing, missing, &made), E_FAIL);
+  ClientCurve miscounted({1, {{0, 0, 0}, {1, 0, 0}}, {0, 0, 1}, {}, false});
+  EXPECT_HR(typed->Add(Posing<BSplineCurve3d>(&miscounted), missing, missing, &made), E_FAIL);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(fixed(L"Count").Integer(), 2);
+
+  // No body lives apart from a document, so no edge is one of a transient body.
+  EXPECT_HR(fixed(L"AddFromTransientEdge", origin).Result(), E_INVALIDARG);
+  EXPECT_HR(typed->AddFromTransientEdge(nullptr, &made), E_INVALIDARG);
+
+  ASSERT_OK(spline(L"SetGeometry", Segment({0, 0, 0}, {0, 0, 2})).Result());
+  EXPECT_DOUBLE_EQ(spline(L"Length").Number(), 2.0);
+  EXPECT_THAT(spline(L"EndSketchPoint")(L"Geometry"), IsPoint(0, 0, 2));
+  ASSERT_OK(spline.Put(L"Geometry", Segment({0, 0, 0}, {0, 6, 8})));
+  EXPECT_DOUBLE_EQ(spline(L"Length").Number(), 10.0);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_DOUBLE_EQ(spline(L"Length").Number(), 5.0);
+  EXPECT_THAT(spline(L"EndSketchPoint")(L"Geometry"), IsPoint(3, 4, 0));
+}
+
+TEST_F(SketchSplines3DTest, AFixedSplineBecomesASplineThroughPointsAlongItsShape) {
+  const Late fixed = sketch_(L"SketchFixedSplines3D");
+  const Late spline = fixed(L"Add", Segment({0, 0, 0}, {4, 0, 0}));
+  const Late converted = spline(L"ConvertToSpline");
+  ASSERT_OK(converted.Result());
+  EXPECT_EQ(converted(L"Type").Integer(), 0x500CF00);
+  EXPECT_EQ(fixed(L"Count").Integer(), 0);
+  EXPECT_EQ(splines_(L"Count").Integer(), 1);
+  EXPECT_EQ(converted(L"FitPointCount").Integer(), 3);
+  EXPECT_EQ(converted(L"FitMethod").Integer(), kChordLength);
+  EXPECT_THAT(converted(L"FitPoint", 2)(L"Geometry"), IsPoint(2, 0, 0));
+  EXPECT_NEAR(converted(L"Length").Number(), 4.0, 1e-9);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(fixed(L"Count").Integer(), 1);
+  EXPECT_EQ(splines_(L"Count").Integer(), 0);
+  EXPECT_DOUBLE_EQ(spline(L"Length").Number(), 4.0);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(spline.Object(), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), 0x5013270);
+  EXPECT_THAT(proxy(L"Geometry")(L"EndPoint"), IsPoint(14, 0, 0));
+  // A new shape through the occurrence stays in the sketch's own space.
+  ASSERT_OK(proxy(L"SetGeometry", Segment({0, 0, 0}, {1, 0, 0})).Result());
+  EXPECT_THAT(spline(L"Geometry")(L"EndPoint"), IsPoint(1, 0, 0));
+  EXPECT_THAT(proxy(L"Geometry")(L"EndPoint"), IsPoint(11, 0, 0));
+}
+
 }  // namespace

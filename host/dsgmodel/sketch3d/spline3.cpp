@@ -126,6 +126,10 @@ std::unique_ptr<ZmGeCurve3d> RDxSpline3::AllocZmGeCurve3d() const {
 }
 
 HRESULT RDxSpline3::Compute() {
+  if (IsFixed()) {
+    shape_.Set(*given_);
+    return shape_->has_value() ? S_OK : E_INVALIDARG;
+  }
   std::vector<ZmGeFitPoint<3>> points;
   for (RDxPoint3* point : GetFitPoints()) {
     ZmGeFitPoint<3> fit{point->GetPoint()};

@@ -8,6 +8,7 @@
 #include "dsgmodel/sketch3d/equation_coordinates3.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/interpolation.h"
+#include "geomlib/nurb_curve.h"
 
 class RDxHandle3;
 class RDxSpline3;
@@ -25,6 +26,15 @@ struct KxSketch3dLineOptions {
   bool flag = false;
   double number = 0.0;
   std::wstring text;
+};
+
+// A shape given outright, and where its ends go: each to a point of the sketch, which is drawn
+// there, onto a work point that it is then tied to, or to a point of its own. A periodic shape
+// has its start only.
+struct KxFixedSpline3dInput {
+  ZmGeNurbCurve3d shape;
+  KxSketch3dPointInput start;
+  KxSketch3dPointInput end;
 };
 
 // Makes and edits the points and lines of 3D sketches, and what every entity has.
@@ -91,6 +101,18 @@ class IKxSketch3dEntityOperations {
   // E_INVALIDARG for a tangent of no length or a negative weight; the tip follows.
   virtual HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) = 0;
   virtual HRESULT SetHandleWeight(RDxHandle3& handle, double weight) = 0;
+
+  // A spline of the given shape, fixed by method. E_INVALIDARG for a shape that is not a sound
+  // B-spline, or for ends as for lines.
+  virtual HRESULT AddFixedSpline(RDxSketch3d& sketch, const KxFixedSpline3dInput& input,
+                                 RDxSpline3*& spline) = 0;
+  // The end points go to the new shape's ends; a point that is named for an end takes the place
+  // of the one there. E_FAIL for a spline that is not fixed.
+  virtual HRESULT ReplaceFixedSplineShape(RDxSpline3& spline,
+                                          const KxFixedSpline3dInput& input) = 0;
+  // The same spline becomes one through fit points taken along its shape, on the same ends.
+  // E_FAIL for a spline that is not fixed.
+  virtual HRESULT ConvertFixedSplineToSpline(RDxSpline3& spline) = 0;
 
   // A curve whose shape the three equations give, their argument running from the start to the
   // end value; the two values become unitless parameters of the model. E_INVALIDARG for

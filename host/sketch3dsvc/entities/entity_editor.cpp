@@ -67,6 +67,19 @@ RDxHandle3* MakeHandle(RDxSpline3& spline, RDxPoint3& fitPoint, const ZmGeVector
   return handle;
 }
 
+// Within a transaction: the point that stands at one end of a fixed shape.
+RDxPoint3* PlaceEnd(RDxSketch3d& sketch, KxSketch3dPointInput input, const ZmGePoint3d& end) {
+  input.position = end;
+  RDxPoint3* point = PlacePoint(sketch, input);
+  point->SetPoint(end);
+  return point;
+}
+
+bool AreUsableEnds(const RDxSketch3d& sketch, const KxFixedSpline3dInput& input) {
+  return input.shape.isValid() && IsUsable(sketch, input.start) && IsUsable(sketch, input.end) &&
+         (!input.start.sketchPoint || input.start.sketchPoint != input.end.sketchPoint);
+}
+
 }  // namespace
 
 HRESULT KxSketch3dEntityEditor::AddLine(RDxSketch3d& sketch, const KxSketch3dPointInput& start,
@@ -508,4 +521,79 @@ HRESULT KxSketch3dEntityEditor::PublishTangentScale(RDxSpline3& spline, bool atE
     });
   }
   return E_FAIL;
+}
+
+HRESULT KxSketch3dEntityEditor::AddFixedSpline(RDxSketch3d& sketch,
+                                               const KxFixedSpline3dInput& input,
+                                               RDxSpline3*& spline) {
+  spline = nullptr;
+  KX_REQUIRE(AreUsableEnds(sketch, input), E_INVALIDARG);
+  const bool periodic = input.shape.isPeriodic();
+  RDxSpline3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Fixed Spline", [&] {
+    std::vector<RDxPoint3*> ends{PlaceEnd(sketch, input.start, input.shape.startPoint())};
+    if (!periodic) {
+      ends.push_back(PlaceEnd(sketch, input.end, input.shape.endPoint()));
+    }
+    made = MakeSpline(sketch, ends, RDxFitMethod::kFixed, periodic);
+    made->SetFixedShape(input.shape);
+  }));
+  spline = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::ReplaceFixedSplineShape(RDxSpline3& spline,
+                                                        const KxFixedSpline3dInput& input) {
+  RDxSketch3d* sketch = spline.GetSketch3d();
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  KX_REQUIRE(sketch && fitted && spline.IsFixed(), E_FAIL);
+  KX_REQUIRE(AreUsableEnds(*sketch, input), E_INVALIDARG);
+  KX_REQUIRE(input.shape.isPeriodic() == spline.IsClosed(), E_INVALIDARG);
+  return spline.Transact(kEditName, [&]() -> HRESULT {
+    const std::vector<RDxPoint3*> ends = fitted->GetFitPoints();
+    const KxSketch3dPointInput* named[] = {&input.start, &input.end};
+    const ZmGePoint3d at[] = {input.shape.startPoint(), input.shape.endPoint()};
+    RDxNodes gone;
+    for (std::size_t index = 0; index < ends.size(); ++index) {
+      const KxSketch3dPointInput& given = *named[index];
+      if (!given.sketchPoint && !given.tiedTo) {
+        ends[index]->SetPoint(at[index]);
+        continue;
+      }
+      RDxPoint3* point = PlaceEnd(*sketch, given, at[index]);
+      if (point == ends[index]) {
+        continue;
+      }
+      spline.RemoveFitPoint(*ends[index]);
+      spline.InsertFitPoint(index, *point);
+      if (ends[index]->Dependents().Items<RDxCurve3>().empty()) {
+        gone.push_back(ends[index]);
+      }
+    }
+    spline.SetFixedShape(input.shape);
+    return RDxFragment::DeleteNodes(gone);
+  });
+}
+
+HRESULT KxSketch3dEntityEditor::ConvertFixedSplineToSpline(RDxSpline3& spline) {
+  RDxSketch3d* sketch = spline.GetSketch3d();
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  const ZmGeNurbCurve3d* shape = spline.GetSpline3();
+  KX_REQUIRE(sketch && fitted && shape && spline.IsFixed(), E_FAIL);
+  // Fit points where the pieces of the shape meet and halfway along each piece.
+  const std::vector<double> knots = shape->distinctKnots();
+  std::vector<ZmGePoint3d> inner;
+  for (std::size_t index = 0; index + 1 < knots.size(); ++index) {
+    if (index > 0) {
+      inner.push_back(shape->pointAt(knots[index]));
+    }
+    inner.push_back(shape->pointAt((knots[index] + knots[index + 1]) / 2));
+  }
+  return spline.Transact(L"Convert 3D Fixed Spline", [&] {
+    for (std::size_t index = 0; index < inner.size(); ++index) {
+      spline.InsertFitPoint(index + 1, *PlacePoint(*sketch, {nullptr, nullptr, inner[index]}));
+    }
+    spline.SetFixedShape({});
+    spline.SetFitMethod(RDxFitMethod::kChordLength);
+  });
 }

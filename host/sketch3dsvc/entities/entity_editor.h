@@ -37,6 +37,10 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
                     double weight, RDxHandle3*& handle) override;
   HRESULT ToggleHandle(RDxSpline3& spline, RDxPoint3& fitPoint) override;
   HRESULT PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) override;
+  HRESULT AddFixedSpline(RDxSketch3d& sketch, const KxFixedSpline3dInput& input,
+                         RDxSpline3*& spline) override;
+  HRESULT ReplaceFixedSplineShape(RDxSpline3& spline, const KxFixedSpline3dInput& input) override;
+  HRESULT ConvertFixedSplineToSpline(RDxSpline3& spline) override;
   HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) override;
   HRESULT SetHandleWeight(RDxHandle3& handle, double weight) override;
   HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) override;

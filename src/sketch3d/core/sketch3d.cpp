@@ -31,6 +31,7 @@
 #include "sketch3d/entities/arcs.h"
 #include "sketch3d/entities/circles.h"
 #include "sketch3d/entities/equation_curves.h"
+#include "sketch3d/entities/fixed_splines.h"
 #include "sketch3d/entities/handle.h"
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/points.h"
@@ -216,6 +217,11 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     KX_REQUIRE(splines, E_FAIL);
     return splines->GetEntityObject<CKxSketchSpline3D>(geometry, iid, result);
   }
+  if (CKxSketchFixedSpline3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchFixedSplines3D> splines = Child<CKxSketchFixedSplines3D>();
+    KX_REQUIRE(splines, E_FAIL);
+    return splines->GetEntityObject<CKxSketchFixedSpline3D>(geometry, iid, result);
+  }
   if (CKxSketchEquationCurve3D::Lists(*geometry)) {
     const CComPtr<CKxSketchEquationCurves3D> curves = Child<CKxSketchEquationCurves3D>();
     KX_REQUIRE(curves, E_FAIL);
@@ -313,7 +319,7 @@ HRESULT CKxSketch3D::get_GeometricConstraints3D(GeometricConstraints3D** result)
 
 HRESULT CKxSketch3D::get_SketchFixedSplines3D(SketchFixedSplines3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchFixedSplines3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SilhouetteCurves(SilhouetteCurves** result) {

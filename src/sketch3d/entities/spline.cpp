@@ -33,16 +33,6 @@ HRESULT CKxSketchSpline3D::GetFitSpline(RDxSpline3*& spline) const {
   return spline ? S_OK : E_FAIL;
 }
 
-HRESULT CKxSketchSpline3D::get_Geometry(BSplineCurve3d** result) {
-  KX_CLEAR_OUT(result);
-  const RDxCurve3* curve = nullptr;
-  KX_TRY(GetGeometryAs(curve));
-  ZmGeNurbCurve3d shape;
-  KX_TRY(KxGetSplineShape3D(*curve, shape));
-  KX_TRY(ToContext(shape));
-  return KxMakeTransient(Factory(), shape, result);
-}
-
 HRESULT CKxSketchSpline3D::put_Geometry(BSplineCurve3d* value) {
   KX_REQUIRE(value, E_INVALIDARG);
   const RDxCurve3* curve = nullptr;
@@ -57,25 +47,6 @@ HRESULT CKxSketchSpline3D::put_Geometry(BSplineCurve3d* value) {
   // is laid through its fit points.
   KX_REQUIRE(!spline->GetFittedSplineConstraint(), E_INVALIDARG);
   return E_FAIL;
-}
-
-HRESULT CKxSketchSpline3D::get_Length(double* value) {
-  KX_CLEAR_OUT(value);
-  const RDxCurve3* curve = nullptr;
-  KX_TRY(GetGeometryAs(curve));
-  ZmGeNurbCurve3d shape;
-  KX_TRY(KxGetSplineShape3D(*curve, shape));
-  *value = shape.length(shape.getInterval());
-  return S_OK;
-}
-
-HRESULT CKxSketchSpline3D::get_Closed(VARIANT_BOOL* value) {
-  KX_CLEAR_OUT(value);
-  RDxSpline3* spline = nullptr;
-  RDxRefSpline3* reference = nullptr;
-  KX_TRY(CastCurve(spline, reference));
-  const RDxCurve3* curve = spline ? static_cast<RDxCurve3*>(spline) : reference;
-  return KxGetFlag(!curve->IsOpen(), value);
 }
 
 HRESULT CKxSketchSpline3D::put_Closed(VARIANT_BOOL value) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "idl/sketch3d/splines_serve.h"
-#include "sketch3d/entities/geometry.h"
+#include "sketch3d/entities/spline_geometry.h"
 
 class RDxRefSpline3;
 class RDxSpline3;
@@ -10,17 +10,14 @@ class RDxSpline3;
 // from other geometry. Fit points, fit method, tension, handles and tangent scales belong to the
 // first kind only.
 class CKxSketchSpline3D final
-    : public CKxSketchGeometry3D<SketchSpline3D, SketchSpline3DProxy, kSketchSpline3DObject> {
+    : public KxSplineGeometry3D<SketchSpline3D, SketchSpline3DProxy, kSketchSpline3DObject> {
  public:
-  using CKxSketchGeometry3D::CKxSketchGeometry3D;
+  using KxSplineGeometry3D::KxSplineGeometry3D;
 
   static constexpr KxItemRules kItemRules = {};
   static bool Lists(const RDxGeometry3& geometry);
 
-  HRESULT get_Geometry(BSplineCurve3d** result) override;
   HRESULT put_Geometry(BSplineCurve3d* value) override;
-  HRESULT get_Length(double* value) override;
-  HRESULT get_Closed(VARIANT_BOOL* value) override;
   HRESULT put_Closed(VARIANT_BOOL value) override;
   HRESULT AddFitPoint(IUnknown* point, LONG index, VARIANT_BOOL flag,
                       SketchPoint3D** result) override;

@@ -6,6 +6,10 @@
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/spline3.h"
 
+bool KxIsSplineCurve3D(const RDxCurve3& curve) {
+  return KxIsA<RDxSpline3>(&curve) || KxIsA<RDxRefSpline3>(&curve);
+}
+
 bool KxIsFixedSpline3D(const RDxCurve3& curve) {
   if (const auto* spline = KxMetaCast<RDxSpline3>(&curve)) {
     return spline->GetFittedSplineConstraint() && spline->GetFitMethod() == RDxFitMethod::kFixed;

@@ -7,6 +7,9 @@
 // The classes that show the spline-like curves of a 3D sketch.
 enum class KxSpline3dKind { kNone, kEquationCurve, kFixedSpline, kControlPointSpline, kSpline };
 
+// An RDxSpline3 or an RDxRefSpline3.
+bool KxIsSplineCurve3D(const RDxCurve3& curve);
+
 // A spline of fixed shape: one through fit points whose method is the fixed one, or a reference
 // spline that is neither equation-driven nor tied to anything.
 bool KxIsFixedSpline3D(const RDxCurve3& curve);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "dsgmodel/fit_method.h"
@@ -40,6 +41,9 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   void SetFitMethod(RDxFitMethod method) { method_.Set(method); }
   ZmGeFitSpacing GetFitSpacing() const { return RDxSpacingOf(*method_); }
   bool IsControlPolygonSpline() const { return *method_ == RDxFitMethod::kControlPolygon; }
+  // A fixed spline keeps the shape that it is given; its fit points are just its ends.
+  bool IsFixed() const { return *method_ == RDxFitMethod::kFixed; }
+  void SetFixedShape(std::optional<ZmGeNurbCurve3d> shape) { given_.Set(std::move(shape)); }
   bool IsClosed() const { return *closed_; }
   void SetClosed(bool closed) { closed_.Set(closed); }
 
@@ -67,6 +71,7 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   RDxInput<RDxFitMethod> method_;
   RDxInput<bool> closed_;
   RSeField<LONG> tension_{this};
+  RDxInput<std::optional<ZmGeNurbCurve3d>> given_{this};
   RSeField<std::optional<ZmGeNurbCurve3d>> shape_;
 };
 

@@ -268,14 +268,23 @@ TEST_F(SketchSplines3DTest, TangentConstraintsGiveTheEndsTheirScales) {
 
   const Late line =
       sketch_(L"SketchLines3D")(L"AddByTwoPoints", spline(L"EndSketchPoint"), At(4, 0, 1));
-  ASSERT_OK(sketch_(L"GeometricConstraints3D")(L"AddTangent", spline, line).Result());
+  const Late tangent = sketch_(L"GeometricConstraints3D")(L"AddTangent", spline, line);
+  ASSERT_OK(tangent.Result());
   const Late scale = spline(L"EndTangentScale");
   ASSERT_OK(scale.Result());
   EXPECT_DOUBLE_EQ(scale(L"Value").Number(), 1.0);
   EXPECT_TRUE(IsSameObject(spline(L"EndTangentScale").Object(), scale.Object()));
   EXPECT_HR(spline(L"StartTangentScale").Result(), E_FAIL);
+
+  // Turning the tangent round turns its scale.
+  ASSERT_OK(tangent(L"ReverseDirection").Result());
+  EXPECT_DOUBLE_EQ(scale(L"Value").Number(), -1.0);
+  ASSERT_OK(part_->Undo());
+  EXPECT_DOUBLE_EQ(scale(L"Value").Number(), 1.0);
   ASSERT_OK(part_->Undo());
   EXPECT_TRUE(FAILED(scale(L"Value").Result()));
+  ASSERT_OK(tangent(L"ReverseDirection").Result());
+  EXPECT_DOUBLE_EQ(spline(L"EndTangentScale")(L"Value").Number(), -1.0);
 }
 
 TEST_F(SketchSplines3DTest, AnOccurrenceShowsSplinesAndHandlesInItsSpace) {

@@ -98,6 +98,8 @@ class IKxSketch3dEntityOperations {
   // tangent constraint that holds that end keeps it, becomes a model parameter of the value.
   // E_FAIL where no tangent constraint holds that end.
   virtual HRESULT PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) = 0;
+  // The same scale times the factor: -1 turns the tangent round. E_FAIL as above.
+  virtual HRESULT ScaleSplineTangent(RDxSpline3& spline, bool atEnd, double factor) = 0;
   // E_INVALIDARG for a tangent of no length or a negative weight; the tip follows.
   virtual HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) = 0;
   virtual HRESULT SetHandleWeight(RDxHandle3& handle, double weight) = 0;

@@ -80,6 +80,36 @@ bool AreUsableEnds(const RDxSketch3d& sketch, const KxFixedSpline3dInput& input)
          (!input.start.sketchPoint || input.start.sketchPoint != input.end.sketchPoint);
 }
 
+// Where a tangent constraint keeps the scale of one end of a spline.
+struct TangentScaleSite {
+  RDxTangent3* tangent = nullptr;
+  bool first = false;
+
+  RDxReal* Scale() const {
+    return first ? tangent->GetCurve1TangentScale() : tangent->GetCurve2TangentScale();
+  }
+  // Within a transaction: the scale as a model parameter of the value.
+  HRESULT Publish(double value) const {
+    RDxReal* parameter = nullptr;
+    KX_TRY(RDxParamUtil::MakeModelParameter(*tangent->GetFragment(), value, RDxUnitKind::kUnitless,
+                                            parameter));
+    tangent->SetTangentScale(first, parameter);
+    return S_OK;
+  }
+};
+
+// The first tangent constraint that holds that end of the spline. E_FAIL where none does.
+HRESULT FindTangentScale(RDxSpline3& spline, bool atEnd, TangentScaleSite& site) {
+  for (RDxTangent3* tangent : spline.Dependents().Items<RDxTangent3>()) {
+    const RDxGeometries3& curves = tangent->GetGeometries();
+    if (curves.size() == 2 && (tangent->GetEndCode(spline) == 1) == atEnd) {
+      site = {tangent, curves[0] == &spline};
+      return S_OK;
+    }
+  }
+  return E_FAIL;
+}
+
 }  // namespace
 
 HRESULT KxSketch3dEntityEditor::AddLine(RDxSketch3d& sketch, const KxSketch3dPointInput& start,
@@ -502,25 +532,25 @@ HRESULT KxSketch3dEntityEditor::SetHandleWeight(RDxHandle3& handle, double weigh
 }
 
 HRESULT KxSketch3dEntityEditor::PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) {
-  for (RDxTangent3* tangent : spline.Dependents().Items<RDxTangent3>()) {
-    const RDxGeometries3& curves = tangent->GetGeometries();
-    if (curves.size() != 2 || (tangent->GetEndCode(spline) == 1) != atEnd) {
-      continue;
-    }
-    const bool first = curves[0] == &spline;
-    RDxReal* scale = first ? tangent->GetCurve1TangentScale() : tangent->GetCurve2TangentScale();
-    if (scale && !scale->IsInternalParameter()) {
-      return S_OK;
-    }
-    return tangent->Transact(kEditName, [&]() -> HRESULT {
-      RDxReal* parameter = nullptr;
-      KX_TRY(RDxParamUtil::MakeModelParameter(*tangent->GetFragment(), value,
-                                              RDxUnitKind::kUnitless, parameter));
-      tangent->SetTangentScale(first, parameter);
-      return S_OK;
-    });
+  TangentScaleSite site;
+  KX_TRY(FindTangentScale(spline, atEnd, site));
+  const RDxReal* scale = site.Scale();
+  if (scale && !scale->IsInternalParameter()) {
+    return S_OK;
   }
-  return E_FAIL;
+  return site.tangent->Transact(kEditName, [&] { return site.Publish(value); });
+}
+
+HRESULT KxSketch3dEntityEditor::ScaleSplineTangent(RDxSpline3& spline, bool atEnd, double factor) {
+  TangentScaleSite site;
+  KX_TRY(FindTangentScale(spline, atEnd, site));
+  return site.tangent->Transact(kEditName, [&]() -> HRESULT {
+    RDxReal* scale = site.Scale();
+    if (!scale) {
+      return site.Publish(factor);
+    }
+    return RDxParamUtil::SetParameter(*scale, scale->GetValue() * factor);
+  });
 }
 
 HRESULT KxSketch3dEntityEditor::AddFixedSpline(RDxSketch3d& sketch,

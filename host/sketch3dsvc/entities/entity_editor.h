@@ -37,6 +37,7 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
                     double weight, RDxHandle3*& handle) override;
   HRESULT ToggleHandle(RDxSpline3& spline, RDxPoint3& fitPoint) override;
   HRESULT PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) override;
+  HRESULT ScaleSplineTangent(RDxSpline3& spline, bool atEnd, double factor) override;
   HRESULT AddFixedSpline(RDxSketch3d& sketch, const KxFixedSpline3dInput& input,
                          RDxSpline3*& spline) override;
   HRESULT ReplaceFixedSplineShape(RDxSpline3& spline, const KxFixedSpline3dInput& input) override;

@@ -45,6 +45,12 @@ class ClientCurve final : public IKxValue<ZmGeNurbCurve3d> {
   ZmGeNurbCurve3d curve_;
 };
 
+// The B-spline curve of a segment, a client's transient value.
+CComPtr<IDispatch> Segment(const ZmGePoint3d& from, const ZmGePoint3d& to) {
+  const ZmGeNurbDefinition<3> line{1, {from, to}, {0, 0, 1, 1}, {}, false};
+  return CComPtr<IDispatch>(Transient<BSplineCurve3d>(ZmGeNurbCurve3d(line)).p);
+}
+
 template <class Interface>
 Interface* Posing(IUnknown* object) {
   return reinterpret_cast<Interface*>(object);
@@ -287,6 +293,32 @@ TEST_F(SketchSplines3DTest, TangentConstraintsGiveTheEndsTheirScales) {
   EXPECT_DOUBLE_EQ(spline(L"EndTangentScale")(L"Value").Number(), -1.0);
 }
 
+TEST_F(SketchSplines3DTest, ADimensionMeasuresTheLengthOfASplineThroughFitPoints) {
+  const Late spline = Add(road_);
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const Late length = dimensions(L"AddSplineLength", spline, CComVariant(), true);
+  ASSERT_OK(length.Result());
+  EXPECT_EQ(length(L"Type").Integer(), 0x502DD00);
+  EXPECT_TRUE(IsSameObject(length(L"Spline").Object(), spline.Object()));
+  EXPECT_TRUE(length(L"Driven").Flag());
+  EXPECT_EQ(length(L"HealthStatus").Integer(), 0x2E02);
+  EXPECT_NEAR(length(L"Parameter")(L"Value").Number(), spline(L"Length").Number(), 1e-9);
+  EXPECT_THAT(length(L"TextPoint"), IsPoint(0, 0, 0));
+  EXPECT_EQ(spline(L"Constraints")(L"Count").Integer(), 1);
+
+  // A driven length follows the spline.
+  ASSERT_OK(spline(L"AddFitPoint", At(3, 3, 3), 3, false).Result());
+  const double longer =
+      FittedLength({{0, 0, 0}, {1, 1, 0}, {2, 0, 1}, {3, 3, 3}}, ZmGeFitSpacing::kChordLength);
+  EXPECT_NEAR(length(L"Parameter")(L"Value").Number(), longer, 1e-9);
+
+  const Late line = sketch_(L"SketchLines3D")(L"AddByTwoPoints", At(0, 0, 0), At(1, 0, 0));
+  const Late fixed = sketch_(L"SketchFixedSplines3D")(L"Add", Segment({0, 0, 0}, {0, 1, 0}));
+  for (const Late& other : {line, fixed}) {
+    EXPECT_HR(dimensions(L"AddSplineLength", other).Result(), E_INVALIDARG);
+  }
+}
+
 TEST_F(SketchSplines3DTest, AnOccurrenceShowsSplinesAndHandlesInItsSpace) {
   const Late spline = Add(road_);
   const Late second = spline(L"FitPoint", 2);
@@ -320,12 +352,6 @@ TEST_F(SketchSplines3DTest, AnOccurrenceShowsSplinesAndHandlesInItsSpace) {
   EXPECT_HR(spline(L"FitPointCount").Result(), E_FAIL);
   EXPECT_HR(handle(L"Weight").Result(), E_FAIL);
   EXPECT_EQ(spline(L"Type").Integer(), 0x500CF00);
-}
-
-// The B-spline curve of a segment, a client's transient value.
-CComPtr<IDispatch> Segment(const ZmGePoint3d& from, const ZmGePoint3d& to) {
-  const ZmGeNurbDefinition<3> line{1, {from, to}, {0, 0, 1, 1}, {}, false};
-  return CComPtr<IDispatch>(Transient<BSplineCurve3d>(ZmGeNurbCurve3d(line)).p);
 }
 
 TEST_F(SketchSplines3DTest, FixedSplinesTakeTheirShapeAndEndsFromClients) {

@@ -1,7 +1,6 @@
 #include "sketch/sketches3d_scene.h"
 
 #include "geomlib/nurb_curve.h"
-
 #include "support/host_test.h"
 #include "support/transients.h"
 
@@ -87,6 +86,8 @@ Scene Sketches3DScene() {
   EXPECT_OK(distance.Result());
   const Late angle = dimensions(L"AddTwoLineAngle", line, second);
   EXPECT_OK(angle.Result());
+  const Late splineLength = dimensions(L"AddSplineLength", spline);
+  EXPECT_OK(splineLength.Result());
   const Late height = dimensions(L"AddPointAndPlaneDistance", second(L"EndSketchPoint"),
                                  Late(part.Script())(L"WorkPlanes")(L"Item", 3));
   EXPECT_OK(height.Result());
@@ -104,12 +105,14 @@ Scene Sketches3DScene() {
   const CComPtr<IDispatch> splineProxy = ProxyOf<IDispatch>(spline.Object(), occurrence);
   const CComPtr<IDispatch> handleProxy = ProxyOf<IDispatch>(handle.Object(), occurrence);
   const CComPtr<IDispatch> fixedProxy = ProxyOf<IDispatch>(fixed.Object(), occurrence);
+  const CComPtr<IDispatch> splineLengthProxy =
+      ProxyOf<IDispatch>(splineLength.Object(), occurrence);
   return {{part, assembly},
-          {proxy.p,           line.Object().p,      point.Object().p,    circle.Object().p,
-           arc.Object().p,    upright.Object().p,   parallel.Object().p, lineProxy.p,
-           pointProxy.p,      circleProxy.p,        length.Object().p,   distance.Object().p,
-           angle.Object().p,  height.Object().p,    arcProxy.p,          uprightProxy.p,
-           lengthProxy.p,     equations.Object().p, equationsProxy.p,    spline.Object().p,
-           handle.Object().p, splineProxy.p,        handleProxy.p,       fixed.Object().p,
-           fixedProxy.p}};
+          {proxy.p,           line.Object().p,         point.Object().p,    circle.Object().p,
+           arc.Object().p,    upright.Object().p,      parallel.Object().p, lineProxy.p,
+           pointProxy.p,      circleProxy.p,           length.Object().p,   distance.Object().p,
+           angle.Object().p,  height.Object().p,       arcProxy.p,          uprightProxy.p,
+           lengthProxy.p,     equations.Object().p,    equationsProxy.p,    spline.Object().p,
+           handle.Object().p, splineProxy.p,           handleProxy.p,       fixed.Object().p,
+           fixedProxy.p,      splineLength.Object().p, splineLengthProxy.p}};
 }

@@ -264,4 +264,35 @@ TEST_F(Splines3DTest, FollowsItsFitPointsAndUndoesTheirMoves) {
   EXPECT_NEAR(spline->GetSpline3()->length(), 2, 1e-6);
 }
 
+TEST_F(Splines3DTest, ASplineOutlivesItsHandlesAndTheLinesOnItsFitPoints) {
+  RDxSpline3* spline = Draw({{0, 0, 0}, {2, 0, 0}, {4, 1, 0}});
+  ASSERT_TRUE(spline);
+  RDxPoint3* middle = spline->GetFitPoints()[1];
+  RDxHandle3* handle = PlaceHandle(*spline, *middle, {0, 1, 0}, 1);
+  ASSERT_TRUE(handle);
+  ASSERT_OK(Entities().DeleteGeometry(*handle));
+  EXPECT_TRUE(handle->IsDeleted());
+  EXPECT_FALSE(spline->IsDeleted());
+  EXPECT_FALSE(spline->GetHandle(*middle));
+  EXPECT_TRUE(spline->GetSpline3());
+
+  // A line that ends on an inner fit point leaves it to the spline.
+  RDxLine3* line = nullptr;
+  ASSERT_OK(
+      Entities().AddLine(Sketch(), {middle, nullptr, {}}, {nullptr, nullptr, {2, 5, 0}}, {}, line));
+  EXPECT_EQ(middle->GetCurveUses().size(), 2u);
+  ASSERT_OK(Entities().DeleteGeometry(*line));
+  EXPECT_FALSE(middle->IsDeleted());
+  EXPECT_FALSE(spline->IsDeleted());
+  EXPECT_EQ(spline->GetFitPoints().size(), 3u);
+
+  // A fit point merged into another point of the sketch hands the spline over to it.
+  RDxPoint3* other = nullptr;
+  ASSERT_OK(Entities().AddPoint(Sketch(), {nullptr, nullptr, {7, 7, 7}}, false, other));
+  ASSERT_OK(Entities().ConnectPoint(Sketch(), *middle, {other, nullptr, {}}));
+  EXPECT_FALSE(spline->IsDeleted());
+  ASSERT_EQ(spline->GetFitPoints().size(), 3u);
+  EXPECT_EQ(spline->GetFitPoints()[1], other);
+}
+
 }  // namespace

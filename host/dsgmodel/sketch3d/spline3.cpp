@@ -65,6 +65,24 @@ void RDxSpline3::TruncateAfter(std::size_t index) {
   }
 }
 
+void RDxSpline3::ReplaceFitPoint(RDxPoint3& former, RDxPoint3& point) {
+  const RDxFittedSpline3dConstraint* fitted = fitted_;
+  const LONG index = fitted ? fitted->GetFitPointIndex(former) : -1;
+  if (index >= 0) {
+    RemoveFitPoint(former);
+    InsertFitPoint(static_cast<std::size_t>(index), point);
+  }
+}
+
+bool RDxSpline3::UsesPoint(const RDxPoint3& point) const {
+  const RDxFittedSpline3dConstraint* fitted = fitted_;
+  return fitted && fitted->GetFitPointIndex(point) >= 0;
+}
+
+RDxLossResponse RDxSpline3::OnInputDeleted(const RDxNode& input) const {
+  return KxIsA<RDxHandle3>(&input) ? RDxLossResponse::kCarryOn : RDxLossResponse::kDeleteToo;
+}
+
 RDxPoint3* RDxSpline3::GetStartPoint() const {
   const std::vector<RDxPoint3*> points = GetFitPoints();
   return points.empty() ? nullptr : points.front();

@@ -250,12 +250,14 @@ HRESULT KxSketch3dEntityEditor::ConnectPoint(RDxSketch3d& sketch, RDxPoint3& poi
   if (RDxPoint3* other = target.sketchPoint) {
     // The curves of this point go over to the other, so the two no longer share a curve.
     for (RDxCurve3* curve : point.GetCurveUses()) {
-      KX_REQUIRE(curve->GetStartPoint() != other && curve->GetEndPoint() != other, E_INVALIDARG);
+      KX_REQUIRE(!curve->UsesPoint(*other), E_INVALIDARG);
     }
     return point.Transact(kEditName, [&] {
       for (RDxCurve3* curve : point.GetCurveUses()) {
         if (auto* line = KxMetaCast<RDxSketchLine3>(curve)) {
           line->ReplacePoint(point, *other);
+        } else if (auto* spline = KxMetaCast<RDxSpline3>(curve)) {
+          spline->ReplaceFitPoint(point, *other);
         }
       }
       point.Delete();

@@ -28,6 +28,7 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   RDxPoint3* GetStartPoint() const override;
   RDxPoint3* GetEndPoint() const override;
   bool IsOpen() const override { return !*closed_; }
+  bool UsesPoint(const RDxPoint3& point) const override;
 
   // Null for a spline without fit points.
   RDxFittedSpline3dConstraint* GetFittedSplineConstraint() const { return fitted_; }
@@ -36,6 +37,7 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   void InsertFitPoint(std::size_t index, RDxPoint3& point);
   void RemoveFitPoint(RDxPoint3& point);
   void TruncateAfter(std::size_t index);
+  void ReplaceFitPoint(RDxPoint3& former, RDxPoint3& point);
 
   RDxFitMethod GetFitMethod() const { return *method_; }
   void SetFitMethod(RDxFitMethod method) { method_.Set(method); }
@@ -65,6 +67,8 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   // E_INVALIDARG while fewer than two fit points are left or neighbours coincide.
   HRESULT Compute() override;
   RDxNodes GetOwnedNodes() const override;
+  // A deleted handle leaves the spline free at its fit point.
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
 
   RDxLink<RDxFittedSpline3dConstraint> fitted_;
   RSeField<std::vector<RDxNode*>> handles_;

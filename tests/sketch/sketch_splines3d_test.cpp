@@ -380,6 +380,16 @@ TEST_F(SketchSplines3DTest, FixedSplinesTakeTheirShapeAndEndsFromClients) {
   EXPECT_THAT(point(L"Geometry"), IsPoint(2, 2, 2));
   EXPECT_HR(fixed(L"Add", Segment({0, 0, 0}, {1, 0, 0}), At(0, 0, 0)).Result(), E_INVALIDARG);
   EXPECT_HR(fixed(L"Add", Segment({0, 0, 0}, {1, 0, 0}), spline).Result(), E_INVALIDARG);
+  const TestDocument otherPart = NewPart();
+  const Late elsewhere = Late(otherPart.Script())(L"WorkPoints")(L"Item", 1);
+  EXPECT_HR(fixed(L"Add", Segment({0, 0, 0}, {1, 0, 0}), elsewhere).Result(), E_INVALIDARG);
+  EXPECT_HR(spline(L"SetGeometry", Segment({0, 0, 0}, {1, 0, 0}), elsewhere).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(fixed(L"Count").Integer(), 2);
+  // Neither fixed splines nor equation curves are among the splines through fit points.
+  ASSERT_OK(
+      sketch_(L"SketchEquationCurves3D")(L"Add", 0x18101, L"t", L"2 * t", L"0", 0, 1).Result());
+  EXPECT_EQ(splines_(L"Count").Integer(), 0);
   EXPECT_EQ(fixed(L"Count").Integer(), 2);
 
   // Curves that are not B-splines, or whose counts make none, reach no host.

@@ -7,6 +7,8 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/patterns/mirror/mirror_feature.h"
+#include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -116,6 +118,10 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxThickenFeature, RDxThicken>,
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
+
+    // Mirrors and sketch-driven patterns.
+    kKind<CKxMirrorFeature, RDxMirror>,
+    kKind<CKxSketchDrivenPatternFeature, RDxSketchPattern>,
 
     // Placed features.
     kKind<CKxChamferFeature, RDxChamfer>,

@@ -3,6 +3,8 @@
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/circular/circular_feature.h"
+#include "features/patterns/mirror/mirror_feature.h"
+#include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -104,7 +106,7 @@ HRESULT CKxPartFeatures::get_LoftFeatures(LoftFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MirrorFeatures(MirrorFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMirrorFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
@@ -116,7 +118,7 @@ HRESULT CKxPartFeatures::get_RectangularPatternFeatures(RectangularPatternFeatur
 }
 
 HRESULT CKxPartFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxSketchDrivenPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ReplaceFaceFeatures(ReplaceFaceFeatures** result) {

@@ -8,6 +8,8 @@
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "features/patterns/circular/circular_feature.h"
+#include "features/patterns/mirror/mirror_feature.h"
+#include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -120,6 +122,9 @@ constexpr FeatureKind kFeatureKinds[] = {
 
     // Patterns, mirrors, moves and the other edit features.
     kKind<CKxCircularPatternFeature, RDxPolarArray>,
+    // Mirrors and sketch-driven patterns.
+    kKind<CKxMirrorFeature, RDxMirror>,
+    kKind<CKxSketchDrivenPatternFeature, RDxSketchPattern>,
 
     // Placed features.
     kKind<CKxChamferFeature, RDxChamfer>,

@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/move/move_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -199,7 +200,7 @@ HRESULT CKxPartFeatures::get_CombineFeatures(CombineFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MoveFeatures(MoveFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMoveFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_BossFeatures(BossFeatures** result) {

@@ -74,6 +74,7 @@ TEST_F(MoveTest, AMoveIsMadeFromStepsInMemoryAndEditedThroughItsDefinition) {
   EXPECT_EQ(Moves()(L"Type").Integer(), kMoveFeaturesObject);
   EXPECT_EQ(Moves()(L"Count").Integer(), 1);
   EXPECT_THAT(move(L"Transformation")(L"Translation").Object(), IsPoint(1, 2, 0));
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(15.5 / 3, 3.5 / 3, 0.5));
   // The definition in memory is left as it was, and may make another move.
   EXPECT_EQ(definition(L"MoveOperationCount").Integer(), 1);
 
@@ -91,6 +92,10 @@ TEST_F(MoveTest, AMoveIsMadeFromStepsInMemoryAndEditedThroughItsDefinition) {
   EXPECT_NEAR(turn(L"Angle")(L"Value").Number(), std::numbers::pi / 2, kTolerance);
   EXPECT_TRUE(IsSameObject(turn(L"Axis").Object(), zAxis_.Object()));
   EXPECT_HR(turn.Put(L"Angle", 1.0), E_NOTIMPL);
+  // The moved cube is the rigid image of what it was.
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3, kTolerance);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(0.5, 12.5 / 3, 0.5));
+  EXPECT_NEAR(Mass()(L"Area").Number(), 10 + 6, kTolerance);
 
   ASSERT_OK(live(L"MoveOperation", 2)(L"Delete").Result());
   EXPECT_EQ(live(L"MoveOperationCount").Integer(), 1);
@@ -177,8 +182,10 @@ TEST_F(MoveTest, BodiesToMoveAreBodiesOfThePart) {
 
   const TestDocument other = NewPart();
   const Late foreign(other.Wrap<IDispatch>(AddBlock(other, 1, 1, 1)));
-  EXPECT_HR(empty.Put(L"BodiesToMove", Collection({foreign})), E_INVALIDARG);
-  EXPECT_EQ(empty(L"BodiesToMove")(L"Count").Integer(), 2);
+  // In memory the first body names the part; the move then refuses another's.
+  ASSERT_OK(empty.Put(L"BodiesToMove", Collection({foreign})));
+  EXPECT_HR(Moves()(L"Add", empty).Result(), E_INVALIDARG);
+  EXPECT_EQ(Moves()(L"Count").Integer(), 0);
 
   const Late move = AddDrag();
   const Late live = move(L"Definition");

@@ -120,3 +120,8 @@ std::optional<ZmGeMatrix3d> RDxMoveFeature::GetMotion() const {
   }
   return motion;
 }
+
+RDxShapeAfter RDxMoveFeature::GetShapeAfter(const RDxBody&, const MIxShape& before) const {
+  const std::optional<ZmGeMatrix3d> motion = GetMotion();
+  return motion ? RDxShapeAfter::Made(before.RigidImage(*motion)) : RDxShapeAfter::Unknown();
+}

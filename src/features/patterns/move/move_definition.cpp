@@ -285,19 +285,15 @@ HRESULT CKxMoveDefinition::put_BodiesToMove(ObjectCollection* bodies) {
     KX_TRY(GetMoveFeature(move));
     KX_REQUIRE(KxIsA<RDxPart>(move->GetFragment()->GetContainer()), E_FAIL);
   }
-  RDxPart* part = nullptr;
-  KX_TRY(KxGetDocumentPart(*Factory(), part));
-  LONG count = 0;
-  KX_TRY(bodies->get_Count(&count));
   RDxBodies read;
-  const KxBodyArgumentCodes codes = {transient_ ? E_INVALIDARG : E_FAIL, E_INVALIDARG};
-  for (LONG index = 1; index <= count; ++index) {
-    CComPtr<IDispatch> item;
-    KX_TRY(bodies->get_Item(index, &item));
-    KX_REQUIRE(KxAnswersAny<SurfaceBody>(item), E_INVALIDARG);
-    KxPartBody resolved;
-    KX_TRY(KxResolvePartBody(item, *part, resolved, codes));
-    read.push_back(resolved.body);
+  if (transient_) {
+    KX_TRY(KxReadBodyList(bodies, nullptr, read,
+                          {.withoutSupport = E_INVALIDARG, .kind = KxBodyKind::kSurfaceBody}));
+  } else {
+    RDxPart* part = KxMetaCast<RDxPart>(move->GetFragment()->GetContainer());
+    KX_TRY(KxReadBodyList(
+        bodies, part, read,
+        {.withoutSupport = E_FAIL, .unreadable = E_INVALIDARG, .kind = KxBodyKind::kSurfaceBody}));
   }
   if (!transient_) {
     IKxFeatureCreator* creator = nullptr;

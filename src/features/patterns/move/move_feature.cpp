@@ -1,7 +1,10 @@
 #include "features/patterns/move/move_feature.h"
 
 #include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
 #include "core/transient.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
 #include "featsvc/patterns/move_operations.h"
 #include "features/base/body_inputs.h"
 #include "idl/collections.h"
@@ -14,6 +17,16 @@ namespace {
 CKxMoveDefinition* TransientBehind(MoveDefinition* definition) {
   auto* found = dynamic_cast<CKxMoveDefinition*>(KxObject::From(definition));
   return found && found->IsTransient() ? found : nullptr;
+}
+
+// A definition in memory may hold the bodies of another part; this part moves only its own.
+HRESULT RequireOwnBodies(CCalvoraPvtFactory& factory, const RDxBodies& bodies) {
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(factory, part));
+  for (const RDxBody* body : bodies) {
+    KX_REQUIRE(body && body->GetFragment()->GetContainer() == part, E_INVALIDARG);
+  }
+  return S_OK;
 }
 
 }  // namespace
@@ -41,6 +54,7 @@ HRESULT CKxMoveFeature::put_Definition(MoveDefinition* definition) {
   RDxBodies bodies;
   CComPtr<ObjectCollection> operations;
   KX_TRY(given->MakeInputs(bodies, operations));
+  KX_TRY(RequireOwnBodies(*Factory(), bodies));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Hub().GetFeatureCreator(creator));
@@ -59,6 +73,7 @@ HRESULT CKxMoveFeatures::Add(MoveDefinition* definition, MoveFeature** result) {
   RDxBodies bodies;
   CComPtr<ObjectCollection> operations;
   KX_TRY(given->MakeInputs(bodies, operations));
+  KX_TRY(RequireOwnBodies(*Factory(), bodies));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
@@ -72,16 +87,10 @@ HRESULT CKxMoveFeatures::CreateMoveDefinition(ObjectCollection* bodies, MoveDefi
   KX_REQUIRE(Factory(), E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
-  LONG count = 0;
-  KX_TRY(bodies->get_Count(&count));
-  std::vector<RSeFatTransactedRef> read;
-  for (LONG index = 1; index <= count; ++index) {
-    CComPtr<IDispatch> item;
-    KX_TRY(bodies->get_Item(index, &item));
-    KX_REQUIRE(KxAnswersAny<SurfaceBody>(item), E_INVALIDARG);
-    KxPartBody resolved;
-    KX_TRY(KxResolvePartBody(item, *part, resolved, {E_FAIL, E_INVALIDARG}));
-    read.emplace_back(resolved.body);
-  }
+  RDxBodies listed;
+  KX_TRY(KxReadBodyList(
+      bodies, part, listed,
+      {.withoutSupport = E_FAIL, .unreadable = E_INVALIDARG, .kind = KxBodyKind::kSurfaceBody}));
+  std::vector<RSeFatTransactedRef> read(listed.begin(), listed.end());
   return KxCreate<CKxMoveDefinition>(result, Hub(), std::move(read));
 }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "apikit/object_support.h"
 #include "core/arguments/measures.h"
+#include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/model/matching.h"
 #include "dsgmodel/brep_id.h"
@@ -281,6 +283,8 @@ HRESULT CKxMoveAlongRayMoveOperation::put_Ray(IDispatch* ray) {
     KX_TRY(get_NaturalDirection(&natural));
     return Replace(ray, natural);
   }
+  // Only a model's object can give a direction, and holding any other could close a cycle.
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(ray), E_INVALIDARG);
   ray_ = ray;
   return S_OK;
 }
@@ -383,6 +387,7 @@ HRESULT CKxRotateAboutLineMoveOperation::put_Axis(IDispatch* axis) {
     KX_TRY(get_NaturalDirection(&natural));
     return Replace(axis, natural);
   }
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(axis), E_INVALIDARG);
   axis_ = axis;
   return S_OK;
 }

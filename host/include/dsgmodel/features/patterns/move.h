@@ -10,6 +10,7 @@
 #include "geomlib/matrix.h"
 #include "idl/features/patterns/move.h"
 #include "modelquery/entity.h"
+#include "modelquery/shape.h"
 #include "paramcore/parameters/real.h"
 
 class RDxBodyStateSet;
@@ -148,6 +149,8 @@ class KX_HOST_API RDxMoveFeature : public RDxFeature {
 
   // The product of its steps, the first acting first; nothing while one has no motion.
   std::optional<ZmGeMatrix3d> GetMotion() const;
+
+  RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
 };
 
 // The operation that a step of a move depends on; null for a step that has not exactly one.

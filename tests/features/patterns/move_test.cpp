@@ -246,6 +246,51 @@ TEST_F(MoveTest, LiveStepsAreReplacedInPlaceAndCopiedAsExpressions) {
   EXPECT_HR(ray(L"Distance").Result(), E_FAIL);
 }
 
+TEST_F(MoveTest, PlanesAndFacesOfRevolutionGiveTheirDirections) {
+  const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  ASSERT_OK(sketch(L"SketchCircles")(L"AddByCenterRadius", Point2(20, 0), 1.0).Result());
+  const Late pin = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), 1.0,
+                                LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  ASSERT_OK(pin.Result());
+  Late round(CComPtr<IDispatch>{});
+  Late top(CComPtr<IDispatch>{});
+  for (const MIxFACE& face : PartsOf<MIxFACE>(NodeOf<RDxBody>(pin(L"SurfaceBody").Object()))) {
+    if (!face.Plane()) {
+      round = Late(ObjectOf<IDispatch>(part_, face).p);
+    } else if (face.Plane()->normal().z > 0.5) {
+      top = Late(ObjectOf<IDispatch>(part_, face).p);
+    }
+  }
+  ASSERT_TRUE(round.Object() && top.Object());
+  const Late xyPlane = Part()(L"WorkPlanes")(L"Item", L"XY Plane");
+
+  const Late definition = DefinitionOf(cubeBody_);
+  ASSERT_OK(definition(L"AddMoveAlongRayMoveOperation", xyPlane, VARIANT_TRUE, 1.0).Result());
+  ASSERT_OK(definition(L"AddMoveAlongRayMoveOperation", top, VARIANT_FALSE, 3.0).Result());
+  ASSERT_OK(
+      definition(L"AddRotateAboutLineMoveOperation", round, VARIANT_TRUE, L"180 deg").Result());
+  const Late move = Moves()(L"Add", definition);
+  ASSERT_OK(move.Result());
+  // Up 1, down 3, then half a turn about the pin's axis at (20, 0).
+  const Late transformation = move(L"Transformation");
+  EXPECT_THAT(transformation(L"Translation").Object(), IsPoint(40, 0, -2));
+  EXPECT_NEAR(transformation(L"Cell", 1, 1).Number(), -1, kTolerance);
+  EXPECT_NEAR(transformation(L"Cell", 3, 3).Number(), 1, kTolerance);
+
+  const Late live = move(L"Definition");
+  EXPECT_TRUE(IsSameObject(live(L"MoveOperation", 1)(L"Ray").Object(), xyPlane.Object()));
+  EXPECT_TRUE(live(L"MoveOperation", 1)(L"NaturalDirection").Flag());
+  EXPECT_TRUE(IsSameObject(live(L"MoveOperation", 2)(L"Ray").Object(), top.Object()));
+  EXPECT_FALSE(live(L"MoveOperation", 2)(L"NaturalDirection").Flag());
+  EXPECT_TRUE(IsSameObject(live(L"MoveOperation", 3)(L"Axis").Object(), round.Object()));
+  // A flat face has no axis, and a work plane is no line.
+  EXPECT_HR(live(L"AddRotateAboutLineMoveOperation", top, VARIANT_TRUE, 1.0).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(live(L"AddRotateAboutLineMoveOperation", xyPlane, VARIANT_TRUE, 1.0).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(live(L"MoveOperationCount").Integer(), 3);
+}
+
 TEST_F(MoveTest, AMoveSeenThroughAnOccurrenceSaysSo) {
   const Late move = AddDrag();
   const TestDocument assembly = NewAssembly();

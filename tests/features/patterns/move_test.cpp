@@ -291,6 +291,23 @@ TEST_F(MoveTest, PlanesAndFacesOfRevolutionGiveTheirDirections) {
   EXPECT_EQ(live(L"MoveOperationCount").Integer(), 3);
 }
 
+TEST_F(MoveTest, AStepWhoseEdgeIsLostHasNoMotion) {
+  const Late move = AddDrag();
+  const Late edge = Edge(block_(L"SurfaceBody"), ZmGeVector3d::kXAxis);
+  const Late ray = move(L"Definition")(L"AddMoveAlongRayMoveOperation", edge, VARIANT_TRUE, 1.0);
+  ASSERT_OK(ray.Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3, kTolerance);
+
+  ASSERT_OK(block_(L"ApplyThreeFlagOperation").Result());
+  EXPECT_HR(move(L"Transformation").Result(), E_FAIL);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // While its step is sick, the ray is its own line, which clients cannot hold.
+  EXPECT_TRUE(FAILED(ray(L"Ray").Result()));
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(IsSameObject(ray(L"Ray").Object(), edge.Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3, kTolerance);
+}
+
 TEST_F(MoveTest, AMoveSeenThroughAnOccurrenceSaysSo) {
   const Late move = AddDrag();
   const TestDocument assembly = NewAssembly();

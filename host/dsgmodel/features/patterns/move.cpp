@@ -4,7 +4,6 @@
 
 #include "dsgmodel/brep_id.h"
 
-RSE_DEFINE_OBJECT(RDxBodyStateSet);
 RSE_DEFINE_OBJECT(RDxTransformSet);
 RSE_DEFINE_OBJECT(RDxMoveOperation);
 RSE_DEFINE_OBJECT(RDxTranslator);
@@ -36,22 +35,6 @@ std::vector<Kind*> DependenciesOfKind(const RDxNode& node) {
 }
 
 }  // namespace
-
-RDxBodyStateSet::RDxBodyStateSet(const RDxBodies& bodies) {
-  for (RDxBody* body : bodies) {
-    AddDependency(body);
-  }
-}
-
-RDxBodies RDxBodyStateSet::GetBodies() const {
-  RDxBodies bodies;
-  for (RDxBody* body : DependenciesOfKind<RDxBody>(*this)) {
-    if (!body->IsDeleted()) {
-      bodies.push_back(body);
-    }
-  }
-  return bodies;
-}
 
 RDxTransformSet::RDxTransformSet(const std::vector<RDxTransform*>& transforms) {
   for (RDxTransform* transform : transforms) {

@@ -123,40 +123,12 @@ HRESULT CKxMoveOperationBase::GetParameterValue(RDxReal* parameter, VARIANT* val
   return CComVariant(object.p).Detach(value);
 }
 
-HRESULT CKxMoveOperationBase::SetHeldValue(const VARIANT& given, RDxUnitKind kind,
-                                           CComVariant& held) {
+HRESULT CKxMoveOperationBase::SetHeldValue(const VARIANT& given, KxTransientMeasure& held) {
   KX_REQUIRE(!detached_ && Factory(), E_FAIL);
   const VARIANT& value =
       given.vt == (VT_BYREF | VT_VARIANT) && given.pvarVal ? *given.pvarVal : given;
-  CComVariant read;
-  KX_TRY(read.Copy(&value));
-  if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) {
-    // A parameter stands for its expression, which then counts as the text given.
-    if (const CComQIPtr<Parameter> parameter{value.punkVal}) {
-      CComBSTR expression;
-      KX_TRY(parameter->get_Expression(&expression));
-      read = CComVariant(expression.View().data());
-      KX_REQUIRE(read.vt == VT_BSTR, E_OUTOFMEMORY);
-    }
-  }
-  std::wstring text;
-  double number = 0;
-  bool isText = false;
-  KX_TRY(KxVariantToExpression(Factory(), read, kind, text, number, isText));
-  if (isText) {
-    KX_REQUIRE(!text.empty(), E_INVALIDARG);
-    CComVariant stored(text.c_str());
-    KX_REQUIRE(stored.vt == VT_BSTR, E_OUTOFMEMORY);
-    held.Attach(&stored);
-    return S_OK;
-  }
-  held = number;
-  return S_OK;
-}
-
-HRESULT CKxMoveOperationBase::GetHeldValue(const CComVariant& held, VARIANT* value) const {
-  KX_REQUIRE(value, E_INVALIDARG);
-  return ::VariantCopy(value, &held);
+  KX_REQUIRE(value.vt != VT_BSTR || (value.bstrVal && *value.bstrVal), E_INVALIDARG);
+  return held.Read(Factory(), value);
 }
 
 HRESULT CKxMoveOperationBase::ExpressionOf(const VARIANT& value, CComVariant& expression) {
@@ -179,7 +151,7 @@ HRESULT CKxMoveOperationBase::GetPosition(std::size_t& position) const {
 HRESULT CKxFreeDragMoveOperation::GetOffset(int axis, VARIANT* offset) {
   KX_REQUIRE(offset, E_INVALIDARG);
   if (IsTransient()) {
-    return GetHeldValue(offsets_[axis], offset);
+    return offsets_[axis].HandOut(offset);
   }
   offset->vt = VT_ERROR;
   offset->scode = DISP_E_PARAMNOTFOUND;
@@ -192,7 +164,7 @@ HRESULT CKxFreeDragMoveOperation::GetOffset(int axis, VARIANT* offset) {
 
 HRESULT CKxFreeDragMoveOperation::PutOffset(int axis, const VARIANT& offset) {
   KX_REQUIRE(IsTransient(), E_NOTIMPL);
-  return SetHeldValue(offset, RDxUnitKind::kLength, offsets_[axis]);
+  return SetHeldValue(offset, offsets_[axis]);
 }
 
 HRESULT CKxFreeDragMoveOperation::CreateTransientCopy(CKxMoveDefinition& owner,
@@ -201,7 +173,7 @@ HRESULT CKxFreeDragMoveOperation::CreateTransientCopy(CKxMoveDefinition& owner,
   KX_REQUIRE(made, E_OUTOFMEMORY);
   for (int axis = 0; axis < 3; ++axis) {
     if (IsTransient()) {
-      KX_TRY(made->offsets_[axis].Copy(&offsets_[axis]));
+      made->offsets_[axis] = offsets_[axis];
       continue;
     }
     CComVariant value;
@@ -267,7 +239,7 @@ HRESULT CKxMoveAlongRayMoveOperation::get_NaturalDirection(VARIANT_BOOL* natural
 HRESULT CKxMoveAlongRayMoveOperation::get_Distance(VARIANT* distance) {
   KX_REQUIRE(distance, E_INVALIDARG);
   if (IsTransient()) {
-    return GetHeldValue(distance_, distance);
+    return distance_.HandOut(distance);
   }
   distance->vt = VT_ERROR;
   distance->scode = DISP_E_PARAMNOTFOUND;
@@ -302,7 +274,7 @@ HRESULT CKxMoveAlongRayMoveOperation::put_NaturalDirection(VARIANT_BOOL natural)
 
 HRESULT CKxMoveAlongRayMoveOperation::put_Distance(VARIANT distance) {
   KX_REQUIRE(IsTransient(), E_NOTIMPL);
-  return SetHeldValue(distance, RDxUnitKind::kLength, distance_);
+  return SetHeldValue(distance, distance_);
 }
 
 HRESULT CKxMoveAlongRayMoveOperation::Replace(IDispatch* ray, VARIANT_BOOL natural) {
@@ -329,7 +301,7 @@ HRESULT CKxMoveAlongRayMoveOperation::CreateTransientCopy(CKxMoveDefinition& own
   if (IsTransient()) {
     made->ray_ = ray_;
     made->natural_ = natural_;
-    KX_TRY(made->distance_.Copy(&distance_));
+    made->distance_ = distance_;
   } else {
     CComPtr<IDispatch> ray;
     VARIANT_BOOL natural = VARIANT_TRUE;
@@ -352,7 +324,7 @@ HRESULT CKxMoveAlongRayMoveOperation::CreateTransientCopy(CKxMoveDefinition& own
 HRESULT CKxRotateAboutLineMoveOperation::get_Angle(VARIANT* angle) {
   KX_REQUIRE(angle, E_INVALIDARG);
   if (IsTransient()) {
-    return GetHeldValue(angle_, angle);
+    return angle_.HandOut(angle);
   }
   angle->vt = VT_ERROR;
   angle->scode = DISP_E_PARAMNOTFOUND;
@@ -363,7 +335,7 @@ HRESULT CKxRotateAboutLineMoveOperation::get_Angle(VARIANT* angle) {
 
 HRESULT CKxRotateAboutLineMoveOperation::put_Angle(VARIANT angle) {
   KX_REQUIRE(IsTransient(), E_NOTIMPL);
-  return SetHeldValue(angle, RDxUnitKind::kAngle, angle_);
+  return SetHeldValue(angle, angle_);
 }
 
 HRESULT CKxRotateAboutLineMoveOperation::get_Axis(IDispatch** axis) {
@@ -438,7 +410,7 @@ HRESULT CKxRotateAboutLineMoveOperation::CreateTransientCopy(CKxMoveDefinition& 
       KxNew<CKxRotateAboutLineMoveOperation>(owner);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   if (IsTransient()) {
-    KX_TRY(made->angle_.Copy(&angle_));
+    made->angle_ = angle_;
     made->axis_ = axis_;
     made->natural_ = natural_;
   } else {

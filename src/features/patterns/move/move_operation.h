@@ -4,6 +4,7 @@
 
 #include "core/automation.h"
 #include "core/serve.h"
+#include "features/patterns/base/transient_measure.h"
 #include "idl/features/patterns/move.h"
 #include "idl/features/patterns/move_serve.h"
 #include "objstore/ref.h"
@@ -54,8 +55,7 @@ class CKxMoveOperationBase : public KxObject {
   HRESULT GetParameterValue(RDxReal* parameter, VARIANT* value);
   // A value in memory: a number stays one, a text or a parameter's expression must be an
   // expression of the kind (E_INVALIDARG). What is held changes only on success.
-  HRESULT SetHeldValue(const VARIANT& given, RDxUnitKind kind, CComVariant& held);
-  HRESULT GetHeldValue(const CComVariant& held, VARIANT* value) const;
+  HRESULT SetHeldValue(const VARIANT& given, KxTransientMeasure& held);
   // What a live getter of a measure gave, as the expression text of its parameter.
   static HRESULT ExpressionOf(const VARIANT& value, CComVariant& expression);
   // The position of this step among those of its move, counted from 0.
@@ -98,7 +98,9 @@ class CKxFreeDragMoveOperation final : public CKxMoveOperationOf<FreeDragMoveOpe
   HRESULT GetOffset(int axis, VARIANT* offset);
   HRESULT PutOffset(int axis, const VARIANT& offset);
 
-  CComVariant offsets_[3] = {0.0, 0.0, 0.0};
+  KxTransientMeasure offsets_[3] = {{RDxUnitKind::kLength, L"", 0},
+                                    {RDxUnitKind::kLength, L"", 0},
+                                    {RDxUnitKind::kLength, L"", 0}};
 };
 
 // A move by a distance along the direction of a line or the normal of a plane.
@@ -122,7 +124,7 @@ class CKxMoveAlongRayMoveOperation final : public CKxMoveOperationOf<MoveAlongRa
 
   CComPtr<IDispatch> ray_;
   VARIANT_BOOL natural_ = VARIANT_TRUE;
-  CComVariant distance_ = 0.0;
+  KxTransientMeasure distance_{RDxUnitKind::kLength, L"", 0};
 };
 
 // A turn by an angle about a line or the axis of a face of revolution.
@@ -145,7 +147,7 @@ class CKxRotateAboutLineMoveOperation final
  private:
   HRESULT Replace(IDispatch* axis, VARIANT_BOOL natural);
 
-  CComVariant angle_ = 0.0;
+  KxTransientMeasure angle_{RDxUnitKind::kAngle, L"", 0};
   CComPtr<IDispatch> axis_;
   VARIANT_BOOL natural_ = VARIANT_TRUE;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/transform.h"
 #include "dsgmodel/work/definition.h"
@@ -13,7 +14,6 @@
 #include "modelquery/shape.h"
 #include "paramcore/parameters/real.h"
 
-class RDxBodyStateSet;
 class RDxTransformSet;
 
 // Moves solid bodies by a list of steps, the first acting first. Each step is an `RDxTransform`
@@ -24,20 +24,6 @@ struct RDxTransformation {
 
   static constexpr RDxStateSlot<RDxBodyStateSet> kBodies = {0};
   static constexpr RDxStateSlot<RDxTransformSet> kTransforms = {1};
-};
-
-// The bodies that a feature holds, in order. It outlives a body that is deleted.
-class KX_HOST_API RDxBodyStateSet : public RDxNode {
-  RSE_OBJECT(RDxBodyStateSet, RDxNode);
-
-  explicit RDxBodyStateSet(const RDxBodies& bodies);
-
-  RDxBodies GetBodies() const;
-
- protected:
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
-  }
 };
 
 // The steps of a move, in order.

@@ -308,6 +308,33 @@ TEST_F(MoveTest, AStepWhoseEdgeIsLostHasNoMotion) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 3, kTolerance);
 }
 
+TEST_F(MoveTest, ASuppressedOrDeletedMoveLeavesItsBodyWhereItWas) {
+  const Late move = AddDrag();
+  EXPECT_EQ(move(L"FeatureDimensions")(L"Count").Integer(), 3);
+  const Late drag = move(L"Definition")(L"MoveOperation", 1);
+  EXPECT_NEAR(drag(L"YOffset")(L"Value").Number(), 2, kTolerance);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(15.5 / 3, 3.5 / 3, 0.5));
+
+  ASSERT_OK(move.Put(L"Suppressed", VARIANT_TRUE));
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(14.5 / 3, 1.5 / 3, 0.5));
+  ASSERT_OK(move.Put(L"Suppressed", VARIANT_FALSE));
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(15.5 / 3, 3.5 / 3, 0.5));
+
+  ASSERT_OK(move(L"ApplyThreeFlagOperation").Result());
+  EXPECT_EQ(Moves()(L"Count").Integer(), 0);
+  EXPECT_HR(drag(L"YOffset").Result(), E_FAIL);
+  EXPECT_HR(move(L"Definition")(L"MoveOperationCount").Result(), E_FAIL);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(14.5 / 3, 1.5 / 3, 0.5));
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(drag(L"YOffset")(L"Value").Number(), 2, kTolerance);
+
+  // A move without steps leaves its bodies where they are.
+  const Late still = Moves()(L"Add", DefinitionOf(cubeBody_));
+  ASSERT_OK(still.Result());
+  EXPECT_NEAR(still(L"Transformation")(L"Cell", 1, 1).Number(), 1, kTolerance);
+  EXPECT_THAT(still(L"Transformation")(L"Translation").Object(), IsPoint(0, 0, 0));
+}
+
 TEST_F(MoveTest, AMoveSeenThroughAnOccurrenceSaysSo) {
   const Late move = AddDrag();
   const TestDocument assembly = NewAssembly();

@@ -187,8 +187,17 @@ TEST_F(MoveTest, BodiesToMoveAreBodiesOfThePart) {
   EXPECT_HR(Moves()(L"Add", empty).Result(), E_INVALIDARG);
   EXPECT_EQ(Moves()(L"Count").Integer(), 0);
 
+  // Nor are lines or planes of another part taken.
+  const Late foreignAxis = Late(other.Script())(L"WorkAxes")(L"Item", 3);
+  const Late across = DefinitionOf(cubeBody_);
+  ASSERT_OK(across(L"AddRotateAboutLineMoveOperation", foreignAxis, VARIANT_TRUE, 1.0).Result());
+  EXPECT_HR(Moves()(L"Add", across).Result(), E_INVALIDARG);
+
   const Late move = AddDrag();
+  EXPECT_TRUE(IsSameObject(Moves()(L"Item", L"Move1").Object(), move.Object()));
   const Late live = move(L"Definition");
+  EXPECT_HR(live(L"AddRotateAboutLineMoveOperation", foreignAxis, VARIANT_TRUE, 1.0).Result(),
+            E_INVALIDARG);
   ASSERT_OK(live.Put(L"BodiesToMove", Collection({block_(L"SurfaceBody")})));
   EXPECT_TRUE(
       IsSameObject(live(L"BodiesToMove")(L"Item", 1).Object(), block_(L"SurfaceBody").Object()));

@@ -352,6 +352,9 @@ TEST_F(MoveTest, AMoveSeenThroughAnOccurrenceSaysSo) {
   EXPECT_EQ(proxy(L"Type").Integer(), kMoveFeatureProxyObject);
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), move.Object()));
   EXPECT_THAT(proxy(L"Transformation")(L"Translation").Object(), IsPoint(1, 2, 0));
+  const Late definition = proxy(L"Definition");
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), proxy.Object()));
+  EXPECT_NEAR(definition(L"MoveOperation", 1)(L"XOffset")(L"Value").Number(), 1, kTolerance);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "patterns/base/pattern_editor.h"
+#include "patterns/move/move_editor.h"
 #include "placed/draft/draft_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
@@ -54,6 +55,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxThreadOperations& Threads() override { return threads_; }
 
   IKxPatternEdits& Patterns() override { return patterns_; }
+  IKxMoveOperations& Moves() override { return moves_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -82,4 +84,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxThreadEditor threads_;
 
   KxPatternEditor patterns_;
+  KxMoveEditor moves_;
 };

@@ -3,6 +3,7 @@
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/circular/circular_scene.h"
+#include "features/patterns/moves_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
@@ -38,6 +39,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Slots", SlotsScene},
 
       {"CircularPatterns", CircularPatternScene},
+      {"Moves", MovesScene},
   };
   return kScenes;
 }

@@ -27,6 +27,7 @@ class IKxFaceDraftOperations;
 class IKxThreadOperations;
 
 class IKxPatternEdits;
+class IKxMoveOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -60,4 +61,5 @@ class IKxFeatureCreator {
   virtual IKxThreadOperations& Threads() = 0;
 
   virtual IKxPatternEdits& Patterns() = 0;
+  virtual IKxMoveOperations& Moves() = 0;
 };

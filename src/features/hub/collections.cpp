@@ -5,6 +5,7 @@
 #include "features/patterns/circular/circular_feature.h"
 #include "features/patterns/mirror/mirror_feature.h"
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
+#include "features/patterns/move/move_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -202,7 +203,7 @@ HRESULT CKxPartFeatures::get_CombineFeatures(CombineFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MoveFeatures(MoveFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMoveFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_BossFeatures(BossFeatures** result) {

@@ -10,6 +10,7 @@
 #include "features/patterns/circular/circular_feature.h"
 #include "features/patterns/mirror/mirror_feature.h"
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
+#include "features/patterns/move/move_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -134,6 +135,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxHoleFeature, RDxHole>,
     kKind<CKxShellFeature, RDxShell>,
     kKind<CKxThreadFeature, RDxThread>,
+
+    // Edit features.
+    kKind<CKxMoveFeature, RDxTransformation>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

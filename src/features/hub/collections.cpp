@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/rectangular/rectangular_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -111,7 +112,7 @@ HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRectangularPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {

@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/patterns/rectangular/rectangular_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -125,6 +126,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxHoleFeature, RDxHole>,
     kKind<CKxShellFeature, RDxShell>,
     kKind<CKxThreadFeature, RDxThread>,
+
+    // Patterns.
+    kKind<CKxRectangularPatternFeature, RDxRectangularArray>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -15,6 +15,7 @@
 #include "idl/sketch/profiles.h"
 #include "idl/workfeatures/work_axes.h"
 #include "measure.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
@@ -56,7 +57,7 @@ class PatternedPin {
     CComPtr<IDispatch> axes;
     Check(part_->get_WorkAxes(&axes));
     CComPtr<WorkAxis> xAxis;
-    Check(CComQIPtr<WorkAxes>(axes)->Item(CComVariant(1L), &xAxis));
+    Check(CComQIPtr<WorkAxes>(axes)->get_Item(CComVariant(LONG{1}), &xAxis));
     CComPtr<ObjectCollection> patterned;
     Check(host_->NewCollection(&patterned));
     Check(patterned->Add(pin));
@@ -64,7 +65,7 @@ class PatternedPin {
     Check(features->get_RectangularPatternFeatures(&patterns));
     Check(patterns->Add(patterned, xAxis, VARIANT_TRUE, CComVariant(count), CComVariant(kSpacing),
                         kDefaultRectangularPatternSpacing, CComVariant(), CComVariant(),
-                        VARIANT_TRUE, CComVariant(1L), CComVariant(kSpacing),
+                        VARIANT_TRUE, CComVariant(LONG{1}), CComVariant(kSpacing),
                         kDefaultRectangularPatternSpacing, CComVariant(), kIdenticalPatternCreation,
                         kIdenticalPatternOrientation, &pattern_));
     Check(pattern_->get_DirectionOneCount(&countParameter_));

@@ -225,6 +225,30 @@ TEST_F(RectangularPatternTest, ADefinitionInMemoryKeepsWhatItAccepts) {
   EXPECT_NEAR(pattern(L"DirectionOneSpacing")(L"Value").Number(), 2.54, 1e-12);
 }
 
+TEST_F(RectangularPatternTest, ABoundaryIsCopiedFromAnotherSetting) {
+  const auto create = [&] {
+    return Patterns()(L"CreateDefinition", Collection({pin_}), Axis(1), VARIANT_TRUE, LONG{3},
+                      L"2 cm", LONG{kDefaultRectangularPatternSpacing});
+  };
+  const Late source = create();
+  const Late setting = source(L"BoundarySetting");
+  ASSERT_OK(setting.Put(L"Boundary", sketch_(L"Profiles")(L"AddRegionProfile")));
+  ASSERT_OK(setting.Put(L"BoundaryOffset", L"1 mm"));
+  ASSERT_OK(setting.Put(L"FlipBoundaryOffset", VARIANT_TRUE));
+  EXPECT_TRUE(source(L"HasBoundary").Flag());
+
+  const Late definition = create();
+  EXPECT_FALSE(definition(L"HasBoundary").Flag());
+  ASSERT_OK(definition.Put(L"BoundarySetting", setting));
+  EXPECT_TRUE(definition(L"HasBoundary").Flag());
+  const Late copied = definition(L"BoundarySetting");
+  EXPECT_FALSE(IsSameObject(copied.Object(), setting.Object()));
+  EXPECT_EQ(copied(L"BoundaryOffset").Text(), L"1 mm");
+  EXPECT_TRUE(copied(L"FlipBoundaryOffset").Flag());
+  ASSERT_OK(definition.Put(L"HasBoundary", VARIANT_FALSE));
+  EXPECT_FALSE(definition(L"HasBoundary").Flag());
+}
+
 TEST_F(RectangularPatternTest, CreateDefinitionRefusesWhatItCannotHold) {
   const Late features = Collection({pin_});
   const auto create = [&](const CComVariant& count, LONG type, const Late& entity) {

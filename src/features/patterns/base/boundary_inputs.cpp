@@ -28,9 +28,8 @@ HRESULT KxCopyBoundarySetting(PatternBoundarySetting& from, PatternBoundarySetti
   KX_TRY(from.get_BoundaryInclusionType(&inclusion));
   KX_TRY(to.put_BoundaryInclusionType(inclusion));
   CComPtr<IDispatch> point;
-  if (FAILED(from.get_BoundaryPoint(&point)))
-    point = nullptr;
-  KX_TRY(to.put_BoundaryPoint(point));
+  if (SUCCEEDED(from.get_BoundaryPoint(&point)))
+    KX_TRY(to.put_BoundaryPoint(point));
   CComVariant offset;
   KX_TRY(from.get_BoundaryOffset(&offset));
   KX_TRY(to.put_BoundaryOffset(offset));

@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "apikit/get_value.h"
-#include "apikit/object_factory.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/geometry3.h"
-#include "dsgmodel/profile/loop3.h"
 #include "dsgmodel/sketch/line2.h"
-#include "dsgmodel/topology_sets.h"
-#include "features/hub/part_features.h"
+#include "features/patterns/base/pattern_entities.h"
 #include "idl/features/pattern_boundary.h"
 #include "parameters/parameter_object.h"
 #include "sketch/patterns/boundary_setting.h"
@@ -98,35 +95,6 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetRectangular(
   return GetPattern(pattern);
 }
 
-HRESULT CKxRectangularPatternFeatureDefinition::GetObjectOf(RDxNode* node, IDispatch** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(node, E_FAIL);
-  CCalvoraPvtFactory& factory = Owner().Factory();
-  IKxComponentOccurrence* occurrence = Owner().Occurrence();
-  MIxENTITY entity;
-  if (const auto* edges = KxMetaCast<RDxEdgeSet>(node)) {
-    const std::vector<MIxEDGE> found = edges->GetEdges();
-    KX_REQUIRE(!found.empty(), E_FAIL);
-    entity = found.front();
-  } else if (const auto* faces = KxMetaCast<RDxFaceSet>(node)) {
-    const std::vector<MIxFACE> found = faces->GetFaces();
-    KX_REQUIRE(!found.empty(), E_FAIL);
-    entity = found.front();
-  }
-  if (entity) {
-    IKxObjectFactory* objects = nullptr;
-    KX_TRY(factory.GetObjectFactory(objects));
-    KX_REQUIRE(objects, E_FAIL);
-    return objects->ObjectFromEntity(entity, occurrence, KX_IID_AND_OUT(result));
-  }
-  if (KxIsA<RDxLoop3>(node)) {
-    const CComPtr<CKxPartFeatures> hub = factory.PerRepresentation<CKxPartFeatures>();
-    KX_REQUIRE(hub, E_FAIL);
-    return hub->GetPathObject(node, occurrence, KX_IID_AND_OUT(result));
-  }
-  return factory.GetObjectFromRefInContext(node, occurrence, KX_IID_AND_OUT(result));
-}
-
 HRESULT CKxRectangularPatternFeatureDefinition::GetDefault(int direction,
                                                            VARIANT_BOOL* natural) const {
   KX_CLEAR_OUT(natural);
@@ -169,7 +137,8 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetEntity(int direction, IDispat
   KX_TRY(GetRectangular(pattern));
   if (!KxHasRectangularDirection(*pattern, direction))
     return S_OK;
-  return GetObjectOf(pattern->GetState(Rectangular::DirectionOf(direction).entity), entity);
+  return KxGetPatternEntityObject(
+      Owner(), pattern->GetState(Rectangular::DirectionOf(direction).entity), entity);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetSpacingType(
@@ -195,7 +164,7 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetStartPoint(int direction, IDi
   RDxNode* start = pattern->GetState(states.startPoint);
   if (!start)
     return S_OK;
-  return GetObjectOf(start, point);
+  return KxGetPatternEntityObject(Owner(), start, point);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetMidPlane(int direction,

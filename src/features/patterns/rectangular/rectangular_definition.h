@@ -115,7 +115,6 @@ class CKxRectangularPatternFeatureDefinition final
   HRESULT GetSpacingType(int direction, RectangularPatternSpacingTypeEnum* type) const;
   HRESULT GetStartPoint(int direction, IDispatch** point);
   HRESULT GetMidPlane(int direction, VARIANT_BOOL* value) const;
-  HRESULT GetObjectOf(RDxNode* node, IDispatch** result);
 };
 
 // One direction of a rectangular pattern yet to be made.

@@ -4,6 +4,7 @@
 #include "features/part_features_scene.h"
 #include "features/patterns/circular/circular_scene.h"
 #include "features/patterns/moves_scene.h"
+#include "features/patterns/rectangular_pattern_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
@@ -40,6 +41,7 @@ std::span<const SceneRow> FeatureScenes() {
 
       {"CircularPatterns", CircularPatternScene},
       {"Moves", MovesScene},
+      {"RectangularPatterns", RectangularPatternScene},
   };
   return kScenes;
 }

@@ -6,6 +6,7 @@
 #include "features/patterns/mirror/mirror_feature.h"
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/patterns/move/move_feature.h"
+#include "features/patterns/rectangular/rectangular_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -115,7 +116,7 @@ HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRectangularPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {

@@ -11,6 +11,7 @@
 #include "features/patterns/mirror/mirror_feature.h"
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/patterns/move/move_feature.h"
+#include "features/patterns/rectangular/rectangular_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -138,6 +139,8 @@ constexpr FeatureKind kFeatureKinds[] = {
 
     // Edit features.
     kKind<CKxMoveFeature, RDxTransformation>,
+    // Patterns.
+    kKind<CKxRectangularPatternFeature, RDxRectangularArray>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -3,6 +3,8 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "patterns/delete_face/delete_face_editor.h"
+#include "patterns/replace_face/replace_face_editor.h"
 #include "placed/draft/draft_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
@@ -52,6 +54,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxFaceDraftOperations& FaceDrafts() override { return faceDrafts_; }
   IKxThreadOperations& Threads() override { return threads_; }
 
+  IKxDeleteFaceOperations& DeleteFaces() override { return deleteFaces_; }
+  IKxReplaceFaceOperations& ReplaceFaces() override { return replaceFaces_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -77,4 +82,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxShellEditor shells_;
   KxFaceDraftEditor faceDrafts_;
   KxThreadEditor threads_;
+
+  KxDeleteFaceEditor deleteFaces_;
+  KxReplaceFaceEditor replaceFaces_;
 };

@@ -11,6 +11,7 @@ class IKxHoleOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
+class IKxMoveFaceOperations;
 class IKxThreadOperations;
 class MIxENTITY;
 class RDxNode;
@@ -31,6 +32,9 @@ class IKxFeatureService {
   virtual IKxChamferOperations& Chamfers() = 0;
   virtual IKxThreadOperations& Threads() = 0;
   virtual IKxSlotOperations& Slots() = 0;
+
+  // Face moves.
+  virtual IKxMoveFaceOperations& MoveFaces() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

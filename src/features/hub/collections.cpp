@@ -2,6 +2,9 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/delete_face/delete_face_feature.h"
+#include "features/patterns/move_face/move_face_feature.h"
+#include "features/patterns/replace_face/replace_face_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -53,7 +56,7 @@ HRESULT CKxPartFeatures::get_DecalFeatures(DecalFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_DeleteFaceFeatures(DeleteFaceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxDeleteFaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_EmbossFeatures(EmbossFeatures** result) {
@@ -119,7 +122,7 @@ HRESULT CKxPartFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeat
 }
 
 HRESULT CKxPartFeatures::get_ReplaceFaceFeatures(ReplaceFaceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxReplaceFaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RevolveFeatures(RevolveFeatures** result) {
@@ -164,7 +167,7 @@ HRESULT CKxPartFeatures::get_ReferenceFeatures(ReferenceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMoveFaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SculptFeatures(SculptFeatures** result) {

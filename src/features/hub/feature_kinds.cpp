@@ -7,6 +7,9 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/patterns/delete_face/delete_face_feature.h"
+#include "features/patterns/move_face/move_face_feature.h"
+#include "features/patterns/replace_face/replace_face_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -125,6 +128,11 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxHoleFeature, RDxHole>,
     kKind<CKxShellFeature, RDxShell>,
     kKind<CKxThreadFeature, RDxThread>,
+
+    // Face edits.
+    kKind<CKxMoveFaceFeature, RDxMoveFace>,
+    kKind<CKxDeleteFaceFeature, RDxDeleteFace>,
+    kKind<CKxReplaceFaceFeature, RDxReplaceFace>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

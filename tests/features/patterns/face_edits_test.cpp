@@ -123,4 +123,26 @@ TEST_F(FaceEditsTest, AReplacementTakesFacesOfThePartAlone) {
   EXPECT_TRUE(IsSameObject(live(L"NewFaces")(L"Item", 1).Object(), XyPlane().Object()));
 }
 
+TEST_F(FaceEditsTest, ThroughAnOccurrence) {
+  const Late deletion = DeleteFaces()(L"Add", Faces({Top()}), false);
+  const Late replacement = AddReplacement();
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_);
+  const Late deletionProxy(ProxyOf<IDispatch>(deletion.Object(), occurrence));
+  EXPECT_EQ(deletionProxy(L"Type").Integer(), kDeleteFaceFeatureProxyObject);
+  EXPECT_TRUE(IsSameObject(deletionProxy(L"NativeObject").Object(), deletion.Object()));
+  EXPECT_EQ(deletionProxy(L"DeletedFaces")(L"Count").Integer(), 1);
+  const Late replacementProxy(ProxyOf<IDispatch>(replacement.Object(), occurrence));
+  EXPECT_EQ(replacementProxy(L"Type").Integer(), kReplaceFaceFeatureProxyObject);
+  EXPECT_EQ(replacementProxy(L"Definition")(L"ExistingFaces")(L"Count").Integer(), 1);
+}
+
+TEST_F(FaceEditsTest, FacesThatAreGoneListNone) {
+  const Late deletion = DeleteFaces()(L"Add", Faces({Top()}), false);
+  ASSERT_OK(deletion.Result());
+  part_.Edit([&] { block_->SetShape(MIxMakeSphere({}, 1)); });
+  EXPECT_HR(deletion(L"DeletedFaces").Result(), S_OK);
+  EXPECT_FALSE(deletion(L"DeletedFaces").Object());
+}
+
 }  // namespace

@@ -52,6 +52,7 @@ TEST_F(MoveFaceTest, AFaceMoveIsMadeFromADefinitionAndLeavesTheBodyUnmeasured) {
   EXPECT_TRUE(IsSameObject(kind.Object(), live(L"GetMoveDefinition").Object()));
   EXPECT_TRUE(IsSameObject(kind(L"Parent").Object(), live.Object()));
   EXPECT_NEAR(kind(L"GetDistance")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_EQ(move(L"FeatureDimensions")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(kind(L"GetDirection").Object(), ZAxis().Object()));
   EXPECT_FALSE(kind(L"GetReverse").Flag());
   EXPECT_EQ(live(L"GetFaces")(L"Count").Integer(), 1);
@@ -122,10 +123,14 @@ TEST_F(MoveFaceTest, AddTakesEachFaceOnceAndRefusesWhatItCannotMake) {
   ASSERT_OK(
       planar(L"SetPlanarMove", WorkPoint(0, 0, 2), static_cast<IDispatch*>(nullptr)).Result());
   EXPECT_HR(MoveFaces()(L"Add", planar).Result(), E_FAIL);
-  // An item that is no face of the model.
-  const Late foreign = MoveFaces()(L"CreateMoveFaceDefinition", Faces({Top()}));
-  ASSERT_OK(foreign(L"SetFaces", Part()).Result());
-  EXPECT_HR(MoveFaces()(L"Add", foreign).Result(), E_INVALIDARG);
+  // Faces that cannot be walked, or that belong to another part.
+  const Late unwalked = MoveFaces()(L"CreateMoveFaceDefinition", Faces({Top()}));
+  ASSERT_OK(unwalked(L"SetFaces", Part()).Result());
+  EXPECT_HR(MoveFaces()(L"Add", unwalked).Result(), E_INVALIDARG);
+  const TestDocument other = NewPart();
+  const Late otherFace(ObjectOf<IDispatch>(other, PartsOf<MIxFACE>(AddBlock(other, 1, 1, 1))[0]).p);
+  const Late foreign = MoveFaces()(L"CreateMoveFaceDefinition", Faces({Top(), otherFace}));
+  EXPECT_HR(MoveFaces()(L"Add", foreign).Result(), E_FAIL);
   EXPECT_EQ(MoveFaces()(L"Count").Integer(), 1);
 
   // A free move does not become another kind, nor another kind a free move.
@@ -176,6 +181,27 @@ TEST_F(MoveFaceTest, TheLiveDefinitionEditsTheMoveOnceTheMarkerIsAboveIt) {
   ASSERT_OK(part_->Undo());
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(live(L"GetMoveType").Integer(), kDirectionAndDistanceMoveFace);
+}
+
+TEST_F(MoveFaceTest, AFaceThatIsGoneListsNoFaces) {
+  const Late move = AddLift();
+  ASSERT_OK(move.Result());
+  part_.Edit([&] { block_->SetShape(MIxMakeSphere({}, 1)); });
+  const Late faces = move(L"Definition")(L"GetFaces");
+  EXPECT_HR(faces.Result(), S_OK);
+  EXPECT_FALSE(faces.Object());
+}
+
+TEST_F(MoveFaceTest, ThroughAnOccurrence) {
+  const Late move = AddLift();
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(move.Object(), assembly.Place(part_)));
+  EXPECT_EQ(proxy(L"Type").Integer(), kMoveFaceFeatureProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), move.Object()));
+  const Late live = proxy(L"Definition");
+  EXPECT_EQ(live(L"GetMoveType").Integer(), kDirectionAndDistanceMoveFace);
+  EXPECT_EQ(live(L"GetFaces")(L"Count").Integer(), 1);
+  EXPECT_NEAR(live(L"GetMoveDefinition")(L"GetDistance")(L"Value").Number(), 0.5, 1e-12);
 }
 
 }  // namespace

@@ -183,6 +183,30 @@ TEST_F(MoveFaceTest, TheLiveDefinitionEditsTheMoveOnceTheMarkerIsAboveIt) {
   EXPECT_EQ(live(L"GetMoveType").Integer(), kDirectionAndDistanceMoveFace);
 }
 
+TEST_F(MoveFaceTest, AFreeMoveKeepsItsTransformation) {
+  const auto shift = [&](double x) {
+    return Late(host_)(L"Matrix", Late(host_)(L"Point", x, 2, 3), Late(host_)(L"Vector", 1, 0, 0),
+                       Late(host_)(L"Vector", 0, 1, 0));
+  };
+  const Late definition = MoveFaces()(L"CreateMoveFaceDefinition", Faces({Top()}));
+  ASSERT_OK(definition(L"SetFreeMove", shift(1)).Result());
+  const Late move = MoveFaces()(L"Add", definition);
+  ASSERT_OK(move.Result());
+  const Late free = move(L"Definition")(L"GetMoveDefinition");
+  EXPECT_EQ(free(L"Type").Integer(), kFreeMoveDefinitionObject);
+  EXPECT_EQ(free(L"GetTransformation")(L"Cell", 1, 4).Number(), 1);
+  EXPECT_EQ(free(L"GetTransformation")(L"Cell", 3, 4).Number(), 3);
+
+  RollBack(move);
+  ASSERT_OK(free(L"SetTransformation", shift(4)).Result());
+  EXPECT_EQ(free(L"GetTransformation")(L"Cell", 1, 4).Number(), 4);
+  EXPECT_EQ(move(L"Definition")(L"CopyDefinition")(L"GetMoveType").Integer(), kFreeMoveFace);
+  // Items that are no objects of the model stop the faces at once.
+  EXPECT_HR(move(L"Definition")(L"SetFaces", Collection({Late(host_)(L"Point", 0, 0, 0)})).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(move(L"Definition")(L"GetFaces")(L"Count").Integer(), 1);
+}
+
 TEST_F(MoveFaceTest, AFaceThatIsGoneListsNoFaces) {
   const Late move = AddLift();
   ASSERT_OK(move.Result());

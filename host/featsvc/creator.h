@@ -3,6 +3,7 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "patterns/base/pattern_editor.h"
 #include "patterns/delete_face/delete_face_editor.h"
 #include "patterns/replace_face/replace_face_editor.h"
 #include "placed/draft/draft_editor.h"
@@ -54,6 +55,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxFaceDraftOperations& FaceDrafts() override { return faceDrafts_; }
   IKxThreadOperations& Threads() override { return threads_; }
 
+  IKxPatternEdits& Patterns() override { return patterns_; }
   IKxDeleteFaceOperations& DeleteFaces() override { return deleteFaces_; }
   IKxReplaceFaceOperations& ReplaceFaces() override { return replaceFaces_; }
 
@@ -83,6 +85,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxFaceDraftEditor faceDrafts_;
   KxThreadEditor threads_;
 
+  KxPatternEditor patterns_;
   KxDeleteFaceEditor deleteFaces_;
   KxReplaceFaceEditor replaceFaces_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "patterns/base/pattern_editor.h"
 #include "patterns/move_face/move_face_editor.h"
 #include "placed/chamfer/chamfer_editor.h"
 #include "placed/fillet/fillet_editor.h"
@@ -18,6 +19,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxChamferOperations& Chamfers() override { return chamfers_; }
   IKxThreadOperations& Threads() override { return threads_; }
   IKxSlotOperations& Slots() override { return slots_; }
+  IKxPatternCreations& Patterns() override { return patterns_; }
   IKxMoveFaceOperations& MoveFaces() override { return moveFaces_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
@@ -37,5 +39,6 @@ class KxFeatureService final : public IKxFeatureService {
   KxChamferEditor chamfers_;
   KxThreadEditor threads_;
   KxSlotEditor slots_{holes_};
+  KxPatternCreator patterns_;
   KxMoveFaceEditor moveFaces_;
 };

@@ -26,6 +26,7 @@ class IKxShellOperations;
 class IKxFaceDraftOperations;
 class IKxThreadOperations;
 
+class IKxPatternEdits;
 class IKxDeleteFaceOperations;
 class IKxReplaceFaceOperations;
 
@@ -60,6 +61,7 @@ class IKxFeatureCreator {
   virtual IKxFaceDraftOperations& FaceDrafts() = 0;
   virtual IKxThreadOperations& Threads() = 0;
 
+  virtual IKxPatternEdits& Patterns() = 0;
   virtual IKxDeleteFaceOperations& DeleteFaces() = 0;
   virtual IKxReplaceFaceOperations& ReplaceFaces() = 0;
 };

@@ -13,6 +13,7 @@ class IKxRevolveOperations;
 class IKxFilletOperations;
 class IKxMoveFaceOperations;
 class IKxThreadOperations;
+class IKxPatternCreations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -32,6 +33,7 @@ class IKxFeatureService {
   virtual IKxChamferOperations& Chamfers() = 0;
   virtual IKxThreadOperations& Threads() = 0;
   virtual IKxSlotOperations& Slots() = 0;
+  virtual IKxPatternCreations& Patterns() = 0;
 
   // Face moves.
   virtual IKxMoveFaceOperations& MoveFaces() = 0;

@@ -5,6 +5,7 @@
 #include "features/patterns/circular/circular_scene.h"
 #include "features/patterns/moves_scene.h"
 #include "features/patterns/rectangular_pattern_scene.h"
+#include "features/patterns/face_edits_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
@@ -42,6 +43,9 @@ std::span<const SceneRow> FeatureScenes() {
       {"CircularPatterns", CircularPatternScene},
       {"Moves", MovesScene},
       {"RectangularPatterns", RectangularPatternScene},
+      {"MoveFaces", MoveFacesScene},
+      {"DeleteFaces", DeleteFacesScene},
+      {"ReplaceFaces", ReplaceFacesScene},
   };
   return kScenes;
 }

@@ -28,6 +28,8 @@ class IKxThreadOperations;
 
 class IKxPatternEdits;
 class IKxMoveOperations;
+class IKxDeleteFaceOperations;
+class IKxReplaceFaceOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -62,4 +64,6 @@ class IKxFeatureCreator {
 
   virtual IKxPatternEdits& Patterns() = 0;
   virtual IKxMoveOperations& Moves() = 0;
+  virtual IKxDeleteFaceOperations& DeleteFaces() = 0;
+  virtual IKxReplaceFaceOperations& ReplaceFaces() = 0;
 };

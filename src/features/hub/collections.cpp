@@ -7,6 +7,9 @@
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/patterns/move/move_feature.h"
 #include "features/patterns/rectangular/rectangular_feature.h"
+#include "features/patterns/delete_face/delete_face_feature.h"
+#include "features/patterns/move_face/move_face_feature.h"
+#include "features/patterns/replace_face/replace_face_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -58,7 +61,7 @@ HRESULT CKxPartFeatures::get_DecalFeatures(DecalFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_DeleteFaceFeatures(DeleteFaceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxDeleteFaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_EmbossFeatures(EmbossFeatures** result) {
@@ -124,7 +127,7 @@ HRESULT CKxPartFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeat
 }
 
 HRESULT CKxPartFeatures::get_ReplaceFaceFeatures(ReplaceFaceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxReplaceFaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RevolveFeatures(RevolveFeatures** result) {
@@ -169,7 +172,7 @@ HRESULT CKxPartFeatures::get_ReferenceFeatures(ReferenceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMoveFaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SculptFeatures(SculptFeatures** result) {

@@ -12,6 +12,9 @@
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/patterns/move/move_feature.h"
 #include "features/patterns/rectangular/rectangular_feature.h"
+#include "features/patterns/delete_face/delete_face_feature.h"
+#include "features/patterns/move_face/move_face_feature.h"
+#include "features/patterns/replace_face/replace_face_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -141,6 +144,10 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxMoveFeature, RDxTransformation>,
     // Patterns.
     kKind<CKxRectangularPatternFeature, RDxRectangularArray>,
+    // Face edits.
+    kKind<CKxMoveFaceFeature, RDxMoveFace>,
+    kKind<CKxDeleteFaceFeature, RDxDeleteFace>,
+    kKind<CKxReplaceFaceFeature, RDxReplaceFace>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

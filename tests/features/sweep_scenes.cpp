@@ -2,6 +2,7 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/patterns/plastic/plastic_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
@@ -35,6 +36,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"Shells", ShellScene},
       {"FaceDrafts", FaceDraftScene},
       {"Slots", SlotsScene},
+
+      {"PlasticFeatures", PlasticScene},
   };
   return kScenes;
 }

@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/plastic/plastic_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -203,27 +204,27 @@ HRESULT CKxPartFeatures::get_MoveFeatures(MoveFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_BossFeatures(BossFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxBossFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_GrillFeatures(GrillFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxGrillFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_LipFeatures(LipFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxLipFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RestFeatures(RestFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRestFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RuleFilletFeatures(RuleFilletFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRuleFilletFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SnapFitFeatures(SnapFitFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxSnapFitFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {

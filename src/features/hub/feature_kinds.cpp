@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/patterns/plastic/plastic_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -125,6 +126,14 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxHoleFeature, RDxHole>,
     kKind<CKxShellFeature, RDxShell>,
     kKind<CKxThreadFeature, RDxThread>,
+
+    // Edit features.
+    kKind<CKxBossFeature, PFRDxBoss>,
+    kKind<CKxGrillFeature, PFRDxGrill>,
+    kKind<CKxLipFeature, PFRDxLip>,
+    kKind<CKxRestFeature, PFRDxRest>,
+    kKind<CKxRuleFilletFeature, PFRDxRuleFillet>,
+    kKind<CKxSnapFitFeature, PFRDxSnapFit>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -2,6 +2,7 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/patterns/bend_part/bend_part_scene.h"
 #include "features/patterns/plastic/plastic_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
@@ -38,6 +39,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Slots", SlotsScene},
 
       {"PlasticFeatures", PlasticScene},
+      {"BendParts", BendPartScene},
   };
   return kScenes;
 }

@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/plastic/plastic_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
@@ -188,7 +189,7 @@ HRESULT CKxPartFeatures::get_ClientFeatures(ClientFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_BendPartFeatures(BendPartFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxBendPartFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_qStampFeatures(qStamps** result) {

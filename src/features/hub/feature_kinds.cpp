@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/plastic/plastic_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
@@ -134,6 +135,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxRestFeature, PFRDxRest>,
     kKind<CKxRuleFilletFeature, PFRDxRuleFillet>,
     kKind<CKxSnapFitFeature, PFRDxSnapFit>,
+    kKind<CKxBendPartFeature, RDxBend>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -3,6 +3,7 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "patterns/base/pattern_editor.h"
 #include "patterns/bend_part/bend_part_editor.h"
 #include "placed/draft/draft_editor.h"
 #include "placed/fillet/fillet_editor.h"
@@ -53,6 +54,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxFaceDraftOperations& FaceDrafts() override { return faceDrafts_; }
   IKxThreadOperations& Threads() override { return threads_; }
 
+  IKxPatternEdits& Patterns() override { return patterns_; }
   IKxBendPartOperations& BendParts() override { return bendParts_; }
 
  private:
@@ -81,5 +83,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxFaceDraftEditor faceDrafts_;
   KxThreadEditor threads_;
 
+  KxPatternEditor patterns_;
   KxBendPartEditor bendParts_;
 };

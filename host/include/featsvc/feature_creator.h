@@ -26,6 +26,7 @@ class IKxShellOperations;
 class IKxFaceDraftOperations;
 class IKxThreadOperations;
 
+class IKxPatternEdits;
 class IKxBendPartOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
@@ -59,5 +60,6 @@ class IKxFeatureCreator {
   virtual IKxFaceDraftOperations& FaceDrafts() = 0;
   virtual IKxThreadOperations& Threads() = 0;
 
+  virtual IKxPatternEdits& Patterns() = 0;
   virtual IKxBendPartOperations& BendParts() = 0;
 };

@@ -7,6 +7,7 @@
 #include "patterns/move/move_editor.h"
 #include "patterns/delete_face/delete_face_editor.h"
 #include "patterns/replace_face/replace_face_editor.h"
+#include "patterns/bend_part/bend_part_editor.h"
 #include "placed/draft/draft_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
@@ -60,6 +61,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxMoveOperations& Moves() override { return moves_; }
   IKxDeleteFaceOperations& DeleteFaces() override { return deleteFaces_; }
   IKxReplaceFaceOperations& ReplaceFaces() override { return replaceFaces_; }
+  IKxBendPartOperations& BendParts() override { return bendParts_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -91,4 +93,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxMoveEditor moves_;
   KxDeleteFaceEditor deleteFaces_;
   KxReplaceFaceEditor replaceFaces_;
+  KxBendPartEditor bendParts_;
 };

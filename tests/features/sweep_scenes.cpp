@@ -6,6 +6,8 @@
 #include "features/patterns/moves_scene.h"
 #include "features/patterns/rectangular_pattern_scene.h"
 #include "features/patterns/face_edits_scene.h"
+#include "features/patterns/bend_part/bend_part_scene.h"
+#include "features/patterns/plastic/plastic_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
@@ -46,6 +48,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"MoveFaces", MoveFacesScene},
       {"DeleteFaces", DeleteFacesScene},
       {"ReplaceFaces", ReplaceFacesScene},
+      {"PlasticFeatures", PlasticScene},
+      {"BendParts", BendPartScene},
   };
   return kScenes;
 }

@@ -30,6 +30,7 @@ class IKxPatternEdits;
 class IKxMoveOperations;
 class IKxDeleteFaceOperations;
 class IKxReplaceFaceOperations;
+class IKxBendPartOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -66,4 +67,5 @@ class IKxFeatureCreator {
   virtual IKxMoveOperations& Moves() = 0;
   virtual IKxDeleteFaceOperations& DeleteFaces() = 0;
   virtual IKxReplaceFaceOperations& ReplaceFaces() = 0;
+  virtual IKxBendPartOperations& BendParts() = 0;
 };

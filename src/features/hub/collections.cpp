@@ -10,6 +10,8 @@
 #include "features/patterns/delete_face/delete_face_feature.h"
 #include "features/patterns/move_face/move_face_feature.h"
 #include "features/patterns/replace_face/replace_face_feature.h"
+#include "features/patterns/bend_part/bend_part_feature.h"
+#include "features/patterns/plastic/plastic_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -195,7 +197,7 @@ HRESULT CKxPartFeatures::get_ClientFeatures(ClientFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_BendPartFeatures(BendPartFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxBendPartFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_qStampFeatures(qStamps** result) {
@@ -211,27 +213,27 @@ HRESULT CKxPartFeatures::get_MoveFeatures(MoveFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_BossFeatures(BossFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxBossFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_GrillFeatures(GrillFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxGrillFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_LipFeatures(LipFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxLipFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RestFeatures(RestFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRestFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RuleFilletFeatures(RuleFilletFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRuleFilletFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SnapFitFeatures(SnapFitFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxSnapFitFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {

@@ -15,6 +15,8 @@
 #include "features/patterns/delete_face/delete_face_feature.h"
 #include "features/patterns/move_face/move_face_feature.h"
 #include "features/patterns/replace_face/replace_face_feature.h"
+#include "features/patterns/bend_part/bend_part_feature.h"
+#include "features/patterns/plastic/plastic_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -148,6 +150,13 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxMoveFaceFeature, RDxMoveFace>,
     kKind<CKxDeleteFaceFeature, RDxDeleteFace>,
     kKind<CKxReplaceFaceFeature, RDxReplaceFace>,
+    kKind<CKxBossFeature, PFRDxBoss>,
+    kKind<CKxGrillFeature, PFRDxGrill>,
+    kKind<CKxLipFeature, PFRDxLip>,
+    kKind<CKxRestFeature, PFRDxRest>,
+    kKind<CKxRuleFilletFeature, PFRDxRuleFillet>,
+    kKind<CKxSnapFitFeature, PFRDxSnapFit>,
+    kKind<CKxBendPartFeature, RDxBend>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -4,6 +4,7 @@
 
 #include "dsgmodel/check_sum.h"
 #include "dsgmodel/feature_util.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "idl/sketch3d/codes.h"
 #include "paramcore/fragment.h"
@@ -54,6 +55,10 @@ std::vector<RDxConstraint3*> RDxSketch3d::GetConstraints() const {
     }
   }
   return constraints;
+}
+
+std::vector<RDxProfile3d*> RDxSketch3d::GetProfile3ds() const {
+  return RDxFragment::GetImmediateKindOfSuccessors<RDxProfile3d>(*this);
 }
 
 std::uint32_t RDxSketch3d::GetCheckSumValue() const {

@@ -4,4 +4,3 @@ RSE_DEFINE_OBJECT(RDxBendConstraint);
 RSE_DEFINE_OBJECT(RDxFittedSpline3dConstraint);
 RSE_DEFINE_OBJECT(RDxIntersectionCurve);
 RSE_DEFINE_OBJECT(RDxSilhouette3DCurves);
-RSE_DEFINE_OBJECT(RDxProfile3d);

@@ -31,6 +31,7 @@ enum class RDxWorkFlag : std::uint32_t {
 
 class RDxConstraint3;
 class RDxGeometry3;
+class RDxProfile3d;
 
 // A sketch in space. Its geometry is what names it as its sketch.
 class KX_HOST_API RDxSketch3d : public RDxSketch {
@@ -43,6 +44,8 @@ class KX_HOST_API RDxSketch3d : public RDxSketch {
   // What relates its geometry, in order of creation, without the groups that define work
   // features and their members.
   std::vector<RDxConstraint3*> GetConstraints() const;
+  // Its profiles, in order of creation.
+  std::vector<RDxProfile3d*> GetProfile3ds() const;
 
   // Changes with the kinds and the shapes of the geometry.
   std::uint32_t GetCheckSumValue() const;

@@ -33,6 +33,7 @@
 #include "sketch3d/entities/equation_curves.h"
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/points.h"
+#include "sketch3d/profiles/profiles3d.h"
 #include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3d/relations/geometric_constraints.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -166,7 +167,7 @@ HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch*, ComponentOccurrence*,
 // What stands in the sketch comes with the classes that show it.
 HRESULT CKxSketch3D::get_Profiles3D(Profiles3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxProfiles3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchEntities3D(SketchEntities3DEnumerator** result) {

@@ -61,6 +61,20 @@ std::vector<RDxProfile3d*> RDxSketch3d::GetProfile3ds() const {
   return RDxFragment::GetImmediateKindOfSuccessors<RDxProfile3d>(*this);
 }
 
+LONG RDxSketch3d::GetProfileNumber(const RDxGeometry3& geometry) const {
+  LONG number = 0;
+  for (const RDxProfile3d* profile : GetProfile3ds()) {
+    ++number;
+    const std::vector<RDxCurve3Traversal*> steps = profile->GetTraversals();
+    if (std::ranges::any_of(steps, [&](const RDxCurve3Traversal* step) {
+          return step->GetCurve3() == &geometry;
+        })) {
+      return number;
+    }
+  }
+  return 0;
+}
+
 std::uint32_t RDxSketch3d::GetCheckSumValue() const {
   KxCheckSum sum;
   for (const RDxGeometry3* geometry : GetGeometries()) {

@@ -157,6 +157,12 @@ TEST_F(Profiles3DTest, ClosedAndOpenChainsAndCurvesAlone) {
   // One wire for each path.
   EXPECT_EQ(Count(profile(L"Wires")), 4);
 
+  // A curve takes the number of the first profile that holds it; construction takes part in none.
+  ASSERT_OK(profiles_(L"AddFromSketch").Result());
+  EXPECT_EQ(c(L"ProfileNumber").Integer(), 1);
+  EXPECT_HR(helper(L"ProfileNumber").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+
   // A curve that goes leaves its path shorter.
   ASSERT_OK(run(L"Delete").Result());
   EXPECT_EQ(Count(open), 0);

@@ -46,6 +46,8 @@ class KX_HOST_API RDxSketch3d : public RDxSketch {
   std::vector<RDxConstraint3*> GetConstraints() const;
   // Its profiles, in order of creation.
   std::vector<RDxProfile3d*> GetProfile3ds() const;
+  // The place, from 1, of the first of its profiles that takes the geometry; 0 for none.
+  LONG GetProfileNumber(const RDxGeometry3& geometry) const;
 
   // Changes with the kinds and the shapes of the geometry.
   std::uint32_t GetCheckSumValue() const;

@@ -57,6 +57,17 @@ std::vector<RDxConstraint3*> RDxSketch3d::GetConstraints() const {
   return constraints;
 }
 
+std::vector<RDxCurve3*> RDxSketch3d::GetProfileCurves() const {
+  std::vector<RDxCurve3*> curves;
+  for (RDxGeometry3* geometry : GetGeometries()) {
+    auto* curve = KxMetaCast<RDxCurve3>(geometry);
+    if (curve && !curve->IsConstructionFlagUsed() && !curve->IsWorkGeometry()) {
+      curves.push_back(curve);
+    }
+  }
+  return curves;
+}
+
 std::vector<RDxProfile3d*> RDxSketch3d::GetProfile3ds() const {
   return RDxFragment::GetImmediateKindOfSuccessors<RDxProfile3d>(*this);
 }

@@ -132,6 +132,12 @@ RDxLoop3::RDxLoop3(const RDxCurveChain& chain) {
   }
 }
 
+RDxLoop3::RDxLoop3(std::vector<std::unique_ptr<RDxCurveTraversal>> steps) : own_(std::move(steps)) {
+  for (const std::unique_ptr<RDxCurveTraversal>& step : own_) {
+    traversals_.emplace_back(step.get());
+  }
+}
+
 RDxLoop3::RDxLoop3(const std::vector<RDxCurveTraversal*>& steps)
     : traversals_(steps.begin(), steps.end()), ofProfile_(true) {}
 

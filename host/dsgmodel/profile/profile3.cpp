@@ -17,6 +17,10 @@ RDxCurve3Traversal::RDxCurve3Traversal(const RDxDirectedCurve3& step)
   AddDependency(step.curve);
 }
 
+std::unique_ptr<RDxCurve3Traversal> RDxCurve3Traversal::Detached(const RDxDirectedCurve3& step) {
+  return std::unique_ptr<RDxCurve3Traversal>(new RDxCurve3Traversal(step, Apart()));
+}
+
 LONG RDxCurve3Traversal::GetTypeCode() const {
   return kProfileEntity3DObject;
 }

@@ -11,18 +11,6 @@ namespace {
 
 constexpr wchar_t kChangeSketchName[] = L"Edit 3D Sketch";
 
-// The curves that profiles are made of: all but construction geometry.
-std::vector<RDxCurve3*> ProfileCurvesOf(const RDxSketch3d& sketch) {
-  std::vector<RDxCurve3*> curves;
-  for (RDxGeometry3* geometry : sketch.GetGeometries()) {
-    auto* curve = KxMetaCast<RDxCurve3>(geometry);
-    if (curve && !curve->IsConstructionFlagUsed() && !curve->IsWorkGeometry()) {
-      curves.push_back(curve);
-    }
-  }
-  return curves;
-}
-
 }  // namespace
 
 HRESULT KxSketch3dEditor::AddSketch3D(RDxPart& part, RDxSketch3d*& sketch) {
@@ -90,7 +78,7 @@ HRESULT KxSketch3dEditor::UpdateSketch(RDxSketch3d& sketch) {
 
 HRESULT KxSketch3dEditor::AddProfile3d(RDxSketch3d& sketch, RDxProfile3d*& profile) {
   profile = nullptr;
-  const std::vector<RDxCurveChain3> chains = RDxFindChains3(ProfileCurvesOf(sketch));
+  const std::vector<RDxCurveChain3> chains = RDxFindChains3(sketch.GetProfileCurves());
   KX_REQUIRE(!chains.empty(), E_FAIL);
   return sketch.Transact(L"Create 3D Profile", [&] {
     profile = RDxProfile3d::Create(*sketch.GetFragment(), sketch, chains);

@@ -18,6 +18,7 @@ class KX_HOST_API RDxLoop3 : public RDxObject {
   RDxLoop3();
   // With steps of its own over the chain, which stand apart from the model.
   explicit RDxLoop3(const RDxCurveChain& chain);
+  explicit RDxLoop3(std::vector<std::unique_ptr<RDxCurveTraversal>> steps);
   // A loop of a 3D profile, over steps of the model.
   explicit RDxLoop3(const std::vector<RDxCurveTraversal*>& steps);
   ~RDxLoop3() override;
@@ -40,7 +41,7 @@ class KX_HOST_API RDxLoop3 : public RDxObject {
   std::optional<MIxWire> GetWire() const;
 
  private:
-  std::vector<std::unique_ptr<RDxCurve2Traversal>> own_;
+  std::vector<std::unique_ptr<RDxCurveTraversal>> own_;
   std::vector<RSeRef<RDxCurveTraversal>> traversals_;
   const bool ofProfile_ = false;
 };

@@ -15,6 +15,9 @@ class KX_HOST_API RDxCurve3Traversal : public RDxCurveTraversal {
   RSE_OBJECT(RDxCurve3Traversal, RDxCurveTraversal);
 
   explicit RDxCurve3Traversal(const RDxDirectedCurve3& step);
+  // A step that stands apart from the model, of a chain that the host keeps outside it. It
+  // depends on nothing, and reads as gone with its curve.
+  static std::unique_ptr<RDxCurve3Traversal> Detached(const RDxDirectedCurve3& step);
 
   LONG GetTypeCode() const override;
 
@@ -31,6 +34,10 @@ class KX_HOST_API RDxCurve3Traversal : public RDxCurveTraversal {
   RDxPoint3* GetEndPoint() const;
 
  private:
+  struct Apart {};
+  RDxCurve3Traversal(const RDxDirectedCurve3& step, Apart)
+      : curve_(step.curve), forward_(step.forward) {}
+
   const RSeRef<RDxCurve3> curve_;
   const bool forward_;
 };

@@ -44,8 +44,8 @@ RDxMeasuredShape RDxBody::GetMeasuredShape() const {
   if (!own) {
     return RDxMeasuredShape();
   }
-  // The body's own shape is measured where it stands; only a join makes another one.
-  std::optional<MIxShape> joined;
+  // The body's own shape is measured where it stands; only a feature that changes it makes another.
+  std::optional<MIxShape> made;
   const MIxShape* shape = own;
   const RDxAboveStopNode above(GetFragment());
   for (const RDxFeature* feature : GetFeatures()) {
@@ -53,24 +53,16 @@ RDxMeasuredShape RDxBody::GetMeasuredShape() const {
     if (!ChangesIt(*feature, above) || RDxHoleUtil::IsHoleFeature(*feature)) {
       continue;
     }
-    const std::optional<RDxOperationEnum> operation = feature->GetOperation();
-    const bool join = operation == RDxOperationEnum::kJoin;
-    const bool cut = operation == RDxOperationEnum::kCut;
-    // A join of several bodies makes them one, which no body's own measure tells.
-    if (!(cut || (join && feature->GetAffectedBodies().size() == 1))) {
+    RDxShapeAfter after = feature->GetShapeAfter(*this, *shape);
+    if (!after.IsKnown()) {
       return RDxMeasuredShape();
     }
-    const std::optional<MIxShape> tool = feature->MakeToolShape();
-    if (!tool || !tool->VolumeMoments() || tool->Bounds().overlaps(shape->Bounds())) {
-      return RDxMeasuredShape();
-    }
-    if (join) {
-      MIxShape next = shape->JoinedApart(*tool);
-      joined = std::move(next);
-      shape = &*joined;
+    if (after.GetMade()) {
+      made = std::move(after.GetMade());
+      shape = &*made;
     }
   }
-  return joined ? RDxMeasuredShape(std::move(*joined)) : RDxMeasuredShape(own);
+  return made ? RDxMeasuredShape(std::move(*made)) : RDxMeasuredShape(own);
 }
 
 bool RDxBody::ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const {

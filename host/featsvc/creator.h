@@ -3,6 +3,7 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "patterns/base/pattern_editor.h"
 #include "placed/draft/draft_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
@@ -52,6 +53,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxFaceDraftOperations& FaceDrafts() override { return faceDrafts_; }
   IKxThreadOperations& Threads() override { return threads_; }
 
+  IKxPatternEdits& Patterns() override { return patterns_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -77,4 +80,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxShellEditor shells_;
   KxFaceDraftEditor faceDrafts_;
   KxThreadEditor threads_;
+
+  KxPatternEditor patterns_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "patterns/base/pattern_editor.h"
 #include "placed/chamfer/chamfer_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
@@ -17,6 +18,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxChamferOperations& Chamfers() override { return chamfers_; }
   IKxThreadOperations& Threads() override { return threads_; }
   IKxSlotOperations& Slots() override { return slots_; }
+  IKxPatternCreations& Patterns() override { return patterns_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -35,4 +37,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxChamferEditor chamfers_;
   KxThreadEditor threads_;
   KxSlotEditor slots_{holes_};
+  KxPatternCreator patterns_;
 };

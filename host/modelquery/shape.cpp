@@ -1,6 +1,7 @@
 #include "modelquery/shape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "geomlib/circ_arc.h"
@@ -19,6 +20,88 @@ ZmGeBoundBlock3d BulgeOf(const ZmGeRoundSurface& surface) {
     return spine.orthoBoundBlock().swell(torus.minorRadius());
   }
   return {};
+}
+
+// What two boxes share; the first alone where the second is empty.
+ZmGeBoundBlock3d Common(const ZmGeBoundBlock3d& first, const ZmGeBoundBlock3d& second) {
+  if (second.isEmpty()) {
+    return first;
+  }
+  ZmGeBoundBlock3d common = first;
+  for (int axis = 0; axis < 3; ++axis) {
+    common.minPoint[axis] = std::max(first.minPoint[axis], second.minPoint[axis]);
+    common.maxPoint[axis] = std::min(first.maxPoint[axis], second.maxPoint[axis]);
+  }
+  return common;
+}
+
+bool IsRigidMotion(const ZmGeMatrix3d& matrix) {
+  constexpr double kSlack = 1e-9;
+  if (!matrix.isFinite()) {
+    return false;
+  }
+  for (int first = 0; first < 3; ++first) {
+    for (int second = 0; second < 3; ++second) {
+      const double expected = first == second ? 1 : 0;
+      if (std::abs(matrix.axis(first).dot(matrix.axis(second)) - expected) > kSlack) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+MIxElement::Curve MovedCurve(const ZmGeCurve3d& curve, const ZmGeMatrix3d& motion) {
+  std::shared_ptr<ZmGeCurve3d> moved = curve.clone();
+  moved->transformBy(motion);
+  return moved;
+}
+
+template <class Surface>
+MIxElement::RoundSurface MovedSurface(const ZmGeRoundSurface& surface, const ZmGeMatrix3d& motion) {
+  auto moved = std::make_shared<Surface>(static_cast<const Surface&>(surface));
+  moved->transformBy(motion);
+  return moved;
+}
+
+using Geometry = decltype(MIxElement::geometry);
+
+Geometry MovedGeometry(std::monostate none, const ZmGeMatrix3d&) {
+  return none;
+}
+
+Geometry MovedGeometry(const ZmGePoint3d& point, const ZmGeMatrix3d& motion) {
+  return motion * point;
+}
+
+Geometry MovedGeometry(const MIxElement::Curve& curve, const ZmGeMatrix3d& motion) {
+  return MovedCurve(*curve, motion);
+}
+
+// A plane's normal is the product of its axes, which a reflection turns inwards: the second axis
+// is turned back to keep it outwards.
+Geometry MovedGeometry(const ZmGePlane& plane, const ZmGeMatrix3d& motion) {
+  const ZmGeVector3d yAxis = motion * plane.yAxis();
+  const bool reflected = motion.determinant() < 0;
+  return ZmGePlane(motion * plane.pointOnPlane(), motion * plane.xAxis(),
+                   reflected ? -yAxis : yAxis);
+}
+
+Geometry MovedGeometry(const MIxElement::RoundSurface& surface, const ZmGeMatrix3d& motion) {
+  switch (surface->type()) {
+    case ZmGeEntityKind::kCylinder:
+      return MovedSurface<ZmGeCylinder>(*surface, motion);
+    case ZmGeEntityKind::kCone:
+      return MovedSurface<ZmGeCone>(*surface, motion);
+    case ZmGeEntityKind::kSphere:
+      return MovedSurface<ZmGeSphere>(*surface, motion);
+    default:
+      return MovedSurface<ZmGeTorus>(*surface, motion);
+  }
+}
+
+Geometry MovedGeometry(const MIxSweptSurface& surface, const ZmGeMatrix3d& motion) {
+  return MIxSweptSurface{MovedCurve(*surface.curve, motion)};
 }
 
 }  // namespace
@@ -82,21 +165,61 @@ double MIxShape::Area() const {
 
 MIxShape MIxShape::JoinedApart(const MIxShape& other) const {
   MIxShape joined = *this;
+  joined.AddApart(other);
+  return joined;
+}
+
+void MIxShape::AddApart(const MIxShape& other) {
   const Index offset = elements_.size() - 1;
+  elements_.reserve(elements_.size() + other.elements_.size() - 1);
   for (Index index = kBodyIndex + 1; index < other.elements_.size(); ++index) {
     MIxElement element = other.elements_[index];
     for (Index& part : element.parts) {
       part += offset;
     }
-    joined.Add(std::move(element));
+    Add(std::move(element));
   }
   if (volume_ && other.volume_) {
-    *joined.volume_ += *other.volume_;
+    *volume_ += *other.volume_;
   } else {
-    joined.volume_.reset();
+    volume_.reset();
   }
-  joined.precision_ = std::max(precision_, other.precision_);
-  return joined;
+  precision_ = std::max(precision_, other.precision_);
+}
+
+std::optional<MIxShape> MIxShape::RigidImage(const ZmGeMatrix3d& rigidMotion) const {
+  if (!IsRigidMotion(rigidMotion)) {
+    return std::nullopt;
+  }
+  MIxShape image = *this;
+  for (MIxElement& element : image.elements_) {
+    element.geometry =
+        std::visit([&](const auto& geometry) { return MovedGeometry(geometry, rigidMotion); },
+                   element.geometry);
+    if (element.bulge) {
+      // The box of the moved corners may be wider than the face; the surface's own box bounds it
+      // as well.
+      ZmGeBoundBlock3d bulge = element.bulge->transformBy(rigidMotion);
+      if (const auto* surface = std::get_if<MIxElement::RoundSurface>(&element.geometry)) {
+        bulge = Common(bulge, BulgeOf(**surface));
+      }
+      element.bulge = bulge;
+    }
+  }
+  if (volume_) {
+    image.volume_ = volume_->Moved(rigidMotion);
+  }
+  return image;
+}
+
+ZmGeBoundBlock3d MIxBulgeOf(const MIxElement& element) {
+  if (element.bulge) {
+    return *element.bulge;
+  }
+  if (const auto* surface = std::get_if<MIxElement::RoundSurface>(&element.geometry)) {
+    return BulgeOf(**surface);
+  }
+  return {};
 }
 
 ZmGeBoundBlock3d MIxShape::Bounds() const {
@@ -104,10 +227,8 @@ ZmGeBoundBlock3d MIxShape::Bounds() const {
   for (const MIxElement& element : elements_) {
     if (const auto* curve = std::get_if<MIxElement::Curve>(&element.geometry)) {
       bounds.add((*curve)->orthoBoundBlock());
-    } else if (element.bulge) {
-      bounds.add(*element.bulge);
-    } else if (const auto* surface = std::get_if<MIxElement::RoundSurface>(&element.geometry)) {
-      bounds.add(BulgeOf(**surface));
+    } else {
+      bounds.add(MIxBulgeOf(element));
     }
   }
   return bounds;

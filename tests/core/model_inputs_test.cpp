@@ -90,6 +90,33 @@ TEST_F(ModelInputsTest, StoredNamesAreMatchedWhileTheirEntityLasts) {
   EXPECT_HR(KxMatchEntityByName(bodies, edge_.Name(), kEdgeObject, entity), E_FAIL);
 }
 
+TEST_F(ModelInputsTest, StoredEntityLeadsBackToTheClientsObject) {
+  auto* edgeId = part_.Create<RDxEdgeLineId>(edge_);
+  CComPtr<IDispatch> object;
+  ASSERT_OK(KxGetEntityObjectByName(edgeId, factory_, nullptr, &object));
+  EXPECT_TRUE(IsSameObject(object, Object(edge_)));
+  EXPECT_HR(KxGetEntityObjectByName(nullptr, factory_, nullptr, &object), E_INVALIDARG);
+
+  // Only ids of the kinds asked for count, and the first that still matches wins.
+  auto* surface = On<RDxNurbSurface>({edgeId, part_.Create<RDxFaceSurfaceId>(face_)});
+  ASSERT_OK(KxGetDependencyObjectByName<RDxFaceSurfaceId>(surface, factory_, placed_, &object));
+  EXPECT_TRUE(IsSameObject(object, ProxyOf<IDispatch>(Object(face_), placed_)));
+  ASSERT_OK(KxGetDependencyObjectByName<RDxFaceId, RDxEdgeId>(surface, factory_, nullptr, &object));
+  EXPECT_TRUE(IsSameObject(object, Object(edge_)));
+  EXPECT_HR(KxGetDependencyObjectByName<RDxVertexPointId>(surface, factory_, nullptr, &object),
+            E_FAIL);
+  EXPECT_HR(
+      KxGetDependencyObjectByName<RDxFaceId>(part_.Create<RDxPoint3>(), factory_, nullptr, &object),
+      S_FALSE);
+  EXPECT_FALSE(object);
+
+  EmptyBlock();
+  EXPECT_HR(KxGetEntityObjectByName(edgeId, factory_, nullptr, &object), E_FAIL);
+  EXPECT_HR(KxGetDependencyObjectByName<RDxFaceSurfaceId>(surface, factory_, nullptr, &object),
+            E_FAIL);
+  EXPECT_FALSE(object);
+}
+
 TEST_F(ModelInputsTest, AFindFurtherOffOutlastsAFruitlessSearch) {
   RDxNode* onVertex = On<RDxPoint3>({part_.Create<RDxVertexPointId>(vertex_)});
   RDxNode* barren = part_.Create<RDxPoint3>();

@@ -7,6 +7,7 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
+#include "modelquery/apart.h"
 #include "modelquery/shape.h"
 #include "paramcore/browser_util.h"
 
@@ -106,6 +107,22 @@ HRESULT RDxFeature::SetAffectedBodies(std::span<RDxBody* const> bodies) {
 
 std::optional<MIxShape> RDxFeature::MakeToolShape() const {
   return std::nullopt;
+}
+
+RDxShapeAfter RDxFeature::GetShapeAfter(const RDxBody& /*body*/, const MIxShape& before) const {
+  const std::optional<RDxOperationEnum>& operation = GetOperation();
+  const bool join = operation == RDxOperationEnum::kJoin;
+  const bool cut = operation == RDxOperationEnum::kCut;
+  // A join of several bodies makes them one, which no body's own measure tells.
+  if (!(cut || (join && GetAffectedBodies().size() == 1))) {
+    return RDxShapeAfter::Unknown();
+  }
+  const std::optional<MIxShape> tool = MakeToolShape();
+  const MIxShape* const pair[] = {&before, tool ? &*tool : nullptr};
+  if (!tool || !tool->VolumeMoments() || !MIxLieApart(pair)) {
+    return RDxShapeAfter::Unknown();
+  }
+  return join ? RDxShapeAfter::Made(before.JoinedApart(*tool)) : RDxShapeAfter::Unchanged();
 }
 
 RDxBody* RDxFeature::GetStartedBody() const {

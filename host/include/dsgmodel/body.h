@@ -46,9 +46,9 @@ class KX_HOST_API RDxBody : public RDxNode {
   std::vector<RDxFeature*> GetFeatures() const;
   // Whether a feature has changed it in a way that its shape does not show.
   bool IsAltered() const;
-  // What it measures: its shape, with each solid that a later feature joins to it and whose box
-  // lies apart from its own; a cut by such a solid leaves it as it is. Nothing when a feature has
-  // changed it in another way, or when it has no shape.
+  // What it measures: its shape as each feature that affects it leaves it, the last one's (see
+  // `RDxFeature::GetShapeAfter`). Nothing when one of them leaves it unknown, or when it has no
+  // shape.
   RDxMeasuredShape GetMeasuredShape() const;
 
   // Empty for a body that shows the part's appearance.

@@ -23,18 +23,45 @@
 // it starts derives from RDxFeature, and its Compute adds `GetStartedBody()->SetShape`; its
 // `MakeToolShape` gives that solid, so that a join or a cut by it is measured as well.
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "geomlib/point.h"
 #include "idl/features/codes.h"
+#include "modelquery/shape.h"
 #include "paramcore/instance.h"
 #include "paramcore/parameters/param_util.h"
 
-class MIxShape;
 class RDxBody;
 
 using RDxBodies = std::vector<RDxBody*>;
+
+// What a feature leaves of the shape of a body that it affects: the shape that it had before,
+// another one, or a shape that this modeler cannot tell, so that the body's mass cannot be
+// measured.
+class KX_HOST_API RDxShapeAfter {
+ public:
+  static RDxShapeAfter Unknown() { return RDxShapeAfter(false); }
+  static RDxShapeAfter Unchanged() { return RDxShapeAfter(true); }
+  // Unknown when there is no shape.
+  static RDxShapeAfter Made(std::optional<MIxShape> shape) {
+    RDxShapeAfter after(shape.has_value());
+    after.made_ = std::move(shape);
+    return after;
+  }
+
+  bool IsKnown() const { return known_; }
+  // Empty when the shape is as it was, or unknown.
+  std::optional<MIxShape>& GetMade() { return made_; }
+
+ private:
+  explicit RDxShapeAfter(bool known) : known_(known) {}
+
+  bool known_;
+  std::optional<MIxShape> made_;
+};
 
 // What a feature does to the bodies of its part.
 enum class RDxOperationEnum { kNewBody = 1, kCut, kJoin, kIntersect, kSurface };
@@ -76,6 +103,11 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   // The solid that it makes of its own, as it would start a body with it; nothing for a kind, or
   // for inputs, beyond what this modeler can measure. A join or a cut by it is measured from it.
   virtual std::optional<MIxShape> MakeToolShape() const;
+
+  // What it leaves of a body that it affects, given the shape that the body has before it. Unless
+  // the kind knows better: a join of that one body, or a cut, by a tool solid that lies apart from
+  // it gives the two side by side, or the body as it was; all else is unknown.
+  virtual RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const;
 
   bool IsAdaptive() const { return *adaptive_; }
   void SetAdaptive(bool adaptive) { adaptive_.Set(adaptive); }

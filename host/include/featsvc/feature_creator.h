@@ -26,6 +26,8 @@ class IKxShellOperations;
 class IKxFaceDraftOperations;
 class IKxThreadOperations;
 
+class IKxPatternEdits;
+
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
 class IKxFeatureCreator {
@@ -56,4 +58,6 @@ class IKxFeatureCreator {
   virtual IKxShellOperations& Shells() = 0;
   virtual IKxFaceDraftOperations& FaceDrafts() = 0;
   virtual IKxThreadOperations& Threads() = 0;
+
+  virtual IKxPatternEdits& Patterns() = 0;
 };

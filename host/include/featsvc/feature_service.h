@@ -12,6 +12,7 @@ class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
 class IKxThreadOperations;
+class IKxPatternCreations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -31,6 +32,7 @@ class IKxFeatureService {
   virtual IKxChamferOperations& Chamfers() = 0;
   virtual IKxThreadOperations& Threads() = 0;
   virtual IKxSlotOperations& Slots() = 0;
+  virtual IKxPatternCreations& Patterns() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -44,6 +44,10 @@ struct MIxElement {
   std::optional<ZmGeBoundBlock3d> bulge = {};
 };
 
+// How far an element reaches beyond its edges: its bulge, or that of the whole sphere or torus
+// that it lies on; empty for all else.
+KX_HOST_API ZmGeBoundBlock3d MIxBulgeOf(const MIxElement& element);
+
 // The boundary of a solid or a sheet. A shape that a body has been given never changes.
 class KX_HOST_API MIxShape {
  public:
@@ -74,6 +78,13 @@ class KX_HOST_API MIxShape {
   // This solid and another that lies apart from it, side by side as one, their moments added.
   // Whether they lie apart is for the caller to know.
   MIxShape JoinedApart(const MIxShape& other) const;
+  // The same, in place: the other's elements follow its own.
+  void AddApart(const MIxShape& other);
+
+  // The shape moved by a rotation, a translation, a reflection or any product of them, with its
+  // faces, areas and moments; the outward sides of its planes stay outward. Nothing for a matrix
+  // that stretches, shears or is not finite.
+  std::optional<MIxShape> RigidImage(const ZmGeMatrix3d& rigidMotion) const;
 
   // Missing for a sheet, and for a solid that has had an operation beyond this modeler.
   const std::optional<MIxMoments>& VolumeMoments() const { return volume_; }

@@ -1,11 +1,15 @@
 #include "core/arguments/collections.h"
 
+#include <algorithm>
+
 #include "apikit/document_support.h"
 #include "apikit/typed_enumerations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "idl/collections.h"
+#include "modelquery/fbx_object.h"
 
 namespace {
 
@@ -34,6 +38,54 @@ HRESULT ResolveSketch(IUnknown* item, RSeIDed*& sketch) {
   KX_TRY(support->GetObject(&handle));
   sketch = handle.Node();
   return sketch ? S_OK : E_INVALIDARG;
+}
+
+bool IsSameObject(const FBxObject& first, const FBxObject& second) {
+  if (first.MajorType() != second.MajorType() || first.Type() != second.Type()) {
+    return false;
+  }
+  if (first.RDxObj()) {
+    return first.RDxObj()->ObjectRef() == second.RDxObj()->ObjectRef() &&
+           first.RDxObj()->GetClientID() == second.RDxObj()->GetClientID();
+  }
+  if (first.MIxObj()) {
+    return first.MIxObj()->Entity() == second.MIxObj()->Entity();
+  }
+  if (first.FBxIntIDObj()) {
+    return first.Database() == second.Database() &&
+           first.FBxIntIDObj()->ID() == second.FBxIntIDObj()->ID();
+  }
+  if (first.FBxIDedObj()) {
+    return first.FBxIDedObj()->IDedObjectRef() == second.FBxIDedObj()->IDedObjectRef();
+  }
+  return &first == &second;
+}
+
+// Reads the items of the collection one at a time, so that each check sees the item as it stands.
+template <class Check>
+HRESULT CollectDistinct(IUnknown* collection, std::vector<FBxPathedObject>& objects,
+                        Check&& check) {
+  KX_REQUIRE(collection, E_INVALIDARG);
+  const CComQIPtr<IEnumUnknown> enumeration(collection);
+  KX_REQUIRE(enumeration, E_INVALIDARG);
+  KX_TRY(enumeration->Reset());
+  while (true) {
+    CComPtr<IUnknown> item;
+    ULONG fetched = 0;
+    const HRESULT result = enumeration->Next(1, &item, &fetched);
+    if (result != S_OK) {
+      return FAILED(result) ? result : S_OK;
+    }
+    FBxPathedObject pathed;
+    KX_TRY(KxGetPathedObject(item, pathed));
+    KX_TRY(check(pathed));
+    const auto same = [&](const FBxPathedObject& taken) {
+      return KxIsSamePathedObject(taken, pathed);
+    };
+    if (std::ranges::none_of(objects, same)) {
+      objects.push_back(std::move(pathed));
+    }
+  }
 }
 
 }  // namespace
@@ -116,4 +168,32 @@ bool KxIsInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* docu
     }
   }
   return false;
+}
+
+bool KxIsSamePathedObject(const FBxPathedObject& first, const FBxPathedObject& second) {
+  if (first.IsNull() || second.IsNull()) {
+    return first.IsNull() && second.IsNull() && first.Path() == second.Path();
+  }
+  return first.Path() == second.Path() && IsSameObject(*first.Object(), *second.Object());
+}
+
+bool KxIsObjectInDocument(const FBxPathedObject& pathed, const CCalvoraPvtFactory* factory) {
+  RSeDatabase* database = nullptr;
+  if (!factory || !factory->DocumentSupport() || FAILED(factory->GetDatabase(database))) {
+    return false;
+  }
+  return KxIsPathedObjectIn(pathed, database);
+}
+
+HRESULT KxCollectDistinctPathedObjects(IUnknown* collection,
+                                       std::vector<FBxPathedObject>& objects) {
+  return CollectDistinct(collection, objects, [](const FBxPathedObject&) { return S_OK; });
+}
+
+HRESULT KxCollectPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* collection,
+                               std::vector<FBxPathedObject>& objects) {
+  KX_REQUIRE(factory, E_INVALIDARG);
+  return CollectDistinct(collection, objects, [&](const FBxPathedObject& pathed) {
+    return KxIsObjectInDocument(pathed, factory) ? S_OK : E_FAIL;
+  });
 }

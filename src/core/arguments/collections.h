@@ -5,6 +5,7 @@
 #include "apikit/object_list.h"
 #include "core/arguments/objects.h"
 
+class CCalvoraPvtFactory;
 struct ObjectCollection;
 
 // Readers of a collection that a client passes. They append to the result, and what they appended
@@ -53,3 +54,20 @@ HRESULT KxReadOptionalBends(const VARIANT& value, std::vector<KxObjectHandle>& f
 
 // Whether an item of the collection belongs to the document, or is seen through it.
 bool KxIsInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* document);
+
+// Whether two pathed objects name the same thing through the same occurrences.
+bool KxIsSamePathedObject(const FBxPathedObject& first, const FBxPathedObject& second);
+
+// Whether the pathed object belongs to the factory's document: through the start of its path, or
+// else as its own. False without a factory, a document or a database.
+bool KxIsObjectInDocument(const FBxPathedObject& pathed, const CCalvoraPvtFactory* factory);
+
+// The pathed objects of a collection's items by IEnumUnknown, each once, in the order first seen.
+// E_INVALIDARG for a null collection, one without IEnumUnknown or an item that is no API object;
+// the HRESULT of an item's pathed object.
+HRESULT KxCollectDistinctPathedObjects(IUnknown* collection, std::vector<FBxPathedObject>& objects);
+
+// The same, where every item must belong to the factory's document (E_FAIL for one that does not).
+// A null factory gives E_INVALIDARG.
+HRESULT KxCollectPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* collection,
+                               std::vector<FBxPathedObject>& objects);

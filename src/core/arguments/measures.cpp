@@ -74,13 +74,15 @@ HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, R
 }  // namespace
 
 HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
-                              std::wstring& text, double& number, bool& isText) {
+                              std::wstring& text, double& number, bool& isText,
+                              KxParameterText parameterText) {
   Measure measure;
   KX_TRY(ReadMeasure(value, measure));
   if (measure.parameter) {
-    CComBSTR name;
-    KX_TRY(measure.parameter->get_Name(&name));
-    measure.text = name.View();
+    CComBSTR read;
+    KX_TRY(parameterText == KxParameterText::kName ? measure.parameter->get_Name(&read)
+                                                   : measure.parameter->get_Expression(&read));
+    measure.text = read.View();
   }
   text = std::move(measure.text);
   number = measure.number;

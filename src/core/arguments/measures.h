@@ -12,10 +12,15 @@
 class CCalvoraPvtFactory;
 class RDxUnitManager;
 
-// A number comes back as it is. A text, or the name of a parameter, must be an expression of the
-// kind, else E_INVALIDARG; `text` keeps it either way, and `number` is its value.
+// What a parameter given as a measure stands for as a text: its name, which follows it, or its
+// expression, which copies what drives it now.
+enum class KxParameterText { kName, kExpression };
+
+// A number comes back as it is. A text, or the name or expression of a parameter, must be an
+// expression of the kind, else E_INVALIDARG; `text` keeps it either way, and `number` is its value.
 HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
-                              std::wstring& text, double& number, bool& isText);
+                              std::wstring& text, double& number, bool& isText,
+                              KxParameterText parameterText = KxParameterText::kName);
 
 // The document's current unit of the kind.
 std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitManager& manager);

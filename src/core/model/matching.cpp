@@ -68,6 +68,30 @@ HRESULT KxGetFacePathedObjectByName(const RDxBrepId* id, IUnknown* context, FBxP
   return MatchPathedObject<RDxFaceId>(id, context, face);
 }
 
+HRESULT KxGetEntityObjectByName(const RDxBrepId* id, const CCalvoraPvtFactory& factory,
+                                IUnknown* context, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(id, E_INVALIDARG);
+  const MIxENTITY entity = id->Match();
+  KX_REQUIRE(entity, E_FAIL);
+  return KxMakeBrepPathedObject(id, entity, factory, context, result);
+}
+
+HRESULT KxGetFirstMatchingObject(const RDxNode& node, bool (*isKind)(const RSeIDed*),
+                                 const CCalvoraPvtFactory& factory, IUnknown* context,
+                                 IDispatch** result) {
+  KX_REQUIRE(!node.Dependencies().empty(), S_FALSE);
+  for (const RDxBrepId* id : RDxFragment::GetImmediateKindOfPredecessors<RDxBrepId>(node)) {
+    if (!isKind(id)) {
+      continue;
+    }
+    if (const MIxENTITY entity = id->Match()) {
+      return KxMakeBrepPathedObject(id, entity, factory, context, result);
+    }
+  }
+  return E_FAIL;
+}
+
 HRESULT KxMatchEntityByName(std::span<RDxBody* const> bodies, const NMxName& name, LONG typeCode,
                             MIxENTITY& entity) {
   const std::optional<MIxKind> kind = NamedKindOf(typeCode);

@@ -18,14 +18,44 @@ struct KxPartBody {
   bool solid = false;
 };
 
+// What an argument must answer before it is followed: any object with a way back to the model,
+// a `SurfaceBody`, or the host's own body object. E_INVALIDARG for one that does not.
+enum class KxBodyKind { kAny, kSurfaceBody, kHostBody };
+
 // What a caller answers for an argument that cannot be followed back to the model, and for one
-// that stands for no body of the part.
+// that stands for no body of the part. `unreadable`, when set, replaces the argument's own failure
+// to name its model object; `kind` is tested first.
 struct KxBodyArgumentCodes {
   HRESULT withoutSupport = E_FAIL;
   HRESULT notInPart = E_INVALIDARG;
+  HRESULT unreadable = S_OK;
+  KxBodyKind kind = KxBodyKind::kAny;
 };
 
 // The part's body on which the modeler body behind the argument lies. The argument's own failure
-// to name its model object is returned.
+// to name its model object is returned, unless the codes say otherwise.
 HRESULT KxResolvePartBody(IUnknown* argument, const RDxPart& part, KxPartBody& resolved,
                           KxBodyArgumentCodes codes = {});
+
+// The part of the document that holds the argument, whichever document the caller serves: through
+// the argument's database interface (its failure returned), the document behind it (E_FAIL when
+// there is none) and that document's root component (its failure returned), which must be a part
+// (E_FAIL).
+HRESULT KxGetPartOfArgument(IUnknown* argument, RDxPart*& part,
+                            HRESULT withoutSupport = E_INVALIDARG);
+
+// The same body, looked up in the part of the argument's own document.
+HRESULT KxResolveBodyOfOwnPart(IUnknown* argument, RDxBody*& body, KxBodyArgumentCodes codes = {});
+
+// The bodies of a client's collection, read by `Count` and `Item` in order and each resolved by
+// the codes; the failures of `Count` and `Item` are returned. With a null part, the document of
+// the first item gives the part for all. A null collection gives E_INVALIDARG; an empty one gives
+// an empty list, which the caller judges. Nothing is appended where an item fails.
+HRESULT KxReadBodyList(ObjectCollection* collection, const RDxPart* part, RDxBodies& bodies,
+                       KxBodyArgumentCodes codes = {});
+
+// A body that may be left out (VT_EMPTY, VT_NULL or a missing argument): null then, and the part
+// is not looked for. Otherwise a copy is changed to an object (its failure returned) and resolved
+// as a `SurfaceBody` of the factory's part (E_FAIL without factory or part).
+HRESULT KxReadOptionalBody(const VARIANT& value, CCalvoraPvtFactory* factory, RDxBody*& body,
+                           KxBodyArgumentCodes codes = {.kind = KxBodyKind::kSurfaceBody});

@@ -1,0 +1,73 @@
+#include "dsgmodel/features/patterns/circular/polar_pattern.h"
+
+#include <cmath>
+#include <numbers>
+
+RSE_DEFINE_OBJECT(RDxPolarPattern);
+
+namespace {
+
+constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kAngleTolerance = 1e-9;
+
+}  // namespace
+
+RDxPolarPattern::RDxPolarPattern() : RDxPattern(RDxPolarArray::kTemplate) {}
+
+std::optional<ZmGeLine3d> RDxPolarPattern::GetAxisLine() const {
+  const auto* line = KxMetaCast<RDxLine3>(GetState(kAxis));
+  if (!line || !line->GetDirection().isDirection()) {
+    return std::nullopt;
+  }
+  return line->GetLine3();
+}
+
+std::size_t RDxPolarPattern::GetOccurrenceCount() const {
+  return KxPatternCount(KxValueOf(*this, kCount));
+}
+
+std::optional<double> RDxPolarPattern::GetStep() const {
+  const std::size_t count = GetOccurrenceCount();
+  const std::optional<double> angle = KxValueOf(*this, kAngle);
+  if (count == 0 || !angle || !std::isfinite(*angle)) {
+    return std::nullopt;
+  }
+  if (IncrementalPositioning()) {
+    return *angle;
+  }
+  if (std::abs(std::abs(*angle) - kFullTurn) < kAngleTolerance) {
+    return *angle / static_cast<double>(count);
+  }
+  return count > 1 ? *angle / static_cast<double>(count - 1) : 0.0;
+}
+
+RDxPatternIrregularSpacing* RDxPolarPattern::GetIrregularSpacing(int direction) const {
+  return direction == 1 ? GetState(kIrregularSpacing) : nullptr;
+}
+
+std::optional<ZmGeMatrix3d> RDxPolarPattern::GetOccurrenceTransform(std::size_t occurrence) const {
+  const std::size_t count = GetOccurrenceCount();
+  if (occurrence < 1 || occurrence > count) {
+    return std::nullopt;
+  }
+  const std::optional<double> step = GetStep();
+  const std::optional<ZmGeLine3d> axis = GetAxisLine();
+  if (!step || !axis) {
+    return std::nullopt;
+  }
+  const int number = static_cast<int>(occurrence);
+  double angle = *step * (number - 1);
+  if (const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(1)) {
+    angle += spacing->OffsetUpTo(number, *step);
+  }
+  if (IsMidPlane()) {
+    angle -= *step * (static_cast<double>(count) - 1) / 2;
+  }
+  if (GetFlip().value_or(false)) {
+    angle = -angle;
+  }
+  if (occurrence == 1 && angle == 0) {
+    return ZmGeMatrix3d::kIdentity;
+  }
+  return ZmGeMatrix3d::rotation(angle, axis->direction(), axis->pointOnLine());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <type_traits>
+#include <vector>
+
+#include "apikit/early_return.h"
+
+#include "pattern_inputs.h"
+
+// What every kind of pattern takes, read from the client's objects.
+struct KxPatternCommonValues {
+  RDxNodes features;
+  bool ofBodies = false;
+  RDxBodies solids;
+  int creationMethod = 0;
+  bool createNewSolids = false;
+};
+
+HRESULT KxReadPatternCommon(const KxPatternInputs& inputs, const RDxFragment& fragment,
+                            KxPatternCommonValues& values);
+// Within a transaction: the shared states, then the bodies that it joins its copies to, or the
+// new one that it starts.
+HRESULT KxWritePatternCommon(RDxPattern& pattern, const KxPatternCommonValues& values);
+
+struct KxPatternBoundaryValues {
+  KxPatternEntity boundary;
+  int inclusionType = 0;
+  KxPatternEntity point;
+  std::optional<RDxParameterInput> offset;
+  bool flipOffset = false;
+};
+
+HRESULT KxReadPatternBoundary(const KxPatternBoundaryInputs& inputs, const RDxFragment& fragment,
+                              KxPatternBoundaryValues& values);
+// Within a transaction. No boundary clears them all.
+HRESULT KxWritePatternBoundary(RDxPattern& pattern, const KxPatternBoundaryValues& values);
+
+// E_INVALIDARG unless each element lies from 2 to the direction's count and none is held twice,
+// in the list or by another item of the spacing than `item`.
+HRESULT KxCheckIrregularElements(const RDxPattern& pattern, int direction,
+                                 const std::vector<int>& elements,
+                                 const RDxPatternIrregularItem* item = nullptr);
+// Within a transaction: a new item at the end of the direction's spacing.
+HRESULT KxAddIrregularItem(RDxPattern& pattern, int direction, const std::vector<int>& elements,
+                           const RDxParameterInput& value, RDxUnitKind kind,
+                           RDxPatternIrregularItem** made = nullptr);
+// The pattern and direction of an item; E_FAIL once it has left them.
+HRESULT KxFindIrregularItem(const RDxPatternIrregularItem& item, RDxPattern*& pattern,
+                            int& direction);
+
+bool KxIsPatternSketch(const RDxNode* node, const MIxENTITY& entity);
+// Faces of the fragment's bodies; none for a null collection.
+HRESULT KxReadPatternFaces(ObjectCollection* faces, const RDxFragment& fragment,
+                           std::vector<MIxFACE>& read);
+
+// An edit of a pattern of the kind: E_FAIL for one of another kind, or deleted.
+template <class Kind, class Edit>
+HRESULT KxEditPattern(RDxPattern& pattern, Edit edit) {
+  Kind* kind = KxPatternOfKind<Kind>(pattern);
+  KX_REQUIRE(kind, E_FAIL);
+  return pattern.Transact(L"Edit Pattern", [&]() -> HRESULT {
+    pattern.Touch();
+    if constexpr (std::is_void_v<decltype(edit(*kind))>) {
+      edit(*kind);
+      return S_OK;
+    } else {
+      return edit(*kind);
+    }
+  });
+}

@@ -1,0 +1,270 @@
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/features/patterns/circular/polar_pattern.h"
+#include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
+#include "dsgmodel/features/patterns/rectangular/rectangular_pattern.h"
+#include "dsgmodel/features/patterns/sketch_driven/sketch_driven_pattern.h"
+#include "dsgmodel/sketch/sketch.h"
+#include "dsgmodel/topology_sets.h"
+#include "idl/collections.h"
+#include "pattern_common.h"
+#include "pattern_editor.h"
+
+namespace {
+
+// The irregular items of a direction as the host reads them.
+struct IrregularValues {
+  std::vector<int> elements;
+  RDxParameterInput value;
+};
+
+HRESULT ReadIrregular(const std::vector<KxIrregularSpacingInput>& inputs,
+                      std::vector<IrregularValues>& values) {
+  for (const KxIrregularSpacingInput& input : inputs) {
+    IrregularValues& read = values.emplace_back();
+    read.elements = input.elements;
+    KX_TRY(KxReadPatternMeasure(input.value, read.value));
+  }
+  return S_OK;
+}
+
+// A new spacing at the slot, with the items; within a transaction, after the count is set.
+HRESULT MakeSpacing(RDxPattern& pattern, int direction,
+                    RDxStateSlot<RDxPatternIrregularSpacing> slot,
+                    const std::vector<IrregularValues>& items, RDxUnitKind kind) {
+  RDxFragment& fragment = *pattern.GetFragment();
+  auto* spacing = fragment.CreateHelper<RDxPatternIrregularSpacing>();
+  pattern.SetState(slot, spacing);
+  for (const IrregularValues& item : items) {
+    KX_TRY(KxAddIrregularItem(pattern, direction, item.elements, item.value, kind));
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxPatternCreator::CreateCircularPattern(RDxFragment& fragment,
+                                                const KxCircularPatternRecord& record,
+                                                RDxFeature*& pattern) {
+  pattern = nullptr;
+  KxPatternCommonValues common;
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
+  KX_REQUIRE(record.axis, E_INVALIDARG);
+  KxPatternEntity axis;
+  KxPatternEntity point;
+  KX_TRY(KxReadPatternEntity(record.axis, fragment, KxIsPatternAxis, axis));
+  KX_TRY(KxReadPatternEntity(record.pointEntity, fragment, KxIsPatternPoint, point));
+  RDxParameterInput count;
+  RDxParameterInput angle;
+  KX_TRY(KxReadPatternMeasure(record.count, count));
+  KX_TRY(KxReadPatternMeasure(record.angle, angle));
+  KxPatternBoundaryValues boundary;
+  KX_TRY(KxReadPatternBoundary(record.boundary, fragment, boundary));
+  std::vector<IrregularValues> irregular;
+  KX_TRY(ReadIrregular(record.irregular, irregular));
+
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.Transact(RDxPolarArray::kTemplate.stem, [&]() -> HRESULT {
+    using Polar = RDxPolarPattern;
+    auto* polar = fragment.Create<Polar>();
+    polar->SetState(Polar::kAxis, axis.Keep(fragment));
+    polar->SetValue(Polar::kFlip, !record.defaultDirection);
+    polar->SetValue(Polar::kUsePointEntity, record.usePointEntity);
+    polar->SetState(Polar::kPointEntity, point.Keep(fragment));
+    polar->SetValue(Polar::kMidPlane, record.midPlane);
+    polar->SetValue(Polar::kIncremental, !record.spreadWithinAngle);
+    KX_TRY(polar->SetParameter(Polar::kCount, count, RDxUnitKind::kUnitless));
+    KX_TRY(polar->SetParameter(Polar::kAngle, angle, RDxUnitKind::kAngle));
+    KX_REQUIRE(polar->GetOccurrenceCount() >= 1, E_INVALIDARG);
+    KX_TRY(MakeSpacing(*polar, 1, Polar::kIrregularSpacing, irregular, RDxUnitKind::kAngle));
+    KX_TRY(KxWritePatternBoundary(*polar, boundary));
+    KX_TRY(KxWritePatternCommon(*polar, common));
+    made = polar;
+    return S_OK;
+  }));
+  pattern = made;
+  return S_OK;
+}
+
+HRESULT KxPatternCreator::CreateRectangularPattern(RDxFragment& fragment,
+                                                   const KxRectangularPatternRecord& record,
+                                                   RDxFeature*& pattern) {
+  pattern = nullptr;
+  KxPatternCommonValues common;
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
+  struct DirectionValues {
+    KxPatternEntity entity;
+    KxPatternEntity startPoint;
+    RDxParameterInput count;
+    RDxParameterInput spacing;
+    std::vector<IrregularValues> irregular;
+  } values[2];
+  KX_REQUIRE(record.directions[0].entity, E_INVALIDARG);
+  for (int index = 0; index < 2; ++index) {
+    const KxRectangularDirectionInputs& direction = record.directions[index];
+    DirectionValues& read = values[index];
+    if (!direction.entity) {
+      continue;
+    }
+    KX_TRY(KxReadPatternEntity(direction.entity, fragment, KxIsPatternDirection, read.entity));
+    KX_TRY(KxReadPatternEntity(direction.startPoint, fragment, KxIsPatternPoint, read.startPoint));
+    KX_TRY(KxReadPatternMeasure(direction.count, read.count));
+    KX_TRY(KxReadPatternMeasure(direction.spacing, read.spacing));
+    KX_TRY(ReadIrregular(direction.irregular, read.irregular));
+    KX_REQUIRE(direction.spacingType >= RDxPatternSpacingEnum::kSpacing &&
+                   direction.spacingType <= RDxPatternSpacingEnum::kFittedToPathLength,
+               E_INVALIDARG);
+  }
+  KxPatternBoundaryValues boundary;
+  KX_TRY(KxReadPatternBoundary(record.boundary, fragment, boundary));
+
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.Transact(RDxRectangularArray::kTemplate.stem, [&]() -> HRESULT {
+    using Rectangular = RDxRectangularPattern;
+    auto* rectangular = fragment.Create<Rectangular>();
+    rectangular->SetValue(Rectangular::kHasDirectionTwo, record.directions[1].entity != nullptr);
+    for (int index = 0; index < 2; ++index) {
+      const KxRectangularDirectionInputs& direction = record.directions[index];
+      const Rectangular::Direction& states = Rectangular::DirectionOf(index + 1);
+      const DirectionValues& read = values[index];
+      if (!direction.entity) {
+        // A second direction that it does not have still has its irregular spacing.
+        rectangular->SetState(states.irregularSpacing,
+                              fragment.CreateHelper<RDxPatternIrregularSpacing>());
+        continue;
+      }
+      rectangular->SetState(states.entity, read.entity.Keep(fragment));
+      rectangular->SetValue(states.flip, !direction.naturalDirection);
+      rectangular->SetValue(states.midPlane, direction.midPlane);
+      rectangular->SetValue(states.spacingType, direction.spacingType);
+      rectangular->SetValue(states.orientation, direction.orientation);
+      rectangular->SetState(states.startPoint, read.startPoint.Keep(fragment));
+      KX_TRY(rectangular->SetParameter(states.count, read.count, RDxUnitKind::kUnitless));
+      KX_TRY(rectangular->SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength));
+      KX_REQUIRE(rectangular->GetDirectionCount(index + 1) >= 1, E_INVALIDARG);
+      KX_TRY(MakeSpacing(*rectangular, index + 1, states.irregularSpacing, read.irregular,
+                         RDxUnitKind::kLength));
+    }
+    KX_TRY(KxWritePatternBoundary(*rectangular, boundary));
+    KX_TRY(KxWritePatternCommon(*rectangular, common));
+    made = rectangular;
+    return S_OK;
+  }));
+  pattern = made;
+  return S_OK;
+}
+
+HRESULT KxPatternCreator::CreateMirrorPattern(RDxFragment& fragment, const KxMirrorRecord& record,
+                                              RDxFeature*& pattern) {
+  pattern = nullptr;
+  KxPatternCommonValues common;
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
+  KX_REQUIRE(record.plane, E_INVALIDARG);
+  KxPatternEntity plane;
+  KX_TRY(KxReadPatternEntity(record.plane, fragment, KxIsPatternPlane, plane));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.Transact(RDxMirror::kTemplate.stem, [&]() -> HRESULT {
+    auto* mirror = fragment.Create<RDxMirrorPattern>();
+    mirror->SetState(RDxMirrorPattern::kPlane, plane.Keep(fragment));
+    mirror->SetValue(RDxMirrorPattern::kRemoveOriginal, record.removeOriginal);
+    KX_TRY(KxWritePatternCommon(*mirror, common));
+    made = mirror;
+    return S_OK;
+  }));
+  pattern = made;
+  return S_OK;
+}
+
+HRESULT KxPatternCreator::CreateSketchDrivenPattern(RDxFragment& fragment,
+                                                    const KxSketchDrivenPatternRecord& record,
+                                                    RDxFeature*& pattern) {
+  pattern = nullptr;
+  KxPatternCommonValues common;
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
+  KX_REQUIRE(record.sketch, E_INVALIDARG);
+  KxPatternEntity sketch;
+  KxPatternEntity basePoint;
+  KX_TRY(KxReadPatternEntity(record.sketch, fragment, KxIsPatternSketch, sketch));
+  KX_TRY(KxReadPatternEntity(record.basePoint, fragment, KxIsPatternPoint, basePoint));
+  std::vector<MIxFACE> faces;
+  KX_TRY(KxReadPatternFaces(record.faces, fragment, faces));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment.Transact(RDxSketchPattern::kTemplate.stem, [&]() -> HRESULT {
+    using Driven = RDxSketchDrivenPattern;
+    auto* driven = fragment.Create<Driven>();
+    driven->SetState(Driven::kSketch, sketch.Keep(fragment));
+    driven->SetState(Driven::kBasePoint, basePoint.Keep(fragment));
+    if (!faces.empty()) {
+      driven->SetState(Driven::kFaces, RDxFaceSet::Create(fragment, faces));
+    }
+    driven->SetValue(Driven::kSpacingType, static_cast<int>(record.spacingType));
+    driven->SetValue(Driven::kOrientation, static_cast<int>(record.orientation));
+    KX_REQUIRE(driven->GetOccurrenceCount() >= 1, E_INVALIDARG);
+    KX_TRY(KxWritePatternCommon(*driven, common));
+    made = driven;
+    return S_OK;
+  }));
+  pattern = made;
+  return S_OK;
+}
+
+HRESULT KxPatternCreator::AddPatternIrregularSpacing(RDxPattern& pattern, int direction,
+                                                     const std::vector<int>& elements,
+                                                     const VARIANT& value,
+                                                     RDxPatternIrregularItem*& item) {
+  item = nullptr;
+  KX_REQUIRE(!pattern.IsDeleted() && pattern.GetIrregularSpacing(direction), E_FAIL);
+  RDxParameterInput input;
+  KX_TRY(KxReadPatternMeasure(value, input));
+  const RDxUnitKind kind =
+      KxMetaCast<RDxPolarPattern>(&pattern) ? RDxUnitKind::kAngle : RDxUnitKind::kLength;
+  RDxPatternIrregularItem* made = nullptr;
+  KX_TRY(pattern.Transact(L"Irregular Spacing", [&]() -> HRESULT {
+    return KxAddIrregularItem(pattern, direction, elements, input, kind, &made);
+  }));
+  item = made;
+  return S_OK;
+}
+
+HRESULT KxPatternCreator::SetPatternIrregularSpacingElements(RDxPatternIrregularItem& item,
+                                                             const std::vector<int>& elements) {
+  RDxPattern* pattern = nullptr;
+  int direction = 0;
+  KX_TRY(KxFindIrregularItem(item, pattern, direction));
+  return pattern->Transact(L"Irregular Spacing", [&]() -> HRESULT {
+    KX_TRY(KxCheckIrregularElements(*pattern, direction, elements, &item));
+    item.SetElements(elements);
+    pattern->Touch();
+    return S_OK;
+  });
+}
+
+HRESULT KxPatternCreator::DeletePatternIrregularSpacing(RDxPatternIrregularItem& item) {
+  RDxPattern* pattern = nullptr;
+  int direction = 0;
+  KX_TRY(KxFindIrregularItem(item, pattern, direction));
+  RDxPatternIrregularSpacing* spacing = pattern->GetIrregularSpacing(direction);
+  return pattern->Transact(L"Irregular Spacing", [&]() -> HRESULT {
+    std::vector<RDxPatternIrregularItem*> items = spacing->GetItems();
+    std::erase(items, &item);
+    spacing->SetItems(items);
+    pattern->Touch();
+    return item.Delete();
+  });
+}
+
+HRESULT KxPatternCreator::ClearPatternIrregularSpacing(RDxPattern& pattern, int direction) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  RDxPatternIrregularSpacing* spacing = pattern.GetIrregularSpacing(direction);
+  KX_REQUIRE(spacing, E_FAIL);
+  return pattern.Transact(L"Irregular Spacing", [&]() -> HRESULT {
+    const std::vector<RDxPatternIrregularItem*> items = spacing->GetItems();
+    spacing->SetItems({});
+    pattern.Touch();
+    for (RDxPatternIrregularItem* item : items) {
+      KX_TRY(item->Delete());
+    }
+    return S_OK;
+  });
+}

@@ -1,0 +1,223 @@
+#include "features/patterns/base/pattern_definition.h"
+
+#include "core/arguments/objects.h"
+#include "core/arguments/occurrences.h"
+#include "core/factory/private_factory.h"
+#include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
+#include "featsvc/patterns/pattern_operations.h"
+#include "features/base/body_inputs.h"
+#include "idl/topology.h"
+
+std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method) {
+  if (method < RDxPattern::kIdentical || method > RDxPattern::kOptimized) {
+    return std::nullopt;
+  }
+  return static_cast<PatternCreationMethodEnum>(kIdenticalPatternCreation + method);
+}
+
+// The live definition.
+
+KxPatternDefinitionBase::KxPatternDefinitionBase(const KxFeatureOwner& owner)
+    : KxObject(KxOwner(owner.Object())), owner_(owner) {}
+
+HRESULT KxPatternDefinitionBase::BeginPatternEdit(RDxPattern*& pattern,
+                                                  IKxPatternEdits*& edits) const {
+  pattern = nullptr;
+  edits = nullptr;
+  KX_REQUIRE(owner_.IsPartFeature(), AssemblyEditAnswer());
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(owner_.BeginEdit(feature, creator));
+  pattern = KxMetaCast<RDxPattern>(feature);
+  KX_REQUIRE(pattern, E_FAIL);
+  edits = &creator->Patterns();
+  return S_OK;
+}
+
+HRESULT KxPatternDefinitionBase::get_ParticipatingSolids(ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(owner_.IsPartFeature(), E_NOTIMPL);
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(owner_.GetFactory(factory));
+  RDxPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  const RDxBodyStateSet* solids = pattern->GetParticipatingSolids();
+  KX_REQUIRE(solids, E_FAIL);
+  const RDxBodies bodies = solids->GetBodies();
+  return factory->MakeCollectionFromRefs({bodies.begin(), bodies.end()}, nullptr,
+                                         KX_IID_AND_OUT(result));
+}
+
+HRESULT KxPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* solids) {
+  KX_REQUIRE(owner_.IsPartFeature(), E_NOTIMPL);
+  KX_REQUIRE(solids, E_INVALIDARG);
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginPatternEdit(pattern, edits));
+  return edits->SetPatternParticipatingSolids(*pattern, solids);
+}
+
+HRESULT KxPatternDefinitionBase::get_AffectedOccurrences(ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
+  RDxFeature* feature = nullptr;
+  return owner_.GetFeatureToRead(feature);
+}
+
+HRESULT KxPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection*) {
+  KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
+  RDxFeature* feature = nullptr;
+  return owner_.GetFeatureToRead(feature);
+}
+
+HRESULT KxPatternDefinitionBase::get_IsPatternOfPart(VARIANT_BOOL* result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  RDxPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  return KxGetFlag(pattern->IsPatternOfPart(), result);
+}
+
+HRESULT KxPatternDefinitionBase::get_PatternedFeatures(ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  RDxPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(owner_.GetFactory(factory));
+  const RDxNodes features = pattern->GetFeatures();
+  return factory->MakeCollectionFromRefs({features.begin(), features.end()}, owner_.Occurrence(),
+                                         KX_IID_AND_OUT(result));
+}
+
+HRESULT KxPatternDefinitionBase::put_PatternedFeatures(ObjectCollection* features) {
+  KX_REQUIRE(features, E_INVALIDARG);
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginPatternEdit(pattern, edits));
+  return edits->SetPatternFeatures(*pattern, features);
+}
+
+HRESULT KxPatternDefinitionBase::get_CreationMethod(PatternCreationMethodEnum* result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  RDxPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  const std::optional<PatternCreationMethodEnum> method =
+      KxCreationMethodOf(pattern->CreationMethod());
+  KX_REQUIRE(method, E_FAIL);
+  return KxGetValue(*method, result);
+}
+
+HRESULT KxPatternDefinitionBase::put_CreationMethod(PatternCreationMethodEnum method) {
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginPatternEdit(pattern, edits));
+  return edits->SetPatternCreationMethod(*pattern, method);
+}
+
+HRESULT KxPatternDefinitionBase::get_Operation(FeatureOperationEnum* result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = kJoinOperation;
+  RDxPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  return KxGetValue(pattern->CreateNewSolids() ? kNewBodyOperation : kJoinOperation, result);
+}
+
+HRESULT KxPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
+  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
+  FeatureOperationEnum current = kJoinOperation;
+  KX_TRY(get_Operation(&current));
+  if (current == operation) {
+    return S_OK;
+  }
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginPatternEdit(pattern, edits));
+  return edits->SetPatternCreateNewSolids(*pattern, operation == kNewBodyOperation);
+}
+
+// The transient definition.
+
+KxTransientPatternDefinitionBase::KxTransientPatternDefinitionBase(KxObject& maker)
+    : KxObject(KxOwner(maker)) {}
+
+HRESULT KxTransientPatternDefinitionBase::get_ParticipatingSolids(ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(Factory(), E_FAIL);
+  return Factory()->MakeCollectionFromRefs(solids_, nullptr, KX_IID_AND_OUT(result));
+}
+
+// Bodies read before a refused item stay, as they came.
+HRESULT KxTransientPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* solids) {
+  KX_REQUIRE(solids, E_INVALIDARG);
+  LONG count = 0;
+  KX_TRY(solids->get_Count(&count));
+  if (count < 1) {
+    return S_OK;
+  }
+  KX_REQUIRE(Factory(), E_FAIL);
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(*Factory(), part));
+  solids_.clear();
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(solids->get_Item(index, &item));
+    KX_REQUIRE(KxAnswersAny<SurfaceBody>(item), E_INVALIDARG);
+    KxPartBody body;
+    KX_TRY(KxResolvePartBody(item, *part, body, {E_INVALIDARG, E_INVALIDARG}));
+    solids_.emplace_back(body.body);
+  }
+  return S_OK;
+}
+
+HRESULT KxTransientPatternDefinitionBase::get_AffectedOccurrences(ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(Factory(), E_FAIL);
+  return Factory()->MakeObjectCollection(occurrences_, KX_IID_AND_OUT(result));
+}
+
+HRESULT KxTransientPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection* occurrences) {
+  occurrences_.clear();
+  std::vector<RDxOccurrencePath> paths;
+  KX_TRY(KxGetOccurrencePaths(occurrences, paths));
+  LONG count = 0;
+  KX_TRY(occurrences->get_Count(&count));
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(occurrences->get_Item(index, &item));
+    occurrences_.emplace_back(item.p);
+  }
+  return S_OK;
+}
+
+HRESULT KxTransientPatternDefinitionBase::get_IsPatternOfPart(VARIANT_BOOL* result) {
+  return KxGetValue(patternOfPart_, result);
+}
+
+HRESULT KxTransientPatternDefinitionBase::get_PatternedFeatures(ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  return features_ ? KxHandOut(features_, result) : S_OK;
+}
+
+HRESULT KxTransientPatternDefinitionBase::put_PatternedFeatures(ObjectCollection* features) {
+  KX_REQUIRE(features, E_INVALIDARG);
+  features_ = features;
+  return S_OK;
+}
+
+HRESULT KxTransientPatternDefinitionBase::get_CreationMethod(PatternCreationMethodEnum* result) {
+  return KxGetValue(creationMethod_, result);
+}
+
+HRESULT KxTransientPatternDefinitionBase::put_CreationMethod(PatternCreationMethodEnum method) {
+  creationMethod_ = method;
+  return S_OK;
+}
+
+HRESULT KxTransientPatternDefinitionBase::get_Operation(FeatureOperationEnum* result) {
+  return KxGetValue(operation_, result);
+}
+
+HRESULT KxTransientPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
+  operation_ = operation;
+  return S_OK;
+}

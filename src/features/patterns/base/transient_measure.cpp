@@ -1,0 +1,73 @@
+#include "features/patterns/base/transient_measure.h"
+
+#include <cmath>
+
+#include "apikit/early_return.h"
+#include "apikit/variant_readers.h"
+#include "core/arguments/measures.h"
+#include "platform/atl/com_variant.h"
+
+KxTransientMeasure::KxTransientMeasure(RDxUnitKind kind, std::wstring expression, double number,
+                                       TextNumber textNumber, bool count)
+    : kind_(kind),
+      textNumber_(textNumber),
+      count_(count),
+      expression_(std::move(expression)),
+      number_(Stored(number)) {}
+
+double KxTransientMeasure::Stored(double number) const {
+  return count_ ? std::trunc(number) : number;
+}
+
+HRESULT KxTransientMeasure::Read(CCalvoraPvtFactory* factory, const VARIANT& value) {
+  CComVariant plain;
+  KX_TRY(KxUtil::DereferenceVariant(value, plain));
+  std::wstring text;
+  double number = 0;
+  bool isText = false;
+  KX_TRY(KxVariantToExpression(factory, plain, kind_, text, number, isText,
+                               KxParameterText::kExpression));
+  if (!isText) {
+    KX_REQUIRE(std::isfinite(number), E_INVALIDARG);
+    expression_.clear();
+    number_ = Stored(number);
+    return S_OK;
+  }
+  expression_ = std::move(text);
+  if (textNumber_ == TextNumber::kEvaluated) {
+    number_ = Stored(number);
+  } else if (textNumber_ == TextNumber::kZero) {
+    number_ = 0;
+  }
+  return S_OK;
+}
+
+void KxTransientMeasure::Set(std::wstring expression, double number) {
+  expression_ = std::move(expression);
+  number_ = Stored(number);
+}
+
+void KxTransientMeasure::SetNumber(double number) {
+  expression_.clear();
+  number_ = Stored(number);
+}
+
+HRESULT KxTransientMeasure::AsVariant(CComVariant& value) const {
+  value.Clear();
+  if (IsText()) {
+    value = expression_.c_str();
+    KX_REQUIRE(value.vt == VT_BSTR, E_OUTOFMEMORY);
+  } else if (count_) {
+    value = static_cast<LONG>(number_);
+  } else {
+    value = number_;
+  }
+  return S_OK;
+}
+
+HRESULT KxTransientMeasure::HandOut(VARIANT* value) const {
+  KX_REQUIRE(value, E_INVALIDARG);
+  CComVariant held;
+  KX_TRY(AsVariant(held));
+  return held.Detach(value);
+}

@@ -4,6 +4,7 @@
 
 #include "dsgmodel/check_sum.h"
 #include "dsgmodel/feature_util.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "idl/sketch3d/codes.h"
 #include "paramcore/fragment.h"
@@ -54,6 +55,35 @@ std::vector<RDxConstraint3*> RDxSketch3d::GetConstraints() const {
     }
   }
   return constraints;
+}
+
+std::vector<RDxCurve3*> RDxSketch3d::GetProfileCurves() const {
+  std::vector<RDxCurve3*> curves;
+  for (RDxGeometry3* geometry : GetGeometries()) {
+    auto* curve = KxMetaCast<RDxCurve3>(geometry);
+    if (curve && !curve->IsConstructionFlagUsed() && !curve->IsWorkGeometry()) {
+      curves.push_back(curve);
+    }
+  }
+  return curves;
+}
+
+std::vector<RDxProfile3d*> RDxSketch3d::GetProfile3ds() const {
+  return RDxFragment::GetImmediateKindOfSuccessors<RDxProfile3d>(*this);
+}
+
+LONG RDxSketch3d::GetProfileNumber(const RDxGeometry3& geometry) const {
+  LONG number = 0;
+  for (const RDxProfile3d* profile : GetProfile3ds()) {
+    ++number;
+    const std::vector<RDxCurve3Traversal*> steps = profile->GetTraversals();
+    if (std::ranges::any_of(steps, [&](const RDxCurve3Traversal* step) {
+          return step->GetCurve3() == &geometry;
+        })) {
+      return number;
+    }
+  }
+  return 0;
 }
 
 std::uint32_t RDxSketch3d::GetCheckSumValue() const {

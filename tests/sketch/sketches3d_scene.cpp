@@ -92,6 +92,11 @@ Scene Sketches3DScene() {
                                  Late(part.Script())(L"WorkPlanes")(L"Item", 3));
   EXPECT_OK(height.Result());
 
+  const Late profile = route(L"Profiles3D")(L"AddFromSketch");
+  EXPECT_OK(profile.Result());
+  const Late path = profile(L"Item", 1);
+  const Late step = path(L"Item", 1);
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   const CComPtr<IDispatch> proxy = ProxyOf<IDispatch>(route.Object(), occurrence);
@@ -115,4 +120,33 @@ Scene Sketches3DScene() {
            lengthProxy.p,     equations.Object().p,    equationsProxy.p,    spline.Object().p,
            handle.Object().p, splineProxy.p,           handleProxy.p,       fixed.Object().p,
            fixedProxy.p,      splineLength.Object().p, splineLengthProxy.p}};
+  const Late profileProxy = Late(proxy)(L"Profiles3D")(L"Item", 1);
+  const Late pathProxy = profileProxy(L"Item", 1);
+  const Late stepProxy = pathProxy(L"Item", 1);
+  return {{part, assembly},
+          {proxy.p,
+           line.Object().p,
+           point.Object().p,
+           circle.Object().p,
+           arc.Object().p,
+           upright.Object().p,
+           parallel.Object().p,
+           lineProxy.p,
+           pointProxy.p,
+           circleProxy.p,
+           length.Object().p,
+           distance.Object().p,
+           angle.Object().p,
+           height.Object().p,
+           arcProxy.p,
+           uprightProxy.p,
+           lengthProxy.p,
+           equations.Object().p,
+           equationsProxy.p,
+           profile.Object().p,
+           path.Object().p,
+           step.Object().p,
+           profileProxy.Object().p,
+           pathProxy.Object().p,
+           stepProxy.Object().p}};
 }

@@ -30,7 +30,9 @@ enum class RDxWorkFlag : std::uint32_t {
 };
 
 class RDxConstraint3;
+class RDxCurve3;
 class RDxGeometry3;
+class RDxProfile3d;
 
 // A sketch in space. Its geometry is what names it as its sketch.
 class KX_HOST_API RDxSketch3d : public RDxSketch {
@@ -43,6 +45,12 @@ class KX_HOST_API RDxSketch3d : public RDxSketch {
   // What relates its geometry, in order of creation, without the groups that define work
   // features and their members.
   std::vector<RDxConstraint3*> GetConstraints() const;
+  // The curves that profiles and paths are made of: all but construction geometry.
+  std::vector<RDxCurve3*> GetProfileCurves() const;
+  // Its profiles, in order of creation.
+  std::vector<RDxProfile3d*> GetProfile3ds() const;
+  // The place, from 1, of the first of its profiles that takes the geometry; 0 for none.
+  LONG GetProfileNumber(const RDxGeometry3& geometry) const;
 
   // Changes with the kinds and the shapes of the geometry.
   std::uint32_t GetCheckSumValue() const;

@@ -36,6 +36,7 @@
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/points.h"
 #include "sketch3d/entities/splines.h"
+#include "sketch3d/profiles/profiles3d.h"
 #include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3d/relations/geometric_constraints.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -169,7 +170,7 @@ HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch*, ComponentOccurrence*,
 // What stands in the sketch comes with the classes that show it.
 HRESULT CKxSketch3D::get_Profiles3D(Profiles3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxProfiles3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchEntities3D(SketchEntities3DEnumerator** result) {

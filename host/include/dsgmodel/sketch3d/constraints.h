@@ -44,8 +44,3 @@ class KX_HOST_API RDxIntersectionCurve : public RDxConstraint {
 class KX_HOST_API RDxSilhouette3DCurves : public RDxConstraint {
   RSE_OBJECT(RDxSilhouette3DCurves, RDxConstraint);
 };
-
-// Curves of a 3D sketch that are taken as one input.
-class KX_HOST_API RDxProfile3d : public RDxConstraint {
-  RSE_OBJECT(RDxProfile3d, RDxConstraint);
-};

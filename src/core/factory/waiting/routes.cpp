@@ -52,8 +52,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 constexpr KxRoute kByReference[] = {
     {kASide, AwaitSheetMetal},
 
-    {kProfile3d, AwaitSketches3d},
-    {kProfileEntity3d, AwaitSketches3d},
     {kSilhouetteCurve, AwaitSketches3d},
     {kIntersectionCurve, AwaitSketches3d},
     {kOnFaceCurve, AwaitSketches3d},

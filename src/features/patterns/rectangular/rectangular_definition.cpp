@@ -137,8 +137,8 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetEntity(int direction, IDispat
   KX_TRY(GetRectangular(pattern));
   if (!KxHasRectangularDirection(*pattern, direction))
     return S_OK;
-  return KxGetPatternEntityObject(
-      Owner(), pattern->GetState(Rectangular::DirectionOf(direction).entity), entity);
+  return KxGetPatternEntityObject(pattern->GetState(Rectangular::DirectionOf(direction).entity),
+                                  Owner().Factory(), Owner().Occurrence(), entity);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetSpacingType(
@@ -164,7 +164,7 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetStartPoint(int direction, IDi
   RDxNode* start = pattern->GetState(states.startPoint);
   if (!start)
     return S_OK;
-  return KxGetPatternEntityObject(Owner(), start, point);
+  return KxGetPatternEntityObject(start, Owner().Factory(), Owner().Occurrence(), point);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetMidPlane(int direction,

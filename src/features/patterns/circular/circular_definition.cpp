@@ -66,10 +66,22 @@ HRESULT CKxCircularPatternFeatureDefinition::put_OccurrenceCount(VARIANT) {
   return KxNotImplemented();
 }
 
+RDxPattern* CKxCircularPatternFeatureDefinition::GetDistributionPattern() const {
+  RDxPolarPattern* pattern = nullptr;
+  return SUCCEEDED(GetPolar(pattern)) ? pattern : nullptr;
+}
+
+HRESULT CKxCircularPatternFeatureDefinition::GetDistributionCount(int, VARIANT& count) {
+  RDxPolarPattern* pattern = nullptr;
+  KX_TRY(GetPolar(pattern));
+  return CComVariant(static_cast<LONG>(pattern->GetOccurrenceCount())).Detach(&count);
+}
+
 HRESULT CKxCircularPatternFeatureDefinition::get_IrregularDistributionSet(
     IrregularDistributionSet** set) {
   KX_CLEAR_OUT(set);
-  return KxNotYetAvailable("feature patterns");
+  return KxHandOut(irregular_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, false}),
+                   set);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::get_UsePointEntity(VARIANT_BOOL* use) {
@@ -284,8 +296,12 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::InitFromDefinition(
   midPlane_ = flag != VARIANT_FALSE;
   KX_TRY(live.get_DefaultAxisDirection(&flag));
   defaultAxisDirection_ = flag != VARIANT_FALSE;
-  IrregularDistributionSet* irregular = nullptr;
-  return live.get_IrregularDistributionSet(&irregular);
+  CComPtr<IrregularDistributionSet> source;
+  KX_TRY(live.get_IrregularDistributionSet(&source));
+  const CComPtr<CKxTransientIrregularDistributionSet> set =
+      irregular_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, false});
+  KX_REQUIRE(set, E_OUTOFMEMORY);
+  return set->CopyFrom(*source);
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::get_Angle(VARIANT* angle) {
@@ -307,7 +323,8 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::put_OccurrenceCount(VARIAN
 HRESULT CKxTransientCircularPatternFeatureDefinition::get_IrregularDistributionSet(
     IrregularDistributionSet** set) {
   KX_CLEAR_OUT(set);
-  return KxNotYetAvailable("feature patterns");
+  return KxHandOut(irregular_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, false}),
+                   set);
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::get_UsePointEntity(VARIANT_BOOL* use) {

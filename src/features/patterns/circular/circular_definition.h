@@ -5,6 +5,7 @@
 #include "core/serve.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "features/patterns/base/pattern_definition.h"
+#include "features/patterns/irregular/irregular_distributions.h"
 #include "idl/features/patterns/circular_serve.h"
 #include "sketch/patterns/boundary_setting.h"
 
@@ -14,7 +15,8 @@ class CKxCircularPatternFeatures;
 // feature creator. The pattern's count and angle are parameters, edited through them.
 class CKxCircularPatternFeatureDefinition final
     : public KxServe<CircularPatternFeatureDefinition, KxPatternDefinitionBase,
-                     KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>> {
+                     KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>>,
+      public KxIrregularDistributionOwner {
   using Served = KxServe<CircularPatternFeatureDefinition, KxPatternDefinitionBase,
                          KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>>;
 
@@ -22,6 +24,9 @@ class CKxCircularPatternFeatureDefinition final
   explicit CKxCircularPatternFeatureDefinition(const KxFeatureOwner& owner) : Served(owner) {}
 
   LONG TypeCode() const override { return kCircularPatternFeatureDefinitionObject; }
+
+  RDxPattern* GetDistributionPattern() const override;
+  HRESULT GetDistributionCount(int direction, VARIANT& count) override;
 
   HRESULT get_Angle(VARIANT* angle) override;
   HRESULT put_Angle(VARIANT angle) override;
@@ -49,6 +54,8 @@ class CKxCircularPatternFeatureDefinition final
  private:
   HRESULT GetPolar(RDxPolarPattern*& pattern) const { return GetPattern(pattern); }
   HRESULT GetParameterObject(RDxReal* parameter, VARIANT* value);
+
+  KxChild<CKxIrregularDistributionSet> irregular_;
 };
 
 // A circular pattern yet to be made: it holds every value, and the collection's AddByDefinition
@@ -56,7 +63,8 @@ class CKxCircularPatternFeatureDefinition final
 class CKxTransientCircularPatternFeatureDefinition final
     : public KxServe<
           CircularPatternFeatureDefinition, KxTransientPatternDefinitionBase,
-          KxAutomation<KxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>> {
+          KxAutomation<KxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>>,
+      public KxIrregularDistributionOwner {
   using Served =
       KxServe<CircularPatternFeatureDefinition, KxTransientPatternDefinitionBase,
               KxAutomation<KxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>>;
@@ -66,6 +74,14 @@ class CKxTransientCircularPatternFeatureDefinition final
   explicit CKxTransientCircularPatternFeatureDefinition(KxObject& maker) : Served(maker) {}
 
   LONG TypeCode() const override { return kCircularPatternFeatureDefinitionObject; }
+
+  RDxPattern* GetDistributionPattern() const override { return nullptr; }
+  HRESULT GetDistributionCount(int, VARIANT& count) override { return count_.HandOut(&count); }
+  // The items of its irregular distribution, as the host takes them; none while it has no set.
+  HRESULT ReadIrregularInputs(std::vector<KxIrregularSpacingInput>& inputs) const {
+    const CKxTransientIrregularDistributionSet* set = irregular_.Get();
+    return set ? set->ReadInputs(inputs) : S_OK;
+  }
 
   // The values that the collection's CreateDefinition gives; the first refused one is returned.
   HRESULT Init(ObjectCollection* features, IDispatch* axis, VARIANT_BOOL defaultDirection,
@@ -107,4 +123,5 @@ class CKxTransientCircularPatternFeatureDefinition final
   bool defaultAxisDirection_ = true;
   PatternPositioningMethodEnum positioning_ = kFittedPatternPositioning;
   KxChild<CKxTransientPatternBoundarySetting> boundary_;
+  KxChild<CKxTransientIrregularDistributionSet> irregular_;
 };

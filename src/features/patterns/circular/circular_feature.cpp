@@ -200,6 +200,7 @@ HRESULT CKxCircularPatternFeatures::AddByDefinition(CircularPatternFeatureDefini
   CComPtr<IDispatch> boundary;
   CComPtr<IDispatch> boundaryPoint;
   KX_TRY(ReadBoundary(*definition, boundary, boundaryPoint, record.boundary));
+  KX_TRY(TransientBehind(definition)->ReadIrregularInputs(record.irregular));
   return Create(record, result);
 }
 

@@ -225,7 +225,7 @@ HRESULT CKxCircularPatternFeatureDefinition::Copy(CircularPatternFeatureDefiniti
 
 HRESULT CKxCircularPatternFeatureDefinition::get_BoundarySetting(PatternBoundarySetting** setting) {
   KX_CLEAR_OUT(setting);
-  return KxNotYetAvailable("feature patterns");
+  return KxHandOut(boundary_.GetOrCreate(*this, *this), setting);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_BoundarySetting(PatternBoundarySetting* setting) {

@@ -16,7 +16,8 @@ class CKxCircularPatternFeatures;
 class CKxCircularPatternFeatureDefinition final
     : public KxServe<CircularPatternFeatureDefinition, KxPatternDefinitionBase,
                      KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>>,
-      public KxIrregularDistributionOwner {
+      public KxIrregularDistributionOwner,
+      public KxBoundarySettingOwner {
   using Served = KxServe<CircularPatternFeatureDefinition, KxPatternDefinitionBase,
                          KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>>;
 
@@ -27,6 +28,7 @@ class CKxCircularPatternFeatureDefinition final
 
   RDxPattern* GetDistributionPattern() const override;
   HRESULT GetDistributionCount(int direction, VARIANT& count) override;
+  const KxFeatureOwner* GetBoundaryFeatureOwner() const override { return &Owner(); }
 
   HRESULT get_Angle(VARIANT* angle) override;
   HRESULT put_Angle(VARIANT angle) override;
@@ -56,6 +58,7 @@ class CKxCircularPatternFeatureDefinition final
   HRESULT GetParameterObject(RDxReal* parameter, VARIANT* value);
 
   KxChild<CKxIrregularDistributionSet> irregular_;
+  KxChild<CKxPatternBoundarySetting> boundary_;
 };
 
 // A circular pattern yet to be made: it holds every value, and the collection's AddByDefinition

@@ -55,9 +55,12 @@ class KxRectangularDefinitionOf
 
 // The definition of a rectangular pattern that is made: it reads and edits the pattern.
 class CKxRectangularPatternFeatureDefinition final
-    : public KxRectangularDefinitionOf<KxPatternDefinitionBase, CKxIrregularDistributionSet> {
+    : public KxRectangularDefinitionOf<KxPatternDefinitionBase, CKxIrregularDistributionSet>,
+      public KxBoundarySettingOwner {
  public:
   explicit CKxRectangularPatternFeatureDefinition(CKxPartFeatureBase& feature);
+
+  const KxFeatureOwner* GetBoundaryFeatureOwner() const override { return &Owner(); }
 
   RDxPattern* GetDistributionPattern() const override;
   HRESULT GetDistributionCount(int direction, VARIANT& count) override;
@@ -115,6 +118,8 @@ class CKxRectangularPatternFeatureDefinition final
   HRESULT GetSpacingType(int direction, RectangularPatternSpacingTypeEnum* type) const;
   HRESULT GetStartPoint(int direction, IDispatch** point);
   HRESULT GetMidPlane(int direction, VARIANT_BOOL* value) const;
+
+  KxChild<CKxPatternBoundarySetting> boundary_;
 };
 
 // One direction of a rectangular pattern yet to be made.

@@ -4,7 +4,6 @@
 
 #include "core/factory/private_factory.h"
 #include "core/model/curve_inputs.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/topology_sets.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/patterns/base/boundary_inputs.h"
@@ -65,10 +64,21 @@ HRESULT CKxCircularPatternFeatureDefinition::put_OccurrenceCount(VARIANT) {
   return KxNotImplemented();
 }
 
+RDxPattern* CKxCircularPatternFeatureDefinition::GetDistributionPattern() const {
+  RDxPolarPattern* pattern = nullptr;
+  return SUCCEEDED(GetPolar(pattern)) ? pattern : nullptr;
+}
+
+HRESULT CKxCircularPatternFeatureDefinition::GetDistributionCount(int, VARIANT& count) {
+  RDxPolarPattern* pattern = nullptr;
+  KX_TRY(GetPolar(pattern));
+  return CComVariant(static_cast<LONG>(pattern->GetOccurrenceCount())).Detach(&count);
+}
+
 HRESULT CKxCircularPatternFeatureDefinition::get_IrregularDistributionSet(
     IrregularDistributionSet** set) {
-  KX_CLEAR_OUT(set);
-  return KxNotYetAvailable("feature patterns");
+  return KxHandOut(irregular_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, false}),
+                   set);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::get_UsePointEntity(VARIANT_BOOL* use) {
@@ -211,8 +221,7 @@ HRESULT CKxCircularPatternFeatureDefinition::Copy(CircularPatternFeatureDefiniti
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::get_BoundarySetting(PatternBoundarySetting** setting) {
-  KX_CLEAR_OUT(setting);
-  return KxNotYetAvailable("feature patterns");
+  return KxHandOut(boundary_.GetOrCreate(*this, *this), setting);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_BoundarySetting(PatternBoundarySetting* setting) {
@@ -283,8 +292,15 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::InitFromDefinition(
   midPlane_ = flag != VARIANT_FALSE;
   KX_TRY(live.get_DefaultAxisDirection(&flag));
   defaultAxisDirection_ = flag != VARIANT_FALSE;
-  IrregularDistributionSet* irregular = nullptr;
-  return live.get_IrregularDistributionSet(&irregular);
+  CComPtr<IrregularDistributionSet> source;
+  KX_TRY(live.get_IrregularDistributionSet(&source));
+  const CComPtr<CKxTransientIrregularDistributionSet> set =
+      KxNew<CKxTransientIrregularDistributionSet>(*this,
+                                                  KxIrregularDistributionPlace{this, 1, false});
+  KX_REQUIRE(set, E_OUTOFMEMORY);
+  KX_TRY(set->CopyFrom(*source));
+  irregular_.Set(set);
+  return S_OK;
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::get_Angle(VARIANT* angle) {
@@ -303,10 +319,21 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::put_OccurrenceCount(VARIAN
   return count_.Read(Factory(), count);
 }
 
+HRESULT CKxTransientCircularPatternFeatureDefinition::GetDistributionCount(int, VARIANT& count) {
+  return count_.HandOut(&count);
+}
+
+HRESULT CKxTransientCircularPatternFeatureDefinition::ReadIrregularInputs(
+    std::vector<KxIrregularSpacingInput>& inputs) {
+  inputs.clear();
+  const CKxTransientIrregularDistributionSet* set = irregular_.Get();
+  return set ? set->ReadInputs(inputs) : S_OK;
+}
+
 HRESULT CKxTransientCircularPatternFeatureDefinition::get_IrregularDistributionSet(
     IrregularDistributionSet** set) {
-  KX_CLEAR_OUT(set);
-  return KxNotYetAvailable("feature patterns");
+  return KxHandOut(irregular_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, false}),
+                   set);
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::get_UsePointEntity(VARIANT_BOOL* use) {

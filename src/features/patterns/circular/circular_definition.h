@@ -4,7 +4,9 @@
 #include "core/child.h"
 #include "core/serve.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
+#include "features/patterns/base/boundary_inputs.h"
 #include "features/patterns/base/pattern_definition.h"
+#include "features/patterns/irregular/irregular_distributions.h"
 #include "idl/features/patterns/circular_serve.h"
 #include "sketch/patterns/boundary_setting.h"
 
@@ -14,7 +16,9 @@ class CKxCircularPatternFeatures;
 // feature creator. The pattern's count and angle are parameters, edited through them.
 class CKxCircularPatternFeatureDefinition final
     : public KxServe<CircularPatternFeatureDefinition, KxPatternDefinitionBase,
-                     KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>> {
+                     KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>>,
+      public KxIrregularDistributionOwner,
+      public KxBoundarySettingOwner {
   using Served = KxServe<CircularPatternFeatureDefinition, KxPatternDefinitionBase,
                          KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>>;
 
@@ -22,6 +26,10 @@ class CKxCircularPatternFeatureDefinition final
   explicit CKxCircularPatternFeatureDefinition(const KxFeatureOwner& owner) : Served(owner) {}
 
   LONG TypeCode() const override { return kCircularPatternFeatureDefinitionObject; }
+
+  RDxPattern* GetDistributionPattern() const override;
+  HRESULT GetDistributionCount(int direction, VARIANT& count) override;
+  const KxFeatureOwner* GetBoundaryFeatureOwner() const override { return &Owner(); }
 
   HRESULT get_Angle(VARIANT* angle) override;
   HRESULT put_Angle(VARIANT angle) override;
@@ -49,6 +57,9 @@ class CKxCircularPatternFeatureDefinition final
  private:
   HRESULT GetPolar(RDxPolarPattern*& pattern) const { return GetPattern(pattern); }
   HRESULT GetParameterObject(RDxReal* parameter, VARIANT* value);
+
+  KxChild<CKxIrregularDistributionSet> irregular_;
+  KxChild<CKxPatternBoundarySetting> boundary_;
 };
 
 // A circular pattern yet to be made: it holds every value, and the collection's AddByDefinition
@@ -56,7 +67,8 @@ class CKxCircularPatternFeatureDefinition final
 class CKxTransientCircularPatternFeatureDefinition final
     : public KxServe<
           CircularPatternFeatureDefinition, KxTransientPatternDefinitionBase,
-          KxAutomation<KxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>> {
+          KxAutomation<KxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>>,
+      public KxIrregularDistributionOwner {
   using Served =
       KxServe<CircularPatternFeatureDefinition, KxTransientPatternDefinitionBase,
               KxAutomation<KxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>>;
@@ -66,6 +78,11 @@ class CKxTransientCircularPatternFeatureDefinition final
   explicit CKxTransientCircularPatternFeatureDefinition(KxObject& maker) : Served(maker) {}
 
   LONG TypeCode() const override { return kCircularPatternFeatureDefinitionObject; }
+
+  RDxPattern* GetDistributionPattern() const override { return nullptr; }
+  HRESULT GetDistributionCount(int direction, VARIANT& count) override;
+  // The irregular items that the host takes; none while the set holds none.
+  HRESULT ReadIrregularInputs(std::vector<KxIrregularSpacingInput>& inputs);
 
   // The values that the collection's CreateDefinition gives; the first refused one is returned.
   HRESULT Init(ObjectCollection* features, IDispatch* axis, VARIANT_BOOL defaultDirection,
@@ -107,4 +124,5 @@ class CKxTransientCircularPatternFeatureDefinition final
   bool defaultAxisDirection_ = true;
   PatternPositioningMethodEnum positioning_ = kFittedPatternPositioning;
   KxChild<CKxTransientPatternBoundarySetting> boundary_;
+  KxChild<CKxTransientIrregularDistributionSet> irregular_;
 };

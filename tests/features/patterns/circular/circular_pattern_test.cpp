@@ -323,6 +323,40 @@ TEST_F(CircularPatternTest, APatternOfThePartCopiesItsSolids) {
             E_INVALIDARG);
 }
 
+TEST_F(CircularPatternTest, APointEntityAndFlagsGoIntoThePattern) {
+  const Late point = Part()(L"WorkPoints")(L"Item", 1);
+  const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
+                                     LONG{4}, L"360 deg", VARIANT_TRUE);
+  ASSERT_OK(definition.Put(L"PointEntity", point));
+  ASSERT_OK(definition.Put(L"UsePointEntity", VARIANT_TRUE));
+  ASSERT_OK(definition.Put(L"MidPlane", VARIANT_TRUE));
+  const Late pattern = Patterns()(L"AddByDefinition", definition);
+  ASSERT_OK(pattern.Result());
+  const Late live = pattern(L"Definition");
+  EXPECT_TRUE(live(L"UsePointEntity").Flag());
+  EXPECT_TRUE(IsSameObject(live(L"PointEntity").Object(), point.Object()));
+  EXPECT_TRUE(live(L"MidPlane").Flag());
+  EXPECT_OK(live.Put(L"UsePointEntity", VARIANT_TRUE));
+  ASSERT_OK(live.Put(L"UsePointEntity", VARIANT_FALSE));
+  EXPECT_FALSE(pattern(L"Definition")(L"UsePointEntity").Flag());
+  EXPECT_HR(live.Put(L"PointEntity", Part()(L"WorkPlanes")(L"Item", 1)), E_INVALIDARG);
+  ASSERT_OK(pattern.Put(L"SurfaceBodiesFlag", VARIANT_FALSE));
+  ASSERT_OK(pattern.Put(L"SurfaceFeaturesFlag", VARIANT_FALSE));
+  // Neither flag counts for a pattern without surface features.
+  EXPECT_TRUE(pattern(L"SurfaceBodiesFlag").Flag());
+  EXPECT_TRUE(pattern(L"SurfaceFeaturesFlag").Flag());
+}
+
+TEST_F(CircularPatternTest, DeletingThePinEmptiesThePatternUntilUndone) {
+  const Late pattern = AddPattern();
+  ASSERT_OK(pattern.Result());
+  ASSERT_OK(pin_(L"ApplyThreeFlagOperation", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE).Result());
+  EXPECT_EQ(pattern(L"PatternedFeatures")(L"Count").Integer(), 0);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(pattern(L"PatternedFeatures")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+}
+
 TEST_F(CircularPatternTest, ThroughAnOccurrence) {
   const Late pattern = AddPattern();
   ASSERT_OK(pattern.Result());

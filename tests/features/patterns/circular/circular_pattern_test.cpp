@@ -357,6 +357,25 @@ TEST_F(CircularPatternTest, DeletingThePinEmptiesThePatternUntilUndone) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
 }
 
+// A boundary is kept and not applied, so the copies cannot be measured while there is one.
+TEST_F(CircularPatternTest, ABoundaryIsKeptAndLeavesTheVolumeUnknown) {
+  const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
+                                     LONG{4}, L"360 deg", VARIANT_TRUE);
+  const Late boundary = sketch_(L"Profiles")(L"AddRegionProfile");
+  ASSERT_OK(definition(L"BoundarySetting").Put(L"Boundary", boundary));
+  EXPECT_TRUE(definition(L"HasBoundary").Flag());
+  const Late pattern = Patterns()(L"AddByDefinition", definition);
+  ASSERT_OK(pattern.Result());
+  const Late live = pattern(L"Definition");
+  EXPECT_TRUE(live(L"HasBoundary").Flag());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(live.Put(L"HasBoundary", VARIANT_FALSE));
+  EXPECT_FALSE(live(L"HasBoundary").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  ASSERT_OK(definition.Put(L"HasBoundary", VARIANT_FALSE));
+  EXPECT_FALSE(definition(L"HasBoundary").Flag());
+}
+
 TEST_F(CircularPatternTest, ThroughAnOccurrence) {
   const Late pattern = AddPattern();
   ASSERT_OK(pattern.Result());

@@ -298,6 +298,12 @@ TEST_F(CircularPatternTest, CreationRefusesWhatItCannotTake) {
                        VARIANT_TRUE, LONG{kIdenticalPatternCreation})
                 .Result(),
             E_INVALIDARG);
+  const TestDocument other = NewPart();
+  const Late otherAxis = Late(other.Script())(L"WorkAxes")(L"Item", 3);
+  EXPECT_HR(Patterns()(L"Add", pins, otherAxis, VARIANT_TRUE, LONG{4}, L"360 deg", VARIANT_TRUE,
+                       LONG{kIdenticalPatternCreation})
+                .Result(),
+            E_INVALIDARG);
   EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
 
   const Late alternate = Patterns()(L"AddWithFlag", pins, ZAxis(), VARIANT_TRUE, LONG{4},

@@ -270,6 +270,13 @@ TEST_F(CircularPatternTest, ATransientDefinitionHoldsWhatItIsGiven) {
   EXPECT_EQ(definition(L"Angle").Number(), 1.5);
   EXPECT_HR(definition.Put(L"PositioningMethod", LONG{0}), E_INVALIDARG);
 
+  // Solids: an empty collection keeps those held; a body of the part replaces them.
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  ASSERT_OK(definition.Put(L"ParticipatingSolids", Collection({body})));
+  ASSERT_OK(definition.Put(L"ParticipatingSolids", Collection({})));
+  EXPECT_EQ(definition(L"ParticipatingSolids")(L"Count").Integer(), 1);
+  EXPECT_HR(definition.Put(L"ParticipatingSolids", Collection({pin_})), E_INVALIDARG);
+
   // A refused count is the creation's answer, and no definition is made.
   const Late refused = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
                                   L"2 cm", L"360 deg", VARIANT_TRUE);

@@ -2,6 +2,7 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/patterns/mirror_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
@@ -35,6 +36,9 @@ std::span<const SceneRow> FeatureScenes() {
       {"Shells", ShellScene},
       {"FaceDrafts", FaceDraftScene},
       {"Slots", SlotsScene},
+
+      {"Mirrors", MirrorScene},
+      {"SketchDrivenPatterns", SketchDrivenPatternScene},
   };
   return kScenes;
 }

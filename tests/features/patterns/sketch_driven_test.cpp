@@ -54,6 +54,17 @@ TEST_F(SketchDrivenPatternTest, ACopyStandsOnEachPointOfTheSketch) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 0.5 * kPi, kTestTolerance);
 }
 
+TEST_F(SketchDrivenPatternTest, ABasePointElsewhereMovesEveryCopy) {
+  const Late live = Patterns()(L"Add", Definition())(L"Definition");
+  const Late other = Part()(L"Sketches")(L"Add", XyPlane());
+  const Late base = other(L"SketchPoints")(L"Add", Point2(2, 0));
+  ASSERT_OK(live.Put(L"BasePoint", base));
+  EXPECT_TRUE(IsSameObject(live(L"BasePoint").Object(), base.Object()));
+  // The seed, and copies moved by (3, 0) from each point.
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * kPi, kTestTolerance);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(8, 0.75, 1));
+}
+
 TEST_F(SketchDrivenPatternTest, DefinitionsInMemoryRefuseWhatTheyCannotHold) {
   EXPECT_HR(Patterns()(L"CreateDefinition", Collection({pin_}), CComPtr<IDispatch>(), CComVariant(),
                        CComVariant())

@@ -99,6 +99,24 @@ TEST_F(MirrorTest, ADefinitionInMemoryMakesAndRedefinesAMirror) {
   EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(1, 0.5, 0.5));
 }
 
+TEST_F(MirrorTest, AMirrorOfThePartMayKeepOnlyTheImage) {
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  const Late mirror = Mirrors()(L"Add", Collection({body}), YzPlane(), VARIANT_TRUE,
+                                LONG{kIdenticalPatternCreation});
+  ASSERT_OK(mirror.Result());
+  const Late definition = mirror(L"Definition");
+  EXPECT_TRUE(mirror(L"IsPatternOfPart").Flag());
+  EXPECT_TRUE(definition(L"RemoveOriginal").Flag());
+  EXPECT_FALSE(mirror(L"CreateNewSolids").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3, kTestTolerance);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(6.5 / 3, 0.5, 0.5));
+
+  ASSERT_OK(definition.Put(L"RemoveOriginal", VARIANT_FALSE));
+  EXPECT_FALSE(definition(L"RemoveOriginal").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
+  EXPECT_TRUE(definition(L"Copy")(L"IsPatternOfPart").Flag());
+}
+
 TEST_F(MirrorTest, TheOlderAddTakesTheAlternateMethod) {
   const Late mirror = Mirrors()(L"AddWithFlag", Collection({block_}), YzPlane(), LONG{2});
   ASSERT_OK(mirror.Result());

@@ -33,6 +33,11 @@ TEST_F(MirrorTest, AnImageApartFromItsBlockIsMeasured) {
   EXPECT_EQ(mirror(L"Type").Integer(), kMirrorFeatureObject);
   EXPECT_TRUE(IsSameObject(mirror(L"MirrorPlane").Object(), YzPlane().Object()));
   EXPECT_EQ(Mirrors()(L"Count").Integer(), 1);
+  const Late elements = mirror(L"PatternElements");
+  EXPECT_EQ(elements(L"Count").Integer(), 2);
+  EXPECT_NEAR(elements(L"Item", 1)(L"Transform")(L"Cell", 1, 1).Number(), 1, kTestTolerance);
+  EXPECT_NEAR(elements(L"Item", 2)(L"Transform")(L"Cell", 1, 1).Number(), -1, kTestTolerance);
+  EXPECT_NEAR(elements(L"Item", 2)(L"Transform")(L"Cell", 2, 2).Number(), 1, kTestTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
   EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(2.1, 0.5, 0.5));
   EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 2);

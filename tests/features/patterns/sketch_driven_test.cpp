@@ -65,6 +65,24 @@ TEST_F(SketchDrivenPatternTest, ABasePointElsewhereMovesEveryCopy) {
   EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(8, 0.75, 1));
 }
 
+TEST_F(SketchDrivenPatternTest, EachFaceIsPassedOnce) {
+  const Late top = pin_(L"Faces")(L"Item", 1);
+  const Late faces = Late(host_)(L"NewFaceCollection");
+  ASSERT_OK(faces(L"Add", top).Result());
+  ASSERT_OK(faces(L"Add", top).Result());
+  const Late definition =
+      Patterns()(L"CreateDefinition", Collection({pin_}), points_, CComVariant(), faces);
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Faces")(L"Count").Integer(), 2);
+  const Late live = Patterns()(L"Add", definition)(L"Definition");
+  EXPECT_EQ(live(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(live(L"Faces")(L"Item", 1).Object(), top.Object()));
+  ASSERT_OK(live.Put(L"Faces", faces));
+  EXPECT_EQ(live(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_HR(live.Put(L"Faces", CComPtr<IDispatch>()), E_FAIL);
+  EXPECT_HR(live.Put(L"Operation", LONG{kCutOperation}), E_INVALIDARG);
+}
+
 TEST_F(SketchDrivenPatternTest, DefinitionsInMemoryRefuseWhatTheyCannotHold) {
   EXPECT_HR(Patterns()(L"CreateDefinition", Collection({pin_}), CComPtr<IDispatch>(), CComVariant(),
                        CComVariant())

@@ -63,6 +63,10 @@ TEST_F(SketchDrivenPatternTest, ABasePointElsewhereMovesEveryCopy) {
   // The seed, and copies moved by (3, 0) from each point.
   EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * kPi, kTestTolerance);
   EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(8, 0.75, 1));
+  // None moves the copies from the first point again.
+  ASSERT_OK(live.Put(L"BasePoint", CComPtr<IDispatch>()));
+  EXPECT_FALSE(live(L"BasePoint").Object());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 1.5 * kPi, kTestTolerance);
 }
 
 TEST_F(SketchDrivenPatternTest, EachFaceIsPassedOnce) {

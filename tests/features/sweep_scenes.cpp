@@ -5,6 +5,7 @@
 #include "features/patterns/bend_part/bend_part_scene.h"
 #include "features/patterns/circular/circular_scene.h"
 #include "features/patterns/face_edits_scene.h"
+#include "features/patterns/mirror_scene.h"
 #include "features/patterns/moves_scene.h"
 #include "features/patterns/plastic/plastic_scene.h"
 #include "features/patterns/rectangular_pattern_scene.h"
@@ -50,6 +51,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"ReplaceFaces", ReplaceFacesScene},
       {"PlasticFeatures", PlasticScene},
       {"BendParts", BendPartScene},
+      {"Mirrors", MirrorScene},
+      {"SketchDrivenPatterns", SketchDrivenPatternScene},
   };
   return kScenes;
 }

@@ -55,7 +55,8 @@ class KxRectangularDefinitionOf
 
 // The definition of a rectangular pattern that is made: it reads and edits the pattern.
 class CKxRectangularPatternFeatureDefinition final
-    : public KxRectangularDefinitionOf<KxPatternDefinitionBase, CKxIrregularDistributionSet> {
+    : public KxRectangularDefinitionOf<KxPatternDefinitionBase, CKxIrregularDistributionSet>,
+      public KxBoundarySettingOwner {
  public:
   explicit CKxRectangularPatternFeatureDefinition(CKxPartFeatureBase& feature);
 
@@ -98,6 +99,8 @@ class CKxRectangularPatternFeatureDefinition final
   HRESULT get_HasBoundary(VARIANT_BOOL* value) override;
   HRESULT put_HasBoundary(VARIANT_BOOL value) override;
 
+  const KxFeatureOwner* GetBoundaryFeatureOwner() const override { return &Owner(); }
+
  private:
   HRESULT GetRectangular(RDxRectangularPattern*& pattern) const;
   template <class Edit>
@@ -115,6 +118,8 @@ class CKxRectangularPatternFeatureDefinition final
   HRESULT GetSpacingType(int direction, RectangularPatternSpacingTypeEnum* type) const;
   HRESULT GetStartPoint(int direction, IDispatch** point);
   HRESULT GetMidPlane(int direction, VARIANT_BOOL* value) const;
+
+  KxChild<CKxPatternBoundarySetting> boundary_;
 };
 
 // One direction of a rectangular pattern yet to be made.

@@ -5,6 +5,9 @@
 #include "featsvc/feature_creator.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/move/move_editor.h"
+#include "patterns/delete_face/delete_face_editor.h"
+#include "patterns/replace_face/replace_face_editor.h"
+#include "patterns/bend_part/bend_part_editor.h"
 #include "placed/draft/draft_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
@@ -56,6 +59,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   IKxPatternEdits& Patterns() override { return patterns_; }
   IKxMoveOperations& Moves() override { return moves_; }
+  IKxDeleteFaceOperations& DeleteFaces() override { return deleteFaces_; }
+  IKxReplaceFaceOperations& ReplaceFaces() override { return replaceFaces_; }
+  IKxBendPartOperations& BendParts() override { return bendParts_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -85,4 +91,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   KxPatternEditor patterns_;
   KxMoveEditor moves_;
+  KxDeleteFaceEditor deleteFaces_;
+  KxReplaceFaceEditor replaceFaces_;
+  KxBendPartEditor bendParts_;
 };

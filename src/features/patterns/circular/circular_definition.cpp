@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/topology_sets.h"
 #include "featsvc/patterns/pattern_operations.h"
+#include "features/patterns/base/boundary_inputs.h"
 #include "idl/parameters/parameter.h"
 #include "idl/topology.h"
 #include "objpaths/path.h"
@@ -27,26 +28,6 @@ HRESULT Hold(CComPtr<IDispatch>& slot, IDispatch* value) {
 }
 
 }  // namespace
-
-HRESULT KxCopyBoundarySetting(PatternBoundarySetting& from, PatternBoundarySetting& to) {
-  CComPtr<IDispatch> boundary;
-  KX_TRY(from.get_Boundary(&boundary));
-  KX_TRY(to.put_Boundary(boundary));
-  PatternBoundaryInclusionTypeEnum inclusion = kGeometryInsideBoundary;
-  KX_TRY(from.get_BoundaryInclusionType(&inclusion));
-  KX_TRY(to.put_BoundaryInclusionType(inclusion));
-  // A point that cannot be read is none.
-  CComPtr<IDispatch> point;
-  if (SUCCEEDED(from.get_BoundaryPoint(&point)) && point) {
-    KX_TRY(to.put_BoundaryPoint(point));
-  }
-  CComVariant offset;
-  KX_TRY(from.get_BoundaryOffset(&offset));
-  KX_TRY(to.put_BoundaryOffset(offset));
-  VARIANT_BOOL flip = VARIANT_FALSE;
-  KX_TRY(from.get_FlipBoundaryOffset(&flip));
-  return to.put_FlipBoundaryOffset(flip);
-}
 
 // The live definition.
 

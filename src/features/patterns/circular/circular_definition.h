@@ -108,8 +108,3 @@ class CKxTransientCircularPatternFeatureDefinition final
   PatternPositioningMethodEnum positioning_ = kFittedPatternPositioning;
   KxChild<CKxTransientPatternBoundarySetting> boundary_;
 };
-
-// The five values of a boundary setting, read from one and written to another in order: the
-// boundary, its inclusion type, its point, the offset and its flip. A read that fails is
-// returned and writes nothing; so does a write.
-HRESULT KxCopyBoundarySetting(PatternBoundarySetting& from, PatternBoundarySetting& to);

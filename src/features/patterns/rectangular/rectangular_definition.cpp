@@ -137,8 +137,10 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetEntity(int direction, IDispat
   KX_TRY(GetRectangular(pattern));
   if (!KxHasRectangularDirection(*pattern, direction))
     return S_OK;
-  return KxGetPatternEntityObject(
-      Owner(), pattern->GetState(Rectangular::DirectionOf(direction).entity), entity);
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(Owner().GetFactory(factory));
+  return KxGetPatternEntityObject(pattern->GetState(Rectangular::DirectionOf(direction).entity),
+                                  *factory, Owner().Occurrence(), entity);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetSpacingType(
@@ -164,7 +166,9 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetStartPoint(int direction, IDi
   RDxNode* start = pattern->GetState(states.startPoint);
   if (!start)
     return S_OK;
-  return KxGetPatternEntityObject(Owner(), start, point);
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(Owner().GetFactory(factory));
+  return KxGetPatternEntityObject(start, *factory, Owner().Occurrence(), point);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetMidPlane(int direction,

@@ -127,8 +127,7 @@ LONG RDxPoint3::GetTypeCode() const {
 std::vector<RDxCurve3*> RDxPoint3::GetCurveUses() const {
   std::vector<RDxCurve3*> curves;
   for (RDxCurve3* curve : Dependents().Items<RDxCurve3>()) {
-    const bool uses = curve->GetStartPoint() == this || curve->GetEndPoint() == this;
-    if (uses && std::find(curves.begin(), curves.end(), curve) == curves.end()) {
+    if (curve->UsesPoint(*this) && std::find(curves.begin(), curves.end(), curve) == curves.end()) {
       curves.push_back(curve);
     }
   }

@@ -162,6 +162,10 @@ class KX_HOST_API RDxCurve3 : public RDxGeometry3 {
   // Each is null for a curve that has no such point.
   virtual RDxPoint3* GetStartPoint() const { return nullptr; }
   virtual RDxPoint3* GetEndPoint() const { return nullptr; }
+  // Whether the curve stands on the point: at an end, or as a spline through it.
+  virtual bool UsesPoint(const RDxPoint3& point) const {
+    return GetStartPoint() == &point || GetEndPoint() == &point;
+  }
 
   // False for a curve that closes on itself, as a full circle does.
   virtual bool IsOpen() const { return true; }

@@ -9,10 +9,6 @@ namespace waiting_routes {
 using namespace KxCodes;
 using enum KxRoute::Option;
 
-HRESULT AwaitFeaturePatterns(const KxObjectRequest&) {
-  return KxNotYetAvailable("feature patterns");
-}
-
 HRESULT AwaitSheetMetal(const KxObjectRequest&) {
   return KxNotYetAvailable("sheet metal");
 }
@@ -98,8 +94,6 @@ constexpr KxRoute kIdentified[] = {
 };
 
 constexpr KxRoute kAspects[] = {
-    {kFeaturePatternElement, AwaitFeaturePatterns, kDeclineIsSuccess},
-
     {kCompositeConstraint, AwaitAssemblyConstraints, kDeclineIsSuccess},
 
     {kqBindResult, AwaitOccurrencePatterns, kDeclineIsSuccess},

@@ -98,6 +98,7 @@ TEST_F(RectangularPatternTest, CopiesAlongOneDirectionAndMeasuresThemApart) {
   EXPECT_EQ(ShiftOf(pattern, 3), (std::vector<double>{4, 0, 0}));
   EXPECT_HR(elements(L"Item", 4).Result(), E_FAIL);
   EXPECT_HR(elements(L"Item", 0).Result(), E_FAIL);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPin, 1e-9);
 }
 
 TEST_F(RectangularPatternTest, TwoDirectionsCountTheFirstFastest) {
@@ -134,6 +135,7 @@ TEST_F(RectangularPatternTest, ACountParameterGrowsThePattern) {
   const Late pattern = AddPattern(LONG{3});
   ASSERT_OK(pattern(L"DirectionOneCount").Put(L"Expression", L"5"));
   EXPECT_EQ(pattern(L"PatternElements")(L"Count").Integer(), 5);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * kPin, 1e-9);
   ASSERT_OK(pattern(L"DirectionOneSpacing").Put(L"Expression", L"5 mm"));
   // The pins of radius 0.5 now overlap, which the host cannot measure.
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
@@ -157,8 +159,11 @@ TEST_F(RectangularPatternTest, ElementsAreSuppressedOneByOne) {
   ASSERT_OK(third.Put(L"Suppressed", VARIANT_TRUE));
   EXPECT_TRUE(third(L"Suppressed").Flag());
   ASSERT_OK(third.Put(L"Suppressed", VARIANT_TRUE));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPin, 1e-9);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), (5 + 7 + 11) / 3.0, 1e-9);
   ASSERT_OK(part_->Undo());
   EXPECT_FALSE(third(L"Suppressed").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-9);
 
   // Deleted with its pattern, an element fails.
   ASSERT_OK(pattern(L"ApplyThreeFlagOperation").Result());

@@ -137,10 +137,8 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetEntity(int direction, IDispat
   KX_TRY(GetRectangular(pattern));
   if (!KxHasRectangularDirection(*pattern, direction))
     return S_OK;
-  CCalvoraPvtFactory* factory = nullptr;
-  KX_TRY(Owner().GetFactory(factory));
   return KxGetPatternEntityObject(pattern->GetState(Rectangular::DirectionOf(direction).entity),
-                                  *factory, Owner().Occurrence(), entity);
+                                  Owner().Factory(), Owner().Occurrence(), entity);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetSpacingType(
@@ -166,9 +164,7 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetStartPoint(int direction, IDi
   RDxNode* start = pattern->GetState(states.startPoint);
   if (!start)
     return S_OK;
-  CCalvoraPvtFactory* factory = nullptr;
-  KX_TRY(Owner().GetFactory(factory));
-  return KxGetPatternEntityObject(start, *factory, Owner().Occurrence(), point);
+  return KxGetPatternEntityObject(start, Owner().Factory(), Owner().Occurrence(), point);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetMidPlane(int direction,
@@ -351,17 +347,13 @@ HRESULT CKxRectangularPatternFeatureDefinition::Copy(RectangularPatternFeatureDe
 HRESULT CKxRectangularPatternFeatureDefinition::get_BoundarySetting(
     PatternBoundarySetting** setting) {
   KX_CLEAR_OUT(setting);
-  return KxHandOut(boundary_.GetOrCreate(static_cast<KxObject&>(*this),
-                                         static_cast<KxBoundarySettingOwner&>(*this)),
-                   setting);
+  return KxNotYetAvailable("feature patterns");
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_BoundarySetting(
     PatternBoundarySetting* setting) {
   KX_REQUIRE(setting, E_INVALIDARG);
-  CComPtr<PatternBoundarySetting> own;
-  KX_TRY(get_BoundarySetting(&own));
-  return KxCopyBoundarySetting(*setting, *own);
+  return KxNotYetAvailable("feature patterns");
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::get_HasBoundary(VARIANT_BOOL* value) {

@@ -4,7 +4,9 @@
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "patterns/base/pattern_editor.h"
+#include "patterns/bend_part/bend_part_editor.h"
 #include "patterns/delete_face/delete_face_editor.h"
+#include "patterns/move/move_editor.h"
 #include "patterns/replace_face/replace_face_editor.h"
 #include "placed/draft/draft_editor.h"
 #include "placed/fillet/fillet_editor.h"
@@ -56,8 +58,10 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxThreadOperations& Threads() override { return threads_; }
 
   IKxPatternEdits& Patterns() override { return patterns_; }
+  IKxMoveOperations& Moves() override { return moves_; }
   IKxDeleteFaceOperations& DeleteFaces() override { return deleteFaces_; }
   IKxReplaceFaceOperations& ReplaceFaces() override { return replaceFaces_; }
+  IKxBendPartOperations& BendParts() override { return bendParts_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -86,6 +90,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxThreadEditor threads_;
 
   KxPatternEditor patterns_;
+  KxMoveEditor moves_;
   KxDeleteFaceEditor deleteFaces_;
   KxReplaceFaceEditor replaceFaces_;
+  KxBendPartEditor bendParts_;
 };

@@ -2,7 +2,12 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/patterns/bend_part/bend_part_scene.h"
+#include "features/patterns/circular/circular_scene.h"
 #include "features/patterns/face_edits_scene.h"
+#include "features/patterns/moves_scene.h"
+#include "features/patterns/plastic/plastic_scene.h"
+#include "features/patterns/rectangular_pattern_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
@@ -37,9 +42,14 @@ std::span<const SceneRow> FeatureScenes() {
       {"FaceDrafts", FaceDraftScene},
       {"Slots", SlotsScene},
 
+      {"CircularPatterns", CircularPatternScene},
+      {"Moves", MovesScene},
+      {"RectangularPatterns", RectangularPatternScene},
       {"MoveFaces", MoveFacesScene},
       {"DeleteFaces", DeleteFacesScene},
       {"ReplaceFaces", ReplaceFacesScene},
+      {"PlasticFeatures", PlasticScene},
+      {"BendParts", BendPartScene},
   };
   return kScenes;
 }

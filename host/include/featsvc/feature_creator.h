@@ -27,8 +27,10 @@ class IKxFaceDraftOperations;
 class IKxThreadOperations;
 
 class IKxPatternEdits;
+class IKxMoveOperations;
 class IKxDeleteFaceOperations;
 class IKxReplaceFaceOperations;
+class IKxBendPartOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -62,6 +64,8 @@ class IKxFeatureCreator {
   virtual IKxThreadOperations& Threads() = 0;
 
   virtual IKxPatternEdits& Patterns() = 0;
+  virtual IKxMoveOperations& Moves() = 0;
   virtual IKxDeleteFaceOperations& DeleteFaces() = 0;
   virtual IKxReplaceFaceOperations& ReplaceFaces() = 0;
+  virtual IKxBendPartOperations& BendParts() = 0;
 };

@@ -2,9 +2,16 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/bend_part/bend_part_feature.h"
+#include "features/patterns/circular/circular_feature.h"
 #include "features/patterns/delete_face/delete_face_feature.h"
+#include "features/patterns/mirror/mirror_feature.h"
+#include "features/patterns/move/move_feature.h"
 #include "features/patterns/move_face/move_face_feature.h"
+#include "features/patterns/plastic/plastic_features.h"
+#include "features/patterns/rectangular/rectangular_feature.h"
 #include "features/patterns/replace_face/replace_face_feature.h"
+#include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -44,7 +51,7 @@ HRESULT CKxPartFeatures::get_ChamferFeatures(ChamferFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxCircularPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CoilFeatures(CoilFeatures** result) {
@@ -106,7 +113,7 @@ HRESULT CKxPartFeatures::get_LoftFeatures(LoftFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MirrorFeatures(MirrorFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMirrorFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
@@ -114,11 +121,11 @@ HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRectangularPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxSketchDrivenPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ReplaceFaceFeatures(ReplaceFaceFeatures** result) {
@@ -190,7 +197,7 @@ HRESULT CKxPartFeatures::get_ClientFeatures(ClientFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_BendPartFeatures(BendPartFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxBendPartFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_qStampFeatures(qStamps** result) {
@@ -202,31 +209,31 @@ HRESULT CKxPartFeatures::get_CombineFeatures(CombineFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MoveFeatures(MoveFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMoveFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_BossFeatures(BossFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxBossFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_GrillFeatures(GrillFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxGrillFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_LipFeatures(LipFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxLipFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RestFeatures(RestFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRestFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RuleFilletFeatures(RuleFilletFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRuleFilletFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SnapFitFeatures(SnapFitFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxSnapFitFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {

@@ -98,9 +98,12 @@ HRESULT KxTransientPatternDefinitionBase::CopyBaseValues(Live& live, Interface& 
   if (SUCCEEDED(live.get_ParticipatingSolids(&solids)) && solids) {
     KX_TRY(self.put_ParticipatingSolids(solids));
   }
-  CComPtr<ObjectCollection> occurrences;
-  if (SUCCEEDED(live.get_AffectedOccurrences(&occurrences)) && occurrences) {
-    KX_TRY(self.put_AffectedOccurrences(occurrences));
+  // A mirror's definition has no occurrences.
+  if constexpr (requires(ObjectCollection * given) { self.put_AffectedOccurrences(given); }) {
+    CComPtr<ObjectCollection> occurrences;
+    if (SUCCEEDED(live.get_AffectedOccurrences(&occurrences)) && occurrences) {
+      KX_TRY(self.put_AffectedOccurrences(occurrences));
+    }
   }
   VARIANT_BOOL patternOfPart = VARIANT_FALSE;
   KX_TRY(live.get_IsPatternOfPart(&patternOfPart));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "dsgmodel/brep_id.h"
@@ -14,9 +15,16 @@ class KX_HOST_API RDxWireSet : public RDxNode {
   RSE_OBJECT(RDxWireSet, RDxNode);
 
   explicit RDxWireSet(RDxProfile* profile) { AddDependency(profile); }
+  // Or the wires that it gathers, each a dependency, in order.
+  explicit RDxWireSet(std::span<RDxNode* const> wires) {
+    for (RDxNode* wire : wires) {
+      AddDependency(wire);
+    }
+  }
   RDxProfile* GetProfile() const {
     return RDxFragment::GetImmediateKindOfPredecessor<RDxProfile>(*this);
   }
+  RDxNodes GetWires() const { return RDxFragment::GetImmediateDependencies(*this); }
 };
 
 // One member of a boundary: an edge of a body, or a sketch curve.

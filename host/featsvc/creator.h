@@ -3,8 +3,11 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "patterns/base/base_feature_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/bend_part/bend_part_editor.h"
+#include "patterns/combine/combine_editor.h"
+#include "patterns/core_cavity/core_cavity_editor.h"
 #include "placed/draft/draft_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
@@ -55,7 +58,10 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxThreadOperations& Threads() override { return threads_; }
 
   IKxPatternEdits& Patterns() override { return patterns_; }
+  IKxBaseFeatureOperations& BaseFeatures() override { return baseFeatures_; }
   IKxBendPartOperations& BendParts() override { return bendParts_; }
+  IKxCombineOperations& Combines() override { return combines_; }
+  IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -84,5 +90,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxThreadEditor threads_;
 
   KxPatternEditor patterns_;
+  KxBaseFeatureEditor baseFeatures_;
   KxBendPartEditor bendParts_;
+  KxCombineEditor combines_;
+  KxCoreCavityEditor coreCavities_;
 };

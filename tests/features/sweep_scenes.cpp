@@ -2,7 +2,10 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/patterns/base/base_feature_scene.h"
 #include "features/patterns/bend_part/bend_part_scene.h"
+#include "features/patterns/combine/combine_scene.h"
+#include "features/patterns/core_cavity/core_cavity_scene.h"
 #include "features/patterns/plastic/plastic_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
@@ -39,7 +42,10 @@ std::span<const SceneRow> FeatureScenes() {
       {"Slots", SlotsScene},
 
       {"PlasticFeatures", PlasticScene},
+      {"BaseFeatures", BaseFeatureScene},
       {"BendParts", BendPartScene},
+      {"Combines", CombineScene},
+      {"CoreCavities", CoreCavityScene},
   };
   return kScenes;
 }

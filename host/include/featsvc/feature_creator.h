@@ -27,7 +27,10 @@ class IKxFaceDraftOperations;
 class IKxThreadOperations;
 
 class IKxPatternEdits;
+class IKxBaseFeatureOperations;
 class IKxBendPartOperations;
+class IKxCombineOperations;
+class IKxCoreCavityOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -61,5 +64,8 @@ class IKxFeatureCreator {
   virtual IKxThreadOperations& Threads() = 0;
 
   virtual IKxPatternEdits& Patterns() = 0;
+  virtual IKxBaseFeatureOperations& BaseFeatures() = 0;
   virtual IKxBendPartOperations& BendParts() = 0;
+  virtual IKxCombineOperations& Combines() = 0;
+  virtual IKxCoreCavityOperations& CoreCavities() = 0;
 };

@@ -2,7 +2,10 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
+#include "features/patterns/combine/combine_feature.h"
+#include "features/patterns/core_cavity/core_cavity_feature.h"
 #include "features/patterns/plastic/plastic_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
@@ -109,7 +112,7 @@ HRESULT CKxPartFeatures::get_MirrorFeatures(MirrorFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxBaseFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
@@ -197,7 +200,7 @@ HRESULT CKxPartFeatures::get_qStampFeatures(qStamps** result) {
 }
 
 HRESULT CKxPartFeatures::get_CombineFeatures(CombineFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxCombineFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MoveFeatures(MoveFeatures** result) {
@@ -233,7 +236,7 @@ HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_CoreCavityFeatures(CoreCavityFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxCoreCavityFeatures, KxKeep::kWhileInUse>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SkaldFreeformFeatures(SkaldFreeformFeatures** result) {

@@ -7,7 +7,10 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
+#include "features/patterns/combine/combine_feature.h"
+#include "features/patterns/core_cavity/core_cavity_feature.h"
 #include "features/patterns/plastic/plastic_features.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
@@ -98,7 +101,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
-    {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
+    kKind<CKxBaseFeature, RDxBase>,
     // Slots first, then holes: both are of the hole template.
     {KxIsSlotFeature, Make<CKxSlotFeature>},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
@@ -135,6 +138,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxRestFeature, PFRDxRest>,
     kKind<CKxRuleFilletFeature, PFRDxRuleFillet>,
     kKind<CKxSnapFitFeature, PFRDxSnapFit>,
+    kKind<CKxCombineFeature, RDxCombine>,
+    kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 
     // By what it belongs to.

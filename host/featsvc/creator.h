@@ -3,8 +3,11 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "patterns/base/base_feature_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/bend_part/bend_part_editor.h"
+#include "patterns/combine/combine_editor.h"
+#include "patterns/core_cavity/core_cavity_editor.h"
 #include "patterns/delete_face/delete_face_editor.h"
 #include "patterns/move/move_editor.h"
 #include "patterns/replace_face/replace_face_editor.h"
@@ -61,7 +64,10 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxMoveOperations& Moves() override { return moves_; }
   IKxDeleteFaceOperations& DeleteFaces() override { return deleteFaces_; }
   IKxReplaceFaceOperations& ReplaceFaces() override { return replaceFaces_; }
+  IKxBaseFeatureOperations& BaseFeatures() override { return baseFeatures_; }
   IKxBendPartOperations& BendParts() override { return bendParts_; }
+  IKxCombineOperations& Combines() override { return combines_; }
+  IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -93,5 +99,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxMoveEditor moves_;
   KxDeleteFaceEditor deleteFaces_;
   KxReplaceFaceEditor replaceFaces_;
+  KxBaseFeatureEditor baseFeatures_;
   KxBendPartEditor bendParts_;
+  KxCombineEditor combines_;
+  KxCoreCavityEditor coreCavities_;
 };

@@ -2,9 +2,13 @@
 
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
+#include "features/patterns/base/base_feature_scene.h"
 #include "features/patterns/bend_part/bend_part_scene.h"
 #include "features/patterns/circular/circular_scene.h"
+#include "features/patterns/combine/combine_scene.h"
+#include "features/patterns/core_cavity/core_cavity_scene.h"
 #include "features/patterns/face_edits_scene.h"
+#include "features/patterns/mirror_scene.h"
 #include "features/patterns/moves_scene.h"
 #include "features/patterns/plastic/plastic_scene.h"
 #include "features/patterns/rectangular_pattern_scene.h"
@@ -49,7 +53,12 @@ std::span<const SceneRow> FeatureScenes() {
       {"DeleteFaces", DeleteFacesScene},
       {"ReplaceFaces", ReplaceFacesScene},
       {"PlasticFeatures", PlasticScene},
+      {"BaseFeatures", BaseFeatureScene},
       {"BendParts", BendPartScene},
+      {"Mirrors", MirrorScene},
+      {"SketchDrivenPatterns", SketchDrivenPatternScene},
+      {"Combines", CombineScene},
+      {"CoreCavities", CoreCavityScene},
   };
   return kScenes;
 }

@@ -99,6 +99,10 @@ TEST_F(Profiles3DTest, ARouteBecomesOneOpenPathOfItsLines) {
       GetAs<IDispatch>(part_.Factory(), &_IKxCalvoraPvtFactory::GetObjectFromPathedObject, picked),
       path.Object()));
 
+  for (const Late* piece : {&profile, &path, &end}) {
+    EXPECT_TRUE(IsSameObject(part_.Bind(KeyOf(piece->Object())), piece->Object()));
+  }
+
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Count(profiles_), 0);
   EXPECT_HR(path(L"Count").Result(), E_FAIL);
@@ -119,11 +123,11 @@ TEST_F(Profiles3DTest, ClosedAndOpenChainsAndCurvesAlone) {
       sketch_(L"SketchCircles3D")(L"AddByCenterRadius", At(0, 0, 20), By(0, 0, 1), 2.0);
   const Late arc =
       sketch_(L"SketchArcs3D")(L"AddByThreePoints", At(1, 0, 30), At(0, 1, 30), At(-1, 0, 30));
-  const Late helper = lines_(L"AddByTwoPoints", At(50, 0, 0), At(50, 0, 1), false);
-  for (const Late* made : {&a, &b, &c, &run, &circle, &arc, &helper}) {
+  const Late guide = lines_(L"AddByTwoPoints", At(50, 0, 0), At(50, 0, 1), false);
+  for (const Late* made : {&a, &b, &c, &run, &circle, &arc, &guide}) {
     ASSERT_OK(made->Result());
   }
-  ASSERT_OK(helper.Put(L"Construction", true));
+  ASSERT_OK(guide.Put(L"Construction", true));
 
   const Late profile = profiles_(L"AddFromSketch");
   ASSERT_OK(profile.Result());
@@ -160,7 +164,7 @@ TEST_F(Profiles3DTest, ClosedAndOpenChainsAndCurvesAlone) {
   // A curve takes the number of the first profile that holds it; construction takes part in none.
   ASSERT_OK(profiles_(L"AddFromSketch").Result());
   EXPECT_EQ(c(L"ProfileNumber").Integer(), 1);
-  EXPECT_HR(helper(L"ProfileNumber").Result(), E_FAIL);
+  EXPECT_HR(guide(L"ProfileNumber").Result(), E_FAIL);
   ASSERT_OK(part_->Undo());
 
   // A curve that goes leaves its path shorter.

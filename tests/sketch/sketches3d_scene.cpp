@@ -112,14 +112,6 @@ Scene Sketches3DScene() {
   const CComPtr<IDispatch> fixedProxy = ProxyOf<IDispatch>(fixed.Object(), occurrence);
   const CComPtr<IDispatch> splineLengthProxy =
       ProxyOf<IDispatch>(splineLength.Object(), occurrence);
-  return {{part, assembly},
-          {proxy.p,           line.Object().p,         point.Object().p,    circle.Object().p,
-           arc.Object().p,    upright.Object().p,      parallel.Object().p, lineProxy.p,
-           pointProxy.p,      circleProxy.p,           length.Object().p,   distance.Object().p,
-           angle.Object().p,  height.Object().p,       arcProxy.p,          uprightProxy.p,
-           lengthProxy.p,     equations.Object().p,    equationsProxy.p,    spline.Object().p,
-           handle.Object().p, splineProxy.p,           handleProxy.p,       fixed.Object().p,
-           fixedProxy.p,      splineLength.Object().p, splineLengthProxy.p}};
   const Late profileProxy = Late(proxy)(L"Profiles3D")(L"Item", 1);
   const Late pathProxy = profileProxy(L"Item", 1);
   const Late stepProxy = pathProxy(L"Item", 1);
@@ -143,6 +135,14 @@ Scene Sketches3DScene() {
            lengthProxy.p,
            equations.Object().p,
            equationsProxy.p,
+           spline.Object().p,
+           handle.Object().p,
+           splineProxy.p,
+           handleProxy.p,
+           fixed.Object().p,
+           fixedProxy.p,
+           splineLength.Object().p,
+           splineLengthProxy.p,
            profile.Object().p,
            path.Object().p,
            step.Object().p,

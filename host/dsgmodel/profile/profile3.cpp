@@ -40,14 +40,13 @@ std::unique_ptr<ZmGeCurve3d> RDxCurve3Traversal::AllocFollowedCurve3d() const {
 }
 
 RDxPoint3* RDxCurve3Traversal::GetStartPoint() const {
-  const RDxCurve3* curve = curve_;
-  return curve ? RDxDirectedCurve3{const_cast<RDxCurve3*>(curve), forward_}.GetStartPoint()
-               : nullptr;
+  RDxCurve3* curve = curve_;
+  return curve ? RDxDirectedCurve3{curve, forward_}.GetStartPoint() : nullptr;
 }
 
 RDxPoint3* RDxCurve3Traversal::GetEndPoint() const {
-  const RDxCurve3* curve = curve_;
-  return curve ? RDxDirectedCurve3{const_cast<RDxCurve3*>(curve), forward_}.GetEndPoint() : nullptr;
+  RDxCurve3* curve = curve_;
+  return curve ? RDxDirectedCurve3{curve, forward_}.GetEndPoint() : nullptr;
 }
 
 namespace {

@@ -30,7 +30,10 @@ class IKxPatternEdits;
 class IKxMoveOperations;
 class IKxDeleteFaceOperations;
 class IKxReplaceFaceOperations;
+class IKxBaseFeatureOperations;
 class IKxBendPartOperations;
+class IKxCombineOperations;
+class IKxCoreCavityOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -67,5 +70,8 @@ class IKxFeatureCreator {
   virtual IKxMoveOperations& Moves() = 0;
   virtual IKxDeleteFaceOperations& DeleteFaces() = 0;
   virtual IKxReplaceFaceOperations& ReplaceFaces() = 0;
+  virtual IKxBaseFeatureOperations& BaseFeatures() = 0;
   virtual IKxBendPartOperations& BendParts() = 0;
+  virtual IKxCombineOperations& Combines() = 0;
+  virtual IKxCoreCavityOperations& CoreCavities() = 0;
 };

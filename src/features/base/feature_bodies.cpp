@@ -6,6 +6,10 @@
 #include "core/transient.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/feature_faces.h"
+#include "dsgmodel/features/patterns/base/pattern.h"
+#include "dsgmodel/features/patterns/circular/polar_pattern.h"
+#include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
+#include "dsgmodel/features/patterns/rectangular/rectangular_pattern.h"
 #include "dsgmodel/part.h"
 #include "featsvc/common_operations.h"
 #include "features/base/body_inputs.h"
@@ -14,6 +18,7 @@
 #include "idl/enumerators.h"
 #include "idl/geometry.h"
 #include "idl/topology.h"
+#include "sheetmodel/parent_features.h"
 
 namespace {
 
@@ -40,6 +45,44 @@ HRESULT GetBodiesShownFor(const RDxFeature& feature, RDxBodies& bodies) {
 HRESULT CheckFacesKnown(const RDxFeature& feature) {
   for (const RDxBody* body : feature.GetOutputBodies()) {
     KX_REQUIRE(!body->IsPresent() || body->GetShape(), E_FAIL);
+  }
+  return S_OK;
+}
+
+// The feature that a pattern's entry stands for: itself, or what a sheet-metal feature wraps.
+const RDxFeature* PatternedFeatureOf(RDxNode* entry) {
+  if (const auto* feature = KxMetaCast<RDxFeature>(entry)) {
+    return feature;
+  }
+  if (const auto* flange = KxMetaCast<MBxBaseFlangeFeature>(entry)) {
+    if (const RDxFeature* plate = flange->GetPlate()) {
+      return plate;
+    }
+    const auto* lofted = KxMetaCast<MBxLoftedFlangeFeature>(entry);
+    return lofted ? lofted->GetLoftedFlangeFeature() : nullptr;
+  }
+  const auto* refold = KxMetaCast<MBxURBaseFeature>(entry);
+  return refold ? refold->GetFeature() : nullptr;
+}
+
+// Whether a pattern or mirror copies a surface feature, which leaves it no body to show; E_FAIL
+// for an entry that stands for no feature.
+HRESULT CopiesSurfaceFeature(const RDxFeature& feature, bool& surface) {
+  surface = false;
+  const UTxGUID& kind = feature.GetTemplateGUID();
+  if (kind != RDxPolarArray::g_guid && kind != RDxMirror::g_guid &&
+      kind != RDxRectangularArray::g_guid) {
+    return S_OK;
+  }
+  const auto* pattern = KxMetaCast<RDxPattern>(&feature);
+  KX_REQUIRE(pattern, E_FAIL);
+  for (RDxNode* entry : pattern->GetFeatures()) {
+    const RDxFeature* copied = PatternedFeatureOf(entry);
+    KX_REQUIRE(copied, E_FAIL);
+    if (copied->IsSurfaceFeature()) {
+      surface = true;
+      return S_OK;
+    }
   }
   return S_OK;
 }
@@ -95,6 +138,11 @@ HRESULT CKxPartFeatureBase::get_SurfaceBody(SurfaceBody** result) {
   RDxFeature* feature = nullptr;
   RDxBodies bodies;
   KX_TRY(GetFeature(feature));
+  bool surface = false;
+  KX_TRY(CopiesSurfaceFeature(*feature, surface));
+  if (surface) {
+    return S_OK;
+  }
   KX_TRY(GetBodiesShownFor(*feature, bodies));
   KX_REQUIRE(!bodies.empty(), E_FAIL);
   const MIxBODY body = bodies.front()->GetEntity();

@@ -2,8 +2,11 @@
 
 #include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/circular/circular_feature.h"
+#include "features/patterns/combine/combine_feature.h"
+#include "features/patterns/core_cavity/core_cavity_feature.h"
 #include "features/patterns/delete_face/delete_face_feature.h"
 #include "features/patterns/mirror/mirror_feature.h"
 #include "features/patterns/move/move_feature.h"
@@ -117,7 +120,7 @@ HRESULT CKxPartFeatures::get_MirrorFeatures(MirrorFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxBaseFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
@@ -205,7 +208,7 @@ HRESULT CKxPartFeatures::get_qStampFeatures(qStamps** result) {
 }
 
 HRESULT CKxPartFeatures::get_CombineFeatures(CombineFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxCombineFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MoveFeatures(MoveFeatures** result) {
@@ -241,7 +244,7 @@ HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_CoreCavityFeatures(CoreCavityFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxCoreCavityFeatures, KxKeep::kWhileInUse>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SkaldFreeformFeatures(SkaldFreeformFeatures** result) {

@@ -7,8 +7,11 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/circular/circular_feature.h"
+#include "features/patterns/combine/combine_feature.h"
+#include "features/patterns/core_cavity/core_cavity_feature.h"
 #include "features/patterns/delete_face/delete_face_feature.h"
 #include "features/patterns/mirror/mirror_feature.h"
 #include "features/patterns/move/move_feature.h"
@@ -106,7 +109,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
-    {IsMadeFrom<RDxBase>, AwaitFeaturePatterns},
+    kKind<CKxBaseFeature, RDxBase>,
     // Slots first, then holes: both are of the hole template.
     {KxIsSlotFeature, Make<CKxSlotFeature>},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
@@ -156,6 +159,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxRestFeature, PFRDxRest>,
     kKind<CKxRuleFilletFeature, PFRDxRuleFillet>,
     kKind<CKxSnapFitFeature, PFRDxSnapFit>,
+    kKind<CKxCombineFeature, RDxCombine>,
+    kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 
     // By what it belongs to.

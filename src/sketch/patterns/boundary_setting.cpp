@@ -13,6 +13,7 @@
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/base/feature_owner.h"
 #include "features/base/topology_listing.h"
+#include "features/patterns/base/pattern_definition.h"
 #include "features/patterns/base/pattern_entities.h"
 #include "parameters/units/value_text.h"
 
@@ -312,7 +313,7 @@ HRESULT CKxPatternBoundarySetting::Copy(PatternBoundarySetting** result) {
       KxNew<CKxTransientPatternBoundarySetting>(*this);
   KX_REQUIRE(copy, E_FAIL);
   // The copy keeps what was read before a value failed.
-  [&] {
+  KX_TRY(KxEndOfFilling([&]() -> HRESULT {
     CComPtr<IDispatch> boundary;
     KX_TRY(get_Boundary(&boundary));
     KX_TRY(copy->put_Boundary(boundary));
@@ -335,7 +336,7 @@ HRESULT CKxPatternBoundarySetting::Copy(PatternBoundarySetting** result) {
     VARIANT_BOOL flip = VARIANT_FALSE;
     KX_TRY(get_FlipBoundaryOffset(&flip));
     return copy->put_FlipBoundaryOffset(flip);
-  }();
+  }()));
   return KxHandOut(copy, result);
 }
 

@@ -33,13 +33,23 @@ TEST_F(FaceEditsTest, AFaceDeletionListsWhatItTakesAway) {
   EXPECT_TRUE(IsSameObject(deleted(L"Item", 1).Object(), Top().Object()));
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 
-  // With whole shells, the faces of the one shell of the block.
+  // With whole shells: the one shell of the block, which a deletion takes as well.
   const Late shells = DeleteFaces()(L"Add", Faces({Side()}), true);
   ASSERT_OK(shells.Result());
-  EXPECT_EQ(shells(L"DeletedFaces")(L"Count").Integer(), 6);
+  const Late shell = shells(L"DeletedFaces");
+  EXPECT_EQ(shell(L"Type").Integer(), kFaceShellObject);
+  EXPECT_EQ(shell(L"Faces")(L"Count").Integer(), 6);
+  EXPECT_TRUE(IsSameObject(shell(L"SurfaceBody").Object(), Body().Object()));
+  const Late byShell = DeleteFaces()(L"Add", shell, false);
+  ASSERT_OK(byShell.Result());
+  EXPECT_EQ(byShell(L"DeletedFaces")(L"Count").Integer(), 6);
+  // The shells of several faces are listed by all their faces.
+  const Late both = DeleteFaces()(L"Add", Faces({Side(), Top()}), true);
+  EXPECT_EQ(both(L"DeletedFaces")(L"Count").Integer(), 12);
 
-  ASSERT_OK(part_->Undo());
-  ASSERT_OK(part_->Undo());
+  for (int edit = 0; edit < 4; ++edit) {
+    ASSERT_OK(part_->Undo());
+  }
   EXPECT_EQ(DeleteFaces()(L"Count").Integer(), 0);
   EXPECT_HR(deleted.Result(), S_OK);
   EXPECT_HR(deletion(L"DeletedFaces").Result(), E_FAIL);

@@ -33,6 +33,11 @@ TEST_F(MirrorTest, AnImageApartFromItsBlockIsMeasured) {
   EXPECT_EQ(mirror(L"Type").Integer(), kMirrorFeatureObject);
   EXPECT_TRUE(IsSameObject(mirror(L"MirrorPlane").Object(), YzPlane().Object()));
   EXPECT_EQ(Mirrors()(L"Count").Integer(), 1);
+  const Late elements = mirror(L"PatternElements");
+  EXPECT_EQ(elements(L"Count").Integer(), 2);
+  EXPECT_NEAR(elements(L"Item", 1)(L"Transform")(L"Cell", 1, 1).Number(), 1, kTestTolerance);
+  EXPECT_NEAR(elements(L"Item", 2)(L"Transform")(L"Cell", 1, 1).Number(), -1, kTestTolerance);
+  EXPECT_NEAR(elements(L"Item", 2)(L"Transform")(L"Cell", 2, 2).Number(), 1, kTestTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
   EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(2.1, 0.5, 0.5));
   EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 2);
@@ -97,6 +102,24 @@ TEST_F(MirrorTest, ADefinitionInMemoryMakesAndRedefinesAMirror) {
   EXPECT_EQ(mirror(L"PatternedFeatures")(L"Item", 1)(L"Name").Text(), L"Cube");
   EXPECT_NEAR(Mass()(L"Volume").Number(), 4, kTestTolerance);
   EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(1, 0.5, 0.5));
+}
+
+TEST_F(MirrorTest, AMirrorOfThePartMayKeepOnlyTheImage) {
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  const Late mirror = Mirrors()(L"Add", Collection({body}), YzPlane(), VARIANT_TRUE,
+                                LONG{kIdenticalPatternCreation});
+  ASSERT_OK(mirror.Result());
+  const Late definition = mirror(L"Definition");
+  EXPECT_TRUE(mirror(L"IsPatternOfPart").Flag());
+  EXPECT_TRUE(definition(L"RemoveOriginal").Flag());
+  EXPECT_FALSE(mirror(L"CreateNewSolids").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3, kTestTolerance);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(6.5 / 3, 0.5, 0.5));
+
+  ASSERT_OK(definition.Put(L"RemoveOriginal", VARIANT_FALSE));
+  EXPECT_FALSE(definition(L"RemoveOriginal").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
+  EXPECT_TRUE(definition(L"Copy")(L"IsPatternOfPart").Flag());
 }
 
 TEST_F(MirrorTest, TheOlderAddTakesTheAlternateMethod) {

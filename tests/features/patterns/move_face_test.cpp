@@ -167,6 +167,13 @@ TEST_F(MoveFaceTest, TheLiveDefinitionEditsTheMoveOnceTheMarkerIsAboveIt) {
   EXPECT_FALSE(planar(L"GetPlane").Object());
   ASSERT_OK(planar(L"SetPlane", XyPlane()).Result());
   EXPECT_TRUE(IsSameObject(planar(L"GetPlane").Object(), XyPlane().Object()));
+  const Late corner(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block_)[0]).p);
+  ASSERT_OK(planar(L"SetFromPoint", corner).Result());
+  EXPECT_TRUE(IsSameObject(planar(L"GetFromPoint").Object(), corner.Object()));
+  const Late target = WorkPoint(0, 3, 2);
+  ASSERT_OK(planar(L"SetToPoint", target).Result());
+  EXPECT_TRUE(IsSameObject(planar(L"GetToPoint").Object(), target.Object()));
+  EXPECT_HR(planar(L"SetToPoint", ZAxis()).Result(), E_FAIL);
 
   // The copy is a definition in memory of the move as it is now.
   const Late copy = live(L"CopyDefinition");
@@ -176,10 +183,10 @@ TEST_F(MoveFaceTest, TheLiveDefinitionEditsTheMoveOnceTheMarkerIsAboveIt) {
   EXPECT_EQ(copy(L"GetFaces")(L"Count").Integer(), 2);
   ASSERT_OK(move.Put(L"Definition", copy));
 
-  // Every edit is undone as any is.
-  ASSERT_OK(part_->Undo());
-  ASSERT_OK(part_->Undo());
-  ASSERT_OK(part_->Undo());
+  // Every edit is undone as any is: back to before the planar move, and the work point made after.
+  for (int edit = 0; edit < 6; ++edit) {
+    ASSERT_OK(part_->Undo());
+  }
   EXPECT_EQ(live(L"GetMoveType").Integer(), kDirectionAndDistanceMoveFace);
 }
 

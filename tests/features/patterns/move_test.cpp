@@ -3,6 +3,7 @@
 
 #include "features/feature_test.h"
 #include "idl/features/patterns/move.h"
+#include "idl/features/patterns/pattern_codes.h"
 #include "support/points.h"
 
 namespace {
@@ -114,6 +115,20 @@ TEST_F(MoveTest, AMoveIsMadeFromStepsInMemoryAndEditedThroughItsDefinition) {
   EXPECT_EQ(Moves()(L"Count").Integer(), 0);
   EXPECT_HR(live(L"MoveOperationCount").Result(), E_FAIL);
   EXPECT_HR(move(L"Transformation").Result(), E_INVALIDARG);
+}
+
+// The client's road, steps 1, 4 and 5: a mirror of the block, and the cube moved beside it.
+TEST_F(MoveTest, AMovedCubeBesideAMirroredBlockIsMeasuredExactly) {
+  const Late mirror = features_(L"MirrorFeatures")(L"Add", Collection({block_}),
+                                                   Part()(L"WorkPlanes")(L"Item", L"YZ Plane"),
+                                                   VARIANT_FALSE, LONG{kIdenticalPatternCreation});
+  ASSERT_OK(mirror.Result());
+  const Late move = AddDrag();
+  ASSERT_OK(move.Result());
+  ASSERT_OK(move(L"Definition")(L"AddRotateAboutLineMoveOperation", zAxis_, VARIANT_TRUE, L"90 deg")
+                .Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(-0.5, 2.7, 0.5));
 }
 
 TEST_F(MoveTest, StepsInMemoryHoldTheirValuesAndLeaveInOrder) {

@@ -54,6 +54,39 @@ TEST_F(SketchDrivenPatternTest, ACopyStandsOnEachPointOfTheSketch) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 0.5 * kPi, kTestTolerance);
 }
 
+TEST_F(SketchDrivenPatternTest, ABasePointElsewhereMovesEveryCopy) {
+  const Late live = Patterns()(L"Add", Definition())(L"Definition");
+  const Late other = Part()(L"Sketches")(L"Add", XyPlane());
+  const Late base = other(L"SketchPoints")(L"Add", Point2(2, 0));
+  ASSERT_OK(live.Put(L"BasePoint", base));
+  EXPECT_TRUE(IsSameObject(live(L"BasePoint").Object(), base.Object()));
+  // The seed, and copies moved by (3, 0) from each point.
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * kPi, kTestTolerance);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(8, 0.75, 1));
+  // None moves the copies from the first point again.
+  ASSERT_OK(live.Put(L"BasePoint", CComPtr<IDispatch>()));
+  EXPECT_FALSE(live(L"BasePoint").Object());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 1.5 * kPi, kTestTolerance);
+}
+
+TEST_F(SketchDrivenPatternTest, EachFaceIsPassedOnce) {
+  const Late top = pin_(L"Faces")(L"Item", 1);
+  const Late faces = Late(host_)(L"NewFaceCollection");
+  ASSERT_OK(faces(L"Add", top).Result());
+  ASSERT_OK(faces(L"Add", top).Result());
+  const Late definition =
+      Patterns()(L"CreateDefinition", Collection({pin_}), points_, CComVariant(), faces);
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Faces")(L"Count").Integer(), 2);
+  const Late live = Patterns()(L"Add", definition)(L"Definition");
+  EXPECT_EQ(live(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(live(L"Faces")(L"Item", 1).Object(), top.Object()));
+  ASSERT_OK(live.Put(L"Faces", faces));
+  EXPECT_EQ(live(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_HR(live.Put(L"Faces", CComPtr<IDispatch>()), E_FAIL);
+  EXPECT_HR(live.Put(L"Operation", LONG{kCutOperation}), E_INVALIDARG);
+}
+
 TEST_F(SketchDrivenPatternTest, DefinitionsInMemoryRefuseWhatTheyCannotHold) {
   EXPECT_HR(Patterns()(L"CreateDefinition", Collection({pin_}), CComPtr<IDispatch>(), CComVariant(),
                        CComVariant())

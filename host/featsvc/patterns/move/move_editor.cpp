@@ -231,10 +231,6 @@ HRESULT SetBodies(RDxFeature& move, const RDxBodies& bodies) {
   return move.SetAffectedBodies(bodies);
 }
 
-HRESULT ReadValue(const VARIANT& value, RDxParameterInput& input) {
-  return InputOf(value, input);
-}
-
 // The client's operations, read through their interfaces before anything changes.
 HRESULT ReadSteps(ObjectCollection* operations, const RDxFragment& fragment,
                   std::vector<StepInput>& steps) {
@@ -267,7 +263,7 @@ HRESULT ReadSteps(ObjectCollection* operations, const RDxFragment& fragment,
     }
     const int used = step.kind == StepInput::Kind::kFreeDrag ? 3 : 1;
     for (int value = 0; value < used; ++value) {
-      KX_TRY(ReadValue(values[value], step.values[value]));
+      KX_TRY(InputOf(values[value], step.values[value]));
     }
     if (step.kind != StepInput::Kind::kFreeDrag) {
       KX_REQUIRE(entity, E_INVALIDARG);
@@ -284,7 +280,7 @@ HRESULT OneStep(RDxFeature& move, StepInput::Kind kind, IDispatch* entity, bool 
   KX_REQUIRE(IsMove(move), E_INVALIDARG);
   step.kind = kind;
   step.natural = natural;
-  KX_TRY(ReadValue(value, step.values[0]));
+  KX_TRY(InputOf(value, step.values[0]));
   KX_REQUIRE(entity, E_INVALIDARG);
   return EntityOf(entity, *move.GetFragment(), step.entity);
 }
@@ -340,9 +336,9 @@ HRESULT KxMoveEditor::AddFreeDragOperation(RDxFeature& move, const VARIANT& x, c
                                            const VARIANT& z) {
   KX_REQUIRE(IsMove(move), E_INVALIDARG);
   StepInput step;
-  KX_TRY(ReadValue(x, step.values[0]));
-  KX_TRY(ReadValue(y, step.values[1]));
-  KX_TRY(ReadValue(z, step.values[2]));
+  KX_TRY(InputOf(x, step.values[0]));
+  KX_TRY(InputOf(y, step.values[1]));
+  KX_TRY(InputOf(z, step.values[2]));
   return move.Transact(kEditMoveName,
                        [&] { return AppendSteps(move, TransformsOf(move), {step}); });
 }

@@ -27,9 +27,11 @@ HRESULT KxCopyBoundarySetting(PatternBoundarySetting& from, PatternBoundarySetti
   PatternBoundaryInclusionTypeEnum inclusion = kGeometryInsideBoundary;
   KX_TRY(from.get_BoundaryInclusionType(&inclusion));
   KX_TRY(to.put_BoundaryInclusionType(inclusion));
+  // A point that cannot be read is none.
   CComPtr<IDispatch> point;
-  if (SUCCEEDED(from.get_BoundaryPoint(&point)))
+  if (SUCCEEDED(from.get_BoundaryPoint(&point)) && point) {
     KX_TRY(to.put_BoundaryPoint(point));
+  }
   CComVariant offset;
   KX_TRY(from.get_BoundaryOffset(&offset));
   KX_TRY(to.put_BoundaryOffset(offset));

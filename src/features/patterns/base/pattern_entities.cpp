@@ -12,11 +12,12 @@
 namespace {
 
 template <class Entity>
-HRESULT ObjectOfOnly(const std::vector<Entity>& found, CCalvoraPvtFactory& factory,
-                     IKxComponentOccurrence* occurrence, IDispatch** result) {
-  KX_REQUIRE(found.size() == 1 && found.front(), E_FAIL);
+HRESULT ObjectOfFirst(const std::vector<Entity>& found, CCalvoraPvtFactory& factory,
+                      IKxComponentOccurrence* occurrence, IDispatch** result) {
+  KX_REQUIRE(!found.empty() && found.front(), E_FAIL);
   IKxObjectFactory* objects = nullptr;
   KX_TRY(factory.GetObjectFactory(objects));
+  KX_REQUIRE(objects, E_FAIL);
   return objects->ObjectFromEntity(found.front(), occurrence, KX_IID_AND_OUT(result));
 }
 
@@ -27,10 +28,15 @@ HRESULT KxGetPatternEntityObject(RDxNode* stored, CCalvoraPvtFactory& factory,
   KX_CLEAR_OUT(result);
   KX_REQUIRE(stored, E_FAIL);
   if (const auto* faces = KxMetaCast<RDxFaceSet>(stored)) {
-    return ObjectOfOnly(faces->GetFaces(), factory, occurrence, result);
+    return ObjectOfFirst(faces->GetFaces(), factory, occurrence, result);
   }
   if (const auto* edges = KxMetaCast<RDxEdgeSet>(stored)) {
-    return ObjectOfOnly(edges->GetEdges(), factory, occurrence, result);
+    return ObjectOfFirst(edges->GetEdges(), factory, occurrence, result);
+  }
+  if (KxIsA<RDxLoop3>(stored)) {
+    const CComPtr<CKxPartFeatures> hub = factory.PerRepresentation<CKxPartFeatures>();
+    KX_REQUIRE(hub, E_FAIL);
+    return hub->GetPathObject(stored, occurrence, KX_IID_AND_OUT(result));
   }
   if (KxIsA<RDxLoop3>(stored)) {
     const CComPtr<CKxPartFeatures> hub = factory.PerRepresentation<CKxPartFeatures>();

@@ -7,9 +7,9 @@ class RDxNode;
 struct ObjectCollection;
 struct IKxComponentOccurrence;
 
-// The client's object for what a pattern keeps of one: the one face or edge of a set, found again
-// by its name, the path of a chain, or else the node itself, as the occurrence sees it. E_FAIL
-// for none, and when the set finds no entity or several.
+// The client's object for what a pattern keeps of one, as the occurrence sees it: the face or
+// edge that a set of one finds now, found again by its name, the path of a chain, or else the
+// node's own object. E_FAIL for none, and for a set that finds no entity.
 HRESULT KxGetPatternEntityObject(RDxNode* stored, CCalvoraPvtFactory& factory,
                                  IKxComponentOccurrence* occurrence, IDispatch** result);
 

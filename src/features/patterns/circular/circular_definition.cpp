@@ -1,14 +1,12 @@
 #include "features/patterns/circular/circular_definition.h"
 
-#include "features/patterns/base/boundary_inputs.h"
-
 #include <cmath>
 
 #include "core/factory/private_factory.h"
 #include "core/model/curve_inputs.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/topology_sets.h"
 #include "featsvc/patterns/pattern_operations.h"
+#include "features/patterns/base/boundary_inputs.h"
 #include "idl/parameters/parameter.h"
 #include "idl/topology.h"
 #include "objpaths/path.h"
@@ -79,7 +77,6 @@ HRESULT CKxCircularPatternFeatureDefinition::GetDistributionCount(int, VARIANT& 
 
 HRESULT CKxCircularPatternFeatureDefinition::get_IrregularDistributionSet(
     IrregularDistributionSet** set) {
-  KX_CLEAR_OUT(set);
   return KxHandOut(irregular_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, false}),
                    set);
 }
@@ -225,7 +222,9 @@ HRESULT CKxCircularPatternFeatureDefinition::Copy(CircularPatternFeatureDefiniti
 
 HRESULT CKxCircularPatternFeatureDefinition::get_BoundarySetting(PatternBoundarySetting** setting) {
   KX_CLEAR_OUT(setting);
-  return KxHandOut(boundary_.GetOrCreate(*this, *this), setting);
+  return KxHandOut(boundary_.GetOrCreate(static_cast<KxObject&>(*this),
+                                         static_cast<KxBoundarySettingOwner&>(*this)),
+                   setting);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_BoundarySetting(PatternBoundarySetting* setting) {
@@ -299,9 +298,12 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::InitFromDefinition(
   CComPtr<IrregularDistributionSet> source;
   KX_TRY(live.get_IrregularDistributionSet(&source));
   const CComPtr<CKxTransientIrregularDistributionSet> set =
-      irregular_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, false});
+      KxNew<CKxTransientIrregularDistributionSet>(*this,
+                                                  KxIrregularDistributionPlace{this, 1, false});
   KX_REQUIRE(set, E_OUTOFMEMORY);
-  return set->CopyFrom(*source);
+  KX_TRY(set->CopyFrom(*source));
+  irregular_.Set(set);
+  return S_OK;
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::get_Angle(VARIANT* angle) {
@@ -320,9 +322,19 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::put_OccurrenceCount(VARIAN
   return count_.Read(Factory(), count);
 }
 
+HRESULT CKxTransientCircularPatternFeatureDefinition::GetDistributionCount(int, VARIANT& count) {
+  return count_.HandOut(&count);
+}
+
+HRESULT CKxTransientCircularPatternFeatureDefinition::ReadIrregularInputs(
+    std::vector<KxIrregularSpacingInput>& inputs) {
+  inputs.clear();
+  const CKxTransientIrregularDistributionSet* set = irregular_.Get();
+  return set ? set->ReadInputs(inputs) : S_OK;
+}
+
 HRESULT CKxTransientCircularPatternFeatureDefinition::get_IrregularDistributionSet(
     IrregularDistributionSet** set) {
-  KX_CLEAR_OUT(set);
   return KxHandOut(irregular_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, false}),
                    set);
 }

@@ -4,6 +4,7 @@
 #include "core/child.h"
 #include "core/serve.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
+#include "features/patterns/base/boundary_inputs.h"
 #include "features/patterns/base/pattern_definition.h"
 #include "features/patterns/irregular/irregular_distributions.h"
 #include "idl/features/patterns/circular_serve.h"
@@ -79,12 +80,9 @@ class CKxTransientCircularPatternFeatureDefinition final
   LONG TypeCode() const override { return kCircularPatternFeatureDefinitionObject; }
 
   RDxPattern* GetDistributionPattern() const override { return nullptr; }
-  HRESULT GetDistributionCount(int, VARIANT& count) override { return count_.HandOut(&count); }
-  // The items of its irregular distribution, as the host takes them; none while it has no set.
-  HRESULT ReadIrregularInputs(std::vector<KxIrregularSpacingInput>& inputs) const {
-    const CKxTransientIrregularDistributionSet* set = irregular_.Get();
-    return set ? set->ReadInputs(inputs) : S_OK;
-  }
+  HRESULT GetDistributionCount(int direction, VARIANT& count) override;
+  // The irregular items that the host takes; none while the set holds none.
+  HRESULT ReadIrregularInputs(std::vector<KxIrregularSpacingInput>& inputs);
 
   // The values that the collection's CreateDefinition gives; the first refused one is returned.
   HRESULT Init(ObjectCollection* features, IDispatch* axis, VARIANT_BOOL defaultDirection,

@@ -134,8 +134,8 @@ CKxTransientCircularPatternFeatureDefinition* TransientBehind(
 }
 
 // The boundary of a definition, or none; E_FAIL for a boundary said to be there that is not.
-HRESULT ReadBoundary(CircularPatternFeatureDefinition& definition, CComPtr<IDispatch>& boundary,
-                     CComPtr<IDispatch>& point, KxPatternBoundaryInputs& inputs) {
+HRESULT ReadBoundary(CircularPatternFeatureDefinition& definition, KxBoundaryObjects& held,
+                     KxPatternBoundaryInputs& inputs) {
   VARIANT_BOOL has = VARIANT_FALSE;
   KX_TRY(definition.get_HasBoundary(&has));
   if (has != VARIANT_TRUE) {
@@ -144,19 +144,7 @@ HRESULT ReadBoundary(CircularPatternFeatureDefinition& definition, CComPtr<IDisp
   CComPtr<PatternBoundarySetting> setting;
   KX_TRY(definition.get_BoundarySetting(&setting));
   KX_REQUIRE(setting, E_FAIL);
-  KX_TRY(setting->get_Boundary(&boundary));
-  KX_REQUIRE(boundary, E_FAIL);
-  PatternBoundaryInclusionTypeEnum inclusion = kGeometryInsideBoundary;
-  KX_TRY(setting->get_BoundaryInclusionType(&inclusion));
-  KX_TRY(setting->get_BoundaryPoint(&point));
-  KX_TRY(setting->get_BoundaryOffset(&inputs.offset));
-  VARIANT_BOOL flip = VARIANT_FALSE;
-  KX_TRY(setting->get_FlipBoundaryOffset(&flip));
-  inputs.boundary = boundary;
-  inputs.inclusionType = inclusion;
-  inputs.point = point;
-  inputs.flipOffset = flip != VARIANT_FALSE;
-  return S_OK;
+  return KxReadBoundaryInputs(*setting, held, inputs);
 }
 
 }  // namespace
@@ -165,7 +153,8 @@ HRESULT CKxCircularPatternFeatures::AddByDefinition(CircularPatternFeatureDefini
                                                     CircularPatternFeature** result) {
   KX_REQUIRE(definition && result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(TransientBehind(definition), E_FAIL);
+  CKxTransientCircularPatternFeatureDefinition* transient = TransientBehind(definition);
+  KX_REQUIRE(transient, E_FAIL);
   KxCircularPatternRecord record;
   CComPtr<ObjectCollection> features;
   KX_TRY(definition->get_PatternedFeatures(&features));
@@ -197,10 +186,10 @@ HRESULT CKxCircularPatternFeatures::AddByDefinition(CircularPatternFeatureDefini
   if (solids && SUCCEEDED(solids->get_Count(&solidCount)) && solidCount > 0) {
     record.inputs.solids = solids;
   }
-  CComPtr<IDispatch> boundary;
-  CComPtr<IDispatch> boundaryPoint;
-  KX_TRY(ReadBoundary(*definition, boundary, boundaryPoint, record.boundary));
-  KX_TRY(TransientBehind(definition)->ReadIrregularInputs(record.irregular));
+  KxBoundaryObjects boundary;
+  KX_TRY(ReadBoundary(*definition, boundary, record.boundary));
+  // A set without items is as none.
+  KX_TRY(transient->ReadIrregularInputs(record.irregular));
   return Create(record, result);
 }
 

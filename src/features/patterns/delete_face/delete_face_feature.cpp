@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -47,12 +48,19 @@ HRESULT CKxDeleteFaceFeature::get_DeletedFaces(IDispatch** faces) {
     KX_TRY(KxListFaceSet(*Factory(), *set, rule, &listed));
     return KxHandOutOrNull(listed, faces);
   }
-  // A body of this modeler is one lump of one shell, so a whole shell is all faces of its body.
+  // A body of this modeler is one lump of one shell: the shell of one face is the object of its
+  // own, and those of several are listed by all their faces.
   const std::vector<MIxFACE> found = set->GetFaces();
   KX_REQUIRE(!found.empty(), E_FAIL);
-  std::vector<MIxFACE> all;
   for (const MIxFACE& face : found) {
     KX_REQUIRE(face && face.Body(), S_FALSE);
+  }
+  if (found.size() == 1) {
+    return objects->ShellOfBody(found.front().Body()->GetEntity(), Occurrence(),
+                                KX_IID_AND_OUT(faces));
+  }
+  std::vector<MIxFACE> all;
+  for (const MIxFACE& face : found) {
     for (const MIxFACE& member : face.Body()->GetEntity().Related<MIxFACE>()) {
       all.push_back(member);
     }

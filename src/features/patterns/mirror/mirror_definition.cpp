@@ -50,8 +50,7 @@ HRESULT CKxMirrorFeatureDefinition::Copy(MirrorFeatureDefinition** copy) {
   const CComPtr<CKxTransientMirrorFeatureDefinition> made =
       KxNew<CKxTransientMirrorFeatureDefinition>(*this);
   KX_REQUIRE(made, E_FAIL);
-  // A value that fails ends the filling; the copy keeps what came before it.
-  [&]() -> HRESULT {
+  KX_TRY(KxEndOfFilling([&]() -> HRESULT {
     KX_TRY(made->CopyBaseValues<MirrorFeatureDefinition>(*this, *made));
     VARIANT_BOOL ofPart = VARIANT_FALSE;
     KX_TRY(get_IsPatternOfPart(&ofPart));
@@ -65,7 +64,7 @@ HRESULT CKxMirrorFeatureDefinition::Copy(MirrorFeatureDefinition** copy) {
     CComPtr<IDispatch> plane;
     KX_TRY(get_MirrorPlane(&plane));
     return made->put_MirrorPlane(plane);
-  }();
+  }()));
   return made->QueryInterface(KX_IID_AND_OUT(copy));
 }
 

@@ -1,9 +1,6 @@
 #include "features/patterns/move/move_operation.h"
 
-#include <string>
-
 #include "apikit/object_support.h"
-#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/model/matching.h"

@@ -90,8 +90,7 @@ HRESULT CKxSketchDrivenPatternDefinition::Copy(SketchDrivenPatternDefinition** c
   const CComPtr<CKxTransientSketchDrivenPatternDefinition> made =
       KxNew<CKxTransientSketchDrivenPatternDefinition>(*this);
   KX_REQUIRE(made, E_FAIL);
-  // A value that fails ends the filling; the copy keeps what came before it.
-  [&]() -> HRESULT {
+  KX_TRY(KxEndOfFilling([&]() -> HRESULT {
     KX_TRY(made->CopyBaseValues<SketchDrivenPatternDefinition>(*this, *made));
     CComPtr<IDispatch> sketch;
     KX_TRY(get_Sketch(&sketch));
@@ -104,7 +103,7 @@ HRESULT CKxSketchDrivenPatternDefinition::Copy(SketchDrivenPatternDefinition** c
     CComPtr<FaceCollection> faces;
     KX_TRY(get_Faces(&faces));
     return faces ? made->put_Faces(faces) : S_OK;
-  }();
+  }()));
   return made->QueryInterface(KX_IID_AND_OUT(copy));
 }
 

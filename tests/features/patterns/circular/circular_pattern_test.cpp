@@ -4,10 +4,21 @@
 #include "features/feature_test.h"
 #include "idl/features/patterns/circular.h"
 #include "idl/features/sketched/extrude.h"
+#include "platform/atl/com_safe_array.h"
 
 namespace {
 
 constexpr double kPinVolume = std::numbers::pi * 0.25 * 2;
+
+// Element indices as a client passes them.
+CComVariant Indices(std::vector<LONG> indices) {
+  CComSafeArray<LONG> array;
+  EXPECT_OK(array.Assign(indices));
+  CComVariant held;
+  held.vt = VT_ARRAY | VT_I4;
+  held.parray = array.Detach();
+  return held;
+}
 
 // A part with a sketch on the XY plane holding a circle of radius 0.5 at (5, 0), and "Pin", a new
 // solid extruded 2 cm from it.
@@ -37,7 +48,7 @@ class CircularPatternTest : public FeaturePartTest {
                                  L"2 cm", LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
 };
 
-// The first road, steps 1 to 4, 6, 7, 10 and 11.
+// The first road, steps 1 to 11.
 TEST_F(CircularPatternTest, CopiesOfAPinTurnAboutAnAxisAndJoinItsBody) {
   ASSERT_OK(pin_.Result());
   EXPECT_NEAR(Mass()(L"Volume").Number(), kPinVolume, 1e-6);
@@ -65,21 +76,77 @@ TEST_F(CircularPatternTest, CopiesOfAPinTurnAboutAnAxisAndJoinItsBody) {
   EXPECT_EQ(pattern(L"PatternedFeatures")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(pattern(L"PatternedFeatures")(L"Item", 1).Object(), pin_.Object()));
 
+  const Late elements = pattern(L"PatternElements");
+  ASSERT_OK(elements.Result());
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  const Late first = elements(L"Item", 1)(L"Transform");
+  EXPECT_EQ(first(L"Cell", 1, 1).Number(), 1);
+  EXPECT_EQ(first(L"Cell", 2, 1).Number(), 0);
+  const Late second = elements(L"Item", 2)(L"Transform");
+  EXPECT_NEAR(second(L"Cell", 1, 1).Number(), 0, 1e-12);
+  EXPECT_NEAR(second(L"Cell", 2, 1).Number(), 1, 1e-12);
+  EXPECT_HR(elements(L"Item", 5).Result(), E_FAIL);
+
   EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
   ExpectCentre(0, 0, 1);
   EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 1);
 
   ASSERT_OK(pattern(L"OccurrenceCount").Put(L"Expression", L"6"));
+  EXPECT_EQ(elements(L"Count").Integer(), 6);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPinVolume, 1e-6);
 
-  ASSERT_OK(part_->Undo());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  const Late third = elements(L"Item", 3);
+  ASSERT_OK(third.Put(L"Suppressed", VARIANT_TRUE));
+  EXPECT_TRUE(third(L"Suppressed").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * kPinVolume, 1e-6);
+  ExpectCentre(0.5, -0.866025, 1);
+  EXPECT_HR(elements(L"Item", 1).Put(L"Suppressed", VARIANT_TRUE), E_FAIL);
 
+  const Late set = pattern(L"Definition")(L"IrregularDistributionSet");
+  ASSERT_OK(set.Result());
+  const Late item = set(L"Add", Indices({2}), L"10 deg");
+  ASSERT_OK(item.Result());
+  EXPECT_NEAR(item(L"Value")(L"Value").Number(), 0.174533, 1e-6);
+  EXPECT_EQ(set(L"Count").Integer(), 1);
+  const Late turned = elements(L"Item", 2)(L"Transform");
+  EXPECT_NEAR(turned(L"Cell", 1, 1).Number(), std::cos(std::numbers::pi / 18), 1e-12);
+  EXPECT_NEAR(turned(L"Cell", 2, 1).Number(), std::sin(std::numbers::pi / 18), 1e-12);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(set(L"Count").Integer(), 0);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * kPinVolume, 1e-6);
+
+  const Late held = elements(L"Item", 2);
   ASSERT_OK(
       pattern(L"ApplyThreeFlagOperation", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE).Result());
   EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
+  EXPECT_HR(held(L"Faces").Result(), E_FAIL);
   EXPECT_HR(pattern(L"OccurrenceCount").Result(), E_FAIL);
   EXPECT_NEAR(Mass()(L"Volume").Number(), kPinVolume, 1e-6);
+}
+
+// An irregular distribution made in memory goes with the definition into the pattern, and a copy
+// of the pattern's definition holds it again.
+TEST_F(CircularPatternTest, AnIrregularDistributionInMemoryIsMadeWithThePattern) {
+  const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
+                                     LONG{4}, L"360 deg", VARIANT_TRUE);
+  const Late set = definition(L"IrregularDistributionSet");
+  ASSERT_OK(set.Result());
+  ASSERT_OK(set(L"Add", Indices({3}), L"60 deg").Result());
+  const Late pattern = Patterns()(L"AddByDefinition", definition);
+  ASSERT_OK(pattern.Result());
+  const auto* polar = NodeOf<RDxPolarPattern>(pattern.Object());
+  ASSERT_TRUE(polar);
+  // The steps are 90, 60 and 90 degrees.
+  const auto last = polar->GetOccurrenceTransform(4);
+  ASSERT_TRUE(last);
+  const ZmGePoint3d moved = *last * ZmGePoint3d(5, 0, 0);
+  EXPECT_NEAR(moved.x, 5 * std::cos(4 * std::numbers::pi / 3), 1e-9);
+  EXPECT_NEAR(moved.y, 5 * std::sin(4 * std::numbers::pi / 3), 1e-9);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  EXPECT_EQ(pattern(L"Definition")(L"IrregularDistributionSet")(L"Count").Integer(), 1);
+  EXPECT_EQ(pattern(L"Definition")(L"Copy")(L"IrregularDistributionSet")(L"Count").Integer(), 1);
 }
 
 // The occurrences of four counts and angles, spread or stepping, as the element motions place
@@ -203,6 +270,13 @@ TEST_F(CircularPatternTest, ATransientDefinitionHoldsWhatItIsGiven) {
   EXPECT_EQ(definition(L"Angle").Number(), 1.5);
   EXPECT_HR(definition.Put(L"PositioningMethod", LONG{0}), E_INVALIDARG);
 
+  // Solids: an empty collection keeps those held; a body of the part replaces them.
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  ASSERT_OK(definition.Put(L"ParticipatingSolids", Collection({body})));
+  ASSERT_OK(definition.Put(L"ParticipatingSolids", Collection({})));
+  EXPECT_EQ(definition(L"ParticipatingSolids")(L"Count").Integer(), 1);
+  EXPECT_HR(definition.Put(L"ParticipatingSolids", Collection({pin_})), E_INVALIDARG);
+
   // A refused count is the creation's answer, and no definition is made.
   const Late refused = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
                                   L"2 cm", L"360 deg", VARIANT_TRUE);
@@ -231,6 +305,12 @@ TEST_F(CircularPatternTest, CreationRefusesWhatItCannotTake) {
                        VARIANT_TRUE, LONG{kIdenticalPatternCreation})
                 .Result(),
             E_INVALIDARG);
+  const TestDocument other = NewPart();
+  const Late otherAxis = Late(other.Script())(L"WorkAxes")(L"Item", 3);
+  EXPECT_HR(Patterns()(L"Add", pins, otherAxis, VARIANT_TRUE, LONG{4}, L"360 deg", VARIANT_TRUE,
+                       LONG{kIdenticalPatternCreation})
+                .Result(),
+            E_INVALIDARG);
   EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
 
   const Late alternate = Patterns()(L"AddWithFlag", pins, ZAxis(), VARIANT_TRUE, LONG{4},
@@ -254,6 +334,59 @@ TEST_F(CircularPatternTest, APatternOfThePartCopiesItsSolids) {
                        VARIANT_TRUE, LONG{kIdenticalPatternCreation})
                 .Result(),
             E_INVALIDARG);
+}
+
+TEST_F(CircularPatternTest, APointEntityAndFlagsGoIntoThePattern) {
+  const Late point = Part()(L"WorkPoints")(L"Item", 1);
+  const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
+                                     LONG{4}, L"360 deg", VARIANT_TRUE);
+  ASSERT_OK(definition.Put(L"PointEntity", point));
+  ASSERT_OK(definition.Put(L"UsePointEntity", VARIANT_TRUE));
+  ASSERT_OK(definition.Put(L"MidPlane", VARIANT_TRUE));
+  const Late pattern = Patterns()(L"AddByDefinition", definition);
+  ASSERT_OK(pattern.Result());
+  const Late live = pattern(L"Definition");
+  EXPECT_TRUE(live(L"UsePointEntity").Flag());
+  EXPECT_TRUE(IsSameObject(live(L"PointEntity").Object(), point.Object()));
+  EXPECT_TRUE(live(L"MidPlane").Flag());
+  EXPECT_OK(live.Put(L"UsePointEntity", VARIANT_TRUE));
+  ASSERT_OK(live.Put(L"UsePointEntity", VARIANT_FALSE));
+  EXPECT_FALSE(pattern(L"Definition")(L"UsePointEntity").Flag());
+  EXPECT_HR(live.Put(L"PointEntity", Part()(L"WorkPlanes")(L"Item", 1)), E_INVALIDARG);
+  ASSERT_OK(pattern.Put(L"SurfaceBodiesFlag", VARIANT_FALSE));
+  ASSERT_OK(pattern.Put(L"SurfaceFeaturesFlag", VARIANT_FALSE));
+  // Neither flag counts for a pattern without surface features.
+  EXPECT_TRUE(pattern(L"SurfaceBodiesFlag").Flag());
+  EXPECT_TRUE(pattern(L"SurfaceFeaturesFlag").Flag());
+}
+
+TEST_F(CircularPatternTest, DeletingThePinEmptiesThePatternUntilUndone) {
+  const Late pattern = AddPattern();
+  ASSERT_OK(pattern.Result());
+  ASSERT_OK(pin_(L"ApplyThreeFlagOperation", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE).Result());
+  EXPECT_EQ(pattern(L"PatternedFeatures")(L"Count").Integer(), 0);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(pattern(L"PatternedFeatures")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+}
+
+// A boundary is kept and not applied, so the copies cannot be measured while there is one.
+TEST_F(CircularPatternTest, ABoundaryIsKeptAndLeavesTheVolumeUnknown) {
+  const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
+                                     LONG{4}, L"360 deg", VARIANT_TRUE);
+  const Late boundary = sketch_(L"Profiles")(L"AddRegionProfile");
+  ASSERT_OK(definition(L"BoundarySetting").Put(L"Boundary", boundary));
+  EXPECT_TRUE(definition(L"HasBoundary").Flag());
+  const Late pattern = Patterns()(L"AddByDefinition", definition);
+  ASSERT_OK(pattern.Result());
+  const Late live = pattern(L"Definition");
+  EXPECT_TRUE(live(L"HasBoundary").Flag());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(live.Put(L"HasBoundary", VARIANT_FALSE));
+  EXPECT_FALSE(live(L"HasBoundary").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  ASSERT_OK(definition.Put(L"HasBoundary", VARIANT_FALSE));
+  EXPECT_FALSE(definition(L"HasBoundary").Flag());
 }
 
 TEST_F(CircularPatternTest, ThroughAnOccurrence) {

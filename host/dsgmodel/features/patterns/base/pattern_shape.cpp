@@ -14,7 +14,7 @@ RDxShapeAfter RDxPattern::GetShapeAfter(const RDxBody& body, const MIxShape& bef
     return RDxShapeAfter::Unknown();
   }
   std::vector<ZmGeMatrix3d> motions;
-  for (std::size_t occurrence = 2; occurrence <= GetOccurrenceCount(); ++occurrence) {
+  for (std::size_t occurrence = 1; occurrence <= GetOccurrenceCount(); ++occurrence) {
     if (IsOccurrenceSuppressed(occurrence)) {
       continue;
     }
@@ -22,7 +22,11 @@ RDxShapeAfter RDxPattern::GetShapeAfter(const RDxBody& body, const MIxShape& bef
     if (!motion) {
       return RDxShapeAfter::Unknown();
     }
-    motions.push_back(*motion);
+    // The first occurrence is the seed itself, unless it is moved from the seed, as one on the
+    // first point of a sketch is when the base point lies elsewhere.
+    if (occurrence > 1 || !(*motion == ZmGeMatrix3d::kIdentity)) {
+      motions.push_back(*motion);
+    }
   }
   if (IsPatternOfPart()) {
     const auto* mirror = KxMetaCast<RDxMirrorPattern>(this);

@@ -1,0 +1,34 @@
+#include "dsgmodel/features/patterns/combine.h"
+
+#include "dsgmodel/body.h"
+#include "modelquery/apart.h"
+
+RSE_DEFINE_OBJECT(RDxCombine);
+
+RDxShapeAfter RDxCombine::GetShapeAfter(const RDxBody&, const MIxShape& before) const {
+  const RDxBodyStateSet* tools = GetState(kToolBodies);
+  const std::optional<RDxOperationEnum> operation = GetValue(kOperation);
+  if (!tools || !operation || !GetValue(kKeepToolBodies).value_or(false)) {
+    return RDxShapeAfter::Unknown();
+  }
+  std::vector<RDxMeasuredShape> measured;
+  std::vector<const MIxShape*> shapes = {&before};
+  for (const RDxBody* tool : tools->GetBodies()) {
+    measured.push_back(tool->GetMeasuredShape());
+  }
+  for (const RDxMeasuredShape& shape : measured) {
+    if (!shape.get()) {
+      return RDxShapeAfter::Unknown();
+    }
+    shapes.push_back(shape.get());
+  }
+  switch (*operation) {
+    case RDxOperationEnum::kNewBody:
+    case RDxOperationEnum::kJoin:
+      return RDxShapeAfter::Made(MIxJoinApart(shapes));
+    case RDxOperationEnum::kCut:
+      return MIxLieApart(shapes) ? RDxShapeAfter::Unchanged() : RDxShapeAfter::Unknown();
+    default:
+      return RDxShapeAfter::Unknown();
+  }
+}

@@ -48,7 +48,7 @@ LONG CurveTypeOf(const RDxCurve3Traversal& traversal) {
   if (KxIsA<RDxCircle3>(curve)) {
     return curve->IsOpen() ? kCircularArcCurve : kCircleCurve;
   }
-  return KxIsA<RDxSpline3, RDxRefSpline3>(curve) ? kBSplineCurve : 0;
+  return KxIsA<RDxSpline3, RDxRefSpline3>(curve) ? LONG{kBSplineCurve} : LONG{0};
 }
 
 }  // namespace

@@ -372,4 +372,24 @@ TEST_F(MoveTest, AMoveSeenThroughAnOccurrenceSaysSo) {
   EXPECT_NEAR(definition(L"MoveOperation", 1)(L"XOffset")(L"Value").Number(), 1, kTolerance);
 }
 
+// A step that leaves the move, by its deletion or a redefinition, takes its dimension along.
+TEST_F(MoveTest, TheDimensionsOfAMoveAreThoseOfItsSteps) {
+  const Late move = AddDrag();
+  const Late live = move(L"Definition");
+  const Late turn = live(L"AddRotateAboutLineMoveOperation", zAxis_, VARIANT_TRUE, L"90 deg");
+  ASSERT_OK(turn.Result());
+  EXPECT_EQ(move(L"FeatureDimensions")(L"Count").Integer(), 4);
+  ASSERT_OK(turn(L"Delete").Result());
+  EXPECT_EQ(move(L"FeatureDimensions")(L"Count").Integer(), 3);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(move(L"FeatureDimensions")(L"Count").Integer(), 4);
+
+  const Late fresh = DefinitionOf(cubeBody_);
+  ASSERT_OK(fresh(L"AddMoveAlongRayMoveOperation", zAxis_, VARIANT_TRUE, L"5 mm").Result());
+  ASSERT_OK(move.Put(L"Definition", fresh));
+  const Late dimensions = move(L"FeatureDimensions");
+  ASSERT_EQ(dimensions(L"Count").Integer(), 1);
+  EXPECT_NEAR(dimensions(L"Item", 1)(L"GetParameter")(L"Value").Number(), 0.5, kTolerance);
+}
+
 }  // namespace

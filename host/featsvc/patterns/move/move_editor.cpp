@@ -1,5 +1,6 @@
 #include "move_editor.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -193,8 +194,30 @@ std::vector<RDxTransform*> TransformsOf(const RDxFeature& move) {
   return set ? set->GetTransforms() : std::vector<RDxTransform*>();
 }
 
-// Within a transaction.
+// The parameters of the steps' operations.
+std::vector<RDxReal*> ParametersOf(const std::vector<RDxTransform*>& transforms) {
+  std::vector<RDxReal*> parameters;
+  for (const RDxTransform* transform : transforms) {
+    RDxMoveOperation* operation = KxOperationOfTransform(*transform);
+    if (const auto* drag = KxMetaCast<RDxTranslator>(operation)) {
+      parameters.insert(parameters.end(), {drag->GetXDist(), drag->GetYDist(), drag->GetZDist()});
+    } else if (const auto* ray = KxMetaCast<RDxRayTranslator>(operation)) {
+      parameters.push_back(ray->GetDistance());
+    } else if (const auto* rotator = KxMetaCast<RDxRotator>(operation)) {
+      parameters.push_back(rotator->GetAngle());
+    }
+  }
+  return parameters;
+}
+
+// Within a transaction. The dimensions of the steps that the move no longer has go with them.
 void SetTransforms(RDxFeature& move, const std::vector<RDxTransform*>& transforms) {
+  const std::vector<RDxReal*> kept = ParametersOf(transforms);
+  for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(move)) {
+    if (std::ranges::find(kept, dimension->GetFeatureDimReal()) == kept.end()) {
+      move.RemoveAttribute(*dimension);
+    }
+  }
   move.SetState(RDxTransformation::kTransforms,
                 move.GetFragment()->CreateHelper<RDxTransformSet>(transforms));
 }

@@ -89,6 +89,8 @@ class StepBuilder {
 
   HRESULT Parameter(const RDxParameterInput& input, RDxUnitKind kind, RDxReal*& parameter) const {
     KX_TRY(RDxParamUtil::MakeModelParameter(fragment_, input, kind, parameter));
+    // The move lists its steps' parameters as its own.
+    move_.AddDependency(parameter);
     move_.AddAttribute<UCxFeatureDimensionStateAttr>(parameter);
     return S_OK;
   }
@@ -210,12 +212,22 @@ std::vector<RDxReal*> ParametersOf(const std::vector<RDxTransform*>& transforms)
   return parameters;
 }
 
-// Within a transaction. The dimensions of the steps that the move no longer has go with them.
+// Within a transaction. The parameters and dimensions of the steps that the move no longer has go
+// with them.
 void SetTransforms(RDxFeature& move, const std::vector<RDxTransform*>& transforms) {
   const std::vector<RDxReal*> kept = ParametersOf(transforms);
+  const auto dropped = [&](const RDxReal* parameter) {
+    return std::ranges::find(kept, parameter) == kept.end();
+  };
   for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(move)) {
-    if (std::ranges::find(kept, dimension->GetFeatureDimReal()) == kept.end()) {
+    if (dropped(dimension->GetFeatureDimReal())) {
       move.RemoveAttribute(*dimension);
+    }
+  }
+  const RDxNodes inputs = move.Dependencies();
+  for (RDxNode* input : inputs) {
+    if (auto* parameter = KxMetaCast<RDxReal>(input); parameter && dropped(parameter)) {
+      move.RemoveDependency(parameter);
     }
   }
   move.SetState(RDxTransformation::kTransforms,

@@ -126,4 +126,17 @@ TEST_F(PatternBoundaryTest, AValueWithoutABoundaryIsRefused) {
   EXPECT_HR(setting(L"BoundaryInclusionType").Result(), E_FAIL);
 }
 
+// A boundary given alone lies at no offset from the pattern, and a copy of the setting says so.
+TEST_F(PatternBoundaryTest, ABoundaryGivenAloneHasNoOffset) {
+  const Late pattern = AddPattern();
+  const Late setting = pattern(L"Definition")(L"BoundarySetting");
+  ASSERT_OK(setting.Put(L"Boundary", profile_));
+  ASSERT_OK(setting.Put(L"FlipBoundaryOffset", true));
+  EXPECT_NEAR(setting(L"BoundaryOffset")(L"Value").Number(), 0, 1e-12);
+  EXPECT_NEAR(OffsetOf(setting), 0, 1e-12);
+  const Late copy = setting(L"Copy");
+  EXPECT_EQ(copy(L"BoundaryOffset").Text(), L"0 mm");
+  EXPECT_TRUE(copy(L"FlipBoundaryOffset").Flag());
+}
+
 }  // namespace

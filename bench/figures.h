@@ -18,3 +18,4 @@ Figures ParameterFigures();
 Figures FeatureFigures();
 Figures PathFigures();
 Figures HoleFigures();
+Figures PatternFigures();

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr Figures (*kAreas[])() = {
-    DispatchFigures, SketchFigures, ParameterFigures, FeatureFigures, PathFigures, HoleFigures,
+    DispatchFigures, SketchFigures, ParameterFigures, FeatureFigures,
+    PathFigures,     HoleFigures,   PatternFigures,
 };
 
 constexpr size_t kRuns = 5;

@@ -4,6 +4,7 @@
 
 #include "dsgmodel/check_sum.h"
 #include "dsgmodel/feature_util.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "idl/sketch3d/codes.h"
 #include "paramcore/fragment.h"
@@ -56,6 +57,35 @@ std::vector<RDxConstraint3*> RDxSketch3d::GetConstraints() const {
   return constraints;
 }
 
+std::vector<RDxCurve3*> RDxSketch3d::GetProfileCurves() const {
+  std::vector<RDxCurve3*> curves;
+  for (RDxGeometry3* geometry : GetGeometries()) {
+    auto* curve = KxMetaCast<RDxCurve3>(geometry);
+    if (curve && !curve->IsConstructionFlagUsed() && !curve->IsWorkGeometry()) {
+      curves.push_back(curve);
+    }
+  }
+  return curves;
+}
+
+std::vector<RDxProfile3d*> RDxSketch3d::GetProfile3ds() const {
+  return RDxFragment::GetImmediateKindOfSuccessors<RDxProfile3d>(*this);
+}
+
+LONG RDxSketch3d::GetProfileNumber(const RDxGeometry3& geometry) const {
+  LONG number = 0;
+  for (const RDxProfile3d* profile : GetProfile3ds()) {
+    ++number;
+    const std::vector<RDxCurve3Traversal*> steps = profile->GetTraversals();
+    if (std::ranges::any_of(steps, [&](const RDxCurve3Traversal* step) {
+          return step->GetCurve3() == &geometry;
+        })) {
+      return number;
+    }
+  }
+  return 0;
+}
+
 std::uint32_t RDxSketch3d::GetCheckSumValue() const {
   KxCheckSum sum;
   for (const RDxGeometry3* geometry : GetGeometries()) {
@@ -97,8 +127,7 @@ LONG RDxPoint3::GetTypeCode() const {
 std::vector<RDxCurve3*> RDxPoint3::GetCurveUses() const {
   std::vector<RDxCurve3*> curves;
   for (RDxCurve3* curve : Dependents().Items<RDxCurve3>()) {
-    const bool uses = curve->GetStartPoint() == this || curve->GetEndPoint() == this;
-    if (uses && std::find(curves.begin(), curves.end(), curve) == curves.end()) {
+    if (curve->UsesPoint(*this) && std::find(curves.begin(), curves.end(), curve) == curves.end()) {
       curves.push_back(curve);
     }
   }

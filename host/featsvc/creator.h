@@ -6,6 +6,9 @@
 #include "patterns/base/base_feature_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/bend_part/bend_part_editor.h"
+#include "patterns/delete_face/delete_face_editor.h"
+#include "patterns/move/move_editor.h"
+#include "patterns/replace_face/replace_face_editor.h"
 #include "patterns/combine/combine_editor.h"
 #include "patterns/core_cavity/core_cavity_editor.h"
 #include "placed/draft/draft_editor.h"
@@ -58,6 +61,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxThreadOperations& Threads() override { return threads_; }
 
   IKxPatternEdits& Patterns() override { return patterns_; }
+  IKxMoveOperations& Moves() override { return moves_; }
+  IKxDeleteFaceOperations& DeleteFaces() override { return deleteFaces_; }
+  IKxReplaceFaceOperations& ReplaceFaces() override { return replaceFaces_; }
   IKxBaseFeatureOperations& BaseFeatures() override { return baseFeatures_; }
   IKxBendPartOperations& BendParts() override { return bendParts_; }
   IKxCombineOperations& Combines() override { return combines_; }
@@ -90,6 +96,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxThreadEditor threads_;
 
   KxPatternEditor patterns_;
+  KxMoveEditor moves_;
+  KxDeleteFaceEditor deleteFaces_;
+  KxReplaceFaceEditor replaceFaces_;
   KxBaseFeatureEditor baseFeatures_;
   KxBendPartEditor bendParts_;
   KxCombineEditor combines_;

@@ -2,6 +2,7 @@
 
 #include "featsvc/feature_service.h"
 #include "patterns/base/pattern_editor.h"
+#include "patterns/move_face/move_face_editor.h"
 #include "placed/chamfer/chamfer_editor.h"
 #include "placed/fillet/fillet_editor.h"
 #include "placed/hole/hole_editor.h"
@@ -19,6 +20,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxThreadOperations& Threads() override { return threads_; }
   IKxSlotOperations& Slots() override { return slots_; }
   IKxPatternCreations& Patterns() override { return patterns_; }
+  IKxMoveFaceOperations& MoveFaces() override { return moveFaces_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -38,4 +40,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxThreadEditor threads_;
   KxSlotEditor slots_{holes_};
   KxPatternCreator patterns_;
+  KxMoveFaceEditor moveFaces_;
 };

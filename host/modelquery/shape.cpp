@@ -171,7 +171,8 @@ MIxShape MIxShape::JoinedApart(const MIxShape& other) const {
 
 void MIxShape::AddApart(const MIxShape& other) {
   const Index offset = elements_.size() - 1;
-  elements_.reserve(elements_.size() + other.elements_.size() - 1);
+  // No reserve of the exact size here: a join of many copies would then move all that it holds
+  // once for each.
   for (Index index = kBodyIndex + 1; index < other.elements_.size(); ++index) {
     MIxElement element = other.elements_[index];
     for (Index& part : element.parts) {

@@ -15,6 +15,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "dsgmodel/geometry3_kinds.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/projected_cut.h"

@@ -75,6 +75,7 @@ inline constexpr KxCodeRange kSketch3dConstraint[] = {{0x500DA00, 0x500DB00},
                                                       {0x502A700, 0x502AD00},
                                                       0x502DD00};
 inline constexpr KxCodeRange kProfile3d[] = {0x500FA00};
+inline constexpr KxCodeRange kProfilePath3d[] = {0x500FB00};
 inline constexpr KxCodeRange kProfileEntity3d[] = {0x500FC00};
 inline constexpr KxCodeRange kSilhouetteCurve[] = {0x501EF00};
 inline constexpr KxCodeRange kIntersectionCurve[] = {0x5022500};

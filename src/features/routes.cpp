@@ -21,6 +21,7 @@ constexpr KxRoute kIdentified[] = {
 
 constexpr KxRoute kAspects[] = {
     {kPath, KxAnswerWithPath},
+    {kFeaturePatternElement, KxAnswerWithPatternElement, kDeclineIsSuccess},
 };
 
 }  // namespace part_feature_routes

@@ -257,6 +257,14 @@ TEST_F(ModelInputsTest, CurvesOfA3DSketchCloseByTheirSharedEnds) {
   };
   EXPECT_TRUE(isClosed({first.Object(), second.Object(), third.Object()}));
   EXPECT_FALSE(isClosed({first.Object(), second.Object()}));
+
+  // A profile of the triangle and the circle is closed; an open run makes it open.
+  const Late profiles = sketch(L"Profiles3D");
+  ASSERT_OK(KxIsClosedLoopInput(profiles(L"AddFromSketch").Object(), closed));
+  EXPECT_TRUE(closed);
+  ASSERT_OK(lines(L"AddByTwoPoints", at(5, 5, 5), at(5, 5, 6)).Result());
+  ASSERT_OK(KxIsClosedLoopInput(profiles(L"AddFromSketch").Object(), closed));
+  EXPECT_FALSE(closed);
 }
 
 TEST_F(ModelInputsTest, ProfileIsClosedWhenAllItsPathsAre) {

@@ -4,9 +4,14 @@
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
 #include "features/patterns/bend_part/bend_part_scene.h"
+#include "features/patterns/circular/circular_scene.h"
+#include "features/patterns/face_edits_scene.h"
+#include "features/patterns/mirror_scene.h"
+#include "features/patterns/moves_scene.h"
 #include "features/patterns/combine/combine_scene.h"
 #include "features/patterns/core_cavity/core_cavity_scene.h"
 #include "features/patterns/plastic/plastic_scene.h"
+#include "features/patterns/rectangular_pattern_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
@@ -41,9 +46,17 @@ std::span<const SceneRow> FeatureScenes() {
       {"FaceDrafts", FaceDraftScene},
       {"Slots", SlotsScene},
 
+      {"CircularPatterns", CircularPatternScene},
+      {"Moves", MovesScene},
+      {"RectangularPatterns", RectangularPatternScene},
+      {"MoveFaces", MoveFacesScene},
+      {"DeleteFaces", DeleteFacesScene},
+      {"ReplaceFaces", ReplaceFacesScene},
       {"PlasticFeatures", PlasticScene},
       {"BaseFeatures", BaseFeatureScene},
       {"BendParts", BendPartScene},
+      {"Mirrors", MirrorScene},
+      {"SketchDrivenPatterns", SketchDrivenPatternScene},
       {"Combines", CombineScene},
       {"CoreCavities", CoreCavityScene},
   };

@@ -8,6 +8,7 @@
 
 #include "apikit/object_collection.h"
 #include "dsgmodel/sketch/pattern2.h"
+#include "idl/features/pattern_boundary.h"
 #include "idl/sketch/patterns.h"
 #include "objstore/database.h"
 #include "sketch/sketch_test.h"
@@ -308,6 +309,47 @@ TEST_F(PatternsTest, LiveWritesEditThePatternAndLaterReadsComeFromIt) {
   EXPECT_HR(live.Put(L"AxisEntity", foreign), E_INVALIDARG);
   EXPECT_TRUE(IsSameObject(live(L"AxisEntity").Object(), origin.Object()));
   EXPECT_EQ(Circles(), 4);
+}
+
+// A refused offset leaves the held one as it was; an accepted text also sets its length.
+TEST_F(PatternsTest, ATransientBoundaryOffsetKeepsItsValueWhenRefused) {
+  const Late setting =
+      circular_(L"CreateDefinition", CollectionOf({circle_}), point_)(L"BoundarySetting");
+  const CComPtr<PatternBoundarySetting> typed = setting.As<PatternBoundarySetting>();
+  const auto offsetNumber = [&] {
+    CComPtr<IDispatch> boundary;
+    double offset = -1;
+    EXPECT_OK(typed->GetBoundaryData(&boundary, nullptr, nullptr, &offset, nullptr));
+    return offset;
+  };
+  ASSERT_OK(setting.Put(L"BoundaryOffset", L"2 cm"));
+  EXPECT_EQ(setting(L"BoundaryOffset").Text(), L"2 cm");
+  EXPECT_NEAR(offsetNumber(), 2, 1e-12);
+
+  const struct {
+    const char* name;
+    HRESULT (*write)(const Late& setting);
+    HRESULT refusal;
+  } refusals[] = {
+      {"a text of no length",
+       [](const Late& held) { return held.Put(L"BoundaryOffset", L"3 deg"); }, E_INVALIDARG},
+      {"a text that is no expression",
+       [](const Late& held) { return held.Put(L"BoundaryOffset", L"2 +* cm"); }, E_INVALIDARG},
+      {"the same through the data",
+       [](const Late& held) {
+         return held(L"SetBoundaryData", CComVariant(static_cast<IDispatch*>(nullptr)),
+                     CComVariant(), CComVariant(), L"3 deg")
+             .Result();
+       },
+       E_FAIL},
+  };
+  for (const auto& refused : refusals) {
+    EXPECT_HR(refused.write(setting), refused.refusal) << refused.name;
+    EXPECT_EQ(setting(L"BoundaryOffset").Text(), L"2 cm") << refused.name;
+    EXPECT_NEAR(offsetNumber(), 2, 1e-12) << refused.name;
+  }
+  ASSERT_OK(setting.Put(L"BoundaryOffset", 1.5));
+  EXPECT_NEAR(setting(L"BoundaryOffset").Number(), 1.5, 1e-12);
 }
 
 TEST_F(PatternsTest, BoundarySettingsKeepWhatIsWrittenToThem) {

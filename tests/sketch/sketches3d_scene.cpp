@@ -1,5 +1,6 @@
 #include "sketch/sketches3d_scene.h"
 
+#include "geomlib/nurb_curve.h"
 #include "support/host_test.h"
 #include "support/transients.h"
 
@@ -32,6 +33,21 @@ Scene Sketches3DScene() {
   const Late equations =
       route(L"SketchEquationCurves3D")(L"Add", 0x18101, L"10 * t", L"20 * t", L"5", 0, 1);
   EXPECT_OK(equations.Result());
+
+  const Late fitPoints = Late(RunningHost())(L"NewCollection");
+  for (const CComVariant& at : {At(5, 0, 0), At(6, 1, 0), At(7, 0, 1), At(8, 2, 2)}) {
+    EXPECT_OK(fitPoints(L"Add", at).Result());
+  }
+  const Late spline = route(L"SketchSplines3D")(L"Add", fitPoints, 0x6702);
+  EXPECT_OK(spline(L"SetHandle", spline(L"FitPoint", 2), true).Result());
+  const Late handle = spline(L"GetHandle", spline(L"FitPoint", 2));
+  EXPECT_OK(handle.Result());
+
+  const ZmGeNurbDefinition<3> segment{1, {{0, 5, 0}, {3, 5, 4}}, {0, 0, 1, 1}, {}, false};
+  const CComPtr<BSplineCurve3d> shape = Transient<BSplineCurve3d>(ZmGeNurbCurve3d(segment));
+  const Late fixed =
+      route(L"SketchFixedSplines3D")(L"Add", CComVariant(static_cast<IDispatch*>(shape)));
+  EXPECT_OK(fixed.Result());
 
   const Late constraints = route(L"GeometricConstraints3D");
   const Late upright = constraints(L"AddParallelToZAxis", line);
@@ -70,9 +86,16 @@ Scene Sketches3DScene() {
   EXPECT_OK(distance.Result());
   const Late angle = dimensions(L"AddTwoLineAngle", line, second);
   EXPECT_OK(angle.Result());
+  const Late splineLength = dimensions(L"AddSplineLength", spline);
+  EXPECT_OK(splineLength.Result());
   const Late height = dimensions(L"AddPointAndPlaneDistance", second(L"EndSketchPoint"),
                                  Late(part.Script())(L"WorkPlanes")(L"Item", 3));
   EXPECT_OK(height.Result());
+
+  const Late profile = route(L"Profiles3D")(L"AddFromSketch");
+  EXPECT_OK(profile.Result());
+  const Late path = profile(L"Item", 1);
+  const Late step = path(L"Item", 1);
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
@@ -84,9 +107,46 @@ Scene Sketches3DScene() {
   const CComPtr<IDispatch> uprightProxy = ProxyOf<IDispatch>(upright.Object(), occurrence);
   const CComPtr<IDispatch> lengthProxy = ProxyOf<IDispatch>(length.Object(), occurrence);
   const CComPtr<IDispatch> equationsProxy = ProxyOf<IDispatch>(equations.Object(), occurrence);
+  const CComPtr<IDispatch> splineProxy = ProxyOf<IDispatch>(spline.Object(), occurrence);
+  const CComPtr<IDispatch> handleProxy = ProxyOf<IDispatch>(handle.Object(), occurrence);
+  const CComPtr<IDispatch> fixedProxy = ProxyOf<IDispatch>(fixed.Object(), occurrence);
+  const CComPtr<IDispatch> splineLengthProxy =
+      ProxyOf<IDispatch>(splineLength.Object(), occurrence);
+  const Late profileProxy = Late(proxy)(L"Profiles3D")(L"Item", 1);
+  const Late pathProxy = profileProxy(L"Item", 1);
+  const Late stepProxy = pathProxy(L"Item", 1);
   return {{part, assembly},
-          {proxy.p, line.Object().p, point.Object().p, circle.Object().p, arc.Object().p,
-           upright.Object().p, parallel.Object().p, lineProxy.p, pointProxy.p, circleProxy.p,
-           length.Object().p, distance.Object().p, angle.Object().p, height.Object().p, arcProxy.p,
-           uprightProxy.p, lengthProxy.p, equations.Object().p, equationsProxy.p}};
+          {proxy.p,
+           line.Object().p,
+           point.Object().p,
+           circle.Object().p,
+           arc.Object().p,
+           upright.Object().p,
+           parallel.Object().p,
+           lineProxy.p,
+           pointProxy.p,
+           circleProxy.p,
+           length.Object().p,
+           distance.Object().p,
+           angle.Object().p,
+           height.Object().p,
+           arcProxy.p,
+           uprightProxy.p,
+           lengthProxy.p,
+           equations.Object().p,
+           equationsProxy.p,
+           spline.Object().p,
+           handle.Object().p,
+           splineProxy.p,
+           handleProxy.p,
+           fixed.Object().p,
+           fixedProxy.p,
+           splineLength.Object().p,
+           splineLengthProxy.p,
+           profile.Object().p,
+           path.Object().p,
+           step.Object().p,
+           profileProxy.Object().p,
+           pathProxy.Object().p,
+           stepProxy.Object().p}};
 }

@@ -30,9 +30,9 @@ class Splines3DTest : public PartTest {
 
   // A spline through the positions, its fit points made with it.
   RDxSpline3* Draw(const std::vector<ZmGePoint3d>& positions, bool closed = false,
-                   ZmGeFitSpacing spacing = ZmGeFitSpacing::kChordLength) {
+                   RDxFitMethod method = RDxFitMethod::kChordLength) {
     RDxSpline3* spline = nullptr;
-    EXPECT_OK(Entities().AddSpline(Sketch(), At(positions), spacing, closed, spline));
+    EXPECT_OK(Entities().AddSpline(Sketch(), At(positions), method, closed, spline));
     return spline;
   }
 
@@ -63,9 +63,9 @@ class Splines3DTest : public PartTest {
 
 TEST_F(Splines3DTest, PassesThroughItsFitPointsInOrder) {
   const std::vector<ZmGePoint3d> positions = {{0, 0, 0}, {2, 1, 0}, {3, 3, 2}, {1, 4, 5}};
-  for (const ZmGeFitSpacing spacing :
-       {ZmGeFitSpacing::kChordLength, ZmGeFitSpacing::kCentripetal, ZmGeFitSpacing::kUniform}) {
-    RDxSpline3* spline = Draw(positions, false, spacing);
+  for (const RDxFitMethod method :
+       {RDxFitMethod::kChordLength, RDxFitMethod::kCentripetal, RDxFitMethod::kUniform}) {
+    RDxSpline3* spline = Draw(positions, false, method);
     ASSERT_TRUE(spline && spline->GetSpline3());
     const ZmGeNurbCurve3d& curve = *spline->GetSpline3();
     const ZmGeInterval range = curve.getInterval();
@@ -84,11 +84,11 @@ TEST_F(Splines3DTest, PassesThroughItsFitPointsInOrder) {
 TEST_F(Splines3DTest, SpacingAndClosureAreEditedAndUndone) {
   const std::vector<ZmGePoint3d> positions = {{0, 0, 0}, {1, 0, 0}, {1, 5, 0}, {0, 5, 1}};
   RDxSpline3* spline = Draw(positions);
-  RDxSpline3* uniform = Draw(positions, false, ZmGeFitSpacing::kUniform);
+  RDxSpline3* uniform = Draw(positions, false, RDxFitMethod::kUniform);
   ASSERT_TRUE(spline && uniform);
   const double chordLength = spline->GetSpline3()->length();
-  ASSERT_OK(Entities().SetSplineFitSpacing(*spline, ZmGeFitSpacing::kUniform));
-  EXPECT_EQ(spline->GetFitSpacing(), ZmGeFitSpacing::kUniform);
+  ASSERT_OK(Entities().SetSplineFitMethod(*spline, RDxFitMethod::kUniform));
+  EXPECT_EQ(spline->GetFitMethod(), RDxFitMethod::kUniform);
   EXPECT_NEAR(spline->GetSpline3()->length(), uniform->GetSpline3()->length(), 1e-9);
   EXPECT_GT(std::abs(spline->GetSpline3()->length() - chordLength), 1e-3);
 
@@ -98,7 +98,7 @@ TEST_F(Splines3DTest, SpacingAndClosureAreEditedAndUndone) {
   ASSERT_OK(part_->Undo());
   ASSERT_OK(part_->Undo());
   EXPECT_TRUE(spline->IsOpen());
-  EXPECT_EQ(spline->GetFitSpacing(), ZmGeFitSpacing::kChordLength);
+  EXPECT_EQ(spline->GetFitMethod(), RDxFitMethod::kChordLength);
   EXPECT_NEAR(spline->GetSpline3()->length(), chordLength, 1e-12);
 
   RDxSpline3* pair = Draw({{0, 0, 0}, {1, 0, 0}});
@@ -143,7 +143,7 @@ TEST_F(Splines3DTest, RefusesFitPointsThatAdmitNoCurveAndBadHandles) {
       {}, {{1, 2, 3}}, {{1, 2, 3}, {1, 2, 3}}, {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}}};
   for (const std::vector<ZmGePoint3d>& positions : refused) {
     EXPECT_HR(
-        Entities().AddSpline(Sketch(), At(positions), ZmGeFitSpacing::kChordLength, false, spline),
+        Entities().AddSpline(Sketch(), At(positions), RDxFitMethod::kChordLength, false, spline),
         E_INVALIDARG);
     EXPECT_FALSE(spline);
   }
@@ -153,7 +153,7 @@ TEST_F(Splines3DTest, RefusesFitPointsThatAdmitNoCurveAndBadHandles) {
   std::vector<KxSketch3dPointInput> twice = At({{5, 5, 5}});
   twice.insert(twice.begin(), {first, nullptr, {}});
   twice.push_back({first, nullptr, {}});
-  EXPECT_HR(Entities().AddSpline(Sketch(), twice, ZmGeFitSpacing::kChordLength, false, spline),
+  EXPECT_HR(Entities().AddSpline(Sketch(), twice, RDxFitMethod::kChordLength, false, spline),
             E_INVALIDARG);
   EXPECT_EQ(Sketch().GetGeometries().size(), 3u);
 
@@ -222,7 +222,7 @@ TEST_F(Splines3DTest, DeletionTakesHandlesAndUnsharedFitPointsAndUndoBringsThemB
   RDxSpline3* other = nullptr;
   ASSERT_OK(Entities().AddSpline(Sketch(),
                                  {{points[2], nullptr, {}}, {nullptr, nullptr, {4, 4, 4}}},
-                                 ZmGeFitSpacing::kChordLength, false, other));
+                                 RDxFitMethod::kChordLength, false, other));
   ASSERT_EQ(Sketch().GetGeometries().size(), 8u);
 
   ASSERT_OK(Entities().DeleteGeometry(*spline));
@@ -262,6 +262,37 @@ TEST_F(Splines3DTest, FollowsItsFitPointsAndUndoesTheirMoves) {
   EXPECT_NEAR(spline->GetSpline3()->length(), 5, 1e-6);
   ASSERT_OK(part_->Undo());
   EXPECT_NEAR(spline->GetSpline3()->length(), 2, 1e-6);
+}
+
+TEST_F(Splines3DTest, ASplineOutlivesItsHandlesAndTheLinesOnItsFitPoints) {
+  RDxSpline3* spline = Draw({{0, 0, 0}, {2, 0, 0}, {4, 1, 0}});
+  ASSERT_TRUE(spline);
+  RDxPoint3* middle = spline->GetFitPoints()[1];
+  RDxHandle3* handle = PlaceHandle(*spline, *middle, {0, 1, 0}, 1);
+  ASSERT_TRUE(handle);
+  ASSERT_OK(Entities().DeleteGeometry(*handle));
+  EXPECT_TRUE(handle->IsDeleted());
+  EXPECT_FALSE(spline->IsDeleted());
+  EXPECT_FALSE(spline->GetHandle(*middle));
+  EXPECT_TRUE(spline->GetSpline3());
+
+  // A line that ends on an inner fit point leaves it to the spline.
+  RDxLine3* line = nullptr;
+  ASSERT_OK(
+      Entities().AddLine(Sketch(), {middle, nullptr, {}}, {nullptr, nullptr, {2, 5, 0}}, {}, line));
+  EXPECT_EQ(middle->GetCurveUses().size(), 2u);
+  ASSERT_OK(Entities().DeleteGeometry(*line));
+  EXPECT_FALSE(middle->IsDeleted());
+  EXPECT_FALSE(spline->IsDeleted());
+  EXPECT_EQ(spline->GetFitPoints().size(), 3u);
+
+  // A fit point merged into another point of the sketch hands the spline over to it.
+  RDxPoint3* other = nullptr;
+  ASSERT_OK(Entities().AddPoint(Sketch(), {nullptr, nullptr, {7, 7, 7}}, false, other));
+  ASSERT_OK(Entities().ConnectPoint(Sketch(), *middle, {other, nullptr, {}}));
+  EXPECT_FALSE(spline->IsDeleted());
+  ASSERT_EQ(spline->GetFitPoints().size(), 3u);
+  EXPECT_EQ(spline->GetFitPoints()[1], other);
 }
 
 }  // namespace

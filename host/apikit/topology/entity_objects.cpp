@@ -1,5 +1,6 @@
 #include "apikit/topology/entity_objects.h"
 
+#include "apikit/topology/object_factory.h"
 #include "apikit/transient_values.h"
 #include "dsgmodel/body.h"
 #include "platform/atl/com_bstr.h"
@@ -71,6 +72,20 @@ HRESULT CKxFace::get_Area(double* area) {
   KX_CLEAR_OUT(area);
   KX_TRY(view_.Check());
   return KxGetValue(Handle().Element()->area, area);
+}
+
+HRESULT CKxFaceShell::get_Type(LONG* type) {
+  constexpr LONG kProxyOffset = 0x70;
+  return KxGetValue(kFaceShellObject + (view_.Occurrence() ? kProxyOffset : 0), type);
+}
+
+HRESULT CKxFaceShell::get_SurfaceBody(SurfaceBody** body) {
+  return view_.GetNeighbour(view_.Entity(), KX_IID_AND_OUT(body));
+}
+
+HRESULT CKxFaceShell::get_NativeObject(REFIID iid, void** result) {
+  KX_TRY(view_.Check());
+  return KxObjectFactory().ShellOfBody(MIxBODY(view_.Entity()), nullptr, iid, result);
 }
 
 HRESULT CKxFace::get_SurfaceBody(SurfaceBody** body) {

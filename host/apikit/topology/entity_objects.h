@@ -62,6 +62,16 @@ class CKxSurfaceBody : public KxEntityObject<SurfaceBody, IKxSurfaceBody> {
   HRESULT get_RangeBox(Box** box) override;
 };
 
+// The one shell of a body, which bounds it: it stands for the body, and lists the body's faces.
+class CKxFaceShell : public KxEntityObject<FaceShell> {
+ public:
+  using KxEntityObject::KxEntityObject;
+
+  HRESULT get_Type(LONG* type) override;
+  HRESULT get_SurfaceBody(SurfaceBody** body) override;
+  HRESULT get_NativeObject(REFIID iid, void** result) override;
+};
+
 // A face.
 class CKxFace : public KxEntityObject<Face, IKxFace> {
  public:

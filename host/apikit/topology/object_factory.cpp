@@ -61,6 +61,16 @@ HRESULT KxObjectFactory::ObjectForPathedObject(const FBxPathedObject& object, RE
   return ObjectFromEntity(picked->Entity(), occurrence, iid, result);
 }
 
+HRESULT KxObjectFactory::ShellOfBody(const MIxBODY& body, IKxComponentOccurrence* occurrence,
+                                     REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(body, E_FAIL);
+  if (occurrence) {
+    KX_TRY(CheckPlacement(body, *occurrence));
+  }
+  return GetOrCreate<CKxFaceShell>(body, occurrence, iid, result);
+}
+
 HRESULT KxObjectFactory::ObjectFromWire(const MIxWire& wire, REFIID iid, void** result) {
   return KxCreateAs<CKxWire>(iid, result, wire);
 }

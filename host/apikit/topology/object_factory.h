@@ -8,6 +8,8 @@ class KxObjectFactory final : public IKxObjectFactory {
   HRESULT ObjectFromEntity(const MIxENTITY& entity, IKxComponentOccurrence* occurrence, REFIID iid,
                            void** result) override;
   HRESULT ObjectForPathedObject(const FBxPathedObject& object, REFIID iid, void** result) override;
+  HRESULT ShellOfBody(const MIxBODY& body, IKxComponentOccurrence* occurrence, REFIID iid,
+                      void** result) override;
   HRESULT ObjectFromWire(const MIxWire& wire, REFIID iid, void** result) override;
   HRESULT ListFromEntities(std::span<const MIxENTITY> entities, IKxComponentOccurrence* occurrence,
                            REFIID iid, void** result) override;

@@ -8,6 +8,7 @@
 #include "idl/sketch/profiles.h"
 #include "paramcore/fragment.h"
 
+RSE_DEFINE_OBJECT(RDxCurveTraversal);
 RSE_DEFINE_OBJECT(RDxCurve2Traversal);
 RSE_DEFINE_OBJECT(RDxLoop);
 
@@ -40,6 +41,19 @@ std::unique_ptr<RDxCurve2Traversal> RDxCurve2Traversal::Detached(RDxDirectedCurv
 
 LONG RDxCurve2Traversal::GetTypeCode() const {
   return kProfileEntityObject;
+}
+
+bool RDxCurve2Traversal::IsSameCurve(const RDxCurveTraversal& other) const {
+  const auto* planar = KxMetaCast<RDxCurve2Traversal>(&other);
+  return planar && planar->GetCurve() == GetCurve();
+}
+
+std::unique_ptr<ZmGeCurve3d> RDxCurve2Traversal::AllocFollowedCurve3d() const {
+  std::unique_ptr<ZmGeCurve3d> curve = RDxICurve2(GetCurve()).AllocZmGeCurve3d();
+  if (!IsForward()) {
+    curve->reverseParam();
+  }
+  return curve;
 }
 
 RDxSketchOccGeom RDxCurve2Traversal::GetCurveEnd(bool start) const {

@@ -7,23 +7,24 @@
 #include "dsgmodel/sketch/views.h"
 #include "geomlib/crossings.h"
 #include "idl/features/swept/path.h"
+#include "idl/sketch3d/profiles.h"
 
 RSE_DEFINE_OBJECT(RDxLoop3);
 
 namespace {
 
-// Lines and arcs: the kinds whose crossings the plane knows in closed form.
-bool IsExact(const RDxCurve2Traversal& traversal) {
-  const RDxGeometryEnum kind = RDxICurve2(traversal.GetCurve()).GetGeometryEnum();
-  return kind == RDxGeometryEnum::kLine || kind == RDxGeometryEnum::kArc;
+// Lines and arcs of a sketch in a plane: the kinds whose crossings the plane knows in closed form.
+const RDxCurve2Traversal* ExactStep(const RDxCurveTraversal& step) {
+  const auto* planar = KxMetaCast<RDxCurve2Traversal>(&step);
+  if (!planar) {
+    return nullptr;
+  }
+  const RDxGeometryEnum kind = RDxICurve2(planar->GetCurve()).GetGeometryEnum();
+  return kind == RDxGeometryEnum::kLine || kind == RDxGeometryEnum::kArc ? planar : nullptr;
 }
 
-std::unique_ptr<ZmGeCurve3d> CurveOf(const RDxCurve2Traversal& traversal) {
-  std::unique_ptr<ZmGeCurve3d> curve = RDxICurve2(traversal.GetCurve()).AllocZmGeCurve3d();
-  if (!traversal.IsForward()) {
-    curve->reverseParam();
-  }
-  return curve;
+std::unique_ptr<ZmGeCurve3d> CurveOf(const RDxCurveTraversal& traversal) {
+  return traversal.AllocFollowedCurve3d();
 }
 
 // The points where two steps may meet: where one ends and the other starts.
@@ -131,40 +132,62 @@ RDxLoop3::RDxLoop3(const RDxCurveChain& chain) {
   }
 }
 
+RDxLoop3::RDxLoop3(std::vector<std::unique_ptr<RDxCurveTraversal>> steps) : own_(std::move(steps)) {
+  for (const std::unique_ptr<RDxCurveTraversal>& step : own_) {
+    traversals_.emplace_back(step.get());
+  }
+}
+
+RDxLoop3::RDxLoop3(const std::vector<RDxCurveTraversal*>& steps)
+    : traversals_(steps.begin(), steps.end()), ofProfile_(true) {}
+
 RDxLoop3::~RDxLoop3() = default;
 
 LONG RDxLoop3::GetTypeCode() const {
+  if (ofProfile_) {
+    return kProfilePath3DObject;
+  }
   return kPathObject;
 }
 
-void RDxLoop3::AddTraversal(RDxCurve2Traversal& traversal) {
+void RDxLoop3::AddTraversal(RDxCurveTraversal& traversal) {
   traversals_.emplace_back(&traversal);
 }
 
-void RDxLoop3::RemoveTraversal(const RDxCurve2Traversal& traversal) {
-  const auto found = std::ranges::find(traversals_, &traversal, &RSeRef<RDxCurve2Traversal>::get);
+void RDxLoop3::RemoveTraversal(const RDxCurveTraversal& traversal) {
+  const auto found = std::ranges::find(traversals_, &traversal, &RSeRef<RDxCurveTraversal>::get);
   if (found != traversals_.end()) {
     traversals_.erase(found);
   }
 }
 
-RDxTraversals RDxLoop3::GetTraversals() const {
-  RDxTraversals present;
-  for (const RSeRef<RDxCurve2Traversal>& traversal : traversals_) {
-    if (traversal && traversal->GetCurve().GetGeometry()) {
+std::vector<RDxCurveTraversal*> RDxLoop3::GetSteps() const {
+  std::vector<RDxCurveTraversal*> present;
+  for (const RSeRef<RDxCurveTraversal>& traversal : traversals_) {
+    if (traversal && traversal->HasCurve()) {
       present.push_back(traversal);
     }
   }
   return present;
 }
 
+RDxTraversals RDxLoop3::GetTraversals() const {
+  RDxTraversals planar;
+  for (RDxCurveTraversal* step : GetSteps()) {
+    if (auto* traversal = KxMetaCast<RDxCurve2Traversal>(step)) {
+      planar.push_back(traversal);
+    }
+  }
+  return planar;
+}
+
 bool RDxLoop3::IsClosed() const {
-  const RDxTraversals steps = GetTraversals();
+  const std::vector<RDxCurveTraversal*> steps = GetSteps();
   if (steps.empty()) {
     return false;
   }
   std::unique_ptr<ZmGeCurve3d> previous = CurveOf(*steps.back());
-  for (const RDxCurve2Traversal* step : steps) {
+  for (const RDxCurveTraversal* step : steps) {
     std::unique_ptr<ZmGeCurve3d> curve = CurveOf(*step);
     if (!previous->endPoint().isEqualTo(curve->startPoint(), RDxOutlines::kJoint)) {
       return false;
@@ -175,9 +198,9 @@ bool RDxLoop3::IsClosed() const {
 }
 
 bool RDxLoop3::IsSelfIntersecting() const {
-  const RDxTraversals steps = GetTraversals();
+  const std::vector<RDxCurveTraversal*> steps = GetSteps();
   std::vector<std::unique_ptr<ZmGeCurve3d>> curves;
-  for (const RDxCurve2Traversal* step : steps) {
+  for (const RDxCurveTraversal* step : steps) {
     curves.push_back(CurveOf(*step));
   }
   const std::size_t count = steps.size();
@@ -186,15 +209,16 @@ bool RDxLoop3::IsSelfIntersecting() const {
       const bool neighbours = second == first + 1 || (first == 0 && second == count - 1);
       const std::vector<ZmGePoint3d> joints =
           neighbours ? JointsOf(*curves[first], *curves[second]) : std::vector<ZmGePoint3d>();
-      if (steps[first]->GetCurve() == steps[second]->GetCurve()) {
+      if (steps[first]->IsSameCurve(*steps[second])) {
         return true;
       }
       if (!BoxesMeet(*curves[first], *curves[second])) {
         continue;
       }
-      const bool exact = steps[first]->GetSketch() == steps[second]->GetSketch() &&
-                         IsExact(*steps[first]) && IsExact(*steps[second]);
-      const bool crossed = exact ? CrossInPlane(*steps[first], *steps[second], joints)
+      const RDxCurve2Traversal* a = ExactStep(*steps[first]);
+      const RDxCurve2Traversal* b = ExactStep(*steps[second]);
+      const bool exact = a && b && a->GetSketch() == b->GetSketch();
+      const bool crossed = exact ? CrossInPlane(*a, *b, joints)
                                  : CrossInSpace(*curves[first], *curves[second], joints);
       if (crossed) {
         return true;
@@ -205,12 +229,12 @@ bool RDxLoop3::IsSelfIntersecting() const {
 }
 
 std::optional<MIxWire> RDxLoop3::GetWire() const {
-  const RDxTraversals steps = GetTraversals();
+  const std::vector<RDxCurveTraversal*> steps = GetSteps();
   if (steps.empty() || steps.size() != traversals_.size()) {
     return std::nullopt;
   }
   MIxWire wire{{}, IsClosed()};
-  for (const RDxCurve2Traversal* step : steps) {
+  for (const RDxCurveTraversal* step : steps) {
     wire.curves.push_back(CurveOf(*step));
   }
   return wire;

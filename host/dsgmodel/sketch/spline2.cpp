@@ -12,17 +12,6 @@ namespace {
 
 constexpr int kCubic = 3;
 
-ZmGeFitSpacing SpacingOf(RDxSpline2::FITMETHOD method) {
-  switch (method) {
-    case RDxSpline2::FITMETHOD::kUniform:
-      return ZmGeFitSpacing::kUniform;
-    case RDxSpline2::FITMETHOD::kCentripetal:
-      return ZmGeFitSpacing::kCentripetal;
-    default:
-      return ZmGeFitSpacing::kChordLength;
-  }
-}
-
 }  // namespace
 
 RSE_DEFINE_OBJECT(RDxFreeformCurve2);
@@ -71,7 +60,7 @@ ZmGeNurbCurve2d RDxSpline2::FitShape() const {
       fitPoints.back().tangent = handle->GetTangentVector() * handle->GetWeight();
     }
   }
-  return ZmGeInterpolate(fitPoints, IsPeriodic(), SpacingOf(GetFitMethod()))
+  return ZmGeInterpolate(fitPoints, IsPeriodic(), RDxSpacingOf(GetFitMethod()))
       .value_or(ZmGeNurbCurve2d());
 }
 

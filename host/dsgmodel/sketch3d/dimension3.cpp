@@ -5,12 +5,14 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/sketch3d/spline3.h"
 #include "idl/sketch3d/constraints/codes.h"
 #include "paramcore/parameters/measured_parameter.h"
 
 RSE_DEFINE_OBJECT(RDxDimension3);
 RSE_DEFINE_OBJECT(RDxDistanceDimension3);
 RSE_DEFINE_OBJECT(RDxAngleDimension3);
+RSE_DEFINE_OBJECT(RDxSplineLengthDimension3);
 
 namespace {
 
@@ -96,6 +98,36 @@ std::optional<double> RDxDistanceDimension3::Measure() const {
     return std::nullopt;
   }
   return (*places)[0].distanceTo((*places)[1]);
+}
+
+namespace {
+
+// The shape of the one spline that a dimension measures; null while it has none.
+const ZmGeNurbCurve3d* ShapeOfSpline(const RDxGeometries3& geometries) {
+  const auto* spline = geometries.size() == 1 ? KxMetaCast<RDxSpline3>(geometries[0]) : nullptr;
+  return spline ? spline->GetSpline3() : nullptr;
+}
+
+}  // namespace
+
+LONG RDxSplineLengthDimension3::GetTypeCode() const {
+  return kSplineLengthDimConstraint3DObject;
+}
+
+std::optional<std::vector<ZmGePoint3d>> RDxSplineLengthDimension3::GetPlaces() const {
+  const ZmGeNurbCurve3d* shape = ShapeOfSpline(GetGeometries());
+  if (!shape) {
+    return std::nullopt;
+  }
+  return std::vector{shape->startPoint(), shape->endPoint()};
+}
+
+std::optional<double> RDxSplineLengthDimension3::Measure() const {
+  const ZmGeNurbCurve3d* shape = ShapeOfSpline(GetGeometries());
+  if (!shape) {
+    return std::nullopt;
+  }
+  return shape->length(shape->getInterval());
 }
 
 LONG RDxAngleDimension3::GetTypeCode() const {

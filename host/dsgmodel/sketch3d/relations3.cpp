@@ -47,6 +47,22 @@ LONG RDxTangent3::GetTypeCode() const {
   return kTangentConstraint3DObject;
 }
 
+LONG RDxTangent3::GetEndCode(const RDxCurve3& curve) const {
+  const RDxGeometries3& geometries = GetGeometries();
+  if (geometries.size() != 2 || (geometries[0] != &curve && geometries[1] != &curve)) {
+    return -1;
+  }
+  const auto* other =
+      KxMetaCast<RDxCurve3>(geometries[0] == &curve ? geometries[1] : geometries[0]);
+  const RDxPoint3* end = curve.GetEndPoint();
+  const bool atEnd = other && end && (other->GetStartPoint() == end || other->GetEndPoint() == end);
+  return atEnd ? 1 : 0;
+}
+
+void RDxTangent3::SetTangentScale(bool first, RDxReal* scale) {
+  (first ? scale1_ : scale2_).Set(scale);
+}
+
 LONG RDxCurvature3::GetTypeCode() const {
   return kSmoothConstraint3DObject;
 }

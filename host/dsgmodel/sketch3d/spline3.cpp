@@ -1,5 +1,6 @@
 #include "dsgmodel/sketch3d/spline3.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "geomlib/line_seg.h"
@@ -17,13 +18,13 @@ T* Live(RDxNode* node) {
 
 }  // namespace
 
-RDxSpline3::RDxSpline3(std::vector<RDxPoint3*> fitPoints, ZmGeFitSpacing spacing, bool closed)
-    : fitPoints_(this, std::vector<RDxNode*>(fitPoints.begin(), fitPoints.end())),
+RDxSpline3::RDxSpline3(RDxFittedSpline3dConstraint* fitted, RDxFitMethod method, bool closed)
+    : fitted_(this, fitted),
       handles_(this),
-      spacing_(this, spacing),
+      method_(this, method),
       closed_(this, closed),
       shape_(this) {
-  for (RDxPoint3* point : fitPoints) {
+  for (RDxPoint3* point : GetFitPoints()) {
     AddDependency(point);
   }
 }
@@ -33,13 +34,53 @@ LONG RDxSpline3::GetTypeCode() const {
 }
 
 std::vector<RDxPoint3*> RDxSpline3::GetFitPoints() const {
-  std::vector<RDxPoint3*> points;
-  for (RDxNode* node : *fitPoints_) {
-    if (auto* point = Live<RDxPoint3>(node)) {
-      points.push_back(point);
-    }
+  const RDxFittedSpline3dConstraint* fitted = fitted_;
+  return fitted ? fitted->GetFitPoints() : std::vector<RDxPoint3*>{};
+}
+
+void RDxSpline3::InsertFitPoint(std::size_t index, RDxPoint3& point) {
+  if (RDxFittedSpline3dConstraint* fitted = fitted_) {
+    fitted->InsertFitPoint(index, point);
+    AddDependency(&point);
+    Touch();
   }
-  return points;
+}
+
+void RDxSpline3::RemoveFitPoint(RDxPoint3& point) {
+  if (RDxFittedSpline3dConstraint* fitted = fitted_) {
+    fitted->RemoveFitPoint(point);
+    RemoveDependency(&point);
+    Touch();
+  }
+}
+
+void RDxSpline3::TruncateAfter(std::size_t index) {
+  if (RDxFittedSpline3dConstraint* fitted = fitted_) {
+    const std::vector<RDxPoint3*> points = fitted->GetFitPoints();
+    fitted->TruncateAfter(index);
+    for (std::size_t dropped = index + 1; dropped < points.size(); ++dropped) {
+      RemoveDependency(points[dropped]);
+    }
+    Touch();
+  }
+}
+
+void RDxSpline3::ReplaceFitPoint(RDxPoint3& former, RDxPoint3& point) {
+  const RDxFittedSpline3dConstraint* fitted = fitted_;
+  const LONG index = fitted ? fitted->GetFitPointIndex(former) : -1;
+  if (index >= 0) {
+    RemoveFitPoint(former);
+    InsertFitPoint(static_cast<std::size_t>(index), point);
+  }
+}
+
+bool RDxSpline3::UsesPoint(const RDxPoint3& point) const {
+  const RDxFittedSpline3dConstraint* fitted = fitted_;
+  return fitted && fitted->GetFitPointIndex(point) >= 0;
+}
+
+RDxLossResponse RDxSpline3::OnInputDeleted(const RDxNode& input) const {
+  return KxIsA<RDxHandle3>(&input) ? RDxLossResponse::kCarryOn : RDxLossResponse::kDeleteToo;
 }
 
 RDxPoint3* RDxSpline3::GetStartPoint() const {
@@ -81,12 +122,32 @@ void RDxSpline3::AddHandle(RDxHandle3& handle) {
   Touch();
 }
 
+void RDxSpline3::RemoveHandle(RDxHandle3& handle) {
+  handles_.Edit([&](std::vector<RDxNode*>& handles) {
+    handles.erase(std::remove(handles.begin(), handles.end(), &handle), handles.end());
+  });
+  RemoveDependency(&handle);
+  Touch();
+}
+
+RDxNodes RDxSpline3::GetOwnedNodes() const {
+  RDxNodes owned;
+  if (RDxFittedSpline3dConstraint* fitted = fitted_) {
+    owned.push_back(fitted);
+  }
+  return owned;
+}
+
 std::unique_ptr<ZmGeCurve3d> RDxSpline3::AllocZmGeCurve3d() const {
   const ZmGeNurbCurve3d* shape = GetSpline3();
   return shape ? shape->clone() : nullptr;
 }
 
 HRESULT RDxSpline3::Compute() {
+  if (IsFixed()) {
+    shape_.Set(*given_);
+    return shape_->has_value() ? S_OK : E_INVALIDARG;
+  }
   std::vector<ZmGeFitPoint<3>> points;
   for (RDxPoint3* point : GetFitPoints()) {
     ZmGeFitPoint<3> fit{point->GetPoint()};
@@ -96,7 +157,7 @@ HRESULT RDxSpline3::Compute() {
     }
     points.push_back(fit);
   }
-  std::optional<ZmGeNurbCurve3d> shape = ZmGeInterpolate<3>(points, *closed_, *spacing_);
+  std::optional<ZmGeNurbCurve3d> shape = ZmGeInterpolate<3>(points, *closed_, GetFitSpacing());
   shape_.Set(std::move(shape));
   return shape_->has_value() ? S_OK : E_INVALIDARG;
 }

@@ -24,6 +24,10 @@ class IKxObjectFactory {
   virtual HRESULT ObjectForPathedObject(const FBxPathedObject& object, REFIID iid,
                                         void** result) = 0;
 
+  // The `FaceShell` that bounds a body; a body here has one. E_FAIL for a body that does not exist.
+  virtual HRESULT ShellOfBody(const MIxBODY& body, IKxComponentOccurrence* occurrence, REFIID iid,
+                              void** result) = 0;
+
   // A new `Wire` each time.
   virtual HRESULT ObjectFromWire(const MIxWire& wire, REFIID iid, void** result) = 0;
 

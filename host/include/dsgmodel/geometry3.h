@@ -30,7 +30,9 @@ enum class RDxWorkFlag : std::uint32_t {
 };
 
 class RDxConstraint3;
+class RDxCurve3;
 class RDxGeometry3;
+class RDxProfile3d;
 
 // A sketch in space. Its geometry is what names it as its sketch.
 class KX_HOST_API RDxSketch3d : public RDxSketch {
@@ -43,6 +45,12 @@ class KX_HOST_API RDxSketch3d : public RDxSketch {
   // What relates its geometry, in order of creation, without the groups that define work
   // features and their members.
   std::vector<RDxConstraint3*> GetConstraints() const;
+  // The curves that profiles and paths are made of: all but construction geometry.
+  std::vector<RDxCurve3*> GetProfileCurves() const;
+  // Its profiles, in order of creation.
+  std::vector<RDxProfile3d*> GetProfile3ds() const;
+  // The place, from 1, of the first of its profiles that takes the geometry; 0 for none.
+  LONG GetProfileNumber(const RDxGeometry3& geometry) const;
 
   // Changes with the kinds and the shapes of the geometry.
   std::uint32_t GetCheckSumValue() const;
@@ -154,6 +162,10 @@ class KX_HOST_API RDxCurve3 : public RDxGeometry3 {
   // Each is null for a curve that has no such point.
   virtual RDxPoint3* GetStartPoint() const { return nullptr; }
   virtual RDxPoint3* GetEndPoint() const { return nullptr; }
+  // Whether the curve stands on the point: at an end, or as a spline through it.
+  virtual bool UsesPoint(const RDxPoint3& point) const {
+    return GetStartPoint() == &point || GetEndPoint() == &point;
+  }
 
   // False for a curve that closes on itself, as a full circle does.
   virtual bool IsOpen() const { return true; }

@@ -16,6 +16,8 @@ class KX_HOST_API RDxRefSpline3 : public RDxCurve3 {
 
   // True for a spline whose shape equations give.
   virtual bool IsEquationDrivenCurve() const { return false; }
+  // The relation that computes the shape from other geometry; null for a spline tied to nothing.
+  virtual RDxNode* GetSplineConstraint() const { return nullptr; }
 };
 
 // A cone or a cylinder.

@@ -27,6 +27,9 @@ class IKxFaceDraftOperations;
 class IKxThreadOperations;
 
 class IKxPatternEdits;
+class IKxMoveOperations;
+class IKxDeleteFaceOperations;
+class IKxReplaceFaceOperations;
 class IKxBaseFeatureOperations;
 class IKxBendPartOperations;
 class IKxCombineOperations;
@@ -64,6 +67,9 @@ class IKxFeatureCreator {
   virtual IKxThreadOperations& Threads() = 0;
 
   virtual IKxPatternEdits& Patterns() = 0;
+  virtual IKxMoveOperations& Moves() = 0;
+  virtual IKxDeleteFaceOperations& DeleteFaces() = 0;
+  virtual IKxReplaceFaceOperations& ReplaceFaces() = 0;
   virtual IKxBaseFeatureOperations& BaseFeatures() = 0;
   virtual IKxBendPartOperations& BendParts() = 0;
   virtual IKxCombineOperations& Combines() = 0;

@@ -11,6 +11,7 @@ class IKxHoleOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
+class IKxMoveFaceOperations;
 class IKxThreadOperations;
 class IKxPatternCreations;
 class MIxENTITY;
@@ -33,6 +34,9 @@ class IKxFeatureService {
   virtual IKxThreadOperations& Threads() = 0;
   virtual IKxSlotOperations& Slots() = 0;
   virtual IKxPatternCreations& Patterns() = 0;
+
+  // Face moves.
+  virtual IKxMoveFaceOperations& MoveFaces() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -61,6 +61,10 @@ class IKxSketch3dConstraintOperations {
   virtual HRESULT AddLineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& line,
                                          const ZmGePoint3d& textPosition, bool driven,
                                          RDxConstraint3*& dimension) = 0;
+  // E_INVALIDARG for anything but a spline of the sketch through fit points.
+  virtual HRESULT AddSplineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& spline,
+                                           const ZmGePoint3d& textPosition, bool driven,
+                                           RDxConstraint3*& dimension) = 0;
   virtual HRESULT AddTwoPointDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& first,
                                                RDxGeometry3& second,
                                                const ZmGePoint3d& textPosition, bool driven,

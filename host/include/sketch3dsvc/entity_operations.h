@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "dsgmodel/fit_method.h"
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/equation_coordinates3.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/interpolation.h"
+#include "geomlib/nurb_curve.h"
 
 class RDxHandle3;
 class RDxSpline3;
@@ -24,6 +26,15 @@ struct KxSketch3dLineOptions {
   bool flag = false;
   double number = 0.0;
   std::wstring text;
+};
+
+// A shape given outright, and where its ends go: each to a point of the sketch, which is drawn
+// there, onto a work point that it is then tied to, or to a point of its own. A periodic shape
+// has its start only.
+struct KxFixedSpline3dInput {
+  ZmGeNurbCurve3d shape;
+  KxSketch3dPointInput start;
+  KxSketch3dPointInput end;
 };
 
 // Makes and edits the points and lines of 3D sketches, and what every entity has.
@@ -55,22 +66,55 @@ class IKxSketch3dEntityOperations {
   // Its end points go to the ends of the shape.
   virtual HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) = 0;
 
-  // A spline through the fit points in order, each a point of the sketch or one of its own.
-  // E_INVALIDARG for fewer than two, for one of another sketch or document, for one point given
-  // twice, or for neighbours on one position.
+  // A spline through the fit points in order, each a point of the sketch or one of its own; the
+  // fit points are kept by a fitted-spline constraint. E_INVALIDARG for fewer than two, for one
+  // of another sketch or document, for one point given twice, for neighbours on one position, or
+  // for a method that lays no curve through points (fixed, control polygon).
   virtual HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
-                            ZmGeFitSpacing spacing, bool closed, RDxSpline3*& spline) = 0;
+                            RDxFitMethod method, bool closed, RDxSpline3*& spline) = 0;
   // E_INVALIDARG where the fit points admit no such curve; the spline keeps its shape then.
-  virtual HRESULT SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) = 0;
+  virtual HRESULT SetSplineFitMethod(RDxSpline3& spline, RDxFitMethod method) = 0;
   virtual HRESULT SetSplineClosed(RDxSpline3& spline, bool closed) = 0;
+  virtual HRESULT SetSplineTension(RDxSpline3& spline, LONG tension) = 0;
+  // A new fit point before the one at `position`; below 0 it comes first, past the last it comes
+  // last. E_INVALIDARG as for adding.
+  virtual HRESULT InsertSplineFitPoint(RDxSpline3& spline, const KxSketch3dPointInput& input,
+                                       LONG position, RDxPoint3*& point) = 0;
+  // The point leaves the spline, and goes when no other curve uses it. E_INVALIDARG for a point
+  // that is not one of the spline's, or where fewer than two would be left.
+  virtual HRESULT DeleteSplineFitPoint(RDxSpline3& spline, RDxPoint3& point) = 0;
+  // The spline ends at an inner fit point, and a new spline of its kind runs on from there
+  // through the rest. E_INVALIDARG for a point that is not an inner fit point of an open spline.
+  virtual HRESULT SplitSplineAtFitPoint(RDxSpline3& spline, RDxPoint3& point,
+                                        RDxSpline3*& rest) = 0;
   // A handle at one of the spline's fit points, its tip one weight along the tangent. E_INVALIDARG
   // for a point that is not one of the spline's, one that has a handle already, a tangent of no
   // length or a negative weight.
   virtual HRESULT AddHandle(RDxSpline3& spline, RDxPoint3& fitPoint, const ZmGeVector3d& tangent,
                             double weight, RDxHandle3*& handle) = 0;
+  // The handle at the fit point goes, or a new one comes that leaves the shape as it is.
+  virtual HRESULT ToggleHandle(RDxSpline3& spline, RDxPoint3& fitPoint) = 0;
+  // The tangent scale of the spline at its end point (or at its start point), where the first
+  // tangent constraint that holds that end keeps it, becomes a model parameter of the value.
+  // E_FAIL where no tangent constraint holds that end.
+  virtual HRESULT PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) = 0;
+  // The same scale times the factor: -1 turns the tangent round. E_FAIL as above.
+  virtual HRESULT ScaleSplineTangent(RDxSpline3& spline, bool atEnd, double factor) = 0;
   // E_INVALIDARG for a tangent of no length or a negative weight; the tip follows.
   virtual HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) = 0;
   virtual HRESULT SetHandleWeight(RDxHandle3& handle, double weight) = 0;
+
+  // A spline of the given shape, fixed by method. E_INVALIDARG for a shape that is not a sound
+  // B-spline, or for ends as for lines.
+  virtual HRESULT AddFixedSpline(RDxSketch3d& sketch, const KxFixedSpline3dInput& input,
+                                 RDxSpline3*& spline) = 0;
+  // The end points go to the new shape's ends; a point that is named for an end takes the place
+  // of the one there. E_FAIL for a spline that is not fixed.
+  virtual HRESULT ReplaceFixedSplineShape(RDxSpline3& spline,
+                                          const KxFixedSpline3dInput& input) = 0;
+  // The same spline becomes one through fit points taken along its shape, on the same ends.
+  // E_FAIL for a spline that is not fixed.
+  virtual HRESULT ConvertFixedSplineToSpline(RDxSpline3& spline) = 0;
 
   // A curve whose shape the three equations give, their argument running from the start to the
   // end value; the two values become unitless parameters of the model. E_INVALIDARG for

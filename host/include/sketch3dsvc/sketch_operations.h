@@ -7,6 +7,7 @@
 #include "dsgmodel/geometry3.h"
 
 class RDxPart;
+class RDxProfile3d;
 
 // Makes 3D sketches and changes them as wholes.
 class IKxSketch3dSketchOperations {
@@ -38,4 +39,13 @@ class IKxSketch3dSketchOperations {
 
   // Computes again its geometry, and what is built on that.
   virtual HRESULT UpdateSketch(RDxSketch3d& sketch) = 0;
+
+  // A profile of the sketch's curves other than construction ones, chained where exactly two of
+  // them share an end point. E_FAIL for a sketch without such curves; E_INVALIDARG for a sketch
+  // of another part.
+  virtual HRESULT AddProfile3d(RDxSketch3d& sketch, RDxProfile3d*& profile) = 0;
+  virtual HRESULT AddProfile3dInPart(RDxPart& part, RDxSketch3d& sketch,
+                                     RDxProfile3d*& profile) = 0;
+  // E_FAIL while anything depends on its wire set.
+  virtual HRESULT DeleteProfile3d(RDxProfile3d& profile) = 0;
 };

@@ -7,6 +7,7 @@
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
+#include "dsgmodel/sketch3d/spline3.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -233,6 +234,20 @@ HRESULT KxSketch3dConstraintEditor::AddLineLengthDimension(RDxSketch3d& sketch, 
   dimension = nullptr;
   KX_REQUIRE(IsOfSketch(sketch, line) && KxIsA<RDxLine3>(&line), E_INVALIDARG);
   return AddDimension<RDxDistanceDimension3>(sketch, {&line}, textPosition, driven, dimension);
+}
+
+HRESULT KxSketch3dConstraintEditor::AddSplineLengthDimension(RDxSketch3d& sketch,
+                                                             RDxGeometry3& spline,
+                                                             const ZmGePoint3d& textPosition,
+                                                             bool driven,
+                                                             RDxConstraint3*& dimension) {
+  dimension = nullptr;
+  const auto* fitted = KxMetaCast<RDxSpline3>(&spline);
+  KX_REQUIRE(IsOfSketch(sketch, spline) && fitted && fitted->GetFittedSplineConstraint() &&
+                 !fitted->IsFixed() && !fitted->IsControlPolygonSpline(),
+             E_INVALIDARG);
+  return AddDimension<RDxSplineLengthDimension3>(sketch, {&spline}, textPosition, driven,
+                                                 dimension);
 }
 
 HRESULT KxSketch3dConstraintEditor::AddTwoPointDistanceDimension(

@@ -29,6 +29,9 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
   HRESULT AddLineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& line,
                                  const ZmGePoint3d& textPosition, bool driven,
                                  RDxConstraint3*& dimension) override;
+  HRESULT AddSplineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& spline,
+                                   const ZmGePoint3d& textPosition, bool driven,
+                                   RDxConstraint3*& dimension) override;
   HRESULT AddTwoPointDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& first,
                                        RDxGeometry3& second, const ZmGePoint3d& textPosition,
                                        bool driven, RDxConstraint3*& dimension) override;

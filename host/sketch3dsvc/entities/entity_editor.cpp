@@ -9,6 +9,7 @@
 #include "dsgmodel/sketch3d/equation_curve3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
+#include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "paramcore/parameters/param_util.h"
 
@@ -36,6 +37,77 @@ RDxPoint3* PlacePoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
     fragment.Create<RDxCoincident3>(point, input.tiedTo);
   }
   return point;
+}
+
+bool IsFittingMethod(RDxFitMethod method) {
+  return method == RDxFitMethod::kUniform || method == RDxFitMethod::kCentripetal ||
+         method == RDxFitMethod::kChordLength;
+}
+
+// Within a transaction: a spline of the sketch with the constraint that keeps its fit points.
+RDxSpline3* MakeSpline(RDxSketch3d& sketch, const std::vector<RDxPoint3*>& points,
+                       RDxFitMethod method, bool closed) {
+  RDxFragment& fragment = *sketch.GetFragment();
+  auto* fitted = fragment.Create<RDxFittedSpline3dConstraint>(points);
+  auto* spline = fragment.Create<RDxSpline3>(fitted, method, closed);
+  spline->SetSketch3d(&sketch);
+  return spline;
+}
+
+// Within a transaction: a handle at the fit point with a tip of its own.
+RDxHandle3* MakeHandle(RDxSpline3& spline, RDxPoint3& fitPoint, const ZmGeVector3d& tangent,
+                       double weight) {
+  RDxFragment& fragment = *spline.GetFragment();
+  auto* tip = fragment.Create<RDxPoint3>(fitPoint.GetPoint());
+  tip->SetSketch3d(spline.GetSketch3d());
+  auto* handle = fragment.Create<RDxHandle3>(&spline, &fitPoint, tip, tangent, weight);
+  handle->SetSketch3d(spline.GetSketch3d());
+  handle->Place(tangent, weight);
+  spline.AddHandle(*handle);
+  return handle;
+}
+
+// Within a transaction: the point that stands at one end of a fixed shape.
+RDxPoint3* PlaceEnd(RDxSketch3d& sketch, KxSketch3dPointInput input, const ZmGePoint3d& end) {
+  input.position = end;
+  RDxPoint3* point = PlacePoint(sketch, input);
+  point->SetPoint(end);
+  return point;
+}
+
+bool AreUsableEnds(const RDxSketch3d& sketch, const KxFixedSpline3dInput& input) {
+  return input.shape.isValid() && IsUsable(sketch, input.start) && IsUsable(sketch, input.end) &&
+         (!input.start.sketchPoint || input.start.sketchPoint != input.end.sketchPoint);
+}
+
+// Where a tangent constraint keeps the scale of one end of a spline.
+struct TangentScaleSite {
+  RDxTangent3* tangent = nullptr;
+  bool first = false;
+
+  RDxReal* Scale() const {
+    return first ? tangent->GetCurve1TangentScale() : tangent->GetCurve2TangentScale();
+  }
+  // Within a transaction: the scale as a model parameter of the value.
+  HRESULT Publish(double value) const {
+    RDxReal* parameter = nullptr;
+    KX_TRY(RDxParamUtil::MakeModelParameter(*tangent->GetFragment(), value, RDxUnitKind::kUnitless,
+                                            parameter));
+    tangent->SetTangentScale(first, parameter);
+    return S_OK;
+  }
+};
+
+// The first tangent constraint that holds that end of the spline. E_FAIL where none does.
+HRESULT FindTangentScale(RDxSpline3& spline, bool atEnd, TangentScaleSite& site) {
+  for (RDxTangent3* tangent : spline.Dependents().Items<RDxTangent3>()) {
+    const RDxGeometries3& curves = tangent->GetGeometries();
+    if (curves.size() == 2 && (tangent->GetEndCode(spline) == 1) == atEnd) {
+      site = {tangent, curves[0] == &spline};
+      return S_OK;
+    }
+  }
+  return E_FAIL;
 }
 
 }  // namespace
@@ -178,12 +250,14 @@ HRESULT KxSketch3dEntityEditor::ConnectPoint(RDxSketch3d& sketch, RDxPoint3& poi
   if (RDxPoint3* other = target.sketchPoint) {
     // The curves of this point go over to the other, so the two no longer share a curve.
     for (RDxCurve3* curve : point.GetCurveUses()) {
-      KX_REQUIRE(curve->GetStartPoint() != other && curve->GetEndPoint() != other, E_INVALIDARG);
+      KX_REQUIRE(!curve->UsesPoint(*other), E_INVALIDARG);
     }
     return point.Transact(kEditName, [&] {
       for (RDxCurve3* curve : point.GetCurveUses()) {
         if (auto* line = KxMetaCast<RDxSketchLine3>(curve)) {
           line->ReplacePoint(point, *other);
+        } else if (auto* spline = KxMetaCast<RDxSpline3>(curve)) {
+          spline->ReplaceFitPoint(point, *other);
         }
       }
       point.Delete();
@@ -252,9 +326,9 @@ HRESULT KxSketch3dEntityEditor::ToggleCurveFlag(RDxCurve3& curve) {
 
 HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
                                           const std::vector<KxSketch3dPointInput>& fitPoints,
-                                          ZmGeFitSpacing spacing, bool closed,
-                                          RDxSpline3*& spline) {
+                                          RDxFitMethod method, bool closed, RDxSpline3*& spline) {
   spline = nullptr;
+  KX_REQUIRE(IsFittingMethod(method), E_INVALIDARG);
   KX_REQUIRE(fitPoints.size() >= 2, E_INVALIDARG);
   std::vector<const RDxPoint3*> given;
   for (const KxSketch3dPointInput& input : fitPoints) {
@@ -271,8 +345,7 @@ HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
     for (const KxSketch3dPointInput& input : fitPoints) {
       points.push_back(PlacePoint(sketch, input));
     }
-    made = sketch.GetFragment()->Create<RDxSpline3>(std::move(points), spacing, closed);
-    made->SetSketch3d(&sketch);
+    made = MakeSpline(sketch, points, method, closed);
   }));
   spline = made;
   return S_OK;
@@ -321,8 +394,91 @@ HRESULT KxSketch3dEntityEditor::RedefineEquationCurve(RDxRefSpline3& curve,
   });
 }
 
-HRESULT KxSketch3dEntityEditor::SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) {
-  return spline.Transact(kEditName, [&] { spline.SetFitSpacing(spacing); });
+HRESULT KxSketch3dEntityEditor::SetSplineFitMethod(RDxSpline3& spline, RDxFitMethod method) {
+  KX_REQUIRE(IsFittingMethod(method) && spline.GetFittedSplineConstraint(), E_INVALIDARG);
+  return spline.Transact(kEditName, [&] { spline.SetFitMethod(method); });
+}
+
+HRESULT KxSketch3dEntityEditor::SetSplineTension(RDxSpline3& spline, LONG tension) {
+  return spline.Transact(kEditName, [&] { spline.SetTension(tension); });
+}
+
+HRESULT KxSketch3dEntityEditor::InsertSplineFitPoint(RDxSpline3& spline,
+                                                     const KxSketch3dPointInput& input,
+                                                     LONG position, RDxPoint3*& point) {
+  point = nullptr;
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  RDxSketch3d* sketch = spline.GetSketch3d();
+  KX_REQUIRE(fitted && sketch, E_FAIL);
+  KX_REQUIRE(IsUsable(*sketch, input), E_INVALIDARG);
+  KX_REQUIRE(!input.sketchPoint || fitted->GetFitPointIndex(*input.sketchPoint) < 0, E_INVALIDARG);
+  const std::size_t index = position < 0 ? 0 : static_cast<std::size_t>(position);
+  RDxPoint3* made = nullptr;
+  KX_TRY(spline.Transact(kEditName, [&] {
+    made = PlacePoint(*sketch, input);
+    spline.InsertFitPoint(index, *made);
+  }));
+  point = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::DeleteSplineFitPoint(RDxSpline3& spline, RDxPoint3& point) {
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  KX_REQUIRE(fitted, E_FAIL);
+  KX_REQUIRE(fitted->GetFitPointIndex(point) >= 0, E_INVALIDARG);
+  KX_REQUIRE(fitted->GetNumFitPoints() > 2, E_INVALIDARG);
+  return spline.Transact(kEditName, [&]() -> HRESULT {
+    RDxNodes gone;
+    RDxHandle3* handle = spline.GetHandle(point);
+    if (handle) {
+      spline.RemoveHandle(*handle);
+      gone = {handle, handle->GetTipPoint()};
+    }
+    spline.RemoveFitPoint(point);
+    // A point that only the spline held goes with it.
+    const RDxNodes users = point.Dependents().Items<RDxNode>();
+    const bool used = std::any_of(users.begin(), users.end(),
+                                  [&](const RDxNode* user) { return user != handle; });
+    if (!used && !point.IsWorkGeometry()) {
+      gone.push_back(&point);
+    }
+    return RDxFragment::DeleteNodes(gone);
+  });
+}
+
+HRESULT KxSketch3dEntityEditor::SplitSplineAtFitPoint(RDxSpline3& spline, RDxPoint3& point,
+                                                      RDxSpline3*& rest) {
+  rest = nullptr;
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  RDxSketch3d* sketch = spline.GetSketch3d();
+  KX_REQUIRE(fitted && sketch, E_FAIL);
+  const std::vector<RDxPoint3*> points = fitted->GetFitPoints();
+  const LONG at = fitted->GetFitPointIndex(point);
+  KX_REQUIRE(!spline.IsClosed() && at > 0 && static_cast<std::size_t>(at) + 1 < points.size(),
+             E_INVALIDARG);
+  RDxSpline3* made = nullptr;
+  KX_TRY(spline.Transact(L"Split 3D Spline", [&]() -> HRESULT {
+    const std::vector<RDxPoint3*> tail(points.begin() + at, points.end());
+    made = MakeSpline(*sketch, tail, spline.GetFitMethod(), false);
+    made->SetTension(spline.GetTension());
+    // The handles beyond the split go over to the new spline.
+    RDxNodes gone;
+    for (RDxHandle3* handle : spline.GetHandles()) {
+      if (fitted->GetFitPointIndex(*handle->GetTangentPoint()) <= at) {
+        continue;
+      }
+      RDxHandle3* moved = MakeHandle(*made, *handle->GetTangentPoint(), handle->GetTangentVector(),
+                                     handle->GetWeight());
+      moved->SetConstruction(handle->IsConstructionFlagUsed());
+      spline.RemoveHandle(*handle);
+      gone.push_back(handle);
+      gone.push_back(handle->GetTipPoint());
+    }
+    spline.TruncateAfter(static_cast<std::size_t>(at));
+    return RDxFragment::DeleteNodes(gone);
+  }));
+  rest = made;
+  return S_OK;
 }
 
 HRESULT KxSketch3dEntityEditor::SetSplineClosed(RDxSpline3& spline, bool closed) {
@@ -338,17 +494,32 @@ HRESULT KxSketch3dEntityEditor::AddHandle(RDxSpline3& spline, RDxPoint3& fitPoin
   KX_REQUIRE(!spline.GetHandle(fitPoint), E_INVALIDARG);
   KX_REQUIRE(tangent.isDirection() && weight >= 0, E_INVALIDARG);
   RDxHandle3* made = nullptr;
-  KX_TRY(spline.Transact(L"Create 3D Spline Handle", [&] {
-    RDxFragment& fragment = *spline.GetFragment();
-    auto* tip = fragment.Create<RDxPoint3>(fitPoint.GetPoint());
-    tip->SetSketch3d(spline.GetSketch3d());
-    made = fragment.Create<RDxHandle3>(&spline, &fitPoint, tip, tangent, weight);
-    made->SetSketch3d(spline.GetSketch3d());
-    made->Place(tangent, weight);
-    spline.AddHandle(*made);
-  }));
+  KX_TRY(spline.Transact(L"Create 3D Spline Handle",
+                         [&] { made = MakeHandle(spline, fitPoint, tangent, weight); }));
   handle = made;
   return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::ToggleHandle(RDxSpline3& spline, RDxPoint3& fitPoint) {
+  const RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  KX_REQUIRE(fitted, E_FAIL);
+  const LONG index = fitted->GetFitPointIndex(fitPoint);
+  KX_REQUIRE(index >= 0, E_INVALIDARG);
+  if (RDxHandle3* handle = spline.GetHandle(fitPoint)) {
+    return spline.Transact(L"Delete 3D Spline Handle", [&] {
+      spline.RemoveHandle(*handle);
+      return RDxFragment::DeleteNodes({handle, handle->GetTipPoint()});
+    });
+  }
+  // The new handle keeps the derivative that the spline has there, so the shape stays.
+  const ZmGeNurbCurve3d* shape = spline.GetSpline3();
+  KX_REQUIRE(shape, E_FAIL);
+  const std::vector<double> params = shape->distinctKnots();
+  KX_REQUIRE(static_cast<std::size_t>(index) < params.size(), E_FAIL);
+  const ZmGeVector3d derivative = shape->derivativeAt(params[static_cast<std::size_t>(index)]);
+  KX_REQUIRE(derivative.isDirection(), E_FAIL);
+  RDxHandle3* handle = nullptr;
+  return AddHandle(spline, fitPoint, derivative, derivative.length(), handle);
 }
 
 HRESULT KxSketch3dEntityEditor::SetHandleTangentVector(RDxHandle3& handle,
@@ -360,4 +531,101 @@ HRESULT KxSketch3dEntityEditor::SetHandleTangentVector(RDxHandle3& handle,
 HRESULT KxSketch3dEntityEditor::SetHandleWeight(RDxHandle3& handle, double weight) {
   KX_REQUIRE(weight >= 0, E_INVALIDARG);
   return handle.Transact(kEditName, [&] { handle.Place(handle.GetTangentVector(), weight); });
+}
+
+HRESULT KxSketch3dEntityEditor::PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) {
+  TangentScaleSite site;
+  KX_TRY(FindTangentScale(spline, atEnd, site));
+  const RDxReal* scale = site.Scale();
+  if (scale && !scale->IsInternalParameter()) {
+    return S_OK;
+  }
+  return site.tangent->Transact(kEditName, [&] { return site.Publish(value); });
+}
+
+HRESULT KxSketch3dEntityEditor::ScaleSplineTangent(RDxSpline3& spline, bool atEnd, double factor) {
+  TangentScaleSite site;
+  KX_TRY(FindTangentScale(spline, atEnd, site));
+  return site.tangent->Transact(kEditName, [&]() -> HRESULT {
+    RDxReal* scale = site.Scale();
+    if (!scale) {
+      return site.Publish(factor);
+    }
+    return RDxParamUtil::SetParameter(*scale, scale->GetValue() * factor);
+  });
+}
+
+HRESULT KxSketch3dEntityEditor::AddFixedSpline(RDxSketch3d& sketch,
+                                               const KxFixedSpline3dInput& input,
+                                               RDxSpline3*& spline) {
+  spline = nullptr;
+  KX_REQUIRE(AreUsableEnds(sketch, input), E_INVALIDARG);
+  const bool periodic = input.shape.isPeriodic();
+  RDxSpline3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Fixed Spline", [&] {
+    std::vector<RDxPoint3*> ends{PlaceEnd(sketch, input.start, input.shape.startPoint())};
+    if (!periodic) {
+      ends.push_back(PlaceEnd(sketch, input.end, input.shape.endPoint()));
+    }
+    made = MakeSpline(sketch, ends, RDxFitMethod::kFixed, periodic);
+    made->SetFixedShape(input.shape);
+  }));
+  spline = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::ReplaceFixedSplineShape(RDxSpline3& spline,
+                                                        const KxFixedSpline3dInput& input) {
+  RDxSketch3d* sketch = spline.GetSketch3d();
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  KX_REQUIRE(sketch && fitted && spline.IsFixed(), E_FAIL);
+  KX_REQUIRE(AreUsableEnds(*sketch, input), E_INVALIDARG);
+  KX_REQUIRE(input.shape.isPeriodic() == spline.IsClosed(), E_INVALIDARG);
+  return spline.Transact(kEditName, [&]() -> HRESULT {
+    const std::vector<RDxPoint3*> ends = fitted->GetFitPoints();
+    const KxSketch3dPointInput* named[] = {&input.start, &input.end};
+    const ZmGePoint3d at[] = {input.shape.startPoint(), input.shape.endPoint()};
+    RDxNodes gone;
+    for (std::size_t index = 0; index < ends.size(); ++index) {
+      const KxSketch3dPointInput& given = *named[index];
+      if (!given.sketchPoint && !given.tiedTo) {
+        ends[index]->SetPoint(at[index]);
+        continue;
+      }
+      RDxPoint3* point = PlaceEnd(*sketch, given, at[index]);
+      if (point == ends[index]) {
+        continue;
+      }
+      spline.RemoveFitPoint(*ends[index]);
+      spline.InsertFitPoint(index, *point);
+      if (ends[index]->Dependents().Items<RDxCurve3>().empty()) {
+        gone.push_back(ends[index]);
+      }
+    }
+    spline.SetFixedShape(input.shape);
+    return RDxFragment::DeleteNodes(gone);
+  });
+}
+
+HRESULT KxSketch3dEntityEditor::ConvertFixedSplineToSpline(RDxSpline3& spline) {
+  RDxSketch3d* sketch = spline.GetSketch3d();
+  RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
+  const ZmGeNurbCurve3d* shape = spline.GetSpline3();
+  KX_REQUIRE(sketch && fitted && shape && spline.IsFixed(), E_FAIL);
+  // Fit points where the pieces of the shape meet and halfway along each piece.
+  const std::vector<double> knots = shape->distinctKnots();
+  std::vector<ZmGePoint3d> inner;
+  for (std::size_t index = 0; index + 1 < knots.size(); ++index) {
+    if (index > 0) {
+      inner.push_back(shape->pointAt(knots[index]));
+    }
+    inner.push_back(shape->pointAt((knots[index] + knots[index + 1]) / 2));
+  }
+  return spline.Transact(L"Convert 3D Fixed Spline", [&] {
+    for (std::size_t index = 0; index < inner.size(); ++index) {
+      spline.InsertFitPoint(index + 1, *PlacePoint(*sketch, {nullptr, nullptr, inner[index]}));
+    }
+    spline.SetFixedShape({});
+    spline.SetFitMethod(RDxFitMethod::kChordLength);
+  });
 }

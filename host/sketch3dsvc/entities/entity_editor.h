@@ -25,11 +25,23 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
   HRESULT RedefineEquationCurve(RDxRefSpline3& curve, const RDxEquationDefinition3& definition,
                                 const std::wstring& start, const std::wstring& end) override;
   HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
-                    ZmGeFitSpacing spacing, bool closed, RDxSpline3*& spline) override;
-  HRESULT SetSplineFitSpacing(RDxSpline3& spline, ZmGeFitSpacing spacing) override;
+                    RDxFitMethod method, bool closed, RDxSpline3*& spline) override;
+  HRESULT SetSplineFitMethod(RDxSpline3& spline, RDxFitMethod method) override;
   HRESULT SetSplineClosed(RDxSpline3& spline, bool closed) override;
+  HRESULT SetSplineTension(RDxSpline3& spline, LONG tension) override;
+  HRESULT InsertSplineFitPoint(RDxSpline3& spline, const KxSketch3dPointInput& input, LONG position,
+                               RDxPoint3*& point) override;
+  HRESULT DeleteSplineFitPoint(RDxSpline3& spline, RDxPoint3& point) override;
+  HRESULT SplitSplineAtFitPoint(RDxSpline3& spline, RDxPoint3& point, RDxSpline3*& rest) override;
   HRESULT AddHandle(RDxSpline3& spline, RDxPoint3& fitPoint, const ZmGeVector3d& tangent,
                     double weight, RDxHandle3*& handle) override;
+  HRESULT ToggleHandle(RDxSpline3& spline, RDxPoint3& fitPoint) override;
+  HRESULT PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) override;
+  HRESULT ScaleSplineTangent(RDxSpline3& spline, bool atEnd, double factor) override;
+  HRESULT AddFixedSpline(RDxSketch3d& sketch, const KxFixedSpline3dInput& input,
+                         RDxSpline3*& spline) override;
+  HRESULT ReplaceFixedSplineShape(RDxSpline3& spline, const KxFixedSpline3dInput& input) override;
+  HRESULT ConvertFixedSplineToSpline(RDxSpline3& spline) override;
   HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) override;
   HRESULT SetHandleWeight(RDxHandle3& handle, double weight) override;
   HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) override;

@@ -3,6 +3,8 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/profile/profile3.h"
+#include "paramcore/fragment.h"
 #include "sketchsvc/state_operations.h"
 
 namespace {
@@ -72,4 +74,26 @@ HRESULT KxSketch3dEditor::UpdateSketch(RDxSketch3d& sketch) {
       geometry->Refresh();
     }
   });
+}
+
+HRESULT KxSketch3dEditor::AddProfile3d(RDxSketch3d& sketch, RDxProfile3d*& profile) {
+  profile = nullptr;
+  const std::vector<RDxCurveChain3> chains = RDxFindChains3(sketch.GetProfileCurves());
+  KX_REQUIRE(!chains.empty(), E_FAIL);
+  return sketch.Transact(L"Create 3D Profile", [&] {
+    profile = RDxProfile3d::Create(*sketch.GetFragment(), sketch, chains);
+  });
+}
+
+HRESULT KxSketch3dEditor::AddProfile3dInPart(RDxPart& part, RDxSketch3d& sketch,
+                                             RDxProfile3d*& profile) {
+  profile = nullptr;
+  KX_REQUIRE(sketch.GetFragment() == part.GetFragment(), E_INVALIDARG);
+  return AddProfile3d(sketch, profile);
+}
+
+HRESULT KxSketch3dEditor::DeleteProfile3d(RDxProfile3d& profile) {
+  const RDxProfile3dWireSet* wires = profile.GetWireSet();
+  KX_REQUIRE(!wires || wires->Dependents().empty(), E_FAIL);
+  return profile.Delete();
 }

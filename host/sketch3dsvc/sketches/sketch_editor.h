@@ -23,6 +23,9 @@ class KxSketch3dEditor final : public IKxSketch3dSketchOperations {
   HRESULT SetSketchFlag(RDxSketch3d& sketch, bool flag) override;
   HRESULT SetDeferUpdate(RDxSketch3d& sketch, bool defer) override;
   HRESULT UpdateSketch(RDxSketch3d& sketch) override;
+  HRESULT AddProfile3d(RDxSketch3d& sketch, RDxProfile3d*& profile) override;
+  HRESULT AddProfile3dInPart(RDxPart& part, RDxSketch3d& sketch, RDxProfile3d*& profile) override;
+  HRESULT DeleteProfile3d(RDxProfile3d& profile) override;
 
  private:
   IKxSketchStateOperations& states_;

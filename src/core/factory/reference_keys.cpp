@@ -1,11 +1,13 @@
 // From a picked object to its key, and back.
 
+#include <cstring>
+
 #include "browsetree/entry.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/sketch_keys.h"
 #include "core/type_codes.h"
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/patterns/elements/occurrences.h"
 #include "dsgmodel/profile/loop.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/occ_path_object.h"
@@ -53,8 +55,22 @@ HRESULT BindSketchItem(CCalvoraPvtFactory& factory, RDxObject& item, const KxRSe
   return S_OK;
 }
 
+// An occurrence of a pattern, which the key names by the pattern's two values for it.
+HRESULT BindPatternElement(RDxPattern& pattern, const KxKeyBytes& extra, FBxPathedObject& result) {
+  RDxPatternElementId id;
+  KX_REQUIRE(extra.size() == sizeof(id.first) + sizeof(id.second), E_INVALIDARG);
+  std::memcpy(&id.first, extra.data(), sizeof(id.first));
+  std::memcpy(&id.second, extra.data() + sizeof(id.first), sizeof(id.second));
+  LONG occurrence = 0;
+  KX_REQUIRE(RDxKxUtil::GetPatternOccurrenceOfId(pattern, id, occurrence), E_FAIL);
+  result =
+      FBxPathedObject(RDxFBxObject(&pattern, KxCodes::kFeaturePatternElement->first, occurrence));
+  return S_OK;
+}
+
 HRESULT BindDesignObject(RDxObject& object, const KxRSe::BoundKey& key, FBxPathedObject& result) {
-  KX_REQUIRE(key.extra.empty(), KxNotYetAvailable("feature patterns"));
+  if (auto* pattern = KxMetaCast<RDxPattern>(&object); pattern && !key.extra.empty())
+    return BindPatternElement(*pattern, key.extra, result);
 
   const Aspect* aspect = std::ranges::find(kAspects, key.kind, &Aspect::kind);
   const bool applies =
@@ -100,8 +116,17 @@ HRESULT CCalvoraPvtFactory::GetReferenceKeyOfPathedObject(const FBxObject* objec
     KX_REQUIRE(path.IsValid(), E_FAIL);
     return KxMakeReferenceKey(*pick->Object(), path.GetPassivePath(), size, key);
   }
-  KX_REQUIRE(pick->GetClientID() == 0, KxNotYetAvailable("feature patterns"));
-  return KxRSe::MakeKey(*pick->Object(), size, key, KindOfKeyFor(pick->Type()));
+  const auto* pattern = KxMetaCast<RDxPattern>(pick->Object());
+  if (!pattern || pick->GetClientID() == 0)
+    return KxRSe::MakeKey(*pick->Object(), size, key, KindOfKeyFor(pick->Type()));
+
+  const RDxPatternElementId id = RDxKxUtil::GetPatternElementId(*pattern, pick->GetClientID());
+  BYTE extra[sizeof(id.first) + sizeof(id.second)];
+  std::memcpy(extra, &id.first, sizeof(id.first));
+  std::memcpy(extra + sizeof(id.first), &id.second, sizeof(id.second));
+  const HRESULT made = KxRSe::MakeKey(*pattern, size, key, KindOfKeyFor(pick->Type()),
+                                      KxKeyBytes(extra, sizeof(extra)));
+  return made == S_OK ? S_OK : E_FAIL;
 }
 
 HRESULT CCalvoraPvtFactory::BindReferenceKey(ULONG size, const BYTE* key, RSeDatabase* database,

@@ -8,13 +8,13 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/model/curve_inputs.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/views.h"
 #include "idl/collections.h"
 #include "idl/features/swept/path.h"
 #include "idl/geometry.h"
+#include "idl/sketch3d/profiles.h"
 #include "idl/topology.h"
 #include "modelquery/entity.h"
 #include "modelquery/resolution.h"
@@ -116,6 +116,24 @@ HRESULT IsClosedProfile(IUnknown* object, bool& closed) {
   return S_OK;
 }
 
+// Closed when every path is; a profile without paths counts as closed.
+HRESULT IsClosedProfile3D(Profile3D& profile, bool& closed) {
+  LONG count = 0;
+  KX_TRY(profile.get_Count(&count));
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<ProfilePath3D> path;
+    KX_TRY(profile.Item(index, &path));
+    KX_REQUIRE(path, E_FAIL);
+    VARIANT_BOOL value = VARIANT_FALSE;
+    KX_TRY(path->get_Closed(&value));
+    if (value == VARIANT_FALSE) {
+      return S_OK;
+    }
+  }
+  closed = true;
+  return S_OK;
+}
+
 // A closed curve ends the chain before it. Unless a chain is broken, what comes last decides.
 HRESULT IsClosedChain(ObjectCollection& curves, bool& closed) {
   LONG count = 0;
@@ -176,8 +194,8 @@ HRESULT KxIsClosedLoopInput(IUnknown* input, bool& closed) {
   if (KxAnswers(input, kProfileId)) {
     return IsClosedProfile(input, closed);
   }
-  if (KxAnswers(input, kProfile3DId)) {
-    return KxNotYetAvailable("3D sketches");
+  if (const CComQIPtr<Profile3D> profile{input}) {
+    return IsClosedProfile3D(*profile, closed);
   }
   if (KxAnswersAny<EdgeLoop>(input)) {
     closed = true;

@@ -4,9 +4,17 @@
 #include "features/hub/part_features.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
+#include "features/patterns/circular/circular_feature.h"
+#include "features/patterns/delete_face/delete_face_feature.h"
+#include "features/patterns/mirror/mirror_feature.h"
+#include "features/patterns/move/move_feature.h"
+#include "features/patterns/move_face/move_face_feature.h"
 #include "features/patterns/combine/combine_feature.h"
 #include "features/patterns/core_cavity/core_cavity_feature.h"
 #include "features/patterns/plastic/plastic_features.h"
+#include "features/patterns/rectangular/rectangular_feature.h"
+#include "features/patterns/replace_face/replace_face_feature.h"
+#include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -46,7 +54,7 @@ HRESULT CKxPartFeatures::get_ChamferFeatures(ChamferFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxCircularPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CoilFeatures(CoilFeatures** result) {
@@ -58,7 +66,7 @@ HRESULT CKxPartFeatures::get_DecalFeatures(DecalFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_DeleteFaceFeatures(DeleteFaceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxDeleteFaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_EmbossFeatures(EmbossFeatures** result) {
@@ -108,7 +116,7 @@ HRESULT CKxPartFeatures::get_LoftFeatures(LoftFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MirrorFeatures(MirrorFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMirrorFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
@@ -116,15 +124,15 @@ HRESULT CKxPartFeatures::get_BaseFeatures(NonParametricBaseFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxRectangularPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxSketchDrivenPatternFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ReplaceFaceFeatures(ReplaceFaceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxReplaceFaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_RevolveFeatures(RevolveFeatures** result) {
@@ -169,7 +177,7 @@ HRESULT CKxPartFeatures::get_ReferenceFeatures(ReferenceFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMoveFaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SculptFeatures(SculptFeatures** result) {
@@ -204,7 +212,7 @@ HRESULT CKxPartFeatures::get_CombineFeatures(CombineFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MoveFeatures(MoveFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxMoveFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_BossFeatures(BossFeatures** result) {

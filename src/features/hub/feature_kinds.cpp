@@ -9,9 +9,17 @@
 #include "dsgmodel/features/direct_feature.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
+#include "features/patterns/circular/circular_feature.h"
+#include "features/patterns/delete_face/delete_face_feature.h"
+#include "features/patterns/mirror/mirror_feature.h"
+#include "features/patterns/move/move_feature.h"
+#include "features/patterns/move_face/move_face_feature.h"
 #include "features/patterns/combine/combine_feature.h"
 #include "features/patterns/core_cavity/core_cavity_feature.h"
 #include "features/patterns/plastic/plastic_features.h"
+#include "features/patterns/rectangular/rectangular_feature.h"
+#include "features/patterns/replace_face/replace_face_feature.h"
+#include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
 #include "features/placed/draft/face_draft_feature.h"
 #include "features/placed/fillet/fillet_feature.h"
@@ -122,6 +130,12 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxSculptFeature, RDxFillDrain>,
     kKind<CKxTrimFeature, RDxTrim>,
 
+    // Patterns, mirrors, moves and the other edit features.
+    kKind<CKxCircularPatternFeature, RDxPolarArray>,
+    // Mirrors and sketch-driven patterns.
+    kKind<CKxMirrorFeature, RDxMirror>,
+    kKind<CKxSketchDrivenPatternFeature, RDxSketchPattern>,
+
     // Placed features.
     kKind<CKxChamferFeature, RDxChamfer>,
     kKind<CKxFaceDraftFeature, RDxTaperEdge, RDxTaperShadow>,
@@ -132,6 +146,13 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxThreadFeature, RDxThread>,
 
     // Edit features.
+    kKind<CKxMoveFeature, RDxTransformation>,
+    // Patterns.
+    kKind<CKxRectangularPatternFeature, RDxRectangularArray>,
+    // Face edits.
+    kKind<CKxMoveFaceFeature, RDxMoveFace>,
+    kKind<CKxDeleteFaceFeature, RDxDeleteFace>,
+    kKind<CKxReplaceFaceFeature, RDxReplaceFace>,
     kKind<CKxBossFeature, PFRDxBoss>,
     kKind<CKxGrillFeature, PFRDxGrill>,
     kKind<CKxLipFeature, PFRDxLip>,

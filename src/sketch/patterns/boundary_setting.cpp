@@ -6,7 +6,16 @@
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/features/patterns/base/pattern.h"
+#include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/pattern2.h"
+#include "featsvc/feature_creator.h"
+#include "featsvc/patterns/pattern_operations.h"
+#include "features/base/feature_owner.h"
+#include "features/base/topology_listing.h"
+#include "features/patterns/base/pattern_definition.h"
+#include "features/patterns/base/pattern_entities.h"
+#include "parameters/units/value_text.h"
 
 namespace {
 
@@ -32,6 +41,15 @@ HRESULT HandOutHeld(IDispatch* held, IDispatch** value) {
   return held ? KxHandOut(held, value) : S_OK;
 }
 
+// A pattern feature keeps the inclusion type as clients give it.
+std::optional<PatternBoundaryInclusionTypeEnum> InclusionOfFeature(const RDxPattern& pattern) {
+  const std::optional<int> held = pattern.GetValue(RDxPattern::kBoundaryInclusion);
+  if (!held || !IsInclusionType(*held)) {
+    return std::nullopt;
+  }
+  return static_cast<PatternBoundaryInclusionTypeEnum>(*held);
+}
+
 }  // namespace
 
 CKxPatternBoundarySetting::CKxPatternBoundarySetting(KxObject& owner, KxBoundarySettingOwner& model)
@@ -42,8 +60,78 @@ HRESULT CKxPatternBoundarySetting::GetPattern(RDx2dSketchPattern*& pattern) cons
   return pattern ? S_OK : E_FAIL;
 }
 
+HRESULT CKxPatternBoundarySetting::GetFeaturePattern(RDxPattern*& pattern) const {
+  pattern = nullptr;
+  const KxFeatureOwner* owner = model_.GetBoundaryFeatureOwner();
+  KX_REQUIRE(owner, E_FAIL);
+  RDxFeature* feature = nullptr;
+  KX_TRY(owner->GetFeatureToRead(feature));
+  pattern = KxMetaCast<RDxPattern>(feature);
+  return pattern ? S_OK : E_FAIL;
+}
+
+HRESULT CKxPatternBoundarySetting::BeginBoundaryEdit(RDxPattern*& pattern,
+                                                     IKxPatternEdits*& edits) const {
+  pattern = nullptr;
+  edits = nullptr;
+  const KxFeatureOwner* owner = model_.GetBoundaryFeatureOwner();
+  KX_REQUIRE(owner && owner->IsPartFeature(), E_FAIL);
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(owner->BeginEdit(feature, creator));
+  pattern = KxMetaCast<RDxPattern>(feature);
+  KX_REQUIRE(pattern, E_FAIL);
+  edits = &creator->Patterns();
+  return S_OK;
+}
+
+HRESULT CKxPatternBoundarySetting::ReadFeatureBoundary(const RDxPattern& pattern,
+                                                       KxPatternBoundaryInputs& inputs,
+                                                       CComPtr<IDispatch>& boundary,
+                                                       CComPtr<IDispatch>& point) {
+  KX_TRY(get_Boundary(&boundary));
+  KX_TRY(get_BoundaryPoint(&point));
+  inputs.boundary = boundary;
+  inputs.point = point;
+  inputs.inclusionType = InclusionOfFeature(pattern).value_or(kGeometryInsideBoundary);
+  if (const std::optional<double> offset = KxValueOf(pattern, RDxPattern::kBoundaryOffset)) {
+    inputs.offset = *offset;
+  }
+  inputs.flipOffset = pattern.GetValue(RDxPattern::kBoundaryOffsetFlip).value_or(false);
+  return S_OK;
+}
+
+HRESULT CKxPatternBoundarySetting::ReadOffset(const VARIANT& value, double& offset) {
+  CCalvoraPvtFactory* factory = Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  std::wstring text;
+  bool isText = false;
+  return KxVariantToExpression(factory, value, RDxUnitKind::kLength, text, offset, isText,
+                               KxParameterText::kExpression);
+}
+
 HRESULT CKxPatternBoundarySetting::get_Boundary(IDispatch** value) {
   KX_CLEAR_OUT(value);
+  if (const KxFeatureOwner* owner = model_.GetBoundaryFeatureOwner()) {
+    RDxPattern* pattern = nullptr;
+    KX_TRY(GetFeaturePattern(pattern));
+    if (!pattern->HasBoundary()) {
+      return S_OK;
+    }
+    CCalvoraPvtFactory* factory = Factory();
+    KX_REQUIRE(factory, E_FAIL);
+    RDxNode* boundary = pattern->GetState(RDxPattern::kBoundary);
+    if (const auto* faces = KxMetaCast<RDxFaceSet>(boundary)) {
+      CComPtr<FaceCollection> listed;
+      const KxListingRule rule = {.dead = KxDeadReference::kEndsInNone,
+                                  .eachFound = false,
+                                  .occurrence = owner->Occurrence()};
+      KX_TRY(KxListFaceSet(*factory, *faces, rule, &listed));
+      return listed ? KxHandOut(listed, value) : S_OK;
+    }
+    KX_REQUIRE(KxIsA<RDxProfile>(boundary), E_FAIL);
+    return factory->GetObjectFromRefInContext(boundary, owner->Occurrence(), KX_IID_AND_OUT(value));
+  }
   if (profile_) {
     return KxHandOut(profile_, value);
   }
@@ -60,6 +148,16 @@ HRESULT CKxPatternBoundarySetting::get_Boundary(IDispatch** value) {
 
 HRESULT CKxPatternBoundarySetting::put_Boundary(IDispatch* value) {
   KX_REQUIRE(value, E_INVALIDARG);
+  if (model_.GetBoundaryFeatureOwner()) {
+    RDxPattern* pattern = nullptr;
+    IKxPatternEdits* edits = nullptr;
+    KX_TRY(BeginBoundaryEdit(pattern, edits));
+    KxPatternBoundaryInputs inputs;
+    CComPtr<IDispatch> boundary, point;
+    KX_TRY(ReadFeatureBoundary(*pattern, inputs, boundary, point));
+    inputs.boundary = value;
+    return edits->SetPatternBoundary(*pattern, inputs);
+  }
   RDx2dSketchPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
   KX_REQUIRE(KxAnswers(value, kProfileId) && KxGetInternalObject(value), E_FAIL);
@@ -70,6 +168,13 @@ HRESULT CKxPatternBoundarySetting::put_Boundary(IDispatch* value) {
 HRESULT CKxPatternBoundarySetting::get_BoundaryInclusionType(
     PatternBoundaryInclusionTypeEnum* value) {
   KX_REQUIRE(value, E_INVALIDARG);
+  if (model_.GetBoundaryFeatureOwner()) {
+    RDxPattern* pattern = nullptr;
+    KX_TRY(GetFeaturePattern(pattern));
+    const std::optional<PatternBoundaryInclusionTypeEnum> inclusion = InclusionOfFeature(*pattern);
+    KX_REQUIRE(inclusion, E_FAIL);
+    return KxGetValue(*inclusion, value);
+  }
   if (inclusionHeld_) {
     return KxGetValue(inclusion_, value);
   }
@@ -82,6 +187,16 @@ HRESULT CKxPatternBoundarySetting::get_BoundaryInclusionType(
 
 HRESULT CKxPatternBoundarySetting::put_BoundaryInclusionType(
     PatternBoundaryInclusionTypeEnum value) {
+  if (model_.GetBoundaryFeatureOwner()) {
+    RDxPattern* pattern = nullptr;
+    IKxPatternEdits* edits = nullptr;
+    KX_TRY(BeginBoundaryEdit(pattern, edits));
+    KxPatternBoundaryInputs inputs;
+    CComPtr<IDispatch> boundary, point;
+    KX_TRY(ReadFeatureBoundary(*pattern, inputs, boundary, point));
+    inputs.inclusionType = value;
+    return edits->SetPatternBoundary(*pattern, inputs);
+  }
   RDx2dSketchPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
   inclusion_ = value;
@@ -91,6 +206,17 @@ HRESULT CKxPatternBoundarySetting::put_BoundaryInclusionType(
 
 HRESULT CKxPatternBoundarySetting::get_BoundaryPoint(IDispatch** value) {
   KX_CLEAR_OUT(value);
+  if (const KxFeatureOwner* owner = model_.GetBoundaryFeatureOwner()) {
+    RDxPattern* pattern = nullptr;
+    KX_TRY(GetFeaturePattern(pattern));
+    RDxNode* point = pattern->GetState(RDxPattern::kBoundaryPoint);
+    if (!point) {
+      return S_OK;
+    }
+    CCalvoraPvtFactory* factory = Factory();
+    KX_REQUIRE(factory, E_FAIL);
+    return KxGetPatternEntityObject(point, *factory, owner->Occurrence(), value);
+  }
   if (point_) {
     return KxHandOut(point_, value);
   }
@@ -108,6 +234,16 @@ HRESULT CKxPatternBoundarySetting::get_BoundaryPoint(IDispatch** value) {
 
 HRESULT CKxPatternBoundarySetting::put_BoundaryPoint(IDispatch* value) {
   KX_REQUIRE(value, E_INVALIDARG);
+  if (model_.GetBoundaryFeatureOwner()) {
+    RDxPattern* pattern = nullptr;
+    IKxPatternEdits* edits = nullptr;
+    KX_TRY(BeginBoundaryEdit(pattern, edits));
+    KxPatternBoundaryInputs inputs;
+    CComPtr<IDispatch> boundary, point;
+    KX_TRY(ReadFeatureBoundary(*pattern, inputs, boundary, point));
+    inputs.point = value;
+    return edits->SetPatternBoundary(*pattern, inputs);
+  }
   RDx2dSketchPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
   point_ = value;
@@ -116,20 +252,58 @@ HRESULT CKxPatternBoundarySetting::put_BoundaryPoint(IDispatch* value) {
 
 HRESULT CKxPatternBoundarySetting::get_BoundaryOffset(VARIANT* value) {
   KX_REQUIRE(value, E_INVALIDARG);
-  CComVariant zero(LONG{0});
-  return zero.Detach(value);
+  value->vt = VT_ERROR;
+  value->scode = DISP_E_PARAMNOTFOUND;
+  if (!model_.GetBoundaryFeatureOwner()) {
+    CComVariant zero(LONG{0});
+    return zero.Detach(value);
+  }
+  RDxPattern* pattern = nullptr;
+  KX_TRY(GetFeaturePattern(pattern));
+  RDxReal* offset = pattern->GetState(RDxPattern::kBoundaryOffset);
+  KX_REQUIRE(offset, E_FAIL);
+  CCalvoraPvtFactory* factory = Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  CComPtr<IDispatch> parameter;
+  KX_TRY(factory->GetObjectFromRef(offset, KX_IID_AND_OUT(&parameter)));
+  CComVariant held(parameter);
+  return held.Detach(value);
 }
 
-HRESULT CKxPatternBoundarySetting::put_BoundaryOffset(VARIANT) {
-  return E_NOTIMPL;
+HRESULT CKxPatternBoundarySetting::put_BoundaryOffset(VARIANT value) {
+  KX_REQUIRE(model_.GetBoundaryFeatureOwner(), E_NOTIMPL);
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginBoundaryEdit(pattern, edits));
+  double offset = 0;
+  KX_TRY(ReadOffset(value, offset));
+  KxPatternBoundaryInputs inputs;
+  CComPtr<IDispatch> boundary, point;
+  KX_TRY(ReadFeatureBoundary(*pattern, inputs, boundary, point));
+  inputs.offset = offset;
+  return edits->SetPatternBoundary(*pattern, inputs);
 }
 
 HRESULT CKxPatternBoundarySetting::get_FlipBoundaryOffset(VARIANT_BOOL* value) {
-  return KxGetFlag(false, value);
+  KX_REQUIRE(value, E_INVALIDARG);
+  if (!model_.GetBoundaryFeatureOwner()) {
+    return KxGetFlag(false, value);
+  }
+  RDxPattern* pattern = nullptr;
+  KX_TRY(GetFeaturePattern(pattern));
+  return KxGetFlag(pattern->GetValue(RDxPattern::kBoundaryOffsetFlip).value_or(false), value);
 }
 
-HRESULT CKxPatternBoundarySetting::put_FlipBoundaryOffset(VARIANT_BOOL) {
-  return E_NOTIMPL;
+HRESULT CKxPatternBoundarySetting::put_FlipBoundaryOffset(VARIANT_BOOL value) {
+  KX_REQUIRE(model_.GetBoundaryFeatureOwner(), E_NOTIMPL);
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginBoundaryEdit(pattern, edits));
+  KxPatternBoundaryInputs inputs;
+  CComPtr<IDispatch> boundary, point;
+  KX_TRY(ReadFeatureBoundary(*pattern, inputs, boundary, point));
+  inputs.flipOffset = value != VARIANT_FALSE;
+  return edits->SetPatternBoundary(*pattern, inputs);
 }
 
 HRESULT CKxPatternBoundarySetting::Copy(PatternBoundarySetting** result) {
@@ -139,7 +313,7 @@ HRESULT CKxPatternBoundarySetting::Copy(PatternBoundarySetting** result) {
       KxNew<CKxTransientPatternBoundarySetting>(*this);
   KX_REQUIRE(copy, E_FAIL);
   // The copy keeps what was read before a value failed.
-  [&] {
+  KX_TRY(KxEndOfFilling([&]() -> HRESULT {
     CComPtr<IDispatch> boundary;
     KX_TRY(get_Boundary(&boundary));
     KX_TRY(copy->put_Boundary(boundary));
@@ -148,13 +322,63 @@ HRESULT CKxPatternBoundarySetting::Copy(PatternBoundarySetting** result) {
     copy->HoldInclusionType(inclusion);
     CComPtr<IDispatch> point;
     KX_TRY(get_BoundaryPoint(&point));
-    return copy->put_BoundaryPoint(point);
-  }();
+    KX_TRY(copy->put_BoundaryPoint(point));
+    if (!model_.GetBoundaryFeatureOwner()) {
+      return S_OK;
+    }
+    RDxPattern* pattern = nullptr;
+    KX_TRY(GetFeaturePattern(pattern));
+    const RDxReal* offset = pattern->GetState(RDxPattern::kBoundaryOffset);
+    KX_REQUIRE(offset, E_FAIL);
+    std::wstring expression;
+    KX_TRY(KxGetParameterExpression(*Factory(), *offset, expression));
+    copy->HoldOffset(std::move(expression), offset->GetValue());
+    VARIANT_BOOL flip = VARIANT_FALSE;
+    KX_TRY(get_FlipBoundaryOffset(&flip));
+    return copy->put_FlipBoundaryOffset(flip);
+  }()));
   return KxHandOut(copy, result);
 }
 
-HRESULT CKxPatternBoundarySetting::SetBoundaryData(VARIANT, VARIANT, VARIANT, VARIANT, VARIANT) {
-  return E_FAIL;
+HRESULT CKxPatternBoundarySetting::SetBoundaryData(VARIANT boundary, VARIANT inclusionType,
+                                                   VARIANT point, VARIANT offset, VARIANT flip) {
+  RDxPattern* pattern = nullptr;
+  KX_TRY(GetFeaturePattern(pattern));
+  KxPatternBoundaryInputs inputs;
+  CComPtr<IDispatch> boundaryObject;
+  KX_TRY(KxConvertVariant(boundary, boundaryObject));
+  inputs.boundary = boundaryObject;
+  if (KxIsMissing(inclusionType)) {
+    PatternBoundaryInclusionTypeEnum current = kGeometryInsideBoundary;
+    KX_TRY(get_BoundaryInclusionType(&current));
+    inputs.inclusionType = current;
+  } else {
+    KX_TRY(KxConvertVariant(inclusionType, inputs.inclusionType));
+  }
+  CComPtr<IDispatch> pointObject;
+  if (!KxIsMissing(point)) {
+    KX_TRY(KxConvertVariant(point, pointObject));
+  }
+  inputs.point = pointObject;
+  if (KxIsMissing(offset)) {
+    if (const std::optional<double> held = KxValueOf(*pattern, RDxPattern::kBoundaryOffset)) {
+      inputs.offset = *held;
+    }
+  } else {
+    double number = 0;
+    KX_TRY(ReadOffset(offset, number));
+    inputs.offset = number;
+  }
+  if (KxIsMissing(flip)) {
+    inputs.flipOffset = pattern->GetValue(RDxPattern::kBoundaryOffsetFlip).value_or(false);
+  } else {
+    bool flag = false;
+    KX_REQUIRE(SUCCEEDED(KxConvertVariant(flip, flag)), E_INVALIDARG);
+    inputs.flipOffset = flag;
+  }
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginBoundaryEdit(pattern, edits));
+  return edits->SetPatternBoundary(*pattern, inputs);
 }
 
 HRESULT CKxPatternBoundarySetting::GetBoundaryData(IDispatch** boundary,
@@ -169,11 +393,17 @@ HRESULT CKxPatternBoundarySetting::GetBoundaryData(IDispatch** boundary,
   if (point) {
     KX_TRY(get_BoundaryPoint(point));
   }
+  RDxPattern* pattern = nullptr;
+  if (model_.GetBoundaryFeatureOwner()) {
+    GetFeaturePattern(pattern);
+  }
   if (offset) {
-    *offset = 0;
+    *offset = pattern ? KxValueOf(*pattern, RDxPattern::kBoundaryOffset).value_or(0) : 0;
   }
   if (flip) {
-    *flip = VARIANT_FALSE;
+    const bool flipped =
+        pattern && pattern->GetValue(RDxPattern::kBoundaryOffsetFlip).value_or(false);
+    *flip = flipped ? VARIANT_TRUE : VARIANT_FALSE;
   }
   return S_OK;
 }
@@ -209,29 +439,12 @@ HRESULT CKxTransientPatternBoundarySetting::put_BoundaryPoint(IDispatch* value) 
 }
 
 HRESULT CKxTransientPatternBoundarySetting::get_BoundaryOffset(VARIANT* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
-  CComVariant offset;
-  if (offsetExpression_.empty()) {
-    offset = offset_;
-  } else {
-    offset = offsetExpression_.c_str();
-  }
-  return offset.Detach(value);
+  return offset_.HandOut(value);
 }
 
+// A refused value leaves the offset as it was.
 HRESULT CKxTransientPatternBoundarySetting::put_BoundaryOffset(VARIANT value) {
-  std::wstring text;
-  double number = 0;
-  bool isText = false;
-  const HRESULT read =
-      KxVariantToExpression(Factory(), value, RDxUnitKind::kLength, text, number, isText);
-  if (isText) {
-    offsetExpression_ = text;
-  } else if (SUCCEEDED(read)) {
-    offsetExpression_.clear();
-    offset_ = number;
-  }
-  return read;
+  return offset_.Read(Factory(), value);
 }
 
 HRESULT CKxTransientPatternBoundarySetting::get_FlipBoundaryOffset(VARIANT_BOOL* value) {
@@ -269,15 +482,10 @@ HRESULT CKxTransientPatternBoundarySetting::SetBoundaryData(VARIANT boundary, VA
     double number = 0;
     KX_TRY(KxGetStringOrDouble(offset, number, text));
     if (text.empty()) {
-      offsetExpression_.clear();
-      offset_ = number;
+      offset_.SetNumber(number);
     } else {
-      offsetExpression_ = text;
-      bool isText = false;
-      KX_REQUIRE(SUCCEEDED(KxVariantToExpression(Factory(), offset, RDxUnitKind::kLength, text,
-                                                 number, isText)),
-                 E_FAIL);
-      offset_ = number;
+      // A refused text leaves the offset as it was.
+      KX_REQUIRE(SUCCEEDED(offset_.Read(Factory(), offset)), E_FAIL);
     }
   }
   if (!KxIsMissing(flip)) {
@@ -301,7 +509,7 @@ HRESULT CKxTransientPatternBoundarySetting::GetBoundaryData(
     KX_TRY(get_BoundaryPoint(point));
   }
   if (offset) {
-    *offset = offset_;
+    *offset = offset_.Number();
   }
   if (flip) {
     *flip = flip_ ? VARIANT_TRUE : VARIANT_FALSE;

@@ -31,8 +31,12 @@
 #include "sketch3d/entities/arcs.h"
 #include "sketch3d/entities/circles.h"
 #include "sketch3d/entities/equation_curves.h"
+#include "sketch3d/entities/fixed_splines.h"
+#include "sketch3d/entities/handle.h"
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/points.h"
+#include "sketch3d/entities/splines.h"
+#include "sketch3d/profiles/profiles3d.h"
 #include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3d/relations/geometric_constraints.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -166,7 +170,7 @@ HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch*, ComponentOccurrence*,
 // What stands in the sketch comes with the classes that show it.
 HRESULT CKxSketch3D::get_Profiles3D(Profiles3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxProfiles3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchEntities3D(SketchEntities3DEnumerator** result) {
@@ -202,6 +206,22 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     const CComPtr<CKxSketchCircles3D> circles = Child<CKxSketchCircles3D>();
     KX_REQUIRE(circles, E_FAIL);
     return circles->GetEntityObject<CKxSketchCircle3D>(geometry, iid, result);
+  }
+  if (CKxSketchSplineHandle3D::Lists(*geometry)) {
+    // Handles have no collection of their own; the lines keep their objects.
+    const CComPtr<CKxSketchLines3D> lines = Child<CKxSketchLines3D>();
+    KX_REQUIRE(lines, E_FAIL);
+    return lines->GetEntityObject<CKxSketchSplineHandle3D>(geometry, iid, result);
+  }
+  if (CKxSketchSpline3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchSplines3D> splines = Child<CKxSketchSplines3D>();
+    KX_REQUIRE(splines, E_FAIL);
+    return splines->GetEntityObject<CKxSketchSpline3D>(geometry, iid, result);
+  }
+  if (CKxSketchFixedSpline3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchFixedSplines3D> splines = Child<CKxSketchFixedSplines3D>();
+    KX_REQUIRE(splines, E_FAIL);
+    return splines->GetEntityObject<CKxSketchFixedSpline3D>(geometry, iid, result);
   }
   if (CKxSketchEquationCurve3D::Lists(*geometry)) {
     const CComPtr<CKxSketchEquationCurves3D> curves = Child<CKxSketchEquationCurves3D>();
@@ -290,7 +310,7 @@ HRESULT CKxSketch3D::get_SketchEllipticalArcs3D(SketchEllipticalArcs3D** result)
 
 HRESULT CKxSketch3D::get_SketchSplines3D(SketchSplines3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchSplines3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_GeometricConstraints3D(GeometricConstraints3D** result) {
@@ -300,7 +320,7 @@ HRESULT CKxSketch3D::get_GeometricConstraints3D(GeometricConstraints3D** result)
 
 HRESULT CKxSketch3D::get_SketchFixedSplines3D(SketchFixedSplines3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchFixedSplines3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SilhouetteCurves(SilhouetteCurves** result) {

@@ -200,12 +200,17 @@ HRESULT CKxSketchGeometry3DBase::get_SketchStatus(SketchConstraintStatusEnum* va
   return S_OK;
 }
 
-// No profile has numbered its curves yet.
+// The first of the sketch's profiles that takes the curve numbers it; E_FAIL when none does.
 HRESULT CKxSketchGeometry3DBase::get_ProfileNumber(LONG* value) {
   KX_CLEAR_OUT(value);
   RDxGeometry3* geometry = nullptr;
   KX_TRY(GetGeometry(geometry));
-  return E_FAIL;
+  const RDxSketch3d* sketch = geometry->GetSketch3d();
+  KX_REQUIRE(sketch, E_FAIL);
+  const LONG number = sketch->GetProfileNumber(*geometry);
+  KX_REQUIRE(number > 0, E_FAIL);
+  *value = number;
+  return S_OK;
 }
 
 HRESULT CKxSketchGeometry3DBase::get_MovableStatus(SketchMovableStatusEnum* value) {

@@ -42,6 +42,7 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxSmoothConstraint3D>,
     kKind<CKxTangentConstraint3D>,
     kKind<CKxLineLengthDimConstraint3D>,
+    kKind<CKxSplineLengthDimConstraint3D>,
     kKind<CKxTwoPointDistanceDimConstraint3D>,
     kKind<CKxTwoLineAngleDimConstraint3D>,
     kKind<CKxPointAndPlaneDistanceDimConstraint3D>,

@@ -7,10 +7,12 @@
 #include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch3d/dimension3.h"
+#include "dsgmodel/sketch3d/spline3.h"
 #include "geomlib/plane.h"
 #include "idl/geometry.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/sketch3d/points.h"
+#include "idl/sketch3d/splines.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "idl/workfeatures/work_points.h"
@@ -273,8 +275,7 @@ HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plan
   return KxMakeTransient(Factory(), plane, result);
 }
 
-// Radii and spline lengths come with their kinds of curve.
-// come with their kinds of dimension.
+// Radii come with their kinds of dimension.
 
 HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch*, VARIANT, VARIANT_BOOL,
                                              RadiusDimConstraint3D** result) {
@@ -282,8 +283,29 @@ HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch*, VARIANT, VARIANT_BOOL,
   return KxNotYetAvailable("3D sketches");
 }
 
-HRESULT CKxDimensionConstraints3D::AddSplineLength(IDispatch*, VARIANT, VARIANT_BOOL,
+HRESULT CKxDimensionConstraints3D::AddSplineLength(IDispatch* spline, VARIANT textPoint,
+                                                   VARIANT_BOOL driven,
                                                    SplineLengthDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  KX_REQUIRE(spline && KxAnswers(spline, IidOf<SketchSpline3D>()), E_INVALIDARG);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(spline, geometry));
+  // A reference spline has no fit points to be measured along.
+  const auto* curve = KxMetaCast<RDxSpline3>(geometry);
+  KX_REQUIRE(curve && curve->GetFittedSplineConstraint() && !curve->IsControlPolygonSpline(),
+             E_INVALIDARG);
+  const RDxPoint3* start = curve->GetStartPoint();
+  KX_REQUIRE(start, E_FAIL);
+  ZmGePoint3d position;
+  KX_TRY(ReadTextPoint(textPoint, start->GetPoint(), position));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddSplineLengthDimension(*sketch, *geometry, position,
+                                                         driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
 }

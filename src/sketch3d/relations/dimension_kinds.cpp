@@ -1,5 +1,9 @@
 #include "sketch3d/relations/dimension_kinds.h"
 
+#include "apikit/get_value.h"
+#include "core/model/health.h"
+#include "dsgmodel/sketch3d/dimension3.h"
+
 template <class Kind>
 HRESULT CKxPointAndPlaneDistanceDimConstraint3D::GetEntry(bool ofKind, REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
@@ -17,4 +21,11 @@ HRESULT CKxPointAndPlaneDistanceDimConstraint3D::get_Point(SketchPoint3D** resul
 
 HRESULT CKxPointAndPlaneDistanceDimConstraint3D::get_Plane(IDispatch** result) {
   return GetEntry<RDxPlane>(true, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSplineLengthDimConstraint3D::get_HealthStatus(HealthStatusEnum* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  RDxSplineLengthDimension3* dimension = nullptr;
+  KX_TRY(GetConstraintAs(dimension));
+  return KxGetValue(KxHealthStatusOf(*dimension), value);
 }

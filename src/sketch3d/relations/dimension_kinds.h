@@ -3,6 +3,7 @@
 #include "idl/sketch3d/constraints/dimensions_serve.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/sketch3d/points.h"
+#include "idl/sketch3d/splines.h"
 #include "sketch3d/relations/constraint.h"
 
 // The length of a line.
@@ -13,6 +14,17 @@ class CKxLineLengthDimConstraint3D final
   using CKxSketchConstraint3D::CKxSketchConstraint3D;
 
   HRESULT get_Line(SketchLine3D** result) override { return GetConstrainedEntity(0, result); }
+};
+
+// The length of a spline through fit points.
+class CKxSplineLengthDimConstraint3D final
+    : public CKxSketchConstraint3D<SplineLengthDimConstraint3D, SplineLengthDimConstraint3DProxy,
+                                   kSplineLengthDimConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Spline(SketchSpline3D** result) override { return GetConstrainedEntity(0, result); }
+  HRESULT get_HealthStatus(HealthStatusEnum* value) override;
 };
 
 // The distance of a point of the sketch from another point.

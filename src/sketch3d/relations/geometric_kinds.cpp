@@ -3,15 +3,11 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
+#include "dsgmodel/sketch3d/spline3.h"
 #include "idl/workfeatures/work_points.h"
 #include "platform/atl/com_bstr.h"
-
-namespace {
-
-// What every spline of a 3D sketch answers, whatever its kind.
-constexpr LONG kSketchSpline3DTypeCode = 0x500CF00;
-
-}  // namespace
+#include "sketch3dsvc/entity_operations.h"
+#include "sketch3dsvc/sketch3d_service.h"
 
 HRESULT CKxCustomConstraint3D::get_OwnerId(BSTR* value) {
   KX_REQUIRE(value, E_INVALIDARG);
@@ -96,6 +92,10 @@ HRESULT CKxTangentConstraint3D::ReverseDirection() {
   KX_TRY(GetConstraintAs(constraint));
   const RDxGeometries3& geometries = constraint->GetGeometries();
   KX_REQUIRE(!geometries.empty() && geometries[0], E_FAIL);
-  KX_REQUIRE(geometries[0]->GetTypeCode() == kSketchSpline3DTypeCode, E_FAIL);
-  return KxNotYetAvailable("3D sketches");
+  auto* spline = KxMetaCast<RDxSpline3>(geometries[0]);
+  KX_REQUIRE(spline, E_FAIL);
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetSketchObject().GetSketch3DService(service));
+  return service->Entities().ScaleSplineTangent(*spline, constraint->GetEndCode(*spline) == 1,
+                                                -1.0);
 }

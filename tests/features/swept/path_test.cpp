@@ -131,4 +131,47 @@ TEST_F(PathTest, EntityFailsOnceItsCurveIsGone) {
   EXPECT_EQ(path(L"Count").Integer(), 1);
 }
 
+// Paths over the curves of a 3D sketch chain them where they share end points, as profiles do.
+TEST_F(PathTest, CurvesOfA3DSketchChainOverTheirSharedPoints) {
+  const Late sketch = Part()(L"Sketches3D")(L"Add");
+  const Late lines = sketch(L"SketchLines3D");
+  const auto at = [&](double x, double y, double z) { return Late(host_.p)(L"Point", x, y, z); };
+  const Late first = lines(L"AddByTwoPoints", at(0, 0, 0), at(3, 4, 0));
+  const Late second = lines(L"AddByTwoPoints", first(L"EndSketchPoint"), at(3, 4, 12));
+  const Late third = lines(L"AddByTwoPoints", second(L"EndSketchPoint"), at(0, 0, 12));
+  for (const Late* made : {&first, &second, &third}) {
+    ASSERT_OK(made->Result());
+  }
+
+  // The chain runs the way of the curve that it was made from.
+  const Late path = CreatePath(second);
+  ASSERT_OK(path.Result());
+  EXPECT_EQ(path(L"Count").Integer(), 3);
+  EXPECT_FALSE(path(L"Closed").Flag());
+  const Late start = path(L"Item", 1);
+  EXPECT_EQ(start(L"CurveType").Integer(), kLineSegmentCurve);
+  EXPECT_FALSE(start(L"Reversed").Flag());
+  EXPECT_TRUE(IsSameObject(start(L"SketchEntity").Object(), first.Object()));
+  EXPECT_TRUE(IsSameObject(path(L"Item", 3)(L"SketchEntity").Object(), third.Object()));
+  EXPECT_EQ(path(L"Wires")(L"Count").Integer(), 1);
+
+  const Late reversed = features_(L"CreatePathFromEntities", Collection({third, second}));
+  ASSERT_OK(reversed.Result());
+  EXPECT_EQ(reversed(L"Count").Integer(), 2);
+  // The first runs towards the second, and each runs on from the one before: both backwards.
+  EXPECT_TRUE(reversed(L"Item", 1)(L"Reversed").Flag());
+  EXPECT_TRUE(reversed(L"Item", 2)(L"Reversed").Flag());
+  EXPECT_HR(
+      features_(L"CreatePathFromEntities", Collection({first, AddLooseLine(0, 0, 0, 6)})).Result(),
+      E_INVALIDARG);
+
+  // Sweeps along such paths are not built yet.
+  constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
+  EXPECT_HR(features_(L"SweepFeatures")(L"Add", profile_, path, LONG{kJoinOperation}).Result(),
+            kNotYetAvailable);
+
+  ASSERT_OK(second(L"Delete").Result());
+  EXPECT_EQ(path(L"Count").Integer(), 2);
+}
+
 }  // namespace

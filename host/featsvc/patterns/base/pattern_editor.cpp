@@ -250,6 +250,19 @@ HRESULT KxPatternEditor::SetSketchDrivenPatternFaces(RDxPattern& pattern, Object
   });
 }
 
+HRESULT KxPatternEditor::RedefineMirror(RDxPattern& pattern, const KxMirrorRecord& record) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  KX_REQUIRE(record.plane, E_INVALIDARG);
+  KxPatternCommonValues values;
+  KX_TRY(KxReadPatternCommon(record.inputs, *pattern.GetFragment(), values));
+  KxPatternEntity plane;
+  KX_TRY(ReadEntity(pattern, record.plane, KxIsPatternPlane, plane));
+  return KxEditPattern<RDxMirrorPattern>(pattern, [&](RDxMirrorPattern& mirror) {
+    mirror.SetState(RDxMirrorPattern::kPlane, plane.Keep(*mirror.GetFragment()));
+    return KxWritePatternCommon(mirror, values);
+  });
+}
+
 HRESULT KxPatternEditor::SetPatternBoundary(RDxPattern& pattern,
                                             const KxPatternBoundaryInputs& boundary) {
   KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);

@@ -56,6 +56,8 @@ class KxPatternEditor final : public IKxPatternEdits {
   HRESULT SetSketchDrivenPatternBasePoint(RDxPattern& pattern, IDispatch* point) override;
   HRESULT SetSketchDrivenPatternFaces(RDxPattern& pattern, ObjectCollection* faces) override;
 
+  HRESULT RedefineMirror(RDxPattern& pattern, const KxMirrorRecord& record) override;
+
   HRESULT SetPatternBoundary(RDxPattern& pattern, const KxPatternBoundaryInputs& boundary) override;
 
   HRESULT SetPatternElementSuppressed(RDxPattern& pattern, int occurrence,

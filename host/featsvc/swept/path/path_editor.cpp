@@ -6,6 +6,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/profile/outlines.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch/views.h"
 #include "objstore/database.h"
@@ -120,6 +121,36 @@ HRESULT KxPathEditor::CreatePathFromCurve(const RDxSketchOccGeom& curve, RDxLoop
   return S_OK;
 }
 
+namespace {
+
+// Which way each curve runs, turned to follow on from the one before; the first runs towards the
+// second.
+std::vector<bool> FollowOn(const std::vector<std::unique_ptr<ZmGeCurve3d>>& shapes) {
+  const auto meets = [](const ZmGePoint3d& point, const ZmGeCurve3d& curve) {
+    return point.isEqualTo(curve.startPoint(), RDxOutlines::kJoint) ||
+           point.isEqualTo(curve.endPoint(), RDxOutlines::kJoint);
+  };
+  const bool firstForward = shapes.size() == 1 || meets(shapes[0]->endPoint(), *shapes[1]);
+  std::vector<bool> forwards = {firstForward};
+  ZmGePoint3d reached = firstForward ? shapes[0]->endPoint() : shapes[0]->startPoint();
+  for (std::size_t next = 1; next < shapes.size(); ++next) {
+    const bool forward = !reached.isEqualTo(shapes[next]->endPoint(), RDxOutlines::kJoint);
+    forwards.push_back(forward);
+    reached = forward ? shapes[next]->endPoint() : shapes[next]->startPoint();
+  }
+  return forwards;
+}
+
+std::vector<std::unique_ptr<RDxCurveTraversal>> DetachedSteps(const RDxCurveChain3& chain) {
+  std::vector<std::unique_ptr<RDxCurveTraversal>> steps;
+  for (const RDxDirectedCurve3& step : chain) {
+    steps.push_back(RDxCurve3Traversal::Detached(step));
+  }
+  return steps;
+}
+
+}  // namespace
+
 HRESULT KxPathEditor::CreatePathFromCurves(const RDxSketchOccGeoms& curves, RDxLoop3*& loop) {
   loop = nullptr;
   KX_REQUIRE(!curves.empty(), E_INVALIDARG);
@@ -129,20 +160,54 @@ HRESULT KxPathEditor::CreatePathFromCurves(const RDxSketchOccGeoms& curves, RDxL
     KX_REQUIRE(step, E_INVALIDARG);
     shapes.push_back(step.AllocZmGeCurve3d());
   }
-  const auto meets = [](const ZmGePoint3d& point, const ZmGeCurve3d& curve) {
-    return point.isEqualTo(curve.startPoint(), RDxOutlines::kJoint) ||
-           point.isEqualTo(curve.endPoint(), RDxOutlines::kJoint);
-  };
-  // The first runs towards the second; each other one away from the one before.
-  const bool firstForward = shapes.size() == 1 || meets(shapes[0]->endPoint(), *shapes[1]);
-  RDxCurveChain chain = {{curves[0], firstForward}};
-  ZmGePoint3d reached = firstForward ? shapes[0]->endPoint() : shapes[0]->startPoint();
-  for (std::size_t next = 1; next < curves.size(); ++next) {
-    const bool forward = !reached.isEqualTo(shapes[next]->endPoint(), RDxOutlines::kJoint);
-    chain.push_back({curves[next], forward});
-    reached = forward ? shapes[next]->endPoint() : shapes[next]->startPoint();
+  const std::vector<bool> forwards = FollowOn(shapes);
+  RDxCurveChain chain;
+  for (std::size_t index = 0; index < curves.size(); ++index) {
+    chain.push_back({curves[index], forwards[index]});
   }
   loop = Keep(std::make_unique<RDxLoop3>(chain));
+  return S_OK;
+}
+
+HRESULT KxPathEditor::CreatePathFromCurve3(RDxCurve3& curve, RDxLoop3*& loop) {
+  loop = nullptr;
+  const RDxSketch3d* sketch = curve.GetSketch3d();
+  KX_REQUIRE(sketch, E_INVALIDARG);
+  RDxCurveChain3 found = {{&curve, true}};
+  for (const RDxCurveChain3& chain : RDxFindChains3(sketch->GetProfileCurves())) {
+    const auto step = std::ranges::find(chain, &curve, &RDxDirectedCurve3::curve);
+    if (step != chain.end()) {
+      found = chain;
+      // The curve itself is followed forwards.
+      if (!step->forward) {
+        std::ranges::reverse(found);
+        for (RDxDirectedCurve3& turned : found) {
+          turned.forward = !turned.forward;
+        }
+      }
+      break;
+    }
+  }
+  loop = Keep(std::make_unique<RDxLoop3>(DetachedSteps(found)));
+  return S_OK;
+}
+
+HRESULT KxPathEditor::CreatePathFromCurves3(const std::vector<RDxCurve3*>& curves,
+                                            RDxLoop3*& loop) {
+  loop = nullptr;
+  KX_REQUIRE(!curves.empty(), E_INVALIDARG);
+  std::vector<std::unique_ptr<ZmGeCurve3d>> shapes;
+  for (RDxCurve3* curve : curves) {
+    KX_REQUIRE(curve && curve->GetSketch3d(), E_INVALIDARG);
+    shapes.push_back(curve->AllocZmGeCurve3d());
+    KX_REQUIRE(shapes.back(), E_INVALIDARG);
+  }
+  const std::vector<bool> forwards = FollowOn(shapes);
+  RDxCurveChain3 chain;
+  for (std::size_t index = 0; index < curves.size(); ++index) {
+    chain.push_back({curves[index], forwards[index]});
+  }
+  loop = Keep(std::make_unique<RDxLoop3>(DetachedSteps(chain)));
   return S_OK;
 }
 

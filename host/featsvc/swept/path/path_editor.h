@@ -16,6 +16,8 @@ class KxPathEditor final : public IKxPathOperations {
  public:
   HRESULT CreatePathFromCurve(const RDxSketchOccGeom& curve, RDxLoop3*& loop) override;
   HRESULT CreatePathFromCurves(const RDxSketchOccGeoms& curves, RDxLoop3*& loop) override;
+  HRESULT CreatePathFromCurve3(RDxCurve3& curve, RDxLoop3*& loop) override;
+  HRESULT CreatePathFromCurves3(const std::vector<RDxCurve3*>& curves, RDxLoop3*& loop) override;
 
   // A square of the plane, larger than the tolerance within which ends meet.
   using Cell = std::pair<std::int64_t, std::int64_t>;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dsgmodel/sketch/occ_geom.h"
+#include "geomlib/curve.h"
 #include "geomlib/loop.h"
 #include "paramcore/node.h"
 #include "platform/export.h"
@@ -23,9 +24,21 @@ using RDxCurveChain = std::vector<RDxDirectedCurve>;
 
 KX_HOST_API ZmGeLoop2d RDxShapeOf(const RDxCurveChain& chain);
 
-// One step of a loop. It goes with its curve.
-class KX_HOST_API RDxCurve2Traversal : public RDxNode {
-  RSE_OBJECT(RDxCurve2Traversal, RDxNode);
+// One step of a loop over a curve of a sketch in a plane or in space. It goes with its curve.
+class KX_HOST_API RDxCurveTraversal : public RDxNode {
+  RSE_OBJECT(RDxCurveTraversal, RDxNode);
+
+  virtual bool IsForward() const = 0;
+  // Whether its curve is still there.
+  virtual bool HasCurve() const = 0;
+  virtual bool IsSameCurve(const RDxCurveTraversal& other) const = 0;
+  // In the space of the component, running the way that it is followed.
+  virtual std::unique_ptr<ZmGeCurve3d> AllocFollowedCurve3d() const = 0;
+};
+
+// One step of a loop of a sketch in a plane.
+class KX_HOST_API RDxCurve2Traversal : public RDxCurveTraversal {
+  RSE_OBJECT(RDxCurve2Traversal, RDxCurveTraversal);
 
   explicit RDxCurve2Traversal(RDxDirectedCurve step);
   // A step that stands apart from the model, of a chain that the host keeps outside it. It
@@ -37,7 +50,10 @@ class KX_HOST_API RDxCurve2Traversal : public RDxNode {
   const RDxDirectedCurve& GetDirectedCurve() const { return step_; }
   const RDxSketchOccGeom& GetCurve() const { return step_.curve; }
   RDxPlanarSketch* GetSketch() const { return step_.curve.GetPlanarSketch(); }
-  bool IsForward() const { return step_.forward; }
+  bool IsForward() const override { return step_.forward; }
+  bool HasCurve() const override { return step_.curve.GetGeometry() != nullptr; }
+  bool IsSameCurve(const RDxCurveTraversal& other) const override;
+  std::unique_ptr<ZmGeCurve3d> AllocFollowedCurve3d() const override;
 
   // Where the step starts and ends; nothing for a curve without ends.
   RDxSketchOccGeom GetStartPoint() const { return GetCurveEnd(step_.forward); }

@@ -8,23 +8,29 @@
 #include "modelquery/wire.h"
 #include "platform/export.h"
 
-// A chain of curves in space for a feature to follow. The host keeps it outside the model and
-// outside undo: it is made for a client, or lent the steps of a loop of a sketch. It holds its
-// steps by reference and does without those that are gone.
-class KX_HOST_API RDxLoop3 : public RSeIDed {
-  RSE_OBJECT(RDxLoop3, RSeIDed);
+// A chain of curves in space for a feature to follow. The host keeps a chain for a feature outside
+// the model and outside undo: it is made for a client, or lent the steps of a loop of a sketch. A
+// loop of a 3D profile is made and undone with its profile. It holds its steps by reference and
+// does without those that are gone; they are curves of sketches in a plane or in space.
+class KX_HOST_API RDxLoop3 : public RDxObject {
+  RSE_OBJECT(RDxLoop3, RDxObject);
 
   RDxLoop3();
   // With steps of its own over the chain, which stand apart from the model.
   explicit RDxLoop3(const RDxCurveChain& chain);
+  explicit RDxLoop3(std::vector<std::unique_ptr<RDxCurveTraversal>> steps);
+  // A loop of a 3D profile, over steps of the model.
+  explicit RDxLoop3(const std::vector<RDxCurveTraversal*>& steps);
   ~RDxLoop3() override;
 
   LONG GetTypeCode() const override;
 
-  void AddTraversal(RDxCurve2Traversal& traversal);
+  void AddTraversal(RDxCurveTraversal& traversal);
   // Its first use of the step.
-  void RemoveTraversal(const RDxCurve2Traversal& traversal);
-  // Those that are still there, in order.
+  void RemoveTraversal(const RDxCurveTraversal& traversal);
+  // The steps that are still there, in order, of either kind.
+  std::vector<RDxCurveTraversal*> GetSteps() const;
+  // Those of them that follow curves of sketches in a plane.
   RDxTraversals GetTraversals() const;
 
   bool IsClosed() const;
@@ -35,6 +41,7 @@ class KX_HOST_API RDxLoop3 : public RSeIDed {
   std::optional<MIxWire> GetWire() const;
 
  private:
-  std::vector<std::unique_ptr<RDxCurve2Traversal>> own_;
-  std::vector<RSeRef<RDxCurve2Traversal>> traversals_;
+  std::vector<std::unique_ptr<RDxCurveTraversal>> own_;
+  std::vector<RSeRef<RDxCurveTraversal>> traversals_;
+  const bool ofProfile_ = false;
 };

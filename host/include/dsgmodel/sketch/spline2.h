@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "dsgmodel/fit_method.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "geomlib/nurb_curve.h"
 #include "platform/export.h"
@@ -35,13 +36,7 @@ class KX_HOST_API RDxFreeformCurve2 : public RDxCurve2 {
 class KX_HOST_API RDxSpline2 : public RDxFreeformCurve2 {
   RSE_OBJECT(RDxSpline2, RDxFreeformCurve2);
 
-  enum class FITMETHOD {
-    kUniform = 0,
-    kCentripetal = 2,
-    kChordLength = 3,
-    kFixed = 5,
-    kControlPolygon = 6,
-  };
+  using FITMETHOD = RDxFitMethod;
 
   // Only a fixed spline is given its shape.
   RDxSpline2(RDxPlanarSketch& sketch, RDxPoints2 points, FITMETHOD method,

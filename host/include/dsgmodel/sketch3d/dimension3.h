@@ -72,3 +72,14 @@ class KX_HOST_API RDxAngleDimension3 : public RDxDimension3 {
  protected:
   RDxUnitKind GetUnitKind() const override { return RDxUnitKind::kAngle; }
 };
+
+// The length of a spline through fit points. Its places are the spline's ends.
+class KX_HOST_API RDxSplineLengthDimension3 : public RDxDimension3 {
+  RSE_OBJECT(RDxSplineLengthDimension3, RDxDimension3);
+
+  RDxSplineLengthDimension3(RDxGeometries3 geometries, const ZmGePoint3d& textPosition)
+      : RDxDimension3(std::move(geometries), textPosition) {}
+  LONG GetTypeCode() const override;
+  std::optional<std::vector<ZmGePoint3d>> GetPlaces() const override;
+  std::optional<double> Measure() const override;
+};

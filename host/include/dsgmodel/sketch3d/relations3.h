@@ -65,12 +65,26 @@ class KX_HOST_API RDxSuppressSolveConstraint3 : public RDxConstraint3 {
   const std::wstring ownerId_;
 };
 
-// Two curves that touch with one direction where they meet.
+// Two curves that touch with one direction where they meet. How long each curve's tangent is
+// there is a scale, which becomes a model parameter once a client asks for it.
 class KX_HOST_API RDxTangent3 : public RDxConstraint3 {
   RSE_OBJECT(RDxTangent3, RDxConstraint3);
 
   using RDxConstraint3::RDxConstraint3;
   LONG GetTypeCode() const override;
+
+  // 1 for the curve's end point where the two meet, 0 for its start point, -1 for a curve that
+  // is not one of the two.
+  LONG GetEndCode(const RDxCurve3& curve) const;
+
+  // Null while the scale has no parameter of its own; it is 1.0 then.
+  RDxReal* GetCurve1TangentScale() const { return scale1_; }
+  RDxReal* GetCurve2TangentScale() const { return scale2_; }
+  void SetTangentScale(bool first, RDxReal* scale);
+
+ private:
+  RDxLink<RDxReal> scale1_{this};
+  RDxLink<RDxReal> scale2_{this};
 };
 
 // Two curves that meet with one direction and one curvature.

@@ -1,22 +1,26 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "dsgmodel/fit_method.h"
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/sketch3d/constraints.h"
 #include "geomlib/interpolation.h"
 #include "geomlib/nurb_curve.h"
 #include "platform/export.h"
 
 class RDxHandle3;
 
-// An interpolation spline of a 3D sketch: a cubic through its fit points in order, closed or
-// open, pulled at a fit point by the handle placed there.
+// An interpolation spline of a 3D sketch: a cubic through the fit points of its fitted-spline
+// constraint in order, closed or open, pulled at a fit point by the handle placed there.
 class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   RSE_OBJECT(RDxSpline3, RDxCurve3);
 
-  RDxSpline3(std::vector<RDxPoint3*> fitPoints, ZmGeFitSpacing spacing, bool closed);
+  RDxSpline3(RDxFittedSpline3dConstraint* fitted, RDxFitMethod method, bool closed);
 
   LONG GetTypeCode() const override;
 
@@ -24,16 +28,35 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   RDxPoint3* GetStartPoint() const override;
   RDxPoint3* GetEndPoint() const override;
   bool IsOpen() const override { return !*closed_; }
+  bool UsesPoint(const RDxPoint3& point) const override;
 
+  // Null for a spline without fit points.
+  RDxFittedSpline3dConstraint* GetFittedSplineConstraint() const { return fitted_; }
   std::vector<RDxPoint3*> GetFitPoints() const;
-  ZmGeFitSpacing GetFitSpacing() const { return *spacing_; }
-  void SetFitSpacing(ZmGeFitSpacing spacing) { spacing_.Set(spacing); }
+  // Edits of the constraint's fit points; the spline depends on each point as well.
+  void InsertFitPoint(std::size_t index, RDxPoint3& point);
+  void RemoveFitPoint(RDxPoint3& point);
+  void TruncateAfter(std::size_t index);
+  void ReplaceFitPoint(RDxPoint3& former, RDxPoint3& point);
+
+  RDxFitMethod GetFitMethod() const { return *method_; }
+  void SetFitMethod(RDxFitMethod method) { method_.Set(method); }
+  ZmGeFitSpacing GetFitSpacing() const { return RDxSpacingOf(*method_); }
+  bool IsControlPolygonSpline() const { return *method_ == RDxFitMethod::kControlPolygon; }
+  // A fixed spline keeps the shape that it is given; its fit points are just its ends.
+  bool IsFixed() const { return *method_ == RDxFitMethod::kFixed; }
+  void SetFixedShape(std::optional<ZmGeNurbCurve3d> shape) { given_.Set(std::move(shape)); }
   bool IsClosed() const { return *closed_; }
   void SetClosed(bool closed) { closed_.Set(closed); }
+
+  // Kept for the client; it does not change the shape.
+  LONG GetTension() const { return *tension_; }
+  void SetTension(LONG tension) { tension_.Set(tension); }
 
   // The handle at the fit point, if one is placed there.
   RDxHandle3* GetHandle(const RDxPoint3& fitPoint) const;
   void AddHandle(RDxHandle3& handle);
+  void RemoveHandle(RDxHandle3& handle);
   std::vector<RDxHandle3*> GetHandles() const;
 
   // Null until the spline has been computed, and while its points admit no curve.
@@ -43,11 +66,16 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
  private:
   // E_INVALIDARG while fewer than two fit points are left or neighbours coincide.
   HRESULT Compute() override;
+  RDxNodes GetOwnedNodes() const override;
+  // A deleted handle leaves the spline free at its fit point.
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
 
-  RSeField<std::vector<RDxNode*>> fitPoints_;
+  RDxLink<RDxFittedSpline3dConstraint> fitted_;
   RSeField<std::vector<RDxNode*>> handles_;
-  RDxInput<ZmGeFitSpacing> spacing_;
+  RDxInput<RDxFitMethod> method_;
   RDxInput<bool> closed_;
+  RSeField<LONG> tension_{this};
+  RDxInput<std::optional<ZmGeNurbCurve3d>> given_{this};
   RSeField<std::optional<ZmGeNurbCurve3d>> shape_;
 };
 

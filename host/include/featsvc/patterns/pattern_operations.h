@@ -162,6 +162,10 @@ class IKxPatternEdits {
   virtual HRESULT SetSketchDrivenPatternBasePoint(RDxPattern& pattern, IDispatch* point) = 0;
   virtual HRESULT SetSketchDrivenPatternFaces(RDxPattern& pattern, ObjectCollection* faces) = 0;
 
+  // The mirror kind, redefined at once: its features, plane, creation method and whether a mirror
+  // of the part makes new solids. Whether it removes the originals stays as it is.
+  virtual HRESULT RedefineMirror(RDxPattern& pattern, const KxMirrorRecord& record) = 0;
+
   // The boundary: all of it at once; a null boundary takes it away.
   virtual HRESULT SetPatternBoundary(RDxPattern& pattern,
                                      const KxPatternBoundaryInputs& boundary) = 0;

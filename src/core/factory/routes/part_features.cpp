@@ -9,6 +9,8 @@
 #include "features/base/part_feature_base.h"
 #include "features/hub/end_of_features.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/base/pattern_feature.h"
+#include "idl/features/patterns/elements.h"
 
 namespace {
 
@@ -21,6 +23,23 @@ HRESULT GetHubFor(const KxObjectRequest& request, const RDxNode* feature,
 }
 
 }  // namespace
+
+HRESULT KxAnswerWithPatternElement(const KxObjectRequest& request) {
+  CComPtr<IUnknown> pattern;
+  KX_TRY(request.factory.GetObjectFromRefInContext(request.object, request.context,
+                                                   KX_IID_AND_OUT(&pattern)));
+  const RDxFBxObject* pick = request.pick ? request.pick->RDxObj() : nullptr;
+  KX_REQUIRE(pick && pick->GetClientID() != 0, E_FAIL);
+  // Every kind of pattern feature serves its elements from the one base.
+  auto* feature = dynamic_cast<CKxPatternFeatureBase*>(KxObject::From(pattern));
+  KX_REQUIRE(feature, E_FAIL);
+  CComPtr<FeaturePatternElements> elements;
+  KX_TRY(feature->get_PatternElements(&elements));
+  KX_REQUIRE(elements, E_FAIL);
+  CComPtr<FeaturePatternElement> element;
+  KX_TRY(elements->get_Item(pick->GetClientID(), &element));
+  return request.Answer(element);
+}
 
 HRESULT KxAnswerWithFeature(const KxObjectRequest& request) {
   auto* feature = request.ObjectAs<RDxNode>();

@@ -7,3 +7,5 @@ HRESULT KxAnswerWithFeatureDimension(const KxObjectRequest& request);
 HRESULT KxAnswerWithEndOfFeatures(const KxObjectRequest& request);
 // A loop of a sketch that a pick names as a path.
 HRESULT KxAnswerWithPath(const KxObjectRequest& request);
+// An occurrence of a pattern feature, which a pick names by its number as the client id.
+HRESULT KxAnswerWithPatternElement(const KxObjectRequest& request);

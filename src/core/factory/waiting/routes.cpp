@@ -9,10 +9,6 @@ namespace waiting_routes {
 using namespace KxCodes;
 using enum KxRoute::Option;
 
-HRESULT AwaitFeaturePatterns(const KxObjectRequest&) {
-  return KxNotYetAvailable("feature patterns");
-}
-
 HRESULT AwaitSheetMetal(const KxObjectRequest&) {
   return KxNotYetAvailable("sheet metal");
 }
@@ -56,8 +52,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 constexpr KxRoute kByReference[] = {
     {kASide, AwaitSheetMetal},
 
-    {kProfile3d, AwaitSketches3d},
-    {kProfileEntity3d, AwaitSketches3d},
     {kSilhouetteCurve, AwaitSketches3d},
     {kIntersectionCurve, AwaitSketches3d},
     {kOnFaceCurve, AwaitSketches3d},
@@ -100,8 +94,6 @@ constexpr KxRoute kIdentified[] = {
 };
 
 constexpr KxRoute kAspects[] = {
-    {kFeaturePatternElement, AwaitFeaturePatterns, kDeclineIsSuccess},
-
     {kCompositeConstraint, AwaitAssemblyConstraints, kDeclineIsSuccess},
 
     {kqBindResult, AwaitOccurrencePatterns, kDeclineIsSuccess},

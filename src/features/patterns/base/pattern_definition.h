@@ -98,9 +98,12 @@ HRESULT KxTransientPatternDefinitionBase::CopyBaseValues(Live& live, Interface& 
   if (SUCCEEDED(live.get_ParticipatingSolids(&solids)) && solids) {
     KX_TRY(self.put_ParticipatingSolids(solids));
   }
-  CComPtr<ObjectCollection> occurrences;
-  if (SUCCEEDED(live.get_AffectedOccurrences(&occurrences)) && occurrences) {
-    KX_TRY(self.put_AffectedOccurrences(occurrences));
+  // A mirror's definition has no occurrences.
+  if constexpr (requires(ObjectCollection * given) { self.put_AffectedOccurrences(given); }) {
+    CComPtr<ObjectCollection> occurrences;
+    if (SUCCEEDED(live.get_AffectedOccurrences(&occurrences)) && occurrences) {
+      KX_TRY(self.put_AffectedOccurrences(occurrences));
+    }
   }
   VARIANT_BOOL patternOfPart = VARIANT_FALSE;
   KX_TRY(live.get_IsPatternOfPart(&patternOfPart));
@@ -114,6 +117,12 @@ HRESULT KxTransientPatternDefinitionBase::CopyBaseValues(Live& live, Interface& 
   PatternCreationMethodEnum method = kIdenticalPatternCreation;
   KX_TRY(live.get_CreationMethod(&method));
   return self.put_CreationMethod(method);
+}
+
+// What a copy's filling passes on: it stops at the first value that fails, and the copy keeps
+// what came before it; only a lack of memory is reported.
+inline HRESULT KxEndOfFilling(HRESULT filled) {
+  return filled == E_OUTOFMEMORY ? filled : S_OK;
 }
 
 // The creation method of the model as the client sees it; nothing for a value outside the three.

@@ -5,6 +5,7 @@
 #include "featsvc/feature_creator.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/patterns/base/pattern_definition.h"
+#include "features/patterns/elements/pattern_elements.h"
 
 HRESULT CKxPatternFeatureBase::BeginPatternEdit(RDxPattern*& pattern,
                                                 IKxPatternEdits*& edits) const {
@@ -21,7 +22,7 @@ HRESULT CKxPatternFeatureBase::BeginPatternEdit(RDxPattern*& pattern,
 
 HRESULT CKxPatternFeatureBase::get_PatternElements(FeaturePatternElements** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("feature patterns");
+  return KxHandOut(elements_.GetOrCreate(*this), result);
 }
 
 HRESULT CKxPatternFeatureBase::get_PatternedFeatures(ObjectCollection** result) {

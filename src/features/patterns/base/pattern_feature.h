@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/child.h"
 #include "core/serve.h"
 #include "core/twin.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
@@ -7,6 +8,7 @@
 #include "idl/collections.h"
 
 struct FeaturePatternElements;
+class CKxFeaturePatternElements;
 class IKxPatternEdits;
 
 // What every pattern feature of a part answers, whatever its kind: circular, rectangular,
@@ -37,6 +39,9 @@ class CKxPatternFeatureBase : public CKxPartFeatureBase {
   HRESULT get_IsPatternOfPart(VARIANT_BOOL* result);
   HRESULT get_CreateNewSolids(VARIANT_BOOL* result);
   HRESULT put_CreateNewSolids(VARIANT_BOOL value);
+
+ private:
+  KxChild<CKxFeaturePatternElements> elements_;
 };
 
 // A pattern feature of one kind: `Plain` and `Proxy` are its interfaces. The kind's header

@@ -7,24 +7,48 @@
 #include "core/enumerators/wires.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
+#include "dsgmodel/geometry3_kinds.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/sketch/views.h"
+#include "dsgmodel/sketch3d/spline3.h"
 #include "features/hub/part_features.h"
 
 namespace {
 
-std::unique_ptr<ZmGeCurve3d> CurveOf(const RDxCurve2Traversal& traversal) {
-  std::unique_ptr<ZmGeCurve3d> curve = RDxICurve2(traversal.GetCurve()).AllocZmGeCurve3d();
-  if (!traversal.IsForward()) {
-    curve->reverseParam();
-  }
-  return curve;
+// A curve that is there, of a traversal that is.
+HRESULT GetTraversal(const CKxPathEntity& entity, RDxCurveTraversal*& traversal) {
+  KX_TRY(entity.GetNode(traversal));
+  KX_REQUIRE(traversal->HasCurve(), E_FAIL);
+  return S_OK;
 }
 
-// A curve that is there, of a traversal that is.
-HRESULT GetTraversal(const CKxPathEntity& entity, RDxCurve2Traversal*& traversal) {
-  KX_TRY(entity.GetNode(traversal));
-  KX_REQUIRE(RDxICurve2(traversal->GetCurve()), E_FAIL);
-  return S_OK;
+LONG CurveTypeOf(const RDxCurve2Traversal& traversal) {
+  const RDxICurve2 curve(traversal.GetCurve());
+  const bool closed = curve.AllocZmGeCurve2d()->isClosed();
+  switch (curve.GetGeometryEnum()) {
+    case RDxGeometryEnum::kLine:
+      return kLineSegmentCurve;
+    case RDxGeometryEnum::kArc:
+      return closed ? kCircleCurve : kCircularArcCurve;
+    case RDxGeometryEnum::kEllipticArc:
+      return closed ? kEllipseCurve : kEllipticalArcCurve;
+    case RDxGeometryEnum::kSpline:
+    case RDxGeometryEnum::kRefSpline:
+      return kBSplineCurve;
+    default:
+      return 0;
+  }
+}
+
+LONG CurveTypeOf(const RDxCurve3Traversal& traversal) {
+  const RDxCurve3* curve = traversal.GetCurve3();
+  if (KxIsA<RDxLine3>(curve)) {
+    return kLineSegmentCurve;
+  }
+  if (KxIsA<RDxCircle3>(curve)) {
+    return curve->IsOpen() ? kCircularArcCurve : kCircleCurve;
+  }
+  return KxIsA<RDxSpline3, RDxRefSpline3>(curve) ? LONG{kBSplineCurve} : LONG{0};
 }
 
 }  // namespace
@@ -33,53 +57,60 @@ HRESULT CKxPathEntity::get_Parent(Path** result) {
   return KxHandOut(&OwnerAs<CKxPath>(), result);
 }
 
-// The curves of sketches are handed out as they stand in the part, whatever the occurrence.
+// The curves of sketches in a plane are handed out as they stand in the part, whatever the
+// occurrence; those of 3D sketches are moved into the occurrence's place.
 HRESULT CKxPathEntity::get_Curve(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  RDxCurve2Traversal* traversal = nullptr;
+  RDxCurveTraversal* traversal = nullptr;
   KX_TRY(GetTraversal(*this, traversal));
-  return KxMakeTransient(Factory(), *CurveOf(*traversal), result);
+  const std::unique_ptr<ZmGeCurve3d> curve = traversal->AllocFollowedCurve3d();
+  KX_REQUIRE(curve, E_FAIL);
+  if (InContext() && KxIsA<RDxCurve3Traversal>(traversal)) {
+    ZmGeMatrix3d transform;
+    KX_TRY(GetContextTransform(transform));
+    curve->transformBy(transform);
+  }
+  return KxMakeTransient(Factory(), *curve, result);
 }
 
 HRESULT CKxPathEntity::get_CurveType(CurveTypeEnum* type) {
   KX_CLEAR_OUT(type);
-  RDxCurve2Traversal* traversal = nullptr;
+  RDxCurveTraversal* traversal = nullptr;
   KX_TRY(GetTraversal(*this, traversal));
-  const RDxICurve2 curve(traversal->GetCurve());
-  const bool closed = curve.AllocZmGeCurve2d()->isClosed();
-  switch (curve.GetGeometryEnum()) {
-    case RDxGeometryEnum::kLine:
-      return KxGetValue(kLineSegmentCurve, type);
-    case RDxGeometryEnum::kArc:
-      return KxGetValue(closed ? kCircleCurve : kCircularArcCurve, type);
-    case RDxGeometryEnum::kEllipticArc:
-      return KxGetValue(closed ? kEllipseCurve : kEllipticalArcCurve, type);
-    case RDxGeometryEnum::kSpline:
-    case RDxGeometryEnum::kRefSpline:
-      return KxGetValue(kBSplineCurve, type);
-    default:
-      return E_UNEXPECTED;
+  LONG code = 0;
+  if (const auto* planar = KxMetaCast<RDxCurve2Traversal>(traversal)) {
+    code = CurveTypeOf(*planar);
+  } else if (const auto* spatial = KxMetaCast<RDxCurve3Traversal>(traversal)) {
+    code = CurveTypeOf(*spatial);
   }
+  KX_REQUIRE(code, E_UNEXPECTED);
+  return KxGetValue(static_cast<CurveTypeEnum>(code), type);
 }
 
 HRESULT CKxPathEntity::get_SketchEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  RDxCurve2Traversal* traversal = nullptr;
+  RDxCurveTraversal* traversal = nullptr;
   KX_TRY(GetTraversal(*this, traversal));
-  return Factory()->GetSketchGeometryObject(RDxIGeometry2(traversal->GetCurve()), Occurrence(),
+  if (const auto* spatial = KxMetaCast<RDxCurve3Traversal>(traversal)) {
+    return Factory()->GetObjectFromRefInContext(spatial->GetCurve3(), Occurrence(),
+                                                KX_IID_AND_OUT(result));
+  }
+  const auto* planar = KxMetaCast<RDxCurve2Traversal>(traversal);
+  KX_REQUIRE(planar, E_FAIL);
+  return Factory()->GetSketchGeometryObject(RDxIGeometry2(planar->GetCurve()), Occurrence(),
                                             KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxPathEntity::get_Reversed(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  RDxCurve2Traversal* traversal = nullptr;
+  RDxCurveTraversal* traversal = nullptr;
   KX_TRY(GetNode(traversal));
   return KxGetFlag(!traversal->IsForward(), value);
 }
 
 HRESULT CKxPathEntity::GetNativeObject(IKxReferenceKey** result) {
   KX_CLEAR_OUT(result);
-  RDxCurve2Traversal* traversal = nullptr;
+  RDxCurveTraversal* traversal = nullptr;
   KX_TRY(GetNode(traversal));
   CComPtr<CKxPath> native;
   KX_TRY(OwnerAs<CKxPath>().GetNativePath(native));
@@ -150,18 +181,18 @@ HRESULT CKxPath::GetNativePath(CComPtr<CKxPath>& native) {
   return OwnerAs<CKxPartFeatures>().GetOrCreatePathObject(target, nullptr, native);
 }
 
-CComPtr<CKxPathEntity> CKxPath::GetOrCreateEntityObject(RDxCurve2Traversal& traversal) {
+CComPtr<CKxPathEntity> CKxPath::GetOrCreateEntityObject(RDxCurveTraversal& traversal) {
   return entities_.GetOrCreate(&traversal, *this, &traversal, Occurrence());
 }
 
-HRESULT CKxPath::ListItems(RDxTraversals& traversals) {
+HRESULT CKxPath::ListItems(Entries& traversals) {
   const RDxLoop3* loop = GetLoop3();
   KX_REQUIRE(loop, E_FAIL);
-  traversals = loop->GetTraversals();
+  traversals = loop->GetSteps();
   return S_OK;
 }
 
-HRESULT CKxPath::WrapItem(RDxCurve2Traversal* const& traversal, PathEntity** result) {
+HRESULT CKxPath::WrapItem(RDxCurveTraversal* const& traversal, PathEntity** result) {
   return KxHandOut(GetOrCreateEntityObject(*traversal), result);
 }
 

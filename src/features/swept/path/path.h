@@ -35,7 +35,7 @@ class CKxPathEntity final : public KxTwin<KxNodeObject, PathEntity, PathEntityPr
 // for a chain that the host made for a client, or for a loop of a sketch, to which it lends a
 // chain of its own while it lives.
 class CKxPath final
-    : public KxCollection<KxTwin<KxNodeObject, Path, PathProxy>, PathEntity, RDxCurve2Traversal*> {
+    : public KxCollection<KxTwin<KxNodeObject, Path, PathProxy>, PathEntity, RDxCurveTraversal*> {
  public:
   CKxPath(CKxPartFeatures& hub, RSeIDed* path, IKxComponentOccurrence* occurrence);
   ~CKxPath() override;
@@ -48,13 +48,13 @@ class CKxPath final
 
   // Null while the chain or loop behind it is gone.
   RDxLoop3* GetLoop3();
-  CComPtr<CKxPathEntity> GetOrCreateEntityObject(RDxCurve2Traversal& traversal);
+  CComPtr<CKxPathEntity> GetOrCreateEntityObject(RDxCurveTraversal& traversal);
   // The same path seen without an occurrence.
   HRESULT GetNativePath(CComPtr<CKxPath>& native);
 
  private:
-  HRESULT ListItems(RDxTraversals& traversals) override;
-  HRESULT WrapItem(RDxCurve2Traversal* const& traversal, PathEntity** result) override;
+  HRESULT ListItems(Entries& traversals) override;
+  HRESULT WrapItem(RDxCurveTraversal* const& traversal, PathEntity** result) override;
   HRESULT GetNativeObject(IKxReferenceKey** result) override;
   HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
 

@@ -7,6 +7,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "core/own_object.h"
+#include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/feature_creator.h"
@@ -22,6 +23,15 @@ HRESULT ReadSketchCurve(IUnknown* entity, RDxSketchOccGeom& curve) {
   KX_REQUIRE(view && view.GetPlanarSketch(), E_INVALIDARG);
   KX_REQUIRE(KxIsSketchAvailable(*view.GetPlanarSketch()), E_INVALIDARG);
   curve = view.GetSketchOccGeom();
+  return S_OK;
+}
+
+// The curve behind a 3D sketch entity, whose sketch features may still use.
+HRESULT ReadSketchCurve3(IUnknown* entity, RDxCurve3*& curve) {
+  curve = KxMetaCast<RDxCurve3>(KxGetInternalObject(entity));
+  KX_REQUIRE(curve && curve->GetSketch3d(), E_FAIL);
+  const RDxSketch3d& sketch = *curve->GetSketch3d();
+  KX_REQUIRE(sketch.IsShared() || !sketch.IsConsumed(), E_FAIL);
   return S_OK;
 }
 
@@ -43,12 +53,16 @@ HRESULT KxCreatePathFromCurve(CCalvoraPvtFactory& factory, IDispatch* curve, RDx
   KX_REQUIRE(curve, E_INVALIDARG);
   IKxPathOperations* paths = nullptr;
   KX_TRY(GetPathOperations(factory, paths));
-  if (!KxAnswers(curve, kSketchEntityId)) {
-    return KxAnswers(curve, kSketchEntity3DId) ? KxNotYetAvailable("3D sketches") : E_FAIL;
+  if (KxAnswers(curve, kSketchEntity3DId)) {
+    RDxCurve3* start = nullptr;
+    KX_TRY(ReadSketchCurve3(curve, start));
+    KX_TRY(paths->CreatePathFromCurve3(*start, loop));
+  } else {
+    KX_REQUIRE(KxAnswers(curve, kSketchEntityId), E_FAIL);
+    RDxSketchOccGeom start;
+    KX_TRY(ReadSketchCurve(curve, start));
+    KX_TRY(paths->CreatePathFromCurve(start, loop));
   }
-  RDxSketchOccGeom start;
-  KX_TRY(ReadSketchCurve(curve, start));
-  KX_TRY(paths->CreatePathFromCurve(start, loop));
   KX_REQUIRE(!loop->IsSelfIntersecting(), E_FAIL);
   return S_OK;
 }
@@ -61,17 +75,23 @@ HRESULT KxCreatePathFromCurves(CCalvoraPvtFactory& factory, ObjectCollection& cu
   LONG count = 0;
   KX_TRY(curves.get_Count(&count));
   KX_REQUIRE(count > 0, E_INVALIDARG);
+  // Curves of one kind: of sketches in a plane, or of 3D sketches.
   RDxSketchOccGeoms steps;
+  std::vector<RDxCurve3*> steps3;
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(curves.get_Item(index, &item));
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_INVALIDARG);
-    if (!KxAnswers(item, kSketchEntityId)) {
-      return KxAnswers(item, kSketchEntity3DId) ? KxNotYetAvailable("3D sketches") : E_INVALIDARG;
+    if (KxAnswers(item, kSketchEntity3DId)) {
+      KX_REQUIRE(steps.empty(), E_INVALIDARG);
+      KX_TRY(ReadSketchCurve3(item, steps3.emplace_back()));
+      continue;
     }
+    KX_REQUIRE(KxAnswers(item, kSketchEntityId) && steps3.empty(), E_INVALIDARG);
     KX_TRY(ReadSketchCurve(item, steps.emplace_back()));
   }
-  KX_TRY(paths->CreatePathFromCurves(steps, loop));
+  KX_TRY(steps3.empty() ? paths->CreatePathFromCurves(steps, loop)
+                        : paths->CreatePathFromCurves3(steps3, loop));
   KX_REQUIRE(!loop->IsSelfIntersecting(), E_INVALIDARG);
   return S_OK;
 }
@@ -84,6 +104,8 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
   RDxLoop3* loop = own->GetLoop3();
   KX_REQUIRE(loop, rules.notAPath);
   const RDxTraversals traversals = loop->GetTraversals();
+  // Features that follow curves of 3D sketches are not built yet.
+  KX_REQUIRE(traversals.size() == loop->GetSteps().size(), KxNotYetAvailable("3D sketches"));
   KX_REQUIRE(!traversals.empty(), rules.refused);
   for (const RDxCurve2Traversal* traversal : traversals) {
     const RDxPlanarSketch* sketch = traversal->GetSketch();
@@ -95,6 +117,13 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
   path.loop = loop;
   path.path = own;
   return S_OK;
+}
+
+HRESULT KxPathReadOrFail(HRESULT read) {
+  if (SUCCEEDED(read)) {
+    return S_OK;
+  }
+  return read == KX_E_NOT_YET_AVAILABLE ? read : E_FAIL;
 }
 
 HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result) {

@@ -41,6 +41,10 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
 // A client's definition keeps a path of any sketch. Handing it out fails while none is held; a new
 // one that is no path is refused, and the one held stays.
 HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result);
+
+// For members that answer E_FAIL for any path that they cannot read: S_OK for a path that was
+// read, the code of a kind of path whose features are not built yet, and E_FAIL otherwise.
+HRESULT KxPathReadOrFail(HRESULT read);
 HRESULT KxSetHeldPath(IDispatch* path, KxPathLoop& held);
 
 // Whether a feature may still be built on the sketch.

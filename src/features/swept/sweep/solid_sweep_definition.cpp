@@ -325,7 +325,7 @@ HRESULT CKxSolidSweepDefinition::Copy(SolidSweepDefinition** result) {
   CComPtr<Path> path;
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(get_Path(&path)), E_FAIL);
-  KX_REQUIRE(SUCCEEDED(KxResolvePathLoop(path, {.refuseUsedSketch = false}, loop)), E_FAIL);
+  KX_TRY(KxPathReadOrFail(KxResolvePathLoop(path, {.refuseUsedSketch = false}, loop)));
   VARIANT_BOOL flag = VARIANT_FALSE;
   KX_TRY(get_SweptBodyFlag(&flag));
   SweepProfileOrientationEnum orientation = {};

@@ -230,7 +230,7 @@ HRESULT CKxTransientSweepDefinition::GetInputs(KxSweepInputs& inputs, KxPathLoop
       break;
     case kPathAndGuideRailSweepDefinition:
       inputs.type = RDxSweepTypeEnum::kPathAndGuideRail;
-      KX_REQUIRE(SUCCEEDED(KxReadSweepPath(guideRail_, rail)), E_FAIL);
+      KX_TRY(KxPathReadOrFail(KxReadSweepPath(guideRail_, rail)));
       inputs.guideRail = rail.loop;
       break;
     case kPathAndGuideSurfaceSweepDefinition: {
@@ -322,7 +322,7 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
   CComPtr<Path> path;
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(get_Path(&path)), E_FAIL);
-  KX_REQUIRE(SUCCEEDED(KxResolvePathLoop(path, {.refuseUsedSketch = false}, loop)), E_FAIL);
+  KX_TRY(KxPathReadOrFail(KxResolvePathLoop(path, {.refuseUsedSketch = false}, loop)));
   SweepDefinitionTypeEnum type = kPathSweepDefinition;
   KX_REQUIRE(SUCCEEDED(get_SweepType(&type)), E_FAIL);
   SweepProfileOrientationEnum orientation = {};
@@ -398,7 +398,7 @@ HRESULT CKxSweepDefinition::get_GuideRail(IDispatch** result) {
 HRESULT CKxSweepDefinition::put_GuideRail(IDispatch* rail) {
   KX_REQUIRE(rail, E_INVALIDARG);
   KxPathLoop loop;
-  KX_REQUIRE(SUCCEEDED(KxResolvePathLoop(rail, {.refuseUsedSketch = false}, loop)), E_FAIL);
+  KX_TRY(KxPathReadOrFail(KxResolvePathLoop(rail, {.refuseUsedSketch = false}, loop)));
   SweepProfileScalingEnum scaling = kXSweepScaling;
   if (FAILED(get_ScaleMode(&scaling))) {
     scaling = kXSweepScaling;

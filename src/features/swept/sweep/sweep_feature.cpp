@@ -172,7 +172,7 @@ HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orien
 HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum scaling) {
   KX_REQUIRE(guideRail, E_INVALIDARG);
   KxPathLoop rail;
-  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(guideRail, rail)), E_FAIL);
+  KX_TRY(KxPathReadOrFail(KxReadSweepPath(guideRail, rail)));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));

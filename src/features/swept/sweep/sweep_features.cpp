@@ -24,7 +24,7 @@ HRESULT CKxSweepFeatures::AddSweep(IDispatch* profile, Path* path, KxSweepInputs
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
-  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
   inputs.profile = closed;
   inputs.path = loop.loop;
   IKxFeatureCreator* creator = nullptr;
@@ -61,7 +61,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* pat
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path && guideRail, E_INVALIDARG);
   KxPathLoop rail;
-  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(guideRail, rail)), E_FAIL);
+  KX_TRY(KxPathReadOrFail(KxReadSweepPath(guideRail, rail)));
   KxSweepInputs inputs;
   inputs.operation = operation;
   inputs.type = RDxSweepTypeEnum::kPathAndGuideRail;
@@ -79,7 +79,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* 
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
-  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
   KxGuideSurface surface;
   KX_TRY(KxResolveSweepInputs(surfaces, surface));
   KxSweepInputs inputs;
@@ -214,7 +214,7 @@ HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum type, ID
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
-  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
   return KxHandOutMade(
       KxNew<CKxTransientSweepDefinition>(*this, type, *closed, std::move(loop), operation),
       KX_IID_AND_OUT(result));
@@ -229,7 +229,7 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
   RDxBody* swept = nullptr;
   KX_TRY(KxReadSweptBody(Hub().Factory(), body, E_INVALIDARG, swept));
   KxPathLoop loop;
-  KX_REQUIRE(SUCCEEDED(KxReadSweepPath(path, loop)), E_FAIL);
+  KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
   const CComPtr<CKxTransientSolidSweepDefinition> made = KxNew<CKxTransientSolidSweepDefinition>(
       *this, *swept, std::move(loop), operation, flag != VARIANT_FALSE);
   KX_REQUIRE(made, E_OUTOFMEMORY);

@@ -133,6 +133,9 @@ class KX_HOST_API RDxPattern : public RDxFeature {
   // direction that has none.
   virtual RDxPatternIrregularSpacing* GetIrregularSpacing(int direction) const;
 
+  // The copies of its unsuppressed occurrences joined to the body, where they lie apart.
+  RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
+
   // Occurrences counted from 1. The first one cannot be suppressed.
   bool IsOccurrenceSuppressed(std::size_t occurrence) const;
   const std::vector<int>& GetSuppressedOccurrences() const { return *suppressed_; }

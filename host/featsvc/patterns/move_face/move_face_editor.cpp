@@ -1,0 +1,365 @@
+#include "move_face_editor.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
+#include "dsgmodel/part.h"
+#include "dsgmodel/work/directions.h"
+#include "modelquery/fbx_object.h"
+#include "paramcore/parameters/real.h"
+
+namespace {
+
+using Move = RDxMoveFace;
+
+constexpr wchar_t kEditName[] = L"Edit Move Face";
+
+// The client's codes in the order of the internal values.
+constexpr LONG kMoveTypes[] = {kDirectionAndDistanceMoveFace, kPlanarMoveFace, kFreeMoveFace};
+
+int TypeValue(LONG code) {
+  const auto found = std::ranges::find(kMoveTypes, code);
+  return found == std::end(kMoveTypes) ? -1 : static_cast<int>(found - std::begin(kMoveTypes));
+}
+
+bool IsMove(const RDxFeature& move) {
+  return !move.IsDeleted() && move.GetTemplateGUID() == Move::g_guid;
+}
+
+bool IsOf(const RDxFragment& fragment, const RDxNode* node) {
+  return node && !node->IsDeleted() && node->GetFragment() == &fragment;
+}
+
+// The entity that a pick names, seen in its own part; empty for anything else.
+MIxENTITY EntityOf(const FBxPathedObject& pick) {
+  const MIxFBxObject* object = pick.Path().IsNull() ? pick.As<MIxFBxObject>() : nullptr;
+  return object ? object->Entity() : MIxENTITY();
+}
+
+template <class Node>
+Node* NodeOf(const FBxPathedObject& pick) {
+  return pick.Path().IsNull() ? KxMetaCast<Node>(pick.StoredObject()) : nullptr;
+}
+
+// What the inputs are, checked against the fragment of the part: the faces and each pick.
+struct Resolved {
+  std::vector<MIxFACE> faces;
+  RDxBodies bodies;
+  MIxEDGE directionEdge;
+  MIxFACE directionFace;
+  RDxLine3* directionAxis = nullptr;
+  MIxFACE planeFace;
+  RDxPlane* workPlane = nullptr;
+  MIxVERTEX fromVertex;
+  RDxPoint3* fromWorkPoint = nullptr;
+  MIxVERTEX toVertex;
+  RDxPoint3* toWorkPoint = nullptr;
+};
+
+HRESULT ResolveFaces(const std::vector<FBxPathedObject>& picks, RDxFragment*& fragment,
+                     Resolved& resolved) {
+  KX_REQUIRE(!picks.empty(), E_INVALIDARG);
+  for (const FBxPathedObject& pick : picks) {
+    const MIxFACE face(EntityOf(pick));
+    RDxBody* body = face ? face.Body() : nullptr;
+    KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+    if (!fragment) {
+      fragment = body->GetFragment();
+    }
+    KX_REQUIRE(body->GetFragment() == fragment, E_INVALIDARG);
+    resolved.faces.push_back(face);
+    if (std::ranges::find(resolved.bodies, body) == resolved.bodies.end()) {
+      resolved.bodies.push_back(body);
+    }
+  }
+  KX_REQUIRE(fragment && KxIsA<RDxPart>(fragment->GetContainer()), E_INVALIDARG);
+  return S_OK;
+}
+
+bool IsEntityOf(const RDxFragment& fragment, const MIxENTITY& entity) {
+  return entity && IsOf(fragment, entity.Body());
+}
+
+HRESULT ResolveDirection(const RDxFragment& fragment, const FBxPathedObject& pick,
+                         Resolved& resolved) {
+  resolved.directionEdge = MIxEDGE(EntityOf(pick));
+  resolved.directionFace = MIxFACE(EntityOf(pick));
+  resolved.directionAxis = NodeOf<RDxLine3>(pick);
+  if (resolved.directionEdge) {
+    KX_REQUIRE(IsEntityOf(fragment, resolved.directionEdge), E_INVALIDARG);
+    KX_REQUIRE(resolved.directionEdge.IsLinear(), E_INVALIDARG);
+    return S_OK;
+  }
+  if (resolved.directionFace) {
+    KX_REQUIRE(IsEntityOf(fragment, resolved.directionFace), E_INVALIDARG);
+    KX_REQUIRE(resolved.directionFace.Plane(), E_INVALIDARG);
+    return S_OK;
+  }
+  KX_REQUIRE(resolved.directionAxis && resolved.directionAxis->IsWorkLine(), E_INVALIDARG);
+  KX_REQUIRE(IsOf(fragment, resolved.directionAxis), E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT ResolvePlane(const RDxFragment& fragment, const FBxPathedObject& pick, Resolved& resolved) {
+  resolved.planeFace = MIxFACE(EntityOf(pick));
+  if (resolved.planeFace) {
+    KX_REQUIRE(IsEntityOf(fragment, resolved.planeFace), E_INVALIDARG);
+    KX_REQUIRE(resolved.planeFace.Plane(), E_INVALIDARG);
+    return S_OK;
+  }
+  resolved.workPlane = NodeOf<RDxPlane>(pick);
+  KX_REQUIRE(resolved.workPlane && resolved.workPlane->IsWorkPlane(), E_INVALIDARG);
+  KX_REQUIRE(IsOf(fragment, resolved.workPlane), E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT ResolvePoint(const RDxFragment& fragment, const FBxPathedObject& pick, MIxVERTEX& vertex,
+                     RDxPoint3*& workPoint) {
+  vertex = MIxVERTEX(EntityOf(pick));
+  if (vertex) {
+    KX_REQUIRE(IsEntityOf(fragment, vertex), E_INVALIDARG);
+    return S_OK;
+  }
+  workPoint = NodeOf<RDxPoint3>(pick);
+  KX_REQUIRE(workPoint && workPoint->IsWorkPoint(), E_INVALIDARG);
+  KX_REQUIRE(IsOf(fragment, workPoint), E_INVALIDARG);
+  return S_OK;
+}
+
+// Everything but the faces and the option, by the move type.
+HRESULT ResolveMove(const RDxFragment& fragment, const KxMoveFaceInputs& inputs,
+                    Resolved& resolved) {
+  switch (inputs.moveType) {
+    case kDirectionAndDistanceMoveFace:
+      return ResolveDirection(fragment, inputs.direction, resolved);
+    case kPlanarMoveFace:
+      if (inputs.planeGiven) {
+        KX_TRY(ResolvePlane(fragment, inputs.plane, resolved));
+      }
+      KX_TRY(ResolvePoint(fragment, inputs.fromPoint, resolved.fromVertex, resolved.fromWorkPoint));
+      return ResolvePoint(fragment, inputs.toPoint, resolved.toVertex, resolved.toWorkPoint);
+    case kFreeMoveFace:
+      return S_OK;
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+// Within a transaction, as are the makers below.
+RDxVector3* MakeDirection(RDxFragment& fragment, const Resolved& resolved) {
+  if (resolved.directionEdge) {
+    return RDxGeometryOf<RDxEdgeVectorId>(fragment, resolved.directionEdge);
+  }
+  if (resolved.directionFace) {
+    return RDxGeometryOf<RDxFaceVectorId>(fragment, resolved.directionFace);
+  }
+  RDxVector3* vector = fragment.CreateHelper<RDxVector3>();
+  vector->AddDependency(fragment.CreateHelper<RDxLineVectorId>(resolved.directionAxis));
+  return vector;
+}
+
+RDxPlane* MakePlane(RDxFragment& fragment, const Resolved& resolved) {
+  return resolved.planeFace ? RDxGeometryOf<RDxFacePlaneId>(fragment, resolved.planeFace)
+                            : resolved.workPlane;
+}
+
+RDxPoint3* MakePoint(RDxFragment& fragment, const MIxVERTEX& vertex, RDxPoint3* workPoint) {
+  return vertex ? RDxGeometryOf<RDxVertexPointId>(fragment, vertex) : workPoint;
+}
+
+void ClearMove(RDxFeature& move) {
+  move.ClearState(Move::kDirection);
+  move.ClearState(Move::kDistance);
+  move.ClearState(Move::kReversed);
+  move.ClearState(Move::kFromPoint);
+  move.ClearState(Move::kToPoint);
+  move.ClearState(Move::kPlane);
+  move.ClearState(Move::kTransformation);
+}
+
+HRESULT SetDistance(RDxFeature& move, const std::wstring& text, double distance) {
+  return move.SetParameter(Move::kDistance,
+                           text.empty() ? RDxParameterInput(distance) : RDxParameterInput(text),
+                           RDxUnitKind::kLength);
+}
+
+// The move of the inputs' type, in place of the one there was.
+HRESULT FillMove(RDxFeature& move, const KxMoveFaceInputs& inputs, const Resolved& resolved) {
+  RDxFragment& fragment = *move.GetFragment();
+  const bool keepDistance = inputs.moveType == kDirectionAndDistanceMoveFace;
+  RDxReal* distance = keepDistance ? move.GetState(Move::kDistance) : nullptr;
+  ClearMove(move);
+  if (distance) {
+    move.SetState(Move::kDistance, distance);
+  }
+  move.SetValue(Move::kMoveType, TypeValue(inputs.moveType));
+  switch (inputs.moveType) {
+    case kDirectionAndDistanceMoveFace:
+      move.SetState(Move::kDirection, MakeDirection(fragment, resolved));
+      move.SetValue(Move::kReversed, inputs.reversed);
+      return SetDistance(move, inputs.distanceText, inputs.distance);
+    case kPlanarMoveFace:
+      move.SetState(Move::kFromPoint,
+                    MakePoint(fragment, resolved.fromVertex, resolved.fromWorkPoint));
+      move.SetState(Move::kToPoint, MakePoint(fragment, resolved.toVertex, resolved.toWorkPoint));
+      if (inputs.planeGiven) {
+        move.SetState(Move::kPlane, MakePlane(fragment, resolved));
+      }
+      return S_OK;
+    default:
+      move.SetState(Move::kTransformation,
+                    fragment.CreateHelper<RDxTransform>(inputs.transformation));
+      return S_OK;
+  }
+}
+
+HRESULT SetFaces(RDxFeature& move, const Resolved& resolved) {
+  move.SetState(Move::kFaces, RDxFaceSet::Create(*move.GetFragment(), resolved.faces));
+  return move.SetAffectedBodies(resolved.bodies);
+}
+
+// The move type of a move as the client names it; 0 for none.
+LONG MoveTypeOf(const RDxFeature& move) {
+  const std::optional<int> value = move.GetValue(Move::kMoveType);
+  return value && *value >= 0 && *value < 3 ? kMoveTypes[*value] : 0;
+}
+
+// The inputs of the move as it stands, with the picks left empty.
+HRESULT EditMove(RDxFeature& move, LONG moveType, const KxMoveFaceInputs& inputs) {
+  KX_REQUIRE(IsMove(move), E_INVALIDARG);
+  KX_REQUIRE(TypeValue(inputs.moveType) >= 0, E_INVALIDARG);
+  KX_REQUIRE(moveType == 0 || MoveTypeOf(move) == moveType, E_INVALIDARG);
+  Resolved resolved;
+  KX_TRY(ResolveMove(*move.GetFragment(), inputs, resolved));
+  return move.Transact(kEditName, [&] { return FillMove(move, inputs, resolved); });
+}
+
+}  // namespace
+
+HRESULT KxMoveFaceEditor::CreateMoveFaceFeature(const KxMoveFaceInputs& inputs,
+                                                RDxFeature*& feature) {
+  feature = nullptr;
+  RDxFragment* fragment = nullptr;
+  Resolved resolved;
+  KX_REQUIRE(TypeValue(inputs.moveType) >= 0, E_INVALIDARG);
+  KX_TRY(ResolveFaces(inputs.faces, fragment, resolved));
+  KX_TRY(ResolveMove(*fragment, inputs, resolved));
+  RDxFeature* made = nullptr;
+  KX_TRY(fragment->Transact(L"Move Face", [&]() -> HRESULT {
+    made = fragment->Create<RDxFeature>(Move::kTemplate);
+    made->SetValue(Move::kOption, inputs.option);
+    KX_TRY(FillMove(*made, inputs, resolved));
+    return SetFaces(*made, resolved);
+  }));
+  feature = made;
+  return S_OK;
+}
+
+HRESULT KxMoveFaceEditor::RedefineMoveFace(RDxFeature& move, const KxMoveFaceInputs& inputs) {
+  KX_REQUIRE(IsMove(move), E_INVALIDARG);
+  KX_REQUIRE(TypeValue(inputs.moveType) >= 0, E_INVALIDARG);
+  RDxFragment* fragment = nullptr;
+  Resolved resolved;
+  KX_TRY(ResolveFaces(inputs.faces, fragment, resolved));
+  KX_REQUIRE(fragment == move.GetFragment(), E_INVALIDARG);
+  KX_TRY(ResolveMove(*fragment, inputs, resolved));
+  return move.Transact(kEditName, [&]() -> HRESULT {
+    KX_TRY(FillMove(move, inputs, resolved));
+    return SetFaces(move, resolved);
+  });
+}
+
+HRESULT KxMoveFaceEditor::SetMoveFaceFaces(RDxFeature& move,
+                                           const std::vector<FBxPathedObject>& faces) {
+  KX_REQUIRE(IsMove(move), E_INVALIDARG);
+  RDxFragment* fragment = nullptr;
+  Resolved resolved;
+  KX_TRY(ResolveFaces(faces, fragment, resolved));
+  KX_REQUIRE(fragment == move.GetFragment(), E_INVALIDARG);
+  return move.Transact(kEditName, [&] { return SetFaces(move, resolved); });
+}
+
+HRESULT KxMoveFaceEditor::SetMoveFaceDirectionAndDistance(RDxFeature& move,
+                                                          const std::wstring& text, double distance,
+                                                          const FBxPathedObject& direction,
+                                                          bool reversed) {
+  KX_REQUIRE(IsMove(move) && MoveTypeOf(move) != kFreeMoveFace, E_INVALIDARG);
+  KxMoveFaceInputs inputs;
+  inputs.moveType = kDirectionAndDistanceMoveFace;
+  inputs.distanceText = text;
+  inputs.distance = distance;
+  inputs.direction = direction;
+  inputs.reversed = reversed;
+  return EditMove(move, 0, inputs);
+}
+
+HRESULT KxMoveFaceEditor::SetMoveFacePlanar(RDxFeature& move, const FBxPathedObject& fromPoint,
+                                            const FBxPathedObject& toPoint,
+                                            const FBxPathedObject& plane, bool planeGiven) {
+  KX_REQUIRE(IsMove(move) && MoveTypeOf(move) != kFreeMoveFace, E_INVALIDARG);
+  KxMoveFaceInputs inputs;
+  inputs.moveType = kPlanarMoveFace;
+  inputs.fromPoint = fromPoint;
+  inputs.toPoint = toPoint;
+  inputs.plane = plane;
+  inputs.planeGiven = planeGiven;
+  return EditMove(move, 0, inputs);
+}
+
+HRESULT KxMoveFaceEditor::SetMoveFaceFree(RDxFeature& move, const ZmGeMatrix3d& transformation) {
+  KxMoveFaceInputs inputs;
+  inputs.transformation = transformation;
+  return EditMove(move, kFreeMoveFace, inputs);
+}
+
+HRESULT KxMoveFaceEditor::SetMoveFaceDirection(RDxFeature& move, const FBxPathedObject& direction) {
+  KX_REQUIRE(IsMove(move) && MoveTypeOf(move) == kDirectionAndDistanceMoveFace, E_INVALIDARG);
+  Resolved resolved;
+  KX_TRY(ResolveDirection(*move.GetFragment(), direction, resolved));
+  return move.Transact(kEditName, [&] {
+    move.SetState(Move::kDirection, MakeDirection(*move.GetFragment(), resolved));
+  });
+}
+
+HRESULT KxMoveFaceEditor::SetMoveFaceReverse(RDxFeature& move, bool reversed) {
+  KX_REQUIRE(IsMove(move) && MoveTypeOf(move) == kDirectionAndDistanceMoveFace, E_INVALIDARG);
+  return move.Transact(kEditName, [&] { move.SetValue(Move::kReversed, reversed); });
+}
+
+HRESULT KxMoveFaceEditor::SetMoveFacePlane(RDxFeature& move, const FBxPathedObject& plane) {
+  KX_REQUIRE(IsMove(move) && MoveTypeOf(move) == kPlanarMoveFace, E_INVALIDARG);
+  Resolved resolved;
+  KX_TRY(ResolvePlane(*move.GetFragment(), plane, resolved));
+  return move.Transact(
+      kEditName, [&] { move.SetState(Move::kPlane, MakePlane(*move.GetFragment(), resolved)); });
+}
+
+HRESULT KxMoveFaceEditor::SetMoveFacePoint(RDxFeature& move, const FBxPathedObject& point,
+                                           bool from) {
+  KX_REQUIRE(IsMove(move) && MoveTypeOf(move) == kPlanarMoveFace, E_INVALIDARG);
+  MIxVERTEX vertex;
+  RDxPoint3* workPoint = nullptr;
+  KX_TRY(ResolvePoint(*move.GetFragment(), point, vertex, workPoint));
+  return move.Transact(kEditName, [&] {
+    move.SetState(from ? Move::kFromPoint : Move::kToPoint,
+                  MakePoint(*move.GetFragment(), vertex, workPoint));
+  });
+}
+
+HRESULT KxMoveFaceEditor::SetMoveFaceTransformation(RDxFeature& move,
+                                                    const ZmGeMatrix3d& transformation) {
+  return SetMoveFaceFree(move, transformation);
+}
+
+HRESULT KxMoveFaceEditor::GetEdgeEndPoints(const MIxEDGE& edge, ZmGePoint3d& start,
+                                           ZmGePoint3d& end) {
+  const MIxVERTEX first = edge ? edge.StartVertex() : MIxVERTEX();
+  const MIxVERTEX last = edge ? edge.EndVertex() : MIxVERTEX();
+  KX_REQUIRE(first && last && first.Point() && last.Point(), E_INVALIDARG);
+  start = *first.Point();
+  end = *last.Point();
+  return S_OK;
+}

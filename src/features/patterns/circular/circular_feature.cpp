@@ -1,0 +1,208 @@
+#include "features/patterns/circular/circular_feature.h"
+
+#include "featsvc/patterns/pattern_operations.h"
+
+// The feature.
+
+HRESULT CKxCircularPatternFeature::get_RotationAxis(IDispatch** axis) {
+  KX_CLEAR_OUT(axis);
+  CComPtr<CircularPatternFeatureDefinition> definition;
+  KX_TRY(get_Definition(&definition));
+  return definition->get_RotationAxis(axis);
+}
+
+HRESULT CKxCircularPatternFeature::put_RotationAxis(IDispatch* axis) {
+  KX_REQUIRE(axis, E_INVALIDARG);
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginPatternEdit(pattern, edits));
+  return edits->SetPatternAxis(*pattern, axis);
+}
+
+HRESULT CKxCircularPatternFeature::get_DefaultAxisDirection(VARIANT_BOOL* natural) {
+  KX_REQUIRE(natural, E_INVALIDARG);
+  RDxPolarPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  const std::optional<bool> flip = pattern->GetFlip();
+  KX_REQUIRE(flip, E_FAIL);
+  return KxGetFlag(!*flip, natural);
+}
+
+HRESULT CKxCircularPatternFeature::put_DefaultAxisDirection(VARIANT_BOOL natural) {
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginPatternEdit(pattern, edits));
+  return edits->SetPatternAxisDirection(*pattern, natural != VARIANT_FALSE);
+}
+
+HRESULT CKxCircularPatternFeature::get_OccurrenceCount(Parameter** count) {
+  RDxPolarPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  return GetStateParameter(RDxPolarPattern::kCount, count);
+}
+
+HRESULT CKxCircularPatternFeature::get_Angle(Parameter** angle) {
+  RDxPolarPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  return GetStateParameter(RDxPolarPattern::kAngle, angle);
+}
+
+HRESULT CKxCircularPatternFeature::get_SpreadWithinAngle(VARIANT_BOOL* spread) {
+  KX_REQUIRE(spread, E_INVALIDARG);
+  RDxPolarPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  return KxGetFlag(!pattern->IncrementalPositioning(), spread);
+}
+
+HRESULT CKxCircularPatternFeature::put_SpreadWithinAngle(VARIANT_BOOL spread) {
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginPatternEdit(pattern, edits));
+  return edits->SetPatternSpread(*pattern, spread != VARIANT_FALSE);
+}
+
+HRESULT CKxCircularPatternFeature::get_MidPlane(VARIANT_BOOL* midPlane) {
+  KX_REQUIRE(midPlane, E_INVALIDARG);
+  RDxPolarPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  return KxGetFlag(pattern->IsMidPlane(), midPlane);
+}
+
+HRESULT CKxCircularPatternFeature::put_MidPlane(VARIANT_BOOL midPlane) {
+  RDxPattern* pattern = nullptr;
+  IKxPatternEdits* edits = nullptr;
+  KX_TRY(BeginPatternEdit(pattern, edits));
+  return edits->SetPatternMidPlane(*pattern, 1, midPlane != VARIANT_FALSE);
+}
+
+// Only an assembly's pattern takes occurrences.
+HRESULT CKxCircularPatternFeature::AddParticipantOccurrence(ComponentOccurrence* occurrence) {
+  KX_REQUIRE(occurrence, E_INVALIDARG);
+  return KxNotImplemented();
+}
+
+HRESULT CKxCircularPatternFeature::get_Definition(CircularPatternFeatureDefinition** definition) {
+  return KxHandOut(definition_.GetOrCreate(KxFeatureOwner(*this)), definition);
+}
+
+// The collection.
+
+HRESULT CKxCircularPatternFeatures::Create(const KxCircularPatternRecord& record,
+                                           CircularPatternFeature** result) {
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  RDxFragment* root = nullptr;
+  KX_TRY(Factory()->GetRootFragment(root));
+  RDxFeature* pattern = nullptr;
+  KX_TRY(service->Patterns().CreateCircularPattern(*root, record, pattern));
+  return WrapNewFeature(pattern, result);
+}
+
+HRESULT CKxCircularPatternFeatures::AddWithFlag(ObjectCollection* features, IDispatch* axis,
+                                                VARIANT_BOOL defaultDirection, VARIANT count,
+                                                VARIANT angle, VARIANT_BOOL spreadWithinAngle,
+                                                VARIANT_BOOL alternate,
+                                                CircularPatternFeature** result) {
+  KX_REQUIRE(features && axis && result, E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  return Add(features, axis, defaultDirection, count, angle, spreadWithinAngle,
+             alternate ? kAdjustToModelPatternCreation : kIdenticalPatternCreation, result);
+}
+
+HRESULT CKxCircularPatternFeatures::Add(ObjectCollection* features, IDispatch* axis,
+                                        VARIANT_BOOL defaultDirection, VARIANT count, VARIANT angle,
+                                        VARIANT_BOOL spreadWithinAngle, LONG creationMethod,
+                                        CircularPatternFeature** result) {
+  KX_REQUIRE(features && axis && result, E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  KxCircularPatternRecord record;
+  record.inputs.features = features;
+  record.inputs.creationMethod = creationMethod;
+  record.axis = axis;
+  record.defaultDirection = defaultDirection != VARIANT_FALSE;
+  record.count = count;
+  record.angle = angle;
+  record.spreadWithinAngle = spreadWithinAngle != VARIANT_FALSE;
+  return Create(record, result);
+}
+
+namespace {
+
+CKxTransientCircularPatternFeatureDefinition* TransientBehind(
+    CircularPatternFeatureDefinition* definition) {
+  return dynamic_cast<CKxTransientCircularPatternFeatureDefinition*>(KxObject::From(definition));
+}
+
+// The boundary of a definition, or none; E_FAIL for a boundary said to be there that is not.
+HRESULT ReadBoundary(CircularPatternFeatureDefinition& definition, KxBoundaryObjects& held,
+                     KxPatternBoundaryInputs& inputs) {
+  VARIANT_BOOL has = VARIANT_FALSE;
+  KX_TRY(definition.get_HasBoundary(&has));
+  if (has != VARIANT_TRUE) {
+    return S_OK;
+  }
+  CComPtr<PatternBoundarySetting> setting;
+  KX_TRY(definition.get_BoundarySetting(&setting));
+  KX_REQUIRE(setting, E_FAIL);
+  return KxReadBoundaryInputs(*setting, held, inputs);
+}
+
+}  // namespace
+
+HRESULT CKxCircularPatternFeatures::AddByDefinition(CircularPatternFeatureDefinition* definition,
+                                                    CircularPatternFeature** result) {
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  CKxTransientCircularPatternFeatureDefinition* transient = TransientBehind(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  KxCircularPatternRecord record;
+  CComPtr<ObjectCollection> features;
+  KX_TRY(definition->get_PatternedFeatures(&features));
+  record.inputs.features = features;
+  CComPtr<IDispatch> axis;
+  KX_TRY(definition->get_RotationAxis(&axis));
+  record.axis = axis;
+  PatternCreationMethodEnum method = kIdenticalPatternCreation;
+  KX_TRY(definition->get_CreationMethod(&method));
+  record.inputs.creationMethod = method;
+  VARIANT_BOOL flag = VARIANT_FALSE;
+  KX_TRY(definition->get_DefaultAxisDirection(&flag));
+  record.defaultDirection = flag != VARIANT_FALSE;
+  KX_TRY(definition->get_UsePointEntity(&flag));
+  record.usePointEntity = flag != VARIANT_FALSE;
+  CComPtr<IDispatch> point;
+  KX_TRY(definition->get_PointEntity(&point));
+  record.pointEntity = point;
+  KX_TRY(definition->get_MidPlane(&flag));
+  record.midPlane = flag != VARIANT_FALSE;
+  KX_TRY(definition->get_OccurrenceCount(&record.count));
+  KX_TRY(definition->get_Angle(&record.angle));
+  PatternPositioningMethodEnum positioning = kFittedPatternPositioning;
+  KX_TRY(definition->get_PositioningMethod(&positioning));
+  record.spreadWithinAngle = positioning == kFittedPatternPositioning;
+  CComPtr<ObjectCollection> solids;
+  KX_TRY(definition->get_ParticipatingSolids(&solids));
+  LONG solidCount = 0;
+  if (solids && SUCCEEDED(solids->get_Count(&solidCount)) && solidCount > 0) {
+    record.inputs.solids = solids;
+  }
+  KxBoundaryObjects boundary;
+  KX_TRY(ReadBoundary(*definition, boundary, record.boundary));
+  // A set without items is as none.
+  KX_TRY(transient->ReadIrregularInputs(record.irregular));
+  return Create(record, result);
+}
+
+HRESULT CKxCircularPatternFeatures::CreateDefinition(ObjectCollection* features, IDispatch* axis,
+                                                     VARIANT_BOOL defaultDirection, VARIANT count,
+                                                     VARIANT angle, VARIANT_BOOL spreadWithinAngle,
+                                                     CircularPatternFeatureDefinition** result) {
+  KX_REQUIRE(features && axis && result, E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(Factory(), E_FAIL);
+  const CComPtr<CKxTransientCircularPatternFeatureDefinition> made =
+      KxNew<CKxTransientCircularPatternFeatureDefinition>(*this);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->Init(features, axis, defaultDirection, count, angle, spreadWithinAngle));
+  return KxHandOut(made, result);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/automation.h"
+#include "core/object_support.h"
+#include "idl/features/patterns/move_face.h"
+
+class CKxMoveFaceDefinition;
+
+// What a face move's own kind of move is made of, as a feature has it now: its parent is the
+// feature's live definition, and it holds nothing beyond it.
+class CKxMoveFaceKind : public XObjectSupport {
+ public:
+  using XObjectSupport::XObjectSupport;
+
+  CKxMoveFaceDefinition& Parent() const;
+  HRESULT GetParent(MoveFaceDefinition** parent) const;
+};
+
+// Along a direction by a distance.
+class CKxDirectionAndDistanceMoveDefinition final
+    : public KxAutomation<CKxMoveFaceKind, DirectionAndDistanceMoveDefinition> {
+ public:
+  using KxAutomation::KxAutomation;
+
+  LONG TypeCode() const override { return kDirectionAndDistanceMoveDefinitionObject; }
+
+  HRESULT get_Parent(MoveFaceDefinition** parent) override { return GetParent(parent); }
+  HRESULT GetDirection(IDispatch** direction) override;
+  HRESULT SetDirection(IDispatch* direction) override;
+  HRESULT GetReverse(VARIANT_BOOL* reverse) override;
+  HRESULT SetReverse(VARIANT_BOOL reverse) override;
+  HRESULT GetDistance(Parameter** distance) override;
+};
+
+// From one point to another, optionally within a plane.
+class CKxPlanarMoveDefinition final : public KxAutomation<CKxMoveFaceKind, PlanarMoveDefinition> {
+ public:
+  using KxAutomation::KxAutomation;
+
+  LONG TypeCode() const override { return kPlanarMoveDefinitionObject; }
+
+  HRESULT get_Parent(MoveFaceDefinition** parent) override { return GetParent(parent); }
+  HRESULT GetPlane(IDispatch** plane) override;
+  HRESULT SetPlane(IDispatch* plane) override;
+  HRESULT GetFromPoint(IDispatch** point) override;
+  HRESULT SetFromPoint(IDispatch* point) override;
+  HRESULT GetToPoint(IDispatch** point) override;
+  HRESULT SetToPoint(IDispatch* point) override;
+
+ private:
+  HRESULT GetPoint(RDxStateSlot<RDxPoint3> slot, IDispatch** point);
+  HRESULT SetPoint(IDispatch* point, bool from);
+};
+
+// By a transformation.
+class CKxFreeMoveDefinition final : public KxAutomation<CKxMoveFaceKind, FreeMoveDefinition> {
+ public:
+  using KxAutomation::KxAutomation;
+
+  LONG TypeCode() const override { return kFreeMoveDefinitionObject; }
+
+  HRESULT get_Parent(MoveFaceDefinition** parent) override { return GetParent(parent); }
+  HRESULT GetTransformation(Matrix** transformation) override;
+  HRESULT SetTransformation(Matrix* transformation) override;
+};
+
+// The stored direction, plane or point of a face move, as the client's object that it follows.
+// The first for a direction; S_OK and null for a move without a plane; E_FAIL where none is found.
+HRESULT KxGetMoveDirectionObject(CKxMoveFaceDefinition& definition, IDispatch** result);
+HRESULT KxGetMovePlaneObject(CKxMoveFaceDefinition& definition, IDispatch** result);

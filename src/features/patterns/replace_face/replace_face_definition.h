@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/automation.h"
+#include "idl/collections.h"
+#include "idl/features/patterns/replace_face.h"
+#include "platform/atl/com_ptr.h"
+
+class CKxReplaceFaceFeature;
+
+// Which faces are replaced and by what: two collections in memory, or the inputs of a feature,
+// read at each call and changed through the feature creator.
+class CKxReplaceFaceDefinition final : public KxAutomation<KxObject, ReplaceFaceDefinition> {
+ public:
+  // In memory, holding the very collections given.
+  CKxReplaceFaceDefinition(KxObject& owner, FaceCollection* existingFaces,
+                           ObjectCollection* newFaces);
+  // Of the feature.
+  explicit CKxReplaceFaceDefinition(CKxReplaceFaceFeature& feature);
+  ~CKxReplaceFaceDefinition() override;
+
+  LONG TypeCode() const override { return kReplaceFaceDefinitionObject; }
+
+  bool IsBound() const { return bound_; }
+
+  HRESULT get_Parent(ReplaceFaceFeature** parent) override;
+  HRESULT Copy(ReplaceFaceDefinition** copy) override;
+  HRESULT get_ExistingFaces(FaceCollection** faces) override;
+  HRESULT put_ExistingFaces(FaceCollection* faces) override;
+  HRESULT get_NewFaces(ObjectCollection** faces) override;
+  HRESULT put_NewFaces(ObjectCollection* faces) override;
+
+ private:
+  CKxReplaceFaceFeature& Feature() const;
+  // Hands the copy to the feature's creator, for a bound definition, then keeps it.
+  HRESULT SendInputs(FaceCollection* existingFaces, ObjectCollection* newFaces);
+
+  const bool bound_;
+  CComPtr<FaceCollection> existingFaces_;
+  CComPtr<ObjectCollection> newFaces_;
+};

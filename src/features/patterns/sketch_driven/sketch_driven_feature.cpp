@@ -1,0 +1,77 @@
+#include "features/patterns/sketch_driven/sketch_driven_feature.h"
+
+#include "core/arguments/collections.h"
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/patterns/pattern_operations.h"
+
+HRESULT CKxSketchDrivenPatternFeature::get_Definition(SketchDrivenPatternDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  return KxHandOut(definition_.GetOrCreate(KxFeatureOwner(*this)), definition);
+}
+
+HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* definition,
+                                            SketchDrivenPatternFeature** result) {
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  auto* given =
+      dynamic_cast<CKxTransientSketchDrivenPatternDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(given, E_FAIL);
+  CComPtr<ObjectCollection> features;
+  KX_TRY(given->get_PatternedFeatures(&features));
+  PatternCreationMethodEnum method = kIdenticalPatternCreation;
+  KX_TRY(given->get_CreationMethod(&method));
+  FeatureOperationEnum operation = kJoinOperation;
+  KX_TRY(given->get_Operation(&operation));
+  CComPtr<IDispatch> sketch;
+  KX_TRY(given->get_Sketch(&sketch));
+  CComPtr<IDispatch> basePoint;
+  KX_TRY(given->get_BasePoint(&basePoint));
+  CComPtr<ObjectCollection> faces;
+  if (IDispatch* heldFaces = given->HeldFaces()) {
+    KX_TRY(KxDistinctFaceCollection(*Factory(), heldFaces, faces));
+  }
+  // The host makes new solids or joins the copies to the bodies of what they copy.
+  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
+  KxSketchDrivenPatternRecord record;
+  record.inputs.features = features;
+  record.inputs.creationMethod = method;
+  record.inputs.createNewSolids = operation == kNewBodyOperation;
+  record.faces = faces;
+  record.sketch = sketch;
+  record.basePoint = basePoint;
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  RDxFragment* root = nullptr;
+  KX_TRY(Factory()->GetRootFragment(root));
+  RDxFeature* feature = nullptr;
+  KX_TRY(service->Patterns().CreateSketchDrivenPattern(*root, record, feature));
+  return WrapNewFeature(feature, result);
+}
+
+HRESULT CKxSketchDrivenPatternFeatures::CreateDefinition(ObjectCollection* features,
+                                                         IDispatch* sketch, VARIANT basePoint,
+                                                         VARIANT faces,
+                                                         SketchDrivenPatternDefinition** result) {
+  KX_REQUIRE(features && sketch && result, E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxTransientSketchDrivenPatternDefinition> made =
+      KxNew<CKxTransientSketchDrivenPatternDefinition>(*this);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->put_PatternedFeatures(features));
+  KX_TRY(made->put_Sketch(sketch));
+  if (!KxIsMissing(basePoint)) {
+    CComPtr<IDispatch> point;
+    KX_TRY(KxConvertVariant(basePoint, point));
+    KX_TRY(made->put_BasePoint(point));
+  }
+  if (!KxIsMissing(faces)) {
+    CComPtr<IDispatch> object;
+    KX_TRY(KxConvertVariant(faces, object));
+    const CComQIPtr<FaceCollection> collection(object);
+    KX_REQUIRE(collection, E_INVALIDARG);
+    KX_TRY(made->put_Faces(collection));
+  }
+  return made->QueryInterface(KX_IID_AND_OUT(result));
+}

@@ -38,11 +38,6 @@ HRESULT KxGetPatternEntityObject(RDxNode* stored, CCalvoraPvtFactory& factory,
     KX_REQUIRE(hub, E_FAIL);
     return hub->GetPathObject(stored, occurrence, KX_IID_AND_OUT(result));
   }
-  if (KxIsA<RDxLoop3>(stored)) {
-    const CComPtr<CKxPartFeatures> hub = factory.PerRepresentation<CKxPartFeatures>();
-    KX_REQUIRE(hub, E_FAIL);
-    return hub->GetPathObject(stored, occurrence, KX_IID_AND_OUT(result));
-  }
   return factory.GetObjectFromRefInContext(stored, occurrence, KX_IID_AND_OUT(result));
 }
 

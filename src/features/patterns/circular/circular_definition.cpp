@@ -222,10 +222,6 @@ HRESULT CKxCircularPatternFeatureDefinition::Copy(CircularPatternFeatureDefiniti
 
 HRESULT CKxCircularPatternFeatureDefinition::get_BoundarySetting(PatternBoundarySetting** setting) {
   return KxHandOut(boundary_.GetOrCreate(*this, *this), setting);
-  KX_CLEAR_OUT(setting);
-  return KxHandOut(boundary_.GetOrCreate(static_cast<KxObject&>(*this),
-                                         static_cast<KxBoundarySettingOwner&>(*this)),
-                   setting);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_BoundarySetting(PatternBoundarySetting* setting) {

@@ -54,8 +54,6 @@ class CKxCircularPatternFeatureDefinition final
   HRESULT get_HasBoundary(VARIANT_BOOL* hasBoundary) override;
   HRESULT put_HasBoundary(VARIANT_BOOL hasBoundary) override;
 
-  const KxFeatureOwner* GetBoundaryFeatureOwner() const override { return &Owner(); }
-
  private:
   HRESULT GetPolar(RDxPolarPattern*& pattern) const { return GetPattern(pattern); }
   HRESULT GetParameterObject(RDxReal* parameter, VARIANT* value);

@@ -2,6 +2,7 @@
 #include "features/feature_test.h"
 #include "features/placed/face_features_test.h"
 #include "idl/features/patterns/move_face.h"
+#include "idl/features/patterns/pattern_codes.h"
 
 namespace {
 
@@ -233,6 +234,77 @@ TEST_F(MoveFaceTest, ThroughAnOccurrence) {
   EXPECT_EQ(live(L"GetMoveType").Integer(), kDirectionAndDistanceMoveFace);
   EXPECT_EQ(live(L"GetFaces")(L"Count").Integer(), 1);
   EXPECT_NEAR(live(L"GetMoveDefinition")(L"GetDistance")(L"Value").Number(), 0.5, 1e-12);
+}
+
+// A part with "Block", a new solid extruded 1 cm from the rectangle (1, 0)-(3, 1), mirrored in the
+// YZ plane, and "Cube", another from (10, 0)-(11, 1), cut from the block by a combine that keeps
+// it.
+class MoveFaceRoadTest : public FeaturePartTest {
+ protected:
+  void SetUp() override {
+    ASSERT_OK(block_.Result());
+    ASSERT_OK(cube_.Result());
+    ASSERT_OK(features_(L"MirrorFeatures")(L"Add", Collection({block_}), YzPlane(), VARIANT_FALSE,
+                                           LONG{kIdenticalPatternCreation})
+                  .Result());
+    ASSERT_OK(features_(L"CombineFeatures")(L"Add", BodyOf(block_), Collection({BodyOf(cube_)}),
+                                            LONG{kCutOperation}, VARIANT_TRUE)
+                  .Result());
+  }
+
+  Late MoveFaces() const { return features_(L"MoveFaceFeatures"); }
+  Late YzPlane() const { return Part()(L"WorkPlanes")(L"Item", L"YZ Plane"); }
+  Late ZAxis() const { return Part()(L"WorkAxes")(L"Item", 3); }
+  static Late BodyOf(const Late& feature) { return feature(L"SurfaceBodies")(L"Item", 1); }
+
+  Late AddPrism(double x1, double y1, double x2, double y2) const {
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x1, y1), Point2(x2, y2));
+    return Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), 1.0,
+                        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  }
+
+  // The cube's top face, in a face collection of its own.
+  Late CubeTop() const {
+    const Late faces = Late(host_.p)(L"NewFaceCollection");
+    for (const MIxFACE& face : PartsOf<MIxFACE>(NodeOf<RDxBody>(BodyOf(cube_).Object()))) {
+      const ZmGePlane* plane = face.Plane();
+      if (plane && plane->contains({10.5, 0.5, 1}) && std::abs(plane->normal().z) > 0.999) {
+        EXPECT_OK(faces(L"Add", Late(ObjectOf<IDispatch>(part_, face).p)).Result());
+      }
+    }
+    EXPECT_EQ(faces(L"Count").Integer(), 1);
+    return faces;
+  }
+
+  const Late block_ = AddPrism(1, 0, 3, 1);
+  const Late cube_ = AddPrism(10, 0, 11, 1);
+};
+
+// The second client's road, steps 8 to 11, after its mirror and its combine.
+TEST_F(MoveFaceRoadTest, AMoveOfTheCubesTopLeavesThePartUnmeasuredUntilItIsTakenAway) {
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, 1e-9);
+  const Late definition = MoveFaces()(L"CreateMoveFaceDefinition", CubeTop());
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"GetMoveType").Integer(), 0x16503);
+  EXPECT_TRUE(definition(L"GetOptionFlag").Flag());
+  ASSERT_HR(definition(L"SetDirectionAndDistanceMove", L"5 mm", ZAxis(), VARIANT_FALSE).Result(),
+            S_OK);
+  EXPECT_EQ(definition(L"GetMoveType").Integer(), 0x16501);
+
+  const Late move = MoveFaces()(L"Add", definition);
+  ASSERT_OK(move.Result());
+  EXPECT_EQ(move(L"Type").Integer(), 0x5013F00);
+  const Late kind = move(L"Definition")(L"GetMoveDefinition");
+  EXPECT_EQ(kind(L"Type").Integer(), 0x501EC00);
+  EXPECT_NEAR(kind(L"GetDistance")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+
+  EXPECT_HR(move.Put(L"Definition", definition), E_FAIL);
+  EXPECT_HR(move.Put(L"Definition", move(L"Definition")), E_FAIL);
+
+  ASSERT_OK(move(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, 1e-9);
 }
 
 }  // namespace

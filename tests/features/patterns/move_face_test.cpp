@@ -1,4 +1,5 @@
 #include "dsgmodel/features/patterns/move_face.h"
+#include "dsgmodel/brep_id.h"
 #include "features/feature_test.h"
 #include "features/placed/face_features_test.h"
 #include "idl/features/patterns/move_face.h"
@@ -189,6 +190,28 @@ TEST_F(MoveFaceTest, TheLiveDefinitionEditsTheMoveOnceTheMarkerIsAboveIt) {
     ASSERT_OK(part_->Undo());
   }
   EXPECT_EQ(live(L"GetMoveType").Integer(), kDirectionAndDistanceMoveFace);
+}
+
+// A point that the move keeps on an edge leads back to the end of the edge nearer to it: the end
+// on a tie.
+TEST_F(MoveFaceTest, APointOnAnEdgeLeadsBackToTheNearerEndOfTheEdge) {
+  const MIxEDGE edge = PartsOf<MIxEDGE>(block_)[0];
+  const Late definition = MoveFaces()(L"CreateMoveFaceDefinition", Faces({Top()}));
+  ASSERT_OK(definition(L"SetPlanarMove", Late(ObjectOf<IDispatch>(part_, edge.StartVertex()).p),
+                       WorkPoint(0, 3, 2))
+                .Result());
+  const Late move = MoveFaces()(L"Add", definition);
+  ASSERT_OK(move.Result());
+  const Late planar = move(L"Definition")(L"GetMoveDefinition");
+  for (const auto& [fraction, nearer] :
+       {std::pair{0.25, edge.StartVertex()}, {0.5, edge.EndVertex()}, {0.75, edge.EndVertex()}}) {
+    part_.Edit([&] {
+      FeatureBehind(move)->SetState(
+          RDxMoveFace::kFromPoint, RDxGeometryOf<RDxEdgePointId>(part_.Fragment(), edge, fraction));
+    });
+    EXPECT_TRUE(IsSameObject(planar(L"GetFromPoint").Object(), ObjectOf<IDispatch>(part_, nearer)))
+        << fraction;
+  }
 }
 
 TEST_F(MoveFaceTest, AFreeMoveKeepsItsTransformation) {

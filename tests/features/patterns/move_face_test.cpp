@@ -1,5 +1,6 @@
 #include "dsgmodel/features/patterns/move_face.h"
 #include "dsgmodel/brep_id.h"
+#include "dsgmodel/work/directions.h"
 #include "features/feature_test.h"
 #include "features/placed/face_features_test.h"
 #include "idl/features/patterns/move_face.h"
@@ -152,6 +153,14 @@ TEST_F(MoveFaceTest, TheLiveDefinitionEditsTheMoveOnceTheMarkerIsAboveIt) {
   EXPECT_TRUE(kind(L"GetReverse").Flag());
   ASSERT_OK(kind(L"SetDirection", Side()).Result());
   EXPECT_TRUE(IsSameObject(kind(L"GetDirection").Object(), Side().Object()));
+  // A straight edge gives the move the direction of the edge, and leads back to it.
+  ASSERT_OK(kind(L"SetDirection", TopSideEdge()).Result());
+  EXPECT_TRUE(IsSameObject(kind(L"GetDirection").Object(), TopSideEdge().Object()));
+  const RDxVector3* along = FeatureBehind(move)->GetState(RDxMoveFace::kDirection);
+  ASSERT_TRUE(along);
+  EXPECT_TRUE(KxIsA<RDxStraightFaceEdgeDir>(along->Dependencies().front()));
+  EXPECT_NEAR(std::abs(along->GetVector().y), 1, 1e-12);
+  ASSERT_OK(kind(L"SetDirection", Side()).Result());
   EXPECT_HR(live(L"SetFreeMove", ZAxis()).Result(), E_FAIL);
   EXPECT_HR(live(L"SetOptionFlag", true).Result(), E_FAIL);
 

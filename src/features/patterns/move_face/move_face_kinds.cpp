@@ -1,5 +1,6 @@
 #include "features/patterns/move_face/move_face_kinds.h"
 
+#include "apikit/object_factory.h"
 #include "apikit/transient_geometry.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/collections.h"
@@ -60,14 +61,33 @@ HRESULT KxGetMoveDirectionObject(CKxMoveFaceDefinition& definition, IDispatch** 
   RDxVector3* direction = nullptr;
   KX_TRY(ReadState(definition, Move::kDirection, direction));
   KX_REQUIRE(direction, E_FAIL);
+  CCalvoraPvtFactory* factory = definition.Factory();
+  KX_REQUIRE(factory && direction->GetFragment(), E_FAIL);
+  IKxComponentOccurrence* context = definition.Feature().Occurrence();
   for (RDxNode* input : direction->Dependencies()) {
+    if (const auto* straight = KxMetaCast<RDxStraightFaceEdgeDir>(input)) {
+      const std::vector<MIxENTITY> edges =
+          straight->GetEdge() ? straight->GetEdge()->GetEntities() : std::vector<MIxENTITY>();
+      if (edges.empty()) {
+        continue;
+      }
+      IKxObjectFactory* objects = nullptr;
+      KX_TRY(factory->GetObjectFactory(objects));
+      return objects->ObjectFromEntity(edges.front(), context, KX_IID_AND_OUT(result));
+    }
     if (const auto* axis = KxMetaCast<RDxLineVectorId>(input)) {
       KX_REQUIRE(axis->GetRefLine(), E_FAIL);
-      return ObjectOfInput(definition, *direction, axis->GetRefLine(), nullptr, result);
+      return factory->GetObjectFromRefInContext(axis->GetRefLine(), context,
+                                                KX_IID_AND_OUT(result));
+    }
+    const auto* id = KxMetaCast<RDxBrepId>(input);
+    if (KxIsA<RDxFaceVectorId, RDxEdgeVectorId>(id)) {
+      if (const MIxENTITY found = id->Match()) {
+        return KxMakeBrepPathedObject(id, found, *factory, context, result);
+      }
     }
   }
-  return ObjectOfInput(definition, *direction, nullptr, &KxIsA<RDxFaceVectorId, RDxEdgeVectorId>,
-                       result);
+  return E_FAIL;
 }
 
 HRESULT KxGetMovePlaneObject(CKxMoveFaceDefinition& definition, IDispatch** result) {

@@ -56,9 +56,20 @@ TEST_F(ReferenceFeaturesTest, ListsWhatDerivedPartsBringAndFindsItByPositionOrNa
 }
 
 TEST_F(ReferenceFeaturesTest, FeatureOfADerivedPartGoesOnlyWithItsLink) {
-  AddDerivedPart(part_, source_, L"Derived1");
+  const DerivedLink derived = AddDerivedPart(part_, source_, L"Derived1");
   const Late feature = References()(L"Item", 1);
   EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
+  EXPECT_EQ(References()(L"Count").Integer(), 1);
+
+  // Out from under its link, it goes as any feature does.
+  part_.Edit([&] {
+    derived.feature->RemoveFromBrowser(derived.link);
+    derived.feature->ShowInBrowser();
+  });
+  ASSERT_OK(feature(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(References()(L"Count").Integer(), 0);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
   EXPECT_EQ(References()(L"Count").Integer(), 1);
   EXPECT_TRUE(References()(L"Item", L"Derived1").Result() == S_OK);
 

@@ -131,6 +131,24 @@ TEST_F(RectangularPatternTest, TwoDirectionsCountTheFirstFastest) {
             E_INVALIDARG);
 }
 
+// A second direction given to a pattern of one comes with a spacing that places its copies.
+TEST_F(RectangularPatternTest, ASecondDirectionGivenLaterIsSpaced) {
+  const Late pattern = AddPattern(LONG{3});
+  ASSERT_OK(pattern.Put(L"DirectionTwoEntity", Axis(2)));
+  EXPECT_NEAR(pattern(L"DirectionTwoSpacing")(L"Value").Number(), 2.54, 1e-12);
+  ASSERT_OK(pattern(L"DirectionTwoCount").Put(L"Expression", L"2"));
+  EXPECT_EQ(pattern(L"PatternElements")(L"Count").Integer(), 6);
+  const std::vector<double> shift = ShiftOf(pattern, 5);
+  ASSERT_EQ(shift.size(), 3u);
+  EXPECT_NEAR(shift[0], 2, 1e-12);
+  EXPECT_NEAR(shift[1], 2.54, 1e-12);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPin, 1e-9);
+  ASSERT_OK(pattern(L"DirectionTwoSpacing").Put(L"Expression", L"3 cm"));
+  EXPECT_NEAR(ShiftOf(pattern, 4)[1], 3, 1e-12);
+  const Late copy = pattern(L"Definition")(L"Copy");
+  EXPECT_EQ(copy(L"DirectionTwoSpacing").Text(), L"3 cm");
+}
+
 TEST_F(RectangularPatternTest, ACountParameterGrowsThePattern) {
   const Late pattern = AddPattern(LONG{3});
   ASSERT_OK(pattern(L"DirectionOneCount").Put(L"Expression", L"5"));

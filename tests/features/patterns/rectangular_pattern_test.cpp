@@ -99,6 +99,16 @@ TEST_F(RectangularPatternTest, CopiesAlongOneDirectionAndMeasuresThemApart) {
   EXPECT_HR(elements(L"Item", 4).Result(), E_FAIL);
   EXPECT_HR(elements(L"Item", 0).Result(), E_FAIL);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPin, 1e-9);
+
+  // Normal to a plane, a direction runs along no curve and has no start point to read.
+  const Late normal = Patterns()(
+      L"Add", Collection({pin_}), Part()(L"WorkPlanes")(L"Item", 1), VARIANT_TRUE, LONG{2}, L"2 cm",
+      LONG{kDefaultRectangularPatternSpacing}, CComVariant(), CComVariant(), VARIANT_TRUE, LONG{1},
+      L"3 cm", LONG{kDefaultRectangularPatternSpacing}, CComVariant(),
+      LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
+  ASSERT_OK(normal.Result());
+  EXPECT_HR(normal(L"DirectionOneStartPoint").Result(), E_FAIL);
+  EXPECT_EQ(ShiftOf(normal, 2), (std::vector<double>{2, 0, 0}));
 }
 
 TEST_F(RectangularPatternTest, TwoDirectionsCountTheFirstFastest) {

@@ -128,11 +128,15 @@ TEST_F(RectangularPatternTest, TwoDirectionsCountTheFirstFastest) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(ShiftOf(pattern, 4), (std::vector<double>{0, 3, 0}));
 
-  // Centred on the seed, the first direction stands either side of it.
+  // Centred on the seed, the first direction stands either side of it, none on the seed itself.
   ASSERT_OK(pattern.Put(L"DirectionOneMidPlane", VARIANT_TRUE));
   EXPECT_TRUE(pattern(L"DirectionOneMidPlane").Flag());
   EXPECT_EQ(ShiftOf(pattern, 1), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(ShiftOf(pattern, 2), (std::vector<double>{-2, 0, 0}));
   EXPECT_EQ(ShiftOf(pattern, 3), (std::vector<double>{2, 0, 0}));
+  EXPECT_EQ(ShiftOf(pattern, 4), (std::vector<double>{0, 3, 0}));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPin, 1e-9);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 5, 1e-9);
 
   // Without its entity the second direction goes.
   ASSERT_OK(pattern.Put(L"DirectionTwoEntity", CComVariant(static_cast<IDispatch*>(nullptr))));

@@ -6,6 +6,23 @@
 
 RSE_DEFINE_OBJECT(RDxRectangularPattern);
 
+namespace {
+
+// How many steps from the seed an occurrence stands along a direction centred on it. The seed, the
+// first, stays where it is; the others take the places before it and then those after it, in
+// order, one more after it than before it when the count is even.
+double CentredSteps(std::size_t along, std::size_t count) {
+  if (along <= 1) {
+    return 0;
+  }
+  const std::size_t before = (count - 1) / 2;
+  const std::size_t place = along - 2;
+  return place < before ? static_cast<double>(place) - static_cast<double>(before)
+                        : static_cast<double>(place - before + 1);
+}
+
+}  // namespace
+
 RDxRectangularPattern::RDxRectangularPattern() : RDxPattern(RDxRectangularArray::kTemplate) {}
 
 std::size_t RDxRectangularPattern::GetDirectionCount(int direction) const {
@@ -90,12 +107,16 @@ std::optional<ZmGeMatrix3d> RDxRectangularPattern::GetOccurrenceTransform(
       return std::nullopt;
     }
     const int number = static_cast<int>(along);
+    const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(direction);
     double distance = *step * (number - 1);
-    if (const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(direction)) {
-      distance += spacing->OffsetUpTo(number, *step);
-    }
     if (GetValue(DirectionOf(direction).midPlane).value_or(false)) {
-      distance -= *step * (static_cast<double>(ofDirection) - 1) / 2;
+      // Where the steps replaced run out from the seed both ways, this modeler cannot tell them.
+      if (spacing && !spacing->GetItems().empty()) {
+        return std::nullopt;
+      }
+      distance = *step * CentredSteps(along, ofDirection);
+    } else if (spacing) {
+      distance += spacing->OffsetUpTo(number, *step);
     }
     shift = shift + *unit * distance;
   }

@@ -6,23 +6,6 @@
 
 RSE_DEFINE_OBJECT(RDxRectangularPattern);
 
-namespace {
-
-// How many steps from the seed an occurrence stands along a direction centred on it. The seed, the
-// first, stays where it is; the others take the places before it and then those after it, in
-// order, one more after it than before it when the count is even.
-double CentredSteps(std::size_t along, std::size_t count) {
-  if (along <= 1) {
-    return 0;
-  }
-  const std::size_t before = (count - 1) / 2;
-  const std::size_t place = along - 2;
-  return place < before ? static_cast<double>(place) - static_cast<double>(before)
-                        : static_cast<double>(place - before + 1);
-}
-
-}  // namespace
-
 RDxRectangularPattern::RDxRectangularPattern() : RDxPattern(RDxRectangularArray::kTemplate) {}
 
 std::size_t RDxRectangularPattern::GetDirectionCount(int direction) const {
@@ -114,7 +97,7 @@ std::optional<ZmGeMatrix3d> RDxRectangularPattern::GetOccurrenceTransform(
       if (spacing && !spacing->GetItems().empty()) {
         return std::nullopt;
       }
-      distance = *step * CentredSteps(along, ofDirection);
+      distance = *step * KxCentredSteps(along, ofDirection);
     } else if (spacing) {
       distance += spacing->OffsetUpTo(number, *step);
     }

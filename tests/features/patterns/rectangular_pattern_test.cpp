@@ -99,6 +99,16 @@ TEST_F(RectangularPatternTest, CopiesAlongOneDirectionAndMeasuresThemApart) {
   EXPECT_HR(elements(L"Item", 4).Result(), E_FAIL);
   EXPECT_HR(elements(L"Item", 0).Result(), E_FAIL);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPin, 1e-9);
+
+  // Normal to a plane, a direction runs along no curve and has no start point to read.
+  const Late normal = Patterns()(
+      L"Add", Collection({pin_}), Part()(L"WorkPlanes")(L"Item", 1), VARIANT_TRUE, LONG{2}, L"2 cm",
+      LONG{kDefaultRectangularPatternSpacing}, CComVariant(), CComVariant(), VARIANT_TRUE, LONG{1},
+      L"3 cm", LONG{kDefaultRectangularPatternSpacing}, CComVariant(),
+      LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
+  ASSERT_OK(normal.Result());
+  EXPECT_HR(normal(L"DirectionOneStartPoint").Result(), E_FAIL);
+  EXPECT_EQ(ShiftOf(normal, 2), (std::vector<double>{2, 0, 0}));
 }
 
 TEST_F(RectangularPatternTest, TwoDirectionsCountTheFirstFastest) {
@@ -118,17 +128,39 @@ TEST_F(RectangularPatternTest, TwoDirectionsCountTheFirstFastest) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(ShiftOf(pattern, 4), (std::vector<double>{0, 3, 0}));
 
-  // Centred on the seed, the first direction stands either side of it.
+  // Centred on the seed, the first direction stands either side of it, none on the seed itself.
   ASSERT_OK(pattern.Put(L"DirectionOneMidPlane", VARIANT_TRUE));
   EXPECT_TRUE(pattern(L"DirectionOneMidPlane").Flag());
   EXPECT_EQ(ShiftOf(pattern, 1), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(ShiftOf(pattern, 2), (std::vector<double>{-2, 0, 0}));
   EXPECT_EQ(ShiftOf(pattern, 3), (std::vector<double>{2, 0, 0}));
+  EXPECT_EQ(ShiftOf(pattern, 4), (std::vector<double>{0, 3, 0}));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPin, 1e-9);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 5, 1e-9);
 
   // Without its entity the second direction goes.
   ASSERT_OK(pattern.Put(L"DirectionTwoEntity", CComVariant(static_cast<IDispatch*>(nullptr))));
   EXPECT_EQ(pattern(L"PatternElements")(L"Count").Integer(), 3);
   EXPECT_HR(pattern.Put(L"DirectionOneEntity", CComVariant(static_cast<IDispatch*>(nullptr))),
             E_INVALIDARG);
+}
+
+// A second direction given to a pattern of one comes with a spacing that places its copies.
+TEST_F(RectangularPatternTest, ASecondDirectionGivenLaterIsSpaced) {
+  const Late pattern = AddPattern(LONG{3});
+  ASSERT_OK(pattern.Put(L"DirectionTwoEntity", Axis(2)));
+  EXPECT_NEAR(pattern(L"DirectionTwoSpacing")(L"Value").Number(), 2.54, 1e-12);
+  ASSERT_OK(pattern(L"DirectionTwoCount").Put(L"Expression", L"2"));
+  EXPECT_EQ(pattern(L"PatternElements")(L"Count").Integer(), 6);
+  const std::vector<double> shift = ShiftOf(pattern, 5);
+  ASSERT_EQ(shift.size(), 3u);
+  EXPECT_NEAR(shift[0], 2, 1e-12);
+  EXPECT_NEAR(shift[1], 2.54, 1e-12);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPin, 1e-9);
+  ASSERT_OK(pattern(L"DirectionTwoSpacing").Put(L"Expression", L"3 cm"));
+  EXPECT_NEAR(ShiftOf(pattern, 4)[1], 3, 1e-12);
+  const Late copy = pattern(L"Definition")(L"Copy");
+  EXPECT_EQ(copy(L"DirectionTwoSpacing").Text(), L"3 cm");
 }
 
 TEST_F(RectangularPatternTest, ACountParameterGrowsThePattern) {

@@ -1,5 +1,7 @@
 #include "pattern_editor.h"
 
+#include <string>
+
 #include "apikit/early_return.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
@@ -156,6 +158,12 @@ HRESULT KxPatternEditor::SetPatternDirectionEntity(RDxPattern& pattern, int dire
       rectangular.SetValue(RDxRectangularPattern::kHasDirectionTwo, bool(read));
       if (read && !rectangular.GetState(states.count)) {
         KX_TRY(rectangular.SetParameter(states.count, 1.0, RDxUnitKind::kUnitless));
+      }
+      // A direction that it gains needs a spacing that a client can read and edit: it takes the
+      // one that a new definition starts with.
+      if (read && !rectangular.GetState(states.spacing)) {
+        KX_TRY(rectangular.SetParameter(states.spacing, std::wstring(L"1.0 in"),
+                                        RDxUnitKind::kLength));
       }
     }
     return S_OK;

@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/line2.h"
+#include "dsgmodel/topology_sets.h"
 #include "features/patterns/base/pattern_entities.h"
 #include "idl/features/pattern_boundary.h"
 #include "parameters/parameter_object.h"
@@ -36,6 +37,11 @@ bool IsOrientation(LONG method) {
 // A direction along a line has no start point of its own.
 bool IsLine(const RDxNode* entity) {
   return KxIsA<RDxLine3>(entity) || KxIsA<RDxLine2>(entity);
+}
+
+// A direction normal to a plane or a face runs along no curve, so it has no start point to ask.
+bool IsAlongCurve(const RDxNode* entity) {
+  return !KxIsA<RDxPlane>(entity) && !KxIsA<RDxFaceSet>(entity);
 }
 
 }  // namespace
@@ -158,7 +164,7 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetStartPoint(int direction, IDi
     return S_OK;
   const Rectangular::Direction& states = Rectangular::DirectionOf(direction);
   RDxNode* entity = pattern->GetState(states.entity);
-  KX_REQUIRE(entity, E_FAIL);
+  KX_REQUIRE(entity && IsAlongCurve(entity), E_FAIL);
   if (IsLine(entity))
     return S_OK;
   RDxNode* start = pattern->GetState(states.startPoint);

@@ -221,6 +221,8 @@ TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
   ASSERT_OK(part_->Undo());
   ASSERT_OK(pattern.Put(L"MidPlane", VARIANT_TRUE));
   EXPECT_TRUE(pattern(L"MidPlane").Flag());
+  // Centred on the pin, a full turn places the same four: the pin stays, no copy lands on it.
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
 
   const Late definition = pattern(L"Definition");
   ASSERT_OK(definition.Result());

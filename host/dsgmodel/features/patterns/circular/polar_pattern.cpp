@@ -56,12 +56,16 @@ std::optional<ZmGeMatrix3d> RDxPolarPattern::GetOccurrenceTransform(std::size_t 
     return std::nullopt;
   }
   const int number = static_cast<int>(occurrence);
+  const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(1);
   double angle = *step * (number - 1);
-  if (const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(1)) {
-    angle += spacing->OffsetUpTo(number, *step);
-  }
   if (IsMidPlane()) {
-    angle -= *step * (static_cast<double>(count) - 1) / 2;
+    // Where the steps replaced run out from the seed both ways, this modeler cannot tell them.
+    if (spacing && !spacing->GetItems().empty()) {
+      return std::nullopt;
+    }
+    angle = *step * KxCentredSteps(occurrence, count);
+  } else if (spacing) {
+    angle += spacing->OffsetUpTo(number, *step);
   }
   if (GetFlip().value_or(false)) {
     angle = -angle;

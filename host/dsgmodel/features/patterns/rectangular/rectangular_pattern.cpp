@@ -90,12 +90,16 @@ std::optional<ZmGeMatrix3d> RDxRectangularPattern::GetOccurrenceTransform(
       return std::nullopt;
     }
     const int number = static_cast<int>(along);
+    const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(direction);
     double distance = *step * (number - 1);
-    if (const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(direction)) {
-      distance += spacing->OffsetUpTo(number, *step);
-    }
     if (GetValue(DirectionOf(direction).midPlane).value_or(false)) {
-      distance -= *step * (static_cast<double>(ofDirection) - 1) / 2;
+      // Where the steps replaced run out from the seed both ways, this modeler cannot tell them.
+      if (spacing && !spacing->GetItems().empty()) {
+        return std::nullopt;
+      }
+      distance = *step * KxCentredSteps(along, ofDirection);
+    } else if (spacing) {
+      distance += spacing->OffsetUpTo(number, *step);
     }
     shift = shift + *unit * distance;
   }

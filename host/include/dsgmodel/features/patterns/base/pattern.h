@@ -158,3 +158,16 @@ inline std::optional<double> KxValueOf(const RDxInstance& pattern, RDxStateSlot<
 
 // A count as a pattern takes it: truncated toward zero, and 0 for what is below 1 or missing.
 KX_HOST_API std::size_t KxPatternCount(std::optional<double> value);
+
+// How many steps from the seed an occurrence stands where the occurrences are centred on it. The
+// seed, the first, stays where it is; the others take the places before it and then those after
+// it, in order, one more after it than before it when the count is even.
+inline double KxCentredSteps(std::size_t occurrence, std::size_t count) {
+  if (occurrence <= 1) {
+    return 0;
+  }
+  const std::size_t before = (count - 1) / 2;
+  const std::size_t place = occurrence - 2;
+  return place < before ? static_cast<double>(place) - static_cast<double>(before)
+                        : static_cast<double>(place - before + 1);
+}

@@ -76,7 +76,8 @@ bool IsUnderFlange(const RDxNode& node) {
 
 bool IsDerived(const RDxNode& node) {
   const auto* feature = KxMetaCast<RDxFeature>(&node);
-  const auto* component = KxMetaCast<RDxComponent>(node.GetFragment()->GetContainer());
+  const RDxFragment* fragment = node.GetFragment();
+  const auto* component = fragment ? KxMetaCast<RDxComponent>(fragment->GetContainer()) : nullptr;
   return feature && component && RDxKxUtil::IsDerivativeFeature(*component, *feature);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "apikit/database.h"
 #include "apikit/object_list.h"
 #include "basekit/part_representation.h"
 #include "core/arguments/input_ids.h"
@@ -127,12 +126,7 @@ HRESULT CCalvoraPvtFactory::GetFaceFeatureIdStack(const MIxFACE* face, ObjectCol
         outside = true;
         continue;
       }
-      const auto document =
-          KxQueryDocument<_IKxTarvelonDocumentSupport>(RSe::DatabaseOf(sourceRoot));
-      KX_REQUIRE(document, E_FAIL);
-      CComPtr<_IKxCalvoraPvtFactory> bound;
-      KX_TRY(document->GetPrivateFactory(&bound));
-      source = KxOwnObject<CCalvoraPvtFactory>(bound);
+      source = KxGetPvtFactoryOfObject(sourceRoot);
       KX_REQUIRE(source, E_FAIL);
       current = source;
       root = sourceRoot->GetFragment();

@@ -1,9 +1,11 @@
 #include "features/patterns/reference/reference_feature.h"
 
+#include "apikit/database.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
 #include "core/not_yet_available.h"
+#include "core/own_object.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "features/hub/part_features.h"
@@ -90,7 +92,7 @@ HRESULT CKxReferenceFeatureBase::ApplyThreeFlagOperation(VARIANT_BOOL first, VAR
 // Both answers come through the part's reference components, which are yet to be built.
 HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(GetInternalFeature(), E_FAIL);
+  KX_REQUIRE(GetInternalFeature() && Factory(), E_FAIL);
   RDxNode* owner = nullptr;
   KX_TRY(GetOwningDerivedNode(&owner));
   return KxNotYetAvailable("components");
@@ -98,8 +100,20 @@ HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
 
 HRESULT CKxReferenceFeatureBase::GetReferencedEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(GetInternalFeature(), E_FAIL);
+  KX_REQUIRE(GetInternalFeature() && Factory(), E_FAIL);
   return KxNotYetAvailable("components");
+}
+
+CComPtr<CCalvoraPvtFactory> KxGetPvtFactoryOfObject(const RSeIDed* object) {
+  if (!object) {
+    return nullptr;
+  }
+  const auto document = KxQueryDocument<_IKxTarvelonDocumentSupport>(RSe::DatabaseOf(object));
+  CComPtr<_IKxCalvoraPvtFactory> bound;
+  if (!document || FAILED(document->GetPrivateFactory(&bound))) {
+    return nullptr;
+  }
+  return KxOwnObject<CCalvoraPvtFactory>(bound);
 }
 
 HRESULT KxCollectReferenceFeatures(CCalvoraPvtFactory& factory, RDxNodes& features) {
@@ -117,7 +131,9 @@ HRESULT KxCollectReferenceFeatures(CCalvoraPvtFactory& factory, RDxNodes& featur
 }
 
 HRESULT CKxReferenceFeatures::ListItems(RDxNodes& features) {
-  return SUCCEEDED(KxCollectReferenceFeatures(*Hub().Factory(), features)) ? S_OK : E_FAIL;
+  CCalvoraPvtFactory* factory = Hub().Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  return SUCCEEDED(KxCollectReferenceFeatures(*factory, features)) ? S_OK : E_FAIL;
 }
 
 HRESULT CKxReferenceFeatures::WrapItem(RDxNode* const& feature, ReferenceFeature** result) {

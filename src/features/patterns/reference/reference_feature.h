@@ -32,9 +32,13 @@ class CKxReferenceFeatureBase : public CKxPartFeatureBase {
   HRESULT GetSourceObject(IDispatch** result) { return GetReferencedEntity(result); }
 };
 
+// A kind of reference feature over its interface and that interface's Proxy twin.
+template <class Plain, class Proxy>
+using CKxReferenceFeatureTemplate = CKxPartFeature<Plain, Proxy, CKxReferenceFeatureBase>;
+
 // A reference feature, seen directly or through an occurrence.
 class CKxReferenceFeature final
-    : public CKxPartFeature<ReferenceFeature, ReferenceFeatureProxy, CKxReferenceFeatureBase> {
+    : public CKxReferenceFeatureTemplate<ReferenceFeature, ReferenceFeatureProxy> {
  public:
   using CKxPartFeature::CKxPartFeature;
 
@@ -47,6 +51,10 @@ class CKxReferenceFeature final
     return GetReferenceComponent(result);
   }
 };
+
+// The private factory of the document that holds the object, with a reference for the caller;
+// null when the object, its database, its document or that document's factory is missing.
+CComPtr<CCalvoraPvtFactory> KxGetPvtFactoryOfObject(const RSeIDed* object);
 
 // The features that derived parts and assemblies bring into the part, in the browser's order.
 // E_FAIL when the part's root cannot be read.

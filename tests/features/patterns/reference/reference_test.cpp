@@ -127,6 +127,28 @@ TEST_F(ReferenceFeaturesTest, FacesLeadIntoTheSourceWhileTheLinkIsLive) {
   EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
 }
 
+// A derived assembly brings its features through a collector for each occurrence, which the
+// feature's owner is looked for past.
+TEST_F(ReferenceFeaturesTest, FeatureOfADerivedAssemblyBelongsToTheAssemblyLink) {
+  const TestDocument assembly = NewAssembly();
+  part_.Edit([&] {
+    auto* link = part_.Fragment().Create<RDxDerivedAssembly>();
+    link->SetCompDef(KxMetaCast<RDxComponent>(&assembly.Root()));
+    link->ShowInBrowser();
+    auto* collector = part_.Fragment().Create<RDxDerivedOccDataCollector>();
+    collector->ShowInBrowser(link);
+    auto* feature = part_.Fragment().Create<RDxDerivedOccFeature>();
+    feature->SetName(L"Occurrence1");
+    collector->SetDependencies({feature});
+    feature->ShowInBrowser(collector);
+  });
+  ASSERT_EQ(References()(L"Count").Integer(), 1);
+  const Late feature = References()(L"Item", L"OCCURRENCE1");
+  EXPECT_EQ(feature(L"Type").Integer(), kReferenceFeatureObject);
+  EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
+  EXPECT_EQ(References()(L"Count").Integer(), 1);
+}
+
 TEST_F(ReferenceFeaturesTest, WhatComesThroughReferenceComponentsWaitsForThem) {
   AddDerivedPart(part_, source_, L"Derived1");
   const CComPtr<ReferenceFeature> feature = References()(L"Item", 1).As<ReferenceFeature>();

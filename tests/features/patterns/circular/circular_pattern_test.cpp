@@ -4,6 +4,7 @@
 #include "features/feature_test.h"
 #include "idl/features/patterns/circular.h"
 #include "idl/features/sketched/extrude.h"
+#include "idl/topology.h"
 #include "platform/atl/com_safe_array.h"
 
 namespace {
@@ -402,6 +403,34 @@ TEST_F(CircularPatternTest, ThroughAnOccurrence) {
   ASSERT_OK(features.Result());
   EXPECT_EQ(features(L"Item", 1)(L"Type").Integer(), kExtrudeFeatureProxyObject);
   EXPECT_HR(proxy(L"AddParticipantOccurrence", assembly.Place(part_)).Result(), E_NOTIMPL);
+  EXPECT_HR(proxy(L"AddParticipantOccurrence", CComPtr<IDispatch>()).Result(), E_NOTIMPL);
+}
+
+// An axis that is a face of the model is the face that the occurrence shows.
+TEST_F(CircularPatternTest, AFaceAxisIsSeenThroughTheOccurrence) {
+  const auto sideOf = [](const Late& feature) {
+    const Late faces = feature(L"Faces");
+    CComPtr<IDispatch> side;
+    for (LONG index = 1; index <= faces(L"Count").Integer(); ++index) {
+      if (faces(L"Item", index)(L"SurfaceType").Integer() == kCylinderSurface) {
+        side = faces(L"Item", index).Object();
+      }
+    }
+    return side;
+  };
+  const CComPtr<IDispatch> side = sideOf(pin_);
+  ASSERT_TRUE(side);
+  const Late pattern = Patterns()(L"Add", Collection({pin_}), side, VARIANT_TRUE, LONG{3},
+                                  L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation});
+  ASSERT_OK(pattern.Result());
+  EXPECT_TRUE(IsSameObject(pattern(L"RotationAxis").Object(), side));
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_);
+  const Late proxy(ProxyOf<IDispatch>(pattern.Object(), occurrence));
+  const CComPtr<IDispatch> seenSide = sideOf(Late(ProxyOf<IDispatch>(pin_.Object(), occurrence)));
+  ASSERT_TRUE(seenSide);
+  EXPECT_TRUE(IsSameObject(proxy(L"RotationAxis").Object(), seenSide));
+  EXPECT_FALSE(IsSameObject(proxy(L"RotationAxis").Object(), side));
 }
 
 }  // namespace

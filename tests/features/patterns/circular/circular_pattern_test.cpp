@@ -192,6 +192,17 @@ TEST_F(CircularPatternTest, OverlappingCopiesLeaveTheVolumeUnknown) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
 }
 
+// Centred on the seed, an odd count has its middle occurrence on the pin, which is not copied
+// again; an even count has none there, and the pin cannot leave its body, so the volume fails.
+TEST_F(CircularPatternTest, ACentredPatternCopiesThePinOnce) {
+  const Late pattern = AddPattern(3, L"180 deg");
+  ASSERT_OK(pattern.Put(L"MidPlane", VARIANT_TRUE));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPinVolume, 1e-6);
+  ExpectCentre(5.0 / 3, 0, 1);
+  ASSERT_OK(pattern(L"OccurrenceCount").Put(L"Expression", L"4"));
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
 TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
   const Late pattern = AddPattern();
   ASSERT_OK(pattern.Result());

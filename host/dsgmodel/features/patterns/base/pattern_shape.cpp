@@ -14,19 +14,30 @@ RDxShapeAfter RDxPattern::GetShapeAfter(const RDxBody& body, const MIxShape& bef
     return RDxShapeAfter::Unknown();
   }
   std::vector<ZmGeMatrix3d> motions;
+  bool seedPlaced = false;
   for (std::size_t occurrence = 1; occurrence <= GetOccurrenceCount(); ++occurrence) {
-    if (IsOccurrenceSuppressed(occurrence)) {
-      continue;
-    }
     const std::optional<ZmGeMatrix3d> motion = GetOccurrenceTransform(occurrence);
     if (!motion) {
       return RDxShapeAfter::Unknown();
     }
-    // The first occurrence is the seed itself, unless it is moved from the seed, as one on the
-    // first point of a sketch is when the base point lies elsewhere.
-    if (occurrence > 1 || !(*motion == ZmGeMatrix3d::kIdentity)) {
+    // The first occurrence that does not move is the seed itself: the first one, the middle one
+    // of a centred pattern, or one on a sketch point at the base point. Suppressed, the seed
+    // would have to leave the body. Any other that does not move lies on the seed.
+    if (!seedPlaced && *motion == ZmGeMatrix3d::kIdentity) {
+      if (IsOccurrenceSuppressed(occurrence)) {
+        return RDxShapeAfter::Unknown();
+      }
+      seedPlaced = true;
+      continue;
+    }
+    if (!IsOccurrenceSuppressed(occurrence)) {
       motions.push_back(*motion);
     }
+  }
+  // Where the seed is one of the occurrences and none stands on it, as in a centred pattern of an
+  // even count, the seed would have to leave the body: this modeler cannot take it out.
+  if (!seedPlaced && SeedIsAnOccurrence()) {
+    return RDxShapeAfter::Unknown();
   }
   if (IsPatternOfPart()) {
     const auto* mirror = KxMetaCast<RDxMirrorPattern>(this);

@@ -66,7 +66,8 @@ std::optional<ZmGeMatrix3d> RDxPolarPattern::GetOccurrenceTransform(std::size_t 
   if (GetFlip().value_or(false)) {
     angle = -angle;
   }
-  if (occurrence == 1 && angle == 0) {
+  // The occurrence that stands on the seed, the first one or the middle one of a centred pattern.
+  if (angle == 0) {
     return ZmGeMatrix3d::kIdentity;
   }
   return ZmGeMatrix3d::rotation(angle, axis->direction(), axis->pointOnLine());

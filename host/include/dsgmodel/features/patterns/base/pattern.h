@@ -129,6 +129,8 @@ class KX_HOST_API RDxPattern : public RDxFeature {
   // The motion that places an occurrence, counted from 1: the identity for the first one.
   // Nothing for a number out of range, or where this modeler cannot tell the motion.
   virtual std::optional<ZmGeMatrix3d> GetOccurrenceTransform(std::size_t occurrence) const = 0;
+  // Whether the seed is one of its occurrences, rather than left where it stands beside them.
+  virtual bool SeedIsAnOccurrence() const { return true; }
   // Its irregular spacing for a direction (1, or 2 for a second one); null for a kind or
   // direction that has none.
   virtual RDxPatternIrregularSpacing* GetIrregularSpacing(int direction) const;

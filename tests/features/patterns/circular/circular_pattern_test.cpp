@@ -203,6 +203,29 @@ TEST_F(CircularPatternTest, ACentredPatternCopiesThePinOnce) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }
 
+// A round face turns the copies about its own axis, as the Z axis would.
+TEST_F(CircularPatternTest, ARoundFaceServesAsTheAxis) {
+  const Late hubSketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  ASSERT_OK(hubSketch(L"SketchCircles")(L"AddByCenterRadius", Point2(0, 0), 1.0).Result());
+  const Late hub = Extrusions()(L"AddByDistance", hubSketch(L"Profiles")(L"AddRegionProfile"),
+                                L"2 cm", LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  ASSERT_OK(hub.Result());
+  const Late faces = hub(L"Faces");
+  CComPtr<IDispatch> side;
+  for (LONG index = 1; index <= faces(L"Count").Integer(); ++index) {
+    if (faces(L"Item", index)(L"SurfaceType").Integer() == kCylinderSurface) {
+      side = faces(L"Item", index).Object();
+    }
+  }
+  ASSERT_TRUE(side);
+  const Late pattern = Patterns()(L"Add", Collection({pin_}), side, VARIANT_TRUE, LONG{4},
+                                  L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation});
+  ASSERT_OK(pattern.Result());
+  const Late second = pattern(L"PatternElements")(L"Item", 2)(L"Transform");
+  EXPECT_NEAR(std::abs(second(L"Cell", 2, 1).Number()), 1, 1e-12);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * std::numbers::pi + 4 * kPinVolume, 1e-6);
+}
+
 TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
   const Late pattern = AddPattern();
   ASSERT_OK(pattern.Result());

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsgmodel/topology_sets.h"
+#include "geomlibx/surfaces.h"
+
 RSE_DEFINE_OBJECT(RDxPolarPattern);
 
 namespace {
@@ -15,11 +18,35 @@ constexpr double kAngleTolerance = 1e-9;
 RDxPolarPattern::RDxPolarPattern() : RDxPattern(RDxPolarArray::kTemplate) {}
 
 std::optional<ZmGeLine3d> RDxPolarPattern::GetAxisLine() const {
-  const auto* line = KxMetaCast<RDxLine3>(GetState(kAxis));
-  if (!line || !line->GetDirection().isDirection()) {
-    return std::nullopt;
+  const RDxNode* axis = GetState(kAxis);
+  if (const auto* line = KxMetaCast<RDxLine3>(axis)) {
+    if (!line->GetDirection().isDirection()) {
+      return std::nullopt;
+    }
+    return line->GetLine3();
   }
-  return line->GetLine3();
+  // A straight edge runs from its start to its end; a round face turns about its own axis.
+  if (const auto* edges = KxMetaCast<RDxEdgeSet>(axis)) {
+    const std::vector<MIxEDGE> found = edges->GetEdges();
+    if (found.size() != 1 || !found.front().IsLinear()) {
+      return std::nullopt;
+    }
+    const ZmGePoint3d* start = found.front().StartVertex().Point();
+    const ZmGePoint3d* end = found.front().EndVertex().Point();
+    if (!start || !end || !(*end - *start).isDirection()) {
+      return std::nullopt;
+    }
+    return ZmGeLine3d(*start, (*end - *start).normalized());
+  }
+  if (const auto* faces = KxMetaCast<RDxFaceSet>(axis)) {
+    const std::vector<MIxFACE> found = faces->GetFaces();
+    const ZmGeRoundSurface* round = found.size() == 1 ? found.front().RoundSurface() : nullptr;
+    if (!round || !round->axisOfSymmetry().isDirection()) {
+      return std::nullopt;
+    }
+    return round->axis();
+  }
+  return std::nullopt;
 }
 
 std::size_t RDxPolarPattern::GetOccurrenceCount() const {

@@ -424,6 +424,23 @@ TEST_F(CircularPatternTest, ABoundaryIsKeptAndLeavesTheVolumeUnknown) {
   EXPECT_FALSE(definition(L"HasBoundary").Flag());
 }
 
+// A setting that cannot be read is refused, and the definition keeps its own boundary.
+TEST_F(CircularPatternTest, ASettingThatCannotBeReadLeavesTheBoundary) {
+  const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
+                                     LONG{4}, L"360 deg", VARIANT_TRUE);
+  const Late boundary = sketch_(L"Profiles")(L"AddRegionProfile");
+  ASSERT_OK(definition(L"BoundarySetting").Put(L"Boundary", boundary));
+  const Late pattern = AddPattern();
+  const Late gone = pattern(L"Definition")(L"BoundarySetting");
+  ASSERT_OK(gone.Result());
+  ASSERT_OK(
+      pattern(L"ApplyThreeFlagOperation", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE).Result());
+  EXPECT_HR(definition.Put(L"BoundarySetting", gone), E_FAIL);
+  EXPECT_TRUE(definition(L"HasBoundary").Flag());
+  EXPECT_TRUE(
+      IsSameObject(definition(L"BoundarySetting")(L"Boundary").Object(), boundary.Object()));
+}
+
 TEST_F(CircularPatternTest, ThroughAnOccurrence) {
   const Late pattern = AddPattern();
   ASSERT_OK(pattern.Result());

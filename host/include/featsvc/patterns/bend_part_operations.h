@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsgmodel/features/patterns/bend_part.h"
+#include "dsgmodel/features/patterns/bend_part/bend_part.h"
 #include "dsgmodel/sketch/occ_geom.h"
 #include "featsvc/feature_value.h"
 #include "idl/features/extents.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsgmodel/features/patterns/bend_part.h"
+#include "dsgmodel/features/patterns/bend_part/bend_part.h"
 #include "featsvc/patterns/bend_part_operations.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"

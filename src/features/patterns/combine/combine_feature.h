@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsgmodel/features/patterns/combine.h"
+#include "dsgmodel/features/patterns/combine/combine.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsgmodel/features/patterns/plastic.h"
+#include "dsgmodel/features/patterns/plastic/plastic.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
 

@@ -1,4 +1,4 @@
-#include "dsgmodel/features/patterns/bend_part.h"
+#include "dsgmodel/features/patterns/bend_part/bend_part.h"
 #include "features/feature_test.h"
 #include "idl/features/patterns/bend_part.h"
 

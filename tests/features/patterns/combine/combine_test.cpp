@@ -1,4 +1,4 @@
-#include "dsgmodel/features/patterns/combine.h"
+#include "dsgmodel/features/patterns/combine/combine.h"
 #include "apikit/reference_key.h"
 #include "features/feature_test.h"
 #include "idl/features/patterns/combine.h"

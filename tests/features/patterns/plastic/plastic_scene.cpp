@@ -1,6 +1,6 @@
 #include "features/patterns/plastic/plastic_scene.h"
 
-#include "dsgmodel/features/patterns/plastic.h"
+#include "dsgmodel/features/patterns/plastic/plastic.h"
 
 Scene PlasticScene() {
   const TestDocument part = NewPart();

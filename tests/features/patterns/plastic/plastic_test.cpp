@@ -1,4 +1,4 @@
-#include "dsgmodel/features/patterns/plastic.h"
+#include "dsgmodel/features/patterns/plastic/plastic.h"
 #include "features/feature_test.h"
 #include "idl/features/patterns/plastic.h"
 

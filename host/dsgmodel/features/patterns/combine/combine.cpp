@@ -1,4 +1,4 @@
-#include "dsgmodel/features/patterns/combine.h"
+#include "dsgmodel/features/patterns/combine/combine.h"
 
 #include "dsgmodel/body.h"
 #include "modelquery/apart.h"

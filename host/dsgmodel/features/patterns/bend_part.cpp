@@ -1,3 +1,0 @@
-#include "dsgmodel/features/patterns/bend_part.h"
-
-RSE_DEFINE_OBJECT(RDxPathWire);

@@ -192,15 +192,25 @@ TEST_F(CircularPatternTest, OverlappingCopiesLeaveTheVolumeUnknown) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
 }
 
-// Centred on the seed, an odd count has its middle occurrence on the pin, which is not copied
-// again; an even count has none there, and the pin cannot leave its body, so the volume fails.
-TEST_F(CircularPatternTest, ACentredPatternCopiesThePinOnce) {
+// Centred, the occurrences stand either side of the pin, which stays the first of them; an even
+// count has one more after it than before.
+TEST_F(CircularPatternTest, ACentredPatternStandsEitherSideOfThePin) {
   const Late pattern = AddPattern(3, L"180 deg");
   ASSERT_OK(pattern.Put(L"MidPlane", VARIANT_TRUE));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPinVolume, 1e-6);
   ExpectCentre(5.0 / 3, 0, 1);
+  const Late elements = pattern(L"PatternElements");
+  const auto* polar = NodeOf<RDxPolarPattern>(pattern.Object());
+  ASSERT_TRUE(polar);
+  EXPECT_EQ(polar->GetOccurrenceTransform(1), ZmGeMatrix3d::kIdentity);
+  EXPECT_NEAR(elements(L"Item", 2)(L"Transform")(L"Cell", 2, 1).Number(), -1, 1e-12);
+  EXPECT_NEAR(elements(L"Item", 3)(L"Transform")(L"Cell", 2, 1).Number(), 1, 1e-12);
+
   ASSERT_OK(pattern(L"OccurrenceCount").Put(L"Expression", L"4"));
-  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  const double half = std::sqrt(3.0) / 2;
+  ExpectCentre(5 * 1.5 / 4, 5 * half / 4, 1);
+  EXPECT_NEAR(elements(L"Item", 2)(L"Transform")(L"Cell", 2, 1).Number(), -half, 1e-12);
 }
 
 // A round face turns the copies about its own axis, as the Z axis would.

@@ -20,24 +20,17 @@ RDxShapeAfter RDxPattern::GetShapeAfter(const RDxBody& body, const MIxShape& bef
     if (!motion) {
       return RDxShapeAfter::Unknown();
     }
-    // The first occurrence that does not move is the seed itself: the first one, the middle one
-    // of a centred pattern, or one on a sketch point at the base point. Suppressed, the seed
-    // would have to leave the body. Any other that does not move lies on the seed.
+    // The first occurrence that does not move is the seed itself: the first one, or one on the
+    // sketch point at the base point. The first one is moved from the seed only on the first
+    // point of a sketch when the base point lies elsewhere. Any other that does not move lies on
+    // the seed.
     if (!seedPlaced && *motion == ZmGeMatrix3d::kIdentity) {
-      if (IsOccurrenceSuppressed(occurrence)) {
-        return RDxShapeAfter::Unknown();
-      }
       seedPlaced = true;
       continue;
     }
     if (!IsOccurrenceSuppressed(occurrence)) {
       motions.push_back(*motion);
     }
-  }
-  // Where the seed is one of the occurrences and none stands on it, as in a centred pattern of an
-  // even count, the seed would have to leave the body: this modeler cannot take it out.
-  if (!seedPlaced && SeedIsAnOccurrence()) {
-    return RDxShapeAfter::Unknown();
   }
   if (IsPatternOfPart()) {
     const auto* mirror = KxMetaCast<RDxMirrorPattern>(this);

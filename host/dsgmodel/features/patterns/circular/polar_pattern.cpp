@@ -82,19 +82,21 @@ std::optional<ZmGeMatrix3d> RDxPolarPattern::GetOccurrenceTransform(std::size_t 
   if (!step || !axis) {
     return std::nullopt;
   }
-  const int number = static_cast<int>(occurrence);
-  double angle = *step * (number - 1);
-  if (const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(1)) {
-    angle += spacing->OffsetUpTo(number, *step);
-  }
-  if (IsMidPlane()) {
-    angle -= *step * (static_cast<double>(count) - 1) / 2;
-  }
+  const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(1);
+  const auto angleAt = [&](std::size_t place) {
+    const int number = static_cast<int>(place);
+    double angle = *step * (number - 1);
+    if (spacing) {
+      angle += spacing->OffsetUpTo(number, *step);
+    }
+    return angle;
+  };
+  double angle = angleAt(KxPatternPlace(occurrence, count, IsMidPlane())) -
+                 angleAt(KxPatternSeedPlace(count, IsMidPlane()));
   if (GetFlip().value_or(false)) {
     angle = -angle;
   }
-  // The occurrence that stands on the seed, the first one or the middle one of a centred pattern.
-  if (angle == 0) {
+  if (occurrence == 1) {
     return ZmGeMatrix3d::kIdentity;
   }
   return ZmGeMatrix3d::rotation(angle, axis->direction(), axis->pointOnLine());

@@ -89,14 +89,18 @@ std::optional<ZmGeMatrix3d> RDxRectangularPattern::GetOccurrenceTransform(
     if (!unit || !step) {
       return std::nullopt;
     }
-    const int number = static_cast<int>(along);
-    double distance = *step * (number - 1);
-    if (const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(direction)) {
-      distance += spacing->OffsetUpTo(number, *step);
-    }
-    if (GetValue(DirectionOf(direction).midPlane).value_or(false)) {
-      distance -= *step * (static_cast<double>(ofDirection) - 1) / 2;
-    }
+    const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(direction);
+    const auto distanceAt = [&](std::size_t place) {
+      const int number = static_cast<int>(place);
+      double distance = *step * (number - 1);
+      if (spacing) {
+        distance += spacing->OffsetUpTo(number, *step);
+      }
+      return distance;
+    };
+    const bool centred = GetValue(DirectionOf(direction).midPlane).value_or(false);
+    const double distance = distanceAt(KxPatternPlace(along, ofDirection, centred)) -
+                            distanceAt(KxPatternSeedPlace(ofDirection, centred));
     shift = shift + *unit * distance;
   }
   return ZmGeMatrix3d::translation(shift);

@@ -129,8 +129,6 @@ class KX_HOST_API RDxPattern : public RDxFeature {
   // The motion that places an occurrence, counted from 1: the identity for the first one.
   // Nothing for a number out of range, or where this modeler cannot tell the motion.
   virtual std::optional<ZmGeMatrix3d> GetOccurrenceTransform(std::size_t occurrence) const = 0;
-  // Whether the seed is one of its occurrences, rather than left where it stands beside them.
-  virtual bool SeedIsAnOccurrence() const { return true; }
   // Its irregular spacing for a direction (1, or 2 for a second one); null for a kind or
   // direction that has none.
   virtual RDxPatternIrregularSpacing* GetIrregularSpacing(int direction) const;
@@ -157,6 +155,14 @@ inline std::optional<double> KxValueOf(const RDxInstance& pattern, RDxStateSlot<
   const RDxReal* real = pattern.GetState(slot);
   return real ? std::optional(real->GetValue()) : std::nullopt;
 }
+
+// Where along a direction of `count` occurrences the one of `number` stands, both counted from
+// 1. The first occurrence holds the seed, so centred on it the others stand either side of it in
+// the order of their places, one more after it than before for an even count: for 4, occurrence
+// 1 stands second, 2 first, 3 third and 4 last. Not centred, each stands at its number.
+KX_HOST_API std::size_t KxPatternPlace(std::size_t number, std::size_t count, bool centred);
+// Which place the seed stands at.
+KX_HOST_API std::size_t KxPatternSeedPlace(std::size_t count, bool centred);
 
 // A count as a pattern takes it: truncated toward zero, and 0 for what is below 1 or missing.
 KX_HOST_API std::size_t KxPatternCount(std::optional<double> value);

@@ -7,7 +7,7 @@
 // Copies that turn about an axis: a full turn in equal steps of 360 degrees over the count, a
 // smaller angle A in steps of A over one less than the count, or, placed incrementally, in steps
 // of A. The step turns X towards Y for an axis along Z; the axis direction reverses it, and a
-// mid-plane pattern is centred on the seed.
+// mid-plane pattern is centred on the seed, which stays the first occurrence.
 class KX_HOST_API RDxPolarPattern : public RDxPattern {
   RSE_OBJECT(RDxPolarPattern, RDxPattern);
 

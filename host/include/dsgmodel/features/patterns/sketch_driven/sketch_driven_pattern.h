@@ -26,8 +26,6 @@ class KX_HOST_API RDxSketchDrivenPattern : public RDxPattern {
 
   std::size_t GetOccurrenceCount() const override;
   std::optional<ZmGeMatrix3d> GetOccurrenceTransform(std::size_t occurrence) const override;
-  // Moved from a base point off the sketch's points, the seed stays beside its occurrences.
-  bool SeedIsAnOccurrence() const override { return false; }
 };
 
 struct RDxSketchPattern {

@@ -234,6 +234,14 @@ TEST_F(CircularPatternTest, ARoundFaceServesAsTheAxis) {
   const Late second = pattern(L"PatternElements")(L"Item", 2)(L"Transform");
   EXPECT_NEAR(std::abs(second(L"Cell", 2, 1).Number()), 1, 1e-12);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * std::numbers::pi + 4 * kPinVolume, 1e-6);
+
+  // A sketch line along X turns the copies about X: the second of four turns Y onto Z.
+  const Late line = hubSketch(L"SketchLines")(L"AddByTwoPoints", Point2(-3, 0), Point2(-2, 0));
+  ASSERT_OK(line.Result());
+  ASSERT_OK(pattern.Put(L"RotationAxis", line));
+  const Late turned = pattern(L"PatternElements")(L"Item", 2)(L"Transform");
+  EXPECT_NEAR(turned(L"Cell", 1, 1).Number(), 1, 1e-12);
+  EXPECT_NEAR(std::abs(turned(L"Cell", 3, 2).Number()), 1, 1e-12);
 }
 
 TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {

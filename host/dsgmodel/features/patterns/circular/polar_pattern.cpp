@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsgmodel/sketch/line2.h"
+#include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/topology_sets.h"
 #include "geomlibx/surfaces.h"
 
@@ -25,7 +27,17 @@ std::optional<ZmGeLine3d> RDxPolarPattern::GetAxisLine() const {
     }
     return line->GetLine3();
   }
-  // A straight edge runs from its start to its end; a round face turns about its own axis.
+  // A sketch line and a straight edge run from their start to their end; a round face turns about
+  // its own axis.
+  if (const auto* line = KxMetaCast<RDxLine2>(axis)) {
+    const RDxPoint2* start = line->GetStartPoint();
+    const RDxPoint2* end = line->GetEndPoint();
+    if (!start || !end || !(end->GetPosition3d() - start->GetPosition3d()).isDirection()) {
+      return std::nullopt;
+    }
+    return ZmGeLine3d(start->GetPosition3d(),
+                      (end->GetPosition3d() - start->GetPosition3d()).normalized());
+  }
   if (const auto* edges = KxMetaCast<RDxEdgeSet>(axis)) {
     const std::vector<MIxEDGE> found = edges->GetEdges();
     if (found.size() != 1 || !found.front().IsLinear()) {

@@ -29,8 +29,8 @@ class KX_HOST_API RDxPolarPattern : public RDxPattern {
   std::optional<bool> GetFlip() const { return GetValue(kFlip); }
   bool IsMidPlane() const { return GetValue(kMidPlane).value_or(false); }
   bool UsesPointEntity() const { return GetValue(kUsePointEntity).value_or(false); }
-  // The line that the copies turn about: a line of the model such as a work axis, a straight edge
-  // or the axis of a round face; nothing for an axis that this modeler cannot place.
+  // The line that the copies turn about: a line of the model such as a work axis, a sketch line, a
+  // straight edge or the axis of a round face; nothing for an axis that this modeler cannot place.
   std::optional<ZmGeLine3d> GetAxisLine() const;
 
   std::size_t GetOccurrenceCount() const override;

@@ -457,6 +457,17 @@ TEST_F(CircularPatternTest, ASettingThatCannotBeReadLeavesTheBoundary) {
   EXPECT_TRUE(definition(L"HasBoundary").Flag());
   EXPECT_TRUE(
       IsSameObject(definition(L"BoundarySetting")(L"Boundary").Object(), boundary.Object()));
+
+  // A setting without a point takes the point away.
+  const Late point = Part()(L"WorkPoints")(L"Item", 1);
+  ASSERT_OK(definition(L"BoundarySetting").Put(L"BoundaryPoint", point));
+  const Late other = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
+                                LONG{4}, L"360 deg", VARIANT_TRUE);
+  ASSERT_OK(other(L"BoundarySetting").Put(L"Boundary", boundary));
+  ASSERT_OK(definition.Put(L"BoundarySetting", other(L"BoundarySetting")));
+  const Late kept = definition(L"BoundarySetting")(L"BoundaryPoint");
+  ASSERT_OK(kept.Result());
+  EXPECT_FALSE(kept.Object());
 }
 
 TEST_F(CircularPatternTest, ThroughAnOccurrence) {

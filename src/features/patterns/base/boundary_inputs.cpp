@@ -27,10 +27,14 @@ HRESULT KxCopyBoundarySetting(PatternBoundarySetting& from, PatternBoundarySetti
   PatternBoundaryInclusionTypeEnum inclusion = kGeometryInsideBoundary;
   KX_TRY(from.get_BoundaryInclusionType(&inclusion));
   KX_TRY(to.put_BoundaryInclusionType(inclusion));
-  // A point that cannot be read is none.
+  // A point that cannot be read is left as it was. A setting without a point takes that away from
+  // one in memory; a pattern's own refuses to lose its point so, and keeps it.
   CComPtr<IDispatch> point;
-  if (SUCCEEDED(from.get_BoundaryPoint(&point)) && point) {
-    KX_TRY(to.put_BoundaryPoint(point));
+  if (SUCCEEDED(from.get_BoundaryPoint(&point))) {
+    const HRESULT written = to.put_BoundaryPoint(point);
+    if (point || written != E_INVALIDARG) {
+      KX_TRY(written);
+    }
   }
   CComVariant offset;
   KX_TRY(from.get_BoundaryOffset(&offset));

@@ -17,5 +17,6 @@ HRESULT KxReadBoundaryInputs(PatternBoundarySetting& setting, KxBoundaryObjects&
 
 // Writes the values of one setting into another, in their order: boundary, inclusion type, point,
 // offset, flip. A read that fails writes nothing and its failure is returned, save that a point
-// that cannot be read is left as it was and the copy goes on; a failing write is returned.
+// that cannot be read is left as it was and the copy goes on; none read is written, where the
+// setting takes none; a failing write is returned.
 HRESULT KxCopyBoundarySetting(PatternBoundarySetting& from, PatternBoundarySetting& to);

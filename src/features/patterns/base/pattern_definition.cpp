@@ -18,11 +18,11 @@ std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method) {
 
 // The live definition.
 
-KxPatternDefinitionBase::KxPatternDefinitionBase(const KxFeatureOwner& owner)
+CKxPatternDefinitionBase::CKxPatternDefinitionBase(const KxFeatureOwner& owner)
     : KxObject(KxOwner(owner.Object())), owner_(owner) {}
 
-HRESULT KxPatternDefinitionBase::BeginPatternEdit(RDxPattern*& pattern,
-                                                  IKxPatternEdits*& edits) const {
+HRESULT CKxPatternDefinitionBase::BeginPatternEdit(RDxPattern*& pattern,
+                                                   IKxPatternEdits*& edits) const {
   pattern = nullptr;
   edits = nullptr;
   KX_REQUIRE(owner_.IsPartFeature(), AssemblyEditAnswer());
@@ -35,7 +35,7 @@ HRESULT KxPatternDefinitionBase::BeginPatternEdit(RDxPattern*& pattern,
   return S_OK;
 }
 
-HRESULT KxPatternDefinitionBase::get_ParticipatingSolids(ObjectCollection** result) {
+HRESULT CKxPatternDefinitionBase::get_ParticipatingSolids(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(owner_.IsPartFeature(), E_NOTIMPL);
   CCalvoraPvtFactory* factory = nullptr;
@@ -49,7 +49,7 @@ HRESULT KxPatternDefinitionBase::get_ParticipatingSolids(ObjectCollection** resu
                                          KX_IID_AND_OUT(result));
 }
 
-HRESULT KxPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* solids) {
+HRESULT CKxPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* solids) {
   KX_REQUIRE(owner_.IsPartFeature(), E_NOTIMPL);
   KX_REQUIRE(solids, E_INVALIDARG);
   RDxPattern* pattern = nullptr;
@@ -58,27 +58,27 @@ HRESULT KxPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* solid
   return edits->SetPatternParticipatingSolids(*pattern, solids);
 }
 
-HRESULT KxPatternDefinitionBase::get_AffectedOccurrences(ObjectCollection** result) {
+HRESULT CKxPatternDefinitionBase::get_AffectedOccurrences(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
   RDxFeature* feature = nullptr;
   return owner_.GetFeatureToRead(feature);
 }
 
-HRESULT KxPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection*) {
+HRESULT CKxPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection*) {
   KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
   RDxFeature* feature = nullptr;
   return owner_.GetFeatureToRead(feature);
 }
 
-HRESULT KxPatternDefinitionBase::get_IsPatternOfPart(VARIANT_BOOL* result) {
+HRESULT CKxPatternDefinitionBase::get_IsPatternOfPart(VARIANT_BOOL* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   RDxPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
   return KxGetFlag(pattern->IsPatternOfPart(), result);
 }
 
-HRESULT KxPatternDefinitionBase::get_PatternedFeatures(ObjectCollection** result) {
+HRESULT CKxPatternDefinitionBase::get_PatternedFeatures(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
   RDxPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
@@ -89,7 +89,7 @@ HRESULT KxPatternDefinitionBase::get_PatternedFeatures(ObjectCollection** result
                                          KX_IID_AND_OUT(result));
 }
 
-HRESULT KxPatternDefinitionBase::put_PatternedFeatures(ObjectCollection* features) {
+HRESULT CKxPatternDefinitionBase::put_PatternedFeatures(ObjectCollection* features) {
   KX_REQUIRE(features, E_INVALIDARG);
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
@@ -97,7 +97,7 @@ HRESULT KxPatternDefinitionBase::put_PatternedFeatures(ObjectCollection* feature
   return edits->SetPatternFeatures(*pattern, features);
 }
 
-HRESULT KxPatternDefinitionBase::get_CreationMethod(PatternCreationMethodEnum* result) {
+HRESULT CKxPatternDefinitionBase::get_CreationMethod(PatternCreationMethodEnum* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   RDxPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
@@ -107,14 +107,14 @@ HRESULT KxPatternDefinitionBase::get_CreationMethod(PatternCreationMethodEnum* r
   return KxGetValue(*method, result);
 }
 
-HRESULT KxPatternDefinitionBase::put_CreationMethod(PatternCreationMethodEnum method) {
+HRESULT CKxPatternDefinitionBase::put_CreationMethod(PatternCreationMethodEnum method) {
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(BeginPatternEdit(pattern, edits));
   return edits->SetPatternCreationMethod(*pattern, method);
 }
 
-HRESULT KxPatternDefinitionBase::get_Operation(FeatureOperationEnum* result) {
+HRESULT CKxPatternDefinitionBase::get_Operation(FeatureOperationEnum* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = kJoinOperation;
   RDxPattern* pattern = nullptr;
@@ -122,7 +122,7 @@ HRESULT KxPatternDefinitionBase::get_Operation(FeatureOperationEnum* result) {
   return KxGetValue(pattern->CreateNewSolids() ? kNewBodyOperation : kJoinOperation, result);
 }
 
-HRESULT KxPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
+HRESULT CKxPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
   KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
   FeatureOperationEnum current = kJoinOperation;
   KX_TRY(get_Operation(&current));
@@ -137,17 +137,17 @@ HRESULT KxPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
 
 // The transient definition.
 
-KxTransientPatternDefinitionBase::KxTransientPatternDefinitionBase(KxObject& maker)
+CKxTransientPatternDefinitionBase::CKxTransientPatternDefinitionBase(KxObject& maker)
     : KxObject(KxOwner(maker)) {}
 
-HRESULT KxTransientPatternDefinitionBase::get_ParticipatingSolids(ObjectCollection** result) {
+HRESULT CKxTransientPatternDefinitionBase::get_ParticipatingSolids(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory(), E_FAIL);
   return Factory()->MakeCollectionFromRefs(solids_, nullptr, KX_IID_AND_OUT(result));
 }
 
 // Bodies read before a refused item stay, as they came.
-HRESULT KxTransientPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* solids) {
+HRESULT CKxTransientPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* solids) {
   KX_REQUIRE(solids, E_INVALIDARG);
   LONG count = 0;
   KX_TRY(solids->get_Count(&count));
@@ -169,13 +169,13 @@ HRESULT KxTransientPatternDefinitionBase::put_ParticipatingSolids(ObjectCollecti
   return S_OK;
 }
 
-HRESULT KxTransientPatternDefinitionBase::get_AffectedOccurrences(ObjectCollection** result) {
+HRESULT CKxTransientPatternDefinitionBase::get_AffectedOccurrences(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory(), E_FAIL);
   return Factory()->MakeObjectCollection(occurrences_, KX_IID_AND_OUT(result));
 }
 
-HRESULT KxTransientPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection* occurrences) {
+HRESULT CKxTransientPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection* occurrences) {
   occurrences_.clear();
   std::vector<RDxOccurrencePath> paths;
   KX_TRY(KxGetOccurrencePaths(occurrences, paths));
@@ -189,35 +189,35 @@ HRESULT KxTransientPatternDefinitionBase::put_AffectedOccurrences(ObjectCollecti
   return S_OK;
 }
 
-HRESULT KxTransientPatternDefinitionBase::get_IsPatternOfPart(VARIANT_BOOL* result) {
+HRESULT CKxTransientPatternDefinitionBase::get_IsPatternOfPart(VARIANT_BOOL* result) {
   return KxGetValue(patternOfPart_, result);
 }
 
-HRESULT KxTransientPatternDefinitionBase::get_PatternedFeatures(ObjectCollection** result) {
+HRESULT CKxTransientPatternDefinitionBase::get_PatternedFeatures(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
   return features_ ? KxHandOut(features_, result) : S_OK;
 }
 
-HRESULT KxTransientPatternDefinitionBase::put_PatternedFeatures(ObjectCollection* features) {
+HRESULT CKxTransientPatternDefinitionBase::put_PatternedFeatures(ObjectCollection* features) {
   KX_REQUIRE(features, E_INVALIDARG);
   features_ = features;
   return S_OK;
 }
 
-HRESULT KxTransientPatternDefinitionBase::get_CreationMethod(PatternCreationMethodEnum* result) {
+HRESULT CKxTransientPatternDefinitionBase::get_CreationMethod(PatternCreationMethodEnum* result) {
   return KxGetValue(creationMethod_, result);
 }
 
-HRESULT KxTransientPatternDefinitionBase::put_CreationMethod(PatternCreationMethodEnum method) {
+HRESULT CKxTransientPatternDefinitionBase::put_CreationMethod(PatternCreationMethodEnum method) {
   creationMethod_ = method;
   return S_OK;
 }
 
-HRESULT KxTransientPatternDefinitionBase::get_Operation(FeatureOperationEnum* result) {
+HRESULT CKxTransientPatternDefinitionBase::get_Operation(FeatureOperationEnum* result) {
   return KxGetValue(operation_, result);
 }
 
-HRESULT KxTransientPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
+HRESULT CKxTransientPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
   operation_ = operation;
   return S_OK;
 }

@@ -17,9 +17,9 @@ class IKxPatternEdits;
 // its owner, a pattern feature of a part or of an assembly. It holds no value of the model, so
 // an edit made elsewhere is seen at once. Its members named as those of the definition
 // interfaces serve them.
-class KxPatternDefinitionBase : public KxObject {
+class CKxPatternDefinitionBase : public KxObject {
  public:
-  explicit KxPatternDefinitionBase(const KxFeatureOwner& owner);
+  explicit CKxPatternDefinitionBase(const KxFeatureOwner& owner);
 
   const KxFeatureOwner& Owner() const { return owner_; }
 
@@ -59,9 +59,9 @@ class KxPatternDefinitionBase : public KxObject {
 
 // What the definition of a pattern feature yet to be made holds, whatever its kind. Its members
 // named as those of the definition interfaces serve them, and the collection's Add reads it.
-class KxTransientPatternDefinitionBase : public KxObject {
+class CKxTransientPatternDefinitionBase : public KxObject {
  public:
-  explicit KxTransientPatternDefinitionBase(KxObject& maker);
+  explicit CKxTransientPatternDefinitionBase(KxObject& maker);
 
   HRESULT get_ParticipatingSolids(ObjectCollection** result);
   HRESULT put_ParticipatingSolids(ObjectCollection* solids);
@@ -93,7 +93,7 @@ class KxTransientPatternDefinitionBase : public KxObject {
 };
 
 template <class Interface, class Live>
-HRESULT KxTransientPatternDefinitionBase::CopyBaseValues(Live& live, Interface& self) {
+HRESULT CKxTransientPatternDefinitionBase::CopyBaseValues(Live& live, Interface& self) {
   CComPtr<ObjectCollection> solids;
   if (SUCCEEDED(live.get_ParticipatingSolids(&solids)) && solids) {
     KX_TRY(self.put_ParticipatingSolids(solids));

@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "core/factory/private_factory.h"
-#include "core/model/curve_inputs.h"
-#include "dsgmodel/topology_sets.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/patterns/base/boundary_inputs.h"
+#include "features/patterns/base/pattern_entities.h"
 #include "idl/parameters/parameter.h"
 #include "idl/topology.h"
-#include "objpaths/path.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -100,38 +98,14 @@ HRESULT CKxCircularPatternFeatureDefinition::put_UsePointEntity(VARIANT_BOOL use
   return edits->SetPatternUsePointEntity(*pattern, use != VARIANT_FALSE);
 }
 
-namespace {
-
-// The client's object of what a pattern keeps for an entity: a node, or the edge or face of a
-// set of one.
-HRESULT EntityObject(const KxFeatureOwner& owner, RDxNode* node, IDispatch** result) {
-  KX_REQUIRE(node, E_FAIL);
-  CCalvoraPvtFactory* factory = nullptr;
-  KX_TRY(owner.GetFactory(factory));
-  if (const auto* edges = KxMetaCast<RDxEdgeSet>(node)) {
-    const std::vector<MIxEDGE> found = edges->GetEdges();
-    KX_REQUIRE(found.size() == 1, E_FAIL);
-    CComPtr<Edge> edge;
-    KX_TRY(KxGetEdgeObject(*factory, {}, found.front(), nullptr, &edge));
-    return KxHandOut(edge, result);
-  }
-  if (const auto* faces = KxMetaCast<RDxFaceSet>(node)) {
-    const std::vector<MIxFACE> found = faces->GetFaces();
-    KX_REQUIRE(found.size() == 1, E_FAIL);
-    CComPtr<Face> face;
-    KX_TRY(KxGetFaceObject(*factory, {}, found.front(), nullptr, &face));
-    return KxHandOut(face, result);
-  }
-  return factory->GetObjectFromRefInContext(node, owner.Occurrence(), KX_IID_AND_OUT(result));
-}
-
-}  // namespace
-
 HRESULT CKxCircularPatternFeatureDefinition::get_PointEntity(IDispatch** point) {
   KX_CLEAR_OUT(point);
   RDxPolarPattern* pattern = nullptr;
   KX_TRY(GetPolar(pattern));
-  return EntityObject(Owner(), pattern->GetState(RDxPolarPattern::kPointEntity), point);
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(Owner().GetFactory(factory));
+  return KxGetPatternEntityObject(pattern->GetState(RDxPolarPattern::kPointEntity), *factory,
+                                  Owner().Occurrence(), point);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_PointEntity(IDispatch* point) {
@@ -146,7 +120,10 @@ HRESULT CKxCircularPatternFeatureDefinition::get_RotationAxis(IDispatch** axis) 
   KX_CLEAR_OUT(axis);
   RDxPolarPattern* pattern = nullptr;
   KX_TRY(GetPolar(pattern));
-  return EntityObject(Owner(), pattern->GetState(RDxPolarPattern::kAxis), axis);
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(Owner().GetFactory(factory));
+  return KxGetPatternEntityObject(pattern->GetState(RDxPolarPattern::kAxis), *factory,
+                                  Owner().Occurrence(), axis);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_RotationAxis(IDispatch* axis) {

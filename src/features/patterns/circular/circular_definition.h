@@ -15,12 +15,12 @@ class CKxCircularPatternFeatures;
 // How a circular pattern is defined, read from its pattern on every call and edited through the
 // feature creator. The pattern's count and angle are parameters, edited through them.
 class CKxCircularPatternFeatureDefinition final
-    : public KxServe<CircularPatternFeatureDefinition, KxPatternDefinitionBase,
-                     KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>>,
+    : public KxServe<CircularPatternFeatureDefinition, CKxPatternDefinitionBase,
+                     KxAutomation<CKxPatternDefinitionBase, CircularPatternFeatureDefinition>>,
       public KxIrregularDistributionOwner,
       public KxBoundarySettingOwner {
-  using Served = KxServe<CircularPatternFeatureDefinition, KxPatternDefinitionBase,
-                         KxAutomation<KxPatternDefinitionBase, CircularPatternFeatureDefinition>>;
+  using Served = KxServe<CircularPatternFeatureDefinition, CKxPatternDefinitionBase,
+                         KxAutomation<CKxPatternDefinitionBase, CircularPatternFeatureDefinition>>;
 
  public:
   explicit CKxCircularPatternFeatureDefinition(const KxFeatureOwner& owner) : Served(owner) {}
@@ -66,12 +66,12 @@ class CKxCircularPatternFeatureDefinition final
 // reads them through its interface.
 class CKxTransientCircularPatternFeatureDefinition final
     : public KxServe<
-          CircularPatternFeatureDefinition, KxTransientPatternDefinitionBase,
-          KxAutomation<KxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>>,
+          CircularPatternFeatureDefinition, CKxTransientPatternDefinitionBase,
+          KxAutomation<CKxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>>,
       public KxIrregularDistributionOwner {
   using Served =
-      KxServe<CircularPatternFeatureDefinition, KxTransientPatternDefinitionBase,
-              KxAutomation<KxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>>;
+      KxServe<CircularPatternFeatureDefinition, CKxTransientPatternDefinitionBase,
+              KxAutomation<CKxTransientPatternDefinitionBase, CircularPatternFeatureDefinition>>;
 
  public:
   // With the defaults, for a copy of a live definition.

@@ -76,8 +76,7 @@ HRESULT CKxCircularPatternFeature::put_MidPlane(VARIANT_BOOL midPlane) {
 }
 
 // Only an assembly's pattern takes occurrences.
-HRESULT CKxCircularPatternFeature::AddParticipantOccurrence(ComponentOccurrence* occurrence) {
-  KX_REQUIRE(occurrence, E_INVALIDARG);
+HRESULT CKxCircularPatternFeature::AddParticipantOccurrence(ComponentOccurrence*) {
   return KxNotImplemented();
 }
 

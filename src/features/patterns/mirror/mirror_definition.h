@@ -7,10 +7,10 @@
 
 // The definition of a mirror as it is: it reads the mirror of its owner, and edits it.
 class CKxMirrorFeatureDefinition final
-    : public KxServe<MirrorFeatureDefinition, KxPatternDefinitionBase,
-                     KxAutomation<KxPatternDefinitionBase, MirrorFeatureDefinition>> {
-  using Served = KxServe<MirrorFeatureDefinition, KxPatternDefinitionBase,
-                         KxAutomation<KxPatternDefinitionBase, MirrorFeatureDefinition>>;
+    : public KxServe<MirrorFeatureDefinition, CKxPatternDefinitionBase,
+                     KxAutomation<CKxPatternDefinitionBase, MirrorFeatureDefinition>> {
+  using Served = KxServe<MirrorFeatureDefinition, CKxPatternDefinitionBase,
+                         KxAutomation<CKxPatternDefinitionBase, MirrorFeatureDefinition>>;
 
  public:
   using Served::Served;
@@ -26,10 +26,10 @@ class CKxMirrorFeatureDefinition final
 
 // The definition of a mirror yet to be made; the collection's Add reads it.
 class CKxTransientMirrorFeatureDefinition final
-    : public KxServe<MirrorFeatureDefinition, KxTransientPatternDefinitionBase,
-                     KxAutomation<KxTransientPatternDefinitionBase, MirrorFeatureDefinition>> {
-  using Served = KxServe<MirrorFeatureDefinition, KxTransientPatternDefinitionBase,
-                         KxAutomation<KxTransientPatternDefinitionBase, MirrorFeatureDefinition>>;
+    : public KxServe<MirrorFeatureDefinition, CKxTransientPatternDefinitionBase,
+                     KxAutomation<CKxTransientPatternDefinitionBase, MirrorFeatureDefinition>> {
+  using Served = KxServe<MirrorFeatureDefinition, CKxTransientPatternDefinitionBase,
+                         KxAutomation<CKxTransientPatternDefinitionBase, MirrorFeatureDefinition>>;
 
  public:
   using Served::Served;

@@ -55,7 +55,7 @@ class KxRectangularDefinitionOf
 
 // The definition of a rectangular pattern that is made: it reads and edits the pattern.
 class CKxRectangularPatternFeatureDefinition final
-    : public KxRectangularDefinitionOf<KxPatternDefinitionBase, CKxIrregularDistributionSet>,
+    : public KxRectangularDefinitionOf<CKxPatternDefinitionBase, CKxIrregularDistributionSet>,
       public KxBoundarySettingOwner {
  public:
   explicit CKxRectangularPatternFeatureDefinition(CKxPartFeatureBase& feature);
@@ -144,7 +144,7 @@ struct KxRectangularCreation {
 
 // The definition of a rectangular pattern yet to be made, which the collection's Add reads.
 class CKxTransientRectangularPatternFeatureDefinition final
-    : public KxRectangularDefinitionOf<KxTransientPatternDefinitionBase,
+    : public KxRectangularDefinitionOf<CKxTransientPatternDefinitionBase,
                                        CKxTransientIrregularDistributionSet> {
  public:
   explicit CKxTransientRectangularPatternFeatureDefinition(KxObject& maker);

@@ -22,7 +22,7 @@ HRESULT HandOutHeld(IDispatch* held, IDispatch** value) {
 HRESULT CKxSketchDrivenPatternDefinition::put_PatternedFeatures(ObjectCollection* features) {
   KX_REQUIRE(Owner().IsPartFeature(), E_NOTIMPL);
   KX_REQUIRE(features, E_INVALIDARG);
-  return KxPatternDefinitionBase::put_PatternedFeatures(features);
+  return CKxPatternDefinitionBase::put_PatternedFeatures(features);
 }
 
 // The operation reaches the host as the client gave it.

@@ -11,10 +11,10 @@
 // The definition of a sketch-driven pattern as it is: it reads the pattern of its owner, and
 // edits it. An owner that is a feature of an assembly takes no edit.
 class CKxSketchDrivenPatternDefinition final
-    : public KxServe<SketchDrivenPatternDefinition, KxPatternDefinitionBase,
-                     KxAutomation<KxPatternDefinitionBase, SketchDrivenPatternDefinition>> {
-  using Served = KxServe<SketchDrivenPatternDefinition, KxPatternDefinitionBase,
-                         KxAutomation<KxPatternDefinitionBase, SketchDrivenPatternDefinition>>;
+    : public KxServe<SketchDrivenPatternDefinition, CKxPatternDefinitionBase,
+                     KxAutomation<CKxPatternDefinitionBase, SketchDrivenPatternDefinition>> {
+  using Served = KxServe<SketchDrivenPatternDefinition, CKxPatternDefinitionBase,
+                         KxAutomation<CKxPatternDefinitionBase, SketchDrivenPatternDefinition>>;
 
  public:
   using Served::Served;
@@ -38,11 +38,11 @@ class CKxSketchDrivenPatternDefinition final
 // The definition of a sketch-driven pattern yet to be made; the collection's Add reads it.
 class CKxTransientSketchDrivenPatternDefinition final
     : public KxServe<
-          SketchDrivenPatternDefinition, KxTransientPatternDefinitionBase,
-          KxAutomation<KxTransientPatternDefinitionBase, SketchDrivenPatternDefinition>> {
+          SketchDrivenPatternDefinition, CKxTransientPatternDefinitionBase,
+          KxAutomation<CKxTransientPatternDefinitionBase, SketchDrivenPatternDefinition>> {
   using Served =
-      KxServe<SketchDrivenPatternDefinition, KxTransientPatternDefinitionBase,
-              KxAutomation<KxTransientPatternDefinitionBase, SketchDrivenPatternDefinition>>;
+      KxServe<SketchDrivenPatternDefinition, CKxTransientPatternDefinitionBase,
+              KxAutomation<CKxTransientPatternDefinitionBase, SketchDrivenPatternDefinition>>;
 
  public:
   using Served::Served;

@@ -4,6 +4,7 @@
 #include "features/feature_test.h"
 #include "idl/features/patterns/circular.h"
 #include "idl/features/sketched/extrude.h"
+#include "idl/topology.h"
 #include "platform/atl/com_safe_array.h"
 
 namespace {
@@ -189,6 +190,58 @@ TEST_F(CircularPatternTest, OverlappingCopiesLeaveTheVolumeUnknown) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
   ASSERT_OK(pattern(L"Angle").Put(L"Expression", L"180 deg"));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+}
+
+// Centred, the occurrences stand either side of the pin, which stays the first of them; an even
+// count has one more after it than before.
+TEST_F(CircularPatternTest, ACentredPatternStandsEitherSideOfThePin) {
+  const Late pattern = AddPattern(3, L"180 deg");
+  ASSERT_OK(pattern.Put(L"MidPlane", VARIANT_TRUE));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPinVolume, 1e-6);
+  ExpectCentre(5.0 / 3, 0, 1);
+  const Late elements = pattern(L"PatternElements");
+  const auto* polar = NodeOf<RDxPolarPattern>(pattern.Object());
+  ASSERT_TRUE(polar);
+  EXPECT_EQ(polar->GetOccurrenceTransform(1), ZmGeMatrix3d::kIdentity);
+  EXPECT_NEAR(elements(L"Item", 2)(L"Transform")(L"Cell", 2, 1).Number(), -1, 1e-12);
+  EXPECT_NEAR(elements(L"Item", 3)(L"Transform")(L"Cell", 2, 1).Number(), 1, 1e-12);
+
+  ASSERT_OK(pattern(L"OccurrenceCount").Put(L"Expression", L"4"));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  const double half = std::sqrt(3.0) / 2;
+  ExpectCentre(5 * 1.5 / 4, 5 * half / 4, 1);
+  EXPECT_NEAR(elements(L"Item", 2)(L"Transform")(L"Cell", 2, 1).Number(), -half, 1e-12);
+}
+
+// A round face turns the copies about its own axis, as the Z axis would.
+TEST_F(CircularPatternTest, ARoundFaceServesAsTheAxis) {
+  const Late hubSketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  ASSERT_OK(hubSketch(L"SketchCircles")(L"AddByCenterRadius", Point2(0, 0), 1.0).Result());
+  const Late hub = Extrusions()(L"AddByDistance", hubSketch(L"Profiles")(L"AddRegionProfile"),
+                                L"2 cm", LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  ASSERT_OK(hub.Result());
+  const Late faces = hub(L"Faces");
+  CComPtr<IDispatch> side;
+  for (LONG index = 1; index <= faces(L"Count").Integer(); ++index) {
+    if (faces(L"Item", index)(L"SurfaceType").Integer() == kCylinderSurface) {
+      side = faces(L"Item", index).Object();
+    }
+  }
+  ASSERT_TRUE(side);
+  const Late pattern = Patterns()(L"Add", Collection({pin_}), side, VARIANT_TRUE, LONG{4},
+                                  L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation});
+  ASSERT_OK(pattern.Result());
+  const Late second = pattern(L"PatternElements")(L"Item", 2)(L"Transform");
+  EXPECT_NEAR(std::abs(second(L"Cell", 2, 1).Number()), 1, 1e-12);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * std::numbers::pi + 4 * kPinVolume, 1e-6);
+
+  // A sketch line along X turns the copies about X: the second of four turns Y onto Z.
+  const Late line = hubSketch(L"SketchLines")(L"AddByTwoPoints", Point2(-3, 0), Point2(-2, 0));
+  ASSERT_OK(line.Result());
+  ASSERT_OK(pattern.Put(L"RotationAxis", line));
+  const Late turned = pattern(L"PatternElements")(L"Item", 2)(L"Transform");
+  EXPECT_NEAR(turned(L"Cell", 1, 1).Number(), 1, 1e-12);
+  EXPECT_NEAR(std::abs(turned(L"Cell", 3, 2).Number()), 1, 1e-12);
 }
 
 TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
@@ -391,6 +444,34 @@ TEST_F(CircularPatternTest, ABoundaryIsKeptAndLeavesTheVolumeUnknown) {
   EXPECT_FALSE(definition(L"HasBoundary").Flag());
 }
 
+// A setting that cannot be read is refused, and the definition keeps its own boundary.
+TEST_F(CircularPatternTest, ASettingThatCannotBeReadLeavesTheBoundary) {
+  const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
+                                     LONG{4}, L"360 deg", VARIANT_TRUE);
+  const Late boundary = sketch_(L"Profiles")(L"AddRegionProfile");
+  ASSERT_OK(definition(L"BoundarySetting").Put(L"Boundary", boundary));
+  const Late pattern = AddPattern();
+  const Late gone = pattern(L"Definition")(L"BoundarySetting");
+  ASSERT_OK(gone.Result());
+  ASSERT_OK(
+      pattern(L"ApplyThreeFlagOperation", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE).Result());
+  EXPECT_HR(definition.Put(L"BoundarySetting", gone), E_FAIL);
+  EXPECT_TRUE(definition(L"HasBoundary").Flag());
+  EXPECT_TRUE(
+      IsSameObject(definition(L"BoundarySetting")(L"Boundary").Object(), boundary.Object()));
+
+  // A setting without a point takes the point away.
+  const Late point = Part()(L"WorkPoints")(L"Item", 1);
+  ASSERT_OK(definition(L"BoundarySetting").Put(L"BoundaryPoint", point));
+  const Late other = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
+                                LONG{4}, L"360 deg", VARIANT_TRUE);
+  ASSERT_OK(other(L"BoundarySetting").Put(L"Boundary", boundary));
+  ASSERT_OK(definition.Put(L"BoundarySetting", other(L"BoundarySetting")));
+  const Late kept = definition(L"BoundarySetting")(L"BoundaryPoint");
+  ASSERT_OK(kept.Result());
+  EXPECT_FALSE(kept.Object());
+}
+
 TEST_F(CircularPatternTest, ThroughAnOccurrence) {
   const Late pattern = AddPattern();
   ASSERT_OK(pattern.Result());
@@ -404,6 +485,34 @@ TEST_F(CircularPatternTest, ThroughAnOccurrence) {
   ASSERT_OK(features.Result());
   EXPECT_EQ(features(L"Item", 1)(L"Type").Integer(), kExtrudeFeatureProxyObject);
   EXPECT_HR(proxy(L"AddParticipantOccurrence", assembly.Place(part_)).Result(), E_NOTIMPL);
+  EXPECT_HR(proxy(L"AddParticipantOccurrence", CComPtr<IDispatch>()).Result(), E_NOTIMPL);
+}
+
+// An axis that is a face of the model is the face that the occurrence shows.
+TEST_F(CircularPatternTest, AFaceAxisIsSeenThroughTheOccurrence) {
+  const auto sideOf = [](const Late& feature) {
+    const Late faces = feature(L"Faces");
+    CComPtr<IDispatch> side;
+    for (LONG index = 1; index <= faces(L"Count").Integer(); ++index) {
+      if (faces(L"Item", index)(L"SurfaceType").Integer() == kCylinderSurface) {
+        side = faces(L"Item", index).Object();
+      }
+    }
+    return side;
+  };
+  const CComPtr<IDispatch> side = sideOf(pin_);
+  ASSERT_TRUE(side);
+  const Late pattern = Patterns()(L"Add", Collection({pin_}), side, VARIANT_TRUE, LONG{3},
+                                  L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation});
+  ASSERT_OK(pattern.Result());
+  EXPECT_TRUE(IsSameObject(pattern(L"RotationAxis").Object(), side));
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_);
+  const Late proxy(ProxyOf<IDispatch>(pattern.Object(), occurrence));
+  const CComPtr<IDispatch> seenSide = sideOf(Late(ProxyOf<IDispatch>(pin_.Object(), occurrence)));
+  ASSERT_TRUE(seenSide);
+  EXPECT_TRUE(IsSameObject(proxy(L"RotationAxis").Object(), seenSide));
+  EXPECT_FALSE(IsSameObject(proxy(L"RotationAxis").Object(), side));
 }
 
 }  // namespace

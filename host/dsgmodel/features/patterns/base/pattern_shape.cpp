@@ -46,17 +46,21 @@ RDxShapeAfter RDxPattern::GetShapeAfter(const RDxBody& body, const MIxShape& bef
     return RDxShapeAfter::Unknown();
   }
   std::vector<ZmGeMatrix3d> motions;
+  bool seedPlaced = false;
   for (std::size_t occurrence = 1; occurrence <= GetOccurrenceCount(); ++occurrence) {
-    if (IsOccurrenceSuppressed(occurrence)) {
-      continue;
-    }
     const std::optional<ZmGeMatrix3d> motion = GetOccurrenceTransform(occurrence);
     if (!motion) {
       return RDxShapeAfter::Unknown();
     }
-    // The first occurrence is the seed itself, unless it is moved from the seed, as one on the
-    // first point of a sketch is when the base point lies elsewhere.
-    if (occurrence > 1 || !(*motion == ZmGeMatrix3d::kIdentity)) {
+    // The first occurrence that does not move is the seed itself: the first one, or one on the
+    // sketch point at the base point. The first one is moved from the seed only on the first
+    // point of a sketch when the base point lies elsewhere. Any other that does not move lies on
+    // the seed.
+    if (!seedPlaced && *motion == ZmGeMatrix3d::kIdentity) {
+      seedPlaced = true;
+      continue;
+    }
+    if (!IsOccurrenceSuppressed(occurrence)) {
       motions.push_back(*motion);
     }
   }

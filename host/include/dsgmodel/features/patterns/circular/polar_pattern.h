@@ -7,7 +7,7 @@
 // Copies that turn about an axis: a full turn in equal steps of 360 degrees over the count, a
 // smaller angle A in steps of A over one less than the count, or, placed incrementally, in steps
 // of A. The step turns X towards Y for an axis along Z; the axis direction reverses it, and a
-// mid-plane pattern is centred on the seed.
+// mid-plane pattern is centred on the seed, which stays the first occurrence.
 class KX_HOST_API RDxPolarPattern : public RDxPattern {
   RSE_OBJECT(RDxPolarPattern, RDxPattern);
 
@@ -29,7 +29,8 @@ class KX_HOST_API RDxPolarPattern : public RDxPattern {
   std::optional<bool> GetFlip() const { return GetValue(kFlip); }
   bool IsMidPlane() const { return GetValue(kMidPlane).value_or(false); }
   bool UsesPointEntity() const { return GetValue(kUsePointEntity).value_or(false); }
-  // The line that the copies turn about; nothing for an axis that this modeler cannot place.
+  // The line that the copies turn about: a line of the model such as a work axis, a sketch line, a
+  // straight edge or the axis of a round face; nothing for an axis that this modeler cannot place.
   std::optional<ZmGeLine3d> GetAxisLine() const;
 
   std::size_t GetOccurrenceCount() const override;

@@ -128,6 +128,18 @@ HRESULT RDxPattern::Compute() {
   return GetOccurrenceCount() > 0 ? S_OK : E_FAIL;
 }
 
+std::size_t KxPatternSeedPlace(std::size_t count, bool centred) {
+  return centred && count > 0 ? (count - 1) / 2 + 1 : 1;
+}
+
+std::size_t KxPatternPlace(std::size_t number, std::size_t count, bool centred) {
+  const std::size_t seed = KxPatternSeedPlace(count, centred);
+  if (number == 1) {
+    return seed;
+  }
+  return number - 1 < seed ? number - 1 : number;
+}
+
 std::size_t KxPatternCount(std::optional<double> value) {
   if (!value || !std::isfinite(*value) || *value < 1 || *value > 1e9) {
     return 0;

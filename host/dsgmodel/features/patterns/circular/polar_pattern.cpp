@@ -3,6 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "dsgmodel/sketch/line2.h"
+#include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/topology_sets.h"
+#include "geomlibx/surfaces.h"
+
 RSE_DEFINE_OBJECT(RDxPolarPattern);
 
 namespace {
@@ -15,11 +20,45 @@ constexpr double kAngleTolerance = 1e-9;
 RDxPolarPattern::RDxPolarPattern() : RDxPattern(RDxPolarArray::kTemplate) {}
 
 std::optional<ZmGeLine3d> RDxPolarPattern::GetAxisLine() const {
-  const auto* line = KxMetaCast<RDxLine3>(GetState(kAxis));
-  if (!line || !line->GetDirection().isDirection()) {
-    return std::nullopt;
+  const RDxNode* axis = GetState(kAxis);
+  if (const auto* line = KxMetaCast<RDxLine3>(axis)) {
+    if (!line->GetDirection().isDirection()) {
+      return std::nullopt;
+    }
+    return line->GetLine3();
   }
-  return line->GetLine3();
+  // A sketch line and a straight edge run from their start to their end; a round face turns about
+  // its own axis.
+  if (const auto* line = KxMetaCast<RDxLine2>(axis)) {
+    const RDxPoint2* start = line->GetStartPoint();
+    const RDxPoint2* end = line->GetEndPoint();
+    if (!start || !end || !(end->GetPosition3d() - start->GetPosition3d()).isDirection()) {
+      return std::nullopt;
+    }
+    return ZmGeLine3d(start->GetPosition3d(),
+                      (end->GetPosition3d() - start->GetPosition3d()).normalized());
+  }
+  if (const auto* edges = KxMetaCast<RDxEdgeSet>(axis)) {
+    const std::vector<MIxEDGE> found = edges->GetEdges();
+    if (found.size() != 1 || !found.front().IsLinear()) {
+      return std::nullopt;
+    }
+    const ZmGePoint3d* start = found.front().StartVertex().Point();
+    const ZmGePoint3d* end = found.front().EndVertex().Point();
+    if (!start || !end || !(*end - *start).isDirection()) {
+      return std::nullopt;
+    }
+    return ZmGeLine3d(*start, (*end - *start).normalized());
+  }
+  if (const auto* faces = KxMetaCast<RDxFaceSet>(axis)) {
+    const std::vector<MIxFACE> found = faces->GetFaces();
+    const ZmGeRoundSurface* round = found.size() == 1 ? found.front().RoundSurface() : nullptr;
+    if (!round || !round->axisOfSymmetry().isDirection()) {
+      return std::nullopt;
+    }
+    return round->axis();
+  }
+  return std::nullopt;
 }
 
 std::size_t RDxPolarPattern::GetOccurrenceCount() const {
@@ -55,22 +94,21 @@ std::optional<ZmGeMatrix3d> RDxPolarPattern::GetOccurrenceTransform(std::size_t 
   if (!step || !axis) {
     return std::nullopt;
   }
-  const int number = static_cast<int>(occurrence);
   const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(1);
-  double angle = *step * (number - 1);
-  if (IsMidPlane()) {
-    // Where the steps replaced run out from the seed both ways, this modeler cannot tell them.
-    if (spacing && !spacing->GetItems().empty()) {
-      return std::nullopt;
+  const auto angleAt = [&](std::size_t place) {
+    const int number = static_cast<int>(place);
+    double angle = *step * (number - 1);
+    if (spacing) {
+      angle += spacing->OffsetUpTo(number, *step);
     }
-    angle = *step * KxCentredSteps(occurrence, count);
-  } else if (spacing) {
-    angle += spacing->OffsetUpTo(number, *step);
-  }
+    return angle;
+  };
+  double angle = angleAt(KxPatternPlace(occurrence, count, IsMidPlane())) -
+                 angleAt(KxPatternSeedPlace(count, IsMidPlane()));
   if (GetFlip().value_or(false)) {
     angle = -angle;
   }
-  if (occurrence == 1 && angle == 0) {
+  if (occurrence == 1) {
     return ZmGeMatrix3d::kIdentity;
   }
   return ZmGeMatrix3d::rotation(angle, axis->direction(), axis->pointOnLine());

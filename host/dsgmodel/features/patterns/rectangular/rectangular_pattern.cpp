@@ -89,18 +89,18 @@ std::optional<ZmGeMatrix3d> RDxRectangularPattern::GetOccurrenceTransform(
     if (!unit || !step) {
       return std::nullopt;
     }
-    const int number = static_cast<int>(along);
     const RDxPatternIrregularSpacing* spacing = GetIrregularSpacing(direction);
-    double distance = *step * (number - 1);
-    if (GetValue(DirectionOf(direction).midPlane).value_or(false)) {
-      // Where the steps replaced run out from the seed both ways, this modeler cannot tell them.
-      if (spacing && !spacing->GetItems().empty()) {
-        return std::nullopt;
+    const auto distanceAt = [&](std::size_t place) {
+      const int number = static_cast<int>(place);
+      double distance = *step * (number - 1);
+      if (spacing) {
+        distance += spacing->OffsetUpTo(number, *step);
       }
-      distance = *step * KxCentredSteps(along, ofDirection);
-    } else if (spacing) {
-      distance += spacing->OffsetUpTo(number, *step);
-    }
+      return distance;
+    };
+    const bool centred = GetValue(DirectionOf(direction).midPlane).value_or(false);
+    const double distance = distanceAt(KxPatternPlace(along, ofDirection, centred)) -
+                            distanceAt(KxPatternSeedPlace(ofDirection, centred));
     shift = shift + *unit * distance;
   }
   return ZmGeMatrix3d::translation(shift);

@@ -156,18 +156,13 @@ inline std::optional<double> KxValueOf(const RDxInstance& pattern, RDxStateSlot<
   return real ? std::optional(real->GetValue()) : std::nullopt;
 }
 
+// Where along a direction of `count` occurrences the one of `number` stands, both counted from
+// 1. The first occurrence holds the seed, so centred on it the others stand either side of it in
+// the order of their places, one more after it than before for an even count: for 4, occurrence
+// 1 stands second, 2 first, 3 third and 4 last. Not centred, each stands at its number.
+KX_HOST_API std::size_t KxPatternPlace(std::size_t number, std::size_t count, bool centred);
+// Which place the seed stands at.
+KX_HOST_API std::size_t KxPatternSeedPlace(std::size_t count, bool centred);
+
 // A count as a pattern takes it: truncated toward zero, and 0 for what is below 1 or missing.
 KX_HOST_API std::size_t KxPatternCount(std::optional<double> value);
-
-// How many steps from the seed an occurrence stands where the occurrences are centred on it. The
-// seed, the first, stays where it is; the others take the places before it and then those after
-// it, in order, one more after it than before it when the count is even.
-inline double KxCentredSteps(std::size_t occurrence, std::size_t count) {
-  if (occurrence <= 1) {
-    return 0;
-  }
-  const std::size_t before = (count - 1) / 2;
-  const std::size_t place = occurrence - 2;
-  return place < before ? static_cast<double>(place) - static_cast<double>(before)
-                        : static_cast<double>(place - before + 1);
-}

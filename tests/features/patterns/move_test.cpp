@@ -372,4 +372,33 @@ TEST_F(MoveTest, AMoveSeenThroughAnOccurrenceSaysSo) {
   EXPECT_NEAR(definition(L"MoveOperation", 1)(L"XOffset")(L"Value").Number(), 1, kTolerance);
 }
 
+// A move's parameters and dimensions are those of its steps: a step that leaves, by its deletion
+// or a redefinition, takes its own along.
+TEST_F(MoveTest, TheDimensionsOfAMoveAreThoseOfItsSteps) {
+  const Late move = AddDrag();
+  const Late live = move(L"Definition");
+  const Late turn = live(L"AddRotateAboutLineMoveOperation", zAxis_, VARIANT_TRUE, L"90 deg");
+  ASSERT_OK(turn.Result());
+  for (const wchar_t* listed : {L"FeatureDimensions", L"Parameters"}) {
+    EXPECT_EQ(move(listed)(L"Count").Integer(), 4) << listed;
+  }
+  ASSERT_OK(turn(L"Delete").Result());
+  for (const wchar_t* listed : {L"FeatureDimensions", L"Parameters"}) {
+    EXPECT_EQ(move(listed)(L"Count").Integer(), 3) << listed;
+  }
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(move(L"FeatureDimensions")(L"Count").Integer(), 4);
+  EXPECT_EQ(move(L"Parameters")(L"Count").Integer(), 4);
+
+  const Late fresh = DefinitionOf(cubeBody_);
+  ASSERT_OK(fresh(L"AddMoveAlongRayMoveOperation", zAxis_, VARIANT_TRUE, L"5 mm").Result());
+  ASSERT_OK(move.Put(L"Definition", fresh));
+  const Late dimensions = move(L"FeatureDimensions");
+  ASSERT_EQ(dimensions(L"Count").Integer(), 1);
+  EXPECT_NEAR(dimensions(L"Item", 1)(L"GetParameter")(L"Value").Number(), 0.5, kTolerance);
+  ASSERT_EQ(move(L"Parameters")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(move(L"Parameters")(L"Item", 1).Object(),
+                           live(L"MoveOperation", 1)(L"Distance").Object()));
+}
+
 }  // namespace

@@ -93,6 +93,18 @@ TEST_F(PatternElementsTest, ElementsTurnAboutTheAxisAndLeaveOneOut) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * kPin, 1e-6);
 }
 
+// A script passes its indices as an array of VARIANT.
+TEST_F(PatternElementsTest, AScriptsArrayNamesTheElements) {
+  CComSafeArray<VARIANT> array(1);
+  array[0] = CComVariant(LONG{3});
+  CComVariant indices;
+  indices.vt = VT_ARRAY | VT_VARIANT;
+  indices.parray = array.Detach();
+  const Late item = pattern_(L"Definition")(L"IrregularDistributionSet")(L"Add", indices, 0.5);
+  ASSERT_OK(item.Result());
+  EXPECT_NEAR(item(L"Value")(L"Value").Number(), 0.5, 1e-12);
+}
+
 TEST_F(PatternElementsTest, AnIrregularStepIsRefusedOutsideTheCopies) {
   const Late set = pattern_(L"Definition")(L"IrregularDistributionSet");
   EXPECT_HR(set(L"Add", Indices({1}), L"10 deg").Result(), E_INVALIDARG);

@@ -254,6 +254,22 @@ TEST_F(RectangularPatternTest, ABoundaryIsCopiedFromAnotherSetting) {
   EXPECT_FALSE(definition(L"HasBoundary").Flag());
 }
 
+TEST_F(RectangularPatternTest, AStoredBoundaryLeavesTheCopiesUnmeasured) {
+  const Late pattern = AddPattern(LONG{3});
+  const Late definition = pattern(L"Definition");
+  const Late setting = definition(L"BoundarySetting");
+  ASSERT_OK(setting.Result());
+  EXPECT_TRUE(IsSameObject(setting.Object(), definition(L"BoundarySetting").Object()));
+  EXPECT_FALSE(definition(L"HasBoundary").Flag());
+  ASSERT_OK(setting.Put(L"Boundary", sketch_(L"Profiles")(L"AddRegionProfile")));
+  EXPECT_TRUE(definition(L"HasBoundary").Flag());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(definition.Put(L"HasBoundary", VARIANT_FALSE));
+  EXPECT_FALSE(definition(L"HasBoundary").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPin, 1e-9);
+  EXPECT_HR(definition.Put(L"HasBoundary", VARIANT_TRUE), E_FAIL);
+}
+
 TEST_F(RectangularPatternTest, CreateDefinitionRefusesWhatItCannotHold) {
   const Late features = Collection({pin_});
   const auto create = [&](const CComVariant& count, LONG type, const Late& entity) {

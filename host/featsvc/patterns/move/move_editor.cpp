@@ -1,5 +1,6 @@
 #include "move_editor.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -88,6 +89,8 @@ class StepBuilder {
 
   HRESULT Parameter(const RDxParameterInput& input, RDxUnitKind kind, RDxReal*& parameter) const {
     KX_TRY(RDxParamUtil::MakeModelParameter(fragment_, input, kind, parameter));
+    // The move lists its steps' parameters as its own.
+    move_.AddDependency(parameter);
     move_.AddAttribute<UCxFeatureDimensionStateAttr>(parameter);
     return S_OK;
   }
@@ -193,8 +196,40 @@ std::vector<RDxTransform*> TransformsOf(const RDxFeature& move) {
   return set ? set->GetTransforms() : std::vector<RDxTransform*>();
 }
 
-// Within a transaction.
+// The parameters of the steps' operations.
+std::vector<RDxReal*> ParametersOf(const std::vector<RDxTransform*>& transforms) {
+  std::vector<RDxReal*> parameters;
+  for (const RDxTransform* transform : transforms) {
+    RDxMoveOperation* operation = KxOperationOfTransform(*transform);
+    if (const auto* drag = KxMetaCast<RDxTranslator>(operation)) {
+      parameters.insert(parameters.end(), {drag->GetXDist(), drag->GetYDist(), drag->GetZDist()});
+    } else if (const auto* ray = KxMetaCast<RDxRayTranslator>(operation)) {
+      parameters.push_back(ray->GetDistance());
+    } else if (const auto* rotator = KxMetaCast<RDxRotator>(operation)) {
+      parameters.push_back(rotator->GetAngle());
+    }
+  }
+  return parameters;
+}
+
+// Within a transaction. The parameters and dimensions of the steps that the move no longer has go
+// with them.
 void SetTransforms(RDxFeature& move, const std::vector<RDxTransform*>& transforms) {
+  const std::vector<RDxReal*> kept = ParametersOf(transforms);
+  const auto dropped = [&](const RDxReal* parameter) {
+    return std::ranges::find(kept, parameter) == kept.end();
+  };
+  for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(move)) {
+    if (dropped(dimension->GetFeatureDimReal())) {
+      move.RemoveAttribute(*dimension);
+    }
+  }
+  const RDxNodes inputs = move.Dependencies();
+  for (RDxNode* input : inputs) {
+    if (auto* parameter = KxMetaCast<RDxReal>(input); parameter && dropped(parameter)) {
+      move.RemoveDependency(parameter);
+    }
+  }
   move.SetState(RDxTransformation::kTransforms,
                 move.GetFragment()->CreateHelper<RDxTransformSet>(transforms));
 }

@@ -347,13 +347,15 @@ HRESULT CKxRectangularPatternFeatureDefinition::Copy(RectangularPatternFeatureDe
 HRESULT CKxRectangularPatternFeatureDefinition::get_BoundarySetting(
     PatternBoundarySetting** setting) {
   KX_CLEAR_OUT(setting);
-  return KxNotYetAvailable("feature patterns");
+  return KxHandOut(boundary_.GetOrCreate(*this, *this), setting);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_BoundarySetting(
     PatternBoundarySetting* setting) {
   KX_REQUIRE(setting, E_INVALIDARG);
-  return KxNotYetAvailable("feature patterns");
+  CComPtr<PatternBoundarySetting> own;
+  KX_TRY(get_BoundarySetting(&own));
+  return KxCopyBoundarySetting(*setting, *own);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::get_HasBoundary(VARIANT_BOOL* value) {

@@ -60,6 +60,8 @@ class CKxRectangularPatternFeatureDefinition final
  public:
   explicit CKxRectangularPatternFeatureDefinition(CKxPartFeatureBase& feature);
 
+  const KxFeatureOwner* GetBoundaryFeatureOwner() const override { return &Owner(); }
+
   RDxPattern* GetDistributionPattern() const override;
   HRESULT GetDistributionCount(int direction, VARIANT& count) override;
 
@@ -98,8 +100,6 @@ class CKxRectangularPatternFeatureDefinition final
   HRESULT put_BoundarySetting(PatternBoundarySetting* setting) override;
   HRESULT get_HasBoundary(VARIANT_BOOL* value) override;
   HRESULT put_HasBoundary(VARIANT_BOOL value) override;
-
-  const KxFeatureOwner* GetBoundaryFeatureOwner() const override { return &Owner(); }
 
  private:
   HRESULT GetRectangular(RDxRectangularPattern*& pattern) const;

@@ -131,6 +131,7 @@ TEST_F(CoreCavityTest, ThroughAnOccurrenceItIsAProxy) {
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
   const Late seen(ProxyOf<IDispatch>(feature.Object(), occurrence));
   EXPECT_EQ(seen(L"Type").Integer(), kCoreCavityFeatureProxyObject);
-  EXPECT_TRUE(IsSameObject(seen(L"NativeObject").Object(), feature.Object()));
+  // Its occurrence form declares nothing of its own.
+  EXPECT_HR(seen(L"NativeObject").Result(), DISP_E_UNKNOWNNAME);
   ASSERT_OK(seen(L"FirstResultBody").Result());
 }

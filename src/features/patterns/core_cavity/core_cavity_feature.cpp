@@ -44,12 +44,19 @@ RDxBodies BodiesOf(const std::vector<RSeRef<RDxBody>>& refs) {
   return bodies;
 }
 
-// The body behind a definition's body, resolved again; E_INVALIDARG when there is none.
+// The body behind a definition's body, resolved again in the given part, or else in its own;
+// E_INVALIDARG when there is none.
 HRESULT ReadBody(HRESULT (CoreCavityDefinition::*getter)(SurfaceBody**),
-                 CoreCavityDefinition* definition, RDxBody*& body) {
+                 CoreCavityDefinition* definition, const RDxPart* part, RDxBody*& body) {
   CComPtr<SurfaceBody> object;
   KX_REQUIRE(SUCCEEDED((definition->*getter)(&object)) && object, E_INVALIDARG);
-  return SUCCEEDED(KxResolveSurfaceBody(object, body)) ? S_OK : E_INVALIDARG;
+  if (!part) {
+    return SUCCEEDED(KxResolveSurfaceBody(object, body)) ? S_OK : E_INVALIDARG;
+  }
+  KxPartBody resolved;
+  KX_REQUIRE(SUCCEEDED(KxResolvePartBody(object, *part, resolved, kHostBodyCodes)), E_INVALIDARG);
+  body = resolved.body;
+  return S_OK;
 }
 
 HRESULT ReadSurfaces(HRESULT (CoreCavityDefinition::*getter)(ObjectCollection**),
@@ -100,9 +107,10 @@ HRESULT KxCollectSurfaceBodies(ObjectCollection* surfaces, RDxBodies& bodies) {
   return S_OK;
 }
 
-HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavityRecord& record) {
-  KX_TRY(ReadBody(&CoreCavityDefinition::get_FirstBody, definition, record.firstBody));
-  KX_TRY(ReadBody(&CoreCavityDefinition::get_SecondBody, definition, record.secondBody));
+HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavityRecord& record,
+                                   const RDxPart* part) {
+  KX_TRY(ReadBody(&CoreCavityDefinition::get_FirstBody, definition, part, record.firstBody));
+  KX_TRY(ReadBody(&CoreCavityDefinition::get_SecondBody, definition, part, record.secondBody));
   KX_TRY(ReadSurfaces(&CoreCavityDefinition::get_FirstSurfaces, definition, record.firstSurfaces));
   KX_REQUIRE(!record.firstSurfaces.empty(), E_INVALIDARG);
   KX_TRY(
@@ -341,8 +349,11 @@ HRESULT CKxCoreCavityFeature::put_Definition(CoreCavityDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   KX_REQUIRE(dynamic_cast<CKxCoreCavityTransientDefinition*>(KxObject::From(definition)),
              E_INVALIDARG);
+  KX_REQUIRE(Factory(), E_FAIL);
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(*Factory(), part));
   KxCoreCavityRecord record;
-  KX_TRY(KxReadCoreCavityDefinition(definition, record));
+  KX_TRY(KxReadCoreCavityDefinition(definition, record, part));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -357,7 +368,7 @@ HRESULT CKxCoreCavityFeatures::Add(CoreCavityDefinition* definition, CoreCavityF
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Hub().Factory(), part));
   KxCoreCavityRecord record;
-  KX_TRY(KxReadCoreCavityDefinition(definition, record));
+  KX_TRY(KxReadCoreCavityDefinition(definition, record, part));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;

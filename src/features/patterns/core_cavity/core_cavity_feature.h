@@ -10,6 +10,7 @@
 #include "objstore/ref.h"
 
 class CKxCoreCavityFeature;
+class RDxPart;
 
 // The inputs of a core/cavity feature: read from one (live), or held in memory before one is
 // made (transient). The live form keeps its feature alive and refuses every setter.
@@ -118,5 +119,7 @@ class CKxCoreCavityFeatures final
 HRESULT KxResolveSurfaceBody(IUnknown* argument, RDxBody*& body);
 // The bodies of surface bodies and of work surfaces, in order. E_INVALIDARG for anything else.
 HRESULT KxCollectSurfaceBodies(ObjectCollection* surfaces, RDxBodies& bodies);
-// The inputs of any definition, read through its members, as Add takes them.
-HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavityRecord& record);
+// The inputs of any definition, read through its members, as Add takes them. With a part, the two
+// bodies must be bodies of that part.
+HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavityRecord& record,
+                                   const RDxPart* part = nullptr);

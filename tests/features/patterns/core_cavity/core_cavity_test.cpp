@@ -4,6 +4,7 @@
 #include "idl/features/patterns/core_cavity.h"
 #include "idl/geometry.h"
 #include "idl/topology.h"
+#include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
@@ -169,6 +170,20 @@ TEST_F(CoreCavityTest, TheFeatureKeepsItsInputsAndTwoResults) {
   EXPECT_EQ(CoreCavities()(L"Count").Integer(), 0);
   EXPECT_HR(live(L"Tolerance").Result(), E_FAIL);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
+}
+
+// A definition may name the bodies of another part; the part's own collection refuses them, and
+// neither part gains a feature.
+TEST_F(CoreCavityTest, BodiesOfAnotherPartMakeNoFeature) {
+  const TestDocument other = NewPart();
+  const Late first(other.Wrap<IDispatch>(AddBlock(other, 1, 1, 1)));
+  const Late second(other.Wrap<IDispatch>(AddBlock(other, 2, 2, 2)));
+  const Late foreign =
+      CoreCavities()(L"CreateCoreCavityDefinition", first, second, Collection({first}), Up());
+  ASSERT_OK(foreign.Result());
+  EXPECT_HR(CoreCavities()(L"Add", foreign).Result(), E_INVALIDARG);
+  EXPECT_EQ(CoreCavities()(L"Count").Integer(), 0);
+  EXPECT_EQ(Late(other.Script())(L"PartFeatures")(L"CoreCavityFeatures")(L"Count").Integer(), 0);
 }
 
 TEST_F(CoreCavityTest, ThroughAnOccurrenceItIsAProxy) {

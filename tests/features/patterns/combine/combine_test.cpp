@@ -117,6 +117,34 @@ TEST_F(CombineTest, WhatCannotBeShownApartLeavesTheShapeUnknown) {
   EXPECT_TRUE(IsSameObject(consumed(L"ToolBodies")(L"Item", 1).Object(), BodyOf(overlap).Object()));
 }
 
+// A combine takes its tools as they stand where it stands: what later features do to a tool
+// leaves the base as the combine left it.
+TEST_F(CombineTest, AToolMovedAfterTheCombineLeavesTheBaseAsTheCombineLeftIt) {
+  const Late overlap = AddPrism(2, 0, 4, 1);
+  ASSERT_OK(overlap.Result());
+  ASSERT_OK(
+      Combines()(L"Add", BodyOf(block_), Collection({BodyOf(overlap)}), LONG{kJoinOperation}, true)
+          .Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // Moved away afterwards, the tool still overlapped the block where the join stands.
+  const Late definition =
+      features_(L"MoveFeatures")(L"CreateMoveDefinition", Collection({BodyOf(overlap)}));
+  ASSERT_OK(definition(L"AddFreeDragMoveOperation", 20.0, 0.0, 0.0).Result());
+  ASSERT_OK(features_(L"MoveFeatures")(L"Add", definition).Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+TEST_F(CombineTest, AToolMovedOntoTheBaseAfterACutWasCutWhereItLay) {
+  ASSERT_OK(
+      Combines()(L"Add", BodyOf(block_), Collection({BodyOf(cube_)}), LONG{kCutOperation}, true)
+          .Result());
+  const Late onto =
+      features_(L"MoveFeatures")(L"CreateMoveDefinition", Collection({BodyOf(cube_)}));
+  ASSERT_OK(onto(L"AddFreeDragMoveOperation", -8.0, 0.0, 0.0).Result());
+  ASSERT_OK(features_(L"MoveFeatures")(L"Add", onto).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3, 1e-9);
+}
+
 TEST_F(CombineTest, RefusedInputsMakeNothing) {
   const Late plane = Part()(L"WorkPlanes")(L"Item", 1);
   const struct {

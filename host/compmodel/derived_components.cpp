@@ -1,9 +1,12 @@
 #include "compmodel/derived_components.h"
 
+#include "paramcore/browser_util.h"
+
 RSE_DEFINE_OBJECT(RDxDerivedPart);
 RSE_DEFINE_OBJECT(RDxDerivedAssembly);
 RSE_DEFINE_OBJECT(RDxDerivedOccFeature);
 RSE_DEFINE_OBJECT(RDxDerivedOccDataCollector);
+RSE_DEFINE_OBJECT(RDxDerivedBodyCollector);
 RSE_DEFINE_OBJECT(RDxDerivedGeometryCopier);
 RSE_DEFINE_OBJECT(RDxDerivedPartCopier);
 RSE_DEFINE_OBJECT(RDxDerivedAssemblyCopier);
@@ -22,4 +25,17 @@ bool RDxKxUtil::IsDerivativeFeature(const RDxComponent& component, const RDxFeat
   return RDxComponentOf(&feature) == &component &&
          (RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(feature) ||
           RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedOccDataCollector>(feature));
+}
+
+RDxNodes RDxKxUtil::GetDerivativeFeaturesOf(const RDxComponent& component) {
+  RDxNodes features;
+  if (const RDxFragment* fragment = component.GetFragment()) {
+    for (RDxFeature* feature : fragment->GetNodes().Items<RDxFeature>()) {
+      if (IsDerivativeFeature(component, *feature)) {
+        features.push_back(feature);
+      }
+    }
+  }
+  RDxBrowserUtil::SortInBrowserOrder(features);
+  return features;
 }

@@ -12,6 +12,7 @@
 #include "features/patterns/moves_scene.h"
 #include "features/patterns/plastic/plastic_scene.h"
 #include "features/patterns/rectangular_pattern_scene.h"
+#include "features/patterns/reference/reference_scene.h"
 #include "features/placed/chamfers_scene.h"
 #include "features/placed/fillet_scene.h"
 #include "features/placed/holes_scene.h"
@@ -59,6 +60,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"SketchDrivenPatterns", SketchDrivenPatternScene},
       {"Combines", CombineScene},
       {"CoreCavities", CoreCavityScene},
+      {"ReferenceFeatures", ReferenceFeatureScene},
   };
   return kScenes;
 }

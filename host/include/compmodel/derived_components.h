@@ -3,6 +3,7 @@
 #include "dsgmodel/component.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3.h"
+#include "idl/features/patterns/reference.h"
 
 // What another document brings into a part, each depending on what is to its left:
 //
@@ -10,14 +11,68 @@
 //   occurrence feature <- data collector <- derived assembly
 //   copier <- copied work feature
 
+// The link of a derived part or assembly to the component that it takes from. A link that is
+// broken, suppressed or whose derived flag is 1 is not live.
+class KX_HOST_API RDxDerivedCollector {
+ public:
+  RDxDerivedCollector(const RDxDerivedCollector&) = delete;
+  RDxDerivedCollector& operator=(const RDxDerivedCollector&) = delete;
+
+  bool IsLinkBroken() const { return *broken_; }
+  bool IsLinkSuppressed() const { return *suppressed_; }
+  LONG GetDerivedFlag() const { return *derivedFlag_; }
+  // Whether the source is still to be read, so nothing of it is known yet.
+  bool IsFuture() const { return *future_; }
+  // Null until a source is linked, and while it is deleted or closed.
+  RDxComponent* GetCompDef() const { return source_->get(); }
+  bool IsLinkLive() const {
+    return !IsLinkBroken() && !IsLinkSuppressed() && GetDerivedFlag() != 1;
+  }
+
+  void SetLinkBroken(bool broken) { broken_.Set(broken); }
+  void SetLinkSuppressed(bool suppressed) { suppressed_.Set(suppressed); }
+  void SetDerivedFlag(LONG flag) { derivedFlag_.Set(flag); }
+  void SetFuture(bool future) { future_.Set(future); }
+  void SetCompDef(RDxComponent* source) { source_.Set(source); }
+
+ protected:
+  explicit RDxDerivedCollector(RSeIDed* owner)
+      : broken_(owner), suppressed_(owner), derivedFlag_(owner), future_(owner), source_(owner) {}
+  ~RDxDerivedCollector() = default;
+
+ private:
+  RSeField<bool> broken_;
+  RSeField<bool> suppressed_;
+  RSeField<LONG> derivedFlag_;
+  RSeField<bool> future_;
+  RSeField<RSeRef<RDxComponent>> source_;
+};
+
 // A part whose bodies and geometry are taken into another.
-class KX_HOST_API RDxDerivedPart : public RDxNode {
+class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   RSE_OBJECT(RDxDerivedPart, RDxNode);
+
+ public:
+  RDxDerivedPart() : RDxDerivedCollector(this) {}
 };
 
 // An assembly whose components are taken into a part.
-class KX_HOST_API RDxDerivedAssembly : public RDxConstraint {
+class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCollector {
   RSE_OBJECT(RDxDerivedAssembly, RDxConstraint);
+
+ public:
+  RDxDerivedAssembly() : RDxDerivedCollector(this) {}
+};
+
+// Gathers, in the browser, the bodies that a derived part or assembly brings.
+class KX_HOST_API RDxDerivedBodyCollector : public RDxNode {
+  RSE_OBJECT(RDxDerivedBodyCollector, RDxNode);
+};
+
+// The kind of the features that a derived part brings.
+struct RDxDerivedPartFeature {
+  static constexpr UTxGUID g_guid = KxGuid("6D2B8F41-C3A7-4E95-B1D8-0F7A2C5E9B36");
+  static constexpr RDxTemplate kTemplate = {g_guid, L"Derived", kReferenceFeatureObject};
 };
 
 // Brings the bodies of one occurrence of a derived assembly.
@@ -56,5 +111,7 @@ namespace RDxKxUtil {
 
 // Whether a derived part or assembly of the component brought the feature.
 KX_HOST_API bool IsDerivativeFeature(const RDxComponent& component, const RDxFeature& feature);
+// Those features of the component, in the browser's order.
+KX_HOST_API RDxNodes GetDerivativeFeaturesOf(const RDxComponent& component);
 
 }  // namespace RDxKxUtil

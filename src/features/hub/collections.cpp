@@ -13,6 +13,7 @@
 #include "features/patterns/move_face/move_face_feature.h"
 #include "features/patterns/plastic/plastic_features.h"
 #include "features/patterns/rectangular/rectangular_feature.h"
+#include "features/patterns/reference/reference_feature.h"
 #include "features/patterns/replace_face/replace_face_feature.h"
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
@@ -173,7 +174,7 @@ HRESULT CKxPartFeatures::get_ThreadFeatures(ThreadFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ReferenceFeatures(ReferenceFeatures** result) {
-  return AwaitCollection("feature patterns", result);
+  return KxHandOut(GetCollection<CKxReferenceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {

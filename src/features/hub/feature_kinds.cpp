@@ -18,6 +18,7 @@
 #include "features/patterns/move_face/move_face_feature.h"
 #include "features/patterns/plastic/plastic_features.h"
 #include "features/patterns/rectangular/rectangular_feature.h"
+#include "features/patterns/reference/reference_feature.h"
 #include "features/patterns/replace_face/replace_face_feature.h"
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 #include "features/placed/chamfer/chamfer_feature.h"
@@ -77,10 +78,6 @@ bool IsDerived(const RDxNode& node) {
   const auto* feature = KxMetaCast<RDxFeature>(&node);
   const auto* component = KxMetaCast<RDxComponent>(node.GetFragment()->GetContainer());
   return feature && component && RDxKxUtil::IsDerivativeFeature(*component, *feature);
-}
-
-HRESULT AwaitFeaturePatterns(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
-  return KxNotYetAvailable("feature patterns");
 }
 
 HRESULT AwaitClientFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
@@ -165,7 +162,7 @@ constexpr FeatureKind kFeatureKinds[] = {
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},
-    {IsDerived, AwaitFeaturePatterns},
+    {IsDerived, Make<CKxReferenceFeature>},
 };
 
 }  // namespace

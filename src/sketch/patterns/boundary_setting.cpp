@@ -50,6 +50,12 @@ std::optional<PatternBoundaryInclusionTypeEnum> InclusionOfFeature(const RDxPatt
   return static_cast<PatternBoundaryInclusionTypeEnum>(*held);
 }
 
+// A pattern keeps an inclusion type, point, offset and flip only with its boundary: a value for a
+// pattern without one, or whose boundary can no longer be read, would be dropped with the rest.
+HRESULT RequireBoundary(const KxPatternBoundaryInputs& inputs) {
+  return inputs.boundary ? S_OK : E_FAIL;
+}
+
 }  // namespace
 
 CKxPatternBoundarySetting::CKxPatternBoundarySetting(KxObject& owner, KxBoundarySettingOwner& model)
@@ -93,7 +99,9 @@ HRESULT CKxPatternBoundarySetting::ReadFeatureBoundary(const RDxPattern& pattern
   KX_TRY(get_BoundaryPoint(&point));
   inputs.boundary = boundary;
   inputs.point = point;
-  inputs.inclusionType = InclusionOfFeature(pattern).value_or(kGeometryInsideBoundary);
+  // A code that the pattern keeps without reading it stays as it is.
+  inputs.inclusionType =
+      pattern.GetValue(RDxPattern::kBoundaryInclusion).value_or(kGeometryInsideBoundary);
   if (const std::optional<double> offset = KxValueOf(pattern, RDxPattern::kBoundaryOffset)) {
     inputs.offset = *offset;
   }
@@ -194,6 +202,7 @@ HRESULT CKxPatternBoundarySetting::put_BoundaryInclusionType(
     KxPatternBoundaryInputs inputs;
     CComPtr<IDispatch> boundary, point;
     KX_TRY(ReadFeatureBoundary(*pattern, inputs, boundary, point));
+    KX_TRY(RequireBoundary(inputs));
     inputs.inclusionType = value;
     return edits->SetPatternBoundary(*pattern, inputs);
   }
@@ -241,6 +250,7 @@ HRESULT CKxPatternBoundarySetting::put_BoundaryPoint(IDispatch* value) {
     KxPatternBoundaryInputs inputs;
     CComPtr<IDispatch> boundary, point;
     KX_TRY(ReadFeatureBoundary(*pattern, inputs, boundary, point));
+    KX_TRY(RequireBoundary(inputs));
     inputs.point = value;
     return edits->SetPatternBoundary(*pattern, inputs);
   }
@@ -280,6 +290,7 @@ HRESULT CKxPatternBoundarySetting::put_BoundaryOffset(VARIANT value) {
   KxPatternBoundaryInputs inputs;
   CComPtr<IDispatch> boundary, point;
   KX_TRY(ReadFeatureBoundary(*pattern, inputs, boundary, point));
+  KX_TRY(RequireBoundary(inputs));
   inputs.offset = offset;
   return edits->SetPatternBoundary(*pattern, inputs);
 }
@@ -302,6 +313,7 @@ HRESULT CKxPatternBoundarySetting::put_FlipBoundaryOffset(VARIANT_BOOL value) {
   KxPatternBoundaryInputs inputs;
   CComPtr<IDispatch> boundary, point;
   KX_TRY(ReadFeatureBoundary(*pattern, inputs, boundary, point));
+  KX_TRY(RequireBoundary(inputs));
   inputs.flipOffset = value != VARIANT_FALSE;
   return edits->SetPatternBoundary(*pattern, inputs);
 }

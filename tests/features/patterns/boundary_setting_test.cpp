@@ -98,4 +98,45 @@ TEST_F(PatternBoundaryTest, BoundaryDataGoesInAtOnce) {
   EXPECT_NEAR(OffsetOf(setting), 0.1, 1e-12);
 }
 
+// What a boundary holds has no place on a pattern without one: no value is taken for it.
+TEST_F(PatternBoundaryTest, AValueWithoutABoundaryIsRefused) {
+  const Late pattern = AddPattern();
+  const Late setting = pattern(L"Definition")(L"BoundarySetting");
+  const Late origin = Part()(L"WorkPoints")(L"Item", 1);
+  const struct {
+    const wchar_t* member;
+    CComVariant value;
+  } puts[] = {
+      {L"BoundaryInclusionType", LONG{kPointSideOfBoundary}},
+      {L"BoundaryPoint", CComVariant(origin.Object())},
+      {L"BoundaryOffset", L"2 mm"},
+      {L"FlipBoundaryOffset", true},
+  };
+  for (const auto& put : puts) {
+    EXPECT_HR(setting.Put(put.member, put.value), E_FAIL) << put.member;
+  }
+  EXPECT_FALSE(setting(L"Boundary").Object());
+  EXPECT_FALSE(pattern(L"Definition")(L"HasBoundary").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * std::numbers::pi * 0.5, 1e-9);
+
+  // An inclusion type that the pattern keeps unread stays through an edit of another value.
+  ASSERT_OK(setting.Put(L"Boundary", profile_));
+  ASSERT_OK(setting.Put(L"BoundaryInclusionType", LONG{7}));
+  ASSERT_OK(setting.Put(L"FlipBoundaryOffset", true));
+  EXPECT_HR(setting(L"BoundaryInclusionType").Result(), E_FAIL);
+}
+
+// A boundary given alone lies at no offset from the pattern, and a copy of the setting says so.
+TEST_F(PatternBoundaryTest, ABoundaryGivenAloneHasNoOffset) {
+  const Late pattern = AddPattern();
+  const Late setting = pattern(L"Definition")(L"BoundarySetting");
+  ASSERT_OK(setting.Put(L"Boundary", profile_));
+  ASSERT_OK(setting.Put(L"FlipBoundaryOffset", true));
+  EXPECT_NEAR(setting(L"BoundaryOffset")(L"Value").Number(), 0, 1e-12);
+  EXPECT_NEAR(OffsetOf(setting), 0, 1e-12);
+  const Late copy = setting(L"Copy");
+  EXPECT_EQ(copy(L"BoundaryOffset").Text(), L"0 mm");
+  EXPECT_TRUE(copy(L"FlipBoundaryOffset").Flag());
+}
+
 }  // namespace

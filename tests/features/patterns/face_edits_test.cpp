@@ -2,6 +2,7 @@
 #include "dsgmodel/features/patterns/replace_face.h"
 #include "features/feature_test.h"
 #include "features/placed/face_features_test.h"
+#include "idl/collections.h"
 #include "idl/features/patterns/delete_face.h"
 #include "idl/features/patterns/replace_face.h"
 
@@ -131,6 +132,23 @@ TEST_F(FaceEditsTest, AReplacementTakesFacesOfThePartAlone) {
   const Late live = replacement(L"Definition");
   EXPECT_HR(live.Put(L"NewFaces", Collection({Part()})), E_INVALIDARG);
   EXPECT_TRUE(IsSameObject(live(L"NewFaces")(L"Item", 1).Object(), XyPlane().Object()));
+
+  // A collection that is not of the kind, as an early-bound client may pass one, is no copy: it is
+  // refused, and what is held stays.
+  const Late existing = Faces({Top()});
+  const Late definition =
+      ReplaceFaces()(L"CreateReplaceFaceDefinition", existing, Collection({XyPlane()}));
+  const CComQIPtr<ObjectCollection> other(Collection({Side()}).Object());
+  auto* const notFaces = reinterpret_cast<FaceCollection*>(other.p);
+  for (const Late& held : {definition, live}) {
+    const CComQIPtr<ReplaceFaceDefinition> early(held.Object());
+    ASSERT_TRUE(early);
+    EXPECT_HR(early->put_ExistingFaces(notFaces), E_INVALIDARG);
+  }
+  EXPECT_TRUE(IsSameObject(definition(L"ExistingFaces").Object(), existing.Object()));
+  EXPECT_TRUE(IsSameObject(live(L"ExistingFaces")(L"Item", 1).Object(), Top().Object()));
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(ReplaceFaces()(L"Count").Integer(), 0);
 }
 
 TEST_F(FaceEditsTest, ThroughAnOccurrence) {

@@ -132,7 +132,7 @@ TEST_F(MirrorTest, TheOlderAddTakesTheAlternateMethod) {
                       LONG{kIdenticalPatternCreation})
                 .Result(),
             E_INVALIDARG);
-  EXPECT_HR(mirror(L"AddParticipantOccurrence", CComPtr<IDispatch>()).Result(), E_NOTIMPL);
+  EXPECT_HR(mirror(L"AddParticipant", CComPtr<IDispatch>()).Result(), E_NOTIMPL);
   EXPECT_EQ(mirror(L"MirroredObjects")(L"Count").Integer(), 0);
 }
 

@@ -1,7 +1,10 @@
 #include "dsgmodel/features/patterns/move_face.h"
+#include "dsgmodel/brep_id.h"
+#include "dsgmodel/work/directions.h"
 #include "features/feature_test.h"
 #include "features/placed/face_features_test.h"
 #include "idl/features/patterns/move_face.h"
+#include "idl/features/patterns/pattern_codes.h"
 
 namespace {
 
@@ -150,6 +153,14 @@ TEST_F(MoveFaceTest, TheLiveDefinitionEditsTheMoveOnceTheMarkerIsAboveIt) {
   EXPECT_TRUE(kind(L"GetReverse").Flag());
   ASSERT_OK(kind(L"SetDirection", Side()).Result());
   EXPECT_TRUE(IsSameObject(kind(L"GetDirection").Object(), Side().Object()));
+  // A straight edge gives the move the direction of the edge, and leads back to it.
+  ASSERT_OK(kind(L"SetDirection", TopSideEdge()).Result());
+  EXPECT_TRUE(IsSameObject(kind(L"GetDirection").Object(), TopSideEdge().Object()));
+  const RDxVector3* along = FeatureBehind(move)->GetState(RDxMoveFace::kDirection);
+  ASSERT_TRUE(along);
+  EXPECT_TRUE(KxIsA<RDxStraightFaceEdgeDir>(along->Dependencies().front()));
+  EXPECT_NEAR(std::abs(along->GetVector().y), 1, 1e-12);
+  ASSERT_OK(kind(L"SetDirection", Side()).Result());
   EXPECT_HR(live(L"SetFreeMove", ZAxis()).Result(), E_FAIL);
   EXPECT_HR(live(L"SetOptionFlag", true).Result(), E_FAIL);
 
@@ -188,6 +199,28 @@ TEST_F(MoveFaceTest, TheLiveDefinitionEditsTheMoveOnceTheMarkerIsAboveIt) {
     ASSERT_OK(part_->Undo());
   }
   EXPECT_EQ(live(L"GetMoveType").Integer(), kDirectionAndDistanceMoveFace);
+}
+
+// A point that the move keeps on an edge leads back to the end of the edge nearer to it: the end
+// on a tie.
+TEST_F(MoveFaceTest, APointOnAnEdgeLeadsBackToTheNearerEndOfTheEdge) {
+  const MIxEDGE edge = PartsOf<MIxEDGE>(block_)[0];
+  const Late definition = MoveFaces()(L"CreateMoveFaceDefinition", Faces({Top()}));
+  ASSERT_OK(definition(L"SetPlanarMove", Late(ObjectOf<IDispatch>(part_, edge.StartVertex()).p),
+                       WorkPoint(0, 3, 2))
+                .Result());
+  const Late move = MoveFaces()(L"Add", definition);
+  ASSERT_OK(move.Result());
+  const Late planar = move(L"Definition")(L"GetMoveDefinition");
+  for (const auto& [fraction, nearer] :
+       {std::pair{0.25, edge.StartVertex()}, {0.5, edge.EndVertex()}, {0.75, edge.EndVertex()}}) {
+    part_.Edit([&] {
+      FeatureBehind(move)->SetState(
+          RDxMoveFace::kFromPoint, RDxGeometryOf<RDxEdgePointId>(part_.Fragment(), edge, fraction));
+    });
+    EXPECT_TRUE(IsSameObject(planar(L"GetFromPoint").Object(), ObjectOf<IDispatch>(part_, nearer)))
+        << fraction;
+  }
 }
 
 TEST_F(MoveFaceTest, AFreeMoveKeepsItsTransformation) {
@@ -233,6 +266,77 @@ TEST_F(MoveFaceTest, ThroughAnOccurrence) {
   EXPECT_EQ(live(L"GetMoveType").Integer(), kDirectionAndDistanceMoveFace);
   EXPECT_EQ(live(L"GetFaces")(L"Count").Integer(), 1);
   EXPECT_NEAR(live(L"GetMoveDefinition")(L"GetDistance")(L"Value").Number(), 0.5, 1e-12);
+}
+
+// A part with "Block", a new solid extruded 1 cm from the rectangle (1, 0)-(3, 1), mirrored in the
+// YZ plane, and "Cube", another from (10, 0)-(11, 1), cut from the block by a combine that keeps
+// it.
+class MoveFaceRoadTest : public FeaturePartTest {
+ protected:
+  void SetUp() override {
+    ASSERT_OK(block_.Result());
+    ASSERT_OK(cube_.Result());
+    ASSERT_OK(features_(L"MirrorFeatures")(L"Add", Collection({block_}), YzPlane(), VARIANT_FALSE,
+                                           LONG{kIdenticalPatternCreation})
+                  .Result());
+    ASSERT_OK(features_(L"CombineFeatures")(L"Add", BodyOf(block_), Collection({BodyOf(cube_)}),
+                                            LONG{kCutOperation}, VARIANT_TRUE)
+                  .Result());
+  }
+
+  Late MoveFaces() const { return features_(L"MoveFaceFeatures"); }
+  Late YzPlane() const { return Part()(L"WorkPlanes")(L"Item", L"YZ Plane"); }
+  Late ZAxis() const { return Part()(L"WorkAxes")(L"Item", 3); }
+  static Late BodyOf(const Late& feature) { return feature(L"SurfaceBodies")(L"Item", 1); }
+
+  Late AddPrism(double x1, double y1, double x2, double y2) const {
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x1, y1), Point2(x2, y2));
+    return Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), 1.0,
+                        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  }
+
+  // The cube's top face, in a face collection of its own.
+  Late CubeTop() const {
+    const Late faces = Late(host_.p)(L"NewFaceCollection");
+    for (const MIxFACE& face : PartsOf<MIxFACE>(NodeOf<RDxBody>(BodyOf(cube_).Object()))) {
+      const ZmGePlane* plane = face.Plane();
+      if (plane && plane->contains({10.5, 0.5, 1}) && std::abs(plane->normal().z) > 0.999) {
+        EXPECT_OK(faces(L"Add", Late(ObjectOf<IDispatch>(part_, face).p)).Result());
+      }
+    }
+    EXPECT_EQ(faces(L"Count").Integer(), 1);
+    return faces;
+  }
+
+  const Late block_ = AddPrism(1, 0, 3, 1);
+  const Late cube_ = AddPrism(10, 0, 11, 1);
+};
+
+// The second client's road, steps 8 to 11, after its mirror and its combine.
+TEST_F(MoveFaceRoadTest, AMoveOfTheCubesTopLeavesThePartUnmeasuredUntilItIsTakenAway) {
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, 1e-9);
+  const Late definition = MoveFaces()(L"CreateMoveFaceDefinition", CubeTop());
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"GetMoveType").Integer(), 0x16503);
+  EXPECT_TRUE(definition(L"GetOptionFlag").Flag());
+  ASSERT_HR(definition(L"SetDirectionAndDistanceMove", L"5 mm", ZAxis(), VARIANT_FALSE).Result(),
+            S_OK);
+  EXPECT_EQ(definition(L"GetMoveType").Integer(), 0x16501);
+
+  const Late move = MoveFaces()(L"Add", definition);
+  ASSERT_OK(move.Result());
+  EXPECT_EQ(move(L"Type").Integer(), 0x5013F00);
+  const Late kind = move(L"Definition")(L"GetMoveDefinition");
+  EXPECT_EQ(kind(L"Type").Integer(), 0x501EC00);
+  EXPECT_NEAR(kind(L"GetDistance")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+
+  EXPECT_HR(move.Put(L"Definition", definition), E_FAIL);
+  EXPECT_HR(move.Put(L"Definition", move(L"Definition")), E_FAIL);
+
+  ASSERT_OK(move(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, 1e-9);
 }
 
 }  // namespace

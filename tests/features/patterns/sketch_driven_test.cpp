@@ -116,4 +116,20 @@ TEST_F(SketchDrivenPatternTest, APatternSeenThroughAnOccurrence) {
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), pattern.Object()));
 }
 
+// The pin's own solid no longer stands where a move took its body: copies of it are not measured.
+TEST_F(SketchDrivenPatternTest, CopiesOfAFeatureWhoseBodyWasMovedAreNotMeasured) {
+  const Late moves = features_(L"MoveFeatures");
+  const Late definition =
+      moves(L"CreateMoveDefinition", Collection({Part()(L"SurfaceBodies")(L"Item", 1)}));
+  ASSERT_OK(definition(L"AddFreeDragMoveOperation", 0.0, 0.0, 10.0).Result());
+  const Late move = moves(L"Add", definition);
+  ASSERT_OK(move.Result());
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(5, 0, 11));
+  ASSERT_OK(Patterns()(L"Add", Definition()).Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(move.Put(L"Suppressed", true));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 1.5 * kPi, kTestTolerance);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(6, 1, 1));
+}
+
 }  // namespace

@@ -83,8 +83,11 @@ HRESULT KxWritePatternBoundary(RDxPattern& pattern, const KxPatternBoundaryValue
   pattern.SetState(RDxPattern::kBoundary, values.boundary.Keep(fragment));
   pattern.SetValue(RDxPattern::kBoundaryInclusion, values.inclusionType);
   pattern.SetState(RDxPattern::kBoundaryPoint, values.point.Keep(fragment));
-  if (values.offset) {
-    KX_TRY(pattern.SetParameter(RDxPattern::kBoundaryOffset, *values.offset, RDxUnitKind::kLength));
+  // A boundary given no offset lies at none from it.
+  if (values.offset || !pattern.GetState(RDxPattern::kBoundaryOffset)) {
+    KX_TRY(pattern.SetParameter(RDxPattern::kBoundaryOffset,
+                                values.offset.value_or(RDxParameterInput(0.0)),
+                                RDxUnitKind::kLength));
   }
   pattern.SetValue(RDxPattern::kBoundaryOffsetFlip, values.flipOffset);
   return S_OK;

@@ -7,6 +7,7 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/topology.h"
 #include "dsgmodel/work/directions.h"
 #include "modelquery/fbx_object.h"
 #include "paramcore/parameters/real.h"
@@ -150,14 +151,16 @@ HRESULT ResolveMove(const RDxFragment& fragment, const KxMoveFaceInputs& inputs,
 
 // Within a transaction, as are the makers below.
 RDxVector3* MakeDirection(RDxFragment& fragment, const Resolved& resolved) {
-  if (resolved.directionEdge) {
-    return RDxGeometryOf<RDxEdgeVectorId>(fragment, resolved.directionEdge);
-  }
   if (resolved.directionFace) {
     return RDxGeometryOf<RDxFaceVectorId>(fragment, resolved.directionFace);
   }
   RDxVector3* vector = fragment.CreateHelper<RDxVector3>();
-  vector->AddDependency(fragment.CreateHelper<RDxLineVectorId>(resolved.directionAxis));
+  if (resolved.directionEdge) {
+    RDxEdge* edge = RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, resolved.directionEdge);
+    vector->AddDependency(fragment.CreateHelper<RDxStraightFaceEdgeDir>(edge));
+  } else {
+    vector->AddDependency(fragment.CreateHelper<RDxLineVectorId>(resolved.directionAxis));
+  }
   return vector;
 }
 

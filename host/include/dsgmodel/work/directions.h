@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsgmodel/sketch/sketch.h"
+#include "dsgmodel/topology.h"
 #include "dsgmodel/work/definition.h"
 #include "paramcore/parameters/simple_values.h"
 
@@ -70,4 +71,16 @@ class KX_HOST_API RDxSketchToVectorAdapter
 // A direction that is taken from an edge, as one of its faces runs along it.
 class KX_HOST_API RDxFaceEdgeDir : public RDxConstraint {
   RSE_OBJECT(RDxFaceEdgeDir, RDxConstraint);
+};
+
+// The direction of a straight edge that a feature takes as input, from its start to its end.
+class KX_HOST_API RDxStraightFaceEdgeDir : public RDxDefinedBy<RDxVectorConstraint, RDxEdge> {
+  RSE_OBJECT(RDxStraightFaceEdgeDir, RDxVectorConstraint);
+
+  using RDxDefinedBy::RDxDefinedBy;
+
+  RDxEdge* GetEdge() const { return Input<0>(); }
+
+ private:
+  Solution Solve() const override;
 };

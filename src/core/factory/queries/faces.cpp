@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/database.h"
 #include "apikit/object_list.h"
 #include "basekit/part_representation.h"
 #include "core/arguments/input_ids.h"
@@ -10,11 +11,13 @@
 #include "core/model/matching.h"
 #include "core/model/owners.h"
 #include "core/not_yet_available.h"
+#include "core/own_object.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/feature_lookup.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/curve2.h"
+#include "features/patterns/reference/reference_feature.h"
 #include "idl/collections.h"
 #include "sheetmodel/flat_pattern.h"
 
@@ -99,20 +102,40 @@ HRESULT CCalvoraPvtFactory::GetFaceFeatureIdStack(const MIxFACE* face, ObjectCol
   RDxFragment* root = nullptr;
   KX_TRY(GetPartFragment(*this, root));
 
+  // A face of a derived part goes on into the part that it came from.
+  CComPtr<CCalvoraPvtFactory> source;
+  CCalvoraPvtFactory* current = this;
+  bool outside = false;
   KxObjectList features;
   for (const NMxFeatureId& id : face->GetFeatureIdStack()) {
     RDxNode* node = root->GetNode(id.NodeId());
     if (!node) {
+      if (outside) {
+        break;
+      }
       continue;
     }
     CComPtr<IUnknown> feature;
-    KX_TRY(GetPresentedElement(*this, node, id.arrayElementId, KX_IID_AND_OUT(&feature)));
+    KX_TRY(GetPresentedElement(*current, node, id.arrayElementId, KX_IID_AND_OUT(&feature)));
     KX_REQUIRE(feature, E_FAIL);
-    if (KxAnswers(feature, kReferenceFeatureId)) {
-      return KxNotYetAvailable("feature patterns");
-    }
     if (std::ranges::count(features, feature.p, &CComPtr<IUnknown>::p) == 0) {
       features.push_back(feature);
+    }
+    if (const auto* reference = KxOwnObject<CKxReferenceFeature>(feature)) {
+      RDxComponent* sourceRoot = reference->GetSourceRoot();
+      if (!KxIsA<RDxPart>(sourceRoot) || !sourceRoot->GetFragment()) {
+        outside = true;
+        continue;
+      }
+      const auto document =
+          KxQueryDocument<_IKxTarvelonDocumentSupport>(RSe::DatabaseOf(sourceRoot));
+      KX_REQUIRE(document, E_FAIL);
+      CComPtr<_IKxCalvoraPvtFactory> bound;
+      KX_TRY(document->GetPrivateFactory(&bound));
+      source = KxOwnObject<CCalvoraPvtFactory>(bound);
+      KX_REQUIRE(source, E_FAIL);
+      current = source;
+      root = sourceRoot->GetFragment();
     }
   }
   return MakeObjectCollection(features, KX_IID_AND_OUT(result));
@@ -123,16 +146,20 @@ HRESULT CCalvoraPvtFactory::GetReferenceFeatureSourceOfFace(const MIxFACE* face,
   KX_CLEAR_OUT(source);
   CComPtr<IUnknown> feature;
   KX_TRY(KxGetFeatureOfFace(*this, face, feature));
-  KX_REQUIRE(KxAnswers(feature, kReferenceFeatureId), S_FALSE);
-  return KxNotYetAvailable("feature patterns");
+  auto* reference = KxOwnObject<CKxReferenceFeature>(feature);
+  KX_REQUIRE(reference && KxIsA<RDxPart>(reference->GetSourceRoot()), S_FALSE);
+  CComPtr<IDispatch> object;
+  KX_TRY(reference->GetSourceObject(&object));
+  return KxNotYetAvailable("components");
 }
 
 HRESULT CCalvoraPvtFactory::GetReferenceComponentOfFace(const MIxFACE* face, IDispatch** result) {
   KX_CLEAR_OUT(result);
   CComPtr<IUnknown> feature;
   KX_TRY(KxGetFeatureOfFace(*this, face, feature));
-  KX_REQUIRE(KxAnswers(feature, kReferenceFeatureId), S_FALSE);
-  return KxNotYetAvailable("components");
+  auto* reference = KxOwnObject<CKxReferenceFeature>(feature);
+  KX_REQUIRE(reference, S_FALSE);
+  return reference->GetReferenceComponent(result);
 }
 
 HRESULT CCalvoraPvtFactory::GetProgenitorCurveOfLateralFace(const MIxFACE* face,

@@ -3,8 +3,9 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
+#include "core/own_object.h"
 #include "dsgmodel/features/feature_lookup.h"
+#include "features/patterns/reference/reference_feature.h"
 #include "idl/features/placed/hole.h"
 #include "idl/features/placed/thread.h"
 #include "paramcore/complex_template.h"
@@ -36,8 +37,10 @@ HRESULT CCalvoraPvtFactory::IsReferenceFeatureEmpty(IUnknown* object, bool* empt
   KX_REQUIRE(object, E_FAIL);
   KX_REQUIRE(empty, E_INVALIDARG);
   *empty = true;
-  if (KxAnswers(object, kPartFeatureId) && KxAnswers(object, kReferenceFeatureId)) {
-    return KxNotYetAvailable("feature patterns");
+  if (!KxAnswers(object, kPartFeatureId) || !KxAnswers(object, kReferenceFeatureId)) {
+    return S_OK;
   }
-  return S_OK;
+  const auto* reference = KxOwnObject<CKxReferenceFeature>(object);
+  KX_REQUIRE(reference, E_FAIL);
+  return reference->IsContentEmpty(empty);
 }

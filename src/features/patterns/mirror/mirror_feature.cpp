@@ -49,7 +49,7 @@ HRESULT CKxMirrorFeature::get_MirroredObjects(ObjectsEnumerator** objects) {
   return Factory()->MakeCollectionFromRefs(taken, Occurrence(), KX_IID_AND_OUT(objects));
 }
 
-HRESULT CKxMirrorFeature::AddParticipantOccurrence(ComponentOccurrence*) {
+HRESULT CKxMirrorFeature::AddParticipant(ComponentOccurrence*) {
   return E_NOTIMPL;
 }
 

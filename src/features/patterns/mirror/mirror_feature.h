@@ -19,7 +19,7 @@ class CKxMirrorFeature final : public CKxPatternFeatureOf<MirrorFeature, MirrorF
   HRESULT get_MirrorPlane(IDispatch** plane) override;
   HRESULT put_MirrorPlane(IDispatch* plane) override;
   HRESULT get_MirroredObjects(ObjectsEnumerator** objects) override;
-  HRESULT AddParticipantOccurrence(ComponentOccurrence* occurrence) override;
+  HRESULT AddParticipant(ComponentOccurrence* occurrence) override;
   HRESULT get_Definition(MirrorFeatureDefinition** definition) override;
   HRESULT put_Definition(MirrorFeatureDefinition* definition) override;
 

@@ -155,10 +155,10 @@ HRESULT CKxMoveFaceDefinition::GetMoveDefinition(IDispatch** definition) {
   }
   LONG type = 0;
   KX_TRY(ReadMoveType(type));
-  CComPtr<CKxMoveFaceKind> kind;
+  CComPtr<CKxMoveFaceDefBase> kind;
   KX_TRY(kind_.GetOfType(
       KindTypeOf(type),
-      [&](CComPtr<CKxMoveFaceKind>& made) -> HRESULT {
+      [&](CComPtr<CKxMoveFaceDefBase>& made) -> HRESULT {
         switch (type) {
           case kDirectionAndDistanceMoveFace:
             made = KxNew<CKxDirectionAndDistanceMoveDefinition>(*this).p;
@@ -297,7 +297,7 @@ HRESULT CKxMoveFaceDefinition::FillFrom(CKxMoveFaceDefinition& live) {
   const bool option = feature->GetValue(Move::kOption).value_or(true);
   CComPtr<IDispatch> kindObject;
   KX_TRY(live.GetMoveDefinition(&kindObject));
-  const CKxMoveFaceKind* kind = dynamic_cast<CKxMoveFaceKind*>(KxObject::From(kindObject));
+  const CKxMoveFaceDefBase* kind = dynamic_cast<CKxMoveFaceDefBase*>(KxObject::From(kindObject));
   KX_REQUIRE(kind && kind->TypeCode() == KindTypeOf(type), E_FAIL);
   CComPtr<IDispatch> direction, plane, fromPoint, toPoint;
   bool reversed = false;

@@ -12,7 +12,7 @@
 #include "platform/atl/com_ptr.h"
 
 class CKxMoveFaceFeature;
-class CKxMoveFaceKind;
+class CKxMoveFaceDefBase;
 
 // How faces are moved: in memory, as a client fills it before the move is made, or the move of a
 // feature that is there, read at each call and edited through the feature service.
@@ -58,7 +58,7 @@ class CKxMoveFaceDefinition final : public KxAutomation<XObjectSupport, MoveFace
   HRESULT FillFrom(CKxMoveFaceDefinition& live);
 
   const bool transient_;
-  KxKindChild<CKxMoveFaceKind> kind_;
+  KxKindChild<CKxMoveFaceDefBase> kind_;
 
   // In memory.
   CComPtr<IDispatch> faces_;

@@ -1,10 +1,12 @@
 #include "features/patterns/move_face/move_face_kinds.h"
 
+#include "apikit/object_factory.h"
 #include "apikit/transient_geometry.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
 #include "core/model/matching.h"
+#include "core/object_paths.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/work/directions.h"
 #include "featsvc/feature_service.h"
@@ -59,14 +61,33 @@ HRESULT KxGetMoveDirectionObject(CKxMoveFaceDefinition& definition, IDispatch** 
   RDxVector3* direction = nullptr;
   KX_TRY(ReadState(definition, Move::kDirection, direction));
   KX_REQUIRE(direction, E_FAIL);
+  CCalvoraPvtFactory* factory = definition.Factory();
+  KX_REQUIRE(factory && direction->GetFragment(), E_FAIL);
+  IKxComponentOccurrence* context = definition.Feature().Occurrence();
   for (RDxNode* input : direction->Dependencies()) {
+    if (const auto* straight = KxMetaCast<RDxStraightFaceEdgeDir>(input)) {
+      const std::vector<MIxENTITY> edges =
+          straight->GetEdge() ? straight->GetEdge()->GetEntities() : std::vector<MIxENTITY>();
+      if (edges.empty()) {
+        continue;
+      }
+      IKxObjectFactory* objects = nullptr;
+      KX_TRY(factory->GetObjectFactory(objects));
+      return objects->ObjectFromEntity(edges.front(), context, KX_IID_AND_OUT(result));
+    }
     if (const auto* axis = KxMetaCast<RDxLineVectorId>(input)) {
       KX_REQUIRE(axis->GetRefLine(), E_FAIL);
-      return ObjectOfInput(definition, *direction, axis->GetRefLine(), nullptr, result);
+      return factory->GetObjectFromRefInContext(axis->GetRefLine(), context,
+                                                KX_IID_AND_OUT(result));
+    }
+    const auto* id = KxMetaCast<RDxBrepId>(input);
+    if (KxIsA<RDxFaceVectorId, RDxEdgeVectorId>(id)) {
+      if (const MIxENTITY found = id->Match()) {
+        return KxMakeBrepPathedObject(id, found, *factory, context, result);
+      }
     }
   }
-  return ObjectOfInput(definition, *direction, nullptr, &KxIsA<RDxFaceVectorId, RDxEdgeVectorId>,
-                       result);
+  return E_FAIL;
 }
 
 HRESULT KxGetMovePlaneObject(CKxMoveFaceDefinition& definition, IDispatch** result) {
@@ -80,13 +101,48 @@ HRESULT KxGetMovePlaneObject(CKxMoveFaceDefinition& definition, IDispatch** resu
                        &KxIsA<RDxFacePlaneId>, result);
 }
 
+HRESULT KxGetMovePointObject(CKxMoveFaceDefinition& definition, RDxStateSlot<RDxPoint3> slot,
+                             IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxPoint3* stored = nullptr;
+  KX_TRY(ReadState(definition, slot, stored));
+  KX_REQUIRE(stored, E_FAIL);
+  if (stored->IsWorkPoint()) {
+    return ObjectOfInput(definition, *stored, stored, nullptr, result);
+  }
+  CCalvoraPvtFactory* factory = definition.Factory();
+  KX_REQUIRE(factory && stored->GetFragment(), E_FAIL);
+  IUnknown* context = definition.Feature().Occurrence();
+  for (const RDxBrepId* id : RDxFragment::GetImmediateKindOfPredecessors<RDxBrepId>(*stored)) {
+    if (const auto* vertex = KxMetaCast<RDxVertexPointId>(id)) {
+      if (const MIxVERTEX found = vertex->GetVertex()) {
+        return KxMakeBrepPathedObject(id, found, *factory, context, result);
+      }
+    } else if (const auto* onEdge = KxMetaCast<RDxEdgePointId>(id)) {
+      const MIxEDGE edge = onEdge->GetEdge();
+      if (!edge) {
+        continue;
+      }
+      IKxFeatureService* service = nullptr;
+      ZmGePoint3d start, end;
+      KX_TRY(KxGetFeatureServiceOfFeature(definition.Feature(), service));
+      KX_TRY(service->MoveFaces().GetEdgeEndPoints(edge, start, end));
+      const ZmGePoint3d& point = stored->GetPoint();
+      const bool nearerStart = end.distanceTo(point) > start.distanceTo(point);
+      return KxMakeBrepPathedObject(id, nearerStart ? edge.StartVertex() : edge.EndVertex(),
+                                    *factory, context, result);
+    }
+  }
+  return E_FAIL;
+}
+
 // The base of the kinds.
 
-CKxMoveFaceDefinition& CKxMoveFaceKind::Parent() const {
+CKxMoveFaceDefinition& CKxMoveFaceDefBase::Parent() const {
   return OwnerAs<CKxMoveFaceDefinition>();
 }
 
-HRESULT CKxMoveFaceKind::GetParent(MoveFaceDefinition** parent) const {
+HRESULT CKxMoveFaceDefBase::GetParent(MoveFaceDefinition** parent) const {
   KX_CLEAR_OUT(parent);
   return Parent().QueryInterface(KX_IID_AND_OUT(parent));
 }
@@ -154,15 +210,6 @@ HRESULT CKxPlanarMoveDefinition::SetPlane(IDispatch* plane) {
   return operations->SetMoveFacePlane(*feature, pathed);
 }
 
-HRESULT CKxPlanarMoveDefinition::GetPoint(RDxStateSlot<RDxPoint3> slot, IDispatch** point) {
-  KX_CLEAR_OUT(point);
-  RDxPoint3* stored = nullptr;
-  KX_TRY(ReadState(Parent(), slot, stored));
-  KX_REQUIRE(stored, E_FAIL);
-  return ObjectOfInput(Parent(), *stored, stored->IsWorkPoint() ? stored : nullptr,
-                       &KxIsA<RDxVertexPointId>, point);
-}
-
 HRESULT CKxPlanarMoveDefinition::SetPoint(IDispatch* point, bool from) {
   KX_REQUIRE(point, E_INVALIDARG);
   RDxFeature* feature = nullptr;
@@ -175,7 +222,7 @@ HRESULT CKxPlanarMoveDefinition::SetPoint(IDispatch* point, bool from) {
 }
 
 HRESULT CKxPlanarMoveDefinition::GetFromPoint(IDispatch** point) {
-  return GetPoint(Move::kFromPoint, point);
+  return KxGetMovePointObject(Parent(), Move::kFromPoint, point);
 }
 
 HRESULT CKxPlanarMoveDefinition::SetFromPoint(IDispatch* point) {
@@ -183,7 +230,7 @@ HRESULT CKxPlanarMoveDefinition::SetFromPoint(IDispatch* point) {
 }
 
 HRESULT CKxPlanarMoveDefinition::GetToPoint(IDispatch** point) {
-  return GetPoint(Move::kToPoint, point);
+  return KxGetMovePointObject(Parent(), Move::kToPoint, point);
 }
 
 HRESULT CKxPlanarMoveDefinition::SetToPoint(IDispatch* point) {

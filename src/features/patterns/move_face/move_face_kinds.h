@@ -8,7 +8,7 @@ class CKxMoveFaceDefinition;
 
 // What a face move's own kind of move is made of, as a feature has it now: its parent is the
 // feature's live definition, and it holds nothing beyond it.
-class CKxMoveFaceKind : public XObjectSupport {
+class CKxMoveFaceDefBase : public XObjectSupport {
  public:
   using XObjectSupport::XObjectSupport;
 
@@ -18,7 +18,7 @@ class CKxMoveFaceKind : public XObjectSupport {
 
 // Along a direction by a distance.
 class CKxDirectionAndDistanceMoveDefinition final
-    : public KxAutomation<CKxMoveFaceKind, DirectionAndDistanceMoveDefinition> {
+    : public KxAutomation<CKxMoveFaceDefBase, DirectionAndDistanceMoveDefinition> {
  public:
   using KxAutomation::KxAutomation;
 
@@ -33,7 +33,8 @@ class CKxDirectionAndDistanceMoveDefinition final
 };
 
 // From one point to another, optionally within a plane.
-class CKxPlanarMoveDefinition final : public KxAutomation<CKxMoveFaceKind, PlanarMoveDefinition> {
+class CKxPlanarMoveDefinition final
+    : public KxAutomation<CKxMoveFaceDefBase, PlanarMoveDefinition> {
  public:
   using KxAutomation::KxAutomation;
 
@@ -48,12 +49,11 @@ class CKxPlanarMoveDefinition final : public KxAutomation<CKxMoveFaceKind, Plana
   HRESULT SetToPoint(IDispatch* point) override;
 
  private:
-  HRESULT GetPoint(RDxStateSlot<RDxPoint3> slot, IDispatch** point);
   HRESULT SetPoint(IDispatch* point, bool from);
 };
 
 // By a transformation.
-class CKxFreeMoveDefinition final : public KxAutomation<CKxMoveFaceKind, FreeMoveDefinition> {
+class CKxFreeMoveDefinition final : public KxAutomation<CKxMoveFaceDefBase, FreeMoveDefinition> {
  public:
   using KxAutomation::KxAutomation;
 
@@ -68,3 +68,6 @@ class CKxFreeMoveDefinition final : public KxAutomation<CKxMoveFaceKind, FreeMov
 // The first for a direction; S_OK and null for a move without a plane; E_FAIL where none is found.
 HRESULT KxGetMoveDirectionObject(CKxMoveFaceDefinition& definition, IDispatch** result);
 HRESULT KxGetMovePlaneObject(CKxMoveFaceDefinition& definition, IDispatch** result);
+// A point taken on an edge gives the end of the edge that lies nearer to it, the end on a tie.
+HRESULT KxGetMovePointObject(CKxMoveFaceDefinition& definition, RDxStateSlot<RDxPoint3> slot,
+                             IDispatch** result);

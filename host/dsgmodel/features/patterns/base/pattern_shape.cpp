@@ -2,8 +2,40 @@
 
 #include <vector>
 
+#include "dsgmodel/body.h"
 #include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
+#include "dsgmodel/features/patterns/move.h"
 #include "modelquery/apart.h"
+
+namespace {
+
+// Whether a feature takes the whole body elsewhere, rather than adding to it or cutting it.
+bool MovesWholeBody(const RDxFeature& feature) {
+  if (KxIsA<RDxMoveFeature>(&feature)) {
+    return true;
+  }
+  const auto* mirror = KxMetaCast<RDxMirrorPattern>(&feature);
+  return mirror && mirror->IsPatternOfPart() && mirror->RemovesOriginal();
+}
+
+// Whether the body was taken elsewhere between a feature that it copies and the pattern: the
+// feature's own solid then no longer stands where the body has it.
+bool IsMovedSince(const RDxBody& body, const RDxFeature& seed, const RDxPattern& pattern) {
+  bool since = false;
+  for (const RDxFeature* feature : body.GetFeatures()) {
+    if (feature == &pattern) {
+      return false;
+    }
+    if (feature == &seed) {
+      since = true;
+    } else if (since && feature->IsUnsuppressed() && MovesWholeBody(*feature)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 // A copy is the rigid image of what it copies: of the patterned features that make this body's
 // solid, or of the body itself for a pattern of the part. The copies are exact only where they lie
@@ -48,7 +80,7 @@ RDxShapeAfter RDxPattern::GetShapeAfter(const RDxBody& body, const MIxShape& bef
       return RDxShapeAfter::Unknown();
     }
     std::optional<MIxShape> tool = feature->MakeToolShape();
-    if (!tool) {
+    if (!tool || IsMovedSince(body, *feature, *this)) {
       return RDxShapeAfter::Unknown();
     }
     tools.push_back(std::move(*tool));

@@ -1,0 +1,133 @@
+#include "features/patterns/reference/reference_feature.h"
+
+#include "core/browser_name.h"
+#include "core/factory/private_factory.h"
+#include "core/model/kinds.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "features/hub/part_features.h"
+#include "paramcore/browser_util.h"
+
+namespace {
+
+bool IsGatheringCollector(const RDxNode* node) {
+  return KxIsA<RDxDerivedOccDataCollector>(node) || KxIsA<RDxDerivedBodyCollector>(node);
+}
+
+RDxNode* FirstBrowserParent(const RDxNode& node) {
+  const RDxNodes parents = node.GetBrowserParents();
+  return parents.empty() ? nullptr : parents.front();
+}
+
+const RDxDerivedCollector* CollectorOf(const RDxNode* node) {
+  if (const auto* part = KxMetaCast<RDxDerivedPart>(node)) {
+    return part;
+  }
+  if (const auto* assembly = KxMetaCast<RDxDerivedAssembly>(node)) {
+    return assembly;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HRESULT CKxReferenceFeatureBase::GetOwningDerivedNode(RDxNode** node) const {
+  KX_CLEAR_OUT(node);
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  RDxNode* parent = FirstBrowserParent(*feature);
+  if (IsGatheringCollector(parent)) {
+    parent = FirstBrowserParent(*parent);
+    KX_REQUIRE(parent, E_FAIL);
+  }
+  *node = parent;
+  return S_OK;
+}
+
+HRESULT CKxReferenceFeatureBase::IsOutsideDerivedComponent(bool* outside) const {
+  KX_REQUIRE(outside, E_INVALIDARG);
+  RDxNode* owner = nullptr;
+  KX_TRY(GetOwningDerivedNode(&owner));
+  *outside = CollectorOf(owner) == nullptr;
+  return S_OK;
+}
+
+RDxComponent* CKxReferenceFeatureBase::GetSourceRoot() const {
+  RDxNode* owner = nullptr;
+  if (FAILED(GetOwningDerivedNode(&owner))) {
+    return nullptr;
+  }
+  const RDxDerivedCollector* collector = CollectorOf(owner);
+  if (!collector || (KxIsA<RDxDerivedPart>(owner) && !collector->IsLinkLive())) {
+    return nullptr;
+  }
+  // The host's component definition is its own root.
+  return collector->GetCompDef();
+}
+
+HRESULT CKxReferenceFeatureBase::IsContentEmpty(bool* empty) const {
+  KX_REQUIRE(empty, E_INVALIDARG);
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  *empty = true;
+  for (const RDxNode* child : RDxBrowserUtil::GetBrowserChildren(*feature)) {
+    if (KxIsA<RDxBody>(child) || KxIsA<RDxGeometry3>(child)) {
+      *empty = false;
+    }
+  }
+  return S_OK;
+}
+
+HRESULT CKxReferenceFeatureBase::ApplyThreeFlagOperation(VARIANT_BOOL first, VARIANT_BOOL second,
+                                                         VARIANT_BOOL third) {
+  bool outside = false;
+  KX_TRY(IsOutsideDerivedComponent(&outside));
+  KX_REQUIRE(outside, E_UNEXPECTED);
+  return CKxPartFeatureBase::ApplyThreeFlagOperation(first, second, third);
+}
+
+// Both answers come through the part's reference components, which are yet to be built.
+HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(GetInternalFeature(), E_FAIL);
+  RDxNode* owner = nullptr;
+  KX_TRY(GetOwningDerivedNode(&owner));
+  return KxNotYetAvailable("components");
+}
+
+HRESULT CKxReferenceFeatureBase::GetReferencedEntity(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(GetInternalFeature(), E_FAIL);
+  return KxNotYetAvailable("components");
+}
+
+HRESULT KxCollectReferenceFeatures(CCalvoraPvtFactory& factory, RDxNodes& features) {
+  features.clear();
+  RDxComplexTemplate* root = nullptr;
+  factory.Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root);
+  const auto* component = KxMetaCast<RDxComponent>(root);
+  KX_REQUIRE(component, E_FAIL);
+  for (RDxNode* feature : RDxKxUtil::GetDerivativeFeaturesOf(*component)) {
+    if (KxClassifyBaseFeature(feature) == S_OK) {
+      features.push_back(feature);
+    }
+  }
+  return S_OK;
+}
+
+HRESULT CKxReferenceFeatures::ListItems(RDxNodes& features) {
+  return SUCCEEDED(KxCollectReferenceFeatures(*Hub().Factory(), features)) ? S_OK : E_FAIL;
+}
+
+HRESULT CKxReferenceFeatures::WrapItem(RDxNode* const& feature, ReferenceFeature** result) {
+  return Hub().GetFeatureObject(feature, nullptr, KX_IID_AND_OUT(result));
+}
+
+KxItemNames CKxReferenceFeatures::NamesOf(RDxNode* const& feature) {
+  std::wstring name;
+  if (FAILED(KxGetInternalObjectName(feature, name)) || name.empty()) {
+    return {};
+  }
+  return {name};
+}

@@ -39,7 +39,7 @@ bool RDxBody::IsAltered() const {
                              [&](const RDxFeature* feature) { return ChangesIt(*feature, above); });
 }
 
-RDxMeasuredShape RDxBody::GetMeasuredShape() const {
+RDxMeasuredShape RDxBody::GetMeasuredShape(const RDxFeature* before) const {
   const MIxShape* own = GetShape();
   if (!own) {
     return RDxMeasuredShape();
@@ -50,7 +50,8 @@ RDxMeasuredShape RDxBody::GetMeasuredShape() const {
   const RDxAboveStopNode above(GetFragment());
   for (const RDxFeature* feature : GetFeatures()) {
     // The holes are cut into the shape already.
-    if (!ChangesIt(*feature, above) || RDxHoleUtil::IsHoleFeature(*feature)) {
+    if (!ChangesIt(*feature, above) || RDxHoleUtil::IsHoleFeature(*feature) ||
+        (before && !RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*feature, *before))) {
       continue;
     }
     RDxShapeAfter after = feature->GetShapeAfter(*this, *shape);

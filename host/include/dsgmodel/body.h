@@ -48,8 +48,8 @@ class KX_HOST_API RDxBody : public RDxNode {
   bool IsAltered() const;
   // What it measures: its shape as each feature that affects it leaves it, the last one's (see
   // `RDxFeature::GetShapeAfter`). Nothing when one of them leaves it unknown, or when it has no
-  // shape.
-  RDxMeasuredShape GetMeasuredShape() const;
+  // shape. With a feature, only those that stand above it count: the shape that it finds.
+  RDxMeasuredShape GetMeasuredShape(const RDxFeature* before = nullptr) const;
 
   // Empty for a body that shows the part's appearance.
   const std::wstring& GetAppearanceName() const { return *appearanceName_; }

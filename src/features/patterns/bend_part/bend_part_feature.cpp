@@ -4,8 +4,10 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/part.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/line2.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch/views.h"
 #include "features/base/body_inputs.h"
 #include "idl/parameters/parameter.h"
@@ -222,6 +224,12 @@ HRESULT CKxBendPartFeatures::Add(IDispatch* line, LONG type, VARIANT first, VARI
   KxBendPartRecord record;
   KX_TRY(KxReadBendPartInputs(Hub().Factory(), line, type, first, second, direction, firstOption,
                               body, secondOption, record));
+  // The bend is made where its line is drawn: that must be this part.
+  KX_REQUIRE(Hub().Factory(), E_FAIL);
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(*Hub().Factory(), part));
+  const RDxPlanarSketch* sketch = record.line.GetPlanarSketch();
+  KX_REQUIRE(sketch && sketch->GetFragment()->GetContainer() == part, E_INVALIDARG);
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;

@@ -44,12 +44,19 @@ RDxBodies BodiesOf(const std::vector<RSeRef<RDxBody>>& refs) {
   return bodies;
 }
 
-// The body behind a definition's body, resolved again; E_INVALIDARG when there is none.
+// The body behind a definition's body, resolved again in the given part, or else in its own;
+// E_INVALIDARG when there is none.
 HRESULT ReadBody(HRESULT (CoreCavityDefinition::*getter)(SurfaceBody**),
-                 CoreCavityDefinition* definition, RDxBody*& body) {
+                 CoreCavityDefinition* definition, const RDxPart* part, RDxBody*& body) {
   CComPtr<SurfaceBody> object;
   KX_REQUIRE(SUCCEEDED((definition->*getter)(&object)) && object, E_INVALIDARG);
-  return SUCCEEDED(KxResolveSurfaceBody(object, body)) ? S_OK : E_INVALIDARG;
+  if (!part) {
+    return SUCCEEDED(KxResolveSurfaceBody(object, body)) ? S_OK : E_INVALIDARG;
+  }
+  KxPartBody resolved;
+  KX_REQUIRE(SUCCEEDED(KxResolvePartBody(object, *part, resolved, kHostBodyCodes)), E_INVALIDARG);
+  body = resolved.body;
+  return S_OK;
 }
 
 HRESULT ReadSurfaces(HRESULT (CoreCavityDefinition::*getter)(ObjectCollection**),
@@ -100,9 +107,10 @@ HRESULT KxCollectSurfaceBodies(ObjectCollection* surfaces, RDxBodies& bodies) {
   return S_OK;
 }
 
-HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavityRecord& record) {
-  KX_TRY(ReadBody(&CoreCavityDefinition::get_FirstBody, definition, record.firstBody));
-  KX_TRY(ReadBody(&CoreCavityDefinition::get_SecondBody, definition, record.secondBody));
+HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavityRecord& record,
+                                   const RDxPart* part) {
+  KX_TRY(ReadBody(&CoreCavityDefinition::get_FirstBody, definition, part, record.firstBody));
+  KX_TRY(ReadBody(&CoreCavityDefinition::get_SecondBody, definition, part, record.secondBody));
   KX_TRY(ReadSurfaces(&CoreCavityDefinition::get_FirstSurfaces, definition, record.firstSurfaces));
   KX_REQUIRE(!record.firstSurfaces.empty(), E_INVALIDARG);
   KX_TRY(
@@ -116,7 +124,8 @@ HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavit
 
 // The definition.
 
-CKxCoreCavityDefinition::CKxCoreCavityDefinition(KxObject& owner, const KxCoreCavityRecord& values)
+CKxCoreCavityDefinitionBase::CKxCoreCavityDefinitionBase(KxObject& owner,
+                                                         const KxCoreCavityRecord& values)
     : KxAutomation(owner),
       firstBody_(values.firstBody),
       secondBody_(values.secondBody),
@@ -126,10 +135,10 @@ CKxCoreCavityDefinition::CKxCoreCavityDefinition(KxObject& owner, const KxCoreCa
       direction_(values.direction),
       tolerance_(values.tolerance) {}
 
-CKxCoreCavityDefinition::CKxCoreCavityDefinition(CKxCoreCavityFeature& feature)
+CKxCoreCavityDefinitionBase::CKxCoreCavityDefinitionBase(CKxCoreCavityFeature& feature)
     : KxAutomation(feature), feature_(&feature) {}
 
-HRESULT CKxCoreCavityDefinition::MakeRecord(KxCoreCavityRecord& record) const {
+HRESULT CKxCoreCavityDefinitionBase::MakeRecord(KxCoreCavityRecord& record) const {
   record.firstBody = firstBody_;
   record.secondBody = secondBody_;
   KX_REQUIRE(record.firstBody && record.secondBody, E_INVALIDARG);
@@ -142,12 +151,12 @@ HRESULT CKxCoreCavityDefinition::MakeRecord(KxCoreCavityRecord& record) const {
   return S_OK;
 }
 
-HRESULT CKxCoreCavityDefinition::GetNode(RDxFeature*& node) const {
+HRESULT CKxCoreCavityDefinitionBase::GetNode(RDxFeature*& node) const {
   node = feature_ ? feature_->GetInternalFeature() : nullptr;
   return node ? S_OK : E_FAIL;
 }
 
-HRESULT CKxCoreCavityDefinition::get_Parent(CoreCavityFeature** feature) {
+HRESULT CKxCoreCavityDefinitionBase::get_Parent(CoreCavityFeature** feature) {
   KX_CLEAR_OUT(feature);
   if (IsTransient()) {
     return S_OK;
@@ -155,8 +164,8 @@ HRESULT CKxCoreCavityDefinition::get_Parent(CoreCavityFeature** feature) {
   return feature_->QueryInterface(KX_IID_AND_OUT(feature));
 }
 
-HRESULT CKxCoreCavityDefinition::GetBody(RDxStateSlot<RDxMatchedBody> slot,
-                                         const RSeRef<RDxBody>& held, SurfaceBody** body) {
+HRESULT CKxCoreCavityDefinitionBase::GetBody(RDxStateSlot<RDxMatchedBody> slot,
+                                             const RSeRef<RDxBody>& held, SurfaceBody** body) {
   KX_CLEAR_OUT(body);
   RDxBody* target = held;
   if (!IsTransient()) {
@@ -171,8 +180,9 @@ HRESULT CKxCoreCavityDefinition::GetBody(RDxStateSlot<RDxMatchedBody> slot,
   return Factory()->GetObjectFromRef(target, KX_IID_AND_OUT(body));
 }
 
-HRESULT CKxCoreCavityDefinition::GetSurfaces(RDxStateSlot<RDxBodyStateSet> slot, const Refs& held,
-                                             bool required, ObjectCollection** surfaces) {
+HRESULT CKxCoreCavityDefinitionBase::GetSurfaces(RDxStateSlot<RDxBodyStateSet> slot,
+                                                 const Refs& held, bool required,
+                                                 ObjectCollection** surfaces) {
   KX_CLEAR_OUT(surfaces);
   std::vector<RSeFatTransactedRef> refs;
   if (!IsTransient()) {
@@ -191,27 +201,27 @@ HRESULT CKxCoreCavityDefinition::GetSurfaces(RDxStateSlot<RDxBodyStateSet> slot,
   return Factory()->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(surfaces));
 }
 
-HRESULT CKxCoreCavityDefinition::get_FirstBody(SurfaceBody** body) {
+HRESULT CKxCoreCavityDefinitionBase::get_FirstBody(SurfaceBody** body) {
   return GetBody(APIRDxCoreCavity::kFirstBody, firstBody_, body);
 }
 
-HRESULT CKxCoreCavityDefinition::get_SecondBody(SurfaceBody** body) {
+HRESULT CKxCoreCavityDefinitionBase::get_SecondBody(SurfaceBody** body) {
   return GetBody(APIRDxCoreCavity::kSecondBody, secondBody_, body);
 }
 
-HRESULT CKxCoreCavityDefinition::get_FirstSurfaces(ObjectCollection** surfaces) {
+HRESULT CKxCoreCavityDefinitionBase::get_FirstSurfaces(ObjectCollection** surfaces) {
   return GetSurfaces(APIRDxCoreCavity::kFirstSurfaces, firstSurfaces_, true, surfaces);
 }
 
-HRESULT CKxCoreCavityDefinition::get_SecondSurfaces(ObjectCollection** surfaces) {
+HRESULT CKxCoreCavityDefinitionBase::get_SecondSurfaces(ObjectCollection** surfaces) {
   return GetSurfaces(APIRDxCoreCavity::kSecondSurfaces, secondSurfaces_, false, surfaces);
 }
 
-HRESULT CKxCoreCavityDefinition::get_ThirdSurfaces(ObjectCollection** surfaces) {
+HRESULT CKxCoreCavityDefinitionBase::get_ThirdSurfaces(ObjectCollection** surfaces) {
   return GetSurfaces(APIRDxCoreCavity::kThirdSurfaces, thirdSurfaces_, false, surfaces);
 }
 
-HRESULT CKxCoreCavityDefinition::get_Direction(Vector** direction) {
+HRESULT CKxCoreCavityDefinitionBase::get_Direction(Vector** direction) {
   KX_CLEAR_OUT(direction);
   ZmGeVector3d value = direction_;
   if (!IsTransient()) {
@@ -226,7 +236,7 @@ HRESULT CKxCoreCavityDefinition::get_Direction(Vector** direction) {
   return transients->Create(value, KX_IID_AND_OUT(direction));
 }
 
-HRESULT CKxCoreCavityDefinition::get_Tolerance(double* tolerance) {
+HRESULT CKxCoreCavityDefinitionBase::get_Tolerance(double* tolerance) {
   KX_REQUIRE(tolerance, E_INVALIDARG);
   if (IsTransient()) {
     *tolerance = tolerance_;
@@ -240,7 +250,7 @@ HRESULT CKxCoreCavityDefinition::get_Tolerance(double* tolerance) {
   return S_OK;
 }
 
-HRESULT CKxCoreCavityDefinition::SetBody(SurfaceBody* body, RSeRef<RDxBody>& held) {
+HRESULT CKxCoreCavityDefinitionBase::SetBody(SurfaceBody* body, RSeRef<RDxBody>& held) {
   KX_REQUIRE(body, E_INVALIDARG);
   KX_REQUIRE(IsTransient(), E_FAIL);
   RDxBody* resolved = nullptr;
@@ -249,8 +259,8 @@ HRESULT CKxCoreCavityDefinition::SetBody(SurfaceBody* body, RSeRef<RDxBody>& hel
   return S_OK;
 }
 
-HRESULT CKxCoreCavityDefinition::SetSurfaces(ObjectCollection* surfaces, bool required,
-                                             Refs& held) {
+HRESULT CKxCoreCavityDefinitionBase::SetSurfaces(ObjectCollection* surfaces, bool required,
+                                                 Refs& held) {
   KX_REQUIRE(surfaces, E_INVALIDARG);
   KX_REQUIRE(IsTransient(), E_FAIL);
   if (required) {
@@ -263,27 +273,27 @@ HRESULT CKxCoreCavityDefinition::SetSurfaces(ObjectCollection* surfaces, bool re
   return S_OK;
 }
 
-HRESULT CKxCoreCavityDefinition::put_FirstBody(SurfaceBody* body) {
+HRESULT CKxCoreCavityDefinitionBase::put_FirstBody(SurfaceBody* body) {
   return SetBody(body, firstBody_);
 }
 
-HRESULT CKxCoreCavityDefinition::put_SecondBody(SurfaceBody* body) {
+HRESULT CKxCoreCavityDefinitionBase::put_SecondBody(SurfaceBody* body) {
   return SetBody(body, secondBody_);
 }
 
-HRESULT CKxCoreCavityDefinition::put_FirstSurfaces(ObjectCollection* surfaces) {
+HRESULT CKxCoreCavityDefinitionBase::put_FirstSurfaces(ObjectCollection* surfaces) {
   return SetSurfaces(surfaces, true, firstSurfaces_);
 }
 
-HRESULT CKxCoreCavityDefinition::put_SecondSurfaces(ObjectCollection* surfaces) {
+HRESULT CKxCoreCavityDefinitionBase::put_SecondSurfaces(ObjectCollection* surfaces) {
   return SetSurfaces(surfaces, false, secondSurfaces_);
 }
 
-HRESULT CKxCoreCavityDefinition::put_ThirdSurfaces(ObjectCollection* surfaces) {
+HRESULT CKxCoreCavityDefinitionBase::put_ThirdSurfaces(ObjectCollection* surfaces) {
   return SetSurfaces(surfaces, false, thirdSurfaces_);
 }
 
-HRESULT CKxCoreCavityDefinition::put_Direction(Vector* direction) {
+HRESULT CKxCoreCavityDefinitionBase::put_Direction(Vector* direction) {
   KX_REQUIRE(direction, E_INVALIDARG);
   KX_REQUIRE(IsTransient(), E_FAIL);
   ZmGeVector3d read;
@@ -292,20 +302,20 @@ HRESULT CKxCoreCavityDefinition::put_Direction(Vector* direction) {
   return S_OK;
 }
 
-HRESULT CKxCoreCavityDefinition::put_Tolerance(double tolerance) {
+HRESULT CKxCoreCavityDefinitionBase::put_Tolerance(double tolerance) {
   KX_REQUIRE(IsTransient(), E_FAIL);
   KX_REQUIRE(tolerance > 0, E_INVALIDARG);
   tolerance_ = tolerance;
   return S_OK;
 }
 
-HRESULT CKxCoreCavityDefinition::Copy(CoreCavityDefinition** copy) {
+HRESULT CKxCoreCavityDefinitionBase::Copy(CoreCavityDefinition** copy) {
   KX_CLEAR_OUT(copy);
   KX_REQUIRE(!IsTransient(), E_FAIL);
   KxCoreCavityRecord record;
   KX_REQUIRE(SUCCEEDED(KxReadCoreCavityDefinition(this, record)), E_FAIL);
-  const CComPtr<CKxCoreCavityDefinition> made =
-      KxNew<CKxCoreCavityDefinition>(feature_->Hub(), record);
+  const CComPtr<CKxCoreCavityTransientDefinition> made =
+      KxNew<CKxCoreCavityTransientDefinition>(feature_->Hub(), record);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   return made->QueryInterface(KX_IID_AND_OUT(copy));
 }
@@ -337,10 +347,13 @@ HRESULT CKxCoreCavityFeature::get_Definition(CoreCavityDefinition** definition) 
 
 HRESULT CKxCoreCavityFeature::put_Definition(CoreCavityDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
-  const auto* given = dynamic_cast<CKxCoreCavityDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(given && given->IsTransient(), E_INVALIDARG);
+  KX_REQUIRE(dynamic_cast<CKxCoreCavityTransientDefinition*>(KxObject::From(definition)),
+             E_INVALIDARG);
+  KX_REQUIRE(Factory(), E_FAIL);
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(*Factory(), part));
   KxCoreCavityRecord record;
-  KX_TRY(KxReadCoreCavityDefinition(definition, record));
+  KX_TRY(KxReadCoreCavityDefinition(definition, record, part));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -355,7 +368,7 @@ HRESULT CKxCoreCavityFeatures::Add(CoreCavityDefinition* definition, CoreCavityF
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Hub().Factory(), part));
   KxCoreCavityRecord record;
-  KX_TRY(KxReadCoreCavityDefinition(definition, record));
+  KX_TRY(KxReadCoreCavityDefinition(definition, record, part));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
@@ -376,7 +389,8 @@ HRESULT CKxCoreCavityFeatures::CreateCoreCavityDefinition(SurfaceBody* first, Su
                  !record.firstSurfaces.empty(),
              E_INVALIDARG);
   KX_TRY(ReadVector(direction, record.direction));
-  const CComPtr<CKxCoreCavityDefinition> made = KxNew<CKxCoreCavityDefinition>(*this, record);
+  const CComPtr<CKxCoreCavityTransientDefinition> made =
+      KxNew<CKxCoreCavityTransientDefinition>(*this, record);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   return made->QueryInterface(KX_IID_AND_OUT(result));
 }

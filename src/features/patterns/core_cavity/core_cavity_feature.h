@@ -10,16 +10,12 @@
 #include "objstore/ref.h"
 
 class CKxCoreCavityFeature;
+class RDxPart;
 
 // The inputs of a core/cavity feature: read from one (live), or held in memory before one is
 // made (transient). The live form keeps its feature alive and refuses every setter.
-class CKxCoreCavityDefinition final : public KxAutomation<XObjectSupport, CoreCavityDefinition> {
+class CKxCoreCavityDefinitionBase : public KxAutomation<XObjectSupport, CoreCavityDefinition> {
  public:
-  // In memory, with the values of a new definition.
-  CKxCoreCavityDefinition(KxObject& owner, const KxCoreCavityRecord& values);
-  // Of the feature.
-  explicit CKxCoreCavityDefinition(CKxCoreCavityFeature& feature);
-
   LONG TypeCode() const override { return kCoreCavityDefinitionObject; }
   bool IsTransient() const { return !feature_; }
   // The values of a transient definition; E_INVALIDARG for a body that is gone.
@@ -42,6 +38,12 @@ class CKxCoreCavityDefinition final : public KxAutomation<XObjectSupport, CoreCa
   HRESULT put_Tolerance(double tolerance) override;
   HRESULT Copy(CoreCavityDefinition** copy) override;
 
+ protected:
+  // In memory, with the values of a new definition.
+  CKxCoreCavityDefinitionBase(KxObject& owner, const KxCoreCavityRecord& values);
+  // Of the feature.
+  explicit CKxCoreCavityDefinitionBase(CKxCoreCavityFeature& feature);
+
  private:
   using Refs = std::vector<RSeRef<RDxBody>>;
 
@@ -62,6 +64,20 @@ class CKxCoreCavityDefinition final : public KxAutomation<XObjectSupport, CoreCa
   Refs thirdSurfaces_;
   ZmGeVector3d direction_ = {0, 0, 1};
   double tolerance_ = 5e-5;
+};
+
+// The inputs read from a feature, which it keeps alive.
+class CKxCoreCavityDefinition final : public CKxCoreCavityDefinitionBase {
+ public:
+  explicit CKxCoreCavityDefinition(CKxCoreCavityFeature& feature)
+      : CKxCoreCavityDefinitionBase(feature) {}
+};
+
+// The inputs held in memory, for making a feature or making one anew.
+class CKxCoreCavityTransientDefinition final : public CKxCoreCavityDefinitionBase {
+ public:
+  CKxCoreCavityTransientDefinition(KxObject& owner, const KxCoreCavityRecord& values)
+      : CKxCoreCavityDefinitionBase(owner, values) {}
 };
 
 // Two bodies split into a core and a cavity, seen directly or through an occurrence.
@@ -103,5 +119,7 @@ class CKxCoreCavityFeatures final
 HRESULT KxResolveSurfaceBody(IUnknown* argument, RDxBody*& body);
 // The bodies of surface bodies and of work surfaces, in order. E_INVALIDARG for anything else.
 HRESULT KxCollectSurfaceBodies(ObjectCollection* surfaces, RDxBodies& bodies);
-// The inputs of any definition, read through its members, as Add takes them.
-HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavityRecord& record);
+// The inputs of any definition, read through its members, as Add takes them. With a part, the two
+// bodies must be bodies of that part.
+HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavityRecord& record,
+                                   const RDxPart* part = nullptr);

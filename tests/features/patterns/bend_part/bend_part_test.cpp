@@ -1,6 +1,7 @@
 #include "dsgmodel/features/patterns/bend_part/bend_part.h"
 #include "features/feature_test.h"
 #include "idl/features/patterns/bend_part.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -142,4 +143,20 @@ TEST_F(BendPartTest, ThroughAnOccurrenceItIsAProxy) {
   EXPECT_EQ(seen(L"Type").Integer(), kBendPartFeatureProxyObject);
   EXPECT_TRUE(IsSameObject(seen(L"NativeObject").Object(), bend.Object()));
   EXPECT_TRUE(IsSameObject(seen(L"BendLine")(L"NativeObject").Object(), Line(1).Object()));
+}
+
+// A line of another part's sketch, with no body named, bends nothing in either part.
+TEST_F(BendPartTest, ALineOfAnotherPartMakesNoBend) {
+  const TestDocument other = NewPart();
+  AddBlock(other, 1, 1, 1);
+  const Late otherPart(other.Script());
+  const Late sketch = otherPart(L"Sketches")(L"Add", otherPart(L"WorkPlanes")(L"Item", 3));
+  const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(1, 0));
+  ASSERT_OK(line.Result());
+  EXPECT_HR(Bends()(L"Add", line, LONG{kBendPartDefinitionType3}, L"5 mm", 2.0,
+                    LONG{kSymmetricExtentDirection}, true, CComVariant(), false)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Bends()(L"Count").Integer(), 0);
+  EXPECT_EQ(otherPart(L"PartFeatures")(L"BendPartFeatures")(L"Count").Integer(), 0);
 }

@@ -2,6 +2,8 @@
 #include "apikit/reference_key.h"
 #include "features/feature_test.h"
 #include "idl/features/patterns/combine.h"
+#include "idl/features/patterns/pattern_codes.h"
+#include "support/points.h"
 
 namespace {
 
@@ -59,6 +61,36 @@ TEST_F(CombineTest, ACutThatReachesNothingLeavesTheBaseAsItWas) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 3, 1e-9);
 }
 
+// The second client's road, step 7, after the block's mirror and the cube's move: the cut is
+// judged against the shapes that those leave.
+TEST_F(CombineTest, ACutOfTheMovedCubeFromTheMirroredBlockKeepsThePartAsItWas) {
+  ASSERT_OK(features_(L"MirrorFeatures")(L"Add", Collection({block_}),
+                                         Part()(L"WorkPlanes")(L"Item", L"YZ Plane"), VARIANT_FALSE,
+                                         LONG{kIdenticalPatternCreation})
+                .Result());
+  const Late definition =
+      features_(L"MoveFeatures")(L"CreateMoveDefinition", Collection({BodyOf(cube_)}));
+  ASSERT_OK(definition(L"AddFreeDragMoveOperation", 1.0, L"20 mm", 0.0).Result());
+  const Late move = features_(L"MoveFeatures")(L"Add", definition);
+  ASSERT_OK(move.Result());
+  ASSERT_OK(move(L"Definition")(L"AddRotateAboutLineMoveOperation", Part()(L"WorkAxes")(L"Item", 3),
+                                VARIANT_TRUE, L"90 deg")
+                .Result());
+
+  const Late combine =
+      Combines()(L"Add", BodyOf(block_), Collection({BodyOf(cube_)}), LONG{kCutOperation}, true);
+  ASSERT_OK(combine.Result());
+  EXPECT_EQ(combine(L"Operation").Integer(), kCutOperation);
+  EXPECT_TRUE(combine(L"KeepToolBodies").Flag());
+  EXPECT_TRUE(IsSameObject(combine(L"ToolBodies")(L"Item", 1).Object(), BodyOf(cube_).Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, 1e-9);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(-0.5, 2.7, 0.5));
+
+  // Turned back onto the block's image, the cube overlaps it, and the cut is no longer known.
+  ASSERT_OK(move(L"Definition")(L"AddFreeDragMoveOperation", 0.0, L"-115 mm", 0.0).Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
 TEST_F(CombineTest, WhatCannotBeShownApartLeavesTheShapeUnknown) {
   // A cut by a prism that overlaps the block.
   const Late overlap = AddPrism(2, 0, 4, 1);
@@ -83,6 +115,34 @@ TEST_F(CombineTest, WhatCannotBeShownApartLeavesTheShapeUnknown) {
                 .Result());
   EXPECT_EQ(consumed(L"Operation").Integer(), kIntersectOperation);
   EXPECT_TRUE(IsSameObject(consumed(L"ToolBodies")(L"Item", 1).Object(), BodyOf(overlap).Object()));
+}
+
+// A combine takes its tools as they stand where it stands: what later features do to a tool
+// leaves the base as the combine left it.
+TEST_F(CombineTest, AToolMovedAfterTheCombineLeavesTheBaseAsTheCombineLeftIt) {
+  const Late overlap = AddPrism(2, 0, 4, 1);
+  ASSERT_OK(overlap.Result());
+  ASSERT_OK(
+      Combines()(L"Add", BodyOf(block_), Collection({BodyOf(overlap)}), LONG{kJoinOperation}, true)
+          .Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // Moved away afterwards, the tool still overlapped the block where the join stands.
+  const Late definition =
+      features_(L"MoveFeatures")(L"CreateMoveDefinition", Collection({BodyOf(overlap)}));
+  ASSERT_OK(definition(L"AddFreeDragMoveOperation", 20.0, 0.0, 0.0).Result());
+  ASSERT_OK(features_(L"MoveFeatures")(L"Add", definition).Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+TEST_F(CombineTest, AToolMovedOntoTheBaseAfterACutWasCutWhereItLay) {
+  ASSERT_OK(
+      Combines()(L"Add", BodyOf(block_), Collection({BodyOf(cube_)}), LONG{kCutOperation}, true)
+          .Result());
+  const Late onto =
+      features_(L"MoveFeatures")(L"CreateMoveDefinition", Collection({BodyOf(cube_)}));
+  ASSERT_OK(onto(L"AddFreeDragMoveOperation", -8.0, 0.0, 0.0).Result());
+  ASSERT_OK(features_(L"MoveFeatures")(L"Add", onto).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3, 1e-9);
 }
 
 TEST_F(CombineTest, RefusedInputsMakeNothing) {

@@ -4,6 +4,7 @@
 #include "idl/features/patterns/core_cavity.h"
 #include "idl/geometry.h"
 #include "idl/topology.h"
+#include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
@@ -31,7 +32,54 @@ class CoreCavityTest : public FeatureTest {
   const Late second_ = AddExtrusion(L"1 cm");
 };
 
+// A client's direction, on the stack, whose Z cannot be read.
+class DirectionWithoutZ final : public KxBoundary<Vector> {
+ public:
+  HRESULT QueryInterface(REFIID iid, void** object) override {
+    const bool known = iid == IID_IUnknown || iid == IID_IDispatch || iid == IidOf<Vector>();
+    *object = known ? this : nullptr;
+    return known ? S_OK : E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return 2; }
+  ULONG Release() override { return 1; }
+  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT get_X(double* x) override { return Give(1, x); }
+  HRESULT get_Y(double* y) override { return Give(0, y); }
+  HRESULT get_Z(double*) override { return E_FAIL; }
+  HRESULT get_Length(double* length) override { return Give(1, length); }
+
+ private:
+  static HRESULT Give(double value, double* out) {
+    *out = value;
+    return S_OK;
+  }
+};
+
 }  // namespace
+
+// A direction that cannot be read whole makes no definition and changes none: no component is
+// taken from a default.
+TEST_F(CoreCavityTest, ADirectionThatCannotBeReadIsRefused) {
+  DirectionWithoutZ direction;
+  const CComQIPtr<CoreCavityFeatures> features(CoreCavities().Object());
+  CComPtr<CoreCavityDefinition> made;
+  EXPECT_HR(features->CreateCoreCavityDefinition(
+                BodyOf(first_).As<SurfaceBody>(), BodyOf(second_).As<SurfaceBody>(),
+                Collection({Sheet()}).As<ObjectCollection>(), &direction, &made),
+            E_FAIL);
+  EXPECT_FALSE(made);
+
+  const Late definition = MakeDefinition();
+  const CComQIPtr<CoreCavityDefinition> held(definition.Object());
+  EXPECT_HR(held->put_Direction(&direction), E_FAIL);
+  EXPECT_NEAR(definition(L"Direction")(L"X").Number(), 0, 1e-12);
+  EXPECT_NEAR(definition(L"Direction")(L"Z").Number(), 1, 1e-12);
+}
 
 TEST_F(CoreCavityTest, ADefinitionInMemoryKeepsItsValues) {
   const Late definition = MakeDefinition();
@@ -124,6 +172,20 @@ TEST_F(CoreCavityTest, TheFeatureKeepsItsInputsAndTwoResults) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
 }
 
+// A definition may name the bodies of another part; the part's own collection refuses them, and
+// neither part gains a feature.
+TEST_F(CoreCavityTest, BodiesOfAnotherPartMakeNoFeature) {
+  const TestDocument other = NewPart();
+  const Late first(other.Wrap<IDispatch>(AddBlock(other, 1, 1, 1)));
+  const Late second(other.Wrap<IDispatch>(AddBlock(other, 2, 2, 2)));
+  const Late foreign =
+      CoreCavities()(L"CreateCoreCavityDefinition", first, second, Collection({first}), Up());
+  ASSERT_OK(foreign.Result());
+  EXPECT_HR(CoreCavities()(L"Add", foreign).Result(), E_INVALIDARG);
+  EXPECT_EQ(CoreCavities()(L"Count").Integer(), 0);
+  EXPECT_EQ(Late(other.Script())(L"PartFeatures")(L"CoreCavityFeatures")(L"Count").Integer(), 0);
+}
+
 TEST_F(CoreCavityTest, ThroughAnOccurrenceItIsAProxy) {
   const Late feature = CoreCavities()(L"Add", MakeDefinition());
   ASSERT_OK(feature.Result());
@@ -131,6 +193,7 @@ TEST_F(CoreCavityTest, ThroughAnOccurrenceItIsAProxy) {
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
   const Late seen(ProxyOf<IDispatch>(feature.Object(), occurrence));
   EXPECT_EQ(seen(L"Type").Integer(), kCoreCavityFeatureProxyObject);
-  EXPECT_TRUE(IsSameObject(seen(L"NativeObject").Object(), feature.Object()));
+  // Its occurrence form declares nothing of its own.
+  EXPECT_HR(seen(L"NativeObject").Result(), DISP_E_UNKNOWNNAME);
   ASSERT_OK(seen(L"FirstResultBody").Result());
 }

@@ -14,7 +14,8 @@ RDxShapeAfter RDxCombine::GetShapeAfter(const RDxBody&, const MIxShape& before) 
   std::vector<RDxMeasuredShape> measured;
   std::vector<const MIxShape*> shapes = {&before};
   for (const RDxBody* tool : tools->GetBodies()) {
-    measured.push_back(tool->GetMeasuredShape());
+    // A tool as it stands here, whatever later features do to it.
+    measured.push_back(tool->GetMeasuredShape(this));
   }
   for (const RDxMeasuredShape& shape : measured) {
     if (!shape.get()) {

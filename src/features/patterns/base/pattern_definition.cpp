@@ -7,6 +7,7 @@
 #include "featsvc/feature_creator.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/base/body_inputs.h"
+#include "features/patterns/base/pattern_entities.h"
 #include "idl/topology.h"
 
 std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method) {
@@ -220,4 +221,10 @@ HRESULT CKxTransientPatternDefinitionBase::get_Operation(FeatureOperationEnum* r
 HRESULT CKxTransientPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
   operation_ = operation;
   return S_OK;
+}
+
+HRESULT CKxPatternDefinitionBase::GetKeptEntity(RDxNode* stored, IDispatch** result) const {
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(Owner().GetFactory(factory));
+  return KxGetPatternEntityObject(stored, *factory, Owner().Occurrence(), result);
 }

@@ -35,6 +35,8 @@ class CKxPatternDefinitionBase : public KxObject {
   // The live setter road: the owner's pattern and the feature creator's pattern edits. E_FAIL for
   // an owner that is a feature of an assembly.
   HRESULT BeginPatternEdit(RDxPattern*& pattern, IKxPatternEdits*& edits) const;
+  // The client's object for what the pattern keeps in a state, as the owner's occurrence sees it.
+  HRESULT GetKeptEntity(RDxNode* stored, IDispatch** result) const;
 
   HRESULT get_ParticipatingSolids(ObjectCollection** result);
   HRESULT put_ParticipatingSolids(ObjectCollection* solids);

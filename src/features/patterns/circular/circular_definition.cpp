@@ -102,10 +102,7 @@ HRESULT CKxCircularPatternFeatureDefinition::get_PointEntity(IDispatch** point) 
   KX_CLEAR_OUT(point);
   RDxPolarPattern* pattern = nullptr;
   KX_TRY(GetPolar(pattern));
-  CCalvoraPvtFactory* factory = nullptr;
-  KX_TRY(Owner().GetFactory(factory));
-  return KxGetPatternEntityObject(pattern->GetState(RDxPolarPattern::kPointEntity), *factory,
-                                  Owner().Occurrence(), point);
+  return GetKeptEntity(pattern->GetState(RDxPolarPattern::kPointEntity), point);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_PointEntity(IDispatch* point) {
@@ -120,10 +117,7 @@ HRESULT CKxCircularPatternFeatureDefinition::get_RotationAxis(IDispatch** axis) 
   KX_CLEAR_OUT(axis);
   RDxPolarPattern* pattern = nullptr;
   KX_TRY(GetPolar(pattern));
-  CCalvoraPvtFactory* factory = nullptr;
-  KX_TRY(Owner().GetFactory(factory));
-  return KxGetPatternEntityObject(pattern->GetState(RDxPolarPattern::kAxis), *factory,
-                                  Owner().Occurrence(), axis);
+  return GetKeptEntity(pattern->GetState(RDxPolarPattern::kAxis), axis);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_RotationAxis(IDispatch* axis) {

@@ -14,9 +14,7 @@ HRESULT CKxMirrorFeatureDefinition::get_MirrorPlane(IDispatch** plane) {
   KX_TRY(GetPattern(mirror));
   RDxNode* stored = mirror->GetState(RDxMirrorPattern::kPlane);
   KX_REQUIRE(stored, E_FAIL);
-  CCalvoraPvtFactory* factory = nullptr;
-  KX_TRY(Owner().GetFactory(factory));
-  return KxGetPatternEntityObject(stored, *factory, Owner().Occurrence(), plane);
+  return GetKeptEntity(stored, plane);
 }
 
 HRESULT CKxMirrorFeatureDefinition::put_MirrorPlane(IDispatch* plane) {

@@ -143,8 +143,7 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetEntity(int direction, IDispat
   KX_TRY(GetRectangular(pattern));
   if (!KxHasRectangularDirection(*pattern, direction))
     return S_OK;
-  return KxGetPatternEntityObject(pattern->GetState(Rectangular::DirectionOf(direction).entity),
-                                  Owner().Factory(), Owner().Occurrence(), entity);
+  return GetKeptEntity(pattern->GetState(Rectangular::DirectionOf(direction).entity), entity);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetSpacingType(
@@ -170,7 +169,7 @@ HRESULT CKxRectangularPatternFeatureDefinition::GetStartPoint(int direction, IDi
   RDxNode* start = pattern->GetState(states.startPoint);
   if (!start)
     return S_OK;
-  return KxGetPatternEntityObject(start, Owner().Factory(), Owner().Occurrence(), point);
+  return GetKeptEntity(start, point);
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::GetMidPlane(int direction,

@@ -38,13 +38,11 @@ HRESULT CKxSketchDrivenPatternDefinition::get_BasePoint(IDispatch** point) {
   KX_CLEAR_OUT(point);
   RDxSketchDrivenPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
-  CCalvoraPvtFactory* factory = nullptr;
-  KX_TRY(Owner().GetFactory(factory));
   RDxNode* stored = pattern->GetState(RDxSketchDrivenPattern::kBasePoint);
   if (!stored) {
     return S_OK;
   }
-  return KxGetPatternEntityObject(stored, *factory, Owner().Occurrence(), point);
+  return GetKeptEntity(stored, point);
 }
 
 HRESULT CKxSketchDrivenPatternDefinition::put_BasePoint(IDispatch* point) {

@@ -128,6 +128,19 @@ HRESULT CKxMoveOperationBase::SetHeldValue(const VARIANT& given, KxTransientMeas
   return held.Read(Factory(), value);
 }
 
+template <class Read>
+HRESULT CKxMoveOperationBase::BeginReplace(Read read, RDxMoveFeature*& move, std::size_t& position,
+                                           CComVariant& expression, IKxFeatureCreator*& creator) {
+  KX_REQUIRE(!IsDetached(), E_FAIL);
+  KX_TRY(Definition().GetMoveFeature(move));
+  KX_REQUIRE(Factory(), E_FAIL);
+  CComVariant measure;
+  KX_TRY(read(&measure));
+  KX_TRY(ExpressionOf(measure, expression));
+  KX_TRY(GetPosition(position));
+  return Definition().GetFeatureCreator(creator);
+}
+
 HRESULT CKxMoveOperationBase::ExpressionOf(const VARIANT& value, CComVariant& expression) {
   KX_REQUIRE(value.vt == VT_DISPATCH && value.pdispVal, E_FAIL);
   const CComQIPtr<Parameter> parameter(value.pdispVal);
@@ -276,17 +289,11 @@ HRESULT CKxMoveAlongRayMoveOperation::put_Distance(VARIANT distance) {
 
 HRESULT CKxMoveAlongRayMoveOperation::Replace(IDispatch* ray, VARIANT_BOOL natural) {
   RDxMoveFeature* move = nullptr;
-  KX_REQUIRE(!IsDetached(), E_FAIL);
-  KX_TRY(Definition().GetMoveFeature(move));
-  KX_REQUIRE(Factory(), E_FAIL);
-  CComVariant distance;
-  CComVariant expression;
-  KX_TRY(get_Distance(&distance));
-  KX_TRY(ExpressionOf(distance, expression));
   std::size_t position = 0;
-  KX_TRY(GetPosition(position));
+  CComVariant expression;
   IKxFeatureCreator* creator = nullptr;
-  KX_TRY(Definition().GetFeatureCreator(creator));
+  KX_TRY(BeginReplace([this](VARIANT* distance) { return get_Distance(distance); }, move, position,
+                      expression, creator));
   return creator->Moves().ReplaceMoveAlongRayOperation(*move, position, ray,
                                                        natural != VARIANT_FALSE, expression);
 }
@@ -386,17 +393,11 @@ HRESULT CKxRotateAboutLineMoveOperation::put_NaturalDirection(VARIANT_BOOL natur
 
 HRESULT CKxRotateAboutLineMoveOperation::Replace(IDispatch* axis, VARIANT_BOOL natural) {
   RDxMoveFeature* move = nullptr;
-  KX_REQUIRE(!IsDetached(), E_FAIL);
-  KX_TRY(Definition().GetMoveFeature(move));
-  KX_REQUIRE(Factory(), E_FAIL);
-  CComVariant angle;
-  CComVariant expression;
-  KX_TRY(get_Angle(&angle));
-  KX_TRY(ExpressionOf(angle, expression));
   std::size_t position = 0;
-  KX_TRY(GetPosition(position));
+  CComVariant expression;
   IKxFeatureCreator* creator = nullptr;
-  KX_TRY(Definition().GetFeatureCreator(creator));
+  KX_TRY(BeginReplace([this](VARIANT* angle) { return get_Angle(angle); }, move, position,
+                      expression, creator));
   return creator->Moves().ReplaceRotateAboutLineOperation(*move, position, axis,
                                                           natural != VARIANT_FALSE, expression);
 }

@@ -13,6 +13,8 @@
 #include "platform/atl/com_variant.h"
 
 class CKxMoveDefinition;
+class IKxFeatureCreator;
+class RDxMoveFeature;
 class RDxMoveOperation;
 class RDxReal;
 
@@ -60,6 +62,11 @@ class CKxMoveOperationBase : public KxObject {
   static HRESULT ExpressionOf(const VARIANT& value, CComVariant& expression);
   // The position of this step among those of its move, counted from 0.
   HRESULT GetPosition(std::size_t& position) const;
+  // What a live step's replacement takes: its move, its position, the expression of the measure
+  // that `read` gives, and the feature creator. E_FAIL for a step that has left its move.
+  template <class Read>
+  HRESULT BeginReplace(Read read, RDxMoveFeature*& move, std::size_t& position,
+                       CComVariant& expression, IKxFeatureCreator*& creator);
 
  private:
   const bool transient_;

@@ -68,6 +68,24 @@ void PlaceAfter(RDxClientFeature& feature, const BKxEntry* before) {
   entry->MoveTo(before ? before->Position() + 1 : 0);
 }
 
+// Within a transaction: gives the node an entry under `to` (the top level for null) in place of
+// the one under `from`, with what the browser shows under it still there.
+void Rehang(RDxNode& node, RDxNode* from, RDxNode* to) {
+  const RDxNodes children = RDxBrowserUtil::GetBrowserChildren(node);
+  node.RemoveFromBrowser(from);
+  node.ShowInBrowser(to);
+  for (RDxNode* child : children) {
+    Rehang(*child, from, &node);
+  }
+}
+
+// Within a transaction.
+void Gather(RDxClientFeature& feature, RDxNode& node, const ClientFeatureElementDef& element) {
+  node.AddAttribute<RDxBrowserClientFeatureChildAttribute>(
+      &feature, element.IsVisible(), element.IsEditable(), element.IsHighlightWithFeat());
+  Rehang(node, nullptr, &feature);
+}
+
 RDxBrowserClientFeatureChildAttribute* MembershipIn(const RDxClientFeature& feature,
                                                     const RDxNode& node) {
   auto* membership = KxFindAttribute<RDxBrowserClientFeatureChildAttribute>(&node);
@@ -93,9 +111,7 @@ HRESULT KxClientFeatureEditor::CreateClientFeature(RDxFragment& fragment,
     made->SetGraphicsDataSetsCollection(fragment.Database()->Create<RDxGraphicsDataSets>());
     made->ShowInBrowser();
     for (const ClientFeatureElementDef& element : record.elements) {
-      made->Collect<RDxBrowserClientFeatureChildAttribute>(
-          *element.GetNode().As<RDxNode>(), element.IsVisible(), element.IsEditable(),
-          element.IsHighlightWithFeat());
+      Gather(*made, *element.GetNode().As<RDxNode>(), element);
     }
     if (!elements.empty()) {
       PlaceAfter(*made, before);
@@ -193,10 +209,7 @@ HRESULT KxClientFeatureEditor::AddClientFeatureElement(RDxClientFeature& feature
   KX_REQUIRE(IsLive(feature), E_FAIL);
   auto* node = element.GetNode().As<RDxNode>();
   KX_REQUIRE(IsFreeTopLevelNode(node, *feature.GetFragment()) && node != &feature, E_INVALIDARG);
-  return feature.Transact(kEditClientFeature, [&] {
-    feature.Collect<RDxBrowserClientFeatureChildAttribute>(
-        *node, element.IsVisible(), element.IsEditable(), element.IsHighlightWithFeat());
-  });
+  return feature.Transact(kEditClientFeature, [&] { Gather(feature, *node, element); });
 }
 
 HRESULT KxClientFeatureEditor::RemoveClientFeatureElement(RDxClientFeature& feature, RDxNode& node,
@@ -206,8 +219,7 @@ HRESULT KxClientFeatureEditor::RemoveClientFeatureElement(RDxClientFeature& feat
   KX_REQUIRE(membership, E_INVALIDARG);
   return feature.Transact(kEditClientFeature, [&] {
     node.RemoveAttribute(*membership);
-    node.RemoveFromBrowser(&feature);
-    node.ShowInBrowser();
+    Rehang(node, &feature, nullptr);
     BKxEntry* entry = RDxBrowserUtil::FindEntry(&node);
     entry->MoveTo(RDxBrowserUtil::FindEntry(&feature)->Position() + 1);
     for (RDxNode* parameter : parameters) {

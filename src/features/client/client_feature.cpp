@@ -574,9 +574,14 @@ HRESULT CKxPmClientFeature::GetRenderStyle(StyleSourceTypeEnum* source, Asset** 
 }
 
 HRESULT CKxPmClientFeature::SetRenderStyle(StyleSourceTypeEnum source, VARIANT style) {
+  // Members that disagree are to be made to agree; any other failure to read ends the call.
+  KxAgreedStyle agreed;
+  const HRESULT read = AgreeOnStyle(agreed);
+  KX_REQUIRE(SUCCEEDED(read) || agreed.Disagreed(), read);
   StyleSourceTypeEnum presentSource{};
   CComPtr<Asset> present;
-  if (SUCCEEDED(GetRenderStyle(&presentSource, &present)) && presentSource == source) {
+  if (SUCCEEDED(read) && SUCCEEDED(agreed.Result(kStyleFromPart, &presentSource, &present)) &&
+      presentSource == source) {
     CComVariant given(style);
     const bool same =
         given.vt == VT_EMPTY || given.vt == VT_ERROR || given.vt == VT_NULL

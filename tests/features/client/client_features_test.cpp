@@ -109,4 +109,146 @@ TEST_F(ClientFeaturesTest, RangeAndBodyAreThoseOfTheGroupedPrisms) {
   EXPECT_DOUBLE_EQ(Mass()(L"Volume").Number(), 4 * 2 * 2 + 4 * 2 * 1);
 }
 
+TEST_F(ClientFeaturesTest, TransientDefinitionHoldsItsValuesUntilAdd) {
+  const Late bare = Clients()(L"CreateDefinition", L"");
+  ASSERT_OK(bare.Result());
+  EXPECT_EQ(bare(L"ClientFeatureType").Text(), L"ClientFeature");
+  EXPECT_TRUE(bare(L"HighlightClientGraphicsWithFeature").Flag());
+  EXPECT_FALSE(bare(L"CustomSolved").Flag());
+  EXPECT_EQ(bare(L"ClientFeatureElements")(L"Count").Integer(), 0);
+  EXPECT_HR(bare(L"RemoveDependency", gap_).Result(), E_FAIL);
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"Parameters")(L"UserParameters")(
+      L"AddByExpression", L"Far", L"1 mm", L"mm");
+  EXPECT_HR(bare(L"AddDependency", foreign).Result(), E_INVALIDARG);
+  EXPECT_HR(bare(L"AddDependency", Point2(1, 2)).Result(), E_FAIL);
+
+  ASSERT_OK(bare.Put(L"CustomSolved", true));
+  const Late empty = Clients()(L"Add", bare, kAddIn);
+  ASSERT_OK(empty.Result());
+  EXPECT_TRUE(empty(L"Definition")(L"CustomSolved").Flag());
+  EXPECT_EQ(Elements(empty)(L"Count").Integer(), 0);
+  EXPECT_HR(Clients()(L"Add", empty(L"Definition"), kAddIn).Result(), E_FAIL);
+}
+
+TEST_F(ClientFeaturesTest, RunsFromStartToEndInEitherOrder) {
+  const Late third = AddExtrusion(L"3 cm");
+  const CComVariant missing;
+  const struct {
+    CComVariant start;
+    CComVariant end;
+    LONG count;
+    const Late* first;
+  } kRuns[] = {
+      {first_.Value(), missing, 1, &first_},
+      {missing, first_.Value(), 0, nullptr},
+      {third.Value(), first_.Value(), 3, &first_},
+      {second_.Value(), second_.Value(), 1, &second_},
+  };
+  for (const auto& run : kRuns) {
+    const Late definition = Clients()(L"CreateDefinition", L"Kit", run.start, run.end);
+    ASSERT_OK(definition.Result());
+    const Late elements = definition(L"ClientFeatureElements");
+    EXPECT_EQ(elements(L"Count").Integer(), run.count);
+    if (run.first) {
+      EXPECT_TRUE(IsSameObject(elements(L"Item", 1)(L"Object").Object(), run.first->Object()));
+    }
+    EXPECT_HR(elements(L"Item", 0).Result(), E_FAIL);
+    EXPECT_HR(elements(L"Item", run.count + 1).Result(), E_FAIL);
+  }
+  EXPECT_HR(Clients()(L"CreateDefinition", L"Kit", profile_).Result(), E_INVALIDARG);
+}
+
+TEST_F(ClientFeaturesTest, TransientElementsGrowAndShrinkAtTheirEnds) {
+  const Late third = AddExtrusion(L"3 cm");
+  const Late loose = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 1));
+  const Late definition = Clients()(L"CreateDefinition", L"Kit", second_);
+  const Late elements = definition(L"ClientFeatureElements");
+
+  EXPECT_HR(elements(L"Add", loose, true).Result(), E_FAIL);
+  ASSERT_OK(elements(L"Add", first_, true).Result());
+  EXPECT_TRUE(IsSameObject(elements(L"Item", 1)(L"Object").Object(), first_.Object()));
+  EXPECT_TRUE(elements(L"Item", 1)(L"Visible").Flag());
+  ASSERT_OK(elements(L"Add", third).Result());
+  ASSERT_OK(elements(L"Add", loose).Result());
+  EXPECT_FALSE(elements(L"Item", 4)(L"HighlightWithFeature").Flag());
+  EXPECT_HR(elements(L"Add", third).Result(), E_FAIL);
+  EXPECT_HR(elements(L"Item", 2)(L"Delete").Result(), E_FAIL);
+  ASSERT_OK(elements(L"Item", 4)(L"Delete").Result());
+  ASSERT_OK(elements(L"Item", 1)(L"Delete").Result());
+  EXPECT_EQ(elements(L"Count").Integer(), 2);
+
+  const Late kit = Clients()(L"Add", definition, kAddIn);
+  ASSERT_OK(kit.Result());
+  EXPECT_EQ(Elements(kit)(L"Count").Integer(), 2);
+  EXPECT_FALSE(first_(L"IsOwnedByFeature").Flag());
+  EXPECT_TRUE(third(L"IsOwnedByFeature").Flag());
+}
+
+// A consumed object that the client puts in its collection after the definition took it is
+// refused when the feature would be made, and the definition can still be used.
+TEST_F(ClientFeaturesTest, AddRefusesConsumedObjectsThatStandForNoNode) {
+  const Late consumed = Collection({});
+  const Late definition = Clients()(L"CreateDefinition", L"Kit", first_, first_, consumed);
+  ASSERT_OK(definition.Result());
+  ASSERT_OK(consumed(L"Add", Point2(1, 2)).Result());
+
+  EXPECT_HR(Clients()(L"Add", definition, kAddIn).Result(), E_INVALIDARG);
+  EXPECT_EQ(Clients()(L"Count").Integer(), 0);
+  EXPECT_FALSE(first_(L"IsOwnedByFeature").Flag());
+
+  ASSERT_OK(consumed(L"Clear").Result());
+  ASSERT_OK(consumed(L"Add", sketch_).Result());
+  const Late kit = Clients()(L"Add", definition, kAddIn);
+  ASSERT_OK(kit.Result());
+  EXPECT_EQ(kit(L"Definition")(L"ConsumedObjects")(L"Count").Integer(), 1);
+}
+
+// A kit that another owns leaves only with its owner, and nothing of it changes meanwhile.
+TEST_F(ClientFeaturesTest, OwnedKitRefusesDeletionAndKeepsItsElements) {
+  const Late inner = AddKit();
+  ASSERT_OK(inner.Result());
+  const Late outer = Clients()(L"Add", Clients()(L"CreateDefinition", L"Box", inner), L"id-2");
+  ASSERT_OK(outer.Result());
+  EXPECT_TRUE(IsSameObject(inner(L"OwningFeature").Object(), outer.Object()));
+
+  EXPECT_HR(inner(L"ApplyThreeFlagOperation", false, false, false).Result(), E_FAIL);
+  EXPECT_EQ(Elements(inner)(L"Count").Integer(), 2);
+  EXPECT_EQ(Clients()(L"Count").Integer(), 2);
+
+  ASSERT_OK(outer(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Clients()(L"Count").Integer(), 0);
+  EXPECT_EQ(Extrusions()(L"Count").Integer(), 0);
+}
+
+TEST_F(ClientFeaturesTest, AppearanceIsWhatTheMembersAgreeOn) {
+  const Late kit = AddKit();
+  const Late red = Late(part_.Script())(L"GetAppearance", L"Red");
+  ASSERT_OK(kit.Put(L"Appearance", red));
+  EXPECT_EQ(kit(L"Appearance")(L"Name").Text(), L"Red");
+  EXPECT_EQ(kit(L"AppearanceSourceType").Integer(), kOwnAppearance);
+  EXPECT_EQ(first_(L"Appearance")(L"Name").Text(), L"Red");
+
+  ASSERT_OK(second_.Put(L"AppearanceSourceType", LONG{kAppearanceFromPart}));
+  EXPECT_HR(kit(L"Appearance").Result(), E_FAIL);
+  ASSERT_OK(kit.Put(L"AppearanceSourceType", LONG{kAppearanceFromPart}));
+  EXPECT_EQ(kit(L"AppearanceSourceType").Integer(), kAppearanceFromPart);
+  EXPECT_HR(kit.Put(L"AppearanceSourceType", LONG{kOwnAppearance}), E_INVALIDARG);
+}
+
+TEST_F(ClientFeaturesTest, ThroughAnOccurrenceKitAndElementsAreProxies) {
+  const Late kit = AddKit();
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late seen(ProxyOf<IDispatch>(kit.Object(), occurrence));
+  EXPECT_EQ(seen(L"Type").Integer(), kClientFeatureProxyObject);
+  EXPECT_TRUE(IsSameObject(seen(L"NativeObject").Object(), kit.Object()));
+  const Late element = Elements(seen)(L"Item", 1);
+  EXPECT_EQ(element(L"Type").Integer(), kClientFeatureElementProxyObject);
+  EXPECT_EQ(element(L"NativeObject")(L"Type").Integer(), kClientFeatureElementObject);
+  EXPECT_TRUE(IsSameObject(element(L"NativeObject")(L"Object").Object(), first_.Object()));
+  EXPECT_EQ(seen(L"RangeBox")(L"MinPoint")(L"X").Number(),
+            kit(L"RangeBox")(L"MinPoint")(L"X").Number() + 10);
+}
+
 }  // namespace

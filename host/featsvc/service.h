@@ -2,6 +2,7 @@
 
 #include "client/client_feature_editor.h"
 #include "featsvc/feature_service.h"
+#include "finish/finish/finish_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/move_face/move_face_editor.h"
 #include "placed/chamfer/chamfer_editor.h"
@@ -22,6 +23,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxSlotOperations& Slots() override { return slots_; }
   IKxPatternCreations& Patterns() override { return patterns_; }
   IKxMoveFaceOperations& MoveFaces() override { return moveFaces_; }
+  IKxFinishOperations& Finishes() override { return finishes_; }
   IKxClientFeatureOperations& ClientFeatures() override { return clientFeatures_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
@@ -45,5 +47,6 @@ class KxFeatureService final : public IKxFeatureService {
   KxSlotEditor slots_{holes_};
   KxPatternCreator patterns_;
   KxMoveFaceEditor moveFaces_;
+  KxFinishEditor finishes_;
   KxClientFeatureEditor clientFeatures_;
 };

@@ -12,6 +12,7 @@ class IKxHoleOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
+class IKxFinishOperations;
 class IKxMoveFaceOperations;
 class IKxThreadOperations;
 class IKxPatternCreations;
@@ -38,6 +39,9 @@ class IKxFeatureService {
 
   // Face moves.
   virtual IKxMoveFaceOperations& MoveFaces() = 0;
+
+  // Finishes of bodies and faces.
+  virtual IKxFinishOperations& Finishes() = 0;
 
   // The features that add-ins own.
   virtual IKxClientFeatureOperations& ClientFeatures() = 0;

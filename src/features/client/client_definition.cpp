@@ -160,7 +160,7 @@ HRESULT CKxClientFeatureDefinition::put_ConsumedObjects(ObjectCollection* object
   KX_TRY(feature_.GetFactory(factory));
   KX_REQUIRE(factory->GetDocumentType() != KxDocumentType::kAssembly, E_NOTIMPL);
   std::vector<FBxPathedObject> pathed;
-  KX_TRY(KxCollectPathedObjects(factory, objects, pathed));
+  KX_TRY(KxGetPathedObjectsOfCollection(objects, pathed));
   RDxNodes additions;
   for (const FBxPathedObject& object : pathed) {
     auto* node = KxMetaCast<RDxNode>(object.StoredObject());
@@ -277,7 +277,7 @@ HRESULT CKxClientFeatureDefinitionFwd::put_ConsumedObjects(ObjectCollection* obj
   KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   KX_REQUIRE(factory->GetDocumentType() != KxDocumentType::kAssembly, E_NOTIMPL);
   std::vector<FBxPathedObject> pathed;
-  KX_TRY(KxCollectPathedObjects(factory, objects, pathed));
+  KX_TRY(KxGetPathedObjectsOfCollection(objects, pathed));
   const auto* start = start_.As<RDxNode>();
   for (const FBxPathedObject& object : pathed) {
     const auto* node = KxMetaCast<RDxNode>(object.StoredObject());

@@ -1,6 +1,7 @@
 #include "features/client/client_feature.h"
 
 #include "apikit/appearance_service.h"
+#include "apikit/file_references.h"
 #include "apikit/object_factory.h"
 #include "compmodel/client_feature_service.h"
 #include "core/arguments/collections.h"
@@ -137,9 +138,19 @@ HRESULT CKxClientFeature::get_Definition(ClientFeatureDefinition** result) {
 
 HRESULT CKxClientFeature::get_HostDataObject(IUnknown** result) {
   KX_CLEAR_OUT(result);
+  if (hostData_) {
+    return hostData_.QueryInterface(result);
+  }
   RDxClientFeature* feature = nullptr;
   KX_TRY(GetClientFeature(feature));
-  return KxNotYetAvailable("host data objects");
+  CComPtr<IKxDocViewFactory> views;
+  KX_TRY(KxFileRefUtil::AppDocViewPvtFactory(&views));
+  KX_REQUIRE(views, E_FAIL);
+  CComPtr<IKxHostDataObject> data;
+  KX_TRY(views->GetNodeObject(*feature, KX_IID_AND_OUT(&data)));
+  KX_REQUIRE(data, E_FAIL);
+  hostData_ = data;
+  return data.QueryInterface(result);
 }
 
 HRESULT CKxClientFeature::CollectKeptParameters(const RDxClientFeature& feature,
@@ -173,7 +184,7 @@ HRESULT CKxClientFeature::SetDependencies(IDispatch* objects) {
   KX_TRY(GetClientFeature(feature));
   KX_TRY(GetFactory(factory));
   std::vector<FBxPathedObject> pathed;
-  KX_TRY(KxCollectPathedObjects(factory, objects, pathed));
+  KX_TRY(KxGetPathedObjectsOfCollection(objects, pathed));
   RDxNodes nodes;
   for (const FBxPathedObject& object : pathed) {
     auto* node = KxMetaCast<RDxNode>(object.StoredObject());

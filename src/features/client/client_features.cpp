@@ -35,12 +35,12 @@ HRESULT ReadElement(const VARIANT& given, RDxNode*& node) {
 }
 
 // The nodes that the definition's consumed objects stand for: each must be a node.
-HRESULT ReadConsumed(CCalvoraPvtFactory& factory, ObjectCollection* consumed, RDxNodes& nodes) {
+HRESULT ReadConsumed(ObjectCollection* consumed, RDxNodes& nodes) {
   if (!consumed) {
     return S_OK;
   }
   std::vector<FBxPathedObject> pathed;
-  KX_TRY(KxCollectPathedObjects(&factory, consumed, pathed));
+  KX_TRY(KxGetPathedObjectsOfCollection(consumed, pathed));
   for (const FBxPathedObject& object : pathed) {
     auto* node = KxMetaCast<RDxNode>(object.StoredObject());
     KX_REQUIRE(node, E_INVALIDARG);
@@ -122,7 +122,7 @@ HRESULT CKxClientFeatures::Add(ClientFeatureDefinition* definition, BSTR clientI
 
   KxClientFeatureRecord record;
   record.elements = records->Records();
-  KX_TRY(ReadConsumed(*factory, transient.Consumed(), record.consumed));
+  KX_TRY(ReadConsumed(transient.Consumed(), record.consumed));
   KX_TRY(ReadDependencies(transient, record.dependencies));
   record.featureType = transient.TypeName();
   record.clientId = std::wstring(clientId, SysStringLen(clientId));

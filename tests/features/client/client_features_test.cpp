@@ -62,6 +62,10 @@ TEST_F(ClientFeaturesTest, AddInGroupsTwoExtrusionsAndUndoesTheDeletion) {
   EXPECT_EQ(liveElements(L"Count").Integer(), 1);
   EXPECT_FALSE(second_(L"IsOwnedByFeature").Flag());
 
+  const Late data = kit(L"HostDataObject");
+  ASSERT_OK(data.Result());
+  EXPECT_EQ(kit(L"HostDataObject").Value().punkVal, data.Value().punkVal);
+
   ASSERT_OK(kit.Put(L"RequiresUpdate", true));
   EXPECT_TRUE(kit(L"RequiresUpdate").Flag());
 

@@ -255,4 +255,33 @@ TEST_F(ClientFeaturesTest, ThroughAnOccurrenceKitAndElementsAreProxies) {
             kit(L"RangeBox")(L"MinPoint")(L"X").Number() + 10);
 }
 
+// The feature of an annotation has no graphics of its own: it is shown or hidden as a whole.
+TEST_F(ClientFeaturesTest, AnnotationFeatureIsShownOnlyWhenVisible) {
+  const Late definition = Clients()(L"CreateDefinition", L"Note", first_);
+  const Late note = Clients()(L"Add", definition, RDxClientFeature::GetAnnotationID().c_str());
+  ASSERT_OK(note.Result());
+  EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureVisible);
+  ASSERT_OK(note.Put(L"Visibility", LONG{kClientFeatureMixed}));
+  EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureHidden);
+  ASSERT_OK(note.Put(L"Visibility", LONG{kClientFeatureVisible}));
+  EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureVisible);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureHidden);
+}
+
+TEST_F(ClientFeaturesTest, ConsumedObjectsStandAboveTheRun) {
+  const Late later = AddExtrusion(L"3 cm");
+  const Late definition = Clients()(L"CreateDefinition", L"Kit", first_);
+  EXPECT_HR(definition.Put(L"ConsumedObjects", Collection({later})), E_INVALIDARG);
+  EXPECT_HR(definition(L"ConsumedObjects").Result(), S_OK);
+  ASSERT_OK(definition.Put(L"ConsumedObjects", Collection({sketch_})));
+
+  const Late kit = Clients()(L"Add", definition, kAddIn);
+  const Late live = kit(L"Definition");
+  ASSERT_OK(live.Put(L"ConsumedObjects", Collection({sketch_, later})));
+  EXPECT_EQ(live(L"ConsumedObjects")(L"Count").Integer(), 2);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(live(L"ConsumedObjects")(L"Count").Integer(), 1);
+}
+
 }  // namespace

@@ -255,6 +255,27 @@ TEST_F(ClientFeaturesTest, ThroughAnOccurrenceKitAndElementsAreProxies) {
             kit(L"RangeBox")(L"MinPoint")(L"X").Number() + 10);
 }
 
+TEST_F(ClientFeaturesTest, NameSuppressionAndDimensionsAreTheGroups) {
+  const Late kit = AddKit();
+  EXPECT_EQ(kit(L"Name").Text(), L"Kit1");
+  ASSERT_OK(kit.Put(L"Name", L"Fixture"));
+  EXPECT_TRUE(IsSameObject(Clients()(L"Item", L"Fixture").Object(), kit.Object()));
+  EXPECT_EQ(kit(L"HealthStatus").Integer(), first_(L"HealthStatus").Integer());
+  EXPECT_FALSE(kit(L"Adaptive").Flag());
+  EXPECT_HR(kit.Put(L"Adaptive", true), E_NOTIMPL);
+
+  ASSERT_OK(kit.Put(L"Suppressed", true));
+  EXPECT_TRUE(kit(L"Suppressed").Flag());
+  ASSERT_OK(part_->Undo());
+  EXPECT_FALSE(kit(L"Suppressed").Flag());
+
+  EXPECT_EQ(kit(L"FeatureDimensions")(L"Count").Integer(),
+            first_(L"FeatureDimensions")(L"Count").Integer() +
+                second_(L"FeatureDimensions")(L"Count").Integer());
+  EXPECT_EQ(kit(L"Parameters")(L"Count").Integer(),
+            first_(L"Parameters")(L"Count").Integer() + second_(L"Parameters")(L"Count").Integer());
+}
+
 // The feature of an annotation has no graphics of its own: it is shown or hidden as a whole.
 TEST_F(ClientFeaturesTest, AnnotationFeatureIsShownOnlyWhenVisible) {
   const Late definition = Clients()(L"CreateDefinition", L"Note", first_);

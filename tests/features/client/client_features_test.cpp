@@ -54,6 +54,8 @@ TEST_F(ClientFeaturesTest, AddInGroupsTwoExtrusionsAndUndoesTheDeletion) {
   EXPECT_EQ(As<IUnknown>(dependencies(L"Item", 1).Object()), As<IUnknown>(gap_.Object()));
 
   const Late live = kit(L"Definition");
+  EXPECT_TRUE(IsSameObject(kit(L"Definition").Object(), live.Object()));
+  EXPECT_TRUE(IsSameObject(live(L"ClientFeature").Object(), kit.Object()));
   EXPECT_EQ(live(L"ClientFeatureType").Text(), L"Kit");
   const Late liveElements = live(L"ClientFeatureElements");
   ASSERT_OK(liveElements(L"Item", 1).Put(L"Visible", true));

@@ -68,22 +68,10 @@ void PlaceAfter(RDxClientFeature& feature, const BKxEntry* before) {
   entry->MoveTo(before ? before->Position() + 1 : 0);
 }
 
-// Within a transaction: gives the node an entry under `to` (the top level for null) in place of
-// the one under `from`, with what the browser shows under it still there.
-void Rehang(RDxNode& node, RDxNode* from, RDxNode* to) {
-  const RDxNodes children = RDxBrowserUtil::GetBrowserChildren(node);
-  node.RemoveFromBrowser(from);
-  node.ShowInBrowser(to);
-  for (RDxNode* child : children) {
-    Rehang(*child, from, &node);
-  }
-}
-
 // Within a transaction.
 void Gather(RDxClientFeature& feature, RDxNode& node, const ClientFeatureElementDef& element) {
-  node.AddAttribute<RDxBrowserClientFeatureChildAttribute>(
-      &feature, element.IsVisible(), element.IsEditable(), element.IsHighlightWithFeat());
-  Rehang(node, nullptr, &feature);
+  feature.Collect<RDxBrowserClientFeatureChildAttribute>(
+      node, element.IsVisible(), element.IsEditable(), element.IsHighlightWithFeat());
 }
 
 RDxBrowserClientFeatureChildAttribute* MembershipIn(const RDxClientFeature& feature,
@@ -219,7 +207,7 @@ HRESULT KxClientFeatureEditor::RemoveClientFeatureElement(RDxClientFeature& feat
   KX_REQUIRE(membership, E_INVALIDARG);
   return feature.Transact(kEditClientFeature, [&] {
     node.RemoveAttribute(*membership);
-    Rehang(node, &feature, nullptr);
+    RDxBrowserUtil::MoveEntry(node, &feature, nullptr);
     BKxEntry* entry = RDxBrowserUtil::FindEntry(&node);
     entry->MoveTo(RDxBrowserUtil::FindEntry(&feature)->Position() + 1);
     for (RDxNode* parameter : parameters) {

@@ -41,6 +41,8 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxOnFaceConstraint3D>,
     kKind<CKxSmoothConstraint3D>,
     kKind<CKxTangentConstraint3D>,
+    kKind<CKxConcentricConstraint3D>,
+    kKind<CKxHelicalConstraint3D>,
     kKind<CKxLineLengthDimConstraint3D>,
     kKind<CKxSplineLengthDimConstraint3D>,
     kKind<CKxTwoPointDistanceDimConstraint3D>,

@@ -148,3 +148,19 @@ class CKxTangentConstraint3D final
   HRESULT get_Entity2(SketchEntity3D** result) override { return GetConstrainedEntity(1, result); }
   HRESULT ReverseDirection() override;
 };
+
+// Circles or arcs that share their center.
+class CKxConcentricConstraint3D final
+    : public CKxSketchConstraint3D<ConcentricConstraint3D, ConcentricConstraint3DProxy,
+                                   kConcentricConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+};
+
+// What drives a helical curve.
+class CKxHelicalConstraint3D final
+    : public CKxSketchConstraint3D<HelicalConstraint3D, HelicalConstraint3DProxy,
+                                   kHelicalConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+};

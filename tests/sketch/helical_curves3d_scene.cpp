@@ -46,6 +46,11 @@ Scene HelicalCurves3DScene() {
     model->GetFragment()->Create<RDxConcentric3>(RDxGeometries3{one, two});
   }));
   const Late concentric = constraints(L"Item", 3);
+  const Late lines = sketch(L"SketchLines3D");
+  const Late line = lines(L"AddByTwoPoints", At(0, 0, 5), At(10, 0, 5));
+  const Late next = lines(L"AddByTwoPoints", line(L"EndSketchPoint"), At(10, 10, 5));
+  EXPECT_OK(sketch(L"SketchArcs3D")(L"AddBetweenEntities", line, next, 2.0).Result());
+  const Late bend = constraints(L"Item", 4);
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
@@ -53,6 +58,7 @@ Scene HelicalCurves3DScene() {
   const Late coilProxy = sketchProxy(L"HelicalCurves")(L"Item", 1);
   const Late helicalProxy = sketchProxy(L"GeometricConstraints3D")(L"Item", 1);
   const Late concentricProxy = sketchProxy(L"GeometricConstraints3D")(L"Item", 3);
+  const Late bendProxy = sketchProxy(L"GeometricConstraints3D")(L"Item", 4);
   return {{part, assembly},
           {helices.Object().p, coil.Object().p, live.Object().p, constant.Object().p,
            variable.Object().p, rows.Object().p, row.Object().p, spring.Object().p,

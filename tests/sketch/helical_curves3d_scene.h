@@ -2,6 +2,6 @@
 
 #include "support/scene.h"
 
-// A 3D sketch with a helical curve of each shape, their definitions live and yet to be used, and
-// the curve seen through an occurrence.
+// A 3D sketch with a helical curve of each shape, their definitions live and yet to be used, a
+// concentric constraint and a bend, all seen through an occurrence too.
 Scene HelicalCurves3DScene();

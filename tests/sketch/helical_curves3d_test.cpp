@@ -97,7 +97,7 @@ TEST_F(HelicalCurves3DTest, AConstantDefinitionMakesACoilOfExactLength) {
   EXPECT_TRUE(spline.As<SketchSpline3D>());
   EXPECT_EQ(spline(L"Type").Integer(), 0x500CF00);
   EXPECT_NEAR(spline(L"Length").Number(), HelixLength(1, 0.5, 4), 1e-4);
-  EXPECT_NEAR(spline(L"Length").Number(), 25.2122, 1e-3);
+  EXPECT_NEAR(spline(L"Length").Number(), 25.2122, 5e-5);
   EXPECT_THAT(spline(L"Geometry")(L"StartPoint"), IsPoint(1, 0, 0));
   EXPECT_THAT(spline(L"Geometry")(L"EndPoint"), IsPoint(1, 0, 2));
   EXPECT_EQ(sketch_(L"SketchSplines3D")(L"Count").Integer(), 2);

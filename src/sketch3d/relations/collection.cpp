@@ -42,6 +42,7 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxSmoothConstraint3D>,
     kKind<CKxTangentConstraint3D>,
     kKind<CKxConcentricConstraint3D>,
+    kKind<CKxBendConstraint>,
     kKind<CKxHelicalConstraint3D>,
     kKind<CKxLineLengthDimConstraint3D>,
     kKind<CKxSplineLengthDimConstraint3D>,

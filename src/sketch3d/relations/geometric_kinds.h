@@ -1,9 +1,14 @@
 #pragma once
 
+#include "idl/sketch3d/arcs.h"
 #include "idl/sketch3d/constraints/geometric_serve.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/sketch3d/points.h"
 #include "sketch3d/relations/constraint.h"
+
+class RDxBendConstraint;
+class RDxCurve3;
+struct Parameter;
 
 // A line held parallel to another line, a work axis or a work plane.
 class CKxParallelConstraint3D final
@@ -163,4 +168,19 @@ class CKxHelicalConstraint3D final
                                    kHelicalConstraint3DObject> {
  public:
   using CKxSketchConstraint3D::CKxSketchConstraint3D;
+};
+
+// An arc that rounds the corner between two lines, of a radius that it follows.
+class CKxBendConstraint final
+    : public CKxSketchConstraint3D<BendConstraint, BendConstraintProxy, kBendConstraintObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Arc(SketchArc3D** result) override;
+  HRESULT get_Line1(SketchLine3D** result) override;
+  HRESULT get_Line2(SketchLine3D** result) override;
+  HRESULT get_Radius(Parameter** result) override;
+
+ private:
+  HRESULT GetMember(RDxCurve3* (RDxBendConstraint::*member)() const, REFIID iid, void** result);
 };

@@ -171,3 +171,67 @@ TEST_F(Bends3DTest, ARouteIsMeasuredAlongItsPathAsItsBendWidens) {
 }
 
 }  // namespace
+
+namespace {
+
+class RadiusDimensions3DTest : public PartTest {
+ protected:
+  const Late sketch_ = Late(part_.Script())(L"Sketches3D")(L"Add");
+  const Late dimensions_ = sketch_(L"DimensionConstraints3D");
+  const CComPtr<Vector> normal_ = Transient<Vector>(ZmGeVector3d(0, 0, 1));
+};
+
+TEST_F(RadiusDimensions3DTest, ADrivingRadiusResizesItsCircleOrArc) {
+  const Late circle =
+      sketch_(L"SketchCircles3D")(L"AddByCenterRadius", At(1, 1, 0), normal_.p, 2.0);
+  const Late radius = dimensions_(L"AddRadius", circle);
+  ASSERT_OK(radius.Result());
+  EXPECT_EQ(radius(L"Type").Integer(), 0x501DF00);
+  EXPECT_FALSE(radius(L"Driven").Flag());
+  EXPECT_TRUE(IsSameObject(radius(L"Entity").Object(), circle.Object()));
+  EXPECT_THAT(radius(L"TextPoint"), IsPoint(1, 1, 0));
+  EXPECT_DOUBLE_EQ(radius(L"Parameter")(L"Value").Number(), 2.0);
+  // A driven radius beside it follows what the driving one does.
+  const Late measured = dimensions_(L"AddRadius", circle, CComVariant(), true);
+  EXPECT_TRUE(measured(L"Driven").Flag());
+
+  ASSERT_OK(radius(L"Parameter").Put(L"Expression", L"30 mm"));
+  EXPECT_DOUBLE_EQ(circle(L"Radius").Number(), 3.0);
+  EXPECT_NEAR(circle(L"Length").Number(), 6 * kPi, 1e-12);
+  EXPECT_THAT(circle(L"Center"), IsPoint(1, 1, 0));
+  EXPECT_DOUBLE_EQ(measured(L"Parameter")(L"Value").Number(), 3.0);
+  EXPECT_HR(radius(L"Parameter").Put(L"Expression", L"0 mm"), E_INVALIDARG);
+  EXPECT_DOUBLE_EQ(circle(L"Radius").Number(), 3.0);
+  ASSERT_OK(part_->Undo());
+  EXPECT_DOUBLE_EQ(circle(L"Radius").Number(), 2.0);
+
+  // An arc's ends keep their directions from the centre.
+  const Late arc =
+      sketch_(L"SketchArcs3D")(L"AddByThreePoints", At(1, 0, 5), At(0, 1, 5), At(-1, 0, 5));
+  const Late arcRadius = dimensions_(L"AddRadius", arc);
+  ASSERT_OK(arcRadius(L"Parameter").Put(L"Value", 2.0));
+  EXPECT_DOUBLE_EQ(arc(L"Radius").Number(), 2.0);
+  EXPECT_THAT(arc(L"StartSketchPoint")(L"Geometry"), IsPoint(2, 0, 5));
+  EXPECT_THAT(arc(L"EndSketchPoint")(L"Geometry"), IsPoint(-2, 0, 5));
+  EXPECT_NEAR(arc(L"SweepAngle").Number(), kPi, 1e-12);
+
+  const Late line = sketch_(L"SketchLines3D")(L"AddByTwoPoints", At(0, 0, 0), At(1, 0, 0));
+  EXPECT_HR(dimensions_(L"AddRadius", line).Result(), E_INVALIDARG);
+  EXPECT_HR(dimensions_(L"AddRadius", At(0, 0, 0)).Result(), E_INVALIDARG);
+}
+
+TEST_F(RadiusDimensions3DTest, TheArcOfABendFollowsItsBendAlone) {
+  const Late lines = sketch_(L"SketchLines3D");
+  const Late first = lines(L"AddByTwoPoints", At(0, 0, 0), At(10, 0, 0));
+  const Late second = lines(L"AddByTwoPoints", first(L"EndSketchPoint"), At(10, 10, 0));
+  const Late arc = sketch_(L"SketchArcs3D")(L"AddBetweenEntities", first, second, 2.0);
+  const Late measured = dimensions_(L"AddRadius", arc, CComVariant(), true);
+  const Late driving = dimensions_(L"AddRadius", arc);
+  EXPECT_HR(driving(L"Parameter").Put(L"Value", 3.0), E_INVALIDARG);
+  const Late bend = sketch_(L"GeometricConstraints3D")(L"Item", 1);
+  ASSERT_OK(driving(L"Delete").Result());
+  ASSERT_OK(bend(L"Radius").Put(L"Value", 3.0));
+  EXPECT_DOUBLE_EQ(measured(L"Parameter")(L"Value").Number(), 3.0);
+}
+
+}  // namespace

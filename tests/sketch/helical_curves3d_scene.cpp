@@ -51,6 +51,8 @@ Scene HelicalCurves3DScene() {
   const Late next = lines(L"AddByTwoPoints", line(L"EndSketchPoint"), At(10, 10, 5));
   EXPECT_OK(sketch(L"SketchArcs3D")(L"AddBetweenEntities", line, next, 2.0).Result());
   const Late bend = constraints(L"Item", 4);
+  const Late radius = sketch(L"DimensionConstraints3D")(L"AddRadius", inner);
+  EXPECT_OK(radius.Result());
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
@@ -59,6 +61,7 @@ Scene HelicalCurves3DScene() {
   const Late helicalProxy = sketchProxy(L"GeometricConstraints3D")(L"Item", 1);
   const Late concentricProxy = sketchProxy(L"GeometricConstraints3D")(L"Item", 3);
   const Late bendProxy = sketchProxy(L"GeometricConstraints3D")(L"Item", 4);
+  const Late radiusProxy = sketchProxy(L"DimensionConstraints3D")(L"Item", 1);
   return {{part, assembly},
           {helices.Object().p, coil.Object().p, live.Object().p, constant.Object().p,
            variable.Object().p, rows.Object().p, row.Object().p, spring.Object().p,

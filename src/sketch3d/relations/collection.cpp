@@ -49,6 +49,7 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxTwoPointDistanceDimConstraint3D>,
     kKind<CKxTwoLineAngleDimConstraint3D>,
     kKind<CKxPointAndPlaneDistanceDimConstraint3D>,
+    kKind<CKxRadiusDimConstraint3D>,
 };
 
 }  // namespace

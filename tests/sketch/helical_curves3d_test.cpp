@@ -192,6 +192,12 @@ TEST_F(HelicalCurves3DTest, TheHelixShapeHasClosedForms) {
   variable.stations = {{4.0, 0.0, 0.0, 0.0, 0.0}, {4.0, 1.0, 2.0, 1.0, 0.0}};
   ASSERT_OK(RDxSampleHelix(variable, curve));
   EXPECT_THAT(curve.endPoint(), IsPoint(3, 2, 4));
+  // And so does the diameter: half a revolution in, a quarter of the way, it is 5 across.
+  variable.stations[1].diameter = 8.0;
+  ASSERT_OK(RDxSampleHelix(variable, curve));
+  EXPECT_THAT(curve.endPoint(), IsPoint(5, 2, 4));
+  const ZmGePoint3d halfway(-1.5, 2, 3.0625);
+  EXPECT_NEAR(curve.nearestPoint(halfway).distanceTo(halfway), 0.0, 1e-6);
   variable.stations[1].revolutions = 0.0;
   EXPECT_HR(RDxSampleHelix(variable, curve), E_INVALIDARG);
   shape.axisEnd = shape.axisStart;

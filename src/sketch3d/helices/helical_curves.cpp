@@ -1,5 +1,7 @@
 #include "sketch3d/helices/helical_curves.h"
 
+#include <type_traits>
+
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"

@@ -250,6 +250,14 @@ TEST_F(HelicalCurves3DTest, CurvesAreFoundByNameRenamedAndDeletedWithTheirConstr
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(curve(L"Name").Text(), L"Coil");
   EXPECT_DOUBLE_EQ(ValueOf(definition(L"Pitch")), 0.5);
+
+  // The sketch takes its helices along.
+  ASSERT_OK(sketch_(L"Delete").Result());
+  EXPECT_HR(curve(L"Name").Result(), E_FAIL);
+  EXPECT_HR(definition(L"Pitch").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(helices_(L"Count").Integer(), 1);
+  EXPECT_EQ(curve(L"Name").Text(), L"Coil");
 }
 
 TEST_F(HelicalCurves3DTest, ADefinitionRedefinesItsCurveOnTheSameAxis) {

@@ -20,3 +20,4 @@ Figures PathFigures();
 Figures HoleFigures();
 Figures PatternFigures();
 Figures ClientFeatureFigures();
+Figures Sketch3DFigures();

@@ -268,3 +268,31 @@ TEST_F(FinishTest, ReplacedObjectsKeepOnlyTheExclusionsThatStillApply) {
   EXPECT_EQ(finish(L"Faces")(L"Count").Integer(), 2);
   EXPECT_HR(definition.Put(L"ExcludedFaces", Collection({Top()})), E_INVALIDARG);
 }
+
+// A definition applied to a finish replaces all that it holds; a list that is no list of names is
+// refused.
+TEST_F(FinishTest, AFinishTakesAnotherDefinitionWhole) {
+  const Late finish = Finishes()(L"Add", Zinc());
+  ASSERT_OK(finish.Result());
+  EXPECT_TRUE(
+      IsSameObject(Finishes()(L"Item", finish(L"Name").Text().c_str()).Object(), finish.Object()));
+  const Late paint =
+      Finishes()(L"CreateDefinition", Collection({Face(2)}), LONG{kPaintColorFinishType},
+                 L"Powder Coat", CComVariant::Missing());
+  ASSERT_OK(finish.Put(L"Definition", paint));
+  const Late definition = finish(L"Definition");
+  EXPECT_EQ(definition(L"ProcessName").Text(), L"Powder Coat");
+  EXPECT_EQ(definition(L"FinishType").Integer(), kPaintColorFinishType);
+  EXPECT_EQ(definition(L"ShortDescription").Text(), L"PC");
+  EXPECT_EQ(definition(L"Objects")(L"Count").Integer(), 1);
+  EXPECT_EQ(finish(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"Appearance")(L"Name").Text(), L"Powder Coat Black");
+
+  // Late binding turns numbers into texts; bound early, they are refused.
+  CComSafeArray<LONG> numbers(1);
+  EXPECT_HR(definition.As<FinishDefinition>()->SetPropertiesDisabled(numbers, VARIANT_TRUE),
+            E_INVALIDARG);
+  EXPECT_HR(definition(L"IsPropertyDisabled", L"Colour").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(definition(L"ProcessName").Text(), L"Zinc Plating");
+}

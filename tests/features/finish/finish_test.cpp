@@ -73,6 +73,7 @@ TEST_F(FinishTest, AZincCoatingBecomesACaseHardeningWithTheTopLeftOut) {
   const Late finish = Finishes()(L"Add", zinc);
   ASSERT_OK(finish.Result());
   EXPECT_EQ(finish(L"Type").Integer(), kFinishFeatureObject);
+  EXPECT_EQ(finish(L"Name").Text(), L"Finish1");
   EXPECT_EQ(Finishes()(L"Count").Integer(), 1);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
   EXPECT_TRUE(IsSameObject(Finishes()(L"Item", 1).Object(), finish.Object()));

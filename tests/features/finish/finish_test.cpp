@@ -297,3 +297,20 @@ TEST_F(FinishTest, AFinishTakesAnotherDefinitionWhole) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(definition(L"ProcessName").Text(), L"Zinc Plating");
 }
+
+// A property enabled on a finish of no library type is held, empty until it is given a value.
+TEST_F(FinishTest, AnEnabledPropertyOfAPlainFinishIsHeldEmpty) {
+  const Late finish = Finishes()(
+      L"Add", Finishes()(L"CreateDefinition", Collection({Body()}), LONG{kAppearanceFinishType},
+                         CComVariant::Missing(), CComVariant::Missing()));
+  ASSERT_OK(finish.Result());
+  const Late definition = finish(L"Definition");
+  EXPECT_EQ(definition(L"Appearance")(L"Name").Text(), L"Default");
+  EXPECT_HR(definition(L"ProcessName").Result(), E_FAIL);
+  ASSERT_OK(definition(L"SetPropertiesDisabled", Names({L"Comment"}), VARIANT_TRUE).Result());
+  EXPECT_HR(definition.Put(L"Comment", L"Matt"), E_FAIL);
+  ASSERT_OK(definition(L"SetPropertiesDisabled", Names({L"Comment"}), VARIANT_FALSE).Result());
+  EXPECT_FALSE(IsDisabled(definition, L"Comment"));
+  ASSERT_OK(definition.Put(L"Comment", L"Matt"));
+  EXPECT_EQ(definition(L"Comment").Text(), L"Matt");
+}

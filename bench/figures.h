@@ -19,3 +19,4 @@ Figures FeatureFigures();
 Figures PathFigures();
 Figures HoleFigures();
 Figures PatternFigures();
+Figures ClientFeatureFigures();

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Figures (*kAreas[])() = {
     DispatchFigures, SketchFigures, ParameterFigures, FeatureFigures,
-    PathFigures,     HoleFigures,   PatternFigures,
+    PathFigures,     HoleFigures,   PatternFigures,   ClientFeatureFigures,
 };
 
 constexpr size_t kRuns = 5;

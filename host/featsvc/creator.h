@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common_editor.h"
+#include "direct/direct_edit/direct_edit_editor.h"
+#include "direct/freeform_body/freeform_body_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "patterns/base/base_feature_editor.h"
@@ -69,6 +71,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCombineOperations& Combines() override { return combines_; }
   IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
+  IKxDirectEditOperations& DirectEdits() override { return directEdits_; }
+  IKxFreeformBodyOperations& FreeformBodies() override { return freeformBodies_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -103,4 +108,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBendPartEditor bendParts_;
   KxCombineEditor combines_;
   KxCoreCavityEditor coreCavities_;
+
+  KxDirectEditEditor directEdits_{common_};
+  KxFreeformBodyEditor freeformBodies_;
 };

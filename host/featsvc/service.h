@@ -9,6 +9,8 @@
 #include "placed/slot/slot_editor.h"
 #include "placed/thread/thread_editor.h"
 #include "sketched/revolve/revolve_editor.h"
+#include "surfaces/face_offset/face_offset_editor.h"
+#include "surfaces/mid_surface/mid_surface_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
 class KxFeatureService final : public IKxFeatureService {
@@ -21,6 +23,8 @@ class KxFeatureService final : public IKxFeatureService {
   IKxSlotOperations& Slots() override { return slots_; }
   IKxPatternCreations& Patterns() override { return patterns_; }
   IKxMoveFaceOperations& MoveFaces() override { return moveFaces_; }
+  IKxFaceOffsetOperations& FaceOffsets() override { return faceOffsets_; }
+  IKxMidSurfaceOperations& MidSurfaces() override { return midSurfaces_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -41,4 +45,6 @@ class KxFeatureService final : public IKxFeatureService {
   KxSlotEditor slots_{holes_};
   KxPatternCreator patterns_;
   KxMoveFaceEditor moveFaces_;
+  KxFaceOffsetEditor faceOffsets_;
+  KxMidSurfaceEditor midSurfaces_;
 };

@@ -14,6 +14,8 @@ class IKxFilletOperations;
 class IKxMoveFaceOperations;
 class IKxThreadOperations;
 class IKxPatternCreations;
+class IKxFaceOffsetOperations;
+class IKxMidSurfaceOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -37,6 +39,10 @@ class IKxFeatureService {
 
   // Face moves.
   virtual IKxMoveFaceOperations& MoveFaces() = 0;
+
+  // Surfaces that stand on faces and bodies of the part.
+  virtual IKxFaceOffsetOperations& FaceOffsets() = 0;
+  virtual IKxMidSurfaceOperations& MidSurfaces() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -1,6 +1,8 @@
 // The collection of each kind of feature.
 
 #include "core/not_yet_available.h"
+#include "features/direct/direct_edit/direct_edit_feature.h"
+#include "features/direct/freeform_body/freeform_body_feature.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
@@ -30,8 +32,10 @@
 #include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
+#include "features/surfaces/face_offset/face_offset_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/mid_surface/mid_surface_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
@@ -89,11 +93,11 @@ HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {
-  return AwaitCollection("freeform surfaces", result);
+  return KxHandOut(GetCollection<CKxFreeformFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_DirectEditFeatures(DirectEditFeatures** result) {
-  return AwaitCollection("direct-edit features", result);
+  return KxHandOut(GetCollection<CKxDirectEditFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_HoleFeatures(HoleFeatures** result) {
@@ -254,11 +258,11 @@ HRESULT CKxPartFeatures::get_SkaldFreeformFeatures(SkaldFreeformFeatures** resul
 }
 
 HRESULT CKxPartFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
-  return AwaitCollection("mid-surfaces", result);
+  return KxHandOut(GetCollection<CKxMidSurfaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
-  return AwaitCollection("face offsets", result);
+  return KxHandOut(GetCollection<CKxFaceOffsetFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MarkFeatures(MarkFeatures** result) {

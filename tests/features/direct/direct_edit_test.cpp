@@ -163,3 +163,63 @@ TEST_F(DirectEditTest, AppearanceMustBeOfTheDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// The faces, bodies and range of a direct edit are its operations' prisms, 4 x 2 and 2 and 1 high.
+TEST_F(DirectEditTest, FacesBodiesAndRangeAreTheOperationsPrisms) {
+  EXPECT_EQ(edit_(L"Faces")(L"Count").Integer(), 12);
+  const Late box = edit_(L"RangeBox");
+  EXPECT_NEAR(box(L"MinPoint")(L"X").Number(), 0, 1e-9);
+  EXPECT_NEAR(box(L"MaxPoint")(L"X").Number(), 4, 1e-9);
+  EXPECT_NEAR(box(L"MaxPoint")(L"Y").Number(), 2, 1e-9);
+  EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number(), 2, 1e-9);
+  EXPECT_EQ(edit_(L"SurfaceBodies")(L"Count").Integer(), 2);
+  EXPECT_EQ(Operations()(L"Item", 2)(L"Faces")(L"Count").Integer(), 6);
+
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(edit_.Object(), assembly.Place(part_, 10, 0, 0)));
+  EXPECT_NEAR(proxy(L"RangeBox")(L"MinPoint")(L"X").Number(), 10, 1e-9);
+
+  const Late empty = Late(part_.Wrap<IDispatch>(SeedDirectEdit(
+      part_, L"Direct Edit2", {{SeedOperationFeature(part_), RDxDirectType::kDelete}})));
+  EXPECT_EQ(empty(L"Faces")(L"Count").Integer(), 0);
+  EXPECT_FALSE(empty(L"RangeBox").Object());
+}
+
+TEST_F(DirectEditTest, AppearanceIsWhatTheOperationsAgreeOn) {
+  const Late document(part_.Script());
+  EXPECT_EQ(edit_(L"AppearanceSourceType").Integer(), kAppearanceFromBody);
+  ASSERT_OK(edit_.Put(L"Appearance", document(L"GetAppearance", L"Red")));
+  EXPECT_EQ(edit_(L"Appearance")(L"Name").Text(), L"Red");
+  EXPECT_EQ(edit_(L"AppearanceSourceType").Integer(), kOwnAppearance);
+  EXPECT_EQ(first_(L"Appearance")(L"Name").Text(), L"Red");
+
+  ASSERT_OK(first_.Put(L"Appearance", document(L"GetAppearance", L"Blue")));
+  EXPECT_HR(edit_(L"Appearance").Result(), E_FAIL);
+  EXPECT_HR(edit_(L"AppearanceSourceType").Result(), E_FAIL);
+  StyleSourceTypeEnum source = {};
+  CComPtr<Asset> style;
+  EXPECT_HR(edit_.As<PartFeature>()->GetRenderStyle(&source, &style), E_FAIL);
+
+  ASSERT_OK(edit_.Put(L"AppearanceSourceType", LONG{kAppearanceFromPart}));
+  EXPECT_EQ(edit_(L"AppearanceSourceType").Integer(), kAppearanceFromPart);
+  ASSERT_OK(edit_.As<PartFeature>()->SetRenderStyle(
+      kOwnStyle, CComVariant(document(L"GetAppearance", L"Blue").Object())));
+  ASSERT_OK(edit_.As<PartFeature>()->GetRenderStyle(&source, &style));
+  EXPECT_EQ(source, kOwnStyle);
+  EXPECT_EQ(Late(style)(L"Name").Text(), L"Blue");
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(edit_(L"AppearanceSourceType").Integer(), kAppearanceFromPart);
+}
+
+// Transformations carry no appearance of their own.
+TEST_F(FeatureTest, DirectEditOfTransformationsShowsThePartsAppearance) {
+  const Late edit = Late(part_.Wrap<IDispatch>(SeedDirectEdit(
+      part_, L"Direct Edit1", {{SeedOperationFeature(part_, true), RDxDirectType::kMoveBodies}})));
+  EXPECT_EQ(edit(L"AppearanceSourceType").Integer(), kAppearanceFromPart);
+  EXPECT_HR(edit(L"Appearance").Result(), S_OK);
+  EXPECT_FALSE(edit(L"Appearance").Object());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "core/child.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "features/base/feature_collection.h"
+#include "features/base/group_aggregation.h"
 #include "features/base/part_feature.h"
 #include "idl/features/direct/direct_edit.h"
 
@@ -44,11 +45,20 @@ class CKxDirectEditFeature final
   HRESULT get_Shared(VARIANT_BOOL* value) override;
   HRESULT SetAffectedBodies(ObjectCollection* bodies) override;
   HRESULT ApplyObjectOperation(IDispatch* body) override;
+  HRESULT get_RangeBox(Box** result) override;
+  HRESULT get_Faces(Faces** result) override;
+  HRESULT get_SurfaceBodies(SurfaceBodies** result) override;
+  HRESULT GetRenderStyle(StyleSourceTypeEnum* source, Asset** style) override;
+  HRESULT SetRenderStyle(StyleSourceTypeEnum source, VARIANT style) override;
+  HRESULT get_Appearance(Asset** result) override;
   HRESULT put_Appearance(Asset* appearance) override;
+  HRESULT get_AppearanceSourceType(AppearanceSourceTypeEnum* source) override;
   HRESULT put_AppearanceSourceType(AppearanceSourceTypeEnum source) override;
 
  private:
   HRESULT GetDirectEdits(RDxDirectFeature*& group, IKxDirectEditOperations*& edits) const;
+  // What the operations but the transformations show alike. E_FAIL when they differ.
+  HRESULT GetAgreedAppearance(KxAgreedAppearance& agreed) const;
 
   KxChild<CKxDirectEditOperations> operations_;
 };

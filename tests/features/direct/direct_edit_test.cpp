@@ -99,6 +99,8 @@ TEST_F(DirectEditTest, SuppressionRenameAndDeletionTakeTheWholeGroup) {
   EXPECT_FALSE(edit_(L"Adaptive").Flag());
   EXPECT_HR(edit_.Put(L"Adaptive", true), E_NOTIMPL);
   EXPECT_FALSE(edit_(L"Shared").Flag());
+  EXPECT_HR(edit_.Put(L"Shared", true), E_NOTIMPL);
+  EXPECT_HR(edit_(L"SetAffectedBodies", Collection({})).Result(), E_NOTIMPL);
 
   ASSERT_OK(edit_(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Edits()(L"Count").Integer(), 0);

@@ -152,6 +152,10 @@ HRESULT CKxDirectEditFeature::get_Shared(VARIANT_BOOL* value) {
   return KxGetFlag(false, value);
 }
 
+HRESULT CKxDirectEditFeature::put_Shared(VARIANT_BOOL) {
+  return E_NOTIMPL;
+}
+
 HRESULT CKxDirectEditFeature::SetAffectedBodies(ObjectCollection*) {
   return E_NOTIMPL;
 }

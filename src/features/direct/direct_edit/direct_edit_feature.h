@@ -43,6 +43,7 @@ class CKxDirectEditFeature final
   HRESULT put_Suppressed(VARIANT_BOOL value) override;
   HRESULT get_Parameters(ParametersEnumerator** result) override;
   HRESULT get_Shared(VARIANT_BOOL* value) override;
+  HRESULT put_Shared(VARIANT_BOOL value) override;
   HRESULT SetAffectedBodies(ObjectCollection* bodies) override;
   HRESULT ApplyObjectOperation(IDispatch* body) override;
   HRESULT get_RangeBox(Box** result) override;

@@ -116,7 +116,10 @@ HRESULT CKxDirectEditFeature::GetRenderStyle(StyleSourceTypeEnum* source, Asset*
 HRESULT CKxDirectEditFeature::SetRenderStyle(StyleSourceTypeEnum source, VARIANT style) {
   StyleSourceTypeEnum present = {};
   CComPtr<Asset> asset;
-  if (SUCCEEDED(GetRenderStyle(&present, &asset)) && present == source &&
+  // Operations that disagree are given the style; exhausted memory is no disagreement.
+  const HRESULT read = GetRenderStyle(&present, &asset);
+  KX_REQUIRE(read != E_OUTOFMEMORY, read);
+  if (SUCCEEDED(read) && present == source &&
       (source == kStyleFromPart ||
        (source == kOwnStyle && (IsSameObject(style, asset) || (KxIsMissing(style) && !asset))))) {
     return S_OK;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "finish/finish/finish_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/move_face/move_face_editor.h"
 #include "placed/chamfer/chamfer_editor.h"
@@ -25,6 +26,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxMoveFaceOperations& MoveFaces() override { return moveFaces_; }
   IKxFaceOffsetOperations& FaceOffsets() override { return faceOffsets_; }
   IKxMidSurfaceOperations& MidSurfaces() override { return midSurfaces_; }
+  IKxFinishOperations& Finishes() override { return finishes_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -49,4 +51,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxMoveFaceEditor moveFaces_;
   KxFaceOffsetEditor faceOffsets_;
   KxMidSurfaceEditor midSurfaces_;
+  KxFinishEditor finishes_;
 };

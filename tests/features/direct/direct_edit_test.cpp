@@ -102,10 +102,13 @@ TEST_F(DirectEditTest, SuppressionRenameAndDeletionTakeTheWholeGroup) {
   EXPECT_HR(edit_.Put(L"Shared", true), E_NOTIMPL);
   EXPECT_HR(edit_(L"SetAffectedBodies", Collection({})).Result(), E_NOTIMPL);
 
+  const Late operations = Operations();
   ASSERT_OK(edit_(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Edits()(L"Count").Integer(), 0);
   EXPECT_TRUE(moved_->IsDeleted());
   EXPECT_HR(edit_(L"Name").Result(), E_FAIL);
+  EXPECT_EQ(operations(L"Count").Integer(), 0);
+  EXPECT_HR(operations(L"Item", 1).Result(), E_INVALIDARG);
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Edits()(L"Count").Integer(), 1);
   EXPECT_EQ(Operations()(L"Count").Integer(), 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/client_feature_edits.h"
 #include "common_editor.h"
 #include "direct/direct_edit/direct_edit_editor.h"
 #include "direct/freeform_body/freeform_body_editor.h"
@@ -73,6 +74,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   IKxDirectEditOperations& DirectEdits() override { return directEdits_; }
   IKxFreeformBodyOperations& FreeformBodies() override { return freeformBodies_; }
+  IKxClientFeatureEdits& ClientFeatures() override { return clientFeatures_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -111,4 +113,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   KxDirectEditEditor directEdits_{common_};
   KxFreeformBodyEditor freeformBodies_;
+  KxClientFeatureColorEditor clientFeatures_{common_};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/client_feature_editor.h"
 #include "featsvc/feature_service.h"
 #include "finish/finish/finish_editor.h"
 #include "patterns/base/pattern_editor.h"
@@ -27,6 +28,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxFaceOffsetOperations& FaceOffsets() override { return faceOffsets_; }
   IKxMidSurfaceOperations& MidSurfaces() override { return midSurfaces_; }
   IKxFinishOperations& Finishes() override { return finishes_; }
+  IKxClientFeatureOperations& ClientFeatures() override { return clientFeatures_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -52,4 +54,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxFaceOffsetEditor faceOffsets_;
   KxMidSurfaceEditor midSurfaces_;
   KxFinishEditor finishes_;
+  KxClientFeatureEditor clientFeatures_;
 };

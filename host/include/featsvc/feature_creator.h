@@ -37,6 +37,7 @@ class IKxCoreCavityOperations;
 
 class IKxDirectEditOperations;
 class IKxFreeformBodyOperations;
+class IKxClientFeatureEdits;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -80,4 +81,5 @@ class IKxFeatureCreator {
 
   virtual IKxDirectEditOperations& DirectEdits() = 0;
   virtual IKxFreeformBodyOperations& FreeformBodies() = 0;
+  virtual IKxClientFeatureEdits& ClientFeatures() = 0;
 };

@@ -3,6 +3,7 @@
 #include "features/client/client_scene.h"
 #include "features/direct/direct_scene.h"
 #include "features/extents_scene.h"
+#include "features/finish/finish_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
 #include "features/patterns/bend_part/bend_part_scene.h"
@@ -68,6 +69,7 @@ std::span<const SceneRow> FeatureScenes() {
 
       {"DirectEdits", DirectEditsScene},
       {"SurfaceOffsets", SurfaceOffsetsScene},
+      {"Finishes", FinishScene},
   };
   return kScenes;
 }

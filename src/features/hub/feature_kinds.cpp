@@ -8,6 +8,8 @@
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "features/client/client_feature.h"
+#include "features/direct/direct_edit/direct_edit_feature.h"
+#include "features/direct/freeform_body/freeform_body_feature.h"
 #include "features/finish/finish/finish_feature.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
@@ -37,8 +39,10 @@
 #include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
+#include "features/surfaces/face_offset/face_offset_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/mid_surface/mid_surface_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
@@ -83,10 +87,6 @@ bool IsDerived(const RDxNode& node) {
   return feature && component && RDxKxUtil::IsDerivativeFeature(*component, *feature);
 }
 
-HRESULT AwaitDirectEditFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
-  return KxNotYetAvailable("direct-edit features");
-}
-
 HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
   return KxNotYetAvailable("sheet metal");
 }
@@ -95,7 +95,7 @@ HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
 constexpr FeatureKind kFeatureKinds[] = {
     // By the class of the node.
     {RDxFragment::IsKind<RDxClientFeature>, Make<CKxPmClientFeature>},
-    {RDxFragment::IsKind<RDxDirectFeature>, AwaitDirectEditFeatures},
+    {RDxFragment::IsKind<RDxDirectFeature>, Make<CKxDirectEditFeature>},
     {RDxFragment::IsKind<MBxParentFeature>, AwaitSheetMetal},
     {RDxFragment::IsKind<CMxFinishConstraint>, Make<CKxPmFinishFeature>},
     {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
@@ -154,6 +154,11 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxCombineFeature, RDxCombine>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
+
+    // Surfaces on faces and bodies, and freeform bodies.
+    kKind<CKxFaceOffsetFeature, RDxFaceOffsetStates>,
+    kKind<CKxMidSurfaceFeature, RDxMidSurfaceStates>,
+    kKind<CKxFreeformFeature, RDxFreeformFeature>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

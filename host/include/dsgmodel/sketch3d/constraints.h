@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "paramcore/constraint.h"
 
 // Rounds the corner between two lines in space.
@@ -33,11 +34,6 @@ class KX_HOST_API RDxFittedSpline3dConstraint : public RDxConstraint {
 
  private:
   RSeField<std::vector<RDxNode*>> fitPoints_;
-};
-
-// Makes the curves along which two surfaces meet.
-class KX_HOST_API RDxIntersectionCurve : public RDxConstraint {
-  RSE_OBJECT(RDxIntersectionCurve, RDxConstraint);
 };
 
 // Makes the outline of a body as it is seen from one direction.

@@ -98,6 +98,17 @@ TEST_F(GeneratedCurves3DTest, TwoWorkPlanesMeetInALineCutToTheirDrawnExtents) {
   ASSERT_OK(part_->Undo());
   EXPECT_TRUE(line(L"Linked").Flag());
 
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(curve.Object(), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), kIntersectionCurveProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), curve.Object()));
+  EXPECT_THAT(Made(proxy, 1)(L"StartSketchPoint")(L"Geometry"), IsPoint(7.5, 0, 0));
+  EXPECT_TRUE(IsSameObject(
+      Late(ProxyOf<IDispatch>(sketch_.Object(), occurrence))(L"IntersectionCurves")(L"Item", 1)
+          .Object(),
+      proxy.Object()));
+
   ASSERT_OK(curve.Put(L"Name", L"Seam"));
   EXPECT_EQ(curve(L"Name").Text(), L"Seam");
   ASSERT_OK(part_->Undo());
@@ -182,6 +193,13 @@ TEST_F(GeneratedCurves3DTest, ProjectionsFollowTheCurvesTheyLayOntoSurfaces) {
   EXPECT_TRUE(IsSameObject(curves(L"Item", L"SHADOW").Object(), along.Object()));
   EXPECT_HR(curves(L"Item", L"2").Result(), E_INVALIDARG);
   EXPECT_TRUE(IsSameObject(curves(L"Item", static_cast<short>(2)).Object(), along.Object()));
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(along.Object(), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), kProjectToSurfaceCurveProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), along.Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"Curves")(L"Item", 1).Object(), raised.Object()));
 
   CComQIPtr<ProjectToSurfaceCurve> typed(along.Object());
   ASSERT_TRUE(typed);

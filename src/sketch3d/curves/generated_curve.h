@@ -113,8 +113,9 @@ class CKxGeneratedCurveBase : public KxNodeObject {
 };
 
 // One kind of those curves, whose shared members the base serves. The kind's header includes
-// "idl/sketch3d/curves_serve.h".
-template <class Plain, class Proxy, LONG kPlainType>
+// "idl/sketch3d/curves_serve.h". Seen through an occurrence, its type is the plain one plus
+// `kProxyStep`.
+template <class Plain, class Proxy, LONG kPlainType, LONG kProxyStep = 0x70>
 class CKxGeneratedCurve
     : public KxServe<Plain, CKxGeneratedCurveBase, KxTwin<CKxGeneratedCurveBase, Plain, Proxy>> {
   using Served = KxServe<Plain, CKxGeneratedCurveBase, KxTwin<CKxGeneratedCurveBase, Plain, Proxy>>;
@@ -123,7 +124,7 @@ class CKxGeneratedCurve
   using Interface = Plain;
   using Served::Served;
 
-  LONG TypeCode() const final { return this->InContext() ? kPlainType + 0x70 : kPlainType; }
+  LONG TypeCode() const final { return this->InContext() ? kPlainType + kProxyStep : kPlainType; }
 };
 
 // The objects of the client's entity: the entity itself when it is one object, else the items of

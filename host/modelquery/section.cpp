@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "geomlib/ellip_arc.h"
 #include "geomlib/line_seg.h"
 #include "geomlib/projection.h"
 #include "geomlibx/surfaces.h"
@@ -160,6 +161,42 @@ std::optional<MIxSection> MIxSectionOf(const MIxBODY& body, const ZmGePlane& pla
   return section && section->empty() ? Slicer(plane, Slicer::Side::kBelow).Slice(body) : section;
 }
 
+// A plane aslant a cylinder meets it in an ellipse, here only where all of it lies between the
+// rims of a whole round side.
+std::optional<std::vector<std::unique_ptr<ZmGeCurve3d>>> SliceAslant(const MIxFACE& face,
+                                                                     const ZmGePlane& plane) {
+  const auto* cylinder = static_cast<const ZmGeCylinder*>(face.RoundSurface());
+  std::vector<MIxEDGE> rims = face.Related<MIxEDGE>();
+  std::erase_if(rims, [](const MIxEDGE& edge) { return edge.IsLinear(); });
+  if (rims.size() != 2 || !rims.front().IsCircular() || !rims.back().IsCircular() ||
+      !rims.front().Curve()->isClosed() || !rims.back().Curve()->isClosed()) {
+    return std::nullopt;
+  }
+  const ZmGeVector3d axis = cylinder->axisOfSymmetry().normalized();
+  const std::optional<ZmGePoint3d> center = plane.intersection(cylinder->axis());
+  if (!center) {
+    return std::nullopt;
+  }
+  const double cosine = std::abs(plane.normal().dot(axis));
+  const double radius = cylinder->radius();
+  const ZmGeVector3d minor = axis.cross(plane.normal()).normalized();
+  const ZmGeVector3d major = plane.normal().cross(minor).normalized();
+  const double majorRadius = radius / cosine;
+  const double reach = std::abs(major.dot(axis)) * majorRadius;
+  const double middle = (*center - cylinder->origin()).dot(axis);
+  const double first = (rims.front().Curve()->startPoint() - cylinder->origin()).dot(axis);
+  const double second = (rims.back().Curve()->startPoint() - cylinder->origin()).dot(axis);
+  std::vector<std::unique_ptr<ZmGeCurve3d>> curves;
+  if (middle + reach < std::min(first, second) || middle - reach > std::max(first, second)) {
+    return curves;
+  }
+  if (middle - reach < std::min(first, second) || middle + reach > std::max(first, second)) {
+    return std::nullopt;
+  }
+  curves.push_back(std::make_unique<ZmGeEllipArc3d>(*center, major, minor, majorRadius, radius));
+  return curves;
+}
+
 std::optional<std::vector<std::unique_ptr<ZmGeCurve3d>>> MIxSectionOfFace(const MIxFACE& face,
                                                                           const ZmGePlane& plane) {
   if (const ZmGePlane* own = face.Plane(); own && own->isCoplanarTo(plane)) {
@@ -169,6 +206,10 @@ std::optional<std::vector<std::unique_ptr<ZmGeCurve3d>>> MIxSectionOfFace(const 
   if (round && round->isKindOf(ZmGeEntityKind::kCylinder) &&
       round->axisOfSymmetry().isPerpendicularTo(plane.normal())) {
     return SliceAlongAxis(face, plane);
+  }
+  if (round && round->isKindOf(ZmGeEntityKind::kCylinder) &&
+      !round->axisOfSymmetry().isParallelTo(plane.normal())) {
+    return SliceAslant(face, plane);
   }
   return Slicer(plane, Slicer::Side::kAbove).SliceFace(face);
 }

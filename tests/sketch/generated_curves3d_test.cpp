@@ -142,8 +142,25 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
     EXPECT_DOUBLE_EQ(std::abs(seam(L"StartSketchPoint")(L"Geometry")(L"X").Number()), 1.0);
   }
 
+  // Aslant, it meets the side in an ellipse, kept exactly as a spline.
+  const Late tilted = Late(part_.Script())(L"WorkPlanes")(
+      L"AddFixed", At(0, 0, 1), CComVariant(Transient<Vector>(ZmGeVector3d(2, 0, 1)).p),
+      CComVariant(Transient<Vector>(ZmGeVector3d(0, 1, 0)).p));
+  ASSERT_OK(tilted.Result());
+  const Late oval = curves(L"Add", tilted, side);
+  ASSERT_OK(oval.Result());
+  const Late ellipse = Made(oval, 1);
+  EXPECT_EQ(ellipse(L"Type").Integer(), kSketchFixedSpline3DObject);
+  const auto* shape = NodeOf<RDxCurve3>(ellipse.Object());
+  ASSERT_TRUE(shape);
+  const ZmGePlane slope(ZmGePoint3d(0, 0, 1), ZmGeVector3d(-1, 0, 2).normalized());
+  for (const ZmGePoint3d& point : shape->AllocZmGeCurve3d()->samplePoints(24)) {
+    EXPECT_NEAR(std::hypot(point.x, point.y), 1.0, 1e-9);
+    EXPECT_NEAR(slope.heightOf(point), 0.0, 1e-9);
+  }
+
   EXPECT_HR(curves(L"Add", side, CylinderSide(1, 0)).Result(), E_FAIL);
-  EXPECT_EQ(curves(L"Count").Integer(), 2);
+  EXPECT_EQ(curves(L"Count").Integer(), 3);
   EXPECT_HR(curves(L"Add", side, lines_).Result(), E_INVALIDARG);
 }
 
@@ -183,6 +200,20 @@ TEST_F(GeneratedCurves3DTest, ProjectionsFollowTheCurvesTheyLayOntoSurfaces) {
   EXPECT_THAT(Made(along, 1)(L"StartSketchPoint")(L"Geometry"), IsPoint(0, 0, 0));
   ASSERT_OK(part_->Undo());
   EXPECT_TRUE(IsSameObject(along(L"Direction").Object(), slant.Object()));
+
+  // A circle goes exactly where each of its points goes.
+  const Late circle =
+      sketch_(L"SketchCircles3D")(L"AddByCenterRadius", At(0, 0, 5),
+                                  CComVariant(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p), 2.0);
+  const Late shifted = curves(L"Add", WorkPlane(3), circle, kProjectAlongDirection, slant);
+  ASSERT_OK(shifted.Result());
+  const auto* ring = NodeOf<RDxCurve3>(Made(shifted, 1).Object());
+  ASSERT_TRUE(ring);
+  for (const ZmGePoint3d& point : ring->AllocZmGeCurve3d()->samplePoints(24)) {
+    EXPECT_NEAR(point.distanceTo(ZmGePoint3d(0, -5, 0)), 2.0, 1e-9);
+  }
+  EXPECT_TRUE(Made(shifted, 1)(L"Closed").Flag());
+  ASSERT_OK(part_->Undo());
 
   EXPECT_HR(curves(L"Add", WorkPlane(3), raised, kProjectByWrapping, CComVariant()).Result(),
             E_FAIL);

@@ -11,6 +11,7 @@
 #include "dsgmodel/sketch3d/constraints.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "geomlib/angle.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/interpolation.h"
 #include "geomlib/line_seg.h"
@@ -51,10 +52,45 @@ std::optional<ZmGeNurbCurve3d> FitThrough(std::vector<ZmGePoint3d> points, bool 
   return ZmGeInterpolate<3>(fit, closed);
 }
 
-// The shape as a spline: itself when it is one, else fitted through points along it.
+// A circle or an ellipse, or a piece of one, exactly: a rational quadratic spline of one span for
+// each quarter turn or less.
+ZmGeNurbCurve3d ExactSpline(const ZmGeConicArc<3>& conic) {
+  const double sweep = conic.sweepAng();
+  const int spans = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kHalfPi - 1e-9)));
+  const double step = sweep / spans;
+  const ZmGeVector3d first = conic.firstSemiAxis();
+  const ZmGeVector3d second = conic.secondSemiAxis();
+  const auto at = [&](double angle, double scale) {
+    return conic.center() + (first * std::cos(angle) + second * std::sin(angle)) * scale;
+  };
+  ZmGeNurbDefinition<3> definition;
+  definition.degree = 2;
+  definition.knots = {0, 0, 0};
+  definition.poles.push_back(at(conic.startAng(), 1));
+  definition.weights.push_back(1);
+  for (int span = 0; span < spans; ++span) {
+    const double start = conic.startAng() + step * span;
+    definition.poles.push_back(at(start + step / 2, 1 / std::cos(step / 2)));
+    definition.weights.push_back(std::cos(step / 2));
+    definition.poles.push_back(at(start + step, 1));
+    definition.weights.push_back(1);
+    const double knot = static_cast<double>(span + 1) / spans;
+    definition.knots.push_back(knot);
+    definition.knots.push_back(knot);
+  }
+  definition.knots.push_back(1);
+  definition.periodic = std::abs(std::abs(sweep) - kTwoPi) < 1e-12;
+  return ZmGeNurbCurve3d(std::move(definition));
+}
+
+// The shape as a spline: itself when it is one, exact for a conic, else fitted through points
+// along it.
 std::optional<ZmGeNurbCurve3d> AsSpline(const ZmGeCurve3d& shape) {
   if (const auto* spline = dynamic_cast<const ZmGeNurbCurve3d*>(&shape)) {
     return *spline;
+  }
+  if (const auto* conic = dynamic_cast<const ZmGeConicArc<3>*>(&shape)) {
+    return ExactSpline(*conic);
   }
   return FitThrough(shape.samplePoints(kSampleSteps), shape.isClosed());
 }
@@ -591,7 +627,10 @@ HRESULT RDxCurveToSurfaceProjection::MakeShapes(Shapes& shapes) const {
         shapes.push_back(std::make_unique<ZmGeLineSeg3d>(*start, *end));
         continue;
       }
-      const auto* spline = dynamic_cast<const ZmGeNurbCurve3d*>(curve.get());
+      const auto* conic = dynamic_cast<const ZmGeConicArc<3>*>(curve.get());
+      const std::optional<ZmGeNurbCurve3d> exact =
+          conic ? std::optional(ExactSpline(*conic)) : std::nullopt;
+      const auto* spline = exact ? &*exact : dynamic_cast<const ZmGeNurbCurve3d*>(curve.get());
       if (plane && spline) {
         ZmGeNurbDefinition<3> definition = spline->getDefinitionData();
         for (ZmGePoint3d& pole : definition.poles) {

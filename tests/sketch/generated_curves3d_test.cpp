@@ -159,8 +159,20 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
     EXPECT_NEAR(slope.heightOf(point), 0.0, 1e-9);
   }
 
+  // A plane outlines a body where it cuts it, whatever its drawn extent.
+  const RDxBody* block = AddBlock(part_, 8, 2, 3);
+  const Late outline = curves(L"Add", ObjectOf<IDispatch>(part_, block->GetEntity()), level);
+  ASSERT_OK(outline.Result());
+  double length = 0;
+  const LONG count = outline(L"SketchEntities")(L"Count").Integer();
+  for (LONG index = 1; index <= count; ++index) {
+    length += Made(outline, index)(L"Length").Number();
+  }
+  EXPECT_EQ(count, 4);
+  EXPECT_DOUBLE_EQ(length, 20.0);
+
   EXPECT_HR(curves(L"Add", side, CylinderSide(1, 0)).Result(), E_FAIL);
-  EXPECT_EQ(curves(L"Count").Integer(), 3);
+  EXPECT_EQ(curves(L"Count").Integer(), 4);
   EXPECT_HR(curves(L"Add", side, lines_).Result(), E_INVALIDARG);
 }
 

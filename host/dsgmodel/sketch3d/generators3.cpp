@@ -15,6 +15,7 @@
 #include "geomlib/circ_arc.h"
 #include "geomlib/interpolation.h"
 #include "geomlib/line_seg.h"
+#include "geomlib/projection.h"
 #include "geomlibx/surfaces.h"
 #include "idl/sketch3d/codes.h"
 #include "modelquery/section.h"
@@ -215,8 +216,9 @@ void ClipToDrawnExtent(const ZmGeLine3d& line, const RDxGeometry3& feature, cons
   }
 }
 
-// Where a plane cuts what an entity of an intersection stands for: the chords of a face, or the
-// line that a work plane shares with it, cut to the work plane as it is drawn.
+// Where a plane cuts what an entity of an intersection stands for: the chords of a face, the
+// outline of a body, or the line that a work plane shares with it, cut to the work plane as it is
+// drawn, and to the other as it is drawn where that is a work plane too.
 HRESULT CutByPlane(const RDxSketchSource& source, const ZmGePlane& plane,
                    const RDxGeometry3* otherFeature, const ZmGePlane* otherPlane, Shapes& cuts) {
   if (const MIxFACE face{source.GetEntity()}) {
@@ -224,6 +226,17 @@ HRESULT CutByPlane(const RDxSketchSource& source, const ZmGePlane& plane,
     KX_REQUIRE(section, E_FAIL);
     for (std::unique_ptr<ZmGeCurve3d>& cut : *section) {
       cuts.push_back(std::move(cut));
+    }
+    return S_OK;
+  }
+  if (const MIxBODY body{source.GetEntity()}) {
+    const std::optional<MIxSection> section = MIxSectionOf(body, plane);
+    KX_REQUIRE(section, E_FAIL);
+    for (const MIxSectionCurve& cut : *section) {
+      std::unique_ptr<ZmGeCurve3d> lifted = ZmGeLift(*cut.curve);
+      KX_REQUIRE(lifted, E_FAIL);
+      lifted->transformBy(plane.planeToWorld());
+      cuts.push_back(std::move(lifted));
     }
     return S_OK;
   }
@@ -294,9 +307,12 @@ HRESULT IntersectPair(const RDxSketchSource& one, const RDxSketchSource& two, Sh
     // Two round faces: the curve along which cylinders meet has no closed form here.
     return E_FAIL;
   }
-  const RDxSketchSource& cut = first ? two : one;
-  const RDxSketchSource& cutter = first ? one : two;
-  const ZmGePlane& plane = first ? *first : *second;
+  // A work plane cuts what it meets: faces and bodies bound the cut, not its drawn extent.
+  const bool twoCuts = second && WorkFeatureOf(two) && !WorkFeatureOf(one);
+  const bool oneCuts = first && !twoCuts;
+  const RDxSketchSource& cut = oneCuts ? two : one;
+  const RDxSketchSource& cutter = oneCuts ? one : two;
+  const ZmGePlane& plane = oneCuts ? *first : *second;
   Shapes cuts;
   KX_TRY(CutByPlane(cut, plane, WorkFeatureOf(cutter), &plane, cuts));
   if (MIxFACE(cutter.GetEntity())) {
@@ -306,26 +322,6 @@ HRESULT IntersectPair(const RDxSketchSource& one, const RDxSketchSource& two, Sh
       KX_TRY(CutByPlane(cutter, *cutPlane, nullptr, nullptr, bounds));
       KeepWithin(cuts, bounds);
     }
-  } else if (MIxFACE(cut.GetEntity())) {
-    // A work plane meets faces as far as it is drawn.
-    const RDxGeometry3* feature = WorkFeatureOf(cutter);
-    Shapes clipped;
-    for (std::unique_ptr<ZmGeCurve3d>& piece : cuts) {
-      if (!feature || !piece->isKindOf(ZmGeEntityKind::kLineSeg3d)) {
-        clipped.push_back(std::move(piece));
-        continue;
-      }
-      const ZmGePoint3d start = piece->startPoint();
-      const ZmGeVector3d along = piece->endPoint() - start;
-      double lower = 0;
-      double upper = 1;
-      ClipToDrawnExtent(ZmGeLine3d(start, along), *feature, plane, lower, upper);
-      if ((upper - lower) * along.length() > kCoincidence) {
-        clipped.push_back(
-            std::make_unique<ZmGeLineSeg3d>(start + along * lower, start + along * upper));
-      }
-    }
-    cuts = std::move(clipped);
   }
   for (std::unique_ptr<ZmGeCurve3d>& piece : cuts) {
     shapes.push_back(std::move(piece));

@@ -142,6 +142,12 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
     EXPECT_DOUBLE_EQ(std::abs(seam(L"StartSketchPoint")(L"Geometry")(L"X").Number()), 1.0);
   }
 
+  // What is left of the curves goes on being computed.
+  ASSERT_OK(Made(seams, 1)(L"Delete").Result());
+  EXPECT_EQ(seams(L"SketchEntities")(L"Count").Integer(), 1);
+  ASSERT_OK(seams(L"RunCommand").Result());
+  ASSERT_OK(part_->Undo());
+
   // Aslant, it meets the side in an ellipse, kept exactly as a spline.
   const Late tilted = Late(part_.Script())(L"WorkPlanes")(
       L"AddFixed", At(0, 0, 1), CComVariant(Transient<Vector>(ZmGeVector3d(2, 0, 1)).p),
@@ -174,6 +180,13 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   EXPECT_HR(curves(L"Add", side, CylinderSide(1, 0)).Result(), E_FAIL);
   EXPECT_EQ(curves(L"Count").Integer(), 4);
   EXPECT_HR(curves(L"Add", side, lines_).Result(), E_INVALIDARG);
+
+  // The sketch takes its curves along.
+  ASSERT_OK(sketch_(L"Delete").Result());
+  EXPECT_HR(ring(L"Name").Result(), E_FAIL);
+  EXPECT_HR(circle(L"Radius").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_DOUBLE_EQ(circle(L"Radius").Number(), 1.0);
 }
 
 TEST_F(GeneratedCurves3DTest, ProjectionsFollowTheCurvesTheyLayOntoSurfaces) {

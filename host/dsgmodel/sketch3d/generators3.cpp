@@ -415,18 +415,26 @@ void RDxCurveGenerator3::SetSources(RSeField<std::vector<RDxNode*>>& field,
   field.Set(std::move(nodes));
 }
 
+// Each shape goes to the geometry made for it, while that is there and still tied.
 HRESULT RDxCurveGenerator3::Compute() {
-  const std::vector<RDxGeometry3*> driven = GetGeneratedGeometries();
-  if (driven.empty()) {
+  if (GetGeneratedGeometries().empty()) {
     return S_OK;
   }
   Shapes shapes;
   KX_TRY(MakeShapes(shapes));
-  KX_REQUIRE(shapes.size() == driven.size(), E_FAIL);
-  for (std::size_t index = 0; index < driven.size(); ++index) {
-    KX_TRY(Reshape(*driven[index], *shapes[index]));
+  const std::vector<RDxNode*>& made = *generated_;
+  KX_REQUIRE(shapes.size() == made.size(), E_FAIL);
+  for (std::size_t index = 0; index < made.size(); ++index) {
+    RDxNode* node = made[index];
+    if (node && !node->IsDeleted() && Dependents().Contains(node)) {
+      KX_TRY(Reshape(*static_cast<RDxGeometry3*>(node), *shapes[index]));
+    }
   }
   return S_OK;
+}
+
+void RDxCurveGenerator3::StartOver() {
+  generated_.Set({});
 }
 
 RDxCurveOnSurface::RDxCurveOnSurface(RDxSketch3d* sketch,
@@ -673,6 +681,7 @@ HRESULT KxMakeGeneratedGeometry(RDxCurveGenerator3& generator) {
   KX_REQUIRE(sketch, E_FAIL);
   Shapes shapes;
   KX_TRY(generator.MakeShapes(shapes));
+  generator.StartOver();
   for (const std::unique_ptr<ZmGeCurve3d>& shape : shapes) {
     RDxCurve3* curve = nullptr;
     KX_TRY(MakeGeometry(*sketch, *shape, curve));

@@ -24,6 +24,8 @@ class KX_HOST_API RDxCurveGenerator3 : public RDxConstraint3 {
   void Drive(RDxGeometry3& geometry);
   // Within a transaction: the geometry stays as it is, and is no longer made by this node.
   void Release(RDxGeometry3& geometry);
+  // Within a transaction: what it made before is no longer its own, so that it may make anew.
+  void StartOver();
 
   // The curves that its inputs now give, in model space. E_FAIL for inputs that give none or that
   // the model cannot compute.
@@ -39,7 +41,7 @@ class KX_HOST_API RDxCurveGenerator3 : public RDxConstraint3 {
 
  private:
   // Gives the geometry that it drives the shapes of its inputs; E_FAIL when the inputs now give
-  // other kinds or another number of curves.
+  // other kinds or another number of curves than it made.
   HRESULT Compute() override;
 
   RDxLink<RDxSketch3d> sketch_;

@@ -44,10 +44,8 @@ HRESULT CKxIntersectionCurve::RedefineWith(IDispatch* one, IDispatch* two) {
   std::vector<FBxPathedObject> second;
   KX_TRY(KxReadModelEntities(one, first));
   KX_TRY(KxReadModelEntities(two, second));
-  RDxSketch3d* sketch = nullptr;
-  GetCollection().GetInternalSketch(sketch);
-  const HRESULT done =
-      service->Curves().RedefineIntersectionCurve(*part, sketch, first, second, *curve);
+  const HRESULT done = service->Curves().RedefineIntersectionCurve(*part, curve->GetSketch3d(),
+                                                                   first, second, *curve);
   return FAILED(done) ? done : S_OK;
 }
 

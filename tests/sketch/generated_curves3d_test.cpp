@@ -176,6 +176,7 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   }
   EXPECT_EQ(count, 4);
   EXPECT_DOUBLE_EQ(length, 20.0);
+  EXPECT_EQ(Made(outline, 1)(L"EndSketchPoint")(L"AttachedCurves")(L"Count").Integer(), 2);
 
   EXPECT_HR(curves(L"Add", side, CylinderSide(1, 0)).Result(), E_FAIL);
   EXPECT_EQ(curves(L"Count").Integer(), 4);

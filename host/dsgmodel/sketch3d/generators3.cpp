@@ -103,27 +103,36 @@ void DrivePoint(RDxCurveGenerator3& generator, RDxPoint3* point) {
   }
 }
 
-RDxPoint3* MakePoint(RDxSketch3d& sketch, const ZmGePoint3d& position) {
+// Curves made together that end at one position share the point there, so that they chain.
+RDxPoint3* MakePoint(RDxSketch3d& sketch, const ZmGePoint3d& position,
+                     std::vector<RDxPoint3*>& made) {
+  for (RDxPoint3* point : made) {
+    if (point->GetPoint().isEqualTo(position)) {
+      return point;
+    }
+  }
   auto* point = sketch.GetFragment()->Create<RDxPoint3>(position);
   point->SetSketch3d(&sketch);
+  made.push_back(point);
   return point;
 }
 
 // Within a transaction: sketch geometry of the shape.
-HRESULT MakeGeometry(RDxSketch3d& sketch, const ZmGeCurve3d& shape, RDxCurve3*& curve) {
+HRESULT MakeGeometry(RDxSketch3d& sketch, const ZmGeCurve3d& shape, std::vector<RDxPoint3*>& made,
+                     RDxCurve3*& curve) {
   RDxFragment& fragment = *sketch.GetFragment();
   if (shape.isKindOf(ZmGeEntityKind::kLineSeg3d)) {
     KX_REQUIRE(!shape.startPoint().isEqualTo(shape.endPoint()), E_FAIL);
-    curve = fragment.Create<RDxSketchLine3>(MakePoint(sketch, shape.startPoint()),
-                                            MakePoint(sketch, shape.endPoint()));
+    curve = fragment.Create<RDxSketchLine3>(MakePoint(sketch, shape.startPoint(), made),
+                                            MakePoint(sketch, shape.endPoint(), made));
   } else if (IsFullCircle(shape)) {
     curve = fragment.Create<RDxSketchCircle3>(static_cast<const ZmGeCircArc3d&>(shape));
   } else {
     const std::optional<ZmGeNurbCurve3d> spline = AsSpline(shape);
     KX_REQUIRE(spline && spline->isValid(), E_FAIL);
-    std::vector<RDxPoint3*> ends{MakePoint(sketch, spline->startPoint())};
+    std::vector<RDxPoint3*> ends{MakePoint(sketch, spline->startPoint(), made)};
     if (!spline->isPeriodic()) {
-      ends.push_back(MakePoint(sketch, spline->endPoint()));
+      ends.push_back(MakePoint(sketch, spline->endPoint(), made));
     }
     auto* fitted = fragment.Create<RDxFittedSpline3dConstraint>(ends);
     auto* made = fragment.Create<RDxSpline3>(fitted, RDxFitMethod::kFixed, spline->isPeriodic());
@@ -682,9 +691,10 @@ HRESULT KxMakeGeneratedGeometry(RDxCurveGenerator3& generator) {
   Shapes shapes;
   KX_TRY(generator.MakeShapes(shapes));
   generator.StartOver();
+  std::vector<RDxPoint3*> points;
   for (const std::unique_ptr<ZmGeCurve3d>& shape : shapes) {
     RDxCurve3* curve = nullptr;
-    KX_TRY(MakeGeometry(*sketch, *shape, curve));
+    KX_TRY(MakeGeometry(*sketch, *shape, points, curve));
     generator.Drive(*curve);
   }
   return S_OK;

@@ -178,8 +178,22 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   EXPECT_DOUBLE_EQ(length, 20.0);
   EXPECT_EQ(Made(outline, 1)(L"EndSketchPoint")(L"AttachedCurves")(L"Count").Integer(), 2);
 
+  // And it cuts the material of a profile of a planar sketch.
+  const Late flat = Late(part_.Script())(L"Sketches")(L"Add", WorkPlane(3));
+  ASSERT_OK(flat(L"SketchLines")(L"AddAsTwoPointRectangle", Transient<Point2d>(ZmGePoint2d(-1, 0)),
+                                 Transient<Point2d>(ZmGePoint2d(3, 2)))
+                .Result());
+  const Late region = flat(L"Profiles")(L"AddRegionProfile");
+  ASSERT_OK(region.Result());
+  const Late across = curves(L"Add", region, WorkPlane(1));
+  ASSERT_OK(across.Result());
+  EXPECT_TRUE(IsSameObject(across(L"EntityOne").Object(), region.Object()));
+  EXPECT_EQ(across(L"SketchEntities")(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(Made(across, 1)(L"Length").Number(), 2.0);
+  EXPECT_THAT(Made(across, 1)(L"Geometry")(L"MidPoint"), IsPoint(0, 1, 0));
+
   EXPECT_HR(curves(L"Add", side, CylinderSide(1, 0)).Result(), E_FAIL);
-  EXPECT_EQ(curves(L"Count").Integer(), 4);
+  EXPECT_EQ(curves(L"Count").Integer(), 5);
   EXPECT_HR(curves(L"Add", side, lines_).Result(), E_INVALIDARG);
 
   // The sketch takes its curves along.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/source.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/constraints.h"
@@ -13,11 +14,13 @@
 #include "dsgmodel/sketch3d/spline3.h"
 #include "geomlib/angle.h"
 #include "geomlib/circ_arc.h"
+#include "geomlib/crossings.h"
 #include "geomlib/interpolation.h"
 #include "geomlib/line_seg.h"
 #include "geomlib/projection.h"
 #include "geomlibx/surfaces.h"
 #include "idl/sketch3d/codes.h"
+#include "modelquery/primitives.h"
 #include "modelquery/section.h"
 #include "worksvc/drawn_extent.h"
 
@@ -193,6 +196,81 @@ const ZmGeCylinder* CylinderOf(const MIxFACE& face) {
              : nullptr;
 }
 
+const RDxProfile* ProfileOf(const RDxSketchSource& source) {
+  return KxMetaCast<RDxProfile>(source.GetPathedObject().StoredObject());
+}
+
+bool IsInside(const std::vector<MIxRegion>& regions, const ZmGePoint2d& point) {
+  return std::ranges::any_of(regions, [&](const MIxRegion& region) {
+    if (region.empty() || !region.front().loop.encloses(point)) {
+      return false;
+    }
+    return std::none_of(region.begin() + 1, region.end(),
+                        [&](const MIxProfileLoop& hole) { return hole.loop.encloses(point); });
+  });
+}
+
+// Where a plane cuts the material of a profile of a planar sketch: the stretches of the line that
+// the two planes share that lie inside its regions.
+HRESULT CutProfile(const RDxProfile& profile, const ZmGePlane& plane, Shapes& cuts) {
+  const std::optional<std::vector<MIxRegion>> regions = profile.GetRegions();
+  KX_REQUIRE(regions, E_FAIL);
+  const ZmGePlane own = profile.GetPlane();
+  const std::optional<ZmGeLine3d> line = own.intersection(plane);
+  if (!line || regions->empty()) {
+    return S_OK;
+  }
+  ZmGeBoundBlock2d box;
+  for (const MIxRegion& region : *regions) {
+    for (const MIxProfileLoop& loop : region) {
+      box.add(loop.loop.orthoBoundBlock());
+    }
+  }
+  const ZmGeMatrix3d toSketch = own.worldToPlane();
+  const ZmGePoint3d root = toSketch * line->pointOnLine();
+  const ZmGeVector3d along = toSketch * line->direction();
+  const ZmGePoint2d start(root.x, root.y);
+  const ZmGeVector2d step = ZmGeVector2d(along.x, along.y).normalized();
+  const double reach = start.distanceTo(box.minPoint) + start.distanceTo(box.maxPoint) + 1;
+  const ZmGeLineSeg2d chord(start - step * reach, start + step * reach);
+  std::vector<double> params{chord.startParam(), chord.endParam()};
+  for (const MIxRegion& region : *regions) {
+    for (const MIxProfileLoop& loop : region) {
+      for (const ZmGeLoop2d::CurvePointer& curve : loop.loop.curves()) {
+        for (const ZmGeCrossing& crossing : ZmGeFindCrossings(chord, *curve)) {
+          params.push_back(crossing.firstParam);
+        }
+      }
+    }
+  }
+  std::ranges::sort(params);
+  const auto inModel = [&](double param) {
+    const ZmGePoint2d at = chord.pointAt(param);
+    return own.planeToWorld() * ZmGePoint3d(at.x, at.y, 0);
+  };
+  // Neighbouring stretches inside join into one cut.
+  std::optional<double> open;
+  double last = 0;
+  for (std::size_t index = 1; index < params.size(); ++index) {
+    const double lower = params[index - 1];
+    const double upper = params[index];
+    if (upper - lower <= kCoincidence) {
+      continue;
+    }
+    if (IsInside(*regions, chord.pointAt((lower + upper) / 2))) {
+      open = open.value_or(lower);
+      last = upper;
+    } else if (open) {
+      cuts.push_back(std::make_unique<ZmGeLineSeg3d>(inModel(*open), inModel(last)));
+      open.reset();
+    }
+  }
+  if (open) {
+    cuts.push_back(std::make_unique<ZmGeLineSeg3d>(inModel(*open), inModel(last)));
+  }
+  return S_OK;
+}
+
 // The stretch of an endless line, by its parameter, that lies within a work plane as it is
 // drawn.
 void ClipToDrawnExtent(const ZmGeLine3d& line, const RDxGeometry3& feature, const ZmGePlane& plane,
@@ -238,6 +316,9 @@ HRESULT CutByPlane(const RDxSketchSource& source, const ZmGePlane& plane,
     }
     return S_OK;
   }
+  if (const RDxProfile* profile = ProfileOf(source)) {
+    return CutProfile(*profile, plane, cuts);
+  }
   if (const MIxBODY body{source.GetEntity()}) {
     const std::optional<MIxSection> section = MIxSectionOf(body, plane);
     KX_REQUIRE(section, E_FAIL);
@@ -268,8 +349,12 @@ HRESULT CutByPlane(const RDxSketchSource& source, const ZmGePlane& plane,
   return S_OK;
 }
 
-// The plane of an entity of an intersection: a work plane, or a planar face.
+// The plane of an entity of an intersection: a work plane, a planar face or the sketch of a
+// profile.
 std::optional<ZmGePlane> PlaneOf(const RDxSketchSource& source) {
+  if (const RDxProfile* profile = ProfileOf(source)) {
+    return profile->GetPlane();
+  }
   return source.GetPlane();
 }
 

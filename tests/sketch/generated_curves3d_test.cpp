@@ -131,6 +131,14 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   EXPECT_EQ(circle(L"Type").Integer(), kSketchCircle3DObject);
   EXPECT_DOUBLE_EQ(circle(L"Radius").Number(), 1.0);
   EXPECT_THAT(circle(L"Center"), IsPoint(0, 0, 1));
+  ASSERT_OK(level(L"SetByPlaneAndOffset", WorkPlane(3), 1.5).Result());
+  EXPECT_THAT(circle(L"Center"), IsPoint(0, 0, 1.5));
+  // Above the cylinder the plane meets nothing: the curve falls sick and keeps its shape.
+  ASSERT_OK(level(L"SetByPlaneAndOffset", WorkPlane(3), 3).Result());
+  EXPECT_THAT(circle(L"Center"), IsPoint(0, 0, 1.5));
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(circle(L"Center"), IsPoint(0, 0, 1));
 
   // Along the axis a plane meets the side in two lines from rim to rim.
   const Late seams = curves(L"Add", WorkPlane(2), side);

@@ -40,6 +40,12 @@ Scene Curves3DScene() {
   const Late onFace = sketch(L"OnFaceCurves")(L"Add", top, given);
   EXPECT_OK(onFace.Result());
 
+  const Late lying = sketch(L"GeometricConstraints3D")(L"AddOnFace", points(L"Item", 1), top);
+  EXPECT_OK(lying.Result());
+  const Late height =
+      sketch(L"DimensionConstraints3D")(L"AddPointAndPlaneDistance", points(L"Item", 2), top);
+  EXPECT_OK(height.Result());
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   return {{part, assembly},
@@ -47,5 +53,6 @@ Scene Curves3DScene() {
            ProxyOf<IDispatch>(crossing.Object(), occurrence).p,
            ProxyOf<IDispatch>(projected.Object(), occurrence).p,
            ProxyOf<IDispatch>(onFace.Object(), occurrence).p,
-           ProxyOf<IDispatch>(sketch.Object(), occurrence).p}};
+           ProxyOf<IDispatch>(sketch.Object(), occurrence).p, lying.Object().p, height.Object().p,
+           ProxyOf<IDispatch>(lying.Object(), occurrence).p}};
 }

@@ -379,3 +379,31 @@ TEST_F(GeneratedCurves3DTest, OnFaceCurvesRunThroughTheirPointsOnOneFace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneratedCurves3DTest, RelationsNamePlanarFacesOfBodies) {
+  const RDxBody* block = AddBlock(part_, 4, 2, 3);
+  const CComPtr<IDispatch> top = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]);
+  const Late point = sketch_(L"SketchPoints3D")(L"Add", At(1, 1, 5));
+
+  const Late lying = sketch_(L"GeometricConstraints3D")(L"AddOnFace", point, top);
+  ASSERT_OK(lying.Result());
+  EXPECT_TRUE(IsSameObject(lying(L"Entity2").Object(), top));
+  EXPECT_TRUE(IsSameObject(lying(L"Entity1").Object(), point.Object()));
+
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+  const Late height = dimensions(L"AddPointAndPlaneDistance", point, top);
+  ASSERT_OK(height.Result());
+  EXPECT_DOUBLE_EQ(height(L"Parameter")(L"Value").Number(), 2.0);
+  EXPECT_THAT(height(L"TextPoint"), IsPoint(1, 1, 4));
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_HR(height(L"Parameter").Result(), E_FAIL);
+
+  const CComPtr<IDispatch> side = CylinderSide(10, 0);
+  EXPECT_HR(sketch_(L"GeometricConstraints3D")(L"AddOnFace", point, side).Result(), E_INVALIDARG);
+  EXPECT_HR(dimensions(L"AddPointAndPlaneDistance", point, side).Result(), E_INVALIDARG);
+}
+
+}  // namespace

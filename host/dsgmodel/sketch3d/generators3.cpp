@@ -28,6 +28,7 @@ RSE_DEFINE_OBJECT(RDxCurveGenerator3);
 RSE_DEFINE_OBJECT(RDxCurveOnSurface);
 RSE_DEFINE_OBJECT(RDxIntersectionCurve);
 RSE_DEFINE_OBJECT(RDxCurveToSurfaceProjection);
+RSE_DEFINE_OBJECT(RDxFacePlane3);
 
 namespace {
 
@@ -752,6 +753,12 @@ HRESULT RDxCurveToSurfaceProjection::MakeShapes(Shapes& shapes) const {
   }
   KX_REQUIRE(!shapes.empty(), E_FAIL);
   return S_OK;
+}
+
+RDxFacePlane3* RDxFacePlane3::Create(RDxFragment& fragment, const FBxPathedObject& face) {
+  RDxSketchSource* source = RDxSketchSource::Create(fragment, face);
+  const ZmGePlane* plane = MIxFACE(source->GetEntity()).Plane();
+  return plane ? fragment.CreateHelper<RDxFacePlane3>(source, *plane) : nullptr;
 }
 
 namespace RDxSketchUtil3d {

@@ -165,3 +165,13 @@ HRESULT KxGetSourceObject(CCalvoraPvtFactory& factory, const RDxSketchSource& so
   }
   return factory.GetObjectFromPathedObject(object, KX_IID_AND_OUT(result));
 }
+
+HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& plane) {
+  KX_REQUIRE(KxAnswers(face, IidOf<Face>()), E_INVALIDARG);
+  KX_TRY(KxRequirePathedObject(face, object));
+  const MIxFBxObject* modeled = object.Object()->MIxObj();
+  const ZmGePlane* own = modeled ? MIxFACE(modeled->Entity()).Plane() : nullptr;
+  KX_REQUIRE(own, E_INVALIDARG);
+  plane = *own;
+  return S_OK;
+}

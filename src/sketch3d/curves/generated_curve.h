@@ -131,6 +131,9 @@ class CKxGeneratedCurve
 // the collection that it is. E_INVALIDARG for anything else.
 HRESULT KxReadModelEntities(IDispatch* entity, std::vector<FBxPathedObject>& objects);
 
+// A client's planar face: its object, and its plane. E_INVALIDARG for any other object or face.
+HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& plane);
+
 // The automation object of what a generator keeps as its input.
 HRESULT KxGetSourceObject(CCalvoraPvtFactory& factory, const RDxSketchSource& source,
                           IKxComponentOccurrence* occurrence, IDispatch** result);

@@ -10,6 +10,7 @@
 #include "idl/workfeatures/work_axes.h"
 #include "idl/workfeatures/work_planes.h"
 #include "paramcore/browser_util.h"
+#include "sketch3d/curves/generated_curve.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3dsvc/constraint_operations.h"
@@ -320,9 +321,16 @@ HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
   RDxGeometry3* geometry = nullptr;
   KX_TRY(ReadGeometry(entity, E_INVALIDARG, geometry));
   if (!KxAnswers(face, IidOf<WorkPlane>())) {
-    // Faces of bodies are no geometry that a 3D sketch's model can hold.
-    KX_REQUIRE(KxAnswers(face, IidOf<Face>()), E_INVALIDARG);
-    return KxNotYetAvailable("3D sketches");
+    FBxPathedObject planar;
+    ZmGePlane unused;
+    KX_TRY(KxReadPlanarFace(face, planar, unused));
+    IKxSketch3dService* service = nullptr;
+    KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+    RDxConstraint3* constraint = nullptr;
+    KX_TRY(
+        service->Constraints().AddOnFaceConstraintToFace(*sketch, *geometry, planar, constraint));
+    KX_REQUIRE(constraint, E_FAIL);
+    return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
   }
   RDxGeometry3* plane = nullptr;
   KX_TRY(ReadGeometry(face, E_INVALIDARG, plane));

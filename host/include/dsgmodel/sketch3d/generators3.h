@@ -135,6 +135,24 @@ class KX_HOST_API RDxCurveToSurfaceProjection : public RDxCurveGenerator3 {
   RDxLink<RDxSketchSource> direction_{this};
 };
 
+// The plane of a planar face of a body, as it was when a relation of a 3D sketch named the face;
+// a helper of that relation, which reads the face back through it.
+class KX_HOST_API RDxFacePlane3 : public RDxPlane {
+  RSE_OBJECT(RDxFacePlane3, RDxPlane);
+
+  RDxFacePlane3(RDxSketchSource* face, const ZmGePlane& plane)
+      : RDxPlane(plane), face_(this, face) {}
+
+  RDxSketchSource* GetFace() const { return face_; }
+
+  // Within a transaction: the helper for the face, or null for a face that is not planar. Throws
+  // for a face out of the fragment's reach.
+  static RDxFacePlane3* Create(RDxFragment& fragment, const FBxPathedObject& face);
+
+ private:
+  RDxLink<RDxSketchSource> face_;
+};
+
 namespace RDxSketchUtil3d {
 
 // The node that makes the geometry, while it is tied; null otherwise.

@@ -42,6 +42,8 @@ Scene Curves3DScene() {
 
   const Late lying = sketch(L"GeometricConstraints3D")(L"AddOnFace", points(L"Item", 1), top);
   EXPECT_OK(lying.Result());
+  const Late flush = sketch(L"GeometricConstraints3D")(L"AddParallel", raised, top);
+  EXPECT_OK(flush.Result());
   const Late height =
       sketch(L"DimensionConstraints3D")(L"AddPointAndPlaneDistance", points(L"Item", 2), top);
   EXPECT_OK(height.Result());

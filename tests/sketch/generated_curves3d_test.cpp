@@ -392,6 +392,13 @@ TEST_F(GeneratedCurves3DTest, RelationsNamePlanarFacesOfBodies) {
   EXPECT_TRUE(IsSameObject(lying(L"Entity2").Object(), top));
   EXPECT_TRUE(IsSameObject(lying(L"Entity1").Object(), point.Object()));
 
+  const Late line = lines_(L"AddByTwoPoints", At(0, 0, 0), At(1, 0, 0), false);
+  for (const wchar_t* add : {L"AddParallel", L"AddPerpendicular"}) {
+    const Late kept = sketch_(L"GeometricConstraints3D")(add, line, top);
+    ASSERT_OK(kept.Result());
+    EXPECT_TRUE(IsSameObject(kept(L"Entity2").Object(), top));
+  }
+
   const Late dimensions = sketch_(L"DimensionConstraints3D");
   const Late height = dimensions(L"AddPointAndPlaneDistance", point, top);
   ASSERT_OK(height.Result());

@@ -54,6 +54,11 @@ class IKxSketch3dConstraintOperations {
   // A curve or point of the sketch on a work plane of its part.
   virtual HRESULT AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
                                       RDxGeometry3& plane, RDxConstraint3*& constraint) = 0;
+  // A line of the sketch parallel, or perpendicular, to a planar face of a body of the part, whose
+  // plane is kept as it is now. E_INVALIDARG for any other face or entity.
+  virtual HRESULT AddLineAndFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& line,
+                                           const FBxPathedObject& face, bool perpendicular,
+                                           RDxConstraint3*& constraint) = 0;
   // The same on a planar face of a body of the part, whose plane is kept as it is now.
   // E_INVALIDARG for any other face.
   virtual HRESULT AddOnFaceConstraintToFace(RDxSketch3d& sketch, RDxGeometry3& entity,

@@ -202,6 +202,28 @@ HRESULT KxSketch3dConstraintEditor::AddOnFaceConstraint(RDxSketch3d& sketch, RDx
   return Record<RDxOnFace3>(sketch, constraint, &entity, &plane);
 }
 
+HRESULT KxSketch3dConstraintEditor::AddLineAndFaceConstraint(RDxSketch3d& sketch,
+                                                             RDxGeometry3& line,
+                                                             const FBxPathedObject& face,
+                                                             bool perpendicular,
+                                                             RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, line) && KxIsA<RDxLine3>(&line), E_INVALIDARG);
+  RDxConstraint3* made = nullptr;
+  KX_TRY(sketch.Transact(kConstraintName, [&]() -> HRESULT {
+    RDxFragment& fragment = *sketch.GetFragment();
+    RDxFacePlane3* plane = RDxFacePlane3::Create(fragment, face);
+    KX_REQUIRE(plane, E_INVALIDARG);
+    const RDxGeometries3 geometries{&line, plane};
+    made = perpendicular
+               ? static_cast<RDxConstraint3*>(fragment.Create<RDxPerpendicular3>(geometries))
+               : fragment.Create<RDxParallel3>(geometries, RDxParallelKind3::kBetweenEntities);
+    return S_OK;
+  }));
+  constraint = made;
+  return S_OK;
+}
+
 HRESULT KxSketch3dConstraintEditor::AddOnFaceConstraintToFace(RDxSketch3d& sketch,
                                                               RDxGeometry3& entity,
                                                               const FBxPathedObject& face,

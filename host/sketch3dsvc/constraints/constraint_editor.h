@@ -21,6 +21,9 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
                                   bool midpoint, RDxConstraint3*& constraint) override;
   HRESULT AddTangentConstraint(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
                                bool smooth, RDxConstraint3*& constraint) override;
+  HRESULT AddLineAndFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& line,
+                                   const FBxPathedObject& face, bool perpendicular,
+                                   RDxConstraint3*& constraint) override;
   HRESULT AddOnFaceConstraintToFace(RDxSketch3d& sketch, RDxGeometry3& entity,
                                     const FBxPathedObject& face,
                                     RDxConstraint3*& constraint) override;

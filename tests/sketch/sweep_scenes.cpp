@@ -3,6 +3,7 @@
 #include "sketch/curves3d_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
+#include "sketch/helical_curves3d_scene.h"
 #include "sketch/profiles_scene.h"
 #include "sketch/sketches3d_scene.h"
 #include "sketch/sketches_scene.h"
@@ -16,6 +17,7 @@ std::span<const SceneRow> SketchScenes() {
       {"DrawingSketches", DrawingSketchesScene},
       {"Sketches3D", Sketches3DScene},
       {"Curves3D", Curves3DScene},
+      {"HelicalCurves3D", HelicalCurves3DScene},
   };
   return kScenes;
 }

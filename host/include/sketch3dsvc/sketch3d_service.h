@@ -3,6 +3,7 @@
 class IKxSketch3dConstraintOperations;
 class IKxSketch3dCurveOperations;
 class IKxSketch3dEntityOperations;
+class IKxSketch3dHelixOperations;
 class IKxSketch3dSketchOperations;
 
 // Makes and edits the 3D sketches of one part. Its operations come in families, each with a
@@ -15,4 +16,5 @@ class IKxSketch3dService {
   virtual IKxSketch3dEntityOperations& Entities() = 0;
   virtual IKxSketch3dConstraintOperations& Constraints() = 0;
   virtual IKxSketch3dCurveOperations& Curves() = 0;
+  virtual IKxSketch3dHelixOperations& Helices() = 0;
 };

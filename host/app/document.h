@@ -89,6 +89,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetFeatureService(IKxFeatureService** service) override;
   HRESULT GetFeatureCreator(IKxFeatureCreator** service) override;
   HRESULT GetExportService(IKxExportService** service) override;
+  HRESULT GetSheetMetalFeatureService(IKxSheetMetalFeatureService** service) override;
 
  private:
   using FactoryGetter = HRESULT (_IKxCalvoraPvtFactory::*)(REFIID, void**);

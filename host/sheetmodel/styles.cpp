@@ -52,7 +52,8 @@ HRESULT MBxSeedSheetMetalPart(RDxFragment& fragment) {
   KX_TRY(MakeNamedParameter(fragment, L"Thickness", style->GetThickness(), thickness));
   KX_TRY(MakeNamedParameter(fragment, L"BendRadius", style->GetBendRadius(), bendRadius));
   // The transition radius follows the bend radius.
-  KX_TRY(MakeNamedParameter(fragment, L"TransitionRadius", L"BendRadius", transitionRadius));
+  KX_TRY(
+      MakeNamedParameter(fragment, L"TransitionRadius", style->GetBendRadius(), transitionRadius));
   settings->SetState(MBxUserSettingsAttribute::kThickness, thickness);
   settings->SetState(MBxUserSettingsAttribute::kBendRadius, bendRadius);
   settings->SetState(MBxUserSettingsAttribute::kTransitionRadius, transitionRadius);

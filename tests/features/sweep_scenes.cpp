@@ -19,6 +19,7 @@
 #include "features/placed/shell_and_draft_scene.h"
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
+#include "features/sheetmetal/face_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -61,6 +62,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"Combines", CombineScene},
       {"CoreCavities", CoreCavityScene},
       {"ReferenceFeatures", ReferenceFeatureScene},
+
+      {"Faces", FaceScene},
   };
   return kScenes;
 }

@@ -163,4 +163,36 @@ TEST_F(FaceFeatureTest, RefusesWhatMakesNoFace) {
   EXPECT_EQ(face(L"Definition")(L"SheetMetalStyle").Result(), kNotYetAvailable);
 }
 
+// Under the linear unfold method that the part starts with, a face has no bend to develop.
+TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
+  const Late face = AddFace(kSymmetricExtentDirection);
+  const Late flat = part_(L"FlatPattern");
+  ASSERT_OK(flat.Result());
+  EXPECT_NEAR(flat(L"MassProperties")(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(flat(L"MassProperties")(L"CenterOfMass")(L"Y").Number(), 2.5, kTolerance);
+
+  const Late features = flat(L"PartFeatures");
+  EXPECT_TRUE(As<FlatPatternFeatures>(features.Object()));
+  EXPECT_FALSE(As<PartFeatures>(features.Object()));
+  EXPECT_EQ(features(L"Type").Integer(), kFlatPatternFeaturesObject);
+  EXPECT_EQ(features(L"Count").Integer(), 1);
+  EXPECT_EQ(features(L"CosmeticBendFeatures").Result(), kNotYetAvailable);
+
+  // What the flat pattern of anything but faces would be is not known.
+  part_(L"PartFeatures")(L"ExtrudeFeatures")(L"AddByDistance", profile_, 1.0,
+                                             kDefaultExtentDirection, kJoinOperation);
+  EXPECT_EQ(flat(L"MassProperties")(L"Volume").Result(), E_FAIL);
+}
+
+TEST_F(FaceFeatureTest, StylesWaitAndOtherPartsHaveNoSheetMetal) {
+  for (const wchar_t* member : {L"SheetMetalStyles", L"UnfoldMethods", L"ASideDefinitions",
+                                L"ActiveSheetMetalStyle", L"ActiveUnfoldMethod"}) {
+    EXPECT_EQ(part_(member).Result(), kNotYetAvailable) << member;
+  }
+  const Late plain = Late(host_)(L"NewPart");
+  EXPECT_EQ(plain(L"FlatPattern").Result(), E_FAIL);
+  EXPECT_EQ(plain(L"ActiveSheetMetalStyle").Result(), E_FAIL);
+  ASSERT_OK(plain(L"Close").Result());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/component.h"
 #include "paramcore/fragment.h"
+#include "sheetmodel/flat_pattern.h"
 
 namespace {
 
@@ -66,5 +67,6 @@ HRESULT KxSeedSheetMetal(KxDocumentContent& content) {
                                    [&] { return MBxSeedSheetMetalPart(part); }));
   content.database.ClearHistory();
   content.sheetMetalService = std::make_shared<KxSheetMetalService>(part);
+  content.database.Interfaces().Add<IFxFlatPattern>(std::make_shared<IFxFlatPattern>());
   return S_OK;
 }

@@ -1,4 +1,5 @@
 #include "features/feature_test.h"
+#include "features/sheetmetal/face_scene.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/mass.h"
 
@@ -193,6 +194,20 @@ TEST_F(FaceFeatureTest, StylesWaitAndOtherPartsHaveNoSheetMetal) {
   EXPECT_EQ(plain(L"FlatPattern").Result(), E_FAIL);
   EXPECT_EQ(plain(L"ActiveSheetMetalStyle").Result(), E_FAIL);
   ASSERT_OK(plain(L"Close").Result());
+}
+
+// Seen through an occurrence, a face is its proxy twin, which adds no member of its own.
+TEST(FaceSceneTest, ShowsTheFaceThroughTheOccurrence) {
+  const Scene scene = FaceScene();
+  const Late faces = Late(scene.documents[0].Script())(L"PartFeatures")(L"FaceFeatures");
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[1]);
+  const Late face = faces(L"Item", 1);
+  EXPECT_FALSE(As<FaceFeatureProxy>(face.Object()));
+  const Late proxy(ProxyOf<IDispatch>(face.Object(), occurrence));
+  EXPECT_TRUE(As<FaceFeatureProxy>(proxy.Object()));
+  EXPECT_EQ(proxy(L"Type").Integer(), kFaceFeatureProxyObject);
+  EXPECT_EQ(proxy(L"Faces")(L"Count").Integer(), 6);
+  EXPECT_EQ(proxy(L"Definition")(L"OffsetDirection").Integer(), kDefaultExtentDirection);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "features/sheetmetal/face_scene.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/mass.h"
+#include "sheetmodel/parent_features.h"
 
 namespace {
 
@@ -208,6 +209,11 @@ TEST(FaceSceneTest, ShowsTheFaceThroughTheOccurrence) {
   EXPECT_EQ(proxy(L"Type").Integer(), kFaceFeatureProxyObject);
   EXPECT_EQ(proxy(L"Faces")(L"Count").Integer(), 6);
   EXPECT_EQ(proxy(L"Definition")(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+
+  // The plate that the face generated is served by the face's own object.
+  const auto* group = NodeOf<MBxFaceFeature>(face.Object());
+  ASSERT_TRUE(group && group->GetPlate());
+  EXPECT_TRUE(IsSameObject(scene.documents[0].Wrap<IDispatch>(group->GetPlate()), face.Object()));
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ constexpr SideCode kSideCodes[] = {
     {kSymmetricExtentDirection, MBxOffsetDirectionType::kCentred},
 };
 
+// A face joins sheet to a body, or starts one.
+bool IsFaceOperation(LONG operation) {
+  return operation == kJoinOperation || operation == kNewBodyOperation;
+}
+
 MBxPlate* PlateOf(const MBxFaceFeature& face) {
   return KxMetaCast<MBxPlate>(face.GetPlate());
 }
@@ -55,6 +60,7 @@ HRESULT KxFaceEditor::CreateFace(const KxFaceValues& values, MBxFaceFeature*& fa
   const std::optional<MBxOffsetDirectionType> side =
       KxOffsetDirectionOfCode(values.offsetDirection);
   KX_REQUIRE(side, E_INVALIDARG);
+  KX_REQUIRE(IsFaceOperation(values.operation), E_INVALIDARG);
   RDxFragment& fragment = *values.profile->GetFragment();
   const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(fragment);
   RDxReal* thickness =
@@ -88,7 +94,7 @@ HRESULT KxFaceEditor::SetOffsetDirection(MBxFaceFeature& face, LONG direction) {
 }
 
 HRESULT KxFaceEditor::SetOperation(MBxFaceFeature& face, LONG operation) {
-  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
+  KX_REQUIRE(IsFaceOperation(operation), E_INVALIDARG);
   return EditPlate(face, [&](MBxPlate& plate) { return plate.SetOperation(operation); });
 }
 

@@ -55,6 +55,7 @@ class KX_HOST_API CKxApplication final : public KxHostObject<HostApplication, IK
 
   // IKxApplication
   HRESULT FindAddIn(REFCLSID classId, IKxAddIn** addIn) override;
+  HRESULT GetAssetLibrary(IKxAssetLibrary** library) override;
 
  private:
   HRESULT BindPrivateFactory();

@@ -11,6 +11,7 @@ class IKxHoleOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
+class IKxFinishOperations;
 class IKxMoveFaceOperations;
 class IKxThreadOperations;
 class IKxPatternCreations;
@@ -38,6 +39,9 @@ class IKxFeatureService {
   // Face moves.
   virtual IKxMoveFaceOperations& MoveFaces() = 0;
 
+  // Finishes of bodies and faces.
+  virtual IKxFinishOperations& Finishes() = 0;
+
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;
 
@@ -54,4 +58,9 @@ class IKxFeatureService {
                                            ZmGePoint3d& point) = 0;
   // Puts the dimensions of a feature on show.
   virtual HRESULT FeatureDimensionsOperation(const FBxPathedObject& feature) = 0;
+
+  // Widens the corners, which the caller starts empty, by the faces that a node shows in its own
+  // part: a feature's own, or a group's members'. E_FAIL for an object that is no node.
+  virtual HRESULT GetRangeOfObject(const FBxPathedObject& object, ZmGePoint3d& minimum,
+                                   ZmGePoint3d& maximum) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/client_feature_edits.h"
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
@@ -69,6 +70,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCombineOperations& Combines() override { return combines_; }
   IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
+  IKxClientFeatureEdits& ClientFeatures() override { return clientFeatures_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -103,4 +106,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBendPartEditor bendParts_;
   KxCombineEditor combines_;
   KxCoreCavityEditor coreCavities_;
+  KxClientFeatureColorEditor clientFeatures_{common_};
 };

@@ -1,5 +1,6 @@
 #include "sweep/scenes.h"
 
+#include "features/client/client_scene.h"
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
@@ -60,6 +61,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Mirrors", MirrorScene},
       {"SketchDrivenPatterns", SketchDrivenPatternScene},
       {"Combines", CombineScene},
+      {"ClientFeatures", ClientFeaturesScene},
       {"CoreCavities", CoreCavityScene},
       {"ReferenceFeatures", ReferenceFeatureScene},
 

@@ -22,6 +22,7 @@
 #include "features/placed/shell_and_draft_scene.h"
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
+#include "features/sheetmetal/face_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -70,6 +71,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"DirectEdits", DirectEditsScene},
       {"SurfaceOffsets", SurfaceOffsetsScene},
       {"Finishes", FinishScene},
+      {"Faces", FaceScene},
   };
   return kScenes;
 }

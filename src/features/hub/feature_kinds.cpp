@@ -4,6 +4,7 @@
 #include "compmodel/derived_components.h"
 #include "compmodel/finish.h"
 #include "core/model/owners.h"
+#include "core/model/sheet_metal.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
@@ -32,6 +33,7 @@
 #include "features/placed/shell/shell_feature.h"
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/sheetmetal/face/face_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -91,12 +93,31 @@ HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
   return KxNotYetAvailable("sheet metal");
 }
 
+// A group of sheet-metal features, by its kind and what it has generated; E_FAIL for a group
+// that has not generated the feature that stands for it.
+HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
+  const RDxNode* node = &subject.node;
+  if (KxFlangeHasPlate<MBxFaceFeature>(node)) {
+    return Make<CKxFaceFeature>(subject, object);
+  }
+  if (KxFlangeHasPlate<MBxFlangeFeature>(node) || KxFlangeHasPlate<MBxContourFlangeFeature>(node) ||
+      KxLoftedFlangeHasFeature(node) || KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
+    return AwaitSheetMetal(subject, object);
+  }
+  return E_FAIL;
+}
+
+// A plate that no group has generated stands for nothing (see KxFeatureNodeToServe).
+HRESULT RefusePlate(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
+  return E_FAIL;
+}
+
 // The first row that matches decides.
 constexpr FeatureKind kFeatureKinds[] = {
     // By the class of the node.
     {RDxFragment::IsKind<RDxClientFeature>, Make<CKxPmClientFeature>},
     {RDxFragment::IsKind<RDxDirectFeature>, Make<CKxDirectEditFeature>},
-    {RDxFragment::IsKind<MBxParentFeature>, AwaitSheetMetal},
+    {RDxFragment::IsKind<MBxParentFeature>, MakeSheetMetalGroup},
     {RDxFragment::IsKind<CMxFinishConstraint>, Make<CKxPmFinishFeature>},
     {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
 
@@ -159,6 +180,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxFaceOffsetFeature, RDxFaceOffsetStates>,
     kKind<CKxMidSurfaceFeature, RDxMidSurfaceStates>,
     kKind<CKxFreeformFeature, RDxFreeformFeature>,
+    {IsMadeFrom<MBxPlate>, RefusePlate},
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},
@@ -166,6 +188,15 @@ constexpr FeatureKind kFeatureKinds[] = {
 };
 
 }  // namespace
+
+RDxNode* KxFeatureNodeToServe(RDxNode* feature) {
+  if (IsMadeFrom<MBxPlate>(*feature)) {
+    if (auto* group = KxMetaCast<MBxBaseFlangeFeature>(KxGetBrowserParent(feature))) {
+      return group;
+    }
+  }
+  return feature;
+}
 
 HRESULT KxMakeFeatureObject(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
   for (const FeatureKind& kind : kFeatureKinds) {

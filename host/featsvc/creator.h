@@ -3,6 +3,7 @@
 #include "common_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "finish/mark/mark_editor.h"
 #include "patterns/base/base_feature_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/bend_part/bend_part_editor.h"
@@ -27,6 +28,7 @@
 #include "surfaces/sculpt/sculpt_editor.h"
 #include "surfaces/split/split_editor.h"
 #include "surfaces/thicken/thicken_editor.h"
+#include "surfaces/unwrap/unwrap_editor.h"
 #include "swept/coil/coil_editor.h"
 #include "swept/loft/loft_editor.h"
 #include "swept/path/path_editor.h"
@@ -69,6 +71,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCombineOperations& Combines() override { return combines_; }
   IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
+  IKxMarkOperations& Marks() override { return marks_; }
+  IKxUnwrapOperations& Unwraps() override { return unwraps_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -103,4 +108,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBendPartEditor bendParts_;
   KxCombineEditor combines_;
   KxCoreCavityEditor coreCavities_;
+
+  KxMarkEditor marks_;
+  KxUnwrapEditor unwraps_;
 };

@@ -1,6 +1,7 @@
 // The collection of each kind of feature.
 
 #include "core/not_yet_available.h"
+#include "features/finish/mark/mark_feature.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
@@ -36,6 +37,7 @@
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
+#include "features/surfaces/unwrap/unwrap_feature.h"
 #include "features/swept/coil/coil_features.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/sweep/sweep_features.h"
@@ -241,7 +243,7 @@ HRESULT CKxPartFeatures::get_SnapFitFeatures(SnapFitFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {
-  return AwaitCollection("unwraps", result);
+  return KxHandOut(GetCollection<CKxUnwrapFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CoreCavityFeatures(CoreCavityFeatures** result) {
@@ -262,7 +264,7 @@ HRESULT CKxPartFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MarkFeatures(MarkFeatures** result) {
-  return AwaitCollection("marks", result);
+  return KxHandOut(GetCollection<CKxMarkFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FinishFeatures(FinishFeatures** result) {

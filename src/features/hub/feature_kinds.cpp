@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/finish/mark/mark_feature.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/circular/circular_feature.h"
@@ -41,6 +42,7 @@
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
+#include "features/surfaces/unwrap/unwrap_feature.h"
 #include "features/swept/coil/coil_feature.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/sweep/sweep_feature.h"
@@ -160,6 +162,10 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxCombineFeature, RDxCombine>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
+
+    // Surface and mark features.
+    kKind<CKxUnwrapFeature, RDxUnwrap>,
+    kKind<CKxMarkFeature, RDxMarkingFeature>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

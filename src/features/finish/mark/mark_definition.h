@@ -7,13 +7,12 @@
 #include "core/cache.h"
 #include "core/ref_context_key.h"
 #include "featsvc/finish/mark_operations.h"
+#include "features/finish/mark/mark_geometry_set.h"
 #include "idl/collections.h"
 #include "idl/features/finish/mark.h"
 #include "platform/atl/com_ptr.h"
 
 class CKxMarkFeature;
-class CKxMarkGeometrySet;
-class CKxTransientMarkGeometrySet;
 class CKxTransientMarkDefinition;
 class IKxFeatureCreator;
 

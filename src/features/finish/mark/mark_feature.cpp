@@ -43,7 +43,7 @@ HRESULT CKxMarkFeature::put_Definition(MarkDefinition* definition) {
   return edit.End();
 }
 
-HRESULT CKxMarkFeature::GetEdges(VARIANT set, EdgeCollection** edges) {
+HRESULT CKxMarkFeature::GetEdges(VARIANT set, Edges** edges) {
   KX_CLEAR_OUT(edges);
   const RDxMarkingState* chosen = nullptr;
   bool choosing = false;
@@ -85,8 +85,7 @@ HRESULT CKxMarkFeature::GetEdges(VARIANT set, EdgeCollection** edges) {
   KX_REQUIRE(factory, E_FAIL);
   IKxObjectFactory* objects = nullptr;
   KX_TRY(factory->GetObjectFactory(objects));
-  return objects->ListFromEntities(kept, Occurrence(), IidOf<Edges>(),
-                                   reinterpret_cast<void**>(edges));
+  return objects->ListFromEntities(kept, Occurrence(), KX_IID_AND_OUT(edges));
 }
 
 // The collection.

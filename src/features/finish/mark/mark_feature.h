@@ -17,7 +17,7 @@ class CKxMarkFeature final : public CKxPartFeature<MarkFeature, MarkFeatureProxy
 
   HRESULT get_Definition(MarkDefinition** definition) override;
   HRESULT put_Definition(MarkDefinition* definition) override;
-  HRESULT GetEdges(VARIANT set, EdgeCollection** edges) override;
+  HRESULT GetEdges(VARIANT set, Edges** edges) override;
 
  private:
   KxChild<CKxMarkDefinition> definition_;

@@ -55,5 +55,6 @@ class KX_HOST_API RDxMarkingFeature : public RDxFeature {
 
   std::vector<RDxMarkingState*> GetMarkingStates() const;
 
+  bool AddsPlaceholders() const override { return true; }
   void AddPlaceholders(MIxShape& shape) const override;
 };

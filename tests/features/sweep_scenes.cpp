@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "features/extents_scene.h"
+#include "features/finish/marks_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
 #include "features/patterns/bend_part/bend_part_scene.h"
@@ -61,6 +62,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"Combines", CombineScene},
       {"CoreCavities", CoreCavityScene},
       {"ReferenceFeatures", ReferenceFeatureScene},
+
+      {"Marks", MarksScene},
   };
   return kScenes;
 }

@@ -1,5 +1,7 @@
 #include "dsgmodel/features/finish/mark.h"
 
+#include "modelquery/entity.h"
+
 RSE_DEFINE_OBJECT(RDxMarkingState);
 RSE_DEFINE_OBJECT(RDxMarkingSet);
 RSE_DEFINE_OBJECT(RDxMarkingFeature);
@@ -18,6 +20,7 @@ void RDxMarkingFeature::AddPlaceholders(MIxShape& shape) const {
       edge.kind = MIxKind::kEdge;
       edge.name = {self, NMxRole::kSide, input->GetNodeId()};
       edge.infos.emplace_back(kMarkEdgeInfo, static_cast<std::int32_t>(state->GetNodeId()));
+      edge.infos.emplace_back(MIxENTITY::kPlaceholderInfo, 1);
       edges.push_back(shape.Add(std::move(edge)));
     }
   }
@@ -32,5 +35,6 @@ void RDxMarkingFeature::AddPlaceholders(MIxShape& shape) const {
   face.kind = MIxKind::kFace;
   face.name = {self, NMxRole::kWhole, 0};
   face.parts = {shape.Add(std::move(loop))};
+  face.infos.emplace_back(MIxENTITY::kPlaceholderInfo, 1);
   shape.Add(std::move(face));
 }

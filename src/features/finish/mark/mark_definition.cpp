@@ -44,6 +44,13 @@ HRESULT ReadFace(IUnknown* item, MIxFACE& face) {
   return S_OK;
 }
 
+// Puts a value in an argument that the caller passes in and out: what it held is released.
+HRESULT Replace(VARIANT* target, CComVariant value) {
+  CComVariant former;
+  KX_TRY(former.Attach(target));
+  return value.Detach(target);
+}
+
 bool IsGiven(const VARIANT& value) {
   return !KxIsMissing(value);
 }
@@ -233,10 +240,10 @@ HRESULT CKxTransientMarkDefinition::GetWrapping(LONG* wrapping, VARIANT* faces,
     if (wrapFaces_) {
       held = CComVariant(static_cast<IDispatch*>(wrapFaces_.p));
     }
-    KX_TRY(held.Detach(faces));
+    KX_TRY(Replace(faces, held));
   }
   if (automaticChain) {
-    KX_TRY(CComVariant(automaticChain_).Detach(automaticChain));
+    KX_TRY(Replace(automaticChain, CComVariant(automaticChain_)));
   }
   return S_OK;
 }
@@ -431,7 +438,7 @@ HRESULT CKxMarkDefinition::GetWrapping(LONG* wrapping, VARIANT* faces, VARIANT* 
   if (!wrapped) {
     *wrapping = kNotWrappedMark;
     if (automaticChain) {
-      KX_TRY(CComVariant(false).Detach(automaticChain));
+      KX_TRY(Replace(automaticChain, CComVariant(false)));
     }
     return S_OK;
   }
@@ -457,11 +464,11 @@ HRESULT CKxMarkDefinition::GetWrapping(LONG* wrapping, VARIANT* faces, VARIANT* 
     const CComPtr<CKxFaceCollection> collection =
         KxNew<CKxFaceCollection>(KxCollectionContents(items));
     KX_REQUIRE(collection, E_OUTOFMEMORY);
-    KX_TRY(CComVariant(static_cast<IDispatch*>(static_cast<FaceCollection*>(collection.p)))
-               .Detach(faces));
+    KX_TRY(Replace(
+        faces, CComVariant(static_cast<IDispatch*>(static_cast<FaceCollection*>(collection.p)))));
   }
   if (automaticChain) {
-    KX_TRY(CComVariant(chain).Detach(automaticChain));
+    KX_TRY(Replace(automaticChain, CComVariant(chain)));
   }
   return S_OK;
 }

@@ -66,3 +66,71 @@ TEST_F(MarkTest, MarksCurvesWithAnEdgeEachAndIsEditedThroughItsDefinition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MarkTest, WrapsOntoFacesAndCopiesWhatItHolds) {
+  const Late definition = Marks()(L"CreateMarkDefinition", Geometry(), Style());
+  CComPtr<MarkDefinition> inMemory = definition.As<MarkDefinition>();
+  const Late top(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block_)[1]));
+  const Late faces = Late(host_.p)(L"NewFaceCollection");
+  ASSERT_OK(faces(L"Add", top).Result());
+
+  // In memory: a wrapped mark goes one way, and a copy keeps all.
+  ASSERT_OK(inMemory->put_Direction(kBothWaysMarkDirection));
+  EXPECT_HR(inMemory->SetWrapping(kWrappedMark, CComVariant(), CComVariant()), E_INVALIDARG);
+  ASSERT_OK(inMemory->SetWrapping(kWrappedMark, CComVariant(top.Object()), CComVariant(true)));
+  EXPECT_EQ(definition(L"Direction").Integer(), kOneWayMarkDirection);
+  ASSERT_OK(inMemory->put_Direction(kReversedMarkDirection));
+  const Late copy = definition(L"Copy");
+  EXPECT_EQ(copy(L"Count").Integer(), 1);
+  EXPECT_EQ(copy(L"Direction").Integer(), kReversedMarkDirection);
+  LONG wrapping = 0;
+  CComVariant wrapFaces;
+  CComVariant chain;
+  ASSERT_OK(copy.As<MarkDefinition>()->GetWrapping(&wrapping, &wrapFaces, &chain));
+  EXPECT_EQ(wrapping, kWrappedMark);
+  EXPECT_EQ(Late(wrapFaces.pdispVal)(L"Count").Integer(), 1);
+  EXPECT_EQ(chain.boolVal, VARIANT_TRUE);
+
+  const Late mark = Marks()(L"Add", copy);
+  ASSERT_OK(mark.Result());
+  const CComPtr<MarkDefinition> live = mark(L"Definition").As<MarkDefinition>();
+  LONG direction = 0;
+  ASSERT_OK(live->get_Direction(&direction));
+  EXPECT_EQ(direction, kReversedMarkDirection);
+  EXPECT_HR(live->put_Direction(kBothWaysMarkDirection), E_INVALIDARG);
+  wrapFaces.Clear();
+  ASSERT_OK(live->GetWrapping(&wrapping, &wrapFaces, &chain));
+  EXPECT_EQ(wrapping, kWrappedMark);
+  EXPECT_EQ(Late(wrapFaces.pdispVal)(L"Count").Integer(), 1);
+  ASSERT_OK(live->SetWrapping(kNotWrappedMark, CComVariant(), CComVariant()));
+  ASSERT_OK(live->GetWrapping(&wrapping, nullptr, &chain));
+  EXPECT_EQ(wrapping, kNotWrappedMark);
+  ASSERT_OK(live->put_Direction(kBothWaysMarkDirection));
+  ASSERT_OK(live->get_Direction(&direction));
+  EXPECT_EQ(direction, kBothWaysMarkDirection);
+
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(mark.Object(), assembly.Place(part_)));
+  EXPECT_EQ(proxy(L"Type").Integer(), kMarkFeatureProxyObject);
+  EXPECT_EQ(proxy(L"GetEdges")(L"Count").Integer(), 2);
+}
+
+TEST_F(MarkTest, WhatCannotBeMarkedIsRefused) {
+  // A point is kept in memory, and refused when the mark is made.
+  const Late point = sketch_(L"SketchPoints")(L"Add", Point2(1, 1));
+  const Late withPoint = Marks()(L"CreateMarkDefinition", Collection({point}), Style());
+  ASSERT_OK(withPoint.Result());
+  EXPECT_HR(Marks()(L"Add", withPoint).Result(), E_FAIL);
+  // The same curve twice, and a style that is no mark style.
+  EXPECT_HR(Marks()(L"Add", Marks()(L"CreateMarkDefinition",
+                                    Collection({lines_(L"Item", 1), lines_(L"Item", 1)}), Style()))
+                .Result(),
+            E_FAIL);
+  EXPECT_HR(Part()(L"GetMarkStyle", L"Steel").Result(), E_INVALIDARG);
+  EXPECT_EQ(Marks()(L"Count").Integer(), 0);
+  EXPECT_HR(Marks()(L"CreateMarkDefinition", Geometry(), CComVariant()).Result(), E_FAIL);
+}
+
+}  // namespace

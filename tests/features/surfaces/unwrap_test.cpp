@@ -1,4 +1,5 @@
 #include "idl/features/surfaces/unwrap.h"
+#include "dsgmodel/features/surfaces/unwrap.h"
 #include "features/feature_test.h"
 #include "support/solids.h"
 
@@ -112,6 +113,27 @@ TEST_F(UnwrapTest, InputsThatAreRefused) {
   ASSERT_OK(map(L"Add", L"SeamEdges", Faces()).Result());
   EXPECT_HR(withOptions(CComVariant(map.Object())).Result(), E_FAIL);
   EXPECT_HR(withOptions(CComVariant(Edge(0).Object())).Result(), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored orientation outside the codes is refused, so that no edit sends one made up.
+TEST_F(UnwrapTest, OrientationBeyondTheCodesRefusesEveryEdit) {
+  const Late unwrap = Unwraps()(L"Add", Define());
+  ASSERT_OK(unwrap.Result());
+  part_.Edit([&] { FeatureBehind(unwrap)->SetValue(RDxUnwrap::kOrientation, 9); });
+  const Late live = unwrap(L"Definition");
+  EXPECT_HR(live(L"Orientation").Result(), E_FAIL);
+  EXPECT_HR(live(L"Copy").Result(), E_FAIL);
+  EXPECT_HR(live.Put(L"FirstOption", false), E_FAIL);
+  EXPECT_TRUE(live(L"FirstOption").Flag());
+
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(unwrap.Object(), assembly.Place(part_)));
+  EXPECT_EQ(proxy(L"Type").Integer(), kUnwrapFeatureProxyObject);
+  EXPECT_EQ(proxy(L"Definition")(L"Faces")(L"Count").Integer(), 2);
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ bool KxIsMarkStyleName(const std::wstring& name) {
   return std::ranges::count(kMarkStyleNames, name) > 0;
 }
 
+std::span<const std::wstring_view> KxAppearanceNames() {
+  return kAppearanceNames;
+}
+
 bool KxIsAppearanceName(const std::wstring& name) {
   return std::ranges::count(kAppearanceNames, name) > 0;
 }

@@ -9,6 +9,7 @@
 #include "features/base/topology_listing.h"
 #include "features/surfaces/unwrap/unwrap_feature.h"
 #include "idl/topology.h"
+#include "modelquery/fbx_object.h"
 
 namespace {
 
@@ -21,16 +22,19 @@ HRESULT HandOutAs(IDispatch* held, Interface** result) {
   return held ? held->QueryInterface(KX_IID_AND_OUT(result)) : S_OK;
 }
 
-// The entities of a collection's items, in the order in which it enumerates them.
+// The entities of a collection's items, in the order in which it enumerates them: E_FAIL for one
+// that is no entity of a body.
 template <class Handle>
 HRESULT ReadEntities(IDispatch* collection, std::vector<Handle>& entities) {
-  KxObjectList items;
-  KX_TRY(KxCollectItems(collection, items));
-  for (IUnknown* item : items) {
-    const KxObjectHandle handle = KxGetObjectHandle(item);
-    const auto* entity = handle.Detail<MIxENTITY>();
+  // An entity is no stored node: it is judged below.
+  KxCollectionReading reading = KxModelObjectsReading();
+  reading.needsObject = false;
+  std::vector<FBxPathedObject> objects;
+  KX_TRY(KxCollectPathedObjects(nullptr, collection, objects, reading));
+  for (const FBxPathedObject& object : objects) {
+    const auto* entity = object.As<MIxFBxObject>();
     KX_REQUIRE(entity, E_FAIL);
-    entities.emplace_back(*entity);
+    entities.emplace_back(entity->Entity());
   }
   return S_OK;
 }

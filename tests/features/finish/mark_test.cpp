@@ -134,3 +134,32 @@ TEST_F(MarkTest, WhatCannotBeMarkedIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A failed edit is discarded: the next one starts from what the mark holds.
+TEST_F(MarkTest, FailedEditLeavesNothingForTheNext) {
+  const Late mark = Marks()(L"Add", Marks()(L"CreateMarkDefinition", Geometry(), Style()));
+  ASSERT_OK(mark.Result());
+  const Late live = mark(L"Definition");
+  const Late point = sketch_(L"SketchPoints")(L"Add", Point2(1, 1));
+  EXPECT_HR(live(L"Add", Collection({point}), Style()).Result(), E_FAIL);
+  EXPECT_EQ(live(L"Count").Integer(), 1);
+  ASSERT_OK(live(L"Add", Collection({lines_(L"Item", 3)}), Style(L"Embossed")).Result());
+  EXPECT_EQ(live(L"Count").Integer(), 2);
+  EXPECT_EQ(live(L"Item", 2)(L"Style")(L"Name").Text(), L"Embossed");
+
+  // A set in memory leaves its definition when deleted.
+  const Late inMemory = live(L"Copy");
+  const Late first = inMemory(L"Item", 1);
+  ASSERT_OK(first(L"Delete").Result());
+  EXPECT_HR(first(L"Delete").Result(), E_FAIL);
+  EXPECT_EQ(inMemory(L"Count").Integer(), 1);
+  ASSERT_OK(mark.Put(L"Definition", inMemory));
+  EXPECT_EQ(live(L"Count").Integer(), 1);
+  EXPECT_EQ(mark(L"GetEdges")(L"Count").Integer(), 1);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(live(L"Count").Integer(), 2);
+}
+
+}  // namespace

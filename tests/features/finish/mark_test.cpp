@@ -110,6 +110,13 @@ TEST_F(MarkTest, WrapsOntoFacesAndCopiesWhatItHolds) {
   ASSERT_OK(live->put_Direction(kBothWaysMarkDirection));
   ASSERT_OK(live->get_Direction(&direction));
   EXPECT_EQ(direction, kBothWaysMarkDirection);
+  // Wrapped, it goes one way; unwrapped, both again.
+  ASSERT_OK(live->SetWrapping(kWrappedMark, CComVariant(faces.Object()), CComVariant()));
+  ASSERT_OK(live->get_Direction(&direction));
+  EXPECT_EQ(direction, kOneWayMarkDirection);
+  ASSERT_OK(live->SetWrapping(kNotWrappedMark, CComVariant(), CComVariant()));
+  ASSERT_OK(live->get_Direction(&direction));
+  EXPECT_EQ(direction, kBothWaysMarkDirection);
 
   const TestDocument assembly = NewAssembly();
   const Late proxy(ProxyOf<IDispatch>(mark.Object(), assembly.Place(part_)));

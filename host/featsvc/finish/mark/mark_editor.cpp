@@ -31,8 +31,9 @@ HRESULT Check(KxMarkingData& data) {
                                    [&](const RDxNode* node) { return IsMarkable(node, part); }),
                E_INVALIDARG);
   }
+  // A wrapped mark that was set to go both ways keeps that, and goes one way while it is wrapped.
   if (data.IsWrap()) {
-    KX_REQUIRE(!data.GetWrapFaces().empty() && !data.IsTwoWay(), E_INVALIDARG);
+    KX_REQUIRE(!data.GetWrapFaces().empty(), E_INVALIDARG);
   }
   for (const MIxFACE& face : data.GetWrapFaces()) {
     KX_REQUIRE(face && part.GetBody(face), E_INVALIDARG);

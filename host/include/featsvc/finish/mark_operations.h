@@ -88,8 +88,8 @@ class KX_HOST_API KxMarkingData {
 
 // Makes marks, and edits one between a begin and an end. The handle of an edit is the feature
 // while the edit is open, and null otherwise. Refused: a style that is no mark style, what is no
-// curve or text of the part, a wrapped mark without faces or going both ways (E_INVALIDARG), and a
-// part without a solid to mark (E_FAIL).
+// curve or text of the part, a wrapped mark without faces (E_INVALIDARG), and a part without a
+// solid to mark (E_FAIL).
 class IKxMarkOperations {
  public:
   virtual ~IKxMarkOperations() = default;

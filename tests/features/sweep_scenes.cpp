@@ -1,6 +1,8 @@
 #include "sweep/scenes.h"
 
+#include "features/client/client_scene.h"
 #include "features/extents_scene.h"
+#include "features/finish/finish_scene.h"
 #include "features/finish/marks_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
@@ -60,9 +62,11 @@ std::span<const SceneRow> FeatureScenes() {
       {"Mirrors", MirrorScene},
       {"SketchDrivenPatterns", SketchDrivenPatternScene},
       {"Combines", CombineScene},
+      {"ClientFeatures", ClientFeaturesScene},
       {"CoreCavities", CoreCavityScene},
       {"ReferenceFeatures", ReferenceFeatureScene},
 
+      {"Finishes", FinishScene},
       {"Marks", MarksScene},
   };
   return kScenes;

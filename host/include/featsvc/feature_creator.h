@@ -35,6 +35,7 @@ class IKxBendPartOperations;
 class IKxCombineOperations;
 class IKxCoreCavityOperations;
 
+class IKxClientFeatureEdits;
 class IKxMarkOperations;
 class IKxUnwrapOperations;
 
@@ -78,6 +79,7 @@ class IKxFeatureCreator {
   virtual IKxCombineOperations& Combines() = 0;
   virtual IKxCoreCavityOperations& CoreCavities() = 0;
 
+  virtual IKxClientFeatureEdits& ClientFeatures() = 0;
   virtual IKxMarkOperations& Marks() = 0;
   virtual IKxUnwrapOperations& Unwraps() = 0;
 };

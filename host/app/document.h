@@ -51,6 +51,7 @@ class KX_HOST_API CKxDocument final
   HRESULT get_SurfaceBodies(SurfaceBodies** result) override;
   HRESULT AddBlock(double dx, double dy, double dz, SurfaceBody** result) override;
   HRESULT GetAppearance(BSTR name, Asset** result) override;
+  HRESULT GetMarkStyle(BSTR name, Asset** result) override;
   HRESULT SetBodyAppearance(SurfaceBody* body, Asset* appearance) override;
   HRESULT get_FinishEnvironment(VARIANT_BOOL* enabled) override;
   HRESULT put_FinishEnvironment(VARIANT_BOOL enabled) override;

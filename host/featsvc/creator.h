@@ -6,6 +6,7 @@
 #include "direct/freeform_body/freeform_body_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "finish/mark/mark_editor.h"
 #include "patterns/base/base_feature_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/bend_part/bend_part_editor.h"
@@ -30,6 +31,7 @@
 #include "surfaces/sculpt/sculpt_editor.h"
 #include "surfaces/split/split_editor.h"
 #include "surfaces/thicken/thicken_editor.h"
+#include "surfaces/unwrap/unwrap_editor.h"
 #include "swept/coil/coil_editor.h"
 #include "swept/loft/loft_editor.h"
 #include "swept/path/path_editor.h"
@@ -75,6 +77,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxDirectEditOperations& DirectEdits() override { return directEdits_; }
   IKxFreeformBodyOperations& FreeformBodies() override { return freeformBodies_; }
   IKxClientFeatureEdits& ClientFeatures() override { return clientFeatures_; }
+  IKxMarkOperations& Marks() override { return marks_; }
+  IKxUnwrapOperations& Unwraps() override { return unwraps_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -114,4 +118,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxDirectEditEditor directEdits_{common_};
   KxFreeformBodyEditor freeformBodies_;
   KxClientFeatureColorEditor clientFeatures_{common_};
+
+  KxMarkEditor marks_;
+  KxUnwrapEditor unwraps_;
 };

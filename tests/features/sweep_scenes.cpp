@@ -4,6 +4,7 @@
 #include "features/direct/direct_scene.h"
 #include "features/extents_scene.h"
 #include "features/finish/finish_scene.h"
+#include "features/finish/marks_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
 #include "features/patterns/bend_part/bend_part_scene.h"
@@ -72,6 +73,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"SurfaceOffsets", SurfaceOffsetsScene},
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
+      {"Marks", MarksScene},
   };
   return kScenes;
 }

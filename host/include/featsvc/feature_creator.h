@@ -38,6 +38,8 @@ class IKxCoreCavityOperations;
 class IKxDirectEditOperations;
 class IKxFreeformBodyOperations;
 class IKxClientFeatureEdits;
+class IKxMarkOperations;
+class IKxUnwrapOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -82,4 +84,6 @@ class IKxFeatureCreator {
   virtual IKxDirectEditOperations& DirectEdits() = 0;
   virtual IKxFreeformBodyOperations& FreeformBodies() = 0;
   virtual IKxClientFeatureEdits& ClientFeatures() = 0;
+  virtual IKxMarkOperations& Marks() = 0;
+  virtual IKxUnwrapOperations& Unwraps() = 0;
 };

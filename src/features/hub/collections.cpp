@@ -5,6 +5,7 @@
 #include "features/direct/direct_edit/direct_edit_feature.h"
 #include "features/direct/freeform_body/freeform_body_feature.h"
 #include "features/finish/finish/finish_features.h"
+#include "features/finish/mark/mark_feature.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
@@ -42,6 +43,7 @@
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
+#include "features/surfaces/unwrap/unwrap_feature.h"
 #include "features/swept/coil/coil_features.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/sweep/sweep_features.h"
@@ -248,7 +250,7 @@ HRESULT CKxPartFeatures::get_SnapFitFeatures(SnapFitFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {
-  return AwaitCollection("unwraps", result);
+  return KxHandOut(GetCollection<CKxUnwrapFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CoreCavityFeatures(CoreCavityFeatures** result) {
@@ -269,7 +271,7 @@ HRESULT CKxPartFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_MarkFeatures(MarkFeatures** result) {
-  return AwaitCollection("marks", result);
+  return KxHandOut(GetCollection<CKxMarkFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FinishFeatures(FinishFeatures** result) {

@@ -12,6 +12,7 @@
 #include "features/direct/direct_edit/direct_edit_feature.h"
 #include "features/direct/freeform_body/freeform_body_feature.h"
 #include "features/finish/finish/finish_feature.h"
+#include "features/finish/mark/mark_feature.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/circular/circular_feature.h"
@@ -49,6 +50,7 @@
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
+#include "features/surfaces/unwrap/unwrap_feature.h"
 #include "features/swept/coil/coil_feature.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/sweep/sweep_feature.h"
@@ -181,6 +183,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxMidSurfaceFeature, RDxMidSurfaceStates>,
     kKind<CKxFreeformFeature, RDxFreeformFeature>,
     {IsMadeFrom<MBxPlate>, RefusePlate},
+    // Surface and mark features.
+    kKind<CKxUnwrapFeature, RDxUnwrap>,
+    kKind<CKxMarkFeature, RDxMarkingFeature>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common_editor.h"
+#include "direct/simplify/simplify_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "patterns/base/base_feature_editor.h"
@@ -24,6 +25,7 @@
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
+#include "surfaces/ruled_surface/ruled_surface_editor.h"
 #include "surfaces/sculpt/sculpt_editor.h"
 #include "surfaces/split/split_editor.h"
 #include "surfaces/thicken/thicken_editor.h"
@@ -69,6 +71,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCombineOperations& Combines() override { return combines_; }
   IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
+  IKxSimplifyOperations& Simplifications() override { return simplifications_; }
+  IKxRuledSurfaceOperations& RuledSurfaces() override { return ruledSurfaces_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -103,4 +108,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBendPartEditor bendParts_;
   KxCombineEditor combines_;
   KxCoreCavityEditor coreCavities_;
+
+  KxSimplifyEditor simplifications_;
+  KxRuledSurfaceEditor ruledSurfaces_;
 };

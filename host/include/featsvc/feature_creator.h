@@ -35,6 +35,9 @@ class IKxBendPartOperations;
 class IKxCombineOperations;
 class IKxCoreCavityOperations;
 
+class IKxSimplifyOperations;
+class IKxRuledSurfaceOperations;
+
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
 class IKxFeatureCreator {
@@ -74,4 +77,7 @@ class IKxFeatureCreator {
   virtual IKxBendPartOperations& BendParts() = 0;
   virtual IKxCombineOperations& Combines() = 0;
   virtual IKxCoreCavityOperations& CoreCavities() = 0;
+
+  virtual IKxSimplifyOperations& Simplifications() = 0;
+  virtual IKxRuledSurfaceOperations& RuledSurfaces() = 0;
 };

@@ -1,6 +1,7 @@
 // The collection of each kind of feature.
 
 #include "core/not_yet_available.h"
+#include "features/direct/simplify/simplify_feature.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
@@ -32,6 +33,7 @@
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
@@ -146,7 +148,7 @@ HRESULT CKxPartFeatures::get_RibFeatures(RibFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RuledSurfaceFeatures(RuledSurfaceFeatures** result) {
-  return AwaitCollection("ruled surfaces", result);
+  return KxHandOut(GetCollection<CKxRuledSurfaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
@@ -270,7 +272,7 @@ HRESULT CKxPartFeatures::get_FinishFeatures(FinishFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SimplifyFeatures(SimplifyFeatures** result) {
-  return AwaitCollection("simplifications", result);
+  return KxHandOut(GetCollection<CKxSimplifyFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SlotFeatures(SlotFeatures** result) {

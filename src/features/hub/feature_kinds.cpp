@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/direct/simplify/simplify_feature.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/circular/circular_feature.h"
@@ -37,6 +38,7 @@
 #include "features/surfaces/extend/extend_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
@@ -160,6 +162,10 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxCombineFeature, RDxCombine>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
+
+    // Surface, direct-edit and simplify features.
+    kKind<CKxRuledSurfaceFeature, RDxRuledSurface>,
+    kKind<CKxSimplifyFeature, RDxSimplify>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

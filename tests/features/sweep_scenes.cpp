@@ -1,5 +1,6 @@
 #include "sweep/scenes.h"
 
+#include "features/direct/simplify_scene.h"
 #include "features/extents_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
@@ -23,6 +24,7 @@
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
 #include "features/sketched/rib_scene.h"
+#include "features/surfaces/ruled_surface_scene.h"
 #include "features/surfaces/surfaces_scene.h"
 #include "features/swept/loft_scene.h"
 #include "features/swept/sweeps_scene.h"
@@ -61,6 +63,9 @@ std::span<const SceneRow> FeatureScenes() {
       {"Combines", CombineScene},
       {"CoreCavities", CoreCavityScene},
       {"ReferenceFeatures", ReferenceFeatureScene},
+
+      {"Simplifications", SimplifyScene},
+      {"RuledSurfaces", RuledSurfaceScene},
   };
   return kScenes;
 }

@@ -8,6 +8,7 @@
 #include "core/own_object.h"
 #include "dsgmodel/features/swept/sweep.h"
 #include "featsvc/feature_creator.h"
+#include "idl/parameters/parameter.h"
 #include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 
 namespace {
@@ -188,9 +189,9 @@ HRESULT CKxRuledSurfaceDefinition::get_RuledSurfaceType(LONG* type) {
 
 HRESULT CKxRuledSurfaceDefinition::GetParameter(RDxStateSlot<RDxReal> slot, VARIANT* value) {
   KX_REQUIRE(value, E_INVALIDARG);
-  CComPtr<IDispatch> parameter;
+  CComPtr<Parameter> parameter;
   KX_REQUIRE(Factory(), E_FAIL);
-  KX_TRY(Feature().GetStateObject(slot, &parameter));
+  KX_TRY(Feature().GetStateParameter(slot, &parameter));
   return CComVariant(parameter.p).Detach(value);
 }
 

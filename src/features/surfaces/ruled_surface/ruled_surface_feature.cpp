@@ -1,9 +1,28 @@
 #include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/own_object.h"
 #include "features/base/body_inputs.h"
+
+namespace {
+
+// An angle left out, or of zero, leaves the surface unturned, and its text empty.
+HRESULT ReadSetAngle(CCalvoraPvtFactory* factory, const VARIANT& angle, std::wstring& text) {
+  text.clear();
+  if (KxIsMissing(angle)) {
+    return S_OK;
+  }
+  std::wstring expression;
+  double number = 0;
+  bool isText = false;
+  KX_TRY(KxVariantToExpression(factory, angle, RDxUnitKind::kAngle, expression, number, isText,
+                               KxParameterText::kExpression));
+  return number == 0 ? S_OK : KxReadRuledSurfaceAngle(factory, angle, text);
+}
+
+}  // namespace
 
 // The feature.
 
@@ -76,11 +95,7 @@ HRESULT CKxRuledSurfaceFeatures::Add(RuledSurfaceDefinition* definition,
   KX_TRY(definition->get_Distance(&distance));
   KX_TRY(KxReadRuledSurfaceDistance(Factory(), distance, inputs.distance));
   KX_TRY(definition->get_Angle(&angle));
-  // An angle left out, or of zero, leaves the surface unturned.
-  double number = 0;
-  if (!KxIsMissing(angle) && !(SUCCEEDED(KxConvertVariant(angle, number)) && number == 0)) {
-    KX_TRY(KxReadRuledSurfaceAngle(Factory(), angle, inputs.angle));
-  }
+  KX_TRY(ReadSetAngle(Factory(), angle, inputs.angle));
   KxPathLoop held;
   KX_TRY(KxReadRuledSurfaceEdges(edges, inputs.edges, held));
   if (inputs.type == RDxRuledSurfaceTypeEnum::kDirection) {

@@ -38,12 +38,12 @@ TEST_F(SimplifyTest, NewDefinitionHoldsTheDefaultsThatAddMakes) {
                                 L"MaxFilletRadius", L"MaxPocketDepth", L"MaxEmbossHeight"}) {
     EXPECT_EQ(definition(length).Number(), 0.0) << length;
   }
-  for (const wchar_t* flag : {L"ExcludeBodiesBySize", L"FillInternalVoids",
-                              L"RemoveInternalBodies"}) {
+  for (const wchar_t* flag :
+       {L"ExcludeBodiesBySize", L"FillInternalVoids", L"RemoveInternalBodies"}) {
     EXPECT_FALSE(definition(flag).Flag()) << flag;
   }
-  for (const wchar_t* list : {L"EnvelopeBodies", L"ExcludedBodies", L"PreserveFaces",
-                              L"PreserveBodies"}) {
+  for (const wchar_t* list :
+       {L"EnvelopeBodies", L"ExcludedBodies", L"PreserveFaces", L"PreserveBodies"}) {
     EXPECT_EQ(definition(list)(L"Count").Integer(), 0) << list;
   }
   const Late parent = definition(L"Parent");

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "dsgmodel/features/surfaces/ruled_surface.h"
 #include "features/feature_test.h"
 #include "idl/features/surfaces/ruled_surface.h"
@@ -24,9 +26,9 @@ class RuledSurfaceTest : public SketchedFeatureTest {
     return pairs;
   }
   Late AddSurface(const Late& edges, const wchar_t* distance = L"1 cm") const {
-    return RuledSurfaces()(L"Add",
-                           RuledSurfaces()(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType},
-                                           edges, distance, missing_));
+    return RuledSurfaces()(
+        L"Add", RuledSurfaces()(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType}, edges,
+                                distance, missing_));
   }
   // The edge and the face of a pair.
   static std::pair<CComPtr<IDispatch>, CComPtr<IDispatch>> Held(const Late& pair) {
@@ -130,8 +132,9 @@ TEST_F(RuledSurfaceTest, AddRefusesWhatCannotBeMade) {
        RuledSurfaces()(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType}, Pairs({{0, 0}}),
                        L"0 cm", missing_),
        E_INVALIDARG},
-      {L"no pairs", RuledSurfaces()(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType},
-                                    Pairs({}), L"1 cm", missing_),
+      {L"no pairs",
+       RuledSurfaces()(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType}, Pairs({}), L"1 cm",
+                       missing_),
        E_FAIL},
       {L"a direction type without a direction", directed, E_FAIL},
   };
@@ -139,8 +142,8 @@ TEST_F(RuledSurfaceTest, AddRefusesWhatCannotBeMade) {
     ASSERT_OK(definition.Result()) << what;
     EXPECT_HR(RuledSurfaces()(L"Add", definition).Result(), expected) << what;
   }
-  EXPECT_HR(RuledSurfaces()(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType},
-                            CComVariant(), L"1 cm", missing_)
+  EXPECT_HR(RuledSurfaces()(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType}, CComVariant(),
+                            L"1 cm", missing_)
                 .Result(),
             E_INVALIDARG);
   EXPECT_EQ(RuledSurfaces()(L"Count").Integer(), 1);

@@ -8,8 +8,8 @@
 #include "core/own_object.h"
 #include "dsgmodel/features/swept/sweep.h"
 #include "featsvc/feature_creator.h"
-#include "idl/parameters/parameter.h"
 #include "features/surfaces/ruled_surface/ruled_surface_feature.h"
+#include "idl/parameters/parameter.h"
 
 namespace {
 

@@ -54,7 +54,10 @@ TEST_F(RuledSurfaceTest, PairsAreKeptOnceEach) {
   for (LONG index : {0, 2}) {
     EXPECT_HR(pairs(L"Item", index).Result(), E_INVALIDARG) << index;
   }
+  // Only an edge and a face make a pair, so a pair never holds what holds it.
   EXPECT_HR(pairs(L"Add", edge, CComVariant()).Result(), E_INVALIDARG);
+  EXPECT_HR(pairs(L"Add", face, edge).Result(), E_INVALIDARG);
+  EXPECT_HR(pairs(L"Add", pairs, pairs).Result(), E_INVALIDARG);
 
   ASSERT_OK(pair(L"SetEdgeAndFace", Edge(1), Face(2)).Result());
   EXPECT_TRUE(IsSameObject(Held(pairs(L"Item", 1)).second, Face(2).Object()));
@@ -79,6 +82,9 @@ TEST_F(RuledSurfaceTest, AddKeepsTheInputsThatTheLiveDefinitionReads) {
   EXPECT_FALSE(definition(L"Parent").Object());
   EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
   EXPECT_HR(definition.Put(L"Distance", CComVariant()), E_INVALIDARG);
+  // Nor does a definition hold itself.
+  EXPECT_HR(definition.Put(L"Edges", definition), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"Direction", definition), E_INVALIDARG);
   ASSERT_OK(definition.Put(L"Angle", L"5 deg"));
 
   const Late surface = RuledSurfaces()(L"Add", definition);

@@ -4,6 +4,7 @@
 #include "core/arguments/objects.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/own_object.h"
+#include "idl/topology.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ HRESULT ReadPairEntity(IDispatch* object, MIxKind kind, MIxENTITY& entity) {
 
 }  // namespace
 
+bool KxIsEdgeAndFace(IDispatch* edge, IDispatch* face) {
+  return KxAnswersAny<Edge>(edge) && KxAnswersAny<Face>(face);
+}
+
+bool KxIsRuledSurfaceEdgeInput(IDispatch* edges) {
+  return KxOwnObject<CKxRuledSurfaceEdgeFacePairs>(edges) || KxAnswers(edges, kPathId);
+}
+
 // A pair.
 
 CKxRuledSurfaceEdgeFacePair::CKxRuledSurfaceEdgeFacePair(CKxRuledSurfaceEdgeFacePairs& owner,
@@ -33,7 +42,7 @@ CKxRuledSurfaceEdgeFacePairs& CKxRuledSurfaceEdgeFacePair::Pairs() const {
 }
 
 HRESULT CKxRuledSurfaceEdgeFacePair::SetEdgeAndFace(IDispatch* edge, IDispatch* face) {
-  KX_REQUIRE(edge && face, E_INVALIDARG);
+  KX_REQUIRE(KxIsEdgeAndFace(edge, face), E_INVALIDARG);
   if (Holds(edge, face)) {
     return S_OK;
   }
@@ -82,7 +91,7 @@ HRESULT CKxRuledSurfaceEdgeFacePairs::NotifyDefinition() {
 HRESULT CKxRuledSurfaceEdgeFacePairs::Add(IDispatch* edge, IDispatch* face,
                                           RuledSurfaceEdgeFacePair** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edge && face, E_INVALIDARG);
+  KX_REQUIRE(KxIsEdgeAndFace(edge, face), E_INVALIDARG);
   const CComPtr<CKxRuledSurfaceEdgeFacePair> pair = Append(edge, face);
   KX_REQUIRE(pair, E_FAIL);
   return pair->QueryInterface(KX_IID_AND_OUT(result));

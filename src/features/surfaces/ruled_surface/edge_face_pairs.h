@@ -67,6 +67,11 @@ class CKxRuledSurfaceEdgeFacePairs final
   std::uint64_t nextKey_ = 0;
 };
 
+// A pair holds only an edge and a face, and a definition only pairs of this library or a path, so
+// that none of them can come to hold itself.
+bool KxIsEdgeAndFace(IDispatch* edge, IDispatch* face);
+bool KxIsRuledSurfaceEdgeInput(IDispatch* edges);
+
 // What a client's edges stand for: the pairs of a collection of this library, or the chain of a
 // path of sketch curves (E_INVALIDARG for other objects). A collection without pairs, or an item
 // that names no model edge or face, gives E_FAIL.

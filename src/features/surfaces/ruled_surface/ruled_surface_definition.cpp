@@ -52,6 +52,12 @@ HRESULT GetDirectionSource(const RDxVector3& vector, CCalvoraPvtFactory& factory
                                            KX_IID_AND_OUT(result));
 }
 
+// One of the objects that give a direction; a transient keeps no other.
+bool IsDirectionInput(IDispatch* direction) {
+  FBxPathedObject pathed;
+  return SUCCEEDED(KxGetDirectionInputPath(direction, pathed));
+}
+
 }  // namespace
 
 HRESULT KxReadRuledSurfaceDistance(CCalvoraPvtFactory* factory, const VARIANT& distance,
@@ -102,7 +108,7 @@ HRESULT CKxTransientRuledSurfaceDefinition::get_Edges(IDispatch** edges) {
 }
 
 HRESULT CKxTransientRuledSurfaceDefinition::put_Edges(IDispatch* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(KxIsRuledSurfaceEdgeInput(edges), E_INVALIDARG);
   edges_ = edges;
   return S_OK;
 }
@@ -119,7 +125,7 @@ HRESULT CKxTransientRuledSurfaceDefinition::put_AlternateSide(VARIANT_BOOL alter
 HRESULT CKxTransientRuledSurfaceDefinition::SetFaceType(LONG type, IDispatch* edges,
                                                         const VARIANT& distance,
                                                         VARIANT_BOOL alternate) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(KxIsRuledSurfaceEdgeInput(edges), E_INVALIDARG);
   CComPtr<IDispatch> held;
   KX_TRY(edges->QueryInterface(KX_IID_AND_OUT(&held)));
   CComVariant plain;
@@ -144,7 +150,7 @@ HRESULT CKxTransientRuledSurfaceDefinition::SetSecondFaceType(IDispatch* edges, 
 HRESULT CKxTransientRuledSurfaceDefinition::SetDirectionType(IDispatch* edges, VARIANT distance,
                                                              IDispatch* direction,
                                                              VARIANT_BOOL alternate) {
-  KX_REQUIRE(edges && direction, E_INVALIDARG);
+  KX_REQUIRE(edges && IsDirectionInput(direction), E_INVALIDARG);
   KX_TRY(SetFaceType(kDirectionRuledSurfaceType, edges, distance, alternate));
   direction_ = direction;
   return S_OK;
@@ -159,7 +165,7 @@ HRESULT CKxTransientRuledSurfaceDefinition::get_Direction(IDispatch** direction)
 }
 
 HRESULT CKxTransientRuledSurfaceDefinition::put_Direction(IDispatch* direction) {
-  KX_REQUIRE(direction, E_INVALIDARG);
+  KX_REQUIRE(IsDirectionInput(direction), E_INVALIDARG);
   direction_ = direction;
   return S_OK;
 }

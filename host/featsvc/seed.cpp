@@ -1,6 +1,7 @@
 #include "seed.h"
 
 #include "appearances.h"
+#include "compmodel/client_feature_service.h"
 #include "creator.h"
 #include "dsgmodel/part.h"
 #include "service.h"
@@ -8,6 +9,7 @@
 HRESULT KxSeedFeatures(KxDocumentType, KxDocumentContent& content) {
   if (KxIsA<RDxComponent>(content.root)) {
     content.featureService = std::make_shared<KxFeatureService>();
+    KxAddClientFeatureService(content.database);
   }
   if (KxIsA<RDxPart>(content.root)) {
     content.featureCreator = std::make_shared<KxFeatureCreator>();

@@ -3,6 +3,8 @@
 #include "annomodel/feature_dimension.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/feature_faces.h"
+#include "dsgmodel/features/group_faces.h"
 #include "modelquery/entity.h"
 #include "objpaths/pathed_object.h"
 
@@ -49,4 +51,19 @@ HRESULT KxFeatureService::FeatureDimensionsOperation(const FBxPathedObject& feat
       dimension->SetShown(true);
     }
   });
+}
+
+HRESULT KxFeatureService::GetRangeOfObject(const FBxPathedObject& object, ZmGePoint3d& minimum,
+                                           ZmGePoint3d& maximum) {
+  const auto* node = KxMetaCast<RDxNode>(object.StoredObject());
+  KX_REQUIRE(node && !node->IsDeleted(), E_FAIL);
+  ZmGeBoundBlock3d range{minimum, maximum};
+  if (const auto* group = KxMetaCast<RDxBrowserCollector>(node)) {
+    range.add(RDxKxUtil::GetBoundsOfGroup(*group));
+  } else if (const auto* feature = KxMetaCast<RDxFeature>(node)) {
+    range.add(RDxKxUtil::GetBoundsOf(RDxKxUtil::GetFacesOf(*feature)));
+  }
+  minimum = range.minPoint;
+  maximum = range.maxPoint;
+  return S_OK;
 }

@@ -31,6 +31,8 @@ class KxFeatureService final : public IKxFeatureService {
   HRESULT GetFeatureDimensionPoint(const UCxFeatureDimensionStateAttr& dimension,
                                    ZmGePoint3d& point) override;
   HRESULT FeatureDimensionsOperation(const FBxPathedObject& feature) override;
+  HRESULT GetRangeOfObject(const FBxPathedObject& object, ZmGePoint3d& minimum,
+                           ZmGePoint3d& maximum) override;
 
  private:
   KxRevolveEditor revolutions_;

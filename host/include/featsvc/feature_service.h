@@ -54,4 +54,9 @@ class IKxFeatureService {
                                            ZmGePoint3d& point) = 0;
   // Puts the dimensions of a feature on show.
   virtual HRESULT FeatureDimensionsOperation(const FBxPathedObject& feature) = 0;
+
+  // Widens the corners, which the caller starts empty, by the faces that a node shows in its own
+  // part: a feature's own, or a group's members'. E_FAIL for an object that is no node.
+  virtual HRESULT GetRangeOfObject(const FBxPathedObject& object, ZmGePoint3d& minimum,
+                                   ZmGePoint3d& maximum) = 0;
 };

@@ -1,6 +1,8 @@
 #include "core/factory/routes/part_features.h"
 
 #include "annomodel/feature_dimension.h"
+#include "compmodel/client_feature.h"
+#include "compmodel/client_feature_service.h"
 #include "core/model/owners.h"
 #include "core/model/sheet_metal.h"
 #include "core/not_yet_available.h"
@@ -11,6 +13,7 @@
 #include "features/hub/part_features.h"
 #include "features/patterns/base/pattern_feature.h"
 #include "idl/features/patterns/elements.h"
+#include "objstore/services.h"
 
 namespace {
 
@@ -46,6 +49,11 @@ HRESULT KxAnswerWithFeature(const KxObjectRequest& request) {
   CComPtr<CKxPartFeatures> hub;
   KX_TRY(GetHubFor(request, feature, hub));
   KX_REQUIRE(!KxHasDirectFeatureChildAttr(feature), KxNotYetAvailable("direct-edit features"));
+  if (const auto* client = KxMetaCast<RDxClientFeature>(feature)) {
+    const auto* service = KxGetInterface<IFxClientFeature>(client);
+    KX_REQUIRE(service, E_FAIL);
+    KX_REQUIRE(service->IsPartClientFeature(*client), KxNotYetAvailable("assembly features"));
+  }
   return hub->GetFeatureObject(feature, request.context, request.iid, request.result);
 }
 

@@ -5,8 +5,8 @@
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/swept/sweep.h"
 #include "dsgmodel/part.h"
+#include "featsvc/picks.h"
 #include "featsvc/swept/sweep/sweep_editor.h"
-#include "modelquery/fbx_object.h"
 
 namespace {
 
@@ -25,17 +25,6 @@ bool IsOf(const RDxFragment& fragment, const RDxNode* node) {
 
 bool IsEntityOf(const RDxFragment& fragment, const MIxENTITY& entity) {
   return entity && IsOf(fragment, entity.Body());
-}
-
-// The entity that a pick names, seen in its own part; empty for anything else.
-MIxENTITY EntityOf(const FBxPathedObject& pick) {
-  const MIxFBxObject* object = pick.Path().IsNull() ? pick.As<MIxFBxObject>() : nullptr;
-  return object ? object->Entity() : MIxENTITY();
-}
-
-template <class Node>
-Node* NodeOf(const FBxPathedObject& pick) {
-  return pick.Path().IsNull() ? KxMetaCast<Node>(pick.StoredObject()) : nullptr;
 }
 
 HRESULT CheckEdges(const RDxFragment& fragment, const KxRuledSurfaceEdges& edges) {
@@ -58,18 +47,18 @@ struct Direction {
 HRESULT ResolveDirection(const RDxFragment& fragment, const FBxPathedObject& pick,
                          Direction& direction) {
   direction = {};
-  direction.face = MIxFACE(EntityOf(pick));
+  direction.face = MIxFACE(KxPickedEntity(pick));
   if (direction.face) {
     return IsEntityOf(fragment, direction.face) ? S_OK : E_INVALIDARG;
   }
-  direction.edge = MIxEDGE(EntityOf(pick));
+  direction.edge = MIxEDGE(KxPickedEntity(pick));
   if (direction.edge) {
     KX_REQUIRE(IsEntityOf(fragment, direction.edge) && direction.edge.IsLinear(), E_INVALIDARG);
     return S_OK;
   }
-  direction.workPlane = NodeOf<RDxPlane>(pick);
-  direction.workAxis = NodeOf<RDxLine3>(pick);
-  direction.sketchLine = NodeOf<RDxLine2>(pick);
+  direction.workPlane = KxPickedNode<RDxPlane>(pick);
+  direction.workAxis = KxPickedNode<RDxLine3>(pick);
+  direction.sketchLine = KxPickedNode<RDxLine2>(pick);
   if (direction.workPlane) {
     KX_REQUIRE(direction.workPlane->IsWorkPlane() && IsOf(fragment, direction.workPlane),
                E_INVALIDARG);

@@ -316,16 +316,22 @@ HRESULT CKxRuledSurfaceDefinition::put_Direction(IDispatch* direction) {
   return creator->RuledSurfaces().SetRuledSurfaceDirection(*feature, pathed);
 }
 
+HRESULT CKxRuledSurfaceDefinition::ReadTypeChange(IDispatch* edges, const VARIANT& distance,
+                                                  RDxFeature*& feature, std::wstring& text,
+                                                  KxRuledSurfaceEdges& read, KxPathLoop& held) {
+  KX_TRY(Feature().GetFeature(feature));
+  KX_TRY(KxReadRuledSurfaceDistance(Factory(), distance, text));
+  return KxReadRuledSurfaceEdges(edges, read, held);
+}
+
 HRESULT CKxRuledSurfaceDefinition::SetFaceType(bool first, IDispatch* edges,
                                                const VARIANT& distance, VARIANT_BOOL alternate) {
   KX_REQUIRE(edges, E_INVALIDARG);
   RDxFeature* feature = nullptr;
-  KX_TRY(Feature().GetFeature(feature));
   std::wstring text;
-  KX_TRY(KxReadRuledSurfaceDistance(Factory(), distance, text));
   KxRuledSurfaceEdges read;
   KxPathLoop held;
-  KX_TRY(KxReadRuledSurfaceEdges(edges, read, held));
+  KX_TRY(ReadTypeChange(edges, distance, feature, text, read, held));
   KX_REQUIRE(!read.pairs.empty(), E_INVALIDARG);
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Feature().BeginEdit(feature, creator));
@@ -349,12 +355,10 @@ HRESULT CKxRuledSurfaceDefinition::SetDirectionType(IDispatch* edges, VARIANT di
                                                     IDispatch* direction, VARIANT_BOOL alternate) {
   KX_REQUIRE(edges && direction, E_INVALIDARG);
   RDxFeature* feature = nullptr;
-  KX_TRY(Feature().GetFeature(feature));
   std::wstring text;
-  KX_TRY(KxReadRuledSurfaceDistance(Factory(), distance, text));
   KxRuledSurfaceEdges read;
   KxPathLoop held;
-  KX_TRY(KxReadRuledSurfaceEdges(edges, read, held));
+  KX_TRY(ReadTypeChange(edges, distance, feature, text, read, held));
   FBxPathedObject pathed;
   KX_TRY(KxGetDirectionInputPath(direction, pathed));
   IKxFeatureCreator* creator = nullptr;

@@ -77,6 +77,9 @@ class CKxRuledSurfaceDefinition final : public KxAutomation<KxObject, RuledSurfa
  private:
   CKxRuledSurfaceFeature& Feature() const;
   HRESULT GetParameter(RDxStateSlot<RDxReal> slot, VARIANT* value);
+  // What a change of type reads before it edits.
+  HRESULT ReadTypeChange(IDispatch* edges, const VARIANT& distance, RDxFeature*& feature,
+                         std::wstring& text, KxRuledSurfaceEdges& read, KxPathLoop& held);
   // Of the two types that take faces; a path gives no pairs, and E_INVALIDARG.
   HRESULT SetFaceType(bool first, IDispatch* edges, const VARIANT& distance,
                       VARIANT_BOOL alternate);

@@ -1,4 +1,7 @@
 #include "dsgmodel/features/direct/simplify.h"
+#include "dsgmodel/part.h"
+#include "featsvc/direct/simplify_operations.h"
+#include "featsvc/feature_creator.h"
 #include "features/feature_test.h"
 #include "idl/features/direct/simplify.h"
 
@@ -177,6 +180,45 @@ TEST_F(SimplifyTest, LiveSettingsEditCopyAndPassOn) {
   ASSERT_OK(features->CreateDefinition(&definition));
   EXPECT_HR(features->Add(definition, nullptr), E_FAIL);
   EXPECT_HR(features->Add(nullptr, nullptr), E_FAIL);
+}
+
+TEST_F(SimplifyTest, HostRecordRoundTripsThroughCreateReadAndEdit) {
+  IKxSimplifyOperations& simplifications =
+      part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Simplifications();
+  auto* part = KxMetaCast<RDxPart>(part_.Fragment().GetContainer());
+  ASSERT_TRUE(part);
+  PMxPartSimplifyData record;
+  record.SetContainingPart(part);
+  record.SetEnvelopingType(Settings::EEnvelopingType::kType3);
+  record.SetRemovalOption(Settings::EFeatureRemovalGroup::kPockets,
+                          Settings::EFeatureRemovalOption::kBySize);
+  record.SetRemovalDouble(Settings::EFeatureRemovalGroup::kPockets, 0.4);
+  record.SetEnvelopeBodies({first_});
+  record.SetPreserveFaces({PartsOf<MIxFACE>(second_)[2]});
+  ASSERT_OK(simplifications.CreateSimplifyFeature(record));
+  ASSERT_TRUE(record.GetFeature());
+
+  PMxPartSimplifyData read;
+  ASSERT_OK(simplifications.ReadSimplifyFeatureData(*record.GetFeature(), read));
+  EXPECT_TRUE(read.GetValues() == record.GetValues());
+  EXPECT_EQ(read.GetEnvelopeBodies(), RDxBodies{first_});
+  EXPECT_EQ(read.GetPreserveFaces(), record.GetPreserveFaces());
+
+  read.SetContainingPart(part);
+  read.SetMaxDiagonal(-1);
+  EXPECT_HR(simplifications.EditSimplifyFeature(read), E_INVALIDARG);
+  read.SetMaxDiagonal(2);
+  read.SetExcludedBodies({second_});
+  ASSERT_OK(simplifications.EditSimplifyFeature(read));
+  PMxPartSimplifyData edited;
+  ASSERT_OK(simplifications.ReadSimplifyFeatureData(*record.GetFeature(), edited));
+  EXPECT_EQ(edited.GetValues().maxDiagonal, 2);
+  EXPECT_EQ(edited.GetExcludedBodies(), RDxBodies{second_});
+
+  // Undo takes the edit back.
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(simplifications.ReadSimplifyFeatureData(*record.GetFeature(), edited));
+  EXPECT_TRUE(edited.GetExcludedBodies().empty());
 }
 
 TEST_F(SimplifyTest, DeletedThroughAnOccurrenceAndGone) {

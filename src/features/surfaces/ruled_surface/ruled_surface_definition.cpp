@@ -1,5 +1,7 @@
 #include "features/surfaces/ruled_surface/ruled_surface_definition.h"
 
+#include <iterator>
+
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"

@@ -2,6 +2,7 @@
 
 #include "apikit/name_value_map.h"
 #include "apikit/object_collection.h"
+#include "app/asset_library.h"
 #include "app/document.h"
 #include "app/library.h"
 #include "paramcore/parameters/workbook.h"
@@ -95,6 +96,11 @@ HRESULT CKxApplication::NewNameValueMap(NameValueMap** map) {
 HRESULT CKxApplication::FindAddIn(REFCLSID classId, IKxAddIn** addIn) {
   const auto found = addIns_.find(classId);
   return KxHandOut(found == addIns_.end() ? nullptr : found->second.p, addIn);
+}
+
+// The library keeps nothing, so each client may have one of its own.
+HRESULT CKxApplication::GetAssetLibrary(IKxAssetLibrary** library) {
+  return KxCreate<CKxAssetLibrary>(library);
 }
 
 HRESULT CKxApplication::NewPart(HostDocument** document) {

@@ -54,6 +54,7 @@ class KX_HOST_API CKxApplication final : public KxHostObject<HostApplication, IK
 
   // IKxApplication
   HRESULT FindAddIn(REFCLSID classId, IKxAddIn** addIn) override;
+  HRESULT GetAssetLibrary(IKxAssetLibrary** library) override;
 
  private:
   HRESULT BindPrivateFactory();

@@ -52,11 +52,17 @@ class KX_HOST_API CKxDocument final
   HRESULT AddBlock(double dx, double dy, double dz, SurfaceBody** result) override;
   HRESULT GetAppearance(BSTR name, Asset** result) override;
   HRESULT SetBodyAppearance(SurfaceBody* body, Asset* appearance) override;
+  HRESULT get_FinishEnvironment(VARIANT_BOOL* enabled) override;
+  HRESULT put_FinishEnvironment(VARIANT_BOOL enabled) override;
   HRESULT DeleteWorkFeature(IDispatch* feature) override;
   HRESULT Place(HostDocument* document, double x, double y, double z,
                 ComponentOccurrence** occurrence) override;
   HRESULT AddView(double x, double y, double scale, DrawingView** result) override;
   HRESULT Undo() override;
+
+  // IKxPartDocument, IKxAssemblyDocument
+  HRESULT GetAppearanceAssets(IKxAssets** assets) override;
+
   HRESULT Redo() override;
   HRESULT Close() override;
 

@@ -3,10 +3,17 @@
 #include "app/document.h"
 #include "app/document_content.h"
 
+#include <span>
+
+#include "apikit/assets.h"
+#include "apikit/make_object.h"
+#include "compsvc/finish_util.h"
+
 #include "dsgmodel/body.h"
 #include "featsvc/appearances.h"
 #include "idl/topology.h"
 #include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
 
 namespace {
 
@@ -33,4 +40,54 @@ HRESULT CKxDocument::SetBodyAppearance(SurfaceBody* body, Asset* appearance) {
     KX_TRY(appearances->ReadAppearanceName(appearance, name));
   }
   return node->Transact(L"Change Appearance", [&] { node->SetAppearanceName(name); });
+}
+
+namespace {
+
+// The appearances of a part, by name or by position.
+class CKxDocumentAssets final : public KxHostObject<IKxAssets> {
+ public:
+  explicit CKxDocumentAssets(HostDocument* document) : document_(document) {}
+
+  HRESULT GetCount(LONG* count) override {
+    KX_CLEAR_OUT(count);
+    *count = static_cast<LONG>(KxAppearanceNames().size());
+    return S_OK;
+  }
+
+  HRESULT Item(const VARIANT& key, Asset** asset) override {
+    KX_CLEAR_OUT(asset);
+    if (key.vt == VT_BSTR) {
+      return document_->GetAppearance(key.bstrVal, asset);
+    }
+    CComVariant index;
+    KX_REQUIRE(SUCCEEDED(index.ChangeType(VT_I4, &key)), E_INVALIDARG);
+    const std::span<const std::wstring_view> names = KxAppearanceNames();
+    KX_REQUIRE(index.lVal >= 1 && index.lVal <= static_cast<LONG>(names.size()), E_INVALIDARG);
+    return document_->GetAppearance(CComBSTR(std::wstring(names[index.lVal - 1]).c_str()), asset);
+  }
+
+ private:
+  const CComPtr<HostDocument> document_;
+};
+
+}  // namespace
+
+HRESULT CKxDocument::GetAppearanceAssets(IKxAssets** assets) {
+  KX_CLEAR_OUT(assets);
+  KX_REQUIRE(AppearancesOf(content_.get()), E_FAIL);
+  return KxCreate<CKxDocumentAssets>(assets, static_cast<HostDocument*>(this));
+}
+
+HRESULT CKxDocument::get_FinishEnvironment(VARIANT_BOOL* enabled) {
+  KX_CLEAR_OUT(enabled);
+  KX_REQUIRE(content_, E_FAIL);
+  *enabled = CMxFinishUtil::IsEnvEnabled(content_->database) ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxDocument::put_FinishEnvironment(VARIANT_BOOL enabled) {
+  KX_REQUIRE(content_, E_FAIL);
+  CMxFinishUtil::SetEnvEnabled(content_->database, enabled != VARIANT_FALSE);
+  return S_OK;
 }

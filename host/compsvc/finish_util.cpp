@@ -1,5 +1,6 @@
 #include "compsvc/finish_util.h"
 
+#include "objstore/database.h"
 #include "paramcore/attribute.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
@@ -41,6 +42,53 @@ CMxFinishParameterType GetParameterType(const RDxScalar& parameter) {
 
 RDxScalars GetFinishParameters(const RDxFragment& fragment) {
   return RDxParamUtil::GetParametersOfRole(fragment, {RDxParameterRole::kFinish});
+}
+
+}  // namespace CMxFinishUtil
+
+namespace {
+
+// Whether the finish environment of a document is on; a document without one has it on.
+class CMxFinishEnvironment {
+ public:
+  static constexpr UTxGUID kId = KxGuid("A4C2E1F7-5B3D-4E9A-8C60-2D7F19B4E3A8");
+
+  bool enabled = true;
+};
+
+}  // namespace
+
+namespace CMxFinishUtil {
+
+bool IsEnvEnabled(RSeDatabase& document) {
+  const auto* environment = document.Interfaces().Find<CMxFinishEnvironment>();
+  return !environment || environment->enabled;
+}
+
+void SetEnvEnabled(RSeDatabase& document, bool enabled) {
+  auto* environment = document.Interfaces().Find<CMxFinishEnvironment>();
+  if (!environment) {
+    auto made = std::make_shared<CMxFinishEnvironment>();
+    environment = made.get();
+    document.Interfaces().Add<CMxFinishEnvironment>(std::move(made));
+  }
+  environment->enabled = enabled;
+}
+
+std::wstring TypeEnumToStr(EFinishType type) {
+  switch (type) {
+    case EFinishType::kMaterialCoating:
+      return L"MaterialCoating";
+    case EFinishType::kHeatTreatment:
+      return L"HeatTreatment";
+    case EFinishType::kSurfaceTexture:
+      return L"SurfaceTexture";
+    case EFinishType::kPaintColor:
+      return L"PaintColor";
+    case EFinishType::kNone:
+      break;
+  }
+  return {};
 }
 
 }  // namespace CMxFinishUtil

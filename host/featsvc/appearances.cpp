@@ -82,6 +82,10 @@ HRESULT KxAppearanceService::ReadAppearanceName(Asset* appearance, std::wstring&
   return S_OK;
 }
 
+std::span<const std::wstring_view> KxAppearanceNames() {
+  return kAppearanceNames;
+}
+
 bool KxIsAppearanceName(const std::wstring& name) {
   return std::ranges::count(kAppearanceNames, name) > 0;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "apikit/appearance_service.h"
 #include "apikit/identity_map.h"
 
@@ -22,6 +25,8 @@ class KxAppearanceService final : public IKxAppearanceService {
 };
 
 bool KxIsAppearanceName(const std::wstring& name);
+// The names that every part has, the part's own first.
+std::span<const std::wstring_view> KxAppearanceNames();
 
 // The body that a client's object stands for, or null.
 RDxBody* KxBodyOfObject(IUnknown* object);

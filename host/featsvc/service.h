@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featsvc/feature_service.h"
+#include "finish/finish/finish_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/move_face/move_face_editor.h"
 #include "placed/chamfer/chamfer_editor.h"
@@ -21,6 +22,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxSlotOperations& Slots() override { return slots_; }
   IKxPatternCreations& Patterns() override { return patterns_; }
   IKxMoveFaceOperations& MoveFaces() override { return moveFaces_; }
+  IKxFinishOperations& Finishes() override { return finishes_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -43,4 +45,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxSlotEditor slots_{holes_};
   KxPatternCreator patterns_;
   KxMoveFaceEditor moveFaces_;
+  KxFinishEditor finishes_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/assets.h"
 #include "platform/com.h"
 #include "platform/export.h"
 #include "platform/interface_id.h"
@@ -20,6 +21,7 @@ KX_DECLARE_INTERFACE(IKxApplication, IUnknown, "70109AA0-63C1-11D2-B78B-0060B0EC
 struct IKxApplication : IUnknown {
   // E_FAIL when no add-in of that class is installed.
   virtual HRESULT FindAddIn(REFCLSID classId, IKxAddIn** addIn) = 0;
+  virtual HRESULT GetAssetLibrary(IKxAssetLibrary** library) = 0;
 };
 
 namespace KxUtil {

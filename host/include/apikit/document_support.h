@@ -4,6 +4,8 @@
 #include "platform/com.h"
 #include "platform/interface_id.h"
 
+struct IKxAssets;
+
 class BKxEntry;
 class FBxPathedObject;
 class IKxAssemblyService;
@@ -95,9 +97,13 @@ KX_DECLARE_INTERFACE(IKxPartDocument, IUnknown, "29F0D463-C114-11D2-B77F-0060B0F
 KX_DECLARE_INTERFACE(IKxAssemblyDocument, IUnknown, "29F0D465-C114-11D2-B77F-0060B0F159EF");
 KX_DECLARE_INTERFACE(IKxDrawingDocument, IUnknown, "29F0D467-C114-11D2-B77F-0060B0F159EF");
 
-// Markers: a document answers the one of its kind.
-struct IKxPartDocument : IUnknown {};
-struct IKxAssemblyDocument : IUnknown {};
+// A document answers the one of its kind. A part and an assembly give their appearance assets.
+struct IKxPartDocument : IUnknown {
+  virtual HRESULT GetAppearanceAssets(IKxAssets** assets) = 0;
+};
+struct IKxAssemblyDocument : IUnknown {
+  virtual HRESULT GetAppearanceAssets(IKxAssets** assets) = 0;
+};
 struct IKxDrawingDocument : IUnknown {};
 
 // The sub-type of a sheet-metal part.

@@ -11,6 +11,7 @@ class IKxHoleOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
+class IKxFinishOperations;
 class IKxMoveFaceOperations;
 class IKxThreadOperations;
 class IKxPatternCreations;
@@ -37,6 +38,9 @@ class IKxFeatureService {
 
   // Face moves.
   virtual IKxMoveFaceOperations& MoveFaces() = 0;
+
+  // Finishes of bodies and faces.
+  virtual IKxFinishOperations& Finishes() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

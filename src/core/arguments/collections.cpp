@@ -61,13 +61,25 @@ bool IsSameObject(const FBxObject& first, const FBxObject& second) {
   return &first == &second;
 }
 
-// Reads the items of the collection one at a time, so that each check sees the item as it stands.
-template <class Check>
-HRESULT CollectDistinct(IUnknown* collection, std::vector<FBxPathedObject>& objects,
-                        Check&& check) {
+// The items of the collection in order, by IEnumUnknown or by index. Each is read one at a time,
+// so that the checks of the caller see the item as it stands.
+template <class Visit>
+HRESULT WalkItems(IUnknown* collection, const KxCollectionReading& reading, Visit&& visit) {
   KX_REQUIRE(collection, E_INVALIDARG);
+  if (reading.byIndex) {
+    const CComQIPtr<ObjectCollection> indexed(collection);
+    KX_REQUIRE(indexed, reading.notWalkable);
+    LONG count = 0;
+    KX_TRY(indexed->get_Count(&count));
+    for (LONG done = 0; done < count; ++done) {
+      CComPtr<IDispatch> item;
+      KX_TRY(indexed->get_Item(done + 1, &item));
+      KX_TRY(visit(item.p));
+    }
+    return S_OK;
+  }
   const CComQIPtr<IEnumUnknown> enumeration(collection);
-  KX_REQUIRE(enumeration, E_INVALIDARG);
+  KX_REQUIRE(enumeration, reading.notWalkable);
   KX_TRY(enumeration->Reset());
   while (true) {
     CComPtr<IUnknown> item;
@@ -76,15 +88,7 @@ HRESULT CollectDistinct(IUnknown* collection, std::vector<FBxPathedObject>& obje
     if (result != S_OK) {
       return FAILED(result) ? result : S_OK;
     }
-    FBxPathedObject pathed;
-    KX_TRY(KxGetPathedObject(item, pathed));
-    KX_TRY(check(pathed));
-    const auto same = [&](const FBxPathedObject& taken) {
-      return KxIsSamePathedObject(taken, pathed);
-    };
-    if (std::ranges::none_of(objects, same)) {
-      objects.push_back(std::move(pathed));
-    }
+    KX_TRY(visit(item.p));
   }
 }
 
@@ -92,20 +96,6 @@ HRESULT CollectDistinct(IUnknown* collection, std::vector<FBxPathedObject>& obje
 
 HRESULT KxCollectItems(IUnknown* collection, KxObjectList& items) {
   return Walk<IEnumUnknown, IUnknown>(collection, items);
-}
-
-HRESULT KxGetPathedObjects(ObjectCollection* collection, std::vector<FBxPathedObject>& objects) {
-  KX_REQUIRE(collection, E_INVALIDARG);
-  LONG count = 0;
-  KX_TRY(collection->get_Count(&count));
-  for (LONG done = 0; done < count; ++done) {
-    CComPtr<IDispatch> item;
-    FBxPathedObject pathed;
-    KX_TRY(collection->get_Item(done + 1, &item));
-    KX_TRY(KxGetPathedObject(item, pathed));
-    objects.push_back(std::move(pathed));
-  }
-  return S_OK;
 }
 
 HRESULT KxCollectEnumeratedObjects(IUnknown* faces, std::vector<KxObjectHandle>& objects) {
@@ -185,15 +175,77 @@ bool KxIsObjectInDocument(const FBxPathedObject& pathed, const CCalvoraPvtFactor
   return KxIsPathedObjectIn(pathed, database);
 }
 
+HRESULT KxCollectPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* collection,
+                               std::vector<FBxPathedObject>& objects,
+                               const KxCollectionReading& reading) {
+  RSeDatabase* database = nullptr;
+  if (reading.inDocument) {
+    KX_REQUIRE(factory, E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(factory->GetDatabase(database)) && database, E_FAIL);
+  }
+  return WalkItems(collection, reading, [&](IUnknown* item) -> HRESULT {
+    const CComQIPtr<_IKxObjectSupport> support(item);
+    KX_REQUIRE(support, reading.notApiObject);
+    KX_REQUIRE(!reading.kind || KxAnswers(item, *reading.kind), reading.notOfKind);
+    FBxPathedObject pathed;
+    KX_TRY(support->GetPathedObject(&pathed));
+    KX_REQUIRE(!reading.needsObject || pathed.StoredObject(), reading.standsForNothing);
+    KX_REQUIRE(!reading.inDocument || KxIsPathedObjectIn(pathed, database),
+               reading.outsideDocument);
+    const auto same = [&](const FBxPathedObject& taken) {
+      return KxIsSamePathedObject(taken, pathed);
+    };
+    if (!reading.skipRepeated || std::ranges::none_of(objects, same)) {
+      objects.push_back(std::move(pathed));
+    }
+    return S_OK;
+  });
+}
+
 HRESULT KxCollectDistinctPathedObjects(IUnknown* collection,
                                        std::vector<FBxPathedObject>& objects) {
-  return CollectDistinct(collection, objects, [](const FBxPathedObject&) { return S_OK; });
+  KxCollectionReading reading;
+  reading.inDocument = false;
+  return KxCollectPathedObjects(nullptr, collection, objects, reading);
 }
 
 HRESULT KxCollectPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* collection,
                                std::vector<FBxPathedObject>& objects) {
-  KX_REQUIRE(factory, E_INVALIDARG);
-  return CollectDistinct(collection, objects, [&](const FBxPathedObject& pathed) {
-    return KxIsObjectInDocument(pathed, factory) ? S_OK : E_FAIL;
-  });
+  return KxCollectPathedObjects(factory, collection, objects, KxCollectionReading());
+}
+
+HRESULT KxCollectionToPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* collection,
+                                    std::vector<FBxPathedObject>& objects) {
+  KxCollectionReading reading;
+  reading.outsideDocument = E_INVALIDARG;
+  return KxCollectPathedObjects(factory, collection, objects, reading);
+}
+
+HRESULT KxGetPathedObjectsOfCollection(IUnknown* collection,
+                                       std::vector<FBxPathedObject>& objects) {
+  KxCollectionReading reading;
+  reading.byIndex = true;
+  reading.inDocument = false;
+  reading.skipRepeated = false;
+  return KxCollectPathedObjects(nullptr, collection, objects, reading);
+}
+
+KxCollectionReading KxModelObjectsReading(const IID* kind) {
+  KxCollectionReading reading;
+  reading.notApiObject = E_FAIL;
+  reading.kind = kind;
+  reading.needsObject = true;
+  reading.inDocument = false;
+  reading.skipRepeated = false;
+  return reading;
+}
+
+HRESULT KxCloneCollection(IUnknown* given, REFIID iid, void** copy, HRESULT refused) {
+  KX_REQUIRE(copy, E_INVALIDARG);
+  *copy = nullptr;
+  const CComQIPtr<IEnumUnknown> enumeration(given);
+  KX_REQUIRE(enumeration, refused);
+  CComPtr<IEnumUnknown> cloned;
+  KX_REQUIRE(SUCCEEDED(enumeration->Clone(&cloned)) && cloned, refused);
+  return SUCCEEDED(cloned->QueryInterface(iid, copy)) ? S_OK : refused;
 }

@@ -36,9 +36,6 @@ HRESULT KxCollectNodes(IUnknown* collection, std::vector<Kind*>& nodes) {
   });
 }
 
-// By `Count` and `Item`. E_INVALIDARG for an item that has no way back to the model.
-HRESULT KxGetPathedObjects(ObjectCollection* collection, std::vector<FBxPathedObject>& objects);
-
 // The walk over IKxEnumFaces. E_FAIL for an item that stands for nothing.
 HRESULT KxCollectEnumeratedObjects(IUnknown* faces, std::vector<KxObjectHandle>& objects);
 
@@ -62,6 +59,35 @@ bool KxIsSamePathedObject(const FBxPathedObject& first, const FBxPathedObject& s
 // else as its own. False without a factory, a document or a database.
 bool KxIsObjectInDocument(const FBxPathedObject& pathed, const CCalvoraPvtFactory* factory);
 
+// How a client's collection is read into pathed objects, in the order of its items. The readers
+// of several members differ only in these.
+struct KxCollectionReading {
+  // By `Count` and `Item` of an ObjectCollection, in place of IEnumUnknown.
+  bool byIndex = false;
+  // For a collection that cannot be walked so.
+  HRESULT notWalkable = E_INVALIDARG;
+  // For an item that has no way back to the model.
+  HRESULT notApiObject = E_INVALIDARG;
+  // When set, every item must answer this interface.
+  const IID* kind = nullptr;
+  HRESULT notOfKind = E_INVALIDARG;
+  // When set, an item whose pathed object stands for nothing is refused.
+  bool needsObject = false;
+  HRESULT standsForNothing = E_FAIL;
+  // When set, every item must belong to the factory's document, which must have a database
+  // (E_FAIL without one); `outsideDocument` for one that does not.
+  bool inDocument = true;
+  HRESULT outsideDocument = E_FAIL;
+  // An object that was read already is left out.
+  bool skipRepeated = true;
+};
+
+// The one reader of a client's collection. A null collection gives E_INVALIDARG, and so does a
+// null factory where the document is tested; the HRESULT of an item's pathed object is returned.
+HRESULT KxCollectPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* collection,
+                               std::vector<FBxPathedObject>& objects,
+                               const KxCollectionReading& reading);
+
 // The pathed objects of a collection's items by IEnumUnknown, each once, in the order first seen.
 // E_INVALIDARG for a null collection, one without IEnumUnknown or an item that is no API object;
 // the HRESULT of an item's pathed object.
@@ -71,3 +97,30 @@ HRESULT KxCollectDistinctPathedObjects(IUnknown* collection, std::vector<FBxPath
 // A null factory gives E_INVALIDARG.
 HRESULT KxCollectPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* collection,
                                std::vector<FBxPathedObject>& objects);
+
+// The same, where an item of another document is E_INVALIDARG; E_FAIL for a factory without a
+// document or a database.
+HRESULT KxCollectionToPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* collection,
+                                    std::vector<FBxPathedObject>& objects);
+
+// By `Count` and `Item`, every item as it stands, repeated ones too, of any document: the HRESULT
+// of `Count` and of each `Item`, E_INVALIDARG for a collection that is no ObjectCollection or an
+// item that has no way back to the model.
+HRESULT KxGetPathedObjectsOfCollection(IUnknown* collection, std::vector<FBxPathedObject>& objects);
+
+// The walk of a definition's faces, edges or bodies by IEnumUnknown: every item, repeated ones
+// too, must be an object of the model (E_FAIL for one that has no way back to it or stands for
+// nothing), of `kind` when one is given (else E_INVALIDARG). A collection that cannot be walked
+// gives E_INVALIDARG.
+KxCollectionReading KxModelObjectsReading(const IID* kind = nullptr);
+
+// A copy of a client's collection through its enumerator's clone, queried back for `iid`;
+// `refused` for one that has no IEnumUnknown, cannot be cloned or whose clone does not answer.
+HRESULT KxCloneCollection(IUnknown* given, REFIID iid, void** copy, HRESULT refused);
+
+template <class Collection>
+HRESULT KxCloneCollection(Collection* given, CComPtr<Collection>& copy,
+                          HRESULT refused = E_INVALIDARG) {
+  copy = nullptr;
+  return KxCloneCollection(given, KX_IID_AND_OUT(&copy), refused);
+}

@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/direct/simplify/simplify_feature.h"
+#include "features/finish/finish/finish_features.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
@@ -268,7 +269,8 @@ HRESULT CKxPartFeatures::get_MarkFeatures(MarkFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FinishFeatures(FinishFeatures** result) {
-  return AwaitCollection("finish features", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxFinishFeatures, KxKeep::kWhileInUse>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SimplifyFeatures(SimplifyFeatures** result) {

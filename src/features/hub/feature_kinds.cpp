@@ -8,6 +8,7 @@
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "features/direct/simplify/simplify_feature.h"
+#include "features/finish/finish/finish_feature.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/circular/circular_feature.h"
@@ -91,10 +92,6 @@ HRESULT AwaitDirectEditFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureB
   return KxNotYetAvailable("direct-edit features");
 }
 
-HRESULT AwaitFinishFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
-  return KxNotYetAvailable("finish features");
-}
-
 HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
   return KxNotYetAvailable("sheet metal");
 }
@@ -105,7 +102,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     {RDxFragment::IsKind<RDxClientFeature>, AwaitClientFeatures},
     {RDxFragment::IsKind<RDxDirectFeature>, AwaitDirectEditFeatures},
     {RDxFragment::IsKind<MBxParentFeature>, AwaitSheetMetal},
-    {RDxFragment::IsKind<CMxFinishConstraint>, AwaitFinishFeatures},
+    {RDxFragment::IsKind<CMxFinishConstraint>, Make<CKxPmFinishFeature>},
     {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.

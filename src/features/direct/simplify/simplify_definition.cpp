@@ -11,6 +11,7 @@
 #include "features/direct/simplify/simplify_feature.h"
 #include "idl/enumerators.h"
 #include "idl/topology.h"
+#include "modelquery/fbx_object.h"
 
 namespace {
 
@@ -106,37 +107,42 @@ HRESULT GetPart(CCalvoraPvtFactory* factory, RDxPart*& part) {
   return KxGetDocumentPart(*factory, part);
 }
 
-// Each item a SurfaceBody of the part: E_INVALIDARG for anything else, and E_FAIL for one that
-// stands for nothing.
-HRESULT ReadBodies(const RDxPart& part, IUnknown* collection, RDxBodies& bodies) {
-  KX_REQUIRE(collection, E_INVALIDARG);
-  return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
-    KxPartBody resolved;
-    KX_TRY(KxResolvePartBody(item, part, resolved,
-                             {.withoutSupport = E_FAIL,
-                              .notInPart = E_INVALIDARG,
-                              .unreadable = E_FAIL,
-                              .kind = KxBodyKind::kSurfaceBody}));
-    bodies.push_back(resolved.body);
-    return S_OK;
-  });
+// The modeller entities behind a collection's items, each of `kind`: E_INVALIDARG for an item of
+// another kind, and E_FAIL for one that stands for no entity. An entity is no stored object, so
+// the reading asks for none.
+HRESULT ReadEntities(IUnknown* collection, const IID& kind, std::vector<MIxENTITY>& entities) {
+  KxCollectionReading reading = KxModelObjectsReading(&kind);
+  reading.needsObject = false;
+  std::vector<FBxPathedObject> objects;
+  KX_TRY(KxCollectPathedObjects(nullptr, collection, objects, reading));
+  for (const FBxPathedObject& object : objects) {
+    const MIxFBxObject* picked = object.As<MIxFBxObject>();
+    KX_REQUIRE(picked && picked->Entity(), E_FAIL);
+    entities.push_back(picked->Entity());
+  }
+  return S_OK;
 }
 
-// Each item a Face: E_INVALIDARG for anything else, and E_FAIL for one that stands for no face.
+// Each item a SurfaceBody of the part.
+HRESULT ReadBodies(const RDxPart& part, IUnknown* collection, RDxBodies& bodies) {
+  std::vector<MIxENTITY> entities;
+  KX_TRY(ReadEntities(collection, IidOf<SurfaceBody>(), entities));
+  for (const MIxENTITY& entity : entities) {
+    RDxBody* body = entity.Kind() == MIxKind::kBody ? part.GetBody(entity) : nullptr;
+    KX_REQUIRE(body, E_INVALIDARG);
+    bodies.push_back(body);
+  }
+  return S_OK;
+}
+
 HRESULT ReadFaces(IUnknown* collection, std::vector<MIxFACE>& faces) {
-  KX_REQUIRE(collection, E_INVALIDARG);
-  return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE(KxAnswersAny<Face>(item), E_INVALIDARG);
-    const CComQIPtr<_IKxObjectSupport> support(item);
-    KX_REQUIRE(support, E_FAIL);
-    KxObjectHandle handle;
-    KX_REQUIRE(SUCCEEDED(support->GetObject(&handle)), E_FAIL);
-    const auto* entity = handle.Detail<MIxENTITY>();
-    const MIxFACE face = entity ? MIxFACE(*entity) : MIxFACE();
-    KX_REQUIRE(face, E_FAIL);
-    faces.push_back(face);
-    return S_OK;
-  });
+  std::vector<MIxENTITY> entities;
+  KX_TRY(ReadEntities(collection, IidOf<Face>(), entities));
+  for (const MIxENTITY& entity : entities) {
+    KX_REQUIRE(entity.Kind() == MIxKind::kFace, E_FAIL);
+    faces.emplace_back(entity);
+  }
+  return S_OK;
 }
 
 HRESULT ReadBodyList(CCalvoraPvtFactory* factory, ObjectCollection* collection,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "apikit/object_factory.h"
+#include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/patterns/replace_face.h"
 #include "featsvc/feature_creator.h"
@@ -13,18 +14,6 @@
 namespace {
 
 using Replace = RDxReplaceFace;
-
-// A copy of a client's collection of the kind, through its enumerator's clone; E_INVALIDARG for one
-// that cannot be cloned or is not of the kind.
-template <class Collection>
-HRESULT CloneCollection(Collection* given, CComPtr<Collection>& copy) {
-  const CComQIPtr<IEnumUnknown> enumeration(given);
-  KX_REQUIRE(enumeration, E_INVALIDARG);
-  CComPtr<IEnumUnknown> cloned;
-  KX_REQUIRE(SUCCEEDED(enumeration->Clone(&cloned)) && cloned, E_INVALIDARG);
-  copy = CComQIPtr<Collection>(cloned);
-  return copy ? S_OK : E_INVALIDARG;
-}
 
 }  // namespace
 
@@ -126,7 +115,7 @@ HRESULT CKxReplaceFaceDefinition::SendInputs(FaceCollection* existingFaces,
 HRESULT CKxReplaceFaceDefinition::put_ExistingFaces(FaceCollection* faces) {
   KX_REQUIRE(faces, E_INVALIDARG);
   CComPtr<FaceCollection> copy;
-  KX_TRY(CloneCollection(faces, copy));
+  KX_TRY(KxCloneCollection(faces, copy));
   KX_TRY(SendInputs(copy, nullptr));
   existingFaces_ = copy;
   return S_OK;
@@ -135,7 +124,7 @@ HRESULT CKxReplaceFaceDefinition::put_ExistingFaces(FaceCollection* faces) {
 HRESULT CKxReplaceFaceDefinition::put_NewFaces(ObjectCollection* faces) {
   KX_REQUIRE(faces, E_INVALIDARG);
   CComPtr<ObjectCollection> copy;
-  KX_TRY(CloneCollection(faces, copy));
+  KX_TRY(KxCloneCollection(faces, copy));
   KX_TRY(SendInputs(nullptr, copy));
   newFaces_ = copy;
   return S_OK;

@@ -1,0 +1,143 @@
+#include "finish_editor.h"
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "compsvc/finish_util.h"
+#include "dsgmodel/body.h"
+#include "modelquery/entity.h"
+#include "modelquery/fbx_object.h"
+#include "paramcore/fragment.h"
+#include "paramcore/parameters/param_util.h"
+#include "paramcore/parameters/real.h"
+#include "paramcore/parameters/simple_values.h"
+
+namespace {
+
+constexpr wchar_t kEditFinishName[] = L"Edit Finish";
+
+constexpr unsigned kTextProperties[] = {kFinishAppearance,       kFinishProcess, kFinishDescription,
+                                        kFinishShortDescription, kFinishComment, kFinishHardness};
+constexpr unsigned kLengthProperties[] = {kFinishThickness, kFinishDepth};
+
+bool IsFinish(const RDxNode* node) {
+  return KxIsA<CMxFinishConstraint>(node) && !node->IsDeleted();
+}
+
+// The body that a covered object is or lies on; null for anything else.
+RDxBody* BodyOf(const FBxPathedObject& object) {
+  if (const auto* entity = object.As<MIxFBxObject>()) {
+    const MIxKind kind = entity->Entity().Kind();
+    return kind == MIxKind::kBody || kind == MIxKind::kFace ? entity->Entity().Body() : nullptr;
+  }
+  return KxMetaCast<RDxBody>(object.StoredObject());
+}
+
+// Whether every object is a body, or a face of a body, of the fragment.
+bool AreCoverable(const std::vector<FBxPathedObject>& objects, const RDxFragment& fragment) {
+  return std::ranges::all_of(objects, [&](const FBxPathedObject& object) {
+    const RDxBody* body = BodyOf(object);
+    return body && !body->IsDeleted() && body->GetFragment() == &fragment;
+  });
+}
+
+// A length of the finish, named among the finish parameters; within a transaction.
+HRESULT SetLength(RDxFragment& fragment, CMxFinishState& state, unsigned bit,
+                  const std::wstring& text) {
+  if (RDxReal* present = state.GetReal(bit)) {
+    return RDxParamUtil::SetParameter(*present, text);
+  }
+  const RDxUnitComplex unit =
+      RDxParamUtil::GetUnitContext(&fragment).CurrentUnitSystem().Instance(RDxUnitKind::kLength);
+  auto* length = fragment.CreateHelper<RDxReal>(0, unit);
+  KX_TRY(RDxParamUtil::SetParameter(*length, text));
+  KX_TRY(CMxFinishUtil::PublishParameter(*length, CMxFinishParameterType::kThickness));
+  state.SetProperty(bit, length);
+  return S_OK;
+}
+
+// A text of the finish; within a transaction.
+void SetText(RDxFragment& fragment, CMxFinishState& state, unsigned bit, const std::wstring& text) {
+  if (RDxSimpleString* present = state.GetText(bit)) {
+    if (present->GetValue() != text) {
+      present->SetValue(text);
+    }
+    return;
+  }
+  state.SetProperty(bit, fragment.CreateHelper<RDxSimpleString>(text));
+}
+
+// Writes the record into the state: a property that the record disables, or leaves empty, is
+// dropped. Within a transaction.
+HRESULT Fill(RDxFragment& fragment, CMxFinishState& state, const CMxFinishData& record) {
+  KX_REQUIRE(AreCoverable(record.GetPathedObjects(), fragment), E_INVALIDARG);
+  state.SetType(record.GetType());
+  for (const unsigned bit : kTextProperties) {
+    const bool held = bit == kFinishProcess || record.IsAllowed(bit);
+    if (held && !record.GetText(bit).empty()) {
+      SetText(fragment, state, bit, record.GetText(bit));
+    } else if (state.GetProperty(bit)) {
+      state.SetProperty(bit, nullptr);
+    }
+  }
+  for (const unsigned bit : kLengthProperties) {
+    if (record.IsAllowed(bit) && !record.GetText(bit).empty()) {
+      KX_TRY(SetLength(fragment, state, bit, record.GetText(bit)));
+    } else if (state.GetProperty(bit)) {
+      state.SetProperty(bit, nullptr);
+    }
+  }
+  state.SetPathedObjects(record.GetPathedObjects());
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxFinishEditor::CreateFinish(const CMxFinishData& record, CMxFinishConstraint*& finish) {
+  finish = nullptr;
+  auto* component = KxMetaCast<RDxObject>(record.GetContainingComponent());
+  RDxFragment* fragment = component ? component->GetFragment() : nullptr;
+  KX_REQUIRE(fragment && !component->IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(AreCoverable(record.GetPathedObjects(), *fragment), E_INVALIDARG);
+  CMxFinishConstraint* made = nullptr;
+  KX_TRY(fragment->Transact(L"Finish", [&]() -> HRESULT {
+    auto* state = fragment->Create<CMxFinishState>();
+    KX_TRY(Fill(*fragment, *state, record));
+    made = fragment->Create<CMxFinishConstraint>(state);
+    made->SetName(fragment->NextName(L"Finish"));
+    made->ShowInBrowser();
+    return S_OK;
+  }));
+  finish = made;
+  return S_OK;
+}
+
+HRESULT KxFinishEditor::EditFinish(const CMxFinishData& record, CMxFinishConstraint& finish) {
+  KX_REQUIRE(IsFinish(&finish), E_INVALIDARG);
+  CMxFinishState* state = finish.GetFinishState();
+  KX_REQUIRE(state, E_FAIL);
+  RDxFragment& fragment = *finish.GetFragment();
+  return finish.Transact(kEditFinishName, [&] { return Fill(fragment, *state, record); });
+}
+
+HRESULT KxFinishEditor::RenameFinish(CMxFinishConstraint& finish, const std::wstring& name) {
+  KX_REQUIRE(IsFinish(&finish) && !name.empty(), E_INVALIDARG);
+  return finish.Transact(L"Rename Finish", [&] {
+    finish.SetName(name);
+    finish.SetBrowserLabel({});
+  });
+}
+
+HRESULT KxFinishEditor::SuppressFinishes(const RDxNodes& finishes, bool suppress) {
+  KX_REQUIRE(!finishes.empty() && std::ranges::all_of(finishes, IsFinish), E_INVALIDARG);
+  return finishes.front()->Transact(suppress ? L"Suppress Finish" : L"Unsuppress Finish", [&] {
+    for (RDxNode* finish : finishes) {
+      finish->SetSuppressed(suppress);
+    }
+  });
+}
+
+HRESULT KxFinishEditor::DeleteFinishes(const RDxNodes& finishes) {
+  KX_REQUIRE(!finishes.empty() && std::ranges::all_of(finishes, IsFinish), E_INVALIDARG);
+  return RDxFragment::DeleteNodes(finishes);
+}

@@ -1,0 +1,30 @@
+#include "features/base/twin_collection.h"
+
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "features/hub/part_features.h"
+
+HRESULT KxPartCollectionSide::ListFeatures(RDxNodes& features) {
+  KX_REQUIRE(hub_, E_FAIL);
+  RDxNodes ofKind;
+  KX_REQUIRE(SUCCEEDED(hub_->Lists().CollectFragmentFeaturesOfType(kind_, ofKind)), E_FAIL);
+  features.insert(features.end(), ofKind.begin(), ofKind.end());
+  return S_OK;
+}
+
+HRESULT KxPartCollectionSide::WrapFeature(RDxNode* feature, REFIID iid, void** result) {
+  KX_REQUIRE(hub_, E_FAIL);
+  return hub_->GetFeatureObject(feature, nullptr, iid, result);
+}
+
+HRESULT KxAssemblyCollectionSide::ListFeatures(RDxNodes&) {
+  return KxNotYetAvailable("assembly features");
+}
+
+HRESULT KxAssemblyCollectionSide::WrapFeature(RDxNode*, REFIID, void**) {
+  return KxNotYetAvailable("assembly features");
+}
+
+CKxPartFeatures* KxAsPartFeaturesHub(KxObject& hub) {
+  return dynamic_cast<CKxPartFeatures*>(&hub);
+}

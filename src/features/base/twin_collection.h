@@ -1,0 +1,98 @@
+#pragma once
+
+#include "basekit/guid.h"
+#include "core/collection.h"
+#include "features/base/feature_list.h"
+#include "features/base/twin_feature.h"
+
+class CKxPartFeatures;
+
+// Where the collection of a twin kind (features/base/twin_feature.h) stands: in the features of a
+// part or in those of an assembly. What it lists and how it wraps differ with the hub that owns
+// it; the kind's own members are written once over this. The library does not build the features
+// of assemblies yet, so that side answers so.
+class KxTwinCollectionSide {
+ public:
+  virtual bool IsPart() const = 0;
+  // The features of the kind, in the order of the browser.
+  virtual HRESULT ListFeatures(RDxNodes& features) = 0;
+  // The feature's object, seen directly.
+  virtual HRESULT WrapFeature(RDxNode* feature, REFIID iid, void** result) = 0;
+
+ protected:
+  ~KxTwinCollectionSide() = default;
+};
+
+// In the features of a part.
+class KxPartCollectionSide final : public KxTwinCollectionSide {
+ public:
+  KxPartCollectionSide(CKxPartFeatures* hub, const UTxGUID& kind) : hub_(hub), kind_(kind) {}
+
+  bool IsPart() const override { return true; }
+  HRESULT ListFeatures(RDxNodes& features) override;
+  HRESULT WrapFeature(RDxNode* feature, REFIID iid, void** result) override;
+
+ private:
+  CKxPartFeatures* hub_;
+  UTxGUID kind_;
+};
+
+// In the features of an assembly.
+class KxAssemblyCollectionSide final : public KxTwinCollectionSide {
+ public:
+  bool IsPart() const override { return false; }
+  HRESULT ListFeatures(RDxNodes& features) override;
+  HRESULT WrapFeature(RDxNode* feature, REFIID iid, void** result) override;
+};
+
+// The side for a hub: a part's features hub, or else an assembly's.
+CKxPartFeatures* KxAsPartFeaturesHub(KxObject& hub);
+
+// The collection of the features of a twin kind, made from `Kind` (a class with a `g_guid`) and
+// owned by the hub of a part or an assembly. The kind adds its `TypeCode` and its own members:
+//
+//   class CKxFinishFeatures final
+//       : public KxTwinFeatureCollection<FinishFeatures, FinishFeature, CMxFinishConstraint> {
+//     ...
+//     KX_TRY(GetFeatureService(service));
+//     KX_TRY(service->Finishes().CreateFinish(record, feature));
+//     return WrapNewFeature(feature, result);
+//
+// The hub keeps it while clients hold it (KxKeep::kWhileInUse), and it keeps the hub alive.
+template <class Automation, class ItemInterface, class Kind>
+class KxTwinFeatureCollection
+    : public KxFeatureList<KxAutomation<KxObject, Automation>, ItemInterface> {
+ public:
+  explicit KxTwinFeatureCollection(KxObject& hub)
+      : KxTwinFeatureCollection::KxFeatureList(hub),
+        part_(KxAsPartFeaturesHub(hub), Kind::g_guid),
+        side_(KxAsPartFeaturesHub(hub) ? static_cast<KxTwinCollectionSide*>(&part_) : &assembly_) {}
+
+ protected:
+  KxTwinCollectionSide& Side() const { return *side_; }
+
+  // E_FAIL without a factory, or for one that has no document.
+  HRESULT GetFactory(CCalvoraPvtFactory*& factory) {
+    factory = this->Factory();
+    return KxHasDocument(factory) ? S_OK : E_FAIL;
+  }
+  HRESULT GetFeatureService(IKxFeatureService*& service) {
+    return KxGetFeatureServiceOf(this->Factory(), service);
+  }
+
+  // The end of every Add member.
+  HRESULT WrapNewFeature(RDxNode* feature, ItemInterface** result, HRESULT whenMissing = E_FAIL) {
+    return feature ? WrapItem(feature, result) : whenMissing;
+  }
+
+  HRESULT ListItems(RDxNodes& features) override { return side_->ListFeatures(features); }
+
+  HRESULT WrapItem(RDxNode* const& feature, ItemInterface** result) override {
+    return side_->WrapFeature(feature, KX_IID_AND_OUT(result));
+  }
+
+ private:
+  KxPartCollectionSide part_;
+  KxAssemblyCollectionSide assembly_;
+  KxTwinCollectionSide* side_;
+};

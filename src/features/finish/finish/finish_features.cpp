@@ -1,0 +1,85 @@
+#include "features/finish/finish/finish_features.h"
+
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "featsvc/feature_service.h"
+#include "features/finish/finish/finish_definition.h"
+#include "features/finish/finish/finish_values.h"
+#include "idl/appearances.h"
+
+namespace {
+
+// An optional object argument as `Interface`: E_INVALIDARG for one of another kind.
+template <class Interface>
+HRESULT ReadObject(const VARIANT& value, CComPtr<Interface>& object) {
+  CComVariant converted;
+  KX_TRY(converted.ChangeType(VT_DISPATCH, &value));
+  object = CComQIPtr<Interface>(static_cast<IUnknown*>(converted.pdispVal));
+  return object ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace
+
+HRESULT CKxFinishFeatures::Add(FinishDefinition* definition, FinishFeature** result) {
+  if (result) {
+    *result = nullptr;
+  }
+  KX_REQUIRE(result && definition, E_FAIL);
+  auto* transient = dynamic_cast<CKxTransientFinishDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(transient, E_FAIL);
+  IKxFeatureService* service = nullptr;
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_REQUIRE(SUCCEEDED(GetFeatureService(service)) && SUCCEEDED(GetFactory(factory)), E_FAIL);
+  CMxFinishData record;
+  KX_REQUIRE(SUCCEEDED(KxFinishDefinitionToData(*factory, definition, record)), E_FAIL);
+  CMxFinishConstraint* finish = nullptr;
+  KX_TRY(service->Finishes().CreateFinish(record, finish));
+  return WrapNewFeature(finish, result);
+}
+
+HRESULT CKxFinishFeatures::CreateDefinition(ObjectCollection* objects, LONG type,
+                                            VARIANT processName, VARIANT appearance,
+                                            FinishDefinition** result) {
+  return Create(objects, nullptr, type, processName, appearance, result);
+}
+
+HRESULT CKxFinishFeatures::CreateDefinitionWithExcludedFaces(ObjectCollection* objects,
+                                                             VARIANT excludedFaces, LONG type,
+                                                             VARIANT processName,
+                                                             VARIANT appearance, VARIANT,
+                                                             FinishDefinition** result) {
+  return Create(objects, &excludedFaces, type, processName, appearance, result);
+}
+
+HRESULT CKxFinishFeatures::Create(ObjectCollection* objects, const VARIANT* excludedFaces,
+                                  LONG type, const VARIANT& processName, const VARIANT& appearance,
+                                  FinishDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(objects, E_INVALIDARG);
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(GetFactory(factory));
+  CComPtr<ObjectCollection> excluded;
+  if (excludedFaces && !KxIsMissing(*excludedFaces)) {
+    KX_TRY(ReadObject(*excludedFaces, excluded));
+  }
+  CComPtr<CKxTransientFinishDefinition> definition;
+  KX_TRY(CKxTransientFinishDefinition::CreateFromObjects(*this, objects, excluded, definition));
+  KX_TRY(definition->put_FinishType(type));
+  const bool named = !KxIsMissing(processName);
+  if (named) {
+    KX_REQUIRE(processName.vt == VT_BSTR, E_INVALIDARG);
+    KX_TRY(definition->put_ProcessName(processName.bstrVal));
+  } else {
+    KX_REQUIRE(type == kAppearanceFinishType, E_INVALIDARG);
+  }
+  if (!KxIsMissing(appearance)) {
+    CComPtr<Asset> asset;
+    KX_TRY(ReadObject(appearance, asset));
+    KX_TRY(definition->put_Appearance(asset));
+  } else if (!named) {
+    CComPtr<Asset> first;
+    KX_TRY(KxFindAppearanceAsset(*factory, {}, &first, true));
+    KX_TRY(definition->put_Appearance(first));
+  }
+  return definition->QueryInterface(KX_IID_AND_OUT(result));
+}

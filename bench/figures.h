@@ -19,3 +19,5 @@ Figures FeatureFigures();
 Figures PathFigures();
 Figures HoleFigures();
 Figures PatternFigures();
+Figures ClientFeatureFigures();
+Figures Sketch3DFigures();

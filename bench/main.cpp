@@ -13,8 +13,8 @@
 namespace {
 
 constexpr Figures (*kAreas[])() = {
-    DispatchFigures, SketchFigures, ParameterFigures, FeatureFigures,
-    PathFigures,     HoleFigures,   PatternFigures,
+    DispatchFigures, SketchFigures,  ParameterFigures,     FeatureFigures,  PathFigures,
+    HoleFigures,     PatternFigures, ClientFeatureFigures, Sketch3DFigures,
 };
 
 constexpr size_t kRuns = 5;

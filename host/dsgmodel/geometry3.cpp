@@ -48,7 +48,8 @@ std::vector<RDxConstraint3*> RDxSketch3d::GetConstraints() const {
       continue;
     }
     const RDxGeometries3& geometries = constraint->GetGeometries();
-    if (std::ranges::any_of(geometries, [&](const RDxGeometry3* geometry) {
+    if (constraint->GetOwnSketch3d() == this ||
+        std::ranges::any_of(geometries, [&](const RDxGeometry3* geometry) {
           return geometry && geometry->GetSketch3d() == this;
         })) {
       constraints.push_back(constraint);

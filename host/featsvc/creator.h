@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/client_feature_edits.h"
 #include "common_editor.h"
 #include "direct/simplify/simplify_editor.h"
 #include "extents/extent_editor.h"
@@ -71,6 +72,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCombineOperations& Combines() override { return combines_; }
   IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
+  IKxClientFeatureEdits& ClientFeatures() override { return clientFeatures_; }
   IKxSimplifyOperations& Simplifications() override { return simplifications_; }
   IKxRuledSurfaceOperations& RuledSurfaces() override { return ruledSurfaces_; }
 
@@ -108,6 +110,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBendPartEditor bendParts_;
   KxCombineEditor combines_;
   KxCoreCavityEditor coreCavities_;
+  KxClientFeatureColorEditor clientFeatures_{common_};
 
   KxSimplifyEditor simplifications_;
   KxRuledSurfaceEditor ruledSurfaces_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/client_feature_editor.h"
 #include "featsvc/feature_service.h"
 #include "finish/finish/finish_editor.h"
 #include "patterns/base/pattern_editor.h"
@@ -23,6 +24,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxPatternCreations& Patterns() override { return patterns_; }
   IKxMoveFaceOperations& MoveFaces() override { return moveFaces_; }
   IKxFinishOperations& Finishes() override { return finishes_; }
+  IKxClientFeatureOperations& ClientFeatures() override { return clientFeatures_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -46,4 +48,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxPatternCreator patterns_;
   KxMoveFaceEditor moveFaces_;
   KxFinishEditor finishes_;
+  KxClientFeatureEditor clientFeatures_;
 };

@@ -1,5 +1,6 @@
 #include "paramcore/browser_collector.h"
 
+#include "paramcore/browser_order.h"
 #include "paramcore/browser_util.h"
 
 RSE_DEFINE_OBJECT(RDxBrowserCollectorChildAttribute);
@@ -14,4 +15,8 @@ RDxBrowserCollector* RDxBrowserCollectorChildAttribute::GetParent() const {
 
 RDxNodes RDxBrowserCollector::GetChildren() const {
   return RDxBrowserUtil::GetBrowserChildren(*this);
+}
+
+void RDxBrowserCollector::Adopt(RDxNode& child) {
+  RDxBrowserUtil::MoveEntry(child, nullptr, this);
 }

@@ -101,3 +101,13 @@ RDxNode* RDxBrowserUtil::GetBrowserChildAt(const RDxNode& node, std::size_t inde
   }
   return nullptr;
 }
+
+void RDxBrowserUtil::MoveEntry(RDxNode& node, RDxNode* from, RDxNode* to) {
+  // Taking an entry away lifts its children to its parent, so they are hung back one by one.
+  const RDxNodes children = GetBrowserChildren(node);
+  node.RemoveFromBrowser(from);
+  node.ShowInBrowser(to);
+  for (RDxNode* child : children) {
+    MoveEntry(*child, from, &node);
+  }
+}

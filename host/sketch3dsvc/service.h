@@ -2,6 +2,7 @@
 
 #include "constraints/constraint_editor.h"
 #include "entities/entity_editor.h"
+#include "helices/helix_editor.h"
 #include "sketch3dsvc/sketch3d_service.h"
 #include "sketches/sketch_editor.h"
 
@@ -15,9 +16,11 @@ class KxSketch3dService final : public IKxSketch3dService {
   IKxSketch3dSketchOperations& Sketches() override { return sketches_; }
   IKxSketch3dEntityOperations& Entities() override { return entities_; }
   IKxSketch3dConstraintOperations& Constraints() override { return constraints_; }
+  IKxSketch3dHelixOperations& Helices() override { return helices_; }
 
  private:
   KxSketch3dEditor sketches_;
   KxSketch3dEntityEditor entities_;
   KxSketch3dConstraintEditor constraints_;
+  KxSketch3dHelixEditor helices_;
 };

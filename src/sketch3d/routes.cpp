@@ -32,13 +32,13 @@ HRESULT AnswerWithSketch3dEntity(const KxObjectRequest& request) {
   return object->GetOrCreateEntityObject(geometry, request.iid, request.result);
 }
 
-// A constraint answers through the sketch of its first entity that stands in one.
+// A constraint answers through its own sketch, or that of its first entity that stands in one.
 HRESULT AnswerWithSketch3dConstraint(const KxObjectRequest& request) {
   auto* constraint = request.ObjectAs<RDxConstraint3>();
   KX_REQUIRE(constraint, E_FAIL);
-  RDxSketch3d* sketch = nullptr;
+  RDxSketch3d* sketch = constraint->GetOwnSketch3d();
   for (const RDxGeometry3* geometry : constraint->GetGeometries()) {
-    if (geometry && geometry->GetSketch3d()) {
+    if (!sketch && geometry && geometry->GetSketch3d()) {
       sketch = geometry->GetSketch3d();
       break;
     }

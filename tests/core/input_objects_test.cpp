@@ -199,8 +199,9 @@ TEST_F(InputObjectsTest, WalkStartsAfreshAndReportsABreakdown) {
 
 TEST_F(InputObjectsTest, OtherListsAreReadByIndexOrAsFaces) {
   std::vector<FBxPathedObject> pathed;
-  EXPECT_HR(KxGetPathedObjects(CollectionOf({inner_, nested_, CollectionOf({})}), pathed),
-            E_INVALIDARG);
+  EXPECT_HR(
+      KxGetPathedObjectsOfCollection(CollectionOf({inner_, nested_, CollectionOf({})}), pathed),
+      E_INVALIDARG);
   ASSERT_EQ(pathed.size(), 2u);
   EXPECT_EQ(pathed[1].Path().Start(), &top_.Database());
 

@@ -1,7 +1,9 @@
 #include "sweep/scenes.h"
 
+#include "features/client/client_scene.h"
 #include "features/direct/simplify_scene.h"
 #include "features/extents_scene.h"
+#include "features/finish/finish_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
 #include "features/patterns/bend_part/bend_part_scene.h"
@@ -61,9 +63,11 @@ std::span<const SceneRow> FeatureScenes() {
       {"Mirrors", MirrorScene},
       {"SketchDrivenPatterns", SketchDrivenPatternScene},
       {"Combines", CombineScene},
+      {"ClientFeatures", ClientFeaturesScene},
       {"CoreCavities", CoreCavityScene},
       {"ReferenceFeatures", ReferenceFeatureScene},
 
+      {"Finishes", FinishScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},
   };

@@ -348,7 +348,8 @@ TEST_F(SketchEntities3DTest, ArcsEndOnPointsOfTheSketch) {
   EXPECT_THAT(axes(L"EndSketchPoint")(L"Geometry"), IsPoint(0, 2, 0));
   EXPECT_HR(arcs(L"AddByCenterAxes", At(0, 0, 0), By(0, 0, 1), By(1, 0, 1), 2.0, 0.0, 1.0).Result(),
             E_INVALIDARG);
-  EXPECT_HR(arcs(L"AddBetweenEntities", first_, second_).Result(), kNotYetAvailable);
+  // A bend wider than the lines leave room for.
+  EXPECT_HR(arcs(L"AddBetweenEntities", first_, second_, 20.0).Result(), E_INVALIDARG);
 
   ASSERT_OK(axes(L"EndSketchPoint")(L"MoveTo", At(-2, 0, 0)).Result());
   EXPECT_NEAR(axes(L"SweepAngle").Number(), std::numbers::pi, 1e-12);

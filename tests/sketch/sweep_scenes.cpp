@@ -2,6 +2,7 @@
 
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
+#include "sketch/helical_curves3d_scene.h"
 #include "sketch/profiles_scene.h"
 #include "sketch/sketches3d_scene.h"
 #include "sketch/sketches_scene.h"
@@ -14,6 +15,7 @@ std::span<const SceneRow> SketchScenes() {
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
       {"Sketches3D", Sketches3DScene},
+      {"HelicalCurves3D", HelicalCurves3DScene},
   };
   return kScenes;
 }

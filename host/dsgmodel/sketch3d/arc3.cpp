@@ -2,9 +2,12 @@
 
 #include <numbers>
 
+#include "dsgmodel/sketch3d/constraints.h"
 #include "idl/sketch3d/codes.h"
 
 RSE_DEFINE_OBJECT(RDxSketchArc3);
+RSE_DEFINE_OBJECT(RDxBendArc3);
+RSE_DEFINE_OBJECT(RDxBendPoint3);
 
 LONG RDxSketchArc3::GetTypeCode() const {
   return GetSketch3d() ? kSketchArc3DObject : RDxCircle3::GetTypeCode();
@@ -41,5 +44,41 @@ HRESULT RDxSketchArc3::Compute() {
     sweep = 2 * std::numbers::pi;
   }
   shape_.Set(ZmGeCircArc3d(*center_, normal, toStart, toStart.length(), 0, sweep));
+  return S_OK;
+}
+
+void RDxSketchArc3::PlaceCenter(const ZmGePoint3d& center, const ZmGeVector3d& normal) {
+  if (!center_->isEqualTo(center)) {
+    center_.Set(center);
+  }
+  if (!normal_->isEqualTo(normal)) {
+    normal_.Set(normal);
+  }
+}
+
+RDxBendArc3::RDxBendArc3(RDxBendConstraint& bend, RDxPoint3* start, RDxPoint3* end)
+    : RDxSketchArc3(bend.GetCenter(), bend.GetNormal(), start, end), bend_(this, &bend) {}
+
+HRESULT RDxBendArc3::Compute() {
+  const RDxBendConstraint* bend = bend_;
+  if (bend) {
+    PlaceCenter(bend->GetCenter(), bend->GetNormal());
+  }
+  return RDxSketchArc3::Compute();
+}
+
+RDxNodes RDxBendArc3::GetOwnedNodes() const {
+  RDxBendConstraint* bend = bend_;
+  return bend ? RDxNodes{bend} : RDxNodes{};
+}
+
+RDxBendPoint3::RDxBendPoint3(RDxBendConstraint& bend, int line)
+    : RDxPoint3(bend.GetTangentPoint(line)), bend_(this, &bend), line_(this, line) {}
+
+HRESULT RDxBendPoint3::Compute() {
+  const RDxBendConstraint* bend = bend_;
+  if (bend && !GetPoint().isEqualTo(bend->GetTangentPoint(*line_))) {
+    SetPoint(bend->GetTangentPoint(*line_));
+  }
   return S_OK;
 }

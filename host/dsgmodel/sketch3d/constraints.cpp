@@ -1,7 +1,12 @@
 #include "dsgmodel/sketch3d/constraints.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <numbers>
+
+#include "apikit/early_return.h"
+#include "idl/sketch3d/constraints/codes.h"
 
 RSE_DEFINE_OBJECT(RDxBendConstraint);
 RSE_DEFINE_OBJECT(RDxFittedSpline3dConstraint);
@@ -65,4 +70,84 @@ void RDxFittedSpline3dConstraint::TruncateAfter(std::size_t index) {
   }
   fitPoints_.Set(std::vector<RDxNode*>(points.begin(), points.end()));
   Touch();
+}
+
+RDxBendConstraint::RDxBendConstraint(RDxSketch3d& sketch, RDxPoint3& firstFar, RDxPoint3& secondFar,
+                                     const ZmGePoint3d& corner, RDxReal& radius)
+    : sketch_(this, &sketch),
+      firstFar_(this, &firstFar),
+      secondFar_(this, &secondFar),
+      corner_(this, corner),
+      radius_(this, &radius) {}
+
+LONG RDxBendConstraint::GetTypeCode() const {
+  return kBendConstraintObject;
+}
+
+void RDxBendConstraint::SetMembers(RDxCurve3& firstLine, RDxCurve3& secondLine, RDxCurve3& arc) {
+  firstLine_.Set(&firstLine);
+  secondLine_.Set(&secondLine);
+  arc_.Set(&arc);
+}
+
+namespace {
+
+RDxCurve3* Alive(RDxNode* node) {
+  return node && !node->IsDeleted() ? static_cast<RDxCurve3*>(node) : nullptr;
+}
+
+}  // namespace
+
+RDxCurve3* RDxBendConstraint::GetLine1() const {
+  return Alive(*firstLine_);
+}
+
+RDxCurve3* RDxBendConstraint::GetLine2() const {
+  return Alive(*secondLine_);
+}
+
+RDxCurve3* RDxBendConstraint::GetArc() const {
+  return Alive(*arc_);
+}
+
+HRESULT RDxBendConstraint::Round(const ZmGePoint3d& firstFar, const ZmGePoint3d& secondFar,
+                                 const ZmGePoint3d& corner, double radius, ZmGePoint3d& first,
+                                 ZmGePoint3d& second, ZmGePoint3d& center, ZmGeVector3d& normal) {
+  constexpr double kTolerance = 1e-10;
+  const ZmGeVector3d towardsFirst = firstFar - corner;
+  const ZmGeVector3d towardsSecond = secondFar - corner;
+  const double firstLength = towardsFirst.length();
+  const double secondLength = towardsSecond.length();
+  KX_REQUIRE(radius > kTolerance && firstLength > kTolerance && secondLength > kTolerance,
+             E_INVALIDARG);
+  const ZmGeVector3d one = towardsFirst / firstLength;
+  const ZmGeVector3d two = towardsSecond / secondLength;
+  // The angle at the corner, between the two lines as they leave it.
+  const double angle = std::acos(std::clamp(one.dot(two), -1.0, 1.0));
+  KX_REQUIRE(angle > kTolerance && std::numbers::pi - angle > kTolerance, E_INVALIDARG);
+  const double trim = radius / std::tan(angle / 2);
+  KX_REQUIRE(trim < firstLength - kTolerance && trim < secondLength - kTolerance, E_INVALIDARG);
+  first = corner + one * trim;
+  second = corner + two * trim;
+  center = corner + (one + two).normalized() * (radius / std::sin(angle / 2));
+  normal = (first - center).cross(second - center).normalized();
+  return S_OK;
+}
+
+HRESULT RDxBendConstraint::Compute() {
+  const RDxPoint3* firstFar = firstFar_;
+  const RDxPoint3* secondFar = secondFar_;
+  const RDxReal* radius = radius_;
+  KX_REQUIRE(firstFar && secondFar && radius, E_FAIL);
+  ZmGePoint3d first;
+  ZmGePoint3d second;
+  ZmGePoint3d center;
+  ZmGeVector3d normal;
+  KX_TRY(Round(firstFar->GetPoint(), secondFar->GetPoint(), *corner_, radius->GetValue(), first,
+               second, center, normal));
+  first_.Set(first);
+  second_.Set(second);
+  center_.Set(center);
+  normal_.Set(normal);
+  return S_OK;
 }

@@ -5,6 +5,8 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/sketch3d/arc3.h"
+#include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "idl/sketch3d/constraints/codes.h"
 #include "paramcore/parameters/measured_parameter.h"
@@ -13,6 +15,7 @@ RSE_DEFINE_OBJECT(RDxDimension3);
 RSE_DEFINE_OBJECT(RDxDistanceDimension3);
 RSE_DEFINE_OBJECT(RDxAngleDimension3);
 RSE_DEFINE_OBJECT(RDxSplineLengthDimension3);
+RSE_DEFINE_OBJECT(RDxRadiusDimension3);
 
 namespace {
 
@@ -156,4 +159,67 @@ std::optional<double> RDxAngleDimension3::Measure() const {
   }
   const double cosine = first.normalized().dot(second.normalized());
   return std::acos(std::clamp(cosine, -1.0, 1.0));
+}
+
+namespace {
+
+// The shape of the circle or arc that a radius is measured on.
+std::optional<ZmGeCircArc3d> CircleOf(const RDxGeometries3& geometries) {
+  if (geometries.size() != 1) {
+    return std::nullopt;
+  }
+  if (const auto* circle = KxMetaCast<RDxSketchCircle3>(geometries[0])) {
+    return circle->GetCircle3();
+  }
+  if (const auto* arc = KxMetaCast<RDxSketchArc3>(geometries[0])) {
+    return arc->GetCircle3();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LONG RDxRadiusDimension3::GetTypeCode() const {
+  return kRadiusDimConstraint3DObject;
+}
+
+std::optional<std::vector<ZmGePoint3d>> RDxRadiusDimension3::GetPlaces() const {
+  const std::optional<ZmGeCircArc3d> circle = CircleOf(GetGeometries());
+  if (!circle) {
+    return std::nullopt;
+  }
+  const ZmGeVector3d toText = (GetTextPosition() - circle->center()).orthoProject(circle->normal());
+  const ZmGeVector3d across = toText.isDirection() ? toText.normalized() : circle->refVec();
+  return std::vector<ZmGePoint3d>{circle->center(), circle->center() + across * circle->radius()};
+}
+
+std::optional<double> RDxRadiusDimension3::Measure() const {
+  const std::optional<ZmGeCircArc3d> circle = CircleOf(GetGeometries());
+  return circle ? std::optional(circle->radius()) : std::nullopt;
+}
+
+// A driving radius resizes its curve; its parameter then measures what it gave.
+HRESULT RDxRadiusDimension3::Compute() {
+  if (IsDriven()) {
+    return RDxDimension3::Compute();
+  }
+  const RDxReal* parameter = GetDimensionParameter();
+  const std::optional<ZmGeCircArc3d> circle = CircleOf(GetGeometries());
+  KX_REQUIRE(parameter && circle, E_FAIL);
+  const double radius = parameter->GetValue();
+  KX_REQUIRE(radius > 1e-10, E_INVALIDARG);
+  if (std::abs(circle->radius() - radius) <= 1e-12 * (1 + radius)) {
+    return S_OK;
+  }
+  const ZmGeCircArc3d resized(circle->center(), circle->normal(), circle->refVec(), radius,
+                              circle->startAng(), circle->sweepAng());
+  if (auto* full = KxMetaCast<RDxSketchCircle3>(GetGeometries()[0])) {
+    full->SetCircle3(resized);
+    return S_OK;
+  }
+  // A bend places its own arc.
+  auto* arc = KxMetaCast<RDxSketchArc3>(GetGeometries()[0]);
+  KX_REQUIRE(arc && !KxIsA<RDxBendArc3>(arc), E_INVALIDARG);
+  arc->SetCircle3(resized);
+  return S_OK;
 }

@@ -3,6 +3,7 @@
 #include "idl/sketch3d/constraints/codes.h"
 
 RSE_DEFINE_OBJECT(RDxGround3);
+RSE_DEFINE_OBJECT(RDxConcentric3);
 RSE_DEFINE_OBJECT(RDxColinear3);
 RSE_DEFINE_OBJECT(RDxPerpendicular3);
 RSE_DEFINE_OBJECT(RDxEqual3);
@@ -10,6 +11,10 @@ RSE_DEFINE_OBJECT(RDxMidPoint3);
 RSE_DEFINE_OBJECT(RDxSuppressSolveConstraint3);
 RSE_DEFINE_OBJECT(RDxTangent3);
 RSE_DEFINE_OBJECT(RDxCurvature3);
+
+LONG RDxConcentric3::GetTypeCode() const {
+  return kConcentricConstraint3DObject;
+}
 
 LONG RDxGround3::GetTypeCode() const {
   return kGroundConstraint3DObject;

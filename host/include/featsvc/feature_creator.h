@@ -35,6 +35,7 @@ class IKxBendPartOperations;
 class IKxCombineOperations;
 class IKxCoreCavityOperations;
 
+class IKxClientFeatureEdits;
 class IKxSimplifyOperations;
 class IKxRuledSurfaceOperations;
 
@@ -78,6 +79,7 @@ class IKxFeatureCreator {
   virtual IKxCombineOperations& Combines() = 0;
   virtual IKxCoreCavityOperations& CoreCavities() = 0;
 
+  virtual IKxClientFeatureEdits& ClientFeatures() = 0;
   virtual IKxSimplifyOperations& Simplifications() = 0;
   virtual IKxRuledSurfaceOperations& RuledSurfaces() = 0;
 };

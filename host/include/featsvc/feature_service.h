@@ -7,6 +7,7 @@
 
 class FBxPathedObject;
 class IKxChamferOperations;
+class IKxClientFeatureOperations;
 class IKxHoleOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
@@ -41,6 +42,9 @@ class IKxFeatureService {
 
   // Finishes of bodies and faces.
   virtual IKxFinishOperations& Finishes() = 0;
+
+  // The features that add-ins own.
+  virtual IKxClientFeatureOperations& ClientFeatures() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

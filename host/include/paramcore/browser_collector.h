@@ -24,11 +24,14 @@ class KX_HOST_API RDxBrowserCollector : public RDxConstraint {
 
   RDxNodes GetChildren() const;
 
-  // Moves a node under this one, which the browser must show.
+  // Moves a node from the top level under this one, which the browser must show; what the browser
+  // shows under the node stays there.
   template <class Attribute = RDxBrowserCollectorChildAttribute, class... Arguments>
   void Collect(RDxNode& child, const Arguments&... further) {
     child.AddAttribute<Attribute>(this, further...);
-    child.RemoveFromBrowser();
-    child.ShowInBrowser(this);
+    Adopt(child);
   }
+
+ private:
+  void Adopt(RDxNode& child);
 };

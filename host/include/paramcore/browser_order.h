@@ -26,6 +26,10 @@ KX_HOST_API bool IsContiguous(std::span<RDxNode* const> nodes);
 // True when `first` comes later in the browser than `second`.
 KX_HOST_API bool IsAnyNode1BelowAnyNode2(const RDxNode& first, const RDxNode& second);
 
+// Within a transaction: gives the node an entry under `to` (the top level for null) in place of
+// the one under `from`, with all that the browser shows under it still there.
+KX_HOST_API void MoveEntry(RDxNode& node, RDxNode* from, RDxNode* to);
+
 // The children under the node's entries, counted or taken by place without listing them.
 KX_HOST_API std::size_t CountBrowserChildren(const RDxNode& node);
 // Null past the last child.

@@ -61,6 +61,10 @@ class IKxSketch3dConstraintOperations {
   virtual HRESULT AddLineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& line,
                                          const ZmGePoint3d& textPosition, bool driven,
                                          RDxConstraint3*& dimension) = 0;
+  // A circle or an arc of the sketch; driving, the radius resizes the curve about its centre.
+  virtual HRESULT AddRadiusDimension(RDxSketch3d& sketch, RDxGeometry3& curve,
+                                     const ZmGePoint3d& textPosition, bool driven,
+                                     RDxConstraint3*& dimension) = 0;
   // E_INVALIDARG for anything but a spline of the sketch through fit points.
   virtual HRESULT AddSplineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& spline,
                                            const ZmGePoint3d& textPosition, bool driven,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "geomlib/circ_arc.h"
 #include "geomlib/interpolation.h"
 #include "geomlib/nurb_curve.h"
+#include "paramcore/parameters/param_util.h"
 
 class RDxHandle3;
 class RDxSpline3;
@@ -65,6 +67,12 @@ class IKxSketch3dEntityOperations {
                          RDxPoint3* end, RDxCircle3*& arc) = 0;
   // Its end points go to the ends of the shape.
   virtual HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) = 0;
+  // The arc that rounds the corner where two lines of the sketch share an end point: both lines
+  // are trimmed to it, and a bend keeps its radius as a parameter of the model, which the arc
+  // follows. Without a radius the arc takes a quarter of the shorter line. E_INVALIDARG for lines
+  // that share no end point or lie in one line, and for a radius that leaves no room.
+  virtual HRESULT AddBend(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
+                          const std::optional<RDxParameterInput>& radius, RDxCircle3*& arc) = 0;
 
   // A spline through the fit points in order, each a point of the sketch or one of its own; the
   // fit points are kept by a fitted-spline constraint. E_INVALIDARG for fewer than two, for one

@@ -2,6 +2,7 @@
 
 class IKxSketch3dConstraintOperations;
 class IKxSketch3dEntityOperations;
+class IKxSketch3dHelixOperations;
 class IKxSketch3dSketchOperations;
 
 // Makes and edits the 3D sketches of one part. Its operations come in families, each with a
@@ -13,4 +14,5 @@ class IKxSketch3dService {
   virtual IKxSketch3dSketchOperations& Sketches() = 0;
   virtual IKxSketch3dEntityOperations& Entities() = 0;
   virtual IKxSketch3dConstraintOperations& Constraints() = 0;
+  virtual IKxSketch3dHelixOperations& Helices() = 0;
 };

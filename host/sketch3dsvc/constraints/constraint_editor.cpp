@@ -5,6 +5,8 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/geometry3_kinds.h"
+#include "dsgmodel/sketch3d/arc3.h"
+#include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
@@ -234,6 +236,15 @@ HRESULT KxSketch3dConstraintEditor::AddLineLengthDimension(RDxSketch3d& sketch, 
   dimension = nullptr;
   KX_REQUIRE(IsOfSketch(sketch, line) && KxIsA<RDxLine3>(&line), E_INVALIDARG);
   return AddDimension<RDxDistanceDimension3>(sketch, {&line}, textPosition, driven, dimension);
+}
+
+HRESULT KxSketch3dConstraintEditor::AddRadiusDimension(RDxSketch3d& sketch, RDxGeometry3& curve,
+                                                       const ZmGePoint3d& textPosition, bool driven,
+                                                       RDxConstraint3*& dimension) {
+  dimension = nullptr;
+  const bool round = KxIsA<RDxSketchCircle3>(&curve) || KxIsA<RDxSketchArc3>(&curve);
+  KX_REQUIRE(IsOfSketch(sketch, curve) && round, E_INVALIDARG);
+  return AddDimension<RDxRadiusDimension3>(sketch, {&curve}, textPosition, driven, dimension);
 }
 
 HRESULT KxSketch3dConstraintEditor::AddSplineLengthDimension(RDxSketch3d& sketch,

@@ -26,6 +26,9 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
   HRESULT AddTwoLineAngleDimension(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
                                    const ZmGePoint3d& textPosition, bool driven,
                                    RDxConstraint3*& dimension) override;
+  HRESULT AddRadiusDimension(RDxSketch3d& sketch, RDxGeometry3& curve,
+                             const ZmGePoint3d& textPosition, bool driven,
+                             RDxConstraint3*& dimension) override;
   HRESULT AddLineLengthDimension(RDxSketch3d& sketch, RDxGeometry3& line,
                                  const ZmGePoint3d& textPosition, bool driven,
                                  RDxConstraint3*& dimension) override;

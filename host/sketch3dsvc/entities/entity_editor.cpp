@@ -1,11 +1,13 @@
 #include "entity_editor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/circle3.h"
+#include "dsgmodel/sketch3d/constraints.h"
 #include "dsgmodel/sketch3d/equation_curve3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
@@ -628,4 +630,70 @@ HRESULT KxSketch3dEntityEditor::ConvertFixedSplineToSpline(RDxSpline3& spline) {
     spline.SetFixedShape({});
     spline.SetFitMethod(RDxFitMethod::kChordLength);
   });
+}
+
+HRESULT KxSketch3dEntityEditor::AddBend(RDxSketch3d& sketch, RDxGeometry3& first,
+                                        RDxGeometry3& second,
+                                        const std::optional<RDxParameterInput>& radius,
+                                        RDxCircle3*& arc) {
+  arc = nullptr;
+  auto* one = KxMetaCast<RDxSketchLine3>(&first);
+  auto* two = KxMetaCast<RDxSketchLine3>(&second);
+  KX_REQUIRE(one && two && one != two, E_INVALIDARG);
+  KX_REQUIRE(one->GetSketch3d() == &sketch && two->GetSketch3d() == &sketch, E_INVALIDARG);
+  RDxPoint3* corner = nullptr;
+  for (RDxPoint3* end : {one->GetStartPoint(), one->GetEndPoint()}) {
+    if (end && (end == two->GetStartPoint() || end == two->GetEndPoint())) {
+      corner = end;
+    }
+  }
+  KX_REQUIRE(corner, E_INVALIDARG);
+  RDxPoint3* firstFar = one->GetStartPoint() == corner ? one->GetEndPoint() : one->GetStartPoint();
+  RDxPoint3* secondFar = two->GetStartPoint() == corner ? two->GetEndPoint() : two->GetStartPoint();
+  KX_REQUIRE(firstFar && secondFar, E_INVALIDARG);
+  const ZmGePoint3d at = corner->GetPoint();
+  const double shorter =
+      std::min((firstFar->GetPoint() - at).length(), (secondFar->GetPoint() - at).length());
+  RDxCircle3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Bend", [&] {
+    RDxFragment& fragment = *sketch.GetFragment();
+    RDxReal* parameter = nullptr;
+    if (radius) {
+      KX_TRY(RDxParamUtil::MakeModelParameter(fragment, *radius, RDxUnitKind::kLength, parameter));
+    } else {
+      // The radius whose arc leaves three quarters of the shorter line.
+      const ZmGeVector3d along = (firstFar->GetPoint() - at).normalized();
+      const ZmGeVector3d across = (secondFar->GetPoint() - at).normalized();
+      const double angle = std::acos(std::clamp(along.dot(across), -1.0, 1.0));
+      KX_TRY(RDxParamUtil::MakeModelParameter(fragment, shorter / 4 * std::tan(angle / 2),
+                                              RDxUnitKind::kLength, parameter));
+    }
+    ZmGePoint3d firstEnd;
+    ZmGePoint3d secondEnd;
+    ZmGePoint3d center;
+    ZmGeVector3d normal;
+    KX_TRY(RDxBendConstraint::Round(firstFar->GetPoint(), secondFar->GetPoint(), at,
+                                    parameter->GetValue(), firstEnd, secondEnd, center, normal));
+    auto* bend = fragment.Create<RDxBendConstraint>(sketch, *firstFar, *secondFar, at, *parameter);
+    auto* start = fragment.Create<RDxBendPoint3>(*bend, 0);
+    auto* end = fragment.Create<RDxBendPoint3>(*bend, 1);
+    start->SetPoint(firstEnd);
+    end->SetPoint(secondEnd);
+    for (RDxPoint3* point : {static_cast<RDxPoint3*>(start), static_cast<RDxPoint3*>(end)}) {
+      point->SetSketch3d(&sketch);
+    }
+    one->ReplacePoint(*corner, *start);
+    two->ReplacePoint(*corner, *end);
+    auto* rounding = fragment.Create<RDxBendArc3>(*bend, start, end);
+    rounding->SetSketch3d(&sketch);
+    bend->SetMembers(*one, *two, *rounding);
+    made = rounding;
+    // The corner goes with the trim, unless something else stands on it.
+    if (corner->GetCurveUses().empty() && !corner->IsWorkGeometry()) {
+      KX_TRY(RDxFragment::DeleteNodes({corner}));
+    }
+    return S_OK;
+  }));
+  arc = made;
+  return S_OK;
 }

@@ -16,6 +16,8 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
                                  const ZmGePoint3d& second, const ZmGePoint3d& third,
                                  RDxCircle3*& circle) override;
   HRESULT SetCircle(RDxCircle3& circle, const ZmGeCircArc3d& shape) override;
+  HRESULT AddBend(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
+                  const std::optional<RDxParameterInput>& radius, RDxCircle3*& arc) override;
   HRESULT AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape, RDxPoint3* start, RDxPoint3* end,
                  RDxCircle3*& arc) override;
   HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) override;

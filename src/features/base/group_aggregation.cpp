@@ -23,7 +23,8 @@ HRESULT KxAgreedAsset::Take(LONG source, Asset* asset) {
   std::wstring name;
   KX_TRY(ReadName(asset, name));
   if (found_) {
-    return source == source_ && name == name_ ? S_OK : E_FAIL;
+    disagreed_ = source != source_ || name != name_;
+    return disagreed_ ? E_FAIL : S_OK;
   }
   found_ = true;
   source_ = source;
@@ -36,7 +37,8 @@ HRESULT KxAgreedAsset::TakeName(LONG source, Asset* asset) {
   std::wstring name;
   KX_TRY(ReadName(asset, name));
   if (found_) {
-    return name == name_ ? S_OK : E_FAIL;
+    disagreed_ = name != name_;
+    return disagreed_ ? E_FAIL : S_OK;
   }
   return Take(source, asset);
 }

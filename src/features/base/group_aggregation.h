@@ -19,12 +19,15 @@ class KxAgreedAsset {
   HRESULT TakeName(LONG source, Asset* asset);
 
   bool Found() const { return found_; }
+  // Whether a member differed, which is why the walk failed; false for a failure to read.
+  bool Disagreed() const { return disagreed_; }
   LONG Source() const { return source_; }
   // The asset of the member that fixed the result, or null.
   HRESULT GetAsset(Asset** result) const;
 
  private:
   bool found_ = false;
+  bool disagreed_ = false;
   LONG source_ = 0;
   std::wstring name_;
   CComPtr<Asset> asset_;

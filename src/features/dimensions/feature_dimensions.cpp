@@ -15,9 +15,13 @@ namespace {
 
 // The features whose dimensions count as those of `owner`.
 HRESULT GetDimensionedFeatures(const CKxPartFeatureBase& owner, RDxNodes& features) {
-  KX_REQUIRE(!owner.NodeAs<RDxClientFeature>(), KxNotYetAvailable("client features"));
-  if (const auto* edit = owner.NodeAs<RDxDirectFeature>()) {
-    features = edit->GetChildren();
+  // A group's dimensions are those of the features gathered under it.
+  const RDxBrowserCollector* group = owner.NodeAs<RDxClientFeature>();
+  if (!group) {
+    group = owner.NodeAs<RDxDirectFeature>();
+  }
+  if (group) {
+    features = group->GetChildren();
     std::erase_if(features, [](const RDxNode* child) { return !KxIsA<RDxFeature>(child); });
     return S_OK;
   }
@@ -51,7 +55,6 @@ HRESULT CKxFeatureDimensions::GetOrCreateDimensionObject(UCxFeatureDimensionStat
 
 HRESULT CKxFeatureDimensions::MakeDimensionObject(UCxFeatureDimensionStateAttr& dimension,
                                                   REFIID iid, void** result) {
-  KX_REQUIRE(!Feature().NodeAs<RDxClientFeature>(), KxNotYetAvailable("client features"));
   return KxHandOut(dimensions_.GetOrCreate(&dimension, *this, &dimension, Feature().Occurrence()),
                    iid, result);
 }

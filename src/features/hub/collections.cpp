@@ -1,6 +1,7 @@
 // The collection of each kind of feature.
 
 #include "core/not_yet_available.h"
+#include "features/client/client_features.h"
 #include "features/direct/simplify/simplify_feature.h"
 #include "features/finish/finish/finish_features.h"
 #include "features/hub/part_features.h"
@@ -200,7 +201,8 @@ HRESULT CKxPartFeatures::get_ExtendFeatures(ExtendFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_ClientFeatures(ClientFeatures** result) {
-  return AwaitCollection("client features", result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxClientFeatures, KxKeep::kWhileInUse>(), result);
 }
 
 HRESULT CKxPartFeatures::get_BendPartFeatures(BendPartFeatures** result) {

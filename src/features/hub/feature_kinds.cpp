@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
+#include "features/client/client_feature.h"
 #include "features/direct/simplify/simplify_feature.h"
 #include "features/finish/finish/finish_feature.h"
 #include "features/patterns/base/base_feature.h"
@@ -84,10 +85,6 @@ bool IsDerived(const RDxNode& node) {
   return feature && component && RDxKxUtil::IsDerivativeFeature(*component, *feature);
 }
 
-HRESULT AwaitClientFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
-  return KxNotYetAvailable("client features");
-}
-
 HRESULT AwaitDirectEditFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
   return KxNotYetAvailable("direct-edit features");
 }
@@ -99,7 +96,7 @@ HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
 // The first row that matches decides.
 constexpr FeatureKind kFeatureKinds[] = {
     // By the class of the node.
-    {RDxFragment::IsKind<RDxClientFeature>, AwaitClientFeatures},
+    {RDxFragment::IsKind<RDxClientFeature>, Make<CKxPmClientFeature>},
     {RDxFragment::IsKind<RDxDirectFeature>, AwaitDirectEditFeatures},
     {RDxFragment::IsKind<MBxParentFeature>, AwaitSheetMetal},
     {RDxFragment::IsKind<CMxFinishConstraint>, Make<CKxPmFinishFeature>},

@@ -36,6 +36,7 @@
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/points.h"
 #include "sketch3d/entities/splines.h"
+#include "sketch3d/helices/helical_curves.h"
 #include "sketch3d/profiles/profiles3d.h"
 #include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3d/relations/geometric_constraints.h"
@@ -355,7 +356,7 @@ HRESULT CKxSketch3D::get_OnFaceCurves(OnFaceCurves** result) {
 
 HRESULT CKxSketch3D::get_HelicalCurves(HelicalCurves** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxHelicalCurves>(), result);
 }
 
 HRESULT CKxSketch3D::get_ProjectToSurfaceCurves(ProjectToSurfaceCurves** result) {

@@ -2,9 +2,11 @@
 
 #include <numbers>
 
+#include "apikit/object_support.h"
 #include "apikit/transient_values.h"
+#include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
-#include "core/not_yet_available.h"
+#include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -56,12 +58,35 @@ HRESULT CKxSketchArcs3D::AddArc(const ZmGeCircArc3d& shape, RDxPoint3* start, RD
   return WrapItem(arc, result);
 }
 
-// The bend between two lines needs the constraints of 3D sketches.
-HRESULT CKxSketchArcs3D::AddBetweenEntities(IUnknown* entity1, IUnknown* entity2, VARIANT,
+// The arc that rounds the corner of two lines, of the radius given as a number or an expression.
+HRESULT CKxSketchArcs3D::AddBetweenEntities(IUnknown* entity1, IUnknown* entity2, VARIANT value,
                                             SketchArc3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity1 && entity2, E_INVALIDARG);
-  return KxNotYetAvailable("3D sketches");
+  KX_REQUIRE(entity1 && entity2 && result, E_INVALIDARG);
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  KxSketch3dLineOptions radius;
+  bool given = false;
+  KX_TRY(KxReadSketch3dOptionValue(value, radius, &given));
+  RDxGeometry3* entities[2] = {};
+  IUnknown* inputs[2] = {entity1, entity2};
+  for (int index = 0; index < 2; ++index) {
+    KX_REQUIRE(KxAnswers(inputs[index], IidOf<_IKxObjectSupport>()), E_FAIL);
+    RSeIDed* object = KxGetInternalObject(inputs[index]);
+    KX_REQUIRE(object, E_FAIL);
+    entities[index] = KxMetaCast<RDxGeometry3>(object);
+    KX_REQUIRE(entities[index], E_INVALIDARG);
+  }
+  std::optional<RDxParameterInput> input;
+  if (given) {
+    input = radius.text.empty() ? RDxParameterInput(radius.number) : RDxParameterInput(radius.text);
+  }
+  RDxCircle3* arc = nullptr;
+  KX_TRY(service->Entities().AddBend(*sketch, *entities[0], *entities[1], input, arc));
+  KX_REQUIRE(arc, E_INVALIDARG);
+  return WrapItem(arc, result);
 }
 
 HRESULT CKxSketchArcs3D::AddByCenterStartEndPoint(IUnknown* center, IUnknown* startPoint,

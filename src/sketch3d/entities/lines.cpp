@@ -4,12 +4,16 @@
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
-namespace {
-
-// A text goes as it stands, anything else as a number.
-HRESULT ReadOptionValue(const VARIANT& value, KxSketch3dLineOptions& options) {
+HRESULT KxReadSketch3dOptionValue(const VARIANT& value, KxSketch3dLineOptions& options,
+                                  bool* given) {
+  if (given) {
+    *given = false;
+  }
   if (KxIsMissing(value)) {
     return S_OK;
+  }
+  if (given) {
+    *given = true;
   }
   if (value.vt == VT_BSTR || value.vt == (VT_BSTR | VT_BYREF)) {
     const BSTR* text = value.vt == VT_BSTR ? &value.bstrVal : value.pbstrVal;
@@ -19,8 +23,6 @@ HRESULT ReadOptionValue(const VARIANT& value, KxSketch3dLineOptions& options) {
   }
   return KxConvertVariant(value, options.number);
 }
-
-}  // namespace
 
 HRESULT CKxSketchLines3D::AddByTwoPoints(IUnknown* startPoint, IUnknown* endPoint,
                                          VARIANT_BOOL optionFlag, VARIANT optionValue,
@@ -33,7 +35,7 @@ HRESULT CKxSketchLines3D::AddByTwoPoints(IUnknown* startPoint, IUnknown* endPoin
   KX_TRY(KxReadSketch3dPoint(endPoint, KxSketch3dPointKinds::kModelAndTransientPoints, end));
   KxSketch3dLineOptions options;
   options.flag = optionFlag != VARIANT_FALSE;
-  KX_TRY(ReadOptionValue(optionValue, options));
+  KX_TRY(KxReadSketch3dOptionValue(optionValue, options));
 
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;

@@ -3,6 +3,11 @@
 #include "sketch3d/entities/collection.h"
 #include "sketch3d/entities/line.h"
 
+// The value that a client adds a line or a bend with: a text goes as it stands, anything else as
+// a number; `given` tells whether the client gave one.
+HRESULT KxReadSketch3dOptionValue(const VARIANT& value, KxSketch3dLineOptions& options,
+                                  bool* given = nullptr);
+
 // The straight lines of a 3D sketch.
 class CKxSketchLines3D final
     : public KxSketch3dEntityCollection<SketchLines3D, CKxSketchLine3D, kSketchLines3DObject> {

@@ -41,11 +41,15 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxOnFaceConstraint3D>,
     kKind<CKxSmoothConstraint3D>,
     kKind<CKxTangentConstraint3D>,
+    kKind<CKxConcentricConstraint3D>,
+    kKind<CKxBendConstraint>,
+    kKind<CKxHelicalConstraint3D>,
     kKind<CKxLineLengthDimConstraint3D>,
     kKind<CKxSplineLengthDimConstraint3D>,
     kKind<CKxTwoPointDistanceDimConstraint3D>,
     kKind<CKxTwoLineAngleDimConstraint3D>,
     kKind<CKxPointAndPlaneDistanceDimConstraint3D>,
+    kKind<CKxRadiusDimConstraint3D>,
 };
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "core/transient.h"
 #include "dsgmodel/sketch3d/dimension3.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "geomlib/circ_arc.h"
 #include "geomlib/plane.h"
 #include "idl/geometry.h"
+#include "idl/sketch3d/arcs.h"
+#include "idl/sketch3d/circles.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/sketch3d/points.h"
 #include "idl/sketch3d/splines.h"
@@ -275,12 +278,28 @@ HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plan
   return KxMakeTransient(Factory(), plane, result);
 }
 
-// Radii come with their kinds of dimension.
-
-HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch*, VARIANT, VARIANT_BOOL,
-                                             RadiusDimConstraint3D** result) {
+HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch* entity, VARIANT textPoint,
+                                             VARIANT_BOOL driven, RadiusDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  KX_REQUIRE(entity && (KxAnswersAny<SketchArc3D, SketchCircle3D>(entity)), E_INVALIDARG);
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(ReadGeometry(entity, geometry));
+  const auto* curve = KxMetaCast<RDxCurve3>(geometry);
+  KX_REQUIRE(curve, E_INVALIDARG);
+  const std::unique_ptr<ZmGeCurve3d> shape = curve->AllocZmGeCurve3d();
+  KX_REQUIRE(shape && shape->isKindOf(ZmGeEntityKind::kCircArc3d), E_FAIL);
+  ZmGePoint3d position;
+  KX_TRY(ReadTextPoint(textPoint, static_cast<const ZmGeCircArc3d&>(*shape).center(), position));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* dimension = nullptr;
+  KX_TRY(service->Constraints().AddRadiusDimension(*sketch, *geometry, position,
+                                                   driven != VARIANT_FALSE, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxDimensionConstraints3D::AddSplineLength(IDispatch* spline, VARIANT textPoint,

@@ -16,6 +16,16 @@ class CKxLineLengthDimConstraint3D final
   HRESULT get_Line(SketchLine3D** result) override { return GetConstrainedEntity(0, result); }
 };
 
+// The radius of a circle or an arc.
+class CKxRadiusDimConstraint3D final
+    : public CKxSketchConstraint3D<RadiusDimConstraint3D, RadiusDimConstraint3DProxy,
+                                   kRadiusDimConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Entity(SketchEntity3D** result) override { return GetConstrainedEntity(0, result); }
+};
+
 // The length of a spline through fit points.
 class CKxSplineLengthDimConstraint3D final
     : public CKxSketchConstraint3D<SplineLengthDimConstraint3D, SplineLengthDimConstraint3DProxy,

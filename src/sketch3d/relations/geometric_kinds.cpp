@@ -1,9 +1,12 @@
 #include "sketch3d/relations/geometric_kinds.h"
 
+#include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/sketch3d/constraints.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "idl/parameters/parameter.h"
 #include "idl/workfeatures/work_points.h"
 #include "platform/atl/com_bstr.h"
 #include "sketch3dsvc/entity_operations.h"
@@ -98,4 +101,35 @@ HRESULT CKxTangentConstraint3D::ReverseDirection() {
   KX_TRY(GetSketchObject().GetSketch3DService(service));
   return service->Entities().ScaleSplineTangent(*spline, constraint->GetEndCode(*spline) == 1,
                                                 -1.0);
+}
+
+HRESULT CKxBendConstraint::GetMember(RDxCurve3* (RDxBendConstraint::*member)() const, REFIID iid,
+                                     void** result) {
+  KX_CLEAR_OUT(result);
+  RDxBendConstraint* bend = nullptr;
+  KX_TRY(GetConstraintAs(bend));
+  RDxCurve3* curve = (bend->*member)();
+  KX_REQUIRE(curve, E_FAIL);
+  return GetGeometryObject(curve, iid, result);
+}
+
+HRESULT CKxBendConstraint::get_Arc(SketchArc3D** result) {
+  return GetMember(&RDxBendConstraint::GetArc, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxBendConstraint::get_Line1(SketchLine3D** result) {
+  return GetMember(&RDxBendConstraint::GetLine1, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxBendConstraint::get_Line2(SketchLine3D** result) {
+  return GetMember(&RDxBendConstraint::GetLine2, KX_IID_AND_OUT(result));
+}
+
+// The radius is the part's parameter, seen without the occurrence.
+HRESULT CKxBendConstraint::get_Radius(Parameter** result) {
+  KX_CLEAR_OUT(result);
+  RDxBendConstraint* bend = nullptr;
+  KX_TRY(GetConstraintAs(bend));
+  KX_REQUIRE(bend->GetRadius() && Factory(), E_FAIL);
+  return Factory()->GetObjectFromRef(bend->GetRadius(), KX_IID_AND_OUT(result));
 }

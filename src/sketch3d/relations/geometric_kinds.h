@@ -1,9 +1,14 @@
 #pragma once
 
+#include "idl/sketch3d/arcs.h"
 #include "idl/sketch3d/constraints/geometric_serve.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/sketch3d/points.h"
 #include "sketch3d/relations/constraint.h"
+
+class RDxBendConstraint;
+class RDxCurve3;
+struct Parameter;
 
 // A line held parallel to another line, a work axis or a work plane.
 class CKxParallelConstraint3D final
@@ -147,4 +152,35 @@ class CKxTangentConstraint3D final
   HRESULT get_Entity1(SketchEntity3D** result) override { return GetConstrainedEntity(0, result); }
   HRESULT get_Entity2(SketchEntity3D** result) override { return GetConstrainedEntity(1, result); }
   HRESULT ReverseDirection() override;
+};
+
+// Circles or arcs that share their center.
+class CKxConcentricConstraint3D final
+    : public CKxSketchConstraint3D<ConcentricConstraint3D, ConcentricConstraint3DProxy,
+                                   kConcentricConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+};
+
+// What drives a helical curve.
+class CKxHelicalConstraint3D final
+    : public CKxSketchConstraint3D<HelicalConstraint3D, HelicalConstraint3DProxy,
+                                   kHelicalConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+};
+
+// An arc that rounds the corner between two lines, of a radius that it follows.
+class CKxBendConstraint final
+    : public CKxSketchConstraint3D<BendConstraint, BendConstraintProxy, kBendConstraintObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Arc(SketchArc3D** result) override;
+  HRESULT get_Line1(SketchLine3D** result) override;
+  HRESULT get_Line2(SketchLine3D** result) override;
+  HRESULT get_Radius(Parameter** result) override;
+
+ private:
+  HRESULT GetMember(RDxCurve3* (RDxBendConstraint::*member)() const, REFIID iid, void** result);
 };

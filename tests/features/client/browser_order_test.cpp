@@ -83,6 +83,13 @@ TEST_F(BrowserOrderTest, GroupedNodesLeaveTheTopLevelAndAreCountedByPlace) {
   EXPECT_EQ(RDxBrowserUtil::GetBrowserChildAt(*group, 1), third);
   EXPECT_EQ(RDxBrowserUtil::GetBrowserChildAt(*group, 2), nullptr);
 
+  // A group gathered into another keeps its own members under it.
+  RDxClientFeature* outer = Group({group});
+  EXPECT_EQ(RDxBrowserUtil::GetBrowserChildAt(*outer, 0), group);
+  EXPECT_EQ(RDxBrowserUtil::CountBrowserChildren(*group), 2u);
+  EXPECT_FALSE(RDxBrowserUtil::IsTopLevelBrowserNode(*third, part_.Fragment()));
+
+  ASSERT_OK(part_->Undo());
   ASSERT_OK(part_->Undo());
   EXPECT_TRUE(RDxBrowserUtil::IsTopLevelBrowserNode(*second, part_.Fragment()));
 }

@@ -27,13 +27,49 @@ class KX_HOST_API RDxSketchArc3 : public RDxCircle3 {
 
   std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
 
- private:
+ protected:
   // E_INVALIDARG while an end point stands on the centre or the arc would have no sweep.
   HRESULT Compute() override;
+  // Within `Compute` of a kind whose centre follows something else.
+  void PlaceCenter(const ZmGePoint3d& center, const ZmGeVector3d& normal);
 
+ private:
   RDxInput<ZmGePoint3d> center_;
   RDxInput<ZmGeVector3d> normal_;
   RDxLink<RDxPoint3> start_;
   RDxLink<RDxPoint3> end_;
   RSeField<ZmGeCircArc3d> shape_{this};
+};
+
+class RDxBendConstraint;
+
+// The arc of a bend: its centre and normal are where the bend puts them.
+class KX_HOST_API RDxBendArc3 : public RDxSketchArc3 {
+  RSE_OBJECT(RDxBendArc3, RDxSketchArc3);
+
+  RDxBendArc3(RDxBendConstraint& bend, RDxPoint3* start, RDxPoint3* end);
+
+ private:
+  HRESULT Compute() override;
+  // The bend goes with its arc; the lines stay as the bend left them.
+  RDxNodes GetOwnedNodes() const override;
+
+  RDxLink<RDxBendConstraint> bend_;
+};
+
+// A point where the arc of a bend meets one of its lines.
+class KX_HOST_API RDxBendPoint3 : public RDxPoint3 {
+  RSE_OBJECT(RDxBendPoint3, RDxPoint3);
+
+  RDxBendPoint3(RDxBendConstraint& bend, int line);
+
+ private:
+  HRESULT Compute() override;
+  // Without its bend the point stays where it is.
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+  RDxLink<RDxBendConstraint> bend_;
+  RSeField<int> line_;
 };

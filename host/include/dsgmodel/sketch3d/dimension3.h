@@ -34,10 +34,10 @@ class KX_HOST_API RDxDimension3 : public RDxConstraint3 {
       : RDxConstraint3(std::move(geometries)), textPosition_(this, textPosition) {}
 
   virtual RDxUnitKind GetUnitKind() const { return RDxUnitKind::kLength; }
+  HRESULT Compute() override;
 
  private:
   HRESULT Remeasure();
-  HRESULT Compute() override;
   bool RefusesFailure(bool touched) const override { return touched || !IsDriven(); }
 
   RSeField<RSeRef<RDxReal>> parameter_{this};
@@ -82,4 +82,20 @@ class KX_HOST_API RDxSplineLengthDimension3 : public RDxDimension3 {
   LONG GetTypeCode() const override;
   std::optional<std::vector<ZmGePoint3d>> GetPlaces() const override;
   std::optional<double> Measure() const override;
+};
+
+// The radius of a circle or an arc of a 3D sketch. Its places are the centre and the point of the
+// curve nearest the text. Driving, it resizes its curve about the centre: a circle takes the
+// radius, an arc's ends keep their directions from the centre.
+class KX_HOST_API RDxRadiusDimension3 : public RDxDimension3 {
+  RSE_OBJECT(RDxRadiusDimension3, RDxDimension3);
+
+  RDxRadiusDimension3(RDxGeometries3 geometries, const ZmGePoint3d& textPosition)
+      : RDxDimension3(std::move(geometries), textPosition) {}
+  LONG GetTypeCode() const override;
+  std::optional<std::vector<ZmGePoint3d>> GetPlaces() const override;
+  std::optional<double> Measure() const override;
+
+ private:
+  HRESULT Compute() override;
 };

@@ -40,6 +40,14 @@ class KX_HOST_API RDxEqual3 : public RDxConstraint3 {
   LONG GetTypeCode() const override;
 };
 
+// Circles or arcs in space that share their center.
+class KX_HOST_API RDxConcentric3 : public RDxConstraint3 {
+  RSE_OBJECT(RDxConcentric3, RDxConstraint3);
+
+  using RDxConstraint3::RDxConstraint3;
+  LONG GetTypeCode() const override;
+};
+
 // A point halfway along a line. Its geometries are the point, then the line.
 class KX_HOST_API RDxMidPoint3 : public RDxConstraint3 {
   RSE_OBJECT(RDxMidPoint3, RDxConstraint3);

@@ -17,6 +17,8 @@ class KX_HOST_API RDxConstraint3 : public RDxConstraint {
   const RDxGeometries3& GetGeometries() const { return geometries_; }
   // The distance or the angle, for a relation that has one.
   RDxReal* GetParameter() const { return parameter_; }
+  // The sketch that the relation belongs to although none of its geometries is of it.
+  virtual RDxSketch3d* GetOwnSketch3d() const { return nullptr; }
 
  private:
   const RDxGeometries3 geometries_;

@@ -1,0 +1,140 @@
+#include "features/client/client_features.h"
+
+#include "apikit/document_type.h"
+#include "apikit/variant_readers.h"
+#include "compmodel/client_feature_service.h"
+#include "core/arguments/collections.h"
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "featsvc/client/client_feature_operations.h"
+#include "featsvc/feature_service.h"
+#include "features/client/client_definition.h"
+#include "features/client/client_elements.h"
+#include "objpaths/pathed_object.h"
+#include "objstore/services.h"
+#include "paramcore/browser_order.h"
+#include "paramcore/browser_util.h"
+
+namespace {
+
+// An element given as a VARIANT: an object of a kind that may be an element. Null when the
+// client left it out.
+HRESULT ReadElement(const VARIANT& given, RDxNode*& node) {
+  node = nullptr;
+  if (KxIsMissing(given)) {
+    return S_OK;
+  }
+  CComVariant value;
+  KX_TRY(KxUtil::DereferenceVariant(given, value));
+  KX_REQUIRE(value.vt == VT_DISPATCH, E_INVALIDARG);
+  KX_REQUIRE(KxIsPartClientFeatureElementObject(value.pdispVal), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(value.pdispVal), E_FAIL);
+  node = KxMetaCast<RDxNode>(KxGetObjectHandle(value.pdispVal).Node());
+  return node ? S_OK : E_FAIL;
+}
+
+// The nodes that the definition's consumed objects stand for: each must be a node.
+HRESULT ReadConsumed(ObjectCollection* consumed, RDxNodes& nodes) {
+  if (!consumed) {
+    return S_OK;
+  }
+  std::vector<FBxPathedObject> pathed;
+  KX_TRY(KxGetPathedObjectsOfCollection(consumed, pathed));
+  for (const FBxPathedObject& object : pathed) {
+    auto* node = KxMetaCast<RDxNode>(object.StoredObject());
+    KX_REQUIRE(node, E_INVALIDARG);
+    nodes.push_back(node);
+  }
+  return S_OK;
+}
+
+HRESULT ReadDependencies(const CKxClientFeatureDefinitionFwd& definition, RDxNodes& nodes) {
+  for (IDispatch* object : definition.Dependencies()) {
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+    FBxPathedObject pathed;
+    KX_TRY(KxRequirePathedObject(object, pathed));
+    auto* node = KxMetaCast<RDxNode>(pathed.StoredObject());
+    KX_REQUIRE(node, E_FAIL);
+    nodes.push_back(node);
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxClientFeatures::CreateDefinition(BSTR type, VARIANT start, VARIANT end, VARIANT consumed,
+                                            ClientFeatureDefinition** result) {
+  KX_CLEAR_OUT(result);
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(GetFactory(factory));
+  KX_REQUIRE(Side().IsPart(), KxNotYetAvailable("assembly features"));
+  RDxNode* first = nullptr;
+  RDxNode* last = nullptr;
+  KX_TRY(ReadElement(start, first));
+  if (first) {
+    KX_TRY(ReadElement(end, last));
+  }
+  if (first) {
+    RDxFragment* fragment = nullptr;
+    KX_TRY(factory->GetRootFragment(fragment));
+    KX_REQUIRE(RDxBrowserUtil::IsTopLevelBrowserNode(*first, *fragment), E_FAIL);
+    KX_REQUIRE(!last || RDxBrowserUtil::IsTopLevelBrowserNode(*last, *fragment), E_FAIL);
+  }
+  if (first && last) {
+    const auto* service = KxGetInterface<IFxClientFeature>(first);
+    KX_REQUIRE(RDxBrowserUtil::AreSiblings(*first, *last), E_FAIL);
+    KX_REQUIRE(service && service->AcceptsRange(*first, *last), E_FAIL);
+    if (RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*last, *first)) {
+      std::swap(first, last);
+    }
+  }
+  const std::wstring name = type ? std::wstring(type, SysStringLen(type)) : std::wstring();
+  const CComPtr<CKxClientFeatureDefinitionFwd> definition = KxNew<CKxClientFeatureDefinitionFwd>(
+      *this, name, RSeFatTransactedRef(first), RSeFatTransactedRef(last));
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  if (!KxIsMissing(consumed)) {
+    CComVariant value;
+    KX_TRY(KxUtil::DereferenceVariant(consumed, value));
+    KX_TRY(value.ChangeType(VT_DISPATCH));
+    const CComQIPtr<ObjectCollection> objects(value.pdispVal);
+    KX_REQUIRE(objects, E_INVALIDARG);
+    KX_TRY(definition->put_ConsumedObjects(objects));
+  }
+  return definition->QueryInterface(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxClientFeatures::Add(ClientFeatureDefinition* definition, BSTR clientId,
+                               ClientFeature** result) {
+  KX_REQUIRE(definition && result && clientId && SysStringLen(clientId) > 0, E_INVALIDARG);
+  *result = nullptr;
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(GetFactory(factory));
+  CComPtr<ClientFeatureElements> elements;
+  KX_TRY(definition->get_ClientFeatureElements(&elements));
+  auto* records = dynamic_cast<CKxClientFeatureElements*>(KxObject::From(elements));
+  KX_REQUIRE(records && records->IsTransient(), E_FAIL);
+  auto& transient = static_cast<CKxClientFeatureDefinitionFwd&>(records->Definition());
+  KX_REQUIRE(!transient.IsUsed(), E_FAIL);
+  for (const ClientFeatureElementDef& record : records->Records()) {
+    KX_REQUIRE(record.GetNode().HasTarget(), E_FAIL);
+  }
+
+  KxClientFeatureRecord record;
+  record.elements = records->Records();
+  KX_TRY(ReadConsumed(transient.Consumed(), record.consumed));
+  KX_TRY(ReadDependencies(transient, record.dependencies));
+  record.featureType = transient.TypeName();
+  record.clientId = std::wstring(clientId, SysStringLen(clientId));
+  record.customSolved = transient.IsCustomSolved();
+  record.highlightGraphics = transient.HighlightsGraphics();
+
+  RDxFragment* fragment = nullptr;
+  IKxFeatureService* service = nullptr;
+  KX_TRY(factory->GetRootFragment(fragment));
+  KX_TRY(GetFeatureService(service));
+  RDxClientFeature* feature = nullptr;
+  KX_TRY(service->ClientFeatures().CreateClientFeature(*fragment, record, feature));
+  transient.MarkUsed();
+  return WrapNewFeature(feature, result);
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/automation.h"
+#include "core/cache.h"
+#include "core/child.h"
+#include "core/collection.h"
+#include "core/node_object.h"
+#include "sketch3d/helices/definitions.h"
+
+class RDxHelixDefinition;
+
+// Diameter, pitch, revolutions and height of a station.
+using KxHelixStationValues = std::array<KxHelixHeldValue, 4>;
+
+// One station of a helix of variable shape, yet to be used. It checks every change against the
+// rule of growing stations, and keeps the derived value up to date.
+class CKxTransientHelixDefinitionRow final
+    : public KxAutomation<KxObject, HelicalCurveShapeDefinitionRow> {
+ public:
+  CKxTransientHelixDefinitionRow(CKxTransientHelixDefinitionRows& rows,
+                                 const KxHelixStationValues& values);
+
+  LONG TypeCode() const override { return kHelicalCurveShapeDefinitionRowObject; }
+
+  const KxHelixStationValues& Values() const { return values_; }
+  KxHelixStationValues& Values() { return values_; }
+  // Taken out of its rows by `Delete`; it keeps its values.
+  void Detach() { detached_ = true; }
+
+  HRESULT get_Parent(HelicalCurveVariableShapeDefinition** result) override;
+  HRESULT get_Index(LONG* value) override;
+  HRESULT get_Diameter(VARIANT* value) override { return KxWriteHelixValue(values_[0], value); }
+  HRESULT put_Diameter(VARIANT value) override { return SetValue(0, value); }
+  HRESULT get_Pitch(VARIANT* value) override { return KxWriteHelixValue(values_[1], value); }
+  HRESULT put_Pitch(VARIANT value) override { return SetValue(1, value); }
+  HRESULT get_Revolutions(VARIANT* value) override { return KxWriteHelixValue(values_[2], value); }
+  HRESULT put_Revolutions(VARIANT value) override { return SetValue(2, value); }
+  HRESULT get_Height(VARIANT* value) override { return KxWriteHelixValue(values_[3], value); }
+  HRESULT put_Height(VARIANT value) override { return SetValue(3, value); }
+  HRESULT Delete() override;
+
+ private:
+  CKxTransientHelixDefinitionRows* Owner() const;
+  HRESULT SetValue(std::size_t which, const VARIANT& value);
+
+  KxHelixStationValues values_;
+  bool detached_ = false;
+};
+
+// The stations of a helix of variable shape, yet to be used.
+class CKxTransientHelixDefinitionRows final
+    : public KxAutomation<KxObject, HelicalCurveShapeDefinitionRows> {
+ public:
+  explicit CKxTransientHelixDefinitionRows(CKxTransientHelixVariableDefinition& definition)
+      : KxAutomation(definition) {}
+
+  LONG TypeCode() const override { return kHelicalCurveShapeDefinitionRowsObject; }
+
+  CKxTransientHelixVariableDefinition& Definition() const {
+    return OwnerAs<CKxTransientHelixVariableDefinition>();
+  }
+  std::size_t Size() const { return rows_.size(); }
+  CKxTransientHelixDefinitionRow* RowAt(std::size_t index) const { return rows_[index]->Get(); }
+  // -1 for a row that is not here.
+  LONG PositionOf(const CKxTransientHelixDefinitionRow& row) const;
+
+  // The table with `candidate` put in at the position, or in place of the row there. False where
+  // the stations would not grow.
+  bool Validate(std::size_t position, const KxHelixStationValues& candidate, bool insert);
+  // Derives the value that the type does not give, from the position on.
+  void RecomputeFrom(std::size_t position);
+  HRESULT Remove(CKxTransientHelixDefinitionRow& row);
+
+  HRESULT get_Count(LONG* value) override;
+  HRESULT get_Item(VARIANT index, HelicalCurveShapeDefinitionRow** result) override;
+  HRESULT get__NewEnum(IUnknown** result) override;
+  HRESULT Add(VARIANT diameter, VARIANT pitch, VARIANT revolutions, VARIANT height, VARIANT index,
+              HelicalCurveShapeDefinitionRow** result) override;
+
+ private:
+  std::vector<std::unique_ptr<KxChild<CKxTransientHelixDefinitionRow>>> rows_;
+};
+
+class CKxHelixDefinitionRows;
+
+// One station of a live helix of variable shape. Its values are parameters of the model.
+class CKxHelixDefinitionRow final
+    : public KxAutomation<KxNodeObject, HelicalCurveShapeDefinitionRow> {
+ public:
+  CKxHelixDefinitionRow(CKxHelixDefinitionRows& rows, RDxHelixDefinition* row);
+
+  LONG TypeCode() const override { return kHelicalCurveShapeDefinitionRowObject; }
+
+  HRESULT get_Parent(HelicalCurveVariableShapeDefinition** result) override;
+  HRESULT get_Index(LONG* value) override;
+  HRESULT get_Diameter(VARIANT* value) override { return GetValue(0, value); }
+  HRESULT put_Diameter(VARIANT) override { return E_FAIL; }
+  HRESULT get_Pitch(VARIANT* value) override { return GetValue(1, value); }
+  HRESULT put_Pitch(VARIANT) override { return E_FAIL; }
+  HRESULT get_Revolutions(VARIANT* value) override { return GetValue(2, value); }
+  HRESULT put_Revolutions(VARIANT) override { return E_FAIL; }
+  HRESULT get_Height(VARIANT* value) override { return GetValue(3, value); }
+  HRESULT put_Height(VARIANT) override { return E_FAIL; }
+  HRESULT Delete() override;
+
+ private:
+  HRESULT GetOwner(CKxHelixDefinitionRows*& rows) const;
+  HRESULT GetValue(std::size_t which, VARIANT* result);
+
+  bool detached_ = false;
+};
+
+// The stations of a live helix of variable shape.
+class CKxHelixDefinitionRows final
+    : public KxCollection<KxAutomation<KxObject, HelicalCurveShapeDefinitionRows>,
+                          HelicalCurveShapeDefinitionRow, RDxHelixDefinition*> {
+ public:
+  explicit CKxHelixDefinitionRows(CKxHelixVariableDefinition& definition)
+      : KxCollection(definition) {}
+
+  LONG TypeCode() const override { return kHelicalCurveShapeDefinitionRowsObject; }
+
+  CKxHelixVariableDefinition& Definition() const { return OwnerAs<CKxHelixVariableDefinition>(); }
+  HRESULT GetRowObject(RDxHelixDefinition& row, HelicalCurveShapeDefinitionRow** result);
+  void Forget(const RSeFatTransactedRef& row) { rows_.Erase(row); }
+
+  HRESULT Add(VARIANT diameter, VARIANT pitch, VARIANT revolutions, VARIANT height, VARIANT index,
+              HelicalCurveShapeDefinitionRow** result) override;
+
+ private:
+  HRESULT ListItems(Entries& rows) override;
+  HRESULT WrapItem(RDxHelixDefinition* const& row,
+                   HelicalCurveShapeDefinitionRow** result) override {
+    return GetRowObject(*row, result);
+  }
+
+  KxCache<RSeFatTransactedRef, CKxHelixDefinitionRow> rows_;
+};

@@ -2,6 +2,8 @@
 
 #include "client/client_feature_edits.h"
 #include "common_editor.h"
+#include "direct/direct_edit/direct_edit_editor.h"
+#include "direct/freeform_body/freeform_body_editor.h"
 #include "direct/simplify/simplify_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
@@ -72,6 +74,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCombineOperations& Combines() override { return combines_; }
   IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
+  IKxDirectEditOperations& DirectEdits() override { return directEdits_; }
+  IKxFreeformBodyOperations& FreeformBodies() override { return freeformBodies_; }
   IKxClientFeatureEdits& ClientFeatures() override { return clientFeatures_; }
   IKxSimplifyOperations& Simplifications() override { return simplifications_; }
   IKxRuledSurfaceOperations& RuledSurfaces() override { return ruledSurfaces_; }
@@ -110,6 +114,9 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBendPartEditor bendParts_;
   KxCombineEditor combines_;
   KxCoreCavityEditor coreCavities_;
+
+  KxDirectEditEditor directEdits_{common_};
+  KxFreeformBodyEditor freeformBodies_;
   KxClientFeatureColorEditor clientFeatures_{common_};
 
   KxSimplifyEditor simplifications_;

@@ -35,6 +35,8 @@ class IKxBendPartOperations;
 class IKxCombineOperations;
 class IKxCoreCavityOperations;
 
+class IKxDirectEditOperations;
+class IKxFreeformBodyOperations;
 class IKxClientFeatureEdits;
 class IKxSimplifyOperations;
 class IKxRuledSurfaceOperations;
@@ -79,6 +81,8 @@ class IKxFeatureCreator {
   virtual IKxCombineOperations& Combines() = 0;
   virtual IKxCoreCavityOperations& CoreCavities() = 0;
 
+  virtual IKxDirectEditOperations& DirectEdits() = 0;
+  virtual IKxFreeformBodyOperations& FreeformBodies() = 0;
   virtual IKxClientFeatureEdits& ClientFeatures() = 0;
   virtual IKxSimplifyOperations& Simplifications() = 0;
   virtual IKxRuledSurfaceOperations& RuledSurfaces() = 0;

@@ -4,6 +4,7 @@
 #include "common_editor.h"
 #include "direct/direct_edit/direct_edit_editor.h"
 #include "direct/freeform_body/freeform_body_editor.h"
+#include "direct/simplify/simplify_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "finish/mark/mark_editor.h"
@@ -28,6 +29,7 @@
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
+#include "surfaces/ruled_surface/ruled_surface_editor.h"
 #include "surfaces/sculpt/sculpt_editor.h"
 #include "surfaces/split/split_editor.h"
 #include "surfaces/thicken/thicken_editor.h"
@@ -79,6 +81,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxClientFeatureEdits& ClientFeatures() override { return clientFeatures_; }
   IKxMarkOperations& Marks() override { return marks_; }
   IKxUnwrapOperations& Unwraps() override { return unwraps_; }
+  IKxSimplifyOperations& Simplifications() override { return simplifications_; }
+  IKxRuledSurfaceOperations& RuledSurfaces() override { return ruledSurfaces_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -121,4 +125,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
 
   KxMarkEditor marks_;
   KxUnwrapEditor unwraps_;
+  KxSimplifyEditor simplifications_;
+  KxRuledSurfaceEditor ruledSurfaces_;
 };

@@ -2,6 +2,7 @@
 
 #include "features/client/client_scene.h"
 #include "features/direct/direct_scene.h"
+#include "features/direct/simplify_scene.h"
 #include "features/extents_scene.h"
 #include "features/finish/finish_scene.h"
 #include "features/finish/marks_scene.h"
@@ -28,6 +29,7 @@
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
 #include "features/sketched/rib_scene.h"
+#include "features/surfaces/ruled_surface_scene.h"
 #include "features/surfaces/surface_offsets_scene.h"
 #include "features/surfaces/surfaces_scene.h"
 #include "features/swept/loft_scene.h"
@@ -74,6 +76,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
       {"Marks", MarksScene},
+      {"Simplifications", SimplifyScene},
+      {"RuledSurfaces", RuledSurfaceScene},
   };
   return kScenes;
 }

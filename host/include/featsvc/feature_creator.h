@@ -40,6 +40,8 @@ class IKxFreeformBodyOperations;
 class IKxClientFeatureEdits;
 class IKxMarkOperations;
 class IKxUnwrapOperations;
+class IKxSimplifyOperations;
+class IKxRuledSurfaceOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -86,4 +88,6 @@ class IKxFeatureCreator {
   virtual IKxClientFeatureEdits& ClientFeatures() = 0;
   virtual IKxMarkOperations& Marks() = 0;
   virtual IKxUnwrapOperations& Unwraps() = 0;
+  virtual IKxSimplifyOperations& Simplifications() = 0;
+  virtual IKxRuledSurfaceOperations& RuledSurfaces() = 0;
 };

@@ -4,6 +4,7 @@
 #include "features/client/client_features.h"
 #include "features/direct/direct_edit/direct_edit_feature.h"
 #include "features/direct/freeform_body/freeform_body_feature.h"
+#include "features/direct/simplify/simplify_feature.h"
 #include "features/finish/finish/finish_features.h"
 #include "features/finish/mark/mark_feature.h"
 #include "features/hub/part_features.h"
@@ -39,6 +40,7 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/surfaces/mid_surface/mid_surface_feature.h"
+#include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
@@ -154,7 +156,7 @@ HRESULT CKxPartFeatures::get_RibFeatures(RibFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RuledSurfaceFeatures(RuledSurfaceFeatures** result) {
-  return AwaitCollection("ruled surfaces", result);
+  return KxHandOut(GetCollection<CKxRuledSurfaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
@@ -280,7 +282,7 @@ HRESULT CKxPartFeatures::get_FinishFeatures(FinishFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SimplifyFeatures(SimplifyFeatures** result) {
-  return AwaitCollection("simplifications", result);
+  return KxHandOut(GetCollection<CKxSimplifyFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SlotFeatures(SlotFeatures** result) {

@@ -11,6 +11,7 @@
 #include "features/client/client_feature.h"
 #include "features/direct/direct_edit/direct_edit_feature.h"
 #include "features/direct/freeform_body/freeform_body_feature.h"
+#include "features/direct/simplify/simplify_feature.h"
 #include "features/finish/finish/finish_feature.h"
 #include "features/finish/mark/mark_feature.h"
 #include "features/patterns/base/base_feature.h"
@@ -46,6 +47,7 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
 #include "features/surfaces/mid_surface/mid_surface_feature.h"
+#include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
@@ -186,6 +188,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     // Surface and mark features.
     kKind<CKxUnwrapFeature, RDxUnwrap>,
     kKind<CKxMarkFeature, RDxMarkingFeature>,
+    // Surface, direct-edit and simplify features.
+    kKind<CKxRuledSurfaceFeature, RDxRuledSurface>,
+    kKind<CKxSimplifyFeature, RDxSimplify>,
 
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},

@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "sketch/curves_scene.h"
+#include "sketch/ellipses3d_scene.h"
 #include "sketch/entities_scene.h"
 #include "sketch/helical_curves3d_scene.h"
 #include "sketch/profiles_scene.h"
@@ -16,6 +17,7 @@ std::span<const SceneRow> SketchScenes() {
       {"DrawingSketches", DrawingSketchesScene},
       {"Sketches3D", Sketches3DScene},
       {"HelicalCurves3D", HelicalCurves3DScene},
+      {"Ellipses3D", Ellipses3DScene},
   };
   return kScenes;
 }

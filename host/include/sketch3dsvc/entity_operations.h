@@ -8,6 +8,7 @@
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/equation_coordinates3.h"
 #include "geomlib/circ_arc.h"
+#include "geomlib/ellip_arc.h"
 #include "geomlib/interpolation.h"
 #include "geomlib/nurb_curve.h"
 #include "paramcore/parameters/param_util.h"
@@ -60,6 +61,11 @@ class IKxSketch3dEntityOperations {
                                          const ZmGePoint3d& second, const ZmGePoint3d& third,
                                          RDxCircle3*& circle) = 0;
   virtual HRESULT SetCircle(RDxCircle3& circle, const ZmGeCircArc3d& shape) = 0;
+
+  // A whole ellipse takes the ellipse of the shape; an arc of one also moves its end points to the
+  // ends of the shape. E_INVALIDARG for a shape that is no ellipse or, for an arc, one that runs
+  // a full turn; E_FAIL for a curve that is no ellipse of a sketch.
+  virtual HRESULT SetEllipse(RDxEllipse3& ellipse, const ZmGeEllipArc3d& shape) = 0;
 
   // An arc of the shape, ending on the given points of the sketch, or on points of its own.
   // E_INVALIDARG for a degenerate arc or an end point that is of another sketch.

@@ -8,11 +8,14 @@
 #include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/constraints.h"
+#include "dsgmodel/sketch3d/ellipse3.h"
 #include "dsgmodel/sketch3d/equation_curve3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "geomlib/angle.h"
+#include "geomlib/tolerance.h"
 #include "paramcore/parameters/param_util.h"
 
 namespace {
@@ -201,6 +204,15 @@ HRESULT KxSketch3dEntityEditor::RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d
   KX_REQUIRE(sketchArc, E_FAIL);
   KX_REQUIRE(shape.isValid() && shape.radius() > 0 && shape.sweepAng() > 0, E_INVALIDARG);
   return arc.Transact(kEditName, [&] { sketchArc->SetCircle3(shape); });
+}
+
+HRESULT KxSketch3dEntityEditor::SetEllipse(RDxEllipse3& ellipse, const ZmGeEllipArc3d& shape) {
+  auto* sketchEllipse = KxMetaCast<RDxSketchEllipse3>(&ellipse);
+  KX_REQUIRE(sketchEllipse && sketchEllipse->GetSketch3d(), E_FAIL);
+  KX_REQUIRE(shape.isValid() && shape.majorRadius() > 0 && shape.minorRadius() > 0, E_INVALIDARG);
+  KX_REQUIRE(!ellipse.IsOpen() || shape.sweepAng() < kTwoPi - ZmGeContext::gTol.equalVector(),
+             E_INVALIDARG);
+  return ellipse.Transact(kEditName, [&] { sketchEllipse->SetEllipse3(shape); });
 }
 
 HRESULT KxSketch3dEntityEditor::MovePoint(RDxPoint3& point, const ZmGePoint3d& position) {

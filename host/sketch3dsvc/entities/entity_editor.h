@@ -21,6 +21,7 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
   HRESULT AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape, RDxPoint3* start, RDxPoint3* end,
                  RDxCircle3*& arc) override;
   HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) override;
+  HRESULT SetEllipse(RDxEllipse3& ellipse, const ZmGeEllipArc3d& shape) override;
   HRESULT AddEquationCurve(RDxSketch3d& sketch, const RDxEquationDefinition3& definition,
                            const std::wstring& start, const std::wstring& end,
                            RDxRefSpline3*& curve) override;

@@ -30,6 +30,7 @@
 #include "sketch3d/core/sketches3d.h"
 #include "sketch3d/entities/arcs.h"
 #include "sketch3d/entities/circles.h"
+#include "sketch3d/entities/ellipses.h"
 #include "sketch3d/entities/equation_curves.h"
 #include "sketch3d/entities/fixed_splines.h"
 #include "sketch3d/entities/handle.h"
@@ -208,6 +209,16 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     KX_REQUIRE(circles, E_FAIL);
     return circles->GetEntityObject<CKxSketchCircle3D>(geometry, iid, result);
   }
+  if (CKxSketchEllipse3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchEllipses3D> ellipses = Child<CKxSketchEllipses3D>();
+    KX_REQUIRE(ellipses, E_FAIL);
+    return ellipses->GetEntityObject<CKxSketchEllipse3D>(geometry, iid, result);
+  }
+  if (CKxSketchEllipticalArc3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchEllipticalArcs3D> arcs = Child<CKxSketchEllipticalArcs3D>();
+    KX_REQUIRE(arcs, E_FAIL);
+    return arcs->GetEntityObject<CKxSketchEllipticalArc3D>(geometry, iid, result);
+  }
   if (CKxSketchSplineHandle3D::Lists(*geometry)) {
     // Handles have no collection of their own; the lines keep their objects.
     const CComPtr<CKxSketchLines3D> lines = Child<CKxSketchLines3D>();
@@ -301,12 +312,12 @@ HRESULT CKxSketch3D::get_SketchCircles3D(SketchCircles3D** result) {
 
 HRESULT CKxSketch3D::get_SketchEllipses3D(SketchEllipses3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchEllipses3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchEllipticalArcs3D(SketchEllipticalArcs3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchEllipticalArcs3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchSplines3D(SketchSplines3D** result) {

@@ -2,6 +2,7 @@
 
 #include "dsgmodel/sketch3d/ellipse3.h"
 #include "support/host_test.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -49,10 +50,20 @@ Scene Ellipses3DScene() {
   EXPECT_OK(ellipse.Result());
   EXPECT_OK(arc.Result());
 
+  const Late controlPoints = Late(RunningHost())(L"NewCollection");
+  for (const ZmGePoint3d& at :
+       {ZmGePoint3d(5, 0, 0), ZmGePoint3d(6, 2, 0), ZmGePoint3d(8, 2, 1), ZmGePoint3d(9, 0, 1)}) {
+    EXPECT_OK(controlPoints(L"Add", CComVariant(static_cast<IDispatch*>(Transient<Point>(at).p)))
+                  .Result());
+  }
+  const Late polygon = sketch(L"SketchControlPointSplines3D")(L"Add", controlPoints);
+  EXPECT_OK(polygon.Result());
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   const CComPtr<IDispatch> ellipseProxy = ProxyOf<IDispatch>(ellipse.Object(), occurrence);
   const CComPtr<IDispatch> arcProxy = ProxyOf<IDispatch>(arc.Object(), occurrence);
+  const CComPtr<IDispatch> polygonProxy = ProxyOf<IDispatch>(polygon.Object(), occurrence);
   const Late sketchProxy(ProxyOf<IDispatch>(sketch.Object(), occurrence));
   return {{part, assembly},
           {sketch(L"SketchEllipses3D").Object().p, sketch(L"SketchEllipticalArcs3D").Object().p,

@@ -175,6 +175,20 @@ TEST_F(Ellipses3DTest, ClientsReshapeThemFromTransientsAndUndo) {
   EXPECT_EQ(Count(sketch_(L"SketchPoints3D")), 2);
 }
 
+TEST_F(Ellipses3DTest, ProfilesTakeThemWithTheirKindsOfCurve) {
+  DrawEllipse3d(Sketch(), Flat({0, 0, 0}, 3, 2));
+  DrawEllipticalArc3d(Sketch(), Flat({0, 0, 5}, 3, 2, 0, kPi));
+  const Late profile = sketch_(L"Profiles3D")(L"AddFromSketch");
+  ASSERT_OK(profile.Result());
+  ASSERT_EQ(Count(profile), 2);
+  for (LONG path = 1; path <= 2; ++path) {
+    const Late step = profile(L"Item", path)(L"Item", 1);
+    const bool whole = Same(step(L"SketchEntity"), ellipses_(L"Item", 1));
+    EXPECT_EQ(step(L"CurveType").Integer(), whole ? 0x1406 : 0x1407);
+    EXPECT_EQ(profile(L"Item", path)(L"Closed").Flag(), whole);
+  }
+}
+
 TEST_F(Ellipses3DTest, ThroughAnOccurrenceShapesMoveAndSizesStay) {
   DrawEllipse3d(Sketch(), Flat({0, 0, 0}, 3, 2));
   DrawEllipticalArc3d(Sketch(), Flat({0, 0, 0}, 3, 2, 0, kPi / 2));

@@ -83,7 +83,8 @@ class IKxSketch3dEntityOperations {
   // A spline through the fit points in order, each a point of the sketch or one of its own; the
   // fit points are kept by a fitted-spline constraint. E_INVALIDARG for fewer than two, for one
   // of another sketch or document, for one point given twice, for neighbours on one position, or
-  // for a method that lays no curve through points (fixed, control polygon).
+  // for the fixed method. The control-polygon method makes an open spline on the points as its
+  // control points instead, with a construction line for each side of the polygon.
   virtual HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
                             RDxFitMethod method, bool closed, RDxSpline3*& spline) = 0;
   // E_INVALIDARG where the fit points admit no such curve; the spline keeps its shape then.
@@ -117,6 +118,15 @@ class IKxSketch3dEntityOperations {
   // E_INVALIDARG for a tangent of no length or a negative weight; the tip follows.
   virtual HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) = 0;
   virtual HRESULT SetHandleWeight(RDxHandle3& handle, double weight) = 0;
+
+  // The same spline becomes one through fit points taken along its shape, on the same ends; the
+  // sides of its polygon go, and so do the control points that no other curve uses. E_FAIL for a
+  // spline that is not on a control polygon.
+  virtual HRESULT ConvertControlPointSpline(RDxSpline3& spline) = 0;
+  // A knot goes in at the parameter: the shape stays, and the polygon gains a control point.
+  // E_INVALIDARG for a parameter that is not above the start of the range or is past its end;
+  // E_FAIL for a spline that is not on a control polygon.
+  virtual HRESULT InsertSplineControlPoint(RDxSpline3& spline, double param) = 0;
 
   // A spline of the given shape, fixed by method. E_INVALIDARG for a shape that is not a sound
   // B-spline, or for ends as for lines.

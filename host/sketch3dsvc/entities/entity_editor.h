@@ -41,6 +41,8 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
   HRESULT ToggleHandle(RDxSpline3& spline, RDxPoint3& fitPoint) override;
   HRESULT PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) override;
   HRESULT ScaleSplineTangent(RDxSpline3& spline, bool atEnd, double factor) override;
+  HRESULT ConvertControlPointSpline(RDxSpline3& spline) override;
+  HRESULT InsertSplineControlPoint(RDxSpline3& spline, double param) override;
   HRESULT AddFixedSpline(RDxSketch3d& sketch, const KxFixedSpline3dInput& input,
                          RDxSpline3*& spline) override;
   HRESULT ReplaceFixedSplineShape(RDxSpline3& spline, const KxFixedSpline3dInput& input) override;

@@ -30,6 +30,7 @@
 #include "sketch3d/core/sketches3d.h"
 #include "sketch3d/entities/arcs.h"
 #include "sketch3d/entities/circles.h"
+#include "sketch3d/entities/control_point_splines.h"
 #include "sketch3d/entities/ellipses.h"
 #include "sketch3d/entities/equation_curves.h"
 #include "sketch3d/entities/fixed_splines.h"
@@ -235,6 +236,11 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     KX_REQUIRE(splines, E_FAIL);
     return splines->GetEntityObject<CKxSketchFixedSpline3D>(geometry, iid, result);
   }
+  if (CKxSketchControlPointSpline3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchControlPointSplines3D> splines = Child<CKxSketchControlPointSplines3D>();
+    KX_REQUIRE(splines, E_FAIL);
+    return splines->GetEntityObject<CKxSketchControlPointSpline3D>(geometry, iid, result);
+  }
   if (CKxSketchEquationCurve3D::Lists(*geometry)) {
     const CComPtr<CKxSketchEquationCurves3D> curves = Child<CKxSketchEquationCurves3D>();
     KX_REQUIRE(curves, E_FAIL);
@@ -347,7 +353,7 @@ HRESULT CKxSketch3D::get_DimensionConstraints3D(DimensionConstraints3D** result)
 
 HRESULT CKxSketch3D::get_SketchControlPointSplines3D(SketchControlPointSplines3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchControlPointSplines3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchEquationCurves3D(SketchEquationCurves3D** result) {

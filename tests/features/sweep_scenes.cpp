@@ -2,6 +2,7 @@
 
 #include "features/client/client_scene.h"
 #include "features/extents_scene.h"
+#include "features/finish/finish_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
 #include "features/patterns/bend_part/bend_part_scene.h"
@@ -63,6 +64,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"ClientFeatures", ClientFeaturesScene},
       {"CoreCavities", CoreCavityScene},
       {"ReferenceFeatures", ReferenceFeatureScene},
+
+      {"Finishes", FinishScene},
   };
   return kScenes;
 }

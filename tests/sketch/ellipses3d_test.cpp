@@ -75,6 +75,8 @@ TEST_F(Ellipses3DTest, ListsEllipsesAndArcsApartAndMeasuresThem) {
   EXPECT_DOUBLE_EQ(ellipse(L"Geometry")(L"MinorRadius").Number(), 2.0);
   EXPECT_DOUBLE_EQ(ellipse(L"MajorAxisVector")(L"X").Number(), 1.0);
   EXPECT_TRUE(Same(ellipse(L"Parent"), sketch_));
+  EXPECT_THAT(ellipse(L"RangeBox")(L"MinPoint"), IsPoint(-2 + 1e-8, 0 + 1e-8, 3 + 1e-8));
+  EXPECT_THAT(ellipse(L"RangeBox")(L"MaxPoint"), IsPoint(4 - 1e-8, 4 - 1e-8, 3 - 1e-8));
 
   const Late arc = arcs_(L"Item", 1);
   EXPECT_EQ(arc(L"Type").Integer(), 0x500D100);
@@ -209,6 +211,19 @@ TEST_F(Ellipses3DTest, ThroughAnOccurrenceShapesMoveAndSizesStay) {
   EXPECT_DOUBLE_EQ(ellipse(L"MajorRadius").Number(), 3.0);
   EXPECT_NEAR(arc(L"SweepAngle").Number(), kPi / 2, 1e-12);
   EXPECT_NEAR(ellipse(L"Length").Number(), 4 * EllipseArcLength(3, 2, kPi / 2), 1e-6);
+
+  // Turned a quarter about Z, the shapes turn, while the major axis and the angles stay the
+  // sketch's own.
+  const CComPtr<ComponentOccurrence> turned =
+      assembly.Place(part_, ZmGeMatrix3d::rotation(kPi / 2, ZmGeVector3d::kZAxis));
+  const Late turnedSketch(ProxyOf<IDispatch>(sketch_.Object(), turned));
+  const Late turnedEllipse = turnedSketch(L"SketchEllipses3D")(L"Item", 1);
+  const Late turnedArc = turnedSketch(L"SketchEllipticalArcs3D")(L"Item", 1);
+  EXPECT_THAT(turnedEllipse(L"Geometry")(L"MajorAxis"), IsPoint(0, 1, 0));
+  EXPECT_THAT(turnedEllipse(L"MajorAxisVector"), IsPoint(1, 0, 0));
+  EXPECT_THAT(turnedArc(L"StartSketchPoint")(L"Geometry"), IsPoint(0, 3, 0));
+  EXPECT_DOUBLE_EQ(turnedArc(L"StartAngle").Number(), 0.0);
+  EXPECT_NEAR(turnedArc(L"SweepAngle").Number(), kPi / 2, 1e-12);
 
   // The client's own transient stays where it was; only the copy is brought into the part.
   const CComPtr<Ellipse3d> moved = Transient<Ellipse3d>(Flat({10, 0, 4}, 5, 1));

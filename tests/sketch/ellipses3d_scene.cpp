@@ -59,6 +59,12 @@ Scene Ellipses3DScene() {
   const Late polygon = sketch(L"SketchControlPointSplines3D")(L"Add", controlPoints);
   EXPECT_OK(polygon.Result());
 
+  const Late source = Late(part.Script())(L"Sketches3D")(L"Add");
+  const Late line = source(L"SketchLines3D")(L"AddByTwoPoints", controlPoints(L"Item", 1),
+                                             controlPoints(L"Item", 2));
+  const Late tied = sketch(L"Include", line);
+  EXPECT_OK(tied.Result());
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   const CComPtr<IDispatch> ellipseProxy = ProxyOf<IDispatch>(ellipse.Object(), occurrence);

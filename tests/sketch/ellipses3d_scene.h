@@ -12,6 +12,6 @@ class RDxSketchEllipse3;
 RDxSketchEllipse3* DrawEllipse3d(RDxSketch3d& sketch, const ZmGeEllipArc3d& ellipse);
 RDxSketchEllipse3* DrawEllipticalArc3d(RDxSketch3d& sketch, const ZmGeEllipArc3d& arc);
 
-// A 3D sketch with an ellipse, an elliptical arc and a control-point spline, each seen through an
-// occurrence too.
+// A 3D sketch with an ellipse, an elliptical arc, a control-point spline and a line taken from
+// another sketch, each seen through an occurrence too.
 Scene Ellipses3DScene();

@@ -11,6 +11,7 @@
 #include "geomlib/ellip_arc.h"
 #include "geomlib/interpolation.h"
 #include "geomlib/nurb_curve.h"
+#include "modelquery/entity.h"
 #include "paramcore/parameters/param_util.h"
 
 class RDxHandle3;
@@ -38,6 +39,14 @@ struct KxFixedSpline3dInput {
   ZmGeNurbCurve3d shape;
   KxSketch3dPointInput start;
   KxSketch3dPointInput end;
+};
+
+// What a 3D sketch takes geometry from: an entity of a 2D sketch (`object`), one of a 3D sketch
+// (`entity`), or an edge of a body (`modeled`). One of the three is given.
+struct KxSketch3dInclusion {
+  RDxGeometry* object = nullptr;
+  RDxGeometry3* entity = nullptr;
+  MIxENTITY modeled;
 };
 
 // Makes and edits the points and lines of 3D sketches, and what every entity has.
@@ -151,6 +160,20 @@ class IKxSketch3dEntityOperations {
   virtual HRESULT RedefineEquationCurve(RDxRefSpline3& curve,
                                         const RDxEquationDefinition3& definition,
                                         const std::wstring& start, const std::wstring& end) = 0;
+
+  // A copy in the sketch that stays tied to its source (geometry flag 0x40) and follows it: of a
+  // point, a line, a full circle or a full ellipse of a sketch, or of an edge that is straight, a
+  // full circle or a full ellipse; a copied line has points of its own. E_INVALIDARG for no
+  // source or one of another document; E_FAIL for a source of another shape.
+  virtual HRESULT IncludeGeometry(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
+                                  RDxGeometry3*& geometry) = 0;
+  // The same with the source seen through the first path and the sketch through the second. Only
+  // a source in the sketch's own part can be followed: one seen directly (an empty path) or
+  // through the sketch's own occurrence; any other is E_FAIL.
+  virtual HRESULT IncludeGeometryInContext(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
+                                           const RDxOccurrencePath& sourcePath,
+                                           const RDxOccurrencePath& sketchPath,
+                                           RDxGeometry3*& geometry) = 0;
 
   // The curves on the point follow it. E_INVALIDARG where a line would shrink to nothing.
   virtual HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/body.h"
 #include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/constraints.h"
@@ -15,6 +16,7 @@
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "dsgmodel/sketch3d/tied3.h"
 #include "geomlib/angle.h"
 #include "geomlib/tolerance.h"
 #include "paramcore/parameters/param_util.h"
@@ -330,8 +332,96 @@ HRESULT KxSketch3dEntityEditor::SetConstruction(RDxGeometry3& geometry, bool con
 }
 
 HRESULT KxSketch3dEntityEditor::BreakTie(RDxGeometry3& geometry) {
-  return geometry.Transact(kEditName,
-                           [&] { geometry.SetGeomFlag(RDxGeometry::kReferenceFlag, false); });
+  return geometry.Transact(kEditName, [&] {
+    geometry.SetGeomFlag(RDxGeometry::kReferenceFlag, false);
+    // The points of a copied line were taken with it, and are let go with it.
+    if (const auto* curve = KxMetaCast<RDxCurve3>(&geometry)) {
+      for (RDxPoint3* end : {curve->GetStartPoint(), curve->GetEndPoint()}) {
+        if (KxIsA<RDxTiedPoint3>(end)) {
+          end->SetGeomFlag(RDxGeometry::kReferenceFlag, false);
+        }
+      }
+    }
+  });
+}
+
+namespace {
+
+bool IsWhole(double sweep) {
+  return sweep >= kTwoPi - ZmGeContext::gTol.equalVector();
+}
+
+// Within a transaction: the copy of the shape that the tie reads, in the sketch; null for a shape
+// that a sketch cannot take.
+RDxGeometry3* MakeCopy(RDxSketch3d& sketch, RDxReferenceTie3& tie) {
+  RDxFragment& fragment = *sketch.GetFragment();
+  const RDxTakenShape3 shape = tie.ReadSource();
+  std::vector<RDxGeometry3*> made;
+  if (std::holds_alternative<ZmGePoint3d>(shape)) {
+    auto* point = fragment.Create<RDxTiedPoint3>(tie, 0);
+    point->SetPoint(std::get<ZmGePoint3d>(shape));
+    made = {point};
+  } else if (const auto* segment = std::get_if<ZmGeLineSeg3d>(&shape)) {
+    auto* start = fragment.Create<RDxTiedPoint3>(tie, 0);
+    auto* end = fragment.Create<RDxTiedPoint3>(tie, 1);
+    start->SetPoint(segment->startPoint());
+    end->SetPoint(segment->endPoint());
+    auto* line = fragment.Create<RDxSketchLine3>(start, end);
+    line->AddDependency(&tie);
+    made = {line, start, end};
+  } else if (const auto* circle = std::get_if<ZmGeCircArc3d>(&shape)) {
+    if (IsWhole(circle->sweepAng())) {
+      made = {fragment.Create<RDxTiedCircle3>(tie, *circle)};
+    }
+  } else if (const auto* ellipse = std::get_if<ZmGeEllipArc3d>(&shape)) {
+    if (IsWhole(ellipse->sweepAng())) {
+      made = {fragment.Create<RDxTiedEllipse3>(tie, *ellipse)};
+    }
+  }
+  for (RDxGeometry3* geometry : made) {
+    geometry->SetSketch3d(&sketch);
+    geometry->SetGeomFlag(RDxGeometry::kReferenceFlag, true);
+  }
+  return made.empty() ? nullptr : made.front();
+}
+
+}  // namespace
+
+HRESULT KxSketch3dEntityEditor::IncludeGeometry(RDxSketch3d& sketch,
+                                                const KxSketch3dInclusion& source,
+                                                RDxGeometry3*& geometry) {
+  geometry = nullptr;
+  const RDxFragment* fragment = sketch.GetFragment();
+  RDxGeometry* sketched = source.object ? source.object : source.entity;
+  const MIxEDGE edge(source.modeled);
+  if (sketched) {
+    KX_REQUIRE(sketched->GetFragment() == fragment && !sketched->IsDeleted(), E_INVALIDARG);
+  } else {
+    KX_REQUIRE(edge && edge.Body() && edge.Body()->GetFragment() == fragment, E_INVALIDARG);
+  }
+  RDxGeometry3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Include Geometry", [&] {
+    RDxReferenceTie3* tie = nullptr;
+    if (sketched) {
+      tie = sketch.GetFragment()->Create<RDxReferenceSketchGeomId3>(*sketched);
+    } else {
+      tie = sketch.GetFragment()->Create<RDxReferenceEdgeId3>(edge);
+    }
+    made = MakeCopy(sketch, *tie);
+    return made ? S_OK : E_FAIL;
+  }));
+  geometry = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::IncludeGeometryInContext(RDxSketch3d& sketch,
+                                                         const KxSketch3dInclusion& source,
+                                                         const RDxOccurrencePath& sourcePath,
+                                                         const RDxOccurrencePath& sketchPath,
+                                                         RDxGeometry3*& geometry) {
+  geometry = nullptr;
+  KX_REQUIRE(sourcePath.IsEmpty() || sourcePath == sketchPath, E_FAIL);
+  return IncludeGeometry(sketch, source, geometry);
 }
 
 HRESULT KxSketch3dEntityEditor::SetPointFlag(RDxPoint3& point, bool flag) {

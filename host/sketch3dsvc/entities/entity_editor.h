@@ -49,6 +49,12 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
   HRESULT ConvertFixedSplineToSpline(RDxSpline3& spline) override;
   HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) override;
   HRESULT SetHandleWeight(RDxHandle3& handle, double weight) override;
+  HRESULT IncludeGeometry(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
+                          RDxGeometry3*& geometry) override;
+  HRESULT IncludeGeometryInContext(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
+                                   const RDxOccurrencePath& sourcePath,
+                                   const RDxOccurrencePath& sketchPath,
+                                   RDxGeometry3*& geometry) override;
   HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) override;
   HRESULT RedefineLine(RDxLine3& line, const ZmGePoint3d& start, const ZmGePoint3d& end) override;
   HRESULT ConnectPoint(RDxSketch3d& sketch, RDxPoint3& point,

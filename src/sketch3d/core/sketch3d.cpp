@@ -8,6 +8,8 @@
 #include "apikit/export_service.h"
 #include "apikit/get_value.h"
 #include "asmmodel/assembly_service.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
 #include "core/browser_name.h"
 #include "core/component_definition.h"
 #include "core/enumerators/enumerator.h"
@@ -24,6 +26,8 @@
 #include "dsgmodel/work/constraint_group.h"
 #include "idl/components.h"
 #include "idl/enumerators.h"
+#include "idl/topology.h"
+#include "modelquery/fbx_object.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/browser_util.h"
 #include "platform/atl/com_bstr.h"
@@ -42,6 +46,7 @@
 #include "sketch3d/profiles/profiles3d.h"
 #include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3d/relations/geometric_constraints.h"
+#include "sketch3dsvc/entity_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 #include "sketch3dsvc/sketch_operations.h"
 #include "sketchsvc/entity_operations.h"
@@ -159,15 +164,119 @@ HRESULT CKxSketch3D::ExitEdit() {
   return service->Sketches().ExitEditSketch(*sketch);
 }
 
-HRESULT CKxSketch3D::Include(IDispatch*, SketchEntity3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+namespace {
+
+// What a client's input to `Include` stands for: an entity of a 2D sketch, of a 3D sketch, or an
+// edge. S_FALSE for none of them.
+HRESULT ReadInclusion(IDispatch* input, bool edges, KxSketch3dInclusion& source) {
+  if (KxAnswers(input, kSketchEntityId)) {
+    source.object = KxMetaCast<RDxGeometry>(KxGetInternalObject(input));
+    return source.object ? S_OK : E_INVALIDARG;
+  }
+  if (KxAnswers(input, kSketchEntity3DId)) {
+    source.entity = KxMetaCast<RDxGeometry3>(KxGetInternalObject(input));
+    return source.entity ? S_OK : E_FAIL;
+  }
+  if (edges && KxAnswersAny<Edge>(input)) {
+    FBxPathedObject pathed;
+    KX_TRY(KxRequirePathedObject(input, pathed));
+    const auto* modeled = pathed.As<MIxFBxObject>();
+    KX_REQUIRE(modeled && modeled->Entity(), E_FAIL);
+    source.modeled = modeled->Entity();
+    return S_OK;
+  }
+  return S_FALSE;
 }
 
-HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch*, ComponentOccurrence*,
+// The occurrences through which the object is seen.
+HRESULT ReadPath(IUnknown* object, FBxPath& path) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_INVALIDARG);
+  FBxPathedObject pathed;
+  KX_TRY(KxGetPathedObject(object, pathed));
+  path = pathed.Path();
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxSketch3D::Include(IDispatch* entity, SketchEntity3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity && KxAnswersAny<_IKxObjectSupport>(entity), E_INVALIDARG);
+  KxSketch3dInclusion source;
+  const HRESULT read = ReadInclusion(entity, true, source);
+  KX_TRY(read);
+  KX_REQUIRE(read == S_OK, E_INVALIDARG);
+
+  // A proxy must be seen in the assembly that sees the sketch; anything else must be of this part.
+  const bool proxy = KxAnswersAny<IKxGeometryProxy>(entity);
+  KX_REQUIRE(!proxy || InContext(), E_INVALIDARG);
+  FBxPath sourcePath;
+  if (proxy) {
+    KX_TRY(ReadPath(entity, sourcePath));
+  } else {
+    FBxPathedObject pathed;
+    FBxPathedObject self;
+    KX_TRY(KxGetPathedObject(entity, pathed));
+    KX_TRY(GetPathedObject(&self));
+    KX_REQUIRE(!pathed.Database() || pathed.Database() == self.Database(), E_INVALIDARG);
+  }
+  FBxPath sketchPath;
+  if (InContext()) {
+    KX_TRY(Occurrence()->GetPath(&sketchPath));
+    KX_REQUIRE(!proxy || sourcePath.Start() == sketchPath.Start(), E_INVALIDARG);
+  }
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  RDxGeometry3* geometry = nullptr;
+  if (InContext()) {
+    const RDxOccurrencePath from =
+        proxy ? RDxOccurrenceUtil::GetPath(sourcePath) : RDxOccurrencePath();
+    KX_TRY(service->Entities().IncludeGeometryInContext(
+        *sketch, source, from, RDxOccurrenceUtil::GetPath(sketchPath), geometry));
+  } else {
+    KX_TRY(service->Entities().IncludeGeometry(*sketch, source, geometry));
+  }
+  return WrapIncluded(geometry, result);
+}
+
+HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch* entity, ComponentOccurrence* occurrence,
                                          SketchEntity3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  KX_REQUIRE(entity && occurrence, E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(entity), E_FAIL);
+  CComPtr<ComponentDefinition> definition;
+  CComPtr<IDispatch> parent;
+  KX_TRY(occurrence->get_Definition(&definition));
+  KX_TRY(get_Parent(&parent));
+  const CComQIPtr<IUnknown> definitionIdentity(definition);
+  const CComQIPtr<IUnknown> parentIdentity(parent);
+  KX_REQUIRE(definitionIdentity && definitionIdentity == parentIdentity, E_FAIL);
+
+  KxSketch3dInclusion source;
+  const HRESULT read = ReadInclusion(entity, false, source);
+  KX_TRY(read);
+  KX_REQUIRE(read == S_OK, E_INVALIDARG);
+  FBxPath sourcePath;
+  FBxPath sketchPath;
+  KX_TRY(ReadPath(entity, sourcePath));
+  KX_TRY(ReadPath(occurrence, sketchPath));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(service->Entities().IncludeGeometryInContext(
+      *sketch, source, RDxOccurrenceUtil::GetPath(sourcePath),
+      RDxOccurrenceUtil::GetPath(sketchPath), geometry));
+  return WrapIncluded(geometry, result);
+}
+
+HRESULT CKxSketch3D::WrapIncluded(RDxGeometry3* geometry, SketchEntity3D** result) {
+  KX_REQUIRE(geometry, E_INVALIDARG);
+  KX_REQUIRE(geometry->GetSketch3d(), E_FAIL);
+  return GetOrCreateEntityObject(geometry, KX_IID_AND_OUT(result));
 }
 
 // What stands in the sketch comes with the classes that show it.

@@ -29,10 +29,11 @@ class KX_HOST_API RDxSketchEllipse3 : public RDxEllipse3 {
 
   std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
 
- private:
+ protected:
   // E_INVALIDARG while an end point of an arc stands on the centre.
   HRESULT Compute() override;
 
+ private:
   RDxInput<ZmGeEllipArc3d> ellipse_;
   RSeField<bool> arc_;
   RDxLink<RDxPoint3> start_;

@@ -2,6 +2,8 @@
 
 #include "client/client_feature_edits.h"
 #include "common_editor.h"
+#include "direct/direct_edit/direct_edit_editor.h"
+#include "direct/freeform_body/freeform_body_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "patterns/base/base_feature_editor.h"
@@ -70,6 +72,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCombineOperations& Combines() override { return combines_; }
   IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
+  IKxDirectEditOperations& DirectEdits() override { return directEdits_; }
+  IKxFreeformBodyOperations& FreeformBodies() override { return freeformBodies_; }
   IKxClientFeatureEdits& ClientFeatures() override { return clientFeatures_; }
 
  private:
@@ -106,5 +110,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBendPartEditor bendParts_;
   KxCombineEditor combines_;
   KxCoreCavityEditor coreCavities_;
+
+  KxDirectEditEditor directEdits_{common_};
+  KxFreeformBodyEditor freeformBodies_;
   KxClientFeatureColorEditor clientFeatures_{common_};
 };

@@ -80,6 +80,7 @@ inline constexpr KxCodeRange kProfileEntity3d[] = {0x500FC00};
 inline constexpr KxCodeRange kSilhouetteCurve[] = {0x501EF00};
 inline constexpr KxCodeRange kIntersectionCurve[] = {0x5022500};
 inline constexpr KxCodeRange kOnFaceCurve[] = {0x5028600};
+inline constexpr KxCodeRange kProjectToSurfaceCurve[] = {0x502EB00};
 
 // Bodies and features
 inline constexpr KxCodeRange kBody[] = {0x4002730};

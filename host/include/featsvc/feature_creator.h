@@ -35,6 +35,8 @@ class IKxBendPartOperations;
 class IKxCombineOperations;
 class IKxCoreCavityOperations;
 
+class IKxDirectEditOperations;
+class IKxFreeformBodyOperations;
 class IKxClientFeatureEdits;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
@@ -77,5 +79,7 @@ class IKxFeatureCreator {
   virtual IKxCombineOperations& Combines() = 0;
   virtual IKxCoreCavityOperations& CoreCavities() = 0;
 
+  virtual IKxDirectEditOperations& DirectEdits() = 0;
+  virtual IKxFreeformBodyOperations& FreeformBodies() = 0;
   virtual IKxClientFeatureEdits& ClientFeatures() = 0;
 };

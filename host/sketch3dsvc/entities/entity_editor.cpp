@@ -12,6 +12,7 @@
 #include "dsgmodel/sketch3d/control_polygon3.h"
 #include "dsgmodel/sketch3d/ellipse3.h"
 #include "dsgmodel/sketch3d/equation_curve3.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
@@ -333,6 +334,9 @@ HRESULT KxSketch3dEntityEditor::SetConstruction(RDxGeometry3& geometry, bool con
 
 HRESULT KxSketch3dEntityEditor::BreakTie(RDxGeometry3& geometry) {
   return geometry.Transact(kEditName, [&] {
+    if (RDxCurveGenerator3* generator = RDxSketchUtil3d::GetGenerator(geometry)) {
+      generator->Release(geometry);
+    }
     geometry.SetGeomFlag(RDxGeometry::kReferenceFlag, false);
     // The points of a copied line were taken with it, and are let go with it.
     if (const auto* curve = KxMetaCast<RDxCurve3>(&geometry)) {

@@ -2,6 +2,8 @@
 
 #include "core/not_yet_available.h"
 #include "features/client/client_features.h"
+#include "features/direct/direct_edit/direct_edit_feature.h"
+#include "features/direct/freeform_body/freeform_body_feature.h"
 #include "features/finish/finish/finish_features.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/base/base_feature.h"
@@ -32,8 +34,10 @@
 #include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
+#include "features/surfaces/face_offset/face_offset_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/mid_surface/mid_surface_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
@@ -91,11 +95,11 @@ HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {
-  return AwaitCollection("freeform surfaces", result);
+  return KxHandOut(GetCollection<CKxFreeformFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_DirectEditFeatures(DirectEditFeatures** result) {
-  return AwaitCollection("direct-edit features", result);
+  return KxHandOut(GetCollection<CKxDirectEditFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_HoleFeatures(HoleFeatures** result) {
@@ -257,11 +261,11 @@ HRESULT CKxPartFeatures::get_SkaldFreeformFeatures(SkaldFreeformFeatures** resul
 }
 
 HRESULT CKxPartFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
-  return AwaitCollection("mid-surfaces", result);
+  return KxHandOut(GetCollection<CKxMidSurfaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
-  return AwaitCollection("face offsets", result);
+  return KxHandOut(GetCollection<CKxFaceOffsetFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MarkFeatures(MarkFeatures** result) {

@@ -118,7 +118,7 @@ TEST_F(Sketches3DTest, KeepTheirStatesUntilUndone) {
   EXPECT_FALSE(sketch(L"OwnedByFeature").Flag());
   EXPECT_HR(sketch(L"SourceSketch").Result(), S_OK);
   EXPECT_EQ(sketch(L"CheckSum").Integer(), Node(sketch)->GetCheckSumValue());
-  EXPECT_HR(sketch(L"SketchEllipses3D").Result(), static_cast<HRESULT>(0x80040FFF));
+  EXPECT_EQ(sketch(L"SketchEllipses3D")(L"Type").Integer(), 0x500D400);
 
   for (int step = 0; step < 5; ++step) {
     ASSERT_OK(part_->Undo());

@@ -2,6 +2,7 @@
 
 #include "sketch/curves3d_scene.h"
 #include "sketch/curves_scene.h"
+#include "sketch/ellipses3d_scene.h"
 #include "sketch/entities_scene.h"
 #include "sketch/helical_curves3d_scene.h"
 #include "sketch/profiles_scene.h"
@@ -18,6 +19,7 @@ std::span<const SceneRow> SketchScenes() {
       {"Sketches3D", Sketches3DScene},
       {"Curves3D", Curves3DScene},
       {"HelicalCurves3D", HelicalCurves3DScene},
+      {"Ellipses3D", Ellipses3DScene},
   };
   return kScenes;
 }

@@ -19,6 +19,16 @@ void RDxSketchLine3::ReplacePoint(const RDxPoint3& former, RDxPoint3& replacemen
   Touch();
 }
 
+void RDxSketchLine3::SetPoints(RDxPoint3& start, RDxPoint3& end) {
+  if (start_.Get() != &start) {
+    start_.Set(&start);
+  }
+  if (end_.Get() != &end) {
+    end_.Set(&end);
+  }
+  Touch();
+}
+
 std::unique_ptr<ZmGeCurve3d> RDxSketchLine3::AllocZmGeCurve3d() const {
   if (!start_ || !end_) {
     return nullptr;

@@ -143,9 +143,31 @@ std::unique_ptr<ZmGeCurve3d> RDxSpline3::AllocZmGeCurve3d() const {
   return shape ? shape->clone() : nullptr;
 }
 
+// While the number of poles stays, so do the knots, which inserting a control point made uneven.
+std::optional<ZmGeNurbCurve3d> RDxSpline3::ControlPolygonShape() const {
+  std::vector<ZmGePoint3d> poles;
+  for (RDxPoint3* point : GetFitPoints()) {
+    poles.push_back(point->GetPoint());
+  }
+  if (poles.size() < 2) {
+    return std::nullopt;
+  }
+  const std::optional<ZmGeNurbCurve3d>& former = *shape_;
+  if (former && static_cast<std::size_t>(former->numPoles()) == poles.size()) {
+    ZmGeNurbDefinition<3> definition = former->getDefinitionData();
+    definition.poles = std::move(poles);
+    return ZmGeNurbCurve3d(std::move(definition));
+  }
+  return ZmGeNurbCurve3d::onControlPolygon(3, std::move(poles));
+}
+
 HRESULT RDxSpline3::Compute() {
   if (IsFixed()) {
     shape_.Set(*given_);
+    return shape_->has_value() ? S_OK : E_INVALIDARG;
+  }
+  if (IsControlPolygonSpline()) {
+    shape_.Set(ControlPolygonShape());
     return shape_->has_value() ? S_OK : E_INVALIDARG;
   }
   std::vector<ZmGeFitPoint<3>> points;

@@ -10,6 +10,11 @@ class KX_HOST_API RDxCircle3 : public RDxCurve3 {
   RSE_OBJECT(RDxCircle3, RDxCurve3);
 };
 
+// An ellipse in space, or a piece of one.
+class KX_HOST_API RDxEllipse3 : public RDxCurve3 {
+  RSE_OBJECT(RDxEllipse3, RDxCurve3);
+};
+
 // A spline in space that is taken from elsewhere.
 class KX_HOST_API RDxRefSpline3 : public RDxCurve3 {
   RSE_OBJECT(RDxRefSpline3, RDxCurve3);

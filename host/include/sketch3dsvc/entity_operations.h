@@ -8,8 +8,10 @@
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/equation_coordinates3.h"
 #include "geomlib/circ_arc.h"
+#include "geomlib/ellip_arc.h"
 #include "geomlib/interpolation.h"
 #include "geomlib/nurb_curve.h"
+#include "modelquery/entity.h"
 #include "paramcore/parameters/param_util.h"
 
 class RDxHandle3;
@@ -39,6 +41,14 @@ struct KxFixedSpline3dInput {
   KxSketch3dPointInput end;
 };
 
+// What a 3D sketch takes geometry from: an entity of a 2D sketch (`object`), one of a 3D sketch
+// (`entity`), or an edge of a body (`modeled`). One of the three is given.
+struct KxSketch3dInclusion {
+  RDxGeometry* object = nullptr;
+  RDxGeometry3* entity = nullptr;
+  MIxENTITY modeled;
+};
+
 // Makes and edits the points and lines of 3D sketches, and what every entity has.
 class IKxSketch3dEntityOperations {
  public:
@@ -61,6 +71,11 @@ class IKxSketch3dEntityOperations {
                                          RDxCircle3*& circle) = 0;
   virtual HRESULT SetCircle(RDxCircle3& circle, const ZmGeCircArc3d& shape) = 0;
 
+  // A whole ellipse takes the ellipse of the shape; an arc of one also moves its end points to the
+  // ends of the shape. E_INVALIDARG for a shape that is no ellipse or, for an arc, one that runs
+  // a full turn; E_FAIL for a curve that is no ellipse of a sketch.
+  virtual HRESULT SetEllipse(RDxEllipse3& ellipse, const ZmGeEllipArc3d& shape) = 0;
+
   // An arc of the shape, ending on the given points of the sketch, or on points of its own.
   // E_INVALIDARG for a degenerate arc or an end point that is of another sketch.
   virtual HRESULT AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape, RDxPoint3* start,
@@ -77,7 +92,8 @@ class IKxSketch3dEntityOperations {
   // A spline through the fit points in order, each a point of the sketch or one of its own; the
   // fit points are kept by a fitted-spline constraint. E_INVALIDARG for fewer than two, for one
   // of another sketch or document, for one point given twice, for neighbours on one position, or
-  // for a method that lays no curve through points (fixed, control polygon).
+  // for the fixed method. The control-polygon method makes an open spline on the points as its
+  // control points instead, with a construction line for each side of the polygon.
   virtual HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
                             RDxFitMethod method, bool closed, RDxSpline3*& spline) = 0;
   // E_INVALIDARG where the fit points admit no such curve; the spline keeps its shape then.
@@ -112,6 +128,15 @@ class IKxSketch3dEntityOperations {
   virtual HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) = 0;
   virtual HRESULT SetHandleWeight(RDxHandle3& handle, double weight) = 0;
 
+  // The same spline becomes one through fit points taken along its shape, on the same ends; the
+  // sides of its polygon go, and so do the control points that no other curve uses. E_FAIL for a
+  // spline that is not on a control polygon.
+  virtual HRESULT ConvertControlPointSpline(RDxSpline3& spline) = 0;
+  // A knot goes in at the parameter: the shape stays, and the polygon gains a control point.
+  // E_INVALIDARG for a parameter that is not above the start of the range or is past its end;
+  // E_FAIL for a spline that is not on a control polygon.
+  virtual HRESULT InsertSplineControlPoint(RDxSpline3& spline, double param) = 0;
+
   // A spline of the given shape, fixed by method. E_INVALIDARG for a shape that is not a sound
   // B-spline, or for ends as for lines.
   virtual HRESULT AddFixedSpline(RDxSketch3d& sketch, const KxFixedSpline3dInput& input,
@@ -135,6 +160,20 @@ class IKxSketch3dEntityOperations {
   virtual HRESULT RedefineEquationCurve(RDxRefSpline3& curve,
                                         const RDxEquationDefinition3& definition,
                                         const std::wstring& start, const std::wstring& end) = 0;
+
+  // A copy in the sketch that stays tied to its source (geometry flag 0x40) and follows it: of a
+  // point, a line, a full circle or a full ellipse of a sketch, or of an edge that is straight, a
+  // full circle or a full ellipse; a copied line has points of its own. E_INVALIDARG for no
+  // source or one of another document; E_FAIL for a source of another shape.
+  virtual HRESULT IncludeGeometry(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
+                                  RDxGeometry3*& geometry) = 0;
+  // The same with the source seen through the first path and the sketch through the second. Only
+  // a source in the sketch's own part can be followed: one seen directly (an empty path) or
+  // through the sketch's own occurrence; any other is E_FAIL.
+  virtual HRESULT IncludeGeometryInContext(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
+                                           const RDxOccurrencePath& sourcePath,
+                                           const RDxOccurrencePath& sketchPath,
+                                           RDxGeometry3*& geometry) = 0;
 
   // The curves on the point follow it. E_INVALIDARG where a line would shrink to nothing.
   virtual HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) = 0;

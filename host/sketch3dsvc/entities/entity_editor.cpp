@@ -5,15 +5,21 @@
 #include <vector>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/body.h"
 #include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/constraints.h"
+#include "dsgmodel/sketch3d/control_polygon3.h"
+#include "dsgmodel/sketch3d/ellipse3.h"
 #include "dsgmodel/sketch3d/equation_curve3.h"
 #include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "dsgmodel/sketch3d/tied3.h"
+#include "geomlib/angle.h"
+#include "geomlib/tolerance.h"
 #include "paramcore/parameters/param_util.h"
 
 namespace {
@@ -204,6 +210,15 @@ HRESULT KxSketch3dEntityEditor::RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d
   return arc.Transact(kEditName, [&] { sketchArc->SetCircle3(shape); });
 }
 
+HRESULT KxSketch3dEntityEditor::SetEllipse(RDxEllipse3& ellipse, const ZmGeEllipArc3d& shape) {
+  auto* sketchEllipse = KxMetaCast<RDxSketchEllipse3>(&ellipse);
+  KX_REQUIRE(sketchEllipse && sketchEllipse->GetSketch3d(), E_FAIL);
+  KX_REQUIRE(shape.isValid() && shape.majorRadius() > 0 && shape.minorRadius() > 0, E_INVALIDARG);
+  KX_REQUIRE(!ellipse.IsOpen() || shape.sweepAng() < kTwoPi - ZmGeContext::gTol.equalVector(),
+             E_INVALIDARG);
+  return ellipse.Transact(kEditName, [&] { sketchEllipse->SetEllipse3(shape); });
+}
+
 HRESULT KxSketch3dEntityEditor::MovePoint(RDxPoint3& point, const ZmGePoint3d& position) {
   std::vector<RDxHandle3*> handles;
   for (RDxCurve3* curve : point.GetCurveUses()) {
@@ -277,8 +292,13 @@ HRESULT KxSketch3dEntityEditor::ConnectPoint(RDxSketch3d& sketch, RDxPoint3& poi
 HRESULT KxSketch3dEntityEditor::DeleteGeometry(RDxGeometry3& geometry) {
   RDxNodes nodes{&geometry};
   if (const auto* spline = KxMetaCast<RDxSpline3>(&geometry)) {
-    // Its handles and their tips go with it, and so do the fit points that no other curve uses.
+    // Its handles and their tips go with it, the sides of its control polygon, and the fit or
+    // control points that no other curve uses.
     std::vector<RDxCurve3*> own{const_cast<RDxSpline3*>(spline)};
+    for (RDxLine3* side : RDxGetControlPolygon3(*spline).value_or(RDxControlPolygon3()).lines) {
+      own.push_back(side);
+      nodes.push_back(side);
+    }
     for (RDxHandle3* handle : spline->GetHandles()) {
       own.push_back(handle);
       nodes.push_back(handle);
@@ -318,7 +338,94 @@ HRESULT KxSketch3dEntityEditor::BreakTie(RDxGeometry3& geometry) {
       generator->Release(geometry);
     }
     geometry.SetGeomFlag(RDxGeometry::kReferenceFlag, false);
+    // The points of a copied line were taken with it, and are let go with it.
+    if (const auto* curve = KxMetaCast<RDxCurve3>(&geometry)) {
+      for (RDxPoint3* end : {curve->GetStartPoint(), curve->GetEndPoint()}) {
+        if (KxIsA<RDxTiedPoint3>(end)) {
+          end->SetGeomFlag(RDxGeometry::kReferenceFlag, false);
+        }
+      }
+    }
   });
+}
+
+namespace {
+
+bool IsWhole(double sweep) {
+  return sweep >= kTwoPi - ZmGeContext::gTol.equalVector();
+}
+
+// Within a transaction: the copy of the shape that the tie reads, in the sketch; null for a shape
+// that a sketch cannot take.
+RDxGeometry3* MakeCopy(RDxSketch3d& sketch, RDxReferenceTie3& tie) {
+  RDxFragment& fragment = *sketch.GetFragment();
+  const RDxTakenShape3 shape = tie.ReadSource();
+  std::vector<RDxGeometry3*> made;
+  if (std::holds_alternative<ZmGePoint3d>(shape)) {
+    auto* point = fragment.Create<RDxTiedPoint3>(tie, 0);
+    point->SetPoint(std::get<ZmGePoint3d>(shape));
+    made = {point};
+  } else if (const auto* segment = std::get_if<ZmGeLineSeg3d>(&shape)) {
+    auto* start = fragment.Create<RDxTiedPoint3>(tie, 0);
+    auto* end = fragment.Create<RDxTiedPoint3>(tie, 1);
+    start->SetPoint(segment->startPoint());
+    end->SetPoint(segment->endPoint());
+    auto* line = fragment.Create<RDxSketchLine3>(start, end);
+    line->AddDependency(&tie);
+    made = {line, start, end};
+  } else if (const auto* circle = std::get_if<ZmGeCircArc3d>(&shape)) {
+    if (IsWhole(circle->sweepAng())) {
+      made = {fragment.Create<RDxTiedCircle3>(tie, *circle)};
+    }
+  } else if (const auto* ellipse = std::get_if<ZmGeEllipArc3d>(&shape)) {
+    if (IsWhole(ellipse->sweepAng())) {
+      made = {fragment.Create<RDxTiedEllipse3>(tie, *ellipse)};
+    }
+  }
+  for (RDxGeometry3* geometry : made) {
+    geometry->SetSketch3d(&sketch);
+    geometry->SetGeomFlag(RDxGeometry::kReferenceFlag, true);
+  }
+  return made.empty() ? nullptr : made.front();
+}
+
+}  // namespace
+
+HRESULT KxSketch3dEntityEditor::IncludeGeometry(RDxSketch3d& sketch,
+                                                const KxSketch3dInclusion& source,
+                                                RDxGeometry3*& geometry) {
+  geometry = nullptr;
+  const RDxFragment* fragment = sketch.GetFragment();
+  RDxGeometry* sketched = source.object ? source.object : source.entity;
+  const MIxEDGE edge(source.modeled);
+  if (sketched) {
+    KX_REQUIRE(sketched->GetFragment() == fragment && !sketched->IsDeleted(), E_INVALIDARG);
+  } else {
+    KX_REQUIRE(edge && edge.Body() && edge.Body()->GetFragment() == fragment, E_INVALIDARG);
+  }
+  RDxGeometry3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Include Geometry", [&] {
+    RDxReferenceTie3* tie = nullptr;
+    if (sketched) {
+      tie = sketch.GetFragment()->Create<RDxReferenceSketchGeomId3>(*sketched);
+    } else {
+      tie = sketch.GetFragment()->Create<RDxReferenceEdgeId3>(edge);
+    }
+    made = MakeCopy(sketch, *tie);
+    return made ? S_OK : E_FAIL;
+  }));
+  geometry = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::IncludeGeometryInContext(RDxSketch3d& sketch,
+                                                         const KxSketch3dInclusion& source,
+                                                         const RDxOccurrencePath& sourcePath,
+                                                         const RDxOccurrencePath& sketchPath,
+                                                         RDxGeometry3*& geometry) {
+  geometry = nullptr;
+  KX_REQUIRE(sourcePath.IsEmpty() || sourcePath == sketchPath, E_FAIL);
+  return IncludeGeometry(sketch, source, geometry);
 }
 
 HRESULT KxSketch3dEntityEditor::SetPointFlag(RDxPoint3& point, bool flag) {
@@ -335,7 +442,8 @@ HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
                                           const std::vector<KxSketch3dPointInput>& fitPoints,
                                           RDxFitMethod method, bool closed, RDxSpline3*& spline) {
   spline = nullptr;
-  KX_REQUIRE(IsFittingMethod(method), E_INVALIDARG);
+  const bool polygon = method == RDxFitMethod::kControlPolygon;
+  KX_REQUIRE(IsFittingMethod(method) || (polygon && !closed), E_INVALIDARG);
   KX_REQUIRE(fitPoints.size() >= 2, E_INVALIDARG);
   std::vector<const RDxPoint3*> given;
   for (const KxSketch3dPointInput& input : fitPoints) {
@@ -353,9 +461,83 @@ HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
       points.push_back(PlacePoint(sketch, input));
     }
     made = MakeSpline(sketch, points, method, closed);
+    return polygon ? RDxLayControlPolygon3(*made) : S_OK;
   }));
   spline = made;
   return S_OK;
+}
+
+HRESULT KxSketch3dEntityEditor::ConvertControlPointSpline(RDxSpline3& spline) {
+  KX_REQUIRE(spline.IsControlPolygonSpline() && spline.GetSpline3(), E_FAIL);
+  const ZmGeNurbCurve3d shape = *spline.GetSpline3();
+  const RDxControlPolygon3 polygon = RDxGetControlPolygon3(spline).value_or(RDxControlPolygon3());
+  KX_REQUIRE(polygon.points.size() >= 2, E_FAIL);
+  // The sides go, and the inner control points that nothing else stands on.
+  RDxNodes unused(polygon.lines.begin(), polygon.lines.end());
+  for (std::size_t index = 1; index + 1 < polygon.points.size(); ++index) {
+    RDxPoint3* point = polygon.points[index];
+    const bool alone = std::ranges::all_of(point->GetCurveUses(), [&](RDxCurve3* curve) {
+      return curve == &spline || std::ranges::count(polygon.lines, curve) != 0;
+    });
+    if (alone && !point->IsWorkGeometry() && std::ranges::count(unused, point) == 0) {
+      unused.push_back(point);
+    }
+  }
+  return spline.Transact(L"Convert to Spline", [&] {
+    // Fit points at the start and at two thirds of each gentle piece of the shape, between the
+    // points on which the spline starts and ends.
+    RDxSketch3d& sketch = *spline.GetSketch3d();
+    std::vector<RDxPoint3*> points{polygon.points.front()};
+    for (const ZmGeInterval& piece : shape.gentlePieces()) {
+      for (const double share : {0.0, 1.0 / 3.0, 2.0 / 3.0}) {
+        const ZmGePoint3d position = shape.pointAt(piece.lower + share * piece.width());
+        if (!position.isEqualTo(points.back()->GetPoint())) {
+          points.push_back(PlacePoint(sketch, {nullptr, nullptr, position}));
+        }
+      }
+    }
+    if (points.back()->GetPoint().isEqualTo(shape.endPoint())) {
+      points.pop_back();
+    }
+    points.push_back(polygon.points.back());
+    spline.TruncateAfter(0);
+    for (std::size_t index = 1; index < points.size(); ++index) {
+      spline.InsertFitPoint(index, *points[index]);
+    }
+    spline.SetFitMethod(RDxFitMethod::kChordLength);
+    return RDxFragment::DeleteNodes(unused);
+  });
+}
+
+HRESULT KxSketch3dEntityEditor::InsertSplineControlPoint(RDxSpline3& spline, double param) {
+  KX_REQUIRE(spline.IsControlPolygonSpline() && spline.GetSpline3(), E_FAIL);
+  ZmGeNurbCurve3d shape = *spline.GetSpline3();
+  const ZmGeInterval interval = shape.getInterval();
+  KX_REQUIRE(param > interval.lower && param <= interval.upper, E_INVALIDARG);
+  shape.insertKnot(param);
+
+  // The control points keep their order and move to the new poles; the new one comes in where
+  // the first of them has to move, and never at either end.
+  const std::vector<ZmGePoint3d>& poles = shape.getDefinitionData().poles;
+  const std::vector<RDxPoint3*> points = spline.GetFitPoints();
+  KX_REQUIRE(points.size() >= 2 && poles.size() == points.size() + 1, E_FAIL);
+  std::size_t added = 0;
+  while (added < points.size() && points[added]->GetPoint().isEqualTo(poles[added])) {
+    ++added;
+  }
+  added = std::clamp<std::size_t>(added, 1, points.size() - 1);
+  return spline.Transact(L"Insert Control Point", [&] {
+    RDxPoint3* point = PlacePoint(*spline.GetSketch3d(), {nullptr, nullptr, poles[added]});
+    spline.InsertFitPoint(added, *point);
+    const std::vector<RDxPoint3*> moved = spline.GetFitPoints();
+    for (std::size_t index = 0; index < moved.size(); ++index) {
+      if (!moved[index]->GetPoint().isEqualTo(poles[index])) {
+        moved[index]->SetPoint(poles[index]);
+      }
+    }
+    spline.SetControlShape(shape);
+    return RDxLayControlPolygon3(spline);
+  });
 }
 
 HRESULT KxSketch3dEntityEditor::AddEquationCurve(RDxSketch3d& sketch,

@@ -21,6 +21,7 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
   HRESULT AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d& shape, RDxPoint3* start, RDxPoint3* end,
                  RDxCircle3*& arc) override;
   HRESULT RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) override;
+  HRESULT SetEllipse(RDxEllipse3& ellipse, const ZmGeEllipArc3d& shape) override;
   HRESULT AddEquationCurve(RDxSketch3d& sketch, const RDxEquationDefinition3& definition,
                            const std::wstring& start, const std::wstring& end,
                            RDxRefSpline3*& curve) override;
@@ -40,12 +41,20 @@ class KxSketch3dEntityEditor final : public IKxSketch3dEntityOperations {
   HRESULT ToggleHandle(RDxSpline3& spline, RDxPoint3& fitPoint) override;
   HRESULT PublishTangentScale(RDxSpline3& spline, bool atEnd, double value) override;
   HRESULT ScaleSplineTangent(RDxSpline3& spline, bool atEnd, double factor) override;
+  HRESULT ConvertControlPointSpline(RDxSpline3& spline) override;
+  HRESULT InsertSplineControlPoint(RDxSpline3& spline, double param) override;
   HRESULT AddFixedSpline(RDxSketch3d& sketch, const KxFixedSpline3dInput& input,
                          RDxSpline3*& spline) override;
   HRESULT ReplaceFixedSplineShape(RDxSpline3& spline, const KxFixedSpline3dInput& input) override;
   HRESULT ConvertFixedSplineToSpline(RDxSpline3& spline) override;
   HRESULT SetHandleTangentVector(RDxHandle3& handle, const ZmGeVector3d& tangent) override;
   HRESULT SetHandleWeight(RDxHandle3& handle, double weight) override;
+  HRESULT IncludeGeometry(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
+                          RDxGeometry3*& geometry) override;
+  HRESULT IncludeGeometryInContext(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
+                                   const RDxOccurrencePath& sourcePath,
+                                   const RDxOccurrencePath& sketchPath,
+                                   RDxGeometry3*& geometry) override;
   HRESULT MovePoint(RDxPoint3& point, const ZmGePoint3d& position) override;
   HRESULT RedefineLine(RDxLine3& line, const ZmGePoint3d& start, const ZmGePoint3d& end) override;
   HRESULT ConnectPoint(RDxSketch3d& sketch, RDxPoint3& point,

@@ -8,6 +8,8 @@
 #include "apikit/export_service.h"
 #include "apikit/get_value.h"
 #include "asmmodel/assembly_service.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
 #include "core/browser_name.h"
 #include "core/component_definition.h"
 #include "core/enumerators/enumerator.h"
@@ -24,6 +26,8 @@
 #include "dsgmodel/work/constraint_group.h"
 #include "idl/components.h"
 #include "idl/enumerators.h"
+#include "idl/topology.h"
+#include "modelquery/fbx_object.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/browser_util.h"
 #include "platform/atl/com_bstr.h"
@@ -33,6 +37,8 @@
 #include "sketch3d/curves/projection_curves.h"
 #include "sketch3d/entities/arcs.h"
 #include "sketch3d/entities/circles.h"
+#include "sketch3d/entities/control_point_splines.h"
+#include "sketch3d/entities/ellipses.h"
 #include "sketch3d/entities/equation_curves.h"
 #include "sketch3d/entities/fixed_splines.h"
 #include "sketch3d/entities/handle.h"
@@ -43,6 +49,7 @@
 #include "sketch3d/profiles/profiles3d.h"
 #include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3d/relations/geometric_constraints.h"
+#include "sketch3dsvc/entity_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 #include "sketch3dsvc/sketch_operations.h"
 #include "sketchsvc/entity_operations.h"
@@ -160,15 +167,119 @@ HRESULT CKxSketch3D::ExitEdit() {
   return service->Sketches().ExitEditSketch(*sketch);
 }
 
-HRESULT CKxSketch3D::Include(IDispatch*, SketchEntity3D** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+namespace {
+
+// What a client's input to `Include` stands for: an entity of a 2D sketch, of a 3D sketch, or an
+// edge. S_FALSE for none of them.
+HRESULT ReadInclusion(IDispatch* input, bool edges, KxSketch3dInclusion& source) {
+  if (KxAnswers(input, kSketchEntityId)) {
+    source.object = KxMetaCast<RDxGeometry>(KxGetInternalObject(input));
+    return source.object ? S_OK : E_INVALIDARG;
+  }
+  if (KxAnswers(input, kSketchEntity3DId)) {
+    source.entity = KxMetaCast<RDxGeometry3>(KxGetInternalObject(input));
+    return source.entity ? S_OK : E_FAIL;
+  }
+  if (edges && KxAnswersAny<Edge>(input)) {
+    FBxPathedObject pathed;
+    KX_TRY(KxRequirePathedObject(input, pathed));
+    const auto* modeled = pathed.As<MIxFBxObject>();
+    KX_REQUIRE(modeled && modeled->Entity(), E_FAIL);
+    source.modeled = modeled->Entity();
+    return S_OK;
+  }
+  return S_FALSE;
 }
 
-HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch*, ComponentOccurrence*,
+// The occurrences through which the object is seen.
+HRESULT ReadPath(IUnknown* object, FBxPath& path) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_INVALIDARG);
+  FBxPathedObject pathed;
+  KX_TRY(KxGetPathedObject(object, pathed));
+  path = pathed.Path();
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxSketch3D::Include(IDispatch* entity, SketchEntity3D** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity && KxAnswersAny<_IKxObjectSupport>(entity), E_INVALIDARG);
+  KxSketch3dInclusion source;
+  const HRESULT read = ReadInclusion(entity, true, source);
+  KX_TRY(read);
+  KX_REQUIRE(read == S_OK, E_INVALIDARG);
+
+  // A proxy must be seen in the assembly that sees the sketch; anything else must be of this part.
+  const bool proxy = KxAnswersAny<IKxGeometryProxy>(entity);
+  KX_REQUIRE(!proxy || InContext(), E_INVALIDARG);
+  FBxPath sourcePath;
+  if (proxy) {
+    KX_TRY(ReadPath(entity, sourcePath));
+  } else {
+    FBxPathedObject pathed;
+    FBxPathedObject self;
+    KX_TRY(KxGetPathedObject(entity, pathed));
+    KX_TRY(GetPathedObject(&self));
+    KX_REQUIRE(!pathed.Database() || pathed.Database() == self.Database(), E_INVALIDARG);
+  }
+  FBxPath sketchPath;
+  if (InContext()) {
+    KX_TRY(Occurrence()->GetPath(&sketchPath));
+    KX_REQUIRE(!proxy || sourcePath.Start() == sketchPath.Start(), E_INVALIDARG);
+  }
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  RDxGeometry3* geometry = nullptr;
+  if (InContext()) {
+    const RDxOccurrencePath from =
+        proxy ? RDxOccurrenceUtil::GetPath(sourcePath) : RDxOccurrencePath();
+    KX_TRY(service->Entities().IncludeGeometryInContext(
+        *sketch, source, from, RDxOccurrenceUtil::GetPath(sketchPath), geometry));
+  } else {
+    KX_TRY(service->Entities().IncludeGeometry(*sketch, source, geometry));
+  }
+  return WrapIncluded(geometry, result);
+}
+
+HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch* entity, ComponentOccurrence* occurrence,
                                          SketchEntity3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  KX_REQUIRE(entity && occurrence, E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(entity), E_FAIL);
+  CComPtr<ComponentDefinition> definition;
+  CComPtr<IDispatch> parent;
+  KX_TRY(occurrence->get_Definition(&definition));
+  KX_TRY(get_Parent(&parent));
+  const CComQIPtr<IUnknown> definitionIdentity(definition);
+  const CComQIPtr<IUnknown> parentIdentity(parent);
+  KX_REQUIRE(definitionIdentity && definitionIdentity == parentIdentity, E_FAIL);
+
+  KxSketch3dInclusion source;
+  const HRESULT read = ReadInclusion(entity, false, source);
+  KX_TRY(read);
+  KX_REQUIRE(read == S_OK, E_INVALIDARG);
+  FBxPath sourcePath;
+  FBxPath sketchPath;
+  KX_TRY(ReadPath(entity, sourcePath));
+  KX_TRY(ReadPath(occurrence, sketchPath));
+
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(BeginEdit(sketch, service));
+  RDxGeometry3* geometry = nullptr;
+  KX_TRY(service->Entities().IncludeGeometryInContext(
+      *sketch, source, RDxOccurrenceUtil::GetPath(sourcePath),
+      RDxOccurrenceUtil::GetPath(sketchPath), geometry));
+  return WrapIncluded(geometry, result);
+}
+
+HRESULT CKxSketch3D::WrapIncluded(RDxGeometry3* geometry, SketchEntity3D** result) {
+  KX_REQUIRE(geometry, E_INVALIDARG);
+  KX_REQUIRE(geometry->GetSketch3d(), E_FAIL);
+  return GetOrCreateEntityObject(geometry, KX_IID_AND_OUT(result));
 }
 
 // What stands in the sketch comes with the classes that show it.
@@ -211,6 +322,16 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     KX_REQUIRE(circles, E_FAIL);
     return circles->GetEntityObject<CKxSketchCircle3D>(geometry, iid, result);
   }
+  if (CKxSketchEllipse3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchEllipses3D> ellipses = Child<CKxSketchEllipses3D>();
+    KX_REQUIRE(ellipses, E_FAIL);
+    return ellipses->GetEntityObject<CKxSketchEllipse3D>(geometry, iid, result);
+  }
+  if (CKxSketchEllipticalArc3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchEllipticalArcs3D> arcs = Child<CKxSketchEllipticalArcs3D>();
+    KX_REQUIRE(arcs, E_FAIL);
+    return arcs->GetEntityObject<CKxSketchEllipticalArc3D>(geometry, iid, result);
+  }
   if (CKxSketchSplineHandle3D::Lists(*geometry)) {
     // Handles have no collection of their own; the lines keep their objects.
     const CComPtr<CKxSketchLines3D> lines = Child<CKxSketchLines3D>();
@@ -226,6 +347,11 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     const CComPtr<CKxSketchFixedSplines3D> splines = Child<CKxSketchFixedSplines3D>();
     KX_REQUIRE(splines, E_FAIL);
     return splines->GetEntityObject<CKxSketchFixedSpline3D>(geometry, iid, result);
+  }
+  if (CKxSketchControlPointSpline3D::Lists(*geometry)) {
+    const CComPtr<CKxSketchControlPointSplines3D> splines = Child<CKxSketchControlPointSplines3D>();
+    KX_REQUIRE(splines, E_FAIL);
+    return splines->GetEntityObject<CKxSketchControlPointSpline3D>(geometry, iid, result);
   }
   if (CKxSketchEquationCurve3D::Lists(*geometry)) {
     const CComPtr<CKxSketchEquationCurves3D> curves = Child<CKxSketchEquationCurves3D>();
@@ -323,12 +449,12 @@ HRESULT CKxSketch3D::get_SketchCircles3D(SketchCircles3D** result) {
 
 HRESULT CKxSketch3D::get_SketchEllipses3D(SketchEllipses3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchEllipses3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchEllipticalArcs3D(SketchEllipticalArcs3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchEllipticalArcs3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchSplines3D(SketchSplines3D** result) {
@@ -358,7 +484,7 @@ HRESULT CKxSketch3D::get_DimensionConstraints3D(DimensionConstraints3D** result)
 
 HRESULT CKxSketch3D::get_SketchControlPointSplines3D(SketchControlPointSplines3D** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSketchControlPointSplines3D>(), result);
 }
 
 HRESULT CKxSketch3D::get_SketchEquationCurves3D(SketchEquationCurves3D** result) {

@@ -107,6 +107,9 @@ class CKxSketch3D final : public KxTwin<KxNodeObject, Sketch3D, Sketch3DProxy> {
  private:
   HRESULT GetFlag(bool (RDxSketch3d::*query)() const, VARIANT_BOOL* value) const;
 
+  // The entity of the copy that `Include` made.
+  HRESULT WrapIncluded(RDxGeometry3* geometry, SketchEntity3D** result);
+
   // What an edit of the sketch as a whole starts from.
   HRESULT BeginEdit(RDxSketch3d*& sketch, IKxSketch3dService*& service);
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/factory/private_factory.h"
+#include "core/model/curve_inputs.h"
 #include "core/not_yet_available.h"
 #include "core/range_box.h"
 #include "core/transient.h"
@@ -10,6 +12,7 @@
 #include "geomlib/curve.h"
 #include "idl/geometry.h"
 #include "idl/sketch3d/points.h"
+#include "idl/topology.h"
 #include "sketch3d/entities/collection.h"
 #include "sketch3dsvc/entity_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -127,7 +130,7 @@ HRESULT CKxSketchGeometry3DBase::put_Linked(VARIANT_BOOL value) {
   return service->Entities().BreakTie(*geometry);
 }
 
-// Nothing that this library makes yet is tied to what it was taken from.
+// What the geometry was taken from, while it stays tied to it.
 HRESULT CKxSketchGeometry3DBase::get_ReferencedEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxGeometry3* geometry = nullptr;
@@ -138,12 +141,22 @@ HRESULT CKxSketchGeometry3DBase::get_ReferencedEntity(IDispatch** result) {
   if (geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag)) {
     return KxNotYetAvailable("components");
   }
-  for (const RDxNode* input : geometry->Dependencies()) {
-    if (KxIsA<RDxReferenceEdgeId3>(input) || KxIsA<RDxReferenceSketchGeomId3>(input)) {
-      return KxNotYetAvailable("3D sketches");
-    }
+  const RDxReferenceTie3* tie = RDxGetReferenceTie3(*geometry);
+  if (!tie) {
+    return S_FALSE;
   }
-  return S_FALSE;
+  if (const auto* taken = KxMetaCast<RDxReferenceSketchGeomId3>(tie)) {
+    RDxGeometry* source = taken->GetSource();
+    KX_REQUIRE(source, E_FAIL);
+    return Factory()->GetObjectFromRefInContext(source, Occurrence(), KX_IID_AND_OUT(result));
+  }
+  const auto* edge = KxMetaCast<RDxReferenceEdgeId3>(tie);
+  KX_REQUIRE(edge && edge->GetEdge(), E_FAIL);
+  FBxPath path;
+  KX_TRY(InContext() ? Occurrence()->GetPath(&path) : S_OK);
+  CComPtr<Edge> object;
+  KX_TRY(KxGetEdgeObject(*Factory(), path, edge->GetEdge(), nullptr, &object));
+  return KxHandOut(object, result);
 }
 
 HRESULT CKxSketchGeometry3DBase::get_ReferenceComponent(ReferenceComponent** result) {

@@ -41,6 +41,9 @@ HRESULT CKxProfileEntity3D::get_CurveType(CurveTypeEnum* type) {
   if (KxIsA<RDxCircle3>(curve)) {
     return KxGetValue(curve->IsOpen() ? kCircularArcCurve : kCircleCurve, type);
   }
+  if (KxIsA<RDxEllipse3>(curve)) {
+    return KxGetValue(curve->IsOpen() ? kEllipticalArcCurve : kEllipseCurve, type);
+  }
   return E_UNEXPECTED;
 }
 

@@ -19,6 +19,7 @@ class KX_HOST_API RDxSketchLine3 : public RDxLine3 {
 
   // Puts `replacement` where this line uses `former`.
   void ReplacePoint(const RDxPoint3& former, RDxPoint3& replacement);
+  void SetPoints(RDxPoint3& start, RDxPoint3& end);
 
   std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
 

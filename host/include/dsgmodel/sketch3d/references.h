@@ -1,6 +1,12 @@
 #pragma once
 
+#include <variant>
+
 #include "dsgmodel/work/constraint_group.h"
+#include "geomlib/circ_arc.h"
+#include "geomlib/ellip_arc.h"
+#include "geomlib/line_seg.h"
+#include "modelquery/entity.h"
 
 // What ties the geometry of a 3D sketch to other geometry.
 
@@ -21,12 +27,60 @@ class KX_HOST_API RDxOnFace3 : public RDxCoincident3 {
   LONG GetTypeCode() const override;
 };
 
-// Includes an edge of a body.
-class KX_HOST_API RDxReferenceEdgeId3 : public RDxNode {
-  RSE_OBJECT(RDxReferenceEdgeId3, RDxNode);
+// The shape, in the part's space, of what a 3D sketch takes geometry from: nothing while it
+// cannot be read.
+using RDxTakenShape3 =
+    std::variant<std::monostate, ZmGePoint3d, ZmGeLineSeg3d, ZmGeCircArc3d, ZmGeEllipArc3d>;
+
+// Ties the geometry that a 3D sketch takes from elsewhere to what it was taken from: it reads the
+// source's shape as it is now, and the copies in the sketch follow it while they are tied.
+class KX_HOST_API RDxReferenceTie3 : public RDxNode {
+  RSE_OBJECT(RDxReferenceTie3, RDxNode);
+
+  RDxReferenceTie3() : shape_(this) {}
+
+  const RDxTakenShape3& GetShape() const { return *shape_; }
+  // The source's shape, read now.
+  virtual RDxTakenShape3 ReadSource() const { return {}; }
+
+ private:
+  // E_FAIL while the source has no shape that a sketch can take.
+  HRESULT Compute() override;
+  // Without its source the copies keep the shape they last had.
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+  RSeField<RDxTakenShape3> shape_;
 };
 
-// Includes geometry of a 2D sketch.
-class KX_HOST_API RDxReferenceSketchGeomId3 : public RDxNode {
-  RSE_OBJECT(RDxReferenceSketchGeomId3, RDxNode);
+// Includes an edge of a body.
+class KX_HOST_API RDxReferenceEdgeId3 : public RDxReferenceTie3 {
+  RSE_OBJECT(RDxReferenceEdgeId3, RDxReferenceTie3);
+
+  RDxReferenceEdgeId3() : edge_(this) {}
+  explicit RDxReferenceEdgeId3(const MIxEDGE& edge);
+
+  const MIxEDGE& GetEdge() const { return *edge_; }
+  RDxTakenShape3 ReadSource() const override;
+
+ private:
+  RSeField<MIxEDGE> edge_;
 };
+
+// Includes geometry of a 2D sketch, or of a 3D sketch.
+class KX_HOST_API RDxReferenceSketchGeomId3 : public RDxReferenceTie3 {
+  RSE_OBJECT(RDxReferenceSketchGeomId3, RDxReferenceTie3);
+
+  RDxReferenceSketchGeomId3() : source_(this) {}
+  explicit RDxReferenceSketchGeomId3(RDxGeometry& source) : source_(this, &source) {}
+
+  RDxGeometry* GetSource() const { return source_; }
+  RDxTakenShape3 ReadSource() const override;
+
+ private:
+  RDxLink<RDxGeometry> source_;
+};
+
+// Within a transaction: whether the geometry follows a tie, which one.
+KX_HOST_API RDxReferenceTie3* RDxGetReferenceTie3(const RDxGeometry3& geometry);

@@ -59,6 +59,9 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   void RemoveHandle(RDxHandle3& handle);
   std::vector<RDxHandle3*> GetHandles() const;
 
+  // A control-polygon spline takes the knots of the shape while it keeps its number of poles.
+  void SetControlShape(const ZmGeNurbCurve3d& shape) { shape_.Set(shape); }
+
   // Null until the spline has been computed, and while its points admit no curve.
   const ZmGeNurbCurve3d* GetSpline3() const { return shape_->has_value() ? &**shape_ : nullptr; }
   std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
@@ -69,6 +72,7 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   RDxNodes GetOwnedNodes() const override;
   // A deleted handle leaves the spline free at its fit point.
   RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
+  std::optional<ZmGeNurbCurve3d> ControlPolygonShape() const;
 
   RDxLink<RDxFittedSpline3dConstraint> fitted_;
   RSeField<std::vector<RDxNode*>> handles_;

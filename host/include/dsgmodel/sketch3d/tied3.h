@@ -1,0 +1,57 @@
+#pragma once
+
+#include "dsgmodel/sketch3d/circle3.h"
+#include "dsgmodel/sketch3d/ellipse3.h"
+#include "dsgmodel/sketch3d/references.h"
+
+// The geometry that a 3D sketch takes from elsewhere: each follows the shape that its tie reads
+// while it is tied (geometry flag 0x40), and keeps the last one when the tie is broken or gone.
+
+// A point at the source point, or at the start (0) or end (1) of the source curve.
+class KX_HOST_API RDxTiedPoint3 : public RDxPoint3 {
+  RSE_OBJECT(RDxTiedPoint3, RDxPoint3);
+
+  RDxTiedPoint3() : tie_(this), end_(this) {}
+  RDxTiedPoint3(RDxReferenceTie3& tie, int end);
+
+ private:
+  HRESULT Compute() override;
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+  RDxLink<RDxReferenceTie3> tie_;
+  RSeField<int> end_;
+};
+
+// A full circle on the source circle.
+class KX_HOST_API RDxTiedCircle3 : public RDxSketchCircle3 {
+  RSE_OBJECT(RDxTiedCircle3, RDxSketchCircle3);
+
+  RDxTiedCircle3() : tie_(this) {}
+  RDxTiedCircle3(RDxReferenceTie3& tie, const ZmGeCircArc3d& circle);
+
+ private:
+  HRESULT Compute() override;
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+  RDxLink<RDxReferenceTie3> tie_;
+};
+
+// A full ellipse on the source ellipse.
+class KX_HOST_API RDxTiedEllipse3 : public RDxSketchEllipse3 {
+  RSE_OBJECT(RDxTiedEllipse3, RDxSketchEllipse3);
+
+  RDxTiedEllipse3() : tie_(this) {}
+  RDxTiedEllipse3(RDxReferenceTie3& tie, const ZmGeEllipArc3d& ellipse);
+
+ private:
+  HRESULT Compute() override;
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+  RDxLink<RDxReferenceTie3> tie_;
+};

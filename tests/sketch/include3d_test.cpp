@@ -1,0 +1,158 @@
+// What 3D sketches take from elsewhere: tied copies of sketch entities and of edges, that follow
+// their sources until the tie is broken, and what refuses to be taken.
+
+#include <numbers>
+
+#include "dsgmodel/body.h"
+#include "geomlib/circ_arc.h"
+#include "geomlib/ellip_arc.h"
+#include "sketch/ellipses3d_scene.h"
+#include "support/host_test.h"
+#include "support/points.h"
+#include "support/solids.h"
+#include "support/transients.h"
+
+namespace {
+
+CComVariant At(double x, double y, double z) {
+  return CComVariant(static_cast<IDispatch*>(Transient<Point>(ZmGePoint3d(x, y, z)).p));
+}
+
+class Include3DTest : public PartTest {
+ protected:
+  static LONG Count(const Late& collection) { return collection(L"Count").Integer(); }
+  static bool Same(const Late& a, const Late& b) { return IsSameObject(a.Object(), b.Object()); }
+
+  const Late sketches_ = Late(part_.Script())(L"Sketches3D");
+  const Late source_ = sketches_(L"Add");
+  const Late sketch_ = sketches_(L"Add");
+};
+
+TEST_F(Include3DTest, ACopiedLineFollowsItsSourceUntilItsTieIsBroken) {
+  const Late line = source_(L"SketchLines3D")(L"AddByTwoPoints", At(0, 0, 0), At(3, 4, 0));
+  const Late copy = sketch_(L"Include", line);
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Type").Integer(), 0x500C800);
+  EXPECT_TRUE(Same(copy(L"Parent"), sketch_));
+  EXPECT_TRUE(copy(L"Linked").Flag());
+  EXPECT_TRUE(Same(copy(L"ReferencedEntity"), line));
+  EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 5.0);
+  EXPECT_EQ(Count(sketch_(L"SketchPoints3D")), 2);
+
+  ASSERT_OK(line(L"EndSketchPoint")(L"MoveTo", At(0, 0, 12)).Result());
+  EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 12.0);
+  EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(0, 0, 12));
+
+  ASSERT_OK(copy.Put(L"Linked", false));
+  EXPECT_FALSE(copy(L"Linked").Flag());
+  EXPECT_FALSE(copy(L"ReferencedEntity").Object());
+  ASSERT_OK(line(L"EndSketchPoint")(L"MoveTo", At(0, 0, 2)).Result());
+  EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 12.0);
+
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_OK(part_->Undo());
+  }
+  EXPECT_TRUE(copy(L"Linked").Flag());
+  EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 5.0);
+  // Without its source the copy stays as it was.
+  ASSERT_OK(line(L"Delete").Result());
+  EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 5.0);
+  EXPECT_EQ(Count(sketch_(L"SketchLines3D")), 1);
+  ASSERT_OK(part_->Undo());
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(sketch_(L"SketchLines3D")), 0);
+}
+
+TEST_F(Include3DTest, PointsCirclesAndEllipsesAreTakenAsThemselves) {
+  const Late point = source_(L"SketchPoints3D")(L"Add", At(1, 2, 3));
+  const Late taken = sketch_(L"Include", point);
+  ASSERT_OK(taken.Result());
+  EXPECT_EQ(taken(L"Type").Integer(), 0x500CA00);
+  EXPECT_THAT(taken(L"Geometry"), IsPoint(1, 2, 3));
+
+  const CComPtr<Vector> normal = Transient<Vector>(ZmGeVector3d(0, 0, 1));
+  const Late circle = source_(L"SketchCircles3D")(
+      L"AddByCenterRadius", At(0, 0, 0), CComVariant(static_cast<IDispatch*>(normal)), 2.0);
+  const Late round = sketch_(L"Include", circle);
+  ASSERT_OK(round.Result());
+  EXPECT_EQ(round(L"Type").Integer(), 0x500D200);
+  ASSERT_OK(
+      circle.Put(L"Geometry", CComVariant(static_cast<IDispatch*>(
+                                  Transient<Circle3d>(ZmGeCircArc3d({0, 0, 1}, {0, 0, 1}, 3)).p))));
+  EXPECT_DOUBLE_EQ(round(L"Radius").Number(), 3.0);
+  EXPECT_THAT(round(L"Center"), IsPoint(0, 0, 1));
+
+  auto* node = NodeOf<RDxSketch3d>(source_.Object());
+  DrawEllipse3d(*node, ZmGeEllipArc3d({0, 0, 0}, ZmGeVector3d::kXAxis, ZmGeVector3d::kYAxis, 3, 2));
+  const Late ellipse = sketch_(L"Include", source_(L"SketchEllipses3D")(L"Item", 1));
+  ASSERT_OK(ellipse.Result());
+  EXPECT_EQ(ellipse(L"Type").Integer(), 0x500D000);
+  EXPECT_DOUBLE_EQ(ellipse(L"Area").Number(), 6 * std::numbers::pi);
+
+  // An open arc has no tied kind here; a work plane is no entity.
+  const Late arc =
+      source_(L"SketchArcs3D")(L"AddByThreePoints", At(1, 0, 0), At(0, 1, 0), At(-1, 0, 0));
+  EXPECT_HR(sketch_(L"Include", arc).Result(), E_FAIL);
+  EXPECT_HR(sketch_(L"Include", Late(part_.Script())(L"WorkPlanes")(L"Item", 1)).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 3);
+}
+
+TEST_F(Include3DTest, LinesOfA2DSketchAreTakenWhereTheSketchPlacesThem) {
+  const Late script(host_);
+  const Late model(part_.Script());
+  const Late plane =
+      model(L"WorkPlanes")(L"AddByPlaneAndOffset", model(L"WorkPlanes")(L"Item", 3), 3.0);
+  const Late flat = model(L"Sketches")(L"Add", plane);
+  const Late line = flat(L"SketchLines")(L"AddByTwoPoints", script(L"Point2d", 1.0, 2.0),
+                                         script(L"Point2d", 4.0, 6.0));
+  ASSERT_OK(line.Result());
+  const Late copy = sketch_(L"Include", line);
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Type").Integer(), 0x500C800);
+  EXPECT_THAT(copy(L"StartSketchPoint")(L"Geometry"), IsPoint(1, 2, 3));
+  EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 6, 3));
+  EXPECT_TRUE(Same(copy(L"ReferencedEntity"), line));
+
+  ASSERT_OK(plane(L"SetByPlaneAndOffset", model(L"WorkPlanes")(L"Item", 3), 5.0).Result());
+  EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 6, 5));
+}
+
+TEST_F(Include3DTest, EdgesOfABodyAreTakenAndRefusedAcrossDocuments) {
+  const RDxBody* block = AddBlock(part_, 2, 3, 4);
+  const std::vector<MIxEDGE> edges = PartsOf<MIxEDGE>(block);
+  ASSERT_FALSE(edges.empty());
+  const CComPtr<Edge> edge = ObjectOf<Edge>(part_, edges[0]);
+  const Late copy = sketch_(L"Include", edge);
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Type").Integer(), 0x500C800);
+  const ZmGeCurve3d* curve = edges[0].Curve();
+  ASSERT_TRUE(curve);
+  EXPECT_NEAR(copy(L"Length").Number(), curve->length(), 1e-12);
+  EXPECT_THAT(copy(L"StartSketchPoint")(L"Geometry"), IsPoint(curve->startPoint()));
+  EXPECT_TRUE(IsSameObject(copy(L"ReferencedEntity").Object(), edge));
+
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"Sketches3D")(L"Add");
+  const Late elsewhere = foreign(L"SketchPoints3D")(L"Add", At(0, 0, 0));
+  EXPECT_HR(sketch_(L"Include", elsewhere).Result(), E_INVALIDARG);
+
+  // Through an occurrence: a proxy of the sketch's own part is taken, a plain sketch refuses it.
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const CComPtr<IDispatch> edgeProxy = ProxyOf<IDispatch>(edge, occurrence);
+  EXPECT_HR(sketch_(L"Include", edgeProxy).Result(), E_INVALIDARG);
+  const Late seen(ProxyOf<IDispatch>(sketch_.Object(), occurrence));
+  const Late proxyCopy = seen(L"Include", edgeProxy);
+  ASSERT_OK(proxyCopy.Result());
+  EXPECT_EQ(proxyCopy(L"Type").Integer(), 0x500C870);
+  EXPECT_THAT(proxyCopy(L"StartSketchPoint")(L"Geometry"),
+              IsPoint(curve->startPoint() + ZmGeVector3d(10, 0, 0)));
+  EXPECT_HR(sketch_(L"IncludeInOccurrence", edge, occurrence).Result(), E_FAIL);
+  EXPECT_HR(sketch_(L"IncludeInOccurrence", edgeProxy, occurrence).Result(), E_INVALIDARG);
+  const Late pointProxy(ProxyOf<IDispatch>(elsewhere.Object(), assembly.Place(other, 0, 0, 0)));
+  EXPECT_HR(sketch_(L"IncludeInOccurrence", pointProxy.Object(), occurrence).Result(), E_FAIL);
+}
+
+}  // namespace

@@ -796,9 +796,13 @@ namespace {
 
 constexpr double kFacing = 1e-9;
 
-// How a planar face stands to the view: 1 turned towards it, -1 away, 0 edge on; none for a face
-// of another kind.
+// How a face stands to the view along all its edges: 1 turned towards it, -1 away, 0 edge on;
+// none where that changes along an edge, as on a cylinder seen across its axis, or for a face of
+// another kind.
 std::optional<int> FacingOf(const MIxFACE& face, const ZmGeVector3d& view) {
+  if (const ZmGeCylinder* cylinder = CylinderOf(face)) {
+    return view.isParallelTo(cylinder->axis().direction()) ? std::optional(0) : std::nullopt;
+  }
   const ZmGePlane* plane = face.Plane();
   if (!plane) {
     return std::nullopt;
@@ -821,16 +825,16 @@ std::unique_ptr<ZmGeCurve3d> RulingOf(const MIxFACE& face, const ZmGeVector3d& s
   return ends.size() == 2 ? std::make_unique<ZmGeLineSeg3d>(ends.front(), ends.back()) : nullptr;
 }
 
-// Appends the outline of the faces, all of one body, in the body's own space.
+// Appends the outline of the faces, all of one body, in the body's own space: each edge between
+// a face turned towards the view and one that is not, and the lines along which a cylinder seen
+// across turns away. The eye looks against `view`: a face whose outward normal runs along it is
+// turned towards the eye.
 HRESULT OutlineOf(const std::vector<MIxFACE>& faces, const ZmGeVector3d& view, Shapes& shapes) {
   std::vector<MIxEDGE> seen;
   for (const MIxFACE& face : faces) {
-    if (const ZmGeCylinder* cylinder = CylinderOf(face)) {
-      const ZmGeVector3d axis = cylinder->axis().direction();
-      if (view.isParallelTo(axis)) {
-        continue;
-      }
-      const ZmGeVector3d side = axis.cross(view).normalized();
+    const ZmGeCylinder* cylinder = CylinderOf(face);
+    if (cylinder && !view.isParallelTo(cylinder->axis().direction())) {
+      const ZmGeVector3d side = cylinder->axis().direction().cross(view).normalized();
       for (const ZmGeVector3d& towards : {side, -side}) {
         std::unique_ptr<ZmGeCurve3d> line = RulingOf(face, towards);
         KX_REQUIRE(line, E_FAIL);
@@ -840,16 +844,13 @@ HRESULT OutlineOf(const std::vector<MIxFACE>& faces, const ZmGeVector3d& view, S
     }
     const std::optional<int> facing = FacingOf(face, view);
     KX_REQUIRE(facing, E_FAIL);
-    if (*facing == 0) {
-      continue;
-    }
     for (const MIxEDGE& edge : face.Related<MIxEDGE>()) {
-      if (std::ranges::count(seen, edge) > 0) {
+      if (std::ranges::count(seen, edge) > 0 || !edge.Curve()) {
         continue;
       }
       for (const MIxFACE& other : edge.Related<MIxFACE>()) {
         const std::optional<int> across = other == face ? std::nullopt : FacingOf(other, view);
-        if (across && *across == -*facing && edge.Curve()) {
+        if (across && (*facing == 1) != (*across == 1)) {
           seen.push_back(edge);
           shapes.push_back(edge.Curve()->clone());
           break;
@@ -917,10 +918,24 @@ HRESULT RDxSilhouette3DCurves::MakeShapes(Shapes& shapes) const {
     KX_REQUIRE(solid, E_FAIL);
     KX_TRY(outline(*body, solid.Related<MIxFACE>()));
   }
+  // Faces of one body are outlined together, so that an edge between two of them counts once.
+  std::vector<const RDxSketchSource*> firsts;
+  std::vector<std::vector<MIxFACE>> groups;
   for (const RDxSketchSource* source : faces) {
     const MIxFACE face{source->GetEntity()};
     KX_REQUIRE(face, E_FAIL);
-    KX_TRY(outline(*source, {face}));
+    const auto same = std::ranges::find_if(firsts, [&](const RDxSketchSource* first) {
+      return MIxFACE(first->GetEntity()).Body() == face.Body();
+    });
+    if (same == firsts.end()) {
+      firsts.push_back(source);
+      groups.push_back({face});
+    } else {
+      groups[same - firsts.begin()].push_back(face);
+    }
+  }
+  for (std::size_t index = 0; index < firsts.size(); ++index) {
+    KX_TRY(outline(*firsts[index], groups[index]));
   }
   KX_REQUIRE(!shapes.empty(), E_FAIL);
   return S_OK;

@@ -141,7 +141,7 @@ TEST_F(SketchesTest, ProjectsWorkFeaturesAndOtherSketches) {
   EXPECT_EQ(image(L"Radius").Number(), 3);
 }
 
-TEST_F(SketchesTest, ProjectsCurvesOf3DSketchesExactly) {
+TEST_F(SketchesTest, ProjectsCurvesOf3DSketchesExactlyAndFollowsThem) {
   const Late route = Late(part_.Script())(L"Sketches3D")(L"Add");
   const auto at = [&](double x, double y, double z) { return script_(L"Point", x, y, z); };
   const Late line = route(L"SketchLines3D")(L"AddByTwoPoints", at(1, 2, 7), at(4, 6, -3), false);
@@ -152,6 +152,8 @@ TEST_F(SketchesTest, ProjectsCurvesOf3DSketchesExactly) {
   EXPECT_NEAR(image(L"Length").Number(), 5.0, kTestTolerance);
   EXPECT_THAT(image(L"Geometry")(L"MidPoint").Object(), IsPoint(2.5, 4));
   EXPECT_TRUE(Same(image(L"ReferencedEntity"), line));
+  ASSERT_OK(line(L"EndSketchPoint")(L"MoveTo", at(7, 10, 0)).Result());
+  EXPECT_THAT(image(L"Geometry")(L"MidPoint").Object(), IsPoint(4, 6));
 
   const Late ring = route(L"SketchCircles3D")(L"AddByCenterRadius", at(1, 1, 4),
                                               script_(L"Vector", 0, 0, 1), 2.0);

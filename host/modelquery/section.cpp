@@ -24,6 +24,10 @@ class Slicer {
 
   std::optional<MIxSection> Slice(const MIxBODY& body) && {
     for (const MIxFACE& face : body.Related<MIxFACE>()) {
+      // What stands for a shape beyond this modeler cannot be cut.
+      if (face.IsPlaceholder()) {
+        return std::nullopt;
+      }
       if (!(face.Plane() ? SliceFlatFace(face) : SliceSweptFace(face))) {
         return std::nullopt;
       }

@@ -21,6 +21,7 @@
 #include "dsgmodel/sketch/projected_cut.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch3d/constraints.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/topology.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "dsgmodel/work/directions.h"

@@ -115,6 +115,7 @@ constexpr KxRoute kByReference[] = {
     {kIntersectionCurve, AnswerWithGeneratedCurve},
     {kOnFaceCurve, AnswerWithGeneratedCurve},
     {kProjectToSurfaceCurve, AnswerWithGeneratedCurve},
+    {kSilhouetteCurve, AnswerWithGeneratedCurve},
     {kProfile3d, AnswerWithProfile3d},
     {kProfilePath3d, AnswerWithProfilePath3d},
     {kProfileEntity3d, AnswerWithProfileEntity3d},

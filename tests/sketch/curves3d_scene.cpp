@@ -48,6 +48,13 @@ Scene Curves3DScene() {
       sketch(L"DimensionConstraints3D")(L"AddPointAndPlaneDistance", points(L"Item", 2), top);
   EXPECT_OK(height.Result());
 
+  const Late silhouettes = sketch(L"SilhouetteCurves");
+  const CComPtr<IDispatch> body = ObjectOf<IDispatch>(part, block->GetEntity());
+  const Late outline = silhouettes(L"Add", body, planes(L"Item", 3), false);
+  EXPECT_OK(outline.Result());
+  const Late rim = silhouettes(L"AddWithOptions", body, planes(L"Item", 1), CComVariant(), true);
+  EXPECT_OK(rim.Result());
+
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
   return {{part, assembly},
@@ -56,5 +63,6 @@ Scene Curves3DScene() {
            ProxyOf<IDispatch>(projected.Object(), occurrence).p,
            ProxyOf<IDispatch>(onFace.Object(), occurrence).p,
            ProxyOf<IDispatch>(sketch.Object(), occurrence).p, lying.Object().p, height.Object().p,
-           ProxyOf<IDispatch>(lying.Object(), occurrence).p}};
+           ProxyOf<IDispatch>(lying.Object(), occurrence).p, silhouettes.Object().p,
+           outline.Object().p, rim.Object().p, ProxyOf<IDispatch>(outline.Object(), occurrence).p}};
 }

@@ -141,6 +141,30 @@ TEST_F(SketchesTest, ProjectsWorkFeaturesAndOtherSketches) {
   EXPECT_EQ(image(L"Radius").Number(), 3);
 }
 
+TEST_F(SketchesTest, ProjectsCurvesOf3DSketchesExactlyAndFollowsThem) {
+  const Late route = Late(part_.Script())(L"Sketches3D")(L"Add");
+  const auto at = [&](double x, double y, double z) { return script_(L"Point", x, y, z); };
+  const Late line = route(L"SketchLines3D")(L"AddByTwoPoints", at(1, 2, 7), at(4, 6, -3), false);
+  ASSERT_OK(line.Result());
+  const Late image = sketch_(L"AddByProjectingEntity", line);
+  ASSERT_OK(image.Result());
+  EXPECT_EQ(image(L"Type").Integer(), kSketchLineObject);
+  EXPECT_NEAR(image(L"Length").Number(), 5.0, kTestTolerance);
+  EXPECT_THAT(image(L"Geometry")(L"MidPoint").Object(), IsPoint(2.5, 4));
+  EXPECT_TRUE(Same(image(L"ReferencedEntity"), line));
+  ASSERT_OK(line(L"EndSketchPoint")(L"MoveTo", at(7, 10, 0)).Result());
+  EXPECT_THAT(image(L"Geometry")(L"MidPoint").Object(), IsPoint(4, 6));
+
+  const Late ring = route(L"SketchCircles3D")(L"AddByCenterRadius", at(1, 1, 4),
+                                              script_(L"Vector", 0, 0, 1), 2.0);
+  ASSERT_OK(ring.Result());
+  const Late circle = sketch_(L"AddByProjectingEntity", ring);
+  ASSERT_OK(circle.Result());
+  EXPECT_NEAR(circle(L"Radius").Number(), 2.0, kTestTolerance);
+  EXPECT_THAT(circle(L"CenterSketchPoint")(L"Geometry").Object(), IsPoint(1, 1));
+  EXPECT_HR(sketch_(L"AddByProjectingEntity", route).Result(), E_INVALIDARG);
+}
+
 TEST_F(SketchesTest, ProjectsTheSilhouetteOnTheSideOfAPoint) {
   const ZmGePlane base(ZmGePoint3d::kOrigin, ZmGeVector3d::kXAxis);
   const std::vector<MIxFACE> faces = PartsOf<MIxFACE>(AddSolid(part_, MIxMakeCylinder(base, 2, 5)));

@@ -791,3 +791,152 @@ HRESULT KxMakeGeneratedGeometry(RDxCurveGenerator3& generator) {
   }
   return S_OK;
 }
+
+namespace {
+
+constexpr double kFacing = 1e-9;
+
+// How a face stands to the view along all its edges: 1 turned towards it, -1 away, 0 edge on;
+// none where that changes along an edge, as on a cylinder seen across its axis, or for a face of
+// another kind.
+std::optional<int> FacingOf(const MIxFACE& face, const ZmGeVector3d& view) {
+  if (const ZmGeCylinder* cylinder = CylinderOf(face)) {
+    return view.isParallelTo(cylinder->axis().direction()) ? std::optional(0) : std::nullopt;
+  }
+  const ZmGePlane* plane = face.Plane();
+  if (!plane) {
+    return std::nullopt;
+  }
+  const double facing = plane->normal().normalized().dot(view);
+  return facing > kFacing ? 1 : facing < -kFacing ? -1 : 0;
+}
+
+// The straight line of a cylinder between its two rims, on the side that `side` points to.
+std::unique_ptr<ZmGeCurve3d> RulingOf(const MIxFACE& face, const ZmGeVector3d& side) {
+  std::vector<ZmGePoint3d> ends;
+  for (const MIxEDGE& edge : face.Related<MIxEDGE>()) {
+    if (const auto* rim = dynamic_cast<const ZmGeCircArc3d*>(edge.Curve())) {
+      const ZmGePoint3d end = rim->center() + side * rim->radius();
+      if (rim->distanceTo(end) <= 1e-8) {
+        ends.push_back(end);
+      }
+    }
+  }
+  return ends.size() == 2 ? std::make_unique<ZmGeLineSeg3d>(ends.front(), ends.back()) : nullptr;
+}
+
+// Appends the outline of the faces, all of one body, in the body's own space: each edge between
+// a face turned towards the view and one that is not, and the lines along which a cylinder seen
+// across turns away. The eye looks against `view`: a face whose outward normal runs along it is
+// turned towards the eye.
+HRESULT OutlineOf(const std::vector<MIxFACE>& faces, const ZmGeVector3d& view, Shapes& shapes) {
+  std::vector<MIxEDGE> seen;
+  for (const MIxFACE& face : faces) {
+    const ZmGeCylinder* cylinder = CylinderOf(face);
+    if (cylinder && !view.isParallelTo(cylinder->axis().direction())) {
+      const ZmGeVector3d side = cylinder->axis().direction().cross(view).normalized();
+      for (const ZmGeVector3d& towards : {side, -side}) {
+        std::unique_ptr<ZmGeCurve3d> line = RulingOf(face, towards);
+        KX_REQUIRE(line, E_FAIL);
+        shapes.push_back(std::move(line));
+      }
+      continue;
+    }
+    const std::optional<int> facing = FacingOf(face, view);
+    KX_REQUIRE(facing, E_FAIL);
+    for (const MIxEDGE& edge : face.Related<MIxEDGE>()) {
+      if (std::ranges::count(seen, edge) > 0 || !edge.Curve()) {
+        continue;
+      }
+      for (const MIxFACE& other : edge.Related<MIxFACE>()) {
+        const std::optional<int> across = other == face ? std::nullopt : FacingOf(other, view);
+        if (across && (*facing == 1) != (*across == 1)) {
+          seen.push_back(edge);
+          shapes.push_back(edge.Curve()->clone());
+          break;
+        }
+      }
+    }
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+RSE_DEFINE_OBJECT(RDxSilhouette3DCurves);
+
+RDxSilhouette3DCurves::RDxSilhouette3DCurves(RDxSketch3d* sketch, const Definition& definition)
+    : RDxCurveGenerator3(sketch) {
+  Assign(definition);
+}
+
+LONG RDxSilhouette3DCurves::GetTypeCode() const {
+  return kSilhouetteCurveObject;
+}
+
+void RDxSilhouette3DCurves::Redefine(const Definition& definition) {
+  Assign(definition);
+  Touch();
+}
+
+void RDxSilhouette3DCurves::Assign(const Definition& definition) {
+  algorithm_.Set(definition.algorithm);
+  body_.Set(definition.body);
+  SetSources(faces_, definition.faces);
+  direction_.Set(definition.direction);
+  keepCoincident_.Set(definition.keepCoincident);
+  excludeStraightFaces_.Set(definition.excludeStraightFaces);
+  excludeInternalFaces_.Set(definition.excludeInternalFaces);
+}
+
+// Each face set or body is outlined in its own space and placed in the sketch's.
+HRESULT RDxSilhouette3DCurves::MakeShapes(Shapes& shapes) const {
+  const RDxSketchSource* given = GetSilhouetteDirection();
+  KX_REQUIRE(given, E_FAIL);
+  std::optional<ZmGeVector3d> view;
+  if (const std::optional<ZmGeLine3d> line = given->GetLine()) {
+    view = line->direction();
+  } else if (const std::optional<ZmGePlane> plane = given->GetPlane()) {
+    view = plane->normal();
+  }
+  KX_REQUIRE(view && view->isDirection(), E_FAIL);
+  const auto outline = [&](const RDxSketchSource& source, const std::vector<MIxFACE>& faces) {
+    const std::optional<ZmGeMatrix3d> placement = source.GetTransform();
+    KX_REQUIRE(placement, E_FAIL);
+    Shapes own;
+    KX_TRY(OutlineOf(faces, (placement->inverse() * *view).normalized(), own));
+    for (std::unique_ptr<ZmGeCurve3d>& shape : own) {
+      shape->transformBy(*placement);
+      shapes.push_back(std::move(shape));
+    }
+    return S_OK;
+  };
+  const std::vector<RDxSketchSource*> faces = GetSilhouetteInputFaces();
+  if (faces.empty()) {
+    const RDxSketchSource* body = GetSilhouetteInputBody();
+    const MIxBODY solid{body ? body->GetEntity() : MIxENTITY()};
+    KX_REQUIRE(solid, E_FAIL);
+    KX_TRY(outline(*body, solid.Related<MIxFACE>()));
+  }
+  // Faces of one body are outlined together, so that an edge between two of them counts once.
+  std::vector<const RDxSketchSource*> firsts;
+  std::vector<std::vector<MIxFACE>> groups;
+  for (const RDxSketchSource* source : faces) {
+    const MIxFACE face{source->GetEntity()};
+    KX_REQUIRE(face, E_FAIL);
+    const auto same = std::ranges::find_if(firsts, [&](const RDxSketchSource* first) {
+      return MIxFACE(first->GetEntity()).Body() == face.Body();
+    });
+    if (same == firsts.end()) {
+      firsts.push_back(source);
+      groups.push_back({face});
+    } else {
+      groups[same - firsts.begin()].push_back(face);
+    }
+  }
+  for (std::size_t index = 0; index < firsts.size(); ++index) {
+    KX_TRY(outline(*firsts[index], groups[index]));
+  }
+  KX_REQUIRE(!shapes.empty(), E_FAIL);
+  return S_OK;
+}

@@ -16,6 +16,18 @@ struct KxProjectionCurveInput {
   std::optional<FBxPathedObject> direction;
 };
 
+// What a silhouette is made of, as the library read it from the client's objects: a body, or
+// faces, or a body and some of its faces; and the entity whose direction it is seen along.
+struct KxSilhouetteCurveInput {
+  LONG algorithm = RDxSilhouette3DCurves::kPlain;
+  std::optional<FBxPathedObject> body;
+  std::vector<FBxPathedObject> faces;
+  FBxPathedObject direction;
+  bool keepCoincident = false;
+  bool excludeStraightFaces = false;
+  bool excludeInternalFaces = false;
+};
+
 // Makes and edits the curves that 3D sketches take from the model. Each keeps its inputs, and the
 // sketch geometry it makes follows them until its tie is broken. Only work planes and planar and
 // cylindrical faces are surfaces here: for any other, and for what has no closed form here, each
@@ -54,6 +66,18 @@ class IKxSketch3dCurveOperations {
   virtual HRESULT RedefineProjectionCurve(RDxPart& part, RDxSketch3d* sketch,
                                           const KxProjectionCurveInput& input,
                                           RDxCurveToSurfaceProjection& curve) = 0;
+
+  // The outline of a body or of faces seen along a line, or along a plane's normal: the edges
+  // between planar faces turned towards and away, and the outline lines of cylinders. Other
+  // faces give E_FAIL. A redefinition takes either kind.
+  virtual HRESULT AddSilhouetteCurve(RDxPart& part, RDxSketch3d& sketch,
+                                     const KxSilhouetteCurveInput& input,
+                                     RDxSilhouette3DCurves*& curve) = 0;
+  virtual HRESULT RedefineSilhouetteCurve(RDxPart& part, RDxSketch3d* sketch,
+                                          const KxSilhouetteCurveInput& input,
+                                          RDxSilhouette3DCurves& curve) = 0;
+  // The silhouette goes, with the geometry that it made.
+  virtual HRESULT DeleteSilhouetteCurve(RDxSilhouette3DCurves& curve) = 0;
 
   // Computes again the geometry that the generator still makes; E_FAIL where its inputs no
   // longer give it.

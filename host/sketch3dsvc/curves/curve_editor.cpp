@@ -6,6 +6,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/source.h"
+#include "modelquery/entity.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -86,6 +87,31 @@ HRESULT ReadProjection(RDxFragment& fragment, const KxProjectionCurveInput& inpu
   if (input.direction && definition.type == RDxProjectionType::kAlongDirection) {
     definition.direction = RDxSketchSource::Create(fragment, *input.direction);
   }
+  return S_OK;
+}
+
+HRESULT ReadSilhouette(RDxFragment& fragment, const KxSilhouetteCurveInput& input,
+                       RDxSilhouette3DCurves::Definition& definition) {
+  const bool options = input.algorithm == RDxSilhouette3DCurves::kBodyAndOptions;
+  KX_REQUIRE(options || input.algorithm == RDxSilhouette3DCurves::kPlain, E_INVALIDARG);
+  KX_REQUIRE(input.body || !input.faces.empty(), E_INVALIDARG);
+  KX_REQUIRE(!options || input.body, E_INVALIDARG);
+  definition.algorithm = input.algorithm;
+  if (input.body) {
+    definition.body = RDxSketchSource::Create(fragment, *input.body);
+    KX_REQUIRE(MIxBODY(definition.body->GetEntity()), E_INVALIDARG);
+  }
+  // The plain kind takes a body or faces, never both.
+  if (options || !input.body) {
+    definition.faces = MakeSources(fragment, input.faces);
+  }
+  for (const RDxSketchSource* face : definition.faces) {
+    KX_REQUIRE(MIxFACE(face->GetEntity()), E_INVALIDARG);
+  }
+  definition.direction = RDxSketchSource::Create(fragment, input.direction);
+  definition.keepCoincident = !options && input.keepCoincident;
+  definition.excludeStraightFaces = options && input.excludeStraightFaces;
+  definition.excludeInternalFaces = options && input.excludeInternalFaces;
   return S_OK;
 }
 
@@ -188,4 +214,39 @@ HRESULT KxSketch3dCurveEditor::RedefineProjectionCurve(RDxPart& part, RDxSketch3
 
 HRESULT KxSketch3dCurveEditor::UpdateGeneratedCurves(RDxCurveGenerator3& generator) {
   return generator.Transact(kEditName, [&] { generator.Touch(); });
+}
+
+HRESULT KxSketch3dCurveEditor::AddSilhouetteCurve(RDxPart& part, RDxSketch3d& sketch,
+                                                  const KxSilhouetteCurveInput& input,
+                                                  RDxSilhouette3DCurves*& curve) {
+  curve = nullptr;
+  KX_REQUIRE(sketch.GetFragment() == part.GetFragment(), E_INVALIDARG);
+  RDxSilhouette3DCurves* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create Silhouette Curve", [&]() -> HRESULT {
+    RDxSilhouette3DCurves::Definition definition;
+    KX_TRY(ReadSilhouette(*sketch.GetFragment(), input, definition));
+    return MakeGenerator(sketch, L"Silhouette Curve", made, definition);
+  }));
+  curve = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dCurveEditor::RedefineSilhouetteCurve(RDxPart& part, RDxSketch3d* sketch,
+                                                       const KxSilhouetteCurveInput& input,
+                                                       RDxSilhouette3DCurves& curve) {
+  KX_REQUIRE(sketch && curve.GetSketch3d() == sketch, E_FAIL);
+  KX_REQUIRE(sketch->GetFragment() == part.GetFragment(), E_INVALIDARG);
+  return curve.Transact(kEditName, [&]() -> HRESULT {
+    RDxSilhouette3DCurves::Definition definition;
+    KX_TRY(ReadSilhouette(*curve.GetFragment(), input, definition));
+    curve.Redefine(definition);
+    return Regenerate(curve);
+  });
+}
+
+HRESULT KxSketch3dCurveEditor::DeleteSilhouetteCurve(RDxSilhouette3DCurves& curve) {
+  return curve.Transact(L"Delete", [&]() -> HRESULT {
+    KX_TRY(RemoveGenerated(curve));
+    return RDxFragment::DeleteNodes({&curve});
+  });
 }

@@ -24,5 +24,12 @@ class KxSketch3dCurveEditor final : public IKxSketch3dCurveOperations {
   HRESULT RedefineProjectionCurve(RDxPart& part, RDxSketch3d* sketch,
                                   const KxProjectionCurveInput& input,
                                   RDxCurveToSurfaceProjection& curve) override;
+  HRESULT AddSilhouetteCurve(RDxPart& part, RDxSketch3d& sketch,
+                             const KxSilhouetteCurveInput& input,
+                             RDxSilhouette3DCurves*& curve) override;
+  HRESULT RedefineSilhouetteCurve(RDxPart& part, RDxSketch3d* sketch,
+                                  const KxSilhouetteCurveInput& input,
+                                  RDxSilhouette3DCurves& curve) override;
+  HRESULT DeleteSilhouetteCurve(RDxSilhouette3DCurves& curve) override;
   HRESULT UpdateGeneratedCurves(RDxCurveGenerator3& generator) override;
 };

@@ -26,7 +26,7 @@ constexpr IID kProjectedWorkInputs[] = {kWorkPlaneId, kWorkAxisId, kWorkPointId}
 
 bool CanBeProjected(IUnknown* entity) {
   const auto isAnswered = [&](REFIID iid) { return KxAnswers(entity, iid); };
-  return KxAnswersAny<Edge, Vertex, SketchEntity>(entity) ||
+  return KxAnswersAny<Edge, Vertex, SketchEntity>(entity) || KxAnswers(entity, kSketchEntity3DId) ||
          std::ranges::any_of(kProjectedWorkInputs, isAnswered);
 }
 
@@ -128,7 +128,6 @@ HRESULT CKxPlacedSketch::AddByProjectingEntity(IDispatch* entity, SketchEntity**
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity), E_INVALIDARG);
   KxSketchEdit edit;
   KX_TRY(BeginEdit(edit));
-  KX_REQUIRE(!KxAnswers(entity, kSketchEntity3DId), KxNotYetAvailable("3D sketches"));
   KX_REQUIRE(!IsUnderlayEntity(entity), KxNotYetAvailable("underlays"));
   KX_REQUIRE(CanBeProjected(entity), E_INVALIDARG);
 

@@ -35,6 +35,7 @@
 #include "sketch3d/curves/intersection_curves.h"
 #include "sketch3d/curves/on_face_curves.h"
 #include "sketch3d/curves/projection_curves.h"
+#include "sketch3d/curves/silhouette_curves.h"
 #include "sketch3d/entities/arcs.h"
 #include "sketch3d/entities/circles.h"
 #include "sketch3d/entities/control_point_splines.h"
@@ -378,6 +379,11 @@ HRESULT CKxSketch3D::GetOrCreateGeneratedCurveObject(RDxCurveGenerator3* curve, 
     KX_REQUIRE(curves, E_FAIL);
     return curves->GetCurveObject(curve, iid, result);
   }
+  if (KxIsA<RDxSilhouette3DCurves>(curve)) {
+    const CComPtr<CKxSilhouetteCurves> curves = Child<CKxSilhouetteCurves>();
+    KX_REQUIRE(curves, E_FAIL);
+    return curves->GetCurveObject(curve, iid, result);
+  }
   const CComPtr<CKxProjectToSurfaceCurves> curves = Child<CKxProjectToSurfaceCurves>();
   KX_REQUIRE(curves, E_FAIL);
   return curves->GetCurveObject(curve, iid, result);
@@ -474,7 +480,7 @@ HRESULT CKxSketch3D::get_SketchFixedSplines3D(SketchFixedSplines3D** result) {
 
 HRESULT CKxSketch3D::get_SilhouetteCurves(SilhouetteCurves** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxSilhouetteCurves>(), result);
 }
 
 HRESULT CKxSketch3D::get_DimensionConstraints3D(DimensionConstraints3D** result) {

@@ -7,6 +7,7 @@
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
+#include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
 #include "idl/enumerators.h"
@@ -174,4 +175,17 @@ HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& pla
   KX_REQUIRE(own, E_INVALIDARG);
   plane = *own;
   return S_OK;
+}
+
+KxItemNames KxLabelThenName(RDxCurveGenerator3& curve) {
+  std::wstring label;
+  return {SUCCEEDED(KxGetBrowserName(&curve, label)) ? label : std::wstring(), curve.GetName()};
+}
+
+std::vector<FBxPathedObject> KxObjectsOfSources(const std::vector<RDxSketchSource*>& sources) {
+  std::vector<FBxPathedObject> objects;
+  for (const RDxSketchSource* source : sources) {
+    objects.push_back(source->GetPathedObject());
+  }
+  return objects;
 }

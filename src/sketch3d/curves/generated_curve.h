@@ -134,6 +134,12 @@ HRESULT KxReadModelEntities(IDispatch* entity, std::vector<FBxPathedObject>& obj
 // A client's planar face: its object, and its plane. E_INVALIDARG for any other object or face.
 HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& plane);
 
+// What the sources stand for, in order.
+std::vector<FBxPathedObject> KxObjectsOfSources(const std::vector<RDxSketchSource*>& sources);
+
+// The names that a client finds a generator by in its collection: its label, then its own name.
+KxItemNames KxLabelThenName(RDxCurveGenerator3& curve);
+
 // The automation object of what a generator keeps as its input.
 HRESULT KxGetSourceObject(CCalvoraPvtFactory& factory, const RDxSketchSource& source,
                           IKxComponentOccurrence* occurrence, IDispatch** result);

@@ -12,14 +12,6 @@ namespace {
 
 constexpr LONG kAlongDirection = kProjectAlongDirection;
 
-std::vector<FBxPathedObject> ObjectsOf(const std::vector<RDxSketchSource*>& sources) {
-  std::vector<FBxPathedObject> objects;
-  for (const RDxSketchSource* source : sources) {
-    objects.push_back(source->GetPathedObject());
-  }
-  return objects;
-}
-
 LONG ClientTypeOf(RDxProjectionType type) {
   switch (type) {
     case RDxProjectionType::kAlongDirection:
@@ -77,8 +69,7 @@ HRESULT CKxProjectToSurfaceCurves::Add(IDispatch* surfaces, IDispatch* curves,
 }
 
 KxItemNames CKxProjectToSurfaceCurves::NamesOf(RDxCurveGenerator3* const& curve) {
-  std::wstring label;
-  return {SUCCEEDED(KxGetBrowserName(curve, label)) ? label : std::wstring(), curve->GetName()};
+  return KxLabelThenName(*curve);
 }
 
 HRESULT CKxProjectToSurfaceCurve::Redefine(IDispatch* surfaces, IDispatch* curves,
@@ -108,8 +99,8 @@ HRESULT CKxProjectToSurfaceCurve::RedefineAs(const KxProjectionCurveInput& input
 HRESULT CKxProjectToSurfaceCurve::GetCurrentDefinition(KxProjectionCurveInput& input) {
   RDxCurveToSurfaceProjection* curve = nullptr;
   KX_TRY(GetNode(curve));
-  input.surfaces = ObjectsOf(curve->GetSurfaces());
-  input.curves = ObjectsOf(curve->GetCurves());
+  input.surfaces = KxObjectsOfSources(curve->GetSurfaces());
+  input.curves = KxObjectsOfSources(curve->GetCurves());
   input.type = ClientTypeOf(curve->GetProjectionType());
   input.direction.reset();
   if (const RDxSketchSource* direction = curve->GetDirection()) {
@@ -121,7 +112,8 @@ HRESULT CKxProjectToSurfaceCurve::GetCurrentDefinition(KxProjectionCurveInput& i
 // The objects stand in the document's own space, also for a curve seen through an occurrence.
 HRESULT CKxProjectToSurfaceCurve::ListSources(const std::vector<RDxSketchSource*>& sources,
                                               ObjectCollection** result) {
-  return Factory()->MakeCollectionFromPathedObjects(ObjectsOf(sources), KX_IID_AND_OUT(result));
+  return Factory()->MakeCollectionFromPathedObjects(KxObjectsOfSources(sources),
+                                                    KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxProjectToSurfaceCurve::get_Surfaces(ObjectCollection** result) {

@@ -134,6 +134,12 @@ std::unique_ptr<ZmGeCurve3d> RDxSketchSource::AllocOwnCurve() const {
   if (const RDxICurve2 curve{GetSketchGeometry()}) {
     return curve.IsDegenerate() ? nullptr : curve.AllocZmGeCurve3d();
   }
+  // A curve of a 3D sketch; an endless work line is a line, not a curve.
+  if (const auto* curve = KxMetaCast<RDxCurve3>(object_.StoredObject())) {
+    if (!KxIsA<RDxLine3>(curve) || curve->GetStartPoint()) {
+      return curve->AllocZmGeCurve3d();
+    }
+  }
   const ZmGeCurve3d* edge = MIxEDGE(GetEntity()).Curve();
   return edge ? edge->clone() : nullptr;
 }

@@ -85,8 +85,3 @@ class KX_HOST_API RDxFittedSpline3dConstraint : public RDxConstraint {
  private:
   RSeField<std::vector<RDxNode*>> fitPoints_;
 };
-
-// Makes the outline of a body as it is seen from one direction.
-class KX_HOST_API RDxSilhouette3DCurves : public RDxConstraint {
-  RSE_OBJECT(RDxSilhouette3DCurves, RDxConstraint);
-};

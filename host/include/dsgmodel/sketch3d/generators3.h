@@ -135,6 +135,56 @@ class KX_HOST_API RDxCurveToSurfaceProjection : public RDxCurveGenerator3 {
   RDxLink<RDxSketchSource> direction_{this};
 };
 
+// The outline of a body, or of some of its faces, seen along a direction: the edges between
+// planar faces turned towards it and planar faces turned away, and the two lines along which a
+// cylinder turns away. Its three flags are kept as given and choose nothing here.
+class KX_HOST_API RDxSilhouette3DCurves : public RDxCurveGenerator3 {
+  RSE_OBJECT(RDxSilhouette3DCurves, RDxCurveGenerator3);
+
+  // The body-and-options kind takes a body and optionally some of its faces; the plain kind a
+  // body or faces.
+  static constexpr LONG kBodyAndOptions = 1;
+  static constexpr LONG kPlain = 2;
+
+  struct Definition {
+    LONG algorithm = kPlain;
+    RDxSketchSource* body = nullptr;
+    std::vector<RDxSketchSource*> faces;
+    RDxSketchSource* direction = nullptr;
+    bool keepCoincident = false;
+    bool excludeStraightFaces = false;
+    bool excludeInternalFaces = false;
+  };
+
+  RDxSilhouette3DCurves(RDxSketch3d* sketch, const Definition& definition);
+
+  LONG GetTypeCode() const override;
+
+  LONG GetAlgorithmType() const { return *algorithm_; }
+  RDxSketchSource* GetSilhouetteInputBody() const { return body_; }
+  std::vector<RDxSketchSource*> GetSilhouetteInputFaces() const { return SourcesOf(*faces_); }
+  RDxSketchSource* GetSilhouetteDirection() const { return direction_; }
+  bool GetKeepCoincident() const { return *keepCoincident_; }
+  bool GetExcludeStraightFaces() const { return *excludeStraightFaces_; }
+  bool GetExcludeInternalFaces() const { return *excludeInternalFaces_; }
+
+  // Within a transaction: a new definition.
+  void Redefine(const Definition& definition);
+
+  HRESULT MakeShapes(std::vector<std::unique_ptr<ZmGeCurve3d>>& shapes) const override;
+
+ private:
+  void Assign(const Definition& definition);
+
+  RSeField<LONG> algorithm_{this};
+  RDxLink<RDxSketchSource> body_{this};
+  RSeField<std::vector<RDxNode*>> faces_{this};
+  RDxLink<RDxSketchSource> direction_{this};
+  RSeField<bool> keepCoincident_{this};
+  RSeField<bool> excludeStraightFaces_{this};
+  RSeField<bool> excludeInternalFaces_{this};
+};
+
 // The plane of a planar face of a body, as it was when a relation of a 3D sketch named the face;
 // a helper of that relation, which reads the face back through it.
 class KX_HOST_API RDxFacePlane3 : public RDxPlane {

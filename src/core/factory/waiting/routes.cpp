@@ -13,10 +13,6 @@ HRESULT AwaitSheetMetal(const KxObjectRequest&) {
   return KxNotYetAvailable("sheet metal");
 }
 
-HRESULT AwaitSketches3d(const KxObjectRequest&) {
-  return KxNotYetAvailable("3D sketches");
-}
-
 HRESULT AwaitAssemblyConstraints(const KxObjectRequest&) {
   return KxNotYetAvailable("assembly constraints");
 }
@@ -51,8 +47,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 
 constexpr KxRoute kByReference[] = {
     {kASide, AwaitSheetMetal},
-
-    {kSilhouetteCurve, AwaitSketches3d},
 
     {kAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined},
     {kNativeAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},

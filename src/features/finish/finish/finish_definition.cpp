@@ -190,7 +190,7 @@ HRESULT CKxFinishDefinition::ReadObjects(KxFinishObjects& objects) {
   KX_REQUIRE(CMxFinishUtil::IsEnvEnabled(*database), E_ACCESSDENIED);
   CMxFinishData record;
   KX_TRY(ReadFinishData(record));
-  return KxSplitFinishObjects(record.GetPathedObjects(), objects);
+  return KxSplitFinishObjects(record.GetPathedObjects(), objects, true);
 }
 
 HRESULT CKxFinishDefinition::Copy(FinishDefinition** copy) {

@@ -213,6 +213,21 @@ TEST_F(FinishTest, ADefinitionToComeKeepsWhatItHeldWhenRefused) {
   EXPECT_TRUE(IsDisabled(finish(L"Definition"), L"Comment"));
   EXPECT_EQ(finish(L"Definition")(L"Thickness").Text(), L"0.010 mm");
   EXPECT_HR(Finishes()(L"Add", finish(L"Definition")).Result(), E_FAIL);
+
+  // A value given by reference is held as it stood, whatever becomes of the client's text.
+  const CComPtr<FinishDefinition> early = Zinc().As<FinishDefinition>();
+  ASSERT_TRUE(early);
+  CComBSTR given(L"0.02 mm");
+  BSTR held = given;
+  VARIANT byReference{};
+  byReference.vt = VT_BYREF | VT_BSTR;
+  byReference.pbstrVal = &held;
+  ASSERT_OK(early->put_Thickness(byReference));
+  given = CComBSTR(L"9 mm");
+  CComVariant thickness;
+  ASSERT_OK(early->get_Thickness(&thickness));
+  ASSERT_EQ(thickness.vt, VT_BSTR);
+  EXPECT_EQ(BstrView(thickness.bstrVal), L"0.02 mm");
 }
 
 // Edits of a live finish: each is one step to undo, an unchanged value makes none, and a value that

@@ -20,6 +20,7 @@ class IKxOccurrenceFactory;
 class IKxParameterFactory;
 class IKxSketchRegionService;
 class IKxSketch3dService;
+class IKxSheetMetalFeatureService;
 class IKxSketchService;
 class IKxWorkFeatureService;
 class RDxComplexTemplate;
@@ -70,6 +71,8 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
   virtual HRESULT GetExportService(IKxExportService** service) = 0;
   // Null but in a part.
   virtual HRESULT GetSketch3dService(IKxSketch3dService** service) = 0;
+  // Null but in a sheet-metal part.
+  virtual HRESULT GetSheetMetalFeatureService(IKxSheetMetalFeatureService** service) = 0;
 };
 
 KX_DECLARE_INTERFACE(IKxDocument, IUnknown, "70109AA1-63C1-11D2-B78B-0060B0EC020B");

@@ -213,6 +213,21 @@ TEST_F(FinishTest, ADefinitionToComeKeepsWhatItHeldWhenRefused) {
   EXPECT_TRUE(IsDisabled(finish(L"Definition"), L"Comment"));
   EXPECT_EQ(finish(L"Definition")(L"Thickness").Text(), L"0.010 mm");
   EXPECT_HR(Finishes()(L"Add", finish(L"Definition")).Result(), E_FAIL);
+
+  // A value given by reference is held as it stood, whatever becomes of the client's text.
+  const CComPtr<FinishDefinition> early = Zinc().As<FinishDefinition>();
+  ASSERT_TRUE(early);
+  CComBSTR given(L"0.02 mm");
+  BSTR held = given;
+  VARIANT byReference{};
+  byReference.vt = VT_BYREF | VT_BSTR;
+  byReference.pbstrVal = &held;
+  ASSERT_OK(early->put_Thickness(byReference));
+  given = CComBSTR(L"9 mm");
+  CComVariant thickness;
+  ASSERT_OK(early->get_Thickness(&thickness));
+  ASSERT_EQ(thickness.vt, VT_BSTR);
+  EXPECT_EQ(BstrView(thickness.bstrVal), L"0.02 mm");
 }
 
 // Edits of a live finish: each is one step to undo, an unchanged value makes none, and a value that
@@ -251,6 +266,69 @@ TEST_F(FinishTest, EditsOfAFinishAreStepsOfItsOwn) {
   EXPECT_EQ(parameters(L"Count").Integer(), 1);
   EXPECT_HR(finish(L"RangeBox").Result(), E_NOTIMPL);
   EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), finish.Object()));
+}
+
+// A copy of a finish holds what was given to the finish itself, over what its process brings
+// from the library.
+TEST_F(FinishTest, ACopyOfAFinishKeepsItsOwnValues) {
+  const Late finish = Finishes()(L"Add", Zinc());
+  ASSERT_OK(finish.Result());
+  const Late definition = finish(L"Definition");
+  const Late plain =
+      Finishes()(L"CreateDefinition", Collection({Body()}), LONG{kAppearanceFinishType},
+                 CComVariant::Missing(), CComVariant::Missing());
+  ASSERT_OK(definition.Put(L"Appearance", plain(L"Appearance")));
+  ASSERT_OK(definition.Put(L"Description", L"Bright zinc"));
+  ASSERT_OK(definition.Put(L"Thickness", L"0.012 mm"));
+  ASSERT_OK(
+      definition(L"SetPropertiesDisabled", Names({L"ShortDescription"}), VARIANT_TRUE).Result());
+
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Appearance")(L"Name").Text(), L"Default");
+  EXPECT_EQ(copy(L"Description").Text(), L"Bright zinc");
+  EXPECT_EQ(copy(L"Thickness").Text(), L"0.012 mm");
+  EXPECT_TRUE(IsDisabled(copy, L"ShortDescription"));
+  EXPECT_FALSE(IsDisabled(copy, L"Description"));
+
+  // Without an appearance, the copy has none either.
+  ASSERT_OK(definition.Put(L"Appearance", CComVariant(static_cast<IDispatch*>(nullptr))));
+  EXPECT_TRUE(IsDisabled(definition, L"Appearance"));
+  EXPECT_TRUE(IsDisabled(definition(L"Copy"), L"Appearance"));
+}
+
+// While a deletion has taken a body that a finish covers, the finish lists what is left and can be
+// edited; undo brings the body back into it.
+TEST_F(FinishTest, AFinishOutlivesTheDeletionOfABodyThatItCovers) {
+  const Late extrusion = AddRoundEndedBlock();
+  ASSERT_OK(extrusion.Result());
+  const Late round = extrusion(L"SurfaceBodies")(L"Item", 1);
+  const Late finish = Finishes()(
+      L"Add",
+      Finishes()(L"CreateDefinitionWithExcludedFaces", Collection({Body(), round}),
+                 Collection({round(L"Faces")(L"Item", 1)}), LONG{kMaterialCoatingFinishType},
+                 L"Zinc Plating", CComVariant::Missing(), CComVariant::Missing()));
+  ASSERT_OK(finish.Result());
+  const Late definition = finish(L"Definition");
+  ASSERT_OK(
+      extrusion(L"ApplyThreeFlagOperation", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE).Result());
+
+  EXPECT_EQ(definition(L"Objects")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Holds(definition(L"Objects"), Body()));
+  EXPECT_EQ(definition(L"ExcludedFaces")(L"Count").Integer(), 0);
+  EXPECT_EQ(finish(L"Faces")(L"Count").Integer(), 0);
+  ASSERT_OK(definition.Put(L"Description", L"Bright zinc"));
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(definition(L"Objects")(L"Count").Integer(), 2);
+  EXPECT_EQ(definition(L"ExcludedFaces")(L"Count").Integer(), 1);
+
+  // A body that is gone is refused where a client gives it: it has no way back to the model.
+  ASSERT_OK(
+      extrusion(L"ApplyThreeFlagOperation", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE).Result());
+  EXPECT_HR(definition.Put(L"Objects", Collection({round})), E_FAIL);
+  ASSERT_OK(definition.Put(L"Objects", Collection({Body()})));
+  EXPECT_EQ(definition(L"Objects")(L"Count").Integer(), 1);
 }
 
 // Replacing the objects keeps the excluded faces whose bodies stay; the faces alone drop them.

@@ -33,9 +33,23 @@ RDxBody* BodyOf(const FBxPathedObject& object) {
   return KxMetaCast<RDxBody>(object.StoredObject());
 }
 
-// Whether every object is a body, or a face of a body, of the fragment.
-bool AreCoverable(const std::vector<FBxPathedObject>& objects, const RDxFragment& fragment) {
+// Whether a deletion has taken the body or face, whose reference undo brings back.
+bool IsGone(const FBxPathedObject& object) {
+  if (const auto* entity = object.As<MIxFBxObject>()) {
+    const MIxKind kind = entity->Entity().Kind();
+    return (kind == MIxKind::kBody || kind == MIxKind::kFace) && !entity->Entity().Body();
+  }
+  return !object.IsNull() && !object.StoredObject();
+}
+
+// Whether every object is a body, or a face of a body, of the fragment. In an edit, one that a
+// deletion has taken stays, as the finish's other references do.
+bool AreCoverable(const std::vector<FBxPathedObject>& objects, const RDxFragment& fragment,
+                  bool keepGone = false) {
   return std::ranges::all_of(objects, [&](const FBxPathedObject& object) {
+    if (keepGone && IsGone(object)) {
+      return true;
+    }
     const RDxBody* body = BodyOf(object);
     return body && !body->IsDeleted() && body->GetFragment() == &fragment;
   });
@@ -69,8 +83,9 @@ void SetText(RDxFragment& fragment, CMxFinishState& state, unsigned bit, const s
 
 // Writes the record into the state: a property that the record disables, and a length that it
 // leaves empty, is dropped. Within a transaction.
-HRESULT Fill(RDxFragment& fragment, CMxFinishState& state, const CMxFinishData& record) {
-  KX_REQUIRE(AreCoverable(record.GetPathedObjects(), fragment), E_INVALIDARG);
+HRESULT Fill(RDxFragment& fragment, CMxFinishState& state, const CMxFinishData& record,
+             bool keepGone) {
+  KX_REQUIRE(AreCoverable(record.GetPathedObjects(), fragment, keepGone), E_INVALIDARG);
   state.SetType(record.GetType());
   // An enabled text is held even when empty; the process only when it has a name.
   for (const unsigned bit : kTextProperties) {
@@ -103,7 +118,7 @@ HRESULT KxFinishEditor::CreateFinish(const CMxFinishData& record, CMxFinishConst
   CMxFinishConstraint* made = nullptr;
   KX_TRY(fragment->Transact(L"Finish", [&]() -> HRESULT {
     auto* state = fragment->Create<CMxFinishState>();
-    KX_TRY(Fill(*fragment, *state, record));
+    KX_TRY(Fill(*fragment, *state, record, false));
     made = fragment->Create<CMxFinishConstraint>(state);
     made->SetName(fragment->NextName(L"Finish"));
     made->ShowInBrowser();
@@ -118,7 +133,7 @@ HRESULT KxFinishEditor::EditFinish(const CMxFinishData& record, CMxFinishConstra
   CMxFinishState* state = finish.GetFinishState();
   KX_REQUIRE(state, E_FAIL);
   RDxFragment& fragment = *finish.GetFragment();
-  return finish.Transact(kEditFinishName, [&] { return Fill(fragment, *state, record); });
+  return finish.Transact(kEditFinishName, [&] { return Fill(fragment, *state, record, true); });
 }
 
 HRESULT KxFinishEditor::RenameFinish(CMxFinishConstraint& finish, const std::wstring& name) {

@@ -190,7 +190,7 @@ HRESULT CKxFinishDefinition::ReadObjects(KxFinishObjects& objects) {
   KX_REQUIRE(CMxFinishUtil::IsEnvEnabled(*database), E_ACCESSDENIED);
   CMxFinishData record;
   KX_TRY(ReadFinishData(record));
-  return KxSplitFinishObjects(record.GetPathedObjects(), objects);
+  return KxSplitFinishObjects(record.GetPathedObjects(), objects, true);
 }
 
 HRESULT CKxFinishDefinition::Copy(FinishDefinition** copy) {
@@ -621,8 +621,9 @@ HRESULT CKxTransientFinishDefinition::put_Hardness(VARIANT hardness) {
   bool isText = false;
   KX_TRY(KxVariantToExpression(Factory(), hardness, RDxUnitKind::kHardness, text, number, isText,
                                KxParameterText::kExpression));
+  // A value by reference would point into the client's memory once the call is over.
   CComVariant copy;
-  KX_TRY(copy.Copy(&hardness));
+  KX_TRY(VariantCopyInd(&copy, &hardness));
   hardness_ = std::move(copy);
   properties_ |= kFinishHardness;
   return S_OK;
@@ -720,8 +721,9 @@ HRESULT CKxTransientFinishDefinition::put_Thickness(VARIANT thickness) {
   bool isText = false;
   KX_TRY(KxVariantToExpression(Factory(), thickness, RDxUnitKind::kLength, text, number, isText,
                                KxParameterText::kExpression));
+  // A value by reference would point into the client's memory once the call is over.
   CComVariant copy;
-  KX_TRY(copy.Copy(&thickness));
+  KX_TRY(VariantCopyInd(&copy, &thickness));
   thickness_ = std::move(copy);
   properties_ |= kFinishThickness;
   return S_OK;

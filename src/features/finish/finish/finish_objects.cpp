@@ -28,6 +28,15 @@ bool HasBodyOf(const std::vector<KxFinishEntity>& bodies, const KxFinishEntity& 
   });
 }
 
+// Whether a deletion has taken the body or face, which undo may bring back.
+bool IsGone(const FBxPathedObject& object) {
+  if (const auto* modeler = object.As<MIxFBxObject>()) {
+    const MIxKind kind = modeler->Entity().Kind();
+    return (kind == MIxKind::kBody || kind == MIxKind::kFace) && !modeler->Entity().Body();
+  }
+  return !object.IsNull() && !object.StoredObject();
+}
+
 HRESULT Classify(const FBxPathedObject& object, KxFinishEntity& entity) {
   entity.object = object;
   if (const auto* modeler = object.As<MIxFBxObject>()) {
@@ -54,10 +63,14 @@ void Append(std::vector<FBxPathedObject>& objects, const Lists&... lists) {
 
 }  // namespace
 
-HRESULT KxSplitFinishObjects(const std::vector<FBxPathedObject>& objects, KxFinishObjects& split) {
+HRESULT KxSplitFinishObjects(const std::vector<FBxPathedObject>& objects, KxFinishObjects& split,
+                             bool leaveOutGone) {
   split = {};
   std::vector<KxFinishEntity> faces;
   for (const FBxPathedObject& object : objects) {
+    if (leaveOutGone && IsGone(object)) {
+      continue;
+    }
     KxFinishEntity entity;
     KX_TRY(Classify(object, entity));
     std::vector<KxFinishEntity>& list = entity.face ? faces : split.bodies;
@@ -81,7 +94,7 @@ HRESULT KxReplaceFinishObjects(const std::vector<FBxPathedObject>& current,
   KxFinishObjects now;
   KX_REQUIRE(SUCCEEDED(KxSplitFinishObjects(given, result)), E_INVALIDARG);
   KX_REQUIRE(result.excluded.empty(), E_INVALIDARG);
-  KX_TRY(KxSplitFinishObjects(current, now));
+  KX_TRY(KxSplitFinishObjects(current, now, true));
   for (const KxFinishEntity& face : now.excluded) {
     if (HasBodyOf(result.bodies, face)) {
       result.excluded.push_back(face);
@@ -95,7 +108,7 @@ HRESULT KxReplaceExcludedFaces(const std::vector<FBxPathedObject>& current,
   KxFinishObjects faces;
   KX_REQUIRE(SUCCEEDED(KxSplitFinishObjects(given, faces)), E_INVALIDARG);
   KX_REQUIRE(faces.bodies.empty(), E_INVALIDARG);
-  KX_TRY(KxSplitFinishObjects(current, result));
+  KX_TRY(KxSplitFinishObjects(current, result, true));
   for (const KxFinishEntity& face : faces.faces) {
     KX_REQUIRE(HasBodyOf(result.bodies, face) && !Holds(result.faces, face), E_INVALIDARG);
   }

@@ -26,15 +26,17 @@ struct KxFinishObjects {
 };
 
 // Sorts a finish's list. E_INVALIDARG for an object that is neither body nor face, and for one
-// that is listed twice.
-HRESULT KxSplitFinishObjects(const std::vector<FBxPathedObject>& objects, KxFinishObjects& split);
+// that is listed twice. A finish keeps what it covers while a deletion has taken it, so that undo
+// brings it back; `leaveOutGone` leaves such an object out, where it is refused otherwise.
+HRESULT KxSplitFinishObjects(const std::vector<FBxPathedObject>& objects, KxFinishObjects& split,
+                             bool leaveOutGone = false);
 
 // The list that a finish stores: bodies, then faces, then excluded faces.
 std::vector<FBxPathedObject> KxJoinFinishObjects(const KxFinishObjects& split);
 
 // The new covered objects of a finish from a client's list, keeping those of the finish's
-// excluded faces whose body stays covered. E_INVALIDARG for a list that cannot be split, or that
-// holds a face with its body.
+// excluded faces whose body stays covered. What a deletion has taken from the finish is dropped.
+// E_INVALIDARG for a list that cannot be split, or that holds a face with its body.
 HRESULT KxReplaceFinishObjects(const std::vector<FBxPathedObject>& current,
                                const std::vector<FBxPathedObject>& given, KxFinishObjects& result);
 // The same, putting a client's faces in place of the excluded faces. E_INVALIDARG for a body, for a

@@ -1,0 +1,34 @@
+#include "compmodel/occurrence_pattern_service.h"
+
+#include "apikit/early_return.h"
+#include "objpaths/pathed_object.h"
+#include "paramcore/node.h"
+
+namespace {
+
+class OccurrencePatternService final : public IKxOccurrencePatternService {
+ public:
+  explicit OccurrencePatternService(RSeDatabase& database) : database_(database) {}
+
+  HRESULT SetObjectVisible(const FBxPathedObject& object, bool visible) override {
+    auto* node = KxMetaCast<RDxNode>(object.StoredObject());
+    KX_REQUIRE(node && !node->IsDeleted(), E_INVALIDARG);
+    // Seen directly, the node is the document's own; seen through occurrences, the path starts
+    // here.
+    RSeDatabase* seenFrom = object.Path().IsNull() ? node->Database() : object.Path().Start();
+    KX_REQUIRE(seenFrom == &database_, E_INVALIDARG);
+    if (node->IsSceneVisible() == visible) {
+      return S_OK;
+    }
+    return node->Transact(L"Visibility", [&] { node->SetSceneVisible(visible); });
+  }
+
+ private:
+  RSeDatabase& database_;
+};
+
+}  // namespace
+
+std::shared_ptr<IKxOccurrencePatternService> KxMakeOccurrencePatternService(RSeDatabase& database) {
+  return std::make_shared<OccurrencePatternService>(database);
+}

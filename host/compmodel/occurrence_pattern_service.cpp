@@ -13,10 +13,9 @@ class OccurrencePatternService final : public IKxOccurrencePatternService {
   HRESULT SetObjectVisible(const FBxPathedObject& object, bool visible) override {
     auto* node = KxMetaCast<RDxNode>(object.StoredObject());
     KX_REQUIRE(node && !node->IsDeleted(), E_INVALIDARG);
-    // Seen directly, the node is the document's own; seen through occurrences, the path starts
-    // here.
-    RSeDatabase* seenFrom = object.Path().IsNull() ? node->Database() : object.Path().Start();
-    KX_REQUIRE(seenFrom == &database_, E_INVALIDARG);
+    // The node is the document's own, or one that the document sees through its occurrences.
+    KX_REQUIRE(node->Database() == &database_ || object.Path().Start() == &database_,
+               E_INVALIDARG);
     if (node->IsSceneVisible() == visible) {
       return S_OK;
     }

@@ -290,6 +290,11 @@ TEST_F(ClientFeaturesTest, AnnotationFeatureIsShownOnlyWhenVisible) {
   const Late definition = Clients()(L"CreateDefinition", L"Note", first_);
   const Late note = Clients()(L"Add", definition, RDxClientFeature::GetAnnotationID().c_str());
   ASSERT_OK(note.Result());
+  const TestDocument assembly = NewAssembly();
+  const Late seen(ProxyOf<IDispatch>(note.Object(), assembly.Place(part_, 10, 0, 0)));
+  ASSERT_OK(seen.Put(L"Visibility", LONG{kClientFeatureHidden}));
+  EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureHidden);
+  ASSERT_OK(part_->Undo());
   EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureVisible);
   ASSERT_OK(note.Put(L"Visibility", LONG{kClientFeatureMixed}));
   EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureHidden);

@@ -14,8 +14,7 @@ class OccurrencePatternService final : public IKxOccurrencePatternService {
     auto* node = KxMetaCast<RDxNode>(object.StoredObject());
     KX_REQUIRE(node && !node->IsDeleted(), E_INVALIDARG);
     // The node is the document's own, or one that the document sees through its occurrences.
-    KX_REQUIRE(node->Database() == &database_ || object.Path().Start() == &database_,
-               E_INVALIDARG);
+    KX_REQUIRE(node->Database() == &database_ || object.Path().Start() == &database_, E_INVALIDARG);
     if (node->IsSceneVisible() == visible) {
       return S_OK;
     }

@@ -109,6 +109,16 @@ HRESULT CKxApplication::NewPart(HostDocument** document) {
   return NewDocument(KxDocumentType::kPart, KxHostMode::kFull, document);
 }
 
+HRESULT CKxApplication::NewSheetMetalPart(HostDocument** document) {
+  KX_CLEAR_OUT(document);
+  const CComPtr<CKxDocument> made =
+      KxNew<CKxDocument>(*this, KxDocumentType::kPart, KxHostMode::kFull);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  made->SetSubType(kSheetMetalSubType);
+  KX_TRY(KxCatchAllocation([&] { return made->Open(); }));
+  return KxHandOut(made, document);
+}
+
 HRESULT CKxApplication::NewAssembly(HostDocument** document) {
   return NewDocument(KxDocumentType::kAssembly, KxHostMode::kFull, document);
 }

@@ -32,6 +32,7 @@ class KX_HOST_API CKxApplication final : public KxHostObject<HostApplication, IK
 
   // HostApplication
   HRESULT NewPart(HostDocument** document) override;
+  HRESULT NewSheetMetalPart(HostDocument** document) override;
   HRESULT NewAssembly(HostDocument** document) override;
   HRESULT NewDrawing(HostDocument** document) override;
   HRESULT NewCollection(ObjectCollection** collection) override;

@@ -5,6 +5,7 @@
 #include "app/automation_objects.h"
 #include "app/document_content.h"
 #include "app/library.h"
+#include "featsvc/sheetmetal/service.h"
 #include "idl/components.h"
 #include "objstore/representation.h"
 #include "objstore/services.h"
@@ -57,6 +58,9 @@ HRESULT CKxDocument::Open() {
   content_ = std::make_unique<KxDocumentContent>();
   content_->database.SetOwner(Identity());
   KX_TRY(KxSeedDocument(type_, *content_));
+  if (subType_ == kSheetMetalSubType) {
+    KX_TRY(KxSeedSheetMetal(*content_));
+  }
   KX_TRY(KxLibrary::CreateInstance(kCalvoraPvtFactoryClass, KX_IID_AND_OUT(&factory_)));
   return factory_->BindDocument(mode_ == KxHostMode::kFull, Identity());
 }
@@ -204,4 +208,8 @@ HRESULT CKxDocument::GetFeatureCreator(IKxFeatureCreator** service) {
 
 HRESULT CKxDocument::GetExportService(IKxExportService** service) {
   return Lend(&KxDocumentContent::exportService, service);
+}
+
+HRESULT CKxDocument::GetSheetMetalFeatureService(IKxSheetMetalFeatureService** service) {
+  return Lend(&KxDocumentContent::sheetMetalService, service);
 }

@@ -51,6 +51,7 @@ class KX_HOST_API CKxDocument final
   HRESULT get_SurfaceBodies(SurfaceBodies** result) override;
   HRESULT AddBlock(double dx, double dy, double dz, SurfaceBody** result) override;
   HRESULT GetAppearance(BSTR name, Asset** result) override;
+  HRESULT GetMarkStyle(BSTR name, Asset** result) override;
   HRESULT SetBodyAppearance(SurfaceBody* body, Asset* appearance) override;
   HRESULT get_FinishEnvironment(VARIANT_BOOL* enabled) override;
   HRESULT put_FinishEnvironment(VARIANT_BOOL enabled) override;
@@ -65,6 +66,17 @@ class KX_HOST_API CKxDocument final
 
   HRESULT Redo() override;
   HRESULT Close() override;
+  HRESULT get_SheetMetalStyles(IDispatch** result) override;
+  HRESULT get_UnfoldMethods(IDispatch** result) override;
+  HRESULT get_ASideDefinitions(IDispatch** result) override;
+  HRESULT get_ActiveSheetMetalStyle(IDispatch** result) override;
+  HRESULT get_ActiveUnfoldMethod(IDispatch** result) override;
+  HRESULT get_FlatPattern(HostFlatPattern** result) override;
+
+  // The features and the mass of the flat pattern: what the private factory gives in its
+  // representation. E_FAIL but in a sheet-metal part.
+  HRESULT GetFlatPatternFeatures(IDispatch** result);
+  HRESULT GetFlatPatternMass(IDispatch** result);
 
   // What the library asks of a document.
   HRESULT GetDocumentType(KxDocumentType* type) override;
@@ -96,6 +108,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetFeatureService(IKxFeatureService** service) override;
   HRESULT GetFeatureCreator(IKxFeatureCreator** service) override;
   HRESULT GetExportService(IKxExportService** service) override;
+  HRESULT GetSheetMetalFeatureService(IKxSheetMetalFeatureService** service) override;
 
  private:
   using FactoryGetter = HRESULT (_IKxCalvoraPvtFactory::*)(REFIID, void**);
@@ -107,6 +120,9 @@ class KX_HOST_API CKxDocument final
   HRESULT Lend(Holder KxDocumentContent::*member, Lent** lent) const;
 
   HRESULT AskFactory(FactoryGetter getter, IDispatch** result);
+  template <class Interface>
+  HRESULT AskSheetMetal(HRESULT (_IKxSheetMetalPvtFactory::*getter)(Interface**),
+                        IDispatch** result);
   bool IsComponent() const {
     return type_ == KxDocumentType::kPart || type_ == KxDocumentType::kAssembly;
   }

@@ -30,6 +30,13 @@ HRESULT CKxDocument::GetAppearance(BSTR name, Asset** result) {
   return appearances->GetAppearance(std::wstring(BstrView(name)), result);
 }
 
+HRESULT CKxDocument::GetMarkStyle(BSTR name, Asset** result) {
+  KX_CLEAR_OUT(result);
+  IKxAppearanceService* appearances = AppearancesOf(content_.get());
+  KX_REQUIRE(appearances, E_FAIL);
+  return appearances->GetMarkStyle(std::wstring(BstrView(name)), result);
+}
+
 HRESULT CKxDocument::SetBodyAppearance(SurfaceBody* body, Asset* appearance) {
   IKxAppearanceService* appearances = AppearancesOf(content_.get());
   KX_REQUIRE(appearances, E_FAIL);

@@ -1,5 +1,6 @@
 #include "compmodel/finish.h"
 
+#include "idl/features/finish/finish.h"
 #include "paramcore/parameters/real.h"
 #include "paramcore/parameters/simple_values.h"
 
@@ -11,6 +12,10 @@ CMxFinishState::CMxFinishState()
                   RDxLink<RDxScalar>(this), RDxLink<RDxScalar>(this), RDxLink<RDxScalar>(this),
                   RDxLink<RDxScalar>(this), RDxLink<RDxScalar>(this)} {
   SetHelper(true);
+}
+
+LONG CMxFinishConstraint::GetTypeCode() const {
+  return kFinishFeatureObject;
 }
 
 RDxScalar* CMxFinishState::GetProperty(unsigned bit) const {

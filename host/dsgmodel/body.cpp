@@ -113,7 +113,12 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   bool whole = true;
   drilling_ = true;
   const RDxAboveStopNode above(GetFragment());
+  std::vector<const RDxFeature*> placing;
   for (const RDxFeature* feature : GetFeatures()) {
+    if (feature->AddsPlaceholders() && ChangesIt(*feature, above)) {
+      placing.push_back(feature);
+      continue;
+    }
     const auto* hole = KxMetaCast<RDxHole>(feature);
     if (!hole || !RDxHoleUtil::IsHoleFeature(*hole) || !ChangesIt(*hole, above)) {
       continue;
@@ -136,6 +141,15 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     if (whole) {
       drilled->shape = std::move(cut.shape);
     }
+  }
+  // What a feature beyond this modeler stands for is added to the shape with the holes cut.
+  if (!placing.empty() && own && (!drilled->any || drilled->shape)) {
+    MIxShape placed = drilled->shape ? std::move(*drilled->shape) : *own;
+    for (const RDxFeature* feature : placing) {
+      feature->AddPlaceholders(placed);
+    }
+    drilled->any = true;
+    drilled->shape = std::move(placed);
   }
   drilled_ = std::move(drilled);
   return *drilled_;

@@ -17,6 +17,9 @@ constexpr std::wstring_view kAppearanceNames[] = {
     L"Red",     L"Green",     L"Blue",  L"Yellow", L"Clear",
 };
 
+// Every part has these mark styles.
+constexpr std::wstring_view kMarkStyleNames[] = {L"Engraved", L"Embossed", L"Printed"};
+
 struct SourcePair {
   StyleSourceTypeEnum style;
   AppearanceSourceTypeEnum appearance;
@@ -39,9 +42,10 @@ SourcePair FindSourcePair(Code code, Code SourcePair::*side) {
 // An appearance as clients see it.
 class CKxAsset : public KxHostObject<Asset> {
  public:
-  CKxAsset(IUnknown* document, std::wstring name) : document_(document), name_(std::move(name)) {}
+  CKxAsset(IUnknown* document, std::wstring name, AssetTypeEnum type = kAppearanceAsset)
+      : document_(document), name_(std::move(name)), type_(type) {}
 
-  HRESULT get_Type(AssetTypeEnum* type) override { return KxGetValue(kAppearanceAsset, type); }
+  HRESULT get_Type(AssetTypeEnum* type) override { return KxGetValue(type_, type); }
   HRESULT get_Parent(IDispatch** document) override { return KxHandOut(document_, document); }
 
   HRESULT get_Name(BSTR* name) override {
@@ -52,6 +56,7 @@ class CKxAsset : public KxHostObject<Asset> {
  private:
   const CComPtr<IUnknown> document_;
   const std::wstring name_;
+  const AssetTypeEnum type_;
 };
 
 HRESULT KxAppearanceService::GetAppearance(const std::wstring& name, Asset** appearance) {
@@ -80,6 +85,17 @@ HRESULT KxAppearanceService::ReadAppearanceName(Asset* appearance, std::wstring&
   KX_TRY(asset->get_Name(&text));
   name = text.View();
   return S_OK;
+}
+
+HRESULT KxAppearanceService::GetMarkStyle(const std::wstring& name, Asset** style) {
+  KX_CLEAR_OUT(style);
+  KX_REQUIRE(KxIsMarkStyleName(name), E_INVALIDARG);
+  return KxHandOut(markStyles_.GetOrCreate(name, KxDocumentOf(&database_), name, kMarkStyleAsset),
+                   style);
+}
+
+bool KxIsMarkStyleName(const std::wstring& name) {
+  return std::ranges::count(kMarkStyleNames, name) > 0;
 }
 
 std::span<const std::wstring_view> KxAppearanceNames() {

@@ -18,15 +18,18 @@ class KxAppearanceService final : public IKxAppearanceService {
   HRESULT GetAppearance(const std::wstring& name, Asset** appearance) override;
   HRESULT GetPartAppearance(Asset** appearance) override;
   HRESULT ReadAppearanceName(Asset* appearance, std::wstring& name) override;
+  HRESULT GetMarkStyle(const std::wstring& name, Asset** style) override;
 
  private:
   RSeDatabase& database_;
   KxIdentityMap<std::wstring, CKxAsset> assets_;
+  KxIdentityMap<std::wstring, CKxAsset> markStyles_;
 };
 
 bool KxIsAppearanceName(const std::wstring& name);
 // The names that every part has, the part's own first.
 std::span<const std::wstring_view> KxAppearanceNames();
+bool KxIsMarkStyleName(const std::wstring& name);
 
 // The body that a client's object stands for, or null.
 RDxBody* KxBodyOfObject(IUnknown* object);

@@ -2,8 +2,12 @@
 
 #include "client/client_feature_edits.h"
 #include "common_editor.h"
+#include "direct/direct_edit/direct_edit_editor.h"
+#include "direct/freeform_body/freeform_body_editor.h"
+#include "direct/simplify/simplify_editor.h"
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
+#include "finish/mark/mark_editor.h"
 #include "patterns/base/base_feature_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/bend_part/bend_part_editor.h"
@@ -25,9 +29,11 @@
 #include "surfaces/boundary_patch/boundary_patch_editor.h"
 #include "surfaces/freeform/freeform_editor.h"
 #include "surfaces/knit/knit_editor.h"
+#include "surfaces/ruled_surface/ruled_surface_editor.h"
 #include "surfaces/sculpt/sculpt_editor.h"
 #include "surfaces/split/split_editor.h"
 #include "surfaces/thicken/thicken_editor.h"
+#include "surfaces/unwrap/unwrap_editor.h"
 #include "swept/coil/coil_editor.h"
 #include "swept/loft/loft_editor.h"
 #include "swept/path/path_editor.h"
@@ -70,7 +76,13 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxCombineOperations& Combines() override { return combines_; }
   IKxCoreCavityOperations& CoreCavities() override { return coreCavities_; }
 
+  IKxDirectEditOperations& DirectEdits() override { return directEdits_; }
+  IKxFreeformBodyOperations& FreeformBodies() override { return freeformBodies_; }
   IKxClientFeatureEdits& ClientFeatures() override { return clientFeatures_; }
+  IKxMarkOperations& Marks() override { return marks_; }
+  IKxUnwrapOperations& Unwraps() override { return unwraps_; }
+  IKxSimplifyOperations& Simplifications() override { return simplifications_; }
+  IKxRuledSurfaceOperations& RuledSurfaces() override { return ruledSurfaces_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -106,5 +118,13 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxBendPartEditor bendParts_;
   KxCombineEditor combines_;
   KxCoreCavityEditor coreCavities_;
+
+  KxDirectEditEditor directEdits_{common_};
+  KxFreeformBodyEditor freeformBodies_;
   KxClientFeatureColorEditor clientFeatures_{common_};
+
+  KxMarkEditor marks_;
+  KxUnwrapEditor unwraps_;
+  KxSimplifyEditor simplifications_;
+  KxRuledSurfaceEditor ruledSurfaces_;
 };

@@ -11,6 +11,8 @@
 #include "placed/slot/slot_editor.h"
 #include "placed/thread/thread_editor.h"
 #include "sketched/revolve/revolve_editor.h"
+#include "surfaces/face_offset/face_offset_editor.h"
+#include "surfaces/mid_surface/mid_surface_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
 class KxFeatureService final : public IKxFeatureService {
@@ -23,6 +25,8 @@ class KxFeatureService final : public IKxFeatureService {
   IKxSlotOperations& Slots() override { return slots_; }
   IKxPatternCreations& Patterns() override { return patterns_; }
   IKxMoveFaceOperations& MoveFaces() override { return moveFaces_; }
+  IKxFaceOffsetOperations& FaceOffsets() override { return faceOffsets_; }
+  IKxMidSurfaceOperations& MidSurfaces() override { return midSurfaces_; }
   IKxFinishOperations& Finishes() override { return finishes_; }
   IKxClientFeatureOperations& ClientFeatures() override { return clientFeatures_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
@@ -47,6 +51,8 @@ class KxFeatureService final : public IKxFeatureService {
   KxSlotEditor slots_{holes_};
   KxPatternCreator patterns_;
   KxMoveFaceEditor moveFaces_;
+  KxFaceOffsetEditor faceOffsets_;
+  KxMidSurfaceEditor midSurfaces_;
   KxFinishEditor finishes_;
   KxClientFeatureEditor clientFeatures_;
 };

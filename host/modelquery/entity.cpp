@@ -19,6 +19,18 @@ const MIxElement* MIxENTITY::Element() const {
   return index ? &(*shape)[*index] : nullptr;
 }
 
+std::optional<std::int32_t> MIxENTITY::GetGenericInfo(std::wstring_view name) const {
+  const MIxElement* element = Element();
+  if (element) {
+    for (const auto& [infoName, value] : element->infos) {
+      if (infoName == name) {
+        return value;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 LONG MIxENTITY::GetTypeCode() const {
   switch (kind_) {
     case MIxKind::kFace:

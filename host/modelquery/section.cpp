@@ -1,9 +1,11 @@
 #include "modelquery/section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
+#include "geomlib/ellip_arc.h"
 #include "geomlib/line_seg.h"
 #include "geomlib/projection.h"
 #include "geomlibx/surfaces.h"
@@ -22,11 +24,23 @@ class Slicer {
 
   std::optional<MIxSection> Slice(const MIxBODY& body) && {
     for (const MIxFACE& face : body.Related<MIxFACE>()) {
+      // What stands for a shape beyond this modeler cannot be cut.
+      if (face.IsPlaceholder()) {
+        return std::nullopt;
+      }
       if (!(face.Plane() ? SliceFlatFace(face) : SliceSweptFace(face))) {
         return std::nullopt;
       }
     }
     return std::move(section_);
+  }
+
+  // The face's own curves, back in model space.
+  std::optional<std::vector<std::unique_ptr<ZmGeCurve3d>>> SliceFace(const MIxFACE& face) && {
+    if (!(face.Plane() ? SliceFlatFace(face) : SliceSweptFace(face))) {
+      return std::nullopt;
+    }
+    return std::move(inModel_);
   }
 
  private:
@@ -94,17 +108,112 @@ class Slicer {
   void Append(const ZmGeCurve3d& curve, const MIxFACE& face) {
     if (std::unique_ptr<ZmGeCurve2d> flat = curve.isValid() ? ZmGeFlatten(curve) : nullptr) {
       section_.push_back({std::move(flat), face});
+      // A rim lies level beside the plane; its image lies in it.
+      std::unique_ptr<ZmGeCurve3d> lifted = curve.clone();
+      lifted->transformBy(plane_.planeToWorld() *
+                          ZmGeMatrix3d::translation(ZmGeVector3d(0, 0, -curve.startPoint().z)));
+      inModel_.push_back(std::move(lifted));
     }
   }
 
   const ZmGePlane plane_;
   const Side side_;
   MIxSection section_;
+  std::vector<std::unique_ptr<ZmGeCurve3d>> inModel_;
 };
+
+// A plane along the axis of a cylinder meets it in straight lines from rim to rim, where the
+// face reaches them.
+std::optional<std::vector<std::unique_ptr<ZmGeCurve3d>>> SliceAlongAxis(const MIxFACE& face,
+                                                                        const ZmGePlane& plane) {
+  const auto* cylinder = static_cast<const ZmGeCylinder*>(face.RoundSurface());
+  std::vector<MIxEDGE> rims = face.Related<MIxEDGE>();
+  std::erase_if(rims, [](const MIxEDGE& edge) { return edge.IsLinear(); });
+  if (rims.size() != 2) {
+    return std::nullopt;
+  }
+  const ZmGeLine3d& axis = cylinder->axis();
+  const double distance = plane.heightOf(axis.pointOnLine());
+  const double radius = cylinder->radius();
+  std::vector<std::unique_ptr<ZmGeCurve3d>> lines;
+  if (std::abs(distance) > radius) {
+    return lines;
+  }
+  const ZmGePoint3d foot = axis.pointOnLine() - plane.normal() * distance;
+  const ZmGeVector3d across = plane.normal().cross(axis.direction()).normalized();
+  const double half = std::sqrt(std::max(0.0, radius * radius - distance * distance));
+  const ZmGeCurve3d& first = *rims.front().Curve();
+  const ZmGeCurve3d& second = *rims.back().Curve();
+  const double length = (second.startPoint() - first.startPoint()).dot(axis.direction());
+  for (const double side : {-1.0, 1.0}) {
+    const ZmGePoint3d start = foot + across * (side * half) +
+                              axis.direction() * (first.startPoint() - foot).dot(axis.direction());
+    const ZmGePoint3d end = start + axis.direction() * length;
+    if (first.distanceTo(start) > 1e-7 || second.distanceTo(end) > 1e-7 ||
+        (side > 0 && half <= 1e-12)) {
+      continue;
+    }
+    lines.push_back(std::make_unique<ZmGeLineSeg3d>(start, end));
+  }
+  return lines;
+}
 
 }  // namespace
 
 std::optional<MIxSection> MIxSectionOf(const MIxBODY& body, const ZmGePlane& plane) {
   std::optional<MIxSection> section = Slicer(plane, Slicer::Side::kAbove).Slice(body);
   return section && section->empty() ? Slicer(plane, Slicer::Side::kBelow).Slice(body) : section;
+}
+
+// A plane aslant a cylinder meets it in an ellipse, here only where all of it lies between the
+// rims of a whole round side.
+std::optional<std::vector<std::unique_ptr<ZmGeCurve3d>>> SliceAslant(const MIxFACE& face,
+                                                                     const ZmGePlane& plane) {
+  const auto* cylinder = static_cast<const ZmGeCylinder*>(face.RoundSurface());
+  std::vector<MIxEDGE> rims = face.Related<MIxEDGE>();
+  std::erase_if(rims, [](const MIxEDGE& edge) { return edge.IsLinear(); });
+  if (rims.size() != 2 || !rims.front().IsCircular() || !rims.back().IsCircular() ||
+      !rims.front().Curve()->isClosed() || !rims.back().Curve()->isClosed()) {
+    return std::nullopt;
+  }
+  const ZmGeVector3d axis = cylinder->axisOfSymmetry().normalized();
+  const std::optional<ZmGePoint3d> center = plane.intersection(cylinder->axis());
+  if (!center) {
+    return std::nullopt;
+  }
+  const double cosine = std::abs(plane.normal().dot(axis));
+  const double radius = cylinder->radius();
+  const ZmGeVector3d minor = axis.cross(plane.normal()).normalized();
+  const ZmGeVector3d major = plane.normal().cross(minor).normalized();
+  const double majorRadius = radius / cosine;
+  const double reach = std::abs(major.dot(axis)) * majorRadius;
+  const double middle = (*center - cylinder->origin()).dot(axis);
+  const double first = (rims.front().Curve()->startPoint() - cylinder->origin()).dot(axis);
+  const double second = (rims.back().Curve()->startPoint() - cylinder->origin()).dot(axis);
+  std::vector<std::unique_ptr<ZmGeCurve3d>> curves;
+  if (middle + reach < std::min(first, second) || middle - reach > std::max(first, second)) {
+    return curves;
+  }
+  if (middle - reach < std::min(first, second) || middle + reach > std::max(first, second)) {
+    return std::nullopt;
+  }
+  curves.push_back(std::make_unique<ZmGeEllipArc3d>(*center, major, minor, majorRadius, radius));
+  return curves;
+}
+
+std::optional<std::vector<std::unique_ptr<ZmGeCurve3d>>> MIxSectionOfFace(const MIxFACE& face,
+                                                                          const ZmGePlane& plane) {
+  if (const ZmGePlane* own = face.Plane(); own && own->isCoplanarTo(plane)) {
+    return std::nullopt;
+  }
+  const ZmGeRoundSurface* round = face.RoundSurface();
+  if (round && round->isKindOf(ZmGeEntityKind::kCylinder) &&
+      round->axisOfSymmetry().isPerpendicularTo(plane.normal())) {
+    return SliceAlongAxis(face, plane);
+  }
+  if (round && round->isKindOf(ZmGeEntityKind::kCylinder) &&
+      !round->axisOfSymmetry().isParallelTo(plane.normal())) {
+    return SliceAslant(face, plane);
+  }
+  return Slicer(plane, Slicer::Side::kAbove).SliceFace(face);
 }

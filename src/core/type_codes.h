@@ -80,6 +80,7 @@ inline constexpr KxCodeRange kProfileEntity3d[] = {0x500FC00};
 inline constexpr KxCodeRange kSilhouetteCurve[] = {0x501EF00};
 inline constexpr KxCodeRange kIntersectionCurve[] = {0x5022500};
 inline constexpr KxCodeRange kOnFaceCurve[] = {0x5028600};
+inline constexpr KxCodeRange kProjectToSurfaceCurve[] = {0x502EB00};
 
 // Bodies and features
 inline constexpr KxCodeRange kBody[] = {0x4002730};
@@ -94,6 +95,7 @@ inline constexpr KxCodeRange kFeature[] = {
     0x9000A00, 0x9000C00, 0x9000E00, 0x9001100, 0x9001300, 0x9001500, 0x9001700, 0x9001900,
     0x9001B00, 0x9001D00, 0x9005100, 0x9005400, 0x9005700, 0x9006200, 0x9006500, 0x9006900};
 inline constexpr KxCodeRange kFeatureOfPartOrAssembly[] = {0x5017700, 0x501FC00};
+inline constexpr KxCodeRange kRuledSurfaceFeature[] = {0x5028200};
 inline constexpr KxCodeRange kKnitOrSculpt[] = {0x5010A00, 0x5014700};
 inline constexpr KxCodeRange kPath[] = {0x500DC00};
 inline constexpr KxCodeRange kFeatureDimension[] = {0x5019B00};

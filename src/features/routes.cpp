@@ -13,6 +13,7 @@ constexpr KxRoute kByReference[] = {
     {kEndOfFeatures, KxAnswerWithEndOfFeatures, kDirectOnly},
     {kFeature, KxAnswerWithFeature},
     {kFeatureOfPartOrAssembly, KxAnswerWithFeature},
+    {kRuledSurfaceFeature, KxAnswerWithFeature},
 };
 
 constexpr KxRoute kIdentified[] = {

@@ -12,6 +12,7 @@
 #include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/assembly.h"
+#include "features/sheetmetal/flat_pattern.h"
 #include "objstore/services.h"
 
 namespace {
@@ -225,7 +226,7 @@ HRESULT CKxMassProps::GetSubject(RDxComponent*& subject) {
 
 HRESULT CKxMassProps::GetDatabase(RSeDatabase*& database) {
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetDatabase, database));
-  return flatPattern_ ? KxNotYetAvailable("sheet metal") : S_OK;
+  return flatPattern_ ? KxRequireMeasurableFlatPattern(Factory()) : S_OK;
 }
 
 HRESULT CKxMassProps::RequireAssembly() {

@@ -1,6 +1,7 @@
 // The 3D sketches' rows of the factory's routing tables.
 
 #include "core/factory/routes/areas.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "sketch3d/core/sketch3d.h"
 #include "sketch3d/core/sketches3d.h"
@@ -96,7 +97,24 @@ HRESULT AnswerWithProfileEntity3d(const KxObjectRequest& request) {
   return profiles->GetEntityObjectForTraversal(*traversal, request.iid, request.result);
 }
 
+// A curve that a sketch takes from the model answers through its sketch.
+HRESULT AnswerWithGeneratedCurve(const KxObjectRequest& request) {
+  auto* curve = request.ObjectAs<RDxCurveGenerator3>();
+  KX_REQUIRE(curve, E_FAIL);
+  RDxSketch3d* sketch = curve->GetSketch3d();
+  KX_REQUIRE(sketch, E_FAIL);
+  CComPtr<IUnknown> sketchObject;
+  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, IidOf<IUnknown>(),
+                             reinterpret_cast<void**>(&sketchObject)));
+  auto* object = static_cast<CKxSketch3D*>(KxObject::From(sketchObject));
+  KX_REQUIRE(object, E_FAIL);
+  return object->GetOrCreateGeneratedCurveObject(curve, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
+    {kIntersectionCurve, AnswerWithGeneratedCurve},
+    {kOnFaceCurve, AnswerWithGeneratedCurve},
+    {kProjectToSurfaceCurve, AnswerWithGeneratedCurve},
     {kProfile3d, AnswerWithProfile3d},
     {kProfilePath3d, AnswerWithProfilePath3d},
     {kProfileEntity3d, AnswerWithProfileEntity3d},

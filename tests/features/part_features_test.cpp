@@ -54,7 +54,7 @@ TEST_F(PartFeaturesTest, EmptyPartHasNoFeatures) {
 }
 
 TEST_F(PartFeaturesTest, KindsNotYetBuiltSaySo) {
-  for (const wchar_t* kind : {L"qStampFeatures", L"MidSurfaceFeatures"}) {
+  for (const wchar_t* kind : {L"qStampFeatures"}) {
     EXPECT_HR(features_(kind).Result(), kNotYetAvailable) << kind;
   }
 }

@@ -1,7 +1,11 @@
 #include "sweep/scenes.h"
 
 #include "features/client/client_scene.h"
+#include "features/direct/direct_scene.h"
+#include "features/direct/simplify_scene.h"
 #include "features/extents_scene.h"
+#include "features/finish/finish_scene.h"
+#include "features/finish/marks_scene.h"
 #include "features/part_features_scene.h"
 #include "features/patterns/base/base_feature_scene.h"
 #include "features/patterns/bend_part/bend_part_scene.h"
@@ -20,10 +24,13 @@
 #include "features/placed/shell_and_draft_scene.h"
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
+#include "features/sheetmetal/face_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
 #include "features/sketched/rib_scene.h"
+#include "features/surfaces/ruled_surface_scene.h"
+#include "features/surfaces/surface_offsets_scene.h"
 #include "features/surfaces/surfaces_scene.h"
 #include "features/swept/loft_scene.h"
 #include "features/swept/sweeps_scene.h"
@@ -63,6 +70,14 @@ std::span<const SceneRow> FeatureScenes() {
       {"ClientFeatures", ClientFeaturesScene},
       {"CoreCavities", CoreCavityScene},
       {"ReferenceFeatures", ReferenceFeatureScene},
+
+      {"DirectEdits", DirectEditsScene},
+      {"SurfaceOffsets", SurfaceOffsetsScene},
+      {"Finishes", FinishScene},
+      {"Faces", FaceScene},
+      {"Marks", MarksScene},
+      {"Simplifications", SimplifyScene},
+      {"RuledSurfaces", RuledSurfaceScene},
   };
   return kScenes;
 }

@@ -1,5 +1,6 @@
 #include "sweep/scenes.h"
 
+#include "sketch/curves3d_scene.h"
 #include "sketch/curves_scene.h"
 #include "sketch/entities_scene.h"
 #include "sketch/helical_curves3d_scene.h"
@@ -15,6 +16,7 @@ std::span<const SceneRow> SketchScenes() {
       {"PlacedSketches", PlacedSketchesScene},
       {"DrawingSketches", DrawingSketchesScene},
       {"Sketches3D", Sketches3DScene},
+      {"Curves3D", Curves3DScene},
       {"HelicalCurves3D", HelicalCurves3DScene},
   };
   return kScenes;

@@ -44,6 +44,12 @@ TestDocument NewPart() {
   return TestDocument(KxDocumentType::kPart);
 }
 
+TestDocument NewSheetMetalPart() {
+  CComPtr<HostDocument> document;
+  KxModelBuilder::Check(RunningHost()->NewSheetMetalPart(&document));
+  return TestDocument(document);
+}
+
 TestDocument NewAssembly() {
   return TestDocument(KxDocumentType::kAssembly);
 }

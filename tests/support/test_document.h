@@ -12,6 +12,7 @@
 class TestDocument : public KxModelBuilder {
  public:
   explicit TestDocument(KxDocumentType type, KxHostMode mode = KxHostMode::kFull);
+  explicit TestDocument(HostDocument* document) : KxModelBuilder(document) {}
 
   HostDocument* Script() const { return &Document(); }
   HostDocument* operator->() const { return Script(); }
@@ -41,6 +42,7 @@ class TestDocument : public KxModelBuilder {
 };
 
 TestDocument NewPart();
+TestDocument NewSheetMetalPart();
 TestDocument NewAssembly();
 TestDocument NewDrawing();
 

@@ -58,6 +58,7 @@ HRESULT CKxSurfaceBody::get_RangeBox(Box** box) {
 HRESULT CKxFace::get_SurfaceType(SurfaceTypeEnum* type) {
   KX_CLEAR_OUT(type);
   KX_TRY(view_.Check());
+  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
   return KxGetValue(SurfaceTypeOf(Handle()), type);
 }
 
@@ -71,6 +72,7 @@ HRESULT CKxFace::get_Geometry(IDispatch** geometry) {
 HRESULT CKxFace::get_Area(double* area) {
   KX_CLEAR_OUT(area);
   KX_TRY(view_.Check());
+  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
   return KxGetValue(Handle().Element()->area, area);
 }
 
@@ -99,6 +101,7 @@ HRESULT CKxFace::get_EdgeLoops(ObjectsEnumerator** loops) {
 HRESULT CKxFace::GetSurfaceIdentifier(GUID* identifier) {
   KX_CLEAR_OUT(identifier);
   KX_TRY(view_.Check());
+  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
   return KxGetValue(Handle().Plane() ? IidOf<IKxValue<ZmGePlane>>() : GUID(), identifier);
 }
 
@@ -109,12 +112,14 @@ HRESULT CKxEdgeLoop::get_Face(Face** face) {
 HRESULT CKxEdge::get_CurveType(CurveTypeEnum* type) {
   KX_CLEAR_OUT(type);
   KX_TRY(view_.Check());
+  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
   return KxGetValue(CurveTypeOf(Handle()), type);
 }
 
 HRESULT CKxEdge::get_Geometry(IDispatch** geometry) {
   KX_CLEAR_OUT(geometry);
   KX_TRY(view_.Check());
+  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
   return view_.HandOutPlaced(*Handle().Curve()->clone(), geometry);
 }
 
@@ -129,6 +134,7 @@ HRESULT CKxEdge::get_StopVertex(Vertex** vertex) {
 HRESULT CKxEdge::GetCurveIdentifier(GUID* identifier) {
   KX_CLEAR_OUT(identifier);
   KX_TRY(view_.Check());
+  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
   return KxGetValue(Handle().IsLinear() ? IidOf<IKxValue<ZmGeLine3d>>() : GUID(), identifier);
 }
 

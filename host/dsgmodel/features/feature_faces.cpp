@@ -29,7 +29,10 @@ ZmGeBoundBlock3d RDxKxUtil::GetBoundsOf(std::span<const MIxENTITY> faces) {
   for (const MIxENTITY& face : faces) {
     const std::vector<MIxEDGE> edges = face.Related<MIxEDGE>();
     for (const MIxEDGE& edge : edges) {
-      bounds.add(edge.Curve()->orthoBoundBlock());
+      // A placeholder has no curve, and widens nothing.
+      if (const ZmGeCurve3d* curve = edge.Curve()) {
+        bounds.add(curve->orthoBoundBlock());
+      }
     }
     if (face && edges.empty()) {
       bounds.add(face.Body()->GetShape()->Bounds());

@@ -10,7 +10,6 @@
 
 RSE_DEFINE_OBJECT(RDxBendConstraint);
 RSE_DEFINE_OBJECT(RDxFittedSpline3dConstraint);
-RSE_DEFINE_OBJECT(RDxIntersectionCurve);
 RSE_DEFINE_OBJECT(RDxSilhouette3DCurves);
 
 RDxFittedSpline3dConstraint::RDxFittedSpline3dConstraint(const std::vector<RDxPoint3*>& fitPoints)

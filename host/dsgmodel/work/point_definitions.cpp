@@ -89,6 +89,10 @@ PointSolution RDxLoopEdgesCenterPoint::Solve() const {
   double length = 0;
   ZmGeVector3d moment;
   for (const MIxEDGE& edge : EdgesOf(*GetRefEdges())) {
+    // A placeholder has no curve to find the centre of.
+    if (!edge.Curve()) {
+      return std::nullopt;
+    }
     const ZmGeCurve3d& curve = *edge.Curve();
     const auto speedAt = [&](double param) { return curve.derivativeAt(param).length(); };
     for (const ZmGeInterval& piece : curve.gentlePieces()) {

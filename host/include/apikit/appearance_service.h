@@ -19,6 +19,10 @@ class IKxAppearanceService {
   // The name of what a client passes. E_INVALIDARG for an asset of another type or document;
   // E_FAIL for null, and for an asset without a document.
   virtual HRESULT ReadAppearanceName(Asset* appearance, std::wstring& name) = 0;
+
+  // The mark style of a name, as an asset of `kMarkStyleAsset`; one object at a time.
+  // E_INVALIDARG for a name that is no mark style of the document.
+  virtual HRESULT GetMarkStyle(const std::wstring& name, Asset** style) = 0;
 };
 
 // A code that has no counterpart gives 0, for whoever receives it to refuse.

@@ -21,6 +21,7 @@ class IKxOccurrencePatternService;
 class IKxParameterFactory;
 class IKxSketchRegionService;
 class IKxSketch3dService;
+class IKxSheetMetalFeatureService;
 class IKxSketchService;
 class IKxWorkFeatureService;
 class RDxComplexTemplate;
@@ -71,6 +72,8 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
   virtual HRESULT GetExportService(IKxExportService** service) = 0;
   // Null but in a part.
   virtual HRESULT GetSketch3dService(IKxSketch3dService** service) = 0;
+  // Null but in a sheet-metal part.
+  virtual HRESULT GetSheetMetalFeatureService(IKxSheetMetalFeatureService** service) = 0;
   // Null but in a part or an assembly.
   virtual HRESULT GetOccurrencePatternService(IKxOccurrencePatternService** service) = 0;
 };

@@ -83,6 +83,8 @@ class KX_HOST_API CMxFinishConstraint : public RDxConstraint {
   CMxFinishConstraint() = default;
   explicit CMxFinishConstraint(CMxFinishState* state) : state_(this, state) {}
 
+  LONG GetTypeCode() const override;
+
   // Null once the state is gone.
   CMxFinishState* GetFinishState() const { return state_.Get(); }
   void SetFinishState(CMxFinishState* state) { state_.Set(state); }

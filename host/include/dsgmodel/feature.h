@@ -109,6 +109,11 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   // it gives the two side by side, or the body as it was; all else is unknown.
   virtual RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const;
 
+  // Whether it adds to the shape of a body that it affects entities that stand for what this
+  // modeler cannot make: a kind that does says so, and adds them to the shape that it is given.
+  virtual bool AddsPlaceholders() const { return false; }
+  virtual void AddPlaceholders(MIxShape&) const {}
+
   bool IsAdaptive() const { return *adaptive_; }
   void SetAdaptive(bool adaptive) { adaptive_.Set(adaptive); }
 

@@ -35,7 +35,13 @@ class IKxBendPartOperations;
 class IKxCombineOperations;
 class IKxCoreCavityOperations;
 
+class IKxDirectEditOperations;
+class IKxFreeformBodyOperations;
 class IKxClientFeatureEdits;
+class IKxMarkOperations;
+class IKxUnwrapOperations;
+class IKxSimplifyOperations;
+class IKxRuledSurfaceOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -77,5 +83,11 @@ class IKxFeatureCreator {
   virtual IKxCombineOperations& Combines() = 0;
   virtual IKxCoreCavityOperations& CoreCavities() = 0;
 
+  virtual IKxDirectEditOperations& DirectEdits() = 0;
+  virtual IKxFreeformBodyOperations& FreeformBodies() = 0;
   virtual IKxClientFeatureEdits& ClientFeatures() = 0;
+  virtual IKxMarkOperations& Marks() = 0;
+  virtual IKxUnwrapOperations& Unwraps() = 0;
+  virtual IKxSimplifyOperations& Simplifications() = 0;
+  virtual IKxRuledSurfaceOperations& RuledSurfaces() = 0;
 };

@@ -16,6 +16,8 @@ class IKxFinishOperations;
 class IKxMoveFaceOperations;
 class IKxThreadOperations;
 class IKxPatternCreations;
+class IKxFaceOffsetOperations;
+class IKxMidSurfaceOperations;
 class MIxENTITY;
 class RDxNode;
 class RSeIDed;
@@ -40,6 +42,9 @@ class IKxFeatureService {
   // Face moves.
   virtual IKxMoveFaceOperations& MoveFaces() = 0;
 
+  // Surfaces that stand on faces and bodies of the part.
+  virtual IKxFaceOffsetOperations& FaceOffsets() = 0;
+  virtual IKxMidSurfaceOperations& MidSurfaces() = 0;
   // Finishes of bodies and faces.
   virtual IKxFinishOperations& Finishes() = 0;
 

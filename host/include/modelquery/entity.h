@@ -2,7 +2,9 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -33,6 +35,14 @@ class KX_HOST_API MIxENTITY {
 
   // The `Type` of its automation object, seen directly.
   LONG GetTypeCode() const;
+
+  // The value of a generic info that it is tagged with; nothing when it has none of that name.
+  std::optional<std::int32_t> GetGenericInfo(std::wstring_view name) const;
+  // Whether it stands for what this modeler cannot make, so that it has no geometry to ask about.
+  bool IsPlaceholder() const { return GetGenericInfo(kPlaceholderInfo).has_value(); }
+
+  // The generic info of a placeholder.
+  static constexpr wchar_t kPlaceholderInfo[] = L"Placeholder";
 
   // What bounds it, or what it bounds: `face.Related<MIxEDGE>()`, `edge.Related<MIxFACE>()`.
   template <class Handle>

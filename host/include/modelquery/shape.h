@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -42,6 +44,8 @@ struct MIxElement {
   // How far a face on a sphere or a torus reaches beyond its edges, when it is only a part of
   // that surface; the whole surface's reach when not given.
   std::optional<ZmGeBoundBlock3d> bulge = {};
+  // Named integers that the feature that made it tags it with.
+  std::vector<std::pair<std::wstring, std::int32_t>> infos = {};
 };
 
 // How far an element reaches beyond its edges: its bulge, or that of the whole sphere or torus

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
+#include "idl/features/sheetmetal/face.h"
 #include "paramcore/browser_collector.h"
 #include "platform/interface_id.h"
 
@@ -39,6 +40,8 @@ class KX_HOST_API MBxFaceFeature : public MBxBaseFlangeFeature {
   RSE_OBJECT(MBxFaceFeature, MBxBaseFlangeFeature);
 
   static constexpr UTxGUID g_guid = KxGuid("9942BCAA-E36B-4863-80D4-42FCA4AC17C3");
+
+  LONG GetTypeCode() const override { return kFaceFeatureObject; }
 };
 
 // Sheet that stands on an edge.

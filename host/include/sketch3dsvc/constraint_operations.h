@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objpaths/pathed_object.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -52,6 +54,16 @@ class IKxSketch3dConstraintOperations {
   // A curve or point of the sketch on a work plane of its part.
   virtual HRESULT AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
                                       RDxGeometry3& plane, RDxConstraint3*& constraint) = 0;
+  // A line of the sketch parallel, or perpendicular, to a planar face of a body of the part, whose
+  // plane is kept as it is now. E_INVALIDARG for any other face or entity.
+  virtual HRESULT AddLineAndFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& line,
+                                           const FBxPathedObject& face, bool perpendicular,
+                                           RDxConstraint3*& constraint) = 0;
+  // The same on a planar face of a body of the part, whose plane is kept as it is now.
+  // E_INVALIDARG for any other face.
+  virtual HRESULT AddOnFaceConstraintToFace(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                            const FBxPathedObject& face,
+                                            RDxConstraint3*& constraint) = 0;
 
   // A dimension with a new parameter of what it measures now, driven or driving. E_INVALIDARG
   // for geometry of another kind or sketch.
@@ -78,6 +90,11 @@ class IKxSketch3dConstraintOperations {
                                                     RDxGeometry3& plane,
                                                     const ZmGePoint3d& textPosition, bool driven,
                                                     RDxConstraint3*& dimension) = 0;
+  // The same from a planar face, as `AddOnFaceConstraintToFace` takes it.
+  virtual HRESULT AddPointAndFaceDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& point,
+                                                   const FBxPathedObject& face,
+                                                   const ZmGePoint3d& textPosition, bool driven,
+                                                   RDxConstraint3*& dimension) = 0;
   virtual HRESULT SetDimensionDriven(RDxSketch3d& sketch, RDxConstraint3& dimension,
                                      bool driven) = 0;
   virtual HRESULT SetDimensionTextPoint(RDxSketch3d& sketch, RDxConstraint3& dimension,

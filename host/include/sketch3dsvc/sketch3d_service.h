@@ -1,6 +1,7 @@
 #pragma once
 
 class IKxSketch3dConstraintOperations;
+class IKxSketch3dCurveOperations;
 class IKxSketch3dEntityOperations;
 class IKxSketch3dHelixOperations;
 class IKxSketch3dSketchOperations;
@@ -14,5 +15,6 @@ class IKxSketch3dService {
   virtual IKxSketch3dSketchOperations& Sketches() = 0;
   virtual IKxSketch3dEntityOperations& Entities() = 0;
   virtual IKxSketch3dConstraintOperations& Constraints() = 0;
+  virtual IKxSketch3dCurveOperations& Curves() = 0;
   virtual IKxSketch3dHelixOperations& Helices() = 0;
 };

@@ -7,6 +7,7 @@
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/circle3.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
@@ -203,6 +204,45 @@ HRESULT KxSketch3dConstraintEditor::AddOnFaceConstraint(RDxSketch3d& sketch, RDx
   return Record<RDxOnFace3>(sketch, constraint, &entity, &plane);
 }
 
+HRESULT KxSketch3dConstraintEditor::AddLineAndFaceConstraint(RDxSketch3d& sketch,
+                                                             RDxGeometry3& line,
+                                                             const FBxPathedObject& face,
+                                                             bool perpendicular,
+                                                             RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, line) && KxIsA<RDxLine3>(&line), E_INVALIDARG);
+  RDxConstraint3* made = nullptr;
+  KX_TRY(sketch.Transact(kConstraintName, [&]() -> HRESULT {
+    RDxFragment& fragment = *sketch.GetFragment();
+    RDxFacePlane3* plane = RDxFacePlane3::Create(fragment, face);
+    KX_REQUIRE(plane, E_INVALIDARG);
+    const RDxGeometries3 geometries{&line, plane};
+    made = perpendicular
+               ? static_cast<RDxConstraint3*>(fragment.Create<RDxPerpendicular3>(geometries))
+               : fragment.Create<RDxParallel3>(geometries, RDxParallelKind3::kBetweenEntities);
+    return S_OK;
+  }));
+  constraint = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dConstraintEditor::AddOnFaceConstraintToFace(RDxSketch3d& sketch,
+                                                              RDxGeometry3& entity,
+                                                              const FBxPathedObject& face,
+                                                              RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, entity), E_INVALIDARG);
+  RDxOnFace3* made = nullptr;
+  KX_TRY(sketch.Transact(kConstraintName, [&]() -> HRESULT {
+    RDxFacePlane3* plane = RDxFacePlane3::Create(*sketch.GetFragment(), face);
+    KX_REQUIRE(plane, E_INVALIDARG);
+    made = sketch.GetFragment()->Create<RDxOnFace3>(&entity, plane);
+    return S_OK;
+  }));
+  constraint = made;
+  return S_OK;
+}
+
 namespace {
 
 constexpr wchar_t kDimensionEditName[] = L"Edit 3D Dimension";
@@ -281,6 +321,23 @@ HRESULT KxSketch3dConstraintEditor::AddPointAndPlaneDistanceDimension(
   KX_REQUIRE(IsWorkFeatureOf<RDxPlane>(sketch, plane), E_INVALIDARG);
   return AddDimension<RDxDistanceDimension3>(sketch, {&point, &plane}, textPosition, driven,
                                              dimension);
+}
+
+HRESULT KxSketch3dConstraintEditor::AddPointAndFaceDistanceDimension(
+    RDxSketch3d& sketch, RDxGeometry3& point, const FBxPathedObject& face,
+    const ZmGePoint3d& textPosition, bool driven, RDxConstraint3*& dimension) {
+  dimension = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, point) && KxIsA<RDxPoint3>(&point), E_INVALIDARG);
+  RDxDistanceDimension3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Dimension", [&]() -> HRESULT {
+    RDxFacePlane3* plane = RDxFacePlane3::Create(*sketch.GetFragment(), face);
+    KX_REQUIRE(plane, E_INVALIDARG);
+    made = sketch.GetFragment()->Create<RDxDistanceDimension3>(RDxGeometries3{&point, plane},
+                                                               textPosition);
+    return made->CreateParameter(driven);
+  }));
+  dimension = made;
+  return S_OK;
 }
 
 HRESULT KxSketch3dConstraintEditor::SetDimensionDriven(RDxSketch3d& sketch,

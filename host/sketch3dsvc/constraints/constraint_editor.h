@@ -21,6 +21,16 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
                                   bool midpoint, RDxConstraint3*& constraint) override;
   HRESULT AddTangentConstraint(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,
                                bool smooth, RDxConstraint3*& constraint) override;
+  HRESULT AddLineAndFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& line,
+                                   const FBxPathedObject& face, bool perpendicular,
+                                   RDxConstraint3*& constraint) override;
+  HRESULT AddOnFaceConstraintToFace(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                    const FBxPathedObject& face,
+                                    RDxConstraint3*& constraint) override;
+  HRESULT AddPointAndFaceDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& point,
+                                           const FBxPathedObject& face,
+                                           const ZmGePoint3d& textPosition, bool driven,
+                                           RDxConstraint3*& dimension) override;
   HRESULT AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity, RDxGeometry3& plane,
                               RDxConstraint3*& constraint) override;
   HRESULT AddTwoLineAngleDimension(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,

@@ -9,6 +9,7 @@
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/constraints.h"
 #include "dsgmodel/sketch3d/equation_curve3.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
@@ -312,8 +313,12 @@ HRESULT KxSketch3dEntityEditor::SetConstruction(RDxGeometry3& geometry, bool con
 }
 
 HRESULT KxSketch3dEntityEditor::BreakTie(RDxGeometry3& geometry) {
-  return geometry.Transact(kEditName,
-                           [&] { geometry.SetGeomFlag(RDxGeometry::kReferenceFlag, false); });
+  return geometry.Transact(kEditName, [&] {
+    if (RDxCurveGenerator3* generator = RDxSketchUtil3d::GetGenerator(geometry)) {
+      generator->Release(geometry);
+    }
+    geometry.SetGeomFlag(RDxGeometry::kReferenceFlag, false);
+  });
 }
 
 HRESULT KxSketch3dEntityEditor::SetPointFlag(RDxPoint3& point, bool flag) {

@@ -61,6 +61,15 @@ bool IsSameObject(const FBxObject& first, const FBxObject& second) {
   return &first == &second;
 }
 
+// Whether a stored object, or a modeller entity that exists now, is behind the pathed object.
+bool StandsForSomething(const FBxPathedObject& pathed) {
+  if (pathed.StoredObject()) {
+    return true;
+  }
+  const MIxFBxObject* entity = pathed.IsNull() ? nullptr : pathed.Object()->MIxObj();
+  return entity && entity->Entity();
+}
+
 // The items of the collection in order, by IEnumUnknown or by index. Each is read one at a time,
 // so that the checks of the caller see the item as it stands.
 template <class Visit>
@@ -189,7 +198,7 @@ HRESULT KxCollectPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* coll
     KX_REQUIRE(!reading.kind || KxAnswers(item, *reading.kind), reading.notOfKind);
     FBxPathedObject pathed;
     KX_TRY(support->GetPathedObject(&pathed));
-    KX_REQUIRE(!reading.needsObject || pathed.StoredObject(), reading.standsForNothing);
+    KX_REQUIRE(!reading.needsObject || StandsForSomething(pathed), reading.standsForNothing);
     KX_REQUIRE(!reading.inDocument || KxIsPathedObjectIn(pathed, database),
                reading.outsideDocument);
     const auto same = [&](const FBxPathedObject& taken) {

@@ -109,9 +109,9 @@ HRESULT KxCollectionToPathedObjects(const CCalvoraPvtFactory* factory, IUnknown*
 HRESULT KxGetPathedObjectsOfCollection(IUnknown* collection, std::vector<FBxPathedObject>& objects);
 
 // The walk of a definition's faces, edges or bodies by IEnumUnknown: every item, repeated ones
-// too, must be an object of the model (E_FAIL for one that has no way back to it or stands for
-// nothing), of `kind` when one is given (else E_INVALIDARG). A collection that cannot be walked
-// gives E_INVALIDARG.
+// too, must be an object of the model, a stored one or a modeller entity that exists (E_FAIL for
+// one that has no way back to it or stands for nothing), of `kind` when one is given (else
+// E_INVALIDARG). A collection that cannot be walked gives E_INVALIDARG.
 KxCollectionReading KxModelObjectsReading(const IID* kind = nullptr);
 
 // A copy of a client's collection through its enumerator's clone, queried back for `iid`;

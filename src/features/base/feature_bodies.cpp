@@ -1,5 +1,7 @@
 // The bodies and faces of a feature.
 
+#include <algorithm>
+
 #include "apikit/object_factory.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
@@ -107,6 +109,10 @@ HRESULT CKxPartFeatureBase::MakeFaces(std::span<const MIxENTITY> faces, Faces** 
 HRESULT CKxPartFeatureBase::GetRangeBoxOfFaces(std::span<const MIxENTITY> faces, Box** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(!faces.empty(), S_FALSE);
+  // What this modeler cannot make has no extent to tell.
+  KX_REQUIRE(
+      std::ranges::none_of(faces, [](const MIxENTITY& face) { return face.IsPlaceholder(); }),
+      E_FAIL);
   ZmGeBoundBlock3d bounds = RDxKxUtil::GetBoundsOf(faces);
   if (InContext()) {
     ZmGeMatrix3d transform;

@@ -10,6 +10,7 @@
 #include "features/hub/part_features.h"
 #include "paramcore/parameters/real.h"
 #include "parameters/parameter_object.h"
+#include "sheetmodel/flat_pattern.h"
 
 CKxPartFeatureBase::CKxPartFeatureBase(const KxFeatureSubject& subject)
     : KxNodeObject(subject.hub, &subject.node, subject.occurrence) {}
@@ -59,7 +60,15 @@ bool CKxPartFeatureBase::IsBodyBaseFeature() const {
 HRESULT CKxPartFeatureBase::IsInFlatPattern(bool& inFlatPattern) const {
   inFlatPattern = false;
   KX_REQUIRE(Hub().Factory()->DocumentSupport(), E_FAIL);
-  return Hub().IsSheetMetalPart() ? KxNotYetAvailable("sheet metal") : S_OK;
+  if (!Hub().IsSheetMetalPart()) {
+    return S_OK;
+  }
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature && feature->GetFragment(), E_FAIL);
+  const IFxFlatPattern* flatPattern = feature->Database()->Interfaces().Find<IFxFlatPattern>();
+  KX_REQUIRE(flatPattern, E_FAIL);
+  inFlatPattern = flatPattern->IsFlatPatternFragment(*feature->GetFragment());
+  return S_OK;
 }
 
 HRESULT CKxPartFeatureBase::GetStateFlag(RDxStateSlot<bool> slot, VARIANT_BOOL* value) const {

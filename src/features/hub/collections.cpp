@@ -2,7 +2,11 @@
 
 #include "core/not_yet_available.h"
 #include "features/client/client_features.h"
+#include "features/direct/direct_edit/direct_edit_feature.h"
+#include "features/direct/freeform_body/freeform_body_feature.h"
+#include "features/direct/simplify/simplify_feature.h"
 #include "features/finish/finish/finish_features.h"
+#include "features/finish/mark/mark_feature.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
@@ -32,12 +36,16 @@
 #include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
+#include "features/surfaces/face_offset/face_offset_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/mid_surface/mid_surface_feature.h"
+#include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
+#include "features/surfaces/unwrap/unwrap_feature.h"
 #include "features/swept/coil/coil_features.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/sweep/sweep_features.h"
@@ -91,11 +99,11 @@ HRESULT CKxPartFeatures::get_FilletFeatures(FilletFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {
-  return AwaitCollection("freeform surfaces", result);
+  return KxHandOut(GetCollection<CKxFreeformFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_DirectEditFeatures(DirectEditFeatures** result) {
-  return AwaitCollection("direct-edit features", result);
+  return KxHandOut(GetCollection<CKxDirectEditFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_HoleFeatures(HoleFeatures** result) {
@@ -148,7 +156,7 @@ HRESULT CKxPartFeatures::get_RibFeatures(RibFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_RuledSurfaceFeatures(RuledSurfaceFeatures** result) {
-  return AwaitCollection("ruled surfaces", result);
+  return KxHandOut(GetCollection<CKxRuledSurfaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_ShellFeatures(ShellFeatures** result) {
@@ -244,7 +252,7 @@ HRESULT CKxPartFeatures::get_SnapFitFeatures(SnapFitFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_UnwrapFeatures(UnwrapFeatures** result) {
-  return AwaitCollection("unwraps", result);
+  return KxHandOut(GetCollection<CKxUnwrapFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_CoreCavityFeatures(CoreCavityFeatures** result) {
@@ -257,15 +265,15 @@ HRESULT CKxPartFeatures::get_SkaldFreeformFeatures(SkaldFreeformFeatures** resul
 }
 
 HRESULT CKxPartFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
-  return AwaitCollection("mid-surfaces", result);
+  return KxHandOut(GetCollection<CKxMidSurfaceFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
-  return AwaitCollection("face offsets", result);
+  return KxHandOut(GetCollection<CKxFaceOffsetFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MarkFeatures(MarkFeatures** result) {
-  return AwaitCollection("marks", result);
+  return KxHandOut(GetCollection<CKxMarkFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_FinishFeatures(FinishFeatures** result) {
@@ -274,7 +282,7 @@ HRESULT CKxPartFeatures::get_FinishFeatures(FinishFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_SimplifyFeatures(SimplifyFeatures** result) {
-  return AwaitCollection("simplifications", result);
+  return KxHandOut(GetCollection<CKxSimplifyFeatures>(), result);
 }
 
 HRESULT CKxPartFeatures::get_SlotFeatures(SlotFeatures** result) {

@@ -4,11 +4,16 @@
 #include "compmodel/derived_components.h"
 #include "compmodel/finish.h"
 #include "core/model/owners.h"
+#include "core/model/sheet_metal.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "features/client/client_feature.h"
+#include "features/direct/direct_edit/direct_edit_feature.h"
+#include "features/direct/freeform_body/freeform_body_feature.h"
+#include "features/direct/simplify/simplify_feature.h"
 #include "features/finish/finish/finish_feature.h"
+#include "features/finish/mark/mark_feature.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/circular/circular_feature.h"
@@ -30,6 +35,7 @@
 #include "features/placed/shell/shell_feature.h"
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/sheetmetal/face/face_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -37,12 +43,16 @@
 #include "features/sketched/rib/rib_feature.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "features/surfaces/extend/extend_feature.h"
+#include "features/surfaces/face_offset/face_offset_feature.h"
 #include "features/surfaces/freeform/freeform_feature.h"
 #include "features/surfaces/knit/knit_feature.h"
+#include "features/surfaces/mid_surface/mid_surface_feature.h"
+#include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 #include "features/surfaces/sculpt/sculpt_feature.h"
 #include "features/surfaces/split/split_feature.h"
 #include "features/surfaces/thicken/thicken_feature.h"
 #include "features/surfaces/trim/trim_feature.h"
+#include "features/surfaces/unwrap/unwrap_feature.h"
 #include "features/swept/coil/coil_feature.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/sweep/sweep_feature.h"
@@ -83,20 +93,35 @@ bool IsDerived(const RDxNode& node) {
   return feature && component && RDxKxUtil::IsDerivativeFeature(*component, *feature);
 }
 
-HRESULT AwaitDirectEditFeatures(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
-  return KxNotYetAvailable("direct-edit features");
-}
-
 HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
   return KxNotYetAvailable("sheet metal");
+}
+
+// A group of sheet-metal features, by its kind and what it has generated; E_FAIL for a group
+// that has not generated the feature that stands for it.
+HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
+  const RDxNode* node = &subject.node;
+  if (KxFlangeHasPlate<MBxFaceFeature>(node)) {
+    return Make<CKxFaceFeature>(subject, object);
+  }
+  if (KxFlangeHasPlate<MBxFlangeFeature>(node) || KxFlangeHasPlate<MBxContourFlangeFeature>(node) ||
+      KxLoftedFlangeHasFeature(node) || KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
+    return AwaitSheetMetal(subject, object);
+  }
+  return E_FAIL;
+}
+
+// A plate that no group has generated stands for nothing (see KxFeatureNodeToServe).
+HRESULT RefusePlate(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
+  return E_FAIL;
 }
 
 // The first row that matches decides.
 constexpr FeatureKind kFeatureKinds[] = {
     // By the class of the node.
     {RDxFragment::IsKind<RDxClientFeature>, Make<CKxPmClientFeature>},
-    {RDxFragment::IsKind<RDxDirectFeature>, AwaitDirectEditFeatures},
-    {RDxFragment::IsKind<MBxParentFeature>, AwaitSheetMetal},
+    {RDxFragment::IsKind<RDxDirectFeature>, Make<CKxDirectEditFeature>},
+    {RDxFragment::IsKind<MBxParentFeature>, MakeSheetMetalGroup},
     {RDxFragment::IsKind<CMxFinishConstraint>, Make<CKxPmFinishFeature>},
     {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
 
@@ -155,12 +180,33 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 
+    // Surfaces on faces and bodies, and freeform bodies.
+    kKind<CKxFaceOffsetFeature, RDxFaceOffsetStates>,
+    kKind<CKxMidSurfaceFeature, RDxMidSurfaceStates>,
+    kKind<CKxFreeformFeature, RDxFreeformFeature>,
+    {IsMadeFrom<MBxPlate>, RefusePlate},
+    // Surface and mark features.
+    kKind<CKxUnwrapFeature, RDxUnwrap>,
+    kKind<CKxMarkFeature, RDxMarkingFeature>,
+    // Surface, direct-edit and simplify features.
+    kKind<CKxRuledSurfaceFeature, RDxRuledSurface>,
+    kKind<CKxSimplifyFeature, RDxSimplify>,
+
     // By what it belongs to.
     {IsUnderFlange, AwaitSheetMetal},
     {IsDerived, Make<CKxReferenceFeature>},
 };
 
 }  // namespace
+
+RDxNode* KxFeatureNodeToServe(RDxNode* feature) {
+  if (IsMadeFrom<MBxPlate>(*feature)) {
+    if (auto* group = KxMetaCast<MBxBaseFlangeFeature>(KxGetBrowserParent(feature))) {
+      return group;
+    }
+  }
+  return feature;
+}
 
 HRESULT KxMakeFeatureObject(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
   for (const FeatureKind& kind : kFeatureKinds) {

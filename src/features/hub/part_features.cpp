@@ -4,6 +4,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "features/hub/feature_kinds.h"
+#include "features/sheetmetal/features_hub.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
 
@@ -21,7 +22,7 @@ bool IsAggregatedInterface(REFIID iid) {
 }  // namespace
 
 CKxPartFeatures::CKxPartFeatures(CCalvoraPvtFactory& factory)
-    : KxFeatureList(factory), lists_(factory) {}
+    : KxFeatureList(factory), lists_(factory), representation_(UTxUtil::GetPartRepID()) {}
 
 CKxPartFeatures::~CKxPartFeatures() = default;
 
@@ -29,6 +30,7 @@ HRESULT CKxPartFeatures::GetOrCreateFeatureObject(RDxNode* feature, IKxComponent
                                                   CComPtr<CKxPartFeatureBase>& object) {
   object.Release();
   KX_REQUIRE(feature, E_INVALIDARG);
+  feature = KxFeatureNodeToServe(feature);
   const KxRefContextKey key = {feature, context};
   if (const auto cached = features_.Find(key); cached && cached->FitsFeature()) {
     object = cached;
@@ -92,7 +94,11 @@ HRESULT CKxPartFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* co
 
 HRESULT CKxPartFeatures::InternalQueryInterface(REFIID iid, void** result) {
   if (IsAggregatedInterface(iid) && IsSheetMetalPart()) {
-    return KxNotYetAvailable("sheet metal");
+    // The flat pattern is the part in a representation of its own.
+    if (representation_ != kNoPartRepID) {
+      return KxHandOut(GetCollection<CKxFlatPatternFeatures>(), iid, result);
+    }
+    return KxHandOut(GetCollection<CKxSheetMetalFeatures>(), iid, result);
   }
   return KxFeatureList::InternalQueryInterface(iid, result);
 }

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <typeinfo>
 
+#include "basekit/part_representation.h"
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/object_support.h"
@@ -116,6 +117,7 @@ class CKxPartFeatures final
   HRESULT WrapItem(RDxNode* const& feature, PartFeature** result) override;
 
   KxFeatureLists lists_;
+  const UTxPartRepID representation_;
   KxCache<KxRefContextKey, CKxPartFeatureBase> features_;
   KxCache<KxRefContextKey, CKxPath> paths_;
   std::tuple<Collections<KxKeep::kWhileOwnerLives>, Collections<KxKeep::kWhileInUse>> collections_;

@@ -28,6 +28,9 @@
 #include "paramcore/browser_util.h"
 #include "platform/atl/com_bstr.h"
 #include "sketch3d/core/sketches3d.h"
+#include "sketch3d/curves/intersection_curves.h"
+#include "sketch3d/curves/on_face_curves.h"
+#include "sketch3d/curves/projection_curves.h"
 #include "sketch3d/entities/arcs.h"
 #include "sketch3d/entities/circles.h"
 #include "sketch3d/entities/equation_curves.h"
@@ -235,6 +238,25 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
   return S_FALSE;
 }
 
+HRESULT CKxSketch3D::GetOrCreateGeneratedCurveObject(RDxCurveGenerator3* curve, REFIID iid,
+                                                     void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(curve, E_INVALIDARG);
+  if (KxIsA<RDxCurveOnSurface>(curve)) {
+    const CComPtr<CKxOnFaceCurves> curves = Child<CKxOnFaceCurves>();
+    KX_REQUIRE(curves, E_FAIL);
+    return curves->GetCurveObject(curve, iid, result);
+  }
+  if (KxIsA<RDxIntersectionCurve>(curve)) {
+    const CComPtr<CKxIntersectionCurves> curves = Child<CKxIntersectionCurves>();
+    KX_REQUIRE(curves, E_FAIL);
+    return curves->GetCurveObject(curve, iid, result);
+  }
+  const CComPtr<CKxProjectToSurfaceCurves> curves = Child<CKxProjectToSurfaceCurves>();
+  KX_REQUIRE(curves, E_FAIL);
+  return curves->GetCurveObject(curve, iid, result);
+}
+
 HRESULT CKxSketch3D::MakeEntitiesEnumerator(const RDxNodes& nodes,
                                             SketchEntities3DEnumerator** result) {
   KX_CLEAR_OUT(result);
@@ -346,12 +368,12 @@ HRESULT CKxSketch3D::get_SketchEquationCurves3D(SketchEquationCurves3D** result)
 
 HRESULT CKxSketch3D::get_IntersectionCurves(IntersectionCurves** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxIntersectionCurves>(), result);
 }
 
 HRESULT CKxSketch3D::get_OnFaceCurves(OnFaceCurves** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxOnFaceCurves>(), result);
 }
 
 HRESULT CKxSketch3D::get_HelicalCurves(HelicalCurves** result) {
@@ -361,7 +383,7 @@ HRESULT CKxSketch3D::get_HelicalCurves(HelicalCurves** result) {
 
 HRESULT CKxSketch3D::get_ProjectToSurfaceCurves(ProjectToSurfaceCurves** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("3D sketches");
+  return KxHandOut(Child<CKxProjectToSurfaceCurves>(), result);
 }
 
 HRESULT CKxSketch3D::get_SourceSketch(Sketch3D** result) {

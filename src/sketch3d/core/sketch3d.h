@@ -14,6 +14,7 @@
 class IKxSketch3dService;
 class CKxSketches3D;
 class RDxConstraint3;
+class RDxCurveGenerator3;
 
 // A 3D sketch of a part, seen directly or through an occurrence: the owner of what stands in it.
 class CKxSketch3D final : public KxTwin<KxNodeObject, Sketch3D, Sketch3DProxy> {
@@ -39,6 +40,9 @@ class CKxSketch3D final : public KxTwin<KxNodeObject, Sketch3D, Sketch3DProxy> {
 
   // The object of a constraint of this sketch, seen in the sketch's context.
   HRESULT GetOrCreateConstraintObject(RDxConstraint3* constraint, REFIID iid, void** result);
+
+  // The object of a curve that the sketch takes from the model, seen in the sketch's context.
+  HRESULT GetOrCreateGeneratedCurveObject(RDxCurveGenerator3* curve, REFIID iid, void** result);
 
   // The entities leave out what is no geometry, or is work geometry.
   HRESULT MakeEntitiesEnumerator(const RDxNodes& nodes, SketchEntities3DEnumerator** result);

@@ -11,6 +11,7 @@
 #include "idl/geometry.h"
 #include "idl/parameters/parameter.h"
 #include "sketch3d/core/sketch3d.h"
+#include "sketch3d/curves/generated_curve.h"
 #include "sketch3d/relations/collection.h"
 #include "sketch3dsvc/constraint_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -62,6 +63,14 @@ HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, RE
   KX_TRY(GetConstraintAs(constraint));
   const RDxGeometries3& geometries = constraint->GetGeometries();
   KX_REQUIRE(position < geometries.size() && geometries[position], E_FAIL);
+  // A face is named through the plane that the relation keeps of it.
+  if (const auto* plane = KxMetaCast<RDxFacePlane3>(geometries[position])) {
+    const RDxSketchSource* face = plane->GetFace();
+    KX_REQUIRE(face, E_FAIL);
+    CComPtr<IDispatch> object;
+    KX_TRY(KxGetSourceObject(*Factory(), *face, Occurrence(), &object));
+    return object->QueryInterface(iid, result);
+  }
   return Factory()->GetObjectFromRefInContext(geometries[position], Occurrence(), iid, result);
 }
 

@@ -19,6 +19,7 @@
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "idl/workfeatures/work_points.h"
+#include "sketch3d/curves/generated_curve.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/constraint_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -172,9 +173,24 @@ HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
   KX_TRY(ReadGeometry(point, geometry));
   KX_REQUIRE(KxAnswers(plane, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
   if (!KxAnswers(plane, IidOf<WorkPlane>())) {
-    // Faces of bodies are no geometry that a 3D sketch's model can hold.
-    KX_REQUIRE(KxAnswers(plane, IidOf<Face>()), E_INVALIDARG);
-    return KxNotYetAvailable("3D sketches");
+    FBxPathedObject face;
+    ZmGePlane facePlane;
+    KX_TRY(KxReadPlanarFace(plane, face, facePlane));
+    const auto* position = KxMetaCast<RDxPoint3>(geometry);
+    KX_REQUIRE(position, E_INVALIDARG);
+    ZmGePoint3d text;
+    KX_TRY(ReadTextPoint(
+        textPoint, Midpoint(position->GetPoint(), facePlane.nearestPoint(position->GetPoint())),
+        text));
+    RDxSketch3d* sketch = nullptr;
+    IKxSketch3dService* service = nullptr;
+    KX_TRY(GetOwnerSketch().GetSketch(sketch));
+    KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+    RDxConstraint3* dimension = nullptr;
+    KX_TRY(service->Constraints().AddPointAndFaceDistanceDimension(
+        *sketch, *geometry, face, text, driven != VARIANT_FALSE, dimension));
+    KX_REQUIRE(dimension, E_FAIL);
+    return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
   }
   RDxGeometry3* target = nullptr;
   KX_TRY(ReadGeometry(plane, target));
@@ -218,8 +234,11 @@ HRESULT ReadPartnerPosition(IUnknown* partner, const ZmGePoint3d& point, ZmGePoi
     return S_OK;
   }
   if (KxAnswers(partner, IidOf<Face>())) {
-    // The faces of bodies have no planes that a 3D sketch reads yet.
-    return KxNotYetAvailable("3D sketches");
+    FBxPathedObject face;
+    ZmGePlane plane;
+    KX_TRY(KxReadPlanarFace(partner, face, plane));
+    position = plane.nearestPoint(point);
+    return S_OK;
   }
   KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint, Vertex>(partner)), E_INVALIDARG);
   KxSketch3dPointInput input;

@@ -10,6 +10,7 @@
 #include "idl/workfeatures/work_axes.h"
 #include "idl/workfeatures/work_planes.h"
 #include "paramcore/browser_util.h"
+#include "sketch3d/curves/generated_curve.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3d/relations/dimension_constraints.h"
 #include "sketch3dsvc/constraint_operations.h"
@@ -83,8 +84,11 @@ HRESULT CKxGeometricConstraints3D::AddParallel(IDispatch* first, IDispatch* seco
   IDispatch* other = firstIsLine ? second : first;
   RDxGeometry3* entity = nullptr;
   KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
-  if (KxAnswersAny<Face, Edge>(other) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
-    // The model keeps the geometry of 3D sketches only; faces and edges stand on bodies.
+  if (KxAnswers(other, IidOf<Face>())) {
+    return AddLineAndFace(*entity, other, false, KX_IID_AND_OUT(result));
+  }
+  if (KxAnswers(other, IidOf<Edge>()) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
+    // Edges of bodies are no geometry that a 3D sketch's model can hold.
     return KxNotYetAvailable("3D sketches");
   }
   KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)), E_INVALIDARG);
@@ -160,7 +164,12 @@ HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch* first, IDispatch*
   KX_REQUIRE(firstIsLine || KxAnswers(second, IidOf<SketchLine3D>()), E_INVALIDARG);
   IDispatch* line = firstIsLine ? first : second;
   IDispatch* other = firstIsLine ? second : first;
-  if (KxAnswersAny<Face, Edge>(other) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
+  if (KxAnswers(other, IidOf<Face>())) {
+    RDxGeometry3* entity = nullptr;
+    KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
+    return AddLineAndFace(*entity, other, true, KX_IID_AND_OUT(result));
+  }
+  if (KxAnswers(other, IidOf<Edge>()) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
     return KxNotYetAvailable("3D sketches");
   }
   KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)), E_INVALIDARG);
@@ -311,6 +320,22 @@ HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* seco
   return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
 }
 
+HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, IDispatch* face,
+                                                  bool perpendicular, REFIID iid, void** result) {
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  FBxPathedObject planar;
+  ZmGePlane unused;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(KxReadPlanarFace(face, planar, unused));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddLineAndFaceConstraint(*sketch, line, planar, perpendicular,
+                                                         constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, iid, result);
+}
+
 HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
                                              OnFaceConstraint3D** result) {
   KX_CLEAR_OUT(result);
@@ -320,9 +345,16 @@ HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
   RDxGeometry3* geometry = nullptr;
   KX_TRY(ReadGeometry(entity, E_INVALIDARG, geometry));
   if (!KxAnswers(face, IidOf<WorkPlane>())) {
-    // Faces of bodies are no geometry that a 3D sketch's model can hold.
-    KX_REQUIRE(KxAnswers(face, IidOf<Face>()), E_INVALIDARG);
-    return KxNotYetAvailable("3D sketches");
+    FBxPathedObject planar;
+    ZmGePlane unused;
+    KX_TRY(KxReadPlanarFace(face, planar, unused));
+    IKxSketch3dService* service = nullptr;
+    KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+    RDxConstraint3* constraint = nullptr;
+    KX_TRY(
+        service->Constraints().AddOnFaceConstraintToFace(*sketch, *geometry, planar, constraint));
+    KX_REQUIRE(constraint, E_FAIL);
+    return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
   }
   RDxGeometry3* plane = nullptr;
   KX_TRY(ReadGeometry(face, E_INVALIDARG, plane));

@@ -41,6 +41,9 @@ class CKxGeometricConstraints3D final
 
  private:
   HRESULT ListItems(Entries& constraints) override;
+  // A line of the sketch parallel or perpendicular to a planar face.
+  HRESULT AddLineAndFace(RDxGeometry3& line, IDispatch* face, bool perpendicular, REFIID iid,
+                         void** result);
   HRESULT WrapItem(RDxConstraint3* const& constraint, GeometricConstraint3D** result) override;
 
   // The model geometry that an argument stands for: `unsupported` for an object that has no way

@@ -67,14 +67,15 @@ void SetText(RDxFragment& fragment, CMxFinishState& state, unsigned bit, const s
   state.SetProperty(bit, fragment.CreateHelper<RDxSimpleString>(text));
 }
 
-// Writes the record into the state: a property that the record disables, or leaves empty, is
-// dropped. Within a transaction.
+// Writes the record into the state: a property that the record disables, and a length that it
+// leaves empty, is dropped. Within a transaction.
 HRESULT Fill(RDxFragment& fragment, CMxFinishState& state, const CMxFinishData& record) {
   KX_REQUIRE(AreCoverable(record.GetPathedObjects(), fragment), E_INVALIDARG);
   state.SetType(record.GetType());
+  // An enabled text is held even when empty; the process only when it has a name.
   for (const unsigned bit : kTextProperties) {
-    const bool held = bit == kFinishProcess || record.IsAllowed(bit);
-    if (held && !record.GetText(bit).empty()) {
+    const bool held = bit == kFinishProcess ? !record.GetText(bit).empty() : record.IsAllowed(bit);
+    if (held) {
       SetText(fragment, state, bit, record.GetText(bit));
     } else if (state.GetProperty(bit)) {
       state.SetProperty(bit, nullptr);

@@ -9,7 +9,7 @@
 #include "dsgmodel/part.h"
 #include "dsgmodel/topology.h"
 #include "dsgmodel/work/directions.h"
-#include "modelquery/fbx_object.h"
+#include "featsvc/picks.h"
 #include "paramcore/parameters/real.h"
 
 namespace {
@@ -34,17 +34,6 @@ bool IsOf(const RDxFragment& fragment, const RDxNode* node) {
   return node && !node->IsDeleted() && node->GetFragment() == &fragment;
 }
 
-// The entity that a pick names, seen in its own part; empty for anything else.
-MIxENTITY EntityOf(const FBxPathedObject& pick) {
-  const MIxFBxObject* object = pick.Path().IsNull() ? pick.As<MIxFBxObject>() : nullptr;
-  return object ? object->Entity() : MIxENTITY();
-}
-
-template <class Node>
-Node* NodeOf(const FBxPathedObject& pick) {
-  return pick.Path().IsNull() ? KxMetaCast<Node>(pick.StoredObject()) : nullptr;
-}
-
 // What the inputs are, checked against the fragment of the part: the faces and each pick.
 struct Resolved {
   std::vector<MIxFACE> faces;
@@ -64,7 +53,7 @@ HRESULT ResolveFaces(const std::vector<FBxPathedObject>& picks, RDxFragment*& fr
                      Resolved& resolved) {
   KX_REQUIRE(!picks.empty(), E_INVALIDARG);
   for (const FBxPathedObject& pick : picks) {
-    const MIxFACE face(EntityOf(pick));
+    const MIxFACE face(KxPickedEntity(pick));
     RDxBody* body = face ? face.Body() : nullptr;
     KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
     if (!fragment) {
@@ -86,9 +75,9 @@ bool IsEntityOf(const RDxFragment& fragment, const MIxENTITY& entity) {
 
 HRESULT ResolveDirection(const RDxFragment& fragment, const FBxPathedObject& pick,
                          Resolved& resolved) {
-  resolved.directionEdge = MIxEDGE(EntityOf(pick));
-  resolved.directionFace = MIxFACE(EntityOf(pick));
-  resolved.directionAxis = NodeOf<RDxLine3>(pick);
+  resolved.directionEdge = MIxEDGE(KxPickedEntity(pick));
+  resolved.directionFace = MIxFACE(KxPickedEntity(pick));
+  resolved.directionAxis = KxPickedNode<RDxLine3>(pick);
   if (resolved.directionEdge) {
     KX_REQUIRE(IsEntityOf(fragment, resolved.directionEdge), E_INVALIDARG);
     KX_REQUIRE(resolved.directionEdge.IsLinear(), E_INVALIDARG);
@@ -105,13 +94,13 @@ HRESULT ResolveDirection(const RDxFragment& fragment, const FBxPathedObject& pic
 }
 
 HRESULT ResolvePlane(const RDxFragment& fragment, const FBxPathedObject& pick, Resolved& resolved) {
-  resolved.planeFace = MIxFACE(EntityOf(pick));
+  resolved.planeFace = MIxFACE(KxPickedEntity(pick));
   if (resolved.planeFace) {
     KX_REQUIRE(IsEntityOf(fragment, resolved.planeFace), E_INVALIDARG);
     KX_REQUIRE(resolved.planeFace.Plane(), E_INVALIDARG);
     return S_OK;
   }
-  resolved.workPlane = NodeOf<RDxPlane>(pick);
+  resolved.workPlane = KxPickedNode<RDxPlane>(pick);
   KX_REQUIRE(resolved.workPlane && resolved.workPlane->IsWorkPlane(), E_INVALIDARG);
   KX_REQUIRE(IsOf(fragment, resolved.workPlane), E_INVALIDARG);
   return S_OK;
@@ -119,12 +108,12 @@ HRESULT ResolvePlane(const RDxFragment& fragment, const FBxPathedObject& pick, R
 
 HRESULT ResolvePoint(const RDxFragment& fragment, const FBxPathedObject& pick, MIxVERTEX& vertex,
                      RDxPoint3*& workPoint) {
-  vertex = MIxVERTEX(EntityOf(pick));
+  vertex = MIxVERTEX(KxPickedEntity(pick));
   if (vertex) {
     KX_REQUIRE(IsEntityOf(fragment, vertex), E_INVALIDARG);
     return S_OK;
   }
-  workPoint = NodeOf<RDxPoint3>(pick);
+  workPoint = KxPickedNode<RDxPoint3>(pick);
   KX_REQUIRE(workPoint && workPoint->IsWorkPoint(), E_INVALIDARG);
   KX_REQUIRE(IsOf(fragment, workPoint), E_INVALIDARG);
   return S_OK;

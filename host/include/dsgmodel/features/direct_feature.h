@@ -22,6 +22,8 @@ class KX_HOST_API RDxDirectFeature : public RDxBrowserCollector {
   RSE_OBJECT(RDxDirectFeature, RDxBrowserCollector);
 
   static constexpr UTxGUID g_guid = KxGuid("D4AAEB75-E995-4279-AB3D-3E996834C962");
+
+  LONG GetTypeCode() const override;
 };
 
 // Marks a feature as an operation of a direct edit.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "paramcore/constraint.h"
 #include "paramcore/parameters/real.h"
@@ -83,11 +84,6 @@ class KX_HOST_API RDxFittedSpline3dConstraint : public RDxConstraint {
 
  private:
   RSeField<std::vector<RDxNode*>> fitPoints_;
-};
-
-// Makes the curves along which two surfaces meet.
-class KX_HOST_API RDxIntersectionCurve : public RDxConstraint {
-  RSE_OBJECT(RDxIntersectionCurve, RDxConstraint);
 };
 
 // Makes the outline of a body as it is seen from one direction.

@@ -9,6 +9,7 @@
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/profile/loop.h"
 #include "features/base/part_feature_base.h"
+#include "features/direct/direct_edit/direct_edit_operations.h"
 #include "features/hub/end_of_features.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/base/pattern_feature.h"
@@ -48,7 +49,10 @@ HRESULT KxAnswerWithFeature(const KxObjectRequest& request) {
   auto* feature = request.ObjectAs<RDxNode>();
   CComPtr<CKxPartFeatures> hub;
   KX_TRY(GetHubFor(request, feature, hub));
-  KX_REQUIRE(!KxHasDirectFeatureChildAttr(feature), KxNotYetAvailable("direct-edit features"));
+  if (KxHasDirectFeatureChildAttr(feature)) {
+    return KxGetDirectEditOperationObject(*hub, KxMetaCast<RDxFeature>(feature), request.context,
+                                          request.iid, request.result);
+  }
   if (const auto* client = KxMetaCast<RDxClientFeature>(feature)) {
     const auto* service = KxGetInterface<IFxClientFeature>(client);
     KX_REQUIRE(service, E_FAIL);

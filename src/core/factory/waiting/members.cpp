@@ -52,10 +52,6 @@ HRESULT CCalvoraPvtFactory::GetAssemblyConstraintObject(const RSeFatTransactedRe
   return KxNotYetAvailable("assembly constraints");
 }
 
-HRESULT CCalvoraPvtFactory::CreateSheetMetalPvtFactory(_IKxSheetMetalPvtFactory**) {
-  return KxNotYetAvailable("sheet metal");
-}
-
 HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID, void**) {
   return KxNotYetAvailable("components");
 }

@@ -53,8 +53,6 @@ constexpr KxRoute kByReference[] = {
     {kASide, AwaitSheetMetal},
 
     {kSilhouetteCurve, AwaitSketches3d},
-    {kIntersectionCurve, AwaitSketches3d},
-    {kOnFaceCurve, AwaitSketches3d},
 
     {kAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined},
     {kNativeAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},

@@ -50,6 +50,39 @@ HRESULT HandOutText(const std::wstring& text, BSTR* result) {
   return CopyToBstr(text, result);
 }
 
+// Copies that fail when memory runs out, where the smart types would leave nothing.
+HRESULT CopyText(std::wstring_view text, CComBSTR& copy) {
+  CComBSTR made;
+  KX_TRY(CopyToBstr(text, &made));
+  copy = std::move(made);
+  return S_OK;
+}
+
+HRESULT CopyText(const CComBSTR& text, CComBSTR& copy) {
+  if (!text) {
+    copy.Empty();
+    return S_OK;
+  }
+  return CopyText(text.View(), copy);
+}
+
+HRESULT CopyValue(const VARIANT& value, CComVariant& copy) {
+  CComVariant made;
+  KX_TRY(made.Copy(&value));
+  copy = std::move(made);
+  return S_OK;
+}
+
+HRESULT TextValue(std::wstring_view text, CComVariant& value) {
+  BSTR made = nullptr;
+  KX_TRY(CopyToBstr(text, &made));
+  CComVariant held;
+  held.vt = VT_BSTR;
+  held.bstrVal = made;
+  value = std::move(held);
+  return S_OK;
+}
+
 // The client's collection as pathed objects of the document, each once.
 HRESULT ReadCollection(CCalvoraPvtFactory& factory, IUnknown* collection,
                        std::vector<FBxPathedObject>& objects) {
@@ -174,7 +207,9 @@ HRESULT CKxFinishDefinition::Copy(FinishDefinition** copy) {
   KX_TRY(CKxTransientFinishDefinition::CreateFromObjects(twin_.AsOwner().Object(), objects,
                                                          excluded, made));
   if (!record.GetProcessName().empty()) {
-    KX_TRY(made->put_ProcessName(CComBSTR(record.GetProcessName())));
+    CComBSTR process;
+    KX_TRY(CopyText(record.GetProcessName(), process));
+    KX_TRY(made->put_ProcessName(process));
   }
   KX_TRY(made->put_FinishType(KxFinishTypeFromInternal(record.GetType())));
   if (record.IsAllowed(kFinishAppearance)) {
@@ -184,7 +219,8 @@ HRESULT CKxFinishDefinition::Copy(FinishDefinition** copy) {
   }
   for (const unsigned bit : kTextBits) {
     if (record.IsAllowed(bit)) {
-      CComBSTR text(record.GetText(bit));
+      CComBSTR text;
+      KX_TRY(CopyText(record.GetText(bit), text));
       KX_TRY(bit == kFinishComment       ? made->put_Comment(text)
              : bit == kFinishDescription ? made->put_Description(text)
                                          : made->put_ShortDescription(text));
@@ -356,10 +392,11 @@ HRESULT CKxFinishDefinition::put_ShortDescription(BSTR description) {
 HRESULT CKxFinishDefinition::get_Thickness(VARIANT* thickness) {
   KX_CLEAR_OUT(thickness);
   std::wstring text;
+  BSTR shown = nullptr;
   KX_TRY(GetLength(kFinishThickness, text));
-  CComVariant value(text);
-  *thickness = value;
-  value.vt = VT_EMPTY;
+  KX_TRY(CopyToBstr(text, &shown));
+  thickness->vt = VT_BSTR;
+  thickness->bstrVal = shown;
   return S_OK;
 }
 
@@ -497,9 +534,7 @@ HRESULT CKxTransientFinishDefinition::GetText(unsigned bit, const CComBSTR& text
 
 HRESULT CKxTransientFinishDefinition::SetText(unsigned bit, CComBSTR& text, BSTR given) {
   KX_REQUIRE(given, E_INVALIDARG);
-  CComBSTR copy(BstrView(given));
-  KX_REQUIRE(copy, E_OUTOFMEMORY);
-  text = std::move(copy);
+  KX_TRY(CopyText(BstrView(given), text));
   properties_ |= bit;
   return S_OK;
 }
@@ -516,14 +551,14 @@ HRESULT CKxTransientFinishDefinition::Copy(FinishDefinition** copy) {
     KX_TRY(KxCloneCollection(excluded_.p, made->excluded_, E_FAIL));
   }
   made->appearance_ = appearance_;
-  made->comment_ = comment_;
-  made->description_ = description_;
-  made->shortDescription_ = shortDescription_;
-  made->depth_ = depth_;
-  made->processName_ = processName_;
+  KX_TRY(CopyText(comment_, made->comment_));
+  KX_TRY(CopyText(description_, made->description_));
+  KX_TRY(CopyText(shortDescription_, made->shortDescription_));
+  KX_TRY(CopyText(depth_, made->depth_));
+  KX_TRY(CopyText(processName_, made->processName_));
   made->finishType_ = finishType_;
-  made->hardness_ = hardness_;
-  made->thickness_ = thickness_;
+  KX_TRY(CopyValue(hardness_, made->hardness_));
+  KX_TRY(CopyValue(thickness_, made->thickness_));
   made->properties_ = properties_;
   return made->QueryInterface(KX_IID_AND_OUT(copy));
 }
@@ -633,18 +668,34 @@ HRESULT CKxTransientFinishDefinition::put_ProcessName(BSTR name) {
   if (record.IsAllowed(kFinishAppearance)) {
     KX_TRY(KxFindAppearanceAsset(*factory, record.GetText(kFinishAppearance), &appearance));
   }
-  processName_ = CComBSTR(record.GetProcessName());
+  // Everything is copied first, so that a failure leaves the definition as it was.
+  CComBSTR process;
+  KX_TRY(CopyText(record.GetProcessName(), process));
+  CComBSTR texts[4];
+  const unsigned textBits[] = {kFinishComment, kFinishDescription, kFinishShortDescription,
+                               kFinishDepth};
+  for (std::size_t index = 0; index < std::size(textBits); ++index) {
+    if (record.IsAllowed(textBits[index])) {
+      KX_TRY(CopyText(record.GetText(textBits[index]), texts[index]));
+    }
+  }
+  CComVariant hardness;
+  CComVariant thickness;
+  if (record.IsAllowed(kFinishHardness)) {
+    KX_TRY(TextValue(record.GetText(kFinishHardness), hardness));
+  }
+  if (record.IsAllowed(kFinishThickness)) {
+    KX_TRY(TextValue(record.GetText(kFinishThickness), thickness));
+  }
+  processName_ = std::move(process);
   finishType_ = KxFinishTypeFromInternal(record.GetType());
   properties_ = record.GetAllowed();
   appearance_ = appearance;
-  for (const unsigned bit :
-       {kFinishComment, kFinishDescription, kFinishShortDescription, kFinishDepth}) {
-    *TextOf(bit) = record.IsAllowed(bit) ? CComBSTR(record.GetText(bit)) : CComBSTR();
+  for (std::size_t index = 0; index < std::size(textBits); ++index) {
+    *TextOf(textBits[index]) = std::move(texts[index]);
   }
-  hardness_ = record.IsAllowed(kFinishHardness) ? CComVariant(record.GetText(kFinishHardness))
-                                                : CComVariant();
-  thickness_ = record.IsAllowed(kFinishThickness) ? CComVariant(record.GetText(kFinishThickness))
-                                                  : CComVariant();
+  hardness_ = std::move(hardness);
+  thickness_ = std::move(thickness);
   return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "features/finish/finish/finish_feature.h"
 
 #include "apikit/get_value.h"
+#include "apikit/object_factory.h"
 #include "compmodel/finish.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -8,6 +9,7 @@
 #include "featsvc/feature_service.h"
 #include "features/base/feature_names.h"
 #include "idl/enumerators.h"
+#include "modelquery/fbx_object.h"
 #include "paramcore/parameters/real.h"
 #include "parameters/parameter_object.h"
 
@@ -92,7 +94,13 @@ HRESULT CKxFinishFeature::get_Faces(Faces** faces) {
   KX_TRY(definition->get_Faces(&finished));
   std::vector<FBxPathedObject> pathed;
   KX_TRY(KxCollectionToPathedObjects(factory, finished, pathed));
-  return factory->MakeCollectionFromPathedObjects(pathed, KX_IID_AND_OUT(faces));
+  std::vector<MIxENTITY> entities;
+  for (const FBxPathedObject& face : pathed) {
+    const auto* entity = face.As<MIxFBxObject>();
+    KX_REQUIRE(entity, E_FAIL);
+    entities.push_back(entity->Entity());
+  }
+  return objects->ListFromEntities(entities, GetContext(), KX_IID_AND_OUT(faces));
 }
 
 HRESULT CKxFinishFeature::get_SurfaceBody(SurfaceBody** body) {

@@ -170,8 +170,13 @@ HRESULT KxFindAppearanceAsset(CCalvoraPvtFactory& factory, const std::wstring& n
   CComPtr<IKxAssets> assets;
   KX_TRY(DocumentAssets(factory, assets));
   KX_REQUIRE(assets, E_FAIL);
-  if (SUCCEEDED(assets->Item(key, asset)) && *asset) {
+  const HRESULT own = assets->Item(key, asset);
+  if (SUCCEEDED(own) && *asset) {
     return S_OK;
+  }
+  // Only a name that the document lacks is looked for in the library.
+  if (FAILED(own) && own != E_INVALIDARG) {
+    return own;
   }
   CComPtr<IKxAssets> library;
   KX_TRY(LibraryAssets(library));

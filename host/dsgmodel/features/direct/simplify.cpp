@@ -1,0 +1,3 @@
+#include "dsgmodel/features/direct/simplify.h"
+
+RSE_DEFINE_OBJECT(RDxPartSimplifySettings);

@@ -1,0 +1,113 @@
+#include "face_editor.h"
+
+#include "apikit/early_return.h"
+#include "paramcore/fragment.h"
+#include "sheetmodel/styles.h"
+
+namespace {
+
+constexpr wchar_t kEditFaceName[] = L"Edit Face";
+
+struct SideCode {
+  LONG code;
+  MBxOffsetDirectionType side;
+};
+
+constexpr SideCode kSideCodes[] = {
+    {kDefaultExtentDirection, MBxOffsetDirectionType::kNormalSide},
+    {kReversedExtentDirection, MBxOffsetDirectionType::kOtherSide},
+    {kSymmetricExtentDirection, MBxOffsetDirectionType::kCentred},
+};
+
+// A face joins sheet to a body, or starts one.
+bool IsFaceOperation(LONG operation) {
+  return operation == kJoinOperation || operation == kNewBodyOperation;
+}
+
+MBxPlate* PlateOf(const MBxFaceFeature& face) {
+  return KxMetaCast<MBxPlate>(face.GetPlate());
+}
+
+HRESULT EditPlate(MBxFaceFeature& face, const auto& edit) {
+  MBxPlate* plate = PlateOf(face);
+  KX_REQUIRE(plate, E_FAIL);
+  return plate->Transact(kEditFaceName, [&]() -> HRESULT { return edit(*plate); });
+}
+
+}  // namespace
+
+std::optional<MBxOffsetDirectionType> KxOffsetDirectionOfCode(LONG code) {
+  for (const SideCode& row : kSideCodes) {
+    if (row.code == code) {
+      return row.side;
+    }
+  }
+  return std::nullopt;
+}
+
+LONG KxCodeOfOffsetDirection(MBxOffsetDirectionType direction) {
+  for (const SideCode& row : kSideCodes) {
+    if (row.side == direction) {
+      return row.code;
+    }
+  }
+  return 0;
+}
+
+HRESULT KxFaceEditor::CreateFace(const KxFaceValues& values, MBxFaceFeature*& face) {
+  face = nullptr;
+  KX_REQUIRE(values.profile && !values.profile->IsDeleted(), E_INVALIDARG);
+  const std::optional<MBxOffsetDirectionType> side =
+      KxOffsetDirectionOfCode(values.offsetDirection);
+  KX_REQUIRE(side, E_INVALIDARG);
+  KX_REQUIRE(IsFaceOperation(values.operation), E_INVALIDARG);
+  RDxFragment& fragment = *values.profile->GetFragment();
+  const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(fragment);
+  RDxReal* thickness =
+      settings ? settings->GetState(MBxUserSettingsAttribute::kThickness) : nullptr;
+  KX_REQUIRE(thickness, E_FAIL);
+  MBxFaceFeature* made = nullptr;
+  KX_TRY(fragment.GetContainer()->Transact(L"Face", [&]() -> HRESULT {
+    auto* plate = fragment.Create<MBxPlate>();
+    plate->SetState(MBxPlate::kProfile, values.profile);
+    plate->SetValue(MBxPlate::kOffsetDirection, *side);
+    plate->SetState(MBxPlate::kThickness, thickness);
+    KX_TRY(plate->SetOperation(values.operation, values.bodies));
+    made = fragment.Create<MBxFaceFeature>();
+    made->SetName(fragment.NextName(L"Face"));
+    made->ShowInBrowser();
+    made->SetPlate(*plate);
+    return S_OK;
+  }));
+  face = made;
+  return S_OK;
+}
+
+HRESULT KxFaceEditor::SetOffsetDirection(MBxFaceFeature& face, LONG direction) {
+  const std::optional<MBxOffsetDirectionType> side = KxOffsetDirectionOfCode(direction);
+  KX_REQUIRE(side, E_INVALIDARG);
+  return EditPlate(face, [&](MBxPlate& plate) {
+    plate.SetValue(MBxPlate::kOffsetDirection, *side);
+    plate.Touch();
+    return S_OK;
+  });
+}
+
+HRESULT KxFaceEditor::SetOperation(MBxFaceFeature& face, LONG operation) {
+  KX_REQUIRE(IsFaceOperation(operation), E_INVALIDARG);
+  return EditPlate(face, [&](MBxPlate& plate) { return plate.SetOperation(operation); });
+}
+
+HRESULT KxFaceEditor::SetProfile(MBxFaceFeature& face, RDxProfile& profile) {
+  KX_REQUIRE(!profile.IsDeleted() && profile.GetFragment() == face.GetFragment(), E_INVALIDARG);
+  return EditPlate(face, [&](MBxPlate& plate) {
+    plate.SetState(MBxPlate::kProfile, &profile);
+    return S_OK;
+  });
+}
+
+HRESULT KxFaceEditor::SetAffectedBodies(MBxFaceFeature& face, const RDxBodies& bodies) {
+  return EditPlate(face, [&](MBxPlate& plate) {
+    return bodies == plate.GetOutputBodies() ? S_OK : plate.SetAffectedBodies(bodies);
+  });
+}

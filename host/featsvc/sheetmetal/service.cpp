@@ -1,0 +1,72 @@
+#include "service.h"
+
+#include "apikit/early_return.h"
+#include "dsgmodel/component.h"
+#include "paramcore/fragment.h"
+#include "sheetmodel/flat_pattern.h"
+
+namespace {
+
+// What the feature generated, which goes, or stays, with it.
+RDxNodes GeneratedBy(const MBxParentFeature& feature) {
+  RDxNodes generated = feature.GetChildren();
+  std::erase_if(generated, [](const RDxNode* node) { return !node || node->IsDeleted(); });
+  return generated;
+}
+
+bool IsNameTaken(const MBxParentFeature& feature, const std::wstring& name) {
+  for (const RDxNode* node : feature.GetFragment()->GetNodes().Items<RDxNode>()) {
+    if (node != &feature && !node->IsDeleted() && node->GetName() == name &&
+        (KxIsA<RDxFeature>(node) || KxIsA<MBxParentFeature>(node))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+HRESULT KxSheetMetalService::GetUserSettings(MBxUserSettingsAttribute*& settings) {
+  settings = MBxUserSettingsAttribute::Of(part_);
+  return settings ? S_OK : E_FAIL;
+}
+
+HRESULT KxSheetMetalService::ApplyThreeFlagOperation(MBxParentFeature& feature, bool, bool, bool) {
+  return feature.Transact(L"Delete Feature", [&]() -> HRESULT {
+    for (RDxNode* generated : GeneratedBy(feature)) {
+      if (!generated->IsDeleted()) {
+        KX_TRY(generated->Delete());
+      }
+    }
+    return feature.Delete();
+  });
+}
+
+HRESULT KxSheetMetalService::RenameFeature(MBxParentFeature& feature, const std::wstring& name) {
+  KX_REQUIRE(!name.empty() && !IsNameTaken(feature, name), E_INVALIDARG);
+  return feature.Transact(L"Rename Feature", [&] {
+    feature.SetName(name);
+    feature.SetBrowserLabel({});
+  });
+}
+
+HRESULT KxSheetMetalService::SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) {
+  return feature.Transact(L"Suppress Feature", [&] {
+    for (RDxNode* generated : GeneratedBy(feature)) {
+      generated->SetSuppressed(suppressed);
+    }
+    feature.SetSuppressed(suppressed);
+  });
+}
+
+HRESULT KxSeedSheetMetal(KxDocumentContent& content) {
+  auto* component = KxMetaCast<RDxComponent>(content.root);
+  KX_REQUIRE(component && component->GetFragment(), E_FAIL);
+  RDxFragment& part = *component->GetFragment();
+  KX_TRY(content.database.Transact(L"New Sheet Metal Part",
+                                   [&] { return MBxSeedSheetMetalPart(part); }));
+  content.database.ClearHistory();
+  content.sheetMetalService = std::make_shared<KxSheetMetalService>(part);
+  content.database.Interfaces().Add<IFxFlatPattern>(std::make_shared<IFxFlatPattern>());
+  return S_OK;
+}

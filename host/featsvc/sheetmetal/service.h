@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/document_content.h"
+#include "face/face_editor.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+
+// The sheet-metal feature service of one sheet-metal part.
+class KxSheetMetalService final : public IKxSheetMetalFeatureService {
+ public:
+  explicit KxSheetMetalService(RDxFragment& part) : part_(part) {}
+
+  HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
+  HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
+                                  bool third) override;
+  HRESULT RenameFeature(MBxParentFeature& feature, const std::wstring& name) override;
+  HRESULT SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) override;
+
+  IKxFaceOperations& Faces() override { return faces_; }
+
+ private:
+  RDxFragment& part_;
+  KxFaceEditor faces_;
+};
+
+// Gives a new sheet-metal part its settings, its first style and unfold method, and its service.
+HRESULT KxSeedSheetMetal(KxDocumentContent& content);

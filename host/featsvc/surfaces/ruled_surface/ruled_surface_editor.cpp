@@ -1,0 +1,241 @@
+#include "ruled_surface_editor.h"
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
+#include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/part.h"
+#include "featsvc/picks.h"
+#include "featsvc/swept/sweep/sweep_editor.h"
+
+namespace {
+
+using Ruled = RDxRuledSurface;
+using Type = RDxRuledSurfaceTypeEnum;
+
+constexpr wchar_t kEditName[] = L"Edit Ruled Surface";
+
+bool IsRuledSurface(const RDxFeature& feature) {
+  return !feature.IsDeleted() && feature.GetTemplateGUID() == Ruled::g_guid;
+}
+
+bool IsOf(const RDxFragment& fragment, const RDxNode* node) {
+  return node && !node->IsDeleted() && node->GetFragment() == &fragment;
+}
+
+bool IsEntityOf(const RDxFragment& fragment, const MIxENTITY& entity) {
+  return entity && IsOf(fragment, entity.Body());
+}
+
+HRESULT CheckEdges(const RDxFragment& fragment, const KxRuledSurfaceEdges& edges) {
+  KX_REQUIRE(!edges.pairs.empty() || edges.path, E_INVALIDARG);
+  for (const KxRuledSurfaceEdge& pair : edges.pairs) {
+    KX_REQUIRE(IsEntityOf(fragment, pair.edge) && IsEntityOf(fragment, pair.face), E_INVALIDARG);
+  }
+  return S_OK;
+}
+
+// What a direction pick stands for, checked against the fragment.
+struct Direction {
+  MIxFACE face;
+  MIxEDGE edge;
+  RDxPlane* workPlane = nullptr;
+  RDxLine3* workAxis = nullptr;
+  RDxLine2* sketchLine = nullptr;
+};
+
+HRESULT ResolveDirection(const RDxFragment& fragment, const FBxPathedObject& pick,
+                         Direction& direction) {
+  direction = {};
+  direction.face = MIxFACE(KxPickedEntity(pick));
+  if (direction.face) {
+    return IsEntityOf(fragment, direction.face) ? S_OK : E_INVALIDARG;
+  }
+  direction.edge = MIxEDGE(KxPickedEntity(pick));
+  if (direction.edge) {
+    KX_REQUIRE(IsEntityOf(fragment, direction.edge) && direction.edge.IsLinear(), E_INVALIDARG);
+    return S_OK;
+  }
+  direction.workPlane = KxPickedNode<RDxPlane>(pick);
+  direction.workAxis = KxPickedNode<RDxLine3>(pick);
+  direction.sketchLine = KxPickedNode<RDxLine2>(pick);
+  if (direction.workPlane) {
+    KX_REQUIRE(direction.workPlane->IsWorkPlane() && IsOf(fragment, direction.workPlane),
+               E_INVALIDARG);
+    return S_OK;
+  }
+  if (direction.workAxis) {
+    KX_REQUIRE(direction.workAxis->IsWorkLine() && IsOf(fragment, direction.workAxis),
+               E_INVALIDARG);
+    return S_OK;
+  }
+  KX_REQUIRE(direction.sketchLine && IsOf(fragment, direction.sketchLine), E_INVALIDARG);
+  return S_OK;
+}
+
+// Within a transaction, as are the writers below.
+RDxVector3* MakeDirection(RDxFragment& fragment, const Direction& direction) {
+  if (direction.face) {
+    return RDxGeometryOf<RDxFaceVectorId>(fragment, direction.face);
+  }
+  if (direction.edge) {
+    return RDxGeometryOf<RDxEdgeVectorId>(fragment, direction.edge);
+  }
+  RDxVector3* vector = fragment.CreateHelper<RDxVector3>();
+  if (direction.workPlane) {
+    vector->AddDependency(fragment.CreateHelper<RDxPlaneToVectorAdapter>(direction.workPlane));
+  } else if (direction.workAxis) {
+    vector->AddDependency(fragment.CreateHelper<RDxLineVectorId>(direction.workAxis));
+  } else {
+    vector->AddDependency(fragment.CreateHelper<RDxSketchLineVector>(direction.sketchLine));
+  }
+  return vector;
+}
+
+HRESULT WriteEdges(RDxFeature& surface, const KxRuledSurfaceEdges& edges) {
+  RDxFragment& fragment = *surface.GetFragment();
+  if (edges.path) {
+    RDxPath* path = nullptr;
+    KX_TRY(KxMakeModelPath(fragment, *edges.path, path));
+    RDxWire* wire = fragment.CreateHelper<RDxWire>();
+    wire->AddDependency(path);
+    surface.ClearState(Ruled::kEdgeFaceSets);
+    surface.SetState(Ruled::kWire, wire);
+    return S_OK;
+  }
+  std::vector<RDxEdgeFaceSet*> sets;
+  for (const KxRuledSurfaceEdge& pair : edges.pairs) {
+    const MIxEDGE edge[] = {pair.edge};
+    const MIxFACE face[] = {pair.face};
+    sets.push_back(fragment.CreateHelper<RDxEdgeFaceSet>(RDxEdgeSet::Create(fragment, edge),
+                                                         RDxFaceSet::Create(fragment, face)));
+  }
+  surface.ClearState(Ruled::kWire);
+  surface.SetState(Ruled::kEdgeFaceSets, fragment.CreateHelper<RDxEdgeFaceSetSet>(sets));
+  return S_OK;
+}
+
+HRESULT WriteAngle(RDxFeature& surface, const std::wstring& angle) {
+  return surface.SetParameter(Ruled::kAngle,
+                              angle.empty() ? RDxParameterInput(0.0) : RDxParameterInput(angle),
+                              RDxUnitKind::kAngle);
+}
+
+// A length above zero.
+HRESULT WriteDistance(RDxFeature& surface, const std::wstring& distance) {
+  KX_REQUIRE(!distance.empty(), E_INVALIDARG);
+  KX_TRY(surface.SetParameter(Ruled::kDistance, RDxParameterInput(distance), RDxUnitKind::kLength));
+  const RDxReal* written = surface.GetState(Ruled::kDistance);
+  KX_REQUIRE(written && written->GetValue() > 0, E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT ChangeType(RDxFeature& surface, Type type, const KxRuledSurfaceEdges& edges,
+                   const Direction* direction, const std::wstring& distance, bool alternateSide) {
+  const RDxFragment& fragment = *surface.GetFragment();
+  KX_REQUIRE(IsRuledSurface(surface), E_INVALIDARG);
+  KX_TRY(CheckEdges(fragment, edges));
+  return surface.Transact(kEditName, [&]() -> HRESULT {
+    KX_TRY(WriteEdges(surface, edges));
+    KX_TRY(WriteDistance(surface, distance));
+    surface.SetValue(Ruled::kType, type);
+    surface.SetValue(Ruled::kAlternateSide, alternateSide);
+    if (direction) {
+      surface.SetState(Ruled::kDirection, MakeDirection(*surface.GetFragment(), *direction));
+    } else {
+      surface.ClearState(Ruled::kDirection);
+    }
+    return S_OK;
+  });
+}
+
+}  // namespace
+
+HRESULT KxRuledSurfaceEditor::CreateRuledSurface(RDxPart& part, const KxRuledSurfaceInputs& inputs,
+                                                 RDxFeature*& feature) {
+  feature = nullptr;
+  RDxFragment* fragment = part.GetFragment();
+  KX_REQUIRE(fragment, E_FAIL);
+  KX_TRY(CheckEdges(*fragment, inputs.edges));
+  Direction direction;
+  const bool directed = inputs.type == Type::kDirection;
+  if (directed) {
+    KX_TRY(ResolveDirection(*fragment, inputs.direction, direction));
+  }
+  RDxFeature* made = nullptr;
+  KX_TRY(part.Transact(L"Ruled Surface", [&]() -> HRESULT {
+    made = fragment->Create<RDxFeature>(Ruled::kTemplate);
+    KX_TRY(WriteEdges(*made, inputs.edges));
+    made->SetValue(Ruled::kType, inputs.type);
+    KX_TRY(WriteDistance(*made, inputs.distance));
+    KX_TRY(WriteAngle(*made, inputs.angle));
+    made->SetValue(Ruled::kAlternateSide, inputs.alternateSide);
+    if (directed) {
+      made->SetState(Ruled::kDirection, MakeDirection(*fragment, direction));
+    }
+    return made->StartBody(false);
+  }));
+  feature = made;
+  return S_OK;
+}
+
+HRESULT KxRuledSurfaceEditor::SetRuledSurfaceDistance(RDxFeature& surface,
+                                                      const std::wstring& distance) {
+  KX_REQUIRE(IsRuledSurface(surface), E_INVALIDARG);
+  return surface.Transact(kEditName, [&] { return WriteDistance(surface, distance); });
+}
+
+HRESULT KxRuledSurfaceEditor::SetRuledSurfaceAngle(RDxFeature& surface, const std::wstring& angle) {
+  KX_REQUIRE(IsRuledSurface(surface), E_INVALIDARG);
+  return surface.Transact(kEditName, [&] { return WriteAngle(surface, angle); });
+}
+
+HRESULT KxRuledSurfaceEditor::SetRuledSurfaceEdges(RDxFeature& surface,
+                                                   const KxRuledSurfaceEdges& edges) {
+  KX_REQUIRE(IsRuledSurface(surface), E_INVALIDARG);
+  KX_TRY(CheckEdges(*surface.GetFragment(), edges));
+  return surface.Transact(kEditName, [&] { return WriteEdges(surface, edges); });
+}
+
+HRESULT KxRuledSurfaceEditor::SetRuledSurfaceAlternateSide(RDxFeature& surface,
+                                                           bool alternateSide) {
+  KX_REQUIRE(IsRuledSurface(surface), E_INVALIDARG);
+  return surface.Transact(kEditName,
+                          [&] { surface.SetValue(Ruled::kAlternateSide, alternateSide); });
+}
+
+HRESULT KxRuledSurfaceEditor::SetRuledSurfaceDirection(RDxFeature& surface,
+                                                       const FBxPathedObject& direction) {
+  KX_REQUIRE(IsRuledSurface(surface), E_INVALIDARG);
+  KX_REQUIRE(surface.GetValue(Ruled::kType) == Type::kDirection, E_INVALIDARG);
+  Direction resolved;
+  KX_TRY(ResolveDirection(*surface.GetFragment(), direction, resolved));
+  return surface.Transact(kEditName, [&] {
+    surface.SetState(Ruled::kDirection, MakeDirection(*surface.GetFragment(), resolved));
+  });
+}
+
+HRESULT KxRuledSurfaceEditor::SetRuledSurfaceFirstFaceType(RDxFeature& surface,
+                                                           const KxRuledSurfaceEdges& edges,
+                                                           const std::wstring& distance,
+                                                           bool alternateSide) {
+  return ChangeType(surface, Type::kFirstFace, edges, nullptr, distance, alternateSide);
+}
+
+HRESULT KxRuledSurfaceEditor::SetRuledSurfaceSecondFaceType(RDxFeature& surface,
+                                                            const KxRuledSurfaceEdges& edges,
+                                                            const std::wstring& distance,
+                                                            bool alternateSide) {
+  return ChangeType(surface, Type::kSecondFace, edges, nullptr, distance, alternateSide);
+}
+
+HRESULT KxRuledSurfaceEditor::SetRuledSurfaceDirectionType(RDxFeature& surface,
+                                                           const KxRuledSurfaceEdges& edges,
+                                                           const FBxPathedObject& direction,
+                                                           const std::wstring& distance,
+                                                           bool alternateSide) {
+  KX_REQUIRE(IsRuledSurface(surface), E_INVALIDARG);
+  Direction resolved;
+  KX_TRY(ResolveDirection(*surface.GetFragment(), direction, resolved));
+  return ChangeType(surface, Type::kDirection, edges, &resolved, distance, alternateSide);
+}

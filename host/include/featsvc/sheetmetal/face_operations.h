@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dsgmodel/features/sheetmetal/face.h"
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
+#include "sheetmodel/parent_features.h"
+
+// All that makes a face. A face without bend edges has no bend.
+struct KxFaceValues {
+  RDxProfile* profile = nullptr;
+  LONG offsetDirection = kDefaultExtentDirection;  // A PartFeatureExtentDirectionEnum.
+  LONG operation = kJoinOperation;                 // A FeatureOperationEnum.
+  RDxBodies bodies;                                // Those that it affects; empty to let it choose.
+};
+
+// Makes and edits faces. E_INVALIDARG for a code out of range or a profile that is gone, and
+// E_FAIL in a part without sheet-metal settings; the model is then unchanged.
+class IKxFaceOperations {
+ public:
+  virtual ~IKxFaceOperations() = default;
+
+  virtual HRESULT CreateFace(const KxFaceValues& values, MBxFaceFeature*& face) = 0;
+  virtual HRESULT SetOffsetDirection(MBxFaceFeature& face, LONG direction) = 0;
+  virtual HRESULT SetOperation(MBxFaceFeature& face, LONG operation) = 0;
+  virtual HRESULT SetProfile(MBxFaceFeature& face, RDxProfile& profile) = 0;
+  virtual HRESULT SetAffectedBodies(MBxFaceFeature& face, const RDxBodies& bodies) = 0;
+};
+
+// The code of a face's side, and the side of a code; nothing for what stands for none.
+KX_HOST_API std::optional<MBxOffsetDirectionType> KxOffsetDirectionOfCode(LONG code);
+KX_HOST_API LONG KxCodeOfOffsetDirection(MBxOffsetDirectionType direction);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "sheetmodel/parent_features.h"
+#include "sheetmodel/styles.h"
+
+class IKxFaceOperations;
+
+// The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
+// feature takes, and a family of operations for each kind. Each edit is one transaction.
+class IKxSheetMetalFeatureService {
+ public:
+  virtual ~IKxSheetMetalFeatureService() = default;
+
+  // The part's settings, with its active style and unfold method.
+  virtual HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) = 0;
+
+  // Deletes the feature with all that it generated and the bodies that they started.
+  virtual HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
+                                          bool third) = 0;
+  // E_INVALIDARG for a name that is empty or that another feature has.
+  virtual HRESULT RenameFeature(MBxParentFeature& feature, const std::wstring& name) = 0;
+  // Suppresses, or unsuppresses, the feature with all that it generated.
+  virtual HRESULT SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) = 0;
+
+  virtual IKxFaceOperations& Faces() = 0;
+};

@@ -1,0 +1,191 @@
+#include "curve_editor.h"
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/feature.h"
+#include "dsgmodel/part.h"
+#include "dsgmodel/sketch/source.h"
+#include "paramcore/fragment.h"
+
+namespace {
+
+constexpr wchar_t kEditName[] = L"Edit 3D Sketch";
+
+std::vector<RDxSketchSource*> MakeSources(RDxFragment& fragment,
+                                          const std::vector<FBxPathedObject>& objects) {
+  std::vector<RDxSketchSource*> sources;
+  for (const FBxPathedObject& object : objects) {
+    sources.push_back(RDxSketchSource::Create(fragment, object));
+  }
+  return sources;
+}
+
+bool IsUsable(const RDxSketch3d& sketch, const std::vector<RDxPoint3*>& points) {
+  return points.size() >= 2 && std::ranges::all_of(points, [&](const RDxPoint3* point) {
+           return point && point->GetSketch3d() == &sketch;
+         });
+}
+
+// Within a transaction: the geometry that the generator makes goes, with the end points that
+// nothing else uses.
+HRESULT RemoveGenerated(RDxCurveGenerator3& generator) {
+  const std::vector<RDxGeometry3*> made = generator.GetGeneratedGeometries();
+  RDxNodes nodes(made.begin(), made.end());
+  for (const RDxGeometry3* geometry : made) {
+    const auto* curve = KxMetaCast<RDxCurve3>(geometry);
+    for (RDxPoint3* end :
+         {curve ? curve->GetStartPoint() : nullptr, curve ? curve->GetEndPoint() : nullptr}) {
+      if (!end || std::ranges::count(nodes, end) > 0) {
+        continue;
+      }
+      const std::vector<RDxCurve3*> uses = end->GetCurveUses();
+      if (std::ranges::all_of(uses,
+                              [&](RDxCurve3* use) { return std::ranges::count(nodes, use) > 0; })) {
+        nodes.push_back(end);
+      }
+    }
+  }
+  return RDxFragment::DeleteNodes(nodes);
+}
+
+// Within a transaction: the generator's geometry made again from its inputs as they now are.
+HRESULT Regenerate(RDxCurveGenerator3& generator) {
+  KX_TRY(RemoveGenerated(generator));
+  return KxMakeGeneratedGeometry(generator);
+}
+
+// Within a transaction: a new generator of the sketch, named and made whole.
+template <class Generator, class... Inputs>
+HRESULT MakeGenerator(RDxSketch3d& sketch, const wchar_t* name, Generator*& made,
+                      const Inputs&... inputs) {
+  RDxFragment& fragment = *sketch.GetFragment();
+  made = fragment.Create<Generator>(&sketch, inputs...);
+  made->SetName(fragment.NextName(name));
+  return KxMakeGeneratedGeometry(*made);
+}
+
+HRESULT ReadProjection(RDxFragment& fragment, const KxProjectionCurveInput& input,
+                       RDxCurveToSurfaceProjection::Definition& definition) {
+  switch (input.type) {
+    case 0x1CB01:
+      definition.type = RDxProjectionType::kAlongDirection;
+      break;
+    case 0x1CB02:
+      definition.type = RDxProjectionType::kToNearestPoint;
+      break;
+    case 0x1CB03:
+      // Wrapping curves onto surfaces is beyond this host.
+      return E_FAIL;
+    default:
+      return E_INVALIDARG;
+  }
+  KX_REQUIRE(!input.surfaces.empty() && !input.curves.empty(), E_INVALIDARG);
+  definition.surfaces = MakeSources(fragment, input.surfaces);
+  definition.curves = MakeSources(fragment, input.curves);
+  if (input.direction && definition.type == RDxProjectionType::kAlongDirection) {
+    definition.direction = RDxSketchSource::Create(fragment, *input.direction);
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxSketch3dCurveEditor::AddOnFaceCurve(RDxSketch3d& sketch,
+                                              const std::vector<FBxPathedObject>& faces,
+                                              const std::vector<RDxPoint3*>& points,
+                                              RDxCurveOnSurface*& curve) {
+  curve = nullptr;
+  KX_REQUIRE(!faces.empty() && IsUsable(sketch, points), E_INVALIDARG);
+  RDxCurveOnSurface* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create Curve on Face", [&]() -> HRESULT {
+    const std::vector<RDxSketchSource*> sources = MakeSources(*sketch.GetFragment(), faces);
+    return MakeGenerator(sketch, L"Curve on Face", made, sources, points);
+  }));
+  curve = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dCurveEditor::RedefineOnFaceCurve(RDxCurveOnSurface& curve,
+                                                   const std::vector<FBxPathedObject>& faces,
+                                                   const std::vector<RDxPoint3*>& points) {
+  RDxSketch3d* sketch = curve.GetSketch3d();
+  KX_REQUIRE(sketch, E_FAIL);
+  KX_REQUIRE(!faces.empty() && IsUsable(*sketch, points), E_INVALIDARG);
+  return curve.Transact(kEditName, [&]() -> HRESULT {
+    curve.Redefine(MakeSources(*curve.GetFragment(), faces), points);
+    return Regenerate(curve);
+  });
+}
+
+HRESULT KxSketch3dCurveEditor::ToggleOnFaceCurvePeriodic(RDxCurveOnSurface& curve) {
+  KX_REQUIRE(curve.GetInputPoints().size() > 2, E_FAIL);
+  return curve.Transact(kEditName, [&]() -> HRESULT {
+    curve.SetPeriodic(!curve.IsPeriodic());
+    return Regenerate(curve);
+  });
+}
+
+HRESULT KxSketch3dCurveEditor::AddIntersectionCurve(RDxPart& part, RDxSketch3d& sketch,
+                                                    const std::vector<FBxPathedObject>& one,
+                                                    const std::vector<FBxPathedObject>& two,
+                                                    RDxIntersectionCurve*& curve) {
+  curve = nullptr;
+  KX_REQUIRE(sketch.GetFragment() == part.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(!one.empty() && !two.empty(), E_INVALIDARG);
+  RDxIntersectionCurve* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create Intersection Curve", [&]() -> HRESULT {
+    RDxFragment& fragment = *sketch.GetFragment();
+    const std::vector<RDxSketchSource*> first = MakeSources(fragment, one);
+    const std::vector<RDxSketchSource*> second = MakeSources(fragment, two);
+    return MakeGenerator(sketch, L"Intersection Curve", made, first, second);
+  }));
+  curve = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dCurveEditor::RedefineIntersectionCurve(RDxPart& part, RDxSketch3d* sketch,
+                                                         const std::vector<FBxPathedObject>& one,
+                                                         const std::vector<FBxPathedObject>& two,
+                                                         RDxIntersectionCurve& curve) {
+  KX_REQUIRE(sketch && curve.GetSketch3d() == sketch, E_FAIL);
+  KX_REQUIRE(sketch->GetFragment() == part.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(!one.empty() && !two.empty(), E_INVALIDARG);
+  return curve.Transact(kEditName, [&]() -> HRESULT {
+    RDxFragment& fragment = *curve.GetFragment();
+    curve.Redefine(MakeSources(fragment, one), MakeSources(fragment, two));
+    return Regenerate(curve);
+  });
+}
+
+HRESULT KxSketch3dCurveEditor::AddProjectionCurve(RDxPart& part, RDxSketch3d& sketch,
+                                                  const KxProjectionCurveInput& input,
+                                                  RDxCurveToSurfaceProjection*& curve) {
+  curve = nullptr;
+  KX_REQUIRE(sketch.GetFragment() == part.GetFragment(), E_INVALIDARG);
+  RDxCurveToSurfaceProjection* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create Projected Curve", [&]() -> HRESULT {
+    RDxCurveToSurfaceProjection::Definition definition;
+    KX_TRY(ReadProjection(*sketch.GetFragment(), input, definition));
+    return MakeGenerator(sketch, L"Projected Curve", made, definition);
+  }));
+  curve = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dCurveEditor::RedefineProjectionCurve(RDxPart& part, RDxSketch3d* sketch,
+                                                       const KxProjectionCurveInput& input,
+                                                       RDxCurveToSurfaceProjection& curve) {
+  KX_REQUIRE(sketch && curve.GetSketch3d() == sketch, E_FAIL);
+  KX_REQUIRE(sketch->GetFragment() == part.GetFragment(), E_INVALIDARG);
+  return curve.Transact(kEditName, [&]() -> HRESULT {
+    RDxCurveToSurfaceProjection::Definition definition;
+    KX_TRY(ReadProjection(*curve.GetFragment(), input, definition));
+    curve.Redefine(definition);
+    return Regenerate(curve);
+  });
+}
+
+HRESULT KxSketch3dCurveEditor::UpdateGeneratedCurves(RDxCurveGenerator3& generator) {
+  return generator.Transact(kEditName, [&] { generator.Touch(); });
+}

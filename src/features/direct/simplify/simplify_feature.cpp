@@ -1,0 +1,44 @@
+#include "features/direct/simplify/simplify_feature.h"
+
+#include "core/own_object.h"
+#include "featsvc/direct/simplify_operations.h"
+
+// The feature.
+
+HRESULT CKxSimplifyFeature::get_Definition(SimplifyDefinition** definition) {
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxSimplifyFeature::put_Definition(SimplifyDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  PMxPartSimplifyData record;
+  KX_TRY(KxWriteSimplifyData(Factory(), definition, record));
+  RDxFeature* feature = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(BeginEdit(feature, creator));
+  record.SetFeature(feature);
+  KX_REQUIRE(SUCCEEDED(creator->Simplifications().EditSimplifyFeature(record)), E_FAIL);
+  return S_OK;
+}
+
+// The collection.
+
+HRESULT CKxSimplifyFeatures::CreateDefinition(SimplifyDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(Factory(), E_FAIL);
+  const CComPtr<CKxTransientSimplifyDefinition> made = KxNew<CKxTransientSimplifyDefinition>(*this);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  return made->QueryInterface(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSimplifyFeatures::Add(SimplifyDefinition* definition, SimplifyFeature** result) {
+  KX_REQUIRE(result, E_FAIL);
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(KxOwnObject<CKxTransientSimplifyDefinition>(definition), E_FAIL);
+  PMxPartSimplifyData record;
+  KX_TRY(KxWriteSimplifyData(Factory(), definition, record));
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  KX_TRY(creator->Simplifications().CreateSimplifyFeature(record));
+  return WrapNewFeature(record.GetFeature(), result);
+}

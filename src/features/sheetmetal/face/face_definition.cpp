@@ -1,0 +1,298 @@
+#include "features/sheetmetal/face/face_definition.h"
+
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/base/body_inputs.h"
+#include "features/sheetmetal/face/face_feature.h"
+#include "idl/collections.h"
+#include "idl/sketch/profiles.h"
+
+namespace {
+
+const RDxPart* PartOf(const RDxProfile* profile) {
+  return profile ? KxMetaCast<RDxPart>(profile->GetFragment()->GetContainer()) : nullptr;
+}
+
+HRESULT MakeBodyCollection(CCalvoraPvtFactory& factory, const RDxBodies& bodies,
+                           IKxComponentOccurrence* occurrence, ObjectCollection** result) {
+  std::vector<RSeFatTransactedRef> refs;
+  for (RDxBody* body : bodies) {
+    refs.emplace_back(body);
+  }
+  return factory.MakeCollectionFromRefs(refs, occurrence, KX_IID_AND_OUT(result));
+}
+
+}  // namespace
+
+// The transient definition.
+
+CKxTransientFaceFeatureDefinition::CKxTransientFaceFeatureDefinition(KxObject& owner,
+                                                                     RDxProfile& profile,
+                                                                     LONG operation)
+    : KxAutomation(owner), profile_(&profile), operation_(operation) {}
+
+HRESULT CKxTransientFaceFeatureDefinition::GetValues(KxFaceValues& values) const {
+  values = {};
+  values.profile = profile_.get();
+  KX_REQUIRE(values.profile, E_FAIL);
+  values.offsetDirection = offsetDirection_;
+  values.operation = operation_;
+  for (const RSeRef<RDxBody>& body : bodies_) {
+    KX_REQUIRE(body.get(), E_FAIL);
+    values.bodies.push_back(body.get());
+  }
+  return S_OK;
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::get_OffsetDirection(
+    PartFeatureExtentDirectionEnum* direction) {
+  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(offsetDirection_), direction);
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::put_OffsetDirection(
+    PartFeatureExtentDirectionEnum direction) {
+  offsetDirection_ = direction;
+  return S_OK;
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::get_BendDefinition(BendDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  return hasBendDefinition_ ? KxNotYetAvailable("sheet metal") : S_OK;
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::put_BendDefinition(BendDefinition* definition) {
+  if (!definition) {
+    hasBendDefinition_ = false;
+    return S_OK;
+  }
+  // Only a bend definition of the client's own takes the place of the one kept, which stays.
+  return KxNotYetAvailable("sheet metal");
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::get_Profile(Profile** profile) {
+  KX_CLEAR_OUT(profile);
+  KX_REQUIRE(profile, E_INVALIDARG);
+  RDxProfile* node = profile_.get();
+  KX_REQUIRE(node && Factory(), E_FAIL);
+  return Factory()->GetObjectFromRef(node, KX_IID_AND_OUT(profile));
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::put_Profile(Profile* profile) {
+  KX_REQUIRE(profile, E_INVALIDARG);
+  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  KX_REQUIRE(node && node->GetRegions(), E_INVALIDARG);
+  profile_ = RSeRef<RDxProfile>(node);
+  return S_OK;
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::get_Parent(IDispatch** parent) {
+  KX_CLEAR_OUT(parent);
+  KX_REQUIRE(parent, E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::get_Operation(FeatureOperationEnum* operation) {
+  return KxGetValue(static_cast<FeatureOperationEnum>(operation_), operation);
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::put_Operation(FeatureOperationEnum operation) {
+  operation_ = operation;
+  return S_OK;
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::get_AffectedBodies(ObjectCollection** bodies) {
+  KX_CLEAR_OUT(bodies);
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  KxFaceValues values;
+  KX_TRY(GetValues(values));
+  return MakeBodyCollection(*Factory(), values.bodies, nullptr, bodies);
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::put_AffectedBodies(ObjectCollection* bodies) {
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  const RDxPart* part = PartOf(profile_.get());
+  KX_REQUIRE(part, E_FAIL);
+  RDxBodies nodes;
+  KX_TRY(KxReadBodies(bodies, *part, nodes));
+  for (RDxBody* body : nodes) {
+    bodies_.emplace_back(body);
+  }
+  return S_OK;
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
+  return KxGetFlag(true, value);
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
+  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
+  return S_OK;
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
+  KX_CLEAR_OUT(style);
+  KX_REQUIRE(style, E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT CKxTransientFaceFeatureDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
+  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
+  return KxNotYetAvailable("sheet metal");
+}
+
+// The live definition.
+
+CKxFaceFeatureDefinition::CKxFaceFeatureDefinition(CKxFaceFeature& feature)
+    : KxAutomation(feature) {}
+
+CKxFaceFeature& CKxFaceFeatureDefinition::Feature() const {
+  return OwnerAs<CKxFaceFeature>();
+}
+
+HRESULT CKxFaceFeatureDefinition::GetPlate(const MBxPlate*& plate) const {
+  plate = KxMetaCast<MBxPlate>(Feature().GetInternalFeature());
+  return plate && Feature().FaceNode() ? S_OK : E_FAIL;
+}
+
+HRESULT CKxFaceFeatureDefinition::BeginEdit(MBxFaceFeature*& face,
+                                            IKxFaceOperations*& operations) const {
+  face = Feature().FaceNode();
+  KX_REQUIRE(face && Feature().GetInternalFeature(), E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(Feature().GetSheetMetalService(service));
+  operations = &service->Faces();
+  return S_OK;
+}
+
+HRESULT CKxFaceFeatureDefinition::get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) {
+  KX_CLEAR_OUT(direction);
+  KX_REQUIRE(direction, E_INVALIDARG);
+  const MBxPlate* plate = nullptr;
+  KX_TRY(GetPlate(plate));
+  const std::optional<MBxOffsetDirectionType> side = plate->GetValue(MBxPlate::kOffsetDirection);
+  KX_REQUIRE(side, E_FAIL);
+  const LONG code = KxCodeOfOffsetDirection(*side);
+  KX_REQUIRE(code, E_FAIL);
+  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+}
+
+HRESULT CKxFaceFeatureDefinition::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {
+  MBxFaceFeature* face = nullptr;
+  IKxFaceOperations* operations = nullptr;
+  KX_TRY(BeginEdit(face, operations));
+  return operations->SetOffsetDirection(*face, direction);
+}
+
+HRESULT CKxFaceFeatureDefinition::get_BendDefinition(BendDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  const MBxFaceFeature* face = Feature().FaceNode();
+  KX_REQUIRE(face, E_FAIL);
+  return face->GetBend() ? KxNotYetAvailable("sheet metal") : S_OK;
+}
+
+HRESULT CKxFaceFeatureDefinition::put_BendDefinition(BendDefinition*) {
+  // Only a bend definition of the client's own can be given, and there is none of another class.
+  return E_INVALIDARG;
+}
+
+HRESULT CKxFaceFeatureDefinition::get_Profile(Profile** profile) {
+  KX_CLEAR_OUT(profile);
+  KX_REQUIRE(profile, E_INVALIDARG);
+  return Feature().GetStateObject(MBxPlate::kProfile, profile);
+}
+
+HRESULT CKxFaceFeatureDefinition::put_Profile(Profile* profile) {
+  KX_REQUIRE(Feature().FaceNode(), E_FAIL);
+  KX_REQUIRE(profile, E_INVALIDARG);
+  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  KX_REQUIRE(node, E_FAIL);
+  MBxFaceFeature* face = nullptr;
+  IKxFaceOperations* operations = nullptr;
+  KX_TRY(BeginEdit(face, operations));
+  return operations->SetProfile(*face, *node);
+}
+
+HRESULT CKxFaceFeatureDefinition::get_Parent(IDispatch** parent) {
+  KX_CLEAR_OUT(parent);
+  KX_REQUIRE(parent, E_INVALIDARG);
+  return Feature().QueryInterface(KX_IID_AND_OUT(parent));
+}
+
+HRESULT CKxFaceFeatureDefinition::get_Operation(FeatureOperationEnum* operation) {
+  KX_CLEAR_OUT(operation);
+  KX_REQUIRE(operation, E_INVALIDARG);
+  const MBxPlate* plate = nullptr;
+  KX_TRY(GetPlate(plate));
+  const std::optional<RDxOperationEnum>& stored = plate->GetOperation();
+  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
+  return KxGetValue(Feature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation, operation);
+}
+
+HRESULT CKxFaceFeatureDefinition::put_Operation(FeatureOperationEnum operation) {
+  MBxFaceFeature* face = nullptr;
+  IKxFaceOperations* operations = nullptr;
+  KX_TRY(BeginEdit(face, operations));
+  return operations->SetOperation(*face, operation);
+}
+
+HRESULT CKxFaceFeatureDefinition::get_AffectedBodies(ObjectCollection** bodies) {
+  KX_CLEAR_OUT(bodies);
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  const MBxPlate* plate = nullptr;
+  KX_TRY(GetPlate(plate));
+  KX_REQUIRE(Factory(), E_FAIL);
+  return MakeBodyCollection(*Factory(), plate->GetAffectedBodies(), Feature().Occurrence(), bodies);
+}
+
+HRESULT CKxFaceFeatureDefinition::put_AffectedBodies(ObjectCollection* bodies) {
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  MBxFaceFeature* face = nullptr;
+  IKxFaceOperations* operations = nullptr;
+  KX_TRY(BeginEdit(face, operations));
+  FeatureOperationEnum operation = {};
+  KX_TRY(get_Operation(&operation));
+  KX_REQUIRE(operation == kJoinOperation, E_FAIL);
+  LONG count = 0;
+  KX_TRY(bodies->get_Count(&count));
+  KX_REQUIRE(count == 1, E_INVALIDARG);
+  const auto* part = KxMetaCast<RDxPart>(face->GetFragment()->GetContainer());
+  KX_REQUIRE(part, E_FAIL);
+  RDxBodies nodes;
+  KX_TRY(KxReadBodies(bodies, *part, nodes));
+  return operations->SetAffectedBodies(*face, nodes);
+}
+
+HRESULT CKxFaceFeatureDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(Feature().GetInternalFeature(), E_FAIL);
+  // The host keeps no style of a body's own yet, so every body takes the active style.
+  return KxGetFlag(true, value);
+}
+
+HRESULT CKxFaceFeatureDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
+  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(Feature().GetInternalFeature() && Feature().IsBodyBaseFeature(), E_FAIL);
+  return S_OK;
+}
+
+HRESULT CKxFaceFeatureDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
+  KX_CLEAR_OUT(style);
+  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(Feature().GetInternalFeature(), E_FAIL);
+  return KxNotYetAvailable("sheet metal");
+}
+
+HRESULT CKxFaceFeatureDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
+  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(Feature().GetInternalFeature() && Feature().IsBodyBaseFeature(), E_FAIL);
+  return KxNotYetAvailable("sheet metal");
+}

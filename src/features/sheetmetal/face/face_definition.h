@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/automation.h"
+#include "featsvc/sheetmetal/face_operations.h"
+#include "idl/features/sheetmetal/face.h"
+#include "objstore/ref.h"
+
+class CKxFaceFeature;
+
+// A face that a client describes before adding it. It holds its values; nothing of the model is
+// made until the collection adds it, and it can serve several adds.
+class CKxTransientFaceFeatureDefinition final
+    : public KxAutomation<KxObject, FaceFeatureDefinition> {
+ public:
+  CKxTransientFaceFeatureDefinition(KxObject& owner, RDxProfile& profile, LONG operation);
+
+  LONG TypeCode() const override { return kFaceFeatureDefinitionObject; }
+
+  // The values for the host; E_FAIL once the profile is gone.
+  HRESULT GetValues(KxFaceValues& values) const;
+
+  HRESULT get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) override;
+  HRESULT put_OffsetDirection(PartFeatureExtentDirectionEnum direction) override;
+  HRESULT get_BendDefinition(BendDefinition** definition) override;
+  HRESULT put_BendDefinition(BendDefinition* definition) override;
+  HRESULT get_Profile(Profile** profile) override;
+  HRESULT put_Profile(Profile* profile) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT get_Operation(FeatureOperationEnum* operation) override;
+  HRESULT put_Operation(FeatureOperationEnum operation) override;
+  HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
+  HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
+  HRESULT get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) override;
+  HRESULT put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) override;
+  HRESULT get_SheetMetalStyle(SheetMetalStyle** style) override;
+  HRESULT put_SheetMetalStyle(SheetMetalStyle* style) override;
+
+ private:
+  LONG offsetDirection_ = kDefaultExtentDirection;
+  // Until a client clears it, the face has the bend that the part's style describes.
+  bool hasBendDefinition_ = true;
+  RSeRef<RDxProfile> profile_;
+  LONG operation_;
+  std::vector<RSeRef<RDxBody>> bodies_;
+};
+
+// The definition of a face of the model: it reads the face's plate, and edits it through the
+// sheet-metal feature service, one transaction for each member.
+class CKxFaceFeatureDefinition final : public KxAutomation<KxObject, FaceFeatureDefinition> {
+ public:
+  explicit CKxFaceFeatureDefinition(CKxFaceFeature& feature);
+
+  LONG TypeCode() const override { return kFaceFeatureDefinitionObject; }
+
+  HRESULT get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) override;
+  HRESULT put_OffsetDirection(PartFeatureExtentDirectionEnum direction) override;
+  HRESULT get_BendDefinition(BendDefinition** definition) override;
+  HRESULT put_BendDefinition(BendDefinition* definition) override;
+  HRESULT get_Profile(Profile** profile) override;
+  HRESULT put_Profile(Profile* profile) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT get_Operation(FeatureOperationEnum* operation) override;
+  HRESULT put_Operation(FeatureOperationEnum operation) override;
+  HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
+  HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
+  HRESULT get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) override;
+  HRESULT put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) override;
+  HRESULT get_SheetMetalStyle(SheetMetalStyle** style) override;
+  HRESULT put_SheetMetalStyle(SheetMetalStyle* style) override;
+
+ private:
+  CKxFaceFeature& Feature() const;
+  // The first line of an edit: the face and the host's family of face edits.
+  HRESULT BeginEdit(MBxFaceFeature*& face, IKxFaceOperations*& operations) const;
+  HRESULT GetPlate(const MBxPlate*& plate) const;
+};

@@ -1,0 +1,53 @@
+#include "features/sheetmetal/face/face_feature.h"
+
+#include "dsgmodel/part.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "idl/sketch/profiles.h"
+
+namespace {
+
+CKxTransientFaceFeatureDefinition* AsTransient(FaceFeatureDefinition* definition) {
+  return dynamic_cast<CKxTransientFaceFeatureDefinition*>(KxObject::From(definition));
+}
+
+// A face starts a body of its own in a part that has no solid yet.
+LONG FirstOperation(const RDxProfile& profile) {
+  const auto* part = KxMetaCast<RDxPart>(profile.GetFragment()->GetContainer());
+  return part && part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
+}
+
+}  // namespace
+
+HRESULT CKxFaceFeature::get_Bend(BendFeature** bend) {
+  return GetBendObject(KX_IID_AND_OUT(bend));
+}
+
+HRESULT CKxFaceFeature::get_Definition(FaceFeatureDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
+                                                     FaceFeatureDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profile && result, E_INVALIDARG);
+  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  // An open profile is refused as any other that is no closed profile.
+  KX_REQUIRE(node && node->GetRegions(), E_FAIL);
+  return KxHandOut(KxNew<CKxTransientFaceFeatureDefinition>(*this, *node, FirstOperation(*node)),
+                   result);
+}
+
+HRESULT CKxFaceFeatures::Add(FaceFeatureDefinition* definition, FaceFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  const CKxTransientFaceFeatureDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  KxFaceValues values;
+  KX_TRY(transient->GetValues(values));
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(KxGetSheetMetalService(Factory(), service));
+  MBxFaceFeature* face = nullptr;
+  KX_TRY(service->Faces().CreateFace(values, face));
+  return WrapNewFeature(face, result, E_INVALIDARG);
+}

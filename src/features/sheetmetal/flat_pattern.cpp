@@ -1,0 +1,36 @@
+#include "features/sheetmetal/flat_pattern.h"
+
+#include "core/factory/private_factory.h"
+#include "dsgmodel/features/sheetmetal/face.h"
+#include "dsgmodel/part.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/sheetmetal/feature_base.h"
+
+namespace {
+
+const MBxSheetMetalUnfoldStyle* ActiveUnfoldStyle(const MBxUserSettingsAttribute& settings) {
+  const MBxSheetMetalRuleStyle* rule = settings.GetSheetMetalRuleStyle();
+  if (settings.UseRuleStyleUnfoldStyle()) {
+    return rule ? rule->GetSheetMetalUnfoldStyle() : nullptr;
+  }
+  return settings.GetSheetMetalUnfoldStyle();
+}
+
+}  // namespace
+
+HRESULT KxRequireMeasurableFlatPattern(CCalvoraPvtFactory* factory) {
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_REQUIRE(SUCCEEDED(KxGetSheetMetalService(factory, service)), E_FAIL);
+  MBxUserSettingsAttribute* settings = nullptr;
+  KX_TRY(service->GetUserSettings(settings));
+  const MBxSheetMetalUnfoldStyle* unfold = ActiveUnfoldStyle(*settings);
+  KX_REQUIRE(unfold && unfold->GetType() == MBxUnfoldStyleType::kLinear, E_FAIL);
+  RDxComplexTemplate* root = nullptr;
+  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
+  const auto* part = KxMetaCast<RDxPart>(root);
+  KX_REQUIRE(part, E_FAIL);
+  for (const RDxFeature* feature : part->GetAllFeatures()) {
+    KX_REQUIRE(KxIsA<MBxPlate>(feature), E_FAIL);
+  }
+  return S_OK;
+}

@@ -1,0 +1,219 @@
+#include "features/feature_test.h"
+#include "features/sheetmetal/face_scene.h"
+#include "idl/features/sheetmetal/features.h"
+#include "idl/mass.h"
+#include "sheetmodel/parent_features.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+// A new sheet-metal part, whose style makes sheet of 1 mm, with a sketch on the XY plane that
+// closes a 10 by 5 cm rectangle with its corner at the origin.
+class FaceFeatureTest : public HostTest {
+ protected:
+  Late Point2(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
+  Late Faces() const { return features_(L"FaceFeatures"); }
+  Late Mass() const { return part_(L"MassProperties"); }
+
+  Late Sketch() const {
+    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
+    return sketch;
+  }
+
+  Late AddFace(LONG direction = kDefaultExtentDirection) const {
+    const Late definition = Faces()(L"CreateFaceFeatureDefinition", profile_);
+    EXPECT_OK(definition.Put(L"OffsetDirection", direction));
+    return Faces()(L"Add", definition);
+  }
+
+  const Late part_ = Late(host_)(L"NewSheetMetalPart");
+  const Late features_ = part_(L"PartFeatures");
+  const Late sketch_ = Sketch();
+  const Late profile_ = sketch_(L"Profiles")(L"AddRegionProfile");
+};
+
+TEST_F(FaceFeatureTest, FeaturesOfASheetMetalPartAreItsHub) {
+  EXPECT_TRUE(As<SheetMetalFeatures>(features_.Object()));
+  EXPECT_FALSE(As<FlatPatternFeatures>(features_.Object()));
+  EXPECT_EQ(features_(L"Type").Integer(), kPartFeaturesObject);
+  EXPECT_EQ(Faces()(L"Type").Integer(), kFaceFeaturesObject);
+  EXPECT_EQ(Faces()(L"Count").Integer(), 0);
+  EXPECT_TRUE(IsSameObject(Faces().Object(), Faces().Object()));
+  // What the hub has of every part still answers.
+  EXPECT_EQ(features_(L"ExtrudeFeatures")(L"Count").Integer(), 0);
+  EXPECT_EQ(features_(L"FlangeFeatures").Result(), kNotYetAvailable);
+
+  const Late plain = Late(host_)(L"NewPart");
+  EXPECT_FALSE(As<SheetMetalFeatures>(plain(L"PartFeatures").Object()));
+  EXPECT_EQ(plain(L"PartFeatures")(L"FaceFeatures").Result(), DISP_E_UNKNOWNNAME);
+  ASSERT_OK(plain(L"Close").Result());
+}
+
+TEST_F(FaceFeatureTest, NewDefinitionStartsABodyOnTheNormalSide) {
+  const Late definition = Faces()(L"CreateFaceFeatureDefinition", profile_);
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kFaceFeatureDefinitionObject);
+  EXPECT_EQ(definition(L"Operation").Integer(), kNewBodyOperation);
+  EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+  EXPECT_TRUE(definition(L"UseDefaultSheetMetalStyle").Flag());
+  EXPECT_EQ(definition(L"Parent").Value().vt, VT_DISPATCH);
+  EXPECT_FALSE(definition(L"Parent").Object());
+  EXPECT_TRUE(IsSameObject(definition(L"Profile").Object(), profile_.Object()));
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 0);
+
+  // A style of its own only for a face that starts a body; and only back to the default.
+  ASSERT_OK(definition.Put(L"Operation", LONG{kJoinOperation}));
+  EXPECT_EQ(definition.Put(L"SheetMetalStyle", part_.Object()), E_FAIL);
+  EXPECT_EQ(definition.Put(L"UseDefaultSheetMetalStyle", false), E_INVALIDARG);
+}
+
+// The face's solid is the prism of its profile, as thick as the sheet, on the side it is given.
+TEST_F(FaceFeatureTest, FaceIsTheProfilesPrismOfTheSheet) {
+  struct Case {
+    LONG direction;
+    double centreZ;
+  };
+  for (const Case& side :
+       {Case{kDefaultExtentDirection, 0.05}, Case{kReversedExtentDirection, -0.05},
+        Case{kSymmetricExtentDirection, 0}}) {
+    const Late face = AddFace(side.direction);
+    ASSERT_OK(face.Result());
+    EXPECT_EQ(face(L"Type").Integer(), kFaceFeatureObject);
+    EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+    EXPECT_NEAR(Mass()(L"Area").Number(), 2 * 50 + 30 * 0.1, kTolerance);
+    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 5, kTolerance);
+    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), side.centreZ, kTolerance);
+    EXPECT_EQ(face(L"Faces")(L"Count").Integer(), 6);
+    EXPECT_EQ(face(L"Definition")(L"OffsetDirection").Integer(), side.direction);
+    ASSERT_OK(face(L"ApplyThreeFlagOperation", false, false, false).Result());
+  }
+}
+
+TEST_F(FaceFeatureTest, AddedFaceIsListedAndHasNoBend) {
+  const Late face = AddFace();
+  ASSERT_OK(face.Result());
+  EXPECT_EQ(Faces()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(Faces()(L"Item", 1).Object(), face.Object()));
+  EXPECT_TRUE(IsSameObject(features_(L"Item", 1).Object(), face.Object()));
+  EXPECT_EQ(features_(L"Count").Integer(), 1);
+  const Late bend = face(L"Bend");
+  ASSERT_OK(bend.Result());
+  EXPECT_FALSE(bend.Object());
+  EXPECT_TRUE(IsSameObject(face(L"Definition")(L"Parent").Object(), face.Object()));
+  EXPECT_EQ(face(L"Definition")(L"Operation").Integer(), kNewBodyOperation);
+  EXPECT_EQ(Faces()(L"Item", 2).Result(), E_INVALIDARG);
+}
+
+// The sheet is as thick as the part's thickness parameter says, which follows the style.
+TEST_F(FaceFeatureTest, FaceFollowsTheThicknessAndItsEditsUndo) {
+  const Late face = AddFace();
+  const Late thickness = part_(L"Parameters")(L"ModelParameters")(L"Item", L"Thickness");
+  ASSERT_OK(thickness.Put(L"Expression", L"2 mm"));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 10, kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+
+  const Late definition = face(L"Definition");
+  ASSERT_OK(definition.Put(L"OffsetDirection", LONG{kReversedExtentDirection}));
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), -0.05, kTolerance);
+  EXPECT_EQ(definition.Put(L"OffsetDirection", LONG{0x5204}), E_INVALIDARG);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 0.05, kTolerance);
+}
+
+TEST_F(FaceFeatureTest, NameSuppressionAndDeletionActOnTheFace) {
+  const Late face = AddFace();
+  const Late definition = face(L"Definition");
+  ASSERT_OK(face.Put(L"Name", L"F"));
+  EXPECT_EQ(face(L"Name").Text(), L"F");
+  EXPECT_TRUE(IsSameObject(Faces()(L"Item", L"f").Object(), face.Object()));
+  EXPECT_EQ(face.Put(L"Name", L""), E_INVALIDARG);
+
+  ASSERT_OK(face.Put(L"Suppressed", true));
+  EXPECT_TRUE(face(L"Suppressed").Flag());
+  EXPECT_EQ(face(L"HealthStatus").Integer(), kSuppressedHealth);
+  ASSERT_OK(face.Put(L"Suppressed", true));
+  ASSERT_OK(face.Put(L"Suppressed", false));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+
+  ASSERT_OK(face(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Faces()(L"Count").Integer(), 0);
+  EXPECT_EQ(definition(L"OffsetDirection").Result(), E_FAIL);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 0, kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Faces()(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+}
+
+TEST_F(FaceFeatureTest, RefusesWhatMakesNoFace) {
+  const Late definition = Faces()(L"CreateFaceFeatureDefinition", profile_);
+  const Late face = Faces()(L"Add", definition);
+  EXPECT_EQ(Faces()(L"Add", face(L"Definition")).Result(), E_FAIL);
+  const Late open = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XZ Plane"));
+  open(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(1, 1));
+  const Late path = open(L"Profiles")(L"AddOpenProfile");
+  ASSERT_OK(path.Result());
+  EXPECT_EQ(Faces()(L"CreateFaceFeatureDefinition", path).Result(), E_FAIL);
+  EXPECT_EQ(definition.Put(L"Profile", path), E_INVALIDARG);
+  // A face that starts its body joins none.
+  EXPECT_EQ(face(L"Definition").Put(L"AffectedBodies", Late(host_)(L"NewCollection")), E_FAIL);
+  EXPECT_EQ(face(L"Definition").Put(L"UseDefaultSheetMetalStyle", false), E_INVALIDARG);
+  ASSERT_OK(face(L"Definition").Put(L"UseDefaultSheetMetalStyle", true));
+  EXPECT_EQ(face(L"Definition")(L"SheetMetalStyle").Result(), kNotYetAvailable);
+}
+
+// Under the linear unfold method that the part starts with, a face has no bend to develop.
+TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
+  const Late face = AddFace(kSymmetricExtentDirection);
+  const Late flat = part_(L"FlatPattern");
+  ASSERT_OK(flat.Result());
+  EXPECT_NEAR(flat(L"MassProperties")(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(flat(L"MassProperties")(L"CenterOfMass")(L"Y").Number(), 2.5, kTolerance);
+
+  const Late features = flat(L"PartFeatures");
+  EXPECT_TRUE(As<FlatPatternFeatures>(features.Object()));
+  EXPECT_FALSE(As<PartFeatures>(features.Object()));
+  EXPECT_EQ(features(L"Type").Integer(), kFlatPatternFeaturesObject);
+  EXPECT_EQ(features(L"Count").Integer(), 1);
+  EXPECT_EQ(features(L"CosmeticBendFeatures").Result(), kNotYetAvailable);
+
+  // What the flat pattern of anything but faces would be is not known.
+  part_(L"PartFeatures")(L"ExtrudeFeatures")(L"AddByDistance", profile_, 1.0,
+                                             kDefaultExtentDirection, kJoinOperation);
+  EXPECT_EQ(flat(L"MassProperties")(L"Volume").Result(), E_FAIL);
+}
+
+TEST_F(FaceFeatureTest, StylesWaitAndOtherPartsHaveNoSheetMetal) {
+  for (const wchar_t* member : {L"SheetMetalStyles", L"UnfoldMethods", L"ASideDefinitions",
+                                L"ActiveSheetMetalStyle", L"ActiveUnfoldMethod"}) {
+    EXPECT_EQ(part_(member).Result(), kNotYetAvailable) << member;
+  }
+  const Late plain = Late(host_)(L"NewPart");
+  EXPECT_EQ(plain(L"FlatPattern").Result(), E_FAIL);
+  EXPECT_EQ(plain(L"ActiveSheetMetalStyle").Result(), E_FAIL);
+  ASSERT_OK(plain(L"Close").Result());
+}
+
+// Seen through an occurrence, a face is its proxy twin, which adds no member of its own.
+TEST(FaceSceneTest, ShowsTheFaceThroughTheOccurrence) {
+  const Scene scene = FaceScene();
+  const Late faces = Late(scene.documents[0].Script())(L"PartFeatures")(L"FaceFeatures");
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[1]);
+  const Late face = faces(L"Item", 1);
+  EXPECT_FALSE(As<FaceFeatureProxy>(face.Object()));
+  const Late proxy(ProxyOf<IDispatch>(face.Object(), occurrence));
+  EXPECT_TRUE(As<FaceFeatureProxy>(proxy.Object()));
+  EXPECT_EQ(proxy(L"Type").Integer(), kFaceFeatureProxyObject);
+  EXPECT_EQ(proxy(L"Faces")(L"Count").Integer(), 6);
+  EXPECT_EQ(proxy(L"Definition")(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+
+  // The plate that the face generated is served by the face's own object.
+  const auto* group = NodeOf<MBxFaceFeature>(face.Object());
+  ASSERT_TRUE(group && group->GetPlate());
+  EXPECT_TRUE(IsSameObject(scene.documents[0].Wrap<IDispatch>(group->GetPlate()), face.Object()));
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "idl/features/surfaces/unwrap.h"
+#include "dsgmodel/features/surfaces/unwrap.h"
+#include "features/feature_test.h"
+#include "support/solids.h"
+
+namespace {
+
+const CComVariant kMissing;
+const CComVariant kNull(static_cast<IDispatch*>(nullptr));
+
+// A part with a 4 x 2 x 1 block, and collections of two of its faces and one of its edges.
+class UnwrapTest : public FeatureTest {
+ protected:
+  Late Unwraps() const { return features_(L"UnwrapFeatures"); }
+  Late Face(std::size_t index) const {
+    return Late(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block_)[index]));
+  }
+  Late Edge(std::size_t index) const {
+    return Late(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(block_)[index]));
+  }
+  Late Faces() const {
+    const Late faces = Late(host_.p)(L"NewFaceCollection");
+    EXPECT_OK(faces(L"Add", Face(0)).Result());
+    EXPECT_OK(faces(L"Add", Face(1)).Result());
+    return faces;
+  }
+  Late Edges() const {
+    const Late edges = Late(host_.p)(L"NewEdgeCollection");
+    EXPECT_OK(edges(L"Add", Edge(0)).Result());
+    return edges;
+  }
+  Late Define(const CComVariant& vertex = kMissing) const {
+    return Unwraps()(L"CreateDefinition", Faces(), vertex, LONG{kUnwrapOrientation3}, kMissing,
+                     kMissing, true, false);
+  }
+
+  RDxBody* const block_ = AddBlock(part_, 4, 2, 1);
+};
+
+TEST_F(UnwrapTest, MadeFromADefinitionAndEditedWhole) {
+  const Late definition = Define();
+  ASSERT_OK(definition.Result());
+  EXPECT_TRUE(definition(L"FirstOption").Flag());
+  EXPECT_FALSE(definition(L"SecondOption").Flag());
+  EXPECT_EQ(definition(L"Orientation").Integer(), kUnwrapOrientation3);
+  EXPECT_FALSE(definition(L"FirstEdges").Object());
+  EXPECT_FALSE(definition(L"Vertex").Object());
+  EXPECT_HR(definition(L"Copy").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"Type").Integer(), kUnwrapDefinitionObject);
+
+  const Late unwrap = Unwraps()(L"Add", definition);
+  ASSERT_OK(unwrap.Result());
+  EXPECT_EQ(unwrap(L"Type").Integer(), kUnwrapFeatureObject);
+  EXPECT_EQ(Unwraps()(L"Type").Integer(), kUnwrapFeaturesObject);
+  EXPECT_EQ(Unwraps()(L"Count").Integer(), 1);
+
+  const Late live = unwrap(L"Definition");
+  EXPECT_TRUE(IsSameObject(live.Object(), unwrap(L"Definition").Object()));
+  EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), unwrap.Object()));
+  EXPECT_EQ(live(L"Faces")(L"Count").Integer(), 2);
+  EXPECT_EQ(live(L"SeamEdges")(L"Count").Integer(), 0);
+  ASSERT_OK(live(L"Vertex").Result());
+  EXPECT_FALSE(live(L"Vertex").Object());
+
+  // Each setter takes every input anew, and the others stay.
+  ASSERT_OK(live.Put(L"Orientation", LONG{kUnwrapOrientation1}));
+  EXPECT_EQ(live(L"Orientation").Integer(), kUnwrapOrientation1);
+  EXPECT_TRUE(live(L"FirstOption").Flag());
+  ASSERT_OK(live.Put(L"FirstEdges", Edges()));
+  EXPECT_EQ(live(L"FirstEdges")(L"Count").Integer(), 1);
+  ASSERT_OK(live.Put(L"FirstEdges", kNull));
+  EXPECT_EQ(live(L"FirstEdges")(L"Count").Integer(), 0);
+  EXPECT_HR(live.Put(L"Orientation", LONG{7}), E_INVALIDARG);
+  EXPECT_EQ(live(L"Orientation").Integer(), kUnwrapOrientation1);
+
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_TRUE(copy(L"FirstOption").Flag());
+  EXPECT_EQ(copy(L"Orientation").Integer(), kUnwrapOrientation1);
+  ASSERT_OK(copy.Put(L"SecondOption", true));
+  ASSERT_OK(unwrap.Put(L"Definition", copy));
+  EXPECT_TRUE(live(L"SecondOption").Flag());
+
+  // A live definition is no definition in memory.
+  EXPECT_HR(Unwraps()(L"Add", live).Result(), E_INVALIDARG);
+  EXPECT_HR(unwrap.Put(L"Definition", live), E_FAIL);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_FALSE(live(L"SecondOption").Flag());
+  // The unwrap shapes nothing, and its sheet cannot be measured.
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 8, 1e-9);
+}
+
+TEST_F(UnwrapTest, InputsThatAreRefused) {
+  // A vertex that is an edge.
+  EXPECT_HR(Define(CComVariant(Edge(0).Object())).Result(), E_INVALIDARG);
+  // No faces: refused when the unwrap is made, and nothing is made.
+  const Late faceless = Unwraps()(L"CreateDefinition", kNull, kMissing, LONG{kUnwrapOrientation2},
+                                  kMissing, kMissing, false, false);
+  ASSERT_OK(faceless.Result());
+  EXPECT_HR(Unwraps()(L"Add", faceless).Result(), E_INVALIDARG);
+  EXPECT_EQ(Unwraps()(L"Count").Integer(), 0);
+
+  const Late map = Late(host_.p)(L"NewNameValueMap");
+  const auto withOptions = [&](const CComVariant& options) {
+    return Unwraps()(L"CreateDefinitionWithOptions", Faces(), kMissing, LONG{kUnwrapOrientation2},
+                     kMissing, kMissing, false, false, options);
+  };
+  const Late plain = withOptions(CComVariant(map.Object()));
+  ASSERT_OK(plain.Result());
+  EXPECT_FALSE(plain(L"SeamEdges").Object());
+  // Seam edges that are faces.
+  ASSERT_OK(map(L"Add", L"SeamEdges", Faces()).Result());
+  EXPECT_HR(withOptions(CComVariant(map.Object())).Result(), E_FAIL);
+  EXPECT_HR(withOptions(CComVariant(Edge(0).Object())).Result(), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored orientation outside the codes is refused, so that no edit sends one made up.
+TEST_F(UnwrapTest, OrientationBeyondTheCodesRefusesEveryEdit) {
+  const Late unwrap = Unwraps()(L"Add", Define());
+  ASSERT_OK(unwrap.Result());
+  part_.Edit([&] { FeatureBehind(unwrap)->SetValue(RDxUnwrap::kOrientation, 9); });
+  const Late live = unwrap(L"Definition");
+  EXPECT_HR(live(L"Orientation").Result(), E_FAIL);
+  EXPECT_HR(live(L"Copy").Result(), E_FAIL);
+  EXPECT_HR(live.Put(L"FirstOption", false), E_FAIL);
+  EXPECT_TRUE(live(L"FirstOption").Flag());
+
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(unwrap.Object(), assembly.Place(part_)));
+  EXPECT_EQ(proxy(L"Type").Integer(), kUnwrapFeatureProxyObject);
+  EXPECT_EQ(proxy(L"Definition")(L"Faces")(L"Count").Integer(), 2);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "app/asset_library.h"
 #include "app/document.h"
 #include "app/library.h"
+#include "compmodel/design_view_util.h"
 #include "paramcore/parameters/workbook.h"
 #include "topomatch/thread_tables.h"
 
@@ -54,6 +55,7 @@ HRESULT CKxApplication::Start(CComPtr<CKxApplication>& application) {
 
 CKxApplication::CKxApplication() {
   NMxInstallThreadTables();
+  KxInstallDesignViewUtil();
   running = this;
 }
 

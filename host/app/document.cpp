@@ -194,6 +194,10 @@ HRESULT CKxDocument::GetAssemblyService(IKxAssemblyService** service) {
   return Lend(&KxDocumentContent::assemblyService, service);
 }
 
+HRESULT CKxDocument::GetOccurrencePatternService(IKxOccurrencePatternService** service) {
+  return Lend(&KxDocumentContent::occurrencePatternService, service);
+}
+
 HRESULT CKxDocument::GetFeatureService(IKxFeatureService** service) {
   return Lend(&KxDocumentContent::featureService, service);
 }

@@ -101,6 +101,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetWorkFeatureService(IKxWorkFeatureService** service) override;
   HRESULT GetSketchService(IKxSketchService** service) override;
   HRESULT GetSketch3dService(IKxSketch3dService** service) override;
+  HRESULT GetOccurrencePatternService(IKxOccurrencePatternService** service) override;
   HRESULT GetDrawingSketchService(IKxDrawingSketchService** service) override;
   HRESULT GetSketchRegionService(IKxSketchRegionService** service) override;
   HRESULT GetAssemblyService(IKxAssemblyService** service) override;

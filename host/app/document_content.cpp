@@ -7,6 +7,7 @@
 #include "app/occurrences.h"
 #include "asmmodel/mass_service.h"
 #include "asmmodel/seed.h"
+#include "compmodel/occurrence_pattern_service.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/part_service.h"
@@ -42,6 +43,8 @@ HRESULT SeedKernel(KxDocumentType type, KxDocumentContent& content) {
   content.occurrenceFactory = KxMakeOccurrenceFactory(database);
   content.companionService = KxMakeCompanionService();
   content.keyService = KxMakeKeyService(database);
+  if (KxMetaCast<RDxComponent>(content.root))
+    content.occurrencePatternService = KxMakeOccurrencePatternService(database);
   return S_OK;
 }
 

@@ -6,7 +6,6 @@
 #include "browsetree/entry.h"
 #include "compmodel/client_feature.h"
 #include "compmodel/client_feature_service.h"
-#include "objpaths/pathed_object.h"
 #include "objstore/services.h"
 #include "paramcore/browser_order.h"
 #include "paramcore/browser_util.h"
@@ -255,20 +254,4 @@ HRESULT KxClientFeatureEditor::AddGraphicsDataSet(RDxClientFeature& feature,
   KX_REQUIRE(sets, E_FAIL);
   KX_REQUIRE(std::ranges::find(sets->GetIds(), id) == sets->GetIds().end(), E_INVALIDARG);
   return feature.Transact(L"Client Graphics", [&] { sets->Add(id); });
-}
-
-HRESULT KxClientFeatureEditor::GetAnnotationFeatureShown(const RDxClientFeature& feature,
-                                                         bool& shown) {
-  KX_REQUIRE(IsLive(feature), E_FAIL);
-  KX_REQUIRE(feature.GetClientId() == RDxClientFeature::GetAnnotationID(), E_INVALIDARG);
-  shown = feature.IsSceneVisible();
-  return S_OK;
-}
-
-HRESULT KxClientFeatureEditor::SetAnnotationFeatureShown(const FBxPathedObject& object,
-                                                         bool shown) {
-  auto* feature = KxMetaCast<RDxClientFeature>(object.StoredObject());
-  KX_REQUIRE(feature && IsLive(*feature), E_FAIL);
-  KX_REQUIRE(feature->GetClientId() == RDxClientFeature::GetAnnotationID(), E_INVALIDARG);
-  return feature->Transact(L"Visibility", [&] { feature->SetSceneVisible(shown); });
 }

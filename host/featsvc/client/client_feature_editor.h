@@ -26,6 +26,4 @@ class KxClientFeatureEditor final : public IKxClientFeatureOperations {
   HRESULT SetGraphicsItemVisibility(RDxClientGraphicsItem& item, LONG visibility) override;
   HRESULT AddGraphicsSubItem(RDxClientGraphicsItem& item, const std::wstring& appearance) override;
   HRESULT AddGraphicsDataSet(RDxClientFeature& feature, const std::wstring& id) override;
-  HRESULT GetAnnotationFeatureShown(const RDxClientFeature& feature, bool& shown) override;
-  HRESULT SetAnnotationFeatureShown(const FBxPathedObject& feature, bool shown) override;
 };

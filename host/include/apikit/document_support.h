@@ -17,6 +17,7 @@ class IKxFeatureService;
 class IKxMassPropertyService;
 class IKxObjectFactory;
 class IKxOccurrenceFactory;
+class IKxOccurrencePatternService;
 class IKxParameterFactory;
 class IKxSketchRegionService;
 class IKxSketch3dService;
@@ -73,6 +74,8 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
   virtual HRESULT GetSketch3dService(IKxSketch3dService** service) = 0;
   // Null but in a sheet-metal part.
   virtual HRESULT GetSheetMetalFeatureService(IKxSheetMetalFeatureService** service) = 0;
+  // Null but in a part or an assembly.
+  virtual HRESULT GetOccurrencePatternService(IKxOccurrencePatternService** service) = 0;
 };
 
 KX_DECLARE_INTERFACE(IKxDocument, IUnknown, "70109AA1-63C1-11D2-B78B-0060B0EC020B");

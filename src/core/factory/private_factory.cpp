@@ -65,8 +65,9 @@ HRESULT CCalvoraPvtFactory::GetFeatureService(IKxFeatureService*& service) const
   return Borrow(&_IKxTarvelonDocumentSupport::GetFeatureService, service);
 }
 
-HRESULT CCalvoraPvtFactory::GetOccurrencePatternService(IKxAssemblyService*& service) const {
-  return Borrow(&_IKxTarvelonDocumentSupport::GetAssemblyService, service);
+HRESULT CCalvoraPvtFactory::GetOccurrencePatternService(
+    IKxOccurrencePatternService*& service) const {
+  return Borrow(&_IKxTarvelonDocumentSupport::GetOccurrencePatternService, service);
 }
 
 HRESULT CCalvoraPvtFactory::GetDatabase(RSeDatabase*& database) const {

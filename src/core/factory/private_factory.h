@@ -58,7 +58,8 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
   HRESULT GetUnitManager(RDxUnitManager*& manager) const;
   HRESULT GetParameterFactory(IKxParameterFactory*& service) const;
   HRESULT GetFeatureService(IKxFeatureService*& service) const;
-  HRESULT GetOccurrencePatternService(IKxAssemblyService*& service) const;
+  // What the document does to the nodes that it shows; in a part or an assembly.
+  HRESULT GetOccurrencePatternService(IKxOccurrencePatternService*& service) const;
 
   // kUnknown under the reduced host.
   KxDocumentType GetDocumentType() const;

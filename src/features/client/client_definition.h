@@ -6,6 +6,7 @@
 #include "core/automation.h"
 #include "core/child.h"
 #include "core/object.h"
+#include "core/object_support.h"
 #include "idl/collections.h"
 #include "idl/features/client/client_features.h"
 #include "objstore/ref.h"
@@ -17,7 +18,7 @@ class IKxComponentOccurrence;
 
 // What a client feature groups, consumes and depends on, in either of its forms. The members
 // that the two forms answer alike are here.
-class CKxClientFeatureDefBase : public KxAutomation<KxObject, ClientFeatureDefinition> {
+class CKxClientFeatureDefBase : public KxAutomation<XObjectSupport, ClientFeatureDefinition> {
  public:
   LONG TypeCode() const override { return kClientFeatureDefinitionObject; }
 

@@ -5,6 +5,7 @@
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/node_object.h"
+#include "core/object_support.h"
 #include "core/ref_context_key.h"
 #include "core/twin.h"
 #include "featsvc/client/client_feature_operations.h"
@@ -50,7 +51,7 @@ class CKxClientFeatureElement final
 
 // The elements of a client feature: the browser children of one that exists, or the records of
 // one to be made, in browser order.
-class CKxClientFeatureElements final : public KxAutomation<KxObject, ClientFeatureElements> {
+class CKxClientFeatureElements final : public KxAutomation<XObjectSupport, ClientFeatureElements> {
  public:
   // Of a feature that exists.
   CKxClientFeatureElements(CKxClientFeatureDefinition& definition,

@@ -4,6 +4,8 @@
 #include "apikit/file_references.h"
 #include "apikit/object_factory.h"
 #include "compmodel/client_feature_service.h"
+#include "compmodel/design_view_util.h"
+#include "compmodel/occurrence_pattern_service.h"
 #include "core/arguments/collections.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
@@ -25,6 +27,7 @@
 #include "idl/enumerators.h"
 #include "idl/geometry.h"
 #include "idl/topology.h"
+#include "objpaths/passive_occ_path.h"
 #include "objpaths/pathed_object.h"
 #include "objstore/services.h"
 #include "paramcore/node_set.h"
@@ -229,13 +232,18 @@ HRESULT CKxClientFeature::get_Visibility(ClientFeatureVisibilityEnum* visibility
   KX_CLEAR_OUT(visibility);
   RDxClientFeature* feature = nullptr;
   CCalvoraPvtFactory* factory = nullptr;
+  RDxComplexTemplate* root = nullptr;
   KX_TRY(GetClientFeature(feature));
   KX_TRY(GetFactory(factory));
-  if (feature->GetClientId() == RDxClientFeature::GetAnnotationID()) {
-    IKxFeatureService* service = nullptr;
-    KX_TRY(GetFeatureService(service));
+  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
+  if (root && feature->GetClientId() == RDxClientFeature::GetAnnotationID()) {
+    const IFxDesignViewUtil* views = KxGetStaticInterface<IFxAssemblyDesignViewUtil>();
+    if (!views) {
+      views = KxGetStaticInterface<IFxPartDesignViewUtil>();
+    }
+    KX_REQUIRE(views, E_FAIL);
     bool shown = false;
-    KX_TRY(service->ClientFeatures().GetAnnotationFeatureShown(*feature, shown));
+    KX_TRY(views->IsNodeShown(*root, RDxPassiveOccPath(), *feature, std::wstring(), shown));
     return KxGetValue(shown ? kClientFeatureVisible : kClientFeatureHidden, visibility);
   }
   CComPtr<ClientGraphicsCollection> graphics;
@@ -270,11 +278,12 @@ HRESULT CKxClientFeature::put_Visibility(ClientFeatureVisibilityEnum visibility)
   KX_TRY(GetClientFeature(feature));
   if (feature->GetClientId() == RDxClientFeature::GetAnnotationID()) {
     FBxPathedObject object;
+    CCalvoraPvtFactory* factory = nullptr;
+    IKxOccurrencePatternService* service = nullptr;
     KX_TRY(BuildPathedObject(object));
-    IKxFeatureService* service = nullptr;
-    KX_TRY(GetFeatureService(service));
-    return service->ClientFeatures().SetAnnotationFeatureShown(object,
-                                                               visibility == kClientFeatureVisible);
+    KX_TRY(GetFactory(factory));
+    KX_TRY(factory->GetOccurrencePatternService(service));
+    return service->SetObjectVisible(object, visibility == kClientFeatureVisible);
   }
   CComPtr<ClientGraphicsCollection> graphics;
   KX_TRY(GetGraphics(&graphics));
@@ -474,6 +483,15 @@ HRESULT CKxPmClientFeature::get_Shared(VARIANT_BOOL* value) {
   RDxClientFeature* feature = nullptr;
   KX_TRY(GetClientFeature(feature));
   return KxGetFlag(feature->IsShared(), value);
+}
+
+// Only knits and sculpts show their inputs as browser children; a group's children are its
+// elements.
+HRESULT CKxPmClientFeature::get_HasBrowserChildren(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxClientFeature* feature = nullptr;
+  KX_TRY(GetClientFeature(feature));
+  return KxGetFlag(false, value);
 }
 
 HRESULT CKxPmClientFeature::get_Appearance(Asset** result) {

@@ -80,6 +80,7 @@ class CKxPmClientFeature final
   HRESULT put_Suppressed(VARIANT_BOOL value) override;
   HRESULT get_Parameters(ParametersEnumerator** result) override;
   HRESULT get_Shared(VARIANT_BOOL* value) override;
+  HRESULT get_HasBrowserChildren(VARIANT_BOOL* value) override;
   HRESULT GetRenderStyle(StyleSourceTypeEnum* source, Asset** style) override;
   HRESULT SetRenderStyle(StyleSourceTypeEnum source, VARIANT style) override;
   HRESULT get_Appearance(Asset** result) override;

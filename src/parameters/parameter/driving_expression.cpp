@@ -14,7 +14,7 @@ constexpr KxCodeRange kConstraintsWithOffset[] = {{0x6000700, 0x6000A00}, 0x6000
 
 HRESULT KxSetDrivingExpression(const CCalvoraPvtFactory& factory, const RDxScalar& parameter,
                                const std::wstring& /*expression*/) {
-  IKxAssemblyService* service = nullptr;
+  IKxOccurrencePatternService* service = nullptr;
   KX_REQUIRE(KxIsA<RDxReal>(&parameter), S_FALSE);
   KX_REQUIRE(SUCCEEDED(factory.GetOccurrencePatternService(service)), S_FALSE);
 

@@ -2,8 +2,14 @@
 // what the feature depends on and the graphics that it hangs on it.
 
 #include "idl/features/client/client_features.h"
+#include "apikit/object_support.h"
 #include "compmodel/client_feature.h"
+#include "compmodel/design_view_util.h"
+#include "compmodel/occurrence_pattern_service.h"
 #include "features/feature_test.h"
+#include "objpaths/object.h"
+#include "objpaths/pathed_object.h"
+#include "objstore/services.h"
 #include "support/points.h"
 
 namespace {
@@ -278,11 +284,17 @@ TEST_F(ClientFeaturesTest, NameSuppressionAndDimensionsAreTheGroups) {
             first_(L"Parameters")(L"Count").Integer() + second_(L"Parameters")(L"Count").Integer());
 }
 
-// The feature of an annotation has no graphics of its own: it is shown or hidden as a whole.
+// The feature of an annotation has no graphics of its own: it is shown or hidden as a whole, by the
+// one flag that the document's occurrence-pattern service sets and its design view reads.
 TEST_F(ClientFeaturesTest, AnnotationFeatureIsShownOnlyWhenVisible) {
   const Late definition = Clients()(L"CreateDefinition", L"Note", first_);
   const Late note = Clients()(L"Add", definition, RDxClientFeature::GetAnnotationID().c_str());
   ASSERT_OK(note.Result());
+  const TestDocument assembly = NewAssembly();
+  const Late seen(ProxyOf<IDispatch>(note.Object(), assembly.Place(part_, 10, 0, 0)));
+  ASSERT_OK(seen.Put(L"Visibility", LONG{kClientFeatureHidden}));
+  EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureHidden);
+  ASSERT_OK(part_->Undo());
   EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureVisible);
   ASSERT_OK(note.Put(L"Visibility", LONG{kClientFeatureMixed}));
   EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureHidden);
@@ -290,6 +302,38 @@ TEST_F(ClientFeaturesTest, AnnotationFeatureIsShownOnlyWhenVisible) {
   EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureVisible);
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(note(L"Visibility").Integer(), kClientFeatureHidden);
+
+  auto* node = NodeOf<RDxClientFeature>(note.Object());
+  const auto* views = KxGetStaticInterface<IFxPartDesignViewUtil>();
+  ASSERT_TRUE(node && views);
+  bool shown = true;
+  ASSERT_OK(views->IsNodeShown(part_.Root(), {}, *node, L"", shown));
+  EXPECT_FALSE(shown);
+  EXPECT_HR(views->IsNodeShown(part_.Root(), {}, *node, L"Master", shown), E_FAIL);
+
+  // Another part's service leaves the node alone.
+  const TestDocument other = NewPart();
+  auto& patterns = other.Service(&_IKxTarvelonDocumentSupport::GetOccurrencePatternService);
+  EXPECT_HR(patterns.SetObjectVisible(FBxPathedObject(RDxFBxObject(node), {}), true), E_INVALIDARG);
+  EXPECT_FALSE(node->IsSceneVisible());
+}
+
+// A group shows no inputs of its own in the browser, and its definition and elements stand for
+// nothing in the model.
+TEST_F(ClientFeaturesTest, AGroupHasNoBrowserInputs) {
+  const Late kit = AddKit();
+  ASSERT_OK(kit.Result());
+  EXPECT_HR(kit(L"HasBrowserChildren").Result(), S_OK);
+  EXPECT_FALSE(kit(L"HasBrowserChildren").Flag());
+  EXPECT_HR(kit(L"SetChildrenFlag", true).Result(), E_FAIL);
+
+  const Late definition = kit(L"Definition");
+  for (const Late& object : {definition, definition(L"ClientFeatureElements")}) {
+    const CComQIPtr<_IKxObjectSupport> support(object.Object());
+    ASSERT_TRUE(support);
+    KxObjectHandle handle;
+    EXPECT_OK(support->GetObject(&handle));
+  }
 }
 
 TEST_F(ClientFeaturesTest, ConsumedObjectsStandAboveTheRun) {

@@ -7,7 +7,6 @@
 #include "paramcore/node.h"
 #include "platform/com.h"
 
-class FBxPathedObject;
 class RDxClientFeature;
 class RDxClientGraphicsItem;
 class RDxFragment;
@@ -87,8 +86,4 @@ class IKxClientFeatureOperations {
   virtual HRESULT AddGraphicsSubItem(RDxClientGraphicsItem& item,
                                      const std::wstring& appearance) = 0;
   virtual HRESULT AddGraphicsDataSet(RDxClientFeature& feature, const std::wstring& id) = 0;
-
-  // A feature that an annotation owns is shown or hidden as a whole, by the node's one flag.
-  virtual HRESULT GetAnnotationFeatureShown(const RDxClientFeature& feature, bool& shown) = 0;
-  virtual HRESULT SetAnnotationFeatureShown(const FBxPathedObject& feature, bool shown) = 0;
 };

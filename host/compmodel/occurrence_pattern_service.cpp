@@ -1,0 +1,32 @@
+#include "compmodel/occurrence_pattern_service.h"
+
+#include "apikit/early_return.h"
+#include "objpaths/pathed_object.h"
+#include "paramcore/node.h"
+
+namespace {
+
+class OccurrencePatternService final : public IKxOccurrencePatternService {
+ public:
+  explicit OccurrencePatternService(RSeDatabase& database) : database_(database) {}
+
+  HRESULT SetObjectVisible(const FBxPathedObject& object, bool visible) override {
+    auto* node = KxMetaCast<RDxNode>(object.StoredObject());
+    KX_REQUIRE(node && !node->IsDeleted(), E_INVALIDARG);
+    // The node is the document's own, or one that the document sees through its occurrences.
+    KX_REQUIRE(node->Database() == &database_ || object.Path().Start() == &database_, E_INVALIDARG);
+    if (node->IsSceneVisible() == visible) {
+      return S_OK;
+    }
+    return node->Transact(L"Visibility", [&] { node->SetSceneVisible(visible); });
+  }
+
+ private:
+  RSeDatabase& database_;
+};
+
+}  // namespace
+
+std::shared_ptr<IKxOccurrencePatternService> KxMakeOccurrencePatternService(RSeDatabase& database) {
+  return std::make_shared<OccurrencePatternService>(database);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/com.h"
+
+class FBxPathedObject;
+class RSeDatabase;
+
+// What a part or an assembly does to the nodes that it shows, as a whole document. The reference
+// host keeps one visibility flag a node, which its design view reads as well
+// (`IFxPartDesignViewUtil`).
+class IKxOccurrencePatternService {
+ public:
+  virtual ~IKxOccurrencePatternService() = default;
+
+  // Shows or hides the node of `object`, however the object is seen: the host keeps no visibility
+  // of its own for an occurrence of a client feature. E_INVALIDARG for what is no node of the
+  // document, or of a component that it sees. One transaction.
+  virtual HRESULT SetObjectVisible(const FBxPathedObject& object, bool visible) = 0;
+};
+
+// The service of a part or an assembly whose model is `database`.
+std::shared_ptr<IKxOccurrencePatternService> KxMakeOccurrencePatternService(RSeDatabase& database);

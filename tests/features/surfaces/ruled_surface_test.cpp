@@ -121,6 +121,12 @@ TEST_F(RuledSurfaceTest, AddRefusesWhatCannotBeMade) {
   ASSERT_OK(made.Result());
   const Late directed = RuledSurfaces()(L"CreateDefinition", LONG{kDirectionRuledSurfaceType},
                                         Pairs({{0, 0}}), L"1 cm", missing_);
+  const auto turned = [&](const wchar_t* angle) {
+    const Late definition = RuledSurfaces()(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType},
+                                            Pairs({{1, 1}}), L"1 cm", missing_);
+    EXPECT_OK(definition.Put(L"Angle", angle));
+    return definition;
+  };
   const struct {
     const wchar_t* what;
     Late definition;
@@ -143,6 +149,7 @@ TEST_F(RuledSurfaceTest, AddRefusesWhatCannotBeMade) {
                        missing_),
        E_FAIL},
       {L"a direction type without a direction", directed, E_FAIL},
+      {L"a negative angle", turned(L"-5 deg"), E_INVALIDARG},
   };
   for (const auto& [what, definition, expected] : cases) {
     ASSERT_OK(definition.Result()) << what;
@@ -153,6 +160,11 @@ TEST_F(RuledSurfaceTest, AddRefusesWhatCannotBeMade) {
                 .Result(),
             E_INVALIDARG);
   EXPECT_EQ(RuledSurfaces()(L"Count").Integer(), 1);
+
+  // An angle of zero is as none.
+  const Late level = RuledSurfaces()(L"Add", turned(L"0 deg"));
+  ASSERT_OK(level.Result());
+  EXPECT_NEAR(level(L"Definition")(L"Angle")(L"Value").Number(), 0, 1e-12);
 
   // A direction of a work axis makes it.
   ASSERT_OK(directed.Put(L"Direction", axis_));

@@ -1,4 +1,5 @@
 #include "idl/features/finish/mark.h"
+#include "dsgmodel/features/finish/mark.h"
 #include "features/feature_test.h"
 #include "support/solids.h"
 
@@ -138,6 +139,12 @@ TEST_F(MarkTest, WhatCannotBeMarkedIsRefused) {
   EXPECT_HR(Part()(L"GetMarkStyle", L"Steel").Result(), E_INVALIDARG);
   EXPECT_EQ(Marks()(L"Count").Integer(), 0);
   EXPECT_HR(Marks()(L"CreateMarkDefinition", Geometry(), CComVariant()).Result(), E_FAIL);
+  // A missing out pointer is an argument fault like the others.
+  const CComPtr<MarkFeatures> marks = Marks().As<MarkFeatures>();
+  EXPECT_HR(marks->Add(withPoint.As<MarkDefinition>(), nullptr), E_FAIL);
+  EXPECT_HR(
+      marks->CreateMarkDefinition(Geometry().As<ObjectCollection>(), Style().As<Asset>(), nullptr),
+      E_FAIL);
 }
 
 }  // namespace
@@ -167,6 +174,24 @@ TEST_F(MarkTest, FailedEditLeavesNothingForTheNext) {
   EXPECT_EQ(mark(L"GetEdges")(L"Count").Integer(), 1);
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(live(L"Count").Integer(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// What the style service refuses is the set's answer, with no style.
+TEST_F(MarkTest, StyleThatTheServiceRefusesFails) {
+  const Late mark = Marks()(L"Add", Marks()(L"CreateMarkDefinition", Geometry(), Style()));
+  ASSERT_OK(mark.Result());
+  const Late set = mark(L"Definition")(L"Item", 1);
+  ASSERT_OK(set(L"Style").Result());
+  const auto* node = KxMetaCast<RDxMarkingFeature>(FeatureBehind(mark));
+  ASSERT_TRUE(node);
+  part_.Edit([&] { node->GetMarkingStates().front()->SetStyle(L"Steel"); });
+  CComPtr<Asset> style;
+  EXPECT_HR(set.As<MarkGeometrySet>()->get_Style(&style), E_INVALIDARG);
+  EXPECT_FALSE(style);
 }
 
 }  // namespace

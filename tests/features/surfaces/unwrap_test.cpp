@@ -1,4 +1,5 @@
 #include "idl/features/surfaces/unwrap.h"
+#include "apikit/object_support.h"
 #include "dsgmodel/features/surfaces/unwrap.h"
 #include "features/feature_test.h"
 #include "support/solids.h"
@@ -47,6 +48,7 @@ TEST_F(UnwrapTest, MadeFromADefinitionAndEditedWhole) {
   EXPECT_FALSE(definition(L"Vertex").Object());
   EXPECT_HR(definition(L"Copy").Result(), E_FAIL);
   EXPECT_EQ(definition(L"Type").Integer(), kUnwrapDefinitionObject);
+  EXPECT_TRUE(definition.As<_IKxObjectSupport>());
 
   const Late unwrap = Unwraps()(L"Add", definition);
   ASSERT_OK(unwrap.Result());
@@ -113,6 +115,12 @@ TEST_F(UnwrapTest, InputsThatAreRefused) {
   ASSERT_OK(map(L"Add", L"SeamEdges", Faces()).Result());
   EXPECT_HR(withOptions(CComVariant(map.Object())).Result(), E_FAIL);
   EXPECT_HR(withOptions(CComVariant(Edge(0).Object())).Result(), E_INVALIDARG);
+  // An object of another system is no definition of this one.
+  UnwrapDefinition* const foreign =
+      reinterpret_cast<UnwrapDefinition*>(static_cast<IUnknown*>(map.Object()));
+  CComPtr<UnwrapFeature> made;
+  EXPECT_HR(Unwraps().As<UnwrapFeatures>()->Add(foreign, &made), E_FAIL);
+  EXPECT_FALSE(made);
 }
 
 }  // namespace
@@ -134,6 +142,37 @@ TEST_F(UnwrapTest, OrientationBeyondTheCodesRefusesEveryEdit) {
   const Late proxy(ProxyOf<IDispatch>(unwrap.Object(), assembly.Place(part_)));
   EXPECT_EQ(proxy(L"Type").Integer(), kUnwrapFeatureProxyObject);
   EXPECT_EQ(proxy(L"Definition")(L"Faces")(L"Count").Integer(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// An edge set with a dead edge lists as none; no edit may send it on as an empty set.
+TEST_F(UnwrapTest, DeadEdgeRefusesEveryEditButAWholeDefinition) {
+  RDxBody* const other = AddBlock(part_, 1, 1, 1);
+  const Late edges = Late(host_.p)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Late(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(other)[0]))).Result());
+  const Late unwrap =
+      Unwraps()(L"Add", Unwraps()(L"CreateDefinition", Faces(), kMissing, LONG{kUnwrapOrientation3},
+                                  CComVariant(edges.Object()), kMissing, true, false));
+  ASSERT_OK(unwrap.Result());
+  const Late live = unwrap(L"Definition");
+  ASSERT_EQ(live(L"FirstEdges")(L"Count").Integer(), 1);
+  part_.Edit([&] { other->SetShape(std::nullopt); });
+
+  ASSERT_OK(live(L"FirstEdges").Result());
+  EXPECT_FALSE(live(L"FirstEdges").Object());
+  EXPECT_HR(live(L"Copy").Result(), E_FAIL);
+  EXPECT_HR(live.Put(L"FirstOption", false), E_FAIL);
+  EXPECT_HR(live.Put(L"Orientation", LONG{kUnwrapOrientation1}), E_FAIL);
+  EXPECT_TRUE(live(L"FirstOption").Flag());
+  EXPECT_EQ(live(L"Orientation").Integer(), kUnwrapOrientation3);
+
+  ASSERT_OK(unwrap.Put(L"Definition", Define()));
+  EXPECT_EQ(live(L"FirstEdges")(L"Count").Integer(), 0);
+  ASSERT_OK(live.Put(L"FirstOption", false));
+  EXPECT_FALSE(live(L"FirstOption").Flag());
 }
 
 }  // namespace

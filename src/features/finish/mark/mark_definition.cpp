@@ -289,8 +289,11 @@ HRESULT CKxMarkDefinition::Edit::Begin() {
   KX_REQUIRE(definition_.data_, E_FAIL);
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(definition_.GetCreator(creator));
-  KX_TRY(creator->Marks().BeginMarkEdit(*feature, *definition_.data_, definition_.handle_));
+  // A begin that fails with a handle still leaves an edit to discard.
+  const HRESULT begun =
+      creator->Marks().BeginMarkEdit(*feature, *definition_.data_, definition_.handle_);
   begun_ = definition_.handle_ != nullptr;
+  KX_TRY(begun);
   for (const CComPtr<CKxMarkGeometrySet>& set : definition_.sets_.Objects()) {
     if (!definition_.data_->GetMarkingSet(set->GetState())) {
       set->Detach();

@@ -5,6 +5,7 @@
 
 #include "core/automation.h"
 #include "core/cache.h"
+#include "core/object_support.h"
 #include "core/ref_context_key.h"
 #include "featsvc/finish/mark_operations.h"
 #include "features/finish/mark/mark_geometry_set.h"
@@ -60,7 +61,7 @@ class CKxTransientMarkDefinition final : public KxAutomation<KxObject, MarkDefin
 
 // The sets, direction and wrapping of a mark, read from it at each call and changed through the
 // host's record of the mark, between the begin and the end of an edit.
-class CKxMarkDefinition final : public KxAutomation<KxObject, MarkDefinition> {
+class CKxMarkDefinition final : public KxAutomation<XObjectSupport, MarkDefinition> {
  public:
   explicit CKxMarkDefinition(CKxMarkFeature& feature);
   ~CKxMarkDefinition() override;

@@ -90,9 +90,11 @@ HRESULT CKxMarkFeature::GetEdges(VARIANT set, Edges** edges) {
 
 // The collection.
 
+// Argument faults of the collection are E_FAIL, a null out pointer included.
 HRESULT CKxMarkFeatures::Add(MarkDefinition* definition, MarkFeature** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(result && definition, E_FAIL);
+  KX_REQUIRE(result, E_FAIL);
+  *result = nullptr;
+  KX_REQUIRE(definition, E_FAIL);
   CKxTransientMarkDefinition* given = DefinitionBehind<CKxTransientMarkDefinition>(definition);
   KX_REQUIRE(given, E_FAIL);
   CCalvoraPvtFactory* factory = Factory();
@@ -111,8 +113,9 @@ HRESULT CKxMarkFeatures::Add(MarkDefinition* definition, MarkFeature** result) {
 
 HRESULT CKxMarkFeatures::CreateMarkDefinition(ObjectCollection* geometry, Asset* style,
                                               MarkDefinition** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(result && Factory(), E_FAIL);
+  KX_REQUIRE(result, E_FAIL);
+  *result = nullptr;
+  KX_REQUIRE(Factory(), E_FAIL);
   const CComPtr<CKxTransientMarkDefinition> made = KxNew<CKxTransientMarkDefinition>(*this);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   CComPtr<MarkGeometrySet> set;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/automation.h"
+#include "core/object_support.h"
 #include "idl/collections.h"
 #include "idl/features/surfaces/unwrap.h"
 #include "platform/atl/com_ptr.h"
@@ -10,7 +11,7 @@ struct KxUnwrapRecord;
 
 // The inputs of an unwrap held in memory, for a new unwrap or to be taken by one. The setters
 // keep what they are given; the feature that takes the inputs judges them.
-class CKxTransientUnwrapDefinition final : public KxAutomation<KxObject, UnwrapDefinition> {
+class CKxTransientUnwrapDefinition final : public KxAutomation<XObjectSupport, UnwrapDefinition> {
  public:
   CKxTransientUnwrapDefinition(KxObject& owner, IDispatch* faces);
 
@@ -52,7 +53,7 @@ class CKxTransientUnwrapDefinition final : public KxAutomation<KxObject, UnwrapD
 
 // The inputs of an unwrap, read from it at each call. A setter takes every input anew, the one
 // changed among them, so that the host is asked once, after all was read.
-class CKxUnwrapDefinition final : public KxAutomation<KxObject, UnwrapDefinition> {
+class CKxUnwrapDefinition final : public KxAutomation<XObjectSupport, UnwrapDefinition> {
  public:
   explicit CKxUnwrapDefinition(CKxUnwrapFeature& feature);
 

@@ -59,6 +59,8 @@ HRESULT CKxUnwrapFeature::ApplyDefinition(const CKxTransientUnwrapDefinition& de
 HRESULT CKxUnwrapFeatures::Add(UnwrapDefinition* definition, UnwrapFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
+  // What is no object of this system fails; another definition is the wrong argument.
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(definition), E_FAIL);
   const CKxTransientUnwrapDefinition* given =
       DefinitionBehind<CKxTransientUnwrapDefinition>(definition);
   KX_REQUIRE(given, E_INVALIDARG);

@@ -7,10 +7,12 @@
 #include "compmodel/design_view_util.h"
 #include "compmodel/occurrence_pattern_service.h"
 #include "core/arguments/collections.h"
+#include "core/arguments/objects.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
 #include "core/model/dependencies.h"
 #include "core/model/owners.h"
+#include "core/not_yet_available.h"
 #include "core/range_box.h"
 #include "core/transient.h"
 #include "featsvc/client/client_feature_edits.h"
@@ -111,15 +113,20 @@ HRESULT CKxClientFeature::CollectElementFeatures(std::vector<CComPtr<PartFeature
   KX_TRY(get_Definition(&definition));
   CComPtr<ClientFeatureElements> elements;
   KX_TRY(definition->get_ClientFeatureElements(&elements));
-  return ForEachIndexed<ClientFeatureElement>(elements.p,
-                                              [&](ClientFeatureElement* element) -> HRESULT {
-                                                CComPtr<IDispatch> object;
-                                                KX_TRY(element->get_Object(&object));
-                                                if (const CComQIPtr<PartFeature> feature = object) {
-                                                  features.emplace_back(feature);
-                                                }
-                                                return S_OK;
-                                              });
+  return ForEachIndexed<ClientFeatureElement>(
+      elements.p, [&](ClientFeatureElement* element) -> HRESULT {
+        CComPtr<IDispatch> object;
+        KX_TRY(element->get_Object(&object));
+        // A derived component lends the features of its definition.
+        if (KxAnswers(object, kDerivedPartComponentId) ||
+            KxAnswers(object, kDerivedAssemblyComponentId)) {
+          return KxNotYetAvailable("components");
+        }
+        if (const CComQIPtr<PartFeature> feature = object) {
+          features.emplace_back(feature);
+        }
+        return S_OK;
+      });
 }
 
 HRESULT CKxClientFeature::get_ClientId(BSTR* id) {

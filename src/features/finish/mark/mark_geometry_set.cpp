@@ -135,3 +135,15 @@ HRESULT CKxMarkGeometrySet::Delete() {
   definition.Forget(state);
   return S_OK;
 }
+
+HRESULT CKxTransientMarkGeometrySet::GetParentDefinition(MarkDefinition** definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  *definition = nullptr;
+  return OwnerAs<CKxTransientMarkDefinition>().QueryInterface(KX_IID_AND_OUT(definition));
+}
+
+HRESULT CKxMarkGeometrySet::GetParentDefinition(MarkDefinition** definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  *definition = nullptr;
+  return Definition().QueryInterface(KX_IID_AND_OUT(definition));
+}

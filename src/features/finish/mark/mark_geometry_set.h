@@ -26,6 +26,9 @@ class CKxTransientMarkGeometrySet final : public KxAutomation<KxObject, MarkGeom
   HRESULT get_Style(Asset** style) override;
   HRESULT put_Style(Asset* style) override;
 
+  // The definition that holds the set.
+  HRESULT GetParentDefinition(MarkDefinition** definition);
+
  private:
   bool deleted_ = false;
   const std::size_t key_;
@@ -45,6 +48,9 @@ class CKxMarkGeometrySet final : public KxAutomation<KxObject, MarkGeometrySet> 
   HRESULT put_Geometry(ObjectCollection* geometry) override;
   HRESULT get_Style(Asset** style) override;
   HRESULT put_Style(Asset* style) override;
+
+  // The definition that holds the set.
+  HRESULT GetParentDefinition(MarkDefinition** definition);
 
   // Null once the set is deleted, or no longer among those of its mark.
   RDxMarkingState* GetState() const;

@@ -447,4 +447,35 @@ TEST_F(SketchSplines3DTest, AFixedSplineBecomesASplineThroughPointsAlongItsShape
   EXPECT_THAT(proxy(L"Geometry")(L"EndPoint"), IsPoint(11, 0, 0));
 }
 
+// A spline object that a client holds across an undo can stand again on a fixed or a control-point
+// spline. Edits of fit points would take its ends off its shape or leave its polygon behind.
+TEST_F(SketchSplines3DTest, FitPointEditsLeaveFixedAndControlPointSplinesAsTheyAre) {
+  const Late fixed = sketch_(L"SketchFixedSplines3D")(L"Add", Segment({0, 0, 0}, {4, 0, 0}));
+  const Late polygon = sketch_(L"SketchControlPointSplines3D")(
+      L"Add", ListOf({{0, 2, 0}, {1, 4, 0}, {3, 4, 0}, {4, 2, 0}}));
+  const Late fromFixed = fixed(L"ConvertToSpline");
+  const Late fromPolygon = polygon(L"ConvertToSpline");
+  ASSERT_OK(fromFixed.Result());
+  ASSERT_OK(fromPolygon.Result());
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+
+  for (const Late& spline : {fromFixed, fromPolygon}) {
+    EXPECT_HR(spline(L"AddFitPoint", At(9, 9, 9), 1, false).Result(), E_FAIL);
+    EXPECT_HR(spline(L"DeleteFitPoint", 2).Result(), E_FAIL);
+    EXPECT_HR(spline(L"SplitAtFitPoint", 2).Result(), E_FAIL);
+    EXPECT_HR(spline.Put(L"Closed", true), E_FAIL);
+    EXPECT_HR(spline.Put(L"FitMethod", kCentripetal), E_FAIL);
+    EXPECT_HR(spline(L"SetHandle", spline(L"FitPoint", 1), true).Result(), E_FAIL);
+  }
+  EXPECT_EQ(sketch_(L"SketchFixedSplines3D")(L"Count").Integer(), 1);
+  EXPECT_THAT(fixed(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 0, 0));
+  EXPECT_FALSE(fixed(L"Closed").Flag());
+  EXPECT_EQ(sketch_(L"SketchControlPointSplines3D")(L"Count").Integer(), 1);
+  EXPECT_EQ(polygon(L"ControlPointCount").Integer(), 4);
+  EXPECT_THAT(polygon(L"ControlLine", 3)(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 2, 0));
+  EXPECT_EQ(sketch_(L"SketchLines3D")(L"Count").Integer(), 3);
+  EXPECT_EQ(splines_(L"Count").Integer(), 0);
+}
+
 }  // namespace

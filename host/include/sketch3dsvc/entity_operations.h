@@ -96,6 +96,9 @@ class IKxSketch3dEntityOperations {
   // control points instead, with a construction line for each side of the polygon.
   virtual HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
                             RDxFitMethod method, bool closed, RDxSpline3*& spline) = 0;
+  // The fit-point and handle edits up to `ToggleHandle` give E_FAIL for a fixed or a
+  // control-point spline, whose fit points do not shape it.
+  //
   // E_INVALIDARG where the fit points admit no such curve; the spline keeps its shape then.
   virtual HRESULT SetSplineFitMethod(RDxSpline3& spline, RDxFitMethod method) = 0;
   virtual HRESULT SetSplineClosed(RDxSpline3& spline, bool closed) = 0;

@@ -447,6 +447,31 @@ TEST_F(SketchSplines3DTest, AFixedSplineBecomesASplineThroughPointsAlongItsShape
   EXPECT_THAT(proxy(L"Geometry")(L"EndPoint"), IsPoint(11, 0, 0));
 }
 
+// A fixed spline keeps its shape and its ends: where an end point goes, the shape is turned and
+// scaled about the other end.
+TEST_F(SketchSplines3DTest, AFixedSplineTurnsAndScalesAboutTheEndThatStays) {
+  const ZmGeNurbDefinition<3> arch{
+      2, {{0, 0, 0}, {2, 2, 0}, {4, 0, 0}}, {0, 0, 0, 1, 1, 1}, {}, false};
+  const CComPtr<IDispatch> shape(Transient<BSplineCurve3d>(ZmGeNurbCurve3d(arch)).p);
+  const Late spline = sketch_(L"SketchFixedSplines3D")(L"Add", shape);
+  ASSERT_OK(spline.Result());
+  const double length = spline(L"Length").Number();
+
+  ASSERT_OK(spline(L"EndSketchPoint")(L"MoveTo", At(0, 0, 8)).Result());
+  EXPECT_THAT(spline(L"Geometry")(L"EndPoint"), IsPoint(0, 0, 8));
+  EXPECT_THAT(spline(L"Geometry")(L"Pole", 2), IsPoint(0, 4, 4));
+  EXPECT_NEAR(spline(L"Length").Number(), 2 * length, 1e-9);
+  ASSERT_OK(spline(L"StartSketchPoint")(L"MoveTo", At(0, 0, 4)).Result());
+  EXPECT_THAT(spline(L"Geometry")(L"StartPoint"), IsPoint(0, 0, 4));
+  EXPECT_THAT(spline(L"Geometry")(L"Pole", 2), IsPoint(0, 2, 6));
+  EXPECT_NEAR(spline(L"Length").Number(), length, 1e-9);
+
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(spline(L"Geometry")(L"Pole", 2), IsPoint(2, 2, 0));
+  EXPECT_THAT(spline(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 0, 0));
+}
+
 // A spline object that a client holds across an undo can stand again on a fixed or a control-point
 // spline. Edits of fit points would take its ends off its shape or leave its polygon behind.
 TEST_F(SketchSplines3DTest, FitPointEditsLeaveFixedAndControlPointSplinesAsTheyAre) {

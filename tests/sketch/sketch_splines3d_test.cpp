@@ -15,6 +15,7 @@
 #include "sketch/placed_sketch_test.h"
 #include "support/host_test.h"
 #include "support/points.h"
+#include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
@@ -445,6 +446,31 @@ TEST_F(SketchSplines3DTest, AFixedSplineBecomesASplineThroughPointsAlongItsShape
   ASSERT_OK(proxy(L"SetGeometry", Segment({0, 0, 0}, {1, 0, 0})).Result());
   EXPECT_THAT(spline(L"Geometry")(L"EndPoint"), IsPoint(1, 0, 0));
   EXPECT_THAT(proxy(L"Geometry")(L"EndPoint"), IsPoint(11, 0, 0));
+}
+
+// A vertex stands for its position in its own part; one of another part is no point of the sketch.
+TEST_F(SketchSplines3DTest, VerticesOfAnotherPartAreRefusedAsFitPointsAndEnds) {
+  const RDxBody* block = AddBlock(part_, 2, 3, 4);
+  const Late corner(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[0]));
+  const ZmGePoint3d at = *PartsOf<MIxVERTEX>(block)[0].Point();
+  const TestDocument other = NewPart();
+  const Late foreign(ObjectOf<IDispatch>(other, PartsOf<MIxVERTEX>(AddBlock(other, 2, 3, 4))[0]));
+
+  const Late spline = Add({{0, 0, 9}, {1, 1, 9}, {2, 0, 9}});
+  const Late added = spline(L"AddFitPoint", corner, 0, false);
+  ASSERT_OK(added.Result());
+  EXPECT_THAT(added(L"Geometry"), IsPoint(at));
+  EXPECT_HR(spline(L"AddFitPoint", foreign, 4, false).Result(), E_INVALIDARG);
+  const Late list = Late(RunningHost())(L"NewCollection");
+  ASSERT_OK(list(L"Add", foreign).Result());
+  ASSERT_OK(list(L"Add", At(5, 5, 5)).Result());
+  EXPECT_HR(splines_(L"Add", list, kChordLength).Result(), E_INVALIDARG);
+  EXPECT_EQ(splines_(L"Count").Integer(), 1);
+
+  const Late fixed = sketch_(L"SketchFixedSplines3D");
+  ASSERT_OK(fixed(L"Add", Segment({0, 0, 0}, {1, 0, 0}), corner).Result());
+  EXPECT_HR(fixed(L"Add", Segment({0, 0, 0}, {1, 0, 0}), foreign).Result(), E_INVALIDARG);
+  EXPECT_EQ(fixed(L"Count").Integer(), 1);
 }
 
 // A fixed spline keeps its shape and its ends: where an end point goes, the shape is turned and

@@ -23,6 +23,8 @@ struct KxSketch3dPointInput {
   RDxPoint3* sketchPoint = nullptr;  // A point of a 3D sketch.
   RDxPoint3* tiedTo = nullptr;       // A work point.
   ZmGePoint3d position;              // Where the point stands, in model space.
+  // The part of a vertex or of a point of a 2D sketch whose position is taken; null for others.
+  const RDxFragment* source = nullptr;
 };
 
 // What a client adds a line with, besides its ends. The model keeps none of it.

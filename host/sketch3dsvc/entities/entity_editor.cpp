@@ -27,6 +27,9 @@ namespace {
 constexpr wchar_t kEditName[] = L"Edit 3D Sketch";
 
 bool IsUsable(const RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
+  if (input.source && input.source != sketch.GetFragment()) {
+    return false;
+  }
   if (input.sketchPoint) {
     return input.sketchPoint->GetSketch3d() == &sketch;
   }

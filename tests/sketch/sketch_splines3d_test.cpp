@@ -3,10 +3,12 @@
 // occurrence.
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
 #include "apikit/transient_values.h"
+#include "dsgmodel/geometry3_kinds.h"
 #include "geomlib/interpolation.h"
 #include "idl/geometry.h"
 #include "idl/parameters/parameter.h"
@@ -446,6 +448,45 @@ TEST_F(SketchSplines3DTest, AFixedSplineBecomesASplineThroughPointsAlongItsShape
   ASSERT_OK(proxy(L"SetGeometry", Segment({0, 0, 0}, {1, 0, 0})).Result());
   EXPECT_THAT(spline(L"Geometry")(L"EndPoint"), IsPoint(1, 0, 0));
   EXPECT_THAT(proxy(L"Geometry")(L"EndPoint"), IsPoint(11, 0, 0));
+}
+
+// Reference splines: a helix's own spline is one of the splines, and keeps no fit points; one tied
+// to nothing is a fixed spline, and takes no shape outright.
+TEST_F(SketchSplines3DTest, ReferenceSplinesHaveShapesButNoFitPoints) {
+  const Late definition =
+      sketch_(L"HelicalCurves")(L"CreateConstantShapeDefinition", 0x1C401, At(0, 0, 0), At(0, 0, 1),
+                                At(1, 0, 0), 2.0, 0.5, 4.0);
+  ASSERT_OK(definition.Put(L"TaperAngle", 0.0));
+  ASSERT_OK(sketch_(L"HelicalCurves")(L"Add", definition).Result());
+  ASSERT_EQ(splines_(L"Count").Integer(), 1);
+  const Late coil = splines_(L"Item", 1);
+  EXPECT_NEAR(coil(L"Length").Number(), 4 * std::hypot(2 * std::numbers::pi, 0.5), 1e-3);
+  EXPECT_FALSE(coil(L"Closed").Flag());
+  EXPECT_THAT(coil(L"Geometry")(L"EndPoint"), IsPoint(1, 0, 2));
+  const Late end = coil(L"EndSketchPoint");
+  for (const Late& refused :
+       {coil(L"FitPointCount"), coil(L"FitMethod"), coil(L"Tension"), coil(L"FitPoint", 1),
+        coil(L"AddFitPoint", At(5, 5, 5), 0, false), coil(L"DeleteFitPoint", 1),
+        coil(L"SplitAtFitPoint", 1), coil(L"HasHandle", end), coil(L"EndTangentScale")}) {
+    EXPECT_HR(refused.Result(), E_FAIL);
+  }
+  for (const HRESULT refused :
+       {coil.Put(L"Closed", true), coil.Put(L"FitMethod", kUniform), coil.Put(L"Tension", 1)}) {
+    EXPECT_HR(refused, E_FAIL);
+  }
+
+  auto* model = NodeOf<RDxSketch3d>(sketch_.Object());
+  ASSERT_TRUE(model);
+  ASSERT_OK(model->Transact(L"Untied Reference Spline", [&] {
+    model->GetFragment()->Create<RDxRefSpline3>()->SetSketch3d(model);
+  }));
+  const Late fixed = sketch_(L"SketchFixedSplines3D");
+  ASSERT_EQ(fixed(L"Count").Integer(), 1);
+  EXPECT_EQ(splines_(L"Count").Integer(), 1);
+  const Late untied = fixed(L"Item", 1);
+  EXPECT_TRUE(untied(L"IsUnlinkedReference").Flag());
+  EXPECT_HR(untied(L"SetGeometry", Segment({0, 0, 0}, {1, 0, 0})).Result(), E_FAIL);
+  EXPECT_HR(untied(L"ConvertToSpline").Result(), E_FAIL);
 }
 
 // A vertex stands for its position in its own part; one of another part is no point of the sketch.

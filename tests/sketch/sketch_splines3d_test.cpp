@@ -537,6 +537,11 @@ TEST_F(SketchSplines3DTest, AFixedSplineTurnsAndScalesAboutTheEndThatStays) {
   ASSERT_OK(part_->Undo());
   EXPECT_THAT(spline(L"Geometry")(L"Pole", 2), IsPoint(2, 2, 0));
   EXPECT_THAT(spline(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 0, 0));
+  // Ends that meet fix no turn, so the spline has no shape until they part again.
+  ASSERT_OK(spline(L"EndSketchPoint")(L"MoveTo", At(0, 0, 0)).Result());
+  EXPECT_HR(spline(L"Length").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(spline(L"Length").Number(), length, 1e-9);
 }
 
 // A spline object that a client holds across an undo can stand again on a fixed or a control-point

@@ -179,7 +179,12 @@ std::optional<ZmGeNurbCurve3d> RDxSpline3::FixedShape() const {
   ZmGeMatrix3d motion = ZmGeMatrix3d::translation(start - shape->startPoint());
   const ZmGeVector3d was = shape->endPoint() - shape->startPoint();
   const ZmGeVector3d now = end - start;
-  if (twoEnds && was.isDirection() && now.isDirection()) {
+  if (twoEnds && !(was.isDirection() && now.isDirection())) {
+    // Ends that meet, or come to meet, fix no turn: the shape may only move with both.
+    if (!now.isEqualTo(was)) {
+      return std::nullopt;
+    }
+  } else if (twoEnds) {
     ZmGeVector3d axis = was.cross(now);
     if (axis.isZeroLength() && was.dot(now) < 0) {
       axis = was.perpendicular();

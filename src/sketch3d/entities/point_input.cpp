@@ -12,7 +12,7 @@ namespace {
 
 constexpr IID kVertexId = KxGuid("5DF8606D-6B16-11D3-B794-0060B0F159EF");
 
-// A vertex of a body, which the host names by its part.
+// The position of a vertex, and the part whose body it is on.
 HRESULT ReadVertex(IUnknown* input, KxSketch3dPointInput& point) {
   const KxObjectHandle handle = KxGetObjectHandle(input);
   const auto* vertex = handle.Detail<MIxENTITY>();

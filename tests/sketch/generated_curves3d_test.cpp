@@ -108,6 +108,13 @@ TEST_F(GeneratedCurves3DTest, TwoWorkPlanesMeetInALineCutToTheirDrawnExtents) {
       Late(ProxyOf<IDispatch>(sketch_.Object(), occurrence))(L"IntersectionCurves")(L"Item", 1)
           .Object(),
       proxy.Object()));
+  // Through the occurrence too, the entity not given stays.
+  ASSERT_OK(proxy.Put(L"EntityTwo", WorkPlane(1)));
+  EXPECT_THAT(Made(proxy, 1)(L"StartSketchPoint")(L"Geometry"), IsPoint(10, 2.5, 0));
+  ASSERT_OK(proxy.Put(L"EntityOne", WorkPlane(2)));
+  EXPECT_THAT(Made(curve, 1)(L"StartSketchPoint")(L"Geometry"), IsPoint(0, 0, -2.5));
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
 
   ASSERT_OK(curve.Put(L"Name", L"Seam"));
   EXPECT_EQ(curve(L"Name").Text(), L"Seam");
@@ -185,6 +192,17 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   EXPECT_EQ(count, 4);
   EXPECT_DOUBLE_EQ(length, 20.0);
   EXPECT_EQ(Made(outline, 1)(L"EndSketchPoint")(L"AttachedCurves")(L"Count").Integer(), 2);
+  // Faces first are answered as faces, and stay when the other entity changes.
+  const Late rim =
+      curves(L"Add", Late(ObjectOf<IDispatch>(part_, block->GetEntity()))(L"Faces"), level);
+  ASSERT_OK(rim.Result());
+  EXPECT_EQ(rim(L"EntityOne")(L"Count").Integer(), 6);
+  const Late higher = Late(part_.Script())(L"WorkPlanes")(L"AddByPlaneAndOffset", WorkPlane(3), 2);
+  ASSERT_OK(rim.Put(L"EntityTwo", higher));
+  EXPECT_EQ(rim(L"EntityOne")(L"Count").Integer(), 6);
+  EXPECT_DOUBLE_EQ(Made(rim, 1)(L"StartSketchPoint")(L"Geometry")(L"Z").Number(), 2.0);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
 
   // And it cuts the material of a profile of a planar sketch.
   const Late flat = Late(part_.Script())(L"Sketches")(L"Add", WorkPlane(3));
@@ -201,7 +219,7 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   EXPECT_THAT(Made(across, 1)(L"Geometry")(L"MidPoint"), IsPoint(0, 1, 0));
 
   EXPECT_HR(curves(L"Add", side, CylinderSide(1, 0)).Result(), E_FAIL);
-  EXPECT_EQ(curves(L"Count").Integer(), 5);
+  EXPECT_EQ(curves(L"Count").Integer(), 6);
   EXPECT_HR(curves(L"Add", side, lines_).Result(), E_INVALIDARG);
 
   // The sketch takes its curves along.

@@ -246,13 +246,19 @@ TEST_F(SilhouetteCurves3DTest, TheKindWithOptionsKeepsItsFlagsOnlyWhenGivenAsBoo
                 .Result(),
             E_FAIL);
 
-  // A new direction takes the plain kind's redefinition, without keep-coincident.
+  // A new direction takes the plain kind's redefinition, which keeps the kind, faces and flags.
   ASSERT_OK(loose.Put(L"Direction", WorkPlane(1)));
-  EXPECT_FALSE(loose(L"KeepCoincident").Flag());
-  EXPECT_HR(loose(L"ExcludeStraightFaces").Result(), E_FAIL);
+  EXPECT_HR(loose(L"KeepCoincident").Result(), E_FAIL);
+  EXPECT_FALSE(loose(L"ExcludeStraightFaces").Flag());
   EXPECT_DOUBLE_EQ(TotalLength(loose), 10.0);
   ASSERT_OK(part_->Undo());
   EXPECT_FALSE(loose(L"ExcludeStraightFaces").Flag());
+  ASSERT_OK(strict.Put(L"Direction", WorkPlane(1)));
+  EXPECT_TRUE(strict(L"ExcludeStraightFaces").Flag());
+  EXPECT_TRUE(strict(L"ExcludeInternalFaces").Flag());
+  EXPECT_EQ(strict(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(strict(L"Body").Object(), body));
+  ASSERT_OK(part_->Undo());
 
   CComQIPtr<SilhouetteCurve> typed(loose.Object());
   CComPtr<IDispatch> reserved;

@@ -204,6 +204,33 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   ASSERT_OK(part_->Undo());
   ASSERT_OK(part_->Undo());
 
+  // A flat face cuts only where it lies: a cylinder on the left edge of the block's top meets the
+  // top in half a circle, and one beside the block does not meet it.
+  const auto tall = [&](double x) {
+    const RDxBody* body = AddSolid(
+        part_, MIxMakeCylinder(ZmGePlane(ZmGePoint3d(x, 1, 0), ZmGeVector3d(0, 0, 1)), 1, 5));
+    for (const MIxFACE& face : PartsOf<MIxFACE>(body)) {
+      if (face.RoundSurface()) {
+        return ObjectOf<IDispatch>(part_, face);
+      }
+    }
+    return CComPtr<IDispatch>();
+  };
+  const CComPtr<IDispatch> top = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block).at(1));
+  const Late half = curves(L"Add", top, tall(0));
+  ASSERT_OK(half.Result());
+  double halfLength = 0;
+  for (LONG index = 1; index <= half(L"SketchEntities")(L"Count").Integer(); ++index) {
+    halfLength += Made(half, index)(L"Length").Number();
+    const auto* piece = NodeOf<RDxCurve3>(Made(half, index).Object());
+    ASSERT_TRUE(piece);
+    for (const ZmGePoint3d& point : piece->AllocZmGeCurve3d()->samplePoints(12)) {
+      EXPECT_GE(point.x, -1e-9);
+    }
+  }
+  EXPECT_NEAR(halfLength, kPi, 1e-9);
+  EXPECT_HR(curves(L"Add", top, tall(20)).Result(), E_FAIL);
+
   // And it cuts the material of a profile of a planar sketch.
   const Late flat = Late(part_.Script())(L"Sketches")(L"Add", WorkPlane(3));
   ASSERT_OK(flat(L"SketchLines")(L"AddAsTwoPointRectangle", Transient<Point2d>(ZmGePoint2d(-1, 0)),
@@ -219,7 +246,7 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   EXPECT_THAT(Made(across, 1)(L"Geometry")(L"MidPoint"), IsPoint(0, 1, 0));
 
   EXPECT_HR(curves(L"Add", side, CylinderSide(1, 0)).Result(), E_FAIL);
-  EXPECT_EQ(curves(L"Count").Integer(), 6);
+  EXPECT_EQ(curves(L"Count").Integer(), 7);
   EXPECT_HR(curves(L"Add", side, lines_).Result(), E_INVALIDARG);
 
   // The sketch takes its curves along.

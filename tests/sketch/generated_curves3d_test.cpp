@@ -382,6 +382,13 @@ TEST_F(GeneratedCurves3DTest, OnFaceCurvesRunThroughTheirPointsOnOneFace) {
   EXPECT_EQ(faces(L"Name", 1).Text(), L"Face1");
   EXPECT_TRUE(IsSameObject(faces(L"Item", L"Face1").Object(), top));
   EXPECT_EQ(curve(L"SketchStatus").Integer(), 0xCA01);
+  // The relations of what the curve relates, each once; the curve itself is none of them.
+  EXPECT_EQ(curve(L"Constraints")(L"Count").Integer(), 0);
+  const Late lying = sketch_(L"GeometricConstraints3D")(L"AddOnFace", first, top);
+  ASSERT_OK(lying.Result());
+  ASSERT_EQ(curve(L"Constraints")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(curve(L"Constraints")(L"Item", 1).Object(), lying.Object()));
+  ASSERT_OK(part_->Undo());
 
   EXPECT_FALSE(curve(L"Periodic").Flag());
   ASSERT_OK(curve.Put(L"Periodic", false));

@@ -324,6 +324,7 @@ TEST_F(GeneratedCurves3DTest, ProjectionsFollowTheCurvesTheyLayOntoSurfaces) {
   EXPECT_EQ(proxy(L"Type").Integer(), kProjectToSurfaceCurveProxyObject);
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), along.Object()));
   EXPECT_TRUE(IsSameObject(proxy(L"Curves")(L"Item", 1).Object(), raised.Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"Direction").Object(), slant.Object()));
 
   CComQIPtr<ProjectToSurfaceCurve> typed(along.Object());
   ASSERT_TRUE(typed);

@@ -113,6 +113,9 @@ TEST_F(SilhouetteCurves3DTest, ABlockSeenAlongAnAxisIsOutlinedByTheRimOfItsNearF
   EXPECT_FALSE(CComQIPtr<SilhouetteCurveProxy>(curve.Object()));
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), curve.Object()));
   EXPECT_TRUE(IsSameObject(proxy(L"ContainingOccurrence").Object(), occurrence));
+  // Its inputs stand in the part's own space.
+  EXPECT_TRUE(IsSameObject(proxy(L"Direction").Object(), WorkPlane(3).Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"Input")(L"Item", 1).Object(), body));
   EXPECT_DOUBLE_EQ(
       proxy(L"SketchEntities")(L"Item", 1)(L"StartSketchPoint")(L"Geometry")(L"X").Number(),
       rim(L"StartSketchPoint")(L"Geometry")(L"X").Number() + 10);
@@ -211,6 +214,10 @@ TEST_F(SilhouetteCurves3DTest, TheKindWithOptionsKeepsItsFlagsOnlyWhenGivenAsBoo
   EXPECT_FALSE(loose(L"ExcludeInternalFaces").Flag());
   EXPECT_HR(loose(L"Faces").Result(), E_FAIL);
   EXPECT_TRUE(IsSameObject(loose(L"Body").Object(), body));
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  EXPECT_TRUE(
+      IsSameObject(Late(ProxyOf<IDispatch>(loose.Object(), occurrence))(L"Body").Object(), body));
   EXPECT_HR(loose(L"KeepCoincident").Result(), E_FAIL);
   EXPECT_HR(loose(L"Input").Result(), E_FAIL);
   EXPECT_DOUBLE_EQ(TotalLength(loose), 20.0);

@@ -3,6 +3,8 @@
 
 #include <numbers>
 
+#include "geomlib/nurb_curve.h"
+#include "sketch/ellipses3d_scene.h"
 #include "support/host_test.h"
 #include "support/points.h"
 #include "support/transients.h"
@@ -216,6 +218,33 @@ TEST_F(SketchConstraints3DTest, PairsAreCheckedAndRecordedInOrder) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Count(constraints_), 6);
   EXPECT_HR(kept(L"OwnerId").Result(), E_FAIL);
+}
+
+// An ellipse and a fixed spline keep the planes that they are drawn in.
+TEST_F(SketchConstraints3DTest, CurvesOfTheirOwnPlaneAreNotHeldToAnother) {
+  DrawRoute();
+  DrawEllipse3d(*NodeOf<RDxSketch3d>(sketch_.Object()),
+                {ZmGePoint3d(0, 0, 0), ZmGeVector3d::kXAxis, ZmGeVector3d::kYAxis, 3, 2, 0,
+                 2 * std::numbers::pi});
+  const Late ellipse = sketch_(L"SketchEllipses3D")(L"Item", 1);
+  ASSERT_OK(ellipse.Result());
+  const ZmGeNurbDefinition<3> segment{1, {{0, 0, 0}, {0, 1, 0}}, {0, 0, 1, 1}, {}, false};
+  const CComVariant shape(
+      static_cast<IDispatch*>(Transient<BSplineCurve3d>(ZmGeNurbCurve3d(segment)).p));
+  const Late fixed = sketch_(L"SketchFixedSplines3D")(L"Add", shape);
+  ASSERT_OK(fixed.Result());
+  const Late floor = model_(L"WorkPlanes")(L"Item", 3);
+
+  for (const wchar_t* add :
+       {L"AddParallelToXYPlane", L"AddParallelToYZPlane", L"AddParallelToXZPlane"}) {
+    SCOPED_TRACE(add);
+    EXPECT_HR(constraints_(add, ellipse).Result(), E_INVALIDARG);
+    EXPECT_HR(constraints_(add, fixed).Result(), E_INVALIDARG);
+    EXPECT_OK(constraints_(add, first_).Result());
+  }
+  EXPECT_HR(constraints_(L"AddOnFace", ellipse, floor).Result(), E_INVALIDARG);
+  EXPECT_OK(constraints_(L"AddOnFace", fixed, floor).Result());
+  EXPECT_EQ(Count(constraints_), 4);
 }
 
 TEST_F(SketchConstraints3DTest, CurvesThatMeetTouchAndEntitiesLieOnPlanes) {

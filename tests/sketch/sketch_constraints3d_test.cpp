@@ -7,6 +7,7 @@
 #include "sketch/ellipses3d_scene.h"
 #include "support/host_test.h"
 #include "support/points.h"
+#include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
@@ -234,6 +235,7 @@ TEST_F(SketchConstraints3DTest, CurvesOfTheirOwnPlaneAreNotHeldToAnother) {
   const Late fixed = sketch_(L"SketchFixedSplines3D")(L"Add", shape);
   ASSERT_OK(fixed.Result());
   const Late floor = model_(L"WorkPlanes")(L"Item", 3);
+  const LONG before = Count(constraints_);
 
   for (const wchar_t* add :
        {L"AddParallelToXYPlane", L"AddParallelToYZPlane", L"AddParallelToXZPlane"}) {
@@ -244,7 +246,7 @@ TEST_F(SketchConstraints3DTest, CurvesOfTheirOwnPlaneAreNotHeldToAnother) {
   }
   EXPECT_HR(constraints_(L"AddOnFace", ellipse, floor).Result(), E_INVALIDARG);
   EXPECT_OK(constraints_(L"AddOnFace", fixed, floor).Result());
-  EXPECT_EQ(Count(constraints_), 4);
+  EXPECT_EQ(Count(constraints_), before + 4);
 }
 
 TEST_F(SketchConstraints3DTest, CurvesThatMeetTouchAndEntitiesLieOnPlanes) {
@@ -422,6 +424,75 @@ TEST_F(SketchConstraints3DTest, PlanesAreFoundForDimensionsYetToBeMade) {
   EXPECT_HR(dimensions(L"FindPlaneForEntities", listOf({&floor, &floor}).Object()).Result(),
             E_INVALIDARG);
   EXPECT_HR(dimensions(L"FindPlaneForEntities", bottom.Object()).Result(), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+// A spline through fit points is a relation of its sketch, which the sketch lists and deletes with
+// the spline; its points list it not.
+TEST_F(SketchConstraints3DTest, ASplineIsLedThroughItsFitPoints) {
+  const Late points = Late(RunningHost())(L"NewCollection");
+  for (const CComVariant& at : {At(0, 0, 0), At(1, 1, 0), At(2, 0, 1)}) {
+    ASSERT_OK(points(L"Add", at).Result());
+  }
+  const Late spline = sketch_(L"SketchSplines3D")(L"Add", points.Object(), 0x6702);
+  ASSERT_OK(spline.Result());
+  ASSERT_EQ(Count(constraints_), 1);
+  const Late fitted = constraints_(L"Item", 1);
+  EXPECT_EQ(fitted(L"Type").Integer(), 0x5011000);
+  EXPECT_TRUE(Same(fitted(L"Spline"), spline));
+  EXPECT_TRUE(Same(fitted(L"Parent"), sketch_));
+  EXPECT_EQ(Count(fitted(L"FitPoints")), 3);
+  EXPECT_TRUE(Same(fitted(L"FitPoints")(L"Item", 2), spline(L"FitPoint", 2)));
+  EXPECT_EQ(Count(spline(L"FitPoint", 2)(L"Constraints")), 0);
+  EXPECT_EQ(Count(spline(L"Constraints")), 0);
+
+  ASSERT_OK(spline(L"AddFitPoint", At(3, 3, 3), 3, false).Result());
+  EXPECT_EQ(Count(fitted(L"FitPoints")), 4);
+  EXPECT_THAT(fitted(L"FitPoints")(L"Item", 4)(L"Geometry"), IsPoint(3, 3, 3));
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(sketch_.Object(), occurrence));
+  const Late seen = proxy(L"GeometricConstraints3D")(L"Item", 1);
+  EXPECT_EQ(seen(L"Type").Integer(), 0x5011070);
+  EXPECT_THAT(seen(L"FitPoints")(L"Item", 2)(L"Geometry"), IsPoint(11, 1, 0));
+  EXPECT_TRUE(Same(seen(L"NativeObject"), fitted));
+
+  // The spline stands on it, so it goes only with the spline.
+  EXPECT_TRUE(FAILED(fitted(L"Delete").Result()));
+  EXPECT_EQ(Count(sketch_(L"SketchSplines3D")), 1);
+  ASSERT_OK(spline(L"Delete").Result());
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_HR(fitted(L"Spline").Result(), E_FAIL);
+  EXPECT_HR(fitted(L"FitPoints").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 1);
+  EXPECT_TRUE(Same(fitted(L"Spline"), spline));
+}
+
+}  // namespace
+
+namespace {
+
+// A point that a curve on a face runs through has no constraint for it.
+TEST_F(SketchConstraints3DTest, ACurveOnAFaceIsNoConstraintOfItsPoints) {
+  const RDxBody* block = AddBlock(part_, 4, 2, 3);
+  const CComPtr<IDispatch> top = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]);
+  const Late points = sketch_(L"SketchPoints3D");
+  const Late first = points(L"Add", At(1, 1, 3));
+  const Late given = Late(RunningHost())(L"NewCollection");
+  ASSERT_OK(given(L"Add", first.Value()).Result());
+  ASSERT_OK(given(L"Add", points(L"Add", At(2, 1.5, 3)).Value()).Result());
+  ASSERT_OK(sketch_(L"OnFaceCurves")(L"Add", top, given).Result());
+  ASSERT_OK(constraints_(L"AddGround", first).Result());
+
+  const Late listed = first(L"Constraints");
+  ASSERT_OK(listed.Result());
+  EXPECT_EQ(Count(listed), 1);
+  EXPECT_EQ(listed(L"Item", 1)(L"Type").Integer(), 0x5013800);
 }
 
 }  // namespace

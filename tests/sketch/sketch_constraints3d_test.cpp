@@ -496,3 +496,26 @@ TEST_F(SketchConstraints3DTest, ACurveOnAFaceIsNoConstraintOfItsPoints) {
 }
 
 }  // namespace
+namespace {
+
+// A face named by a relation stands for nothing once its body no longer has it.
+TEST_F(SketchConstraints3DTest, AFaceThatIsGoneIsNoEntity) {
+  RDxBody* block = AddBlock(part_, 4, 2, 3);
+  const CComPtr<IDispatch> top = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]);
+  const Late point = sketch_(L"SketchPoints3D")(L"Add", At(1, 1, 3));
+  const Late lying = constraints_(L"AddOnFace", point, top);
+  ASSERT_OK(lying.Result());
+  const Late height =
+      sketch_(L"DimensionConstraints3D")(L"AddPointAndPlaneDistance", point, top, CComVariant());
+  ASSERT_OK(height.Result());
+
+  part_.Edit([&] { block->SetShape(MIxMakeSphere({}, 1)); });
+  for (const Late& gone : {lying(L"Entity2"), height(L"Plane")}) {
+    ASSERT_OK(gone.Result());
+    EXPECT_EQ(gone.Object(), nullptr);
+  }
+  EXPECT_TRUE(Same(lying(L"Entity1"), point));
+  EXPECT_TRUE(Same(height(L"Point"), point));
+}
+
+}  // namespace

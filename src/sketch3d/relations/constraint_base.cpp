@@ -67,6 +67,10 @@ HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, RE
   if (const auto* plane = KxMetaCast<RDxFacePlane3>(geometries[position])) {
     const RDxSketchSource* face = plane->GetFace();
     KX_REQUIRE(face, E_FAIL);
+    // A face that its body no longer has stands for nothing.
+    if (face->GetPathedObject().Object()->MIxObj() && !face->GetEntity()) {
+      return S_OK;
+    }
     CComPtr<IDispatch> object;
     KX_TRY(KxGetSourceObject(*Factory(), *face, Occurrence(), &object));
     return object->QueryInterface(iid, result);

@@ -426,10 +426,6 @@ TEST_F(SketchConstraints3DTest, PlanesAreFoundForDimensionsYetToBeMade) {
   EXPECT_HR(dimensions(L"FindPlaneForEntities", bottom.Object()).Result(), E_FAIL);
 }
 
-}  // namespace
-
-namespace {
-
 // A spline through fit points is a relation of its sketch, which the sketch lists and deletes with
 // the spline; its points list it not.
 TEST_F(SketchConstraints3DTest, ASplineIsLedThroughItsFitPoints) {
@@ -473,10 +469,6 @@ TEST_F(SketchConstraints3DTest, ASplineIsLedThroughItsFitPoints) {
   EXPECT_TRUE(Same(fitted(L"Spline"), spline));
 }
 
-}  // namespace
-
-namespace {
-
 // A point that a curve on a face runs through has no constraint for it.
 TEST_F(SketchConstraints3DTest, ACurveOnAFaceIsNoConstraintOfItsPoints) {
   const RDxBody* block = AddBlock(part_, 4, 2, 3);
@@ -494,9 +486,6 @@ TEST_F(SketchConstraints3DTest, ACurveOnAFaceIsNoConstraintOfItsPoints) {
   EXPECT_EQ(Count(listed), 1);
   EXPECT_EQ(listed(L"Item", 1)(L"Type").Integer(), 0x5013800);
 }
-
-}  // namespace
-namespace {
 
 // A face named by a relation stands for nothing once its body no longer has it.
 TEST_F(SketchConstraints3DTest, AFaceThatIsGoneIsNoEntity) {

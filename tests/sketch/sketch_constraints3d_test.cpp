@@ -507,4 +507,32 @@ TEST_F(SketchConstraints3DTest, AFaceThatIsGoneIsNoEntity) {
   EXPECT_TRUE(Same(height(L"Point"), point));
 }
 
+// A distance to a vertex of a body measures to where the vertex stood when it was named.
+TEST_F(SketchConstraints3DTest, PointsAreMeasuredFromVerticesOfBodies) {
+  RDxBody* block = AddBlock(part_, 4, 2, 3);
+  const MIxVERTEX corner = PartsOf<MIxVERTEX>(block)[0];
+  const ZmGePoint3d at = *corner.Point();
+  const CComPtr<IDispatch> vertex = ObjectOf<IDispatch>(part_, corner);
+  const Late point = sketch_(L"SketchPoints3D")(L"Add", At(at.x + 3, at.y + 4, at.z + 12));
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+
+  const Late distance = dimensions(L"AddTwoPointDistance", vertex, point, CComVariant(), true);
+  ASSERT_OK(distance.Result());
+  EXPECT_EQ(distance(L"Type").Integer(), 0x5014D00);
+  EXPECT_DOUBLE_EQ(distance(L"Parameter")(L"Value").Number(), 13.0);
+  EXPECT_THAT(distance(L"TextPoint"), IsPoint(at.x + 1.5, at.y + 2, at.z + 6));
+  EXPECT_TRUE(Same(distance(L"PointOne"), point));
+  const Late other = distance(L"PointTwo");
+  ASSERT_OK(other.Result());
+  EXPECT_THAT(other(L"Point"), IsPoint(at.x, at.y, at.z));
+  ASSERT_OK(point(L"MoveTo", At(at.x, at.y, at.z + 7)).Result());
+  EXPECT_DOUBLE_EQ(distance(L"Parameter")(L"Value").Number(), 7.0);
+
+  EXPECT_HR(dimensions(L"AddTwoPointDistance", vertex, vertex).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(dimensions), 1);
+  part_.Edit([&] { block->SetShape(MIxMakeSphere({}, 1)); });
+  ASSERT_OK(distance(L"PointTwo").Result());
+  EXPECT_EQ(distance(L"PointTwo").Object(), nullptr);
+}
+
 }  // namespace

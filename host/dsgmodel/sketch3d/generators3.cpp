@@ -30,6 +30,7 @@ RSE_DEFINE_OBJECT(RDxCurveOnSurface);
 RSE_DEFINE_OBJECT(RDxIntersectionCurve);
 RSE_DEFINE_OBJECT(RDxCurveToSurfaceProjection);
 RSE_DEFINE_OBJECT(RDxFacePlane3);
+RSE_DEFINE_OBJECT(RDxVertexPoint3);
 
 namespace {
 
@@ -875,6 +876,12 @@ RDxFacePlane3* RDxFacePlane3::Create(RDxFragment& fragment, const FBxPathedObjec
   RDxSketchSource* source = RDxSketchSource::Create(fragment, face);
   const ZmGePlane* plane = MIxFACE(source->GetEntity()).Plane();
   return plane ? fragment.CreateHelper<RDxFacePlane3>(source, *plane) : nullptr;
+}
+
+RDxVertexPoint3* RDxVertexPoint3::Create(RDxFragment& fragment, const FBxPathedObject& vertex) {
+  RDxSketchSource* source = RDxSketchSource::Create(fragment, vertex);
+  const ZmGePoint3d* point = MIxVERTEX(source->GetEntity()).Point();
+  return point ? fragment.CreateHelper<RDxVertexPoint3>(source, *point) : nullptr;
 }
 
 namespace RDxSketchUtil3d {

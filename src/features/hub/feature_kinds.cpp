@@ -35,6 +35,8 @@
 #include "features/placed/shell/shell_feature.h"
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/sheetmetal/contour_roll/contour_roll_feature.h"
+#include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
@@ -177,6 +179,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxRuleFilletFeature, PFRDxRuleFillet>,
     kKind<CKxSnapFitFeature, PFRDxSnapFit>,
     kKind<CKxCombineFeature, RDxCombine>,
+    // Sheet-metal kinds that are one feature each.
+    kKind<CKxContourRollFeature, MBxContourRoll>,
+    kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 

@@ -1,6 +1,8 @@
 #include "features/sheetmetal/features_hub.h"
 
 #include "core/not_yet_available.h"
+#include "features/sheetmetal/contour_roll/contour_roll_feature.h"
+#include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 
 namespace {
@@ -84,7 +86,8 @@ HRESULT CKxSheetMetalFeatures::get_RipFeatures(RipFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_ContourRollFeatures(ContourRollFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxContourRollFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_LoftedFlangeFeatures(LoftedFlangeFeatures** result) {
@@ -116,5 +119,6 @@ HRESULT CKxFlatPatternFeatures::get_PunchToolFeatures(PunchToolFeatures** result
 }
 
 HRESULT CKxFlatPatternFeatures::get_CosmeticBendFeatures(CosmeticBendFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCosmeticBendFeatures>(), result);
 }

@@ -178,7 +178,7 @@ TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
   EXPECT_FALSE(As<PartFeatures>(features.Object()));
   EXPECT_EQ(features(L"Type").Integer(), kFlatPatternFeaturesObject);
   EXPECT_EQ(features(L"Count").Integer(), 1);
-  EXPECT_EQ(features(L"CosmeticBendFeatures").Result(), kNotYetAvailable);
+  EXPECT_EQ(features(L"CosmeticBendFeatures")(L"Count").Integer(), 0);
 
   // What the flat pattern of anything but faces would be is not known.
   part_(L"PartFeatures")(L"ExtrudeFeatures")(L"AddByDistance", profile_, 1.0,

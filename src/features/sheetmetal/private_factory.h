@@ -1,9 +1,14 @@
 #pragma once
 
 #include "apikit/sheet_metal_factory.h"
+#include "core/child.h"
 #include "core/factory/private_factory.h"
 #include "core/object.h"
 #include "platform/atl/com_ptr.h"
+#include "sheetmodel/styles.h"
+
+class CKxSheetMetalStyles;
+class CKxUnfoldMethods;
 
 // The sheet-metal service object of one document: its styles, unfold methods, A-sides and the
 // bends that clients hold. It keeps no model data. The module's factory makes one per document.
@@ -33,5 +38,11 @@ class CSheetMetalPvtFactory final : public KxObject, public _IKxSheetMetalPvtFac
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;
 
  private:
+  CComPtr<CKxSheetMetalStyles> GetStyles();
+  CComPtr<CKxUnfoldMethods> GetMethods();
+  HRESULT GetSettings(MBxUserSettingsAttribute*& settings);
+
   CComPtr<IUnknown> host_;
+  KxChild<CKxSheetMetalStyles> styles_;
+  KxChild<CKxUnfoldMethods> methods_;
 };

@@ -6,6 +6,7 @@
 #include "sheetmodel/styles.h"
 
 class IKxFaceOperations;
+class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
 // feature takes, and a family of operations for each kind. Each edit is one transaction.
@@ -24,5 +25,6 @@ class IKxSheetMetalFeatureService {
   // Suppresses, or unsuppresses, the feature with all that it generated.
   virtual HRESULT SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) = 0;
 
+  virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
 };

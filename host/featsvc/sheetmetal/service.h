@@ -16,6 +16,9 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   HRESULT RenameFeature(MBxParentFeature& feature, const std::wstring& name) override;
   HRESULT SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) override;
 
+  HRESULT AddASide(const MIxFACE& face, MBxASideConstraint*& side) override;
+  HRESULT DeleteASide(MBxASideConstraint& side) override;
+
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
 

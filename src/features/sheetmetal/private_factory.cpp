@@ -5,13 +5,14 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/feature.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/sheetmetal/aside/aside_definitions.h"
 #include "features/sheetmetal/feature_base.h"
 #include "features/sheetmetal/styles/sheet_metal_style.h"
 #include "features/sheetmetal/styles/unfold_method.h"
 
 namespace {
 
-// What waits for the A-sides and bends of sheet metal.
+// What waits for the bends of sheet metal.
 template <class Result>
 HRESULT AwaitStyles(Result** result) {
   KX_REQUIRE(result, E_INVALIDARG);
@@ -141,12 +142,24 @@ HRESULT CSheetMetalPvtFactory::GetBendObject(const MBxAPIBend&, REFIID, void** r
   return AwaitStyles(result);
 }
 
+CComPtr<CKxASideDefinitions> CSheetMetalPvtFactory::GetASides() {
+  return asides_.GetOrCreate(*this);
+}
+
 HRESULT CSheetMetalPvtFactory::GetASideDefinitions(ASideDefinitions** result) {
-  return AwaitStyles(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetASides(), result);
 }
 
 HRESULT CSheetMetalPvtFactory::GetASideDefinitionObject(RSeIDed* definition,
                                                         ASideDefinition** result) {
+  KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
-  return AwaitStyles(result);
+  const CComPtr<CKxASideDefinitions> asides = GetASides();
+  KX_REQUIRE(asides, E_FAIL);
+  return asides->GetASideDefinitionObject(definition, KX_IID_AND_OUT(result));
+}
+
+HRESULT CSheetMetalPvtFactory::GetASideObject(RSeIDed* face, ASideDefinition** result) {
+  return GetASideDefinitionObject(face, result);
 }

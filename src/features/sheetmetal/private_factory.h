@@ -7,6 +7,7 @@
 #include "platform/atl/com_ptr.h"
 #include "sheetmodel/styles.h"
 
+class CKxASideDefinitions;
 class CKxSheetMetalStyles;
 class CKxUnfoldMethods;
 
@@ -33,6 +34,7 @@ class CSheetMetalPvtFactory final : public KxObject, public _IKxSheetMetalPvtFac
   HRESULT GetBendObject(const MBxAPIBend& bend, REFIID iid, void** result) override;
   HRESULT GetASideDefinitions(ASideDefinitions** result) override;
   HRESULT GetASideDefinitionObject(RSeIDed* definition, ASideDefinition** result) override;
+  HRESULT GetASideObject(RSeIDed* face, ASideDefinition** result) override;
 
  protected:
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;
@@ -40,9 +42,11 @@ class CSheetMetalPvtFactory final : public KxObject, public _IKxSheetMetalPvtFac
  private:
   CComPtr<CKxSheetMetalStyles> GetStyles();
   CComPtr<CKxUnfoldMethods> GetMethods();
+  CComPtr<CKxASideDefinitions> GetASides();
   HRESULT GetSettings(MBxUserSettingsAttribute*& settings);
 
   CComPtr<IUnknown> host_;
   KxChild<CKxSheetMetalStyles> styles_;
   KxChild<CKxUnfoldMethods> methods_;
+  KxChild<CKxASideDefinitions> asides_;
 };

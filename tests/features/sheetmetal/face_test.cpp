@@ -187,8 +187,7 @@ TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
   EXPECT_EQ(flat(L"MassProperties")(L"Volume").Result(), E_FAIL);
 }
 
-TEST_F(FaceFeatureTest, ASidesWaitAndOtherPartsHaveNoSheetMetal) {
-  EXPECT_EQ(part_(L"ASideDefinitions").Result(), kNotYetAvailable);
+TEST_F(FaceFeatureTest, OtherPartsHaveNoSheetMetal) {
   const Late plain = Late(host_)(L"NewPart");
   EXPECT_EQ(plain(L"FlatPattern").Result(), E_FAIL);
   EXPECT_EQ(plain(L"ActiveSheetMetalStyle").Result(), E_FAIL);

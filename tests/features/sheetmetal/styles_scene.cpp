@@ -28,5 +28,6 @@ Scene StylesScene() {
   const Late face = faces(
       L"Add", faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
   face(L"Definition").Put(L"SheetMetalStyle", thick);
+  script(L"ASideDefinitions")(L"Add", face(L"Faces")(L"Item", 1));
   return {{part}};
 }

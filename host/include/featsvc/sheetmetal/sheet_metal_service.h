@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "modelquery/entity.h"
+#include "sheetmodel/aside.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
@@ -24,6 +26,11 @@ class IKxSheetMetalFeatureService {
   virtual HRESULT RenameFeature(MBxParentFeature& feature, const std::wstring& name) = 0;
   // Suppresses, or unsuppresses, the feature with all that it generated.
   virtual HRESULT SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) = 0;
+
+  // Gives the face's body its A-side, unless it has one; E_INVALIDARG for a face of no body.
+  virtual HRESULT AddASide(const MIxFACE& face, MBxASideConstraint*& side) = 0;
+  // The body has no A-side from then on.
+  virtual HRESULT DeleteASide(MBxASideConstraint& side) = 0;
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/feature_test.h"
+#include "idl/appearances.h"
 #include "idl/features/sheetmetal/styles.h"
 #include "idl/mass.h"
 #include "sheetmodel/styles.h"
@@ -96,6 +97,17 @@ TEST_F(SheetMetalStylesTest, ChoicesMapToTheirCodes) {
   EXPECT_EQ(Active()(L"BendReliefType").Integer(), kRoundBendReliefType);
   EXPECT_EQ(Active().Put(L"BendReliefType", LONG{kNoBendTransition}), E_INVALIDARG);
   EXPECT_EQ(Active()(L"BendAngleRepresentationType").Integer(), kUnspecifiedBendAngle);
+
+  // A style's material is one the part has; another style may take it, or none.
+  const Late steel = Active()(L"Material");
+  EXPECT_EQ(steel(L"Type").Integer(), kMaterialAsset);
+  EXPECT_EQ(steel(L"Name").Text(), L"Steel");
+  const Late other = Styles()(L"Add", Active(), L"Other");
+  EXPECT_EQ(other.Put(L"Material", part_.Object()), E_FAIL);
+  ASSERT_OK(other.Put(L"Material", other));
+  EXPECT_FALSE(other(L"Material").Object());
+  ASSERT_OK(other.Put(L"Material", steel));
+  EXPECT_TRUE(IsSameObject(other(L"Material").Object(), steel.Object()));
 
   EXPECT_EQ(Active()(L"TwoBendIntersectionType").Integer(), kNoReliefTwoBendIntersection);
   EXPECT_EQ(Active()(L"TwoBendIntersectionOption").Integer(), kPlainTwoBendOption);

@@ -3,7 +3,6 @@
 #include "apikit/make_object.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
-#include "core/not_yet_available.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/feature_base.h"
 #include "features/sheetmetal/private_factory.h"
@@ -214,15 +213,25 @@ HRESULT CKxSheetMetalStyle::put_ThreeBendIntersectionSize(BSTR size) {
 
 HRESULT CKxSheetMetalStyle::get_Material(IDispatch** material) {
   KX_CLEAR_OUT(material);
-  KX_REQUIRE(NodeAs<MBxSheetMetalRuleStyle>(), E_FAIL);
-  return KxNotYetAvailable("materials");
+  const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
+  KX_REQUIRE(style, E_FAIL);
+  MBxMaterialStyle* made = style->GetMaterialStyle();
+  KX_REQUIRE(made, S_OK);
+  return Styles().GetMaterialObject(*made, material);
 }
 
 HRESULT CKxSheetMetalStyle::put_Material(IDispatch* material) {
   KX_REQUIRE(material, E_INVALIDARG);
   KX_REQUIRE(KxAnswers(material, IidOf<_IKxObjectSupport>()), E_FAIL);
-  KX_REQUIRE(NodeAs<MBxSheetMetalRuleStyle>(), E_FAIL);
-  return KxNotYetAvailable("materials");
+  // An object of no material leaves the style without one.
+  auto* given = KxMetaCast<MBxMaterialStyle>(KxGetInternalObject(material));
+  MBxSheetMetalRuleStyle* style = nullptr;
+  IKxSheetMetalStyleOperations* operations = nullptr;
+  KX_TRY(GetRule(style, operations));
+  if (given && style->GetMaterialStyle() == given) {
+    return S_OK;
+  }
+  return operations->SetRuleMaterial(*style, given);
 }
 
 HRESULT CKxSheetMetalStyle::get_Thickness(BSTR* thickness) {
@@ -358,4 +367,9 @@ HRESULT CKxSheetMetalStyles::GetStyleObject(RSeIDed* style, REFIID iid, void** r
   auto* rule = KxMetaCast<MBxSheetMetalRuleStyle>(style);
   KX_REQUIRE(rule, E_FAIL);
   return KxHandOut(styles_.GetOrCreate(RSeFatTransactedRef(rule), *this, *rule), iid, result);
+}
+
+HRESULT CKxSheetMetalStyles::GetMaterialObject(MBxMaterialStyle& material, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(materials_.GetOrCreate(RSeFatTransactedRef(&material), *this, material), result);
 }

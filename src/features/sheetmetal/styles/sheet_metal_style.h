@@ -2,6 +2,7 @@
 
 #include "core/cache.h"
 #include "core/collection.h"
+#include "features/sheetmetal/styles/material.h"
 #include "features/sheetmetal/styles/part_style.h"
 
 class CKxSheetMetalStyles;
@@ -84,6 +85,7 @@ class CKxSheetMetalStyles final : public KxCollection<KxAutomation<KxObject, She
 
   // E_FAIL for what is no sheet-metal style.
   HRESULT GetStyleObject(RSeIDed* style, REFIID iid, void** result);
+  HRESULT GetMaterialObject(MBxMaterialStyle& material, IDispatch** result);
 
  private:
   HRESULT ListItems(Entries& styles) override;
@@ -92,4 +94,5 @@ class CKxSheetMetalStyles final : public KxCollection<KxAutomation<KxObject, She
   KxItemNames NamesOf(MBxSheetMetalRuleStyle* const& style) override;
 
   KxCache<RSeFatTransactedRef, CKxSheetMetalStyle> styles_;
+  KxCache<RSeFatTransactedRef, CKxSheetMetalMaterial> materials_;
 };

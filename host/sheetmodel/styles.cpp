@@ -44,6 +44,15 @@ MBxSheetMetalRuleStyle* MBxUserSettingsAttribute::GetBodyStyleOverride(const RDx
   return nullptr;
 }
 
+RDxReal* MBxUserSettingsAttribute::GetSheetThickness(const RDxBody* body) const {
+  for (const MBxBodyStyle& entry : GetBodyStyles()) {
+    if (body && entry.body.get() == body && entry.thickness.get()) {
+      return entry.thickness.get();
+    }
+  }
+  return GetState(kThickness);
+}
+
 MBxUserSettingsAttribute* MBxUserSettingsAttribute::Of(const RDxFragment& fragment) {
   const auto settings = fragment.GetNodes().Items<MBxUserSettingsAttribute>();
   return settings.empty() ? nullptr : settings.front();

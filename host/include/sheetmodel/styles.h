@@ -188,6 +188,8 @@ class KX_HOST_API MBxUserSettingsAttribute : public RDxInstance {
   void SetBodyStyles(std::vector<MBxBodyStyle> styles) { bodyStyles_.Set(std::move(styles)); }
   // Null for a body that takes the active style.
   MBxSheetMetalRuleStyle* GetBodyStyleOverride(const RDxBody& body) const;
+  // The thickness that the sheet of the body stands on: that of its own style, else the part's.
+  RDxReal* GetSheetThickness(const RDxBody* body) const;
 
   // The settings of the part of the fragment; null in a part that is no sheet-metal part.
   static MBxUserSettingsAttribute* Of(const RDxFragment& fragment);

@@ -20,11 +20,11 @@ class SheetMetalStylesTest : public HostTest {
   Late Methods() const { return part_(L"UnfoldMethods"); }
   Late Active() const { return part_(L"ActiveSheetMetalStyle"); }
 
-  // A face of a 10 by 5 cm rectangle.
-  Late AddFace() const {
+  // A face of a 10 by 5 cm rectangle, its corner at x on the X axis.
+  Late AddFace(double x = 0) const {
     const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
-    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Late(host_)(L"Point2d", 0.0, 0.0),
-                           Late(host_)(L"Point2d", 10.0, 5.0));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Late(host_)(L"Point2d", x, 0.0),
+                           Late(host_)(L"Point2d", x + 10, 5.0));
     const Late faces = part_(L"PartFeatures")(L"FaceFeatures");
     return faces(L"Add",
                  faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
@@ -306,6 +306,13 @@ TEST_F(SheetMetalStylesTest, FaceTakesAStyleOfItsOwn) {
   EXPECT_NEAR(Volume(), 20, kTolerance);
   ASSERT_OK(thick.Put(L"Thickness", L"2 mm"));
   EXPECT_NEAR(Volume(), 10, kTolerance);
+
+  // A face that joins the body is as thick as the body's style says.
+  const Late joined = AddFace(20);
+  EXPECT_EQ(joined(L"Definition")(L"Operation").Integer(), kJoinOperation);
+  EXPECT_TRUE(IsSameObject(joined(L"Definition")(L"SheetMetalStyle").Object(), thick.Object()));
+  EXPECT_NEAR(Volume(), 20, kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
 
   ASSERT_OK(definition.Put(L"UseDefaultSheetMetalStyle", true));
   EXPECT_TRUE(definition(L"UseDefaultSheetMetalStyle").Flag());

@@ -1,5 +1,6 @@
 #include "idl/features/sheetmetal/aside.h"
 #include "features/feature_test.h"
+#include "sheetmodel/aside.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ TEST_F(ASideDefinitionsTest, FaceGivesItsBodyAnASideOnce) {
   EXPECT_EQ(ASides()(L"Item", 0).Result(), E_INVALIDARG);
   EXPECT_EQ(ASides()(L"Item", 2).Result(), E_INVALIDARG);
   EXPECT_EQ(ASides()(L"Add", face_).Result(), E_FAIL);
+
+  // The model's A-side constraint stands for the same A-side.
+  const TestDocument document(part_.As<HostDocument>());
+  const auto* face = NodeOf<RDxFace>(side.Object());
+  ASSERT_TRUE(face);
+  MBxASideConstraint* constraint = MBxGetASideOfFace(*face);
+  ASSERT_TRUE(constraint);
+  EXPECT_TRUE(IsSameObject(document.Wrap<IDispatch>(constraint), side.Object()));
 }
 
 TEST_F(ASideDefinitionsTest, DeletedASideFailsUntilUndone) {

@@ -26,6 +26,7 @@
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
+#include "features/sheetmetal/styles_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -77,6 +78,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
+      {"SheetMetalStyles", StylesScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

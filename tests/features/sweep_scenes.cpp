@@ -24,6 +24,7 @@
 #include "features/placed/shell_and_draft_scene.h"
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
+#include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/styles_scene.h"
 #include "features/sketched/emboss_scene.h"
@@ -76,6 +77,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"SurfaceOffsets", SurfaceOffsetsScene},
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
+      {"Bends", BendScene},
       {"SheetMetalStyles", StylesScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},

@@ -1,5 +1,6 @@
 #include "apikit/get_value.h"
 #include "apikit/object_collection.h"
+#include "apikit/sheet_metal_factory.h"
 #include "browsetree/entry.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
@@ -14,6 +15,7 @@
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/occ_path_object.h"
 #include "dsgmodel/sketch/views.h"
+#include "sheetmodel/bends.h"
 #include "support/host_test.h"
 #include "support/solids.h"
 
@@ -245,6 +247,35 @@ TEST_F(InputObjectsTest, NoBendsAreGivenByAnEmptyCollection) {
   EXPECT_OK(KxReadOptionalBends(CComVariant(CollectionOf({})), faces, notGiven));
   EXPECT_TRUE(notGiven);
   EXPECT_HR(KxReadOptionalBends(CComVariant(CollectionOf({inner_})), faces, notGiven),
+            E_INVALIDARG);
+}
+
+// A bend gives the faces of its first side, then those of its second; only this library's bends
+// are read.
+TEST(BendInputTest, BendsGiveTheirFacesFirstSideFirst) {
+  const TestDocument part = NewSheetMetalPart();
+  const std::vector<MIxFACE> block = PartsOf<MIxFACE>(AddBlock(part, 1, 1, 1));
+  CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
+  ASSERT_OK(part.Factory()->CreateSheetMetalPvtFactory(&sheetMetal));
+  CComPtr<IUnknown> first;
+  CComPtr<IUnknown> second;
+  ASSERT_OK(sheetMetal->GetBendObject({{block[0]}, {block[1], block[2]}, false}, kBendId,
+                                      reinterpret_cast<void**>(&first)));
+  ASSERT_OK(sheetMetal->GetBendObject({{}, {block[3]}, true}, kBendId,
+                                      reinterpret_cast<void**>(&second)));
+
+  std::vector<KxObjectHandle> faces;
+  bool notGiven = true;
+  ASSERT_OK(KxReadOptionalBends(CComVariant(CollectionOf({first, second})), faces, notGiven));
+  EXPECT_FALSE(notGiven);
+  ASSERT_EQ(faces.size(), 4U);
+  for (std::size_t index = 0; index < faces.size(); ++index) {
+    ASSERT_TRUE(faces[index].Detail<MIxENTITY>());
+    EXPECT_EQ(*faces[index].Detail<MIxENTITY>(), block[index]);
+  }
+
+  const CComPtr<IUnknown> stranger = StandInFor(kBendId, KxObjectHandle());
+  EXPECT_HR(KxReadOptionalBends(CComVariant(CollectionOf({stranger})), faces, notGiven),
             E_INVALIDARG);
 }
 

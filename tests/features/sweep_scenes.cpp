@@ -24,6 +24,7 @@
 #include "features/placed/shell_and_draft_scene.h"
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
+#include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/styles_scene.h"
@@ -78,6 +79,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
+      {"Bends", BendScene},
       {"SheetMetalStyles", StylesScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},

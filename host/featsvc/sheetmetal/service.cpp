@@ -79,6 +79,20 @@ HRESULT KxSheetMetalService::DeleteASide(MBxASideConstraint& side) {
   return side.Transact(L"Delete A-Side", [&] { return side.Delete(); });
 }
 
+HRESULT KxSheetMetalService::AddBendRecord(RDxFeature& feature, const MIxFACE& inner,
+                                           const MIxFACE& outer, bool flag,
+                                           MBxBendRecord*& record) {
+  record = nullptr;
+  KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
+  RDxBody* body = inner.Body();
+  KX_REQUIRE(body && !body->IsDeleted() && outer.Body() == body, E_INVALIDARG);
+  return part_.GetContainer()->Transact(L"Bend", [&] {
+    RDxFace* first = RDxGeometryOf<RDxFaceId, RDxFace>(part_, inner);
+    RDxFace* second = RDxGeometryOf<RDxFaceId, RDxFace>(part_, outer);
+    record = part_.Create<MBxBendRecord>(feature, *first, *second, flag);
+  });
+}
+
 HRESULT KxSeedSheetMetal(KxDocumentContent& content) {
   auto* component = KxMetaCast<RDxComponent>(content.root);
   KX_REQUIRE(component && component->GetFragment(), E_FAIL);

@@ -18,6 +18,8 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   HRESULT AddASide(const MIxFACE& face, MBxASideConstraint*& side) override;
   HRESULT DeleteASide(MBxASideConstraint& side) override;
+  HRESULT AddBendRecord(RDxFeature& feature, const MIxFACE& inner, const MIxFACE& outer, bool flag,
+                        MBxBendRecord*& record) override;
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }

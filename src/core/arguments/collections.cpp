@@ -7,7 +7,7 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
+#include "features/sheetmetal/bend/bend.h"
 #include "idl/collections.h"
 #include "modelquery/fbx_object.h"
 
@@ -140,14 +140,19 @@ HRESULT KxReadOptionalSketches(const VARIANT& value, std::vector<RSeIDed*>& sket
   return S_OK;
 }
 
-HRESULT KxReadOptionalBends(const VARIANT& value, std::vector<KxObjectHandle>&, bool& notGiven) {
+HRESULT KxReadOptionalBends(const VARIANT& value, std::vector<KxObjectHandle>& faces,
+                            bool& notGiven) {
   KxObjectList items;
   KX_TRY(KxReadOptionalItems(value, items));
   notGiven = items.empty();
   for (IUnknown* item : items) {
     KX_REQUIRE(KxAnswers(item, kBendId), E_INVALIDARG);
+    // Only this library's bends know their faces.
+    const auto* bend = dynamic_cast<const CKxBend*>(KxObject::From(item));
+    KX_REQUIRE(bend, E_INVALIDARG);
+    KX_TRY(bend->CollectFaces(faces));
   }
-  return notGiven ? S_OK : KxNotYetAvailable("sheet metal");
+  return S_OK;
 }
 
 bool KxIsInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* document) {

@@ -2,25 +2,13 @@
 
 #include "apikit/make_object.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/feature.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/aside/aside_definitions.h"
+#include "features/sheetmetal/bend/bend.h"
 #include "features/sheetmetal/feature_base.h"
 #include "features/sheetmetal/styles/sheet_metal_style.h"
 #include "features/sheetmetal/styles/unfold_method.h"
-
-namespace {
-
-// What waits for the bends of sheet metal.
-template <class Result>
-HRESULT AwaitStyles(Result** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  return KxNotYetAvailable("sheet metal");
-}
-
-}  // namespace
 
 HRESULT CSheetMetalPvtFactory::InternalQueryInterface(REFIID iid, void** result) {
   if (KxOffer<_IKxSheetMetalPvtFactory>(this, iid, result)) {
@@ -138,8 +126,21 @@ HRESULT CSheetMetalPvtFactory::GetStyleObject(RSeIDed* style, REFIID iid, void**
   return methods->GetUnfoldMethodObject(style, iid, result);
 }
 
-HRESULT CSheetMetalPvtFactory::GetBendObject(const MBxAPIBend&, REFIID, void** result) {
-  return AwaitStyles(result);
+// A bend is known by one of its faces and its flag: the first held bend that has both is the one.
+HRESULT CSheetMetalPvtFactory::GetBendObject(const MBxAPIBend& bend, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(!bend.first.empty() || !bend.second.empty(), E_INVALIDARG);
+  const MIxENTITY& key = bend.first.empty() ? bend.second.front() : bend.first.front();
+  for (const CComPtr<CKxBend>& held : bends_.Objects()) {
+    const HRESULT found = held->ContainsFace(key);
+    KX_TRY(found);
+    if (found == S_OK && held->GetFlag() == bend.flag) {
+      return held->QueryInterface(iid, result);
+    }
+  }
+  const CComPtr<CKxBend> made = bends_.GetOrCreate(nextBend_++, *this, bend);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  return made->QueryInterface(iid, result);
 }
 
 CComPtr<CKxASideDefinitions> CSheetMetalPvtFactory::GetASides() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apikit/sheet_metal_factory.h"
+#include "core/cache.h"
 #include "core/child.h"
 #include "core/factory/private_factory.h"
 #include "core/object.h"
@@ -8,6 +9,7 @@
 #include "sheetmodel/styles.h"
 
 class CKxASideDefinitions;
+class CKxBend;
 class CKxSheetMetalStyles;
 class CKxUnfoldMethods;
 
@@ -49,4 +51,7 @@ class CSheetMetalPvtFactory final : public KxObject, public _IKxSheetMetalPvtFac
   KxChild<CKxSheetMetalStyles> styles_;
   KxChild<CKxUnfoldMethods> methods_;
   KxChild<CKxASideDefinitions> asides_;
+  // The bends that clients hold, in the order they were made.
+  KxCache<ULONG, CKxBend> bends_;
+  ULONG nextBend_ = 0;
 };

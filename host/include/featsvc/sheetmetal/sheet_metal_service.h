@@ -4,6 +4,7 @@
 
 #include "modelquery/entity.h"
 #include "sheetmodel/aside.h"
+#include "sheetmodel/bends.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
@@ -31,6 +32,11 @@ class IKxSheetMetalFeatureService {
   virtual HRESULT AddASide(const MIxFACE& face, MBxASideConstraint*& side) = 0;
   // The body has no A-side from then on.
   virtual HRESULT DeleteASide(MBxASideConstraint& side) = 0;
+
+  // Records a bend that the feature made, between two faces of its body; E_INVALIDARG for faces
+  // of no body or of different bodies.
+  virtual HRESULT AddBendRecord(RDxFeature& feature, const MIxFACE& inner, const MIxFACE& outer,
+                                bool flag, MBxBendRecord*& record) = 0;
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;

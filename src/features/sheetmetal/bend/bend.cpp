@@ -1,0 +1,106 @@
+#include "features/sheetmetal/bend/bend.h"
+
+#include <vector>
+
+#include "apikit/object_factory.h"
+#include "apikit/object_handle.h"
+#include "core/arguments/collections.h"
+#include "core/component_definition.h"
+#include "core/enumerators/host_object_enumerators.h"
+#include "core/factory/private_factory.h"
+#include "features/sheetmetal/private_factory.h"
+#include "idl/components.h"
+#include "idl/enumerators.h"
+
+namespace {
+
+// A side that cannot be listed stays null: its getters fail from then on.
+CComPtr<Faces> MakeFaces(CCalvoraPvtFactory* factory, const std::vector<MIxENTITY>& entities) {
+  IKxObjectFactory* objects = nullptr;
+  if (!factory || FAILED(factory->GetObjectFactory(objects)) || !objects) {
+    return {};
+  }
+  KxObjectList list;
+  for (const MIxENTITY& entity : entities) {
+    CComPtr<IUnknown> face;
+    if (FAILED(objects->ObjectFromEntity(entity, nullptr, KX_IID_AND_OUT(&face))) || !face) {
+      return {};
+    }
+    list.push_back(face);
+  }
+  CComPtr<Faces> faces;
+  return SUCCEEDED(KxCreateFacesEnum(list, &faces)) ? faces : CComPtr<Faces>();
+}
+
+HRESULT Collect(Faces* faces, std::vector<KxObjectHandle>& objects) {
+  KX_REQUIRE(faces, E_FAIL);
+  return KxCollectEnumeratedObjects(faces, objects);
+}
+
+bool Holds(const std::vector<KxObjectHandle>& objects, const MIxENTITY& face) {
+  for (const KxObjectHandle& object : objects) {
+    const auto* entity = object.Detail<MIxENTITY>();
+    if (entity && *entity == face) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+CKxBend::CKxBend(CSheetMetalPvtFactory& owner, const MBxAPIBend& bend)
+    : KxAutomation(KxOwner(&owner)),
+      first_(MakeFaces(Factory(), bend.first)),
+      second_(MakeFaces(Factory(), bend.second)),
+      flag_(bend.flag) {}
+
+HRESULT CKxBend::get_Parent(IDispatch** parent) {
+  KX_CLEAR_OUT(parent);
+  CCalvoraPvtFactory* factory = Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  CComPtr<ComponentDefinition> definition;
+  KX_TRY(KxGetComponentDefinition(*factory, &definition));
+  return KxHandOut(definition, parent);
+}
+
+HRESULT CKxBend::CollectFaces(std::vector<KxObjectHandle>& objects) const {
+  KX_TRY(Collect(first_, objects));
+  return Collect(second_, objects);
+}
+
+bool CKxBend::IsValid() const {
+  std::vector<KxObjectHandle> objects;
+  return SUCCEEDED(CollectFaces(objects));
+}
+
+HRESULT CKxBend::ContainsFace(const MIxENTITY& face) const {
+  if (!IsValid()) {
+    return S_FALSE;
+  }
+  std::vector<KxObjectHandle> objects;
+  KX_TRY(Collect(first_, objects));
+  if (Holds(objects, face)) {
+    return S_OK;
+  }
+  objects.clear();
+  KX_TRY(Collect(second_, objects));
+  return Holds(objects, face) ? S_OK : S_FALSE;
+}
+
+HRESULT CKxBend::get_FirstFaces(Faces** faces) {
+  KX_CLEAR_OUT(faces);
+  KX_REQUIRE(IsValid(), E_FAIL);
+  return KxHandOut(first_, faces);
+}
+
+HRESULT CKxBend::get_SecondFaces(Faces** faces) {
+  KX_CLEAR_OUT(faces);
+  KX_REQUIRE(IsValid(), E_FAIL);
+  return KxHandOut(second_, faces);
+}
+
+HRESULT CKxBend::get_BendFlag(VARIANT_BOOL* flag) {
+  KX_CLEAR_OUT(flag);
+  return KxGetFlag(flag_, flag);
+}

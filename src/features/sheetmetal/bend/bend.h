@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "apikit/object_handle.h"
+#include "core/automation.h"
+#include "idl/features/sheetmetal/bend.h"
+#include "platform/atl/com_ptr.h"
+#include "sheetmodel/bends.h"
+
+class CSheetMetalPvtFactory;
+
+// One bend as the model reported it: the faces on its two sides and its flag. Its face collections
+// are made once; when the model changes, they no longer resolve and the face getters fail. The
+// document's sheet-metal service object makes bends and hands out one per face and flag.
+class CKxBend final : public KxAutomation<KxObject, Bend> {
+ public:
+  CKxBend(CSheetMetalPvtFactory& owner, const MBxAPIBend& bend);
+
+  LONG TypeCode() const override { return kBendObject; }
+
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT get_FirstFaces(Faces** faces) override;
+  HRESULT get_SecondFaces(Faces** faces) override;
+  HRESULT get_BendFlag(VARIANT_BOOL* flag) override;
+
+  bool GetFlag() const { return flag_; }
+  // Appends the model faces of its first side, then those of its second; E_FAIL once a side no
+  // longer resolves, with what was read kept.
+  HRESULT CollectFaces(std::vector<KxObjectHandle>& objects) const;
+  // Whether both face collections still resolve.
+  bool IsValid() const;
+  // S_OK when one of its faces is the face, S_FALSE when none is; false for a bend that is not
+  // valid.
+  HRESULT ContainsFace(const MIxENTITY& face) const;
+
+ private:
+  CComPtr<Faces> first_;
+  CComPtr<Faces> second_;
+  bool flag_ = false;
+};

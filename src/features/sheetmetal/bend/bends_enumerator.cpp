@@ -1,0 +1,42 @@
+#include "features/sheetmetal/bend/bends_enumerator.h"
+
+#include "apikit/object_support.h"
+#include "apikit/topology_markers.h"
+#include "apikit/variant_readers.h"
+#include "core/arguments/objects.h"
+#include "features/sheetmetal/bend/bend.h"
+
+HRESULT KxBendsSnapshot::GetItem(const VARIANT& index, REFIID iid, void** result) const {
+  KX_CLEAR_OUT(result);
+  const VARIANT* given = index.vt == (VT_BYREF | VT_VARIANT) ? index.pvarVal : &index;
+  KX_REQUIRE(given, E_INVALIDARG);
+  if (given->vt == VT_I4 || given->vt == VT_I2) {
+    const LONG position = given->vt == VT_I4 ? given->lVal : given->iVal;
+    KX_REQUIRE(position >= 1 && position <= Count(), E_INVALIDARG);
+    return GetItem(position, iid, result);
+  }
+  // What names no item.
+  KX_REQUIRE(!KxIsMissing(*given), E_INVALIDARG);
+  CComVariant object;
+  KX_TRY(object.ChangeType(VT_DISPATCH, given));
+  KX_REQUIRE(object.pdispVal && KxAnswers(object.pdispVal, IidOf<IKxFace>()), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(object.pdispVal, IidOf<_IKxObjectSupport>()), E_FAIL);
+  const KxObjectHandle handle = KxGetObjectHandle(object.pdispVal);
+  const auto* face = handle.Detail<MIxENTITY>();
+  KX_REQUIRE(face, E_INVALIDARG);
+  for (IUnknown* item : Items()) {
+    const auto* bend = dynamic_cast<const CKxBend*>(KxObject::From(item));
+    KX_REQUIRE(bend, E_INVALIDARG);
+    const HRESULT found = bend->ContainsFace(*face);
+    KX_TRY(found);
+    if (found == S_OK) {
+      return item->QueryInterface(iid, result);
+    }
+  }
+  return E_INVALIDARG;
+}
+
+HRESULT KxMakeBendsEnumerator(const std::vector<CComPtr<Bend>>& bends, BendsEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  return KxCreate<CKxBendsEnumerator>(result, KxIdentitiesOf(bends));
+}

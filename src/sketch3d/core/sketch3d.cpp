@@ -359,9 +359,8 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     KX_REQUIRE(curves, E_FAIL);
     return curves->GetEntityObject<CKxSketchEquationCurve3D>(geometry, iid, result);
   }
-  if (KxIsA<RDxCurve3>(geometry)) {
-    return KxNotYetAvailable("3D sketches");
-  }
+  // Every spline has a class above; the curves left (the bare circles, ellipses and endless lines
+  // that work features and projections keep) are no entity of the sketch.
   return S_FALSE;
 }
 

@@ -2,10 +2,13 @@
 
 #include "apikit/get_value.h"
 #include "apikit/object_collection.h"
+#include "apikit/object_factory.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
+#include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch3d/dimension3.h"
+#include "dsgmodel/sketch3d/references.h"
 #include "geomlib/plane.h"
 #include "idl/collections.h"
 #include "idl/geometry.h"
@@ -63,13 +66,29 @@ HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, RE
   KX_TRY(GetConstraintAs(constraint));
   const RDxGeometries3& geometries = constraint->GetGeometries();
   KX_REQUIRE(position < geometries.size() && geometries[position], E_FAIL);
-  // A face is named through the plane that the relation keeps of it.
+  // A face or an edge is named through the helper that the relation keeps of it.
+  const RDxSketchSource* source = nullptr;
   if (const auto* plane = KxMetaCast<RDxFacePlane3>(geometries[position])) {
-    const RDxSketchSource* face = plane->GetFace();
-    KX_REQUIRE(face, E_FAIL);
+    source = plane->GetFace();
+    KX_REQUIRE(source, E_FAIL);
+  } else if (const auto* edge = KxMetaCast<RDxEdgeCurve3>(geometries[position])) {
+    source = edge->GetEdge();
+    KX_REQUIRE(source, E_FAIL);
+  }
+  if (source) {
     CComPtr<IDispatch> object;
-    KX_TRY(KxGetSourceObject(*Factory(), *face, Occurrence(), &object));
+    KX_TRY(KxGetSourceObject(*Factory(), *source, Occurrence(), &object));
     return object->QueryInterface(iid, result);
+  }
+  // So are a vertex and a point of a 2D sketch, through the point that ties the relation to them.
+  if (const auto* vertex = KxMetaCast<RDxCoincidentVertex3>(geometries[position])) {
+    IKxObjectFactory* objects = nullptr;
+    KX_TRY(Factory()->GetObjectFactory(objects));
+    return objects->ObjectFromEntity(vertex->GetVertex(), Occurrence(), iid, result);
+  }
+  if (const auto* point = KxMetaCast<RDxCoincidentSketchPoint3>(geometries[position])) {
+    KX_REQUIRE(point->GetSketchPoint(), E_FAIL);
+    return Factory()->GetObjectFromRefInContext(point->GetSketchPoint(), Occurrence(), iid, result);
   }
   return Factory()->GetObjectFromRefInContext(geometries[position], Occurrence(), iid, result);
 }

@@ -29,12 +29,14 @@ std::optional<RDxSweepScaleEnum> ScaleOf(LONG code) {
   return FromCode<RDxSweepScaleEnum>(code, kXSweepScaling, 3);
 }
 
-// Twists are points of the part's sketches, each with a direction.
+// Twists are points of the part's sketches, in a plane or in space, each with a direction.
 HRESULT CheckTwists(const RDxFragment& fragment, std::span<RDxNode* const> points,
                     std::span<const ZmGeVector3d> directions) {
   KX_REQUIRE(!points.empty() && points.size() == directions.size(), E_INVALIDARG);
-  for (const RDxNode* point : points) {
-    KX_REQUIRE(KxIsA<RDxPoint2>(point) && point->GetFragment() == &fragment, E_INVALIDARG);
+  for (RDxNode* point : points) {
+    const auto* spatial = KxMetaCast<RDxPoint3>(point);
+    const bool sketched = KxIsA<RDxPoint2>(point) || (spatial && spatial->GetSketch3d());
+    KX_REQUIRE(sketched && point->GetFragment() == &fragment, E_INVALIDARG);
   }
   return S_OK;
 }

@@ -27,6 +27,35 @@ class KX_HOST_API RDxOnFace3 : public RDxCoincident3 {
   LONG GetTypeCode() const override;
 };
 
+class RDxPoint2;
+
+// Where a coincident relation of a 3D sketch ties a point of it to a vertex of a body: the
+// vertex's position when the tie was made, and the vertex, by which the relation names it back.
+class KX_HOST_API RDxCoincidentVertex3 : public RDxPoint3 {
+  RSE_OBJECT(RDxCoincidentVertex3, RDxPoint3);
+
+  RDxCoincidentVertex3() : vertex_(this) {}
+  explicit RDxCoincidentVertex3(const MIxVERTEX& vertex);
+
+  const MIxVERTEX& GetVertex() const { return *vertex_; }
+
+ private:
+  RSeField<MIxVERTEX> vertex_;
+};
+
+// The same for a point of a 2D sketch.
+class KX_HOST_API RDxCoincidentSketchPoint3 : public RDxPoint3 {
+  RSE_OBJECT(RDxCoincidentSketchPoint3, RDxPoint3);
+
+  RDxCoincidentSketchPoint3() : source_(this) {}
+  explicit RDxCoincidentSketchPoint3(RDxPoint2& point);
+
+  RDxPoint2* GetSketchPoint() const { return source_; }
+
+ private:
+  RDxLink<RDxPoint2> source_;
+};
+
 // The shape, in the part's space, of what a 3D sketch takes geometry from: nothing while it
 // cannot be read.
 using RDxTakenShape3 =

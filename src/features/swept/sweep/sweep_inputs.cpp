@@ -7,7 +7,6 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
@@ -131,7 +130,11 @@ HRESULT KxReadSectionTwists(IUnknown* points, IUnknown* directions, bool needObj
   KX_REQUIRE(points && directions, E_INVALIDARG);
   KX_TRY(KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
     if (KxAnswers(item, kSketchPoint3DId)) {
-      return KxNotYetAvailable("3D sketches");
+      KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), needObjectSupport ? E_FAIL : E_INVALIDARG);
+      auto* point = KxMetaCast<RDxPoint3>(KxGetInternalObject(item));
+      KX_REQUIRE(point && point->GetSketch3d(), E_INVALIDARG);
+      twists.points.push_back(point);
+      return S_OK;
     }
     KX_REQUIRE(KxAnswersAny<SketchPoint>(item), E_INVALIDARG);
     KX_REQUIRE(!needObjectSupport || KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);

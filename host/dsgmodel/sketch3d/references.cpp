@@ -9,6 +9,7 @@ RSE_DEFINE_OBJECT(RDxCoincident3);
 RSE_DEFINE_OBJECT(RDxOnFace3);
 RSE_DEFINE_OBJECT(RDxReferenceEdgeId3);
 RSE_DEFINE_OBJECT(RDxReferenceSketchGeomId3);
+RSE_DEFINE_OBJECT(RDxReferenceVertexId3);
 
 LONG RDxCoincident3::GetTypeCode() const {
   return kCoincidentConstraint3DObject;
@@ -61,6 +62,15 @@ RDxReferenceEdgeId3::RDxReferenceEdgeId3(const MIxEDGE& edge) : edge_(this, edge
 
 RDxTakenShape3 RDxReferenceEdgeId3::ReadSource() const {
   return TakeCurve(edge_->Curve());
+}
+
+RDxReferenceVertexId3::RDxReferenceVertexId3(const MIxVERTEX& vertex) : vertex_(this, vertex) {
+  AddDependency(vertex.Body());
+}
+
+RDxTakenShape3 RDxReferenceVertexId3::ReadSource() const {
+  const ZmGePoint3d* point = vertex_->Point();
+  return point ? RDxTakenShape3(*point) : RDxTakenShape3();
 }
 
 RDxTakenShape3 RDxReferenceSketchGeomId3::ReadSource() const {

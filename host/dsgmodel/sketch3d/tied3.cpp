@@ -7,6 +7,7 @@
 
 RSE_DEFINE_OBJECT(RDxTiedPoint3);
 RSE_DEFINE_OBJECT(RDxTiedCircle3);
+RSE_DEFINE_OBJECT(RDxTiedArc3);
 RSE_DEFINE_OBJECT(RDxTiedEllipse3);
 
 namespace {
@@ -35,6 +36,8 @@ HRESULT RDxTiedPoint3::Compute() {
     position = *point;
   } else if (const auto* segment = Followed<ZmGeLineSeg3d>(*this, tie)) {
     position = *end_ == 0 ? segment->startPoint() : segment->endPoint();
+  } else if (const auto* arc = Followed<ZmGeCircArc3d>(*this, tie)) {
+    position = *end_ == 0 ? arc->startPoint() : arc->endPoint();
   }
   if (position && !position->isEqualTo(GetPoint())) {
     SetPoint(*position);
@@ -56,6 +59,18 @@ HRESULT RDxTiedCircle3::Compute() {
     SetCircle3(ZmGeCircArc3d(circle->center(), circle->normal(), circle->radius()));
   }
   return S_OK;
+}
+
+RDxTiedArc3::RDxTiedArc3(RDxReferenceTie3& tie, const ZmGeCircArc3d& arc, RDxPoint3& start,
+                         RDxPoint3& end)
+    : RDxSketchArc3(arc.center(), arc.normal(), &start, &end), tie_(this, &tie) {}
+
+// The centre and normal follow the source; the ends follow it through their points.
+HRESULT RDxTiedArc3::Compute() {
+  if (const auto* arc = Followed<ZmGeCircArc3d>(*this, tie_)) {
+    PlaceCenter(arc->center(), arc->normal());
+  }
+  return RDxSketchArc3::Compute();
 }
 
 RDxTiedEllipse3::RDxTiedEllipse3(RDxReferenceTie3& tie, const ZmGeEllipArc3d& ellipse)

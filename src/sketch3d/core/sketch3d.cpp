@@ -181,7 +181,12 @@ HRESULT ReadInclusion(IDispatch* input, bool edges, KxSketch3dInclusion& source)
     source.entity = KxMetaCast<RDxGeometry3>(KxGetInternalObject(input));
     return source.entity ? S_OK : E_FAIL;
   }
-  if (edges && KxAnswersAny<Edge>(input)) {
+  // A work point is taken as a point; a work axis runs without end, so it has no shape to take.
+  if (KxAnswers(input, kWorkPointId) || KxAnswers(input, kWorkAxisId)) {
+    source.object = KxMetaCast<RDxGeometry>(KxGetInternalObject(input));
+    return source.object ? S_OK : E_FAIL;
+  }
+  if (edges && KxAnswersAny<Edge, Vertex>(input)) {
     FBxPathedObject pathed;
     KX_TRY(KxRequirePathedObject(input, pathed));
     const auto* modeled = pathed.As<MIxFBxObject>();

@@ -97,6 +97,20 @@ class KX_HOST_API RDxReferenceEdgeId3 : public RDxReferenceTie3 {
   RSeField<MIxEDGE> edge_;
 };
 
+// Includes a vertex of a body.
+class KX_HOST_API RDxReferenceVertexId3 : public RDxReferenceTie3 {
+  RSE_OBJECT(RDxReferenceVertexId3, RDxReferenceTie3);
+
+  RDxReferenceVertexId3() : vertex_(this) {}
+  explicit RDxReferenceVertexId3(const MIxVERTEX& vertex);
+
+  const MIxVERTEX& GetVertex() const { return *vertex_; }
+  RDxTakenShape3 ReadSource() const override;
+
+ private:
+  RSeField<MIxVERTEX> vertex_;
+};
+
 // Includes geometry of a 2D sketch, or of a 3D sketch.
 class KX_HOST_API RDxReferenceSketchGeomId3 : public RDxReferenceTie3 {
   RSE_OBJECT(RDxReferenceSketchGeomId3, RDxReferenceTie3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/ellipse3.h"
 #include "dsgmodel/sketch3d/references.h"
@@ -30,6 +31,22 @@ class KX_HOST_API RDxTiedCircle3 : public RDxSketchCircle3 {
 
   RDxTiedCircle3() : tie_(this) {}
   RDxTiedCircle3(RDxReferenceTie3& tie, const ZmGeCircArc3d& circle);
+
+ private:
+  HRESULT Compute() override;
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+  RDxLink<RDxReferenceTie3> tie_;
+};
+
+// An arc on the source arc, between two tied points at its ends.
+class KX_HOST_API RDxTiedArc3 : public RDxSketchArc3 {
+  RSE_OBJECT(RDxTiedArc3, RDxSketchArc3);
+
+  RDxTiedArc3() : RDxSketchArc3({}, {}, nullptr, nullptr), tie_(this) {}
+  RDxTiedArc3(RDxReferenceTie3& tie, const ZmGeCircArc3d& arc, RDxPoint3& start, RDxPoint3& end);
 
  private:
   HRESULT Compute() override;

@@ -119,6 +119,26 @@ TEST_F(Include3DTest, PointsCirclesAndEllipsesAreTakenAsThemselves) {
   EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 7);
 }
 
+// A spline is taken as a spline of its shape, which follows its source's fit points.
+TEST_F(Include3DTest, SplinesAreTakenWithTheirShape) {
+  const Late fit = Late(host_)(L"NewCollection");
+  for (const CComVariant& point : {At(0, 0, 0), At(1, 1, 0), At(2, 0, 1)}) {
+    ASSERT_OK(fit(L"Add", point).Result());
+  }
+  const Late spline = source_(L"SketchSplines3D")(L"Add", fit, LONG{0x6702});
+  ASSERT_OK(spline.Result());
+  const Late copy = sketch_(L"Include", spline);
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Type").Integer(), 0x500CF00);
+  EXPECT_TRUE(Same(copy(L"ReferencedEntity"), spline));
+  EXPECT_NEAR(copy(L"Length").Number(), spline(L"Length").Number(), 1e-9);
+  EXPECT_EQ(Count(sketch_(L"SketchSplines3D")), 1);
+
+  ASSERT_OK(spline(L"FitPoint", 3)(L"MoveTo", At(4, 0, 3)).Result());
+  EXPECT_NEAR(copy(L"Length").Number(), spline(L"Length").Number(), 1e-9);
+  EXPECT_GT(copy(L"Length").Number(), 5.0);
+}
+
 TEST_F(Include3DTest, LinesOfA2DSketchAreTakenWhereTheSketchPlacesThem) {
   const Late script(host_);
   const Late model(part_.Script());

@@ -46,6 +46,9 @@ RDxTakenShape3 TakeCurve(const ZmGeCurve3d* curve) {
   if (const auto* ellipse = dynamic_cast<const ZmGeEllipArc3d*>(curve)) {
     return *ellipse;
   }
+  if (const auto* spline = dynamic_cast<const ZmGeNurbCurve3d*>(curve)) {
+    return *spline;
+  }
   return {};
 }
 

@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "geomlib/tolerance.h"
+#include "idl/sketch3d/codes.h"
 
 RSE_DEFINE_OBJECT(RDxTiedPoint3);
 RSE_DEFINE_OBJECT(RDxTiedCircle3);
 RSE_DEFINE_OBJECT(RDxTiedArc3);
+RSE_DEFINE_OBJECT(RDxTiedSpline3);
 RSE_DEFINE_OBJECT(RDxTiedEllipse3);
 
 namespace {
@@ -71,6 +73,22 @@ HRESULT RDxTiedArc3::Compute() {
     PlaceCenter(arc->center(), arc->normal());
   }
   return RDxSketchArc3::Compute();
+}
+
+RDxTiedSpline3::RDxTiedSpline3(RDxReferenceTie3& tie, const ZmGeNurbCurve3d& shape)
+    : tie_(this, &tie) {
+  shape_.Set(shape);
+}
+
+LONG RDxTiedSpline3::GetTypeCode() const {
+  return GetSketch3d() ? kSketchSpline3DObject : RDxRefSpline3::GetTypeCode();
+}
+
+HRESULT RDxTiedSpline3::Compute() {
+  if (const auto* shape = Followed<ZmGeNurbCurve3d>(*this, tie_)) {
+    shape_.Set(*shape);
+  }
+  return S_OK;
 }
 
 RDxTiedEllipse3::RDxTiedEllipse3(RDxReferenceTie3& tie, const ZmGeEllipArc3d& ellipse)

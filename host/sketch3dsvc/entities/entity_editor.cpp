@@ -387,6 +387,8 @@ RDxGeometry3* MakeCopy(RDxSketch3d& sketch, RDxReferenceTie3& tie) {
     if (IsWhole(ellipse->sweepAng())) {
       made = {fragment.Create<RDxTiedEllipse3>(tie, *ellipse)};
     }
+  } else if (const auto* spline = std::get_if<ZmGeNurbCurve3d>(&shape)) {
+    made = {fragment.Create<RDxTiedSpline3>(tie, *spline)};
   }
   for (RDxGeometry3* geometry : made) {
     geometry->SetSketch3d(&sketch);

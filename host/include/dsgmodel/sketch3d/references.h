@@ -6,6 +6,7 @@
 #include "geomlib/circ_arc.h"
 #include "geomlib/ellip_arc.h"
 #include "geomlib/line_seg.h"
+#include "geomlib/nurb_curve.h"
 #include "modelquery/entity.h"
 
 // What ties the geometry of a 3D sketch to other geometry.
@@ -58,8 +59,8 @@ class KX_HOST_API RDxCoincidentSketchPoint3 : public RDxPoint3 {
 
 // The shape, in the part's space, of what a 3D sketch takes geometry from: nothing while it
 // cannot be read.
-using RDxTakenShape3 =
-    std::variant<std::monostate, ZmGePoint3d, ZmGeLineSeg3d, ZmGeCircArc3d, ZmGeEllipArc3d>;
+using RDxTakenShape3 = std::variant<std::monostate, ZmGePoint3d, ZmGeLineSeg3d, ZmGeCircArc3d,
+                                    ZmGeEllipArc3d, ZmGeNurbCurve3d>;
 
 // Ties the geometry that a 3D sketch takes from elsewhere to what it was taken from: it reads the
 // source's shape as it is now, and the copies in the sketch follow it while they are tied.

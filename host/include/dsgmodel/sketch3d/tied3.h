@@ -57,6 +57,28 @@ class KX_HOST_API RDxTiedArc3 : public RDxSketchArc3 {
   RDxLink<RDxReferenceTie3> tie_;
 };
 
+// A spline of the source's shape. Its tie is the relation that computes it.
+class KX_HOST_API RDxTiedSpline3 : public RDxRefSpline3 {
+  RSE_OBJECT(RDxTiedSpline3, RDxRefSpline3);
+
+  RDxTiedSpline3() : tie_(this) {}
+  RDxTiedSpline3(RDxReferenceTie3& tie, const ZmGeNurbCurve3d& shape);
+
+  LONG GetTypeCode() const override;
+  RDxNode* GetSplineConstraint() const override { return tie_; }
+  bool IsOpen() const override { return !shape_->isClosed(); }
+  std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override { return shape_->clone(); }
+
+ private:
+  HRESULT Compute() override;
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+  RDxLink<RDxReferenceTie3> tie_;
+  RSeField<ZmGeNurbCurve3d> shape_{this};
+};
+
 // A full ellipse on the source ellipse.
 class KX_HOST_API RDxTiedEllipse3 : public RDxSketchEllipse3 {
   RSE_OBJECT(RDxTiedEllipse3, RDxSketchEllipse3);

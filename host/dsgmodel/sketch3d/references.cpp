@@ -28,6 +28,10 @@ RDxCoincidentVertex3::RDxCoincidentVertex3(const MIxVERTEX& vertex)
 RDxCoincidentSketchPoint3::RDxCoincidentSketchPoint3(RDxPoint2& point)
     : RDxPoint3(point.GetPosition3d()), source_(this, &point) {}
 
+RDxPoint2* RDxCoincidentSketchPoint3::GetSketchPoint() const {
+  return source_;
+}
+
 RSE_DEFINE_OBJECT(RDxReferenceTie3);
 
 namespace {

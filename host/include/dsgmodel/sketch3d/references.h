@@ -51,7 +51,7 @@ class KX_HOST_API RDxCoincidentSketchPoint3 : public RDxPoint3 {
   RDxCoincidentSketchPoint3() : source_(this) {}
   explicit RDxCoincidentSketchPoint3(RDxPoint2& point);
 
-  RDxPoint2* GetSketchPoint() const { return source_; }
+  RDxPoint2* GetSketchPoint() const;
 
  private:
   RDxLink<RDxPoint2> source_;

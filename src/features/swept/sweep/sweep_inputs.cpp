@@ -18,12 +18,25 @@
 #include "idl/topology.h"
 #include "sketch/base/entity_input.h"
 
-HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
+namespace {
+
+HRESULT ReadSweepChain(IUnknown* object, bool spatial, KxPathLoop& path) {
   // An object of this library that is no path is of the wrong kind; one that is none of ours
   // cannot be read.
   const bool wrongKind =
       object && KxAnswersAny<_IKxObjectSupport>(object) && !KxOwnObject<CKxPath>(object);
-  return KxResolvePathLoop(object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL}, path);
+  return KxResolvePathLoop(
+      object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL, .spatial = spatial}, path);
+}
+
+}  // namespace
+
+HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
+  return ReadSweepChain(object, true, path);
+}
+
+HRESULT KxReadSweepRail(IUnknown* object, KxPathLoop& rail) {
+  return ReadSweepChain(object, false, rail);
 }
 
 HRESULT KxReadSweepProfile(IUnknown* object, RDxProfile*& profile) {

@@ -320,6 +320,14 @@ TEST_F(SweepTest, SectionTwistsTakePointsOfSketchesInSpace) {
   const Late directions = host(L"NewCollection");
   directions(L"Add", host(L"Vector", 1.0, 0.0, 0.0));
   directions(L"Add", host(L"Vector", 0.0, 0.0, 1.0));
+  // Along curves of a 3D sketch, too, only splines are followed.
+  const Late spatialLine = spatial(L"SketchLines3D")(
+      L"AddByTwoPoints", host(L"Point", 5.0, 0.0, 0.0), host(L"Point", 5.0, 0.0, 6.0), false);
+  EXPECT_HR(Sweeps()(L"AddUsingPathAndSectionTwists", circleProfile_,
+                     Sweeps()(L"CreatePath", spatialLine), LONG{kNewBodyOperation}, points,
+                     directions, LONG{kNormalToPathSweepOrientation}, VARIANT{})
+                .Result(),
+            E_INVALIDARG);
   const Late sweep =
       Sweeps()(L"AddUsingPathAndSectionTwists", circleProfile_, path, LONG{kNewBodyOperation},
                points, directions, LONG{kNormalToPathSweepOrientation}, VARIANT{});

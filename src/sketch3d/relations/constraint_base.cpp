@@ -59,6 +59,23 @@ HRESULT CKxSketchConstraint3DBase::get_ServiceFlag(VARIANT_BOOL* value) {
   return KxGetFlag(flag, value);
 }
 
+namespace {
+
+// The object of what a helper of a relation names on a body: nothing once the body no longer has
+// it.
+HRESULT GetSourceEntity(CCalvoraPvtFactory& factory, const RDxSketchSource* source,
+                        IKxComponentOccurrence* occurrence, REFIID iid, void** result) {
+  KX_REQUIRE(source, E_FAIL);
+  if (source->GetPathedObject().Object()->MIxObj() && !source->GetEntity()) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> object;
+  KX_TRY(KxGetSourceObject(factory, *source, occurrence, &object));
+  return object->QueryInterface(iid, result);
+}
+
+}  // namespace
+
 HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, REFIID iid,
                                                         void** result) {
   KX_CLEAR_OUT(result);
@@ -66,19 +83,16 @@ HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, RE
   KX_TRY(GetConstraintAs(constraint));
   const RDxGeometries3& geometries = constraint->GetGeometries();
   KX_REQUIRE(position < geometries.size() && geometries[position], E_FAIL);
-  // A face or an edge is named through the helper that the relation keeps of it.
-  const RDxSketchSource* source = nullptr;
+  // A face is named through the plane that the relation keeps of it, an edge through the curve it
+  // keeps of it, a vertex through its place.
   if (const auto* plane = KxMetaCast<RDxFacePlane3>(geometries[position])) {
-    source = plane->GetFace();
-    KX_REQUIRE(source, E_FAIL);
-  } else if (const auto* edge = KxMetaCast<RDxEdgeCurve3>(geometries[position])) {
-    source = edge->GetEdge();
-    KX_REQUIRE(source, E_FAIL);
+    return GetSourceEntity(*Factory(), plane->GetFace(), Occurrence(), iid, result);
   }
-  if (source) {
-    CComPtr<IDispatch> object;
-    KX_TRY(KxGetSourceObject(*Factory(), *source, Occurrence(), &object));
-    return object->QueryInterface(iid, result);
+  if (const auto* edge = KxMetaCast<RDxEdgeCurve3>(geometries[position])) {
+    return GetSourceEntity(*Factory(), edge->GetEdge(), Occurrence(), iid, result);
+  }
+  if (const auto* place = KxMetaCast<RDxVertexPoint3>(geometries[position])) {
+    return GetSourceEntity(*Factory(), place->GetVertex(), Occurrence(), iid, result);
   }
   // So are a vertex and a point of a 2D sketch, through the point that ties the relation to them.
   if (const auto* vertex = KxMetaCast<RDxCoincidentVertex3>(geometries[position])) {

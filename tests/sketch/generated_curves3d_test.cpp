@@ -435,6 +435,54 @@ TEST_F(GeneratedCurves3DTest, OnFaceCurvesRunThroughTheirPointsOnOneFace) {
 
 namespace {
 
+// Lines of the sketch are held to straight edges, curves that touch an edge are tangent to it;
+// the edges come back as they were named, and nothing moves.
+TEST_F(GeneratedCurves3DTest, RelationsNameEdgesOfBodies) {
+  const RDxBody* block = AddBlock(part_, 4, 2, 3);
+  CComPtr<IDispatch> straight;
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(block)) {
+    if (edge.Curve() && edge.Curve()->isKindOf(ZmGeEntityKind::kLineSeg3d)) {
+      straight = ObjectOf<IDispatch>(part_, edge);
+      break;
+    }
+  }
+  ASSERT_TRUE(straight);
+  const Late constraints = sketch_(L"GeometricConstraints3D");
+  const Late line = lines_(L"AddByTwoPoints", At(0, 0, 5), At(1, 1, 5), false);
+  for (const wchar_t* add : {L"AddParallel", L"AddPerpendicular"}) {
+    SCOPED_TRACE(add);
+    const Late kept = constraints(add, line, straight);
+    ASSERT_OK(kept.Result());
+    EXPECT_TRUE(IsSameObject(kept(L"Entity1").Object(), line.Object()));
+    EXPECT_TRUE(IsSameObject(kept(L"Entity2").Object(), straight));
+  }
+  EXPECT_EQ(line(L"Constraints")(L"Count").Integer(), 2);
+  EXPECT_THAT(line(L"EndSketchPoint")(L"Geometry"), IsPoint(1, 1, 5));
+
+  // The rim of a cylinder of radius 1 at (10, 0), from z 0 to 2: round, so nothing is parallel to
+  // it; a line from a point on it is tangent to it, one that does not reach it is not.
+  const RDxBody* cylinder = AddSolid(
+      part_, MIxMakeCylinder(ZmGePlane(ZmGePoint3d(10, 0, 0), ZmGeVector3d(0, 0, 1)), 1, 2));
+  CComPtr<IDispatch> rim;
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(cylinder)) {
+    if (edge.Curve() && edge.Curve()->isKindOf(ZmGeEntityKind::kCircArc3d) &&
+        std::abs(edge.Curve()->startPoint().z - 2) < 1e-9) {
+      rim = ObjectOf<IDispatch>(part_, edge);
+    }
+  }
+  ASSERT_TRUE(rim);
+  EXPECT_HR(constraints(L"AddParallel", line, rim).Result(), E_INVALIDARG);
+  const Late touching = lines_(L"AddByTwoPoints", At(11, 0, 2), At(11, 3, 2), false);
+  const Late tangent = constraints(L"AddTangent", touching, rim);
+  ASSERT_OK(tangent.Result());
+  EXPECT_TRUE(IsSameObject(tangent(L"Entity1").Object(), touching.Object()));
+  EXPECT_HR(constraints(L"AddTangent", line, rim).Result(), E_INVALIDARG);
+  EXPECT_EQ(constraints(L"Count").Integer(), 3);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(constraints(L"Count").Integer(), 2);
+}
+
 TEST_F(GeneratedCurves3DTest, RelationsNamePlanarFacesOfBodies) {
   const RDxBody* block = AddBlock(part_, 4, 2, 3);
   const CComPtr<IDispatch> top = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]);

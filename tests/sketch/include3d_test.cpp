@@ -90,13 +90,53 @@ TEST_F(Include3DTest, PointsCirclesAndEllipsesAreTakenAsThemselves) {
   EXPECT_EQ(ellipse(L"Type").Integer(), 0x500D000);
   EXPECT_DOUBLE_EQ(ellipse(L"Area").Number(), 6 * std::numbers::pi);
 
-  // An open arc has no tied kind here; a work plane is no entity.
+  // An open arc is taken between two tied points of its own, and follows its source's ends; a
+  // work plane is no entity.
   const Late arc =
       source_(L"SketchArcs3D")(L"AddByThreePoints", At(1, 0, 0), At(0, 1, 0), At(-1, 0, 0));
-  EXPECT_HR(sketch_(L"Include", arc).Result(), E_FAIL);
+  const Late arcCopy = sketch_(L"Include", arc);
+  ASSERT_OK(arcCopy.Result());
+  EXPECT_EQ(arcCopy(L"Type").Integer(), arc(L"Type").Integer());
+  EXPECT_NEAR(arcCopy(L"Length").Number(), std::numbers::pi, 1e-9);
+  EXPECT_THAT(arcCopy(L"EndSketchPoint")(L"Geometry"), IsPoint(-1, 0, 0));
+  EXPECT_TRUE(Same(arcCopy(L"ReferencedEntity"), arc));
+  EXPECT_EQ(Count(sketch_(L"SketchArcs3D")), 1);
+  ASSERT_OK(arc(L"EndSketchPoint")(L"MoveTo", At(0, -1, 0)).Result());
+  EXPECT_NEAR(arcCopy(L"Length").Number(), 1.5 * std::numbers::pi, 1e-9);
+  EXPECT_THAT(arcCopy(L"EndSketchPoint")(L"Geometry"), IsPoint(0, -1, 0));
   EXPECT_HR(sketch_(L"Include", Late(part_.Script())(L"WorkPlanes")(L"Item", 1)).Result(),
             E_INVALIDARG);
-  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 3);
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 6);
+
+  // A work point is taken as a tied point; a work axis, which has no ends, is refused.
+  const Late origin = Late(part_.Script())(L"WorkPoints")(L"Item", 1);
+  const Late atOrigin = sketch_(L"Include", origin);
+  ASSERT_OK(atOrigin.Result());
+  EXPECT_EQ(atOrigin(L"Type").Integer(), 0x500CA00);
+  EXPECT_THAT(atOrigin(L"Geometry"), IsPoint(0, 0, 0));
+  EXPECT_TRUE(Same(atOrigin(L"ReferencedEntity"), origin));
+  EXPECT_HR(sketch_(L"Include", Late(part_.Script())(L"WorkAxes")(L"Item", 1)).Result(), E_FAIL);
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 7);
+}
+
+// A spline is taken as a spline of its shape, which follows its source's fit points.
+TEST_F(Include3DTest, SplinesAreTakenWithTheirShape) {
+  const Late fit = Late(host_)(L"NewCollection");
+  for (const CComVariant& point : {At(0, 0, 0), At(1, 1, 0), At(2, 0, 1)}) {
+    ASSERT_OK(fit(L"Add", point).Result());
+  }
+  const Late spline = source_(L"SketchSplines3D")(L"Add", fit, LONG{0x6702});
+  ASSERT_OK(spline.Result());
+  const Late copy = sketch_(L"Include", spline);
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Type").Integer(), 0x500CF00);
+  EXPECT_TRUE(Same(copy(L"ReferencedEntity"), spline));
+  EXPECT_NEAR(copy(L"Length").Number(), spline(L"Length").Number(), 1e-9);
+  EXPECT_EQ(Count(sketch_(L"SketchSplines3D")), 1);
+
+  ASSERT_OK(spline(L"FitPoint", 3)(L"MoveTo", At(4, 0, 3)).Result());
+  EXPECT_NEAR(copy(L"Length").Number(), spline(L"Length").Number(), 1e-9);
+  EXPECT_GT(copy(L"Length").Number(), 5.0);
 }
 
 TEST_F(Include3DTest, LinesOfA2DSketchAreTakenWhereTheSketchPlacesThem) {
@@ -132,6 +172,17 @@ TEST_F(Include3DTest, EdgesOfABodyAreTakenAndRefusedAcrossDocuments) {
   EXPECT_NEAR(copy(L"Length").Number(), curve->length(), 1e-12);
   EXPECT_THAT(copy(L"StartSketchPoint")(L"Geometry"), IsPoint(curve->startPoint()));
   EXPECT_TRUE(IsSameObject(copy(L"ReferencedEntity").Object(), edge));
+
+  // A vertex is taken as a tied point.
+  const std::vector<MIxVERTEX> vertices = PartsOf<MIxVERTEX>(block);
+  ASSERT_FALSE(vertices.empty());
+  const CComPtr<IDispatch> vertex = ObjectOf<IDispatch>(part_, vertices[0]);
+  const Late corner = sketch_(L"Include", vertex);
+  ASSERT_OK(corner.Result());
+  EXPECT_EQ(corner(L"Type").Integer(), 0x500CA00);
+  EXPECT_THAT(corner(L"Geometry"), IsPoint(*vertices[0].Point()));
+  EXPECT_TRUE(corner(L"Linked").Flag());
+  EXPECT_TRUE(IsSameObject(corner(L"ReferencedEntity").Object(), vertex));
 
   const TestDocument other = NewPart();
   const Late foreign = Late(other.Script())(L"Sketches3D")(L"Add");

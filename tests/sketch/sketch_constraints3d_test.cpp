@@ -221,6 +221,60 @@ TEST_F(SketchConstraints3DTest, PairsAreCheckedAndRecordedInOrder) {
   EXPECT_HR(kept(L"OwnerId").Result(), E_FAIL);
 }
 
+// A coincident constraint given another target ties its point there, and moves nothing; given
+// one of its own entities it goes.
+TEST_F(SketchConstraints3DTest, CoincidentConstraintsAreTiedAgainOrRemoved) {
+  DrawRoute();
+  const Late point = sketch_(L"SketchPoints3D")(L"Add", At(1, 1, 1));
+  const Late tie = constraints_(L"AddCoincident", point, second_);
+  ASSERT_OK(tie.Result());
+  const Late origin = model_(L"WorkPoints")(L"Item", 1);
+
+  ASSERT_OK(tie(L"Redefine", origin).Result());
+  EXPECT_TRUE(Same(tie(L"WorkPoint"), origin));
+  EXPECT_TRUE(Same(tie(L"ConnectedObject"), origin));
+  EXPECT_TRUE(Same(tie(L"Entity2"), origin));
+  EXPECT_TRUE(Same(tie(L"Point"), point));
+  EXPECT_THAT(point(L"Geometry"), IsPoint(1, 1, 1));
+
+  ASSERT_OK(tie(L"Redefine", first_).Result());
+  EXPECT_TRUE(Same(tie(L"Entity2"), first_));
+  EXPECT_EQ(tie(L"ConnectedObject").Object(), nullptr);
+  EXPECT_EQ(Count(first_(L"Constraints")), 1);
+  EXPECT_EQ(Count(second_(L"Constraints")), 0);
+
+  const RDxBody* block = AddBlock(part_, 4, 2, 3);
+  const CComPtr<IDispatch> corner = ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[0]);
+  ASSERT_OK(tie(L"Redefine", corner).Result());
+  EXPECT_TRUE(IsSameObject(tie(L"Vertex").Object(), corner));
+  EXPECT_TRUE(IsSameObject(tie(L"ConnectedObject").Object(), corner));
+  EXPECT_EQ(tie(L"WorkPoint").Object(), nullptr);
+  EXPECT_TRUE(Same(tie(L"Point"), point));
+
+  const Late flat = model_(L"Sketches")(L"Add", model_(L"WorkPlanes")(L"Item", 3));
+  const Late flatPoint =
+      flat(L"SketchPoints")(L"Add", Late(RunningHost())(L"Point2d", 2.0, 3.0), false);
+  ASSERT_OK(flatPoint.Result());
+  ASSERT_OK(tie(L"Redefine", flatPoint).Result());
+  EXPECT_TRUE(Same(tie(L"ConnectedObject"), flatPoint));
+  EXPECT_EQ(tie(L"Vertex").Object(), nullptr);
+
+  // Anything else is refused before the model is asked; undo ties the point to the vertex again.
+  const CComVariant up(static_cast<IDispatch*>(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p));
+  const Late circle = sketch_(L"SketchCircles3D")(L"AddByCenterRadius", At(0, 0, 0), up, 2.0);
+  EXPECT_HR(tie(L"Redefine", circle).Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(IsSameObject(tie(L"ConnectedObject").Object(), corner));
+
+  // Its own point is no target; what it is tied to takes it away.
+  EXPECT_HR(tie(L"Redefine", point).Result(), E_FAIL);
+  const LONG before = Count(constraints_);
+  ASSERT_OK(tie(L"Redefine", corner).Result());
+  EXPECT_EQ(Count(constraints_), before - 1);
+  EXPECT_HR(tie(L"Point").Result(), E_FAIL);
+}
+
 // An ellipse and a fixed spline keep the planes that they are drawn in.
 TEST_F(SketchConstraints3DTest, CurvesOfTheirOwnPlaneAreNotHeldToAnother) {
   DrawRoute();

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/profile/chains3.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/line_seg.h"
@@ -96,6 +97,22 @@ TEST_F(SketchEntities3DTest, LinesShareTheirEndPointsAndFollowThem) {
   EXPECT_THAT(second_(L"StartSketchPoint")(L"Geometry"), IsPoint(1, 1, 3));
   EXPECT_HR(first_(L"EndSketchPoint")(L"MoveTo", At(1, 1, 1)).Result(), E_INVALIDARG);
   EXPECT_DOUBLE_EQ(first_(L"Length").Number(), 2.0);
+}
+
+// A curve of the sketch of none of the entity kinds (a bare circle that holds no shape) is no
+// entity: lists leave it out.
+TEST_F(SketchEntities3DTest, CurvesOfNoEntityKindAreLeftOut) {
+  ASSERT_OK(first_.Result());
+  auto* sketch = NodeOf<RDxSketch3d>(sketch_.Object());
+  ASSERT_TRUE(sketch);
+  RDxCircle3* bare = nullptr;
+  ASSERT_OK(sketch->Transact(L"Draw", [&] {
+    bare = sketch->GetFragment()->Create<RDxCircle3>();
+    bare->SetSketch3d(sketch);
+  }));
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 5);
+  EXPECT_EQ(Count(sketch_(L"SketchCircles3D")), 0);
+  EXPECT_EQ(Count(sketch_(L"SketchArcs3D")), 0);
 }
 
 TEST_F(SketchEntities3DTest, AddRefusesWhatIsNoPoint) {

@@ -30,6 +30,7 @@ RSE_DEFINE_OBJECT(RDxCurveOnSurface);
 RSE_DEFINE_OBJECT(RDxIntersectionCurve);
 RSE_DEFINE_OBJECT(RDxCurveToSurfaceProjection);
 RSE_DEFINE_OBJECT(RDxFacePlane3);
+RSE_DEFINE_OBJECT(RDxEdgeCurve3);
 RSE_DEFINE_OBJECT(RDxVertexPoint3);
 
 namespace {
@@ -876,6 +877,19 @@ RDxFacePlane3* RDxFacePlane3::Create(RDxFragment& fragment, const FBxPathedObjec
   RDxSketchSource* source = RDxSketchSource::Create(fragment, face);
   const ZmGePlane* plane = MIxFACE(source->GetEntity()).Plane();
   return plane ? fragment.CreateHelper<RDxFacePlane3>(source, *plane) : nullptr;
+}
+
+std::unique_ptr<ZmGeCurve3d> RDxEdgeCurve3::AllocZmGeCurve3d() const {
+  const RDxSketchSource* edge = edge_;
+  return edge ? edge->AllocCurve() : nullptr;
+}
+
+RDxEdgeCurve3* RDxEdgeCurve3::Create(RDxFragment& fragment, const FBxPathedObject& edge) {
+  RDxSketchSource* source = RDxSketchSource::Create(fragment, edge);
+  if (!MIxEDGE(source->GetEntity()) || !source->AllocCurve()) {
+    return nullptr;
+  }
+  return fragment.CreateHelper<RDxEdgeCurve3>(source);
 }
 
 RDxVertexPoint3* RDxVertexPoint3::Create(RDxFragment& fragment, const FBxPathedObject& vertex) {

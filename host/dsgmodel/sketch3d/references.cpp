@@ -9,6 +9,7 @@ RSE_DEFINE_OBJECT(RDxCoincident3);
 RSE_DEFINE_OBJECT(RDxOnFace3);
 RSE_DEFINE_OBJECT(RDxReferenceEdgeId3);
 RSE_DEFINE_OBJECT(RDxReferenceSketchGeomId3);
+RSE_DEFINE_OBJECT(RDxReferenceVertexId3);
 
 LONG RDxCoincident3::GetTypeCode() const {
   return kCoincidentConstraint3DObject;
@@ -16,6 +17,19 @@ LONG RDxCoincident3::GetTypeCode() const {
 
 LONG RDxOnFace3::GetTypeCode() const {
   return kOnFaceConstraint3DObject;
+}
+
+RSE_DEFINE_OBJECT(RDxCoincidentVertex3);
+RSE_DEFINE_OBJECT(RDxCoincidentSketchPoint3);
+
+RDxCoincidentVertex3::RDxCoincidentVertex3(const MIxVERTEX& vertex)
+    : RDxPoint3(vertex.Point() ? *vertex.Point() : ZmGePoint3d()), vertex_(this, vertex) {}
+
+RDxCoincidentSketchPoint3::RDxCoincidentSketchPoint3(RDxPoint2& point)
+    : RDxPoint3(point.GetPosition3d()), source_(this, &point) {}
+
+RDxPoint2* RDxCoincidentSketchPoint3::GetSketchPoint() const {
+  return source_;
 }
 
 RSE_DEFINE_OBJECT(RDxReferenceTie3);
@@ -36,6 +50,9 @@ RDxTakenShape3 TakeCurve(const ZmGeCurve3d* curve) {
   if (const auto* ellipse = dynamic_cast<const ZmGeEllipArc3d*>(curve)) {
     return *ellipse;
   }
+  if (const auto* spline = dynamic_cast<const ZmGeNurbCurve3d*>(curve)) {
+    return *spline;
+  }
   return {};
 }
 
@@ -52,6 +69,15 @@ RDxReferenceEdgeId3::RDxReferenceEdgeId3(const MIxEDGE& edge) : edge_(this, edge
 
 RDxTakenShape3 RDxReferenceEdgeId3::ReadSource() const {
   return TakeCurve(edge_->Curve());
+}
+
+RDxReferenceVertexId3::RDxReferenceVertexId3(const MIxVERTEX& vertex) : vertex_(this, vertex) {
+  AddDependency(vertex.Body());
+}
+
+RDxTakenShape3 RDxReferenceVertexId3::ReadSource() const {
+  const ZmGePoint3d* point = vertex_->Point();
+  return point ? RDxTakenShape3(*point) : RDxTakenShape3();
 }
 
 RDxTakenShape3 RDxReferenceSketchGeomId3::ReadSource() const {

@@ -4,9 +4,12 @@
 #include <optional>
 
 #include "geomlib/tolerance.h"
+#include "idl/sketch3d/codes.h"
 
 RSE_DEFINE_OBJECT(RDxTiedPoint3);
 RSE_DEFINE_OBJECT(RDxTiedCircle3);
+RSE_DEFINE_OBJECT(RDxTiedArc3);
+RSE_DEFINE_OBJECT(RDxTiedSpline3);
 RSE_DEFINE_OBJECT(RDxTiedEllipse3);
 
 namespace {
@@ -35,6 +38,8 @@ HRESULT RDxTiedPoint3::Compute() {
     position = *point;
   } else if (const auto* segment = Followed<ZmGeLineSeg3d>(*this, tie)) {
     position = *end_ == 0 ? segment->startPoint() : segment->endPoint();
+  } else if (const auto* arc = Followed<ZmGeCircArc3d>(*this, tie)) {
+    position = *end_ == 0 ? arc->startPoint() : arc->endPoint();
   }
   if (position && !position->isEqualTo(GetPoint())) {
     SetPoint(*position);
@@ -54,6 +59,34 @@ HRESULT RDxTiedCircle3::Compute() {
   if (!circle->center().isEqualTo(now.center()) || !circle->normal().isEqualTo(now.normal()) ||
       !SameSize(circle->radius(), now.radius())) {
     SetCircle3(ZmGeCircArc3d(circle->center(), circle->normal(), circle->radius()));
+  }
+  return S_OK;
+}
+
+RDxTiedArc3::RDxTiedArc3(RDxReferenceTie3& tie, const ZmGeCircArc3d& arc, RDxPoint3& start,
+                         RDxPoint3& end)
+    : RDxSketchArc3(arc.center(), arc.normal(), &start, &end), tie_(this, &tie) {}
+
+// The centre and normal follow the source; the ends follow it through their points.
+HRESULT RDxTiedArc3::Compute() {
+  if (const auto* arc = Followed<ZmGeCircArc3d>(*this, tie_)) {
+    PlaceCenter(arc->center(), arc->normal());
+  }
+  return RDxSketchArc3::Compute();
+}
+
+RDxTiedSpline3::RDxTiedSpline3(RDxReferenceTie3& tie, const ZmGeNurbCurve3d& shape)
+    : tie_(this, &tie) {
+  shape_.Set(shape);
+}
+
+LONG RDxTiedSpline3::GetTypeCode() const {
+  return GetSketch3d() ? kSketchSpline3DObject : RDxRefSpline3::GetTypeCode();
+}
+
+HRESULT RDxTiedSpline3::Compute() {
+  if (const auto* shape = Followed<ZmGeNurbCurve3d>(*this, tie_)) {
+    shape_.Set(*shape);
   }
   return S_OK;
 }

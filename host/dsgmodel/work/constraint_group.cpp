@@ -34,10 +34,22 @@ RDxWorkFeatureConstraint3Group* FindGroupOf(const RDxGeometry3& feature, const N
 }  // namespace
 
 RDxConstraint3::RDxConstraint3(RDxGeometries3 geometries, RDxReal* parameter)
-    : geometries_(std::move(geometries)), parameter_(this, parameter) {
-  for (RDxGeometry3* geometry : geometries_) {
+    : geometries_(this, std::move(geometries)), parameter_(this, parameter) {
+  for (RDxGeometry3* geometry : *geometries_) {
     AddDependency(geometry);
   }
+}
+
+void RDxConstraint3::ReplaceGeometry(const RDxGeometry3& from, RDxGeometry3& to) {
+  RDxGeometries3 geometries = *geometries_;
+  for (RDxGeometry3*& geometry : geometries) {
+    if (geometry == &from) {
+      RemoveDependency(geometry);
+      geometry = &to;
+      AddDependency(&to);
+    }
+  }
+  geometries_.Set(std::move(geometries));
 }
 
 RDxConstraint3Group::RDxConstraint3Group(std::vector<RDxConstraint3*> constraints)

@@ -9,9 +9,15 @@
 #include "dsgmodel/sketch3d/dimension3.h"
 #include "dsgmodel/sketch3d/parallel3.h"
 #include "geomlib/plane.h"
+#include "modelquery/entity.h"
+
+class RDxPoint2;
 
 // Where a line starts and ends, or two places between which something is measured.
 using KxSketch3dSpan = std::array<ZmGePoint3d, 2>;
+
+// What a relation of a 3D sketch holds an entity to an edge of a body by.
+enum class KxSketch3dEdgeRelation { kParallel, kPerpendicular, kTangent };
 
 // Records the constraints of 3D sketches. There is no solver: a constraint moves nothing.
 class IKxSketch3dConstraintOperations {
@@ -64,6 +70,23 @@ class IKxSketch3dConstraintOperations {
   virtual HRESULT AddOnFaceConstraintToFace(RDxSketch3d& sketch, RDxGeometry3& entity,
                                             const FBxPathedObject& face,
                                             RDxConstraint3*& constraint) = 0;
+
+  // A line of the sketch parallel, or perpendicular, to a straight edge of a body of the part; or
+  // a curve of the sketch tangent to an edge that one of its end points lies on. The edge is kept
+  // by a reference that names it back. E_INVALIDARG for any other edge or entity.
+  virtual HRESULT AddEdgeConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                    const FBxPathedObject& edge, KxSketch3dEdgeRelation relation,
+                                    RDxConstraint3*& constraint) = 0;
+
+  // Given one of a coincident relation's own entities as `geometry`, the relation goes. Given
+  // another target (a work point of the part or a curve of the sketch as `geometry`, a vertex of a
+  // body of the part as `vertex`, or a point of a 2D sketch of the part as `sketchPoint`: one of
+  // the three), the relation holds its point to that instead; the point stays where it is.
+  // E_INVALIDARG for a target of another part or kind, or for a relation that is no coincident
+  // one of the sketch.
+  virtual HRESULT CoincidentConstraintOperation(RDxSketch3d& sketch, RDxConstraint3& constraint,
+                                                RDxGeometry3* geometry, const MIxENTITY& vertex,
+                                                RDxPoint2* sketchPoint) = 0;
 
   // A dimension with a new parameter of what it measures now, driven or driving. E_INVALIDARG
   // for geometry of another kind or sketch.

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/body.h"
 #include "dsgmodel/geometry3_kinds.h"
+#include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/generators3.h"
@@ -241,6 +243,93 @@ HRESULT KxSketch3dConstraintEditor::AddOnFaceConstraintToFace(RDxSketch3d& sketc
   }));
   constraint = made;
   return S_OK;
+}
+
+HRESULT KxSketch3dConstraintEditor::AddEdgeConstraint(RDxSketch3d& sketch, RDxGeometry3& entity,
+                                                      const FBxPathedObject& edge,
+                                                      KxSketch3dEdgeRelation relation,
+                                                      RDxConstraint3*& constraint) {
+  constraint = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, entity), E_INVALIDARG);
+  const bool tangent = relation == KxSketch3dEdgeRelation::kTangent;
+  const auto* curve = KxMetaCast<RDxCurve3>(&entity);
+  KX_REQUIRE(tangent ? curve && !KxIsA<RDxPoint3>(&entity) : KxIsA<RDxLine3>(&entity),
+             E_INVALIDARG);
+  RDxConstraint3* made = nullptr;
+  KX_TRY(sketch.Transact(kConstraintName, [&]() -> HRESULT {
+    RDxFragment& fragment = *sketch.GetFragment();
+    RDxEdgeCurve3* held = RDxEdgeCurve3::Create(fragment, edge);
+    KX_REQUIRE(held, E_INVALIDARG);
+    const std::unique_ptr<ZmGeCurve3d> shape = held->AllocZmGeCurve3d();
+    const RDxGeometries3 geometries{&entity, held};
+    switch (relation) {
+      case KxSketch3dEdgeRelation::kParallel:
+      case KxSketch3dEdgeRelation::kPerpendicular:
+        KX_REQUIRE(shape->isKindOf(ZmGeEntityKind::kLineSeg3d), E_INVALIDARG);
+        made = relation == KxSketch3dEdgeRelation::kPerpendicular
+                   ? static_cast<RDxConstraint3*>(fragment.Create<RDxPerpendicular3>(geometries))
+                   : fragment.Create<RDxParallel3>(geometries, RDxParallelKind3::kBetweenEntities);
+        return S_OK;
+      case KxSketch3dEdgeRelation::kTangent: {
+        // Nothing is solved, so the curve must touch the edge already.
+        const auto touches = [&](const RDxPoint3* end) {
+          return end && shape->distanceTo(end->GetPoint()) <= ZmGeContext::gTol.equalPoint();
+        };
+        KX_REQUIRE(touches(curve->GetStartPoint()) || touches(curve->GetEndPoint()), E_INVALIDARG);
+        made = fragment.Create<RDxTangent3>(geometries);
+        return S_OK;
+      }
+    }
+    return E_INVALIDARG;
+  }));
+  constraint = made;
+  return S_OK;
+}
+
+HRESULT KxSketch3dConstraintEditor::CoincidentConstraintOperation(RDxSketch3d& sketch,
+                                                                  RDxConstraint3& constraint,
+                                                                  RDxGeometry3* geometry,
+                                                                  const MIxENTITY& vertex,
+                                                                  RDxPoint2* sketchPoint) {
+  auto* coincident = KxMetaCast<RDxCoincident3>(&constraint);
+  KX_REQUIRE(coincident && !KxIsA<RDxOnFace3>(coincident), E_INVALIDARG);
+  const RDxGeometries3& geometries = coincident->GetGeometries();
+  const auto point = std::ranges::find_if(geometries, [&](const RDxGeometry3* held) {
+    return KxIsA<RDxPoint3>(held) && IsOfSketch(sketch, *held);
+  });
+  KX_REQUIRE(geometries.size() == 2 && point != geometries.end(), E_INVALIDARG);
+  RDxGeometry3* tiedTo = geometries[point == geometries.begin() ? 1 : 0];
+  const int given = (geometry ? 1 : 0) + (vertex ? 1 : 0) + (sketchPoint ? 1 : 0);
+  KX_REQUIRE(given == 1 && tiedTo, E_INVALIDARG);
+  const auto* tiedVertex = KxMetaCast<RDxCoincidentVertex3>(tiedTo);
+  const auto* tiedPoint = KxMetaCast<RDxCoincidentSketchPoint3>(tiedTo);
+  const bool own = (geometry && std::ranges::count(geometries, geometry) != 0) ||
+                   (vertex && tiedVertex && tiedVertex->GetVertex() == MIxVERTEX(vertex)) ||
+                   (sketchPoint && tiedPoint && tiedPoint->GetSketchPoint() == sketchPoint);
+  if (own) {
+    return DeleteConstraint(sketch, constraint);
+  }
+  const RDxFragment* fragment = sketch.GetFragment();
+  if (geometry) {
+    const bool curve = IsOfSketch(sketch, *geometry) && KxIsA<RDxCurve3>(geometry);
+    KX_REQUIRE(curve || IsWorkFeatureOf<RDxPoint3>(sketch, *geometry), E_INVALIDARG);
+  } else if (vertex) {
+    const MIxVERTEX corner(vertex);
+    KX_REQUIRE(
+        corner && corner.Point() && corner.Body() && corner.Body()->GetFragment() == fragment,
+        E_INVALIDARG);
+  } else {
+    KX_REQUIRE(sketchPoint->GetFragment() == fragment && !sketchPoint->IsDeleted(), E_INVALIDARG);
+  }
+  return sketch.Transact(L"Redefine 3D Constraint", [&] {
+    RDxGeometry3* target = geometry;
+    if (vertex) {
+      target = sketch.GetFragment()->CreateHelper<RDxCoincidentVertex3>(MIxVERTEX(vertex));
+    } else if (sketchPoint) {
+      target = sketch.GetFragment()->CreateHelper<RDxCoincidentSketchPoint3>(*sketchPoint);
+    }
+    coincident->ReplaceGeometry(*tiedTo, *target);
+  });
 }
 
 namespace {

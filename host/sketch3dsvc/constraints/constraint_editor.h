@@ -27,6 +27,11 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
   HRESULT AddOnFaceConstraintToFace(RDxSketch3d& sketch, RDxGeometry3& entity,
                                     const FBxPathedObject& face,
                                     RDxConstraint3*& constraint) override;
+  HRESULT AddEdgeConstraint(RDxSketch3d& sketch, RDxGeometry3& entity, const FBxPathedObject& edge,
+                            KxSketch3dEdgeRelation relation, RDxConstraint3*& constraint) override;
+  HRESULT CoincidentConstraintOperation(RDxSketch3d& sketch, RDxConstraint3& constraint,
+                                        RDxGeometry3* geometry, const MIxENTITY& vertex,
+                                        RDxPoint2* sketchPoint) override;
   HRESULT AddPointAndFaceDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& point,
                                            const FBxPathedObject& face,
                                            const ZmGePoint3d& textPosition, bool driven,

@@ -387,11 +387,19 @@ RDxGeometry3* MakeCopy(RDxSketch3d& sketch, RDxReferenceTie3& tie) {
   } else if (const auto* circle = std::get_if<ZmGeCircArc3d>(&shape)) {
     if (IsWhole(circle->sweepAng())) {
       made = {fragment.Create<RDxTiedCircle3>(tie, *circle)};
+    } else {
+      auto* start = fragment.Create<RDxTiedPoint3>(tie, 0);
+      auto* end = fragment.Create<RDxTiedPoint3>(tie, 1);
+      start->SetPoint(circle->startPoint());
+      end->SetPoint(circle->endPoint());
+      made = {fragment.Create<RDxTiedArc3>(tie, *circle, *start, *end), start, end};
     }
   } else if (const auto* ellipse = std::get_if<ZmGeEllipArc3d>(&shape)) {
     if (IsWhole(ellipse->sweepAng())) {
       made = {fragment.Create<RDxTiedEllipse3>(tie, *ellipse)};
     }
+  } else if (const auto* spline = std::get_if<ZmGeNurbCurve3d>(&shape)) {
+    made = {fragment.Create<RDxTiedSpline3>(tie, *spline)};
   }
   for (RDxGeometry3* geometry : made) {
     geometry->SetSketch3d(&sketch);
@@ -409,8 +417,11 @@ HRESULT KxSketch3dEntityEditor::IncludeGeometry(RDxSketch3d& sketch,
   const RDxFragment* fragment = sketch.GetFragment();
   RDxGeometry* sketched = source.object ? source.object : source.entity;
   const MIxEDGE edge(source.modeled);
+  const MIxVERTEX vertex(source.modeled);
   if (sketched) {
     KX_REQUIRE(sketched->GetFragment() == fragment && !sketched->IsDeleted(), E_INVALIDARG);
+  } else if (vertex) {
+    KX_REQUIRE(vertex.Body() && vertex.Body()->GetFragment() == fragment, E_INVALIDARG);
   } else {
     KX_REQUIRE(edge && edge.Body() && edge.Body()->GetFragment() == fragment, E_INVALIDARG);
   }
@@ -419,6 +430,8 @@ HRESULT KxSketch3dEntityEditor::IncludeGeometry(RDxSketch3d& sketch,
     RDxReferenceTie3* tie = nullptr;
     if (sketched) {
       tie = sketch.GetFragment()->Create<RDxReferenceSketchGeomId3>(*sketched);
+    } else if (vertex) {
+      tie = sketch.GetFragment()->Create<RDxReferenceVertexId3>(vertex);
     } else {
       tie = sketch.GetFragment()->Create<RDxReferenceEdgeId3>(edge);
     }

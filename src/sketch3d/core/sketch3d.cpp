@@ -181,7 +181,12 @@ HRESULT ReadInclusion(IDispatch* input, bool edges, KxSketch3dInclusion& source)
     source.entity = KxMetaCast<RDxGeometry3>(KxGetInternalObject(input));
     return source.entity ? S_OK : E_FAIL;
   }
-  if (edges && KxAnswersAny<Edge>(input)) {
+  // A work point is taken as a point; a work axis runs without end, so it has no shape to take.
+  if (KxAnswers(input, kWorkPointId) || KxAnswers(input, kWorkAxisId)) {
+    source.object = KxMetaCast<RDxGeometry>(KxGetInternalObject(input));
+    return source.object ? S_OK : E_FAIL;
+  }
+  if (edges && KxAnswersAny<Edge, Vertex>(input)) {
     FBxPathedObject pathed;
     KX_TRY(KxRequirePathedObject(input, pathed));
     const auto* modeled = pathed.As<MIxFBxObject>();
@@ -359,9 +364,8 @@ HRESULT CKxSketch3D::GetOrCreateEntityObject(RDxGeometry3* geometry, REFIID iid,
     KX_REQUIRE(curves, E_FAIL);
     return curves->GetEntityObject<CKxSketchEquationCurve3D>(geometry, iid, result);
   }
-  if (KxIsA<RDxCurve3>(geometry)) {
-    return KxNotYetAvailable("3D sketches");
-  }
+  // Every spline has a class above; the curves left (the bare circles, ellipses and endless lines
+  // that work features and projections keep) are no entity of the sketch.
   return S_FALSE;
 }
 

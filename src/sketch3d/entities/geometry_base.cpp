@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apikit/object_factory.h"
 #include "core/factory/private_factory.h"
 #include "core/model/curve_inputs.h"
 #include "core/not_yet_available.h"
@@ -152,6 +153,12 @@ HRESULT CKxSketchGeometry3DBase::get_ReferencedEntity(IDispatch** result) {
     RDxGeometry* source = taken->GetSource();
     KX_REQUIRE(source, E_FAIL);
     return Factory()->GetObjectFromRefInContext(source, Occurrence(), KX_IID_AND_OUT(result));
+  }
+  if (const auto* vertex = KxMetaCast<RDxReferenceVertexId3>(tie)) {
+    KX_REQUIRE(vertex->GetVertex(), E_FAIL);
+    IKxObjectFactory* objects = nullptr;
+    KX_TRY(Factory()->GetObjectFactory(objects));
+    return objects->ObjectFromEntity(vertex->GetVertex(), Occurrence(), KX_IID_AND_OUT(result));
   }
   const auto* edge = KxMetaCast<RDxReferenceEdgeId3>(tie);
   KX_REQUIRE(edge && edge->GetEdge(), E_FAIL);

@@ -2,10 +2,13 @@
 
 #include "apikit/get_value.h"
 #include "apikit/object_collection.h"
+#include "apikit/object_factory.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
+#include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch3d/dimension3.h"
+#include "dsgmodel/sketch3d/references.h"
 #include "geomlib/plane.h"
 #include "idl/collections.h"
 #include "idl/geometry.h"
@@ -80,12 +83,26 @@ HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, RE
   KX_TRY(GetConstraintAs(constraint));
   const RDxGeometries3& geometries = constraint->GetGeometries();
   KX_REQUIRE(position < geometries.size() && geometries[position], E_FAIL);
-  // A face is named through the plane that the relation keeps of it, a vertex through its place.
+  // A face is named through the plane that the relation keeps of it, an edge through the curve it
+  // keeps of it, a vertex through its place.
   if (const auto* plane = KxMetaCast<RDxFacePlane3>(geometries[position])) {
     return GetSourceEntity(*Factory(), plane->GetFace(), Occurrence(), iid, result);
   }
+  if (const auto* edge = KxMetaCast<RDxEdgeCurve3>(geometries[position])) {
+    return GetSourceEntity(*Factory(), edge->GetEdge(), Occurrence(), iid, result);
+  }
   if (const auto* place = KxMetaCast<RDxVertexPoint3>(geometries[position])) {
     return GetSourceEntity(*Factory(), place->GetVertex(), Occurrence(), iid, result);
+  }
+  // So are a vertex and a point of a 2D sketch, through the point that ties the relation to them.
+  if (const auto* vertex = KxMetaCast<RDxCoincidentVertex3>(geometries[position])) {
+    IKxObjectFactory* objects = nullptr;
+    KX_TRY(Factory()->GetObjectFactory(objects));
+    return objects->ObjectFromEntity(vertex->GetVertex(), Occurrence(), iid, result);
+  }
+  if (const auto* point = KxMetaCast<RDxCoincidentSketchPoint3>(geometries[position])) {
+    KX_REQUIRE(point->GetSketchPoint(), E_FAIL);
+    return Factory()->GetObjectFromRefInContext(point->GetSketchPoint(), Occurrence(), iid, result);
   }
   return Factory()->GetObjectFromRefInContext(geometries[position], Occurrence(), iid, result);
 }

@@ -3,7 +3,6 @@
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "idl/sketch3d/lines.h"
@@ -92,8 +91,8 @@ HRESULT CKxGeometricConstraints3D::AddParallel(IDispatch* first, IDispatch* seco
     return AddLineAndFace(*entity, other, false, KX_IID_AND_OUT(result));
   }
   if (KxAnswers(other, IidOf<Edge>()) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
-    // Edges of bodies are no geometry that a 3D sketch's model can hold.
-    return KxNotYetAvailable("3D sketches");
+    return AddEdgeRelation(*entity, other, KxSketch3dEdgeRelation::kParallel,
+                           KX_IID_AND_OUT(result));
   }
   KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)), E_INVALIDARG);
   RDxGeometry3* target = nullptr;
@@ -174,7 +173,10 @@ HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch* first, IDispatch*
     return AddLineAndFace(*entity, other, true, KX_IID_AND_OUT(result));
   }
   if (KxAnswers(other, IidOf<Edge>()) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
-    return KxNotYetAvailable("3D sketches");
+    RDxGeometry3* entity = nullptr;
+    KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
+    return AddEdgeRelation(*entity, other, KxSketch3dEdgeRelation::kPerpendicular,
+                           KX_IID_AND_OUT(result));
   }
   KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)), E_INVALIDARG);
   return AddPair(line, other, E_INVALIDARG, Pair::kPerpendicular, result);
@@ -276,6 +278,24 @@ HRESULT CKxGeometricConstraints3D::AddSmooth(IDispatch* first, IDispatch* second
   return AddTouching(first, second, nearPoint, true, result);
 }
 
+namespace {
+
+// The point only tells which meeting of two curves is meant; here curves meet once.
+HRESULT ReadNearPoint(const VARIANT& nearPoint) {
+  if (KxIsMissing(nearPoint)) {
+    return S_OK;
+  }
+  CComVariant converted;
+  KX_TRY(converted.Copy(&nearPoint));
+  KX_TRY(converted.ChangeType(VT_DISPATCH));
+  KxSketch3dPointInput nearInput;
+  const HRESULT read = KxReadSketch3dPoint(
+      converted.pdispVal, KxSketch3dPointKinds::kModelAndTransientPoints, nearInput);
+  return SUCCEEDED(read) ? S_OK : E_FAIL;
+}
+
+}  // namespace
+
 template <class Interface>
 HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* second,
                                                const VARIANT& nearPoint, bool smooth,
@@ -291,9 +311,10 @@ HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* seco
   if (!smooth) {
     KX_REQUIRE(one->GetSketch3d() == sketch, E_FAIL);
     if (!KxAnswers(second, IidOf<SketchEntity3D>())) {
-      // Edges of bodies are no geometry that a 3D sketch's model can hold.
       KX_REQUIRE(KxAnswers(second, IidOf<Edge>()), E_INVALIDARG);
-      return KxNotYetAvailable("3D sketches");
+      KX_TRY(ReadNearPoint(nearPoint));
+      return AddEdgeRelation(*one, second, KxSketch3dEdgeRelation::kTangent,
+                             KX_IID_AND_OUT(result));
     }
   }
   RDxGeometry3* two = nullptr;
@@ -303,16 +324,7 @@ HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* seco
     KX_REQUIRE(other, E_FAIL);
     KX_REQUIRE(!RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*sketch, *other), E_FAIL);
   }
-  // The point only tells which meeting of two curves is meant; here curves meet once.
-  if (!KxIsMissing(nearPoint)) {
-    CComVariant converted;
-    KX_TRY(converted.Copy(&nearPoint));
-    KX_TRY(converted.ChangeType(VT_DISPATCH));
-    KxSketch3dPointInput nearInput;
-    const HRESULT read = KxReadSketch3dPoint(
-        converted.pdispVal, KxSketch3dPointKinds::kModelAndTransientPoints, nearInput);
-    KX_REQUIRE(SUCCEEDED(read), E_FAIL);
-  }
+  KX_TRY(ReadNearPoint(nearPoint));
   if (smooth) {
     KX_TRY(GetOwnerSketch().GetSketch(sketch));
   }
@@ -322,6 +334,21 @@ HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* seco
   KX_TRY(service->Constraints().AddTangentConstraint(*sketch, *one, *two, smooth, constraint));
   KX_REQUIRE(constraint, E_FAIL);
   return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeometricConstraints3D::AddEdgeRelation(RDxGeometry3& entity, IDispatch* edge,
+                                                   KxSketch3dEdgeRelation relation, REFIID iid,
+                                                   void** result) {
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  FBxPathedObject pathed;
+  KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(KxRequirePathedObject(edge, pathed));
+  KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  RDxConstraint3* constraint = nullptr;
+  KX_TRY(service->Constraints().AddEdgeConstraint(*sketch, entity, pathed, relation, constraint));
+  KX_REQUIRE(constraint, E_FAIL);
+  return GetConstraintObject(*constraint, iid, result);
 }
 
 HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, IDispatch* face,

@@ -5,6 +5,7 @@
 #include "dsgmodel/sketch3d/parallel3.h"
 #include "idl/sketch3d/constraints/geometric.h"
 #include "sketch3d/relations/collection.h"
+#include "sketch3dsvc/constraint_operations.h"
 
 // The geometric constraints of a 3D sketch, without its dimensions.
 class CKxGeometricConstraints3D final
@@ -42,6 +43,9 @@ class CKxGeometricConstraints3D final
  private:
   HRESULT ListItems(Entries& constraints) override;
   // A line of the sketch parallel or perpendicular to a planar face.
+  // The entity held to an edge of a body, which the constraint names back.
+  HRESULT AddEdgeRelation(RDxGeometry3& entity, IDispatch* edge, KxSketch3dEdgeRelation relation,
+                          REFIID iid, void** result);
   HRESULT AddLineAndFace(RDxGeometry3& line, IDispatch* face, bool perpendicular, REFIID iid,
                          void** result);
   HRESULT WrapItem(RDxConstraint3* const& constraint, GeometricConstraint3D** result) override;

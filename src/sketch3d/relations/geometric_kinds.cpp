@@ -1,15 +1,19 @@
 #include "sketch3d/relations/geometric_kinds.h"
 
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
+#include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch3d/constraints.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameter.h"
+#include "idl/sketch3d/lines.h"
 #include "idl/workfeatures/work_points.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch3dsvc/constraint_operations.h"
 #include "sketch3dsvc/entity_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -37,32 +41,88 @@ HRESULT CKxMidpointConstraint3D::get_Point(SketchPoint3D** result) {
   return GetGeometryObject(constraint->GetPoint3(), KX_IID_AND_OUT(result));
 }
 
-// Ties are made again by connecting the point.
+namespace {
+
+constexpr IID kVertexId = KxGuid("5DF8606D-6B16-11D3-B794-0060B0F159EF");
+
+// The geometry behind a client's work point or 3D line.
+HRESULT ReadTargetGeometry(IDispatch* target, RDxGeometry3*& geometry) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(target), E_FAIL);
+  geometry = KxMetaCast<RDxGeometry3>(KxGetInternalObject(target));
+  return geometry ? S_OK : E_FAIL;
+}
+
+}  // namespace
+
+// Given one of its own entities the constraint goes; given anything else the point is tied there.
 HRESULT CKxCoincidentConstraint3D::Redefine(IDispatch* target) {
   KX_REQUIRE(target, E_INVALIDARG);
   RDxCoincident3* constraint = nullptr;
   KX_TRY(GetConstraintAs(constraint));
-  return KxNotYetAvailable("3D sketches");
+  RDxGeometry3* geometry = nullptr;
+  MIxENTITY vertex;
+  RDxPoint2* point = nullptr;
+  if (KxAnswers(target, IidOf<WorkPoint>())) {
+    KX_TRY(ReadTargetGeometry(target, geometry));
+  } else if (KxAnswers(target, kVertexId)) {
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(target), E_FAIL);
+    const KxObjectHandle handle = KxGetObjectHandle(target);
+    const auto* entity = handle.Detail<MIxENTITY>();
+    KX_REQUIRE(entity && *entity, E_FAIL);
+    vertex = *entity;
+  } else if (KxAnswers(target, IidOf<SketchLine3D>())) {
+    KX_TRY(ReadTargetGeometry(target, geometry));
+  } else if (KxAnswers(target, kSketchPointId)) {
+    point = KxMetaCast<RDxPoint2>(KxGetInternalObject(target));
+    KX_REQUIRE(point, E_FAIL);
+  } else {
+    return E_FAIL;
+  }
+  RDxSketch3d* sketch = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetSketchObject().GetSketch(sketch));
+  KX_TRY(GetSketchObject().GetSketch3DService(service));
+  return service->Constraints().CoincidentConstraintOperation(*sketch, *constraint, geometry,
+                                                              vertex, point);
 }
 
-// Work points are passed over, so that for a tie the sketch's own point is answered.
+// The points that tie it elsewhere are passed over, so that the sketch's own point is answered.
 HRESULT CKxCoincidentConstraint3D::get_Point(SketchPoint3D** result) {
   KX_CLEAR_OUT(result);
   RDxCoincident3* constraint = nullptr;
   KX_TRY(GetConstraintAs(constraint));
   for (RDxGeometry3* geometry : constraint->GetGeometries()) {
-    if (KxIsA<RDxPoint3>(geometry) && !geometry->IsWorkGeometry()) {
+    if (KxIsA<RDxPoint3>(geometry) && !geometry->IsWorkGeometry() && geometry->GetSketch3d()) {
       return GetGeometryObject(geometry, KX_IID_AND_OUT(result));
     }
   }
   return S_OK;
 }
 
-// The model ties the points of 3D sketches to no vertex of a body.
 HRESULT CKxCoincidentConstraint3D::get_Vertex(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxCoincident3* constraint = nullptr;
-  return GetConstraintAs(constraint);
+  KX_TRY(GetConstraintAs(constraint));
+  const RDxGeometries3& geometries = constraint->GetGeometries();
+  for (std::size_t index = 0; index < geometries.size(); ++index) {
+    if (KxIsA<RDxCoincidentVertex3>(geometries[index])) {
+      return GetConstrainedEntity(index, KX_IID_AND_OUT(result));
+    }
+  }
+  return S_OK;
+}
+
+HRESULT CKxCoincidentConstraint3D::GetSketchPointObject(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxCoincident3* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  const RDxGeometries3& geometries = constraint->GetGeometries();
+  for (std::size_t index = 0; index < geometries.size(); ++index) {
+    if (KxIsA<RDxCoincidentSketchPoint3>(geometries[index])) {
+      return GetConstrainedEntity(index, KX_IID_AND_OUT(result));
+    }
+  }
+  return S_OK;
 }
 
 HRESULT CKxCoincidentConstraint3D::get_WorkPoint(WorkPoint** result) {
@@ -87,7 +147,10 @@ HRESULT CKxCoincidentConstraint3D::get_ConnectedObject(IDispatch** result) {
   }
   CComPtr<WorkPoint> workPoint;
   KX_TRY(get_WorkPoint(&workPoint));
-  return workPoint ? workPoint->QueryInterface(KX_IID_AND_OUT(result)) : S_OK;
+  if (workPoint) {
+    return workPoint->QueryInterface(KX_IID_AND_OUT(result));
+  }
+  return GetSketchPointObject(result);
 }
 
 // Only a spline has a tangent of its own to turn.

@@ -130,6 +130,9 @@ class CKxCoincidentConstraint3D final
   HRESULT get_Entity1(IDispatch** result) override { return GetConstrainedEntity(0, result); }
   HRESULT get_Entity2(IDispatch** result) override { return GetConstrainedEntity(1, result); }
   HRESULT get_ConnectedObject(IDispatch** result) override;
+
+  // The point of a 2D sketch that the point is tied to; null when it is tied to none.
+  HRESULT GetSketchPointObject(IDispatch** result);
 };
 
 // A curve or point on a work plane.

@@ -159,6 +159,40 @@ TEST_F(BoundaryPatchTest, PatchOfAProfileHasOneLoop) {
   EXPECT_HR(loops(L"Count").Result(), E_FAIL);
 }
 
+// A 3D profile bounds a patch by its curves, each a member with its own condition; the patch is
+// stored and shapes nothing.
+TEST_F(BoundaryPatchTest, ProfileOfA3DSketchBoundsByItsCurves) {
+  const Late host(host_.p);
+  const Late lines = Part()(L"Sketches3D")(L"Add")(L"SketchLines3D");
+  const Late first =
+      lines(L"AddByTwoPoints", host(L"Point", 0.0, 0.0, 0.0), host(L"Point", 4.0, 0.0, 1.0), false);
+  const Late second =
+      lines(L"AddByTwoPoints", first(L"EndSketchPoint"), host(L"Point", 0.0, 4.0, 2.0), false);
+  const Late third =
+      lines(L"AddByTwoPoints", second(L"EndSketchPoint"), first(L"StartSketchPoint"), false);
+  const Late profile = first(L"Parent")(L"Profiles3D")(L"AddFromSketch");
+  ASSERT_OK(profile.Result());
+
+  const Late definition = DefinitionOf(profile);
+  const Late clientLoop = definition(L"GetLoops")(L"Item", 1);
+  ASSERT_OK(clientLoop.Result());
+  ASSERT_OK(clientLoop(L"SetCondition", second, LONG{kTangentCondition}).Result());
+  EXPECT_HR(clientLoop(L"GetCondition", Line(1)).Result(), E_INVALIDARG);
+  const Late patch = Patches()(L"Add", definition);
+  ASSERT_OK(patch.Result());
+  const Late loop = patch(L"GetDefinition")(L"GetLoops")(L"Item", 1);
+  EXPECT_EQ(loop(L"GetCondition", first).Integer(), kContactCondition);
+  EXPECT_EQ(loop(L"GetCondition", second).Integer(), kTangentCondition);
+  const Late boundary = loop(L"GetBoundary");
+  ASSERT_EQ(boundary(L"Count").Integer(), 3);
+  EXPECT_TRUE(IsSameObject(boundary(L"Item", 3).Object(), third.Object()));
+
+  // A live loop takes a 3D profile as well.
+  ASSERT_OK(loop(L"SetBoundary", profile).Result());
+  EXPECT_EQ(loop(L"GetBoundary")(L"Count").Integer(), 3);
+  EXPECT_EQ(loop(L"GetCondition", third).Integer(), kContactCondition);
+}
+
 TEST_F(BoundaryPatchTest, WireSetCountsItsProfileOnly) {
   const Late patch = Patches()(L"Add", DefinitionOf(profile_));
   const Late loops = patch(L"GetDefinition")(L"GetLoops");

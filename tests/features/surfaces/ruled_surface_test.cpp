@@ -259,4 +259,21 @@ TEST_F(RuledSurfaceTest, APathOfSketchCurvesComesBackAsAPath) {
   EXPECT_TRUE(proxy(L"Definition")(L"Edges").As<Path>());
 }
 
+// A path over the curves of a 3D sketch is kept as such, and handed back over the same curves.
+TEST_F(RuledSurfaceTest, APathOf3DSketchCurvesComesBackAsAPath) {
+  const Late lines = Part()(L"Sketches3D")(L"Add")(L"SketchLines3D");
+  const auto at = [&](double x, double y, double z) { return Late(host_.p)(L"Point", x, y, z); };
+  const Late first = lines(L"AddByTwoPoints", at(0, 0, 0), at(3, 4, 0));
+  const Late second = lines(L"AddByTwoPoints", first(L"EndSketchPoint"), at(3, 4, 12));
+  ASSERT_OK(second.Result());
+  const Late surface = AddSurface(features_(L"CreatePath", first));
+  ASSERT_OK(surface.Result());
+  const Late edges = surface(L"Definition")(L"Edges");
+  ASSERT_OK(edges.Result());
+  ASSERT_TRUE(edges.As<Path>());
+  EXPECT_EQ(edges(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(edges(L"Item", 2)(L"SketchEntity").Object(), second.Object()));
+  EXPECT_FALSE(FeatureBehind(surface)->GetState(RDxRuledSurface::kEdgeFaceSets));
+}
+
 }  // namespace

@@ -607,6 +607,32 @@ TEST_F(LoftTest, SectionsThatNoLongerMatchStandForThemselves) {
 
 namespace {
 
+// A curve of a 3D profile section is a map point of that section, where it runs.
+TEST_F(LoftTest, CurvesOfA3DProfileAreMapPointsOfItsSection) {
+  const Late sketch = Part()(L"Sketches3D")(L"Add");
+  const Late lines = sketch(L"SketchLines3D");
+  const Late host(host_);
+  const Late first = lines(L"AddByTwoPoints", host(L"Point", 0.0, 0.0, -2.0),
+                           host(L"Point", 4.0, 0.0, -2.0), false);
+  const Late second =
+      lines(L"AddByTwoPoints", first(L"EndSketchPoint"), host(L"Point", 0.0, 4.0, -2.0), false);
+  ASSERT_OK(lines(L"AddByTwoPoints", second(L"EndSketchPoint"), first(L"StartSketchPoint"), false)
+                .Result());
+  const Late triangle = sketch(L"Profiles3D")(L"AddFromSketch");
+  ASSERT_OK(triangle.Result());
+  const Late curve =
+      Lofts()(L"CreateMapPointCurves", Collection({triangle, bottom_, top_}))(L"Add");
+  ASSERT_OK(curve.Result());
+  ASSERT_OK(curve(L"SetMapPoint", first, 0.25).Result());
+  const Late position = curve(L"GetMapPointPosition", LONG{1});
+  EXPECT_NEAR(position(L"X").Number(), 1.0, 1e-9);
+  EXPECT_NEAR(position(L"Z").Number(), -2.0, 1e-9);
+  // A 3D line that no section runs over belongs to none.
+  const Late loose = lines(L"AddByTwoPoints", host(L"Point", 9.0, 9.0, 9.0),
+                           host(L"Point", 9.0, 9.0, 10.0), false);
+  EXPECT_HR(curve(L"SetMapPoint", loose, 0.5).Result(), E_FAIL);
+}
+
 // A point of a 3D sketch starts a loft as a work point does, and is a map point where it stands.
 TEST_F(LoftTest, PointOfA3DSketchIsASectionAndItsOwnMapPoint) {
   const Late sketch = Part()(L"Sketches3D")(L"Add");

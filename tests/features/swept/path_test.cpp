@@ -165,10 +165,25 @@ TEST_F(PathTest, CurvesOfA3DSketchChainOverTheirSharedPoints) {
       features_(L"CreatePathFromEntities", Collection({first, AddLooseLine(0, 0, 0, 6)})).Result(),
       E_INVALIDARG);
 
-  // Sweeps along such paths are not built yet.
-  constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
-  EXPECT_HR(features_(L"SweepFeatures")(L"Add", profile_, path, LONG{kJoinOperation}).Result(),
-            kNotYetAvailable);
+  // A sweep along such a path keeps it over the same curves, and shapes nothing.
+  const Late sweep = features_(L"SweepFeatures")(L"Add", profile_, path, LONG{kJoinOperation});
+  ASSERT_OK(sweep.Result());
+  const Late followed = sweep(L"Path");
+  ASSERT_OK(followed.Result());
+  EXPECT_EQ(followed(L"Count").Integer(), 3);
+  EXPECT_TRUE(IsSameObject(followed(L"Item", 1)(L"SketchEntity").Object(), first.Object()));
+  EXPECT_TRUE(IsSameObject(followed(L"Item", 3)(L"SketchEntity").Object(), third.Object()));
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // Its definition's path is the same chain; one of a plane's sketch takes its place.
+  EXPECT_EQ(sweep(L"SweepDefinition")(L"Path")(L"Count").Integer(), 3);
+  const Late upright = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 1));
+  const Late flat =
+      CreatePath(upright(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6)));
+  ASSERT_OK(flat.Result());
+  ASSERT_OK(sweep.Put(L"Path", flat));
+  EXPECT_EQ(sweep(L"Path")(L"Count").Integer(), flat(L"Count").Integer());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(sweep(L"Path")(L"Count").Integer(), 3);
 
   ASSERT_OK(second(L"Delete").Result());
   EXPECT_EQ(path(L"Count").Integer(), 2);

@@ -303,6 +303,52 @@ TEST_F(SweepTest, SectionTwistsArePointsWithDirections) {
   EXPECT_EQ(plain(L"SweepType").Integer(), kPathAndSectionTwistsSweepType);
 }
 
+// Points of 3D sketches turn sections as points of planar sketches do, and are handed back.
+TEST_F(SweepTest, SectionTwistsTakePointsOfSketchesInSpace) {
+  const Late host(host_.p);
+  const Late sketch = Sketch(1);
+  const Late fit = host(L"NewCollection");
+  fit(L"Add", Point2(0, 0));
+  fit(L"Add", Point2(1, 3));
+  fit(L"Add", Point2(0, 6));
+  const Late path = Sweeps()(L"CreatePath", sketch(L"SketchSplines")(L"Add", fit));
+  const Late spatial = Part()(L"Sketches3D")(L"Add");
+  const Late point = spatial(L"SketchPoints3D")(L"Add", host(L"Point", 0.0, 2.0, 1.0));
+  const Late points = host(L"NewCollection");
+  points(L"Add", point);
+  points(L"Add", sketch(L"SketchPoints")(L"Add", Point2(0, 4)));
+  const Late directions = host(L"NewCollection");
+  directions(L"Add", host(L"Vector", 1.0, 0.0, 0.0));
+  directions(L"Add", host(L"Vector", 0.0, 0.0, 1.0));
+  // Along curves of a 3D sketch, too, only splines are followed.
+  const Late spatialLine = spatial(L"SketchLines3D")(
+      L"AddByTwoPoints", host(L"Point", 5.0, 0.0, 0.0), host(L"Point", 5.0, 0.0, 6.0), false);
+  EXPECT_HR(Sweeps()(L"AddUsingPathAndSectionTwists", circleProfile_,
+                     Sweeps()(L"CreatePath", spatialLine), LONG{kNewBodyOperation}, points,
+                     directions, LONG{kNormalToPathSweepOrientation}, VARIANT{})
+                .Result(),
+            E_INVALIDARG);
+  const Late sweep =
+      Sweeps()(L"AddUsingPathAndSectionTwists", circleProfile_, path, LONG{kNewBodyOperation},
+               points, directions, LONG{kNormalToPathSweepOrientation}, VARIANT{});
+  ASSERT_OK(sweep.Result());
+  CComPtr<IDispatch> at;
+  CComPtr<IDispatch> to;
+  ASSERT_OK(sweep(L"SweepDefinition").As<SweepDefinition>()->GetTwistPoints(&at, &to));
+  EXPECT_EQ(Late(at)(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(Late(at)(L"Item", 1).Object(), point.Object()));
+  EXPECT_DOUBLE_EQ(Late(to)(L"Item", 1)(L"X").Number(), 1);
+
+  // A point that stands for nothing of a sketch is refused, and the twists stay.
+  const Late work = host(L"NewCollection");
+  work(L"Add", Part()(L"WorkPoints")(L"Item", 1));
+  EXPECT_HR(sweep(L"SweepDefinition")(L"SetTwistPoints", work, directions).Result(), E_INVALIDARG);
+  at.Release();
+  to.Release();
+  ASSERT_OK(sweep(L"SweepDefinition").As<SweepDefinition>()->GetTwistPoints(&at, &to));
+  EXPECT_EQ(Late(at)(L"Count").Integer(), 2);
+}
+
 // A solid sweep moves a body along a path: it keeps its inputs and shapes nothing.
 TEST_F(SweepTest, SolidSweepsMoveABody) {
   const Late block = Sketch(3);

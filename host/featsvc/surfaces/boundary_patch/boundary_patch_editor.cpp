@@ -6,9 +6,12 @@
 #include "apikit/early_return.h"
 #include "apikit/object_list.h"
 #include "apikit/object_support.h"
+#include "dsgmodel/geometry3.h"
 #include "idl/collections.h"
 #include "idl/features/swept/path.h"
 #include "idl/sketch/profiles.h"
+#include "idl/sketch3d/entity.h"
+#include "idl/sketch3d/profiles.h"
 #include "idl/topology.h"
 #include "modelquery/fbx_object.h"
 #include "paramcore/parameters/param_util.h"
@@ -124,6 +127,29 @@ HRESULT ReadCurves(Path& path, KxObjectList& items) {
   return S_OK;
 }
 
+// The sketch curves of a 3D profile, path after path.
+HRESULT ReadCurves(Profile3D& profile, KxObjectList& items) {
+  LONG paths = 0;
+  KX_TRY(profile.get_Count(&paths));
+  for (LONG index = 1; index <= paths; ++index) {
+    CComPtr<ProfilePath3D> path;
+    KX_TRY(profile.Item(index, &path));
+    KX_REQUIRE(path, E_INVALIDARG);
+    LONG count = 0;
+    KX_TRY(path->get_Count(&count));
+    for (LONG step = 1; step <= count; ++step) {
+      CComPtr<ProfileEntity3D> entity;
+      KX_TRY(path->Item(step, &entity));
+      KX_REQUIRE(entity, E_INVALIDARG);
+      CComPtr<SketchEntity3D> curve;
+      KX_TRY(entity->get_SketchEntity(&curve));
+      KX_REQUIRE(curve, E_INVALIDARG);
+      items.emplace_back(curve.p);
+    }
+  }
+  return S_OK;
+}
+
 // A profile, or the client's objects for the members of the boundary.
 HRESULT ReadBoundary(IUnknown* boundary, RDxProfile*& profile, KxObjectList& members) {
   profile = nullptr;
@@ -139,6 +165,8 @@ HRESULT ReadBoundary(IUnknown* boundary, RDxProfile*& profile, KxObjectList& mem
     KX_TRY(ReadEdges(*loop, members));
   } else if (const CComQIPtr<Path> path{boundary}) {
     KX_TRY(ReadCurves(*path, members));
+  } else if (const CComQIPtr<Profile3D> spatial{boundary}) {
+    KX_TRY(ReadCurves(*spatial, members));
   } else if (const CComQIPtr<ObjectCollection> collection{boundary}) {
     KX_TRY(ReadItems(*collection, members));
   } else {
@@ -205,8 +233,13 @@ HRESULT MakeSegment(RDxFragment& fragment, const FBxPathedObject& member,
         fragment.CreateHelper<RDxEdgeId>(modeler->Entity()));
     return S_OK;
   }
-  auto* curve = KxMetaCast<RDxCurve2>(member.StoredObject());
-  KX_REQUIRE(curve, E_INVALIDARG);
+  RDxGeometry* curve = KxMetaCast<RDxCurve2>(member.StoredObject());
+  if (!curve) {
+    auto* spatial = KxMetaCast<RDxCurve3>(member.StoredObject());
+    KX_REQUIRE(spatial && spatial->GetSketch3d() && spatial->GetFragment() == &fragment,
+               E_INVALIDARG);
+    curve = spatial;
+  }
   segment = fragment.CreateHelper<RDxBoundarySegmentWire>(curve);
   return S_OK;
 }

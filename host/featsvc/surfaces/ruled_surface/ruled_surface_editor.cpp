@@ -95,8 +95,16 @@ RDxVector3* MakeDirection(RDxFragment& fragment, const Direction& direction) {
 HRESULT WriteEdges(RDxFeature& surface, const KxRuledSurfaceEdges& edges) {
   RDxFragment& fragment = *surface.GetFragment();
   if (edges.path) {
-    RDxPath* path = nullptr;
-    KX_TRY(KxMakeModelPath(fragment, *edges.path, path));
+    // A path over curves of a 3D sketch, or of a sketch in a plane.
+    RDxNode* path = nullptr;
+    if (edges.path->GetTraversals().empty()) {
+      path = RDxPath3::Create(fragment, *edges.path);
+      KX_REQUIRE(path, E_INVALIDARG);
+    } else {
+      RDxPath* flat = nullptr;
+      KX_TRY(KxMakeModelPath(fragment, *edges.path, flat));
+      path = flat;
+    }
     RDxWire* wire = fragment.CreateHelper<RDxWire>();
     wire->AddDependency(path);
     surface.ClearState(Ruled::kEdgeFaceSets);

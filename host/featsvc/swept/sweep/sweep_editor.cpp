@@ -29,12 +29,14 @@ std::optional<RDxSweepScaleEnum> ScaleOf(LONG code) {
   return FromCode<RDxSweepScaleEnum>(code, kXSweepScaling, 3);
 }
 
-// Twists are points of the part's sketches, each with a direction.
+// Twists are points of the part's sketches, in a plane or in space, each with a direction.
 HRESULT CheckTwists(const RDxFragment& fragment, std::span<RDxNode* const> points,
                     std::span<const ZmGeVector3d> directions) {
   KX_REQUIRE(!points.empty() && points.size() == directions.size(), E_INVALIDARG);
-  for (const RDxNode* point : points) {
-    KX_REQUIRE(KxIsA<RDxPoint2>(point) && point->GetFragment() == &fragment, E_INVALIDARG);
+  for (RDxNode* point : points) {
+    const auto* spatial = KxMetaCast<RDxPoint3>(point);
+    const bool sketched = KxIsA<RDxPoint2>(point) || (spatial && spatial->GetSketch3d());
+    KX_REQUIRE(sketched && point->GetFragment() == &fragment, E_INVALIDARG);
   }
   return S_OK;
 }
@@ -68,13 +70,29 @@ void SetGuideSurface(RDxFeature& sweep, std::span<const MIxFACE> faces, RDxPlane
   }
 }
 
+// Within the caller's transaction: the path that the sweep follows, over curves of a sketch in a
+// plane or of a 3D sketch. E_INVALIDARG for a chain of neither.
+HRESULT SetPath(RDxFeature& sweep, const RDxLoop3& chain) {
+  RDxFragment& fragment = *sweep.GetFragment();
+  if (chain.GetTraversals().empty()) {
+    RDxPath3* path = RDxPath3::Create(fragment, chain);
+    KX_REQUIRE(path, E_INVALIDARG);
+    sweep.ClearState(RDxSweep::kPath);
+    sweep.SetState(RDxSweep::kPath3, path);
+    return S_OK;
+  }
+  RDxPath* path = nullptr;
+  KX_TRY(KxMakeModelPath(fragment, chain, path));
+  sweep.ClearState(RDxSweep::kPath3);
+  sweep.SetState(RDxSweep::kPath, path);
+  return S_OK;
+}
+
 // Writes every state that the inputs decide, within the caller's transaction.
 HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
   RDxFragment& fragment = *sweep.GetFragment();
-  RDxPath* path = nullptr;
-  KX_TRY(KxMakeModelPath(fragment, *inputs.path, path));
+  KX_TRY(SetPath(sweep, *inputs.path));
   sweep.SetState(RDxSweep::kProfile, KxMetaCast<RDxProfile>(inputs.profile));
-  sweep.SetState(RDxSweep::kPath, path);
   for (const RDxStateSlot<RDxNode> slot : {RDxSweep::kTwistAxis, RDxSweep::kDirection}) {
     sweep.ClearState(slot);
   }
@@ -156,9 +174,7 @@ HRESULT CheckSolid(const RDxFragment& fragment, const KxSolidSweepInputs& inputs
 
 // Writes every state of a solid sweep, within the caller's transaction. It shapes nothing.
 HRESULT ApplySolid(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
-  RDxFragment& fragment = *sweep.GetFragment();
-  RDxPath* path = nullptr;
-  KX_TRY(KxMakeModelPath(fragment, *inputs.path, path));
+  KX_TRY(SetPath(sweep, *inputs.path));
   const RDxSweepOrientEnum orientation = *OrientationOf(inputs.orientation);
   sweep.ClearState(RDxSweep::kGuideRail);
   sweep.ClearState(RDxSweep::kProfile);
@@ -167,7 +183,6 @@ HRESULT ApplySolid(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
   sweep.ClearState(RDxSweep::kGuidePlane);
   sweep.ClearState(RDxSweep::kGuideFaces);
   sweep.ClearState(RDxSweep::kTwistPoints);
-  sweep.SetState(RDxSweep::kPath, path);
   sweep.SetState(RDxSweep::kSweptBody, inputs.body);
   sweep.SetValue(RDxSweep::kSweptBodyFlag, inputs.flag);
   sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPath);
@@ -289,12 +304,7 @@ HRESULT KxSweepEditor::SetSweepOperation(RDxFeature& sweep, LONG operation) {
 
 HRESULT KxSweepEditor::SetSweepPath(RDxFeature& sweep, RDxLoop3& path) {
   KX_REQUIRE(IsSweep(sweep), E_INVALIDARG);
-  return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
-    RDxPath* made = nullptr;
-    KX_TRY(KxMakeModelPath(*sweep.GetFragment(), path, made));
-    sweep.SetState(RDxSweep::kPath, made);
-    return S_OK;
-  });
+  return sweep.Transact(kEditSweepName, [&]() -> HRESULT { return SetPath(sweep, path); });
 }
 
 HRESULT KxSweepEditor::SetSweepProfile(RDxFeature& sweep, RSeIDed* profile, LONG) {

@@ -203,6 +203,24 @@ class KX_HOST_API RDxFacePlane3 : public RDxPlane {
   RDxLink<RDxSketchSource> face_;
 };
 
+// An edge of a body that a relation of a 3D sketch names; a helper of that relation, which reads
+// the edge back through it and takes its shape as it is now.
+class KX_HOST_API RDxEdgeCurve3 : public RDxCurve3 {
+  RSE_OBJECT(RDxEdgeCurve3, RDxCurve3);
+
+  explicit RDxEdgeCurve3(RDxSketchSource* edge = nullptr) : edge_(this, edge) {}
+
+  RDxSketchSource* GetEdge() const { return edge_; }
+  std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
+
+  // Within a transaction: the helper for the edge, or null for an object that is no edge with a
+  // shape. Throws for an edge out of the fragment's reach.
+  static RDxEdgeCurve3* Create(RDxFragment& fragment, const FBxPathedObject& edge);
+
+ private:
+  RDxLink<RDxSketchSource> edge_;
+};
+
 // The place of a vertex of a body, as it was when a dimension of a 3D sketch named the vertex; a
 // helper of that dimension, which reads the vertex back through it.
 class KX_HOST_API RDxVertexPoint3 : public RDxPoint3 {

@@ -6,6 +6,7 @@
 #include "geomlib/circ_arc.h"
 #include "geomlib/ellip_arc.h"
 #include "geomlib/line_seg.h"
+#include "geomlib/nurb_curve.h"
 #include "modelquery/entity.h"
 
 // What ties the geometry of a 3D sketch to other geometry.
@@ -27,10 +28,39 @@ class KX_HOST_API RDxOnFace3 : public RDxCoincident3 {
   LONG GetTypeCode() const override;
 };
 
+class RDxPoint2;
+
+// Where a coincident relation of a 3D sketch ties a point of it to a vertex of a body: the
+// vertex's position when the tie was made, and the vertex, by which the relation names it back.
+class KX_HOST_API RDxCoincidentVertex3 : public RDxPoint3 {
+  RSE_OBJECT(RDxCoincidentVertex3, RDxPoint3);
+
+  RDxCoincidentVertex3() : vertex_(this) {}
+  explicit RDxCoincidentVertex3(const MIxVERTEX& vertex);
+
+  const MIxVERTEX& GetVertex() const { return *vertex_; }
+
+ private:
+  RSeField<MIxVERTEX> vertex_;
+};
+
+// The same for a point of a 2D sketch.
+class KX_HOST_API RDxCoincidentSketchPoint3 : public RDxPoint3 {
+  RSE_OBJECT(RDxCoincidentSketchPoint3, RDxPoint3);
+
+  RDxCoincidentSketchPoint3() : source_(this) {}
+  explicit RDxCoincidentSketchPoint3(RDxPoint2& point);
+
+  RDxPoint2* GetSketchPoint() const;
+
+ private:
+  RDxLink<RDxPoint2> source_;
+};
+
 // The shape, in the part's space, of what a 3D sketch takes geometry from: nothing while it
 // cannot be read.
-using RDxTakenShape3 =
-    std::variant<std::monostate, ZmGePoint3d, ZmGeLineSeg3d, ZmGeCircArc3d, ZmGeEllipArc3d>;
+using RDxTakenShape3 = std::variant<std::monostate, ZmGePoint3d, ZmGeLineSeg3d, ZmGeCircArc3d,
+                                    ZmGeEllipArc3d, ZmGeNurbCurve3d>;
 
 // Ties the geometry that a 3D sketch takes from elsewhere to what it was taken from: it reads the
 // source's shape as it is now, and the copies in the sketch follow it while they are tied.
@@ -66,6 +96,20 @@ class KX_HOST_API RDxReferenceEdgeId3 : public RDxReferenceTie3 {
 
  private:
   RSeField<MIxEDGE> edge_;
+};
+
+// Includes a vertex of a body.
+class KX_HOST_API RDxReferenceVertexId3 : public RDxReferenceTie3 {
+  RSE_OBJECT(RDxReferenceVertexId3, RDxReferenceTie3);
+
+  RDxReferenceVertexId3() : vertex_(this) {}
+  explicit RDxReferenceVertexId3(const MIxVERTEX& vertex);
+
+  const MIxVERTEX& GetVertex() const { return *vertex_; }
+  RDxTakenShape3 ReadSource() const override;
+
+ private:
+  RSeField<MIxVERTEX> vertex_;
 };
 
 // Includes geometry of a 2D sketch, or of a 3D sketch.

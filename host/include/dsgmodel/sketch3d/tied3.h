@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "dsgmodel/sketch3d/ellipse3.h"
 #include "dsgmodel/sketch3d/references.h"
@@ -38,6 +39,44 @@ class KX_HOST_API RDxTiedCircle3 : public RDxSketchCircle3 {
   }
 
   RDxLink<RDxReferenceTie3> tie_;
+};
+
+// An arc on the source arc, between two tied points at its ends.
+class KX_HOST_API RDxTiedArc3 : public RDxSketchArc3 {
+  RSE_OBJECT(RDxTiedArc3, RDxSketchArc3);
+
+  RDxTiedArc3() : RDxSketchArc3({}, {}, nullptr, nullptr), tie_(this) {}
+  RDxTiedArc3(RDxReferenceTie3& tie, const ZmGeCircArc3d& arc, RDxPoint3& start, RDxPoint3& end);
+
+ private:
+  HRESULT Compute() override;
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+  RDxLink<RDxReferenceTie3> tie_;
+};
+
+// A spline of the source's shape. Its tie is the relation that computes it.
+class KX_HOST_API RDxTiedSpline3 : public RDxRefSpline3 {
+  RSE_OBJECT(RDxTiedSpline3, RDxRefSpline3);
+
+  RDxTiedSpline3() : tie_(this) {}
+  RDxTiedSpline3(RDxReferenceTie3& tie, const ZmGeNurbCurve3d& shape);
+
+  LONG GetTypeCode() const override;
+  RDxNode* GetSplineConstraint() const override { return tie_; }
+  bool IsOpen() const override { return !shape_->isClosed(); }
+  std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override { return shape_->clone(); }
+
+ private:
+  HRESULT Compute() override;
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+  RDxLink<RDxReferenceTie3> tie_;
+  RSeField<ZmGeNurbCurve3d> shape_{this};
 };
 
 // A full ellipse on the source ellipse.

@@ -14,14 +14,16 @@ class KX_HOST_API RDxConstraint3 : public RDxConstraint {
 
   explicit RDxConstraint3(RDxGeometries3 geometries = {}, RDxReal* parameter = nullptr);
 
-  const RDxGeometries3& GetGeometries() const { return geometries_; }
+  const RDxGeometries3& GetGeometries() const { return *geometries_; }
+  // Within a transaction: the relation holds `to` where it held `from`.
+  void ReplaceGeometry(const RDxGeometry3& from, RDxGeometry3& to);
   // The distance or the angle, for a relation that has one.
   RDxReal* GetParameter() const { return parameter_; }
   // The sketch that the relation belongs to although none of its geometries is of it.
   virtual RDxSketch3d* GetOwnSketch3d() const { return nullptr; }
 
  private:
-  const RDxGeometries3 geometries_;
+  RSeField<RDxGeometries3> geometries_;
   RDxLink<RDxReal> parameter_;
 };
 

@@ -10,6 +10,7 @@
 #include "core/factory/private_factory.h"
 #include "core/model/closed_inputs.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/profile/profile3.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "idl/collections.h"
 #include "idl/features/swept/path.h"
@@ -136,12 +137,18 @@ bool IsItemOfCollection(IUnknown* collection, IUnknown* member) {
 // Whether a member belongs to the input of a client's loop, by the kind of the two.
 HRESULT IsMemberOfInput(IUnknown* input, IUnknown* member, bool& belongs) {
   belongs = false;
-  if (KxAnswers(input, kProfile3DId)) {
-    return KxNotYetAvailable("3D sketches");
-  }
   const bool edge = KxAnswersAny<Edge>(member);
   const bool curve = KxAnswers(member, kSketchEntity3DId) || KxAnswers(member, kSketchEntityId);
-  if (const CComQIPtr<Path> path{input}) {
+  if (KxAnswers(input, kProfile3DId)) {
+    const auto* profile = KxMetaCast<RDxSketch3dGeomTraverser>(KxGetInternalObject(input));
+    KX_REQUIRE(profile, E_FAIL);
+    const RSeIDed* curve3 =
+        KxAnswers(member, kSketchEntity3DId) ? KxGetInternalObject(member) : nullptr;
+    belongs = curve3 && std::ranges::any_of(profile->GetTraversals(),
+                                            [&](const RDxCurve3Traversal* traversal) {
+                                              return traversal->GetCurve3() == curve3;
+                                            });
+  } else if (const CComQIPtr<Path> path{input}) {
     std::vector<CComPtr<IDispatch>> curves;
     KX_TRY(CurvesOf(*path, curves));
     belongs = curve && std::ranges::any_of(curves, [&](const CComPtr<IDispatch>& item) {
@@ -190,8 +197,16 @@ HRESULT KxConvertLoopInput(IUnknown* input, KxBoundaryLoopInput& loop) {
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(input), E_FAIL);
     return KxResolveNode(input, loop.profile);
   }
+  // A 3D profile's curves are the members of its loop.
   if (KxAnswers(input, kProfile3DId)) {
-    return KxNotYetAvailable("3D sketches");
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(input), E_FAIL);
+    const auto* profile = KxMetaCast<RDxSketch3dGeomTraverser>(KxGetInternalObject(input));
+    KX_REQUIRE(profile && !profile->GetTraversals().empty(), E_INVALIDARG);
+    for (const RDxCurve3Traversal* traversal : profile->GetTraversals()) {
+      KX_REQUIRE(traversal->GetCurve3(), E_FAIL);
+      loop.members.emplace_back(RDxFBxObject(traversal->GetCurve3()));
+    }
+    return S_OK;
   }
   if (const CComQIPtr<EdgeLoop> edges{input}) {
     return AppendEdgesOf(*edges, loop.members);
@@ -367,7 +382,8 @@ HRESULT CKxBoundaryPatchLoop::FindLiveSelectionSet(IDispatch* member,
   KX_TRY(KxGetPathedObject(member, pathed));
   MIxEDGE edge;
   if (pathed.Object()->MajorType() == FBxMajorType::kDesignModel) {
-    KX_REQUIRE(KxIsA<RDxCurve2>(pathed.StoredObject()), E_FAIL);
+    KX_REQUIRE(KxIsA<RDxCurve2>(pathed.StoredObject()) || KxIsA<RDxCurve3>(pathed.StoredObject()),
+               E_FAIL);
   } else if (const auto* modeler = pathed.As<MIxFBxObject>()) {
     edge = MIxEDGE(modeler->Entity());
     KX_REQUIRE(edge, E_INVALIDARG);

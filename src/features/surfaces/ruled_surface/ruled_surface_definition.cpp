@@ -242,6 +242,11 @@ HRESULT CKxRuledSurfaceDefinition::get_Edges(IDispatch** edges) {
   if (!sets) {
     const RDxWire* wire = feature->GetState(Ruled::kWire);
     KX_REQUIRE(wire, E_FAIL);
+    if (const auto* spatial = RDxFragment::GetImmediateKindOfPredecessor<RDxPath3>(*wire)) {
+      const std::vector<RDxLoop3*> loops = spatial->GetLoops();
+      KX_REQUIRE(!loops.empty(), E_FAIL);
+      return Feature().Hub().GetPathObject(loops.front(), context, KX_IID_AND_OUT(edges));
+    }
     const auto* path = RDxFragment::GetImmediateKindOfPredecessor<RDxPath>(*wire);
     KX_REQUIRE(path, E_FAIL);
     const RDxLoops loops = path->GetLoops();

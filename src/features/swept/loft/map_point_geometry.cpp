@@ -10,9 +10,9 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/sketch.h"
@@ -56,6 +56,15 @@ std::vector<RDxCurve2*> CurvesOfProfile(IUnknown* section) {
     }
   }
   return curves;
+}
+
+// Whether a 3D profile section runs over the curve.
+bool CurvesOfProfile3D(IUnknown* section, const RSeIDed* curve) {
+  const auto* profile = KxMetaCast<RDxSketch3dGeomTraverser>(KxGetInternalObject(section));
+  return profile && curve &&
+         std::ranges::any_of(profile->GetTraversals(), [&](const RDxCurve3Traversal* traversal) {
+           return traversal->GetCurve3() == curve;
+         });
 }
 
 MIxENTITY EntityOf(IUnknown* object) {
@@ -205,7 +214,10 @@ HRESULT KxFindSectionOfEntity(const CKxMapPointCurve& curve, IDispatch* entity, 
         }
         break;
       case KxLoftInputKind::kProfile3D:
-        return KxNotYetAvailable("3D sketches");
+        if (!flat && CurvesOfProfile3D(section, key)) {
+          return S_OK;
+        }
+        break;
       case KxLoftInputKind::kSketchPoint3D:
       case KxLoftInputKind::kWorkPoint:
         if (!flat && KxGetInternalObject(section) == key) {

@@ -8,6 +8,7 @@
 #include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/feature_creator.h"
@@ -104,8 +105,22 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
   RDxLoop3* loop = own->GetLoop3();
   KX_REQUIRE(loop, rules.notAPath);
   const RDxTraversals traversals = loop->GetTraversals();
-  // Features that follow curves of 3D sketches are not built yet.
-  KX_REQUIRE(traversals.size() == loop->GetSteps().size(), KxNotYetAvailable("3D sketches"));
+  if (traversals.size() != loop->GetSteps().size()) {
+    KX_REQUIRE(rules.spatial, KxNotYetAvailable("3D sketches"));
+    KX_REQUIRE(traversals.empty(), rules.refused);
+    const RDxSketch3d* first = nullptr;
+    for (const RDxCurveTraversal* step : loop->GetSteps()) {
+      const auto* spatial = KxMetaCast<RDxCurve3Traversal>(step);
+      const RDxSketch3d* sketch = spatial ? spatial->GetSketch3d() : nullptr;
+      KX_REQUIRE(sketch && (!first || sketch == first), rules.refused);
+      KX_REQUIRE(!rules.refuseUsedSketch || sketch->IsShared() || !sketch->IsConsumed(),
+                 rules.refused);
+      first = sketch;
+    }
+    path.loop = loop;
+    path.path = own;
+    return S_OK;
+  }
   KX_REQUIRE(!traversals.empty(), rules.refused);
   for (const RDxCurve2Traversal* traversal : traversals) {
     const RDxPlanarSketch* sketch = traversal->GetSketch();

@@ -325,7 +325,8 @@ HRESULT CKxSolidSweepDefinition::Copy(SolidSweepDefinition** result) {
   CComPtr<Path> path;
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(get_Path(&path)), E_FAIL);
-  KX_TRY(KxPathReadOrFail(KxResolvePathLoop(path, {.refuseUsedSketch = false}, loop)));
+  KX_TRY(KxPathReadOrFail(
+      KxResolvePathLoop(path, {.refuseUsedSketch = false, .spatial = true}, loop)));
   VARIANT_BOOL flag = VARIANT_FALSE;
   KX_TRY(get_SweptBodyFlag(&flag));
   SweepProfileOrientationEnum orientation = {};
@@ -422,7 +423,8 @@ HRESULT CKxSolidSweepDefinition::get_Path(Path** result) {
 HRESULT CKxSolidSweepDefinition::put_Path(IDispatch* path) {
   KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL}, loop));
+  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL, .spatial = true},
+                           loop));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

@@ -230,7 +230,7 @@ HRESULT CKxTransientSweepDefinition::GetInputs(KxSweepInputs& inputs, KxPathLoop
       break;
     case kPathAndGuideRailSweepDefinition:
       inputs.type = RDxSweepTypeEnum::kPathAndGuideRail;
-      KX_TRY(KxPathReadOrFail(KxReadSweepPath(guideRail_, rail)));
+      KX_TRY(KxPathReadOrFail(KxReadSweepRail(guideRail_, rail)));
       inputs.guideRail = rail.loop;
       break;
     case kPathAndGuideSurfaceSweepDefinition: {
@@ -322,7 +322,8 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
   CComPtr<Path> path;
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(get_Path(&path)), E_FAIL);
-  KX_TRY(KxPathReadOrFail(KxResolvePathLoop(path, {.refuseUsedSketch = false}, loop)));
+  KX_TRY(KxPathReadOrFail(
+      KxResolvePathLoop(path, {.refuseUsedSketch = false, .spatial = true}, loop)));
   SweepDefinitionTypeEnum type = kPathSweepDefinition;
   KX_REQUIRE(SUCCEEDED(get_SweepType(&type)), E_FAIL);
   SweepProfileOrientationEnum orientation = {};
@@ -440,7 +441,8 @@ HRESULT CKxSweepDefinition::get_Path(Path** result) {
 HRESULT CKxSweepDefinition::put_Path(IDispatch* path) {
   KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL}, loop));
+  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL, .spatial = true},
+                           loop));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

@@ -75,6 +75,14 @@ HRESULT CKxSweepFeature::put_Operation(FeatureOperationEnum operation) {
 
 HRESULT CKxSweepFeature::get_Path(Path** result) {
   KX_CLEAR_OUT(result);
+  RDxFeature* sweep = nullptr;
+  KX_TRY(GetFeature(sweep));
+  // A path over curves of a 3D sketch is kept apart from one in a plane.
+  if (const RDxPath3* spatial = sweep->GetState(RDxSweep::kPath3)) {
+    const std::vector<RDxLoop3*> loops = spatial->GetLoops();
+    KX_REQUIRE(!loops.empty(), E_FAIL);
+    return Hub().GetPathObject(loops.front(), Occurrence(), KX_IID_AND_OUT(result));
+  }
   RDxPath* path = nullptr;
   KX_TRY(GetState(RDxSweep::kPath, path));
   const RDxLoops loops = path->GetLoops();
@@ -172,7 +180,7 @@ HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orien
 HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum scaling) {
   KX_REQUIRE(guideRail, E_INVALIDARG);
   KxPathLoop rail;
-  KX_TRY(KxPathReadOrFail(KxReadSweepPath(guideRail, rail)));
+  KX_TRY(KxPathReadOrFail(KxReadSweepRail(guideRail, rail)));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));

@@ -7,8 +7,11 @@
 #include "core/arguments/sketch_items.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/sketch/views.h"
+#include "dsgmodel/sketch3d/spline3.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/swept/coil/coil_inputs.h"
 #include "features/swept/sweep/solid_sweep_definition.h"
@@ -61,7 +64,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* pat
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path && guideRail, E_INVALIDARG);
   KxPathLoop rail;
-  KX_TRY(KxPathReadOrFail(KxReadSweepPath(guideRail, rail)));
+  KX_TRY(KxPathReadOrFail(KxReadSweepRail(guideRail, rail)));
   KxSweepInputs inputs;
   inputs.operation = operation;
   inputs.type = RDxSweepTypeEnum::kPathAndGuideRail;
@@ -106,6 +109,11 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
     const RDxGeometryEnum kind = RDxICurve2(step->GetCurve()).GetGeometryEnum();
     KX_REQUIRE(kind == RDxGeometryEnum::kSpline || kind == RDxGeometryEnum::kRefSpline,
                E_INVALIDARG);
+  }
+  for (const RDxCurveTraversal* step : loop.loop->GetSteps()) {
+    const auto* spatial = KxMetaCast<RDxCurve3Traversal>(step);
+    const RDxCurve3* curve = spatial ? spatial->GetCurve3() : nullptr;
+    KX_REQUIRE(!spatial || KxIsA<RDxSpline3>(curve) || KxIsA<RDxRefSpline3>(curve), E_INVALIDARG);
   }
   KxSweepInputs inputs;
   KxSectionTwists twists;

@@ -7,7 +7,6 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
@@ -19,12 +18,25 @@
 #include "idl/topology.h"
 #include "sketch/base/entity_input.h"
 
-HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
+namespace {
+
+HRESULT ReadSweepChain(IUnknown* object, bool spatial, KxPathLoop& path) {
   // An object of this library that is no path is of the wrong kind; one that is none of ours
   // cannot be read.
   const bool wrongKind =
       object && KxAnswersAny<_IKxObjectSupport>(object) && !KxOwnObject<CKxPath>(object);
-  return KxResolvePathLoop(object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL}, path);
+  return KxResolvePathLoop(
+      object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL, .spatial = spatial}, path);
+}
+
+}  // namespace
+
+HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
+  return ReadSweepChain(object, true, path);
+}
+
+HRESULT KxReadSweepRail(IUnknown* object, KxPathLoop& rail) {
+  return ReadSweepChain(object, false, rail);
 }
 
 HRESULT KxReadSweepProfile(IUnknown* object, RDxProfile*& profile) {
@@ -131,7 +143,11 @@ HRESULT KxReadSectionTwists(IUnknown* points, IUnknown* directions, bool needObj
   KX_REQUIRE(points && directions, E_INVALIDARG);
   KX_TRY(KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
     if (KxAnswers(item, kSketchPoint3DId)) {
-      return KxNotYetAvailable("3D sketches");
+      KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), needObjectSupport ? E_FAIL : E_INVALIDARG);
+      auto* point = KxMetaCast<RDxPoint3>(KxGetInternalObject(item));
+      KX_REQUIRE(point && point->GetSketch3d(), E_INVALIDARG);
+      twists.points.push_back(point);
+      return S_OK;
     }
     KX_REQUIRE(KxAnswersAny<SketchPoint>(item), E_INVALIDARG);
     KX_REQUIRE(!needObjectSupport || KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);

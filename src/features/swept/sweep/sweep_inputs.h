@@ -15,6 +15,8 @@ class RDxProfile;
 // The path of a sweep or its guide rail: a path whose curves lie in sketches that features may
 // still use. E_INVALIDARG for another object of this library, E_FAIL for anything else.
 HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path);
+// The same for a guide rail, which does not follow curves of 3D sketches yet.
+HRESULT KxReadSweepRail(IUnknown* object, KxPathLoop& rail);
 
 // The closed profile of a sketch. E_FAIL for an object that stands for nothing; E_INVALIDARG for
 // one that is no closed profile.

@@ -45,11 +45,12 @@ class KX_HOST_API RDxBoundarySegmentEdge : public RDxBoundarySegment {
 class KX_HOST_API RDxBoundarySegmentWire : public RDxBoundarySegment {
   RSE_OBJECT(RDxBoundarySegmentWire, RDxBoundarySegment);
 
-  explicit RDxBoundarySegmentWire(RDxCurve2* curve) : curve_(this, curve) {}
-  RDxCurve2* GetCurve() const { return curve_; }
+  // A curve of a sketch in a plane or in space.
+  explicit RDxBoundarySegmentWire(RDxGeometry* curve) : curve_(this, curve) {}
+  RDxGeometry* GetCurve() const { return curve_; }
 
  private:
-  RDxLink<RDxCurve2> curve_;
+  RDxLink<RDxGeometry> curve_;
 };
 
 // Members of a boundary that share a condition and a weight.

@@ -8,6 +8,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
+#include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/topology_sets.h"
 #include "geomlib/vector.h"
 #include "idl/features/swept/sweep.h"
@@ -32,6 +33,17 @@ class KX_HOST_API RDxPath : public RDxSketch2dGeomTraverser {
   using RDxSketch2dGeomTraverser::RDxSketch2dGeomTraverser;
 
   LONG GetTypeCode() const override;
+};
+
+// The same over curves of one 3D sketch.
+class KX_HOST_API RDxPath3 : public RDxSketch3dGeomTraverser {
+  RSE_OBJECT(RDxPath3, RDxSketch3dGeomTraverser);
+
+  using RDxSketch3dGeomTraverser::RDxSketch3dGeomTraverser;
+
+  // Within a transaction: the path over the chain's steps, which must be curves of one 3D sketch
+  // of the fragment; null otherwise.
+  static RDxPath3* Create(RDxFragment& fragment, const RDxLoop3& chain);
 };
 
 // The points of sketches at which a sweep's section is turned, each with the direction that it
@@ -62,6 +74,8 @@ class KX_HOST_API RDxSweep : public RDxFeature {
 
   static constexpr RDxStateSlot<RDxProfile> kProfile = {0};
   static constexpr RDxStateSlot<RDxPath> kPath = {1};
+  // A sweep along curves of a 3D sketch follows this path instead.
+  static constexpr RDxStateSlot<RDxPath3> kPath3 = {2};
   static constexpr RDxStateSlot<RDxReal> kTaper = {3};
   static constexpr RDxStateSlot<RDxSweepTypeEnum> kSweepType = {8};
   static constexpr RDxStateSlot<RDxSweepOrientEnum> kOrientation = {9};

@@ -119,6 +119,8 @@ TEST_F(SketchSplines3DTest, ClientsAddSplinesThroughFitPointsAndPlaceHandles) {
   EXPECT_TRUE(spline(L"HasHandle", second).Flag());
   EXPECT_OK(spline(L"SetHandle", second, true).Result());
   EXPECT_EQ(sketch_(L"SketchLines3D")(L"Count").Integer(), 0);
+  // Nor is its tip among the points, though it is a point of the sketch.
+  EXPECT_EQ(sketch_(L"SketchPoints3D")(L"Count").Integer(), 3);
   // The new handle keeps the spline's shape.
   EXPECT_NEAR(spline(L"Length").Number(), length, 1e-6);
 
@@ -127,6 +129,7 @@ TEST_F(SketchSplines3DTest, ClientsAddSplinesThroughFitPointsAndPlaceHandles) {
   EXPECT_TRUE(IsSameObject(handle(L"Spline").Object(), spline.Object()));
   EXPECT_TRUE(IsSameObject(handle(L"TangentPoint").Object(), second.Object()));
   EXPECT_TRUE(IsSameObject(handle(L"StartSketchPoint").Object(), second.Object()));
+  EXPECT_EQ(handle(L"EndSketchPoint")(L"Type").Integer(), 0x500CA00);
   EXPECT_TRUE(IsSameObject(spline(L"GetHandle", second).Object(), handle.Object()));
 
   // A point of another spline is no fit point of this one.

@@ -134,6 +134,8 @@ class KX_HOST_API RDxPoint3 : public RDxGeometry3 {
 
   // The curves that start or end here, each once, in order of creation.
   std::vector<RDxCurve3*> GetCurveUses() const;
+  // The point at the far end of a spline's handle, which moves with the handle.
+  bool IsSplineHandleTip() const;
 
  private:
   RDxInput<ZmGePoint3d> point_;

@@ -312,6 +312,12 @@ TEST_F(SketchEntities3DTest, ArcsEndOnPointsOfTheSketch) {
             E_INVALIDARG);
   EXPECT_HR(arcs(L"AddByThreePoints", At(1, 0, 0), first_(L"EndSketchPoint"), At(3, 0, 0)).Result(),
             E_INVALIDARG);
+  // Ends are points of a 3D sketch or positions; what stands in the model is no end of an arc.
+  for (const Late& other : {model_(L"WorkPoints")(L"Item", 1), model_(L"WorkPlanes")(L"Item", 1)}) {
+    EXPECT_HR(arcs(L"AddByThreePoints", other, At(0, 1, 0), At(-1, 0, 0)).Result(), E_INVALIDARG);
+    EXPECT_HR(arcs(L"AddByCenterStartEndPoint", At(0, 0, 0), At(1, 0, 0), other).Result(),
+              E_INVALIDARG);
+  }
   EXPECT_EQ(Count(arcs), 1);
   EXPECT_EQ(Count(sketch_(L"SketchCircles3D")), 0);
   EXPECT_EQ(Count(points_), 5);
@@ -367,9 +373,11 @@ TEST_F(SketchEntities3DTest, ArcsEndOnPointsOfTheSketch) {
   EXPECT_THAT(axes(L"Center"), IsPoint(-10, 0, 0));
   EXPECT_THAT(axes(L"StartSketchPoint")(L"Geometry"), IsPoint(-9, 0, 0));
 
+  const Late gone = half(L"StartSketchPoint");
   ASSERT_OK(half(L"Delete").Result());
   EXPECT_HR(half(L"Radius").Result(), E_FAIL);
   EXPECT_EQ(Count(arcs), 5);
+  EXPECT_HR(arcs(L"AddByThreePoints", gone, At(0, 1, 0), At(-1, 0, 0)).Result(), E_FAIL);
 }
 
 // Curves strung into chains over the end points they share, as profiles take them.

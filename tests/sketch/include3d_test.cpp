@@ -6,6 +6,7 @@
 #include "dsgmodel/body.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/ellip_arc.h"
+#include "idl/sketch3d/entity.h"
 #include "sketch/ellipses3d_scene.h"
 #include "support/host_test.h"
 #include "support/points.h"
@@ -54,9 +55,12 @@ TEST_F(Include3DTest, ACopiedLineFollowsItsSourceUntilItsTieIsBroken) {
   }
   EXPECT_TRUE(copy(L"Linked").Flag());
   EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 5.0);
-  // Without its source the copy stays as it was.
+  // Without its source the copy stays as it was, tied to nothing.
   ASSERT_OK(line(L"Delete").Result());
   EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 5.0);
+  CComPtr<IDispatch> source;
+  EXPECT_HR(copy.As<SketchEntity3D>()->get_ReferencedEntity(&source), S_FALSE);
+  EXPECT_FALSE(source);
   EXPECT_EQ(Count(sketch_(L"SketchLines3D")), 1);
   ASSERT_OK(part_->Undo());
 

@@ -146,8 +146,11 @@ HRESULT CKxSketchGeometry3DBase::get_ReferencedEntity(IDispatch** result) {
     return S_FALSE;
   }
   if (const auto* taken = KxMetaCast<RDxReferenceSketchGeomId3>(tie)) {
+    // A copy keeps its tie when its source is deleted, but then stands for nothing.
     RDxGeometry* source = taken->GetSource();
-    KX_REQUIRE(source, E_FAIL);
+    if (!source) {
+      return S_FALSE;
+    }
     return Factory()->GetObjectFromRefInContext(source, Occurrence(), KX_IID_AND_OUT(result));
   }
   const auto* edge = KxMetaCast<RDxReferenceEdgeId3>(tie);

@@ -43,12 +43,17 @@ TEST_F(Include3DTest, ACopiedLineFollowsItsSourceUntilItsTieIsBroken) {
   ASSERT_OK(line(L"EndSketchPoint")(L"MoveTo", At(0, 0, 12)).Result());
   EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 12.0);
   EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(0, 0, 12));
+  // While tied, the copy goes where its source is, not where a client puts it.
+  EXPECT_HR(copy(L"EndSketchPoint")(L"MoveTo", At(1, 1, 1)).Result(), E_FAIL);
 
   ASSERT_OK(copy.Put(L"Linked", false));
   EXPECT_FALSE(copy(L"Linked").Flag());
   EXPECT_FALSE(copy(L"ReferencedEntity").Object());
   ASSERT_OK(line(L"EndSketchPoint")(L"MoveTo", At(0, 0, 2)).Result());
   EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 12.0);
+  ASSERT_OK(copy(L"EndSketchPoint")(L"MoveTo", At(0, 0, 13)).Result());
+  EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 13.0);
+  ASSERT_OK(part_->Undo());
 
   for (int step = 0; step < 3; ++step) {
     ASSERT_OK(part_->Undo());

@@ -67,6 +67,10 @@ HRESULT RDxBendArc3::Compute() {
   return RDxSketchArc3::Compute();
 }
 
+bool RDxBendArc3::IsPlacedByBend() const {
+  return bend_ != nullptr;
+}
+
 RDxNodes RDxBendArc3::GetOwnedNodes() const {
   RDxBendConstraint* bend = bend_;
   return bend ? RDxNodes{bend} : RDxNodes{};
@@ -74,6 +78,10 @@ RDxNodes RDxBendArc3::GetOwnedNodes() const {
 
 RDxBendPoint3::RDxBendPoint3(RDxBendConstraint& bend, int line)
     : RDxPoint3(bend.GetTangentPoint(line)), bend_(this, &bend), line_(this, line) {}
+
+bool RDxBendPoint3::IsPlacedByBend() const {
+  return bend_ != nullptr;
+}
 
 HRESULT RDxBendPoint3::Compute() {
   const RDxBendConstraint* bend = bend_;

@@ -59,8 +59,8 @@ class KX_HOST_API RDxSketch3d : public RDxSketch {
   const std::optional<GKxColor>& GetColor() const { return *color_; }
   void SetColor(const std::optional<GKxColor>& color) { color_.Set(color); }
 
-  // There is no solver: what is tied to other geometry, or derived, is determined by it; the
-  // rest may move freely.
+  // There is no solver: what is tied to other geometry, or derived, is determined by it, and so
+  // is what a bend places; the rest may move freely.
   bool IsGeometryDetermined(const RDxGeometry3& geometry) const;
 
   // A mark that the part keeps for the sketch; the model does not read it.

@@ -48,6 +48,12 @@ RDxPoint3* PlacePoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
   return point;
 }
 
+// Geometry that follows what it is tied to, or what places it, would come back where it was.
+bool IsPlacedByModel(const RDxGeometry3* geometry) {
+  const RDxSketch3d* sketch = geometry ? geometry->GetSketch3d() : nullptr;
+  return sketch && sketch->IsGeometryDetermined(*geometry);
+}
+
 bool IsFittingMethod(RDxFitMethod method) {
   return method == RDxFitMethod::kUniform || method == RDxFitMethod::kCentripetal ||
          method == RDxFitMethod::kChordLength;
@@ -206,6 +212,9 @@ HRESULT KxSketch3dEntityEditor::AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d&
 HRESULT KxSketch3dEntityEditor::RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) {
   auto* sketchArc = KxMetaCast<RDxSketchArc3>(&arc);
   KX_REQUIRE(sketchArc, E_FAIL);
+  KX_REQUIRE(!IsPlacedByModel(&arc) && !IsPlacedByModel(arc.GetStartPoint()) &&
+                 !IsPlacedByModel(arc.GetEndPoint()),
+             E_FAIL);
   KX_REQUIRE(shape.isValid() && shape.radius() > 0 && shape.sweepAng() > 0, E_INVALIDARG);
   return arc.Transact(kEditName, [&] { sketchArc->SetCircle3(shape); });
 }
@@ -220,6 +229,7 @@ HRESULT KxSketch3dEntityEditor::SetEllipse(RDxEllipse3& ellipse, const ZmGeEllip
 }
 
 HRESULT KxSketch3dEntityEditor::MovePoint(RDxPoint3& point, const ZmGePoint3d& position) {
+  KX_REQUIRE(!IsPlacedByModel(&point), E_FAIL);
   std::vector<RDxHandle3*> handles;
   for (RDxCurve3* curve : point.GetCurveUses()) {
     if (auto* handle = KxMetaCast<RDxHandle3>(curve)) {
@@ -254,6 +264,8 @@ HRESULT KxSketch3dEntityEditor::RedefineLine(RDxLine3& line, const ZmGePoint3d& 
   RDxPoint3* first = line.GetStartPoint();
   RDxPoint3* second = line.GetEndPoint();
   KX_REQUIRE(first && second, E_FAIL);
+  KX_REQUIRE(!IsPlacedByModel(&line) && !IsPlacedByModel(first) && !IsPlacedByModel(second),
+             E_FAIL);
   KX_REQUIRE(!start.isEqualTo(end), E_INVALIDARG);
   return line.Transact(kEditName, [&] {
     first->SetPoint(start);

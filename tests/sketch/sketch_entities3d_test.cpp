@@ -12,6 +12,7 @@
 #include "idl/sketch3d/points.h"
 #include "support/host_test.h"
 #include "support/points.h"
+#include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
@@ -123,6 +124,19 @@ TEST_F(SketchEntities3DTest, AddRefusesWhatIsNoPoint) {
   EXPECT_TRUE(Same(tie(L"WorkPoint"), origin));
   EXPECT_TRUE(Same(tie(L"ConnectedObject"), origin));
   EXPECT_TRUE(Same(tie(L"Point"), tied(L"StartSketchPoint")));
+
+  // A vertex gives its position, in its own part only.
+  const MIxVERTEX corner = PartsOf<MIxVERTEX>(AddBlock(part_, 2, 3, 4))[0];
+  const Late atCorner(ObjectOf<IDispatch>(part_, corner).p);
+  const Late fromCorner = lines_(L"AddByTwoPoints", atCorner, At(9, 9, 9));
+  ASSERT_OK(fromCorner.Result());
+  EXPECT_THAT(fromCorner(L"StartSketchPoint")(L"Geometry"), IsPoint(*corner.Point()));
+  const TestDocument other = NewPart();
+  const Late elsewhere(
+      ObjectOf<IDispatch>(other, PartsOf<MIxVERTEX>(AddBlock(other, 2, 3, 4))[0]).p);
+  EXPECT_HR(lines_(L"AddByTwoPoints", elsewhere, At(9, 9, 9)).Result(), E_INVALIDARG);
+  EXPECT_HR(points_(L"Add", elsewhere).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(points_), 11);
 }
 
 TEST_F(SketchEntities3DTest, EntitiesKeepTheirStatesUntilUndone) {

@@ -14,6 +14,7 @@
 #include "modelquery/entity.h"
 #include "paramcore/parameters/param_util.h"
 
+class RDxFragment;
 class RDxHandle3;
 class RDxSpline3;
 
@@ -23,6 +24,8 @@ struct KxSketch3dPointInput {
   RDxPoint3* sketchPoint = nullptr;  // A point of a 3D sketch.
   RDxPoint3* tiedTo = nullptr;       // A work point.
   ZmGePoint3d position;              // Where the point stands, in model space.
+  // The part that a vertex or a point of a 2D sketch stands in, whose position alone is taken.
+  const RDxFragment* from = nullptr;
 };
 
 // What a client adds a line with, besides its ends. The model keeps none of it.

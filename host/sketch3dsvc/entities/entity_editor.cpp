@@ -30,6 +30,9 @@ bool IsUsable(const RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
   if (input.sketchPoint) {
     return input.sketchPoint->GetSketch3d() == &sketch;
   }
+  if (input.from && input.from != sketch.GetFragment()) {
+    return false;
+  }
   return !input.tiedTo || input.tiedTo->GetFragment() == sketch.GetFragment();
 }
 

@@ -3,6 +3,7 @@
 #include "apikit/transient_values.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "dsgmodel/body.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/topology.h"
 #include "modelquery/entity.h"
@@ -11,11 +12,12 @@ namespace {
 
 constexpr IID kVertexId = KxGuid("5DF8606D-6B16-11D3-B794-0060B0F159EF");
 
-HRESULT ReadVertex(IUnknown* input, ZmGePoint3d& position) {
+HRESULT ReadVertex(IUnknown* input, KxSketch3dPointInput& point) {
   const KxObjectHandle handle = KxGetObjectHandle(input);
   const auto* vertex = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(vertex && MIxVERTEX(*vertex).Point(), E_INVALIDARG);
-  position = *MIxVERTEX(*vertex).Point();
+  KX_REQUIRE(vertex && MIxVERTEX(*vertex).Point() && vertex->Body(), E_INVALIDARG);
+  point.position = *MIxVERTEX(*vertex).Point();
+  point.from = vertex->Body()->GetFragment();
   return S_OK;
 }
 
@@ -53,7 +55,7 @@ HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
     return S_OK;
   }
   if (KxAnswers(input, kVertexId)) {
-    return ReadVertex(input, point.position);
+    return ReadVertex(input, point);
   }
   if (KxAnswers(input, kSketchPoint3DId)) {
     return ReadSketchPoint(input, point);
@@ -62,6 +64,7 @@ HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
     RDxPoint2* planar = nullptr;
     KX_TRY(KxResolveNode(input, planar));
     point.position = planar->GetPosition3d();
+    point.from = planar->GetFragment();
     return S_OK;
   }
   if (kinds == KxSketch3dPointKinds::kModelAndTransientPoints &&

@@ -100,10 +100,10 @@ std::uint32_t RDxSketch3d::GetCheckSumValue() const {
 }
 
 bool RDxSketch3d::IsGeometryDetermined(const RDxGeometry3& geometry) const {
-  if (const auto* arc = KxMetaCast<RDxBendArc3>(&geometry); arc && arc->IsPlacedByBend()) {
+  if (const auto* arc = KxMetaCast<RDxBendArc3>(&geometry); arc && arc->GetBend()) {
     return true;
   }
-  if (const auto* point = KxMetaCast<RDxBendPoint3>(&geometry); point && point->IsPlacedByBend()) {
+  if (const auto* point = KxMetaCast<RDxBendPoint3>(&geometry); point && point->GetBend()) {
     return true;
   }
   return geometry.IsGeomFlagOn(RDxGeometry::kReferenceFlag | RDxGeometry::kDerivedFlag);

@@ -57,6 +57,12 @@ TEST_F(Bends3DTest, ATangentArcRoundsTheCornerAndFollowsItsRadius) {
   EXPECT_TRUE(IsSameObject(bend(L"Arc").Object(), arc.Object()));
   EXPECT_TRUE(IsSameObject(bend(L"Line1").Object(), first_.Object()));
   EXPECT_TRUE(IsSameObject(bend(L"Line2").Object(), second_.Object()));
+  // The lines and the arc each count the bend among their constraints.
+  for (const Late* member : std::initializer_list<const Late*>{&first_, &second_, &arc}) {
+    const Late those = (*member)(L"Constraints");
+    ASSERT_EQ(those(L"Count").Integer(), 1);
+    EXPECT_TRUE(IsSameObject(those(L"Item", 1).Object(), bend.Object()));
+  }
   const Late radius = bend(L"Radius");
   EXPECT_TRUE(radius.As<Parameter>());
   EXPECT_DOUBLE_EQ(radius(L"Value").Number(), 2.0);

@@ -67,8 +67,8 @@ HRESULT RDxBendArc3::Compute() {
   return RDxSketchArc3::Compute();
 }
 
-bool RDxBendArc3::IsPlacedByBend() const {
-  return bend_ != nullptr;
+RDxBendConstraint* RDxBendArc3::GetBend() const {
+  return bend_;
 }
 
 RDxNodes RDxBendArc3::GetOwnedNodes() const {
@@ -79,8 +79,8 @@ RDxNodes RDxBendArc3::GetOwnedNodes() const {
 RDxBendPoint3::RDxBendPoint3(RDxBendConstraint& bend, int line)
     : RDxPoint3(bend.GetTangentPoint(line)), bend_(this, &bend), line_(this, line) {}
 
-bool RDxBendPoint3::IsPlacedByBend() const {
-  return bend_ != nullptr;
+RDxBendConstraint* RDxBendPoint3::GetBend() const {
+  return bend_;
 }
 
 HRESULT RDxBendPoint3::Compute() {

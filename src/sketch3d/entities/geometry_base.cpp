@@ -7,6 +7,7 @@
 #include "core/not_yet_available.h"
 #include "core/range_box.h"
 #include "core/transient.h"
+#include "dsgmodel/sketch3d/constraints.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "geomlib/curve.h"
@@ -60,6 +61,9 @@ HRESULT CKxSketchGeometry3DBase::get_Constraints(SketchConstraints3DEnumerator**
         constraint->Dependents().Items<RDxConstraint3Group>().empty()) {
       constraints.push_back(constraint);
     }
+  }
+  for (RDxBendConstraint* bend : RDxGetBendsOf(*geometry)) {
+    constraints.push_back(bend);
   }
   return GetSketchObject().MakeConstraintsEnumerator(constraints, result);
 }

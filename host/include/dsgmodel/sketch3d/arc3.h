@@ -49,8 +49,8 @@ class KX_HOST_API RDxBendArc3 : public RDxSketchArc3 {
 
   RDxBendArc3(RDxBendConstraint& bend, RDxPoint3* start, RDxPoint3* end);
 
-  // False once the bend is gone; the arc is then an arc like any other.
-  bool IsPlacedByBend() const;
+  // Null once the bend is gone; the arc is then an arc like any other.
+  RDxBendConstraint* GetBend() const;
 
  private:
   HRESULT Compute() override;
@@ -66,8 +66,8 @@ class KX_HOST_API RDxBendPoint3 : public RDxPoint3 {
 
   RDxBendPoint3(RDxBendConstraint& bend, int line);
 
-  // False once the bend is gone.
-  bool IsPlacedByBend() const;
+  // Null once the bend is gone.
+  RDxBendConstraint* GetBend() const;
 
  private:
   HRESULT Compute() override;

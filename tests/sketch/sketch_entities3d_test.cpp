@@ -137,6 +137,15 @@ TEST_F(SketchEntities3DTest, AddRefusesWhatIsNoPoint) {
   EXPECT_HR(lines_(L"AddByTwoPoints", elsewhere, At(9, 9, 9)).Result(), E_INVALIDARG);
   EXPECT_HR(points_(L"Add", elsewhere).Result(), E_INVALIDARG);
   EXPECT_EQ(Count(points_), 11);
+
+  // A point of a 2D sketch gives where its sketch places it.
+  const Late script(host_);
+  const Late flat = model_(L"Sketches")(L"Add", model_(L"WorkPlanes")(L"Item", 3));
+  const Late drawn = flat(L"SketchLines")(L"AddByTwoPoints", script(L"Point2d", 1.0, 2.0),
+                                          script(L"Point2d", 4.0, 6.0));
+  const Late fromDrawn = lines_(L"AddByTwoPoints", drawn(L"StartSketchPoint"), At(9, 9, 9));
+  ASSERT_OK(fromDrawn.Result());
+  EXPECT_THAT(fromDrawn(L"StartSketchPoint")(L"Geometry"), IsPoint(1, 2, 0));
 }
 
 TEST_F(SketchEntities3DTest, EntitiesKeepTheirStatesUntilUndone) {

@@ -104,6 +104,14 @@ TEST_F(EquationCurves3DTest, ClientsAddReadRedefineAndPlaceThem) {
   EXPECT_EQ(curve(L"Type").Integer(), 0x5020900);
   EXPECT_EQ(curves(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(curves(L"Item", 1).Object(), curve.Object()));
+  // The model's curve leads back to the same object, and a spline of the sketch is none.
+  EXPECT_TRUE(
+      IsSameObject(part_.Wrap<IDispatch>(NodeOf<RDxRefSpline3>(curve.Object())), curve.Object()));
+  const Late list = Late(RunningHost())(L"NewCollection");
+  ASSERT_OK(list(L"Add", Late(RunningHost())(L"Point", 0, 0, 0)).Result());
+  ASSERT_OK(list(L"Add", Late(RunningHost())(L"Point", 1, 1, 0)).Result());
+  ASSERT_OK(sketch_(L"SketchSplines3D")(L"Add", list, 0x6702).Result());
+  EXPECT_EQ(curves(L"Count").Integer(), 1);
   EXPECT_NEAR(curve(L"Length").Number(), 1.5, 1e-6);
   EXPECT_THAT(curve(L"Geometry")(L"EndPoint"), IsPoint(1, 0, 3));
 

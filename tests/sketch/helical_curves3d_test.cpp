@@ -466,9 +466,21 @@ TEST_F(HelicalCurves3DTest, AnOccurrenceShowsTheHelixInItsSpace) {
   EXPECT_THAT(definition(L"AxisStartPoint"), IsPoint(10, 0, 0));
   EXPECT_THAT(definition(L"StartPoint"), IsPoint(11, 0, 0));
   EXPECT_THAT(proxy(L"DrivenEntities")(L"Item", 1)(L"Geometry")(L"EndPoint"), IsPoint(11, 0, 2));
-  // A copy stays in the part's space, so that it fits the curve again.
-  ASSERT_OK(proxy.Put(L"Definition", definition(L"Copy").Object()));
+  // A copy holds the points as the proxy shows them, and so fits the curve seen through it; so
+  // does a definition made of the points that the proxy shows, and not one in the part's space.
+  const Late copy = definition(L"Copy");
+  EXPECT_THAT(copy(L"AxisStartPoint"), IsPoint(10, 0, 0));
+  ASSERT_OK(proxy.Put(L"Definition", copy.Object()));
   EXPECT_EQ(proxy(L"DrivenEntities")(L"Item", 1)(L"Type").Integer(), 0x500CF70);
+  const Late shown = helices_(L"CreateConstantShapeDefinition", kPitchAndRevolutions,
+                              definition(L"AxisStartPoint"), definition(L"AxisEndPoint"),
+                              definition(L"StartPoint"), 2.0, 0.5, 2.0);
+  ASSERT_OK(shown.Put(L"TaperAngle", 0.0));
+  EXPECT_HR(proxy.Put(L"Definition", Constant(kPitchAndRevolutions, 2.0, 0.5, 2.0).Object()),
+            E_FAIL);
+  ASSERT_OK(proxy.Put(L"Definition", shown.Object()));
+  EXPECT_NEAR(curve(L"DrivenEntities")(L"Item", 1)(L"Length").Number(), HelixLength(1, 0.5, 2),
+              1e-4);
 }
 
 TEST_F(HelicalCurves3DTest, ConcentricConstraintsAreListedAsTheirKind) {

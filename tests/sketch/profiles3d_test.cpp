@@ -141,7 +141,9 @@ TEST_F(Profiles3DTest, ClosedAndOpenChainsAndCurvesAlone) {
   EXPECT_TRUE(Same(back(L"SketchEntity"), c));
   EXPECT_TRUE(Same(back(L"StartSketchPoint"), c(L"EndSketchPoint")));
   EXPECT_TRUE(Same(back(L"EndSketchPoint"), a(L"StartSketchPoint")));
-  EXPECT_THAT(back(L"Curve")(L"StartPoint"), IsPoint(0, 0, 0));
+  // Its curve runs as the path does, from the step's start to its end.
+  EXPECT_THAT(back(L"Curve")(L"StartPoint"), IsPoint(0, 3, 5));
+  EXPECT_THAT(back(L"Curve")(L"EndPoint"), IsPoint(0, 0, 0));
 
   const Late open = profile(L"Item", 2);
   EXPECT_EQ(Count(open), 1);

@@ -127,31 +127,23 @@ HRESULT CKxHelixDefinitionBase::put_Clockwise(VARIANT_BOOL value) {
   return helices->SetHelixClockwise(*sketch, *helix, value != VARIANT_FALSE);
 }
 
-HRESULT CKxHelixDefinitionBase::GetPoint(int which, Point** result) {
+HRESULT CKxHelixDefinitionBase::GetPoint(KxHelixPoint which, Point** result) {
   KX_CLEAR_OUT(result);
-  RDxHelixConstraint3* helix = nullptr;
-  KX_TRY(GetHelix(helix));
-  const RDxSketchLine3* axis = helix->GetAxis();
-  KX_REQUIRE(axis, E_FAIL);
-  const RDxPoint3* point = which == 0   ? axis->GetStartPoint()
-                           : which == 1 ? axis->GetEndPoint()
-                                        : helix->GetStartPoint();
-  KX_REQUIRE(point, E_FAIL);
-  ZmGePoint3d position = point->GetPoint();
-  KX_TRY(Curve().PlaceInContext(position));
+  ZmGePoint3d position;
+  KX_TRY(Curve().GetHelixPoint(which, position));
   return KxMakeTransient(Factory(), position, result);
 }
 
 HRESULT CKxHelixDefinitionBase::get_AxisStartPoint(Point** result) {
-  return GetPoint(0, result);
+  return GetPoint(KxHelixPoint::kAxisStart, result);
 }
 
 HRESULT CKxHelixDefinitionBase::get_AxisEndPoint(Point** result) {
-  return GetPoint(1, result);
+  return GetPoint(KxHelixPoint::kAxisEnd, result);
 }
 
 HRESULT CKxHelixDefinitionBase::get_StartPoint(Point** result) {
-  return GetPoint(2, result);
+  return GetPoint(KxHelixPoint::kStart, result);
 }
 
 HRESULT CKxHelixDefinitionBase::get_HelixType(HelicalShapeDefinitionTypeEnum* value) {
@@ -184,20 +176,17 @@ HRESULT CKxHelixDefinitionBase::CopyCommon(HelicalCurveDefinition& copy) {
   VARIANT_BOOL clockwise = VARIANT_FALSE;
   KX_TRY(get_Clockwise(&clockwise));
   KX_TRY(copy.put_Clockwise(clockwise));
-  RDxHelixConstraint3* helix = nullptr;
-  KX_TRY(GetHelix(helix));
-  const RDxSketchLine3* axis = helix->GetAxis();
-  KX_REQUIRE(axis, E_FAIL);
-  // The copy stays in the sketch's space, where `Definition` compares it.
-  for (const RDxPoint3* model :
-       {axis->GetStartPoint(), axis->GetEndPoint(), helix->GetStartPoint()}) {
-    KX_REQUIRE(model, E_FAIL);
-    const int which = model == axis->GetStartPoint() ? 0 : model == axis->GetEndPoint() ? 1 : 2;
-    CComPtr<Point> placed;
-    KX_TRY(KxMakeTransient(Factory(), model->GetPoint(), &placed));
-    KX_TRY(which == 0   ? copy.put_AxisStartPoint(placed)
-           : which == 1 ? copy.put_AxisEndPoint(placed)
-                        : copy.put_StartPoint(placed));
+  // The points as this definition shows them, so that the copy answers the same; through an
+  // occurrence, `Definition` compares them in its space.
+  using Setter = decltype(&HelicalCurveDefinition::put_AxisStartPoint);
+  const std::pair<KxHelixPoint, Setter> points[] = {
+      {KxHelixPoint::kAxisStart, &HelicalCurveDefinition::put_AxisStartPoint},
+      {KxHelixPoint::kAxisEnd, &HelicalCurveDefinition::put_AxisEndPoint},
+      {KxHelixPoint::kStart, &HelicalCurveDefinition::put_StartPoint}};
+  for (const auto& [which, put] : points) {
+    CComPtr<Point> point;
+    KX_TRY(GetPoint(which, &point));
+    KX_TRY((copy.*put)(point));
   }
   HelicalShapeDefinitionTypeEnum type{};
   KX_TRY(get_HelixType(&type));

@@ -17,6 +17,9 @@ class CKxTransientHelixDefinitionRows;
 class RDxHelixConstraint3;
 class RDxReal;
 
+// The points that place a helix: the two ends of its axis, and where it starts round it.
+enum class KxHelixPoint { kAxisStart, kAxisEnd, kStart };
+
 // A value that a definition holds in memory: an empty text means that the number stands.
 struct KxHelixHeldValue {
   std::wstring text;
@@ -54,7 +57,7 @@ class CKxHelixDefinitionBase : public KxObject {
  protected:
   HRESULT GetHelix(RDxHelixConstraint3*& helix) const;
   // The point of the helix's axis or start, in the curve's context.
-  HRESULT GetPoint(int which, Point** result);
+  HRESULT GetPoint(KxHelixPoint which, Point** result);
   HRESULT GetRowValue(std::size_t index, VARIANT* result);
   // Copies the members that every definition has onto the copy.
   HRESULT CopyCommon(HelicalCurveDefinition& copy);

@@ -1,6 +1,7 @@
 #include "sketch3d/helices/helical_curves.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
@@ -42,6 +43,19 @@ CKxHelicalCurve::CKxHelicalCurve(CKxHelicalCurves& owner, RDxHelixConstraint3& h
 HRESULT CKxHelicalCurve::GetHelix(RDxHelixConstraint3*& helix) const {
   helix = helix_.As<RDxHelixConstraint3>();
   return helix && helix->GetHelix() ? S_OK : E_FAIL;
+}
+
+HRESULT CKxHelicalCurve::GetHelixPoint(KxHelixPoint which, ZmGePoint3d& point) const {
+  RDxHelixConstraint3* helix = nullptr;
+  KX_TRY(GetHelix(helix));
+  const RDxSketchLine3* axis = helix->GetAxis();
+  KX_REQUIRE(axis, E_FAIL);
+  const RDxPoint3* model = which == KxHelixPoint::kAxisStart ? axis->GetStartPoint()
+                           : which == KxHelixPoint::kAxisEnd ? axis->GetEndPoint()
+                                                             : helix->GetStartPoint();
+  KX_REQUIRE(model, E_FAIL);
+  point = model->GetPoint();
+  return ToContext(point);
 }
 
 HRESULT CKxHelicalCurve::BeginHelixEdit(RDxSketch3d*& sketch,
@@ -106,14 +120,17 @@ HRESULT CKxHelicalCurve::put_Definition(HelicalCurveDefinition* value) {
   KX_TRY(BeginHelixEdit(sketch, helices));
   RDxHelixConstraint3* helix = nullptr;
   KX_TRY(GetHelix(helix));
-  const RDxSketchLine3* axis = helix->GetAxis();
-  KX_REQUIRE(axis && axis->GetStartPoint() && axis->GetEndPoint() && helix->GetStartPoint(),
-             E_FAIL);
-  // The axis and the start stay where they are: a definition reshapes the helix only.
-  KX_REQUIRE(axis->GetStartPoint()->GetPoint().isEqualTo(given->AxisStart()) &&
-                 axis->GetEndPoint()->GetPoint().isEqualTo(given->AxisEnd()) &&
-                 helix->GetStartPoint()->GetPoint().isEqualTo(given->Start()),
-             E_FAIL);
+  // The axis and the start stay where they are, as this curve's definition shows them (through
+  // an occurrence, in its space): a definition reshapes the helix only.
+  const std::pair<KxHelixPoint, ZmGePoint3d> kept[] = {
+      {KxHelixPoint::kAxisStart, given->AxisStart()},
+      {KxHelixPoint::kAxisEnd, given->AxisEnd()},
+      {KxHelixPoint::kStart, given->Start()}};
+  for (const auto& [which, point] : kept) {
+    ZmGePoint3d shown;
+    KX_TRY(GetHelixPoint(which, shown));
+    KX_REQUIRE(shown.isEqualTo(point), E_FAIL);
+  }
   KxHelixInput input;
   KX_TRY(given->GetInput(input));
   return helices->EditHelix(*sketch, *helix, input);

@@ -8,9 +8,9 @@
 #include "idl/sketch3d/helical_curves_serve.h"
 #include "sketch3d/entities/collection.h"
 #include "sketch3d/entities/geometry.h"
+#include "sketch3d/helices/definitions.h"
 
 class CKxHelicalCurves;
-class CKxHelixDefinitionBase;
 class IKxSketch3dHelixOperations;
 struct KxHelixInput;
 
@@ -26,8 +26,9 @@ class CKxHelicalCurve final
   HRESULT GetHelix(RDxHelixConstraint3*& helix) const;
   // The sketch and the service that an edit of the helix goes to.
   HRESULT BeginHelixEdit(RDxSketch3d*& sketch, IKxSketch3dHelixOperations*& helices);
-  // Sketch space into the occurrence's, for a curve seen through one.
-  HRESULT PlaceInContext(ZmGePoint3d& point) const { return ToContext(point); }
+  // A point of the helix's axis or its start, as the curve shows it: in the occurrence's space
+  // for a curve seen through one.
+  HRESULT GetHelixPoint(KxHelixPoint which, ZmGePoint3d& point) const;
 
   HRESULT Delete() override;
   HRESULT get_Name(BSTR* value) override;

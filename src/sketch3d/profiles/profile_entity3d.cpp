@@ -17,7 +17,8 @@ HRESULT CKxProfileEntity3D::get_Curve(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxCurve3Traversal* traversal = nullptr;
   KX_TRY(GetTraversal(traversal));
-  const std::unique_ptr<ZmGeCurve3d> curve = traversal->GetCurve3()->AllocZmGeCurve3d();
+  // The curve as the path runs over it: a step against the curve's direction reverses it.
+  const std::unique_ptr<ZmGeCurve3d> curve = traversal->AllocFollowedCurve3d();
   KX_REQUIRE(curve, E_FAIL);
   if (InContext()) {
     ZmGeMatrix3d transform;

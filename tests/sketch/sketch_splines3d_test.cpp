@@ -8,6 +8,7 @@
 
 #include "apikit/transient_values.h"
 #include "geomlib/interpolation.h"
+#include "geomlib/line_seg.h"
 #include "idl/geometry.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch3d/lines.h"
@@ -171,6 +172,16 @@ TEST_F(SketchSplines3DTest, HandlesSteerTheirSplineByTangentAndWeight) {
   ASSERT_OK(part_->Undo());
   EXPECT_DOUBLE_EQ(handle(L"Weight").Number(), weight);
   EXPECT_NEAR(handle(L"Length").Number(), weight, 1e-9);
+
+  // A handle drawn anew as a line keeps the fit point at its start and steers towards its end.
+  ASSERT_OK(
+      handle.Put(L"Geometry", CComVariant(static_cast<IDispatch*>(
+                                  Transient<LineSegment>(ZmGeLineSeg3d({2, 1, 0}, {2, 3, 0})).p))));
+  EXPECT_THAT(middle(L"Geometry"), IsPoint(2, 1, 0));
+  EXPECT_THAT(handle(L"TangentVector"), IsPoint(0, 1, 0));
+  EXPECT_DOUBLE_EQ(handle(L"Weight").Number(), 2.0);
+  EXPECT_DOUBLE_EQ(handle(L"Length").Number(), 2.0);
+  EXPECT_THAT(handle(L"EndSketchPoint")(L"Geometry"), IsPoint(2, 3, 0));
 }
 
 TEST_F(SketchSplines3DTest, FitPointsAreInsertedRemovedAndSplitAt) {

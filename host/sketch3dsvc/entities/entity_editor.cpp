@@ -270,9 +270,15 @@ HRESULT KxSketch3dEntityEditor::RedefineLine(RDxLine3& line, const ZmGePoint3d& 
   KX_REQUIRE(!IsPlacedByModel(&line) && !IsPlacedByModel(first) && !IsPlacedByModel(second),
              E_FAIL);
   KX_REQUIRE(!start.isEqualTo(end), E_INVALIDARG);
+  auto* handle = KxMetaCast<RDxHandle3>(&line);
   return line.Transact(kEditName, [&] {
     first->SetPoint(start);
-    second->SetPoint(end);
+    if (handle) {
+      // A handle's tip stands where its tangent and weight put it, so they take the new end.
+      handle->Place(end - start, (end - start).length());
+    } else {
+      second->SetPoint(end);
+    }
   });
 }
 

@@ -190,6 +190,14 @@ TEST_F(SketchEntities3DTest, DeletionTakesUnusedEndsAndUndoBringsThemBack) {
   ASSERT_OK(part_->Undo());
   EXPECT_DOUBLE_EQ(second_(L"Length").Number(), 12.0);
 
+  // A point takes the curves on it, and the ends that they alone used.
+  ASSERT_OK(first_(L"EndSketchPoint")(L"Delete").Result());
+  EXPECT_EQ(Count(lines_), 0);
+  EXPECT_EQ(Count(points_), 0);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(points_), 3);
+  EXPECT_DOUBLE_EQ(first_(L"Length").Number(), 5.0);
+
   ASSERT_OK(sketch_(L"Delete").Result());
   EXPECT_EQ(Count(sketches_), 0);
   EXPECT_HR(first_(L"Length").Result(), E_FAIL);

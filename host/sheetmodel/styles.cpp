@@ -1,31 +1,83 @@
 #include "sheetmodel/styles.h"
 
 #include "apikit/early_return.h"
+#include "dsgmodel/body.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
 
 RSE_DEFINE_OBJECT(MBxSheetMetalUnfoldStyle);
+RSE_DEFINE_OBJECT(MBxMaterialStyle);
 RSE_DEFINE_OBJECT(MBxSheetMetalRuleStyle);
 RSE_DEFINE_OBJECT(MBxUserSettingsAttribute);
 
 MBxSheetMetalUnfoldStyle::MBxSheetMetalUnfoldStyle(std::wstring name, MBxUnfoldStyleType type,
-                                                   std::wstring kFactor)
-    : type_(this, type), kFactor_(this, std::move(kFactor)) {
+                                                   MBxUnfoldStyleValues values)
+    : type_(this, type), values_(this, std::move(values)) {
   SetName(std::move(name));
 }
 
-MBxSheetMetalRuleStyle::MBxSheetMetalRuleStyle(std::wstring name, std::wstring thickness,
-                                               std::wstring bendRadius,
-                                               MBxSheetMetalUnfoldStyle* unfoldStyle)
-    : thickness_(this, std::move(thickness)),
-      bendRadius_(this, std::move(bendRadius)),
-      unfoldStyle_(this, unfoldStyle) {
+MBxMaterialStyle::MBxMaterialStyle(std::wstring name, double density) : density_(this, density) {
   SetName(std::move(name));
+}
+
+MBxSheetMetalRuleStyle::MBxSheetMetalRuleStyle(std::wstring name, MBxRuleStyleValues values,
+                                               MBxSheetMetalUnfoldStyle* unfoldStyle,
+                                               MBxMaterialStyle* material)
+    : values_(this, std::move(values)), unfoldStyle_(this, unfoldStyle), material_(this, material) {
+  SetName(std::move(name));
+}
+
+MBxSheetMetalUnfoldStyle* MBxUserSettingsAttribute::GetActiveUnfoldStyle() const {
+  if (UseRuleStyleUnfoldStyle()) {
+    const MBxSheetMetalRuleStyle* rule = GetSheetMetalRuleStyle();
+    return rule ? rule->GetSheetMetalUnfoldStyle() : nullptr;
+  }
+  return GetSheetMetalUnfoldStyle();
+}
+
+MBxSheetMetalRuleStyle* MBxUserSettingsAttribute::GetBodyStyleOverride(const RDxBody& body) const {
+  for (const MBxBodyStyle& entry : GetBodyStyles()) {
+    if (entry.body.get() == &body) {
+      return entry.style.get();
+    }
+  }
+  return nullptr;
+}
+
+RDxReal* MBxUserSettingsAttribute::GetSheetThickness(const RDxBody* body) const {
+  for (const MBxBodyStyle& entry : GetBodyStyles()) {
+    if (body && entry.body.get() == body && entry.thickness.get()) {
+      return entry.thickness.get();
+    }
+  }
+  return GetState(kThickness);
 }
 
 MBxUserSettingsAttribute* MBxUserSettingsAttribute::Of(const RDxFragment& fragment) {
   const auto settings = fragment.GetNodes().Items<MBxUserSettingsAttribute>();
   return settings.empty() ? nullptr : settings.front();
+}
+
+LONG MBxStyleUseCount(const RDxNode& style) {
+  const RDxFragment* fragment = style.GetFragment();
+  if (!fragment || style.IsDeleted()) {
+    return 0;
+  }
+  LONG count = 0;
+  if (const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(*fragment)) {
+    count += settings->GetSheetMetalRuleStyle() == &style;
+    count += settings->GetActiveUnfoldStyle() == &style;
+    for (const MBxBodyStyle& entry : settings->GetBodyStyles()) {
+      count += entry.body.get() && entry.style.get() == &style;
+    }
+  }
+  for (const MBxSheetMetalRuleStyle* rule : fragment->GetNodes().Items<MBxSheetMetalRuleStyle>()) {
+    if (!rule->IsDeleted() && rule->GetStatus().cached &&
+        rule->GetSheetMetalUnfoldStyle() == &style) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 namespace {
@@ -37,12 +89,31 @@ HRESULT MakeNamedParameter(RDxFragment& fragment, const std::wstring& name,
   return S_OK;
 }
 
+MBxStyleStatus StatusNamed(const std::wstring& internalName) {
+  MBxStyleStatus status;
+  status.internalName = internalName;
+  return status;
+}
+
 }  // namespace
 
 HRESULT MBxSeedSheetMetalPart(RDxFragment& fragment) {
+  MBxUnfoldStyleValues linear;
+  linear.kFactor = L"0.44";
   auto* unfold = fragment.Create<MBxSheetMetalUnfoldStyle>(L"Default_KFactor",
-                                                           MBxUnfoldStyleType::kLinear, L"0.44");
-  auto* style = fragment.Create<MBxSheetMetalRuleStyle>(L"Default", L"1 mm", L"1 mm", unfold);
+                                                           MBxUnfoldStyleType::kLinear, linear);
+  unfold->SetStatus(StatusNamed(L"Default_KFactor"));
+  auto* steel = fragment.Create<MBxMaterialStyle>(L"Steel", 7.85);
+  fragment.Create<MBxMaterialStyle>(L"Aluminum", 2.70);
+  fragment.Create<MBxMaterialStyle>(L"Copper", 8.96);
+  MBxRuleStyleValues values;
+  for (std::wstring& length : values.lengths) {
+    length = L"1 mm";
+  }
+  values.lengths[static_cast<int>(MBxRuleLength::kMinimumRemnant)] = L"2 mm";
+  values.lengths[static_cast<int>(MBxRuleLength::kGapSize)] = L"0.5 mm";
+  auto* style = fragment.Create<MBxSheetMetalRuleStyle>(L"Default", values, unfold, steel);
+  style->SetStatus(StatusNamed(L"Default"));
   auto* settings = fragment.Create<MBxUserSettingsAttribute>();
   settings->SetSheetMetalRuleStyle(style);
   settings->SetSheetMetalUnfoldStyle(unfold);
@@ -51,9 +122,8 @@ HRESULT MBxSeedSheetMetalPart(RDxFragment& fragment) {
   RDxReal* transitionRadius = nullptr;
   KX_TRY(MakeNamedParameter(fragment, L"Thickness", style->GetThickness(), thickness));
   KX_TRY(MakeNamedParameter(fragment, L"BendRadius", style->GetBendRadius(), bendRadius));
-  // The transition radius follows the bend radius.
-  KX_TRY(
-      MakeNamedParameter(fragment, L"TransitionRadius", style->GetBendRadius(), transitionRadius));
+  KX_TRY(MakeNamedParameter(fragment, L"TransitionRadius",
+                            style->GetLength(MBxRuleLength::kTransitionRadius), transitionRadius));
   settings->SetState(MBxUserSettingsAttribute::kThickness, thickness);
   settings->SetState(MBxUserSettingsAttribute::kBendRadius, bendRadius);
   settings->SetState(MBxUserSettingsAttribute::kTransitionRadius, transitionRadius);

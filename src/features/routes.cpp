@@ -3,6 +3,7 @@
 
 #include "core/factory/routes/areas.h"
 #include "core/factory/routes/part_features.h"
+#include "features/sheetmetal/aside/aside_definitions.h"
 
 namespace part_feature_routes {
 
@@ -14,6 +15,7 @@ constexpr KxRoute kByReference[] = {
     {kFeature, KxAnswerWithFeature},
     {kFeatureOfPartOrAssembly, KxAnswerWithFeature},
     {kRuledSurfaceFeature, KxAnswerWithFeature},
+    {kASide, KxAnswerWithASide},
 };
 
 constexpr KxRoute kIdentified[] = {

@@ -25,11 +25,8 @@ HRESULT AnswerWithSketch3dEntity(const KxObjectRequest& request) {
   if (!sketch) {
     return S_FALSE;
   }
-  CComPtr<IUnknown> sketchObject;
-  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, IidOf<IUnknown>(),
-                             reinterpret_cast<void**>(&sketchObject)));
-  auto* object = static_cast<CKxSketch3D*>(KxObject::From(sketchObject));
-  KX_REQUIRE(object, E_FAIL);
+  CComPtr<CKxSketch3D> object;
+  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, object));
   return object->GetOrCreateEntityObject(geometry, request.iid, request.result);
 }
 
@@ -47,11 +44,8 @@ HRESULT AnswerWithSketch3dConstraint(const KxObjectRequest& request) {
   if (!sketch) {
     return S_FALSE;
   }
-  CComPtr<IUnknown> sketchObject;
-  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, IidOf<IUnknown>(),
-                             reinterpret_cast<void**>(&sketchObject)));
-  auto* object = static_cast<CKxSketch3D*>(KxObject::From(sketchObject));
-  KX_REQUIRE(object, E_FAIL);
+  CComPtr<CKxSketch3D> object;
+  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, object));
   return object->GetOrCreateConstraintObject(constraint, request.iid, request.result);
 }
 
@@ -59,11 +53,8 @@ HRESULT AnswerWithSketch3dConstraint(const KxObjectRequest& request) {
 HRESULT GetProfilesOf(const KxObjectRequest& request, RDxSketch3d* sketch,
                       CComPtr<CKxProfiles3D>& profiles) {
   KX_REQUIRE(sketch, E_FAIL);
-  CComPtr<IUnknown> sketchObject;
-  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, IidOf<IUnknown>(),
-                             reinterpret_cast<void**>(&sketchObject)));
-  auto* object = static_cast<CKxSketch3D*>(KxObject::From(sketchObject));
-  KX_REQUIRE(object, E_FAIL);
+  CComPtr<CKxSketch3D> object;
+  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, object));
   profiles = object->Child<CKxProfiles3D>();
   return profiles ? S_OK : E_FAIL;
 }
@@ -103,11 +94,8 @@ HRESULT AnswerWithGeneratedCurve(const KxObjectRequest& request) {
   KX_REQUIRE(curve, E_FAIL);
   RDxSketch3d* sketch = curve->GetSketch3d();
   KX_REQUIRE(sketch, E_FAIL);
-  CComPtr<IUnknown> sketchObject;
-  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, IidOf<IUnknown>(),
-                             reinterpret_cast<void**>(&sketchObject)));
-  auto* object = static_cast<CKxSketch3D*>(KxObject::From(sketchObject));
-  KX_REQUIRE(object, E_FAIL);
+  CComPtr<CKxSketch3D> object;
+  KX_TRY(KxGetSketch3DObject(request.factory, sketch, request.context, object));
   return object->GetOrCreateGeneratedCurveObject(curve, request.iid, request.result);
 }
 

@@ -25,6 +25,7 @@
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/face_scene.h"
+#include "features/sheetmetal/styles_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -75,6 +76,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"SurfaceOffsets", SurfaceOffsetsScene},
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
+      {"SheetMetalStyles", StylesScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

@@ -108,6 +108,13 @@ TEST_F(GeneratedCurves3DTest, TwoWorkPlanesMeetInALineCutToTheirDrawnExtents) {
       Late(ProxyOf<IDispatch>(sketch_.Object(), occurrence))(L"IntersectionCurves")(L"Item", 1)
           .Object(),
       proxy.Object()));
+  // Through the occurrence too, the entity not given stays.
+  ASSERT_OK(proxy.Put(L"EntityTwo", WorkPlane(1)));
+  EXPECT_THAT(Made(proxy, 1)(L"StartSketchPoint")(L"Geometry"), IsPoint(10, 2.5, 0));
+  ASSERT_OK(proxy.Put(L"EntityOne", WorkPlane(2)));
+  EXPECT_THAT(Made(curve, 1)(L"StartSketchPoint")(L"Geometry"), IsPoint(0, 0, -2.5));
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
 
   ASSERT_OK(curve.Put(L"Name", L"Seam"));
   EXPECT_EQ(curve(L"Name").Text(), L"Seam");
@@ -185,6 +192,44 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   EXPECT_EQ(count, 4);
   EXPECT_DOUBLE_EQ(length, 20.0);
   EXPECT_EQ(Made(outline, 1)(L"EndSketchPoint")(L"AttachedCurves")(L"Count").Integer(), 2);
+  // Faces first are answered as faces, and stay when the other entity changes.
+  const Late rim =
+      curves(L"Add", Late(ObjectOf<IDispatch>(part_, block->GetEntity()))(L"Faces"), level);
+  ASSERT_OK(rim.Result());
+  EXPECT_EQ(rim(L"EntityOne")(L"Count").Integer(), 6);
+  const Late higher = Late(part_.Script())(L"WorkPlanes")(L"AddByPlaneAndOffset", WorkPlane(3), 2);
+  ASSERT_OK(rim.Put(L"EntityTwo", higher));
+  EXPECT_EQ(rim(L"EntityOne")(L"Count").Integer(), 6);
+  EXPECT_DOUBLE_EQ(Made(rim, 1)(L"StartSketchPoint")(L"Geometry")(L"Z").Number(), 2.0);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+
+  // A flat face cuts only where it lies: a cylinder on the left edge of the block's top meets the
+  // top in half a circle, and one beside the block does not meet it.
+  const auto tall = [&](double x) {
+    const RDxBody* body = AddSolid(
+        part_, MIxMakeCylinder(ZmGePlane(ZmGePoint3d(x, 1, 0), ZmGeVector3d(0, 0, 1)), 1, 5));
+    for (const MIxFACE& face : PartsOf<MIxFACE>(body)) {
+      if (face.RoundSurface()) {
+        return ObjectOf<IDispatch>(part_, face);
+      }
+    }
+    return CComPtr<IDispatch>();
+  };
+  const CComPtr<IDispatch> top = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block).at(1));
+  const Late half = curves(L"Add", top, tall(0));
+  ASSERT_OK(half.Result());
+  double halfLength = 0;
+  for (LONG index = 1; index <= half(L"SketchEntities")(L"Count").Integer(); ++index) {
+    halfLength += Made(half, index)(L"Length").Number();
+    const auto* piece = NodeOf<RDxCurve3>(Made(half, index).Object());
+    ASSERT_TRUE(piece);
+    for (const ZmGePoint3d& point : piece->AllocZmGeCurve3d()->samplePoints(12)) {
+      EXPECT_GE(point.x, -1e-9);
+    }
+  }
+  EXPECT_NEAR(halfLength, kPi, 1e-9);
+  EXPECT_HR(curves(L"Add", top, tall(20)).Result(), E_FAIL);
 
   // And it cuts the material of a profile of a planar sketch.
   const Late flat = Late(part_.Script())(L"Sketches")(L"Add", WorkPlane(3));
@@ -201,7 +246,7 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   EXPECT_THAT(Made(across, 1)(L"Geometry")(L"MidPoint"), IsPoint(0, 1, 0));
 
   EXPECT_HR(curves(L"Add", side, CylinderSide(1, 0)).Result(), E_FAIL);
-  EXPECT_EQ(curves(L"Count").Integer(), 5);
+  EXPECT_EQ(curves(L"Count").Integer(), 7);
   EXPECT_HR(curves(L"Add", side, lines_).Result(), E_INVALIDARG);
 
   // The sketch takes its curves along.
@@ -279,6 +324,7 @@ TEST_F(GeneratedCurves3DTest, ProjectionsFollowTheCurvesTheyLayOntoSurfaces) {
   EXPECT_EQ(proxy(L"Type").Integer(), kProjectToSurfaceCurveProxyObject);
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), along.Object()));
   EXPECT_TRUE(IsSameObject(proxy(L"Curves")(L"Item", 1).Object(), raised.Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"Direction").Object(), slant.Object()));
 
   CComQIPtr<ProjectToSurfaceCurve> typed(along.Object());
   ASSERT_TRUE(typed);
@@ -337,6 +383,13 @@ TEST_F(GeneratedCurves3DTest, OnFaceCurvesRunThroughTheirPointsOnOneFace) {
   EXPECT_EQ(faces(L"Name", 1).Text(), L"Face1");
   EXPECT_TRUE(IsSameObject(faces(L"Item", L"Face1").Object(), top));
   EXPECT_EQ(curve(L"SketchStatus").Integer(), 0xCA01);
+  // The relations of what the curve relates, each once; the curve itself is none of them.
+  EXPECT_EQ(curve(L"Constraints")(L"Count").Integer(), 0);
+  const Late lying = sketch_(L"GeometricConstraints3D")(L"AddOnFace", first, top);
+  ASSERT_OK(lying.Result());
+  ASSERT_EQ(curve(L"Constraints")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(curve(L"Constraints")(L"Item", 1).Object(), lying.Object()));
+  ASSERT_OK(part_->Undo());
 
   EXPECT_FALSE(curve(L"Periodic").Flag());
   ASSERT_OK(curve.Put(L"Periodic", false));

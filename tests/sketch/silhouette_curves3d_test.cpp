@@ -113,6 +113,9 @@ TEST_F(SilhouetteCurves3DTest, ABlockSeenAlongAnAxisIsOutlinedByTheRimOfItsNearF
   EXPECT_FALSE(CComQIPtr<SilhouetteCurveProxy>(curve.Object()));
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), curve.Object()));
   EXPECT_TRUE(IsSameObject(proxy(L"ContainingOccurrence").Object(), occurrence));
+  // Its inputs stand in the part's own space.
+  EXPECT_TRUE(IsSameObject(proxy(L"Direction").Object(), WorkPlane(3).Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"Input")(L"Item", 1).Object(), body));
   EXPECT_DOUBLE_EQ(
       proxy(L"SketchEntities")(L"Item", 1)(L"StartSketchPoint")(L"Geometry")(L"X").Number(),
       rim(L"StartSketchPoint")(L"Geometry")(L"X").Number() + 10);
@@ -211,6 +214,10 @@ TEST_F(SilhouetteCurves3DTest, TheKindWithOptionsKeepsItsFlagsOnlyWhenGivenAsBoo
   EXPECT_FALSE(loose(L"ExcludeInternalFaces").Flag());
   EXPECT_HR(loose(L"Faces").Result(), E_FAIL);
   EXPECT_TRUE(IsSameObject(loose(L"Body").Object(), body));
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  EXPECT_TRUE(
+      IsSameObject(Late(ProxyOf<IDispatch>(loose.Object(), occurrence))(L"Body").Object(), body));
   EXPECT_HR(loose(L"KeepCoincident").Result(), E_FAIL);
   EXPECT_HR(loose(L"Input").Result(), E_FAIL);
   EXPECT_DOUBLE_EQ(TotalLength(loose), 20.0);
@@ -246,13 +253,19 @@ TEST_F(SilhouetteCurves3DTest, TheKindWithOptionsKeepsItsFlagsOnlyWhenGivenAsBoo
                 .Result(),
             E_FAIL);
 
-  // A new direction takes the plain kind's redefinition, without keep-coincident.
+  // A new direction takes the plain kind's redefinition, which keeps the kind, faces and flags.
   ASSERT_OK(loose.Put(L"Direction", WorkPlane(1)));
-  EXPECT_FALSE(loose(L"KeepCoincident").Flag());
-  EXPECT_HR(loose(L"ExcludeStraightFaces").Result(), E_FAIL);
+  EXPECT_HR(loose(L"KeepCoincident").Result(), E_FAIL);
+  EXPECT_FALSE(loose(L"ExcludeStraightFaces").Flag());
   EXPECT_DOUBLE_EQ(TotalLength(loose), 10.0);
   ASSERT_OK(part_->Undo());
   EXPECT_FALSE(loose(L"ExcludeStraightFaces").Flag());
+  ASSERT_OK(strict.Put(L"Direction", WorkPlane(1)));
+  EXPECT_TRUE(strict(L"ExcludeStraightFaces").Flag());
+  EXPECT_TRUE(strict(L"ExcludeInternalFaces").Flag());
+  EXPECT_EQ(strict(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(strict(L"Body").Object(), body));
+  ASSERT_OK(part_->Undo());
 
   CComQIPtr<SilhouetteCurve> typed(loose.Object());
   CComPtr<IDispatch> reserved;

@@ -3,8 +3,11 @@
 
 #include <numbers>
 
+#include "geomlib/nurb_curve.h"
+#include "sketch/ellipses3d_scene.h"
 #include "support/host_test.h"
 #include "support/points.h"
+#include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
@@ -218,6 +221,34 @@ TEST_F(SketchConstraints3DTest, PairsAreCheckedAndRecordedInOrder) {
   EXPECT_HR(kept(L"OwnerId").Result(), E_FAIL);
 }
 
+// An ellipse and a fixed spline keep the planes that they are drawn in.
+TEST_F(SketchConstraints3DTest, CurvesOfTheirOwnPlaneAreNotHeldToAnother) {
+  DrawRoute();
+  DrawEllipse3d(*NodeOf<RDxSketch3d>(sketch_.Object()),
+                {ZmGePoint3d(0, 0, 0), ZmGeVector3d::kXAxis, ZmGeVector3d::kYAxis, 3, 2, 0,
+                 2 * std::numbers::pi});
+  const Late ellipse = sketch_(L"SketchEllipses3D")(L"Item", 1);
+  ASSERT_OK(ellipse.Result());
+  const ZmGeNurbDefinition<3> segment{1, {{0, 0, 0}, {0, 1, 0}}, {0, 0, 1, 1}, {}, false};
+  const CComVariant shape(
+      static_cast<IDispatch*>(Transient<BSplineCurve3d>(ZmGeNurbCurve3d(segment)).p));
+  const Late fixed = sketch_(L"SketchFixedSplines3D")(L"Add", shape);
+  ASSERT_OK(fixed.Result());
+  const Late floor = model_(L"WorkPlanes")(L"Item", 3);
+  const LONG before = Count(constraints_);
+
+  for (const wchar_t* add :
+       {L"AddParallelToXYPlane", L"AddParallelToYZPlane", L"AddParallelToXZPlane"}) {
+    SCOPED_TRACE(add);
+    EXPECT_HR(constraints_(add, ellipse).Result(), E_INVALIDARG);
+    EXPECT_HR(constraints_(add, fixed).Result(), E_INVALIDARG);
+    EXPECT_OK(constraints_(add, first_).Result());
+  }
+  EXPECT_HR(constraints_(L"AddOnFace", ellipse, floor).Result(), E_INVALIDARG);
+  EXPECT_OK(constraints_(L"AddOnFace", fixed, floor).Result());
+  EXPECT_EQ(Count(constraints_), before + 4);
+}
+
 TEST_F(SketchConstraints3DTest, CurvesThatMeetTouchAndEntitiesLieOnPlanes) {
   DrawRoute();
   const Late touching = constraints_(L"AddTangent", first_, second_, At(3, 4, 0));
@@ -393,6 +424,115 @@ TEST_F(SketchConstraints3DTest, PlanesAreFoundForDimensionsYetToBeMade) {
   EXPECT_HR(dimensions(L"FindPlaneForEntities", listOf({&floor, &floor}).Object()).Result(),
             E_INVALIDARG);
   EXPECT_HR(dimensions(L"FindPlaneForEntities", bottom.Object()).Result(), E_FAIL);
+}
+
+// A spline through fit points is a relation of its sketch, which the sketch lists and deletes with
+// the spline; its points list it not.
+TEST_F(SketchConstraints3DTest, ASplineIsLedThroughItsFitPoints) {
+  const Late points = Late(RunningHost())(L"NewCollection");
+  for (const CComVariant& at : {At(0, 0, 0), At(1, 1, 0), At(2, 0, 1)}) {
+    ASSERT_OK(points(L"Add", at).Result());
+  }
+  const Late spline = sketch_(L"SketchSplines3D")(L"Add", points.Object(), 0x6702);
+  ASSERT_OK(spline.Result());
+  ASSERT_EQ(Count(constraints_), 1);
+  const Late fitted = constraints_(L"Item", 1);
+  EXPECT_EQ(fitted(L"Type").Integer(), 0x5011000);
+  EXPECT_TRUE(Same(fitted(L"Spline"), spline));
+  EXPECT_TRUE(Same(fitted(L"Parent"), sketch_));
+  EXPECT_EQ(Count(fitted(L"FitPoints")), 3);
+  EXPECT_TRUE(Same(fitted(L"FitPoints")(L"Item", 2), spline(L"FitPoint", 2)));
+  EXPECT_EQ(Count(spline(L"FitPoint", 2)(L"Constraints")), 0);
+  EXPECT_EQ(Count(spline(L"Constraints")), 0);
+
+  ASSERT_OK(spline(L"AddFitPoint", At(3, 3, 3), 3, false).Result());
+  EXPECT_EQ(Count(fitted(L"FitPoints")), 4);
+  EXPECT_THAT(fitted(L"FitPoints")(L"Item", 4)(L"Geometry"), IsPoint(3, 3, 3));
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late proxy(ProxyOf<IDispatch>(sketch_.Object(), occurrence));
+  const Late seen = proxy(L"GeometricConstraints3D")(L"Item", 1);
+  EXPECT_EQ(seen(L"Type").Integer(), 0x5011070);
+  EXPECT_THAT(seen(L"FitPoints")(L"Item", 2)(L"Geometry"), IsPoint(11, 1, 0));
+  EXPECT_TRUE(Same(seen(L"NativeObject"), fitted));
+
+  // The spline stands on it, so it goes only with the spline.
+  EXPECT_TRUE(FAILED(fitted(L"Delete").Result()));
+  EXPECT_EQ(Count(sketch_(L"SketchSplines3D")), 1);
+  ASSERT_OK(spline(L"Delete").Result());
+  EXPECT_EQ(Count(constraints_), 0);
+  EXPECT_HR(fitted(L"Spline").Result(), E_FAIL);
+  EXPECT_HR(fitted(L"FitPoints").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(constraints_), 1);
+  EXPECT_TRUE(Same(fitted(L"Spline"), spline));
+}
+
+// A point that a curve on a face runs through has no constraint for it.
+TEST_F(SketchConstraints3DTest, ACurveOnAFaceIsNoConstraintOfItsPoints) {
+  const RDxBody* block = AddBlock(part_, 4, 2, 3);
+  const CComPtr<IDispatch> top = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]);
+  const Late points = sketch_(L"SketchPoints3D");
+  const Late first = points(L"Add", At(1, 1, 3));
+  const Late given = Late(RunningHost())(L"NewCollection");
+  ASSERT_OK(given(L"Add", first.Value()).Result());
+  ASSERT_OK(given(L"Add", points(L"Add", At(2, 1.5, 3)).Value()).Result());
+  ASSERT_OK(sketch_(L"OnFaceCurves")(L"Add", top, given).Result());
+  ASSERT_OK(constraints_(L"AddGround", first).Result());
+
+  const Late listed = first(L"Constraints");
+  ASSERT_OK(listed.Result());
+  EXPECT_EQ(Count(listed), 1);
+  EXPECT_EQ(listed(L"Item", 1)(L"Type").Integer(), 0x5013800);
+}
+
+// A face named by a relation stands for nothing once its body no longer has it.
+TEST_F(SketchConstraints3DTest, AFaceThatIsGoneIsNoEntity) {
+  RDxBody* block = AddBlock(part_, 4, 2, 3);
+  const CComPtr<IDispatch> top = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]);
+  const Late point = sketch_(L"SketchPoints3D")(L"Add", At(1, 1, 3));
+  const Late lying = constraints_(L"AddOnFace", point, top);
+  ASSERT_OK(lying.Result());
+  const Late height =
+      sketch_(L"DimensionConstraints3D")(L"AddPointAndPlaneDistance", point, top, CComVariant());
+  ASSERT_OK(height.Result());
+
+  part_.Edit([&] { block->SetShape(MIxMakeSphere({}, 1)); });
+  for (const Late& gone : {lying(L"Entity2"), height(L"Plane")}) {
+    ASSERT_OK(gone.Result());
+    EXPECT_EQ(gone.Object(), nullptr);
+  }
+  EXPECT_TRUE(Same(lying(L"Entity1"), point));
+  EXPECT_TRUE(Same(height(L"Point"), point));
+}
+
+// A distance to a vertex of a body measures to where the vertex stood when it was named.
+TEST_F(SketchConstraints3DTest, PointsAreMeasuredFromVerticesOfBodies) {
+  RDxBody* block = AddBlock(part_, 4, 2, 3);
+  const MIxVERTEX corner = PartsOf<MIxVERTEX>(block)[0];
+  const ZmGePoint3d at = *corner.Point();
+  const CComPtr<IDispatch> vertex = ObjectOf<IDispatch>(part_, corner);
+  const Late point = sketch_(L"SketchPoints3D")(L"Add", At(at.x + 3, at.y + 4, at.z + 12));
+  const Late dimensions = sketch_(L"DimensionConstraints3D");
+
+  const Late distance = dimensions(L"AddTwoPointDistance", vertex, point, CComVariant(), true);
+  ASSERT_OK(distance.Result());
+  EXPECT_EQ(distance(L"Type").Integer(), 0x5014D00);
+  EXPECT_DOUBLE_EQ(distance(L"Parameter")(L"Value").Number(), 13.0);
+  EXPECT_THAT(distance(L"TextPoint"), IsPoint(at.x + 1.5, at.y + 2, at.z + 6));
+  EXPECT_TRUE(Same(distance(L"PointOne"), point));
+  const Late other = distance(L"PointTwo");
+  ASSERT_OK(other.Result());
+  EXPECT_THAT(other(L"Point"), IsPoint(at.x, at.y, at.z));
+  ASSERT_OK(point(L"MoveTo", At(at.x, at.y, at.z + 7)).Result());
+  EXPECT_DOUBLE_EQ(distance(L"Parameter")(L"Value").Number(), 7.0);
+
+  EXPECT_HR(dimensions(L"AddTwoPointDistance", vertex, vertex).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(dimensions), 1);
+  part_.Edit([&] { block->SetShape(MIxMakeSphere({}, 1)); });
+  ASSERT_OK(distance(L"PointTwo").Result());
+  EXPECT_EQ(distance(L"PointTwo").Object(), nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // occurrence.
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
 #include "apikit/transient_values.h"
+#include "dsgmodel/geometry3_kinds.h"
 #include "geomlib/interpolation.h"
 #include "geomlib/line_seg.h"
 #include "idl/geometry.h"
@@ -16,6 +18,7 @@
 #include "sketch/placed_sketch_test.h"
 #include "support/host_test.h"
 #include "support/points.h"
+#include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
@@ -459,6 +462,131 @@ TEST_F(SketchSplines3DTest, AFixedSplineBecomesASplineThroughPointsAlongItsShape
   ASSERT_OK(proxy(L"SetGeometry", Segment({0, 0, 0}, {1, 0, 0})).Result());
   EXPECT_THAT(spline(L"Geometry")(L"EndPoint"), IsPoint(1, 0, 0));
   EXPECT_THAT(proxy(L"Geometry")(L"EndPoint"), IsPoint(11, 0, 0));
+}
+
+// Reference splines: a helix's own spline is one of the splines, and keeps no fit points; one tied
+// to nothing is a fixed spline, and takes no shape outright.
+TEST_F(SketchSplines3DTest, ReferenceSplinesHaveShapesButNoFitPoints) {
+  const Late definition =
+      sketch_(L"HelicalCurves")(L"CreateConstantShapeDefinition", 0x1C401, At(0, 0, 0), At(0, 0, 1),
+                                At(1, 0, 0), 2.0, 0.5, 4.0);
+  ASSERT_OK(definition.Put(L"TaperAngle", 0.0));
+  ASSERT_OK(sketch_(L"HelicalCurves")(L"Add", definition).Result());
+  ASSERT_EQ(splines_(L"Count").Integer(), 1);
+  const Late coil = splines_(L"Item", 1);
+  EXPECT_NEAR(coil(L"Length").Number(), 4 * std::hypot(2 * std::numbers::pi, 0.5), 1e-3);
+  EXPECT_FALSE(coil(L"Closed").Flag());
+  EXPECT_THAT(coil(L"Geometry")(L"EndPoint"), IsPoint(1, 0, 2));
+  const Late end = coil(L"EndSketchPoint");
+  for (const Late& refused :
+       {coil(L"FitPointCount"), coil(L"FitMethod"), coil(L"Tension"), coil(L"FitPoint", 1),
+        coil(L"AddFitPoint", At(5, 5, 5), 0, false), coil(L"DeleteFitPoint", 1),
+        coil(L"SplitAtFitPoint", 1), coil(L"HasHandle", end), coil(L"EndTangentScale")}) {
+    EXPECT_HR(refused.Result(), E_FAIL);
+  }
+  for (const HRESULT refused :
+       {coil.Put(L"Closed", true), coil.Put(L"FitMethod", kUniform), coil.Put(L"Tension", 1)}) {
+    EXPECT_HR(refused, E_FAIL);
+  }
+
+  auto* model = NodeOf<RDxSketch3d>(sketch_.Object());
+  ASSERT_TRUE(model);
+  ASSERT_OK(model->Transact(L"Untied Reference Spline", [&] {
+    model->GetFragment()->Create<RDxRefSpline3>()->SetSketch3d(model);
+  }));
+  const Late fixed = sketch_(L"SketchFixedSplines3D");
+  ASSERT_EQ(fixed(L"Count").Integer(), 1);
+  EXPECT_EQ(splines_(L"Count").Integer(), 1);
+  const Late untied = fixed(L"Item", 1);
+  EXPECT_TRUE(untied(L"IsUnlinkedReference").Flag());
+  EXPECT_HR(untied(L"SetGeometry", Segment({0, 0, 0}, {1, 0, 0})).Result(), E_FAIL);
+  EXPECT_HR(untied(L"ConvertToSpline").Result(), E_FAIL);
+}
+
+// A vertex stands for its position in its own part; one of another part is no point of the sketch.
+TEST_F(SketchSplines3DTest, VerticesOfAnotherPartAreRefusedAsFitPointsAndEnds) {
+  const RDxBody* block = AddBlock(part_, 2, 3, 4);
+  const Late corner(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[0]));
+  const ZmGePoint3d at = *PartsOf<MIxVERTEX>(block)[0].Point();
+  const TestDocument other = NewPart();
+  const Late foreign(ObjectOf<IDispatch>(other, PartsOf<MIxVERTEX>(AddBlock(other, 2, 3, 4))[0]));
+
+  const Late spline = Add({{0, 0, 9}, {1, 1, 9}, {2, 0, 9}});
+  const Late added = spline(L"AddFitPoint", corner, 0, false);
+  ASSERT_OK(added.Result());
+  EXPECT_THAT(added(L"Geometry"), IsPoint(at));
+  EXPECT_HR(spline(L"AddFitPoint", foreign, 4, false).Result(), E_INVALIDARG);
+  const Late list = Late(RunningHost())(L"NewCollection");
+  ASSERT_OK(list(L"Add", foreign).Result());
+  ASSERT_OK(list(L"Add", At(5, 5, 5)).Result());
+  EXPECT_HR(splines_(L"Add", list, kChordLength).Result(), E_INVALIDARG);
+  EXPECT_EQ(splines_(L"Count").Integer(), 1);
+
+  const Late fixed = sketch_(L"SketchFixedSplines3D");
+  ASSERT_OK(fixed(L"Add", Segment({0, 0, 0}, {1, 0, 0}), corner).Result());
+  EXPECT_HR(fixed(L"Add", Segment({0, 0, 0}, {1, 0, 0}), foreign).Result(), E_INVALIDARG);
+  EXPECT_EQ(fixed(L"Count").Integer(), 1);
+}
+
+// A fixed spline keeps its shape and its ends: where an end point goes, the shape is turned and
+// scaled about the other end.
+TEST_F(SketchSplines3DTest, AFixedSplineTurnsAndScalesAboutTheEndThatStays) {
+  const ZmGeNurbDefinition<3> arch{
+      2, {{0, 0, 0}, {2, 2, 0}, {4, 0, 0}}, {0, 0, 0, 1, 1, 1}, {}, false};
+  const CComPtr<IDispatch> shape(Transient<BSplineCurve3d>(ZmGeNurbCurve3d(arch)).p);
+  const Late spline = sketch_(L"SketchFixedSplines3D")(L"Add", shape);
+  ASSERT_OK(spline.Result());
+  const double length = spline(L"Length").Number();
+
+  ASSERT_OK(spline(L"EndSketchPoint")(L"MoveTo", At(0, 0, 8)).Result());
+  EXPECT_THAT(spline(L"Geometry")(L"EndPoint"), IsPoint(0, 0, 8));
+  EXPECT_THAT(spline(L"Geometry")(L"Pole", 2), IsPoint(0, 4, 4));
+  EXPECT_NEAR(spline(L"Length").Number(), 2 * length, 1e-9);
+  ASSERT_OK(spline(L"StartSketchPoint")(L"MoveTo", At(0, 0, 4)).Result());
+  EXPECT_THAT(spline(L"Geometry")(L"StartPoint"), IsPoint(0, 0, 4));
+  EXPECT_THAT(spline(L"Geometry")(L"Pole", 2), IsPoint(0, 2, 6));
+  EXPECT_NEAR(spline(L"Length").Number(), length, 1e-9);
+
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(spline(L"Geometry")(L"Pole", 2), IsPoint(2, 2, 0));
+  EXPECT_THAT(spline(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 0, 0));
+  // Ends that meet fix no turn, so the spline has no shape until they part again.
+  ASSERT_OK(spline(L"EndSketchPoint")(L"MoveTo", At(0, 0, 0)).Result());
+  EXPECT_HR(spline(L"Length").Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(spline(L"Length").Number(), length, 1e-9);
+}
+
+// A spline object that a client holds across an undo can stand again on a fixed or a control-point
+// spline. Edits of fit points would take its ends off its shape or leave its polygon behind.
+TEST_F(SketchSplines3DTest, FitPointEditsLeaveFixedAndControlPointSplinesAsTheyAre) {
+  const Late fixed = sketch_(L"SketchFixedSplines3D")(L"Add", Segment({0, 0, 0}, {4, 0, 0}));
+  const Late polygon = sketch_(L"SketchControlPointSplines3D")(
+      L"Add", ListOf({{0, 2, 0}, {1, 4, 0}, {3, 4, 0}, {4, 2, 0}}));
+  const Late fromFixed = fixed(L"ConvertToSpline");
+  const Late fromPolygon = polygon(L"ConvertToSpline");
+  ASSERT_OK(fromFixed.Result());
+  ASSERT_OK(fromPolygon.Result());
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+
+  for (const Late& spline : {fromFixed, fromPolygon}) {
+    EXPECT_HR(spline(L"AddFitPoint", At(9, 9, 9), 1, false).Result(), E_FAIL);
+    EXPECT_HR(spline(L"DeleteFitPoint", 2).Result(), E_FAIL);
+    EXPECT_HR(spline(L"SplitAtFitPoint", 2).Result(), E_FAIL);
+    EXPECT_HR(spline.Put(L"Closed", true), E_FAIL);
+    EXPECT_HR(spline.Put(L"FitMethod", kCentripetal), E_FAIL);
+    EXPECT_HR(spline(L"SetHandle", spline(L"FitPoint", 1), true).Result(), E_FAIL);
+  }
+  EXPECT_EQ(sketch_(L"SketchFixedSplines3D")(L"Count").Integer(), 1);
+  EXPECT_THAT(fixed(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 0, 0));
+  EXPECT_FALSE(fixed(L"Closed").Flag());
+  EXPECT_EQ(sketch_(L"SketchControlPointSplines3D")(L"Count").Integer(), 1);
+  EXPECT_EQ(polygon(L"ControlPointCount").Integer(), 4);
+  EXPECT_THAT(polygon(L"ControlLine", 3)(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 2, 0));
+  EXPECT_EQ(sketch_(L"SketchLines3D")(L"Count").Integer(), 3);
+  EXPECT_EQ(splines_(L"Count").Integer(), 0);
 }
 
 }  // namespace

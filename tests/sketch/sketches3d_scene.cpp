@@ -42,6 +42,8 @@ Scene Sketches3DScene() {
   EXPECT_OK(spline(L"SetHandle", spline(L"FitPoint", 2), true).Result());
   const Late handle = spline(L"GetHandle", spline(L"FitPoint", 2));
   EXPECT_OK(handle.Result());
+  const Late fitted = route(L"GeometricConstraints3D")(L"Item", 1);
+  EXPECT_OK(fitted.Result());
 
   const ZmGeNurbDefinition<3> segment{1, {{0, 5, 0}, {3, 5, 4}}, {0, 0, 1, 1}, {}, false};
   const CComPtr<BSplineCurve3d> shape = Transient<BSplineCurve3d>(ZmGeNurbCurve3d(segment));
@@ -109,6 +111,7 @@ Scene Sketches3DScene() {
   const CComPtr<IDispatch> equationsProxy = ProxyOf<IDispatch>(equations.Object(), occurrence);
   const CComPtr<IDispatch> splineProxy = ProxyOf<IDispatch>(spline.Object(), occurrence);
   const CComPtr<IDispatch> handleProxy = ProxyOf<IDispatch>(handle.Object(), occurrence);
+  const CComPtr<IDispatch> fittedProxy = ProxyOf<IDispatch>(fitted.Object(), occurrence);
   const CComPtr<IDispatch> fixedProxy = ProxyOf<IDispatch>(fixed.Object(), occurrence);
   const CComPtr<IDispatch> splineLengthProxy =
       ProxyOf<IDispatch>(splineLength.Object(), occurrence);
@@ -139,6 +142,8 @@ Scene Sketches3DScene() {
            handle.Object().p,
            splineProxy.p,
            handleProxy.p,
+           fitted.Object().p,
+           fittedProxy.p,
            fixed.Object().p,
            fixedProxy.p,
            splineLength.Object().p,

@@ -7,6 +7,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch3d/arc3.h"
+#include "dsgmodel/sketch3d/spline3.h"
 #include "idl/sketch3d/constraints/codes.h"
 
 RSE_DEFINE_OBJECT(RDxBendConstraint);
@@ -17,6 +18,24 @@ RDxFittedSpline3dConstraint::RDxFittedSpline3dConstraint(const std::vector<RDxPo
   for (RDxPoint3* point : fitPoints) {
     AddDependency(point);
   }
+}
+
+LONG RDxFittedSpline3dConstraint::GetTypeCode() const {
+  return kSplineFitPointsConstraint3DObject;
+}
+
+RDxSpline3* RDxFittedSpline3dConstraint::GetSpline() const {
+  for (RDxSpline3* spline : Dependents().Items<RDxSpline3>()) {
+    if (spline->GetFittedSplineConstraint() == this) {
+      return spline;
+    }
+  }
+  return nullptr;
+}
+
+RDxSketch3d* RDxFittedSpline3dConstraint::GetOwnSketch3d() const {
+  const RDxSpline3* spline = GetSpline();
+  return spline ? spline->GetSketch3d() : nullptr;
 }
 
 std::vector<RDxPoint3*> RDxFittedSpline3dConstraint::GetFitPoints() const {

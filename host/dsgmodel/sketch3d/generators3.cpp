@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -29,6 +30,7 @@ RSE_DEFINE_OBJECT(RDxCurveOnSurface);
 RSE_DEFINE_OBJECT(RDxIntersectionCurve);
 RSE_DEFINE_OBJECT(RDxCurveToSurfaceProjection);
 RSE_DEFINE_OBJECT(RDxFacePlane3);
+RSE_DEFINE_OBJECT(RDxVertexPoint3);
 
 namespace {
 
@@ -395,6 +397,116 @@ void KeepWithin(Shapes& cuts, const Shapes& bounds) {
   cuts = std::move(kept);
 }
 
+// What bounds a flat face, or the material of a profile, within its plane: the curves around it
+// in the plane's coordinates, and whether a point of the plane lies on it (none where that has
+// no closed form here).
+struct FlatBounds {
+  ZmGePlane plane;
+  std::vector<std::shared_ptr<const ZmGeCurve2d>> edges;
+  std::function<std::optional<bool>(const ZmGePoint3d&)> contains;
+};
+
+// None for what is no flat face or profile: a work plane cuts whole.
+HRESULT BoundsOf(const RDxSketchSource& source, std::optional<FlatBounds>& bounds) {
+  bounds.reset();
+  if (const RDxProfile* profile = ProfileOf(source)) {
+    std::optional<std::vector<MIxRegion>> regions = profile->GetRegions();
+    KX_REQUIRE(regions, E_FAIL);
+    FlatBounds made{profile->GetPlane(), {}, {}};
+    for (const MIxRegion& region : *regions) {
+      for (const MIxProfileLoop& loop : region) {
+        made.edges.insert(made.edges.end(), loop.loop.curves().begin(), loop.loop.curves().end());
+      }
+    }
+    made.contains = [regions = std::move(*regions), toSketch = made.plane.worldToPlane()](
+                        const ZmGePoint3d& point) -> std::optional<bool> {
+      return IsInside(regions, ZmGeFlatten(toSketch * point));
+    };
+    bounds = std::move(made);
+    return S_OK;
+  }
+  const MIxFACE face{source.GetEntity()};
+  const ZmGePlane* plane = face ? face.Plane() : nullptr;
+  if (!plane) {
+    return S_OK;
+  }
+  FlatBounds made{*plane, {}, {}};
+  for (const MIxEDGE& edge : face.Related<MIxEDGE>()) {
+    if (!edge.Curve()) {
+      continue;
+    }
+    std::unique_ptr<ZmGeCurve3d> placed = edge.Curve()->clone();
+    placed->transformBy(plane->worldToPlane());
+    std::shared_ptr<const ZmGeCurve2d> flat = ZmGeFlatten(*placed);
+    KX_REQUIRE(flat, E_FAIL);
+    made.edges.push_back(std::move(flat));
+  }
+  // A point lies on the face where it lies on a chord of the face through it.
+  made.contains = [face, along = plane->xAxis(),
+                   normal = plane->normal()](const ZmGePoint3d& point) -> std::optional<bool> {
+    const std::optional<Shapes> chords = MIxSectionOfFace(face, ZmGePlane(point, along, normal));
+    if (!chords) {
+      return std::nullopt;
+    }
+    return std::ranges::any_of(*chords, [&](const std::unique_ptr<ZmGeCurve3d>& chord) {
+      return chord->distanceTo(point) <= 1e-7;
+    });
+  };
+  bounds = std::move(made);
+  return S_OK;
+}
+
+// Keeps of the cuts, which lie in the plane of the bounds, the stretches within them.
+HRESULT KeepInside(const FlatBounds& bounds, Shapes& cuts) {
+  const ZmGeMatrix3d toPlane = bounds.plane.worldToPlane();
+  const ZmGeMatrix3d toWorld = bounds.plane.planeToWorld();
+  Shapes kept;
+  for (std::unique_ptr<ZmGeCurve3d>& cut : cuts) {
+    std::unique_ptr<ZmGeCurve3d> placed = cut->clone();
+    placed->transformBy(toPlane);
+    const std::unique_ptr<ZmGeCurve2d> flat = ZmGeFlatten(*placed);
+    KX_REQUIRE(flat, E_FAIL);
+    std::vector<double> params{cut->startParam(), cut->endParam()};
+    for (const std::shared_ptr<const ZmGeCurve2d>& edge : bounds.edges) {
+      for (const ZmGeCrossing& crossing : ZmGeFindCrossings(*flat, *edge)) {
+        params.push_back(cut->nearestParam(toWorld * ZmGeLift(crossing.point)));
+      }
+    }
+    std::ranges::sort(params);
+    // Neighbouring stretches within join into one piece; a cut wholly within stays as it is.
+    std::vector<ZmGeInterval> pieces;
+    for (std::size_t index = 1; index < params.size(); ++index) {
+      const ZmGeInterval stretch{params[index - 1], params[index]};
+      if (stretch.width() <= kCoincidence) {
+        continue;
+      }
+      const std::optional<bool> within = bounds.contains(cut->pointAt(stretch.middle()));
+      KX_REQUIRE(within, E_FAIL);
+      if (!*within) {
+        pieces.push_back({});
+      } else if (pieces.empty() || pieces.back().width() <= 0) {
+        pieces.push_back(stretch);
+      } else {
+        pieces.back().upper = stretch.upper;
+      }
+    }
+    for (const ZmGeInterval& piece : pieces) {
+      if (piece.width() <= 0) {
+        continue;
+      }
+      if (piece.lower == cut->startParam() && piece.upper == cut->endParam()) {
+        kept.push_back(std::move(cut));
+        break;
+      }
+      std::unique_ptr<ZmGeCurve3d> part = cut->clone();
+      part->trimTo(piece);
+      kept.push_back(std::move(part));
+    }
+  }
+  cuts = std::move(kept);
+  return S_OK;
+}
+
 HRESULT IntersectPair(const RDxSketchSource& one, const RDxSketchSource& two, Shapes& shapes) {
   const std::optional<ZmGePlane> first = PlaneOf(one);
   const std::optional<ZmGePlane> second = PlaneOf(two);
@@ -410,12 +522,17 @@ HRESULT IntersectPair(const RDxSketchSource& one, const RDxSketchSource& two, Sh
   const ZmGePlane& plane = oneCuts ? *first : *second;
   Shapes cuts;
   KX_TRY(CutByPlane(cut, plane, WorkFeatureOf(cutter), &plane, cuts));
-  if (MIxFACE(cutter.GetEntity())) {
-    const std::optional<ZmGePlane> cutPlane = PlaneOf(cut);
-    if (cutPlane) {
-      Shapes bounds;
-      KX_TRY(CutByPlane(cutter, *cutPlane, nullptr, nullptr, bounds));
-      KeepWithin(cuts, bounds);
+  const std::optional<ZmGePlane> cutPlane = PlaneOf(cut);
+  if (MIxFACE(cutter.GetEntity()) && cutPlane) {
+    Shapes bounds;
+    KX_TRY(CutByPlane(cutter, *cutPlane, nullptr, nullptr, bounds));
+    KeepWithin(cuts, bounds);
+  } else {
+    // What a flat face or a profile cuts lies within it.
+    std::optional<FlatBounds> bounds;
+    KX_TRY(BoundsOf(cutter, bounds));
+    if (bounds) {
+      KX_TRY(KeepInside(*bounds, cuts));
     }
   }
   for (std::unique_ptr<ZmGeCurve3d>& piece : cuts) {
@@ -759,6 +876,12 @@ RDxFacePlane3* RDxFacePlane3::Create(RDxFragment& fragment, const FBxPathedObjec
   RDxSketchSource* source = RDxSketchSource::Create(fragment, face);
   const ZmGePlane* plane = MIxFACE(source->GetEntity()).Plane();
   return plane ? fragment.CreateHelper<RDxFacePlane3>(source, *plane) : nullptr;
+}
+
+RDxVertexPoint3* RDxVertexPoint3::Create(RDxFragment& fragment, const FBxPathedObject& vertex) {
+  RDxSketchSource* source = RDxSketchSource::Create(fragment, vertex);
+  const ZmGePoint3d* point = MIxVERTEX(source->GetEntity()).Point();
+  return point ? fragment.CreateHelper<RDxVertexPoint3>(source, *point) : nullptr;
 }
 
 namespace RDxSketchUtil3d {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "geomlib/line_seg.h"
+#include "geomlib/matrix.h"
 #include "idl/sketch3d/codes.h"
 
 RSE_DEFINE_OBJECT(RDxSpline3);
@@ -161,9 +162,45 @@ std::optional<ZmGeNurbCurve3d> RDxSpline3::ControlPolygonShape() const {
   return ZmGeNurbCurve3d::onControlPolygon(3, std::move(poles));
 }
 
+// The given shape, brought onto where its end points are now: shifted with its start, then turned
+// and scaled about it so that it reaches its end. With its ends in place it is the shape itself.
+std::optional<ZmGeNurbCurve3d> RDxSpline3::FixedShape() const {
+  std::optional<ZmGeNurbCurve3d> shape = *given_;
+  const std::vector<RDxPoint3*> ends = GetFitPoints();
+  if (!shape || ends.empty()) {
+    return shape;
+  }
+  const ZmGePoint3d start = ends.front()->GetPoint();
+  const ZmGePoint3d end = ends.back()->GetPoint();
+  const bool twoEnds = ends.size() > 1;
+  if (start.isEqualTo(shape->startPoint()) && (!twoEnds || end.isEqualTo(shape->endPoint()))) {
+    return shape;
+  }
+  ZmGeMatrix3d motion = ZmGeMatrix3d::translation(start - shape->startPoint());
+  const ZmGeVector3d was = shape->endPoint() - shape->startPoint();
+  const ZmGeVector3d now = end - start;
+  if (twoEnds && !(was.isDirection() && now.isDirection())) {
+    // Ends that meet, or come to meet, fix no turn: the shape may only move with both.
+    if (!now.isEqualTo(was)) {
+      return std::nullopt;
+    }
+  } else if (twoEnds) {
+    ZmGeVector3d axis = was.cross(now);
+    if (axis.isZeroLength() && was.dot(now) < 0) {
+      axis = was.perpendicular();
+    }
+    if (!axis.isZeroLength()) {
+      motion = ZmGeMatrix3d::rotation(was.angleTo(now), axis, start) * motion;
+    }
+    motion = ZmGeMatrix3d::scaling(now.length() / was.length(), start) * motion;
+  }
+  shape->transformBy(motion);
+  return shape;
+}
+
 HRESULT RDxSpline3::Compute() {
   if (IsFixed()) {
-    shape_.Set(*given_);
+    shape_.Set(FixedShape());
     return shape_->has_value() ? S_OK : E_INVALIDARG;
   }
   if (IsControlPolygonSpline()) {

@@ -1,6 +1,8 @@
 #include "service.h"
 
 #include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/component.h"
 #include "paramcore/fragment.h"
 #include "sheetmodel/flat_pattern.h"
@@ -57,6 +59,24 @@ HRESULT KxSheetMetalService::SetFeatureSuppressed(MBxParentFeature& feature, boo
     }
     feature.SetSuppressed(suppressed);
   });
+}
+
+HRESULT KxSheetMetalService::AddASide(const MIxFACE& face, MBxASideConstraint*& side) {
+  side = nullptr;
+  RDxBody* body = face.Body();
+  KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+  if ((side = MBxGetASideOfBody(part_, *body))) {
+    return S_OK;
+  }
+  return part_.GetContainer()->Transact(L"A-Side", [&] {
+    RDxFace* matched = RDxGeometryOf<RDxFaceId, RDxFace>(part_, face);
+    side = part_.Create<MBxASideConstraint>(*matched, *body);
+  });
+}
+
+HRESULT KxSheetMetalService::DeleteASide(MBxASideConstraint& side) {
+  KX_REQUIRE(!side.IsDeleted(), E_FAIL);
+  return side.Transact(L"Delete A-Side", [&] { return side.Delete(); });
 }
 
 HRESULT KxSeedSheetMetal(KxDocumentContent& content) {

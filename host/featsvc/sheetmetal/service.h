@@ -3,11 +3,12 @@
 #include "app/document_content.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "styles/style_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
-  explicit KxSheetMetalService(RDxFragment& part) : part_(part) {}
+  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -15,10 +16,15 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   HRESULT RenameFeature(MBxParentFeature& feature, const std::wstring& name) override;
   HRESULT SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) override;
 
+  HRESULT AddASide(const MIxFACE& face, MBxASideConstraint*& side) override;
+  HRESULT DeleteASide(MBxASideConstraint& side) override;
+
+  IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
 
  private:
   RDxFragment& part_;
+  KxStyleEditor styles_;
   KxFaceEditor faces_;
 };
 

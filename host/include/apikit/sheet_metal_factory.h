@@ -37,4 +37,6 @@ struct _IKxSheetMetalPvtFactory : IUnknown {
   virtual HRESULT GetBendObject(const MBxAPIBend& bend, REFIID iid, void** result) = 0;
   virtual HRESULT GetASideDefinitions(ASideDefinitions** result) = 0;
   virtual HRESULT GetASideDefinitionObject(RSeIDed* definition, ASideDefinition** result) = 0;
+  // The A-side of the face that an A-side constraint follows.
+  virtual HRESULT GetASideObject(RSeIDed* face, ASideDefinition** result) = 0;
 };

@@ -85,6 +85,12 @@ class IKxSketch3dConstraintOperations {
                                                RDxGeometry3& second,
                                                const ZmGePoint3d& textPosition, bool driven,
                                                RDxConstraint3*& dimension) = 0;
+  // A point of the sketch and a vertex of a body of the part, whose place is kept as it is now.
+  // E_INVALIDARG for anything but a vertex.
+  virtual HRESULT AddPointAndVertexDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& point,
+                                                     const FBxPathedObject& vertex,
+                                                     const ZmGePoint3d& textPosition, bool driven,
+                                                     RDxConstraint3*& dimension) = 0;
   // A point of the sketch and a work plane of its part.
   virtual HRESULT AddPointAndPlaneDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& point,
                                                     RDxGeometry3& plane,

@@ -69,7 +69,8 @@ class IKxSketch3dCurveOperations {
 
   // The outline of a body or of faces seen along a line, or along a plane's normal: the edges
   // between planar faces turned towards and away, and the outline lines of cylinders. Other
-  // faces give E_FAIL. A redefinition takes either kind.
+  // faces give E_FAIL. A redefinition takes either kind; the plain kind's, given to a silhouette
+  // of the kind with options, takes only its direction and body, and the rest stays.
   virtual HRESULT AddSilhouetteCurve(RDxPart& part, RDxSketch3d& sketch,
                                      const KxSilhouetteCurveInput& input,
                                      RDxSilhouette3DCurves*& curve) = 0;

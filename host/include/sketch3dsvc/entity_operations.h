@@ -24,8 +24,8 @@ struct KxSketch3dPointInput {
   RDxPoint3* sketchPoint = nullptr;  // A point of a 3D sketch.
   RDxPoint3* tiedTo = nullptr;       // A work point.
   ZmGePoint3d position;              // Where the point stands, in model space.
-  // The part that a vertex or a point of a 2D sketch stands in, whose position alone is taken.
-  const RDxFragment* from = nullptr;
+  // The part of a vertex or of a point of a 2D sketch whose position is taken; null for others.
+  const RDxFragment* source = nullptr;
 };
 
 // What a client adds a line with, besides its ends. The model keeps none of it.
@@ -99,6 +99,9 @@ class IKxSketch3dEntityOperations {
   // control points instead, with a construction line for each side of the polygon.
   virtual HRESULT AddSpline(RDxSketch3d& sketch, const std::vector<KxSketch3dPointInput>& fitPoints,
                             RDxFitMethod method, bool closed, RDxSpline3*& spline) = 0;
+  // The fit-point and handle edits up to `ToggleHandle` give E_FAIL for a fixed or a
+  // control-point spline, whose fit points do not shape it.
+  //
   // E_INVALIDARG where the fit points admit no such curve; the spline keeps its shape then.
   virtual HRESULT SetSplineFitMethod(RDxSpline3& spline, RDxFitMethod method) = 0;
   virtual HRESULT SetSplineClosed(RDxSpline3& spline, bool closed) = 0;

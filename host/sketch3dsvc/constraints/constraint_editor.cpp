@@ -259,6 +259,24 @@ HRESULT AddDimension(RDxSketch3d& sketch, RDxGeometries3 geometries, const ZmGeP
   return S_OK;
 }
 
+// A distance from a point of the sketch to what a helper keeps of a face or a vertex of a body.
+template <class Helper>
+HRESULT AddDistanceToBody(RDxSketch3d& sketch, RDxGeometry3& point, const FBxPathedObject& object,
+                          const ZmGePoint3d& text, bool driven, RDxConstraint3*& dimension) {
+  dimension = nullptr;
+  KX_REQUIRE(IsOfSketch(sketch, point) && KxIsA<RDxPoint3>(&point), E_INVALIDARG);
+  RDxDistanceDimension3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Create 3D Dimension", [&]() -> HRESULT {
+    Helper* helper = Helper::Create(*sketch.GetFragment(), object);
+    KX_REQUIRE(helper, E_INVALIDARG);
+    made =
+        sketch.GetFragment()->Create<RDxDistanceDimension3>(RDxGeometries3{&point, helper}, text);
+    return made->CreateParameter(driven);
+  }));
+  dimension = made;
+  return S_OK;
+}
+
 // A dimension of the sketch.
 HRESULT GetDimension(RDxSketch3d& sketch, RDxConstraint3& constraint, RDxDimension3*& dimension) {
   dimension = KxMetaCast<RDxDimension3>(&constraint);
@@ -326,18 +344,13 @@ HRESULT KxSketch3dConstraintEditor::AddPointAndPlaneDistanceDimension(
 HRESULT KxSketch3dConstraintEditor::AddPointAndFaceDistanceDimension(
     RDxSketch3d& sketch, RDxGeometry3& point, const FBxPathedObject& face,
     const ZmGePoint3d& textPosition, bool driven, RDxConstraint3*& dimension) {
-  dimension = nullptr;
-  KX_REQUIRE(IsOfSketch(sketch, point) && KxIsA<RDxPoint3>(&point), E_INVALIDARG);
-  RDxDistanceDimension3* made = nullptr;
-  KX_TRY(sketch.Transact(L"Create 3D Dimension", [&]() -> HRESULT {
-    RDxFacePlane3* plane = RDxFacePlane3::Create(*sketch.GetFragment(), face);
-    KX_REQUIRE(plane, E_INVALIDARG);
-    made = sketch.GetFragment()->Create<RDxDistanceDimension3>(RDxGeometries3{&point, plane},
-                                                               textPosition);
-    return made->CreateParameter(driven);
-  }));
-  dimension = made;
-  return S_OK;
+  return AddDistanceToBody<RDxFacePlane3>(sketch, point, face, textPosition, driven, dimension);
+}
+
+HRESULT KxSketch3dConstraintEditor::AddPointAndVertexDistanceDimension(
+    RDxSketch3d& sketch, RDxGeometry3& point, const FBxPathedObject& vertex,
+    const ZmGePoint3d& textPosition, bool driven, RDxConstraint3*& dimension) {
+  return AddDistanceToBody<RDxVertexPoint3>(sketch, point, vertex, textPosition, driven, dimension);
 }
 
 HRESULT KxSketch3dConstraintEditor::SetDimensionDriven(RDxSketch3d& sketch,

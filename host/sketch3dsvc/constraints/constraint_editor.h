@@ -31,6 +31,10 @@ class KxSketch3dConstraintEditor final : public IKxSketch3dConstraintOperations 
                                            const FBxPathedObject& face,
                                            const ZmGePoint3d& textPosition, bool driven,
                                            RDxConstraint3*& dimension) override;
+  HRESULT AddPointAndVertexDistanceDimension(RDxSketch3d& sketch, RDxGeometry3& point,
+                                             const FBxPathedObject& vertex,
+                                             const ZmGePoint3d& textPosition, bool driven,
+                                             RDxConstraint3*& dimension) override;
   HRESULT AddOnFaceConstraint(RDxSketch3d& sketch, RDxGeometry3& entity, RDxGeometry3& plane,
                               RDxConstraint3*& constraint) override;
   HRESULT AddTwoLineAngleDimension(RDxSketch3d& sketch, RDxGeometry3& first, RDxGeometry3& second,

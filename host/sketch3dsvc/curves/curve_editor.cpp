@@ -115,6 +115,28 @@ HRESULT ReadSilhouette(RDxFragment& fragment, const KxSilhouetteCurveInput& inpu
   return S_OK;
 }
 
+// The plain kind's definition given to a silhouette of the kind with options changes its
+// direction, and its body where one is given: its kind, its faces and its flags stay.
+KxSilhouetteCurveInput KeepingOptions(const RDxSilhouette3DCurves& curve,
+                                      const KxSilhouetteCurveInput& input) {
+  if (input.algorithm != RDxSilhouette3DCurves::kPlain ||
+      curve.GetAlgorithmType() != RDxSilhouette3DCurves::kBodyAndOptions) {
+    return input;
+  }
+  KxSilhouetteCurveInput kept = input;
+  kept.algorithm = RDxSilhouette3DCurves::kBodyAndOptions;
+  if (const RDxSketchSource* body = curve.GetSilhouetteInputBody(); body && !kept.body) {
+    kept.body = body->GetPathedObject();
+  }
+  kept.faces.clear();
+  for (const RDxSketchSource* face : curve.GetSilhouetteInputFaces()) {
+    kept.faces.push_back(face->GetPathedObject());
+  }
+  kept.excludeStraightFaces = curve.GetExcludeStraightFaces();
+  kept.excludeInternalFaces = curve.GetExcludeInternalFaces();
+  return kept;
+}
+
 }  // namespace
 
 HRESULT KxSketch3dCurveEditor::AddOnFaceCurve(RDxSketch3d& sketch,
@@ -238,7 +260,7 @@ HRESULT KxSketch3dCurveEditor::RedefineSilhouetteCurve(RDxPart& part, RDxSketch3
   KX_REQUIRE(sketch->GetFragment() == part.GetFragment(), E_INVALIDARG);
   return curve.Transact(kEditName, [&]() -> HRESULT {
     RDxSilhouette3DCurves::Definition definition;
-    KX_TRY(ReadSilhouette(*curve.GetFragment(), input, definition));
+    KX_TRY(ReadSilhouette(*curve.GetFragment(), KeepingOptions(curve, input), definition));
     curve.Redefine(definition);
     return Regenerate(curve);
   });

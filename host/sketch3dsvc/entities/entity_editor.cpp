@@ -27,11 +27,11 @@ namespace {
 constexpr wchar_t kEditName[] = L"Edit 3D Sketch";
 
 bool IsUsable(const RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
+  if (input.source && input.source != sketch.GetFragment()) {
+    return false;
+  }
   if (input.sketchPoint) {
     return input.sketchPoint->GetSketch3d() == &sketch;
-  }
-  if (input.from && input.from != sketch.GetFragment()) {
-    return false;
   }
   return !input.tiedTo || input.tiedTo->GetFragment() == sketch.GetFragment();
 }
@@ -60,6 +60,14 @@ bool IsPlacedByModel(const RDxGeometry3* geometry) {
 bool IsFittingMethod(RDxFitMethod method) {
   return method == RDxFitMethod::kUniform || method == RDxFitMethod::kCentripetal ||
          method == RDxFitMethod::kChordLength;
+}
+
+// A spline that its fit points shape. A fixed spline keeps the shape that it is given between its
+// two ends, and a control-point spline is laid on its polygon: edits of fit points would leave
+// their points off the curve and their polygons behind.
+bool IsLaidThroughFitPoints(const RDxSpline3& spline) {
+  return spline.GetFittedSplineConstraint() && !spline.IsFixed() &&
+         !spline.IsControlPolygonSpline();
 }
 
 // Within a transaction: a spline of the sketch with the constraint that keeps its fit points.
@@ -629,6 +637,7 @@ HRESULT KxSketch3dEntityEditor::RedefineEquationCurve(RDxRefSpline3& curve,
 
 HRESULT KxSketch3dEntityEditor::SetSplineFitMethod(RDxSpline3& spline, RDxFitMethod method) {
   KX_REQUIRE(IsFittingMethod(method) && spline.GetFittedSplineConstraint(), E_INVALIDARG);
+  KX_REQUIRE(IsLaidThroughFitPoints(spline), E_FAIL);
   return spline.Transact(kEditName, [&] { spline.SetFitMethod(method); });
 }
 
@@ -642,7 +651,7 @@ HRESULT KxSketch3dEntityEditor::InsertSplineFitPoint(RDxSpline3& spline,
   point = nullptr;
   RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
   RDxSketch3d* sketch = spline.GetSketch3d();
-  KX_REQUIRE(fitted && sketch, E_FAIL);
+  KX_REQUIRE(fitted && sketch && IsLaidThroughFitPoints(spline), E_FAIL);
   KX_REQUIRE(IsUsable(*sketch, input), E_INVALIDARG);
   KX_REQUIRE(!input.sketchPoint || fitted->GetFitPointIndex(*input.sketchPoint) < 0, E_INVALIDARG);
   const std::size_t index = position < 0 ? 0 : static_cast<std::size_t>(position);
@@ -657,7 +666,7 @@ HRESULT KxSketch3dEntityEditor::InsertSplineFitPoint(RDxSpline3& spline,
 
 HRESULT KxSketch3dEntityEditor::DeleteSplineFitPoint(RDxSpline3& spline, RDxPoint3& point) {
   RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
-  KX_REQUIRE(fitted, E_FAIL);
+  KX_REQUIRE(fitted && IsLaidThroughFitPoints(spline), E_FAIL);
   KX_REQUIRE(fitted->GetFitPointIndex(point) >= 0, E_INVALIDARG);
   KX_REQUIRE(fitted->GetNumFitPoints() > 2, E_INVALIDARG);
   return spline.Transact(kEditName, [&]() -> HRESULT {
@@ -684,7 +693,7 @@ HRESULT KxSketch3dEntityEditor::SplitSplineAtFitPoint(RDxSpline3& spline, RDxPoi
   rest = nullptr;
   RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
   RDxSketch3d* sketch = spline.GetSketch3d();
-  KX_REQUIRE(fitted && sketch, E_FAIL);
+  KX_REQUIRE(fitted && sketch && IsLaidThroughFitPoints(spline), E_FAIL);
   const std::vector<RDxPoint3*> points = fitted->GetFitPoints();
   const LONG at = fitted->GetFitPointIndex(point);
   KX_REQUIRE(!spline.IsClosed() && at > 0 && static_cast<std::size_t>(at) + 1 < points.size(),
@@ -715,6 +724,7 @@ HRESULT KxSketch3dEntityEditor::SplitSplineAtFitPoint(RDxSpline3& spline, RDxPoi
 }
 
 HRESULT KxSketch3dEntityEditor::SetSplineClosed(RDxSpline3& spline, bool closed) {
+  KX_REQUIRE(IsLaidThroughFitPoints(spline), E_FAIL);
   return spline.Transact(kEditName, [&] { spline.SetClosed(closed); });
 }
 
@@ -722,6 +732,7 @@ HRESULT KxSketch3dEntityEditor::AddHandle(RDxSpline3& spline, RDxPoint3& fitPoin
                                           const ZmGeVector3d& tangent, double weight,
                                           RDxHandle3*& handle) {
   handle = nullptr;
+  KX_REQUIRE(IsLaidThroughFitPoints(spline), E_FAIL);
   const std::vector<RDxPoint3*> points = spline.GetFitPoints();
   KX_REQUIRE(std::find(points.begin(), points.end(), &fitPoint) != points.end(), E_INVALIDARG);
   KX_REQUIRE(!spline.GetHandle(fitPoint), E_INVALIDARG);
@@ -735,7 +746,7 @@ HRESULT KxSketch3dEntityEditor::AddHandle(RDxSpline3& spline, RDxPoint3& fitPoin
 
 HRESULT KxSketch3dEntityEditor::ToggleHandle(RDxSpline3& spline, RDxPoint3& fitPoint) {
   const RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
-  KX_REQUIRE(fitted, E_FAIL);
+  KX_REQUIRE(fitted && IsLaidThroughFitPoints(spline), E_FAIL);
   const LONG index = fitted->GetFitPointIndex(fitPoint);
   KX_REQUIRE(index >= 0, E_INVALIDARG);
   if (RDxHandle3* handle = spline.GetHandle(fitPoint)) {

@@ -6,24 +6,12 @@
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/feature_base.h"
 
-namespace {
-
-const MBxSheetMetalUnfoldStyle* ActiveUnfoldStyle(const MBxUserSettingsAttribute& settings) {
-  const MBxSheetMetalRuleStyle* rule = settings.GetSheetMetalRuleStyle();
-  if (settings.UseRuleStyleUnfoldStyle()) {
-    return rule ? rule->GetSheetMetalUnfoldStyle() : nullptr;
-  }
-  return settings.GetSheetMetalUnfoldStyle();
-}
-
-}  // namespace
-
 HRESULT KxRequireMeasurableFlatPattern(CCalvoraPvtFactory* factory) {
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalService(factory, service)), E_FAIL);
   MBxUserSettingsAttribute* settings = nullptr;
   KX_TRY(service->GetUserSettings(settings));
-  const MBxSheetMetalUnfoldStyle* unfold = ActiveUnfoldStyle(*settings);
+  const MBxSheetMetalUnfoldStyle* unfold = settings->GetActiveUnfoldStyle();
   KX_REQUIRE(unfold && unfold->GetType() == MBxUnfoldStyleType::kLinear, E_FAIL);
   RDxComplexTemplate* root = nullptr;
   KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));

@@ -1,11 +1,18 @@
 #include "features/sheetmetal/private_factory.h"
 
+#include "apikit/make_object.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/feature.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/sheetmetal/aside/aside_definitions.h"
+#include "features/sheetmetal/feature_base.h"
+#include "features/sheetmetal/styles/sheet_metal_style.h"
+#include "features/sheetmetal/styles/unfold_method.h"
 
 namespace {
 
-// What waits for the styles, unfold methods, A-sides and bends of sheet metal.
+// What waits for the bends of sheet metal.
 template <class Result>
 HRESULT AwaitStyles(Result** result) {
   KX_REQUIRE(result, E_INVALIDARG);
@@ -35,54 +42,124 @@ HRESULT CSheetMetalPvtFactory::QueryHost(REFIID iid, void** result) {
   return host_->QueryInterface(iid, result);
 }
 
+CComPtr<CKxSheetMetalStyles> CSheetMetalPvtFactory::GetStyles() {
+  return styles_.GetOrCreate(*this);
+}
+
+CComPtr<CKxUnfoldMethods> CSheetMetalPvtFactory::GetMethods() {
+  return methods_.GetOrCreate(*this);
+}
+
+HRESULT CSheetMetalPvtFactory::GetSettings(MBxUserSettingsAttribute*& settings) {
+  settings = nullptr;
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(KxGetSheetMetalService(Factory(), service));
+  KX_TRY(service->GetUserSettings(settings));
+  return settings ? S_OK : E_FAIL;
+}
+
 HRESULT CSheetMetalPvtFactory::GetSheetMetalStyles(SheetMetalStyles** result) {
-  return AwaitStyles(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetStyles(), result);
 }
 
 HRESULT CSheetMetalPvtFactory::GetUnfoldMethods(UnfoldMethods** result) {
-  return AwaitStyles(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetMethods(), result);
 }
 
 HRESULT CSheetMetalPvtFactory::GetActiveSheetMetalStyle(SheetMetalStyle** result) {
-  return AwaitStyles(result);
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxSheetMetalStyles> styles = GetStyles();
+  KX_REQUIRE(styles, E_FAIL);
+  MBxUserSettingsAttribute* settings = nullptr;
+  KX_TRY(GetSettings(settings));
+  MBxSheetMetalRuleStyle* style = settings->GetSheetMetalRuleStyle();
+  KX_REQUIRE(style, E_FAIL);
+  return styles->GetStyleObject(style, KX_IID_AND_OUT(result));
 }
 
 HRESULT CSheetMetalPvtFactory::GetFeatureSheetMetalStyle(RDxFeature* feature,
                                                          SheetMetalStyle** result) {
+  KX_CLEAR_OUT(result);
   KX_REQUIRE(feature, E_INVALIDARG);
-  return AwaitStyles(result);
+  RDxBody* body = feature->GetOutputBody();
+  return body ? GetBodySheetMetalStyle(body, result) : GetActiveSheetMetalStyle(result);
 }
 
 HRESULT CSheetMetalPvtFactory::GetBodySheetMetalStyle(RDxBody* body, SheetMetalStyle** result) {
+  KX_CLEAR_OUT(result);
   KX_REQUIRE(body, E_INVALIDARG);
-  return AwaitStyles(result);
+  MBxUserSettingsAttribute* settings = nullptr;
+  KX_TRY(GetSettings(settings));
+  MBxSheetMetalRuleStyle* style = settings->GetBodyStyleOverride(*body);
+  if (!style) {
+    return GetActiveSheetMetalStyle(result);
+  }
+  const CComPtr<CKxSheetMetalStyles> styles = GetStyles();
+  KX_REQUIRE(styles, E_FAIL);
+  return styles->GetStyleObject(style, KX_IID_AND_OUT(result));
 }
 
 HRESULT CSheetMetalPvtFactory::GetActiveUnfoldMethod(UnfoldMethod** result) {
-  return AwaitStyles(result);
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxUnfoldMethods> methods = GetMethods();
+  KX_REQUIRE(methods, E_FAIL);
+  MBxUserSettingsAttribute* settings = nullptr;
+  KX_TRY(GetSettings(settings));
+  KX_REQUIRE(!settings->UseRuleStyleUnfoldStyle() || settings->GetSheetMetalRuleStyle(), E_FAIL);
+  MBxSheetMetalUnfoldStyle* style = settings->GetActiveUnfoldStyle();
+  KX_REQUIRE(style, E_FAIL);
+  return methods->GetUnfoldMethodObject(style, KX_IID_AND_OUT(result));
 }
 
-HRESULT CSheetMetalPvtFactory::GetUnfoldMethodOfState(MBxUnfoldStyleState* state, REFIID,
+HRESULT CSheetMetalPvtFactory::GetUnfoldMethodOfState(MBxUnfoldStyleState* state, REFIID iid,
                                                       void** result) {
+  KX_CLEAR_OUT(result);
   KX_REQUIRE(state, E_INVALIDARG);
-  return AwaitStyles(result);
+  MBxSheetMetalUnfoldStyle* style = state->GetUnfoldStyle();
+  KX_REQUIRE(style, E_FAIL);
+  const CComPtr<CKxUnfoldMethods> methods = GetMethods();
+  KX_REQUIRE(methods, E_FAIL);
+  return methods->GetUnfoldMethodObject(style, iid, result);
 }
 
-HRESULT CSheetMetalPvtFactory::GetStyleObject(RSeIDed* style, REFIID, void** result) {
+HRESULT CSheetMetalPvtFactory::GetStyleObject(RSeIDed* style, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
   KX_REQUIRE(style, E_INVALIDARG);
-  return AwaitStyles(result);
+  if (KxIsA<MBxSheetMetalRuleStyle>(style)) {
+    const CComPtr<CKxSheetMetalStyles> styles = GetStyles();
+    KX_REQUIRE(styles, E_FAIL);
+    return styles->GetStyleObject(style, iid, result);
+  }
+  KX_REQUIRE(KxIsA<MBxSheetMetalUnfoldStyle>(style), E_FAIL);
+  const CComPtr<CKxUnfoldMethods> methods = GetMethods();
+  KX_REQUIRE(methods, E_FAIL);
+  return methods->GetUnfoldMethodObject(style, iid, result);
 }
 
 HRESULT CSheetMetalPvtFactory::GetBendObject(const MBxAPIBend&, REFIID, void** result) {
   return AwaitStyles(result);
 }
 
+CComPtr<CKxASideDefinitions> CSheetMetalPvtFactory::GetASides() {
+  return asides_.GetOrCreate(*this);
+}
+
 HRESULT CSheetMetalPvtFactory::GetASideDefinitions(ASideDefinitions** result) {
-  return AwaitStyles(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetASides(), result);
 }
 
 HRESULT CSheetMetalPvtFactory::GetASideDefinitionObject(RSeIDed* definition,
                                                         ASideDefinition** result) {
+  KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
-  return AwaitStyles(result);
+  const CComPtr<CKxASideDefinitions> asides = GetASides();
+  KX_REQUIRE(asides, E_FAIL);
+  return asides->GetASideDefinitionObject(definition, KX_IID_AND_OUT(result));
+}
+
+HRESULT CSheetMetalPvtFactory::GetASideObject(RSeIDed* face, ASideDefinition** result) {
+  return GetASideDefinitionObject(face, result);
 }

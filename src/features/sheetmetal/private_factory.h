@@ -1,9 +1,15 @@
 #pragma once
 
 #include "apikit/sheet_metal_factory.h"
+#include "core/child.h"
 #include "core/factory/private_factory.h"
 #include "core/object.h"
 #include "platform/atl/com_ptr.h"
+#include "sheetmodel/styles.h"
+
+class CKxASideDefinitions;
+class CKxSheetMetalStyles;
+class CKxUnfoldMethods;
 
 // The sheet-metal service object of one document: its styles, unfold methods, A-sides and the
 // bends that clients hold. It keeps no model data. The module's factory makes one per document.
@@ -28,10 +34,19 @@ class CSheetMetalPvtFactory final : public KxObject, public _IKxSheetMetalPvtFac
   HRESULT GetBendObject(const MBxAPIBend& bend, REFIID iid, void** result) override;
   HRESULT GetASideDefinitions(ASideDefinitions** result) override;
   HRESULT GetASideDefinitionObject(RSeIDed* definition, ASideDefinition** result) override;
+  HRESULT GetASideObject(RSeIDed* face, ASideDefinition** result) override;
 
  protected:
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;
 
  private:
+  CComPtr<CKxSheetMetalStyles> GetStyles();
+  CComPtr<CKxUnfoldMethods> GetMethods();
+  CComPtr<CKxASideDefinitions> GetASides();
+  HRESULT GetSettings(MBxUserSettingsAttribute*& settings);
+
   CComPtr<IUnknown> host_;
+  KxChild<CKxSheetMetalStyles> styles_;
+  KxChild<CKxUnfoldMethods> methods_;
+  KxChild<CKxASideDefinitions> asides_;
 };

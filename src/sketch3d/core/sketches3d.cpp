@@ -65,10 +65,20 @@ HRESULT CKxSketches3D::GetPart(RDxPart*& part) {
 }
 
 HRESULT KxGetSketch3DObject(CCalvoraPvtFactory& factory, RDxSketch3d* sketch,
-                            IKxComponentOccurrence* context, REFIID iid, void** result) {
-  KX_CLEAR_OUT(result);
+                            IKxComponentOccurrence* context, CComPtr<CKxSketch3D>& object) {
+  object.Release();
   KX_REQUIRE(factory.GetDocumentType() == KxDocumentType::kPart, E_UNEXPECTED);
   const CComPtr<CKxSketches3D> sketches = factory.PerRepresentation<CKxSketches3D>();
   KX_REQUIRE(sketches, E_FAIL);
-  return sketches->GetSketchObject(sketch, context, iid, result);
+  KX_REQUIRE(sketch, E_INVALIDARG);
+  object = sketches->GetOrCreateSketchObject(*sketch, context);
+  return object ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT KxGetSketch3DObject(CCalvoraPvtFactory& factory, RDxSketch3d* sketch,
+                            IKxComponentOccurrence* context, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<CKxSketch3D> object;
+  KX_TRY(KxGetSketch3DObject(factory, sketch, context, object));
+  return KxHandOut(object, iid, result);
 }

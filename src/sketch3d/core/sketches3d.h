@@ -36,4 +36,6 @@ class CKxSketches3D final
 
 // The object of a 3D sketch of the factory's part: E_UNEXPECTED in a document of another kind.
 HRESULT KxGetSketch3DObject(CCalvoraPvtFactory& factory, RDxSketch3d* sketch,
+                            IKxComponentOccurrence* context, CComPtr<CKxSketch3D>& object);
+HRESULT KxGetSketch3DObject(CCalvoraPvtFactory& factory, RDxSketch3d* sketch,
                             IKxComponentOccurrence* context, REFIID iid, void** result);

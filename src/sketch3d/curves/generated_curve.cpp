@@ -14,6 +14,7 @@
 #include "idl/topology.h"
 #include "modelquery/fbx_object.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch3d/core/sketches3d.h"
 #include "sketch3dsvc/curve_operations.h"
 #include "sketch3dsvc/entity_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -113,11 +114,11 @@ HRESULT CKxGeneratedCurveBase::GetNativeObject(IKxReferenceKey** result) {
   }
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetCollection().GetInternalSketch(sketch));
-  CComPtr<IUnknown> native;
-  KX_TRY(Factory()->GetObjectFromRefInContext(sketch, nullptr, KX_IID_AND_OUT(&native)));
-  auto* nativeSketch = static_cast<CKxSketch3D*>(KxObject::From(native));
-  KX_REQUIRE(nativeSketch, E_FAIL);
-  return nativeSketch->GetOrCreateGeneratedCurveObject(curve, KX_IID_AND_OUT(result));
+  CCalvoraPvtFactory* factory = Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  CComPtr<CKxSketch3D> native;
+  KX_TRY(KxGetSketch3DObject(*factory, sketch, nullptr, native));
+  return native->GetOrCreateGeneratedCurveObject(curve, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxGeneratedCurveBase::ClearReserved(IDispatch** reserved) {

@@ -34,19 +34,38 @@ HRESULT CKxIntersectionCurve::Redefine(IDispatch* entityOne, IDispatch* entityTw
 }
 
 HRESULT CKxIntersectionCurve::RedefineWith(IDispatch* one, IDispatch* two) {
-  RDxPart* part = nullptr;
   RDxIntersectionCurve* curve = nullptr;
-  IKxSketch3dService* service = nullptr;
-  KX_TRY(GetCollection().GetPart(part));
   KX_TRY(GetNode(curve));
-  KX_TRY(GetService(service));
   std::vector<FBxPathedObject> first;
   std::vector<FBxPathedObject> second;
   KX_TRY(KxReadModelEntities(one, first));
   KX_TRY(KxReadModelEntities(two, second));
-  const HRESULT done = service->Curves().RedefineIntersectionCurve(*part, curve->GetSketch3d(),
-                                                                   first, second, *curve);
+  return RedefineAs(*curve, first, second);
+}
+
+HRESULT CKxIntersectionCurve::RedefineAs(RDxIntersectionCurve& curve,
+                                         const std::vector<FBxPathedObject>& one,
+                                         const std::vector<FBxPathedObject>& two) {
+  RDxPart* part = nullptr;
+  IKxSketch3dService* service = nullptr;
+  KX_TRY(GetCollection().GetPart(part));
+  KX_TRY(GetService(service));
+  const HRESULT done =
+      service->Curves().RedefineIntersectionCurve(*part, curve.GetSketch3d(), one, two, curve);
   return FAILED(done) ? done : S_OK;
+}
+
+// The entity kept is the one that the curve holds, not its object as seen here: seen through an
+// occurrence, that object lies outside the sketch's document.
+HRESULT CKxIntersectionCurve::RedefineOne(bool first, IDispatch* value) {
+  KX_REQUIRE(value, E_INVALIDARG);
+  RDxIntersectionCurve* curve = nullptr;
+  KX_TRY(GetNode(curve));
+  std::vector<FBxPathedObject> given;
+  KX_TRY(KxReadModelEntities(value, given));
+  const std::vector<FBxPathedObject> kept =
+      KxObjectsOfSources(first ? curve->GetEntity2() : curve->GetEntity1());
+  return first ? RedefineAs(*curve, given, kept) : RedefineAs(*curve, kept, given);
 }
 
 // One face, a work plane or a body as itself; several faces as a `Faces` collection.
@@ -87,15 +106,9 @@ HRESULT CKxIntersectionCurve::get_EntityTwo(IDispatch** result) {
 }
 
 HRESULT CKxIntersectionCurve::put_EntityOne(IDispatch* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
-  CComPtr<IDispatch> two;
-  KX_TRY(get_EntityTwo(&two));
-  return RedefineWith(value, two);
+  return RedefineOne(true, value);
 }
 
 HRESULT CKxIntersectionCurve::put_EntityTwo(IDispatch* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
-  CComPtr<IDispatch> one;
-  KX_TRY(get_EntityOne(&one));
-  return RedefineWith(one, value);
+  return RedefineOne(false, value);
 }

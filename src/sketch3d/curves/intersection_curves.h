@@ -21,6 +21,11 @@ class CKxIntersectionCurve final
   HRESULT GetEntity(const std::vector<RDxSketchSource*>& sources, IDispatch** result);
   // Both entities as the service takes them, one of them given anew.
   HRESULT RedefineWith(IDispatch* one, IDispatch* two);
+  // One entity given anew; the other stays as the curve keeps it, in the document's own space
+  // also for a curve seen through an occurrence.
+  HRESULT RedefineOne(bool first, IDispatch* value);
+  HRESULT RedefineAs(RDxIntersectionCurve& curve, const std::vector<FBxPathedObject>& one,
+                     const std::vector<FBxPathedObject>& two);
 };
 
 // The intersection curves of a 3D sketch.

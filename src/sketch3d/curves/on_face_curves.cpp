@@ -9,6 +9,7 @@
 #include "core/factory/private_factory.h"
 #include "core/range_box.h"
 #include "core/transient.h"
+#include "dsgmodel/sketch3d/constraints.h"
 #include "geomlibx/surfaces.h"
 #include "idl/collections.h"
 #include "idl/geometry.h"
@@ -93,7 +94,7 @@ HRESULT CKxOnFaceCurve::get_Constraints(SketchConstraints3DEnumerator** result) 
   std::vector<RDxConstraint3*> constraints;
   for (const RDxGeometry3* geometry : related) {
     for (RDxConstraint3* constraint : geometry->Dependents().Items<RDxConstraint3>()) {
-      if (!KxIsA<RDxCurveGenerator3>(constraint) &&
+      if (!KxIsA<RDxCurveGenerator3, RDxFittedSpline3dConstraint>(constraint) &&
           std::ranges::count(constraints, constraint) == 0) {
         constraints.push_back(constraint);
       }

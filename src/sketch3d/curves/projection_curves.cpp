@@ -166,6 +166,7 @@ HRESULT CKxProjectToSurfaceCurve::put_ProjectionType(LONG value) {
   return RedefineAs(input);
 }
 
+// The entity stands in the document's own space, also for a curve seen through an occurrence.
 HRESULT CKxProjectToSurfaceCurve::get_Direction(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxCurveToSurfaceProjection* curve = nullptr;
@@ -173,7 +174,7 @@ HRESULT CKxProjectToSurfaceCurve::get_Direction(IDispatch** result) {
   KX_REQUIRE(curve->GetProjectionType() == RDxProjectionType::kAlongDirection, E_FAIL);
   const RDxSketchSource* direction = curve->GetDirection();
   KX_REQUIRE(direction, E_FAIL);
-  return KxGetSourceObject(*Factory(), *direction, Occurrence(), result);
+  return KxGetSourceObject(*Factory(), *direction, nullptr, result);
 }
 
 // Only a projection along a direction has one; null leaves it without.

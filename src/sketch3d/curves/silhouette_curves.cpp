@@ -257,13 +257,14 @@ HRESULT CKxSilhouetteCurve::get_Name(BSTR* name) {
   return CopyToBstr(label, name);
 }
 
+// The entity stands in the document's own space, also for a curve seen through an occurrence.
 HRESULT CKxSilhouetteCurve::get_Direction(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxSilhouette3DCurves* curve = nullptr;
   KX_TRY(GetNode(curve));
   const RDxSketchSource* direction = curve->GetSilhouetteDirection();
   KX_REQUIRE(direction, E_FAIL);
-  return KxGetSourceObject(*Factory(), *direction, Occurrence(), result);
+  return KxGetSourceObject(*Factory(), *direction, nullptr, result);
 }
 
 // Either kind takes the plain kind's redefinition, with its own keep-coincident.
@@ -349,6 +350,7 @@ HRESULT CKxSilhouetteCurve::put_Input(IDispatch* value) {
   return RedefineAs(input);
 }
 
+// The body stands in the document's own space, also for a curve seen through an occurrence.
 HRESULT CKxSilhouetteCurve::get_Body(SurfaceBody** result) {
   KX_CLEAR_OUT(result);
   RDxSilhouette3DCurves* curve = nullptr;
@@ -356,7 +358,7 @@ HRESULT CKxSilhouetteCurve::get_Body(SurfaceBody** result) {
   const RDxSketchSource* body = curve->GetSilhouetteInputBody();
   KX_REQUIRE(body && MIxBODY(body->GetEntity()), E_FAIL);
   CComPtr<IDispatch> object;
-  KX_TRY(KxGetSourceObject(*Factory(), *body, Occurrence(), &object));
+  KX_TRY(KxGetSourceObject(*Factory(), *body, nullptr, &object));
   KX_REQUIRE(object, E_FAIL);
   return object->QueryInterface(KX_IID_AND_OUT(result));
 }

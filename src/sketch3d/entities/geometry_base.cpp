@@ -56,8 +56,10 @@ HRESULT CKxSketchGeometry3DBase::get_Constraints(SketchConstraints3DEnumerator**
   KX_TRY(GetGeometry(geometry));
   std::vector<RDxConstraint3*> constraints;
   for (RDxConstraint3* constraint : geometry->Dependents().Items<RDxConstraint3>()) {
-    // Work features that stand on the entity keep their own constraints.
-    if (!KxIsA<RDxConstraint3Group>(constraint) &&
+    // Work features that stand on the entity keep their own constraints, and a spline keeps
+    // its fit points: the sketch lists that relation, its points do not. A curve that the sketch
+    // takes from the model through the entity is no constraint of it.
+    if (!KxIsA<RDxConstraint3Group, RDxFittedSpline3dConstraint, RDxCurveGenerator3>(constraint) &&
         constraint->Dependents().Items<RDxConstraint3Group>().empty()) {
       constraints.push_back(constraint);
     }

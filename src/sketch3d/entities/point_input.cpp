@@ -12,12 +12,13 @@ namespace {
 
 constexpr IID kVertexId = KxGuid("5DF8606D-6B16-11D3-B794-0060B0F159EF");
 
+// The position of a vertex, and the part whose body it is on.
 HRESULT ReadVertex(IUnknown* input, KxSketch3dPointInput& point) {
   const KxObjectHandle handle = KxGetObjectHandle(input);
   const auto* vertex = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(vertex && MIxVERTEX(*vertex).Point() && vertex->Body(), E_INVALIDARG);
+  KX_REQUIRE(vertex && vertex->Body() && MIxVERTEX(*vertex).Point(), E_INVALIDARG);
   point.position = *MIxVERTEX(*vertex).Point();
-  point.from = vertex->Body()->GetFragment();
+  point.source = vertex->Body()->GetFragment();
   return S_OK;
 }
 
@@ -64,7 +65,7 @@ HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
     RDxPoint2* planar = nullptr;
     KX_TRY(KxResolveNode(input, planar));
     point.position = planar->GetPosition3d();
-    point.from = planar->GetFragment();
+    point.source = planar->GetFragment();
     return S_OK;
   }
   if (kinds == KxSketch3dPointKinds::kModelAndTransientPoints &&

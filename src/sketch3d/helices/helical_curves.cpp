@@ -155,10 +155,8 @@ HRESULT CKxHelicalCurve::get_NativeObject(HelicalCurve** result) {
   KX_TRY(GetSketchObject().GetSketch(sketch));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
-  CComPtr<IUnknown> native;
-  KX_TRY(KxGetSketch3DObject(*factory, sketch, nullptr, KX_IID_AND_OUT(&native)));
-  auto* object = static_cast<CKxSketch3D*>(KxObject::From(native));
-  KX_REQUIRE(object, E_FAIL);
+  CComPtr<CKxSketch3D> object;
+  KX_TRY(KxGetSketch3DObject(*factory, sketch, nullptr, object));
   const CComPtr<CKxHelicalCurves> curves = object->Child<CKxHelicalCurves>();
   KX_REQUIRE(curves, E_OUTOFMEMORY);
   return curves->GetCurveObject(*helix, result);

@@ -41,6 +41,7 @@ constexpr ConstraintKind3 kConstraintKinds[] = {
     kKind<CKxOnFaceConstraint3D>,
     kKind<CKxSmoothConstraint3D>,
     kKind<CKxTangentConstraint3D>,
+    kKind<CKxSplineFitPointsConstraint3D>,
     kKind<CKxConcentricConstraint3D>,
     kKind<CKxBendConstraint>,
     kKind<CKxHelicalConstraint3D>,

@@ -56,6 +56,23 @@ HRESULT CKxSketchConstraint3DBase::get_ServiceFlag(VARIANT_BOOL* value) {
   return KxGetFlag(flag, value);
 }
 
+namespace {
+
+// The object of what a helper of a relation names on a body: nothing once the body no longer has
+// it.
+HRESULT GetSourceEntity(CCalvoraPvtFactory& factory, const RDxSketchSource* source,
+                        IKxComponentOccurrence* occurrence, REFIID iid, void** result) {
+  KX_REQUIRE(source, E_FAIL);
+  if (source->GetPathedObject().Object()->MIxObj() && !source->GetEntity()) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> object;
+  KX_TRY(KxGetSourceObject(factory, *source, occurrence, &object));
+  return object->QueryInterface(iid, result);
+}
+
+}  // namespace
+
 HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, REFIID iid,
                                                         void** result) {
   KX_CLEAR_OUT(result);
@@ -63,13 +80,12 @@ HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, RE
   KX_TRY(GetConstraintAs(constraint));
   const RDxGeometries3& geometries = constraint->GetGeometries();
   KX_REQUIRE(position < geometries.size() && geometries[position], E_FAIL);
-  // A face is named through the plane that the relation keeps of it.
+  // A face is named through the plane that the relation keeps of it, a vertex through its place.
   if (const auto* plane = KxMetaCast<RDxFacePlane3>(geometries[position])) {
-    const RDxSketchSource* face = plane->GetFace();
-    KX_REQUIRE(face, E_FAIL);
-    CComPtr<IDispatch> object;
-    KX_TRY(KxGetSourceObject(*Factory(), *face, Occurrence(), &object));
-    return object->QueryInterface(iid, result);
+    return GetSourceEntity(*Factory(), plane->GetFace(), Occurrence(), iid, result);
+  }
+  if (const auto* place = KxMetaCast<RDxVertexPoint3>(geometries[position])) {
+    return GetSourceEntity(*Factory(), place->GetVertex(), Occurrence(), iid, result);
   }
   return Factory()->GetObjectFromRefInContext(geometries[position], Occurrence(), iid, result);
 }

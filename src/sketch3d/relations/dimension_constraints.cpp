@@ -104,26 +104,44 @@ HRESULT CKxDimensionConstraints3D::AddTwoPointDistance(IDispatch* pointOne, IDis
   const bool inOrder = KxAnswers(pointOne, IidOf<SketchPoint3D>());
   IDispatch* first = inOrder ? pointOne : pointTwo;
   IDispatch* second = inOrder ? pointTwo : pointOne;
-  // Points only: vertices of bodies are no geometry that a 3D sketch's model can hold.
-  KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint>(second)), E_INVALIDARG);
+  // A vertex, or anything else that is no point, goes first nowhere.
+  KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint>(first)), E_INVALIDARG);
+  const bool toPoint = KxAnswersAny<SketchPoint3D, WorkPoint>(second);
+  KX_REQUIRE(toPoint || KxAnswers(second, IidOf<Vertex>()), E_INVALIDARG);
   RDxGeometry3* one = nullptr;
-  RDxGeometry3* two = nullptr;
   KX_TRY(ReadGeometry(first, one));
-  KX_TRY(ReadGeometry(second, two));
+  KX_REQUIRE(KxAnswers(second, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
   const auto* firstPoint = KxMetaCast<RDxPoint3>(one);
-  const auto* secondPoint = KxMetaCast<RDxPoint3>(two);
-  KX_REQUIRE(firstPoint && secondPoint, E_INVALIDARG);
+  KX_REQUIRE(firstPoint, E_INVALIDARG);
+  // The other end: a point of the model, or a vertex of a body.
+  RDxGeometry3* two = nullptr;
+  FBxPathedObject vertex;
+  KxSketch3dPointInput other;
+  if (toPoint) {
+    KX_TRY(ReadGeometry(second, two));
+    const auto* secondPoint = KxMetaCast<RDxPoint3>(two);
+    KX_REQUIRE(secondPoint, E_INVALIDARG);
+    other.position = secondPoint->GetPoint();
+  } else {
+    KX_TRY(KxRequirePathedObject(second, vertex));
+    KX_TRY(KxReadSketch3dPoint(second, KxSketch3dPointKinds::kModelPoints, other));
+  }
   ZmGePoint3d position;
-  KX_TRY(ReadTextPoint(textPoint, Midpoint(firstPoint->GetPoint(), secondPoint->GetPoint()),
-                       position));
+  KX_TRY(ReadTextPoint(textPoint, Midpoint(firstPoint->GetPoint(), other.position), position));
 
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  IKxSketch3dConstraintOperations& operations = service->Constraints();
   RDxConstraint3* dimension = nullptr;
-  KX_TRY(service->Constraints().AddTwoPointDistanceDimension(*sketch, *one, *two, position,
-                                                             driven != VARIANT_FALSE, dimension));
+  if (toPoint) {
+    KX_TRY(operations.AddTwoPointDistanceDimension(*sketch, *one, *two, position,
+                                                   driven != VARIANT_FALSE, dimension));
+  } else {
+    KX_TRY(operations.AddPointAndVertexDistanceDimension(*sketch, *one, vertex, position,
+                                                         driven != VARIANT_FALSE, dimension));
+  }
   KX_REQUIRE(dimension, E_FAIL);
   return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
 }

@@ -19,8 +19,9 @@ HRESULT CKxPointAndPlaneDistanceDimConstraint3D::get_Point(SketchPoint3D** resul
   return GetEntry<RDxPoint3>(true, KX_IID_AND_OUT(result));
 }
 
+// Whatever stands beside the point, so that the two getters never answer one entry.
 HRESULT CKxPointAndPlaneDistanceDimConstraint3D::get_Plane(IDispatch** result) {
-  return GetEntry<RDxPlane>(true, KX_IID_AND_OUT(result));
+  return GetEntry<RDxPoint3>(false, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSplineLengthDimConstraint3D::get_HealthStatus(HealthStatusEnum* value) {

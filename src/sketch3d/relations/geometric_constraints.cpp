@@ -4,6 +4,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/circle3.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/topology.h"
@@ -68,7 +69,10 @@ HRESULT CKxGeometricConstraints3D::AddParallelTo(RDxParallelKind3 kind, IDispatc
   KX_TRY(ReadGeometry(entity, E_FAIL, geometry));
   const bool planeKind = kind == RDxParallelKind3::kXYPlane || kind == RDxParallelKind3::kYZPlane ||
                          kind == RDxParallelKind3::kXZPlane;
-  KX_REQUIRE(!planeKind || !KxAnswers(entity, IidOf<SketchFixedSpline3D>()), E_INVALIDARG);
+  // An ellipse or a fixed spline keeps its own plane.
+  KX_REQUIRE(!planeKind || (!KxIsA<RDxEllipse3>(geometry) &&
+                            !KxAnswers(entity, IidOf<SketchFixedSpline3D>())),
+             E_INVALIDARG);
   return AddParallelConstraint(*geometry, nullptr, kind, KX_IID_AND_OUT(result));
 }
 
@@ -344,6 +348,7 @@ HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;
   KX_TRY(ReadGeometry(entity, E_INVALIDARG, geometry));
+  KX_REQUIRE(!KxIsA<RDxEllipse3>(geometry), E_INVALIDARG);
   if (!KxAnswers(face, IidOf<WorkPlane>())) {
     FBxPathedObject planar;
     ZmGePlane unused;

@@ -6,6 +6,7 @@
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "idl/collections.h"
 #include "idl/parameters/parameter.h"
 #include "idl/workfeatures/work_points.h"
 #include "platform/atl/com_bstr.h"
@@ -101,6 +102,24 @@ HRESULT CKxTangentConstraint3D::ReverseDirection() {
   KX_TRY(GetSketchObject().GetSketch3DService(service));
   return service->Entities().ScaleSplineTangent(*spline, constraint->GetEndCode(*spline) == 1,
                                                 -1.0);
+}
+
+HRESULT CKxSplineFitPointsConstraint3D::get_Spline(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxFittedSpline3dConstraint* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  return GetGeometryObject(constraint->GetSpline(), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSplineFitPointsConstraint3D::get_FitPoints(ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  RDxFittedSpline3dConstraint* constraint = nullptr;
+  KX_TRY(GetConstraintAs(constraint));
+  std::vector<RSeFatTransactedRef> points;
+  for (RDxPoint3* point : constraint->GetFitPoints()) {
+    points.emplace_back(point);
+  }
+  return Factory()->MakeCollectionFromRefs(points, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxBendConstraint::GetMember(RDxCurve3* (RDxBendConstraint::*member)() const, REFIID iid,

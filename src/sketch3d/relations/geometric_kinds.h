@@ -8,6 +8,7 @@
 
 class RDxBendConstraint;
 class RDxCurve3;
+struct ObjectCollection;
 struct Parameter;
 
 // A line held parallel to another line, a work axis or a work plane.
@@ -152,6 +153,17 @@ class CKxTangentConstraint3D final
   HRESULT get_Entity1(SketchEntity3D** result) override { return GetConstrainedEntity(0, result); }
   HRESULT get_Entity2(SketchEntity3D** result) override { return GetConstrainedEntity(1, result); }
   HRESULT ReverseDirection() override;
+};
+
+// A spline led through its fit points.
+class CKxSplineFitPointsConstraint3D final
+    : public CKxSketchConstraint3D<SplineFitPointsConstraint3D, SplineFitPointsConstraint3DProxy,
+                                   kSplineFitPointsConstraint3DObject> {
+ public:
+  using CKxSketchConstraint3D::CKxSketchConstraint3D;
+
+  HRESULT get_Spline(IDispatch** result) override;
+  HRESULT get_FitPoints(ObjectCollection** result) override;
 };
 
 // Circles or arcs that share their center.

@@ -65,7 +65,7 @@ TEST_F(FaceFeatureTest, NewDefinitionStartsABodyOnTheNormalSide) {
 
   // A style of its own only for a face that starts a body; and only back to the default.
   ASSERT_OK(definition.Put(L"Operation", LONG{kJoinOperation}));
-  EXPECT_EQ(definition.Put(L"SheetMetalStyle", part_.Object()), E_FAIL);
+  EXPECT_EQ(definition.Put(L"SheetMetalStyle", part_(L"ActiveSheetMetalStyle")), E_FAIL);
   EXPECT_EQ(definition.Put(L"UseDefaultSheetMetalStyle", false), E_INVALIDARG);
 }
 
@@ -162,7 +162,8 @@ TEST_F(FaceFeatureTest, RefusesWhatMakesNoFace) {
   EXPECT_EQ(face(L"Definition").Put(L"AffectedBodies", Late(host_)(L"NewCollection")), E_FAIL);
   EXPECT_EQ(face(L"Definition").Put(L"UseDefaultSheetMetalStyle", false), E_INVALIDARG);
   ASSERT_OK(face(L"Definition").Put(L"UseDefaultSheetMetalStyle", true));
-  EXPECT_EQ(face(L"Definition")(L"SheetMetalStyle").Result(), kNotYetAvailable);
+  EXPECT_TRUE(IsSameObject(face(L"Definition")(L"SheetMetalStyle").Object(),
+                           part_(L"ActiveSheetMetalStyle").Object()));
 }
 
 // Under the linear unfold method that the part starts with, a face has no bend to develop.
@@ -186,11 +187,7 @@ TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
   EXPECT_EQ(flat(L"MassProperties")(L"Volume").Result(), E_FAIL);
 }
 
-TEST_F(FaceFeatureTest, StylesWaitAndOtherPartsHaveNoSheetMetal) {
-  for (const wchar_t* member : {L"SheetMetalStyles", L"UnfoldMethods", L"ASideDefinitions",
-                                L"ActiveSheetMetalStyle", L"ActiveUnfoldMethod"}) {
-    EXPECT_EQ(part_(member).Result(), kNotYetAvailable) << member;
-  }
+TEST_F(FaceFeatureTest, OtherPartsHaveNoSheetMetal) {
   const Late plain = Late(host_)(L"NewPart");
   EXPECT_EQ(plain(L"FlatPattern").Result(), E_FAIL);
   EXPECT_EQ(plain(L"ActiveSheetMetalStyle").Result(), E_FAIL);

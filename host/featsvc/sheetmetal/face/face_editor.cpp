@@ -28,10 +28,23 @@ MBxPlate* PlateOf(const MBxFaceFeature& face) {
   return KxMetaCast<MBxPlate>(face.GetPlate());
 }
 
+// The sheet of a plate is as thick as the style of the body that it makes or joins says.
+void TakeSheetOfBody(MBxPlate& plate) {
+  const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(*plate.GetFragment());
+  RDxReal* thickness = settings ? settings->GetSheetThickness(plate.GetOutputBody()) : nullptr;
+  if (thickness && plate.GetState(MBxPlate::kThickness) != thickness) {
+    plate.SetState(MBxPlate::kThickness, thickness);
+  }
+}
+
 HRESULT EditPlate(MBxFaceFeature& face, const auto& edit) {
   MBxPlate* plate = PlateOf(face);
   KX_REQUIRE(plate, E_FAIL);
-  return plate->Transact(kEditFaceName, [&]() -> HRESULT { return edit(*plate); });
+  return plate->Transact(kEditFaceName, [&]() -> HRESULT {
+    KX_TRY(edit(*plate));
+    TakeSheetOfBody(*plate);
+    return S_OK;
+  });
 }
 
 }  // namespace
@@ -73,6 +86,7 @@ HRESULT KxFaceEditor::CreateFace(const KxFaceValues& values, MBxFaceFeature*& fa
     plate->SetValue(MBxPlate::kOffsetDirection, *side);
     plate->SetState(MBxPlate::kThickness, thickness);
     KX_TRY(plate->SetOperation(values.operation, values.bodies));
+    TakeSheetOfBody(*plate);
     made = fragment.Create<MBxFaceFeature>();
     made->SetName(fragment.NextName(L"Face"));
     made->ShowInBrowser();

@@ -9,6 +9,8 @@
 #include "paramcore/constraint.h"
 #include "paramcore/parameters/real.h"
 
+class RDxSpline3;
+
 // Rounds the corner between two lines in space with an arc of its radius. It keeps the corner
 // and the far ends of the lines, and places the arc and the points where the arc meets the lines,
 // which follow it; the lines themselves are not among its dependencies, since they stand on
@@ -66,11 +68,17 @@ class KX_HOST_API RDxBendConstraint : public RDxConstraint3 {
 // names its lines and its arc without depending on them, so they do not list it as a dependent.
 KX_HOST_API std::vector<RDxBendConstraint*> RDxGetBendsOf(const RDxGeometry3& geometry);
 
-// Leads a spline in space through its points, in the order kept here.
-class KX_HOST_API RDxFittedSpline3dConstraint : public RDxConstraint {
-  RSE_OBJECT(RDxFittedSpline3dConstraint, RDxConstraint);
+// Leads a spline in space through its points, in the order kept here. It belongs to the sketch
+// of its spline, which stands on it; its geometries are none, since its points change.
+class KX_HOST_API RDxFittedSpline3dConstraint : public RDxConstraint3 {
+  RSE_OBJECT(RDxFittedSpline3dConstraint, RDxConstraint3);
 
   explicit RDxFittedSpline3dConstraint(const std::vector<RDxPoint3*>& fitPoints);
+
+  LONG GetTypeCode() const override;
+  RDxSketch3d* GetOwnSketch3d() const override;
+  // Null while it is gone.
+  RDxSpline3* GetSpline() const;
 
   // The points that are still there, in order.
   std::vector<RDxPoint3*> GetFitPoints() const;

@@ -203,6 +203,24 @@ class KX_HOST_API RDxFacePlane3 : public RDxPlane {
   RDxLink<RDxSketchSource> face_;
 };
 
+// The place of a vertex of a body, as it was when a dimension of a 3D sketch named the vertex; a
+// helper of that dimension, which reads the vertex back through it.
+class KX_HOST_API RDxVertexPoint3 : public RDxPoint3 {
+  RSE_OBJECT(RDxVertexPoint3, RDxPoint3);
+
+  RDxVertexPoint3(RDxSketchSource* vertex, const ZmGePoint3d& point)
+      : RDxPoint3(point), vertex_(this, vertex) {}
+
+  RDxSketchSource* GetVertex() const { return vertex_; }
+
+  // Within a transaction: the helper for the vertex, or null for what is no vertex. Throws for a
+  // vertex out of the fragment's reach.
+  static RDxVertexPoint3* Create(RDxFragment& fragment, const FBxPathedObject& vertex);
+
+ private:
+  RDxLink<RDxSketchSource> vertex_;
+};
+
 namespace RDxSketchUtil3d {
 
 // The node that makes the geometry, while it is tied; null otherwise.

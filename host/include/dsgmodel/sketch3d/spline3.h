@@ -43,7 +43,8 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   void SetFitMethod(RDxFitMethod method) { method_.Set(method); }
   ZmGeFitSpacing GetFitSpacing() const { return RDxSpacingOf(*method_); }
   bool IsControlPolygonSpline() const { return *method_ == RDxFitMethod::kControlPolygon; }
-  // A fixed spline keeps the shape that it is given; its fit points are just its ends.
+  // A fixed spline keeps the shape that it is given; its fit points are just its ends, and where
+  // one of them moves the shape is turned and scaled about the other.
   bool IsFixed() const { return *method_ == RDxFitMethod::kFixed; }
   void SetFixedShape(std::optional<ZmGeNurbCurve3d> shape) { given_.Set(std::move(shape)); }
   bool IsClosed() const { return *closed_; }
@@ -73,6 +74,7 @@ class KX_HOST_API RDxSpline3 : public RDxCurve3 {
   // A deleted handle leaves the spline free at its fit point.
   RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
   std::optional<ZmGeNurbCurve3d> ControlPolygonShape() const;
+  std::optional<ZmGeNurbCurve3d> FixedShape() const;
 
   RDxLink<RDxFittedSpline3dConstraint> fitted_;
   RSeField<std::vector<RDxNode*>> handles_;

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "modelquery/entity.h"
+#include "sheetmodel/aside.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
 class IKxFaceOperations;
+class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
 // feature takes, and a family of operations for each kind. Each edit is one transaction.
@@ -24,5 +27,11 @@ class IKxSheetMetalFeatureService {
   // Suppresses, or unsuppresses, the feature with all that it generated.
   virtual HRESULT SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) = 0;
 
+  // Gives the face's body its A-side, unless it has one; E_INVALIDARG for a face of no body.
+  virtual HRESULT AddASide(const MIxFACE& face, MBxASideConstraint*& side) = 0;
+  // The body has no A-side from then on.
+  virtual HRESULT DeleteASide(MBxASideConstraint& side) = 0;
+
+  virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
 };

@@ -9,10 +9,6 @@ namespace waiting_routes {
 using namespace KxCodes;
 using enum KxRoute::Option;
 
-HRESULT AwaitSheetMetal(const KxObjectRequest&) {
-  return KxNotYetAvailable("sheet metal");
-}
-
 HRESULT AwaitAssemblyConstraints(const KxObjectRequest&) {
   return KxNotYetAvailable("assembly constraints");
 }
@@ -46,8 +42,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 }
 
 constexpr KxRoute kByReference[] = {
-    {kASide, AwaitSheetMetal},
-
     {kAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined},
     {kNativeAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
     {kCompositeConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},

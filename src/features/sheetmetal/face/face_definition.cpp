@@ -30,10 +30,19 @@ HRESULT MakeBodyCollection(CCalvoraPvtFactory& factory, const RDxBodies& bodies,
 
 // The transient definition.
 
-CKxTransientFaceFeatureDefinition::CKxTransientFaceFeatureDefinition(KxObject& owner,
+CKxTransientFaceFeatureDefinition::CKxTransientFaceFeatureDefinition(CSheetMetalPvtFactory& owner,
                                                                      RDxProfile& profile,
                                                                      LONG operation)
     : KxAutomation(owner), profile_(&profile), operation_(operation) {}
+
+HRESULT CKxTransientFaceFeatureDefinition::GetStyle(MBxSheetMetalRuleStyle*& style) const {
+  style = nullptr;
+  if (!style_) {
+    return S_OK;
+  }
+  style = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(style_));
+  return style ? S_OK : E_FAIL;
+}
 
 HRESULT CKxTransientFaceFeatureDefinition::GetValues(KxFaceValues& values) const {
   values = {};
@@ -84,8 +93,8 @@ HRESULT CKxTransientFaceFeatureDefinition::get_Profile(Profile** profile) {
 
 HRESULT CKxTransientFaceFeatureDefinition::put_Profile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
-  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
-  KX_REQUIRE(node && node->GetRegions(), E_INVALIDARG);
+  RDxProfile* node = nullptr;
+  KX_TRY(KxProfileFromObject(profile, node));
   profile_ = RSeRef<RDxProfile>(node);
   return S_OK;
 }
@@ -126,34 +135,35 @@ HRESULT CKxTransientFaceFeatureDefinition::put_AffectedBodies(ObjectCollection* 
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
-  return KxGetFlag(true, value);
+  return KxGetFlag(!style_, value);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
   KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
   KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
+  style_ = nullptr;
   return S_OK;
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
-  KX_CLEAR_OUT(style);
-  KX_REQUIRE(style, E_INVALIDARG);
-  return S_OK;
+  return KxHandOutOrNull(style_, style);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
   KX_REQUIRE(style, E_INVALIDARG);
   KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
-  return KxNotYetAvailable("sheet metal");
+  // Only a style of the document can be the style of a body.
+  KX_REQUIRE(KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(style)), E_FAIL);
+  style_ = style;
+  return S_OK;
 }
 
 // The live definition.
 
-CKxFaceFeatureDefinition::CKxFaceFeatureDefinition(CKxFaceFeature& feature)
-    : KxAutomation(feature) {}
+CKxFaceFeatureDefinition::CKxFaceFeatureDefinition(CKxFaceFeature& feature) : Served(feature) {}
 
 CKxFaceFeature& CKxFaceFeatureDefinition::Feature() const {
-  return OwnerAs<CKxFaceFeature>();
+  return static_cast<CKxFaceFeature&>(GetFeature());
 }
 
 HRESULT CKxFaceFeatureDefinition::GetPlate(const MBxPlate*& plate) const {
@@ -220,12 +230,6 @@ HRESULT CKxFaceFeatureDefinition::put_Profile(Profile* profile) {
   return operations->SetProfile(*face, *node);
 }
 
-HRESULT CKxFaceFeatureDefinition::get_Parent(IDispatch** parent) {
-  KX_CLEAR_OUT(parent);
-  KX_REQUIRE(parent, E_INVALIDARG);
-  return Feature().QueryInterface(KX_IID_AND_OUT(parent));
-}
-
 HRESULT CKxFaceFeatureDefinition::get_Operation(FeatureOperationEnum* operation) {
   KX_CLEAR_OUT(operation);
   KX_REQUIRE(operation, E_INVALIDARG);
@@ -268,31 +272,4 @@ HRESULT CKxFaceFeatureDefinition::put_AffectedBodies(ObjectCollection* bodies) {
   RDxBodies nodes;
   KX_TRY(KxReadBodies(bodies, *part, nodes));
   return operations->SetAffectedBodies(*face, nodes);
-}
-
-HRESULT CKxFaceFeatureDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
-  KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
-  KX_REQUIRE(Feature().GetInternalFeature(), E_FAIL);
-  // The host keeps no style of a body's own yet, so every body takes the active style.
-  return KxGetFlag(true, value);
-}
-
-HRESULT CKxFaceFeatureDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
-  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
-  KX_REQUIRE(Feature().GetInternalFeature() && Feature().IsBodyBaseFeature(), E_FAIL);
-  return S_OK;
-}
-
-HRESULT CKxFaceFeatureDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
-  KX_CLEAR_OUT(style);
-  KX_REQUIRE(style, E_INVALIDARG);
-  KX_REQUIRE(Feature().GetInternalFeature(), E_FAIL);
-  return KxNotYetAvailable("sheet metal");
-}
-
-HRESULT CKxFaceFeatureDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
-  KX_REQUIRE(style, E_INVALIDARG);
-  KX_REQUIRE(Feature().GetInternalFeature() && Feature().IsBodyBaseFeature(), E_FAIL);
-  return KxNotYetAvailable("sheet metal");
 }

@@ -1,23 +1,30 @@
 #pragma once
 
 #include "core/automation.h"
+#include "core/serve.h"
 #include "featsvc/sheetmetal/face_operations.h"
+#include "features/sheetmetal/definition_base.h"
 #include "idl/features/sheetmetal/face.h"
+#include "idl/features/sheetmetal/face_serve.h"
 #include "objstore/ref.h"
+#include "sheetmodel/styles.h"
 
 class CKxFaceFeature;
 
 // A face that a client describes before adding it. It holds its values; nothing of the model is
 // made until the collection adds it, and it can serve several adds.
 class CKxTransientFaceFeatureDefinition final
-    : public KxAutomation<KxObject, FaceFeatureDefinition> {
+    : public KxAutomation<CKxSheetMetalTransientDefinitionBase, FaceFeatureDefinition> {
  public:
-  CKxTransientFaceFeatureDefinition(KxObject& owner, RDxProfile& profile, LONG operation);
+  CKxTransientFaceFeatureDefinition(CSheetMetalPvtFactory& owner, RDxProfile& profile,
+                                    LONG operation);
 
   LONG TypeCode() const override { return kFaceFeatureDefinitionObject; }
 
-  // The values for the host; E_FAIL once the profile is gone.
+  // The values for the host; E_FAIL once the profile or the style of its own is gone.
   HRESULT GetValues(KxFaceValues& values) const;
+  // Null for a face whose body takes the part's style.
+  HRESULT GetStyle(MBxSheetMetalRuleStyle*& style) const;
 
   HRESULT get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) override;
   HRESULT put_OffsetDirection(PartFeatureExtentDirectionEnum direction) override;
@@ -42,11 +49,17 @@ class CKxTransientFaceFeatureDefinition final
   RSeRef<RDxProfile> profile_;
   LONG operation_;
   std::vector<RSeRef<RDxBody>> bodies_;
+  CComPtr<SheetMetalStyle> style_;
 };
 
 // The definition of a face of the model: it reads the face's plate, and edits it through the
 // sheet-metal feature service, one transaction for each member.
-class CKxFaceFeatureDefinition final : public KxAutomation<KxObject, FaceFeatureDefinition> {
+class CKxFaceFeatureDefinition final
+    : public KxServe<FaceFeatureDefinition, CKxSheetMetalFeatureDefinitionBase,
+                     KxAutomation<CKxSheetMetalFeatureDefinitionBase, FaceFeatureDefinition>> {
+  using Served = KxServe<FaceFeatureDefinition, CKxSheetMetalFeatureDefinitionBase,
+                         KxAutomation<CKxSheetMetalFeatureDefinitionBase, FaceFeatureDefinition>>;
+
  public:
   explicit CKxFaceFeatureDefinition(CKxFaceFeature& feature);
 
@@ -58,15 +71,10 @@ class CKxFaceFeatureDefinition final : public KxAutomation<KxObject, FaceFeature
   HRESULT put_BendDefinition(BendDefinition* definition) override;
   HRESULT get_Profile(Profile** profile) override;
   HRESULT put_Profile(Profile* profile) override;
-  HRESULT get_Parent(IDispatch** parent) override;
   HRESULT get_Operation(FeatureOperationEnum* operation) override;
   HRESULT put_Operation(FeatureOperationEnum operation) override;
   HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
   HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
-  HRESULT get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) override;
-  HRESULT put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) override;
-  HRESULT get_SheetMetalStyle(SheetMetalStyle** style) override;
-  HRESULT put_SheetMetalStyle(SheetMetalStyle* style) override;
 
  private:
   CKxFaceFeature& Feature() const;

@@ -2,6 +2,7 @@
 
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "featsvc/sheetmetal/style_operations.h"
 #include "idl/sketch/profiles.h"
 
 namespace {
@@ -31,11 +32,13 @@ HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
                                                      FaceFeatureDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && result, E_INVALIDARG);
-  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  RDxProfile* node = nullptr;
   // An open profile is refused as any other that is no closed profile.
-  KX_REQUIRE(node && node->GetRegions(), E_FAIL);
-  return KxHandOut(KxNew<CKxTransientFaceFeatureDefinition>(*this, *node, FirstOperation(*node)),
-                   result);
+  KX_REQUIRE(SUCCEEDED(KxProfileFromObject(profile, node)), E_FAIL);
+  return KxHandOut(
+      KxNew<CKxTransientFaceFeatureDefinition>(*sheetMetal, *node, FirstOperation(*node)), result);
 }
 
 HRESULT CKxFaceFeatures::Add(FaceFeatureDefinition* definition, FaceFeature** result) {
@@ -45,9 +48,16 @@ HRESULT CKxFaceFeatures::Add(FaceFeatureDefinition* definition, FaceFeature** re
   KX_REQUIRE(transient, E_FAIL);
   KxFaceValues values;
   KX_TRY(transient->GetValues(values));
+  MBxSheetMetalRuleStyle* style = nullptr;
+  KX_TRY(transient->GetStyle(style));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   MBxFaceFeature* face = nullptr;
   KX_TRY(service->Faces().CreateFace(values, face));
+  // A face that starts a body with a style of its own gives the body that style.
+  RDxFeature* plate = face ? face->GetPlate() : nullptr;
+  if (style && plate && plate->GetStartedBody()) {
+    KX_TRY(service->Styles().SetBodyStyle({plate->GetStartedBody()}, style));
+  }
   return WrapNewFeature(face, result, E_INVALIDARG);
 }

@@ -1,0 +1,165 @@
+#include "features/sheetmetal/definition_base.h"
+
+#include "apikit/make_object.h"
+#include "core/arguments/measures.h"
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "dsgmodel/body.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "featsvc/sheetmetal/style_operations.h"
+#include "sheetmodel/styles.h"
+
+HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
+                                        CComPtr<CSheetMetalPvtFactory>& result) {
+  result = nullptr;
+  KX_REQUIRE(factory, E_FAIL);
+  CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(factory->CreateSheetMetalPvtFactory(&sheetMetal));
+  result = dynamic_cast<CSheetMetalPvtFactory*>(KxObject::From(sheetMetal));
+  return result ? S_OK : E_FAIL;
+}
+
+HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile) {
+  profile = KxMetaCast<RDxProfile>(KxGetInternalObject(object));
+  KX_REQUIRE(profile && profile->GetRegions(), E_INVALIDARG);
+  return S_OK;
+}
+
+// The live base.
+
+CKxSheetMetalFeatureBase& CKxSheetMetalFeatureDefinitionBase::GetFeature() const {
+  return feature_ ? *feature_ : parent_->GetFeature();
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetMetalService(
+    IKxSheetMetalFeatureService*& service) const {
+  return GetFeature().GetSheetMetalService(service);
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetMetalPvtFactory(
+    CComPtr<_IKxSheetMetalPvtFactory>& factory) {
+  factory = nullptr;
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_TRY(Factory()->CreateSheetMetalPvtFactory(&factory));
+  return factory ? S_OK : E_FAIL;
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetUserSettings(
+    MBxUserSettingsAttribute*& settings) const {
+  settings = nullptr;
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  return service->GetUserSettings(settings);
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetUnfoldStyleState(const MBxUnfoldStyleState*& state) {
+  state = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetStartedBody(RDxBody*& body) const {
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  body = feature->GetStartedBody();
+  return body ? S_OK : E_FAIL;
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::get_Parent(IDispatch** parent) {
+  KX_CLEAR_OUT(parent);
+  return GetFeature().QueryInterface(KX_IID_AND_OUT(parent));
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::get_UnfoldMethod(UnfoldMethod** method) {
+  KX_CLEAR_OUT(method);
+  const MBxUnfoldStyleState* state = nullptr;
+  KX_TRY(GetUnfoldStyleState(state));
+  KX_REQUIRE(state, E_FAIL);
+  CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(GetSheetMetalPvtFactory(sheetMetal));
+  return sheetMetal->GetUnfoldMethodOfState(const_cast<MBxUnfoldStyleState*>(state),
+                                            KX_IID_AND_OUT(method));
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::get_HasUnfoldMethod(VARIANT_BOOL* has) {
+  KX_CLEAR_OUT(has);
+  const MBxUnfoldStyleState* state = nullptr;
+  KX_TRY(GetUnfoldStyleState(state));
+  return KxGetFlag(state && state->GetUnfoldStyleOverrideType() == 0, has);
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  MBxUserSettingsAttribute* settings = nullptr;
+  KX_TRY(GetUserSettings(settings));
+  const RDxBody* body = feature->GetOutputBody();
+  return KxGetFlag(!body || !settings->GetBodyStyleOverride(*body), value);
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
+  // Only a return to the part's style can be asked for.
+  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
+  RDxBody* body = nullptr;
+  KX_TRY(GetStartedBody(body));
+  VARIANT_BOOL current = VARIANT_FALSE;
+  KX_TRY(get_UseDefaultSheetMetalStyle(&current));
+  if (current) {
+    return S_OK;
+  }
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  return service->Styles().SetBodyStyle({body}, nullptr);
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::get_SheetMetalStyle(SheetMetalStyle** style) {
+  KX_CLEAR_OUT(style);
+  RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(GetSheetMetalPvtFactory(sheetMetal));
+  return sheetMetal->GetFeatureSheetMetalStyle(feature, style);
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::put_SheetMetalStyle(SheetMetalStyle* style) {
+  KX_REQUIRE(style, E_INVALIDARG);
+  RDxBody* body = nullptr;
+  KX_TRY(GetStartedBody(body));
+  KX_REQUIRE(KxAnswers(style, IidOf<_IKxObjectSupport>()), E_FAIL);
+  auto* rule = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(style));
+  KX_REQUIRE(rule, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  // The host keeps no body that consumes another, so a started body is a body of its own.
+  return service->Styles().SetBodyStyle({body}, rule);
+}
+
+// The transient base.
+
+HRESULT CKxSheetMetalTransientDefinitionBase::GetActiveSheetMetalStyle(
+    CComPtr<SheetMetalStyle>& style) const {
+  style = nullptr;
+  return GetSheetMetalPvtFactory().GetActiveSheetMetalStyle(&style);
+}
+
+HRESULT CKxSheetMetalTransientDefinitionBase::GetActiveUnfoldMethod(
+    CComPtr<UnfoldMethod>& method) const {
+  method = nullptr;
+  return GetSheetMetalPvtFactory().GetActiveUnfoldMethod(&method);
+}
+
+HRESULT CKxSheetMetalTransientDefinitionBase::GetSheetMetalService(
+    IKxSheetMetalFeatureService*& service) const {
+  return KxGetSheetMetalService(GetSheetMetalPvtFactory().Factory(), service);
+}
+
+HRESULT CKxSheetMetalTransientDefinitionBase::ReadValue(const VARIANT& value, RDxUnitKind kind,
+                                                        std::wstring& text, double& number) const {
+  bool isText = false;
+  KX_TRY(KxVariantToExpression(GetSheetMetalPvtFactory().Factory(), value, kind, text, number,
+                               isText));
+  if (!isText) {
+    text.clear();
+  }
+  return S_OK;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/object.h"
+#include "dsgmodel/profile/profile.h"
+#include "features/sheetmetal/feature_base.h"
+#include "features/sheetmetal/private_factory.h"
+#include "idl/features/sheetmetal/styles.h"
+
+class MBxUnfoldStyleState;
+class MBxUserSettingsAttribute;
+struct Profile;
+
+// The sheet-metal private factory of a document, as the object that transient definitions
+// belong to; E_FAIL in a document without one.
+HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
+                                        CComPtr<CSheetMetalPvtFactory>& result);
+
+// A client's profile for a sheet: E_INVALIDARG unless it is a profile whose loops all close.
+HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile);
+
+// What the definition of a sheet-metal feature of the model shares, whatever its kind: the way
+// to its feature, the model feature and the sheet-metal feature service, and the members of its
+// style and unfold method. A kind's live definition derives from it and serves its members:
+//
+//   class CKxFlangeDefinition final
+//       : public KxServe<FlangeDefinition, CKxSheetMetalFeatureDefinitionBase,
+//                        KxAutomation<CKxSheetMetalFeatureDefinitionBase, FlangeDefinition>> {
+//
+// A definition made as part of another (the bend of a face) has that one as its owner and
+// reaches the feature through it.
+class CKxSheetMetalFeatureDefinitionBase : public KxObject {
+ public:
+  explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureBase& feature)
+      : KxObject(KxOwner(&feature)), feature_(&feature) {}
+  explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureDefinitionBase& parent)
+      : KxObject(KxOwner(&parent)), parent_(&parent) {}
+
+  // Its own feature, or its parent's.
+  CKxSheetMetalFeatureBase& GetFeature() const;
+  // Null while the model feature is gone.
+  RDxFeature* GetInternalFeature() const { return GetFeature().GetInternalFeature(); }
+  IKxComponentOccurrence* GetContextOccurrence() const { return GetFeature().Occurrence(); }
+  HRESULT GetSheetMetalService(IKxSheetMetalFeatureService*& service) const;
+  HRESULT GetSheetMetalPvtFactory(CComPtr<_IKxSheetMetalPvtFactory>& factory);
+  HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) const;
+
+  // A definition that keeps children by their model object lets one go.
+  virtual void EraseCachedChild(const RSeFatTransactedRef&) {}
+  // The unfold method of its own that the feature keeps; E_NOTIMPL for kinds that have none.
+  virtual HRESULT GetUnfoldStyleState(const MBxUnfoldStyleState*& state);
+
+  HRESULT get_Parent(IDispatch** parent);
+  HRESULT get_UnfoldMethod(UnfoldMethod** method);
+  HRESULT get_HasUnfoldMethod(VARIANT_BOOL* has);
+  HRESULT get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value);
+  HRESULT put_UseDefaultSheetMetalStyle(VARIANT_BOOL value);
+  HRESULT get_SheetMetalStyle(SheetMetalStyle** style);
+  HRESULT put_SheetMetalStyle(SheetMetalStyle* style);
+
+ private:
+  // The body that the feature starts, which alone may take a style of its own.
+  HRESULT GetStartedBody(RDxBody*& body) const;
+
+  CKxSheetMetalFeatureBase* feature_ = nullptr;
+  CKxSheetMetalFeatureDefinitionBase* parent_ = nullptr;
+};
+
+// What a client's definition of a sheet-metal feature shares: it belongs to the document's
+// sheet-metal private factory, from which it reaches the sheet-metal feature service and the
+// active style and unfold method, which give it its defaults.
+class CKxSheetMetalTransientDefinitionBase : public KxObject {
+ public:
+  explicit CKxSheetMetalTransientDefinitionBase(CSheetMetalPvtFactory& owner)
+      : KxObject(KxOwner(&owner)) {}
+
+  CSheetMetalPvtFactory& GetSheetMetalPvtFactory() const {
+    return OwnerAs<CSheetMetalPvtFactory>();
+  }
+  HRESULT GetActiveSheetMetalStyle(CComPtr<SheetMetalStyle>& style) const;
+  HRESULT GetActiveUnfoldMethod(CComPtr<UnfoldMethod>& method) const;
+  HRESULT GetSheetMetalService(IKxSheetMetalFeatureService*& service) const;
+  // A client's measure as an expression and its value; a bare number keeps no text.
+  HRESULT ReadValue(const VARIANT& value, RDxUnitKind kind, std::wstring& text,
+                    double& number) const;
+};

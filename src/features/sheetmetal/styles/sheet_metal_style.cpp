@@ -1,0 +1,375 @@
+#include "features/sheetmetal/styles/sheet_metal_style.h"
+
+#include "apikit/make_object.h"
+#include "core/arguments/measures.h"
+#include "core/arguments/objects.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/sheetmetal/feature_base.h"
+#include "features/sheetmetal/private_factory.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+// The value of a length text; E_INVALIDARG for an empty text or one that is no length.
+HRESULT EvaluateLength(CCalvoraPvtFactory* factory, BSTR text, double& value) {
+  KX_REQUIRE(text && SysStringLen(text) > 0, E_INVALIDARG);
+  VARIANT given = {};
+  given.vt = VT_BSTR;
+  given.bstrVal = text;
+  std::wstring expression;
+  bool isText = false;
+  return KxVariantToExpression(factory, given, RDxUnitKind::kLength, expression, value, isText);
+}
+
+}  // namespace
+
+CKxSheetMetalStyle::CKxSheetMetalStyle(CKxSheetMetalStyles& owner, MBxSheetMetalRuleStyle& style)
+    : CKxPartStyle(owner, style) {}
+
+CKxSheetMetalStyles& CKxSheetMetalStyle::Styles() const {
+  return OwnerAs<CKxSheetMetalStyles>();
+}
+
+HRESULT CKxSheetMetalStyle::WrapStyle(RDxNode& style, REFIID iid, void** result) {
+  return Styles().GetStyleObject(&style, iid, result);
+}
+
+HRESULT CKxSheetMetalStyle::GetRule(MBxSheetMetalRuleStyle*& style,
+                                    IKxSheetMetalStyleOperations*& operations) {
+  RDxNode* node = nullptr;
+  KX_TRY(GetStyle(node, operations));
+  style = KxMetaCast<MBxSheetMetalRuleStyle>(node);
+  return style ? S_OK : E_FAIL;
+}
+
+HRESULT CKxSheetMetalStyle::GetLength(MBxRuleLength length, BSTR* text) {
+  KX_CLEAR_OUT(text);
+  const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
+  KX_REQUIRE(style, E_FAIL);
+  return GetText(style->GetLength(length), text);
+}
+
+HRESULT CKxSheetMetalStyle::PutLength(MBxRuleLength length, BSTR text, bool zeroAllowed) {
+  double value = 0;
+  KX_TRY(EvaluateLength(Factory(), text, value));
+  KX_REQUIRE(zeroAllowed ? value >= 0 : value > 0, E_INVALIDARG);
+  MBxSheetMetalRuleStyle* style = nullptr;
+  IKxSheetMetalStyleOperations* operations = nullptr;
+  KX_TRY(GetRule(style, operations));
+  const std::wstring given(BstrView(text));
+  if (style->GetLength(length) == given) {
+    return S_OK;
+  }
+  return operations->SetRuleLength(*style, length, given);
+}
+
+HRESULT CKxSheetMetalStyle::GetChoice(MBxRuleChoice choice, LONG* code) {
+  KX_CLEAR_OUT(code);
+  const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
+  KX_REQUIRE(style, E_FAIL);
+  const LONG mapped = KxRuleChoiceCodes(choice).CodeOf(style->GetChoice(choice));
+  KX_REQUIRE(mapped, E_FAIL);
+  return KxGetValue(mapped, code);
+}
+
+HRESULT CKxSheetMetalStyle::PutChoice(MBxRuleChoice choice, LONG code) {
+  LONG current = 0;
+  KX_TRY(GetChoice(choice, &current));
+  if (current == code) {
+    return S_OK;
+  }
+  MBxSheetMetalRuleStyle* style = nullptr;
+  IKxSheetMetalStyleOperations* operations = nullptr;
+  KX_TRY(GetRule(style, operations));
+  return operations->SetRuleChoice(*style, choice, code);
+}
+
+HRESULT CKxSheetMetalStyle::put_Name(BSTR name) {
+  std::wstring text;
+  KX_TRY(ReadName(name, text));
+  RDxNode* style = nullptr;
+  IKxSheetMetalStyleOperations* operations = nullptr;
+  KX_TRY(RequireInDocument(style, operations));
+  if (style->GetName() == text) {
+    return S_OK;
+  }
+  return operations->RenameStyle(*style, text);
+}
+
+HRESULT CKxSheetMetalStyle::Copy(BSTR name, Style** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(name && SysStringLen(name) > 0, E_INVALIDARG);
+  RDxNode* style = nullptr;
+  IKxSheetMetalStyleOperations* operations = nullptr;
+  KX_TRY(GetStyle(style, operations));
+  RDxNode* copy = nullptr;
+  KX_TRY(operations->CopyStyle(*style, std::wstring(BstrView(name)), copy));
+  KX_REQUIRE(copy, E_FAIL);
+  return WrapStyle(*copy, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSheetMetalStyle::Activate() {
+  MBxSheetMetalRuleStyle* style = nullptr;
+  IKxSheetMetalStyleOperations* operations = nullptr;
+  KX_TRY(GetRule(style, operations));
+  return operations->Activate(*style);
+}
+
+HRESULT CKxSheetMetalStyle::get_BendRadius(BSTR* radius) {
+  return GetLength(MBxRuleLength::kBendRadius, radius);
+}
+
+HRESULT CKxSheetMetalStyle::put_BendRadius(BSTR radius) {
+  return PutLength(MBxRuleLength::kBendRadius, radius);
+}
+
+HRESULT CKxSheetMetalStyle::get_BendReliefType(BendReliefTypeEnum* type) {
+  return GetChoice(MBxRuleChoice::kBendReliefType, reinterpret_cast<LONG*>(type));
+}
+
+HRESULT CKxSheetMetalStyle::put_BendReliefType(BendReliefTypeEnum type) {
+  return PutChoice(MBxRuleChoice::kBendReliefType, type);
+}
+
+HRESULT CKxSheetMetalStyle::get_MinimumRemnant(BSTR* remnant) {
+  return GetLength(MBxRuleLength::kMinimumRemnant, remnant);
+}
+
+HRESULT CKxSheetMetalStyle::put_MinimumRemnant(BSTR remnant) {
+  return PutLength(MBxRuleLength::kMinimumRemnant, remnant, true);
+}
+
+HRESULT CKxSheetMetalStyle::get_BendReliefWidth(BSTR* width) {
+  return GetLength(MBxRuleLength::kReliefWidth, width);
+}
+
+HRESULT CKxSheetMetalStyle::put_BendReliefWidth(BSTR width) {
+  return PutLength(MBxRuleLength::kReliefWidth, width);
+}
+
+HRESULT CKxSheetMetalStyle::get_BendTransition(BendTransitionTypeEnum* transition) {
+  return GetChoice(MBxRuleChoice::kBendTransitionType, reinterpret_cast<LONG*>(transition));
+}
+
+HRESULT CKxSheetMetalStyle::put_BendTransition(BendTransitionTypeEnum transition) {
+  return PutChoice(MBxRuleChoice::kBendTransitionType, transition);
+}
+
+HRESULT CKxSheetMetalStyle::get_BendReliefDepth(BSTR* depth) {
+  return GetLength(MBxRuleLength::kReliefDepth, depth);
+}
+
+HRESULT CKxSheetMetalStyle::put_BendReliefDepth(BSTR depth) {
+  return PutLength(MBxRuleLength::kReliefDepth, depth, true);
+}
+
+HRESULT CKxSheetMetalStyle::get_TwoBendIntersectionSize(BSTR* size) {
+  return GetLength(MBxRuleLength::kTwoBendIntersectionSize, size);
+}
+
+HRESULT CKxSheetMetalStyle::put_TwoBendIntersectionSize(BSTR size) {
+  return PutLength(MBxRuleLength::kTwoBendIntersectionSize, size);
+}
+
+HRESULT CKxSheetMetalStyle::get_TwoBendIntersectionType(TwoBendIntersectionTypeEnum* type) {
+  return GetChoice(MBxRuleChoice::kTwoBendIntersectionType, reinterpret_cast<LONG*>(type));
+}
+
+HRESULT CKxSheetMetalStyle::put_TwoBendIntersectionType(TwoBendIntersectionTypeEnum type) {
+  return PutChoice(MBxRuleChoice::kTwoBendIntersectionType, type);
+}
+
+HRESULT CKxSheetMetalStyle::get_PunchRepresentationType(PunchRepresentationTypeEnum* type) {
+  return GetChoice(MBxRuleChoice::kPunchRepresentation, reinterpret_cast<LONG*>(type));
+}
+
+HRESULT CKxSheetMetalStyle::put_PunchRepresentationType(PunchRepresentationTypeEnum type) {
+  return PutChoice(MBxRuleChoice::kPunchRepresentation, type);
+}
+
+HRESULT CKxSheetMetalStyle::get_TransitionRadius(BSTR* radius) {
+  return GetLength(MBxRuleLength::kTransitionRadius, radius);
+}
+
+HRESULT CKxSheetMetalStyle::put_TransitionRadius(BSTR radius) {
+  return PutLength(MBxRuleLength::kTransitionRadius, radius);
+}
+
+HRESULT CKxSheetMetalStyle::get_ThreeBendIntersectionType(ThreeBendIntersectionTypeEnum* type) {
+  return GetChoice(MBxRuleChoice::kThreeBendIntersectionType, reinterpret_cast<LONG*>(type));
+}
+
+HRESULT CKxSheetMetalStyle::put_ThreeBendIntersectionType(ThreeBendIntersectionTypeEnum type) {
+  return PutChoice(MBxRuleChoice::kThreeBendIntersectionType, type);
+}
+
+HRESULT CKxSheetMetalStyle::get_ThreeBendIntersectionSize(BSTR* size) {
+  return GetLength(MBxRuleLength::kThreeBendIntersectionSize, size);
+}
+
+HRESULT CKxSheetMetalStyle::put_ThreeBendIntersectionSize(BSTR size) {
+  return PutLength(MBxRuleLength::kThreeBendIntersectionSize, size);
+}
+
+HRESULT CKxSheetMetalStyle::get_Material(IDispatch** material) {
+  KX_CLEAR_OUT(material);
+  const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
+  KX_REQUIRE(style, E_FAIL);
+  MBxMaterialStyle* made = style->GetMaterialStyle();
+  KX_REQUIRE(made, S_OK);
+  return Styles().GetMaterialObject(*made, material);
+}
+
+HRESULT CKxSheetMetalStyle::put_Material(IDispatch* material) {
+  KX_REQUIRE(material, E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(material, IidOf<_IKxObjectSupport>()), E_FAIL);
+  // An object of no material leaves the style without one.
+  auto* given = KxMetaCast<MBxMaterialStyle>(KxGetInternalObject(material));
+  MBxSheetMetalRuleStyle* style = nullptr;
+  IKxSheetMetalStyleOperations* operations = nullptr;
+  KX_TRY(GetRule(style, operations));
+  if (given && style->GetMaterialStyle() == given) {
+    return S_OK;
+  }
+  return operations->SetRuleMaterial(*style, given);
+}
+
+HRESULT CKxSheetMetalStyle::get_Thickness(BSTR* thickness) {
+  return GetLength(MBxRuleLength::kThickness, thickness);
+}
+
+HRESULT CKxSheetMetalStyle::put_Thickness(BSTR thickness) {
+  return PutLength(MBxRuleLength::kThickness, thickness);
+}
+
+HRESULT CKxSheetMetalStyle::get_UnfoldMethod(UnfoldMethod** method) {
+  KX_CLEAR_OUT(method);
+  const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
+  KX_REQUIRE(style, E_FAIL);
+  MBxSheetMetalUnfoldStyle* unfold = style->GetSheetMetalUnfoldStyle();
+  KX_REQUIRE(unfold, S_OK);
+  CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_TRY(Factory()->CreateSheetMetalPvtFactory(&sheetMetal));
+  KX_REQUIRE(sheetMetal, E_FAIL);
+  return sheetMetal->GetStyleObject(unfold, KX_IID_AND_OUT(method));
+}
+
+HRESULT CKxSheetMetalStyle::put_UnfoldMethod(UnfoldMethod* method) {
+  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(method, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  auto* unfold = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
+  MBxSheetMetalRuleStyle* style = nullptr;
+  IKxSheetMetalStyleOperations* operations = nullptr;
+  KX_TRY(GetRule(style, operations));
+  if (unfold && style->GetSheetMetalUnfoldStyle() == unfold) {
+    return S_OK;
+  }
+  // An object that is no unfold method of the document leaves the style without one.
+  return operations->SetRuleUnfoldStyle(*style, unfold);
+}
+
+HRESULT CKxSheetMetalStyle::get_BendAngleRepresentationType(BendAngleTypeEnum* type) {
+  return GetChoice(MBxRuleChoice::kBendAngleRepresentation, reinterpret_cast<LONG*>(type));
+}
+
+HRESULT CKxSheetMetalStyle::put_BendAngleRepresentationType(BendAngleTypeEnum type) {
+  return PutChoice(MBxRuleChoice::kBendAngleRepresentation, type);
+}
+
+HRESULT CKxSheetMetalStyle::get_GapSize(BSTR* size) {
+  return GetLength(MBxRuleLength::kGapSize, size);
+}
+
+HRESULT CKxSheetMetalStyle::put_GapSize(BSTR size) {
+  return PutLength(MBxRuleLength::kGapSize, size);
+}
+
+HRESULT CKxSheetMetalStyle::get_TwoBendIntersectionOption(TwoBendIntersectionOptionEnum* option) {
+  KX_CLEAR_OUT(option);
+  const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
+  KX_REQUIRE(style, E_FAIL);
+  const LONG mapped =
+      KxTwoBendOptionCodes().CodeOf(style->GetChoice(MBxRuleChoice::kTwoBendIntersectionType));
+  KX_REQUIRE(mapped, E_FAIL);
+  return KxGetValue(static_cast<TwoBendIntersectionOptionEnum>(mapped), option);
+}
+
+HRESULT CKxSheetMetalStyle::put_TwoBendIntersectionOption(TwoBendIntersectionOptionEnum option) {
+  TwoBendIntersectionTypeEnum type = {};
+  KX_TRY(get_TwoBendIntersectionType(&type));
+  KX_REQUIRE(type == kNoReliefTwoBendIntersection || type == kSquareTwoBendIntersection, E_FAIL);
+  TwoBendIntersectionOptionEnum current = {};
+  KX_TRY(get_TwoBendIntersectionOption(&current));
+  if (current == option) {
+    return S_OK;
+  }
+  MBxSheetMetalRuleStyle* style = nullptr;
+  IKxSheetMetalStyleOperations* operations = nullptr;
+  KX_TRY(GetRule(style, operations));
+  return operations->SetTwoBendOption(*style, option);
+}
+
+// The collection.
+
+CKxSheetMetalStyles::CKxSheetMetalStyles(CSheetMetalPvtFactory& owner) : KxCollection(&owner) {}
+
+HRESULT CKxSheetMetalStyles::ListItems(Entries& styles) {
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(KxGetSheetMetalService(Factory(), service));
+  styles = service->Styles().GetRuleStyles(false);
+  return S_OK;
+}
+
+HRESULT CKxSheetMetalStyles::WrapItem(MBxSheetMetalRuleStyle* const& style,
+                                      SheetMetalStyle** result) {
+  return GetStyleObject(style, KX_IID_AND_OUT(result));
+}
+
+KxItemRules CKxSheetMetalStyles::ItemRules() const {
+  return {.names = KxNameMatch::kExact, .outOfRange = E_INVALIDARG, .unknownName = E_FAIL};
+}
+
+KxItemNames CKxSheetMetalStyles::NamesOf(MBxSheetMetalRuleStyle* const& style) {
+  return {style->GetName()};
+}
+
+HRESULT CKxSheetMetalStyles::get_Item(VARIANT index, SheetMetalStyle** result) {
+  KX_CLEAR_OUT(result);
+  const VARIANT* given = index.vt == (VT_BYREF | VT_VARIANT) ? index.pvarVal : &index;
+  KX_REQUIRE(given, E_INVALIDARG);
+  if (given->vt == VT_BSTR) {
+    KX_REQUIRE(SysStringLen(given->bstrVal) > 0, E_INVALIDARG);
+  }
+  return GetItem(*given, result);
+}
+
+HRESULT CKxSheetMetalStyles::Add(IUnknown* source, BSTR name, SheetMetalStyle** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(name, E_INVALIDARG);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(KxGetSheetMetalService(Factory(), service));
+  KX_REQUIRE(KxAnswers(source, IidOf<_IKxObjectSupport>()), E_FAIL);
+  auto* style = KxMetaCast<RDxNode>(KxGetInternalObject(source));
+  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(SysStringLen(name) > 0, E_FAIL);
+  // A source of another kind makes a style of its kind, which this collection does not list.
+  KX_REQUIRE(KxIsA<MBxSheetMetalRuleStyle>(style), E_INVALIDARG);
+  RDxNode* copy = nullptr;
+  KX_TRY(service->Styles().CopyStyle(*style, std::wstring(BstrView(name)), copy));
+  KX_REQUIRE(copy, E_FAIL);
+  return GetStyleObject(copy, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxSheetMetalStyles::GetStyleObject(RSeIDed* style, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(style, E_INVALIDARG);
+  auto* rule = KxMetaCast<MBxSheetMetalRuleStyle>(style);
+  KX_REQUIRE(rule, E_FAIL);
+  return KxHandOut(styles_.GetOrCreate(RSeFatTransactedRef(rule), *this, *rule), iid, result);
+}
+
+HRESULT CKxSheetMetalStyles::GetMaterialObject(MBxMaterialStyle& material, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(materials_.GetOrCreate(RSeFatTransactedRef(&material), *this, material), result);
+}

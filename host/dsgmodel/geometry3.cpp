@@ -5,6 +5,7 @@
 #include "dsgmodel/check_sum.h"
 #include "dsgmodel/feature_util.h"
 #include "dsgmodel/profile/profile3.h"
+#include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "idl/sketch3d/codes.h"
 #include "paramcore/fragment.h"
@@ -99,6 +100,12 @@ std::uint32_t RDxSketch3d::GetCheckSumValue() const {
 }
 
 bool RDxSketch3d::IsGeometryDetermined(const RDxGeometry3& geometry) const {
+  if (const auto* arc = KxMetaCast<RDxBendArc3>(&geometry); arc && arc->GetBend()) {
+    return true;
+  }
+  if (const auto* point = KxMetaCast<RDxBendPoint3>(&geometry); point && point->GetBend()) {
+    return true;
+  }
   return geometry.IsGeomFlagOn(RDxGeometry::kReferenceFlag | RDxGeometry::kDerivedFlag);
 }
 

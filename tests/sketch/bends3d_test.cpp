@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geomlib/line_seg.h"
 #include "idl/geometry.h"
 #include "idl/parameters/parameter.h"
 #include "sketch/placed_sketch_test.h"
@@ -56,6 +57,12 @@ TEST_F(Bends3DTest, ATangentArcRoundsTheCornerAndFollowsItsRadius) {
   EXPECT_TRUE(IsSameObject(bend(L"Arc").Object(), arc.Object()));
   EXPECT_TRUE(IsSameObject(bend(L"Line1").Object(), first_.Object()));
   EXPECT_TRUE(IsSameObject(bend(L"Line2").Object(), second_.Object()));
+  // The lines and the arc each count the bend among their constraints.
+  for (const Late* member : std::initializer_list<const Late*>{&first_, &second_, &arc}) {
+    const Late those = (*member)(L"Constraints");
+    ASSERT_EQ(those(L"Count").Integer(), 1);
+    EXPECT_TRUE(IsSameObject(those(L"Item", 1).Object(), bend.Object()));
+  }
   const Late radius = bend(L"Radius");
   EXPECT_TRUE(radius.As<Parameter>());
   EXPECT_DOUBLE_EQ(radius(L"Value").Number(), 2.0);
@@ -136,6 +143,31 @@ TEST_F(Bends3DTest, AnOccurrenceShowsTheBendAndDeletingTheArcKeepsTheLines) {
   EXPECT_EQ(lines_(L"Count").Integer(), 2);
   EXPECT_NEAR(first_(L"Length").Number(), 8.0, 1e-12);
   EXPECT_HR(bend(L"Arc").Result(), E_FAIL);
+}
+
+// What a bend places comes back where the bend puts it, so a hand that moves it is refused; the
+// far ends of its lines stay free, and the bend follows them.
+TEST_F(Bends3DTest, WhatTheBendPlacesIsNotMovedByHand) {
+  const Late arc = arcs_(L"AddBetweenEntities", first_, second_, 2.0);
+  const Late half = arcs_(L"AddByThreePoints", At(1, 0, 5), At(0, 1, 5), At(-1, 0, 5));
+  ASSERT_OK(half.Result());
+  const Late tangent = arc(L"StartSketchPoint");
+  EXPECT_EQ(arc(L"MovableStatus").Integer(), 0xD103);
+  EXPECT_EQ(tangent(L"MovableStatus").Integer(), 0xD103);
+  EXPECT_EQ(first_(L"MovableStatus").Integer(), 0xD101);
+  EXPECT_HR(arc.Put(L"Geometry", half(L"Geometry")), E_FAIL);
+  EXPECT_HR(tangent(L"MoveTo", At(5, 5, 5)).Result(), E_FAIL);
+  EXPECT_HR(tangent(L"ConnectTo", half(L"StartSketchPoint")).Result(), E_FAIL);
+  EXPECT_HR(
+      first_.Put(L"Geometry", CComVariant(static_cast<IDispatch*>(
+                                  Transient<LineSegment>(ZmGeLineSeg3d({0, 1, 0}, {8, 1, 0})).p))),
+      E_FAIL);
+  EXPECT_THAT(arc(L"Center"), IsPoint(8, 2, 0));
+  EXPECT_THAT(tangent(L"Geometry"), IsPoint(8, 0, 0));
+
+  ASSERT_OK(first_(L"StartSketchPoint")(L"MoveTo", At(-10, 0, 0)).Result());
+  EXPECT_NEAR(first_(L"Length").Number(), 18.0, 1e-12);
+  EXPECT_THAT(arc(L"Center"), IsPoint(8, 2, 0));
 }
 
 }  // namespace

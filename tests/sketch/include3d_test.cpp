@@ -6,6 +6,7 @@
 #include "dsgmodel/body.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/ellip_arc.h"
+#include "idl/sketch3d/entity.h"
 #include "sketch/ellipses3d_scene.h"
 #include "support/host_test.h"
 #include "support/points.h"
@@ -42,21 +43,29 @@ TEST_F(Include3DTest, ACopiedLineFollowsItsSourceUntilItsTieIsBroken) {
   ASSERT_OK(line(L"EndSketchPoint")(L"MoveTo", At(0, 0, 12)).Result());
   EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 12.0);
   EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(0, 0, 12));
+  // While tied, the copy goes where its source is, not where a client puts it.
+  EXPECT_HR(copy(L"EndSketchPoint")(L"MoveTo", At(1, 1, 1)).Result(), E_FAIL);
 
   ASSERT_OK(copy.Put(L"Linked", false));
   EXPECT_FALSE(copy(L"Linked").Flag());
   EXPECT_FALSE(copy(L"ReferencedEntity").Object());
   ASSERT_OK(line(L"EndSketchPoint")(L"MoveTo", At(0, 0, 2)).Result());
   EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 12.0);
+  ASSERT_OK(copy(L"EndSketchPoint")(L"MoveTo", At(0, 0, 13)).Result());
+  EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 13.0);
+  ASSERT_OK(part_->Undo());
 
   for (int step = 0; step < 3; ++step) {
     ASSERT_OK(part_->Undo());
   }
   EXPECT_TRUE(copy(L"Linked").Flag());
   EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 5.0);
-  // Without its source the copy stays as it was.
+  // Without its source the copy stays as it was, tied to nothing.
   ASSERT_OK(line(L"Delete").Result());
   EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 5.0);
+  CComPtr<IDispatch> source;
+  EXPECT_HR(copy.As<SketchEntity3D>()->get_ReferencedEntity(&source), S_FALSE);
+  EXPECT_FALSE(source);
   EXPECT_EQ(Count(sketch_(L"SketchLines3D")), 1);
   ASSERT_OK(part_->Undo());
 

@@ -13,6 +13,7 @@
 #include "idl/sketch3d/points.h"
 #include "support/host_test.h"
 #include "support/points.h"
+#include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
@@ -140,6 +141,28 @@ TEST_F(SketchEntities3DTest, AddRefusesWhatIsNoPoint) {
   EXPECT_TRUE(Same(tie(L"WorkPoint"), origin));
   EXPECT_TRUE(Same(tie(L"ConnectedObject"), origin));
   EXPECT_TRUE(Same(tie(L"Point"), tied(L"StartSketchPoint")));
+
+  // A vertex gives its position, in its own part only.
+  const MIxVERTEX corner = PartsOf<MIxVERTEX>(AddBlock(part_, 2, 3, 4))[0];
+  const Late atCorner(ObjectOf<IDispatch>(part_, corner).p);
+  const Late fromCorner = lines_(L"AddByTwoPoints", atCorner, At(9, 9, 9));
+  ASSERT_OK(fromCorner.Result());
+  EXPECT_THAT(fromCorner(L"StartSketchPoint")(L"Geometry"), IsPoint(*corner.Point()));
+  const TestDocument other = NewPart();
+  const Late elsewhere(
+      ObjectOf<IDispatch>(other, PartsOf<MIxVERTEX>(AddBlock(other, 2, 3, 4))[0]).p);
+  EXPECT_HR(lines_(L"AddByTwoPoints", elsewhere, At(9, 9, 9)).Result(), E_INVALIDARG);
+  EXPECT_HR(points_(L"Add", elsewhere).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(points_), 11);
+
+  // A point of a 2D sketch gives where its sketch places it.
+  const Late script(host_);
+  const Late flat = model_(L"Sketches")(L"Add", model_(L"WorkPlanes")(L"Item", 3));
+  const Late drawn = flat(L"SketchLines")(L"AddByTwoPoints", script(L"Point2d", 1.0, 2.0),
+                                          script(L"Point2d", 4.0, 6.0));
+  const Late fromDrawn = lines_(L"AddByTwoPoints", drawn(L"StartSketchPoint"), At(9, 9, 9));
+  ASSERT_OK(fromDrawn.Result());
+  EXPECT_THAT(fromDrawn(L"StartSketchPoint")(L"Geometry"), IsPoint(1, 2, 0));
 }
 
 TEST_F(SketchEntities3DTest, EntitiesKeepTheirStatesUntilUndone) {
@@ -183,6 +206,14 @@ TEST_F(SketchEntities3DTest, DeletionTakesUnusedEndsAndUndoBringsThemBack) {
   EXPECT_EQ(second_(L"Type").Integer(), 0x500C800);
   ASSERT_OK(part_->Undo());
   EXPECT_DOUBLE_EQ(second_(L"Length").Number(), 12.0);
+
+  // A point takes the curves on it, and the ends that they alone used.
+  ASSERT_OK(first_(L"EndSketchPoint")(L"Delete").Result());
+  EXPECT_EQ(Count(lines_), 0);
+  EXPECT_EQ(Count(points_), 0);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(points_), 3);
+  EXPECT_DOUBLE_EQ(first_(L"Length").Number(), 5.0);
 
   ASSERT_OK(sketch_(L"Delete").Result());
   EXPECT_EQ(Count(sketches_), 0);
@@ -329,6 +360,12 @@ TEST_F(SketchEntities3DTest, ArcsEndOnPointsOfTheSketch) {
             E_INVALIDARG);
   EXPECT_HR(arcs(L"AddByThreePoints", At(1, 0, 0), first_(L"EndSketchPoint"), At(3, 0, 0)).Result(),
             E_INVALIDARG);
+  // Ends are points of a 3D sketch or positions; what stands in the model is no end of an arc.
+  for (const Late& other : {model_(L"WorkPoints")(L"Item", 1), model_(L"WorkPlanes")(L"Item", 1)}) {
+    EXPECT_HR(arcs(L"AddByThreePoints", other, At(0, 1, 0), At(-1, 0, 0)).Result(), E_INVALIDARG);
+    EXPECT_HR(arcs(L"AddByCenterStartEndPoint", At(0, 0, 0), At(1, 0, 0), other).Result(),
+              E_INVALIDARG);
+  }
   EXPECT_EQ(Count(arcs), 1);
   EXPECT_EQ(Count(sketch_(L"SketchCircles3D")), 0);
   EXPECT_EQ(Count(points_), 5);
@@ -384,9 +421,11 @@ TEST_F(SketchEntities3DTest, ArcsEndOnPointsOfTheSketch) {
   EXPECT_THAT(axes(L"Center"), IsPoint(-10, 0, 0));
   EXPECT_THAT(axes(L"StartSketchPoint")(L"Geometry"), IsPoint(-9, 0, 0));
 
+  const Late gone = half(L"StartSketchPoint");
   ASSERT_OK(half(L"Delete").Result());
   EXPECT_HR(half(L"Radius").Result(), E_FAIL);
   EXPECT_EQ(Count(arcs), 5);
+  EXPECT_HR(arcs(L"AddByThreePoints", gone, At(0, 1, 0), At(-1, 0, 0)).Result(), E_FAIL);
 }
 
 // Curves strung into chains over the end points they share, as profiles take them.

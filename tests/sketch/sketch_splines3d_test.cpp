@@ -10,6 +10,7 @@
 #include "apikit/transient_values.h"
 #include "dsgmodel/geometry3_kinds.h"
 #include "geomlib/interpolation.h"
+#include "geomlib/line_seg.h"
 #include "idl/geometry.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch3d/lines.h"
@@ -122,6 +123,8 @@ TEST_F(SketchSplines3DTest, ClientsAddSplinesThroughFitPointsAndPlaceHandles) {
   EXPECT_TRUE(spline(L"HasHandle", second).Flag());
   EXPECT_OK(spline(L"SetHandle", second, true).Result());
   EXPECT_EQ(sketch_(L"SketchLines3D")(L"Count").Integer(), 0);
+  // Nor is its tip among the points, though it is a point of the sketch.
+  EXPECT_EQ(sketch_(L"SketchPoints3D")(L"Count").Integer(), 3);
   // The new handle keeps the spline's shape.
   EXPECT_NEAR(spline(L"Length").Number(), length, 1e-6);
 
@@ -130,6 +133,7 @@ TEST_F(SketchSplines3DTest, ClientsAddSplinesThroughFitPointsAndPlaceHandles) {
   EXPECT_TRUE(IsSameObject(handle(L"Spline").Object(), spline.Object()));
   EXPECT_TRUE(IsSameObject(handle(L"TangentPoint").Object(), second.Object()));
   EXPECT_TRUE(IsSameObject(handle(L"StartSketchPoint").Object(), second.Object()));
+  EXPECT_EQ(handle(L"EndSketchPoint")(L"Type").Integer(), 0x500CA00);
   EXPECT_TRUE(IsSameObject(spline(L"GetHandle", second).Object(), handle.Object()));
 
   // A point of another spline is no fit point of this one.
@@ -171,6 +175,16 @@ TEST_F(SketchSplines3DTest, HandlesSteerTheirSplineByTangentAndWeight) {
   ASSERT_OK(part_->Undo());
   EXPECT_DOUBLE_EQ(handle(L"Weight").Number(), weight);
   EXPECT_NEAR(handle(L"Length").Number(), weight, 1e-9);
+
+  // A handle drawn anew as a line keeps the fit point at its start and steers towards its end.
+  ASSERT_OK(
+      handle.Put(L"Geometry", CComVariant(static_cast<IDispatch*>(
+                                  Transient<LineSegment>(ZmGeLineSeg3d({2, 1, 0}, {2, 3, 0})).p))));
+  EXPECT_THAT(middle(L"Geometry"), IsPoint(2, 1, 0));
+  EXPECT_THAT(handle(L"TangentVector"), IsPoint(0, 1, 0));
+  EXPECT_DOUBLE_EQ(handle(L"Weight").Number(), 2.0);
+  EXPECT_DOUBLE_EQ(handle(L"Length").Number(), 2.0);
+  EXPECT_THAT(handle(L"EndSketchPoint")(L"Geometry"), IsPoint(2, 3, 0));
 }
 
 TEST_F(SketchSplines3DTest, FitPointsAreInsertedRemovedAndSplitAt) {

@@ -67,6 +67,10 @@ HRESULT RDxBendArc3::Compute() {
   return RDxSketchArc3::Compute();
 }
 
+RDxBendConstraint* RDxBendArc3::GetBend() const {
+  return bend_;
+}
+
 RDxNodes RDxBendArc3::GetOwnedNodes() const {
   RDxBendConstraint* bend = bend_;
   return bend ? RDxNodes{bend} : RDxNodes{};
@@ -74,6 +78,10 @@ RDxNodes RDxBendArc3::GetOwnedNodes() const {
 
 RDxBendPoint3::RDxBendPoint3(RDxBendConstraint& bend, int line)
     : RDxPoint3(bend.GetTangentPoint(line)), bend_(this, &bend), line_(this, line) {}
+
+RDxBendConstraint* RDxBendPoint3::GetBend() const {
+  return bend_;
+}
 
 HRESULT RDxBendPoint3::Compute() {
   const RDxBendConstraint* bend = bend_;

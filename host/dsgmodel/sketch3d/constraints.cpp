@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/sketch3d/arc3.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "idl/sketch3d/constraints/codes.h"
 
@@ -125,6 +126,28 @@ RDxCurve3* RDxBendConstraint::GetLine2() const {
 
 RDxCurve3* RDxBendConstraint::GetArc() const {
   return Alive(*arc_);
+}
+
+std::vector<RDxBendConstraint*> RDxGetBendsOf(const RDxGeometry3& geometry) {
+  std::vector<RDxBendConstraint*> bends;
+  if (const auto* arc = KxMetaCast<RDxBendArc3>(&geometry)) {
+    if (RDxBendConstraint* bend = arc->GetBend()) {
+      bends.push_back(bend);
+    }
+    return bends;
+  }
+  const auto* line = KxMetaCast<RDxLine3>(&geometry);
+  if (!line) {
+    return bends;
+  }
+  for (const RDxPoint3* end : {line->GetStartPoint(), line->GetEndPoint()}) {
+    const auto* tangent = KxMetaCast<RDxBendPoint3>(end);
+    RDxBendConstraint* bend = tangent ? tangent->GetBend() : nullptr;
+    if (bend && (bend->GetLine1() == line || bend->GetLine2() == line)) {
+      bends.push_back(bend);
+    }
+  }
+  return bends;
 }
 
 HRESULT RDxBendConstraint::Round(const ZmGePoint3d& firstFar, const ZmGePoint3d& secondFar,

@@ -221,6 +221,15 @@ HRESULT RDxSpline3::Compute() {
   return shape_->has_value() ? S_OK : E_INVALIDARG;
 }
 
+bool RDxPoint3::IsSplineHandleTip() const {
+  for (const RDxHandle3* handle : Dependents().Items<RDxHandle3>()) {
+    if (handle->GetTipPoint() == this) {
+      return true;
+    }
+  }
+  return false;
+}
+
 RDxHandle3::RDxHandle3(RDxSpline3* owner, RDxPoint3* tangentPoint, RDxPoint3* tip,
                        const ZmGeVector3d& tangent, double weight)
     : owner_(this, owner),

@@ -59,8 +59,8 @@ class KX_HOST_API RDxSketch3d : public RDxSketch {
   const std::optional<GKxColor>& GetColor() const { return *color_; }
   void SetColor(const std::optional<GKxColor>& color) { color_.Set(color); }
 
-  // There is no solver: what is tied to other geometry, or derived, is determined by it; the
-  // rest may move freely.
+  // There is no solver: what is tied to other geometry, or derived, is determined by it, and so
+  // is what a bend places; the rest may move freely.
   bool IsGeometryDetermined(const RDxGeometry3& geometry) const;
 
   // A mark that the part keeps for the sketch; the model does not read it.
@@ -134,6 +134,8 @@ class KX_HOST_API RDxPoint3 : public RDxGeometry3 {
 
   // The curves that start or end here, each once, in order of creation.
   std::vector<RDxCurve3*> GetCurveUses() const;
+  // The point at the far end of a spline's handle, which moves with the handle.
+  bool IsSplineHandleTip() const;
 
  private:
   RDxInput<ZmGePoint3d> point_;

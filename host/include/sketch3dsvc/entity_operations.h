@@ -14,6 +14,7 @@
 #include "modelquery/entity.h"
 #include "paramcore/parameters/param_util.h"
 
+class RDxFragment;
 class RDxHandle3;
 class RDxSpline3;
 

@@ -51,6 +51,12 @@ RDxPoint3* PlacePoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
   return point;
 }
 
+// Geometry that follows what it is tied to, or what places it, would come back where it was.
+bool IsPlacedByModel(const RDxGeometry3* geometry) {
+  const RDxSketch3d* sketch = geometry ? geometry->GetSketch3d() : nullptr;
+  return sketch && sketch->IsGeometryDetermined(*geometry);
+}
+
 bool IsFittingMethod(RDxFitMethod method) {
   return method == RDxFitMethod::kUniform || method == RDxFitMethod::kCentripetal ||
          method == RDxFitMethod::kChordLength;
@@ -217,6 +223,9 @@ HRESULT KxSketch3dEntityEditor::AddArc(RDxSketch3d& sketch, const ZmGeCircArc3d&
 HRESULT KxSketch3dEntityEditor::RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d& shape) {
   auto* sketchArc = KxMetaCast<RDxSketchArc3>(&arc);
   KX_REQUIRE(sketchArc, E_FAIL);
+  KX_REQUIRE(!IsPlacedByModel(&arc) && !IsPlacedByModel(arc.GetStartPoint()) &&
+                 !IsPlacedByModel(arc.GetEndPoint()),
+             E_FAIL);
   KX_REQUIRE(shape.isValid() && shape.radius() > 0 && shape.sweepAng() > 0, E_INVALIDARG);
   return arc.Transact(kEditName, [&] { sketchArc->SetCircle3(shape); });
 }
@@ -231,6 +240,7 @@ HRESULT KxSketch3dEntityEditor::SetEllipse(RDxEllipse3& ellipse, const ZmGeEllip
 }
 
 HRESULT KxSketch3dEntityEditor::MovePoint(RDxPoint3& point, const ZmGePoint3d& position) {
+  KX_REQUIRE(!IsPlacedByModel(&point), E_FAIL);
   std::vector<RDxHandle3*> handles;
   for (RDxCurve3* curve : point.GetCurveUses()) {
     if (auto* handle = KxMetaCast<RDxHandle3>(curve)) {
@@ -265,10 +275,18 @@ HRESULT KxSketch3dEntityEditor::RedefineLine(RDxLine3& line, const ZmGePoint3d& 
   RDxPoint3* first = line.GetStartPoint();
   RDxPoint3* second = line.GetEndPoint();
   KX_REQUIRE(first && second, E_FAIL);
+  KX_REQUIRE(!IsPlacedByModel(&line) && !IsPlacedByModel(first) && !IsPlacedByModel(second),
+             E_FAIL);
   KX_REQUIRE(!start.isEqualTo(end), E_INVALIDARG);
+  auto* handle = KxMetaCast<RDxHandle3>(&line);
   return line.Transact(kEditName, [&] {
     first->SetPoint(start);
-    second->SetPoint(end);
+    if (handle) {
+      // A handle's tip stands where its tangent and weight put it, so they take the new end.
+      handle->Place(end - start, (end - start).length());
+    } else {
+      second->SetPoint(end);
+    }
   });
 }
 
@@ -300,40 +318,63 @@ HRESULT KxSketch3dEntityEditor::ConnectPoint(RDxSketch3d& sketch, RDxPoint3& poi
   });
 }
 
-HRESULT KxSketch3dEntityEditor::DeleteGeometry(RDxGeometry3& geometry) {
-  RDxNodes nodes{&geometry};
-  if (const auto* spline = KxMetaCast<RDxSpline3>(&geometry)) {
-    // Its handles and their tips go with it, the sides of its control polygon, and the fit or
-    // control points that no other curve uses.
-    std::vector<RDxCurve3*> own{const_cast<RDxSpline3*>(spline)};
+namespace {
+
+// Within a deletion: the curve goes, with a spline's handles and the sides of its control polygon;
+// the points that they stand on are noted.
+void AddGoingCurve(RDxCurve3& curve, std::vector<RDxCurve3*>& going,
+                   std::vector<RDxPoint3*>& points) {
+  going.push_back(&curve);
+  if (const auto* spline = KxMetaCast<RDxSpline3>(&curve)) {
     for (RDxLine3* side : RDxGetControlPolygon3(*spline).value_or(RDxControlPolygon3()).lines) {
-      own.push_back(side);
-      nodes.push_back(side);
+      going.push_back(side);
     }
     for (RDxHandle3* handle : spline->GetHandles()) {
-      own.push_back(handle);
-      nodes.push_back(handle);
-      if (handle->GetTipPoint()) {
-        nodes.push_back(handle->GetTipPoint());
-      }
+      going.push_back(handle);
+      points.push_back(handle->GetTipPoint());
     }
     for (RDxPoint3* point : spline->GetFitPoints()) {
-      const std::vector<RDxCurve3*> uses = point->Dependents().Items<RDxCurve3>();
-      const bool shared = std::any_of(uses.begin(), uses.end(), [&](RDxCurve3* curve) {
-        return std::find(own.begin(), own.end(), curve) == own.end();
-      });
-      const bool listed = std::find(nodes.begin(), nodes.end(), point) != nodes.end();
-      if (!shared && !listed && !point->IsWorkGeometry()) {
-        nodes.push_back(point);
-      }
+      points.push_back(point);
     }
-    return RDxFragment::DeleteNodes(nodes);
+    return;
   }
-  if (const auto* curve = KxMetaCast<RDxCurve3>(&geometry)) {
-    for (RDxPoint3* end : {curve->GetStartPoint(), curve->GetEndPoint()}) {
-      if (end && end->GetCurveUses().size() == 1 && !end->IsWorkGeometry()) {
-        nodes.push_back(end);
-      }
+  points.push_back(curve.GetStartPoint());
+  points.push_back(curve.GetEndPoint());
+}
+
+}  // namespace
+
+// A curve takes along the points that no other curve uses; a point takes the curves on it, and
+// so their points too.
+HRESULT KxSketch3dEntityEditor::DeleteGeometry(RDxGeometry3& geometry) {
+  std::vector<RDxCurve3*> going;
+  std::vector<RDxPoint3*> points;
+  if (auto* curve = KxMetaCast<RDxCurve3>(&geometry)) {
+    AddGoingCurve(*curve, going, points);
+  } else if (const auto* point = KxMetaCast<RDxPoint3>(&geometry)) {
+    for (RDxCurve3* user : point->GetCurveUses()) {
+      AddGoingCurve(*user, going, points);
+    }
+  }
+  RDxNodes nodes{&geometry};
+  const auto listed = [&](const RDxNode* node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+  };
+  for (RDxCurve3* curve : going) {
+    if (!listed(curve)) {
+      nodes.push_back(curve);
+    }
+  }
+  for (RDxPoint3* point : points) {
+    if (!point || listed(point) || point->IsWorkGeometry()) {
+      continue;
+    }
+    const std::vector<RDxCurve3*> uses = point->Dependents().Items<RDxCurve3>();
+    const bool shared = std::any_of(uses.begin(), uses.end(), [&](RDxCurve3* curve) {
+      return std::find(going.begin(), going.end(), curve) == going.end();
+    });
+    if (!shared) {
+      nodes.push_back(point);
     }
   }
   return RDxFragment::DeleteNodes(nodes);

@@ -22,8 +22,7 @@ HRESULT ReadCenter(IUnknown* input, ZmGePoint3d& position) {
 HRESULT ReadEnd(IUnknown* input, ZmGePoint3d& position, RDxPoint3*& point) {
   point = nullptr;
   KxSketch3dPointInput read;
-  KX_TRY(KxReadSketch3dPoint(input, KxSketch3dPointKinds::kModelAndTransientPoints, read));
-  KX_REQUIRE(!read.tiedTo, E_INVALIDARG);
+  KX_TRY(KxReadSketch3dPoint(input, KxSketch3dPointKinds::kSketchAndTransientPoints, read));
   position = read.position;
   point = read.sketchPoint;
   return S_OK;

@@ -65,6 +65,9 @@ HRESULT CKxSketchGeometry3DBase::get_Constraints(SketchConstraints3DEnumerator**
       constraints.push_back(constraint);
     }
   }
+  for (RDxBendConstraint* bend : RDxGetBendsOf(*geometry)) {
+    constraints.push_back(bend);
+  }
   return GetSketchObject().MakeConstraintsEnumerator(constraints, result);
 }
 
@@ -150,8 +153,11 @@ HRESULT CKxSketchGeometry3DBase::get_ReferencedEntity(IDispatch** result) {
     return S_FALSE;
   }
   if (const auto* taken = KxMetaCast<RDxReferenceSketchGeomId3>(tie)) {
+    // A copy keeps its tie when its source is deleted, but then stands for nothing.
     RDxGeometry* source = taken->GetSource();
-    KX_REQUIRE(source, E_FAIL);
+    if (!source) {
+      return S_FALSE;
+    }
     return Factory()->GetObjectFromRefInContext(source, Occurrence(), KX_IID_AND_OUT(result));
   }
   if (const auto* vertex = KxMetaCast<RDxReferenceVertexId3>(tie)) {

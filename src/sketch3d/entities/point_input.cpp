@@ -22,12 +22,34 @@ HRESULT ReadVertex(IUnknown* input, KxSketch3dPointInput& point) {
   return S_OK;
 }
 
+HRESULT ReadSketchPoint(IUnknown* input, KxSketch3dPointInput& point) {
+  KX_TRY(KxResolveNode(input, point.sketchPoint));
+  point.position = point.sketchPoint->GetPoint();
+  return S_OK;
+}
+
+bool ReadTransientPoint(IUnknown* input, ZmGePoint3d& position) {
+  const CComQIPtr<IKxValue<ZmGePoint3d>> transient(input);
+  if (transient) {
+    position = transient->GetValue();
+  }
+  return transient != nullptr;
+}
+
 }  // namespace
 
 HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
                             KxSketch3dPointInput& point) {
   KX_REQUIRE(input, E_INVALIDARG);
   point = {};
+  if (kinds == KxSketch3dPointKinds::kSketchAndTransientPoints) {
+    if (KxAnswers(input, kSketchPoint3DId)) {
+      // A point that is gone is the sketch's failure, not the client's.
+      KX_REQUIRE(SUCCEEDED(ReadSketchPoint(input, point)), E_FAIL);
+      return S_OK;
+    }
+    return ReadTransientPoint(input, point.position) ? S_OK : E_INVALIDARG;
+  }
   if (KxAnswers(input, kWorkPointId)) {
     KX_TRY(KxResolveNode(input, point.tiedTo));
     point.position = point.tiedTo->GetPoint();
@@ -37,9 +59,7 @@ HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
     return ReadVertex(input, point);
   }
   if (KxAnswers(input, kSketchPoint3DId)) {
-    KX_TRY(KxResolveNode(input, point.sketchPoint));
-    point.position = point.sketchPoint->GetPoint();
-    return S_OK;
+    return ReadSketchPoint(input, point);
   }
   if (KxAnswers(input, kSketchPointId)) {
     RDxPoint2* planar = nullptr;
@@ -48,12 +68,9 @@ HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
     point.source = planar->GetFragment();
     return S_OK;
   }
-  if (kinds == KxSketch3dPointKinds::kModelAndTransientPoints) {
-    const CComQIPtr<IKxValue<ZmGePoint3d>> transient(input);
-    if (transient) {
-      point.position = transient->GetValue();
-      return S_OK;
-    }
+  if (kinds == KxSketch3dPointKinds::kModelAndTransientPoints &&
+      ReadTransientPoint(input, point.position)) {
+    return S_OK;
   }
   return E_FAIL;
 }

@@ -4,6 +4,15 @@
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
+HRESULT CKxSketchPoints3D::ListItems(Entries& points) {
+  return ListGeometry(
+      [](const RDxGeometry3& geometry) {
+        return CKxSketchPoint3D::Lists(geometry) &&
+               !static_cast<const RDxPoint3&>(geometry).IsSplineHandleTip();
+      },
+      points);
+}
+
 // A point added to a sketch seen through an occurrence is handed out as seen directly.
 HRESULT CKxSketchPoints3D::Add(IUnknown* point, VARIANT_BOOL flag, SketchPoint3D** result) {
   KX_CLEAR_OUT(result);

@@ -10,4 +10,8 @@ class CKxSketchPoints3D final
   using KxSketch3dEntityCollection::KxSketch3dEntityCollection;
 
   HRESULT Add(IUnknown* point, VARIANT_BOOL flag, SketchPoint3D** result) override;
+
+ protected:
+  // The tips of spline handles are points of the sketch too, but not among its points.
+  HRESULT ListItems(Entries& points) override;
 };

@@ -49,6 +49,9 @@ class KX_HOST_API RDxBendArc3 : public RDxSketchArc3 {
 
   RDxBendArc3(RDxBendConstraint& bend, RDxPoint3* start, RDxPoint3* end);
 
+  // Null once the bend is gone; the arc is then an arc like any other.
+  RDxBendConstraint* GetBend() const;
+
  private:
   HRESULT Compute() override;
   // The bend goes with its arc; the lines stay as the bend left them.
@@ -62,6 +65,9 @@ class KX_HOST_API RDxBendPoint3 : public RDxPoint3 {
   RSE_OBJECT(RDxBendPoint3, RDxPoint3);
 
   RDxBendPoint3(RDxBendConstraint& bend, int line);
+
+  // Null once the bend is gone.
+  RDxBendConstraint* GetBend() const;
 
  private:
   HRESULT Compute() override;

@@ -64,6 +64,10 @@ class KX_HOST_API RDxBendConstraint : public RDxConstraint3 {
   RSeField<ZmGeVector3d> normal_{this};
 };
 
+// The bend that places the arc, or those that round the corners of the line, start first. A bend
+// names its lines and its arc without depending on them, so they do not list it as a dependent.
+KX_HOST_API std::vector<RDxBendConstraint*> RDxGetBendsOf(const RDxGeometry3& geometry);
+
 // Leads a spline in space through its points, in the order kept here. It belongs to the sketch
 // of its spline, which stands on it; its geometries are none, since its points change.
 class KX_HOST_API RDxFittedSpline3dConstraint : public RDxConstraint3 {

@@ -28,6 +28,7 @@ constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
+    {L"BendsEnumerator", "sheet metal", "only unfold and refold features list their bends"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"SketchesEnumerator", "sheet metal",
      "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "

@@ -91,6 +91,13 @@ TEST_F(Include3DTest, PointsCirclesAndEllipsesAreTakenAsThemselves) {
                                   Transient<Circle3d>(ZmGeCircArc3d({0, 0, 1}, {0, 0, 1}, 3)).p))));
   EXPECT_DOUBLE_EQ(round(L"Radius").Number(), 3.0);
   EXPECT_THAT(round(L"Center"), IsPoint(0, 0, 1));
+  // While tied, a copy keeps its source's shape, not one that a client gives it.
+  const auto circleAt = [](const ZmGeCircArc3d& shape) {
+    return CComVariant(static_cast<IDispatch*>(Transient<Circle3d>(shape).p));
+  };
+  EXPECT_HR(round.Put(L"Geometry", circleAt(ZmGeCircArc3d({5, 0, 0}, {0, 0, 1}, 1))), E_FAIL);
+  EXPECT_DOUBLE_EQ(round(L"Radius").Number(), 3.0);
+  EXPECT_THAT(round(L"Center"), IsPoint(0, 0, 1));
 
   auto* node = NodeOf<RDxSketch3d>(source_.Object());
   DrawEllipse3d(*node, ZmGeEllipArc3d({0, 0, 0}, ZmGeVector3d::kXAxis, ZmGeVector3d::kYAxis, 3, 2));
@@ -98,6 +105,20 @@ TEST_F(Include3DTest, PointsCirclesAndEllipsesAreTakenAsThemselves) {
   ASSERT_OK(ellipse.Result());
   EXPECT_EQ(ellipse(L"Type").Integer(), 0x500D000);
   EXPECT_DOUBLE_EQ(ellipse(L"Area").Number(), 6 * std::numbers::pi);
+  const CComVariant wider(
+      static_cast<IDispatch*>(Transient<Ellipse3d>(ZmGeEllipArc3d({0, 0, 0}, ZmGeVector3d::kXAxis,
+                                                                  ZmGeVector3d::kYAxis, 5, 2))
+                                  .p));
+  EXPECT_HR(ellipse.Put(L"Geometry", wider), E_FAIL);
+  EXPECT_DOUBLE_EQ(ellipse(L"Area").Number(), 6 * std::numbers::pi);
+
+  // Once the ties are broken, the copies take the shapes they are given.
+  ASSERT_OK(round.Put(L"Linked", false));
+  ASSERT_OK(round.Put(L"Geometry", circleAt(ZmGeCircArc3d({5, 0, 0}, {0, 0, 1}, 1))));
+  EXPECT_DOUBLE_EQ(round(L"Radius").Number(), 1.0);
+  ASSERT_OK(ellipse.Put(L"Linked", false));
+  ASSERT_OK(ellipse.Put(L"Geometry", wider));
+  EXPECT_DOUBLE_EQ(ellipse(L"Area").Number(), 10 * std::numbers::pi);
 
   // An open arc is taken between two tied points of its own, and follows its source's ends; a
   // work plane is no entity.

@@ -589,4 +589,28 @@ TEST_F(SketchConstraints3DTest, PointsAreMeasuredFromVerticesOfBodies) {
   EXPECT_EQ(distance(L"PointTwo").Object(), nullptr);
 }
 
+// A point tied to a vertex of a body names the vertex back as a distance to it does: by the
+// vertex's stored name, so the rebuilt body's vertex, and nothing once the body no longer has it.
+TEST_F(SketchConstraints3DTest, ATieToAVertexNamesItBackByItsName) {
+  DrawRoute();
+  RDxBody* block = AddBlock(part_, 4, 2, 3);
+  const Late point = sketch_(L"SketchPoints3D")(L"Add", At(1, 1, 1));
+  const Late tie = constraints_(L"AddCoincident", point, first_);
+  ASSERT_OK(tie.Result());
+  ASSERT_OK(tie(L"Redefine", ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[0])).Result());
+
+  part_.Edit([&] { block->SetShape(MIxMakeBlock({4, 2, 5})); });
+  const MIxVERTEX rebuilt = PartsOf<MIxVERTEX>(block)[0];
+  ASSERT_OK(tie(L"Vertex").Result());
+  EXPECT_TRUE(IsSameObject(tie(L"Vertex").Object(), ObjectOf<IDispatch>(part_, rebuilt)));
+  EXPECT_TRUE(IsSameObject(tie(L"ConnectedObject").Object(), tie(L"Vertex").Object()));
+
+  part_.Edit([&] { block->SetShape(MIxMakeSphere({}, 1)); });
+  for (const Late& gone : {tie(L"Vertex"), tie(L"ConnectedObject")}) {
+    ASSERT_OK(gone.Result());
+    EXPECT_EQ(gone.Object(), nullptr);
+  }
+  EXPECT_TRUE(Same(tie(L"Point"), point));
+}
+
 }  // namespace

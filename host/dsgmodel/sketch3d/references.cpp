@@ -19,11 +19,7 @@ LONG RDxOnFace3::GetTypeCode() const {
   return kOnFaceConstraint3DObject;
 }
 
-RSE_DEFINE_OBJECT(RDxCoincidentVertex3);
 RSE_DEFINE_OBJECT(RDxCoincidentSketchPoint3);
-
-RDxCoincidentVertex3::RDxCoincidentVertex3(const MIxVERTEX& vertex)
-    : RDxPoint3(vertex.Point() ? *vertex.Point() : ZmGePoint3d()), vertex_(this, vertex) {}
 
 RDxCoincidentSketchPoint3::RDxCoincidentSketchPoint3(RDxPoint2& point)
     : RDxPoint3(point.GetPosition3d()), source_(this, &point) {}

@@ -13,6 +13,7 @@
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "modelquery/fbx_object.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -301,10 +302,11 @@ HRESULT KxSketch3dConstraintEditor::CoincidentConstraintOperation(RDxSketch3d& s
   RDxGeometry3* tiedTo = geometries[point == geometries.begin() ? 1 : 0];
   const int given = (geometry ? 1 : 0) + (vertex ? 1 : 0) + (sketchPoint ? 1 : 0);
   KX_REQUIRE(given == 1 && tiedTo, E_INVALIDARG);
-  const auto* tiedVertex = KxMetaCast<RDxCoincidentVertex3>(tiedTo);
+  const auto* tiedVertex = KxMetaCast<RDxVertexPoint3>(tiedTo);
   const auto* tiedPoint = KxMetaCast<RDxCoincidentSketchPoint3>(tiedTo);
   const bool own = (geometry && std::ranges::count(geometries, geometry) != 0) ||
-                   (vertex && tiedVertex && tiedVertex->GetVertex() == MIxVERTEX(vertex)) ||
+                   (vertex && tiedVertex && tiedVertex->GetVertex() &&
+                    MIxVERTEX(tiedVertex->GetVertex()->GetEntity()) == MIxVERTEX(vertex)) ||
                    (sketchPoint && tiedPoint && tiedPoint->GetSketchPoint() == sketchPoint);
   if (own) {
     return DeleteConstraint(sketch, constraint);
@@ -321,14 +323,17 @@ HRESULT KxSketch3dConstraintEditor::CoincidentConstraintOperation(RDxSketch3d& s
   } else {
     KX_REQUIRE(sketchPoint->GetFragment() == fragment && !sketchPoint->IsDeleted(), E_INVALIDARG);
   }
-  return sketch.Transact(L"Redefine 3D Constraint", [&] {
+  return sketch.Transact(L"Redefine 3D Constraint", [&]() -> HRESULT {
     RDxGeometry3* target = geometry;
     if (vertex) {
-      target = sketch.GetFragment()->CreateHelper<RDxCoincidentVertex3>(MIxVERTEX(vertex));
+      target =
+          RDxVertexPoint3::Create(*sketch.GetFragment(), FBxPathedObject(MIxFBxObject(vertex)));
+      KX_REQUIRE(target, E_INVALIDARG);
     } else if (sketchPoint) {
       target = sketch.GetFragment()->CreateHelper<RDxCoincidentSketchPoint3>(*sketchPoint);
     }
     coincident->ReplaceGeometry(*tiedTo, *target);
+    return S_OK;
   });
 }
 

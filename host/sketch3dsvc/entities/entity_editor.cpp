@@ -194,7 +194,7 @@ HRESULT KxSketch3dEntityEditor::AddCircleByThreePoints(RDxSketch3d& sketch,
 
 HRESULT KxSketch3dEntityEditor::SetCircle(RDxCircle3& circle, const ZmGeCircArc3d& shape) {
   auto* sketchCircle = KxMetaCast<RDxSketchCircle3>(&circle);
-  KX_REQUIRE(sketchCircle, E_FAIL);
+  KX_REQUIRE(sketchCircle && !IsPlacedByModel(&circle), E_FAIL);
   KX_REQUIRE(shape.isValid() && shape.radius() > 0, E_INVALIDARG);
   const ZmGeCircArc3d full(shape.center(), shape.normal(), shape.refVec(), shape.radius());
   return circle.Transact(kEditName, [&] { sketchCircle->SetCircle3(full); });
@@ -232,7 +232,7 @@ HRESULT KxSketch3dEntityEditor::RedefineArc(RDxCircle3& arc, const ZmGeCircArc3d
 
 HRESULT KxSketch3dEntityEditor::SetEllipse(RDxEllipse3& ellipse, const ZmGeEllipArc3d& shape) {
   auto* sketchEllipse = KxMetaCast<RDxSketchEllipse3>(&ellipse);
-  KX_REQUIRE(sketchEllipse && sketchEllipse->GetSketch3d(), E_FAIL);
+  KX_REQUIRE(sketchEllipse && sketchEllipse->GetSketch3d() && !IsPlacedByModel(&ellipse), E_FAIL);
   KX_REQUIRE(shape.isValid() && shape.majorRadius() > 0 && shape.minorRadius() > 0, E_INVALIDARG);
   KX_REQUIRE(!ellipse.IsOpen() || shape.sweepAng() < kTwoPi - ZmGeContext::gTol.equalVector(),
              E_INVALIDARG);

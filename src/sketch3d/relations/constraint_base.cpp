@@ -8,6 +8,7 @@
 #include "core/transient.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch3d/dimension3.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "geomlib/plane.h"
 #include "idl/collections.h"
@@ -84,7 +85,7 @@ HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, RE
   const RDxGeometries3& geometries = constraint->GetGeometries();
   KX_REQUIRE(position < geometries.size() && geometries[position], E_FAIL);
   // A face is named through the plane that the relation keeps of it, an edge through the curve it
-  // keeps of it, a vertex through its place.
+  // keeps of it, a vertex through its place, found again on the body by its stored name.
   if (const auto* plane = KxMetaCast<RDxFacePlane3>(geometries[position])) {
     return GetSourceEntity(*Factory(), plane->GetFace(), Occurrence(), iid, result);
   }
@@ -94,12 +95,7 @@ HRESULT CKxSketchConstraint3DBase::GetConstrainedEntity(std::size_t position, RE
   if (const auto* place = KxMetaCast<RDxVertexPoint3>(geometries[position])) {
     return GetSourceEntity(*Factory(), place->GetVertex(), Occurrence(), iid, result);
   }
-  // So are a vertex and a point of a 2D sketch, through the point that ties the relation to them.
-  if (const auto* vertex = KxMetaCast<RDxCoincidentVertex3>(geometries[position])) {
-    IKxObjectFactory* objects = nullptr;
-    KX_TRY(Factory()->GetObjectFactory(objects));
-    return objects->ObjectFromEntity(vertex->GetVertex(), Occurrence(), iid, result);
-  }
+  // A point of a 2D sketch is named through the point that ties the relation to it.
   if (const auto* point = KxMetaCast<RDxCoincidentSketchPoint3>(geometries[position])) {
     KX_REQUIRE(point->GetSketchPoint(), E_FAIL);
     return Factory()->GetObjectFromRefInContext(point->GetSketchPoint(), Occurrence(), iid, result);

@@ -5,6 +5,7 @@
 #include "core/factory/private_factory.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch3d/constraints.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/sketch3d/relations3.h"
 #include "dsgmodel/sketch3d/spline3.h"
@@ -105,7 +106,7 @@ HRESULT CKxCoincidentConstraint3D::get_Vertex(IDispatch** result) {
   KX_TRY(GetConstraintAs(constraint));
   const RDxGeometries3& geometries = constraint->GetGeometries();
   for (std::size_t index = 0; index < geometries.size(); ++index) {
-    if (KxIsA<RDxCoincidentVertex3>(geometries[index])) {
+    if (KxIsA<RDxVertexPoint3>(geometries[index])) {
       return GetConstrainedEntity(index, KX_IID_AND_OUT(result));
     }
   }

@@ -221,8 +221,9 @@ class KX_HOST_API RDxEdgeCurve3 : public RDxCurve3 {
   RDxLink<RDxSketchSource> edge_;
 };
 
-// The place of a vertex of a body, as it was when a dimension of a 3D sketch named the vertex; a
-// helper of that dimension, which reads the vertex back through it.
+// The place of a vertex of a body, as it was when a relation of a 3D sketch (a dimension, or a
+// coincident tie) named the vertex; a helper of that relation, which reads the vertex back through
+// it, found again on its body by its stored name.
 class KX_HOST_API RDxVertexPoint3 : public RDxPoint3 {
   RSE_OBJECT(RDxVertexPoint3, RDxPoint3);
 

@@ -30,21 +30,9 @@ class KX_HOST_API RDxOnFace3 : public RDxCoincident3 {
 
 class RDxPoint2;
 
-// Where a coincident relation of a 3D sketch ties a point of it to a vertex of a body: the
-// vertex's position when the tie was made, and the vertex, by which the relation names it back.
-class KX_HOST_API RDxCoincidentVertex3 : public RDxPoint3 {
-  RSE_OBJECT(RDxCoincidentVertex3, RDxPoint3);
-
-  RDxCoincidentVertex3() : vertex_(this) {}
-  explicit RDxCoincidentVertex3(const MIxVERTEX& vertex);
-
-  const MIxVERTEX& GetVertex() const { return *vertex_; }
-
- private:
-  RSeField<MIxVERTEX> vertex_;
-};
-
-// The same for a point of a 2D sketch.
+// Where a coincident relation of a 3D sketch ties a point of it to a point of a 2D sketch: the
+// point's position when the tie was made, and the point, by which the relation names it back. A
+// vertex of a body is kept as an `RDxVertexPoint3`.
 class KX_HOST_API RDxCoincidentSketchPoint3 : public RDxPoint3 {
   RSE_OBJECT(RDxCoincidentSketchPoint3, RDxPoint3);
 

@@ -287,6 +287,39 @@ TEST_F(FaceDraftTest, ADraftFromAPathSendsThePathThatItReadsBack) {
   EXPECT_EQ(live(L"DraftSubtype").Integer(), kFaceDraftSubtype2);
 }
 
+// A path over curves of a 3D sketch is a tool too, read back over the same curve; the draft
+// shapes nothing, and a path of either kind replaces the other.
+TEST_F(FaceDraftTest, ADraftFromAPathOfASketchInSpaceReadsItBack) {
+  const Late host(host_.p);
+  const Late line = Part()(L"Sketches3D")(L"Add")(L"SketchLines3D")(
+      L"AddByTwoPoints", host(L"Point", 0.0, 3.0, 2.0), host(L"Point", 4.0, 3.0, 2.0), false);
+  const Late path = features_(L"CreatePath", line);
+  ASSERT_OK(path.Result());
+  const Late definition = Drafts()(L"CreateDefinition");
+  ASSERT_OK(definition(L"SetToolDraft", Faces({Side()}), path, ZAxis(), L"1 deg", true,
+                       CComVariant(), LONG{kFaceDraftSubtype2}, CComVariant(), false, true)
+                .Result());
+  const Late draft = Drafts()(L"Add", definition);
+  ASSERT_OK(draft.Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  const Late live = draft(L"Definition");
+  EXPECT_EQ(live(L"DraftType").Integer(), kToolFaceDraft);
+  const RDxFeature* node = FeatureBehind(draft);
+  const RDxPath3* kept = node->GetState(RDxFaceDraftStates::kToolPath3);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(node->GetState(RDxFaceDraftStates::kToolPath));
+  // The live definition reads it back over the same chain and sends it again with an edit.
+  ASSERT_OK(live.Put(L"FirstFlag", false));
+  EXPECT_FALSE(live(L"FirstFlag").Flag());
+  kept = node->GetState(RDxFaceDraftStates::kToolPath3);
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->GetLoops().size(), 1u);
+  EXPECT_EQ(kept->GetLoops().front()->GetSteps().size(), 1u);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Drafts()(L"Count").Integer(), 0);
+}
+
 TEST_F(FaceDraftTest, AnEdgeThatIsGoneFailsAndAFaceListsNone) {
   const Late draft = AddEdgeDraft();
   ASSERT_OK(draft.Result());

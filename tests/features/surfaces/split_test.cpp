@@ -149,6 +149,30 @@ TEST_F(SplitTest, APathSplitsAlongTheCurvesOfItsSketch) {
   EXPECT_EQ(split(L"SplittingTool")(L"Count").Integer(), 1);
 }
 
+// A path over curves of a 3D sketch splits too, and reads back over the same curve; a path in a
+// plane takes its place, and the edit undone brings it back.
+TEST_F(SplitTest, APathOfASketchInSpaceIsKeptApart) {
+  const Late host(host_.p);
+  const Late line = Part()(L"Sketches3D")(L"Add")(L"SketchLines3D")(
+      L"AddByTwoPoints", host(L"Point", -5.0, 0.0, 0.5), host(L"Point", 5.0, 0.0, 0.5), false);
+  const Late split = Splits()(L"AddOnBody", Splits()(L"CreatePath", line), CComVariant());
+  ASSERT_OK(split.Result());
+  EXPECT_EQ(split(L"SplittingToolType").Integer(), kPathSplitTool);
+  EXPECT_TRUE(
+      IsSameObject(split(L"SplittingTool")(L"Item", 1)(L"SketchEntity").Object(), line.Object()));
+  const RDxFeature* node = FeatureBehind(split);
+  EXPECT_TRUE(node->GetState(RDxSplit::kPathTool3));
+  EXPECT_FALSE(node->GetState(RDxSplit::kPathTool));
+
+  ASSERT_OK(split.Put(L"SplittingTool", Splits()(L"CreatePath", line_)));
+  EXPECT_TRUE(
+      IsSameObject(split(L"SplittingTool")(L"Item", 1)(L"SketchEntity").Object(), line_.Object()));
+  EXPECT_FALSE(node->GetState(RDxSplit::kPathTool3));
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(
+      IsSameObject(split(L"SplittingTool")(L"Item", 1)(L"SketchEntity").Object(), line.Object()));
+}
+
 TEST_F(SplitTest, ThroughAnOccurrence) {
   const Late split = Splits()(L"AddOnBody", Plane(), CComVariant());
   const TestDocument assembly = NewAssembly();

@@ -168,6 +168,67 @@ TEST_F(SweepTest, AGuideRailChangesItsKindAndItsDefinition) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }
 
+// A guide rail over curves of a 3D sketch is kept and read back as one in a plane; the sweep
+// shapes nothing, and a rail of either kind replaces the other.
+TEST_F(SweepTest, GuideRailsRunOverCurvesOfSketchesInSpace) {
+  const Late host(host_.p);
+  const Late spatial = Part()(L"Sketches3D")(L"Add");
+  const Late rail = spatial(L"SketchLines3D")(L"AddByTwoPoints", host(L"Point", 3.0, 8.0, 0.0),
+                                              host(L"Point", 3.0, 8.0, 6.0), false);
+  const Late flat = Sketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(3, 0), Point2(3, 6));
+  // A sketch that a feature uses gives no new paths, so the path is made once.
+  const Late railPath = Sweeps()(L"CreatePath", rail);
+  const Late sweep = AddSweep();
+  ASSERT_OK(sweep(L"SetGuideRail", railPath, LONG{kNoSweepScaling}).Result());
+  EXPECT_EQ(sweep(L"SweepType").Integer(), kPathAndGuideRailSweepType);
+  const Late definition = sweep(L"Definition");
+  EXPECT_TRUE(
+      IsSameObject(definition(L"GuideRail")(L"Item", 1)(L"SketchEntity").Object(), rail.Object()));
+  EXPECT_TRUE(
+      IsSameObject(sweep(L"SweepDefinition")(L"GuideRail")(L"Item", 1)(L"SketchEntity").Object(),
+                   rail.Object()));
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+
+  // A rail in a plane takes its place, and the one in space comes back with the edit undone.
+  ASSERT_OK(definition.Put(L"GuideRail", Sweeps()(L"CreatePath", flat)));
+  EXPECT_TRUE(
+      IsSameObject(definition(L"GuideRail")(L"Item", 1)(L"SketchEntity").Object(), flat.Object()));
+  part_->Undo();
+  EXPECT_TRUE(
+      IsSameObject(definition(L"GuideRail")(L"Item", 1)(L"SketchEntity").Object(), rail.Object()));
+  part_->Undo();
+  // Without its rail the sweep is a prism again.
+  EXPECT_EQ(sweep(L"SweepType").Integer(), kPathSweepType);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+
+  // A new sweep takes a rail in space too, from its arguments and from a client's definition.
+  const Late along = Sketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6));
+  const Late guided =
+      Sweeps()(L"AddUsingPathAndGuideRail", circleProfile_, Sweeps()(L"CreatePath", along),
+               railPath, LONG{kNewBodyOperation}, LONG{kXSweepScaling});
+  ASSERT_OK(guided.Result());
+  EXPECT_TRUE(IsSameObject(
+      guided(L"Definition")(L"GuideRail")(L"Item", 1)(L"SketchEntity").Object(), rail.Object()));
+  // The sweep's live definition takes it back after a rail in a plane.
+  const Late live = guided(L"SweepDefinition");
+  ASSERT_OK(live.Put(L"GuideRail", Sweeps()(L"CreatePath", flat)));
+  ASSERT_OK(live.Put(L"GuideRail", railPath));
+  EXPECT_TRUE(
+      IsSameObject(live(L"GuideRail")(L"Item", 1)(L"SketchEntity").Object(), rail.Object()));
+  const Late other = Part()(L"Sketches3D")(L"Add")(L"SketchLines3D")(
+      L"AddByTwoPoints", host(L"Point", -3.0, 8.0, 0.0), host(L"Point", -3.0, 8.0, 6.0), false);
+  const Late again = Sketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6));
+  const Late client =
+      Sweeps()(L"CreateSweepDefinition", LONG{kPathAndGuideRailSweepDefinition}, circleProfile_,
+               Sweeps()(L"CreatePath", again), LONG{kNewBodyOperation});
+  ASSERT_OK(client.Put(L"GuideRail", Sweeps()(L"CreatePath", other)));
+  const Late defined = Sweeps()(L"AddByDefinition", client);
+  ASSERT_OK(defined.Result());
+  EXPECT_EQ(defined(L"SweepType").Integer(), kPathAndGuideRailSweepType);
+  EXPECT_TRUE(IsSameObject(
+      defined(L"Definition")(L"GuideRail")(L"Item", 1)(L"SketchEntity").Object(), other.Object()));
+}
+
 // A sweep guided by surfaces keeps its plane or its faces, each once, with those that meet them
 // tangentially; it shapes nothing.
 TEST_F(SweepTest, GuideSurfacesArePlanesOrFaces) {

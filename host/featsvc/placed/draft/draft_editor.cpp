@@ -169,11 +169,17 @@ HRESULT Fill(RDxFeature& draft, const KxFaceDraftValues& values) {
     SetOptional(draft, States::kPlaneFace, FaceNode(fragment, values.plane.face));
   }
   SetOptional(draft, States::kPlaneWorkPlane, values.plane.workPlane);
+  // A path over curves of a sketch in a plane or of a 3D sketch, each in a slot of its own.
   RDxPath* path = nullptr;
-  if (values.tool.path) {
+  RDxPath3* spatial = nullptr;
+  if (values.tool.path && values.tool.path->GetTraversals().empty()) {
+    spatial = RDxPath3::Create(fragment, *values.tool.path);
+    KX_REQUIRE(spatial, E_INVALIDARG);
+  } else if (values.tool.path) {
     KX_TRY(KxMakeModelPath(fragment, *values.tool.path, path));
   }
   SetOptional(draft, States::kToolPath, path);
+  SetOptional(draft, States::kToolPath3, spatial);
   SetOptional(draft, States::kToolSurface, values.tool.surface);
   SetOptional(draft, States::kToolPlane, values.tool.workPlane);
   const RDxReal* angle = draft.GetState(States::kAngle);
@@ -227,6 +233,7 @@ HRESULT KxFaceDraftEditor::GetFaceDraftValues(const RDxFeature& draft, KxFaceDra
   read.faces = faces->GetFaces();
   read.edges = edges->GetEdges();
   read.toolPath = draft.GetState(States::kToolPath);
+  read.toolPath3 = draft.GetState(States::kToolPath3);
   read.toolSurface = draft.GetState(States::kToolSurface);
   read.toolPlane = draft.GetState(States::kToolPlane);
   read.planeFace = Found<MIxFACE>(draft.GetState(States::kPlaneFace));

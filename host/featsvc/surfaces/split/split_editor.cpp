@@ -12,6 +12,7 @@ constexpr wchar_t kEditSplitName[] = L"Edit Split";
 constexpr int kPathTool = 1;
 constexpr int kWorkPlaneTool = 2;
 constexpr int kBodyTool = 3;
+constexpr int kSpatialPathTool = 4;
 
 enum Method { kWithFlag = 1, kOnBody = 2, kOnTarget = 3 };
 
@@ -38,11 +39,22 @@ RDxPlanarSketch* SketchOf(const RDxLoop3& path) {
   return oneSketch ? sketch : nullptr;
 }
 
+// The fragment of a path's curves of a 3D sketch; null for a path of none.
+RDxFragment* FragmentOfSpatial(const RDxLoop3& path) {
+  const std::vector<RDxCurveTraversal*> steps = path.GetSteps();
+  const auto* first = steps.empty() ? nullptr : KxMetaCast<RDxCurve3Traversal>(steps.front());
+  const RDxCurve3* curve = first ? first->GetCurve3() : nullptr;
+  return curve && !curve->IsDeleted() ? curve->GetFragment() : nullptr;
+}
+
 // The fragment that holds the tool; null for a tool that is not one thing.
 RDxFragment* FragmentOf(const KxSplitTool& tool) {
   const int given = (tool.plane ? 1 : 0) + (tool.path ? 1 : 0) + (tool.body ? 1 : 0);
   if (given != 1) {
     return nullptr;
+  }
+  if (tool.path && tool.path->GetTraversals().empty()) {
+    return FragmentOfSpatial(*tool.path);
   }
   if (tool.path) {
     const RDxPlanarSketch* sketch = SketchOf(*tool.path);
@@ -77,11 +89,19 @@ HRESULT Apply(RDxFeature& split, const Definition& definition) {
   split.SetValue(RDxSplit::kFirstFlag, definition.firstFlag);
   split.SetValue(RDxSplit::kSecondFlag, definition.secondFlag);
   const KxSplitTool& tool = definition.tool;
+  const bool spatial = tool.path && tool.path->GetTraversals().empty();
   split.SetValue(RDxSplit::kToolKind,
-                 tool.plane ? kWorkPlaneTool : (tool.path ? kPathTool : kBodyTool));
+                 tool.plane ? kWorkPlaneTool
+                            : (spatial ? kSpatialPathTool : (tool.path ? kPathTool : kBodyTool)));
   split.SetState(RDxSplit::kPlaneTool, tool.plane);
   split.SetState(RDxSplit::kBodyTool, tool.body);
-  if (tool.path) {
+  split.ClearState(RDxSplit::kPathTool3);
+  if (spatial) {
+    RDxPath3* path = RDxPath3::Create(*split.GetFragment(), *tool.path);
+    KX_REQUIRE(path, E_INVALIDARG);
+    split.ClearState(RDxSplit::kPathTool);
+    split.SetState(RDxSplit::kPathTool3, path);
+  } else if (tool.path) {
     RDxFragment& fragment = *split.GetFragment();
     RDxCurveChain curves;
     for (const RDxCurve2Traversal* step : tool.path->GetTraversals()) {

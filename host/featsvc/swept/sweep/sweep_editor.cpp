@@ -88,6 +88,29 @@ HRESULT SetPath(RDxFeature& sweep, const RDxLoop3& chain) {
   return S_OK;
 }
 
+// Within the caller's transaction: the guide rail, over curves of a sketch in a plane or of a 3D
+// sketch, each kept in a slot of its own. E_INVALIDARG for a chain of neither.
+HRESULT SetGuideRail(RDxFeature& sweep, const RDxLoop3& chain) {
+  RDxFragment& fragment = *sweep.GetFragment();
+  if (chain.GetTraversals().empty()) {
+    RDxPath3* rail = RDxPath3::Create(fragment, chain);
+    KX_REQUIRE(rail, E_INVALIDARG);
+    sweep.ClearState(RDxSweep::kGuideRail);
+    sweep.SetState(RDxSweep::kGuideRail3, rail);
+    return S_OK;
+  }
+  RDxPath* rail = nullptr;
+  KX_TRY(KxMakeModelPath(fragment, chain, rail));
+  sweep.ClearState(RDxSweep::kGuideRail3);
+  sweep.SetState(RDxSweep::kGuideRail, rail);
+  return S_OK;
+}
+
+void ClearGuideRail(RDxFeature& sweep) {
+  sweep.ClearState(RDxSweep::kGuideRail);
+  sweep.ClearState(RDxSweep::kGuideRail3);
+}
+
 // Writes every state that the inputs decide, within the caller's transaction.
 HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
   RDxFragment& fragment = *sweep.GetFragment();
@@ -103,12 +126,10 @@ HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
   const bool rail = inputs.type == RDxSweepTypeEnum::kPathAndGuideRail;
   const bool surface = inputs.type == RDxSweepTypeEnum::kPathAndGuideSurface;
   if (rail) {
-    RDxPath* made = nullptr;
-    KX_TRY(KxMakeModelPath(fragment, *inputs.guideRail, made));
-    sweep.SetState(RDxSweep::kGuideRail, made);
+    KX_TRY(SetGuideRail(sweep, *inputs.guideRail));
     sweep.SetValue(RDxSweep::kScale, *ScaleOf(inputs.scale));
   } else {
-    sweep.ClearState(RDxSweep::kGuideRail);
+    ClearGuideRail(sweep);
     sweep.ClearState(RDxSweep::kScale);
   }
   if (surface) {
@@ -176,7 +197,7 @@ HRESULT CheckSolid(const RDxFragment& fragment, const KxSolidSweepInputs& inputs
 HRESULT ApplySolid(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
   KX_TRY(SetPath(sweep, *inputs.path));
   const RDxSweepOrientEnum orientation = *OrientationOf(inputs.orientation);
-  sweep.ClearState(RDxSweep::kGuideRail);
+  ClearGuideRail(sweep);
   sweep.ClearState(RDxSweep::kProfile);
   sweep.ClearState(RDxSweep::kTaper);
   sweep.ClearState(RDxSweep::kScale);
@@ -328,9 +349,7 @@ HRESULT KxSweepEditor::SetSweepGuideRail(RDxFeature& sweep, RDxLoop3& rail, LONG
   const std::optional<RDxSweepScaleEnum> internal = ScaleOf(scale);
   KX_REQUIRE(IsSweep(sweep) && internal, E_INVALIDARG);
   return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
-    RDxPath* made = nullptr;
-    KX_TRY(KxMakeModelPath(*sweep.GetFragment(), rail, made));
-    sweep.SetState(RDxSweep::kGuideRail, made);
+    KX_TRY(SetGuideRail(sweep, rail));
     sweep.SetValue(RDxSweep::kScale, *internal);
     sweep.ClearState(RDxSweep::kGuidePlane);
     sweep.ClearState(RDxSweep::kGuideFaces);
@@ -344,7 +363,7 @@ HRESULT KxSweepEditor::SetSweepGuideSurface(RDxFeature& sweep, std::span<const M
   KX_REQUIRE(IsSweep(sweep) && (plane || !faces.empty()), E_INVALIDARG);
   return sweep.Transact(kEditSweepName, [&] {
     SetGuideSurface(sweep, faces, plane);
-    sweep.ClearState(RDxSweep::kGuideRail);
+    ClearGuideRail(sweep);
     sweep.ClearState(RDxSweep::kScale);
     sweep.ClearState(RDxSweep::kTaper);
     sweep.ClearState(RDxSweep::kTwist);
@@ -362,7 +381,7 @@ HRESULT KxSweepEditor::SetSweepSectionTwists(RDxFeature& sweep, std::span<RDxNod
   return sweep.Transact(kEditSweepName, [&]() -> HRESULT {
     sweep.SetState(RDxSweep::kTwistPoints,
                    RDxPointDirStateSet::Create(fragment, points, directions));
-    sweep.ClearState(RDxSweep::kGuideRail);
+    ClearGuideRail(sweep);
     sweep.ClearState(RDxSweep::kScale);
     sweep.ClearState(RDxSweep::kGuidePlane);
     sweep.ClearState(RDxSweep::kGuideFaces);

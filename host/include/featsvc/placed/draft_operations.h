@@ -65,6 +65,7 @@ struct KxFaceDraftReading {
   std::vector<MIxEDGE> edges;
   std::vector<MIxFACE> faces;
   RDxPath* toolPath = nullptr;
+  RDxPath3* toolPath3 = nullptr;
   RDxBody* toolSurface = nullptr;
   RDxPlane* toolPlane = nullptr;
   MIxFACE planeFace;

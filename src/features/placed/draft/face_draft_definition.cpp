@@ -298,6 +298,11 @@ HRESULT CKxFaceDraftDefinition::Rebuild(const KxFaceDraftReading& read) {
     KX_REQUIRE(!loops.empty(), E_FAIL);
     KX_TRY(
         Draft().Hub().GetPathObject(loops.front(), Draft().Occurrence(), KX_IID_AND_OUT(&tool_)));
+  } else if (read.toolPath3) {
+    const std::vector<RDxLoop3*> loops = read.toolPath3->GetLoops();
+    KX_REQUIRE(!loops.empty(), E_FAIL);
+    KX_TRY(
+        Draft().Hub().GetPathObject(loops.front(), Draft().Occurrence(), KX_IID_AND_OUT(&tool_)));
   } else if (read.toolSurface) {
     KX_TRY(ObjectOfNode(*factory, read.toolSurface, tool_));
   } else if (read.toolPlane) {

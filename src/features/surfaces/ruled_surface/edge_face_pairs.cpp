@@ -135,8 +135,7 @@ HRESULT KxReadRuledSurfaceEdges(IDispatch* edges, KxRuledSurfaceEdges& read, KxP
     return read.pairs.empty() ? E_FAIL : S_OK;
   }
   KX_REQUIRE(KxAnswers(edges, kPathId), E_INVALIDARG);
-  KX_TRY(KxResolvePathLoop(edges, {.refuseUsedSketch = false, .notAPath = E_FAIL, .spatial = true},
-                           held));
+  KX_TRY(KxResolvePathLoop(edges, {.refuseUsedSketch = false, .notAPath = E_FAIL}, held));
   read.path = held.loop;
   return S_OK;
 }

@@ -126,6 +126,12 @@ HRESULT CKxSplitFeature::get_SplittingTool(IDispatch** tool) {
       return objects->ObjectFromEntity(body->GetEntity(), Occurrence(), KX_IID_AND_OUT(tool));
     }
     default: {
+      RDxPath3* spatial = nullptr;
+      if (SUCCEEDED(GetState(RDxSplit::kPathTool3, spatial))) {
+        const std::vector<RDxLoop3*> loops = spatial->GetLoops();
+        KX_REQUIRE(!loops.empty(), E_FAIL);
+        return Hub().GetPathObject(loops.front(), Occurrence(), KX_IID_AND_OUT(tool));
+      }
       RDxPath* path = nullptr;
       KX_TRY(GetState(RDxSplit::kPathTool, path));
       const RDxLoops loops = path->GetLoops();

@@ -26,11 +26,15 @@ HRESULT GetNodeOf(IUnknown* object, Kind*& node) {
   return node ? S_OK : E_FAIL;
 }
 
-// A path's chain, whose curves must all lie in one sketch.
+// A path's chain, whose curves must all lie in one sketch, in a plane or in space.
 HRESULT ResolvePath(IUnknown* argument, KxSplitToolArgument& resolved) {
   KX_TRY(
       KxResolvePathLoop(argument, {.refuseUsedSketch = false, .notAPath = E_FAIL}, resolved.path));
   const RDxTraversals steps = resolved.path.loop->GetTraversals();
+  if (steps.empty()) {
+    resolved.tool.path = resolved.path.loop;
+    return S_OK;
+  }
   const RDxPlanarSketch* sketch = steps.front()->GetSketch();
   for (const RDxCurve2Traversal* step : steps) {
     KX_REQUIRE(step->GetCurve().GetGeometry() && step->GetSketch() == sketch, E_FAIL);

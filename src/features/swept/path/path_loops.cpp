@@ -106,7 +106,7 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
   KX_REQUIRE(loop, rules.notAPath);
   const RDxTraversals traversals = loop->GetTraversals();
   if (traversals.size() != loop->GetSteps().size()) {
-    KX_REQUIRE(rules.spatial, KxNotYetAvailable("3D sketches"));
+    // Steps over curves of a 3D sketch, all of one sketch.
     KX_REQUIRE(traversals.empty(), rules.refused);
     const RDxSketch3d* first = nullptr;
     for (const RDxCurveTraversal* step : loop->GetSteps()) {

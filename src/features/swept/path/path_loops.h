@@ -24,9 +24,6 @@ struct KxPathRules {
   HRESULT notAPath = E_INVALIDARG;
   // For a path without steps, or with a step whose sketch is gone or refused.
   HRESULT refused = E_FAIL;
-  // Whether the steps may run over curves of a 3D sketch, all of one sketch; features that do not
-  // follow such paths yet say so.
-  bool spatial = false;
   // The curves that a step may run over; any, when null.
   bool (*acceptsCurve)(const RDxICurve2& curve) = nullptr;
   HRESULT wrongCurve = E_INVALIDARG;

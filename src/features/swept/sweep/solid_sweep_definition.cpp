@@ -325,8 +325,7 @@ HRESULT CKxSolidSweepDefinition::Copy(SolidSweepDefinition** result) {
   CComPtr<Path> path;
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(get_Path(&path)), E_FAIL);
-  KX_TRY(KxPathReadOrFail(
-      KxResolvePathLoop(path, {.refuseUsedSketch = false, .spatial = true}, loop)));
+  KX_TRY(KxPathReadOrFail(KxResolvePathLoop(path, {.refuseUsedSketch = false}, loop)));
   VARIANT_BOOL flag = VARIANT_FALSE;
   KX_TRY(get_SweptBodyFlag(&flag));
   SweepProfileOrientationEnum orientation = {};
@@ -423,8 +422,7 @@ HRESULT CKxSolidSweepDefinition::get_Path(Path** result) {
 HRESULT CKxSolidSweepDefinition::put_Path(IDispatch* path) {
   KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL, .spatial = true},
-                           loop));
+  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL}, loop));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

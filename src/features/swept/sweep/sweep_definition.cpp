@@ -322,8 +322,7 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
   CComPtr<Path> path;
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(get_Path(&path)), E_FAIL);
-  KX_TRY(KxPathReadOrFail(
-      KxResolvePathLoop(path, {.refuseUsedSketch = false, .spatial = true}, loop)));
+  KX_TRY(KxPathReadOrFail(KxResolvePathLoop(path, {.refuseUsedSketch = false}, loop)));
   SweepDefinitionTypeEnum type = kPathSweepDefinition;
   KX_REQUIRE(SUCCEEDED(get_SweepType(&type)), E_FAIL);
   SweepProfileOrientationEnum orientation = {};
@@ -390,10 +389,9 @@ HRESULT CKxSweepDefinition::get_GuideRail(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
-  const RDxPath* rail = sweep->GetState(RDxSweep::kGuideRail);
-  KX_REQUIRE(rail && !rail->GetLoops().empty(), E_FAIL);
-  return Owner().Hub().GetPathObject(rail->GetLoops().front(), Owner().Occurrence(),
-                                     KX_IID_AND_OUT(result));
+  RSeIDed* rail = KxGetSweepRailChain(*sweep);
+  KX_REQUIRE(rail, E_FAIL);
+  return Owner().Hub().GetPathObject(rail, Owner().Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSweepDefinition::put_GuideRail(IDispatch* rail) {
@@ -441,8 +439,7 @@ HRESULT CKxSweepDefinition::get_Path(Path** result) {
 HRESULT CKxSweepDefinition::put_Path(IDispatch* path) {
   KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL, .spatial = true},
-                           loop));
+  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL}, loop));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

@@ -162,11 +162,9 @@ HRESULT CKxPathAndGuideRailSweepDef::get_GuideRail(Path** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
-  const RDxPath* rail = sweep->GetState(RDxSweep::kGuideRail);
+  RSeIDed* rail = KxGetSweepRailChain(*sweep);
   KX_REQUIRE(rail, E_FAIL);
-  const RDxLoops loops = rail->GetLoops();
-  KX_REQUIRE(!loops.empty(), E_FAIL);
-  return Owner().Hub().GetPathObject(loops.front(), Owner().Occurrence(), KX_IID_AND_OUT(result));
+  return Owner().Hub().GetPathObject(rail, Owner().Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxPathAndGuideRailSweepDef::put_GuideRail(Path* rail) {

@@ -152,12 +152,9 @@ HRESULT ReadOpenCurve(IUnknown* object, std::unique_ptr<ZmGeCurve3d>& curve) {
 HRESULT ReadPathCurves(IUnknown* object, std::vector<std::unique_ptr<ZmGeCurve3d>>& curves) {
   KxPathLoop path;
   KX_TRY(KxResolvePathLoop(object, {.refuseUsedSketch = false, .notAPath = E_FAIL}, path));
-  for (const RDxCurve2Traversal* step : path.loop->GetTraversals()) {
-    std::unique_ptr<ZmGeCurve3d> curve = RDxICurve2(step->GetCurve()).AllocZmGeCurve3d();
-    if (!step->IsForward()) {
-      curve->reverseParam();
-    }
-    KX_REQUIRE(!curve->isClosed(), E_INVALIDARG);
+  for (const RDxCurveTraversal* step : path.loop->GetSteps()) {
+    std::unique_ptr<ZmGeCurve3d> curve = step->AllocFollowedCurve3d();
+    KX_REQUIRE(curve && !curve->isClosed(), E_INVALIDARG);
     curves.push_back(std::move(curve));
   }
   return S_OK;

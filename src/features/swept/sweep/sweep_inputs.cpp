@@ -8,6 +8,7 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/own_object.h"
+#include "dsgmodel/features/swept/sweep.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
 #include "features/swept/path/path.h"
@@ -18,25 +19,26 @@
 #include "idl/topology.h"
 #include "sketch/base/entity_input.h"
 
-namespace {
-
-HRESULT ReadSweepChain(IUnknown* object, bool spatial, KxPathLoop& path) {
+HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
   // An object of this library that is no path is of the wrong kind; one that is none of ours
   // cannot be read.
   const bool wrongKind =
       object && KxAnswersAny<_IKxObjectSupport>(object) && !KxOwnObject<CKxPath>(object);
-  return KxResolvePathLoop(
-      object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL, .spatial = spatial}, path);
-}
-
-}  // namespace
-
-HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
-  return ReadSweepChain(object, true, path);
+  return KxResolvePathLoop(object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL}, path);
 }
 
 HRESULT KxReadSweepRail(IUnknown* object, KxPathLoop& rail) {
-  return ReadSweepChain(object, false, rail);
+  return KxReadSweepPath(object, rail);
+}
+
+RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep) {
+  if (const RDxPath3* spatial = sweep.GetState(RDxSweep::kGuideRail3)) {
+    const std::vector<RDxLoop3*> loops = spatial->GetLoops();
+    return loops.empty() ? nullptr : loops.front();
+  }
+  const RDxPath* rail = sweep.GetState(RDxSweep::kGuideRail);
+  const RDxLoops loops = rail ? rail->GetLoops() : RDxLoops{};
+  return loops.empty() ? nullptr : loops.front();
 }
 
 HRESULT KxReadSweepProfile(IUnknown* object, RDxProfile*& profile) {

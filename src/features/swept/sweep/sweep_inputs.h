@@ -6,6 +6,7 @@
 #include "geomlib/vector.h"
 #include "modelquery/entity.h"
 
+class RDxFeature;
 class RDxNode;
 class RDxPlane;
 class RDxProfile;
@@ -15,8 +16,11 @@ class RDxProfile;
 // The path of a sweep or its guide rail: a path whose curves lie in sketches that features may
 // still use. E_INVALIDARG for another object of this library, E_FAIL for anything else.
 HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path);
-// The same for a guide rail, which does not follow curves of 3D sketches yet.
+// The same for a guide rail.
 HRESULT KxReadSweepRail(IUnknown* object, KxPathLoop& rail);
+// The chain of the guide rail that a sweep keeps, over curves of a sketch in a plane or of a 3D
+// sketch; null while it keeps none.
+RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep);
 
 // The closed profile of a sketch. E_FAIL for an object that stands for nothing; E_INVALIDARG for
 // one that is no closed profile.

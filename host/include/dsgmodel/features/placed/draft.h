@@ -39,6 +39,8 @@ struct RDxFaceDraftStates {
   static constexpr RDxStateSlot<RDxEdge> kDirectionEdge = {23};
   static constexpr RDxStateSlot<RDxPlane> kDirectionWorkPlane = {24};
   static constexpr RDxStateSlot<RDxLine3> kDirectionWorkAxis = {25};
+  // A tool path over curves of a 3D sketch is kept here instead of the one above.
+  static constexpr RDxStateSlot<RDxPath3> kToolPath3 = {26};
 };
 
 struct RDxTaperEdge : RDxFaceDraftStates {

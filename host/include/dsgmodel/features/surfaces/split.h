@@ -19,6 +19,8 @@ struct RDxSplit {
   static constexpr RDxStateSlot<int> kToolKind = {3};
   // A path of the model over the curves of the client's path.
   static constexpr RDxStateSlot<RDxPath> kPathTool = {4};
+  // The same over curves of a 3D sketch, kept here instead.
+  static constexpr RDxStateSlot<RDxPath3> kPathTool3 = {10};
   static constexpr RDxStateSlot<RDxPlane> kPlaneTool = {5};
   static constexpr RDxStateSlot<bool> kSecondFlag = {6};
   // A sheet that clients know as a work surface, or another body.

@@ -81,6 +81,8 @@ class KX_HOST_API RDxSweep : public RDxFeature {
   static constexpr RDxStateSlot<RDxSweepOrientEnum> kOrientation = {9};
   static constexpr RDxStateSlot<RDxSweepScaleEnum> kScale = {10};
   static constexpr RDxStateSlot<RDxPath> kGuideRail = {11};
+  // A guide rail over curves of a 3D sketch is kept here instead.
+  static constexpr RDxStateSlot<RDxPath3> kGuideRail3 = {21};
   // A sweep guided by surfaces has a plane or faces.
   static constexpr RDxStateSlot<RDxPlane> kGuidePlane = {12};
   static constexpr RDxStateSlot<RDxFaceSet> kGuideFaces = {13};

@@ -148,6 +148,12 @@ TEST_F(Include3DTest, AnEllipticalArcIsTakenWithItsEnds) {
   EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(0, 0, 3));
   EXPECT_NEAR(copy(L"Length").Number(), arc(L"Length").Number(), 1e-9);
   EXPECT_THAT(copy(L"StartSketchPoint")(L"Geometry"), IsPoint(3, 0, 1));
+
+  // Undone, the copy's end goes back with its source's, then the copy goes with its points.
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(piece.endPoint()));
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 0);
 }
 
 // A spline is taken as a spline of its shape, which follows its source's fit points.

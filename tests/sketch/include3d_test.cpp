@@ -149,6 +149,34 @@ TEST_F(Include3DTest, PointsCirclesAndEllipsesAreTakenAsThemselves) {
   EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 7);
 }
 
+// An elliptical arc is taken between two tied points of its own, and follows its source's ends.
+TEST_F(Include3DTest, AnEllipticalArcIsTakenWithItsEnds) {
+  const ZmGeEllipArc3d piece({0, 0, 1}, ZmGeVector3d::kXAxis, ZmGeVector3d::kZAxis, 3, 2, 0, 2);
+  DrawEllipticalArc3d(*NodeOf<RDxSketch3d>(source_.Object()), piece);
+  const Late arc = source_(L"SketchEllipticalArcs3D")(L"Item", 1);
+  const Late copy = sketch_(L"Include", arc);
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Type").Integer(), 0x500D100);
+  EXPECT_EQ(Count(sketch_(L"SketchEllipticalArcs3D")), 1);
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 3);
+  EXPECT_TRUE(Same(copy(L"ReferencedEntity"), arc));
+  EXPECT_NEAR(copy(L"Length").Number(), piece.length(), 1e-9);
+  EXPECT_THAT(copy(L"StartSketchPoint")(L"Geometry"), IsPoint(piece.startPoint()));
+  EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(piece.endPoint()));
+
+  // The source's end swung to a quarter turn: the copy ends there too, as long as its source.
+  ASSERT_OK(arc(L"EndSketchPoint")(L"MoveTo", At(0, 0, 5)).Result());
+  EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(0, 0, 3));
+  EXPECT_NEAR(copy(L"Length").Number(), arc(L"Length").Number(), 1e-9);
+  EXPECT_THAT(copy(L"StartSketchPoint")(L"Geometry"), IsPoint(3, 0, 1));
+
+  // Undone, the copy's end goes back with its source's, then the copy goes with its points.
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(piece.endPoint()));
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 0);
+}
+
 // A spline is taken as a spline of its shape, which follows its source's fit points.
 TEST_F(Include3DTest, SplinesAreTakenWithTheirShape) {
   const Late fit = Late(host_)(L"NewCollection");

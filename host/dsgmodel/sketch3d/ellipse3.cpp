@@ -42,8 +42,12 @@ LONG RDxSketchEllipse3::GetTypeCode() const {
   return *arc_ ? kSketchEllipticalArc3DObject : kSketchEllipse3DObject;
 }
 
-void RDxSketchEllipse3::SetEllipse3(const ZmGeEllipArc3d& shape) {
+void RDxSketchEllipse3::PlaceEllipse3(const ZmGeEllipArc3d& shape) {
   ellipse_.Set(Whole(shape));
+}
+
+void RDxSketchEllipse3::SetEllipse3(const ZmGeEllipArc3d& shape) {
+  PlaceEllipse3(shape);
   if (!*arc_) {
     return;
   }

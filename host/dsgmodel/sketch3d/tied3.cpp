@@ -40,6 +40,8 @@ HRESULT RDxTiedPoint3::Compute() {
     position = *end_ == 0 ? segment->startPoint() : segment->endPoint();
   } else if (const auto* arc = Followed<ZmGeCircArc3d>(*this, tie)) {
     position = *end_ == 0 ? arc->startPoint() : arc->endPoint();
+  } else if (const auto* arc = Followed<ZmGeEllipArc3d>(*this, tie)) {
+    position = *end_ == 0 ? arc->startPoint() : arc->endPoint();
   }
   if (position && !position->isEqualTo(GetPoint())) {
     SetPoint(*position);
@@ -94,6 +96,11 @@ HRESULT RDxTiedSpline3::Compute() {
 RDxTiedEllipse3::RDxTiedEllipse3(RDxReferenceTie3& tie, const ZmGeEllipArc3d& ellipse)
     : RDxSketchEllipse3(ellipse), tie_(this, &tie) {}
 
+RDxTiedEllipse3::RDxTiedEllipse3(RDxReferenceTie3& tie, const ZmGeEllipArc3d& arc, RDxPoint3& start,
+                                 RDxPoint3& end)
+    : RDxSketchEllipse3(arc, &start, &end), tie_(this, &tie) {}
+
+// The ellipse follows the source; the ends of an arc follow it through their points.
 HRESULT RDxTiedEllipse3::Compute() {
   if (const auto* ellipse = Followed<ZmGeEllipArc3d>(*this, tie_)) {
     const ZmGeEllipArc3d& now = GetEllipse3();
@@ -102,7 +109,7 @@ HRESULT RDxTiedEllipse3::Compute() {
         !ellipse->minorAxis().isEqualTo(now.minorAxis()) ||
         !SameSize(ellipse->majorRadius(), now.majorRadius()) ||
         !SameSize(ellipse->minorRadius(), now.minorRadius())) {
-      SetEllipse3(*ellipse);
+      PlaceEllipse3(*ellipse);
     }
   }
   return RDxSketchEllipse3::Compute();

@@ -438,6 +438,12 @@ RDxGeometry3* MakeCopy(RDxSketch3d& sketch, RDxReferenceTie3& tie) {
   } else if (const auto* ellipse = std::get_if<ZmGeEllipArc3d>(&shape)) {
     if (IsWhole(ellipse->sweepAng())) {
       made = {fragment.Create<RDxTiedEllipse3>(tie, *ellipse)};
+    } else {
+      auto* start = fragment.Create<RDxTiedPoint3>(tie, 0);
+      auto* end = fragment.Create<RDxTiedPoint3>(tie, 1);
+      start->SetPoint(ellipse->startPoint());
+      end->SetPoint(ellipse->endPoint());
+      made = {fragment.Create<RDxTiedEllipse3>(tie, *ellipse, *start, *end), start, end};
     }
   } else if (const auto* spline = std::get_if<ZmGeNurbCurve3d>(&shape)) {
     made = {fragment.Create<RDxTiedSpline3>(tie, *spline)};

@@ -79,12 +79,15 @@ class KX_HOST_API RDxTiedSpline3 : public RDxRefSpline3 {
   RSeField<ZmGeNurbCurve3d> shape_{this};
 };
 
-// A full ellipse on the source ellipse.
+// An ellipse on the source ellipse: a whole one, or an arc between two tied points at the ends
+// of the source arc.
 class KX_HOST_API RDxTiedEllipse3 : public RDxSketchEllipse3 {
   RSE_OBJECT(RDxTiedEllipse3, RDxSketchEllipse3);
 
   RDxTiedEllipse3() : tie_(this) {}
   RDxTiedEllipse3(RDxReferenceTie3& tie, const ZmGeEllipArc3d& ellipse);
+  RDxTiedEllipse3(RDxReferenceTie3& tie, const ZmGeEllipArc3d& arc, RDxPoint3& start,
+                  RDxPoint3& end);
 
  private:
   HRESULT Compute() override;

@@ -70,40 +70,34 @@ void SetGuideSurface(RDxFeature& sweep, std::span<const MIxFACE> faces, RDxPlane
   }
 }
 
-// Within the caller's transaction: the path that the sweep follows, over curves of a sketch in a
-// plane or of a 3D sketch. E_INVALIDARG for a chain of neither.
-HRESULT SetPath(RDxFeature& sweep, const RDxLoop3& chain) {
+// Within the caller's transaction: a chain that the sweep follows, over curves of a sketch in a
+// plane or of a 3D sketch, each kept in a slot of its own, which clears the other. E_INVALIDARG for
+// a chain of neither.
+HRESULT SetChain(RDxFeature& sweep, const RDxLoop3& chain, RDxStateSlot<RDxPath> planar,
+                 RDxStateSlot<RDxPath3> spatial) {
   RDxFragment& fragment = *sweep.GetFragment();
   if (chain.GetTraversals().empty()) {
     RDxPath3* path = RDxPath3::Create(fragment, chain);
     KX_REQUIRE(path, E_INVALIDARG);
-    sweep.ClearState(RDxSweep::kPath);
-    sweep.SetState(RDxSweep::kPath3, path);
+    sweep.ClearState(planar);
+    sweep.SetState(spatial, path);
     return S_OK;
   }
   RDxPath* path = nullptr;
   KX_TRY(KxMakeModelPath(fragment, chain, path));
-  sweep.ClearState(RDxSweep::kPath3);
-  sweep.SetState(RDxSweep::kPath, path);
+  sweep.ClearState(spatial);
+  sweep.SetState(planar, path);
   return S_OK;
 }
 
-// Within the caller's transaction: the guide rail, over curves of a sketch in a plane or of a 3D
-// sketch, each kept in a slot of its own. E_INVALIDARG for a chain of neither.
+// The path that the sweep follows.
+HRESULT SetPath(RDxFeature& sweep, const RDxLoop3& chain) {
+  return SetChain(sweep, chain, RDxSweep::kPath, RDxSweep::kPath3);
+}
+
+// The guide rail.
 HRESULT SetGuideRail(RDxFeature& sweep, const RDxLoop3& chain) {
-  RDxFragment& fragment = *sweep.GetFragment();
-  if (chain.GetTraversals().empty()) {
-    RDxPath3* rail = RDxPath3::Create(fragment, chain);
-    KX_REQUIRE(rail, E_INVALIDARG);
-    sweep.ClearState(RDxSweep::kGuideRail);
-    sweep.SetState(RDxSweep::kGuideRail3, rail);
-    return S_OK;
-  }
-  RDxPath* rail = nullptr;
-  KX_TRY(KxMakeModelPath(fragment, chain, rail));
-  sweep.ClearState(RDxSweep::kGuideRail3);
-  sweep.SetState(RDxSweep::kGuideRail, rail);
-  return S_OK;
+  return SetChain(sweep, chain, RDxSweep::kGuideRail, RDxSweep::kGuideRail3);
 }
 
 void ClearGuideRail(RDxFeature& sweep) {

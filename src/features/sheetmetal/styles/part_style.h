@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/automation.h"
+#include "core/collection.h"
 #include "core/node_object.h"
 #include "core/serve.h"
 #include "featsvc/sheetmetal/style_operations.h"
@@ -56,4 +57,31 @@ class CKxPartStyle
 
  public:
   using Served::Served;
+};
+
+// The styles of one kind that the document holds, by place or by exact name: an empty name and a
+// place out of range are bad arguments, and a name that no style has fails.
+template <class Interface, class ItemInterface, class Node>
+class KxStyleCollection
+    : public KxCollection<KxAutomation<KxObject, Interface>, ItemInterface, Node*> {
+  using Base = KxCollection<KxAutomation<KxObject, Interface>, ItemInterface, Node*>;
+
+ public:
+  using Base::Base;
+
+  HRESULT get_Item(VARIANT index, ItemInterface** result) override {
+    KX_CLEAR_OUT(result);
+    const VARIANT* given = index.vt == (VT_BYREF | VT_VARIANT) ? index.pvarVal : &index;
+    KX_REQUIRE(given, E_INVALIDARG);
+    if (given->vt == VT_BSTR) {
+      KX_REQUIRE(SysStringLen(given->bstrVal) > 0, E_INVALIDARG);
+    }
+    return this->GetItem(*given, result);
+  }
+
+ protected:
+  KxItemRules ItemRules() const override {
+    return {.names = KxNameMatch::kExact, .outOfRange = E_INVALIDARG, .unknownName = E_FAIL};
+  }
+  KxItemNames NamesOf(Node* const& style) override { return {style->GetName()}; }
 };

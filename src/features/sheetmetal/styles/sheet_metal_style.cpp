@@ -312,7 +312,8 @@ HRESULT CKxSheetMetalStyle::put_TwoBendIntersectionOption(TwoBendIntersectionOpt
 
 // The collection.
 
-CKxSheetMetalStyles::CKxSheetMetalStyles(CSheetMetalPvtFactory& owner) : KxCollection(&owner) {}
+CKxSheetMetalStyles::CKxSheetMetalStyles(CSheetMetalPvtFactory& owner)
+    : KxStyleCollection(&owner) {}
 
 HRESULT CKxSheetMetalStyles::ListItems(Entries& styles) {
   IKxSheetMetalFeatureService* service = nullptr;
@@ -324,24 +325,6 @@ HRESULT CKxSheetMetalStyles::ListItems(Entries& styles) {
 HRESULT CKxSheetMetalStyles::WrapItem(MBxSheetMetalRuleStyle* const& style,
                                       SheetMetalStyle** result) {
   return GetStyleObject(style, KX_IID_AND_OUT(result));
-}
-
-KxItemRules CKxSheetMetalStyles::ItemRules() const {
-  return {.names = KxNameMatch::kExact, .outOfRange = E_INVALIDARG, .unknownName = E_FAIL};
-}
-
-KxItemNames CKxSheetMetalStyles::NamesOf(MBxSheetMetalRuleStyle* const& style) {
-  return {style->GetName()};
-}
-
-HRESULT CKxSheetMetalStyles::get_Item(VARIANT index, SheetMetalStyle** result) {
-  KX_CLEAR_OUT(result);
-  const VARIANT* given = index.vt == (VT_BYREF | VT_VARIANT) ? index.pvarVal : &index;
-  KX_REQUIRE(given, E_INVALIDARG);
-  if (given->vt == VT_BSTR) {
-    KX_REQUIRE(SysStringLen(given->bstrVal) > 0, E_INVALIDARG);
-  }
-  return GetItem(*given, result);
 }
 
 HRESULT CKxSheetMetalStyles::Add(IUnknown* source, BSTR name, SheetMetalStyle** result) {

@@ -73,14 +73,13 @@ class CKxSheetMetalStyle final : public CKxPartStyle<SheetMetalStyle> {
 
 // The sheet-metal styles that the document holds. It keeps the objects of every style, of the
 // library's too, so that one style is one object.
-class CKxSheetMetalStyles final : public KxCollection<KxAutomation<KxObject, SheetMetalStyles>,
-                                                      SheetMetalStyle, MBxSheetMetalRuleStyle*> {
+class CKxSheetMetalStyles final
+    : public KxStyleCollection<SheetMetalStyles, SheetMetalStyle, MBxSheetMetalRuleStyle> {
  public:
   explicit CKxSheetMetalStyles(CSheetMetalPvtFactory& owner);
 
   LONG TypeCode() const override { return kSheetMetalStylesObject; }
 
-  HRESULT get_Item(VARIANT index, SheetMetalStyle** result) override;
   HRESULT Add(IUnknown* source, BSTR name, SheetMetalStyle** result) override;
 
   // E_FAIL for what is no sheet-metal style.
@@ -90,8 +89,6 @@ class CKxSheetMetalStyles final : public KxCollection<KxAutomation<KxObject, She
  private:
   HRESULT ListItems(Entries& styles) override;
   HRESULT WrapItem(MBxSheetMetalRuleStyle* const& style, SheetMetalStyle** result) override;
-  KxItemRules ItemRules() const override;
-  KxItemNames NamesOf(MBxSheetMetalRuleStyle* const& style) override;
 
   KxCache<RSeFatTransactedRef, CKxSheetMetalStyle> styles_;
   KxCache<RSeFatTransactedRef, CKxSheetMetalMaterial> materials_;

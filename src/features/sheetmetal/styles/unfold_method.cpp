@@ -257,7 +257,7 @@ HRESULT CKxUnfoldMethod::SetEquation(LONG index, UnfoldEquationTypeEnum equation
 
 // The collection.
 
-CKxUnfoldMethods::CKxUnfoldMethods(CSheetMetalPvtFactory& owner) : KxCollection(&owner) {}
+CKxUnfoldMethods::CKxUnfoldMethods(CSheetMetalPvtFactory& owner) : KxStyleCollection(&owner) {}
 
 HRESULT CKxUnfoldMethods::ListItems(Entries& styles) {
   IKxSheetMetalFeatureService* service = nullptr;
@@ -268,24 +268,6 @@ HRESULT CKxUnfoldMethods::ListItems(Entries& styles) {
 
 HRESULT CKxUnfoldMethods::WrapItem(MBxSheetMetalUnfoldStyle* const& style, UnfoldMethod** result) {
   return GetUnfoldMethodObject(style, KX_IID_AND_OUT(result));
-}
-
-KxItemRules CKxUnfoldMethods::ItemRules() const {
-  return {.names = KxNameMatch::kExact, .outOfRange = E_INVALIDARG, .unknownName = E_FAIL};
-}
-
-KxItemNames CKxUnfoldMethods::NamesOf(MBxSheetMetalUnfoldStyle* const& style) {
-  return {style->GetName()};
-}
-
-HRESULT CKxUnfoldMethods::get_Item(VARIANT index, UnfoldMethod** result) {
-  KX_CLEAR_OUT(result);
-  const VARIANT* given = index.vt == (VT_BYREF | VT_VARIANT) ? index.pvarVal : &index;
-  KX_REQUIRE(given, E_INVALIDARG);
-  if (given->vt == VT_BSTR) {
-    KX_REQUIRE(SysStringLen(given->bstrVal) > 0, E_INVALIDARG);
-  }
-  return GetItem(*given, result);
 }
 
 HRESULT CKxUnfoldMethods::BeginAdd(BSTR name, IKxSheetMetalStyleOperations*& operations) {

@@ -48,14 +48,13 @@ class CKxUnfoldMethod final : public CKxPartStyle<UnfoldMethod> {
 
 // The unfold methods that the document holds. It keeps the objects of every unfold method, so
 // that one method is one object.
-class CKxUnfoldMethods final : public KxCollection<KxAutomation<KxObject, UnfoldMethods>,
-                                                   UnfoldMethod, MBxSheetMetalUnfoldStyle*> {
+class CKxUnfoldMethods final
+    : public KxStyleCollection<UnfoldMethods, UnfoldMethod, MBxSheetMetalUnfoldStyle> {
  public:
   explicit CKxUnfoldMethods(CSheetMetalPvtFactory& owner);
 
   LONG TypeCode() const override { return kUnfoldMethodsObject; }
 
-  HRESULT get_Item(VARIANT index, UnfoldMethod** result) override;
   HRESULT AddLinearUnfoldMethod(BSTR name, BSTR kFactor, UnfoldMethod** result) override;
   HRESULT AddBendTableUnfoldMethod(BSTR name, BSTR fileName, UnfoldMethod** result) override;
   HRESULT AddCustomEquationUnfoldMethod(BSTR name, UnfoldMethod** result) override;
@@ -66,8 +65,6 @@ class CKxUnfoldMethods final : public KxCollection<KxAutomation<KxObject, Unfold
  private:
   HRESULT ListItems(Entries& styles) override;
   HRESULT WrapItem(MBxSheetMetalUnfoldStyle* const& style, UnfoldMethod** result) override;
-  KxItemRules ItemRules() const override;
-  KxItemNames NamesOf(MBxSheetMetalUnfoldStyle* const& style) override;
   // The first lines of an add: the name free, and the document's style operations.
   HRESULT BeginAdd(BSTR name, IKxSheetMetalStyleOperations*& operations);
   HRESULT WrapAdded(MBxSheetMetalUnfoldStyle* style, UnfoldMethod** result);

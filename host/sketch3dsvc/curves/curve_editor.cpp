@@ -66,6 +66,37 @@ HRESULT MakeGenerator(RDxSketch3d& sketch, const wchar_t* name, Generator*& made
   return KxMakeGeneratedGeometry(*made);
 }
 
+// A new generator of the sketch from a definition that `read` fills from the fragment, as one
+// transaction under `title`.
+template <class Generator, class Read>
+HRESULT AddDefinedGenerator(RDxPart& part, RDxSketch3d& sketch, const wchar_t* title,
+                            const wchar_t* name, const Read& read, Generator*& curve) {
+  curve = nullptr;
+  KX_REQUIRE(sketch.GetFragment() == part.GetFragment(), E_INVALIDARG);
+  Generator* made = nullptr;
+  KX_TRY(sketch.Transact(title, [&]() -> HRESULT {
+    typename Generator::Definition definition;
+    KX_TRY(read(*sketch.GetFragment(), definition));
+    return MakeGenerator(sketch, name, made, definition);
+  }));
+  curve = made;
+  return S_OK;
+}
+
+// The generator of the sketch given a definition that `read` fills, and made again.
+template <class Generator, class Read>
+HRESULT RedefineDefinedGenerator(RDxPart& part, RDxSketch3d* sketch, const Read& read,
+                                 Generator& curve) {
+  KX_REQUIRE(sketch && curve.GetSketch3d() == sketch, E_FAIL);
+  KX_REQUIRE(sketch->GetFragment() == part.GetFragment(), E_INVALIDARG);
+  return curve.Transact(kEditName, [&]() -> HRESULT {
+    typename Generator::Definition definition;
+    KX_TRY(read(*curve.GetFragment(), definition));
+    curve.Redefine(definition);
+    return Regenerate(curve);
+  });
+}
+
 HRESULT ReadProjection(RDxFragment& fragment, const KxProjectionCurveInput& input,
                        RDxCurveToSurfaceProjection::Definition& definition) {
   switch (input.type) {
@@ -209,29 +240,23 @@ HRESULT KxSketch3dCurveEditor::RedefineIntersectionCurve(RDxPart& part, RDxSketc
 HRESULT KxSketch3dCurveEditor::AddProjectionCurve(RDxPart& part, RDxSketch3d& sketch,
                                                   const KxProjectionCurveInput& input,
                                                   RDxCurveToSurfaceProjection*& curve) {
-  curve = nullptr;
-  KX_REQUIRE(sketch.GetFragment() == part.GetFragment(), E_INVALIDARG);
-  RDxCurveToSurfaceProjection* made = nullptr;
-  KX_TRY(sketch.Transact(L"Create Projected Curve", [&]() -> HRESULT {
-    RDxCurveToSurfaceProjection::Definition definition;
-    KX_TRY(ReadProjection(*sketch.GetFragment(), input, definition));
-    return MakeGenerator(sketch, L"Projected Curve", made, definition);
-  }));
-  curve = made;
-  return S_OK;
+  return AddDefinedGenerator(
+      part, sketch, L"Create Projected Curve", L"Projected Curve",
+      [&](RDxFragment& fragment, RDxCurveToSurfaceProjection::Definition& definition) {
+        return ReadProjection(fragment, input, definition);
+      },
+      curve);
 }
 
 HRESULT KxSketch3dCurveEditor::RedefineProjectionCurve(RDxPart& part, RDxSketch3d* sketch,
                                                        const KxProjectionCurveInput& input,
                                                        RDxCurveToSurfaceProjection& curve) {
-  KX_REQUIRE(sketch && curve.GetSketch3d() == sketch, E_FAIL);
-  KX_REQUIRE(sketch->GetFragment() == part.GetFragment(), E_INVALIDARG);
-  return curve.Transact(kEditName, [&]() -> HRESULT {
-    RDxCurveToSurfaceProjection::Definition definition;
-    KX_TRY(ReadProjection(*curve.GetFragment(), input, definition));
-    curve.Redefine(definition);
-    return Regenerate(curve);
-  });
+  return RedefineDefinedGenerator(
+      part, sketch,
+      [&](RDxFragment& fragment, RDxCurveToSurfaceProjection::Definition& definition) {
+        return ReadProjection(fragment, input, definition);
+      },
+      curve);
 }
 
 HRESULT KxSketch3dCurveEditor::UpdateGeneratedCurves(RDxCurveGenerator3& generator) {
@@ -241,29 +266,23 @@ HRESULT KxSketch3dCurveEditor::UpdateGeneratedCurves(RDxCurveGenerator3& generat
 HRESULT KxSketch3dCurveEditor::AddSilhouetteCurve(RDxPart& part, RDxSketch3d& sketch,
                                                   const KxSilhouetteCurveInput& input,
                                                   RDxSilhouette3DCurves*& curve) {
-  curve = nullptr;
-  KX_REQUIRE(sketch.GetFragment() == part.GetFragment(), E_INVALIDARG);
-  RDxSilhouette3DCurves* made = nullptr;
-  KX_TRY(sketch.Transact(L"Create Silhouette Curve", [&]() -> HRESULT {
-    RDxSilhouette3DCurves::Definition definition;
-    KX_TRY(ReadSilhouette(*sketch.GetFragment(), input, definition));
-    return MakeGenerator(sketch, L"Silhouette Curve", made, definition);
-  }));
-  curve = made;
-  return S_OK;
+  return AddDefinedGenerator(
+      part, sketch, L"Create Silhouette Curve", L"Silhouette Curve",
+      [&](RDxFragment& fragment, RDxSilhouette3DCurves::Definition& definition) {
+        return ReadSilhouette(fragment, input, definition);
+      },
+      curve);
 }
 
 HRESULT KxSketch3dCurveEditor::RedefineSilhouetteCurve(RDxPart& part, RDxSketch3d* sketch,
                                                        const KxSilhouetteCurveInput& input,
                                                        RDxSilhouette3DCurves& curve) {
-  KX_REQUIRE(sketch && curve.GetSketch3d() == sketch, E_FAIL);
-  KX_REQUIRE(sketch->GetFragment() == part.GetFragment(), E_INVALIDARG);
-  return curve.Transact(kEditName, [&]() -> HRESULT {
-    RDxSilhouette3DCurves::Definition definition;
-    KX_TRY(ReadSilhouette(*curve.GetFragment(), KeepingOptions(curve, input), definition));
-    curve.Redefine(definition);
-    return Regenerate(curve);
-  });
+  return RedefineDefinedGenerator(
+      part, sketch,
+      [&](RDxFragment& fragment, RDxSilhouette3DCurves::Definition& definition) {
+        return ReadSilhouette(fragment, KeepingOptions(curve, input), definition);
+      },
+      curve);
 }
 
 HRESULT KxSketch3dCurveEditor::DeleteSilhouetteCurve(RDxSilhouette3DCurves& curve) {

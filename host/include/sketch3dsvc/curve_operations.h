@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dsgmodel/sketch3d/generators3.h"
+#include "idl/sketch3d/codes.h"
 #include "objpaths/pathed_object.h"
 
 class RDxPart;
@@ -12,7 +13,7 @@ class RDxPart;
 struct KxProjectionCurveInput {
   std::vector<FBxPathedObject> surfaces;
   std::vector<FBxPathedObject> curves;
-  LONG type = 0x1CB01;  // As clients give it.
+  LONG type = kProjectAlongDirection;  // As clients give it.
   std::optional<FBxPathedObject> direction;
 };
 

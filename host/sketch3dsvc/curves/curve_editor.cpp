@@ -6,6 +6,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/source.h"
+#include "idl/sketch3d/codes.h"
 #include "modelquery/entity.h"
 #include "paramcore/fragment.h"
 
@@ -100,13 +101,13 @@ HRESULT RedefineDefinedGenerator(RDxPart& part, RDxSketch3d* sketch, const Read&
 HRESULT ReadProjection(RDxFragment& fragment, const KxProjectionCurveInput& input,
                        RDxCurveToSurfaceProjection::Definition& definition) {
   switch (input.type) {
-    case 0x1CB01:
+    case kProjectAlongDirection:
       definition.type = RDxProjectionType::kAlongDirection;
       break;
-    case 0x1CB02:
+    case kProjectToNearestPoint:
       definition.type = RDxProjectionType::kToNearestPoint;
       break;
-    case 0x1CB03:
+    case kProjectByWrapping:
       // Wrapping curves onto surfaces is beyond this host.
       return E_FAIL;
     default:

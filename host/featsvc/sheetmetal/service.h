@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document_content.h"
+#include "bend/bend_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "options/option_editor.h"
@@ -9,7 +10,7 @@
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
-  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part) {}
+  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part), bends_(part) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -25,12 +26,14 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
   IKxOptionOperations& Options() override { return options_; }
+  IKxBendOperations& Bends() override { return bends_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
   KxOptionEditor options_;
+  KxBendEditor bends_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

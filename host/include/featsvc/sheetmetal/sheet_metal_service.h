@@ -8,6 +8,7 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
+class IKxBendOperations;
 class IKxFaceOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
@@ -41,6 +42,7 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  virtual IKxBendOperations& Bends() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
 };

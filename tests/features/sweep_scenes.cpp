@@ -24,6 +24,7 @@
 #include "features/placed/shell_and_draft_scene.h"
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
+#include "features/sheetmetal/bend_feature_scene.h"
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
@@ -80,6 +81,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Faces", FaceScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
+      {"BendFeatures", BendFeaturesScene},
       {"SheetMetalStyles", StylesScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},

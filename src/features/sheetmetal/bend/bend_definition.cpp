@@ -47,6 +47,7 @@ void CKxTransientBendDefinition::ApplyDefaults() {
       KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method)));
   hasUnfold_ = unfold_.get() != nullptr;
   if (!hasUnfold_) {
+    defaults_ = E_FAIL;
     return;
   }
   CComPtr<SheetMetalStyle> style;

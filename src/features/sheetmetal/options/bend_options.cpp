@@ -212,7 +212,7 @@ void CKxTransientBendOptions::ApplyStyleDefaults() {
   values_.host.bendTransition = kNoBendTransition;
   values_.host.reliefShape = kStraightBendReliefType;
   CComPtr<SheetMetalStyle> style;
-  if (FAILED(sheetMetal_.GetActiveSheetMetalStyle(&style)) || !style) {
+  if (FAILED(defaults_ = sheetMetal_.GetActiveSheetMetalStyle(&style)) || !style) {
     return;
   }
   BendReliefTypeEnum shape = {};

@@ -316,7 +316,7 @@ CKxTransientCornerOptions::CKxTransientCornerOptions(CSheetMetalPvtFactory& fact
 
 void CKxTransientCornerOptions::ApplyStyleDefaults() {
   CComPtr<SheetMetalStyle> style;
-  if (FAILED(sheetMetal_.GetActiveSheetMetalStyle(&style)) || !style) {
+  if (FAILED(defaults_ = sheetMetal_.GetActiveSheetMetalStyle(&style)) || !style) {
     return;
   }
   TwoBendIntersectionTypeEnum type = {};

@@ -10,6 +10,7 @@
 
 class IKxEdgeSetOperations;
 class IKxFaceOperations;
+class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
@@ -41,6 +42,8 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  // The bend and corner options of features of any kind.
+  virtual IKxOptionOperations& Options() = 0;
   // The edge sets and widths of flanges, contour flanges and hems.
   virtual IKxEdgeSetOperations& EdgeSets() = 0;
 };

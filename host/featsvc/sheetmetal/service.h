@@ -2,6 +2,7 @@
 
 #include "app/document_content.h"
 #include "bend/bend_editor.h"
+#include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "options/option_editor.h"
@@ -27,6 +28,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxFaceOperations& Faces() override { return faces_; }
   IKxOptionOperations& Options() override { return options_; }
   IKxBendOperations& Bends() override { return bends_; }
+  IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
 
  private:
   RDxFragment& part_;
@@ -34,6 +36,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxFaceEditor faces_;
   KxOptionEditor options_;
   KxBendEditor bends_;
+  KxEdgeSetEditor edgeSets_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

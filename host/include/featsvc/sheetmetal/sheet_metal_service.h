@@ -9,6 +9,7 @@
 #include "sheetmodel/styles.h"
 
 class IKxBendOperations;
+class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
@@ -45,4 +46,6 @@ class IKxSheetMetalFeatureService {
   virtual IKxBendOperations& Bends() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
+  // The edge sets and widths of flanges, contour flanges and hems.
+  virtual IKxEdgeSetOperations& EdgeSets() = 0;
 };

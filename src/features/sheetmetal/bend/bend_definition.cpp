@@ -1,6 +1,5 @@
 #include "features/sheetmetal/bend/bend_definition.h"
 
-#include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/model/sheet_metal.h"
@@ -11,15 +10,8 @@
 #include "platform/atl/com_variant.h"
 
 HRESULT KxReadBendEdges(IUnknown* edges, bool linear, std::vector<MIxEDGE>& result) {
-  std::vector<MIxEDGE> read;
-  KX_TRY(KxCollectEdgeEntities(edges, read));
-  for (const MIxEDGE& edge : read) {
-    KX_REQUIRE(!linear || edge.IsLinear(), E_FAIL);
-    if (std::ranges::find(result, edge) == result.end()) {
-      result.push_back(edge);
-    }
-  }
-  return S_OK;
+  using Base = CKxSheetMetalFeatureDefinitionBase;
+  return Base::CollectEdges(edges, result, linear ? Base::kLinearEdge : Base::kAnyEdge);
 }
 
 CKxTransientBendDefinition* KxTransientBendDefinitionOf(IUnknown* object) {

@@ -45,7 +45,12 @@ void CKxTransientBendDefinition::ApplyDefaults() {
   CComPtr<SheetMetalStyle> style;
   CComBSTR radius;
   if (FAILED(defaults_ = GetActiveSheetMetalStyle(style)) || !style ||
-      FAILED(defaults_ = style->get_BendRadius(&radius)) || !radius) {
+      FAILED(defaults_ = style->get_BendRadius(&radius))) {
+    return;
+  }
+  // A style always has a bend radius: no text is a lack of memory.
+  if (!radius) {
+    defaults_ = E_OUTOFMEMORY;
     return;
   }
   radius_ = {0.0, std::wstring(radius, radius.Length())};

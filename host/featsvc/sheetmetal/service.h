@@ -3,6 +3,7 @@
 #include "app/document_content.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "flange/flange_editor.h"
 #include "styles/style_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
@@ -23,11 +24,13 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
+  IKxFlangeOperations& Flanges() override { return flanges_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
+  KxFlangeEditor flanges_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

@@ -9,6 +9,7 @@
 #include "sheetmodel/styles.h"
 
 class IKxFaceOperations;
+class IKxFlangeOperations;
 class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
@@ -40,4 +41,5 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  virtual IKxFlangeOperations& Flanges() = 0;
 };

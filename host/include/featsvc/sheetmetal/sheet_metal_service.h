@@ -8,6 +8,7 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
+class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxFlangeOperations;
 class IKxSheetMetalStyleOperations;
@@ -42,4 +43,6 @@ class IKxSheetMetalFeatureService {
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
   virtual IKxFlangeOperations& Flanges() = 0;
+  // The edge sets and widths of flanges, contour flanges and hems.
+  virtual IKxEdgeSetOperations& EdgeSets() = 0;
 };

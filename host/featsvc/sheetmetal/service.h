@@ -5,6 +5,7 @@
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "flange/flange_editor.h"
+#include "options/option_editor.h"
 #include "styles/style_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
@@ -27,6 +28,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxFaceOperations& Faces() override { return faces_; }
   IKxFlangeOperations& Flanges() override { return flanges_; }
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
+  IKxOptionOperations& Options() override { return options_; }
 
  private:
   RDxFragment& part_;
@@ -34,6 +36,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxFaceEditor faces_;
   KxFlangeEditor flanges_;
   KxEdgeSetEditor edgeSets_;
+  KxOptionEditor options_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

@@ -109,3 +109,9 @@ class IKxEdgeSetOperations {
   // Whether all of the feature's edges share one width, in one set.
   virtual bool HasSingleEdgeSet(const RDxFeature& feature) = 0;
 };
+
+// Gives a new flange-like feature its edge sets, one for each record in order (an edge that a
+// later record has leaves the earlier set), within the transaction that makes the feature.
+// E_INVALIDARG for a record that the operations above refuse.
+KX_HOST_API HRESULT KxWriteEdgeSets(RDxFeature& feature,
+                                    const std::vector<const FlangeWidthExtentData*>& records);

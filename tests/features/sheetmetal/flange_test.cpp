@@ -72,9 +72,7 @@ class FlangeFeatureTest : public HostTest {
            height * kThickness * length;
   }
 
-  void SetUp() override {
-    ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm"));
-  }
+  void SetUp() override { ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm")); }
 
   const Late part_ = Late(host_)(L"NewSheetMetalPart");
   const Late features_ = part_(L"PartFeatures");
@@ -136,8 +134,7 @@ TEST_F(FlangeFeatureTest, NameSuppressionAndDeletionActOnTheFlange) {
   ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
-  EXPECT_EQ(part_(L"FlatPattern")(L"PartFeatures")(L"CosmeticBendFeatures")(L"Count").Integer(),
-            0);
+  EXPECT_EQ(part_(L"FlatPattern")(L"PartFeatures")(L"CosmeticBendFeatures")(L"Count").Integer(), 0);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
 }

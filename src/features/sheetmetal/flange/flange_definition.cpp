@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "apikit/variant_readers.h"
-#include "platform/atl/com_bstr.h"
-#include "platform/atl/com_variant.h"
 #include "apikit/get_value.h"
-#include "core/factory/private_factory.h"
+#include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
 #include "core/stock_members.h"
 #include "features/sheetmetal/flange/bend_position.h"
 #include "features/sheetmetal/values.h"
 #include "features/sheetmetal/width_extent.h"
 #include "idl/features/sheetmetal/styles.h"
-#include "idl/workfeatures/work_planes.h"
 #include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ bool IsReferencePosition(LONG position) {
 bool IsFaceOrWorkPlane(IUnknown* object) {
   CComPtr<Face> face;
   CComPtr<WorkPlane> plane;
-  return object && (SUCCEEDED(object->QueryInterface(IidOf<Face>(), reinterpret_cast<void**>(&face))) ||
-                    SUCCEEDED(object->QueryInterface(IidOf<WorkPlane>(),
-                                                     reinterpret_cast<void**>(&plane))));
+  return object &&
+         (SUCCEEDED(object->QueryInterface(IidOf<Face>(), reinterpret_cast<void**>(&face))) ||
+          SUCCEEDED(object->QueryInterface(IidOf<WorkPlane>(), reinterpret_cast<void**>(&plane))));
 }
 
 HRESULT Classify(IDispatch* object, KxPlacementReference& reference) {
@@ -402,9 +402,8 @@ HRESULT CKxTransientFlangeDefinition::SetToHeightExtent(IDispatch* to, VARIANT o
 HRESULT CKxTransientFlangeDefinition::SetWidthOffsetWidthExtentOfEdge(
     IDispatch* edge, VARIANT width, VARIANT offset, IDispatch* reference,
     VARIANT_BOOL reverseDirection) {
-  return CKxTransientFlangeDefinitionBase::SetWidthOffsetWidthExtentOfEdge(edge, width, offset,
-                                                                          reference,
-                                                                          reverseDirection);
+  return CKxTransientFlangeDefinitionBase::SetWidthOffsetWidthExtentOfEdge(
+      edge, width, offset, reference, reverseDirection);
 }
 
 HRESULT CKxTransientFlangeDefinition::SetCenteredWidthExtent(VARIANT width) {
@@ -537,7 +536,6 @@ HRESULT CKxTransientFlangeDefinition::get_EdgeSetCount(LONG* count) {
 
 HRESULT CKxTransientFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(set && index >= 1 && static_cast<std::size_t>(index) <= EdgeSetCount(),
-             E_INVALIDARG);
+  KX_REQUIRE(set && index >= 1 && static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
   return KxHandOut(EdgeSetAt(static_cast<std::size_t>(index - 1)), set);
 }

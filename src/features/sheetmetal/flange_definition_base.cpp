@@ -230,14 +230,14 @@ HRESULT CKxFlangeDefinitionBase::GetModelEdges(EdgeCollection** result) {
 }
 
 HRESULT CKxFlangeDefinitionBase::ConvertValue(const VARIANT& value, RDxUnitKind kind,
-                                              KxSheetExpression& expression) {
+                                              KxFeatureValue& expression) {
   KX_REQUIRE(Factory(), E_FAIL);
   std::wstring text;
   double number = 0.0;
   bool isText = false;
   KX_TRY(KxVariantToExpression(Factory(), value, kind, text, number, isText));
   expression.text = isText ? std::move(text) : std::wstring();
-  expression.value = number;
+  expression.number = number;
   return S_OK;
 }
 
@@ -280,8 +280,8 @@ CKxTransientFlangeDefinitionBase::~CKxTransientFlangeDefinitionBase() {
 }
 
 KxMeasureReader CKxTransientFlangeDefinitionBase::Reader() const {
-  return [this](const VARIANT& value, RDxUnitKind kind, KxSheetExpression& expression) {
-    return ReadValue(value, kind, expression.text, expression.value);
+  return [this](const VARIANT& value, RDxUnitKind kind, KxFeatureValue& expression) {
+    return ReadValue(value, kind, expression.text, expression.number);
   };
 }
 
@@ -490,8 +490,8 @@ HRESULT CKxTransientFlangeDefinitionBase::ApplyToEdge(
 HRESULT CKxTransientFlangeDefinitionBase::SetCenteredWidthExtentOfEdge(IDispatch* edge,
                                                                        const VARIANT& width) {
   KX_REQUIRE(edge, E_INVALIDARG);
-  KxSheetExpression converted;
-  KX_TRY(ReadValue(width, RDxUnitKind::kLength, converted.text, converted.value));
+  KxFeatureValue converted;
+  KX_TRY(ReadValue(width, RDxUnitKind::kLength, converted.text, converted.number));
   // The same width again changes nothing; a bare number is compared by its value.
   const auto unchanged = [&](const CKxTransientFlangeEdgeSet& set) {
     const FlangeWidthExtentData& record = set.Record();
@@ -499,7 +499,7 @@ HRESULT CKxTransientFlangeDefinitionBase::SetCenteredWidthExtentOfEdge(IDispatch
       return false;
     }
     return converted.text.empty() && record.Width.text.empty()
-               ? record.Width.value == converted.value
+               ? record.Width.number == converted.number
                : record.Width.text == converted.text;
   };
   return ApplyToEdge(edge, unchanged, [&](CKxTransientFlangeEdgeSet& set) {

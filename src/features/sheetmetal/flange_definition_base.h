@@ -38,7 +38,7 @@ class CKxFlangeDefinitionBase : public CKxSheetMetalFeatureDefinitionBase {
   HRESULT MakeExtentObject(MBxFlangeExtent& extent, LONG code, bool second,
                            PartFeatureExtent** result);
   HRESULT GetModelEdges(EdgeCollection** result);
-  HRESULT ConvertValue(const VARIANT& value, RDxUnitKind kind, KxSheetExpression& expression);
+  HRESULT ConvertValue(const VARIANT& value, RDxUnitKind kind, KxFeatureValue& expression);
   HRESULT CopyEdgeSetsTo(CKxTransientFlangeDefinitionBase& target);
 
   // After LoadEdgeSets.

@@ -38,7 +38,7 @@ HRESULT CKxFlangeEdgeSet::Change(bool oneEdge, Write&& write) {
 
 KxMeasureReader CKxFlangeEdgeSet::Reader() const {
   CKxFlangeDefinitionBase* owner = owner_;
-  return [owner](const VARIANT& value, RDxUnitKind kind, KxSheetExpression& expression) {
+  return [owner](const VARIANT& value, RDxUnitKind kind, KxFeatureValue& expression) {
     return owner->ConvertValue(value, kind, expression);
   };
 }

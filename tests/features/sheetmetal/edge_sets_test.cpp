@@ -57,7 +57,7 @@ class EdgeSetOperationsTest : public HostTest {
   }
 
   static FlangeWidthExtentData Record(std::vector<MIxEDGE> edges, ULONG kind = kEdgeWidthExtent,
-                                      KxSheetExpression width = {}) {
+                                      KxFeatureValue width = {}) {
     FlangeWidthExtentData record;
     record.Edges = std::move(edges);
     record.ExtentType = kind;
@@ -97,7 +97,7 @@ class EdgeSetOperationsTest : public HostTest {
 };
 
 TEST_F(EdgeSetOperationsTest, SetsReadBackWithTheirEdgesWidthsAndModelExtents) {
-  Write({Record({right_, left_}), Record({front_}, kCenteredWidthExtent, {L"2 cm", 0})});
+  Write({Record({right_, left_}), Record({front_}, kCenteredWidthExtent, {0, L"2 cm"})});
   const KxFlangeWidthRecords records = List();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0]->ExtentType, ULONG{kEdgeWidthExtent});
@@ -105,7 +105,7 @@ TEST_F(EdgeSetOperationsTest, SetsReadBackWithTheirEdgesWidthsAndModelExtents) {
   ASSERT_EQ(records[0]->EdgeExtents.size(), 2u);
   EXPECT_EQ(records[1]->ExtentType, ULONG{kCenteredWidthExtent});
   EXPECT_FALSE(records[1]->Width.text.empty());
-  EXPECT_NEAR(records[1]->Width.value, 2, kTolerance);
+  EXPECT_NEAR(records[1]->Width.number, 2, kTolerance);
 
   const auto* width = KxMetaCast<MBxFlangeWidthExtent>(ExtentOf(front_));
   ASSERT_TRUE(width && width->GetWidth());
@@ -125,12 +125,12 @@ TEST_F(EdgeSetOperationsTest, SetsReadBackWithTheirEdgesWidthsAndModelExtents) {
 TEST_F(EdgeSetOperationsTest, AddUpdateRemoveAndUndo) {
   Write({Record({right_, left_})});
   ASSERT_OK(Operations().AddEdgeSet(Plate(), nullptr,
-                                    Record({left_, front_}, kCenteredWidthExtent, {L"", 3})));
+                                    Record({left_, front_}, kCenteredWidthExtent, {3, L""})));
   KxFlangeWidthRecords records = List();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0]->Edges, std::vector<MIxEDGE>{right_});
   EXPECT_EQ(records[1]->Edges, (std::vector<MIxEDGE>{left_, front_}));
-  EXPECT_NEAR(records[1]->Width.value, 3, kTolerance);
+  EXPECT_NEAR(records[1]->Width.number, 3, kTolerance);
 
   // The set is found by the model extent of its first edge.
   MBxFlangeExtent* second = records[1]->EdgeExtents.front();
@@ -169,7 +169,7 @@ TEST_F(EdgeSetOperationsTest, RefusedRecordsChangeNothing) {
       {Record({}), E_INVALIDARG},                        // No edges.
       {Record({left_}, kDistanceExtent), E_INVALIDARG},  // No width kind.
       {offsets, E_INVALIDARG},                           // Without its references.
-      {Record({left_}, kCenteredWidthExtent, {L"2 deg", 0}), E_INVALIDARG},
+      {Record({left_}, kCenteredWidthExtent, {0, L"2 deg"}), E_INVALIDARG},
   };
   for (const Case& refused : cases) {
     EXPECT_EQ(Operations().AddEdgeSet(Plate(), nullptr, refused.record), refused.expected);
@@ -181,7 +181,7 @@ TEST_F(EdgeSetOperationsTest, RefusedRecordsChangeNothing) {
 
 // One edge takes a width of its own, and goes back to the first set's.
 TEST_F(EdgeSetOperationsTest, EdgeWidthOfItsOwnAndReset) {
-  Write({Record({right_, left_}, kCenteredWidthExtent, {L"4 cm", 0})});
+  Write({Record({right_, left_}, kCenteredWidthExtent, {0, L"4 cm"})});
   ASSERT_OK(Operations().SetEdgeWidthExtent(Plate(), nullptr, left_, Record({})));
   KxFlangeWidthRecords records = List();
   ASSERT_EQ(records.size(), 2u);

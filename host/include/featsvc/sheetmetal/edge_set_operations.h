@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "featsvc/sheetmetal/expressions.h"
+#include "featsvc/feature_value.h"
 #include "modelquery/entity.h"
 #include "sheetmodel/flange_extents.h"
 #include "sheetmodel/parent_features.h"
@@ -37,13 +37,13 @@ class WidthExtentData {
   virtual ~WidthExtentData() = default;
 
   ULONG ExtentType = 0x5101;
-  KxSheetExpression Width;
+  KxFeatureValue Width;
   bool Centered = true;
   bool ReverseDirection = true;
   KxPlacementReference Reference1;
   KxPlacementReference Reference2;
-  KxSheetExpression Offset1;
-  KxSheetExpression Offset2;
+  KxFeatureValue Offset1;
+  KxFeatureValue Offset2;
 
   // The fields of another record, field by field; the edges of a set stay.
   void CopyWidthFrom(const WidthExtentData& other) { WidthExtentData::operator=(other); }

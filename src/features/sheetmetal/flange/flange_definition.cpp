@@ -39,13 +39,6 @@ HRESULT Classify(IDispatch* object, KxPlacementReference& reference) {
   return object ? KxClassifyPlacementInput(object, reference) : S_OK;
 }
 
-KxSheetExpression Expression(const KxFeatureValue& value) {
-  KxSheetExpression expression;
-  expression.text = value.text;
-  expression.value = value.number;
-  return expression;
-}
-
 }  // namespace
 
 CKxTransientFlangeDefinition::CKxTransientFlangeDefinition(CSheetMetalPvtFactory& owner,
@@ -187,20 +180,20 @@ HRESULT CKxTransientFlangeDefinition::GetValues(KxFlangeValues& values, LONG wid
       return Classify(secondReference_, record.Reference2);
     case kOffsetWidthExtent:
       KX_TRY(Classify(firstReference_, record.Reference1));
-      record.Offset1 = Expression(firstOffset_);
+      record.Offset1 = firstOffset_;
       KX_TRY(Classify(secondReference_, record.Reference2));
-      record.Offset2 = Expression(secondOffset_);
+      record.Offset2 = secondOffset_;
       return S_OK;
     case kWidthOffsetWidthExtent:
       record.Centered = false;
-      record.Width = Expression(width_);
+      record.Width = width_;
       KX_TRY(Classify(firstReference_, record.Reference1));
-      record.Offset1 = Expression(firstOffset_);
+      record.Offset1 = firstOffset_;
       record.ReverseDirection = reversed_;
       return S_OK;
     case kCenteredWidthExtent:
       record.Centered = true;
-      record.Width = Expression(width_);
+      record.Width = width_;
       record.ReverseDirection = true;
       return S_OK;
     default:

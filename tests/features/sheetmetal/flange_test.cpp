@@ -232,4 +232,16 @@ TEST_F(FlangeFeatureTest, ExtendedCreationRefusesKindsAndSidesThatAreNone) {
             E_INVALIDARG);
 }
 
+// A flange's plate stands for the flange: looked up before the flange was wrapped, it gives the
+// flange's own object, which the collection then lists.
+TEST_F(FlangeFeatureTest, PlateIsSeenAsItsFlange) {
+  Flanges()(L"Add", Definition());
+  auto* flange = KxMetaCast<MBxFlangeFeature>(
+      document_.Fragment().GetNodes().Items<MBxFlangeFeature>().front());
+  ASSERT_TRUE(flange && flange->GetPlate());
+  const CComPtr<FlangeFeature> byPlate = document_.Wrap<FlangeFeature>(flange->GetPlate());
+  ASSERT_TRUE(byPlate);
+  EXPECT_TRUE(IsSameObject(byPlate, Flanges()(L"Item", 1).Object()));
+}
+
 }  // namespace

@@ -232,6 +232,24 @@ TEST_F(FlangeFeatureTest, ExtendedCreationRefusesKindsAndSidesThatAreNone) {
             E_INVALIDARG);
 }
 
+// The flange stands on the style's sheet and bend radius, and follows them; under an unfold method
+// of its own K-factor the flat pattern develops the bend by that.
+TEST_F(FlangeFeatureTest, FlangeFollowsTheStyle) {
+  const Late style = part_(L"ActiveSheetMetalStyle");
+  const Late method = part_(L"UnfoldMethods")(L"AddLinearUnfoldMethod", L"Wide", L"0.5");
+  ASSERT_OK(method.Result());
+  ASSERT_OK(style.Put(L"UnfoldMethod", method.Object()));
+  Flanges()(L"Add", Definition());
+  ASSERT_OK(style.Put(L"Thickness", L"2 mm"));
+  const double folded = 10 + kPi / 2 * (0.2 + 0.1) * 0.2 * 5 + 2.5 * 0.2 * 5;
+  EXPECT_NEAR(Mass()(L"Volume").Number(), folded, kTolerance);
+  const double length = 10 + kPi / 2 * (0.2 + 0.5 * 0.2) + 2.5;
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), length * 5 * 0.2, kTolerance);
+  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"X").Number(), length / 2, kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+}
+
 // A flange's plate stands for the flange: looked up before the flange was wrapped, it gives the
 // flange's own object, which the collection then lists.
 TEST_F(FlangeFeatureTest, PlateIsSeenAsItsFlange) {

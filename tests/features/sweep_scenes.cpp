@@ -27,6 +27,7 @@
 #include "features/sheetmetal/bend_feature_scene.h"
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
+#include "features/sheetmetal/flange_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/styles_scene.h"
 #include "features/sketched/emboss_scene.h"
@@ -79,6 +80,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"SurfaceOffsets", SurfaceOffsetsScene},
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
+      {"Flanges", FlangeScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
       {"BendFeatures", BendFeaturesScene},

@@ -5,6 +5,7 @@
 #include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "flange/flange_editor.h"
 #include "options/option_editor.h"
 #include "styles/style_editor.h"
 
@@ -26,6 +27,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
+  IKxFlangeOperations& Flanges() override { return flanges_; }
   IKxOptionOperations& Options() override { return options_; }
   IKxBendOperations& Bends() override { return bends_; }
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
@@ -34,6 +36,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
+  KxFlangeEditor flanges_;
   KxOptionEditor options_;
   KxBendEditor bends_;
   KxEdgeSetEditor edgeSets_;

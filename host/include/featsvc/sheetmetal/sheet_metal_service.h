@@ -11,6 +11,7 @@
 class IKxBendOperations;
 class IKxEdgeSetOperations;
 class IKxFaceOperations;
+class IKxFlangeOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 
@@ -44,6 +45,7 @@ class IKxSheetMetalFeatureService {
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
   virtual IKxBendOperations& Bends() = 0;
+  virtual IKxFlangeOperations& Flanges() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
   // The edge sets and widths of flanges, contour flanges and hems.

@@ -384,7 +384,12 @@ HRESULT KxLiveBendOptions::CopyTo(CKxSheetMetalFeatureDefinitionBase& owner,
 
 CKxTransientBendOptions* KxHeldBendOptions::Get(CKxSheetMetalTransientDefinitionBase& definition,
                                                 bool ofCorner) {
-  return options_.GetOrCreate(definition, ofCorner);
+  const CComPtr<CKxTransientBendOptions> options = options_.GetOrCreate(definition, ofCorner);
+  if (options && FAILED(options->GetDefaultsResult())) {
+    options_.Drop();
+    return nullptr;
+  }
+  return options;
 }
 
 HRESULT KxHeldBendOptions::HandOut(CKxSheetMetalTransientDefinitionBase& definition,

@@ -4,6 +4,7 @@
 #include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "flange/flange_editor.h"
 #include "options/option_editor.h"
 #include "styles/style_editor.h"
 
@@ -25,15 +26,17 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
-  IKxOptionOperations& Options() override { return options_; }
+  IKxFlangeOperations& Flanges() override { return flanges_; }
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
+  IKxOptionOperations& Options() override { return options_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
-  KxOptionEditor options_;
+  KxFlangeEditor flanges_;
   KxEdgeSetEditor edgeSets_;
+  KxOptionEditor options_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

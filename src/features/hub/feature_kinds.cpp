@@ -38,6 +38,7 @@
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
+#include "features/sheetmetal/flange/flange_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -106,7 +107,10 @@ HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeat
   if (KxFlangeHasPlate<MBxFaceFeature>(node)) {
     return Make<CKxFaceFeature>(subject, object);
   }
-  if (KxFlangeHasPlate<MBxFlangeFeature>(node) || KxFlangeHasPlate<MBxContourFlangeFeature>(node) ||
+  if (KxFlangeHasPlate<MBxFlangeFeature>(node)) {
+    return Make<CKxFlangeFeature>(subject, object);
+  }
+  if (KxFlangeHasPlate<MBxContourFlangeFeature>(node) ||
       KxLoftedFlangeHasFeature(node) || KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
     return AwaitSheetMetal(subject, object);
   }

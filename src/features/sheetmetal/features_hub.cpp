@@ -4,6 +4,7 @@
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
+#include "features/sheetmetal/flange/flange_feature.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ HRESULT CKxSheetMetalFeatures::get_FaceFeatures(FaceFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_FlangeFeatures(FlangeFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxFlangeFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_ContourFlangeFeatures(ContourFlangeFeatures** result) {

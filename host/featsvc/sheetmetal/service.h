@@ -27,16 +27,16 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
   IKxFlangeOperations& Flanges() override { return flanges_; }
-  IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
   IKxOptionOperations& Options() override { return options_; }
+  IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
   KxFlangeEditor flanges_;
-  KxEdgeSetEditor edgeSets_;
   KxOptionEditor options_;
+  KxEdgeSetEditor edgeSets_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

@@ -110,8 +110,8 @@ HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeat
   if (KxFlangeHasPlate<MBxFlangeFeature>(node)) {
     return Make<CKxFlangeFeature>(subject, object);
   }
-  if (KxFlangeHasPlate<MBxContourFlangeFeature>(node) ||
-      KxLoftedFlangeHasFeature(node) || KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
+  if (KxFlangeHasPlate<MBxContourFlangeFeature>(node) || KxLoftedFlangeHasFeature(node) ||
+      KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
     return AwaitSheetMetal(subject, object);
   }
   return E_FAIL;

@@ -72,9 +72,7 @@ class FlangeFeatureTest : public HostTest {
            height * kThickness * length;
   }
 
-  void SetUp() override {
-    ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm"));
-  }
+  void SetUp() override { ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm")); }
 
   const Late part_ = Late(host_)(L"NewSheetMetalPart");
   const Late features_ = part_(L"PartFeatures");
@@ -136,10 +134,102 @@ TEST_F(FlangeFeatureTest, NameSuppressionAndDeletionActOnTheFlange) {
   ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
-  EXPECT_EQ(part_(L"FlatPattern")(L"PartFeatures")(L"CosmeticBendFeatures")(L"Count").Integer(),
-            0);
+  EXPECT_EQ(part_(L"FlatPattern")(L"PartFeatures")(L"CosmeticBendFeatures")(L"Count").Integer(), 0);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
+}
+
+TEST_F(FlangeFeatureTest, RedefinitionIsOneEditThatUndoes) {
+  const Late flange = Flanges()(L"Add", Definition());
+  const Late redefined = Definition(L"90 deg", 2.5);
+  EXPECT_EQ(redefined.Put(L"FlangeAngle", L"180 deg"), E_INVALIDARG);
+  ASSERT_OK(redefined.Put(L"FlangeAngle", L"45 deg"));
+  ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 4, 5, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6.348175, 1e-6);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
+}
+
+TEST_F(FlangeFeatureTest, ClientDefinitionKeepsWhatItRefuses) {
+  const Late definition = Definition();
+  EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);
+  EXPECT_EQ(std::wstring(definition(L"BendRadius").Value().bstrVal), L"2 mm");
+  ASSERT_OK(definition.Put(L"BendRadius", 0.3));
+  EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_R8);
+  EXPECT_EQ(
+      definition(L"SetDistanceHeightExtent", 3.0, LONG{kSymmetricExtentDirection}, LONG{0x12701})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kDistanceHeightExtent);
+  EXPECT_OK(definition(L"SetLegacyDistanceHeightExtent", 3.0, LONG{kReversedExtentDirection},
+                       LONG{0x12701})
+                .Result());
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kLegacyDistanceHeightExtent);
+  EXPECT_EQ(definition.Put(L"BendPosition", 0x1250B), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"BendPositionSide", 0x303), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"BendPositionKind", 0x1EE05), E_INVALIDARG);
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12501);
+
+  // Kind and side compose the position, and split back from it.
+  struct Case {
+    LONG kind;
+    LONG side;
+    LONG position;
+  };
+  for (const Case& c : {Case{0x1EE01, 0x302, 0x12501}, Case{0x1EE01, 0x301, 0x12509},
+                        Case{0x1EE02, 0x302, 0x1250A}, Case{0x1EE02, 0x301, 0x12503},
+                        Case{0x1EE03, 0x301, 0x12502}, Case{0x1EE04, 0x301, 0x12508}}) {
+    ASSERT_OK(definition.Put(L"BendPositionKind", c.kind));
+    ASSERT_OK(definition.Put(L"BendPositionSide", c.side));
+    EXPECT_EQ(definition(L"BendPosition").Integer(), c.position);
+    EXPECT_EQ(definition(L"BendPositionKind").Integer(), c.kind);
+    EXPECT_EQ(definition(L"BendPositionSide").Integer(), c.side);
+  }
+  // A half turn only where a reference places the bend.
+  EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE02}, L"180 deg", LONG{0x302}).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE02}, 1.0, LONG{0x302}).Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x1250A);
+  EXPECT_NEAR(definition(L"FlangeAngle").Number(), 1.0, kTolerance);
+  EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE04}, face_(L"Faces")(L"Item", 2)).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE04}, face_(L"Faces")(L"Item", 2), LONG{0x301})
+                .Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12508);
+  ASSERT_OK(definition.Put(L"HasUnfoldMethod", false));
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_EQ(definition.Put(L"HasUnfoldMethod", true), E_INVALIDARG);
+}
+
+TEST_F(FlangeFeatureTest, ReferencePositionNeedsItsReference) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"BendPosition", 0x12507));
+  EXPECT_EQ(Flanges()(L"Add", definition).Result(), E_INVALIDARG);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+  const Late plane = part_(L"WorkPlanes")(L"Item", L"XY Plane");
+  const Late byPlane = Flanges()(L"CreateFlangeDefinition", EdgesOf(TopEdge(10)), plane, 2.5);
+  ASSERT_OK(byPlane.Result());
+  EXPECT_EQ(byPlane(L"BendPosition").Integer(), 0x12507);
+  EXPECT_TRUE(IsSameObject(byPlane(L"BendPositionReference").Object(), plane.Object()));
+  EXPECT_EQ(byPlane(L"FlangeAngle").Value().vt, VT_R8);
+  EXPECT_EQ(byPlane(L"HeightExtentType").Integer(), kDistanceHeightExtent);
+}
+
+// A kind or side that is none is refused, rather than giving a definition at another position.
+TEST_F(FlangeFeatureTest, ExtendedCreationRefusesKindsAndSidesThatAreNone) {
+  const Late edges = EdgesOf(TopEdge(10));
+  const Late made =
+      Flanges()(L"CreateFlangeDefinitionEx", edges, LONG{0x1EE02}, L"90 deg", LONG{0x302}, 2.5);
+  ASSERT_OK(made.Result());
+  EXPECT_EQ(made(L"BendPosition").Integer(), 0x1250A);
+  EXPECT_EQ(Flanges()(L"CreateFlangeDefinitionEx", edges, LONG{0x1EE05}, L"90 deg").Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(
+      Flanges()(L"CreateFlangeDefinitionEx", edges, LONG{0x1EE01}, L"90 deg", LONG{0x303}).Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(Flanges()(L"CreateFlangeDefinitionEx", edges, LONG{0x1EE01}, L"180 deg").Result(),
+            E_INVALIDARG);
 }
 
 }  // namespace

@@ -154,13 +154,15 @@ MBxBend* BendOf(const MBxFlangeFeature& flange) {
   return KxMetaCast<MBxBend>(flange.GetBend());
 }
 
+// The cosmetic bend that marks a bend in the flat pattern stands on the bend.
+constexpr RDxStateSlot<MBxBend> kMarkedBend = {0};
+
 // The nodes that stand for the flange's bends in the part: a bend record and a cosmetic bend
 // for each edge, between the face that the flange rises from and the end face of the sheet.
-void RenewBendMarks(RDxFragment& fragment, MBxFlangeFeature& flange, MBxBend& bend) {
-  for (RDxNode* child : flange.GetChildren()) {
-    if (child && !child->IsDeleted() && child != flange.GetPlate() && child != flange.GetBend() &&
-        child != flange.GetCorner()) {
-      child->Delete();
+void RenewBendMarks(RDxFragment& fragment, MBxBend& bend) {
+  for (RDxFeature* mark : RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(bend)) {
+    if (mark->GetTemplateGUID() == MBxCosmeticHitLines::g_guid && !mark->IsDeleted()) {
+      mark->Delete();
     }
   }
   for (MBxBendRecord* record : MBxGetBendRecordsOf(fragment, bend)) {
@@ -172,10 +174,10 @@ void RenewBendMarks(RDxFragment& fragment, MBxFlangeFeature& flange, MBxBend& be
     if (faces.size() == 2) {
       RDxFace* inner = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[0]);
       RDxFace* outer = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[1]);
-      flange.Collect(*fragment.Create<MBxBendRecord>(bend, *inner, *outer, false));
+      fragment.Create<MBxBendRecord>(bend, *inner, *outer, false);
     }
-    auto* cosmetic = fragment.Create<RDxFeature>(MBxCosmeticHitLines::kTemplate);
-    flange.Collect(*cosmetic);
+    auto* mark = fragment.Create<RDxFeature>(MBxCosmeticHitLines::kTemplate);
+    mark->SetState(kMarkedBend, &bend);
   }
 }
 
@@ -251,7 +253,7 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
   corner->SetState(MBxCornerState::kGapSize, gap);
   RDxBody* const affected[] = {&body};
   KX_TRY(plate.SetOperation(kJoinOperation, affected));
-  RenewBendMarks(fragment, flange, bend);
+  RenewBendMarks(fragment, bend);
   return S_OK;
 }
 
@@ -371,7 +373,7 @@ HRESULT KxFlangeEditor::SetEdges(RDxFeature&, MBxFlangeFeature& flange,
         bend.SetState(MBxBend::kEdges, all);
         RDxBody* const affected[] = {body};
         KX_TRY(plate.SetOperation(kJoinOperation, affected));
-        RenewBendMarks(fragment, flange, bend);
+        RenewBendMarks(fragment, bend);
         return S_OK;
       });
 }

@@ -44,8 +44,8 @@ class IKxSheetMetalFeatureService {
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
   virtual IKxFlangeOperations& Flanges() = 0;
-  // The edge sets and widths of flanges, contour flanges and hems.
-  virtual IKxEdgeSetOperations& EdgeSets() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
+  // The edge sets and widths of flanges, contour flanges and hems.
+  virtual IKxEdgeSetOperations& EdgeSets() = 0;
 };

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "apikit/variant_readers.h"
-#include "platform/atl/com_bstr.h"
-#include "platform/atl/com_variant.h"
 #include "apikit/get_value.h"
-#include "core/factory/private_factory.h"
+#include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
 #include "core/stock_members.h"
 #include "features/sheetmetal/flange/bend_position.h"
 #include "features/sheetmetal/values.h"
 #include "features/sheetmetal/width_extent.h"
 #include "idl/features/sheetmetal/styles.h"
-#include "idl/workfeatures/work_planes.h"
 #include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
 
 namespace {
 
@@ -29,21 +29,14 @@ bool IsReferencePosition(LONG position) {
 bool IsFaceOrWorkPlane(IUnknown* object) {
   CComPtr<Face> face;
   CComPtr<WorkPlane> plane;
-  return object && (SUCCEEDED(object->QueryInterface(IidOf<Face>(), reinterpret_cast<void**>(&face))) ||
-                    SUCCEEDED(object->QueryInterface(IidOf<WorkPlane>(),
-                                                     reinterpret_cast<void**>(&plane))));
+  return object &&
+         (SUCCEEDED(object->QueryInterface(IidOf<Face>(), reinterpret_cast<void**>(&face))) ||
+          SUCCEEDED(object->QueryInterface(IidOf<WorkPlane>(), reinterpret_cast<void**>(&plane))));
 }
 
 HRESULT Classify(IDispatch* object, KxPlacementReference& reference) {
   reference = {};
   return object ? KxClassifyPlacementInput(object, reference) : S_OK;
-}
-
-KxSheetExpression Expression(const KxFeatureValue& value) {
-  KxSheetExpression expression;
-  expression.text = value.text;
-  expression.value = value.number;
-  return expression;
 }
 
 }  // namespace
@@ -187,20 +180,20 @@ HRESULT CKxTransientFlangeDefinition::GetValues(KxFlangeValues& values, LONG wid
       return Classify(secondReference_, record.Reference2);
     case kOffsetWidthExtent:
       KX_TRY(Classify(firstReference_, record.Reference1));
-      record.Offset1 = Expression(firstOffset_);
+      record.Offset1 = firstOffset_;
       KX_TRY(Classify(secondReference_, record.Reference2));
-      record.Offset2 = Expression(secondOffset_);
+      record.Offset2 = secondOffset_;
       return S_OK;
     case kWidthOffsetWidthExtent:
       record.Centered = false;
-      record.Width = Expression(width_);
+      record.Width = width_;
       KX_TRY(Classify(firstReference_, record.Reference1));
-      record.Offset1 = Expression(firstOffset_);
+      record.Offset1 = firstOffset_;
       record.ReverseDirection = reversed_;
       return S_OK;
     case kCenteredWidthExtent:
       record.Centered = true;
-      record.Width = Expression(width_);
+      record.Width = width_;
       record.ReverseDirection = true;
       return S_OK;
     default:
@@ -402,9 +395,8 @@ HRESULT CKxTransientFlangeDefinition::SetToHeightExtent(IDispatch* to, VARIANT o
 HRESULT CKxTransientFlangeDefinition::SetWidthOffsetWidthExtentOfEdge(
     IDispatch* edge, VARIANT width, VARIANT offset, IDispatch* reference,
     VARIANT_BOOL reverseDirection) {
-  return CKxTransientFlangeDefinitionBase::SetWidthOffsetWidthExtentOfEdge(edge, width, offset,
-                                                                          reference,
-                                                                          reverseDirection);
+  return CKxTransientFlangeDefinitionBase::SetWidthOffsetWidthExtentOfEdge(
+      edge, width, offset, reference, reverseDirection);
 }
 
 HRESULT CKxTransientFlangeDefinition::SetCenteredWidthExtent(VARIANT width) {
@@ -537,7 +529,6 @@ HRESULT CKxTransientFlangeDefinition::get_EdgeSetCount(LONG* count) {
 
 HRESULT CKxTransientFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(set && index >= 1 && static_cast<std::size_t>(index) <= EdgeSetCount(),
-             E_INVALIDARG);
+  KX_REQUIRE(set && index >= 1 && static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
   return KxHandOut(EdgeSetAt(static_cast<std::size_t>(index - 1)), set);
 }

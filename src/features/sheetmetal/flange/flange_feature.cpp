@@ -3,19 +3,18 @@
 #include <cmath>
 #include <numbers>
 
-#include "apikit/variant_readers.h"
-#include "platform/atl/com_bstr.h"
-#include "platform/atl/com_variant.h"
 #include "apikit/object_collection.h"
+#include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
 #include "core/not_yet_available.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "modelquery/resolution.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
 
 namespace {
-
 
 CKxTransientFlangeDefinition* AsTransient(FlangeDefinition* definition) {
   return dynamic_cast<CKxTransientFlangeDefinition*>(KxObject::From(definition));
@@ -174,8 +173,8 @@ HRESULT CKxFlangeFeatures::CreateFlangeDefinitionEx(IDispatch* edges, LONG kind,
   }
   KX_REQUIRE(sideCode == 0x301 || sideCode == 0x302, E_INVALIDARG);
   CComPtr<CKxTransientFlangeDefinition> definition;
-  KX_TRY(MakeDefinition(edges, angleOrReference, KxIsMissing(height) ? nullptr : &height,
-                        definition));
+  KX_TRY(
+      MakeDefinition(edges, angleOrReference, KxIsMissing(height) ? nullptr : &height, definition));
   definition->put_BendPositionKind(kind);
   definition->put_BendPositionSide(sideCode);
   return KxHandOut(definition, result);

@@ -10,6 +10,7 @@
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
 #include "features/extents/flange_extents.h"
+#include "features/sheetmetal/values.h"
 #include "idl/features/extents.h"
 
 namespace {
@@ -36,7 +37,7 @@ HRESULT CKxFlangeDefinitionBase::BeginEdgeSetEdit(RDxFeature*& feature,
                                                   MBxBaseFlangeFeature*& flange,
                                                   IKxEdgeSetOperations*& operations) const {
   feature = GetInternalFeature();
-  flange = GetFeature().BaseFlangeNode();
+  flange = GetFeature().NodeAs<MBxBaseFlangeFeature>();
   KX_REQUIRE(feature && flange, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(GetSheetMetalService(service));
@@ -66,6 +67,17 @@ HRESULT CKxFlangeDefinitionBase::LoadEdgeSets() {
   }
   edgeSetsLoaded_ = true;
   return S_OK;
+}
+
+void CKxFlangeDefinitionBase::ForgetEdgeSets() {
+  std::vector<std::unique_ptr<KxChild<CKxFlangeEdgeSet>>> sets = std::move(edgeSets_);
+  edgeSets_.clear();
+  for (const std::unique_ptr<KxChild<CKxFlangeEdgeSet>>& slot : sets) {
+    if (CKxFlangeEdgeSet* set = slot->Get()) {
+      set->Leave();
+    }
+  }
+  edgeSetsLoaded_ = false;
 }
 
 HRESULT CKxFlangeDefinitionBase::NewEdgeSet(IDispatch* edges, CComPtr<CKxFlangeEdgeSet>& set) {
@@ -231,14 +243,7 @@ HRESULT CKxFlangeDefinitionBase::GetModelEdges(EdgeCollection** result) {
 
 HRESULT CKxFlangeDefinitionBase::ConvertValue(const VARIANT& value, RDxUnitKind kind,
                                               KxFeatureValue& expression) {
-  KX_REQUIRE(Factory(), E_FAIL);
-  std::wstring text;
-  double number = 0.0;
-  bool isText = false;
-  KX_TRY(KxVariantToExpression(Factory(), value, kind, text, number, isText));
-  expression.text = isText ? std::move(text) : std::wstring();
-  expression.number = number;
-  return S_OK;
+  return KxReadSheetMetalValue(Factory(), value, kind, expression);
 }
 
 HRESULT CKxFlangeDefinitionBase::CopyEdgeSetsTo(CKxTransientFlangeDefinitionBase& target) {
@@ -402,8 +407,9 @@ HRESULT CKxTransientFlangeDefinitionBase::GetInternalEdge(IUnknown* edge, MIxEDG
   KX_REQUIRE(edge && KxAnswers(edge, IidOf<_IKxObjectSupport>()), E_FAIL);
   const KxObjectHandle handle = KxGetObjectHandle(edge);
   const auto* entity = handle.Detail<MIxENTITY>();
+  // Anything but an edge is in no set.
   internal = MIxEDGE(entity ? *entity : MIxENTITY());
-  return internal ? S_OK : E_FAIL;
+  return S_OK;
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::GetEdges(EdgeCollection** result) {
@@ -470,7 +476,7 @@ HRESULT CKxTransientFlangeDefinitionBase::ApplyToEdge(
     Apply&& apply) {
   MIxEDGE internal;
   KX_TRY(GetInternalEdge(edge, internal));
-  CKxTransientFlangeEdgeSet* set = FindEdgeSetOfEdge(internal);
+  CKxTransientFlangeEdgeSet* set = internal ? FindEdgeSetOfEdge(internal) : nullptr;
   KX_REQUIRE(set, E_INVALIDARG);
   if (unchanged && unchanged(*set)) {
     return S_OK;
@@ -595,7 +601,7 @@ HRESULT CKxTransientFlangeDefinitionBase::ResetWidthExtentOfEdge(IDispatch* edge
   KX_REQUIRE(edge, E_INVALIDARG);
   MIxEDGE internal;
   KX_TRY(GetInternalEdge(edge, internal));
-  CKxTransientFlangeEdgeSet* set = FindEdgeSetOfEdge(internal);
+  CKxTransientFlangeEdgeSet* set = internal ? FindEdgeSetOfEdge(internal) : nullptr;
   KX_REQUIRE(set, E_INVALIDARG);
   CKxTransientFlangeEdgeSet* first = FirstEdgeSet(false);
   if (set == first) {

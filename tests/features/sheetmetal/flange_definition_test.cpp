@@ -1,0 +1,288 @@
+#include <cmath>
+#include <numbers>
+
+#include "features/feature_test.h"
+#include "idl/collections.h"
+#include "idl/features/extents.h"
+#include "idl/features/sheetmetal/edge_set.h"
+#include "idl/features/sheetmetal/flange.h"
+#include "idl/features/sheetmetal/width_extents.h"
+#include "idl/mass.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+constexpr double kPi = std::numbers::pi;
+
+// A sheet-metal part of 1 mm sheet with a bend radius of 2 mm and a face of a 10 by 5 cm
+// rectangle whose corner is at the origin; flanges stand on the top edges of its ends.
+class FlangeDefinitionTest : public HostTest {
+ protected:
+  Late Point2(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
+  Late Flanges() const { return features_(L"FlangeFeatures"); }
+  double Volume() const { return part_(L"MassProperties")(L"Volume").Number(); }
+
+  Late AddFace() const {
+    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
+    const Late faces = features_(L"FaceFeatures");
+    return faces(L"Add",
+                 faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
+  }
+
+  // The edge of the face's top, at z = 0.1, that lies along x = `x`.
+  Late TopEdge(double x) const {
+    const Late faces = face_(L"Faces");
+    for (LONG f = 1; f <= faces(L"Count").Integer(); ++f) {
+      const Late edges = faces(L"Item", f)(L"Edges");
+      for (LONG e = 1; e <= edges(L"Count").Integer(); ++e) {
+        const Late edge = edges(L"Item", e);
+        const Late start = edge(L"StartVertex")(L"Point");
+        const Late stop = edge(L"StopVertex")(L"Point");
+        if (std::abs(start(L"X").Number() - x) < kTolerance &&
+            std::abs(stop(L"X").Number() - x) < kTolerance &&
+            std::abs(start(L"Z").Number() - 0.1) < kTolerance &&
+            std::abs(stop(L"Z").Number() - 0.1) < kTolerance) {
+          return edge;
+        }
+      }
+    }
+    ADD_FAILURE() << "no top edge at x = " << x;
+    return Late(nullptr);
+  }
+
+  Late EdgesOf(std::initializer_list<Late> edges) const {
+    const Late collection = Late(host_.p)(L"NewEdgeCollection", LONG{kPlainEdgeCollection});
+    for (const Late& edge : edges) {
+      EXPECT_OK(collection(L"Add", edge).Result());
+    }
+    return collection;
+  }
+
+  Late NewDefinition(std::initializer_list<Late> edges) const {
+    return Flanges()(L"CreateFlangeDefinition", EdgesOf(edges), L"90 deg", 2.5);
+  }
+
+  // A flange of 90 degrees and 2.5 cm on the top edge at x = 10, and its live definition.
+  Late AddFlange() const { return Flanges()(L"Add", NewDefinition({right_})); }
+
+  // The volume of the face with a flange of that angle on a stretch of that length.
+  static double Folded(double angle, double length, double height = 2.5) {
+    return 5 + angle * (0.2 + 0.1 / 2) * 0.1 * length + height * 0.1 * length;
+  }
+
+  void SetUp() override { ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm")); }
+
+  const Late part_ = Late(host_)(L"NewSheetMetalPart");
+  const Late features_ = part_(L"PartFeatures");
+  const Late face_ = AddFace();
+  const Late right_ = TopEdge(10);
+  const Late left_ = TopEdge(0);
+};
+
+TEST_F(FlangeDefinitionTest, LiveDefinitionReadsTheFlange) {
+  const Late flange = AddFlange();
+  ASSERT_OK(flange.Result());
+  const Late definition = flange(L"Definition");
+  ASSERT_OK(definition.Result());
+  EXPECT_TRUE(IsSameObject(definition.Object(), flange(L"Definition").Object()));
+  EXPECT_EQ(definition(L"Type").Integer(), kFlangeDefinitionObject);
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), flange.Object()));
+  const CComVariant angle = definition(L"FlangeAngle").Value();
+  ASSERT_EQ(angle.vt, VT_DISPATCH);
+  EXPECT_NEAR(Late(angle.pdispVal)(L"Value").Number(), kPi / 2, kTolerance);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_NEAR(definition(L"GapSize")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_TRUE(definition(L"AutoMiter").Flag());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12501);
+  EXPECT_EQ(definition(L"BendPositionKind").Integer(), 0x1EE01);
+  EXPECT_EQ(definition(L"BendPositionSide").Integer(), 0x302);
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kDistanceHeightExtent);
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"ExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"Type").Integer(), kFlangeEdgeSetObject);
+  EXPECT_EQ(definition(L"EdgeSet", 0).Result(), E_INVALIDARG);
+  EXPECT_EQ(definition(L"EdgeSet", 2).Result(), E_INVALIDARG);
+  EXPECT_FALSE(definition(L"BendPositionReference").Object());
+
+  const Late width = definition(L"WidthExtent");
+  ASSERT_OK(width.Result());
+  EXPECT_EQ(width(L"Type").Integer(), kEdgeWidthExtentObject);
+  EXPECT_TRUE(IsSameObject(width.Object(), definition(L"WidthExtent").Object()));
+  EXPECT_TRUE(IsSameObject(width(L"Edges")(L"Item", 1).Object(), right_.Object()));
+  EXPECT_TRUE(IsSameObject(width(L"Parent").Object(), flange.Object()));
+}
+
+// Each edit is one step of undo; what the checks refuse changes nothing.
+TEST_F(FlangeDefinitionTest, LiveEditsChangeTheFlangeAndUndo) {
+  const Late definition = AddFlange()(L"Definition");
+  ASSERT_OK(definition.Put(L"FlangeAngle", L"45 deg"));
+  EXPECT_NEAR(Volume(), Folded(kPi / 4, 5), kTolerance);
+  EXPECT_EQ(definition.Put(L"FlangeAngle", L"180 deg"), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"BendPositionSide", LONG{0x303}), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"HasUnfoldMethod", true), E_INVALIDARG);
+  ASSERT_OK(
+      definition(L"SetDistanceHeightExtent", L"3 cm", LONG{kDefaultExtentDirection}, LONG{0x12701})
+          .Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 4, 5, 3), kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  EXPECT_NEAR(definition(L"FlangeAngle")(L"Value").Number(), kPi / 2, kTolerance);
+
+  ASSERT_OK(definition.Put(L"BendPositionKind", LONG{0x1EE02}));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x1250A);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE03}).Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12502);
+  EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE04}).Result(), E_INVALIDARG);
+}
+
+// A width centred on the edge: the flange covers that much of it, and its extent object says so.
+TEST_F(FlangeDefinitionTest, WidthOfTheSingleEdge) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late whole = definition(L"WidthExtent");
+  ASSERT_OK(definition(L"SetCenteredWidthExtent", L"4 cm").Result());
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 4), kTolerance);
+  const Late centred = definition(L"WidthExtent");
+  ASSERT_OK(centred.Result());
+  EXPECT_EQ(centred(L"Type").Integer(), kCenteredWidthExtentObject);
+  EXPECT_NEAR(centred(L"Width")(L"Value").Number(), 4, kTolerance);
+  EXPECT_EQ(centred(L"Edges")(L"Count").Integer(), 1);
+  // The extent of the whole edge stands for nothing now.
+  EXPECT_EQ(whole(L"Edges").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"ExtentType").Integer(), kCenteredWidthExtent);
+
+  ASSERT_OK(definition(L"SetEdgeWidthExtent").Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  EXPECT_EQ(centred(L"Width").Result(), E_FAIL);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+}
+
+// A flange of two edges: one of them takes a width of its own, and takes the flange's again.
+TEST_F(FlangeDefinitionTest, WidthOfOneOfSeveralEdges) {
+  const Late definition = Flanges()(L"Add", NewDefinition({right_, left_}))(L"Definition");
+  ASSERT_OK(definition.Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
+  EXPECT_EQ(definition(L"SetCenteredWidthExtent", 2.0).Result(), E_FAIL);
+  // A width at a reference needs a set of one edge.
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"SetFromToWidthExtent", left_(L"StartVertex"),
+                                      left_(L"StopVertex"))
+                .Result(),
+            E_FAIL);
+  ASSERT_OK(definition(L"SetCenteredWidthExtentOfEdge", left_, 2.0).Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"Edges")(L"Count").Integer(), 1);
+
+  VARIANT_BOOL own = VARIANT_FALSE;
+  LONG kind = 0;
+  const CComPtr<FlangeDefinition> typed = As<FlangeDefinition>(definition.Object());
+  ASSERT_OK(typed->GetWidthExtentTypeOfEdge(As<IDispatch>(left_.Object()), &own, &kind));
+  EXPECT_TRUE(own);
+  EXPECT_EQ(kind, kCenteredWidthExtent);
+  const Late ofLeft = definition(L"GetWidthExtentOfEdge", left_);
+  EXPECT_EQ(ofLeft(L"Type").Integer(), kCenteredWidthExtentObject);
+  EXPECT_EQ(definition(L"GetWidthExtentOfEdge", face_(L"Faces")(L"Item", 1)).Result(), E_FAIL);
+
+  ASSERT_OK(definition(L"ResetWidthExtentOfEdge", left_).Result());
+  ASSERT_OK(typed->GetWidthExtentTypeOfEdge(As<IDispatch>(left_.Object()), &own, &kind));
+  EXPECT_EQ(kind, kEdgeWidthExtent);
+  EXPECT_EQ(typed->ResetWidthExtentOfEdge(nullptr), E_FAIL);
+}
+
+// Edge sets of the model: added, changed and deleted one edit at a time.
+TEST_F(FlangeDefinitionTest, LiveEdgeSets) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late added = definition(L"AddEdgeSet", EdgesOf({left_}));
+  ASSERT_OK(added.Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(definition(L"EdgeSet", 2).Object(), added.Object()));
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
+
+  ASSERT_OK(added(L"SetCenteredWidthExtent", L"1 cm").Result());
+  EXPECT_EQ(added(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_NEAR(added(L"Extent")(L"Width")(L"Value").Number(), 1, kTolerance);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 6), kTolerance);
+
+  // A work axis is no reference, and the set keeps its width.
+  const Late axis = part_(L"WorkAxes")(L"Item", 1);
+  EXPECT_EQ(added(L"SetFromToWidthExtent", axis, left_(L"StopVertex")).Result(), E_INVALIDARG);
+  EXPECT_EQ(added(L"ExtentType").Integer(), kCenteredWidthExtent);
+
+  ASSERT_OK(added(L"Delete").Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(added(L"Delete").Result(), E_FAIL);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 6), kTolerance);
+}
+
+// A width from one vertex to a work plane: its extent gives both back.
+TEST_F(FlangeDefinitionTest, WidthBetweenReferences) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"XZ Plane"), 2.0);
+  const Late vertex = right_(L"StartVertex");
+  ASSERT_OK(definition(L"SetFromToWidthExtent", vertex, plane).Result());
+  const Late extent = definition(L"WidthExtent");
+  ASSERT_OK(extent.Result());
+  EXPECT_EQ(extent(L"Type").Integer(), kFromToWidthExtentObject);
+  EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), vertex.Object()));
+  EXPECT_TRUE(IsSameObject(extent(L"ToEntity").Object(), plane.Object()));
+}
+
+// A client's edge sets: one edge of a set takes a width of its own, and goes back.
+TEST_F(FlangeDefinitionTest, ClientsEdgeSetsSplitAndReset) {
+  const Late definition = NewDefinition({right_, left_});
+  ASSERT_OK(definition.Result());
+  const Late first = definition(L"EdgeSet", 1);
+  EXPECT_EQ(first(L"Extent").Result(), E_NOTIMPL);
+  EXPECT_EQ(first(L"SetCenteredWidthExtent", 0.0).Result(), E_INVALIDARG);
+  EXPECT_EQ(first(L"ExtentType").Integer(), kEdgeWidthExtent);
+
+  ASSERT_OK(definition(L"SetCenteredWidthExtentOfEdge", left_, 2.0).Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(first(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 2);
+  // A set of one edge takes the new width itself; a bare number counts by its value.
+  ASSERT_OK(definition(L"SetCenteredWidthExtentOfEdge", left_, 3.0).Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 8), kTolerance);
+
+  // The reset moves the edge back into the first set, which is what the flange is made of.
+  ASSERT_OK(definition(L"ResetWidthExtentOfEdge", left_).Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(first(L"Edges")(L"Count").Integer(), 2);
+  ASSERT_OK(flange.Put(L"Definition", definition));
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
+  EXPECT_EQ(definition(L"SetCenteredWidthExtentOfEdge", face_(L"Faces")(L"Item", 1), 2.0).Result(),
+            E_INVALIDARG);
+}
+
+// A copy of a flange of the model holds its values and its edge sets, and makes it again.
+TEST_F(FlangeDefinitionTest, CopyOfTheLiveDefinition) {
+  const Late flange = AddFlange();
+  const Late definition = flange(L"Definition");
+  ASSERT_OK(definition(L"SetCenteredWidthExtent", L"4 cm").Result());
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_FALSE(copy(L"Parent").Object());
+  EXPECT_EQ(copy(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(copy(L"EdgeSet", 1)(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_EQ(copy(L"BendPosition").Integer(), 0x12501);
+  ASSERT_OK(copy.Put(L"FlangeAngle", L"45 deg"));
+  ASSERT_OK(flange.Put(L"Definition", copy));
+  EXPECT_NEAR(Volume(), Folded(kPi / 4, 4), kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 4), kTolerance);
+}
+
+}  // namespace

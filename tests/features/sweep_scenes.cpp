@@ -26,6 +26,7 @@
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
+#include "features/sheetmetal/flange_widths_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/styles_scene.h"
 #include "features/sketched/emboss_scene.h"
@@ -80,6 +81,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Faces", FaceScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
+      {"FlangeWidths", FlangeWidthsScene},
       {"SheetMetalStyles", StylesScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},

@@ -1,7 +1,10 @@
 #include <cmath>
 #include <numbers>
 
+#include <algorithm>
+
 #include "features/feature_test.h"
+#include "features/sheetmetal/flange_widths_scene.h"
 #include "idl/collections.h"
 #include "idl/features/extents.h"
 #include "idl/features/sheetmetal/edge_set.h"
@@ -283,6 +286,32 @@ TEST_F(FlangeDefinitionTest, CopyOfTheLiveDefinition) {
   EXPECT_NEAR(Volume(), Folded(kPi / 4, 4), kTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_NEAR(Volume(), Folded(kPi / 2, 4), kTolerance);
+}
+
+}  // namespace
+
+namespace {
+
+// The scene's flanges hand out an extent of each width kind.
+TEST(FlangeWidthsSceneTest, EachWidthKindIsReached) {
+  const Scene scene = FlangeWidthsScene();
+  const Late flanges = Late(scene.documents[0].Script())(L"PartFeatures")(L"FlangeFeatures");
+  ASSERT_EQ(flanges(L"Count").Integer(), 2);
+  std::vector<LONG> kinds;
+  for (LONG f = 1; f <= 2; ++f) {
+    const Late definition = flanges(L"Item", f)(L"Definition");
+    for (LONG s = 1; s <= definition(L"EdgeSetCount").Integer(); ++s) {
+      const Late extent = definition(L"EdgeSet", s)(L"Extent");
+      ASSERT_OK(extent.Result());
+      kinds.push_back(extent(L"Type").Integer());
+    }
+  }
+  std::ranges::sort(kinds);
+  EXPECT_EQ(kinds, (std::vector<LONG>{kEdgeWidthExtentObject, kCenteredWidthExtentObject,
+                                      kWidthOffsetWidthExtentObject, kOffsetWidthExtentObject,
+                                      kFromToWidthExtentObject}));
+  const Late own(scene.objects[0].p);
+  EXPECT_EQ(own(L"EdgeSetCount").Integer(), 2);
 }
 
 }  // namespace

@@ -807,16 +807,15 @@ HRESULT CKxFlangeDefinition::Copy(FlangeDefinition** copy) {
   KX_REQUIRE(factory, E_FAIL);
   const CComPtr<CKxTransientFlangeDefinition> made = KxNew<CKxTransientFlangeDefinition>(*factory);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  made->Start(nullptr);
   CKxTransientFlangeDefinition::Copied values;
   KX_TRY(ReadCopy(values));
   made->SetAll(values);
   KX_TRY(CopyEdgeSetsTo(*made));
-  if (CKxTransientBendOptions* options = made->BendOptions()) {
-    KX_TRY(bendOptions_.CopyTo(*this, *options));
-  }
-  if (CKxTransientCornerOptions* options = made->CornerOptions()) {
-    KX_TRY(cornerOptions_.CopyTo(*this, *options));
-  }
+  CKxTransientBendOptions* bendOptions = made->BendOptions();
+  KX_REQUIRE(bendOptions, E_OUTOFMEMORY);
+  KX_TRY(bendOptions_.CopyTo(*this, *bendOptions));
+  CKxTransientCornerOptions* cornerOptions = made->CornerOptions();
+  KX_REQUIRE(cornerOptions, E_OUTOFMEMORY);
+  KX_TRY(cornerOptions_.CopyTo(*this, *cornerOptions));
   return made->QueryInterface(KX_IID_AND_OUT(copy));
 }

@@ -217,6 +217,15 @@ TEST_F(FlangeDefinitionTest, LiveEdgeSets) {
   EXPECT_EQ(added(L"SetFromToWidthExtent", axis, left_(L"StopVertex")).Result(), E_INVALIDARG);
   EXPECT_EQ(added(L"ExtentType").Integer(), kCenteredWidthExtent);
 
+  // A set that the model refuses is not listed.
+  const CComPtr<FlangeDefinition> typed = As<FlangeDefinition>(definition.Object());
+  CComPtr<FlangeEdgeSet> refused;
+  EXPECT_EQ(
+      typed->AddEdgeSet(As<IDispatch>(EdgesOf({face_(L"Faces")(L"Item", 1)}).Object()), &refused),
+      E_INVALIDARG);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+
   ASSERT_OK(added(L"Delete").Result());
   EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
   EXPECT_EQ(added(L"Delete").Result(), E_FAIL);
@@ -237,6 +246,36 @@ TEST_F(FlangeDefinitionTest, WidthBetweenReferences) {
   EXPECT_EQ(extent(L"Type").Integer(), kFromToWidthExtentObject);
   EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), vertex.Object()));
   EXPECT_TRUE(IsSameObject(extent(L"ToEntity").Object(), plane.Object()));
+}
+
+// A reference given again from an object of another kind is that object alone.
+TEST_F(FlangeDefinitionTest, ClientsReferenceIsTheLastOneGiven) {
+  const Late definition = NewDefinition({right_});
+  const Late set = definition(L"EdgeSet", 1);
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"XZ Plane"), 2.0);
+  ASSERT_OK(set(L"SetFromToWidthExtent", right_(L"StartVertex"), right_(L"StopVertex")).Result());
+  ASSERT_OK(set(L"SetFromToWidthExtent", plane, right_(L"StopVertex")).Result());
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late extent = flange(L"Definition")(L"WidthExtent");
+  EXPECT_EQ(extent(L"Type").Integer(), kFromToWidthExtentObject);
+  EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), plane.Object()));
+}
+
+// A copy of a flange whose bend is placed by a reference takes that reference with it.
+TEST_F(FlangeDefinitionTest, CopyKeepsTheBendReference) {
+  const Late flange = AddFlange();
+  const Late definition = flange(L"Definition");
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"YZ Plane"), 9.0);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE04}, plane, LONG{0x302}).Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12507);
+  EXPECT_TRUE(IsSameObject(definition(L"BendPositionReference").Object(), plane.Object()));
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_TRUE(IsSameObject(copy(L"BendPositionReference").Object(), plane.Object()));
+  EXPECT_OK(flange.Put(L"Definition", copy));
 }
 
 // A client's edge sets: one edge of a set takes a width of its own, and goes back.

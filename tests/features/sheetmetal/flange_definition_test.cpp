@@ -278,6 +278,36 @@ TEST_F(FlangeDefinitionTest, CopyKeepsTheBendReference) {
   EXPECT_OK(flange.Put(L"Definition", copy));
 }
 
+// The widths placed by references hand out their parameters and references.
+TEST_F(FlangeDefinitionTest, WidthsAtReferencesReadBack) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late vertex = right_(L"StopVertex");
+  ASSERT_OK(definition(L"SetWidthOffsetWidthExtent", 1.0, 0.5, vertex, true).Result());
+  const Late atOffset = definition(L"WidthExtent");
+  EXPECT_EQ(atOffset(L"Type").Integer(), kWidthOffsetWidthExtentObject);
+  EXPECT_NEAR(atOffset(L"Width")(L"Value").Number(), 1, kTolerance);
+  EXPECT_NEAR(atOffset(L"Offset")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_TRUE(IsSameObject(atOffset(L"OffsetEntity").Object(), vertex.Object()));
+  EXPECT_TRUE(atOffset(L"ReverseDirection").Flag());
+  const CComPtr<WidthOffsetWidthExtent> typed = As<WidthOffsetWidthExtent>(atOffset.Object());
+  EXPECT_EQ(typed->get_Edges(nullptr), E_FAIL);
+  EXPECT_EQ(typed->get_Width(nullptr), E_INVALIDARG);
+
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"XZ Plane"), 1.0);
+  ASSERT_OK(definition(L"SetOffsetWidthExtent", plane, 0.5, vertex, 0.25).Result());
+  const Late offsets = definition(L"WidthExtent");
+  EXPECT_EQ(offsets(L"Type").Integer(), kOffsetWidthExtentObject);
+  EXPECT_NEAR(offsets(L"Offset1")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_NEAR(offsets(L"Offset2")(L"Value").Number(), 0.25, kTolerance);
+  EXPECT_TRUE(IsSameObject(offsets(L"Offset1Entity").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(offsets(L"Offset2Entity").Object(), vertex.Object()));
+  EXPECT_EQ(definition(L"SetOffsetWidthExtent", plane, 0.5, part_(L"WorkAxes")(L"Item", 1), 0.25)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kOffsetWidthExtent);
+}
+
 // A client's edge sets: one edge of a set takes a width of its own, and goes back.
 TEST_F(FlangeDefinitionTest, ClientsEdgeSetsSplitAndReset) {
   const Late definition = NewDefinition({right_, left_});

@@ -26,6 +26,7 @@
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
+#include "features/sheetmetal/flange_scene.h"
 #include "features/sheetmetal/flange_widths_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/styles_scene.h"
@@ -79,6 +80,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"SurfaceOffsets", SurfaceOffsetsScene},
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
+      {"Flanges", FlangeScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
       {"FlangeWidths", FlangeWidthsScene},

@@ -216,12 +216,10 @@ HRESULT CKxFlangeDefinitionBase::CollectDefinitionEdges(std::vector<MIxEDGE>& ed
 
 HRESULT CKxFlangeDefinitionBase::GetDefinitionEdge(IUnknown* edge, MIxEDGE& internal) const {
   internal = MIxEDGE();
-  KX_REQUIRE(edge && KxAnswers(edge, IidOf<_IKxObjectSupport>()), E_FAIL);
-  const KxObjectHandle handle = KxGetObjectHandle(edge);
-  const auto* entity = handle.Detail<MIxENTITY>();
+  MIxEDGE given;
+  KX_TRY(GetEdgeOf(edge, given));
   std::vector<MIxEDGE> own;
   KX_TRY(CollectDefinitionEdges(own));
-  const MIxEDGE given(entity ? *entity : MIxENTITY());
   KX_REQUIRE(given && std::find(own.begin(), own.end(), given) != own.end(), E_INVALIDARG);
   internal = given;
   return S_OK;
@@ -403,13 +401,8 @@ HRESULT CKxTransientFlangeDefinitionBase::RemoveEdgeSet(CKxTransientFlangeEdgeSe
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::GetInternalEdge(IUnknown* edge, MIxEDGE& internal) const {
-  internal = MIxEDGE();
-  KX_REQUIRE(edge && KxAnswers(edge, IidOf<_IKxObjectSupport>()), E_FAIL);
-  const KxObjectHandle handle = KxGetObjectHandle(edge);
-  const auto* entity = handle.Detail<MIxENTITY>();
   // Anything but an edge is in no set.
-  internal = MIxEDGE(entity ? *entity : MIxENTITY());
-  return S_OK;
+  return CKxSheetMetalFeatureDefinitionBase::GetEdgeOf(edge, internal);
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::GetEdges(EdgeCollection** result) {

@@ -143,6 +143,34 @@ TEST_F(FlangeDefinitionTest, LiveEditsChangeTheFlangeAndUndo) {
   EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE04}).Result(), E_INVALIDARG);
 }
 
+// The flange's edges, unfold method and options, as a client changes them on the definition.
+TEST_F(FlangeDefinitionTest, LiveEdgesUnfoldMethodAndOptions) {
+  const Late definition = AddFlange()(L"Definition");
+  // New edges are taken only while the flange is rolled back, as the stop-node test says.
+  EXPECT_EQ(definition.Put(L"Edges", EdgesOf({left_})), E_FAIL);
+  EXPECT_EQ(
+      definition.Put(L"Edges", Late(host_.p)(L"NewEdgeCollection", LONG{kPlainEdgeCollection})),
+      E_FAIL);
+  EXPECT_TRUE(IsSameObject(definition(L"Edges")(L"Item", 1).Object(), right_.Object()));
+
+  // A new flange unfolds by the method that was active; then by the part's.
+  const Late method = part_(L"ActiveUnfoldMethod");
+  EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_TRUE(IsSameObject(definition(L"UnfoldMethod").Object(), method.Object()));
+  ASSERT_OK(definition.Put(L"HasUnfoldMethod", false));
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  ASSERT_OK(definition.Put(L"UnfoldMethod", method));
+  EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
+
+  // Options of a client's own are taken; the flange's own are not.
+  const Late own = NewDefinition({right_});
+  EXPECT_OK(definition.Put(L"BendOptions", own(L"BendOptions")));
+  EXPECT_OK(definition.Put(L"CornerOptions", own(L"CornerOptions")));
+  EXPECT_EQ(definition.Put(L"BendOptions", definition(L"BendOptions")), E_FAIL);
+  EXPECT_EQ(definition.Put(L"CornerOptions", definition(L"CornerOptions")), E_FAIL);
+  EXPECT_EQ(definition(L"BendOptions")(L"Type").Integer(), own(L"BendOptions")(L"Type").Integer());
+}
+
 // A width centred on the edge: the flange covers that much of it, and its extent object says so.
 TEST_F(FlangeDefinitionTest, WidthOfTheSingleEdge) {
   const Late definition = AddFlange()(L"Definition");

@@ -245,6 +245,37 @@ TEST_F(FlangeFeatureTest, CentredWidthCoversPartOfTheEdge) {
   EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"Y").Number(), 2.5, kTolerance);
 }
 
+// A redefinition takes the width of its first set from that set's own record.
+TEST_F(FlangeFeatureTest, RedefinitionTakesTheWidthOfItsFirstSet) {
+  const Late flange = Flanges()(L"Add", Definition());
+  const Late redefined = Definition();
+  ASSERT_OK(redefined(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 3.0).Result());
+  ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 3, 2.5), kTolerance);
+  // The reset of its only edge makes the set whole again.
+  ASSERT_OK(redefined(L"ResetWidthExtentOfEdge", TopEdge(10)).Result());
+  EXPECT_EQ(redefined(L"WidthExtentType").Integer(), kEdgeWidthExtent);
+  ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+}
+
+// The reset of one edge of a set of two moves it, in the sets' edges, to a set of whole edges,
+// which the flange then has.
+TEST_F(FlangeFeatureTest, ResetEdgeLeavesItsSetForOneOfWholeEdges) {
+  const Late edges = EdgesOf(TopEdge(10));
+  ASSERT_OK(edges(L"Add", TopEdge(0)).Result());
+  const Late definition = Flanges()(L"CreateFlangeDefinition", edges, L"90 deg", 2.5);
+  ASSERT_OK(definition(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 2.0).Result());
+  ASSERT_OK(definition(L"ResetWidthExtentOfEdge", TopEdge(0)).Result());
+  ASSERT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kEdgeWidthExtent);
+  ASSERT_OK(Flanges()(L"Add", definition).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 2, 2.5) + Folded(kPi / 2, 5, 2.5) - 5,
+              kTolerance);
+}
+
 // The flange stands on the style's sheet and bend radius, and follows them; under an unfold method
 // of its own K-factor the flat pattern develops the bend by that.
 TEST_F(FlangeFeatureTest, FlangeFollowsTheStyle) {

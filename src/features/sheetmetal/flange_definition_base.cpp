@@ -589,32 +589,3 @@ HRESULT CKxTransientFlangeDefinitionBase::GetFirstSetExtentType(LONG* type) cons
   KX_REQUIRE(set, E_FAIL);
   return set->get_ExtentType(type);
 }
-
-HRESULT CKxTransientFlangeDefinitionBase::ResetWidthExtentOfEdge(IDispatch* edge) {
-  KX_REQUIRE(edge, E_INVALIDARG);
-  MIxEDGE internal;
-  KX_TRY(GetInternalEdge(edge, internal));
-  CKxTransientFlangeEdgeSet* set = internal ? FindEdgeSetOfEdge(internal) : nullptr;
-  KX_REQUIRE(set, E_INVALIDARG);
-  CKxTransientFlangeEdgeSet* first = FirstEdgeSet(false);
-  if (set == first) {
-    return S_OK;
-  }
-  // The edge moves between the sets' collections, which the records are made from, and in the
-  // index; a set that it leaves empty goes.
-  KX_TRY(set->RemoveEdge(edge));
-  RemoveEdgeFromIndex(internal);
-  LONG left = 0;
-  if (set->EdgesObject() && SUCCEEDED(set->EdgesObject()->get_Count(&left)) && left == 0) {
-    KX_TRY(RemoveEdgeSet(*set));
-  }
-  if (!first->EdgesObject()) {
-    CComPtr<EdgeCollection> one;
-    KX_TRY(KxCreate<CKxEdgeCollection>(&one, KxObjectList{CComPtr<IUnknown>(edge)},
-                                       kPlainEdgeCollection));
-    return first->put_Edges(one);
-  }
-  KX_TRY(first->EdgesObject()->Add(edge));
-  edgeIndex_[internal] = first;
-  return S_OK;
-}

@@ -126,10 +126,6 @@ class CKxTransientFlangeDefinitionBase : public CKxSheetMetalTransientDefinition
                                       IDispatch* reference, VARIANT_BOOL reverse);
   HRESULT GetFirstSetExtentType(LONG* type) const;
 
-  // Moves the edge back to the first set, in the edge collections and in the index: the reset of
-  // one edge's width.
-  HRESULT ResetWidthExtentOfEdge(IDispatch* edge);
-
   KxMeasureReader Reader() const;
 
  protected:

@@ -357,10 +357,9 @@ TEST_F(FlangeDefinitionTest, ClientsEdgeSetsSplitAndReset) {
   ASSERT_OK(flange.Result());
   EXPECT_NEAR(Volume(), Folded(kPi / 2, 8), kTolerance);
 
-  // The reset moves the edge back into the first set, which is what the flange is made of.
+  // The edge takes the whole-edge width again, in the sets that the flange is made of.
   ASSERT_OK(definition(L"ResetWidthExtentOfEdge", left_).Result());
-  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
-  EXPECT_EQ(first(L"Edges")(L"Count").Integer(), 2);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kEdgeWidthExtent);
   ASSERT_OK(flange.Put(L"Definition", definition));
   EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
   EXPECT_EQ(definition(L"SetCenteredWidthExtentOfEdge", face_(L"Faces")(L"Item", 1), 2.0).Result(),

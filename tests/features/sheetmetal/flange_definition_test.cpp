@@ -304,6 +304,15 @@ TEST_F(FlangeDefinitionTest, CopyKeepsTheBendReference) {
   ASSERT_OK(copy.Result());
   EXPECT_TRUE(IsSameObject(copy(L"BendPositionReference").Object(), plane.Object()));
   EXPECT_OK(flange.Put(L"Definition", copy));
+
+  // A planar face places it too; given as the reference alone, a face waits for a roll-back.
+  const Late side = face_(L"Faces")(L"Item", 3);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE04}, side).Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12508);
+  EXPECT_TRUE(IsSameObject(definition(L"BendPositionReference").Object(), side.Object()));
+  EXPECT_EQ(definition.Put(L"BendPositionReference", side), E_FAIL);
+  EXPECT_OK(definition.Put(L"BendPositionReference", plane));
+  EXPECT_EQ(definition.Put(L"BendPositionReference", right_), E_INVALIDARG);
 }
 
 // The widths placed by references hand out their parameters and references.

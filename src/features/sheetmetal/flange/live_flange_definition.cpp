@@ -571,13 +571,13 @@ HRESULT CKxFlangeDefinition::SetToHeightExtent(IDispatch* to, VARIANT offset) {
 
 // The bend's position.
 
-HRESULT CKxFlangeDefinition::ReadBendReference(IUnknown* reference,
+HRESULT CKxFlangeDefinition::ReadBendReference(IUnknown* reference, bool stopNodeTest,
                                                KxPlacementReference& placement) const {
   placement = {};
   const RDxFeature* plate = GetInternalFeature();
   KX_REQUIRE(plate, E_FAIL);
   if (KxAnswers(reference, IidOf<Face>())) {
-    KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*plate), E_FAIL);
+    KX_REQUIRE(!stopNodeTest || !RDxBrowserUtil::IsAnyNodeAboveStopNode(*plate), E_FAIL);
     const KxObjectHandle handle = KxGetObjectHandle(reference);
     const auto* entity = handle.Detail<MIxENTITY>();
     const MIxFACE face(entity ? *entity : MIxENTITY());
@@ -594,7 +594,7 @@ HRESULT CKxFlangeDefinition::put_BendPositionReference(IDispatch* reference) {
   KX_REQUIRE(reference && KxAnswers(reference, IidOf<_IKxObjectSupport>()), E_FAIL);
   KX_REQUIRE(GetInternalFeature(), E_FAIL);
   KxPlacementReference placement;
-  KX_TRY(ReadBendReference(reference, placement));
+  KX_TRY(ReadBendReference(reference, true, placement));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;
@@ -692,7 +692,7 @@ HRESULT CKxFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOrReference
   KX_REQUIRE(reference, E_INVALIDARG);
   KX_REQUIRE(KxAnswers(reference, IidOf<_IKxObjectSupport>()), E_FAIL);
   KxPlacementReference placement;
-  KX_TRY(ReadBendReference(reference, placement));
+  KX_TRY(ReadBendReference(reference, false, placement));
   return operations->SetBendReference(*plate, *flange, placement, position);
 }
 

@@ -103,8 +103,10 @@ class CKxFlangeDefinition final
   template <class Write>
   HRESULT ApplySingle(Write&& write);
   HRESULT SetDistanceHeight(const VARIANT& height, LONG direction, LONG measure, bool legacy);
-  // A planar face or a work plane that places the bend.
-  HRESULT ReadBendReference(IUnknown* reference, KxPlacementReference& placement) const;
+  // A planar face or a work plane that places the bend; with `stopNodeTest`, a face only while
+  // the flange is rolled back.
+  HRESULT ReadBendReference(IUnknown* reference, bool stopNodeTest,
+                            KxPlacementReference& placement) const;
   MBxCornerState* CornerState() const;
   // The values of a copy, as the model has them now.
   HRESULT ReadCopy(CKxTransientFlangeDefinition::Copied& values);

@@ -417,6 +417,16 @@ TEST(FlangeWidthsSceneTest, EachWidthKindIsReached) {
                                       kFromToWidthExtentObject}));
   const Late own(scene.objects[0].p);
   EXPECT_EQ(own(L"EdgeSetCount").Integer(), 2);
+
+  // Seen through the occurrence, the flange's definition and its widths answer alike.
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[1]);
+  const Late seen(ProxyOf<IDispatch>(flanges(L"Item", 1).Object(), occurrence));
+  EXPECT_EQ(seen(L"Type").Integer(), kFlangeFeatureProxyObject);
+  const Late definition = seen(L"Definition");
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), seen.Object()));
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"Extent")(L"Type").Integer(), kCenteredWidthExtentObject);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"Extent")(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(definition(L"WidthExtent")(L"Parent").Object(), seen.Object()));
 }
 
 }  // namespace

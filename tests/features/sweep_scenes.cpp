@@ -28,6 +28,7 @@
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/flange_scene.h"
+#include "features/sheetmetal/flange_widths_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/styles_scene.h"
 #include "features/sketched/emboss_scene.h"
@@ -84,6 +85,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
       {"BendFeatures", BendFeaturesScene},
+      {"FlangeWidths", FlangeWidthsScene},
       {"SheetMetalStyles", StylesScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},

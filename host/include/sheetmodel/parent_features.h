@@ -2,6 +2,7 @@
 
 #include "dsgmodel/feature.h"
 #include "idl/features/sheetmetal/face.h"
+#include "idl/features/sheetmetal/flange.h"
 #include "paramcore/browser_collector.h"
 #include "platform/interface_id.h"
 
@@ -49,6 +50,8 @@ class KX_HOST_API MBxFlangeFeature : public MBxBaseFlangeFeature {
   RSE_OBJECT(MBxFlangeFeature, MBxBaseFlangeFeature);
 
   static constexpr UTxGUID g_guid = KxGuid("87F9E97D-4EE4-4FDA-9C76-DF3DCC7D7D58");
+
+  LONG GetTypeCode() const override { return kFlangeFeatureObject; }
 };
 
 // Sheet that follows an open profile.

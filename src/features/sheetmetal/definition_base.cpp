@@ -32,13 +32,22 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile) {
 
 // The live base.
 
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetEdgeOf(IUnknown* object, MIxEDGE& edge) {
+  edge = MIxEDGE();
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  const auto* entity = handle.Detail<MIxENTITY>();
+  edge = MIxEDGE(entity ? *entity : MIxENTITY());
+  return S_OK;
+}
+
 HRESULT CKxSheetMetalFeatureDefinitionBase::CollectEdges(IUnknown* collection,
                                                          std::vector<MIxEDGE>& edges, LONG kind) {
   return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE(KxAnswers(item, IidOf<_IKxObjectSupport>()), E_FAIL);
-    const KxObjectHandle handle = KxGetObjectHandle(item);
-    const auto* entity = handle.Detail<MIxENTITY>();
-    const MIxEDGE edge(entity ? *entity : MIxENTITY());
+    MIxEDGE edge;
+    KX_TRY(GetEdgeOf(item, edge));
     KX_REQUIRE(edge, E_FAIL);
     const bool fits = kind == kAnyEdge || (kind == kLinearEdge && edge.IsLinear()) ||
                       (kind == kCircularEdge && edge.IsCircular()) ||

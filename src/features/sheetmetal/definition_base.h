@@ -63,6 +63,9 @@ class CKxSheetMetalFeatureDefinitionBase : public KxObject {
   // The edges of a client's collection, each once, in its order; E_FAIL for an item that is no
   // edge of the kind.
   static HRESULT CollectEdges(IUnknown* collection, std::vector<MIxEDGE>& edges, LONG kind);
+  // The edge that a client's object stands for; null for an object of the model that is no edge.
+  // E_FAIL for one that is no automation object; the failure of its way back to the model.
+  static HRESULT GetEdgeOf(IUnknown* object, MIxEDGE& edge);
 
   // A definition that keeps children by their model object lets one go.
   virtual void EraseCachedChild(const RSeFatTransactedRef&) {}

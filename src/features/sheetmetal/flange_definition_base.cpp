@@ -10,6 +10,7 @@
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
 #include "features/extents/flange_extents.h"
+#include "features/sheetmetal/values.h"
 #include "idl/features/extents.h"
 
 namespace {
@@ -66,6 +67,17 @@ HRESULT CKxFlangeDefinitionBase::LoadEdgeSets() {
   }
   edgeSetsLoaded_ = true;
   return S_OK;
+}
+
+void CKxFlangeDefinitionBase::ForgetEdgeSets() {
+  std::vector<std::unique_ptr<KxChild<CKxFlangeEdgeSet>>> sets = std::move(edgeSets_);
+  edgeSets_.clear();
+  for (const std::unique_ptr<KxChild<CKxFlangeEdgeSet>>& slot : sets) {
+    if (CKxFlangeEdgeSet* set = slot->Get()) {
+      set->Leave();
+    }
+  }
+  edgeSetsLoaded_ = false;
 }
 
 HRESULT CKxFlangeDefinitionBase::NewEdgeSet(IDispatch* edges, CComPtr<CKxFlangeEdgeSet>& set) {
@@ -204,12 +216,10 @@ HRESULT CKxFlangeDefinitionBase::CollectDefinitionEdges(std::vector<MIxEDGE>& ed
 
 HRESULT CKxFlangeDefinitionBase::GetDefinitionEdge(IUnknown* edge, MIxEDGE& internal) const {
   internal = MIxEDGE();
-  KX_REQUIRE(edge && KxAnswers(edge, IidOf<_IKxObjectSupport>()), E_FAIL);
-  const KxObjectHandle handle = KxGetObjectHandle(edge);
-  const auto* entity = handle.Detail<MIxENTITY>();
+  MIxEDGE given;
+  KX_TRY(GetEdgeOf(edge, given));
   std::vector<MIxEDGE> own;
   KX_TRY(CollectDefinitionEdges(own));
-  const MIxEDGE given(entity ? *entity : MIxENTITY());
   KX_REQUIRE(given && std::find(own.begin(), own.end(), given) != own.end(), E_INVALIDARG);
   internal = given;
   return S_OK;
@@ -231,14 +241,7 @@ HRESULT CKxFlangeDefinitionBase::GetModelEdges(EdgeCollection** result) {
 
 HRESULT CKxFlangeDefinitionBase::ConvertValue(const VARIANT& value, RDxUnitKind kind,
                                               KxFeatureValue& expression) {
-  KX_REQUIRE(Factory(), E_FAIL);
-  std::wstring text;
-  double number = 0.0;
-  bool isText = false;
-  KX_TRY(KxVariantToExpression(Factory(), value, kind, text, number, isText));
-  expression.text = isText ? std::move(text) : std::wstring();
-  expression.number = number;
-  return S_OK;
+  return KxReadSheetMetalValue(Factory(), value, kind, expression);
 }
 
 HRESULT CKxFlangeDefinitionBase::CopyEdgeSetsTo(CKxTransientFlangeDefinitionBase& target) {
@@ -398,12 +401,8 @@ HRESULT CKxTransientFlangeDefinitionBase::RemoveEdgeSet(CKxTransientFlangeEdgeSe
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::GetInternalEdge(IUnknown* edge, MIxEDGE& internal) const {
-  internal = MIxEDGE();
-  KX_REQUIRE(edge && KxAnswers(edge, IidOf<_IKxObjectSupport>()), E_FAIL);
-  const KxObjectHandle handle = KxGetObjectHandle(edge);
-  const auto* entity = handle.Detail<MIxENTITY>();
-  internal = MIxEDGE(entity ? *entity : MIxENTITY());
-  return internal ? S_OK : E_FAIL;
+  // Anything but an edge is in no set.
+  return CKxSheetMetalFeatureDefinitionBase::GetEdgeOf(edge, internal);
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::GetEdges(EdgeCollection** result) {
@@ -470,7 +469,7 @@ HRESULT CKxTransientFlangeDefinitionBase::ApplyToEdge(
     Apply&& apply) {
   MIxEDGE internal;
   KX_TRY(GetInternalEdge(edge, internal));
-  CKxTransientFlangeEdgeSet* set = FindEdgeSetOfEdge(internal);
+  CKxTransientFlangeEdgeSet* set = internal ? FindEdgeSetOfEdge(internal) : nullptr;
   KX_REQUIRE(set, E_INVALIDARG);
   if (unchanged && unchanged(*set)) {
     return S_OK;
@@ -589,33 +588,4 @@ HRESULT CKxTransientFlangeDefinitionBase::GetFirstSetExtentType(LONG* type) cons
   CKxTransientFlangeEdgeSet* set = FirstEdgeSet(false);
   KX_REQUIRE(set, E_FAIL);
   return set->get_ExtentType(type);
-}
-
-HRESULT CKxTransientFlangeDefinitionBase::ResetWidthExtentOfEdge(IDispatch* edge) {
-  KX_REQUIRE(edge, E_INVALIDARG);
-  MIxEDGE internal;
-  KX_TRY(GetInternalEdge(edge, internal));
-  CKxTransientFlangeEdgeSet* set = FindEdgeSetOfEdge(internal);
-  KX_REQUIRE(set, E_INVALIDARG);
-  CKxTransientFlangeEdgeSet* first = FirstEdgeSet(false);
-  if (set == first) {
-    return S_OK;
-  }
-  // The edge moves between the sets' collections, which the records are made from, and in the
-  // index; a set that it leaves empty goes.
-  KX_TRY(set->RemoveEdge(edge));
-  RemoveEdgeFromIndex(internal);
-  LONG left = 0;
-  if (set->EdgesObject() && SUCCEEDED(set->EdgesObject()->get_Count(&left)) && left == 0) {
-    KX_TRY(RemoveEdgeSet(*set));
-  }
-  if (!first->EdgesObject()) {
-    CComPtr<EdgeCollection> one;
-    KX_TRY(KxCreate<CKxEdgeCollection>(&one, KxObjectList{CComPtr<IUnknown>(edge)},
-                                       kPlainEdgeCollection));
-    return first->put_Edges(one);
-  }
-  KX_TRY(first->EdgesObject()->Add(edge));
-  edgeIndex_[internal] = first;
-  return S_OK;
 }

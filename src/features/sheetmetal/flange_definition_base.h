@@ -26,6 +26,9 @@ class CKxFlangeDefinitionBase : public CKxSheetMetalFeatureDefinitionBase {
   using ExtentKey = std::pair<RSeFatTransactedRef, LONG>;
 
   HRESULT LoadEdgeSets();
+  // After an edit of the definition that regroups the feature's edges: the sets loaded before
+  // leave it, and the next operation that needs them loads them again.
+  void ForgetEdgeSets();
   // Fills the record's model extents from the model, edge by edge.
   HRESULT ReadEdgeExtents(CKxFlangeEdgeSet& set);
   // A new set of the collection's edges (none for null), listed after the others.
@@ -91,6 +94,7 @@ class CKxTransientFlangeDefinitionBase : public CKxSheetMetalTransientDefinition
   // Leaves the definition: its edges leave the index. S_OK for a set that is not listed.
   HRESULT RemoveEdgeSet(CKxTransientFlangeEdgeSet& set);
   bool HasEdgeSet(const CKxTransientFlangeEdgeSet& set) const;
+  // Null for an object that is no edge; E_FAIL for one that is no automation object.
   HRESULT GetInternalEdge(IUnknown* edge, MIxEDGE& internal) const;
   HRESULT GetEdges(EdgeCollection** result);
   HRESULT SetEdges(IDispatch* edges);
@@ -121,10 +125,6 @@ class CKxTransientFlangeDefinitionBase : public CKxSheetMetalTransientDefinition
   HRESULT ApplyWidthOffsetWidthExtent(const VARIANT& width, const VARIANT& offset,
                                       IDispatch* reference, VARIANT_BOOL reverse);
   HRESULT GetFirstSetExtentType(LONG* type) const;
-
-  // Moves the edge back to the first set, in the edge collections and in the index: the reset of
-  // one edge's width.
-  HRESULT ResetWidthExtentOfEdge(IDispatch* edge);
 
   KxMeasureReader Reader() const;
 

@@ -150,17 +150,17 @@ HRESULT CKxTransientFlangeEdgeSet::RemoveEdge(IDispatch* edge) {
   if (!edges_) {
     return S_OK;
   }
-  const KxObjectHandle removed = KxGetObjectHandle(edge);
-  const auto* entity = removed.Detail<MIxENTITY>();
-  KX_REQUIRE(entity, E_FAIL);
+  MIxEDGE removed;
+  KX_TRY(CKxSheetMetalFeatureDefinitionBase::GetEdgeOf(edge, removed));
+  KX_REQUIRE(removed, E_FAIL);
   LONG count = 0;
   KX_TRY(edges_->get_Count(&count));
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(edges_->get_Item(index, &item));
-    const KxObjectHandle handle = KxGetObjectHandle(item);
-    const auto* present = handle.Detail<MIxENTITY>();
-    if (item == edge || (present && *present == *entity)) {
+    MIxEDGE present;
+    KX_TRY(CKxSheetMetalFeatureDefinitionBase::GetEdgeOf(item, present));
+    if (item == edge || present == removed) {
       return edges_->Remove(index);
     }
   }

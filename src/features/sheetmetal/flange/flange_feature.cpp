@@ -62,7 +62,7 @@ HRESULT CKxFlangeFeature::get_Bend(BendFeature** bend) {
 HRESULT CKxFlangeFeature::get_Definition(FlangeDefinition** definition) {
   KX_CLEAR_OUT(definition);
   KX_REQUIRE(definition, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
 }
 
 HRESULT CKxFlangeFeature::put_Definition(FlangeDefinition* definition) {

@@ -4,6 +4,7 @@
 #include "features/sheetmetal/feature_base.h"
 #include "features/sheetmetal/flange/bend_position.h"
 #include "features/sheetmetal/flange/flange_definition.h"
+#include "features/sheetmetal/flange/live_flange_definition.h"
 #include "idl/features/sheetmetal/flange.h"
 
 // A flange of a sheet-metal part, seen directly or through an occurrence.
@@ -20,6 +21,9 @@ class CKxFlangeFeature final : public CKxSheetMetalFeature<FlangeFeature, Flange
   HRESULT get_Bend(BendFeature** bend) override;
   HRESULT get_Definition(FlangeDefinition** definition) override;
   HRESULT put_Definition(FlangeDefinition* definition) override;
+
+ private:
+  KxChild<CKxFlangeDefinition> definition_;
 };
 
 // The flanges of a sheet-metal part, and the way to make new ones.

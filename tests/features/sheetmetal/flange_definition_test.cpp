@@ -1,0 +1,432 @@
+#include <cmath>
+#include <numbers>
+
+#include <algorithm>
+
+#include "features/feature_test.h"
+#include "features/sheetmetal/flange_widths_scene.h"
+#include "idl/collections.h"
+#include "idl/features/extents.h"
+#include "idl/features/sheetmetal/edge_set.h"
+#include "idl/features/sheetmetal/flange.h"
+#include "idl/features/sheetmetal/width_extents.h"
+#include "idl/mass.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+constexpr double kPi = std::numbers::pi;
+
+// A sheet-metal part of 1 mm sheet with a bend radius of 2 mm and a face of a 10 by 5 cm
+// rectangle whose corner is at the origin; flanges stand on the top edges of its ends.
+class FlangeDefinitionTest : public HostTest {
+ protected:
+  Late Point2(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
+  Late Flanges() const { return features_(L"FlangeFeatures"); }
+  double Volume() const { return part_(L"MassProperties")(L"Volume").Number(); }
+
+  Late AddFace() const {
+    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
+    const Late faces = features_(L"FaceFeatures");
+    return faces(L"Add",
+                 faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
+  }
+
+  // The edge of the face's top, at z = 0.1, that lies along x = `x`.
+  Late TopEdge(double x) const {
+    const Late faces = face_(L"Faces");
+    for (LONG f = 1; f <= faces(L"Count").Integer(); ++f) {
+      const Late edges = faces(L"Item", f)(L"Edges");
+      for (LONG e = 1; e <= edges(L"Count").Integer(); ++e) {
+        const Late edge = edges(L"Item", e);
+        const Late start = edge(L"StartVertex")(L"Point");
+        const Late stop = edge(L"StopVertex")(L"Point");
+        if (std::abs(start(L"X").Number() - x) < kTolerance &&
+            std::abs(stop(L"X").Number() - x) < kTolerance &&
+            std::abs(start(L"Z").Number() - 0.1) < kTolerance &&
+            std::abs(stop(L"Z").Number() - 0.1) < kTolerance) {
+          return edge;
+        }
+      }
+    }
+    ADD_FAILURE() << "no top edge at x = " << x;
+    return Late(nullptr);
+  }
+
+  Late EdgesOf(std::initializer_list<Late> edges) const {
+    const Late collection = Late(host_.p)(L"NewEdgeCollection", LONG{kPlainEdgeCollection});
+    for (const Late& edge : edges) {
+      EXPECT_OK(collection(L"Add", edge).Result());
+    }
+    return collection;
+  }
+
+  Late NewDefinition(std::initializer_list<Late> edges) const {
+    return Flanges()(L"CreateFlangeDefinition", EdgesOf(edges), L"90 deg", 2.5);
+  }
+
+  // A flange of 90 degrees and 2.5 cm on the top edge at x = 10, and its live definition.
+  Late AddFlange() const { return Flanges()(L"Add", NewDefinition({right_})); }
+
+  // The volume of the face with a flange of that angle on a stretch of that length.
+  static double Folded(double angle, double length, double height = 2.5) {
+    return 5 + angle * (0.2 + 0.1 / 2) * 0.1 * length + height * 0.1 * length;
+  }
+
+  void SetUp() override { ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm")); }
+
+  const Late part_ = Late(host_)(L"NewSheetMetalPart");
+  const Late features_ = part_(L"PartFeatures");
+  const Late face_ = AddFace();
+  const Late right_ = TopEdge(10);
+  const Late left_ = TopEdge(0);
+};
+
+TEST_F(FlangeDefinitionTest, LiveDefinitionReadsTheFlange) {
+  const Late flange = AddFlange();
+  ASSERT_OK(flange.Result());
+  const Late definition = flange(L"Definition");
+  ASSERT_OK(definition.Result());
+  EXPECT_TRUE(IsSameObject(definition.Object(), flange(L"Definition").Object()));
+  EXPECT_EQ(definition(L"Type").Integer(), kFlangeDefinitionObject);
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), flange.Object()));
+  const CComVariant angle = definition(L"FlangeAngle").Value();
+  ASSERT_EQ(angle.vt, VT_DISPATCH);
+  EXPECT_NEAR(Late(angle.pdispVal)(L"Value").Number(), kPi / 2, kTolerance);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_NEAR(definition(L"GapSize")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_TRUE(definition(L"AutoMiter").Flag());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12501);
+  EXPECT_EQ(definition(L"BendPositionKind").Integer(), 0x1EE01);
+  EXPECT_EQ(definition(L"BendPositionSide").Integer(), 0x302);
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kDistanceHeightExtent);
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"ExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"Type").Integer(), kFlangeEdgeSetObject);
+  EXPECT_EQ(definition(L"EdgeSet", 0).Result(), E_INVALIDARG);
+  EXPECT_EQ(definition(L"EdgeSet", 2).Result(), E_INVALIDARG);
+  EXPECT_FALSE(definition(L"BendPositionReference").Object());
+
+  const Late width = definition(L"WidthExtent");
+  ASSERT_OK(width.Result());
+  EXPECT_EQ(width(L"Type").Integer(), kEdgeWidthExtentObject);
+  EXPECT_TRUE(IsSameObject(width.Object(), definition(L"WidthExtent").Object()));
+  EXPECT_TRUE(IsSameObject(width(L"Edges")(L"Item", 1).Object(), right_.Object()));
+  EXPECT_TRUE(IsSameObject(width(L"Parent").Object(), flange.Object()));
+}
+
+// Each edit is one step of undo; what the checks refuse changes nothing.
+TEST_F(FlangeDefinitionTest, LiveEditsChangeTheFlangeAndUndo) {
+  const Late definition = AddFlange()(L"Definition");
+  ASSERT_OK(definition.Put(L"FlangeAngle", L"45 deg"));
+  EXPECT_NEAR(Volume(), Folded(kPi / 4, 5), kTolerance);
+  EXPECT_EQ(definition.Put(L"FlangeAngle", L"180 deg"), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"BendPositionSide", LONG{0x303}), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"HasUnfoldMethod", true), E_INVALIDARG);
+  ASSERT_OK(
+      definition(L"SetDistanceHeightExtent", L"3 cm", LONG{kDefaultExtentDirection}, LONG{0x12701})
+          .Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 4, 5, 3), kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  EXPECT_NEAR(definition(L"FlangeAngle")(L"Value").Number(), kPi / 2, kTolerance);
+
+  ASSERT_OK(definition.Put(L"BendPositionKind", LONG{0x1EE02}));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x1250A);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE03}).Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12502);
+  EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE04}).Result(), E_INVALIDARG);
+}
+
+// The flange's edges, unfold method and options, as a client changes them on the definition.
+TEST_F(FlangeDefinitionTest, LiveEdgesUnfoldMethodAndOptions) {
+  const Late definition = AddFlange()(L"Definition");
+  // New edges are taken only while the flange is rolled back, as the stop-node test says.
+  EXPECT_EQ(definition.Put(L"Edges", EdgesOf({left_})), E_FAIL);
+  EXPECT_EQ(
+      definition.Put(L"Edges", Late(host_.p)(L"NewEdgeCollection", LONG{kPlainEdgeCollection})),
+      E_FAIL);
+  EXPECT_TRUE(IsSameObject(definition(L"Edges")(L"Item", 1).Object(), right_.Object()));
+
+  // A new flange unfolds by the method that was active; then by the part's.
+  const Late method = part_(L"ActiveUnfoldMethod");
+  EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_TRUE(IsSameObject(definition(L"UnfoldMethod").Object(), method.Object()));
+  ASSERT_OK(definition.Put(L"HasUnfoldMethod", false));
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  ASSERT_OK(definition.Put(L"UnfoldMethod", method));
+  EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
+
+  // Options of a client's own are taken; the flange's own are not.
+  const Late own = NewDefinition({right_});
+  EXPECT_OK(definition.Put(L"BendOptions", own(L"BendOptions")));
+  EXPECT_OK(definition.Put(L"CornerOptions", own(L"CornerOptions")));
+  EXPECT_EQ(definition.Put(L"BendOptions", definition(L"BendOptions")), E_FAIL);
+  EXPECT_EQ(definition.Put(L"CornerOptions", definition(L"CornerOptions")), E_FAIL);
+  EXPECT_EQ(definition(L"BendOptions")(L"Type").Integer(), own(L"BendOptions")(L"Type").Integer());
+}
+
+// A width centred on the edge: the flange covers that much of it, and its extent object says so.
+TEST_F(FlangeDefinitionTest, WidthOfTheSingleEdge) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late whole = definition(L"WidthExtent");
+  ASSERT_OK(definition(L"SetCenteredWidthExtent", L"4 cm").Result());
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 4), kTolerance);
+  const Late centred = definition(L"WidthExtent");
+  ASSERT_OK(centred.Result());
+  EXPECT_EQ(centred(L"Type").Integer(), kCenteredWidthExtentObject);
+  EXPECT_NEAR(centred(L"Width")(L"Value").Number(), 4, kTolerance);
+  EXPECT_EQ(centred(L"Edges")(L"Count").Integer(), 1);
+  // The extent of the whole edge stands for nothing now.
+  EXPECT_EQ(whole(L"Edges").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"ExtentType").Integer(), kCenteredWidthExtent);
+
+  ASSERT_OK(definition(L"SetEdgeWidthExtent").Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  EXPECT_EQ(centred(L"Width").Result(), E_FAIL);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+}
+
+// A flange of two edges: one of them takes a width of its own, and takes the flange's again.
+TEST_F(FlangeDefinitionTest, WidthOfOneOfSeveralEdges) {
+  const Late definition = Flanges()(L"Add", NewDefinition({right_, left_}))(L"Definition");
+  ASSERT_OK(definition.Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
+  EXPECT_EQ(definition(L"SetCenteredWidthExtent", 2.0).Result(), E_FAIL);
+  // A width at a reference needs a set of one edge.
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"SetFromToWidthExtent", left_(L"StartVertex"),
+                                      left_(L"StopVertex"))
+                .Result(),
+            E_FAIL);
+  ASSERT_OK(definition(L"SetCenteredWidthExtentOfEdge", left_, 2.0).Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"Edges")(L"Count").Integer(), 1);
+
+  VARIANT_BOOL own = VARIANT_FALSE;
+  LONG kind = 0;
+  const CComPtr<FlangeDefinition> typed = As<FlangeDefinition>(definition.Object());
+  ASSERT_OK(typed->GetWidthExtentTypeOfEdge(As<IDispatch>(left_.Object()), &own, &kind));
+  EXPECT_TRUE(own);
+  EXPECT_EQ(kind, kCenteredWidthExtent);
+  const Late ofLeft = definition(L"GetWidthExtentOfEdge", left_);
+  EXPECT_EQ(ofLeft(L"Type").Integer(), kCenteredWidthExtentObject);
+  EXPECT_EQ(definition(L"GetWidthExtentOfEdge", face_(L"Faces")(L"Item", 1)).Result(), E_FAIL);
+
+  ASSERT_OK(definition(L"ResetWidthExtentOfEdge", left_).Result());
+  ASSERT_OK(typed->GetWidthExtentTypeOfEdge(As<IDispatch>(left_.Object()), &own, &kind));
+  EXPECT_EQ(kind, kEdgeWidthExtent);
+  EXPECT_EQ(typed->ResetWidthExtentOfEdge(nullptr), E_FAIL);
+}
+
+// Edge sets of the model: added, changed and deleted one edit at a time.
+TEST_F(FlangeDefinitionTest, LiveEdgeSets) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late added = definition(L"AddEdgeSet", EdgesOf({left_}));
+  ASSERT_OK(added.Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(definition(L"EdgeSet", 2).Object(), added.Object()));
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
+
+  ASSERT_OK(added(L"SetCenteredWidthExtent", L"1 cm").Result());
+  EXPECT_EQ(added(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_NEAR(added(L"Extent")(L"Width")(L"Value").Number(), 1, kTolerance);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 6), kTolerance);
+
+  // A work axis is no reference, and the set keeps its width.
+  const Late axis = part_(L"WorkAxes")(L"Item", 1);
+  EXPECT_EQ(added(L"SetFromToWidthExtent", axis, left_(L"StopVertex")).Result(), E_INVALIDARG);
+  EXPECT_EQ(added(L"ExtentType").Integer(), kCenteredWidthExtent);
+
+  // A set that the model refuses is not listed.
+  const CComPtr<FlangeDefinition> typed = As<FlangeDefinition>(definition.Object());
+  CComPtr<FlangeEdgeSet> refused;
+  EXPECT_EQ(
+      typed->AddEdgeSet(As<IDispatch>(EdgesOf({face_(L"Faces")(L"Item", 1)}).Object()), &refused),
+      E_INVALIDARG);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+
+  ASSERT_OK(added(L"Delete").Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(added(L"Delete").Result(), E_FAIL);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 6), kTolerance);
+}
+
+// A width from one vertex to a work plane: its extent gives both back.
+TEST_F(FlangeDefinitionTest, WidthBetweenReferences) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"XZ Plane"), 2.0);
+  const Late vertex = right_(L"StartVertex");
+  ASSERT_OK(definition(L"SetFromToWidthExtent", vertex, plane).Result());
+  const Late extent = definition(L"WidthExtent");
+  ASSERT_OK(extent.Result());
+  EXPECT_EQ(extent(L"Type").Integer(), kFromToWidthExtentObject);
+  EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), vertex.Object()));
+  EXPECT_TRUE(IsSameObject(extent(L"ToEntity").Object(), plane.Object()));
+}
+
+// A reference given again from an object of another kind is that object alone.
+TEST_F(FlangeDefinitionTest, ClientsReferenceIsTheLastOneGiven) {
+  const Late definition = NewDefinition({right_});
+  const Late set = definition(L"EdgeSet", 1);
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"XZ Plane"), 2.0);
+  ASSERT_OK(set(L"SetFromToWidthExtent", right_(L"StartVertex"), right_(L"StopVertex")).Result());
+  ASSERT_OK(set(L"SetFromToWidthExtent", plane, right_(L"StopVertex")).Result());
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late extent = flange(L"Definition")(L"WidthExtent");
+  EXPECT_EQ(extent(L"Type").Integer(), kFromToWidthExtentObject);
+  EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), plane.Object()));
+}
+
+// A copy of a flange whose bend is placed by a reference takes that reference with it.
+TEST_F(FlangeDefinitionTest, CopyKeepsTheBendReference) {
+  const Late flange = AddFlange();
+  const Late definition = flange(L"Definition");
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"YZ Plane"), 9.0);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE04}, plane, LONG{0x302}).Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12507);
+  EXPECT_TRUE(IsSameObject(definition(L"BendPositionReference").Object(), plane.Object()));
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_TRUE(IsSameObject(copy(L"BendPositionReference").Object(), plane.Object()));
+  EXPECT_OK(flange.Put(L"Definition", copy));
+
+  // A planar face places it too; given as the reference alone, a face waits for a roll-back.
+  const Late side = face_(L"Faces")(L"Item", 3);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE04}, side).Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12508);
+  EXPECT_TRUE(IsSameObject(definition(L"BendPositionReference").Object(), side.Object()));
+  EXPECT_EQ(definition.Put(L"BendPositionReference", side), E_FAIL);
+  EXPECT_OK(definition.Put(L"BendPositionReference", plane));
+  EXPECT_EQ(definition.Put(L"BendPositionReference", right_), E_INVALIDARG);
+}
+
+// The widths placed by references hand out their parameters and references.
+TEST_F(FlangeDefinitionTest, WidthsAtReferencesReadBack) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late vertex = right_(L"StopVertex");
+  ASSERT_OK(definition(L"SetWidthOffsetWidthExtent", 1.0, 0.5, vertex, true).Result());
+  const Late atOffset = definition(L"WidthExtent");
+  EXPECT_EQ(atOffset(L"Type").Integer(), kWidthOffsetWidthExtentObject);
+  EXPECT_NEAR(atOffset(L"Width")(L"Value").Number(), 1, kTolerance);
+  EXPECT_NEAR(atOffset(L"Offset")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_TRUE(IsSameObject(atOffset(L"OffsetEntity").Object(), vertex.Object()));
+  EXPECT_TRUE(atOffset(L"ReverseDirection").Flag());
+  const CComPtr<WidthOffsetWidthExtent> typed = As<WidthOffsetWidthExtent>(atOffset.Object());
+  EXPECT_EQ(typed->get_Edges(nullptr), E_FAIL);
+  EXPECT_EQ(typed->get_Width(nullptr), E_INVALIDARG);
+
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"XZ Plane"), 1.0);
+  ASSERT_OK(definition(L"SetOffsetWidthExtent", plane, 0.5, vertex, 0.25).Result());
+  const Late offsets = definition(L"WidthExtent");
+  EXPECT_EQ(offsets(L"Type").Integer(), kOffsetWidthExtentObject);
+  EXPECT_NEAR(offsets(L"Offset1")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_NEAR(offsets(L"Offset2")(L"Value").Number(), 0.25, kTolerance);
+  EXPECT_TRUE(IsSameObject(offsets(L"Offset1Entity").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(offsets(L"Offset2Entity").Object(), vertex.Object()));
+  EXPECT_EQ(definition(L"SetOffsetWidthExtent", plane, 0.5, part_(L"WorkAxes")(L"Item", 1), 0.25)
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kOffsetWidthExtent);
+}
+
+// A client's edge sets: one edge of a set takes a width of its own, and goes back.
+TEST_F(FlangeDefinitionTest, ClientsEdgeSetsSplitAndReset) {
+  const Late definition = NewDefinition({right_, left_});
+  ASSERT_OK(definition.Result());
+  const Late first = definition(L"EdgeSet", 1);
+  EXPECT_EQ(first(L"Extent").Result(), E_NOTIMPL);
+  EXPECT_EQ(first(L"SetCenteredWidthExtent", 0.0).Result(), E_INVALIDARG);
+  EXPECT_EQ(first(L"ExtentType").Integer(), kEdgeWidthExtent);
+
+  ASSERT_OK(definition(L"SetCenteredWidthExtentOfEdge", left_, 2.0).Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(first(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 2);
+  // A set of one edge takes the new width itself; a bare number counts by its value.
+  ASSERT_OK(definition(L"SetCenteredWidthExtentOfEdge", left_, 3.0).Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 8), kTolerance);
+
+  // The edge takes the whole-edge width again, in the sets that the flange is made of.
+  ASSERT_OK(definition(L"ResetWidthExtentOfEdge", left_).Result());
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kEdgeWidthExtent);
+  ASSERT_OK(flange.Put(L"Definition", definition));
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
+  EXPECT_EQ(definition(L"SetCenteredWidthExtentOfEdge", face_(L"Faces")(L"Item", 1), 2.0).Result(),
+            E_INVALIDARG);
+}
+
+// A copy of a flange of the model holds its values and its edge sets, and makes it again.
+TEST_F(FlangeDefinitionTest, CopyOfTheLiveDefinition) {
+  const Late flange = AddFlange();
+  const Late definition = flange(L"Definition");
+  ASSERT_OK(definition(L"SetCenteredWidthExtent", L"4 cm").Result());
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_FALSE(copy(L"Parent").Object());
+  EXPECT_EQ(copy(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(copy(L"EdgeSet", 1)(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_EQ(copy(L"BendPosition").Integer(), 0x12501);
+  ASSERT_OK(copy.Put(L"FlangeAngle", L"45 deg"));
+  ASSERT_OK(flange.Put(L"Definition", copy));
+  EXPECT_NEAR(Volume(), Folded(kPi / 4, 4), kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 4), kTolerance);
+}
+
+}  // namespace
+
+namespace {
+
+// The scene's flanges hand out an extent of each width kind.
+TEST(FlangeWidthsSceneTest, EachWidthKindIsReached) {
+  const Scene scene = FlangeWidthsScene();
+  const Late flanges = Late(scene.documents[0].Script())(L"PartFeatures")(L"FlangeFeatures");
+  ASSERT_EQ(flanges(L"Count").Integer(), 2);
+  std::vector<LONG> kinds;
+  for (LONG f = 1; f <= 2; ++f) {
+    const Late definition = flanges(L"Item", f)(L"Definition");
+    for (LONG s = 1; s <= definition(L"EdgeSetCount").Integer(); ++s) {
+      const Late extent = definition(L"EdgeSet", s)(L"Extent");
+      ASSERT_OK(extent.Result());
+      kinds.push_back(extent(L"Type").Integer());
+    }
+  }
+  std::ranges::sort(kinds);
+  EXPECT_EQ(kinds, (std::vector<LONG>{kEdgeWidthExtentObject, kCenteredWidthExtentObject,
+                                      kWidthOffsetWidthExtentObject, kOffsetWidthExtentObject,
+                                      kFromToWidthExtentObject}));
+  const Late own(scene.objects[0].p);
+  EXPECT_EQ(own(L"EdgeSetCount").Integer(), 2);
+
+  // Seen through the occurrence, the flange's definition and its widths answer alike.
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[1]);
+  const Late seen(ProxyOf<IDispatch>(flanges(L"Item", 1).Object(), occurrence));
+  EXPECT_EQ(seen(L"Type").Integer(), kFlangeFeatureProxyObject);
+  const Late definition = seen(L"Definition");
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), seen.Object()));
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"Extent")(L"Type").Integer(), kCenteredWidthExtentObject);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"Extent")(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(definition(L"WidthExtent")(L"Parent").Object(), seen.Object()));
+}
+
+}  // namespace

@@ -68,6 +68,8 @@ class FlangesPart {
     Check(profiles->AddRegionProfile(&profile));
     CComPtr<FaceFeatureDefinition> definition;
     Check(faces_->CreateFaceFeatureDefinition(profile, &definition));
+    // A body of its own, whose faces are its own.
+    Check(definition->put_Operation(kNewBodyOperation));
     CComPtr<FaceFeature> face;
     Check(faces_->Add(definition, &face));
     ++count_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document_content.h"
+#include "contour_flange/contour_flange_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "styles/style_editor.h"
@@ -23,11 +24,13 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
+  IKxContourFlangeOperations& ContourFlanges() override { return contourFlanges_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
+  KxContourFlangeEditor contourFlanges_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

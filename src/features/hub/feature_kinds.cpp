@@ -35,6 +35,7 @@
 #include "features/placed/shell/shell_feature.h"
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
@@ -106,8 +107,11 @@ HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeat
   if (KxFlangeHasPlate<MBxFaceFeature>(node)) {
     return Make<CKxFaceFeature>(subject, object);
   }
-  if (KxFlangeHasPlate<MBxFlangeFeature>(node) || KxFlangeHasPlate<MBxContourFlangeFeature>(node) ||
-      KxLoftedFlangeHasFeature(node) || KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
+  if (KxFlangeHasPlate<MBxContourFlangeFeature>(node)) {
+    return Make<CKxContourFlangeFeature>(subject, object);
+  }
+  if (KxFlangeHasPlate<MBxFlangeFeature>(node) || KxLoftedFlangeHasFeature(node) ||
+      KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
     return AwaitSheetMetal(subject, object);
   }
   return E_FAIL;

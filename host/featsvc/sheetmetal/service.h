@@ -2,6 +2,7 @@
 
 #include "app/document_content.h"
 #include "contour_flange/contour_flange_editor.h"
+#include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "styles/style_editor.h"
@@ -24,12 +25,14 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
+  IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
   IKxContourFlangeOperations& ContourFlanges() override { return contourFlanges_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
+  KxEdgeSetEditor edgeSets_;
   KxContourFlangeEditor contourFlanges_;
 };
 

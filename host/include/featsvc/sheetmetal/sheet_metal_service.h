@@ -9,6 +9,7 @@
 #include "sheetmodel/styles.h"
 
 class IKxContourFlangeOperations;
+class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxSheetMetalStyleOperations;
 
@@ -41,5 +42,7 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  // The edge sets and widths of flanges, contour flanges and hems.
+  virtual IKxEdgeSetOperations& EdgeSets() = 0;
   virtual IKxContourFlangeOperations& ContourFlanges() = 0;
 };

@@ -1,0 +1,3 @@
+#include "features/sheetmetal/flange_definition_base.h"
+
+#include "features/extents/flange_extents.h"

@@ -5,6 +5,7 @@
 #include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "options/option_editor.h"
 #include "styles/style_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
@@ -27,6 +28,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxFaceOperations& Faces() override { return faces_; }
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
   IKxContourFlangeOperations& ContourFlanges() override { return contourFlanges_; }
+  IKxOptionOperations& Options() override { return options_; }
 
  private:
   RDxFragment& part_;
@@ -34,6 +36,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxFaceEditor faces_;
   KxEdgeSetEditor edgeSets_;
   KxContourFlangeEditor contourFlanges_;
+  KxOptionEditor options_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

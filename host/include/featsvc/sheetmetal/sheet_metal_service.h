@@ -11,6 +11,7 @@
 class IKxContourFlangeOperations;
 class IKxEdgeSetOperations;
 class IKxFaceOperations;
+class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
@@ -45,4 +46,6 @@ class IKxSheetMetalFeatureService {
   // The edge sets and widths of flanges, contour flanges and hems.
   virtual IKxEdgeSetOperations& EdgeSets() = 0;
   virtual IKxContourFlangeOperations& ContourFlanges() = 0;
+  // The bend and corner options of features of any kind.
+  virtual IKxOptionOperations& Options() = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/document_content.h"
 #include "contour_flange/contour_flange_editor.h"
 #include "edge_sets/edge_set_editor.h"
+#include "bend/bend_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "options/option_editor.h"
@@ -11,7 +12,7 @@
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
-  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part) {}
+  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part), bends_(part) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -29,6 +30,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
   IKxContourFlangeOperations& ContourFlanges() override { return contourFlanges_; }
   IKxOptionOperations& Options() override { return options_; }
+  IKxBendOperations& Bends() override { return bends_; }
 
  private:
   RDxFragment& part_;
@@ -37,6 +39,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxEdgeSetEditor edgeSets_;
   KxContourFlangeEditor contourFlanges_;
   KxOptionEditor options_;
+  KxBendEditor bends_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

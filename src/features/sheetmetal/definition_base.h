@@ -28,15 +28,17 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile);
 //
 // A definition made as part of another (the bend of a face) has that one as its owner and
 // reaches the feature through it.
+//
+// Its feature is a group (CKxSheetMetalFeatureBase) or a feature of one kind (CKxPartFeature).
 class CKxSheetMetalFeatureDefinitionBase : public KxObject {
  public:
-  explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureBase& feature)
+  explicit CKxSheetMetalFeatureDefinitionBase(CKxPartFeatureBase& feature)
       : KxObject(KxOwner(&feature)), feature_(&feature) {}
   explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureDefinitionBase& parent)
       : KxObject(KxOwner(&parent)), parent_(&parent) {}
 
   // Its own feature, or its parent's.
-  CKxSheetMetalFeatureBase& GetFeature() const;
+  CKxPartFeatureBase& GetFeature() const;
   // Null while the model feature is gone.
   RDxFeature* GetInternalFeature() const { return GetFeature().GetInternalFeature(); }
   IKxComponentOccurrence* GetContextOccurrence() const { return GetFeature().Occurrence(); }
@@ -61,7 +63,7 @@ class CKxSheetMetalFeatureDefinitionBase : public KxObject {
   // The body that the feature starts, which alone may take a style of its own.
   HRESULT GetStartedBody(RDxBody*& body) const;
 
-  CKxSheetMetalFeatureBase* feature_ = nullptr;
+  CKxPartFeatureBase* feature_ = nullptr;
   CKxSheetMetalFeatureDefinitionBase* parent_ = nullptr;
 };
 

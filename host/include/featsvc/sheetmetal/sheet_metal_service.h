@@ -10,6 +10,7 @@
 
 class IKxContourFlangeOperations;
 class IKxEdgeSetOperations;
+class IKxBendOperations;
 class IKxFaceOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
@@ -46,6 +47,7 @@ class IKxSheetMetalFeatureService {
   // The edge sets and widths of flanges, contour flanges and hems.
   virtual IKxEdgeSetOperations& EdgeSets() = 0;
   virtual IKxContourFlangeOperations& ContourFlanges() = 0;
+  virtual IKxBendOperations& Bends() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
 };

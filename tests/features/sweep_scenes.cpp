@@ -25,6 +25,7 @@
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/bend_scene.h"
+#include "features/sheetmetal/contour_flange_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/styles_scene.h"
@@ -79,6 +80,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
+      {"ContourFlanges", ContourFlangeScene},
       {"Bends", BendScene},
       {"SheetMetalStyles", StylesScene},
       {"Marks", MarksScene},

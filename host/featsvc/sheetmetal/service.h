@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/document_content.h"
+#include "bend/bend_editor.h"
 #include "contour_flange/contour_flange_editor.h"
 #include "edge_sets/edge_set_editor.h"
-#include "bend/bend_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "flange/flange_editor.h"
 #include "options/option_editor.h"
 #include "styles/style_editor.h"
 
@@ -27,6 +28,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
+  IKxFlangeOperations& Flanges() override { return flanges_; }
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
   IKxContourFlangeOperations& ContourFlanges() override { return contourFlanges_; }
   IKxOptionOperations& Options() override { return options_; }
@@ -36,6 +38,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
+  KxFlangeEditor flanges_;
   KxEdgeSetEditor edgeSets_;
   KxContourFlangeEditor contourFlanges_;
   KxOptionEditor options_;

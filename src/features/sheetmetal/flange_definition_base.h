@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -25,6 +26,8 @@ class CKxFlangeDefinitionBase : public CKxSheetMetalFeatureDefinitionBase {
   using ExtentKey = std::pair<RSeFatTransactedRef, LONG>;
 
   HRESULT LoadEdgeSets();
+  // Fills the record's model extents from the model, edge by edge.
+  HRESULT ReadEdgeExtents(CKxFlangeEdgeSet& set);
   // A new set of the collection's edges (none for null), listed after the others.
   HRESULT NewEdgeSet(IDispatch* edges, CComPtr<CKxFlangeEdgeSet>& set);
   HRESULT AddEdgeSet(IDispatch* edges, FlangeEdgeSet** result);
@@ -35,7 +38,7 @@ class CKxFlangeDefinitionBase : public CKxSheetMetalFeatureDefinitionBase {
   HRESULT MakeExtentObject(MBxFlangeExtent& extent, LONG code, bool second,
                            PartFeatureExtent** result);
   HRESULT GetModelEdges(EdgeCollection** result);
-  HRESULT ConvertValue(const VARIANT& value, RDxUnitKind kind, KxSheetExpression& expression);
+  HRESULT ConvertValue(const VARIANT& value, RDxUnitKind kind, KxFeatureValue& expression);
   HRESULT CopyEdgeSetsTo(CKxTransientFlangeDefinitionBase& target);
 
   // After LoadEdgeSets.
@@ -56,6 +59,9 @@ class CKxFlangeDefinitionBase : public CKxSheetMetalFeatureDefinitionBase {
   HRESULT GetDefinitionEdge(IUnknown* edge, MIxEDGE& internal) const;
 
  private:
+  // The set leaves the list, and lives on as long as clients hold it.
+  void DropEdgeSet(CKxFlangeEdgeSet& set);
+
   std::vector<std::unique_ptr<KxChild<CKxFlangeEdgeSet>>> edgeSets_;
   bool edgeSetsLoaded_ = false;
   KxCache<ExtentKey, CKxPartFeatureExtentBase> extentCache_;
@@ -126,8 +132,11 @@ class CKxTransientFlangeDefinitionBase : public CKxSheetMetalTransientDefinition
   ~CKxTransientFlangeDefinitionBase() override;
 
  private:
+  // Steps of the per-edge setters: the edge's set, or a new set of that edge alone, takes the
+  // width, unless `unchanged` says that its set has it already.
   template <class Apply>
-  HRESULT ApplyToEdge(IDispatch* edge, bool (*unchanged)(const CKxTransientFlangeEdgeSet&),
+  HRESULT ApplyToEdge(IDispatch* edge,
+                      const std::function<bool(const CKxTransientFlangeEdgeSet&)>& unchanged,
                       Apply&& apply);
 
   std::vector<std::unique_ptr<KxChild<CKxTransientFlangeEdgeSet>>> edgeSets_;

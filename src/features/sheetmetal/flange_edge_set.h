@@ -45,6 +45,7 @@ class CKxFlangeEdgeSet final : public KxAutomation<XObjectSupport, FlangeEdgeSet
   template <class Write>
   HRESULT Change(bool oneEdge, Write&& write);
   HRESULT FindModelExtent(MBxFlangeExtent*& extent) const;
+  KxMeasureReader Reader() const;
 
   CKxFlangeDefinitionBase* owner_;
   FlangeWidthExtentData record_;
@@ -63,7 +64,6 @@ class CKxTransientFlangeEdgeSet final : public KxAutomation<KxObject, FlangeEdge
   const FlangeWidthExtentData& Record() const { return record_; }
   // Null while it has none.
   EdgeCollection* EdgesObject() const { return edges_; }
-  void Leave() { owner_ = nullptr; }
   // E_INVALIDARG for a null edge; S_OK while it keeps no collection.
   HRESULT RemoveEdge(IDispatch* edge);
   // The values of a set of the model: its edges as they are, unchecked, and its width.

@@ -47,10 +47,10 @@ HRESULT KxClassifyPlacementInput(IUnknown* input, KxPlacementReference& referenc
 namespace {
 
 HRESULT ReadWidth(const KxMeasureReader& read, const VARIANT& value, const KxWidthRule& rule,
-                  KxSheetExpression& width) {
-  KxSheetExpression read_;
+                  KxFeatureValue& width) {
+  KxFeatureValue read_;
   KX_TRY(read(value, RDxUnitKind::kLength, read_));
-  KX_REQUIRE(!rule.positiveWidth || read_.value > 0.0, E_INVALIDARG);
+  KX_REQUIRE(!rule.positiveWidth || read_.number > 0.0, E_INVALIDARG);
   width = std::move(read_);
   return S_OK;
 }

@@ -11,7 +11,7 @@
 
 // A client's measure as the definition converts it, in the units of its document.
 using KxMeasureReader =
-    std::function<HRESULT(const VARIANT& value, RDxUnitKind kind, KxSheetExpression& expression)>;
+    std::function<HRESULT(const VARIANT& value, RDxUnitKind kind, KxFeatureValue& expression)>;
 
 // What a width is placed by: a work plane or a work point of the model, or a face or a vertex of
 // a body. E_INVALIDARG for a null object, one that is no automation object and one of any other

@@ -14,4 +14,7 @@ class KxContourFlangeEditor final : public IKxContourFlangeOperations {
   HRESULT SetUnfoldStyle(MBxContourFlangeFeature& flange, MBxSheetMetalUnfoldStyle* style) override;
   HRESULT SetDistanceExtentEdges(MBxContourFlangeFeature& flange,
                                  const std::vector<MIxEDGE>& edges) override;
+  HRESULT SetToExtent(MBxContourFlangeFeature& flange, const KxPlacementReference& to) override;
+  HRESULT SetFromToExtent(MBxContourFlangeFeature& flange, const KxPlacementReference& from,
+                          const KxPlacementReference& to) override;
 };

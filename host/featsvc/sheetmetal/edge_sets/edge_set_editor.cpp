@@ -52,7 +52,7 @@ HRESULT MakeReferencePoint(RDxFragment& fragment, const MIxEDGE& edge,
   return S_OK;
 }
 
-HRESULT MakeParameter(RDxFragment& fragment, const KxSheetExpression& expression,
+HRESULT MakeParameter(RDxFragment& fragment, const KxFeatureValue& expression,
                       RDxReal*& parameter) {
   return RDxParamUtil::MakeModelParameter(fragment, expression.Input(), RDxUnitKind::kLength,
                                           parameter);
@@ -208,9 +208,8 @@ std::wstring TextOf(const RDxReal* parameter) {
   return parameter->GetExpression().Text(RDxParamUtil::GetUnitContext(parameter->GetFragment()));
 }
 
-KxSheetExpression ExpressionOf(const RDxReal* parameter) {
-  return parameter ? KxSheetExpression{TextOf(parameter), parameter->GetValue()}
-                   : KxSheetExpression{};
+KxFeatureValue ExpressionOf(const RDxReal* parameter) {
+  return parameter ? KxFeatureValue{parameter->GetValue(), TextOf(parameter)} : KxFeatureValue{};
 }
 
 // The width of a stored set, as its first extent has it. A reference point reads back as the

@@ -5,42 +5,46 @@
 #include "dsgmodel/features/sheetmetal/contour_flange.h"
 #include "dsgmodel/profile/loop3.h"
 #include "featsvc/feature_value.h"
+#include "featsvc/sheetmetal/edge_set_operations.h"
+#include "featsvc/sheetmetal/option_operations.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
-// All that makes a contour flange, or makes one again. It runs along edges (edge mode), or is
-// pushed out of its path's plane by its own extent (distance mode).
+// All that makes a contour flange, or makes one again. It runs along the edges of its edge sets
+// (edge mode), or is pushed out of its path's plane (distance mode).
 struct KxContourFlangeValues {
-  const RDxLoop3* path = nullptr;   // A chain over curves of one sketch in a plane.
-  std::vector<MIxEDGE> edges;       // Those that it runs along; none in distance mode.
-  LONG operation = kJoinOperation;  // A FeatureOperationEnum.
-  RDxBodies bodies;                 // Those that it affects; empty to let it choose.
+  const RDxLoop3* path = nullptr;  // A chain over curves of one sketch in a plane.
+  // A PartFeatureExtentEnum: a width kind in edge mode, a distance kind in distance mode.
+  LONG extentType = kEdgeWidthExtent;
+  // In edge mode, the sets with their widths; the first set's kind is `extentType`.
+  std::vector<const FlangeWidthExtentData*> edgeSets;
+  LONG operation = kJoinOperation;                 // A FeatureOperationEnum; edge mode joins.
+  RDxBodies bodies;                                // Those that it affects; empty to let it choose.
   LONG offsetDirection = kDefaultExtentDirection;  // A PartFeatureExtentDirectionEnum.
   KxFeatureValue bendRadius;
   bool bendExtendAligned = false;
   bool autoMiter = true;
   KxFeatureValue gapSize;
   MBxSheetMetalUnfoldStyle* unfoldStyle = nullptr;  // Null: it unfolds as the part does.
+  KxBendOptionValues bendOptions;
+  KxCornerReliefValues cornerRelief;
 
-  // Its own extent, a PartFeatureExtentEnum, with the values of that kind.
-  LONG extentType = kEdgeWidthExtent;
-  KxFeatureValue width;
-  KxFeatureValue offset1;
-  KxFeatureValue offset2;
+  // In distance mode.
   KxFeatureValue distance;
   KxFeatureValue secondDistance;
-  LONG distanceDirection = kDefaultExtentDirection;
   bool asymmetric = false;
-  std::vector<MIxEDGE> distanceExtentEdges;  // Straight edges that a pushed-out flange follows.
-  MBxSheetMetalRuleStyle* bodyStyle =
-      nullptr;  // For a flange that starts a body; null: the part's.
+  LONG distanceDirection = kDefaultExtentDirection;
+  KxPlacementReference from;
+  KxPlacementReference to;
+  std::vector<MIxEDGE> distanceExtentEdges;  // Straight edges that it follows.
 };
 
 // Makes and edits contour flanges. E_INVALIDARG for a code out of range, a path that is no chain
-// of one sketch of the part, a measure that is not positive or an edge of no body; E_FAIL in a
-// part without sheet-metal settings. The model is then unchanged.
+// of one sketch of the part, a measure that is not positive, an edge set that the part's edge
+// sets refuse or a reference that the kind needs and that is missing; E_FAIL in a part without
+// sheet-metal settings. The model is then unchanged.
 class IKxContourFlangeOperations {
  public:
   virtual ~IKxContourFlangeOperations() = default;
@@ -58,4 +62,8 @@ class IKxContourFlangeOperations {
   // Only for a contour flange pushed out of its path's plane; the edges must be straight.
   virtual HRESULT SetDistanceExtentEdges(MBxContourFlangeFeature& flange,
                                          const std::vector<MIxEDGE>& edges) = 0;
+  // A pushed-out contour flange reaches up to an entity, or from one to another.
+  virtual HRESULT SetToExtent(MBxContourFlangeFeature& flange, const KxPlacementReference& to) = 0;
+  virtual HRESULT SetFromToExtent(MBxContourFlangeFeature& flange, const KxPlacementReference& from,
+                                  const KxPlacementReference& to) = 0;
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "featsvc/sheetmetal/expressions.h"
+#include "featsvc/feature_value.h"
 #include "modelquery/entity.h"
 #include "sheetmodel/flange_extents.h"
 #include "sheetmodel/parent_features.h"
@@ -37,13 +37,13 @@ class WidthExtentData {
   virtual ~WidthExtentData() = default;
 
   ULONG ExtentType = 0x5101;
-  KxSheetExpression Width;
+  KxFeatureValue Width;
   bool Centered = true;
   bool ReverseDirection = true;
   KxPlacementReference Reference1;
   KxPlacementReference Reference2;
-  KxSheetExpression Offset1;
-  KxSheetExpression Offset2;
+  KxFeatureValue Offset1;
+  KxFeatureValue Offset2;
 
   // The fields of another record, field by field; the edges of a set stay.
   void CopyWidthFrom(const WidthExtentData& other) { WidthExtentData::operator=(other); }
@@ -109,3 +109,9 @@ class IKxEdgeSetOperations {
   // Whether all of the feature's edges share one width, in one set.
   virtual bool HasSingleEdgeSet(const RDxFeature& feature) = 0;
 };
+
+// Gives a new flange-like feature its edge sets, one for each record in order (an edge that a
+// later record has leaves the earlier set), within the transaction that makes the feature.
+// E_INVALIDARG for a record that the operations above refuse.
+KX_HOST_API HRESULT KxWriteEdgeSets(RDxFeature& feature,
+                                    const std::vector<const FlangeWidthExtentData*>& records);

@@ -12,6 +12,7 @@ class IKxContourFlangeOperations;
 class IKxEdgeSetOperations;
 class IKxBendOperations;
 class IKxFaceOperations;
+class IKxFlangeOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 
@@ -44,6 +45,7 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  virtual IKxFlangeOperations& Flanges() = 0;
   // The edge sets and widths of flanges, contour flanges and hems.
   virtual IKxEdgeSetOperations& EdgeSets() = 0;
   virtual IKxContourFlangeOperations& ContourFlanges() = 0;

@@ -7,13 +7,15 @@
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"
 #include "featsvc/sheetmetal/face_operations.h"
+#include "featsvc/sheetmetal/option_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
 #include "features/hub/part_features.h"
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
+#include "features/sheetmetal/values.h"
+#include "features/sheetmetal/width_extent.h"
 #include "idl/collections.h"
 #include "paramcore/browser_util.h"
-#include "parameters/parameter_object.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
@@ -45,31 +47,33 @@ HRESULT CKxContourFlangeDefinition::BeginEdit(MBxContourFlangeFeature*& flange,
   return S_OK;
 }
 
-HRESULT CKxContourFlangeDefinition::GetParameterObject(const RDxReal* parameter, VARIANT* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  KX_REQUIRE(parameter && Factory(), E_FAIL);
-  CComPtr<IDispatch> object;
-  KX_TRY(
-      KxGetParameterObject(*Factory(), const_cast<RDxReal*>(parameter), KX_IID_AND_OUT(&object)));
-  CComVariant held(object);
-  return held.Detach(result);
+HRESULT CKxContourFlangeDefinition::GetBend(const MBxBend*& bend) const {
+  const MBxContourFlangeFeature* flange = Feature().ContourFlangeNode();
+  bend = flange ? KxMetaCast<MBxBend>(flange->GetBend()) : nullptr;
+  return bend ? S_OK : E_FAIL;
+}
+
+HRESULT CKxContourFlangeDefinition::GetCornerState(const MBxCornerState*& corner) const {
+  const RDxFeature* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  corner = sheet->GetState(MBxOptionSlots::kCorner);
+  return S_OK;
 }
 
 HRESULT CKxContourFlangeDefinition::GetUnfoldStyleState(const MBxUnfoldStyleState*& state) {
   state = nullptr;
-  const RDxFeature* sheet = nullptr;
-  KX_TRY(GetSheet(sheet));
-  unfoldStyleState_ = MBxUnfoldStyleState(sheet->GetState(Sheet::kUnfoldStyle));
-  state = &unfoldStyleState_;
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetBend(bend));
+  state = &bend->GetUnfoldStyleState();
   return S_OK;
 }
 
 HRESULT CKxContourFlangeDefinition::get_AutoMiter(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   KX_REQUIRE(value, E_INVALIDARG);
-  const RDxFeature* sheet = nullptr;
-  KX_TRY(GetSheet(sheet));
-  return KxGetFlag(sheet->GetValue(Sheet::kAutoMiter).value_or(true), value);
+  const MBxCornerState* corner = nullptr;
+  KX_TRY(GetCornerState(corner));
+  return KxGetFlag(!corner || corner->GetAutoMiterFlag(), value);
 }
 
 HRESULT CKxContourFlangeDefinition::put_AutoMiter(VARIANT_BOOL) {
@@ -77,22 +81,29 @@ HRESULT CKxContourFlangeDefinition::put_AutoMiter(VARIANT_BOOL) {
 }
 
 HRESULT CKxContourFlangeDefinition::get_BendOptions(BendOptions** options) {
-  KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return bendOptions_.HandOut(*this, options);
 }
 
 HRESULT CKxContourFlangeDefinition::put_BendOptions(BendOptions* options) {
   KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  const CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
+  KX_REQUIRE(given, E_FAIL);
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetBend(bend));
+  MBxContourFlangeFeature* flange = nullptr;
+  IKxContourFlangeOperations* operations = nullptr;
+  KX_TRY(BeginEdit(flange, operations));
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  return service->Options().SetBendOptions(const_cast<MBxBend&>(*bend), given->GetValues());
 }
 
 HRESULT CKxContourFlangeDefinition::get_BendRadius(VARIANT* radius) {
+  KX_CLEAR_OUT(radius);
   KX_REQUIRE(radius, E_INVALIDARG);
-  VariantInit(radius);
-  const RDxFeature* sheet = nullptr;
-  KX_TRY(GetSheet(sheet));
-  return GetParameterObject(sheet->GetState(Sheet::kBendRadius), radius);
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetBend(bend));
+  return KxHandOutParameter(Factory(), bend->GetState(MBxBend::kBendRadius), radius);
 }
 
 HRESULT CKxContourFlangeDefinition::put_BendRadius(VARIANT) {
@@ -100,9 +111,7 @@ HRESULT CKxContourFlangeDefinition::put_BendRadius(VARIANT) {
 }
 
 HRESULT CKxContourFlangeDefinition::get_CornerOptions(CornerOptions** options) {
-  KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return cornerOptions_.HandOut(*this, options);
 }
 
 HRESULT CKxContourFlangeDefinition::put_CornerOptions(CornerOptions*) {
@@ -114,14 +123,12 @@ HRESULT CKxContourFlangeDefinition::get_Edges(EdgeCollection** edges) {
   KX_REQUIRE(edges, E_INVALIDARG);
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  // The edges of the flange: those that it runs along, or those that a pushed-out one follows.
-  const RDxEdgeSet* set = sheet->GetState(Sheet::kEdges);
-  if (!set) {
-    set = sheet->GetState(Sheet::kDistanceExtentEdges);
+  if (!sheet->GetValue(Sheet::kDistanceMode).value_or(false)) {
+    return GetModelEdges(edges);
   }
-  if (!set) {
-    return S_OK;
-  }
+  // A pushed-out flange has the edges that it follows.
+  const RDxEdgeSet* set = sheet->GetState(Sheet::kDistanceExtentEdges);
+  KX_REQUIRE(set, E_FAIL);
   return KxListEdgeSet(*Factory(), *set,
                        {.noneWhenEmpty = true, .occurrence = GetContextOccurrence()}, edges);
 }
@@ -176,16 +183,17 @@ HRESULT CKxContourFlangeDefinition::put_OffsetDirection(PartFeatureExtentDirecti
 }
 
 HRESULT CKxContourFlangeDefinition::get_GapSize(VARIANT* size) {
+  KX_CLEAR_OUT(size);
   KX_REQUIRE(size, E_INVALIDARG);
-  VariantInit(size);
-  const RDxFeature* sheet = nullptr;
-  KX_TRY(GetSheet(sheet));
-  if (const RDxReal* gap = sheet->GetState(Sheet::kGapSize)) {
-    return GetParameterObject(gap, size);
+  const MBxCornerState* corner = nullptr;
+  KX_TRY(GetCornerState(corner));
+  if (corner) {
+    return KxHandOutParameter(Factory(), corner->GetGapSize(), size);
   }
   MBxUserSettingsAttribute* settings = nullptr;
   KX_TRY(GetUserSettings(settings));
-  return GetParameterObject(settings->GetState(MBxUserSettingsAttribute::kThickness), size);
+  return KxHandOutParameter(Factory(), settings->GetState(MBxUserSettingsAttribute::kThickness),
+                            size);
 }
 
 HRESULT CKxContourFlangeDefinition::put_GapSize(VARIANT) {
@@ -218,13 +226,36 @@ HRESULT CKxContourFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
   return operations->SetUnfoldStyle(*flange, style);
 }
 
+HRESULT CKxContourFlangeDefinition::GetContourFlangeExtent(MBxFlangeExtent*& extent) const {
+  extent = nullptr;
+  const RDxFeature* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  if (sheet->GetValue(Sheet::kDistanceMode).value_or(false)) {
+    extent = sheet->GetState(Sheet::kDistanceExtent);
+    return extent ? S_OK : E_FAIL;
+  }
+  return GetFlangeExtent(extent);
+}
+
+HRESULT CKxContourFlangeDefinition::MakeOwnExtentObject(LONG code, bool second,
+                                                        PartFeatureExtent** result) {
+  MBxFlangeExtent* extent = nullptr;
+  KX_TRY(GetContourFlangeExtent(extent));
+  KX_REQUIRE(extent, E_FAIL);
+  return MakeExtentObject(*extent, code, second, result);
+}
+
 HRESULT CKxContourFlangeDefinition::get_ExtentType(PartFeatureExtentEnum* type) {
   KX_CLEAR_OUT(type);
   KX_REQUIRE(type, E_INVALIDARG);
-  const RDxFeature* sheet = nullptr;
-  KX_TRY(GetSheet(sheet));
-  const LONG kind = sheet->GetValue(Sheet::kExtentType).value_or(kEdgeWidthExtent);
-  return KxGetValue(static_cast<PartFeatureExtentEnum>(kind), type);
+  MBxFlangeExtent* extent = nullptr;
+  KX_TRY(GetContourFlangeExtent(extent));
+  LONG code = kEdgeWidthExtent;
+  // A model extent that no code stands for is refused, not left unanswered.
+  if (extent) {
+    KX_TRY(KxWidthCodeOfExtent(*extent, code));
+  }
+  return KxGetValue(static_cast<PartFeatureExtentEnum>(code), type);
 }
 
 HRESULT CKxContourFlangeDefinition::get_Extent(PartFeatureExtent** extent) {
@@ -232,15 +263,15 @@ HRESULT CKxContourFlangeDefinition::get_Extent(PartFeatureExtent** extent) {
   KX_REQUIRE(extent, E_FAIL);
   PartFeatureExtentEnum kind = {};
   KX_REQUIRE(SUCCEEDED(get_ExtentType(&kind)), E_FAIL);
-  return KxNotYetAvailable("sheet metal");
+  return MakeOwnExtentObject(kind, false, extent);
 }
 
 HRESULT CKxContourFlangeDefinition::get_BendExtendAligned(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   KX_REQUIRE(value, E_INVALIDARG);
-  const RDxFeature* sheet = nullptr;
-  KX_TRY(GetSheet(sheet));
-  const std::optional<bool> aligned = sheet->GetValue(Sheet::kBendExtendAligned);
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetBend(bend));
+  const std::optional<bool> aligned = bend->GetValue(MBxBend::kExtendAligned);
   KX_REQUIRE(aligned, E_FAIL);
   return KxGetFlag(*aligned, value);
 }
@@ -291,7 +322,10 @@ HRESULT CKxContourFlangeDefinition::Copy(ContourFlangeDefinition** copy) {
   CComPtr<CKxTransientContourFlangeDefinition> made = KxNew<CKxTransientContourFlangeDefinition>(
       *sheetMetal, path, nullptr, operation, distanceEdges);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  KX_TRY(made->CopyFrom(Feature()));
+  KX_TRY(made->Complete(nullptr));
+  KX_TRY(made->CopyFrom(*this));
+  KX_TRY(bendOptions_.CopyTo(*this, *made->BendOptionsOf()));
+  KX_TRY(cornerOptions_.CopyTo(*this, *made->CornerOptionsOf()));
   return KxHandOut(made, copy);
 }
 
@@ -349,25 +383,32 @@ HRESULT CKxContourFlangeDefinition::GetExtentForEdge(IDispatch* edge, PartFeatur
   VARIANT_BOOL own = VARIANT_FALSE;
   PartFeatureExtentEnum kind = {};
   KX_REQUIRE(SUCCEEDED(GetExtentTypeForEdge(edge, &own, &kind)), E_FAIL);
-  return KxNotYetAvailable("sheet metal");
+  MIxEDGE internal;
+  KX_TRY(GetDefinitionEdge(edge, internal));
+  MBxFlangeExtent* model = nullptr;
+  bool found = false;
+  KX_TRY(GetEdgeFlangeExtent(internal, model, found));
+  KX_REQUIRE(model, E_FAIL);
+  return MakeExtentObject(*model, kind, false, extent);
 }
 
 HRESULT CKxContourFlangeDefinition::GetExtentTypeForEdge(IDispatch* edge,
                                                          VARIANT_BOOL* hasOwnExtent,
                                                          PartFeatureExtentEnum* type) {
+  KX_REQUIRE(edge && hasOwnExtent && type, E_FAIL);
   KX_CLEAR_OUT(hasOwnExtent);
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(edge && hasOwnExtent && type, E_FAIL);
-  const RDxFeature* sheet = nullptr;
-  KX_TRY(GetSheet(sheet));
-  std::vector<MIxEDGE> given;
-  KX_REQUIRE(SUCCEEDED(KxCollectEdgeEntities(edge, given)) && given.size() == 1, E_INVALIDARG);
-  const RDxEdgeSet* own = sheet->GetState(Sheet::kEdges);
-  const std::vector<MIxEDGE> edges = own ? own->GetEdges() : std::vector<MIxEDGE>{};
-  KX_REQUIRE(std::find(edges.begin(), edges.end(), given.front()) != edges.end(), E_INVALIDARG);
-  // The edges of a contour flange share its extent: none has one of its own.
-  KX_TRY(KxGetFlag(false, hasOwnExtent));
-  return KxGetValue(kEdgeWidthExtent, type);
+  MIxEDGE internal;
+  KX_TRY(GetDefinitionEdge(edge, internal));
+  MBxFlangeExtent* model = nullptr;
+  bool found = false;
+  KX_TRY(GetEdgeFlangeExtent(internal, model, found));
+  LONG code = kEdgeWidthExtent;
+  if (found && model) {
+    KX_TRY(KxWidthCodeOfExtent(*model, code));
+  }
+  KX_TRY(KxGetFlag(found, hasOwnExtent));
+  return KxGetValue(static_cast<PartFeatureExtentEnum>(code), type);
 }
 
 HRESULT CKxContourFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
@@ -414,7 +455,7 @@ HRESULT CKxContourFlangeDefinition::get_SecondDistanceExtent(PartFeatureExtent**
   KX_REQUIRE(extent, E_FAIL);
   VARIANT_BOOL asymmetric = VARIANT_FALSE;
   KX_REQUIRE(SUCCEEDED(get_IsAsymmetric(&asymmetric)) && asymmetric, E_FAIL);
-  return KxNotYetAvailable("sheet metal");
+  return MakeOwnExtentObject(kDistanceExtent, true, extent);
 }
 
 HRESULT CKxContourFlangeDefinition::SetSecondDistance(VARIANT) {
@@ -429,20 +470,19 @@ HRESULT CKxContourFlangeDefinition::get_IsAsymmetric(VARIANT_BOOL* value) {
   if (kind != kDistanceExtent) {
     return S_OK;
   }
-  const RDxFeature* sheet = nullptr;
-  KX_TRY(GetSheet(sheet));
-  const std::optional<bool> asymmetric = sheet->GetValue(Sheet::kAsymmetric);
-  KX_REQUIRE(asymmetric, E_FAIL);
-  return KxGetFlag(*asymmetric, value);
+  MBxFlangeExtent* extent = nullptr;
+  KX_TRY(GetContourFlangeExtent(extent));
+  const auto* pushed = KxMetaCast<MBxFlangeDistanceExtent>(extent);
+  KX_REQUIRE(pushed, E_FAIL);
+  return KxGetFlag(pushed->GetDistanceB() != nullptr, value);
 }
 
 HRESULT CKxContourFlangeDefinition::AddEdgeSet(IDispatch* edges, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(edges && set, E_INVALIDARG);
-  MBxContourFlangeFeature* flange = nullptr;
-  IKxContourFlangeOperations* operations = nullptr;
-  KX_TRY(BeginEdit(flange, operations));
-  return KxNotYetAvailable("sheet metal");
+  KX_REQUIRE(Feature().GetInternalFeature() && Feature().ContourFlangeNode(), E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  return CKxFlangeDefinitionBase::AddEdgeSet(edges, set);
 }
 
 HRESULT CKxContourFlangeDefinition::get_EdgeSetCount(LONG* count) {
@@ -454,7 +494,12 @@ HRESULT CKxContourFlangeDefinition::get_EdgeSetCount(LONG* count) {
   }
   VARIANT_BOOL distance = VARIANT_FALSE;
   KX_TRY(get_IsDistanceExtent(&distance));
-  return distance ? S_OK : KxNotYetAvailable("sheet metal");
+  if (distance) {
+    return S_OK;
+  }
+  KX_TRY(LoadEdgeSets());
+  *count = static_cast<LONG>(EdgeSetCount());
+  return S_OK;
 }
 
 HRESULT CKxContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
@@ -462,7 +507,9 @@ HRESULT CKxContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set)
   KX_REQUIRE(index >= 1 && set, E_INVALIDARG);
   VARIANT_BOOL distance = VARIANT_TRUE;
   KX_REQUIRE(SUCCEEDED(get_IsDistanceExtent(&distance)) && !distance, E_FAIL);
-  return KxNotYetAvailable("sheet metal");
+  KX_TRY(LoadEdgeSets());
+  KX_REQUIRE(static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  return KxHandOut(EdgeSetAt(static_cast<std::size_t>(index) - 1), set);
 }
 
 HRESULT CKxContourFlangeDefinition::get_IsDistanceExtent(VARIANT_BOOL* value) {
@@ -480,31 +527,46 @@ HRESULT CKxContourFlangeDefinition::get_DistanceExtent(PartFeatureExtent** exten
   KX_REQUIRE(extent, E_FAIL);
   PartFeatureExtentEnum kind = {};
   KX_TRY(get_ExtentType(&kind));
-  const RDxFeature* sheet = nullptr;
-  KX_TRY(GetSheet(sheet));
-  KX_REQUIRE(sheet->GetValue(Sheet::kDistanceMode).value_or(false), E_FAIL);
-  return KxNotYetAvailable("sheet metal");
+  MBxFlangeExtent* model = nullptr;
+  KX_TRY(GetContourFlangeExtent(model));
+  KX_REQUIRE(model && model->GetType() == MBxFlangeExtentType::kDistance, E_FAIL);
+  return MakeExtentObject(*model, kind, false, extent);
 }
 
 HRESULT CKxContourFlangeDefinition::get_DistanceExtentType(PartFeatureExtentEnum* type) {
   KX_CLEAR_OUT(type);
   VARIANT_BOOL distance = VARIANT_FALSE;
   KX_REQUIRE(SUCCEEDED(get_IsDistanceExtent(&distance)) && distance, E_FAIL);
-  return get_ExtentType(type);
+  MBxFlangeExtent* model = nullptr;
+  KX_TRY(GetContourFlangeExtent(model));
+  KX_REQUIRE(model, E_FAIL);
+  LONG code = 0;
+  KX_TRY(KxWidthCodeOfExtent(*model, code));
+  return KxGetValue(static_cast<PartFeatureExtentEnum>(code), type);
 }
 
 HRESULT CKxContourFlangeDefinition::SetToExtent(IDispatch* to) {
   KX_REQUIRE(to, E_INVALIDARG);
   const RDxFeature* sheet = Feature().GetInternalFeature();
   KX_REQUIRE(sheet && RDxBrowserUtil::IsAnyNodeAboveStopNode(*sheet), E_FAIL);
-  KX_REQUIRE(Feature().ContourFlangeNode(), E_FAIL);
-  return KxNotYetAvailable("sheet metal");
+  MBxContourFlangeFeature* flange = nullptr;
+  IKxContourFlangeOperations* operations = nullptr;
+  KX_TRY(BeginEdit(flange, operations));
+  KxPlacementReference reference;
+  KX_TRY(KxClassifyPlacementInput(to, reference));
+  return operations->SetToExtent(*flange, reference);
 }
 
 HRESULT CKxContourFlangeDefinition::SetFromToExtent(IDispatch* from, IDispatch* to) {
-  KX_REQUIRE(from && to, E_INVALIDARG);
+  KX_REQUIRE(to, E_INVALIDARG);
+  KxPlacementReference first;
+  KxPlacementReference second;
+  KX_TRY(KxClassifyPlacementInput(from, first));
+  KX_TRY(KxClassifyPlacementInput(to, second));
   const RDxFeature* sheet = Feature().GetInternalFeature();
   KX_REQUIRE(sheet && RDxBrowserUtil::IsAnyNodeAboveStopNode(*sheet), E_FAIL);
-  KX_REQUIRE(Feature().ContourFlangeNode(), E_FAIL);
-  return KxNotYetAvailable("sheet metal");
+  MBxContourFlangeFeature* flange = nullptr;
+  IKxContourFlangeOperations* operations = nullptr;
+  KX_TRY(BeginEdit(flange, operations));
+  return operations->SetFromToExtent(*flange, first, second);
 }

@@ -4,14 +4,19 @@
 
 #include "core/automation.h"
 #include "core/serve.h"
+#include "dsgmodel/features/sheetmetal/bend.h"
 #include "featsvc/sheetmetal/contour_flange_operations.h"
 #include "features/patterns/base/transient_measure.h"
 #include "features/sheetmetal/definition_base.h"
+#include "features/sheetmetal/flange_definition_base.h"
+#include "features/sheetmetal/options/bend_options.h"
+#include "features/sheetmetal/options/corner_options.h"
 #include "features/swept/path/path_loops.h"
 #include "idl/features/sheetmetal/contour_flange.h"
 #include "idl/features/sheetmetal/contour_flange_serve.h"
 #include "objstore/ref.h"
 
+class CKxContourFlangeDefinition;
 class CKxContourFlangeFeature;
 
 // A contour flange that a client describes before adding it, or to make one again. It holds its
@@ -19,7 +24,7 @@ class CKxContourFlangeFeature;
 // adds. Made without edges, it is pushed out of its path's plane (distance mode); with edges, it
 // runs along them.
 class CKxTransientContourFlangeDefinition final
-    : public KxAutomation<CKxSheetMetalTransientDefinitionBase, ContourFlangeDefinition> {
+    : public KxAutomation<CKxTransientFlangeDefinitionBase, ContourFlangeDefinition> {
  public:
   CKxTransientContourFlangeDefinition(CSheetMetalPvtFactory& owner, IDispatch* path,
                                       EdgeCollection* edges, LONG operation,
@@ -27,13 +32,19 @@ class CKxTransientContourFlangeDefinition final
 
   LONG TypeCode() const override { return kContourFlangeDefinitionObject; }
 
-  // What the host makes the contour flange of; the path read stays held in `path`.
-  HRESULT GetValues(KxContourFlangeValues& values, KxPathLoop& path) const;
+  // What the host makes the contour flange of. The edge sets' records stay the definition's.
+  HRESULT GetValues(KxContourFlangeValues& values);
   // Null for a contour flange whose body takes the part's style.
   HRESULT GetBodyStyle(MBxSheetMetalRuleStyle*& style) const;
 
-  // Fills it from a contour flange of the model.
-  HRESULT CopyFrom(CKxContourFlangeFeature& feature);
+  // Fills it from the definition of a contour flange of the model.
+  HRESULT CopyFrom(CKxContourFlangeDefinition& live);
+  // What its maker gives it at once, since its own count holds nothing while it is constructed:
+  // its bend and corner options with the style's defaults, and its first edge set of the edges.
+  HRESULT Complete(EdgeCollection* edges);
+  // Its bend and corner options.
+  CKxTransientBendOptions* BendOptionsOf() { return bendOptions_.Get(*this); }
+  CKxTransientCornerOptions* CornerOptionsOf() { return cornerOptions_.Get(*this); }
 
   HRESULT get_AutoMiter(VARIANT_BOOL* value) override;
   HRESULT put_AutoMiter(VARIANT_BOOL value) override;
@@ -111,8 +122,9 @@ class CKxTransientContourFlangeDefinition final
   HRESULT ReadLength(const VARIANT& value, KxTransientMeasure& measure) const;
 
   bool autoMiter_ = true;
+  KxHeldBendOptions bendOptions_;
   KxTransientMeasure bendRadius_;
-  CComPtr<EdgeCollection> edges_;
+  KxHeldCornerOptions cornerOptions_;
   CComPtr<EdgeCollection> distanceExtentEdges_;
   LONG offsetDirection_ = kDefaultExtentDirection;
   KxTransientMeasure gapSize_;
@@ -138,16 +150,15 @@ class CKxTransientContourFlangeDefinition final
   bool distanceMode_ = false;
   CComPtr<IDispatch> fromEntity_;
   CComPtr<IDispatch> toEntity_;
-  LONG extentType_ = kEdgeWidthExtent;
 };
 
 // The definition of a contour flange of the model: it reads the flange's sheet, and edits it
 // through the sheet-metal feature service, one transaction for each member.
 class CKxContourFlangeDefinition final
-    : public KxServe<ContourFlangeDefinition, CKxSheetMetalFeatureDefinitionBase,
-                     KxAutomation<CKxSheetMetalFeatureDefinitionBase, ContourFlangeDefinition>> {
-  using Served = KxServe<ContourFlangeDefinition, CKxSheetMetalFeatureDefinitionBase,
-                         KxAutomation<CKxSheetMetalFeatureDefinitionBase, ContourFlangeDefinition>>;
+    : public KxServe<ContourFlangeDefinition, CKxFlangeDefinitionBase,
+                     KxAutomation<CKxFlangeDefinitionBase, ContourFlangeDefinition>> {
+  using Served = KxServe<ContourFlangeDefinition, CKxFlangeDefinitionBase,
+                         KxAutomation<CKxFlangeDefinitionBase, ContourFlangeDefinition>>;
 
  public:
   explicit CKxContourFlangeDefinition(CKxContourFlangeFeature& feature);
@@ -157,6 +168,13 @@ class CKxContourFlangeDefinition final
   CKxContourFlangeFeature& Feature() const;
   // The sheet that the flange generated, whose states are its inputs.
   HRESULT GetSheet(const RDxFeature*& sheet) const;
+  // Its own extent: the distance extent of a pushed-out flange, else its first set's width; null
+  // for one without.
+  HRESULT GetContourFlangeExtent(MBxFlangeExtent*& extent) const;
+  // The bend that the flange generated, which has its radius, bend extent and unfold method.
+  HRESULT GetBend(const MBxBend*& bend) const;
+  // Its corner state; null for none.
+  HRESULT GetCornerState(const MBxCornerState*& corner) const;
   HRESULT GetUnfoldStyleState(const MBxUnfoldStyleState*& state) override;
 
   HRESULT get_AutoMiter(VARIANT_BOOL* value) override;
@@ -226,7 +244,9 @@ class CKxContourFlangeDefinition final
   // The first line of an edit: the flange and the host's family of contour flange edits.
   HRESULT BeginEdit(MBxContourFlangeFeature*& flange,
                     IKxContourFlangeOperations*& operations) const;
-  HRESULT GetParameterObject(const RDxReal* parameter, VARIANT* result);
+  // The extent object of the flange's own extent, of the kind that it has.
+  HRESULT MakeOwnExtentObject(LONG code, bool second, PartFeatureExtent** result);
 
-  MBxUnfoldStyleState unfoldStyleState_;
+  KxLiveBendOptions bendOptions_;
+  KxLiveCornerOptions cornerOptions_;
 };

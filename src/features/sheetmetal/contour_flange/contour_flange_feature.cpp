@@ -5,7 +5,6 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -46,7 +45,7 @@ HRESULT CKxContourFlangeFeature::get_Definition(ContourFlangeDefinition** defini
 
 HRESULT CKxContourFlangeFeature::put_Definition(ContourFlangeDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
-  const CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
+  CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(GetSheetMetalService(service));
@@ -57,8 +56,7 @@ HRESULT CKxContourFlangeFeature::put_Definition(ContourFlangeDefinition* definit
     KX_TRY(KxCollectEdgeEntities(edges, read));
   }
   KxContourFlangeValues values;
-  KxPathLoop path;
-  KX_TRY(transient->GetValues(values, path));
+  KX_TRY(transient->GetValues(values));
   // Only a contour flange pushed out by a distance, or running along edges, is made again.
   KX_REQUIRE(values.extentType != kToExtent && values.extentType != kFromToExtent, E_FAIL);
   MBxContourFlangeFeature* flange = ContourFlangeNode();
@@ -76,9 +74,11 @@ HRESULT CKxContourFlangeFeatures::MakeDefinition(IDispatch* path, EdgeCollection
                                                  ContourFlangeDefinition** result) {
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
-  return KxHandOut(KxNew<CKxTransientContourFlangeDefinition>(*sheetMetal, path, edges, operation,
-                                                              distanceExtentEdges),
-                   result);
+  CComPtr<CKxTransientContourFlangeDefinition> made = KxNew<CKxTransientContourFlangeDefinition>(
+      *sheetMetal, path, edges, operation, distanceExtentEdges);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->Complete(edges));
+  return KxHandOut(made, result);
 }
 
 HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinition(IDispatch* path, VARIANT edges,
@@ -127,24 +127,12 @@ HRESULT CKxContourFlangeFeatures::Add(ContourFlangeDefinition* definition,
                                       ContourFlangeFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition && result, E_INVALIDARG);
-  const CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
+  CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   KxContourFlangeValues values;
-  KxPathLoop path;
-  KX_TRY(transient->GetValues(values, path));
-  // Extents that stand on references wait for the way to read a client's reference.
-  switch (values.extentType) {
-    case kToExtent:
-    case kFromToExtent:
-    case kWidthOffsetWidthExtent:
-    case kOffsetWidthExtent:
-    case kFromToWidthExtent:
-      return KxNotYetAvailable("sheet metal");
-    default:
-      break;
-  }
+  KX_TRY(transient->GetValues(values));
   MBxSheetMetalRuleStyle* style = nullptr;
   const bool distanceKind = values.extentType == kDistanceExtent ||
                             values.extentType == kToExtent || values.extentType == kFromToExtent;

@@ -9,9 +9,9 @@
 #include "features/base/body_inputs.h"
 #include "features/sheetmetal/contour_flange/contour_flange_definition.h"
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
+#include "features/sheetmetal/values.h"
 #include "features/swept/path/path.h"
 #include "idl/collections.h"
-#include "parameters/units/value_text.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -39,7 +39,6 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
     EdgeCollection* distanceExtentEdges)
     : KxAutomation(owner),
       bendRadius_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
-      edges_(edges),
       distanceExtentEdges_(distanceExtentEdges),
       gapSize_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       distance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
@@ -69,8 +68,18 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
   }
   if (!edges) {
     distanceMode_ = true;
-    extentType_ = kDistanceExtent;
+    ExtentType = kDistanceExtent;
   }
+}
+
+HRESULT CKxTransientContourFlangeDefinition::Complete(EdgeCollection* edges) {
+  KX_REQUIRE(BendOptionsOf() && CornerOptionsOf(), E_OUTOFMEMORY);
+  if (edges) {
+    // A set that cannot be made leaves the definition without one, as the client may add.
+    CComPtr<FlangeEdgeSet> set;
+    CreateEdgeSet(edges, &set);
+  }
+  return S_OK;
 }
 
 HRESULT CKxTransientContourFlangeDefinition::ReadLength(const VARIANT& value,
@@ -97,17 +106,14 @@ HRESULT CKxTransientContourFlangeDefinition::GetBodyStyle(MBxSheetMetalRuleStyle
   return style ? S_OK : E_FAIL;
 }
 
-HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& values,
-                                                       KxPathLoop& path) const {
+HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& values) {
   values = {};
-  path = {};
   KX_REQUIRE(path_.path, E_INVALIDARG);
   // A path whose chain is gone is no path any more.
-  KX_REQUIRE(path_.path->GetLoop3(), E_FAIL);
-  path = path_;
-  values.path = path.path->GetLoop3();
+  values.path = path_.path->GetLoop3();
+  KX_REQUIRE(values.path, E_FAIL);
   PartFeatureExtentEnum kind = {};
-  KX_TRY(const_cast<CKxTransientContourFlangeDefinition*>(this)->get_ExtentType(&kind));
+  KX_TRY(get_ExtentType(&kind));
   values.extentType = kind;
   values.unfoldStyle = unfoldStyle_.get();
   values.autoMiter = autoMiter_;
@@ -115,23 +121,29 @@ HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& va
   values.offsetDirection = offsetDirection_;
   values.bendRadius = bendRadius_.AsFeatureValue();
   values.gapSize = gapSize_.AsFeatureValue();
-  if (!distanceMode_ && edges_) {
-    KX_TRY(KxCollectEdgeEntities(edges_, values.edges));
-  }
+  const CKxTransientBendOptions* bendOptions = bendOptions_.Get(*this);
+  const CKxTransientCornerOptions* cornerOptions = cornerOptions_.Get(*this);
+  KX_REQUIRE(bendOptions && cornerOptions, E_FAIL);
+  values.bendOptions = bendOptions->GetValues();
+  values.cornerRelief = cornerOptions->GetValues();
+  KX_TRY(CollectEdgeSetRecords(values.edgeSets));
   values.operation = operation_;
   for (const RSeRef<RDxBody>& body : bodies_) {
     KX_REQUIRE(body.get(), E_FAIL);
     values.bodies.push_back(body.get());
   }
-  values.width = width_.AsFeatureValue();
-  values.offset1 = offset1_.AsFeatureValue();
-  values.offset2 = offset2_.AsFeatureValue();
   values.distance = distance_.AsFeatureValue();
   values.secondDistance = secondDistance_.AsFeatureValue();
   values.distanceDirection = distanceDirection_;
   values.asymmetric = asymmetric_;
   if (distanceExtentEdges_) {
     KX_TRY(KxCollectEdgeEntities(distanceExtentEdges_, values.distanceExtentEdges));
+  }
+  if (fromEntity_) {
+    KX_TRY(KxClassifyPlacementInput(fromEntity_, values.from));
+  }
+  if (toEntity_) {
+    KX_TRY(KxClassifyPlacementInput(toEntity_, values.to));
   }
   return S_OK;
 }
@@ -146,14 +158,11 @@ HRESULT CKxTransientContourFlangeDefinition::put_AutoMiter(VARIANT_BOOL value) {
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_BendOptions(BendOptions** options) {
-  KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return bendOptions_.HandOut(*this, options);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return bendOptions_.Assign(*this, options);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_BendRadius(VARIANT* radius) {
@@ -165,26 +174,19 @@ HRESULT CKxTransientContourFlangeDefinition::put_BendRadius(VARIANT radius) {
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_CornerOptions(CornerOptions** options) {
-  KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return cornerOptions_.HandOut(*this, options);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_CornerOptions(CornerOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return cornerOptions_.Assign(*this, options);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_Edges(EdgeCollection** edges) {
-  return KxHandOutOrNull(edges_, edges);
+  return GetEdges(edges);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_Edges(IDispatch* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
-  CComQIPtr<EdgeCollection> collection(edges);
-  KX_REQUIRE(collection, E_INVALIDARG);
-  edges_ = collection;
-  return S_OK;
+  return SetEdges(edges);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_DistanceExtentEdges(EdgeCollection** edges) {
@@ -265,7 +267,14 @@ HRESULT CKxTransientContourFlangeDefinition::put_UnfoldMethod(UnfoldMethod* meth
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_ExtentType(PartFeatureExtentEnum* type) {
-  return KxGetValue(static_cast<PartFeatureExtentEnum>(extentType_), type);
+  KX_CLEAR_OUT(type);
+  KX_REQUIRE(type, E_INVALIDARG);
+  if (operation_ != kNewBodyOperation && !distanceMode_) {
+    LONG first = 0;
+    KX_TRY(GetFirstSetExtentType(&first));
+    return KxGetValue(static_cast<PartFeatureExtentEnum>(first), type);
+  }
+  return KxGetValue(static_cast<PartFeatureExtentEnum>(ExtentType), type);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_Extent(PartFeatureExtent** extent) {
@@ -299,14 +308,14 @@ HRESULT CKxTransientContourFlangeDefinition::SetDistanceExtent(
     VARIANT distance, PartFeatureExtentDirectionEnum direction) {
   KX_TRY(ReadLength(distance, distance_));
   distanceDirection_ = direction;
-  extentType_ = kDistanceExtent;
+  ExtentType = kDistanceExtent;
   asymmetric_ = false;
   distanceMode_ = true;
   return S_OK;
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetSecondDistance(VARIANT distance) {
-  KX_REQUIRE(extentType_ == kDistanceExtent, E_FAIL);
+  KX_REQUIRE(ExtentType == kDistanceExtent, E_FAIL);
   KX_TRY(ReadLength(distance, secondDistance_));
   distanceDirection_ = kDefaultExtentDirection;
   asymmetric_ = true;
@@ -317,7 +326,7 @@ HRESULT CKxTransientContourFlangeDefinition::SetToExtent(IDispatch* to) {
   KX_REQUIRE(to, E_INVALIDARG);
   fromEntity_ = nullptr;
   toEntity_ = to;
-  extentType_ = kToExtent;
+  ExtentType = kToExtent;
   asymmetric_ = false;
   distanceMode_ = true;
   return S_OK;
@@ -327,7 +336,7 @@ HRESULT CKxTransientContourFlangeDefinition::SetFromToExtent(IDispatch* from, ID
   KX_REQUIRE(from && to, E_INVALIDARG);
   fromEntity_ = from;
   toEntity_ = to;
-  extentType_ = kFromToExtent;
+  ExtentType = kFromToExtent;
   asymmetric_ = false;
   distanceMode_ = true;
   return S_OK;
@@ -336,21 +345,21 @@ HRESULT CKxTransientContourFlangeDefinition::SetFromToExtent(IDispatch* from, ID
 HRESULT CKxTransientContourFlangeDefinition::SetCenteredWidthExtent(VARIANT width) {
   KX_TRY(ReadPositive(width, width_));
   centered_ = true;
-  extentType_ = kCenteredWidthExtent;
-  return S_OK;
+  ExtentType = kCenteredWidthExtent;
+  return ApplyCenteredWidthExtent(width);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetEdgeWidthExtent() {
-  extentType_ = kEdgeWidthExtent;
-  return S_OK;
+  ExtentType = kEdgeWidthExtent;
+  return ApplyEdgeWidthExtent();
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetFromToWidthExtent(IDispatch* from, IDispatch* to) {
   KX_REQUIRE(from && to, E_INVALIDARG);
   reference1_ = from;
   reference2_ = to;
-  extentType_ = kFromToWidthExtent;
-  return S_OK;
+  ExtentType = kFromToWidthExtent;
+  return ApplyFromToWidthExtent(from, to);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtent(IDispatch* firstReference,
@@ -363,8 +372,8 @@ HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtent(IDispatch* fir
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
   KX_TRY(ReadLength(firstOffset, offset1_));
   KX_TRY(ReadLength(secondOffset, offset2_));
-  extentType_ = kOffsetWidthExtent;
-  return S_OK;
+  ExtentType = kOffsetWidthExtent;
+  return ApplyOffsetWidthExtent(firstReference, firstOffset, secondReference, secondOffset);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtent(
@@ -376,40 +385,38 @@ HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtent(
   reference1_ = reference;
   reverseDirection_ = reverseDirection != VARIANT_FALSE;
   centered_ = false;
-  extentType_ = kWidthOffsetWidthExtent;
-  return S_OK;
+  ExtentType = kWidthOffsetWidthExtent;
+  return ApplyWidthOffsetWidthExtent(width, offset, reference, reverseDirection);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetCenteredWidthExtentForEdge(IDispatch* edge,
-                                                                           VARIANT) {
-  KX_REQUIRE(edge, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+                                                                           VARIANT width) {
+  return SetCenteredWidthExtentOfEdge(edge, width);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetEdgeWidthExtentForEdge(IDispatch* edge) {
-  KX_REQUIRE(edge, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return SetEdgeWidthExtentOfEdge(edge);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetFromToWidthExtentForEdge(IDispatch* edge,
                                                                          IDispatch* from,
                                                                          IDispatch* to) {
-  KX_REQUIRE(edge && from && to, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return SetFromToWidthExtentOfEdge(edge, from, to);
 }
 
-HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtentForEdge(
-    IDispatch* edge, IDispatch* firstReference, VARIANT, IDispatch* secondReference, VARIANT) {
-  KX_REQUIRE(edge && firstReference && secondReference, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtentForEdge(IDispatch* edge,
+                                                                         IDispatch* firstReference,
+                                                                         VARIANT firstOffset,
+                                                                         IDispatch* secondReference,
+                                                                         VARIANT secondOffset) {
+  return SetOffsetWidthExtentOfEdge(edge, firstReference, firstOffset, secondReference,
+                                    secondOffset);
 }
 
-HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtentForEdge(IDispatch* edge,
-                                                                              VARIANT, VARIANT,
-                                                                              IDispatch* reference,
-                                                                              VARIANT_BOOL) {
-  KX_REQUIRE(edge && reference, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtentForEdge(
+    IDispatch* edge, VARIANT width, VARIANT offset, IDispatch* reference,
+    VARIANT_BOOL reverseDirection) {
+  return SetWidthOffsetWidthExtentOfEdge(edge, width, offset, reference, reverseDirection);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::GetExtentForEdge(IDispatch*,
@@ -498,26 +505,28 @@ HRESULT CKxTransientContourFlangeDefinition::get_SecondDistanceExtent(PartFeatur
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_IsAsymmetric(VARIANT_BOOL* value) {
-  return KxGetFlag(extentType_ == kDistanceExtent && asymmetric_, value);
+  return KxGetFlag(ExtentType == kDistanceExtent && asymmetric_, value);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::AddEdgeSet(IDispatch* edges, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
   KX_REQUIRE(set, E_INVALIDARG);
-  static_cast<void>(edges);
-  return KxNotYetAvailable("sheet metal");
+  CComQIPtr<EdgeCollection> collection(edges);
+  KX_REQUIRE(collection || !edges, E_INVALIDARG);
+  distanceMode_ = false;
+  return CreateEdgeSet(collection, set);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_EdgeSetCount(LONG* count) {
-  KX_CLEAR_OUT(count);
-  KX_REQUIRE(count, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  return KxGetValue(static_cast<LONG>(EdgeSetCount()), count);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(index >= 1 && set, E_INVALIDARG);
-  return KxNotYetAvailable("sheet metal");
+  KX_REQUIRE(index >= 1 && set && static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  CKxTransientFlangeEdgeSet* found = EdgeSetAt(static_cast<std::size_t>(index) - 1);
+  KX_REQUIRE(found, E_FAIL);
+  return KxHandOut(found, set);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_IsDistanceExtent(VARIANT_BOOL* value) {
@@ -539,45 +548,53 @@ namespace {
 
 // A parameter of the model, as a copy holds it: its expression and its value now.
 HRESULT CopyParameter(CCalvoraPvtFactory& factory, const RDxReal* parameter, Measure& measure) {
-  KX_REQUIRE(parameter, E_FAIL);
-  std::wstring text;
-  KX_TRY(KxGetParameterExpression(factory, *parameter, text));
-  measure.Set(std::move(text), parameter->GetValue());
+  KxFeatureValue read;
+  KX_TRY(KxReadParameterValue(&factory, parameter, read));
+  measure.Set(std::move(read.text), read.number);
   return S_OK;
+}
+
+// The client's object of an end of a distance extent: its work plane or its point.
+HRESULT CopyEnd(CCalvoraPvtFactory& factory, RDxPlane* plane, RDxPoint3* point,
+                CComPtr<IDispatch>& entity) {
+  entity = nullptr;
+  RSeIDed* end = plane ? static_cast<RSeIDed*>(plane) : point;
+  KX_REQUIRE(end, E_FAIL);
+  return factory.GetObjectFromRef(end, KX_IID_AND_OUT(&entity));
 }
 
 }  // namespace
 
-HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeFeature& feature) {
-  using Sheet = MBxContourFlange;
+HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition& live) {
   CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
   KX_REQUIRE(factory, E_FAIL);
-  CComPtr<ContourFlangeDefinition> live;
-  KX_TRY(feature.get_Definition(&live));
-  const RDxFeature* sheet = feature.GetInternalFeature();
-  KX_REQUIRE(sheet && sheet->GetTemplateGUID() == Sheet::g_guid, E_FAIL);
+  const RDxFeature* sheet = nullptr;
+  KX_TRY(live.GetSheet(sheet));
 
   VARIANT_BOOL autoMiter = VARIANT_TRUE;
-  KX_TRY(live->get_AutoMiter(&autoMiter));
+  KX_TRY(live.get_AutoMiter(&autoMiter));
+  const MBxBend* bend = nullptr;
+  KX_TRY(live.GetBend(bend));
   Measure bendRadius = bendRadius_;
-  KX_TRY(CopyParameter(*factory, sheet->GetState(Sheet::kBendRadius), bendRadius));
+  KX_TRY(CopyParameter(*factory, bend->GetState(MBxBend::kBendRadius), bendRadius));
   PartFeatureExtentDirectionEnum offsetDirection = kReversedExtentDirection;
-  live->get_OffsetDirection(&offsetDirection);
+  live.get_OffsetDirection(&offsetDirection);
   Measure gapSize = gapSize_;
-  const RDxReal* gap = sheet->GetState(Sheet::kGapSize);
+  const MBxCornerState* corner = sheet->GetState(MBxOptionSlots::kCorner);
+  const RDxReal* gap = corner ? corner->GetGapSize() : nullptr;
   if (!gap) {
     MBxUserSettingsAttribute* settings = nullptr;
-    IKxSheetMetalFeatureService* service = nullptr;
-    KX_TRY(GetSheetMetalService(service));
-    KX_TRY(service->GetUserSettings(settings));
+    KX_TRY(live.GetUserSettings(settings));
     gap = settings->GetState(MBxUserSettingsAttribute::kThickness);
   }
   KX_TRY(CopyParameter(*factory, gap, gapSize));
   VARIANT_BOOL aligned = VARIANT_FALSE;
-  KX_TRY(live->get_BendExtendAligned(&aligned));
+  KX_TRY(live.get_BendExtendAligned(&aligned));
   PartFeatureExtentEnum kind = kEdgeWidthExtent;
-  live->get_ExtentType(&kind);
+  live.get_ExtentType(&kind);
 
+  MBxFlangeExtent* extent = nullptr;
+  KX_TRY(live.GetContourFlangeExtent(extent));
   Measure distance = distance_;
   Measure secondDistance = secondDistance_;
   Measure width = width_;
@@ -585,67 +602,94 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeFeature& f
   Measure offset2 = offset2_;
   LONG distanceDirection = kReversedExtentDirection;
   bool asymmetric = false;
+  bool centered = true;
+  bool reverse = false;
+  CComPtr<IDispatch> from;
+  CComPtr<IDispatch> to;
+  const auto* pushed = KxMetaCast<MBxFlangeDistanceExtent>(extent);
+  const auto* wide = KxMetaCast<MBxFlangeWidthExtent>(extent);
+  const auto* between = KxMetaCast<MBxFlangeOffsetExtent>(extent);
   switch (kind) {
-    case kDistanceExtent: {
-      KX_TRY(CopyParameter(*factory, sheet->GetState(Sheet::kDistance), distance));
-      distanceDirection = sheet->GetValue(Sheet::kDistanceDirection).value_or(distanceDirection);
-      VARIANT_BOOL twoWays = VARIANT_FALSE;
-      KX_TRY(live->get_IsAsymmetric(&twoWays));
-      if (twoWays) {
-        asymmetric = true;
-        KX_TRY(CopyParameter(*factory, sheet->GetState(Sheet::kSecondDistance), secondDistance));
+    case kDistanceExtent:
+    case kToExtent:
+    case kFromToExtent:
+      KX_REQUIRE(pushed, E_FAIL);
+      distanceDirection = pushed->GetMidPlaneDistance()  ? kSymmetricExtentDirection
+                          : pushed->GetReverseDistance() ? kReversedExtentDirection
+                                                         : kDefaultExtentDirection;
+      if (kind != kDistanceExtent) {
+        KX_TRY(CopyEnd(*factory, pushed->EndPlane(), pushed->EndPoint(), to));
+      }
+      if (kind == kFromToExtent) {
+        KX_TRY(CopyEnd(*factory, pushed->StartPlane(), pushed->StartPoint(), from));
+      }
+      if (kind == kDistanceExtent) {
+        KX_TRY(CopyParameter(*factory, pushed->GetDistance(), distance));
+        if (pushed->GetDistanceB()) {
+          asymmetric = true;
+          KX_TRY(CopyParameter(*factory, pushed->GetDistanceB(), secondDistance));
+        }
       }
       break;
-    }
     case kEdgeWidthExtent:
       break;
     case kCenteredWidthExtent:
-      KX_TRY(CopyParameter(*factory, sheet->GetState(Sheet::kWidth), width));
+    case kWidthOffsetWidthExtent:
+      KX_REQUIRE(wide, E_FAIL);
+      KX_TRY(CopyParameter(*factory, wide->GetWidth(), width));
+      if (kind == kWidthOffsetWidthExtent) {
+        KX_TRY(CopyParameter(*factory, wide->GetOffset(), offset1));
+        centered = false;
+        reverse = wide->GetReverseDir().value_or(false);
+      }
+      break;
+    case kOffsetWidthExtent:
+      KX_REQUIRE(between, E_FAIL);
+      KX_TRY(CopyParameter(*factory, between->GetOffset1(), offset1));
+      KX_TRY(CopyParameter(*factory, between->GetOffset2(), offset2));
+      break;
+    case kFromToWidthExtent:
       break;
     default:
-      // The kinds that stand on references are not made yet, so none is copied.
-      return KxNotYetAvailable("sheet metal");
+      return E_FAIL;
   }
   VARIANT_BOOL useDefault = VARIANT_TRUE;
-  KX_TRY(live->get_UseDefaultSheetMetalStyle(&useDefault));
+  KX_TRY(live.get_UseDefaultSheetMetalStyle(&useDefault));
   CComPtr<SheetMetalStyle> bodyStyle;
-  KX_TRY(live->get_SheetMetalStyle(&bodyStyle));
+  KX_TRY(live.get_SheetMetalStyle(&bodyStyle));
   FeatureOperationEnum operation = kJoinOperation;
-  KX_TRY(live->get_Operation(&operation));
+  KX_TRY(live.get_Operation(&operation));
   bool distanceMode = true;
   if (operation == kJoinOperation) {
     VARIANT_BOOL pushedOut = VARIANT_FALSE;
-    KX_TRY(live->get_IsDistanceExtent(&pushedOut));
+    KX_TRY(live.get_IsDistanceExtent(&pushedOut));
     distanceMode = pushedOut != VARIANT_FALSE;
-  }
-  CComPtr<EdgeCollection> edges;
-  if (!distanceMode) {
-    KX_TRY(live->get_Edges(&edges));
   }
 
   autoMiter_ = autoMiter != VARIANT_FALSE;
   bendRadius_ = bendRadius;
   offsetDirection_ = offsetDirection;
   gapSize_ = gapSize;
-  unfoldStyle_ = RSeRef(sheet->GetState(Sheet::kUnfoldStyle));
+  unfoldStyle_ = RSeRef(bend->GetUnfoldStyleState().GetUnfoldStyle());
   bendExtendAligned_ = aligned != VARIANT_FALSE;
   useDefaultStyle_ = useDefault != VARIANT_FALSE;
   bodyStyle_ = bodyStyle;
   distanceDirection_ = distanceDirection;
   distance_ = distance;
   width_ = width;
-  centered_ = true;
-  reverseDirection_ = false;
-  reference1_ = nullptr;
-  reference2_ = nullptr;
+  centered_ = centered;
+  reverseDirection_ = reverse;
   offset1_ = offset1;
   offset2_ = offset2;
   secondDistance_ = secondDistance;
   asymmetric_ = asymmetric;
   distanceMode_ = distanceMode;
-  fromEntity_ = nullptr;
-  toEntity_ = nullptr;
-  extentType_ = kind;
-  edges_ = edges;
-  return S_OK;
+  ExtentType = kind;
+  // The references of a width are the edge sets' own, which the copy of the sets takes.
+  reference1_ = nullptr;
+  reference2_ = nullptr;
+  fromEntity_ = from;
+  toEntity_ = to;
+  KX_TRY(live.LoadEdgeSets());
+  return live.CopyEdgeSetsTo(*this);
 }

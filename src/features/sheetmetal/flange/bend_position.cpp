@@ -1,0 +1,71 @@
+#include "features/sheetmetal/flange/bend_position.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "modelquery/resolution.h"
+
+namespace {
+
+struct BendPositionRow {
+  LONG code;
+  LONG kind;
+  LONG side;
+};
+
+constexpr LONG kFirstSide = 0x301;
+constexpr LONG kSecondSide = 0x302;
+
+constexpr BendPositionRow kBendPositions[] = {
+    {0x12501, 0x1EE01, kSecondSide}, {0x12502, 0x1EE03, kFirstSide},
+    {0x12503, 0x1EE02, kFirstSide},  {0x12504, 0x1EE03, kSecondSide},
+    {0x12505, 0x1EE02, kFirstSide},  {0x12506, 0x1EE02, kSecondSide},
+    {0x12507, 0x1EE04, kSecondSide}, {0x12508, 0x1EE04, kFirstSide},
+    {0x12509, 0x1EE01, kFirstSide},  {0x1250A, 0x1EE02, kSecondSide},
+};
+
+// Kind, then the code on the second side and on any other.
+struct ComposeRow {
+  LONG kind;
+  LONG second;
+  LONG other;
+};
+
+constexpr ComposeRow kComposed[] = {
+    {0x1EE01, 0x12501, 0x12509},
+    {0x1EE02, 0x1250A, 0x12503},
+    {0x1EE03, 0x12504, 0x12502},
+    {0x1EE04, 0x12507, 0x12508},
+};
+
+}  // namespace
+
+void KxSplitBendPosition(LONG code, LONG* kind, LONG* side) {
+  for (const BendPositionRow& row : kBendPositions) {
+    if (row.code == code) {
+      if (kind) {
+        *kind = row.kind;
+      }
+      if (side) {
+        *side = row.side;
+      }
+      return;
+    }
+  }
+}
+
+LONG KxComposeBendPosition(LONG kind, LONG side) {
+  for (const ComposeRow& row : kComposed) {
+    if (row.kind == kind) {
+      return side == kSecondSide ? row.second : row.other;
+    }
+  }
+  return 0x12501;
+}
+
+bool KxIsFlangeAngleAllowed(LONG position, double angle) {
+  if (position >= 0x12505 && position <= 0x12508) {
+    return true;
+  }
+  return std::abs(std::abs(angle) - std::numbers::pi) > kModelerResolution.equalPoint();
+}

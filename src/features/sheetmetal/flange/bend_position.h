@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/com.h"
+
+// A flange's bend position code (BendPositionEnum) is a kind (BendPositionKindEnum) and a side
+// (BendPositionSideEnum). Splitting writes neither for a code that is none; 0x12505 and 0x12506
+// split into the adjacent-face kind, which composes back to 0x12503 or 0x1250A.
+void KxSplitBendPosition(LONG code, LONG* kind, LONG* side);
+// An unknown kind gives 0x12501.
+LONG KxComposeBendPosition(LONG kind, LONG side);
+
+// Whether a flange may have the angle (in radians) at the bend position: a half turn only at the
+// positions by an offset or by a reference (0x12505 to 0x12508).
+bool KxIsFlangeAngleAllowed(LONG position, double angle);

@@ -1,4 +1,6 @@
 #include "idl/features/sheetmetal/contour_flange.h"
+#include "featsvc/common_operations.h"
+#include "featsvc/feature_creator.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/contour_flange_scene.h"
 #include "idl/features/sheetmetal/options.h"
@@ -50,7 +52,17 @@ class ContourFlangeTest : public HostTest {
     return features_(L"CreatePath", rise);
   }
 
-  const Late part_ = Late(host_)(L"NewSheetMetalPart");
+  // Rolls the part back to just before the flange.
+  void RollBackTo(const Late& flange) const {
+    auto* group = NodeOf<MBxContourFlangeFeature>(flange.Object());
+    ASSERT_TRUE(group);
+    IKxCommonFeatureOperations& common =
+        document_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Common();
+    ASSERT_OK(common.MoveEndOfFeatures(*group, true));
+  }
+
+  const TestDocument document_ = NewSheetMetalPart();
+  const Late part_ = Late(document_.Script());
   const Late features_ = part_(L"PartFeatures");
   const Late face_ = AddFace();
   const Late path_ = AddPath();
@@ -220,11 +232,6 @@ TEST_F(ContourFlangeTest, LiveEditsAreOneUndoStepEach) {
   EXPECT_EQ(definition(L"BendExtent").Integer(), kNotAlignedBendExtent);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
-
-  ASSERT_OK(definition(L"SetToExtent", part_(L"WorkPlanes")(L"Item", L"YZ Plane")).Result());
-  EXPECT_EQ(definition(L"ExtentType").Integer(), kToExtent);
-  ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
 }
 
 TEST_F(ContourFlangeTest, CopyRedefinesTheFlange) {
@@ -277,6 +284,66 @@ TEST_F(ContourFlangeTest, FlangeAlongAnEdgeHasItsEdgeSet) {
   // Made again from a copy, it keeps its edge.
   ASSERT_OK(flange.Put(L"Definition", definition(L"Copy")));
   EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
+}
+
+// The width of a flange along edges is that of its edge sets, which the model takes as they are.
+TEST_F(ContourFlangeTest, WidthOfItsSingleEdgeIsItsSetsWidth) {
+  const Late definition = Create(Edge(1));
+  EXPECT_EQ(definition(L"SetCenteredWidthExtent", 0.0).Result(), E_INVALIDARG);
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kEdgeWidthExtent);
+  ASSERT_OK(definition(L"SetCenteredWidthExtent", 2.0).Result());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kCenteredWidthExtent);
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition");
+  EXPECT_EQ(live(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_NEAR(live(L"Extent")(L"Width")(L"Value").Number(), 2, kTolerance);
+  EXPECT_EQ(live(L"Copy")(L"ExtentType").Integer(), kCenteredWidthExtent);
+
+  // A set of two edges has no single edge to take the width.
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Edge(1)).Result());
+  ASSERT_OK(edges(L"Add", Edge(2)).Result());
+  const Late two = Create(edges);
+  EXPECT_EQ(two(L"SetCenteredWidthExtent", 2.0).Result(), E_FAIL);
+  EXPECT_EQ(two(L"ExtentType").Integer(), kEdgeWidthExtent);
+}
+
+// What a pushed-out flange follows and where it ends change while it is rolled back, and only then.
+TEST_F(ContourFlangeTest, PushedOutFlangeTakesItsEdgesAndEndsWhileRolledBack) {
+  const Late flange = AddPushedOut();
+  const Late definition = flange(L"Definition");
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Edge(1)).Result());
+  const Late plane = part_(L"WorkPlanes")(L"Item", L"YZ Plane");
+  ASSERT_OK(definition(L"DistanceExtentEdges").Result());
+  EXPECT_FALSE(definition(L"DistanceExtentEdges").Object());
+  EXPECT_EQ(definition.Put(L"DistanceExtentEdges", edges), E_FAIL);
+  EXPECT_EQ(definition(L"SetToExtent", plane).Result(), E_FAIL);
+
+  RollBackTo(flange);
+  EXPECT_EQ(definition.Put(L"DistanceExtentEdges", Late(host_)(L"NewEdgeCollection")), E_FAIL);
+  ASSERT_OK(definition.Put(L"DistanceExtentEdges", edges));
+  EXPECT_EQ(definition(L"DistanceExtentEdges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"Copy")(L"DistanceExtentEdges")(L"Count").Integer(), 1);
+  ASSERT_OK(definition(L"SetToExtent", plane).Result());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kToExtent);
+  EXPECT_EQ(definition(L"SetFromToExtent", plane, static_cast<IDispatch*>(nullptr)).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(
+      definition(L"SetFromToExtent", part_(L"WorkPlanes")(L"Item", L"XY Plane"), plane).Result());
+  EXPECT_EQ(definition(L"DistanceExtentType").Integer(), kFromToExtent);
+  ASSERT_OK(part_(L"Undo").Result());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_FALSE(definition(L"DistanceExtentEdges").Object());
+
+  // Once the flange is gone, what its bend extent was cannot be read.
+  ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(definition(L"BendExtent").Result(), E_FAIL);
+  EXPECT_EQ(definition.Put(L"BendExtent", LONG{kAlignedBendExtent}), E_FAIL);
 }
 
 TEST_F(ContourFlangeTest, NameSuppressionAndDeletionActOnTheFlange) {

@@ -37,6 +37,14 @@ HRESULT CKxContourFlangeDefinition::GetSheet(const RDxFeature*& sheet) const {
   return Feature().ContourFlangeNode() ? S_OK : E_FAIL;
 }
 
+HRESULT CKxContourFlangeDefinition::CheckRolledBack() const {
+  const MBxContourFlangeFeature* flange = Feature().ContourFlangeNode();
+  KX_REQUIRE(flange && Feature().GetInternalFeature(), E_FAIL);
+  // These edits are taken only while the end of the features stands above the flange.
+  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*flange), E_FAIL);
+  return S_OK;
+}
+
 HRESULT CKxContourFlangeDefinition::BeginEdit(MBxContourFlangeFeature*& flange,
                                               IKxContourFlangeOperations*& operations) const {
   flange = Feature().ContourFlangeNode();
@@ -149,8 +157,7 @@ HRESULT CKxContourFlangeDefinition::put_DistanceExtentEdges(IDispatch* edges) {
   std::vector<MIxEDGE> read;
   KX_TRY(KxCollectEdgeEntities(edges, read));
   KX_REQUIRE(!read.empty(), E_FAIL);
-  const RDxFeature* sheet = Feature().GetInternalFeature();
-  KX_REQUIRE(sheet && RDxBrowserUtil::IsAnyNodeAboveStopNode(*sheet), E_FAIL);
+  KX_TRY(CheckRolledBack());
   MBxContourFlangeFeature* flange = nullptr;
   IKxContourFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));
@@ -547,8 +554,7 @@ HRESULT CKxContourFlangeDefinition::get_DistanceExtentType(PartFeatureExtentEnum
 
 HRESULT CKxContourFlangeDefinition::SetToExtent(IDispatch* to) {
   KX_REQUIRE(to, E_INVALIDARG);
-  const RDxFeature* sheet = Feature().GetInternalFeature();
-  KX_REQUIRE(sheet && RDxBrowserUtil::IsAnyNodeAboveStopNode(*sheet), E_FAIL);
+  KX_TRY(CheckRolledBack());
   MBxContourFlangeFeature* flange = nullptr;
   IKxContourFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));
@@ -563,8 +569,7 @@ HRESULT CKxContourFlangeDefinition::SetFromToExtent(IDispatch* from, IDispatch* 
   KxPlacementReference second;
   KX_TRY(KxClassifyPlacementInput(from, first));
   KX_TRY(KxClassifyPlacementInput(to, second));
-  const RDxFeature* sheet = Feature().GetInternalFeature();
-  KX_REQUIRE(sheet && RDxBrowserUtil::IsAnyNodeAboveStopNode(*sheet), E_FAIL);
+  KX_TRY(CheckRolledBack());
   MBxContourFlangeFeature* flange = nullptr;
   IKxContourFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));

@@ -244,6 +244,8 @@ class CKxContourFlangeDefinition final
   // The first line of an edit: the flange and the host's family of contour flange edits.
   HRESULT BeginEdit(MBxContourFlangeFeature*& flange,
                     IKxContourFlangeOperations*& operations) const;
+  // The edges and ends of a pushed-out flange change only while it is rolled back.
+  HRESULT CheckRolledBack() const;
   // The extent object of the flange's own extent, of the kind that it has.
   HRESULT MakeOwnExtentObject(LONG code, bool second, PartFeatureExtent** result);
 

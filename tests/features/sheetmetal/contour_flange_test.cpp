@@ -298,7 +298,11 @@ TEST_F(ContourFlangeTest, WidthOfItsSingleEdgeIsItsSetsWidth) {
   const Late live = flange(L"Definition");
   EXPECT_EQ(live(L"ExtentType").Integer(), kCenteredWidthExtent);
   EXPECT_NEAR(live(L"Extent")(L"Width")(L"Value").Number(), 2, kTolerance);
-  EXPECT_EQ(live(L"Copy")(L"ExtentType").Integer(), kCenteredWidthExtent);
+  const Late copy = live(L"Copy");
+  EXPECT_EQ(copy(L"ExtentType").Integer(), kCenteredWidthExtent);
+  ASSERT_OK(copy(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 3.0).Result());
+  ASSERT_OK(flange.Put(L"Definition", copy));
+  EXPECT_NEAR(live(L"Extent")(L"Width")(L"Value").Number(), 3, kTolerance);
 
   // A set of two edges has no single edge to take the width.
   const Late edges = Late(host_)(L"NewEdgeCollection");

@@ -278,7 +278,7 @@ HRESULT CKxTransientContourFlangeDefinition::get_ExtentType(PartFeatureExtentEnu
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_Extent(PartFeatureExtent** extent) {
-  return KxGetNullObjectNotImplemented(extent);
+  return KxGetNullObject(extent);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_BendExtendAligned(VARIANT_BOOL* value) {

@@ -107,6 +107,11 @@ TEST_F(ContourFlangeTest, DefinitionWithoutEdgesIsPushedOutOfThePathsPlane) {
   EXPECT_EQ(along(L"EdgeSet", 2).Result(), E_INVALIDARG);
   EXPECT_EQ(along(L"Edges")(L"Count").Integer(), 1);
   EXPECT_EQ(Create(face_(L"Faces")(L"Item", 1)).Result(), E_INVALIDARG);
+  // Nor is a work plane a path.
+  EXPECT_EQ(Flanges()(L"CreateContourFlangeDefinition", part_(L"WorkPlanes")(L"Item", 1),
+                      CComVariant::Missing())
+                .Result(),
+            E_INVALIDARG);
 }
 
 TEST_F(ContourFlangeTest, ExtendedCreationReadsOnlyWhatItsOperationAndModeTake) {

@@ -326,10 +326,10 @@ HRESULT CKxContourFlangeDefinition::Copy(ContourFlangeDefinition** copy) {
       KX_TRY(get_DistanceExtentEdges(&distanceEdges));
     }
   }
-  CComPtr<CKxTransientContourFlangeDefinition> made = KxNew<CKxTransientContourFlangeDefinition>(
-      *sheetMetal, path, nullptr, operation, distanceEdges);
+  CComPtr<CKxTransientContourFlangeDefinition> made =
+      KxNew<CKxTransientContourFlangeDefinition>(*sheetMetal, nullptr, operation, distanceEdges);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  KX_TRY(made->Complete(nullptr));
+  KX_TRY(made->Complete(path, nullptr));
   KX_TRY(made->CopyFrom(*this));
   KX_TRY(bendOptions_.CopyTo(*this, *made->BendOptionsOf()));
   KX_TRY(cornerOptions_.CopyTo(*this, *made->CornerOptionsOf()));

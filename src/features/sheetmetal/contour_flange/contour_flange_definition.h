@@ -26,9 +26,8 @@ class CKxContourFlangeFeature;
 class CKxTransientContourFlangeDefinition final
     : public KxAutomation<CKxTransientFlangeDefinitionBase, ContourFlangeDefinition> {
  public:
-  CKxTransientContourFlangeDefinition(CSheetMetalPvtFactory& owner, IDispatch* path,
-                                      EdgeCollection* edges, LONG operation,
-                                      EdgeCollection* distanceExtentEdges);
+  CKxTransientContourFlangeDefinition(CSheetMetalPvtFactory& owner, EdgeCollection* edges,
+                                      LONG operation, EdgeCollection* distanceExtentEdges);
 
   LONG TypeCode() const override { return kContourFlangeDefinitionObject; }
 
@@ -40,8 +39,10 @@ class CKxTransientContourFlangeDefinition final
   // Fills it from the definition of a contour flange of the model.
   HRESULT CopyFrom(CKxContourFlangeDefinition& live);
   // What its maker gives it at once, since its own count holds nothing while it is constructed:
-  // its bend and corner options with the style's defaults, and its first edge set of the edges.
-  HRESULT Complete(EdgeCollection* edges);
+  // its path (E_INVALIDARG for an object that is no path), its bend and corner options, the
+  // defaults of the active unfold method and style, and its first edge set of the edges. A copy
+  // is then filled from the model.
+  HRESULT Complete(IDispatch* path, EdgeCollection* edges);
   // Its bend and corner options.
   CKxTransientBendOptions* BendOptionsOf() { return bendOptions_.Get(*this); }
   CKxTransientCornerOptions* CornerOptionsOf() { return cornerOptions_.Get(*this); }

@@ -75,9 +75,9 @@ HRESULT CKxContourFlangeFeatures::MakeDefinition(IDispatch* path, EdgeCollection
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   CComPtr<CKxTransientContourFlangeDefinition> made = KxNew<CKxTransientContourFlangeDefinition>(
-      *sheetMetal, path, edges, operation, distanceExtentEdges);
+      *sheetMetal, edges, operation, distanceExtentEdges);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  KX_TRY(made->Complete(edges));
+  KX_TRY(made->Complete(path, edges));
   return KxHandOut(made, result);
 }
 

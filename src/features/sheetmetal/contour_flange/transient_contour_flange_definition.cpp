@@ -35,7 +35,7 @@ bool IsOffsetDirection(LONG direction) {
 }  // namespace
 
 CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
-    CSheetMetalPvtFactory& owner, IDispatch* path, EdgeCollection* edges, LONG operation,
+    CSheetMetalPvtFactory& owner, EdgeCollection* edges, LONG operation,
     EdgeCollection* distanceExtentEdges)
     : KxAutomation(owner),
       bendRadius_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
@@ -47,39 +47,35 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
       offset2_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       secondDistance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       operation_(operation) {
-  if (path) {
-    KxSetHeldPath(path, path_);
-  }
-  // Each default that cannot be had is left out; the others are still taken.
-  CComPtr<UnfoldMethod> method;
-  if (SUCCEEDED(GetActiveUnfoldMethod(method)) && method) {
-    unfoldStyle_ = RSeRef(KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method)));
-  }
-  CComPtr<SheetMetalStyle> style;
-  if (unfoldStyle_ && SUCCEEDED(GetActiveSheetMetalStyle(style)) && style) {
-    CComBSTR radius;
-    CComBSTR thickness;
-    if (SUCCEEDED(style->get_BendRadius(&radius))) {
-      bendRadius_.Set(std::wstring(BstrView(radius)), 0);
-    }
-    if (SUCCEEDED(style->get_Thickness(&thickness))) {
-      gapSize_.Set(std::wstring(BstrView(thickness)), 0);
-    }
-  }
   if (!edges) {
     distanceMode_ = true;
     ExtentType = kDistanceExtent;
   }
 }
 
-HRESULT CKxTransientContourFlangeDefinition::Complete(EdgeCollection* edges) {
+HRESULT CKxTransientContourFlangeDefinition::Complete(IDispatch* path, EdgeCollection* edges) {
+  KX_TRY(KxSetHeldPath(path, path_));
   KX_REQUIRE(BendOptionsOf() && CornerOptionsOf(), E_OUTOFMEMORY);
-  if (edges) {
-    // A set that cannot be made leaves the definition without one, as the client may add.
-    CComPtr<FlangeEdgeSet> set;
-    CreateEdgeSet(edges, &set);
+  // The defaults of the part's active unfold method and style.
+  CComPtr<UnfoldMethod> method;
+  KX_TRY(GetActiveUnfoldMethod(method));
+  unfoldStyle_ = RSeRef(KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method)));
+  if (unfoldStyle_) {
+    CComPtr<SheetMetalStyle> style;
+    KX_TRY(GetActiveSheetMetalStyle(style));
+    KX_REQUIRE(style, E_FAIL);
+    CComBSTR radius;
+    CComBSTR thickness;
+    KX_TRY(style->get_BendRadius(&radius));
+    KX_TRY(style->get_Thickness(&thickness));
+    bendRadius_.Set(std::wstring(BstrView(radius)), 0);
+    gapSize_.Set(std::wstring(BstrView(thickness)), 0);
   }
-  return S_OK;
+  if (!edges) {
+    return S_OK;
+  }
+  CComPtr<FlangeEdgeSet> set;
+  return CreateEdgeSet(edges, &set);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::ReadLength(const VARIANT& value,

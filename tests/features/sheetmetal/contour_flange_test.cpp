@@ -141,6 +141,25 @@ TEST_F(ContourFlangeTest, ExtendedCreationReadsOnlyWhatItsOperationAndModeTake) 
   EXPECT_EQ(bare(L"ExtentType").Integer(), kDistanceExtent);
 }
 
+// Only a contour flange pushed out of its path's plane starts a body, which may take a style.
+TEST_F(ContourFlangeTest, FlangeOfItsOwnBodyTakesItsStyle) {
+  const Late style = part_(L"SheetMetalStyles")(L"Add", part_(L"ActiveSheetMetalStyle"), L"Thin");
+  ASSERT_OK(style.Result());
+  const Late own = CreateEx(LONG{kNewBodyOperation}, CComVariant::Missing(), CComVariant::Missing(),
+                            CComVariant::Missing());
+  ASSERT_OK(own.Put(L"SheetMetalStyle", style));
+  EXPECT_FALSE(own(L"UseDefaultSheetMetalStyle").Flag());
+  ASSERT_OK(own(L"SetDistanceExtent", 2.0, LONG{kDefaultExtentDirection}).Result());
+  const Late flange = Flanges()(L"Add", own);
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition");
+  EXPECT_EQ(live(L"Operation").Integer(), kNewBodyOperation);
+  EXPECT_FALSE(live(L"UseDefaultSheetMetalStyle").Flag());
+  EXPECT_TRUE(IsSameObject(live(L"SheetMetalStyle").Object(), style.Object()));
+  EXPECT_EQ(live(L"IsDistanceExtent").Result(), E_FAIL);
+  EXPECT_EQ(live(L"EdgeSetCount").Integer(), 0);
+}
+
 TEST_F(ContourFlangeTest, DefinitionKeepsWhatItRefuses) {
   const Late definition = CreatePushedOut();
   EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);

@@ -26,6 +26,7 @@
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/bend_feature_scene.h"
 #include "features/sheetmetal/bend_scene.h"
+#include "features/sheetmetal/contour_flange_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/flange_scene.h"
 #include "features/sheetmetal/flange_widths_scene.h"
@@ -83,6 +84,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Faces", FaceScene},
       {"Flanges", FlangeScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
+      {"ContourFlanges", ContourFlangeScene},
       {"Bends", BendScene},
       {"BendFeatures", BendFeaturesScene},
       {"FlangeWidths", FlangeWidthsScene},

@@ -2,6 +2,7 @@
 
 #include "app/document_content.h"
 #include "bend/bend_editor.h"
+#include "contour_flange/contour_flange_editor.h"
 #include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -28,6 +29,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
   IKxFlangeOperations& Flanges() override { return flanges_; }
+  IKxContourFlangeOperations& ContourFlanges() override { return contourFlanges_; }
   IKxOptionOperations& Options() override { return options_; }
   IKxBendOperations& Bends() override { return bends_; }
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
@@ -37,6 +39,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxStyleEditor styles_;
   KxFaceEditor faces_;
   KxFlangeEditor flanges_;
+  KxContourFlangeEditor contourFlanges_;
   KxOptionEditor options_;
   KxBendEditor bends_;
   KxEdgeSetEditor edgeSets_;

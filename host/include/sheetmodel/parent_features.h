@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
+#include "idl/features/sheetmetal/contour_flange.h"
 #include "idl/features/sheetmetal/face.h"
 #include "idl/features/sheetmetal/flange.h"
 #include "paramcore/browser_collector.h"
@@ -59,6 +60,8 @@ class KX_HOST_API MBxContourFlangeFeature : public MBxBaseFlangeFeature {
   RSE_OBJECT(MBxContourFlangeFeature, MBxBaseFlangeFeature);
 
   static constexpr UTxGUID g_guid = KxGuid("FA2824DB-B8DC-43B8-BCB0-0291A19CB672");
+
+  LONG GetTypeCode() const override { return kContourFlangeFeatureObject; }
 };
 
 // Sheet that leads from one profile to another.

@@ -39,6 +39,7 @@
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sheetmetal/bend/bend_feature.h"
+#include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
@@ -114,7 +115,10 @@ HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeat
   if (KxFlangeHasPlate<MBxFlangeFeature>(node)) {
     return Make<CKxFlangeFeature>(subject, object);
   }
-  if (KxFlangeHasPlate<MBxContourFlangeFeature>(node) || KxLoftedFlangeHasFeature(node) ||
+  if (KxFlangeHasPlate<MBxContourFlangeFeature>(node)) {
+    return Make<CKxContourFlangeFeature>(subject, object);
+  }
+  if (KxLoftedFlangeHasFeature(node) ||
       KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
     return AwaitSheetMetal(subject, object);
   }

@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/sheetmetal/bend/bend_feature.h"
+#include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
@@ -70,7 +71,8 @@ HRESULT CKxSheetMetalFeatures::get_FlangeFeatures(FlangeFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_ContourFlangeFeatures(ContourFlangeFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxContourFlangeFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_PunchToolFeatures(PunchToolFeatures** result) {

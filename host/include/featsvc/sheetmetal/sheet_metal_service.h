@@ -8,8 +8,9 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
-class IKxBendOperations;
+class IKxContourFlangeOperations;
 class IKxEdgeSetOperations;
+class IKxBendOperations;
 class IKxFaceOperations;
 class IKxFlangeOperations;
 class IKxOptionOperations;
@@ -46,6 +47,7 @@ class IKxSheetMetalFeatureService {
   virtual IKxFaceOperations& Faces() = 0;
   virtual IKxBendOperations& Bends() = 0;
   virtual IKxFlangeOperations& Flanges() = 0;
+  virtual IKxContourFlangeOperations& ContourFlanges() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
   // The edge sets and widths of flanges, contour flanges and hems.

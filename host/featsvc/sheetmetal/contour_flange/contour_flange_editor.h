@@ -1,0 +1,20 @@
+#pragma once
+
+#include "featsvc/sheetmetal/contour_flange_operations.h"
+
+// Makes and edits the contour flanges of a sheet-metal part.
+class KxContourFlangeEditor final : public IKxContourFlangeOperations {
+ public:
+  HRESULT CreateContourFlange(const KxContourFlangeValues& values,
+                              MBxContourFlangeFeature*& flange) override;
+  HRESULT ModifyContourFlange(MBxContourFlangeFeature& flange,
+                              const KxContourFlangeValues& values) override;
+  HRESULT SetOffsetDirection(MBxContourFlangeFeature& flange, LONG direction) override;
+  HRESULT SetBendExtendAligned(MBxContourFlangeFeature& flange, bool aligned) override;
+  HRESULT SetUnfoldStyle(MBxContourFlangeFeature& flange, MBxSheetMetalUnfoldStyle* style) override;
+  HRESULT SetDistanceExtentEdges(MBxContourFlangeFeature& flange,
+                                 const std::vector<MIxEDGE>& edges) override;
+  HRESULT SetToExtent(MBxContourFlangeFeature& flange, const KxPlacementReference& to) override;
+  HRESULT SetFromToExtent(MBxContourFlangeFeature& flange, const KxPlacementReference& from,
+                          const KxPlacementReference& to) override;
+};

@@ -1,0 +1,150 @@
+#include "features/sheetmetal/contour_flange/contour_flange_feature.h"
+
+#include "apikit/make_object.h"
+#include "apikit/object_collection.h"
+#include "core/arguments/edges.h"
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "featsvc/sheetmetal/style_operations.h"
+#include "idl/collections.h"
+#include "idl/topology.h"
+
+namespace {
+
+CKxTransientContourFlangeDefinition* AsTransient(ContourFlangeDefinition* definition) {
+  return dynamic_cast<CKxTransientContourFlangeDefinition*>(KxObject::From(definition));
+}
+
+// An edges argument: not given, one edge, which stands for a collection of that one edge, or a
+// collection of edges; E_INVALIDARG for anything else.
+HRESULT ReadEdgesArgument(const VARIANT& value, CComPtr<EdgeCollection>& edges) {
+  edges = nullptr;
+  if (KxIsMissing(value)) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> object;
+  KX_TRY(KxConvertVariant(value, object));
+  KX_REQUIRE(object, E_INVALIDARG);
+  if (KxAnswers(object, IidOf<Edge>())) {
+    return KxCreate<CKxEdgeCollection>(&edges, KxObjectList{CComPtr<IUnknown>(object)});
+  }
+  edges = CComQIPtr<EdgeCollection>(object);
+  return edges ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace
+
+HRESULT CKxContourFlangeFeature::get_Definition(ContourFlangeDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxContourFlangeFeature::put_Definition(ContourFlangeDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  CComPtr<EdgeCollection> edges;
+  KX_TRY(definition->get_Edges(&edges));
+  if (edges) {
+    std::vector<MIxEDGE> read;
+    KX_TRY(KxCollectEdgeEntities(edges, read));
+  }
+  KxContourFlangeValues values;
+  KX_TRY(transient->GetValues(values));
+  // Only a contour flange pushed out by a distance, or running along edges, is made again.
+  KX_REQUIRE(values.extentType != kToExtent && values.extentType != kFromToExtent, E_FAIL);
+  MBxContourFlangeFeature* flange = ContourFlangeNode();
+  KX_REQUIRE(flange && GetInternalFeature(), E_FAIL);
+  return service->ContourFlanges().ModifyContourFlange(*flange, values);
+}
+
+HRESULT CKxContourFlangeFeature::get_Bend(BendFeature** bend) {
+  return GetBendObject(KX_IID_AND_OUT(bend));
+}
+
+HRESULT CKxContourFlangeFeatures::MakeDefinition(IDispatch* path, EdgeCollection* edges,
+                                                 LONG operation,
+                                                 EdgeCollection* distanceExtentEdges,
+                                                 ContourFlangeDefinition** result) {
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  CComPtr<CKxTransientContourFlangeDefinition> made = KxNew<CKxTransientContourFlangeDefinition>(
+      *sheetMetal, edges, operation, distanceExtentEdges);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->Complete(path, edges));
+  return KxHandOut(made, result);
+}
+
+HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinition(IDispatch* path, VARIANT edges,
+                                                                ContourFlangeDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(path && result, E_INVALIDARG);
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
+  KX_REQUIRE(part, E_FAIL);
+  // The first sheet of a part starts its body.
+  const LONG operation = part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
+  CComPtr<EdgeCollection> read;
+  KX_TRY(ReadEdgesArgument(edges, read));
+  return MakeDefinition(path, read, operation, nullptr, result);
+}
+
+HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinitionEx(
+    IDispatch* path, VARIANT operation, VARIANT distanceFlag, VARIANT edges,
+    VARIANT distanceExtentEdges, ContourFlangeDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(path && result, E_INVALIDARG);
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  LONG code = kJoinOperation;
+  KX_TRY(KxReadOptional(operation, code));
+  if (code == kNewBodyOperation) {
+    return MakeDefinition(path, nullptr, kNewBodyOperation, nullptr, result);
+  }
+  KX_REQUIRE(code == kJoinOperation, E_OUTOFMEMORY);
+  bool distance = false;
+  KX_TRY(KxReadOptional(distanceFlag, distance));
+  CComPtr<EdgeCollection> read;
+  if (distance) {
+    KX_TRY(ReadEdgesArgument(distanceExtentEdges, read));
+    return MakeDefinition(path, nullptr, kJoinOperation, read, result);
+  }
+  // Without edges it is pushed out of its path's plane, as a definition of the shorter form is.
+  KX_TRY(ReadEdgesArgument(edges, read));
+  return MakeDefinition(path, read, kJoinOperation, nullptr, result);
+}
+
+HRESULT CKxContourFlangeFeatures::Add(ContourFlangeDefinition* definition,
+                                      ContourFlangeFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(KxGetSheetMetalService(Factory(), service));
+  KxContourFlangeValues values;
+  KX_TRY(transient->GetValues(values));
+  MBxSheetMetalRuleStyle* style = nullptr;
+  const bool distanceKind = values.extentType == kDistanceExtent ||
+                            values.extentType == kToExtent || values.extentType == kFromToExtent;
+  // Only a flange pushed out of its path's plane may start a body with a style of its own.
+  if (distanceKind) {
+    KX_TRY(transient->GetBodyStyle(style));
+  }
+  MBxContourFlangeFeature* flange = nullptr;
+  KX_TRY(service->ContourFlanges().CreateContourFlange(values, flange));
+  RDxFeature* sheet = flange ? flange->GetPlate() : nullptr;
+  if (style && sheet && sheet->GetStartedBody()) {
+    KX_TRY(service->Styles().SetBodyStyle({sheet->GetStartedBody()}, style));
+  }
+  return WrapNewFeature(flange, result, E_INVALIDARG);
+}

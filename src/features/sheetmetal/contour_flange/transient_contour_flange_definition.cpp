@@ -1,0 +1,691 @@
+#include "core/arguments/edges.h"
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "core/stock_members.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/base/body_inputs.h"
+#include "features/sheetmetal/contour_flange/contour_flange_definition.h"
+#include "features/sheetmetal/contour_flange/contour_flange_feature.h"
+#include "features/sheetmetal/values.h"
+#include "features/swept/path/path.h"
+#include "idl/collections.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+using Measure = KxTransientMeasure;
+
+// The part whose bodies a definition of the factory's document takes.
+const RDxPart* PartOf(CCalvoraPvtFactory* factory) {
+  RDxFragment* root = nullptr;
+  if (!factory || FAILED(factory->GetRootFragment(root)) || !root) {
+    return nullptr;
+  }
+  return KxMetaCast<RDxPart>(root->GetContainer());
+}
+
+bool IsOffsetDirection(LONG direction) {
+  return direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
+         direction == kSymmetricExtentDirection;
+}
+
+}  // namespace
+
+CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
+    CSheetMetalPvtFactory& owner, EdgeCollection* edges, LONG operation,
+    EdgeCollection* distanceExtentEdges)
+    : KxAutomation(owner),
+      bendRadius_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
+      distanceExtentEdges_(distanceExtentEdges),
+      gapSize_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
+      distance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
+      width_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
+      offset1_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
+      offset2_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
+      secondDistance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
+      operation_(operation) {
+  if (!edges) {
+    distanceMode_ = true;
+    ExtentType = kDistanceExtent;
+  }
+}
+
+HRESULT CKxTransientContourFlangeDefinition::Complete(IDispatch* path, EdgeCollection* edges) {
+  KX_TRY(KxSetHeldPath(path, path_));
+  KX_REQUIRE(BendOptionsOf() && CornerOptionsOf(), E_OUTOFMEMORY);
+  // The defaults of the part's active unfold method and style.
+  CComPtr<UnfoldMethod> method;
+  KX_TRY(GetActiveUnfoldMethod(method));
+  unfoldStyle_ = RSeRef(KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method)));
+  if (unfoldStyle_) {
+    CComPtr<SheetMetalStyle> style;
+    KX_TRY(GetActiveSheetMetalStyle(style));
+    KX_REQUIRE(style, E_FAIL);
+    CComBSTR radius;
+    CComBSTR thickness;
+    KX_TRY(style->get_BendRadius(&radius));
+    KX_TRY(style->get_Thickness(&thickness));
+    bendRadius_.Set(std::wstring(BstrView(radius)), 0);
+    gapSize_.Set(std::wstring(BstrView(thickness)), 0);
+  }
+  if (!edges) {
+    return S_OK;
+  }
+  CComPtr<FlangeEdgeSet> set;
+  return CreateEdgeSet(edges, &set);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::ReadLength(const VARIANT& value,
+                                                        Measure& measure) const {
+  return measure.Read(GetSheetMetalPvtFactory().Factory(), value);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::ReadPositive(const VARIANT& value,
+                                                          Measure& measure) const {
+  Measure read = measure;
+  KX_TRY(ReadLength(value, read));
+  KX_REQUIRE(read.Number() > 0, E_INVALIDARG);
+  measure = read;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::GetBodyStyle(MBxSheetMetalRuleStyle*& style) const {
+  style = nullptr;
+  if (useDefaultStyle_ || !bodyStyle_) {
+    return S_OK;
+  }
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(bodyStyle_), E_FAIL);
+  style = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(bodyStyle_));
+  return style ? S_OK : E_FAIL;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& values) {
+  values = {};
+  KX_REQUIRE(path_.path, E_INVALIDARG);
+  // A path whose chain is gone is no path any more.
+  values.path = path_.path->GetLoop3();
+  KX_REQUIRE(values.path, E_FAIL);
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(get_ExtentType(&kind));
+  values.extentType = kind;
+  values.unfoldStyle = unfoldStyle_.get();
+  values.autoMiter = autoMiter_;
+  values.bendExtendAligned = bendExtendAligned_;
+  values.offsetDirection = offsetDirection_;
+  values.bendRadius = bendRadius_.AsFeatureValue();
+  values.gapSize = gapSize_.AsFeatureValue();
+  const CKxTransientBendOptions* bendOptions = bendOptions_.Get(*this);
+  const CKxTransientCornerOptions* cornerOptions = cornerOptions_.Get(*this);
+  KX_REQUIRE(bendOptions && cornerOptions, E_FAIL);
+  values.bendOptions = bendOptions->GetValues();
+  values.cornerRelief = cornerOptions->GetValues();
+  KX_TRY(CollectEdgeSetRecords(values.edgeSets));
+  values.operation = operation_;
+  for (const RSeRef<RDxBody>& body : bodies_) {
+    KX_REQUIRE(body.get(), E_FAIL);
+    values.bodies.push_back(body.get());
+  }
+  values.distance = distance_.AsFeatureValue();
+  values.secondDistance = secondDistance_.AsFeatureValue();
+  values.distanceDirection = distanceDirection_;
+  values.asymmetric = asymmetric_;
+  if (distanceExtentEdges_) {
+    KX_TRY(KxCollectEdgeEntities(distanceExtentEdges_, values.distanceExtentEdges));
+  }
+  if (fromEntity_) {
+    KX_TRY(KxClassifyPlacementInput(fromEntity_, values.from));
+  }
+  if (toEntity_) {
+    KX_TRY(KxClassifyPlacementInput(toEntity_, values.to));
+  }
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_AutoMiter(VARIANT_BOOL* value) {
+  return KxGetFlag(autoMiter_, value);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_AutoMiter(VARIANT_BOOL value) {
+  autoMiter_ = value != VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_BendOptions(BendOptions** options) {
+  return bendOptions_.HandOut(*this, options);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_BendOptions(BendOptions* options) {
+  return bendOptions_.Assign(*this, options);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_BendRadius(VARIANT* radius) {
+  return bendRadius_.HandOut(radius);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_BendRadius(VARIANT radius) {
+  return ReadPositive(radius, bendRadius_);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_CornerOptions(CornerOptions** options) {
+  return cornerOptions_.HandOut(*this, options);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_CornerOptions(CornerOptions* options) {
+  return cornerOptions_.Assign(*this, options);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_Edges(EdgeCollection** edges) {
+  return GetEdges(edges);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_Edges(IDispatch* edges) {
+  return SetEdges(edges);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_DistanceExtentEdges(EdgeCollection** edges) {
+  return KxHandOutOrNull(distanceExtentEdges_, edges);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_DistanceExtentEdges(IDispatch* edges) {
+  KX_REQUIRE(distanceMode_, E_FAIL);
+  KX_REQUIRE(edges, E_INVALIDARG);
+  CComQIPtr<EdgeCollection> collection(edges);
+  KX_REQUIRE(collection, E_INVALIDARG);
+  std::vector<MIxEDGE> read;
+  KX_TRY(KxCollectEdgeEntities(collection, read));
+  for (const MIxEDGE& edge : read) {
+    KX_REQUIRE(edge.IsLinear(), E_FAIL);
+  }
+  distanceExtentEdges_ = collection;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_OffsetDirection(
+    PartFeatureExtentDirectionEnum* direction) {
+  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(offsetDirection_), direction);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_OffsetDirection(
+    PartFeatureExtentDirectionEnum direction) {
+  KX_REQUIRE(IsOffsetDirection(direction), E_INVALIDARG);
+  offsetDirection_ = direction;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_GapSize(VARIANT* size) {
+  return gapSize_.HandOut(size);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_GapSize(VARIANT size) {
+  return ReadPositive(size, gapSize_);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_Parent(IDispatch** parent) {
+  return KxGetNullObject(parent);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_Path(IDispatch** path) {
+  KX_CLEAR_OUT(path);
+  KX_REQUIRE(path, E_INVALIDARG);
+  if (!path_.path) {
+    return S_OK;
+  }
+  CComPtr<Path> held;
+  KX_TRY(KxGetHeldPath(path_, &held));
+  *path = held.Detach();
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_Path(IDispatch* path) {
+  return KxSetHeldPath(path, path_);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {
+  KX_CLEAR_OUT(method);
+  KX_REQUIRE(method, E_INVALIDARG);
+  MBxSheetMetalUnfoldStyle* style = unfoldStyle_.get();
+  if (!style) {
+    return S_OK;
+  }
+  return GetSheetMetalPvtFactory().GetStyleObject(style, KX_IID_AND_OUT(method));
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
+  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(method), E_FAIL);
+  auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
+  KX_REQUIRE(style, E_FAIL);
+  unfoldStyle_ = RSeRef(style);
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_ExtentType(PartFeatureExtentEnum* type) {
+  KX_CLEAR_OUT(type);
+  KX_REQUIRE(type, E_INVALIDARG);
+  if (operation_ != kNewBodyOperation && !distanceMode_) {
+    LONG first = 0;
+    KX_TRY(GetFirstSetExtentType(&first));
+    return KxGetValue(static_cast<PartFeatureExtentEnum>(first), type);
+  }
+  return KxGetValue(static_cast<PartFeatureExtentEnum>(ExtentType), type);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_Extent(PartFeatureExtent** extent) {
+  return KxGetNullObject(extent);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_BendExtendAligned(VARIANT_BOOL* value) {
+  return KxGetFlag(bendExtendAligned_, value);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_BendExtendAligned(VARIANT_BOOL value) {
+  bendExtendAligned_ = value != VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_BendExtent(BendExtentTypeEnum* extent) {
+  return KxGetValue(bendExtendAligned_ ? kAlignedBendExtent : kNotAlignedBendExtent, extent);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_BendExtent(BendExtentTypeEnum extent) {
+  KX_REQUIRE(distanceExtentEdges_, E_INVALIDARG);
+  bendExtendAligned_ = extent == kAlignedBendExtent;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::Copy(ContourFlangeDefinition** copy) {
+  return KxGetNullObjectNotImplemented(copy);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetDistanceExtent(
+    VARIANT distance, PartFeatureExtentDirectionEnum direction) {
+  KX_TRY(ReadLength(distance, distance_));
+  distanceDirection_ = direction;
+  ExtentType = kDistanceExtent;
+  asymmetric_ = false;
+  distanceMode_ = true;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetSecondDistance(VARIANT distance) {
+  KX_REQUIRE(ExtentType == kDistanceExtent, E_FAIL);
+  KX_TRY(ReadLength(distance, secondDistance_));
+  distanceDirection_ = kDefaultExtentDirection;
+  asymmetric_ = true;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetToExtent(IDispatch* to) {
+  KX_REQUIRE(to, E_INVALIDARG);
+  fromEntity_ = nullptr;
+  toEntity_ = to;
+  ExtentType = kToExtent;
+  asymmetric_ = false;
+  distanceMode_ = true;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetFromToExtent(IDispatch* from, IDispatch* to) {
+  KX_REQUIRE(from && to, E_INVALIDARG);
+  fromEntity_ = from;
+  toEntity_ = to;
+  ExtentType = kFromToExtent;
+  asymmetric_ = false;
+  distanceMode_ = true;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetCenteredWidthExtent(VARIANT width) {
+  KX_TRY(ReadPositive(width, width_));
+  centered_ = true;
+  ExtentType = kCenteredWidthExtent;
+  return ApplyCenteredWidthExtent(width);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetEdgeWidthExtent() {
+  ExtentType = kEdgeWidthExtent;
+  return ApplyEdgeWidthExtent();
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetFromToWidthExtent(IDispatch* from, IDispatch* to) {
+  KX_REQUIRE(from && to, E_INVALIDARG);
+  reference1_ = from;
+  reference2_ = to;
+  ExtentType = kFromToWidthExtent;
+  return ApplyFromToWidthExtent(from, to);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtent(IDispatch* firstReference,
+                                                                  VARIANT firstOffset,
+                                                                  IDispatch* secondReference,
+                                                                  VARIANT secondOffset) {
+  KX_REQUIRE(firstReference && secondReference, E_INVALIDARG);
+  reference1_ = firstReference;
+  reference2_ = secondReference;
+  KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
+  KX_TRY(ReadLength(firstOffset, offset1_));
+  KX_TRY(ReadLength(secondOffset, offset2_));
+  ExtentType = kOffsetWidthExtent;
+  return ApplyOffsetWidthExtent(firstReference, firstOffset, secondReference, secondOffset);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtent(
+    VARIANT width, VARIANT offset, IDispatch* reference, VARIANT_BOOL reverseDirection) {
+  KX_REQUIRE(reference, E_INVALIDARG);
+  KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
+  KX_TRY(ReadPositive(width, width_));
+  KX_TRY(ReadLength(offset, offset1_));
+  reference1_ = reference;
+  reverseDirection_ = reverseDirection != VARIANT_FALSE;
+  centered_ = false;
+  ExtentType = kWidthOffsetWidthExtent;
+  return ApplyWidthOffsetWidthExtent(width, offset, reference, reverseDirection);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetCenteredWidthExtentForEdge(IDispatch* edge,
+                                                                           VARIANT width) {
+  return SetCenteredWidthExtentOfEdge(edge, width);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetEdgeWidthExtentForEdge(IDispatch* edge) {
+  return SetEdgeWidthExtentOfEdge(edge);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetFromToWidthExtentForEdge(IDispatch* edge,
+                                                                         IDispatch* from,
+                                                                         IDispatch* to) {
+  return SetFromToWidthExtentOfEdge(edge, from, to);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtentForEdge(IDispatch* edge,
+                                                                         IDispatch* firstReference,
+                                                                         VARIANT firstOffset,
+                                                                         IDispatch* secondReference,
+                                                                         VARIANT secondOffset) {
+  return SetOffsetWidthExtentOfEdge(edge, firstReference, firstOffset, secondReference,
+                                    secondOffset);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtentForEdge(
+    IDispatch* edge, VARIANT width, VARIANT offset, IDispatch* reference,
+    VARIANT_BOOL reverseDirection) {
+  return SetWidthOffsetWidthExtentOfEdge(edge, width, offset, reference, reverseDirection);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::GetExtentForEdge(IDispatch*,
+                                                              PartFeatureExtent** extent) {
+  return KxGetNullObjectNotImplemented(extent);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::GetExtentTypeForEdge(IDispatch*,
+                                                                  VARIANT_BOOL* hasOwnExtent,
+                                                                  PartFeatureExtentEnum* type) {
+  KX_CLEAR_OUT(hasOwnExtent);
+  KX_CLEAR_OUT(type);
+  return E_NOTIMPL;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_HasUnfoldMethod(VARIANT_BOOL* value) {
+  return KxGetFlag(static_cast<bool>(unfoldStyle_), value);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
+  KX_REQUIRE(value == VARIANT_FALSE, E_INVALIDARG);
+  unfoldStyle_ = {};
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_Operation(FeatureOperationEnum* operation) {
+  return KxGetValue(static_cast<FeatureOperationEnum>(operation_), operation);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_Operation(FeatureOperationEnum operation) {
+  operation_ = operation;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_AffectedBodies(ObjectCollection** bodies) {
+  KX_CLEAR_OUT(bodies);
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  std::vector<RSeFatTransactedRef> refs;
+  for (const RSeRef<RDxBody>& body : bodies_) {
+    KX_REQUIRE(body.get(), E_FAIL);
+    refs.emplace_back(body.get());
+  }
+  return factory->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(bodies));
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_AffectedBodies(ObjectCollection* bodies) {
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  const RDxPart* part = PartOf(GetSheetMetalPvtFactory().Factory());
+  KX_REQUIRE(part, E_FAIL);
+  RDxBodies nodes;
+  KX_TRY(KxReadBodies(bodies, *part, nodes));
+  for (RDxBody* body : nodes) {
+    bodies_.emplace_back(body);
+  }
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
+  return KxGetFlag(useDefaultStyle_, value);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
+  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
+  // The style given stays, and serves again once the part's is no longer asked for.
+  useDefaultStyle_ = true;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
+  return KxHandOutOrNull(bodyStyle_, style);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
+  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
+  bodyStyle_ = style;
+  useDefaultStyle_ = false;
+  return S_OK;
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_SecondDistanceExtent(PartFeatureExtent** extent) {
+  return KxGetNullObject(extent);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_IsAsymmetric(VARIANT_BOOL* value) {
+  return KxGetFlag(ExtentType == kDistanceExtent && asymmetric_, value);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::AddEdgeSet(IDispatch* edges, FlangeEdgeSet** set) {
+  KX_CLEAR_OUT(set);
+  KX_REQUIRE(set, E_INVALIDARG);
+  CComQIPtr<EdgeCollection> collection(edges);
+  KX_REQUIRE(collection || !edges, E_INVALIDARG);
+  distanceMode_ = false;
+  return CreateEdgeSet(collection, set);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_EdgeSetCount(LONG* count) {
+  return KxGetValue(static_cast<LONG>(EdgeSetCount()), count);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
+  KX_CLEAR_OUT(set);
+  KX_REQUIRE(index >= 1 && set && static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  CKxTransientFlangeEdgeSet* found = EdgeSetAt(static_cast<std::size_t>(index) - 1);
+  KX_REQUIRE(found, E_FAIL);
+  return KxHandOut(found, set);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_IsDistanceExtent(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  KX_REQUIRE(operation_ == kJoinOperation, E_FAIL);
+  return KxGetFlag(distanceMode_, value);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_DistanceExtent(PartFeatureExtent** extent) {
+  return KxGetNullObjectNotImplemented(extent);
+}
+
+HRESULT CKxTransientContourFlangeDefinition::get_DistanceExtentType(PartFeatureExtentEnum* type) {
+  KX_CLEAR_OUT(type);
+  return E_NOTIMPL;
+}
+
+namespace {
+
+// A parameter of the model, as a copy holds it: its expression and its value now.
+HRESULT CopyParameter(CCalvoraPvtFactory& factory, const RDxReal* parameter, Measure& measure) {
+  KxFeatureValue read;
+  KX_TRY(KxReadParameterValue(&factory, parameter, read));
+  measure.Set(std::move(read.text), read.number);
+  return S_OK;
+}
+
+// The client's object of an end of a distance extent: its work plane or its point.
+HRESULT CopyEnd(CCalvoraPvtFactory& factory, RDxPlane* plane, RDxPoint3* point,
+                CComPtr<IDispatch>& entity) {
+  entity = nullptr;
+  RSeIDed* end = plane ? static_cast<RSeIDed*>(plane) : point;
+  KX_REQUIRE(end, E_FAIL);
+  return factory.GetObjectFromRef(end, KX_IID_AND_OUT(&entity));
+}
+
+}  // namespace
+
+HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition& live) {
+  CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  const RDxFeature* sheet = nullptr;
+  KX_TRY(live.GetSheet(sheet));
+
+  VARIANT_BOOL autoMiter = VARIANT_TRUE;
+  KX_TRY(live.get_AutoMiter(&autoMiter));
+  const MBxBend* bend = nullptr;
+  KX_TRY(live.GetBend(bend));
+  Measure bendRadius = bendRadius_;
+  KX_TRY(CopyParameter(*factory, bend->GetState(MBxBend::kBendRadius), bendRadius));
+  PartFeatureExtentDirectionEnum offsetDirection = kReversedExtentDirection;
+  live.get_OffsetDirection(&offsetDirection);
+  Measure gapSize = gapSize_;
+  const MBxCornerState* corner = sheet->GetState(MBxOptionSlots::kCorner);
+  const RDxReal* gap = corner ? corner->GetGapSize() : nullptr;
+  if (!gap) {
+    MBxUserSettingsAttribute* settings = nullptr;
+    KX_TRY(live.GetUserSettings(settings));
+    gap = settings->GetState(MBxUserSettingsAttribute::kThickness);
+  }
+  KX_TRY(CopyParameter(*factory, gap, gapSize));
+  VARIANT_BOOL aligned = VARIANT_FALSE;
+  KX_TRY(live.get_BendExtendAligned(&aligned));
+  PartFeatureExtentEnum kind = kEdgeWidthExtent;
+  live.get_ExtentType(&kind);
+
+  MBxFlangeExtent* extent = nullptr;
+  KX_TRY(live.GetContourFlangeExtent(extent));
+  Measure distance = distance_;
+  Measure secondDistance = secondDistance_;
+  Measure width = width_;
+  Measure offset1 = offset1_;
+  Measure offset2 = offset2_;
+  LONG distanceDirection = kReversedExtentDirection;
+  bool asymmetric = false;
+  bool centered = true;
+  bool reverse = false;
+  CComPtr<IDispatch> from;
+  CComPtr<IDispatch> to;
+  const auto* pushed = KxMetaCast<MBxFlangeDistanceExtent>(extent);
+  const auto* wide = KxMetaCast<MBxFlangeWidthExtent>(extent);
+  const auto* between = KxMetaCast<MBxFlangeOffsetExtent>(extent);
+  switch (kind) {
+    case kDistanceExtent:
+    case kToExtent:
+    case kFromToExtent:
+      KX_REQUIRE(pushed, E_FAIL);
+      distanceDirection = pushed->GetMidPlaneDistance()  ? kSymmetricExtentDirection
+                          : pushed->GetReverseDistance() ? kReversedExtentDirection
+                                                         : kDefaultExtentDirection;
+      if (kind != kDistanceExtent) {
+        KX_TRY(CopyEnd(*factory, pushed->EndPlane(), pushed->EndPoint(), to));
+      }
+      if (kind == kFromToExtent) {
+        KX_TRY(CopyEnd(*factory, pushed->StartPlane(), pushed->StartPoint(), from));
+      }
+      if (kind == kDistanceExtent) {
+        KX_TRY(CopyParameter(*factory, pushed->GetDistance(), distance));
+        if (pushed->GetDistanceB()) {
+          asymmetric = true;
+          KX_TRY(CopyParameter(*factory, pushed->GetDistanceB(), secondDistance));
+        }
+      }
+      break;
+    case kEdgeWidthExtent:
+      break;
+    case kCenteredWidthExtent:
+    case kWidthOffsetWidthExtent:
+      KX_REQUIRE(wide, E_FAIL);
+      KX_TRY(CopyParameter(*factory, wide->GetWidth(), width));
+      if (kind == kWidthOffsetWidthExtent) {
+        KX_TRY(CopyParameter(*factory, wide->GetOffset(), offset1));
+        centered = false;
+        reverse = wide->GetReverseDir().value_or(false);
+      }
+      break;
+    case kOffsetWidthExtent:
+      KX_REQUIRE(between, E_FAIL);
+      KX_TRY(CopyParameter(*factory, between->GetOffset1(), offset1));
+      KX_TRY(CopyParameter(*factory, between->GetOffset2(), offset2));
+      break;
+    case kFromToWidthExtent:
+      break;
+    default:
+      return E_FAIL;
+  }
+  VARIANT_BOOL useDefault = VARIANT_TRUE;
+  KX_TRY(live.get_UseDefaultSheetMetalStyle(&useDefault));
+  CComPtr<SheetMetalStyle> bodyStyle;
+  KX_TRY(live.get_SheetMetalStyle(&bodyStyle));
+  FeatureOperationEnum operation = kJoinOperation;
+  KX_TRY(live.get_Operation(&operation));
+  bool distanceMode = true;
+  if (operation == kJoinOperation) {
+    VARIANT_BOOL pushedOut = VARIANT_FALSE;
+    KX_TRY(live.get_IsDistanceExtent(&pushedOut));
+    distanceMode = pushedOut != VARIANT_FALSE;
+  }
+
+  autoMiter_ = autoMiter != VARIANT_FALSE;
+  bendRadius_ = bendRadius;
+  offsetDirection_ = offsetDirection;
+  gapSize_ = gapSize;
+  unfoldStyle_ = RSeRef(bend->GetUnfoldStyleState().GetUnfoldStyle());
+  bendExtendAligned_ = aligned != VARIANT_FALSE;
+  useDefaultStyle_ = useDefault != VARIANT_FALSE;
+  bodyStyle_ = bodyStyle;
+  distanceDirection_ = distanceDirection;
+  distance_ = distance;
+  width_ = width;
+  centered_ = centered;
+  reverseDirection_ = reverse;
+  offset1_ = offset1;
+  offset2_ = offset2;
+  secondDistance_ = secondDistance;
+  asymmetric_ = asymmetric;
+  distanceMode_ = distanceMode;
+  ExtentType = kind;
+  // The references of a width are the edge sets' own, which the copy of the sets takes.
+  reference1_ = nullptr;
+  reference2_ = nullptr;
+  fromEntity_ = from;
+  toEntity_ = to;
+  KX_TRY(live.LoadEdgeSets());
+  return live.CopyEdgeSetsTo(*this);
+}

@@ -1,0 +1,410 @@
+#include "idl/features/sheetmetal/contour_flange.h"
+#include "featsvc/common_operations.h"
+#include "featsvc/feature_creator.h"
+#include "features/feature_test.h"
+#include "features/sheetmetal/contour_flange_scene.h"
+#include "idl/features/sheetmetal/options.h"
+#include "sheetmodel/parent_features.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+constexpr LONG kUnknownOperation = 0x5003;
+
+// A new sheet-metal part, whose style makes sheet of 1 mm bent at 1 mm, with a face of a 10 by 5
+// cm rectangle on the XY plane, and on the XZ plane an open path of two lines that rises at the
+// face's far side and turns outwards.
+class ContourFlangeTest : public HostTest {
+ protected:
+  Late Point2(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
+  Late Flanges() const { return features_(L"ContourFlangeFeatures"); }
+  Late Edge(LONG index) const { return face_(L"Faces")(L"Item", 1)(L"Edges")(L"Item", index); }
+
+  Late Create(const Late& edges) const {
+    return Flanges()(L"CreateContourFlangeDefinition", path_, edges);
+  }
+  Late CreatePushedOut() const {
+    return Flanges()(L"CreateContourFlangeDefinition", path_, CComVariant::Missing());
+  }
+  Late CreateEx(const CComVariant& operation, const CComVariant& distance, const CComVariant& edges,
+                const CComVariant& distanceEdges) const {
+    return Flanges()(L"CreateContourFlangeDefinitionEx", path_, operation, distance, edges,
+                     distanceEdges);
+  }
+  // Pushed out 2 cm from the plane of its path.
+  Late AddPushedOut() const {
+    const Late definition = CreatePushedOut();
+    EXPECT_OK(definition(L"SetDistanceExtent", 2.0, LONG{kDefaultExtentDirection}).Result());
+    return Flanges()(L"Add", definition);
+  }
+
+  Late AddFace() const {
+    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
+    const Late faces = features_(L"FaceFeatures");
+    return faces(L"Add",
+                 faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
+  }
+  Late AddPath() const {
+    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XZ Plane"));
+    const Late rise = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(10, 0), Point2(10, 2));
+    sketch(L"SketchLines")(L"AddByTwoPoints", Point2(10, 2), Point2(12, 2));
+    return features_(L"CreatePath", rise);
+  }
+
+  // Rolls the part back to just before the flange.
+  void RollBackTo(const Late& flange) const {
+    auto* group = NodeOf<MBxContourFlangeFeature>(flange.Object());
+    ASSERT_TRUE(group);
+    IKxCommonFeatureOperations& common =
+        document_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Common();
+    ASSERT_OK(common.MoveEndOfFeatures(*group, true));
+  }
+
+  const TestDocument document_ = NewSheetMetalPart();
+  const Late part_ = Late(document_.Script());
+  const Late features_ = part_(L"PartFeatures");
+  const Late face_ = AddFace();
+  const Late path_ = AddPath();
+};
+
+TEST_F(ContourFlangeTest, DefinitionWithoutEdgesIsPushedOutOfThePathsPlane) {
+  EXPECT_EQ(Flanges()(L"Type").Integer(), kContourFlangeFeaturesObject);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+  EXPECT_TRUE(IsSameObject(Flanges().Object(), Flanges().Object()));
+
+  const Late definition = CreatePushedOut();
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kContourFlangeDefinitionObject);
+  EXPECT_EQ(definition(L"Operation").Integer(), kJoinOperation);
+  EXPECT_TRUE(definition(L"IsDistanceExtent").Flag());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 0);
+  EXPECT_FALSE(definition(L"Edges").Object());
+  // The style's texts, as the client would write them.
+  EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_BSTR);
+  EXPECT_EQ(definition(L"BendRadius").Text(), L"1 mm");
+  EXPECT_EQ(definition(L"GapSize").Text(), L"1 mm");
+  EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+  EXPECT_TRUE(definition(L"AutoMiter").Flag());
+  EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_TRUE(
+      IsSameObject(definition(L"UnfoldMethod").Object(), part_(L"ActiveUnfoldMethod").Object()));
+  EXPECT_TRUE(IsSameObject(definition(L"Path").Object(), path_.Object()));
+  EXPECT_FALSE(definition(L"Parent").Object());
+  EXPECT_EQ(definition(L"BendOptions")(L"Type").Integer(), kBendOptionsObject);
+  EXPECT_EQ(definition(L"CornerOptions")(L"Type").Integer(), kCornerOptionsObject);
+  EXPECT_TRUE(definition(L"UseDefaultSheetMetalStyle").Flag());
+
+  // Along edges: one edge stands for a set of that one edge; a face is no edge.
+  const Late along = Create(Edge(1));
+  ASSERT_OK(along.Result());
+  EXPECT_FALSE(along(L"IsDistanceExtent").Flag());
+  EXPECT_EQ(along(L"ExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_EQ(along(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(along(L"EdgeSet", 1)(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(along(L"EdgeSet", 0).Result(), E_INVALIDARG);
+  EXPECT_EQ(along(L"EdgeSet", 2).Result(), E_INVALIDARG);
+  EXPECT_EQ(along(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(Create(face_(L"Faces")(L"Item", 1)).Result(), E_INVALIDARG);
+  // Nor is a work plane a path.
+  EXPECT_EQ(Flanges()(L"CreateContourFlangeDefinition", part_(L"WorkPlanes")(L"Item", 1),
+                      CComVariant::Missing())
+                .Result(),
+            E_INVALIDARG);
+}
+
+TEST_F(ContourFlangeTest, ExtendedCreationReadsOnlyWhatItsOperationAndModeTake) {
+  // A body of its own takes no edges.
+  const Late own = CreateEx(LONG{kNewBodyOperation}, true, Edge(1).Value(), Edge(2).Value());
+  ASSERT_OK(own.Result());
+  EXPECT_EQ(own(L"Operation").Integer(), kNewBodyOperation);
+  EXPECT_EQ(own(L"EdgeSetCount").Integer(), 0);
+  EXPECT_EQ(own(L"IsDistanceExtent").Result(), E_FAIL);
+  EXPECT_EQ(CreateEx(kUnknownOperation, CComVariant::Missing(), CComVariant::Missing(),
+                     CComVariant::Missing())
+                .Result(),
+            E_OUTOFMEMORY);
+
+  // Pushed out along an edge, the edges argument is not looked at.
+  const Late pushed = CreateEx(LONG{kJoinOperation}, true, L"no edge", Edge(2).Value());
+  ASSERT_OK(pushed.Result());
+  EXPECT_TRUE(pushed(L"IsDistanceExtent").Flag());
+  EXPECT_EQ(pushed(L"DistanceExtentEdges")(L"Count").Integer(), 1);
+
+  // Nothing but a path makes what the shorter form makes.
+  const Late bare = CreateEx(CComVariant::Missing(), CComVariant::Missing(), CComVariant::Missing(),
+                             CComVariant::Missing());
+  ASSERT_OK(bare.Result());
+  ASSERT_TRUE(bare.Object());
+  EXPECT_TRUE(bare(L"IsDistanceExtent").Flag());
+  EXPECT_EQ(bare(L"ExtentType").Integer(), kDistanceExtent);
+}
+
+// Only a contour flange pushed out of its path's plane starts a body, which may take a style.
+TEST_F(ContourFlangeTest, FlangeOfItsOwnBodyTakesItsStyle) {
+  const Late style = part_(L"SheetMetalStyles")(L"Add", part_(L"ActiveSheetMetalStyle"), L"Thin");
+  ASSERT_OK(style.Result());
+  const Late own = CreateEx(LONG{kNewBodyOperation}, CComVariant::Missing(), CComVariant::Missing(),
+                            CComVariant::Missing());
+  ASSERT_OK(own.Put(L"SheetMetalStyle", style));
+  EXPECT_FALSE(own(L"UseDefaultSheetMetalStyle").Flag());
+  ASSERT_OK(own(L"SetDistanceExtent", 2.0, LONG{kDefaultExtentDirection}).Result());
+  const Late flange = Flanges()(L"Add", own);
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition");
+  EXPECT_EQ(live(L"Operation").Integer(), kNewBodyOperation);
+  EXPECT_FALSE(live(L"UseDefaultSheetMetalStyle").Flag());
+  EXPECT_TRUE(IsSameObject(live(L"SheetMetalStyle").Object(), style.Object()));
+  EXPECT_EQ(live(L"IsDistanceExtent").Result(), E_FAIL);
+  EXPECT_EQ(live(L"EdgeSetCount").Integer(), 0);
+}
+
+TEST_F(ContourFlangeTest, DefinitionKeepsWhatItRefuses) {
+  const Late definition = CreatePushedOut();
+  EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"GapSize", L"-1 mm"), E_INVALIDARG);
+  EXPECT_EQ(definition(L"BendRadius").Text(), L"1 mm");
+  EXPECT_EQ(definition(L"GapSize").Text(), L"1 mm");
+  ASSERT_OK(definition.Put(L"BendRadius", 0.3));
+  EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_R8);
+  EXPECT_NEAR(definition(L"BendRadius").Number(), 0.3, kTolerance);
+  EXPECT_EQ(definition.Put(L"OffsetDirection", LONG{0x5204}), E_INVALIDARG);
+  EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+
+  // The extent's kind decides what goes with it.
+  ASSERT_OK(definition(L"SetToExtent", part_(L"WorkPlanes")(L"Item", L"YZ Plane")).Result());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kToExtent);
+  EXPECT_EQ(definition(L"SetSecondDistance", 1.0).Result(), E_FAIL);
+  ASSERT_OK(definition(L"SetDistanceExtent", 1.0, LONG{kSymmetricExtentDirection}).Result());
+  ASSERT_OK(definition(L"SetSecondDistance", 0.5).Result());
+  EXPECT_TRUE(definition(L"IsAsymmetric").Flag());
+  EXPECT_EQ(definition.Put(L"BendExtent", LONG{kAlignedBendExtent}), E_INVALIDARG);
+
+  // Only a contour flange that starts a body takes a style of its own.
+  EXPECT_EQ(definition.Put(L"SheetMetalStyle", part_(L"ActiveSheetMetalStyle")), E_FAIL);
+  EXPECT_EQ(definition.Put(L"HasUnfoldMethod", true), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"HasUnfoldMethod", false));
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  ASSERT_OK(definition(L"UnfoldMethod").Result());
+  EXPECT_FALSE(definition(L"UnfoldMethod").Object());
+
+  const Late bodies = Late(host_)(L"NewCollection");
+  ASSERT_OK(bodies(L"Add", part_(L"SurfaceBodies")(L"Item", 1)).Result());
+  ASSERT_OK(definition.Put(L"AffectedBodies", bodies));
+  ASSERT_OK(definition.Put(L"AffectedBodies", bodies));
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 2);
+
+  // Along edges there are no edges to be pushed out along.
+  EXPECT_EQ(Create(Edge(1)).Put(L"DistanceExtentEdges", Edge(1)), E_FAIL);
+}
+
+TEST_F(ContourFlangeTest, PushedOutFlangeReadsBackAndShapesNothing) {
+  const Late flange = AddPushedOut();
+  ASSERT_OK(flange.Result());
+  EXPECT_EQ(flange(L"Type").Integer(), kContourFlangeFeatureObject);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(Flanges()(L"Item", 1).Object(), flange.Object()));
+  EXPECT_TRUE(IsSameObject(features_(L"Item", 2).Object(), flange.Object()));
+  // The body that it joins can no longer be measured.
+  EXPECT_EQ(part_(L"MassProperties")(L"Volume").Result(), E_FAIL);
+
+  const Late definition = flange(L"Definition");
+  EXPECT_TRUE(IsSameObject(definition.Object(), flange(L"Definition").Object()));
+  EXPECT_EQ(definition(L"Type").Integer(), kContourFlangeDefinitionObject);
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), flange.Object()));
+  EXPECT_EQ(definition(L"Operation").Integer(), kJoinOperation);
+  EXPECT_TRUE(definition(L"IsDistanceExtent").Flag());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
+  EXPECT_EQ(definition(L"DistanceExtentType").Integer(), kDistanceExtent);
+  EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_DISPATCH);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_NEAR(definition(L"GapSize")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+  EXPECT_TRUE(definition(L"AutoMiter").Flag());
+  EXPECT_EQ(definition(L"BendExtent").Integer(), kNotAlignedBendExtent);
+  EXPECT_FALSE(definition(L"IsAsymmetric").Flag());
+  EXPECT_EQ(definition(L"SecondDistanceExtent").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 0);
+  EXPECT_EQ(definition(L"EdgeSet", 1).Result(), E_FAIL);
+  EXPECT_EQ(definition(L"Path")(L"Count").Integer(), 2);
+  EXPECT_EQ(definition(L"Extent")(L"Type").Integer(), kDistanceExtentObject);
+  EXPECT_NEAR(definition(L"Extent")(L"Distance")(L"Value").Number(), 2, kTolerance);
+  EXPECT_EQ(definition(L"BendOptions")(L"Type").Integer(), kBendOptionsObject);
+  // What only a client's definition takes.
+  EXPECT_EQ(definition.Put(L"BendRadius", 0.2), E_NOTIMPL);
+  EXPECT_EQ(definition(L"SetDistanceExtent", 1.0, LONG{kDefaultExtentDirection}).Result(),
+            E_NOTIMPL);
+  EXPECT_EQ(definition.Put(L"BendOptions", definition(L"BendOptions")), E_FAIL);
+}
+
+TEST_F(ContourFlangeTest, LiveEditsAreOneUndoStepEach) {
+  const Late definition = AddPushedOut()(L"Definition");
+  ASSERT_OK(definition.Put(L"OffsetDirection", LONG{kDefaultExtentDirection}));
+  EXPECT_EQ(definition.Put(L"OffsetDirection", LONG{0x5204}), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"OffsetDirection", LONG{kReversedExtentDirection}));
+  EXPECT_EQ(definition(L"OffsetDirection").Integer(), kReversedExtentDirection);
+  ASSERT_OK(definition.Put(L"BendExtent", LONG{kAlignedBendExtent}));
+  EXPECT_TRUE(definition(L"BendExtendAligned").Flag());
+  EXPECT_EQ(definition.Put(L"BendExtent", LONG{0x1FC03}), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"HasUnfoldMethod", false));
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(definition(L"BendExtent").Integer(), kNotAlignedBendExtent);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+}
+
+TEST_F(ContourFlangeTest, CopyRedefinesTheFlange) {
+  const Late flange = AddPushedOut();
+  const Late definition = flange(L"Definition");
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_FALSE(copy(L"Parent").Object());
+  EXPECT_TRUE(copy(L"IsDistanceExtent").Flag());
+  EXPECT_EQ(copy(L"ExtentType").Integer(), kDistanceExtent);
+  EXPECT_EQ(copy(L"BendRadius").Text(), L"1 mm");
+  EXPECT_EQ(copy(L"AffectedBodies")(L"Count").Integer(), 0);
+  EXPECT_EQ(Flanges()(L"Add", definition).Result(), E_FAIL);
+
+  ASSERT_OK(copy(L"SetDistanceExtent", L"3 cm", LONG{kDefaultExtentDirection}).Result());
+  ASSERT_OK(flange.Put(L"Definition", copy));
+  EXPECT_NEAR(definition(L"Extent")(L"Distance")(L"Value").Number(), 3, kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(definition(L"Extent")(L"Distance")(L"Value").Number(), 2, kTolerance);
+
+  // Up to an entity it is made, not made again.
+  ASSERT_OK(copy(L"SetToExtent", part_(L"WorkPlanes")(L"Item", L"YZ Plane")).Result());
+  EXPECT_EQ(flange.Put(L"Definition", copy), E_FAIL);
+  const Late up = Flanges()(L"Add", copy);
+  ASSERT_OK(up.Result());
+  EXPECT_EQ(up(L"Definition")(L"ExtentType").Integer(), kToExtent);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 2);
+}
+
+TEST_F(ContourFlangeTest, FlangeAlongAnEdgeHasItsEdgeSet) {
+  const Late flange = Flanges()(L"Add", Create(Edge(1)));
+  ASSERT_OK(flange.Result());
+  const Late definition = flange(L"Definition");
+  EXPECT_FALSE(definition(L"IsDistanceExtent").Flag());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"DistanceExtentEdges").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"DistanceExtentType").Result(), E_FAIL);
+
+  const auto live = As<ContourFlangeDefinition>(definition.Object());
+  VARIANT_BOOL own = VARIANT_FALSE;
+  PartFeatureExtentEnum kind = {};
+  ASSERT_OK(live->GetExtentTypeForEdge(Edge(1).Object(), &own, &kind));
+  EXPECT_TRUE(own);
+  EXPECT_EQ(kind, kEdgeWidthExtent);
+  EXPECT_EQ(live->GetExtentTypeForEdge(Edge(3).Object(), &own, &kind), E_INVALIDARG);
+  EXPECT_EQ(live->GetExtentTypeForEdge(Edge(1).Object(), nullptr, &kind), E_FAIL);
+
+  // Made again from a copy, it keeps its edge.
+  ASSERT_OK(flange.Put(L"Definition", definition(L"Copy")));
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
+}
+
+// The width of a flange along edges is that of its edge sets, which the model takes as they are.
+TEST_F(ContourFlangeTest, WidthOfItsSingleEdgeIsItsSetsWidth) {
+  const Late definition = Create(Edge(1));
+  EXPECT_EQ(definition(L"SetCenteredWidthExtent", 0.0).Result(), E_INVALIDARG);
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kEdgeWidthExtent);
+  ASSERT_OK(definition(L"SetCenteredWidthExtent", 2.0).Result());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kCenteredWidthExtent);
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition");
+  EXPECT_EQ(live(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_NEAR(live(L"Extent")(L"Width")(L"Value").Number(), 2, kTolerance);
+  const Late copy = live(L"Copy");
+  EXPECT_EQ(copy(L"ExtentType").Integer(), kCenteredWidthExtent);
+  ASSERT_OK(copy(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 3.0).Result());
+  ASSERT_OK(flange.Put(L"Definition", copy));
+  EXPECT_NEAR(live(L"Extent")(L"Width")(L"Value").Number(), 3, kTolerance);
+
+  // A set of two edges has no single edge to take the width.
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Edge(1)).Result());
+  ASSERT_OK(edges(L"Add", Edge(2)).Result());
+  const Late two = Create(edges);
+  EXPECT_EQ(two(L"SetCenteredWidthExtent", 2.0).Result(), E_FAIL);
+  EXPECT_EQ(two(L"ExtentType").Integer(), kEdgeWidthExtent);
+}
+
+// What a pushed-out flange follows and where it ends change while it is rolled back, and only then.
+TEST_F(ContourFlangeTest, PushedOutFlangeTakesItsEdgesAndEndsWhileRolledBack) {
+  const Late flange = AddPushedOut();
+  const Late definition = flange(L"Definition");
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Edge(1)).Result());
+  const Late plane = part_(L"WorkPlanes")(L"Item", L"YZ Plane");
+  ASSERT_OK(definition(L"DistanceExtentEdges").Result());
+  EXPECT_FALSE(definition(L"DistanceExtentEdges").Object());
+  EXPECT_EQ(definition.Put(L"DistanceExtentEdges", edges), E_FAIL);
+  EXPECT_EQ(definition(L"SetToExtent", plane).Result(), E_FAIL);
+
+  RollBackTo(flange);
+  EXPECT_EQ(definition.Put(L"DistanceExtentEdges", Late(host_)(L"NewEdgeCollection")), E_FAIL);
+  ASSERT_OK(definition.Put(L"DistanceExtentEdges", edges));
+  EXPECT_EQ(definition(L"DistanceExtentEdges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"Copy")(L"DistanceExtentEdges")(L"Count").Integer(), 1);
+  ASSERT_OK(definition(L"SetToExtent", plane).Result());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kToExtent);
+  EXPECT_EQ(definition(L"SetFromToExtent", plane, static_cast<IDispatch*>(nullptr)).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(
+      definition(L"SetFromToExtent", part_(L"WorkPlanes")(L"Item", L"XY Plane"), plane).Result());
+  EXPECT_EQ(definition(L"DistanceExtentType").Integer(), kFromToExtent);
+  ASSERT_OK(part_(L"Undo").Result());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_FALSE(definition(L"DistanceExtentEdges").Object());
+
+  // Once the flange is gone, what its bend extent was cannot be read.
+  ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(definition(L"BendExtent").Result(), E_FAIL);
+  EXPECT_EQ(definition.Put(L"BendExtent", LONG{kAlignedBendExtent}), E_FAIL);
+}
+
+TEST_F(ContourFlangeTest, NameSuppressionAndDeletionActOnTheFlange) {
+  const Late flange = AddPushedOut();
+  const Late definition = flange(L"Definition");
+  ASSERT_OK(flange.Put(L"Name", L"C"));
+  EXPECT_TRUE(IsSameObject(Flanges()(L"Item", L"c").Object(), flange.Object()));
+  ASSERT_OK(flange.Put(L"Suppressed", true));
+  EXPECT_EQ(flange(L"HealthStatus").Integer(), kSuppressedHealth);
+  ASSERT_OK(flange.Put(L"Suppressed", false));
+
+  ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+  EXPECT_EQ(definition(L"OffsetDirection").Result(), E_FAIL);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+}
+
+// Seen through an occurrence, a contour flange is its proxy twin, which adds no member.
+TEST(ContourFlangeSceneTest, ShowsTheFlangeThroughTheOccurrence) {
+  const Scene scene = ContourFlangeScene();
+  const Late flanges = Late(scene.documents[0].Script())(L"PartFeatures")(L"ContourFlangeFeatures");
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[1]);
+  const Late flange = flanges(L"Item", 1);
+  EXPECT_FALSE(As<ContourFlangeFeatureProxy>(flange.Object()));
+  const Late proxy(ProxyOf<IDispatch>(flange.Object(), occurrence));
+  EXPECT_TRUE(As<ContourFlangeFeatureProxy>(proxy.Object()));
+  EXPECT_EQ(proxy(L"Type").Integer(), kContourFlangeFeatureProxyObject);
+  EXPECT_TRUE(proxy(L"Definition")(L"IsDistanceExtent").Flag());
+
+  const auto* group = NodeOf<MBxContourFlangeFeature>(flange.Object());
+  ASSERT_TRUE(group && group->GetPlate() && group->GetBend());
+}
+
+}  // namespace

@@ -36,6 +36,8 @@
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
+#include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
+#include "features/sheetmetal/corner_round/corner_round_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 #include "features/sketched/decal/decal_feature.h"
@@ -182,6 +184,9 @@ constexpr FeatureKind kFeatureKinds[] = {
     // Sheet-metal kinds that are one feature each.
     kKind<CKxContourRollFeature, MBxContourRoll>,
     kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
+    // Sheet-metal corners.
+    kKind<CKxCornerChamferFeature, MBxChamfer>,
+    kKind<CKxCornerRoundFeature, MBxFillet>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 

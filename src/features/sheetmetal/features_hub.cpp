@@ -2,6 +2,8 @@
 
 #include "core/not_yet_available.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
+#include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
+#include "features/sheetmetal/corner_round/corner_round_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 
@@ -49,11 +51,13 @@ HRESULT CKxSheetMetalFeatures::get_FoldFeatures(FoldFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_CornerRoundFeatures(CornerRoundFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerRoundFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_CornerChamferFeatures(CornerChamferFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerChamferFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_FaceFeatures(FaceFeatures** result) {
@@ -103,11 +107,13 @@ HRESULT CKxFlatPatternFeatures::CreatePath(IDispatch* curve, Path** result) {
 }
 
 HRESULT CKxFlatPatternFeatures::get_CornerChamferFeatures(CornerChamferFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerChamferFeatures>(), result);
 }
 
 HRESULT CKxFlatPatternFeatures::get_CornerRoundFeatures(CornerRoundFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerRoundFeatures>(), result);
 }
 
 HRESULT CKxFlatPatternFeatures::get_CutFeatures(CutFeatures** result) {

@@ -8,6 +8,7 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
+class IKxCornerOperations;
 class IKxFaceOperations;
 class IKxSheetMetalStyleOperations;
 
@@ -40,4 +41,5 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  virtual IKxCornerOperations& Corners() = 0;
 };

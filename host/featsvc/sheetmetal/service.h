@@ -4,6 +4,7 @@
 #include "corner/corner_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "options/option_editor.h"
 #include "styles/style_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
@@ -24,12 +25,14 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
+  IKxOptionOperations& Options() override { return options_; }
   IKxCornerOperations& Corners() override { return corners_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
+  KxOptionEditor options_;
   KxCornerEditor corners_;
 };
 

@@ -10,6 +10,7 @@
 
 class IKxCornerOperations;
 class IKxFaceOperations;
+class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
@@ -41,5 +42,7 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  // The bend and corner options of features of any kind.
+  virtual IKxOptionOperations& Options() = 0;
   virtual IKxCornerOperations& Corners() = 0;
 };

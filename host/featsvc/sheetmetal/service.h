@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document_content.h"
+#include "bend/bend_editor.h"
 #include "corner/corner_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -10,7 +11,8 @@
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
-  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part), corners_(part) {}
+  explicit KxSheetMetalService(RDxFragment& part)
+      : part_(part), styles_(part), bends_(part), corners_(part) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -26,6 +28,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
   IKxOptionOperations& Options() override { return options_; }
+  IKxBendOperations& Bends() override { return bends_; }
   IKxCornerOperations& Corners() override { return corners_; }
 
  private:
@@ -33,6 +36,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxStyleEditor styles_;
   KxFaceEditor faces_;
   KxOptionEditor options_;
+  KxBendEditor bends_;
   KxCornerEditor corners_;
 };
 

@@ -28,9 +28,10 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile);
 //
 // A definition made as part of another (the bend of a face) has that one as its owner and
 // reaches the feature through it.
+//
+// Its feature is a group (CKxSheetMetalFeatureBase) or a feature of one kind (CKxPartFeature).
 class CKxSheetMetalFeatureDefinitionBase : public KxObject {
  public:
-  // The feature is a grouped one or, for the kinds that are one feature each, a plain one.
   explicit CKxSheetMetalFeatureDefinitionBase(CKxPartFeatureBase& feature)
       : KxObject(KxOwner(&feature)), feature_(&feature) {}
   explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureDefinitionBase& parent)

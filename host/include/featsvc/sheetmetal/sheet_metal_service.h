@@ -8,6 +8,7 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
+class IKxBendOperations;
 class IKxCornerOperations;
 class IKxFaceOperations;
 class IKxOptionOperations;
@@ -42,6 +43,7 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  virtual IKxBendOperations& Bends() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
   virtual IKxCornerOperations& Corners() = 0;

@@ -29,19 +29,11 @@ struct MBxCorner {
   static constexpr RDxStateSlot<RDxReal> kGap = {3};
   static constexpr RDxStateSlot<RDxEdgeSet> kEdges = {5};
   static constexpr RDxStateSlot<bool> kSingleEdge = {10};
-  // The corner relief: its size, its type as the model's relief type, and whether it follows the
-  // style's relief instead.
-  static constexpr RDxStateSlot<RDxReal> kReliefSize = {12};
-  static constexpr RDxStateSlot<int> kReliefType = {13};
+  // Its corner relief and bend transition are where MBxOptionSlots says.
   static constexpr RDxStateSlot<bool> kExtendAligned = {14};
-  static constexpr RDxStateSlot<bool> kDefaultRelief = {15};
   static constexpr RDxStateSlot<RDxReal> kPercentOverlap = {18};
   // Whether the other sheet lies over, for a seam that overlaps.
   static constexpr RDxStateSlot<bool> kReverse = {19};
-  // The bend transition: whether it follows the style's, its radius and its type.
-  static constexpr RDxStateSlot<bool> kDefaultTransition = {20};
-  static constexpr RDxStateSlot<RDxReal> kTransitionRadius = {21};
-  static constexpr RDxStateSlot<int> kBendTransition = {22};
 };
 
 // Cuts corners along straight edges. Its states are laid out as those of a chamfer of a part.

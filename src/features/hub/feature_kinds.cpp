@@ -36,6 +36,7 @@
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
+#include "features/sheetmetal/corner/corner_feature.h"
 #include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
 #include "features/sheetmetal/corner_round/corner_round_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
@@ -185,6 +186,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxContourRollFeature, MBxContourRoll>,
     kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
     // Sheet-metal corners.
+    kKind<CKxCornerFeature, MBxCorner>,
     kKind<CKxCornerChamferFeature, MBxChamfer>,
     kKind<CKxCornerRoundFeature, MBxFillet>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,

@@ -2,6 +2,7 @@
 
 #include "core/not_yet_available.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
+#include "features/sheetmetal/corner/corner_feature.h"
 #include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
 #include "features/sheetmetal/corner_round/corner_round_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
@@ -31,7 +32,8 @@ HRESULT CKxSheetMetalFeatures::CreatePathFromEntities(ObjectCollection* curves, 
 }
 
 HRESULT CKxSheetMetalFeatures::get_CornerFeatures(CornerFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_BendFeatures(BendFeatures** result) {

@@ -7,60 +7,9 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/feature_faces.h"
-#include "featsvc/sheetmetal/style_operations.h"
 #include "paramcore/fragment.h"
-#include "sheetmodel/styles.h"
 
 namespace {
-
-// A relief by the codes of corner options, and the model's relief type that stands for it; an
-// option of 0 goes with a type that has none.
-struct ReliefRow {
-  LONG type;
-  LONG option;
-  int model;
-};
-
-constexpr LONG kFollowStyleRelief = 0x6F06;
-
-constexpr ReliefRow kReliefRows[] = {
-    {0x6F01, 0x1B001, 106}, {0x6F01, 0x1B002, 107}, {0x6F01, 0x1B003, 100}, {0x6F02, 0x1B004, 108},
-    {0x6F02, 0x1B005, 101}, {0x6F03, 0, 102},       {0x6F04, 0, 103},       {0x6F05, 0, 4},
-    {0x6F09, 0, 5},         {0x6F0A, 0, 300},       {0x6F0B, 0, 301},       {0x6F0C, 0, 302},
-    {0x6F0D, 0, 303},       {0x6F0E, 0, 7}};
-
-std::optional<int> ReliefModelOf(LONG type, LONG option) {
-  for (const ReliefRow& row : kReliefRows) {
-    if (row.type == type && (row.option == 0 || row.option == option)) {
-      return row.model;
-    }
-  }
-  return std::nullopt;
-}
-
-// The relief of the part's style, which a corner that follows the style takes.
-std::optional<int> StyleReliefModel(const RDxFragment& part) {
-  const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(part);
-  const MBxSheetMetalRuleStyle* style = settings ? settings->GetSheetMetalRuleStyle() : nullptr;
-  if (!style) {
-    return std::nullopt;
-  }
-  const LONG choice = style->GetChoice(MBxRuleChoice::kTwoBendIntersectionType);
-  const LONG type = KxRuleChoiceCodes(MBxRuleChoice::kTwoBendIntersectionType).CodeOf(choice);
-  const LONG option = KxTwoBendOptionCodes().CodeOf(choice);
-  return ReliefModelOf(type, option ? option : 0x1B003);
-}
-
-// A bend transition by the code of bend options and the model's type; the code that follows the
-// style has none.
-constexpr LONG kFollowStyleTransition = 0x6E05;
-
-std::optional<int> TransitionModelOf(LONG code) {
-  if (code >= 0x6E01 && code <= 0x6E04) {
-    return static_cast<int>(code - 0x6E01);
-  }
-  return code == 0x6E06 ? std::optional(4) : std::nullopt;
-}
 
 HRESULT WriteMeasure(RDxFeature& feature, RDxStateSlot<RDxReal> slot, const KxFeatureValue& value,
                      RDxUnitKind kind) {
@@ -90,6 +39,13 @@ bool IsParallel(const MIxEDGE& edge, const ZmGeVector3d& normal) {
   }
   const ZmGeVector3d along = (*end - *start).normalized();
   return std::abs(std::abs(along.dot(normal)) - 1) < 1e-9;
+}
+
+// A length as the record of a corner takes it: its expression in the document's units.
+std::wstring TextOfLength(const RDxReal* parameter) {
+  return parameter ? parameter->GetExpression().Text(
+                         RDxParamUtil::GetUnitContext(parameter->GetFragment()))
+                   : std::wstring();
 }
 
 }  // namespace
@@ -141,15 +97,6 @@ HRESULT KxCornerEditor::CreateCorner(const KxCornerValues& values, RDxFeature*& 
       KxCornerTypeOfCodes(values.seamType, values.overlapType);
   KX_REQUIRE(type, E_INVALIDARG);
   KX_REQUIRE(values.percentOverlap >= 0 && values.percentOverlap <= 1, E_INVALIDARG);
-  const bool followsStyle = values.reliefType == kFollowStyleRelief;
-  const std::optional<int> relief = followsStyle
-                                        ? StyleReliefModel(part_)
-                                        : ReliefModelOf(values.reliefType, values.reliefOption);
-  KX_REQUIRE(relief, E_INVALIDARG);
-  const bool defaultTransition = values.bendTransition == kFollowStyleTransition;
-  const std::optional<int> transition =
-      defaultTransition ? std::optional(0) : TransitionModelOf(values.bendTransition);
-  KX_REQUIRE(transition, E_INVALIDARG);
   RDxBodies bodies;
   KX_TRY(BodiesOf(values.edges, bodies));
   RDxFeature* made = nullptr;
@@ -163,15 +110,8 @@ HRESULT KxCornerEditor::CreateCorner(const KxCornerValues& values, RDxFeature*& 
     KX_TRY(made->SetParameter(MBxCorner::kPercentOverlap, values.percentOverlap,
                               RDxUnitKind::kUnitless));
     made->SetValue(MBxCorner::kExtendAligned, values.extendAligned);
-    made->SetValue(MBxCorner::kReliefType, *relief);
-    made->SetValue(MBxCorner::kDefaultRelief, followsStyle);
-    KX_TRY(WriteMeasure(*made, MBxCorner::kReliefSize, values.reliefSize, RDxUnitKind::kLength));
-    made->SetValue(MBxCorner::kBendTransition, *transition);
-    made->SetValue(MBxCorner::kDefaultTransition, defaultTransition);
-    if (!values.transitionRadius.text.empty() || values.transitionRadius.number > 0) {
-      KX_TRY(WriteMeasure(*made, MBxCorner::kTransitionRadius, values.transitionRadius,
-                          RDxUnitKind::kLength));
-    }
+    KX_TRY(KxWriteOwnCornerRelief(*made, values.relief, false));
+    KX_TRY(KxWriteTransitionOptions(*made, values.transition));
     return made->SetAffectedBodies(bodies);
   }));
   corner = made;
@@ -182,6 +122,60 @@ HRESULT KxCornerEditor::GetCornerOverlapState(const RDxFeature& corner, bool& re
   reverse = false;
   KX_REQUIRE(!corner.IsDeleted() && corner.GetTemplateGUID() == MBxCorner::g_guid, E_FAIL);
   reverse = corner.GetValue(MBxCorner::kReverse).value_or(false);
+  return S_OK;
+}
+
+bool KxIsCornerSeam(const RDxFeature& feature) {
+  return feature.GetTemplateGUID() == MBxCorner::g_guid;
+}
+
+void KxReadCornerSeam(const RDxFeature& corner, CornerData& data) {
+  if (const RDxEdgeSet* edges = corner.GetState(MBxCorner::kEdges)) {
+    for (const MIxEDGE& edge : edges->GetEdges()) {
+      data.AddAPIEdgeSet(edge);
+    }
+  }
+  data.SetCornerType(static_cast<LONG>(
+      corner.GetValue(MBxCorner::kCornerType).value_or(MBxCornerTypeEnum::kBothEdges)));
+  data.SetReverse(corner.GetValue(MBxCorner::kReverse).value_or(false));
+  data.SetDistance1Value(TextOfLength(corner.GetState(MBxCorner::kGap)));
+  data.SetExtendAligned(corner.GetValue(MBxCorner::kExtendAligned).value_or(true));
+  const RDxReal* overlap = corner.GetState(MBxCorner::kPercentOverlap);
+  data.SetPercentOverlapValue(overlap ? overlap->GetValue() : 1.0);
+}
+
+HRESULT KxCheckCornerSeam(const CornerData& data) {
+  KX_REQUIRE(!data.GetAPIEdgeSet().empty(), E_INVALIDARG);
+  RDxBodies bodies;
+  KX_TRY(BodiesOf(data.GetAPIEdgeSet(), bodies));
+  const LONG type = data.GetCornerType();
+  KX_REQUIRE(KxSeamTypeOfCorner(static_cast<MBxCornerTypeEnum>(type)), E_INVALIDARG);
+  const double overlap = data.GetPercentOverlapValue();
+  KX_REQUIRE(overlap >= 0 && overlap <= 1, E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT KxWriteCornerSeam(RDxFeature& corner, const CornerData& data) {
+  RDxFragment& fragment = *corner.GetFragment();
+  const RDxEdgeSet* present = corner.GetState(MBxCorner::kEdges);
+  if (!present || present->GetEdges() != data.GetAPIEdgeSet()) {
+    RDxBodies bodies;
+    KX_TRY(BodiesOf(data.GetAPIEdgeSet(), bodies));
+    corner.SetState(MBxCorner::kEdges, RDxEdgeSet::Create(fragment, data.GetAPIEdgeSet()));
+    KX_TRY(corner.SetAffectedBodies(bodies));
+  }
+  corner.SetValue(MBxCorner::kCornerType, static_cast<MBxCornerTypeEnum>(data.GetCornerType()));
+  corner.SetValue(MBxCorner::kReverse, data.GetReverse());
+  if (TextOfLength(corner.GetState(MBxCorner::kGap)) != data.GetDistance1Value()) {
+    KX_TRY(WriteMeasure(corner, MBxCorner::kGap, {.text = data.GetDistance1Value()},
+                        RDxUnitKind::kLength));
+  }
+  corner.SetValue(MBxCorner::kExtendAligned, data.GetExtendAligned());
+  const RDxReal* overlap = corner.GetState(MBxCorner::kPercentOverlap);
+  if (!overlap || overlap->GetValue() != data.GetPercentOverlapValue()) {
+    KX_TRY(corner.SetParameter(MBxCorner::kPercentOverlap, data.GetPercentOverlapValue(),
+                               RDxUnitKind::kUnitless));
+  }
   return S_OK;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "featsvc/feature_value.h"
+#include "featsvc/sheetmetal/option_operations.h"
 #include "modelquery/entity.h"
 #include "sheetmodel/corners.h"
 
@@ -17,13 +18,13 @@ struct KxCornerValues {
   KxFeatureValue gap;
   double percentOverlap = 1;
   bool extendAligned = true;
-  // The corner relief's size, type and option, and the bend transition's type, by the codes of
-  // corner and bend options; without options, a round relief and the first transition.
-  KxFeatureValue reliefSize;
-  LONG reliefType = 0x6F01;
-  LONG reliefOption = 0x1B003;
-  LONG bendTransition = 0x6E01;
-  KxFeatureValue transitionRadius;
+  // Its corner relief, and its bend transition (the rest of the bend options is not read).
+  KxCornerReliefValues relief{{}, kNoReliefCornerRelief, kPlainTwoBendOption};
+  KxBendOptionValues transition = [] {
+    KxBendOptionValues values;
+    values.bendTransition = kNoBendTransition;
+    return values;
+  }();
 };
 
 // One group of edges of a corner round with its radius, a text in the document's units.
@@ -62,6 +63,16 @@ class IKxCornerOperations {
   virtual HRESULT GetFeatureEdgesForFilleting(const RDxFeature& feature,
                                               std::vector<MIxEDGE>& edges) = 0;
 };
+
+// A corner seam's values in its CornerData, which the options' editor reads and writes with the
+// relief and transition: whether the feature is a seam; its values as the record takes them; a
+// check of them (E_INVALIDARG for no edges, edges of no body, a corner type out of range or an
+// overlap outside 0 to 1); and their writing, within the caller's transaction (E_INVALIDARG for a
+// gap that is no length above 0).
+KX_HOST_API bool KxIsCornerSeam(const RDxFeature& feature);
+KX_HOST_API void KxReadCornerSeam(const RDxFeature& corner, CornerData& data);
+KX_HOST_API HRESULT KxCheckCornerSeam(const CornerData& data);
+KX_HOST_API HRESULT KxWriteCornerSeam(RDxFeature& corner, const CornerData& data);
 
 // The model's corner type of a seam type and an overlap type; nothing for codes out of range.
 KX_HOST_API std::optional<MBxCornerTypeEnum> KxCornerTypeOfCodes(LONG seamType, LONG overlapType);

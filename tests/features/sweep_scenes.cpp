@@ -25,6 +25,7 @@
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/bend_scene.h"
+#include "features/sheetmetal/corners_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/styles_scene.h"
@@ -81,6 +82,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
       {"SheetMetalStyles", StylesScene},
+      {"SheetMetalCorners", CornersScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

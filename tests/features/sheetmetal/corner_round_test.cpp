@@ -1,6 +1,8 @@
 #include "idl/features/sheetmetal/corner_round.h"
 #include "features/sheetmetal/corner_fixture.h"
+#include "idl/features/sheetmetal/corner_chamfer.h"
 #include "idl/features/sheetmetal/features.h"
+#include "paramcore/fragment.h"
 #include "sheetmodel/corners.h"
 
 namespace {
@@ -84,12 +86,46 @@ TEST_F(CornerRoundTest, AddedRoundIsReadCopiedAndUndone) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, 1e-9);
 }
 
+// An edge set follows its record of the model, not the place that the record had.
+TEST_F(CornerRoundTest, LiveEdgeSetFollowsItsRecord) {
+  const Late definition = Rounds()(L"CreateCornerRoundDefinition", Edges({CornerEdge()}), L"2 mm");
+  ASSERT_OK(definition(L"AddEdgeSet", Edges({OtherCornerEdge()}), 0.3).Result());
+  const Late round = Rounds()(L"Add", definition);
+  ASSERT_OK(round.Result());
+  const Late first = round(L"Definition")(L"Item", 1);
+  const Late second = round(L"Definition")(L"Item", 2);
+  ASSERT_OK(first(L"Radius").Result());
+  // The model drops the first record; the second comes first.
+  auto* feature = NodeOf<RDxFeature>(round.Object());
+  ASSERT_TRUE(feature);
+  const std::vector<RDxEdgeRad*> records = feature->GetState(MBxFillet::kEdgeRads)->GetEdgeRads();
+  part_.Edit([&] {
+    feature->SetState(MBxFillet::kEdgeRads, part_.Fragment().CreateHelper<RDxEdgeRadSet>(
+                                                std::vector<RDxEdgeRad*>{records.at(1)}));
+  });
+  EXPECT_EQ(round(L"Definition")(L"Count").Integer(), 1);
+  EXPECT_EQ(first(L"Radius").Result(), E_FAIL);
+  EXPECT_EQ(first(L"Edges").Result(), E_FAIL);
+  EXPECT_NEAR(second(L"Radius")(L"Value").Number(), 0.3, 1e-12);
+  EXPECT_TRUE(IsSameObject(second(L"Edges")(L"Item", 1).Object(), OtherCornerEdge().Object()));
+}
+
 TEST_F(CornerRoundTest, AddRefusesWhatMakesNoRound) {
   const Late definition =
       Rounds()(L"CreateCornerRoundDefinition", Late(host_.p)(L"NewEdgeCollection"), 0.1);
   ASSERT_OK(definition.Result());
   EXPECT_EQ(Rounds()(L"Add", definition).Result(), E_FAIL);
   EXPECT_EQ(Rounds()(L"Count").Integer(), 0);
+}
+
+// The flat pattern's features have corner rounds and corner chamfers too; the seams are the
+// folded part's alone.
+TEST_F(CornerRoundTest, FlatPatternHasCollectionsOfItsOwn) {
+  const Late flat = script_(L"FlatPattern")(L"PartFeatures");
+  EXPECT_EQ(flat(L"CornerRoundFeatures")(L"Type").Integer(), kCornerRoundFeaturesObject);
+  EXPECT_EQ(flat(L"CornerChamferFeatures")(L"Type").Integer(), kCornerChamferFeaturesObject);
+  EXPECT_FALSE(IsSameObject(flat(L"CornerRoundFeatures").Object(), Rounds().Object()));
+  EXPECT_EQ(flat(L"CornerFeatures").Result(), DISP_E_UNKNOWNNAME);
 }
 
 TEST_F(CornerRoundTest, EdgesForRoundAreTheSheetsCornerEdges) {

@@ -100,6 +100,23 @@ TEST_F(CornerChamferTest, AddedChamfersAreReadByKindAndCopied) {
   }
 }
 
+// A corner is named, suppressed and deleted as every feature is; then the body is measured again.
+TEST_F(CornerChamferTest, ChamferIsNamedSuppressedAndDeleted) {
+  const Late chamfer = Chamfers()(
+      L"Add", Chamfers()(L"CreateCornerChamferDefinition", Edges({TopFrontEdge()}), 0.1));
+  ASSERT_OK(chamfer.Result());
+  ASSERT_OK(chamfer.Put(L"Name", L"Cut Corner"));
+  EXPECT_TRUE(IsSameObject(Chamfers()(L"Item", L"cut corner").Object(), chamfer.Object()));
+  ASSERT_OK(chamfer.Put(L"Suppressed", true));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, 1e-9);
+  ASSERT_OK(chamfer.Put(L"Suppressed", false));
+  EXPECT_EQ(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(chamfer(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, 1e-9);
+  EXPECT_EQ(chamfer(L"Definition")(L"ChamferType").Result(), E_FAIL);
+}
+
 TEST_F(CornerChamferTest, AddTakesStraightEdgesOnly) {
   // A face of a cylinder has a circular edge, which a definition takes and Add refuses.
   RDxBody* cylinder = AddSolid(part_, MIxMakeCylinder(ZmGePlane(), 1, 2));

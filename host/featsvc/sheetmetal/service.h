@@ -3,6 +3,7 @@
 #include "app/document_content.h"
 #include "bend/bend_editor.h"
 #include "corner/corner_editor.h"
+#include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "options/option_editor.h"
@@ -30,6 +31,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxOptionOperations& Options() override { return options_; }
   IKxBendOperations& Bends() override { return bends_; }
   IKxCornerOperations& Corners() override { return corners_; }
+  IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
 
  private:
   RDxFragment& part_;
@@ -38,6 +40,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxOptionEditor options_;
   KxBendEditor bends_;
   KxCornerEditor corners_;
+  KxEdgeSetEditor edgeSets_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

@@ -10,6 +10,7 @@
 
 class IKxBendOperations;
 class IKxCornerOperations;
+class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
@@ -47,4 +48,6 @@ class IKxSheetMetalFeatureService {
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
   virtual IKxCornerOperations& Corners() = 0;
+  // The edge sets and widths of flanges, contour flanges and hems.
+  virtual IKxEdgeSetOperations& EdgeSets() = 0;
 };

@@ -115,7 +115,8 @@ CKxTransientCornerDefinition::CKxTransientCornerDefinition(CSheetMetalPvtFactory
 void CKxTransientCornerDefinition::MakeOptions() {
   std::vector<MIxEDGE> read;
   // Without edges that it can read, it has no options.
-  if (FAILED(KxCollectEdgeEntities(edges_, read))) {
+  if (FAILED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+          edges_, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge))) {
     return;
   }
   if (singleEdge_) {
@@ -155,7 +156,8 @@ HRESULT CKxTransientCornerDefinition::GetValues(KxCornerValues& values) {
   CComPtr<EdgeCollection> edges;
   KX_TRY(get_Edges(&edges));
   KX_REQUIRE(edges, E_FAIL);
-  KX_TRY(KxCollectEdgeEntities(edges, values.edges));
+  KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+      edges, values.edges, CKxSheetMetalFeatureDefinitionBase::kAnyEdge));
   VARIANT_BOOL single = VARIANT_FALSE;
   KX_TRY(get_AllowSingleEdge(&single));
   values.singleEdge = single != VARIANT_FALSE;
@@ -196,9 +198,8 @@ HRESULT CKxTransientCornerDefinition::get_Edges(EdgeCollection** edges) {
 HRESULT CKxTransientCornerDefinition::put_Edges(EdgeCollection* edges) {
   KX_REQUIRE(edges, E_INVALIDARG);
   std::vector<MIxEDGE> read;
-  KX_TRY(KxCollectEdgeEntities(edges, read));
-  KX_REQUIRE(std::ranges::all_of(read, [](const MIxEDGE& edge) { return edge.IsLinear(); }),
-             E_FAIL);
+  KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+      edges, read, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));
   edges_ = edges;
   return S_OK;
 }
@@ -351,7 +352,10 @@ HRESULT CKxCornerDefinition::get_Edges(EdgeCollection** edges) {
 HRESULT CKxCornerDefinition::put_Edges(EdgeCollection* edges) {
   KX_REQUIRE(edges, E_INVALIDARG);
   std::vector<MIxEDGE> read;
-  KX_REQUIRE(SUCCEEDED(KxCollectEdgeEntities(edges, read)) && !read.empty(), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+                 edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)) &&
+                 !read.empty(),
+             E_FAIL);
   return EditRecord([&](CornerData& data) {
     data.ClearAPIEdgeSet();
     for (const MIxEDGE& edge : read) {

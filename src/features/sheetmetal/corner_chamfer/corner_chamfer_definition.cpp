@@ -83,7 +83,9 @@ HRESULT CKxTransientCornerChamferDefinition::get_Edges(EdgeCollection** edges) {
 
 HRESULT CKxTransientCornerChamferDefinition::put_Edges(EdgeCollection* edges) {
   std::vector<MIxEDGE> read;
-  KX_REQUIRE(edges && SUCCEEDED(KxCollectEdgeEntities(edges, read)), E_INVALIDARG);
+  KX_REQUIRE(edges && SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+                          edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)),
+             E_INVALIDARG);
   edges_ = edges;
   return S_OK;
 }
@@ -94,7 +96,9 @@ HRESULT CKxTransientCornerChamferDefinition::get_Parent(IDispatch** parent) {
 
 HRESULT CKxTransientCornerChamferDefinition::SetDistance(EdgeCollection* edges, VARIANT distance) {
   std::vector<MIxEDGE> read;
-  KX_REQUIRE(edges && SUCCEEDED(KxCollectEdgeEntities(edges, read)), E_INVALIDARG);
+  KX_REQUIRE(edges && SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+                          edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)),
+             E_INVALIDARG);
   KX_TRY(CheckLength(distance));
   type_ = kDistanceChamfer;
   edges_ = edges;
@@ -106,7 +110,9 @@ HRESULT CKxTransientCornerChamferDefinition::SetDistanceAndAngle(EdgeCollection*
                                                                  VARIANT angle) {
   KX_REQUIRE(edges && face, E_INVALIDARG);
   std::vector<MIxEDGE> read;
-  KX_REQUIRE(SUCCEEDED(KxCollectEdgeEntities(edges, read)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+                 edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)),
+             E_INVALIDARG);
   MIxENTITY entity;
   KX_TRY(EntityOf(face, entity));
   const MIxFACE modelerFace(entity);

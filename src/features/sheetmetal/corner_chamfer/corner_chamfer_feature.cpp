@@ -52,7 +52,8 @@ HRESULT CKxCornerChamferFeatures::CreateCornerChamferDefinition(IDispatch* edges
   }
   KX_REQUIRE(collection, E_INVALIDARG);
   std::vector<MIxEDGE> read;
-  KX_TRY(KxCollectEdgeEntities(collection, read));
+  KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+      collection, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal->Factory(), E_FAIL);
@@ -72,7 +73,8 @@ HRESULT CKxCornerChamferFeatures::Add(CornerChamferDefinition* definition,
   KX_TRY(transient->GetSheetMetalService(service));
   KX_REQUIRE(transient->Edges(), E_FAIL);
   KxCornerChamferValues values;
-  KX_TRY(KxCollectEdgeEntities(transient->Edges(), values.edges));
+  KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+      transient->Edges(), values.edges, CKxSheetMetalFeatureDefinitionBase::kAnyEdge));
   // Only straight edges can be chamfered.
   KX_REQUIRE(std::ranges::all_of(values.edges, [](const MIxEDGE& edge) { return edge.IsLinear(); }),
              E_INVALIDARG);

@@ -44,7 +44,8 @@ HRESULT CKxCornerRoundFeatures::Add(CornerRoundDefinition* definition,
   for (const CKxTransientCornerRoundEdgeSet* set : transient->EdgeSets()) {
     KX_REQUIRE(set && set->Edges(), E_FAIL);
     KxCornerRoundSet read;
-    KX_TRY(KxCollectEdgeEntities(set->Edges(), read.edges));
+    KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+        set->Edges(), read.edges, CKxSheetMetalFeatureDefinitionBase::kAnyEdge));
     // A set whose edges stand for none is left out.
     if (read.edges.empty()) {
       continue;

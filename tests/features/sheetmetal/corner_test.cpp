@@ -1,7 +1,12 @@
-#include "idl/features/sheetmetal/corner.h"
+#include <numbers>
+
 #include "features/sheetmetal/corner_fixture.h"
+#include "geomlib/circ_arc.h"
+#include "geomlib/line_seg.h"
+#include "idl/features/sheetmetal/corner.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/options.h"
+#include "modelquery/blend.h"
 #include "modelquery/primitives.h"
 
 namespace {
@@ -52,6 +57,26 @@ TEST_F(CornerTest, NewDefinitionTakesTwoEdgesOrOneWhereAllowed) {
   EXPECT_EQ(definition(L"CornerOptions")(L"Type").Integer(), kCornerOptionsObject);
   EXPECT_TRUE(IsSameObject(definition(L"CornerOptions")(L"Parent").Object(), definition.Object()));
   EXPECT_EQ(definition(L"Copy").Result(), E_NOTIMPL);
+}
+
+// Where two faces meet without a crease there is no corner to close.
+TEST_F(CornerTest, SmoothEdgesMakeNoSeam) {
+  // A plate whose outline runs from a straight side into a half circle without a corner.
+  MIxProfileLoop outline;
+  outline.loop.append(ZmGeLineSeg2d({0, 0}, {2, 0}));
+  outline.loop.append(ZmGeCircArc2d({2, 1}, 1, -std::numbers::pi / 2, std::numbers::pi / 2));
+  outline.loop.append(ZmGeLineSeg2d({2, 2}, {0, 2}));
+  outline.loop.append(ZmGeLineSeg2d({0, 2}, {0, 0}));
+  RDxBody* plate = AddSolid(part_, MIxMakePrism({ZmGePlane(), {{outline}}, 0, 0.1}));
+  std::vector<Late> smooth;
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(plate)) {
+    if (mix::is_blend_smooth(edge)) {
+      smooth.emplace_back(ObjectOf<IDispatch>(part_, edge).p);
+    }
+  }
+  ASSERT_FALSE(smooth.empty());
+  EXPECT_EQ(Corners()(L"CreateCornerDefinition", Edges({smooth.front()}), true).Result(), E_FAIL);
+  EXPECT_FALSE(mix::is_blend_smooth(MIxEDGE()));
 }
 
 TEST_F(CornerTest, TransientSettersRefuseWhatDoesNotFit) {

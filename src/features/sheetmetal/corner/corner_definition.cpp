@@ -112,23 +112,30 @@ CKxTransientCornerDefinition::CKxTransientCornerDefinition(CSheetMetalPvtFactory
                                                            EdgeCollection& edges, bool singleEdge)
     : KxAutomation(owner), edges_(&edges), singleEdge_(singleEdge) {}
 
-void CKxTransientCornerDefinition::MakeOptions() {
+HRESULT CKxTransientCornerDefinition::MakeOptions() {
   std::vector<MIxEDGE> read;
   // Without edges that it can read, it has no options.
   if (FAILED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
           edges_, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge))) {
-    return;
+    return S_OK;
   }
   if (singleEdge_) {
     seamType_ = kSingleEdgeCornerSeam;
   }
   hasOptions_ = bendOptions_.Get(*this, true) && cornerOptions_.Get(*this);
+  KX_REQUIRE(hasOptions_, E_OUTOFMEMORY);
+  // Without a style the gap has no text; only exhausted memory is a failure.
   CComPtr<SheetMetalStyle> style;
   CComBSTR thickness;
-  if (SUCCEEDED(GetActiveSheetMetalStyle(style)) && style &&
-      SUCCEEDED(style->get_Thickness(&thickness))) {
+  HRESULT found = GetActiveSheetMetalStyle(style);
+  if (SUCCEEDED(found) && style) {
+    found = style->get_Thickness(&thickness);
+  }
+  KX_REQUIRE(found != E_OUTOFMEMORY, E_OUTOFMEMORY);
+  if (SUCCEEDED(found) && style) {
     gap_ = {0.0, std::wstring(thickness.m_str ? thickness.m_str : L"")};
   }
+  return S_OK;
 }
 
 void CKxTransientCornerDefinition::SetValues(LONG overlapType, LONG seamType,
@@ -521,7 +528,7 @@ HRESULT CKxCornerDefinition::Copy(CornerDefinition** copy) {
   const CComPtr<CKxTransientCornerDefinition> made =
       KxNew<CKxTransientCornerDefinition>(*sheetMetal, *edges, single != VARIANT_FALSE);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  made->MakeOptions();
+  KX_TRY(made->MakeOptions());
   LONG overlap = 0;
   KX_TRY(get_OverlapType(&overlap));
   LONG seam = 0;

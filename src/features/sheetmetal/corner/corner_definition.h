@@ -23,9 +23,10 @@ class CKxTransientCornerDefinition final
 
   LONG TypeCode() const override { return kCornerDefinitionObject; }
 
-  // Its bend and corner options with the style's defaults, once its edges are read; made after
-  // the definition, and only by the one who makes it.
-  void MakeOptions();
+  // Its bend and corner options with the style's defaults, and its gap, the style's thickness,
+  // once its edges are read; made after the definition, and only by the one who makes it.
+  // E_OUTOFMEMORY alone is a failure.
+  HRESULT MakeOptions();
   // The values that a copy of a corner of the model takes, with the options left to the caller.
   void SetValues(LONG overlapType, LONG seamType, const KxFeatureValue& gap, bool extendAligned,
                  double percentOverlap);

@@ -46,7 +46,7 @@ HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
   const CComPtr<CKxTransientCornerDefinition> made =
       KxNew<CKxTransientCornerDefinition>(*sheetMetal, *edges, allowSingleEdge != VARIANT_FALSE);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  made->MakeOptions();
+  KX_TRY(made->MakeOptions());
   return KxHandOut(made, result);
 }
 

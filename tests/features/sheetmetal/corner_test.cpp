@@ -8,6 +8,7 @@
 #include "idl/features/sheetmetal/options.h"
 #include "modelquery/blend.h"
 #include "modelquery/primitives.h"
+#include "sheetmodel/corners.h"
 
 namespace {
 
@@ -185,8 +186,11 @@ TEST_F(CornerTest, OptionsGoToTheSeamAndCopiesTakeThem) {
   EXPECT_NEAR(live(L"CornerOptions")(L"CornerReliefSize")(L"Value").Number(), 0.4, kTolerance);
   EXPECT_EQ(live.Put(L"CornerOptions", live(L"CornerOptions")), E_FAIL);
   ASSERT_OK(other(L"BendOptions").Put(L"BendTransitionType", LONG{kTrimToBendTransition}));
+  // A bare number is a length in database units, which the seam keeps.
+  ASSERT_OK(other(L"BendOptions").Put(L"TransitionRadius", 0.05));
   ASSERT_OK(live.Put(L"BendOptions", other(L"BendOptions")));
   EXPECT_EQ(live(L"BendOptions")(L"BendTransitionType").Integer(), kTrimToBendTransition);
+  EXPECT_NEAR(live(L"BendOptions")(L"TransitionRadius")(L"Value").Number(), 0.05, kTolerance);
 
   ASSERT_OK(live.Put(L"OverlapType", LONG{kOverlapCorner}));
   ASSERT_OK(live.Put(L"PercentOverlap", 0.75));
@@ -204,6 +208,17 @@ TEST_F(CornerTest, OptionsGoToTheSeamAndCopiesTakeThem) {
   EXPECT_EQ(second(L"Definition")(L"CornerOptions")(L"CornerReliefType").Integer(),
             kTearCornerRelief);
   EXPECT_EQ(Corners()(L"Count").Integer(), 2);
+}
+
+// A copy needs the seam's gap; without it nothing is made.
+TEST_F(CornerTest, CopyOfASeamWithoutGapFails) {
+  const Late corner = Corners()(L"Add", NewDefinition());
+  ASSERT_OK(corner.Result());
+  auto* feature = NodeOf<RDxFeature>(corner.Object());
+  ASSERT_TRUE(feature);
+  part_.Edit([&] { feature->ClearState(MBxCorner::kGap); });
+  EXPECT_EQ(corner(L"Definition")(L"GapSize").Result(), E_FAIL);
+  EXPECT_EQ(corner(L"Definition")(L"Copy").Result(), E_FAIL);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 namespace {
 
+// A measure that must be above zero, as a parameter of the feature.
 HRESULT WriteMeasure(RDxFeature& feature, RDxStateSlot<RDxReal> slot, const KxFeatureValue& value,
                      RDxUnitKind kind) {
   KX_TRY(feature.SetParameter(slot, value.Input(), kind));

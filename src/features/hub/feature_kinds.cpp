@@ -35,6 +35,7 @@
 #include "features/placed/shell/shell_feature.h"
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/sheetmetal/bend/bend_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/corner/corner_feature.h"
 #include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
@@ -185,6 +186,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     // Sheet-metal kinds that are one feature each.
     kKind<CKxContourRollFeature, MBxContourRoll>,
     kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
+    kKind<CKxBendFeature, MBxBend>,
     // Sheet-metal corners.
     kKind<CKxCornerFeature, MBxCorner>,
     kKind<CKxCornerChamferFeature, MBxChamfer>,

@@ -35,11 +35,14 @@ class CKxSheetMetalFeatureDefinitionBase : public KxObject {
  public:
   explicit CKxSheetMetalFeatureDefinitionBase(CKxPartFeatureBase& feature)
       : KxObject(KxOwner(&feature)), feature_(&feature) {}
-  explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureDefinitionBase& parent)
-      : KxObject(KxOwner(&parent)), parent_(&parent) {}
+  // By pointer: a reference would make it a copy constructor, which is not inherited.
+  explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureDefinitionBase* parent)
+      : KxObject(KxOwner(parent)), parent_(parent) {}
 
   // Its own feature, or its parent's.
   CKxPartFeatureBase& GetFeature() const;
+  // The definition that it is part of; null for a feature's own.
+  CKxSheetMetalFeatureDefinitionBase* GetParentDefinition() const { return parent_; }
   // Null while the model feature is gone.
   RDxFeature* GetInternalFeature() const { return GetFeature().GetInternalFeature(); }
   IKxComponentOccurrence* GetContextOccurrence() const { return GetFeature().Occurrence(); }
@@ -90,14 +93,23 @@ class CKxSheetMetalTransientDefinitionBase : public KxObject {
  public:
   explicit CKxSheetMetalTransientDefinitionBase(CSheetMetalPvtFactory& owner)
       : KxObject(KxOwner(&owner)) {}
+  // One made as part of another (the bend of a face), which is its owner.
+  // By pointer: a reference would make it a copy constructor, which is not inherited.
+  explicit CKxSheetMetalTransientDefinitionBase(CKxSheetMetalTransientDefinitionBase* parent)
+      : KxObject(KxOwner(parent)), parent_(parent) {}
 
   CSheetMetalPvtFactory& GetSheetMetalPvtFactory() const {
-    return OwnerAs<CSheetMetalPvtFactory>();
+    return parent_ ? parent_->GetSheetMetalPvtFactory() : OwnerAs<CSheetMetalPvtFactory>();
   }
+  // Null for one of its own.
+  CKxSheetMetalTransientDefinitionBase* GetParentDefinition() const { return parent_; }
   HRESULT GetActiveSheetMetalStyle(CComPtr<SheetMetalStyle>& style) const;
   HRESULT GetActiveUnfoldMethod(CComPtr<UnfoldMethod>& method) const;
   HRESULT GetSheetMetalService(IKxSheetMetalFeatureService*& service) const;
   // A client's measure as an expression and its value; a bare number keeps no text.
   HRESULT ReadValue(const VARIANT& value, RDxUnitKind kind, std::wstring& text,
                     double& number) const;
+
+ private:
+  CKxSheetMetalTransientDefinitionBase* parent_ = nullptr;
 };

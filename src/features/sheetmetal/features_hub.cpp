@@ -1,6 +1,7 @@
 #include "features/sheetmetal/features_hub.h"
 
 #include "core/not_yet_available.h"
+#include "features/sheetmetal/bend/bend_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/corner/corner_feature.h"
 #include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
@@ -37,7 +38,8 @@ HRESULT CKxSheetMetalFeatures::get_CornerFeatures(CornerFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_BendFeatures(BendFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxBendFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_CutFeatures(CutFeatures** result) {

@@ -93,7 +93,8 @@ HRESULT KxMakeBend(RDxFragment& fragment, const KxBendValues& values, MBxBend*& 
   SetConnection(*made, *connection);
   made->SetValue(MBxBend::kExtendAligned, values.extendAligned);
   made->SetValue(MBxBend::kFlipFixedEdge, values.flipFixedEdge);
-  made->SetUnfoldStyleState(MBxUnfoldStyleState(values.unfoldStyle));
+  made->SetUnfoldStyleState(
+      MBxUnfoldStyleState(values.unfoldStyleNotOverridden ? nullptr : values.unfoldStyle));
   KX_TRY(KxWriteBendOptions(*made, values.options));
   bend = made;
   return S_OK;

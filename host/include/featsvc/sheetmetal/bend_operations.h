@@ -16,6 +16,8 @@ struct KxBendValues {
   LONG connectionType = kDefaultBendConnection;  // A BendConnectionTypeEnum.
   // Null for the part's.
   MBxSheetMetalUnfoldStyle* unfoldStyle = nullptr;
+  // Until a client chooses one, a bend unfolds as the part does, whatever unfold style it names.
+  bool unfoldStyleNotOverridden = true;
   KxBendOptionValues options;
 };
 

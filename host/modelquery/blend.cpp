@@ -75,6 +75,11 @@ std::vector<MIxEDGE> get_edges_from_vertex(const MIxVERTEX& vertex) {
   return vertex.Related<MIxEDGE>();
 }
 
+bool is_blend_smooth(const MIxEDGE& edge) {
+  const std::vector<MIxFACE> faces = edge.Related<MIxFACE>();
+  return faces.size() == 2 && IsSmooth(edge, faces[0], faces[1]).value_or(false);
+}
+
 std::vector<MIxFACE> find_tangent_faces(const MIxFACE& face) {
   std::vector<MIxFACE> found;
   std::set<MIxENTITY> seen = {face};

@@ -27,6 +27,7 @@
 #include "features/sheetmetal/bend_feature_scene.h"
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/contour_flange_scene.h"
+#include "features/sheetmetal/corners_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/flange_scene.h"
 #include "features/sheetmetal/flange_widths_scene.h"
@@ -89,6 +90,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"BendFeatures", BendFeaturesScene},
       {"FlangeWidths", FlangeWidthsScene},
       {"SheetMetalStyles", StylesScene},
+      {"SheetMetalCorners", CornersScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

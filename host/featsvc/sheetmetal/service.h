@@ -3,6 +3,7 @@
 #include "app/document_content.h"
 #include "bend/bend_editor.h"
 #include "contour_flange/contour_flange_editor.h"
+#include "corner/corner_editor.h"
 #include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -13,7 +14,8 @@
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
-  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part), bends_(part) {}
+  explicit KxSheetMetalService(RDxFragment& part)
+      : part_(part), styles_(part), bends_(part), corners_(part) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -32,6 +34,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxContourFlangeOperations& ContourFlanges() override { return contourFlanges_; }
   IKxOptionOperations& Options() override { return options_; }
   IKxBendOperations& Bends() override { return bends_; }
+  IKxCornerOperations& Corners() override { return corners_; }
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
 
  private:
@@ -42,6 +45,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxContourFlangeEditor contourFlanges_;
   KxOptionEditor options_;
   KxBendEditor bends_;
+  KxCornerEditor corners_;
   KxEdgeSetEditor edgeSets_;
 };
 

@@ -26,6 +26,10 @@ KX_HOST_API std::vector<MIxFACE> find_tangent_faces(const MIxFACE& face);
 KX_HOST_API std::optional<std::vector<MIxEDGE>> get_all_concave_edges(const MIxBODY& body);
 KX_HOST_API std::optional<std::vector<MIxEDGE>> get_all_convex_edges(const MIxBODY& body);
 
+// Whether the two faces of an edge meet along it without a crease, as a rounding leaves them.
+// False where that cannot be told.
+KX_HOST_API bool is_blend_smooth(const MIxEDGE& edge);
+
 // How far a point lies from a planar or round face's surface; nothing for other faces.
 KX_HOST_API std::optional<double> face_point_distance(const MIxFACE& face,
                                                       const ZmGePoint3d& point);

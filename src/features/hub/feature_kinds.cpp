@@ -41,6 +41,9 @@
 #include "features/sheetmetal/bend/bend_feature.h"
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
+#include "features/sheetmetal/corner/corner_feature.h"
+#include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
+#include "features/sheetmetal/corner_round/corner_round_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 #include "features/sheetmetal/flange/flange_feature.h"
@@ -195,6 +198,10 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxContourRollFeature, MBxContourRoll>,
     kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
     kKind<CKxBendFeature, MBxBend>,
+    // Sheet-metal corners.
+    kKind<CKxCornerFeature, MBxCorner>,
+    kKind<CKxCornerChamferFeature, MBxChamfer>,
+    kKind<CKxCornerRoundFeature, MBxFillet>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 

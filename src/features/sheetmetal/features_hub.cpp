@@ -4,6 +4,9 @@
 #include "features/sheetmetal/bend/bend_feature.h"
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
+#include "features/sheetmetal/corner/corner_feature.h"
+#include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
+#include "features/sheetmetal/corner_round/corner_round_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 #include "features/sheetmetal/flange/flange_feature.h"
@@ -32,7 +35,8 @@ HRESULT CKxSheetMetalFeatures::CreatePathFromEntities(ObjectCollection* curves, 
 }
 
 HRESULT CKxSheetMetalFeatures::get_CornerFeatures(CornerFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_BendFeatures(BendFeatures** result) {
@@ -53,11 +57,13 @@ HRESULT CKxSheetMetalFeatures::get_FoldFeatures(FoldFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_CornerRoundFeatures(CornerRoundFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerRoundFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_CornerChamferFeatures(CornerChamferFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerChamferFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_FaceFeatures(FaceFeatures** result) {
@@ -109,11 +115,13 @@ HRESULT CKxFlatPatternFeatures::CreatePath(IDispatch* curve, Path** result) {
 }
 
 HRESULT CKxFlatPatternFeatures::get_CornerChamferFeatures(CornerChamferFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerChamferFeatures>(), result);
 }
 
 HRESULT CKxFlatPatternFeatures::get_CornerRoundFeatures(CornerRoundFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCornerRoundFeatures>(), result);
 }
 
 HRESULT CKxFlatPatternFeatures::get_CutFeatures(CutFeatures** result) {

@@ -1,6 +1,7 @@
 #include "option_editor.h"
 
 #include "apikit/early_return.h"
+#include "featsvc/sheetmetal/corner_operations.h"
 #include "featsvc/sheetmetal/style_operations.h"
 #include "paramcore/fragment.h"
 #include "sheetmodel/styles.h"
@@ -171,6 +172,10 @@ HRESULT KxOptionEditor::GetCornerData(RDxFeature& feature, CornerData& data) {
     data.bendTransition_ = transition->GetType().value_or(0);
     data.transitionRadius_ = TextOf(transition->GetTransitionRadius());
   }
+  // A corner seam's own values.
+  if (KxIsCornerSeam(feature)) {
+    KxReadCornerSeam(feature, data);
+  }
   return S_OK;
 }
 
@@ -178,7 +183,15 @@ HRESULT KxOptionEditor::SetCornerData(RDxFeature& feature, const CornerData& dat
   KX_REQUIRE(!feature.IsDeleted() && feature.GetValue(MBxOptionSlots::kCornerReliefType), E_FAIL);
   KX_REQUIRE(MBxCornerReliefCodeOf(data.reliefType_), E_INVALIDARG);
   KX_REQUIRE(MBxTransitionCodeOf(data.bendTransition_), E_INVALIDARG);
+  // A corner seam's own values.
+  const bool seam = KxIsCornerSeam(feature);
+  if (seam) {
+    KX_TRY(KxCheckCornerSeam(data));
+  }
   return feature.Transact(L"Corner", [&]() -> HRESULT {
+    if (seam) {
+      KX_TRY(KxWriteCornerSeam(feature, data));
+    }
     feature.SetValue(MBxOptionSlots::kCornerReliefType, data.reliefType_);
     feature.SetValue(MBxOptionSlots::kCornerReliefDefault, data.useDefaultRelief_);
     if (!data.reliefSize_.empty()) {

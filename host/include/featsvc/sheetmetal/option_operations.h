@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dsgmodel/feature.h"
 #include "featsvc/feature_value.h"
+#include "modelquery/entity.h"
 #include "sheetmodel/options.h"
 #include "sheetmodel/parent_features.h"
 
@@ -62,6 +64,32 @@ class CornerData {
   std::wstring transitionRadius_;
   LONG bendTransition_ = 0;
   bool secondFamily_ = false;
+
+  // Of a corner seam: its edges, its type and overlap, its gap and how far its sheets overlap.
+  // The type is the model's corner type; the gap a text in the document's units.
+ public:
+  void SetDistance1Value(const std::wstring& gap) { gap_ = gap; }
+  void ClearAPIEdgeSet() { edges_.clear(); }
+  void AddAPIEdgeSet(const MIxEDGE& edge) { edges_.push_back(edge); }
+  void SetExtendAligned(bool value) { extendAligned_ = value; }
+  void SetPercentOverlapValue(double value) { percentOverlap_ = value; }
+  void SetCornerType(LONG type) { cornerType_ = type; }
+  void SetReverse(bool value) { reverse_ = value; }
+
+  const std::wstring& GetDistance1Value() const { return gap_; }
+  const std::vector<MIxEDGE>& GetAPIEdgeSet() const { return edges_; }
+  bool GetExtendAligned() const { return extendAligned_; }
+  double GetPercentOverlapValue() const { return percentOverlap_; }
+  LONG GetCornerType() const { return cornerType_; }
+  bool GetReverse() const { return reverse_; }
+
+ private:
+  std::wstring gap_;
+  std::vector<MIxEDGE> edges_;
+  bool extendAligned_ = true;
+  double percentOverlap_ = 1;
+  LONG cornerType_ = 0;
+  bool reverse_ = false;
 };
 
 // Edits the options of features that are there, one transaction each. E_INVALIDARG for a code

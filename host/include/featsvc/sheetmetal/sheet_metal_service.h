@@ -8,9 +8,10 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
-class IKxContourFlangeOperations;
-class IKxEdgeSetOperations;
 class IKxBendOperations;
+class IKxContourFlangeOperations;
+class IKxCornerOperations;
+class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxFlangeOperations;
 class IKxOptionOperations;
@@ -50,6 +51,7 @@ class IKxSheetMetalFeatureService {
   virtual IKxContourFlangeOperations& ContourFlanges() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
+  virtual IKxCornerOperations& Corners() = 0;
   // The edge sets and widths of flanges, contour flanges and hems.
   virtual IKxEdgeSetOperations& EdgeSets() = 0;
 };

@@ -53,7 +53,7 @@ HRESULT KxReadChamferType(const RDxFeature& chamfer, LONG& type) {
   return S_OK;
 }
 
-KxChamferDefinitionBase::KxChamferDefinitionBase(CKxChamferFeature& owner)
+KxChamferDefinitionBase::KxChamferDefinitionBase(CKxPartFeatureBase& owner)
     : XObjectSupport(&owner), owner_(owner) {}
 
 HRESULT KxChamferDefinitionBase::GetChamfer(RDxFeature*& chamfer) const {

@@ -21,7 +21,7 @@ LONG KxChamferDefinitionTypeOf(LONG type);
 // a part or of an assembly.
 class KxChamferDefinitionBase : public XObjectSupport {
  public:
-  explicit KxChamferDefinitionBase(CKxChamferFeature& owner);
+  explicit KxChamferDefinitionBase(CKxPartFeatureBase& owner);
 
   HRESULT GetObject(KxObjectHandle* result) override;
   const GUID* GetTypeGuid() override;

@@ -1,0 +1,65 @@
+#include "features/sheetmetal/corner/corner_feature.h"
+
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "modelquery/blend.h"
+#include "modelquery/fbx_object.h"
+
+HRESULT CKxCornerFeature::get_Definition(CornerDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
+                                                  VARIANT_BOOL allowSingleEdge,
+                                                  CornerDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(edges, E_INVALIDARG);
+  const CComQIPtr<IEnumUnknown> items(edges);
+  KX_REQUIRE(items, E_INVALIDARG);
+  KX_TRY(items->Reset());
+  LONG count = 0;
+  bool smooth = false;
+  for (;;) {
+    CComPtr<IUnknown> item;
+    ULONG fetched = 0;
+    if (items->Next(1, &item, &fetched) != S_OK || fetched != 1) {
+      break;
+    }
+    // What has no way back to the model is passed over.
+    const CComQIPtr<_IKxObjectSupport> support(item);
+    if (!support) {
+      continue;
+    }
+    FBxPathedObject pathed;
+    KX_TRY(support->GetPathedObject(&pathed));
+    const auto* modeler = pathed.As<MIxFBxObject>();
+    const MIxEDGE edge(modeler ? modeler->Entity() : MIxENTITY());
+    KX_REQUIRE(edge, E_FAIL);
+    smooth = smooth || mix::is_blend_smooth(edge);
+    ++count;
+  }
+  // A seam closes a sharp corner along two edges, or along one where that is allowed.
+  KX_REQUIRE(!smooth, E_FAIL);
+  KX_REQUIRE(count == 2 || (count == 1 && allowSingleEdge != VARIANT_FALSE), E_FAIL);
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  const CComPtr<CKxTransientCornerDefinition> made =
+      KxNew<CKxTransientCornerDefinition>(*sheetMetal, *edges, allowSingleEdge != VARIANT_FALSE);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->MakeOptions());
+  return KxHandOut(made, result);
+}
+
+HRESULT CKxCornerFeatures::Add(CornerDefinition* definition, CornerFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  auto* transient = dynamic_cast<CKxTransientCornerDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(transient, E_FAIL);
+  KxCornerValues values;
+  KX_TRY(transient->GetValues(values));
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_REQUIRE(SUCCEEDED(transient->GetSheetMetalService(service)) && service, E_FAIL);
+  RDxFeature* corner = nullptr;
+  KX_TRY(service->Corners().CreateCorner(values, corner));
+  return WrapNewFeature(corner, result, E_INVALIDARG);
+}

@@ -3,6 +3,8 @@
 #include "app/document_content.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "fold/fold_editor.h"
+#include "hem/hem_editor.h"
 #include "styles/style_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
@@ -23,11 +25,15 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
+  IKxHemOperations& Hems() override { return hems_; }
+  IKxFoldOperations& Folds() override { return folds_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
+  KxHemEditor hems_;
+  KxFoldEditor folds_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

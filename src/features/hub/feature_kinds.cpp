@@ -38,6 +38,8 @@
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
+#include "features/sheetmetal/fold/fold_feature.h"
+#include "features/sheetmetal/hem/hem_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -182,6 +184,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     // Sheet-metal kinds that are one feature each.
     kKind<CKxContourRollFeature, MBxContourRoll>,
     kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
+    kKind<CKxHemFeature, MBxHem>,
+    kKind<CKxFoldFeature, MBxFold>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 

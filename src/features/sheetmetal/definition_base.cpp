@@ -7,6 +7,7 @@
 #include "dsgmodel/body.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
+#include "features/hub/part_features.h"
 #include "sheetmodel/styles.h"
 
 HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
@@ -27,13 +28,13 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile) {
 
 // The live base.
 
-CKxSheetMetalFeatureBase& CKxSheetMetalFeatureDefinitionBase::GetFeature() const {
+CKxPartFeatureBase& CKxSheetMetalFeatureDefinitionBase::GetFeature() const {
   return feature_ ? *feature_ : parent_->GetFeature();
 }
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetMetalService(
     IKxSheetMetalFeatureService*& service) const {
-  return GetFeature().GetSheetMetalService(service);
+  return KxGetSheetMetalService(GetFeature().Hub().Factory(), service);
 }
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetMetalPvtFactory(

@@ -30,13 +30,14 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile);
 // reaches the feature through it.
 class CKxSheetMetalFeatureDefinitionBase : public KxObject {
  public:
-  explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureBase& feature)
+  // A kind that is one feature has a plain part feature; a grouped kind, a sheet-metal one.
+  explicit CKxSheetMetalFeatureDefinitionBase(CKxPartFeatureBase& feature)
       : KxObject(KxOwner(&feature)), feature_(&feature) {}
   explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureDefinitionBase& parent)
       : KxObject(KxOwner(&parent)), parent_(&parent) {}
 
   // Its own feature, or its parent's.
-  CKxSheetMetalFeatureBase& GetFeature() const;
+  CKxPartFeatureBase& GetFeature() const;
   // Null while the model feature is gone.
   RDxFeature* GetInternalFeature() const { return GetFeature().GetInternalFeature(); }
   IKxComponentOccurrence* GetContextOccurrence() const { return GetFeature().Occurrence(); }
@@ -61,7 +62,7 @@ class CKxSheetMetalFeatureDefinitionBase : public KxObject {
   // The body that the feature starts, which alone may take a style of its own.
   HRESULT GetStartedBody(RDxBody*& body) const;
 
-  CKxSheetMetalFeatureBase* feature_ = nullptr;
+  CKxPartFeatureBase* feature_ = nullptr;
   CKxSheetMetalFeatureDefinitionBase* parent_ = nullptr;
 };
 

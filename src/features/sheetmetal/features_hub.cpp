@@ -4,6 +4,8 @@
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
+#include "features/sheetmetal/fold/fold_feature.h"
+#include "features/sheetmetal/hem/hem_feature.h"
 
 namespace {
 
@@ -41,11 +43,13 @@ HRESULT CKxSheetMetalFeatures::get_CutFeatures(CutFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_HemFeatures(HemFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxHemFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_FoldFeatures(FoldFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxFoldFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_CornerRoundFeatures(CornerRoundFeatures** result) {

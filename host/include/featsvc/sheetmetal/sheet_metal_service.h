@@ -9,6 +9,8 @@
 #include "sheetmodel/styles.h"
 
 class IKxFaceOperations;
+class IKxFoldOperations;
+class IKxHemOperations;
 class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
@@ -40,4 +42,6 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  virtual IKxHemOperations& Hems() = 0;
+  virtual IKxFoldOperations& Folds() = 0;
 };

@@ -5,6 +5,7 @@
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "fold/fold_editor.h"
 #include "hem/hem_editor.h"
+#include "options/option_editor.h"
 #include "styles/style_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
@@ -27,6 +28,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxFaceOperations& Faces() override { return faces_; }
   IKxHemOperations& Hems() override { return hems_; }
   IKxFoldOperations& Folds() override { return folds_; }
+  IKxOptionOperations& Options() override { return options_; }
 
  private:
   RDxFragment& part_;
@@ -34,6 +36,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxFaceEditor faces_;
   KxHemEditor hems_;
   KxFoldEditor folds_;
+  KxOptionEditor options_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

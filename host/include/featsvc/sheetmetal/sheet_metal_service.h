@@ -11,6 +11,7 @@
 class IKxFaceOperations;
 class IKxFoldOperations;
 class IKxHemOperations;
+class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
@@ -44,4 +45,6 @@ class IKxSheetMetalFeatureService {
   virtual IKxFaceOperations& Faces() = 0;
   virtual IKxHemOperations& Hems() = 0;
   virtual IKxFoldOperations& Folds() = 0;
+  // The bend and corner options of features of any kind.
+  virtual IKxOptionOperations& Options() = 0;
 };

@@ -52,6 +52,21 @@ TEST_F(FoldTest, NewDefinitionTakesTheStylesRadius) {
   EXPECT_EQ(Folds()(L"Add", definition).Result(), E_FAIL);
 }
 
+TEST_F(FoldTest, BendOptionsReachTheFold) {
+  const Late definition = Folds()(L"CreateFoldDefinition", line_, L"90 deg");
+  const Late options = definition(L"BendOptions");
+  EXPECT_EQ(options(L"BendReliefShape").Integer(), kDefaultBendReliefType);
+  EXPECT_EQ(options(L"BendTransitionType").Integer(), kDefaultBendTransition);
+  ASSERT_OK(options.Put(L"BendReliefShape", LONG{kRoundBendReliefType}));
+  const Late live = Folds()(L"Add", definition)(L"Definition");
+  EXPECT_EQ(live(L"BendOptions")(L"BendReliefShape").Integer(), kRoundBendReliefType);
+  ASSERT_OK(options.Put(L"BendReliefShape", LONG{kStraightBendReliefType}));
+  ASSERT_OK(live.Put(L"BendOptions", options));
+  EXPECT_EQ(live(L"BendOptions")(L"BendReliefShape").Integer(), kStraightBendReliefType);
+  EXPECT_EQ(live(L"Copy")(L"BendOptions")(L"BendReliefShape").Integer(), kStraightBendReliefType);
+  EXPECT_EQ(definition.Put(L"BendOptions", live(L"BendOptions")), E_FAIL);
+}
+
 TEST_F(FoldTest, AddedFoldReadsItsStatesAndShapesNothing) {
   const Late fold = AddFold();
   ASSERT_OK(fold.Result());

@@ -200,6 +200,25 @@ TEST_F(HemTest, RefusesWhatIsNoStraightEdge) {
   EXPECT_EQ(Hems()(L"Count").Integer(), 0);
 }
 
+// The hem takes the client's bend options when it is made, and later when they are given to it.
+TEST_F(HemTest, BendOptionsReachTheHem) {
+  const Late definition = NewDefinition();
+  const Late options = definition(L"BendOptions");
+  ASSERT_OK(options.Result());
+  EXPECT_TRUE(IsSameObject(definition(L"BendOptions").Object(), options.Object()));
+  ASSERT_OK(options.Put(L"BendTransitionType", LONG{kArcBendTransition}));
+  const Late live = Hems()(L"Add", definition)(L"Definition");
+  EXPECT_EQ(live(L"BendOptions")(L"BendTransitionType").Integer(), kArcBendTransition);
+
+  ASSERT_OK(options.Put(L"BendTransitionType", LONG{kNoBendTransition}));
+  ASSERT_OK(live.Put(L"BendOptions", options));
+  EXPECT_EQ(live(L"BendOptions")(L"BendTransitionType").Integer(), kNoBendTransition);
+  EXPECT_EQ(live(L"Copy")(L"BendOptions")(L"BendTransitionType").Integer(), kNoBendTransition);
+  EXPECT_EQ(live.Put(L"BendOptions", live(L"BendOptions")), E_FAIL);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(live(L"BendOptions")(L"BendTransitionType").Integer(), kArcBendTransition);
+}
+
 TEST_F(HemTest, DeletionTakesTheHemAndUndoes) {
   const Late hem = AddRolledHem();
   const Late definition = hem(L"Definition");

@@ -58,7 +58,7 @@ HRESULT WriteFold(RDxFeature& fold, const KxFoldValues& values) {
   fold.SetValue(MBxFold::kFirstOption, values.firstOption);
   fold.SetValue(MBxFold::kSecondOption, values.secondOption);
   fold.SetState(MBxFold::kUnfoldStyle, values.unfoldStyle);
-  return S_OK;
+  return KxWriteBendOptions(fold, values.bendOptions);
 }
 
 HRESULT EditFold(RDxFeature& fold, const auto& edit) {

@@ -143,7 +143,7 @@ HRESULT KxHemEditor::CreateHem(const KxHemValues& values, RDxFeature*& hem) {
                      std::numeric_limits<double>::infinity()));
     made->SetValue(MBxHem::kDistanceReversed, values.distanceReversed);
     made->SetState(MBxHem::kUnfoldStyle, values.unfoldStyle);
-    return S_OK;
+    return KxWriteBendOptions(*made, values.bendOptions);
   }));
   hem = made;
   return S_OK;

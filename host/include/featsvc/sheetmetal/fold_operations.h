@@ -2,6 +2,7 @@
 
 #include "dsgmodel/features/sheetmetal/fold.h"
 #include "featsvc/feature_value.h"
+#include "featsvc/sheetmetal/option_operations.h"
 
 // All that makes a fold.
 struct KxFoldValues {
@@ -12,6 +13,7 @@ struct KxFoldValues {
   bool firstOption = true;
   bool secondOption = true;
   MBxSheetMetalUnfoldStyle* unfoldStyle = nullptr;  // Null to unfold by the part's method.
+  KxBendOptionValues bendOptions;
 };
 
 // Makes and edits folds. E_INVALIDARG for a code out of range, an angle not above zero or above

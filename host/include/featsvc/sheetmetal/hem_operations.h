@@ -4,6 +4,7 @@
 
 #include "dsgmodel/features/sheetmetal/hem.h"
 #include "featsvc/feature_value.h"
+#include "featsvc/sheetmetal/option_operations.h"
 #include "modelquery/entity.h"
 
 // The shape of a hem and its two sizes. The size that a shape does not take is not read.
@@ -21,6 +22,7 @@ struct KxHemValues {
   MBxSheetMetalUnfoldStyle* unfoldStyle = nullptr;  // Null to unfold by the part's method.
   KxHemShapeValues shape;
   KxFeatureValue bendRadius;
+  KxBendOptionValues bendOptions;
 };
 
 // Makes and edits hems. E_INVALIDARG for a code out of range, a size that is not above zero, an

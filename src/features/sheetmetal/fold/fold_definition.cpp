@@ -7,8 +7,8 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/sketch/views.h"
+#include "featsvc/sheetmetal/option_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/fold/fold_feature.h"
 #include "parameters/parameter_object.h"
@@ -86,7 +86,7 @@ void CKxTransientFoldDefinition::SetValues(const KxFoldValues& values) {
   SetUnfoldStyle(values.unfoldStyle);
 }
 
-HRESULT CKxTransientFoldDefinition::GetValues(KxFoldValues& values) const {
+HRESULT CKxTransientFoldDefinition::GetValues(KxFoldValues& values) {
   values = {};
   values.line = LineOf(line_);
   values.unfoldStyle = unfoldStyle_.get();
@@ -96,7 +96,21 @@ HRESULT CKxTransientFoldDefinition::GetValues(KxFoldValues& values) const {
   values.foldType = foldType_;
   values.firstOption = firstOption_;
   values.secondOption = secondOption_;
+  const CKxTransientBendOptions* options = HeldBendOptions();
+  KX_REQUIRE(options, E_FAIL);
+  values.bendOptions = options->GetValues();
   return S_OK;
+}
+
+CKxTransientBendOptions* CKxTransientFoldDefinition::HeldBendOptions() {
+  return bendOptions_.Get(*this);
+}
+
+HRESULT CKxTransientFoldDefinition::MakeBendOptions() {
+  CKxTransientBendOptions* options = HeldBendOptions();
+  KX_REQUIRE(options, E_OUTOFMEMORY);
+  KX_TRY(options->put_BendReliefShape(kDefaultBendReliefType));
+  return options->put_BendTransitionType(kDefaultBendTransition);
 }
 
 HRESULT CKxTransientFoldDefinition::get_Parent(IDispatch** parent) {
@@ -209,14 +223,14 @@ HRESULT CKxTransientFoldDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
 }
 
 HRESULT CKxTransientFoldDefinition::get_BendOptions(BendOptions** options) {
-  KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("bend options");
+  return bendOptions_.HandOut(*this, options);
 }
 
 HRESULT CKxTransientFoldDefinition::put_BendOptions(BendOptions* options) {
   KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("bend options");
+  KX_REQUIRE(KxAnswers(options, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(KxTransientBendOptionsOf(options), E_INVALIDARG);
+  return bendOptions_.Assign(*this, options);
 }
 
 // The live definition.
@@ -377,14 +391,18 @@ HRESULT CKxFoldDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
 }
 
 HRESULT CKxFoldDefinition::get_BendOptions(BendOptions** options) {
-  KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("bend options");
+  return bendOptions_.HandOut(*this, options);
 }
 
 HRESULT CKxFoldDefinition::put_BendOptions(BendOptions* options) {
   KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("bend options");
+  const CKxTransientBendOptions* transient = KxTransientBendOptionsOf(options);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  RDxFeature* fold = GetInternalFeature();
+  KX_REQUIRE(fold, E_FAIL);
+  return service->Options().SetBendOptions(*fold, transient->GetValues());
 }
 
 HRESULT CKxFoldDefinition::Copy(FoldDefinition** copy) {
@@ -425,5 +443,8 @@ HRESULT CKxFoldDefinition::Copy(FoldDefinition** copy) {
       KxNew<CKxTransientFoldDefinition>(*owner, view.GetSketchOccGeom(), values.angle);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   made->SetValues(values);
+  CKxTransientBendOptions* options = made->HeldBendOptions();
+  KX_REQUIRE(options, E_OUTOFMEMORY);
+  KX_TRY(bendOptions_.CopyTo(*this, *options));
   return KxHandOut(made, copy);
 }

@@ -6,6 +6,7 @@
 #include "dsgmodel/sketch/occ_geom.h"
 #include "featsvc/sheetmetal/fold_operations.h"
 #include "features/sheetmetal/definition_base.h"
+#include "features/sheetmetal/options/bend_options.h"
 #include "idl/features/sheetmetal/fold.h"
 #include "idl/features/sheetmetal/fold_serve.h"
 #include "idl/sketch/lines.h"
@@ -25,11 +26,16 @@ class CKxTransientFoldDefinition final
 
   LONG TypeCode() const override { return kFoldDefinitionObject; }
 
-  // The values for the host; E_FAIL once the line or the unfold method is gone, or without one.
-  HRESULT GetValues(KxFoldValues& values) const;
+  // The values for the host; E_FAIL once the line or the unfold method is gone, or without one,
+  // or without bend options.
+  HRESULT GetValues(KxFoldValues& values);
 
   // For a copy of a fold of the model.
   void SetValues(const KxFoldValues& values);
+  // Null when memory is exhausted.
+  CKxTransientBendOptions* HeldBendOptions();
+  // Its bend options with a fold's relief shape and transition; its create method makes them.
+  HRESULT MakeBendOptions();
 
   HRESULT get_Parent(IDispatch** parent) override;
   HRESULT get_FoldAngle(VARIANT* angle) override;
@@ -63,6 +69,7 @@ class CKxTransientFoldDefinition final
   bool secondOption_ = true;
   RSeRef<MBxSheetMetalUnfoldStyle> unfoldStyle_;
   bool hasUnfoldStyle_ = false;
+  KxHeldBendOptions bendOptions_;
 };
 
 // The definition of a fold of the model: it reads the fold's states, and edits them through the
@@ -105,6 +112,7 @@ class CKxFoldDefinition final
   HRESULT BeginEdit(RDxFeature*& fold, IKxFoldOperations*& operations) const;
   HRESULT GetParameter(RDxStateSlot<RDxReal> slot, VARIANT* result);
 
+  KxLiveBendOptions bendOptions_;
   // What the last question about the unfold method found.
   MBxUnfoldStyleState unfoldState_;
 };

@@ -9,7 +9,7 @@
 namespace {
 
 // A client's own definition, with the values that it gives the host.
-HRESULT ReadTransient(FoldDefinition* definition, const CKxTransientFoldDefinition*& transient,
+HRESULT ReadTransient(FoldDefinition* definition, CKxTransientFoldDefinition*& transient,
                       KxFoldValues& values) {
   KX_REQUIRE(definition, E_INVALIDARG);
   transient = dynamic_cast<CKxTransientFoldDefinition*>(KxObject::From(definition));
@@ -26,7 +26,7 @@ HRESULT CKxFoldFeature::get_Definition(FoldDefinition** definition) {
 }
 
 HRESULT CKxFoldFeature::put_Definition(FoldDefinition* definition) {
-  const CKxTransientFoldDefinition* transient = nullptr;
+  CKxTransientFoldDefinition* transient = nullptr;
   KxFoldValues values;
   KX_TRY(ReadTransient(definition, transient, values));
   IKxSheetMetalFeatureService* service = nullptr;
@@ -53,14 +53,17 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
   KX_TRY(KxVariantToExpression(sheetMetal->Factory(), angle, RDxUnitKind::kAngle, read.text,
                                read.number, isText));
   KX_REQUIRE(read.number > 0 && read.number <= std::numbers::pi, E_INVALIDARG);
-  return KxHandOut(KxNew<CKxTransientFoldDefinition>(*sheetMetal, line.GetSketchOccGeom(), read),
-                   result);
+  const CComPtr<CKxTransientFoldDefinition> definition =
+      KxNew<CKxTransientFoldDefinition>(*sheetMetal, line.GetSketchOccGeom(), read);
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  KX_TRY(definition->MakeBendOptions());
+  return KxHandOut(definition, result);
 }
 
 HRESULT CKxFoldFeatures::Add(FoldDefinition* definition, FoldFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition && result, E_INVALIDARG);
-  const CKxTransientFoldDefinition* transient = nullptr;
+  CKxTransientFoldDefinition* transient = nullptr;
   KxFoldValues values;
   KX_TRY(ReadTransient(definition, transient, values));
   IKxSheetMetalFeatureService* service = nullptr;

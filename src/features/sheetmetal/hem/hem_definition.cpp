@@ -7,6 +7,7 @@
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "featsvc/sheetmetal/option_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
 #include "features/sheetmetal/hem/hem_feature.h"
@@ -112,6 +113,9 @@ HRESULT CKxTransientHemDefinition::GetValues(KxHemValues& values) {
   KX_REQUIRE(!hasUnfoldStyle_ || values.unfoldStyle, E_FAIL);
   values.shape = {hemType_, lengthOrRadius_, gap_, angle_};
   values.bendRadius = bendRadius_;
+  const CKxTransientBendOptions* options = HeldBendOptions();
+  KX_REQUIRE(options, E_FAIL);
+  values.bendOptions = options->GetValues();
   return S_OK;
 }
 
@@ -436,18 +440,21 @@ HRESULT CKxHemDefinition::Copy(HemDefinition** copy) {
     value->number = parameter->GetValue();
   }
   made->SetShape(hemType, shape);
+  CKxTransientBendOptions* options = made->HeldBendOptions();
+  KX_REQUIRE(options, E_OUTOFMEMORY);
+  KX_TRY(bendOptions_.CopyTo(*this, *options));
   return KxHandOut(made, copy);
 }
 
 HRESULT CKxTransientHemDefinition::get_BendOptions(BendOptions** options) {
-  KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("bend options");
+  return bendOptions_.HandOut(*this, options);
 }
 
 HRESULT CKxTransientHemDefinition::put_BendOptions(BendOptions* options) {
   KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("bend options");
+  KX_REQUIRE(KxAnswers(options, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(KxTransientBendOptionsOf(options), E_INVALIDARG);
+  return bendOptions_.Assign(*this, options);
 }
 
 HRESULT CKxTransientHemDefinition::SetCenteredWidthExtent(VARIANT) {
@@ -472,14 +479,18 @@ HRESULT CKxTransientHemDefinition::SetWidthOffsetWidthExtent(VARIANT, VARIANT, I
 }
 
 HRESULT CKxHemDefinition::get_BendOptions(BendOptions** options) {
-  KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("bend options");
+  return bendOptions_.HandOut(*this, options);
 }
 
 HRESULT CKxHemDefinition::put_BendOptions(BendOptions* options) {
   KX_REQUIRE(options, E_INVALIDARG);
-  return KxNotYetAvailable("bend options");
+  const CKxTransientBendOptions* transient = KxTransientBendOptionsOf(options);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  RDxFeature* hem = GetInternalFeature();
+  KX_REQUIRE(hem, E_FAIL);
+  return service->Options().SetBendOptions(*hem, transient->GetValues());
 }
 
 HRESULT CKxHemDefinition::SetCenteredWidthExtent(VARIANT) {

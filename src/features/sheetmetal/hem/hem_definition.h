@@ -10,6 +10,7 @@
 #include "featsvc/sheetmetal/hem_operations.h"
 #include "features/sheetmetal/definition_base.h"
 #include "features/sheetmetal/hem/hem_types.h"
+#include "features/sheetmetal/options/bend_options.h"
 #include "idl/collections.h"
 #include "idl/features/sheetmetal/hem.h"
 #include "idl/features/sheetmetal/hem_serve.h"
@@ -33,8 +34,10 @@ class CKxTransientHemDefinition final
   LONG TypeCode() const override { return kHemDefinitionObject; }
 
   // The values for the host, the edges read as they are now; E_FAIL once the unfold method is
-  // gone.
+  // gone, or without bend options.
   HRESULT GetValues(KxHemValues& values);
+  // Null when memory is exhausted.
+  CKxTransientBendOptions* HeldBendOptions() { return bendOptions_.Get(*this); }
 
   // For a copy of a hem of the model.
   void SetDistanceReversed(bool reversed) { distanceReversed_ = reversed; }
@@ -75,6 +78,7 @@ class CKxTransientHemDefinition final
 
   RSeRef<MBxSheetMetalUnfoldStyle> unfoldStyle_;
   bool hasUnfoldStyle_ = false;
+  KxHeldBendOptions bendOptions_;
   bool distanceReversed_ = false;
   CComPtr<EdgeCollection> edges_;
   LONG hemType_ = kSingleHemType;
@@ -133,6 +137,7 @@ class CKxHemDefinition final
   HRESULT SetShape(LONG hemType, const VARIANT& first, const VARIANT& second);
 
   KxKindChild<CKxHemTypeDefinition> shape_;
+  KxLiveBendOptions bendOptions_;
   // What the last question about the unfold method found.
   MBxUnfoldStyleState unfoldState_;
 };

@@ -15,7 +15,10 @@ HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition
   KX_TRY(KxCollectHemEdges(edges, true, read));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal)), E_FAIL);
-  return KxHandOut(KxNew<CKxTransientHemDefinition>(*sheetMetal, edges), result);
+  const CComPtr<CKxTransientHemDefinition> definition =
+      KxNew<CKxTransientHemDefinition>(*sheetMetal, edges);
+  KX_REQUIRE(definition && definition->HeldBendOptions(), E_OUTOFMEMORY);
+  return KxHandOut(definition, result);
 }
 
 HRESULT CKxHemFeatures::Add(HemDefinition* definition, HemFeature** result) {

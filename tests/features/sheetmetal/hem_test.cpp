@@ -1,8 +1,10 @@
 #include <numbers>
 
 #include "dsgmodel/features/sheetmetal/hem.h"
+#include "features/sheetmetal/hem_scene.h"
 #include "features/sheetmetal/sheet_face_test.h"
 #include "idl/features/sheetmetal/features.h"
+#include "idl/features/sheetmetal/fold.h"
 #include "idl/features/sheetmetal/hem.h"
 #include "paramcore/stop_node.h"
 
@@ -229,6 +231,32 @@ TEST_F(HemTest, DeletionTakesTheHemAndUndoes) {
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(Hems()(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"HemType").Integer(), kRolledHemType);
+}
+
+// Seen through an occurrence, hems and folds are their proxy twins, and read what they read.
+TEST(HemsAndFoldsSceneTest, ShowsHemsAndFoldsThroughTheOccurrence) {
+  const Scene scene = HemsAndFoldsScene();
+  const Late features = Late(scene.documents[0].Script())(L"PartFeatures");
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[2]);
+  const Late hems = features(L"HemFeatures");
+  ASSERT_EQ(hems(L"Count").Integer(), 4);
+  const LONG hemTypes[] = {kSingleHemType, kTeardropHemType, kRolledHemType, kDoubleHemType};
+  for (LONG index = 1; index <= 4; ++index) {
+    EXPECT_EQ(hems(L"Item", index)(L"Definition")(L"HemType").Integer(), hemTypes[index - 1]);
+  }
+  const Late hem = hems(L"Item", 1);
+  EXPECT_FALSE(As<HemFeatureProxy>(hem.Object()));
+  const Late proxy(ProxyOf<IDispatch>(hem.Object(), occurrence));
+  EXPECT_TRUE(As<HemFeatureProxy>(proxy.Object()));
+  EXPECT_EQ(proxy(L"Type").Integer(), kHemFeatureProxyObject);
+  EXPECT_EQ(proxy(L"Definition")(L"HemType").Integer(), kSingleHemType);
+  EXPECT_EQ(proxy(L"Definition")(L"Edges")(L"Count").Integer(), 1);
+
+  const Late fold = features(L"FoldFeatures")(L"Item", 1);
+  const Late foldProxy(ProxyOf<IDispatch>(fold.Object(), occurrence));
+  EXPECT_TRUE(As<FoldFeatureProxy>(foldProxy.Object()));
+  EXPECT_EQ(foldProxy(L"Type").Integer(), kFoldFeatureProxyObject);
+  EXPECT_EQ(foldProxy(L"Definition")(L"FoldType").Integer(), kFirstFoldType);
 }
 
 }  // namespace

@@ -58,18 +58,28 @@ HRESULT KxReadFoldLine(IUnknown* object, RDxIGeometry2& line) {
 CKxTransientFoldDefinition::CKxTransientFoldDefinition(CSheetMetalPvtFactory& owner,
                                                        const RDxSketchOccGeom& line,
                                                        const KxFeatureValue& angle)
-    : KxAutomation(owner), angle_(angle), line_(line) {
+    : KxAutomation(owner), angle_(angle), line_(line) {}
+
+HRESULT CKxTransientFoldDefinition::TakeDefaults() {
+  CKxTransientBendOptions* options = HeldBendOptions();
+  KX_REQUIRE(options, E_OUTOFMEMORY);
+  KX_TRY(options->put_BendReliefShape(kDefaultBendReliefType));
+  KX_TRY(options->put_BendTransitionType(kDefaultBendTransition));
   CComPtr<UnfoldMethod> method;
-  if (FAILED(GetActiveUnfoldMethod(method)) || !UnfoldStyleOf(method)) {
-    return;
+  KX_TRY(GetActiveUnfoldMethod(method));
+  if (!UnfoldStyleOf(method)) {
+    return S_OK;
   }
   SetUnfoldStyle(UnfoldStyleOf(method));
   CComPtr<SheetMetalStyle> style;
   CComBSTR radius;
-  if (SUCCEEDED(GetActiveSheetMetalStyle(style)) && style &&
-      SUCCEEDED(style->get_BendRadius(&radius)) && radius) {
-    bendRadius_.text = radius;
+  KX_TRY(GetActiveSheetMetalStyle(style));
+  if (!style) {
+    return S_OK;
   }
+  KX_TRY(style->get_BendRadius(&radius));
+  bendRadius_.text = radius ? std::wstring(radius) : std::wstring();
+  return S_OK;
 }
 
 void CKxTransientFoldDefinition::SetUnfoldStyle(MBxSheetMetalUnfoldStyle* style) {
@@ -104,13 +114,6 @@ HRESULT CKxTransientFoldDefinition::GetValues(KxFoldValues& values) {
 
 CKxTransientBendOptions* CKxTransientFoldDefinition::HeldBendOptions() {
   return bendOptions_.Get(*this);
-}
-
-HRESULT CKxTransientFoldDefinition::MakeBendOptions() {
-  CKxTransientBendOptions* options = HeldBendOptions();
-  KX_REQUIRE(options, E_OUTOFMEMORY);
-  KX_TRY(options->put_BendReliefShape(kDefaultBendReliefType));
-  return options->put_BendTransitionType(kDefaultBendTransition);
 }
 
 HRESULT CKxTransientFoldDefinition::get_Parent(IDispatch** parent) {
@@ -442,6 +445,7 @@ HRESULT CKxFoldDefinition::Copy(FoldDefinition** copy) {
   const CComPtr<CKxTransientFoldDefinition> made =
       KxNew<CKxTransientFoldDefinition>(*owner, view.GetSketchOccGeom(), values.angle);
   KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->TakeDefaults());
   made->SetValues(values);
   CKxTransientBendOptions* options = made->HeldBendOptions();
   KX_REQUIRE(options, E_OUTOFMEMORY);

@@ -20,9 +20,12 @@ class CKxFoldFeature;
 class CKxTransientFoldDefinition final
     : public KxAutomation<CKxSheetMetalTransientDefinitionBase, FoldDefinition> {
  public:
-  // The style's bend radius and the part's unfold method give what it starts with.
   CKxTransientFoldDefinition(CSheetMetalPvtFactory& owner, const RDxSketchOccGeom& line,
                              const KxFeatureValue& angle);
+
+  // Its bend options with a fold's relief shape and transition, the part's unfold method and the
+  // style's bend radius. Without an active unfold method or style the later values stay empty.
+  HRESULT TakeDefaults();
 
   LONG TypeCode() const override { return kFoldDefinitionObject; }
 
@@ -34,8 +37,6 @@ class CKxTransientFoldDefinition final
   void SetValues(const KxFoldValues& values);
   // Null when memory is exhausted.
   CKxTransientBendOptions* HeldBendOptions();
-  // Its bend options with a fold's relief shape and transition; its create method makes them.
-  HRESULT MakeBendOptions();
 
   HRESULT get_Parent(IDispatch** parent) override;
   HRESULT get_FoldAngle(VARIANT* angle) override;

@@ -56,7 +56,7 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
   const CComPtr<CKxTransientFoldDefinition> definition =
       KxNew<CKxTransientFoldDefinition>(*sheetMetal, line.GetSketchOccGeom(), read);
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  KX_TRY(definition->MakeBendOptions());
+  KX_TRY(definition->TakeDefaults());
   return KxHandOut(definition, result);
 }
 

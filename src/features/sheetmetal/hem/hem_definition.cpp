@@ -64,28 +64,32 @@ HRESULT KxCollectHemEdges(IUnknown* collection, bool straightOnly, std::vector<M
 
 CKxTransientHemDefinition::CKxTransientHemDefinition(CSheetMetalPvtFactory& owner,
                                                      EdgeCollection* edges)
-    : KxAutomation(owner), edges_(edges) {
+    : KxAutomation(owner), edges_(edges) {}
+
+HRESULT CKxTransientHemDefinition::TakeDefaults() {
+  KX_REQUIRE(HeldBendOptions(), E_OUTOFMEMORY);
   CComPtr<UnfoldMethod> method;
-  if (FAILED(GetActiveUnfoldMethod(method)) || !UnfoldStyleOf(method)) {
-    return;
+  KX_TRY(GetActiveUnfoldMethod(method));
+  if (!UnfoldStyleOf(method)) {
+    return S_OK;
   }
   SetUnfoldStyle(UnfoldStyleOf(method));
   CComPtr<SheetMetalStyle> style;
   std::wstring thickness;
-  if (FAILED(GetActiveSheetMetalStyle(style)) || !style ||
-      FAILED(ReadText(&SheetMetalStyle::get_BendRadius, *style, bendRadius_.text)) ||
-      FAILED(ReadText(&SheetMetalStyle::get_Thickness, *style, thickness))) {
-    return;
+  KX_TRY(GetActiveSheetMetalStyle(style));
+  if (!style) {
+    return S_OK;
   }
-  CComVariant value(thickness.c_str());
+  KX_TRY(ReadText(&SheetMetalStyle::get_BendRadius, *style, bendRadius_.text));
+  KX_TRY(ReadText(&SheetMetalStyle::get_Thickness, *style, thickness));
+  const CComVariant value(thickness.c_str());
   KxFeatureValue read;
-  if (FAILED(ReadValue(value, RDxUnitKind::kLength, read.text, read.number))) {
-    return;
-  }
+  KX_TRY(ReadValue(value, RDxUnitKind::kLength, read.text, read.number));
   const std::wstring scaled = Scalable(read.text);
   gap_.text = scaled + L" * 0.5";
   lengthOrRadius_.text = scaled + L" * 4.0";
   angle_.text = L"190.0";
+  return S_OK;
 }
 
 void CKxTransientHemDefinition::SetShape(LONG hemType, const KxHemShapeValues& shape) {
@@ -421,6 +425,7 @@ HRESULT CKxHemDefinition::Copy(HemDefinition** copy) {
   }
   const CComPtr<CKxTransientHemDefinition> made = KxNew<CKxTransientHemDefinition>(*owner, edges);
   KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->TakeDefaults());
   std::optional<MBxHemProfile> profile;
   KX_TRY(GetHemProfile(profile));
   made->SetUnfoldStyle(GetInternalFeature()->GetState(MBxHem::kUnfoldStyle));

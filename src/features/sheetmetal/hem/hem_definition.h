@@ -28,8 +28,11 @@ HRESULT KxCollectHemEdges(IUnknown* collection, bool straightOnly, std::vector<M
 class CKxTransientHemDefinition final
     : public KxAutomation<CKxSheetMetalTransientDefinitionBase, HemDefinition> {
  public:
-  // The style's thickness and bend radius give the sizes that it starts with.
   CKxTransientHemDefinition(CSheetMetalPvtFactory& owner, EdgeCollection* edges);
+
+  // Its bend options, the part's unfold method, and the sizes that the style's thickness and bend
+  // radius give. A step that fails leaves the later values empty; its failure is returned.
+  HRESULT TakeDefaults();
 
   LONG TypeCode() const override { return kHemDefinitionObject; }
 

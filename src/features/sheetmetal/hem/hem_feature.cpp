@@ -17,7 +17,8 @@ HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal)), E_FAIL);
   const CComPtr<CKxTransientHemDefinition> definition =
       KxNew<CKxTransientHemDefinition>(*sheetMetal, edges);
-  KX_REQUIRE(definition && definition->HeldBendOptions(), E_OUTOFMEMORY);
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  KX_TRY(definition->TakeDefaults());
   return KxHandOut(definition, result);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document_content.h"
+#include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "fold/fold_editor.h"
@@ -29,6 +30,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxHemOperations& Hems() override { return hems_; }
   IKxFoldOperations& Folds() override { return folds_; }
   IKxOptionOperations& Options() override { return options_; }
+  IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
 
  private:
   RDxFragment& part_;
@@ -37,6 +39,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxHemEditor hems_;
   KxFoldEditor folds_;
   KxOptionEditor options_;
+  KxEdgeSetEditor edgeSets_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

@@ -8,6 +8,7 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
+class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxFoldOperations;
 class IKxHemOperations;
@@ -47,4 +48,6 @@ class IKxSheetMetalFeatureService {
   virtual IKxFoldOperations& Folds() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
+  // The edge sets and widths of flanges, contour flanges and hems.
+  virtual IKxEdgeSetOperations& EdgeSets() = 0;
 };

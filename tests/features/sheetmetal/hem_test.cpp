@@ -6,6 +6,7 @@
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/fold.h"
 #include "idl/features/sheetmetal/hem.h"
+#include "idl/features/sheetmetal/width_extents.h"
 #include "paramcore/stop_node.h"
 
 namespace {
@@ -200,6 +201,34 @@ TEST_F(HemTest, RefusesWhatIsNoStraightEdge) {
   EXPECT_EQ(definition.Put(L"Edges", Edges({circle})), E_INVALIDARG);
   EXPECT_EQ(Hems()(L"Add", definition).Result(), E_INVALIDARG);
   EXPECT_EQ(Hems()(L"Count").Integer(), 0);
+}
+
+// A hem covers the whole of its edges unless it is given a width, which it keeps as its one set.
+TEST_F(HemTest, WidthExtentsReachTheHem) {
+  const Late two = Hems()(L"CreateHemDefinition", Edges({LeftEdge(), FrontEdge()}));
+  EXPECT_EQ(two(L"SetCenteredWidthExtent", 1.0).Result(), E_INVALIDARG);
+  EXPECT_EQ(two(L"WidthExtentType").Integer(), kEdgeWidthExtent);
+  const Late definition = NewDefinition();
+  EXPECT_EQ(definition(L"SetCenteredWidthExtent", 0.0).Result(), E_INVALIDARG);
+  ASSERT_OK(definition(L"SetCenteredWidthExtent", L"2 cm").Result());
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+
+  const Late live = Hems()(L"Add", definition)(L"Definition");
+  EXPECT_EQ(live(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+  const Late extent = live(L"WidthExtent");
+  EXPECT_EQ(extent(L"Type").Integer(), kCenteredWidthExtentObject);
+  EXPECT_TRUE(IsSameObject(live(L"WidthExtent").Object(), extent.Object()));
+  EXPECT_NEAR(ValueOf(extent(L"Width")), 2, kTolerance);
+  EXPECT_EQ(extent(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(live(L"Copy")(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+
+  ASSERT_OK(live(L"SetEdgeWidthExtent").Result());
+  EXPECT_EQ(live(L"WidthExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_EQ(live(L"WidthExtent")(L"Type").Integer(), kEdgeWidthExtentObject);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(live(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+  ASSERT_OK(live(L"SetCenteredWidthExtent", L"3 cm").Result());
+  EXPECT_NEAR(ValueOf(live(L"WidthExtent")(L"Width")), 3, kTolerance);
 }
 
 // The hem takes the client's bend options when it is made, and later when they are given to it.

@@ -5,6 +5,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/geometry3.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -74,13 +75,18 @@ HRESULT WriteShape(RDxFeature& hem, const KxHemShapeValues& values) {
   return WriteSize(hem, MBxHem::kAngle, values.angle, RDxUnitKind::kAngle, above, kTurn);
 }
 
-// Within a transaction.
-HRESULT WriteEdges(RDxFeature& hem, const std::vector<MIxEDGE>& given) {
+// Within a transaction: the edges, and the one edge set that covers them by the width.
+HRESULT WriteEdges(RDxFeature& hem, const std::vector<MIxEDGE>& given,
+                   const WidthExtentData& width) {
   const std::vector<MIxEDGE> edges = HemEdgesOf(given);
   KX_REQUIRE(!edges.empty(), E_INVALIDARG);
   hem.SetState(MBxHem::kEdges, RDxEdgeSet::Create(*hem.GetFragment(), edges));
   RDxBody* body = edges.front().Body();
-  return hem.SetAffectedBodies(std::span(&body, 1));
+  KX_TRY(hem.SetAffectedBodies(std::span(&body, 1)));
+  FlangeWidthExtentData set;
+  set.CopyWidthFrom(width);
+  set.Edges = edges;
+  return KxWriteEdgeSets(hem, {&set});
 }
 
 HRESULT EditHem(RDxFeature& hem, const auto& edit) {
@@ -137,7 +143,7 @@ HRESULT KxHemEditor::CreateHem(const KxHemValues& values, RDxFeature*& hem) {
   RDxFeature* made = nullptr;
   KX_TRY(fragment.GetContainer()->Transact(L"Hem", [&]() -> HRESULT {
     made = fragment.Create<RDxFeature>(MBxHem::kTemplate);
-    KX_TRY(WriteEdges(*made, edges));
+    KX_TRY(WriteEdges(*made, edges, values.width));
     KX_TRY(WriteShape(*made, values.shape));
     KX_TRY(WriteSize(*made, MBxHem::kBendRadius, values.bendRadius, RDxUnitKind::kLength, 0,
                      std::numeric_limits<double>::infinity()));
@@ -158,8 +164,9 @@ HRESULT KxHemEditor::SetDistanceNotReversed(RDxFeature& hem, bool notReversed) {
   return EditHem(hem, [&] { hem.SetValue(MBxHem::kDistanceReversed, !notReversed); });
 }
 
-HRESULT KxHemEditor::SetEdges(RDxFeature& hem, const std::vector<MIxEDGE>& edges) {
-  return EditHem(hem, [&] { return WriteEdges(hem, edges); });
+HRESULT KxHemEditor::SetEdges(RDxFeature& hem, const std::vector<MIxEDGE>& edges,
+                              const WidthExtentData& width) {
+  return EditHem(hem, [&] { return WriteEdges(hem, edges, width); });
 }
 
 HRESULT KxHemEditor::SetShape(RDxFeature& hem, const KxHemShapeValues& shape) {

@@ -8,6 +8,7 @@ class KxHemEditor final : public IKxHemOperations {
   HRESULT CreateHem(const KxHemValues& values, RDxFeature*& hem) override;
   HRESULT SetUnfoldStyle(RDxFeature& hem, MBxSheetMetalUnfoldStyle* style) override;
   HRESULT SetDistanceNotReversed(RDxFeature& hem, bool notReversed) override;
-  HRESULT SetEdges(RDxFeature& hem, const std::vector<MIxEDGE>& edges) override;
+  HRESULT SetEdges(RDxFeature& hem, const std::vector<MIxEDGE>& edges,
+                   const WidthExtentData& width) override;
   HRESULT SetShape(RDxFeature& hem, const KxHemShapeValues& shape) override;
 };

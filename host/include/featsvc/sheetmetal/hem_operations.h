@@ -4,6 +4,7 @@
 
 #include "dsgmodel/features/sheetmetal/hem.h"
 #include "featsvc/feature_value.h"
+#include "featsvc/sheetmetal/edge_set_operations.h"
 #include "featsvc/sheetmetal/option_operations.h"
 #include "modelquery/entity.h"
 
@@ -23,6 +24,8 @@ struct KxHemValues {
   KxHemShapeValues shape;
   KxFeatureValue bendRadius;
   KxBendOptionValues bendOptions;
+  // How much of its edges it covers; its edges form its one edge set.
+  WidthExtentData width;
 };
 
 // Makes and edits hems. E_INVALIDARG for a code out of range, a size that is not above zero, an
@@ -36,7 +39,9 @@ class IKxHemOperations {
   virtual HRESULT CreateHem(const KxHemValues& values, RDxFeature*& hem) = 0;
   virtual HRESULT SetUnfoldStyle(RDxFeature& hem, MBxSheetMetalUnfoldStyle* style) = 0;
   virtual HRESULT SetDistanceNotReversed(RDxFeature& hem, bool notReversed) = 0;
-  virtual HRESULT SetEdges(RDxFeature& hem, const std::vector<MIxEDGE>& edges) = 0;
+  // The edges form its one edge set, which takes the width.
+  virtual HRESULT SetEdges(RDxFeature& hem, const std::vector<MIxEDGE>& edges,
+                           const WidthExtentData& width) = 0;
   virtual HRESULT SetShape(RDxFeature& hem, const KxHemShapeValues& shape) = 0;
 };
 

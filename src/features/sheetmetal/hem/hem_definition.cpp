@@ -6,11 +6,12 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "featsvc/sheetmetal/option_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
+#include "features/extents/flange_extents.h"
 #include "features/sheetmetal/hem/hem_feature.h"
+#include "features/sheetmetal/values.h"
 #include "paramcore/browser_util.h"
 #include "parameters/units/value_text.h"
 #include "platform/atl/com_bstr.h"
@@ -50,21 +51,30 @@ HRESULT ReadText(HRESULT (SheetMetalStyle::*getter)(BSTR*), SheetMetalStyle& sty
   return S_OK;
 }
 
-}  // namespace
-
-HRESULT KxCollectHemEdges(IUnknown* collection, bool straightOnly, std::vector<MIxEDGE>& edges) {
-  KX_TRY(KxCollectEdgeEntities(collection, edges));
-  for (const MIxEDGE& edge : edges) {
-    KX_REQUIRE(!straightOnly || edge.IsLinear(), E_FAIL);
-  }
-  return S_OK;
+// The edges of a client's collection, each once.
+HRESULT CollectHemEdges(IUnknown* collection, bool straightOnly, std::vector<MIxEDGE>& edges) {
+  return CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+      collection, edges,
+      straightOnly ? CKxSheetMetalFeatureDefinitionBase::kLinearEdge
+                   : CKxSheetMetalFeatureDefinitionBase::kAnyEdge);
 }
+
+// The widths that a hem has.
+bool IsHemWidth(LONG code) {
+  return code == kEdgeWidthExtent || code == kWidthOffsetWidthExtent ||
+         code == kOffsetWidthExtent || code == kFromToWidthExtent || code == kCenteredWidthExtent;
+}
+
+}  // namespace
 
 // The transient definition.
 
 CKxTransientHemDefinition::CKxTransientHemDefinition(CSheetMetalPvtFactory& owner,
                                                      EdgeCollection* edges)
-    : KxAutomation(owner), edges_(edges) {}
+    : KxAutomation(owner), edges_(edges) {
+  width_.ExtentType = kEdgeWidthExtent;
+  width_.ReverseDirection = false;
+}
 
 HRESULT CKxTransientHemDefinition::TakeDefaults() {
   KX_REQUIRE(HeldBendOptions(), E_OUTOFMEMORY);
@@ -110,7 +120,7 @@ void CKxTransientHemDefinition::SetUnfoldStyle(MBxSheetMetalUnfoldStyle* style) 
 HRESULT CKxTransientHemDefinition::GetValues(KxHemValues& values) {
   values = {};
   if (edges_) {
-    KX_TRY(KxCollectHemEdges(edges_, false, values.edges));
+    KX_TRY(CollectHemEdges(edges_, false, values.edges));
   }
   values.distanceReversed = distanceReversed_;
   values.unfoldStyle = unfoldStyle_.get();
@@ -120,6 +130,7 @@ HRESULT CKxTransientHemDefinition::GetValues(KxHemValues& values) {
   const CKxTransientBendOptions* options = HeldBendOptions();
   KX_REQUIRE(options, E_FAIL);
   values.bendOptions = options->GetValues();
+  values.width.CopyWidthFrom(width_);
   return S_OK;
 }
 
@@ -130,7 +141,7 @@ HRESULT CKxTransientHemDefinition::get_Edges(EdgeCollection** edges) {
 HRESULT CKxTransientHemDefinition::put_Edges(EdgeCollection* edges) {
   KX_REQUIRE(edges, E_INVALIDARG);
   std::vector<MIxEDGE> read;
-  KX_REQUIRE(SUCCEEDED(KxCollectHemEdges(edges, true, read)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(CollectHemEdges(edges, true, read)), E_INVALIDARG);
   edges_ = edges;
   return S_OK;
 }
@@ -167,7 +178,11 @@ HRESULT CKxTransientHemDefinition::put_UnfoldMethod(UnfoldMethod* method) {
 }
 
 HRESULT CKxTransientHemDefinition::get_WidthExtentType(PartFeatureExtentEnum* type) {
-  return KxGetValue(kEdgeWidthExtent, type);
+  KX_CLEAR_OUT(type);
+  KX_REQUIRE(type, E_INVALIDARG);
+  const LONG code = static_cast<LONG>(width_.ExtentType);
+  KX_REQUIRE(IsHemWidth(code), E_FAIL);
+  return KxGetValue(static_cast<PartFeatureExtentEnum>(code), type);
 }
 
 HRESULT CKxTransientHemDefinition::get_WidthExtent(PartFeatureExtent** extent) {
@@ -284,13 +299,18 @@ HRESULT CKxHemDefinition::get_Edges(EdgeCollection** edges) {
 HRESULT CKxHemDefinition::put_Edges(EdgeCollection* edges) {
   KX_REQUIRE(edges, E_INVALIDARG);
   std::vector<MIxEDGE> read;
-  KX_TRY(KxCollectHemEdges(edges, false, read));
+  KX_TRY(CollectHemEdges(edges, false, read));
   KX_REQUIRE(!read.empty(), E_FAIL);
   RDxFeature* hem = nullptr;
   IKxHemOperations* operations = nullptr;
   KX_TRY(BeginEdit(hem, operations));
   KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*hem), E_FAIL);
-  return operations->SetEdges(*hem, read);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  KxFlangeWidthRecords sets;
+  KX_TRY(service->EdgeSets().ListEdgeSets(*hem, nullptr, sets));
+  KX_REQUIRE(!sets.empty(), E_FAIL);
+  return operations->SetEdges(*hem, read, *sets.front());
 }
 
 HRESULT CKxHemDefinition::get_HemType(HemTypeEnum* type) {
@@ -337,16 +357,56 @@ HRESULT CKxHemDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
   return operations->SetUnfoldStyle(*hem, nullptr);
 }
 
+HRESULT CKxHemDefinition::GetWidthExtent(MBxFlangeExtent*& extent, LONG& code) const {
+  extent = nullptr;
+  const RDxFeature* hem = GetInternalFeature();
+  KX_REQUIRE(hem, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  KX_TRY(service->EdgeSets().GetFlangeExtent(*hem, extent));
+  KX_REQUIRE(extent, E_FAIL);
+  KX_TRY(KxWidthCodeOfExtent(*extent, code));
+  KX_REQUIRE(IsHemWidth(code), E_FAIL);
+  return S_OK;
+}
+
+HRESULT CKxHemDefinition::CollectWidthEdges(std::vector<MIxEDGE>& edges) const {
+  const RDxFeature* hem = GetInternalFeature();
+  const RDxEdgeSet* set = hem ? hem->GetState(MBxHem::kEdges) : nullptr;
+  KX_REQUIRE(set, E_FAIL);
+  const std::vector<MIxEDGE> found = set->GetEdges();
+  edges.insert(edges.end(), found.begin(), found.end());
+  return S_OK;
+}
+
 HRESULT CKxHemDefinition::get_WidthExtentType(PartFeatureExtentEnum* type) {
   KX_CLEAR_OUT(type);
   KX_REQUIRE(type, E_INVALIDARG);
-  return KxNotYetAvailable("width extents");
+  MBxFlangeExtent* extent = nullptr;
+  LONG code = 0;
+  KX_TRY(GetWidthExtent(extent, code));
+  return KxGetValue(static_cast<PartFeatureExtentEnum>(code), type);
 }
 
-HRESULT CKxHemDefinition::get_WidthExtent(PartFeatureExtent** extent) {
-  KX_CLEAR_OUT(extent);
-  KX_REQUIRE(extent, E_FAIL);
-  return KxNotYetAvailable("width extents");
+HRESULT CKxHemDefinition::get_WidthExtent(PartFeatureExtent** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(result, E_FAIL);
+  MBxFlangeExtent* extent = nullptr;
+  LONG code = 0;
+  KX_REQUIRE(SUCCEEDED(GetWidthExtent(extent, code)), E_FAIL);
+  const std::pair<RSeFatTransactedRef, LONG> key(RSeFatTransactedRef(extent), 0);
+  CComPtr<CKxPartFeatureExtentBase> object = extents_.Find(key);
+  if (object && object->TypeCode() != KxFlangeExtentObjectType(code)) {
+    extents_.Erase(key);
+    object = nullptr;
+  }
+  if (!object) {
+    CComPtr<CKxPartFeatureExtentBase> made;
+    KX_TRY(KxMakeFlangeExtent(GetFeature(), *extent, code, false, *this, made));
+    object = extents_.Insert(key, made);
+    KX_REQUIRE(object, E_OUTOFMEMORY);
+  }
+  return object->QueryInterface(KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxHemDefinition::get_DistanceNotReversed(VARIANT_BOOL* value) {
@@ -445,6 +505,12 @@ HRESULT CKxHemDefinition::Copy(HemDefinition** copy) {
     value->number = parameter->GetValue();
   }
   made->SetShape(hemType, shape);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  KxFlangeWidthRecords sets;
+  KX_TRY(service->EdgeSets().ListEdgeSets(*GetInternalFeature(), nullptr, sets));
+  KX_REQUIRE(!sets.empty(), E_FAIL);
+  made->SetWidth(*sets.front());
   CKxTransientBendOptions* options = made->HeldBendOptions();
   KX_REQUIRE(options, E_OUTOFMEMORY);
   KX_TRY(bendOptions_.CopyTo(*this, *options));
@@ -462,25 +528,42 @@ HRESULT CKxTransientHemDefinition::put_BendOptions(BendOptions* options) {
   return bendOptions_.Assign(*this, options);
 }
 
-HRESULT CKxTransientHemDefinition::SetCenteredWidthExtent(VARIANT) {
-  return KxNotYetAvailable("width extents");
+HRESULT CKxTransientHemDefinition::SetCenteredWidthExtent(VARIANT width) {
+  // A centred width is only for a hem along one edge.
+  KX_REQUIRE(edges_, E_INVALIDARG);
+  std::vector<MIxEDGE> edges;
+  KX_TRY(CollectHemEdges(edges_, false, edges));
+  KX_REQUIRE(edges.size() == 1, E_INVALIDARG);
+  return KxWriteCenteredWidth(Reader(), width, {.positiveWidth = true}, width_);
 }
 
 HRESULT CKxTransientHemDefinition::SetEdgeWidthExtent() {
-  return KxNotYetAvailable("width extents");
+  return KxWriteEdgeWidth(width_);
 }
 
-HRESULT CKxTransientHemDefinition::SetFromToWidthExtent(IDispatch*, IDispatch*) {
-  return KxNotYetAvailable("width extents");
+HRESULT CKxTransientHemDefinition::SetFromToWidthExtent(IDispatch* from, IDispatch* to) {
+  return KxWriteFromToWidth(from, to, width_);
 }
 
-HRESULT CKxTransientHemDefinition::SetOffsetWidthExtent(IDispatch*, VARIANT, IDispatch*, VARIANT) {
-  return KxNotYetAvailable("width extents");
+HRESULT CKxTransientHemDefinition::SetOffsetWidthExtent(IDispatch* firstReference,
+                                                        VARIANT firstOffset,
+                                                        IDispatch* secondReference,
+                                                        VARIANT secondOffset) {
+  return KxWriteOffsetWidth(Reader(), firstReference, firstOffset, secondReference, secondOffset,
+                            {}, width_);
 }
 
-HRESULT CKxTransientHemDefinition::SetWidthOffsetWidthExtent(VARIANT, VARIANT, IDispatch*,
-                                                             VARIANT_BOOL) {
-  return KxNotYetAvailable("width extents");
+HRESULT CKxTransientHemDefinition::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset,
+                                                             IDispatch* reference,
+                                                             VARIANT_BOOL reverseDirection) {
+  return KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection,
+                                 {.positiveWidth = true}, width_);
+}
+
+KxMeasureReader CKxTransientHemDefinition::Reader() const {
+  return [this](const VARIANT& value, RDxUnitKind kind, KxFeatureValue& read) {
+    return ReadValue(value, kind, read.text, read.number);
+  };
 }
 
 HRESULT CKxHemDefinition::get_BendOptions(BendOptions** options) {
@@ -498,22 +581,58 @@ HRESULT CKxHemDefinition::put_BendOptions(BendOptions* options) {
   return service->Options().SetBendOptions(*hem, transient->GetValues());
 }
 
-HRESULT CKxHemDefinition::SetCenteredWidthExtent(VARIANT) {
-  return KxNotYetAvailable("width extents");
+HRESULT CKxHemDefinition::SetWidth(
+    const std::function<HRESULT(const KxMeasureReader&, WidthExtentData&)>& write) {
+  RDxFeature* hem = nullptr;
+  IKxHemOperations* operations = nullptr;
+  KX_TRY(BeginEdit(hem, operations));
+  CCalvoraPvtFactory* factory = Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  const KxMeasureReader read = [factory](const VARIANT& value, RDxUnitKind kind,
+                                         KxFeatureValue& result) {
+    return KxReadSheetMetalValue(factory, value, kind, result);
+  };
+  WidthExtentData width;
+  KX_TRY(write(read, width));
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(GetSheetMetalService(service));
+  return service->EdgeSets().SetWidthExtent(*hem, nullptr, width);
+}
+
+HRESULT CKxHemDefinition::SetCenteredWidthExtent(VARIANT width) {
+  return SetWidth([&](const KxMeasureReader& read, WidthExtentData& record) {
+    return KxWriteCenteredWidth(read, width, {}, record);
+  });
 }
 
 HRESULT CKxHemDefinition::SetEdgeWidthExtent() {
-  return KxNotYetAvailable("width extents");
+  PartFeatureExtentEnum present = {};
+  KX_TRY(get_WidthExtentType(&present));
+  if (present == kEdgeWidthExtent) {
+    return S_OK;
+  }
+  return SetWidth(
+      [](const KxMeasureReader&, WidthExtentData& record) { return KxWriteEdgeWidth(record); });
 }
 
-HRESULT CKxHemDefinition::SetFromToWidthExtent(IDispatch*, IDispatch*) {
-  return KxNotYetAvailable("width extents");
+HRESULT CKxHemDefinition::SetFromToWidthExtent(IDispatch* from, IDispatch* to) {
+  return SetWidth([&](const KxMeasureReader&, WidthExtentData& record) {
+    return KxWriteFromToWidth(from, to, record);
+  });
 }
 
-HRESULT CKxHemDefinition::SetOffsetWidthExtent(IDispatch*, VARIANT, IDispatch*, VARIANT) {
-  return KxNotYetAvailable("width extents");
+HRESULT CKxHemDefinition::SetOffsetWidthExtent(IDispatch* firstReference, VARIANT firstOffset,
+                                               IDispatch* secondReference, VARIANT secondOffset) {
+  return SetWidth([&](const KxMeasureReader& read, WidthExtentData& record) {
+    return KxWriteOffsetWidth(read, firstReference, firstOffset, secondReference, secondOffset, {},
+                              record);
+  });
 }
 
-HRESULT CKxHemDefinition::SetWidthOffsetWidthExtent(VARIANT, VARIANT, IDispatch*, VARIANT_BOOL) {
-  return KxNotYetAvailable("width extents");
+HRESULT CKxHemDefinition::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset,
+                                                    IDispatch* reference,
+                                                    VARIANT_BOOL reverseDirection) {
+  return SetWidth([&](const KxMeasureReader& read, WidthExtentData& record) {
+    return KxWriteWidthOffsetWidth(read, width, offset, reference, reverseDirection, {}, record);
+  });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/automation.h"
+#include "core/cache.h"
 #include "core/child.h"
 #include "core/serve.h"
 #include "dsgmodel/features/sheetmetal/hem.h"
@@ -11,16 +12,14 @@
 #include "features/sheetmetal/definition_base.h"
 #include "features/sheetmetal/hem/hem_types.h"
 #include "features/sheetmetal/options/bend_options.h"
+#include "features/sheetmetal/width_extent.h"
 #include "idl/collections.h"
 #include "idl/features/sheetmetal/hem.h"
 #include "idl/features/sheetmetal/hem_serve.h"
 #include "objstore/ref.h"
 
 class CKxHemFeature;
-
-// The edges of a client's collection, each once. E_FAIL for an item that is no edge, or, where
-// only straight edges are taken, for one that is not straight.
-HRESULT KxCollectHemEdges(IUnknown* collection, bool straightOnly, std::vector<MIxEDGE>& edges);
+class CKxPartFeatureExtentBase;
 
 // A hem that a client describes before adding it. It holds its values, and the edge collection
 // that it was given; nothing of the model is made until the collection adds it, and it can serve
@@ -46,6 +45,7 @@ class CKxTransientHemDefinition final
   void SetDistanceReversed(bool reversed) { distanceReversed_ = reversed; }
   void SetShape(LONG hemType, const KxHemShapeValues& shape);
   void SetUnfoldStyle(MBxSheetMetalUnfoldStyle* style);
+  void SetWidth(const WidthExtentData& width) { width_.CopyWidthFrom(width); }
 
   HRESULT get_BendOptions(BendOptions** options) override;
   HRESULT put_BendOptions(BendOptions* options) override;
@@ -76,6 +76,7 @@ class CKxTransientHemDefinition final
   HRESULT put_HasUnfoldMethod(VARIANT_BOOL value) override;
 
  private:
+  KxMeasureReader Reader() const;
   // Each size is read and tested before it is kept; the shape changes once both are kept.
   HRESULT SetSizes(LONG hemType, const VARIANT& first, const VARIANT& second);
 
@@ -89,6 +90,7 @@ class CKxTransientHemDefinition final
   KxFeatureValue gap_;
   KxFeatureValue angle_;
   KxFeatureValue bendRadius_;
+  WidthExtentData width_;
 };
 
 // The definition of a hem of the model: it reads the hem's states, and edits them through the
@@ -107,6 +109,7 @@ class CKxHemDefinition final
   // The hem's shape and sizes; E_FAIL once the hem is gone.
   HRESULT GetHemProfile(std::optional<MBxHemProfile>& profile) const;
   HRESULT GetUnfoldStyleState(const MBxUnfoldStyleState*& state) override;
+  HRESULT CollectWidthEdges(std::vector<MIxEDGE>& edges) const override;
 
   HRESULT get_BendOptions(BendOptions** options) override;
   HRESULT put_BendOptions(BendOptions* options) override;
@@ -138,9 +141,14 @@ class CKxHemDefinition final
   HRESULT BeginEdit(RDxFeature*& hem, IKxHemOperations*& operations) const;
   // Both sizes as the client gave them, then the shape with them.
   HRESULT SetShape(LONG hemType, const VARIANT& first, const VARIANT& second);
+  // The model extent of its width, and the width code of it.
+  HRESULT GetWidthExtent(MBxFlangeExtent*& extent, LONG& code) const;
+  // The hem's width is the record that `write` fills, for all its edges.
+  HRESULT SetWidth(const std::function<HRESULT(const KxMeasureReader&, WidthExtentData&)>& write);
 
   KxKindChild<CKxHemTypeDefinition> shape_;
   KxLiveBendOptions bendOptions_;
+  KxCache<std::pair<RSeFatTransactedRef, LONG>, CKxPartFeatureExtentBase> extents_;
   // What the last question about the unfold method found.
   MBxUnfoldStyleState unfoldState_;
 };

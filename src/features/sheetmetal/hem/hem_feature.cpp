@@ -12,7 +12,8 @@ HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition
   KX_CLEAR_OUT(result);
   KX_REQUIRE(edges && result, E_INVALIDARG);
   std::vector<MIxEDGE> read;
-  KX_TRY(KxCollectHemEdges(edges, true, read));
+  KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+      edges, read, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal)), E_FAIL);
   const CComPtr<CKxTransientHemDefinition> definition =

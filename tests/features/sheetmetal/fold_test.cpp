@@ -112,6 +112,19 @@ TEST_F(FoldTest, LiveEditsAreOneTransactionEach) {
   EXPECT_TRUE(IsSameObject(definition(L"FoldLine").Object(), line_.Object()));
 }
 
+// A line that stands for nothing is refused wherever a fold takes one.
+TEST_F(FoldTest, RefusesALineThatIsGone) {
+  const Late definition = Folds()(L"CreateFoldDefinition", line_, L"90 deg");
+  const Late live = Folds()(L"Add", definition)(L"Definition");
+  const Late other = sketch_(L"SketchLines")(L"Item", 1);
+  ASSERT_OK(other(L"Delete").Result());
+  EXPECT_EQ(Folds()(L"CreateFoldDefinition", other, L"90 deg").Result(), E_FAIL);
+  EXPECT_EQ(definition.Put(L"FoldLine", other), E_FAIL);
+  EXPECT_EQ(live.Put(L"FoldLine", other), E_FAIL);
+  EXPECT_TRUE(IsSameObject(definition(L"FoldLine").Object(), line_.Object()));
+  EXPECT_EQ(Folds()(L"CreateFoldDefinition", sketch_, L"90 deg").Result(), E_INVALIDARG);
+}
+
 TEST_F(FoldTest, CopyRedefinesTheFold) {
   const Late fold = AddFold();
   const Late definition = fold(L"Definition");

@@ -44,10 +44,8 @@ RDxLine2* LineOf(const RDxSketchOccGeom& geometry) {
 HRESULT KxReadFoldLine(IUnknown* object, RDxIGeometry2& line) {
   line = {};
   KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()), E_FAIL);
-  const KxObjectHandle handle = KxGetObjectHandle(object);
-  if (!handle) {
-    return S_OK;
-  }
+  // A line that stands for nothing is refused, not taken as none.
+  KX_REQUIRE(KxGetObjectHandle(object), E_FAIL);
   line = KxGetSketchEntityView(object);
   KX_REQUIRE(line && KxMetaCast<RDxLine2>(line.GetOnlyGeometry()), E_INVALIDARG);
   return S_OK;
@@ -181,9 +179,7 @@ HRESULT CKxTransientFoldDefinition::put_BendRadius(VARIANT radius) {
 HRESULT CKxTransientFoldDefinition::put_FoldLine(IDispatch* line) {
   RDxIGeometry2 view;
   KX_TRY(KxReadFoldLine(line, view));
-  if (view) {
-    line_ = view.GetSketchOccGeom();
-  }
+  line_ = view.GetSketchOccGeom();
   return S_OK;
 }
 
@@ -342,9 +338,6 @@ HRESULT CKxFoldDefinition::put_FoldLine(IDispatch* line) {
   KX_REQUIRE(line, E_INVALIDARG);
   RDxIGeometry2 view;
   KX_TRY(KxReadFoldLine(line, view));
-  if (!view) {
-    return S_OK;
-  }
   RDxFeature* fold = nullptr;
   IKxFoldOperations* operations = nullptr;
   KX_TRY(BeginEdit(fold, operations));
@@ -419,9 +412,6 @@ HRESULT CKxFoldDefinition::Copy(FoldDefinition** copy) {
   KX_TRY(get_FoldLine(&line));
   RDxIGeometry2 view;
   KX_TRY(KxReadFoldLine(line, view));
-  if (!view) {
-    return S_OK;
-  }
   const RDxFeature* fold = nullptr;
   KX_TRY(GetFold(fold));
   const RDxReal* angle = fold->GetState(MBxFold::kAngle);

@@ -118,6 +118,6 @@ class CKxFoldDefinition final
   MBxUnfoldStyleState unfoldState_;
 };
 
-// The line of a client's sketch line: E_FAIL for an object that is no automation object, S_OK
-// and a false view for one that stands for nothing, E_INVALIDARG for another kind of object.
+// The line of a client's sketch line: E_FAIL for an object that is no automation object or that
+// stands for nothing, E_INVALIDARG for another kind of object.
 HRESULT KxReadFoldLine(IUnknown* object, RDxIGeometry2& line);

@@ -44,9 +44,6 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal)), E_FAIL);
   RDxIGeometry2 line;
   KX_TRY(KxReadFoldLine(foldLine, line));
-  if (!line) {
-    return S_OK;
-  }
   KX_REQUIRE(sheetMetal->Factory(), E_FAIL);
   KxFeatureValue read;
   bool isText = false;

@@ -113,6 +113,15 @@ TEST_F(HemTest, AddedHemIsListedAndShapesNothing) {
   EXPECT_EQ(Hems()(L"Add", definition).Result(), E_FAIL);
 }
 
+// The shape object keeps the definition, and through it the hem's object, while a client holds it.
+TEST_F(HemTest, ShapeObjectKeepsItsDefinition) {
+  const Late shape = [&] { return AddRolledHem()(L"Definition")(L"Definition"); }();
+  const Late parent = shape(L"Parent");
+  ASSERT_OK(parent.Result());
+  EXPECT_EQ(parent(L"HemType").Integer(), kRolledHemType);
+  EXPECT_TRUE(IsSameObject(parent(L"Parent").Object(), Hems()(L"Item", 1).Object()));
+}
+
 TEST_F(HemTest, LiveEditsAreOneTransactionEach) {
   const Late hem = AddRolledHem();
   const Late definition = hem(L"Definition");

@@ -24,6 +24,7 @@
 #include "features/placed/shell_and_draft_scene.h"
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
+#include "features/sheetmetal/bend_feature_scene.h"
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/hem_scene.h"
@@ -81,6 +82,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Faces", FaceScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
+      {"BendFeatures", BendFeaturesScene},
       {"SheetMetalStyles", StylesScene},
       {"HemsAndFolds", HemsAndFoldsScene},
       {"Marks", MarksScene},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document_content.h"
+#include "bend/bend_editor.h"
 #include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -12,7 +13,7 @@
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
-  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part) {}
+  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part), bends_(part) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -30,6 +31,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxHemOperations& Hems() override { return hems_; }
   IKxFoldOperations& Folds() override { return folds_; }
   IKxOptionOperations& Options() override { return options_; }
+  IKxBendOperations& Bends() override { return bends_; }
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
 
  private:
@@ -39,6 +41,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxHemEditor hems_;
   KxFoldEditor folds_;
   KxOptionEditor options_;
+  KxBendEditor bends_;
   KxEdgeSetEditor edgeSets_;
 };
 

@@ -31,7 +31,8 @@ KxListingEnd AppendEntity(IKxObjectFactory& objects, const MIxENTITY& entity,
   }
   switch (rule.dead) {
     case KxDeadReference::kLeftOut:
-      return {};
+      // A lack of memory is no dead reference.
+      return made == E_OUTOFMEMORY ? KxListingEnd{true, made} : KxListingEnd{};
     case KxDeadReference::kEndsInNone:
       if (!entity) {
         return {true, S_OK};

@@ -35,6 +35,7 @@
 #include "features/placed/shell/shell_feature.h"
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/sheetmetal/bend/bend_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
@@ -186,6 +187,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
     kKind<CKxHemFeature, MBxHem>,
     kKind<CKxFoldFeature, MBxFold>,
+    kKind<CKxBendFeature, MBxBend>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 

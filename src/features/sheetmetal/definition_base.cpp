@@ -57,6 +57,11 @@ CKxPartFeatureBase& CKxSheetMetalFeatureDefinitionBase::GetFeature() const {
   return feature_ ? *feature_ : parent_->GetFeature();
 }
 
+MBxBaseFlangeFeature* CKxSheetMetalFeatureDefinitionBase::GetBaseFlangeNode() const {
+  const auto* grouped = dynamic_cast<const CKxSheetMetalFeatureBase*>(&GetFeature());
+  return grouped ? grouped->BaseFlangeNode() : nullptr;
+}
+
 HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetMetalService(
     IKxSheetMetalFeatureService*& service) const {
   return KxGetSheetMetalService(GetFeature().Hub().Factory(), service);

@@ -29,16 +29,22 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile);
 //
 // A definition made as part of another (the bend of a face) has that one as its owner and
 // reaches the feature through it.
+//
+// Its feature is a group (CKxSheetMetalFeatureBase) or a feature of one kind (CKxPartFeature).
 class CKxSheetMetalFeatureDefinitionBase : public KxObject {
  public:
-  // A kind that is one feature has a plain part feature; a grouped kind, a sheet-metal one.
   explicit CKxSheetMetalFeatureDefinitionBase(CKxPartFeatureBase& feature)
       : KxObject(KxOwner(&feature)), feature_(&feature) {}
-  explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureDefinitionBase& parent)
-      : KxObject(KxOwner(&parent)), parent_(&parent) {}
+  // By pointer: a reference would make it a copy constructor, which is not inherited.
+  explicit CKxSheetMetalFeatureDefinitionBase(CKxSheetMetalFeatureDefinitionBase* parent)
+      : KxObject(KxOwner(parent)), parent_(parent) {}
 
   // Its own feature, or its parent's.
   CKxPartFeatureBase& GetFeature() const;
+  // The definition that it is part of; null for a feature's own.
+  CKxSheetMetalFeatureDefinitionBase* GetParentDefinition() const { return parent_; }
+  // The group node of a grouped feature; null for a feature of one kind.
+  MBxBaseFlangeFeature* GetBaseFlangeNode() const;
   // Null while the model feature is gone.
   RDxFeature* GetInternalFeature() const { return GetFeature().GetInternalFeature(); }
   IKxComponentOccurrence* GetContextOccurrence() const { return GetFeature().Occurrence(); }
@@ -89,14 +95,23 @@ class CKxSheetMetalTransientDefinitionBase : public KxObject {
  public:
   explicit CKxSheetMetalTransientDefinitionBase(CSheetMetalPvtFactory& owner)
       : KxObject(KxOwner(&owner)) {}
+  // One made as part of another (the bend of a face), which is its owner.
+  // By pointer: a reference would make it a copy constructor, which is not inherited.
+  explicit CKxSheetMetalTransientDefinitionBase(CKxSheetMetalTransientDefinitionBase* parent)
+      : KxObject(KxOwner(parent)), parent_(parent) {}
 
   CSheetMetalPvtFactory& GetSheetMetalPvtFactory() const {
-    return OwnerAs<CSheetMetalPvtFactory>();
+    return parent_ ? parent_->GetSheetMetalPvtFactory() : OwnerAs<CSheetMetalPvtFactory>();
   }
+  // Null for one of its own.
+  CKxSheetMetalTransientDefinitionBase* GetParentDefinition() const { return parent_; }
   HRESULT GetActiveSheetMetalStyle(CComPtr<SheetMetalStyle>& style) const;
   HRESULT GetActiveUnfoldMethod(CComPtr<UnfoldMethod>& method) const;
   HRESULT GetSheetMetalService(IKxSheetMetalFeatureService*& service) const;
   // A client's measure as an expression and its value; a bare number keeps no text.
   HRESULT ReadValue(const VARIANT& value, RDxUnitKind kind, std::wstring& text,
                     double& number) const;
+
+ private:
+  CKxSheetMetalTransientDefinitionBase* parent_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/features_hub.h"
 
 #include "core/not_yet_available.h"
+#include "features/sheetmetal/bend/bend_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
@@ -35,7 +36,8 @@ HRESULT CKxSheetMetalFeatures::get_CornerFeatures(CornerFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_BendFeatures(BendFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxBendFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_CutFeatures(CutFeatures** result) {

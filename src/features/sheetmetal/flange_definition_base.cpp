@@ -36,7 +36,7 @@ HRESULT CKxFlangeDefinitionBase::BeginEdgeSetEdit(RDxFeature*& feature,
                                                   MBxBaseFlangeFeature*& flange,
                                                   IKxEdgeSetOperations*& operations) const {
   feature = GetInternalFeature();
-  flange = GetFeature().NodeAs<MBxBaseFlangeFeature>();
+  flange = GetBaseFlangeNode();
   KX_REQUIRE(feature && flange, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(GetSheetMetalService(service));

@@ -39,6 +39,9 @@ Scene HemsAndFoldsScene() {
     edges(L"Add", Late(ObjectOf<IDispatch>(part, edge).p));
     const Late definition = hems(L"CreateHemDefinition", edges);
     EXPECT_OK(definition(setters[shape], sizes[shape][0], sizes[shape][1]).Result());
+    if (shape == 0) {
+      EXPECT_OK(definition(L"SetCenteredWidthExtent", 1.0).Result());
+    }
     EXPECT_OK(hems(L"Add", definition).Result());
     ++shape;
   }

@@ -91,6 +91,11 @@ HRESULT KxFaceEditor::CreateFace(const KxFaceValues& values, MBxFaceFeature*& fa
     made->SetName(fragment.NextName(L"Face"));
     made->ShowInBrowser();
     made->SetPlate(*plate);
+    if (!values.bend.edges.empty()) {
+      MBxBend* bend = nullptr;
+      KX_TRY(KxMakeBend(fragment, values.bend, bend));
+      made->SetBend(*bend);
+    }
     return S_OK;
   }));
   face = made;
@@ -123,5 +128,20 @@ HRESULT KxFaceEditor::SetProfile(MBxFaceFeature& face, RDxProfile& profile) {
 HRESULT KxFaceEditor::SetAffectedBodies(MBxFaceFeature& face, const RDxBodies& bodies) {
   return EditPlate(face, [&](MBxPlate& plate) {
     return bodies == plate.GetOutputBodies() ? S_OK : plate.SetAffectedBodies(bodies);
+  });
+}
+
+HRESULT KxFaceEditor::SetBend(MBxFaceFeature& face, const KxBendValues& bend) {
+  KX_REQUIRE(!face.IsDeleted() && PlateOf(face), E_FAIL);
+  return face.Transact(L"Edit Face", [&]() -> HRESULT {
+    if (RDxFeature* former = face.GetBend()) {
+      KX_TRY(former->Delete());
+    }
+    if (!bend.edges.empty()) {
+      MBxBend* made = nullptr;
+      KX_TRY(KxMakeBend(*face.GetFragment(), bend, made));
+      face.SetBend(*made);
+    }
+    return S_OK;
   });
 }

@@ -10,4 +10,5 @@ class KxFaceEditor final : public IKxFaceOperations {
   HRESULT SetOperation(MBxFaceFeature& face, LONG operation) override;
   HRESULT SetProfile(MBxFaceFeature& face, RDxProfile& profile) override;
   HRESULT SetAffectedBodies(MBxFaceFeature& face, const RDxBodies& bodies) override;
+  HRESULT SetBend(MBxFaceFeature& face, const KxBendValues& bend) override;
 };

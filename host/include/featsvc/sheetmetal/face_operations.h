@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsgmodel/features/sheetmetal/face.h"
+#include "featsvc/sheetmetal/bend_operations.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
 #include "sheetmodel/parent_features.h"
@@ -11,6 +12,7 @@ struct KxFaceValues {
   LONG offsetDirection = kDefaultExtentDirection;  // A PartFeatureExtentDirectionEnum.
   LONG operation = kJoinOperation;                 // A FeatureOperationEnum.
   RDxBodies bodies;                                // Those that it affects; empty to let it choose.
+  KxBendValues bend;
 };
 
 // Makes and edits faces. E_INVALIDARG for a code out of range or a profile that is gone, and
@@ -24,6 +26,8 @@ class IKxFaceOperations {
   virtual HRESULT SetOperation(MBxFaceFeature& face, LONG operation) = 0;
   virtual HRESULT SetProfile(MBxFaceFeature& face, RDxProfile& profile) = 0;
   virtual HRESULT SetAffectedBodies(MBxFaceFeature& face, const RDxBodies& bodies) = 0;
+  // The face's bend made anew from the values; without edges the face has none.
+  virtual HRESULT SetBend(MBxFaceFeature& face, const KxBendValues& bend) = 0;
 };
 
 // The code of a face's side, and the side of a code; nothing for what stands for none.

@@ -8,6 +8,7 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
+class IKxBendOperations;
 class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxFoldOperations;
@@ -46,6 +47,7 @@ class IKxSheetMetalFeatureService {
   virtual IKxFaceOperations& Faces() = 0;
   virtual IKxHemOperations& Hems() = 0;
   virtual IKxFoldOperations& Folds() = 0;
+  virtual IKxBendOperations& Bends() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
   // The edge sets and widths of flanges, contour flanges and hems.

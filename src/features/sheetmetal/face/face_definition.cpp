@@ -2,7 +2,6 @@
 
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -44,8 +43,17 @@ HRESULT CKxTransientFaceFeatureDefinition::GetStyle(MBxSheetMetalRuleStyle*& sty
   return style ? S_OK : E_FAIL;
 }
 
+HRESULT CKxTransientFaceFeatureDefinition::MakeBendDefinition() {
+  const CComPtr<CKxTransientBendDefinition> bend = bend_.GetOrCreate(this);
+  KX_REQUIRE(bend, E_OUTOFMEMORY);
+  return bend->GetDefaultsResult();
+}
+
 HRESULT CKxTransientFaceFeatureDefinition::GetValues(KxFaceValues& values) const {
   values = {};
+  if (CKxTransientBendDefinition* bend = bend_.Get()) {
+    KX_TRY(bend->GetValues(values.bend));
+  }
   values.profile = profile_.get();
   KX_REQUIRE(values.profile, E_FAIL);
   values.offsetDirection = offsetDirection_;
@@ -69,18 +77,22 @@ HRESULT CKxTransientFaceFeatureDefinition::put_OffsetDirection(
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::get_BendDefinition(BendDefinition** definition) {
-  KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  return hasBendDefinition_ ? KxNotYetAvailable("sheet metal") : S_OK;
+  return KxHandOutOrNull(CComPtr<CKxTransientBendDefinition>(bend_.Get()), definition);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::put_BendDefinition(BendDefinition* definition) {
   if (!definition) {
-    hasBendDefinition_ = false;
+    bend_.Drop();
     return S_OK;
   }
+  // A bend definition that belongs to another face is refused.
+  CComPtr<IDispatch> parent;
+  KX_REQUIRE(SUCCEEDED(definition->get_Parent(&parent)) && !parent, E_FAIL);
   // Only a bend definition of the client's own takes the place of the one kept, which stays.
-  return KxNotYetAvailable("sheet metal");
+  CKxTransientBendDefinition* bend = KxTransientBendDefinitionOf(definition);
+  KX_REQUIRE(bend, E_FAIL);
+  bend_.Set(bend);
+  return S_OK;
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::get_Profile(Profile** profile) {
@@ -202,15 +214,21 @@ HRESULT CKxFaceFeatureDefinition::put_OffsetDirection(PartFeatureExtentDirection
 
 HRESULT CKxFaceFeatureDefinition::get_BendDefinition(BendDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
   const MBxFaceFeature* face = Feature().FaceNode();
   KX_REQUIRE(face, E_FAIL);
-  return face->GetBend() ? KxNotYetAvailable("sheet metal") : S_OK;
+  KX_REQUIRE(face->GetBend(), S_OK);
+  return KxHandOut(bend_.GetOrCreate(this), definition);
 }
 
-HRESULT CKxFaceFeatureDefinition::put_BendDefinition(BendDefinition*) {
-  // Only a bend definition of the client's own can be given, and there is none of another class.
-  return E_INVALIDARG;
+HRESULT CKxFaceFeatureDefinition::put_BendDefinition(BendDefinition* definition) {
+  CKxTransientBendDefinition* bend = KxTransientBendDefinitionOf(definition);
+  KX_REQUIRE(bend, E_INVALIDARG);
+  KxBendValues values;
+  KX_TRY(bend->GetValues(values));
+  MBxFaceFeature* face = nullptr;
+  IKxFaceOperations* operations = nullptr;
+  KX_TRY(BeginEdit(face, operations));
+  return operations->SetBend(*face, values);
 }
 
 HRESULT CKxFaceFeatureDefinition::get_Profile(Profile** profile) {

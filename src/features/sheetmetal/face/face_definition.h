@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/automation.h"
+#include "core/child.h"
 #include "core/serve.h"
 #include "featsvc/sheetmetal/face_operations.h"
+#include "features/sheetmetal/bend/bend_definition.h"
 #include "features/sheetmetal/definition_base.h"
 #include "idl/features/sheetmetal/face.h"
 #include "idl/features/sheetmetal/face_serve.h"
@@ -21,6 +23,8 @@ class CKxTransientFaceFeatureDefinition final
 
   LONG TypeCode() const override { return kFaceFeatureDefinitionObject; }
 
+  // Its bend, as every new definition has until a client clears it. Made once the definition is.
+  HRESULT MakeBendDefinition();
   // The values for the host; E_FAIL once the profile or the style of its own is gone.
   HRESULT GetValues(KxFaceValues& values) const;
   // Null for a face whose body takes the part's style.
@@ -45,7 +49,7 @@ class CKxTransientFaceFeatureDefinition final
  private:
   LONG offsetDirection_ = kDefaultExtentDirection;
   // Until a client clears it, the face has the bend that the part's style describes.
-  bool hasBendDefinition_ = true;
+  KxChild<CKxTransientBendDefinition> bend_;
   RSeRef<RDxProfile> profile_;
   LONG operation_;
   std::vector<RSeRef<RDxBody>> bodies_;
@@ -81,4 +85,6 @@ class CKxFaceFeatureDefinition final
   // The first line of an edit: the face and the host's family of face edits.
   HRESULT BeginEdit(MBxFaceFeature*& face, IKxFaceOperations*& operations) const;
   HRESULT GetPlate(const MBxPlate*& plate) const;
+
+  KxChild<CKxBendDefinition> bend_;
 };

@@ -37,8 +37,11 @@ HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
   RDxProfile* node = nullptr;
   // An open profile is refused as any other that is no closed profile.
   KX_REQUIRE(SUCCEEDED(KxProfileFromObject(profile, node)), E_FAIL);
-  return KxHandOut(
-      KxNew<CKxTransientFaceFeatureDefinition>(*sheetMetal, *node, FirstOperation(*node)), result);
+  const CComPtr<CKxTransientFaceFeatureDefinition> made =
+      KxNew<CKxTransientFaceFeatureDefinition>(*sheetMetal, *node, FirstOperation(*node));
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->MakeBendDefinition());
+  return KxHandOut(made, result);
 }
 
 HRESULT CKxFaceFeatures::Add(FaceFeatureDefinition* definition, FaceFeature** result) {

@@ -61,6 +61,7 @@ CKxTransientFoldDefinition::CKxTransientFoldDefinition(CSheetMetalPvtFactory& ow
 HRESULT CKxTransientFoldDefinition::TakeDefaults() {
   CKxTransientBendOptions* options = HeldBendOptions();
   KX_REQUIRE(options, E_OUTOFMEMORY);
+  KX_TRY(options->GetDefaultsResult());
   KX_TRY(options->put_BendReliefShape(kDefaultBendReliefType));
   KX_TRY(options->put_BendTransitionType(kDefaultBendTransition));
   CComPtr<UnfoldMethod> method;

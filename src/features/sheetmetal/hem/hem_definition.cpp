@@ -77,7 +77,9 @@ CKxTransientHemDefinition::CKxTransientHemDefinition(CSheetMetalPvtFactory& owne
 }
 
 HRESULT CKxTransientHemDefinition::TakeDefaults() {
-  KX_REQUIRE(HeldBendOptions(), E_OUTOFMEMORY);
+  const CKxTransientBendOptions* options = HeldBendOptions();
+  KX_REQUIRE(options, E_OUTOFMEMORY);
+  KX_TRY(options->GetDefaultsResult());
   CComPtr<UnfoldMethod> method;
   KX_TRY(GetActiveUnfoldMethod(method));
   if (!UnfoldStyleOf(method)) {

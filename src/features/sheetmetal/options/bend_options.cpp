@@ -19,11 +19,8 @@ bool IsReliefCode(LONG code) {
 }
 
 // A length text that a style gave, with no value until the host evaluates it.
-KxFeatureValue StyleText(HRESULT read, const CComBSTR& text) {
-  if (FAILED(read) || !text) {
-    return {};
-  }
-  return {0.0, std::wstring(text, text.Length())};
+KxFeatureValue StyleText(const CComBSTR& text) {
+  return text ? KxFeatureValue{0.0, std::wstring(text, text.Length())} : KxFeatureValue{};
 }
 
 }  // namespace
@@ -164,6 +161,7 @@ HRESULT CKxBendOptions::Copy(BendOptions** copy) {
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   const CComPtr<CKxTransientBendOptions> made = KxNew<CKxTransientBendOptions>(*sheetMetal);
   KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->GetDefaultsResult());
   KX_TRY(CopyToTransient(*made));
   return KxHandOut(made, copy);
 }
@@ -214,31 +212,39 @@ void CKxTransientBendOptions::ApplyStyleDefaults() {
   values_.host.bendTransition = kNoBendTransition;
   values_.host.reliefShape = kStraightBendReliefType;
   CComPtr<SheetMetalStyle> style;
-  if (FAILED(sheetMetal_.GetActiveSheetMetalStyle(&style)) || !style) {
+  if (FAILED(defaults_ = sheetMetal_.GetActiveSheetMetalStyle(&style)) || !style) {
     return;
   }
   BendReliefTypeEnum shape = {};
-  if (FAILED(style->get_BendReliefType(&shape))) {
+  if (FAILED(defaults_ = style->get_BendReliefType(&shape))) {
     return;
   }
   values_.host.reliefShape = shape;
   BendTransitionTypeEnum transition = {};
-  if (FAILED(style->get_BendTransition(&transition))) {
+  if (FAILED(defaults_ = style->get_BendTransition(&transition))) {
     return;
   }
   values_.host.bendTransition = transition;
   CComBSTR depth, width, remnant, radius;
-  values_.host.reliefDepth = StyleText(style->get_BendReliefDepth(&depth), depth);
-  values_.host.reliefWidth = StyleText(style->get_BendReliefWidth(&width), width);
+  if (FAILED(defaults_ = style->get_BendReliefDepth(&depth)) ||
+      FAILED(defaults_ = style->get_BendReliefWidth(&width))) {
+    return;
+  }
+  values_.host.reliefDepth = StyleText(depth);
+  values_.host.reliefWidth = StyleText(width);
   for (KxFeatureValue* length : {&values_.host.reliefDepth, &values_.host.reliefWidth}) {
     KxFeatureValue evaluated;
-    if (FAILED(ReadLength(CComVariant(length->text.c_str()), evaluated))) {
+    if (FAILED(defaults_ = ReadLength(CComVariant(length->text.c_str()), evaluated))) {
       return;
     }
     length->number = evaluated.number;
   }
-  values_.host.minimumRemnant = StyleText(style->get_MinimumRemnant(&remnant), remnant);
-  values_.host.transitionRadius = StyleText(style->get_BendRadius(&radius), radius);
+  if (FAILED(defaults_ = style->get_MinimumRemnant(&remnant)) ||
+      FAILED(defaults_ = style->get_BendRadius(&radius))) {
+    return;
+  }
+  values_.host.minimumRemnant = StyleText(remnant);
+  values_.host.transitionRadius = StyleText(radius);
 }
 
 HRESULT CKxTransientBendOptions::ReadLength(const VARIANT& value, KxFeatureValue& length) const {

@@ -79,6 +79,8 @@ class CKxTransientBendOptions final : public KxAutomation<KxObject, BendOptions>
   HRESULT get_Parent(IDispatch** parent) override;
   HRESULT Copy(BendOptions** copy) override;
 
+  // The failure of taking the style's values, which only a lack of memory gives.
+  HRESULT GetDefaultsResult() const { return defaults_; }
   // Whether they belong to a corner seam, or were copied from one.
   bool IsCornerOptions() const { return ofCorner_ || values_.copiedFromCorner; }
   // The values for the host, as stored.
@@ -104,6 +106,7 @@ class CKxTransientBendOptions final : public KxAutomation<KxObject, BendOptions>
   CKxSheetMetalTransientDefinitionBase* definition_ = nullptr;
   bool ofCorner_ = false;
   Values values_;
+  HRESULT defaults_ = S_OK;
 };
 
 // The client's options behind an object; null for any other object.

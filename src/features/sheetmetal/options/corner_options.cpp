@@ -266,6 +266,7 @@ HRESULT CKxCornerOptions::Copy(CornerOptions** copy) {
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   const CComPtr<CKxTransientCornerOptions> made = KxNew<CKxTransientCornerOptions>(*sheetMetal);
   KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->GetDefaultsResult());
   KX_TRY(CopyToTransient(*made));
   return KxHandOut(made, copy);
 }
@@ -315,17 +316,17 @@ CKxTransientCornerOptions::CKxTransientCornerOptions(CSheetMetalPvtFactory& fact
 
 void CKxTransientCornerOptions::ApplyStyleDefaults() {
   CComPtr<SheetMetalStyle> style;
-  if (FAILED(sheetMetal_.GetActiveSheetMetalStyle(&style)) || !style) {
+  if (FAILED(defaults_ = sheetMetal_.GetActiveSheetMetalStyle(&style)) || !style) {
     return;
   }
   TwoBendIntersectionTypeEnum type = {};
-  if (FAILED(style->get_TwoBendIntersectionType(&type))) {
+  if (FAILED(defaults_ = style->get_TwoBendIntersectionType(&type))) {
     return;
   }
   values_.type = type;
   if (HasOptions(type)) {
     TwoBendIntersectionOptionEnum option = {};
-    if (FAILED(style->get_TwoBendIntersectionOption(&option))) {
+    if (FAILED(defaults_ = style->get_TwoBendIntersectionOption(&option))) {
       return;
     }
     values_.option = option;
@@ -333,7 +334,7 @@ void CKxTransientCornerOptions::ApplyStyleDefaults() {
     values_.option = kPlainTwoBendOption;
   }
   CComBSTR size;
-  if (SUCCEEDED(style->get_TwoBendIntersectionSize(&size)) && size) {
+  if (SUCCEEDED(defaults_ = style->get_TwoBendIntersectionSize(&size)) && size) {
     values_.size = {0.0, std::wstring(size, size.Length())};
   }
 }
@@ -444,7 +445,12 @@ HRESULT KxLiveCornerOptions::CopyTo(CKxSheetMetalFeatureDefinitionBase& owner,
 
 CKxTransientCornerOptions* KxHeldCornerOptions::Get(
     CKxSheetMetalTransientDefinitionBase& definition) {
-  return options_.GetOrCreate(definition);
+  const CComPtr<CKxTransientCornerOptions> options = options_.GetOrCreate(definition);
+  if (options && FAILED(options->GetDefaultsResult())) {
+    options_.Drop();
+    return nullptr;
+  }
+  return options;
 }
 
 HRESULT KxHeldCornerOptions::HandOut(CKxSheetMetalTransientDefinitionBase& definition,

@@ -77,6 +77,8 @@ class CKxTransientCornerOptions final : public KxAutomation<KxObject, CornerOpti
   HRESULT get_CornerReliefOption(TwoBendIntersectionOptionEnum* option) override;
   HRESULT put_CornerReliefOption(TwoBendIntersectionOptionEnum option) override;
 
+  // The failure of taking the style's values, which only a lack of memory gives.
+  HRESULT GetDefaultsResult() const { return defaults_; }
   // The values for the host: the option only for the types that have one, else the plain one.
   KxCornerReliefValues GetValues() const;
   // Takes the four values of other options; the owner stays.
@@ -89,6 +91,7 @@ class CKxTransientCornerOptions final : public KxAutomation<KxObject, CornerOpti
   CSheetMetalPvtFactory& sheetMetal_;
   CKxSheetMetalTransientDefinitionBase* definition_ = nullptr;
   KxCornerReliefValues values_{{}, kNoReliefCornerRelief, kTrimTwoBendOption};
+  HRESULT defaults_ = S_OK;
 };
 
 // The client's options behind an object; null for any other object.

@@ -1,0 +1,34 @@
+#include "features/sheetmetal/bend/bend_feature.h"
+
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+
+HRESULT CKxBendFeature::get_Definition(BendDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxBendFeatures::CreateBendDefinition(EdgeCollection* edges, BendDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(edges, E_INVALIDARG);
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  const CComPtr<CKxTransientBendDefinition> made = KxNew<CKxTransientBendDefinition>(*sheetMetal);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->GetDefaultsResult());
+  KX_TRY(made->put_Edges(edges));
+  return KxHandOut(made, result);
+}
+
+HRESULT CKxBendFeatures::Add(BendDefinition* definition, BendFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  CKxTransientBendDefinition* transient = KxTransientBendDefinitionOf(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(KxGetSheetMetalService(Factory(), service));
+  KxBendValues values;
+  KX_TRY(transient->GetValues(values));
+  MBxBend* bend = nullptr;
+  KX_TRY(service->Bends().CreateBend(values, bend));
+  return WrapNewFeature(bend, result, E_INVALIDARG);
+}

@@ -1,0 +1,243 @@
+#include "features/feature_test.h"
+#include "features/sheetmetal/bend_feature_scene.h"
+#include "idl/features/sheetmetal/features.h"
+#include "idl/features/sheetmetal/options.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+// A new sheet-metal part, whose style makes sheet and bends of 1 mm, with a face of a 10 by 5 cm
+// rectangle; and a sketch of a second rectangle beside it.
+class BendFeatureTest : public HostTest {
+ protected:
+  Late Point2(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
+  Late Faces() const { return features_(L"FaceFeatures"); }
+  Late Bends() const { return features_(L"BendFeatures"); }
+
+  Late Profile(double x) const {
+    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x, 0), Point2(x + 10, 5));
+    return sketch(L"Profiles")(L"AddRegionProfile");
+  }
+
+  // The first edge of the body, in a collection of its own.
+  Late EdgesOfBody() const {
+    const Late edge = part_(L"SurfaceBodies")(L"Item", 1)(L"Edges")(L"Item", 1);
+    const Late edges = Late(host_)(L"NewEdgeCollection");
+    EXPECT_OK(edges(L"Add", edge).Result());
+    return edges;
+  }
+
+  Late AddBend() const {
+    const Late definition = Bends()(L"CreateBendDefinition", EdgesOfBody());
+    EXPECT_OK(definition.Result());
+    return Bends()(L"Add", definition);
+  }
+
+  const Late part_ = Late(host_)(L"NewSheetMetalPart");
+  const Late features_ = part_(L"PartFeatures");
+  const Late face_ = Faces()(L"Add", Faces()(L"CreateFaceFeatureDefinition", Profile(0)));
+};
+
+// A new definition has the bend that the style describes, with the style's relief and transition.
+TEST_F(BendFeatureTest, ClientsDefinitionsStartFromTheStyle) {
+  const Late face = Faces()(L"CreateFaceFeatureDefinition", Profile(20));
+  const Late bend = face(L"BendDefinition");
+  ASSERT_OK(bend.Result());
+  EXPECT_EQ(bend(L"Type").Integer(), kBendDefinitionObject);
+  EXPECT_TRUE(IsSameObject(bend(L"Parent").Object(), face.Object()));
+  EXPECT_TRUE(IsSameObject(face(L"BendDefinition").Object(), bend.Object()));
+  EXPECT_EQ(bend(L"ConnectionType").Integer(), kDefaultBendConnection);
+  EXPECT_FALSE(bend(L"BendExtendAligned").Flag());
+  EXPECT_TRUE(bend(L"FixedEdgeAsSelected").Flag());
+  EXPECT_TRUE(bend(L"HasUnfoldMethod").Flag());
+  EXPECT_TRUE(IsSameObject(bend(L"UnfoldMethod").Object(), part_(L"ActiveUnfoldMethod").Object()));
+  EXPECT_EQ(bend(L"BendRadius").Text(), L"1 mm");
+  EXPECT_FALSE(bend(L"Edges").Object());
+
+  const Late options = bend(L"BendOptions");
+  const Late style = part_(L"ActiveSheetMetalStyle");
+  EXPECT_EQ(options(L"Type").Integer(), kBendOptionsObject);
+  EXPECT_TRUE(IsSameObject(options(L"Parent").Object(), bend.Object()));
+  EXPECT_EQ(options(L"BendReliefShape").Integer(), style(L"BendReliefType").Integer());
+  EXPECT_EQ(options(L"BendTransitionType").Integer(), style(L"BendTransition").Integer());
+  EXPECT_EQ(options(L"BendReliefWidth").Text(), style(L"BendReliefWidth").Text());
+  EXPECT_EQ(options(L"BendReliefDepth").Text(), style(L"BendReliefDepth").Text());
+  EXPECT_EQ(options(L"MinimumRemnant").Text(), L"2 mm");
+  // The transition radius starts from the bend radius.
+  EXPECT_EQ(options(L"TransitionRadius").Text(), style(L"BendRadius").Text());
+  EXPECT_HR(options(L"Copy").Result(), E_NOTIMPL);
+
+  // A bend made apart has no parent, and needs edges.
+  const Late own = Bends()(L"CreateBendDefinition", EdgesOfBody());
+  ASSERT_OK(own.Result());
+  EXPECT_FALSE(own(L"Parent").Object());
+  EXPECT_EQ(own(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_HR(Bends()(L"CreateBendDefinition", Late(nullptr)).Result(), E_INVALIDARG);
+}
+
+TEST_F(BendFeatureTest, ClientsOptionsCheckWhatTheyAreGiven) {
+  const Late options = Bends()(L"CreateBendDefinition", EdgesOfBody())(L"BendOptions");
+  struct Case {
+    const wchar_t* member;
+    CComVariant value;
+    HRESULT result;
+  };
+  for (const Case& change : {
+           Case{L"BendTransitionType", LONG{kDefaultBendTransition}, S_OK},
+           Case{L"BendTransitionType", LONG{kDefaultBendTransition + 2}, E_INVALIDARG},
+           Case{L"BendReliefShape", LONG{kDefaultBendReliefType + 2}, E_INVALIDARG},
+           Case{L"BendReliefShape", LONG{kStraightBendReliefType}, S_OK},
+           Case{L"BendReliefWidth", 0.0, E_INVALIDARG},
+           Case{L"BendReliefWidth", L"30 deg", E_INVALIDARG},
+           Case{L"BendReliefWidth", L"5 mm", S_OK},
+           Case{L"MinimumRemnant", L"0 mm", E_INVALIDARG},
+           Case{L"TransitionRadius", -1.0, E_INVALIDARG},
+           // A round relief may be no wider than twice its depth.
+           Case{L"BendReliefShape", LONG{kRoundBendReliefType}, S_OK},
+           Case{L"BendReliefWidth", L"3 mm", E_INVALIDARG},
+           Case{L"BendReliefWidth", L"2 mm", S_OK},
+       }) {
+    EXPECT_HR(options.Put(change.member, change.value), change.result) << change.member;
+  }
+  EXPECT_EQ(options(L"BendTransitionType").Integer(), kDefaultBendTransition);
+  EXPECT_EQ(options(L"BendReliefWidth").Text(), L"2 mm");
+  ASSERT_OK(options.Put(L"BendReliefDepth", 0.25));
+  EXPECT_EQ(options(L"BendReliefDepth").Value().vt, VT_R8);
+  EXPECT_DOUBLE_EQ(options(L"BendReliefDepth").Number(), 0.25);
+}
+
+TEST_F(BendFeatureTest, AddedBendIsReadFromTheModel) {
+  const Late bend = AddBend();
+  ASSERT_OK(bend.Result());
+  EXPECT_EQ(bend(L"Type").Integer(), kBendFeatureObject);
+  EXPECT_EQ(Bends()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(Bends()(L"Item", 1).Object(), bend.Object()));
+  const Late definition = bend(L"Definition");
+  EXPECT_TRUE(IsSameObject(bend(L"Definition").Object(), definition.Object()));
+  EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), bend.Object()));
+  EXPECT_EQ(definition(L"Type").Integer(), kBendDefinitionObject);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"ConnectionType").Integer(), kDefaultBendConnection);
+  EXPECT_TRUE(definition(L"FixedEdgeAsSelected").Flag());
+  // Until a client chooses one, it unfolds as the part does.
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  // A bend along edges has none of the edits that a face's bend has.
+  EXPECT_HR(definition.Put(L"ConnectionType", LONG{kFullBendConnection}), E_NOTIMPL);
+  EXPECT_HR(definition.Put(L"BendRadius", L"2 mm"), E_NOTIMPL);
+
+  const Late options = definition(L"BendOptions");
+  EXPECT_TRUE(IsSameObject(options(L"Parent").Object(), definition.Object()));
+  EXPECT_NEAR(options(L"BendReliefWidth")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_NEAR(options(L"MinimumRemnant")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_NEAR(options(L"TransitionRadius")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_HR(options.Put(L"BendReliefWidth", L"2 mm"), E_NOTIMPL);
+  // The body that it bends cannot be measured here.
+  EXPECT_HR(part_(L"MassProperties")(L"Volume").Result(), E_FAIL);
+}
+
+// A copy of the options of the model carries its values; given back, they change the bend, in
+// one step that undoes.
+TEST_F(BendFeatureTest, OptionsOfTheModelAreChangedByCopiesAndUndo) {
+  const Late definition = AddBend()(L"Definition");
+  const Late options = definition(L"BendOptions");
+  const Late copy = options(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_FALSE(copy(L"Parent").Object());
+  EXPECT_EQ(copy(L"BendReliefShape").Integer(), options(L"BendReliefShape").Integer());
+  EXPECT_EQ(copy(L"MinimumRemnant").Text(), L"2 mm");
+  ASSERT_OK(copy.Put(L"BendReliefDepth", L"3 mm"));
+  ASSERT_OK(copy.Put(L"BendTransitionType", LONG{kArcBendTransition}));
+  ASSERT_OK(definition.Put(L"BendOptions", copy));
+  EXPECT_NEAR(options(L"BendReliefDepth")(L"Value").Number(), 0.3, kTolerance);
+  EXPECT_EQ(options(L"BendTransitionType").Integer(), kArcBendTransition);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(options(L"BendReliefDepth")(L"Value").Number(), 0.1, kTolerance);
+  // Only a client's own options are taken.
+  EXPECT_HR(definition.Put(L"BendOptions", options), E_FAIL);
+
+  // The whole definition copies, options and all.
+  const Late whole = definition(L"Copy");
+  ASSERT_OK(whole.Result());
+  EXPECT_EQ(whole(L"BendRadius").Text(), L"1 mm");
+  EXPECT_EQ(whole(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(whole(L"BendOptions")(L"MinimumRemnant").Text(), L"2 mm");
+  ASSERT_OK(Bends()(L"Add", whole).Result());
+  EXPECT_EQ(Bends()(L"Count").Integer(), 2);
+}
+
+TEST_F(BendFeatureTest, UnfoldMethodOfABendIsItsOwnOrThePartsAndDeletionUndoes) {
+  // A method that the client chose is the bend's own.
+  const Late chosen = Bends()(L"CreateBendDefinition", EdgesOfBody());
+  ASSERT_OK(chosen.Put(L"UnfoldMethod", part_(L"ActiveUnfoldMethod")));
+  const Late bend = Bends()(L"Add", chosen);
+  const Late definition = bend(L"Definition");
+  EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_TRUE(
+      IsSameObject(definition(L"UnfoldMethod").Object(), part_(L"ActiveUnfoldMethod").Object()));
+  ASSERT_OK(definition.Put(L"HasUnfoldMethod", false));
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_HR(definition(L"UnfoldMethod").Result(), E_FAIL);
+  EXPECT_HR(definition.Put(L"HasUnfoldMethod", true), E_INVALIDARG);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
+  // Cleared on a client's definition, it takes no method, and the bend unfolds as the part does.
+  ASSERT_OK(chosen.Put(L"HasUnfoldMethod", false));
+  EXPECT_FALSE(chosen(L"UnfoldMethod").Object());
+  EXPECT_FALSE(Bends()(L"Add", chosen)(L"Definition")(L"HasUnfoldMethod").Flag());
+
+  ASSERT_OK(bend(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Bends()(L"Count").Integer(), 1);
+  EXPECT_HR(definition(L"BendRadius").Result(), E_FAIL);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Bends()(L"Count").Integer(), 2);
+}
+
+// A face given edges has a bend, which its definition reads and edits.
+TEST_F(BendFeatureTest, FaceWithEdgesHasABend) {
+  const Late definition = Faces()(L"CreateFaceFeatureDefinition", Profile(20));
+  ASSERT_OK(definition(L"BendDefinition").Put(L"Edges", EdgesOfBody()));
+  const Late face = Faces()(L"Add", definition);
+  ASSERT_OK(face.Result());
+  const Late bend = face(L"Bend");
+  ASSERT_OK(bend.Result());
+  EXPECT_EQ(bend(L"Type").Integer(), kBendFeatureObject);
+
+  const Late live = face(L"Definition")(L"BendDefinition");
+  ASSERT_OK(live.Result());
+  EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), face(L"Definition").Object()));
+  ASSERT_OK(live.Put(L"ConnectionType", LONG{kJoggleBendConnection}));
+  EXPECT_EQ(live(L"ConnectionType").Integer(), kJoggleBendConnection);
+  EXPECT_EQ(bend(L"Definition")(L"ConnectionType").Integer(), kJoggleBendConnection);
+  ASSERT_OK(live.Put(L"BendExtendAligned", true));
+  EXPECT_TRUE(live(L"BendExtendAligned").Flag());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_FALSE(live(L"BendExtendAligned").Flag());
+
+  // A face without a bend definition has no bend.
+  const Late plain = Faces()(L"CreateFaceFeatureDefinition", Profile(40));
+  ASSERT_OK(plain.Put(L"BendDefinition", Late(nullptr)));
+  EXPECT_FALSE(plain(L"BendDefinition").Object());
+  EXPECT_FALSE(Faces()(L"Add", plain)(L"Bend").Object());
+  // One that belongs to another face is refused; one of the client's own is taken.
+  EXPECT_HR(plain.Put(L"BendDefinition", definition(L"BendDefinition")), E_FAIL);
+  const Late own = Bends()(L"CreateBendDefinition", EdgesOfBody());
+  ASSERT_OK(plain.Put(L"BendDefinition", own));
+  EXPECT_TRUE(IsSameObject(plain(L"BendDefinition").Object(), own.Object()));
+}
+
+// Seen through an occurrence, a bend is its proxy twin. The face's bend is the face's, not listed.
+TEST(BendFeaturesSceneTest, ShowsTheBendsThroughTheOccurrence) {
+  const Scene scene = BendFeaturesScene();
+  const Late bends = Late(scene.documents[0].Script())(L"PartFeatures")(L"BendFeatures");
+  EXPECT_EQ(bends(L"Count").Integer(), 1);
+  const auto occurrence = As<ComponentOccurrence>(scene.objects[3]);
+  const Late proxy(ProxyOf<IDispatch>(bends(L"Item", 1).Object(), occurrence));
+  EXPECT_TRUE(As<BendFeatureProxy>(proxy.Object()));
+  EXPECT_EQ(proxy(L"Type").Integer(), kBendFeatureProxyObject);
+  EXPECT_EQ(proxy(L"Definition")(L"Edges")(L"Count").Integer(), 1);
+}
+
+}  // namespace

@@ -240,6 +240,41 @@ TEST_F(HemTest, WidthExtentsReachTheHem) {
   EXPECT_NEAR(ValueOf(live(L"WidthExtent")(L"Width")), 3, kTolerance);
 }
 
+// The two ends of a from-to width are the vertices of the hem's edge.
+TEST_F(HemTest, WidthBetweenTwoVerticesOfItsEdge) {
+  const RDxBody* body = NodeOf<MBxFaceFeature>(face_.Object())->GetPlate()->GetStartedBody();
+  const Late definition = NewDefinition();
+  Late from(static_cast<IDispatch*>(nullptr));
+  Late to(static_cast<IDispatch*>(nullptr));
+  for (const MIxEDGE& candidate : PartsOf<MIxEDGE>(body)) {
+    const ZmGePoint3d* start = candidate.StartVertex().Point();
+    const ZmGePoint3d* end = candidate.EndVertex().Point();
+    if (start && end && start->x == 0 && end->x == 0 && start->z > 0.01 && end->z > 0.01) {
+      from = Late(ObjectOf<IDispatch>(document_, candidate.StartVertex()).p);
+      to = Late(ObjectOf<IDispatch>(document_, candidate.EndVertex()).p);
+    }
+  }
+  EXPECT_EQ(
+      definition(L"SetFromToWidthExtent", from, Late(static_cast<IDispatch*>(nullptr))).Result(),
+      E_INVALIDARG);
+  ASSERT_OK(definition(L"SetFromToWidthExtent", from, to).Result());
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kFromToWidthExtent);
+  const Late live = Hems()(L"Add", definition)(L"Definition");
+  ASSERT_OK(live.Result());
+  EXPECT_EQ(live(L"WidthExtentType").Integer(), kFromToWidthExtent);
+  EXPECT_EQ(live(L"WidthExtent")(L"Type").Integer(), kFromToWidthExtentObject);
+  EXPECT_EQ(live(L"Copy")(L"WidthExtentType").Integer(), kFromToWidthExtent);
+}
+
+// An edit that changes nothing makes no step of its own: the next undo takes the hem.
+TEST_F(HemTest, EditsThatChangeNothingMakeNoStep) {
+  const Late live = Hems()(L"Add", NewDefinition())(L"Definition");
+  ASSERT_OK(live.Put(L"DistanceNotReversed", true));
+  ASSERT_OK(live(L"SetEdgeWidthExtent").Result());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Hems()(L"Count").Integer(), 0);
+}
+
 // The hem takes the client's bend options when it is made, and later when they are given to it.
 TEST_F(HemTest, BendOptionsReachTheHem) {
   const Late definition = NewDefinition();

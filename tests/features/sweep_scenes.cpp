@@ -31,6 +31,7 @@
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/flange_scene.h"
 #include "features/sheetmetal/flange_widths_scene.h"
+#include "features/sheetmetal/hem_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/styles_scene.h"
 #include "features/sketched/emboss_scene.h"
@@ -91,6 +92,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"FlangeWidths", FlangeWidthsScene},
       {"SheetMetalStyles", StylesScene},
       {"SheetMetalCorners", CornersScene},
+      {"HemsAndFolds", HemsAndFoldsScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

@@ -8,6 +8,8 @@
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "flange/flange_editor.h"
+#include "fold/fold_editor.h"
+#include "hem/hem_editor.h"
 #include "options/option_editor.h"
 #include "styles/style_editor.h"
 
@@ -32,6 +34,8 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxFaceOperations& Faces() override { return faces_; }
   IKxFlangeOperations& Flanges() override { return flanges_; }
   IKxContourFlangeOperations& ContourFlanges() override { return contourFlanges_; }
+  IKxHemOperations& Hems() override { return hems_; }
+  IKxFoldOperations& Folds() override { return folds_; }
   IKxOptionOperations& Options() override { return options_; }
   IKxBendOperations& Bends() override { return bends_; }
   IKxCornerOperations& Corners() override { return corners_; }
@@ -43,6 +47,8 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxFaceEditor faces_;
   KxFlangeEditor flanges_;
   KxContourFlangeEditor contourFlanges_;
+  KxHemEditor hems_;
+  KxFoldEditor folds_;
   KxOptionEditor options_;
   KxBendEditor bends_;
   KxCornerEditor corners_;

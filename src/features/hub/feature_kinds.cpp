@@ -47,6 +47,8 @@
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 #include "features/sheetmetal/flange/flange_feature.h"
+#include "features/sheetmetal/fold/fold_feature.h"
+#include "features/sheetmetal/hem/hem_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -197,6 +199,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     // Sheet-metal kinds that are one feature each.
     kKind<CKxContourRollFeature, MBxContourRoll>,
     kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
+    kKind<CKxHemFeature, MBxHem>,
+    kKind<CKxFoldFeature, MBxFold>,
     kKind<CKxBendFeature, MBxBend>,
     // Sheet-metal corners.
     kKind<CKxCornerFeature, MBxCorner>,

@@ -10,6 +10,8 @@
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 #include "features/sheetmetal/flange/flange_feature.h"
+#include "features/sheetmetal/fold/fold_feature.h"
+#include "features/sheetmetal/hem/hem_feature.h"
 
 namespace {
 
@@ -49,11 +51,13 @@ HRESULT CKxSheetMetalFeatures::get_CutFeatures(CutFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_HemFeatures(HemFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxHemFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_FoldFeatures(FoldFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxFoldFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_CornerRoundFeatures(CornerRoundFeatures** result) {

@@ -14,6 +14,8 @@ class IKxCornerOperations;
 class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxFlangeOperations;
+class IKxFoldOperations;
+class IKxHemOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 
@@ -46,6 +48,8 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  virtual IKxHemOperations& Hems() = 0;
+  virtual IKxFoldOperations& Folds() = 0;
   virtual IKxBendOperations& Bends() = 0;
   virtual IKxFlangeOperations& Flanges() = 0;
   virtual IKxContourFlangeOperations& ContourFlanges() = 0;

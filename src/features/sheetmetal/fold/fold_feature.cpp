@@ -1,0 +1,71 @@
+#include "features/sheetmetal/fold/fold_feature.h"
+
+#include <numbers>
+
+#include "core/arguments/measures.h"
+#include "dsgmodel/sketch/views.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+
+namespace {
+
+// A client's own definition, with the values that it gives the host.
+HRESULT ReadTransient(FoldDefinition* definition, CKxTransientFoldDefinition*& transient,
+                      KxFoldValues& values) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  transient = dynamic_cast<CKxTransientFoldDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(transient, E_FAIL);
+  return transient->GetValues(values);
+}
+
+}  // namespace
+
+HRESULT CKxFoldFeature::get_Definition(FoldDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxFoldFeature::put_Definition(FoldDefinition* definition) {
+  CKxTransientFoldDefinition* transient = nullptr;
+  KxFoldValues values;
+  KX_TRY(ReadTransient(definition, transient, values));
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(KxGetSheetMetalService(Hub().Factory(), service));
+  RDxFeature* fold = GetInternalFeature();
+  KX_REQUIRE(fold, E_FAIL);
+  return service->Folds().RedefineFold(*fold, values);
+}
+
+HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle,
+                                              FoldDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(foldLine && result, E_INVALIDARG);
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_REQUIRE(SUCCEEDED(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal)), E_FAIL);
+  RDxIGeometry2 line;
+  KX_TRY(KxReadFoldLine(foldLine, line));
+  KX_REQUIRE(sheetMetal->Factory(), E_FAIL);
+  KxFeatureValue read;
+  bool isText = false;
+  KX_TRY(KxVariantToExpression(sheetMetal->Factory(), angle, RDxUnitKind::kAngle, read.text,
+                               read.number, isText));
+  KX_REQUIRE(read.number > 0 && read.number <= std::numbers::pi, E_INVALIDARG);
+  const CComPtr<CKxTransientFoldDefinition> definition =
+      KxNew<CKxTransientFoldDefinition>(*sheetMetal, line.GetSketchOccGeom(), read);
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  KX_TRY(definition->TakeDefaults());
+  return KxHandOut(definition, result);
+}
+
+HRESULT CKxFoldFeatures::Add(FoldDefinition* definition, FoldFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  CKxTransientFoldDefinition* transient = nullptr;
+  KxFoldValues values;
+  KX_TRY(ReadTransient(definition, transient, values));
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(transient->GetSheetMetalService(service));
+  RDxFeature* fold = nullptr;
+  KX_TRY(service->Folds().CreateFold(values, fold));
+  return WrapNewFeature(fold, result, E_INVALIDARG);
+}

@@ -1,0 +1,38 @@
+#include "features/sheetmetal/hem/hem_feature.h"
+
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+
+HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(edges && result, E_INVALIDARG);
+  std::vector<MIxEDGE> read;
+  KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
+      edges, read, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_REQUIRE(SUCCEEDED(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal)), E_FAIL);
+  const CComPtr<CKxTransientHemDefinition> definition =
+      KxNew<CKxTransientHemDefinition>(*sheetMetal, edges);
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  KX_TRY(definition->TakeDefaults());
+  return KxHandOut(definition, result);
+}
+
+HRESULT CKxHemFeatures::Add(HemDefinition* definition, HemFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  auto* transient = dynamic_cast<CKxTransientHemDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(transient->GetSheetMetalService(service));
+  KxHemValues values;
+  KX_TRY(transient->GetValues(values));
+  RDxFeature* hem = nullptr;
+  KX_TRY(service->Hems().CreateHem(values, hem));
+  return WrapNewFeature(hem, result, E_INVALIDARG);
+}

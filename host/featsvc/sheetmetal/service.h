@@ -4,12 +4,15 @@
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "flange/flange_editor.h"
+#include "lofted_flange/lofted_flange_editor.h"
+#include "rip/rip_editor.h"
 #include "styles/style_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
-  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part) {}
+  explicit KxSheetMetalService(RDxFragment& part)
+      : part_(part), styles_(part), loftedFlanges_(styles_) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -25,12 +28,16 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
   IKxFlangeOperations& Flanges() override { return flanges_; }
+  IKxRipOperations& Rips() override { return rips_; }
+  IKxLoftedFlangeOperations& LoftedFlanges() override { return loftedFlanges_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
   KxFlangeEditor flanges_;
+  KxRipEditor rips_;
+  KxLoftedFlangeEditor loftedFlanges_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

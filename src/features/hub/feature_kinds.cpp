@@ -38,6 +38,9 @@
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
+#include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
+#include "features/sheetmetal/punch_tool/punch_tool_feature.h"
+#include "features/sheetmetal/rip/rip_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -106,8 +109,11 @@ HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeat
   if (KxFlangeHasPlate<MBxFaceFeature>(node)) {
     return Make<CKxFaceFeature>(subject, object);
   }
+  if (KxLoftedFlangeHasFeature(node)) {
+    return Make<CKxLoftedFlangeFeature>(subject, object);
+  }
   if (KxFlangeHasPlate<MBxFlangeFeature>(node) || KxFlangeHasPlate<MBxContourFlangeFeature>(node) ||
-      KxLoftedFlangeHasFeature(node) || KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
+      KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
     return AwaitSheetMetal(subject, object);
   }
   return E_FAIL;
@@ -125,7 +131,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     {RDxFragment::IsKind<RDxDirectFeature>, Make<CKxDirectEditFeature>},
     {RDxFragment::IsKind<MBxParentFeature>, MakeSheetMetalGroup},
     {RDxFragment::IsKind<CMxFinishConstraint>, Make<CKxPmFinishFeature>},
-    {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
+    {RDxFragment::IsKind<MBRDxPunchToolFeature>, Make<CKxPunchToolFeature>},
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
     kKind<CKxBaseFeature, RDxBase>,
@@ -182,6 +188,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     // Sheet-metal kinds that are one feature each.
     kKind<CKxContourRollFeature, MBxContourRoll>,
     kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
+    kKind<CKxRipFeature, MBxRip>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 

@@ -10,6 +10,8 @@
 
 class IKxFaceOperations;
 class IKxFlangeOperations;
+class IKxLoftedFlangeOperations;
+class IKxRipOperations;
 class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
@@ -42,4 +44,6 @@ class IKxSheetMetalFeatureService {
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
   virtual IKxFlangeOperations& Flanges() = 0;
+  virtual IKxRipOperations& Rips() = 0;
+  virtual IKxLoftedFlangeOperations& LoftedFlanges() = 0;
 };

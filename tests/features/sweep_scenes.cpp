@@ -26,7 +26,10 @@
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
+#include "features/sheetmetal/lofted_flange_scene.h"
+#include "features/sheetmetal/punch_tool_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
+#include "features/sheetmetal/rip_scene.h"
 #include "features/sheetmetal/styles_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
@@ -81,6 +84,9 @@ std::span<const SceneRow> FeatureScenes() {
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
       {"SheetMetalStyles", StylesScene},
+      {"LoftedFlanges", LoftedFlangeScene},
+      {"PunchTools", PunchToolScene},
+      {"Rips", RipScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

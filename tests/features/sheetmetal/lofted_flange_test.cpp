@@ -89,6 +89,9 @@ TEST_F(LoftedFlangeTest, AddedFlangeIsReadEditedAndUndone) {
   EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(Flanges()(L"Item", 1).Object(), flange.Object()));
   EXPECT_TRUE(IsSameObject(Flanges()(L"Item", flange(L"Name")).Object(), flange.Object()));
+  // Its sheet and its bend stand for it; the part lists the flange alone.
+  EXPECT_EQ(features_(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(features_(L"Item", 1).Object(), flange.Object()));
   const Late definition = flange(L"Definition");
   EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), flange.Object()));
   EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_DISPATCH);

@@ -84,7 +84,8 @@ CKxTransientLoftedFlangeDefinition::CKxTransientLoftedFlangeDefinition(Path* pro
                                                                        LONG operation)
     : KxAutomation(owner), profileOne_(profileOne), profileTwo_(profileTwo), operation_(operation) {
   CComPtr<UnfoldMethod> method;
-  if (SUCCEEDED(GetActiveUnfoldMethod(method))) {
+  defaults_ = GetActiveUnfoldMethod(method);
+  if (SUCCEEDED(defaults_)) {
     unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(
         KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method)));
   }
@@ -563,6 +564,7 @@ HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
   const CComPtr<CKxTransientLoftedFlangeDefinition> made =
       KxNew<CKxTransientLoftedFlangeDefinition>(profileOne.p, profileTwo.p, *sheetMetal, operation);
   KX_REQUIRE(made && Factory(), E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
   VARIANT_BOOL option = VARIANT_FALSE;
   KX_TRY(get_TypeOption(&option));
   KX_TRY(made->put_TypeOption(option));

@@ -28,6 +28,10 @@ class CKxTransientLoftedFlangeDefinition final
 
   LONG TypeCode() const override { return kLoftedFlangeDefinitionObject; }
 
+  // A definition whose defaults could not be read for want of memory is of no use; for any
+  // other reason it goes without them.
+  HRESULT CheckMade() const { return defaults_ == E_OUTOFMEMORY ? defaults_ : S_OK; }
+
   // The values for the host but its paths, bodies and style, which the caller reads.
   void GetValues(KxLoftedFlangeValues& values) const;
   HRESULT GetBodies(RDxBodies& bodies) const;
@@ -77,6 +81,7 @@ class CKxTransientLoftedFlangeDefinition final
   std::vector<RSeRef<RDxBody>> bodies_;
   bool useDefaultStyle_ = true;
   CComPtr<SheetMetalStyle> style_;
+  HRESULT defaults_ = S_OK;
 };
 
 // The definition of a lofted flange of the model: it reads the flange's sheet and bend, and edits

@@ -72,9 +72,11 @@ HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, 
   KX_REQUIRE(part, E_FAIL);
   // A lofted flange starts a body of its own in a part that has no solid yet.
   const LONG operation = part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
-  return KxHandOut(
-      KxNew<CKxTransientLoftedFlangeDefinition>(profileOne, profileTwo, *sheetMetal, operation),
-      result);
+  const CComPtr<CKxTransientLoftedFlangeDefinition> made =
+      KxNew<CKxTransientLoftedFlangeDefinition>(profileOne, profileTwo, *sheetMetal, operation);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
+  return KxHandOut(made, result);
 }
 
 HRESULT CKxLoftedFlangeFeatures::Add(LoftedFlangeDefinition* definition,

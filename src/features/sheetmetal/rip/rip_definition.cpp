@@ -95,7 +95,11 @@ CKxTransientRipDefinition::CKxTransientRipDefinition(CSheetMetalPvtFactory& owne
     : KxAutomation(owner), face_(face) {
   CComPtr<SheetMetalStyle> style;
   CComBSTR gap;
-  if (SUCCEEDED(GetActiveSheetMetalStyle(style)) && style && SUCCEEDED(style->get_GapSize(&gap))) {
+  defaults_ = GetActiveSheetMetalStyle(style);
+  if (SUCCEEDED(defaults_) && style) {
+    defaults_ = style->get_GapSize(&gap);
+  }
+  if (SUCCEEDED(defaults_)) {
     gap_.text = gap ? std::wstring(gap) : std::wstring();
   }
 }
@@ -397,6 +401,7 @@ HRESULT CKxRipDefinition::Copy(RipDefinition** copy) {
   const CComPtr<CKxTransientRipDefinition> made =
       KxNew<CKxTransientRipDefinition>(*sheetMetal, entity);
   KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
   if (type == kFaceExtentsRipType) {
     KX_TRY(made->SetFaceExtentsRip(face));
     return KxHandOut(made, copy);

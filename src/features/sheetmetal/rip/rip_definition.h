@@ -24,6 +24,10 @@ class CKxTransientRipDefinition final
 
   LONG TypeCode() const override { return kRipDefinitionObject; }
 
+  // A definition whose defaults could not be read for want of memory is of no use; for any
+  // other reason it goes without them.
+  HRESULT CheckMade() const { return defaults_ == E_OUTOFMEMORY ? defaults_ : S_OK; }
+
   // The values for the host, with its points read again; E_FAIL without a face or a first point
   // where the kind needs one, E_INVALIDARG for a missing second point.
   HRESULT GetValues(KxRipValues& values) const;
@@ -50,6 +54,7 @@ class CKxTransientRipDefinition final
   KxFeatureValue gap_;
   LONG offsetDirection_ = kDefaultExtentDirection;
   LONG ripType_ = kFaceExtentsRipType;
+  HRESULT defaults_ = S_OK;
 };
 
 // What the two views of a rip's points share. A view reads its rip as long as the rip is of its

@@ -37,7 +37,11 @@ HRESULT CKxRipFeatures::CreateRipDefinition(Face* face, RipDefinition** result) 
   // A face that stands for nothing is no face to rip.
   MIxFACE entity;
   KX_TRY(KxReadDecalFace(face, entity));
-  return KxHandOut(KxNew<CKxTransientRipDefinition>(*sheetMetal, entity), result);
+  const CComPtr<CKxTransientRipDefinition> made =
+      KxNew<CKxTransientRipDefinition>(*sheetMetal, entity);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
+  return KxHandOut(made, result);
 }
 
 HRESULT CKxRipFeatures::Add(RipDefinition* definition, RipFeature** result) {

@@ -9,25 +9,10 @@
 
 namespace {
 
-MIxMeasure Measured(std::optional<double> value) {
-  return {.value = value, .byQuantity = value.value_or(0)};
-}
-
 // A body that failed to compute, or was altered beyond what is measured, tells no size.
 MIxMassPropState StateOf(const RDxBody& body, double density) {
   const RDxMeasuredShape measured = body.IsHealthy() ? body.GetMeasuredShape() : RDxMeasuredShape();
-  const MIxShape* shape = measured.get();
-  if (!shape || !shape->VolumeMoments()) {
-    const MIxMeasure unknown = Measured(std::nullopt);
-    return {.volume = unknown, .area = unknown, .mass = unknown, .distribution = std::nullopt};
-  }
-  const MIxMoments& volume = *shape->VolumeMoments();
-  return {.volume = Measured(volume.total),
-          .area = Measured(shape->Area()),
-          .mass = Measured(volume.total * density),
-          .distribution = volume.Scaled(density),
-          .volumePrecision = shape->Precision(),
-          .areaPrecision = shape->Precision()};
+  return MIxStateOfShape(measured.get(), density);
 }
 
 void Add(MIxMeasure& sum, const MIxMeasure& term, double quantity) {

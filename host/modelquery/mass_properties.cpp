@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "modelquery/shape.h"
+
 double MIxMassPropRequestor::GetReqAccuracy(MIxAccuracy level) {
   switch (level) {
     case MIxAccuracy::kMedium:
@@ -19,4 +21,26 @@ double MIxMassPropRequestor::GetReqAccuracy(MIxAccuracy level) {
 MIxMassPropRequestor MIxMassPropRequestor::Presence() {
   constexpr double kAny = std::numeric_limits<double>::infinity();
   return {kAny, kAny};
+}
+
+namespace {
+
+MIxMeasure Measured(std::optional<double> value) {
+  return {.value = value, .byQuantity = value.value_or(0)};
+}
+
+}  // namespace
+
+MIxMassPropState MIxStateOfShape(const MIxShape* shape, double density) {
+  if (!shape || !shape->VolumeMoments()) {
+    const MIxMeasure unknown = Measured(std::nullopt);
+    return {.volume = unknown, .area = unknown, .mass = unknown, .distribution = std::nullopt};
+  }
+  const MIxMoments& volume = *shape->VolumeMoments();
+  return {.volume = Measured(volume.total),
+          .area = Measured(shape->Area()),
+          .mass = Measured(volume.total * density),
+          .distribution = volume.Scaled(density),
+          .volumePrecision = shape->Precision(),
+          .areaPrecision = shape->Precision()};
 }

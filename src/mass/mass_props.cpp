@@ -14,6 +14,7 @@
 #include "dsgmodel/assembly.h"
 #include "features/sheetmetal/flat_pattern.h"
 #include "objstore/services.h"
+#include "sheetmodel/flat_pattern.h"
 
 namespace {
 
@@ -303,6 +304,12 @@ HRESULT CKxMassProps::AskHost(MIxMassPropState& state) {
     return S_OK;
   }
 
+  if (flatPattern_) {
+    const IFxFlatPattern* flat = database->Interfaces().Find<IFxFlatPattern>();
+    KX_REQUIRE(flat, E_FAIL);
+    state = flat->Calculate();
+    return S_OK;
+  }
   auto* service = KxGetInterface<IFxMassProp>(database);
   KX_REQUIRE(service, E_FAIL);
   if (RemembersPrecisions() && !service->IsAvailable(Request())) {

@@ -28,6 +28,8 @@ constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
 constexpr UnmetInterface kUnmetInterfaces[] = {
+    {L"BendOptions", "sheet metal", "only sheet-metal definitions hand out bend options"},
+    {L"CornerOptions", "sheet metal", "only sheet-metal definitions hand out corner options"},
     {L"BendsEnumerator", "sheet metal", "only unfold and refold features list their bends"},
     {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
     {L"SketchesEnumerator", "sheet metal",

@@ -8,13 +8,22 @@
 #include "dsgmodel/component.h"
 #include "paramcore/fragment.h"
 #include "sheetmodel/flat_pattern.h"
+#include "sheetmodel/read_only_features.h"
 
 namespace {
 
-// What the feature generated, which goes, or stays, with it.
+// What the feature generated, which goes, or stays, with it: its children, and the cosmetic
+// bends that mark their bends in the flat pattern.
 RDxNodes GeneratedBy(const MBxParentFeature& feature) {
   RDxNodes generated = feature.GetChildren();
   std::erase_if(generated, [](const RDxNode* node) { return !node || node->IsDeleted(); });
+  for (const RDxNode* child : RDxNodes(generated)) {
+    for (RDxFeature* mark : RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(*child)) {
+      if (mark->GetTemplateGUID() == MBxCosmeticHitLines::g_guid && !mark->IsDeleted()) {
+        generated.push_back(mark);
+      }
+    }
+  }
   return generated;
 }
 
@@ -104,6 +113,6 @@ HRESULT KxSeedSheetMetal(KxDocumentContent& content) {
   content.database.ClearHistory();
   content.sheetMetalService = std::make_shared<KxSheetMetalService>(part);
   content.punchToolService = std::make_shared<KxPunchToolEditor>();
-  content.database.Interfaces().Add<IFxFlatPattern>(std::make_shared<IFxFlatPattern>());
+  content.database.Interfaces().Add<IFxFlatPattern>(std::make_shared<IFxFlatPattern>(part));
   return S_OK;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/document_content.h"
+#include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "flange/flange_editor.h"
 #include "lofted_flange/lofted_flange_editor.h"
+#include "options/option_editor.h"
 #include "rip/rip_editor.h"
 #include "styles/style_editor.h"
 
@@ -30,6 +32,8 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxFlangeOperations& Flanges() override { return flanges_; }
   IKxRipOperations& Rips() override { return rips_; }
   IKxLoftedFlangeOperations& LoftedFlanges() override { return loftedFlanges_; }
+  IKxOptionOperations& Options() override { return options_; }
+  IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
 
  private:
   RDxFragment& part_;
@@ -38,6 +42,8 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxFlangeEditor flanges_;
   KxRipEditor rips_;
   KxLoftedFlangeEditor loftedFlanges_;
+  KxOptionEditor options_;
+  KxEdgeSetEditor edgeSets_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

@@ -49,6 +49,12 @@ struct MIxMassPropState {
   double areaPrecision = 0;
 };
 
+class MIxShape;
+
+// What a solid of the density measures; nothing is known of a missing shape or one without
+// moments.
+KX_HOST_API MIxMassPropState MIxStateOfShape(const MIxShape* shape, double density);
+
 // Computes the mass properties of one database's component, and caches them until it changes.
 class IFxMassProp {
  public:

@@ -38,6 +38,7 @@
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
+#include "features/sheetmetal/flange/flange_feature.h"
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 #include "features/sheetmetal/punch_tool/punch_tool_feature.h"
 #include "features/sheetmetal/rip/rip_feature.h"
@@ -109,11 +110,14 @@ HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeat
   if (KxFlangeHasPlate<MBxFaceFeature>(node)) {
     return Make<CKxFaceFeature>(subject, object);
   }
+  if (KxFlangeHasPlate<MBxFlangeFeature>(node)) {
+    return Make<CKxFlangeFeature>(subject, object);
+  }
   if (KxLoftedFlangeHasFeature(node)) {
     return Make<CKxLoftedFlangeFeature>(subject, object);
   }
-  if (KxFlangeHasPlate<MBxFlangeFeature>(node) || KxFlangeHasPlate<MBxContourFlangeFeature>(node) ||
-      KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
+  if (KxFlangeHasPlate<MBxContourFlangeFeature>(node) || KxUnfoldHasFeature(node) ||
+      KxRefoldHasFeature(node)) {
     return AwaitSheetMetal(subject, object);
   }
   return E_FAIL;

@@ -1,12 +1,16 @@
 #include "features/sheetmetal/definition_base.h"
 
+#include <algorithm>
+
 #include "apikit/make_object.h"
+#include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
+#include "features/sheetmetal/values.h"
 #include "sheetmodel/styles.h"
 
 HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
@@ -26,6 +30,27 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile) {
 }
 
 // The live base.
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::CollectEdges(IUnknown* collection,
+                                                         std::vector<MIxEDGE>& edges, LONG kind) {
+  return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
+    KX_REQUIRE(KxAnswers(item, IidOf<_IKxObjectSupport>()), E_FAIL);
+    const KxObjectHandle handle = KxGetObjectHandle(item);
+    const auto* entity = handle.Detail<MIxENTITY>();
+    const MIxEDGE edge(entity ? *entity : MIxENTITY());
+    KX_REQUIRE(edge, E_FAIL);
+    const bool fits = kind == kAnyEdge || (kind == kLinearEdge && edge.IsLinear()) ||
+                      (kind == kCircularEdge && edge.IsCircular()) ||
+                      (kind == kEllipticalEdge && edge.IsElliptical()) ||
+                      (kind == kSplineEdge && edge.Curve() && !edge.IsLinear() &&
+                       !edge.IsCircular() && !edge.IsElliptical());
+    KX_REQUIRE(fits, E_FAIL);
+    if (std::find(edges.begin(), edges.end(), edge) == edges.end()) {
+      edges.push_back(edge);
+    }
+    return S_OK;
+  });
+}
 
 CKxSheetMetalFeatureBase& CKxSheetMetalFeatureDefinitionBase::GetFeature() const {
   return feature_ ? *feature_ : parent_->GetFeature();
@@ -155,11 +180,9 @@ HRESULT CKxSheetMetalTransientDefinitionBase::GetSheetMetalService(
 
 HRESULT CKxSheetMetalTransientDefinitionBase::ReadValue(const VARIANT& value, RDxUnitKind kind,
                                                         std::wstring& text, double& number) const {
-  bool isText = false;
-  KX_TRY(KxVariantToExpression(GetSheetMetalPvtFactory().Factory(), value, kind, text, number,
-                               isText));
-  if (!isText) {
-    text.clear();
-  }
+  KxFeatureValue read;
+  KX_TRY(KxReadSheetMetalValue(GetSheetMetalPvtFactory().Factory(), value, kind, read));
+  text = std::move(read.text);
+  number = read.number;
   return S_OK;
 }

@@ -4,6 +4,7 @@
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
+#include "features/sheetmetal/flange/flange_feature.h"
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 #include "features/sheetmetal/punch_tool/punch_tool_feature.h"
 #include "features/sheetmetal/rip/rip_feature.h"
@@ -65,7 +66,8 @@ HRESULT CKxSheetMetalFeatures::get_FaceFeatures(FaceFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_FlangeFeatures(FlangeFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxFlangeFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_ContourFlangeFeatures(ContourFlangeFeatures** result) {

@@ -13,12 +13,5 @@ HRESULT KxRequireMeasurableFlatPattern(CCalvoraPvtFactory* factory) {
   KX_TRY(service->GetUserSettings(settings));
   const MBxSheetMetalUnfoldStyle* unfold = settings->GetActiveUnfoldStyle();
   KX_REQUIRE(unfold && unfold->GetType() == MBxUnfoldStyleType::kLinear, E_FAIL);
-  RDxComplexTemplate* root = nullptr;
-  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
-  const auto* part = KxMetaCast<RDxPart>(root);
-  KX_REQUIRE(part, E_FAIL);
-  for (const RDxFeature* feature : part->GetAllFeatures()) {
-    KX_REQUIRE(KxIsA<MBxPlate>(feature), E_FAIL);
-  }
   return S_OK;
 }

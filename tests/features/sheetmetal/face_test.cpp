@@ -1,6 +1,7 @@
 #include "features/feature_test.h"
 #include "features/sheetmetal/face_scene.h"
 #include "idl/features/sheetmetal/features.h"
+#include "idl/features/sheetmetal/flange.h"
 #include "idl/mass.h"
 #include "sheetmodel/parent_features.h"
 
@@ -43,7 +44,7 @@ TEST_F(FaceFeatureTest, FeaturesOfASheetMetalPartAreItsHub) {
   EXPECT_TRUE(IsSameObject(Faces().Object(), Faces().Object()));
   // What the hub has of every part still answers.
   EXPECT_EQ(features_(L"ExtrudeFeatures")(L"Count").Integer(), 0);
-  EXPECT_EQ(features_(L"FlangeFeatures").Result(), kNotYetAvailable);
+  EXPECT_EQ(features_(L"FlangeFeatures")(L"Type").Integer(), kFlangeFeaturesObject);
 
   const Late plain = Late(host_)(L"NewPart");
   EXPECT_FALSE(As<SheetMetalFeatures>(plain(L"PartFeatures").Object()));

@@ -5,7 +5,7 @@
 
 RSE_DEFINE_OBJECT(MBxPlate);
 
-std::optional<MIxShape> MBxPlate::MakeToolShape() const {
+std::optional<MIxPrism> MBxPlate::GetPrism() const {
   const RDxProfile* profile = GetState(kProfile);
   const RDxReal* thickness = GetState(kThickness);
   if (!profile || !thickness || thickness->GetValue() <= 0) {
@@ -27,7 +27,12 @@ std::optional<MIxShape> MBxPlate::MakeToolShape() const {
     default:
       break;
   }
-  return MIxMakePrism({profile->GetPlane(), *regions, start, start + sheet, {{GetNodeId()}}});
+  return MIxPrism{profile->GetPlane(), *regions, start, start + sheet, {{GetNodeId()}}};
+}
+
+std::optional<MIxShape> MBxPlate::MakeToolShape() const {
+  const std::optional<MIxPrism> prism = GetPrism();
+  return prism ? MIxMakePrism(*prism) : std::nullopt;
 }
 
 HRESULT MBxPlate::Compute() {

@@ -1,68 +1,16 @@
 #include "dsgmodel/features/sheetmetal/flange.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "geomlib/line_seg.h"
+#include "modelquery/primitives.h"
+#include "modelquery/resolution.h"
 
-RSE_DEFINE_OBJECT(MBxFlangeExtent);
-RSE_DEFINE_OBJECT(MBxFlangeWidthExtent);
-RSE_DEFINE_OBJECT(MBxFlangeOffsetExtent);
-RSE_DEFINE_OBJECT(MBxFlangeDistanceExtent);
-RSE_DEFINE_OBJECT(MBxEdgeSetFlange);
 RSE_DEFINE_OBJECT(MBxFlangeProfile);
-RSE_DEFINE_OBJECT(MBxBend);
 RSE_DEFINE_OBJECT(MBxFlangePlate);
-
-namespace {
-
-template <class Node>
-std::vector<Node*> Present(const std::vector<RSeRef<Node>>& refs) {
-  std::vector<Node*> nodes;
-  for (const RSeRef<Node>& ref : refs) {
-    if (Node* node = ref.get(); node && !node->IsDeleted()) {
-      nodes.push_back(node);
-    }
-  }
-  return nodes;
-}
-
-template <class Node>
-std::vector<RSeRef<Node>> Refs(const std::vector<Node*>& nodes) {
-  return {nodes.begin(), nodes.end()};
-}
-
-}  // namespace
-
-void MBxFlangeExtent::SetReferences(MBxFlangeReference first, MBxFlangeReference second) {
-  reference1_.Set(std::move(first));
-  reference2_.Set(std::move(second));
-}
-
-void MBxFlangeWidthExtent::SetWidth(bool centered, RDxReal* width, RDxReal* offset, bool reversed) {
-  centered_.Set(centered);
-  width_.Set(width);
-  offset_.Set(offset);
-  reversed_.Set(reversed);
-}
-
-void MBxFlangeOffsetExtent::SetOffsets(RDxReal* first, RDxReal* second) {
-  offset1_.Set(first);
-  offset2_.Set(second);
-}
-
-void MBxFlangeDistanceExtent::SetDistances(LONG termination, RDxReal* distance,
-                                           RDxReal* distanceB) {
-  termination_.Set(termination);
-  distance_.Set(distance);
-  distanceB_.Set(distanceB);
-}
-
-std::vector<MBxFlangeExtent*> MBxEdgeSetFlange::GetEdgeExtents() const {
-  return Present(*extents_);
-}
-
-void MBxEdgeSetFlange::SetEdgeExtents(const std::vector<MBxFlangeExtent*>& extents) {
-  extents_.Set(Refs(extents));
-}
 
 void MBxFlangeProfile::SetHeightType(LONG type, bool aligned) {
   heightType_.Set(type);
@@ -79,41 +27,180 @@ void MBxFlangeProfile::SetToHeight(RDxReal* offset, MBxFlangeReference reference
   toReference_.Set(std::move(reference));
 }
 
-std::vector<MBxEdgeSetFlange*> MBxFlangeProfile::GetEdgeSets() const {
-  return Present(*sets_);
+namespace {
+
+constexpr double kResolution = kModelerResolution.equalPoint();
+
+// The sheet that the edge's body is: the plate of the face that starts it.
+const MBxPlate* SheetOf(const RDxBody* body) {
+  if (!body) {
+    return nullptr;
+  }
+  const std::vector<RDxFeature*> features = body->GetFeatures();
+  return features.empty() ? nullptr : KxMetaCast<MBxPlate>(features.front());
 }
 
-void MBxFlangeProfile::SetEdgeSets(const std::vector<MBxEdgeSetFlange*>& sets) {
-  sets_.Set(Refs(sets));
-}
-
-std::vector<MBxFlangeExtent*> MBxFlangeProfile::GetExtents() const {
-  std::vector<MBxFlangeExtent*> extents;
-  for (const MBxEdgeSetFlange* set : GetEdgeSets()) {
-    for (MBxFlangeExtent* extent : set->GetEdgeExtents()) {
-      extents.push_back(extent);
+// The strip of a straight edge between a face of the sheet, whose normal is the sheet's, and an
+// end face, which stands square to it.
+std::optional<MBxFlangeStrip> StripOf(const MIxEDGE& edge) {
+  const MBxPlate* sheet = SheetOf(edge.Body());
+  const RDxProfile* profile = sheet ? sheet->GetState(MBxPlate::kProfile) : nullptr;
+  if (!profile || !edge.IsLinear()) {
+    return std::nullopt;
+  }
+  const ZmGeVector3d normal = profile->GetPlane().normal();
+  const ZmGePoint3d start = edge.Curve()->startPoint();
+  const ZmGeVector3d along = edge.Curve()->endPoint() - start;
+  const std::vector<MIxFACE> faces = edge.Related<MIxFACE>();
+  if (faces.size() != 2 || along.length() <= kResolution) {
+    return std::nullopt;
+  }
+  std::optional<ZmGeVector3d> up;
+  std::optional<ZmGeVector3d> out;
+  for (const MIxFACE& face : faces) {
+    const ZmGePlane* plane = face.Plane();
+    if (!plane) {
+      return std::nullopt;
+    }
+    if (plane->normal().isParallelTo(normal)) {
+      up = plane->normal();
+    } else if (plane->normal().isPerpendicularTo(normal)) {
+      out = plane->normal();
     }
   }
-  return extents;
+  if (!up || !out) {
+    return std::nullopt;
+  }
+  return MBxFlangeStrip{start, along.normalized(), 0, along.length(), *up, *out};
 }
 
-bool MBxFlangeProfile::IsSingleEdge() const {
-  std::size_t edges = 0;
-  for (const MBxEdgeSetFlange* set : GetEdgeSets()) {
-    const RDxEdgeSet* edgeSet = set->GetEdgeSet();
-    edges += edgeSet ? edgeSet->GetEdges().size() : 0;
+// The stretch of the strip that an edge's extent covers: the whole edge, or a width centred on it.
+bool Cover(MBxFlangeStrip& strip, const MBxFlangeExtent* extent) {
+  if (!extent || extent->GetType() == MBxFlangeExtentType::kEdge) {
+    return true;
   }
-  return edges == 1;
+  const auto* width = KxMetaCast<MBxFlangeWidthExtent>(extent);
+  if (!width || !width->IsCentered() || !width->GetWidth() || width->GetWidth()->GetValue() <= 0) {
+    return false;
+  }
+  const double middle = (strip.from + strip.to) / 2;
+  const double half = width->GetWidth()->GetValue() / 2;
+  strip.from = middle - half;
+  strip.to = middle + half;
+  return true;
+}
+
+// The section of the sheet at the edge, turned about the bend's axis through the angle.
+std::optional<MIxShape> BendOf(const MBxFlangeStrip& strip, const MBxFlangeShapeValues& values,
+                               const NMxFeatureIds& features) {
+  const ZmGePlane plane(strip.start, strip.along, strip.up);
+  const ZmGeLine3d axis(strip.start + strip.up * values.radius, strip.out.cross(strip.up));
+  const std::optional<ZmGeLine2d> line = MIxAxisInPlane(plane, axis);
+  if (!line) {
+    return std::nullopt;
+  }
+  const MIxRegion section = {{ZmGeLoop2d::polygon({{strip.from, -values.thickness},
+                                                   {strip.to, -values.thickness},
+                                                   {strip.to, 0},
+                                                   {strip.from, 0}})}};
+  return MIxMakeRevolution({plane, {section}, *line, 0, values.angle, features});
+}
+
+// The wall that goes on from the bend's end, as high as the flange's flat height.
+std::optional<MIxShape> WallOf(const MBxFlangeStrip& strip, const MBxFlangeShapeValues& values,
+                               const NMxFeatureIds& features) {
+  const double angle = values.angle;
+  const ZmGePoint3d center = strip.start + strip.up * values.radius;
+  const ZmGeVector3d inward = strip.up * -std::cos(angle) + strip.out * std::sin(angle);
+  const ZmGeVector3d heading = strip.out * std::cos(angle) + strip.up * std::sin(angle);
+  const ZmGePlane plane(center, strip.along, inward);
+  const double side = plane.normal().dot(heading) > 0 ? 1 : -1;
+  const MIxRegion section = {
+      {ZmGeLoop2d::polygon({{strip.from, values.radius},
+                            {strip.to, values.radius},
+                            {strip.to, values.radius + values.thickness},
+                            {strip.from, values.radius + values.thickness}})}};
+  const double reach = side * values.height;
+  return MIxMakePrism({plane, {section}, std::min(0.0, reach), std::max(0.0, reach), features});
+}
+
+}  // namespace
+
+std::optional<MBxFlangeShapeValues> MBxFlangePlate::GetShapeValues() const {
+  const MBxFlangeProfile* profile = GetState(kProfile);
+  const RDxReal* thickness = GetState(kThickness);
+  const RDxReal* radius = GetState(kBendRadius);
+  if (!profile || !thickness || !radius || !profile->GetAngle() || !profile->GetHeight() ||
+      profile->GetBendLocationType() != 2 || profile->GetHeightType() != 2 ||
+      !profile->IsHeightDistanceAligned() || profile->GetDirectionFlag()) {
+    return std::nullopt;
+  }
+  MBxFlangeShapeValues values;
+  values.thickness = thickness->GetValue();
+  values.radius = radius->GetValue();
+  values.angle = profile->GetAngle()->GetValue();
+  values.height = profile->GetHeight()->GetValue();
+  if (values.thickness <= 0 || values.radius <= 0 || values.height < 0 ||
+      values.angle <= kResolution || values.angle >= std::numbers::pi - kResolution) {
+    return std::nullopt;
+  }
+  const MBxEdgeSetFlangeSet* sets = MBxGetEdgeSets(*this);
+  for (const MBxEdgeSetFlange* set :
+       sets ? sets->GetEdgeSetFlangeVec() : std::vector<MBxEdgeSetFlange*>()) {
+    const RDxEdgeSet* edges = set->GetEdgeSet();
+    if (!edges) {
+      return std::nullopt;
+    }
+    const std::vector<MBxFlangeExtent*>& extents = set->GetExtents();
+    const std::vector<MIxEDGE> setEdges = edges->GetEdges();
+    for (std::size_t index = 0; index < setEdges.size(); ++index) {
+      std::optional<MBxFlangeStrip> strip = StripOf(setEdges[index]);
+      const MBxFlangeExtent* extent = index < extents.size() ? extents[index] : nullptr;
+      if (!strip || !Cover(*strip, extent)) {
+        return std::nullopt;
+      }
+      values.strips.push_back(*strip);
+    }
+  }
+  if (values.strips.empty()) {
+    return std::nullopt;
+  }
+  return values;
 }
 
 std::optional<MIxShape> MBxFlangePlate::MakeToolShape() const {
-  return std::nullopt;
+  const std::optional<MBxFlangeShapeValues> values = GetShapeValues();
+  if (!values) {
+    return std::nullopt;
+  }
+  NMxFeatureIds features;
+  features.emplace_back(GetNodeId());
+  std::optional<MIxShape> shape;
+  for (const MBxFlangeStrip& strip : values->strips) {
+    std::optional<MIxShape> bend = BendOf(strip, *values, features);
+    std::optional<MIxShape> wall = WallOf(strip, *values, features);
+    if (!bend || !wall) {
+      return std::nullopt;
+    }
+    bend->AddApart(*wall);
+    if (shape) {
+      shape->AddApart(*bend);
+    } else {
+      shape = std::move(bend);
+    }
+  }
+  return shape;
 }
 
+// The flange touches the sheet only along the end faces of its edges, so their solids add up.
 RDxShapeAfter MBxFlangePlate::GetShapeAfter(const RDxBody& body, const MIxShape& before) const {
-  return RDxFeature::GetShapeAfter(body, before);
-}
-
-HRESULT MBxFlangePlate::Compute() {
-  return RDxFeature::Compute();
+  const std::vector<RDxBody*> affected = GetAffectedBodies();
+  if (affected.size() != 1 || affected.front() != &body) {
+    return RDxShapeAfter::Unknown();
+  }
+  std::optional<MIxShape> tool = MakeToolShape();
+  if (!tool || !tool->VolumeMoments() || !before.VolumeMoments()) {
+    return RDxShapeAfter::Unknown();
+  }
+  return RDxShapeAfter::Made(before.JoinedApart(*tool));
 }

@@ -1,110 +1,474 @@
 #include "flange_editor.h"
 
-HRESULT KxFlangeEditor::CreateFlange(const KxFlangeValues&, MBxFlangeFeature*&) {
-  return E_NOTIMPL;
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
+#include "featsvc/sheetmetal/edge_sets/edge_set_editor.h"
+#include "paramcore/fragment.h"
+#include "paramcore/parameters/param_util.h"
+#include "sheetmodel/bends.h"
+#include "sheetmodel/read_only_features.h"
+#include "sheetmodel/styles.h"
+
+namespace {
+
+constexpr wchar_t kEditFlangeName[] = L"Edit Flange";
+
+// The model's bend location type of each bend position; 0x12505 and 0x12506 tell the side of the
+// bend's offset apart.
+struct BendLocation {
+  LONG position;
+  LONG type;
+};
+
+constexpr BendLocation kBendLocations[] = {
+    {0x12501, 2}, {0x12502, 3}, {0x12503, 1}, {0x12504, 4}, {0x12505, 0},
+    {0x12506, 0}, {0x12507, 5}, {0x12508, 6}, {0x12509, 8}, {0x1250A, 7},
+};
+
+// The model's height type of each measure of a distance height.
+struct HeightMeasure {
+  LONG code;
+  LONG type;
+  bool aligned;
+};
+
+constexpr HeightMeasure kHeightMeasures[] = {
+    {0x12701, 2, true},  {0x12702, 1, true},  {0x12703, 3, true},
+    {0x12704, 2, false}, {0x12705, 1, false},
+};
+
+const BendLocation* LocationOf(LONG position) {
+  const auto* row = std::ranges::find(kBendLocations, position, &BendLocation::position);
+  return row == std::end(kBendLocations) ? nullptr : row;
 }
 
-HRESULT KxFlangeEditor::ModifyFlange(RDxFeature&, MBxFlangeFeature&, const KxFlangeValues&) {
-  return E_NOTIMPL;
+const HeightMeasure* MeasureOf(LONG code) {
+  const auto* row = std::ranges::find(kHeightMeasures, code, &HeightMeasure::code);
+  return row == std::end(kHeightMeasures) ? nullptr : row;
 }
 
-HRESULT KxFlangeEditor::GetFlangeProfile(const RDxWire&, KxFlangeHeightData&) {
-  return E_NOTIMPL;
+bool IsHeightDirection(LONG direction) {
+  return direction == kDefaultExtentDirection || direction == kReversedExtentDirection;
 }
 
-HRESULT KxFlangeEditor::GetFlangeExtent(const RDxFeature&, MBxFlangeExtent*&) {
-  return E_NOTIMPL;
+bool IsByReference(LONG position) {
+  return position == 0x12507 || position == 0x12508;
 }
 
-HRESULT KxFlangeEditor::GetEdgeFlangeExtent(const RDxFeature&, const MIxEDGE&, MBxFlangeExtent*&,
-                                            bool&) {
-  return E_NOTIMPL;
+bool IsPlanarFace(const MIxENTITY& entity) {
+  return MIxFACE(entity) && MIxFACE(entity).Plane();
 }
 
-HRESULT KxFlangeEditor::GetEdgeSets(const MBxBaseFlangeFeature&, std::vector<MBxEdgeSetFlange*>&) {
-  return E_NOTIMPL;
+bool IsPointLike(const KxPlacementReference& reference) {
+  return !reference.plane &&
+         (reference.point || !reference.entity || reference.entity.Kind() == MIxKind::kVertex);
 }
 
-HRESULT KxFlangeEditor::AddEdgeSet(RDxFeature&, MBxBaseFlangeFeature&, const KxFlangeEdgeSetValues&,
-                                   MBxEdgeSetFlange*&) {
-  return E_NOTIMPL;
+// What a flange stands on: edges, each a straight edge of one body.
+HRESULT CheckEdges(const std::vector<MIxEDGE>& edges, RDxBody*& body) {
+  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  for (const MIxEDGE& edge : edges) {
+    KX_REQUIRE(edge && edge.IsLinear() && edge.Body(), E_INVALIDARG);
+    KX_REQUIRE(!body || edge.Body() == body, E_INVALIDARG);
+    body = edge.Body();
+  }
+  return S_OK;
 }
 
-HRESULT KxFlangeEditor::UpdateEdgeSet(RDxFeature&, MBxBaseFlangeFeature&, MBxFlangeExtent*,
-                                      const KxFlangeEdgeSetValues&) {
-  return E_NOTIMPL;
+std::vector<MIxEDGE> EdgesOf(const std::vector<const FlangeWidthExtentData*>& sets) {
+  std::vector<MIxEDGE> edges;
+  for (const FlangeWidthExtentData* set : sets) {
+    for (const MIxEDGE& edge : set ? set->Edges : std::vector<MIxEDGE>()) {
+      if (std::ranges::find(edges, edge) == edges.end()) {
+        edges.push_back(edge);
+      }
+    }
+  }
+  return edges;
 }
 
-HRESULT KxFlangeEditor::RemoveEdgeSet(RDxFeature&, MBxBaseFlangeFeature&, MBxFlangeExtent*,
-                                      const KxFlangeEdgeSetValues&) {
-  return E_NOTIMPL;
+HRESULT CheckHeight(LONG kind, LONG direction, LONG measure,
+                    const KxPlacementReference& toReference) {
+  if (kind == kToHeightExtent) {
+    KX_REQUIRE(IsPointLike(toReference), E_INVALIDARG);
+    return S_OK;
+  }
+  KX_REQUIRE(kind == kDistanceHeightExtent || kind == kLegacyDistanceHeightExtent, E_INVALIDARG);
+  KX_REQUIRE(IsHeightDirection(direction) && MeasureOf(measure), E_INVALIDARG);
+  return S_OK;
 }
 
-HRESULT KxFlangeEditor::SetBendOptions(RDxFeature&, MBxFlangeFeature&, const KxBendOptionValues&) {
-  return E_NOTIMPL;
+HRESULT CheckValues(const KxFlangeValues& values, RDxBody*& body) {
+  KX_TRY(CheckEdges(EdgesOf(values.edgeSets), body));
+  KX_REQUIRE(LocationOf(values.bendPosition), E_INVALIDARG);
+  KX_REQUIRE(!IsByReference(values.bendPosition) || values.bendReference.plane ||
+                 IsPlanarFace(values.bendReference.entity),
+             E_INVALIDARG);
+  return CheckHeight(values.heightKind, values.heightDirection, values.heightMeasure,
+                     values.toReference);
 }
 
-HRESULT KxFlangeEditor::SetBendRadius(RDxFeature&, MBxFlangeFeature&, const KxFeatureValue&) {
-  return E_NOTIMPL;
+// The parameter of a value: `current` changed, or a new one. A value whose text is the style's
+// stands on the part's own parameter of it, `shared`, and follows the style.
+HRESULT TakeMeasure(RDxFragment& fragment, RDxReal* current, RDxReal* shared,
+                    const std::wstring* styleText, const KxFeatureValue& value, RDxUnitKind kind,
+                    RDxReal*& parameter) {
+  if (shared && styleText && !value.text.empty() && value.text == *styleText) {
+    parameter = shared;
+    return S_OK;
+  }
+  if (current && current != shared) {
+    parameter = current;
+    return RDxParamUtil::SetParameter(*current, value.Input());
+  }
+  return RDxParamUtil::MakeModelParameter(fragment, value.Input(), kind, parameter);
 }
 
-HRESULT KxFlangeEditor::SetBendPosition(RDxFeature&, MBxFlangeFeature&, LONG) {
-  return E_NOTIMPL;
+HRESULT TakeMeasure(RDxFragment& fragment, RDxReal* current, const KxFeatureValue& value,
+                    RDxUnitKind kind, RDxReal*& parameter) {
+  return TakeMeasure(fragment, current, nullptr, nullptr, value, kind, parameter);
 }
 
-HRESULT KxFlangeEditor::SetAutoMiter(RDxFeature&, MBxFlangeFeature&, bool) {
-  return E_NOTIMPL;
+MBxFlangeReference ReferenceOf(RDxFragment& fragment, const KxPlacementReference& input) {
+  MBxFlangeReference reference;
+  reference.plane = input.plane;
+  reference.point = input.point;
+  if (input.entity.Kind() == MIxKind::kFace) {
+    reference.entity = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, input.entity);
+  } else if (input.entity) {
+    reference.entity = RDxGeometryOf<RDxBrepId, RDxVertex>(fragment, input.entity);
+  }
+  return reference;
 }
 
-HRESULT KxFlangeEditor::SetEdges(RDxFeature&, MBxFlangeFeature&, const std::vector<MIxEDGE>&) {
-  return E_NOTIMPL;
+MBxFlangePlate* PlateOf(const MBxFlangeFeature& flange) {
+  return KxMetaCast<MBxFlangePlate>(flange.GetPlate());
 }
 
-HRESULT KxFlangeEditor::SetAngle(RDxFeature&, MBxFlangeFeature&, const KxFeatureValue&, LONG) {
-  return E_NOTIMPL;
+MBxBend* BendOf(const MBxFlangeFeature& flange) {
+  return KxMetaCast<MBxBend>(flange.GetBend());
 }
 
-HRESULT KxFlangeEditor::SetGapSize(RDxFeature&, MBxFlangeFeature&, const KxFeatureValue&) {
-  return E_NOTIMPL;
+// The cosmetic bend that marks a bend in the flat pattern stands on the bend.
+constexpr RDxStateSlot<MBxBend> kMarkedBend = {0};
+
+// The nodes that stand for the flange's bends in the part: a bend record and a cosmetic bend
+// for each edge, between the face that the flange rises from and the end face of the sheet.
+void RenewBendMarks(RDxFragment& fragment, MBxBend& bend) {
+  for (RDxFeature* mark : RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(bend)) {
+    if (mark->GetTemplateGUID() == MBxCosmeticHitLines::g_guid && !mark->IsDeleted()) {
+      mark->Delete();
+    }
+  }
+  for (MBxBendRecord* record : MBxGetBendRecordsOf(fragment, bend)) {
+    record->Delete();
+  }
+  const RDxEdgeSet* edges = bend.GetState(MBxBend::kEdges);
+  for (const MIxEDGE& edge : edges ? edges->GetEdges() : std::vector<MIxEDGE>()) {
+    const std::vector<MIxFACE> faces = edge.Related<MIxFACE>();
+    if (faces.size() == 2) {
+      RDxFace* inner = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[0]);
+      RDxFace* outer = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[1]);
+      fragment.Create<MBxBendRecord>(bend, *inner, *outer, false);
+    }
+    auto* mark = fragment.Create<RDxFeature>(MBxCosmeticHitLines::kTemplate);
+    mark->SetState(kMarkedBend, &bend);
+  }
 }
 
-HRESULT KxFlangeEditor::SetUnfoldStyle(RDxFeature&, MBxFlangeFeature&, MBxSheetMetalUnfoldStyle*) {
-  return E_NOTIMPL;
+// Writes the values into the flange's plate and bend.
+HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body,
+              MBxFlangeFeature& flange, MBxFlangePlate& plate, MBxBend& bend) {
+  const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(fragment);
+  KX_REQUIRE(settings, E_FAIL);
+  const MBxSheetMetalRuleStyle* style = settings->GetSheetMetalRuleStyle();
+  MBxFlangeProfile* profile = plate.GetState(MBxFlangePlate::kProfile);
+  if (!profile) {
+    profile = fragment.CreateHelper<MBxFlangeProfile>();
+    plate.SetState(MBxFlangePlate::kProfile, profile);
+  }
+
+  RDxReal* angle = nullptr;
+  KX_TRY(TakeMeasure(fragment, profile->GetAngle(), values.angle, RDxUnitKind::kAngle, angle));
+  profile->SetAngle(angle);
+  profile->SetBendLocationType(LocationOf(values.bendPosition)->type);
+  plate.SetValue(MBxFlangePlate::kOffsetDirection, values.bendPosition == 0x12505
+                                                       ? MBxOffsetDirectionType::kOtherSide
+                                                       : MBxOffsetDirectionType::kNormalSide);
+  profile->SetRefAnglePlane(IsByReference(values.bendPosition)
+                                ? ReferenceOf(fragment, values.bendReference)
+                                : MBxFlangeReference());
+
+  if (values.heightKind == kToHeightExtent) {
+    RDxReal* offset = nullptr;
+    KX_TRY(TakeMeasure(fragment, profile->GetToOffset(), values.toOffset, RDxUnitKind::kLength,
+                       offset));
+    profile->SetHeightType(4, true);
+    profile->SetToHeight(offset, ReferenceOf(fragment, values.toReference));
+  } else {
+    RDxReal* height = nullptr;
+    KX_TRY(
+        TakeMeasure(fragment, profile->GetHeight(), values.height, RDxUnitKind::kLength, height));
+    const HeightMeasure* measure = MeasureOf(values.heightMeasure);
+    const bool legacy = values.heightKind == kLegacyDistanceHeightExtent;
+    profile->SetHeightType(legacy ? 0 : measure->type, measure->aligned);
+    profile->SetHeight(height, values.heightDirection == kReversedExtentDirection);
+    profile->SetToHeight(nullptr, {});
+  }
+
+  KX_TRY(KxWriteEdgeSets(plate, values.edgeSets));
+  if (values.width.ExtentType != kEdgeWidthExtent) {
+    KX_TRY(KxEdgeSetEditor().SetWidthExtent(plate, &flange, values.width));
+  }
+  RDxEdgeSet* edges = RDxEdgeSet::Create(fragment, EdgesOf(values.edgeSets));
+  plate.SetState(MBxFlangePlate::kEdges, edges);
+  bend.SetState(MBxBend::kEdges, edges);
+
+  RDxReal* radius = nullptr;
+  KX_TRY(TakeMeasure(fragment, plate.GetState(MBxFlangePlate::kBendRadius),
+                     settings->GetState(MBxUserSettingsAttribute::kBendRadius),
+                     style ? &style->GetBendRadius() : nullptr, values.bendRadius,
+                     RDxUnitKind::kLength, radius));
+  plate.SetState(MBxFlangePlate::kBendRadius, radius);
+  bend.SetState(MBxBend::kBendRadius, radius);
+  bend.SetUnfoldStyleState(MBxUnfoldStyleState(values.unfoldStyle));
+  KX_TRY(KxWriteBendOptions(bend, values.bendOptions));
+
+  RDxReal* thickness = settings->GetSheetThickness(&body);
+  KX_REQUIRE(thickness, E_FAIL);
+  plate.SetState(MBxFlangePlate::kThickness, thickness);
+  KX_TRY(KxWriteCornerRelief(plate, values.cornerRelief));
+  MBxCornerState* corner = plate.GetState(MBxOptionSlots::kCorner);
+  KX_REQUIRE(corner, E_FAIL);
+  corner->SetValue(MBxCornerState::kAutoMiter, values.autoMiter);
+  RDxReal* gap = nullptr;
+  KX_TRY(TakeMeasure(fragment, corner->GetGapSize(), thickness,
+                     style ? &style->GetThickness() : nullptr, values.gapSize, RDxUnitKind::kLength,
+                     gap));
+  corner->SetState(MBxCornerState::kGapSize, gap);
+  RDxBody* const affected[] = {&body};
+  KX_TRY(plate.SetOperation(kJoinOperation, affected));
+  RenewBendMarks(fragment, bend);
+  return S_OK;
 }
 
-HRESULT KxFlangeEditor::SetCornerRelief(RDxFeature&, MBxFlangeFeature&,
-                                        const KxCornerReliefValues&) {
-  return E_NOTIMPL;
+// An edit of a flange that stands: its plate and bend must be there.
+HRESULT EditFlange(MBxFlangeFeature& flange, const auto& edit) {
+  MBxFlangePlate* plate = PlateOf(flange);
+  MBxBend* bend = BendOf(flange);
+  KX_REQUIRE(!flange.IsDeleted() && plate && bend, E_FAIL);
+  MBxFlangeProfile* profile = plate->GetState(MBxFlangePlate::kProfile);
+  KX_REQUIRE(profile, E_FAIL);
+  return flange.Transact(kEditFlangeName, [&]() -> HRESULT {
+    KX_TRY(edit(*plate->GetFragment(), *plate, *bend, *profile));
+    plate->Touch();
+    return S_OK;
+  });
 }
 
-HRESULT KxFlangeEditor::SetWidth(RDxFeature&, MBxFlangeFeature&, const KxWidthExtentValues&) {
-  return E_NOTIMPL;
+}  // namespace
+
+HRESULT KxFlangeEditor::CreateFlange(const KxFlangeValues& values, MBxFlangeFeature*& flange) {
+  flange = nullptr;
+  RDxBody* body = nullptr;
+  KX_TRY(CheckValues(values, body));
+  RDxFragment& fragment = *body->GetFragment();
+  KX_REQUIRE(MBxUserSettingsAttribute::Of(fragment), E_FAIL);
+  MBxFlangeFeature* made = nullptr;
+  KX_TRY(fragment.GetContainer()->Transact(L"Flange", [&]() -> HRESULT {
+    made = fragment.Create<MBxFlangeFeature>();
+    made->SetName(fragment.NextName(L"Flange"));
+    made->ShowInBrowser();
+    auto* plate = fragment.Create<MBxFlangePlate>();
+    auto* bend = fragment.Create<MBxBend>();
+    made->SetPlate(*plate);
+    made->SetBend(*bend);
+    return Apply(fragment, values, *body, *made, *plate, *bend);
+  }));
+  flange = made;
+  return S_OK;
 }
 
-HRESULT KxFlangeEditor::SetDistanceHeight(RDxFeature&, MBxFlangeFeature&, const KxFeatureValue&,
-                                          LONG, LONG, LONG, bool) {
-  return E_NOTIMPL;
+HRESULT KxFlangeEditor::ModifyFlange(RDxFeature&, MBxFlangeFeature& flange,
+                                     const KxFlangeValues& values) {
+  RDxBody* body = nullptr;
+  KX_TRY(CheckValues(values, body));
+  return EditFlange(
+      flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend& bend, MBxFlangeProfile&) {
+        KX_REQUIRE(body->GetFragment() == &fragment, E_INVALIDARG);
+        return Apply(fragment, values, *body, flange, plate, bend);
+      });
 }
 
-HRESULT KxFlangeEditor::SetToHeight(RDxFeature&, MBxFlangeFeature&, const KxFeatureValue&,
-                                    const KxFlangeReferenceInput&) {
-  return E_NOTIMPL;
+HRESULT KxFlangeEditor::GetFlangeProfile(const RDxWire& wire, KxFlangeHeightData& data) {
+  data = {};
+  auto* profile = KxMetaCast<MBxFlangeProfile>(const_cast<RDxWire*>(&wire));
+  KX_REQUIRE(profile && !profile->IsDeleted(), E_FAIL);
+  data.reversed = profile->GetDirectionFlag();
+  data.height = profile->GetHeight();
+  data.angle = profile->GetAngle();
+  data.profile = profile;
+  data.toOffset = profile->GetToOffset();
+  return S_OK;
 }
 
-HRESULT KxFlangeEditor::SetBendReference(RDxFeature&, MBxFlangeFeature&,
-                                         const KxFlangeReferenceInput&, LONG) {
-  return E_NOTIMPL;
+HRESULT KxFlangeEditor::SetBendRadius(RDxFeature&, MBxFlangeFeature& flange,
+                                      const KxFeatureValue& radius) {
+  return EditFlange(
+      flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend& bend, MBxFlangeProfile&) {
+        const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(fragment);
+        KX_REQUIRE(settings, E_FAIL);
+        const MBxSheetMetalRuleStyle* style = settings->GetSheetMetalRuleStyle();
+        RDxReal* parameter = nullptr;
+        KX_TRY(TakeMeasure(fragment, plate.GetState(MBxFlangePlate::kBendRadius),
+                           settings->GetState(MBxUserSettingsAttribute::kBendRadius),
+                           style ? &style->GetBendRadius() : nullptr, radius, RDxUnitKind::kLength,
+                           parameter));
+        KX_REQUIRE(parameter->GetValue() > 0, E_INVALIDARG);
+        plate.SetState(MBxFlangePlate::kBendRadius, parameter);
+        bend.SetState(MBxBend::kBendRadius, parameter);
+        return S_OK;
+      });
 }
 
-HRESULT KxFlangeEditor::SetEdgeWidthExtent(RDxFeature&, MBxFlangeFeature&, const MIxEDGE&,
-                                           const KxWidthExtentValues&) {
-  return E_NOTIMPL;
+HRESULT KxFlangeEditor::SetBendPosition(RDxFeature&, MBxFlangeFeature& flange, LONG position) {
+  const BendLocation* location = LocationOf(position);
+  KX_REQUIRE(location, E_INVALIDARG);
+  return EditFlange(
+      flange, [&](RDxFragment&, MBxFlangePlate& plate, MBxBend&, MBxFlangeProfile& profile) {
+        profile.SetBendLocationType(location->type);
+        plate.SetValue(MBxFlangePlate::kOffsetDirection, position == 0x12505
+                                                             ? MBxOffsetDirectionType::kOtherSide
+                                                             : MBxOffsetDirectionType::kNormalSide);
+        return S_OK;
+      });
 }
 
-HRESULT KxFlangeEditor::ResetEdgeWidthExtent(RDxFeature&, MBxFlangeFeature&, const MIxEDGE&) {
-  return E_NOTIMPL;
+HRESULT KxFlangeEditor::SetAutoMiter(RDxFeature&, MBxFlangeFeature& flange, bool miter) {
+  return EditFlange(flange, [&](RDxFragment&, MBxFlangePlate& plate, MBxBend&, MBxFlangeProfile&) {
+    MBxCornerState* corner = plate.GetState(MBxOptionSlots::kCorner);
+    KX_REQUIRE(corner, E_FAIL);
+    corner->SetValue(MBxCornerState::kAutoMiter, miter);
+    return S_OK;
+  });
 }
 
-bool KxFlangeEditor::IsSingleEdgeProfile(const MBxFlangeProfile& profile) {
-  return profile.IsSingleEdge();
+HRESULT KxFlangeEditor::SetEdges(RDxFeature&, MBxFlangeFeature& flange,
+                                 const std::vector<MIxEDGE>& edges) {
+  RDxBody* body = nullptr;
+  KX_TRY(CheckEdges(edges, body));
+  return EditFlange(
+      flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend& bend, MBxFlangeProfile&) {
+        KX_REQUIRE(body->GetFragment() == &fragment, E_INVALIDARG);
+        FlangeWidthExtentData record;
+        record.Edges = edges;
+        KX_TRY(KxWriteEdgeSets(plate, {&record}));
+        RDxEdgeSet* all = RDxEdgeSet::Create(fragment, edges);
+        plate.SetState(MBxFlangePlate::kEdges, all);
+        bend.SetState(MBxBend::kEdges, all);
+        RDxBody* const affected[] = {body};
+        KX_TRY(plate.SetOperation(kJoinOperation, affected));
+        RenewBendMarks(fragment, bend);
+        return S_OK;
+      });
+}
+
+HRESULT KxFlangeEditor::SetAngle(RDxFeature&, MBxFlangeFeature& flange, const KxFeatureValue& angle,
+                                 LONG position) {
+  KX_REQUIRE(LocationOf(position), E_INVALIDARG);
+  return EditFlange(flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend&,
+                                MBxFlangeProfile& profile) {
+    RDxReal* parameter = nullptr;
+    KX_TRY(TakeMeasure(fragment, profile.GetAngle(), angle, RDxUnitKind::kAngle, parameter));
+    profile.SetAngle(parameter);
+    profile.SetBendLocationType(LocationOf(position)->type);
+    plate.SetValue(MBxFlangePlate::kOffsetDirection, position == 0x12505
+                                                         ? MBxOffsetDirectionType::kOtherSide
+                                                         : MBxOffsetDirectionType::kNormalSide);
+    return S_OK;
+  });
+}
+
+HRESULT KxFlangeEditor::SetGapSize(RDxFeature&, MBxFlangeFeature& flange,
+                                   const KxFeatureValue& gap) {
+  return EditFlange(
+      flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend&, MBxFlangeProfile&) {
+        MBxCornerState* corner = plate.GetState(MBxOptionSlots::kCorner);
+        const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(fragment);
+        KX_REQUIRE(corner && settings, E_FAIL);
+        const MBxSheetMetalRuleStyle* style = settings->GetSheetMetalRuleStyle();
+        RDxReal* parameter = nullptr;
+        KX_TRY(TakeMeasure(
+            fragment, corner->GetGapSize(), plate.GetState(MBxFlangePlate::kThickness),
+            style ? &style->GetThickness() : nullptr, gap, RDxUnitKind::kLength, parameter));
+        corner->SetState(MBxCornerState::kGapSize, parameter);
+        return S_OK;
+      });
+}
+
+HRESULT KxFlangeEditor::SetUnfoldStyle(RDxFeature&, MBxFlangeFeature& flange,
+                                       MBxSheetMetalUnfoldStyle* style) {
+  return EditFlange(flange, [&](RDxFragment&, MBxFlangePlate&, MBxBend& bend, MBxFlangeProfile&) {
+    bend.SetUnfoldStyleState(MBxUnfoldStyleState(style));
+    return S_OK;
+  });
+}
+
+HRESULT KxFlangeEditor::SetDistanceHeight(RDxFeature&, MBxFlangeFeature& flange,
+                                          const KxFeatureValue& height, LONG direction,
+                                          LONG measure, LONG change, bool legacy) {
+  KX_REQUIRE(!(change & kFlangeHeightDirection) || IsHeightDirection(direction), E_INVALIDARG);
+  KX_REQUIRE(!(change & kFlangeHeightMeasure) || MeasureOf(measure), E_INVALIDARG);
+  return EditFlange(
+      flange, [&](RDxFragment& fragment, MBxFlangePlate&, MBxBend&, MBxFlangeProfile& profile) {
+        RDxReal* parameter = profile.GetHeight();
+        if ((change & kFlangeHeightValue) || !parameter) {
+          KX_TRY(TakeMeasure(fragment, parameter, height, RDxUnitKind::kLength, parameter));
+        }
+        bool reversed = profile.GetDirectionFlag();
+        if (change & kFlangeHeightDirection) {
+          reversed = direction == kReversedExtentDirection;
+        }
+        profile.SetHeight(parameter, reversed);
+        if (legacy) {
+          profile.SetHeightType(0, profile.IsHeightDistanceAligned());
+        } else if (change & kFlangeHeightMeasure) {
+          profile.SetHeightType(MeasureOf(measure)->type, MeasureOf(measure)->aligned);
+        } else if (profile.GetHeightType() == 0 || profile.GetHeightType() == 4) {
+          profile.SetHeightType(2, true);
+        }
+        profile.SetToHeight(nullptr, {});
+        return S_OK;
+      });
+}
+
+HRESULT KxFlangeEditor::SetToHeight(RDxFeature&, MBxFlangeFeature& flange,
+                                    const KxFeatureValue& offset,
+                                    const KxPlacementReference& reference) {
+  KX_REQUIRE(IsPointLike(reference), E_INVALIDARG);
+  return EditFlange(flange, [&](RDxFragment& fragment, MBxFlangePlate&, MBxBend&,
+                                MBxFlangeProfile& profile) {
+    RDxReal* parameter = nullptr;
+    KX_TRY(TakeMeasure(fragment, profile.GetToOffset(), offset, RDxUnitKind::kLength, parameter));
+    profile.SetHeightType(4, true);
+    profile.SetToHeight(parameter, ReferenceOf(fragment, reference));
+    return S_OK;
+  });
+}
+
+HRESULT KxFlangeEditor::SetBendReference(RDxFeature&, MBxFlangeFeature& flange,
+                                         const KxPlacementReference& reference, LONG position) {
+  KX_REQUIRE(reference.plane || IsPlanarFace(reference.entity), E_INVALIDARG);
+  KX_REQUIRE(LocationOf(position), E_INVALIDARG);
+  return EditFlange(
+      flange, [&](RDxFragment& fragment, MBxFlangePlate&, MBxBend&, MBxFlangeProfile& profile) {
+        profile.SetRefAnglePlane(ReferenceOf(fragment, reference));
+        profile.SetBendLocationType(LocationOf(position)->type);
+        return S_OK;
+      });
 }

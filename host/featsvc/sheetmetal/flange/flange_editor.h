@@ -9,19 +9,6 @@ class KxFlangeEditor final : public IKxFlangeOperations {
   HRESULT ModifyFlange(RDxFeature& plate, MBxFlangeFeature& flange,
                        const KxFlangeValues& values) override;
   HRESULT GetFlangeProfile(const RDxWire& wire, KxFlangeHeightData& data) override;
-  HRESULT GetFlangeExtent(const RDxFeature& plate, MBxFlangeExtent*& extent) override;
-  HRESULT GetEdgeFlangeExtent(const RDxFeature& plate, const MIxEDGE& edge,
-                              MBxFlangeExtent*& extent, bool& found) override;
-  HRESULT GetEdgeSets(const MBxBaseFlangeFeature& flange,
-                      std::vector<MBxEdgeSetFlange*>& sets) override;
-  HRESULT AddEdgeSet(RDxFeature& plate, MBxBaseFlangeFeature& flange,
-                     const KxFlangeEdgeSetValues& set, MBxEdgeSetFlange*& added) override;
-  HRESULT UpdateEdgeSet(RDxFeature& plate, MBxBaseFlangeFeature& flange, MBxFlangeExtent* first,
-                        const KxFlangeEdgeSetValues& set) override;
-  HRESULT RemoveEdgeSet(RDxFeature& plate, MBxBaseFlangeFeature& flange, MBxFlangeExtent* first,
-                        const KxFlangeEdgeSetValues& set) override;
-  HRESULT SetBendOptions(RDxFeature& plate, MBxFlangeFeature& flange,
-                         const KxBendOptionValues& options) override;
   HRESULT SetBendRadius(RDxFeature& plate, MBxFlangeFeature& flange,
                         const KxFeatureValue& radius) override;
   HRESULT SetBendPosition(RDxFeature& plate, MBxFlangeFeature& flange, LONG position) override;
@@ -34,20 +21,11 @@ class KxFlangeEditor final : public IKxFlangeOperations {
                      const KxFeatureValue& gap) override;
   HRESULT SetUnfoldStyle(RDxFeature& plate, MBxFlangeFeature& flange,
                          MBxSheetMetalUnfoldStyle* style) override;
-  HRESULT SetCornerRelief(RDxFeature& plate, MBxFlangeFeature& flange,
-                          const KxCornerReliefValues& relief) override;
-  HRESULT SetWidth(RDxFeature& plate, MBxFlangeFeature& flange,
-                   const KxWidthExtentValues& width) override;
   HRESULT SetDistanceHeight(RDxFeature& plate, MBxFlangeFeature& flange,
                             const KxFeatureValue& height, LONG direction, LONG measure, LONG change,
                             bool legacy) override;
   HRESULT SetToHeight(RDxFeature& plate, MBxFlangeFeature& flange, const KxFeatureValue& offset,
-                      const KxFlangeReferenceInput& reference) override;
+                      const KxPlacementReference& reference) override;
   HRESULT SetBendReference(RDxFeature& plate, MBxFlangeFeature& flange,
-                           const KxFlangeReferenceInput& reference, LONG position) override;
-  HRESULT SetEdgeWidthExtent(RDxFeature& plate, MBxFlangeFeature& flange, const MIxEDGE& edge,
-                             const KxWidthExtentValues& width) override;
-  HRESULT ResetEdgeWidthExtent(RDxFeature& plate, MBxFlangeFeature& flange,
-                               const MIxEDGE& edge) override;
-  bool IsSingleEdgeProfile(const MBxFlangeProfile& profile) override;
+                           const KxPlacementReference& reference, LONG position) override;
 };

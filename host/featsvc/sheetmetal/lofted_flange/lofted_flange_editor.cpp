@@ -1,7 +1,7 @@
 #include "lofted_flange_editor.h"
 
 #include "apikit/early_return.h"
-#include "dsgmodel/features/sheetmetal/flange.h"
+#include "dsgmodel/features/sheetmetal/bend.h"
 #include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/swept/sweep/sweep_editor.h"
 #include "paramcore/parameters/real.h"
@@ -100,7 +100,7 @@ HRESULT KxLoftedFlangeEditor::Apply(MBxLoftedFlangeFeature& flange,
                  *KxOffsetDirectionOfCode(values.offsetDirection));
   sheet.SetValue(MBxLoftedFlange::kTypeOption, values.typeOption);
   KX_TRY(SetType(sheet, values.type, values.typeValue));
-  KX_TRY(bend.SetParameter(MBxBend::kRadius, values.bendRadius.Input(), RDxUnitKind::kLength));
+  KX_TRY(bend.SetParameter(MBxBend::kBendRadius, values.bendRadius.Input(), RDxUnitKind::kLength));
   bend.SetUnfoldStyleState(
       MBxUnfoldStyleState(values.unfoldMethodNotSet ? nullptr : values.unfoldStyle));
   if (RDxBody* body = sheet.GetStartedBody()) {

@@ -8,10 +8,12 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
+class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxFlangeOperations;
 class IKxLoftedFlangeOperations;
 class IKxRipOperations;
+class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
@@ -46,4 +48,8 @@ class IKxSheetMetalFeatureService {
   virtual IKxFlangeOperations& Flanges() = 0;
   virtual IKxRipOperations& Rips() = 0;
   virtual IKxLoftedFlangeOperations& LoftedFlanges() = 0;
+  // The bend and corner options of features of any kind.
+  virtual IKxOptionOperations& Options() = 0;
+  // The edge sets and widths of flanges, contour flanges and hems.
+  virtual IKxEdgeSetOperations& EdgeSets() = 0;
 };

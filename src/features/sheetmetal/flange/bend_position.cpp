@@ -13,15 +13,12 @@ struct BendPositionRow {
   LONG side;
 };
 
-constexpr LONG kFirstSide = 0x301;
-constexpr LONG kSecondSide = 0x302;
-
 constexpr BendPositionRow kBendPositions[] = {
-    {0x12501, 0x1EE01, kSecondSide}, {0x12502, 0x1EE03, kFirstSide},
-    {0x12503, 0x1EE02, kFirstSide},  {0x12504, 0x1EE03, kSecondSide},
-    {0x12505, 0x1EE02, kFirstSide},  {0x12506, 0x1EE02, kSecondSide},
-    {0x12507, 0x1EE04, kSecondSide}, {0x12508, 0x1EE04, kFirstSide},
-    {0x12509, 0x1EE01, kFirstSide},  {0x1250A, 0x1EE02, kSecondSide},
+    {0x12501, 0x1EE01, kBendSecondSide}, {0x12502, 0x1EE03, kBendFirstSide},
+    {0x12503, 0x1EE02, kBendFirstSide},  {0x12504, 0x1EE03, kBendSecondSide},
+    {0x12505, 0x1EE02, kBendFirstSide},  {0x12506, 0x1EE02, kBendSecondSide},
+    {0x12507, 0x1EE04, kBendSecondSide}, {0x12508, 0x1EE04, kBendFirstSide},
+    {0x12509, 0x1EE01, kBendFirstSide},  {0x1250A, 0x1EE02, kBendSecondSide},
 };
 
 // Kind, then the code on the second side and on any other.
@@ -57,7 +54,7 @@ void KxSplitBendPosition(LONG code, LONG* kind, LONG* side) {
 LONG KxComposeBendPosition(LONG kind, LONG side) {
   for (const ComposeRow& row : kComposed) {
     if (row.kind == kind) {
-      return side == kSecondSide ? row.second : row.other;
+      return side == kBendSecondSide ? row.second : row.other;
     }
   }
   return 0x12501;

@@ -2,6 +2,9 @@
 
 #include "platform/com.h"
 
+inline constexpr LONG kBendFirstSide = 0x301;
+inline constexpr LONG kBendSecondSide = 0x302;
+
 // A flange's bend position code (BendPositionEnum) is a kind (BendPositionKindEnum) and a side
 // (BendPositionSideEnum). Splitting writes neither for a code that is none; 0x12505 and 0x12506
 // split into the adjacent-face kind, which composes back to 0x12503 or 0x1250A.

@@ -4,7 +4,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "dsgmodel/features/sheetmetal/flange.h"
+#include "dsgmodel/features/sheetmetal/bend.h"
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -344,7 +344,7 @@ HRESULT CKxLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
   KX_REQUIRE(radius, E_INVALIDARG);
   const MBxBend* bend = nullptr;
   KX_TRY(GetBend(bend));
-  RDxReal* parameter = bend->GetState(MBxBend::kRadius);
+  RDxReal* parameter = bend->GetState(MBxBend::kBendRadius);
   KX_REQUIRE(parameter && Factory(), E_FAIL);
   CComPtr<IDispatch> object;
   KX_TRY(Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(&object)));
@@ -570,7 +570,7 @@ HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
   KX_TRY(made->put_TypeOption(option));
   const MBxBend* bend = nullptr;
   KX_TRY(GetBend(bend));
-  const RDxReal* radius = bend->GetState(MBxBend::kRadius);
+  const RDxReal* radius = bend->GetState(MBxBend::kBendRadius);
   KX_REQUIRE(radius, E_FAIL);
   KxFeatureValue radiusValue{radius->GetValue(), {}};
   KX_TRY(KxGetParameterExpression(*Factory(), *radius, radiusValue.text));

@@ -5,6 +5,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/profile/profile.h"
 #include "idl/features/sheetmetal/face.h"
+#include "modelquery/primitives.h"
 
 // Which side of its profile a sheet lies on.
 enum class MBxOffsetDirectionType { kNormalSide, kOtherSide, kCentred };
@@ -23,6 +24,8 @@ class KX_HOST_API MBxPlate : public RDxFeature {
 
   MBxPlate() : RDxFeature(kTemplate) {}
 
+  // The prism of its profile and sheet; nothing while either is missing.
+  std::optional<MIxPrism> GetPrism() const;
   std::optional<MIxShape> MakeToolShape() const override;
 
  protected:

@@ -1,0 +1,3 @@
+#include "dsgmodel/features/sheetmetal/bend.h"
+
+RSE_DEFINE_OBJECT(MBxBend);

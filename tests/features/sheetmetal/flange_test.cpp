@@ -1,0 +1,235 @@
+#include <cmath>
+#include <numbers>
+
+#include "dsgmodel/features/sheetmetal/flange.h"
+#include "features/feature_test.h"
+#include "idl/collections.h"
+#include "idl/features/extents.h"
+#include "idl/features/sheetmetal/features.h"
+#include "idl/features/sheetmetal/flange.h"
+#include "idl/mass.h"
+#include "sheetmodel/bends.h"
+#include "sheetmodel/parent_features.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+constexpr double kPi = std::numbers::pi;
+
+// A new sheet-metal part of 1 mm sheet, its style's bend radius made 2 mm, with a face of a
+// 10 by 5 cm rectangle whose corner is at the origin.
+class FlangeFeatureTest : public HostTest {
+ protected:
+  Late Point2(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
+  Late Flanges() const { return features_(L"FlangeFeatures"); }
+  Late Mass() const { return part_(L"MassProperties"); }
+  Late FlatMass() const { return part_(L"FlatPattern")(L"MassProperties"); }
+
+  Late AddFace() const {
+    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
+    const Late faces = features_(L"FaceFeatures");
+    return faces(L"Add",
+                 faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
+  }
+
+  // The edge of the face's top, at z = 0.1, that lies along x = `x`.
+  Late TopEdge(double x) const {
+    const Late faces = face_(L"Faces");
+    for (LONG f = 1; f <= faces(L"Count").Integer(); ++f) {
+      const Late edges = faces(L"Item", f)(L"Edges");
+      for (LONG e = 1; e <= edges(L"Count").Integer(); ++e) {
+        const Late edge = edges(L"Item", e);
+        const Late start = edge(L"StartVertex")(L"Point");
+        const Late stop = edge(L"StopVertex")(L"Point");
+        if (std::abs(start(L"X").Number() - x) < kTolerance &&
+            std::abs(stop(L"X").Number() - x) < kTolerance &&
+            std::abs(start(L"Z").Number() - 0.1) < kTolerance &&
+            std::abs(stop(L"Z").Number() - 0.1) < kTolerance) {
+          return edge;
+        }
+      }
+    }
+    ADD_FAILURE() << "no top edge at x = " << x;
+    return Late(nullptr);
+  }
+
+  Late EdgesOf(const Late& edge) const {
+    const Late collection = Late(host_.p)(L"NewEdgeCollection", LONG{kPlainEdgeCollection});
+    EXPECT_OK(collection(L"Add", edge).Result());
+    return collection;
+  }
+
+  Late Definition(const wchar_t* angle = L"90 deg", double height = 2.5) const {
+    return Flanges()(L"CreateFlangeDefinition", EdgesOf(TopEdge(10)), angle, height);
+  }
+
+  // The volume of a face with flanges of 90 degrees on edges of that length, of that flat height.
+  static double Folded(double angle, double length, double height) {
+    constexpr double kThickness = 0.1;
+    constexpr double kRadius = 0.2;
+    return 5 + angle * (kRadius + kThickness / 2) * kThickness * length +
+           height * kThickness * length;
+  }
+
+  void SetUp() override { ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm")); }
+
+  const Late part_ = Late(host_)(L"NewSheetMetalPart");
+  const Late features_ = part_(L"PartFeatures");
+  const Late face_ = AddFace();
+  const TestDocument document_{part_.As<HostDocument>()};
+};
+
+TEST_F(FlangeFeatureTest, NewDefinitionTakesTheStyleAndOneEdgeSet) {
+  EXPECT_EQ(Flanges()(L"Type").Integer(), kFlangeFeaturesObject);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+  const Late definition = Definition();
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kFlangeDefinitionObject);
+  const CComVariant radius = definition(L"BendRadius").Value();
+  EXPECT_EQ(radius.vt, VT_BSTR);
+  EXPECT_EQ(std::wstring(radius.bstrVal), L"2 mm");
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12501);
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kDistanceHeightExtent);
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_EQ(definition(L"HeightExtent").Result(), S_OK);
+  EXPECT_EQ(definition(L"WidthExtent").Result(), E_NOTIMPL);
+  EXPECT_EQ(definition(L"Copy").Result(), E_NOTIMPL);
+  // A half turn is refused, and so is nothing in place of an angle or a reference.
+  EXPECT_EQ(Flanges()(L"CreateFlangeDefinition", EdgesOf(TopEdge(10)), L"180 deg", 2.5).Result(),
+            E_INVALIDARG);
+}
+
+TEST_F(FlangeFeatureTest, FlangeIsABendAndAWallOnTheEdge) {
+  const Late flange = Flanges()(L"Add", Definition());
+  ASSERT_OK(flange.Result());
+  EXPECT_EQ(flange(L"Type").Integer(), kFlangeFeatureObject);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(flange.Object(), Flanges()(L"Item", 1).Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
+
+  // The flat pattern develops the bend by the K-factor: 10 + pi/2 (0.2 + 0.44 0.1) + 2.5 long.
+  const double length = 10 + kPi / 2 * (0.2 + 0.44 * 0.1) + 2.5;
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), length * 5 * 0.1, kTolerance);
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), 6.441637, 1e-6);
+  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"X").Number(), length / 2, kTolerance);
+  const Late flat = part_(L"FlatPattern")(L"PartFeatures");
+  EXPECT_EQ(flat(L"CosmeticBendFeatures")(L"Count").Integer(), 1);
+  // One bend record for the flange's bend.
+  EXPECT_EQ(MBxGetBendRecords(document_.Fragment()).size(), 1u);
+}
+
+TEST_F(FlangeFeatureTest, NameSuppressionAndDeletionActOnTheFlange) {
+  const Late flange = Flanges()(L"Add", Definition());
+  ASSERT_OK(flange.Put(L"Name", L"F"));
+  ASSERT_OK(flange.Put(L"Suppressed", true));
+  EXPECT_TRUE(IsSameObject(flange.Object(), Flanges()(L"Item", L"f").Object()));
+  EXPECT_EQ(flange(L"HealthStatus").Integer(), 0x2E08);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  ASSERT_OK(flange.Put(L"Suppressed", false));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  EXPECT_EQ(part_(L"FlatPattern")(L"PartFeatures")(L"CosmeticBendFeatures")(L"Count").Integer(), 0);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
+}
+
+TEST_F(FlangeFeatureTest, RedefinitionIsOneEditThatUndoes) {
+  const Late flange = Flanges()(L"Add", Definition());
+  const Late redefined = Definition(L"90 deg", 2.5);
+  EXPECT_EQ(redefined.Put(L"FlangeAngle", L"180 deg"), E_INVALIDARG);
+  ASSERT_OK(redefined.Put(L"FlangeAngle", L"45 deg"));
+  ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 4, 5, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6.348175, 1e-6);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
+}
+
+TEST_F(FlangeFeatureTest, ClientDefinitionKeepsWhatItRefuses) {
+  const Late definition = Definition();
+  EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);
+  EXPECT_EQ(std::wstring(definition(L"BendRadius").Value().bstrVal), L"2 mm");
+  ASSERT_OK(definition.Put(L"BendRadius", 0.3));
+  EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_R8);
+  EXPECT_EQ(
+      definition(L"SetDistanceHeightExtent", 3.0, LONG{kSymmetricExtentDirection}, LONG{0x12701})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kDistanceHeightExtent);
+  EXPECT_OK(definition(L"SetLegacyDistanceHeightExtent", 3.0, LONG{kReversedExtentDirection},
+                       LONG{0x12701})
+                .Result());
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kLegacyDistanceHeightExtent);
+  EXPECT_EQ(definition.Put(L"BendPosition", 0x1250B), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"BendPositionSide", 0x303), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"BendPositionKind", 0x1EE05), E_INVALIDARG);
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12501);
+
+  // Kind and side compose the position, and split back from it.
+  struct Case {
+    LONG kind;
+    LONG side;
+    LONG position;
+  };
+  for (const Case& c : {Case{0x1EE01, 0x302, 0x12501}, Case{0x1EE01, 0x301, 0x12509},
+                        Case{0x1EE02, 0x302, 0x1250A}, Case{0x1EE02, 0x301, 0x12503},
+                        Case{0x1EE03, 0x301, 0x12502}, Case{0x1EE04, 0x301, 0x12508}}) {
+    ASSERT_OK(definition.Put(L"BendPositionKind", c.kind));
+    ASSERT_OK(definition.Put(L"BendPositionSide", c.side));
+    EXPECT_EQ(definition(L"BendPosition").Integer(), c.position);
+    EXPECT_EQ(definition(L"BendPositionKind").Integer(), c.kind);
+    EXPECT_EQ(definition(L"BendPositionSide").Integer(), c.side);
+  }
+  // A half turn only where a reference places the bend.
+  EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE02}, L"180 deg", LONG{0x302}).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE02}, 1.0, LONG{0x302}).Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x1250A);
+  EXPECT_NEAR(definition(L"FlangeAngle").Number(), 1.0, kTolerance);
+  EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE04}, face_(L"Faces")(L"Item", 2)).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE04}, face_(L"Faces")(L"Item", 2), LONG{0x301})
+                .Result());
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12508);
+  ASSERT_OK(definition.Put(L"HasUnfoldMethod", false));
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_EQ(definition.Put(L"HasUnfoldMethod", true), E_INVALIDARG);
+}
+
+TEST_F(FlangeFeatureTest, ReferencePositionNeedsItsReference) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"BendPosition", 0x12507));
+  EXPECT_EQ(Flanges()(L"Add", definition).Result(), E_INVALIDARG);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+  const Late plane = part_(L"WorkPlanes")(L"Item", L"XY Plane");
+  const Late byPlane = Flanges()(L"CreateFlangeDefinition", EdgesOf(TopEdge(10)), plane, 2.5);
+  ASSERT_OK(byPlane.Result());
+  EXPECT_EQ(byPlane(L"BendPosition").Integer(), 0x12507);
+  EXPECT_TRUE(IsSameObject(byPlane(L"BendPositionReference").Object(), plane.Object()));
+  EXPECT_EQ(byPlane(L"FlangeAngle").Value().vt, VT_R8);
+  EXPECT_EQ(byPlane(L"HeightExtentType").Integer(), kDistanceHeightExtent);
+}
+
+// A kind or side that is none is refused, rather than giving a definition at another position.
+TEST_F(FlangeFeatureTest, ExtendedCreationRefusesKindsAndSidesThatAreNone) {
+  const Late edges = EdgesOf(TopEdge(10));
+  const Late made =
+      Flanges()(L"CreateFlangeDefinitionEx", edges, LONG{0x1EE02}, L"90 deg", LONG{0x302}, 2.5);
+  ASSERT_OK(made.Result());
+  EXPECT_EQ(made(L"BendPosition").Integer(), 0x1250A);
+  EXPECT_EQ(Flanges()(L"CreateFlangeDefinitionEx", edges, LONG{0x1EE05}, L"90 deg").Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(
+      Flanges()(L"CreateFlangeDefinitionEx", edges, LONG{0x1EE01}, L"90 deg", LONG{0x303}).Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(Flanges()(L"CreateFlangeDefinitionEx", edges, LONG{0x1EE01}, L"180 deg").Result(),
+            E_INVALIDARG);
+}
+
+}  // namespace

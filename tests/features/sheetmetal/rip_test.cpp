@@ -127,14 +127,17 @@ TEST_F(RipFeatureTest, RipTypeDefinitionFollowsTheKind) {
   EXPECT_EQ(definition(L"RipType").Integer(), kPointToPointRipType);
 }
 
-// A rip runs from a work point, a vertex or an edge as it does from a point of a sketch, and hands
-// back what it was given.
+// A rip runs from a work point, a vertex, an edge or a point of a 3D sketch as it does from a
+// point of a sketch, and hands back what it was given.
 TEST_F(RipFeatureTest, PointsOfEveryKindAreReadBack) {
   const Late workPoint = part_(L"WorkPoints")(L"AddByPoint", start_);
   const Late vertex = planar_(L"Vertices")(L"Item", 1);
   const Late edge = planar_(L"Edges")(L"Item", 1);
+  const Late spatial = part_(L"Sketches3D")(L"Add")(L"SketchPoints3D")(
+      L"Add", Late(host_)(L"Point", 1.0, 1.0, 0.0));
   ASSERT_OK(workPoint.Result());
-  for (const Late& point : {workPoint, vertex, edge}) {
+  ASSERT_OK(spatial.Result());
+  for (const Late& point : {workPoint, vertex, edge, spatial}) {
     const Late definition = NewDefinition();
     ASSERT_OK(definition(L"SetSinglePointRip", planar_, point, 0.1, LONG{kDefaultExtentDirection})
                   .Result());

@@ -10,11 +10,11 @@
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/body_inputs.h"
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
+#include "features/sheetmetal/values.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameter.h"
-#include "parameters/units/value_text.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
@@ -60,12 +60,6 @@ HRESULT MakeBodyCollection(CCalvoraPvtFactory* factory, const RDxBodies& bodies,
     refs.emplace_back(body);
   }
   return factory->MakeCollectionFromRefs(refs, occurrence, KX_IID_AND_OUT(result));
-}
-
-HRESULT GetVariantValue(const KxFeatureValue& value, VARIANT* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  CComVariant answer = value.text.empty() ? CComVariant(value.number) : CComVariant(value.text);
-  return answer.Detach(result);
 }
 
 }  // namespace
@@ -132,7 +126,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::GetBodies(RDxBodies& bodies) const {
 
 HRESULT CKxTransientLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
   KX_CLEAR_OUT(radius);
-  return GetVariantValue(bendRadius_, radius);
+  return KxHandOutValue(bendRadius_, radius);
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_BendRadius(VARIANT radius) {
@@ -344,11 +338,7 @@ HRESULT CKxLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
   KX_REQUIRE(radius, E_INVALIDARG);
   const MBxBend* bend = nullptr;
   KX_TRY(GetBend(bend));
-  RDxReal* parameter = bend->GetState(MBxBend::kBendRadius);
-  KX_REQUIRE(parameter && Factory(), E_FAIL);
-  CComPtr<IDispatch> object;
-  KX_TRY(Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(&object)));
-  return CComVariant(object).Detach(radius);
+  return KxHandOutParameter(Factory(), bend->GetState(MBxBend::kBendRadius), radius);
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_BendRadius(VARIANT) {
@@ -492,12 +482,7 @@ HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type
   KX_REQUIRE(type != kLoftedFlangeWithoutValue, E_INVALIDARG);
   KxFeatureValue read;
   if (!KxIsMissing(value)) {
-    bool isText = false;
-    KX_TRY(
-        KxVariantToExpression(Factory(), value, UnitOfType(type), read.text, read.number, isText));
-    if (!isText) {
-      read.text.clear();
-    }
+    KX_TRY(KxReadSheetMetalValue(Factory(), value, UnitOfType(type), read));
     KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
   }
   MBxLoftedFlangeFeature* flange = nullptr;
@@ -570,10 +555,8 @@ HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
   KX_TRY(made->put_TypeOption(option));
   const MBxBend* bend = nullptr;
   KX_TRY(GetBend(bend));
-  const RDxReal* radius = bend->GetState(MBxBend::kBendRadius);
-  KX_REQUIRE(radius, E_FAIL);
-  KxFeatureValue radiusValue{radius->GetValue(), {}};
-  KX_TRY(KxGetParameterExpression(*Factory(), *radius, radiusValue.text));
+  KxFeatureValue radiusValue;
+  KX_TRY(KxReadParameterValue(Factory(), bend->GetState(MBxBend::kBendRadius), radiusValue));
   PartFeatureExtentDirectionEnum direction = {};
   KX_TRY(get_OffsetDirection(&direction));
   LoftedFlangeTypeEnum type = {};
@@ -582,8 +565,7 @@ HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
   KX_TRY(GetTypeValue(type, typeValue));
   KxFeatureValue typeValueRead;
   if (typeValue) {
-    typeValueRead.number = typeValue->GetValue();
-    KX_TRY(KxGetParameterExpression(*Factory(), *typeValue, typeValueRead.text));
+    KX_TRY(KxReadParameterValue(Factory(), typeValue, typeValueRead));
   }
   made->CopyValues(radiusValue, direction, type, typeValueRead,
                    bend->GetUnfoldStyleState().GetUnfoldStyle());

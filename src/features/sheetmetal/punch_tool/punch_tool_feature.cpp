@@ -8,6 +8,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/sheetmetal/punch_tool_service.h"
+#include "features/sheetmetal/values.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/points.h"
@@ -231,14 +232,9 @@ HRESULT CKxPunchToolFeatures::AddPunchTool(ObjectCollection* centers, qStampDefi
   RDxSketchOccGeoms points;
   KX_TRY(ReadCenters(centers, E_FAIL, points));
   // An angle left out is none; one that cannot be read is refused, not taken for none.
-  std::wstring text = L"0.0";
-  double number = 0.0;
+  KxFeatureValue turn{0.0, L"0.0"};
   if (!KxIsMissing(angle)) {
-    bool isText = false;
-    KX_TRY(KxVariantToExpression(Factory(), angle, RDxUnitKind::kAngle, text, number, isText));
-    if (!isText) {
-      text.clear();
-    }
+    KX_TRY(KxReadSheetMetalValue(Factory(), angle, RDxUnitKind::kAngle, turn));
   }
   // What places the definition belongs to the table-driven definitions.
   return KxNotYetAvailable(kTableDriven);

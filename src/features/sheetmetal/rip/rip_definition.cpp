@@ -11,6 +11,7 @@
 #include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/rip/rip_feature.h"
+#include "features/sheetmetal/values.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/points.h"
@@ -29,13 +30,8 @@ bool IsAtPoints(LONG type) {
 
 // A gap at points is a length above zero.
 HRESULT ReadGap(CCalvoraPvtFactory* factory, const VARIANT& gap, KxFeatureValue& value) {
-  bool isText = false;
-  KX_TRY(
-      KxVariantToExpression(factory, gap, RDxUnitKind::kLength, value.text, value.number, isText));
-  if (!isText) {
-    value.text.clear();
-  }
-  KX_REQUIRE(!value.text.empty() || value.number > 0.0, E_INVALIDARG);
+  KX_TRY(KxReadSheetMetalValue(factory, gap, RDxUnitKind::kLength, value));
+  KX_REQUIRE(value.number > 0.0, E_INVALIDARG);
   return S_OK;
 }
 

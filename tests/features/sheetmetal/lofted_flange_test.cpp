@@ -164,6 +164,12 @@ TEST_F(LoftedFlangeTest, ValuedKindsAreEditedAndCopied) {
   ASSERT_OK(part_(L"Undo").Result());
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"LoftedFlangeType").Integer(), kLoftedFlangeWithAngle);
+
+  // The copy's paths are its own, and outlast the flange that it was copied from.
+  ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+  ASSERT_OK(Flanges()(L"Add", copy).Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
 }
 
 // A redefinition takes all but the operation and the bodies of the client's definition.

@@ -133,8 +133,8 @@ TEST_F(RipFeatureTest, PointsOfEveryKindAreReadBack) {
   const Late workPoint = part_(L"WorkPoints")(L"AddByPoint", start_);
   const Late vertex = planar_(L"Vertices")(L"Item", 1);
   const Late edge = planar_(L"Edges")(L"Item", 1);
-  const Late spatial = part_(L"Sketches3D")(L"Add")(L"SketchPoints3D")(
-      L"Add", Late(host_)(L"Point", 1.0, 1.0, 0.0));
+  const Late spatial =
+      part_(L"Sketches3D")(L"Add")(L"SketchPoints3D")(L"Add", Late(host_)(L"Point", 1.0, 1.0, 0.0));
   ASSERT_OK(workPoint.Result());
   ASSERT_OK(spatial.Result());
   for (const Late& point : {workPoint, vertex, edge, spatial}) {

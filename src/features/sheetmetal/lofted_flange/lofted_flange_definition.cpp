@@ -6,8 +6,10 @@
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
 #include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
 #include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "featsvc/swept/path_operations.h"
 #include "features/base/body_inputs.h"
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 #include "features/sheetmetal/values.h"
@@ -429,9 +431,8 @@ HRESULT CKxLoftedFlangeDefinition::get_LoftedFlangeTypeValue(Parameter** value) 
   return Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(value));
 }
 
-HRESULT CKxLoftedFlangeDefinition::GetProfile(bool first, Path** profile) {
-  KX_CLEAR_OUT(profile);
-  KX_REQUIRE(profile, E_INVALIDARG);
+HRESULT CKxLoftedFlangeDefinition::GetProfileLoop(bool first, const RDxLoop*& loop) const {
+  loop = nullptr;
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   const RDxPath* path =
@@ -439,8 +440,32 @@ HRESULT CKxLoftedFlangeDefinition::GetProfile(bool first, Path** profile) {
   KX_REQUIRE(path, E_FAIL);
   const RDxLoops loops = path->GetLoops();
   KX_REQUIRE(!loops.empty(), E_FAIL);
-  return Feature().Hub().GetPathObject(loops.front(), Feature().Occurrence(),
+  loop = loops.front();
+  return S_OK;
+}
+
+HRESULT CKxLoftedFlangeDefinition::GetProfile(bool first, Path** profile) {
+  KX_CLEAR_OUT(profile);
+  KX_REQUIRE(profile, E_INVALIDARG);
+  const RDxLoop* loop = nullptr;
+  KX_TRY(GetProfileLoop(first, loop));
+  return Feature().Hub().GetPathObject(const_cast<RDxLoop*>(loop), Feature().Occurrence(),
                                        KX_IID_AND_OUT(profile));
+}
+
+HRESULT CKxLoftedFlangeDefinition::CopyProfile(bool first, CComPtr<Path>& profile) {
+  profile = nullptr;
+  const RDxLoop* loop = nullptr;
+  KX_TRY(GetProfileLoop(first, loop));
+  RDxSketchOccGeoms curves;
+  for (const RDxCurve2Traversal* step : loop->GetTraversals()) {
+    curves.push_back(step->GetCurve());
+  }
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(Feature().Hub().GetFeatureCreator(creator));
+  RDxLoop3* chain = nullptr;
+  KX_TRY(creator->Paths().CreatePathFromCurves(curves, chain));
+  return Feature().Hub().GetPathObject(chain, Feature().Occurrence(), KX_IID_AND_OUT(&profile));
 }
 
 HRESULT CKxLoftedFlangeDefinition::SetProfile(bool first, Path* profile) {
@@ -538,10 +563,11 @@ HRESULT CKxLoftedFlangeDefinition::put_Bodies(ObjectCollection*) {
 HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
   KX_CLEAR_OUT(copy);
   KX_REQUIRE(copy, E_INVALIDARG);
+  // The copy follows chains of its own over the same curves, which outlast the flange.
   CComPtr<Path> profileOne;
   CComPtr<Path> profileTwo;
-  KX_TRY(get_ProfileOne(&profileOne));
-  KX_TRY(get_ProfileTwo(&profileTwo));
+  KX_TRY(CopyProfile(true, profileOne));
+  KX_TRY(CopyProfile(false, profileTwo));
   FeatureOperationEnum operation = {};
   KX_TRY(get_Operation(&operation));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;

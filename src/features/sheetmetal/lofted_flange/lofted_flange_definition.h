@@ -12,6 +12,7 @@
 
 class CKxLoftedFlangeFeature;
 class MBxBend;
+class RDxLoop;
 struct KxPathLoop;
 
 // A client's path for a lofted flange: any path of this library whose chain is there, of a
@@ -126,7 +127,10 @@ class CKxLoftedFlangeDefinition final
   HRESULT BeginEdit(MBxLoftedFlangeFeature*& flange, IKxLoftedFlangeOperations*& operations) const;
   HRESULT GetSheet(const MBxLoftedFlange*& sheet) const;
   HRESULT GetBend(const MBxBend*& bend) const;
+  HRESULT GetProfileLoop(bool first, const RDxLoop*& loop) const;
   HRESULT GetProfile(bool first, Path** profile);
+  // A path of the client's own over the curves of the flange's path.
+  HRESULT CopyProfile(bool first, CComPtr<Path>& profile);
   HRESULT SetProfile(bool first, Path* profile);
   // The stored value of the kind, as the model keeps it; null for the kind without one.
   HRESULT GetTypeValue(LONG type, RDxReal*& value) const;

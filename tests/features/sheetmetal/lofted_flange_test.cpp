@@ -97,6 +97,10 @@ TEST_F(LoftedFlangeTest, AddedFlangeIsReadEditedAndUndone) {
   EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_DISPATCH);
   EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.1, kTolerance);
   EXPECT_EQ(definition.Put(L"BendRadius", 0.2), E_NOTIMPL);
+  // Its bend radius follows the part's, which follows the active style.
+  ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm"));
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.2, kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"Operation").Integer(), kNewBodyOperation);
   EXPECT_EQ(definition.Put(L"Operation", LONG{kJoinOperation}), E_NOTIMPL);
   EXPECT_EQ(definition(L"Bodies")(L"Count").Integer(), 0);

@@ -149,6 +149,18 @@ TEST_F(RipFeatureTest, PointsOfEveryKindAreReadBack) {
   }
 }
 
+// A point that goes takes the rip's point with it; undo brings both back.
+TEST_F(RipFeatureTest, DeletedPointEmptiesTheRipsPoint) {
+  const Late definition = NewDefinition();
+  ASSERT_OK(
+      definition(L"SetSinglePointRip", planar_, end_, 0.1, LONG{kDefaultExtentDirection}).Result());
+  const Late single = Rips()(L"Add", definition)(L"Definition")(L"RipTypeDefinition");
+  ASSERT_OK(end_(L"Delete").Result());
+  EXPECT_EQ(single(L"Point").Result(), E_FAIL);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_TRUE(IsSameObject(single(L"Point").Object(), end_.Object()));
+}
+
 TEST_F(RipFeatureTest, CopyAndRedefinitionCarryThePoints) {
   const Late made = NewDefinition();
   ASSERT_OK(made(L"SetPointToPointRip", planar_, start_, end_, 0.1, LONG{kDefaultExtentDirection})

@@ -21,3 +21,4 @@ Figures HoleFigures();
 Figures PatternFigures();
 Figures ClientFeatureFigures();
 Figures Sketch3DFigures();
+Figures SheetMetalFigures();

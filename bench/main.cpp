@@ -14,7 +14,7 @@ namespace {
 
 constexpr Figures (*kAreas[])() = {
     DispatchFigures, SketchFigures,  ParameterFigures,     FeatureFigures,  PathFigures,
-    HoleFigures,     PatternFigures, ClientFeatureFigures, Sketch3DFigures,
+    HoleFigures,     PatternFigures, ClientFeatureFigures, Sketch3DFigures, SheetMetalFigures,
 };
 
 constexpr size_t kRuns = 5;

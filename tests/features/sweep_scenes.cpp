@@ -26,6 +26,7 @@
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/face_scene.h"
+#include "features/sheetmetal/flange_scene.h"
 #include "features/sheetmetal/lofted_flange_scene.h"
 #include "features/sheetmetal/punch_tool_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
@@ -81,6 +82,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"SurfaceOffsets", SurfaceOffsetsScene},
       {"Finishes", FinishScene},
       {"Faces", FaceScene},
+      {"Flanges", FlangeScene},
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
       {"SheetMetalStyles", StylesScene},

@@ -1,5 +1,8 @@
 #include "features/hub/feature_kinds.h"
 
+#include <algorithm>
+#include <span>
+
 #include "compmodel/client_feature.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/finish.h"
@@ -208,27 +211,36 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxRuledSurfaceFeature, RDxRuledSurface>,
     kKind<CKxSimplifyFeature, RDxSimplify>,
 
-    // By what it belongs to.
-    {IsUnderFlange, AwaitSheetMetal},
+};
+
+// By what it belongs to, for a feature that no kind serves.
+constexpr FeatureKind kBelongingKinds[] = {
     {IsDerived, Make<CKxReferenceFeature>},
 };
 
+const FeatureKind* FindKind(std::span<const FeatureKind> kinds, const RDxNode& node) {
+  const auto kind =
+      std::ranges::find_if(kinds, [&](const FeatureKind& row) { return row.matches(node); });
+  return kind == kinds.end() ? nullptr : &*kind;
+}
+
 }  // namespace
 
+// A feature of a flange that no kind of its own serves, its plate above all, stands for the
+// flange: its object is the flange's, made and cached for the flange.
 RDxNode* KxFeatureNodeToServe(RDxNode* feature) {
-  if (IsMadeFrom<MBxPlate>(*feature)) {
-    if (auto* group = KxMetaCast<MBxBaseFlangeFeature>(KxGetBrowserParent(feature))) {
-      return group;
-    }
+  auto* group = KxMetaCast<MBxBaseFlangeFeature>(KxGetBrowserParent(feature));
+  if (group && IsUnderFlange(*feature) &&
+      (IsMadeFrom<MBxPlate>(*feature) || !FindKind(kFeatureKinds, *feature))) {
+    return group;
   }
   return feature;
 }
 
 HRESULT KxMakeFeatureObject(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
-  for (const FeatureKind& kind : kFeatureKinds) {
-    if (kind.matches(subject.node)) {
-      return kind.make(subject, object);
-    }
+  const FeatureKind* kind = FindKind(kFeatureKinds, subject.node);
+  if (!kind) {
+    kind = FindKind(kBelongingKinds, subject.node);
   }
-  return E_FAIL;
+  return kind ? kind->make(subject, object) : E_FAIL;
 }

@@ -147,6 +147,7 @@ TEST_F(FlangeFeatureTest, RedefinitionIsOneEditThatUndoes) {
   ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
   EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 4, 5, 2.5), kTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6.348175, 1e-6);
+  EXPECT_EQ(MBxGetBendRecords(document_.Fragment()).size(), 1u);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
 }
@@ -230,6 +231,79 @@ TEST_F(FlangeFeatureTest, ExtendedCreationRefusesKindsAndSidesThatAreNone) {
       E_INVALIDARG);
   EXPECT_EQ(Flanges()(L"CreateFlangeDefinitionEx", edges, LONG{0x1EE01}, L"180 deg").Result(),
             E_INVALIDARG);
+}
+
+// A set of a centred width takes that much of its edge, folded and flat.
+TEST_F(FlangeFeatureTest, CentredWidthCoversPartOfTheEdge) {
+  const Late definition = Definition();
+  ASSERT_OK(definition(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 2.0).Result());
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+  ASSERT_OK(Flanges()(L"Add", definition).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 2, 2.5), kTolerance);
+  const double developed = kPi / 2 * (0.2 + 0.44 * 0.1) + 2.5;
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), 5 + developed * 2 * 0.1, kTolerance);
+  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"Y").Number(), 2.5, kTolerance);
+}
+
+// A redefinition takes the width of its first set from that set's own record.
+TEST_F(FlangeFeatureTest, RedefinitionTakesTheWidthOfItsFirstSet) {
+  const Late flange = Flanges()(L"Add", Definition());
+  const Late redefined = Definition();
+  ASSERT_OK(redefined(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 3.0).Result());
+  ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 3, 2.5), kTolerance);
+  // The reset of its only edge makes the set whole again.
+  ASSERT_OK(redefined(L"ResetWidthExtentOfEdge", TopEdge(10)).Result());
+  EXPECT_EQ(redefined(L"WidthExtentType").Integer(), kEdgeWidthExtent);
+  ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+}
+
+// The reset of one edge of a set of two moves it, in the sets' edges, to a set of whole edges,
+// which the flange then has.
+TEST_F(FlangeFeatureTest, ResetEdgeLeavesItsSetForOneOfWholeEdges) {
+  const Late edges = EdgesOf(TopEdge(10));
+  ASSERT_OK(edges(L"Add", TopEdge(0)).Result());
+  const Late definition = Flanges()(L"CreateFlangeDefinition", edges, L"90 deg", 2.5);
+  ASSERT_OK(definition(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 2.0).Result());
+  ASSERT_OK(definition(L"ResetWidthExtentOfEdge", TopEdge(0)).Result());
+  ASSERT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kEdgeWidthExtent);
+  ASSERT_OK(Flanges()(L"Add", definition).Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 2, 2.5) + Folded(kPi / 2, 5, 2.5) - 5,
+              kTolerance);
+}
+
+// The flange stands on the style's sheet and bend radius, and follows them; under an unfold method
+// of its own K-factor the flat pattern develops the bend by that.
+TEST_F(FlangeFeatureTest, FlangeFollowsTheStyle) {
+  const Late style = part_(L"ActiveSheetMetalStyle");
+  const Late method = part_(L"UnfoldMethods")(L"AddLinearUnfoldMethod", L"Wide", L"0.5");
+  ASSERT_OK(method.Result());
+  ASSERT_OK(style.Put(L"UnfoldMethod", method.Object()));
+  Flanges()(L"Add", Definition());
+  ASSERT_OK(style.Put(L"Thickness", L"2 mm"));
+  const double folded = 10 + kPi / 2 * (0.2 + 0.1) * 0.2 * 5 + 2.5 * 0.2 * 5;
+  EXPECT_NEAR(Mass()(L"Volume").Number(), folded, kTolerance);
+  const double length = 10 + kPi / 2 * (0.2 + 0.5 * 0.2) + 2.5;
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), length * 5 * 0.2, kTolerance);
+  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"X").Number(), length / 2, kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+}
+
+// A flange's plate stands for the flange: looked up before the flange was wrapped, it gives the
+// flange's own object, which the collection then lists.
+TEST_F(FlangeFeatureTest, PlateIsSeenAsItsFlange) {
+  Flanges()(L"Add", Definition());
+  auto* flange = KxMetaCast<MBxFlangeFeature>(
+      document_.Fragment().GetNodes().Items<MBxFlangeFeature>().front());
+  ASSERT_TRUE(flange && flange->GetPlate());
+  const CComPtr<FlangeFeature> byPlate = document_.Wrap<FlangeFeature>(flange->GetPlate());
+  ASSERT_TRUE(byPlate);
+  EXPECT_TRUE(IsSameObject(byPlate, Flanges()(L"Item", 1).Object()));
 }
 
 }  // namespace

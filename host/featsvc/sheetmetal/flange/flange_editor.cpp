@@ -165,8 +165,10 @@ void RenewBendMarks(RDxFragment& fragment, MBxBend& bend) {
       mark->Delete();
     }
   }
-  for (MBxBendRecord* record : MBxGetBendRecordsOf(fragment, bend)) {
-    record->Delete();
+  for (MBxBendRecord* record : RDxFragment::GetImmediateKindOfSuccessors<MBxBendRecord>(bend)) {
+    if (!record->IsDeleted()) {
+      record->Delete();
+    }
   }
   const RDxEdgeSet* edges = bend.GetState(MBxBend::kEdges);
   for (const MIxEDGE& edge : edges ? edges->GetEdges() : std::vector<MIxEDGE>()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apikit/get_value.h"
+#include "apikit/object_collection.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -49,54 +50,63 @@ CKxTransientFlangeDefinition::CKxTransientFlangeDefinition(CSheetMetalPvtFactory
 CKxTransientFlangeDefinition::CKxTransientFlangeDefinition(CSheetMetalPvtFactory& owner)
     : KxAutomation(owner), bendPosition_(0x12503) {}
 
-void CKxTransientFlangeDefinition::Start(EdgeCollection* edges) {
-  SetDefaults();
+HRESULT CKxTransientFlangeDefinition::Start(EdgeCollection* edges) {
+  KX_TRY(SetDefaults());
   if (edges) {
     CComPtr<FlangeEdgeSet> first;
-    CreateEdgeSet(edges, &first);
+    KX_TRY(KxOnlyExhaustion(CreateEdgeSet(edges, &first)));
   }
+  return S_OK;
 }
 
-void CKxTransientFlangeDefinition::SetDefaults() {
-  bendOptions_.Get(*this);
-  cornerOptions_.Get(*this);
+HRESULT CKxTransientFlangeDefinition::SetDefaults() {
+  KX_REQUIRE(bendOptions_.Get(*this) && cornerOptions_.Get(*this), E_OUTOFMEMORY);
   CComPtr<UnfoldMethod> method;
-  if (FAILED(GetActiveUnfoldMethod(method)) || !method) {
-    return;
+  const HRESULT active = GetActiveUnfoldMethod(method);
+  if (FAILED(active) || !method) {
+    return KxOnlyExhaustion(active);
   }
-  auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
+  const CComQIPtr<_IKxObjectSupport> support(method);
+  KxObjectHandle handle;
+  if (support) {
+    KX_TRY(KxOnlyExhaustion(support->GetObject(&handle)));
+  }
+  auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(handle.Node());
   if (!style) {
-    return;
+    return S_OK;
   }
   unfoldStyle_ = style;
   CComPtr<SheetMetalStyle> sheet;
-  if (FAILED(GetActiveSheetMetalStyle(sheet)) || !sheet) {
-    return;
+  const HRESULT styled = GetActiveSheetMetalStyle(sheet);
+  if (FAILED(styled) || !sheet) {
+    return KxOnlyExhaustion(styled);
   }
   CComBSTR radius;
   CComBSTR thickness;
-  if (FAILED(sheet->get_BendRadius(&radius)) || FAILED(sheet->get_Thickness(&thickness))) {
-    return;
+  HRESULT read = sheet->get_BendRadius(&radius);
+  if (SUCCEEDED(read)) {
+    read = sheet->get_Thickness(&thickness);
+  }
+  if (FAILED(read)) {
+    return KxOnlyExhaustion(read);
   }
   bendRadius_ = {0.0, radius ? std::wstring(radius) : std::wstring()};
   gapSize_ = {0.0, thickness ? std::wstring(thickness) : std::wstring()};
-  if (height_.text.empty()) {
-    SetDefaultHeight();
-  }
+  return height_.text.empty() ? SetDefaultHeight() : S_OK;
 }
 
-void CKxTransientFlangeDefinition::SetDefaultHeight() {
+HRESULT CKxTransientFlangeDefinition::SetDefaultHeight() {
   std::wstring text;
   // The document's length unit, as a bare number's unit: 25 of millimetres, 1 of inches.
   const CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
-  if (!factory || FAILED(KxWriteInDocumentUnits(*factory, 2.5, RDxUnitKind::kLength, text))) {
-    return;
-  }
+  KX_REQUIRE(factory, S_OK);
+  KX_TRY(KxOnlyExhaustion(KxWriteInDocumentUnits(*factory, 2.5, RDxUnitKind::kLength, text)));
   if (text == L"25") {
     height_.text = L"25 mm";
-  } else if (std::abs(std::wcstod(text.c_str(), nullptr) - 2.5 / 2.54) < 1e-9) {
+  } else if (!text.empty() && std::abs(std::wcstod(text.c_str(), nullptr) - 2.5 / 2.54) < 1e-9) {
     height_.text = L"1 in";
   }
+  return S_OK;
 }
 
 HRESULT CKxTransientFlangeDefinition::ReadMeasure(const VARIANT& value, RDxUnitKind kind,
@@ -433,8 +443,42 @@ HRESULT CKxTransientFlangeDefinition::GetWidthExtentTypeOfEdge(IDispatch*, VARIA
   return E_NOTIMPL;
 }
 
+// The edge covers its whole length again: its set does, when the edge is the set's only one;
+// otherwise it moves, in the sets' edges and in the index, to the first set of whole edges, or
+// to a set of its own.
 HRESULT CKxTransientFlangeDefinition::ResetWidthExtentOfEdge(IDispatch* edge) {
-  return CKxTransientFlangeDefinitionBase::ResetWidthExtentOfEdge(edge);
+  KX_REQUIRE(edge, E_INVALIDARG);
+  MIxEDGE internal;
+  KX_TRY(GetInternalEdge(edge, internal));
+  CKxTransientFlangeEdgeSet* set = FindEdgeSetOfEdge(internal);
+  KX_REQUIRE(set, E_INVALIDARG);
+  LONG kind = 0;
+  KX_TRY(set->get_ExtentType(&kind));
+  if (kind == kEdgeWidthExtent) {
+    return S_OK;
+  }
+  if (HasSingleEdge(set)) {
+    return set->SetEdgeWidthExtent();
+  }
+  KX_TRY(set->RemoveEdge(edge));
+  RemoveEdgeFromIndex(internal);
+  for (std::size_t index = 0; index < EdgeSetCount(); ++index) {
+    CKxTransientFlangeEdgeSet* whole = EdgeSetAt(index);
+    if (whole == set || FAILED(whole->get_ExtentType(&kind)) || kind != kEdgeWidthExtent) {
+      continue;
+    }
+    CComPtr<EdgeCollection> one;
+    KX_TRY(KxCreate<CKxEdgeCollection>(&one, KxObjectList{CComPtr<IUnknown>(edge)},
+                                       kPlainEdgeCollection));
+    if (!whole->EdgesObject()) {
+      return whole->put_Edges(one);
+    }
+    KX_TRY(whole->EdgesObject()->Add(edge));
+    return RegisterEdges(one, *whole);
+  }
+  CComPtr<FlangeEdgeSet> made;
+  const HRESULT created = CreateSingleEdgeSet(edge, &made);
+  return FAILED(created) ? created : S_OK;
 }
 
 HRESULT CKxTransientFlangeDefinition::get_HasUnfoldMethod(VARIANT_BOOL* has) {

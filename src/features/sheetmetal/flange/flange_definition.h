@@ -18,8 +18,9 @@ class CKxTransientFlangeDefinition final
                                const KxFeatureValue& height);
   explicit CKxTransientFlangeDefinition(CSheetMetalPvtFactory& owner);
 
-  // Once made: the defaults, and a first edge set of the edges, if any.
-  void Start(EdgeCollection* edges);
+  // Once made: the defaults, and a first edge set of the edges, if any. Only exhausted memory
+  // fails; the defaults take what they can.
+  HRESULT Start(EdgeCollection* edges);
 
   LONG TypeCode() const override { return kFlangeDefinitionObject; }
 
@@ -118,9 +119,9 @@ class CKxTransientFlangeDefinition final
  private:
   HRESULT ReadMeasure(const VARIANT& value, RDxUnitKind kind, KxFeatureValue& measure) const;
   HRESULT SetDistanceHeight(const VARIANT& height, LONG direction, LONG measure, LONG kind);
-  void SetDefaults();
+  HRESULT SetDefaults();
   // The default height in the document's length unit: 25 mm, or 1 in.
-  void SetDefaultHeight();
+  HRESULT SetDefaultHeight();
   // The model plane or face of the bend position reference.
   HRESULT ResolveBendReference(KxPlacementReference& reference) const;
 

@@ -128,11 +128,10 @@ HRESULT CKxFlangeFeatures::MakeDefinition(IDispatch* edges, const VARIANT& angle
   if (reference) {
     definition = KxNew<CKxTransientFlangeDefinition>(*sheetMetal);
     KX_REQUIRE(definition, E_OUTOFMEMORY);
-    definition->Start(collection);
+    KX_TRY(definition->Start(collection));
     KX_TRY(definition->put_BendPositionReference(reference));
-    definition->SetDistanceHeightExtent(height ? *height : CComVariant(), kDefaultExtentDirection,
-                                        0x12701);
-    return S_OK;
+    return KxOnlyExhaustion(definition->SetDistanceHeightExtent(height ? *height : CComVariant(),
+                                                                kDefaultExtentDirection, 0x12701));
   }
   KxFeatureValue angle;
   bool isText = false;
@@ -144,7 +143,7 @@ HRESULT CKxFlangeFeatures::MakeDefinition(IDispatch* edges, const VARIANT& angle
   KX_REQUIRE(!IsHalfTurn(angle.number), E_INVALIDARG);
   definition = KxNew<CKxTransientFlangeDefinition>(*sheetMetal, angle, heightValue);
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  definition->Start(collection);
+  KX_TRY(definition->Start(collection));
   return S_OK;
 }
 
@@ -175,7 +174,7 @@ HRESULT CKxFlangeFeatures::CreateFlangeDefinitionEx(IDispatch* edges, LONG kind,
   CComPtr<CKxTransientFlangeDefinition> definition;
   KX_TRY(
       MakeDefinition(edges, angleOrReference, KxIsMissing(height) ? nullptr : &height, definition));
-  definition->put_BendPositionKind(kind);
-  definition->put_BendPositionSide(sideCode);
+  KX_TRY(definition->put_BendPositionKind(kind));
+  KX_TRY(definition->put_BendPositionSide(sideCode));
   return KxHandOut(definition, result);
 }

@@ -213,3 +213,7 @@ HRESULT CKxDocument::GetExportService(IKxExportService** service) {
 HRESULT CKxDocument::GetSheetMetalFeatureService(IKxSheetMetalFeatureService** service) {
   return Lend(&KxDocumentContent::sheetMetalService, service);
 }
+
+HRESULT CKxDocument::GetPunchToolService(IKxPunchToolService** service) {
+  return Lend(&KxDocumentContent::punchToolService, service);
+}

@@ -109,6 +109,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetFeatureCreator(IKxFeatureCreator** service) override;
   HRESULT GetExportService(IKxExportService** service) override;
   HRESULT GetSheetMetalFeatureService(IKxSheetMetalFeatureService** service) override;
+  HRESULT GetPunchToolService(IKxPunchToolService** service) override;
 
  private:
   using FactoryGetter = HRESULT (_IKxCalvoraPvtFactory::*)(REFIID, void**);

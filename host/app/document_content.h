@@ -35,6 +35,7 @@ struct KxDocumentContent {
   std::shared_ptr<IKxFeatureService> featureService;
   std::shared_ptr<IKxFeatureCreator> featureCreator;
   std::shared_ptr<IKxSheetMetalFeatureService> sheetMetalService;  // Only in a sheet-metal part.
+  std::shared_ptr<IKxPunchToolService> punchToolService;           // Only in a sheet-metal part.
 };
 
 // Gives a new document its services and the nodes that it starts with. None of it can be undone.

@@ -85,8 +85,8 @@ namespace {
 HRESULT MakeNamedParameter(RDxFragment& fragment, const std::wstring& name,
                            const std::wstring& expression, RDxReal*& parameter) {
   KX_TRY(RDxParamUtil::MakeModelParameter(fragment, expression, RDxUnitKind::kLength, parameter));
-  parameter->SetName(name);
-  return S_OK;
+  // By its name, which expressions then find it by, not only shown under it.
+  return parameter->Rename(name);
 }
 
 MBxStyleStatus StatusNamed(const std::wstring& internalName) {

@@ -32,7 +32,10 @@
 #include "features/sheetmetal/flange_scene.h"
 #include "features/sheetmetal/flange_widths_scene.h"
 #include "features/sheetmetal/hem_scene.h"
+#include "features/sheetmetal/lofted_flange_scene.h"
+#include "features/sheetmetal/punch_tool_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
+#include "features/sheetmetal/rip_scene.h"
 #include "features/sheetmetal/styles_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
@@ -93,6 +96,9 @@ std::span<const SceneRow> FeatureScenes() {
       {"SheetMetalStyles", StylesScene},
       {"SheetMetalCorners", CornersScene},
       {"HemsAndFolds", HemsAndFoldsScene},
+      {"LoftedFlanges", LoftedFlangeScene},
+      {"PunchTools", PunchToolScene},
+      {"Rips", RipScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

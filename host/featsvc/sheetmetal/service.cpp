@@ -1,5 +1,7 @@
 #include "service.h"
 
+#include "punch_tool/punch_tool_editor.h"
+
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -110,6 +112,7 @@ HRESULT KxSeedSheetMetal(KxDocumentContent& content) {
                                    [&] { return MBxSeedSheetMetalPart(part); }));
   content.database.ClearHistory();
   content.sheetMetalService = std::make_shared<KxSheetMetalService>(part);
+  content.punchToolService = std::make_shared<KxPunchToolEditor>();
   content.database.Interfaces().Add<IFxFlatPattern>(std::make_shared<IFxFlatPattern>(part));
   return S_OK;
 }

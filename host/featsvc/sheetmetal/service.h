@@ -10,14 +10,16 @@
 #include "flange/flange_editor.h"
 #include "fold/fold_editor.h"
 #include "hem/hem_editor.h"
+#include "lofted_flange/lofted_flange_editor.h"
 #include "options/option_editor.h"
+#include "rip/rip_editor.h"
 #include "styles/style_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
   explicit KxSheetMetalService(RDxFragment& part)
-      : part_(part), styles_(part), bends_(part), corners_(part) {}
+      : part_(part), styles_(part), loftedFlanges_(styles_), bends_(part), corners_(part) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -36,6 +38,8 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxContourFlangeOperations& ContourFlanges() override { return contourFlanges_; }
   IKxHemOperations& Hems() override { return hems_; }
   IKxFoldOperations& Folds() override { return folds_; }
+  IKxRipOperations& Rips() override { return rips_; }
+  IKxLoftedFlangeOperations& LoftedFlanges() override { return loftedFlanges_; }
   IKxOptionOperations& Options() override { return options_; }
   IKxBendOperations& Bends() override { return bends_; }
   IKxCornerOperations& Corners() override { return corners_; }
@@ -49,6 +53,8 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxContourFlangeEditor contourFlanges_;
   KxHemEditor hems_;
   KxFoldEditor folds_;
+  KxRipEditor rips_;
+  KxLoftedFlangeEditor loftedFlanges_;
   KxOptionEditor options_;
   KxBendEditor bends_;
   KxCornerEditor corners_;

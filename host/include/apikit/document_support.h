@@ -22,6 +22,7 @@ class IKxParameterFactory;
 class IKxSketchRegionService;
 class IKxSketch3dService;
 class IKxSheetMetalFeatureService;
+class IKxPunchToolService;
 class IKxSketchService;
 class IKxWorkFeatureService;
 class RDxComplexTemplate;
@@ -74,6 +75,8 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
   virtual HRESULT GetSketch3dService(IKxSketch3dService** service) = 0;
   // Null but in a sheet-metal part.
   virtual HRESULT GetSheetMetalFeatureService(IKxSheetMetalFeatureService** service) = 0;
+  // Null but in a sheet-metal part.
+  virtual HRESULT GetPunchToolService(IKxPunchToolService** service) = 0;
   // Null but in a part or an assembly.
   virtual HRESULT GetOccurrencePatternService(IKxOccurrencePatternService** service) = 0;
 };

@@ -4,6 +4,7 @@
 #include "idl/features/sheetmetal/contour_flange.h"
 #include "idl/features/sheetmetal/face.h"
 #include "idl/features/sheetmetal/flange.h"
+#include "idl/features/sheetmetal/lofted_flange.h"
 #include "paramcore/browser_collector.h"
 #include "platform/interface_id.h"
 
@@ -69,6 +70,8 @@ class KX_HOST_API MBxLoftedFlangeFeature : public MBxBaseFlangeFeature {
   RSE_OBJECT(MBxLoftedFlangeFeature, MBxBaseFlangeFeature);
 
   static constexpr UTxGUID g_guid = KxGuid("6A4D2772-2689-46D5-9C98-ECEAC4775654");
+
+  LONG GetTypeCode() const override { return kLoftedFlangeFeatureObject; }
 
   RDxFeature* GetLoftedFlangeFeature() const { return *loft_; }
   void SetLoftedFlangeFeature(RDxFeature& loft) { Fill(loft_, loft); }

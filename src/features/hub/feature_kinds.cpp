@@ -49,6 +49,9 @@
 #include "features/sheetmetal/flange/flange_feature.h"
 #include "features/sheetmetal/fold/fold_feature.h"
 #include "features/sheetmetal/hem/hem_feature.h"
+#include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
+#include "features/sheetmetal/punch_tool/punch_tool_feature.h"
+#include "features/sheetmetal/rip/rip_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -123,8 +126,10 @@ HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeat
   if (KxFlangeHasPlate<MBxContourFlangeFeature>(node)) {
     return Make<CKxContourFlangeFeature>(subject, object);
   }
-  if (KxLoftedFlangeHasFeature(node) ||
-      KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
+  if (KxLoftedFlangeHasFeature(node)) {
+    return Make<CKxLoftedFlangeFeature>(subject, object);
+  }
+  if (KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
     return AwaitSheetMetal(subject, object);
   }
   return E_FAIL;
@@ -142,7 +147,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     {RDxFragment::IsKind<RDxDirectFeature>, Make<CKxDirectEditFeature>},
     {RDxFragment::IsKind<MBxParentFeature>, MakeSheetMetalGroup},
     {RDxFragment::IsKind<CMxFinishConstraint>, Make<CKxPmFinishFeature>},
-    {RDxFragment::IsKind<MBRDxPunchToolFeature>, AwaitSheetMetal},
+    {RDxFragment::IsKind<MBRDxPunchToolFeature>, Make<CKxPunchToolFeature>},
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
     kKind<CKxBaseFeature, RDxBase>,
@@ -206,6 +211,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxCornerFeature, MBxCorner>,
     kKind<CKxCornerChamferFeature, MBxChamfer>,
     kKind<CKxCornerRoundFeature, MBxFillet>,
+    kKind<CKxRipFeature, MBxRip>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 

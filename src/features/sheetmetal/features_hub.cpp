@@ -12,6 +12,9 @@
 #include "features/sheetmetal/flange/flange_feature.h"
 #include "features/sheetmetal/fold/fold_feature.h"
 #include "features/sheetmetal/hem/hem_feature.h"
+#include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
+#include "features/sheetmetal/punch_tool/punch_tool_feature.h"
+#include "features/sheetmetal/rip/rip_feature.h"
 
 namespace {
 
@@ -86,7 +89,8 @@ HRESULT CKxSheetMetalFeatures::get_ContourFlangeFeatures(ContourFlangeFeatures**
 }
 
 HRESULT CKxSheetMetalFeatures::get_PunchToolFeatures(PunchToolFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxPunchToolFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_RefoldFeatures(RefoldFeatures** result) {
@@ -98,7 +102,8 @@ HRESULT CKxSheetMetalFeatures::get_UnfoldFeatures(UnfoldFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_RipFeatures(RipFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxRipFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_ContourRollFeatures(ContourRollFeatures** result) {
@@ -107,7 +112,8 @@ HRESULT CKxSheetMetalFeatures::get_ContourRollFeatures(ContourRollFeatures** res
 }
 
 HRESULT CKxSheetMetalFeatures::get_LoftedFlangeFeatures(LoftedFlangeFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxLoftedFlangeFeatures>(), result);
 }
 
 HRESULT CKxFlatPatternFeatures::get_Item(VARIANT index, PartFeature** result) {
@@ -133,7 +139,8 @@ HRESULT CKxFlatPatternFeatures::get_CutFeatures(CutFeatures** result) {
 }
 
 HRESULT CKxFlatPatternFeatures::get_PunchToolFeatures(PunchToolFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxPunchToolFeatures>(), result);
 }
 
 HRESULT CKxFlatPatternFeatures::get_CosmeticBendFeatures(CosmeticBendFeatures** result) {

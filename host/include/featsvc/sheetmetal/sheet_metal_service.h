@@ -16,6 +16,8 @@ class IKxFaceOperations;
 class IKxFlangeOperations;
 class IKxFoldOperations;
 class IKxHemOperations;
+class IKxLoftedFlangeOperations;
+class IKxRipOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 
@@ -53,6 +55,8 @@ class IKxSheetMetalFeatureService {
   virtual IKxBendOperations& Bends() = 0;
   virtual IKxFlangeOperations& Flanges() = 0;
   virtual IKxContourFlangeOperations& ContourFlanges() = 0;
+  virtual IKxRipOperations& Rips() = 0;
+  virtual IKxLoftedFlangeOperations& LoftedFlanges() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
   virtual IKxCornerOperations& Corners() = 0;

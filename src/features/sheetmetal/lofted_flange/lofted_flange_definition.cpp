@@ -1,0 +1,609 @@
+#include "features/sheetmetal/lofted_flange/lofted_flange_definition.h"
+
+#include "core/arguments/measures.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "dsgmodel/features/sheetmetal/bend.h"
+#include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
+#include "featsvc/sheetmetal/face_operations.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "featsvc/swept/path_operations.h"
+#include "features/base/body_inputs.h"
+#include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
+#include "features/sheetmetal/values.h"
+#include "features/swept/path/path.h"
+#include "features/swept/path/path_loops.h"
+#include "idl/collections.h"
+#include "idl/parameters/parameter.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+bool IsDirection(LONG direction) {
+  return KxOffsetDirectionOfCode(direction).has_value();
+}
+
+bool IsType(LONG type) {
+  return type >= kLoftedFlangeWithoutValue && type <= kLoftedFlangeWithOtherLength;
+}
+
+// The unit of the value that goes with a kind.
+RDxUnitKind UnitOfType(LONG type) {
+  return type == kLoftedFlangeWithAngle ? RDxUnitKind::kAngle : RDxUnitKind::kLength;
+}
+
+struct TypeCode {
+  MBxLoftedFlangeType type;
+  LONG code;
+};
+
+constexpr TypeCode kTypeCodes[] = {
+    {MBxLoftedFlangeType::kOne, kLoftedFlangeWithLength},
+    {MBxLoftedFlangeType::kTwo, kLoftedFlangeWithAngle},
+    {MBxLoftedFlangeType::kZero, kLoftedFlangeWithOtherLength},
+};
+
+LONG CodeOfType(MBxLoftedFlangeType type) {
+  for (const TypeCode& row : kTypeCodes) {
+    if (row.type == type) {
+      return row.code;
+    }
+  }
+  return 0;
+}
+
+HRESULT MakeBodyCollection(CCalvoraPvtFactory* factory, const RDxBodies& bodies,
+                           IKxComponentOccurrence* occurrence, ObjectCollection** result) {
+  KX_REQUIRE(factory, E_FAIL);
+  std::vector<RSeFatTransactedRef> refs;
+  for (RDxBody* body : bodies) {
+    refs.emplace_back(body);
+  }
+  return factory->MakeCollectionFromRefs(refs, occurrence, KX_IID_AND_OUT(result));
+}
+
+}  // namespace
+
+HRESULT KxReadLoftedFlangePath(IUnknown* path, KxPathLoop& loop) {
+  KX_REQUIRE(path, E_INVALIDARG);
+  const KxPathRules rules{.refuseUsedSketch = false, .notAPath = E_FAIL, .refused = E_FAIL};
+  return KxResolvePathLoop(path, rules, loop);
+}
+
+// The transient definition.
+
+CKxTransientLoftedFlangeDefinition::CKxTransientLoftedFlangeDefinition(Path* profileOne,
+                                                                       Path* profileTwo,
+                                                                       CSheetMetalPvtFactory& owner,
+                                                                       LONG operation)
+    : KxAutomation(owner), profileOne_(profileOne), profileTwo_(profileTwo), operation_(operation) {
+  CComPtr<UnfoldMethod> method;
+  defaults_ = GetActiveUnfoldMethod(method);
+  if (SUCCEEDED(defaults_)) {
+    unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(
+        KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method)));
+  }
+  IKxSheetMetalFeatureService* service = nullptr;
+  MBxUserSettingsAttribute* settings = nullptr;
+  if (SUCCEEDED(GetSheetMetalService(service)) && SUCCEEDED(service->GetUserSettings(settings))) {
+    if (const RDxReal* radius = settings->GetState(MBxUserSettingsAttribute::kBendRadius)) {
+      bendRadius_.text = radius->GetName();
+    }
+  }
+}
+
+void CKxTransientLoftedFlangeDefinition::CopyValues(const KxFeatureValue& bendRadius,
+                                                    LONG direction, LONG type,
+                                                    const KxFeatureValue& typeValue,
+                                                    MBxSheetMetalUnfoldStyle* style) {
+  bendRadius_ = bendRadius;
+  offsetDirection_ = direction;
+  type_ = type;
+  typeValue_ = typeValue;
+  unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(style);
+  unfoldMethodNotSet_ = !style;
+}
+
+void CKxTransientLoftedFlangeDefinition::GetValues(KxLoftedFlangeValues& values) const {
+  values.operation = operation_;
+  values.offsetDirection = offsetDirection_;
+  values.bendRadius = bendRadius_;
+  values.typeValue = typeValue_;
+  values.typeOption = typeOption_;
+  values.type = type_;
+  values.unfoldMethodNotSet = unfoldMethodNotSet_;
+  values.unfoldStyle = unfoldStyle_.get();
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::GetBodies(RDxBodies& bodies) const {
+  bodies.clear();
+  for (const RSeRef<RDxBody>& body : bodies_) {
+    KX_REQUIRE(body.get(), E_FAIL);
+    bodies.push_back(body.get());
+  }
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
+  KX_CLEAR_OUT(radius);
+  return KxHandOutValue(bendRadius_, radius);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_BendRadius(VARIANT radius) {
+  KxFeatureValue read;
+  KX_TRY(ReadValue(radius, RDxUnitKind::kLength, read.text, read.number));
+  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  bendRadius_ = read;
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_TypeOption(VARIANT_BOOL* option) {
+  return KxGetFlag(typeOption_, option);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_TypeOption(VARIANT_BOOL option) {
+  typeOption_ = option != VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
+  KX_CLEAR_OUT(copy);
+  return E_NOTIMPL;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_OffsetDirection(
+    PartFeatureExtentDirectionEnum* direction) {
+  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(offsetDirection_), direction);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_OffsetDirection(
+    PartFeatureExtentDirectionEnum direction) {
+  KX_REQUIRE(IsDirection(direction), E_INVALIDARG);
+  offsetDirection_ = direction;
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_LoftedFlangeTypeValue(Parameter** value) {
+  return KxGetValue(nullptr, value);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_LoftedFlangeType(LoftedFlangeTypeEnum* type) {
+  return KxGetValue(static_cast<LoftedFlangeTypeEnum>(type_), type);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_Parent(IDispatch** parent) {
+  return KxGetValue(nullptr, parent);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_ProfileOne(Path** profile) {
+  return KxHandOutOrNull(profileOne_, profile);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_ProfileOne(Path* profile) {
+  KX_REQUIRE(profile, E_INVALIDARG);
+  profileOne_ = profile;
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_ProfileTwo(Path** profile) {
+  return KxHandOutOrNull(profileTwo_, profile);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_ProfileTwo(Path* profile) {
+  KX_REQUIRE(profile, E_INVALIDARG);
+  profileTwo_ = profile;
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type,
+                                                                VARIANT value) {
+  if (type == kLoftedFlangeWithoutValue) {
+    type_ = type;
+    return S_OK;
+  }
+  KX_REQUIRE(IsType(type), E_INVALIDARG);
+  KxFeatureValue read;
+  KX_TRY(ReadValue(value, UnitOfType(type), read.text, read.number));
+  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  typeValue_ = read;
+  type_ = type;
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {
+  KX_CLEAR_OUT(method);
+  KX_REQUIRE(method, E_INVALIDARG);
+  MBxSheetMetalUnfoldStyle* style = unfoldStyle_.get();
+  if (!style) {
+    return S_OK;
+  }
+  return GetSheetMetalPvtFactory().GetStyleObject(style, KX_IID_AND_OUT(method));
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
+  KX_REQUIRE(method, E_INVALIDARG);
+  auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
+  KX_REQUIRE(style, E_FAIL);
+  unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(style);
+  unfoldMethodNotSet_ = false;
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_HasUnfoldMethod(VARIANT_BOOL* has) {
+  return KxGetFlag(!unfoldMethodNotSet_, has);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
+  KX_REQUIRE(has == VARIANT_FALSE, E_INVALIDARG);
+  unfoldMethodNotSet_ = true;
+  unfoldStyle_ = {};
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_Operation(FeatureOperationEnum* operation) {
+  return KxGetValue(static_cast<FeatureOperationEnum>(operation_), operation);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_Operation(FeatureOperationEnum operation) {
+  operation_ = operation;
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_Bodies(ObjectCollection** bodies) {
+  KX_CLEAR_OUT(bodies);
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  RDxBodies nodes;
+  KX_TRY(GetBodies(nodes));
+  return MakeBodyCollection(GetSheetMetalPvtFactory().Factory(), nodes, nullptr, bodies);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_Bodies(ObjectCollection* bodies) {
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(factory && SUCCEEDED(factory->GetRootFragment(root)) && root, E_FAIL);
+  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
+  KX_REQUIRE(part, E_FAIL);
+  RDxBodies nodes;
+  KX_TRY(KxReadBodies(bodies, *part, nodes));
+  for (RDxBody* body : nodes) {
+    bodies_.emplace_back(body);
+  }
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
+  return KxGetFlag(useDefaultStyle_, value);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
+  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
+  useDefaultStyle_ = true;
+  return S_OK;
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
+  return KxHandOutOrNull(style_, style);
+}
+
+HRESULT CKxTransientLoftedFlangeDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
+  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
+  style_ = style;
+  useDefaultStyle_ = false;
+  return S_OK;
+}
+
+// The live definition.
+
+CKxLoftedFlangeDefinition::CKxLoftedFlangeDefinition(CKxLoftedFlangeFeature& feature)
+    : Served(feature) {}
+
+CKxLoftedFlangeFeature& CKxLoftedFlangeDefinition::Feature() const {
+  return static_cast<CKxLoftedFlangeFeature&>(GetFeature());
+}
+
+HRESULT CKxLoftedFlangeDefinition::BeginEdit(MBxLoftedFlangeFeature*& flange,
+                                             IKxLoftedFlangeOperations*& operations) const {
+  flange = Feature().LoftedFlangeNode();
+  KX_REQUIRE(flange && Feature().GetInternalFeature(), E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(Feature().GetSheetMetalService(service));
+  operations = &service->LoftedFlanges();
+  return S_OK;
+}
+
+HRESULT CKxLoftedFlangeDefinition::GetSheet(const MBxLoftedFlange*& sheet) const {
+  sheet = KxMetaCast<MBxLoftedFlange>(Feature().GetInternalFeature());
+  return sheet ? S_OK : E_FAIL;
+}
+
+HRESULT CKxLoftedFlangeDefinition::GetBend(const MBxBend*& bend) const {
+  const MBxLoftedFlangeFeature* flange = Feature().LoftedFlangeNode();
+  bend = flange ? KxMetaCast<MBxBend>(flange->GetBend()) : nullptr;
+  return bend ? S_OK : E_FAIL;
+}
+
+HRESULT CKxLoftedFlangeDefinition::GetUnfoldStyleState(const MBxUnfoldStyleState*& state) {
+  state = nullptr;
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetBend(bend));
+  state = &bend->GetUnfoldStyleState();
+  return S_OK;
+}
+
+HRESULT CKxLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
+  KX_CLEAR_OUT(radius);
+  KX_REQUIRE(radius, E_INVALIDARG);
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetBend(bend));
+  return KxHandOutParameter(Factory(), bend->GetState(MBxBend::kBendRadius), radius);
+}
+
+HRESULT CKxLoftedFlangeDefinition::put_BendRadius(VARIANT) {
+  return E_NOTIMPL;
+}
+
+HRESULT CKxLoftedFlangeDefinition::get_TypeOption(VARIANT_BOOL* option) {
+  return Feature().GetStateFlag(MBxLoftedFlange::kTypeOption, option);
+}
+
+HRESULT CKxLoftedFlangeDefinition::put_TypeOption(VARIANT_BOOL option) {
+  const MBxLoftedFlange* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  // The kind without a value has no option to set.
+  KX_REQUIRE(!sheet->GetValue(MBxLoftedFlange::kTypeFlag).value_or(false), E_FAIL);
+  if (sheet->GetValue(MBxLoftedFlange::kTypeOption) == (option != VARIANT_FALSE)) {
+    return S_OK;
+  }
+  MBxLoftedFlangeFeature* flange = nullptr;
+  IKxLoftedFlangeOperations* operations = nullptr;
+  KX_TRY(BeginEdit(flange, operations));
+  return operations->SetLoftedFlangeTypeOption(*flange, option != VARIANT_FALSE);
+}
+
+HRESULT CKxLoftedFlangeDefinition::get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) {
+  KX_CLEAR_OUT(direction);
+  KX_REQUIRE(direction, E_INVALIDARG);
+  const MBxLoftedFlange* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  const std::optional<MBxOffsetDirectionType> side =
+      sheet->GetValue(MBxLoftedFlange::kOffsetDirection);
+  const LONG code = side ? KxCodeOfOffsetDirection(*side) : 0;
+  KX_REQUIRE(code, E_FAIL);
+  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+}
+
+HRESULT CKxLoftedFlangeDefinition::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {
+  KX_REQUIRE(IsDirection(direction), E_INVALIDARG);
+  PartFeatureExtentDirectionEnum current = {};
+  if (SUCCEEDED(get_OffsetDirection(&current)) && current == direction) {
+    return S_OK;
+  }
+  MBxLoftedFlangeFeature* flange = nullptr;
+  IKxLoftedFlangeOperations* operations = nullptr;
+  KX_TRY(BeginEdit(flange, operations));
+  return operations->SetLoftedFlangeOffsetDirection(*flange, direction);
+}
+
+HRESULT CKxLoftedFlangeDefinition::get_LoftedFlangeType(LoftedFlangeTypeEnum* type) {
+  KX_CLEAR_OUT(type);
+  KX_REQUIRE(type, E_INVALIDARG);
+  const MBxLoftedFlange* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  const std::optional<bool> flag = sheet->GetValue(MBxLoftedFlange::kTypeFlag);
+  KX_REQUIRE(flag, E_FAIL);
+  if (*flag) {
+    return KxGetValue(kLoftedFlangeWithoutValue, type);
+  }
+  const std::optional<MBxLoftedFlangeType> stored = sheet->GetValue(MBxLoftedFlange::kType);
+  const LONG code = stored ? CodeOfType(*stored) : 0;
+  KX_REQUIRE(code, E_FAIL);
+  return KxGetValue(static_cast<LoftedFlangeTypeEnum>(code), type);
+}
+
+HRESULT CKxLoftedFlangeDefinition::GetTypeValue(LONG type, RDxReal*& value) const {
+  value = nullptr;
+  if (type == kLoftedFlangeWithoutValue) {
+    return S_OK;
+  }
+  const MBxLoftedFlange* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  value = sheet->GetState(type == kLoftedFlangeWithAngle ? MBxLoftedFlange::kAngleValue
+                                                         : MBxLoftedFlange::kLengthValue);
+  return value ? S_OK : E_FAIL;
+}
+
+HRESULT CKxLoftedFlangeDefinition::get_LoftedFlangeTypeValue(Parameter** value) {
+  KX_CLEAR_OUT(value);
+  KX_REQUIRE(value, E_INVALIDARG);
+  LoftedFlangeTypeEnum type = {};
+  KX_TRY(get_LoftedFlangeType(&type));
+  RDxReal* parameter = nullptr;
+  KX_TRY(GetTypeValue(type, parameter));
+  if (!parameter) {
+    return S_OK;
+  }
+  KX_REQUIRE(Factory(), E_FAIL);
+  return Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(value));
+}
+
+HRESULT CKxLoftedFlangeDefinition::GetProfileLoop(bool first, const RDxLoop*& loop) const {
+  loop = nullptr;
+  const MBxLoftedFlange* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  const RDxPath* path =
+      sheet->GetState(first ? MBxLoftedFlange::kProfileOne : MBxLoftedFlange::kProfileTwo);
+  KX_REQUIRE(path, E_FAIL);
+  const RDxLoops loops = path->GetLoops();
+  KX_REQUIRE(!loops.empty(), E_FAIL);
+  loop = loops.front();
+  return S_OK;
+}
+
+HRESULT CKxLoftedFlangeDefinition::GetProfile(bool first, Path** profile) {
+  KX_CLEAR_OUT(profile);
+  KX_REQUIRE(profile, E_INVALIDARG);
+  const RDxLoop* loop = nullptr;
+  KX_TRY(GetProfileLoop(first, loop));
+  return Feature().Hub().GetPathObject(const_cast<RDxLoop*>(loop), Feature().Occurrence(),
+                                       KX_IID_AND_OUT(profile));
+}
+
+HRESULT CKxLoftedFlangeDefinition::CopyProfile(bool first, CComPtr<Path>& profile) {
+  profile = nullptr;
+  const RDxLoop* loop = nullptr;
+  KX_TRY(GetProfileLoop(first, loop));
+  RDxSketchOccGeoms curves;
+  for (const RDxCurve2Traversal* step : loop->GetTraversals()) {
+    curves.push_back(step->GetCurve());
+  }
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(Feature().Hub().GetFeatureCreator(creator));
+  RDxLoop3* chain = nullptr;
+  KX_TRY(creator->Paths().CreatePathFromCurves(curves, chain));
+  return Feature().Hub().GetPathObject(chain, Feature().Occurrence(), KX_IID_AND_OUT(&profile));
+}
+
+HRESULT CKxLoftedFlangeDefinition::SetProfile(bool first, Path* profile) {
+  KX_REQUIRE(profile, E_INVALIDARG);
+  MBxLoftedFlangeFeature* flange = nullptr;
+  IKxLoftedFlangeOperations* operations = nullptr;
+  KX_TRY(BeginEdit(flange, operations));
+  KxPathLoop loop;
+  KX_TRY(KxReadLoftedFlangePath(profile, loop));
+  return operations->SetLoftedFlangeProfile(*flange, *loop.loop, first);
+}
+
+HRESULT CKxLoftedFlangeDefinition::get_ProfileOne(Path** profile) {
+  return GetProfile(true, profile);
+}
+
+HRESULT CKxLoftedFlangeDefinition::put_ProfileOne(Path* profile) {
+  return SetProfile(true, profile);
+}
+
+HRESULT CKxLoftedFlangeDefinition::get_ProfileTwo(Path** profile) {
+  return GetProfile(false, profile);
+}
+
+HRESULT CKxLoftedFlangeDefinition::put_ProfileTwo(Path* profile) {
+  return SetProfile(false, profile);
+}
+
+HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type, VARIANT value) {
+  KX_REQUIRE(IsType(type), E_INVALIDARG);
+  const MBxLoftedFlange* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  const std::optional<bool> flag = sheet->GetValue(MBxLoftedFlange::kTypeFlag);
+  KX_REQUIRE(flag, E_FAIL);
+  // The kind without a value stays as it is, and no other takes its place here; nor the reverse.
+  if (*flag) {
+    return type == kLoftedFlangeWithoutValue ? S_OK : E_INVALIDARG;
+  }
+  KX_REQUIRE(type != kLoftedFlangeWithoutValue, E_INVALIDARG);
+  KxFeatureValue read;
+  if (!KxIsMissing(value)) {
+    KX_TRY(KxReadSheetMetalValue(Factory(), value, UnitOfType(type), read));
+    KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  }
+  MBxLoftedFlangeFeature* flange = nullptr;
+  IKxLoftedFlangeOperations* operations = nullptr;
+  KX_TRY(BeginEdit(flange, operations));
+  return operations->SetLoftedFlangeType(*flange, type, read);
+}
+
+HRESULT CKxLoftedFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
+  KX_REQUIRE(method, E_INVALIDARG);
+  MBxLoftedFlangeFeature* flange = nullptr;
+  IKxLoftedFlangeOperations* operations = nullptr;
+  KX_TRY(BeginEdit(flange, operations));
+  auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
+  KX_REQUIRE(style, E_FAIL);
+  return operations->SetLoftedFlangeUnfoldStyle(*flange, style);
+}
+
+HRESULT CKxLoftedFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
+  KX_REQUIRE(has == VARIANT_FALSE, E_INVALIDARG);
+  MBxLoftedFlangeFeature* flange = nullptr;
+  IKxLoftedFlangeOperations* operations = nullptr;
+  KX_TRY(BeginEdit(flange, operations));
+  return operations->SetLoftedFlangeUnfoldStyle(*flange, nullptr);
+}
+
+HRESULT CKxLoftedFlangeDefinition::get_Operation(FeatureOperationEnum* operation) {
+  KX_CLEAR_OUT(operation);
+  KX_REQUIRE(operation, E_INVALIDARG);
+  const MBxLoftedFlange* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  const std::optional<RDxOperationEnum>& stored = sheet->GetOperation();
+  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
+  return KxGetValue(Feature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation, operation);
+}
+
+HRESULT CKxLoftedFlangeDefinition::put_Operation(FeatureOperationEnum) {
+  return Feature().GetInternalFeature() ? E_NOTIMPL : E_FAIL;
+}
+
+HRESULT CKxLoftedFlangeDefinition::get_Bodies(ObjectCollection** bodies) {
+  KX_CLEAR_OUT(bodies);
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  const MBxLoftedFlange* sheet = nullptr;
+  KX_TRY(GetSheet(sheet));
+  return MakeBodyCollection(Factory(), sheet->GetAffectedBodies(), Feature().Occurrence(), bodies);
+}
+
+HRESULT CKxLoftedFlangeDefinition::put_Bodies(ObjectCollection*) {
+  return Feature().GetInternalFeature() ? E_NOTIMPL : E_FAIL;
+}
+
+HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
+  KX_CLEAR_OUT(copy);
+  KX_REQUIRE(copy, E_INVALIDARG);
+  // The copy follows chains of its own over the same curves, which outlast the flange.
+  CComPtr<Path> profileOne;
+  CComPtr<Path> profileTwo;
+  KX_TRY(CopyProfile(true, profileOne));
+  KX_TRY(CopyProfile(false, profileTwo));
+  FeatureOperationEnum operation = {};
+  KX_TRY(get_Operation(&operation));
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  const CComPtr<CKxTransientLoftedFlangeDefinition> made =
+      KxNew<CKxTransientLoftedFlangeDefinition>(profileOne.p, profileTwo.p, *sheetMetal, operation);
+  KX_REQUIRE(made && Factory(), E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
+  VARIANT_BOOL option = VARIANT_FALSE;
+  KX_TRY(get_TypeOption(&option));
+  KX_TRY(made->put_TypeOption(option));
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetBend(bend));
+  KxFeatureValue radiusValue;
+  KX_TRY(KxReadParameterValue(Factory(), bend->GetState(MBxBend::kBendRadius), radiusValue));
+  PartFeatureExtentDirectionEnum direction = {};
+  KX_TRY(get_OffsetDirection(&direction));
+  LoftedFlangeTypeEnum type = {};
+  KX_TRY(get_LoftedFlangeType(&type));
+  RDxReal* typeValue = nullptr;
+  KX_TRY(GetTypeValue(type, typeValue));
+  KxFeatureValue typeValueRead;
+  if (typeValue) {
+    KX_TRY(KxReadParameterValue(Factory(), typeValue, typeValueRead));
+  }
+  made->CopyValues(radiusValue, direction, type, typeValueRead,
+                   bend->GetUnfoldStyleState().GetUnfoldStyle());
+  VARIANT_BOOL useDefault = VARIANT_TRUE;
+  KX_TRY(get_UseDefaultSheetMetalStyle(&useDefault));
+  if (!useDefault) {
+    CComPtr<SheetMetalStyle> style;
+    KX_TRY(get_SheetMetalStyle(&style));
+    KX_TRY(made->put_SheetMetalStyle(style));
+  }
+  CComPtr<ObjectCollection> bodies;
+  KX_TRY(get_Bodies(&bodies));
+  KX_TRY(made->put_Bodies(bodies));
+  return KxHandOut(made, copy);
+}

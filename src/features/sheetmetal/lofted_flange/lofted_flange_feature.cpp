@@ -1,0 +1,97 @@
+#include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
+
+#include "core/arguments/objects.h"
+#include "dsgmodel/part.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/swept/path/path.h"
+#include "features/swept/path/path_loops.h"
+
+namespace {
+
+const CKxTransientLoftedFlangeDefinition* AsTransient(LoftedFlangeDefinition* definition) {
+  return dynamic_cast<CKxTransientLoftedFlangeDefinition*>(KxObject::From(definition));
+}
+
+// What `Add` and a redefinition read alike: the paths, the values and the style of its own. The
+// paths are held in `loops` for as long as the values are used.
+HRESULT ReadDefinition(const CKxTransientLoftedFlangeDefinition& transient,
+                       LoftedFlangeDefinition& definition, KxPathLoop (&loops)[2],
+                       KxLoftedFlangeValues& values) {
+  CComPtr<Path> profiles[2];
+  KX_TRY(definition.get_ProfileOne(&profiles[0]));
+  KX_TRY(definition.get_ProfileTwo(&profiles[1]));
+  for (int which = 0; which < 2; ++which) {
+    KX_REQUIRE(profiles[which], E_INVALIDARG);
+    KX_TRY(KxReadLoftedFlangePath(profiles[which], loops[which]));
+  }
+  transient.GetValues(values);
+  values.profileOne = loops[0].loop;
+  values.profileTwo = loops[1].loop;
+  VARIANT_BOOL useDefault = VARIANT_TRUE;
+  KX_TRY(definition.get_UseDefaultSheetMetalStyle(&useDefault));
+  if (!useDefault) {
+    CComPtr<SheetMetalStyle> style;
+    KX_TRY(definition.get_SheetMetalStyle(&style));
+    KX_REQUIRE(style, E_INVALIDARG);
+    values.style = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(style));
+    KX_REQUIRE(values.style, E_FAIL);
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxLoftedFlangeFeature::get_Definition(LoftedFlangeDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxLoftedFlangeFeature::put_Definition(LoftedFlangeDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  const CKxTransientLoftedFlangeDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(transient->GetSheetMetalService(service));
+  KxPathLoop loops[2];
+  KxLoftedFlangeValues values;
+  KX_TRY(ReadDefinition(*transient, *definition, loops, values));
+  MBxLoftedFlangeFeature* flange = LoftedFlangeNode();
+  KX_REQUIRE(flange && GetInternalFeature(), E_FAIL);
+  return service->LoftedFlanges().ModifyLoftedFlange(*flange, values);
+}
+
+HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, Path* profileTwo,
+                                                              LoftedFlangeDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(profileOne && profileTwo && result, E_INVALIDARG);
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
+  KX_REQUIRE(part, E_FAIL);
+  // A lofted flange starts a body of its own in a part that has no solid yet.
+  const LONG operation = part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
+  const CComPtr<CKxTransientLoftedFlangeDefinition> made =
+      KxNew<CKxTransientLoftedFlangeDefinition>(profileOne, profileTwo, *sheetMetal, operation);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
+  return KxHandOut(made, result);
+}
+
+HRESULT CKxLoftedFlangeFeatures::Add(LoftedFlangeDefinition* definition,
+                                     LoftedFlangeFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  const CKxTransientLoftedFlangeDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(transient->GetSheetMetalService(service));
+  KxPathLoop loops[2];
+  KxLoftedFlangeValues values;
+  KX_TRY(ReadDefinition(*transient, *definition, loops, values));
+  KX_TRY(transient->GetBodies(values.bodies));
+  MBxLoftedFlangeFeature* flange = nullptr;
+  KX_TRY(service->LoftedFlanges().CreateLoftedFlange(values, flange));
+  return WrapNewFeature(flange, result, E_INVALIDARG);
+}

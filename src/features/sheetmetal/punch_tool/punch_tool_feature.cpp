@@ -1,0 +1,259 @@
+#include "features/sheetmetal/punch_tool/punch_tool_feature.h"
+
+#include "apikit/object_handle.h"
+#include "core/arguments/collections.h"
+#include "core/arguments/measures.h"
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/sketch/views.h"
+#include "featsvc/sheetmetal/punch_tool_service.h"
+#include "features/sheetmetal/values.h"
+#include "idl/collections.h"
+#include "idl/parameters/parameter.h"
+#include "idl/sketch/points.h"
+
+namespace {
+
+constexpr char kTableDriven[] = "table-driven definitions";
+
+struct RepresentationCode {
+  LONG code;
+  MBxPunchRepresentation flags;
+};
+
+// Flags that the table leaves out read as the default, as a punch without the choice does.
+constexpr RepresentationCode kRepresentationCodes[] = {
+    {kFormedPunchRepresentation, {true, false, false}},
+    {kSketchPunchRepresentation, {false, true, false}},
+    {kFormedAndCenterMarkPunchRepresentation, {false, false, true}},
+    {kCenterMarkPunchRepresentation, {false, true, true}},
+};
+
+LONG CodeOfRepresentation(const std::optional<MBxPunchRepresentation>& flags) {
+  for (const RepresentationCode& row : kRepresentationCodes) {
+    if (flags == row.flags) {
+      return row.code;
+    }
+  }
+  return kDefaultPunchRepresentation;
+}
+
+MBxPunchRepresentation RepresentationOfCode(LONG code) {
+  for (const RepresentationCode& row : kRepresentationCodes) {
+    if (row.code == code) {
+      return row.flags;
+    }
+  }
+  return {};
+}
+
+// The sketch points where a punch tool stamps, all of one sketch. `notAPoint` for an item that
+// is no sketch point.
+HRESULT ReadCenters(IUnknown* centers, HRESULT notAPoint, RDxSketchOccGeoms& points) {
+  points.clear();
+  return KxForEachItem(centers, [&](IUnknown* item) -> HRESULT {
+    KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()), notAPoint);
+    const KxObjectHandle handle = KxGetObjectHandle(item);
+    const auto* geometry = handle.Detail<RDxIGeometry2>();
+    KX_REQUIRE(geometry && *geometry && geometry->GetPlanarSketch(), E_FAIL);
+    KX_REQUIRE(points.empty() || points.front().GetPlanarSketch() == geometry->GetPlanarSketch(),
+               E_INVALIDARG);
+    points.push_back(geometry->GetSketchOccGeom());
+    return S_OK;
+  });
+}
+
+}  // namespace
+
+HRESULT KxGetPunchToolService(CCalvoraPvtFactory* factory, IKxPunchToolService*& service) {
+  service = nullptr;
+  KX_REQUIRE(factory, E_FAIL);
+  return factory->Borrow(&_IKxTarvelonDocumentSupport::GetPunchToolService, service);
+}
+
+// The feature.
+
+HRESULT CKxPunchToolFeature::BeginEdit(MBRDxPunchToolFeature*& punch,
+                                       IKxPunchToolService*& service) const {
+  punch = PunchNode();
+  KX_REQUIRE(punch, E_FAIL);
+  return KxGetPunchToolService(Hub().Factory(), service);
+}
+
+HRESULT CKxPunchToolFeature::GetTransformMap(const RDxPunchToolTransformMap*& map) const {
+  const MBRDxPunchToolFeature* punch = PunchNode();
+  map = punch ? punch->GetState(MBRDxPunchToolFeature::kTransformMap) : nullptr;
+  return map ? S_OK : E_FAIL;
+}
+
+HRESULT CKxPunchToolFeature::get_Definition(qStampDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  return KxNotYetAvailable(kTableDriven);
+}
+
+HRESULT CKxPunchToolFeature::put_Definition(qStampDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  MBRDxPunchToolFeature* punch = nullptr;
+  IKxPunchToolService* service = nullptr;
+  KX_TRY(BeginEdit(punch, service));
+  return KxNotYetAvailable(kTableDriven);
+}
+
+HRESULT CKxPunchToolFeature::get_TemplateDescriptor(IDispatch** descriptor) {
+  KX_CLEAR_OUT(descriptor);
+  KX_REQUIRE(descriptor, E_INVALIDARG);
+  KX_REQUIRE(PunchNode() && Hub().Factory(), E_FAIL);
+  return KxNotYetAvailable(kTableDriven);
+}
+
+HRESULT CKxPunchToolFeature::get_Centers(ObjectCollection** centers) {
+  KX_CLEAR_OUT(centers);
+  KX_REQUIRE(centers, E_INVALIDARG);
+  const RDxPunchToolTransformMap* map = nullptr;
+  KX_TRY(GetTransformMap(map));
+  KX_REQUIRE(Factory(), E_FAIL);
+  std::vector<RSeFatTransactedRef> points;
+  for (const RDxSketchOccGeom& center : map->GetCenterpoints()) {
+    points.emplace_back(center.GetGeometry());
+  }
+  return Factory()->MakeCollectionFromRefs(points, Occurrence(), KX_IID_AND_OUT(centers));
+}
+
+HRESULT CKxPunchToolFeature::put_Centers(ObjectCollection* centers) {
+  KX_REQUIRE(centers, E_INVALIDARG);
+  KX_REQUIRE(PunchNode(), E_FAIL);
+  RDxSketchOccGeoms points;
+  KX_TRY(ReadCenters(centers, E_INVALIDARG, points));
+  MBRDxPunchToolFeature* punch = nullptr;
+  IKxPunchToolService* service = nullptr;
+  KX_TRY(BeginEdit(punch, service));
+  return service->SetPunchToolCenters(*punch, points);
+}
+
+HRESULT CKxPunchToolFeature::get_Angle(Parameter** angle) {
+  KX_CLEAR_OUT(angle);
+  KX_REQUIRE(angle, E_INVALIDARG);
+  const RDxPunchToolTransformMap* map = nullptr;
+  KX_TRY(GetTransformMap(map));
+  RDxReal* stored = map->GetAngle();
+  KX_REQUIRE(stored && Factory(), E_FAIL);
+  return Factory()->GetObjectFromRef(stored, KX_IID_AND_OUT(angle));
+}
+
+HRESULT CKxPunchToolFeature::get_Depth(Parameter** depth) {
+  KX_CLEAR_OUT(depth);
+  KX_REQUIRE(depth, E_INVALIDARG);
+  const MBRDxPunchToolFeature* punch = PunchNode();
+  KX_REQUIRE(punch, E_FAIL);
+  const std::optional<std::size_t> position =
+      punch->FindArgument(MBxPunchArgumentKind::kReal, MBxPunchArgumentRole::kDepth);
+  if (!position) {
+    return S_OK;
+  }
+  return GetStateParameter(RDxStateSlot<RDxReal>{*position}, depth);
+}
+
+HRESULT CKxPunchToolFeature::get_PunchAcrossBends(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  KX_REQUIRE(value, E_INVALIDARG);
+  const MBRDxPunchToolFeature* punch = PunchNode();
+  KX_REQUIRE(punch, E_FAIL);
+  const std::optional<std::size_t> position =
+      punch->FindArgument(MBxPunchArgumentKind::kBool, MBxPunchArgumentRole::kPunchAcrossBends);
+  if (!position) {
+    return KxGetFlag(false, value);
+  }
+  return GetStateFlag(RDxStateSlot<bool>{*position}, value);
+}
+
+HRESULT CKxPunchToolFeature::put_PunchAcrossBends(VARIANT_BOOL value) {
+  VARIANT_BOOL current = VARIANT_FALSE;
+  KX_TRY(get_PunchAcrossBends(&current));
+  if ((current != VARIANT_FALSE) == (value != VARIANT_FALSE)) {
+    return S_OK;
+  }
+  MBRDxPunchToolFeature* punch = nullptr;
+  IKxPunchToolService* service = nullptr;
+  KX_TRY(BeginEdit(punch, service));
+  return service->SetPunchAcrossBends(*punch, value != VARIANT_FALSE);
+}
+
+HRESULT CKxPunchToolFeature::get_Unfoldable(VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  KX_REQUIRE(value, E_INVALIDARG);
+  const MBRDxPunchToolFeature* punch = PunchNode();
+  KX_REQUIRE(punch, E_FAIL);
+  return KxGetFlag(punch->GetUnfoldable().value_or(false), value);
+}
+
+HRESULT CKxPunchToolFeature::put_Unfoldable(VARIANT_BOOL value) {
+  VARIANT_BOOL current = VARIANT_FALSE;
+  KX_TRY(get_Unfoldable(&current));
+  if ((current != VARIANT_FALSE) == (value != VARIANT_FALSE)) {
+    return S_OK;
+  }
+  MBRDxPunchToolFeature* punch = nullptr;
+  IKxPunchToolService* service = nullptr;
+  KX_TRY(BeginEdit(punch, service));
+  return service->SetPunchUnfoldable(*punch, value != VARIANT_FALSE);
+}
+
+HRESULT CKxPunchToolFeature::get_PunchRepresentation(PunchRepresentationTypeEnum* value) {
+  KX_CLEAR_OUT(value);
+  KX_REQUIRE(value, E_INVALIDARG);
+  const MBRDxPunchToolFeature* punch = PunchNode();
+  KX_REQUIRE(punch, E_FAIL);
+  return KxGetValue(
+      static_cast<PunchRepresentationTypeEnum>(CodeOfRepresentation(punch->GetRepresentation())),
+      value);
+}
+
+HRESULT CKxPunchToolFeature::put_PunchRepresentation(PunchRepresentationTypeEnum value) {
+  MBRDxPunchToolFeature* punch = nullptr;
+  IKxPunchToolService* service = nullptr;
+  KX_TRY(BeginEdit(punch, service));
+  const MBxPunchRepresentation flags = RepresentationOfCode(value);
+  if (punch->GetRepresentation().value_or(MBxPunchRepresentation{}) == flags) {
+    return S_OK;
+  }
+  return service->SetPunchRepresentation(*punch, flags);
+}
+
+// The collection.
+
+HRESULT CKxPunchToolFeatures::AddPunchTool(ObjectCollection* centers, qStampDefinition* definition,
+                                           const VARIANT& angle, PunchToolFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(centers && definition && result, E_INVALIDARG);
+  IKxPunchToolService* service = nullptr;
+  KX_TRY(KxGetPunchToolService(Factory(), service));
+  RDxSketchOccGeoms points;
+  KX_TRY(ReadCenters(centers, E_FAIL, points));
+  // An angle left out is none; one that cannot be read is refused, not taken for none.
+  KxFeatureValue turn{0.0, L"0.0"};
+  if (!KxIsMissing(angle)) {
+    KX_TRY(KxReadSheetMetalValue(Factory(), angle, RDxUnitKind::kAngle, turn));
+  }
+  // What places the definition belongs to the table-driven definitions.
+  return KxNotYetAvailable(kTableDriven);
+}
+
+HRESULT CKxPunchToolFeatures::Add(ObjectCollection* centers, qStampDefinition* definition,
+                                  VARIANT angle, PunchToolFeature** result) {
+  return AddPunchTool(centers, definition, angle, result);
+}
+
+HRESULT CKxPunchToolFeatures::AddEx(ObjectCollection* centers, qStampDefinition* definition,
+                                    VARIANT angle, VARIANT_BOOL, PunchToolFeature** result) {
+  return AddPunchTool(centers, definition, angle, result);
+}
+
+HRESULT CKxPunchToolFeatures::CreateqStampDefinition(BSTR fileName, qStampDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(result && fileName && fileName[0], E_INVALIDARG);
+  IKxPunchToolService* service = nullptr;
+  KX_TRY(KxGetPunchToolService(Factory(), service));
+  return KxNotYetAvailable(kTableDriven);
+}

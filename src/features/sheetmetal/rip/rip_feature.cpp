@@ -1,0 +1,59 @@
+#include "features/sheetmetal/rip/rip_feature.h"
+
+#include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/sketched/decal/decal_feature.h"
+
+namespace {
+
+const CKxTransientRipDefinition* AsTransient(RipDefinition* definition) {
+  return dynamic_cast<CKxTransientRipDefinition*>(KxObject::From(definition));
+}
+
+}  // namespace
+
+HRESULT CKxRipFeature::get_Definition(RipDefinition** definition) {
+  KX_CLEAR_OUT(definition);
+  return KxHandOut(definition_.GetOrCreate(*this), definition);
+}
+
+HRESULT CKxRipFeature::put_Definition(RipDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  const CKxTransientRipDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(KxGetSheetMetalService(Hub().Factory(), service));
+  RDxFeature* rip = nullptr;
+  KX_TRY(GetFeature(rip));
+  KxRipValues values;
+  KX_TRY(transient->GetValues(values));
+  return service->Rips().ModifyRip(*rip, values);
+}
+
+HRESULT CKxRipFeatures::CreateRipDefinition(Face* face, RipDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(face && result, E_INVALIDARG);
+  CComPtr<CSheetMetalPvtFactory> sheetMetal;
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  // A face that stands for nothing is no face to rip.
+  MIxFACE entity;
+  KX_TRY(KxReadDecalFace(face, entity));
+  const CComPtr<CKxTransientRipDefinition> made =
+      KxNew<CKxTransientRipDefinition>(*sheetMetal, entity);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
+  return KxHandOut(made, result);
+}
+
+HRESULT CKxRipFeatures::Add(RipDefinition* definition, RipFeature** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  const CKxTransientRipDefinition* transient = AsTransient(definition);
+  KX_REQUIRE(transient, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(transient->GetSheetMetalService(service));
+  KxRipValues values;
+  KX_TRY(transient->GetValues(values));
+  RDxFeature* rip = nullptr;
+  KX_TRY(service->Rips().CreateRip(values, rip));
+  return WrapNewFeature(rip, result);
+}

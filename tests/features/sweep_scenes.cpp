@@ -25,9 +25,11 @@
 #include "features/placed/slots_scene.h"
 #include "features/placed/threads_scene.h"
 #include "features/sheetmetal/bend_scene.h"
+#include "features/sheetmetal/cut_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/styles_scene.h"
+#include "features/sheetmetal/unfold_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -81,6 +83,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"ReadOnlySheetMetalKinds", ReadOnlyKindsScene},
       {"Bends", BendScene},
       {"SheetMetalStyles", StylesScene},
+      {"Unfolds", UnfoldScene},
+      {"Cuts", CutScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "app/document_content.h"
+#include "cut/cut_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "styles/style_editor.h"
+#include "unfold/unfold_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
-  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part) {}
+  explicit KxSheetMetalService(RDxFragment& part) : part_(part), styles_(part), unfolds_(part) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -23,11 +25,19 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
+  // Unfolds and refolds.
+  IKxUnfoldOperations& Unfolds() override { return unfolds_; }
+  // Cuts.
+  IKxCutOperations& Cuts() override { return cuts_; }
 
  private:
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
+  // Unfolds and refolds.
+  KxUnfoldEditor unfolds_;
+  // Cuts.
+  KxCutEditor cuts_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

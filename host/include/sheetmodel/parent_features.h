@@ -2,6 +2,7 @@
 
 #include "dsgmodel/feature.h"
 #include "idl/features/sheetmetal/face.h"
+#include "idl/features/sheetmetal/unfold.h"
 #include "paramcore/browser_collector.h"
 #include "platform/interface_id.h"
 
@@ -87,6 +88,8 @@ class KX_HOST_API MBxUnBendFeature : public MBxURBaseFeature {
   RSE_OBJECT(MBxUnBendFeature, MBxURBaseFeature);
 
   static constexpr UTxGUID g_guid = KxGuid("8DC1472C-DA36-4952-8731-16EC2508BB2A");
+
+  LONG GetTypeCode() const override { return kUnfoldFeatureObject; }
 };
 
 // Restores bends that were flattened.
@@ -94,4 +97,6 @@ class KX_HOST_API MBxRefoldFeature : public MBxURBaseFeature {
   RSE_OBJECT(MBxRefoldFeature, MBxURBaseFeature);
 
   static constexpr UTxGUID g_guid = KxGuid("88633D48-8158-40E6-833A-2285A8750FAC");
+
+  LONG GetTypeCode() const override { return kRefoldFeatureObject; }
 };

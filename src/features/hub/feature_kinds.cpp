@@ -37,7 +37,9 @@
 #include "features/placed/thread/thread_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
+#include "features/sheetmetal/cut/cut_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
+#include "features/sheetmetal/unfold/unfold_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -60,6 +62,7 @@
 #include "features/swept/sweep/sweep_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
+#include "sheetmodel/unfolding.h"
 
 namespace {
 
@@ -106,8 +109,14 @@ HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeat
   if (KxFlangeHasPlate<MBxFaceFeature>(node)) {
     return Make<CKxFaceFeature>(subject, object);
   }
+  if (KxUnfoldHasFeature(node)) {
+    return Make<CKxUnfoldFeature>(subject, object);
+  }
+  if (KxRefoldHasFeature(node)) {
+    return Make<CKxRefoldFeature>(subject, object);
+  }
   if (KxFlangeHasPlate<MBxFlangeFeature>(node) || KxFlangeHasPlate<MBxContourFlangeFeature>(node) ||
-      KxLoftedFlangeHasFeature(node) || KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
+      KxLoftedFlangeHasFeature(node)) {
     return AwaitSheetMetal(subject, object);
   }
   return E_FAIL;
@@ -182,6 +191,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     // Sheet-metal kinds that are one feature each.
     kKind<CKxContourRollFeature, MBxContourRoll>,
     kKind<CKxCosmeticBendFeature, MBxCosmeticHitLines>,
+    kKind<CKxCutFeature, MBxCut>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 
@@ -190,6 +200,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxMidSurfaceFeature, RDxMidSurfaceStates>,
     kKind<CKxFreeformFeature, RDxFreeformFeature>,
     {IsMadeFrom<MBxPlate>, RefusePlate},
+    {IsMadeFrom<MBxUnfold, MBxRefold>, RefusePlate},
     // Surface and mark features.
     kKind<CKxUnwrapFeature, RDxUnwrap>,
     kKind<CKxMarkFeature, RDxMarkingFeature>,
@@ -207,6 +218,12 @@ constexpr FeatureKind kFeatureKinds[] = {
 RDxNode* KxFeatureNodeToServe(RDxNode* feature) {
   if (IsMadeFrom<MBxPlate>(*feature)) {
     if (auto* group = KxMetaCast<MBxBaseFlangeFeature>(KxGetBrowserParent(feature))) {
+      return group;
+    }
+  }
+  // The feature that an unfold or a refold wraps stands for its group.
+  if (IsMadeFrom<MBxUnfold, MBxRefold>(*feature)) {
+    if (auto* group = KxMetaCast<MBxURBaseFeature>(KxGetBrowserParent(feature))) {
       return group;
     }
   }

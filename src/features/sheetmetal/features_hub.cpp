@@ -3,7 +3,9 @@
 #include "core/not_yet_available.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
+#include "features/sheetmetal/cut/cut_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
+#include "features/sheetmetal/unfold/unfold_feature.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ HRESULT CKxSheetMetalFeatures::get_BendFeatures(BendFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_CutFeatures(CutFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCutFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_HemFeatures(HemFeatures** result) {
@@ -74,11 +77,13 @@ HRESULT CKxSheetMetalFeatures::get_PunchToolFeatures(PunchToolFeatures** result)
 }
 
 HRESULT CKxSheetMetalFeatures::get_RefoldFeatures(RefoldFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxRefoldFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_UnfoldFeatures(UnfoldFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxUnfoldFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_RipFeatures(RipFeatures** result) {
@@ -111,7 +116,8 @@ HRESULT CKxFlatPatternFeatures::get_CornerRoundFeatures(CornerRoundFeatures** re
 }
 
 HRESULT CKxFlatPatternFeatures::get_CutFeatures(CutFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCutFeatures>(), result);
 }
 
 HRESULT CKxFlatPatternFeatures::get_PunchToolFeatures(PunchToolFeatures** result) {

@@ -10,6 +10,8 @@
 #include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "idl/enumerators.h"
+#include "idl/sketch/planar_sketch.h"
+#include "sheetmodel/unfolding.h"
 #include "sketch/planar/placed_sketch_base.h"
 #include "sketchsvc/state_operations.h"
 
@@ -110,6 +112,12 @@ HRESULT CKxPlacedSketch::get_SourceSketch(PlanarSketch** result) {
   KX_CLEAR_OUT(result);
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(RequireInternalSketch(sketch));
+  // The copy that an unfold or a refold lays out of a sketch that it carries.
+  if (const MBxURCopySketchConstraint* copy = MBxGetCopyConstraintOfCopy(*sketch)) {
+    RDxPlanarSketch* source = copy->GetSourceSketch();
+    KX_REQUIRE(source, E_FAIL);
+    return Factory()->GetObjectFromRefInContext(source, Occurrence(), KX_IID_AND_OUT(result));
+  }
   KX_REQUIRE(!sketch->IsFPTransCopiedSketch(), KxNotYetAvailable("sheet metal"));
   return sketch->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
 }

@@ -10,6 +10,10 @@
 
 class IKxFaceOperations;
 class IKxSheetMetalStyleOperations;
+// Unfolds and refolds.
+class IKxUnfoldOperations;
+// Cuts.
+class IKxCutOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
 // feature takes, and a family of operations for each kind. Each edit is one transaction.
@@ -40,4 +44,8 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  // Unfolds and refolds.
+  virtual IKxUnfoldOperations& Unfolds() = 0;
+  // Cuts.
+  virtual IKxCutOperations& Cuts() = 0;
 };

@@ -76,5 +76,7 @@ HRESULT KxSetDrawnExtent(RDxGeometry3& feature, const KxDrawnExtent& extent) {
   KX_REQUIRE(ZmGeIsSize(std::abs(size.x)), E_INVALIDARG);
   KX_REQUIRE(ZmGeIsSize(std::abs(size.y)) || !KxIsA<RDxPlane>(&feature), E_INVALIDARG);
   KxEnsureAttribute<RDxDrawnExtentAttribute>(feature)->SetExtent(own);
+  // What is taken from the feature as it is drawn takes the new extent.
+  feature.Refresh();
   return S_OK;
 }

@@ -7,6 +7,7 @@
 #include "geomlib/circ_arc.h"
 #include "geomlib/ellip_arc.h"
 #include "idl/sketch3d/entity.h"
+#include "idl/workfeatures/work_axes.h"
 #include "sketch/ellipses3d_scene.h"
 #include "support/host_test.h"
 #include "support/points.h"
@@ -138,15 +139,29 @@ TEST_F(Include3DTest, PointsCirclesAndEllipsesAreTakenAsThemselves) {
             E_INVALIDARG);
   EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 6);
 
-  // A work point is taken as a tied point; a work axis, which has no ends, is refused.
+  // A work point is taken as a tied point, a work axis as a line over the stretch that it is
+  // drawn, which follows that stretch.
   const Late origin = Late(part_.Script())(L"WorkPoints")(L"Item", 1);
   const Late atOrigin = sketch_(L"Include", origin);
   ASSERT_OK(atOrigin.Result());
   EXPECT_EQ(atOrigin(L"Type").Integer(), 0x500CA00);
   EXPECT_THAT(atOrigin(L"Geometry"), IsPoint(0, 0, 0));
   EXPECT_TRUE(Same(atOrigin(L"ReferencedEntity"), origin));
-  EXPECT_HR(sketch_(L"Include", Late(part_.Script())(L"WorkAxes")(L"Item", 1)).Result(), E_FAIL);
-  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 7);
+  const Late axis = Late(part_.Script())(L"WorkAxes")(L"Item", 1);
+  const Late along = sketch_(L"Include", axis);
+  ASSERT_OK(along.Result());
+  EXPECT_EQ(along(L"Type").Integer(), 0x500C800);
+  EXPECT_TRUE(Same(along(L"ReferencedEntity"), axis));
+  CComPtr<Point> from;
+  CComPtr<Point> to;
+  ASSERT_OK(axis.As<WorkAxis>()->GetEndPoints(&from, &to));
+  EXPECT_THAT(along(L"StartSketchPoint")(L"Geometry"), HasCoordinates(CoordinatesOf(from, 3)));
+  EXPECT_THAT(along(L"EndSketchPoint")(L"Geometry"), HasCoordinates(CoordinatesOf(to, 3)));
+  ASSERT_OK(axis.As<WorkAxis>()->SetEndPoints(Transient<Point>(ZmGePoint3d(-1, 0, 0)),
+                                              Transient<Point>(ZmGePoint3d(6, 0, 0))));
+  EXPECT_THAT(along(L"StartSketchPoint")(L"Geometry"), IsPoint(-1, 0, 0));
+  EXPECT_DOUBLE_EQ(along(L"Length").Number(), 7.0);
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 10);
 }
 
 // An elliptical arc is taken between two tied points of its own, and follows its source's ends.
@@ -260,8 +275,86 @@ TEST_F(Include3DTest, EdgesOfABodyAreTakenAndRefusedAcrossDocuments) {
               IsPoint(curve->startPoint() + ZmGeVector3d(10, 0, 0)));
   EXPECT_HR(sketch_(L"IncludeInOccurrence", edge, occurrence).Result(), E_FAIL);
   EXPECT_HR(sketch_(L"IncludeInOccurrence", edgeProxy, occurrence).Result(), E_INVALIDARG);
-  const Late pointProxy(ProxyOf<IDispatch>(elsewhere.Object(), assembly.Place(other, 0, 0, 0)));
-  EXPECT_HR(sketch_(L"IncludeInOccurrence", pointProxy.Object(), occurrence).Result(), E_FAIL);
+}
+
+// An assembly that places the sketch's part at (10, 0, 0), a second part at (0, 5, 0), and the
+// sketch's part again at (0, 0, 20): what one occurrence shows is taken into a sketch seen through
+// another, where the sketch's occurrence sees it.
+TEST_F(Include3DTest, WhatAnotherOccurrenceShowsIsTakenWhereTheSketchSeesIt) {
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"Sketches3D")(L"Add");
+  const Late point = foreign(L"SketchPoints3D")(L"Add", At(1, 2, 3));
+  const Late line = foreign(L"SketchLines3D")(L"AddByTwoPoints", At(0, 0, 0), At(0, 0, 4));
+  const Late own = source_(L"SketchLines3D")(L"AddByTwoPoints", At(1, 0, 0), At(4, 0, 0));
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> sketchAt = assembly.Place(part_, 10, 0, 0);
+  const CComPtr<ComponentOccurrence> otherAt = assembly.Place(other, 0, 5, 0);
+  const CComPtr<ComponentOccurrence> againAt = assembly.Place(part_, 0, 0, 20);
+  const Late seen(ProxyOf<IDispatch>(sketch_.Object(), sketchAt));
+
+  // A point of the other part: (1, 7, 3) in the assembly, (-9, 7, 3) in the sketch's part.
+  const CComPtr<IDispatch> pointProxy = ProxyOf<IDispatch>(point.Object(), otherAt);
+  const Late taken = sketch_(L"IncludeInOccurrence", pointProxy, sketchAt);
+  ASSERT_OK(taken.Result());
+  EXPECT_THAT(taken(L"Geometry"), IsPoint(-9, 7, 3));
+  EXPECT_TRUE(taken(L"Linked").Flag());
+  EXPECT_TRUE(IsSameObject(taken(L"ReferencedEntity").Object(), pointProxy));
+  const Late takenSeen(ProxyOf<IDispatch>(taken.Object(), sketchAt));
+  EXPECT_THAT(takenSeen(L"Geometry"), IsPoint(1, 7, 3));
+
+  // A line of the other part, through the sketch seen in the assembly.
+  const Late lineCopy = seen(L"Include", ProxyOf<IDispatch>(line.Object(), otherAt));
+  ASSERT_OK(lineCopy.Result());
+  EXPECT_THAT(lineCopy(L"StartSketchPoint")(L"Geometry"), IsPoint(0, 5, 0));
+  EXPECT_THAT(lineCopy(L"EndSketchPoint")(L"Geometry"), IsPoint(0, 5, 4));
+  const Late lineNative = sketch_(L"SketchLines3D")(L"Item", 1);
+  EXPECT_THAT(lineNative(L"EndSketchPoint")(L"Geometry"), IsPoint(-10, 5, 4));
+
+  // An edge of the other part's body, named back as that occurrence sees it; only `Include` takes
+  // an edge.
+  const std::vector<MIxEDGE> edges = PartsOf<MIxEDGE>(AddBlock(other, 2, 3, 4));
+  ASSERT_FALSE(edges.empty());
+  const CComPtr<IDispatch> edgeProxy = ProxyOf<IDispatch>(ObjectOf<Edge>(other, edges[0]), otherAt);
+  EXPECT_HR(sketch_(L"IncludeInOccurrence", edgeProxy, sketchAt).Result(), E_INVALIDARG);
+  const Late edgeCopy = seen(L"Include", edgeProxy);
+  ASSERT_OK(edgeCopy.Result());
+  EXPECT_THAT(edgeCopy(L"StartSketchPoint")(L"Geometry"),
+              IsPoint(edges[0].Curve()->startPoint() + ZmGeVector3d(0, 5, 0)));
+  EXPECT_TRUE(IsSameObject(edgeCopy(L"ReferencedEntity").Object(), edgeProxy));
+
+  // The other document's changes reach the copies when the sketch is computed again; that is
+  // one step, undone as such.
+  ASSERT_OK(point(L"MoveTo", At(2, 2, 3)).Result());
+  EXPECT_THAT(taken(L"Geometry"), IsPoint(-9, 7, 3));
+  ASSERT_OK(sketch_(L"Update").Result());
+  EXPECT_THAT(taken(L"Geometry"), IsPoint(-8, 7, 3));
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(taken(L"Geometry"), IsPoint(-9, 7, 3));
+
+  // The sketch's own part seen through its other occurrence: (1, 0, 20) in the assembly, and
+  // a copy that follows its source at once, since both are of one document.
+  const Late again =
+      sketch_(L"IncludeInOccurrence", ProxyOf<IDispatch>(own.Object(), againAt), sketchAt);
+  ASSERT_OK(again.Result());
+  EXPECT_THAT(again(L"StartSketchPoint")(L"Geometry"), IsPoint(-9, 0, 20));
+  ASSERT_OK(own(L"EndSketchPoint")(L"MoveTo", At(4, 3, 0)).Result());
+  EXPECT_THAT(again(L"EndSketchPoint")(L"Geometry"), IsPoint(-6, 3, 20));
+
+  // An occurrence of another assembly leads nowhere from this one.
+  const TestDocument second = NewAssembly();
+  const CComPtr<IDispatch> farProxy =
+      ProxyOf<IDispatch>(point.Object(), second.Place(other, 0, 0, 0));
+  EXPECT_HR(sketch_(L"IncludeInOccurrence", farProxy, sketchAt).Result(), E_INVALIDARG);
+  EXPECT_HR(seen(L"Include", farProxy).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 10);
+
+  // Without its source the copy stays where it was, and stands for nothing.
+  ASSERT_OK(point(L"Delete").Result());
+  ASSERT_OK(sketch_(L"Update").Result());
+  EXPECT_THAT(taken(L"Geometry"), IsPoint(-9, 7, 3));
+  EXPECT_HR(taken.As<SketchEntity3D>()->get_ReferencedEntity(nullptr), E_INVALIDARG);
+  CComPtr<IDispatch> gone;
+  EXPECT_HR(taken.As<SketchEntity3D>()->get_ReferencedEntity(&gone), S_FALSE);
 }
 
 }  // namespace

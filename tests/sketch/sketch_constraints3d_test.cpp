@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "dsgmodel/sketch3d/references.h"
 #include "geomlib/nurb_curve.h"
 #include "sketch/ellipses3d_scene.h"
 #include "support/host_test.h"
@@ -255,9 +256,21 @@ TEST_F(SketchConstraints3DTest, CoincidentConstraintsAreTiedAgainOrRemoved) {
   const Late flatPoint =
       flat(L"SketchPoints")(L"Add", Late(RunningHost())(L"Point2d", 2.0, 3.0), false);
   ASSERT_OK(flatPoint.Result());
+  // What kept the vertex for the tie goes when the tie moves on.
+  const auto helperOf = [&]() -> RSeRef<RDxGeometry3> {
+    for (RDxGeometry3* held : NodeOf<RDxCoincident3>(tie.Object())->GetGeometries()) {
+      if (!KxIsA<RDxPoint3>(held) || held->GetSketch3d() == nullptr) {
+        return held;
+      }
+    }
+    return nullptr;
+  };
+  const RSeRef<RDxGeometry3> vertexHelper = helperOf();
+  ASSERT_TRUE(vertexHelper.get());
   ASSERT_OK(tie(L"Redefine", flatPoint).Result());
   EXPECT_TRUE(Same(tie(L"ConnectedObject"), flatPoint));
   EXPECT_EQ(tie(L"Vertex").Object(), nullptr);
+  EXPECT_FALSE(vertexHelper.get());
 
   // Anything else is refused before the model is asked; undo ties the point to the vertex again.
   const CComVariant up(static_cast<IDispatch*>(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p));

@@ -27,7 +27,10 @@ constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 // Its clients have always been told E_FAIL for an interface that it does not answer.
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
-constexpr UnmetInterface kUnmetInterfaces[] = {};
+constexpr UnmetInterface kUnmetInterfaces[] = {
+    {L"BendOptions", "sheet metal", "only sheet-metal definitions hand out bend options"},
+    {L"CornerOptions", "sheet metal", "only sheet-metal definitions hand out corner options"},
+};
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {
   return std::ranges::any_of(list, [&](const Exemption& exemption) {

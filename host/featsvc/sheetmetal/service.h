@@ -4,6 +4,7 @@
 #include "cut/cut_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "options/option_editor.h"
 #include "styles/style_editor.h"
 #include "unfold/unfold_editor.h"
 
@@ -25,6 +26,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
 
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
+  IKxOptionOperations& Options() override { return options_; }
   // Unfolds and refolds.
   IKxUnfoldOperations& Unfolds() override { return unfolds_; }
   // Cuts.
@@ -34,6 +36,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   RDxFragment& part_;
   KxStyleEditor styles_;
   KxFaceEditor faces_;
+  KxOptionEditor options_;
   // Unfolds and refolds.
   KxUnfoldEditor unfolds_;
   // Cuts.

@@ -168,14 +168,17 @@ class IKxSketch3dEntityOperations {
                                         const std::wstring& start, const std::wstring& end) = 0;
 
   // A copy in the sketch that stays tied to its source (geometry flag 0x40) and follows it: of a
-  // point, a line, a full circle or a full ellipse of a sketch, or of an edge that is straight, a
-  // full circle or a full ellipse; a copied line has points of its own. E_INVALIDARG for no
-  // source or one of another document; E_FAIL for a source of another shape.
+  // point, line, circle, ellipse, arc or spline of a sketch, of a work point, of a vertex, or of
+  // an edge of those shapes; a copied line or open arc has tied end points of its own.
+  // E_INVALIDARG for no source or one of another document; E_FAIL for a source of another shape.
   virtual HRESULT IncludeGeometry(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
                                   RDxGeometry3*& geometry) = 0;
-  // The same with the source seen through the first path and the sketch through the second. Only
-  // a source in the sketch's own part can be followed: one seen directly (an empty path) or
-  // through the sketch's own occurrence; any other is E_FAIL.
+  // The same with the source seen through the first path and the sketch through the second, both
+  // from the assembly that sees them. A source seen directly (an empty path) or through the
+  // sketch's own occurrence is of the sketch's part. Through another occurrence it is of the part
+  // that that occurrence places, and the copy takes it where the sketch's occurrence sees it;
+  // a copy of another document's source follows it, and the occurrences, when the sketch is
+  // computed again. E_INVALIDARG for paths that do not lead so.
   virtual HRESULT IncludeGeometryInContext(RDxSketch3d& sketch, const KxSketch3dInclusion& source,
                                            const RDxOccurrencePath& sourcePath,
                                            const RDxOccurrencePath& sketchPath,

@@ -411,7 +411,7 @@ bool IsWhole(double sweep) {
 // that a sketch cannot take.
 RDxGeometry3* MakeCopy(RDxSketch3d& sketch, RDxReferenceTie3& tie) {
   RDxFragment& fragment = *sketch.GetFragment();
-  const RDxTakenShape3 shape = tie.ReadSource();
+  const RDxTakenShape3 shape = tie.ReadShape();
   std::vector<RDxGeometry3*> made;
   if (std::holds_alternative<ZmGePoint3d>(shape)) {
     auto* point = fragment.Create<RDxTiedPoint3>(tie, 0);
@@ -455,38 +455,34 @@ RDxGeometry3* MakeCopy(RDxSketch3d& sketch, RDxReferenceTie3& tie) {
   return made.empty() ? nullptr : made.front();
 }
 
+// The fragment that holds the source, which must still be there; null for none.
+const RDxFragment* SourceFragment(const KxSketch3dInclusion& source) {
+  if (const RDxGeometry* sketched = source.object ? source.object : source.entity) {
+    return sketched->IsDeleted() ? nullptr : sketched->GetFragment();
+  }
+  const RDxBody* body = source.modeled.Body();
+  return body && (MIxEDGE(source.modeled) || MIxVERTEX(source.modeled)) ? body->GetFragment()
+                                                                        : nullptr;
+}
+
+// Within a transaction: the tie to the source, which follows it when it is of the same document.
+RDxReferenceTie3* MakeTie(RDxFragment& fragment, const KxSketch3dInclusion& source,
+                          RDxTieReach reach) {
+  if (RDxGeometry* sketched = source.object ? source.object : source.entity) {
+    return fragment.Create<RDxReferenceSketchGeomId3>(*sketched, reach);
+  }
+  if (const MIxVERTEX vertex(source.modeled); vertex) {
+    return fragment.Create<RDxReferenceVertexId3>(vertex, reach);
+  }
+  return fragment.Create<RDxReferenceEdgeId3>(MIxEDGE(source.modeled), reach);
+}
+
 }  // namespace
 
 HRESULT KxSketch3dEntityEditor::IncludeGeometry(RDxSketch3d& sketch,
                                                 const KxSketch3dInclusion& source,
                                                 RDxGeometry3*& geometry) {
-  geometry = nullptr;
-  const RDxFragment* fragment = sketch.GetFragment();
-  RDxGeometry* sketched = source.object ? source.object : source.entity;
-  const MIxEDGE edge(source.modeled);
-  const MIxVERTEX vertex(source.modeled);
-  if (sketched) {
-    KX_REQUIRE(sketched->GetFragment() == fragment && !sketched->IsDeleted(), E_INVALIDARG);
-  } else if (vertex) {
-    KX_REQUIRE(vertex.Body() && vertex.Body()->GetFragment() == fragment, E_INVALIDARG);
-  } else {
-    KX_REQUIRE(edge && edge.Body() && edge.Body()->GetFragment() == fragment, E_INVALIDARG);
-  }
-  RDxGeometry3* made = nullptr;
-  KX_TRY(sketch.Transact(L"Include Geometry", [&] {
-    RDxReferenceTie3* tie = nullptr;
-    if (sketched) {
-      tie = sketch.GetFragment()->Create<RDxReferenceSketchGeomId3>(*sketched);
-    } else if (vertex) {
-      tie = sketch.GetFragment()->Create<RDxReferenceVertexId3>(vertex);
-    } else {
-      tie = sketch.GetFragment()->Create<RDxReferenceEdgeId3>(edge);
-    }
-    made = MakeCopy(sketch, *tie);
-    return made ? S_OK : E_FAIL;
-  }));
-  geometry = made;
-  return S_OK;
+  return IncludeGeometryInContext(sketch, source, {}, {}, geometry);
 }
 
 HRESULT KxSketch3dEntityEditor::IncludeGeometryInContext(RDxSketch3d& sketch,
@@ -495,8 +491,37 @@ HRESULT KxSketch3dEntityEditor::IncludeGeometryInContext(RDxSketch3d& sketch,
                                                          const RDxOccurrencePath& sketchPath,
                                                          RDxGeometry3*& geometry) {
   geometry = nullptr;
-  KX_REQUIRE(sourcePath.IsEmpty() || sourcePath == sketchPath, E_FAIL);
-  return IncludeGeometry(sketch, source, geometry);
+  RDxFragment* fragment = sketch.GetFragment();
+  const RDxFragment* holder = SourceFragment(source);
+  // Seen directly, or through the sketch's own occurrence, the source is of the sketch's part.
+  // Through another occurrence, both paths lead from one assembly, and the source is of the part
+  // that its occurrence places.
+  const bool elsewhere = !sourcePath.IsEmpty() && !(sourcePath == sketchPath);
+  if (elsewhere) {
+    KX_REQUIRE(sourcePath.IsValid() && sketchPath.IsValid() && !sketchPath.IsEmpty(), E_INVALIDARG);
+    KX_REQUIRE(RSe::DatabaseOf(sourcePath.GetInstances().front()) ==
+                   RSe::DatabaseOf(sketchPath.GetInstances().front()),
+               E_INVALIDARG);
+    KX_REQUIRE(RDxOccurrenceUtil::GetComponent(sketchPath)->GetFragment() == fragment,
+               E_INVALIDARG);
+    KX_REQUIRE(holder && RDxOccurrenceUtil::GetComponent(sourcePath)->GetFragment() == holder,
+               E_INVALIDARG);
+  } else {
+    KX_REQUIRE(holder == fragment, E_INVALIDARG);
+  }
+  const RDxTieReach reach =
+      holder == fragment ? RDxTieReach::kSameDocument : RDxTieReach::kOtherDocument;
+  RDxGeometry3* made = nullptr;
+  KX_TRY(sketch.Transact(L"Include Geometry", [&] {
+    RDxReferenceTie3* tie = MakeTie(*fragment, source, reach);
+    if (elsewhere) {
+      tie->SetContext(sourcePath, sketchPath);
+    }
+    made = MakeCopy(sketch, *tie);
+    return made ? S_OK : E_FAIL;
+  }));
+  geometry = made;
+  return S_OK;
 }
 
 HRESULT KxSketch3dEntityEditor::SetPointFlag(RDxPoint3& point, bool flag) {

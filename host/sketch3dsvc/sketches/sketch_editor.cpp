@@ -4,6 +4,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/profile/profile3.h"
+#include "dsgmodel/sketch3d/references.h"
 #include "paramcore/fragment.h"
 #include "sketchsvc/state_operations.h"
 
@@ -71,6 +72,10 @@ HRESULT KxSketch3dEditor::SetDeferUpdate(RDxSketch3d& sketch, bool defer) {
 HRESULT KxSketch3dEditor::UpdateSketch(RDxSketch3d& sketch) {
   return sketch.Transact(L"Update 3D Sketch", [&] {
     for (RDxGeometry3* geometry : sketch.GetGeometries()) {
+      // What is taken from another document, or through occurrences, is read again here.
+      if (RDxReferenceTie3* tie = RDxGetReferenceTie3(*geometry)) {
+        tie->Refresh();
+      }
       geometry->Refresh();
     }
   });

@@ -7,6 +7,7 @@
 #include "dsgmodel/body.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
+#include "features/sheetmetal/values.h"
 #include "sheetmodel/styles.h"
 
 HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
@@ -155,11 +156,9 @@ HRESULT CKxSheetMetalTransientDefinitionBase::GetSheetMetalService(
 
 HRESULT CKxSheetMetalTransientDefinitionBase::ReadValue(const VARIANT& value, RDxUnitKind kind,
                                                         std::wstring& text, double& number) const {
-  bool isText = false;
-  KX_TRY(KxVariantToExpression(GetSheetMetalPvtFactory().Factory(), value, kind, text, number,
-                               isText));
-  if (!isText) {
-    text.clear();
-  }
+  KxFeatureValue read;
+  KX_TRY(KxReadSheetMetalValue(GetSheetMetalPvtFactory().Factory(), value, kind, read));
+  text = std::move(read.text);
+  number = read.number;
   return S_OK;
 }

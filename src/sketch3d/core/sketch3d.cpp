@@ -181,7 +181,7 @@ HRESULT ReadInclusion(IDispatch* input, bool edges, KxSketch3dInclusion& source)
     source.entity = KxMetaCast<RDxGeometry3>(KxGetInternalObject(input));
     return source.entity ? S_OK : E_FAIL;
   }
-  // A work point is taken as a point; a work axis runs without end, so it has no shape to take.
+  // A work point is taken as a point, a work axis as a line.
   if (KxAnswers(input, kWorkPointId) || KxAnswers(input, kWorkAxisId)) {
     source.object = KxMetaCast<RDxGeometry>(KxGetInternalObject(input));
     return source.object ? S_OK : E_FAIL;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "apikit/object_factory.h"
+#include "apikit/occurrence.h"
+#include "core/arguments/occurrences.h"
 #include "core/factory/private_factory.h"
 #include "core/model/curve_inputs.h"
 #include "core/not_yet_available.h"
@@ -152,24 +154,41 @@ HRESULT CKxSketchGeometry3DBase::get_ReferencedEntity(IDispatch** result) {
   if (!tie) {
     return S_FALSE;
   }
+  // The source as the sketch's occurrence sees it, or, when it was taken through another
+  // occurrence of the same assembly, as that one does.
+  const RDxOccurrencePath& elsewhere = tie->GetSourcePath();
+  CComPtr<IKxComponentOccurrence> occurrence = Occurrence();
+  FBxPath path;
+  if (!elsewhere.IsEmpty()) {
+    path = elsewhere.ConvertTo();
+    KX_REQUIRE(elsewhere.IsValid() && !path.IsNull(), E_FAIL);
+    occurrence.Release();
+    KX_TRY(KxGetOccurrenceAtPath(path, KX_IID_AND_OUT(&occurrence)));
+  } else if (InContext()) {
+    KX_TRY(Occurrence()->GetPath(&path));
+  }
   if (const auto* taken = KxMetaCast<RDxReferenceSketchGeomId3>(tie)) {
     // A copy keeps its tie when its source is deleted, but then stands for nothing.
     RDxGeometry* source = taken->GetSource();
     if (!source) {
       return S_FALSE;
     }
-    return Factory()->GetObjectFromRefInContext(source, Occurrence(), KX_IID_AND_OUT(result));
+    if (elsewhere.IsEmpty()) {
+      return Factory()->GetObjectFromRefInContext(source, occurrence, KX_IID_AND_OUT(result));
+    }
+    RDxComplexTemplate* root = nullptr;
+    CComPtr<_IKxCalvoraPvtFactory> holder;
+    KX_TRY(KxGetOccurrenceRep(occurrence, root, holder));
+    return holder->GetObjectFromRefInContext(source, occurrence, KX_IID_AND_OUT(result));
   }
   if (const auto* vertex = KxMetaCast<RDxReferenceVertexId3>(tie)) {
     KX_REQUIRE(vertex->GetVertex(), E_FAIL);
     IKxObjectFactory* objects = nullptr;
     KX_TRY(Factory()->GetObjectFactory(objects));
-    return objects->ObjectFromEntity(vertex->GetVertex(), Occurrence(), KX_IID_AND_OUT(result));
+    return objects->ObjectFromEntity(vertex->GetVertex(), occurrence, KX_IID_AND_OUT(result));
   }
   const auto* edge = KxMetaCast<RDxReferenceEdgeId3>(tie);
   KX_REQUIRE(edge && edge->GetEdge(), E_FAIL);
-  FBxPath path;
-  KX_TRY(InContext() ? Occurrence()->GetPath(&path) : S_OK);
   CComPtr<Edge> object;
   KX_TRY(KxGetEdgeObject(*Factory(), path, edge->GetEdge(), nullptr, &object));
   return KxHandOut(object, result);

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "dsgmodel/occurrence_path.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/ellip_arc.h"
@@ -58,8 +59,17 @@ class KX_HOST_API RDxReferenceTie3 : public RDxNode {
   RDxReferenceTie3() : shape_(this) {}
 
   const RDxTakenShape3& GetShape() const { return *shape_; }
-  // The source's shape, read now.
+  // The source's shape in the space of the part that holds it, read now.
   virtual RDxTakenShape3 ReadSource() const { return {}; }
+  // The same where the sketch sees it: carried through the source's occurrence into the assembly,
+  // and from there into the sketch's part. Nothing while an occurrence on the way is gone.
+  RDxTakenShape3 ReadShape() const;
+
+  // When an assembly sees the source through another occurrence than the sketch: the path to the
+  // source's occurrence and that to the sketch's, from that assembly. Both empty otherwise.
+  const RDxOccurrencePath& GetSourcePath() const { return *sourcePath_; }
+  const RDxOccurrencePath& GetSketchPath() const { return *sketchPath_; }
+  void SetContext(RDxOccurrencePath source, RDxOccurrencePath sketch);
 
  private:
   // E_FAIL while the source has no shape that a sketch can take.
@@ -70,14 +80,20 @@ class KX_HOST_API RDxReferenceTie3 : public RDxNode {
   }
 
   RSeField<RDxTakenShape3> shape_;
+  RSeField<RDxOccurrencePath> sourcePath_{this};
+  RSeField<RDxOccurrencePath> sketchPath_{this};
 };
+
+// The source of a tie lies in the sketch's own document, whose changes the copies follow, or in
+// another, which they follow when the sketch is computed again.
+enum class RDxTieReach { kSameDocument, kOtherDocument };
 
 // Includes an edge of a body.
 class KX_HOST_API RDxReferenceEdgeId3 : public RDxReferenceTie3 {
   RSE_OBJECT(RDxReferenceEdgeId3, RDxReferenceTie3);
 
   RDxReferenceEdgeId3() : edge_(this) {}
-  explicit RDxReferenceEdgeId3(const MIxEDGE& edge);
+  explicit RDxReferenceEdgeId3(const MIxEDGE& edge, RDxTieReach reach = RDxTieReach::kSameDocument);
 
   const MIxEDGE& GetEdge() const { return *edge_; }
   RDxTakenShape3 ReadSource() const override;
@@ -91,7 +107,8 @@ class KX_HOST_API RDxReferenceVertexId3 : public RDxReferenceTie3 {
   RSE_OBJECT(RDxReferenceVertexId3, RDxReferenceTie3);
 
   RDxReferenceVertexId3() : vertex_(this) {}
-  explicit RDxReferenceVertexId3(const MIxVERTEX& vertex);
+  explicit RDxReferenceVertexId3(const MIxVERTEX& vertex,
+                                 RDxTieReach reach = RDxTieReach::kSameDocument);
 
   const MIxVERTEX& GetVertex() const { return *vertex_; }
   RDxTakenShape3 ReadSource() const override;
@@ -105,13 +122,16 @@ class KX_HOST_API RDxReferenceSketchGeomId3 : public RDxReferenceTie3 {
   RSE_OBJECT(RDxReferenceSketchGeomId3, RDxReferenceTie3);
 
   RDxReferenceSketchGeomId3() : source_(this) {}
-  explicit RDxReferenceSketchGeomId3(RDxGeometry& source) : source_(this, &source) {}
+  explicit RDxReferenceSketchGeomId3(RDxGeometry& source,
+                                     RDxTieReach reach = RDxTieReach::kSameDocument);
 
-  RDxGeometry* GetSource() const { return source_; }
+  RDxGeometry* GetSource() const;
   RDxTakenShape3 ReadSource() const override;
 
  private:
   RDxLink<RDxGeometry> source_;
+  // A source of another document, on which nothing here can depend.
+  RSeField<RSeRef<RDxGeometry>> farSource_{this};
 };
 
 // Within a transaction: whether the geometry follows a tie, which one.

@@ -9,6 +9,7 @@
 #include "sheetmodel/styles.h"
 
 class IKxFaceOperations;
+class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
 // Unfolds and refolds.
 class IKxUnfoldOperations;
@@ -44,6 +45,8 @@ class IKxSheetMetalFeatureService {
 
   virtual IKxSheetMetalStyleOperations& Styles() = 0;
   virtual IKxFaceOperations& Faces() = 0;
+  // The bend and corner options of features of any kind.
+  virtual IKxOptionOperations& Options() = 0;
   // Unfolds and refolds.
   virtual IKxUnfoldOperations& Unfolds() = 0;
   // Cuts.

@@ -178,12 +178,15 @@ HRESULT CKxCutDefinition::put_CutNormal(VARIANT_BOOL value) {
 // The transient definition.
 
 CKxTransientCutDefinition::CKxTransientCutDefinition(CSheetMetalPvtFactory& owner,
-                                                     RDxProfile& profile,
-                                                     const CComVariant& distance)
-    : KxAutomation(owner),
-      profile_(&profile),
-      distance_(distance),
-      representation_(UTxUtil::GetPartRepID()) {}
+                                                     RDxProfile& profile)
+    : KxAutomation(owner), profile_(&profile), representation_(UTxUtil::GetPartRepID()) {}
+
+HRESULT CKxTransientCutDefinition::TakeDistance(BSTR text) {
+  VARIANT given = {};
+  given.vt = VT_BSTR;
+  given.bstrVal = text;
+  return distance_.Copy(&given);
+}
 
 HRESULT CKxTransientCutDefinition::get_CutAcrossBends(VARIANT_BOOL* value) {
   return KxGetValue(AsFlag(kind_ == kCutAcrossBendsExtent), value);
@@ -339,9 +342,11 @@ HRESULT CKxCutFeatures::CreateCutDefinition(Profile* profile, CutDefinition** re
   KX_REQUIRE(KxAnswers(profile, IidOf<_IKxObjectSupport>()), E_FAIL);
   auto* internal = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
   KX_REQUIRE(internal, E_INVALIDARG);
-  return KxHandOut(
-      KxNew<CKxTransientCutDefinition>(*sheetMetal, *internal, CComVariant(thickness.m_str)),
-      result);
+  const CComPtr<CKxTransientCutDefinition> made =
+      KxNew<CKxTransientCutDefinition>(*sheetMetal, *internal);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->TakeDistance(thickness));
+  return KxHandOut(made, result);
 }
 
 HRESULT CKxCutFeatures::Add(CutDefinition* definition, CutFeature** result) {

@@ -49,11 +49,12 @@ class CKxCutDefinition final : public KxAutomation<KxObject, CutDefinition> {
 class CKxTransientCutDefinition final
     : public KxAutomation<CKxSheetMetalTransientDefinitionBase, CutDefinition> {
  public:
-  CKxTransientCutDefinition(CSheetMetalPvtFactory& owner, RDxProfile& profile,
-                            const CComVariant& distance);
+  CKxTransientCutDefinition(CSheetMetalPvtFactory& owner, RDxProfile& profile);
 
   LONG TypeCode() const override { return kCutDefinitionObject; }
 
+  // The distance that it reaches until a client gives another.
+  HRESULT TakeDistance(BSTR text);
   // Makes the cut that it describes.
   HRESULT Create(IKxSheetMetalFeatureService& service, RDxFeature*& cut);
 

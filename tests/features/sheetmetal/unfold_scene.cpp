@@ -2,6 +2,7 @@
 
 #include "apikit/document_support.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "sheetmodel/flat_pattern_sketches.h"
 #include "sheetmodel/parent_features.h"
 #include "support/late.h"
 #include "support/solids.h"
@@ -46,7 +47,14 @@ Scene UnfoldScene() {
   const Late bends = host(L"NewCollection");
   bends(L"Add", unfold(L"Bends")(L"Item", 1));
   const Late refold = features(L"RefoldFeatures")(L"Add", stationary, bends);
+  // The flat pattern's copy of a marked sketch.
+  EXPECT_OK(carried.Put(L"IsFPTransSourceSketch", true));
+  const auto* marked = NodeOf<RDxPlanarSketch>(carried.Object());
+  const MBxFPTransposeSketchConstraint* copy = marked ? MBxGetFlatPatternCopyOf(*marked) : nullptr;
+  EXPECT_TRUE(copy);
+  const CComPtr<IDispatch> flat =
+      copy ? part.Wrap<IDispatch>(copy->GetCopiedSketch()) : CComPtr<IDispatch>();
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
-  return {{part, assembly}, {unfold.Object().p, refold.Object().p, occurrence.p}};
+  return {{part, assembly}, {unfold.Object().p, refold.Object().p, occurrence.p, flat.p}};
 }

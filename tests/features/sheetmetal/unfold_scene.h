@@ -10,5 +10,6 @@ MBxBendRecord* SeedBend(const TestDocument& part, IDispatch* face, std::size_t i
                         std::size_t outer);
 
 // A sheet-metal part with a face and two recorded bends, an unfold of both that carries a sketch
-// along and a refold of one of them, placed in an assembly.
+// along and a refold of one of them, placed in an assembly; the carried sketch is marked for the
+// flat pattern, whose copy of it is the last object.
 Scene UnfoldScene();

@@ -2,6 +2,7 @@
 
 #include "app/document_content.h"
 #include "cut/cut_editor.h"
+#include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "options/option_editor.h"
@@ -27,6 +28,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxSheetMetalStyleOperations& Styles() override { return styles_; }
   IKxFaceOperations& Faces() override { return faces_; }
   IKxOptionOperations& Options() override { return options_; }
+  IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
   // Unfolds and refolds.
   IKxUnfoldOperations& Unfolds() override { return unfolds_; }
   // Cuts.
@@ -37,6 +39,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxStyleEditor styles_;
   KxFaceEditor faces_;
   KxOptionEditor options_;
+  KxEdgeSetEditor edgeSets_;
   // Unfolds and refolds.
   KxUnfoldEditor unfolds_;
   // Cuts.

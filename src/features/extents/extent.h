@@ -17,6 +17,10 @@ class CKxPartFeatureExtentBase : public XObjectSupport {
  public:
   explicit CKxPartFeatureExtentBase(CKxPartFeatureBase& owner)
       : XObjectSupport(&owner), owner_(owner) {}
+  // An extent that another object of the feature keeps, such as a definition's cache: it counts
+  // its reference on that one.
+  CKxPartFeatureExtentBase(CKxPartFeatureBase& owner, KxObject& keeper)
+      : XObjectSupport(&keeper), owner_(owner) {}
 
   virtual PartFeatureExtentEnum Kind() const = 0;
   // True for the extent of the second direction of a feature that runs both ways.

@@ -1,6 +1,9 @@
 #include "features/sheetmetal/definition_base.h"
 
+#include <algorithm>
+
 #include "apikit/make_object.h"
+#include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -27,6 +30,27 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile) {
 }
 
 // The live base.
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::CollectEdges(IUnknown* collection,
+                                                         std::vector<MIxEDGE>& edges, LONG kind) {
+  return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
+    KX_REQUIRE(KxAnswers(item, IidOf<_IKxObjectSupport>()), E_FAIL);
+    const KxObjectHandle handle = KxGetObjectHandle(item);
+    const auto* entity = handle.Detail<MIxENTITY>();
+    const MIxEDGE edge(entity ? *entity : MIxENTITY());
+    KX_REQUIRE(edge, E_FAIL);
+    const bool fits = kind == kAnyEdge || (kind == kLinearEdge && edge.IsLinear()) ||
+                      (kind == kCircularEdge && edge.IsCircular()) ||
+                      (kind == kEllipticalEdge && edge.IsElliptical()) ||
+                      (kind == kSplineEdge && edge.Curve() && !edge.IsLinear() &&
+                       !edge.IsCircular() && !edge.IsElliptical());
+    KX_REQUIRE(fits, E_FAIL);
+    if (std::find(edges.begin(), edges.end(), edge) == edges.end()) {
+      edges.push_back(edge);
+    }
+    return S_OK;
+  });
+}
 
 CKxSheetMetalFeatureBase& CKxSheetMetalFeatureDefinitionBase::GetFeature() const {
   return feature_ ? *feature_ : parent_->GetFeature();

@@ -5,6 +5,7 @@
 #include "features/sheetmetal/feature_base.h"
 #include "features/sheetmetal/private_factory.h"
 #include "idl/features/sheetmetal/styles.h"
+#include "modelquery/entity.h"
 
 class MBxUnfoldStyleState;
 class MBxUserSettingsAttribute;
@@ -44,8 +45,23 @@ class CKxSheetMetalFeatureDefinitionBase : public KxObject {
   HRESULT GetSheetMetalPvtFactory(CComPtr<_IKxSheetMetalPvtFactory>& factory);
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) const;
 
+  // The kinds of edge that a reader of a client's edges takes.
+  enum EdgeKind : LONG {
+    kAnyEdge = 0x1401,
+    kLinearEdge = 0x1402,
+    kCircularEdge = 0x1404,
+    kEllipticalEdge = 0x1406,
+    kSplineEdge = 0x1408,
+  };
+  // The edges of a client's collection, each once, in its order; E_FAIL for an item that is no
+  // edge of the kind.
+  static HRESULT CollectEdges(IUnknown* collection, std::vector<MIxEDGE>& edges, LONG kind);
+
   // A definition that keeps children by their model object lets one go.
   virtual void EraseCachedChild(const RSeFatTransactedRef&) {}
+  // The edges that the widths of a kind cover where they are not kept by edge (a hem's); E_FAIL
+  // for the kinds that have none.
+  virtual HRESULT CollectWidthEdges(std::vector<MIxEDGE>&) const { return E_FAIL; }
   // The unfold method of its own that the feature keeps; E_NOTIMPL for kinds that have none.
   virtual HRESULT GetUnfoldStyleState(const MBxUnfoldStyleState*& state);
 

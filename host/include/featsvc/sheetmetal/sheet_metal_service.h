@@ -8,6 +8,7 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
+class IKxEdgeSetOperations;
 class IKxFaceOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
@@ -47,6 +48,8 @@ class IKxSheetMetalFeatureService {
   virtual IKxFaceOperations& Faces() = 0;
   // The bend and corner options of features of any kind.
   virtual IKxOptionOperations& Options() = 0;
+  // The edge sets and widths of flanges, contour flanges and hems.
+  virtual IKxEdgeSetOperations& EdgeSets() = 0;
   // Unfolds and refolds.
   virtual IKxUnfoldOperations& Unfolds() = 0;
   // Cuts.

@@ -30,17 +30,41 @@ bool IsAnyOf(REFIID iid) {
 
 }  // namespace
 
-// The parent of a document's collections.
-class CKxComponentDefinition : public KxHostObject<ComponentDefinition> {
+// The parent of a document's collections. That of a sheet-metal part represents its flat pattern,
+// whose definition is the parent of what clients make in the flat pattern.
+class CKxComponentDefinition
+    : public KxHostObject<ComponentDefinition, IKxRepresentedDefinition, IKxFlatPatternDefinition> {
  public:
-  explicit CKxComponentDefinition(HostDocument& document) : document_(&document) {}
+  CKxComponentDefinition(HostDocument& document, bool sheetMetal, bool flat = false)
+      : document_(&document), sheetMetal_(sheetMetal), flat_(flat) {}
 
   HRESULT get_Type(LONG* type) override { return KxGetValue(kComponentDefinitionObject, type); }
 
   HRESULT get_Document(IDispatch** document) override { return KxHandOut(document_, document); }
 
+  HRESULT GetRepresentationDefinition(ComponentDefinition** definition) override {
+    KX_CLEAR_OUT(definition);
+    if (!flatPattern_) {
+      flatPattern_ = KxNew<CKxComponentDefinition>(*document_, true, true);
+    }
+    return KxHandOut(flatPattern_, definition);
+  }
+
+ protected:
+  HRESULT InternalQueryInterface(REFIID iid, void** result) override {
+    if ((iid == IidOf<IKxRepresentedDefinition>() && (!sheetMetal_ || flat_)) ||
+        (iid == IidOf<IKxFlatPatternDefinition>() && !flat_)) {
+      KX_CLEAR_OUT(result);
+      return E_NOINTERFACE;
+    }
+    return KxHostObject::InternalQueryInterface(iid, result);
+  }
+
  private:
   CComPtr<HostDocument> document_;
+  const bool sheetMetal_;
+  const bool flat_;
+  CComPtr<CKxComponentDefinition> flatPattern_;
 };
 
 CKxDocument* CKxDocument::From(IUnknown* object) {
@@ -103,7 +127,9 @@ HRESULT CKxDocument::GetDocumentObject(IUnknown** document) {
 }
 
 HRESULT CKxDocument::GetComponentDefinition(ComponentDefinition** definition) {
-  return KxHandOut(content_ ? definition_.GetOrCreate(this, *this) : nullptr, definition);
+  return KxHandOut(
+      content_ ? definition_.GetOrCreate(this, *this, subType_ == kSheetMetalSubType) : nullptr,
+      definition);
 }
 
 HRESULT CKxDocument::GetPrivateFactory(_IKxCalvoraPvtFactory** factory) {

@@ -28,6 +28,7 @@
 #include "features/sheetmetal/bend_scene.h"
 #include "features/sheetmetal/contour_flange_scene.h"
 #include "features/sheetmetal/corners_scene.h"
+#include "features/sheetmetal/cut_scene.h"
 #include "features/sheetmetal/face_scene.h"
 #include "features/sheetmetal/flange_scene.h"
 #include "features/sheetmetal/flange_widths_scene.h"
@@ -37,6 +38,7 @@
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/rip_scene.h"
 #include "features/sheetmetal/styles_scene.h"
+#include "features/sheetmetal/unfold_scene.h"
 #include "features/sketched/emboss_scene.h"
 #include "features/sketched/extrude_scene.h"
 #include "features/sketched/revolve_scene.h"
@@ -99,6 +101,8 @@ std::span<const SceneRow> FeatureScenes() {
       {"LoftedFlanges", LoftedFlangeScene},
       {"PunchTools", PunchToolScene},
       {"Rips", RipScene},
+      {"Unfolds", UnfoldScene},
+      {"Cuts", CutScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

@@ -27,13 +27,7 @@ constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 // Its clients have always been told E_FAIL for an interface that it does not answer.
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
-constexpr UnmetInterface kUnmetInterfaces[] = {
-    {L"BendsEnumerator", "sheet metal", "only unfold and refold features list their bends"},
-    {L"CutAcrossBendsExtent", "sheet metal", "only a sheet-metal cut goes across bends"},
-    {L"SketchesEnumerator", "sheet metal",
-     "only the unconsumed sketches of unfold and refold features, and the sketches of a derived "
-     "part, come as a list of sketches"},
-};
+const std::vector<UnmetInterface> kUnmetInterfaces = {};
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {
   return std::ranges::any_of(list, [&](const Exemption& exemption) {

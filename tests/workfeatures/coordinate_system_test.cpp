@@ -1,4 +1,5 @@
 #include "apikit/reference_key.h"
+#include "basekit/part_representation.h"
 #include "dsgmodel/work/ucs.h"
 #include "idl/workfeatures/coordinate_systems.h"
 #include "paramcore/stop_node.h"
@@ -153,6 +154,36 @@ TEST_F(CoordinateSystemTest, ProxySeesItsMembersThroughTheOccurrence) {
   ASSERT_OK(proxy.Put(L"Visible", false));
   EXPECT_FALSE(proxy(L"Visible").Flag());
   EXPECT_TRUE(system(L"Visible").Flag());
+}
+
+// In a sheet-metal part the points must belong to the model in use: the folded one, or while the
+// API works in the flat pattern, the flat one, whose definition their parents then are.
+TEST(SheetMetalCoordinateSystemTest, PointsBelongToTheModelInUse) {
+  const TestDocument part = NewSheetMetalPart();
+  const CComPtr<CKxApplication> application = RunningHost();
+  const Late host(application.p);
+  const Late points = Late(part.Script())(L"WorkPoints");
+  const Late systems = Late(part.Script())(L"UserCoordinateSystems");
+  const auto fixed = [&](double x, double y) {
+    return points(L"AddFixed", host(L"Point", x, y, 0.0));
+  };
+  const Late definition = systems(L"CreateDefinition");
+  ASSERT_OK(definition(L"SetThreePoints", points(L"Item", 1), fixed(1, 0), fixed(0, 1)).Result());
+  const Late system = systems(L"Add", definition);
+  ASSERT_OK(system.Result());
+  EXPECT_EQ(systems(L"Count").Integer(), 1);
+
+  UTxUtil::SetPartRepID(kFlatPatternRepID);
+  EXPECT_OK(systems(L"Add", definition).Result());
+  UTxUtil::SetPartRepID(kNoPartRepID);
+  EXPECT_EQ(systems(L"Count").Integer(), 2);
+  // A point of another part is of neither model.
+  const TestDocument other = NewPart();
+  const Late foreign = systems(L"CreateDefinition");
+  ASSERT_OK(foreign(L"SetThreePoints", Late(other.Script())(L"WorkPoints")(L"Item", 1), fixed(1, 0),
+                    fixed(0, 1))
+                .Result());
+  EXPECT_HR(systems(L"Add", foreign).Result(), E_INVALIDARG);
 }
 
 }  // namespace

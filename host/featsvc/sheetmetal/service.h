@@ -4,6 +4,7 @@
 #include "bend/bend_editor.h"
 #include "contour_flange/contour_flange_editor.h"
 #include "corner/corner_editor.h"
+#include "cut/cut_editor.h"
 #include "edge_sets/edge_set_editor.h"
 #include "face/face_editor.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -14,12 +15,18 @@
 #include "options/option_editor.h"
 #include "rip/rip_editor.h"
 #include "styles/style_editor.h"
+#include "unfold/unfold_editor.h"
 
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:
   explicit KxSheetMetalService(RDxFragment& part)
-      : part_(part), styles_(part), loftedFlanges_(styles_), bends_(part), corners_(part) {}
+      : part_(part),
+        styles_(part),
+        loftedFlanges_(styles_),
+        bends_(part),
+        corners_(part),
+        unfolds_(part) {}
 
   HRESULT GetUserSettings(MBxUserSettingsAttribute*& settings) override;
   HRESULT ApplyThreeFlagOperation(MBxParentFeature& feature, bool first, bool second,
@@ -44,6 +51,10 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   IKxBendOperations& Bends() override { return bends_; }
   IKxCornerOperations& Corners() override { return corners_; }
   IKxEdgeSetOperations& EdgeSets() override { return edgeSets_; }
+  // Unfolds and refolds.
+  IKxUnfoldOperations& Unfolds() override { return unfolds_; }
+  // Cuts.
+  IKxCutOperations& Cuts() override { return cuts_; }
 
  private:
   RDxFragment& part_;
@@ -59,6 +70,10 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   KxBendEditor bends_;
   KxCornerEditor corners_;
   KxEdgeSetEditor edgeSets_;
+  // Unfolds and refolds.
+  KxUnfoldEditor unfolds_;
+  // Cuts.
+  KxCutEditor cuts_;
 };
 
 // Gives a new sheet-metal part its settings, its first style and unfold method, and its service.

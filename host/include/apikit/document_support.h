@@ -102,6 +102,11 @@ struct IKxRepresentedDefinition : IUnknown {
   virtual HRESULT GetRepresentationDefinition(ComponentDefinition** definition) = 0;
 };
 
+KX_DECLARE_INTERFACE(IKxFlatPatternDefinition, IUnknown, "A7E07EA5-369D-11D6-8E02-0010B541CAA8");
+
+// The definition of a sheet-metal part's flat pattern, which that part's definition represents.
+struct IKxFlatPatternDefinition : IUnknown {};
+
 KX_DECLARE_INTERFACE(IKxPartDocument, IUnknown, "29F0D463-C114-11D2-B77F-0060B0F159EF");
 KX_DECLARE_INTERFACE(IKxAssemblyDocument, IUnknown, "29F0D465-C114-11D2-B77F-0060B0F159EF");
 KX_DECLARE_INTERFACE(IKxDrawingDocument, IUnknown, "29F0D467-C114-11D2-B77F-0060B0F159EF");

@@ -5,6 +5,7 @@
 #include "idl/features/sheetmetal/face.h"
 #include "idl/features/sheetmetal/flange.h"
 #include "idl/features/sheetmetal/lofted_flange.h"
+#include "idl/features/sheetmetal/unfold.h"
 #include "paramcore/browser_collector.h"
 #include "platform/interface_id.h"
 
@@ -96,6 +97,8 @@ class KX_HOST_API MBxUnBendFeature : public MBxURBaseFeature {
   RSE_OBJECT(MBxUnBendFeature, MBxURBaseFeature);
 
   static constexpr UTxGUID g_guid = KxGuid("8DC1472C-DA36-4952-8731-16EC2508BB2A");
+
+  LONG GetTypeCode() const override { return kUnfoldFeatureObject; }
 };
 
 // Restores bends that were flattened.
@@ -103,4 +106,6 @@ class KX_HOST_API MBxRefoldFeature : public MBxURBaseFeature {
   RSE_OBJECT(MBxRefoldFeature, MBxURBaseFeature);
 
   static constexpr UTxGUID g_guid = KxGuid("88633D48-8158-40E6-833A-2285A8750FAC");
+
+  LONG GetTypeCode() const override { return kRefoldFeatureObject; }
 };

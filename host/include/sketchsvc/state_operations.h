@@ -25,7 +25,10 @@ class IKxSketchStateOperations {
   virtual HRESULT SetDeferUpdate(RDxSketch& sketch, bool defer) = 0;
   virtual HRESULT SetStateFlag(RDxSketch& sketch, bool flag) = 0;
   virtual HRESULT SetSketchOptions(RDxSketch& sketch, const RDxSketchOptions& options) = 0;
+  // In a sheet-metal part, a marked sketch has a copy in the flat pattern, which goes unmarked.
   virtual HRESULT ToggleFPTransSource(RDxPlanarSketch& sketch) = 0;
+  // Lays a flat pattern's copy out again from its marked sketch; E_FAIL for a sketch that is none.
+  virtual HRESULT UpdateFPTransCopy(RDxPlanarSketch& copy) = 0;
 
   // Reads again what the sketch stands on and what it projects, in whichever document that lies.
   virtual HRESULT UpdateSketch(RDxPlanarSketch& sketch) = 0;

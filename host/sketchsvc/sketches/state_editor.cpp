@@ -2,6 +2,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/aligner.h"
+#include "sheetmodel/flat_pattern_sketches.h"
 
 namespace {
 
@@ -58,7 +59,13 @@ HRESULT KxSketchStateEditor::SetSketchOptions(RDxSketch& sketch, const RDxSketch
 HRESULT KxSketchStateEditor::ToggleFPTransSource(RDxPlanarSketch& sketch) {
   return sketch.Transact(kChangeSketchName, [&] {
     sketch.SetFlag(RDxPlanarSketch::kFPTransSourceFlag, !sketch.IsFPTransSourceSketch());
+    return MBxFollowFlatPatternMark(sketch);
   });
+}
+
+HRESULT KxSketchStateEditor::UpdateFPTransCopy(RDxPlanarSketch& copy) {
+  KX_REQUIRE(copy.IsFPTransCopiedSketch() && MBxGetFlatPatternSourceOf(copy), E_FAIL);
+  return copy.Transact(kUpdateSketchName, [&] { return MBxRecopyFlatPatternSketch(copy); });
 }
 
 HRESULT KxSketchStateEditor::UpdateSketch(RDxPlanarSketch& sketch) {

@@ -17,6 +17,7 @@ class KxSketchStateEditor final : public IKxSketchStateOperations {
   HRESULT SetStateFlag(RDxSketch& sketch, bool flag) override;
   HRESULT SetSketchOptions(RDxSketch& sketch, const RDxSketchOptions& options) override;
   HRESULT ToggleFPTransSource(RDxPlanarSketch& sketch) override;
+  HRESULT UpdateFPTransCopy(RDxPlanarSketch& copy) override;
   HRESULT UpdateSketch(RDxPlanarSketch& sketch) override;
   HRESULT UpdateDependents(RDxPlanarSketch& sketch) override;
 

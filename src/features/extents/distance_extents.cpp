@@ -1,6 +1,5 @@
 #include "features/extents/distance_extents.h"
 
-#include "core/not_yet_available.h"
 #include "dsgmodel/features/extent_states.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/sketched/revolve.h"
@@ -34,5 +33,6 @@ HRESULT CKxCutAcrossBendsExtent::get_Distance(Parameter** result) {
   RDxFeature* feature = nullptr;
   KxExtentTemplate form = {};
   KX_TRY(BeginRead(feature, form));
-  return form == KxExtentTemplate::kCut ? KxAwaitExtentTemplate(form) : E_FAIL;
+  KX_REQUIRE(form == KxExtentTemplate::kCut, E_FAIL);
+  return GetParameterAt(RDxLinearExtentStates::kDistance, result);
 }

@@ -3,7 +3,6 @@
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/features/extent_states.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/sketched/revolve.h"
@@ -35,6 +34,19 @@ HRESULT ReadFlag(const RDxFeature& feature, RDxStateSlot<bool> slot, bool& flag)
 
 }  // namespace
 
+bool KxIsLinearExtentForm(KxExtentTemplate form) {
+  return form == KxExtentTemplate::kExtrusion || form == KxExtentTemplate::kCut;
+}
+
+HRESULT KxGetCutEndSurface(const RDxFeature& cut, RDxStateSlot<RDxPlane> plane,
+                           RDxStateSlot<RDxBoundedFaceId> face, VARIANT_BOOL* value) {
+  if (const RDxPlane* end = cut.GetState(plane)) {
+    return KxGetFlag(!end->IsWorkGeometry(), value);
+  }
+  KX_REQUIRE(cut.GetState(face), E_FAIL);
+  return KxGetFlag(false, value);
+}
+
 HRESULT CKxPartFeatureExtentBase::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = Owner().FeatureToRead();
@@ -60,7 +72,7 @@ HRESULT CKxPartFeatureExtentBase::BeginRead(RDxFeature*& feature, KxExtentTempla
 HRESULT CKxPartFeatureExtentBase::BeginExtrusionRead(RDxFeature*& feature) const {
   KxExtentTemplate form = {};
   KX_TRY(BeginRead(feature, form));
-  return form == KxExtentTemplate::kExtrusion ? S_OK : KxAwaitExtentTemplate(form);
+  return KxIsLinearExtentForm(form) ? S_OK : KxAwaitExtentTemplate(form);
 }
 
 HRESULT CKxPartFeatureExtentBase::BeginTerminationFlagRead(RDxFeature*& feature,
@@ -138,7 +150,7 @@ HRESULT CKxPartFeatureExtentBase::GetDirection(PartFeatureExtentDirectionEnum* d
     KX_TRY(ReadFlag(*feature, RDxHole::kReversed, reversed));
     return KxGetValue(reversed ? kReversedExtentDirection : kDefaultExtentDirection, direction);
   }
-  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
+  KX_REQUIRE(KxIsLinearExtentForm(form), KxAwaitExtentTemplate(form));
   bool reversed = false;
   KX_TRY(ReadFlag(*feature, States::kReversed, reversed));
   if (feature->GetValue(States::kSecondTermination)) {
@@ -159,8 +171,7 @@ HRESULT CKxPartFeatureExtentBase::SetDirection(PartFeatureExtentDirectionEnum di
   KX_TRY(BeginRead(feature, form));
   const bool revolution = form == KxExtentTemplate::kRevolution;
   const bool hole = form == KxExtentTemplate::kHole;
-  KX_REQUIRE(revolution || hole || form == KxExtentTemplate::kExtrusion,
-             KxAwaitExtentTemplate(form));
+  KX_REQUIRE(revolution || hole || KxIsLinearExtentForm(form), KxAwaitExtentTemplate(form));
   const bool both = revolution ? feature->GetValue(RDxRevolution::kSecondTermination).has_value()
                     : hole     ? false
                                : feature->GetValue(States::kSecondTermination).has_value();
@@ -204,6 +215,9 @@ HRESULT CKxPartFeatureExtentBase::IsFromSurface(VARIANT_BOOL* value) const {
   if (form == KxExtentTemplate::kRevolution) {
     return KxGetFlag(false, value);
   }
+  if (form == KxExtentTemplate::kCut) {
+    return KxGetCutEndSurface(*feature, States::kFromPlane, States::kFromFace, value);
+  }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return KxGetFlag(feature->GetState(States::kFromSurface) != nullptr, value);
 }
@@ -222,6 +236,10 @@ HRESULT CKxPartFeatureExtentBase::GetFromEntity(IDispatch** result) const {
   KX_TRY(BeginRead(feature, form));
   if (form == KxExtentTemplate::kRevolution) {
     return MakeRevolutionEndObject(feature->GetState(RDxRevolution::kFromEnd), result);
+  }
+  if (form == KxExtentTemplate::kCut) {
+    return MakeTerminationObject(nullptr, feature->GetState(States::kFromFace),
+                                 feature->GetState(States::kFromPlane), result);
   }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return MakeTerminationObject(feature->GetState(States::kFromSurface),

@@ -76,6 +76,14 @@ class CKxPartFeatureExtentBase : public XObjectSupport {
   const KxExtentOwner owner_;
 };
 
+// Whether a feature of the form keeps its extent as an extruded feature does: an extrusion or a
+// sheet-metal cut.
+bool KxIsLinearExtentForm(KxExtentTemplate form);
+
+// Whether an end of a cut is a surface: a plane that is no work plane; a face is not.
+HRESULT KxGetCutEndSurface(const RDxFeature& cut, RDxStateSlot<RDxPlane> plane,
+                           RDxStateSlot<RDxBoundedFaceId> face, VARIANT_BOOL* value);
+
 // A face, refused while the feature (unless it is yet to be made) lies below the end of the part,
 // or a work plane, at which a feature is to start or end; E_FAIL for an object that stands for
 // nothing of the model, E_INVALIDARG for anything else.

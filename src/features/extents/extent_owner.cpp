@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/not_yet_available.h"
 #include "dsgmodel/features/placed/hole.h"
+#include "dsgmodel/features/sheetmetal/cut.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/feature_creator.h"
@@ -21,6 +21,7 @@ constexpr std::array kExtentTemplates = {
     ExtentTemplateRow{&RDxExtrusion::g_guid, KxExtentTemplate::kExtrusion},
     ExtentTemplateRow{&RDxRevolution::g_guid, KxExtentTemplate::kRevolution},
     ExtentTemplateRow{&RDxHole::g_guid, KxExtentTemplate::kHole},
+    ExtentTemplateRow{&MBxCut::g_guid, KxExtentTemplate::kCut},
 };
 
 }  // namespace
@@ -34,13 +35,8 @@ KxExtentTemplate KxGetExtentTemplate(const RDxFeature& feature) {
   return KxExtentTemplate::kNone;
 }
 
-HRESULT KxAwaitExtentTemplate(KxExtentTemplate form) {
-  switch (form) {
-    case KxExtentTemplate::kCut:
-      return KxNotYetAvailable("sheet metal");
-    default:
-      return E_FAIL;
-  }
+HRESULT KxAwaitExtentTemplate(KxExtentTemplate) {
+  return E_FAIL;
 }
 
 HRESULT KxExtentOwner::GetFeature(RDxFeature*& feature, KxExtentTemplate& form) const {

@@ -26,6 +26,5 @@ class KxExtentOwner : public KxFeatureOwner {
 
 KxExtentTemplate KxGetExtentTemplate(const RDxFeature& feature);
 
-// The answer of a member for a form that the library does not build yet, or E_FAIL for a feature
-// that keeps no extent or none that the member reads.
+// The answer of a member for a feature that keeps no extent, or none that the member reads.
 HRESULT KxAwaitExtentTemplate(KxExtentTemplate form);

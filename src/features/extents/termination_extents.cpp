@@ -7,6 +7,7 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/extent_states.h"
 #include "dsgmodel/features/placed/hole.h"
+#include "dsgmodel/features/sheetmetal/cut.h"
 #include "dsgmodel/features/sketched/revolve.h"
 #include "featsvc/extent_operations.h"
 #include "idl/sketch/points.h"
@@ -35,6 +36,9 @@ HRESULT CKxPartFeatureExtentBase::GetToSurface(VARIANT_BOOL* value) const {
                           feature->GetState(RDxHole::kToPlane);
     return KxGetFlag(extended || feature->GetState(RDxHole::kToFace), value);
   }
+  if (form == KxExtentTemplate::kCut) {
+    return KxGetCutEndSurface(*feature, States::kToPlane, States::kToFace, value);
+  }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return KxGetFlag(feature->GetState(States::kToSurface) != nullptr, value);
 }
@@ -61,8 +65,7 @@ HRESULT CKxPartFeatureExtentBase::SetReversed(VARIANT_BOOL value) const {
   KxExtentTemplate form = {};
   KX_TRY(BeginRead(feature, form));
   // A cut's side can be read, not written.
-  KX_REQUIRE(form == KxExtentTemplate::kExtrusion,
-             form == KxExtentTemplate::kCut ? E_FAIL : KxAwaitExtentTemplate(form));
+  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, E_FAIL);
   const std::optional<bool> stored = feature->GetValue(States::kReversed);
   KX_REQUIRE(stored.has_value(), E_FAIL);
   if (*stored == reversed) {
@@ -84,6 +87,10 @@ HRESULT CKxToExtent::get_ToEntity(IDispatch** result) {
   if (form == KxExtentTemplate::kHole) {
     return MakeTerminationObject(nullptr, feature->GetState(RDxHole::kToFace),
                                  feature->GetState(RDxHole::kToPlane), result);
+  }
+  if (form == KxExtentTemplate::kCut) {
+    return MakeTerminationObject(nullptr, feature->GetState(States::kToFace),
+                                 feature->GetState(States::kToPlane), result);
   }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   if (RDxPoint3* point = feature->GetState(States::kToPoint)) {
@@ -157,6 +164,10 @@ HRESULT CKxFromToExtent::get_ToEntity(IDispatch** result) {
   if (form == KxExtentTemplate::kRevolution) {
     return MakeRevolutionEndObject(feature->GetState(RDxRevolution::kToEnd), result);
   }
+  if (form == KxExtentTemplate::kCut) {
+    return MakeTerminationObject(nullptr, feature->GetState(States::kToFace),
+                                 feature->GetState(States::kToPlane), result);
+  }
   KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   return MakeTerminationObject(feature->GetState(States::kToSurface),
                                feature->GetState(States::kToFace),
@@ -169,8 +180,10 @@ HRESULT CKxToNextExtent::get_TerminatingBody(SurfaceBody** result) {
   KxExtentTemplate form = {};
   KX_TRY(BeginRead(feature, form));
   const bool revolution = form == KxExtentTemplate::kRevolution;
-  KX_REQUIRE(revolution || form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
-  RDxBody* body = feature->GetState(revolution ? RDxRevolution::kToNextBody : States::kToNextBody);
+  KX_REQUIRE(revolution || KxIsLinearExtentForm(form), KxAwaitExtentTemplate(form));
+  RDxBody* body = feature->GetState(revolution                       ? RDxRevolution::kToNextBody
+                                    : form == KxExtentTemplate::kCut ? MBxCut::kToNextBody
+                                                                     : States::kToNextBody);
   KX_REQUIRE(body, E_FAIL);
   KX_REQUIRE(body->GetShape(), S_FALSE);
   return Owner().Factory().GetObjectFromRefInContext(body, Owner().Occurrence(),

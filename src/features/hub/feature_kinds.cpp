@@ -8,7 +8,6 @@
 #include "compmodel/finish.h"
 #include "core/model/owners.h"
 #include "core/model/sheet_metal.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "features/client/client_feature.h"
@@ -45,6 +44,7 @@
 #include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
 #include "features/sheetmetal/corner_round/corner_round_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
+#include "features/sheetmetal/cut/cut_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 #include "features/sheetmetal/flange/flange_feature.h"
 #include "features/sheetmetal/fold/fold_feature.h"
@@ -52,6 +52,7 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 #include "features/sheetmetal/punch_tool/punch_tool_feature.h"
 #include "features/sheetmetal/rip/rip_feature.h"
+#include "features/sheetmetal/unfold/unfold_feature.h"
 #include "features/sketched/decal/decal_feature.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "features/sketched/extrude/extrude_feature.h"
@@ -74,6 +75,7 @@
 #include "features/swept/sweep/sweep_feature.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
+#include "sheetmodel/unfolding.h"
 
 namespace {
 
@@ -109,10 +111,6 @@ bool IsDerived(const RDxNode& node) {
   return feature && component && RDxKxUtil::IsDerivativeFeature(*component, *feature);
 }
 
-HRESULT AwaitSheetMetal(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
-  return KxNotYetAvailable("sheet metal");
-}
-
 // A group of sheet-metal features, by its kind and what it has generated; E_FAIL for a group
 // that has not generated the feature that stands for it.
 HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
@@ -129,8 +127,11 @@ HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeat
   if (KxLoftedFlangeHasFeature(node)) {
     return Make<CKxLoftedFlangeFeature>(subject, object);
   }
-  if (KxUnfoldHasFeature(node) || KxRefoldHasFeature(node)) {
-    return AwaitSheetMetal(subject, object);
+  if (KxUnfoldHasFeature(node)) {
+    return Make<CKxUnfoldFeature>(subject, object);
+  }
+  if (KxRefoldHasFeature(node)) {
+    return Make<CKxRefoldFeature>(subject, object);
   }
   return E_FAIL;
 }
@@ -212,6 +213,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxCornerChamferFeature, MBxChamfer>,
     kKind<CKxCornerRoundFeature, MBxFillet>,
     kKind<CKxRipFeature, MBxRip>,
+    kKind<CKxCutFeature, MBxCut>,
     kKind<CKxCoreCavityFeature, APIRDxCoreCavity>,
     kKind<CKxBendPartFeature, RDxBend>,
 
@@ -220,6 +222,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     kKind<CKxMidSurfaceFeature, RDxMidSurfaceStates>,
     kKind<CKxFreeformFeature, RDxFreeformFeature>,
     {IsMadeFrom<MBxPlate>, RefusePlate},
+    {IsMadeFrom<MBxUnfold, MBxRefold>, RefusePlate},
     // Surface and mark features.
     kKind<CKxUnwrapFeature, RDxUnwrap>,
     kKind<CKxMarkFeature, RDxMarkingFeature>,
@@ -249,6 +252,12 @@ RDxNode* KxFeatureNodeToServe(RDxNode* feature) {
   if (group && IsUnderFlange(*feature) &&
       (IsMadeFrom<MBxPlate>(*feature) || !FindKind(kFeatureKinds, *feature))) {
     return group;
+  }
+  // The feature that an unfold or a refold wraps stands for its group.
+  if (IsMadeFrom<MBxUnfold, MBxRefold>(*feature)) {
+    if (auto* group = KxMetaCast<MBxURBaseFeature>(KxGetBrowserParent(feature))) {
+      return group;
+    }
   }
   return feature;
 }

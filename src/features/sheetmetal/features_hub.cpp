@@ -1,6 +1,5 @@
 #include "features/sheetmetal/features_hub.h"
 
-#include "core/not_yet_available.h"
 #include "features/sheetmetal/bend/bend_feature.h"
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 #include "features/sheetmetal/contour_roll/contour_roll_feature.h"
@@ -8,6 +7,7 @@
 #include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
 #include "features/sheetmetal/corner_round/corner_round_feature.h"
 #include "features/sheetmetal/cosmetic_bend/cosmetic_bend_feature.h"
+#include "features/sheetmetal/cut/cut_feature.h"
 #include "features/sheetmetal/face/face_feature.h"
 #include "features/sheetmetal/flange/flange_feature.h"
 #include "features/sheetmetal/fold/fold_feature.h"
@@ -15,17 +15,7 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 #include "features/sheetmetal/punch_tool/punch_tool_feature.h"
 #include "features/sheetmetal/rip/rip_feature.h"
-
-namespace {
-
-// A collection of a kind that is not built yet.
-template <class Interface>
-HRESULT AwaitKind(Interface** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("sheet metal");
-}
-
-}  // namespace
+#include "features/sheetmetal/unfold/unfold_feature.h"
 
 HRESULT CKxSheetMetalFeatures::get_Item(VARIANT index, PartFeature** result) {
   return Hub().get_Item(index, result);
@@ -50,7 +40,8 @@ HRESULT CKxSheetMetalFeatures::get_BendFeatures(BendFeatures** result) {
 }
 
 HRESULT CKxSheetMetalFeatures::get_CutFeatures(CutFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCutFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_HemFeatures(HemFeatures** result) {
@@ -94,11 +85,13 @@ HRESULT CKxSheetMetalFeatures::get_PunchToolFeatures(PunchToolFeatures** result)
 }
 
 HRESULT CKxSheetMetalFeatures::get_RefoldFeatures(RefoldFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxRefoldFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_UnfoldFeatures(UnfoldFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxUnfoldFeatures>(), result);
 }
 
 HRESULT CKxSheetMetalFeatures::get_RipFeatures(RipFeatures** result) {
@@ -135,7 +128,8 @@ HRESULT CKxFlatPatternFeatures::get_CornerRoundFeatures(CornerRoundFeatures** re
 }
 
 HRESULT CKxFlatPatternFeatures::get_CutFeatures(CutFeatures** result) {
-  return AwaitKind(result);
+  KX_CLEAR_OUT(result);
+  return KxHandOut(Hub().GetCollection<CKxCutFeatures>(), result);
 }
 
 HRESULT CKxFlatPatternFeatures::get_PunchToolFeatures(PunchToolFeatures** result) {

@@ -1,11 +1,14 @@
 // What a piece of reference geometry follows.
 
 #include "apikit/object_factory.h"
+#include "basekit/part_representation.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/sketch/projected_cut.h"
 #include "dsgmodel/sketch/projection.h"
 #include "modelquery/fbx_object.h"
+#include "paramcore/attribute.h"
+#include "sheetmodel/flat_pattern_sketches.h"
 #include "sketch/base/source_object.h"
 #include "sketch/entities/geometry_base.h"
 
@@ -44,8 +47,19 @@ HRESULT CKxSketchGeometryBase::get_ReferencedEntity(IDispatch** result) {
   }
   RDxGeometry2* geometry = nullptr;
   KX_TRY(GetGeometry(geometry));
-  KX_REQUIRE(!geometry->GetPlanarSketch()->IsFPTransCopiedSketch(),
-             KxNotYetAvailable("sheet metal"));
+  // A copy in a sheet-metal part's flat pattern stands for the geometry of the folded model that
+  // it copies, which the API works in from then on.
+  KxAttributeCursor cursor{geometry};
+  if (KxNextAttribute<MBxTransposeSketchCopyNodeAttribute>(cursor)) {
+    const auto* copy =
+        static_cast<MBxTransposeSketchCopyNodeAttribute*>(cursor.current.GetTarget());
+    if (!copy->GetSourceNode().IsEmpty()) {
+      auto* source = KxMetaCast<RDxNode>(copy->GetSourceNode().GetTarget());
+      KX_REQUIRE(source && !source->IsDeleted(), E_FAIL);
+      UTxUtil::SetPartRepID(kNoPartRepID);
+      return Factory()->GetObjectFromRefInContext(source, nullptr, KX_IID_AND_OUT(result));
+    }
+  }
   KX_REQUIRE(!geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag), KxNotYetAvailable("components"));
   KX_REQUIRE(geometry->IsGeomFlagOn(RDxGeometry::kReferenceFlag), S_FALSE);
 

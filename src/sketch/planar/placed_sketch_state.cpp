@@ -3,6 +3,7 @@
 #include "apikit/database.h"
 #include "apikit/export_service.h"
 #include "asmmodel/assembly_service.h"
+#include "basekit/part_representation.h"
 #include "core/factory/private_factory.h"
 #include "core/model/dependencies.h"
 #include "core/model/kinds.h"
@@ -10,6 +11,9 @@
 #include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "idl/enumerators.h"
+#include "idl/sketch/planar_sketch.h"
+#include "sheetmodel/flat_pattern_sketches.h"
+#include "sheetmodel/unfolding.h"
 #include "sketch/planar/placed_sketch_base.h"
 #include "sketchsvc/state_operations.h"
 
@@ -110,7 +114,20 @@ HRESULT CKxPlacedSketch::get_SourceSketch(PlanarSketch** result) {
   KX_CLEAR_OUT(result);
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(RequireInternalSketch(sketch));
-  KX_REQUIRE(!sketch->IsFPTransCopiedSketch(), KxNotYetAvailable("sheet metal"));
+  // The copy that an unfold or a refold lays out of a sketch that it carries.
+  if (const MBxURCopySketchConstraint* copy = MBxGetCopyConstraintOfCopy(*sketch)) {
+    RDxPlanarSketch* source = copy->GetSourceSketch();
+    KX_REQUIRE(source, E_FAIL);
+    return Factory()->GetObjectFromRefInContext(source, Occurrence(), KX_IID_AND_OUT(result));
+  }
+  // The copy that a sheet-metal part's flat pattern keeps of a marked sketch: its source belongs to
+  // the folded model, which the API works in from then on.
+  if (const MBxFPTransposeSketchConstraint* copy = MBxGetFlatPatternSourceOf(*sketch)) {
+    RDxPlanarSketch* source = copy->GetSourceSketch();
+    KX_REQUIRE(source, E_FAIL);
+    UTxUtil::SetPartRepID(kNoPartRepID);
+    return Factory()->GetObjectFromRefInContext(source, Occurrence(), KX_IID_AND_OUT(result));
+  }
   return sketch->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
 }
 

@@ -103,5 +103,8 @@ HRESULT CKxPlanarSketch::get_CheckSumValue(LONG* value) {
 HRESULT CKxPlanarSketch::FPTransCopiedSketchOperation() {
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(RequireInternalSketch(sketch));
-  return sketch->IsFPTransCopiedSketch() ? KxNotYetAvailable("sheet metal") : E_FAIL;
+  KX_REQUIRE(sketch->IsFPTransCopiedSketch(), E_FAIL);
+  KxSketchEdit edit;
+  KX_TRY(BeginEdit(edit));
+  return edit.service->States().UpdateFPTransCopy(*edit.sketch);
 }

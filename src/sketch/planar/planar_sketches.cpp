@@ -1,5 +1,6 @@
 #include "sketch/planar/planar_sketches.h"
 
+#include "basekit/part_representation.h"
 #include "dsgmodel/sketch/block.h"
 #include "sketch/planar/planar_sketch.h"
 #include "sketchsvc/placement_operations.h"
@@ -9,9 +10,12 @@ HRESULT CKxPlanarSketches::GetSketchObject(RDxPlanarSketch& sketch, IKxComponent
   return GetOrCreate<CKxPlanarSketch>(sketch, context, result);
 }
 
+// The copies that a flat pattern keeps of marked sketches are its own.
 HRESULT CKxPlanarSketches::ListSketches(const RDxFragment& fragment, RDxNodes& sketches) {
+  const bool flat = UTxUtil::GetPartRepID() == kFlatPatternRepID;
   for (RDxPlanarSketch* sketch : fragment.GetNodes().Items<RDxPlanarSketch>()) {
-    if (!sketch->IsConcealed() && !KxIsA<RDxSketchRigidSetDef>(sketch)) {
+    if (!sketch->IsConcealed() && !KxIsA<RDxSketchRigidSetDef>(sketch) &&
+        (flat || !sketch->IsFPTransCopiedSketch())) {
       sketches.push_back(sketch);
     }
   }

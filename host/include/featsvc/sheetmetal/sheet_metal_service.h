@@ -20,6 +20,10 @@ class IKxLoftedFlangeOperations;
 class IKxRipOperations;
 class IKxOptionOperations;
 class IKxSheetMetalStyleOperations;
+// Unfolds and refolds.
+class IKxUnfoldOperations;
+// Cuts.
+class IKxCutOperations;
 
 // The sheet-metal feature service of a sheet-metal part: its settings, what every sheet-metal
 // feature takes, and a family of operations for each kind. Each edit is one transaction.
@@ -62,4 +66,8 @@ class IKxSheetMetalFeatureService {
   virtual IKxCornerOperations& Corners() = 0;
   // The edge sets and widths of flanges, contour flanges and hems.
   virtual IKxEdgeSetOperations& EdgeSets() = 0;
+  // Unfolds and refolds.
+  virtual IKxUnfoldOperations& Unfolds() = 0;
+  // Cuts.
+  virtual IKxCutOperations& Cuts() = 0;
 };

@@ -110,3 +110,55 @@ TEST_F(CornerOptionsTest, AddedFlangeKeepsTheRelief) {
 }
 
 }  // namespace
+
+namespace {
+
+// The live options of a flange read and edit the corner state of its plate, each edit one step
+// to undo; a copy holds the size as the parameter's expression.
+TEST_F(CornerOptionsTest, LiveOptionsOfAFlangeEditItsPlate) {
+  ASSERT_OK(options_.Put(L"CornerReliefType", LONG{kSquareCornerRelief}));
+  ASSERT_OK(options_.Put(L"CornerReliefOption", LONG{kSquareTrimTwoBendOption}));
+  ASSERT_OK(options_.Put(L"CornerReliefSize", L"2 mm"));
+  const Late flange = features_(L"FlangeFeatures")(L"Add", definition_);
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition")(L"CornerOptions");
+  ASSERT_OK(live.Result());
+  EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), flange(L"Definition").Object()));
+  EXPECT_EQ(live(L"CornerReliefType").Integer(), kSquareCornerRelief);
+  EXPECT_EQ(live(L"CornerReliefOption").Integer(), kSquareTrimTwoBendOption);
+  ASSERT_EQ(live(L"CornerReliefSize").Value().vt, VT_DISPATCH);
+  EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_TRUE(live(L"CornerReliefSizeApplicable").Flag());
+
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_FALSE(copy(L"Parent").Object());
+  EXPECT_EQ(copy(L"CornerReliefType").Integer(), kSquareCornerRelief);
+  EXPECT_EQ(copy(L"CornerReliefOption").Integer(), kSquareTrimTwoBendOption);
+  EXPECT_EQ(copy(L"CornerReliefSize").Text(), L"2 mm");
+
+  // Between the two types with options the option goes to its pair; from a type without one the
+  // plain option is taken.
+  ASSERT_OK(live.Put(L"CornerReliefType", LONG{kNoReliefCornerRelief}));
+  EXPECT_EQ(live(L"CornerReliefOption").Integer(), kTrimTwoBendOption);
+  ASSERT_OK(live.Put(L"CornerReliefType", LONG{kRoundCornerRelief}));
+  EXPECT_HR(live(L"CornerReliefOption").Result(), E_FAIL);
+  EXPECT_HR(live.Put(L"CornerReliefOption", LONG{kTrimTwoBendOption}), E_FAIL);
+  ASSERT_OK(live.Put(L"CornerReliefType", LONG{kSquareCornerRelief}));
+  EXPECT_EQ(live(L"CornerReliefOption").Integer(), kSquarePlainTwoBendOption);
+  ASSERT_OK(live.Put(L"CornerReliefSize", 0.35));
+  EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.35, kTolerance);
+  EXPECT_EQ(live(L"CornerReliefType").Integer(), kSquareCornerRelief);
+  EXPECT_HR(live.Put(L"CornerReliefSize", 0.0), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"CornerReliefType", LONG{kDefaultCornerRelief}));
+  EXPECT_EQ(live(L"CornerReliefType").Integer(), kDefaultCornerRelief);
+  EXPECT_HR(live.Put(L"CornerReliefType", LONG{0x6F07}), E_INVALIDARG);
+
+  for (int step = 0; step < 4; ++step) {
+    ASSERT_OK(part_(L"Undo").Result());
+  }
+  EXPECT_EQ(live(L"CornerReliefType").Integer(), kNoReliefCornerRelief);
+  EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.2, kTolerance);
+}
+
+}  // namespace

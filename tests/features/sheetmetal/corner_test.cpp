@@ -9,6 +9,7 @@
 #include "modelquery/blend.h"
 #include "modelquery/primitives.h"
 #include "sheetmodel/corners.h"
+#include "sheetmodel/options.h"
 
 namespace {
 
@@ -208,6 +209,42 @@ TEST_F(CornerTest, OptionsGoToTheSeamAndCopiesTakeThem) {
   EXPECT_EQ(second(L"Definition")(L"CornerOptions")(L"CornerReliefType").Integer(),
             kTearCornerRelief);
   EXPECT_EQ(Corners()(L"Count").Integer(), 2);
+}
+
+// A seam's own options edit its record: a type with options takes the option that the seam has,
+// and the reliefs of the second family are those without size.
+TEST_F(CornerTest, SeamReliefIsEditedThroughItsRecord) {
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition(L"CornerOptions").Put(L"CornerReliefType", LONG{kRoundCornerRelief}));
+  const Late corner = Corners()(L"Add", definition);
+  ASSERT_OK(corner.Result());
+  const Late relief = corner(L"Definition")(L"CornerOptions");
+  EXPECT_TRUE(IsSameObject(relief(L"Parent").Object(), corner(L"Definition").Object()));
+  EXPECT_EQ(relief(L"CornerReliefType").Integer(), kRoundCornerRelief);
+  EXPECT_EQ(relief.Put(L"CornerReliefType", LONG{kNoReliefCornerRelief}), E_FAIL);
+  EXPECT_EQ(relief.Put(L"CornerReliefType", LONG{kSeamSquareCornerRelief}), E_INVALIDARG);
+  ASSERT_OK(relief.Put(L"CornerReliefType", LONG{kSeamCornerRelief}));
+  EXPECT_EQ(relief(L"CornerReliefType").Integer(), kSeamCornerRelief);
+  EXPECT_FALSE(relief(L"CornerReliefSizeApplicable").Flag());
+  ASSERT_OK(relief.Put(L"CornerReliefOption", LONG{kSquareTrimTwoBendOption}));
+  EXPECT_EQ(relief(L"CornerReliefType").Integer(), kSquareCornerRelief);
+  EXPECT_EQ(relief(L"CornerReliefOption").Integer(), kSquareTrimTwoBendOption);
+  EXPECT_EQ(relief.Put(L"CornerReliefType", LONG{kNoReliefCornerRelief}), E_INVALIDARG);
+  // A bare number is a length in database units, which the record keeps.
+  ASSERT_OK(relief.Put(L"CornerReliefSize", 0.25));
+  EXPECT_NEAR(relief(L"CornerReliefSize")(L"Value").Number(), 0.25, kTolerance);
+  ASSERT_OK(relief.Put(L"CornerReliefType", LONG{kDefaultCornerRelief}));
+  EXPECT_EQ(relief(L"CornerReliefType").Integer(), kDefaultCornerRelief);
+  EXPECT_EQ(relief(L"CornerReliefOption").Integer(), kSquareTrimTwoBendOption);
+
+  auto* feature = NodeOf<RDxFeature>(corner.Object());
+  ASSERT_TRUE(feature);
+  part_.Edit([&] { feature->SetValue(MBxOptionSlots::kCornerSecondFamily, true); });
+  EXPECT_EQ(relief.Put(L"CornerReliefType", LONG{kSeamCornerRelief}), E_INVALIDARG);
+  ASSERT_OK(relief.Put(L"CornerReliefType", LONG{kSeamTearCornerRelief}));
+  EXPECT_EQ(relief(L"CornerReliefType").Integer(), kSeamTearCornerRelief);
+  ASSERT_OK(script_(L"Undo").Result());
+  EXPECT_EQ(relief(L"CornerReliefType").Integer(), kDefaultCornerRelief);
 }
 
 // A copy needs the seam's gap; without it nothing is made.

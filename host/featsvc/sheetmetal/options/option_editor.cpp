@@ -84,8 +84,11 @@ HRESULT CornerReliefType(const RDxFeature& feature, const KxCornerReliefValues& 
     return S_OK;
   }
   std::optional<LONG> chosen = MBxCornerReliefTypeOf(values.type, values.option);
-  if (!chosen && values.type == kSquareCornerRelief) {
-    chosen = kMBxSquarePlainRelief;
+  // An option of the other type that has options goes to its pair, any other to the plain one.
+  if (!chosen && values.type == kNoReliefCornerRelief) {
+    chosen = values.option == kSquareTrimTwoBendOption ? kMBxTrimRelief : kMBxPlainRelief;
+  } else if (!chosen && values.type == kSquareCornerRelief) {
+    chosen = values.option == kTrimTwoBendOption ? kMBxSquareTrimRelief : kMBxSquarePlainRelief;
   }
   KX_REQUIRE(chosen, E_INVALIDARG);
   type = *chosen;

@@ -165,9 +165,11 @@ HRESULT CKxCornerOptions::put_CornerReliefType(CornerReliefTypeEnum type) {
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(BeginEdit(relief, service));
   if (relief.state) {
-    TwoBendIntersectionOptionEnum option = {};
-    KX_TRY(get_CornerReliefOption(&option));
-    return SetFlangeRelief(*service, relief, nullptr, type, option);
+    // A relief without an option passes the plain one, so that a plate can leave it.
+    LONG current = 0;
+    KX_TRY(GetReliefType(relief, current));
+    const LONG option = MBxCornerReliefOptionOf(current);
+    return SetFlangeRelief(*service, relief, nullptr, type, option ? option : kPlainTwoBendOption);
   }
   return EditCornerData(*service, *relief.feature, [&](CornerData& data) -> HRESULT {
     if (type == kDefaultCornerRelief) {

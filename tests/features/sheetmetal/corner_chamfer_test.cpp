@@ -2,6 +2,7 @@
 #include "features/sheetmetal/corner_fixture.h"
 #include "idl/features/placed/chamfer.h"
 #include "idl/features/sheetmetal/features.h"
+#include "sheetmodel/corners.h"
 
 namespace {
 
@@ -98,6 +99,25 @@ TEST_F(CornerChamferTest, AddedChamfersAreReadByKindAndCopied) {
     EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
     EXPECT_EQ(live(L"ChamferType").Result(), E_FAIL);
   }
+}
+
+// The values by kind follow the chamfer's kind in the model: another kind, another object.
+TEST_F(CornerChamferTest, ValuesByKindAreMadeAnewWhenTheKindChanges) {
+  const Late chamfer = Chamfers()(
+      L"Add", Chamfers()(L"CreateCornerChamferDefinition", Edges({TopFrontEdge()}), 0.1));
+  ASSERT_OK(chamfer.Result());
+  const Late live = chamfer(L"Definition");
+  const Late distance = live(L"ChamferDefinition");
+  EXPECT_EQ(distance(L"Type").Integer(), kDistanceChamferDefObject);
+  auto* feature = NodeOf<RDxFeature>(chamfer.Object());
+  ASSERT_TRUE(feature);
+  part_.Edit([&] { feature->SetValue(MBxChamfer::kType, RDxChamferTypeEnum::kTwoDistances); });
+  EXPECT_EQ(live(L"ChamferType").Integer(), kTwoDistancesChamfer);
+  const Late two = live(L"ChamferDefinition");
+  EXPECT_EQ(two(L"Type").Integer(), kTwoDistancesChamferDefObject);
+  EXPECT_FALSE(IsSameObject(two.Object(), distance.Object()));
+  ASSERT_OK(script_(L"Undo").Result());
+  EXPECT_EQ(live(L"ChamferDefinition")(L"Type").Integer(), kDistanceChamferDefObject);
 }
 
 // A corner is named, suppressed and deleted as every feature is; then the body is measured again.

@@ -40,6 +40,9 @@ TEST_F(CornerTest, NewDefinitionTakesTwoEdgesOrOneWhereAllowed) {
                       Edges({CornerEdge(), OtherCornerEdge(), TopFrontEdge()}), true)
                 .Result(),
             E_FAIL);
+  // What is no edge closes no corner.
+  EXPECT_EQ(Corners()(L"CreateCornerDefinition", Edges({TopFace(), CornerEdge()}), false).Result(),
+            E_INVALIDARG);
   const Late single = Corners()(L"CreateCornerDefinition", Edges({CornerEdge()}), true);
   ASSERT_OK(single.Result());
   EXPECT_EQ(single(L"SeamType").Integer(), kSingleEdgeCornerSeam);

@@ -237,6 +237,9 @@ HRESULT CKxTransientCornerDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxTransientCornerDefinition::put_BendOptions(BendOptions* options) {
+  KX_REQUIRE(options, E_INVALIDARG);
+  // A definition without options of its own has nowhere to keep them.
+  KX_REQUIRE(hasOptions_, E_FAIL);
   return bendOptions_.Assign(*this, options, true);
 }
 
@@ -247,6 +250,8 @@ HRESULT CKxTransientCornerDefinition::get_CornerOptions(CornerOptions** options)
 }
 
 HRESULT CKxTransientCornerDefinition::put_CornerOptions(CornerOptions* options) {
+  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(hasOptions_, E_FAIL);
   return cornerOptions_.Assign(*this, options);
 }
 

@@ -33,8 +33,10 @@ HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
     FBxPathedObject pathed;
     KX_TRY(support->GetPathedObject(&pathed));
     const auto* modeler = pathed.As<MIxFBxObject>();
-    const MIxEDGE edge(modeler ? modeler->Entity() : MIxENTITY());
-    KX_REQUIRE(edge, E_FAIL);
+    KX_REQUIRE(modeler && modeler->Entity(), E_FAIL);
+    // Only an edge can close a corner.
+    const MIxEDGE edge(modeler->Entity());
+    KX_REQUIRE(edge, E_INVALIDARG);
     smooth = smooth || mix::is_blend_smooth(edge);
     ++count;
   }

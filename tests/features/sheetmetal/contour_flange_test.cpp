@@ -408,3 +408,19 @@ TEST(ContourFlangeSceneTest, ShowsTheFlangeThroughTheOccurrence) {
 }
 
 }  // namespace
+
+namespace {
+
+// The corner relief of a contour flange is its plate's, and each edit of it one step to undo.
+TEST_F(ContourFlangeTest, LiveCornerOptionsEditThePlate) {
+  const Late options = AddPushedOut()(L"Definition")(L"CornerOptions");
+  ASSERT_OK(options.Put(L"CornerReliefType", LONG{kRoundCornerRelief}));
+  EXPECT_EQ(options(L"CornerReliefType").Integer(), kRoundCornerRelief);
+  ASSERT_OK(options.Put(L"CornerReliefSize", L"3 mm"));
+  EXPECT_NEAR(options(L"CornerReliefSize")(L"Value").Number(), 0.3, 1e-12);
+  ASSERT_OK(part_(L"Undo").Result());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_NE(options(L"CornerReliefType").Integer(), kRoundCornerRelief);
+}
+
+}  // namespace

@@ -101,6 +101,16 @@ HRESULT CKxCornerOptions::GetReliefSize(const Relief& relief, RDxReal*& size) co
   return size ? S_OK : E_FAIL;
 }
 
+HRESULT CKxCornerOptions::GetKeptOption(const Relief& relief, LONG& option) const {
+  LONG type = 0;
+  KX_TRY(GetReliefType(relief, type));
+  option = MBxCornerReliefOptionOf(type);
+  if (!option) {
+    option = kPlainTwoBendOption;
+  }
+  return S_OK;
+}
+
 HRESULT CKxCornerOptions::BeginEdit(Relief& relief, IKxSheetMetalFeatureService*& service) const {
   KX_TRY(Owner().GetSheetMetalService(service));
   return GetRelief(relief);
@@ -165,11 +175,9 @@ HRESULT CKxCornerOptions::put_CornerReliefType(CornerReliefTypeEnum type) {
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(BeginEdit(relief, service));
   if (relief.state) {
-    // A relief without an option passes the plain one, so that a plate can leave it.
-    LONG current = 0;
-    KX_TRY(GetReliefType(relief, current));
-    const LONG option = MBxCornerReliefOptionOf(current);
-    return SetFlangeRelief(*service, relief, nullptr, type, option ? option : kPlainTwoBendOption);
+    LONG option = 0;
+    KX_TRY(GetKeptOption(relief, option));
+    return SetFlangeRelief(*service, relief, nullptr, type, option);
   }
   return EditCornerData(*service, *relief.feature, [&](CornerData& data) -> HRESULT {
     if (type == kDefaultCornerRelief) {
@@ -230,9 +238,9 @@ HRESULT CKxCornerOptions::put_CornerReliefSize(VARIANT size) {
   KX_TRY(BeginEdit(relief, service));
   if (relief.state) {
     CornerReliefTypeEnum type = {};
-    TwoBendIntersectionOptionEnum option = {};
+    LONG option = 0;
     KX_TRY(get_CornerReliefType(&type));
-    KX_TRY(get_CornerReliefOption(&option));
+    KX_TRY(GetKeptOption(relief, option));
     return SetFlangeRelief(*service, relief, &read, type, option);
   }
   // The record takes texts only, so a bare number goes in the document's unit.

@@ -141,6 +141,9 @@ TEST_F(CornerOptionsTest, LiveOptionsOfAFlangeEditItsPlate) {
   // plain option is taken.
   ASSERT_OK(live.Put(L"CornerReliefType", LONG{kNoReliefCornerRelief}));
   EXPECT_EQ(live(L"CornerReliefOption").Integer(), kTrimTwoBendOption);
+  EXPECT_HR(live.Put(L"CornerReliefOption", LONG{kSquarePlainTwoBendOption}), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"CornerReliefOption", LONG{kNoTrimTwoBendOption}));
+  EXPECT_EQ(live(L"CornerReliefOption").Integer(), kNoTrimTwoBendOption);
   ASSERT_OK(live.Put(L"CornerReliefType", LONG{kRoundCornerRelief}));
   EXPECT_HR(live(L"CornerReliefOption").Result(), E_FAIL);
   EXPECT_HR(live.Put(L"CornerReliefOption", LONG{kTrimTwoBendOption}), E_FAIL);
@@ -154,10 +157,11 @@ TEST_F(CornerOptionsTest, LiveOptionsOfAFlangeEditItsPlate) {
   EXPECT_EQ(live(L"CornerReliefType").Integer(), kDefaultCornerRelief);
   EXPECT_HR(live.Put(L"CornerReliefType", LONG{0x6F07}), E_INVALIDARG);
 
-  for (int step = 0; step < 4; ++step) {
+  for (int step = 0; step < 5; ++step) {
     ASSERT_OK(part_(L"Undo").Result());
   }
   EXPECT_EQ(live(L"CornerReliefType").Integer(), kNoReliefCornerRelief);
+  EXPECT_EQ(live(L"CornerReliefOption").Integer(), kTrimTwoBendOption);
   EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.2, kTolerance);
 }
 

@@ -142,6 +142,7 @@ TEST_F(CornerTest, AddedSeamIsReadEditedAndUndone) {
   EXPECT_EQ(live(L"OverlapType").Integer(), kReverseOverlapCorner);
   EXPECT_EQ(live.Put(L"OverlapType", LONG{0x12904}), E_INVALIDARG);
   ASSERT_OK(live.Put(L"PercentOverlap", 0.25));
+  EXPECT_EQ(live.Put(L"PercentOverlap", 1.5), E_INVALIDARG);
   EXPECT_EQ(live(L"PercentOverlap").Number(), 0.25);
   ASSERT_OK(live.Put(L"ExtendAligned", false));
   EXPECT_FALSE(live(L"ExtendAligned").Flag());

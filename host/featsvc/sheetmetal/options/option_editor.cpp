@@ -83,13 +83,7 @@ HRESULT CornerReliefType(const RDxFeature& feature, const KxCornerReliefValues& 
     type = chosen.value_or(kMBxPlainRelief);
     return S_OK;
   }
-  std::optional<LONG> chosen = MBxCornerReliefTypeOf(values.type, values.option);
-  // An option of the other type that has options goes to its pair, any other to the plain one.
-  if (!chosen && values.type == kNoReliefCornerRelief) {
-    chosen = values.option == kSquareTrimTwoBendOption ? kMBxTrimRelief : kMBxPlainRelief;
-  } else if (!chosen && values.type == kSquareCornerRelief) {
-    chosen = values.option == kTrimTwoBendOption ? kMBxSquareTrimRelief : kMBxSquarePlainRelief;
-  }
+  const std::optional<LONG> chosen = MBxCornerReliefTypeOf(values.type, values.option);
   KX_REQUIRE(chosen, E_INVALIDARG);
   type = *chosen;
   return S_OK;

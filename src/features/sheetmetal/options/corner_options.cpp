@@ -17,6 +17,28 @@ bool HasOptions(LONG type) {
   return type == kNoReliefCornerRelief || type == kSquareCornerRelief;
 }
 
+// The option that a relief of the type takes of the option that it had: the same where the type
+// has it, its pair between the two types that have options, else the type's plain one. A type
+// without options leaves it as it is.
+LONG OptionOfType(LONG type, LONG option) {
+  if (type == kNoReliefCornerRelief) {
+    if (option == kSquareTrimTwoBendOption) {
+      return kTrimTwoBendOption;
+    }
+    if (option != kTrimTwoBendOption && option != kNoTrimTwoBendOption) {
+      return kPlainTwoBendOption;
+    }
+  } else if (type == kSquareCornerRelief) {
+    if (option == kTrimTwoBendOption) {
+      return kSquareTrimTwoBendOption;
+    }
+    if (option != kSquareTrimTwoBendOption) {
+      return kSquarePlainTwoBendOption;
+    }
+  }
+  return option;
+}
+
 bool IsStoredType(LONG type) {
   return (type >= kNoReliefCornerRelief && type <= kDefaultCornerRelief) ||
          (type >= kArcWeldCornerRelief && type <= kLinearWeldCornerRelief);
@@ -177,7 +199,7 @@ HRESULT CKxCornerOptions::put_CornerReliefType(CornerReliefTypeEnum type) {
   if (relief.state) {
     LONG option = 0;
     KX_TRY(GetKeptOption(relief, option));
-    return SetFlangeRelief(*service, relief, nullptr, type, option);
+    return SetFlangeRelief(*service, relief, nullptr, type, OptionOfType(type, option));
   }
   return EditCornerData(*service, *relief.feature, [&](CornerData& data) -> HRESULT {
     if (type == kDefaultCornerRelief) {
@@ -351,9 +373,8 @@ void CKxTransientCornerOptions::ApplyStyleDefaults() {
 
 KxCornerReliefValues CKxTransientCornerOptions::GetValues() const {
   KxCornerReliefValues values = values_;
-  if (!HasOptions(values.type)) {
-    values.option = kPlainTwoBendOption;
-  }
+  values.option = HasOptions(values.type) ? OptionOfType(values.type, values.option)
+                                          : static_cast<LONG>(kPlainTwoBendOption);
   return values;
 }
 
@@ -363,20 +384,7 @@ HRESULT CKxTransientCornerOptions::get_CornerReliefType(CornerReliefTypeEnum* ty
 
 HRESULT CKxTransientCornerOptions::put_CornerReliefType(CornerReliefTypeEnum type) {
   KX_REQUIRE(IsStoredType(type), E_INVALIDARG);
-  LONG& option = values_.option;
-  if (type == kNoReliefCornerRelief) {
-    if (option == kSquareTrimTwoBendOption) {
-      option = kTrimTwoBendOption;
-    } else if (option != kTrimTwoBendOption && option != kNoTrimTwoBendOption) {
-      option = kPlainTwoBendOption;
-    }
-  } else if (type == kSquareCornerRelief) {
-    if (option == kTrimTwoBendOption) {
-      option = kSquareTrimTwoBendOption;
-    } else if (option != kSquareTrimTwoBendOption) {
-      option = kSquarePlainTwoBendOption;
-    }
-  }
+  values_.option = OptionOfType(type, values_.option);
   values_.type = type;
   return S_OK;
 }

@@ -45,8 +45,8 @@ class CKxCornerOptions final : public KxAutomation<KxObject, CornerOptions> {
   HRESULT GetRelief(Relief& relief) const;
   HRESULT GetReliefType(const Relief& relief, LONG& type) const;
   HRESULT GetReliefSize(const Relief& relief, RDxReal*& size) const;
-  // The option that a flange's edit keeps: that of the relief, or the plain one for a relief
-  // without, so that a relief of any type can be left or sized.
+  // The option that an edit of a flange's relief keeps: that of the relief, or the plain one for
+  // a relief without, so that a relief of any type can be left or sized.
   HRESULT GetKeptOption(const Relief& relief, LONG& option) const;
   // The first lines of an edit.
   HRESULT BeginEdit(Relief& relief, IKxSheetMetalFeatureService*& service) const;

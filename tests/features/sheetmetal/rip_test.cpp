@@ -149,6 +149,53 @@ TEST_F(RipFeatureTest, PointsOfEveryKindAreReadBack) {
   }
 }
 
+// A rip runs from points of a 3D sketch where it runs from any point: through the live
+// definition, its view of the points and a new rip alike; one of another part is refused.
+TEST_F(RipFeatureTest, PointsOf3DSketchesRunTheRipAndGoWithTheirSketch) {
+  const Late sketch3d = part_(L"Sketches3D")(L"Add");
+  const Late points = sketch3d(L"SketchPoints3D");
+  const Late nearer = points(L"Add", Late(host_)(L"Point", 2.0, 1.0, 0.0));
+  const Late farther = points(L"Add", Late(host_)(L"Point", 8.0, 1.0, 0.0));
+  const Late made = NewDefinition();
+  ASSERT_OK(
+      made(L"SetPointToPointRip", planar_, nearer, farther, 0.1, LONG{kDefaultExtentDirection})
+          .Result());
+  const Late rip = Rips()(L"Add", made);
+  ASSERT_OK(rip.Result());
+  const Late definition = rip(L"Definition");
+  const Late view = definition(L"RipTypeDefinition");
+  EXPECT_TRUE(IsSameObject(view(L"StartPoint").Object(), nearer.Object()));
+  EXPECT_TRUE(IsSameObject(view(L"EndPoint").Object(), farther.Object()));
+  ASSERT_OK(view.Put(L"EndPoint", start_));
+  EXPECT_TRUE(IsSameObject(view(L"EndPoint").Object(), start_.Object()));
+  ASSERT_OK(definition(L"SetSinglePointRip", planar_, farther, 0.2, LONG{kDefaultExtentDirection})
+                .Result());
+  const Late single = definition(L"RipTypeDefinition");
+  EXPECT_TRUE(IsSameObject(single(L"Point").Object(), farther.Object()));
+
+  // The point goes with its sketch, and comes back with it.
+  ASSERT_OK(sketch3d(L"Delete").Result());
+  EXPECT_EQ(single(L"Point").Result(), E_FAIL);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_TRUE(IsSameObject(single(L"Point").Object(), farther.Object()));
+
+  // A point of another part is no point of this one.
+  const Late other = Late(host_)(L"NewSheetMetalPart");
+  const Late foreign =
+      other(L"Sketches3D")(L"Add")(L"SketchPoints3D")(L"Add", Late(host_)(L"Point", 1.0, 1.0, 0.0));
+  ASSERT_OK(foreign.Result());
+  EXPECT_EQ(single.Put(L"Point", foreign), E_INVALIDARG);
+  EXPECT_EQ(definition(L"SetSinglePointRip", planar_, foreign, 0.2, LONG{kDefaultExtentDirection})
+                .Result(),
+            E_INVALIDARG);
+  const Late elsewhere = NewDefinition();
+  ASSERT_OK(elsewhere(L"SetSinglePointRip", planar_, foreign, 0.2, LONG{kDefaultExtentDirection})
+                .Result());
+  EXPECT_EQ(Rips()(L"Add", elsewhere).Result(), E_INVALIDARG);
+  EXPECT_EQ(Rips()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(single(L"Point").Object(), farther.Object()));
+}
+
 // A point that goes takes the rip's point with it; undo brings both back.
 TEST_F(RipFeatureTest, DeletedPointEmptiesTheRipsPoint) {
   const Late definition = NewDefinition();

@@ -149,6 +149,17 @@ TEST_F(PunchToolTest, PunchWithoutThoseArgumentsHasNoDepthNorChoice) {
   EXPECT_EQ(Punches()(L"Count").Integer(), 2);
 }
 
+// A centre whose point goes is listed no more, and undo brings it back.
+TEST_F(PunchToolTest, DeletedPointIsNoCenter) {
+  ASSERT_OK(first_(L"Delete").Result());
+  const Late centers = punch_(L"Centers");
+  ASSERT_OK(centers.Result());
+  EXPECT_EQ(centers(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(centers(L"Item", 1).Object(), second_.Object()));
+  ASSERT_OK(script_(L"Undo").Result());
+  EXPECT_EQ(punch_(L"Centers")(L"Count").Integer(), 2);
+}
+
 // Seen through an occurrence, a punch tool is its proxy twin, which adds no member of its own.
 TEST(PunchToolSceneTest, ShowsThePunchToolThroughTheOccurrence) {
   const Scene scene = PunchToolScene();

@@ -246,6 +246,14 @@ TEST(RipSceneTest, ShowsTheRipsThroughTheOccurrence) {
   EXPECT_TRUE(As<RipFeatureProxy>(proxy.Object()));
   EXPECT_EQ(proxy(L"Type").Integer(), kRipFeatureProxyObject);
   EXPECT_EQ(proxy(L"Definition")(L"RipType").Integer(), kSinglePointRipType);
+  // Its face and point are those that the occurrence shows.
+  const Late point = rip(L"Definition")(L"RipTypeDefinition")(L"Point");
+  const Late seenPoint = proxy(L"Definition")(L"RipTypeDefinition")(L"Point");
+  ASSERT_OK(seenPoint.Result());
+  EXPECT_TRUE(IsSameObject(seenPoint.Object(), ProxyOf<IDispatch>(point.Object(), occurrence)));
+  const Late face = rip(L"Definition")(L"Face");
+  EXPECT_TRUE(IsSameObject(proxy(L"Definition")(L"Face").Object(),
+                           ProxyOf<IDispatch>(face.Object(), occurrence)));
 }
 
 }  // namespace

@@ -289,6 +289,11 @@ TEST_F(Include3DTest, EdgesOfABodyAreTakenAndRefusedAcrossDocuments) {
   EXPECT_EQ(proxyCopy(L"Type").Integer(), 0x500C870);
   EXPECT_THAT(proxyCopy(L"StartSketchPoint")(L"Geometry"),
               IsPoint(curve->startPoint() + ZmGeVector3d(10, 0, 0)));
+  // What the sketch's own part holds is taken as it stands there.
+  const Late plainCopy = seen(L"Include", edge);
+  ASSERT_OK(plainCopy.Result());
+  EXPECT_THAT(plainCopy(L"StartSketchPoint")(L"Geometry"),
+              IsPoint(curve->startPoint() + ZmGeVector3d(10, 0, 0)));
   EXPECT_HR(sketch_(L"IncludeInOccurrence", edge, occurrence).Result(), E_FAIL);
   const Late ownCopy = sketch_(L"IncludeInOccurrence", edgeProxy, occurrence);
   ASSERT_OK(ownCopy.Result());

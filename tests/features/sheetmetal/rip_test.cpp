@@ -166,8 +166,11 @@ TEST_F(RipFeatureTest, PointsOf3DSketchesRunTheRipAndGoWithTheirSketch) {
   const Late view = definition(L"RipTypeDefinition");
   EXPECT_TRUE(IsSameObject(view(L"StartPoint").Object(), nearer.Object()));
   EXPECT_TRUE(IsSameObject(view(L"EndPoint").Object(), farther.Object()));
-  ASSERT_OK(view.Put(L"EndPoint", start_));
-  EXPECT_TRUE(IsSameObject(view(L"EndPoint").Object(), start_.Object()));
+  const Late middle = points(L"Add", Late(host_)(L"Point", 5.0, 1.0, 0.0));
+  ASSERT_OK(view.Put(L"EndPoint", middle));
+  EXPECT_TRUE(IsSameObject(view(L"EndPoint").Object(), middle.Object()));
+  ASSERT_OK(view.Put(L"StartPoint", start_));
+  EXPECT_TRUE(IsSameObject(view(L"StartPoint").Object(), start_.Object()));
   ASSERT_OK(definition(L"SetSinglePointRip", planar_, farther, 0.2, LONG{kDefaultExtentDirection})
                 .Result());
   const Late single = definition(L"RipTypeDefinition");

@@ -125,6 +125,7 @@ TEST_F(PunchToolTest, CentersArePointsOfOneSketch) {
   EXPECT_EQ(punches->Add(mixed, definition, CComVariant(0.5), &added), E_INVALIDARG);
   EXPECT_EQ(punches->Add(work, definition, CComVariant(0.5), &added), E_FAIL);
   EXPECT_EQ(punches->Add(centers, definition, CComVariant(L"5 mm"), &added), E_INVALIDARG);
+  EXPECT_EQ(punches->Add(centers, definition, CComVariant(L""), &added), E_INVALIDARG);
   EXPECT_EQ(punches->Add(centers, nullptr, CComVariant(0.5), &added), E_INVALIDARG);
   EXPECT_EQ(punches->AddEx(centers, definition, CComVariant(L"30 deg"), VARIANT_TRUE, &added),
             kNotYetAvailable);

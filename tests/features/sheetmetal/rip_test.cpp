@@ -61,6 +61,10 @@ TEST_F(RipFeatureTest, NewDefinitionRipsAcrossTheFace) {
                 .Result());
   EXPECT_EQ(Rips()(L"Add", definition).Result(), E_FAIL);
   EXPECT_EQ(Rips()(L"Count").Integer(), 0);
+  // A face whose body is gone stands for nothing, and makes no definition.
+  ASSERT_OK(face_(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(NewDefinition().Result(), E_FAIL);
+  EXPECT_EQ(definition.Put(L"Face", planar_), E_FAIL);
 }
 
 TEST_F(RipFeatureTest, AddedRipIsListedShapesNothingAndUndoes) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "dsgmodel/body.h"
+#include "dsgmodel/sketch3d/references.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/ellip_arc.h"
 #include "idl/sketch3d/entity.h"
@@ -230,6 +231,21 @@ TEST_F(Include3DTest, LinesOfA2DSketchAreTakenWhereTheSketchPlacesThem) {
 
   ASSERT_OK(plane(L"SetByPlaneAndOffset", model(L"WorkPlanes")(L"Item", 3), 5.0).Result());
   EXPECT_THAT(copy(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 6, 5));
+
+  // Through an occurrence too; a line that is gone is a bad argument to `Include`, and a failure
+  // to `IncludeInOccurrence`.
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const CComPtr<IDispatch> lineProxy = ProxyOf<IDispatch>(line.Object(), occurrence);
+  const Late seen(ProxyOf<IDispatch>(sketch_.Object(), occurrence));
+  const Late proxyCopy = sketch_(L"IncludeInOccurrence", lineProxy, occurrence);
+  ASSERT_OK(proxyCopy.Result());
+  EXPECT_THAT(proxyCopy(L"EndSketchPoint")(L"Geometry"), IsPoint(4, 6, 5));
+  ASSERT_OK(line(L"Delete").Result());
+  EXPECT_HR(sketch_(L"IncludeInOccurrence", lineProxy, occurrence).Result(), E_FAIL);
+  EXPECT_HR(seen(L"Include", lineProxy).Result(), E_INVALIDARG);
+  EXPECT_HR(sketch_(L"Include", line).Result(), E_INVALIDARG);
+  EXPECT_EQ(Count(sketch_(L"SketchLines3D")), 2);
 }
 
 TEST_F(Include3DTest, EdgesOfABodyAreTakenAndRefusedAcrossDocuments) {
@@ -273,8 +289,15 @@ TEST_F(Include3DTest, EdgesOfABodyAreTakenAndRefusedAcrossDocuments) {
   EXPECT_EQ(proxyCopy(L"Type").Integer(), 0x500C870);
   EXPECT_THAT(proxyCopy(L"StartSketchPoint")(L"Geometry"),
               IsPoint(curve->startPoint() + ZmGeVector3d(10, 0, 0)));
+  // What the sketch's own part holds is taken as it stands there.
+  const Late plainCopy = seen(L"Include", edge);
+  ASSERT_OK(plainCopy.Result());
+  EXPECT_THAT(plainCopy(L"StartSketchPoint")(L"Geometry"),
+              IsPoint(curve->startPoint() + ZmGeVector3d(10, 0, 0)));
   EXPECT_HR(sketch_(L"IncludeInOccurrence", edge, occurrence).Result(), E_FAIL);
-  EXPECT_HR(sketch_(L"IncludeInOccurrence", edgeProxy, occurrence).Result(), E_INVALIDARG);
+  const Late ownCopy = sketch_(L"IncludeInOccurrence", edgeProxy, occurrence);
+  ASSERT_OK(ownCopy.Result());
+  EXPECT_THAT(ownCopy(L"StartSketchPoint")(L"Geometry"), IsPoint(curve->startPoint()));
 }
 
 // An assembly that places the sketch's part at (10, 0, 0), a second part at (0, 5, 0), and the
@@ -310,17 +333,27 @@ TEST_F(Include3DTest, WhatAnotherOccurrenceShowsIsTakenWhereTheSketchSeesIt) {
   const Late lineNative = sketch_(L"SketchLines3D")(L"Item", 1);
   EXPECT_THAT(lineNative(L"EndSketchPoint")(L"Geometry"), IsPoint(-10, 5, 4));
 
-  // An edge of the other part's body, named back as that occurrence sees it; only `Include` takes
-  // an edge.
-  const std::vector<MIxEDGE> edges = PartsOf<MIxEDGE>(AddBlock(other, 2, 3, 4));
+  // An edge of the other part's body, named back as that occurrence sees it.
+  const RDxBody* block = AddBlock(other, 2, 3, 4);
+  const std::vector<MIxEDGE> edges = PartsOf<MIxEDGE>(block);
   ASSERT_FALSE(edges.empty());
   const CComPtr<IDispatch> edgeProxy = ProxyOf<IDispatch>(ObjectOf<Edge>(other, edges[0]), otherAt);
-  EXPECT_HR(sketch_(L"IncludeInOccurrence", edgeProxy, sketchAt).Result(), E_INVALIDARG);
+  const Late edgeTaken = sketch_(L"IncludeInOccurrence", edgeProxy, sketchAt);
+  ASSERT_OK(edgeTaken.Result());
+  EXPECT_THAT(edgeTaken(L"StartSketchPoint")(L"Geometry"),
+              IsPoint(edges[0].Curve()->startPoint() + ZmGeVector3d(-10, 5, 0)));
   const Late edgeCopy = seen(L"Include", edgeProxy);
   ASSERT_OK(edgeCopy.Result());
   EXPECT_THAT(edgeCopy(L"StartSketchPoint")(L"Geometry"),
               IsPoint(edges[0].Curve()->startPoint() + ZmGeVector3d(0, 5, 0)));
   EXPECT_TRUE(IsSameObject(edgeCopy(L"ReferencedEntity").Object(), edgeProxy));
+  const MIxVERTEX vertex = PartsOf<MIxVERTEX>(block).front();
+  const CComPtr<IDispatch> vertexProxy =
+      ProxyOf<IDispatch>(ObjectOf<IDispatch>(other, vertex), otherAt);
+  const Late corner = sketch_(L"IncludeInOccurrence", vertexProxy, sketchAt);
+  ASSERT_OK(corner.Result());
+  EXPECT_THAT(corner(L"Geometry"), IsPoint(*vertex.Point() + ZmGeVector3d(-10, 5, 0)));
+  EXPECT_TRUE(IsSameObject(corner(L"ReferencedEntity").Object(), vertexProxy));
 
   // The other document's changes reach the copies when the sketch is computed again; that is
   // one step, undone as such.
@@ -346,7 +379,7 @@ TEST_F(Include3DTest, WhatAnotherOccurrenceShowsIsTakenWhereTheSketchSeesIt) {
       ProxyOf<IDispatch>(point.Object(), second.Place(other, 0, 0, 0));
   EXPECT_HR(sketch_(L"IncludeInOccurrence", farProxy, sketchAt).Result(), E_INVALIDARG);
   EXPECT_HR(seen(L"Include", farProxy).Result(), E_INVALIDARG);
-  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 10);
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 14);
 
   // Without its source the copy stays where it was, and stands for nothing.
   ASSERT_OK(point(L"Delete").Result());
@@ -355,6 +388,51 @@ TEST_F(Include3DTest, WhatAnotherOccurrenceShowsIsTakenWhereTheSketchSeesIt) {
   EXPECT_HR(taken.As<SketchEntity3D>()->get_ReferencedEntity(nullptr), E_INVALIDARG);
   CComPtr<IDispatch> gone;
   EXPECT_HR(taken.As<SketchEntity3D>()->get_ReferencedEntity(&gone), S_FALSE);
+}
+
+// What ties a copy to its source goes with the last copy on it, with the copy's sketch too, and
+// comes back with the copy on undo, which then follows its source again.
+TEST_F(Include3DTest, DeletedCopiesLeaveNoTieBehind) {
+  const auto ties = [this] { return part_.Fragment().GetNodes().Items<RDxReferenceTie3>().size(); };
+  const Late line = source_(L"SketchLines3D")(L"AddByTwoPoints", At(0, 0, 0), At(3, 4, 0));
+  const Late copy = sketch_(L"Include", line);
+  ASSERT_OK(copy.Result());
+  const Late point = sketch_(L"Include", line(L"StartSketchPoint"));
+  ASSERT_OK(point.Result());
+  EXPECT_EQ(ties(), 2u);
+  ASSERT_OK(copy(L"Delete").Result());
+  EXPECT_EQ(ties(), 1u);
+  EXPECT_EQ(Count(sketch_(L"SketchPoints3D")), 1);
+  ASSERT_OK(sketch_(L"Delete").Result());
+  EXPECT_EQ(ties(), 0u);
+  EXPECT_HR(point(L"Geometry").Result(), E_FAIL);
+
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(ties(), 2u);
+  ASSERT_OK(line(L"EndSketchPoint")(L"MoveTo", At(0, 0, 12)).Result());
+  EXPECT_DOUBLE_EQ(copy(L"Length").Number(), 12.0);
+}
+
+// Copies of an edge and a vertex outlive their body, which they name again once it is back.
+TEST_F(Include3DTest, CopiesOfABodyThatGoesNameNothing) {
+  RDxBody* block = AddBlock(part_, 2, 3, 4);
+  const MIxEDGE edge = PartsOf<MIxEDGE>(block).front();
+  const Late copy = sketch_(L"Include", ObjectOf<Edge>(part_, edge));
+  const Late corner = sketch_(L"Include", ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[0]));
+  ASSERT_OK(copy.Result());
+  ASSERT_OK(corner.Result());
+  const double length = edge.Curve()->length();
+  ASSERT_OK(block->Delete());
+  for (const Late& taken : {copy, corner}) {
+    const Late source = taken(L"ReferencedEntity");
+    EXPECT_HR(source.Result(), S_OK);
+    EXPECT_FALSE(source.Object());
+  }
+  EXPECT_DOUBLE_EQ(copy(L"Length").Number(), length);
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(copy(L"ReferencedEntity").Object());
+  EXPECT_TRUE(corner(L"ReferencedEntity").Object());
 }
 
 }  // namespace

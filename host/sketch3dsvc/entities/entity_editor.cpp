@@ -466,15 +466,16 @@ const RDxFragment* SourceFragment(const KxSketch3dInclusion& source) {
 }
 
 // Within a transaction: the tie to the source, which follows it when it is of the same document.
+// It lives as long as a copy stands on it.
 RDxReferenceTie3* MakeTie(RDxFragment& fragment, const KxSketch3dInclusion& source,
                           RDxTieReach reach) {
   if (RDxGeometry* sketched = source.object ? source.object : source.entity) {
-    return fragment.Create<RDxReferenceSketchGeomId3>(*sketched, reach);
+    return fragment.CreateHelper<RDxReferenceSketchGeomId3>(*sketched, reach);
   }
   if (const MIxVERTEX vertex(source.modeled); vertex) {
-    return fragment.Create<RDxReferenceVertexId3>(vertex, reach);
+    return fragment.CreateHelper<RDxReferenceVertexId3>(vertex, reach);
   }
-  return fragment.Create<RDxReferenceEdgeId3>(MIxEDGE(source.modeled), reach);
+  return fragment.CreateHelper<RDxReferenceEdgeId3>(MIxEDGE(source.modeled), reach);
 }
 
 }  // namespace

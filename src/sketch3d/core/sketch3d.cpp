@@ -170,12 +170,14 @@ HRESULT CKxSketch3D::ExitEdit() {
 
 namespace {
 
-// What a client's input to `Include` stands for: an entity of a 2D sketch, of a 3D sketch, or an
-// edge. S_FALSE for none of them.
-HRESULT ReadInclusion(IDispatch* input, bool edges, KxSketch3dInclusion& source) {
+// What a client's input to `Include` stands for: an entity of a 2D sketch, of a 3D sketch, a work
+// point or axis, or an edge or vertex, directly or as an occurrence shows it. S_FALSE for none
+// of them. A 2D entity that stands for nothing is a bad argument to `Include`, and a failure
+// `inOccurrence`.
+HRESULT ReadInclusion(IDispatch* input, bool inOccurrence, KxSketch3dInclusion& source) {
   if (KxAnswers(input, kSketchEntityId)) {
     source.object = KxMetaCast<RDxGeometry>(KxGetInternalObject(input));
-    return source.object ? S_OK : E_INVALIDARG;
+    return source.object ? S_OK : inOccurrence ? E_FAIL : E_INVALIDARG;
   }
   if (KxAnswers(input, kSketchEntity3DId)) {
     source.entity = KxMetaCast<RDxGeometry3>(KxGetInternalObject(input));
@@ -186,7 +188,7 @@ HRESULT ReadInclusion(IDispatch* input, bool edges, KxSketch3dInclusion& source)
     source.object = KxMetaCast<RDxGeometry>(KxGetInternalObject(input));
     return source.object ? S_OK : E_FAIL;
   }
-  if (edges && KxAnswersAny<Edge, Vertex>(input)) {
+  if (KxAnswersAny<Edge, Vertex>(input)) {
     FBxPathedObject pathed;
     KX_TRY(KxRequirePathedObject(input, pathed));
     const auto* modeled = pathed.As<MIxFBxObject>();
@@ -212,7 +214,7 @@ HRESULT CKxSketch3D::Include(IDispatch* entity, SketchEntity3D** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entity && KxAnswersAny<_IKxObjectSupport>(entity), E_INVALIDARG);
   KxSketch3dInclusion source;
-  const HRESULT read = ReadInclusion(entity, true, source);
+  const HRESULT read = ReadInclusion(entity, false, source);
   KX_TRY(read);
   KX_REQUIRE(read == S_OK, E_INVALIDARG);
 
@@ -264,7 +266,7 @@ HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch* entity, ComponentOccurrence*
   KX_REQUIRE(definitionIdentity && definitionIdentity == parentIdentity, E_FAIL);
 
   KxSketch3dInclusion source;
-  const HRESULT read = ReadInclusion(entity, false, source);
+  const HRESULT read = ReadInclusion(entity, true, source);
   KX_TRY(read);
   KX_REQUIRE(read == S_OK, E_INVALIDARG);
   FBxPath sourcePath;

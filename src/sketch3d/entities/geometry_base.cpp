@@ -181,14 +181,20 @@ HRESULT CKxSketchGeometry3DBase::get_ReferencedEntity(IDispatch** result) {
     KX_TRY(KxGetOccurrenceRep(occurrence, root, holder));
     return holder->GetObjectFromRefInContext(source, occurrence, KX_IID_AND_OUT(result));
   }
+  // An edge or vertex whose body is gone is named by nothing.
   if (const auto* vertex = KxMetaCast<RDxReferenceVertexId3>(tie)) {
-    KX_REQUIRE(vertex->GetVertex(), E_FAIL);
+    if (!vertex->GetVertex()) {
+      return S_OK;
+    }
     IKxObjectFactory* objects = nullptr;
     KX_TRY(Factory()->GetObjectFactory(objects));
     return objects->ObjectFromEntity(vertex->GetVertex(), occurrence, KX_IID_AND_OUT(result));
   }
   const auto* edge = KxMetaCast<RDxReferenceEdgeId3>(tie);
-  KX_REQUIRE(edge && edge->GetEdge(), E_FAIL);
+  KX_REQUIRE(edge, E_FAIL);
+  if (!edge->GetEdge()) {
+    return S_OK;
+  }
   CComPtr<Edge> object;
   KX_TRY(KxGetEdgeObject(*Factory(), path, edge->GetEdge(), nullptr, &object));
   return KxHandOut(object, result);

@@ -32,8 +32,9 @@ using Answer = std::optional<HRESULT>;
 // Answers with the object behind one input.
 class InputWalk {
  public:
-  InputWalk(CCalvoraPvtFactory& factory, RDxNode& input, IDispatch** result)
-      : factory_(factory), input_(input), result_(result) {}
+  InputWalk(CCalvoraPvtFactory& factory, RDxNode& input, IDispatch** result,
+            IKxComponentOccurrence* context = nullptr)
+      : factory_(factory), input_(input), result_(result), context_(context) {}
 
   // Asks `step` about each dependency in turn.
   Answer Run(Answer (InputWalk::*step)(RDxNode&) const) const {
@@ -79,7 +80,7 @@ class InputWalk {
   Answer OfPoint(RDxNode& dependency) const {
     if (const auto* copy = KxMetaCast<RDxPointCopyPoint>(&dependency)) {
       return KxGetCopyPointReferenceObject(*copy, static_cast<RDxPoint3&>(input_), factory_,
-                                           nullptr, result_);
+                                           context_, result_);
     }
     if (const auto* coincidence = KxMetaCast<RDxCoincident3>(&dependency)) {
       return OfCoincidentPoint(coincidence->GetGeometries());
@@ -98,7 +99,7 @@ class InputWalk {
     if (!KxIsA<Ids...>(id) || !id->Match()) {
       return std::nullopt;
     }
-    return KxMakeBrepPathedObject(id, id->Match(), factory_, nullptr, result_);
+    return KxMakeBrepPathedObject(id, id->Match(), factory_, context_, result_);
   }
 
   // For an RDxSketchCurve or an RDxSketchPoint.
@@ -111,6 +112,9 @@ class InputWalk {
 
   HRESULT Wrap(RDxNode* node) const {
     KX_REQUIRE(node, E_FAIL);
+    if (context_) {
+      return factory_.GetObjectFromRefInContext(node, context_, KX_IID_AND_OUT(result_));
+    }
     return factory_.GetObjectFromRef(node, KX_IID_AND_OUT(result_));
   }
 
@@ -156,6 +160,7 @@ class InputWalk {
   CCalvoraPvtFactory& factory_;
   RDxNode& input_;
   IDispatch** const result_;
+  IKxComponentOccurrence* const context_;
 };
 
 template <class Entities>
@@ -242,7 +247,12 @@ HRESULT ResolveEntity(CCalvoraPvtFactory& factory, RDxNode& entity, IDispatch** 
 }
 
 HRESULT ResolvePoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** result) {
-  const InputWalk walk(factory, point, result);
+  return ResolvePoint(factory, point, result, nullptr);
+}
+
+HRESULT ResolvePoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** result,
+                     IKxComponentOccurrence* context) {
+  const InputWalk walk(factory, point, result, context);
   if (KxIsA<RDxSketchPoint>(&point)) {
     return walk.OfSketchGeometry(point);
   }
@@ -255,7 +265,12 @@ HRESULT ResolvePoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** re
 }
 
 HRESULT ResolveEdgeOfPoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** result) {
-  const InputWalk walk(factory, point, result);
+  return ResolveEdgeOfPoint(factory, point, result, nullptr);
+}
+
+HRESULT ResolveEdgeOfPoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** result,
+                           IKxComponentOccurrence* context) {
+  const InputWalk walk(factory, point, result, context);
   return walk.Run(&InputWalk::OfEntity<RDxEdgePointId>).value_or(E_FAIL);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/com.h"
 
 class CCalvoraPvtFactory;
+struct IKxComponentOccurrence;
 class RDxNode;
 
 // From an input as the model keeps it, often a helper, back to the object that the client gave:
@@ -24,9 +25,14 @@ HRESULT ResolveSurface(CCalvoraPvtFactory& factory, RDxNode& surface, IDispatch*
 // Either of the two; of a set of faces, the first.
 HRESULT ResolveEntity(CCalvoraPvtFactory& factory, RDxNode& entity, IDispatch** result);
 
-// A work point, a vertex, a point of a sketch, or a generic object for a point on an edge.
+// A work point, a vertex, a point of a sketch, or a generic object for a point on an edge; as
+// the occurrence shows it, when one is given.
 HRESULT ResolvePoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** result);
+HRESULT ResolvePoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** result,
+                     IKxComponentOccurrence* context);
 HRESULT ResolveEdgeOfPoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** result);
+HRESULT ResolveEdgeOfPoint(CCalvoraPvtFactory& factory, RDxNode& point, IDispatch** result,
+                           IKxComponentOccurrence* context);
 
 // A loop; of a set of edges, the only one or else a collection.
 HRESULT ResolveEdges(CCalvoraPvtFactory& factory, RDxNode& edges, IDispatch** result);

@@ -4,6 +4,7 @@
 #include "features/sheetmetal/lofted_flange_scene.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/lofted_flange.h"
+#include "idl/features/swept/path.h"
 
 namespace {
 
@@ -205,6 +206,85 @@ TEST_F(LoftedFlangeTest, RedefinitionTakesTheDefinitionsValues) {
   EXPECT_FALSE(second(L"Definition")(L"UseDefaultSheetMetalStyle").Flag());
   EXPECT_TRUE(IsSameObject(second(L"Definition")(L"SheetMetalStyle").Object(), thin.Object()));
   EXPECT_EQ(styled.Put(L"ProfileOne", static_cast<IDispatch*>(nullptr)), E_INVALIDARG);
+}
+
+// A lofted flange stands on chains of curves of sketches: a path over a 3D sketch's line is
+// refused, and an object that is no path at all is of the wrong kind; nothing is made or changed.
+TEST_F(LoftedFlangeTest, ProfilesAreChainsOfSketchCurves) {
+  const Late line = part_(L"Sketches3D")(L"Add")(L"SketchLines3D")(
+      L"AddByTwoPoints", Late(host_)(L"Point", 0.0, 0.0, 1.0),
+      Late(host_)(L"Point", 4.0, 0.0, 1.0));
+  const Late spatial = features_(L"CreatePath", line);
+  ASSERT_OK(spatial.Result());
+  const Late definition = Flanges()(L"CreateLoftedFlangeDefinition", spatial, two_);
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(Flanges()(L"Add", definition).Result(), E_FAIL);
+  // The client's definition hands out what it was given as it is: not as a path.
+  const auto flanges = As<LoftedFlangeFeatures>(Flanges().Object());
+  auto* notAPath = reinterpret_cast<Path*>(line.Object().p);
+  CComPtr<LoftedFlangeDefinition> wrong;
+  ASSERT_OK(flanges->CreateLoftedFlangeDefinition(notAPath, two_.As<Path>(), &wrong));
+  CComPtr<LoftedFlangeFeature> added;
+  EXPECT_EQ(flanges->Add(wrong, &added), E_NOINTERFACE);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+
+  const Late flange = Flanges()(L"Add", NewDefinition());
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition");
+  EXPECT_EQ(live.Put(L"ProfileOne", spatial), E_FAIL);
+  EXPECT_EQ(live.As<LoftedFlangeDefinition>()->put_ProfileTwo(notAPath), E_INVALIDARG);
+  EXPECT_EQ(flange.Put(L"Definition", definition), E_FAIL);
+  EXPECT_EQ(live(L"ProfileOne")(L"Type").Integer(), one_(L"Type").Integer());
+}
+
+// A flange that joins a body of a style of its own reads that style, and its copy carries it.
+TEST_F(LoftedFlangeTest, CopyOfAJoiningFlangeCarriesItsBodysStyle) {
+  const Late thin = part_(L"SheetMetalStyles")(L"Add", part_(L"ActiveSheetMetalStyle"), L"Thin");
+  const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
+  sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
+  const Late faces = features_(L"FaceFeatures");
+  const Late face = faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile"));
+  ASSERT_OK(face.Put(L"SheetMetalStyle", thin));
+  ASSERT_OK(faces(L"Add", face).Result());
+  const Late made = NewDefinition();
+  EXPECT_EQ(made(L"Operation").Integer(), kJoinOperation);
+  const Late bodies = Late(host_)(L"NewCollection");
+  ASSERT_OK(bodies(L"Add", part_(L"SurfaceBodies")(L"Item", 1)).Result());
+  ASSERT_OK(made.Put(L"Bodies", bodies));
+  const Late flange = Flanges()(L"Add", made);
+  ASSERT_OK(flange.Result());
+  const Late definition = flange(L"Definition");
+  EXPECT_EQ(definition(L"Operation").Integer(), kJoinOperation);
+  EXPECT_EQ(definition(L"Bodies")(L"Count").Integer(), 1);
+  EXPECT_FALSE(definition(L"UseDefaultSheetMetalStyle").Flag());
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Operation").Integer(), kJoinOperation);
+  EXPECT_FALSE(copy(L"UseDefaultSheetMetalStyle").Flag());
+  EXPECT_TRUE(IsSameObject(copy(L"SheetMetalStyle").Object(), thin.Object()));
+  EXPECT_EQ(copy(L"Bodies")(L"Count").Integer(), 1);
+  ASSERT_OK(Flanges()(L"Add", copy).Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 2);
+}
+
+// What a flange has already takes no step of its own: one undo takes the flange away.
+TEST_F(LoftedFlangeTest, ValuesItHasTakeNoStep) {
+  const Late made = NewDefinition();
+  ASSERT_OK(made(L"SetLoftedFlangeType", LONG{kLoftedFlangeWithAngle}, L"30 deg").Result());
+  const Late definition = Flanges()(L"Add", made)(L"Definition");
+  ASSERT_OK(definition.Put(L"HasUnfoldMethod", false));
+  ASSERT_OK(definition.Put(L"OffsetDirection", LONG{kDefaultExtentDirection}));
+  ASSERT_OK(definition.Put(L"TypeOption", false));
+  ASSERT_OK(
+      definition(L"SetLoftedFlangeType", LONG{kLoftedFlangeWithAngle}, CComVariant()).Result());
+  ASSERT_OK(definition.Put(L"UnfoldMethod", part_(L"ActiveUnfoldMethod")));
+  ASSERT_OK(definition.Put(L"UnfoldMethod", part_(L"ActiveUnfoldMethod")));
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_NEAR(definition(L"LoftedFlangeTypeValue")(L"Value").Number(), std::numbers::pi / 6,
+              kTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
 }
 
 // Seen through an occurrence, a lofted flange is its proxy twin, which adds no member of its own.

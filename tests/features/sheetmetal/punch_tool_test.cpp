@@ -125,6 +125,7 @@ TEST_F(PunchToolTest, CentersArePointsOfOneSketch) {
   EXPECT_EQ(punches->Add(mixed, definition, CComVariant(0.5), &added), E_INVALIDARG);
   EXPECT_EQ(punches->Add(work, definition, CComVariant(0.5), &added), E_FAIL);
   EXPECT_EQ(punches->Add(centers, definition, CComVariant(L"5 mm"), &added), E_INVALIDARG);
+  EXPECT_EQ(punches->Add(centers, definition, CComVariant(L""), &added), E_INVALIDARG);
   EXPECT_EQ(punches->Add(centers, nullptr, CComVariant(0.5), &added), E_INVALIDARG);
   EXPECT_EQ(punches->AddEx(centers, definition, CComVariant(L"30 deg"), VARIANT_TRUE, &added),
             kNotYetAvailable);
@@ -147,6 +148,17 @@ TEST_F(PunchToolTest, PunchWithoutThoseArgumentsHasNoDepthNorChoice) {
   EXPECT_EQ(punch_(L"Centers").Result(), E_FAIL);
   ASSERT_OK(script_(L"Undo").Result());
   EXPECT_EQ(Punches()(L"Count").Integer(), 2);
+}
+
+// A centre whose point goes is listed no more, and undo brings it back.
+TEST_F(PunchToolTest, DeletedPointIsNoCenter) {
+  ASSERT_OK(first_(L"Delete").Result());
+  const Late centers = punch_(L"Centers");
+  ASSERT_OK(centers.Result());
+  EXPECT_EQ(centers(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(centers(L"Item", 1).Object(), second_.Object()));
+  ASSERT_OK(script_(L"Undo").Result());
+  EXPECT_EQ(punch_(L"Centers")(L"Count").Integer(), 2);
 }
 
 // Seen through an occurrence, a punch tool is its proxy twin, which adds no member of its own.

@@ -61,6 +61,10 @@ TEST_F(RipFeatureTest, NewDefinitionRipsAcrossTheFace) {
                 .Result());
   EXPECT_EQ(Rips()(L"Add", definition).Result(), E_FAIL);
   EXPECT_EQ(Rips()(L"Count").Integer(), 0);
+  // A face whose body is gone stands for nothing, and makes no definition.
+  ASSERT_OK(face_(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(NewDefinition().Result(), E_FAIL);
+  EXPECT_EQ(definition.Put(L"Face", planar_), E_FAIL);
 }
 
 TEST_F(RipFeatureTest, AddedRipIsListedShapesNothingAndUndoes) {
@@ -149,6 +153,56 @@ TEST_F(RipFeatureTest, PointsOfEveryKindAreReadBack) {
   }
 }
 
+// A rip runs from points of a 3D sketch where it runs from any point: through the live
+// definition, its view of the points and a new rip alike; one of another part is refused.
+TEST_F(RipFeatureTest, PointsOf3DSketchesRunTheRipAndGoWithTheirSketch) {
+  const Late sketch3d = part_(L"Sketches3D")(L"Add");
+  const Late points = sketch3d(L"SketchPoints3D");
+  const Late nearer = points(L"Add", Late(host_)(L"Point", 2.0, 1.0, 0.0));
+  const Late farther = points(L"Add", Late(host_)(L"Point", 8.0, 1.0, 0.0));
+  const Late made = NewDefinition();
+  ASSERT_OK(
+      made(L"SetPointToPointRip", planar_, nearer, farther, 0.1, LONG{kDefaultExtentDirection})
+          .Result());
+  const Late rip = Rips()(L"Add", made);
+  ASSERT_OK(rip.Result());
+  const Late definition = rip(L"Definition");
+  const Late view = definition(L"RipTypeDefinition");
+  EXPECT_TRUE(IsSameObject(view(L"StartPoint").Object(), nearer.Object()));
+  EXPECT_TRUE(IsSameObject(view(L"EndPoint").Object(), farther.Object()));
+  const Late middle = points(L"Add", Late(host_)(L"Point", 5.0, 1.0, 0.0));
+  ASSERT_OK(view.Put(L"EndPoint", middle));
+  EXPECT_TRUE(IsSameObject(view(L"EndPoint").Object(), middle.Object()));
+  ASSERT_OK(view.Put(L"StartPoint", start_));
+  EXPECT_TRUE(IsSameObject(view(L"StartPoint").Object(), start_.Object()));
+  ASSERT_OK(definition(L"SetSinglePointRip", planar_, farther, 0.2, LONG{kDefaultExtentDirection})
+                .Result());
+  const Late single = definition(L"RipTypeDefinition");
+  EXPECT_TRUE(IsSameObject(single(L"Point").Object(), farther.Object()));
+
+  // The point goes with its sketch, and comes back with it.
+  ASSERT_OK(sketch3d(L"Delete").Result());
+  EXPECT_EQ(single(L"Point").Result(), E_FAIL);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_TRUE(IsSameObject(single(L"Point").Object(), farther.Object()));
+
+  // A point of another part is no point of this one.
+  const Late other = Late(host_)(L"NewSheetMetalPart");
+  const Late foreign =
+      other(L"Sketches3D")(L"Add")(L"SketchPoints3D")(L"Add", Late(host_)(L"Point", 1.0, 1.0, 0.0));
+  ASSERT_OK(foreign.Result());
+  EXPECT_EQ(single.Put(L"Point", foreign), E_INVALIDARG);
+  EXPECT_EQ(definition(L"SetSinglePointRip", planar_, foreign, 0.2, LONG{kDefaultExtentDirection})
+                .Result(),
+            E_INVALIDARG);
+  const Late elsewhere = NewDefinition();
+  ASSERT_OK(elsewhere(L"SetSinglePointRip", planar_, foreign, 0.2, LONG{kDefaultExtentDirection})
+                .Result());
+  EXPECT_EQ(Rips()(L"Add", elsewhere).Result(), E_INVALIDARG);
+  EXPECT_EQ(Rips()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(single(L"Point").Object(), farther.Object()));
+}
+
 // A point that goes takes the rip's point with it; undo brings both back.
 TEST_F(RipFeatureTest, DeletedPointEmptiesTheRipsPoint) {
   const Late definition = NewDefinition();
@@ -199,6 +253,14 @@ TEST(RipSceneTest, ShowsTheRipsThroughTheOccurrence) {
   EXPECT_TRUE(As<RipFeatureProxy>(proxy.Object()));
   EXPECT_EQ(proxy(L"Type").Integer(), kRipFeatureProxyObject);
   EXPECT_EQ(proxy(L"Definition")(L"RipType").Integer(), kSinglePointRipType);
+  // Its face and point are those that the occurrence shows.
+  const Late point = rip(L"Definition")(L"RipTypeDefinition")(L"Point");
+  const Late seenPoint = proxy(L"Definition")(L"RipTypeDefinition")(L"Point");
+  ASSERT_OK(seenPoint.Result());
+  EXPECT_TRUE(IsSameObject(seenPoint.Object(), ProxyOf<IDispatch>(point.Object(), occurrence)));
+  const Late face = rip(L"Definition")(L"Face");
+  EXPECT_TRUE(IsSameObject(proxy(L"Definition")(L"Face").Object(),
+                           ProxyOf<IDispatch>(face.Object(), occurrence)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 // The geometry that a 3D sketch takes from elsewhere: each follows the shape that its tie reads
 // while it is tied (geometry flag 0x40), and keeps the last one when the tie is broken or gone.
+// It goes with its sketch, as any other geometry of the sketch does.
 
 // A point at the source point, or at the start (0) or end (1) of the source curve.
 class KX_HOST_API RDxTiedPoint3 : public RDxPoint3 {
@@ -17,8 +18,9 @@ class KX_HOST_API RDxTiedPoint3 : public RDxPoint3 {
 
  private:
   HRESULT Compute() override;
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override {
+    return KxIsA<RDxReferenceTie3>(&input) ? RDxLossResponse::kCarryOn
+                                           : RDxPoint3::OnInputDeleted(input);
   }
 
   RDxLink<RDxReferenceTie3> tie_;
@@ -34,8 +36,9 @@ class KX_HOST_API RDxTiedCircle3 : public RDxSketchCircle3 {
 
  private:
   HRESULT Compute() override;
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override {
+    return KxIsA<RDxReferenceTie3>(&input) ? RDxLossResponse::kCarryOn
+                                           : RDxSketchCircle3::OnInputDeleted(input);
   }
 
   RDxLink<RDxReferenceTie3> tie_;
@@ -50,8 +53,9 @@ class KX_HOST_API RDxTiedArc3 : public RDxSketchArc3 {
 
  private:
   HRESULT Compute() override;
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override {
+    return KxIsA<RDxReferenceTie3>(&input) ? RDxLossResponse::kCarryOn
+                                           : RDxSketchArc3::OnInputDeleted(input);
   }
 
   RDxLink<RDxReferenceTie3> tie_;
@@ -71,8 +75,9 @@ class KX_HOST_API RDxTiedSpline3 : public RDxRefSpline3 {
 
  private:
   HRESULT Compute() override;
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override {
+    return KxIsA<RDxReferenceTie3>(&input) ? RDxLossResponse::kCarryOn
+                                           : RDxRefSpline3::OnInputDeleted(input);
   }
 
   RDxLink<RDxReferenceTie3> tie_;
@@ -91,8 +96,9 @@ class KX_HOST_API RDxTiedEllipse3 : public RDxSketchEllipse3 {
 
  private:
   HRESULT Compute() override;
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override {
+    return KxIsA<RDxReferenceTie3>(&input) ? RDxLossResponse::kCarryOn
+                                           : RDxSketchEllipse3::OnInputDeleted(input);
   }
 
   RDxLink<RDxReferenceTie3> tie_;

@@ -4,6 +4,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
+#include "core/own_object.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
 #include "dsgmodel/part.h"
 #include "featsvc/feature_creator.h"
@@ -67,9 +68,18 @@ HRESULT MakeBodyCollection(CCalvoraPvtFactory* factory, const RDxBodies& bodies,
 }  // namespace
 
 HRESULT KxReadLoftedFlangePath(IUnknown* path, KxPathLoop& loop) {
+  loop = {};
   KX_REQUIRE(path, E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(path), E_FAIL);
+  // Another object given for a path is of the wrong kind. A path whose chain is gone, or one over
+  // curves of a 3D sketch, is no chain of a sketch's curves that a flange can stand on.
+  KX_REQUIRE(KxOwnObject<CKxPath>(path), E_INVALIDARG);
   const KxPathRules rules{.refuseUsedSketch = false, .notAPath = E_FAIL, .refused = E_FAIL};
-  return KxResolvePathLoop(path, rules, loop);
+  KxPathLoop read;
+  KX_TRY(KxResolvePathLoop(path, rules, read));
+  KX_REQUIRE(read.loop->GetTraversals().size() == read.loop->GetSteps().size(), E_FAIL);
+  loop = read;
+  return S_OK;
 }
 
 // The transient definition.
@@ -97,13 +107,16 @@ CKxTransientLoftedFlangeDefinition::CKxTransientLoftedFlangeDefinition(Path* pro
 void CKxTransientLoftedFlangeDefinition::CopyValues(const KxFeatureValue& bendRadius,
                                                     LONG direction, LONG type,
                                                     const KxFeatureValue& typeValue,
-                                                    MBxSheetMetalUnfoldStyle* style) {
+                                                    MBxSheetMetalUnfoldStyle* unfoldStyle,
+                                                    bool useDefaultStyle, SheetMetalStyle* style) {
   bendRadius_ = bendRadius;
   offsetDirection_ = direction;
   type_ = type;
   typeValue_ = typeValue;
-  unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(style);
-  unfoldMethodNotSet_ = !style;
+  unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(unfoldStyle);
+  unfoldMethodNotSet_ = !unfoldStyle;
+  useDefaultStyle_ = useDefaultStyle;
+  style_ = style;
 }
 
 void CKxTransientLoftedFlangeDefinition::GetValues(KxLoftedFlangeValues& values) const {
@@ -509,6 +522,10 @@ HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type
   if (!KxIsMissing(value)) {
     KX_TRY(KxReadSheetMetalValue(Factory(), value, UnitOfType(type), read));
     KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  } else if (LoftedFlangeTypeEnum current = {};
+             SUCCEEDED(get_LoftedFlangeType(&current)) && current == type) {
+    // The kind that it has already, which keeps its value.
+    return S_OK;
   }
   MBxLoftedFlangeFeature* flange = nullptr;
   IKxLoftedFlangeOperations* operations = nullptr;
@@ -523,7 +540,7 @@ HRESULT CKxLoftedFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
   KX_TRY(BeginEdit(flange, operations));
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
-  return operations->SetLoftedFlangeUnfoldStyle(*flange, style);
+  return SetUnfoldStyle(*flange, *operations, style);
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
@@ -531,7 +548,18 @@ HRESULT CKxLoftedFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
   MBxLoftedFlangeFeature* flange = nullptr;
   IKxLoftedFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));
-  return operations->SetLoftedFlangeUnfoldStyle(*flange, nullptr);
+  return SetUnfoldStyle(*flange, *operations, nullptr);
+}
+
+HRESULT CKxLoftedFlangeDefinition::SetUnfoldStyle(MBxLoftedFlangeFeature& flange,
+                                                  IKxLoftedFlangeOperations& operations,
+                                                  MBxSheetMetalUnfoldStyle* style) {
+  const MBxUnfoldStyleState* state = nullptr;
+  KX_TRY(GetUnfoldStyleState(state));
+  if (state->GetUnfoldStyle() == style) {
+    return S_OK;
+  }
+  return operations.SetLoftedFlangeUnfoldStyle(flange, style);
 }
 
 HRESULT CKxLoftedFlangeDefinition::get_Operation(FeatureOperationEnum* operation) {
@@ -593,15 +621,14 @@ HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
   if (typeValue) {
     KX_TRY(KxReadParameterValue(Factory(), typeValue, typeValueRead));
   }
-  made->CopyValues(radiusValue, direction, type, typeValueRead,
-                   bend->GetUnfoldStyleState().GetUnfoldStyle());
+  // The style is the body's, which a flange that joins a body takes as well as one that starts it.
   VARIANT_BOOL useDefault = VARIANT_TRUE;
   KX_TRY(get_UseDefaultSheetMetalStyle(&useDefault));
-  if (!useDefault) {
-    CComPtr<SheetMetalStyle> style;
-    KX_TRY(get_SheetMetalStyle(&style));
-    KX_TRY(made->put_SheetMetalStyle(style));
-  }
+  CComPtr<SheetMetalStyle> style;
+  KX_TRY(get_SheetMetalStyle(&style));
+  made->CopyValues(radiusValue, direction, type, typeValueRead,
+                   bend->GetUnfoldStyleState().GetUnfoldStyle(), useDefault != VARIANT_FALSE,
+                   style);
   CComPtr<ObjectCollection> bodies;
   KX_TRY(get_Bodies(&bodies));
   KX_TRY(made->put_Bodies(bodies));

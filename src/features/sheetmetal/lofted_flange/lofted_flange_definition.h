@@ -15,8 +15,10 @@ class MBxBend;
 class RDxLoop;
 struct KxPathLoop;
 
-// A client's path for a lofted flange: any path of this library whose chain is there, of a
-// sketch that may be in use; E_INVALIDARG for null, E_FAIL for any other object.
+// A client's path for a lofted flange: any path of this library whose chain of curves of a
+// sketch is there, of a sketch that may be in use. E_INVALIDARG for null or an object that is no
+// path of this library, E_FAIL for one without object support, without its chain or over curves
+// of a 3D sketch.
 HRESULT KxReadLoftedFlangePath(IUnknown* path, KxPathLoop& loop);
 
 // A lofted flange that a client describes before adding it. It holds its values; nothing of the
@@ -38,7 +40,8 @@ class CKxTransientLoftedFlangeDefinition final
   HRESULT GetBodies(RDxBodies& bodies) const;
   // What the copy of a live definition takes over as it stands.
   void CopyValues(const KxFeatureValue& bendRadius, LONG direction, LONG type,
-                  const KxFeatureValue& typeValue, MBxSheetMetalUnfoldStyle* style);
+                  const KxFeatureValue& typeValue, MBxSheetMetalUnfoldStyle* unfoldStyle,
+                  bool useDefaultStyle, SheetMetalStyle* style);
 
   HRESULT get_BendRadius(VARIANT* radius) override;
   HRESULT put_BendRadius(VARIANT radius) override;
@@ -132,6 +135,9 @@ class CKxLoftedFlangeDefinition final
   // A path of the client's own over the curves of the flange's path.
   HRESULT CopyProfile(bool first, CComPtr<Path>& profile);
   HRESULT SetProfile(bool first, Path* profile);
+  // Null for the part's unfold method; the one that the flange has already takes no edit.
+  HRESULT SetUnfoldStyle(MBxLoftedFlangeFeature& flange, IKxLoftedFlangeOperations& operations,
+                         MBxSheetMetalUnfoldStyle* style);
   // The stored value of the kind, as the model keeps it; null for the kind without one.
   HRESULT GetTypeValue(LONG type, RDxReal*& value) const;
 };

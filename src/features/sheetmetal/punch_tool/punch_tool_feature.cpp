@@ -114,9 +114,12 @@ HRESULT CKxPunchToolFeature::get_Centers(ObjectCollection** centers) {
   const RDxPunchToolTransformMap* map = nullptr;
   KX_TRY(GetTransformMap(map));
   KX_REQUIRE(Factory(), E_FAIL);
+  // A point that is gone is no centre any more; undo brings it back.
   std::vector<RSeFatTransactedRef> points;
   for (const RDxSketchOccGeom& center : map->GetCenterpoints()) {
-    points.emplace_back(center.GetGeometry());
+    if (const RDxGeometry2* point = center.GetGeometry(); point && !point->IsDeleted()) {
+      points.emplace_back(point);
+    }
   }
   return Factory()->MakeCollectionFromRefs(points, Occurrence(), KX_IID_AND_OUT(centers));
 }

@@ -35,15 +35,16 @@ HRESULT ReadGap(CCalvoraPvtFactory* factory, const VARIANT& gap, KxFeatureValue&
   return S_OK;
 }
 
-// The object that a point of a rip stands for: what the client gave, or the edge that it was
-// taken from.
-HRESULT ResolveStoredPoint(CCalvoraPvtFactory& factory, RDxPoint3& point, IDispatch** result) {
+// The object that a point of a rip stands for, as the rip's occurrence shows it: what the client
+// gave, or the edge that it was taken from.
+HRESULT ResolveStoredPoint(CCalvoraPvtFactory& factory, RDxPoint3& point,
+                           IKxComponentOccurrence* context, IDispatch** result) {
   for (const RDxNode* input : point.Dependencies()) {
     if (KxIsA<RDxEdgePointId>(input)) {
-      return KxResolvers::ResolveEdgeOfPoint(factory, point, result);
+      return KxResolvers::ResolveEdgeOfPoint(factory, point, result, context);
     }
   }
-  return KxResolvers::ResolvePoint(factory, point, result);
+  return KxResolvers::ResolvePoint(factory, point, result, context);
 }
 
 HRESULT WrapFace(CCalvoraPvtFactory* factory, const MIxENTITY& face,
@@ -239,7 +240,8 @@ HRESULT CKxRipTypeDefBase::GetPoint(bool first, IDispatch** point) {
   KX_TRY(GetRip(rip));
   RDxPoint3* stored = rip->GetState(first ? MBxRip::kFirstPoint : MBxRip::kSecondPoint);
   KX_REQUIRE(stored && Factory(), E_FAIL);
-  return ResolveStoredPoint(*Factory(), *stored, point);
+  return ResolveStoredPoint(*Factory(), *stored, OwnerAs<CKxRipDefinition>().Feature().Occurrence(),
+                            point);
 }
 
 HRESULT CKxRipTypeDefBase::SetPoint(bool first, IDispatch* point) {

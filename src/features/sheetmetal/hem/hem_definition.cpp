@@ -391,8 +391,8 @@ HRESULT CKxHemDefinition::get_WidthExtentType(PartFeatureExtentEnum* type) {
 }
 
 HRESULT CKxHemDefinition::get_WidthExtent(PartFeatureExtent** result) {
-  KX_CLEAR_OUT(result);
   KX_REQUIRE(result, E_FAIL);
+  KX_CLEAR_OUT(result);
   MBxFlangeExtent* extent = nullptr;
   LONG code = 0;
   KX_REQUIRE(SUCCEEDED(GetWidthExtent(extent, code)), E_FAIL);
@@ -487,7 +487,7 @@ HRESULT CKxHemDefinition::Copy(HemDefinition** copy) {
   }
   const CComPtr<CKxTransientHemDefinition> made = KxNew<CKxTransientHemDefinition>(*owner, edges);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  KX_TRY(made->TakeDefaults());
+  KX_TRY(KxOnlyExhaustion(made->TakeDefaults()));
   std::optional<MBxHemProfile> profile;
   KX_TRY(GetHemProfile(profile));
   made->SetUnfoldStyle(GetInternalFeature()->GetState(MBxHem::kUnfoldStyle));
@@ -552,7 +552,7 @@ HRESULT CKxTransientHemDefinition::SetOffsetWidthExtent(IDispatch* firstReferenc
                                                         IDispatch* secondReference,
                                                         VARIANT secondOffset) {
   return KxWriteOffsetWidth(Reader(), firstReference, firstOffset, secondReference, secondOffset,
-                            {}, width_);
+                            {.offsetOrder = KxOffsetOrder::kInTurn}, width_);
 }
 
 HRESULT CKxTransientHemDefinition::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset,

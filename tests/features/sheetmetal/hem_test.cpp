@@ -232,6 +232,8 @@ TEST_F(HemTest, WidthExtentsReachTheHem) {
   EXPECT_NEAR(ValueOf(extent(L"Width")), 2, kTolerance);
   EXPECT_EQ(extent(L"Edges")(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"Copy")(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+  // A null out pointer here is E_FAIL, as a width that cannot be read.
+  EXPECT_EQ(live.As<HemDefinition>()->get_WidthExtent(nullptr), E_FAIL);
 
   ASSERT_OK(live(L"SetEdgeWidthExtent").Result());
   EXPECT_EQ(live(L"WidthExtentType").Integer(), kEdgeWidthExtent);

@@ -376,14 +376,7 @@ HRESULT CKxFoldDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxFoldDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
-  const CKxTransientBendOptions* transient = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(transient, E_FAIL);
-  IKxSheetMetalFeatureService* service = nullptr;
-  KX_TRY(GetSheetMetalService(service));
-  RDxFeature* fold = GetInternalFeature();
-  KX_REQUIRE(fold, E_FAIL);
-  return service->Options().SetBendOptions(*fold, transient->GetValues());
+  return KxLiveBendOptions::Apply(*this, options);
 }
 
 HRESULT CKxFoldDefinition::Copy(FoldDefinition** copy) {

@@ -95,6 +95,7 @@ HRESULT CKxTransientHemDefinition::TakeDefaults() {
   KX_TRY(ReadText(&SheetMetalStyle::get_BendRadius, *style, bendRadius_.text));
   KX_TRY(ReadText(&SheetMetalStyle::get_Thickness, *style, thickness));
   const CComVariant value(thickness.c_str());
+  KX_REQUIRE(value.vt == VT_BSTR, E_OUTOFMEMORY);
   KxFeatureValue read;
   KX_TRY(ReadValue(value, RDxUnitKind::kLength, read.text, read.number));
   const std::wstring scaled = Scalable(read.text);
@@ -573,14 +574,7 @@ HRESULT CKxHemDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxHemDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
-  const CKxTransientBendOptions* transient = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(transient, E_FAIL);
-  IKxSheetMetalFeatureService* service = nullptr;
-  KX_TRY(GetSheetMetalService(service));
-  RDxFeature* hem = GetInternalFeature();
-  KX_REQUIRE(hem, E_FAIL);
-  return service->Options().SetBendOptions(*hem, transient->GetValues());
+  return KxLiveBendOptions::Apply(*this, options);
 }
 
 HRESULT CKxHemDefinition::SetWidth(

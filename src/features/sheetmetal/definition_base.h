@@ -16,6 +16,11 @@ struct Profile;
 HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
                                         CComPtr<CSheetMetalPvtFactory>& result);
 
+// What a step whose failure is not reported leaves to report: exhausted memory alone.
+inline HRESULT KxOnlyExhaustion(HRESULT result) {
+  return result == E_OUTOFMEMORY ? result : S_OK;
+}
+
 // A client's profile for a sheet: E_INVALIDARG unless it is a profile whose loops all close.
 HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile);
 

@@ -123,7 +123,7 @@ HRESULT CKxFlangeEdgeSet::SetOffsetWidthExtent(IDispatch* firstReference, VARIAN
                                                IDispatch* secondReference, VARIANT secondOffset) {
   KX_REQUIRE(owner_, E_FAIL);
   KxWidthRule rule;
-  rule.offsetsFirst = true;
+  rule.offsetOrder = KxOffsetOrder::kOffsetsFirst;
   return Change(true, [&](FlangeWidthExtentData& record) {
     return KxWriteOffsetWidth(Reader(), firstReference, firstOffset, secondReference, secondOffset,
                               rule, record);

@@ -86,20 +86,16 @@ HRESULT KxWriteOffsetWidth(const KxMeasureReader& read, IUnknown* firstReference
                            const VARIANT& firstOffset, IUnknown* secondReference,
                            const VARIANT& secondOffset, const KxWidthRule& rule,
                            WidthExtentData& record) {
-  const auto offsets = [&]() -> HRESULT {
-    KX_TRY(read(firstOffset, RDxUnitKind::kLength, record.Offset1));
-    return read(secondOffset, RDxUnitKind::kLength, record.Offset2);
+  const std::function<HRESULT()> steps[] = {
+      [&] { return KxClassifyPlacementInput(firstReference, record.Reference1); },
+      [&] { return KxClassifyPlacementInput(secondReference, record.Reference2); },
+      [&] { return read(firstOffset, RDxUnitKind::kLength, record.Offset1); },
+      [&] { return read(secondOffset, RDxUnitKind::kLength, record.Offset2); },
   };
-  const auto references = [&]() -> HRESULT {
-    KX_TRY(KxClassifyPlacementInput(firstReference, record.Reference1));
-    return KxClassifyPlacementInput(secondReference, record.Reference2);
-  };
-  if (rule.offsetsFirst) {
-    KX_TRY(offsets());
-    KX_TRY(references());
-  } else {
-    KX_TRY(references());
-    KX_TRY(offsets());
+  // The steps above by their place, in each order.
+  constexpr int kOrders[][4] = {{0, 1, 2, 3}, {2, 3, 0, 1}, {0, 2, 1, 3}};
+  for (const int step : kOrders[static_cast<int>(rule.offsetOrder)]) {
+    KX_TRY(steps[step]());
   }
   record.ExtentType = kOffsetWidthExtent;
   return S_OK;

@@ -18,12 +18,19 @@ using KxMeasureReader =
 // kind; E_FAIL for one that stands for nothing; the failure of its object path.
 HRESULT KxClassifyPlacementInput(IUnknown* input, KxPlacementReference& reference);
 
+// The order in which an offset width reads its two references and two offsets.
+enum class KxOffsetOrder {
+  kReferencesFirst,
+  kOffsetsFirst,
+  // The first reference and its offset, then the second reference and its offset.
+  kInTurn,
+};
+
 // How a width setter treats its arguments.
 struct KxWidthRule {
   // A width not above zero is E_INVALIDARG, and the record keeps its width.
   bool positiveWidth = false;
-  // The two offsets are read before the two references.
-  bool offsetsFirst = false;
+  KxOffsetOrder offsetOrder = KxOffsetOrder::kReferencesFirst;
 };
 
 // Each writes its kind and the fields that its kind uses into `record`, in the order of its

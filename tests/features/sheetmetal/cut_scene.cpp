@@ -21,7 +21,13 @@ Scene CutScene() {
   const Late cuts = features(L"CutFeatures");
   const Late cut = cuts(L"Add", cuts(L"CreateCutDefinition", profile(1, 0.5, 2, 1)));
   const Late definition = cuts(L"CreateCutDefinition", profile(2.5, 0.5, 3, 1));
+  const Late acrossBends = cuts(L"CreateCutDefinition", profile(3.2, 0.5, 3.6, 1));
+  EXPECT_OK(acrossBends(L"SetCutAcrossBendsExtent", 0.05).Result());
+  const Late across = cuts(L"Add", acrossBends);
+  EXPECT_OK(across.Result());
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
-  return {{part, assembly}, {cut.Object().p, definition.Object().p, occurrence.p}};
+  return {{part, assembly},
+          {cut.Object().p, definition.Object().p, occurrence.p,
+           across(L"Definition")(L"Extent").Object().p}};
 }

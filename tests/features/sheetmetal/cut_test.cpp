@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "basekit/part_representation.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/cut_scene.h"
 #include "idl/features/sheetmetal/cut.h"
@@ -175,6 +176,21 @@ TEST_F(CutTest, RefusesWhatIsNoEndOrNoProfile) {
   EXPECT_FALSE(none);
 }
 
+// A cut across bends is for the folded part: a definition made while the API works in the flat
+// pattern refuses it, whichever representation the API is in when it is asked.
+TEST_F(CutTest, CutAcrossBendsIsForTheFoldedPart) {
+  const Late folded = Definition();
+  UTxUtil::SetPartRepID(kFlatPatternRepID);
+  const Late flat = Definition();
+  ASSERT_OK(flat.Result());
+  EXPECT_EQ(flat(L"SetCutAcrossBendsExtent", 0.05).Result(), E_FAIL);
+  EXPECT_OK(folded(L"SetCutAcrossBendsExtent", 0.05).Result());
+  UTxUtil::SetPartRepID(kNoPartRepID);
+  EXPECT_EQ(flat(L"SetCutAcrossBendsExtent", 0.05).Result(), E_FAIL);
+  EXPECT_EQ(flat(L"ExtentType").Integer(), kDistanceExtent);
+  EXPECT_EQ(folded(L"ExtentType").Integer(), kCutAcrossBendsExtent);
+}
+
 TEST(CutSceneTest, ShowsTheCutThroughTheOccurrence) {
   const Scene scene = CutScene();
   const auto occurrence = As<ComponentOccurrence>(scene.objects[2]);
@@ -185,7 +201,8 @@ TEST(CutSceneTest, ShowsTheCutThroughTheOccurrence) {
   EXPECT_EQ(
       Late(scene.documents[0].Script())(L"FlatPattern")(L"PartFeatures")(L"CutFeatures")(L"Count")
           .Integer(),
-      1);
+      2);
+  EXPECT_EQ(Late(scene.objects[3])(L"Type").Integer(), kCutAcrossBendsExtentObject);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "features/sheetmetal/sheet_face_test.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/fold.h"
+#include "sheetmodel/styles.h"
 
 namespace {
 
@@ -50,6 +51,26 @@ TEST_F(FoldTest, NewDefinitionTakesTheStylesRadius) {
   ASSERT_OK(definition.Put(L"HasUnfoldMethod", false));
   EXPECT_FALSE(definition(L"UnfoldMethod").Object());
   EXPECT_EQ(Folds()(L"Add", definition).Result(), E_FAIL);
+}
+
+// Without an unfold method to start from, a new definition is still made, and cannot be added.
+TEST_F(FoldTest, NewDefinitionWithoutAnActiveUnfoldMethod) {
+  document_.Edit([&] {
+    MBxUserSettingsAttribute::Of(document_.Fragment())
+        ->GetSheetMetalRuleStyle()
+        ->SetSheetMetalUnfoldStyle(nullptr);
+  });
+  const Late definition = Folds()(L"CreateFoldDefinition", line_, L"90 deg");
+  ASSERT_OK(definition.Result());
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_FALSE(definition(L"UnfoldMethod").Object());
+  // The style's radius comes after the unfold method, so it stays empty.
+  EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_R8);
+  EXPECT_EQ(definition(L"BendOptions")(L"BendReliefShape").Integer(), kDefaultBendReliefType);
+  EXPECT_EQ(Folds()(L"Add", definition).Result(), E_FAIL);
+  const Late none(static_cast<IDispatch*>(nullptr));
+  EXPECT_EQ(definition.Put(L"FoldLine", none), E_INVALIDARG);
+  EXPECT_EQ(definition.Put(L"UnfoldMethod", none), E_INVALIDARG);
 }
 
 TEST_F(FoldTest, BendOptionsReachTheFold) {

@@ -7,7 +7,9 @@
 #include "idl/features/sheetmetal/fold.h"
 #include "idl/features/sheetmetal/hem.h"
 #include "idl/features/sheetmetal/width_extents.h"
+#include "idl/parameters/parameter.h"
 #include "paramcore/stop_node.h"
+#include "sheetmodel/styles.h"
 
 namespace {
 
@@ -230,6 +232,8 @@ TEST_F(HemTest, WidthExtentsReachTheHem) {
   EXPECT_NEAR(ValueOf(extent(L"Width")), 2, kTolerance);
   EXPECT_EQ(extent(L"Edges")(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"Copy")(L"WidthExtentType").Integer(), kCenteredWidthExtent);
+  // A null out pointer here is E_FAIL, as a width that cannot be read.
+  EXPECT_EQ(live.As<HemDefinition>()->get_WidthExtent(nullptr), E_FAIL);
 
   ASSERT_OK(live(L"SetEdgeWidthExtent").Result());
   EXPECT_EQ(live(L"WidthExtentType").Integer(), kEdgeWidthExtent);
@@ -304,6 +308,75 @@ TEST_F(HemTest, DeletionTakesTheHemAndUndoes) {
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(Hems()(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"HemType").Integer(), kRolledHemType);
+}
+
+// A hem along the left edge of a plate that has a flange along its right edge, as a client
+// makes it, with the numbers that the client reads.
+TEST_F(HemTest, RolledHemBesideAFlange) {
+  ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm"));
+  const Late flanges = features_(L"FlangeFeatures");
+  const Late flange = flanges(
+      L"Add", flanges(L"CreateFlangeDefinition", Edges({TopEdgeAt(10, 0, 10, 5)}), L"90 deg", 2.5));
+  ASSERT_OK(flange.Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
+
+  const Late definition = Hems()(L"CreateHemDefinition", Edges({LeftEdge()}));
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"HemType").Integer(), 0x12601);
+  EXPECT_EQ(definition(L"WidthExtentType").Integer(), 0x510F);
+  EXPECT_TRUE(definition(L"DistanceNotReversed").Flag());
+  EXPECT_EQ(definition(L"SetTeardropHem", 0.2, L"180 deg").Result(), E_INVALIDARG);
+  EXPECT_EQ(definition(L"HemType").Integer(), 0x12601);
+  ASSERT_OK(definition(L"SetRolledHem", 0.2, L"270 deg").Result());
+  EXPECT_EQ(definition(L"HemType").Integer(), 0x12603);
+
+  const Late hem = Hems()(L"Add", definition);
+  ASSERT_OK(hem.Result());
+  EXPECT_EQ(hem(L"Type").Integer(), 0x9000E00);
+  const Late live = hem(L"Definition");
+  EXPECT_EQ(live(L"HemType").Integer(), 0x12603);
+  const Late shape = live(L"Definition");
+  EXPECT_TRUE(shape.As<RolledHemDefinition>());
+  EXPECT_TRUE(shape(L"Radius").As<Parameter>());
+  EXPECT_NEAR(ValueOf(shape(L"Radius")), 0.2, kTolerance);
+  EXPECT_TRUE(shape(L"Angle").As<Parameter>());
+  EXPECT_NEAR(ValueOf(shape(L"Angle")), 3 * std::numbers::pi / 2, kTolerance);
+  EXPECT_TRUE(IsSameObject(shape(L"Parent").Object(), live.Object()));
+  EXPECT_EQ(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+// A part whose style has no unfold method still gives new definitions, without one; their sizes
+// stay empty, which the host refuses.
+TEST_F(HemTest, NewDefinitionWithoutAnActiveUnfoldMethod) {
+  document_.Edit([&] {
+    MBxUserSettingsAttribute::Of(document_.Fragment())
+        ->GetSheetMetalRuleStyle()
+        ->SetSheetMetalUnfoldStyle(nullptr);
+  });
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Result());
+  EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+  EXPECT_FALSE(definition(L"UnfoldMethod").Object());
+  EXPECT_EQ(definition(L"HemType").Integer(), kSingleHemType);
+  EXPECT_EQ(Hems()(L"Add", definition).Result(), E_INVALIDARG);
+  EXPECT_EQ(Hems()(L"Count").Integer(), 0);
+}
+
+// A client's own hem reads each reference with its offset in turn, the hem's definition both
+// references first: the first failure tells which was read first.
+TEST_F(HemTest, OffsetWidthReadsItsArgumentsInItsOrder) {
+  const Late vertex = LeftEdge()(L"StartVertex");
+  const Late none(static_cast<IDispatch*>(nullptr));
+  CComVariant date;
+  date.vt = VT_DATE;
+  date.date = 1.0;
+  const Late transient = NewDefinition();
+  EXPECT_EQ(transient(L"SetOffsetWidthExtent", vertex, date, none, 1.0).Result(),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(transient(L"WidthExtentType").Integer(), kEdgeWidthExtent);
+  const Late live = Hems()(L"Add", NewDefinition())(L"Definition");
+  EXPECT_EQ(live(L"SetOffsetWidthExtent", vertex, date, none, 1.0).Result(), E_INVALIDARG);
+  EXPECT_EQ(live(L"WidthExtentType").Integer(), kEdgeWidthExtent);
 }
 
 // Seen through an occurrence, hems and folds are their proxy twins, and read what they read.

@@ -340,7 +340,9 @@ HRESULT CKxCutFeatures::CreateCutDefinition(Profile* profile, CutDefinition** re
   CComBSTR thickness;
   KX_TRY(style->get_Thickness(&thickness));
   KX_REQUIRE(KxAnswers(profile, IidOf<_IKxObjectSupport>()), E_FAIL);
-  auto* internal = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  RSeIDed* given = KxGetInternalObject(profile);
+  KX_REQUIRE(given, E_FAIL);
+  auto* internal = KxMetaCast<RDxProfile>(given);
   KX_REQUIRE(internal, E_INVALIDARG);
   const CComPtr<CKxTransientCutDefinition> made =
       KxNew<CKxTransientCutDefinition>(*sheetMetal, *internal);

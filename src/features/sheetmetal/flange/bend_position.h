@@ -15,8 +15,3 @@ LONG KxComposeBendPosition(LONG kind, LONG side);
 // Whether a flange may have the angle (in radians) at the bend position: a half turn only at the
 // positions by an offset or by a reference (0x12505 to 0x12508).
 bool KxIsFlangeAngleAllowed(LONG position, double angle);
-
-// What a step whose failure is not reported leaves to report: exhausted memory alone.
-inline HRESULT KxOnlyExhaustion(HRESULT result) {
-  return result == E_OUTOFMEMORY ? result : S_OK;
-}

@@ -11,6 +11,7 @@
 #include "featsvc/sheetmetal/option_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/fold/fold_feature.h"
+#include "features/sheetmetal/values.h"
 #include "parameters/parameter_object.h"
 #include "parameters/units/value_text.h"
 #include "platform/atl/com_bstr.h"
@@ -20,19 +21,6 @@ namespace {
 
 MBxSheetMetalUnfoldStyle* UnfoldStyleOf(IUnknown* method) {
   return KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
-}
-
-// A measure as a client gave it: its text, or else its value.
-HRESULT GetMeasure(const KxFeatureValue& value, VARIANT* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  VariantInit(result);
-  CComVariant measure;
-  if (value.text.empty()) {
-    measure = value.number;
-  } else {
-    measure = value.text.c_str();
-  }
-  return measure.Detach(result);
 }
 
 RDxLine2* LineOf(const RDxSketchOccGeom& geometry) {
@@ -120,11 +108,11 @@ HRESULT CKxTransientFoldDefinition::get_Parent(IDispatch** parent) {
 }
 
 HRESULT CKxTransientFoldDefinition::get_FoldAngle(VARIANT* angle) {
-  return GetMeasure(angle_, angle);
+  return KxHandOutValue(angle_, angle);
 }
 
 HRESULT CKxTransientFoldDefinition::get_BendRadius(VARIANT* radius) {
-  return GetMeasure(bendRadius_, radius);
+  return KxHandOutValue(bendRadius_, radius);
 }
 
 HRESULT CKxTransientFoldDefinition::get_FoldLine(SketchLine** line) {
@@ -178,6 +166,7 @@ HRESULT CKxTransientFoldDefinition::put_BendRadius(VARIANT radius) {
 }
 
 HRESULT CKxTransientFoldDefinition::put_FoldLine(IDispatch* line) {
+  KX_REQUIRE(line, E_INVALIDARG);
   RDxIGeometry2 view;
   KX_TRY(KxReadFoldLine(line, view));
   line_ = view.GetSketchOccGeom();
@@ -201,6 +190,7 @@ HRESULT CKxTransientFoldDefinition::put_SecondFoldOption(VARIANT_BOOL value) {
 }
 
 HRESULT CKxTransientFoldDefinition::put_UnfoldMethod(UnfoldMethod* method) {
+  KX_REQUIRE(method, E_INVALIDARG);
   MBxSheetMetalUnfoldStyle* style = UnfoldStyleOf(method);
   KX_REQUIRE(style && KxAnswers(method, IidOf<_IKxObjectSupport>()), E_FAIL);
   SetUnfoldStyle(style);
@@ -262,16 +252,10 @@ HRESULT CKxFoldDefinition::GetUnfoldStyleState(const MBxUnfoldStyleState*& state
 }
 
 HRESULT CKxFoldDefinition::GetParameter(RDxStateSlot<RDxReal> slot, VARIANT* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  VariantInit(result);
+  KX_CLEAR_OUT(result);
   const RDxFeature* fold = nullptr;
   KX_TRY(GetFold(fold));
-  RDxReal* parameter = fold->GetState(slot);
-  KX_REQUIRE(parameter && Factory(), E_FAIL);
-  CComPtr<IDispatch> object;
-  KX_TRY(KxGetParameterObject(*Factory(), parameter, IidOf<Parameter>(),
-                              reinterpret_cast<void**>(&object)));
-  return CComVariant(object).Detach(result);
+  return KxHandOutParameter(Factory(), fold->GetState(slot), result);
 }
 
 HRESULT CKxFoldDefinition::get_FoldAngle(VARIANT* angle) {
@@ -392,14 +376,7 @@ HRESULT CKxFoldDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxFoldDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
-  const CKxTransientBendOptions* transient = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(transient, E_FAIL);
-  IKxSheetMetalFeatureService* service = nullptr;
-  KX_TRY(GetSheetMetalService(service));
-  RDxFeature* fold = GetInternalFeature();
-  KX_REQUIRE(fold, E_FAIL);
-  return service->Options().SetBendOptions(*fold, transient->GetValues());
+  return KxLiveBendOptions::Apply(*this, options);
 }
 
 HRESULT CKxFoldDefinition::Copy(FoldDefinition** copy) {
@@ -436,7 +413,7 @@ HRESULT CKxFoldDefinition::Copy(FoldDefinition** copy) {
   const CComPtr<CKxTransientFoldDefinition> made =
       KxNew<CKxTransientFoldDefinition>(*owner, view.GetSketchOccGeom(), values.angle);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  KX_TRY(made->TakeDefaults());
+  KX_TRY(KxOnlyExhaustion(made->TakeDefaults()));
   made->SetValues(values);
   CKxTransientBendOptions* options = made->HeldBendOptions();
   KX_REQUIRE(options, E_OUTOFMEMORY);

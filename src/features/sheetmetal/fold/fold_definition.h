@@ -24,7 +24,8 @@ class CKxTransientFoldDefinition final
                              const KxFeatureValue& angle);
 
   // Its bend options with a fold's relief shape and transition, the part's unfold method and the
-  // style's bend radius. Without an active unfold method or style the later values stay empty.
+  // style's bend radius. A step that fails leaves the later values empty; its failure is returned,
+  // though a new definition reports only exhausted memory (KxOnlyExhaustion).
   HRESULT TakeDefaults();
 
   LONG TypeCode() const override { return kFoldDefinitionObject; }

@@ -41,7 +41,8 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
   KX_CLEAR_OUT(result);
   KX_REQUIRE(foldLine && result, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
-  KX_REQUIRE(SUCCEEDED(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal)), E_FAIL);
+  KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
+  KX_REQUIRE(sheetMetal, E_FAIL);
   RDxIGeometry2 line;
   KX_TRY(KxReadFoldLine(foldLine, line));
   KX_REQUIRE(sheetMetal->Factory(), E_FAIL);
@@ -53,7 +54,7 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
   const CComPtr<CKxTransientFoldDefinition> definition =
       KxNew<CKxTransientFoldDefinition>(*sheetMetal, line.GetSketchOccGeom(), read);
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  KX_TRY(definition->TakeDefaults());
+  KX_TRY(KxOnlyExhaustion(definition->TakeDefaults()));
   return KxHandOut(definition, result);
 }
 

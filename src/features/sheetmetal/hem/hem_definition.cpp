@@ -95,6 +95,7 @@ HRESULT CKxTransientHemDefinition::TakeDefaults() {
   KX_TRY(ReadText(&SheetMetalStyle::get_BendRadius, *style, bendRadius_.text));
   KX_TRY(ReadText(&SheetMetalStyle::get_Thickness, *style, thickness));
   const CComVariant value(thickness.c_str());
+  KX_REQUIRE(value.vt == VT_BSTR, E_OUTOFMEMORY);
   KxFeatureValue read;
   KX_TRY(ReadValue(value, RDxUnitKind::kLength, read.text, read.number));
   const std::wstring scaled = Scalable(read.text);
@@ -391,8 +392,8 @@ HRESULT CKxHemDefinition::get_WidthExtentType(PartFeatureExtentEnum* type) {
 }
 
 HRESULT CKxHemDefinition::get_WidthExtent(PartFeatureExtent** result) {
-  KX_CLEAR_OUT(result);
   KX_REQUIRE(result, E_FAIL);
+  KX_CLEAR_OUT(result);
   MBxFlangeExtent* extent = nullptr;
   LONG code = 0;
   KX_REQUIRE(SUCCEEDED(GetWidthExtent(extent, code)), E_FAIL);
@@ -487,7 +488,7 @@ HRESULT CKxHemDefinition::Copy(HemDefinition** copy) {
   }
   const CComPtr<CKxTransientHemDefinition> made = KxNew<CKxTransientHemDefinition>(*owner, edges);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  KX_TRY(made->TakeDefaults());
+  KX_TRY(KxOnlyExhaustion(made->TakeDefaults()));
   std::optional<MBxHemProfile> profile;
   KX_TRY(GetHemProfile(profile));
   made->SetUnfoldStyle(GetInternalFeature()->GetState(MBxHem::kUnfoldStyle));
@@ -552,7 +553,7 @@ HRESULT CKxTransientHemDefinition::SetOffsetWidthExtent(IDispatch* firstReferenc
                                                         IDispatch* secondReference,
                                                         VARIANT secondOffset) {
   return KxWriteOffsetWidth(Reader(), firstReference, firstOffset, secondReference, secondOffset,
-                            {}, width_);
+                            {.offsetOrder = KxOffsetOrder::kInTurn}, width_);
 }
 
 HRESULT CKxTransientHemDefinition::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset,
@@ -573,14 +574,7 @@ HRESULT CKxHemDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxHemDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
-  const CKxTransientBendOptions* transient = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(transient, E_FAIL);
-  IKxSheetMetalFeatureService* service = nullptr;
-  KX_TRY(GetSheetMetalService(service));
-  RDxFeature* hem = GetInternalFeature();
-  KX_REQUIRE(hem, E_FAIL);
-  return service->Options().SetBendOptions(*hem, transient->GetValues());
+  return KxLiveBendOptions::Apply(*this, options);
 }
 
 HRESULT CKxHemDefinition::SetWidth(

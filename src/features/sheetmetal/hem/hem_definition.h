@@ -30,7 +30,8 @@ class CKxTransientHemDefinition final
   CKxTransientHemDefinition(CSheetMetalPvtFactory& owner, EdgeCollection* edges);
 
   // Its bend options, the part's unfold method, and the sizes that the style's thickness and bend
-  // radius give. A step that fails leaves the later values empty; its failure is returned.
+  // radius give. A step that fails leaves the later values empty; its failure is returned, though
+  // a new definition reports only exhausted memory (KxOnlyExhaustion).
   HRESULT TakeDefaults();
 
   LONG TypeCode() const override { return kHemDefinitionObject; }

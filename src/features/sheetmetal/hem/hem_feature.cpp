@@ -19,7 +19,7 @@ HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition
   const CComPtr<CKxTransientHemDefinition> definition =
       KxNew<CKxTransientHemDefinition>(*sheetMetal, edges);
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  KX_TRY(definition->TakeDefaults());
+  KX_TRY(KxOnlyExhaustion(definition->TakeDefaults()));
   return KxHandOut(definition, result);
 }
 

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/options/bend_options.h"
 
 #include "core/model/sheet_metal.h"
+#include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/definition_base.h"
 #include "features/sheetmetal/values.h"
 #include "platform/atl/com_bstr.h"
@@ -380,6 +381,18 @@ HRESULT KxLiveBendOptions::CopyTo(CKxSheetMetalFeatureDefinitionBase& owner,
   const CComPtr<CKxBendOptions> options = Get(owner, ofCorner);
   KX_REQUIRE(options, E_OUTOFMEMORY);
   return options->CopyToTransient(target);
+}
+
+HRESULT KxLiveBendOptions::Apply(const CKxSheetMetalFeatureDefinitionBase& owner,
+                                 BendOptions* options) {
+  KX_REQUIRE(options, E_INVALIDARG);
+  const CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
+  KX_REQUIRE(given, E_FAIL);
+  IKxSheetMetalFeatureService* service = nullptr;
+  KX_TRY(owner.GetSheetMetalService(service));
+  RDxFeature* feature = owner.GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  return service->Options().SetBendOptions(*feature, given->GetValues());
 }
 
 CKxTransientBendOptions* KxHeldBendOptions::Get(CKxSheetMetalTransientDefinitionBase& definition,

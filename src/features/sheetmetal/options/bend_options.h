@@ -120,6 +120,9 @@ class KxLiveBendOptions {
   // Into the options of the copy that the definition makes of itself.
   HRESULT CopyTo(CKxSheetMetalFeatureDefinitionBase& owner, CKxTransientBendOptions& target,
                  bool ofCorner = false);
+  // Gives the feature of the definition the values of a client's own options, in one
+  // transaction: E_INVALIDARG for null, E_FAIL for other options or without the feature.
+  static HRESULT Apply(const CKxSheetMetalFeatureDefinitionBase& owner, BendOptions* options);
 
  private:
   CComPtr<CKxBendOptions> Get(CKxSheetMetalFeatureDefinitionBase& owner, bool ofCorner);

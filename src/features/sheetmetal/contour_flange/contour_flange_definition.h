@@ -137,13 +137,8 @@ class CKxTransientContourFlangeDefinition final
   // Until a client sets a distance, it is pushed out to the side of the path's normal.
   LONG distanceDirection_ = kDefaultExtentDirection;
   KxTransientMeasure distance_;
-  KxTransientMeasure width_;
-  bool centered_ = true;
-  bool reverseDirection_ = false;
-  CComPtr<IDispatch> reference1_;
-  CComPtr<IDispatch> reference2_;
-  KxTransientMeasure offset1_;
-  KxTransientMeasure offset2_;
+  // Its own width, as the setters of a single edge write it; the model takes the edge sets'.
+  WidthExtentData ownWidth_;
   KxTransientMeasure secondDistance_;
   bool asymmetric_ = false;
   LONG operation_;

@@ -42,9 +42,6 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
       distanceExtentEdges_(distanceExtentEdges),
       gapSize_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       distance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
-      width_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
-      offset1_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
-      offset2_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       secondDistance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       operation_(operation) {
   if (!edges) {
@@ -339,21 +336,20 @@ HRESULT CKxTransientContourFlangeDefinition::SetFromToExtent(IDispatch* from, ID
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetCenteredWidthExtent(VARIANT width) {
-  KX_TRY(ReadPositive(width, width_));
-  centered_ = true;
+  KX_TRY(KxWriteCenteredWidth(Reader(), width, {.positiveWidth = true}, ownWidth_));
   ExtentType = kCenteredWidthExtent;
   return ApplyCenteredWidthExtent(width);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetEdgeWidthExtent() {
+  KX_TRY(KxWriteEdgeWidth(ownWidth_));
   ExtentType = kEdgeWidthExtent;
   return ApplyEdgeWidthExtent();
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetFromToWidthExtent(IDispatch* from, IDispatch* to) {
   KX_REQUIRE(from && to, E_INVALIDARG);
-  reference1_ = from;
-  reference2_ = to;
+  KX_TRY(KxWriteFromToWidth(from, to, ownWidth_));
   ExtentType = kFromToWidthExtent;
   return ApplyFromToWidthExtent(from, to);
 }
@@ -363,11 +359,9 @@ HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtent(IDispatch* fir
                                                                   IDispatch* secondReference,
                                                                   VARIANT secondOffset) {
   KX_REQUIRE(firstReference && secondReference, E_INVALIDARG);
-  reference1_ = firstReference;
-  reference2_ = secondReference;
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
-  KX_TRY(ReadLength(firstOffset, offset1_));
-  KX_TRY(ReadLength(secondOffset, offset2_));
+  KX_TRY(KxWriteOffsetWidth(Reader(), firstReference, firstOffset, secondReference, secondOffset,
+                            {}, ownWidth_));
   ExtentType = kOffsetWidthExtent;
   return ApplyOffsetWidthExtent(firstReference, firstOffset, secondReference, secondOffset);
 }
@@ -376,11 +370,8 @@ HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtent(
     VARIANT width, VARIANT offset, IDispatch* reference, VARIANT_BOOL reverseDirection) {
   KX_REQUIRE(reference, E_INVALIDARG);
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
-  KX_TRY(ReadPositive(width, width_));
-  KX_TRY(ReadLength(offset, offset1_));
-  reference1_ = reference;
-  reverseDirection_ = reverseDirection != VARIANT_FALSE;
-  centered_ = false;
+  KX_TRY(KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection,
+                                 {.positiveWidth = true}, ownWidth_));
   ExtentType = kWidthOffsetWidthExtent;
   return ApplyWidthOffsetWidthExtent(width, offset, reference, reverseDirection);
 }
@@ -593,18 +584,11 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
   KX_TRY(live.GetContourFlangeExtent(extent));
   Measure distance = distance_;
   Measure secondDistance = secondDistance_;
-  Measure width = width_;
-  Measure offset1 = offset1_;
-  Measure offset2 = offset2_;
   LONG distanceDirection = kReversedExtentDirection;
   bool asymmetric = false;
-  bool centered = true;
-  bool reverse = false;
   CComPtr<IDispatch> from;
   CComPtr<IDispatch> to;
   const auto* pushed = KxMetaCast<MBxFlangeDistanceExtent>(extent);
-  const auto* wide = KxMetaCast<MBxFlangeWidthExtent>(extent);
-  const auto* between = KxMetaCast<MBxFlangeOffsetExtent>(extent);
   switch (kind) {
     case kDistanceExtent:
     case kToExtent:
@@ -628,23 +612,11 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
       }
       break;
     case kEdgeWidthExtent:
-      break;
     case kCenteredWidthExtent:
     case kWidthOffsetWidthExtent:
-      KX_REQUIRE(wide, E_FAIL);
-      KX_TRY(CopyParameter(*factory, wide->GetWidth(), width));
-      if (kind == kWidthOffsetWidthExtent) {
-        KX_TRY(CopyParameter(*factory, wide->GetOffset(), offset1));
-        centered = false;
-        reverse = wide->GetReverseDir().value_or(false);
-      }
-      break;
     case kOffsetWidthExtent:
-      KX_REQUIRE(between, E_FAIL);
-      KX_TRY(CopyParameter(*factory, between->GetOffset1(), offset1));
-      KX_TRY(CopyParameter(*factory, between->GetOffset2(), offset2));
-      break;
     case kFromToWidthExtent:
+      // The width along edges is the first edge set's, which the copy of the sets takes.
       break;
     default:
       return E_FAIL;
@@ -672,20 +644,16 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
   bodyStyle_ = bodyStyle;
   distanceDirection_ = distanceDirection;
   distance_ = distance;
-  width_ = width;
-  centered_ = centered;
-  reverseDirection_ = reverse;
-  offset1_ = offset1;
-  offset2_ = offset2;
   secondDistance_ = secondDistance;
   asymmetric_ = asymmetric;
   distanceMode_ = distanceMode;
   ExtentType = kind;
-  // The references of a width are the edge sets' own, which the copy of the sets takes.
-  reference1_ = nullptr;
-  reference2_ = nullptr;
   fromEntity_ = from;
   toEntity_ = to;
   KX_TRY(live.LoadEdgeSets());
-  return live.CopyEdgeSetsTo(*this);
+  KX_TRY(live.CopyEdgeSetsTo(*this));
+  if (EdgeSetCount() > 0 && EdgeSetAt(0)) {
+    ownWidth_.CopyWidthFrom(EdgeSetAt(0)->Record());
+  }
+  return S_OK;
 }

@@ -158,6 +158,47 @@ TEST_F(ContourFlangeTest, FlangeOfItsOwnBodyTakesItsStyle) {
   EXPECT_TRUE(IsSameObject(live(L"SheetMetalStyle").Object(), style.Object()));
   EXPECT_EQ(live(L"IsDistanceExtent").Result(), E_FAIL);
   EXPECT_EQ(live(L"EdgeSetCount").Integer(), 0);
+
+  // Made again from a copy that asks for the part's style, the body takes that; each is one step.
+  const Late copy = live(L"Copy");
+  EXPECT_TRUE(IsSameObject(copy(L"SheetMetalStyle").Object(), style.Object()));
+  ASSERT_OK(copy.Put(L"UseDefaultSheetMetalStyle", true));
+  ASSERT_OK(flange.Put(L"Definition", copy));
+  EXPECT_TRUE(live(L"UseDefaultSheetMetalStyle").Flag());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_FALSE(live(L"UseDefaultSheetMetalStyle").Flag());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+}
+
+// Pushed out unequally, its two sides have a distance extent each.
+TEST_F(ContourFlangeTest, AsymmetricFlangeHasASecondDistance) {
+  const Late definition = CreatePushedOut();
+  ASSERT_OK(definition(L"SetDistanceExtent", L"2 cm", LONG{kSymmetricExtentDirection}).Result());
+  ASSERT_OK(definition(L"SetSecondDistance", L"5 mm").Result());
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition");
+  EXPECT_TRUE(live(L"IsAsymmetric").Flag());
+  const Late first = live(L"Extent");
+  const Late second = live(L"SecondDistanceExtent");
+  ASSERT_OK(second.Result());
+  EXPECT_EQ(second(L"Type").Integer(), kDistanceExtentObject);
+  EXPECT_FALSE(IsSameObject(first.Object(), second.Object()));
+  EXPECT_TRUE(IsSameObject(second.Object(), live(L"SecondDistanceExtent").Object()));
+  EXPECT_NEAR(first(L"Distance")(L"Value").Number(), 2, kTolerance);
+  EXPECT_NEAR(second(L"Distance")(L"Value").Number(), 0.5, kTolerance);
+  // The second side's distance is pushed out to the path's normal side.
+  EXPECT_EQ(second(L"Direction").Integer(), kDefaultExtentDirection);
+
+  // A copy keeps both distances, text and value, and makes the same flange.
+  const Late copy = live(L"Copy");
+  EXPECT_TRUE(copy(L"IsAsymmetric").Flag());
+  const Late again = Flanges()(L"Add", copy)(L"Definition");
+  ASSERT_OK(again.Result());
+  EXPECT_EQ(again(L"SecondDistanceExtent")(L"Distance")(L"Expression").Text(), L"5 mm");
+  EXPECT_NEAR(again(L"SecondDistanceExtent")(L"Distance")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_EQ(again(L"Extent")(L"Distance")(L"Expression").Text(), L"2 cm");
 }
 
 TEST_F(ContourFlangeTest, DefinitionKeepsWhatItRefuses) {

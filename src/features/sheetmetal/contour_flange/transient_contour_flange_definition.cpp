@@ -91,9 +91,10 @@ HRESULT CKxTransientContourFlangeDefinition::ReadPositive(const VARIANT& value,
 
 HRESULT CKxTransientContourFlangeDefinition::GetBodyStyle(MBxSheetMetalRuleStyle*& style) const {
   style = nullptr;
-  if (useDefaultStyle_ || !bodyStyle_) {
+  if (useDefaultStyle_) {
     return S_OK;
   }
+  KX_REQUIRE(bodyStyle_, E_INVALIDARG);
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(bodyStyle_), E_FAIL);
   style = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(bodyStyle_));
   return style ? S_OK : E_FAIL;
@@ -138,7 +139,9 @@ HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& va
   if (toEntity_) {
     KX_TRY(KxClassifyPlacementInput(toEntity_, values.to));
   }
-  return S_OK;
+  // Only a flange pushed out of its path's plane may start a body with a style of its own.
+  const bool distanceKind = kind == kDistanceExtent || kind == kToExtent || kind == kFromToExtent;
+  return distanceKind ? GetBodyStyle(values.bodyStyle) : S_OK;
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_AutoMiter(VARIANT_BOOL* value) {

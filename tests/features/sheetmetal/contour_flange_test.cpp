@@ -378,6 +378,44 @@ TEST_F(ContourFlangeTest, WidthOfItsSingleEdgeIsItsSetsWidth) {
   EXPECT_EQ(two(L"ExtentType").Integer(), kEdgeWidthExtent);
 }
 
+// One edge of several takes a width of its own in a set of its own, which the model keeps.
+TEST_F(ContourFlangeTest, EdgeOfSeveralTakesItsOwnWidth) {
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Edge(1)).Result());
+  ASSERT_OK(edges(L"Add", Edge(2)).Result());
+  const Late definition = Create(edges);
+  ASSERT_OK(definition(L"SetCenteredWidthExtentForEdge", Edge(2), L"1 cm").Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_TRUE(IsSameObject(definition(L"Edges")(L"Item", 1).Object(), Edge(1).Object()));
+  EXPECT_EQ(definition(L"SetCenteredWidthExtentForEdge", Edge(3), 1.0).Result(), E_INVALIDARG);
+
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition");
+  EXPECT_EQ(live(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(live(L"ExtentType").Integer(), kEdgeWidthExtent);
+  const auto typed = As<ContourFlangeDefinition>(live.Object());
+  VARIANT_BOOL own = VARIANT_FALSE;
+  PartFeatureExtentEnum kind = {};
+  ASSERT_OK(typed->GetExtentTypeForEdge(Edge(2).Object(), &own, &kind));
+  EXPECT_EQ(kind, kCenteredWidthExtent);
+  CComPtr<PartFeatureExtent> extent;
+  ASSERT_OK(typed->GetExtentForEdge(Edge(2).Object(), &extent));
+  EXPECT_NEAR(Late(extent.p)(L"Width")(L"Value").Number(), 1, kTolerance);
+  EXPECT_EQ(live(L"EdgeSet", 2)(L"ExtentType").Integer(), kCenteredWidthExtent);
+
+  // The live sets are the model's: one more is one step of undo.
+  const Late more = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(more(L"Add", Edge(4)).Result());
+  ASSERT_OK(live(L"AddEdgeSet", more).Result());
+  EXPECT_EQ(live(L"EdgeSetCount").Integer(), 3);
+  EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 3);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 2);
+}
+
 // What a pushed-out flange follows and where it ends change while it is rolled back, and only then.
 TEST_F(ContourFlangeTest, PushedOutFlangeTakesItsEdgesAndEndsWhileRolledBack) {
   const Late flange = AddPushedOut();

@@ -3,10 +3,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"
-#include "dsgmodel/body.h"
-#include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
-#include "features/base/body_inputs.h"
 #include "features/sheetmetal/contour_flange/contour_flange_definition.h"
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 #include "features/sheetmetal/values.h"
@@ -17,15 +14,6 @@
 namespace {
 
 using Measure = KxTransientMeasure;
-
-// The part whose bodies a definition of the factory's document takes.
-const RDxPart* PartOf(CCalvoraPvtFactory* factory) {
-  RDxFragment* root = nullptr;
-  if (!factory || FAILED(factory->GetRootFragment(root)) || !root) {
-    return nullptr;
-  }
-  return KxMetaCast<RDxPart>(root->GetContainer());
-}
 
 bool IsOffsetDirection(LONG direction) {
   return direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
@@ -89,17 +77,6 @@ HRESULT CKxTransientContourFlangeDefinition::ReadPositive(const VARIANT& value,
   return S_OK;
 }
 
-HRESULT CKxTransientContourFlangeDefinition::GetBodyStyle(MBxSheetMetalRuleStyle*& style) const {
-  style = nullptr;
-  if (useDefaultStyle_) {
-    return S_OK;
-  }
-  KX_REQUIRE(bodyStyle_, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(bodyStyle_), E_FAIL);
-  style = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(bodyStyle_));
-  return style ? S_OK : E_FAIL;
-}
-
 HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& values) {
   values = {};
   KX_REQUIRE(path_.path, E_INVALIDARG);
@@ -122,10 +99,7 @@ HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& va
   values.cornerRelief = cornerOptions->GetValues();
   KX_TRY(CollectEdgeSetRecords(values.edgeSets));
   values.operation = operation_;
-  for (const RSeRef<RDxBody>& body : bodies_) {
-    KX_REQUIRE(body.get(), E_FAIL);
-    values.bodies.push_back(body.get());
-  }
+  KX_TRY(bodies_.GetBodies(values.bodies));
   values.distance = distance_.AsFeatureValue();
   values.secondDistance = secondDistance_.AsFeatureValue();
   values.distanceDirection = distanceDirection_;
@@ -141,7 +115,7 @@ HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& va
   }
   // Only a flange pushed out of its path's plane may start a body with a style of its own.
   const bool distanceKind = kind == kDistanceExtent || kind == kToExtent || kind == kFromToExtent;
-  return distanceKind ? GetBodyStyle(values.bodyStyle) : S_OK;
+  return distanceKind ? bodies_.GetModelStyle(values.bodyStyle) : S_OK;
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_AutoMiter(VARIANT_BOOL* value) {
@@ -442,52 +416,27 @@ HRESULT CKxTransientContourFlangeDefinition::put_Operation(FeatureOperationEnum 
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_AffectedBodies(ObjectCollection** bodies) {
-  KX_CLEAR_OUT(bodies);
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
-  KX_REQUIRE(factory, E_FAIL);
-  std::vector<RSeFatTransactedRef> refs;
-  for (const RSeRef<RDxBody>& body : bodies_) {
-    KX_REQUIRE(body.get(), E_FAIL);
-    refs.emplace_back(body.get());
-  }
-  return factory->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(bodies));
+  return bodies_.HandOutBodies(GetSheetMetalPvtFactory().Factory(), bodies);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_AffectedBodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  const RDxPart* part = PartOf(GetSheetMetalPvtFactory().Factory());
-  KX_REQUIRE(part, E_FAIL);
-  RDxBodies nodes;
-  KX_TRY(KxReadBodies(bodies, *part, nodes));
-  for (RDxBody* body : nodes) {
-    bodies_.emplace_back(body);
-  }
-  return S_OK;
+  return bodies_.AddBodies(GetSheetMetalPvtFactory().Factory(), bodies);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
-  return KxGetFlag(useDefaultStyle_, value);
+  return bodies_.GetUseDefaultStyle(value);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
-  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
-  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
-  // The style given stays, and serves again once the part's is no longer asked for.
-  useDefaultStyle_ = true;
-  return S_OK;
+  return bodies_.PutUseDefaultStyle(value, operation_);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
-  return KxHandOutOrNull(bodyStyle_, style);
+  return bodies_.GetStyle(style);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
-  KX_REQUIRE(style, E_INVALIDARG);
-  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
-  bodyStyle_ = style;
-  useDefaultStyle_ = false;
-  return S_OK;
+  return bodies_.PutStyle(style, operation_);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_SecondDistanceExtent(PartFeatureExtent** extent) {
@@ -643,8 +592,7 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
   gapSize_ = gapSize;
   unfoldStyle_ = RSeRef(bend->GetUnfoldStyleState().GetUnfoldStyle());
   bendExtendAligned_ = aligned != VARIANT_FALSE;
-  useDefaultStyle_ = useDefault != VARIANT_FALSE;
-  bodyStyle_ = bodyStyle;
+  bodies_.SetStyle(useDefault != VARIANT_FALSE, bodyStyle);
   distanceDirection_ = distanceDirection;
   distance_ = distance;
   secondDistance_ = secondDistance;

@@ -255,6 +255,10 @@ TEST_F(ContourFlangeTest, PushedOutFlangeReadsBackAndShapesNothing) {
   EXPECT_EQ(definition(L"Type").Integer(), kContourFlangeDefinitionObject);
   EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), flange.Object()));
   EXPECT_EQ(definition(L"Operation").Integer(), kJoinOperation);
+  const Late joined = definition(L"AffectedBodies");
+  ASSERT_EQ(joined(L"Count").Integer(), 1);
+  EXPECT_TRUE(
+      IsSameObject(joined(L"Item", 1).Object(), part_(L"SurfaceBodies")(L"Item", 1).Object()));
   EXPECT_TRUE(definition(L"IsDistanceExtent").Flag());
   EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
   EXPECT_EQ(definition(L"DistanceExtentType").Integer(), kDistanceExtent);

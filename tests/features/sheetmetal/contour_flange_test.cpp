@@ -328,6 +328,11 @@ TEST_F(ContourFlangeTest, CopyRedefinesTheFlange) {
   ASSERT_OK(up.Result());
   EXPECT_EQ(up(L"Definition")(L"ExtentType").Integer(), kToExtent);
   EXPECT_EQ(Flanges()(L"Count").Integer(), 2);
+  // A copy of that flange ends where it ends.
+  const Late again = Flanges()(L"Add", up(L"Definition")(L"Copy"));
+  ASSERT_OK(again.Result());
+  EXPECT_TRUE(IsSameObject(again(L"Definition")(L"Extent")(L"ToEntity").Object(),
+                           part_(L"WorkPlanes")(L"Item", L"YZ Plane").Object()));
 }
 
 TEST_F(ContourFlangeTest, FlangeAlongAnEdgeHasItsEdgeSet) {
@@ -438,13 +443,29 @@ TEST_F(ContourFlangeTest, PushedOutFlangeTakesItsEdgesAndEndsWhileRolledBack) {
   EXPECT_EQ(definition(L"DistanceExtentEdges")(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"Copy")(L"DistanceExtentEdges")(L"Count").Integer(), 1);
+  const Late pushed = definition(L"Extent");
+  EXPECT_TRUE(IsSameObject(pushed.Object(), definition(L"Extent").Object()));
   ASSERT_OK(definition(L"SetToExtent", plane).Result());
   EXPECT_EQ(definition(L"ExtentType").Integer(), kToExtent);
+  // The extent object that stood for the distance stays one, and a new one stands for the end.
+  EXPECT_EQ(pushed(L"Type").Integer(), kDistanceExtentObject);
+  const Late upTo = definition(L"Extent");
+  EXPECT_EQ(upTo(L"Type").Integer(), kToExtentObject);
+  EXPECT_TRUE(IsSameObject(upTo(L"ToEntity").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(upTo(L"ToFace").Object(), plane.Object()));
+  EXPECT_EQ(upTo(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_EQ(upTo(L"ToSurface").Result(), E_FAIL);
+  EXPECT_EQ(upTo.Put(L"ToEntity", plane), E_NOTIMPL);
   EXPECT_EQ(definition(L"SetFromToExtent", plane, static_cast<IDispatch*>(nullptr)).Result(),
             E_INVALIDARG);
-  ASSERT_OK(
-      definition(L"SetFromToExtent", part_(L"WorkPlanes")(L"Item", L"XY Plane"), plane).Result());
+  const Late ground = part_(L"WorkPlanes")(L"Item", L"XY Plane");
+  ASSERT_OK(definition(L"SetFromToExtent", ground, plane).Result());
   EXPECT_EQ(definition(L"DistanceExtentType").Integer(), kFromToExtent);
+  const Late between = definition(L"Extent");
+  EXPECT_EQ(between(L"Type").Integer(), kFromToExtentObject);
+  EXPECT_TRUE(IsSameObject(between(L"FromEntity").Object(), ground.Object()));
+  EXPECT_TRUE(IsSameObject(between(L"ToEntity").Object(), plane.Object()));
+  EXPECT_EQ(between(L"Reversed").Result(), E_FAIL);
   ASSERT_OK(part_(L"Undo").Result());
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);

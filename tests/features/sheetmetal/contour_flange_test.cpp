@@ -425,6 +425,34 @@ TEST_F(ContourFlangeTest, EdgeOfSeveralTakesItsOwnWidth) {
   EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 2);
 }
 
+// Up to a face of the part, it ends at the face's plane, which follows the body.
+TEST_F(ContourFlangeTest, FlangeUpToAFaceEndsThere) {
+  const Late definition = CreatePushedOut();
+  const Late top = face_(L"Faces")(L"Item", 1);
+  ASSERT_OK(definition(L"SetToExtent", top).Result());
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late end = flange(L"Definition")(L"Extent")(L"ToEntity");
+  ASSERT_OK(end.Result());
+  EXPECT_TRUE(IsSameObject(end.Object(), top.Object()));
+  const Late copy = flange(L"Definition")(L"Copy");
+  ASSERT_OK(copy.Result());
+  const Late again = Flanges()(L"Add", copy);
+  ASSERT_OK(again.Result());
+  EXPECT_TRUE(IsSameObject(again(L"Definition")(L"Extent")(L"ToEntity").Object(), top.Object()));
+
+  // From a vertex, whose point it keeps, the same.
+  const Late corner = Edge(1)(L"StartVertex");
+  ASSERT_OK(copy(L"SetFromToExtent", corner, top).Result());
+  const Late between = Flanges()(L"Add", copy)(L"Definition");
+  ASSERT_OK(between.Result());
+  EXPECT_TRUE(IsSameObject(between(L"Extent")(L"FromEntity").Object(), corner.Object()));
+  const Late twice = Flanges()(L"Add", between(L"Copy"))(L"Definition");
+  ASSERT_OK(twice.Result());
+  EXPECT_TRUE(IsSameObject(twice(L"Extent")(L"FromEntity").Object(), corner.Object()));
+  EXPECT_TRUE(IsSameObject(twice(L"Extent")(L"ToEntity").Object(), top.Object()));
+}
+
 // What a pushed-out flange follows and where it ends change while it is rolled back, and only then.
 TEST_F(ContourFlangeTest, PushedOutFlangeTakesItsEdgesAndEndsWhileRolledBack) {
   const Late flange = AddPushedOut();

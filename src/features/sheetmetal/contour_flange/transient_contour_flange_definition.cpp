@@ -9,6 +9,7 @@
 #include "features/sheetmetal/values.h"
 #include "features/swept/path/path.h"
 #include "idl/collections.h"
+#include "idl/features/extents.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -493,13 +494,21 @@ HRESULT CopyParameter(CCalvoraPvtFactory& factory, const RDxReal* parameter, Mea
   return S_OK;
 }
 
-// The client's object of an end of a distance extent: its work plane or its point.
-HRESULT CopyEnd(CCalvoraPvtFactory& factory, RDxPlane* plane, RDxPoint3* point,
-                CComPtr<IDispatch>& entity) {
-  entity = nullptr;
-  RSeIDed* end = plane ? static_cast<RSeIDed*>(plane) : point;
-  KX_REQUIRE(end, E_FAIL);
-  return factory.GetObjectFromRef(end, KX_IID_AND_OUT(&entity));
+// The client's objects of the ends of a distance extent, as its extent object hands them out: a
+// work plane or point, or the face or vertex that the end stands on.
+HRESULT CopyEnds(PartFeatureExtent* extent, LONG kind, CComPtr<IDispatch>& from,
+                 CComPtr<IDispatch>& to) {
+  from = nullptr;
+  to = nullptr;
+  if (kind == kToExtent) {
+    const CComQIPtr<ToExtent> upTo(extent);
+    KX_REQUIRE(upTo, E_FAIL);
+    return upTo->get_ToEntity(&to);
+  }
+  const CComQIPtr<FromToExtent> between(extent);
+  KX_REQUIRE(between, E_FAIL);
+  KX_TRY(between->get_FromEntity(&from));
+  return between->get_ToEntity(&to);
 }
 
 }  // namespace
@@ -550,10 +559,9 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
                           : pushed->GetReverseDistance() ? kReversedExtentDirection
                                                          : kDefaultExtentDirection;
       if (kind != kDistanceExtent) {
-        KX_TRY(CopyEnd(*factory, pushed->EndPlane(), pushed->EndPoint(), to));
-      }
-      if (kind == kFromToExtent) {
-        KX_TRY(CopyEnd(*factory, pushed->StartPlane(), pushed->StartPoint(), from));
+        CComPtr<PartFeatureExtent> object;
+        KX_TRY(live.get_Extent(&object));
+        KX_TRY(CopyEnds(object, kind, from, to));
       }
       if (kind == kDistanceExtent) {
         KX_TRY(CopyParameter(*factory, pushed->GetDistance(), distance));

@@ -4,6 +4,7 @@
 #include "features/feature_test.h"
 #include "features/sheetmetal/contour_flange_scene.h"
 #include "idl/features/sheetmetal/options.h"
+#include "idl/workfeatures/work_planes.h"
 #include "sheetmodel/parent_features.h"
 
 namespace {
@@ -534,6 +535,15 @@ TEST(ContourFlangeSceneTest, ShowsTheFlangeThroughTheOccurrence) {
   EXPECT_TRUE(As<ContourFlangeFeatureProxy>(proxy.Object()));
   EXPECT_EQ(proxy(L"Type").Integer(), kContourFlangeFeatureProxyObject);
   EXPECT_TRUE(proxy(L"Definition")(L"IsDistanceExtent").Flag());
+  // Its flanges end in each of the three ways, and their ends are seen through the occurrence.
+  ASSERT_EQ(flanges(L"Count").Integer(), 3);
+  const std::vector<LONG> kinds = {kDistanceExtentObject, kToExtentObject, kFromToExtentObject};
+  for (LONG item = 1; item <= 3; ++item) {
+    const Late seen(ProxyOf<IDispatch>(flanges(L"Item", item).Object(), occurrence));
+    EXPECT_EQ(seen(L"Definition")(L"Extent")(L"Type").Integer(), kinds[item - 1]);
+  }
+  const Late end(ProxyOf<IDispatch>(flanges(L"Item", 2).Object(), occurrence));
+  EXPECT_EQ(end(L"Definition")(L"Extent")(L"ToEntity")(L"Type").Integer(), kWorkPlaneProxyObject);
 
   const auto* group = NodeOf<MBxContourFlangeFeature>(flange.Object());
   ASSERT_TRUE(group && group->GetPlate() && group->GetBend());

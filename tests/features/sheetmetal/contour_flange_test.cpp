@@ -302,6 +302,9 @@ TEST_F(ContourFlangeTest, LiveEditsAreOneUndoStepEach) {
   EXPECT_EQ(definition(L"BendExtent").Integer(), kNotAlignedBendExtent);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+  // The direction that it had already was no edit: the next step back is the flange's making.
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
 }
 
 TEST_F(ContourFlangeTest, CopyRedefinesTheFlange) {

@@ -33,6 +33,8 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
       distance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       secondDistance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       operation_(operation) {
+  // A width at an offset runs the edge's way until a client says otherwise.
+  ownWidth_.ReverseDirection = false;
   if (!edges) {
     distanceMode_ = true;
     ExtentType = kDistanceExtent;

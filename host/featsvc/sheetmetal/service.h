@@ -23,6 +23,7 @@ class KxSheetMetalService final : public IKxSheetMetalFeatureService {
   explicit KxSheetMetalService(RDxFragment& part)
       : part_(part),
         styles_(part),
+        contourFlanges_(styles_),
         loftedFlanges_(styles_),
         bends_(part),
         corners_(part),

@@ -25,6 +25,12 @@ Scene ContourFlangeScene() {
   const Late pushed = flanges(L"CreateContourFlangeDefinition", path, CComVariant::Missing());
   pushed(L"SetDistanceExtent", 2.0, LONG{0x5201});
   flanges(L"Add", pushed);
+  // Pushed out up to a plane, and from one plane to another.
+  const Late yz = workPlanes(L"Item", L"YZ Plane");
+  pushed(L"SetToExtent", yz);
+  flanges(L"Add", pushed);
+  pushed(L"SetFromToExtent", workPlanes(L"Item", L"XY Plane"), yz);
+  flanges(L"Add", pushed);
   const Late edge = face(L"Faces")(L"Item", 1)(L"Edges")(L"Item", 1);
   const Late definition = flanges(L"CreateContourFlangeDefinition", path, edge);
   const TestDocument assembly = NewAssembly();

@@ -4,6 +4,7 @@
 #include "features/feature_test.h"
 #include "features/sheetmetal/contour_flange_scene.h"
 #include "idl/features/sheetmetal/options.h"
+#include "idl/workfeatures/work_planes.h"
 #include "sheetmodel/parent_features.h"
 
 namespace {
@@ -158,6 +159,47 @@ TEST_F(ContourFlangeTest, FlangeOfItsOwnBodyTakesItsStyle) {
   EXPECT_TRUE(IsSameObject(live(L"SheetMetalStyle").Object(), style.Object()));
   EXPECT_EQ(live(L"IsDistanceExtent").Result(), E_FAIL);
   EXPECT_EQ(live(L"EdgeSetCount").Integer(), 0);
+
+  // Made again from a copy that asks for the part's style, the body takes that; each is one step.
+  const Late copy = live(L"Copy");
+  EXPECT_TRUE(IsSameObject(copy(L"SheetMetalStyle").Object(), style.Object()));
+  ASSERT_OK(copy.Put(L"UseDefaultSheetMetalStyle", true));
+  ASSERT_OK(flange.Put(L"Definition", copy));
+  EXPECT_TRUE(live(L"UseDefaultSheetMetalStyle").Flag());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_FALSE(live(L"UseDefaultSheetMetalStyle").Flag());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+}
+
+// Pushed out unequally, its two sides have a distance extent each.
+TEST_F(ContourFlangeTest, AsymmetricFlangeHasASecondDistance) {
+  const Late definition = CreatePushedOut();
+  ASSERT_OK(definition(L"SetDistanceExtent", L"2 cm", LONG{kSymmetricExtentDirection}).Result());
+  ASSERT_OK(definition(L"SetSecondDistance", L"5 mm").Result());
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition");
+  EXPECT_TRUE(live(L"IsAsymmetric").Flag());
+  const Late first = live(L"Extent");
+  const Late second = live(L"SecondDistanceExtent");
+  ASSERT_OK(second.Result());
+  EXPECT_EQ(second(L"Type").Integer(), kDistanceExtentObject);
+  EXPECT_FALSE(IsSameObject(first.Object(), second.Object()));
+  EXPECT_TRUE(IsSameObject(second.Object(), live(L"SecondDistanceExtent").Object()));
+  EXPECT_NEAR(first(L"Distance")(L"Value").Number(), 2, kTolerance);
+  EXPECT_NEAR(second(L"Distance")(L"Value").Number(), 0.5, kTolerance);
+  // The second side's distance is pushed out to the path's normal side.
+  EXPECT_EQ(second(L"Direction").Integer(), kDefaultExtentDirection);
+
+  // A copy keeps both distances, text and value, and makes the same flange.
+  const Late copy = live(L"Copy");
+  EXPECT_TRUE(copy(L"IsAsymmetric").Flag());
+  const Late again = Flanges()(L"Add", copy)(L"Definition");
+  ASSERT_OK(again.Result());
+  EXPECT_EQ(again(L"SecondDistanceExtent")(L"Distance")(L"Expression").Text(), L"5 mm");
+  EXPECT_NEAR(again(L"SecondDistanceExtent")(L"Distance")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_EQ(again(L"Extent")(L"Distance")(L"Expression").Text(), L"2 cm");
 }
 
 TEST_F(ContourFlangeTest, DefinitionKeepsWhatItRefuses) {
@@ -214,6 +256,10 @@ TEST_F(ContourFlangeTest, PushedOutFlangeReadsBackAndShapesNothing) {
   EXPECT_EQ(definition(L"Type").Integer(), kContourFlangeDefinitionObject);
   EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), flange.Object()));
   EXPECT_EQ(definition(L"Operation").Integer(), kJoinOperation);
+  const Late joined = definition(L"AffectedBodies");
+  ASSERT_EQ(joined(L"Count").Integer(), 1);
+  EXPECT_TRUE(
+      IsSameObject(joined(L"Item", 1).Object(), part_(L"SurfaceBodies")(L"Item", 1).Object()));
   EXPECT_TRUE(definition(L"IsDistanceExtent").Flag());
   EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
   EXPECT_EQ(definition(L"DistanceExtentType").Integer(), kDistanceExtent);
@@ -256,6 +302,9 @@ TEST_F(ContourFlangeTest, LiveEditsAreOneUndoStepEach) {
   EXPECT_EQ(definition(L"BendExtent").Integer(), kNotAlignedBendExtent);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
+  // The direction that it had already was no edit: the next step back is the flange's making.
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
 }
 
 TEST_F(ContourFlangeTest, CopyRedefinesTheFlange) {
@@ -283,6 +332,11 @@ TEST_F(ContourFlangeTest, CopyRedefinesTheFlange) {
   ASSERT_OK(up.Result());
   EXPECT_EQ(up(L"Definition")(L"ExtentType").Integer(), kToExtent);
   EXPECT_EQ(Flanges()(L"Count").Integer(), 2);
+  // A copy of that flange ends where it ends.
+  const Late again = Flanges()(L"Add", up(L"Definition")(L"Copy"));
+  ASSERT_OK(again.Result());
+  EXPECT_TRUE(IsSameObject(again(L"Definition")(L"Extent")(L"ToEntity").Object(),
+                           part_(L"WorkPlanes")(L"Item", L"YZ Plane").Object()));
 }
 
 TEST_F(ContourFlangeTest, FlangeAlongAnEdgeHasItsEdgeSet) {
@@ -337,6 +391,72 @@ TEST_F(ContourFlangeTest, WidthOfItsSingleEdgeIsItsSetsWidth) {
   EXPECT_EQ(two(L"ExtentType").Integer(), kEdgeWidthExtent);
 }
 
+// One edge of several takes a width of its own in a set of its own, which the model keeps.
+TEST_F(ContourFlangeTest, EdgeOfSeveralTakesItsOwnWidth) {
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", Edge(1)).Result());
+  ASSERT_OK(edges(L"Add", Edge(2)).Result());
+  const Late definition = Create(edges);
+  ASSERT_OK(definition(L"SetCenteredWidthExtentForEdge", Edge(2), L"1 cm").Result());
+  EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(definition(L"EdgeSet", 1)(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kCenteredWidthExtent);
+  EXPECT_TRUE(IsSameObject(definition(L"Edges")(L"Item", 1).Object(), Edge(1).Object()));
+  EXPECT_EQ(definition(L"SetCenteredWidthExtentForEdge", Edge(3), 1.0).Result(), E_INVALIDARG);
+
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late live = flange(L"Definition");
+  EXPECT_EQ(live(L"EdgeSetCount").Integer(), 2);
+  EXPECT_EQ(live(L"ExtentType").Integer(), kEdgeWidthExtent);
+  const auto typed = As<ContourFlangeDefinition>(live.Object());
+  VARIANT_BOOL own = VARIANT_FALSE;
+  PartFeatureExtentEnum kind = {};
+  ASSERT_OK(typed->GetExtentTypeForEdge(Edge(2).Object(), &own, &kind));
+  EXPECT_EQ(kind, kCenteredWidthExtent);
+  CComPtr<PartFeatureExtent> extent;
+  ASSERT_OK(typed->GetExtentForEdge(Edge(2).Object(), &extent));
+  EXPECT_NEAR(Late(extent.p)(L"Width")(L"Value").Number(), 1, kTolerance);
+  EXPECT_EQ(live(L"EdgeSet", 2)(L"ExtentType").Integer(), kCenteredWidthExtent);
+
+  // The live sets are the model's: one more is one step of undo.
+  const Late more = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(more(L"Add", Edge(4)).Result());
+  ASSERT_OK(live(L"AddEdgeSet", more).Result());
+  EXPECT_EQ(live(L"EdgeSetCount").Integer(), 3);
+  EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 3);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 2);
+}
+
+// Up to a face of the part, it ends at the face's plane, which follows the body.
+TEST_F(ContourFlangeTest, FlangeUpToAFaceEndsThere) {
+  const Late definition = CreatePushedOut();
+  const Late top = face_(L"Faces")(L"Item", 1);
+  ASSERT_OK(definition(L"SetToExtent", top).Result());
+  const Late flange = Flanges()(L"Add", definition);
+  ASSERT_OK(flange.Result());
+  const Late end = flange(L"Definition")(L"Extent")(L"ToEntity");
+  ASSERT_OK(end.Result());
+  EXPECT_TRUE(IsSameObject(end.Object(), top.Object()));
+  const Late copy = flange(L"Definition")(L"Copy");
+  ASSERT_OK(copy.Result());
+  const Late again = Flanges()(L"Add", copy);
+  ASSERT_OK(again.Result());
+  EXPECT_TRUE(IsSameObject(again(L"Definition")(L"Extent")(L"ToEntity").Object(), top.Object()));
+
+  // From a vertex, whose point it keeps, the same.
+  const Late corner = Edge(1)(L"StartVertex");
+  ASSERT_OK(copy(L"SetFromToExtent", corner, top).Result());
+  const Late between = Flanges()(L"Add", copy)(L"Definition");
+  ASSERT_OK(between.Result());
+  EXPECT_TRUE(IsSameObject(between(L"Extent")(L"FromEntity").Object(), corner.Object()));
+  const Late twice = Flanges()(L"Add", between(L"Copy"))(L"Definition");
+  ASSERT_OK(twice.Result());
+  EXPECT_TRUE(IsSameObject(twice(L"Extent")(L"FromEntity").Object(), corner.Object()));
+  EXPECT_TRUE(IsSameObject(twice(L"Extent")(L"ToEntity").Object(), top.Object()));
+}
+
 // What a pushed-out flange follows and where it ends change while it is rolled back, and only then.
 TEST_F(ContourFlangeTest, PushedOutFlangeTakesItsEdgesAndEndsWhileRolledBack) {
   const Late flange = AddPushedOut();
@@ -355,13 +475,29 @@ TEST_F(ContourFlangeTest, PushedOutFlangeTakesItsEdgesAndEndsWhileRolledBack) {
   EXPECT_EQ(definition(L"DistanceExtentEdges")(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"Copy")(L"DistanceExtentEdges")(L"Count").Integer(), 1);
+  const Late pushed = definition(L"Extent");
+  EXPECT_TRUE(IsSameObject(pushed.Object(), definition(L"Extent").Object()));
   ASSERT_OK(definition(L"SetToExtent", plane).Result());
   EXPECT_EQ(definition(L"ExtentType").Integer(), kToExtent);
+  // The extent object that stood for the distance stays one, and a new one stands for the end.
+  EXPECT_EQ(pushed(L"Type").Integer(), kDistanceExtentObject);
+  const Late upTo = definition(L"Extent");
+  EXPECT_EQ(upTo(L"Type").Integer(), kToExtentObject);
+  EXPECT_TRUE(IsSameObject(upTo(L"ToEntity").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(upTo(L"ToFace").Object(), plane.Object()));
+  EXPECT_EQ(upTo(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_EQ(upTo(L"ToSurface").Result(), E_FAIL);
+  EXPECT_EQ(upTo.Put(L"ToEntity", plane), E_NOTIMPL);
   EXPECT_EQ(definition(L"SetFromToExtent", plane, static_cast<IDispatch*>(nullptr)).Result(),
             E_INVALIDARG);
-  ASSERT_OK(
-      definition(L"SetFromToExtent", part_(L"WorkPlanes")(L"Item", L"XY Plane"), plane).Result());
+  const Late ground = part_(L"WorkPlanes")(L"Item", L"XY Plane");
+  ASSERT_OK(definition(L"SetFromToExtent", ground, plane).Result());
   EXPECT_EQ(definition(L"DistanceExtentType").Integer(), kFromToExtent);
+  const Late between = definition(L"Extent");
+  EXPECT_EQ(between(L"Type").Integer(), kFromToExtentObject);
+  EXPECT_TRUE(IsSameObject(between(L"FromEntity").Object(), ground.Object()));
+  EXPECT_TRUE(IsSameObject(between(L"ToEntity").Object(), plane.Object()));
+  EXPECT_EQ(between(L"Reversed").Result(), E_FAIL);
   ASSERT_OK(part_(L"Undo").Result());
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
@@ -402,6 +538,15 @@ TEST(ContourFlangeSceneTest, ShowsTheFlangeThroughTheOccurrence) {
   EXPECT_TRUE(As<ContourFlangeFeatureProxy>(proxy.Object()));
   EXPECT_EQ(proxy(L"Type").Integer(), kContourFlangeFeatureProxyObject);
   EXPECT_TRUE(proxy(L"Definition")(L"IsDistanceExtent").Flag());
+  // Its flanges end in each of the three ways, and their ends are seen through the occurrence.
+  ASSERT_EQ(flanges(L"Count").Integer(), 3);
+  const std::vector<LONG> kinds = {kDistanceExtentObject, kToExtentObject, kFromToExtentObject};
+  for (LONG item = 1; item <= 3; ++item) {
+    const Late seen(ProxyOf<IDispatch>(flanges(L"Item", item).Object(), occurrence));
+    EXPECT_EQ(seen(L"Definition")(L"Extent")(L"Type").Integer(), kinds[item - 1]);
+  }
+  const Late end(ProxyOf<IDispatch>(flanges(L"Item", 2).Object(), occurrence));
+  EXPECT_EQ(end(L"Definition")(L"Extent")(L"ToEntity")(L"Type").Integer(), kWorkPlaneProxyObject);
 
   const auto* group = NodeOf<MBxContourFlangeFeature>(flange.Object());
   ASSERT_TRUE(group && group->GetPlate() && group->GetBend());

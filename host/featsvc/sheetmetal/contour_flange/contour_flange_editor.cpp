@@ -141,8 +141,10 @@ HRESULT MakeDistanceExtent(RDxFragment& fragment, const KxContourFlangeValues& v
   return S_OK;
 }
 
-// Within the caller's transaction: every input of the sheet and of its bend from the values.
-HRESULT Apply(RDxFeature& sheet, MBxBend& bend, const KxContourFlangeValues& values) {
+}  // namespace
+
+HRESULT KxContourFlangeEditor::Apply(RDxFeature& sheet, MBxBend& bend,
+                                     const KxContourFlangeValues& values) {
   RDxFragment& fragment = *sheet.GetFragment();
   RDxPath* path = nullptr;
   KX_TRY(KxMakeModelPath(fragment, *values.path, path));
@@ -169,7 +171,10 @@ HRESULT Apply(RDxFeature& sheet, MBxBend& bend, const KxContourFlangeValues& val
     sheet.SetState(Sheet::kDistanceExtent, extent);
     bend.SetState(MBxBend::kEdges, edges);
     KX_TRY(KxWriteEdgeSets(sheet, {}));
-    return sheet.SetOperation(values.operation, values.bodies);
+    KX_TRY(sheet.SetOperation(values.operation, values.bodies));
+    // The body that it starts takes its style in the same step.
+    RDxBody* started = sheet.GetStartedBody();
+    return started ? styles_.SetBodyStyle({started}, values.bodyStyle) : S_OK;
   }
   sheet.ClearState(Sheet::kDistanceExtentEdges);
   sheet.ClearState(Sheet::kDistanceExtent);
@@ -183,6 +188,8 @@ HRESULT Apply(RDxFeature& sheet, MBxBend& bend, const KxContourFlangeValues& val
   RDxBody* body = values.edgeSets.front()->Edges.front().Body();
   return sheet.SetOperation(kJoinOperation, std::span<RDxBody* const>(&body, 1));
 }
+
+namespace {
 
 RDxFeature* SheetOf(const MBxContourFlangeFeature& flange) {
   RDxFeature* sheet = flange.GetPlate();

@@ -39,6 +39,8 @@ struct KxContourFlangeValues {
   KxPlacementReference from;
   KxPlacementReference to;
   std::vector<MIxEDGE> distanceExtentEdges;  // Straight edges that it follows.
+  // The style of the body that it starts; null for the part's.
+  MBxSheetMetalRuleStyle* bodyStyle = nullptr;
 };
 
 // Makes and edits contour flanges. E_INVALIDARG for a code out of range, a path that is no chain

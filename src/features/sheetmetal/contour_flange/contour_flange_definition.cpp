@@ -445,12 +445,7 @@ HRESULT CKxContourFlangeDefinition::get_AffectedBodies(ObjectCollection** bodies
   KX_REQUIRE(bodies, E_INVALIDARG);
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  KX_REQUIRE(Factory(), E_FAIL);
-  std::vector<RSeFatTransactedRef> refs;
-  for (RDxBody* body : sheet->GetAffectedBodies()) {
-    refs.emplace_back(body);
-  }
-  return Factory()->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(bodies));
+  return KxMakeBodyCollection(Factory(), sheet->GetAffectedBodies(), nullptr, bodies);
 }
 
 HRESULT CKxContourFlangeDefinition::put_AffectedBodies(ObjectCollection*) {

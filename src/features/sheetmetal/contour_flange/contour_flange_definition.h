@@ -7,6 +7,7 @@
 #include "dsgmodel/features/sheetmetal/bend.h"
 #include "featsvc/sheetmetal/contour_flange_operations.h"
 #include "features/patterns/base/transient_measure.h"
+#include "features/sheetmetal/body_choice.h"
 #include "features/sheetmetal/definition_base.h"
 #include "features/sheetmetal/flange_definition_base.h"
 #include "features/sheetmetal/options/bend_options.h"
@@ -33,8 +34,6 @@ class CKxTransientContourFlangeDefinition final
 
   // What the host makes the contour flange of. The edge sets' records stay the definition's.
   HRESULT GetValues(KxContourFlangeValues& values);
-  // Null for a contour flange whose body takes the part's style.
-  HRESULT GetBodyStyle(MBxSheetMetalRuleStyle*& style) const;
 
   // Fills it from the definition of a contour flange of the model.
   HRESULT CopyFrom(CKxContourFlangeDefinition& live);
@@ -132,22 +131,16 @@ class CKxTransientContourFlangeDefinition final
   RSeRef<MBxSheetMetalUnfoldStyle> unfoldStyle_;
   KxPathLoop path_;
   bool bendExtendAligned_ = false;
-  bool useDefaultStyle_ = true;
-  CComPtr<SheetMetalStyle> bodyStyle_;
+  // Its affected bodies, and the style of the body that it starts.
+  KxTransientBodyChoice bodies_;
   // Until a client sets a distance, it is pushed out to the side of the path's normal.
   LONG distanceDirection_ = kDefaultExtentDirection;
   KxTransientMeasure distance_;
-  KxTransientMeasure width_;
-  bool centered_ = true;
-  bool reverseDirection_ = false;
-  CComPtr<IDispatch> reference1_;
-  CComPtr<IDispatch> reference2_;
-  KxTransientMeasure offset1_;
-  KxTransientMeasure offset2_;
+  // Its own width, as the setters of a single edge write it; the model takes the edge sets'.
+  WidthExtentData ownWidth_;
   KxTransientMeasure secondDistance_;
   bool asymmetric_ = false;
   LONG operation_;
-  std::vector<RSeRef<RDxBody>> bodies_;
   bool distanceMode_ = false;
   CComPtr<IDispatch> fromEntity_;
   CComPtr<IDispatch> toEntity_;

@@ -8,7 +8,6 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
-#include "featsvc/sheetmetal/style_operations.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
 
@@ -133,18 +132,7 @@ HRESULT CKxContourFlangeFeatures::Add(ContourFlangeDefinition* definition,
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   KxContourFlangeValues values;
   KX_TRY(transient->GetValues(values));
-  MBxSheetMetalRuleStyle* style = nullptr;
-  const bool distanceKind = values.extentType == kDistanceExtent ||
-                            values.extentType == kToExtent || values.extentType == kFromToExtent;
-  // Only a flange pushed out of its path's plane may start a body with a style of its own.
-  if (distanceKind) {
-    KX_TRY(transient->GetBodyStyle(style));
-  }
   MBxContourFlangeFeature* flange = nullptr;
   KX_TRY(service->ContourFlanges().CreateContourFlange(values, flange));
-  RDxFeature* sheet = flange ? flange->GetPlate() : nullptr;
-  if (style && sheet && sheet->GetStartedBody()) {
-    KX_TRY(service->Styles().SetBodyStyle({sheet->GetStartedBody()}, style));
-  }
   return WrapNewFeature(flange, result, E_INVALIDARG);
 }

@@ -3,29 +3,18 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"
-#include "dsgmodel/body.h"
-#include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
-#include "features/base/body_inputs.h"
 #include "features/sheetmetal/contour_flange/contour_flange_definition.h"
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 #include "features/sheetmetal/values.h"
 #include "features/swept/path/path.h"
 #include "idl/collections.h"
+#include "idl/features/extents.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
 
 using Measure = KxTransientMeasure;
-
-// The part whose bodies a definition of the factory's document takes.
-const RDxPart* PartOf(CCalvoraPvtFactory* factory) {
-  RDxFragment* root = nullptr;
-  if (!factory || FAILED(factory->GetRootFragment(root)) || !root) {
-    return nullptr;
-  }
-  return KxMetaCast<RDxPart>(root->GetContainer());
-}
 
 bool IsOffsetDirection(LONG direction) {
   return direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
@@ -42,11 +31,10 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
       distanceExtentEdges_(distanceExtentEdges),
       gapSize_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       distance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
-      width_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
-      offset1_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
-      offset2_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       secondDistance_(RDxUnitKind::kLength, {}, 0, Measure::TextNumber::kEvaluated),
       operation_(operation) {
+  // A width at an offset runs the edge's way until a client says otherwise.
+  ownWidth_.ReverseDirection = false;
   if (!edges) {
     distanceMode_ = true;
     ExtentType = kDistanceExtent;
@@ -92,16 +80,6 @@ HRESULT CKxTransientContourFlangeDefinition::ReadPositive(const VARIANT& value,
   return S_OK;
 }
 
-HRESULT CKxTransientContourFlangeDefinition::GetBodyStyle(MBxSheetMetalRuleStyle*& style) const {
-  style = nullptr;
-  if (useDefaultStyle_ || !bodyStyle_) {
-    return S_OK;
-  }
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(bodyStyle_), E_FAIL);
-  style = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(bodyStyle_));
-  return style ? S_OK : E_FAIL;
-}
-
 HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& values) {
   values = {};
   KX_REQUIRE(path_.path, E_INVALIDARG);
@@ -124,10 +102,7 @@ HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& va
   values.cornerRelief = cornerOptions->GetValues();
   KX_TRY(CollectEdgeSetRecords(values.edgeSets));
   values.operation = operation_;
-  for (const RSeRef<RDxBody>& body : bodies_) {
-    KX_REQUIRE(body.get(), E_FAIL);
-    values.bodies.push_back(body.get());
-  }
+  KX_TRY(bodies_.GetBodies(values.bodies));
   values.distance = distance_.AsFeatureValue();
   values.secondDistance = secondDistance_.AsFeatureValue();
   values.distanceDirection = distanceDirection_;
@@ -141,7 +116,9 @@ HRESULT CKxTransientContourFlangeDefinition::GetValues(KxContourFlangeValues& va
   if (toEntity_) {
     KX_TRY(KxClassifyPlacementInput(toEntity_, values.to));
   }
-  return S_OK;
+  // Only a flange pushed out of its path's plane may start a body with a style of its own.
+  const bool distanceKind = kind == kDistanceExtent || kind == kToExtent || kind == kFromToExtent;
+  return distanceKind ? bodies_.GetModelStyle(values.bodyStyle) : S_OK;
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_AutoMiter(VARIANT_BOOL* value) {
@@ -339,21 +316,20 @@ HRESULT CKxTransientContourFlangeDefinition::SetFromToExtent(IDispatch* from, ID
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetCenteredWidthExtent(VARIANT width) {
-  KX_TRY(ReadPositive(width, width_));
-  centered_ = true;
+  KX_TRY(KxWriteCenteredWidth(Reader(), width, {.positiveWidth = true}, ownWidth_));
   ExtentType = kCenteredWidthExtent;
   return ApplyCenteredWidthExtent(width);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetEdgeWidthExtent() {
+  KX_TRY(KxWriteEdgeWidth(ownWidth_));
   ExtentType = kEdgeWidthExtent;
   return ApplyEdgeWidthExtent();
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetFromToWidthExtent(IDispatch* from, IDispatch* to) {
   KX_REQUIRE(from && to, E_INVALIDARG);
-  reference1_ = from;
-  reference2_ = to;
+  KX_TRY(KxWriteFromToWidth(from, to, ownWidth_));
   ExtentType = kFromToWidthExtent;
   return ApplyFromToWidthExtent(from, to);
 }
@@ -363,11 +339,9 @@ HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtent(IDispatch* fir
                                                                   IDispatch* secondReference,
                                                                   VARIANT secondOffset) {
   KX_REQUIRE(firstReference && secondReference, E_INVALIDARG);
-  reference1_ = firstReference;
-  reference2_ = secondReference;
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
-  KX_TRY(ReadLength(firstOffset, offset1_));
-  KX_TRY(ReadLength(secondOffset, offset2_));
+  KX_TRY(KxWriteOffsetWidth(Reader(), firstReference, firstOffset, secondReference, secondOffset,
+                            {}, ownWidth_));
   ExtentType = kOffsetWidthExtent;
   return ApplyOffsetWidthExtent(firstReference, firstOffset, secondReference, secondOffset);
 }
@@ -376,11 +350,8 @@ HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtent(
     VARIANT width, VARIANT offset, IDispatch* reference, VARIANT_BOOL reverseDirection) {
   KX_REQUIRE(reference, E_INVALIDARG);
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
-  KX_TRY(ReadPositive(width, width_));
-  KX_TRY(ReadLength(offset, offset1_));
-  reference1_ = reference;
-  reverseDirection_ = reverseDirection != VARIANT_FALSE;
-  centered_ = false;
+  KX_TRY(KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection,
+                                 {.positiveWidth = true}, ownWidth_));
   ExtentType = kWidthOffsetWidthExtent;
   return ApplyWidthOffsetWidthExtent(width, offset, reference, reverseDirection);
 }
@@ -448,52 +419,27 @@ HRESULT CKxTransientContourFlangeDefinition::put_Operation(FeatureOperationEnum 
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_AffectedBodies(ObjectCollection** bodies) {
-  KX_CLEAR_OUT(bodies);
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
-  KX_REQUIRE(factory, E_FAIL);
-  std::vector<RSeFatTransactedRef> refs;
-  for (const RSeRef<RDxBody>& body : bodies_) {
-    KX_REQUIRE(body.get(), E_FAIL);
-    refs.emplace_back(body.get());
-  }
-  return factory->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(bodies));
+  return bodies_.HandOutBodies(GetSheetMetalPvtFactory().Factory(), bodies);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_AffectedBodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  const RDxPart* part = PartOf(GetSheetMetalPvtFactory().Factory());
-  KX_REQUIRE(part, E_FAIL);
-  RDxBodies nodes;
-  KX_TRY(KxReadBodies(bodies, *part, nodes));
-  for (RDxBody* body : nodes) {
-    bodies_.emplace_back(body);
-  }
-  return S_OK;
+  return bodies_.AddBodies(GetSheetMetalPvtFactory().Factory(), bodies);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
-  return KxGetFlag(useDefaultStyle_, value);
+  return bodies_.GetUseDefaultStyle(value);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
-  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
-  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
-  // The style given stays, and serves again once the part's is no longer asked for.
-  useDefaultStyle_ = true;
-  return S_OK;
+  return bodies_.PutUseDefaultStyle(value, operation_);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
-  return KxHandOutOrNull(bodyStyle_, style);
+  return bodies_.GetStyle(style);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
-  KX_REQUIRE(style, E_INVALIDARG);
-  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
-  bodyStyle_ = style;
-  useDefaultStyle_ = false;
-  return S_OK;
+  return bodies_.PutStyle(style, operation_);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_SecondDistanceExtent(PartFeatureExtent** extent) {
@@ -550,13 +496,21 @@ HRESULT CopyParameter(CCalvoraPvtFactory& factory, const RDxReal* parameter, Mea
   return S_OK;
 }
 
-// The client's object of an end of a distance extent: its work plane or its point.
-HRESULT CopyEnd(CCalvoraPvtFactory& factory, RDxPlane* plane, RDxPoint3* point,
-                CComPtr<IDispatch>& entity) {
-  entity = nullptr;
-  RSeIDed* end = plane ? static_cast<RSeIDed*>(plane) : point;
-  KX_REQUIRE(end, E_FAIL);
-  return factory.GetObjectFromRef(end, KX_IID_AND_OUT(&entity));
+// The client's objects of the ends of a distance extent, as its extent object hands them out: a
+// work plane or point, or the face or vertex that the end stands on.
+HRESULT CopyEnds(PartFeatureExtent* extent, LONG kind, CComPtr<IDispatch>& from,
+                 CComPtr<IDispatch>& to) {
+  from = nullptr;
+  to = nullptr;
+  if (kind == kToExtent) {
+    const CComQIPtr<ToExtent> upTo(extent);
+    KX_REQUIRE(upTo, E_FAIL);
+    return upTo->get_ToEntity(&to);
+  }
+  const CComQIPtr<FromToExtent> between(extent);
+  KX_REQUIRE(between, E_FAIL);
+  KX_TRY(between->get_FromEntity(&from));
+  return between->get_ToEntity(&to);
 }
 
 }  // namespace
@@ -593,18 +547,11 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
   KX_TRY(live.GetContourFlangeExtent(extent));
   Measure distance = distance_;
   Measure secondDistance = secondDistance_;
-  Measure width = width_;
-  Measure offset1 = offset1_;
-  Measure offset2 = offset2_;
   LONG distanceDirection = kReversedExtentDirection;
   bool asymmetric = false;
-  bool centered = true;
-  bool reverse = false;
   CComPtr<IDispatch> from;
   CComPtr<IDispatch> to;
   const auto* pushed = KxMetaCast<MBxFlangeDistanceExtent>(extent);
-  const auto* wide = KxMetaCast<MBxFlangeWidthExtent>(extent);
-  const auto* between = KxMetaCast<MBxFlangeOffsetExtent>(extent);
   switch (kind) {
     case kDistanceExtent:
     case kToExtent:
@@ -614,10 +561,9 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
                           : pushed->GetReverseDistance() ? kReversedExtentDirection
                                                          : kDefaultExtentDirection;
       if (kind != kDistanceExtent) {
-        KX_TRY(CopyEnd(*factory, pushed->EndPlane(), pushed->EndPoint(), to));
-      }
-      if (kind == kFromToExtent) {
-        KX_TRY(CopyEnd(*factory, pushed->StartPlane(), pushed->StartPoint(), from));
+        CComPtr<PartFeatureExtent> object;
+        KX_TRY(live.get_Extent(&object));
+        KX_TRY(CopyEnds(object, kind, from, to));
       }
       if (kind == kDistanceExtent) {
         KX_TRY(CopyParameter(*factory, pushed->GetDistance(), distance));
@@ -628,23 +574,11 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
       }
       break;
     case kEdgeWidthExtent:
-      break;
     case kCenteredWidthExtent:
     case kWidthOffsetWidthExtent:
-      KX_REQUIRE(wide, E_FAIL);
-      KX_TRY(CopyParameter(*factory, wide->GetWidth(), width));
-      if (kind == kWidthOffsetWidthExtent) {
-        KX_TRY(CopyParameter(*factory, wide->GetOffset(), offset1));
-        centered = false;
-        reverse = wide->GetReverseDir().value_or(false);
-      }
-      break;
     case kOffsetWidthExtent:
-      KX_REQUIRE(between, E_FAIL);
-      KX_TRY(CopyParameter(*factory, between->GetOffset1(), offset1));
-      KX_TRY(CopyParameter(*factory, between->GetOffset2(), offset2));
-      break;
     case kFromToWidthExtent:
+      // The width along edges is the first edge set's, which the copy of the sets takes.
       break;
     default:
       return E_FAIL;
@@ -668,24 +602,19 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
   gapSize_ = gapSize;
   unfoldStyle_ = RSeRef(bend->GetUnfoldStyleState().GetUnfoldStyle());
   bendExtendAligned_ = aligned != VARIANT_FALSE;
-  useDefaultStyle_ = useDefault != VARIANT_FALSE;
-  bodyStyle_ = bodyStyle;
+  bodies_.SetStyle(useDefault != VARIANT_FALSE, bodyStyle);
   distanceDirection_ = distanceDirection;
   distance_ = distance;
-  width_ = width;
-  centered_ = centered;
-  reverseDirection_ = reverse;
-  offset1_ = offset1;
-  offset2_ = offset2;
   secondDistance_ = secondDistance;
   asymmetric_ = asymmetric;
   distanceMode_ = distanceMode;
   ExtentType = kind;
-  // The references of a width are the edge sets' own, which the copy of the sets takes.
-  reference1_ = nullptr;
-  reference2_ = nullptr;
   fromEntity_ = from;
   toEntity_ = to;
   KX_TRY(live.LoadEdgeSets());
-  return live.CopyEdgeSetsTo(*this);
+  KX_TRY(live.CopyEdgeSetsTo(*this));
+  if (EdgeSetCount() > 0 && EdgeSetAt(0)) {
+    ownWidth_.CopyWidthFrom(EdgeSetAt(0)->Record());
+  }
+  return S_OK;
 }

@@ -65,8 +65,8 @@ class SheetMetalClientRoadTest : public HostTest {
   Late AddFaceAndFlange() const {
     const Late face = Faces()(L"Add", Faces()(L"CreateFaceFeatureDefinition", profile_));
     EXPECT_OK(face.Result());
-    const Late flange =
-        Flanges()(L"Add", Flanges()(L"CreateFlangeDefinition", TopEdgeAt(face, 10), L"90 deg", 2.5));
+    const Late flange = Flanges()(
+        L"Add", Flanges()(L"CreateFlangeDefinition", TopEdgeAt(face, 10), L"90 deg", 2.5));
     EXPECT_OK(flange.Result());
     return face;
   }

@@ -181,6 +181,10 @@ TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
   EXPECT_EQ(features(L"Type").Integer(), kFlatPatternFeaturesObject);
   EXPECT_EQ(features(L"Count").Integer(), 1);
   EXPECT_EQ(features(L"CosmeticBendFeatures")(L"Count").Integer(), 0);
+  // Unfolds and refolds belong to the folded part, cosmetic bends to the flat pattern.
+  EXPECT_EQ(features(L"UnfoldFeatures").Result(), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(features(L"RefoldFeatures").Result(), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(features_(L"CosmeticBendFeatures").Result(), DISP_E_UNKNOWNNAME);
 
   // What the flat pattern of anything but faces would be is not known.
   part_(L"PartFeatures")(L"ExtrudeFeatures")(L"AddByDistance", profile_, 1.0,

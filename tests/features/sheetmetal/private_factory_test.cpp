@@ -1,5 +1,5 @@
 #include "apikit/sheet_metal_factory.h"
-#include "features/feature_test.h"
+#include "features/sheetmetal/sheet_face_test.h"
 #include "idl/features/sheetmetal/aside.h"
 #include "idl/features/sheetmetal/styles.h"
 #include "sheetmodel/parent_features.h"
@@ -7,28 +7,15 @@
 
 namespace {
 
-// The sheet-metal service object of a new sheet-metal part with a face of a 10 by 5 cm
-// rectangle, as the host and the library's objects reach it.
-class SheetMetalPrivateFactoryTest : public HostTest {
+// The sheet-metal service object of a new sheet-metal part with a face, as the host and the
+// library's objects reach it.
+class SheetMetalPrivateFactoryTest : public SheetFaceTest {
  protected:
   CComPtr<_IKxSheetMetalPvtFactory> SheetMetal() const {
     CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
     EXPECT_OK(document_.Factory()->CreateSheetMetalPvtFactory(&sheetMetal));
     return sheetMetal;
   }
-
-  Late AddFace() const {
-    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
-    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Late(host_)(L"Point2d", 0.0, 0.0),
-                           Late(host_)(L"Point2d", 10.0, 5.0));
-    const Late faces = part_(L"PartFeatures")(L"FaceFeatures");
-    return faces(L"Add",
-                 faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
-  }
-
-  const Late part_ = Late(host_)(L"NewSheetMetalPart");
-  const Late face_ = AddFace();
-  const TestDocument document_{part_.As<HostDocument>()};
 };
 
 TEST_F(SheetMetalPrivateFactoryTest, OneFactoryKeepsOneOfEachCollection) {

@@ -210,6 +210,11 @@ TEST(FaceSceneTest, ShowsTheFaceThroughTheOccurrence) {
   EXPECT_TRUE(As<FaceFeatureProxy>(proxy.Object()));
   EXPECT_EQ(proxy(L"Type").Integer(), kFaceFeatureProxyObject);
   EXPECT_EQ(proxy(L"Faces")(L"Count").Integer(), 6);
+  // The plate's box, moved with the occurrence.
+  const Late box = face(L"RangeBox");
+  EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number() - box(L"MinPoint")(L"Z").Number(), 0.1, 1e-9);
+  EXPECT_NEAR(proxy(L"RangeBox")(L"MinPoint")(L"X").Number(), box(L"MinPoint")(L"X").Number() + 10,
+              1e-9);
   EXPECT_EQ(proxy(L"Definition")(L"OffsetDirection").Integer(), kDefaultExtentDirection);
 
   // The plate that the face generated is served by the face's own object.

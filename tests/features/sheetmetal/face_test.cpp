@@ -167,6 +167,37 @@ TEST_F(FaceFeatureTest, RefusesWhatMakesNoFace) {
                            part_(L"ActiveSheetMetalStyle").Object()));
 }
 
+// A face added to a part that has a body joins it: the bodies that a client's definition is given
+// add up, and a face of the model joins exactly one.
+TEST_F(FaceFeatureTest, JoinedFaceTakesItsBody) {
+  AddFace();
+  const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
+  sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(20, 0), Point2(30, 5));
+  const Late definition =
+      Faces()(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile"));
+  EXPECT_EQ(definition(L"Operation").Integer(), kJoinOperation);
+  const Late body = part_(L"SurfaceBodies")(L"Item", 1);
+  const Late one = Late(host_)(L"NewCollection");
+  ASSERT_OK(one(L"Add", body).Result());
+  ASSERT_OK(definition.Put(L"AffectedBodies", one));
+  ASSERT_OK(definition.Put(L"AffectedBodies", one));
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 2);
+  EXPECT_EQ(definition.Put(L"AffectedBodies", Late(nullptr)), E_INVALIDARG);
+
+  const Late joined = Faces()(L"Add", definition);
+  ASSERT_OK(joined.Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 10, kTolerance);
+  EXPECT_EQ(part_(L"SurfaceBodies")(L"Count").Integer(), 1);
+  const Late live = joined(L"Definition");
+  EXPECT_EQ(live(L"AffectedBodies")(L"Count").Integer(), 1);
+  const Late two = Late(host_)(L"NewCollection");
+  ASSERT_OK(two(L"Add", body).Result());
+  ASSERT_OK(two(L"Add", body).Result());
+  EXPECT_EQ(live.Put(L"AffectedBodies", two), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"AffectedBodies", one));
+  EXPECT_EQ(live(L"AffectedBodies")(L"Count").Integer(), 1);
+}
+
 // Under the linear unfold method that the part starts with, a face has no bend to develop.
 TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
   const Late face = AddFace(kSymmetricExtentDirection);

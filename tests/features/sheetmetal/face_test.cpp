@@ -136,6 +136,14 @@ TEST_F(FaceFeatureTest, NameSuppressionAndDeletionActOnTheFace) {
   ASSERT_OK(face.Put(L"Suppressed", true));
   EXPECT_TRUE(face(L"Suppressed").Flag());
   EXPECT_EQ(face(L"HealthStatus").Integer(), kSuppressedHealth);
+  // Beyond the end of the features, that is all it says.
+  const TestDocument document(part_.As<HostDocument>());
+  RDxNode* group = NodeOf<RDxNode>(face.Object());
+  ASSERT_TRUE(group);
+  document.Edit([&] { return document.Fragment().GetStopNode()->MoveBefore(*group); });
+  EXPECT_EQ(face(L"HealthStatus").Integer(), kBeyondStopNodeHealth);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(face(L"HealthStatus").Integer(), kSuppressedHealth);
   ASSERT_OK(face.Put(L"Suppressed", true));
   ASSERT_OK(face.Put(L"Suppressed", false));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);

@@ -37,6 +37,7 @@
 #include "features/sheetmetal/punch_tool_scene.h"
 #include "features/sheetmetal/read_only_scene.h"
 #include "features/sheetmetal/rip_scene.h"
+#include "features/sheetmetal/sheet_extents_scene.h"
 #include "features/sheetmetal/styles_scene.h"
 #include "features/sheetmetal/unfold_scene.h"
 #include "features/sketched/emboss_scene.h"
@@ -103,6 +104,7 @@ std::span<const SceneRow> FeatureScenes() {
       {"Rips", RipScene},
       {"Unfolds", UnfoldScene},
       {"Cuts", CutScene},
+      {"SheetMetalExtents", SheetExtentsScene},
       {"Marks", MarksScene},
       {"Simplifications", SimplifyScene},
       {"RuledSurfaces", RuledSurfaceScene},

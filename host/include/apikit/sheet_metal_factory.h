@@ -36,7 +36,6 @@ struct _IKxSheetMetalPvtFactory : IUnknown {
   virtual HRESULT GetStyleObject(RSeIDed* style, REFIID iid, void** result) = 0;
   virtual HRESULT GetBendObject(const MBxAPIBend& bend, REFIID iid, void** result) = 0;
   virtual HRESULT GetASideDefinitions(ASideDefinitions** result) = 0;
+  // The A-side object of an internal A-side, known by the face that its constraint follows.
   virtual HRESULT GetASideDefinitionObject(RSeIDed* definition, ASideDefinition** result) = 0;
-  // The A-side of the face that an A-side constraint follows.
-  virtual HRESULT GetASideObject(RSeIDed* face, ASideDefinition** result) = 0;
 };

@@ -13,7 +13,7 @@
 
 // The features of a sheet-metal part: all that its features object has, and the collection of
 // each sheet-metal kind. The features object hands it out in its own place, and owns it and the
-// collections. Kinds not built yet answer that they wait.
+// collections.
 class CKxSheetMetalFeatures final : public KxAutomation<KxObject, SheetMetalFeatures> {
  public:
   explicit CKxSheetMetalFeatures(CKxPartFeatures& hub) : KxAutomation(hub) {}

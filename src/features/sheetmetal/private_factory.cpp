@@ -17,9 +17,19 @@ HRESULT CSheetMetalPvtFactory::InternalQueryInterface(REFIID iid, void** result)
   return KxObject::InternalQueryInterface(iid, result);
 }
 
+void CSheetMetalPvtFactory::_DoRef(bool adding) {
+  // The module's factory has one reference, so the first client finds a count of one and the
+  // last of two.
+  if (PrivateRefCount() == (adding ? 1 : 2)) {
+    countedHost_ = adding ? host_ : nullptr;
+  }
+  KxObject::_DoRef(adding);
+}
+
 HRESULT CSheetMetalPvtFactory::SetHost(IUnknown* host) {
   KX_REQUIRE(host, E_INVALIDARG);
   host_ = host;
+  countedHost_ = PrivateRefCount() > 1 ? host : nullptr;
   return S_OK;
 }
 
@@ -159,8 +169,4 @@ HRESULT CSheetMetalPvtFactory::GetASideDefinitionObject(RSeIDed* definition,
   const CComPtr<CKxASideDefinitions> asides = GetASides();
   KX_REQUIRE(asides, E_FAIL);
   return asides->GetASideDefinitionObject(definition, KX_IID_AND_OUT(result));
-}
-
-HRESULT CSheetMetalPvtFactory::GetASideObject(RSeIDed* face, ASideDefinition** result) {
-  return GetASideDefinitionObject(face, result);
 }

@@ -36,10 +36,10 @@ class CSheetMetalPvtFactory final : public KxObject, public _IKxSheetMetalPvtFac
   HRESULT GetBendObject(const MBxAPIBend& bend, REFIID iid, void** result) override;
   HRESULT GetASideDefinitions(ASideDefinitions** result) override;
   HRESULT GetASideDefinitionObject(RSeIDed* definition, ASideDefinition** result) override;
-  HRESULT GetASideObject(RSeIDed* face, ASideDefinition** result) override;
 
  protected:
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;
+  void _DoRef(bool adding) override;
 
  private:
   CComPtr<CKxSheetMetalStyles> GetStyles();
@@ -47,7 +47,10 @@ class CSheetMetalPvtFactory final : public KxObject, public _IKxSheetMetalPvtFac
   CComPtr<CKxASideDefinitions> GetASides();
   HRESULT GetSettings(MBxUserSettingsAttribute*& settings);
 
-  CComPtr<IUnknown> host_;
+  // The host is counted only while others than the module's factory hold this one, as the
+  // factory's own way to its document is: the host keeps that factory, so a count would be a cycle.
+  IUnknown* host_ = nullptr;
+  CComPtr<IUnknown> countedHost_;
   KxChild<CKxSheetMetalStyles> styles_;
   KxChild<CKxUnfoldMethods> methods_;
   KxChild<CKxASideDefinitions> asides_;

@@ -136,6 +136,14 @@ TEST_F(FaceFeatureTest, NameSuppressionAndDeletionActOnTheFace) {
   ASSERT_OK(face.Put(L"Suppressed", true));
   EXPECT_TRUE(face(L"Suppressed").Flag());
   EXPECT_EQ(face(L"HealthStatus").Integer(), kSuppressedHealth);
+  // Beyond the end of the features, that is all it says.
+  const TestDocument document(part_.As<HostDocument>());
+  RDxNode* group = NodeOf<RDxNode>(face.Object());
+  ASSERT_TRUE(group);
+  document.Edit([&] { return document.Fragment().GetStopNode()->MoveBefore(*group); });
+  EXPECT_EQ(face(L"HealthStatus").Integer(), kBeyondStopNodeHealth);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(face(L"HealthStatus").Integer(), kSuppressedHealth);
   ASSERT_OK(face.Put(L"Suppressed", true));
   ASSERT_OK(face.Put(L"Suppressed", false));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
@@ -167,6 +175,37 @@ TEST_F(FaceFeatureTest, RefusesWhatMakesNoFace) {
                            part_(L"ActiveSheetMetalStyle").Object()));
 }
 
+// A face added to a part that has a body joins it: the bodies that a client's definition is given
+// add up, and a face of the model joins exactly one.
+TEST_F(FaceFeatureTest, JoinedFaceTakesItsBody) {
+  AddFace();
+  const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
+  sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(20, 0), Point2(30, 5));
+  const Late definition =
+      Faces()(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile"));
+  EXPECT_EQ(definition(L"Operation").Integer(), kJoinOperation);
+  const Late body = part_(L"SurfaceBodies")(L"Item", 1);
+  const Late one = Late(host_)(L"NewCollection");
+  ASSERT_OK(one(L"Add", body).Result());
+  ASSERT_OK(definition.Put(L"AffectedBodies", one));
+  ASSERT_OK(definition.Put(L"AffectedBodies", one));
+  EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 2);
+  EXPECT_EQ(definition.Put(L"AffectedBodies", Late(nullptr)), E_INVALIDARG);
+
+  const Late joined = Faces()(L"Add", definition);
+  ASSERT_OK(joined.Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 10, kTolerance);
+  EXPECT_EQ(part_(L"SurfaceBodies")(L"Count").Integer(), 1);
+  const Late live = joined(L"Definition");
+  EXPECT_EQ(live(L"AffectedBodies")(L"Count").Integer(), 1);
+  const Late two = Late(host_)(L"NewCollection");
+  ASSERT_OK(two(L"Add", body).Result());
+  ASSERT_OK(two(L"Add", body).Result());
+  EXPECT_EQ(live.Put(L"AffectedBodies", two), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"AffectedBodies", one));
+  EXPECT_EQ(live(L"AffectedBodies")(L"Count").Integer(), 1);
+}
+
 // Under the linear unfold method that the part starts with, a face has no bend to develop.
 TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
   const Late face = AddFace(kSymmetricExtentDirection);
@@ -181,6 +220,10 @@ TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
   EXPECT_EQ(features(L"Type").Integer(), kFlatPatternFeaturesObject);
   EXPECT_EQ(features(L"Count").Integer(), 1);
   EXPECT_EQ(features(L"CosmeticBendFeatures")(L"Count").Integer(), 0);
+  // Unfolds and refolds belong to the folded part, cosmetic bends to the flat pattern.
+  EXPECT_EQ(features(L"UnfoldFeatures").Result(), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(features(L"RefoldFeatures").Result(), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(features_(L"CosmeticBendFeatures").Result(), DISP_E_UNKNOWNNAME);
 
   // What the flat pattern of anything but faces would be is not known.
   part_(L"PartFeatures")(L"ExtrudeFeatures")(L"AddByDistance", profile_, 1.0,
@@ -206,6 +249,11 @@ TEST(FaceSceneTest, ShowsTheFaceThroughTheOccurrence) {
   EXPECT_TRUE(As<FaceFeatureProxy>(proxy.Object()));
   EXPECT_EQ(proxy(L"Type").Integer(), kFaceFeatureProxyObject);
   EXPECT_EQ(proxy(L"Faces")(L"Count").Integer(), 6);
+  // The plate's box, moved with the occurrence.
+  const Late box = face(L"RangeBox");
+  EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number() - box(L"MinPoint")(L"Z").Number(), 0.1, 1e-9);
+  EXPECT_NEAR(proxy(L"RangeBox")(L"MinPoint")(L"X").Number(), box(L"MinPoint")(L"X").Number() + 10,
+              1e-9);
   EXPECT_EQ(proxy(L"Definition")(L"OffsetDirection").Integer(), kDefaultExtentDirection);
 
   // The plate that the face generated is served by the face's own object.

@@ -156,6 +156,6 @@ HRESULT KxAnswerWithASide(const KxObjectRequest& request) {
   KX_TRY(request.factory.CreateSheetMetalPvtFactory(&sheetMetal));
   KX_REQUIRE(sheetMetal, E_FAIL);
   CComPtr<ASideDefinition> definition;
-  KX_TRY(sheetMetal->GetASideObject(side->GetFace(), &definition));
+  KX_TRY(sheetMetal->GetASideDefinitionObject(side->GetFace(), &definition));
   return request.Answer(definition);
 }

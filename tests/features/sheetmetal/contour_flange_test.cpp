@@ -6,6 +6,7 @@
 #include "idl/features/sheetmetal/options.h"
 #include "idl/workfeatures/work_planes.h"
 #include "sheetmodel/parent_features.h"
+#include "sheetmodel/styles.h"
 
 namespace {
 
@@ -113,6 +114,24 @@ TEST_F(ContourFlangeTest, DefinitionWithoutEdgesIsPushedOutOfThePathsPlane) {
                       CComVariant::Missing())
                 .Result(),
             E_INVALIDARG);
+}
+
+// A part whose style has no unfold method still gives new definitions: without one, and without
+// the style's sizes, which come after the unfold method.
+TEST_F(ContourFlangeTest, NewDefinitionWithoutAnActiveUnfoldMethod) {
+  document_.Edit([&] {
+    MBxUserSettingsAttribute::Of(document_.Fragment())
+        ->GetSheetMetalRuleStyle()
+        ->SetSheetMetalUnfoldStyle(nullptr);
+  });
+  for (const Late& definition : {CreatePushedOut(), Create(Edge(1))}) {
+    ASSERT_OK(definition.Result());
+    EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
+    EXPECT_FALSE(definition(L"UnfoldMethod").Object());
+    EXPECT_EQ(definition(L"BendRadius").Number(), 0);
+    EXPECT_EQ(definition(L"GapSize").Number(), 0);
+  }
+  EXPECT_EQ(Create(Edge(1))(L"EdgeSetCount").Integer(), 1);
 }
 
 TEST_F(ContourFlangeTest, ExtendedCreationReadsOnlyWhatItsOperationAndModeTake) {

@@ -39,8 +39,8 @@ class CKxTransientContourFlangeDefinition final
   HRESULT CopyFrom(CKxContourFlangeDefinition& live);
   // What its maker gives it at once, since its own count holds nothing while it is constructed:
   // its path (E_INVALIDARG for an object that is no path), its bend and corner options, the
-  // defaults of the active unfold method and style, and its first edge set of the edges. A copy
-  // is then filled from the model.
+  // defaults of the active unfold method and style, and its first edge set of the edges, the last
+  // two where they can be had. A copy is then filled from the model.
   HRESULT Complete(IDispatch* path, EdgeCollection* edges);
   // Its bend and corner options.
   CKxTransientBendOptions* BendOptionsOf() { return bendOptions_.Get(*this); }
@@ -117,6 +117,7 @@ class CKxTransientContourFlangeDefinition final
   HRESULT SetToExtent(IDispatch* to) override;
 
  private:
+  HRESULT TakeDefaults();
   // A length that must be positive: what it cannot read, or a value not above 0, leaves it.
   HRESULT ReadPositive(const VARIANT& value, KxTransientMeasure& measure) const;
   HRESULT ReadLength(const VARIANT& value, KxTransientMeasure& measure) const;

@@ -44,26 +44,34 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
 HRESULT CKxTransientContourFlangeDefinition::Complete(IDispatch* path, EdgeCollection* edges) {
   KX_TRY(KxSetHeldPath(path, path_));
   KX_REQUIRE(BendOptionsOf() && CornerOptionsOf(), E_OUTOFMEMORY);
-  // The defaults of the part's active unfold method and style.
-  CComPtr<UnfoldMethod> method;
-  KX_TRY(GetActiveUnfoldMethod(method));
-  unfoldStyle_ = RSeRef(KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method)));
-  if (unfoldStyle_) {
-    CComPtr<SheetMetalStyle> style;
-    KX_TRY(GetActiveSheetMetalStyle(style));
-    KX_REQUIRE(style, E_FAIL);
-    CComBSTR radius;
-    CComBSTR thickness;
-    KX_TRY(style->get_BendRadius(&radius));
-    KX_TRY(style->get_Thickness(&thickness));
-    bendRadius_.Set(std::wstring(BstrView(radius)), 0);
-    gapSize_.Set(std::wstring(BstrView(thickness)), 0);
-  }
+  // What cannot be had of the defaults or of the first edge set is left out: only a lack of
+  // memory keeps the client from the definition.
+  KX_TRY(KxOnlyExhaustion(TakeDefaults()));
   if (!edges) {
     return S_OK;
   }
   CComPtr<FlangeEdgeSet> set;
-  return CreateEdgeSet(edges, &set);
+  return KxOnlyExhaustion(CreateEdgeSet(edges, &set));
+}
+
+// The defaults of the part's active unfold method and style.
+HRESULT CKxTransientContourFlangeDefinition::TakeDefaults() {
+  CComPtr<UnfoldMethod> method;
+  KX_TRY(GetActiveUnfoldMethod(method));
+  unfoldStyle_ = RSeRef(KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method)));
+  if (!unfoldStyle_) {
+    return S_OK;
+  }
+  CComPtr<SheetMetalStyle> style;
+  KX_TRY(GetActiveSheetMetalStyle(style));
+  KX_REQUIRE(style, E_FAIL);
+  CComBSTR radius;
+  KX_TRY(style->get_BendRadius(&radius));
+  bendRadius_.Set(std::wstring(BstrView(radius)), 0);
+  CComBSTR thickness;
+  KX_TRY(style->get_Thickness(&thickness));
+  gapSize_.Set(std::wstring(BstrView(thickness)), 0);
+  return S_OK;
 }
 
 HRESULT CKxTransientContourFlangeDefinition::ReadLength(const VARIANT& value,

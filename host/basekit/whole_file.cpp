@@ -1,11 +1,11 @@
 #include "basekit/whole_file.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-#include "apikit/early_return.h"
 #include "platform/text.h"
 
 namespace {
@@ -29,16 +29,22 @@ bool MayBeReplaced(const fs::path& path) {
 }  // namespace
 
 HRESULT KxWriteWholeFile(const std::wstring& fileName, const std::string& text) {
-  KX_REQUIRE(NamesAFile(fileName), E_INVALIDARG);
+  if (!NamesAFile(fileName)) {
+    return E_INVALIDARG;
+  }
   const fs::path target = ToPath(fileName);
-  KX_REQUIRE(!IsTaken(target) || MayBeReplaced(target), E_FAIL);
+  if (IsTaken(target) && !MayBeReplaced(target)) {
+    return E_FAIL;
+  }
   fs::path draft = target;
   do {
     draft += "~";
   } while (IsTaken(draft));
 
   std::ofstream file(draft, std::ios::binary);
-  KX_REQUIRE(file, E_FAIL);
+  if (!file) {
+    return E_FAIL;
+  }
   file << text;
   file.close();
 

@@ -201,6 +201,14 @@ TEST_F(SheetMetalStylesTest, LibraryKeepsWhatIsSavedThere) {
   EXPECT_TRUE(style(L"UpToDate").Flag());
   EXPECT_EQ(style(L"CopyToDocument").Result(), E_FAIL);
 
+  // The unfold method is one of the values that are saved and taken back.
+  const Late soft = Methods()(L"AddLinearUnfoldMethod", L"Soft", L"0.3");
+  ASSERT_OK(style.Put(L"UnfoldMethod", soft));
+  ASSERT_OK(style(L"SaveToGlobal").Result());
+  ASSERT_OK(style.Put(L"UnfoldMethod", part_(L"ActiveUnfoldMethod")));
+  ASSERT_OK(style(L"UpdateFromGlobal").Result());
+  EXPECT_TRUE(IsSameObject(style(L"UnfoldMethod").Object(), soft.Object()));
+
   ASSERT_OK(style(L"Delete").Result());
   EXPECT_EQ(Styles()(L"Count").Integer(), 1);
   const Late library = Styles()(L"Add", Active(), L"Shared");

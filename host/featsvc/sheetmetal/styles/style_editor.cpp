@@ -127,6 +127,7 @@ void CopyValues(RDxNode& from, RDxNode& to) {
     auto* target = KxMetaCast<MBxSheetMetalRuleStyle>(&to);
     target->SetValues(rule->GetValues());
     target->SetMaterialStyle(rule->GetMaterialStyle());
+    target->SetSheetMetalUnfoldStyle(rule->GetSheetMetalUnfoldStyle());
     return;
   }
   const auto* unfold = KxMetaCast<MBxSheetMetalUnfoldStyle>(&from);

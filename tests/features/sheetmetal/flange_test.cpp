@@ -309,6 +309,9 @@ TEST_F(FlangeFeatureTest, FlatPatternNeedsAKFactor) {
   const Late equations = methods(L"AddCustomEquationUnfoldMethod", L"Eq");
   ASSERT_OK(flange(L"Definition").Put(L"UnfoldMethod", equations.Object()));
   EXPECT_EQ(FlatMass()(L"Volume").Result(), E_FAIL);
+  // The method that the flange's bend unfolds by is in use, and stays.
+  EXPECT_TRUE(equations(L"InUse").Flag());
+  EXPECT_EQ(equations(L"Delete").Result(), E_FAIL);
 }
 
 // A flange's plate stands for the flange: looked up before the flange was wrapped, it gives the

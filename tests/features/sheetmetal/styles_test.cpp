@@ -181,6 +181,16 @@ TEST_F(SheetMetalStylesTest, OnlyAStyleThatIsNotUsedIsDeleted) {
   ASSERT_OK(spare.Put(L"Name", L"Kept"));
   EXPECT_EQ(Styles()(L"Item", L"Kept")(L"InternalName").Text(), L"Spare");
   EXPECT_EQ(spare.Put(L"Name", L"Default"), E_FAIL);
+
+  // A sheet-metal style may lose its name, an unfold method not; a missing out pointer fails.
+  ASSERT_OK(spare.Put(L"Name", L""));
+  const auto named = spare.As<SheetMetalStyle>();
+  ASSERT_TRUE(named);
+  CComBSTR name;
+  ASSERT_OK(named->get_Name(&name));
+  EXPECT_FALSE(name.m_str);
+  EXPECT_EQ(named->get_Name(nullptr), E_FAIL);
+  EXPECT_EQ(part_(L"ActiveUnfoldMethod").Put(L"Name", L""), E_INVALIDARG);
 }
 
 // The library starts empty: a style saved there is found in both places and can be brought

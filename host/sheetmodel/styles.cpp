@@ -2,6 +2,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/sheetmetal/bend.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
 
@@ -76,6 +77,14 @@ LONG MBxStyleUseCount(const RDxNode& style) {
         rule->GetSheetMetalUnfoldStyle() == &style) {
       ++count;
     }
+  }
+  // Features that unfold by a method of their own: a bend keeps it as a value, the others as
+  // a state, on which they then depend.
+  for (const MBxBend* bend : fragment->GetNodes().Items<MBxBend>()) {
+    count += !bend->IsDeleted() && bend->GetUnfoldStyleState().GetUnfoldStyle() == &style;
+  }
+  for (const RDxFeature* feature : style.Dependents().Items<RDxFeature>()) {
+    count += !feature->IsDeleted();
   }
   return count;
 }

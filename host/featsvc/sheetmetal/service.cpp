@@ -75,7 +75,7 @@ HRESULT KxSheetMetalService::SetFeatureSuppressed(MBxParentFeature& feature, boo
 HRESULT KxSheetMetalService::AddASide(const MIxFACE& face, MBxASideConstraint*& side) {
   side = nullptr;
   RDxBody* body = face.Body();
-  KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(body && !body->IsDeleted() && body->GetFragment() == &part_, E_INVALIDARG);
   if ((side = MBxGetASideOfBody(part_, *body))) {
     return S_OK;
   }

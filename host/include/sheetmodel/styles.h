@@ -201,8 +201,9 @@ class KX_HOST_API MBxUserSettingsAttribute : public RDxInstance {
   RSeField<std::vector<MBxBodyStyle>> bodyStyles_{this};
 };
 
-// How many of the part's settings, bodies and styles use the style: the active style, the styles
-// of bodies, the active unfold method and the unfold methods of the document's styles count.
+// How many of the part's settings, bodies, styles and features use the style: the active style,
+// the styles of bodies, the active unfold method, the unfold methods of the document's styles and
+// those that features unfold by count.
 KX_HOST_API LONG MBxStyleUseCount(const RDxNode& style);
 
 // Gives a new part the sheet values that it starts with: one style of 1 mm sheet and bend radius,

@@ -41,6 +41,12 @@ TEST_F(ASideDefinitionsTest, FaceGivesItsBodyAnASideOnce) {
   EXPECT_EQ(ASides()(L"Count").Integer(), 1);
 
   EXPECT_EQ(ASides()(L"Item", L"A").Result(), E_FAIL);
+  CComBSTR name(L"A");
+  VARIANT byReference = {};
+  byReference.vt = VT_BYREF | VT_BSTR;
+  byReference.pbstrVal = &name.m_str;
+  CComPtr<ASideDefinition> none;
+  EXPECT_EQ(ASides().As<ASideDefinitions>()->get_Item(byReference, &none), E_FAIL);
   EXPECT_EQ(ASides()(L"Item", 0).Result(), E_INVALIDARG);
   EXPECT_EQ(ASides()(L"Item", 2).Result(), E_INVALIDARG);
   EXPECT_EQ(ASides()(L"Add", face_).Result(), E_FAIL);

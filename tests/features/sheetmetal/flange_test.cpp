@@ -294,6 +294,26 @@ TEST_F(FlangeFeatureTest, FlangeFollowsTheStyle) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
 }
 
+// A bend is developed by a K-factor alone: under bounded equations, or a K-factor that is no
+// number, the flat pattern is not known; the folded part still is.
+TEST_F(FlangeFeatureTest, FlatPatternNeedsAKFactor) {
+  const Late methods = part_(L"UnfoldMethods");
+  const Late odd = methods(L"AddLinearUnfoldMethod", L"Odd", L"half");
+  ASSERT_OK(odd.Result());
+  ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"UnfoldMethod", odd.Object()));
+  const Late flange = Flanges()(L"Add", Definition());
+  EXPECT_EQ(FlatMass()(L"Volume").Result(), E_FAIL);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  ASSERT_OK(odd.Put(L"KFactor", L"0.44"));
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), 6.441637, 1e-6);
+  const Late equations = methods(L"AddCustomEquationUnfoldMethod", L"Eq");
+  ASSERT_OK(flange(L"Definition").Put(L"UnfoldMethod", equations.Object()));
+  EXPECT_EQ(FlatMass()(L"Volume").Result(), E_FAIL);
+  // The method that the flange's bend unfolds by is in use, and stays.
+  EXPECT_TRUE(equations(L"InUse").Flag());
+  EXPECT_EQ(equations(L"Delete").Result(), E_FAIL);
+}
+
 // A flange's plate stands for the flange: looked up before the flange was wrapped, it gives the
 // flange's own object, which the collection then lists.
 TEST_F(FlangeFeatureTest, PlateIsSeenAsItsFlange) {

@@ -163,6 +163,13 @@ TEST_F(HemTest, LiveEditsAreOneTransactionEach) {
   ASSERT_OK(definition.Put(L"UnfoldMethod", part_(L"ActiveUnfoldMethod")));
   EXPECT_TRUE(
       IsSameObject(definition(L"UnfoldMethod").Object(), part_(L"ActiveUnfoldMethod").Object()));
+
+  // A method that the hem unfolds by is in use, and stays.
+  const Late own = part_(L"UnfoldMethods")(L"AddLinearUnfoldMethod", L"Own", L"0.3");
+  EXPECT_FALSE(own(L"InUse").Flag());
+  ASSERT_OK(definition.Put(L"UnfoldMethod", own));
+  EXPECT_TRUE(own(L"InUse").Flag());
+  EXPECT_EQ(own(L"Delete").Result(), E_FAIL);
 }
 
 TEST_F(HemTest, CopyOfAHemMakesTheSameHem) {

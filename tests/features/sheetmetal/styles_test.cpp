@@ -2,6 +2,9 @@
 #include <fstream>
 #include <string>
 
+#include "apikit/keys.h"
+#include "apikit/reference_key.h"
+#include "apikit/sheet_metal_factory.h"
 #include "features/feature_test.h"
 #include "idl/appearances.h"
 #include "idl/features/sheetmetal/styles.h"
@@ -66,6 +69,23 @@ TEST_F(SheetMetalStylesTest, PartStartsWithOneStyleAndOneUnfoldMethod) {
   EXPECT_EQ(Methods()(L"Type").Integer(), kUnfoldMethodsObject);
 }
 
+// A style of either kind has a key, but no transient key or revision, and its key names IDispatch.
+TEST_F(SheetMetalStylesTest, StylesHaveKeysOnly) {
+  for (const Late& style : {Active(), part_(L"ActiveUnfoldMethod")}) {
+    const CComQIPtr<IKxReferenceKey> keyed(style.Object());
+    ASSERT_TRUE(keyed);
+    GUID type{};
+    ASSERT_OK(keyed->get_ObjectType(&type));
+    EXPECT_TRUE(type == IidOf<IDispatch>());
+    KxOwnedKey key;
+    EXPECT_OK(keyed->get_Key(0, key.SizeOut(), key.BytesOut()));
+    ULONG number = 0;
+    EXPECT_EQ(keyed->get_TransientKey(&number), E_NOTIMPL);
+    GUID revision{};
+    EXPECT_EQ(keyed->get_RevisionId(&revision), E_NOTIMPL);
+  }
+}
+
 // A length must be a length, above zero, or from zero on for the remnant and the relief depth.
 TEST_F(SheetMetalStylesTest, LengthsAreCheckedTexts) {
   ASSERT_OK(Active().Put(L"BendRadius", L"2 mm"));
@@ -104,7 +124,10 @@ TEST_F(SheetMetalStylesTest, ChoicesMapToTheirCodes) {
   EXPECT_EQ(steel(L"Name").Text(), L"Steel");
   const Late other = Styles()(L"Add", Active(), L"Other");
   EXPECT_EQ(other.Put(L"Material", part_.Object()), E_FAIL);
-  ASSERT_OK(other.Put(L"Material", other));
+  // A style is no material; the units of measure stand for nothing of the model, so for none.
+  EXPECT_EQ(other.Put(L"Material", other), E_INVALIDARG);
+  EXPECT_TRUE(IsSameObject(other(L"Material").Object(), steel.Object()));
+  ASSERT_OK(other.Put(L"Material", part_(L"UnitsOfMeasure")));
   EXPECT_FALSE(other(L"Material").Object());
   ASSERT_OK(other.Put(L"Material", steel));
   EXPECT_TRUE(IsSameObject(other(L"Material").Object(), steel.Object()));
@@ -158,6 +181,16 @@ TEST_F(SheetMetalStylesTest, OnlyAStyleThatIsNotUsedIsDeleted) {
   ASSERT_OK(spare.Put(L"Name", L"Kept"));
   EXPECT_EQ(Styles()(L"Item", L"Kept")(L"InternalName").Text(), L"Spare");
   EXPECT_EQ(spare.Put(L"Name", L"Default"), E_FAIL);
+
+  // A sheet-metal style may lose its name, an unfold method not; a missing out pointer fails.
+  ASSERT_OK(spare.Put(L"Name", L""));
+  const auto named = spare.As<SheetMetalStyle>();
+  ASSERT_TRUE(named);
+  CComBSTR name;
+  ASSERT_OK(named->get_Name(&name));
+  EXPECT_FALSE(name.m_str);
+  EXPECT_EQ(named->get_Name(nullptr), E_FAIL);
+  EXPECT_EQ(part_(L"ActiveUnfoldMethod").Put(L"Name", L""), E_INVALIDARG);
 }
 
 // The library starts empty: a style saved there is found in both places and can be brought
@@ -178,6 +211,14 @@ TEST_F(SheetMetalStylesTest, LibraryKeepsWhatIsSavedThere) {
   EXPECT_TRUE(style(L"UpToDate").Flag());
   EXPECT_EQ(style(L"CopyToDocument").Result(), E_FAIL);
 
+  // The unfold method is one of the values that are saved and taken back.
+  const Late soft = Methods()(L"AddLinearUnfoldMethod", L"Soft", L"0.3");
+  ASSERT_OK(style.Put(L"UnfoldMethod", soft));
+  ASSERT_OK(style(L"SaveToGlobal").Result());
+  ASSERT_OK(style.Put(L"UnfoldMethod", part_(L"ActiveUnfoldMethod")));
+  ASSERT_OK(style(L"UpdateFromGlobal").Result());
+  EXPECT_TRUE(IsSameObject(style(L"UnfoldMethod").Object(), soft.Object()));
+
   ASSERT_OK(style(L"Delete").Result());
   EXPECT_EQ(Styles()(L"Count").Integer(), 1);
   const Late library = Styles()(L"Add", Active(), L"Shared");
@@ -185,6 +226,85 @@ TEST_F(SheetMetalStylesTest, LibraryKeepsWhatIsSavedThere) {
   ASSERT_OK(library.Put(L"GapSize", L"4 mm"));
   ASSERT_OK(library(L"UpdateFromGlobal").Result());
   EXPECT_EQ(library(L"GapSize").Text(), L"0.5 mm");
+}
+
+// Only the thickness and the gap are left alone when given as they are; another length is written
+// again, so that the style differs from the library's from then on.
+TEST_F(SheetMetalStylesTest, SameLengthIsWrittenAgainButForThicknessAndGap) {
+  const Late style = Styles()(L"Add", Active(), L"Shared");
+  ASSERT_OK(style(L"SaveToGlobal").Result());
+  ASSERT_OK(style.Put(L"Thickness", L"1 mm"));
+  ASSERT_OK(style.Put(L"GapSize", L"0.5 mm"));
+  EXPECT_TRUE(style(L"UpToDate").Flag());
+  ASSERT_OK(style.Put(L"BendRadius", L"1 mm"));
+  EXPECT_FALSE(style(L"UpToDate").Flag());
+}
+
+// Styles, materials, unfold methods and faces of another part are refused, as is an unfold method
+// that is gone; nothing changes.
+TEST_F(SheetMetalStylesTest, ObjectsOfAnotherPartAreRefused) {
+  const Late other = Late(host_)(L"NewSheetMetalPart");
+  const Late foreign = other(L"ActiveSheetMetalStyle");
+  EXPECT_EQ(Styles()(L"Add", foreign, L"Foreign").Result(), E_INVALIDARG);
+  EXPECT_EQ(Styles()(L"Count").Integer(), 1);
+  EXPECT_EQ(Active().Put(L"Material", foreign(L"Material")), E_INVALIDARG);
+  EXPECT_EQ(Active().Put(L"UnfoldMethod", other(L"ActiveUnfoldMethod")), E_INVALIDARG);
+  EXPECT_EQ(Active()(L"Material")(L"Name").Text(), L"Steel");
+  EXPECT_TRUE(
+      IsSameObject(Active()(L"UnfoldMethod").Object(), part_(L"ActiveUnfoldMethod").Object()));
+
+  const Late spare = Methods()(L"AddLinearUnfoldMethod", L"Spare", L"0.3");
+  ASSERT_OK(spare(L"Delete").Result());
+  EXPECT_EQ(Active().Put(L"UnfoldMethod", spare), E_FAIL);
+  EXPECT_TRUE(
+      IsSameObject(Active()(L"UnfoldMethod").Object(), part_(L"ActiveUnfoldMethod").Object()));
+
+  AddFace();
+  const Late sketch = other(L"Sketches")(L"Add", other(L"WorkPlanes")(L"Item", L"XY Plane"));
+  sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Late(host_)(L"Point2d", 0.0, 0.0),
+                         Late(host_)(L"Point2d", 4.0, 2.0));
+  const Late faces = other(L"PartFeatures")(L"FaceFeatures");
+  const Late face = faces(
+      L"Add", faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
+  EXPECT_EQ(part_(L"ASideDefinitions")(L"Add", face(L"Faces")(L"Item", 1)).Result(), E_INVALIDARG);
+  EXPECT_EQ(part_(L"ASideDefinitions")(L"Count").Integer(), 0);
+}
+
+// A style that only the library holds is read, but neither edited nor deleted there; it is
+// brought into the document under its name, once.
+TEST_F(SheetMetalStylesTest, LibraryStyleIsCopiedIntoTheDocument) {
+  const Late shared = Styles()(L"Add", Active(), L"Shared");
+  ASSERT_OK(shared.Put(L"GapSize", L"3 mm"));
+  ASSERT_OK(shared(L"SaveToGlobal").Result());
+  ASSERT_OK(shared(L"Delete").Result());
+  const TestDocument document(part_.As<HostDocument>());
+  MBxSheetMetalRuleStyle* kept = nullptr;
+  for (MBxSheetMetalRuleStyle* style :
+       document.Fragment().GetNodes().Items<MBxSheetMetalRuleStyle>()) {
+    if (!style->IsDeleted() && !style->GetStatus().cached) {
+      kept = style;
+    }
+  }
+  ASSERT_TRUE(kept);
+  CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
+  ASSERT_OK(document.Factory()->CreateSheetMetalPvtFactory(&sheetMetal));
+  CComPtr<SheetMetalStyle> found;
+  ASSERT_OK(sheetMetal->GetStyleObject(kept, KX_IID_AND_OUT(&found)));
+  const Late library(found);
+  EXPECT_EQ(library(L"StyleLocation").Integer(), kLibraryStyleLocation);
+  EXPECT_EQ(library(L"GapSize").Text(), L"3 mm");
+  EXPECT_EQ(library(L"Delete").Result(), E_FAIL);
+  EXPECT_EQ(library(L"SaveToGlobal").Result(), E_FAIL);
+  EXPECT_EQ(library.Put(L"Name", L"Renamed"), E_FAIL);
+
+  const Late copy = library(L"CopyToDocument");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"StyleLocation").Integer(), kBothStyleLocation);
+  EXPECT_EQ(copy(L"Name").Text(), L"Shared");
+  EXPECT_EQ(copy(L"GapSize").Text(), L"3 mm");
+  EXPECT_TRUE(copy(L"UpToDate").Flag());
+  EXPECT_EQ(Styles()(L"Count").Integer(), 2);
+  EXPECT_EQ(library(L"CopyToDocument").Result(), E_FAIL);
 }
 
 TEST_F(SheetMetalStylesTest, UnfoldMethodsOfThreeKinds) {
@@ -228,6 +348,37 @@ TEST_F(SheetMetalStylesTest, UnfoldMethodsOfThreeKinds) {
             E_INVALIDARG);
   std::remove(table.c_str());
   std::remove(std::string(copyName.begin(), copyName.end()).c_str());
+}
+
+// A bend table's file is the one that its name names, whatever letters the name has; what is no
+// regular file is neither read nor replaced.
+TEST_F(SheetMetalStylesTest, BendTableFilesAreTheNamedOnes) {
+  const std::string seed = std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+  const std::string table = "b\xc3\xa9nd_" + seed + ".txt";
+  const std::string lookalike = "b_nd_" + seed + ".txt";
+  const std::wstring tableName = L"b\u00e9nd_" + std::wstring(seed.begin(), seed.end()) + L".txt";
+  std::ofstream(table) << "bend table\n0.1 90 0.17\n";
+  std::ofstream(lookalike) << "not a table\n";
+  const Late bent = Methods()(L"AddBendTableUnfoldMethod", L"Table", tableName.c_str());
+  ASSERT_OK(bent.Result());
+
+  const std::wstring copyName = L"c\u00f3py_" + std::wstring(seed.begin(), seed.end()) + L".txt";
+  const std::string copy = "c\xc3\xb3py_" + seed + ".txt";
+  ASSERT_OK(bent(L"ExportBendTable", copyName.c_str()).Result());
+  std::ifstream written(copy);
+  std::string line;
+  ASSERT_TRUE(std::getline(written, line));
+  EXPECT_EQ(line, "bend table");
+  std::ifstream untouched(lookalike);
+  ASSERT_TRUE(std::getline(untouched, line));
+  EXPECT_EQ(line, "not a table");
+
+  EXPECT_EQ(Methods()(L"AddBendTableUnfoldMethod", L"Other", L".").Result(), E_INVALIDARG);
+  EXPECT_EQ(bent(L"ExportBendTable", L".").Result(), E_FAIL);
+  EXPECT_EQ(Methods()(L"Count").Integer(), 2);
+  std::remove(table.c_str());
+  std::remove(lookalike.c_str());
+  std::remove(copy.c_str());
 }
 
 // Equations: tags and names in, symbols stored; bad arguments change nothing.
@@ -286,6 +437,23 @@ TEST_F(SheetMetalStylesTest, CustomEquationsAreSetAndReadBack) {
       equations->GetEquation(3, &equation, &first, &firstOperator, &variable, &last, &lastOperator),
       E_INVALIDARG);
   EXPECT_FALSE(equation.m_str);
+
+  // An operator that has no code hands out nothing at all.
+  const TestDocument document(part_.As<HostDocument>());
+  auto* stored = NodeOf<MBxSheetMetalUnfoldStyle>(method.Object());
+  document.Edit([&] {
+    MBxUnfoldStyleValues values = stored->GetValues();
+    values.equations.back().lastOperator = 7;
+    stored->SetValues(std::move(values));
+  });
+  firstOperator = kEqualOperator;
+  EXPECT_EQ(
+      equations->GetEquation(2, &equation, &first, &firstOperator, &variable, &last, &lastOperator),
+      E_FAIL);
+  EXPECT_FALSE(equation.m_str || first.m_str || variable.m_str || last.m_str);
+  EXPECT_EQ(firstOperator, 0);
+  EXPECT_EQ(lastOperator, 0);
+  ASSERT_OK(part_(L"Undo").Result());
 
   ASSERT_OK(method(L"DeleteEquation", 1).Result());
   EXPECT_EQ(method(L"EquationCount").Integer(), 1);

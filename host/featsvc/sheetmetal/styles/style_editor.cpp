@@ -1,12 +1,11 @@
 #include "style_editor.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "apikit/early_return.h"
+#include "basekit/whole_file.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/sheetmetal/face.h"
 #include "idl/features/sheetmetal/styles.h"
@@ -128,6 +127,7 @@ void CopyValues(RDxNode& from, RDxNode& to) {
     auto* target = KxMetaCast<MBxSheetMetalRuleStyle>(&to);
     target->SetValues(rule->GetValues());
     target->SetMaterialStyle(rule->GetMaterialStyle());
+    target->SetSheetMetalUnfoldStyle(rule->GetSheetMetalUnfoldStyle());
     return;
   }
   const auto* unfold = KxMetaCast<MBxSheetMetalUnfoldStyle>(&from);
@@ -174,20 +174,15 @@ bool IsBendTable(const std::wstring& text) {
   return rows > 0;
 }
 
-std::string NarrowPath(const std::wstring& path) {
-  std::string narrow;
-  for (const wchar_t letter : path) {
-    narrow.push_back(letter < 0x80 ? static_cast<char>(letter) : '_');
-  }
-  return narrow;
-}
+// Bend tables are a few rows; a larger file is none.
+constexpr std::size_t kBendTableSizeLimit = 1 << 20;
 
+// The text of a bend-table file, which is plain ASCII.
 bool ReadText(const std::wstring& path, std::wstring& text) {
-  std::ifstream file(NarrowPath(path), std::ios::binary);
-  if (!file) {
+  std::string bytes;
+  if (!KxReadWholeFile(path, kBendTableSizeLimit, bytes)) {
     return false;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   text.clear();
   for (const char byte : bytes) {
     if (static_cast<unsigned char>(byte) >= 0x80) {
@@ -291,6 +286,10 @@ RDxNode* KxStyleEditor::FindTwin(const RDxNode& style) {
   return nullptr;
 }
 
+bool KxStyleEditor::IsOfPart(const RDxNode& node) const {
+  return !node.IsDeleted() && node.GetFragment() == &part_;
+}
+
 bool KxStyleEditor::IsNameTaken(const RDxNode& kind, const std::wstring& name, bool library) {
   if (KxIsA<MBxSheetMetalRuleStyle>(&kind)) {
     for (const MBxSheetMetalRuleStyle* other : GetRuleStyles(library)) {
@@ -358,7 +357,7 @@ HRESULT KxStyleEditor::SetBodyStyle(const std::vector<RDxBody*>& bodies,
                                     MBxSheetMetalRuleStyle* style) {
   MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(part_);
   KX_REQUIRE(settings && !bodies.empty(), E_FAIL);
-  KX_REQUIRE(!style || (!style->IsDeleted() && style->GetStatus().cached), E_INVALIDARG);
+  KX_REQUIRE(!style || (IsOfPart(*style) && style->GetStatus().cached), E_INVALIDARG);
   RDxReal* active = settings->GetState(MBxUserSettingsAttribute::kThickness);
   KX_REQUIRE(active, E_FAIL);
   return part_.GetContainer()->Transact(L"Body Style", [&]() -> HRESULT {
@@ -462,7 +461,8 @@ HRESULT KxStyleEditor::CopyStyleToDocument(RDxNode& style, RDxNode*& copy) {
 
 HRESULT KxStyleEditor::CopyStyle(RDxNode& source, const std::wstring& name, RDxNode*& copy) {
   copy = nullptr;
-  KX_REQUIRE(IsStyle(source) && !source.IsDeleted(), E_INVALIDARG);
+  // A style of another document would bring along its unfold method and material.
+  KX_REQUIRE(IsStyle(source) && IsOfPart(source), E_INVALIDARG);
   KX_REQUIRE(!name.empty() && !IsNameTaken(source, name, false), E_FAIL);
   return source.Transact(L"Copy Style", [&] { copy = MakeCopy(part_, source, name, true); });
 }
@@ -518,7 +518,7 @@ HRESULT KxStyleEditor::SetTwoBendOption(MBxSheetMetalRuleStyle& style, LONG code
 
 HRESULT KxStyleEditor::SetRuleUnfoldStyle(MBxSheetMetalRuleStyle& style,
                                           MBxSheetMetalUnfoldStyle* unfold) {
-  KX_REQUIRE(!unfold || (!unfold->IsDeleted() && unfold->GetStatus().cached), E_INVALIDARG);
+  KX_REQUIRE(!unfold || (IsOfPart(*unfold) && unfold->GetStatus().cached), E_INVALIDARG);
   return EditRule(style, [&]() -> HRESULT {
     style.SetSheetMetalUnfoldStyle(unfold);
     return S_OK;
@@ -526,7 +526,7 @@ HRESULT KxStyleEditor::SetRuleUnfoldStyle(MBxSheetMetalRuleStyle& style,
 }
 
 HRESULT KxStyleEditor::SetRuleMaterial(MBxSheetMetalRuleStyle& style, MBxMaterialStyle* material) {
-  KX_REQUIRE(!material || !material->IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(!material || IsOfPart(*material), E_INVALIDARG);
   return EditRule(style, [&]() -> HRESULT {
     style.SetMaterialStyle(material);
     return S_OK;
@@ -577,11 +577,11 @@ bool KxStyleEditor::WriteBendTable(const MBxSheetMetalUnfoldStyle& style,
   if (style.IsDeleted() || style.GetType() != MBxUnfoldStyleType::kBendTable || path.empty()) {
     return false;
   }
-  std::ofstream file(NarrowPath(path), std::ios::binary | std::ios::trunc);
+  std::string text;
   for (const wchar_t letter : style.GetValues().bendTable) {
-    file.put(static_cast<char>(letter));
+    text.push_back(static_cast<char>(letter));
   }
-  return static_cast<bool>(file);
+  return SUCCEEDED(KxWriteWholeFile(path, text));
 }
 
 HRESULT KxStyleEditor::SetKFactor(MBxSheetMetalUnfoldStyle& style, const std::wstring& text) {

@@ -53,6 +53,8 @@ class KxStyleEditor final : public IKxSheetMetalStyleOperations {
   // Styles may be taken from the library, and any style may be saved there.
   static constexpr LONG kFolderOptions = 4;
 
+  // A live node of this part, not of another document.
+  bool IsOfPart(const RDxNode& node) const;
   bool IsNameTaken(const RDxNode& kind, const std::wstring& name, bool library);
   // The parameters of thickness and radii take the active style's lengths.
   HRESULT FollowActiveStyle();

@@ -42,7 +42,8 @@ class IKxSheetMetalFeatureService {
   // Suppresses, or unsuppresses, the feature with all that it generated.
   virtual HRESULT SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) = 0;
 
-  // Gives the face's body its A-side, unless it has one; E_INVALIDARG for a face of no body.
+  // Gives the face's body its A-side, unless it has one; E_INVALIDARG for a face of no body of
+  // this part.
   virtual HRESULT AddASide(const MIxFACE& face, MBxASideConstraint*& side) = 0;
   // The body has no A-side from then on.
   virtual HRESULT DeleteASide(MBxASideConstraint& side) = 0;

@@ -2,6 +2,7 @@
 
 #include "apikit/make_object.h"
 #include "apikit/object_factory.h"
+#include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
@@ -115,11 +116,10 @@ HRESULT CKxASideDefinitions::WrapItem(RDxFace* const& face, ASideDefinition** re
 
 HRESULT CKxASideDefinitions::get_Item(VARIANT index, ASideDefinition** result) {
   KX_CLEAR_OUT(result);
-  const VARIANT* given = index.vt == (VT_BYREF | VT_VARIANT) ? index.pvarVal : &index;
-  KX_REQUIRE(given, E_INVALIDARG);
   // A-sides have no names to be found by.
-  KX_REQUIRE(given->vt != VT_BSTR, E_FAIL);
-  return GetItem(*given, result);
+  std::wstring name;
+  KX_REQUIRE(!KxUtil::GetString(index, name), E_FAIL);
+  return GetItem(index, result);
 }
 
 HRESULT CKxASideDefinitions::Add(IUnknown* face, ASideDefinition** result) {

@@ -50,6 +50,11 @@ HRESULT CKxPartStyleBase::ReadName(BSTR name, std::wstring& text) {
   return S_OK;
 }
 
+HRESULT CKxPartStyleBase::TransientKeyImpl(ULONG* result) {
+  KX_CLEAR_OUT(result);
+  return E_NOTIMPL;
+}
+
 HRESULT CKxPartStyleBase::get_Reserved(IDispatch** reserved) {
   KX_CLEAR_OUT(reserved);
   return E_FAIL;

@@ -32,7 +32,12 @@ class CKxPartStyleBase : public KxNodeObject {
   HRESULT ReservedMethod();
   HRESULT get_Parent(IDispatch** parent);
 
+  // A style's key names no interface of its own, and it has no transient key.
+  const GUID* GetTypeGuid() override { return XObjectSupport::GetTypeGuid(); }
+
  protected:
+  HRESULT TransientKeyImpl(ULONG* result) override;
+
   // The first line of a member: the style and the document's style operations.
   HRESULT GetStyle(RDxNode*& style, IKxSheetMetalStyleOperations*& operations);
   // E_FAIL for a style that only the library holds.

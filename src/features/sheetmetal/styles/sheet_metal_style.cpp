@@ -21,6 +21,21 @@ HRESULT EvaluateLength(CCalvoraPvtFactory* factory, BSTR text, double& value) {
   return KxVariantToExpression(factory, given, RDxUnitKind::kLength, expression, value, isText);
 }
 
+// What a client's object for a material or an unfold method stands for: `unsupported` for an
+// object without a way to the model, the failure of one whose model object is gone, null for one
+// that stands for nothing (which leaves the style without one), E_INVALIDARG for another kind.
+template <class Kind>
+HRESULT ReadStyleArgument(IUnknown* object, HRESULT unsupported, Kind*& node) {
+  node = nullptr;
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, unsupported);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  RSeIDed* internal = handle.Node();
+  node = KxMetaCast<Kind>(internal);
+  return node || !internal ? S_OK : E_INVALIDARG;
+}
+
 }  // namespace
 
 CKxSheetMetalStyle::CKxSheetMetalStyle(CKxSheetMetalStyles& owner, MBxSheetMetalRuleStyle& style)
@@ -57,7 +72,11 @@ HRESULT CKxSheetMetalStyle::PutLength(MBxRuleLength length, BSTR text, bool zero
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetRule(style, operations));
   const std::wstring given(BstrView(text));
-  if (style->GetLength(length) == given) {
+  // The thickness and the gap are left alone when they stay as they are; any other length is
+  // written again, and the style counts as edited.
+  const bool keptWhenSame =
+      length == MBxRuleLength::kThickness || length == MBxRuleLength::kGapSize;
+  if (keptWhenSame && style->GetLength(length) == given) {
     return S_OK;
   }
   return operations->SetRuleLength(*style, length, given);
@@ -222,9 +241,8 @@ HRESULT CKxSheetMetalStyle::get_Material(IDispatch** material) {
 
 HRESULT CKxSheetMetalStyle::put_Material(IDispatch* material) {
   KX_REQUIRE(material, E_INVALIDARG);
-  KX_REQUIRE(KxAnswers(material, IidOf<_IKxObjectSupport>()), E_FAIL);
-  // An object of no material leaves the style without one.
-  auto* given = KxMetaCast<MBxMaterialStyle>(KxGetInternalObject(material));
+  MBxMaterialStyle* given = nullptr;
+  KX_TRY(ReadStyleArgument(material, E_FAIL, given));
   MBxSheetMetalRuleStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetRule(style, operations));
@@ -257,15 +275,14 @@ HRESULT CKxSheetMetalStyle::get_UnfoldMethod(UnfoldMethod** method) {
 
 HRESULT CKxSheetMetalStyle::put_UnfoldMethod(UnfoldMethod* method) {
   KX_REQUIRE(method, E_INVALIDARG);
-  KX_REQUIRE(KxAnswers(method, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
-  auto* unfold = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
+  MBxSheetMetalUnfoldStyle* unfold = nullptr;
+  KX_TRY(ReadStyleArgument(method, E_INVALIDARG, unfold));
   MBxSheetMetalRuleStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetRule(style, operations));
   if (unfold && style->GetSheetMetalUnfoldStyle() == unfold) {
     return S_OK;
   }
-  // An object that is no unfold method of the document leaves the style without one.
   return operations->SetRuleUnfoldStyle(*style, unfold);
 }
 

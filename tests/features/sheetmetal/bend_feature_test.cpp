@@ -228,6 +228,33 @@ TEST_F(BendFeatureTest, FaceWithEdgesHasABend) {
   EXPECT_TRUE(IsSameObject(plain(L"BendDefinition").Object(), own.Object()));
 }
 
+// A face's bend is recorded along each of its edges, between the edge's two faces; an unfold of
+// the part flattens it, and a change of its edges records it anew, in the edit that undoes.
+TEST_F(BendFeatureTest, BendOfAFaceIsRecordedAlongItsEdges) {
+  const Late definition = Faces()(L"CreateFaceFeatureDefinition", Profile(20));
+  ASSERT_OK(definition(L"BendDefinition").Put(L"Edges", EdgesOfBody()));
+  const Late face = Faces()(L"Add", definition);
+  ASSERT_OK(face.Result());
+  const Late sides = EdgesOfBody()(L"Item", 1)(L"Faces");
+  ASSERT_EQ(sides(L"Count").Integer(), 2);
+  const auto flatten = [&] { return features_(L"UnfoldFeatures")(L"Add", sides(L"Item", 1)); };
+  const Late bends = flatten()(L"Bends");
+  ASSERT_EQ(bends(L"Count").Integer(), 1);
+  EXPECT_EQ(bends(L"Item", 1)(L"FirstFaces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(bends(L"Item", sides(L"Item", 1)).Object(), bends(L"Item", 1).Object()));
+  EXPECT_TRUE(IsSameObject(bends(L"Item", sides(L"Item", 2)).Object(), bends(L"Item", 1).Object()));
+  ASSERT_OK(part_(L"Undo").Result());
+
+  const Late live = face(L"Definition")(L"BendDefinition");
+  const Late two = EdgesOfBody();
+  ASSERT_OK(two(L"Add", part_(L"SurfaceBodies")(L"Item", 1)(L"Edges")(L"Item", 2)).Result());
+  ASSERT_OK(live.Put(L"Edges", two));
+  EXPECT_EQ(flatten()(L"Bends")(L"Count").Integer(), 2);
+  ASSERT_OK(part_(L"Undo").Result());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(flatten()(L"Bends")(L"Count").Integer(), 1);
+}
+
 // Seen through an occurrence, a bend is its proxy twin. The face's bend is the face's, not listed.
 TEST(BendFeaturesSceneTest, ShowsTheBendsThroughTheOccurrence) {
   const Scene scene = BendFeaturesScene();

@@ -4,7 +4,9 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "paramcore/fragment.h"
+#include "sheetmodel/bends.h"
 
 namespace {
 
@@ -100,6 +102,23 @@ HRESULT KxMakeBend(RDxFragment& fragment, const KxBendValues& values, MBxBend*& 
   return S_OK;
 }
 
+void KxRenewBendRecords(RDxFragment& fragment, MBxBend& bend) {
+  for (MBxBendRecord* record : RDxFragment::GetImmediateKindOfSuccessors<MBxBendRecord>(bend)) {
+    if (!record->IsDeleted()) {
+      record->Delete();
+    }
+  }
+  const RDxEdgeSet* edges = bend.GetState(MBxBend::kEdges);
+  for (const MIxEDGE& edge : edges ? edges->GetEdges() : std::vector<MIxEDGE>()) {
+    const std::vector<MIxFACE> faces = edge.Related<MIxFACE>();
+    if (faces.size() == 2) {
+      RDxFace* inner = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[0]);
+      RDxFace* outer = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[1]);
+      fragment.Create<MBxBendRecord>(bend, *inner, *outer, false);
+    }
+  }
+}
+
 HRESULT KxBendEditor::CreateBend(const KxBendValues& values, MBxBend*& bend) {
   bend = nullptr;
   MBxBend* made = nullptr;
@@ -130,7 +149,11 @@ HRESULT KxBendEditor::SetFaceBendEdges(MBxFaceFeature& face, const std::vector<M
     KX_REQUIRE(bend, E_FAIL);
     return bend->Transact(kEditBendName, [&] { return bend->Delete(); });
   }
-  return EditFaceBend(face, [&](MBxBend& bend) { return SetEdges(bend, edges); });
+  return EditFaceBend(face, [&](MBxBend& bend) {
+    KX_TRY(SetEdges(bend, edges));
+    KxRenewBendRecords(part_, bend);
+    return S_OK;
+  });
 }
 
 HRESULT KxBendEditor::SetFaceBendExtendAligned(MBxFaceFeature& face, bool aligned) {

@@ -7,6 +7,7 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
+#include "featsvc/sheetmetal/bend_operations.h"
 #include "featsvc/sheetmetal/edge_sets/edge_set_editor.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
@@ -165,19 +166,10 @@ void RenewBendMarks(RDxFragment& fragment, MBxBend& bend) {
       mark->Delete();
     }
   }
-  for (MBxBendRecord* record : RDxFragment::GetImmediateKindOfSuccessors<MBxBendRecord>(bend)) {
-    if (!record->IsDeleted()) {
-      record->Delete();
-    }
-  }
+  KxRenewBendRecords(fragment, bend);
   const RDxEdgeSet* edges = bend.GetState(MBxBend::kEdges);
-  for (const MIxEDGE& edge : edges ? edges->GetEdges() : std::vector<MIxEDGE>()) {
-    const std::vector<MIxFACE> faces = edge.Related<MIxFACE>();
-    if (faces.size() == 2) {
-      RDxFace* inner = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[0]);
-      RDxFace* outer = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[1]);
-      fragment.Create<MBxBendRecord>(bend, *inner, *outer, false);
-    }
+  const std::size_t count = edges ? edges->GetEdges().size() : 0;
+  for (std::size_t made = 0; made < count; ++made) {
     auto* mark = fragment.Create<RDxFeature>(MBxCosmeticHitLines::kTemplate);
     mark->SetState(kMarkedBend, &bend);
   }

@@ -138,6 +138,30 @@ TEST_F(BendFeatureTest, AddedBendIsReadFromTheModel) {
   EXPECT_HR(part_(L"MassProperties")(L"Volume").Result(), E_FAIL);
 }
 
+// What a client's definition holds is what the bend is made with, and what the bend reads back.
+TEST_F(BendFeatureTest, ClientsValuesAreWhatTheBendIsMadeWith) {
+  const Late definition = Bends()(L"CreateBendDefinition", EdgesOfBody());
+  EXPECT_HR(definition.Put(L"ConnectionType", LONG{kDefaultBendConnection + 1}), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"HasUnfoldMethod", true), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"BendExtendAligned", true));
+  ASSERT_OK(definition.Put(L"FixedEdgeAsSelected", false));
+  ASSERT_OK(definition.Put(L"BendRadius", L"3 mm"));
+  for (LONG code = kFullBendConnection; code <= kDefaultBendConnection; ++code) {
+    ASSERT_OK(definition.Put(L"ConnectionType", code));
+    const Late live = Bends()(L"Add", definition)(L"Definition");
+    ASSERT_OK(live.Result());
+    EXPECT_EQ(live(L"ConnectionType").Integer(), code);
+    EXPECT_TRUE(live(L"BendExtendAligned").Flag());
+    EXPECT_FALSE(live(L"FixedEdgeAsSelected").Flag());
+    EXPECT_NEAR(live(L"BendRadius")(L"Value").Number(), 0.3, kTolerance);
+    const Late copy = live(L"Copy");
+    EXPECT_EQ(copy(L"ConnectionType").Integer(), code);
+    EXPECT_FALSE(copy(L"FixedEdgeAsSelected").Flag());
+    EXPECT_EQ(copy(L"BendRadius").Text(), L"3 mm");
+  }
+}
+
 // A copy of the options of the model carries its values; given back, they change the bend, in
 // one step that undoes.
 TEST_F(BendFeatureTest, OptionsOfTheModelAreChangedByCopiesAndUndo) {

@@ -65,6 +65,14 @@ TEST_F(UnfoldTest, UnfoldFlattensEveryBendAboutItsFace) {
   EXPECT_EQ(bends(L"Item", 1)(L"Type").Integer(), kBendObject);
   EXPECT_EQ(bends(L"Item", 0).Result(), E_INVALIDARG);
   EXPECT_EQ(bends(L"Item", 3).Result(), E_INVALIDARG);
+  // A position given by reference is followed.
+  LONG second = 2;
+  VARIANT byReference;
+  byReference.vt = VT_BYREF | VT_I4;
+  byReference.plVal = &second;
+  CComPtr<Bend> bend;
+  ASSERT_OK(As<BendsEnumerator>(bends.Object())->get_Item(byReference, &bend));
+  EXPECT_TRUE(IsSameObject(bend, bends(L"Item", 2).Object()));
   // A face of the second bend finds it, and two enumerators hold the same bends.
   EXPECT_TRUE(IsSameObject(bends(L"Item", FaceAt(4)).Object(), bends(L"Item", 2).Object()));
   EXPECT_TRUE(IsSameObject(unfold(L"Bends")(L"Item", 1).Object(), bends(L"Item", 1).Object()));

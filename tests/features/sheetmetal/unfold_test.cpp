@@ -156,6 +156,12 @@ TEST_F(UnfoldTest, RefusesWhatIsNoFaceOrNoBend) {
   EXPECT_EQ(Unfolds()(L"Add", plane).Result(), E_FAIL);
   EXPECT_EQ(Refolds()(L"Add", plane).Result(), E_FAIL);
   EXPECT_EQ(Unfolds()(L"Add", Late(host_)(L"NewCollection")).Result(), E_FAIL);
+  // No face at all, nor a place for the result, is E_FAIL too; the result is cleared first.
+  auto* kept = reinterpret_cast<RefoldFeature*>(1);
+  const auto refolds = As<RefoldFeatures>(Refolds().Object());
+  EXPECT_EQ(refolds->Add(nullptr, CComVariant(), CComVariant(), &kept), E_FAIL);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(refolds->Add(FaceAt(1).Object(), CComVariant(), CComVariant(), nullptr), E_FAIL);
   // A collection of what is no bend: the reader's answer, or E_FAIL from a new definition.
   EXPECT_EQ(Unfolds()(L"Add", FaceAt(1), Collection({FaceAt(2)})).Result(), E_INVALIDARG);
   EXPECT_EQ(Unfolds()(L"Add", FaceAt(1), CComVariant(), Collection({FaceAt(2)})).Result(),

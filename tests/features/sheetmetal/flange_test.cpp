@@ -343,6 +343,12 @@ TEST_F(FlangeFeatureTest, ItsBendIsUnfoldedAndRefolded) {
   ASSERT_OK(refold.Result());
   EXPECT_EQ(refold(L"Type").Integer(), kRefoldFeatureObject);
   EXPECT_TRUE(IsSameObject(refold(L"Bends")(L"Item", 1).Object(), flat.Object()));
+
+  // Made again at another angle on the same edge, it is the same bend, which the unfold keeps.
+  const Late steeper = Definition(L"45 deg", 2.5);
+  ASSERT_OK(flange.Put(L"Definition", steeper.Object()));
+  ASSERT_EQ(unfold(L"Bends")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(unfold(L"Bends")(L"Item", 1).Object(), flat.Object()));
 }
 
 // A flange's plate stands for the flange: looked up before the flange was wrapped, it gives the

@@ -103,19 +103,34 @@ HRESULT KxMakeBend(RDxFragment& fragment, const KxBendValues& values, MBxBend*& 
 }
 
 void KxRenewBendRecords(RDxFragment& fragment, MBxBend& bend) {
+  std::vector<MBxBendRecord*> former;
   for (MBxBendRecord* record : RDxFragment::GetImmediateKindOfSuccessors<MBxBendRecord>(bend)) {
     if (!record->IsDeleted()) {
-      record->Delete();
+      former.push_back(record);
     }
   }
   const RDxEdgeSet* edges = bend.GetState(MBxBend::kEdges);
   for (const MIxEDGE& edge : edges ? edges->GetEdges() : std::vector<MIxEDGE>()) {
     const std::vector<MIxFACE> faces = edge.Related<MIxFACE>();
-    if (faces.size() == 2) {
-      RDxFace* inner = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[0]);
-      RDxFace* outer = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[1]);
-      fragment.Create<MBxBendRecord>(bend, *inner, *outer, false);
+    if (faces.size() != 2) {
+      continue;
     }
+    // The record of a bend that stays between the same faces stays, so what holds it keeps it.
+    const auto same = std::ranges::find_if(former, [&](const MBxBendRecord* record) {
+      const MBxAPIBend read = MBxReadBend(*record);
+      return read.first == std::vector<MIxENTITY>{faces[0]} &&
+             read.second == std::vector<MIxENTITY>{faces[1]};
+    });
+    if (same != former.end()) {
+      former.erase(same);
+      continue;
+    }
+    RDxFace* inner = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[0]);
+    RDxFace* outer = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[1]);
+    fragment.Create<MBxBendRecord>(bend, *inner, *outer, false);
+  }
+  for (MBxBendRecord* record : former) {
+    record->Delete();
   }
 }
 

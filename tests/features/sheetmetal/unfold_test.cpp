@@ -1,8 +1,12 @@
 #include "idl/features/sheetmetal/unfold.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/unfold_scene.h"
 #include "idl/features/sheetmetal/bend.h"
 #include "sheetmodel/parent_features.h"
+#include "sheetmodel/unfolding.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -147,6 +151,33 @@ TEST_F(UnfoldTest, CarriedSketchesAreCopiedAndGoWithTheirFeature) {
   EXPECT_EQ(Unfolds()(L"Count").Integer(), 0);
   EXPECT_EQ(part_(L"Sketches")(L"Count").Integer(), sketches);
   EXPECT_EQ(unfold(L"Bends").Result(), E_FAIL);
+}
+
+// Where the model also keeps an edge of the stored face, what stays is the face across that edge.
+TEST_F(UnfoldTest, StationaryFaceIsAcrossTheStoredEdge) {
+  const Late unfold = Unfolds()(L"Add", FaceAt(1));
+  ASSERT_OK(unfold.Result());
+  const auto* node = NodeOf<MBxUnBendFeature>(unfold.Object());
+  const auto* face = NodeOf<MBxFaceFeature>(face_.Object());
+  ASSERT_TRUE(node && node->GetFeature() && face && face->GetPlate());
+  const RDxBody* body = face->GetPlate()->GetOutputBody();
+  const MIxFACE stored = PartsOf<MIxFACE>(body).at(0);
+  MIxEDGE edge;
+  for (const MIxEDGE& candidate : PartsOf<MIxEDGE>(body)) {
+    if (std::ranges::count(candidate.Related<MIxFACE>(), stored) != 0) {
+      edge = candidate;
+      break;
+    }
+  }
+  const std::vector<MIxFACE> sides = edge.Related<MIxFACE>();
+  ASSERT_EQ(sides.size(), 2U);
+  const MIxFACE across = sides[0] == stored ? sides[1] : sides[0];
+  document_.Edit([&] {
+    node->GetFeature()->SetState(MBxUnfoldingStates::kStationaryEdge,
+                                 RDxGeometryOf<RDxEdgeId, RDxEdge>(document_.Fragment(), edge));
+  });
+  EXPECT_TRUE(
+      IsSameObject(unfold(L"StationaryFace").Object(), ObjectOf<IDispatch>(document_, across)));
 }
 
 // What a face argument must be, and what the bends must be.

@@ -102,7 +102,7 @@ HRESULT KxMakeBend(RDxFragment& fragment, const KxBendValues& values, MBxBend*& 
   return S_OK;
 }
 
-void KxRenewBendRecords(RDxFragment& fragment, MBxBend& bend) {
+HRESULT KxRenewBendRecords(RDxFragment& fragment, MBxBend& bend) {
   std::vector<MBxBendRecord*> former;
   for (MBxBendRecord* record : RDxFragment::GetImmediateKindOfSuccessors<MBxBendRecord>(bend)) {
     if (!record->IsDeleted()) {
@@ -130,8 +130,9 @@ void KxRenewBendRecords(RDxFragment& fragment, MBxBend& bend) {
     fragment.Create<MBxBendRecord>(bend, *inner, *outer, false);
   }
   for (MBxBendRecord* record : former) {
-    record->Delete();
+    KX_TRY(record->Delete());
   }
+  return S_OK;
 }
 
 HRESULT KxBendEditor::CreateBend(const KxBendValues& values, MBxBend*& bend) {
@@ -166,8 +167,7 @@ HRESULT KxBendEditor::SetFaceBendEdges(MBxFaceFeature& face, const std::vector<M
   }
   return EditFaceBend(face, [&](MBxBend& bend) {
     KX_TRY(SetEdges(bend, edges));
-    KxRenewBendRecords(part_, bend);
-    return S_OK;
+    return KxRenewBendRecords(part_, bend);
   });
 }
 

@@ -46,4 +46,4 @@ KX_HOST_API LONG KxConnectionCodeOf(const MBxBend& bend);
 KX_HOST_API HRESULT KxMakeBend(RDxFragment& fragment, const KxBendValues& values, MBxBend*& bend);
 // Within the caller's transaction: the bend records of a face's or a flange's bend, one for each of
 // its edges, between the two faces of the edge; a record between the same faces is kept.
-KX_HOST_API void KxRenewBendRecords(RDxFragment& fragment, MBxBend& bend);
+KX_HOST_API HRESULT KxRenewBendRecords(RDxFragment& fragment, MBxBend& bend);

@@ -138,6 +138,30 @@ TEST_F(BendFeatureTest, AddedBendIsReadFromTheModel) {
   EXPECT_HR(part_(L"MassProperties")(L"Volume").Result(), E_FAIL);
 }
 
+// What a client's definition holds is what the bend is made with, and what the bend reads back.
+TEST_F(BendFeatureTest, ClientsValuesAreWhatTheBendIsMadeWith) {
+  const Late definition = Bends()(L"CreateBendDefinition", EdgesOfBody());
+  EXPECT_HR(definition.Put(L"ConnectionType", LONG{kDefaultBendConnection + 1}), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"HasUnfoldMethod", true), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"BendExtendAligned", true));
+  ASSERT_OK(definition.Put(L"FixedEdgeAsSelected", false));
+  ASSERT_OK(definition.Put(L"BendRadius", L"3 mm"));
+  for (LONG code = kFullBendConnection; code <= kDefaultBendConnection; ++code) {
+    ASSERT_OK(definition.Put(L"ConnectionType", code));
+    const Late live = Bends()(L"Add", definition)(L"Definition");
+    ASSERT_OK(live.Result());
+    EXPECT_EQ(live(L"ConnectionType").Integer(), code);
+    EXPECT_TRUE(live(L"BendExtendAligned").Flag());
+    EXPECT_FALSE(live(L"FixedEdgeAsSelected").Flag());
+    EXPECT_NEAR(live(L"BendRadius")(L"Value").Number(), 0.3, kTolerance);
+    const Late copy = live(L"Copy");
+    EXPECT_EQ(copy(L"ConnectionType").Integer(), code);
+    EXPECT_FALSE(copy(L"FixedEdgeAsSelected").Flag());
+    EXPECT_EQ(copy(L"BendRadius").Text(), L"3 mm");
+  }
+}
+
 // A copy of the options of the model carries its values; given back, they change the bend, in
 // one step that undoes.
 TEST_F(BendFeatureTest, OptionsOfTheModelAreChangedByCopiesAndUndo) {
@@ -226,6 +250,33 @@ TEST_F(BendFeatureTest, FaceWithEdgesHasABend) {
   const Late own = Bends()(L"CreateBendDefinition", EdgesOfBody());
   ASSERT_OK(plain.Put(L"BendDefinition", own));
   EXPECT_TRUE(IsSameObject(plain(L"BendDefinition").Object(), own.Object()));
+}
+
+// A face's bend is recorded along each of its edges, between the edge's two faces; an unfold of
+// the part flattens it, and a change of its edges records it anew, in the edit that undoes.
+TEST_F(BendFeatureTest, BendOfAFaceIsRecordedAlongItsEdges) {
+  const Late definition = Faces()(L"CreateFaceFeatureDefinition", Profile(20));
+  ASSERT_OK(definition(L"BendDefinition").Put(L"Edges", EdgesOfBody()));
+  const Late face = Faces()(L"Add", definition);
+  ASSERT_OK(face.Result());
+  const Late sides = EdgesOfBody()(L"Item", 1)(L"Faces");
+  ASSERT_EQ(sides(L"Count").Integer(), 2);
+  const auto flatten = [&] { return features_(L"UnfoldFeatures")(L"Add", sides(L"Item", 1)); };
+  const Late bends = flatten()(L"Bends");
+  ASSERT_EQ(bends(L"Count").Integer(), 1);
+  EXPECT_EQ(bends(L"Item", 1)(L"FirstFaces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(bends(L"Item", sides(L"Item", 1)).Object(), bends(L"Item", 1).Object()));
+  EXPECT_TRUE(IsSameObject(bends(L"Item", sides(L"Item", 2)).Object(), bends(L"Item", 1).Object()));
+  ASSERT_OK(part_(L"Undo").Result());
+
+  const Late live = face(L"Definition")(L"BendDefinition");
+  const Late two = EdgesOfBody();
+  ASSERT_OK(two(L"Add", part_(L"SurfaceBodies")(L"Item", 1)(L"Edges")(L"Item", 2)).Result());
+  ASSERT_OK(live.Put(L"Edges", two));
+  EXPECT_EQ(flatten()(L"Bends")(L"Count").Integer(), 2);
+  ASSERT_OK(part_(L"Undo").Result());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(flatten()(L"Bends")(L"Count").Integer(), 1);
 }
 
 // Seen through an occurrence, a bend is its proxy twin. The face's bend is the face's, not listed.

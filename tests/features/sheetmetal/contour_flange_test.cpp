@@ -3,6 +3,7 @@
 #include "featsvc/feature_creator.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/contour_flange_scene.h"
+#include "idl/features/sheetmetal/bend_feature.h"
 #include "idl/features/sheetmetal/options.h"
 #include "idl/workfeatures/work_planes.h"
 #include "sheetmodel/parent_features.h"
@@ -368,6 +369,9 @@ TEST_F(ContourFlangeTest, FlangeAlongAnEdgeHasItsEdgeSet) {
   EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"DistanceExtentEdges").Result(), E_FAIL);
   EXPECT_EQ(definition(L"DistanceExtentType").Result(), E_FAIL);
+  // Its bend runs along its edge.
+  EXPECT_EQ(flange(L"Bend")(L"Definition")(L"Edges")(L"Count").Integer(), 1);
+  EXPECT_EQ(flange(L"Bend")(L"Definition")(L"ConnectionType").Integer(), kDefaultBendConnection);
 
   const auto live = As<ContourFlangeDefinition>(definition.Object());
   VARIANT_BOOL own = VARIANT_FALSE;

@@ -251,6 +251,28 @@ TEST_F(CornerTest, SeamReliefIsEditedThroughItsRecord) {
   EXPECT_EQ(relief(L"CornerReliefType").Integer(), kDefaultCornerRelief);
 }
 
+// A seam's bend options have no relief: the client's, the seam's and a copy of the seam's refuse
+// every member of the relief and keep the transition.
+TEST_F(CornerTest, BendOptionsOfASeamHaveNoRelief) {
+  const Late definition = NewDefinition();
+  const Late live = Corners()(L"Add", definition)(L"Definition");
+  ASSERT_OK(live.Result());
+  const Late copy = live(L"BendOptions")(L"Copy");
+  ASSERT_OK(copy.Result());
+  for (const Late& options : {definition(L"BendOptions"), live(L"BendOptions"), copy}) {
+    for (const wchar_t* relief :
+         {L"BendReliefShape", L"BendReliefWidth", L"BendReliefDepth", L"MinimumRemnant"}) {
+      EXPECT_EQ(options(relief).Result(), E_FAIL) << relief;
+    }
+    EXPECT_OK(options(L"BendTransitionType").Result());
+    EXPECT_OK(options(L"TransitionRadius").Result());
+  }
+  EXPECT_EQ(copy.Put(L"BendReliefShape", LONG{kStraightBendReliefType}), E_FAIL);
+  EXPECT_EQ(copy.Put(L"MinimumRemnant", L"1 mm"), E_FAIL);
+  ASSERT_OK(copy.Put(L"TransitionRadius", L"2 mm"));
+  EXPECT_EQ(copy(L"TransitionRadius").Text(), L"2 mm");
+}
+
 // A copy needs the seam's gap; without it nothing is made.
 TEST_F(CornerTest, CopyOfASeamWithoutGapFails) {
   const Late corner = Corners()(L"Add", NewDefinition());

@@ -54,6 +54,24 @@ class FlangeFeatureTest : public HostTest {
     return Late(nullptr);
   }
 
+  // The face's top, whose edges all lie at z = 0.1.
+  Late TopFace() const {
+    const Late faces = face_(L"Faces");
+    for (LONG f = 1; f <= faces(L"Count").Integer(); ++f) {
+      const Late edges = faces(L"Item", f)(L"Edges");
+      bool top = true;
+      for (LONG e = 1; e <= edges(L"Count").Integer(); ++e) {
+        const Late point = edges(L"Item", e)(L"StartVertex")(L"Point");
+        top = top && std::abs(point(L"Z").Number() - 0.1) < kTolerance;
+      }
+      if (top) {
+        return faces(L"Item", f);
+      }
+    }
+    ADD_FAILURE() << "no top face";
+    return Late(nullptr);
+  }
+
   Late EdgesOf(const Late& edge) const {
     const Late collection = Late(host_.p)(L"NewEdgeCollection", LONG{kPlainEdgeCollection});
     EXPECT_OK(collection(L"Add", edge).Result());
@@ -312,6 +330,45 @@ TEST_F(FlangeFeatureTest, FlatPatternNeedsAKFactor) {
   // The method that the flange's bend unfolds by is in use, and stays.
   EXPECT_TRUE(equations(L"InUse").Flag());
   EXPECT_EQ(equations(L"Delete").Result(), E_FAIL);
+}
+
+// The flange's bend is the part's one bend: an unfold about the face's top flattens it, and a
+// refold of it folds back the same bend object.
+TEST_F(FlangeFeatureTest, ItsBendIsUnfoldedAndRefolded) {
+  const Late flange = Flanges()(L"Add", Definition());
+  ASSERT_OK(flange.Result());
+  // The bend of a flange runs along the flange's edges and takes the flange's options.
+  const Late bend = flange(L"Bend")(L"Definition");
+  ASSERT_OK(bend(L"Edges").Result());
+  EXPECT_FALSE(bend(L"Edges").Object());
+  EXPECT_EQ(bend(L"ConnectionType").Integer(), kDefaultBendConnection);
+  EXPECT_EQ(bend.Put(L"BendOptions", bend(L"BendOptions")(L"Copy")), E_INVALIDARG);
+
+  const Late top = TopFace();
+  const Late unfold = features_(L"UnfoldFeatures")(L"Add", top);
+  ASSERT_OK(unfold.Result());
+  EXPECT_EQ(unfold(L"Type").Integer(), kUnfoldFeatureObject);
+  EXPECT_TRUE(IsSameObject(unfold(L"StationaryFace").Object(), top.Object()));
+  const Late bends = unfold(L"Bends");
+  ASSERT_EQ(bends(L"Count").Integer(), 1);
+  const Late flat = bends(L"Item", 1);
+  EXPECT_EQ(flat(L"Type").Integer(), kBendObject);
+  EXPECT_EQ(bends(L"Item", 0).Result(), E_INVALIDARG);
+  // It lies between the top and the end face that the flange rises from.
+  EXPECT_TRUE(IsSameObject(bends(L"Item", top).Object(), flat.Object()));
+
+  const Late chosen = Late(host_)(L"NewCollection");
+  ASSERT_OK(chosen(L"Add", flat).Result());
+  const Late refold = features_(L"RefoldFeatures")(L"Add", top, chosen);
+  ASSERT_OK(refold.Result());
+  EXPECT_EQ(refold(L"Type").Integer(), kRefoldFeatureObject);
+  EXPECT_TRUE(IsSameObject(refold(L"Bends")(L"Item", 1).Object(), flat.Object()));
+
+  // Made again at another angle on the same edge, it is the same bend, which the unfold keeps.
+  const Late steeper = Definition(L"45 deg", 2.5);
+  ASSERT_OK(flange.Put(L"Definition", steeper.Object()));
+  ASSERT_EQ(unfold(L"Bends")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(unfold(L"Bends")(L"Item", 1).Object(), flat.Object()));
 }
 
 // A flange's plate stands for the flange: looked up before the flange was wrapped, it gives the

@@ -1,8 +1,12 @@
 #include "idl/features/sheetmetal/unfold.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/unfold_scene.h"
 #include "idl/features/sheetmetal/bend.h"
 #include "sheetmodel/parent_features.h"
+#include "sheetmodel/unfolding.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -65,6 +69,14 @@ TEST_F(UnfoldTest, UnfoldFlattensEveryBendAboutItsFace) {
   EXPECT_EQ(bends(L"Item", 1)(L"Type").Integer(), kBendObject);
   EXPECT_EQ(bends(L"Item", 0).Result(), E_INVALIDARG);
   EXPECT_EQ(bends(L"Item", 3).Result(), E_INVALIDARG);
+  // A position given by reference is followed.
+  LONG second = 2;
+  VARIANT byReference;
+  byReference.vt = VT_BYREF | VT_I4;
+  byReference.plVal = &second;
+  CComPtr<Bend> bend;
+  ASSERT_OK(As<BendsEnumerator>(bends.Object())->get_Item(byReference, &bend));
+  EXPECT_TRUE(IsSameObject(bend, bends(L"Item", 2).Object()));
   // A face of the second bend finds it, and two enumerators hold the same bends.
   EXPECT_TRUE(IsSameObject(bends(L"Item", FaceAt(4)).Object(), bends(L"Item", 2).Object()));
   EXPECT_TRUE(IsSameObject(unfold(L"Bends")(L"Item", 1).Object(), bends(L"Item", 1).Object()));
@@ -141,6 +153,33 @@ TEST_F(UnfoldTest, CarriedSketchesAreCopiedAndGoWithTheirFeature) {
   EXPECT_EQ(unfold(L"Bends").Result(), E_FAIL);
 }
 
+// Where the model also keeps an edge of the stored face, what stays is the face across that edge.
+TEST_F(UnfoldTest, StationaryFaceIsAcrossTheStoredEdge) {
+  const Late unfold = Unfolds()(L"Add", FaceAt(1));
+  ASSERT_OK(unfold.Result());
+  const auto* node = NodeOf<MBxUnBendFeature>(unfold.Object());
+  const auto* face = NodeOf<MBxFaceFeature>(face_.Object());
+  ASSERT_TRUE(node && node->GetFeature() && face && face->GetPlate());
+  const RDxBody* body = face->GetPlate()->GetOutputBody();
+  const MIxFACE stored = PartsOf<MIxFACE>(body).at(0);
+  MIxEDGE edge;
+  for (const MIxEDGE& candidate : PartsOf<MIxEDGE>(body)) {
+    if (std::ranges::count(candidate.Related<MIxFACE>(), stored) != 0) {
+      edge = candidate;
+      break;
+    }
+  }
+  const std::vector<MIxFACE> sides = edge.Related<MIxFACE>();
+  ASSERT_EQ(sides.size(), 2U);
+  const MIxFACE across = sides[0] == stored ? sides[1] : sides[0];
+  document_.Edit([&] {
+    node->GetFeature()->SetState(MBxUnfoldingStates::kStationaryEdge,
+                                 RDxGeometryOf<RDxEdgeId, RDxEdge>(document_.Fragment(), edge));
+  });
+  EXPECT_TRUE(
+      IsSameObject(unfold(L"StationaryFace").Object(), ObjectOf<IDispatch>(document_, across)));
+}
+
 // What a face argument must be, and what the bends must be.
 TEST_F(UnfoldTest, RefusesWhatIsNoFaceOrNoBend) {
   const Late plane = part_(L"WorkPlanes")(L"Item", L"XY Plane");
@@ -148,6 +187,12 @@ TEST_F(UnfoldTest, RefusesWhatIsNoFaceOrNoBend) {
   EXPECT_EQ(Unfolds()(L"Add", plane).Result(), E_FAIL);
   EXPECT_EQ(Refolds()(L"Add", plane).Result(), E_FAIL);
   EXPECT_EQ(Unfolds()(L"Add", Late(host_)(L"NewCollection")).Result(), E_FAIL);
+  // No face at all, nor a place for the result, is E_FAIL too; the result is cleared first.
+  auto* kept = reinterpret_cast<RefoldFeature*>(1);
+  const auto refolds = As<RefoldFeatures>(Refolds().Object());
+  EXPECT_EQ(refolds->Add(nullptr, CComVariant(), CComVariant(), &kept), E_FAIL);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(refolds->Add(FaceAt(1).Object(), CComVariant(), CComVariant(), nullptr), E_FAIL);
   // A collection of what is no bend: the reader's answer, or E_FAIL from a new definition.
   EXPECT_EQ(Unfolds()(L"Add", FaceAt(1), Collection({FaceAt(2)})).Result(), E_INVALIDARG);
   EXPECT_EQ(Unfolds()(L"Add", FaceAt(1), CComVariant(), Collection({FaceAt(2)})).Result(),

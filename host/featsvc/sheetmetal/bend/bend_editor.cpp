@@ -4,7 +4,9 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "paramcore/fragment.h"
+#include "sheetmodel/bends.h"
 
 namespace {
 
@@ -100,6 +102,39 @@ HRESULT KxMakeBend(RDxFragment& fragment, const KxBendValues& values, MBxBend*& 
   return S_OK;
 }
 
+HRESULT KxRenewBendRecords(RDxFragment& fragment, MBxBend& bend) {
+  std::vector<MBxBendRecord*> former;
+  for (MBxBendRecord* record : RDxFragment::GetImmediateKindOfSuccessors<MBxBendRecord>(bend)) {
+    if (!record->IsDeleted()) {
+      former.push_back(record);
+    }
+  }
+  const RDxEdgeSet* edges = bend.GetState(MBxBend::kEdges);
+  for (const MIxEDGE& edge : edges ? edges->GetEdges() : std::vector<MIxEDGE>()) {
+    const std::vector<MIxFACE> faces = edge.Related<MIxFACE>();
+    if (faces.size() != 2) {
+      continue;
+    }
+    // The record of a bend that stays between the same faces stays, so what holds it keeps it.
+    const auto same = std::ranges::find_if(former, [&](const MBxBendRecord* record) {
+      const MBxAPIBend read = MBxReadBend(*record);
+      return read.first == std::vector<MIxENTITY>{faces[0]} &&
+             read.second == std::vector<MIxENTITY>{faces[1]};
+    });
+    if (same != former.end()) {
+      former.erase(same);
+      continue;
+    }
+    RDxFace* inner = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[0]);
+    RDxFace* outer = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[1]);
+    fragment.Create<MBxBendRecord>(bend, *inner, *outer, false);
+  }
+  for (MBxBendRecord* record : former) {
+    KX_TRY(record->Delete());
+  }
+  return S_OK;
+}
+
 HRESULT KxBendEditor::CreateBend(const KxBendValues& values, MBxBend*& bend) {
   bend = nullptr;
   MBxBend* made = nullptr;
@@ -130,7 +165,10 @@ HRESULT KxBendEditor::SetFaceBendEdges(MBxFaceFeature& face, const std::vector<M
     KX_REQUIRE(bend, E_FAIL);
     return bend->Transact(kEditBendName, [&] { return bend->Delete(); });
   }
-  return EditFaceBend(face, [&](MBxBend& bend) { return SetEdges(bend, edges); });
+  return EditFaceBend(face, [&](MBxBend& bend) {
+    KX_TRY(SetEdges(bend, edges));
+    return KxRenewBendRecords(part_, bend);
+  });
 }
 
 HRESULT KxBendEditor::SetFaceBendExtendAligned(MBxFaceFeature& face, bool aligned) {

@@ -94,6 +94,7 @@ HRESULT KxFaceEditor::CreateFace(const KxFaceValues& values, MBxFaceFeature*& fa
     if (!values.bend.edges.empty()) {
       MBxBend* bend = nullptr;
       KX_TRY(KxMakeBend(fragment, values.bend, bend));
+      KX_TRY(KxRenewBendRecords(fragment, *bend));
       made->SetBend(*bend);
     }
     return S_OK;
@@ -140,6 +141,7 @@ HRESULT KxFaceEditor::SetBend(MBxFaceFeature& face, const KxBendValues& bend) {
     if (!bend.edges.empty()) {
       MBxBend* made = nullptr;
       KX_TRY(KxMakeBend(*face.GetFragment(), bend, made));
+      KX_TRY(KxRenewBendRecords(*face.GetFragment(), *made));
       face.SetBend(*made);
     }
     return S_OK;

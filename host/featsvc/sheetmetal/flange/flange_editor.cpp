@@ -7,6 +7,7 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
+#include "featsvc/sheetmetal/bend_operations.h"
 #include "featsvc/sheetmetal/edge_sets/edge_set_editor.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
@@ -159,28 +160,20 @@ constexpr RDxStateSlot<MBxBend> kMarkedBend = {0};
 
 // The nodes that stand for the flange's bends in the part: a bend record and a cosmetic bend
 // for each edge, between the face that the flange rises from and the end face of the sheet.
-void RenewBendMarks(RDxFragment& fragment, MBxBend& bend) {
+HRESULT RenewBendMarks(RDxFragment& fragment, MBxBend& bend) {
   for (RDxFeature* mark : RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(bend)) {
     if (mark->GetTemplateGUID() == MBxCosmeticHitLines::g_guid && !mark->IsDeleted()) {
-      mark->Delete();
+      KX_TRY(mark->Delete());
     }
   }
-  for (MBxBendRecord* record : RDxFragment::GetImmediateKindOfSuccessors<MBxBendRecord>(bend)) {
-    if (!record->IsDeleted()) {
-      record->Delete();
-    }
-  }
+  KX_TRY(KxRenewBendRecords(fragment, bend));
   const RDxEdgeSet* edges = bend.GetState(MBxBend::kEdges);
-  for (const MIxEDGE& edge : edges ? edges->GetEdges() : std::vector<MIxEDGE>()) {
-    const std::vector<MIxFACE> faces = edge.Related<MIxFACE>();
-    if (faces.size() == 2) {
-      RDxFace* inner = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[0]);
-      RDxFace* outer = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, faces[1]);
-      fragment.Create<MBxBendRecord>(bend, *inner, *outer, false);
-    }
+  const std::size_t count = edges ? edges->GetEdges().size() : 0;
+  for (std::size_t made = 0; made < count; ++made) {
     auto* mark = fragment.Create<RDxFeature>(MBxCosmeticHitLines::kTemplate);
     mark->SetState(kMarkedBend, &bend);
   }
+  return S_OK;
 }
 
 // Writes the values into the flange's plate and bend.
@@ -255,8 +248,7 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
   corner->SetState(MBxCornerState::kGapSize, gap);
   RDxBody* const affected[] = {&body};
   KX_TRY(plate.SetOperation(kJoinOperation, affected));
-  RenewBendMarks(fragment, bend);
-  return S_OK;
+  return RenewBendMarks(fragment, bend);
 }
 
 // An edit of a flange that stands: its plate and bend must be there.
@@ -375,8 +367,7 @@ HRESULT KxFlangeEditor::SetEdges(RDxFeature&, MBxFlangeFeature& flange,
         bend.SetState(MBxBend::kEdges, all);
         RDxBody* const affected[] = {body};
         KX_TRY(plate.SetOperation(kJoinOperation, affected));
-        RenewBendMarks(fragment, bend);
-        return S_OK;
+        return RenewBendMarks(fragment, bend);
       });
 }
 

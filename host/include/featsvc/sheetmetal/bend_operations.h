@@ -44,3 +44,6 @@ class IKxBendOperations {
 KX_HOST_API LONG KxConnectionCodeOf(const MBxBend& bend);
 // Within the caller's transaction: a bend made with the values, in the part of the fragment.
 KX_HOST_API HRESULT KxMakeBend(RDxFragment& fragment, const KxBendValues& values, MBxBend*& bend);
+// Within the caller's transaction: the bend records of a face's or a flange's bend, one for each of
+// its edges, between the two faces of the edge; a record between the same faces is kept.
+KX_HOST_API HRESULT KxRenewBendRecords(RDxFragment& fragment, MBxBend& bend);

@@ -236,7 +236,8 @@ HRESULT CKxBendDefinition::get_Edges(EdgeCollection** edges) {
   KX_CLEAR_OUT(edges);
   MBxBend* bend = nullptr;
   KX_TRY(GetBend(bend));
-  if (IsFlangeKindBend(*bend)) {
+  // A flange's edges are its edge sets'; a contour flange's bend keeps those it runs along.
+  if (KxIsFlangeBend<MBxFlangeFeature>(bend)) {
     return S_OK;
   }
   const RDxEdgeSet* set = bend->GetState(MBxBend::kEdges);

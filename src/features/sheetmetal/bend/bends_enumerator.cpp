@@ -8,8 +8,9 @@
 
 HRESULT KxBendsSnapshot::GetItem(const VARIANT& index, REFIID iid, void** result) const {
   KX_CLEAR_OUT(result);
-  const VARIANT* given = index.vt == (VT_BYREF | VT_VARIANT) ? index.pvarVal : &index;
-  KX_REQUIRE(given, E_INVALIDARG);
+  CComVariant plain;
+  KX_TRY(KxUtil::DereferenceVariant(index, plain));
+  const VARIANT* given = &plain;
   if (given->vt == VT_I4 || given->vt == VT_I2) {
     const LONG position = given->vt == VT_I4 ? given->lVal : given->iVal;
     KX_REQUIRE(position >= 1 && position <= Count(), E_INVALIDARG);
@@ -20,10 +21,12 @@ HRESULT KxBendsSnapshot::GetItem(const VARIANT& index, REFIID iid, void** result
   CComVariant object;
   KX_TRY(object.ChangeType(VT_DISPATCH, given));
   KX_REQUIRE(object.pdispVal && KxAnswers(object.pdispVal, IidOf<IKxFace>()), E_INVALIDARG);
-  KX_REQUIRE(KxAnswers(object.pdispVal, IidOf<_IKxObjectSupport>()), E_FAIL);
-  const KxObjectHandle handle = KxGetObjectHandle(object.pdispVal);
+  const CComQIPtr<_IKxObjectSupport> support(object.pdispVal);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
   const auto* face = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face && *face, E_INVALIDARG);
   for (IUnknown* item : Items()) {
     const auto* bend = dynamic_cast<const CKxBend*>(KxObject::From(item));
     KX_REQUIRE(bend, E_INVALIDARG);

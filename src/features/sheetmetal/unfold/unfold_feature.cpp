@@ -180,8 +180,10 @@ HRESULT KxUnfolding::Create(CCalvoraPvtFactory* factory, IDispatch* face, const 
 
 HRESULT CKxUnfoldFeatures::Add(IDispatch* face, VARIANT bends, VARIANT sketches,
                                UnfoldFeature** result) {
-  KX_REQUIRE(face && result, E_FAIL);
+  // A null out pointer is E_FAIL here, as a null face is.
+  KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
+  KX_REQUIRE(face, E_FAIL);
   RDxNode* unfold = nullptr;
   KX_TRY(KxUnfolding::Create(Factory(), face, bends, sketches, false, unfold));
   return WrapNewFeature(unfold, result, E_INVALIDARG);
@@ -189,8 +191,10 @@ HRESULT CKxUnfoldFeatures::Add(IDispatch* face, VARIANT bends, VARIANT sketches,
 
 HRESULT CKxRefoldFeatures::Add(IDispatch* face, VARIANT bends, VARIANT sketches,
                                RefoldFeature** result) {
-  KX_REQUIRE(face && result, E_FAIL);
+  // A null out pointer is E_FAIL here, as a null face is.
+  KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
+  KX_REQUIRE(face, E_FAIL);
   RDxNode* refold = nullptr;
   KX_TRY(KxUnfolding::Create(Factory(), face, bends, sketches, true, refold));
   return WrapNewFeature(refold, result, E_INVALIDARG);

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "idl/appearances.h"
 #include "idl/features/sheetmetal/styles.h"
 #include "idl/mass.h"
+#include "platform/text.h"
 #include "sheetmodel/styles.h"
 
 namespace {
@@ -354,16 +356,16 @@ TEST_F(SheetMetalStylesTest, UnfoldMethodsOfThreeKinds) {
 // regular file is neither read nor replaced.
 TEST_F(SheetMetalStylesTest, BendTableFilesAreTheNamedOnes) {
   const std::string seed = std::to_string(::testing::UnitTest::GetInstance()->random_seed());
-  const std::string table = "b\xc3\xa9nd_" + seed + ".txt";
   const std::string lookalike = "b_nd_" + seed + ".txt";
   const std::wstring tableName = L"b\u00e9nd_" + std::wstring(seed.begin(), seed.end()) + L".txt";
+  const std::filesystem::path table = ToPath(tableName);
   std::ofstream(table) << "bend table\n0.1 90 0.17\n";
   std::ofstream(lookalike) << "not a table\n";
   const Late bent = Methods()(L"AddBendTableUnfoldMethod", L"Table", tableName.c_str());
   ASSERT_OK(bent.Result());
 
   const std::wstring copyName = L"c\u00f3py_" + std::wstring(seed.begin(), seed.end()) + L".txt";
-  const std::string copy = "c\xc3\xb3py_" + seed + ".txt";
+  const std::filesystem::path copy = ToPath(copyName);
   ASSERT_OK(bent(L"ExportBendTable", copyName.c_str()).Result());
   std::ifstream written(copy);
   std::string line;
@@ -372,13 +374,15 @@ TEST_F(SheetMetalStylesTest, BendTableFilesAreTheNamedOnes) {
   std::ifstream untouched(lookalike);
   ASSERT_TRUE(std::getline(untouched, line));
   EXPECT_EQ(line, "not a table");
+  written.close();
+  untouched.close();
 
   EXPECT_EQ(Methods()(L"AddBendTableUnfoldMethod", L"Other", L".").Result(), E_INVALIDARG);
   EXPECT_EQ(bent(L"ExportBendTable", L".").Result(), E_FAIL);
   EXPECT_EQ(Methods()(L"Count").Integer(), 2);
-  std::remove(table.c_str());
+  std::filesystem::remove(table);
   std::remove(lookalike.c_str());
-  std::remove(copy.c_str());
+  std::filesystem::remove(copy);
 }
 
 // Equations: tags and names in, symbols stored; bad arguments change nothing.

@@ -9,6 +9,7 @@
 #include "idl/features/extents.h"
 #include "idl/features/sheetmetal/edge_set.h"
 #include "idl/features/sheetmetal/flange.h"
+#include "idl/features/sheetmetal/height_extents.h"
 #include "idl/features/sheetmetal/width_extents.h"
 #include "idl/mass.h"
 
@@ -141,6 +142,36 @@ TEST_F(FlangeDefinitionTest, LiveEditsChangeTheFlangeAndUndo) {
   ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE03}).Result());
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12502);
   EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE04}).Result(), E_INVALIDARG);
+}
+
+// A bend by an offset has a legacy height; a distance height leaves the position unread.
+TEST_F(FlangeDefinitionTest, BendByAnOffsetGoesWithALegacyHeight) {
+  const Late definition = AddFlange()(L"Definition");
+  ASSERT_OK(definition(L"SetLegacyDistanceHeightExtent", 2.5, LONG{kDefaultExtentDirection},
+                       LONG{0x12701})
+                .Result());
+  ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12505}));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12505);
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kLegacyDistanceHeightExtent);
+  EXPECT_EQ(definition(L"HeightExtent")(L"Type").Integer(), kLegacyDistanceHeightExtentObject);
+  EXPECT_EQ(definition(L"BendPositionKind").Integer(), 0x1EE02);
+  EXPECT_EQ(definition(L"BendPositionSide").Integer(), 0x301);
+  ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12506}));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12506);
+  EXPECT_EQ(definition(L"BendPositionSide").Integer(), 0x302);
+  // Written back, the side composes to the plain position of that kind.
+  ASSERT_OK(definition.Put(L"BendPositionSide", LONG{0x301}));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12503);
+
+  // At an offset with a distance height, no position answers, and the reads of it fail.
+  ASSERT_OK(
+      definition(L"SetDistanceHeightExtent", 2.5, LONG{kDefaultExtentDirection}, LONG{0x12701})
+          .Result());
+  ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12505}));
+  EXPECT_EQ(definition(L"BendPosition").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"BendPositionSide").Result(), E_FAIL);
+  EXPECT_EQ(definition.Put(L"BendPositionKind", LONG{0x1EE01}), E_FAIL);
+  EXPECT_EQ(definition.Put(L"FlangeAngle", L"45 deg"), E_FAIL);
 }
 
 // The flange's edges, unfold method and options, as a client changes them on the definition.
@@ -391,6 +422,49 @@ TEST_F(FlangeDefinitionTest, CopyOfTheLiveDefinition) {
   EXPECT_NEAR(Volume(), Folded(kPi / 4, 4), kTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_NEAR(Volume(), Folded(kPi / 2, 4), kTolerance);
+}
+
+// A redefinition keeps the width of each of its sets: the first set's does not spread to the rest.
+TEST_F(FlangeDefinitionTest, RedefinitionKeepsTheWidthOfEachSet) {
+  const Late flange = AddFlange();
+  const Late redefined = NewDefinition({right_});
+  ASSERT_OK(redefined(L"AddEdgeSet", EdgesOf({left_})).Result());
+  ASSERT_OK(redefined(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 2.0).Result());
+  ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 2) + Folded(kPi / 2, 5) - 5, kTolerance);
+  EXPECT_EQ(flange(L"Definition")(L"EdgeSetCount").Integer(), 2);
+}
+
+// A copy of a flange whose width is placed by references takes them: a flange added from it, or
+// made again from it, stands on them too.
+TEST_F(FlangeDefinitionTest, CopyKeepsTheReferencesOfTheWidth) {
+  const Late flange = AddFlange();
+  const Late definition = flange(L"Definition");
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"XZ Plane"), 1.0);
+  const Late vertex = right_(L"StopVertex");
+  ASSERT_OK(definition(L"SetFromToWidthExtent", plane, vertex).Result());
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"WidthExtentType").Integer(), kFromToWidthExtent);
+  const Late added = Flanges()(L"Add", copy);
+  ASSERT_OK(added.Result());
+  const Late extent = added(L"Definition")(L"WidthExtent");
+  EXPECT_EQ(extent(L"Type").Integer(), kFromToWidthExtentObject);
+  EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(extent(L"ToEntity").Object(), vertex.Object()));
+
+  ASSERT_OK(definition(L"SetWidthOffsetWidthExtent", 1.0, 0.5, vertex, false).Result());
+  const Late atOffset = definition(L"Copy");
+  ASSERT_OK(atOffset.Result());
+  ASSERT_OK(atOffset.Put(L"FlangeAngle", L"45 deg"));
+  ASSERT_OK(added.Put(L"Definition", atOffset));
+  const Late width = added(L"Definition")(L"WidthExtent");
+  EXPECT_EQ(width(L"Type").Integer(), kWidthOffsetWidthExtentObject);
+  EXPECT_NEAR(width(L"Width")(L"Value").Number(), 1, kTolerance);
+  EXPECT_NEAR(width(L"Offset")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_FALSE(width(L"ReverseDirection").Flag());
+  EXPECT_TRUE(IsSameObject(width(L"OffsetEntity").Object(), vertex.Object()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "idl/features/sheetmetal/height_extents.h"
 #include "idl/features/sheetmetal/width_extents.h"
 #include "idl/mass.h"
+#include "idl/parameters/units.h"
 
 namespace {
 
@@ -142,6 +143,31 @@ TEST_F(FlangeDefinitionTest, LiveEditsChangeTheFlangeAndUndo) {
   ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE03}).Result());
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12502);
   EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE04}).Result(), E_INVALIDARG);
+}
+
+// Without a height, a definition rises 25 mm in a document of millimetres and 1 in in one of
+// inches; a height given as a bare number keeps its number there.
+TEST_F(FlangeDefinitionTest, DefaultHeightFollowsTheDocumentsUnit) {
+  const auto heightOf = [&](const Late& definition) {
+    const Late flange = Flanges()(L"Add", definition);
+    EXPECT_OK(flange.Result());
+    const double height = flange(L"Definition")(L"HeightExtent")(L"Distance")(L"Value").Number();
+    EXPECT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
+    return height;
+  };
+  const auto withoutHeight = [&] {
+    return Flanges()(L"CreateFlangeDefinitionEx", EdgesOf({right_}), LONG{0x1EE01}, L"90 deg",
+                     LONG{0x302});
+  };
+  const Late units = part_(L"UnitsOfMeasure");
+  ASSERT_OK(units.Put(L"LengthUnits", LONG{kMillimeterUnit}));
+  EXPECT_NEAR(heightOf(withoutHeight()), 2.5, kTolerance);
+  EXPECT_NEAR(heightOf(Flanges()(L"CreateFlangeDefinition", EdgesOf({right_}), L"90 deg", 1.0)),
+              1.0, kTolerance);
+  ASSERT_OK(units.Put(L"LengthUnits", LONG{kInchUnit}));
+  EXPECT_NEAR(heightOf(withoutHeight()), 2.54, kTolerance);
+  EXPECT_NEAR(heightOf(Flanges()(L"CreateFlangeDefinition", EdgesOf({right_}), L"90 deg", 2.0)),
+              2.0, kTolerance);
 }
 
 // A bend by an offset has a legacy height; a distance height leaves the position unread.

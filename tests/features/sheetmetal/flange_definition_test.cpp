@@ -13,6 +13,7 @@
 #include "idl/features/sheetmetal/width_extents.h"
 #include "idl/mass.h"
 #include "idl/parameters/units.h"
+#include "objstore/database.h"
 
 namespace {
 
@@ -172,7 +173,8 @@ TEST_F(FlangeDefinitionTest, DefaultHeightFollowsTheDocumentsUnit) {
 
 // A bend by an offset has a legacy height; a distance height leaves the position unread.
 TEST_F(FlangeDefinitionTest, BendByAnOffsetGoesWithALegacyHeight) {
-  const Late definition = AddFlange()(L"Definition");
+  const Late flange = AddFlange();
+  const Late definition = flange(L"Definition");
   ASSERT_OK(definition(L"SetLegacyDistanceHeightExtent", 2.5, LONG{kDefaultExtentDirection},
                        LONG{0x12701})
                 .Result());
@@ -185,6 +187,14 @@ TEST_F(FlangeDefinitionTest, BendByAnOffsetGoesWithALegacyHeight) {
   ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12506}));
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12506);
   EXPECT_EQ(definition(L"BendPositionSide").Integer(), 0x302);
+  // A copy takes the legacy height as its distance, and makes the flange again.
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"HeightExtentType").Integer(), kLegacyDistanceHeightExtent);
+  EXPECT_EQ(copy(L"BendPosition").Integer(), 0x12506);
+  ASSERT_OK(flange.Put(L"Definition", copy));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12506);
+  EXPECT_NEAR(definition(L"HeightExtent")(L"Distance")(L"Value").Number(), 2.5, kTolerance);
   // Written back, the side composes to the plain position of that kind.
   ASSERT_OK(definition.Put(L"BendPositionSide", LONG{0x301}));
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12503);
@@ -317,6 +327,18 @@ TEST_F(FlangeDefinitionTest, LiveEdgeSets) {
   EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_NEAR(Volume(), Folded(kPi / 2, 6), kTolerance);
+}
+
+// A change of a set that the model refuses is not kept, to be sent again with the next one.
+TEST_F(FlangeDefinitionTest, RefusedChangeOfASetIsNotKept) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late set = definition(L"EdgeSet", 1);
+  RSe::RefuseEdits(true);
+  EXPECT_TRUE(FAILED(set(L"SetCenteredWidthExtent", 2.0).Result()));
+  RSe::RefuseEdits(false);
+  ASSERT_OK(set.Put(L"Edges", EdgesOf({right_})));
+  EXPECT_EQ(set(L"ExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
 }
 
 // A width from one vertex to a work plane: its extent gives both back.

@@ -171,6 +171,56 @@ TEST_F(FlangeDefinitionTest, DefaultHeightFollowsTheDocumentsUnit) {
               2.0, kTolerance);
 }
 
+// The height extents read the flange's height, and set its direction and datum; a held one
+// answers those two after the height has become of another kind, but not its distance.
+TEST_F(FlangeDefinitionTest, HeightExtentsReadAndSetTheHeight) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late distance = definition(L"HeightExtent");
+  EXPECT_EQ(distance(L"Type").Integer(), kDistanceHeightExtentObject);
+  EXPECT_NEAR(distance(L"Distance")(L"Value").Number(), 2.5, kTolerance);
+  EXPECT_EQ(distance(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_EQ(distance(L"HeightDatum").Integer(), 0x12701);
+  for (const LONG datum : {0x12702, 0x12703, 0x12704, 0x12705, 0x12701}) {
+    ASSERT_OK(distance.Put(L"HeightDatum", datum));
+    EXPECT_EQ(distance(L"HeightDatum").Integer(), datum);
+  }
+  EXPECT_EQ(distance.Put(L"Direction", LONG{kSymmetricExtentDirection}), E_INVALIDARG);
+  ASSERT_OK(distance.Put(L"Direction", LONG{kReversedExtentDirection}));
+  EXPECT_EQ(distance(L"Direction").Integer(), kReversedExtentDirection);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(distance(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+
+  // A legacy height, of a bend at the face's outer side.
+  ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12504}));
+  ASSERT_OK(definition(L"SetLegacyDistanceHeightExtent", 3.0, LONG{kDefaultExtentDirection},
+                       LONG{0x12701})
+                .Result());
+  const Late legacy = definition(L"HeightExtent");
+  EXPECT_EQ(legacy(L"Type").Integer(), kLegacyDistanceHeightExtentObject);
+  EXPECT_NEAR(legacy(L"Distance")(L"Value").Number(), 3, kTolerance);
+  ASSERT_OK(legacy.Put(L"Direction", LONG{kReversedExtentDirection}));
+  EXPECT_EQ(legacy(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kLegacyDistanceHeightExtent);
+  EXPECT_EQ(distance(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_EQ(distance(L"Distance").Result(), E_FAIL);
+
+  // Up to an offset from a vertex, or from a work point; a work plane is neither.
+  const Late vertex = left_(L"StartVertex");
+  ASSERT_OK(definition(L"SetToHeightExtent", vertex, 0.5).Result());
+  const Late to = definition(L"HeightExtent");
+  EXPECT_EQ(to(L"Type").Integer(), kToHeightExtentObject);
+  EXPECT_NEAR(to(L"ToOffset")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_TRUE(IsSameObject(to(L"ToPoint").Object(), vertex.Object()));
+  EXPECT_EQ(legacy(L"Distance").Result(), E_FAIL);
+  const Late point = part_(L"WorkPoints")(L"AddByPoint", vertex);
+  ASSERT_OK(definition(L"SetToHeightExtent", point).Result());
+  EXPECT_TRUE(IsSameObject(to(L"ToPoint").Object(), point.Object()));
+  EXPECT_NEAR(to(L"ToOffset")(L"Value").Number(), 0, kTolerance);
+  ASSERT_OK(definition(L"SetToHeightExtent", part_(L"WorkPlanes")(L"Item", L"XY Plane")).Result());
+  EXPECT_EQ(to(L"ToPoint").Result(), E_FAIL);
+}
+
 // A bend by an offset has a legacy height; a distance height leaves the position unread.
 TEST_F(FlangeDefinitionTest, BendByAnOffsetGoesWithALegacyHeight) {
   const Late flange = AddFlange();

@@ -184,6 +184,7 @@ TEST_F(FlangeFeatureTest, FlangeIsABendAndAWallOnTheEdge) {
   EXPECT_EQ(flange(L"Type").Integer(), kFlangeFeatureObject);
   EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(flange.Object(), Flanges()(L"Item", 1).Object()));
+  EXPECT_EQ(flange(L"Bend")(L"Type").Integer(), 0x9000A00);
   EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
 
@@ -255,8 +256,10 @@ TEST_F(FlangeFeatureTest, NameSuppressionAndDeletionActOnTheFlange) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
   ASSERT_OK(flange.Put(L"Suppressed", false));
   EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  const Late held = flange(L"Definition");
   ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+  EXPECT_EQ(held(L"FlangeAngle").Result(), E_FAIL);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
   EXPECT_EQ(part_(L"FlatPattern")(L"PartFeatures")(L"CosmeticBendFeatures")(L"Count").Integer(), 0);
   ASSERT_OK(part_(L"Undo").Result());

@@ -1,13 +1,16 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
 #include "dsgmodel/features/sheetmetal/flange.h"
 #include "features/feature_test.h"
+#include "features/sheetmetal/flange_scene.h"
 #include "idl/collections.h"
 #include "idl/features/extents.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/flange.h"
+#include "idl/features/sheetmetal/height_extents.h"
 #include "idl/mass.h"
 #include "sheetmodel/bends.h"
 #include "sheetmodel/parent_features.h"
@@ -431,6 +434,26 @@ TEST_F(FlangeFeatureTest, PlateIsSeenAsItsFlange) {
   const CComPtr<FlangeFeature> byPlate = document_.Wrap<FlangeFeature>(flange->GetPlate());
   ASSERT_TRUE(byPlate);
   EXPECT_TRUE(IsSameObject(byPlate, Flanges()(L"Item", 1).Object()));
+}
+
+}  // namespace
+
+namespace {
+
+// The scene's flanges hand out a height extent of each kind.
+TEST(FlangeSceneTest, EachHeightKindIsReached) {
+  const Scene scene = FlangeScene();
+  const Late flanges = Late(scene.documents[0].Script())(L"PartFeatures")(L"FlangeFeatures");
+  ASSERT_EQ(flanges(L"Count").Integer(), 3);
+  std::vector<LONG> kinds;
+  for (LONG f = 1; f <= 3; ++f) {
+    const Late extent = flanges(L"Item", f)(L"Definition")(L"HeightExtent");
+    ASSERT_OK(extent.Result());
+    kinds.push_back(extent(L"Type").Integer());
+  }
+  std::ranges::sort(kinds);
+  EXPECT_EQ(kinds, (std::vector<LONG>{kDistanceHeightExtentObject,
+                                      kLegacyDistanceHeightExtentObject, kToHeightExtentObject}));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ Report "Sheet of 2 mm"
 part.Undo
 Report "Undone"
 
+' The flat sheet starts at the face's end at x = 0, so its centre lies halfway along it.
 Sub Report(title)
   Dim flat
   Set flat = part.FlatPattern.MassProperties

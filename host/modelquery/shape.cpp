@@ -160,7 +160,7 @@ double MIxShape::Area() const {
   for (const Index face : elements_[kBodyIndex].parts) {
     area += elements_[face].area;
   }
-  return area;
+  return area - inside_;
 }
 
 MIxShape MIxShape::JoinedApart(const MIxShape& other) const {
@@ -186,6 +186,19 @@ void MIxShape::AddApart(const MIxShape& other) {
     volume_.reset();
   }
   precision_ = std::max(precision_, other.precision_);
+  inside_ += other.inside_;
+}
+
+MIxShape MIxShape::JoinedTouching(const MIxShape& other, double contact) const {
+  MIxShape joined = *this;
+  joined.AddTouching(other, contact);
+  return joined;
+}
+
+void MIxShape::AddTouching(const MIxShape& other, double contact) {
+  AddApart(other);
+  // Each of the two faces that meet there has that much of its area inside.
+  inside_ += 2 * contact;
 }
 
 std::optional<MIxShape> MIxShape::RigidImage(const ZmGeMatrix3d& rigidMotion) const {

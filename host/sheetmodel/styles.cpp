@@ -55,8 +55,13 @@ RDxReal* MBxUserSettingsAttribute::GetSheetThickness(const RDxBody* body) const 
 }
 
 MBxUserSettingsAttribute* MBxUserSettingsAttribute::Of(const RDxFragment& fragment) {
-  const auto settings = fragment.GetNodes().Items<MBxUserSettingsAttribute>();
-  return settings.empty() ? nullptr : settings.front();
+  // The settings are made with the part, so the walk ends near the front of a long list.
+  for (RDxNode* node : fragment.GetNodes()) {
+    if (auto* settings = KxMetaCast<MBxUserSettingsAttribute>(node)) {
+      return settings;
+    }
+  }
+  return nullptr;
 }
 
 LONG MBxStyleUseCount(const RDxNode& style) {

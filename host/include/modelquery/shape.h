@@ -84,6 +84,10 @@ class KX_HOST_API MIxShape {
   MIxShape JoinedApart(const MIxShape& other) const;
   // The same, in place: the other's elements follow its own.
   void AddApart(const MIxShape& other);
+  // This solid and another that meets it only where a face of each covers the same `contact`
+  // area, which then lies inside the two and leaves their area.
+  MIxShape JoinedTouching(const MIxShape& other, double contact) const;
+  void AddTouching(const MIxShape& other, double contact);
 
   // The shape moved by a rotation, a translation, a reflection or any product of them, with its
   // faces, areas and moments; the outward sides of its planes stay outward. Nothing for a matrix
@@ -106,4 +110,6 @@ class KX_HOST_API MIxShape {
   NMxFeatureIds features_;
   std::optional<MIxMoments> volume_;
   double precision_ = 0;
+  // The area of its faces that lies inside it, where solids that it joins meet.
+  double inside_ = 0;
 };

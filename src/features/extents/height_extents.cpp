@@ -1,6 +1,7 @@
 #include "features/extents/height_extents.h"
 
 #include "apikit/early_return.h"
+#include "apikit/object_factory.h"
 #include "core/factory/private_factory.h"
 #include "core/model/sheet_metal.h"
 #include "featsvc/sheetmetal/flange_operations.h"
@@ -90,29 +91,44 @@ HRESULT CKxFlangeHeightExtentBase::SetHeight(const KxExtentOwner& owner, LONG di
                                               legacy);
 }
 
-HRESULT CKxDistanceHeightExtent::ValidateAgainstOwner() const {
+HRESULT CKxFlangeHeightExtentBase::ValidateKind(const KxExtentOwner& owner,
+                                                PartFeatureExtentEnum own) {
   PartFeatureExtentEnum kind = {};
-  KX_TRY(HeightKindOf(Owner(), kind));
-  return kind == Kind() ? S_OK : E_FAIL;
+  KX_TRY(HeightKindOf(owner, kind));
+  return kind == own ? S_OK : E_FAIL;
 }
 
-HRESULT CKxDistanceHeightExtent::get_Distance(Parameter** result) {
+HRESULT CKxFlangeHeightExtentBase::GetHeightParameter(const KxExtentOwner& owner, HRESULT valid,
+                                                      bool toOffset, Parameter** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(result, E_INVALIDARG);
-  KX_TRY(ValidateAgainstOwner());
+  KX_TRY(valid);
   RDxFeature* plate = nullptr;
   KxFlangeHeightData data;
-  KX_TRY(ReadHeight(Owner(), true, plate, data));
-  return HandOutParameter(Owner(), data.height, result);
+  KX_TRY(ReadHeight(owner, true, plate, data));
+  return HandOutParameter(owner, toOffset ? data.toOffset : data.height, result);
 }
 
-HRESULT CKxDistanceHeightExtent::get_Direction(PartFeatureExtentDirectionEnum* value) {
+HRESULT CKxFlangeHeightExtentBase::GetHeightDirection(const KxExtentOwner& owner,
+                                                      PartFeatureExtentDirectionEnum* value) {
   KX_REQUIRE(value, E_INVALIDARG);
   RDxFeature* plate = nullptr;
   KxFlangeHeightData data;
-  KX_TRY(ReadHeight(Owner(), false, plate, data));
+  KX_TRY(ReadHeight(owner, false, plate, data));
   *value = data.reversed ? kReversedExtentDirection : kDefaultExtentDirection;
   return S_OK;
+}
+
+HRESULT CKxDistanceHeightExtent::ValidateAgainstOwner() const {
+  return ValidateKind(Owner(), Kind());
+}
+
+HRESULT CKxDistanceHeightExtent::get_Distance(Parameter** result) {
+  return GetHeightParameter(Owner(), ValidateAgainstOwner(), false, result);
+}
+
+HRESULT CKxDistanceHeightExtent::get_Direction(PartFeatureExtentDirectionEnum* value) {
+  return GetHeightDirection(Owner(), value);
 }
 
 HRESULT CKxDistanceHeightExtent::put_Direction(PartFeatureExtentDirectionEnum value) {
@@ -133,28 +149,15 @@ HRESULT CKxDistanceHeightExtent::put_HeightDatum(LONG value) {
 }
 
 HRESULT CKxLegacyDistanceHeightExtent::ValidateAgainstOwner() const {
-  PartFeatureExtentEnum kind = {};
-  KX_TRY(HeightKindOf(Owner(), kind));
-  return kind == Kind() ? S_OK : E_FAIL;
+  return ValidateKind(Owner(), Kind());
 }
 
 HRESULT CKxLegacyDistanceHeightExtent::get_Distance(Parameter** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
-  KX_TRY(ValidateAgainstOwner());
-  RDxFeature* plate = nullptr;
-  KxFlangeHeightData data;
-  KX_TRY(ReadHeight(Owner(), true, plate, data));
-  return HandOutParameter(Owner(), data.height, result);
+  return GetHeightParameter(Owner(), ValidateAgainstOwner(), false, result);
 }
 
 HRESULT CKxLegacyDistanceHeightExtent::get_Direction(PartFeatureExtentDirectionEnum* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
-  RDxFeature* plate = nullptr;
-  KxFlangeHeightData data;
-  KX_TRY(ReadHeight(Owner(), false, plate, data));
-  *value = data.reversed ? kReversedExtentDirection : kDefaultExtentDirection;
-  return S_OK;
+  return GetHeightDirection(Owner(), value);
 }
 
 HRESULT CKxLegacyDistanceHeightExtent::put_Direction(PartFeatureExtentDirectionEnum value) {
@@ -163,19 +166,11 @@ HRESULT CKxLegacyDistanceHeightExtent::put_Direction(PartFeatureExtentDirectionE
 }
 
 HRESULT CKxToHeightExtent::ValidateAgainstOwner() const {
-  PartFeatureExtentEnum kind = {};
-  KX_TRY(HeightKindOf(Owner(), kind));
-  return kind == Kind() ? S_OK : E_FAIL;
+  return ValidateKind(Owner(), Kind());
 }
 
 HRESULT CKxToHeightExtent::get_ToOffset(Parameter** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
-  KX_TRY(ValidateAgainstOwner());
-  RDxFeature* plate = nullptr;
-  KxFlangeHeightData data;
-  KX_TRY(ReadHeight(Owner(), true, plate, data));
-  return HandOutParameter(Owner(), data.toOffset, result);
+  return GetHeightParameter(Owner(), ValidateAgainstOwner(), true, result);
 }
 
 HRESULT CKxToHeightExtent::get_ToPoint(IDispatch** result) {
@@ -186,12 +181,17 @@ HRESULT CKxToHeightExtent::get_ToPoint(IDispatch** result) {
   KxFlangeHeightData data;
   KX_TRY(ReadHeight(Owner(), true, plate, data));
   const MBxFlangeReference& reference = data.profile->GetToPoint();
-  RDxNode* point = reference.point.get();
-  if (!point) {
-    point = reference.entity.get();
+  CCalvoraPvtFactory& factory = Owner().Factory();
+  if (RDxPoint3* point = reference.point.get()) {
+    return factory.GetObjectFromRefInContext(point, Owner().Occurrence(), KX_IID_AND_OUT(result));
   }
-  KX_REQUIRE(point, E_FAIL);
-  return MakePointObject(point, result);
+  // Otherwise a vertex of a body, as the model matches it now.
+  const RDxTopology* vertex = reference.entity.get();
+  const std::vector<MIxENTITY> matched = vertex ? vertex->GetEntities() : std::vector<MIxENTITY>();
+  KX_REQUIRE(!matched.empty() && matched.front().Kind() == MIxKind::kVertex, E_FAIL);
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(factory.GetObjectFactory(objects));
+  return objects->ObjectFromEntity(matched.front(), Owner().Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT KxMakeFlangeHeightExtent(CKxPartFeatureBase& owner, LONG kind,

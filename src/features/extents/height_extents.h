@@ -20,6 +20,14 @@ class CKxFlangeHeightExtentBase {
   static HRESULT HeightKindOf(const KxExtentOwner& owner, PartFeatureExtentEnum& kind);
   static HRESULT SetHeight(const KxExtentOwner& owner, LONG direction, LONG datum, LONG change,
                            bool legacy);
+  // S_OK while the owner's height is of the kind.
+  static HRESULT ValidateKind(const KxExtentOwner& owner, PartFeatureExtentEnum own);
+  // The parameter of the height, or with `toOffset` of the offset that it rises to; `valid` is
+  // what the extent's check against its owner gave.
+  static HRESULT GetHeightParameter(const KxExtentOwner& owner, HRESULT valid, bool toOffset,
+                                    Parameter** result);
+  static HRESULT GetHeightDirection(const KxExtentOwner& owner,
+                                    PartFeatureExtentDirectionEnum* value);
 };
 
 class CKxDistanceHeightExtent final

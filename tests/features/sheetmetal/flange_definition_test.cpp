@@ -9,8 +9,11 @@
 #include "idl/features/extents.h"
 #include "idl/features/sheetmetal/edge_set.h"
 #include "idl/features/sheetmetal/flange.h"
+#include "idl/features/sheetmetal/height_extents.h"
 #include "idl/features/sheetmetal/width_extents.h"
 #include "idl/mass.h"
+#include "idl/parameters/units.h"
+#include "objstore/database.h"
 
 namespace {
 
@@ -143,6 +146,120 @@ TEST_F(FlangeDefinitionTest, LiveEditsChangeTheFlangeAndUndo) {
   EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE04}).Result(), E_INVALIDARG);
 }
 
+// Without a height, a definition rises 25 mm in a document of millimetres and 1 in in one of
+// inches; a height given as a bare number keeps its number there.
+TEST_F(FlangeDefinitionTest, DefaultHeightFollowsTheDocumentsUnit) {
+  const auto heightOf = [&](const Late& definition) {
+    const Late flange = Flanges()(L"Add", definition);
+    EXPECT_OK(flange.Result());
+    const double height = flange(L"Definition")(L"HeightExtent")(L"Distance")(L"Value").Number();
+    EXPECT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
+    return height;
+  };
+  const auto withoutHeight = [&] {
+    return Flanges()(L"CreateFlangeDefinitionEx", EdgesOf({right_}), LONG{0x1EE01}, L"90 deg",
+                     LONG{0x302});
+  };
+  const Late units = part_(L"UnitsOfMeasure");
+  ASSERT_OK(units.Put(L"LengthUnits", LONG{kMillimeterUnit}));
+  EXPECT_NEAR(heightOf(withoutHeight()), 2.5, kTolerance);
+  EXPECT_NEAR(heightOf(Flanges()(L"CreateFlangeDefinition", EdgesOf({right_}), L"90 deg", 1.0)),
+              1.0, kTolerance);
+  ASSERT_OK(units.Put(L"LengthUnits", LONG{kInchUnit}));
+  EXPECT_NEAR(heightOf(withoutHeight()), 2.54, kTolerance);
+  EXPECT_NEAR(heightOf(Flanges()(L"CreateFlangeDefinition", EdgesOf({right_}), L"90 deg", 2.0)),
+              2.0, kTolerance);
+}
+
+// The height extents read the flange's height, and set its direction and datum; a held one
+// answers those two after the height has become of another kind, but not its distance.
+TEST_F(FlangeDefinitionTest, HeightExtentsReadAndSetTheHeight) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late distance = definition(L"HeightExtent");
+  EXPECT_EQ(distance(L"Type").Integer(), kDistanceHeightExtentObject);
+  EXPECT_NEAR(distance(L"Distance")(L"Value").Number(), 2.5, kTolerance);
+  EXPECT_EQ(distance(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_EQ(distance(L"HeightDatum").Integer(), 0x12701);
+  for (const LONG datum : {0x12702, 0x12703, 0x12704, 0x12705, 0x12701}) {
+    ASSERT_OK(distance.Put(L"HeightDatum", datum));
+    EXPECT_EQ(distance(L"HeightDatum").Integer(), datum);
+  }
+  EXPECT_EQ(distance.Put(L"Direction", LONG{kSymmetricExtentDirection}), E_INVALIDARG);
+  ASSERT_OK(distance.Put(L"Direction", LONG{kReversedExtentDirection}));
+  EXPECT_EQ(distance(L"Direction").Integer(), kReversedExtentDirection);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(distance(L"Direction").Integer(), kDefaultExtentDirection);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+
+  // A legacy height, of a bend at the face's outer side.
+  ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12504}));
+  ASSERT_OK(definition(L"SetLegacyDistanceHeightExtent", 3.0, LONG{kDefaultExtentDirection},
+                       LONG{0x12701})
+                .Result());
+  const Late legacy = definition(L"HeightExtent");
+  EXPECT_EQ(legacy(L"Type").Integer(), kLegacyDistanceHeightExtentObject);
+  EXPECT_NEAR(legacy(L"Distance")(L"Value").Number(), 3, kTolerance);
+  ASSERT_OK(legacy.Put(L"Direction", LONG{kReversedExtentDirection}));
+  EXPECT_EQ(legacy(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kLegacyDistanceHeightExtent);
+  EXPECT_EQ(distance(L"Direction").Integer(), kReversedExtentDirection);
+  EXPECT_EQ(distance(L"Distance").Result(), E_FAIL);
+
+  // Up to an offset from a vertex, or from a work point; a work plane is neither.
+  const Late vertex = left_(L"StartVertex");
+  ASSERT_OK(definition(L"SetToHeightExtent", vertex, 0.5).Result());
+  const Late to = definition(L"HeightExtent");
+  EXPECT_EQ(to(L"Type").Integer(), kToHeightExtentObject);
+  EXPECT_NEAR(to(L"ToOffset")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_TRUE(IsSameObject(to(L"ToPoint").Object(), vertex.Object()));
+  EXPECT_EQ(legacy(L"Distance").Result(), E_FAIL);
+  const Late point = part_(L"WorkPoints")(L"AddByPoint", vertex);
+  ASSERT_OK(definition(L"SetToHeightExtent", point).Result());
+  EXPECT_TRUE(IsSameObject(to(L"ToPoint").Object(), point.Object()));
+  EXPECT_NEAR(to(L"ToOffset")(L"Value").Number(), 0, kTolerance);
+  ASSERT_OK(definition(L"SetToHeightExtent", part_(L"WorkPlanes")(L"Item", L"XY Plane")).Result());
+  EXPECT_EQ(to(L"ToPoint").Result(), E_FAIL);
+}
+
+// A bend by an offset has a legacy height; a distance height leaves the position unread.
+TEST_F(FlangeDefinitionTest, BendByAnOffsetGoesWithALegacyHeight) {
+  const Late flange = AddFlange();
+  const Late definition = flange(L"Definition");
+  ASSERT_OK(definition(L"SetLegacyDistanceHeightExtent", 2.5, LONG{kDefaultExtentDirection},
+                       LONG{0x12701})
+                .Result());
+  ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12505}));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12505);
+  EXPECT_EQ(definition(L"HeightExtentType").Integer(), kLegacyDistanceHeightExtent);
+  EXPECT_EQ(definition(L"HeightExtent")(L"Type").Integer(), kLegacyDistanceHeightExtentObject);
+  EXPECT_EQ(definition(L"BendPositionKind").Integer(), 0x1EE02);
+  EXPECT_EQ(definition(L"BendPositionSide").Integer(), 0x301);
+  ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12506}));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12506);
+  EXPECT_EQ(definition(L"BendPositionSide").Integer(), 0x302);
+  // A copy takes the legacy height as its distance, and makes the flange again.
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"HeightExtentType").Integer(), kLegacyDistanceHeightExtent);
+  EXPECT_EQ(copy(L"BendPosition").Integer(), 0x12506);
+  ASSERT_OK(flange.Put(L"Definition", copy));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12506);
+  EXPECT_NEAR(definition(L"HeightExtent")(L"Distance")(L"Value").Number(), 2.5, kTolerance);
+  // Written back, the side composes to the plain position of that kind.
+  ASSERT_OK(definition.Put(L"BendPositionSide", LONG{0x301}));
+  EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12503);
+
+  // At an offset with a distance height, no position answers, and the reads of it fail.
+  ASSERT_OK(
+      definition(L"SetDistanceHeightExtent", 2.5, LONG{kDefaultExtentDirection}, LONG{0x12701})
+          .Result());
+  ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12505}));
+  EXPECT_EQ(definition(L"BendPosition").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"BendPositionSide").Result(), E_FAIL);
+  EXPECT_EQ(definition.Put(L"BendPositionKind", LONG{0x1EE01}), E_FAIL);
+  EXPECT_EQ(definition.Put(L"FlangeAngle", L"45 deg"), E_FAIL);
+}
+
 // The flange's edges, unfold method and options, as a client changes them on the definition.
 TEST_F(FlangeDefinitionTest, LiveEdgesUnfoldMethodAndOptions) {
   const Late definition = AddFlange()(L"Definition");
@@ -260,6 +377,18 @@ TEST_F(FlangeDefinitionTest, LiveEdgeSets) {
   EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_NEAR(Volume(), Folded(kPi / 2, 6), kTolerance);
+}
+
+// A change of a set that the model refuses is not kept, to be sent again with the next one.
+TEST_F(FlangeDefinitionTest, RefusedChangeOfASetIsNotKept) {
+  const Late definition = AddFlange()(L"Definition");
+  const Late set = definition(L"EdgeSet", 1);
+  RSe::RefuseEdits(true);
+  EXPECT_TRUE(FAILED(set(L"SetCenteredWidthExtent", 2.0).Result()));
+  RSe::RefuseEdits(false);
+  ASSERT_OK(set.Put(L"Edges", EdgesOf({right_})));
+  EXPECT_EQ(set(L"ExtentType").Integer(), kEdgeWidthExtent);
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
 }
 
 // A width from one vertex to a work plane: its extent gives both back.
@@ -391,6 +520,49 @@ TEST_F(FlangeDefinitionTest, CopyOfTheLiveDefinition) {
   EXPECT_NEAR(Volume(), Folded(kPi / 4, 4), kTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_NEAR(Volume(), Folded(kPi / 2, 4), kTolerance);
+}
+
+// A redefinition keeps the width of each of its sets: the first set's does not spread to the rest.
+TEST_F(FlangeDefinitionTest, RedefinitionKeepsTheWidthOfEachSet) {
+  const Late flange = AddFlange();
+  const Late redefined = NewDefinition({right_});
+  ASSERT_OK(redefined(L"AddEdgeSet", EdgesOf({left_})).Result());
+  ASSERT_OK(redefined(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 2.0).Result());
+  ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
+  EXPECT_NEAR(Volume(), Folded(kPi / 2, 2) + Folded(kPi / 2, 5) - 5, kTolerance);
+  EXPECT_EQ(flange(L"Definition")(L"EdgeSetCount").Integer(), 2);
+}
+
+// A copy of a flange whose width is placed by references takes them: a flange added from it, or
+// made again from it, stands on them too.
+TEST_F(FlangeDefinitionTest, CopyKeepsTheReferencesOfTheWidth) {
+  const Late flange = AddFlange();
+  const Late definition = flange(L"Definition");
+  const Late plane =
+      part_(L"WorkPlanes")(L"AddByPlaneAndOffset", part_(L"WorkPlanes")(L"Item", L"XZ Plane"), 1.0);
+  const Late vertex = right_(L"StopVertex");
+  ASSERT_OK(definition(L"SetFromToWidthExtent", plane, vertex).Result());
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"WidthExtentType").Integer(), kFromToWidthExtent);
+  const Late added = Flanges()(L"Add", copy);
+  ASSERT_OK(added.Result());
+  const Late extent = added(L"Definition")(L"WidthExtent");
+  EXPECT_EQ(extent(L"Type").Integer(), kFromToWidthExtentObject);
+  EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), plane.Object()));
+  EXPECT_TRUE(IsSameObject(extent(L"ToEntity").Object(), vertex.Object()));
+
+  ASSERT_OK(definition(L"SetWidthOffsetWidthExtent", 1.0, 0.5, vertex, false).Result());
+  const Late atOffset = definition(L"Copy");
+  ASSERT_OK(atOffset.Result());
+  ASSERT_OK(atOffset.Put(L"FlangeAngle", L"45 deg"));
+  ASSERT_OK(added.Put(L"Definition", atOffset));
+  const Late width = added(L"Definition")(L"WidthExtent");
+  EXPECT_EQ(width(L"Type").Integer(), kWidthOffsetWidthExtentObject);
+  EXPECT_NEAR(width(L"Width")(L"Value").Number(), 1, kTolerance);
+  EXPECT_NEAR(width(L"Offset")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_FALSE(width(L"ReverseDirection").Flag());
+  EXPECT_TRUE(IsSameObject(width(L"OffsetEntity").Object(), vertex.Object()));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "dsgmodel/features/sheetmetal/flange.h"
 #include "features/feature_test.h"
+#include "features/sheetmetal/flange_scene.h"
 #include "idl/collections.h"
 #include "idl/features/extents.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/flange.h"
+#include "idl/features/sheetmetal/height_extents.h"
 #include "idl/mass.h"
 #include "sheetmodel/bends.h"
 #include "sheetmodel/parent_features.h"
@@ -15,6 +19,81 @@ namespace {
 
 constexpr double kTolerance = 1e-6;
 constexpr double kPi = std::numbers::pi;
+
+// The integrals of 1, of x, y, z and of their products over solids of unit density, added up;
+// from them the centre and the inertia tensor about it, as mass properties give them.
+struct Moments {
+  double volume = 0;
+  std::array<double, 3> first{};
+  std::array<std::array<double, 3>, 3> second{};
+
+  // A box [low, high] along each axis.
+  void AddBox(std::array<double, 3> low, std::array<double, 3> high) {
+    const double size = (high[0] - low[0]) * (high[1] - low[1]) * (high[2] - low[2]);
+    volume += size;
+    for (int i = 0; i < 3; ++i) {
+      const double middle = (low[i] + high[i]) / 2;
+      first[i] += size * middle;
+      for (int j = 0; j < 3; ++j) {
+        second[i][j] +=
+            i == j ? size / (high[i] - low[i]) * (std::pow(high[i], 3) - std::pow(low[i], 3)) / 3
+                   : size * middle * (low[j] + high[j]) / 2;
+      }
+    }
+  }
+
+  // An annular sector about (x, z) = (cx, cz) of radii a < b, between the polar angles f1 < f2
+  // in the xz plane (measured from x towards z), along y from 0 to w.
+  void AddSector(double cx, double cz, double a, double b, double f1, double f2, double w) {
+    const double area = (f2 - f1) / 2 * (b * b - a * a);
+    const double k3 = (std::pow(b, 3) - std::pow(a, 3)) / 3;
+    const double k4 = (std::pow(b, 4) - std::pow(a, 4)) / 4;
+    const double ix = k3 * (std::sin(f2) - std::sin(f1));
+    const double iz = k3 * (std::cos(f1) - std::cos(f2));
+    const double turn = (std::sin(2 * f2) - std::sin(2 * f1)) / 4;
+    const double ixx = k4 * ((f2 - f1) / 2 + turn);
+    const double izz = k4 * ((f2 - f1) / 2 - turn);
+    const double ixz = k4 * (std::pow(std::sin(f2), 2) - std::pow(std::sin(f1), 2)) / 2;
+    const double x = cx * area + ix;
+    const double z = cz * area + iz;
+    const double xx = cx * cx * area + 2 * cx * ix + ixx;
+    const double zz = cz * cz * area + 2 * cz * iz + izz;
+    const double xz = cx * cz * area + cx * iz + cz * ix + ixz;
+    volume += area * w;
+    first[0] += x * w;
+    first[1] += area * w * w / 2;
+    first[2] += z * w;
+    const std::array<std::array<double, 3>, 3> added = {
+        {{xx * w, x * w * w / 2, xz * w},
+         {x * w * w / 2, area * w * w * w / 3, z * w * w / 2},
+         {xz * w, z * w * w / 2, zz * w}}};
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        second[i][j] += added[i][j];
+      }
+    }
+  }
+
+  double Centre(int axis) const { return first[axis] / volume; }
+
+  // xx, yy, zz, xy, yz, xz about the centre in kg cm², the products negated.
+  std::array<double, 6> Tensor() const {
+    const auto central = [&](int i, int j) {
+      return second[i][j] - volume * Centre(i) * Centre(j);
+    };
+    const std::array<double, 6> grams = {central(1, 1) + central(2, 2),
+                                         central(0, 0) + central(2, 2),
+                                         central(0, 0) + central(1, 1),
+                                         -central(0, 1),
+                                         -central(1, 2),
+                                         -central(0, 2)};
+    std::array<double, 6> kilograms{};
+    for (int at = 0; at < 6; ++at) {
+      kilograms[at] = grams[at] / 1000;
+    }
+    return kilograms;
+  }
+};
 
 // A new sheet-metal part of 1 mm sheet, its style's bend radius made 2 mm, with a face of a
 // 10 by 5 cm rectangle whose corner is at the origin.
@@ -126,6 +205,7 @@ TEST_F(FlangeFeatureTest, FlangeIsABendAndAWallOnTheEdge) {
   EXPECT_EQ(flange(L"Type").Integer(), kFlangeFeatureObject);
   EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(flange.Object(), Flanges()(L"Item", 1).Object()));
+  EXPECT_EQ(flange(L"Bend")(L"Type").Integer(), 0x9000A00);
   EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
 
@@ -140,6 +220,54 @@ TEST_F(FlangeFeatureTest, FlangeIsABendAndAWallOnTheEdge) {
   EXPECT_EQ(MBxGetBendRecords(document_.Fragment()).size(), 1u);
 }
 
+// The face and its flange weigh, lie and turn as the plate, the bend's annular sector along the
+// edge (tangent to the plate's end face) and the wall do; flat, as one prism of the sheet.
+TEST_F(FlangeFeatureTest, MassOfTheFoldedAndFlatPartsIsTheirClosedForm) {
+  ASSERT_OK(Flanges()(L"Add", Definition()).Result());
+  constexpr double kThickness = 0.1;
+  constexpr double kRadius = 0.2;
+  constexpr double kHeight = 2.5;
+  constexpr double kWidth = 5;
+  Moments folded;
+  folded.AddBox({0, 0, 0}, {10, kWidth, kThickness});
+  folded.AddSector(10, kThickness + kRadius, kRadius, kRadius + kThickness, -kPi / 2, 0, kWidth);
+  folded.AddBox({10 + kRadius, 0, kThickness + kRadius},
+                {10 + kRadius + kThickness, kWidth, kThickness + kRadius + kHeight});
+  // The faces where the plate meets the bend, and the bend the wall, are inside the solid.
+  const double plate = 2 * (10 * kWidth + 10 * kThickness + kWidth * kThickness);
+  const double bend =
+      kPi / 2 * (2 * kRadius + kThickness) * kWidth +
+      kPi / 2 * ((kRadius + kThickness) * (kRadius + kThickness) - kRadius * kRadius);
+  const double wall = 2 * (kWidth * kHeight + kThickness * kHeight + kWidth * kThickness);
+  const double area = plate + bend + wall - 2 * kWidth * kThickness;
+
+  const double length = 10 + kPi / 2 * (kRadius + 0.44 * kThickness) + kHeight;
+  Moments flat;
+  flat.AddBox({0, 0, 0}, {length, kWidth, kThickness});
+  const double flatArea = 2 * (length * kWidth + length * kThickness + kWidth * kThickness);
+
+  struct Case {
+    Late mass;
+    const Moments& moments;
+    double area;
+  };
+  for (const Case& c : {Case{Mass(), folded, area}, Case{FlatMass(), flat, flatArea}}) {
+    EXPECT_NEAR(c.mass(L"Volume").Number(), c.moments.volume, kTolerance);
+    EXPECT_NEAR(c.mass(L"Area").Number(), c.area, kTolerance);
+    const Late centre = c.mass(L"CenterOfMass");
+    EXPECT_NEAR(centre(L"X").Number(), c.moments.Centre(0), kTolerance);
+    EXPECT_NEAR(centre(L"Y").Number(), c.moments.Centre(1), kTolerance);
+    EXPECT_NEAR(centre(L"Z").Number(), c.moments.Centre(2), kTolerance);
+    std::array<double, 6> tensor{};
+    ASSERT_OK(c.mass.As<MassProperties>()->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2],
+                                                               &tensor[3], &tensor[4], &tensor[5]));
+    const std::array<double, 6> expected = c.moments.Tensor();
+    for (int at = 0; at < 6; ++at) {
+      EXPECT_NEAR(tensor[at], expected[at], kTolerance) << at;
+    }
+  }
+}
+
 TEST_F(FlangeFeatureTest, NameSuppressionAndDeletionActOnTheFlange) {
   const Late flange = Flanges()(L"Add", Definition());
   ASSERT_OK(flange.Put(L"Name", L"F"));
@@ -149,8 +277,10 @@ TEST_F(FlangeFeatureTest, NameSuppressionAndDeletionActOnTheFlange) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
   ASSERT_OK(flange.Put(L"Suppressed", false));
   EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  const Late held = flange(L"Definition");
   ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+  EXPECT_EQ(held(L"FlangeAngle").Result(), E_FAIL);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
   EXPECT_EQ(part_(L"FlatPattern")(L"PartFeatures")(L"CosmeticBendFeatures")(L"Count").Integer(), 0);
   ASSERT_OK(part_(L"Undo").Result());
@@ -381,6 +511,26 @@ TEST_F(FlangeFeatureTest, PlateIsSeenAsItsFlange) {
   const CComPtr<FlangeFeature> byPlate = document_.Wrap<FlangeFeature>(flange->GetPlate());
   ASSERT_TRUE(byPlate);
   EXPECT_TRUE(IsSameObject(byPlate, Flanges()(L"Item", 1).Object()));
+}
+
+}  // namespace
+
+namespace {
+
+// The scene's flanges hand out a height extent of each kind.
+TEST(FlangeSceneTest, EachHeightKindIsReached) {
+  const Scene scene = FlangeScene();
+  const Late flanges = Late(scene.documents[0].Script())(L"PartFeatures")(L"FlangeFeatures");
+  ASSERT_EQ(flanges(L"Count").Integer(), 3);
+  std::vector<LONG> kinds;
+  for (LONG f = 1; f <= 3; ++f) {
+    const Late extent = flanges(L"Item", f)(L"Definition")(L"HeightExtent");
+    ASSERT_OK(extent.Result());
+    kinds.push_back(extent(L"Type").Integer());
+  }
+  std::ranges::sort(kinds);
+  EXPECT_EQ(kinds, (std::vector<LONG>{kDistanceHeightExtentObject,
+                                      kLegacyDistanceHeightExtentObject, kToHeightExtentObject}));
 }
 
 }  // namespace

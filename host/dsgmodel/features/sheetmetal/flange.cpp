@@ -90,6 +90,11 @@ bool Cover(MBxFlangeStrip& strip, const MBxFlangeExtent* extent) {
   return true;
 }
 
+// The area of the sheet's section at the strip, where its bend meets the sheet and its wall.
+double SectionOf(const MBxFlangeStrip& strip, const MBxFlangeShapeValues& values) {
+  return (strip.to - strip.from) * values.thickness;
+}
+
 // The section of the sheet at the edge, turned about the bend's axis through the angle.
 std::optional<MIxShape> BendOf(const MBxFlangeStrip& strip, const MBxFlangeShapeValues& values,
                                const NMxFeatureIds& features) {
@@ -182,7 +187,7 @@ std::optional<MIxShape> MBxFlangePlate::MakeToolShape() const {
     if (!bend || !wall) {
       return std::nullopt;
     }
-    bend->AddApart(*wall);
+    bend->AddTouching(*wall, SectionOf(strip, *values));
     if (shape) {
       shape->AddApart(*bend);
     } else {
@@ -192,15 +197,21 @@ std::optional<MIxShape> MBxFlangePlate::MakeToolShape() const {
   return shape;
 }
 
-// The flange touches the sheet only along the end faces of its edges, so their solids add up.
+// The flange touches the sheet only along the end faces of its edges, so their solids add up,
+// and the sections of its bends where they meet the sheet lie inside.
 RDxShapeAfter MBxFlangePlate::GetShapeAfter(const RDxBody& body, const MIxShape& before) const {
   const std::vector<RDxBody*> affected = GetAffectedBodies();
   if (affected.size() != 1 || affected.front() != &body) {
     return RDxShapeAfter::Unknown();
   }
+  const std::optional<MBxFlangeShapeValues> values = GetShapeValues();
   std::optional<MIxShape> tool = MakeToolShape();
-  if (!tool || !tool->VolumeMoments() || !before.VolumeMoments()) {
+  if (!values || !tool || !tool->VolumeMoments() || !before.VolumeMoments()) {
     return RDxShapeAfter::Unknown();
   }
-  return RDxShapeAfter::Made(before.JoinedApart(*tool));
+  double contact = 0;
+  for (const MBxFlangeStrip& strip : values->strips) {
+    contact += SectionOf(strip, *values);
+  }
+  return RDxShapeAfter::Made(before.JoinedTouching(*tool, contact));
 }

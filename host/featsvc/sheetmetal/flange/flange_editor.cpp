@@ -178,7 +178,7 @@ HRESULT RenewBendMarks(RDxFragment& fragment, MBxBend& bend) {
 
 // Writes the values into the flange's plate and bend.
 HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body,
-              MBxFlangeFeature& flange, MBxFlangePlate& plate, MBxBend& bend) {
+              MBxFlangePlate& plate, MBxBend& bend) {
   const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(fragment);
   KX_REQUIRE(settings, E_FAIL);
   const MBxSheetMetalRuleStyle* style = settings->GetSheetMetalRuleStyle();
@@ -216,10 +216,15 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
     profile->SetToHeight(nullptr, {});
   }
 
-  KX_TRY(KxWriteEdgeSets(plate, values.edgeSets));
-  if (values.width.ExtentType != kEdgeWidthExtent) {
-    KX_TRY(KxEdgeSetEditor().SetWidthExtent(plate, &flange, values.width));
+  // A width of the flange as a whole is its first set's; the other sets keep their own.
+  std::vector<const FlangeWidthExtentData*> records = values.edgeSets;
+  FlangeWidthExtentData first;
+  if (values.width.ExtentType != kEdgeWidthExtent && !records.empty() && records.front()) {
+    first.Edges = records.front()->Edges;
+    first.CopyWidthFrom(values.width);
+    records.front() = &first;
   }
+  KX_TRY(KxWriteEdgeSets(plate, records));
   RDxEdgeSet* edges = RDxEdgeSet::Create(fragment, EdgesOf(values.edgeSets));
   plate.SetState(MBxFlangePlate::kEdges, edges);
   bend.SetState(MBxBend::kEdges, edges);
@@ -282,7 +287,7 @@ HRESULT KxFlangeEditor::CreateFlange(const KxFlangeValues& values, MBxFlangeFeat
     auto* bend = fragment.Create<MBxBend>();
     made->SetPlate(*plate);
     made->SetBend(*bend);
-    return Apply(fragment, values, *body, *made, *plate, *bend);
+    return Apply(fragment, values, *body, *plate, *bend);
   }));
   flange = made;
   return S_OK;
@@ -295,7 +300,7 @@ HRESULT KxFlangeEditor::ModifyFlange(RDxFeature&, MBxFlangeFeature& flange,
   return EditFlange(
       flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend& bend, MBxFlangeProfile&) {
         KX_REQUIRE(body->GetFragment() == &fragment, E_INVALIDARG);
-        return Apply(fragment, values, *body, flange, plate, bend);
+        return Apply(fragment, values, *body, plate, bend);
       });
 }
 

@@ -29,8 +29,8 @@ struct KxFlangeValues {
   KxPlacementReference toReference;  // For kToHeightExtent: a point or a vertex, or none.
   KxBendOptionValues bendOptions;
   KxCornerReliefValues cornerRelief;
-  // The width of the flange as a whole, for a flange on one edge; kEdgeWidthExtent leaves each
-  // set's own.
+  // The width of the flange as a whole, which its first set takes in place of its own;
+  // kEdgeWidthExtent leaves each set's own.
   WidthExtentData width;
   KxPlacementReference bendReference;  // A planar face or a work plane, for 0x12507, 0x12508.
 

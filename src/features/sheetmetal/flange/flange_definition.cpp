@@ -92,7 +92,8 @@ HRESULT CKxTransientFlangeDefinition::SetDefaults() {
   }
   bendRadius_ = {0.0, radius ? std::wstring(radius) : std::wstring()};
   gapSize_ = {0.0, thickness ? std::wstring(thickness) : std::wstring()};
-  return height_.text.empty() ? SetDefaultHeight() : S_OK;
+  // A height given as a bare number has no text, and keeps its number.
+  return height_.text.empty() && height_.number == 0.0 ? SetDefaultHeight() : S_OK;
 }
 
 HRESULT CKxTransientFlangeDefinition::SetDefaultHeight() {

@@ -78,11 +78,12 @@ HRESULT CKxFlangeFeature::put_Definition(FlangeDefinition* definition) {
   KX_TRY(transient->get_WidthExtentType(&width));
   KxFlangeValues values;
   KX_TRY(transient->GetValues(values, kEdgeWidthExtent));
-  // The width of the first set stands in that set's record, which the host has with the set.
-  if (!values.edgeSets.empty() && values.edgeSets.front()) {
+  // The width of the first set stands in that set's own record; a first set without edges
+  // leaves each set the width of its record.
+  if (!values.edgeSets.empty() && values.edgeSets.front() == &transient->EdgeSetAt(0)->Record()) {
     values.width.CopyWidthFrom(*values.edgeSets.front());
+    values.width.ExtentType = static_cast<ULONG>(width);
   }
-  values.width.ExtentType = static_cast<ULONG>(width);
   MBxFlangeFeature* flange = FlangeNode();
   RDxFeature* plate = GetInternalFeature();
   KX_REQUIRE(flange && plate, E_FAIL);

@@ -717,21 +717,6 @@ HRESULT CKxFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   return KxHandOut(EdgeSetAt(index - 1), set);
 }
 
-// The measure of a distance height, from how the profile measures it.
-static LONG HeightMeasureOf(const MBxFlangeProfile& profile) {
-  const bool aligned = profile.IsHeightDistanceAligned();
-  switch (profile.GetHeightType()) {
-    case 1:
-      return aligned ? 0x12702 : 0x12705;
-    case 2:
-      return aligned ? 0x12701 : 0x12704;
-    case 3:
-      return 0x12703;
-    default:
-      return 0x12701;
-  }
-}
-
 HRESULT CKxFlangeDefinition::ReadCopy(CKxTransientFlangeDefinition::Copied& values) {
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
@@ -779,8 +764,11 @@ HRESULT CKxFlangeDefinition::ReadCopy(CKxTransientFlangeDefinition::Copied& valu
   } else {
     // A legacy height is copied as its distance and direction, measured from the outer faces.
     KX_TRY(KxReadParameterValue(factory, data.height, values.height));
-    values.heightMeasure =
-        values.heightKind == kLegacyDistanceHeightExtent ? 0x12701 : HeightMeasureOf(*data.profile);
+    LONG datum = 0x12701;
+    if (values.heightKind == kDistanceHeightExtent &&
+        SUCCEEDED(KxHeightDatumOf(*data.profile, datum))) {
+      values.heightMeasure = datum;
+    }
   }
 
   LONG width = kEdgeWidthExtent;
@@ -794,7 +782,34 @@ HRESULT CKxFlangeDefinition::ReadCopy(CKxTransientFlangeDefinition::Copied& valu
     values.firstOffset = first.Offset1;
     values.secondOffset = first.Offset2;
   }
-  return S_OK;
+  return ReadWidthReferences(width, values);
+}
+
+HRESULT CKxFlangeDefinition::ReadWidthReferences(LONG kind,
+                                                 CKxTransientFlangeDefinition::Copied& values) {
+  values.firstReference = nullptr;
+  values.secondReference = nullptr;
+  if (kind != kWidthOffsetWidthExtent && kind != kOffsetWidthExtent && kind != kFromToWidthExtent) {
+    return S_OK;
+  }
+  // The objects that the client placed the width by, as the flange's width extent gives them.
+  CComPtr<PartFeatureExtent> extent;
+  KX_TRY(get_WidthExtent(&extent));
+  if (kind == kWidthOffsetWidthExtent) {
+    const CComQIPtr<WidthOffsetWidthExtent> atOffset(extent);
+    KX_REQUIRE(atOffset, E_FAIL);
+    return atOffset->get_OffsetEntity(&values.firstReference);
+  }
+  if (kind == kOffsetWidthExtent) {
+    const CComQIPtr<OffsetWidthExtent> offsets(extent);
+    KX_REQUIRE(offsets, E_FAIL);
+    KX_TRY(offsets->get_Offset1Entity(&values.firstReference));
+    return offsets->get_Offset2Entity(&values.secondReference);
+  }
+  const CComQIPtr<FromToWidthExtent> fromTo(extent);
+  KX_REQUIRE(fromTo, E_FAIL);
+  KX_TRY(fromTo->get_FromEntity(&values.firstReference));
+  return fromTo->get_ToEntity(&values.secondReference);
 }
 
 HRESULT CKxFlangeDefinition::Copy(FlangeDefinition** copy) {

@@ -110,6 +110,8 @@ class CKxFlangeDefinition final
   MBxCornerState* CornerState() const;
   // The values of a copy, as the model has them now.
   HRESULT ReadCopy(CKxTransientFlangeDefinition::Copied& values);
+  // The references of a width of that kind placed by them; none for the other kinds.
+  HRESULT ReadWidthReferences(LONG kind, CKxTransientFlangeDefinition::Copied& values);
 
   KxKindChild<KxObject> heightExtent_;
   KxLiveBendOptions bendOptions_;

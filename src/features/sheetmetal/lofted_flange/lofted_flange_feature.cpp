@@ -27,16 +27,7 @@ HRESULT ReadDefinition(const CKxTransientLoftedFlangeDefinition& transient,
   transient.GetValues(values);
   values.profileOne = loops[0].loop;
   values.profileTwo = loops[1].loop;
-  VARIANT_BOOL useDefault = VARIANT_TRUE;
-  KX_TRY(definition.get_UseDefaultSheetMetalStyle(&useDefault));
-  if (!useDefault) {
-    CComPtr<SheetMetalStyle> style;
-    KX_TRY(definition.get_SheetMetalStyle(&style));
-    KX_REQUIRE(style, E_INVALIDARG);
-    values.style = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(style));
-    KX_REQUIRE(values.style, E_FAIL);
-  }
-  return S_OK;
+  return transient.Bodies().GetModelStyle(values.style);
 }
 
 }  // namespace
@@ -90,7 +81,7 @@ HRESULT CKxLoftedFlangeFeatures::Add(LoftedFlangeDefinition* definition,
   KxPathLoop loops[2];
   KxLoftedFlangeValues values;
   KX_TRY(ReadDefinition(*transient, *definition, loops, values));
-  KX_TRY(transient->GetBodies(values.bodies));
+  KX_TRY(transient->Bodies().GetBodies(values.bodies));
   MBxLoftedFlangeFeature* flange = nullptr;
   KX_TRY(service->LoftedFlanges().CreateLoftedFlange(values, flange));
   return WrapNewFeature(flange, result, E_INVALIDARG);

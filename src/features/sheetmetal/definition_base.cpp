@@ -8,6 +8,8 @@
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/sheetmetal/bend.h"
+#include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
 #include "features/hub/part_features.h"
@@ -31,6 +33,13 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile) {
 }
 
 // The live base.
+
+HRESULT KxGetOffsetDirection(const std::optional<MBxOffsetDirectionType>& side,
+                             PartFeatureExtentDirectionEnum* direction) {
+  const LONG code = side ? KxCodeOfOffsetDirection(*side) : 0;
+  KX_REQUIRE(code, E_FAIL);
+  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+}
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::GetEdgeOf(IUnknown* object, MIxEDGE& edge) {
   edge = MIxEDGE();
@@ -69,6 +78,29 @@ CKxPartFeatureBase& CKxSheetMetalFeatureDefinitionBase::GetFeature() const {
 MBxBaseFlangeFeature* CKxSheetMetalFeatureDefinitionBase::GetBaseFlangeNode() const {
   const auto* grouped = dynamic_cast<const CKxSheetMetalFeatureBase*>(&GetFeature());
   return grouped ? grouped->BaseFlangeNode() : nullptr;
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetGroupBend(const MBxBend*& bend) const {
+  const MBxBaseFlangeFeature* group = GetBaseFlangeNode();
+  bend = group ? KxMetaCast<MBxBend>(group->GetBend()) : nullptr;
+  return bend ? S_OK : E_FAIL;
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::HandOutGroupBendRadius(VARIANT* radius) {
+  KX_CLEAR_OUT(radius);
+  KX_REQUIRE(radius, E_INVALIDARG);
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetGroupBend(bend));
+  return KxHandOutParameter(Factory(), bend->GetState(MBxBend::kBendRadius), radius);
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetGroupBendUnfoldStyleState(
+    const MBxUnfoldStyleState*& state) const {
+  state = nullptr;
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetGroupBend(bend));
+  state = &bend->GetUnfoldStyleState();
+  return S_OK;
 }
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetMetalService(

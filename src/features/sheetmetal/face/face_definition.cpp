@@ -152,11 +152,7 @@ HRESULT CKxFaceFeatureDefinition::get_OffsetDirection(PartFeatureExtentDirection
   KX_REQUIRE(direction, E_INVALIDARG);
   const MBxPlate* plate = nullptr;
   KX_TRY(GetPlate(plate));
-  const std::optional<MBxOffsetDirectionType> side = plate->GetValue(MBxPlate::kOffsetDirection);
-  KX_REQUIRE(side, E_FAIL);
-  const LONG code = KxCodeOfOffsetDirection(*side);
-  KX_REQUIRE(code, E_FAIL);
-  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+  return KxGetOffsetDirection(plate->GetValue(MBxPlate::kOffsetDirection), direction);
 }
 
 HRESULT CKxFaceFeatureDefinition::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {

@@ -290,26 +290,12 @@ HRESULT CKxLoftedFlangeDefinition::GetSheet(const MBxLoftedFlange*& sheet) const
   return sheet ? S_OK : E_FAIL;
 }
 
-HRESULT CKxLoftedFlangeDefinition::GetBend(const MBxBend*& bend) const {
-  const MBxLoftedFlangeFeature* flange = Feature().LoftedFlangeNode();
-  bend = flange ? KxMetaCast<MBxBend>(flange->GetBend()) : nullptr;
-  return bend ? S_OK : E_FAIL;
-}
-
 HRESULT CKxLoftedFlangeDefinition::GetUnfoldStyleState(const MBxUnfoldStyleState*& state) {
-  state = nullptr;
-  const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
-  state = &bend->GetUnfoldStyleState();
-  return S_OK;
+  return GetGroupBendUnfoldStyleState(state);
 }
 
 HRESULT CKxLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
-  KX_CLEAR_OUT(radius);
-  KX_REQUIRE(radius, E_INVALIDARG);
-  const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
-  return KxHandOutParameter(Factory(), bend->GetState(MBxBend::kBendRadius), radius);
+  return HandOutGroupBendRadius(radius);
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_BendRadius(VARIANT) {
@@ -339,11 +325,7 @@ HRESULT CKxLoftedFlangeDefinition::get_OffsetDirection(PartFeatureExtentDirectio
   KX_REQUIRE(direction, E_INVALIDARG);
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  const std::optional<MBxOffsetDirectionType> side =
-      sheet->GetValue(MBxLoftedFlange::kOffsetDirection);
-  const LONG code = side ? KxCodeOfOffsetDirection(*side) : 0;
-  KX_REQUIRE(code, E_FAIL);
-  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+  return KxGetOffsetDirection(sheet->GetValue(MBxLoftedFlange::kOffsetDirection), direction);
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {
@@ -565,7 +547,7 @@ HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
   KX_TRY(get_TypeOption(&option));
   KX_TRY(made->put_TypeOption(option));
   const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
+  KX_TRY(GetGroupBend(bend));
   KxFeatureValue radiusValue;
   KX_TRY(KxReadParameterValue(Factory(), bend->GetState(MBxBend::kBendRadius), radiusValue));
   PartFeatureExtentDirectionEnum direction = {};

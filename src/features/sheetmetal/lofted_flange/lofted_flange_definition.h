@@ -129,7 +129,6 @@ class CKxLoftedFlangeDefinition final
   // The first line of an edit: the group and the host's family of lofted-flange edits.
   HRESULT BeginEdit(MBxLoftedFlangeFeature*& flange, IKxLoftedFlangeOperations*& operations) const;
   HRESULT GetSheet(const MBxLoftedFlange*& sheet) const;
-  HRESULT GetBend(const MBxBend*& bend) const;
   HRESULT GetProfileLoop(bool first, const RDxLoop*& loop) const;
   HRESULT GetProfile(bool first, Path** profile);
   // A path of the client's own over the curves of the flange's path.

@@ -9,11 +9,13 @@
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
+#include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
 #include "features/hub/part_features.h"
 #include "features/sheetmetal/values.h"
+#include "idl/features/codes.h"
 #include "sheetmodel/styles.h"
 
 HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
@@ -33,6 +35,16 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile) {
 }
 
 // The live base.
+
+HRESULT KxGetNewSheetOperation(CCalvoraPvtFactory* factory, LONG& operation) {
+  operation = kJoinOperation;
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(factory && SUCCEEDED(factory->GetRootFragment(root)) && root, E_FAIL);
+  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
+  KX_REQUIRE(part, E_FAIL);
+  operation = part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
+  return S_OK;
+}
 
 HRESULT KxGetOffsetDirection(const std::optional<MBxOffsetDirectionType>& side,
                              PartFeatureExtentDirectionEnum* direction) {

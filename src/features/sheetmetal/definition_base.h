@@ -25,6 +25,10 @@ inline HRESULT KxOnlyExhaustion(HRESULT result) {
   return result == E_OUTOFMEMORY ? result : S_OK;
 }
 
+// The operation of a new sheet of the document's part: it starts a body in a part that has no
+// solid yet, and joins one after. E_FAIL without the part.
+HRESULT KxGetNewSheetOperation(CCalvoraPvtFactory* factory, LONG& operation);
+
 // A client's profile for a sheet: E_INVALIDARG unless it is a profile whose loops all close.
 HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile);
 

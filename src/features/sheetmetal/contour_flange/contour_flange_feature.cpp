@@ -86,12 +86,8 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinition(IDispatch* path,
   KX_REQUIRE(path && result, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
-  RDxFragment* root = nullptr;
-  KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
-  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
-  KX_REQUIRE(part, E_FAIL);
-  // The first sheet of a part starts its body.
-  const LONG operation = part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
+  LONG operation = kJoinOperation;
+  KX_TRY(KxGetNewSheetOperation(Factory(), operation));
   CComPtr<EdgeCollection> read;
   KX_TRY(ReadEdgesArgument(edges, read));
   return MakeDefinition(path, read, operation, nullptr, result);

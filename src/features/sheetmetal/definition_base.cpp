@@ -115,6 +115,14 @@ HRESULT CKxSheetMetalFeatureDefinitionBase::GetGroupBendUnfoldStyleState(
   return S_OK;
 }
 
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetOperation(
+    const RDxFeature& sheet, FeatureOperationEnum* operation) const {
+  const std::optional<RDxOperationEnum>& stored = sheet.GetOperation();
+  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
+  return KxGetValue(GetFeature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation,
+                    operation);
+}
+
 HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetMetalService(
     IKxSheetMetalFeatureService*& service) const {
   return KxGetSheetMetalService(GetFeature().Hub().Factory(), service);

@@ -69,6 +69,9 @@ class CKxSheetMetalFeatureDefinitionBase : public KxObject {
   HRESULT HandOutGroupBendRadius(VARIANT* radius);
   // The unfold method that its group's bend keeps, for the kinds whose bend has it.
   HRESULT GetGroupBendUnfoldStyleState(const MBxUnfoldStyleState*& state) const;
+  // The operation of the sheet that stands for its feature: one that starts its body, or one
+  // that joins; E_FAIL for a sheet of any other operation.
+  HRESULT GetSheetOperation(const RDxFeature& sheet, FeatureOperationEnum* operation) const;
   // Null while the model feature is gone.
   RDxFeature* GetInternalFeature() const { return GetFeature().GetInternalFeature(); }
   IKxComponentOccurrence* GetContextOccurrence() const { return GetFeature().Occurrence(); }

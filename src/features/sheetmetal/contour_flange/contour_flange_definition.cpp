@@ -412,10 +412,7 @@ HRESULT CKxContourFlangeDefinition::get_Operation(FeatureOperationEnum* operatio
   KX_TRY(KxGetValue(kJoinOperation, operation));
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  const std::optional<RDxOperationEnum>& stored = sheet->GetOperation();
-  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
-  *operation = Feature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation;
-  return S_OK;
+  return GetSheetOperation(*sheet, operation);
 }
 
 HRESULT CKxContourFlangeDefinition::put_Operation(FeatureOperationEnum) {

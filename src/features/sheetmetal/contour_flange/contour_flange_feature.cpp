@@ -6,7 +6,6 @@
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
-#include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/collections.h"
 #include "idl/topology.h"

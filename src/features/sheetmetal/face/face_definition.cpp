@@ -203,9 +203,7 @@ HRESULT CKxFaceFeatureDefinition::get_Operation(FeatureOperationEnum* operation)
   KX_REQUIRE(operation, E_INVALIDARG);
   const MBxPlate* plate = nullptr;
   KX_TRY(GetPlate(plate));
-  const std::optional<RDxOperationEnum>& stored = plate->GetOperation();
-  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
-  return KxGetValue(Feature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation, operation);
+  return GetSheetOperation(*plate, operation);
 }
 
 HRESULT CKxFaceFeatureDefinition::put_Operation(FeatureOperationEnum operation) {

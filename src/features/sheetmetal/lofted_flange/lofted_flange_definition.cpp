@@ -505,9 +505,7 @@ HRESULT CKxLoftedFlangeDefinition::get_Operation(FeatureOperationEnum* operation
   KX_REQUIRE(operation, E_INVALIDARG);
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  const std::optional<RDxOperationEnum>& stored = sheet->GetOperation();
-  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
-  return KxGetValue(Feature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation, operation);
+  return GetSheetOperation(*sheet, operation);
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_Operation(FeatureOperationEnum) {

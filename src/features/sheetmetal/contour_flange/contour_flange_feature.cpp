@@ -5,6 +5,7 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
+#include "core/own_object.h"
 #include "dsgmodel/body.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/collections.h"
@@ -13,7 +14,7 @@
 namespace {
 
 CKxTransientContourFlangeDefinition* AsTransient(ContourFlangeDefinition* definition) {
-  return dynamic_cast<CKxTransientContourFlangeDefinition*>(KxObject::From(definition));
+  return KxOwnObject<CKxTransientContourFlangeDefinition>(definition);
 }
 
 // An edges argument: not given, one edge, which stands for a collection of that one edge, or a

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 
 #include "core/arguments/objects.h"
+#include "core/own_object.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
@@ -14,7 +15,7 @@ HRESULT ReadDefinition(LoftedFlangeDefinition& definition,
                        const CKxTransientLoftedFlangeDefinition*& transient,
                        IKxSheetMetalFeatureService*& service, KxPathLoop (&loops)[2],
                        KxLoftedFlangeValues& values) {
-  transient = dynamic_cast<CKxTransientLoftedFlangeDefinition*>(KxObject::From(&definition));
+  transient = KxOwnObject<CKxTransientLoftedFlangeDefinition>(&definition);
   KX_REQUIRE(transient, E_FAIL);
   KX_TRY(transient->GetSheetMetalService(service));
   CComPtr<Path> profiles[2];

@@ -253,3 +253,11 @@ HRESULT CKxSheetMetalTransientDefinitionBase::ReadValue(const VARIANT& value, RD
   number = read.number;
   return S_OK;
 }
+
+HRESULT CKxSheetMetalTransientDefinitionBase::ReadPositiveValue(const VARIANT& value,
+                                                                RDxUnitKind kind,
+                                                                KxFeatureValue& read) const {
+  KX_TRY(ReadValue(value, kind, read.text, read.number));
+  KX_REQUIRE(read.number > 0, E_INVALIDARG);
+  return S_OK;
+}

@@ -5,6 +5,7 @@
 #include "core/object.h"
 #include "dsgmodel/features/sheetmetal/face.h"
 #include "dsgmodel/profile/profile.h"
+#include "featsvc/feature_value.h"
 #include "features/sheetmetal/feature_base.h"
 #include "features/sheetmetal/private_factory.h"
 #include "idl/features/sheetmetal/styles.h"
@@ -141,6 +142,8 @@ class CKxSheetMetalTransientDefinitionBase : public KxObject {
   // A client's measure as an expression and its value; a bare number keeps no text.
   HRESULT ReadValue(const VARIANT& value, RDxUnitKind kind, std::wstring& text,
                     double& number) const;
+  // The same for a measure that must be above 0; E_INVALIDARG for one that is not.
+  HRESULT ReadPositiveValue(const VARIANT& value, RDxUnitKind kind, KxFeatureValue& read) const;
 
  private:
   CKxSheetMetalTransientDefinitionBase* parent_ = nullptr;

@@ -152,8 +152,7 @@ HRESULT CKxTransientFoldDefinition::put_FoldAngle(VARIANT angle) {
 
 HRESULT CKxTransientFoldDefinition::put_BendRadius(VARIANT radius) {
   KxFeatureValue read;
-  KX_TRY(ReadValue(radius, RDxUnitKind::kLength, read.text, read.number));
-  KX_REQUIRE(read.number > 0, E_INVALIDARG);
+  KX_TRY(ReadPositiveValue(radius, RDxUnitKind::kLength, read));
   bendRadius_ = read;
   return S_OK;
 }

@@ -198,8 +198,7 @@ HRESULT CKxTransientHemDefinition::SetSizes(LONG hemType, const VARIANT& first,
                                             const VARIANT& second) {
   const bool gapAndLength = HasGapAndLength(hemType);
   KxFeatureValue firstValue;
-  KX_TRY(ReadValue(first, RDxUnitKind::kLength, firstValue.text, firstValue.number));
-  KX_REQUIRE(firstValue.number > 0, E_INVALIDARG);
+  KX_TRY(ReadPositiveValue(first, RDxUnitKind::kLength, firstValue));
   (gapAndLength ? gap_ : lengthOrRadius_) = firstValue;
   KxFeatureValue secondValue;
   const RDxUnitKind kind = gapAndLength ? RDxUnitKind::kLength : RDxUnitKind::kAngle;

@@ -124,8 +124,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_BendRadius(VARIANT radius) {
   KxFeatureValue read;
-  KX_TRY(ReadValue(radius, RDxUnitKind::kLength, read.text, read.number));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_TRY(ReadPositiveValue(radius, RDxUnitKind::kLength, read));
   bendRadius_ = read;
   return S_OK;
 }
@@ -196,8 +195,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeType
   }
   KX_REQUIRE(IsType(type), E_INVALIDARG);
   KxFeatureValue read;
-  KX_TRY(ReadValue(value, UnitOfType(type), read.text, read.number));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_TRY(ReadPositiveValue(value, UnitOfType(type), read));
   typeValue_ = read;
   type_ = type;
   return S_OK;

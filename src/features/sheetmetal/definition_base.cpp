@@ -8,10 +8,14 @@
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/sheetmetal/bend.h"
+#include "dsgmodel/part.h"
+#include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
 #include "features/hub/part_features.h"
 #include "features/sheetmetal/values.h"
+#include "idl/features/codes.h"
 #include "sheetmodel/styles.h"
 
 HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
@@ -31,6 +35,23 @@ HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile) {
 }
 
 // The live base.
+
+HRESULT KxGetNewSheetOperation(CCalvoraPvtFactory* factory, LONG& operation) {
+  operation = kJoinOperation;
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(factory && SUCCEEDED(factory->GetRootFragment(root)) && root, E_FAIL);
+  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
+  KX_REQUIRE(part, E_FAIL);
+  operation = part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
+  return S_OK;
+}
+
+HRESULT KxGetOffsetDirection(const std::optional<MBxOffsetDirectionType>& side,
+                             PartFeatureExtentDirectionEnum* direction) {
+  const LONG code = side ? KxCodeOfOffsetDirection(*side) : 0;
+  KX_REQUIRE(code, E_FAIL);
+  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+}
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::GetEdgeOf(IUnknown* object, MIxEDGE& edge) {
   edge = MIxEDGE();
@@ -69,6 +90,37 @@ CKxPartFeatureBase& CKxSheetMetalFeatureDefinitionBase::GetFeature() const {
 MBxBaseFlangeFeature* CKxSheetMetalFeatureDefinitionBase::GetBaseFlangeNode() const {
   const auto* grouped = dynamic_cast<const CKxSheetMetalFeatureBase*>(&GetFeature());
   return grouped ? grouped->BaseFlangeNode() : nullptr;
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetGroupBend(const MBxBend*& bend) const {
+  const MBxBaseFlangeFeature* group = GetBaseFlangeNode();
+  bend = group ? KxMetaCast<MBxBend>(group->GetBend()) : nullptr;
+  return bend ? S_OK : E_FAIL;
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::HandOutGroupBendRadius(VARIANT* radius) {
+  KX_CLEAR_OUT(radius);
+  KX_REQUIRE(radius, E_INVALIDARG);
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetGroupBend(bend));
+  return KxHandOutParameter(Factory(), bend->GetState(MBxBend::kBendRadius), radius);
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetGroupBendUnfoldStyleState(
+    const MBxUnfoldStyleState*& state) const {
+  state = nullptr;
+  const MBxBend* bend = nullptr;
+  KX_TRY(GetGroupBend(bend));
+  state = &bend->GetUnfoldStyleState();
+  return S_OK;
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetOperation(
+    const RDxFeature& sheet, FeatureOperationEnum* operation) const {
+  const std::optional<RDxOperationEnum>& stored = sheet.GetOperation();
+  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
+  return KxGetValue(GetFeature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation,
+                    operation);
 }
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::GetSheetMetalService(
@@ -199,5 +251,13 @@ HRESULT CKxSheetMetalTransientDefinitionBase::ReadValue(const VARIANT& value, RD
   KX_TRY(KxReadSheetMetalValue(GetSheetMetalPvtFactory().Factory(), value, kind, read));
   text = std::move(read.text);
   number = read.number;
+  return S_OK;
+}
+
+HRESULT CKxSheetMetalTransientDefinitionBase::ReadPositiveValue(const VARIANT& value,
+                                                                RDxUnitKind kind,
+                                                                KxFeatureValue& read) const {
+  KX_TRY(ReadValue(value, kind, read.text, read.number));
+  KX_REQUIRE(read.number > 0, E_INVALIDARG);
   return S_OK;
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "core/object.h"
+#include "dsgmodel/features/sheetmetal/face.h"
 #include "dsgmodel/profile/profile.h"
+#include "featsvc/feature_value.h"
 #include "features/sheetmetal/feature_base.h"
 #include "features/sheetmetal/private_factory.h"
 #include "idl/features/sheetmetal/styles.h"
 #include "modelquery/entity.h"
 
+class MBxBend;
 class MBxUnfoldStyleState;
 class MBxUserSettingsAttribute;
 struct Profile;
@@ -21,8 +26,17 @@ inline HRESULT KxOnlyExhaustion(HRESULT result) {
   return result == E_OUTOFMEMORY ? result : S_OK;
 }
 
+// The operation of a new sheet of the document's part: it starts a body in a part that has no
+// solid yet, and joins one after. E_FAIL without the part.
+HRESULT KxGetNewSheetOperation(CCalvoraPvtFactory* factory, LONG& operation);
+
 // A client's profile for a sheet: E_INVALIDARG unless it is a profile whose loops all close.
 HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile);
+
+// The code of the side that a sheet stands on, as its state keeps it. A side that no code stands
+// for, or none, is refused with E_FAIL rather than left unanswered.
+HRESULT KxGetOffsetDirection(const std::optional<MBxOffsetDirectionType>& side,
+                             PartFeatureExtentDirectionEnum* direction);
 
 // What the definition of a sheet-metal feature of the model shares, whatever its kind: the way
 // to its feature, the model feature and the sheet-metal feature service, and the members of its
@@ -50,6 +64,15 @@ class CKxSheetMetalFeatureDefinitionBase : public KxObject {
   CKxSheetMetalFeatureDefinitionBase* GetParentDefinition() const { return parent_; }
   // The group node of a grouped feature; null for a feature of one kind.
   MBxBaseFlangeFeature* GetBaseFlangeNode() const;
+  // The bend of its group; E_FAIL for a feature without one.
+  HRESULT GetGroupBend(const MBxBend*& bend) const;
+  // The radius of its group's bend, as a client's parameter.
+  HRESULT HandOutGroupBendRadius(VARIANT* radius);
+  // The unfold method that its group's bend keeps, for the kinds whose bend has it.
+  HRESULT GetGroupBendUnfoldStyleState(const MBxUnfoldStyleState*& state) const;
+  // The operation of the sheet that stands for its feature: one that starts its body, or one
+  // that joins; E_FAIL for a sheet of any other operation.
+  HRESULT GetSheetOperation(const RDxFeature& sheet, FeatureOperationEnum* operation) const;
   // Null while the model feature is gone.
   RDxFeature* GetInternalFeature() const { return GetFeature().GetInternalFeature(); }
   IKxComponentOccurrence* GetContextOccurrence() const { return GetFeature().Occurrence(); }
@@ -119,6 +142,8 @@ class CKxSheetMetalTransientDefinitionBase : public KxObject {
   // A client's measure as an expression and its value; a bare number keeps no text.
   HRESULT ReadValue(const VARIANT& value, RDxUnitKind kind, std::wstring& text,
                     double& number) const;
+  // The same for a measure that must be above 0; E_INVALIDARG for one that is not.
+  HRESULT ReadPositiveValue(const VARIANT& value, RDxUnitKind kind, KxFeatureValue& read) const;
 
  private:
   CKxSheetMetalTransientDefinitionBase* parent_ = nullptr;

@@ -68,6 +68,14 @@ TEST_F(FaceFeatureTest, NewDefinitionStartsABodyOnTheNormalSide) {
   ASSERT_OK(definition.Put(L"Operation", LONG{kJoinOperation}));
   EXPECT_EQ(definition.Put(L"SheetMetalStyle", part_(L"ActiveSheetMetalStyle")), E_FAIL);
   EXPECT_EQ(definition.Put(L"UseDefaultSheetMetalStyle", false), E_INVALIDARG);
+  // The style given stays while the part's is asked for again.
+  ASSERT_OK(definition.Put(L"Operation", LONG{kNewBodyOperation}));
+  ASSERT_OK(definition.Put(L"SheetMetalStyle", part_(L"ActiveSheetMetalStyle")));
+  EXPECT_FALSE(definition(L"UseDefaultSheetMetalStyle").Flag());
+  ASSERT_OK(definition.Put(L"UseDefaultSheetMetalStyle", true));
+  EXPECT_TRUE(definition(L"UseDefaultSheetMetalStyle").Flag());
+  EXPECT_TRUE(IsSameObject(definition(L"SheetMetalStyle").Object(),
+                           part_(L"ActiveSheetMetalStyle").Object()));
 }
 
 // The face's solid is the prism of its profile, as thick as the sheet, on the side it is given.

@@ -55,12 +55,6 @@ HRESULT CKxContourFlangeDefinition::BeginEdit(MBxContourFlangeFeature*& flange,
   return S_OK;
 }
 
-HRESULT CKxContourFlangeDefinition::GetBend(const MBxBend*& bend) const {
-  const MBxContourFlangeFeature* flange = Feature().ContourFlangeNode();
-  bend = flange ? KxMetaCast<MBxBend>(flange->GetBend()) : nullptr;
-  return bend ? S_OK : E_FAIL;
-}
-
 HRESULT CKxContourFlangeDefinition::GetCornerState(const MBxCornerState*& corner) const {
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
@@ -69,11 +63,7 @@ HRESULT CKxContourFlangeDefinition::GetCornerState(const MBxCornerState*& corner
 }
 
 HRESULT CKxContourFlangeDefinition::GetUnfoldStyleState(const MBxUnfoldStyleState*& state) {
-  state = nullptr;
-  const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
-  state = &bend->GetUnfoldStyleState();
-  return S_OK;
+  return GetGroupBendUnfoldStyleState(state);
 }
 
 HRESULT CKxContourFlangeDefinition::get_AutoMiter(VARIANT_BOOL* value) {
@@ -97,7 +87,7 @@ HRESULT CKxContourFlangeDefinition::put_BendOptions(BendOptions* options) {
   const CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
   KX_REQUIRE(given, E_FAIL);
   const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
+  KX_TRY(GetGroupBend(bend));
   MBxContourFlangeFeature* flange = nullptr;
   IKxContourFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));
@@ -107,11 +97,7 @@ HRESULT CKxContourFlangeDefinition::put_BendOptions(BendOptions* options) {
 }
 
 HRESULT CKxContourFlangeDefinition::get_BendRadius(VARIANT* radius) {
-  KX_CLEAR_OUT(radius);
-  KX_REQUIRE(radius, E_INVALIDARG);
-  const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
-  return KxHandOutParameter(Factory(), bend->GetState(MBxBend::kBendRadius), radius);
+  return HandOutGroupBendRadius(radius);
 }
 
 HRESULT CKxContourFlangeDefinition::put_BendRadius(VARIANT) {
@@ -169,11 +155,7 @@ HRESULT CKxContourFlangeDefinition::get_OffsetDirection(PartFeatureExtentDirecti
   KX_REQUIRE(direction, E_INVALIDARG);
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  const std::optional<MBxOffsetDirectionType> side = sheet->GetValue(Sheet::kOffsetDirection);
-  // A side that no code stands for is refused, not left unanswered.
-  const LONG code = side ? KxCodeOfOffsetDirection(*side) : 0;
-  KX_REQUIRE(code, E_FAIL);
-  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+  return KxGetOffsetDirection(sheet->GetValue(Sheet::kOffsetDirection), direction);
 }
 
 HRESULT CKxContourFlangeDefinition::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {
@@ -277,7 +259,7 @@ HRESULT CKxContourFlangeDefinition::get_BendExtendAligned(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   KX_REQUIRE(value, E_INVALIDARG);
   const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
+  KX_TRY(GetGroupBend(bend));
   const std::optional<bool> aligned = bend->GetValue(MBxBend::kExtendAligned);
   KX_REQUIRE(aligned, E_FAIL);
   return KxGetFlag(*aligned, value);
@@ -430,10 +412,7 @@ HRESULT CKxContourFlangeDefinition::get_Operation(FeatureOperationEnum* operatio
   KX_TRY(KxGetValue(kJoinOperation, operation));
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  const std::optional<RDxOperationEnum>& stored = sheet->GetOperation();
-  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
-  *operation = Feature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation;
-  return S_OK;
+  return GetSheetOperation(*sheet, operation);
 }
 
 HRESULT CKxContourFlangeDefinition::put_Operation(FeatureOperationEnum) {

@@ -166,8 +166,6 @@ class CKxContourFlangeDefinition final
   // Its own extent: the distance extent of a pushed-out flange, else its first set's width; null
   // for one without.
   HRESULT GetContourFlangeExtent(MBxFlangeExtent*& extent) const;
-  // The bend that the flange generated, which has its radius, bend extent and unfold method.
-  HRESULT GetBend(const MBxBend*& bend) const;
   // Its corner state; null for none.
   HRESULT GetCornerState(const MBxCornerState*& corner) const;
   HRESULT GetUnfoldStyleState(const MBxUnfoldStyleState*& state) override;

@@ -5,8 +5,8 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
+#include "core/own_object.h"
 #include "dsgmodel/body.h"
-#include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
@@ -14,7 +14,7 @@
 namespace {
 
 CKxTransientContourFlangeDefinition* AsTransient(ContourFlangeDefinition* definition) {
-  return dynamic_cast<CKxTransientContourFlangeDefinition*>(KxObject::From(definition));
+  return KxOwnObject<CKxTransientContourFlangeDefinition>(definition);
 }
 
 // An edges argument: not given, one edge, which stands for a collection of that one edge, or a
@@ -86,12 +86,8 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinition(IDispatch* path,
   KX_REQUIRE(path && result, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
-  RDxFragment* root = nullptr;
-  KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
-  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
-  KX_REQUIRE(part, E_FAIL);
-  // The first sheet of a part starts its body.
-  const LONG operation = part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
+  LONG operation = kJoinOperation;
+  KX_TRY(KxGetNewSheetOperation(Factory(), operation));
   CComPtr<EdgeCollection> read;
   KX_TRY(ReadEdgesArgument(edges, read));
   return MakeDefinition(path, read, operation, nullptr, result);

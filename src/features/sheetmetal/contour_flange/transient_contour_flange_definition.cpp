@@ -532,7 +532,7 @@ HRESULT CKxTransientContourFlangeDefinition::CopyFrom(CKxContourFlangeDefinition
   VARIANT_BOOL autoMiter = VARIANT_TRUE;
   KX_TRY(live.get_AutoMiter(&autoMiter));
   const MBxBend* bend = nullptr;
-  KX_TRY(live.GetBend(bend));
+  KX_TRY(live.GetGroupBend(bend));
   Measure bendRadius = bendRadius_;
   KX_TRY(CopyParameter(*factory, bend->GetState(MBxBend::kBendRadius), bendRadius));
   PartFeatureExtentDirectionEnum offsetDirection = kReversedExtentDirection;

@@ -192,8 +192,7 @@ HRESULT CKxTransientCornerDefinition::get_GapSize(VARIANT* size) {
 
 HRESULT CKxTransientCornerDefinition::put_GapSize(VARIANT size) {
   KxFeatureValue read;
-  KX_TRY(ReadValue(size, RDxUnitKind::kLength, read.text, read.number));
-  KX_REQUIRE(read.number > 0, E_INVALIDARG);
+  KX_TRY(ReadPositiveValue(size, RDxUnitKind::kLength, read));
   gap_ = std::move(read);
   return S_OK;
 }

@@ -6,6 +6,7 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/texts.h"
+#include "core/own_object.h"
 #include "featsvc/sheetmetal/corner_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/topology.h"
@@ -67,7 +68,7 @@ HRESULT CKxCornerChamferFeatures::Add(CornerChamferDefinition* definition,
                                       CornerChamferFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition && result, E_INVALIDARG);
-  auto* transient = dynamic_cast<CKxTransientCornerChamferDefinition*>(KxObject::From(definition));
+  auto* transient = KxOwnObject<CKxTransientCornerChamferDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));

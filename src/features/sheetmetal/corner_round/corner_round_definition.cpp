@@ -2,6 +2,7 @@
 
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
+#include "core/own_object.h"
 #include "features/base/topology_listing.h"
 #include "features/sheetmetal/corner_round/corner_round_feature.h"
 #include "idl/parameters/parameter.h"
@@ -227,7 +228,7 @@ HRESULT CKxCornerRoundDefinition::Copy(CornerRoundDefinition** copy) {
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<CornerRoundEdgeSet> live;
     KX_REQUIRE(SUCCEEDED(Item(index, &live)) && live, E_FAIL);
-    KX_REQUIRE(dynamic_cast<CKxCornerRoundEdgeSet*>(KxObject::From(live)), E_FAIL);
+    KX_REQUIRE(KxOwnObject<CKxCornerRoundEdgeSet>(live), E_FAIL);
     CComPtr<EdgeCollection> edges;
     KX_REQUIRE(SUCCEEDED(live->get_Edges(&edges)) && edges, E_FAIL);
     CComVariant radius;

@@ -4,6 +4,7 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
+#include "core/own_object.h"
 #include "featsvc/sheetmetal/corner_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
@@ -35,8 +36,7 @@ HRESULT CKxCornerRoundFeatures::Add(CornerRoundDefinition* definition,
                                     CornerRoundFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition && result, E_INVALIDARG);
-  const auto* transient =
-      dynamic_cast<CKxTransientCornerRoundDefinition*>(KxObject::From(definition));
+  const auto* transient = KxOwnObject<CKxTransientCornerRoundDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));

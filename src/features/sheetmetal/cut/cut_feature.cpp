@@ -2,6 +2,7 @@
 
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
+#include "core/own_object.h"
 #include "featsvc/sheetmetal/cut_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/sketch/profiles.h"
@@ -354,7 +355,7 @@ HRESULT CKxCutFeatures::CreateCutDefinition(Profile* profile, CutDefinition** re
 HRESULT CKxCutFeatures::Add(CutDefinition* definition, CutFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient = dynamic_cast<CKxTransientCutDefinition*>(KxObject::From(definition));
+  auto* transient = KxOwnObject<CKxTransientCutDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalService(Factory(), service)), E_FAIL);

@@ -10,23 +10,6 @@
 #include "idl/collections.h"
 #include "idl/sketch/profiles.h"
 
-namespace {
-
-const RDxPart* PartOf(const RDxProfile* profile) {
-  return profile ? KxMetaCast<RDxPart>(profile->GetFragment()->GetContainer()) : nullptr;
-}
-
-HRESULT MakeBodyCollection(CCalvoraPvtFactory& factory, const RDxBodies& bodies,
-                           IKxComponentOccurrence* occurrence, ObjectCollection** result) {
-  std::vector<RSeFatTransactedRef> refs;
-  for (RDxBody* body : bodies) {
-    refs.emplace_back(body);
-  }
-  return factory.MakeCollectionFromRefs(refs, occurrence, KX_IID_AND_OUT(result));
-}
-
-}  // namespace
-
 // The transient definition.
 
 CKxTransientFaceFeatureDefinition::CKxTransientFaceFeatureDefinition(CSheetMetalPvtFactory& owner,
@@ -35,12 +18,7 @@ CKxTransientFaceFeatureDefinition::CKxTransientFaceFeatureDefinition(CSheetMetal
     : KxAutomation(owner), profile_(&profile), operation_(operation) {}
 
 HRESULT CKxTransientFaceFeatureDefinition::GetStyle(MBxSheetMetalRuleStyle*& style) const {
-  style = nullptr;
-  if (!style_) {
-    return S_OK;
-  }
-  style = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(style_));
-  return style ? S_OK : E_FAIL;
+  return bodies_.GetModelStyle(style);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::MakeBendDefinition() {
@@ -58,11 +36,7 @@ HRESULT CKxTransientFaceFeatureDefinition::GetValues(KxFaceValues& values) const
   KX_REQUIRE(values.profile, E_FAIL);
   values.offsetDirection = offsetDirection_;
   values.operation = operation_;
-  for (const RSeRef<RDxBody>& body : bodies_) {
-    KX_REQUIRE(body.get(), E_FAIL);
-    values.bodies.push_back(body.get());
-  }
-  return S_OK;
+  return bodies_.GetBodies(values.bodies);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::get_OffsetDirection(
@@ -127,47 +101,27 @@ HRESULT CKxTransientFaceFeatureDefinition::put_Operation(FeatureOperationEnum op
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::get_AffectedBodies(ObjectCollection** bodies) {
-  KX_CLEAR_OUT(bodies);
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  KxFaceValues values;
-  KX_TRY(GetValues(values));
-  return MakeBodyCollection(*Factory(), values.bodies, nullptr, bodies);
+  return bodies_.HandOutBodies(Factory(), bodies);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::put_AffectedBodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  const RDxPart* part = PartOf(profile_.get());
-  KX_REQUIRE(part, E_FAIL);
-  RDxBodies nodes;
-  KX_TRY(KxReadBodies(bodies, *part, nodes));
-  for (RDxBody* body : nodes) {
-    bodies_.emplace_back(body);
-  }
-  return S_OK;
+  return bodies_.AddBodies(Factory(), bodies);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
-  return KxGetFlag(!style_, value);
+  return bodies_.GetUseDefaultStyle(value);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
-  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
-  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
-  style_ = nullptr;
-  return S_OK;
+  return bodies_.PutUseDefaultStyle(value, operation_);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
-  return KxHandOutOrNull(style_, style);
+  return bodies_.GetStyle(style);
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
-  KX_REQUIRE(style, E_INVALIDARG);
-  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
-  // Only a style of the document can be the style of a body.
-  KX_REQUIRE(KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(style)), E_FAIL);
-  style_ = style;
-  return S_OK;
+  return bodies_.PutStyle(style, operation_);
 }
 
 // The live definition.
@@ -198,11 +152,7 @@ HRESULT CKxFaceFeatureDefinition::get_OffsetDirection(PartFeatureExtentDirection
   KX_REQUIRE(direction, E_INVALIDARG);
   const MBxPlate* plate = nullptr;
   KX_TRY(GetPlate(plate));
-  const std::optional<MBxOffsetDirectionType> side = plate->GetValue(MBxPlate::kOffsetDirection);
-  KX_REQUIRE(side, E_FAIL);
-  const LONG code = KxCodeOfOffsetDirection(*side);
-  KX_REQUIRE(code, E_FAIL);
-  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+  return KxGetOffsetDirection(plate->GetValue(MBxPlate::kOffsetDirection), direction);
 }
 
 HRESULT CKxFaceFeatureDefinition::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {
@@ -253,9 +203,7 @@ HRESULT CKxFaceFeatureDefinition::get_Operation(FeatureOperationEnum* operation)
   KX_REQUIRE(operation, E_INVALIDARG);
   const MBxPlate* plate = nullptr;
   KX_TRY(GetPlate(plate));
-  const std::optional<RDxOperationEnum>& stored = plate->GetOperation();
-  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
-  return KxGetValue(Feature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation, operation);
+  return GetSheetOperation(*plate, operation);
 }
 
 HRESULT CKxFaceFeatureDefinition::put_Operation(FeatureOperationEnum operation) {
@@ -270,8 +218,8 @@ HRESULT CKxFaceFeatureDefinition::get_AffectedBodies(ObjectCollection** bodies) 
   KX_REQUIRE(bodies, E_INVALIDARG);
   const MBxPlate* plate = nullptr;
   KX_TRY(GetPlate(plate));
-  KX_REQUIRE(Factory(), E_FAIL);
-  return MakeBodyCollection(*Factory(), plate->GetAffectedBodies(), Feature().Occurrence(), bodies);
+  return KxMakeBodyCollection(Factory(), plate->GetAffectedBodies(), Feature().Occurrence(),
+                              bodies);
 }
 
 HRESULT CKxFaceFeatureDefinition::put_AffectedBodies(ObjectCollection* bodies) {

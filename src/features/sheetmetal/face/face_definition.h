@@ -5,6 +5,7 @@
 #include "core/serve.h"
 #include "featsvc/sheetmetal/face_operations.h"
 #include "features/sheetmetal/bend/bend_definition.h"
+#include "features/sheetmetal/body_choice.h"
 #include "features/sheetmetal/definition_base.h"
 #include "idl/features/sheetmetal/face.h"
 #include "idl/features/sheetmetal/face_serve.h"
@@ -52,8 +53,8 @@ class CKxTransientFaceFeatureDefinition final
   KxChild<CKxTransientBendDefinition> bend_;
   RSeRef<RDxProfile> profile_;
   LONG operation_;
-  std::vector<RSeRef<RDxBody>> bodies_;
-  CComPtr<SheetMetalStyle> style_;
+  // Its affected bodies, and the style of the body that it starts.
+  KxTransientBodyChoice bodies_;
 };
 
 // The definition of a face of the model: it reads the face's plate, and edits it through the

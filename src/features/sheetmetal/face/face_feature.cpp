@@ -1,5 +1,6 @@
 #include "features/sheetmetal/face/face_feature.h"
 
+#include "core/own_object.h"
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
@@ -8,7 +9,7 @@
 namespace {
 
 CKxTransientFaceFeatureDefinition* AsTransient(FaceFeatureDefinition* definition) {
-  return dynamic_cast<CKxTransientFaceFeatureDefinition*>(KxObject::From(definition));
+  return KxOwnObject<CKxTransientFaceFeatureDefinition>(definition);
 }
 
 // A face starts a body of its own in a part that has no solid yet.

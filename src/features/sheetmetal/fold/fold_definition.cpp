@@ -70,8 +70,7 @@ HRESULT CKxTransientFoldDefinition::TakeDefaults() {
 }
 
 void CKxTransientFoldDefinition::SetUnfoldStyle(MBxSheetMetalUnfoldStyle* style) {
-  unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(style);
-  hasUnfoldStyle_ = style != nullptr;
+  unfold_.Set(style);
 }
 
 void CKxTransientFoldDefinition::SetValues(const KxFoldValues& values) {
@@ -86,7 +85,7 @@ void CKxTransientFoldDefinition::SetValues(const KxFoldValues& values) {
 HRESULT CKxTransientFoldDefinition::GetValues(KxFoldValues& values) {
   values = {};
   values.line = LineOf(line_);
-  values.unfoldStyle = unfoldStyle_.get();
+  values.unfoldStyle = unfold_.Style();
   KX_REQUIRE(values.line && values.unfoldStyle, E_FAIL);
   values.angle = angle_;
   values.bendRadius = bendRadius_;
@@ -140,13 +139,7 @@ HRESULT CKxTransientFoldDefinition::get_SecondFoldOption(VARIANT_BOOL* value) {
 }
 
 HRESULT CKxTransientFoldDefinition::get_UnfoldMethod(UnfoldMethod** method) {
-  KX_CLEAR_OUT(method);
-  KX_REQUIRE(method, E_INVALIDARG);
-  if (!hasUnfoldStyle_) {
-    return S_OK;
-  }
-  MBxUnfoldStyleState state(unfoldStyle_.get());
-  return GetSheetMetalPvtFactory().GetUnfoldMethodOfState(&state, KX_IID_AND_OUT(method));
+  return unfold_.GetMethod(GetSheetMetalPvtFactory(), method);
 }
 
 HRESULT CKxTransientFoldDefinition::put_FoldAngle(VARIANT angle) {
@@ -159,8 +152,7 @@ HRESULT CKxTransientFoldDefinition::put_FoldAngle(VARIANT angle) {
 
 HRESULT CKxTransientFoldDefinition::put_BendRadius(VARIANT radius) {
   KxFeatureValue read;
-  KX_TRY(ReadValue(radius, RDxUnitKind::kLength, read.text, read.number));
-  KX_REQUIRE(read.number > 0, E_INVALIDARG);
+  KX_TRY(ReadPositiveValue(radius, RDxUnitKind::kLength, read));
   bendRadius_ = read;
   return S_OK;
 }
@@ -190,11 +182,7 @@ HRESULT CKxTransientFoldDefinition::put_SecondFoldOption(VARIANT_BOOL value) {
 }
 
 HRESULT CKxTransientFoldDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
-  MBxSheetMetalUnfoldStyle* style = UnfoldStyleOf(method);
-  KX_REQUIRE(style && KxAnswers(method, IidOf<_IKxObjectSupport>()), E_FAIL);
-  SetUnfoldStyle(style);
-  return S_OK;
+  return unfold_.PutMethod(method);
 }
 
 HRESULT CKxTransientFoldDefinition::Copy(FoldDefinition** copy) {
@@ -203,13 +191,11 @@ HRESULT CKxTransientFoldDefinition::Copy(FoldDefinition** copy) {
 }
 
 HRESULT CKxTransientFoldDefinition::get_HasUnfoldMethod(VARIANT_BOOL* value) {
-  return KxGetFlag(hasUnfoldStyle_, value);
+  return unfold_.GetHasMethod(value);
 }
 
 HRESULT CKxTransientFoldDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE, E_INVALIDARG);
-  SetUnfoldStyle(nullptr);
-  return S_OK;
+  return unfold_.PutHasMethod(value);
 }
 
 HRESULT CKxTransientFoldDefinition::get_BendOptions(BendOptions** options) {

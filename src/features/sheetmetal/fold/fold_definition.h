@@ -7,6 +7,7 @@
 #include "featsvc/sheetmetal/fold_operations.h"
 #include "features/sheetmetal/definition_base.h"
 #include "features/sheetmetal/options/bend_options.h"
+#include "features/sheetmetal/unfold_choice.h"
 #include "idl/features/sheetmetal/fold.h"
 #include "idl/features/sheetmetal/fold_serve.h"
 #include "idl/sketch/lines.h"
@@ -69,8 +70,7 @@ class CKxTransientFoldDefinition final
   LONG foldType_ = kFirstFoldType;
   bool firstOption_ = true;
   bool secondOption_ = true;
-  RSeRef<MBxSheetMetalUnfoldStyle> unfoldStyle_;
-  bool hasUnfoldStyle_ = false;
+  KxTransientUnfoldChoice unfold_;
   KxHeldBendOptions bendOptions_;
 };
 

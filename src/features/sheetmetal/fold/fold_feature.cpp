@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "core/arguments/measures.h"
+#include "core/own_object.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
@@ -12,7 +13,7 @@ namespace {
 HRESULT ReadTransient(FoldDefinition* definition, CKxTransientFoldDefinition*& transient,
                       KxFoldValues& values) {
   KX_REQUIRE(definition, E_INVALIDARG);
-  transient = dynamic_cast<CKxTransientFoldDefinition*>(KxObject::From(definition));
+  transient = KxOwnObject<CKxTransientFoldDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
   return transient->GetValues(values);
 }

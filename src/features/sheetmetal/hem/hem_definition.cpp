@@ -116,8 +116,7 @@ void CKxTransientHemDefinition::SetShape(LONG hemType, const KxHemShapeValues& s
 }
 
 void CKxTransientHemDefinition::SetUnfoldStyle(MBxSheetMetalUnfoldStyle* style) {
-  unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(style);
-  hasUnfoldStyle_ = style != nullptr;
+  unfold_.Set(style);
 }
 
 HRESULT CKxTransientHemDefinition::GetValues(KxHemValues& values) {
@@ -126,8 +125,8 @@ HRESULT CKxTransientHemDefinition::GetValues(KxHemValues& values) {
     KX_TRY(CollectHemEdges(edges_, false, values.edges));
   }
   values.distanceReversed = distanceReversed_;
-  values.unfoldStyle = unfoldStyle_.get();
-  KX_REQUIRE(!hasUnfoldStyle_ || values.unfoldStyle, E_FAIL);
+  values.unfoldStyle = unfold_.Style();
+  KX_REQUIRE(!unfold_.Has() || values.unfoldStyle, E_FAIL);
   values.shape = {hemType_, lengthOrRadius_, gap_, angle_};
   values.bendRadius = bendRadius_;
   const CKxTransientBendOptions* options = HeldBendOptions();
@@ -162,22 +161,11 @@ HRESULT CKxTransientHemDefinition::get_Parent(IDispatch** parent) {
 }
 
 HRESULT CKxTransientHemDefinition::get_UnfoldMethod(UnfoldMethod** method) {
-  KX_CLEAR_OUT(method);
-  KX_REQUIRE(method, E_INVALIDARG);
-  if (!hasUnfoldStyle_) {
-    return S_OK;
-  }
-  MBxUnfoldStyleState state(unfoldStyle_.get());
-  return GetSheetMetalPvtFactory().GetUnfoldMethodOfState(&state, KX_IID_AND_OUT(method));
+  return unfold_.GetMethod(GetSheetMetalPvtFactory(), method);
 }
 
 HRESULT CKxTransientHemDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
-  KX_REQUIRE(KxAnswers(method, IidOf<_IKxObjectSupport>()), E_FAIL);
-  MBxSheetMetalUnfoldStyle* style = UnfoldStyleOf(method);
-  KX_REQUIRE(style, E_FAIL);
-  SetUnfoldStyle(style);
-  return S_OK;
+  return unfold_.PutMethod(method);
 }
 
 HRESULT CKxTransientHemDefinition::get_WidthExtentType(PartFeatureExtentEnum* type) {
@@ -210,8 +198,7 @@ HRESULT CKxTransientHemDefinition::SetSizes(LONG hemType, const VARIANT& first,
                                             const VARIANT& second) {
   const bool gapAndLength = HasGapAndLength(hemType);
   KxFeatureValue firstValue;
-  KX_TRY(ReadValue(first, RDxUnitKind::kLength, firstValue.text, firstValue.number));
-  KX_REQUIRE(firstValue.number > 0, E_INVALIDARG);
+  KX_TRY(ReadPositiveValue(first, RDxUnitKind::kLength, firstValue));
   (gapAndLength ? gap_ : lengthOrRadius_) = firstValue;
   KxFeatureValue secondValue;
   const RDxUnitKind kind = gapAndLength ? RDxUnitKind::kLength : RDxUnitKind::kAngle;
@@ -245,13 +232,11 @@ HRESULT CKxTransientHemDefinition::SetTeardropHem(VARIANT radius, VARIANT angle)
 }
 
 HRESULT CKxTransientHemDefinition::get_HasUnfoldMethod(VARIANT_BOOL* value) {
-  return KxGetFlag(hasUnfoldStyle_, value);
+  return unfold_.GetHasMethod(value);
 }
 
 HRESULT CKxTransientHemDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE, E_INVALIDARG);
-  SetUnfoldStyle(nullptr);
-  return S_OK;
+  return unfold_.PutHasMethod(value);
 }
 
 // The live definition.

@@ -12,6 +12,7 @@
 #include "features/sheetmetal/definition_base.h"
 #include "features/sheetmetal/hem/hem_types.h"
 #include "features/sheetmetal/options/bend_options.h"
+#include "features/sheetmetal/unfold_choice.h"
 #include "features/sheetmetal/width_extent.h"
 #include "idl/collections.h"
 #include "idl/features/sheetmetal/hem.h"
@@ -81,8 +82,7 @@ class CKxTransientHemDefinition final
   // Each size is read and tested before it is kept; the shape changes once both are kept.
   HRESULT SetSizes(LONG hemType, const VARIANT& first, const VARIANT& second);
 
-  RSeRef<MBxSheetMetalUnfoldStyle> unfoldStyle_;
-  bool hasUnfoldStyle_ = false;
+  KxTransientUnfoldChoice unfold_;
   KxHeldBendOptions bendOptions_;
   bool distanceReversed_ = false;
   CComPtr<EdgeCollection> edges_;

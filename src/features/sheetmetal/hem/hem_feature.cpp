@@ -1,5 +1,6 @@
 #include "features/sheetmetal/hem/hem_feature.h"
 
+#include "core/own_object.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
 HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
@@ -26,7 +27,7 @@ HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition
 HRESULT CKxHemFeatures::Add(HemDefinition* definition, HemFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition && result, E_INVALIDARG);
-  auto* transient = dynamic_cast<CKxTransientHemDefinition*>(KxObject::From(definition));
+  auto* transient = KxOwnObject<CKxTransientHemDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));

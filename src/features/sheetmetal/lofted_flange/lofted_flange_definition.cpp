@@ -6,12 +6,10 @@
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
-#include "dsgmodel/part.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/swept/path_operations.h"
-#include "features/base/body_inputs.h"
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 #include "features/sheetmetal/values.h"
 #include "features/swept/path/path.h"
@@ -53,16 +51,6 @@ LONG CodeOfType(MBxLoftedFlangeType type) {
     }
   }
   return 0;
-}
-
-HRESULT MakeBodyCollection(CCalvoraPvtFactory* factory, const RDxBodies& bodies,
-                           IKxComponentOccurrence* occurrence, ObjectCollection** result) {
-  KX_REQUIRE(factory, E_FAIL);
-  std::vector<RSeFatTransactedRef> refs;
-  for (RDxBody* body : bodies) {
-    refs.emplace_back(body);
-  }
-  return factory->MakeCollectionFromRefs(refs, occurrence, KX_IID_AND_OUT(result));
 }
 
 }  // namespace
@@ -115,8 +103,7 @@ void CKxTransientLoftedFlangeDefinition::CopyValues(const KxFeatureValue& bendRa
   typeValue_ = typeValue;
   unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(unfoldStyle);
   unfoldMethodNotSet_ = !unfoldStyle;
-  useDefaultStyle_ = useDefaultStyle;
-  style_ = style;
+  bodies_.SetStyle(useDefaultStyle, style);
 }
 
 void CKxTransientLoftedFlangeDefinition::GetValues(KxLoftedFlangeValues& values) const {
@@ -130,15 +117,6 @@ void CKxTransientLoftedFlangeDefinition::GetValues(KxLoftedFlangeValues& values)
   values.unfoldStyle = unfoldStyle_.get();
 }
 
-HRESULT CKxTransientLoftedFlangeDefinition::GetBodies(RDxBodies& bodies) const {
-  bodies.clear();
-  for (const RSeRef<RDxBody>& body : bodies_) {
-    KX_REQUIRE(body.get(), E_FAIL);
-    bodies.push_back(body.get());
-  }
-  return S_OK;
-}
-
 HRESULT CKxTransientLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
   KX_CLEAR_OUT(radius);
   return KxHandOutValue(bendRadius_, radius);
@@ -146,8 +124,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_BendRadius(VARIANT radius) {
   KxFeatureValue read;
-  KX_TRY(ReadValue(radius, RDxUnitKind::kLength, read.text, read.number));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_TRY(ReadPositiveValue(radius, RDxUnitKind::kLength, read));
   bendRadius_ = read;
   return S_OK;
 }
@@ -218,8 +195,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeType
   }
   KX_REQUIRE(IsType(type), E_INVALIDARG);
   KxFeatureValue read;
-  KX_TRY(ReadValue(value, UnitOfType(type), read.text, read.number));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_TRY(ReadPositiveValue(value, UnitOfType(type), read));
   typeValue_ = read;
   type_ = type;
   return S_OK;
@@ -265,49 +241,27 @@ HRESULT CKxTransientLoftedFlangeDefinition::put_Operation(FeatureOperationEnum o
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::get_Bodies(ObjectCollection** bodies) {
-  KX_CLEAR_OUT(bodies);
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  RDxBodies nodes;
-  KX_TRY(GetBodies(nodes));
-  return MakeBodyCollection(GetSheetMetalPvtFactory().Factory(), nodes, nullptr, bodies);
+  return bodies_.HandOutBodies(GetSheetMetalPvtFactory().Factory(), bodies);
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_Bodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
-  RDxFragment* root = nullptr;
-  KX_REQUIRE(factory && SUCCEEDED(factory->GetRootFragment(root)) && root, E_FAIL);
-  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
-  KX_REQUIRE(part, E_FAIL);
-  RDxBodies nodes;
-  KX_TRY(KxReadBodies(bodies, *part, nodes));
-  for (RDxBody* body : nodes) {
-    bodies_.emplace_back(body);
-  }
-  return S_OK;
+  return bodies_.AddBodies(GetSheetMetalPvtFactory().Factory(), bodies);
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) {
-  return KxGetFlag(useDefaultStyle_, value);
+  return bodies_.GetUseDefaultStyle(value);
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
-  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
-  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
-  useDefaultStyle_ = true;
-  return S_OK;
+  return bodies_.PutUseDefaultStyle(value, operation_);
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::get_SheetMetalStyle(SheetMetalStyle** style) {
-  return KxHandOutOrNull(style_, style);
+  return bodies_.GetStyle(style);
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_SheetMetalStyle(SheetMetalStyle* style) {
-  KX_REQUIRE(style, E_INVALIDARG);
-  KX_REQUIRE(operation_ == kNewBodyOperation, E_FAIL);
-  style_ = style;
-  useDefaultStyle_ = false;
-  return S_OK;
+  return bodies_.PutStyle(style, operation_);
 }
 
 // The live definition.
@@ -334,26 +288,12 @@ HRESULT CKxLoftedFlangeDefinition::GetSheet(const MBxLoftedFlange*& sheet) const
   return sheet ? S_OK : E_FAIL;
 }
 
-HRESULT CKxLoftedFlangeDefinition::GetBend(const MBxBend*& bend) const {
-  const MBxLoftedFlangeFeature* flange = Feature().LoftedFlangeNode();
-  bend = flange ? KxMetaCast<MBxBend>(flange->GetBend()) : nullptr;
-  return bend ? S_OK : E_FAIL;
-}
-
 HRESULT CKxLoftedFlangeDefinition::GetUnfoldStyleState(const MBxUnfoldStyleState*& state) {
-  state = nullptr;
-  const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
-  state = &bend->GetUnfoldStyleState();
-  return S_OK;
+  return GetGroupBendUnfoldStyleState(state);
 }
 
 HRESULT CKxLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
-  KX_CLEAR_OUT(radius);
-  KX_REQUIRE(radius, E_INVALIDARG);
-  const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
-  return KxHandOutParameter(Factory(), bend->GetState(MBxBend::kBendRadius), radius);
+  return HandOutGroupBendRadius(radius);
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_BendRadius(VARIANT) {
@@ -383,11 +323,7 @@ HRESULT CKxLoftedFlangeDefinition::get_OffsetDirection(PartFeatureExtentDirectio
   KX_REQUIRE(direction, E_INVALIDARG);
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  const std::optional<MBxOffsetDirectionType> side =
-      sheet->GetValue(MBxLoftedFlange::kOffsetDirection);
-  const LONG code = side ? KxCodeOfOffsetDirection(*side) : 0;
-  KX_REQUIRE(code, E_FAIL);
-  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+  return KxGetOffsetDirection(sheet->GetValue(MBxLoftedFlange::kOffsetDirection), direction);
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {
@@ -567,9 +503,7 @@ HRESULT CKxLoftedFlangeDefinition::get_Operation(FeatureOperationEnum* operation
   KX_REQUIRE(operation, E_INVALIDARG);
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  const std::optional<RDxOperationEnum>& stored = sheet->GetOperation();
-  KX_REQUIRE(stored == RDxOperationEnum::kNewBody || stored == RDxOperationEnum::kJoin, E_FAIL);
-  return KxGetValue(Feature().IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation, operation);
+  return GetSheetOperation(*sheet, operation);
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_Operation(FeatureOperationEnum) {
@@ -581,7 +515,8 @@ HRESULT CKxLoftedFlangeDefinition::get_Bodies(ObjectCollection** bodies) {
   KX_REQUIRE(bodies, E_INVALIDARG);
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
-  return MakeBodyCollection(Factory(), sheet->GetAffectedBodies(), Feature().Occurrence(), bodies);
+  return KxMakeBodyCollection(Factory(), sheet->GetAffectedBodies(), Feature().Occurrence(),
+                              bodies);
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_Bodies(ObjectCollection*) {
@@ -608,7 +543,7 @@ HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
   KX_TRY(get_TypeOption(&option));
   KX_TRY(made->put_TypeOption(option));
   const MBxBend* bend = nullptr;
-  KX_TRY(GetBend(bend));
+  KX_TRY(GetGroupBend(bend));
   KxFeatureValue radiusValue;
   KX_TRY(KxReadParameterValue(Factory(), bend->GetState(MBxBend::kBendRadius), radiusValue));
   PartFeatureExtentDirectionEnum direction = {};

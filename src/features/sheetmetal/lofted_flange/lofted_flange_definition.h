@@ -5,6 +5,7 @@
 #include "core/automation.h"
 #include "core/serve.h"
 #include "featsvc/sheetmetal/lofted_flange_operations.h"
+#include "features/sheetmetal/body_choice.h"
 #include "features/sheetmetal/definition_base.h"
 #include "idl/features/sheetmetal/lofted_flange.h"
 #include "idl/features/sheetmetal/lofted_flange_serve.h"
@@ -37,7 +38,7 @@ class CKxTransientLoftedFlangeDefinition final
 
   // The values for the host but its paths, bodies and style, which the caller reads.
   void GetValues(KxLoftedFlangeValues& values) const;
-  HRESULT GetBodies(RDxBodies& bodies) const;
+  const KxTransientBodyChoice& Bodies() const { return bodies_; }
   // What the copy of a live definition takes over as it stands.
   void CopyValues(const KxFeatureValue& bendRadius, LONG direction, LONG type,
                   const KxFeatureValue& typeValue, MBxSheetMetalUnfoldStyle* unfoldStyle,
@@ -82,9 +83,8 @@ class CKxTransientLoftedFlangeDefinition final
   bool typeOption_ = false;
   bool unfoldMethodNotSet_ = true;
   LONG operation_;
-  std::vector<RSeRef<RDxBody>> bodies_;
-  bool useDefaultStyle_ = true;
-  CComPtr<SheetMetalStyle> style_;
+  // Its bodies, and the style of the body that it starts.
+  KxTransientBodyChoice bodies_;
   HRESULT defaults_ = S_OK;
 };
 
@@ -129,7 +129,6 @@ class CKxLoftedFlangeDefinition final
   // The first line of an edit: the group and the host's family of lofted-flange edits.
   HRESULT BeginEdit(MBxLoftedFlangeFeature*& flange, IKxLoftedFlangeOperations*& operations) const;
   HRESULT GetSheet(const MBxLoftedFlange*& sheet) const;
-  HRESULT GetBend(const MBxBend*& bend) const;
   HRESULT GetProfileLoop(bool first, const RDxLoop*& loop) const;
   HRESULT GetProfile(bool first, Path** profile);
   // A path of the client's own over the curves of the flange's path.

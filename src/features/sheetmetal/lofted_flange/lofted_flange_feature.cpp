@@ -1,22 +1,23 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 
 #include "core/arguments/objects.h"
-#include "dsgmodel/part.h"
+#include "core/own_object.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
 
 namespace {
 
-const CKxTransientLoftedFlangeDefinition* AsTransient(LoftedFlangeDefinition* definition) {
-  return dynamic_cast<CKxTransientLoftedFlangeDefinition*>(KxObject::From(definition));
-}
-
-// What `Add` and a redefinition read alike: the paths, the values and the style of its own. The
-// paths are held in `loops` for as long as the values are used.
-HRESULT ReadDefinition(const CKxTransientLoftedFlangeDefinition& transient,
-                       LoftedFlangeDefinition& definition, KxPathLoop (&loops)[2],
+// What `Add` and a redefinition read alike: the client's own definition (E_FAIL for another),
+// the service that it reaches, its paths, its values and the style of its own. The paths are held
+// in `loops` for as long as the values are used.
+HRESULT ReadDefinition(LoftedFlangeDefinition& definition,
+                       const CKxTransientLoftedFlangeDefinition*& transient,
+                       IKxSheetMetalFeatureService*& service, KxPathLoop (&loops)[2],
                        KxLoftedFlangeValues& values) {
+  transient = KxOwnObject<CKxTransientLoftedFlangeDefinition>(&definition);
+  KX_REQUIRE(transient, E_FAIL);
+  KX_TRY(transient->GetSheetMetalService(service));
   CComPtr<Path> profiles[2];
   KX_TRY(definition.get_ProfileOne(&profiles[0]));
   KX_TRY(definition.get_ProfileTwo(&profiles[1]));
@@ -24,19 +25,10 @@ HRESULT ReadDefinition(const CKxTransientLoftedFlangeDefinition& transient,
     KX_REQUIRE(profiles[which], E_INVALIDARG);
     KX_TRY(KxReadLoftedFlangePath(profiles[which], loops[which]));
   }
-  transient.GetValues(values);
+  transient->GetValues(values);
   values.profileOne = loops[0].loop;
   values.profileTwo = loops[1].loop;
-  VARIANT_BOOL useDefault = VARIANT_TRUE;
-  KX_TRY(definition.get_UseDefaultSheetMetalStyle(&useDefault));
-  if (!useDefault) {
-    CComPtr<SheetMetalStyle> style;
-    KX_TRY(definition.get_SheetMetalStyle(&style));
-    KX_REQUIRE(style, E_INVALIDARG);
-    values.style = KxMetaCast<MBxSheetMetalRuleStyle>(KxGetInternalObject(style));
-    KX_REQUIRE(values.style, E_FAIL);
-  }
-  return S_OK;
+  return transient->Bodies().GetModelStyle(values.style);
 }
 
 }  // namespace
@@ -48,13 +40,11 @@ HRESULT CKxLoftedFlangeFeature::get_Definition(LoftedFlangeDefinition** definiti
 
 HRESULT CKxLoftedFlangeFeature::put_Definition(LoftedFlangeDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
-  const CKxTransientLoftedFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientLoftedFlangeDefinition* transient = nullptr;
   IKxSheetMetalFeatureService* service = nullptr;
-  KX_TRY(transient->GetSheetMetalService(service));
   KxPathLoop loops[2];
   KxLoftedFlangeValues values;
-  KX_TRY(ReadDefinition(*transient, *definition, loops, values));
+  KX_TRY(ReadDefinition(*definition, transient, service, loops, values));
   MBxLoftedFlangeFeature* flange = LoftedFlangeNode();
   KX_REQUIRE(flange && GetInternalFeature(), E_FAIL);
   return service->LoftedFlanges().ModifyLoftedFlange(*flange, values);
@@ -66,12 +56,8 @@ HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, 
   KX_REQUIRE(profileOne && profileTwo && result, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
-  RDxFragment* root = nullptr;
-  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
-  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
-  KX_REQUIRE(part, E_FAIL);
-  // A lofted flange starts a body of its own in a part that has no solid yet.
-  const LONG operation = part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
+  LONG operation = kJoinOperation;
+  KX_TRY(KxGetNewSheetOperation(Factory(), operation));
   const CComPtr<CKxTransientLoftedFlangeDefinition> made =
       KxNew<CKxTransientLoftedFlangeDefinition>(profileOne, profileTwo, *sheetMetal, operation);
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -83,14 +69,12 @@ HRESULT CKxLoftedFlangeFeatures::Add(LoftedFlangeDefinition* definition,
                                      LoftedFlangeFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition && result, E_INVALIDARG);
-  const CKxTransientLoftedFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientLoftedFlangeDefinition* transient = nullptr;
   IKxSheetMetalFeatureService* service = nullptr;
-  KX_TRY(transient->GetSheetMetalService(service));
   KxPathLoop loops[2];
   KxLoftedFlangeValues values;
-  KX_TRY(ReadDefinition(*transient, *definition, loops, values));
-  KX_TRY(transient->GetBodies(values.bodies));
+  KX_TRY(ReadDefinition(*definition, transient, service, loops, values));
+  KX_TRY(transient->Bodies().GetBodies(values.bodies));
   MBxLoftedFlangeFeature* flange = nullptr;
   KX_TRY(service->LoftedFlanges().CreateLoftedFlange(values, flange));
   return WrapNewFeature(flange, result, E_INVALIDARG);

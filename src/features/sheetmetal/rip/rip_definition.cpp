@@ -219,10 +219,7 @@ HRESULT CKxRipTypeDefBase::get_OffsetDirection(PartFeatureExtentDirectionEnum* d
   KX_REQUIRE(direction, E_INVALIDARG);
   RDxFeature* rip = nullptr;
   KX_TRY(GetRip(rip));
-  const std::optional<MBxOffsetDirectionType> side = rip->GetValue(MBxRip::kOffsetDirection);
-  const LONG code = side ? KxCodeOfOffsetDirection(*side) : 0;
-  KX_REQUIRE(code, E_FAIL);
-  return KxGetValue(static_cast<PartFeatureExtentDirectionEnum>(code), direction);
+  return KxGetOffsetDirection(rip->GetValue(MBxRip::kOffsetDirection), direction);
 }
 
 HRESULT CKxRipTypeDefBase::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {

@@ -1,12 +1,13 @@
 #include "features/sheetmetal/rip/rip_feature.h"
 
+#include "core/own_object.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sketched/decal/decal_feature.h"
 
 namespace {
 
 const CKxTransientRipDefinition* AsTransient(RipDefinition* definition) {
-  return dynamic_cast<CKxTransientRipDefinition*>(KxObject::From(definition));
+  return KxOwnObject<CKxTransientRipDefinition>(definition);
 }
 
 }  // namespace

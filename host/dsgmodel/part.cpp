@@ -12,6 +12,15 @@ std::vector<RDxBody*> RDxPart::GetSolidBodies() const {
   return bodies;
 }
 
+bool RDxPart::HasSolidBody() const {
+  for (const RDxBody* body : bodies_) {
+    if (body->IsSolid() && body->IsPresent()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 RDxBody* RDxPart::GetStoredSolidBody() const {
   for (RDxBody* body : bodies_) {
     if (body->IsSolid()) {

@@ -57,14 +57,24 @@ void RDxBrowserUtil::SortInBrowserOrder(RDxNodes& nodes) {
   std::ranges::stable_sort(nodes, {}, PlaceOf);
 }
 
-RDxAboveStopNode::RDxAboveStopNode(const RDxFragment* fragment) : fragment_(fragment) {
-  const RDxStopNode* stop = RDxBrowserUtil::GetStopNode(fragment);
+namespace {
+
+// So many nodes are asked about one by one before the browser is walked for all of them.
+constexpr std::size_t kAskedBeforeWalk = 8;
+
+}  // namespace
+
+RDxAboveStopNode::RDxAboveStopNode(const RDxFragment* fragment) : fragment_(fragment) {}
+
+void RDxAboveStopNode::Walk() const {
+  walked_ = true;
+  const RDxStopNode* stop = RDxBrowserUtil::GetStopNode(fragment_);
   if (!stop) {
     return;
   }
   // In this order each entry comes after those whose places sort before its own.
   std::size_t place = 0;
-  for (const RDxNode* subject : fragment->RootEntry().SubjectsInOrder()) {
+  for (const RDxNode* subject : fragment_->RootEntry().SubjectsInOrder()) {
     places_.try_emplace(subject, place++);
   }
   bool known = false;
@@ -86,6 +96,13 @@ std::optional<std::size_t> RDxAboveStopNode::PlaceOf(const RDxNode* node, bool& 
 }
 
 bool RDxAboveStopNode::operator()(const RDxNode& node) const {
+  if (!walked_ && asked_ < kAskedBeforeWalk) {
+    ++asked_;
+    return RDxBrowserUtil::IsAnyNodeAboveStopNode(node);
+  }
+  if (!walked_) {
+    Walk();
+  }
   if (!hasStop_ || node.GetFragment() != fragment_) {
     return RDxBrowserUtil::IsAnyNodeAboveStopNode(node);
   }

@@ -21,6 +21,8 @@ class KX_HOST_API RDxPart : public RDxComponent {
 
   // Those that are present, in order of creation.
   std::vector<RDxBody*> GetSolidBodies() const;
+  // Whether there is one at all, found without asking about the others.
+  bool HasSolidBody() const;
 
   // The first solid, present or not; null when there is none.
   RDxBody* GetStoredSolidBody() const;

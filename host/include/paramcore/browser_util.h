@@ -30,7 +30,9 @@ KX_HOST_API void SortInBrowserOrder(RDxNodes& nodes);
 }  // namespace RDxBrowserUtil
 
 // Tells, as `RDxBrowserUtil::IsAnyNodeAboveStopNode` does, whether nodes lie above the stop node,
-// for many nodes of one fragment at the cost of one walk through its browser.
+// for many nodes of one fragment at the cost of one walk through its browser. The walk is taken
+// only once a few nodes have been asked about, so that asking about none or a few costs what
+// those few cost, not the size of the browser.
 class KX_HOST_API RDxAboveStopNode {
  public:
   explicit RDxAboveStopNode(const RDxFragment* fragment);
@@ -38,12 +40,17 @@ class KX_HOST_API RDxAboveStopNode {
   bool operator()(const RDxNode& node) const;
 
  private:
+  // Walks the browser once, for the places of all its nodes.
+  void Walk() const;
+
   // Where the node, or the browser owner that stands for it, comes first in the browser; missing
   // for a node without a place.
   std::optional<std::size_t> PlaceOf(const RDxNode* node, bool& known) const;
 
   const RDxFragment* fragment_;
-  bool hasStop_ = false;
-  std::optional<std::size_t> stop_;
-  std::unordered_map<const RDxNode*, std::size_t> places_;
+  mutable std::size_t asked_ = 0;
+  mutable bool walked_ = false;
+  mutable bool hasStop_ = false;
+  mutable std::optional<std::size_t> stop_;
+  mutable std::unordered_map<const RDxNode*, std::size_t> places_;
 };

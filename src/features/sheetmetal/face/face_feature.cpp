@@ -15,7 +15,7 @@ CKxTransientFaceFeatureDefinition* AsTransient(FaceFeatureDefinition* definition
 // A face starts a body of its own in a part that has no solid yet.
 LONG FirstOperation(const RDxProfile& profile) {
   const auto* part = KxMetaCast<RDxPart>(profile.GetFragment()->GetContainer());
-  return part && part->GetSolidBodies().empty() ? kNewBodyOperation : kJoinOperation;
+  return part && !part->HasSolidBody() ? kNewBodyOperation : kJoinOperation;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "features/feature_test.h"
 #include "features/sheetmetal/flange_widths_scene.h"
+#include "features/sheetmetal/flanged_part_test.h"
 #include "idl/collections.h"
 #include "idl/features/extents.h"
 #include "idl/features/sheetmetal/edge_set.h"
@@ -22,40 +23,9 @@ constexpr double kPi = std::numbers::pi;
 
 // A sheet-metal part of 1 mm sheet with a bend radius of 2 mm and a face of a 10 by 5 cm
 // rectangle whose corner is at the origin; flanges stand on the top edges of its ends.
-class FlangeDefinitionTest : public HostTest {
+class FlangeDefinitionTest : public FlangedPartTest {
  protected:
-  Late Point2(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
-  Late Flanges() const { return features_(L"FlangeFeatures"); }
   double Volume() const { return part_(L"MassProperties")(L"Volume").Number(); }
-
-  Late AddFace() const {
-    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
-    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
-    const Late faces = features_(L"FaceFeatures");
-    return faces(L"Add",
-                 faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
-  }
-
-  // The edge of the face's top, at z = 0.1, that lies along x = `x`.
-  Late TopEdge(double x) const {
-    const Late faces = face_(L"Faces");
-    for (LONG f = 1; f <= faces(L"Count").Integer(); ++f) {
-      const Late edges = faces(L"Item", f)(L"Edges");
-      for (LONG e = 1; e <= edges(L"Count").Integer(); ++e) {
-        const Late edge = edges(L"Item", e);
-        const Late start = edge(L"StartVertex")(L"Point");
-        const Late stop = edge(L"StopVertex")(L"Point");
-        if (std::abs(start(L"X").Number() - x) < kTolerance &&
-            std::abs(stop(L"X").Number() - x) < kTolerance &&
-            std::abs(start(L"Z").Number() - 0.1) < kTolerance &&
-            std::abs(stop(L"Z").Number() - 0.1) < kTolerance) {
-          return edge;
-        }
-      }
-    }
-    ADD_FAILURE() << "no top edge at x = " << x;
-    return Late(nullptr);
-  }
 
   Late EdgesOf(std::initializer_list<Late> edges) const {
     const Late collection = Late(host_.p)(L"NewEdgeCollection", LONG{kPlainEdgeCollection});
@@ -72,16 +42,6 @@ class FlangeDefinitionTest : public HostTest {
   // A flange of 90 degrees and 2.5 cm on the top edge at x = 10, and its live definition.
   Late AddFlange() const { return Flanges()(L"Add", NewDefinition({right_})); }
 
-  // The volume of the face with a flange of that angle on a stretch of that length.
-  static double Folded(double angle, double length, double height = 2.5) {
-    return 5 + angle * (0.2 + 0.1 / 2) * 0.1 * length + height * 0.1 * length;
-  }
-
-  void SetUp() override { ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm")); }
-
-  const Late part_ = Late(host_)(L"NewSheetMetalPart");
-  const Late features_ = part_(L"PartFeatures");
-  const Late face_ = AddFace();
   const Late right_ = TopEdge(10);
   const Late left_ = TopEdge(0);
 };

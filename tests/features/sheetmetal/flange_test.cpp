@@ -6,6 +6,7 @@
 #include "dsgmodel/features/sheetmetal/flange.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/flange_scene.h"
+#include "features/sheetmetal/flanged_part_test.h"
 #include "idl/collections.h"
 #include "idl/features/extents.h"
 #include "idl/features/sheetmetal/features.h"
@@ -97,41 +98,10 @@ struct Moments {
 
 // A new sheet-metal part of 1 mm sheet, its style's bend radius made 2 mm, with a face of a
 // 10 by 5 cm rectangle whose corner is at the origin.
-class FlangeFeatureTest : public HostTest {
+class FlangeFeatureTest : public FlangedPartTest {
  protected:
-  Late Point2(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
-  Late Flanges() const { return features_(L"FlangeFeatures"); }
   Late Mass() const { return part_(L"MassProperties"); }
   Late FlatMass() const { return part_(L"FlatPattern")(L"MassProperties"); }
-
-  Late AddFace() const {
-    const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
-    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
-    const Late faces = features_(L"FaceFeatures");
-    return faces(L"Add",
-                 faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
-  }
-
-  // The edge of the face's top, at z = 0.1, that lies along x = `x`.
-  Late TopEdge(double x) const {
-    const Late faces = face_(L"Faces");
-    for (LONG f = 1; f <= faces(L"Count").Integer(); ++f) {
-      const Late edges = faces(L"Item", f)(L"Edges");
-      for (LONG e = 1; e <= edges(L"Count").Integer(); ++e) {
-        const Late edge = edges(L"Item", e);
-        const Late start = edge(L"StartVertex")(L"Point");
-        const Late stop = edge(L"StopVertex")(L"Point");
-        if (std::abs(start(L"X").Number() - x) < kTolerance &&
-            std::abs(stop(L"X").Number() - x) < kTolerance &&
-            std::abs(start(L"Z").Number() - 0.1) < kTolerance &&
-            std::abs(stop(L"Z").Number() - 0.1) < kTolerance) {
-          return edge;
-        }
-      }
-    }
-    ADD_FAILURE() << "no top edge at x = " << x;
-    return Late(nullptr);
-  }
 
   // The face's top, whose edges all lie at z = 0.1.
   Late TopFace() const {
@@ -161,19 +131,6 @@ class FlangeFeatureTest : public HostTest {
     return Flanges()(L"CreateFlangeDefinition", EdgesOf(TopEdge(10)), angle, height);
   }
 
-  // The volume of a face with flanges of 90 degrees on edges of that length, of that flat height.
-  static double Folded(double angle, double length, double height) {
-    constexpr double kThickness = 0.1;
-    constexpr double kRadius = 0.2;
-    return 5 + angle * (kRadius + kThickness / 2) * kThickness * length +
-           height * kThickness * length;
-  }
-
-  void SetUp() override { ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm")); }
-
-  const Late part_ = Late(host_)(L"NewSheetMetalPart");
-  const Late features_ = part_(L"PartFeatures");
-  const Late face_ = AddFace();
   const TestDocument document_{part_.As<HostDocument>()};
 };
 

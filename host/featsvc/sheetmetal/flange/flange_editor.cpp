@@ -57,10 +57,6 @@ bool IsHeightDirection(LONG direction) {
   return direction == kDefaultExtentDirection || direction == kReversedExtentDirection;
 }
 
-bool IsByReference(LONG position) {
-  return position == 0x12507 || position == 0x12508;
-}
-
 bool IsPlanarFace(const MIxENTITY& entity) {
   return MIxFACE(entity) && MIxFACE(entity).Plane();
 }
@@ -107,7 +103,7 @@ HRESULT CheckHeight(LONG kind, LONG direction, LONG measure,
 HRESULT CheckValues(const KxFlangeValues& values, RDxBody*& body) {
   KX_TRY(CheckEdges(EdgesOf(values.edgeSets), body));
   KX_REQUIRE(LocationOf(values.bendPosition), E_INVALIDARG);
-  KX_REQUIRE(!IsByReference(values.bendPosition) || values.bendReference.plane ||
+  KX_REQUIRE(!KxIsBendPositionByReference(values.bendPosition) || values.bendReference.plane ||
                  IsPlanarFace(values.bendReference.entity),
              E_INVALIDARG);
   return CheckHeight(values.heightKind, values.heightDirection, values.heightMeasure,
@@ -195,7 +191,7 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
   plate.SetValue(MBxFlangePlate::kOffsetDirection, values.bendPosition == 0x12505
                                                        ? MBxOffsetDirectionType::kOtherSide
                                                        : MBxOffsetDirectionType::kNormalSide);
-  profile->SetRefAnglePlane(IsByReference(values.bendPosition)
+  profile->SetRefAnglePlane(KxIsBendPositionByReference(values.bendPosition)
                                 ? ReferenceOf(fragment, values.bendReference)
                                 : MBxFlangeReference());
 

@@ -9,6 +9,13 @@
 #include "idl/features/extents.h"
 #include "sheetmodel/parent_features.h"
 
+// The kind of bend position that a reference places (a planar face or a work plane), and the two
+// positions of that kind, one for each side.
+inline constexpr LONG kBendPositionKindByReference = 0x1EE04;
+inline bool KxIsBendPositionByReference(LONG position) {
+  return position == 0x12507 || position == 0x12508;
+}
+
 // All that makes a flange. Codes are those that clients see: the bend position (0x12501 to
 // 0x1250A), the height kind and direction (PartFeatureExtentEnum, PartFeatureExtentDirectionEnum)
 // and its measure (0x12701 to 0x12705). A measure with an empty text takes its number.

@@ -20,12 +20,6 @@
 
 namespace {
 
-constexpr LONG kByReference = 0x1EE04;
-
-bool IsReferencePosition(LONG position) {
-  return position == 0x12507 || position == 0x12508;
-}
-
 // Whether the object answers the interface of a face or of a work plane.
 bool IsFaceOrWorkPlane(IUnknown* object) {
   CComPtr<Face> face;
@@ -159,7 +153,7 @@ HRESULT CKxTransientFlangeDefinition::GetValues(KxFlangeValues& values, LONG wid
   values.unfoldStyle = unfoldStyle_.get();
   values.autoMiter = autoMiter_;
   values.bendPosition = bendPosition_;
-  if (IsReferencePosition(bendPosition_)) {
+  if (KxIsBendPositionByReference(bendPosition_)) {
     KX_TRY(ResolveBendReference(values.bendReference));
   }
   values.bendRadius = bendRadius_;
@@ -494,7 +488,7 @@ HRESULT CKxTransientFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
 
 HRESULT CKxTransientFlangeDefinition::put_BendPositionReference(IDispatch* reference) {
   KX_REQUIRE(reference, E_INVALIDARG);
-  if (!IsReferencePosition(bendPosition_)) {
+  if (!KxIsBendPositionByReference(bendPosition_)) {
     bendPosition_ = 0x12507;
   }
   bendReference_ = reference;
@@ -526,7 +520,7 @@ HRESULT CKxTransientFlangeDefinition::get_BendPositionKind(LONG* kind) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_BendPositionKind(LONG kind) {
-  KX_REQUIRE(kind >= 0x1EE01 && kind <= kByReference, E_INVALIDARG);
+  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference, E_INVALIDARG);
   LONG side = 0;
   KxSplitBendPosition(bendPosition_, nullptr, &side);
   bendPosition_ = KxComposeBendPosition(kind, side);
@@ -535,14 +529,14 @@ HRESULT CKxTransientFlangeDefinition::put_BendPositionKind(LONG kind) {
 
 HRESULT CKxTransientFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOrReference,
                                                       VARIANT side) {
-  KX_REQUIRE(!(kind == kByReference && KxIsMissing(side)), E_INVALIDARG);
+  KX_REQUIRE(!(kind == kBendPositionKindByReference && KxIsMissing(side)), E_INVALIDARG);
   KX_REQUIRE(KxIsMissing(side) || side.vt == VT_I4, E_INVALIDARG);
   const LONG code = KxComposeBendPosition(kind, KxIsMissing(side) ? kBendFirstSide : side.lVal);
   if (KxIsMissing(angleOrReference)) {
     bendPosition_ = code;
     return S_OK;
   }
-  if (kind != kByReference) {
+  if (kind != kBendPositionKindByReference) {
     KxFeatureValue angle;
     KX_TRY(ReadMeasure(angleOrReference, RDxUnitKind::kAngle, angle));
     KX_REQUIRE(KxIsFlangeAngleAllowed(code, angle.number), E_INVALIDARG);

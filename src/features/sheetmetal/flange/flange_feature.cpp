@@ -164,7 +164,7 @@ HRESULT CKxFlangeFeatures::CreateFlangeDefinitionEx(IDispatch* edges, LONG kind,
   KX_CLEAR_OUT(result);
   KX_REQUIRE(edges && result, E_INVALIDARG);
   // A kind or side that is none would leave the definition at another position.
-  KX_REQUIRE(kind >= 0x1EE01 && kind <= 0x1EE04, E_INVALIDARG);
+  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference, E_INVALIDARG);
   LONG sideCode = kBendFirstSide;
   if (!KxIsMissing(side)) {
     CComVariant code;

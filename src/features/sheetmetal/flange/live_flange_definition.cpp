@@ -22,7 +22,6 @@ namespace {
 constexpr LONG kPositionOfLocation[] = {0,       0x12503, 0x12501, 0x12502, 0x12504,
                                         0x12507, 0x12508, 0x1250A, 0x12509};
 
-constexpr LONG kKindByReference = 0x1EE04;
 constexpr LONG kSideByDefault = 0x301;
 constexpr LONG kSideOfBoth = 0x303;
 
@@ -678,10 +677,10 @@ HRESULT CKxFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOrReference
   }
   const LONG position = KxComposeBendPosition(kind, chosenSide);
   if (KxIsMissing(angleOrReference)) {
-    KX_REQUIRE(kind != kKindByReference, E_INVALIDARG);
+    KX_REQUIRE(kind != kBendPositionKindByReference, E_INVALIDARG);
     return operations->SetBendPosition(*plate, *flange, position);
   }
-  if (kind != kKindByReference) {
+  if (kind != kBendPositionKindByReference) {
     KxFeatureValue angle;
     KX_TRY(Measure(angleOrReference, RDxUnitKind::kAngle, angle));
     KX_REQUIRE(KxIsFlangeAngleAllowed(position, angle.number), E_INVALIDARG);
@@ -739,7 +738,7 @@ HRESULT CKxFlangeDefinition::ReadCopy(CKxTransientFlangeDefinition::Copied& valu
   KX_TRY(KxReadParameterValue(factory, gap, values.gapSize));
   values.unfoldStyle = bend->GetUnfoldStyleState().GetUnfoldStyle();
   KX_TRY(ReadBendPosition(values.bendPosition));
-  if (values.bendPosition == 0x12507 || values.bendPosition == 0x12508) {
+  if (KxIsBendPositionByReference(values.bendPosition)) {
     // Without its reference, a copy could not be added at these positions.
     KX_TRY(get_BendPositionReference(&values.bendReference));
   }

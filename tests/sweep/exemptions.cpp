@@ -27,7 +27,11 @@ constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 // Its clients have always been told E_FAIL for an interface that it does not answer.
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
-const std::vector<UnmetInterface> kUnmetInterfaces = {};
+const std::vector<WaitingInterface> kWaitingInterfaces = {};
+
+// qFormMemberProxy and qStampComponentProxy belong here once they are declared: empty proxy twins,
+// which their classes refuse with or without an occurrence.
+const std::vector<UnansweredInterface> kUnansweredInterfaces = {};
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {
   return std::ranges::any_of(list, [&](const Exemption& exemption) {
@@ -60,6 +64,16 @@ bool MayFailPartly(const Target& target) {
   return IsListed(kPartialFailures, target);
 }
 
-std::span<const UnmetInterface> UnmetInterfaces() {
-  return kUnmetInterfaces;
+std::span<const WaitingInterface> WaitingInterfaces() {
+  return kWaitingInterfaces;
+}
+
+std::span<const UnansweredInterface> UnansweredInterfaces() {
+  return kUnansweredInterfaces;
+}
+
+bool IsUnanswered(const KxInterfaceDescription& described) {
+  return std::ranges::any_of(kUnansweredInterfaces, [&](const UnansweredInterface& unanswered) {
+    return unanswered.name == described.name;
+  });
 }

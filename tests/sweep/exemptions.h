@@ -24,10 +24,22 @@ bool MayFailPartly(const Target& target);
 // A declared interface that no scene can meet while the area that hands it out is not built: its
 // branches there answer KxNotYetAvailable with the area's name. Whoever builds the area gives the
 // interface a scene and removes its line.
-struct UnmetInterface {
+struct WaitingInterface {
   std::wstring_view name;
   const char* area;
   const char* reason;
 };
 
-std::span<const UnmetInterface> UnmetInterfaces();
+std::span<const WaitingInterface> WaitingInterfaces();
+
+// A declared interface that no class answers, whatever is built: the classes that name it refuse it
+// in QueryInterface on purpose. The sweep asks every object for it, dual or not, and a scene that
+// meets one fails.
+struct UnansweredInterface {
+  std::wstring_view name;
+  const char* reason;
+};
+
+std::span<const UnansweredInterface> UnansweredInterfaces();
+
+bool IsUnanswered(const KxInterfaceDescription& described);

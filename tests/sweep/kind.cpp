@@ -52,7 +52,7 @@ Kind Examine(IUnknown* object) {
   Kind kind;
   for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
     CComPtr<IUnknown> part;
-    if (described.isDual &&
+    if ((described.isDual || IsUnanswered(described)) &&
         object->QueryInterface(described.iid, reinterpret_cast<void**>(&part)) == S_OK)
       kind.interfaces.push_back(&described);
   }

@@ -55,35 +55,53 @@ Met Gather(const fs::path& folder) {
   return all;
 }
 
-std::vector<std::string> Judge(const std::set<std::string>& met) {
+}  // namespace
+
+std::vector<std::string> JudgeReach(std::span<const KxInterfaceDescription> declared,
+                                    const std::set<std::string>& met,
+                                    std::span<const WaitingInterface> waiting,
+                                    std::span<const UnansweredInterface> unanswered) {
   std::vector<std::string> failures;
-  std::set<std::string> declared;
-  const auto exempt = UnmetInterfaces();
-  for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
-    // The sweep only meets what it can ask for through IDispatch.
+  const auto isWaiting = [&](const std::wstring_view name) {
+    return std::ranges::any_of(waiting, [&](const auto& exempt) { return exempt.name == name; });
+  };
+  const auto isUnanswered = [&](const std::wstring_view name) {
+    return std::ranges::any_of(unanswered, [&](const auto& exempt) { return exempt.name == name; });
+  };
+  std::set<std::string> dual;
+  std::set<std::string> all;
+  for (const KxInterfaceDescription& described : declared) {
+    const std::string name = ToUtf8(described.name);
+    all.insert(name);
+    // The sweep only meets what it can ask for through IDispatch, and those that no class answers.
     if (!described.isDual)
       continue;
-    const std::string name = ToUtf8(described.name);
-    declared.insert(name);
-    const bool isExempt = std::ranges::any_of(
-        exempt, [&](const UnmetInterface& unmet) { return unmet.name == described.name; });
-    if (!isExempt && !met.contains(name))
+    dual.insert(name);
+    if (!met.contains(name) && !isWaiting(described.name) && !isUnanswered(described.name))
       failures.push_back(name +
-                         ": no scene meets it. Give it one, or an exemption that names the "
-                         "area that is missing for it");
+                         ": no scene meets it. Give it one, or an exemption that names the area "
+                         "that is missing for it, or says why no class answers it");
   }
-  for (const UnmetInterface& unmet : exempt) {
-    const std::string name = ToUtf8(std::wstring(unmet.name));
-    if (!declared.contains(name))
+  for (const WaitingInterface& exempt : waiting) {
+    const std::string name = ToUtf8(std::wstring(exempt.name));
+    if (!dual.contains(name))
       failures.push_back(name + ": exempt, but no such interface is declared");
     else if (met.contains(name))
-      failures.push_back(name + ": exempt for want of the area \"" + unmet.area +
+      failures.push_back(name + ": exempt for want of the area \"" + exempt.area +
                          "\", but a scene meets it. Remove its exemption");
+  }
+  for (const UnansweredInterface& exempt : unanswered) {
+    const std::string name = ToUtf8(std::wstring(exempt.name));
+    if (!all.contains(name))
+      failures.push_back(name + ": exempt, but no such interface is declared");
+    else if (met.contains(name))
+      failures.push_back(name + ": exempt because no class answers it (" + exempt.reason +
+                         "), but a scene meets it");
+    if (isWaiting(exempt.name))
+      failures.push_back(name + ": exempt both until an area is built and for good");
   }
   return failures;
 }
-
-}  // namespace
 
 std::vector<std::string> Reach::Check(size_t sceneCount) const {
   Met met = {scenesRun_, InterfacesMet()};
@@ -106,6 +124,9 @@ std::vector<std::string> Reach::Check(size_t sceneCount) const {
     return {};
   }
   std::cout << "The sweep met " << met.interfaces.size() << " declared interfaces; "
-            << UnmetInterfaces().size() << " are exempt until their areas are built.\n";
-  return Judge(met.interfaces);
+            << WaitingInterfaces().size() << " are exempt until their areas are built, and "
+            << UnansweredInterfaces().size() << " because no class answers them.\n";
+  const KxRows<KxInterfaceDescription> declared = KxDescribeLibrary().interfaces;
+  return JudgeReach({declared.begin(), declared.end()}, met.interfaces, WaitingInterfaces(),
+                    UnansweredInterfaces());
 }

@@ -68,3 +68,14 @@ HRESULT KxReadValueOrText(const VARIANT& value, const KxValueOrTextRules& rules,
   }
   return ReadNumber(plain, rules.onlyNumbers, result);
 }
+
+HRESULT KxReadFeatureValue(const VARIANT& value, KxFeatureValue& result) {
+  return KxReadValueOrText(value, kHostValueRules, result);
+}
+
+HRESULT KxReadOptionalFeatureValue(const VARIANT& value, double fallback, KxFeatureValue& result) {
+  KxFeatureValue read{fallback, {}};
+  KX_TRY(KxReadValueOrText(value, kOptionalHostValueRules, read));
+  result = std::move(read);
+  return S_OK;
+}

@@ -45,3 +45,9 @@ inline constexpr KxValueOrTextRules kNamedParameterRules{
 // text. NaN and infinity give E_INVALIDARG. On failure the result keeps what it held.
 HRESULT KxReadValueOrText(const VARIANT& value, const KxValueOrTextRules& rules,
                           KxFeatureValue& result);
+
+// A measure handed on to the host: a text gives itself and 0; a null text is E_INVALIDARG; anything
+// else must convert to a number, which comes with an empty text.
+HRESULT KxReadFeatureValue(const VARIANT& value, KxFeatureValue& result);
+// The same, where a value left out gives the fallback.
+HRESULT KxReadOptionalFeatureValue(const VARIANT& value, double fallback, KxFeatureValue& result);

@@ -2,6 +2,7 @@
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/value_or_text.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/work/sketch_sources.h"
 #include "featsvc/feature_creator.h"
@@ -141,7 +142,7 @@ HRESULT CKxRevolveFeature::SetFullSweepExtent() {
 
 HRESULT CKxRevolveFeature::SetAngleExtent(VARIANT angle, PartFeatureExtentDirectionEnum direction) {
   KxRevolveExtent extent{.termination = RDxTerminationEnum::kAngle, .direction = direction};
-  KX_TRY(KxReadCoilValue(angle, extent.angle));
+  KX_TRY(KxReadFeatureValue(angle, extent.angle));
   return SetExtent(extent);
 }
 

@@ -1,6 +1,7 @@
 #include "features/sketched/revolve/revolve_features.h"
 
 #include "core/arguments/objects.h"
+#include "core/arguments/value_or_text.h"
 #include "dsgmodel/body.h"
 #include "featsvc/sketched/revolve_operations.h"
 #include "features/extents/extent.h"
@@ -43,7 +44,7 @@ HRESULT CKxRevolveFeatures::AddByAngle(IDispatch* profile, IDispatch* axis, VARI
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && axis, E_INVALIDARG);
   KxRevolveExtent extent{.termination = RDxTerminationEnum::kAngle, .direction = direction};
-  KX_TRY(KxReadCoilValue(angle, extent.angle));
+  KX_TRY(KxReadFeatureValue(angle, extent.angle));
   return Create(profile, axis, extent, operation, result);
 }
 

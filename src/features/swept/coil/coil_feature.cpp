@@ -1,6 +1,7 @@
 #include "features/swept/coil/coil_feature.h"
 
 #include "core/arguments/objects.h"
+#include "core/arguments/value_or_text.h"
 #include "dsgmodel/work/sketch_sources.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/swept/coil_operations.h"
@@ -189,10 +190,10 @@ HRESULT CKxCoilFeature::UpdateValues(RDxCoilTypeEnum kind, const VARIANT& first,
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KxCoilValues values;
-  KX_TRY(KxReadCoilValue(first, values.first));
-  KX_TRY(KxReadCoilValue(second, values.second));
+  KX_TRY(KxReadFeatureValue(first, values.first));
+  KX_TRY(KxReadFeatureValue(second, values.second));
   if (third) {
-    KX_TRY(KxReadOptionalCoilValue(*third, 0, values.third));
+    KX_TRY(KxReadOptionalFeatureValue(*third, 0, values.third));
   }
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));

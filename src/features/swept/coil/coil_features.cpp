@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "core/arguments/objects.h"
+#include "core/arguments/value_or_text.h"
 #include "featsvc/swept/coil_operations.h"
 #include "features/swept/coil/coil_inputs.h"
 
@@ -16,8 +17,8 @@ HRESULT ReadPair(VARIANT_BOOL flag, const VARIANT* const (&given)[2], bool& on,
   if (!on) {
     return S_OK;
   }
-  KX_TRY(KxReadOptionalCoilValue(*given[0], kRightAngle, first));
-  return KxReadOptionalCoilValue(*given[1], kRightAngle, second);
+  KX_TRY(KxReadOptionalFeatureValue(*given[0], kRightAngle, first));
+  return KxReadOptionalFeatureValue(*given[1], kRightAngle, second);
 }
 
 }  // namespace
@@ -39,10 +40,10 @@ HRESULT CKxCoilFeatures::Add(RDxCoilTypeEnum kind, IDispatch* profile, IDispatch
   bool known = false;
   KX_TRY(KxReadCoilAxis(*Factory(), axis, inputs.axis, known));
 
-  KX_TRY(KxReadCoilValue(first, inputs.values.first));
-  KX_TRY(KxReadCoilValue(second, inputs.values.second));
+  KX_TRY(KxReadFeatureValue(first, inputs.values.first));
+  KX_TRY(KxReadFeatureValue(second, inputs.values.second));
   if (third) {
-    KX_TRY(KxReadOptionalCoilValue(*third, 0, inputs.values.third));
+    KX_TRY(KxReadOptionalFeatureValue(*third, 0, inputs.values.third));
   }
   if (extras) {
     KX_TRY(ReadPair(extras->flagC, extras->valuesC, inputs.flagC, inputs.valueC1, inputs.valueC2));

@@ -2,20 +2,8 @@
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
-#include "core/arguments/value_or_text.h"
 #include "core/arguments/variants.h"
 #include "platform/atl/com_variant.h"
-
-HRESULT KxReadCoilValue(const VARIANT& value, KxFeatureValue& result) {
-  return KxReadValueOrText(value, kHostValueRules, result);
-}
-
-HRESULT KxReadOptionalCoilValue(const VARIANT& value, double fallback, KxFeatureValue& result) {
-  KxFeatureValue read{fallback, {}};
-  KX_TRY(KxReadValueOrText(value, kOptionalHostValueRules, read));
-  result = std::move(read);
-  return S_OK;
-}
 
 HRESULT KxReadCoilAxis(CCalvoraPvtFactory& factory, IUnknown* object, KxCoilAxis& axis,
                        bool& known) {

@@ -2,12 +2,12 @@
 
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/value_or_text.h"
 #include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/hub/part_features.h"
-#include "features/swept/coil/coil_inputs.h"
 #include "features/swept/path/path.h"
 #include "features/swept/sweep/solid_sweep_definition.h"
 #include "features/swept/sweep/sweep_definition.h"
@@ -169,7 +169,7 @@ HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orien
   KX_REQUIRE(orientation != kParallelToOriginalProfileSweepOrientation || !taperGiven, E_FAIL);
   KxFeatureValue taper;
   if (taperGiven) {
-    KX_TRY(KxReadCoilValue(taperAngle, taper));
+    KX_TRY(KxReadFeatureValue(taperAngle, taper));
   }
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
@@ -206,7 +206,7 @@ HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directio
   KxSectionTwists twists;
   KX_TRY(KxReadSectionTwists(points, directions, false, twists));
   KxFeatureValue taper;
-  KX_TRY(KxReadOptionalCoilValue(taperAngle, 0, taper));
+  KX_TRY(KxReadOptionalFeatureValue(taperAngle, 0, taper));
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
   return operations->SetSweepSectionTwists(*sweep, twists.points, twists.directions, orientation,

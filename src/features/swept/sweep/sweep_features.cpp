@@ -5,6 +5,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/safe_array.h"
 #include "core/arguments/sketch_items.h"
+#include "core/arguments/value_or_text.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/geometry3_kinds.h"
@@ -13,7 +14,6 @@
 #include "dsgmodel/sketch/views.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "featsvc/swept/sweep_operations.h"
-#include "features/swept/coil/coil_inputs.h"
 #include "features/swept/sweep/solid_sweep_definition.h"
 #include "features/swept/sweep/sweep_definition.h"
 #include "features/swept/sweep/sweep_inputs.h"
@@ -53,7 +53,7 @@ HRESULT CKxSweepFeatures::AddUsingPath(IDispatch* profile, Path* path,
   KxSweepInputs inputs;
   inputs.operation = operation;
   inputs.orientation = orientation;
-  KX_TRY(KxReadOptionalCoilValue(taperAngle, 0, inputs.taper));
+  KX_TRY(KxReadOptionalFeatureValue(taperAngle, 0, inputs.taper));
   return AddSweep(profile, path, inputs, result);
 }
 
@@ -118,7 +118,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
   KxSweepInputs inputs;
   KxSectionTwists twists;
   KX_TRY(KxReadSectionTwists(points, directions, true, twists));
-  KX_TRY(KxReadOptionalCoilValue(taperAngle, 0, inputs.taper));
+  KX_TRY(KxReadOptionalFeatureValue(taperAngle, 0, inputs.taper));
   inputs.operation = operation;
   inputs.orientation = orientation;
   inputs.type = RDxSweepTypeEnum::kPathAndSectionTwists;

@@ -21,12 +21,12 @@ bool SameDocument(const RDxNode& owner, const RDxNode* node) {
   return node && node->Database() == owner.Database();
 }
 
-bool IsAxis(const KxRevolveAxis& axis) {
+bool IsAxis(const KxFeatureAxis& axis) {
   return (axis.workAxis && axis.workAxis->IsWorkLine()) || RDxILine2(axis.sketchLine);
 }
 
 // The line as it stands now, for the checks before an edit.
-ZmGeLine3d LineNow(const KxRevolveAxis& axis) {
+ZmGeLine3d LineNow(const KxFeatureAxis& axis) {
   if (axis.workAxis) {
     return axis.workAxis->GetLine3();
   }
@@ -35,7 +35,7 @@ ZmGeLine3d LineNow(const KxRevolveAxis& axis) {
 }
 
 // A work axis serves as it is; a sketch line through a line that follows it.
-RDxLine3* LineOf(RDxFragment& fragment, const KxRevolveAxis& axis) {
+RDxLine3* LineOf(RDxFragment& fragment, const KxFeatureAxis& axis) {
   if (axis.workAxis) {
     return axis.workAxis;
   }
@@ -179,7 +179,7 @@ HRESULT KxRevolveEditor::CreateRevolution(RDxFragment& fragment, const KxRevolve
   return S_OK;
 }
 
-HRESULT KxRevolveEditor::SetRevolveAxis(RDxFeature& revolution, const KxRevolveAxis& axis) {
+HRESULT KxRevolveEditor::SetRevolveAxis(RDxFeature& revolution, const KxFeatureAxis& axis) {
   KX_REQUIRE(IsRevolution(revolution) && IsAxis(axis), E_INVALIDARG);
   const RDxNode* profile = revolution.GetState(Revolution::kProfile);
   KX_REQUIRE(profile, E_FAIL);

@@ -7,7 +7,7 @@ class KxRevolveEditor final : public IKxRevolveOperations {
  public:
   HRESULT CreateRevolution(RDxFragment& fragment, const KxRevolveInputs& inputs,
                            const KxRevolveExtent& extent, RDxFeature*& revolution) override;
-  HRESULT SetRevolveAxis(RDxFeature& revolution, const KxRevolveAxis& axis) override;
+  HRESULT SetRevolveAxis(RDxFeature& revolution, const KxFeatureAxis& axis) override;
   HRESULT SetRevolveProfile(RDxFeature& revolution, RSeIDed* profile) override;
   HRESULT SetRevolveOperation(RDxFeature& revolution, LONG operation) override;
   HRESULT SetRevolveExtent(RDxFeature& revolution, const KxRevolveExtent& extent) override;

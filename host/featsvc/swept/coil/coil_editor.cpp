@@ -30,12 +30,12 @@ bool IsCoil(const RDxFeature& coil) {
   return coil.GetTemplateGUID() == RDxCoil::g_guid;
 }
 
-bool IsAxis(const KxCoilAxis& axis) {
+bool IsAxis(const KxFeatureAxis& axis) {
   return (axis.workAxis && axis.workAxis->IsWorkLine()) || RDxILine2(axis.sketchLine);
 }
 
 // A work axis serves as it is; a sketch line through a line that follows it.
-RDxLine3* LineOf(RDxFragment& fragment, const KxCoilAxis& axis) {
+RDxLine3* LineOf(RDxFragment& fragment, const KxFeatureAxis& axis) {
   if (axis.workAxis) {
     return axis.workAxis;
   }
@@ -98,7 +98,7 @@ HRESULT KxCoilEditor::SetCoilProfile(RDxFeature& coil, RSeIDed* profile, LONG) {
   return coil.Transact(kEditCoilName, [&] { coil.SetState(RDxCoil::kProfile, closed); });
 }
 
-HRESULT KxCoilEditor::SetCoilAxis(RDxFeature& coil, const KxCoilAxis& axis) {
+HRESULT KxCoilEditor::SetCoilAxis(RDxFeature& coil, const KxFeatureAxis& axis) {
   KX_REQUIRE(IsCoil(coil) && IsAxis(axis), E_INVALIDARG);
   return coil.Transact(kEditCoilName,
                        [&] { coil.SetState(RDxCoil::kAxis, LineOf(*coil.GetFragment(), axis)); });

@@ -9,7 +9,7 @@ class KxCoilEditor final : public IKxCoilOperations {
                      RDxFeature*& coil) override;
   HRESULT SetCoilFlag(RDxFeature& coil, RDxStateSlot<bool> flag, bool value) override;
   HRESULT SetCoilProfile(RDxFeature& coil, RSeIDed* profile, LONG operation) override;
-  HRESULT SetCoilAxis(RDxFeature& coil, const KxCoilAxis& axis) override;
+  HRESULT SetCoilAxis(RDxFeature& coil, const KxFeatureAxis& axis) override;
   HRESULT UpdateCoilValues(RDxFeature& coil, RDxCoilTypeEnum kind,
                            const KxCoilValues& values) override;
 };

@@ -3,12 +3,8 @@
 #include "dsgmodel/features/sketched/revolve.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/extent_operations.h"
+#include "featsvc/feature_axis.h"
 #include "featsvc/feature_value.h"
-#include "featsvc/swept/coil_operations.h"
-
-// What a revolution turns about: a work axis of its part, or else a line of a sketch, as for a
-// coil.
-using KxRevolveAxis = KxCoilAxis;
 
 // How far a revolution turns. The direction is a PartFeatureExtentDirectionEnum; the flag is the
 // one that clients see as the extent's termination flag.
@@ -24,7 +20,7 @@ struct KxRevolveExtent {
 
 struct KxRevolveInputs {
   RSeIDed* profile = nullptr;
-  KxRevolveAxis axis = {};
+  KxFeatureAxis axis = {};
   LONG operation = 0;  // A FeatureOperationEnum.
 };
 
@@ -38,7 +34,7 @@ class IKxRevolveOperations {
   virtual HRESULT CreateRevolution(RDxFragment& fragment, const KxRevolveInputs& inputs,
                                    const KxRevolveExtent& extent, RDxFeature*& revolution) = 0;
 
-  virtual HRESULT SetRevolveAxis(RDxFeature& revolution, const KxRevolveAxis& axis) = 0;
+  virtual HRESULT SetRevolveAxis(RDxFeature& revolution, const KxFeatureAxis& axis) = 0;
   virtual HRESULT SetRevolveProfile(RDxFeature& revolution, RSeIDed* profile) = 0;
   virtual HRESULT SetRevolveOperation(RDxFeature& revolution, LONG operation) = 0;
   virtual HRESULT SetRevolveExtent(RDxFeature& revolution, const KxRevolveExtent& extent) = 0;

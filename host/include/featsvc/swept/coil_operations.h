@@ -2,13 +2,8 @@
 
 #include "dsgmodel/features/swept/coil.h"
 #include "dsgmodel/sketch/views.h"
+#include "featsvc/feature_axis.h"
 #include "featsvc/feature_value.h"
-
-// What a coil winds round: a work axis of its part, or else a line of a sketch.
-struct KxCoilAxis {
-  RDxLine3* workAxis = nullptr;
-  RDxIGeometry2 sketchLine;
-};
 
 // The two values of its kind, and for a helix a third.
 struct KxCoilValues {
@@ -19,7 +14,7 @@ struct KxCoilValues {
 
 struct KxCoilInputs {
   RSeIDed* profile = nullptr;
-  KxCoilAxis axis;
+  KxFeatureAxis axis;
   KxCoilValues values;
   LONG operation = 0;  // A FeatureOperationEnum.
   bool flagA = false;
@@ -47,7 +42,7 @@ class IKxCoilOperations {
   virtual HRESULT SetCoilFlag(RDxFeature& coil, RDxStateSlot<bool> flag, bool value) = 0;
   // The operation is the one that the coil has, which it keeps.
   virtual HRESULT SetCoilProfile(RDxFeature& coil, RSeIDed* profile, LONG operation) = 0;
-  virtual HRESULT SetCoilAxis(RDxFeature& coil, const KxCoilAxis& axis) = 0;
+  virtual HRESULT SetCoilAxis(RDxFeature& coil, const KxFeatureAxis& axis) = 0;
   // Makes it of the kind, sized by the values. A spiral takes no third value.
   virtual HRESULT UpdateCoilValues(RDxFeature& coil, RDxCoilTypeEnum kind,
                                    const KxCoilValues& values) = 0;

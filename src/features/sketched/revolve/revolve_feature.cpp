@@ -1,5 +1,6 @@
 #include "features/sketched/revolve/revolve_feature.h"
 
+#include "core/arguments/axes.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
@@ -8,7 +9,6 @@
 #include "featsvc/feature_creator.h"
 #include "featsvc/sketched/revolve_operations.h"
 #include "features/hub/part_features.h"
-#include "features/swept/coil/coil_inputs.h"
 #include "idl/sketch/lines.h"
 #include "idl/sketch/profiles.h"
 
@@ -66,9 +66,9 @@ HRESULT CKxRevolveFeature::put_Axis(IDispatch* axis) {
   KX_REQUIRE(KxAnswers(axis, IidOf<_IKxObjectSupport>()), E_FAIL);
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
-  KxRevolveAxis input;
+  KxFeatureAxis input;
   bool known = false;
-  KX_TRY(KxReadCoilAxis(*Factory(), axis, input, known));
+  KX_TRY(KxReadFeatureAxis(*Factory(), axis, input, known));
   KX_REQUIRE(known, E_INVALIDARG);
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));

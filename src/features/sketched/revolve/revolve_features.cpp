@@ -1,11 +1,11 @@
 #include "features/sketched/revolve/revolve_features.h"
 
+#include "core/arguments/axes.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "dsgmodel/body.h"
 #include "featsvc/sketched/revolve_operations.h"
 #include "features/extents/extent.h"
-#include "features/swept/coil/coil_inputs.h"
 
 HRESULT CKxRevolveFeatures::Create(IDispatch* profile, IDispatch* axis,
                                    const KxRevolveExtent& extent, LONG operation,
@@ -19,7 +19,7 @@ HRESULT CKxRevolveFeatures::Create(IDispatch* profile, IDispatch* axis,
   // An axis of no known kind stays empty, and the service refuses it.
   bool known = false;
   if (axis) {
-    KX_TRY(KxReadCoilAxis(*Factory(), axis, inputs.axis, known));
+    KX_TRY(KxReadFeatureAxis(*Factory(), axis, inputs.axis, known));
   }
 
   IKxFeatureService* service = nullptr;

@@ -1,5 +1,6 @@
 #include "features/swept/coil/coil_feature.h"
 
+#include "core/arguments/axes.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "dsgmodel/work/sketch_sources.h"
@@ -7,7 +8,6 @@
 #include "featsvc/swept/coil_operations.h"
 #include "features/hub/part_features.h"
 #include "features/swept/coil/coil_extents.h"
-#include "features/swept/coil/coil_inputs.h"
 #include "idl/sketch/profiles.h"
 
 namespace {
@@ -46,9 +46,9 @@ HRESULT CKxCoilFeature::get_Axis(IDispatch** result) {
 HRESULT CKxCoilFeature::put_Axis(IDispatch* axis) {
   KX_REQUIRE(axis, E_INVALIDARG);
   KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
-  KxCoilAxis input;
+  KxFeatureAxis input;
   bool known = false;
-  KX_TRY(KxReadCoilAxis(*Factory(), axis, input, known));
+  KX_TRY(KxReadFeatureAxis(*Factory(), axis, input, known));
   KX_REQUIRE(known, E_INVALIDARG);
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;

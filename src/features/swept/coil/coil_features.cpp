@@ -2,10 +2,10 @@
 
 #include <numbers>
 
+#include "core/arguments/axes.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "featsvc/swept/coil_operations.h"
-#include "features/swept/coil/coil_inputs.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ HRESULT CKxCoilFeatures::Add(RDxCoilTypeEnum kind, IDispatch* profile, IDispatch
 
   KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
   bool known = false;
-  KX_TRY(KxReadCoilAxis(*Factory(), axis, inputs.axis, known));
+  KX_TRY(KxReadFeatureAxis(*Factory(), axis, inputs.axis, known));
 
   KX_TRY(KxReadFeatureValue(first, inputs.values.first));
   KX_TRY(KxReadFeatureValue(second, inputs.values.second));

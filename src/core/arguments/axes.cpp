@@ -1,12 +1,12 @@
-#include "features/swept/coil/coil_inputs.h"
+#include "core/arguments/axes.h"
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "platform/atl/com_variant.h"
 
-HRESULT KxReadCoilAxis(CCalvoraPvtFactory& factory, IUnknown* object, KxCoilAxis& axis,
-                       bool& known) {
+HRESULT KxReadFeatureAxis(CCalvoraPvtFactory& factory, IUnknown* object, KxFeatureAxis& axis,
+                          bool& known) {
   axis = {};
   known = true;
   RDxFragment* root = nullptr;

@@ -3,8 +3,8 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/work/sketch_sources.h"
+#include "featsvc/feature_axes.h"
 #include "idl/features/extents.h"
-#include "worksvc/input_geometry.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ bool SameDocument(const RDxNode& owner, const RDxNode* node) {
   return node && node->Database() == owner.Database();
 }
 
-bool IsAxis(const KxFeatureAxis& axis) {
-  return (axis.workAxis && axis.workAxis->IsWorkLine()) || RDxILine2(axis.sketchLine);
-}
-
 // The line as it stands now, for the checks before an edit.
 ZmGeLine3d LineNow(const KxFeatureAxis& axis) {
   if (axis.workAxis) {
@@ -32,16 +28,6 @@ ZmGeLine3d LineNow(const KxFeatureAxis& axis) {
   }
   const std::unique_ptr<ZmGeCurve3d> segment = RDxICurve2(axis.sketchLine).AllocZmGeCurve3d();
   return ZmGeLine3d(segment->startPoint(), segment->endPoint());
-}
-
-// A work axis serves as it is; a sketch line through a line that follows it.
-RDxLine3* LineOf(RDxFragment& fragment, const KxFeatureAxis& axis) {
-  if (axis.workAxis) {
-    return axis.workAxis;
-  }
-  const KxInputGeometry geometry(fragment);
-  return geometry.DrivenBy<RDxLine3>(
-      fragment.CreateHelper<RDxSketchCurve>(RDxICurve2(axis.sketchLine)));
 }
 
 RDxNode* ProfileOf(const RDxFragment& fragment, RSeIDed* profile) {
@@ -164,14 +150,14 @@ HRESULT KxRevolveEditor::CreateRevolution(RDxFragment& fragment, const KxRevolve
                                           const KxRevolveExtent& extent, RDxFeature*& revolution) {
   revolution = nullptr;
   RDxNode* profile = ProfileOf(fragment, inputs.profile);
-  KX_REQUIRE(profile && IsAxis(inputs.axis), E_INVALIDARG);
+  KX_REQUIRE(profile && KxIsFeatureAxis(inputs.axis), E_INVALIDARG);
   KX_TRY(CheckTurn(*profile, LineNow(inputs.axis)));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(kRevolutionName, [&]() -> HRESULT {
     made = fragment.Create<RDxRevolution>();
     KX_TRY(CheckExtent(*made, extent));
     made->SetState(Revolution::kProfile, profile);
-    made->SetState(Revolution::kAxis, LineOf(fragment, inputs.axis));
+    made->SetState(Revolution::kAxis, KxFeatureAxisLine(fragment, inputs.axis));
     KX_TRY(WriteExtent(*made, extent));
     return made->SetOperation(inputs.operation);
   }));
@@ -180,12 +166,12 @@ HRESULT KxRevolveEditor::CreateRevolution(RDxFragment& fragment, const KxRevolve
 }
 
 HRESULT KxRevolveEditor::SetRevolveAxis(RDxFeature& revolution, const KxFeatureAxis& axis) {
-  KX_REQUIRE(IsRevolution(revolution) && IsAxis(axis), E_INVALIDARG);
+  KX_REQUIRE(IsRevolution(revolution) && KxIsFeatureAxis(axis), E_INVALIDARG);
   const RDxNode* profile = revolution.GetState(Revolution::kProfile);
   KX_REQUIRE(profile, E_FAIL);
   KX_TRY(CheckTurn(*profile, LineNow(axis)));
   return Edit(revolution, [&] {
-    revolution.SetState(Revolution::kAxis, LineOf(*revolution.GetFragment(), axis));
+    revolution.SetState(Revolution::kAxis, KxFeatureAxisLine(*revolution.GetFragment(), axis));
   });
 }
 

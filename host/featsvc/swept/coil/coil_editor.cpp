@@ -4,7 +4,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/work/sketch_sources.h"
-#include "worksvc/input_geometry.h"
+#include "featsvc/feature_axes.h"
 
 namespace {
 
@@ -30,20 +30,6 @@ bool IsCoil(const RDxFeature& coil) {
   return coil.GetTemplateGUID() == RDxCoil::g_guid;
 }
 
-bool IsAxis(const KxFeatureAxis& axis) {
-  return (axis.workAxis && axis.workAxis->IsWorkLine()) || RDxILine2(axis.sketchLine);
-}
-
-// A work axis serves as it is; a sketch line through a line that follows it.
-RDxLine3* LineOf(RDxFragment& fragment, const KxFeatureAxis& axis) {
-  if (axis.workAxis) {
-    return axis.workAxis;
-  }
-  const KxInputGeometry geometry(fragment);
-  return geometry.DrivenBy<RDxLine3>(
-      fragment.CreateHelper<RDxSketchCurve>(RDxICurve2(axis.sketchLine)));
-}
-
 HRESULT SetValues(RDxFeature& coil, RDxCoilTypeEnum kind, const KxCoilValues& values) {
   const CoilLayout& layout = kLayouts[static_cast<int>(kind)];
   coil.SetValue(RDxCoil::kCoilType, kind);
@@ -60,12 +46,13 @@ HRESULT KxCoilEditor::CreateCoil(RDxFragment& fragment, RDxCoilTypeEnum kind,
                                  const KxCoilInputs& inputs, RDxFeature*& coil) {
   coil = nullptr;
   auto* profile = KxMetaCast<RDxProfile>(inputs.profile);
-  KX_REQUIRE(profile && profile->GetFragment() == &fragment && IsAxis(inputs.axis), E_INVALIDARG);
+  KX_REQUIRE(profile && profile->GetFragment() == &fragment && KxIsFeatureAxis(inputs.axis),
+             E_INVALIDARG);
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(L"Coil", [&]() -> HRESULT {
     made = fragment.Create<RDxFeature>(RDxCoil::kTemplate);
     made->SetState(RDxCoil::kProfile, profile);
-    made->SetState(RDxCoil::kAxis, LineOf(fragment, inputs.axis));
+    made->SetState(RDxCoil::kAxis, KxFeatureAxisLine(fragment, inputs.axis));
     made->SetValue(RDxCoil::kFlagA, inputs.flagA);
     made->SetValue(RDxCoil::kFlagB, inputs.flagB);
     made->SetValue(RDxCoil::kFlagC, inputs.flagC);
@@ -99,9 +86,10 @@ HRESULT KxCoilEditor::SetCoilProfile(RDxFeature& coil, RSeIDed* profile, LONG) {
 }
 
 HRESULT KxCoilEditor::SetCoilAxis(RDxFeature& coil, const KxFeatureAxis& axis) {
-  KX_REQUIRE(IsCoil(coil) && IsAxis(axis), E_INVALIDARG);
-  return coil.Transact(kEditCoilName,
-                       [&] { coil.SetState(RDxCoil::kAxis, LineOf(*coil.GetFragment(), axis)); });
+  KX_REQUIRE(IsCoil(coil) && KxIsFeatureAxis(axis), E_INVALIDARG);
+  return coil.Transact(kEditCoilName, [&] {
+    coil.SetState(RDxCoil::kAxis, KxFeatureAxisLine(*coil.GetFragment(), axis));
+  });
 }
 
 HRESULT KxCoilEditor::UpdateCoilValues(RDxFeature& coil, RDxCoilTypeEnum kind,

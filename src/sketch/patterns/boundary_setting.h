@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/arguments/transient_measure.h"
 #include "core/automation.h"
-#include "features/patterns/base/transient_measure.h"
 #include "idl/features/pattern_boundary.h"
 
 class IKxPatternEdits;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/arguments/transient_measure.h"
 #include "core/automation.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
 #include "features/base/feature_owner.h"
-#include "features/patterns/base/transient_measure.h"
 #include "idl/collections.h"
 #include "idl/features/codes.h"
 #include "idl/features/patterns/pattern_codes.h"

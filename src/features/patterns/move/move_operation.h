@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
+#include "core/arguments/transient_measure.h"
 #include "core/automation.h"
 #include "core/serve.h"
-#include "features/patterns/base/transient_measure.h"
 #include "idl/features/patterns/move.h"
 #include "idl/features/patterns/move_serve.h"
 #include "objstore/ref.h"

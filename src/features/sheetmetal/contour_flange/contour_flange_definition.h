@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "core/arguments/transient_measure.h"
 #include "core/automation.h"
 #include "core/serve.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
 #include "featsvc/sheetmetal/contour_flange_operations.h"
-#include "features/patterns/base/transient_measure.h"
 #include "features/sheetmetal/body_choice.h"
 #include "features/sheetmetal/definition_base.h"
 #include "features/sheetmetal/flange_definition_base.h"

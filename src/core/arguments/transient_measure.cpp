@@ -1,4 +1,4 @@
-#include "features/patterns/base/transient_measure.h"
+#include "core/arguments/transient_measure.h"
 
 #include <cmath>
 

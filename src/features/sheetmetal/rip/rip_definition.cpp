@@ -3,6 +3,7 @@
 #include "apikit/object_factory.h"
 #include "apikit/object_handle.h"
 #include "apikit/object_support.h"
+#include "core/arguments/faces.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -12,7 +13,6 @@
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/rip/rip_feature.h"
 #include "features/sheetmetal/values.h"
-#include "features/sketched/decal/decal_feature.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/points.h"
 #include "idl/sketch3d/points.h"
@@ -133,7 +133,7 @@ HRESULT CKxTransientRipDefinition::get_Face(Face** face) {
 HRESULT CKxTransientRipDefinition::put_Face(Face* face) {
   KX_REQUIRE(face, E_INVALIDARG);
   MIxFACE entity;
-  KX_TRY(KxReadDecalFace(face, entity));
+  KX_TRY(KxReadFace(face, entity));
   face_ = entity;
   return S_OK;
 }
@@ -291,7 +291,7 @@ HRESULT CKxRipDefinition::get_Face(Face** face) {
 HRESULT CKxRipDefinition::put_Face(Face* face) {
   KX_REQUIRE(face, E_INVALIDARG);
   MIxFACE entity;
-  KX_TRY(KxReadDecalFace(face, entity));
+  KX_TRY(KxReadFace(face, entity));
   RDxFeature* rip = nullptr;
   IKxRipOperations* operations = nullptr;
   KX_TRY(BeginEdit(rip, operations));
@@ -344,7 +344,7 @@ HRESULT CKxRipDefinition::SetAtPoints(Face* face, IDispatch* first, IDispatch* s
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Feature().Hub().Factory(), service));
   KxRipValues values;
-  KX_TRY(KxReadDecalFace(face, values.face));
+  KX_TRY(KxReadFace(face, values.face));
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(ReadGap(Factory(), gap, values.gap));
   KX_TRY(KxReadRipPoint(first, values.first));
@@ -372,7 +372,7 @@ HRESULT CKxRipDefinition::SetPointToPointRip(Face* face, IDispatch* startPoint, 
 HRESULT CKxRipDefinition::SetFaceExtentsRip(Face* face) {
   KX_REQUIRE(face, E_INVALIDARG);
   KxRipValues values;
-  KX_TRY(KxReadDecalFace(face, values.face));
+  KX_TRY(KxReadFace(face, values.face));
   RDxFeature* rip = nullptr;
   IKxRipOperations* operations = nullptr;
   KX_TRY(BeginEdit(rip, operations));
@@ -388,7 +388,7 @@ HRESULT CKxRipDefinition::Copy(RipDefinition** copy) {
   CComPtr<Face> face;
   KX_TRY(get_Face(&face));
   MIxFACE entity;
-  KX_TRY(KxReadDecalFace(face, entity));
+  KX_TRY(KxReadFace(face, entity));
   RipTypeEnum type = {};
   KX_TRY(get_RipType(&type));
   CComPtr<IDispatch> view;

@@ -1,8 +1,9 @@
 #include "features/sheetmetal/rip/rip_feature.h"
 
+#include "core/arguments/faces.h"
 #include "core/own_object.h"
+#include "idl/topology.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
-#include "features/sketched/decal/decal_feature.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ HRESULT CKxRipFeatures::CreateRipDefinition(Face* face, RipDefinition** result) 
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   // A face that stands for nothing is no face to rip.
   MIxFACE entity;
-  KX_TRY(KxReadDecalFace(face, entity));
+  KX_TRY(KxReadFace(face, entity));
   const CComPtr<CKxTransientRipDefinition> made =
       KxNew<CKxTransientRipDefinition>(*sheetMetal, entity);
   KX_REQUIRE(made, E_OUTOFMEMORY);

@@ -1,22 +1,13 @@
 #include "features/sketched/decal/decal_feature.h"
 
 #include "apikit/object_factory.h"
+#include "core/arguments/faces.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/sketched/decal_operations.h"
 #include "features/hub/part_features.h"
 #include "idl/topology.h"
-
-HRESULT KxReadDecalFace(IUnknown* object, MIxFACE& face) {
-  const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_FAIL);
-  KxObjectHandle handle;
-  KX_REQUIRE(SUCCEEDED(support->GetObject(&handle)), E_FAIL);
-  const auto* entity = handle.Detail<MIxENTITY>();
-  face = entity ? MIxFACE(*entity) : MIxFACE();
-  return face ? S_OK : E_FAIL;
-}
 
 HRESULT KxGetSketchPicture(IUnknown* image, RDxPicture*& picture) {
   picture = KxMetaCast<RDxPicture>(KxGetInternalObject(image));
@@ -54,7 +45,7 @@ HRESULT CKxDecalFeature::get_Face(Face** result) {
 HRESULT CKxDecalFeature::put_Face(IDispatch* face) {
   KX_REQUIRE(face, E_INVALIDARG);
   MIxFACE entity;
-  KX_TRY(KxReadDecalFace(face, entity));
+  KX_TRY(KxReadFace(face, entity));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));

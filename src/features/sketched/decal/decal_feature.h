@@ -6,8 +6,6 @@
 #include "idl/features/sketched/decal.h"
 #include "idl/sketch/images.h"
 
-// The face that a client gives. E_FAIL for an object that stands for no face.
-HRESULT KxReadDecalFace(IUnknown* object, MIxFACE& face);
 // The picture behind a sketch image that a client gives. E_FAIL for an object that stands for none.
 HRESULT KxGetSketchPicture(IUnknown* image, RDxPicture*& picture);
 

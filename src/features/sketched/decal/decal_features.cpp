@@ -1,5 +1,6 @@
 #include "features/sketched/decal/decal_features.h"
 
+#include "core/arguments/faces.h"
 #include "dsgmodel/features/sketched/decal_util.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/sketched/decal_operations.h"
@@ -39,7 +40,7 @@ HRESULT CKxDecalFeatures::AddDecal(SketchImage* image, IDispatch* face,
   KX_CLEAR_OUT(result);
   KX_REQUIRE(image && face, E_INVALIDARG);
   MIxFACE entity;
-  KX_TRY(KxReadDecalFace(face, entity));
+  KX_TRY(KxReadFace(face, entity));
   RDxPicture* picture = nullptr;
   KX_TRY(KxGetSketchPicture(image, picture));
   if (tangentToSketch) {

@@ -1,7 +1,7 @@
 #include "dsgmodel/features/patterns/delete_face.h"
 #include "dsgmodel/features/patterns/replace_face.h"
+#include "features/face_features_test.h"
 #include "features/feature_test.h"
-#include "features/placed/face_features_test.h"
 #include "idl/collections.h"
 #include "idl/features/patterns/delete_face.h"
 #include "idl/features/patterns/replace_face.h"

@@ -1,8 +1,8 @@
 #include "dsgmodel/features/patterns/move_face.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/work/directions.h"
+#include "features/face_features_test.h"
 #include "features/feature_test.h"
-#include "features/placed/face_features_test.h"
 #include "idl/features/patterns/move_face.h"
 #include "idl/features/patterns/pattern_codes.h"
 

@@ -6,7 +6,7 @@
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/placed/draft.h"
 #include "dsgmodel/work/directions.h"
-#include "features/placed/face_features_test.h"
+#include "features/face_features_test.h"
 #include "idl/features/placed/draft.h"
 #include "platform/atl/com_safe_array.h"
 

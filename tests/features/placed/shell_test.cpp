@@ -1,6 +1,6 @@
 #include "dsgmodel/features/placed/shell.h"
+#include "features/face_features_test.h"
 #include "features/feature_test.h"
-#include "features/placed/face_features_test.h"
 #include "idl/features/placed/shell.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "bend_part_editor.h"
 
 #include "apikit/early_return.h"
-#include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/features/paths.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/profile/loop.h"
 #include "dsgmodel/sketch/line2.h"

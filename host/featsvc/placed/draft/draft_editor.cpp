@@ -4,7 +4,7 @@
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/work/directions.h"
-#include "featsvc/swept/sweep/sweep_editor.h"
+#include "featsvc/model_paths.h"
 #include "paramcore/parameters/real.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
+#include "featsvc/model_paths.h"
 #include "featsvc/sheetmetal/face_operations.h"
-#include "featsvc/swept/sweep/sweep_editor.h"
 #include "paramcore/parameters/real.h"
 
 namespace {

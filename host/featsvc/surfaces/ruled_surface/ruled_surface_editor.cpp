@@ -3,10 +3,10 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
-#include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/features/paths.h"
 #include "dsgmodel/part.h"
+#include "featsvc/model_paths.h"
 #include "featsvc/picks.h"
-#include "featsvc/swept/sweep/sweep_editor.h"
 
 namespace {
 

@@ -2,10 +2,6 @@
 
 #include "featsvc/swept/sweep_operations.h"
 
-// A path of the model over the chain's curves, which must all be those of one sketch of the
-// fragment. Within a transaction.
-HRESULT KxMakeModelPath(RDxFragment& fragment, const RDxLoop3& chain, RDxPath*& path);
-
 // Carries out the sweep operations.
 class KxSweepEditor final : public IKxSweepOperations {
  public:

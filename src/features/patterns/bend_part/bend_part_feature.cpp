@@ -3,7 +3,7 @@
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
-#include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/features/paths.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/line2.h"

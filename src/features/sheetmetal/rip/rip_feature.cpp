@@ -2,8 +2,8 @@
 
 #include "core/arguments/faces.h"
 #include "core/own_object.h"
-#include "idl/topology.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "idl/topology.h"
 
 namespace {
 

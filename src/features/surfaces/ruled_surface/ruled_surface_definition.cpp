@@ -8,7 +8,7 @@
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
-#include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/features/paths.h"
 #include "featsvc/feature_creator.h"
 #include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 #include "idl/parameters/parameter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
-#include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/features/paths.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/topology.h"
 #include "dsgmodel/topology_sets.h"

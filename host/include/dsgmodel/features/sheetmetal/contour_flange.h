@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/paths.h"
 #include "dsgmodel/features/sheetmetal/face.h"
-#include "dsgmodel/features/swept/sweep.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/sheetmetal/contour_flange.h"
 #include "sheetmodel/flange_extents.h"

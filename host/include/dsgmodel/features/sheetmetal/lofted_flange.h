@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/paths.h"
 #include "dsgmodel/features/sheetmetal/face.h"
-#include "dsgmodel/features/swept/sweep.h"
 #include "idl/features/sheetmetal/lofted_flange.h"
 
 // The kind of a lofted flange that is not of the flagged kind; each has a value of its own.

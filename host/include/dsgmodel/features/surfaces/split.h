@@ -2,7 +2,7 @@
 
 #include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
-#include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/features/paths.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/surfaces/split.h"

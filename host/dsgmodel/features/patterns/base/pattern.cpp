@@ -5,21 +5,10 @@
 
 #include "apikit/early_return.h"
 
-RSE_DEFINE_OBJECT(RDxBodyStateSet);
 RSE_DEFINE_OBJECT(RDxPatternInputs);
 RSE_DEFINE_OBJECT(RDxPatternIrregularItem);
 RSE_DEFINE_OBJECT(RDxPatternIrregularSpacing);
 RSE_DEFINE_OBJECT(RDxPattern);
-
-RDxBodyStateSet::RDxBodyStateSet(const RDxBodies& bodies) {
-  for (RDxBody* body : bodies) {
-    AddDependency(body);
-  }
-}
-
-RDxBodies RDxBodyStateSet::GetBodies() const {
-  return RDxFragment::GetImmediateKindOfPredecessors<RDxBody>(*this);
-}
 
 RDxPatternInputs::RDxPatternInputs(const RDxNodes& nodes) {
   for (RDxNode* node : nodes) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "dsgmodel/feature.h"
-#include "dsgmodel/features/patterns/base/pattern.h"
+#include "dsgmodel/features/body_sets.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/direct/simplify.h"
 

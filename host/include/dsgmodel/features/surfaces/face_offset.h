@@ -2,7 +2,7 @@
 
 #include "dsgmodel/feature.h"
 #include "dsgmodel/feature_templates.h"
-#include "dsgmodel/features/patterns/base/pattern.h"
+#include "dsgmodel/features/body_sets.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/surfaces/face_offset.h"
 

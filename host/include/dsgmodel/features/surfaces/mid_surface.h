@@ -2,7 +2,7 @@
 
 #include "dsgmodel/feature.h"
 #include "dsgmodel/feature_templates.h"
-#include "dsgmodel/features/patterns/base/pattern.h"
+#include "dsgmodel/features/body_sets.h"
 #include "idl/features/surfaces/mid_surface.h"
 
 // The states of a mid-surface, whose template `RDxMidSurface` names. It keeps the thin solids

@@ -10,22 +10,9 @@
 
 #include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
+#include "dsgmodel/features/body_sets.h"
 #include "geomlib/matrix.h"
 #include "paramcore/parameters/real.h"
-
-// The bodies that an operation takes, in order. A body that is deleted leaves the list.
-class KX_HOST_API RDxBodyStateSet : public RDxNode {
-  RSE_OBJECT(RDxBodyStateSet, RDxNode);
-
-  explicit RDxBodyStateSet(const RDxBodies& bodies = {});
-
-  RDxBodies GetBodies() const;
-
- protected:
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
-  }
-};
 
 // What a pattern copies: features, or for a pattern of the part its solids, in order. A node that
 // is deleted leaves the list.

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
-#include "dsgmodel/features/surfaces/thicken.h"
+#include "dsgmodel/features/thickness_overrides.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/placed/shell.h"
 

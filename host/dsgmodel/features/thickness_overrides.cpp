@@ -1,4 +1,4 @@
-#include "dsgmodel/features/surfaces/thicken.h"
+#include "dsgmodel/features/thickness_overrides.h"
 
 RSE_DEFINE_OBJECT(RDxThicknessOverride);
 RSE_DEFINE_OBJECT(RDxThicknessOverrideSet);

@@ -1,6 +1,5 @@
 #include "dsgmodel/features/surfaces/boundary_patch.h"
 
-RSE_DEFINE_OBJECT(RDxWireSet);
 RSE_DEFINE_OBJECT(RDxBoundarySegment);
 RSE_DEFINE_OBJECT(RDxBoundarySegmentEdge);
 RSE_DEFINE_OBJECT(RDxBoundarySegmentWire);

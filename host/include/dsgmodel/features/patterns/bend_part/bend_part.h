@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsgmodel/feature.h"
-#include "dsgmodel/features/surfaces/boundary_patch.h"
+#include "dsgmodel/features/wire_sets.h"
 #include "dsgmodel/topology.h"
 #include "idl/features/patterns/bend_part.h"
 #include "paramcore/parameters/real.h"

@@ -1,0 +1,3 @@
+#include "dsgmodel/features/wire_sets.h"
+
+RSE_DEFINE_OBJECT(RDxWireSet);

@@ -42,6 +42,14 @@ double HelixLength(double radius, double pitch, double revolutions) {
   return revolutions * std::hypot(2 * kPi * radius, pitch);
 }
 
+// The length of a helix of constant radius whose pitch grows evenly from 0 to `pitch` over its
+// revolutions: on the unrolled cylinder, the integral of sqrt(a^2 + (k t)^2) over the turns t.
+double GrowingHelixLength(double radius, double pitch, double revolutions) {
+  const double a = 2 * kPi * radius;
+  const double k = pitch / revolutions;
+  return (revolutions * std::hypot(a, pitch) + a * a / k * std::asinh(pitch / a)) / 2;
+}
+
 class HelicalCurves3DTest : public PartTest {
  protected:
   Late Constant(LONG type, double diameter, double pitch, double revolutions,
@@ -404,6 +412,42 @@ TEST_F(HelicalCurves3DTest, StationsGrowAndDeriveTheValueTheirTypeLeavesOut) {
   EXPECT_OK(otherRows(L"Item", 1).Put(L"Pitch", 1.0));
   EXPECT_HR(otherRows(L"Item", 2).Put(L"Pitch", 1.0), E_FAIL);
   EXPECT_DOUBLE_EQ(otherRows(L"Item", 2)(L"Pitch").Number(), 1.0);
+}
+
+// Pitch and height given, a station's revolutions follow from its mean pitch, and the start,
+// which does not rise, turns none: so the helix is made, read back, copied and redefined.
+TEST_F(HelicalCurves3DTest, PitchAndHeightStationsDeriveTheirRevolutions) {
+  EXPECT_HR(helices_(L"CreateVariableShapeDefinition", kPitchAndHeight, At(0, 0, 0), At(0, 0, 1),
+                     At(1, 0, 0), 2.0, 0.0, 0.0, 1.25)
+                .Result(),
+            E_INVALIDARG);
+  const Late definition = helices_(L"CreateVariableShapeDefinition", kPitchAndHeight, At(0, 0, 0),
+                                   At(0, 0, 1), At(1, 0, 0), 2.0, 1.0, 0.0, 1.25);
+  ASSERT_OK(definition.Result());
+  const Late rows = definition(L"Rows");
+  ASSERT_EQ(rows(L"Count").Integer(), 2);
+  EXPECT_EQ(rows(L"Item", 1)(L"Revolutions").Number(), 0.0);
+  // From pitch 0 to 1 the mean is a half, so a rise of 1.25 takes 2.5 turns.
+  EXPECT_DOUBLE_EQ(rows(L"Item", 2)(L"Revolutions").Number(), 2.5);
+
+  const Late curve = helices_(L"Add", definition);
+  ASSERT_OK(curve.Result());
+  const Late spline = curve(L"DrivenEntities")(L"Item", 1);
+  EXPECT_THAT(spline(L"Geometry")(L"EndPoint"), IsPoint(-1, 0, 1.25));
+  EXPECT_NEAR(spline(L"Length").Number(), GrowingHelixLength(1, 1, 2.5), 1e-4);
+  const Late live = curve(L"Definition");
+  EXPECT_EQ(live(L"HelixType").Integer(), kPitchAndHeight);
+  EXPECT_DOUBLE_EQ(ValueOf(live(L"Rows")(L"Item", 2)(L"Revolutions")), 2.5);
+
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  const Late station = copy(L"Rows")(L"Item", 2);
+  EXPECT_DOUBLE_EQ(station(L"Revolutions").Number(), 2.5);
+  ASSERT_OK(station.Put(L"Height", 1.75));
+  EXPECT_DOUBLE_EQ(station(L"Revolutions").Number(), 3.5);
+  ASSERT_OK(curve.Put(L"Definition", copy.Object()));
+  EXPECT_THAT(spline(L"Geometry")(L"EndPoint"), IsPoint(-1, 0, 1.75));
+  EXPECT_DOUBLE_EQ(ValueOf(live(L"Rows")(L"Item", 2)(L"Revolutions")), 3.5);
 }
 
 TEST_F(HelicalCurves3DTest, LiveStationsAreAddedAndDeletedThroughTheHelix) {

@@ -78,7 +78,6 @@ HRESULT CKxFlangeExtentBase::GetEdges(HRESULT valid, EdgeCollection** edges) con
 
 HRESULT CKxFlangeExtentBase::GetWidthParameter(bool offset, Parameter** result) const {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   const auto* extent = GetInternalExtentAs<MBxFlangeWidthExtent>();
   KX_REQUIRE(extent, E_FAIL);
   return HandOutParameter(offset ? extent->GetOffset() : extent->GetWidth(), result);
@@ -86,7 +85,6 @@ HRESULT CKxFlangeExtentBase::GetWidthParameter(bool offset, Parameter** result) 
 
 HRESULT CKxFlangeExtentBase::GetOffsetParameter(bool second, Parameter** result) const {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   const auto* extent = GetInternalExtentAs<MBxFlangeOffsetExtent>();
   KX_REQUIRE(extent, E_FAIL);
   return HandOutParameter(second ? extent->GetOffset2() : extent->GetOffset1(), result);
@@ -101,7 +99,6 @@ HRESULT CKxFlangeExtentBase::HandOutParameter(RDxReal* parameter, Parameter** re
 
 HRESULT CKxFlangeExtentBase::GetReferencePoint(int which, IDispatch** result) const {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   RDxPoint3* point = nullptr;
   if (which == 0) {
     const auto* extent = GetInternalExtentAs<MBxFlangeWidthExtent>();
@@ -152,7 +149,6 @@ HRESULT CKxFlangeExtentBase::MakeReferenceObject(RDxPoint3& point, IDispatch** r
 
 HRESULT CKxFlangeExtentBase::GetReverseDirection(VARIANT_BOOL* reversed) const {
   KX_CLEAR_OUT(reversed);
-  KX_REQUIRE(reversed, E_INVALIDARG);
   const auto* extent = GetInternalExtentAs<MBxFlangeWidthExtent>();
   KX_REQUIRE(extent, E_FAIL);
   const std::optional<bool> reverse = extent->GetReverseDir();
@@ -170,7 +166,6 @@ HRESULT CKxFlangeExtentBase::ValidateExtentKind(LONG kind) const {
 
 HRESULT CKxFlangeExtentBase::GetDistanceDirection(PartFeatureExtentDirectionEnum* value) const {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   KX_REQUIRE(KxIsFlangePlate<MBxContourFlangeFeature>(keeper_.GetInternalFeature()), E_FAIL);
   const auto* extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();
   KX_REQUIRE(extent, E_FAIL);
@@ -194,7 +189,6 @@ CKxDistanceWidthExtent::CKxDistanceWidthExtent(CKxPartFeatureBase& owner,
 
 HRESULT CKxDistanceWidthExtent::get_Distance(Parameter** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   KX_REQUIRE(Keeper().Factory(), E_FAIL);
   KX_REQUIRE(KxIsFlangePlate<MBxContourFlangeFeature>(Keeper().GetInternalFeature()), E_FAIL);
   const auto* extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();

@@ -191,7 +191,6 @@ template <class Interface, LONG kTypeCode, PartFeatureExtentEnum kOwnKind>
 HRESULT CKxFlangeExtentOf<Interface, kTypeCode, kOwnKind>::GetDistanceEnd(
     bool end, IDispatch** result) const {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   KX_TRY(ValidateAgainstOwner());
   KX_TRY(RequireKeeperFeature());
   const auto* extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();

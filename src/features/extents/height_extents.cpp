@@ -101,7 +101,6 @@ HRESULT CKxFlangeHeightExtentBase::ValidateKind(const KxExtentOwner& owner,
 HRESULT CKxFlangeHeightExtentBase::GetHeightParameter(const KxExtentOwner& owner, HRESULT valid,
                                                       bool toOffset, Parameter** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   KX_TRY(valid);
   RDxFeature* plate = nullptr;
   KxFlangeHeightData data;
@@ -175,7 +174,6 @@ HRESULT CKxToHeightExtent::get_ToOffset(Parameter** result) {
 
 HRESULT CKxToHeightExtent::get_ToPoint(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   KX_TRY(ValidateAgainstOwner());
   RDxFeature* plate = nullptr;
   KxFlangeHeightData data;

@@ -12,7 +12,6 @@
 HRESULT KxMakeBodyCollection(CCalvoraPvtFactory* factory, const RDxBodies& bodies,
                              IKxComponentOccurrence* occurrence, ObjectCollection** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   KX_REQUIRE(factory, E_FAIL);
   std::vector<RSeFatTransactedRef> refs;
   for (RDxBody* body : bodies) {
@@ -33,7 +32,6 @@ HRESULT KxTransientBodyChoice::GetBodies(RDxBodies& bodies) const {
 HRESULT KxTransientBodyChoice::HandOutBodies(CCalvoraPvtFactory* factory,
                                              ObjectCollection** result) const {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   KX_REQUIRE(factory, E_FAIL);
   RDxBodies bodies;
   KX_TRY(GetBodies(bodies));

@@ -100,7 +100,6 @@ HRESULT CKxSheetMetalFeatureDefinitionBase::GetGroupBend(const MBxBend*& bend) c
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::HandOutGroupBendRadius(VARIANT* radius) {
   KX_CLEAR_OUT(radius);
-  KX_REQUIRE(radius, E_INVALIDARG);
   const MBxBend* bend = nullptr;
   KX_TRY(GetGroupBend(bend));
   return KxHandOutParameter(Factory(), bend->GetState(MBxBend::kBendRadius), radius);

@@ -177,7 +177,6 @@ HRESULT CKxFlangeDefinitionBase::RemoveEdgeSet(CKxFlangeEdgeSet& set) {
 HRESULT CKxFlangeDefinitionBase::MakeExtentObject(MBxFlangeExtent& extent, LONG code, bool second,
                                                   PartFeatureExtent** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   const ExtentKey key(RSeFatTransactedRef(&extent), ExtentVariantOf(code, second));
   CComPtr<CKxPartFeatureExtentBase> object = extentCache_.Find(key);
   if (object && object->TypeCode() != KxFlangeExtentObjectType(code)) {
@@ -227,7 +226,6 @@ HRESULT CKxFlangeDefinitionBase::GetDefinitionEdge(IUnknown* edge, MIxEDGE& inte
 
 HRESULT CKxFlangeDefinitionBase::GetModelEdges(EdgeCollection** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   std::vector<MIxEDGE> edges;
   KX_TRY(CollectDefinitionEdges(edges));
   if (edges.empty()) {
@@ -291,7 +289,6 @@ KxMeasureReader CKxTransientFlangeDefinitionBase::Reader() const {
 HRESULT CKxTransientFlangeDefinitionBase::CreateEdgeSet(EdgeCollection* edges,
                                                         FlangeEdgeSet** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   const CComPtr<CKxTransientFlangeEdgeSet> set = KxNew<CKxTransientFlangeEdgeSet>(*this, edges);
   KX_REQUIRE(set, E_OUTOFMEMORY);
   KX_TRY(set->QueryInterface(KX_IID_AND_OUT(result)));
@@ -407,7 +404,6 @@ HRESULT CKxTransientFlangeDefinitionBase::GetInternalEdge(IUnknown* edge, MIxEDG
 
 HRESULT CKxTransientFlangeDefinitionBase::GetEdges(EdgeCollection** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   if (edgeSets_.size() == 1) {
     return EdgeSetAt(0)->get_Edges(result);
   }
@@ -584,7 +580,6 @@ HRESULT CKxTransientFlangeDefinitionBase::ApplyWidthOffsetWidthExtent(const VARI
 
 HRESULT CKxTransientFlangeDefinitionBase::GetFirstSetExtentType(LONG* type) const {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   CKxTransientFlangeEdgeSet* set = FirstEdgeSet(false);
   KX_REQUIRE(set, E_FAIL);
   return set->get_ExtentType(type);

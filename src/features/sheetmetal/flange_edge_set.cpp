@@ -61,7 +61,7 @@ HRESULT CKxFlangeEdgeSet::Delete() {
 
 HRESULT CKxFlangeEdgeSet::get_Edges(EdgeCollection** edges) {
   KX_CLEAR_OUT(edges);
-  KX_REQUIRE(edges && owner_ && Factory(), E_INVALIDARG);
+  KX_REQUIRE(owner_ && Factory(), E_INVALIDARG);
   KxListingRule rule;
   rule.occurrence = owner_->GetContextOccurrence();
   return KxListEdges(*Factory(), record_.Edges, rule, edges);
@@ -80,7 +80,6 @@ HRESULT CKxFlangeEdgeSet::put_Edges(IDispatch* edges) {
 
 HRESULT CKxFlangeEdgeSet::get_Extent(PartFeatureExtent** extent) {
   KX_CLEAR_OUT(extent);
-  KX_REQUIRE(extent, E_INVALIDARG);
   MBxFlangeExtent* model = nullptr;
   KX_TRY(FindModelExtent(model));
   LONG code = 0;
@@ -90,7 +89,6 @@ HRESULT CKxFlangeEdgeSet::get_Extent(PartFeatureExtent** extent) {
 
 HRESULT CKxFlangeEdgeSet::get_ExtentType(LONG* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   MBxFlangeExtent* model = nullptr;
   KX_TRY(FindModelExtent(model));
   LONG code = 0;
@@ -192,7 +190,6 @@ HRESULT CKxTransientFlangeEdgeSet::Delete() {
 
 HRESULT CKxTransientFlangeEdgeSet::get_Edges(EdgeCollection** edges) {
   KX_CLEAR_OUT(edges);
-  KX_REQUIRE(edges, E_INVALIDARG);
   return KxHandOutOrNull(edges_, edges);
 }
 
@@ -215,7 +212,6 @@ HRESULT CKxTransientFlangeEdgeSet::put_Edges(IDispatch* edges) {
 
 HRESULT CKxTransientFlangeEdgeSet::get_Extent(PartFeatureExtent** extent) {
   KX_CLEAR_OUT(extent);
-  KX_REQUIRE(extent, E_INVALIDARG);
   return E_NOTIMPL;
 }
 

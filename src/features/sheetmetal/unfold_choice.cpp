@@ -12,7 +12,6 @@ void KxTransientUnfoldChoice::Set(MBxSheetMetalUnfoldStyle* style) {
 HRESULT KxTransientUnfoldChoice::GetMethod(CSheetMetalPvtFactory& factory,
                                            UnfoldMethod** method) const {
   KX_CLEAR_OUT(method);
-  KX_REQUIRE(method, E_INVALIDARG);
   if (!has_) {
     return S_OK;
   }

@@ -40,7 +40,9 @@ std::optional<int> DerivingKind(LONG type) {
 }
 
 // Derives the value that the kind does not give, row by row from `position` on. A first row that
-// derives its pitch keeps it. False where a row admits no value, or a first pitch is negative.
+// derives its pitch keeps it; one that derives its revolutions and does not rise makes no turn,
+// where the spring rule would divide by its pitch, 0 at the start. False where a row admits no
+// value, or a first pitch is negative.
 bool Derive(int kind, std::size_t position, Table& table) {
   double pitch = 0.0;
   double revolutions = 0.0;
@@ -57,6 +59,12 @@ bool Derive(int kind, std::size_t position, Table& table) {
         return false;
       }
       pitch = station[kPitch];
+      continue;
+    }
+    if (kind == 2 && row == 0 && std::abs(station[kHeight]) < kTolerance) {
+      station[kRevolutions] = 0.0;
+      pitch = station[kPitch];
+      height = station[kHeight];
       continue;
     }
     if (!mix::get_variable_spring_values(kind, pitch, revolutions, height, station[kPitch],

@@ -40,6 +40,13 @@ class ContourFlangeTest : public HostTest {
     EXPECT_OK(definition(L"SetDistanceExtent", 2.0, LONG{kDefaultExtentDirection}).Result());
     return Flanges()(L"Add", definition);
   }
+  // Pushed out 2 cm to one side of the plane of its path and 5 mm to the other.
+  Late AddAsymmetric() const {
+    const Late definition = CreatePushedOut();
+    EXPECT_OK(definition(L"SetDistanceExtent", L"2 cm", LONG{kSymmetricExtentDirection}).Result());
+    EXPECT_OK(definition(L"SetSecondDistance", L"5 mm").Result());
+    return Flanges()(L"Add", definition);
+  }
 
   Late AddFace() const {
     const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"));
@@ -142,6 +149,8 @@ TEST_F(ContourFlangeTest, ExtendedCreationReadsOnlyWhatItsOperationAndModeTake) 
   EXPECT_EQ(own(L"Operation").Integer(), kNewBodyOperation);
   EXPECT_EQ(own(L"EdgeSetCount").Integer(), 0);
   EXPECT_EQ(own(L"IsDistanceExtent").Result(), E_FAIL);
+  // A flange of its own body has no distance mode, even to a caller with nowhere to put it.
+  EXPECT_EQ(As<ContourFlangeDefinition>(own.Object())->get_IsDistanceExtent(nullptr), E_FAIL);
   EXPECT_EQ(CreateEx(kUnknownOperation, CComVariant::Missing(), CComVariant::Missing(),
                      CComVariant::Missing())
                 .Result(),
@@ -194,10 +203,7 @@ TEST_F(ContourFlangeTest, FlangeOfItsOwnBodyTakesItsStyle) {
 
 // Pushed out unequally, its two sides have a distance extent each.
 TEST_F(ContourFlangeTest, AsymmetricFlangeHasASecondDistance) {
-  const Late definition = CreatePushedOut();
-  ASSERT_OK(definition(L"SetDistanceExtent", L"2 cm", LONG{kSymmetricExtentDirection}).Result());
-  ASSERT_OK(definition(L"SetSecondDistance", L"5 mm").Result());
-  const Late flange = Flanges()(L"Add", definition);
+  const Late flange = AddAsymmetric();
   ASSERT_OK(flange.Result());
   const Late live = flange(L"Definition");
   EXPECT_TRUE(live(L"IsAsymmetric").Flag());
@@ -220,6 +226,23 @@ TEST_F(ContourFlangeTest, AsymmetricFlangeHasASecondDistance) {
   EXPECT_EQ(again(L"SecondDistanceExtent")(L"Distance")(L"Expression").Text(), L"5 mm");
   EXPECT_NEAR(again(L"SecondDistanceExtent")(L"Distance")(L"Value").Number(), 0.5, kTolerance);
   EXPECT_EQ(again(L"Extent")(L"Distance")(L"Expression").Text(), L"2 cm");
+}
+
+// The live getters of the path and the extents answer a null out pointer as they answer a
+// missing piece of the flange; the other getters refuse it as a bad argument.
+TEST_F(ContourFlangeTest, LivePathAndExtentGettersFailForANullOutPointer) {
+  const Late flange = AddAsymmetric();
+  ASSERT_OK(flange.Result());
+  const auto live = As<ContourFlangeDefinition>(flange(L"Definition").Object());
+  ASSERT_TRUE(live);
+  EXPECT_EQ(live->get_Path(nullptr), E_FAIL);
+  EXPECT_EQ(live->get_Extent(nullptr), E_FAIL);
+  EXPECT_EQ(live->get_DistanceExtent(nullptr), E_FAIL);
+  EXPECT_EQ(live->get_SecondDistanceExtent(nullptr), E_FAIL);
+  EXPECT_EQ(live->get_IsAsymmetric(nullptr), E_FAIL);
+  EXPECT_EQ(live->GetExtentForEdge(Edge(1).Object(), nullptr), E_FAIL);
+  EXPECT_EQ(live->get_ExtentType(nullptr), E_INVALIDARG);
+  EXPECT_EQ(live->get_IsDistanceExtent(nullptr), E_INVALIDARG);
 }
 
 TEST_F(ContourFlangeTest, DefinitionKeepsWhatItRefuses) {

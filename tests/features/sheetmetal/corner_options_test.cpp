@@ -1,3 +1,4 @@
+#include "apikit/object_support.h"
 #include "features/feature_test.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/options.h"
@@ -107,6 +108,21 @@ TEST_F(CornerOptionsTest, AddedFlangeKeepsTheRelief) {
   EXPECT_EQ(corner->GetReliefType(), kMBxSquareTrimRelief);
   EXPECT_FALSE(corner->GetGlobalFlag());
   EXPECT_NEAR(corner->GetReliefSize()->GetValue(), 0.2, kTolerance);
+}
+
+// Options of either kind, bend or corner, live or a client's, answer the host's way back to the
+// model, and stand for nothing in it.
+TEST_F(CornerOptionsTest, OptionsOfEveryKindStandForNothingOfTheModel) {
+  const Late live = features_(L"FlangeFeatures")(L"Add", definition_)(L"Definition");
+  ASSERT_OK(live.Result());
+  for (const Late& options : {options_, definition_(L"BendOptions"), live(L"CornerOptions"),
+                              live(L"BendOptions"), live(L"CornerOptions")(L"Copy")}) {
+    const CComPtr<_IKxObjectSupport> support = options.As<_IKxObjectSupport>();
+    ASSERT_TRUE(support);
+    KxObjectHandle internal;
+    ASSERT_OK(support->GetObject(&internal));
+    EXPECT_FALSE(internal);
+  }
 }
 
 }  // namespace

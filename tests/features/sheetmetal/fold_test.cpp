@@ -85,7 +85,12 @@ TEST_F(FoldTest, BendOptionsReachTheFold) {
   ASSERT_OK(live.Put(L"BendOptions", options));
   EXPECT_EQ(live(L"BendOptions")(L"BendReliefShape").Integer(), kStraightBendReliefType);
   EXPECT_EQ(live(L"Copy")(L"BendOptions")(L"BendReliefShape").Integer(), kStraightBendReliefType);
-  EXPECT_EQ(definition.Put(L"BendOptions", live(L"BendOptions")), E_FAIL);
+  // A client definition takes a copy of a client's options, and refuses the fold's.
+  const Late other = Folds()(L"CreateFoldDefinition", line_, L"90 deg");
+  ASSERT_OK(other.Put(L"BendOptions", options));
+  EXPECT_FALSE(IsSameObject(other(L"BendOptions").Object(), options.Object()));
+  EXPECT_EQ(other(L"BendOptions")(L"BendReliefShape").Integer(), kStraightBendReliefType);
+  EXPECT_EQ(definition.Put(L"BendOptions", live(L"BendOptions")), E_INVALIDARG);
 }
 
 TEST_F(FoldTest, AddedFoldReadsItsStatesAndShapesNothing) {

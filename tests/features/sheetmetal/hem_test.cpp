@@ -303,6 +303,13 @@ TEST_F(HemTest, BendOptionsReachTheHem) {
   EXPECT_EQ(live.Put(L"BendOptions", live(L"BendOptions")), E_FAIL);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(live(L"BendOptions")(L"BendTransitionType").Integer(), kArcBendTransition);
+
+  // Another client definition copies the values into options of its own; the hem's are refused.
+  const Late other = NewDefinition();
+  ASSERT_OK(other.Put(L"BendOptions", options));
+  EXPECT_FALSE(IsSameObject(other(L"BendOptions").Object(), options.Object()));
+  EXPECT_EQ(other(L"BendOptions")(L"BendTransitionType").Integer(), kNoBendTransition);
+  EXPECT_EQ(other.Put(L"BendOptions", live(L"BendOptions")), E_INVALIDARG);
 }
 
 TEST_F(HemTest, DeletionTakesTheHemAndUndoes) {

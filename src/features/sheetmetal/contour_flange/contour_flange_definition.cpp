@@ -68,7 +68,6 @@ HRESULT CKxContourFlangeDefinition::GetUnfoldStyleState(const MBxUnfoldStyleStat
 
 HRESULT CKxContourFlangeDefinition::get_AutoMiter(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   const MBxCornerState* corner = nullptr;
   KX_TRY(GetCornerState(corner));
   return KxGetFlag(!corner || corner->GetAutoMiterFlag(), value);
@@ -114,7 +113,6 @@ HRESULT CKxContourFlangeDefinition::put_CornerOptions(CornerOptions*) {
 
 HRESULT CKxContourFlangeDefinition::get_Edges(EdgeCollection** edges) {
   KX_CLEAR_OUT(edges);
-  KX_REQUIRE(edges, E_INVALIDARG);
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   if (!sheet->GetValue(Sheet::kDistanceMode).value_or(false)) {
@@ -152,7 +150,6 @@ HRESULT CKxContourFlangeDefinition::put_DistanceExtentEdges(IDispatch* edges) {
 
 HRESULT CKxContourFlangeDefinition::get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) {
   KX_CLEAR_OUT(direction);
-  KX_REQUIRE(direction, E_INVALIDARG);
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   return KxGetOffsetDirection(sheet->GetValue(Sheet::kOffsetDirection), direction);
@@ -173,7 +170,6 @@ HRESULT CKxContourFlangeDefinition::put_OffsetDirection(PartFeatureExtentDirecti
 
 HRESULT CKxContourFlangeDefinition::get_GapSize(VARIANT* size) {
   KX_CLEAR_OUT(size);
-  KX_REQUIRE(size, E_INVALIDARG);
   const MBxCornerState* corner = nullptr;
   KX_TRY(GetCornerState(corner));
   if (corner) {
@@ -190,8 +186,8 @@ HRESULT CKxContourFlangeDefinition::put_GapSize(VARIANT) {
 }
 
 HRESULT CKxContourFlangeDefinition::get_Path(IDispatch** path) {
-  KX_CLEAR_OUT(path);
   KX_REQUIRE(path, E_FAIL);
+  *path = {};
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   const RDxPath* followed = sheet->GetState(Sheet::kPath);
@@ -236,7 +232,6 @@ HRESULT CKxContourFlangeDefinition::MakeOwnExtentObject(LONG code, bool second,
 
 HRESULT CKxContourFlangeDefinition::get_ExtentType(PartFeatureExtentEnum* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   MBxFlangeExtent* extent = nullptr;
   KX_TRY(GetContourFlangeExtent(extent));
   LONG code = kEdgeWidthExtent;
@@ -248,8 +243,8 @@ HRESULT CKxContourFlangeDefinition::get_ExtentType(PartFeatureExtentEnum* type) 
 }
 
 HRESULT CKxContourFlangeDefinition::get_Extent(PartFeatureExtent** extent) {
-  KX_CLEAR_OUT(extent);
   KX_REQUIRE(extent, E_FAIL);
+  *extent = {};
   PartFeatureExtentEnum kind = {};
   KX_REQUIRE(SUCCEEDED(get_ExtentType(&kind)), E_FAIL);
   return MakeOwnExtentObject(kind, false, extent);
@@ -257,7 +252,6 @@ HRESULT CKxContourFlangeDefinition::get_Extent(PartFeatureExtent** extent) {
 
 HRESULT CKxContourFlangeDefinition::get_BendExtendAligned(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   const MBxBend* bend = nullptr;
   KX_TRY(GetGroupBend(bend));
   const std::optional<bool> aligned = bend->GetValue(MBxBend::kExtendAligned);
@@ -271,7 +265,6 @@ HRESULT CKxContourFlangeDefinition::put_BendExtendAligned(VARIANT_BOOL) {
 
 HRESULT CKxContourFlangeDefinition::get_BendExtent(BendExtentTypeEnum* extent) {
   KX_CLEAR_OUT(extent);
-  KX_REQUIRE(extent, E_INVALIDARG);
   VARIANT_BOOL aligned = VARIANT_FALSE;
   // A flag that cannot be read is reported, not taken for a bend that is not extended.
   KX_TRY(get_BendExtendAligned(&aligned));
@@ -293,7 +286,6 @@ HRESULT CKxContourFlangeDefinition::put_BendExtent(BendExtentTypeEnum extent) {
 
 HRESULT CKxContourFlangeDefinition::Copy(ContourFlangeDefinition** copy) {
   KX_CLEAR_OUT(copy);
-  KX_REQUIRE(copy, E_INVALIDARG);
   CComPtr<IDispatch> path;
   KX_TRY(get_Path(&path));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
@@ -367,8 +359,8 @@ HRESULT CKxContourFlangeDefinition::SetWidthOffsetWidthExtent(VARIANT, VARIANT, 
 }
 
 HRESULT CKxContourFlangeDefinition::GetExtentForEdge(IDispatch* edge, PartFeatureExtent** extent) {
-  KX_CLEAR_OUT(extent);
   KX_REQUIRE(extent, E_FAIL);
+  *extent = {};
   VARIANT_BOOL own = VARIANT_FALSE;
   PartFeatureExtentEnum kind = {};
   KX_REQUIRE(SUCCEEDED(GetExtentTypeForEdge(edge, &own, &kind)), E_FAIL);
@@ -421,7 +413,6 @@ HRESULT CKxContourFlangeDefinition::put_Operation(FeatureOperationEnum) {
 
 HRESULT CKxContourFlangeDefinition::get_AffectedBodies(ObjectCollection** bodies) {
   KX_CLEAR_OUT(bodies);
-  KX_REQUIRE(bodies, E_INVALIDARG);
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   return KxMakeBodyCollection(Factory(), sheet->GetAffectedBodies(), nullptr, bodies);
@@ -432,8 +423,8 @@ HRESULT CKxContourFlangeDefinition::put_AffectedBodies(ObjectCollection*) {
 }
 
 HRESULT CKxContourFlangeDefinition::get_SecondDistanceExtent(PartFeatureExtent** extent) {
-  KX_CLEAR_OUT(extent);
   KX_REQUIRE(extent, E_FAIL);
+  *extent = {};
   VARIANT_BOOL asymmetric = VARIANT_FALSE;
   KX_REQUIRE(SUCCEEDED(get_IsAsymmetric(&asymmetric)) && asymmetric, E_FAIL);
   return MakeOwnExtentObject(kDistanceExtent, true, extent);
@@ -444,8 +435,8 @@ HRESULT CKxContourFlangeDefinition::SetSecondDistance(VARIANT) {
 }
 
 HRESULT CKxContourFlangeDefinition::get_IsAsymmetric(VARIANT_BOOL* value) {
-  KX_CLEAR_OUT(value);
   KX_REQUIRE(value, E_FAIL);
+  *value = {};
   PartFeatureExtentEnum kind = {};
   KX_REQUIRE(SUCCEEDED(get_ExtentType(&kind)), E_FAIL);
   if (kind != kDistanceExtent) {
@@ -494,18 +485,18 @@ HRESULT CKxContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set)
 }
 
 HRESULT CKxContourFlangeDefinition::get_IsDistanceExtent(VARIANT_BOOL* value) {
-  KX_CLEAR_OUT(value);
+  // A flange that does not join has no distance mode, which a null out pointer does not hide.
   FeatureOperationEnum operation = {};
   KX_REQUIRE(SUCCEEDED(get_Operation(&operation)) && operation == kJoinOperation, E_FAIL);
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_CLEAR_OUT(value);
   const RDxFeature* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   return KxGetFlag(sheet->GetValue(Sheet::kDistanceMode).value_or(false), value);
 }
 
 HRESULT CKxContourFlangeDefinition::get_DistanceExtent(PartFeatureExtent** extent) {
-  KX_CLEAR_OUT(extent);
   KX_REQUIRE(extent, E_FAIL);
+  *extent = {};
   PartFeatureExtentEnum kind = {};
   KX_TRY(get_ExtentType(&kind));
   MBxFlangeExtent* model = nullptr;

@@ -38,7 +38,6 @@ HRESULT ReadEdgesArgument(const VARIANT& value, CComPtr<EdgeCollection>& edges) 
 
 HRESULT CKxContourFlangeFeature::get_Definition(ContourFlangeDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
   return KxHandOut(definition_.GetOrCreate(*this), definition);
 }
 

@@ -214,7 +214,6 @@ HRESULT CKxTransientContourFlangeDefinition::get_Parent(IDispatch** parent) {
 
 HRESULT CKxTransientContourFlangeDefinition::get_Path(IDispatch** path) {
   KX_CLEAR_OUT(path);
-  KX_REQUIRE(path, E_INVALIDARG);
   if (!path_.path) {
     return S_OK;
   }
@@ -230,7 +229,6 @@ HRESULT CKxTransientContourFlangeDefinition::put_Path(IDispatch* path) {
 
 HRESULT CKxTransientContourFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {
   KX_CLEAR_OUT(method);
-  KX_REQUIRE(method, E_INVALIDARG);
   MBxSheetMetalUnfoldStyle* style = unfoldStyle_.get();
   if (!style) {
     return S_OK;
@@ -249,7 +247,6 @@ HRESULT CKxTransientContourFlangeDefinition::put_UnfoldMethod(UnfoldMethod* meth
 
 HRESULT CKxTransientContourFlangeDefinition::get_ExtentType(PartFeatureExtentEnum* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   if (operation_ != kNewBodyOperation && !distanceMode_) {
     LONG first = 0;
     KX_TRY(GetFirstSetExtentType(&first));
@@ -460,7 +457,6 @@ HRESULT CKxTransientContourFlangeDefinition::get_IsAsymmetric(VARIANT_BOOL* valu
 
 HRESULT CKxTransientContourFlangeDefinition::AddEdgeSet(IDispatch* edges, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(set, E_INVALIDARG);
   CComQIPtr<EdgeCollection> collection(edges);
   KX_REQUIRE(collection || !edges, E_INVALIDARG);
   distanceMode_ = false;
@@ -480,8 +476,8 @@ HRESULT CKxTransientContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeS
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_IsDistanceExtent(VARIANT_BOOL* value) {
-  KX_CLEAR_OUT(value);
   KX_REQUIRE(operation_ == kJoinOperation, E_FAIL);
+  KX_CLEAR_OUT(value);
   return KxGetFlag(distanceMode_, value);
 }
 

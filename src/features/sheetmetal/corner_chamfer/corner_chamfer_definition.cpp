@@ -161,7 +161,6 @@ CKxCornerChamferDefinition::CKxCornerChamferDefinition(CKxCornerChamferFeature& 
 
 HRESULT CKxCornerChamferDefinition::get_ChamferType(LONG* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   const RDxFeature* chamfer = GetInternalFeature();
   KX_REQUIRE(chamfer, E_FAIL);
   LONG read = 0;
@@ -197,7 +196,6 @@ HRESULT CKxCornerChamferDefinition::GetKindDefinition(
 
 HRESULT CKxCornerChamferDefinition::get_ChamferDefinition(ChamferDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
   CComPtr<KxChamferDefinitionBase> kind;
   KX_TRY(GetKindDefinition(kind));
   return KxHandOut(kind, definition);
@@ -205,7 +203,6 @@ HRESULT CKxCornerChamferDefinition::get_ChamferDefinition(ChamferDefinition** de
 
 HRESULT CKxCornerChamferDefinition::get_Edges(EdgeCollection** edges) {
   KX_CLEAR_OUT(edges);
-  KX_REQUIRE(edges, E_INVALIDARG);
   const RDxFeature* chamfer = GetInternalFeature();
   const RDxEdgeSet* set = chamfer ? chamfer->GetState(MBxChamfer::kEdges) : nullptr;
   KX_REQUIRE(set && Factory(), E_FAIL);
@@ -237,7 +234,6 @@ HRESULT CKxCornerChamferDefinition::SetTwoDistances(IDispatch* edge, IDispatch* 
 
 HRESULT CKxCornerChamferDefinition::Copy(CornerChamferDefinition** copy) {
   KX_CLEAR_OUT(copy);
-  KX_REQUIRE(copy, E_INVALIDARG);
   CComPtr<EdgeCollection> edges;
   KX_TRY(get_Edges(&edges));
   if (!edges) {

@@ -37,7 +37,6 @@ HRESULT CKxCornerRoundEdgeSet::GetRecord(const RDxEdgeRad*& record) const {
 
 HRESULT CKxCornerRoundEdgeSet::get_Edges(EdgeCollection** edges) {
   KX_CLEAR_OUT(edges);
-  KX_REQUIRE(edges, E_INVALIDARG);
   const RDxEdgeRad* record = nullptr;
   KX_TRY(GetRecord(record));
   return ListEdgesOf(Factory(), record->GetEdgeSet(), Definition().GetContextOccurrence(), edges);
@@ -125,7 +124,6 @@ HRESULT CKxTransientCornerRoundDefinition::get_Count(LONG* count) {
 
 HRESULT CKxTransientCornerRoundDefinition::Item(LONG index, CornerRoundEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(set, E_INVALIDARG);
   KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(sets_.size()), E_INVALIDARG);
   return KxHandOut(std::next(sets_.begin(), index - 1)->Get(), set);
 }
@@ -184,7 +182,6 @@ HRESULT CKxCornerRoundDefinition::GetRecords(std::vector<RDxEdgeRad*>& records) 
 
 HRESULT CKxCornerRoundDefinition::get_Count(LONG* count) {
   KX_CLEAR_OUT(count);
-  KX_REQUIRE(count, E_INVALIDARG);
   std::vector<RDxEdgeRad*> records;
   KX_TRY(GetRecords(records));
   return KxGetValue(static_cast<LONG>(records.size()), count);
@@ -192,7 +189,7 @@ HRESULT CKxCornerRoundDefinition::get_Count(LONG* count) {
 
 HRESULT CKxCornerRoundDefinition::Item(LONG index, CornerRoundEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(set && index >= 1, E_INVALIDARG);
+  KX_REQUIRE(index >= 1, E_INVALIDARG);
   const RDxFeature* round = GetInternalFeature();
   KX_REQUIRE(round, E_FAIL);
   const RDxEdgeRadSet* sets = round->GetState(MBxFillet::kEdgeRads);
@@ -216,7 +213,6 @@ HRESULT CKxCornerRoundDefinition::RemoveEdgeSet(LONG) {
 
 HRESULT CKxCornerRoundDefinition::Copy(CornerRoundDefinition** copy) {
   KX_CLEAR_OUT(copy);
-  KX_REQUIRE(copy, E_INVALIDARG);
   LONG count = 0;
   KX_TRY(get_Count(&count));
   KX_REQUIRE(count >= 1, E_FAIL);

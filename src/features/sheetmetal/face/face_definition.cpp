@@ -71,7 +71,6 @@ HRESULT CKxTransientFaceFeatureDefinition::put_BendDefinition(BendDefinition* de
 
 HRESULT CKxTransientFaceFeatureDefinition::get_Profile(Profile** profile) {
   KX_CLEAR_OUT(profile);
-  KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = profile_.get();
   KX_REQUIRE(node && Factory(), E_FAIL);
   return Factory()->GetObjectFromRef(node, KX_IID_AND_OUT(profile));
@@ -87,7 +86,6 @@ HRESULT CKxTransientFaceFeatureDefinition::put_Profile(Profile* profile) {
 
 HRESULT CKxTransientFaceFeatureDefinition::get_Parent(IDispatch** parent) {
   KX_CLEAR_OUT(parent);
-  KX_REQUIRE(parent, E_INVALIDARG);
   return S_OK;
 }
 
@@ -149,7 +147,6 @@ HRESULT CKxFaceFeatureDefinition::BeginEdit(MBxFaceFeature*& face,
 
 HRESULT CKxFaceFeatureDefinition::get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) {
   KX_CLEAR_OUT(direction);
-  KX_REQUIRE(direction, E_INVALIDARG);
   const MBxPlate* plate = nullptr;
   KX_TRY(GetPlate(plate));
   return KxGetOffsetDirection(plate->GetValue(MBxPlate::kOffsetDirection), direction);
@@ -183,7 +180,6 @@ HRESULT CKxFaceFeatureDefinition::put_BendDefinition(BendDefinition* definition)
 
 HRESULT CKxFaceFeatureDefinition::get_Profile(Profile** profile) {
   KX_CLEAR_OUT(profile);
-  KX_REQUIRE(profile, E_INVALIDARG);
   return Feature().GetStateObject(MBxPlate::kProfile, profile);
 }
 
@@ -200,7 +196,6 @@ HRESULT CKxFaceFeatureDefinition::put_Profile(Profile* profile) {
 
 HRESULT CKxFaceFeatureDefinition::get_Operation(FeatureOperationEnum* operation) {
   KX_CLEAR_OUT(operation);
-  KX_REQUIRE(operation, E_INVALIDARG);
   const MBxPlate* plate = nullptr;
   KX_TRY(GetPlate(plate));
   return GetSheetOperation(*plate, operation);
@@ -215,7 +210,6 @@ HRESULT CKxFaceFeatureDefinition::put_Operation(FeatureOperationEnum operation) 
 
 HRESULT CKxFaceFeatureDefinition::get_AffectedBodies(ObjectCollection** bodies) {
   KX_CLEAR_OUT(bodies);
-  KX_REQUIRE(bodies, E_INVALIDARG);
   const MBxPlate* plate = nullptr;
   KX_TRY(GetPlate(plate));
   return KxMakeBodyCollection(Factory(), plate->GetAffectedBodies(), Feature().Occurrence(),

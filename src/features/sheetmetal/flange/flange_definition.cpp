@@ -217,7 +217,6 @@ HRESULT CKxTransientFlangeDefinition::put_AutoMiter(VARIANT_BOOL value) {
 
 HRESULT CKxTransientFlangeDefinition::get_BendOptions(::BendOptions** options) {
   KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
   return bendOptions_.HandOut(*this, options);
 }
 
@@ -251,7 +250,6 @@ HRESULT CKxTransientFlangeDefinition::put_BendRadius(VARIANT radius) {
 
 HRESULT CKxTransientFlangeDefinition::get_CornerOptions(::CornerOptions** options) {
   KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
   return cornerOptions_.HandOut(*this, options);
 }
 
@@ -282,7 +280,6 @@ HRESULT CKxTransientFlangeDefinition::put_FlangeAngle(VARIANT angle) {
 
 HRESULT CKxTransientFlangeDefinition::get_HeightExtent(PartFeatureExtent** extent) {
   KX_CLEAR_OUT(extent);
-  KX_REQUIRE(extent, E_INVALIDARG);
   return S_OK;
 }
 
@@ -304,13 +301,11 @@ HRESULT CKxTransientFlangeDefinition::put_GapSize(VARIANT size) {
 
 HRESULT CKxTransientFlangeDefinition::get_Parent(IDispatch** parent) {
   KX_CLEAR_OUT(parent);
-  KX_REQUIRE(parent, E_INVALIDARG);
   return S_OK;
 }
 
 HRESULT CKxTransientFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {
   KX_CLEAR_OUT(method);
-  KX_REQUIRE(method, E_INVALIDARG);
   MBxSheetMetalUnfoldStyle* style = unfoldStyle_.get();
   if (!style) {
     return S_OK;
@@ -568,6 +563,6 @@ HRESULT CKxTransientFlangeDefinition::get_EdgeSetCount(LONG* count) {
 
 HRESULT CKxTransientFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(set && index >= 1 && static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
   return KxHandOut(EdgeSetAt(static_cast<std::size_t>(index - 1)), set);
 }

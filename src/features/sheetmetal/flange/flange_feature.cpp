@@ -61,7 +61,6 @@ HRESULT CKxFlangeFeature::get_Bend(BendFeature** bend) {
 
 HRESULT CKxFlangeFeature::get_Definition(FlangeDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
   return KxHandOut(definition_.GetOrCreate(*this), definition);
 }
 

@@ -103,7 +103,6 @@ HRESULT CKxFlangeDefinition::GetUnfoldStyleState(const MBxUnfoldStyleState*& sta
 
 HRESULT CKxFlangeDefinition::get_AutoMiter(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   KX_REQUIRE(GetInternalFeature(), E_FAIL);
   const MBxCornerState* corner = CornerState();
   return KxGetFlag(!corner || corner->GetAutoMiterFlag(), value);
@@ -119,7 +118,6 @@ HRESULT CKxFlangeDefinition::put_AutoMiter(VARIANT_BOOL value) {
 
 HRESULT CKxFlangeDefinition::get_BendOptions(::BendOptions** options) {
   KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
   return bendOptions_.HandOut(*this, options);
 }
 
@@ -189,7 +187,6 @@ HRESULT CKxFlangeDefinition::put_BendRadius(VARIANT radius) {
 
 HRESULT CKxFlangeDefinition::get_CornerOptions(::CornerOptions** options) {
   KX_CLEAR_OUT(options);
-  KX_REQUIRE(options, E_INVALIDARG);
   return cornerOptions_.HandOut(*this, options);
 }
 
@@ -268,7 +265,6 @@ HRESULT CKxFlangeDefinition::ReadHeightKind(LONG& kind) const {
 
 HRESULT CKxFlangeDefinition::get_HeightExtentType(LONG* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   LONG kind = 0;
   KX_TRY(ReadHeightKind(kind));
   return KxGetValue(kind, type);
@@ -276,7 +272,6 @@ HRESULT CKxFlangeDefinition::get_HeightExtentType(LONG* type) {
 
 HRESULT CKxFlangeDefinition::get_HeightExtent(PartFeatureExtent** extent) {
   KX_CLEAR_OUT(extent);
-  KX_REQUIRE(extent, E_INVALIDARG);
   LONG kind = 0;
   KX_TRY(ReadHeightKind(kind));
   const LONG typeCode = HeightObjectType(kind);
@@ -347,7 +342,6 @@ HRESULT CKxFlangeDefinition::ReadWidthKind(LONG& kind) const {
 
 HRESULT CKxFlangeDefinition::get_WidthExtentType(LONG* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   LONG kind = 0;
   KX_TRY(ReadWidthKind(kind));
   return KxGetValue(kind, type);
@@ -605,7 +599,6 @@ HRESULT CKxFlangeDefinition::put_BendPositionReference(IDispatch* reference) {
 
 HRESULT CKxFlangeDefinition::get_BendPositionReference(IDispatch** reference) {
   KX_CLEAR_OUT(reference);
-  KX_REQUIRE(reference, E_INVALIDARG);
   KxFlangeHeightData data;
   KX_TRY(ReadProfile(data));
   const MBxFlangeReference& placed = data.profile->GetRefAnglePlane();
@@ -703,14 +696,13 @@ HRESULT CKxFlangeDefinition::AddEdgeSet(IDispatch* edges, FlangeEdgeSet** set) {
 
 HRESULT CKxFlangeDefinition::get_EdgeSetCount(LONG* count) {
   KX_CLEAR_OUT(count);
-  KX_REQUIRE(count, E_INVALIDARG);
   KX_TRY(LoadEdgeSets());
   return KxGetValue(static_cast<LONG>(EdgeSetCount()), count);
 }
 
 HRESULT CKxFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(set && index >= 1, E_INVALIDARG);
+  KX_REQUIRE(index >= 1, E_INVALIDARG);
   KX_TRY(LoadEdgeSets());
   KX_REQUIRE(static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
   return KxHandOut(EdgeSetAt(index - 1), set);
@@ -813,7 +805,6 @@ HRESULT CKxFlangeDefinition::ReadWidthReferences(LONG kind,
 
 HRESULT CKxFlangeDefinition::Copy(FlangeDefinition** copy) {
   KX_CLEAR_OUT(copy);
-  KX_REQUIRE(copy, E_INVALIDARG);
   KX_TRY(LoadEdgeSets());
   CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
   KX_TRY(GetSheetMetalPvtFactory(sheetMetal));

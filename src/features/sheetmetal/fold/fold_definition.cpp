@@ -116,7 +116,6 @@ HRESULT CKxTransientFoldDefinition::get_BendRadius(VARIANT* radius) {
 
 HRESULT CKxTransientFoldDefinition::get_FoldLine(SketchLine** line) {
   KX_CLEAR_OUT(line);
-  KX_REQUIRE(line, E_INVALIDARG);
   CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
   KX_REQUIRE(factory, E_FAIL);
   const RDxIGeometry2 view(line_);
@@ -254,7 +253,6 @@ HRESULT CKxFoldDefinition::get_BendRadius(VARIANT* radius) {
 
 HRESULT CKxFoldDefinition::get_FoldLine(SketchLine** line) {
   KX_CLEAR_OUT(line);
-  KX_REQUIRE(line, E_INVALIDARG);
   const RDxFeature* fold = nullptr;
   KX_TRY(GetFold(fold));
   const RDxLine2* geometry = fold->GetState(MBxFold::kLine);
@@ -265,7 +263,6 @@ HRESULT CKxFoldDefinition::get_FoldLine(SketchLine** line) {
 
 HRESULT CKxFoldDefinition::get_FoldType(FoldTypeEnum* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   const RDxFeature* fold = nullptr;
   KX_TRY(GetFold(fold));
   const LONG code = KxCodeOfFoldType(fold->GetValue(MBxFold::kFoldType).value_or(-1));
@@ -275,7 +272,6 @@ HRESULT CKxFoldDefinition::get_FoldType(FoldTypeEnum* type) {
 
 HRESULT CKxFoldDefinition::get_FirstFoldOption(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   const RDxFeature* fold = nullptr;
   KX_TRY(GetFold(fold));
   const std::optional<bool> option = fold->GetValue(MBxFold::kFirstOption);
@@ -285,7 +281,6 @@ HRESULT CKxFoldDefinition::get_FirstFoldOption(VARIANT_BOOL* value) {
 
 HRESULT CKxFoldDefinition::get_SecondFoldOption(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   const RDxFeature* fold = nullptr;
   KX_TRY(GetFold(fold));
   const std::optional<bool> option = fold->GetValue(MBxFold::kSecondOption);
@@ -367,7 +362,6 @@ HRESULT CKxFoldDefinition::put_BendOptions(BendOptions* options) {
 
 HRESULT CKxFoldDefinition::Copy(FoldDefinition** copy) {
   KX_CLEAR_OUT(copy);
-  KX_REQUIRE(copy, E_INVALIDARG);
   CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
   KX_TRY(GetSheetMetalPvtFactory(sheetMetal));
   auto* owner = dynamic_cast<CSheetMetalPvtFactory*>(KxObject::From(sheetMetal));

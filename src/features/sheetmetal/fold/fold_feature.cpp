@@ -22,7 +22,6 @@ HRESULT ReadTransient(FoldDefinition* definition, CKxTransientFoldDefinition*& t
 
 HRESULT CKxFoldFeature::get_Definition(FoldDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
   return KxHandOut(definition_.GetOrCreate(*this), definition);
 }
 

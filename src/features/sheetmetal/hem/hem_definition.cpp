@@ -170,7 +170,6 @@ HRESULT CKxTransientHemDefinition::put_UnfoldMethod(UnfoldMethod* method) {
 
 HRESULT CKxTransientHemDefinition::get_WidthExtentType(PartFeatureExtentEnum* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   const LONG code = static_cast<LONG>(width_.ExtentType);
   KX_REQUIRE(IsHemWidth(code), E_FAIL);
   return KxGetValue(static_cast<PartFeatureExtentEnum>(code), type);
@@ -271,7 +270,6 @@ HRESULT CKxHemDefinition::BeginEdit(RDxFeature*& hem, IKxHemOperations*& operati
 
 HRESULT CKxHemDefinition::get_Edges(EdgeCollection** edges) {
   KX_CLEAR_OUT(edges);
-  KX_REQUIRE(edges, E_INVALIDARG);
   const RDxFeature* hem = GetInternalFeature();
   KX_REQUIRE(hem && Factory(), E_FAIL);
   const RDxEdgeSet* set = hem->GetState(MBxHem::kEdges);
@@ -303,7 +301,6 @@ HRESULT CKxHemDefinition::put_Edges(EdgeCollection* edges) {
 
 HRESULT CKxHemDefinition::get_HemType(HemTypeEnum* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   std::optional<MBxHemProfile> profile;
   KX_TRY(GetHemProfile(profile));
   const std::optional<MBxHemShape> shape = profile->GetType();
@@ -313,7 +310,6 @@ HRESULT CKxHemDefinition::get_HemType(HemTypeEnum* type) {
 
 HRESULT CKxHemDefinition::get_Definition(IDispatch** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
   HemTypeEnum hemType = {};
   KX_REQUIRE(SUCCEEDED(get_HemType(&hemType)), E_FAIL);
   CComPtr<CKxHemTypeDefinition> shape;
@@ -369,7 +365,6 @@ HRESULT CKxHemDefinition::CollectWidthEdges(std::vector<MIxEDGE>& edges) const {
 
 HRESULT CKxHemDefinition::get_WidthExtentType(PartFeatureExtentEnum* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   MBxFlangeExtent* extent = nullptr;
   LONG code = 0;
   KX_TRY(GetWidthExtent(extent, code));
@@ -399,7 +394,6 @@ HRESULT CKxHemDefinition::get_WidthExtent(PartFeatureExtent** result) {
 
 HRESULT CKxHemDefinition::get_DistanceNotReversed(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   std::optional<MBxHemProfile> profile;
   KX_TRY(GetHemProfile(profile));
   return KxGetFlag(!profile->GetRevDist(), value);
@@ -461,7 +455,6 @@ HRESULT CKxHemDefinition::SetTeardropHem(VARIANT radius, VARIANT angle) {
 
 HRESULT CKxHemDefinition::Copy(HemDefinition** copy) {
   KX_CLEAR_OUT(copy);
-  KX_REQUIRE(copy, E_INVALIDARG);
   CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
   KX_TRY(GetSheetMetalPvtFactory(sheetMetal));
   auto* owner = dynamic_cast<CSheetMetalPvtFactory*>(KxObject::From(sheetMetal));

@@ -5,7 +5,6 @@
 
 HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
   return KxHandOut(definition_.GetOrCreate(*this), definition);
 }
 

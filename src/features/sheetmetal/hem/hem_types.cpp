@@ -8,14 +8,12 @@ CKxHemTypeDefinition::CKxHemTypeDefinition(CKxHemDefinition& owner) : KxObject(K
 
 HRESULT CKxHemTypeDefinition::GetOwnerDefinition(HemDefinition** parent) {
   KX_CLEAR_OUT(parent);
-  KX_REQUIRE(parent, E_INVALIDARG);
   return OwnerAs<CKxHemDefinition>().QueryInterface(KX_IID_AND_OUT(parent));
 }
 
 HRESULT CKxHemTypeDefinition::GetProfileParameter(RDxReal* (MBxHemProfile::*read)() const,
                                                   Parameter** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result, E_INVALIDARG);
   std::optional<MBxHemProfile> profile;
   KX_TRY(OwnerAs<CKxHemDefinition>().GetHemProfile(profile));
   RDxReal* parameter = ((*profile).*read)();

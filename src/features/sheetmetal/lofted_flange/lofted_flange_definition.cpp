@@ -203,7 +203,6 @@ HRESULT CKxTransientLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeType
 
 HRESULT CKxTransientLoftedFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {
   KX_CLEAR_OUT(method);
-  KX_REQUIRE(method, E_INVALIDARG);
   MBxSheetMetalUnfoldStyle* style = unfoldStyle_.get();
   if (!style) {
     return S_OK;
@@ -320,7 +319,6 @@ HRESULT CKxLoftedFlangeDefinition::put_TypeOption(VARIANT_BOOL option) {
 
 HRESULT CKxLoftedFlangeDefinition::get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) {
   KX_CLEAR_OUT(direction);
-  KX_REQUIRE(direction, E_INVALIDARG);
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   return KxGetOffsetDirection(sheet->GetValue(MBxLoftedFlange::kOffsetDirection), direction);
@@ -340,7 +338,6 @@ HRESULT CKxLoftedFlangeDefinition::put_OffsetDirection(PartFeatureExtentDirectio
 
 HRESULT CKxLoftedFlangeDefinition::get_LoftedFlangeType(LoftedFlangeTypeEnum* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   const std::optional<bool> flag = sheet->GetValue(MBxLoftedFlange::kTypeFlag);
@@ -368,7 +365,6 @@ HRESULT CKxLoftedFlangeDefinition::GetTypeValue(LONG type, RDxReal*& value) cons
 
 HRESULT CKxLoftedFlangeDefinition::get_LoftedFlangeTypeValue(Parameter** value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   LoftedFlangeTypeEnum type = {};
   KX_TRY(get_LoftedFlangeType(&type));
   RDxReal* parameter = nullptr;
@@ -395,7 +391,6 @@ HRESULT CKxLoftedFlangeDefinition::GetProfileLoop(bool first, const RDxLoop*& lo
 
 HRESULT CKxLoftedFlangeDefinition::GetProfile(bool first, Path** profile) {
   KX_CLEAR_OUT(profile);
-  KX_REQUIRE(profile, E_INVALIDARG);
   const RDxLoop* loop = nullptr;
   KX_TRY(GetProfileLoop(first, loop));
   return Feature().Hub().GetPathObject(const_cast<RDxLoop*>(loop), Feature().Occurrence(),
@@ -500,7 +495,6 @@ HRESULT CKxLoftedFlangeDefinition::SetUnfoldStyle(MBxLoftedFlangeFeature& flange
 
 HRESULT CKxLoftedFlangeDefinition::get_Operation(FeatureOperationEnum* operation) {
   KX_CLEAR_OUT(operation);
-  KX_REQUIRE(operation, E_INVALIDARG);
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   return GetSheetOperation(*sheet, operation);
@@ -512,7 +506,6 @@ HRESULT CKxLoftedFlangeDefinition::put_Operation(FeatureOperationEnum) {
 
 HRESULT CKxLoftedFlangeDefinition::get_Bodies(ObjectCollection** bodies) {
   KX_CLEAR_OUT(bodies);
-  KX_REQUIRE(bodies, E_INVALIDARG);
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   return KxMakeBodyCollection(Factory(), sheet->GetAffectedBodies(), Feature().Occurrence(),
@@ -525,7 +518,6 @@ HRESULT CKxLoftedFlangeDefinition::put_Bodies(ObjectCollection*) {
 
 HRESULT CKxLoftedFlangeDefinition::Copy(LoftedFlangeDefinition** copy) {
   KX_CLEAR_OUT(copy);
-  KX_REQUIRE(copy, E_INVALIDARG);
   // The copy follows chains of its own over the same curves, which outlast the flange.
   CComPtr<Path> profileOne;
   CComPtr<Path> profileTwo;

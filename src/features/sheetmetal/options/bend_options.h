@@ -2,6 +2,7 @@
 
 #include "core/automation.h"
 #include "core/child.h"
+#include "core/object_support.h"
 #include "featsvc/sheetmetal/option_operations.h"
 #include "idl/features/sheetmetal/options.h"
 
@@ -14,7 +15,7 @@ class MBxTransitionState;
 
 // The bend options of a feature of the model: they read the feature's relief and transition
 // states. They are changed by giving the definition options of the client's own.
-class CKxBendOptions final : public KxAutomation<KxObject, BendOptions> {
+class CKxBendOptions final : public KxAutomation<XObjectSupport, BendOptions> {
  public:
   // Those of a corner seam have no relief.
   explicit CKxBendOptions(CKxSheetMetalFeatureDefinitionBase& owner, bool ofCorner = false);
@@ -54,7 +55,7 @@ class CKxBendOptions final : public KxAutomation<KxObject, BendOptions> {
 
 // The bend options of a client's definition, or a copy of its own: plain values, which the
 // definition's feature takes when it is made or redefined.
-class CKxTransientBendOptions final : public KxAutomation<KxObject, BendOptions> {
+class CKxTransientBendOptions final : public KxAutomation<XObjectSupport, BendOptions> {
  public:
   // Those of a definition, which owns them; those of a corner seam's have no relief.
   explicit CKxTransientBendOptions(CKxSheetMetalTransientDefinitionBase& definition,

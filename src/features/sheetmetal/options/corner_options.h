@@ -2,6 +2,7 @@
 
 #include "core/automation.h"
 #include "core/child.h"
+#include "core/object_support.h"
 #include "featsvc/sheetmetal/option_operations.h"
 #include "idl/features/sheetmetal/options.h"
 
@@ -15,7 +16,7 @@ class MBxCornerState;
 // The corner relief of a feature of the model. The plate of a flange or a contour flange keeps it
 // in its corner state; any other feature, as a corner seam, in states of its own, which the host
 // edits as one record. Each change is made in the model at once.
-class CKxCornerOptions final : public KxAutomation<KxObject, CornerOptions> {
+class CKxCornerOptions final : public KxAutomation<XObjectSupport, CornerOptions> {
  public:
   explicit CKxCornerOptions(CKxSheetMetalFeatureDefinitionBase& owner);
 
@@ -61,7 +62,7 @@ class CKxCornerOptions final : public KxAutomation<KxObject, CornerOptions> {
 
 // The corner relief of a client's definition, or a copy of its own: plain values, which the
 // definition's feature takes when it is made.
-class CKxTransientCornerOptions final : public KxAutomation<KxObject, CornerOptions> {
+class CKxTransientCornerOptions final : public KxAutomation<XObjectSupport, CornerOptions> {
  public:
   // Those of a definition, which owns them.
   explicit CKxTransientCornerOptions(CKxSheetMetalTransientDefinitionBase& definition);

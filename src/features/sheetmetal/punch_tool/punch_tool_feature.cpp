@@ -89,7 +89,6 @@ HRESULT CKxPunchToolFeature::GetTransformMap(const RDxPunchToolTransformMap*& ma
 
 HRESULT CKxPunchToolFeature::get_Definition(qStampDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
   return KxNotYetAvailable(kTableDriven);
 }
 
@@ -103,14 +102,12 @@ HRESULT CKxPunchToolFeature::put_Definition(qStampDefinition* definition) {
 
 HRESULT CKxPunchToolFeature::get_TemplateDescriptor(IDispatch** descriptor) {
   KX_CLEAR_OUT(descriptor);
-  KX_REQUIRE(descriptor, E_INVALIDARG);
   KX_REQUIRE(PunchNode() && Hub().Factory(), E_FAIL);
   return KxNotYetAvailable(kTableDriven);
 }
 
 HRESULT CKxPunchToolFeature::get_Centers(ObjectCollection** centers) {
   KX_CLEAR_OUT(centers);
-  KX_REQUIRE(centers, E_INVALIDARG);
   const RDxPunchToolTransformMap* map = nullptr;
   KX_TRY(GetTransformMap(map));
   KX_REQUIRE(Factory(), E_FAIL);
@@ -137,7 +134,6 @@ HRESULT CKxPunchToolFeature::put_Centers(ObjectCollection* centers) {
 
 HRESULT CKxPunchToolFeature::get_Angle(Parameter** angle) {
   KX_CLEAR_OUT(angle);
-  KX_REQUIRE(angle, E_INVALIDARG);
   const RDxPunchToolTransformMap* map = nullptr;
   KX_TRY(GetTransformMap(map));
   RDxReal* stored = map->GetAngle();
@@ -147,7 +143,6 @@ HRESULT CKxPunchToolFeature::get_Angle(Parameter** angle) {
 
 HRESULT CKxPunchToolFeature::get_Depth(Parameter** depth) {
   KX_CLEAR_OUT(depth);
-  KX_REQUIRE(depth, E_INVALIDARG);
   const MBRDxPunchToolFeature* punch = PunchNode();
   KX_REQUIRE(punch, E_FAIL);
   const std::optional<std::size_t> position =
@@ -160,7 +155,6 @@ HRESULT CKxPunchToolFeature::get_Depth(Parameter** depth) {
 
 HRESULT CKxPunchToolFeature::get_PunchAcrossBends(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   const MBRDxPunchToolFeature* punch = PunchNode();
   KX_REQUIRE(punch, E_FAIL);
   const std::optional<std::size_t> position =
@@ -185,7 +179,6 @@ HRESULT CKxPunchToolFeature::put_PunchAcrossBends(VARIANT_BOOL value) {
 
 HRESULT CKxPunchToolFeature::get_Unfoldable(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   const MBRDxPunchToolFeature* punch = PunchNode();
   KX_REQUIRE(punch, E_FAIL);
   return KxGetFlag(punch->GetUnfoldable().value_or(false), value);
@@ -205,7 +198,6 @@ HRESULT CKxPunchToolFeature::put_Unfoldable(VARIANT_BOOL value) {
 
 HRESULT CKxPunchToolFeature::get_PunchRepresentation(PunchRepresentationTypeEnum* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(value, E_INVALIDARG);
   const MBRDxPunchToolFeature* punch = PunchNode();
   KX_REQUIRE(punch, E_FAIL);
   return KxGetValue(
@@ -255,7 +247,7 @@ HRESULT CKxPunchToolFeatures::AddEx(ObjectCollection* centers, qStampDefinition*
 
 HRESULT CKxPunchToolFeatures::CreateqStampDefinition(BSTR fileName, qStampDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(result && fileName && fileName[0], E_INVALIDARG);
+  KX_REQUIRE(fileName && fileName[0], E_INVALIDARG);
   IKxPunchToolService* service = nullptr;
   KX_TRY(KxGetPunchToolService(Factory(), service));
   return KxNotYetAvailable(kTableDriven);

@@ -126,7 +126,6 @@ HRESULT CKxTransientRipDefinition::get_Parent(IDispatch** parent) {
 
 HRESULT CKxTransientRipDefinition::get_Face(Face** face) {
   KX_CLEAR_OUT(face);
-  KX_REQUIRE(face, E_INVALIDARG);
   return WrapFace(GetSheetMetalPvtFactory().Factory(), face_, nullptr, face);
 }
 
@@ -216,7 +215,6 @@ HRESULT CKxRipTypeDefBase::get_Gap(Parameter** gap) {
 
 HRESULT CKxRipTypeDefBase::get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) {
   KX_CLEAR_OUT(direction);
-  KX_REQUIRE(direction, E_INVALIDARG);
   RDxFeature* rip = nullptr;
   KX_TRY(GetRip(rip));
   return KxGetOffsetDirection(rip->GetValue(MBxRip::kOffsetDirection), direction);
@@ -232,7 +230,6 @@ HRESULT CKxRipTypeDefBase::put_OffsetDirection(PartFeatureExtentDirectionEnum di
 
 HRESULT CKxRipTypeDefBase::GetPoint(bool first, IDispatch** point) {
   KX_CLEAR_OUT(point);
-  KX_REQUIRE(point, E_INVALIDARG);
   RDxFeature* rip = nullptr;
   KX_TRY(GetRip(rip));
   RDxPoint3* stored = rip->GetState(first ? MBxRip::kFirstPoint : MBxRip::kSecondPoint);
@@ -280,7 +277,6 @@ HRESULT CKxRipDefinition::get_Parent(IDispatch** parent) {
 
 HRESULT CKxRipDefinition::get_Face(Face** face) {
   KX_CLEAR_OUT(face);
-  KX_REQUIRE(face, E_INVALIDARG);
   RDxFace* stored = nullptr;
   KX_TRY(Feature().GetState(MBxRip::kFace, stored));
   const std::vector<MIxENTITY> entities = stored->GetEntities();
@@ -300,7 +296,6 @@ HRESULT CKxRipDefinition::put_Face(Face* face) {
 
 HRESULT CKxRipDefinition::get_RipType(RipTypeEnum* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(type, E_INVALIDARG);
   MBxRipType stored = {};
   KX_TRY(GetRipType(stored));
   const LONG code = KxCodeOfRipType(stored);
@@ -310,7 +305,6 @@ HRESULT CKxRipDefinition::get_RipType(RipTypeEnum* type) {
 
 HRESULT CKxRipDefinition::get_RipTypeDefinition(IDispatch** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(definition, E_INVALIDARG);
   MBxRipType type = {};
   KX_TRY(GetRipType(type));
   if (type == MBxRipType::kFaceExtents) {
@@ -382,7 +376,6 @@ HRESULT CKxRipDefinition::SetFaceExtentsRip(Face* face) {
 
 HRESULT CKxRipDefinition::Copy(RipDefinition** copy) {
   KX_CLEAR_OUT(copy);
-  KX_REQUIRE(copy, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   CComPtr<Face> face;

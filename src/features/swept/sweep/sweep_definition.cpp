@@ -369,7 +369,6 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
 HRESULT CKxSweepDefinition::GetTwistPoints(IDispatch** points, IDispatch** directions) {
   KX_CLEAR_OUT(points);
   KX_CLEAR_OUT(directions);
-  KX_REQUIRE(points && directions, E_INVALIDARG);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
   KX_REQUIRE(sweep->GetValue(RDxSweep::kSweepType) == RDxSweepTypeEnum::kPathAndSectionTwists,

@@ -49,13 +49,14 @@ class LineSketch {
     ++count_;
   }
 
-  // Hands every line to `visit`, as For Each does.
+  // Hands every line to `visit`, as For Each does. Next fills its target as raw memory, so each
+  // line is let go of before the next is asked for.
   template <class Visit>
   void Walk(Visit visit) const {
     CComPtr<IUnknown> enumerator;
     Check(lines_->get__NewEnum(&enumerator));
     const CComQIPtr<IEnumVARIANT> items(enumerator);
-    for (CComVariant item; items->Next(1, &item, nullptr) == S_OK;)
+    for (CComVariant item; items->Next(1, &item, nullptr) == S_OK; item.Clear())
       visit(item.pdispVal);
   }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <unordered_map>
+#include <ranges>
 
 #include "geomlib/angle.h"
 #include "geomlib/circ_arc.h"
@@ -383,7 +383,9 @@ class Cutter {
     };
     std::vector<Spot> spots;
     spots.reserve(members.size());
-    std::unordered_map<long long, std::vector<std::size_t>> grid;
+    // The cell of each, then its place: sorted once, so that a cell's members stand together.
+    std::vector<std::pair<long long, std::size_t>> grid;
+    grid.reserve(members.size());
     auto key = [](long long column, long long row) { return column * 0x100000LL + row; };
     for (std::size_t place = 0; place < members.size(); ++place) {
       const Drill& drill = drills_[members[place]];
@@ -392,21 +394,20 @@ class Cutter {
       const double end = start + drill.reach * drill.axis.dot(direction);
       spots.push_back({offset.dot(across.xAxis()), offset.dot(across.yAxis()), std::min(start, end),
                        std::max(start, end)});
-      grid[key(std::llround(std::floor(spots.back().x / cell)),
-               std::llround(std::floor(spots.back().y / cell)))]
-          .push_back(place);
+      grid.emplace_back(key(std::llround(std::floor(spots.back().x / cell)),
+                            std::llround(std::floor(spots.back().y / cell))),
+                        place);
     }
+    std::ranges::sort(grid);
     for (std::size_t place = 0; place < members.size(); ++place) {
       const Spot& spot = spots[place];
       const long long column = std::llround(std::floor(spot.x / cell));
       const long long row = std::llround(std::floor(spot.y / cell));
       for (long long dx = -1; dx <= 1; ++dx) {
         for (long long dy = -1; dy <= 1; ++dy) {
-          const auto found = grid.find(key(column + dx, row + dy));
-          if (found == grid.end()) {
-            continue;
-          }
-          for (const std::size_t other : found->second) {
+          const auto found = std::ranges::equal_range(grid, key(column + dx, row + dy), {},
+                                                      &std::pair<long long, std::size_t>::first);
+          for (const std::size_t other : found | std::views::values) {
             if (other <= place) {
               continue;
             }
@@ -478,7 +479,9 @@ class Cutter {
       }
     }
     MIxShape shape(solid_.FeatureIdStack());
+    shape.Reserve(solid_.Size() + ElementsAdded());
     std::vector<Index> moved(1, MIxShape::kBodyIndex);
+    moved.reserve(solid_.Size());
     for (Index index = MIxShape::kBodyIndex + 1; index < solid_.Size(); ++index) {
       MIxElement element = solid_[index];
       for (Index& part : element.parts) {
@@ -513,6 +516,17 @@ class Cutter {
     shape.SetVolumeMoments(volume);
     shape.SetPrecision(solid_.Precision());
     return shape;
+  }
+
+  // At most, what the holes add to the solid: a rim of three elements where each enters and
+  // leaves, and for each piece of its wall a face with two loops, a circle of two, and a shoulder
+  // of as many more, with the flat bottom of a blind hole after the last.
+  std::size_t ElementsAdded() const {
+    std::size_t count = 0;
+    for (const Drill& drill : drills_) {
+      count += 2 * 3 + drill.pieces.size() * 10 + 2;
+    }
+    return count;
   }
 
   void AddWalls(MIxShape& shape, const Drill& drill) const {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
+#include <tuple>
 
 #include "geomlib/circ_arc.h"
 
@@ -106,16 +108,13 @@ Geometry MovedGeometry(const MIxSweptSurface& surface, const ZmGeMatrix3d& motio
 
 }  // namespace
 
-MIxShape::MIxShape(NMxFeatureIds features) : features_(std::move(features)) {
-  names_.emplace(std::pair(MIxKind::kBody, NMxName()), kBodyIndex);
-}
+MIxShape::MIxShape(NMxFeatureIds features) : features_(std::move(features)) {}
 
 MIxShape::Index MIxShape::Add(MIxElement element) {
   const Index index = elements_.size();
   if (element.kind == MIxKind::kFace) {
     elements_[kBodyIndex].parts.push_back(index);
   }
-  names_.emplace(std::pair(element.kind, element.name), index);
   elements_.push_back(std::move(element));
   return index;
 }
@@ -148,11 +147,31 @@ std::vector<MIxShape::Index> MIxShape::PartsOf(Index index, MIxKind kind) const 
 }
 
 std::vector<MIxShape::Index> MIxShape::Match(MIxKind kind, const NMxName& name) const {
-  std::vector<Index> matches;
-  for (auto [match, end] = names_.equal_range({kind, name}); match != end; ++match) {
-    matches.push_back(match->second);
+  const std::vector<Index>& order = ByName();
+  const auto key = [&](Index index) {
+    return std::tie(elements_[index].kind, elements_[index].name);
+  };
+  const auto first = std::ranges::partition_point(
+      order, [&](Index index) { return key(index) < std::tie(kind, name); });
+  const auto last = std::ranges::partition_point(
+      first, order.end(), [&](Index index) { return !(std::tie(kind, name) < key(index)); });
+  return {first, last};
+}
+
+const std::vector<MIxShape::Index>& MIxShape::ByName() const {
+  const std::size_t sorted = byName_.size();
+  if (sorted == elements_.size()) {
+    return byName_;
   }
-  return matches;
+  const auto before = [&](Index first, Index second) {
+    return std::tie(elements_[first].kind, elements_[first].name, first) <
+           std::tie(elements_[second].kind, elements_[second].name, second);
+  };
+  byName_.resize(elements_.size());
+  std::iota(byName_.begin() + sorted, byName_.end(), sorted);
+  std::sort(byName_.begin() + sorted, byName_.end(), before);
+  std::inplace_merge(byName_.begin(), byName_.begin() + sorted, byName_.end(), before);
+  return byName_;
 }
 
 double MIxShape::Area() const {

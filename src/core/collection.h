@@ -71,17 +71,30 @@ class KxCollection : public Base {
     return WrapItem(entries[position], result);
   }
 
+  // An enumeration lists afresh and keeps nothing.
   HRESULT GetEnumerator(IUnknown** result) {
     KX_CLEAR_OUT(result);
+    Entries entries;
+    KX_TRY(ListItems(entries));
+    return Enumerate(std::move(entries), result);
+  }
+
+  // The enumerator of what was just listed, with every entry wrapped at once. A collection whose
+  // entries stay safe to keep once their objects are gone may wrap each only as it is handed out
+  // (`CKxWrappingEnum`), so that a walk does not keep an object alive for every entry.
+  virtual HRESULT Enumerate(Entries entries, IUnknown** result) {
     std::vector<CComPtr<IUnknown>> items;
-    KX_TRY(WrapAll(items));
+    KX_TRY(WrapAll(entries, items));
     return KxMakeEnumVariant(items, result);
   }
 
-  // An enumeration wraps every entry at once, so it lists afresh and keeps nothing.
   HRESULT WrapAll(std::vector<CComPtr<IUnknown>>& items) {
     Entries entries;
     KX_TRY(ListItems(entries));
+    return WrapAll(entries, items);
+  }
+
+  HRESULT WrapAll(const Entries& entries, std::vector<CComPtr<IUnknown>>& items) {
     items.reserve(entries.size());
     for (const Entry& entry : entries) {
       CComPtr<ItemInterface> item;

@@ -122,4 +122,32 @@ TEST_F(LinesTest, CollectionGivesOneObjectForEachLineInOrder) {
   EXPECT_TRUE(IsSameObject(item.pdispVal, first));
 }
 
+// An enumerator wraps each line only as it hands it out, and still hands out every line that it
+// listed, the same object as a client holds, or a new one that fails for a line deleted since.
+TEST_F(LinesTest, EnumeratorHandsOutEveryLineThatItListed) {
+  const auto first = AddLine(0, 0, 1, 0);
+  AddLine(0, 1, 2, 1);
+  AddLine(0, 2, 3, 2);
+  const auto items = As<IEnumVARIANT>(Get(Lines(), &SketchLines::get__NewEnum));
+  ASSERT_OK(Get(Lines(), &SketchLines::get_Item, 3)->Delete());
+  ASSERT_OK(first->Delete());
+
+  CComVariant lines[3];
+  ULONG fetched = 0;
+  ASSERT_OK(items->Next(3, lines, &fetched));
+  EXPECT_EQ(fetched, 3u);
+  EXPECT_TRUE(IsSameObject(lines[0].pdispVal, first));
+  EXPECT_DOUBLE_EQ(Late(lines[1].pdispVal)(L"Length").Number(), 2);
+  EXPECT_HR(Late(lines[2].pdispVal)(L"Length").Result(), E_FAIL);
+
+  CComPtr<IEnumVARIANT> clone;
+  CComVariant last;
+  ASSERT_OK(items->Reset());
+  ASSERT_OK(items->Skip(2));
+  ASSERT_OK(items->Clone(&clone));
+  ASSERT_OK(clone->Next(1, &last, nullptr));
+  EXPECT_TRUE(IsSameObject(last.pdispVal, lines[2].pdispVal));
+  EXPECT_HR(clone->Next(1, &last, nullptr), S_FALSE);
+}
+
 }  // namespace

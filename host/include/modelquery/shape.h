@@ -63,6 +63,8 @@ class KX_HOST_API MIxShape {
 
   // Parts are added before what they bound. A face becomes part of the body.
   Index Add(MIxElement element);
+  // Room for so many elements in all, the body included, for a shape that is built in one go.
+  void Reserve(std::size_t count) { elements_.reserve(count); }
   const MIxElement& operator[](Index index) const { return elements_[index]; }
   // The number of elements, the body included.
   std::size_t Size() const { return elements_.size(); }
@@ -104,9 +106,13 @@ class KX_HOST_API MIxShape {
 
  private:
   std::vector<Index> PartsOf(Index index, MIxKind kind) const;
+  const std::vector<Index>& ByName() const;
 
   std::vector<MIxElement> elements_{MIxElement()};
-  std::multimap<std::pair<MIxKind, NMxName>, Index> names_;
+  // Its elements by kind and name, and those of one name in the order in which they were added.
+  // A shape is built whole before it is searched, so the order is made when it is first asked
+  // for, in one sort, and only what was added since is sorted into it later.
+  mutable std::vector<Index> byName_;
   NMxFeatureIds features_;
   std::optional<MIxMoments> volume_;
   double precision_ = 0;

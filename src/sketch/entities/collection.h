@@ -5,6 +5,7 @@
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/collection.h"
+#include "core/enumerators/wrapping_enumerator.h"
 #include "sketch/base/sketch_base.h"
 #include "sketch/entities/geometry_base.h"
 
@@ -23,6 +24,14 @@ class KxEntityCollectionBase : public KxObject {
     KX_REQUIRE(CanBecome(geometry.GetGeometry(), Entity::kType), E_INVALIDARG);
     const KxSketchOccGeomRef key(geometry.GetSketchOccGeom());
     return KxHandOut(entities_.GetOrCreate<Entity>(key, *this, key), iid, result);
+  }
+
+  // The object of geometry that the collection listed, even once the geometry is gone: what an
+  // enumeration that wrapped it when it listed it would hand out.
+  template <class Entity>
+  HRESULT GetListedEntityObject(const RDxSketchOccGeom& geometry, CComPtr<IUnknown>& result) {
+    const KxSketchOccGeomRef key(geometry);
+    return KxHandOutMade(entities_.GetOrCreate<Entity>(key, *this, key), KX_IID_AND_OUT(&result));
   }
 
  protected:
@@ -57,5 +66,16 @@ class KxEntityCollection : public KxCollection<KxAutomation<KxEntityCollectionBa
 
   HRESULT WrapItem(const RDxSketchOccGeom& member, typename Entity::Interface** result) override {
     return this->template GetEntityObject<Entity>(member, KX_IID_AND_OUT(result));
+  }
+
+  // A walk wraps each entity only as it is handed out, which the keys allow.
+  HRESULT Enumerate(RDxSketchOccGeoms members, IUnknown** result) override {
+    const CComPtr<KxEntityCollection> collection(this);
+    return CKxWrappingEnum<RDxSketchOccGeom>::Create(
+        std::move(members),
+        [collection](const RDxSketchOccGeom& member, CComPtr<IUnknown>& item) {
+          return collection->template GetListedEntityObject<Entity>(member, item);
+        },
+        result);
   }
 };

@@ -30,7 +30,7 @@ class CKxClientFeatureElement final
     return InContext() ? kClientFeatureElementProxyObject : kClientFeatureElementObject;
   }
 
-  KX_MEMBERS(ClientFeatureElement);
+  KX_MEMBERS(ClientFeatureElementProxy);
 
  protected:
   HRESULT GetNativeObject(IKxReferenceKey** result) override;

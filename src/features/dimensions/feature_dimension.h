@@ -17,7 +17,7 @@ class CKxFeatureDimension final
     return InContext() ? kFeatureDimensionProxyObject : kFeatureDimensionObject;
   }
 
-  KX_MEMBERS(FeatureDimension);
+  KX_MEMBERS(FeatureDimensionProxy);
 
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 

@@ -23,7 +23,7 @@ class CKxSketchBlock final : public KxTwin<KxNodeObject, SketchBlock, SketchBloc
   HRESULT GetObject(KxObjectHandle* result) override;
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 
-  KX_MEMBERS(SketchBlock);
+  KX_MEMBERS(SketchBlockProxy);
 
   const RDxSketchOccPath& GetBlockPath() const { return path_; }
 

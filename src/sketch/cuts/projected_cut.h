@@ -17,7 +17,7 @@ class CKxProjectedCut final : public KxTwin<KxNodeObject, ProjectedCut, Projecte
     return InContext() ? kProjectedCutProxyObject : kProjectedCutObject;
   }
 
-  KX_MEMBERS(ProjectedCut);
+  KX_MEMBERS(ProjectedCutProxy);
 
  private:
   CKxSketchBase& GetOwnerSketch() const;

@@ -21,7 +21,7 @@ class CKxSketchImage final
 
   LONG TypeCode() const override { return kSketchImageObject; }
 
-  KX_MEMBERS(SketchImage);
+  KX_MEMBERS(SketchImageProxy);
 
  private:
   HRESULT GetPictureAndService(RDxPicture*& picture, IKxSketchImageOperations*& service) const;

@@ -16,7 +16,7 @@ class CKxProfileEntity final : public KxTwin<KxNodeObject, ProfileEntity, Profil
     return InContext() ? kProfileEntityProxyObject : kProfileEntityObject;
   }
 
-  KX_MEMBERS(ProfileEntity);
+  KX_MEMBERS(ProfileEntityProxy);
 
  private:
   using PointGetter = RDxSketchOccGeom (RDxCurve2Traversal::*)() const;

@@ -17,7 +17,7 @@ class CKxTextBox final
 
   LONG TypeCode() const override { return kTextBoxObject; }
 
-  KX_MEMBERS(TextBox);
+  KX_MEMBERS(TextBoxProxy);
 
  private:
   HRESULT GetStringAndService(RDxTextBox*& text, IKxSketchTextOperations*& service) const;

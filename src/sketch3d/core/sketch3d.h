@@ -49,7 +49,7 @@ class CKxSketch3D final : public KxTwin<KxNodeObject, Sketch3D, Sketch3DProxy> {
   HRESULT MakeConstraintsEnumerator(const std::vector<RDxConstraint3*>& constraints,
                                     SketchConstraints3DEnumerator** result);
 
-  KX_MEMBERS(Sketch3D);
+  KX_MEMBERS(Sketch3DProxy);
 
  private:
   HRESULT GetFlag(bool (RDxSketch3d::*query)() const, VARIANT_BOOL* value) const;

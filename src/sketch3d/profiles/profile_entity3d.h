@@ -15,7 +15,7 @@ class CKxProfileEntity3D final
     return InContext() ? kProfileEntity3DProxyObject : kProfileEntity3DObject;
   }
 
-  KX_MEMBERS(ProfileEntity3D);
+  KX_MEMBERS(ProfileEntity3DProxy);
 
  private:
   HRESULT GetNativeObject(IKxReferenceKey** result) override;

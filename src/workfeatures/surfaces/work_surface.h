@@ -15,7 +15,7 @@ class CKxWorkSurface final : public KxTwin<KxNodeObject, WorkSurface, WorkSurfac
     return InContext() ? kWorkSurfaceProxyObject : kWorkSurfaceObject;
   }
 
-  KX_MEMBERS(WorkSurface);
+  KX_MEMBERS(WorkSurfaceProxy);
 
  private:
   // One that has a shape at present, or else E_FAIL.

@@ -24,7 +24,7 @@ class CKxFeaturePatternElement final
 
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 
-  KX_MEMBERS(FeaturePatternElement);
+  KX_MEMBERS(FeaturePatternElementProxy);
 
  protected:
   HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;

@@ -21,7 +21,7 @@ class CKxPathEntity final : public KxTwin<KxNodeObject, PathEntity, PathEntityPr
     return InContext() ? kPathEntityProxyObject : kPathEntityObject;
   }
 
-  KX_MEMBERS(PathEntity);
+  KX_MEMBERS(PathEntityProxy);
 
  private:
   HRESULT GetNativeObject(IKxReferenceKey** result) override;

@@ -39,3 +39,9 @@ HRESULT KxLeaveOut(HRESULT result, Outs*... outs) noexcept {
   }
   return result;
 }
+
+// `KX_MEMBERS(Interface);` in the body of a class that implements the interface declares, once
+// each, its members and those of the interfaces that it extends, as overrides of the boundary's.
+// The interface compiler writes each interface's list as `KX_MEMBERS_Interface`, beside its
+// boundary.
+#define KX_MEMBERS(Interface) KX_MEMBERS_##Interface static_assert(true)

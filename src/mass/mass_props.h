@@ -21,32 +21,7 @@ class CKxMassProps final : public KxAutomation<XObjectSupport, MassProperties> {
 
   LONG TypeCode() const override { return kMassPropertiesObject; }
 
-  HRESULT get_Volume(double* volume) override;
-  HRESULT put_Volume(double volume) override;
-  HRESULT get_Area(double* area) override;
-  HRESULT get_Mass(double* mass) override;
-  HRESULT put_Mass(double mass) override;
-  HRESULT get_Accuracy(MassAccuracyEnum* accuracy) override;
-  HRESULT put_Accuracy(MassAccuracyEnum accuracy) override;
-  HRESULT get_AchievedAccuracy(MassAccuracyEnum* accuracy) override;
-  HRESULT get_CenterOfMass(Point** center) override;
-  HRESULT XYZMomentsOfInertia(double* xx, double* yy, double* zz, double* xy, double* yz,
-                              double* xz) override;
-  HRESULT PrincipalMomentsOfInertia(double* first, double* second, double* third) override;
-  HRESULT RadiusOfGyration(double* first, double* second, double* third) override;
-  HRESULT GetPrecisions(double* area, double* volume) override;
-  HRESULT get_RequiredPrecision(double* precision) override;
-  HRESULT get_CacheResults(VARIANT_BOOL* cache) override;
-  HRESULT put_CacheResults(VARIANT_BOOL cache) override;
-  HRESULT get_IncludeCosmetic(VARIANT_BOOL* include) override;
-  HRESULT put_IncludeCosmetic(VARIANT_BOOL include) override;
-  HRESULT get_QuantityValues(VARIANT_BOOL* use) override;
-  HRESULT put_QuantityValues(VARIANT_BOOL use) override;
-  HRESULT get_MassOverridden(VARIANT_BOOL* overridden) override;
-  HRESULT put_MassOverridden(VARIANT_BOOL overridden) override;
-  HRESULT get_VolumeOverridden(VARIANT_BOOL* overridden) override;
-  HRESULT put_VolumeOverridden(VARIANT_BOOL overridden) override;
-  HRESULT PrincipalAxes(double* aboutX, double* aboutY, double* aboutZ) override;
+  KX_MEMBERS(MassProperties);
 
  private:
   using Measure = MIxMeasure MIxMassPropState::*;

@@ -204,6 +204,55 @@ void WriteBoundary(std::ostream& out, const Interface& interface) {
   out << "};\n\n";
 }
 
+std::vector<std::string> ParameterTypes(const Member& member) {
+  std::vector<std::string> types;
+  for (const Parameter& parameter : member.parameters) {
+    types.push_back(CppType(parameter.type));
+  }
+  return types;
+}
+
+// What the library's automation bases answer for every interface that declares it: `Application`,
+// `Type` and `GetReferenceKey` (`KxAutomation`), and a Proxy's `NativeObject` and
+// `ContainingOccurrence` (`KxTwin`). A class never declares these, unless it answers one itself.
+bool IsStock(const Member& member) {
+  const std::string name = CppName(member);
+  const std::vector<std::string> types = ParameterTypes(member);
+  const auto takes = [&types](const std::vector<std::string>& expected) {
+    return types == expected;
+  };
+  if (name == "Application" || name == "get_Application") {
+    return takes({"IDispatch**"});
+  }
+  if (name == "Type" || name == "get_Type") {
+    return takes({"LONG*"});
+  }
+  if (name == "GetReferenceKey") {
+    return takes({"SAFEARRAY**", "LONG"});
+  }
+  if (name == "get_ContainingOccurrence") {
+    return takes({"::ComponentOccurrence**"});
+  }
+  const Type* result = member.parameters.size() == 1 ? &member.parameters.front().type : nullptr;
+  return name == "get_NativeObject" && result && result->stars == 2 &&
+         (result->interface || result->name == "IDispatch");
+}
+
+// The declarations of a class that implements the interface: `KX_MEMBERS(Interface)` in its body
+// declares each member of the interface and of those that it extends, once, as an override of
+// the boundary's, leaving out the members that the library's bases answer.
+void WriteMemberList(std::ostream& out, const Interface& interface) {
+  out << "#define KX_MEMBERS_" << interface.name;
+  std::set<std::pair<std::string, std::vector<std::string>>> declared;
+  for (const Member* member : AllMembers(interface)) {
+    if (!IsStock(*member) && declared.emplace(CppName(*member), ParameterTypes(*member)).second) {
+      out << " \\\n  HRESULT " << CppName(*member) << "(" << ParameterList(*member)
+          << ") override;";
+    }
+  }
+  out << "\n\n";
+}
+
 }  // namespace
 
 std::string HeaderPath(const std::string& idl_path) {
@@ -232,6 +281,7 @@ std::string WriteHeader(const IdlFile& file) {
     if (interface.is_defined) {
       WriteInterface(out, interface);
       WriteBoundary(out, interface);
+      WriteMemberList(out, interface);
     }
   }
   return out.str();

@@ -20,3 +20,11 @@ HRESULT CKxSimulationManager::GetSimulationObject(IDispatch** result) {
   KX_TRY(KxGetAddInAutomation(kSimulationAddInClass, KX_IID_AND_OUT(&addIn)));
   return addIn->GetSimulationOf(definition_, result);
 }
+
+HRESULT CKxSimulationManager::get_ApplicationDispatch(IDispatch** result) {
+  return KxGetApplication(result);
+}
+
+HRESULT CKxSimulationManager::get_Parent(ComponentDefinition** result) {
+  return KxHandOut(definition_, result);
+}

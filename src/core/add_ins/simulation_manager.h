@@ -15,11 +15,7 @@ class CKxSimulationManager : public KxAutomation<KxObject, SimulationManager> {
 
   LONG TypeCode() const override { return kSimulationManagerObject; }
 
-  HRESULT get_ApplicationDispatch(IDispatch** result) override { return KxGetApplication(result); }
-  HRESULT GetSimulationObject(IDispatch** result) override;
-  HRESULT get_Parent(ComponentDefinition** result) override {
-    return KxHandOut(definition_, result);
-  }
+  KX_MEMBERS(SimulationManager);
 
  private:
   const CComPtr<ComponentDefinition> definition_;

@@ -30,15 +30,7 @@ class CKxClientFeatureElement final
     return InContext() ? kClientFeatureElementProxyObject : kClientFeatureElementObject;
   }
 
-  HRESULT get_Parent(ClientFeatureDefinition** result) override;
-  HRESULT Delete() override;
-  HRESULT get_Object(IDispatch** result) override;
-  HRESULT get_Visible(VARIANT_BOOL* value) override;
-  HRESULT put_Visible(VARIANT_BOOL value) override;
-  HRESULT get_Editable(VARIANT_BOOL* value) override;
-  HRESULT put_Editable(VARIANT_BOOL value) override;
-  HRESULT get_HighlightWithFeature(VARIANT_BOOL* value) override;
-  HRESULT put_HighlightWithFeature(VARIANT_BOOL value) override;
+  KX_MEMBERS(ClientFeatureElementProxy);
 
  protected:
   HRESULT GetNativeObject(IKxReferenceKey** result) override;
@@ -73,10 +65,7 @@ class CKxClientFeatureElements final : public KxAutomation<XObjectSupport, Clien
                      ClientFeatureElement** result);
   void ForgetElement(const RSeIDed* node, IKxComponentOccurrence* occurrence);
 
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get_Item(LONG index, ClientFeatureElement** result) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT Add(IDispatch* object, VARIANT_BOOL visible, ClientFeatureElement** result) override;
+  KX_MEMBERS(ClientFeatureElements);
 
  private:
   HRESULT GetCount(std::size_t& count) const;

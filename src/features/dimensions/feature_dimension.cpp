@@ -95,3 +95,7 @@ HRESULT CKxFeatureDimension::MakeSeenPoint(ZmGePoint3d point, Point** result) {
   }
   return KxMakeTransient(Factory(), point, result);
 }
+
+HRESULT CKxFeatureDimension::GetCompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

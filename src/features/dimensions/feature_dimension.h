@@ -17,12 +17,7 @@ class CKxFeatureDimension final
     return InContext() ? kFeatureDimensionProxyObject : kFeatureDimensionObject;
   }
 
-  HRESULT GetParentFeature(PartFeature** result) override;
-  HRESULT GetParameter(Parameter** result) override;
-  HRESULT GetDimensionPoint(Point** result) override;
-  HRESULT GetDimensionPoints(ObjectCollection** result) override;
-  HRESULT GetDimensionFlag(VARIANT_BOOL* shown) override;
-  HRESULT GetCompanionObject(Companion** result) override { return GetCompanion(result); }
+  KX_MEMBERS(FeatureDimensionProxy);
 
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 

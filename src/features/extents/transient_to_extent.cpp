@@ -74,3 +74,11 @@ HRESULT KxMakeTransientToExtent(KxOwner owner, IUnknown* entity, VARIANT_BOOL to
   KX_TRY(extent->put_ToEntity(dispatch));
   return KxHandOut(extent, result);
 }
+
+HRESULT CKxTransientToExtent::get_ToFace(IDispatch** result) {
+  return get_ToEntity(result);
+}
+
+HRESULT CKxTransientToExtent::put_ToFace(IDispatch* face) {
+  return put_ToEntity(face);
+}

@@ -12,19 +12,7 @@ class CKxTransientToExtent final : public KxAutomation<KxObject, ToExtent> {
 
   LONG TypeCode() const override { return kToExtentObject; }
 
-  HRESULT get_Parent(PartFeature** result) override;
-  HRESULT get_ToFace(IDispatch** result) override { return get_ToEntity(result); }
-  HRESULT put_ToFace(IDispatch* face) override { return put_ToEntity(face); }
-  HRESULT get_ToEntity(IDispatch** result) override;
-  HRESULT put_ToEntity(IDispatch* entity) override;
-  HRESULT get_ToSurface(VARIANT_BOOL* value) override;
-  HRESULT put_ToSurface(VARIANT_BOOL value) override;
-  HRESULT get_TerminationFlag(VARIANT_BOOL* value) override;
-  HRESULT put_TerminationFlag(VARIANT_BOOL value) override;
-  HRESULT get_Reversed(VARIANT_BOOL* value) override;
-  HRESULT put_Reversed(VARIANT_BOOL value) override;
-  HRESULT get_Direction(PartFeatureExtentDirectionEnum* value) override;
-  HRESULT put_Direction(PartFeatureExtentDirectionEnum value) override;
+  KX_MEMBERS(ToExtent);
 
  private:
   CComPtr<IUnknown> entity_;

@@ -15,7 +15,7 @@ class CKxEndOfFeatures final : public KxAutomation<XObjectSupport, EndOfFeatures
   // It stands for the first marker that it is given. E_FAIL while it has been given none.
   HRESULT Adopt(RSeIDed* marker);
 
-  HRESULT get_Parent(ComponentDefinition** parent) override;
+  KX_MEMBERS(EndOfFeatures);
   HRESULT GetObject(KxObjectHandle* result) override;
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 

@@ -27,18 +27,7 @@ class CKxFlangeEdgeSet final : public KxAutomation<XObjectSupport, FlangeEdgeSet
   // The edges of a collection in place of its own, each once, without a commit.
   HRESULT TakeEdges(IDispatch* edges);
 
-  HRESULT Delete() override;
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(IDispatch* edges) override;
-  HRESULT get_Extent(PartFeatureExtent** extent) override;
-  HRESULT get_ExtentType(LONG* type) override;
-  HRESULT SetEdgeWidthExtent() override;
-  HRESULT SetCenteredWidthExtent(VARIANT width) override;
-  HRESULT SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset, IDispatch* reference,
-                                    VARIANT_BOOL reverseDirection) override;
-  HRESULT SetOffsetWidthExtent(IDispatch* firstReference, VARIANT firstOffset,
-                               IDispatch* secondReference, VARIANT secondOffset) override;
-  HRESULT SetFromToWidthExtent(IDispatch* from, IDispatch* to) override;
+  KX_MEMBERS(FlangeEdgeSet);
 
  private:
   // Writes the record with `write` and commits it; a refusal puts the record back.
@@ -69,18 +58,7 @@ class CKxTransientFlangeEdgeSet final : public KxAutomation<KxObject, FlangeEdge
   // The values of a set of the model: its edges as they are, unchecked, and its width.
   HRESULT CopyFrom(CKxFlangeEdgeSet& live);
 
-  HRESULT Delete() override;
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(IDispatch* edges) override;
-  HRESULT get_Extent(PartFeatureExtent** extent) override;
-  HRESULT get_ExtentType(LONG* type) override;
-  HRESULT SetEdgeWidthExtent() override;
-  HRESULT SetCenteredWidthExtent(VARIANT width) override;
-  HRESULT SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset, IDispatch* reference,
-                                    VARIANT_BOOL reverseDirection) override;
-  HRESULT SetOffsetWidthExtent(IDispatch* firstReference, VARIANT firstOffset,
-                               IDispatch* secondReference, VARIANT secondOffset) override;
-  HRESULT SetFromToWidthExtent(IDispatch* from, IDispatch* to) override;
+  KX_MEMBERS(FlangeEdgeSet);
 
  private:
   KxMeasureReader Reader() const;

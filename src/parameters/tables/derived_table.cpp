@@ -92,6 +92,7 @@ HRESULT CKxDerivedParameterTable::get_ReferencedFileDescriptor(IDispatch** resul
   return KxFileRefUtil::FileRefPvtFactory(copier->GetSourcePath(), KX_IID_AND_OUT(result));
 }
 
+// For a copier only.
 HRESULT CKxDerivedParameterTable::get_CopiedParameters(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
   RDxDerivedParameterCopier* copier = nullptr;

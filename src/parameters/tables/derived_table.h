@@ -16,18 +16,7 @@ class CKxDerivedParameterTable final : public KxAutomation<KxNodeObject, Derived
   LONG TypeCode() const override { return kDerivedParameterTableObject; }
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_CompanionObject(IUnknown** result) override;
-  HRESULT get_DerivedParameters(DerivedParameters** result) override;
-  HRESULT get_FromComponent(VARIANT_BOOL* fromComponent) override;
-  HRESULT get_DerivedComponent(IDispatch** result) override;
-  HRESULT get_ReferencedFileDescriptor(IDispatch** result) override;
-
-  // For a copier only.
-  HRESULT get_CopiedParameters(ObjectCollection** result) override;
-  HRESULT SetCopiedParameters(IUnknown* parameters) override;
-  HRESULT UpdateCopier(BSTR fileName, VARIANT parameters) override;
-  HRESULT RunCopierCommand() override;
+  KX_MEMBERS(DerivedParameterTable);
 
  private:
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;

@@ -16,18 +16,7 @@ class CKxParameterTable final : public KxAutomation<KxNodeObject, ParameterTable
   // E_UNEXPECTED while the table is deleted.
   HRESULT GetFolder(RDxExternalParamFolder*& folder) const;
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_CompanionObject(IUnknown** result) override;
-  HRESULT get_TableParameters(TableParameters** result) override;
-  HRESULT get_Linked(VARIANT_BOOL* linked) override;
-  HRESULT get_FileName(BSTR* fileName) override;
-  HRESULT put_FileName(BSTR fileName) override;
-  HRESULT get_StartCell(BSTR* cell) override;
-  HRESULT put_StartCell(BSTR cell) override;
-  HRESULT get_ReferencedFileDescriptor(IDispatch** result) override;
-  HRESULT RunTableCommand() override;
-  HRESULT QueryTable(BSTR* rows) override;
-  HRESULT Export(BSTR fileName, ParameterTableFormatEnum format) override;
+  KX_MEMBERS(ParameterTable);
 
  private:
   template <class Operation, class... Arguments>

@@ -14,34 +14,7 @@ class CKxUnitsOfMeasure final : public KxAutomation<XObjectSupport, UnitsOfMeasu
 
   LONG TypeCode() const override { return kUnitsOfMeasureObject; }
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_LengthUnits(UnitsTypeEnum* type) override;
-  HRESULT put_LengthUnits(UnitsTypeEnum type) override;
-  HRESULT get_AngleUnits(UnitsTypeEnum* type) override;
-  HRESULT put_AngleUnits(UnitsTypeEnum type) override;
-  HRESULT get_MassUnits(UnitsTypeEnum* type) override;
-  HRESULT put_MassUnits(UnitsTypeEnum type) override;
-  HRESULT get_TimeUnits(UnitsTypeEnum* type) override;
-  HRESULT put_TimeUnits(UnitsTypeEnum type) override;
-  HRESULT get_LengthDisplayPrecision(LONG* precision) override;
-  HRESULT put_LengthDisplayPrecision(LONG precision) override;
-  HRESULT get_AngleDisplayPrecision(LONG* precision) override;
-  HRESULT put_AngleDisplayPrecision(LONG precision) override;
-
-  HRESULT GetStringFromValue(double value, VARIANT unit, BSTR* text) override;
-  HRESULT GetPreciseStringFromValue(double value, VARIANT unit, BSTR* text) override;
-  HRESULT GetTypeFromString(BSTR unitText, UnitsTypeEnum* type) override;
-  HRESULT GetStringFromType(UnitsTypeEnum type, BSTR* text) override;
-
-  HRESULT GetValueFromExpression(BSTR expression, VARIANT unit, double* value) override;
-  HRESULT GetVariantValueFromExpression(BSTR expression, VARIANT unit, VARIANT* value) override;
-  HRESULT IsExpressionValid(BSTR expression, VARIANT unit, VARIANT_BOOL* result) override;
-  HRESULT CompatibleUnits(BSTR expression1, VARIANT unit1, BSTR expression2, VARIANT unit2,
-                          VARIANT_BOOL* result) override;
-  HRESULT ConvertUnits(double value, VARIANT fromUnit, VARIANT toUnit, double* result) override;
-  HRESULT GetDisplayStringFromExpression(BSTR expression, VARIANT unit, BSTR* text) override;
-  HRESULT GetDrivingParameters(BSTR expression, ParametersEnumerator** parameters) override;
-  HRESULT GetDatabaseUnitsFromExpression(BSTR expression, VARIANT unit, BSTR* unitText) override;
+  KX_MEMBERS(UnitsOfMeasure);
 
  private:
   using Precision = int RDxUnitDisplaySettings::*;

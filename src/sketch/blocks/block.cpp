@@ -471,3 +471,7 @@ HRESULT CKxSketchBlock::put_Exported(VARIANT_BOOL value) {
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetExportService, service));
   return service->SetExported(*instance, !exported);
 }
+
+HRESULT CKxSketchBlock::GetCompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

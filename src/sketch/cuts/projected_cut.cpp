@@ -61,3 +61,7 @@ HRESULT CKxProjectedCut::BeginEdit(RDxProjectCutEdges*& cut, IKxSketchCutOperati
   operations = &service->Cuts();
   return S_OK;
 }
+
+HRESULT CKxProjectedCut::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

@@ -17,13 +17,7 @@ class CKxProjectedCut final : public KxTwin<KxNodeObject, ProjectedCut, Projecte
     return InContext() ? kProjectedCutProxyObject : kProjectedCutObject;
   }
 
-  HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
-  HRESULT SketchServiceOperation56() override;
-  HRESULT Delete() override;
-  HRESULT get_Name(BSTR* name) override;
-  HRESULT put_Name(BSTR name) override;
-  HRESULT get_Parent(PlanarSketch** result) override;
-  HRESULT get_SketchEntities(SketchEntitiesEnumerator** result) override;
+  KX_MEMBERS(ProjectedCutProxy);
 
  private:
   CKxSketchBase& GetOwnerSketch() const;

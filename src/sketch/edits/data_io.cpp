@@ -64,3 +64,15 @@ HRESULT CKxSketchDataIO::GetReadFormats(SAFEARRAY** names, SAFEARRAY** flags) {
   KX_TRY(DestroyClientArray(*flags));
   return S_FALSE;
 }
+
+HRESULT CKxSketchDataIO::Reserved1() {
+  return KxNotImplemented();
+}
+
+HRESULT CKxSketchDataIO::Reserved2() {
+  return KxNotImplemented();
+}
+
+HRESULT CKxSketchDataIO::Reserved3() {
+  return KxNotImplemented();
+}

@@ -9,10 +9,5 @@ class CKxSketchDataIO final : public KxAutomation<XObjectSupport, DataIO> {
  public:
   using KxAutomation::KxAutomation;
 
-  HRESULT WriteToFile(BSTR format, BSTR fileName) override;
-  HRESULT Reserved1() override { return KxNotImplemented(); }
-  HRESULT Reserved2() override { return KxNotImplemented(); }
-  HRESULT Reserved3() override { return KxNotImplemented(); }
-  HRESULT GetWriteFormats(SAFEARRAY** names, SAFEARRAY** flags) override;
-  HRESULT GetReadFormats(SAFEARRAY** names, SAFEARRAY** flags) override;
+  KX_MEMBERS(DataIO);
 };

@@ -18,25 +18,7 @@ class CKxSketchHatchRegion final : public KxAutomation<XObjectSupport, SketchHat
   HRESULT GetObject(KxObjectHandle* result) override;
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 
-  HRESULT get_Parent(DrawingSketch** result) override;
-  HRESULT get_Angle(double* value) override;
-  HRESULT put_Angle(double value) override;
-  HRESULT get_Color(Color** result) override;
-  HRESULT put_Color(Color* color) override;
-  HRESULT Delete() override;
-  HRESULT get_HatchFlag(VARIANT_BOOL* value) override;
-  HRESULT put_HatchFlag(VARIANT_BOOL value) override;
-  HRESULT get_Pattern(LONG* value) override;
-  HRESULT put_Pattern(LONG value) override;
-  HRESULT get_FourthValue(double* value) override;
-  HRESULT put_FourthValue(double value) override;
-  HRESULT get_HatchOption(LONG* value) override;
-  HRESULT put_HatchOption(LONG value) override;
-  HRESULT get_Profile(Profile** result) override;
-  HRESULT get_Scale(double* value) override;
-  HRESULT put_Scale(double value) override;
-  HRESULT get_ThirdValue(double* value) override;
-  HRESULT put_ThirdValue(double value) override;
+  KX_MEMBERS(SketchHatchRegion);
 
  private:
   CKxSketchBase& GetOwnerSketch() const;

@@ -126,3 +126,63 @@ HRESULT CKxDrawingSketchImage::get_ReferencedFileDescriptor(FileDescriptor** res
   KX_TRY(GetNode(picture));
   return KxGetPictureFileDescriptor(*picture, result);
 }
+
+HRESULT CKxDrawingSketchImage::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}
+
+HRESULT CKxDrawingSketchImage::ImageOperation2() {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::ImageOperation3() {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::put_Name(BSTR) {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::ImageOperation4() {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::ImageOperation5() {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::get_Transparent(VARIANT_BOOL*) {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::put_Transparent(VARIANT_BOOL) {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::ImageOperation6() {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::get_ImageFlag(VARIANT_BOOL*) {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::put_ImageFlag(VARIANT_BOOL) {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::get_ContainingSketchBlock(SketchBlock**) {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::get_ContainingSketchBlocks(SketchBlocksEnumerator**) {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::get_ImageValue1(VARIANT*) {
+  return KxNotImplemented();
+}
+
+HRESULT CKxDrawingSketchImage::get_ImageValue2(VARIANT*) {
+  return KxNotImplemented();
+}

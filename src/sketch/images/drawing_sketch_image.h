@@ -24,35 +24,7 @@ class CKxDrawingSketchImage final : public KxAutomation<KxNodeObject, SketchImag
 
   LONG TypeCode() const override { return kSketchImageObject; }
 
-  HRESULT get_Parent(IDispatch** result) override;
-  HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
-  HRESULT get_BoundaryGeometry(SketchEntitiesEnumerator** result) override;
-  HRESULT ImageOperation1() override;
-  HRESULT get_LinkedToFile(VARIANT_BOOL* value) override;
-  HRESULT ImageOperation2() override { return KxNotImplemented(); }
-  HRESULT ImageOperation3() override { return KxNotImplemented(); }
-  HRESULT get_Name(BSTR* value) override;
-  HRESULT put_Name(BSTR) override { return KxNotImplemented(); }
-  HRESULT get_Position(Point2d** result) override;
-  HRESULT put_Position(Point2d* point) override;
-  HRESULT get_Height(double* value) override;
-  HRESULT put_Height(double value) override;
-  HRESULT get_Width(double* value) override;
-  HRESULT put_Width(double value) override;
-  HRESULT get_ReferencedFileDescriptor(FileDescriptor** result) override;
-  HRESULT ImageOperation4() override { return KxNotImplemented(); }
-  HRESULT ImageOperation5() override { return KxNotImplemented(); }
-  HRESULT get_Transparent(VARIANT_BOOL*) override { return KxNotImplemented(); }
-  HRESULT put_Transparent(VARIANT_BOOL) override { return KxNotImplemented(); }
-  HRESULT ImageOperation6() override { return KxNotImplemented(); }
-  HRESULT get_ImageFlag(VARIANT_BOOL*) override { return KxNotImplemented(); }
-  HRESULT put_ImageFlag(VARIANT_BOOL) override { return KxNotImplemented(); }
-  HRESULT get_ContainingSketchBlock(SketchBlock**) override { return KxNotImplemented(); }
-  HRESULT get_ContainingSketchBlocks(SketchBlocksEnumerator**) override {
-    return KxNotImplemented();
-  }
-  HRESULT get_ImageValue1(VARIANT*) override { return KxNotImplemented(); }
-  HRESULT get_ImageValue2(VARIANT*) override { return KxNotImplemented(); }
+  KX_MEMBERS(SketchImage);
 
  private:
   CKxSketchBase& GetOwnerSketch() const;

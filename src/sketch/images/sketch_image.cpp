@@ -185,3 +185,31 @@ HRESULT CKxSketchImage::get_ImageValue2(VARIANT* value) {
   return CComVariant(static_cast<LONG>((state.mirrored ? 1 : 0) | (state.flipped ? 2 : 0)))
       .Detach(value);
 }
+
+HRESULT CKxSketchImage::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}
+
+HRESULT CKxSketchImage::ImageOperation1() {
+  return Apply(KxImageOperation::kReload);
+}
+
+HRESULT CKxSketchImage::ImageOperation2() {
+  return Apply(KxImageOperation::kMirror);
+}
+
+HRESULT CKxSketchImage::ImageOperation3() {
+  return Apply(KxImageOperation::kFlip);
+}
+
+HRESULT CKxSketchImage::ImageOperation4() {
+  return Apply(KxImageOperation::kTurn);
+}
+
+HRESULT CKxSketchImage::ImageOperation5() {
+  return Apply(KxImageOperation::kRestoreSize);
+}
+
+HRESULT CKxSketchImage::ImageOperation6() {
+  return Apply(KxImageOperation::kEmbed);
+}

@@ -39,21 +39,7 @@ class CKxPatternBoundarySetting final : public KxAutomation<KxObject, PatternBou
   IDispatch* HeldPoint() const { return point_; }
   bool HoldsInclusionType() const { return inclusionHeld_; }
 
-  HRESULT get_Boundary(IDispatch** value) override;
-  HRESULT put_Boundary(IDispatch* value) override;
-  HRESULT get_BoundaryInclusionType(PatternBoundaryInclusionTypeEnum* value) override;
-  HRESULT put_BoundaryInclusionType(PatternBoundaryInclusionTypeEnum value) override;
-  HRESULT get_BoundaryPoint(IDispatch** value) override;
-  HRESULT put_BoundaryPoint(IDispatch* value) override;
-  HRESULT get_BoundaryOffset(VARIANT* value) override;
-  HRESULT put_BoundaryOffset(VARIANT value) override;
-  HRESULT get_FlipBoundaryOffset(VARIANT_BOOL* value) override;
-  HRESULT put_FlipBoundaryOffset(VARIANT_BOOL value) override;
-  HRESULT Copy(PatternBoundarySetting** result) override;
-  HRESULT SetBoundaryData(VARIANT boundary, VARIANT inclusionType, VARIANT point, VARIANT offset,
-                          VARIANT flip) override;
-  HRESULT GetBoundaryData(IDispatch** boundary, PatternBoundaryInclusionTypeEnum* inclusionType,
-                          IDispatch** point, double* offset, VARIANT_BOOL* flip) override;
+  KX_MEMBERS(PatternBoundarySetting);
 
  private:
   HRESULT GetPattern(RDx2dSketchPattern*& pattern) const;
@@ -88,21 +74,7 @@ class CKxTransientPatternBoundarySetting final
     offset_.Set(std::move(expression), number);
   }
 
-  HRESULT get_Boundary(IDispatch** value) override;
-  HRESULT put_Boundary(IDispatch* value) override;
-  HRESULT get_BoundaryInclusionType(PatternBoundaryInclusionTypeEnum* value) override;
-  HRESULT put_BoundaryInclusionType(PatternBoundaryInclusionTypeEnum value) override;
-  HRESULT get_BoundaryPoint(IDispatch** value) override;
-  HRESULT put_BoundaryPoint(IDispatch* value) override;
-  HRESULT get_BoundaryOffset(VARIANT* value) override;
-  HRESULT put_BoundaryOffset(VARIANT value) override;
-  HRESULT get_FlipBoundaryOffset(VARIANT_BOOL* value) override;
-  HRESULT put_FlipBoundaryOffset(VARIANT_BOOL value) override;
-  HRESULT Copy(PatternBoundarySetting** result) override;
-  HRESULT SetBoundaryData(VARIANT boundary, VARIANT inclusionType, VARIANT point, VARIANT offset,
-                          VARIANT flip) override;
-  HRESULT GetBoundaryData(IDispatch** boundary, PatternBoundaryInclusionTypeEnum* inclusionType,
-                          IDispatch** point, double* offset, VARIANT_BOOL* flip) override;
+  KX_MEMBERS(PatternBoundarySetting);
 
  private:
   CComPtr<IDispatch> boundary_;

@@ -33,10 +33,7 @@ class CKxSketchPatternElement final : public KxAutomation<KxNodeObject, SketchPa
 
   LONG TypeCode() const override { return kSketchPatternElementObject; }
 
-  HRESULT get_Index(LONG* value) override;
-  HRESULT get_Parent(IDispatch** result) override;
-  HRESULT get_Suppressed(VARIANT_BOOL* value) override;
-  HRESULT put_Suppressed(VARIANT_BOOL value) override;
+  KX_MEMBERS(SketchPatternElement);
 
  private:
   const LONG index_;

@@ -83,3 +83,7 @@ HRESULT CKxProfileEntity::GetPointObject(PointGetter getter, SketchPoint** resul
   return point ? GetOwnerProfile().GetOwnerSketch().GetEntityObject(point, KX_IID_AND_OUT(result))
                : S_FALSE;
 }
+
+HRESULT CKxProfileEntity::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

@@ -16,14 +16,7 @@ class CKxProfileEntity final : public KxTwin<KxNodeObject, ProfileEntity, Profil
     return InContext() ? kProfileEntityProxyObject : kProfileEntityObject;
   }
 
-  HRESULT get_Parent(ProfilePath** result) override;
-  HRESULT get_Curve(IDispatch** result) override;
-  HRESULT get_CurveType(Curve2dTypeEnum* type) override;
-  HRESULT get_SketchEntity(SketchEntity** result) override;
-  HRESULT get_StartSketchPoint(SketchPoint** result) override;
-  HRESULT get_EndSketchPoint(SketchPoint** result) override;
-  HRESULT get_Reversed(VARIANT_BOOL* value) override;
-  HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
+  KX_MEMBERS(ProfileEntityProxy);
 
  private:
   using PointGetter = RDxSketchOccGeom (RDxCurve2Traversal::*)() const;

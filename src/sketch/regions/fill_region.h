@@ -18,12 +18,7 @@ class CKxSketchFillRegion final : public KxAutomation<CKxCalvoraObject, SketchFi
   HRESULT GetObject(KxObjectHandle* result) override;
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 
-  HRESULT get_Parent(Sketch** result) override;
-  HRESULT get_CompanionObject(Companion** result) override;
-  HRESULT get_BoundaryProfile(Profile** result) override;
-  HRESULT get_Color(Color** result) override;
-  HRESULT put_Color(Color* color) override;
-  HRESULT Delete() override;
+  KX_MEMBERS(SketchFillRegion);
 
  private:
   CKxSketchBase& GetOwnerSketch() const;

@@ -844,3 +844,7 @@ HRESULT CKxTextBox::ConvertToGeometry(BSTR name, VARIANT replace, VARIANT text,
   KX_TRY(service->ConvertToGeometry(*node, name, replacement, curves));
   return GetOwnerSketch().MakeEntitiesEnumeratorFromRefs(curves, result);
 }
+
+HRESULT CKxTextBox::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

@@ -756,3 +756,7 @@ HRESULT CKxSketch3D::get_CheckSum(LONG* value) {
   KX_TRY(GetSketch(sketch));
   return KxGetValue(static_cast<LONG>(sketch->GetCheckSumValue()), value);
 }
+
+HRESULT CKxSketch3D::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

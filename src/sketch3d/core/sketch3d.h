@@ -49,60 +49,7 @@ class CKxSketch3D final : public KxTwin<KxNodeObject, Sketch3D, Sketch3DProxy> {
   HRESULT MakeConstraintsEnumerator(const std::vector<RDxConstraint3*>& constraints,
                                     SketchConstraints3DEnumerator** result);
 
-  HRESULT get_Parent(IDispatch** result) override;
-  HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
-  HRESULT get_Name(BSTR* name) override;
-  HRESULT put_Name(BSTR name) override;
-  HRESULT Delete() override;
-  HRESULT get_Dependents(ObjectsEnumerator** result) override;
-  HRESULT Edit() override;
-  HRESULT ExitEdit() override;
-  HRESULT Include(IDispatch* entity, SketchEntity3D** result) override;
-  HRESULT IncludeInOccurrence(IDispatch* entity, ComponentOccurrence* occurrence,
-                              SketchEntity3D** result) override;
-  HRESULT get_Profiles3D(Profiles3D** result) override;
-  HRESULT get_SketchEntities3D(SketchEntities3DEnumerator** result) override;
-  HRESULT get_SketchArcs3D(SketchArcs3D** result) override;
-  HRESULT get_SketchLines3D(SketchLines3D** result) override;
-  HRESULT get_SketchPoints3D(SketchPoints3D** result) override;
-  HRESULT get_SketchCircles3D(SketchCircles3D** result) override;
-  HRESULT get_SketchEllipses3D(SketchEllipses3D** result) override;
-  HRESULT get_SketchEllipticalArcs3D(SketchEllipticalArcs3D** result) override;
-  HRESULT get_SketchSplines3D(SketchSplines3D** result) override;
-  HRESULT get_SourceSketch(Sketch3D** result) override;
-  HRESULT get_Reference(VARIANT_BOOL* value) override;
-  HRESULT get_ReferenceComponent(ReferenceComponent** result) override;
-  HRESULT get_Visible(VARIANT_BOOL* value) override;
-  HRESULT put_Visible(VARIANT_BOOL value) override;
-  HRESULT get_GeometricConstraints3D(GeometricConstraints3D** result) override;
-  HRESULT put_PartFlag(VARIANT_BOOL value) override;
-  HRESULT get_Consumed(VARIANT_BOOL* value) override;
-  HRESULT get_Color(Color** result) override;
-  HRESULT put_Color(Color* value) override;
-  HRESULT get_SketchFixedSplines3D(SketchFixedSplines3D** result) override;
-  HRESULT get_SilhouetteCurves(SilhouetteCurves** result) override;
-  HRESULT get_DocumentState(LONG* value) override;
-  HRESULT put_DocumentState(LONG value) override;
-  HRESULT get_SketchFlag(VARIANT_BOOL* value) override;
-  HRESULT put_SketchFlag(VARIANT_BOOL value) override;
-  HRESULT get_Shared(VARIANT_BOOL* value) override;
-  HRESULT put_Shared(VARIANT_BOOL value) override;
-  HRESULT get_DeferUpdate(VARIANT_BOOL* value) override;
-  HRESULT put_DeferUpdate(VARIANT_BOOL value) override;
-  HRESULT Update() override;
-  HRESULT get_DimensionConstraints3D(DimensionConstraints3D** result) override;
-  HRESULT get_HealthStatus(HealthStatusEnum* value) override;
-  HRESULT get_OwnedByFeature(VARIANT_BOOL* value) override;
-  HRESULT get_OwningFeature(PartFeature** result) override;
-  HRESULT get_Exported(VARIANT_BOOL* value) override;
-  HRESULT put_Exported(VARIANT_BOOL value) override;
-  HRESULT get_SketchControlPointSplines3D(SketchControlPointSplines3D** result) override;
-  HRESULT get_SketchEquationCurves3D(SketchEquationCurves3D** result) override;
-  HRESULT get_IntersectionCurves(IntersectionCurves** result) override;
-  HRESULT get_OnFaceCurves(OnFaceCurves** result) override;
-  HRESULT get_HelicalCurves(HelicalCurves** result) override;
-  HRESULT get_CheckSum(LONG* value) override;
-  HRESULT get_ProjectToSurfaceCurves(ProjectToSurfaceCurves** result) override;
+  KX_MEMBERS(Sketch3DProxy);
 
  private:
   HRESULT GetFlag(bool (RDxSketch3d::*query)() const, VARIANT_BOOL* value) const;

@@ -462,3 +462,67 @@ HRESULT CKxHelixDefinitionRows::Add(VARIANT diameter, VARIANT pitch, VARIANT rev
   KX_REQUIRE(position >= 1 && static_cast<std::size_t>(position) <= now.size(), E_FAIL);
   return GetRowObject(*now[static_cast<std::size_t>(position - 1)], result);
 }
+
+HRESULT CKxTransientHelixDefinitionRow::get_Diameter(VARIANT* value) {
+  return KxWriteHelixValue(values_[0], value);
+}
+
+HRESULT CKxTransientHelixDefinitionRow::put_Diameter(VARIANT value) {
+  return SetValue(0, value);
+}
+
+HRESULT CKxTransientHelixDefinitionRow::get_Pitch(VARIANT* value) {
+  return KxWriteHelixValue(values_[1], value);
+}
+
+HRESULT CKxTransientHelixDefinitionRow::put_Pitch(VARIANT value) {
+  return SetValue(1, value);
+}
+
+HRESULT CKxTransientHelixDefinitionRow::get_Revolutions(VARIANT* value) {
+  return KxWriteHelixValue(values_[2], value);
+}
+
+HRESULT CKxTransientHelixDefinitionRow::put_Revolutions(VARIANT value) {
+  return SetValue(2, value);
+}
+
+HRESULT CKxTransientHelixDefinitionRow::get_Height(VARIANT* value) {
+  return KxWriteHelixValue(values_[3], value);
+}
+
+HRESULT CKxTransientHelixDefinitionRow::put_Height(VARIANT value) {
+  return SetValue(3, value);
+}
+
+HRESULT CKxHelixDefinitionRow::get_Diameter(VARIANT* value) {
+  return GetValue(0, value);
+}
+
+HRESULT CKxHelixDefinitionRow::put_Diameter(VARIANT) {
+  return E_FAIL;
+}
+
+HRESULT CKxHelixDefinitionRow::get_Pitch(VARIANT* value) {
+  return GetValue(1, value);
+}
+
+HRESULT CKxHelixDefinitionRow::put_Pitch(VARIANT) {
+  return E_FAIL;
+}
+
+HRESULT CKxHelixDefinitionRow::get_Revolutions(VARIANT* value) {
+  return GetValue(2, value);
+}
+
+HRESULT CKxHelixDefinitionRow::put_Revolutions(VARIANT) {
+  return E_FAIL;
+}
+
+HRESULT CKxHelixDefinitionRow::get_Height(VARIANT* value) {
+  return GetValue(3, value);
+}
+
+HRESULT CKxHelixDefinitionRow::put_Height(VARIANT) {
+  return E_FAIL;
+}

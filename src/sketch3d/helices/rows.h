@@ -31,17 +31,7 @@ class CKxTransientHelixDefinitionRow final
   // Taken out of its rows by `Delete`; it keeps its values.
   void Detach() { detached_ = true; }
 
-  HRESULT get_Parent(HelicalCurveVariableShapeDefinition** result) override;
-  HRESULT get_Index(LONG* value) override;
-  HRESULT get_Diameter(VARIANT* value) override { return KxWriteHelixValue(values_[0], value); }
-  HRESULT put_Diameter(VARIANT value) override { return SetValue(0, value); }
-  HRESULT get_Pitch(VARIANT* value) override { return KxWriteHelixValue(values_[1], value); }
-  HRESULT put_Pitch(VARIANT value) override { return SetValue(1, value); }
-  HRESULT get_Revolutions(VARIANT* value) override { return KxWriteHelixValue(values_[2], value); }
-  HRESULT put_Revolutions(VARIANT value) override { return SetValue(2, value); }
-  HRESULT get_Height(VARIANT* value) override { return KxWriteHelixValue(values_[3], value); }
-  HRESULT put_Height(VARIANT value) override { return SetValue(3, value); }
-  HRESULT Delete() override;
+  KX_MEMBERS(HelicalCurveShapeDefinitionRow);
 
  private:
   CKxTransientHelixDefinitionRows* Owner() const;
@@ -75,11 +65,7 @@ class CKxTransientHelixDefinitionRows final
   void RecomputeFrom(std::size_t position);
   HRESULT Remove(CKxTransientHelixDefinitionRow& row);
 
-  HRESULT get_Count(LONG* value) override;
-  HRESULT get_Item(VARIANT index, HelicalCurveShapeDefinitionRow** result) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT Add(VARIANT diameter, VARIANT pitch, VARIANT revolutions, VARIANT height, VARIANT index,
-              HelicalCurveShapeDefinitionRow** result) override;
+  KX_MEMBERS(HelicalCurveShapeDefinitionRows);
 
  private:
   std::vector<std::unique_ptr<KxChild<CKxTransientHelixDefinitionRow>>> rows_;
@@ -95,17 +81,7 @@ class CKxHelixDefinitionRow final
 
   LONG TypeCode() const override { return kHelicalCurveShapeDefinitionRowObject; }
 
-  HRESULT get_Parent(HelicalCurveVariableShapeDefinition** result) override;
-  HRESULT get_Index(LONG* value) override;
-  HRESULT get_Diameter(VARIANT* value) override { return GetValue(0, value); }
-  HRESULT put_Diameter(VARIANT) override { return E_FAIL; }
-  HRESULT get_Pitch(VARIANT* value) override { return GetValue(1, value); }
-  HRESULT put_Pitch(VARIANT) override { return E_FAIL; }
-  HRESULT get_Revolutions(VARIANT* value) override { return GetValue(2, value); }
-  HRESULT put_Revolutions(VARIANT) override { return E_FAIL; }
-  HRESULT get_Height(VARIANT* value) override { return GetValue(3, value); }
-  HRESULT put_Height(VARIANT) override { return E_FAIL; }
-  HRESULT Delete() override;
+  KX_MEMBERS(HelicalCurveShapeDefinitionRow);
 
  private:
   HRESULT GetOwner(CKxHelixDefinitionRows*& rows) const;

@@ -100,3 +100,7 @@ HRESULT CKxProfileEntity3D::GetGeometryObject(RDxGeometry3* geometry, REFIID iid
   CKxSketch3D& sketch = OwnerAs<CKxProfilePath3D>().GetOwnerProfile().GetOwnerSketch();
   return sketch.GetOrCreateEntityObject(geometry, iid, result);
 }
+
+HRESULT CKxProfileEntity3D::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

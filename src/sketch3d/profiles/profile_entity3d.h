@@ -15,14 +15,7 @@ class CKxProfileEntity3D final
     return InContext() ? kProfileEntity3DProxyObject : kProfileEntity3DObject;
   }
 
-  HRESULT get_Parent(ProfilePath3D** result) override;
-  HRESULT get_Curve(IDispatch** result) override;
-  HRESULT get_CurveType(CurveTypeEnum* type) override;
-  HRESULT get_SketchEntity(SketchEntity3D** result) override;
-  HRESULT get_StartSketchPoint(SketchPoint3D** result) override;
-  HRESULT get_EndSketchPoint(SketchPoint3D** result) override;
-  HRESULT get_TraversalFlagClear(VARIANT_BOOL* value) override;
-  HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
+  KX_MEMBERS(ProfileEntity3DProxy);
 
  private:
   HRESULT GetNativeObject(IKxReferenceKey** result) override;

@@ -35,3 +35,7 @@ HRESULT CKxUserCoordinateSystemDefinition::SetThreePoints(IDispatch* origin, IDi
   transformation_.Release();
   return S_OK;
 }
+
+HRESULT CKxUserCoordinateSystemDefinition::get_Parent(UserCoordinateSystem** parent) {
+  return KxGetNullObject(parent);
+}

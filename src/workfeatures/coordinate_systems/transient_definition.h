@@ -15,12 +15,7 @@ class CKxUserCoordinateSystemDefinition final
 
   LONG TypeCode() const override { return kUserCoordinateSystemDefinitionObject; }
 
-  HRESULT get_DefinitionType(LONG* type) override;
-  HRESULT get_Parent(UserCoordinateSystem** parent) override { return KxGetNullObject(parent); }
-  HRESULT get_Transformation(Matrix** matrix) override;
-  HRESULT put_Transformation(Matrix* matrix) override;
-  HRESULT GetThreePoints(IDispatch** origin, IDispatch** xPoint, IDispatch** yPoint) override;
-  HRESULT SetThreePoints(IDispatch* origin, IDispatch* xPoint, IDispatch* yPoint) override;
+  KX_MEMBERS(UserCoordinateSystemDefinition);
 
  private:
   CComPtr<Matrix> transformation_;

@@ -127,3 +127,7 @@ HRESULT CKxWorkSurface::GetDrawnSurface(RDxBody*& surface) const {
   KX_TRY(GetNode(surface));
   return surface->GetShape() ? S_OK : E_FAIL;
 }
+
+HRESULT CKxWorkSurface::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

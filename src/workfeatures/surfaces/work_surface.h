@@ -15,20 +15,7 @@ class CKxWorkSurface final : public KxTwin<KxNodeObject, WorkSurface, WorkSurfac
     return InContext() ? kWorkSurfaceProxyObject : kWorkSurfaceObject;
   }
 
-  HRESULT get_Parent(ComponentDefinition** parent) override;
-  HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
-  HRESULT get_SurfaceBody(SurfaceBody** result) override;
-  HRESULT get_SurfaceBodies(SurfaceBodies** result) override;
-  HRESULT get_SourceObject(WorkSurface** result) override;
-  HRESULT get_LinkedToSource(VARIANT_BOOL* value) override;
-  HRESULT get_ReferenceComponent(ReferenceComponent** result) override;
-  HRESULT get_Visible(VARIANT_BOOL* value) override;
-  HRESULT put_Visible(VARIANT_BOOL value) override;
-  HRESULT get_SurfaceFlag(VARIANT_BOOL* value) override;
-  HRESULT put_SurfaceFlag(VARIANT_BOOL value) override;
-  HRESULT get_Suppressed(VARIANT_BOOL* value) override;
-  HRESULT get_Exported(VARIANT_BOOL* value) override;
-  HRESULT put_Exported(VARIANT_BOOL value) override;
+  KX_MEMBERS(WorkSurfaceProxy);
 
  private:
   // One that has a shape at present, or else E_FAIL.

@@ -20,34 +20,7 @@ class CKxFinishDefinition final : public KxAutomation<XObjectSupport, FinishDefi
 
   LONG TypeCode() const override { return kFinishDefinitionObject; }
 
-  HRESULT Copy(FinishDefinition** copy) override;
-  HRESULT get_Appearance(Asset** appearance) override;
-  HRESULT put_Appearance(Asset* appearance) override;
-  HRESULT get_Comment(BSTR* comment) override;
-  HRESULT put_Comment(BSTR comment) override;
-  HRESULT get_Depth(BSTR* depth) override;
-  HRESULT put_Depth(BSTR depth) override;
-  HRESULT get_Description(BSTR* description) override;
-  HRESULT put_Description(BSTR description) override;
-  HRESULT get_FinishType(LONG* type) override;
-  HRESULT put_FinishType(LONG type) override;
-  HRESULT get_Hardness(VARIANT* hardness) override;
-  HRESULT put_Hardness(VARIANT hardness) override;
-  HRESULT get_Faces(FaceCollection** faces) override;
-  HRESULT put_Faces(ObjectCollection* faces) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_ProcessName(BSTR* name) override;
-  HRESULT put_ProcessName(BSTR name) override;
-  HRESULT get_ShortDescription(BSTR* description) override;
-  HRESULT put_ShortDescription(BSTR description) override;
-  HRESULT get_Thickness(VARIANT* thickness) override;
-  HRESULT put_Thickness(VARIANT thickness) override;
-  HRESULT SetPropertiesDisabled(SAFEARRAY* names, VARIANT_BOOL disable) override;
-  HRESULT IsPropertyDisabled(BSTR name, VARIANT_BOOL* disabled) override;
-  HRESULT get_Objects(ObjectCollection** objects) override;
-  HRESULT put_Objects(ObjectCollection* objects) override;
-  HRESULT get_ExcludedFaces(ObjectCollection** faces) override;
-  HRESULT put_ExcludedFaces(ObjectCollection* faces) override;
+  KX_MEMBERS(FinishDefinition);
 
  private:
   HRESULT GetState(CMxFinishState*& state);
@@ -82,34 +55,7 @@ class CKxTransientFinishDefinition final : public KxAutomation<KxObject, FinishD
   // Disables each property that `allowed` has disabled.
   void KeepProperties(unsigned allowed) { properties_ &= allowed | kFinishProcess; }
 
-  HRESULT Copy(FinishDefinition** copy) override;
-  HRESULT get_Appearance(Asset** appearance) override;
-  HRESULT put_Appearance(Asset* appearance) override;
-  HRESULT get_Comment(BSTR* comment) override;
-  HRESULT put_Comment(BSTR comment) override;
-  HRESULT get_Depth(BSTR* depth) override;
-  HRESULT put_Depth(BSTR depth) override;
-  HRESULT get_Description(BSTR* description) override;
-  HRESULT put_Description(BSTR description) override;
-  HRESULT get_FinishType(LONG* type) override;
-  HRESULT put_FinishType(LONG type) override;
-  HRESULT get_Hardness(VARIANT* hardness) override;
-  HRESULT put_Hardness(VARIANT hardness) override;
-  HRESULT get_Faces(FaceCollection** faces) override;
-  HRESULT put_Faces(ObjectCollection* faces) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_ProcessName(BSTR* name) override;
-  HRESULT put_ProcessName(BSTR name) override;
-  HRESULT get_ShortDescription(BSTR* description) override;
-  HRESULT put_ShortDescription(BSTR description) override;
-  HRESULT get_Thickness(VARIANT* thickness) override;
-  HRESULT put_Thickness(VARIANT thickness) override;
-  HRESULT SetPropertiesDisabled(SAFEARRAY* names, VARIANT_BOOL disable) override;
-  HRESULT IsPropertyDisabled(BSTR name, VARIANT_BOOL* disabled) override;
-  HRESULT get_Objects(ObjectCollection** objects) override;
-  HRESULT put_Objects(ObjectCollection* objects) override;
-  HRESULT get_ExcludedFaces(ObjectCollection** faces) override;
-  HRESULT put_ExcludedFaces(ObjectCollection* faces) override;
+  KX_MEMBERS(FinishDefinition);
 
  private:
   // The text of a property by its bit; E_FAIL while the property is disabled.

@@ -33,16 +33,7 @@ class CKxTransientMarkDefinition final : public KxAutomation<KxObject, MarkDefin
 
   LONG TypeCode() const override { return kMarkDefinitionObject; }
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT Copy(MarkDefinition** copy) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT Add(ObjectCollection* geometry, Asset* style, MarkGeometrySet** set) override;
-  HRESULT get_Item(LONG index, MarkGeometrySet** set) override;
-  HRESULT get__NewEnum(IUnknown** enumerator) override;
-  HRESULT get_Direction(LONG* direction) override;
-  HRESULT put_Direction(LONG direction) override;
-  HRESULT SetWrapping(LONG wrapping, VARIANT faces, VARIANT automaticChain) override;
-  HRESULT GetWrapping(LONG* wrapping, VARIANT* faces, VARIANT* automaticChain) override;
+  KX_MEMBERS(MarkDefinition);
 
   std::vector<CComPtr<CKxTransientMarkGeometrySet>> Sets() const { return sets_.Objects(); }
   void Remove(std::size_t key) { sets_.Erase(key); }
@@ -68,16 +59,7 @@ class CKxMarkDefinition final : public KxAutomation<XObjectSupport, MarkDefiniti
 
   LONG TypeCode() const override { return kMarkDefinitionObject; }
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT Copy(MarkDefinition** copy) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT Add(ObjectCollection* geometry, Asset* style, MarkGeometrySet** set) override;
-  HRESULT get_Item(LONG index, MarkGeometrySet** set) override;
-  HRESULT get__NewEnum(IUnknown** enumerator) override;
-  HRESULT get_Direction(LONG* direction) override;
-  HRESULT put_Direction(LONG direction) override;
-  HRESULT SetWrapping(LONG wrapping, VARIANT faces, VARIANT automaticChain) override;
-  HRESULT GetWrapping(LONG* wrapping, VARIANT* faces, VARIANT* automaticChain) override;
+  KX_MEMBERS(MarkDefinition);
 
   CKxMarkFeature& Feature() const;
   // Null where the document holds no part.

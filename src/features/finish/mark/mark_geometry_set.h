@@ -20,11 +20,7 @@ class CKxTransientMarkGeometrySet final : public KxAutomation<KxObject, MarkGeom
 
   LONG TypeCode() const override { return kMarkGeometrySetObject; }
 
-  HRESULT Delete() override;
-  HRESULT get_Geometry(ObjectCollection** geometry) override;
-  HRESULT put_Geometry(ObjectCollection* geometry) override;
-  HRESULT get_Style(Asset** style) override;
-  HRESULT put_Style(Asset* style) override;
+  KX_MEMBERS(MarkGeometrySet);
 
   // The definition that holds the set.
   HRESULT GetParentDefinition(MarkDefinition** definition);
@@ -43,11 +39,7 @@ class CKxMarkGeometrySet final : public KxAutomation<KxObject, MarkGeometrySet> 
 
   LONG TypeCode() const override { return kMarkGeometrySetObject; }
 
-  HRESULT Delete() override;
-  HRESULT get_Geometry(ObjectCollection** geometry) override;
-  HRESULT put_Geometry(ObjectCollection* geometry) override;
-  HRESULT get_Style(Asset** style) override;
-  HRESULT put_Style(Asset* style) override;
+  KX_MEMBERS(MarkGeometrySet);
 
   // The definition that holds the set.
   HRESULT GetParentDefinition(MarkDefinition** definition);

@@ -36,16 +36,7 @@ class CKxNonParametricBaseFeatureDefinition final
  public:
   explicit CKxNonParametricBaseFeatureDefinition(KxObject& owner);
 
-  HRESULT get_Entities(ObjectCollection** entities) override;
-  HRESULT put_Entities(ObjectCollection* entities) override;
-  HRESULT get_Option(VARIANT_BOOL* option) override;
-  HRESULT put_Option(VARIANT_BOOL option) override;
-  HRESULT get_IsAssociativeCopy(VARIANT_BOOL* associative) override;
-  HRESULT put_IsAssociativeCopy(VARIANT_BOOL associative) override;
-  HRESULT get_OutputType(LONG* type) override;
-  HRESULT put_OutputType(LONG type) override;
-  HRESULT get_ContextObject(IDispatch** context) override;
-  HRESULT put_ContextObject(IDispatch* context) override;
+  KX_MEMBERS(NonParametricBaseFeatureDefinition);
 
  private:
   bool option_ = true;

@@ -10,6 +10,33 @@
 #include "idl/features/patterns/circular_serve.h"
 #include "sketch/patterns/boundary_setting.h"
 
+// What both circular definitions answer themselves, the live and the transient; the bases of
+// pattern definitions serve the other members of the interface.
+#define KX_CIRCULAR_DEFINITION_MEMBERS                                           \
+  HRESULT get_Angle(VARIANT* angle) override;                                    \
+  HRESULT put_Angle(VARIANT angle) override;                                     \
+  HRESULT get_OccurrenceCount(VARIANT* count) override;                          \
+  HRESULT put_OccurrenceCount(VARIANT count) override;                           \
+  HRESULT get_IrregularDistributionSet(IrregularDistributionSet** set) override; \
+  HRESULT get_UsePointEntity(VARIANT_BOOL* use) override;                        \
+  HRESULT put_UsePointEntity(VARIANT_BOOL use) override;                         \
+  HRESULT get_PointEntity(IDispatch** point) override;                           \
+  HRESULT put_PointEntity(IDispatch* point) override;                            \
+  HRESULT get_RotationAxis(IDispatch** axis) override;                           \
+  HRESULT put_RotationAxis(IDispatch* axis) override;                            \
+  HRESULT get_MidPlane(VARIANT_BOOL* midPlane) override;                         \
+  HRESULT put_MidPlane(VARIANT_BOOL midPlane) override;                          \
+  HRESULT get_DefaultAxisDirection(VARIANT_BOOL* natural) override;              \
+  HRESULT put_DefaultAxisDirection(VARIANT_BOOL natural) override;               \
+  HRESULT get_PositioningMethod(PatternPositioningMethodEnum* method) override;  \
+  HRESULT put_PositioningMethod(PatternPositioningMethodEnum method) override;   \
+  HRESULT Copy(CircularPatternFeatureDefinition** copy) override;                \
+  HRESULT get_BoundarySetting(PatternBoundarySetting** setting) override;        \
+  HRESULT put_BoundarySetting(PatternBoundarySetting* setting) override;         \
+  HRESULT get_HasBoundary(VARIANT_BOOL* hasBoundary) override;                   \
+  HRESULT put_HasBoundary(VARIANT_BOOL hasBoundary) override;                    \
+  static_assert(true)
+
 class CKxCircularPatternFeatures;
 
 // How a circular pattern is defined, read from its pattern on every call and edited through the
@@ -31,28 +58,7 @@ class CKxCircularPatternFeatureDefinition final
   HRESULT GetDistributionCount(int direction, VARIANT& count) override;
   const KxFeatureOwner* GetBoundaryFeatureOwner() const override { return &Owner(); }
 
-  HRESULT get_Angle(VARIANT* angle) override;
-  HRESULT put_Angle(VARIANT angle) override;
-  HRESULT get_OccurrenceCount(VARIANT* count) override;
-  HRESULT put_OccurrenceCount(VARIANT count) override;
-  HRESULT get_IrregularDistributionSet(IrregularDistributionSet** set) override;
-  HRESULT get_UsePointEntity(VARIANT_BOOL* use) override;
-  HRESULT put_UsePointEntity(VARIANT_BOOL use) override;
-  HRESULT get_PointEntity(IDispatch** point) override;
-  HRESULT put_PointEntity(IDispatch* point) override;
-  HRESULT get_RotationAxis(IDispatch** axis) override;
-  HRESULT put_RotationAxis(IDispatch* axis) override;
-  HRESULT get_MidPlane(VARIANT_BOOL* midPlane) override;
-  HRESULT put_MidPlane(VARIANT_BOOL midPlane) override;
-  HRESULT get_DefaultAxisDirection(VARIANT_BOOL* natural) override;
-  HRESULT put_DefaultAxisDirection(VARIANT_BOOL natural) override;
-  HRESULT get_PositioningMethod(PatternPositioningMethodEnum* method) override;
-  HRESULT put_PositioningMethod(PatternPositioningMethodEnum method) override;
-  HRESULT Copy(CircularPatternFeatureDefinition** copy) override;
-  HRESULT get_BoundarySetting(PatternBoundarySetting** setting) override;
-  HRESULT put_BoundarySetting(PatternBoundarySetting* setting) override;
-  HRESULT get_HasBoundary(VARIANT_BOOL* hasBoundary) override;
-  HRESULT put_HasBoundary(VARIANT_BOOL hasBoundary) override;
+  KX_CIRCULAR_DEFINITION_MEMBERS;
 
  private:
   HRESULT GetPolar(RDxPolarPattern*& pattern) const { return GetPattern(pattern); }
@@ -90,28 +96,7 @@ class CKxTransientCircularPatternFeatureDefinition final
   // The values of a live definition; the first failure stops the filling and is returned.
   HRESULT InitFromDefinition(CKxCircularPatternFeatureDefinition& live);
 
-  HRESULT get_Angle(VARIANT* angle) override;
-  HRESULT put_Angle(VARIANT angle) override;
-  HRESULT get_OccurrenceCount(VARIANT* count) override;
-  HRESULT put_OccurrenceCount(VARIANT count) override;
-  HRESULT get_IrregularDistributionSet(IrregularDistributionSet** set) override;
-  HRESULT get_UsePointEntity(VARIANT_BOOL* use) override;
-  HRESULT put_UsePointEntity(VARIANT_BOOL use) override;
-  HRESULT get_PointEntity(IDispatch** point) override;
-  HRESULT put_PointEntity(IDispatch* point) override;
-  HRESULT get_RotationAxis(IDispatch** axis) override;
-  HRESULT put_RotationAxis(IDispatch* axis) override;
-  HRESULT get_MidPlane(VARIANT_BOOL* midPlane) override;
-  HRESULT put_MidPlane(VARIANT_BOOL midPlane) override;
-  HRESULT get_DefaultAxisDirection(VARIANT_BOOL* natural) override;
-  HRESULT put_DefaultAxisDirection(VARIANT_BOOL natural) override;
-  HRESULT get_PositioningMethod(PatternPositioningMethodEnum* method) override;
-  HRESULT put_PositioningMethod(PatternPositioningMethodEnum method) override;
-  HRESULT Copy(CircularPatternFeatureDefinition** copy) override;
-  HRESULT get_BoundarySetting(PatternBoundarySetting** setting) override;
-  HRESULT put_BoundarySetting(PatternBoundarySetting* setting) override;
-  HRESULT get_HasBoundary(VARIANT_BOOL* hasBoundary) override;
-  HRESULT put_HasBoundary(VARIANT_BOOL hasBoundary) override;
+  KX_CIRCULAR_DEFINITION_MEMBERS;
 
  private:
   KxTransientMeasure angle_{RDxUnitKind::kAngle, L"360 deg", 360.0};

@@ -21,22 +21,7 @@ class CKxCoreCavityDefinitionBase : public KxAutomation<XObjectSupport, CoreCavi
   // The values of a transient definition; E_INVALIDARG for a body that is gone.
   HRESULT MakeRecord(KxCoreCavityRecord& record) const;
 
-  HRESULT get_Parent(CoreCavityFeature** feature) override;
-  HRESULT get_FirstBody(SurfaceBody** body) override;
-  HRESULT get_FirstSurfaces(ObjectCollection** surfaces) override;
-  HRESULT get_SecondSurfaces(ObjectCollection** surfaces) override;
-  HRESULT get_ThirdSurfaces(ObjectCollection** surfaces) override;
-  HRESULT get_SecondBody(SurfaceBody** body) override;
-  HRESULT get_Direction(Vector** direction) override;
-  HRESULT get_Tolerance(double* tolerance) override;
-  HRESULT put_FirstBody(SurfaceBody* body) override;
-  HRESULT put_FirstSurfaces(ObjectCollection* surfaces) override;
-  HRESULT put_SecondSurfaces(ObjectCollection* surfaces) override;
-  HRESULT put_ThirdSurfaces(ObjectCollection* surfaces) override;
-  HRESULT put_SecondBody(SurfaceBody* body) override;
-  HRESULT put_Direction(Vector* direction) override;
-  HRESULT put_Tolerance(double tolerance) override;
-  HRESULT Copy(CoreCavityDefinition** copy) override;
+  KX_MEMBERS(CoreCavityDefinition);
 
  protected:
   // In memory, with the values of a new definition.

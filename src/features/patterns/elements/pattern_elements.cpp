@@ -193,3 +193,7 @@ HRESULT CKxFeaturePatternElements::get__NewEnum(IUnknown** result) {
   }
   return KxMakeEnumVariant(items, result);
 }
+
+HRESULT CKxFeaturePatternElement::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

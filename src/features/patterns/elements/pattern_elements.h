@@ -24,14 +24,7 @@ class CKxFeaturePatternElement final
 
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 
-  HRESULT get_Parent(PartFeature** result) override;
-  HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
-  HRESULT get_Index(LONG* index) override;
-  HRESULT get_Faces(Faces** result) override;
-  HRESULT get_Suppressed(VARIANT_BOOL* value) override;
-  HRESULT put_Suppressed(VARIANT_BOOL value) override;
-  HRESULT get_Transform(Matrix** result) override;
-  HRESULT get_ResultObjects(ObjectsEnumerator** result) override;
+  KX_MEMBERS(FeaturePatternElementProxy);
 
  protected:
   HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
@@ -55,9 +48,7 @@ class CKxFeaturePatternElements final : public KxAutomation<KxObject, FeaturePat
 
   CKxPartFeatureBase& Feature() const;
 
-  HRESULT get_Item(LONG index, FeaturePatternElement** result) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
+  KX_MEMBERS(FeaturePatternElements);
 
  private:
   HRESULT GetCount(std::size_t& count) const;

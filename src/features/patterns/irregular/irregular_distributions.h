@@ -53,12 +53,7 @@ class CKxIrregularDistributionItem final
 
   LONG TypeCode() const override { return kIrregularDistributionItemObject; }
 
-  HRESULT Delete() override;
-  HRESULT get_Elements(SAFEARRAY** elements) override;
-  HRESULT put_Elements(SAFEARRAY** elements) override;
-  HRESULT get_Value(VARIANT* value) override;
-  HRESULT put_Value(VARIANT value) override;
-  HRESULT get_Parent(IDispatch** set) override;
+  KX_MEMBERS(IrregularDistributionItem);
 
   const RSeFatTransactedRef& ValueRef() const { return value_; }
 
@@ -76,12 +71,7 @@ class CKxIrregularDistributionSet final : public KxAutomation<KxObject, Irregula
 
   LONG TypeCode() const override { return kIrregularDistributionSetObject; }
 
-  HRESULT Add(SAFEARRAY** elements, VARIANT value, IrregularDistributionItem** result) override;
-  HRESULT Clear() override;
-  HRESULT get_Item(LONG index, IrregularDistributionItem** result) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get_Parent(IDispatch** result) override;
+  KX_MEMBERS(IrregularDistributionSet);
 
   const KxIrregularDistributionPlace& Place() const { return place_; }
   HRESULT GetPattern(RDxPattern*& pattern) const;
@@ -110,12 +100,7 @@ class CKxTransientIrregularDistributionItem final
 
   LONG TypeCode() const override { return kIrregularDistributionItemObject; }
 
-  HRESULT Delete() override;
-  HRESULT get_Elements(SAFEARRAY** elements) override;
-  HRESULT put_Elements(SAFEARRAY** elements) override;
-  HRESULT get_Value(VARIANT* value) override;
-  HRESULT put_Value(VARIANT value) override;
-  HRESULT get_Parent(IDispatch** set) override;
+  KX_MEMBERS(IrregularDistributionItem);
 
   const std::vector<int>& Indices() const { return indices_; }
   // Once its set has let it go.
@@ -144,12 +129,7 @@ class CKxTransientIrregularDistributionSet final
 
   LONG TypeCode() const override { return kIrregularDistributionSetObject; }
 
-  HRESULT Add(SAFEARRAY** elements, VARIANT value, IrregularDistributionItem** result) override;
-  HRESULT Clear() override;
-  HRESULT get_Item(LONG index, IrregularDistributionItem** result) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get_Parent(IDispatch** result) override;
+  KX_MEMBERS(IrregularDistributionSet);
 
   // The items of another set, live or in memory. One that cannot be copied leaves this empty,
   // and only a lack of memory fails.

@@ -33,20 +33,7 @@ class CKxMoveDefinition final : public KxAutomation<KxObject, MoveDefinition> {
   // The bodies as the host takes them, and the steps in order, as a client's collection.
   HRESULT MakeInputs(RDxBodies& bodies, CComPtr<ObjectCollection>& operations);
 
-  HRESULT AddFreeDragMoveOperation(VARIANT xOffset, VARIANT yOffset, VARIANT zOffset,
-                                   FreeDragMoveOperation** operation) override;
-  HRESULT AddMoveAlongRayMoveOperation(IDispatch* ray, VARIANT_BOOL naturalDirection,
-                                       VARIANT distance,
-                                       MoveAlongRayMoveOperation** operation) override;
-  HRESULT AddRotateAboutLineMoveOperation(IDispatch* axis, VARIANT_BOOL naturalDirection,
-                                          VARIANT angle,
-                                          RotateAboutLineMoveOperation** operation) override;
-  HRESULT Copy(MoveDefinition** copy) override;
-  HRESULT get_MoveOperation(LONG index, MoveOperation** operation) override;
-  HRESULT get_MoveOperationCount(LONG* count) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_BodiesToMove(ObjectCollection** bodies) override;
-  HRESULT put_BodiesToMove(ObjectCollection* bodies) override;
+  KX_MEMBERS(MoveDefinition);
 
   // For the steps of a move.
   HRESULT GetMoveFeature(RDxMoveFeature*& move) const;

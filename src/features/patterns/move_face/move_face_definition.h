@@ -33,18 +33,7 @@ class CKxMoveFaceDefinition final : public KxAutomation<XObjectSupport, MoveFace
   LONG StoredMoveType() const { return moveType_; }
   bool StoredOption() const { return option_; }
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT CopyDefinition(MoveFaceDefinition** copy) override;
-  HRESULT GetFaces(IDispatch** faces) override;
-  HRESULT SetFaces(IDispatch* faces) override;
-  HRESULT GetMoveType(LONG* type) override;
-  HRESULT GetMoveDefinition(IDispatch** definition) override;
-  HRESULT SetDirectionAndDistanceMove(VARIANT distance, IDispatch* direction,
-                                      VARIANT_BOOL reverse) override;
-  HRESULT SetFreeMove(IDispatch* transformation) override;
-  HRESULT SetPlanarMove(IDispatch* fromPoint, IDispatch* toPoint, VARIANT plane) override;
-  HRESULT GetOptionFlag(VARIANT_BOOL* flag) override;
-  HRESULT SetOptionFlag(VARIANT_BOOL flag) override;
+  KX_MEMBERS(MoveFaceDefinition);
 
   // For the move kinds.
   CKxMoveFaceFeature& Feature() const;

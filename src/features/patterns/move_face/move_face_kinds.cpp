@@ -261,3 +261,15 @@ HRESULT CKxFreeMoveDefinition::SetTransformation(Matrix* transformation) {
   KX_TRY(KxReadTransient(transformation, matrix, E_FAIL));
   return operations->SetMoveFaceTransformation(*feature, matrix);
 }
+
+HRESULT CKxDirectionAndDistanceMoveDefinition::get_Parent(MoveFaceDefinition** parent) {
+  return GetParent(parent);
+}
+
+HRESULT CKxPlanarMoveDefinition::get_Parent(MoveFaceDefinition** parent) {
+  return GetParent(parent);
+}
+
+HRESULT CKxFreeMoveDefinition::get_Parent(MoveFaceDefinition** parent) {
+  return GetParent(parent);
+}

@@ -24,12 +24,7 @@ class CKxDirectionAndDistanceMoveDefinition final
 
   LONG TypeCode() const override { return kDirectionAndDistanceMoveDefinitionObject; }
 
-  HRESULT get_Parent(MoveFaceDefinition** parent) override { return GetParent(parent); }
-  HRESULT GetDirection(IDispatch** direction) override;
-  HRESULT SetDirection(IDispatch* direction) override;
-  HRESULT GetReverse(VARIANT_BOOL* reverse) override;
-  HRESULT SetReverse(VARIANT_BOOL reverse) override;
-  HRESULT GetDistance(Parameter** distance) override;
+  KX_MEMBERS(DirectionAndDistanceMoveDefinition);
 };
 
 // From one point to another, optionally within a plane.
@@ -40,13 +35,7 @@ class CKxPlanarMoveDefinition final
 
   LONG TypeCode() const override { return kPlanarMoveDefinitionObject; }
 
-  HRESULT get_Parent(MoveFaceDefinition** parent) override { return GetParent(parent); }
-  HRESULT GetPlane(IDispatch** plane) override;
-  HRESULT SetPlane(IDispatch* plane) override;
-  HRESULT GetFromPoint(IDispatch** point) override;
-  HRESULT SetFromPoint(IDispatch* point) override;
-  HRESULT GetToPoint(IDispatch** point) override;
-  HRESULT SetToPoint(IDispatch* point) override;
+  KX_MEMBERS(PlanarMoveDefinition);
 
  private:
   HRESULT SetPoint(IDispatch* point, bool from);
@@ -59,9 +48,7 @@ class CKxFreeMoveDefinition final : public KxAutomation<CKxMoveFaceDefBase, Free
 
   LONG TypeCode() const override { return kFreeMoveDefinitionObject; }
 
-  HRESULT get_Parent(MoveFaceDefinition** parent) override { return GetParent(parent); }
-  HRESULT GetTransformation(Matrix** transformation) override;
-  HRESULT SetTransformation(Matrix* transformation) override;
+  KX_MEMBERS(FreeMoveDefinition);
 };
 
 // The stored direction, plane or point of a face move, as the client's object that it follows.

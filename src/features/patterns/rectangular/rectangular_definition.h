@@ -27,6 +27,46 @@ PatternOrientationEnum KxRectangularOrientationOf(const RDxRectangularPattern& p
 // What the rectangular definitions share beyond the base of their kind: the irregular
 // distribution set of each direction, made on first use.
 template <class Base, class Set>
+// What both rectangular definitions answer themselves, the live and the transient; the bases of
+// pattern definitions and KxRectangularDefinitionOf serve the other members of the interface.
+#define KX_RECTANGULAR_DEFINITION_MEMBERS                                                \
+  HRESULT get_DirectionOneDefault(VARIANT_BOOL* natural) override;                       \
+  HRESULT put_DirectionOneDefault(VARIANT_BOOL natural) override;                        \
+  HRESULT get_DirectionTwoDefault(VARIANT_BOOL* natural) override;                       \
+  HRESULT put_DirectionTwoDefault(VARIANT_BOOL natural) override;                        \
+  HRESULT get_OrientationMethod(PatternOrientationEnum* method) override;                \
+  HRESULT put_OrientationMethod(PatternOrientationEnum method) override;                 \
+  HRESULT get_DirectionOneCount(VARIANT* count) override;                                \
+  HRESULT put_DirectionOneCount(VARIANT count) override;                                 \
+  HRESULT get_DirectionOneEntity(IDispatch** entity) override;                           \
+  HRESULT put_DirectionOneEntity(IDispatch* entity) override;                            \
+  HRESULT get_DirectionOneSpacingType(RectangularPatternSpacingTypeEnum* type) override; \
+  HRESULT put_DirectionOneSpacingType(RectangularPatternSpacingTypeEnum type) override;  \
+  HRESULT get_DirectionOneStartPoint(IDispatch** point) override;                        \
+  HRESULT put_DirectionOneStartPoint(IDispatch* point) override;                         \
+  HRESULT get_DirectionOneSpacing(VARIANT* spacing) override;                            \
+  HRESULT put_DirectionOneSpacing(VARIANT spacing) override;                             \
+  HRESULT get_DirectionOneMidPlane(VARIANT_BOOL* value) override;                        \
+  HRESULT put_DirectionOneMidPlane(VARIANT_BOOL value) override;                         \
+  HRESULT get_DirectionTwoCount(VARIANT* count) override;                                \
+  HRESULT put_DirectionTwoCount(VARIANT count) override;                                 \
+  HRESULT get_DirectionTwoEntity(IDispatch** entity) override;                           \
+  HRESULT put_DirectionTwoEntity(IDispatch* entity) override;                            \
+  HRESULT get_DirectionTwoSpacingType(RectangularPatternSpacingTypeEnum* type) override; \
+  HRESULT put_DirectionTwoSpacingType(RectangularPatternSpacingTypeEnum type) override;  \
+  HRESULT get_DirectionTwoStartPoint(IDispatch** point) override;                        \
+  HRESULT put_DirectionTwoStartPoint(IDispatch* point) override;                         \
+  HRESULT get_DirectionTwoSpacing(VARIANT* spacing) override;                            \
+  HRESULT put_DirectionTwoSpacing(VARIANT spacing) override;                             \
+  HRESULT get_DirectionTwoMidPlane(VARIANT_BOOL* value) override;                        \
+  HRESULT put_DirectionTwoMidPlane(VARIANT_BOOL value) override;                         \
+  HRESULT Copy(RectangularPatternFeatureDefinition** copy) override;                     \
+  HRESULT get_BoundarySetting(PatternBoundarySetting** setting) override;                \
+  HRESULT put_BoundarySetting(PatternBoundarySetting* setting) override;                 \
+  HRESULT get_HasBoundary(VARIANT_BOOL* value) override;                                 \
+  HRESULT put_HasBoundary(VARIANT_BOOL value) override;                                  \
+  static_assert(true)
+
 class KxRectangularDefinitionOf
     : public KxServe<RectangularPatternFeatureDefinition, Base,
                      KxAutomation<Base, RectangularPatternFeatureDefinition>>,
@@ -37,7 +77,9 @@ class KxRectangularDefinitionOf
  public:
   using Served::Served;
 
-  LONG TypeCode() const override { return kRectangularPatternFeatureDefinitionObject; }
+  LONG TypeCode() const override {
+    return kRectangularPatternFeatureDefinitionObject;
+  }
 
   HRESULT get_DirectionOneIrregularDistributionSet(IrregularDistributionSet** result) override {
     return KxHandOut(directionOne_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, true}),
@@ -65,41 +107,7 @@ class CKxRectangularPatternFeatureDefinition final
   RDxPattern* GetDistributionPattern() const override;
   HRESULT GetDistributionCount(int direction, VARIANT& count) override;
 
-  HRESULT get_DirectionOneDefault(VARIANT_BOOL* natural) override;
-  HRESULT put_DirectionOneDefault(VARIANT_BOOL natural) override;
-  HRESULT get_DirectionTwoDefault(VARIANT_BOOL* natural) override;
-  HRESULT put_DirectionTwoDefault(VARIANT_BOOL natural) override;
-  HRESULT get_OrientationMethod(PatternOrientationEnum* method) override;
-  HRESULT put_OrientationMethod(PatternOrientationEnum method) override;
-  HRESULT get_DirectionOneCount(VARIANT* count) override;
-  HRESULT put_DirectionOneCount(VARIANT count) override;
-  HRESULT get_DirectionOneEntity(IDispatch** entity) override;
-  HRESULT put_DirectionOneEntity(IDispatch* entity) override;
-  HRESULT get_DirectionOneSpacingType(RectangularPatternSpacingTypeEnum* type) override;
-  HRESULT put_DirectionOneSpacingType(RectangularPatternSpacingTypeEnum type) override;
-  HRESULT get_DirectionOneStartPoint(IDispatch** point) override;
-  HRESULT put_DirectionOneStartPoint(IDispatch* point) override;
-  HRESULT get_DirectionOneSpacing(VARIANT* spacing) override;
-  HRESULT put_DirectionOneSpacing(VARIANT spacing) override;
-  HRESULT get_DirectionOneMidPlane(VARIANT_BOOL* value) override;
-  HRESULT put_DirectionOneMidPlane(VARIANT_BOOL value) override;
-  HRESULT get_DirectionTwoCount(VARIANT* count) override;
-  HRESULT put_DirectionTwoCount(VARIANT count) override;
-  HRESULT get_DirectionTwoEntity(IDispatch** entity) override;
-  HRESULT put_DirectionTwoEntity(IDispatch* entity) override;
-  HRESULT get_DirectionTwoSpacingType(RectangularPatternSpacingTypeEnum* type) override;
-  HRESULT put_DirectionTwoSpacingType(RectangularPatternSpacingTypeEnum type) override;
-  HRESULT get_DirectionTwoStartPoint(IDispatch** point) override;
-  HRESULT put_DirectionTwoStartPoint(IDispatch* point) override;
-  HRESULT get_DirectionTwoSpacing(VARIANT* spacing) override;
-  HRESULT put_DirectionTwoSpacing(VARIANT spacing) override;
-  HRESULT get_DirectionTwoMidPlane(VARIANT_BOOL* value) override;
-  HRESULT put_DirectionTwoMidPlane(VARIANT_BOOL value) override;
-  HRESULT Copy(RectangularPatternFeatureDefinition** copy) override;
-  HRESULT get_BoundarySetting(PatternBoundarySetting** setting) override;
-  HRESULT put_BoundarySetting(PatternBoundarySetting* setting) override;
-  HRESULT get_HasBoundary(VARIANT_BOOL* value) override;
-  HRESULT put_HasBoundary(VARIANT_BOOL value) override;
+  KX_RECTANGULAR_DEFINITION_MEMBERS;
 
  private:
   HRESULT GetRectangular(RDxRectangularPattern*& pattern) const;
@@ -165,41 +173,7 @@ class CKxTransientRectangularPatternFeatureDefinition final
   // The values of a made pattern's definition, as far as they can be read.
   HRESULT CopyFrom(CKxRectangularPatternFeatureDefinition& live);
 
-  HRESULT get_DirectionOneDefault(VARIANT_BOOL* natural) override;
-  HRESULT put_DirectionOneDefault(VARIANT_BOOL natural) override;
-  HRESULT get_DirectionTwoDefault(VARIANT_BOOL* natural) override;
-  HRESULT put_DirectionTwoDefault(VARIANT_BOOL natural) override;
-  HRESULT get_OrientationMethod(PatternOrientationEnum* method) override;
-  HRESULT put_OrientationMethod(PatternOrientationEnum method) override;
-  HRESULT get_DirectionOneCount(VARIANT* count) override;
-  HRESULT put_DirectionOneCount(VARIANT count) override;
-  HRESULT get_DirectionOneEntity(IDispatch** entity) override;
-  HRESULT put_DirectionOneEntity(IDispatch* entity) override;
-  HRESULT get_DirectionOneSpacingType(RectangularPatternSpacingTypeEnum* type) override;
-  HRESULT put_DirectionOneSpacingType(RectangularPatternSpacingTypeEnum type) override;
-  HRESULT get_DirectionOneStartPoint(IDispatch** point) override;
-  HRESULT put_DirectionOneStartPoint(IDispatch* point) override;
-  HRESULT get_DirectionOneSpacing(VARIANT* spacing) override;
-  HRESULT put_DirectionOneSpacing(VARIANT spacing) override;
-  HRESULT get_DirectionOneMidPlane(VARIANT_BOOL* value) override;
-  HRESULT put_DirectionOneMidPlane(VARIANT_BOOL value) override;
-  HRESULT get_DirectionTwoCount(VARIANT* count) override;
-  HRESULT put_DirectionTwoCount(VARIANT count) override;
-  HRESULT get_DirectionTwoEntity(IDispatch** entity) override;
-  HRESULT put_DirectionTwoEntity(IDispatch* entity) override;
-  HRESULT get_DirectionTwoSpacingType(RectangularPatternSpacingTypeEnum* type) override;
-  HRESULT put_DirectionTwoSpacingType(RectangularPatternSpacingTypeEnum type) override;
-  HRESULT get_DirectionTwoStartPoint(IDispatch** point) override;
-  HRESULT put_DirectionTwoStartPoint(IDispatch* point) override;
-  HRESULT get_DirectionTwoSpacing(VARIANT* spacing) override;
-  HRESULT put_DirectionTwoSpacing(VARIANT spacing) override;
-  HRESULT get_DirectionTwoMidPlane(VARIANT_BOOL* value) override;
-  HRESULT put_DirectionTwoMidPlane(VARIANT_BOOL value) override;
-  HRESULT Copy(RectangularPatternFeatureDefinition** copy) override;
-  HRESULT get_BoundarySetting(PatternBoundarySetting** setting) override;
-  HRESULT put_BoundarySetting(PatternBoundarySetting* setting) override;
-  HRESULT get_HasBoundary(VARIANT_BOOL* value) override;
-  HRESULT put_HasBoundary(VARIANT_BOOL value) override;
+  KX_RECTANGULAR_DEFINITION_MEMBERS;
 
  private:
   KxTransientRectangularDirection& DirectionAt(int direction) {

@@ -22,12 +22,7 @@ class CKxReplaceFaceDefinition final : public KxAutomation<KxObject, ReplaceFace
 
   bool IsBound() const { return bound_; }
 
-  HRESULT get_Parent(ReplaceFaceFeature** parent) override;
-  HRESULT Copy(ReplaceFaceDefinition** copy) override;
-  HRESULT get_ExistingFaces(FaceCollection** faces) override;
-  HRESULT put_ExistingFaces(FaceCollection* faces) override;
-  HRESULT get_NewFaces(ObjectCollection** faces) override;
-  HRESULT put_NewFaces(ObjectCollection* faces) override;
+  KX_MEMBERS(ReplaceFaceDefinition);
 
  private:
   CKxReplaceFaceFeature& Feature() const;

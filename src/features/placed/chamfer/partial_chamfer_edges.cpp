@@ -581,3 +581,51 @@ HRESULT CKxPartialChamferEdges::Add(IDispatch* edges, VARIANT first, VARIANT sec
   KX_TRY(GetEdgeObject(**added, edge));
   return edge.QueryInterface(result);
 }
+
+HRESULT CKxTransientPartialChamferEdge::get_StopLength0(VARIANT* length) {
+  return GetLength(0, length);
+}
+
+HRESULT CKxTransientPartialChamferEdge::put_StopLength0(VARIANT length) {
+  return SetLength(0, length);
+}
+
+HRESULT CKxTransientPartialChamferEdge::get_StopLength1(VARIANT* length) {
+  return GetLength(1, length);
+}
+
+HRESULT CKxTransientPartialChamferEdge::put_StopLength1(VARIANT length) {
+  return SetLength(1, length);
+}
+
+HRESULT CKxTransientPartialChamferEdge::get_StopLength2(VARIANT* length) {
+  return GetLength(2, length);
+}
+
+HRESULT CKxTransientPartialChamferEdge::put_StopLength2(VARIANT length) {
+  return SetLength(2, length);
+}
+
+HRESULT CKxPartialChamferEdge::get_StopLength0(VARIANT* length) {
+  return GetLength(0, length);
+}
+
+HRESULT CKxPartialChamferEdge::put_StopLength0(VARIANT length) {
+  return SetLength(0, length);
+}
+
+HRESULT CKxPartialChamferEdge::get_StopLength1(VARIANT* length) {
+  return GetLength(1, length);
+}
+
+HRESULT CKxPartialChamferEdge::put_StopLength1(VARIANT length) {
+  return SetLength(1, length);
+}
+
+HRESULT CKxPartialChamferEdge::get_StopLength2(VARIANT* length) {
+  return GetLength(2, length);
+}
+
+HRESULT CKxPartialChamferEdge::put_StopLength2(VARIANT length) {
+  return SetLength(2, length);
+}

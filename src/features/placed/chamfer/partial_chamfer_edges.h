@@ -34,15 +34,7 @@ class CKxTransientPartialChamferEdge final
 
   LONG TypeCode() const override { return kPartialChamferEdgeObject; }
 
-  HRESULT get_Parent(ChamferDefinition** result) override;
-  HRESULT get_Edges(EdgeCollection** result) override;
-  HRESULT get_StopLength0(VARIANT* length) override { return GetLength(0, length); }
-  HRESULT put_StopLength0(VARIANT length) override { return SetLength(0, length); }
-  HRESULT get_StopLength1(VARIANT* length) override { return GetLength(1, length); }
-  HRESULT put_StopLength1(VARIANT length) override { return SetLength(1, length); }
-  HRESULT get_StopLength2(VARIANT* length) override { return GetLength(2, length); }
-  HRESULT put_StopLength2(VARIANT length) override { return SetLength(2, length); }
-  HRESULT Delete() override;
+  KX_MEMBERS(PartialChamferEdge);
 
   IDispatch* EdgeInput() const { return edges_; }
   const std::array<KxStopLength, 3>& Lengths() const { return lengths_; }
@@ -73,13 +65,7 @@ class CKxTransientPartialChamferEdges final
 
   LONG TypeCode() const override { return kPartialChamferEdgesObject; }
 
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get_Item(LONG index, PartialChamferEdge** result) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT get_LengthMode(LONG* mode) override;
-  HRESULT put_LengthMode(LONG mode) override;
-  HRESULT Add(IDispatch* edges, VARIANT first, VARIANT second,
-              PartialChamferEdge** result) override;
+  KX_MEMBERS(PartialChamferEdges);
 
   KxChamferDefinitionBase& Definition() const;
   LONG Mode() const { return mode_; }
@@ -111,15 +97,7 @@ class CKxPartialChamferEdge final : public KxAutomation<XObjectSupport, PartialC
 
   LONG TypeCode() const override { return kPartialChamferEdgeObject; }
 
-  HRESULT get_Parent(ChamferDefinition** result) override;
-  HRESULT get_Edges(EdgeCollection** result) override;
-  HRESULT get_StopLength0(VARIANT* length) override { return GetLength(0, length); }
-  HRESULT put_StopLength0(VARIANT length) override { return SetLength(0, length); }
-  HRESULT get_StopLength1(VARIANT* length) override { return GetLength(1, length); }
-  HRESULT put_StopLength1(VARIANT length) override { return SetLength(1, length); }
-  HRESULT get_StopLength2(VARIANT* length) override { return GetLength(2, length); }
-  HRESULT put_StopLength2(VARIANT length) override { return SetLength(2, length); }
-  HRESULT Delete() override;
+  KX_MEMBERS(PartialChamferEdge);
 
  private:
   CKxPartialChamferEdges& Owner() const;
@@ -138,13 +116,7 @@ class CKxPartialChamferEdges final : public KxAutomation<XObjectSupport, Partial
 
   LONG TypeCode() const override { return kPartialChamferEdgesObject; }
 
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get_Item(LONG index, PartialChamferEdge** result) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT get_LengthMode(LONG* mode) override;
-  HRESULT put_LengthMode(LONG mode) override;
-  HRESULT Add(IDispatch* edges, VARIANT first, VARIANT second,
-              PartialChamferEdge** result) override;
+  KX_MEMBERS(PartialChamferEdges);
 
   KxChamferDefinitionBase& Definition() const;
   HRESULT ListStopStates(std::vector<RDxEdgeStopState*>& states) const;

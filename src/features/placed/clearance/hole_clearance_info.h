@@ -20,16 +20,7 @@ class CKxHoleClearanceInfo final : public KxAutomation<KxObject, HoleClearanceIn
 
   LONG TypeCode() const override { return kHoleClearanceInfoObject; }
 
-  HRESULT get_Standard(BSTR* standard) override;
-  HRESULT put_Standard(BSTR standard) override;
-  HRESULT get_FastenerType(BSTR* type) override;
-  HRESULT put_FastenerType(BSTR type) override;
-  HRESULT get_Size(BSTR* size) override;
-  HRESULT put_Size(BSTR size) override;
-  HRESULT get_FitType(LONG* fit) override;
-  HRESULT put_FitType(LONG fit) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT SetClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size, VARIANT fit) override;
+  KX_MEMBERS(HoleClearanceInfo);
 
  protected:
   // Another interface is refused with E_FAIL.
@@ -52,16 +43,7 @@ class CKxTransientHoleClearanceInfo final : public KxAutomation<KxObject, HoleCl
 
   LONG TypeCode() const override { return kHoleClearanceInfoObject; }
 
-  HRESULT get_Standard(BSTR* standard) override;
-  HRESULT put_Standard(BSTR standard) override;
-  HRESULT get_FastenerType(BSTR* type) override;
-  HRESULT put_FastenerType(BSTR type) override;
-  HRESULT get_Size(BSTR* size) override;
-  HRESULT put_Size(BSTR size) override;
-  HRESULT get_FitType(LONG* fit) override;
-  HRESULT put_FitType(LONG fit) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT SetClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size, VARIANT fit) override;
+  KX_MEMBERS(HoleClearanceInfo);
 
   // For the makers of slots.
   const CComBSTR& Standard() const { return standard_; }

@@ -44,36 +44,7 @@ class CKxFaceDraftDefinition final : public KxAutomation<KxObject, FaceDraftDefi
   // at the next call.
   void Forget();
 
-  HRESULT get_FirstFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_FirstFlag(VARIANT_BOOL flag) override;
-  HRESULT get_SecondFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_SecondFlag(VARIANT_BOOL flag) override;
-  HRESULT get_ThirdFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_ThirdFlag(VARIANT_BOOL flag) override;
-  HRESULT get_FourthFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_FourthFlag(VARIANT_BOOL flag) override;
-  HRESULT Copy(FaceDraftDefinition** copy) override;
-  HRESULT get_DraftType(LONG* type) override;
-  HRESULT get_Angle(VARIANT* angle) override;
-  HRESULT put_Angle(VARIANT angle) override;
-  HRESULT get_DraftSubtype(LONG* subtype) override;
-  HRESULT put_DraftSubtype(LONG subtype) override;
-  HRESULT get_SecondAngle(VARIANT* angle) override;
-  HRESULT put_SecondAngle(VARIANT angle) override;
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(EdgeCollection* edges) override;
-  HRESULT get_Faces(FaceCollection** faces) override;
-  HRESULT put_Faces(FaceCollection* faces) override;
-  HRESULT get_Parent(IDispatch** draft) override;
-  HRESULT get_Direction(IDispatch** direction) override;
-  HRESULT SetDirectionDraft(FaceCollection* faces, EdgeCollection* edges, IDispatch* direction,
-                            VARIANT angle, VARIANT_BOOL fourthFlag,
-                            VARIANT_BOOL firstFlag) override;
-  HRESULT SetPlaneDraft(FaceCollection* faces, IDispatch* plane, VARIANT angle, LONG subtype,
-                        VARIANT secondAngle, VARIANT_BOOL firstFlag) override;
-  HRESULT SetToolDraft(FaceCollection* faces, IDispatch* tool, IDispatch* direction, VARIANT angle,
-                       VARIANT_BOOL thirdFlag, VARIANT edges, LONG subtype, VARIANT secondAngle,
-                       VARIANT_BOOL fourthFlag, VARIANT_BOOL firstFlag) override;
+  KX_MEMBERS(FaceDraftDefinition);
 
  private:
   CKxFaceDraftFeature& Draft() const;

@@ -67,14 +67,7 @@ class CKxFilletConstantRadiusEdgeSet final
 
   LONG TypeCode() const override { return kFilletConstantRadiusEdgeSetObject; }
 
-  HRESULT GetEdges(IDispatch** edges) override;
-  HRESULT GetRadius(IDispatch** radius) override;
-  HRESULT GetSelectionModeA(VARIANT_BOOL* value) override;
-  HRESULT GetSelectionModeB(VARIANT_BOOL* value) override;
-  HRESULT GetContinuity(LONG* continuity) override;
-  HRESULT SetContinuity(LONG continuity) override;
-  HRESULT GetInverted(VARIANT_BOOL* value) override;
-  HRESULT SetInverted(VARIANT_BOOL value) override;
+  KX_MEMBERS(FilletConstantRadiusEdgeSet);
 
   // What a client's set holds.
   CComVariant radius;
@@ -96,16 +89,7 @@ class CKxFilletVariableRadiusEdgeSet final
 
   LONG TypeCode() const override { return kFilletVariableRadiusEdgeSetObject; }
 
-  HRESULT GetEdges(IDispatch** edges) override;
-  HRESULT GetIntermediateRadius(LONG index, IDispatch** radius) override;
-  HRESULT GetIntermediateRadiusCount(LONG* count) override;
-  HRESULT EnumIntermediateRadii(IUnknown** enumerator) override;
-  HRESULT GetStartRadius(IDispatch** radius) override;
-  HRESULT GetEndRadius(IDispatch** radius) override;
-  HRESULT AppendIntermediateRadius(IDispatch* edge, VARIANT radius, VARIANT position,
-                                   IDispatch** result) override;
-  HRESULT GetContinuity(LONG* continuity) override;
-  HRESULT SetContinuity(LONG continuity) override;
+  KX_MEMBERS(FilletVariableRadiusEdgeSet);
 
   // The internal radius between, at a position among them; null once it is gone.
   RDxInternalPointRad* LiveIntermediate(std::size_t number) const;
@@ -128,9 +112,7 @@ class CKxFilletIntermediateRadius final : public KxAutomation<KxObject, FilletIn
   CKxFilletIntermediateRadius(CKxFilletVariableRadiusEdgeSet& owner, bool transient,
                               std::size_t number);
 
-  HRESULT GetPosition(IDispatch** position) override;
-  HRESULT GetEdge(IDispatch** edge) override;
-  HRESULT GetRadius(IDispatch** radius) override;
+  KX_MEMBERS(FilletIntermediateRadius);
 
   CComPtr<IDispatch> edge;
   CComVariant radius;
@@ -151,13 +133,7 @@ class CKxFilletFaceSet final : public KxAutomation<KxObject, FilletConstantRadiu
 
   LONG TypeCode() const override { return kFilletConstantRadiusFaceSetObject; }
 
-  HRESULT GetLeftFaces(IDispatch** faces) override;
-  HRESULT GetRightFaces(IDispatch** faces) override;
-  HRESULT GetRadius(IDispatch** radius) override;
-  HRESULT GetOptionFlag(VARIANT_BOOL* value) override;
-  HRESULT GetHelpPoint(IDispatch** point) override;
-  HRESULT GetLeftFlag(VARIANT_BOOL* value) override;
-  HRESULT GetRightFlag(VARIANT_BOOL* value) override;
+  KX_MEMBERS(FilletConstantRadiusFaceSet);
 
   CComPtr<IDispatch> left;
   CComPtr<IDispatch> right;
@@ -181,10 +157,7 @@ class CKxFilletFullRoundSet final : public KxAutomation<KxObject, FilletFullRoun
 
   LONG TypeCode() const override { return kFilletFullRoundSetObject; }
 
-  HRESULT GetLeftFaces(IDispatch** faces) override;
-  HRESULT GetCenterFaces(IDispatch** faces) override;
-  HRESULT GetRightFaces(IDispatch** faces) override;
-  HRESULT GetOptionFlag(VARIANT_BOOL* value) override;
+  KX_MEMBERS(FilletFullRoundSet);
 
   CComPtr<IDispatch> left;
   CComPtr<IDispatch> center;
@@ -200,9 +173,7 @@ class CKxFilletSetback final : public KxAutomation<KxObject, FilletSetback> {
  public:
   CKxFilletSetback(CKxFilletSetbackVertex& owner, bool transient, std::size_t number);
 
-  HRESULT GetEdge(IDispatch** edge) override;
-  HRESULT GetDistance(VARIANT* distance) override;
-  HRESULT SetDistance(VARIANT distance) override;
+  KX_MEMBERS(FilletSetback);
 
   CComPtr<IDispatch> edge;
   CComVariant distance;
@@ -222,14 +193,7 @@ class CKxFilletSetbackVertex final : public KxAutomation<KxObject, FilletSetback
 
   LONG TypeCode() const override { return kFilletSetbackVertexObject; }
 
-  HRESULT GetSetback(LONG index, IDispatch** setback) override;
-  HRESULT GetSetbackCount(LONG* count) override;
-  HRESULT EnumSetbacks(IUnknown** enumerator) override;
-  HRESULT GetVertex(IDispatch** vertex) override;
-  HRESULT GetHasSetbacks(VARIANT_BOOL* value) override;
-  HRESULT SetHasSetbacks(VARIANT_BOOL value) override;
-  HRESULT GetVertexOption(VARIANT_BOOL* value) override;
-  HRESULT SetVertexOption(VARIANT_BOOL value) override;
+  KX_MEMBERS(FilletSetbackVertex);
 
   // Of a client's corner: a new setback of the edge.
   HRESULT AppendSetback(IDispatch* edge);
@@ -263,22 +227,7 @@ class CKxFilletDefinition final : public KxAutomation<KxObject, FilletDefinition
 
   LONG TypeCode() const override { return kFilletDefinitionObject; }
 
-  HRESULT GetParentFeature(IDispatch** feature) override;
-  HRESULT GetFilletKind(LONG* kind) override;
-  HRESULT GetEdgeSet(LONG index, IDispatch** set) override;
-  HRESULT GetEdgeSetCount(LONG* count) override;
-  HRESULT GetSetbackVertex(LONG index, IDispatch** vertex) override;
-  HRESULT GetSetbackVertexCount(LONG* count) override;
-  HRESULT AppendConstantEdgeSet(IDispatch* edges, VARIANT radius, IDispatch** set) override;
-  HRESULT AppendVariableEdgeSet(IDispatch* edges, VARIANT startRadius, VARIANT endRadius,
-                                IDispatch** set) override;
-  HRESULT AssignFaceSet(IDispatch* leftFaces, IDispatch* rightFaces, VARIANT radius,
-                        VARIANT_BOOL optionFlag, VARIANT helpPoint, VARIANT_BOOL leftFlag,
-                        VARIANT_BOOL rightFlag, IDispatch** set) override;
-  HRESULT AssignFullRoundSet(IDispatch* leftFaces, IDispatch* centerFaces, IDispatch* rightFaces,
-                             VARIANT_BOOL optionFlag, IDispatch** set) override;
-  HRESULT GetFaceSet(IDispatch** set) override;
-  HRESULT GetFullRoundSet(IDispatch** set) override;
+  KX_MEMBERS(FilletDefinition);
 
   // E_INVALIDARG for a kind that is not one.
   HRESULT SetDefinitionType(LONG kind);

@@ -37,27 +37,7 @@ class CKxShellDefinition final : public KxAutomation<XObjectSupport, ShellDefini
   // Those in memory; null for a shell's.
   ObjectCollection* StoredBodies() const { return bodies_; }
 
-  HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
-  HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
-  HRESULT get_Direction(LONG* direction) override;
-  HRESULT put_Direction(LONG direction) override;
-  HRESULT get_ThicknessFaceSetCount(LONG* count) override;
-  HRESULT get_Parent(ShellFeature** shell) override;
-  HRESULT get_Thickness(Parameter** thickness) override;
-  HRESULT get_ThicknessFaceSet(LONG index, ShellThicknessFaceSet** set) override;
-  HRESULT get_InputFaces(FaceCollection** faces) override;
-  HRESULT put_InputFaces(FaceCollection* faces) override;
-  HRESULT AddThicknessFaceSet(FaceCollection* faces, VARIANT thickness,
-                              ShellThicknessFaceSet** set) override;
-  HRESULT get_ApproximationType(LONG* type) override;
-  HRESULT put_ApproximationType(LONG type) override;
-  HRESULT get_ApproximationAutoTolerance(VARIANT_BOOL* automatic) override;
-  HRESULT put_ApproximationAutoTolerance(VARIANT_BOOL automatic) override;
-  HRESULT get_ApproximationTolerance(double* tolerance) override;
-  HRESULT put_ApproximationTolerance(double tolerance) override;
-  HRESULT Copy(ShellDefinition** copy) override;
-  HRESULT get_Method(LONG* method) override;
-  HRESULT put_Method(LONG method) override;
+  KX_MEMBERS(ShellDefinition);
 
   // For the definition's face sets.
   CKxShellFeature& Shell() const;
@@ -116,10 +96,7 @@ class CKxShellThicknessFaceSet final : public KxAutomation<XObjectSupport, Shell
 
   HRESULT GetObject(KxObjectHandle* result) override;
 
-  HRESULT get_Faces(FaceCollection** faces) override;
-  HRESULT put_Faces(FaceCollection* faces) override;
-  HRESULT get_Thickness(Parameter** thickness) override;
-  HRESULT Delete() override;
+  KX_MEMBERS(ShellThicknessFaceSet);
 
  private:
   CKxShellDefinition& Definition() const;

@@ -23,63 +23,7 @@ class CKxTransientSlotDefinition final : public KxAutomation<KxObject, SlotDefin
 
   LONG TypeCode() const override { return kSlotDefinitionObject; }
 
-  HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
-  HRESULT Copy(SlotDefinition** copy) override;
-  HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
-  HRESULT get_AffectedOccurrences(ObjectCollection** occurrences) override;
-  HRESULT put_AffectedOccurrences(ObjectCollection* occurrences) override;
-  HRESULT get_CreationFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_CreationFlag(VARIANT_BOOL flag) override;
-  HRESULT get_AnnotationType(SlotAnnotationTypeEnum* type) override;
-  HRESULT put_AnnotationType(SlotAnnotationTypeEnum type) override;
-  HRESULT get_IsClearance(VARIANT_BOOL* clearance) override;
-  HRESULT put_IsClearance(VARIANT_BOOL clearance) override;
-  HRESULT get_ClearanceInfo(HoleClearanceInfo** info) override;
-  HRESULT put_ClearanceInfo(HoleClearanceInfo* info) override;
-  HRESULT get_Distance(VARIANT* distance) override;
-  HRESULT put_Distance(VARIANT distance) override;
-  HRESULT get_TerminationFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_TerminationFlag(VARIANT_BOOL flag) override;
-  HRESULT get_Extent(PartFeatureExtent** extent) override;
-  HRESULT get_Direction(PartFeatureExtentDirectionEnum* direction) override;
-  HRESULT put_Direction(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT get_ExtentType(PartFeatureExtentEnum* type) override;
-  HRESULT get_Length(VARIANT* length) override;
-  HRESULT put_Length(VARIANT length) override;
-  HRESULT get_Width(VARIANT* width) override;
-  HRESULT put_Width(VARIANT width) override;
-  HRESULT get_DrillPointType(SlotDrillPointTypeEnum* type) override;
-  HRESULT put_DrillPointType(SlotDrillPointTypeEnum type) override;
-  HRESULT get_DrillPointAngle(VARIANT* angle) override;
-  HRESULT put_DrillPointAngle(VARIANT angle) override;
-  HRESULT get_CounterboreWidth(VARIANT* width) override;
-  HRESULT put_CounterboreWidth(VARIANT width) override;
-  HRESULT get_CounterboreDepth(VARIANT* depth) override;
-  HRESULT put_CounterboreDepth(VARIANT depth) override;
-  HRESULT get_CountersinkWidth(VARIANT* width) override;
-  HRESULT put_CountersinkWidth(VARIANT width) override;
-  HRESULT get_CountersinkAngle(VARIANT* angle) override;
-  HRESULT put_CountersinkAngle(VARIANT angle) override;
-  HRESULT get_SpotfaceWidth(VARIANT* width) override;
-  HRESULT put_SpotfaceWidth(VARIANT width) override;
-  HRESULT get_SpotfaceDepth(VARIANT* depth) override;
-  HRESULT put_SpotfaceDepth(VARIANT depth) override;
-  HRESULT get_PlacementDefinition(SlotPlacementDefinition** placement) override;
-  HRESULT put_PlacementDefinition(SlotPlacementDefinition* placement) override;
-  HRESULT get_FilletType(SlotEndFilletTypeEnum* type) override;
-  HRESULT put_FilletType(SlotEndFilletTypeEnum type) override;
-  HRESULT get_HoleType(SlotHoleTypeEnum* type) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Sketch(PlanarSketch** sketch) override;
-  HRESULT SetCounterbore(VARIANT width, VARIANT depth) override;
-  HRESULT SetCountersink(VARIANT width, VARIANT angle) override;
-  HRESULT SetSpotface(VARIANT width, VARIANT depth) override;
-  HRESULT SetPlain() override;
-  HRESULT SetDistanceExtent(VARIANT distance, PartFeatureExtentDirectionEnum direction,
-                            VARIANT drillPointType, VARIANT drillPointAngle) override;
-  HRESULT SetThroughAllExtent(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetToExtent(IDispatch* entity, VARIANT_BOOL flag, VARIANT drillPointType,
-                      VARIANT drillPointAngle) override;
+  KX_MEMBERS(SlotDefinition);
 
  private:
   // A refused value leaves the measure as it was.
@@ -127,63 +71,7 @@ class CKxSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
 
   LONG TypeCode() const override { return kSlotDefinitionObject; }
 
-  HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
-  HRESULT Copy(SlotDefinition** copy) override;
-  HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
-  HRESULT get_AffectedOccurrences(ObjectCollection** occurrences) override;
-  HRESULT put_AffectedOccurrences(ObjectCollection* occurrences) override;
-  HRESULT get_CreationFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_CreationFlag(VARIANT_BOOL flag) override;
-  HRESULT get_AnnotationType(SlotAnnotationTypeEnum* type) override;
-  HRESULT put_AnnotationType(SlotAnnotationTypeEnum type) override;
-  HRESULT get_IsClearance(VARIANT_BOOL* clearance) override;
-  HRESULT put_IsClearance(VARIANT_BOOL clearance) override;
-  HRESULT get_ClearanceInfo(HoleClearanceInfo** info) override;
-  HRESULT put_ClearanceInfo(HoleClearanceInfo* info) override;
-  HRESULT get_Distance(VARIANT* distance) override;
-  HRESULT put_Distance(VARIANT distance) override;
-  HRESULT get_TerminationFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_TerminationFlag(VARIANT_BOOL flag) override;
-  HRESULT get_Extent(PartFeatureExtent** extent) override;
-  HRESULT get_Direction(PartFeatureExtentDirectionEnum* direction) override;
-  HRESULT put_Direction(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT get_ExtentType(PartFeatureExtentEnum* type) override;
-  HRESULT get_Length(VARIANT* length) override;
-  HRESULT put_Length(VARIANT length) override;
-  HRESULT get_Width(VARIANT* width) override;
-  HRESULT put_Width(VARIANT width) override;
-  HRESULT get_DrillPointType(SlotDrillPointTypeEnum* type) override;
-  HRESULT put_DrillPointType(SlotDrillPointTypeEnum type) override;
-  HRESULT get_DrillPointAngle(VARIANT* angle) override;
-  HRESULT put_DrillPointAngle(VARIANT angle) override;
-  HRESULT get_CounterboreWidth(VARIANT* width) override;
-  HRESULT put_CounterboreWidth(VARIANT width) override;
-  HRESULT get_CounterboreDepth(VARIANT* depth) override;
-  HRESULT put_CounterboreDepth(VARIANT depth) override;
-  HRESULT get_CountersinkWidth(VARIANT* width) override;
-  HRESULT put_CountersinkWidth(VARIANT width) override;
-  HRESULT get_CountersinkAngle(VARIANT* angle) override;
-  HRESULT put_CountersinkAngle(VARIANT angle) override;
-  HRESULT get_SpotfaceWidth(VARIANT* width) override;
-  HRESULT put_SpotfaceWidth(VARIANT width) override;
-  HRESULT get_SpotfaceDepth(VARIANT* depth) override;
-  HRESULT put_SpotfaceDepth(VARIANT depth) override;
-  HRESULT get_PlacementDefinition(SlotPlacementDefinition** placement) override;
-  HRESULT put_PlacementDefinition(SlotPlacementDefinition* placement) override;
-  HRESULT get_FilletType(SlotEndFilletTypeEnum* type) override;
-  HRESULT put_FilletType(SlotEndFilletTypeEnum type) override;
-  HRESULT get_HoleType(SlotHoleTypeEnum* type) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Sketch(PlanarSketch** sketch) override;
-  HRESULT SetCounterbore(VARIANT width, VARIANT depth) override;
-  HRESULT SetCountersink(VARIANT width, VARIANT angle) override;
-  HRESULT SetSpotface(VARIANT width, VARIANT depth) override;
-  HRESULT SetPlain() override;
-  HRESULT SetDistanceExtent(VARIANT distance, PartFeatureExtentDirectionEnum direction,
-                            VARIANT drillPointType, VARIANT drillPointAngle) override;
-  HRESULT SetThroughAllExtent(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetToExtent(IDispatch* entity, VARIANT_BOOL flag, VARIANT drillPointType,
-                      VARIANT drillPointAngle) override;
+  KX_MEMBERS(SlotDefinition);
 
  private:
   // The parameter at the state as a VARIANT, or VT_EMPTY where `shown` is false.

@@ -18,11 +18,7 @@ class CKxASideDefinition final : public KxAutomation<KxNodeObject, ASideDefiniti
 
   LONG TypeCode() const override { return kASideDefinitionObject; }
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT Delete() override;
-  HRESULT get_HealthStatus(ASideHealthEnum* status) override;
-  HRESULT get_Faces(Faces** faces) override;
-  HRESULT get_Face(Face** face) override;
+  KX_MEMBERS(ASideDefinition);
 
  private:
   // The model faces that the A-side face matches now; E_FAIL for none.

@@ -19,10 +19,7 @@ class CKxBend final : public KxAutomation<KxObject, Bend> {
 
   LONG TypeCode() const override { return kBendObject; }
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_FirstFaces(Faces** faces) override;
-  HRESULT get_SecondFaces(Faces** faces) override;
-  HRESULT get_BendFlag(VARIANT_BOOL* flag) override;
+  KX_MEMBERS(Bend);
 
   bool GetFlag() const { return flag_; }
   // Appends the model faces of its first side, then those of its second; E_FAIL once a side no

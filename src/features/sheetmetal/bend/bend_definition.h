@@ -30,24 +30,7 @@ class CKxTransientBendDefinition final
   // The failure of taking the defaults, which only a lack of memory gives; the options too.
   HRESULT GetDefaultsResult() { return FAILED(defaults_) ? defaults_ : Options() ? S_OK : E_FAIL; }
 
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(EdgeCollection* edges) override;
-  HRESULT get_BendRadius(VARIANT* radius) override;
-  HRESULT put_BendRadius(VARIANT radius) override;
-  HRESULT get_BendExtendAligned(VARIANT_BOOL* aligned) override;
-  HRESULT put_BendExtendAligned(VARIANT_BOOL aligned) override;
-  HRESULT get_ConnectionType(BendConnectionTypeEnum* type) override;
-  HRESULT put_ConnectionType(BendConnectionTypeEnum type) override;
-  HRESULT get_FixedEdgeAsSelected(VARIANT_BOOL* selected) override;
-  HRESULT put_FixedEdgeAsSelected(VARIANT_BOOL selected) override;
-  HRESULT get_BendOptions(BendOptions** options) override;
-  HRESULT put_BendOptions(BendOptions* options) override;
-  HRESULT get_UnfoldMethod(UnfoldMethod** method) override;
-  HRESULT put_UnfoldMethod(UnfoldMethod* method) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT Copy(BendDefinition** copy) override;
-  HRESULT get_HasUnfoldMethod(VARIANT_BOOL* has) override;
-  HRESULT put_HasUnfoldMethod(VARIANT_BOOL has) override;
+  KX_MEMBERS(BendDefinition);
 
  private:
   void ApplyDefaults();

@@ -46,75 +46,7 @@ class CKxTransientContourFlangeDefinition final
   CKxTransientBendOptions* BendOptionsOf() { return bendOptions_.Get(*this); }
   CKxTransientCornerOptions* CornerOptionsOf() { return cornerOptions_.Get(*this); }
 
-  HRESULT get_AutoMiter(VARIANT_BOOL* value) override;
-  HRESULT put_AutoMiter(VARIANT_BOOL value) override;
-  HRESULT get_BendOptions(BendOptions** options) override;
-  HRESULT put_BendOptions(BendOptions* options) override;
-  HRESULT get_BendRadius(VARIANT* radius) override;
-  HRESULT put_BendRadius(VARIANT radius) override;
-  HRESULT get_CornerOptions(CornerOptions** options) override;
-  HRESULT put_CornerOptions(CornerOptions* options) override;
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(IDispatch* edges) override;
-  HRESULT get_DistanceExtentEdges(EdgeCollection** edges) override;
-  HRESULT put_DistanceExtentEdges(IDispatch* edges) override;
-  HRESULT get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) override;
-  HRESULT put_OffsetDirection(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT get_GapSize(VARIANT* size) override;
-  HRESULT put_GapSize(VARIANT size) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Path(IDispatch** path) override;
-  HRESULT put_Path(IDispatch* path) override;
-  HRESULT get_UnfoldMethod(UnfoldMethod** method) override;
-  HRESULT put_UnfoldMethod(UnfoldMethod* method) override;
-  HRESULT get_ExtentType(PartFeatureExtentEnum* type) override;
-  HRESULT get_Extent(PartFeatureExtent** extent) override;
-  HRESULT get_BendExtendAligned(VARIANT_BOOL* value) override;
-  HRESULT put_BendExtendAligned(VARIANT_BOOL value) override;
-  HRESULT get_BendExtent(BendExtentTypeEnum* extent) override;
-  HRESULT put_BendExtent(BendExtentTypeEnum extent) override;
-  HRESULT Copy(ContourFlangeDefinition** copy) override;
-  HRESULT SetCenteredWidthExtentForEdge(IDispatch* edge, VARIANT width) override;
-  HRESULT SetDistanceExtent(VARIANT distance, PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetEdgeWidthExtentForEdge(IDispatch* edge) override;
-  HRESULT SetFromToWidthExtentForEdge(IDispatch* edge, IDispatch* from, IDispatch* to) override;
-  HRESULT SetOffsetWidthExtentForEdge(IDispatch* edge, IDispatch* firstReference,
-                                      VARIANT firstOffset, IDispatch* secondReference,
-                                      VARIANT secondOffset) override;
-  HRESULT SetWidthOffsetWidthExtentForEdge(IDispatch* edge, VARIANT width, VARIANT offset,
-                                           IDispatch* reference,
-                                           VARIANT_BOOL reverseDirection) override;
-  HRESULT SetCenteredWidthExtent(VARIANT width) override;
-  HRESULT SetEdgeWidthExtent() override;
-  HRESULT SetFromToWidthExtent(IDispatch* from, IDispatch* to) override;
-  HRESULT SetOffsetWidthExtent(IDispatch* firstReference, VARIANT firstOffset,
-                               IDispatch* secondReference, VARIANT secondOffset) override;
-  HRESULT SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset, IDispatch* reference,
-                                    VARIANT_BOOL reverseDirection) override;
-  HRESULT GetExtentForEdge(IDispatch* edge, PartFeatureExtent** extent) override;
-  HRESULT GetExtentTypeForEdge(IDispatch* edge, VARIANT_BOOL* hasOwnExtent,
-                               PartFeatureExtentEnum* type) override;
-  HRESULT get_HasUnfoldMethod(VARIANT_BOOL* value) override;
-  HRESULT put_HasUnfoldMethod(VARIANT_BOOL value) override;
-  HRESULT get_Operation(FeatureOperationEnum* operation) override;
-  HRESULT put_Operation(FeatureOperationEnum operation) override;
-  HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
-  HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
-  HRESULT get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) override;
-  HRESULT put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) override;
-  HRESULT get_SheetMetalStyle(SheetMetalStyle** style) override;
-  HRESULT put_SheetMetalStyle(SheetMetalStyle* style) override;
-  HRESULT get_SecondDistanceExtent(PartFeatureExtent** extent) override;
-  HRESULT SetSecondDistance(VARIANT distance) override;
-  HRESULT get_IsAsymmetric(VARIANT_BOOL* value) override;
-  HRESULT AddEdgeSet(IDispatch* edges, FlangeEdgeSet** set) override;
-  HRESULT get_EdgeSetCount(LONG* count) override;
-  HRESULT get_EdgeSet(LONG index, FlangeEdgeSet** set) override;
-  HRESULT get_IsDistanceExtent(VARIANT_BOOL* value) override;
-  HRESULT get_DistanceExtent(PartFeatureExtent** extent) override;
-  HRESULT get_DistanceExtentType(PartFeatureExtentEnum* type) override;
-  HRESULT SetFromToExtent(IDispatch* from, IDispatch* to) override;
-  HRESULT SetToExtent(IDispatch* to) override;
+  KX_MEMBERS(ContourFlangeDefinition);
 
  private:
   HRESULT TakeDefaults();

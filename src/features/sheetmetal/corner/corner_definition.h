@@ -36,26 +36,7 @@ class CKxTransientCornerDefinition final
   // The values for the host, as Add reads them.
   HRESULT GetValues(KxCornerValues& values);
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_GapSize(VARIANT* size) override;
-  HRESULT put_GapSize(VARIANT size) override;
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(EdgeCollection* edges) override;
-  HRESULT get_AllowSingleEdge(VARIANT_BOOL* allow) override;
-  HRESULT put_AllowSingleEdge(VARIANT_BOOL allow) override;
-  HRESULT get_OverlapType(LONG* type) override;
-  HRESULT put_OverlapType(LONG type) override;
-  HRESULT get_BendOptions(BendOptions** options) override;
-  HRESULT put_BendOptions(BendOptions* options) override;
-  HRESULT get_CornerOptions(CornerOptions** options) override;
-  HRESULT put_CornerOptions(CornerOptions* options) override;
-  HRESULT get_ExtendAligned(VARIANT_BOOL* extend) override;
-  HRESULT put_ExtendAligned(VARIANT_BOOL extend) override;
-  HRESULT get_PercentOverlap(double* overlap) override;
-  HRESULT put_PercentOverlap(double overlap) override;
-  HRESULT get_SeamType(LONG* type) override;
-  HRESULT put_SeamType(LONG type) override;
-  HRESULT Copy(CornerDefinition** copy) override;
+  KX_MEMBERS(CornerDefinition);
 
  private:
   CComPtr<EdgeCollection> edges_;

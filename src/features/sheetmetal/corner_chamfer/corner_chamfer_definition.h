@@ -30,17 +30,7 @@ class CKxTransientCornerChamferDefinition final
     return type_ == kDistanceAndAngleChamfer ? angle_ : secondDistance_;
   }
 
-  HRESULT get_ChamferDefinition(ChamferDefinition** definition) override;
-  HRESULT get_ChamferType(LONG* type) override;
-  HRESULT Copy(CornerChamferDefinition** copy) override;
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(EdgeCollection* edges) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT SetDistance(EdgeCollection* edges, VARIANT distance) override;
-  HRESULT SetDistanceAndAngle(EdgeCollection* edges, IDispatch* face, VARIANT distance,
-                              VARIANT angle) override;
-  HRESULT SetTwoDistances(IDispatch* edge, IDispatch* face, VARIANT distanceOne,
-                          VARIANT distanceTwo) override;
+  KX_MEMBERS(CornerChamferDefinition);
 
  private:
   HRESULT CheckLength(const VARIANT& value) const;

@@ -25,11 +25,7 @@ class CKxCornerRoundEdgeSet final : public KxAutomation<KxObject, CornerRoundEdg
 
   LONG TypeCode() const override { return kCornerRoundEdgeSetObject; }
 
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(EdgeCollection* edges) override;
-  HRESULT get_Parent(CornerRoundDefinition** parent) override;
-  HRESULT get_Radius(VARIANT* radius) override;
-  HRESULT put_Radius(VARIANT radius) override;
+  KX_MEMBERS(CornerRoundEdgeSet);
 
  private:
   CKxCornerRoundDefinition& Definition() const { return OwnerAs<CKxCornerRoundDefinition>(); }
@@ -49,11 +45,7 @@ class CKxTransientCornerRoundEdgeSet final : public KxAutomation<KxObject, Corne
   EdgeCollection* Edges() const { return edges_; }
   const VARIANT& Radius() const { return radius_; }
 
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(EdgeCollection* edges) override;
-  HRESULT get_Parent(CornerRoundDefinition** parent) override;
-  HRESULT get_Radius(VARIANT* radius) override;
-  HRESULT put_Radius(VARIANT radius) override;
+  KX_MEMBERS(CornerRoundEdgeSet);
 
  private:
   CKxTransientCornerRoundDefinition& Definition() const {
@@ -80,12 +72,7 @@ class CKxTransientCornerRoundDefinition final
   // The failure of the check unless the radius is a length; the text that it stands for.
   HRESULT ReadRadius(const VARIANT& radius, std::wstring& text) const;
 
-  HRESULT get_Count(LONG* count) override;
-  HRESULT Item(LONG index, CornerRoundEdgeSet** set) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT AddEdgeSet(EdgeCollection* edges, VARIANT radius, CornerRoundEdgeSet** set) override;
-  HRESULT RemoveEdgeSet(LONG index) override;
-  HRESULT Copy(CornerRoundDefinition** copy) override;
+  KX_MEMBERS(CornerRoundDefinition);
 
  private:
   std::list<KxChild<CKxTransientCornerRoundEdgeSet>> sets_;

@@ -22,21 +22,7 @@ class CKxCutDefinition final : public KxAutomation<KxObject, CutDefinition> {
 
   LONG TypeCode() const override { return kCutDefinitionObject; }
 
-  HRESULT get_CutAcrossBends(VARIANT_BOOL* value) override;
-  HRESULT get_Extent(PartFeatureExtent** extent) override;
-  HRESULT get_ExtentType(PartFeatureExtentEnum* type) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Profile(Profile** profile) override;
-  HRESULT put_Profile(Profile* profile) override;
-  HRESULT SetCutAcrossBendsExtent(VARIANT distance) override;
-  HRESULT SetToExtent(IDispatch* toEntity, VARIANT_BOOL extendToFace) override;
-  HRESULT SetToNextExtent(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetThroughAllExtent(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetFromToExtent(IDispatch* fromEntity, VARIANT_BOOL extendFromFace, IDispatch* toEntity,
-                          VARIANT_BOOL extendToFace) override;
-  HRESULT SetDistanceExtent(VARIANT distance, PartFeatureExtentDirectionEnum direction) override;
-  HRESULT get_CutNormal(VARIANT_BOOL* value) override;
-  HRESULT put_CutNormal(VARIANT_BOOL value) override;
+  KX_MEMBERS(CutDefinition);
 
  private:
   CKxCutFeature& Feature() const;
@@ -58,21 +44,7 @@ class CKxTransientCutDefinition final
   // Makes the cut that it describes.
   HRESULT Create(IKxSheetMetalFeatureService& service, RDxFeature*& cut);
 
-  HRESULT get_CutAcrossBends(VARIANT_BOOL* value) override;
-  HRESULT get_Extent(PartFeatureExtent** extent) override;
-  HRESULT get_ExtentType(PartFeatureExtentEnum* type) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Profile(Profile** profile) override;
-  HRESULT put_Profile(Profile* profile) override;
-  HRESULT SetCutAcrossBendsExtent(VARIANT distance) override;
-  HRESULT SetToExtent(IDispatch* toEntity, VARIANT_BOOL extendToFace) override;
-  HRESULT SetToNextExtent(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetThroughAllExtent(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetFromToExtent(IDispatch* fromEntity, VARIANT_BOOL extendFromFace, IDispatch* toEntity,
-                          VARIANT_BOOL extendToFace) override;
-  HRESULT SetDistanceExtent(VARIANT distance, PartFeatureExtentDirectionEnum direction) override;
-  HRESULT get_CutNormal(VARIANT_BOOL* value) override;
-  HRESULT put_CutNormal(VARIANT_BOOL value) override;
+  KX_MEMBERS(CutDefinition);
 
  private:
   RSeRef<RDxProfile> profile_;

@@ -31,21 +31,7 @@ class CKxTransientFaceFeatureDefinition final
   // Null for a face whose body takes the part's style.
   HRESULT GetStyle(MBxSheetMetalRuleStyle*& style) const;
 
-  HRESULT get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) override;
-  HRESULT put_OffsetDirection(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT get_BendDefinition(BendDefinition** definition) override;
-  HRESULT put_BendDefinition(BendDefinition* definition) override;
-  HRESULT get_Profile(Profile** profile) override;
-  HRESULT put_Profile(Profile* profile) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Operation(FeatureOperationEnum* operation) override;
-  HRESULT put_Operation(FeatureOperationEnum operation) override;
-  HRESULT get_AffectedBodies(ObjectCollection** bodies) override;
-  HRESULT put_AffectedBodies(ObjectCollection* bodies) override;
-  HRESULT get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) override;
-  HRESULT put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) override;
-  HRESULT get_SheetMetalStyle(SheetMetalStyle** style) override;
-  HRESULT put_SheetMetalStyle(SheetMetalStyle* style) override;
+  KX_MEMBERS(FaceFeatureDefinition);
 
  private:
   LONG offsetDirection_ = kDefaultExtentDirection;

@@ -56,65 +56,7 @@ class CKxTransientFlangeDefinition final
   CKxTransientBendOptions* BendOptions() { return bendOptions_.Get(*this); }
   CKxTransientCornerOptions* CornerOptions() { return cornerOptions_.Get(*this); }
 
-  HRESULT get_AutoMiter(VARIANT_BOOL* value) override;
-  HRESULT put_AutoMiter(VARIANT_BOOL value) override;
-  HRESULT get_BendOptions(::BendOptions** options) override;
-  HRESULT put_BendOptions(::BendOptions* options) override;
-  HRESULT get_BendPosition(LONG* position) override;
-  HRESULT put_BendPosition(LONG position) override;
-  HRESULT get_BendRadius(VARIANT* radius) override;
-  HRESULT put_BendRadius(VARIANT radius) override;
-  HRESULT get_CornerOptions(::CornerOptions** options) override;
-  HRESULT put_CornerOptions(::CornerOptions* options) override;
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(IDispatch* edges) override;
-  HRESULT get_FlangeAngle(VARIANT* angle) override;
-  HRESULT put_FlangeAngle(VARIANT angle) override;
-  HRESULT get_HeightExtent(PartFeatureExtent** extent) override;
-  HRESULT get_HeightExtentType(LONG* type) override;
-  HRESULT get_GapSize(VARIANT* size) override;
-  HRESULT put_GapSize(VARIANT size) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_UnfoldMethod(UnfoldMethod** method) override;
-  HRESULT put_UnfoldMethod(UnfoldMethod* method) override;
-  HRESULT get_WidthExtent(PartFeatureExtent** extent) override;
-  HRESULT get_WidthExtentType(LONG* type) override;
-  HRESULT Copy(FlangeDefinition** copy) override;
-  HRESULT SetCenteredWidthExtentOfEdge(IDispatch* edge, VARIANT width) override;
-  HRESULT SetDistanceHeightExtent(VARIANT height, LONG direction, LONG measure) override;
-  HRESULT SetEdgeWidthExtentOfEdge(IDispatch* edge) override;
-  HRESULT SetFromToWidthExtentOfEdge(IDispatch* edge, IDispatch* from, IDispatch* to) override;
-  HRESULT SetLegacyDistanceHeightExtent(VARIANT height, LONG direction, LONG measure) override;
-  HRESULT SetOffsetWidthExtentOfEdge(IDispatch* edge, IDispatch* firstReference,
-                                     VARIANT firstOffset, IDispatch* secondReference,
-                                     VARIANT secondOffset) override;
-  HRESULT SetToHeightExtent(IDispatch* to, VARIANT offset) override;
-  HRESULT SetWidthOffsetWidthExtentOfEdge(IDispatch* edge, VARIANT width, VARIANT offset,
-                                          IDispatch* reference,
-                                          VARIANT_BOOL reverseDirection) override;
-  HRESULT SetCenteredWidthExtent(VARIANT width) override;
-  HRESULT SetEdgeWidthExtent() override;
-  HRESULT SetFromToWidthExtent(IDispatch* from, IDispatch* to) override;
-  HRESULT SetOffsetWidthExtent(IDispatch* firstReference, VARIANT firstOffset,
-                               IDispatch* secondReference, VARIANT secondOffset) override;
-  HRESULT SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset, IDispatch* reference,
-                                    VARIANT_BOOL reverseDirection) override;
-  HRESULT GetWidthExtentOfEdge(IDispatch* edge, PartFeatureExtent** extent) override;
-  HRESULT GetWidthExtentTypeOfEdge(IDispatch* edge, VARIANT_BOOL* hasOwnExtent,
-                                   LONG* type) override;
-  HRESULT ResetWidthExtentOfEdge(IDispatch* edge) override;
-  HRESULT get_HasUnfoldMethod(VARIANT_BOOL* has) override;
-  HRESULT put_HasUnfoldMethod(VARIANT_BOOL has) override;
-  HRESULT put_BendPositionReference(IDispatch* reference) override;
-  HRESULT get_BendPositionReference(IDispatch** reference) override;
-  HRESULT get_BendPositionSide(LONG* side) override;
-  HRESULT put_BendPositionSide(LONG side) override;
-  HRESULT get_BendPositionKind(LONG* kind) override;
-  HRESULT put_BendPositionKind(LONG kind) override;
-  HRESULT SetBendPosition(LONG kind, VARIANT angleOrReference, VARIANT side) override;
-  HRESULT AddEdgeSet(IDispatch* edges, FlangeEdgeSet** set) override;
-  HRESULT get_EdgeSetCount(LONG* count) override;
-  HRESULT get_EdgeSet(LONG index, FlangeEdgeSet** set) override;
+  KX_MEMBERS(FlangeDefinition);
 
  private:
   HRESULT ReadMeasure(const VARIANT& value, RDxUnitKind kind, KxFeatureValue& measure) const;

@@ -40,26 +40,7 @@ class CKxTransientFoldDefinition final
   // Null when memory is exhausted.
   CKxTransientBendOptions* HeldBendOptions();
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_FoldAngle(VARIANT* angle) override;
-  HRESULT get_FoldLine(SketchLine** line) override;
-  HRESULT get_FoldType(FoldTypeEnum* type) override;
-  HRESULT get_BendOptions(BendOptions** options) override;
-  HRESULT get_BendRadius(VARIANT* radius) override;
-  HRESULT get_FirstFoldOption(VARIANT_BOOL* value) override;
-  HRESULT get_SecondFoldOption(VARIANT_BOOL* value) override;
-  HRESULT get_UnfoldMethod(UnfoldMethod** method) override;
-  HRESULT put_FoldAngle(VARIANT angle) override;
-  HRESULT put_FoldLine(IDispatch* line) override;
-  HRESULT put_FoldType(FoldTypeEnum type) override;
-  HRESULT put_BendOptions(BendOptions* options) override;
-  HRESULT put_BendRadius(VARIANT radius) override;
-  HRESULT put_FirstFoldOption(VARIANT_BOOL value) override;
-  HRESULT put_SecondFoldOption(VARIANT_BOOL value) override;
-  HRESULT put_UnfoldMethod(UnfoldMethod* method) override;
-  HRESULT Copy(FoldDefinition** copy) override;
-  HRESULT get_HasUnfoldMethod(VARIANT_BOOL* value) override;
-  HRESULT put_HasUnfoldMethod(VARIANT_BOOL value) override;
+  KX_MEMBERS(FoldDefinition);
 
  private:
   void SetUnfoldStyle(MBxSheetMetalUnfoldStyle* style);

@@ -49,33 +49,7 @@ class CKxTransientHemDefinition final
   void SetUnfoldStyle(MBxSheetMetalUnfoldStyle* style);
   void SetWidth(const WidthExtentData& width) { width_.CopyWidthFrom(width); }
 
-  HRESULT get_BendOptions(BendOptions** options) override;
-  HRESULT put_BendOptions(BendOptions* options) override;
-  HRESULT SetCenteredWidthExtent(VARIANT width) override;
-  HRESULT SetEdgeWidthExtent() override;
-  HRESULT SetFromToWidthExtent(IDispatch* from, IDispatch* to) override;
-  HRESULT SetOffsetWidthExtent(IDispatch* firstReference, VARIANT firstOffset,
-                               IDispatch* secondReference, VARIANT secondOffset) override;
-  HRESULT SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset, IDispatch* reference,
-                                    VARIANT_BOOL reverseDirection) override;
-  HRESULT get_Edges(EdgeCollection** edges) override;
-  HRESULT put_Edges(EdgeCollection* edges) override;
-  HRESULT get_HemType(HemTypeEnum* type) override;
-  HRESULT get_Definition(IDispatch** definition) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_UnfoldMethod(UnfoldMethod** method) override;
-  HRESULT put_UnfoldMethod(UnfoldMethod* method) override;
-  HRESULT get_WidthExtentType(PartFeatureExtentEnum* type) override;
-  HRESULT get_WidthExtent(PartFeatureExtent** extent) override;
-  HRESULT get_DistanceNotReversed(VARIANT_BOOL* value) override;
-  HRESULT put_DistanceNotReversed(VARIANT_BOOL value) override;
-  HRESULT Copy(HemDefinition** copy) override;
-  HRESULT SetDoubleHem(VARIANT gap, VARIANT length) override;
-  HRESULT SetRolledHem(VARIANT radius, VARIANT angle) override;
-  HRESULT SetSingleHem(VARIANT gap, VARIANT length) override;
-  HRESULT SetTeardropHem(VARIANT radius, VARIANT angle) override;
-  HRESULT get_HasUnfoldMethod(VARIANT_BOOL* value) override;
-  HRESULT put_HasUnfoldMethod(VARIANT_BOOL value) override;
+  KX_MEMBERS(HemDefinition);
 
  private:
   KxMeasureReader Reader() const;

@@ -44,33 +44,7 @@ class CKxTransientLoftedFlangeDefinition final
                   const KxFeatureValue& typeValue, MBxSheetMetalUnfoldStyle* unfoldStyle,
                   bool useDefaultStyle, SheetMetalStyle* style);
 
-  HRESULT get_BendRadius(VARIANT* radius) override;
-  HRESULT put_BendRadius(VARIANT radius) override;
-  HRESULT get_TypeOption(VARIANT_BOOL* option) override;
-  HRESULT put_TypeOption(VARIANT_BOOL option) override;
-  HRESULT Copy(LoftedFlangeDefinition** copy) override;
-  HRESULT get_OffsetDirection(PartFeatureExtentDirectionEnum* direction) override;
-  HRESULT put_OffsetDirection(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT get_LoftedFlangeTypeValue(Parameter** value) override;
-  HRESULT get_LoftedFlangeType(LoftedFlangeTypeEnum* type) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_ProfileOne(Path** profile) override;
-  HRESULT put_ProfileOne(Path* profile) override;
-  HRESULT get_ProfileTwo(Path** profile) override;
-  HRESULT put_ProfileTwo(Path* profile) override;
-  HRESULT SetLoftedFlangeType(LoftedFlangeTypeEnum type, VARIANT value) override;
-  HRESULT get_UnfoldMethod(UnfoldMethod** method) override;
-  HRESULT put_UnfoldMethod(UnfoldMethod* method) override;
-  HRESULT get_HasUnfoldMethod(VARIANT_BOOL* has) override;
-  HRESULT put_HasUnfoldMethod(VARIANT_BOOL has) override;
-  HRESULT get_Operation(FeatureOperationEnum* operation) override;
-  HRESULT put_Operation(FeatureOperationEnum operation) override;
-  HRESULT get_Bodies(ObjectCollection** bodies) override;
-  HRESULT put_Bodies(ObjectCollection* bodies) override;
-  HRESULT get_UseDefaultSheetMetalStyle(VARIANT_BOOL* value) override;
-  HRESULT put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) override;
-  HRESULT get_SheetMetalStyle(SheetMetalStyle** style) override;
-  HRESULT put_SheetMetalStyle(SheetMetalStyle* style) override;
+  KX_MEMBERS(LoftedFlangeDefinition);
 
  private:
   CComPtr<Path> profileOne_;

@@ -22,20 +22,7 @@ class CKxBendOptions final : public KxAutomation<XObjectSupport, BendOptions> {
 
   LONG TypeCode() const override { return kBendOptionsObject; }
 
-  HRESULT get_BendTransitionType(BendTransitionTypeEnum* type) override;
-  HRESULT put_BendTransitionType(BendTransitionTypeEnum type) override;
-  HRESULT get_BendReliefShape(BendReliefTypeEnum* shape) override;
-  HRESULT put_BendReliefShape(BendReliefTypeEnum shape) override;
-  HRESULT get_BendReliefWidth(VARIANT* width) override;
-  HRESULT put_BendReliefWidth(VARIANT width) override;
-  HRESULT get_BendReliefDepth(VARIANT* depth) override;
-  HRESULT put_BendReliefDepth(VARIANT depth) override;
-  HRESULT get_MinimumRemnant(VARIANT* remnant) override;
-  HRESULT put_MinimumRemnant(VARIANT remnant) override;
-  HRESULT get_TransitionRadius(VARIANT* radius) override;
-  HRESULT put_TransitionRadius(VARIANT radius) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT Copy(BendOptions** copy) override;
+  KX_MEMBERS(BendOptions);
 
   // Writes the feature's values into options of a client's definition, all or nothing.
   HRESULT CopyToTransient(CKxTransientBendOptions& target);
@@ -65,20 +52,7 @@ class CKxTransientBendOptions final : public KxAutomation<XObjectSupport, BendOp
 
   LONG TypeCode() const override { return kBendOptionsObject; }
 
-  HRESULT get_BendTransitionType(BendTransitionTypeEnum* type) override;
-  HRESULT put_BendTransitionType(BendTransitionTypeEnum type) override;
-  HRESULT get_BendReliefShape(BendReliefTypeEnum* shape) override;
-  HRESULT put_BendReliefShape(BendReliefTypeEnum shape) override;
-  HRESULT get_BendReliefWidth(VARIANT* width) override;
-  HRESULT put_BendReliefWidth(VARIANT width) override;
-  HRESULT get_BendReliefDepth(VARIANT* depth) override;
-  HRESULT put_BendReliefDepth(VARIANT depth) override;
-  HRESULT get_MinimumRemnant(VARIANT* remnant) override;
-  HRESULT put_MinimumRemnant(VARIANT remnant) override;
-  HRESULT get_TransitionRadius(VARIANT* radius) override;
-  HRESULT put_TransitionRadius(VARIANT radius) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT Copy(BendOptions** copy) override;
+  KX_MEMBERS(BendOptions);
 
   // The failure of taking the style's values, which only a lack of memory gives.
   HRESULT GetDefaultsResult() const { return defaults_; }

@@ -22,15 +22,7 @@ class CKxCornerOptions final : public KxAutomation<XObjectSupport, CornerOptions
 
   LONG TypeCode() const override { return kCornerOptionsObject; }
 
-  HRESULT get_CornerReliefType(CornerReliefTypeEnum* type) override;
-  HRESULT put_CornerReliefType(CornerReliefTypeEnum type) override;
-  HRESULT get_CornerReliefSize(VARIANT* size) override;
-  HRESULT put_CornerReliefSize(VARIANT size) override;
-  HRESULT get_CornerReliefSizeApplicable(VARIANT_BOOL* applicable) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT Copy(CornerOptions** copy) override;
-  HRESULT get_CornerReliefOption(TwoBendIntersectionOptionEnum* option) override;
-  HRESULT put_CornerReliefOption(TwoBendIntersectionOptionEnum option) override;
+  KX_MEMBERS(CornerOptions);
 
   // Writes the feature's values into options of a client's definition, all or nothing.
   HRESULT CopyToTransient(CKxTransientCornerOptions& target);
@@ -71,15 +63,7 @@ class CKxTransientCornerOptions final : public KxAutomation<XObjectSupport, Corn
 
   LONG TypeCode() const override { return kCornerOptionsObject; }
 
-  HRESULT get_CornerReliefType(CornerReliefTypeEnum* type) override;
-  HRESULT put_CornerReliefType(CornerReliefTypeEnum type) override;
-  HRESULT get_CornerReliefSize(VARIANT* size) override;
-  HRESULT put_CornerReliefSize(VARIANT size) override;
-  HRESULT get_CornerReliefSizeApplicable(VARIANT_BOOL* applicable) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT Copy(CornerOptions** copy) override;
-  HRESULT get_CornerReliefOption(TwoBendIntersectionOptionEnum* option) override;
-  HRESULT put_CornerReliefOption(TwoBendIntersectionOptionEnum option) override;
+  KX_MEMBERS(CornerOptions);
 
   // The failure of taking the style's values, which only a lack of memory gives.
   HRESULT GetDefaultsResult() const { return defaults_; }

@@ -32,17 +32,7 @@ class CKxTransientRipDefinition final
   // where the kind needs one, E_INVALIDARG for a missing second point.
   HRESULT GetValues(KxRipValues& values) const;
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Face(Face** face) override;
-  HRESULT put_Face(Face* face) override;
-  HRESULT get_RipType(RipTypeEnum* type) override;
-  HRESULT get_RipTypeDefinition(IDispatch** definition) override;
-  HRESULT SetSinglePointRip(Face* face, IDispatch* point, VARIANT gap,
-                            PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetPointToPointRip(Face* face, IDispatch* startPoint, IDispatch* endPoint, VARIANT gap,
-                             PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetFaceExtentsRip(Face* face) override;
-  HRESULT Copy(RipDefinition** copy) override;
+  KX_MEMBERS(RipDefinition);
 
  private:
   HRESULT SetAtPoints(Face* face, IDispatch* first, IDispatch* second, const VARIANT& gap,
@@ -130,17 +120,7 @@ class CKxRipDefinition final : public KxAutomation<KxObject, RipDefinition> {
   HRESULT BeginEdit(RDxFeature*& rip, IKxRipOperations*& operations) const;
   HRESULT GetRipType(MBxRipType& type) const;
 
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Face(Face** face) override;
-  HRESULT put_Face(Face* face) override;
-  HRESULT get_RipType(RipTypeEnum* type) override;
-  HRESULT get_RipTypeDefinition(IDispatch** definition) override;
-  HRESULT SetSinglePointRip(Face* face, IDispatch* point, VARIANT gap,
-                            PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetPointToPointRip(Face* face, IDispatch* startPoint, IDispatch* endPoint, VARIANT gap,
-                             PartFeatureExtentDirectionEnum direction) override;
-  HRESULT SetFaceExtentsRip(Face* face) override;
-  HRESULT Copy(RipDefinition** copy) override;
+  KX_MEMBERS(RipDefinition);
 
  private:
   HRESULT SetAtPoints(Face* face, IDispatch* first, IDispatch* second, const VARIANT& gap,

@@ -12,7 +12,5 @@ class CKxSheetMetalMaterial final : public KxAutomation<KxNodeObject, Asset> {
  public:
   CKxSheetMetalMaterial(KxObject& owner, MBxMaterialStyle& material);
 
-  HRESULT get_Type(AssetTypeEnum* type) override;
-  HRESULT get_Name(BSTR* name) override;
-  HRESULT get_Parent(IDispatch** document) override;
+  KX_MEMBERS(Asset);
 };

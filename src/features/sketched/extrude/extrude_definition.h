@@ -35,39 +35,7 @@ class CKxTransientExtrudeDefinition final : public KxAutomation<KxObject, Extrud
   void SetDistance(const KxMeasure& distance) { distance_ = distance; }
   void SetTaper(const KxMeasure& taper) { taper_ = taper; }
 
-  HRESULT GetBodies(ObjectCollection** bodies) override;
-  HRESULT SetBodies(ObjectCollection* bodies) override;
-  HRESULT GetOccurrences(ObjectCollection** occurrences) override;
-  HRESULT SetOccurrences(ObjectCollection* occurrences) override;
-  HRESULT GetExtent(PartFeatureExtent** extent) override;
-  HRESULT GetSecondExtent(PartFeatureExtent** extent) override;
-  HRESULT GetExtentKind(PartFeatureExtentEnum* kind) override;
-  HRESULT GetSecondExtentKind(PartFeatureExtentEnum* kind) override;
-  HRESULT GetCreationFlag(VARIANT_BOOL* value) override;
-  HRESULT SetCreationFlag(VARIANT_BOOL value) override;
-  HRESULT GetTwoSided(VARIANT_BOOL* value) override;
-  HRESULT GetExtrusionTypeFlag(VARIANT_BOOL* value) override;
-  HRESULT SetExtrusionTypeFlag(VARIANT_BOOL value) override;
-  HRESULT GetOperation(FeatureOperationEnum* operation) override;
-  HRESULT SetOperation(FeatureOperationEnum operation) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT GetProfile(Profile** profile) override;
-  HRESULT SetProfile(Profile* profile) override;
-  HRESULT GetTaper(VARIANT* taper) override;
-  HRESULT SetTaper(VARIANT taper) override;
-  HRESULT GetSecondTaper(VARIANT* taper) override;
-  HRESULT SetSecondTaper(VARIANT taper) override;
-  HRESULT CopyToTransient(ExtrudeDefinition** copy) override;
-  HRESULT UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) override;
-  HRESULT UseSecondDistance(VARIANT distance) override;
-  HRESULT UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFlag, IDispatch* toEntity,
-                    VARIANT_BOOL toFlag) override;
-  HRESULT UseThroughAll(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) override;
-  HRESULT UseToNext(PartFeatureExtentDirectionEnum direction, IDispatch* terminator) override;
-  HRESULT UseDistanceFromFace(IDispatch* face, VARIANT_BOOL fromFlag,
-                              PartFeatureExtentDirectionEnum direction, VARIANT distance,
-                              VARIANT twoSided, VARIANT secondDistance) override;
+  KX_MEMBERS(ExtrudeDefinition);
 
  private:
   friend HRESULT KxFillTransient(CKxPartFeatureBase&, const RDxFeature&, const KxExtrusionValues&,
@@ -105,39 +73,7 @@ class CKxExtrudeDefinition final : public KxAutomation<KxObject, ExtrudeDefiniti
 
   LONG TypeCode() const override { return kExtrudeDefinitionObject; }
 
-  HRESULT GetBodies(ObjectCollection** bodies) override;
-  HRESULT SetBodies(ObjectCollection* bodies) override;
-  HRESULT GetOccurrences(ObjectCollection** occurrences) override;
-  HRESULT SetOccurrences(ObjectCollection* occurrences) override;
-  HRESULT GetExtent(PartFeatureExtent** extent) override;
-  HRESULT GetSecondExtent(PartFeatureExtent** extent) override;
-  HRESULT GetExtentKind(PartFeatureExtentEnum* kind) override;
-  HRESULT GetSecondExtentKind(PartFeatureExtentEnum* kind) override;
-  HRESULT GetCreationFlag(VARIANT_BOOL* value) override;
-  HRESULT SetCreationFlag(VARIANT_BOOL value) override;
-  HRESULT GetTwoSided(VARIANT_BOOL* value) override;
-  HRESULT GetExtrusionTypeFlag(VARIANT_BOOL* value) override;
-  HRESULT SetExtrusionTypeFlag(VARIANT_BOOL value) override;
-  HRESULT GetOperation(FeatureOperationEnum* operation) override;
-  HRESULT SetOperation(FeatureOperationEnum operation) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT GetProfile(Profile** profile) override;
-  HRESULT SetProfile(Profile* profile) override;
-  HRESULT GetTaper(VARIANT* taper) override;
-  HRESULT SetTaper(VARIANT taper) override;
-  HRESULT GetSecondTaper(VARIANT* taper) override;
-  HRESULT SetSecondTaper(VARIANT taper) override;
-  HRESULT CopyToTransient(ExtrudeDefinition** copy) override;
-  HRESULT UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) override;
-  HRESULT UseSecondDistance(VARIANT distance) override;
-  HRESULT UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFlag, IDispatch* toEntity,
-                    VARIANT_BOOL toFlag) override;
-  HRESULT UseThroughAll(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) override;
-  HRESULT UseToNext(PartFeatureExtentDirectionEnum direction, IDispatch* terminator) override;
-  HRESULT UseDistanceFromFace(IDispatch* face, VARIANT_BOOL fromFlag,
-                              PartFeatureExtentDirectionEnum direction, VARIANT distance,
-                              VARIANT twoSided, VARIANT secondDistance) override;
+  KX_MEMBERS(ExtrudeDefinition);
 
  private:
   CKxExtrudeFeature& Owner() const;

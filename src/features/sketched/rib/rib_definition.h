@@ -121,11 +121,7 @@ class CKxBossSets final : public KxAutomation<KxObject, BossSets> {
 
   CKxRibDefinition& Definition() const;
 
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get_Item(LONG index, BossSet** set) override;
-  HRESULT get__NewEnum(IUnknown** enumerator) override;
-  HRESULT Add(ObjectCollection* points, VARIANT reserved, VARIANT primaryLength,
-              VARIANT secondaryLength, VARIANT angle, BossSet** set) override;
+  KX_MEMBERS(BossSets);
 };
 
 // The bosses of a rib; it reads the rib afresh at every call.
@@ -135,16 +131,7 @@ class CKxBossSet final : public KxAutomation<XObjectSupport, BossSet> {
 
   LONG TypeCode() const override { return kBossSetObject; }
 
-  HRESULT get_Parent(RibDefinition** definition) override;
-  HRESULT Reserved1() override;
-  HRESULT get_BossPoints(ObjectCollection** points) override;
-  HRESULT put_BossPoints(ObjectCollection* points) override;
-  HRESULT get_PrimaryLength(VARIANT* length) override;
-  HRESULT put_PrimaryLength(VARIANT length) override;
-  HRESULT get_SecondaryLength(VARIANT* length) override;
-  HRESULT put_SecondaryLength(VARIANT length) override;
-  HRESULT get_Angle(VARIANT* angle) override;
-  HRESULT put_Angle(VARIANT angle) override;
+  KX_MEMBERS(BossSet);
 
  private:
   CKxRibDefinition& Definition() const;

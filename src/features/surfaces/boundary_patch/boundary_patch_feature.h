@@ -15,9 +15,7 @@ class CKxTransientBPDefinition final : public KxAutomation<KxObject, BoundaryPat
 
   LONG TypeCode() const override { return kBoundaryPatchDefinitionObject; }
 
-  HRESULT GetLoops(BoundaryPatchLoops** loops) override;
-  HRESULT GetGuideRails(IDispatch** rails) override;
-  HRESULT SetGuideRails(IDispatch* rails) override;
+  KX_MEMBERS(BoundaryPatchDefinition);
 
  private:
   KxChild<CKxBoundaryPatchLoops> loops_;
@@ -31,9 +29,7 @@ class CKxNonTransientBPDefinition final : public KxAutomation<KxObject, Boundary
 
   LONG TypeCode() const override { return kBoundaryPatchDefinitionObject; }
 
-  HRESULT GetLoops(BoundaryPatchLoops** loops) override;
-  HRESULT GetGuideRails(IDispatch** rails) override;
-  HRESULT SetGuideRails(IDispatch* rails) override;
+  KX_MEMBERS(BoundaryPatchDefinition);
 
  private:
   CKxBoundaryPatchFeature& Owner() const;

@@ -44,13 +44,7 @@ class CKxBoundaryPatchLoop final : public KxAutomation<XObjectSupport, BoundaryP
   void Detach() { detached_ = true; }
 
   HRESULT get_Type(LONG* type) override;
-  HRESULT GetBoundary(IDispatch** boundary) override;
-  HRESULT SetBoundary(IDispatch* input) override;
-  HRESULT GetCondition(IDispatch* member, BoundaryPatchConditionEnum* condition) override;
-  HRESULT SetCondition(IDispatch* member, BoundaryPatchConditionEnum condition) override;
-  HRESULT Delete() override;
-  HRESULT GetWeight(IDispatch* member, VARIANT* weight) override;
-  HRESULT SetWeight(IDispatch* member, VARIANT weight) override;
+  KX_MEMBERS(BoundaryPatchLoop);
 
   // It stands for no model object of its own.
   const GUID* GetTypeGuid() override { return &IidOf<BoundaryPatchLoop>(); }
@@ -105,10 +99,7 @@ class CKxBoundaryPatchLoops final : public KxAutomation<KxObject, BoundaryPatchL
   // Keeps a loop under the node that it now stands for.
   void Rebind(CKxBoundaryPatchLoop& loop, RDxNode& node);
 
-  HRESULT get_Item(LONG index, BoundaryPatchLoop** result) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT Add(IDispatch* input, BoundaryPatchLoop** result) override;
+  KX_MEMBERS(BoundaryPatchLoops);
 
  private:
   HRESULT FindLiveLoop(LONG index, RDxNode*& loop) const;

@@ -24,9 +24,7 @@ class CKxRuledSurfaceEdgeFacePair final : public KxAutomation<KxObject, RuledSur
   IDispatch* Edge() const { return edge_; }
   IDispatch* Face() const { return face_; }
 
-  HRESULT SetEdgeAndFace(IDispatch* edge, IDispatch* face) override;
-  HRESULT GetEdgeAndFace(IDispatch** edge, IDispatch** face) override;
-  HRESULT Delete() override;
+  KX_MEMBERS(RuledSurfaceEdgeFacePair);
 
  private:
   CKxRuledSurfaceEdgeFacePairs& Pairs() const;
@@ -46,10 +44,7 @@ class CKxRuledSurfaceEdgeFacePairs final
 
   LONG TypeCode() const override { return kRuledSurfaceEdgeFacePairsObject; }
 
-  HRESULT Add(IDispatch* edge, IDispatch* face, RuledSurfaceEdgeFacePair** result) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get_Item(LONG index, RuledSurfaceEdgeFacePair** result) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
+  KX_MEMBERS(RuledSurfaceEdgeFacePairs);
 
   // In order.
   std::vector<CComPtr<CKxRuledSurfaceEdgeFacePair>> GetPairs() const { return pairs_.Objects(); }

@@ -19,23 +19,7 @@ class CKxTransientRuledSurfaceDefinition final
 
   void SetRuledSurfaceType(LONG type) { type_ = type; }
 
-  HRESULT Copy(RuledSurfaceDefinition** copy) override;
-  HRESULT get_RuledSurfaceType(LONG* type) override;
-  HRESULT get_Distance(VARIANT* distance) override;
-  HRESULT put_Distance(VARIANT distance) override;
-  HRESULT get_Angle(VARIANT* angle) override;
-  HRESULT put_Angle(VARIANT angle) override;
-  HRESULT get_Edges(IDispatch** edges) override;
-  HRESULT put_Edges(IDispatch* edges) override;
-  HRESULT get_AlternateSide(VARIANT_BOOL* alternate) override;
-  HRESULT put_AlternateSide(VARIANT_BOOL alternate) override;
-  HRESULT SetFirstFaceType(IDispatch* edges, VARIANT distance, VARIANT_BOOL alternate) override;
-  HRESULT SetSecondFaceType(IDispatch* edges, VARIANT distance, VARIANT_BOOL alternate) override;
-  HRESULT SetDirectionType(IDispatch* edges, VARIANT distance, IDispatch* direction,
-                           VARIANT_BOOL alternate) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Direction(IDispatch** direction) override;
-  HRESULT put_Direction(IDispatch* direction) override;
+  KX_MEMBERS(RuledSurfaceDefinition);
 
  private:
   HRESULT SetFaceType(LONG type, IDispatch* edges, const VARIANT& distance, VARIANT_BOOL alternate);
@@ -56,23 +40,7 @@ class CKxRuledSurfaceDefinition final : public KxAutomation<KxObject, RuledSurfa
 
   LONG TypeCode() const override { return kRuledSurfaceDefinitionObject; }
 
-  HRESULT Copy(RuledSurfaceDefinition** copy) override;
-  HRESULT get_RuledSurfaceType(LONG* type) override;
-  HRESULT get_Distance(VARIANT* distance) override;
-  HRESULT put_Distance(VARIANT distance) override;
-  HRESULT get_Angle(VARIANT* angle) override;
-  HRESULT put_Angle(VARIANT angle) override;
-  HRESULT get_Edges(IDispatch** edges) override;
-  HRESULT put_Edges(IDispatch* edges) override;
-  HRESULT get_AlternateSide(VARIANT_BOOL* alternate) override;
-  HRESULT put_AlternateSide(VARIANT_BOOL alternate) override;
-  HRESULT SetFirstFaceType(IDispatch* edges, VARIANT distance, VARIANT_BOOL alternate) override;
-  HRESULT SetSecondFaceType(IDispatch* edges, VARIANT distance, VARIANT_BOOL alternate) override;
-  HRESULT SetDirectionType(IDispatch* edges, VARIANT distance, IDispatch* direction,
-                           VARIANT_BOOL alternate) override;
-  HRESULT get_Parent(IDispatch** parent) override;
-  HRESULT get_Direction(IDispatch** direction) override;
-  HRESULT put_Direction(IDispatch* direction) override;
+  KX_MEMBERS(RuledSurfaceDefinition);
 
  private:
   CKxRuledSurfaceFeature& Feature() const;

@@ -20,10 +20,7 @@ class CKxSculptSurface final : public KxAutomation<XObjectSupport, SculptSurface
   // The limit and direction that the host takes; E_FAIL for a surface that stands for nothing.
   HRESULT GetLimit(RSeIDed*& limit, LONG& direction, HRESULT whenNull) const;
 
-  HRESULT get_Direction(LONG* direction) override;
-  HRESULT put_Direction(LONG direction) override;
-  HRESULT get_Surface(IDispatch** surface) override;
-  HRESULT put_Surface(IUnknown* surface) override;
+  KX_MEMBERS(SculptSurface);
 
  private:
   CComPtr<IUnknown> surface_;

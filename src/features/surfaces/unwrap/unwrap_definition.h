@@ -17,24 +17,7 @@ class CKxTransientUnwrapDefinition final : public KxAutomation<XObjectSupport, U
 
   LONG TypeCode() const override { return kUnwrapDefinitionObject; }
 
-  HRESULT get_Parent(UnwrapFeature** parent) override;
-  HRESULT get_FirstOption(VARIANT_BOOL* value) override;
-  HRESULT put_FirstOption(VARIANT_BOOL value) override;
-  HRESULT get_SecondOption(VARIANT_BOOL* value) override;
-  HRESULT put_SecondOption(VARIANT_BOOL value) override;
-  HRESULT get_Faces(FaceCollection** faces) override;
-  HRESULT put_Faces(IDispatch* faces) override;
-  HRESULT get_FirstEdges(EdgeCollection** edges) override;
-  HRESULT put_FirstEdges(IDispatch* edges) override;
-  HRESULT get_SecondEdges(EdgeCollection** edges) override;
-  HRESULT put_SecondEdges(IDispatch* edges) override;
-  HRESULT get_Orientation(LONG* orientation) override;
-  HRESULT put_Orientation(LONG orientation) override;
-  HRESULT get_Vertex(Vertex** vertex) override;
-  HRESULT put_Vertex(IDispatch* vertex) override;
-  HRESULT Copy(UnwrapDefinition** copy) override;
-  HRESULT get_SeamEdges(EdgeCollection** edges) override;
-  HRESULT put_SeamEdges(IDispatch* edges) override;
+  KX_MEMBERS(UnwrapDefinition);
 
   // All that it holds, as the host takes it: E_INVALIDARG without faces, E_FAIL for an item that
   // stands for nothing of a model.
@@ -59,24 +42,7 @@ class CKxUnwrapDefinition final : public KxAutomation<XObjectSupport, UnwrapDefi
 
   LONG TypeCode() const override { return kUnwrapDefinitionObject; }
 
-  HRESULT get_Parent(UnwrapFeature** parent) override;
-  HRESULT get_FirstOption(VARIANT_BOOL* value) override;
-  HRESULT put_FirstOption(VARIANT_BOOL value) override;
-  HRESULT get_SecondOption(VARIANT_BOOL* value) override;
-  HRESULT put_SecondOption(VARIANT_BOOL value) override;
-  HRESULT get_Faces(FaceCollection** faces) override;
-  HRESULT put_Faces(IDispatch* faces) override;
-  HRESULT get_FirstEdges(EdgeCollection** edges) override;
-  HRESULT put_FirstEdges(IDispatch* edges) override;
-  HRESULT get_SecondEdges(EdgeCollection** edges) override;
-  HRESULT put_SecondEdges(IDispatch* edges) override;
-  HRESULT get_Orientation(LONG* orientation) override;
-  HRESULT put_Orientation(LONG orientation) override;
-  HRESULT get_Vertex(Vertex** vertex) override;
-  HRESULT put_Vertex(IDispatch* vertex) override;
-  HRESULT Copy(UnwrapDefinition** copy) override;
-  HRESULT get_SeamEdges(EdgeCollection** edges) override;
-  HRESULT put_SeamEdges(IDispatch* edges) override;
+  KX_MEMBERS(UnwrapDefinition);
 
  private:
   CKxUnwrapFeature& Feature() const;

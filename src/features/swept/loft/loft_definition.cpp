@@ -449,3 +449,119 @@ HRESULT CKxLoftDefinition::put_Sections(ObjectCollection* sections) {
 HRESULT CKxLoftDefinition::get_LoftType(LoftTypeEnum* type) {
   return KxGetValue(static_cast<LoftTypeEnum>(loftType_), type);
 }
+
+HRESULT CKxLoftDefinition::get_StartAngle(VARIANT* angle) {
+  return GetAngle(start_, angle);
+}
+
+HRESULT CKxLoftDefinition::put_StartAngle(VARIANT angle) {
+  return SetAngle(true, angle);
+}
+
+HRESULT CKxLoftDefinition::put_StartCondition(LoftConditionEnum condition) {
+  return SetCondition(true, condition);
+}
+
+HRESULT CKxLoftDefinition::get_StartWeight(VARIANT* weight) {
+  return GetWeight(start_, weight);
+}
+
+HRESULT CKxLoftDefinition::put_StartWeight(VARIANT weight) {
+  return SetWeight(true, weight);
+}
+
+HRESULT CKxLoftDefinition::put_StartFlipTakeOffDirection(VARIANT_BOOL flip) {
+  return SetFlip(true, flip);
+}
+
+HRESULT CKxLoftDefinition::put_StartTangentPlane(IDispatch* plane) {
+  return SetTangentPlane(true, plane, E_FAIL);
+}
+
+HRESULT CKxLoftDefinition::get_EndAngle(VARIANT* angle) {
+  return GetAngle(end_, angle);
+}
+
+HRESULT CKxLoftDefinition::put_EndAngle(VARIANT angle) {
+  return SetAngle(false, angle);
+}
+
+HRESULT CKxLoftDefinition::put_EndCondition(LoftConditionEnum condition) {
+  return SetCondition(false, condition);
+}
+
+HRESULT CKxLoftDefinition::get_EndWeight(VARIANT* weight) {
+  return GetWeight(end_, weight);
+}
+
+HRESULT CKxLoftDefinition::put_EndWeight(VARIANT weight) {
+  return SetWeight(false, weight);
+}
+
+HRESULT CKxLoftDefinition::put_EndFlipTakeOffDirection(VARIANT_BOOL flip) {
+  return SetFlip(false, flip);
+}
+
+HRESULT CKxLoftDefinition::put_EndTangentPlane(IDispatch* plane) {
+  return SetTangentPlane(false, plane, E_INVALIDARG);
+}
+
+HRESULT CKxLoftDefinition::Copy(LoftDefinition**) {
+  return KxNotImplemented();
+}
+
+HRESULT CKxLoftDefinitionLF::get_StartAngle(VARIANT* angle) {
+  return GetEndParameter(true, true, angle);
+}
+
+HRESULT CKxLoftDefinitionLF::put_StartAngle(VARIANT) {
+  return KxAlwaysFail();
+}
+
+HRESULT CKxLoftDefinitionLF::put_StartCondition(LoftConditionEnum condition) {
+  return SetCondition(true, condition);
+}
+
+HRESULT CKxLoftDefinitionLF::get_StartWeight(VARIANT* weight) {
+  return GetEndParameter(true, false, weight);
+}
+
+HRESULT CKxLoftDefinitionLF::put_StartWeight(VARIANT) {
+  return KxAlwaysFail();
+}
+
+HRESULT CKxLoftDefinitionLF::put_StartFlipTakeOffDirection(VARIANT_BOOL flip) {
+  return SetFlip(true, flip);
+}
+
+HRESULT CKxLoftDefinitionLF::put_StartTangentPlane(IDispatch* plane) {
+  return SetTangentPlane(true, plane);
+}
+
+HRESULT CKxLoftDefinitionLF::get_EndAngle(VARIANT* angle) {
+  return GetEndParameter(false, true, angle);
+}
+
+HRESULT CKxLoftDefinitionLF::put_EndAngle(VARIANT) {
+  return KxAlwaysFail();
+}
+
+HRESULT CKxLoftDefinitionLF::put_EndCondition(LoftConditionEnum condition) {
+  return SetCondition(false, condition);
+}
+
+HRESULT CKxLoftDefinitionLF::get_EndWeight(VARIANT* weight) {
+  return GetEndParameter(false, false, weight);
+}
+
+HRESULT CKxLoftDefinitionLF::put_EndWeight(VARIANT) {
+  return KxAlwaysFail();
+}
+
+HRESULT CKxLoftDefinitionLF::put_EndFlipTakeOffDirection(VARIANT_BOOL flip) {
+  return SetFlip(false, flip);
+}
+
+HRESULT CKxLoftDefinitionLF::put_EndTangentPlane(IDispatch* plane) {
+  return SetTangentPlane(false, plane);
+}

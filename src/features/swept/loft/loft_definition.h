@@ -62,50 +62,7 @@ class CKxLoftDefinition final : public KxAutomation<XObjectSupport, LoftDefiniti
 
   HRESULT UpdateLoftType();
 
-  HRESULT get_CentreLine(IDispatch** centreLine) override;
-  HRESULT put_CentreLine(IDispatch* centreLine) override;
-  HRESULT get_Closed(VARIANT_BOOL* closed) override;
-  HRESULT put_Closed(VARIANT_BOOL closed) override;
-  HRESULT get_StartAngle(VARIANT* angle) override { return GetAngle(start_, angle); }
-  HRESULT put_StartAngle(VARIANT angle) override { return SetAngle(true, angle); }
-  HRESULT get_StartCondition(LoftConditionEnum* condition) override;
-  HRESULT put_StartCondition(LoftConditionEnum condition) override {
-    return SetCondition(true, condition);
-  }
-  HRESULT get_StartWeight(VARIANT* weight) override { return GetWeight(start_, weight); }
-  HRESULT put_StartWeight(VARIANT weight) override { return SetWeight(true, weight); }
-  HRESULT get_StartFlipTakeOffDirection(VARIANT_BOOL* flip) override;
-  HRESULT put_StartFlipTakeOffDirection(VARIANT_BOOL flip) override { return SetFlip(true, flip); }
-  HRESULT get_StartTangentPlane(IDispatch** plane) override;
-  HRESULT put_StartTangentPlane(IDispatch* plane) override {
-    return SetTangentPlane(true, plane, E_FAIL);
-  }
-  HRESULT get_EndAngle(VARIANT* angle) override { return GetAngle(end_, angle); }
-  HRESULT put_EndAngle(VARIANT angle) override { return SetAngle(false, angle); }
-  HRESULT get_EndCondition(LoftConditionEnum* condition) override;
-  HRESULT put_EndCondition(LoftConditionEnum condition) override {
-    return SetCondition(false, condition);
-  }
-  HRESULT get_EndWeight(VARIANT* weight) override { return GetWeight(end_, weight); }
-  HRESULT put_EndWeight(VARIANT weight) override { return SetWeight(false, weight); }
-  HRESULT get_EndFlipTakeOffDirection(VARIANT_BOOL* flip) override;
-  HRESULT put_EndFlipTakeOffDirection(VARIANT_BOOL flip) override { return SetFlip(false, flip); }
-  HRESULT get_EndTangentPlane(IDispatch** plane) override;
-  HRESULT put_EndTangentPlane(IDispatch* plane) override {
-    return SetTangentPlane(false, plane, E_INVALIDARG);
-  }
-  HRESULT get_Rails(LoftRails** rails) override;
-  HRESULT get_SectionDimensions(LoftSectionDimensions** dimensions) override;
-  HRESULT get_MapPointCurves(MapPointCurves** curves) override;
-  HRESULT put_MapPointCurves(MapPointCurves* curves) override;
-  HRESULT get_LoftOption(VARIANT_BOOL* option) override;
-  HRESULT put_LoftOption(VARIANT_BOOL option) override;
-  HRESULT get_Operation(FeatureOperationEnum* operation) override;
-  HRESULT put_Operation(FeatureOperationEnum operation) override;
-  HRESULT get_Sections(ObjectCollection** sections) override;
-  HRESULT put_Sections(ObjectCollection* sections) override;
-  HRESULT get_LoftType(LoftTypeEnum* type) override;
-  HRESULT Copy(LoftDefinition**) override { return KxNotImplemented(); }
+  KX_MEMBERS(LoftDefinition);
 
  private:
   KxLoftEndValues& End(bool start) { return start ? start_ : end_; }
@@ -141,46 +98,7 @@ class CKxLoftDefinitionLF final : public KxAutomation<XObjectSupport, LoftDefini
  public:
   explicit CKxLoftDefinitionLF(CKxLoftFeature& feature);
 
-  HRESULT get_CentreLine(IDispatch** centreLine) override;
-  HRESULT put_CentreLine(IDispatch* centreLine) override;
-  HRESULT get_Closed(VARIANT_BOOL* closed) override;
-  HRESULT put_Closed(VARIANT_BOOL closed) override;
-  HRESULT get_StartAngle(VARIANT* angle) override { return GetEndParameter(true, true, angle); }
-  HRESULT put_StartAngle(VARIANT) override { return KxAlwaysFail(); }
-  HRESULT get_StartCondition(LoftConditionEnum* condition) override;
-  HRESULT put_StartCondition(LoftConditionEnum condition) override {
-    return SetCondition(true, condition);
-  }
-  HRESULT get_StartWeight(VARIANT* weight) override { return GetEndParameter(true, false, weight); }
-  HRESULT put_StartWeight(VARIANT) override { return KxAlwaysFail(); }
-  HRESULT get_StartFlipTakeOffDirection(VARIANT_BOOL* flip) override;
-  HRESULT put_StartFlipTakeOffDirection(VARIANT_BOOL flip) override { return SetFlip(true, flip); }
-  HRESULT get_StartTangentPlane(IDispatch** plane) override;
-  HRESULT put_StartTangentPlane(IDispatch* plane) override { return SetTangentPlane(true, plane); }
-  HRESULT get_EndAngle(VARIANT* angle) override { return GetEndParameter(false, true, angle); }
-  HRESULT put_EndAngle(VARIANT) override { return KxAlwaysFail(); }
-  HRESULT get_EndCondition(LoftConditionEnum* condition) override;
-  HRESULT put_EndCondition(LoftConditionEnum condition) override {
-    return SetCondition(false, condition);
-  }
-  HRESULT get_EndWeight(VARIANT* weight) override { return GetEndParameter(false, false, weight); }
-  HRESULT put_EndWeight(VARIANT) override { return KxAlwaysFail(); }
-  HRESULT get_EndFlipTakeOffDirection(VARIANT_BOOL* flip) override;
-  HRESULT put_EndFlipTakeOffDirection(VARIANT_BOOL flip) override { return SetFlip(false, flip); }
-  HRESULT get_EndTangentPlane(IDispatch** plane) override;
-  HRESULT put_EndTangentPlane(IDispatch* plane) override { return SetTangentPlane(false, plane); }
-  HRESULT get_Rails(LoftRails** rails) override;
-  HRESULT get_SectionDimensions(LoftSectionDimensions** dimensions) override;
-  HRESULT get_MapPointCurves(MapPointCurves** curves) override;
-  HRESULT put_MapPointCurves(MapPointCurves* curves) override;
-  HRESULT get_LoftOption(VARIANT_BOOL* option) override;
-  HRESULT put_LoftOption(VARIANT_BOOL option) override;
-  HRESULT get_Operation(FeatureOperationEnum* operation) override;
-  HRESULT put_Operation(FeatureOperationEnum operation) override;
-  HRESULT get_Sections(ObjectCollection** sections) override;
-  HRESULT put_Sections(ObjectCollection* sections) override;
-  HRESULT get_LoftType(LoftTypeEnum* type) override;
-  HRESULT Copy(LoftDefinition** copy) override;
+  KX_MEMBERS(LoftDefinition);
 
  private:
   CKxLoftFeature& Feature() const { return OwnerAs<CKxLoftFeature>(); }

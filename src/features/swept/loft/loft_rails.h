@@ -24,12 +24,7 @@ class CKxLoftRail final : public KxAutomation<XObjectSupport, LoftRail> {
   // The weight that the client gave, or the missing value.
   HRESULT GetWeightValue(CComVariant& weight) const;
 
-  HRESULT get_ConditionAllowed(VARIANT_BOOL* allowed) override;
-  HRESULT get_Condition(LoftConditionEnum* condition) override;
-  HRESULT put_Condition(LoftConditionEnum condition) override;
-  HRESULT get_Weight(Parameter** weight) override;
-  HRESULT get_Entity(IDispatch** entity) override;
-  HRESULT Delete() override;
+  KX_MEMBERS(LoftRail);
 
  private:
   CKxLoftRails& Owner() const { return OwnerAs<CKxLoftRails>(); }
@@ -62,10 +57,7 @@ class CKxLoftRails final : public KxLoftChildren<CKxLoftRails, LoftRails, CKxLof
   HRESULT RemoveLiveRail(CKxLoftRail& rail);
   HRESULT RemoveTransientRail(CKxLoftRail& rail);
 
-  HRESULT get_Item(LONG index, LoftRail** result) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT Add(IDispatch* entity, VARIANT condition, VARIANT weight, LoftRail** result) override;
+  KX_MEMBERS(LoftRails);
 
  private:
   HRESULT GetLoftType(LoftTypeEnum& type) const;

@@ -26,17 +26,7 @@ class CKxLoftSectionDimension final : public KxAutomation<KxObject, LoftSectionD
 
   KxLoftChildPlace& Place() { return place_; }
 
-  HRESULT Delete() override;
-  HRESULT get_Driving(VARIANT_BOOL* driving) override;
-  HRESULT put_Driving(VARIANT_BOOL driving) override;
-  HRESULT get_Position(double* position) override;
-  HRESULT put_Position(double position) override;
-  HRESULT get_PositionIsDistance(VARIANT_BOOL* isDistance) override;
-  HRESULT put_PositionIsDistance(VARIANT_BOOL isDistance) override;
-  HRESULT get_Size(double* size) override;
-  HRESULT put_Size(double size) override;
-  HRESULT get_SizeIsScale(VARIANT_BOOL* isScale) override;
-  HRESULT put_SizeIsScale(VARIANT_BOOL isScale) override;
+  KX_MEMBERS(LoftSectionDimension);
 
  private:
   CKxLoftSectionDimensions& Owner() const { return OwnerAs<CKxLoftSectionDimensions>(); }
@@ -74,13 +64,7 @@ class CKxLoftSectionDimensions final
   // The points that sit on no section, in order.
   HRESULT ListPoints(std::vector<RDxAreaLoftPoint*>& points) const;
 
-  HRESULT get_Item(LONG index, LoftSectionDimension** result) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT AddNonDriving(double position, VARIANT_BOOL positionIsDistance,
-                        LoftSectionDimension** result) override;
-  HRESULT AddDriving(double position, double size, VARIANT_BOOL positionIsDistance,
-                     VARIANT_BOOL sizeIsScale, LoftSectionDimension** result) override;
+  KX_MEMBERS(LoftSectionDimensions);
 
  private:
   HRESULT Add(const CKxLoftSectionDimension::Record& record, LoftSectionDimension** result);

@@ -27,12 +27,7 @@ class CKxMapPointCurve final : public KxAutomation<XObjectSupport, MapPointCurve
   // E_FAIL for a position out of range, counted from 1.
   HRESULT SetPointAt(LONG index, const ZmGePoint3d& point);
 
-  HRESULT get_Count(LONG* count) override;
-  HRESULT SetMapPoint(IDispatch* entity, double parameter) override;
-  HRESULT SetMapPointPosition(LONG index, IDispatch* point) override;
-  HRESULT GetMapPoint(LONG index, IDispatch** entity, double* parameter) override;
-  HRESULT GetMapPointPosition(LONG index, IDispatch** point) override;
-  HRESULT Delete() override;
+  KX_MEMBERS(MapPointCurve);
 
   const GUID* GetTypeGuid() override { return &IidOf<MapPointCurve>(); }
 
@@ -65,10 +60,7 @@ class CKxMapPointCurves final : public KxAutomation<XObjectSupport, MapPointCurv
   std::vector<CComPtr<CKxMapPointCurve>> Curves() const { return curves_.Objects(); }
   KxMapPointLists PointLists() const;
 
-  HRESULT get_Item(LONG index, MapPointCurve** result) override;
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT Add(MapPointCurve** result) override;
+  KX_MEMBERS(MapPointCurves);
 
   const GUID* GetTypeGuid() override { return &IidOf<MapPointCurves>(); }
 

@@ -21,11 +21,7 @@ class CKxPathEntity final : public KxTwin<KxNodeObject, PathEntity, PathEntityPr
     return InContext() ? kPathEntityProxyObject : kPathEntityObject;
   }
 
-  HRESULT get_Parent(Path** result) override;
-  HRESULT get_Curve(IDispatch** result) override;
-  HRESULT get_CurveType(CurveTypeEnum* type) override;
-  HRESULT get_SketchEntity(IDispatch** result) override;
-  HRESULT get_Reversed(VARIANT_BOOL* value) override;
+  KX_MEMBERS(PathEntityProxy);
 
  private:
   HRESULT GetNativeObject(IKxReferenceKey** result) override;

@@ -26,28 +26,7 @@ class CKxTransientSolidSweepDefinition final : public KxAutomation<KxObject, Sol
 
   LONG TypeCode() const override { return kSolidSweepDefinitionObject; }
 
-  HRESULT get_Parent(IDispatch** result) override;
-  HRESULT get_ParticipatingSolids(ObjectCollection** result) override;
-  HRESULT put_ParticipatingSolids(ObjectCollection* bodies) override;
-  HRESULT Copy(SolidSweepDefinition** result) override;
-  HRESULT get_SweptBodyFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_SweptBodyFlag(VARIANT_BOOL flag) override;
-  HRESULT get_Operation(FeatureOperationEnum* operation) override;
-  HRESULT put_Operation(FeatureOperationEnum operation) override;
-  HRESULT get_Orientation(SweepProfileOrientationEnum* orientation) override;
-  HRESULT put_Orientation(SweepProfileOrientationEnum orientation) override;
-  HRESULT get_Path(Path** result) override;
-  HRESULT put_Path(IDispatch* path) override;
-  HRESULT get_SweptBody(SurfaceBody** result) override;
-  HRESULT put_SweptBody(IDispatch* body) override;
-  HRESULT get_TwistAngle(VARIANT* angle) override;
-  HRESULT put_TwistAngle(VARIANT angle) override;
-  HRESULT get_TwistAxis(IDispatch** result) override;
-  HRESULT put_TwistAxis(IDispatch* axis) override;
-  HRESULT SetTwist(VARIANT angle, VARIANT axis) override;
-  HRESULT SetOrientation(SweepProfileOrientationEnum orientation, VARIANT entity) override;
-  HRESULT get_DirectionEntity(IDispatch** result) override;
-  HRESULT put_DirectionEntity(IDispatch* entity) override;
+  KX_MEMBERS(SolidSweepDefinition);
 
   // What a solid sweep is to be made or remade of. E_FAIL once its body or path is gone;
   // E_INVALIDARG for a direction missing from the orientation that keeps one.
@@ -76,28 +55,7 @@ class CKxSolidSweepDefinition final : public KxAutomation<KxObject, SolidSweepDe
 
   LONG TypeCode() const override { return kSolidSweepDefinitionObject; }
 
-  HRESULT get_Parent(IDispatch** result) override;
-  HRESULT get_ParticipatingSolids(ObjectCollection** result) override;
-  HRESULT put_ParticipatingSolids(ObjectCollection* bodies) override;
-  HRESULT Copy(SolidSweepDefinition** result) override;
-  HRESULT get_SweptBodyFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_SweptBodyFlag(VARIANT_BOOL flag) override;
-  HRESULT get_Operation(FeatureOperationEnum* operation) override;
-  HRESULT put_Operation(FeatureOperationEnum operation) override;
-  HRESULT get_Orientation(SweepProfileOrientationEnum* orientation) override;
-  HRESULT put_Orientation(SweepProfileOrientationEnum orientation) override;
-  HRESULT get_Path(Path** result) override;
-  HRESULT put_Path(IDispatch* path) override;
-  HRESULT get_SweptBody(SurfaceBody** result) override;
-  HRESULT put_SweptBody(IDispatch* body) override;
-  HRESULT get_TwistAngle(VARIANT* angle) override;
-  HRESULT put_TwistAngle(VARIANT angle) override;
-  HRESULT get_TwistAxis(IDispatch** result) override;
-  HRESULT put_TwistAxis(IDispatch* axis) override;
-  HRESULT SetTwist(VARIANT angle, VARIANT axis) override;
-  HRESULT SetOrientation(SweepProfileOrientationEnum orientation, VARIANT entity) override;
-  HRESULT get_DirectionEntity(IDispatch** result) override;
-  HRESULT put_DirectionEntity(IDispatch* entity) override;
+  KX_MEMBERS(SolidSweepDefinition);
 
  private:
   CKxSweepFeature& Owner() const;

@@ -581,3 +581,7 @@ HRESULT CKxSweepDefinition::get_TwistAngle(VARIANT* angle) {
 HRESULT CKxSweepDefinition::put_TwistAngle(VARIANT angle) {
   return SetAngle(RDxSweep::kTwist, angle);
 }
+
+HRESULT CKxSweepDefinition::put_SweepType(SweepDefinitionTypeEnum) {
+  return E_NOTIMPL;
+}

@@ -27,34 +27,7 @@ class CKxTransientSweepDefinition final : public KxAutomation<KxObject, SweepDef
 
   LONG TypeCode() const override { return kSweepDefinitionObject; }
 
-  HRESULT get_Parent(IDispatch** result) override;
-  HRESULT get_ParticipatingSolids(ObjectCollection** result) override;
-  HRESULT put_ParticipatingSolids(ObjectCollection* bodies) override;
-  HRESULT get_AffectedOccurrences(ObjectCollection** result) override;
-  HRESULT put_AffectedOccurrences(ObjectCollection* occurrences) override;
-  HRESULT Copy(SweepDefinition** result) override;
-  HRESULT GetTwistPoints(IDispatch** points, IDispatch** directions) override;
-  HRESULT SetTwistPoints(IDispatch* points, IDispatch* directions) override;
-  HRESULT get_GuideRail(IDispatch** result) override;
-  HRESULT put_GuideRail(IDispatch* rail) override;
-  HRESULT get_GuideSurface(IDispatch** result) override;
-  HRESULT put_GuideSurface(IDispatch* surfaces) override;
-  HRESULT get_Operation(FeatureOperationEnum* operation) override;
-  HRESULT put_Operation(FeatureOperationEnum operation) override;
-  HRESULT get_Path(Path** result) override;
-  HRESULT put_Path(IDispatch* path) override;
-  HRESULT get_Profile(Profile** result) override;
-  HRESULT put_Profile(IDispatch* profile) override;
-  HRESULT get_Orientation(SweepProfileOrientationEnum* orientation) override;
-  HRESULT put_Orientation(SweepProfileOrientationEnum orientation) override;
-  HRESULT get_ScaleMode(SweepProfileScalingEnum* scaling) override;
-  HRESULT put_ScaleMode(SweepProfileScalingEnum scaling) override;
-  HRESULT get_SweepType(SweepDefinitionTypeEnum* type) override;
-  HRESULT put_SweepType(SweepDefinitionTypeEnum type) override;
-  HRESULT get_TaperAngle(VARIANT* angle) override;
-  HRESULT put_TaperAngle(VARIANT angle) override;
-  HRESULT get_TwistAngle(VARIANT* angle) override;
-  HRESULT put_TwistAngle(VARIANT angle) override;
+  KX_MEMBERS(SweepDefinition);
 
   // What a feature is to be made or remade of; `rail` holds the guide rail's path. E_FAIL once its
   // profile or path is gone, for a guide rail that is no path, and for an unknown type.
@@ -90,34 +63,7 @@ class CKxSweepDefinition final : public KxAutomation<KxObject, SweepDefinition> 
 
   LONG TypeCode() const override { return kSweepDefinitionObject; }
 
-  HRESULT get_Parent(IDispatch** result) override;
-  HRESULT get_ParticipatingSolids(ObjectCollection** result) override;
-  HRESULT put_ParticipatingSolids(ObjectCollection* bodies) override;
-  HRESULT get_AffectedOccurrences(ObjectCollection** result) override;
-  HRESULT put_AffectedOccurrences(ObjectCollection* occurrences) override;
-  HRESULT Copy(SweepDefinition** result) override;
-  HRESULT GetTwistPoints(IDispatch** points, IDispatch** directions) override;
-  HRESULT SetTwistPoints(IDispatch* points, IDispatch* directions) override;
-  HRESULT get_GuideRail(IDispatch** result) override;
-  HRESULT put_GuideRail(IDispatch* rail) override;
-  HRESULT get_GuideSurface(IDispatch** result) override;
-  HRESULT put_GuideSurface(IDispatch* surfaces) override;
-  HRESULT get_Operation(FeatureOperationEnum* operation) override;
-  HRESULT put_Operation(FeatureOperationEnum operation) override;
-  HRESULT get_Path(Path** result) override;
-  HRESULT put_Path(IDispatch* path) override;
-  HRESULT get_Profile(Profile** result) override;
-  HRESULT put_Profile(IDispatch* profile) override;
-  HRESULT get_Orientation(SweepProfileOrientationEnum* orientation) override;
-  HRESULT put_Orientation(SweepProfileOrientationEnum orientation) override;
-  HRESULT get_ScaleMode(SweepProfileScalingEnum* scaling) override;
-  HRESULT put_ScaleMode(SweepProfileScalingEnum scaling) override;
-  HRESULT get_SweepType(SweepDefinitionTypeEnum* type) override;
-  HRESULT put_SweepType(SweepDefinitionTypeEnum) override { return E_NOTIMPL; }
-  HRESULT get_TaperAngle(VARIANT* angle) override;
-  HRESULT put_TaperAngle(VARIANT angle) override;
-  HRESULT get_TwistAngle(VARIANT* angle) override;
-  HRESULT put_TwistAngle(VARIANT angle) override;
+  KX_MEMBERS(SweepDefinition);
 
  private:
   CKxSweepFeature& Owner() const;

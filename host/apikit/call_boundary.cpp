@@ -18,6 +18,11 @@ void KxEnterCall() {
 
 HRESULT KxLeaveCall(HRESULT result) {
   result = RSeDatabase::LeaveCall(result);
+  // A call inside another that ran out of memory leaves the outer one short of it too, whatever
+  // the outer member makes of that result.
+  if (result == E_OUTOFMEMORY) {
+    exhausted = true;
+  }
   const bool isOutermost = --depth == 0;
   return isOutermost && exhausted && result == E_FAIL ? E_OUTOFMEMORY : result;
 }

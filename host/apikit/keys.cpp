@@ -42,7 +42,10 @@ HRESULT WriteKey(KeyForm form, KeyKind kind, KxKeyBytes body, ULONG* size, BYTE*
   const KeyHeader header{.form = form, .kind = kind, .bodySize = static_cast<ULONG>(body.size())};
   const ULONG total = sizeof header + header.bodySize;
   auto* block = static_cast<BYTE*>(CoTaskMemAlloc(total));
-  KX_REQUIRE(block, E_OUTOFMEMORY);
+  if (!block) {
+    KxNoteExhaustion();
+    return E_OUTOFMEMORY;
+  }
 
   std::memcpy(block, &header, sizeof header);
   std::ranges::copy(body, block + sizeof header);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "objstore/exception.h"
 
@@ -31,6 +32,7 @@ HRESULT RunCatching(RSeEdit edit) {
   } catch (const UTxException& exception) {
     return exception.GetResult();
   } catch (const std::bad_alloc&) {
+    KxNoteExhaustion();
     return E_OUTOFMEMORY;
   } catch (...) {
     return E_FAIL;

@@ -74,4 +74,39 @@ TEST_F(BoundaryTest, ASharedMemberGoesThroughTheBoundaryToo) {
   EXPECT_EQ(served->Throw(VARIANT_TRUE), E_OUTOFMEMORY);
 }
 
+// Members that meet exhausted memory and answer without saying why, as members that read the host
+// or call other objects do.
+class ExhaustedProbeMembers {
+ public:
+  HRESULT get_Label(BSTR*) {
+    const HRESULT caught = KxCatchAllocation([]() -> HRESULT { throw std::bad_alloc(); });
+    return SUCCEEDED(caught) ? S_OK : E_FAIL;
+  }
+
+  HRESULT Depth(LONG*) { return SUCCEEDED(inner_->Throw(VARIANT_TRUE)) ? S_OK : E_FAIL; }
+
+ private:
+  CComPtr<ProbeProxy> inner_ = KxNew<ProbeObject>(ProbeObject::OwnTypeInfo(), L"inner");
+};
+
+class ExhaustedProbe : public ProbeObject, public ExhaustedProbeMembers {
+ public:
+  using ProbeObject::ProbeObject;
+};
+
+TEST_F(BoundaryTest, AFailureThatExhaustedMemoryCausedIsReportedAsSuch) {
+  const CComPtr<ProbeProxy> served =
+      KxNew<KxServe<ProbeProxy, ExhaustedProbeMembers, ExhaustedProbe>>(ProbeObject::OwnTypeInfo(),
+                                                                        L"exhausted");
+  ASSERT_NE(served, nullptr);
+  CComBSTR label;
+  LONG depth = 0;
+  CComPtr<Probe> partner;
+
+  EXPECT_EQ(served->get_Label(&label), E_OUTOFMEMORY);
+  EXPECT_EQ(served->Depth(&depth), E_OUTOFMEMORY);
+  // A call that met no exhaustion keeps its own failure, though the one before it did.
+  EXPECT_EQ(served->Abandon(&label, &partner), E_FAIL);
+}
+
 }  // namespace

@@ -137,7 +137,7 @@ bool AllocationRound::FailOne(const Trial& trial, size_t allocation, const Outco
     Report(trial, "it fails but hands out what it made");
     return false;
   }
-  if (outcome.result != E_OUTOFMEMORY)
+  if (outcome.result != E_OUTOFMEMORY && outcome.result != E_FAIL)
     totals.otherCodes[HexOf(outcome.result)].insert(trial.target.member);
   outcome.objects.clear();
 
@@ -152,6 +152,12 @@ bool AllocationRound::FailOne(const Trial& trial, size_t allocation, const Outco
   ++totals.calls;
   if (trial.Run().result != usual.result) {
     Report(trial, "it fails when it is called again");
+    return false;
+  }
+  // The same call succeeds once the allocation goes through, so nothing but exhausted memory made
+  // it fail, and E_FAIL says that it failed for no reason that it can tell.
+  if (outcome.result == E_FAIL) {
+    Report(trial, "it reports exhausted memory as E_FAIL");
     return false;
   }
   return true;

@@ -12,7 +12,8 @@
 // Makes each allocation of a member's call fail in turn, or a fair sample of them, for every member
 // that the scene's objects accept with their usual arguments. The call must then fail, hand out
 // nothing, leave the document and the library's caches as they were, and succeed when it is made
-// again. Each call meets the scene as it was built.
+// again; and since only the failed allocation stood in its way, it must not fail with E_FAIL. Each
+// call meets the scene as it was built.
 class AllocationRound {
  public:
   explicit AllocationRound(Scene scene);
@@ -26,8 +27,8 @@ class AllocationRound {
     size_t calls = 0;
     size_t failedAllocations = 0;
     std::map<std::string, size_t> faults;  // By reason, once for each member.
-    // The members that report exhausted memory with another failure, by its code. They may have
-    // no better one: the API-call guard, or a missing object where none could be made.
+    // The members that report exhausted memory with a failure other than E_OUTOFMEMORY and
+    // E_FAIL, by its code.
     std::map<std::string, std::set<const KxMemberDescription*>> otherCodes;
   };
   static const Totals& SoFar();

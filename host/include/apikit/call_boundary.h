@@ -9,6 +9,6 @@
 KX_HOST_API void KxEnterCall();
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result);
 
-// Memory ran out for an object that the call could then not make. A call that fails without
-// saying why (E_FAIL) failed for that.
+// Memory ran out during the call, for an object that it could then not make or where exhausted
+// memory was caught and answered. A call that fails without saying why (E_FAIL) failed for that.
 KX_HOST_API void KxNoteExhaustion();

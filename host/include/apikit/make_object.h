@@ -8,12 +8,14 @@
 #include "platform/atl/com_ptr.h"
 #include "platform/interface_id.h"
 
-// Runs `body` and reports exhausted memory as COM does.
+// Runs `body` and answers exhausted memory as COM does. The call is told too, so that it reports
+// the exhaustion even where its member answers E_FAIL for this result.
 template <class Body>
 HRESULT KxCatchAllocation(Body&& body) {
   try {
     return body();
   } catch (const std::bad_alloc&) {
+    KxNoteExhaustion();
     return E_OUTOFMEMORY;
   }
 }

@@ -23,7 +23,7 @@ HRESULT CKxCustomConstraint3D::get_OwnerId(BSTR* value) {
   RDxSuppressSolveConstraint3* constraint = nullptr;
   KX_TRY(GetConstraintAs(constraint));
   *value = SysAllocString(constraint->OwnerId().c_str());
-  return *value ? S_OK : E_FAIL;
+  return *value ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT CKxMidpointConstraint3D::get_Line(SketchLine3D** result) {

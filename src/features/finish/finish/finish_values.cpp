@@ -166,6 +166,8 @@ HRESULT KxFindAppearanceAsset(CCalvoraPvtFactory& factory, const std::wstring& n
     key = CComVariant(LONG{1});
   } else {
     key = CComVariant(name.c_str());
+    // A name that could not be copied.
+    KX_REQUIRE(key.vt != VT_ERROR, E_OUTOFMEMORY);
   }
   CComPtr<IKxAssets> assets;
   KX_TRY(DocumentAssets(factory, assets));

@@ -25,7 +25,7 @@ HRESULT RefuseOthersWithFail(HRESULT answer) {
 HRESULT CopyClearanceText(const wchar_t* text, BSTR* result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(text, E_FAIL);
-  return SUCCEEDED(CopyToBstr(text, result)) ? S_OK : E_FAIL;
+  return CopyToBstr(text, result);
 }
 
 }  // namespace

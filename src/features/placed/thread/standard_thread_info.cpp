@@ -91,9 +91,8 @@ HRESULT CKxStandardThreadInfo::EditStraight(const std::function<HRESULT(AnsiThre
 
 HRESULT CKxStandardThreadInfo::GetText(Getter getter, BSTR* result) {
   KX_CLEAR_OUT(result);
-  return ReadStraight([&](const AnsiThreadInfo& record) {
-    return SUCCEEDED(KxCopyThreadText((record.*getter)(), result)) ? S_OK : E_FAIL;
-  });
+  return ReadStraight(
+      [&](const AnsiThreadInfo& record) { return KxCopyThreadText((record.*getter)(), result); });
 }
 
 HRESULT CKxStandardThreadInfo::GetValue(Getter getter, VARIANT* result) {
@@ -115,11 +114,11 @@ HRESULT CKxStandardThreadInfo::PutValue(Setter setter, const VARIANT& value) {
 HRESULT CKxStandardThreadInfo::get_Pitch(BSTR* pitch) {
   KX_CLEAR_OUT(pitch);
   if (const auto* attribute = dynamic_cast<const RDxAnsiThreadAttribute*>(GetThreadAttribute())) {
-    return SUCCEEDED(KxCopyThreadText(attribute->GetPitch(), pitch)) ? S_OK : E_FAIL;
+    return KxCopyThreadText(attribute->GetPitch(), pitch);
   }
   const NMxThreadInfo* record = GetThreadRecord();
   KX_REQUIRE(record, E_FAIL);
-  return SUCCEEDED(KxCopyThreadText(record->GetPitch(), pitch)) ? S_OK : E_FAIL;
+  return KxCopyThreadText(record->GetPitch(), pitch);
 }
 
 HRESULT CKxStandardThreadInfo::put_Pitch(BSTR pitch) {
@@ -188,11 +187,11 @@ HRESULT CKxStandardThreadInfo::put_TapDrillDiameter(VARIANT value) {
 HRESULT CKxStandardThreadInfo::get_NominalDiameter(BSTR* diameter) {
   KX_CLEAR_OUT(diameter);
   if (const auto* attribute = dynamic_cast<const RDxAnsiThreadAttribute*>(GetThreadAttribute())) {
-    return SUCCEEDED(KxCopyThreadText(attribute->GetThreadNominalSize(), diameter)) ? S_OK : E_FAIL;
+    return KxCopyThreadText(attribute->GetThreadNominalSize(), diameter);
   }
   const NMxThreadInfo* record = GetThreadRecord();
   KX_REQUIRE(record, E_FAIL);
-  return SUCCEEDED(KxCopyThreadText(record->GetNominalDiameter(), diameter)) ? S_OK : E_FAIL;
+  return KxCopyThreadText(record->GetNominalDiameter(), diameter);
 }
 
 HRESULT CKxStandardThreadInfo::get_NumericPitch(double* pitch) {

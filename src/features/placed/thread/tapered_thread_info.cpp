@@ -71,9 +71,8 @@ HRESULT CKxTaperedThreadInfo::PutValue(Setter setter, const VARIANT& value) {
 
 HRESULT CKxTaperedThreadInfo::get_ThreadsPerInch(BSTR* threads) {
   KX_CLEAR_OUT(threads);
-  return ReadTaper([&](const NptThreadInfo& record) {
-    return SUCCEEDED(CopyToBstr(record.GetThreadsPerInch(), threads)) ? S_OK : E_FAIL;
-  });
+  return ReadTaper(
+      [&](const NptThreadInfo& record) { return CopyToBstr(record.GetThreadsPerInch(), threads); });
 }
 
 HRESULT CKxTaperedThreadInfo::put_ThreadsPerInch(BSTR threads) {

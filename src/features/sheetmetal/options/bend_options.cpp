@@ -1,5 +1,6 @@
 #include "features/sheetmetal/options/bend_options.h"
 
+#include "apikit/call_boundary.h"
 #include "core/model/sheet_metal.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/definition_base.h"
@@ -235,7 +236,14 @@ void CKxTransientBendOptions::ApplyStyleDefaults() {
   values_.host.reliefWidth = StyleText(width);
   for (KxFeatureValue* length : {&values_.host.reliefDepth, &values_.host.reliefWidth}) {
     KxFeatureValue evaluated;
-    if (FAILED(defaults_ = ReadLength(CComVariant(length->text.c_str()), evaluated))) {
+    const CComVariant text(length->text.c_str());
+    if (text.vt == VT_ERROR) {
+      // The text could not be copied, which the call that made these options reports.
+      KxNoteExhaustion();
+      defaults_ = E_OUTOFMEMORY;
+      return;
+    }
+    if (FAILED(defaults_ = ReadLength(text, evaluated))) {
       return;
     }
     length->number = evaluated.number;

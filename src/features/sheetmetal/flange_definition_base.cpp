@@ -116,7 +116,7 @@ HRESULT CKxFlangeDefinitionBase::ReadEdgeExtents(CKxFlangeEdgeSet& set) {
 
 HRESULT CKxFlangeDefinitionBase::AddEdgeSet(IDispatch* edges, FlangeEdgeSet** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges && result, E_INVALIDARG);
+  KX_REQUIRE(edges, E_INVALIDARG);
   KX_TRY(LoadEdgeSets());
   CComPtr<CKxFlangeEdgeSet> set;
   KX_TRY(NewEdgeSet(edges, set));
@@ -307,7 +307,7 @@ HRESULT CKxTransientFlangeDefinitionBase::CreateEdgeSet(EdgeCollection* edges,
 HRESULT CKxTransientFlangeDefinitionBase::CreateSingleEdgeSet(IDispatch* edge,
                                                               FlangeEdgeSet** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edge && result, E_INVALIDARG);
+  KX_REQUIRE(edge, E_INVALIDARG);
   CComPtr<EdgeCollection> one;
   KX_TRY(KxCreate<CKxEdgeCollection>(&one, KxObjectList{CComPtr<IUnknown>(edge)},
                                      kPlainEdgeCollection));

@@ -61,7 +61,7 @@ HRESULT CKxSketchArcs3D::AddArc(const ZmGeCircArc3d& shape, RDxPoint3* start, RD
 HRESULT CKxSketchArcs3D::AddBetweenEntities(IUnknown* entity1, IUnknown* entity2, VARIANT value,
                                             SketchArc3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity1 && entity2 && result, E_INVALIDARG);
+  KX_REQUIRE(entity1 && entity2, E_INVALIDARG);
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));

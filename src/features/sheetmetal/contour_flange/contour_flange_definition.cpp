@@ -476,7 +476,7 @@ HRESULT CKxContourFlangeDefinition::get_EdgeSetCount(LONG* count) {
 
 HRESULT CKxContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(index >= 1 && set, E_INVALIDARG);
+  KX_REQUIRE(index >= 1, E_INVALIDARG);
   VARIANT_BOOL distance = VARIANT_TRUE;
   KX_REQUIRE(SUCCEEDED(get_IsDistanceExtent(&distance)) && !distance, E_FAIL);
   KX_TRY(LoadEdgeSets());

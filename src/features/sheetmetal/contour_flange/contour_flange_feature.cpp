@@ -82,7 +82,7 @@ HRESULT CKxContourFlangeFeatures::MakeDefinition(IDispatch* path, EdgeCollection
 HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinition(IDispatch* path, VARIANT edges,
                                                                 ContourFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(path && result, E_INVALIDARG);
+  KX_REQUIRE(path, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   LONG operation = kJoinOperation;
@@ -96,7 +96,7 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinitionEx(
     IDispatch* path, VARIANT operation, VARIANT distanceFlag, VARIANT edges,
     VARIANT distanceExtentEdges, ContourFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(path && result, E_INVALIDARG);
+  KX_REQUIRE(path, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   LONG code = kJoinOperation;
@@ -120,7 +120,7 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinitionEx(
 HRESULT CKxContourFlangeFeatures::Add(ContourFlangeDefinition* definition,
                                       ContourFlangeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;

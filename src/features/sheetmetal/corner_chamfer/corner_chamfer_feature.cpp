@@ -43,7 +43,7 @@ HRESULT CKxCornerChamferFeature::get_Definition(CornerChamferDefinition** defini
 HRESULT CKxCornerChamferFeatures::CreateCornerChamferDefinition(IDispatch* edges, VARIANT distance,
                                                                 CornerChamferDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges && result, E_INVALIDARG);
+  KX_REQUIRE(edges, E_INVALIDARG);
   CComPtr<EdgeCollection> collection;
   if (const CComQIPtr<Edge> edge(edges); edge) {
     KX_TRY(KxCreate<CKxEdgeCollection>(&collection));
@@ -67,7 +67,7 @@ HRESULT CKxCornerChamferFeatures::CreateCornerChamferDefinition(IDispatch* edges
 HRESULT CKxCornerChamferFeatures::Add(CornerChamferDefinition* definition,
                                       CornerChamferFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   auto* transient = KxOwnObject<CKxTransientCornerChamferDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;

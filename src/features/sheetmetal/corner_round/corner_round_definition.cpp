@@ -203,7 +203,7 @@ HRESULT CKxCornerRoundDefinition::Item(LONG index, CornerRoundEdgeSet** set) {
 HRESULT CKxCornerRoundDefinition::AddEdgeSet(EdgeCollection* edges, VARIANT,
                                              CornerRoundEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(edges && set, E_INVALIDARG);
+  KX_REQUIRE(edges, E_INVALIDARG);
   return E_NOTIMPL;
 }
 

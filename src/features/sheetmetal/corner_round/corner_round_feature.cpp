@@ -18,7 +18,7 @@ HRESULT CKxCornerRoundFeature::get_Definition(CornerRoundDefinition** definition
 HRESULT CKxCornerRoundFeatures::CreateCornerRoundDefinition(EdgeCollection* edges, VARIANT radius,
                                                             CornerRoundDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges && result, E_INVALIDARG);
+  KX_REQUIRE(edges, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal->Factory(), E_FAIL);
@@ -35,7 +35,7 @@ HRESULT CKxCornerRoundFeatures::CreateCornerRoundDefinition(EdgeCollection* edge
 HRESULT CKxCornerRoundFeatures::Add(CornerRoundDefinition* definition,
                                     CornerRoundFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   const auto* transient = KxOwnObject<CKxTransientCornerRoundDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
@@ -61,7 +61,7 @@ HRESULT CKxCornerRoundFeatures::Add(CornerRoundDefinition* definition,
 
 HRESULT CKxCornerRoundFeatures::GetEdgesForRound(IDispatch* feature, EdgeCollection** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(feature && result, E_INVALIDARG);
+  KX_REQUIRE(feature, E_INVALIDARG);
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   const CComQIPtr<_IKxObjectSupport> support(feature);

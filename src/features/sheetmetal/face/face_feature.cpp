@@ -32,7 +32,7 @@ HRESULT CKxFaceFeature::get_Definition(FaceFeatureDefinition** definition) {
 HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
                                                      FaceFeatureDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && result, E_INVALIDARG);
+  KX_REQUIRE(profile, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   RDxProfile* node = nullptr;
@@ -47,7 +47,7 @@ HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
 
 HRESULT CKxFaceFeatures::Add(FaceFeatureDefinition* definition, FaceFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientFaceFeatureDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
   KxFaceValues values;

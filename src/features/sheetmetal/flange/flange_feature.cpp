@@ -91,7 +91,7 @@ HRESULT CKxFlangeFeature::put_Definition(FlangeDefinition* definition) {
 
 HRESULT CKxFlangeFeatures::Add(FlangeDefinition* definition, FlangeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   CKxTransientFlangeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
@@ -150,7 +150,7 @@ HRESULT CKxFlangeFeatures::MakeDefinition(IDispatch* edges, const VARIANT& angle
 HRESULT CKxFlangeFeatures::CreateFlangeDefinition(IDispatch* edges, VARIANT angleOrReference,
                                                   VARIANT height, FlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges && result, E_INVALIDARG);
+  KX_REQUIRE(edges, E_INVALIDARG);
   CComPtr<CKxTransientFlangeDefinition> definition;
   KX_TRY(MakeDefinition(edges, angleOrReference, &height, definition));
   return KxHandOut(definition, result);
@@ -161,7 +161,7 @@ HRESULT CKxFlangeFeatures::CreateFlangeDefinitionEx(IDispatch* edges, LONG kind,
                                                     VARIANT height, VARIANT,
                                                     FlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges && result, E_INVALIDARG);
+  KX_REQUIRE(edges, E_INVALIDARG);
   // A kind or side that is none would leave the definition at another position.
   KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference, E_INVALIDARG);
   LONG sideCode = kBendFirstSide;

@@ -39,7 +39,7 @@ HRESULT CKxFoldFeature::put_Definition(FoldDefinition* definition) {
 HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle,
                                               FoldDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(foldLine && result, E_INVALIDARG);
+  KX_REQUIRE(foldLine, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal, E_FAIL);
@@ -60,7 +60,7 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
 
 HRESULT CKxFoldFeatures::Add(FoldDefinition* definition, FoldFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   CKxTransientFoldDefinition* transient = nullptr;
   KxFoldValues values;
   KX_TRY(ReadTransient(definition, transient, values));

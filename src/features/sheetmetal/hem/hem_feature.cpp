@@ -10,7 +10,7 @@ HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
 
 HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges && result, E_INVALIDARG);
+  KX_REQUIRE(edges, E_INVALIDARG);
   std::vector<MIxEDGE> read;
   KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
       edges, read, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));
@@ -25,7 +25,7 @@ HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition
 
 HRESULT CKxHemFeatures::Add(HemDefinition* definition, HemFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   auto* transient = KxOwnObject<CKxTransientHemDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;

@@ -53,7 +53,7 @@ HRESULT CKxLoftedFlangeFeature::put_Definition(LoftedFlangeDefinition* definitio
 HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, Path* profileTwo,
                                                               LoftedFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profileOne && profileTwo && result, E_INVALIDARG);
+  KX_REQUIRE(profileOne && profileTwo, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   LONG operation = kJoinOperation;
@@ -68,7 +68,7 @@ HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, 
 HRESULT CKxLoftedFlangeFeatures::Add(LoftedFlangeDefinition* definition,
                                      LoftedFlangeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientLoftedFlangeDefinition* transient = nullptr;
   IKxSheetMetalFeatureService* service = nullptr;
   KxPathLoop loops[2];

@@ -221,7 +221,7 @@ HRESULT CKxPunchToolFeature::put_PunchRepresentation(PunchRepresentationTypeEnum
 HRESULT CKxPunchToolFeatures::AddPunchTool(ObjectCollection* centers, qStampDefinition* definition,
                                            const VARIANT& angle, PunchToolFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(centers && definition && result, E_INVALIDARG);
+  KX_REQUIRE(centers && definition, E_INVALIDARG);
   IKxPunchToolService* service = nullptr;
   KX_TRY(KxGetPunchToolService(Factory(), service));
   RDxSketchOccGeoms points;

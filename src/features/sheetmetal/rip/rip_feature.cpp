@@ -33,7 +33,7 @@ HRESULT CKxRipFeature::put_Definition(RipDefinition* definition) {
 
 HRESULT CKxRipFeatures::CreateRipDefinition(Face* face, RipDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(face && result, E_INVALIDARG);
+  KX_REQUIRE(face, E_INVALIDARG);
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   // A face that stands for nothing is no face to rip.
@@ -48,7 +48,7 @@ HRESULT CKxRipFeatures::CreateRipDefinition(Face* face, RipDefinition** result) 
 
 HRESULT CKxRipFeatures::Add(RipDefinition* definition, RipFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientRipDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;

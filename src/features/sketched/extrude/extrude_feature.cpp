@@ -321,7 +321,7 @@ HRESULT CKxExtrudeFeatures::AddThroughAll(Profile* profile,
 
 HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
   IKxFeatureCreator* creator = nullptr;
@@ -336,7 +336,7 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
 HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationEnum operation,
                                              ExtrudeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && result, E_INVALIDARG);
+  KX_REQUIRE(profile, E_INVALIDARG);
   auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
   KX_REQUIRE(node, E_FAIL);
   return KxHandOut(KxNew<CKxTransientExtrudeDefinition>(*this, *node, operation), result);

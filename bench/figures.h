@@ -22,3 +22,4 @@ Figures PatternFigures();
 Figures ClientFeatureFigures();
 Figures Sketch3DFigures();
 Figures SheetMetalFigures();
+Figures AssemblyFigures();

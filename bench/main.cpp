@@ -13,8 +13,9 @@
 namespace {
 
 constexpr Figures (*kAreas[])() = {
-    DispatchFigures, SketchFigures,  ParameterFigures,     FeatureFigures,  PathFigures,
-    HoleFigures,     PatternFigures, ClientFeatureFigures, Sketch3DFigures, SheetMetalFigures,
+    DispatchFigures, SketchFigures,     ParameterFigures, FeatureFigures,
+    PathFigures,     HoleFigures,       PatternFigures,   ClientFeatureFigures,
+    Sketch3DFigures, SheetMetalFigures, AssemblyFigures,
 };
 
 constexpr size_t kRuns = 5;

@@ -7,3 +7,11 @@ CComPtr<HostDocument> NewPart() {
   Check(application->NewPart(&part));
   return part;
 }
+
+CComPtr<HostDocument> NewAssembly() {
+  CComPtr<CKxApplication> application;
+  CComPtr<HostDocument> assembly;
+  Check(CKxApplication::Start(application));
+  Check(application->NewAssembly(&assembly));
+  return assembly;
+}

@@ -30,3 +30,4 @@ inline void Check(HRESULT result) {
 }
 
 CComPtr<HostDocument> NewPart();
+CComPtr<HostDocument> NewAssembly();

@@ -39,6 +39,7 @@ class KX_HOST_API CKxDocument final
   HRESULT get_Parameters(IDispatch** result) override;
   HRESULT get_UnitsOfMeasure(IDispatch** result) override;
   HRESULT get_WorkPlanes(IDispatch** result) override;
+  HRESULT get_AssemblyConstraints(IDispatch** result) override;
   HRESULT get_WorkAxes(IDispatch** result) override;
   HRESULT get_WorkPoints(IDispatch** result) override;
   HRESULT get_WorkSurfaces(IDispatch** result) override;

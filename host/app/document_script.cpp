@@ -41,6 +41,10 @@ HRESULT CKxDocument::get_WorkPlanes(IDispatch** result) {
   return AskFactory(&_IKxCalvoraPvtFactory::GetWorkPlanes, result);
 }
 
+HRESULT CKxDocument::get_AssemblyConstraints(IDispatch** result) {
+  return AskFactory(&_IKxCalvoraPvtFactory::GetAssemblyConstraints, result);
+}
+
 HRESULT CKxDocument::get_WorkAxes(IDispatch** result) {
   return AskFactory(&_IKxCalvoraPvtFactory::GetWorkAxes, result);
 }

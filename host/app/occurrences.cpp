@@ -6,6 +6,8 @@
 #include "apikit/host_object.h"
 #include "apikit/identity_map.h"
 #include "apikit/object_support.h"
+#include "apikit/transient/maker.h"
+#include "apikit/transient_values.h"
 #include "app/automation_objects.h"
 #include "dsgmodel/occurrence_path.h"
 #include "idl/components.h"
@@ -51,6 +53,44 @@ class CKxComponentOccurrence
   }
 
   HRESULT Delete() override { return Instance() ? Instance()->Delete() : E_FAIL; }
+
+  HRESULT get_Transformation(Matrix** transformation) override {
+    KX_CLEAR_OUT(transformation);
+    ZmGeMatrix3d net;
+    KX_TRY(GetTransform(&net));
+    const auto maker = KxNew<CKxTransientGeometry>();
+    KX_REQUIRE(maker, E_OUTOFMEMORY);
+    return maker->Create(net, KX_IID_AND_OUT(transformation));
+  }
+
+  // The client gives the transform from the component to the assembly at the top; the instance
+  // keeps the part of it below the assembly that places it.
+  HRESULT put_Transformation(Matrix* transformation) override {
+    ZmGeMatrix3d wanted;
+    KX_TRY(KxReadTransient(transformation, wanted, E_INVALIDARG));
+    KX_REQUIRE(wanted.isFinite(), E_INVALIDARG);
+    RDxComponentInstance* instance = Instance();
+    ZmGeMatrix3d net;
+    KX_TRY(GetTransform(&net));
+    const ZmGeMatrix3d above = net * instance->GetTransform().inverse();
+    const ZmGeMatrix3d own = above.inverse() * wanted;
+    return instance->Transact(L"Move Component", [&] { instance->SetTransform(own); });
+  }
+
+  HRESULT get_Grounded(VARIANT_BOOL* grounded) override {
+    KX_CLEAR_OUT(grounded);
+    KX_REQUIRE(Instance(), E_FAIL);
+    *grounded = Instance()->IsGrounded() ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  }
+
+  HRESULT put_Grounded(VARIANT_BOOL grounded) override {
+    RDxComponentInstance* instance = Instance();
+    KX_REQUIRE(instance, E_FAIL);
+    if (instance->IsGrounded() == (grounded != VARIANT_FALSE))
+      return S_OK;
+    return instance->Transact(L"Ground", [&] { instance->SetGrounded(grounded != VARIANT_FALSE); });
+  }
 
   HRESULT GetContextDocument(REFIID iid, void** document) override {
     return KxHandOut(Instance() ? document_.p : nullptr, iid, document);

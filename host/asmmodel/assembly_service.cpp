@@ -1,5 +1,7 @@
 #include "asmmodel/assembly_service.h"
 
+#include "apikit/early_return.h"
+#include "asmmodel/constraint_operations.h"
 #include "asmmodel/occurrence_visibility.h"
 #include "asmmodel/seed.h"
 #include "dsgmodel/occurrence_path.h"
@@ -41,6 +43,61 @@ class AssemblyService final : public IKxAssemblyService {
 
   HRESULT SetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool visible) override {
     return KxSetOccurrenceVisibility(sketch, path, visible);
+  }
+
+  HRESULT DefineConstraint(RDxAssembly& assembly, const KxConstraintRecord& record,
+                           RDxAssyConstraint*& constraint) override {
+    return KxConstraintOperations::Define(assembly, record, constraint);
+  }
+
+  HRESULT DeleteConstraint(RDxAssyConstraint& constraint) override {
+    return constraint.IsDeleted() ? E_FAIL : constraint.Delete();
+  }
+
+  HRESULT RenameConstraint(RDxAssyConstraint& constraint, const std::wstring& name) override {
+    KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
+    KX_REQUIRE(!name.empty(), E_INVALIDARG);
+    return constraint.Transact(L"Rename", [&] {
+      constraint.SetName(name);
+      constraint.SetDefaultNamed(false);
+    });
+  }
+
+  HRESULT SuppressConstraint(RDxAssyConstraint& constraint, bool suppressed) override {
+    KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
+    if (constraint.IsSuppressed() == suppressed)
+      return S_OK;
+    return constraint.Transact(L"Suppress", [&] { constraint.SetSuppressed(suppressed); });
+  }
+
+  HRESULT SetConstraintLimitFlags(RDxAssyConstraint& constraint, bool extra, bool lower,
+                                  bool upper) override {
+    return KxConstraintOperations::SetLimitFlags(constraint, extra, lower, upper);
+  }
+
+  HRESULT GetConstraintServiceFlag(const RDxAssyConstraint& constraint, bool& flag) override {
+    KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
+    flag = constraint.GetServiceFlag();
+    return S_OK;
+  }
+
+  HRESULT SetConstraintServiceFlag(RDxAssyConstraint& constraint, bool flag) override {
+    KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
+    return constraint.Transact(L"Service Flag", [&] { constraint.SetServiceFlag(flag); });
+  }
+
+  HRESULT GetOperandPathedObject(const RDxAssyConstraint& constraint, int operand,
+                                 FBxPathedObject& entity) override {
+    KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
+    const RDxAssyConstraintOperand* side =
+        operand < 0 ? nullptr : constraint.GetOperand(static_cast<std::size_t>(operand));
+    KX_REQUIRE(side, E_INVALIDARG);
+    entity = side->entity;
+    return S_OK;
+  }
+
+  HRESULT GetEntityKind(const FBxPathedObject& entity, KxConstraintEntityKind& kind) override {
+    return KxConstraintOperations::GetEntityKind(entity, kind);
   }
 
  private:

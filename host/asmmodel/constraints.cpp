@@ -1,4 +1,121 @@
 #include "asmmodel/constraints.h"
 
+#include <algorithm>
+
+#include "asmmodel/relations/constraint_relation.h"
+#include "paramcore/fragment.h"
+
+RSE_DEFINE_OBJECT(RDxAssyConstraintLimits);
 RSE_DEFINE_OBJECT(RDxAssyConstraint);
 RSE_DEFINE_OBJECT(RDxCompositeAssyConstraint);
+
+namespace {
+
+constexpr LONG kObjectTypes[] = {
+    0x6000700, 0x6000800, 0x6000900, 0x6000A00, 0x6000B00, 0x6000C00,
+    0x6000D00, 0x6000E00, 0x6000F00, 0x6002800, 0x600AE00,
+};
+
+// The type code of each kind: the angle is 3; none is 11, which marks what clients do not list.
+constexpr int kConstraintTypeCodes[] = {3, 4, 5, 1, 6, 2, 7, 8, 9, 10, 12};
+
+// What a constraint depends on for one of its sides: the occurrence that the entity lies in, or
+// the assembly's own node.
+RDxNode* InputOf(const RDxAssyConstraintOperand& operand) {
+  if (RDxComponentInstance* instance = operand.GetInst())
+    return instance;
+  return operand.entity.Path().IsNull() ? KxMetaCast<RDxNode>(operand.entity.StoredObject())
+                                        : nullptr;
+}
+
+std::vector<RDxNode*> InputsOf(const std::vector<RDxAssyConstraintOperand>& operands) {
+  std::vector<RDxNode*> inputs;
+  for (const RDxAssyConstraintOperand& operand : operands) {
+    inputs.push_back(InputOf(operand));
+  }
+  return inputs;
+}
+
+}  // namespace
+
+LONG RDxAssyObjectTypeOf(RDxAssyConstraintKind kind) {
+  return kObjectTypes[static_cast<std::size_t>(kind)];
+}
+
+RDxComponentInstance* RDxAssyConstraintOperand::GetInst() const {
+  const RDxOccurrencePath path = GetParticipatingOcc();
+  return path.IsEmpty() ? nullptr : path.GetInstances().front().get();
+}
+
+RDxOccurrencePath RDxAssyConstraintOperand::GetParticipatingOcc() const {
+  return entity.Path().IsNull() ? RDxOccurrencePath() : RDxOccurrenceUtil::GetPath(entity.Path());
+}
+
+RDxAssyConstraint::RDxAssyConstraint(RDxAssyConstraintKind kind,
+                                     std::vector<RDxAssyConstraintOperand> operands, RDxReal* value)
+    : kind_(this, kind), operands_(this, std::move(operands)), value_(this, value) {
+  for (RDxNode* input : InputsOf(*operands_)) {
+    AddDependency(input);
+  }
+}
+
+int RDxAssyConstraint::GetConstraintTypeCode() const {
+  return kConstraintTypeCodes[static_cast<std::size_t>(*kind_)];
+}
+
+const RDxAssyConstraintOperand* RDxAssyConstraint::GetOperand(std::size_t index) const {
+  return index < operands_->size() ? &(*operands_)[index] : nullptr;
+}
+
+std::vector<RDxAssyConstraintModifier> RDxAssyConstraint::GetModifiers(RDxModifierType type,
+                                                                       int subType) const {
+  std::vector<RDxAssyConstraintModifier> found;
+  if (subType == 0 && value_) {
+    const RDxModifierType own = RDxAssyValueTypeOf(*kind_);
+    if (own == type || type == RDxModifierType::kLimit) {
+      found.push_back({own, 0, value_});
+    }
+  }
+  if (type == RDxModifierType::kLimit && limits_) {
+    if (RDxReal* lower = limits_->GetLower(); lower && subType == 1)
+      found.push_back({type, 1, lower});
+    if (RDxReal* upper = limits_->GetUpper(); upper && subType == 2)
+      found.push_back({type, 2, upper});
+  }
+  return found;
+}
+
+void RDxAssyConstraint::Redefine(RDxAssyConstraintKind kind,
+                                 std::vector<RDxAssyConstraintOperand> operands, RDxReal* value) {
+  ReplaceDependencies(InputsOf(*operands_), InputsOf(operands));
+  kind_.Set(kind);
+  operands_.Set(std::move(operands));
+  value_.Set(value);
+  Touch();
+}
+
+int RDxAssyConstraint::GetState() const {
+  const std::optional<KxRelation> relation = KxRelationOf(*this);
+  const std::optional<bool> holds = relation ? KxRelationHolds(*relation) : std::nullopt;
+  if (!holds) {
+    return KxIsMotionKind(*kind_) ? 0 : 7;
+  }
+  return *holds ? 0 : 1;
+}
+
+RDxModifierType RDxAssyValueTypeOf(RDxAssyConstraintKind kind) {
+  switch (kind) {
+    case RDxAssyConstraintKind::kAngle:
+      return RDxModifierType::kAngle;
+    case RDxAssyConstraintKind::kRotateRotate:
+    case RDxAssyConstraintKind::kRotateTranslate:
+    case RDxAssyConstraintKind::kTranslateTranslate:
+      return RDxModifierType::kLimit;
+    default:
+      return RDxModifierType::kOffset;
+  }
+}
+
+std::vector<RDxAssyConstraint*> RDxAssyConstraintsOf(const RDxFragment& assembly) {
+  return assembly.GetNodes().Items<RDxAssyConstraint>();
+}

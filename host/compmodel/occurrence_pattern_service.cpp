@@ -1,6 +1,7 @@
 #include "compmodel/occurrence_pattern_service.h"
 
 #include "apikit/early_return.h"
+#include "asmmodel/assembly_service.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/node.h"
 
@@ -19,6 +20,12 @@ class OccurrencePatternService final : public IKxOccurrencePatternService {
       return S_OK;
     }
     return node->Transact(L"Visibility", [&] { node->SetSceneVisible(visible); });
+  }
+
+  HRESULT SetConstraintOffset(RDxAssyConstraint& constraint,
+                              const std::wstring& expression) override {
+    KX_REQUIRE(constraint.Database() == &database_, E_INVALIDARG);
+    return KxSetConstraintValue(constraint, expression);
   }
 
  private:

@@ -1,12 +1,39 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "asmmodel/constraints.h"
 #include "geomlib/forward.h"
 #include "platform/com.h"
 
 class FBxPath;
+class RDxAssembly;
 class RDxGeometry3;
 class RDxNode;
 class RSeIDed;
+
+// A relation as a client defines it, to make one or to rebuild one in place.
+struct KxConstraintRecord {
+  RDxAssyConstraintKind kind = RDxAssyConstraintKind::kMate;
+  // Two entities, and a third for a symmetry's plane or an angle's reference.
+  std::vector<FBxPathedObject> entities;
+  std::vector<ZmGePoint3d> points;  // Near which each of the first two holds; may be empty.
+  // The value as an expression in the document's units; empty for a kind without one, and, for
+  // one being rebuilt, the value that it has.
+  std::wstring value;
+  std::uint32_t flags = 0;     // By number, from 0.
+  std::uint32_t switches = 0;  // Masks of RDxAssyConstraint::Switch.
+  std::wstring clientId;       // Of a custom relation.
+};
+
+// The kind of entity that a relation's side is.
+enum class KxConstraintEntityKind : LONG {
+  kPlaneOrOther = 0x6101,
+  kLine = 0x6102,
+  kPoint = 0x6103,
+};
 
 // What only an assembly document can do or tell.
 class IKxAssemblyService {
@@ -32,4 +59,29 @@ class IKxAssemblyService {
   // The same for a sketch within one of its occurrences.
   virtual HRESULT GetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool& visible) = 0;
   virtual HRESULT SetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool visible) = 0;
+
+  // Relations between occurrences. Each edit is one transaction: when it leaves a relation that
+  // is the only one acting on an ungrounded occurrence, that occurrence moves so that it holds.
+
+  // Makes the relation, or with `constraint` set rebuilds that one as the record says, keeping
+  // its node and name. E_INVALIDARG for an entity that the assembly does not see or a value that
+  // is no measure of the kind.
+  virtual HRESULT DefineConstraint(RDxAssembly& assembly, const KxConstraintRecord& record,
+                                   RDxAssyConstraint*& constraint) = 0;
+  virtual HRESULT DeleteConstraint(RDxAssyConstraint& constraint) = 0;
+  virtual HRESULT RenameConstraint(RDxAssyConstraint& constraint, const std::wstring& name) = 0;
+  virtual HRESULT SuppressConstraint(RDxAssyConstraint& constraint, bool suppressed) = 0;
+  // The first switch on of either limit makes both limits, at the value that the relation has.
+  virtual HRESULT SetConstraintLimitFlags(RDxAssyConstraint& constraint, bool extra, bool lower,
+                                          bool upper) = 0;
+  virtual HRESULT GetConstraintServiceFlag(const RDxAssyConstraint& constraint, bool& flag) = 0;
+  virtual HRESULT SetConstraintServiceFlag(RDxAssyConstraint& constraint, bool flag) = 0;
+  // The entity of one side, from 0. E_INVALIDARG beyond the last.
+  virtual HRESULT GetOperandPathedObject(const RDxAssyConstraint& constraint, int operand,
+                                         FBxPathedObject& entity) = 0;
+  virtual HRESULT GetEntityKind(const FBxPathedObject& entity, KxConstraintEntityKind& kind) = 0;
 };
+
+// Gives a relation's main value a new expression, and moves as any edit of the relation does.
+// An empty text, or one that names the value itself, leaves it as it is. One transaction.
+KX_HOST_API HRESULT KxSetConstraintValue(RDxAssyConstraint& constraint, const std::wstring& text);

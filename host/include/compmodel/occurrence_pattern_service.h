@@ -4,7 +4,10 @@
 
 #include "platform/com.h"
 
+#include <string>
+
 class FBxPathedObject;
+class RDxAssyConstraint;
 class RSeDatabase;
 
 // What a part or an assembly does to the nodes that it shows, as a whole document. The reference
@@ -18,6 +21,11 @@ class IKxOccurrencePatternService {
   // of its own for an occurrence of a client feature. E_INVALIDARG for what is no node of the
   // document, or of a component that it sees. One transaction.
   virtual HRESULT SetObjectVisible(const FBxPathedObject& object, bool visible) = 0;
+
+  // Gives the main value of an assembly's relation a new expression, which moves what the
+  // relation moves. E_FAIL for a relation that is gone or has no value.
+  virtual HRESULT SetConstraintOffset(RDxAssyConstraint& constraint,
+                                      const std::wstring& expression) = 0;
 };
 
 // The service of a part or an assembly whose model is `database`.

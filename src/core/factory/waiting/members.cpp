@@ -18,10 +18,6 @@ HRESULT CCalvoraPvtFactory::GetAssemblyJoints(REFIID, void**) {
   return KxNotYetAvailable("assembly constraints");
 }
 
-HRESULT CCalvoraPvtFactory::GetAssemblyConstraints(REFIID, void**) {
-  return KxNotYetAvailable("assembly constraints");
-}
-
 HRESULT CCalvoraPvtFactory::GetOccurrencePatterns(REFIID, void**) {
   return KxNotYetAvailable("occurrence patterns");
 }
@@ -38,17 +34,6 @@ HRESULT CCalvoraPvtFactory::GetAssemblyJointObjectInContext(const RSeFatTransact
 }
 
 HRESULT CCalvoraPvtFactory::GetAssemblyJointObject(const RSeFatTransactedRef*, AssemblyJoint**) {
-  return KxNotYetAvailable("assembly constraints");
-}
-
-HRESULT CCalvoraPvtFactory::GetAssemblyConstraintObjectInContext(const RSeFatTransactedRef*,
-                                                                 IKxComponentOccurrence*,
-                                                                 AssemblyConstraint**) {
-  return KxNotYetAvailable("assembly constraints");
-}
-
-HRESULT CCalvoraPvtFactory::GetAssemblyConstraintObject(const RSeFatTransactedRef*,
-                                                        AssemblyConstraint**) {
   return KxNotYetAvailable("assembly constraints");
 }
 

@@ -42,8 +42,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 }
 
 constexpr KxRoute kByReference[] = {
-    {kAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined},
-    {kNativeAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
     {kCompositeConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
     {kJoint, AwaitAssemblyConstraints, kGenericWhenDeclined},
 

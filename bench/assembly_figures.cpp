@@ -1,0 +1,84 @@
+// What a mate costs to make between two newly placed blocks in an assembly of many constraints,
+// over the same in an assembly of few.
+
+#include "figures.h"
+#include "idl/assembly/constraints.h"
+#include "idl/components.h"
+#include "idl/enumerators.h"
+#include "idl/topology.h"
+#include "measure.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+constexpr int kFewConstraints = 100;
+constexpr int kManyConstraints = 2'000;
+constexpr int kTimedMates = 50;
+
+// An assembly of blocks, each a placement of one 2 cm cube.
+class BlocksAssembly {
+ public:
+  BlocksAssembly() {
+    CComPtr<SurfaceBody> cube;
+    Check(part_->AddBlock(2, 2, 2, &cube));
+    Check(cube->get_Faces(&faces_));
+    CComPtr<IDispatch> constraints;
+    Check(assembly_->get_AssemblyConstraints(&constraints));
+    constraints_ = CComQIPtr<AssemblyConstraints>(constraints);
+  }
+
+  CComPtr<ComponentOccurrence> Place(bool grounded) {
+    CComPtr<ComponentOccurrence> occurrence;
+    Check(assembly_->Place(part_, 5.0 * placed_++, 0, 0, &occurrence));
+    Check(occurrence->put_Grounded(grounded ? VARIANT_TRUE : VARIANT_FALSE));
+    return occurrence;
+  }
+
+  // A mate of the right face of one to the left face of the other.
+  void Mate(ComponentOccurrence* one, ComponentOccurrence* two) {
+    CComPtr<MateConstraint> mate;
+    Check(constraints_->AddMate(FaceOf(one, 4), FaceOf(two, 6), CComVariant(0.5),
+                                kPlanarOrOtherEntity, kPlanarOrOtherEntity, CComVariant(),
+                                CComVariant(), &mate));
+  }
+
+ private:
+  CComPtr<IDispatch> FaceOf(ComponentOccurrence* occurrence, LONG index) {
+    CComPtr<::Face> face;
+    CComPtr<IDispatch> proxy;
+    Check(faces_->get_Item(index, &face));
+    Check(occurrence->CreateGeometryProxy(face, &proxy));
+    return proxy;
+  }
+
+  CComPtr<HostDocument> part_ = NewPart();
+  CComPtr<HostDocument> assembly_ = NewAssembly();
+  CComPtr<Faces> faces_;
+  CComPtr<AssemblyConstraints> constraints_;
+  int placed_ = 0;
+};
+
+double AddGrowth() {
+  const auto secondsAmong = [](int count) {
+    BlocksAssembly assembly;
+    const CComPtr<ComponentOccurrence> first = assembly.Place(true);
+    const CComPtr<ComponentOccurrence> second = assembly.Place(true);
+    for (int made = 0; made < count; ++made)
+      assembly.Mate(first, second);
+    std::vector<CComPtr<ComponentOccurrence>> pairs;
+    for (int made = 0; made < 2 * kTimedMates; ++made)
+      pairs.push_back(assembly.Place(made % 2 == 0));
+    int next = 0;
+    return SecondsEach(kTimedMates, [&] {
+      assembly.Mate(pairs[next], pairs[next + 1]);
+      next += 2;
+    });
+  };
+  return secondsAmong(kManyConstraints) / secondsAmong(kFewConstraints);
+}
+
+}  // namespace
+
+Figures AssemblyFigures() {
+  return {{"constraint_add_growth", AddGrowth}};
+}

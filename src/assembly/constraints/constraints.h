@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "asmmodel/constraints.h"
+#include "core/automation.h"
+#include "core/cache.h"
+#include "core/collection.h"
+#include "core/ref_context_key.h"
+#include "idl/assembly/constraints.h"
+
+class CKxAssemblyConstraintBase;
+class IKxAssemblyService;
+class RDxAssembly;
+
+// The constraints of an assembly, and the one object of each constraint as seen directly or
+// through each occurrence.
+class CKxAssemblyConstraints final
+    : public KxCollection<KxAutomation<KxObject, AssemblyConstraints>, AssemblyConstraint,
+                          RDxAssyConstraint*> {
+ public:
+  using KxCollection::KxCollection;
+
+  LONG TypeCode() const override { return kAssemblyConstraintsObject; }
+
+  // E_UNEXPECTED for a constraint of a kind that has no class.
+  HRESULT GetOrCreateConstraintObject(RDxAssyConstraint& constraint,
+                                      IKxComponentOccurrence* context, REFIID iid, void** result);
+  // The object leaves the collection: the next request makes a new one.
+  void Detach(CKxAssemblyConstraintBase& object);
+
+  HRESULT GetAssembly(RDxAssembly*& assembly);
+  HRESULT GetAssemblyService(IKxAssemblyService*& service);
+
+  HRESULT get_Parent(IDispatch** result);
+  HRESULT get_Item(VARIANT index, AssemblyConstraint** result);
+
+  HRESULT AddAngle(IDispatch* one, VARIANT_BOOL flagOne, IDispatch* two, VARIANT_BOOL flagTwo,
+                   VARIANT angle, VARIANT pointOne, VARIANT pointTwo, AngleConstraint** result);
+  HRESULT AddAngle2(IDispatch* one, VARIANT_BOOL flagOne, IDispatch* two, VARIANT_BOOL flagTwo,
+                    VARIANT angle, VARIANT pointOne, VARIANT pointTwo, VARIANT_BOOL lastFlag,
+                    AngleConstraint** result);
+  HRESULT AddAngle3(IDispatch* one, IDispatch* two, VARIANT angle, LONG solutionType,
+                    VARIANT reference, VARIANT pointOne, VARIANT pointTwo,
+                    AngleConstraint** result);
+  HRESULT AddInsert(IDispatch* one, IDispatch* two, VARIANT_BOOL flag, VARIANT distance,
+                    VARIANT pointOne, VARIANT pointTwo, InsertConstraint** result);
+  HRESULT AddTangent(IDispatch* one, IDispatch* two, VARIANT_BOOL flag, VARIANT offset,
+                     VARIANT pointOne, VARIANT pointTwo, TangentConstraint** result);
+  HRESULT AddMate(IDispatch* one, IDispatch* two, VARIANT offset, LONG kindOne, LONG kindTwo,
+                  VARIANT pointOne, VARIANT pointTwo, MateConstraint** result);
+  HRESULT AddFlush(IDispatch* one, IDispatch* two, VARIANT offset, VARIANT pointOne,
+                   VARIANT pointTwo, FlushConstraint** result);
+  HRESULT AddTransitional(IDispatch* one, IDispatch* two, VARIANT pointOne, VARIANT pointTwo,
+                          TransitionalConstraint** result);
+  HRESULT AddRotateRotate(IDispatch* one, IDispatch* two, VARIANT ratio, VARIANT_BOOL flag,
+                          VARIANT pointOne, VARIANT pointTwo, RotateRotateConstraint** result);
+  HRESULT AddRotateTranslate(IDispatch* one, IDispatch* two, VARIANT distance, VARIANT_BOOL flag,
+                             VARIANT pointOne, VARIANT pointTwo,
+                             RotateTranslateConstraint** result);
+  HRESULT AddCustom(IDispatch* one, IDispatch* two, BSTR clientId, CustomConstraint** result);
+  HRESULT AddSymmetry(IDispatch* one, IDispatch* two, IDispatch* plane, LONG kindOne, LONG kindTwo,
+                      AssemblySymmetryConstraint** result);
+  HRESULT AddSymmetry2(IDispatch* one, IDispatch* two, IDispatch* plane, LONG kindOne, LONG kindTwo,
+                       VARIANT_BOOL flag, AssemblySymmetryConstraint** result);
+  HRESULT AddMate2(IDispatch* one, IDispatch* two, VARIANT offset, LONG kindOne, LONG kindTwo,
+                   LONG solutionType, VARIANT pointOne, VARIANT pointTwo, MateConstraint** result);
+  HRESULT AddInsert2(IDispatch* one, IDispatch* two, VARIANT_BOOL flag, VARIANT distance,
+                     VARIANT extraFlag, VARIANT pointOne, VARIANT pointTwo,
+                     InsertConstraint** result);
+
+ private:
+  HRESULT ListItems(std::vector<RDxAssyConstraint*>& constraints) override;
+  HRESULT WrapItem(RDxAssyConstraint* const& constraint, AssemblyConstraint** result) override;
+
+  KxCache<KxRefContextKey, CKxAssemblyConstraintBase> constraints_;
+};

@@ -1,0 +1,31 @@
+// The assembly constraints' rows of the factory's routing tables.
+
+#include "asmmodel/constraints.h"
+#include "assembly/constraints/constraints.h"
+#include "core/factory/private_factory.h"
+#include "core/factory/routes/areas.h"
+#include "core/type_codes.h"
+
+namespace assembly_routes {
+
+using namespace KxCodes;
+using enum KxRoute::Option;
+
+HRESULT AnswerWithConstraint(const KxObjectRequest& request) {
+  auto* constraint = request.ObjectAs<RDxAssyConstraint>();
+  const auto constraints = request.factory.PerDocument<CKxAssemblyConstraints>();
+  KX_REQUIRE(constraint && constraints, E_FAIL);
+  return constraints->GetOrCreateConstraintObject(*constraint, request.context, request.iid,
+                                                  request.result);
+}
+
+constexpr KxRoute kByReference[] = {
+    {kAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined},
+    {kNativeAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined | kDirectOnly},
+};
+
+}  // namespace assembly_routes
+
+const KxAreaRoutes kAssemblyRoutes = {
+    .byReference = assembly_routes::kByReference,
+};

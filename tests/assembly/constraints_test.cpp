@@ -1,0 +1,165 @@
+#include "assembly/constraint_fixture.h"
+#include "idl/parameters/parameter.h"
+#include "support/points.h"
+
+namespace {
+
+using ConstraintsTest = ConstraintFixture;
+
+double ValueOf(Parameter* parameter) {
+  return Get(parameter, &Parameter::get_NominalValue);
+}
+
+TEST_F(ConstraintsTest, AMateMovesTheFreeOccurrenceAndFollowsItsOffset) {
+  const auto mate = AddMate(2.5);
+  EXPECT_EQ(Get(mate, &MateConstraint::get_Type), kMateConstraintObject);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
+  EXPECT_EQ(Get(mate, &MateConstraint::get_HealthStatus), kUpToDateHealth);
+  EXPECT_THAT(OriginOf(b_), IsPoint(4.5, 0, 0));
+  EXPECT_THAT(OriginOf(a_), IsPoint(0, 0, 0));
+
+  const auto offset = Get(mate, &MateConstraint::get_Offset);
+  EXPECT_DOUBLE_EQ(ValueOf(offset), 2.5);
+  const std::wstring name = Get(offset, &Parameter::get_Name);
+  EXPECT_EQ(Late(assembly_.Script())(L"Parameters")(L"Item", name.c_str()).Object(),
+            As<IDispatch>(offset));
+
+  ASSERT_OK(mate->put_Name(CComBSTR(L"Seat")));
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(L"SEAT")),
+            As<AssemblyConstraint>(mate));
+  EXPECT_FALSE(Get(mate, &MateConstraint::get_IsDefaultNamed));
+
+  ASSERT_OK(offset->put_Expression(CComBSTR(L"3 cm")));
+  EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, 0));
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_THAT(OriginOf(b_), IsPoint(4.5, 0, 0));
+}
+
+TEST_F(ConstraintsTest, AGroundedOccurrenceStaysAndTheStateTellsTheTruth) {
+  const auto mate = AddMate(2.5);
+  const auto offset = Get(mate, &MateConstraint::get_Offset);
+  ASSERT_OK(b_->put_Grounded(VARIANT_TRUE));
+  EXPECT_TRUE(Get(b_, &ComponentOccurrence::get_Grounded));
+
+  ASSERT_OK(offset->put_Expression(CComBSTR(L"1 cm")));
+  EXPECT_THAT(OriginOf(b_), IsPoint(4.5, 0, 0));
+  EXPECT_EQ(Get(mate, &MateConstraint::get_HealthStatus), kNotSatisfiedHealth);
+  ASSERT_OK(offset->put_Expression(CComBSTR(L"2.5 cm")));
+  EXPECT_EQ(Get(mate, &MateConstraint::get_HealthStatus), kUpToDateHealth);
+
+  ASSERT_OK(mate->put_Suppressed(VARIANT_TRUE));
+  EXPECT_EQ(Get(mate, &MateConstraint::get_HealthStatus), kSuppressedHealth);
+}
+
+TEST_F(ConstraintsTest, ASecondRelationOnAnOccurrenceMovesNothing) {
+  AddMate(2.5);
+  const auto flush = Get(constraints_, &AssemblyConstraints::AddFlush, FaceOf(a_, kTop),
+                         FaceOf(b_, kTop), CComVariant(L"1 cm"), CComVariant(), CComVariant());
+  EXPECT_THAT(OriginOf(b_), IsPoint(4.5, 0, 0));
+  EXPECT_EQ(Get(flush, &FlushConstraint::get_HealthStatus), kNotSatisfiedHealth);
+}
+
+TEST_F(ConstraintsTest, LimitsStartAtTheValueAndSwitchOneAtATime) {
+  const auto mate = AddMate(2.5);
+  const auto limits = Get(mate, &MateConstraint::get_ConstraintLimits);
+  EXPECT_NE(Get(mate, &MateConstraint::get_ConstraintLimits), limits);
+  EXPECT_EQ(Get(limits, &ConstraintLimits::get_Maximum), nullptr);
+
+  ASSERT_OK(limits->put_MaximumEnabled(VARIANT_TRUE));
+  EXPECT_TRUE(Get(limits, &ConstraintLimits::get_MaximumEnabled));
+  EXPECT_FALSE(Get(limits, &ConstraintLimits::get_MinimumEnabled));
+  EXPECT_DOUBLE_EQ(ValueOf(Get(limits, &ConstraintLimits::get_Maximum)), 2.5);
+  ASSERT_OK(limits->put_ExtraLimitEnabled(VARIANT_TRUE));
+  EXPECT_TRUE(Get(limits, &ConstraintLimits::get_MaximumEnabled));
+  EXPECT_TRUE(Get(limits, &ConstraintLimits::get_ExtraLimitEnabled));
+}
+
+TEST_F(ConstraintsTest, ConvertingKeepsTheNameAndMakesANewObject) {
+  const auto mate = AddMate(2.5);
+  ASSERT_OK(mate->put_Name(CComBSTR(L"Seat")));
+  ASSERT_OK(Get(mate, &MateConstraint::get_Offset)->put_Expression(CComBSTR(L"7.5 cm")));
+  EXPECT_THAT(OriginOf(b_), IsPoint(9.5, 0, 0));
+
+  const auto flush = Get(mate, &MateConstraint::ConvertToFlush, FaceOf(a_, kTop), FaceOf(b_, kTop),
+                         CComVariant(L"1 cm"), CComVariant(), CComVariant());
+  EXPECT_EQ(Get(flush, &FlushConstraint::get_Type), kFlushConstraintObject);
+  EXPECT_EQ(Get(flush, &FlushConstraint::get_Name), L"Seat");
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
+  EXPECT_THAT(OriginOf(b_), IsPoint(9.5, 0, 1));
+  EXPECT_NE(As<IUnknown>(flush), As<IUnknown>(mate));
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(1)),
+            As<AssemblyConstraint>(flush));
+
+  ASSERT_OK(flush->Delete());
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 0);
+  EXPECT_HR(Try(flush, &FlushConstraint::get_Name), E_FAIL);
+  EXPECT_THAT(OriginOf(b_), IsPoint(9.5, 0, 1));
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
+  EXPECT_EQ(Get(flush, &FlushConstraint::get_Name), L"Seat");
+}
+
+TEST_F(ConstraintsTest, ItemFindsNumberedDuplicatesAndRefusesWhatItCannotCopy) {
+  for (int count = 0; count < 3; ++count) {
+    ASSERT_OK(AddMate(2.5)->put_Name(CComBSTR(count == 1 ? L"MATE" : L"Mate")));
+  }
+  const auto item = [&](const CComVariant& index) {
+    return Try(constraints_, &AssemblyConstraints::get_Item, index);
+  };
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(L"Mate3")),
+            Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(3)));
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(L"mate2")),
+            Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(2.0)));
+  EXPECT_HR(item(CComVariant(L"Mate4")), E_INVALIDARG);
+  EXPECT_HR(item(CComVariant(L"Mate1")), E_INVALIDARG);
+  EXPECT_HR(item(CComVariant(L"1")), E_INVALIDARG);
+  EXPECT_HR(item(CComVariant(L"")), E_INVALIDARG);
+  EXPECT_HR(item(CComVariant(4)), E_INVALIDARG);
+
+  VARIANT broken{};
+  broken.vt = 0x7F;
+  CComPtr<AssemblyConstraint> none;
+  EXPECT_HR(constraints_->get_Item(broken, &none), DISP_E_BADVARTYPE);
+  EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(ConstraintsTest, AConstraintSeenThroughAnOccurrenceIsItsProxy) {
+  const auto mate = AddMate(2.5);
+  const TestDocument top = NewAssembly();
+  const auto placed = top.Place(assembly_, 0, 0, 10);
+  const auto proxy = ProxyOf<MateConstraintProxy>(mate, placed);
+  ASSERT_NE(proxy, nullptr);
+  EXPECT_EQ(Get(proxy, &MateConstraintProxy::get_Type), kMateConstraintProxyObject);
+  EXPECT_EQ(Get(proxy, &MateConstraintProxy::get_NativeObject), mate);
+  EXPECT_EQ(ProxyOf<MateConstraintProxy>(mate, placed), proxy);
+  EXPECT_EQ(Get(mate, &MateConstraint::get_Type), kMateConstraintObject);
+
+  const auto occurrence = Get(proxy, &MateConstraintProxy::get_OccurrenceTwo);
+  EXPECT_THAT(OriginOf(occurrence), IsPoint(4.5, 0, 10));
+  EXPECT_EQ(Get(mate, &MateConstraint::get_OccurrenceTwo), b_);
+}
+
+TEST_F(ConstraintsTest, AnInsertKeepsItsEntitiesWhenItsExtraFlagChanges) {
+  const auto edge = [&](ComponentOccurrence* occurrence) {
+    return ProxyOf<IDispatch>(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(cube_)[0]), occurrence);
+  };
+  const auto insert = Get(constraints_, &AssemblyConstraints::AddInsert, edge(a_), edge(b_),
+                          VARIANT_TRUE, CComVariant(1.0), CComVariant(), CComVariant());
+  EXPECT_FALSE(Get(insert, &InsertConstraint::get_ExtraFlag));
+  ASSERT_OK(insert->put_ExtraFlag(VARIANT_FALSE));
+  ASSERT_OK(insert->put_ExtraFlag(VARIANT_TRUE));
+  EXPECT_TRUE(Get(insert, &InsertConstraint::get_ExtraFlag));
+  EXPECT_TRUE(IsSameObject(Get(insert, &InsertConstraint::get_EntityTwo), edge(b_)));
+  EXPECT_EQ(Get(insert, &InsertConstraint::get_HealthStatus), kUpToDateHealth);
+
+  // An extra flag that cannot be copied makes nothing.
+  VARIANT broken{};
+  broken.vt = 0x7F;
+  CComPtr<InsertConstraint> none;
+  EXPECT_HR(constraints_->AddInsert2(edge(a_), edge(b_), VARIANT_TRUE, CComVariant(1.0), broken,
+                                     CComVariant(), CComVariant(), &none),
+            DISP_E_BADVARTYPE);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
+}
+
+}  // namespace

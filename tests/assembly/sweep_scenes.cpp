@@ -1,0 +1,10 @@
+#include "sweep/scenes.h"
+
+#include "assembly/constraints_scene.h"
+
+std::span<const SceneRow> AssemblyScenes() {
+  static constexpr SceneRow kScenes[] = {
+      {"AssemblyConstraints", ConstraintsScene},
+  };
+  return kScenes;
+}

@@ -20,7 +20,7 @@ count_cases() {
 # longest_tests LOG: the three cases that took longest, by what GoogleTest told of each.
 longest_tests() {
   sed -nE 's/^\[ +OK +\] ([^ ]+) \(([0-9]+) ms\).*/\2 \1/p' "$1" | sort -rn | head -n 3 |
-    awk '{ printf "%s%s (%d s)", NR > 1 ? ", " : "", $2, $1 / 1000 }'
+    awk '{ printf "%s%s (%d s)", (NR > 1 ? ", " : ""), $2, $1 / 1000 }'
 }
 
 # A test program counts as its cases; any other check, or a program that crashed, counts as one.

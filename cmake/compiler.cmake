@@ -24,6 +24,13 @@ if(WIN32)
   # the other build find the real ones.
   add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 
+  # GNU ld takes minutes over the library's objects, LLVM's linker seconds. The compiler looks for
+  # the linker that -fuse-ld names only beside its own, so a specs file names LLVM's instead.
+  find_program(LLD ld.lld REQUIRED)
+  set(lld_specs ${PROJECT_BINARY_DIR}/lld.specs)
+  file(CONFIGURE OUTPUT ${lld_specs} CONTENT "*linker:\n${LLD}\n")
+  add_link_options(-specs=${lld_specs})
+
   # The library and the host pass C++ types to each other, so they share one runtime.
   foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}

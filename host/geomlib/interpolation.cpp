@@ -39,38 +39,96 @@ std::vector<Span<N>> SpansBetween(const std::vector<ZmGeFitPoint<N>>& points, bo
   return spans;
 }
 
-// The derivative at a point with which the curvature is continuous there, or zero at a free end.
+// One point's equation: `before`, `at` and `after` weigh the derivatives at the point before it,
+// at it and after it (around a closed curve), and they add up to `right`.
 template <int N>
-ZmGeVector<N> SmoothDerivative(const std::vector<Span<N>>& spans,
-                               const std::vector<ZmGeVector<N>>& derivatives, std::size_t index) {
-  ZmGeVector<N> pull;
-  double stiffness = 0;
-  const auto addSpan = [&](std::size_t spanIndex, std::size_t otherEnd) {
-    if (spanIndex < spans.size()) {
-      const Span<N>& span = spans[spanIndex];
-      pull += (span.chord * (kCubic / span.width) - derivatives[otherEnd]) / span.width;
-      stiffness += 2 / span.width;
+struct Row {
+  double before = 0;
+  double at = 0;
+  double after = 0;
+  ZmGeVector<N> right;
+};
+
+// Thomas's algorithm, for rows whose first has nothing before and whose last nothing after.
+// The rows are diagonally dominant, so nothing is pivoted.
+template <int N, class Value>
+std::vector<Value> SolveTridiagonal(const std::vector<Row<N>>& rows, std::vector<Value> right) {
+  const std::size_t count = rows.size();
+  std::vector<double> ratio(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    const double before = index == 0 ? 0 : rows[index].before;
+    const double pivot = rows[index].at - (index == 0 ? 0 : before * ratio[index - 1]);
+    ratio[index] = rows[index].after / pivot;
+    if (index > 0) {
+      right[index] -= right[index - 1] * before;
     }
-  };
-  const std::size_t count = derivatives.size();
-  const std::size_t previous = (index + count - 1) % count;
-  addSpan(previous, previous);
-  addSpan(index, (index + 1) % count);
-  return pull / stiffness;
+    right[index] /= pivot;
+  }
+  for (std::size_t index = count - 1; index-- > 0;) {
+    right[index] -= right[index + 1] * ratio[index];
+  }
+  return right;
 }
 
-// Each sweep at least halves the error, for open and closed curves and any kept tangents alike.
+// The derivatives with which the curvature is continuous at every point, zero at a free end,
+// and those kept where a tangent is. Each point's equation ties it to its neighbours alone, so
+// the system is tridiagonal, cyclic for a closed curve, and is solved at once.
 template <int N>
 std::vector<ZmGeVector<N>> SolveDerivatives(const std::vector<ZmGeFitPoint<N>>& points,
                                             const std::vector<Span<N>>& spans) {
-  std::vector<ZmGeVector<N>> derivatives(points.size());
-  for (int sweep = 0; sweep < kMostHalvings; ++sweep) {
-    for (std::size_t index = 0; index < points.size(); ++index) {
-      const auto& kept = points[index].tangent;
-      derivatives[index] = kept ? *kept : SmoothDerivative(spans, derivatives, index);
+  const std::size_t count = points.size();
+  std::vector<Row<N>> rows(count);
+  for (std::size_t index = 0; index < count; ++index) {
+    Row<N>& row = rows[index];
+    if (const auto& kept = points[index].tangent) {
+      row.at = 1;
+      row.right = *kept;
+      continue;
     }
+    const auto addSpan = [&](std::size_t spanIndex, double& neighbour) {
+      if (spanIndex < spans.size()) {
+        const Span<N>& span = spans[spanIndex];
+        neighbour = 1 / span.width;
+        row.at += 2 / span.width;
+        row.right += span.chord * (kCubic / span.width) / span.width;
+      }
+    };
+    addSpan((index + count - 1) % count, row.before);
+    addSpan(index, row.after);
   }
-  return derivatives;
+
+  std::vector<ZmGeVector<N>> right;
+  for (const Row<N>& row : rows) {
+    right.push_back(row.right);
+  }
+  // Around a closed curve of two points, each is the other's neighbour on both sides.
+  if (count == 2) {
+    for (Row<N>& row : rows) {
+      row.before = row.after = row.before + row.after;
+    }
+    rows.front().before = rows.back().after = 0;
+  }
+  const double corner = rows.back().after;  // the last row's weight of the first point
+  const double wrap = rows.front().before;  // the first row's weight of the last point
+  if (corner == 0 && wrap == 0) {
+    return SolveTridiagonal(rows, std::move(right));
+  }
+
+  // A cyclic system is a tridiagonal one and a correction of rank one (Sherman and Morrison).
+  const double shift = -rows.front().at;
+  rows.front().at -= shift;
+  rows.back().at -= corner * wrap / shift;
+  std::vector<ZmGeVector<N>> solution = SolveTridiagonal(rows, std::move(right));
+  std::vector<double> unit(count);
+  unit.front() = shift;
+  unit.back() = corner;
+  const std::vector<double> response = SolveTridiagonal(rows, std::move(unit));
+  const ZmGeVector<N> excess = solution.front() + solution.back() * (wrap / shift);
+  const double scale = 1 + response.front() + response.back() * wrap / shift;
+  for (std::size_t index = 0; index < count; ++index) {
+    solution[index] -= excess * (response[index] / scale);
+  }
+  return solution;
 }
 
 }  // namespace

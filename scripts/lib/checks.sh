@@ -17,12 +17,21 @@ count_cases() {
   sed -nE "s/^\[ *$2 *\] ([0-9]+) tests?[ .].*/\1/p" "$1" | tail -n 1
 }
 
+# longest_tests LOG: the three cases that took longest, by what GoogleTest told of each.
+longest_tests() {
+  sed -nE 's/^\[ +OK +\] ([^ ]+) \(([0-9]+) ms\).*/\2 \1/p' "$1" | sort -rn | head -n 3 |
+    awk '{ printf "%s%s (%d s)", (NR > 1 ? ", " : ""), $2, $1 / 1000 }'
+}
+
 # A test program counts as its cases; any other check, or a program that crashed, counts as one.
+# A check that passes in more than half its time limit is told as slow, with its longest cases.
 run_check() {
-  local name=$1 scratch status=0 ran passed skipped failed
+  local name=$1 scratch status=0 ran passed skipped failed started seconds longest
   shift
   scratch=$(mktemp -d "$results/XXXXXX")
+  started=$EPOCHSECONDS
   (cd "$scratch" && "$@") </dev/null &>"$scratch.log" || status=$?
+  seconds=$((EPOCHSECONDS - started))
 
   ran=$(count_cases "$scratch.log" '=+')
   passed=$(count_cases "$scratch.log" PASSED)
@@ -36,9 +45,12 @@ run_check() {
     echo "$passed $failed" >&9
     if ((failed)); then
       cat "$scratch.log"
-      echo "FAIL  $name"
+      echo "FAIL  $name ($seconds s)"
+    elif ((seconds * 2 > time_limit)); then
+      longest=$(longest_tests "$scratch.log")
+      echo "slow  $name ($seconds s of its limit of $time_limit s)${longest:+; longest: $longest}"
     else
-      echo "ok    $name"
+      echo "ok    $name ($seconds s)"
     fi
   } 9>>"$results/tally"
 }

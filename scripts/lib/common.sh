@@ -8,7 +8,7 @@ windows_bin=$root/build/windows/bin
 
 build_packages=(cmake ninja-build g++ ccache googletest)
 linux_packages=("${build_packages[@]}" mold python3-ezdxf)
-windows_packages=("${build_packages[@]}" g++-mingw-w64-x86-64-posix wine wine64)
+windows_packages=("${build_packages[@]}" g++-mingw-w64-x86-64-posix lld wine wine64)
 
 fail() {
   echo "$*" >&2

@@ -128,9 +128,14 @@ TEST_F(LateBindingTest, RefusesMalformedCalls) {
 }
 
 TEST(TypeLibraryTest, DescribesEveryInterfaceOfTheProductAndNoOther) {
+  // OLE unloads a library when its last description is released, and reads the whole file again
+  // on the next request. Holding the first, the test reads it once.
+  CComPtr<ITypeInfo> first;
   for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
     CComPtr<ITypeInfo> typeInfo;
     ASSERT_EQ(KxHostDispatch::GetTypeInfo(described.iid, &typeInfo), S_OK);
+    if (!first)
+      first = typeInfo;
     CComBSTR name, help;
     ASSERT_EQ(typeInfo->GetDocumentation(MEMBERID_NIL, &name, &help, nullptr, nullptr), S_OK);
     EXPECT_EQ(name.View(), described.name);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <set>
 
 #include "platform/text.h"
@@ -21,9 +22,9 @@ struct Met {
   std::set<std::string> interfaces;
 };
 
+// Shards are dealt their scenes by filters, so each names its file by chance.
 std::string ShardName() {
-  const char* index = std::getenv("GTEST_SHARD_INDEX");
-  return std::string("shard_") + (index ? index : "0");
+  return "shard_" + std::to_string(std::random_device()());
 }
 
 // Written whole under another name first, so that another shard never reads half of it.

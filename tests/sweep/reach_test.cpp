@@ -4,8 +4,8 @@
 
 namespace {
 
-KxInterfaceDescription Declared(const wchar_t* name, bool isDual) {
-  return {name, L"", {}, isDual, nullptr, {}};
+KxInterfaceDescription Declared(const wchar_t* name, bool isDual, bool isDispinterface = false) {
+  return {name, L"", {}, isDual, isDispinterface, nullptr, {}};
 }
 
 const KxInterfaceDescription kDeclared[] = {
@@ -13,6 +13,7 @@ const KxInterfaceDescription kDeclared[] = {
     Declared(L"GaugeProxy", true),
     Declared(L"Socket", true),
     Declared(L"Plug", false),
+    Declared(L"Signal", false, true),
 };
 
 struct ReachCase {

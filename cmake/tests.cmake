@@ -46,9 +46,13 @@ if(TARGET sweep_tests AND NOT WIN32)
   target_link_options(sweep_tests PRIVATE LINKER:--dynamic-list=${exported})
 endif()
 
-if(TARGET core_tests)
-  target_link_libraries(core_tests PRIVATE calvora_objects)
-endif()
+# These test the library's mechanisms from inside: the probes of dispatch raise their events
+# through the library's connection points.
+foreach(area core dispatch)
+  if(TARGET ${area}_tests)
+    target_link_libraries(${area}_tests PRIVATE calvora_objects)
+  endif()
+endforeach()
 
 calvora_add_interfaces(probe_interfaces tests/dispatch/idl DescribeProbes)
 target_sources(dispatch_tests PRIVATE ${probe_interfaces_TABLES})

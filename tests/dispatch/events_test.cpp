@@ -134,7 +134,8 @@ TEST_F(EventsTest, ASinkThatFailsOrThrowsMissesOnlyItsOwnEvent) {
 
   EXPECT_OK(Signal(L"ping", 1));
 
-  EXPECT_THAT(heard_, ElementsAre(L"failing 0 'ping' 1", L"throwing 0 'ping' 1", L"last 0 'ping' 1"));
+  EXPECT_THAT(heard_,
+              ElementsAre(L"failing 0 'ping' 1", L"throwing 0 'ping' 1", L"last 0 'ping' 1"));
   EXPECT_EQ(KxUtil::LastFaultingMember(), "_FireEventImp");
 }
 

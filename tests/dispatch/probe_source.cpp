@@ -6,6 +6,8 @@
 #include "apikit/make_object.h"
 #include "dispatch/probe.h"
 #include "platform/atl/com_variant.h"
+#include "platform/shared_library.h"
+#include "platform/type_library.h"
 
 namespace {
 
@@ -15,6 +17,10 @@ ITypeInfo* SourceTypeInfo() {
 }
 
 }  // namespace
+
+std::filesystem::path ProbeLibraryPath() {
+  return ThisModulePath().replace_filename(L"probes.tlb");
+}
 
 HRESULT ProbeSourceObject::InternalQueryInterface(REFIID iid, void** result) {
   const bool offered = KxOffer<ProbeSource>(this, iid, result) ||
@@ -31,11 +37,13 @@ HRESULT ProbeSourceObject::GetTypeInfoCount(UINT* count) {
 HRESULT ProbeSourceObject::GetTypeInfo(UINT index, LCID, ITypeInfo** typeInfo) {
   KX_CLEAR_OUT(typeInfo);
   KX_REQUIRE(index == 0, DISP_E_BADINDEX);
-  return KxHandOut(SourceTypeInfo(), typeInfo);
+  if constexpr (kHasTypeLibraryFiles)
+    return LoadTypeInfo(ProbeLibraryPath(), IidOf<ProbeSource>(), typeInfo);
+  else
+    return KxHandOut(SourceTypeInfo(), typeInfo);
 }
 
-HRESULT ProbeSourceObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
-                                         DISPID* ids) {
+HRESULT ProbeSourceObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
   return SourceTypeInfo()->GetIDsOfNames(names, count, ids);
 }
 

@@ -9,11 +9,8 @@ KxInterfaceDescription Declared(const wchar_t* name, bool isDual, bool isDispint
 }
 
 const KxInterfaceDescription kDeclared[] = {
-    Declared(L"Gauge", true),
-    Declared(L"GaugeProxy", true),
-    Declared(L"Socket", true),
-    Declared(L"Plug", false),
-    Declared(L"Signal", false, true),
+    Declared(L"Gauge", true), Declared(L"GaugeProxy", true),    Declared(L"Socket", true),
+    Declared(L"Plug", false), Declared(L"Signal", false, true),
 };
 
 struct ReachCase {

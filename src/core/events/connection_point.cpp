@@ -123,8 +123,8 @@ HRESULT XConnectionPointImpl::_FireEventImp(size_t index, IDispatch& sink, DISPI
 
   HRESULT result = E_UNEXPECTED;
   try {
-    result = sink.Invoke(event, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &arguments,
-                         nullptr, nullptr, nullptr);
+    result = sink.Invoke(event, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &arguments, nullptr,
+                         nullptr, nullptr);
   } catch (...) {
     KxUtil::UnhandledExceptionHandler(std::current_exception(), "_FireEventImp");
     result = E_UNEXPECTED;

@@ -5,6 +5,7 @@
 #include "apikit/host_object.h"
 #include "dispatch/calls.h"
 #include "dispatch/probe.h"
+#include "dispatch/probe_source.h"
 #include "platform/shared_library.h"
 #include "platform/type_library.h"
 #include "type_library_writer/library_writer.h"
@@ -27,9 +28,8 @@ void ExpectSameMember(ITypeInfo* view, UINT index, const KxMemberDescription& me
 }
 
 TEST(AgreementTest, OleMakesTheSameCalls) {
-  constexpr LibraryIdentity kIdentity{KxGuid("5B0C7A10-6C2E-4D0B-9A51-3E7D1F20A000"), L"Probes",
-                                      L"Test interfaces", 1, 0};
-  const auto file = ThisModulePath().replace_filename(L"probes.tlb");
+  constexpr LibraryIdentity kIdentity{kProbeLibraryId, L"Probes", L"Test interfaces", 1, 0};
+  const auto file = ProbeLibraryPath();
   ASSERT_EQ(WriteTypeLibrary(DescribeProbes(), kIdentity, file), S_OK);
   CComPtr<ITypeInfo> typeInfo;
   ASSERT_EQ(LoadTypeInfo(file, IidOf<ProbeProxy>(), &typeInfo), S_OK);

@@ -68,7 +68,7 @@ if(WIN32)
               tests/dispatch/probe_source.cpp ${probe_interfaces_TABLES}
               src/core/events/connection_point.cpp src/core/events/connection_point_container.cpp
               src/core/guard.cpp)
-  target_include_directories(probe_server PRIVATE tests src)
+  target_include_directories(probe_server PRIVATE tests src host)
   target_link_libraries(probe_server PRIVATE probe_interfaces type_library_writer)
   calvora_export_only(probe_server DllCanUnloadNow DllGetClassObject DllRegisterServer
                       DllUnregisterServer)

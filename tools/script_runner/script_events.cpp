@@ -98,9 +98,10 @@ class EventSink : public ComObject<IDispatch> {
     if (FAILED(events_->GetNames(event, &name, 1, &named)) || named != 1) {
       return DISP_E_MEMBERNOTFOUND;
     }
-    CComBSTR procedure((prefix_ + std::wstring(name.View())).c_str());
+    std::wstring procedure = prefix_ + std::wstring(name.View());
+    LPOLESTR names[] = {procedure.data()};
     DISPID id = DISPID_UNKNOWN;
-    if (FAILED(script_->GetIDsOfNames(IID_NULL, &procedure, 1, locale, &id))) {
+    if (FAILED(script_->GetIDsOfNames(IID_NULL, names, 1, locale, &id))) {
       return S_OK;
     }
     return script_->Invoke(id, IID_NULL, locale, DISPATCH_METHOD, arguments, result, exception,

@@ -26,7 +26,7 @@ file(GLOB areas CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURC
 list(FILTER areas EXCLUDE REGEX "^support$|\\.")
 foreach(area ${areas})
   add_executable(${area}_tests)
-  calvora_add_sources(${area}_tests tests/${area} EXCEPT ${scene_pattern})
+  calvora_add_sources(${area}_tests tests/${area} EXCEPT "${scene_pattern}|/server/")
   target_link_libraries(${area}_tests PRIVATE test_support)
   # Compiled as the shared code is, a program can use the same precompiled header.
   set_target_properties(${area}_tests PROPERTIES POSITION_INDEPENDENT_CODE OFF)
@@ -46,9 +46,13 @@ if(TARGET sweep_tests AND NOT WIN32)
   target_link_options(sweep_tests PRIVATE LINKER:--dynamic-list=${exported})
 endif()
 
-if(TARGET core_tests)
-  target_link_libraries(core_tests PRIVATE calvora_objects)
-endif()
+# These test the library's mechanisms from inside: the probes of dispatch raise their events
+# through the library's connection points.
+foreach(area core dispatch)
+  if(TARGET ${area}_tests)
+    target_link_libraries(${area}_tests PRIVATE calvora_objects)
+  endif()
+endforeach()
 
 calvora_add_interfaces(probe_interfaces tests/dispatch/idl DescribeProbes)
 target_sources(dispatch_tests PRIVATE ${probe_interfaces_TABLES})
@@ -56,3 +60,16 @@ target_link_libraries(dispatch_tests PRIVATE probe_interfaces
                       $<$<PLATFORM_ID:Windows>:type_library_writer>)
 # The probes' serving templates include the library's "core/serve.h".
 target_include_directories(dispatch_tests PRIVATE ${PROJECT_SOURCE_DIR}/src)
+
+# A server/ folder of an area is a COM server of its own: scripts create the probe source by name,
+# with the library's connection points compiled in.
+if(WIN32)
+  add_library(probe_server MODULE tests/dispatch/server/probe_server.cpp
+              tests/dispatch/probe_source.cpp ${probe_interfaces_TABLES}
+              src/core/events/connection_point.cpp src/core/events/connection_point_container.cpp
+              src/core/guard.cpp)
+  target_include_directories(probe_server PRIVATE tests src host)
+  target_link_libraries(probe_server PRIVATE probe_interfaces type_library_writer)
+  calvora_export_only(probe_server DllCanUnloadNow DllGetClassObject DllRegisterServer
+                      DllUnregisterServer)
+endif()

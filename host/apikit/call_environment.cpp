@@ -5,10 +5,12 @@
 
 #include "apikit/x_unknown.h"
 #include "basekit/exception.h"
+#include "platform/floating_point.h"
 
 namespace {
 
 bool readPermitted = true;
+bool traceOn = false;
 bool inApiCall = false;
 std::vector<KxInstrumentation::Record> records;
 KxState::ThreadState hostThread;
@@ -35,6 +37,14 @@ bool IsReadPermitted() {
 
 void SetReadPermitted(bool permitted) {
   readPermitted = permitted;
+}
+
+bool IsTraceOn() {
+  return traceOn;
+}
+
+void SetTraceOn(bool on) {
+  traceOn = on;
 }
 
 }  // namespace KxAccess::KxInvokeSetting
@@ -64,6 +74,22 @@ ModuleState* (*pfnSetTarvelonModuleState)(ThreadState*, ModuleState*, bool) = Sw
 
 bool SetInAPICall(bool inCall) {
   return std::exchange(inApiCall, inCall);
+}
+
+namespace {
+
+// Exception masks, rounding and denormal control: all that a call may change.
+constexpr unsigned kControlFields = _MCW_EM | _MCW_RC | _MCW_DN;
+
+}  // namespace
+
+FPStateRestorer::FPStateRestorer() {
+  _controlfp_s(&saved_, 0, 0);
+}
+
+FPStateRestorer::~FPStateRestorer() {
+  unsigned ignored = 0;
+  _controlfp_s(&ignored, saved_ & kControlFields, kControlFields);
 }
 
 }  // namespace KxState

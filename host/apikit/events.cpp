@@ -1,5 +1,6 @@
 #include "apikit/events.h"
 
+#include <new>
 #include <set>
 #include <utility>
 
@@ -7,6 +8,16 @@ namespace {
 
 std::set<XConnectionPointContainerImplBase*> containers;
 GUID activeClient{};
+LONG lastTraceNumber = 0;
+std::vector<KxEventTrace::Entry> traceEntries;
+
+void Write(const KxEventTrace::Entry& entry) noexcept {
+  try {
+    traceEntries.push_back(entry);
+  } catch (const std::bad_alloc&) {
+    // A lost entry must not change the delivery that it describes.
+  }
+}
 
 }  // namespace
 
@@ -53,3 +64,25 @@ GUID ActiveClient::GetActiveClient() {
 }
 
 }  // namespace KxState
+
+namespace KxEventTrace {
+
+LONG GetNextAvailableEventTraceMasterNum() {
+  return ++lastTraceNumber;
+}
+
+void WriteTraceBeforeEvent(ITypeInfo* sinkType, DISPID event, LONG traceNumber,
+                           HRESULT typeInfoResult) {
+  Write({event, traceNumber, typeInfoResult, true, sinkType != nullptr});
+}
+
+void WriteTraceAfterEvent(ITypeInfo* sinkType, DISPID event, LONG traceNumber, std::clock_t,
+                          std::clock_t, HRESULT result) {
+  Write({event, traceNumber, result, false, sinkType != nullptr});
+}
+
+std::vector<Entry> TakeEntries() {
+  return std::exchange(traceEntries, {});
+}
+
+}  // namespace KxEventTrace

@@ -79,11 +79,16 @@ start_wine() {
   fi
 }
 
+# register_server NAME: makes the classes of NAME.dll known in the prefix.
+register_server() {
+  local stamp=$WINEPREFIX/$1_registered server=$windows_bin/$1.dll
+  [[ $stamp -nt $server ]] && return
+  # Only a path with backslashes makes Wine look for the C++ runtime next to the DLL.
+  quietly wine regsvr32 /s "Z:${server//\//\\}" </dev/null || fail "$server could not be registered"
+  touch "$stamp"
+}
+
 # Makes Calvora.Host known in the prefix.
 register_host() {
-  local stamp=$WINEPREFIX/host_registered host=$windows_bin/calvora_host.dll
-  [[ $stamp -nt $host ]] && return
-  # Only a path with backslashes makes Wine look for the C++ runtime next to the DLL.
-  quietly wine regsvr32 /s "Z:${host//\//\\}" </dev/null || fail "$host could not be registered"
-  touch "$stamp"
+  register_server calvora_host
 }

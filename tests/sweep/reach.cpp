@@ -74,7 +74,8 @@ std::vector<std::string> JudgeReach(std::span<const KxInterfaceDescription> decl
   for (const KxInterfaceDescription& described : declared) {
     const std::string name = ToUtf8(described.name);
     all.insert(name);
-    // The sweep only meets what it can ask for through IDispatch, and those that no class answers.
+    // The sweep only meets what it can ask for through IDispatch, and those that no class answers;
+    // a dispinterface is neither, since clients implement it.
     if (!described.isDual)
       continue;
     dual.insert(name);

@@ -4,15 +4,13 @@
 
 namespace {
 
-KxInterfaceDescription Declared(const wchar_t* name, bool isDual) {
-  return {name, L"", {}, isDual, nullptr, {}};
+KxInterfaceDescription Declared(const wchar_t* name, bool isDual, bool isDispinterface = false) {
+  return {name, L"", {}, isDual, isDispinterface, nullptr, {}};
 }
 
 const KxInterfaceDescription kDeclared[] = {
-    Declared(L"Gauge", true),
-    Declared(L"GaugeProxy", true),
-    Declared(L"Socket", true),
-    Declared(L"Plug", false),
+    Declared(L"Gauge", true), Declared(L"GaugeProxy", true),    Declared(L"Socket", true),
+    Declared(L"Plug", false), Declared(L"Signal", false, true),
 };
 
 struct ReachCase {

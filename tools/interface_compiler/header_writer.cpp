@@ -154,6 +154,17 @@ void WriteInterface(std::ostream& out, const Interface& interface) {
   out << "};\n\n";
 }
 
+// Clients implement it and the library calls it through Invoke, so it names the ids alone.
+void WriteDispinterface(std::ostream& out, const Interface& interface) {
+  WriteHelp(out, "", interface.help);
+  out << "struct " << interface.name << " : ::IDispatch {\n";
+  for (const Member& member : interface.members) {
+    WriteHelp(out, "  ", member.help);
+    out << "  static constexpr DISPID k" << member.name << " = " << member.dispid << ";\n";
+  }
+  out << "};\n\n";
+}
+
 // The members of the interface and of those that it extends, the first declared first.
 std::vector<const Member*> AllMembers(const Interface& interface) {
   std::vector<const Interface*> levels;
@@ -278,7 +289,9 @@ std::string WriteHeader(const IdlFile& file) {
     if (!interface.id.empty()) {
       WriteId(out, *interface.canonical);
     }
-    if (interface.is_defined) {
+    if (interface.is_dispinterface) {
+      WriteDispinterface(out, interface);
+    } else if (interface.is_defined) {
       WriteInterface(out, interface);
       WriteBoundary(out, interface);
       WriteMemberList(out, interface);

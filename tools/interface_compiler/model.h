@@ -68,6 +68,9 @@ struct Interface {
   std::string id;
   std::string base_name = "IDispatch";
   bool is_defined = false;
+  // A dispinterface: clients implement it, and it is only called through IDispatch::Invoke with
+  // each member's [id], so it has neither slots nor a boundary.
+  bool is_dispinterface = false;
   std::vector<Member> members;
 
   // The declaration that says most about this name: its definition, if there is one.

@@ -88,10 +88,14 @@ Member ParseMember(Lexer& lexer) {
   return member;
 }
 
-void ParseInterfaceBody(Lexer& lexer, Interface& interface) {
+void RequireIdentity(const Interface& interface) {
   if (interface.id.empty() || interface.help.empty()) {
     throw IdlError(interface.location, Quoted(interface.name) + " needs a uuid and a helpstring");
   }
+}
+
+void ParseInterfaceBody(Lexer& lexer, Interface& interface) {
+  RequireIdentity(interface);
   interface.is_defined = true;
   lexer.Expect(":");
   interface.base_name = lexer.ExpectName();
@@ -102,9 +106,7 @@ void ParseInterfaceBody(Lexer& lexer, Interface& interface) {
   lexer.Expect(";");
 }
 
-Interface ParseInterface(Lexer& lexer, const Attributes& attributes) {
-  attributes.AllowOnly({"object", "dual", "uuid", "helpstring"});
-
+Interface ParseHeading(Lexer& lexer, const Attributes& attributes) {
   Interface interface;
   interface.location = lexer.Here();
   interface.name = lexer.ExpectName();
@@ -113,9 +115,60 @@ Interface ParseInterface(Lexer& lexer, const Attributes& attributes) {
   if (attributes.Has("uuid") && !IsGuid(interface.id)) {
     throw IdlError(interface.location, Quoted(interface.id) + " is not an interface id");
   }
+  return interface;
+}
+
+Interface ParseInterface(Lexer& lexer, const Attributes& attributes) {
+  attributes.AllowOnly({"object", "dual", "uuid", "helpstring"});
+  Interface interface = ParseHeading(lexer, attributes);
   if (!lexer.Accept(";")) {
     ParseInterfaceBody(lexer, interface);
   }
+  return interface;
+}
+
+// A method of a dispinterface: `[id(0x...)] void Name(...);`, called by its id alone.
+Member ParseDispatchMethod(Lexer& lexer) {
+  const Attributes attributes(lexer);
+  attributes.AllowOnly({"id", "helpstring"});
+  Member member;
+  member.location = lexer.Here();
+  const auto id = attributes.Argument("id");
+  const auto dispid = id ? ParseInteger(id->text) : std::nullopt;
+  if (!dispid) {
+    throw IdlError(member.location, "a method of a dispinterface needs an [id] of 32 bits");
+  }
+  member.dispid = *dispid;
+  member.help = attributes.Text("helpstring");
+  lexer.Expect("void");
+  member.name = lexer.ExpectName();
+  lexer.Expect("(");
+  if (!lexer.Accept(")")) {
+    do {
+      member.parameters.push_back(ParseParameter(lexer));
+    } while (lexer.Accept(","));
+    lexer.Expect(")");
+  }
+  lexer.Expect(";");
+  return member;
+}
+
+// Only methods: no dispinterface here has properties.
+Interface ParseDispinterface(Lexer& lexer, const Attributes& attributes) {
+  attributes.AllowOnly({"uuid", "helpstring"});
+  Interface interface = ParseHeading(lexer, attributes);
+  RequireIdentity(interface);
+  interface.is_defined = true;
+  interface.is_dispinterface = true;
+  lexer.Expect("{");
+  lexer.Expect("properties");
+  lexer.Expect(":");
+  lexer.Expect("methods");
+  lexer.Expect(":");
+  while (!lexer.Accept("}")) {
+    interface.members.push_back(ParseDispatchMethod(lexer));
+  }
+  lexer.Expect(";");
   return interface;
 }
 
@@ -154,10 +207,12 @@ void ParseDeclaration(Lexer& lexer, IdlFile& file) {
   const Attributes attributes(lexer);
   if (lexer.Accept("interface")) {
     file.interfaces.push_back(ParseInterface(lexer, attributes));
+  } else if (lexer.Accept("dispinterface")) {
+    file.interfaces.push_back(ParseDispinterface(lexer, attributes));
   } else if (lexer.Accept("enum")) {
     file.enumerations.push_back(ParseEnumeration(lexer, attributes));
   } else {
-    lexer.FailExpecting("'import', 'interface' or 'enum'");
+    lexer.FailExpecting("'import', 'interface', 'dispinterface' or 'enum'");
   }
 }
 

@@ -4,11 +4,26 @@
 #include <set>
 #include <unordered_map>
 
+#include "literals.h"
 #include "signatures.h"
 #include "slots.h"
 #include "symbols.h"
 
 namespace {
+
+// A dispinterface's methods are told apart by their ids, and scripts name them.
+void CheckDispatchIds(const Interface& interface) {
+  std::set<int> ids;
+  std::set<std::string> names;
+  for (const Member& member : interface.members) {
+    if (!ids.insert(member.dispid).second) {
+      throw IdlError(member.location, "the id of " + Quoted(member.name) + " is repeated");
+    }
+    if (!names.insert(UpperCase(member.name)).second) {
+      throw IdlError(member.location, Quoted(member.name) + " is repeated");
+    }
+  }
+}
 
 // Lays out the interfaces of each file after those of the files that it imports.
 class InheritanceResolver {
@@ -27,7 +42,11 @@ class InheritanceResolver {
     }
     for (Interface& interface : file.interfaces) {
       interface.canonical = symbols_.FindInterface(interface.name);
-      if (interface.is_defined) {
+      if (interface.is_dispinterface) {
+        interface.is_dual = false;
+        CheckDispatchIds(interface);
+        progress.visible.insert(&interface);
+      } else if (interface.is_defined) {
         ResolveBase(interface, progress.visible);
         LayOutSlots(interface);
         progress.visible.insert(&interface);
@@ -66,6 +85,10 @@ class InheritanceResolver {
     if (!visible.contains(interface.base)) {
       throw IdlError(interface.location, "the base " + Quoted(interface.base_name) +
                                              " is neither defined above nor imported");
+    }
+    if (interface.base->is_dispinterface) {
+      throw IdlError(interface.location,
+                     "the base " + Quoted(interface.base_name) + " is a dispinterface");
     }
     interface.is_dual = interface.base->is_dual;
   }

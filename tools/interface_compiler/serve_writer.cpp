@@ -123,7 +123,7 @@ std::string WriteServeHeader(const IdlFile& file) {
       << "#include \"core/serve.h\"\n"
       << "#include \"" << HeaderPath(file.path) << "\"\n\n";
   for (const Interface& interface : file.interfaces) {
-    if (interface.is_defined) {
+    if (interface.is_defined && !interface.is_dispinterface) {
       WriteInterface(out, interface);
     }
   }

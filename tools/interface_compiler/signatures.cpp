@@ -19,7 +19,8 @@ void ResolveTypeName(Type& type, const Location& location, const Symbols& symbol
   type.interface = symbols.FindInterface(type.name);
   type.enumeration = symbols.FindEnumeration(type.name);
   if (type.interface) {
-    type.basic = FindBasicType(type.interface->is_dual ? "IDispatch" : "IUnknown");
+    const bool dispatches = type.interface->is_dual || type.interface->is_dispinterface;
+    type.basic = FindBasicType(dispatches ? "IDispatch" : "IUnknown");
   } else {
     type.basic = FindBasicType(type.enumeration ? "long" : type.name);
   }

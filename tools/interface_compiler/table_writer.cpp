@@ -65,7 +65,10 @@ class Table {
   std::unordered_map<std::string, size_t> runs_;
 };
 
-std::string Thunk(const Member& member) {
+std::string Thunk(const Interface& interface, const Member& member) {
+  if (interface.is_dispinterface) {
+    return "nullptr";
+  }
   Rows types;
   for (const Parameter& parameter : member.parameters) {
     const Type& type = parameter.type;
@@ -174,16 +177,21 @@ class TableWriter {
                    AddressOf(type.enumeration), Omission(parameter)});
   }
 
-  std::string Row(const Member& member) {
+  std::string Row(const Interface& interface, const Member& member) {
     return Braced({Wide(member.name), Wide(member.help), Kind(member), std::to_string(member.slot),
                    std::to_string(member.dispid), AddRows(parameter_table_, member.parameters),
-                   Thunk(member)});
+                   Thunk(interface, member)});
   }
 
   std::string Row(const Interface* interface) {
+    Rows members;
+    for (const Member& member : interface->members) {
+      members.push_back(Row(*interface, member));
+    }
     return Braced({Wide(interface->name), Wide(interface->help),
                    "KxGuid(\"" + interface->id + "\")", Boolean(interface->is_dual),
-                   AddressOf(interface->base), AddRows(member_table_, interface->members)});
+                   Boolean(interface->is_dispinterface), AddressOf(interface->base),
+                   member_table_.Add(members)});
   }
 
   Table enumerator_table_{"KxEnumeratorDescription", "kEnumerators"};

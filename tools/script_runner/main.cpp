@@ -38,7 +38,8 @@ std::optional<std::wstring> ReadSource(const std::wstring& file) {
   return text.substr(text.starts_with(L'\uFEFF') ? 1 : 0);
 }
 
-HRESULT Execute(const wchar_t* engineName, const std::wstring& source, ScriptSite* site) {
+HRESULT Execute(const wchar_t* engineName, const std::wstring& source, ScriptSite* site,
+                ScriptEvents& events) {
   CLSID clsid{};
   CComPtr<IActiveScript> engine;
   if (SUCCEEDED(CLSIDFromProgID(engineName, &clsid))) {
@@ -54,10 +55,13 @@ HRESULT Execute(const wchar_t* engineName, const std::wstring& source, ScriptSit
       SUCCEEDED(parser->InitNew()) && SUCCEEDED(engine->SetScriptSite(site)) &&
       SUCCEEDED(engine->AddNamedItem(ScriptSite::kGlobalName, SCRIPTITEM_ISVISIBLE)) &&
       SUCCEEDED(engine->SetScriptState(SCRIPTSTATE_STARTED));
+  events.SetEngine(engine);
   const HRESULT result = started
                              ? parser->ParseScriptText(source.c_str(), nullptr, nullptr, nullptr, 0,
                                                        0, SCRIPTTEXT_ISVISIBLE, nullptr, nullptr)
                              : E_UNEXPECTED;
+  // The sinks call into the engine, so they leave before it closes.
+  events.DisconnectAll();
   engine->Close();
   return result;
 }
@@ -92,8 +96,9 @@ int Run(const std::wstring& file, const std::vector<std::wstring>& arguments) {
     return Refuse(file + L": not a .vbs or .js file");
   }
 
-  const auto site = MakeObject<ScriptSite>(MakeWScript(arguments));
-  const HRESULT result = Execute(engineName, *source, site);
+  ScriptEvents events;
+  const auto site = MakeObject<ScriptSite>(MakeWScript(arguments, events));
+  const HRESULT result = Execute(engineName, *source, site, events);
   if (SUCCEEDED(result) && !site->Error()) {
     return EXIT_SUCCESS;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/atl/com_bstr.h"
 #include "platform/text.h"
 
 HRESULT ScriptObject::GetTypeInfoCount(UINT* count) {
@@ -26,7 +27,7 @@ HRESULT ScriptObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, D
 }
 
 HRESULT ScriptObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
-                             VARIANT* result, EXCEPINFO*, UINT*) {
+                             VARIANT* result, EXCEPINFO* exception, UINT*) {
   const auto member = std::ranges::find(members_, id, &ScriptMember::id);
   if (member == members_.end() || !(flags & (DISPATCH_METHOD | DISPATCH_PROPERTYGET))) {
     return DISP_E_MEMBERNOTFOUND;
@@ -36,6 +37,18 @@ HRESULT ScriptObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* pa
   std::ranges::reverse(arguments);
 
   CComVariant value;
-  const HRESULT outcome = member->call(arguments, value);
+  HRESULT outcome = S_OK;
+  try {
+    outcome = member->call(arguments, value);
+  } catch (const ScriptFailure& failure) {
+    if (!exception) {
+      return failure.code;
+    }
+    *exception = {};
+    exception->bstrSource = CComBSTR(L"WScript").Detach();
+    exception->bstrDescription = CComBSTR(failure.description.c_str()).Detach();
+    exception->scode = failure.code;
+    return DISP_E_EXCEPTION;
+  }
   return SUCCEEDED(outcome) && result ? value.Detach(result) : outcome;
 }

@@ -2,11 +2,18 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/atl/com_variant.h"
 #include "tools/script_runner/com_object.h"
+
+/// What a member throws to give the script an error that says what went wrong.
+struct ScriptFailure {
+  HRESULT code;
+  std::wstring description;
+};
 
 /// What a script passes to a member, from first to last.
 using CallArguments = std::span<const CComVariant>;

@@ -11,7 +11,7 @@ namespace {
 
 using Texts = std::vector<std::wstring>;
 
-enum MemberId : DISPID { kEcho = 1, kQuit, kArguments, kCount, kLength };
+enum MemberId : DISPID { kEcho = 1, kQuit, kArguments, kCount, kLength, kConnectObject };
 
 /// What `For Each` walks the script's arguments with.
 class TextEnumerator : public ComObject<IEnumVARIANT> {
@@ -130,12 +130,22 @@ HRESULT Quit(CallArguments arguments, CComVariant&) {
   std::exit(exitCode);
 }
 
+/// `WScript.ConnectObject object, prefix`: the script's `prefix & name` hears each event.
+HRESULT ConnectObject(ScriptEvents& events, CallArguments arguments, CComVariant&) {
+  if (arguments.size() != 2) {
+    return DISP_E_BADPARAMCOUNT;
+  }
+  events.Connect(arguments[0], arguments[1]);
+  return S_OK;
+}
+
 }  // namespace
 
-CComPtr<IDispatch> MakeWScript(const Texts& scriptArguments) {
+CComPtr<IDispatch> MakeWScript(const Texts& scriptArguments, ScriptEvents& events) {
   return MakeObject<ScriptObject>(std::vector<ScriptMember>{
       {L"Echo", kEcho, Echo},
       {L"Quit", kQuit, Quit},
       {L"Arguments", kArguments, std::bind_front(GetArguments, scriptArguments)},
+      {L"ConnectObject", kConnectObject, std::bind_front(ConnectObject, std::ref(events))},
   });
 }

@@ -47,14 +47,14 @@ CComVariant StoredDefaultOf(const KxParameterDescription& parameter) {
 
 }  // namespace
 
-HRESULT FunctionDescription::Describe(const KxMemberDescription& member,
+HRESULT FunctionDescription::Describe(const KxMemberDescription& member, bool isDispatched,
                                       const ReferenceMaker& makeReference) {
   function_.memid = member.dispid;
-  function_.funckind = FUNC_PUREVIRTUAL;
+  function_.funckind = isDispatched ? FUNC_DISPATCH : FUNC_PUREVIRTUAL;
   function_.invkind = InvokeKindOf(member.kind);
   function_.callconv = CC_STDCALL;
-  function_.oVft = static_cast<SHORT>(member.slot * sizeof(void*));
-  function_.elemdescFunc.tdesc.vt = VT_HRESULT;
+  function_.oVft = isDispatched ? 0 : static_cast<SHORT>(member.slot * sizeof(void*));
+  function_.elemdescFunc.tdesc.vt = isDispatched ? VT_VOID : VT_HRESULT;
   function_.wFuncFlags = member.dispid == DISPID_NEWENUM ? FUNCFLAG_FRESTRICTED : 0;
   function_.lprgelemdescParam = elements_.data();
 

@@ -15,7 +15,9 @@ class FunctionDescription {
   FunctionDescription() = default;
   FunctionDescription(const FunctionDescription&) = delete;
 
-  HRESULT Describe(const KxMemberDescription& member, const ReferenceMaker& makeReference);
+  // A method of a dispinterface has no slot and returns nothing.
+  HRESULT Describe(const KxMemberDescription& member, bool isDispatched,
+                   const ReferenceMaker& makeReference);
 
   FUNCDESC* Get() { return &function_; }
 

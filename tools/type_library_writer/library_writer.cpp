@@ -24,7 +24,7 @@ class LibraryWriter {
     for (const KxEnumerationDescription& enumeration : description.enumerations)
       KX_TRY(WriteEnumeration(enumeration));
     for (const KxInterfaceDescription& described : description.interfaces)
-      KX_TRY(Create(described, TKIND_INTERFACE));
+      KX_TRY(Create(described, described.isDispinterface ? TKIND_DISPATCH : TKIND_INTERFACE));
     for (const KxInterfaceDescription& described : description.interfaces)
       KX_TRY(WriteInterface(described));
     return library_->SaveAllChanges();
@@ -78,7 +78,7 @@ class LibraryWriter {
           writer.SetTypeFlags(TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION | TYPEFLAG_FDISPATCHABLE));
     UINT index = 0;
     for (const KxMemberDescription& member : described.members)
-      KX_TRY(WriteMember(member, index++, writer));
+      KX_TRY(WriteMember(member, described, index++, writer));
     return writer.LayOut();
   }
 
@@ -87,18 +87,20 @@ class LibraryWriter {
     if (described.base)
       base = types_[described.base].reader;
     else
-      KX_TRY(standardLibrary_->GetTypeInfoOfGuid(described.isDual ? IID_IDispatch : IID_IUnknown,
-                                                 &base));
+      KX_TRY(standardLibrary_->GetTypeInfoOfGuid(
+          described.isDual || described.isDispinterface ? IID_IDispatch : IID_IUnknown, &base));
     HREFTYPE reference = 0;
     KX_TRY(writer.AddRefTypeInfo(base, &reference));
     return writer.AddImplType(0, reference);
   }
 
-  HRESULT WriteMember(const KxMemberDescription& member, UINT index, ICreateTypeInfo& writer) {
+  HRESULT WriteMember(const KxMemberDescription& member, const KxInterfaceDescription& owner,
+                      UINT index, ICreateTypeInfo& writer) {
     FunctionDescription function;
-    KX_TRY(function.Describe(member, [&](const void* described, HREFTYPE& reference) {
-      return writer.AddRefTypeInfo(types_[described].reader, &reference);
-    }));
+    KX_TRY(function.Describe(member, owner.isDispinterface,
+                             [&](const void* described, HREFTYPE& reference) {
+                               return writer.AddRefTypeInfo(types_[described].reader, &reference);
+                             }));
     KX_TRY(writer.AddFuncDesc(index, function.Get()));
 
     std::vector<LPOLESTR> names{Text(member.name)};

@@ -67,6 +67,10 @@ HRESULT KxTypeInfo::Invoke(void* instance, MEMBERID dispid, WORD flags, DISPPARA
   KX_REQUIRE(instance && IsWellFormed(given), E_INVALIDARG);
   const KxMemberGroup* group = members_.Find(dispid);
   KX_REQUIRE(group, DISP_E_MEMBERNOTFOUND);
+  // A dispinterface has no slots: its implementation's own Invoke takes the call.
+  if (described_.isDispinterface)
+    return static_cast<IDispatch*>(instance)->Invoke(dispid, IID_NULL, LOCALE_INVARIANT, flags,
+                                                     given, result, exception, wrongArgument);
 
   const Request request{instance, flags, *given, result, exception, wrongArgument};
   return KxCatchAllocation([&] {

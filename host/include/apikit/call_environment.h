@@ -16,6 +16,10 @@ namespace KxAccess::KxInvokeSetting {
 KX_HOST_API bool IsReadPermitted();
 KX_HOST_API void SetReadPermitted(bool permitted);
 
+// Whether each event that the library delivers is written to the host's event trace.
+KX_HOST_API bool IsTraceOn();
+KX_HOST_API void SetTraceOn(bool on);
+
 }  // namespace KxAccess::KxInvokeSetting
 
 namespace KxInstrumentation {
@@ -54,6 +58,18 @@ KX_HOST_API extern ModuleState* (*pfnSetTarvelonModuleState)(ThreadState* thread
 
 // Returns the previous value.
 KX_HOST_API bool SetInAPICall(bool inCall);
+
+// Puts the floating-point control word back as it was, however the scope is left.
+class KX_HOST_API FPStateRestorer {
+ public:
+  FPStateRestorer();
+  FPStateRestorer(const FPStateRestorer&) = delete;
+  FPStateRestorer& operator=(const FPStateRestorer&) = delete;
+  ~FPStateRestorer();
+
+ private:
+  unsigned saved_ = 0;
+};
 
 }  // namespace KxState
 

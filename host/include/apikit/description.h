@@ -75,6 +75,7 @@ struct KxMemberDescription {
   std::uint16_t slot;
   DISPID dispid;
   KxRows<KxParameterDescription> parameters;
+  // Null for a member of a dispinterface.
   HRESULT (*thunk)(void* instance, size_t slot, void* const* arguments);
 
   // Calls the member of an interface pointer; `arguments` holds the address of each argument.
@@ -101,6 +102,9 @@ struct KxInterfaceDescription {
   const wchar_t* help;
   IID iid;
   bool isDual;
+  // Clients implement it, and it is called only through IDispatch::Invoke with each member's
+  // DISPID: its members have no slot and no thunk.
+  bool isDispinterface;
   // Null for IUnknown and IDispatch.
   const KxInterfaceDescription* base;
   KxRows<KxMemberDescription> members;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <ctime>
+#include <vector>
+
 #include "platform/com.h"
 #include "platform/export.h"
 
@@ -47,3 +50,29 @@ class KX_HOST_API ActiveClient {
 };
 
 }  // namespace KxState
+
+// The host's record of the events that the library delivers, written while tracing is on
+// (`KxAccess::KxInvokeSetting::IsTraceOn`).
+namespace KxEventTrace {
+
+struct Entry {
+  DISPID event;
+  LONG traceNumber;
+  // Before the event, that of asking the sink for its type information; after it, the event's.
+  HRESULT result;
+  bool before;
+  // Whether the sink described itself.
+  bool hasTypeInfo;
+};
+
+// Numbers the deliveries, so that the two entries of one are told apart from those of others.
+KX_HOST_API LONG GetNextAvailableEventTraceMasterNum();
+KX_HOST_API void WriteTraceBeforeEvent(ITypeInfo* sinkType, DISPID event, LONG traceNumber,
+                                       HRESULT typeInfoResult);
+KX_HOST_API void WriteTraceAfterEvent(ITypeInfo* sinkType, DISPID event, LONG traceNumber,
+                                      std::clock_t start, std::clock_t end, HRESULT result);
+
+// The entries written since the last call.
+KX_HOST_API std::vector<Entry> TakeEntries();
+
+}  // namespace KxEventTrace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 
 #include "apikit/copying_enumerator.h"
 #include "core/guard.h"
@@ -89,6 +90,49 @@ HRESULT XConnectionPointImpl::UnadviseInternal(DWORD cookie) {
     container_.OnPointDisconnected(sinkInterface_);
   }
   return S_OK;
+}
+
+HRESULT XConnectionPointImpl::Fire(DISPID event, DISPPARAMS arguments) {
+  const size_t count = connections_.size();
+  for (size_t index = 0; index < count; ++index) {
+    if (index >= connections_.size())
+      continue;
+    // The sink answered the sink interface, a dispinterface, so it is an IDispatch. It is held
+    // here, since it may disconnect while it is called.
+    const CComPtr<IDispatch> sink(static_cast<IDispatch*>(connections_[index].sink.p));
+    _FireEventImp(index, *sink, event, arguments);
+  }
+  return S_OK;
+}
+
+HRESULT XConnectionPointImpl::_FireEventImp(size_t index, IDispatch& sink, DISPID event,
+                                            DISPPARAMS& arguments) {
+  const KxState::FPStateRestorer floatingPoint;
+  KX_REQUIRE(index < connections_.size(), E_INVALIDARG);
+  const KxState::ActiveClient client(connections_[index].client);
+
+  CComPtr<ITypeInfo> sinkType;
+  LONG traceNumber = 0;
+  std::clock_t start = 0;
+  if (KxAccess::KxInvokeSetting::IsTraceOn()) {
+    const HRESULT described = sink.GetTypeInfo(0, LOCALE_USER_DEFAULT, &sinkType);
+    traceNumber = KxEventTrace::GetNextAvailableEventTraceMasterNum();
+    KxEventTrace::WriteTraceBeforeEvent(sinkType, event, traceNumber, described);
+    start = std::clock();
+  }
+
+  HRESULT result = E_UNEXPECTED;
+  try {
+    result = sink.Invoke(event, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &arguments, nullptr,
+                         nullptr, nullptr);
+  } catch (...) {
+    KxUtil::UnhandledExceptionHandler(std::current_exception(), "_FireEventImp");
+    result = E_UNEXPECTED;
+  }
+
+  if (KxAccess::KxInvokeSetting::IsTraceOn())
+    KxEventTrace::WriteTraceAfterEvent(sinkType, event, traceNumber, start, std::clock(), result);
+  return result;
 }
 
 DWORD XConnectionPointImpl::FreeCookieFor(IUnknown* sink) {

@@ -37,12 +37,20 @@ class XConnectionPointImpl : public IConnectionPoint {
   // In the order in which they were made. A sink may change the list while it is being called.
   const std::vector<Connection>& Connections() const { return connections_; }
 
+  // Raises an event of the sink interface in every sink connected when it starts, by calling the
+  // sink's Invoke with its DISPID and `arguments` (last first, as Invoke takes them). A sink that
+  // fails or throws misses its own event alone, so this always succeeds. A sink may disconnect
+  // itself or others meanwhile; those behind it in the list may then miss the event.
+  HRESULT Fire(DISPID event, DISPPARAMS arguments = {});
+
  private:
   XConnectionPointImpl(XUnknown& owner, XConnectionPointContainerImpl& container,
                        REFIID sinkInterface);
 
   HRESULT AdviseInternal(IUnknown* object, DWORD* cookie);
   HRESULT UnadviseInternal(DWORD cookie);
+  // Delivers the event to the sink at `index`, on behalf of the client that connected it.
+  HRESULT _FireEventImp(size_t index, IDispatch& sink, DISPID event, DISPPARAMS& arguments);
   DWORD FreeCookieFor(IUnknown* sink);
   std::vector<Connection>::iterator FindCookie(DWORD cookie);
 

@@ -27,6 +27,12 @@ std::string WithMember(const std::string& member) {
   return "import \"a.idl\";\n" + Define("B : A {\n" + member + "\n};");
 }
 
+std::string Sink(const std::string& methods) {
+  return "[uuid(00000000-0000-0000-0000-000000000002), helpstring(\"S\")]\n"
+         "dispinterface S { properties: methods:\n" +
+         methods + "\n};\n";
+}
+
 // Runs the compiler over two files in a scratch folder.
 class InterfaceCompilerTest : public testing::Test {
  protected:
@@ -78,6 +84,11 @@ TEST_F(InterfaceCompilerTest, GivesFileLineAndReason) {
       {WithMember("HRESULT F([defaultvalue(kPale)] Shade s);"), "defaults to an unknown value"},
       {WithMember("[propget] HRESULT F([out] long* a);"), "ends with an [out, retval] parameter"},
       {WithMember("[propgot] HRESULT F();"), "4: error: 'propgot' is not an attribute here"},
+      {Sink("void OnA();"), "a method of a dispinterface needs an [id] of 32 bits"},
+      {Sink("[id(1)] void OnA(); [id(1)] void OnB();"), "3: error: the id of 'OnB' is repeated"},
+      {Sink("[id(1)] void OnA(); [id(2)] void ona();"), "3: error: 'ona' is repeated"},
+      {Sink("[id(1)] HRESULT OnA();"), "expected 'void' but found 'HRESULT'"},
+      {Sink("[id(1)] void OnA();") + Define("C : S {};", '3'), "the base 'S' is a dispinterface"},
   };
   for (const auto& [source, reason] : cases)
     EXPECT_THAT(Compile(source),
@@ -91,6 +102,26 @@ TEST_F(InterfaceCompilerTest, APropertyMayBeDeclaredAgainWithAnotherType) {
   const std::string text{std::istreambuf_iterator<char>(header), {}};
   EXPECT_THAT(text, testing::HasSubstr("using ::A::get_Size;"));
   EXPECT_THAT(text, testing::HasSubstr("HRESULT get_Size(BSTR* s)"));
+}
+
+// Clients implement it, so it has neither slots nor a boundary; its ids are in the tables.
+TEST_F(InterfaceCompilerTest, ADispinterfaceNamesItsIdsAlone) {
+  ASSERT_EQ(Compile(Sink("[id(0x60000A1), helpstring(\"Rung\")] void OnRing([in] BSTR note);\n"
+                         "[id(7)] void OnQuiet();")),
+            "");
+  std::ifstream header(folder_ / "out/idl/b.h");
+  const std::string text{std::istreambuf_iterator<char>(header), {}};
+  EXPECT_THAT(text, testing::HasSubstr("struct S : ::IDispatch {\n  // Rung\n"
+                                       "  static constexpr DISPID kOnRing = 100663457;\n"
+                                       "  static constexpr DISPID kOnQuiet = 7;\n};"));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("KxBoundary<::S>")));
+
+  std::ifstream tables(folder_ / "out/descriptions.cpp");
+  const std::string rows{std::istreambuf_iterator<char>(tables), {}};
+  EXPECT_THAT(rows, testing::HasSubstr("{L\"OnRing\", L\"Rung\", kMethod, 0, 100663457, "
+                                       "{kParameters + 1, 1}, nullptr}"));
+  EXPECT_THAT(rows, testing::HasSubstr("KxGuid(\"00000000-0000-0000-0000-000000000002\"), false, "
+                                       "true, nullptr"));
 }
 
 TEST_F(InterfaceCompilerTest, RewritesOnlyWhatChanged) {

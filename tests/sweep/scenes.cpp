@@ -13,8 +13,8 @@ constexpr SceneRow kSweepScenes[] = {
 using SceneList = std::span<const SceneRow> (*)();
 
 constexpr SceneList kAreas[] = {
-    CoreScenes, GeometryScenes, ParameterScenes, WorkFeatureScenes,
-    MassScenes, SketchScenes,   RelationScenes,  FeatureScenes,
+    CoreScenes,   GeometryScenes, ParameterScenes, WorkFeatureScenes, MassScenes,
+    SketchScenes, RelationScenes, FeatureScenes,   AssemblyScenes,
 };
 
 }  // namespace

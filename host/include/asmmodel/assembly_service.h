@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "geomlib/forward.h"
 #include "platform/com.h"
 
 class FBxPath;
+class FBxPathedObject;
+class RDxAssyConstraint;
+struct KxJointRecord;
+struct KxJointValuesEdit;
 class RDxGeometry3;
 class RDxNode;
 class RSeIDed;
@@ -32,4 +38,20 @@ class IKxAssemblyService {
   // The same for a sketch within one of its occurrences.
   virtual HRESULT GetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool& visible) = 0;
   virtual HRESULT SetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool visible) = 0;
+
+  // Edits of a relation between occurrences, each one transaction.
+  virtual HRESULT DeleteConstraint(RDxAssyConstraint& constraint) = 0;
+  virtual HRESULT RenameConstraint(RDxAssyConstraint& constraint, const std::wstring& name) = 0;
+  virtual HRESULT SuppressConstraint(RDxAssyConstraint& constraint, bool suppressed) = 0;
+  // A mark that the host keeps for each relation, and only keeps.
+  virtual HRESULT GetConstraintServiceFlag(const RDxAssyConstraint& constraint, bool& flag) = 0;
+  virtual HRESULT SetConstraintServiceFlag(RDxAssyConstraint& constraint, bool flag) = 0;
+
+  // What a joint's origin `index` (0 or 1) stands on: 0 its geometry, 1 its alignment, 2 and 3
+  // its references. S_OK with a null object for one that it lacks.
+  virtual HRESULT GetJointOriginPathedObject(const RDxAssyConstraint& joint, int index,
+                                             int selector, FBxPathedObject& object) = 0;
+  // Makes a joint from the record, and leaves it there, or rebuilds the one that it names.
+  virtual HRESULT ApplyJointRecord(KxJointRecord& record) = 0;
+  virtual HRESULT EditJointValues(RDxAssyConstraint& joint, const KxJointValuesEdit& edit) = 0;
 };

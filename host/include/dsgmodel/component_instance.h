@@ -24,9 +24,14 @@ class KX_HOST_API RDxComponentInstance : public RDxNode {
   const ZmGeMatrix3d& GetTransform() const { return *transform_; }
   void SetTransform(const ZmGeMatrix3d& transform) { transform_.Set(transform); }
 
+  // A grounded instance stays where it is, whatever relates it to others.
+  bool IsGrounded() const { return *grounded_; }
+  void SetGrounded(bool grounded) { grounded_.Set(grounded); }
+
  private:
   RSeRef<RDxComponent> component_;
   RDxInput<ZmGeMatrix3d> transform_;
+  RSeField<bool> grounded_{this};
 };
 
 // The unsuppressed instances that a component places; none for a part.

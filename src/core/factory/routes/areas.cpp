@@ -5,7 +5,7 @@ namespace {
 // An area whose codes overlap another's must come first where its rows should win.
 constexpr const KxAreaRoutes* kAreas[] = {
     &kTopologyRoutes,    &kParameterRoutes, &kWorkFeatureRoutes, &kSketchRoutes,
-    &kPartFeatureRoutes, &kSketch3dRoutes,  &kWaitingAreaRoutes,
+    &kPartFeatureRoutes, &kSketch3dRoutes,  &kAssemblyRoutes,    &kWaitingAreaRoutes,
 };
 
 }  // namespace

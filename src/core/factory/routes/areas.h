@@ -26,4 +26,5 @@ extern const KxAreaRoutes kWorkFeatureRoutes;  // workfeatures/routes.cpp
 extern const KxAreaRoutes kSketchRoutes;       // sketch/routes.cpp
 extern const KxAreaRoutes kPartFeatureRoutes;  // features/routes.cpp
 extern const KxAreaRoutes kSketch3dRoutes;     // sketch3d/routes.cpp
+extern const KxAreaRoutes kAssemblyRoutes;     // assembly/routes.cpp
 extern const KxAreaRoutes kWaitingAreaRoutes;  // core/factory/waiting/routes.cpp

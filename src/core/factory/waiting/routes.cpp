@@ -45,7 +45,6 @@ constexpr KxRoute kByReference[] = {
     {kAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined},
     {kNativeAssemblyConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
     {kCompositeConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
-    {kJoint, AwaitAssemblyConstraints, kGenericWhenDeclined},
 
     {kOccurrencePattern, AwaitOccurrencePatterns, kGenericWhenDeclined},
     {kOccurrenceMirrorPattern, AwaitOccurrencePatterns},

@@ -144,8 +144,9 @@ HRESULT SetValueText(RDxAssyJoint& joint, RDxJointValue value, const std::wstrin
 HRESULT ApplyMotion(RDxAssyJoint& joint, const KxJointMotionEntry& entry) {
   using enum RDxJointValue;
   const bool linear = entry.kind == KxJointMotionEntry::kLinear;
-  KX_REQUIRE(linear ? joint.IsSupportLinearPosition() : joint.IsSupportRotationPosition(),
-             E_INVALIDARG);
+  // A freedom that the kind lacks, as a record of another kind has it, is passed over.
+  if (!(linear ? joint.IsSupportLinearPosition() : joint.IsSupportRotationPosition()))
+    return S_OK;
   const RDxUnitKind unit = linear ? RDxUnitKind::kLength : RDxUnitKind::kAngle;
   KX_REQUIRE(!entry.position.empty() || joint.GetValue(linear ? kLinearPosition : kAngularPosition),
              E_INVALIDARG);

@@ -62,8 +62,8 @@ TEST_F(LiveJointDefinitionTest, OriginsAreGivenBackAsIntents) {
   // A new second origin on A itself is refused; one on B is taken.
   EXPECT_HR(Definition().Put(L"OriginTwo", Centre(a_, kBottom)), E_FAIL);
   ASSERT_OK(Definition().Put(L"OriginTwo", Centre(b_, kLeft)));
-  EXPECT_TRUE(IsSameObject(Definition()(L"OriginTwo")(L"Geometry").Object(),
-                           Face(b_, kLeft).Object()));
+  EXPECT_TRUE(
+      IsSameObject(Definition()(L"OriginTwo")(L"Geometry").Object(), Face(b_, kLeft).Object()));
 }
 
 TEST_F(LiveJointDefinitionTest, LocksFlagsAndSuppressionAreKeptApart) {

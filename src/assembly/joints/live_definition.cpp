@@ -57,7 +57,8 @@ HRESULT KxJointTypeFromInternalKind(RDxJointKind kind, AssemblyJointTypeEnum& ty
   return E_FAIL;
 }
 
-CKxAssmJointDefinition::CKxAssmJointDefinition(CKxAssmJoint& joint) : KxAutomation(joint) {}
+CKxAssmJointDefinition::CKxAssmJointDefinition(CKxAssmJoint& joint)
+    : CKxJointDefinitionBase(joint) {}
 
 CKxAssmJoint* CKxAssmJointDefinition::Joint() const {
   return &OwnerAs<CKxAssmJoint>();
@@ -373,7 +374,7 @@ HRESULT CKxAssmJointDefinition::GetOperandObject(int index, int selector, IDispa
                                                            KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxAssmJointDefinition::GetOriginIntent(int index, GeometryIntent** result) {
+HRESULT CKxAssmJointDefinition::GetOrigin(int index, GeometryIntent** result) {
   KX_CLEAR_OUT(result);
   CComPtr<IDispatch> geometry;
   KX_TRY(GetOperandObject(index, 0, &geometry));
@@ -402,7 +403,7 @@ HRESULT CKxAssmJointDefinition::GetOriginIntent(int index, GeometryIntent** resu
   return made.QueryInterface(result);
 }
 
-HRESULT CKxAssmJointDefinition::GetAlignmentIntent(int index, IDispatch** result) {
+HRESULT CKxAssmJointDefinition::GetAlignment(int index, IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
@@ -447,14 +448,6 @@ HRESULT CKxAssmJointDefinition::GetOriginType(int index, AssemblyJointOriginType
   *type = static_cast<AssemblyJointOriginTypeEnum>(kSimpleJointOrigin +
                                                    static_cast<int>(joint->GetOrigin(index).kind));
   return S_OK;
-}
-
-HRESULT CKxAssmJointDefinition::get_OriginOneType(AssemblyJointOriginTypeEnum* type) {
-  return GetOriginType(0, type);
-}
-
-HRESULT CKxAssmJointDefinition::get_OriginTwoType(AssemblyJointOriginTypeEnum* type) {
-  return GetOriginType(1, type);
 }
 
 HRESULT CKxAssmJointDefinition::GetOffset(int index, bool x, VARIANT* value) {

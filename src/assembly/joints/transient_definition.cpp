@@ -32,7 +32,7 @@ CKxTransientAssmJointDefinition::CKxTransientAssmJointDefinition(KxObject& owner
                                                                  AssemblyJointTypeEnum type,
                                                                  GeometryIntent* originOne,
                                                                  GeometryIntent* originTwo)
-    : KxAutomation(owner), type_(type) {
+    : CKxJointDefinitionBase(owner), type_(type) {
   origins_[0].intent = originOne;
   origins_[1].intent = originTwo;
   const std::wstring length = ZeroText(Factory(), RDxUnitKind::kLength);
@@ -250,14 +250,6 @@ HRESULT CKxTransientAssmJointDefinition::Copy(AssemblyJointDefinition** definiti
 HRESULT CKxTransientAssmJointDefinition::GetOriginType(int index,
                                                        AssemblyJointOriginTypeEnum* type) {
   return KxGetValue(static_cast<AssemblyJointOriginTypeEnum>(origins_[index].kind), type);
-}
-
-HRESULT CKxTransientAssmJointDefinition::get_OriginOneType(AssemblyJointOriginTypeEnum* type) {
-  return GetOriginType(0, type);
-}
-
-HRESULT CKxTransientAssmJointDefinition::get_OriginTwoType(AssemblyJointOriginTypeEnum* type) {
-  return GetOriginType(1, type);
 }
 
 HRESULT CKxTransientAssmJointDefinition::GetOffset(int index, bool x, VARIANT* value) {

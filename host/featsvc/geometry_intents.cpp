@@ -24,11 +24,11 @@ HRESULT CheckIntent(const VARIANT& given) {
     return S_OK;
   }
   if (intent.vt == VT_R8 || intent.vt == VT_R4) {
-    KX_TRY(intent.ChangeType(VT_R8));
+    KX_REQUIRE(SUCCEEDED(intent.ChangeType(VT_R8)), E_INVALIDARG);
     KX_REQUIRE(intent.dblVal >= 0 && intent.dblVal <= 1, E_INVALIDARG);
     return S_OK;
   }
-  KX_TRY(intent.ChangeType(VT_I4));
+  KX_REQUIRE(SUCCEEDED(intent.ChangeType(VT_I4)), E_INVALIDARG);
   KX_REQUIRE(intent.lVal == kCenterPointIntent, E_INVALIDARG);
   return S_OK;
 }
@@ -68,8 +68,7 @@ HRESULT KxFeatureService::CreateGeometryIntent(IDispatch* owner, IDispatch* geom
   const CComQIPtr<_IKxObjectSupport> support(geometry);
   KX_REQUIRE(support, E_INVALIDARG);
   FBxPathedObject object;
-  KX_TRY(support->GetPathedObject(&object));
-  KX_REQUIRE(!object.IsNull(), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(support->GetPathedObject(&object)) && !object.IsNull(), E_INVALIDARG);
   KX_TRY(CheckIntent(intent));
   CComVariant place;
   KX_TRY(place.Copy(&intent));

@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "asmmodel/occurrence_placement.h"
 #include "assembly/joint_test.h"
 #include "idl/parameters/parameter.h"
 
@@ -228,6 +229,38 @@ TEST_F(JointRoadTest, AJointSeenThroughAnOccurrenceIsAProxy) {
   EXPECT_EQ(Late(proxy)(L"OccurrenceTwo")(L"Name").Text(), Late(b_)(L"Name").Text());
   EXPECT_TRUE(IsSameObject(joint(L"OccurrenceTwo").Object(), b_));
   EXPECT_TRUE(IsSameObject(joint(L"AffectedOccurrenceOne").Object(), a_));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JointTest, AGeometryIntentNamesAPlaceThatTheHostChecks) {
+  const Late face = Face(a_, kTop);
+  const Late centre = Document()(L"CreateGeometryIntent", face, LONG{kCenterPointIntent});
+  EXPECT_TRUE(IsSameObject(centre(L"Geometry").Object(), face.Object()));
+  EXPECT_EQ(centre(L"Intent").Integer(), kCenterPointIntent);
+  EXPECT_EQ(Document()(L"CreateGeometryIntent", face)(L"Intent").Value().vt, VT_EMPTY);
+  EXPECT_NEAR(Document()(L"CreateGeometryIntent", face, 0.25)(L"Intent").Number(), 0.25, 0);
+  for (const CComVariant& wrong : {CComVariant(2.0), CComVariant(LONG{7}), CComVariant(L"x")}) {
+    EXPECT_HR(Document()(L"CreateGeometryIntent", face, wrong).Result(), E_INVALIDARG);
+  }
+  EXPECT_HR(Document()(L"CreateGeometryIntent", Joints()).Result(), E_INVALIDARG);
+}
+
+TEST_F(JointTest, WhenTheSecondOccurrenceIsGroundedTheFirstMoves) {
+  auto* b = NodeOf<RDxComponentInstance>(b_);
+  ASSERT_TRUE(b);
+  ASSERT_OK(b->Transact(L"Ground", [&] {
+    KxSetOccurrenceGrounded(*b, true);
+    return S_OK;
+  }));
+  const Late definition = Joints()(L"CreateAssemblyJointDefinition", LONG{kRigidJointType},
+                                   Centre(a_, kTop), Centre(b_, kBottom));
+  ASSERT_OK(Joints()(L"Add", definition).Result());
+  EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, 0));
+  EXPECT_THAT(OriginOf(a_), IsPoint(5, 0, -2));
+  EXPECT_EQ(Joints()(L"Item", 1)(L"HealthStatus").Integer(), kUpToDateHealth);
 }
 
 }  // namespace

@@ -69,12 +69,12 @@ HRESULT ReadPlace(const VARIANT& given, const FBxPath& path, RDxJointPlace& plac
     return S_OK;
   }
   if (intent.vt == VT_R8 || intent.vt == VT_R4) {
-    KX_TRY(intent.ChangeType(VT_R8));
+    KX_REQUIRE(SUCCEEDED(intent.ChangeType(VT_R8)), E_INVALIDARG);
     KX_REQUIRE(intent.dblVal >= 0 && intent.dblVal <= 1, E_INVALIDARG);
     place = intent.dblVal;
     return S_OK;
   }
-  KX_TRY(intent.ChangeType(VT_I4));
+  KX_REQUIRE(SUCCEEDED(intent.ChangeType(VT_I4)), E_INVALIDARG);
   KX_REQUIRE(intent.lVal == kCenterPointIntent, E_INVALIDARG);
   place = std::int32_t{intent.lVal};
   return S_OK;

@@ -137,6 +137,21 @@ TEST_F(JointRoadTest, PositionsTurnAndLimitsBoundWhatIsFree) {
   EXPECT_OK(Joints()(L"Add", slider).Result());
 }
 
+TEST_F(JointRoadTest, AnAlignmentTurnsTheFrameItsOriginHas) {
+  // A's front face points along -Y, which becomes the X axis that B's X must follow.
+  const Late definition = Define(kRigidJointType);
+  EXPECT_HR(definition.Put(L"AlignmentOne", Face(b_, kFront)), E_FAIL);
+  ASSERT_OK(definition.Put(L"AlignmentOne", Face(a_, kFront)));
+  EXPECT_TRUE(IsSameObject(definition(L"AlignmentOne").Object(), Face(a_, kFront).Object()));
+  const Late joint = Joints()(L"Add", definition);
+  ASSERT_OK(joint.Result());
+  const ZmGeMatrix3d placed = Get(b_, &IKxComponentOccurrence::GetTransform);
+  EXPECT_THAT(placed.origin(), IsPoint(0, 2, 2));
+  EXPECT_THAT(placed.xAxis(), IsPoint(0, -1, 0));
+  EXPECT_TRUE(
+      IsSameObject(joint(L"Definition")(L"AlignmentOne").Object(), Face(a_, kFront).Object()));
+}
+
 TEST_F(JointRoadTest, AJointThatDoesNotHoldSaysSoAndMovesNothing) {
   const Late first = Define(kRigidJointType);
   ASSERT_OK(Joints()(L"Add", first).Result());

@@ -321,17 +321,18 @@ HRESULT KxJointMotion(const RDxAssyJoint& joint, const KxFrame& first, const KxF
   double x = apart.dot(first.xAxis);
   double y = apart.dot(yAxis);
   double z = apart.dot(first.zAxis);
-  const auto separation = joint.HasSeparation() ? ValueOf(joint, kSeparation) : std::nullopt;
-  KX_REQUIRE(!joint.HasSeparation() || separation, E_FAIL);
+  const auto given = joint.HasSeparation() ? ValueOf(joint, kSeparation) : std::nullopt;
+  KX_REQUIRE(!joint.HasSeparation() || given, E_FAIL);
+  const double separation = given.value_or(0);
   switch (kind) {
     case kRigid:
     case kRotational:
       x = y = 0;
-      z = *separation;
+      z = separation;
       break;
     case kSlider:
       y = 0;
-      z = *separation;
+      z = separation;
       KX_TRY(Settle(joint, x, RDxAssyJoint::kLinearPositionSet, kLinearPosition,
                     RDxAssyJoint::kLinearStartLimitOn, kLinearStartLimit,
                     RDxAssyJoint::kLinearEndLimitOn, kLinearEndLimit, x));
@@ -343,7 +344,7 @@ HRESULT KxJointMotion(const RDxAssyJoint& joint, const KxFrame& first, const KxF
                     RDxAssyJoint::kLinearEndLimitOn, kLinearEndLimit, z));
       break;
     case kPlanar:
-      z = *separation;
+      z = separation;
       break;
     case kBall:
       x = y = z = 0;

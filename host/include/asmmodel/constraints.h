@@ -93,7 +93,7 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
 
   LONG GetTypeCode() const override { return RDxAssyObjectTypeOf(*kind_); }
   // 3 for an angle; never 11, which marks what clients do not list.
-  int GetConstraintTypeCode() const;
+  virtual int GetConstraintTypeCode() const;
   RDxAssyConstraintKind GetKind() const { return *kind_; }
   virtual bool IsJoint() const { return false; }
   bool IsLayoutConstraint() const { return false; }
@@ -135,9 +135,12 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
                 RDxReal* value);
 
   // 0 holds, 1 does not hold, 7 not judged: as the occurrences stand now.
-  int GetState() const;
+  virtual int GetState() const;
 
  protected:
+  // For a relation of another kind, which keeps its own entities and values.
+  RDxAssyConstraint() : kind_(this), operands_(this), value_(this) {}
+
   // It holds its occurrences where they stand; a lost entity only leaves it unjudged.
   RDxLossResponse OnInputDeleted(const RDxNode&) const override {
     return RDxLossResponse::kCarryOn;

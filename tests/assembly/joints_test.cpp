@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "asmmodel/occurrence_placement.h"
 #include "assembly/joint_test.h"
+#include "idl/assembly/constraints.h"
 #include "idl/parameters/parameter.h"
 
 namespace {
@@ -267,7 +267,7 @@ TEST_F(JointTest, WhenTheSecondOccurrenceIsGroundedTheFirstMoves) {
   auto* b = NodeOf<RDxComponentInstance>(b_);
   ASSERT_TRUE(b);
   ASSERT_OK(b->Transact(L"Ground", [&] {
-    KxSetOccurrenceGrounded(*b, true);
+    b->SetGrounded(true);
     return S_OK;
   }));
   const Late definition = Joints()(L"CreateAssemblyJointDefinition", LONG{kRigidJointType},
@@ -276,6 +276,55 @@ TEST_F(JointTest, WhenTheSecondOccurrenceIsGroundedTheFirstMoves) {
   EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, 0));
   EXPECT_THAT(OriginOf(a_), IsPoint(5, 0, -2));
   EXPECT_EQ(Joints()(L"Item", 1)(L"HealthStatus").Integer(), kUpToDateHealth);
+}
+
+TEST_F(JointRoadTest, AConstraintAndAJointOnOneOccurrenceEachLeaveItWhereItIs) {
+  // The mate alone on B seats B's left face against A's right face.
+  const Late constraints = Document()(L"AssemblyConstraints");
+  const Late mate = constraints(L"AddMate", Face(a_, kRight), Face(b_, kLeft), 0.0,
+                                LONG{kPlanarOrOtherEntity}, LONG{kPlanarOrOtherEntity});
+  ASSERT_OK(mate.Result());
+  EXPECT_THAT(OriginOf(b_), IsPoint(2, 0, 0));
+
+  // A joint on the same pair finds the mate acting on both: nothing moves, and it tells so.
+  const Late joint = Joints()(L"Add", Define(kRigidJointType));
+  ASSERT_OK(joint.Result());
+  EXPECT_THAT(OriginOf(a_), IsPoint(0, 0, 0));
+  EXPECT_THAT(OriginOf(b_), IsPoint(2, 0, 0));
+  EXPECT_EQ(joint(L"HealthStatus").Integer(), kNotSatisfiedHealth);
+  EXPECT_EQ(mate(L"HealthStatus").Integer(), kUpToDateHealth);
+
+  // Once the mate is suppressed the joint alone acts, and a new value of it moves B.
+  ASSERT_OK(mate.Put(L"Suppressed", true));
+  ASSERT_OK(joint(L"Definition")(L"Separation").Put(L"Expression", L"1 cm"));
+  EXPECT_THAT(OriginOf(b_), IsPoint(0, 0, 3));
+  EXPECT_EQ(joint(L"HealthStatus").Integer(), kUpToDateHealth);
+}
+
+TEST_F(JointRoadTest, AJointHoldsBackAConstraintAndLetsItsOccurrenceBeMoved) {
+  const Late definition = Define(kCylindricalJointType);
+  ASSERT_OK(definition.Put(L"LinearPosition", 2.0));
+  const Late joint = Joints()(L"Add", definition);
+  ASSERT_OK(joint.Result());
+  EXPECT_THAT(OriginOf(b_), IsPoint(0, 0, 4));
+
+  // A mate made afterwards finds the joint on B and moves nothing.
+  const Late mate =
+      Document()(L"AssemblyConstraints")(L"AddMate", Face(a_, kRight), Face(b_, kLeft), 0.0,
+                                         LONG{kPlanarOrOtherEntity}, LONG{kPlanarOrOtherEntity});
+  ASSERT_OK(mate.Result());
+  EXPECT_THAT(OriginOf(b_), IsPoint(0, 0, 4));
+  EXPECT_EQ(mate(L"HealthStatus").Integer(), kNotSatisfiedHealth);
+
+  // B moved by hand stays where it is put; the joint is judged as it stands.
+  auto* b = NodeOf<RDxComponentInstance>(b_);
+  ASSERT_TRUE(b);
+  ASSERT_OK(b->Transact(L"Move", [&] {
+    b->SetTransform(ZmGeMatrix3d::translation({7, 0, 0}));
+    return S_OK;
+  }));
+  EXPECT_THAT(OriginOf(b_), IsPoint(7, 0, 0));
+  EXPECT_EQ(joint(L"HealthStatus").Integer(), kNotSatisfiedHealth);
 }
 
 }  // namespace

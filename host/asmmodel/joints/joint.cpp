@@ -1,7 +1,7 @@
 #include "apikit/early_return.h"
 #include "asmmodel/joints.h"
 #include "asmmodel/joints/frames.h"
-#include "asmmodel/occurrence_placement.h"
+#include "asmmodel/relations/constraint_relation.h"
 #include "dsgmodel/occurrence_path.h"
 #include "paramcore/fragment.h"
 
@@ -22,7 +22,12 @@ bool RDxAssyJoint::HasSeparation() const {
 }
 
 void RDxAssyJoint::SetOrigin(int index, RDxJointOrigin origin) {
+  // It depends on the occurrences that it relates, as every relation does, so that an
+  // occurrence's dependents name the relations acting on it.
+  RDxComponentInstance* former = GetInstance(index);
   origins_[index].Set(std::move(origin));
+  AddDependency(GetInstance(index));
+  RemoveDependency(former);
   Touch();
 }
 
@@ -59,7 +64,7 @@ HRESULT MotionToHold(const RDxAssyJoint& joint, ZmGeMatrix3d& motion) {
 RDxComponentInstance* MovableInstance(const RDxAssyJoint& joint, int index) {
   const RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(joint.GetOrigin(index).geometry.Path());
   RDxComponentInstance* instance = RDxOccurrenceUtil::GetInstance(path);
-  if (!instance || path.GetInstances().size() != 1 || KxIsOccurrenceGrounded(*instance))
+  if (!instance || path.GetInstances().size() != 1 || instance->IsGrounded())
     return nullptr;
   return KxRelationsActingOn(*instance) == 1 ? instance : nullptr;
 }
@@ -73,15 +78,28 @@ RDxAssyJoint::State RDxAssyJoint::GetJointState() const {
   return KxIsStill(motion) ? State::kHolds : State::kDoesNotHold;
 }
 
-HRESULT RDxAssyJoint::Compute() {
-  ZmGeMatrix3d motion;
-  if (FAILED(MotionToHold(*this, motion)) || KxIsStill(motion))
-    return S_OK;
-  if (RDxComponentInstance* second = MovableInstance(*this, 1)) {
-    KxMoveOccurrence(*second, motion);
-  } else if (RDxComponentInstance* first = MovableInstance(*this, 0)) {
-    KxMoveOccurrence(*first, motion.inverse());
+std::vector<ZmGeMatrix3d> RDxAssyJoint::CurrentPlacements() const {
+  std::vector<ZmGeMatrix3d> placements;
+  for (int index = 0; index < 2; ++index) {
+    const RDxComponentInstance* instance = GetInstance(index);
+    placements.push_back(instance ? instance->GetTransform() : ZmGeMatrix3d());
   }
+  return placements;
+}
+
+HRESULT RDxAssyJoint::Compute() {
+  // Only an edit of the joint itself or of its values moves an occurrence; after a move of an
+  // occurrence the joint is judged as it stands.
+  const bool occurrenceMoved = !placements_->empty() && *placements_ != CurrentPlacements();
+  ZmGeMatrix3d motion;
+  if (!occurrenceMoved && SUCCEEDED(MotionToHold(*this, motion)) && !KxIsStill(motion)) {
+    if (RDxComponentInstance* second = MovableInstance(*this, 1)) {
+      second->SetTransform(motion * second->GetTransform());
+    } else if (RDxComponentInstance* first = MovableInstance(*this, 0)) {
+      first->SetTransform(motion.inverse() * first->GetTransform());
+    }
+  }
+  placements_.Set(CurrentPlacements());
   return S_OK;
 }
 

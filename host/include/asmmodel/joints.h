@@ -8,6 +8,7 @@
 
 #include "asmmodel/constraints.h"
 #include "dsgmodel/component_instance.h"
+#include "geomlib/matrix.h"
 #include "geomlib/point.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/parameters/real.h"
@@ -118,6 +119,8 @@ class KX_HOST_API RDxAssyJoint : public RDxAssyConstraint {
   }
 
  private:
+  std::vector<ZmGeMatrix3d> CurrentPlacements() const;
+
   RDxInput<RDxJointKind> kind_;
   std::array<RSeField<RDxJointOrigin>, 2> origins_{RSeField<RDxJointOrigin>(this),
                                                    RSeField<RDxJointOrigin>(this)};
@@ -133,6 +136,9 @@ class KX_HOST_API RDxAssyJoint : public RDxAssyConstraint {
   RSeField<bool> protected_{this};
   RDxInput<bool> originFlipped_{this};
   RDxInput<bool> alignmentFlipped_{this};
+  // The transforms of its two occurrences when it was last computed: a computation that finds
+  // them moved follows a move of an occurrence, and moves nothing back.
+  RSeField<std::vector<ZmGeMatrix3d>> placements_{this};
 };
 
 namespace RDxJointUtil {

@@ -222,7 +222,7 @@ TEST_F(JointRoadTest, ItemFindsByPositionAndByNameWithNumberedDuplicates) {
   EXPECT_HR(Joints()(L"Item", 3).Result(), E_INVALIDARG);
 
   // A VARIANT that cannot be copied gives the reason.
-  VARIANT bad;
+  VARIANT bad{};
   bad.vt = 0x7FFF;
   CComPtr<AssemblyJoint> found;
   const auto joints = Joints().As<AssemblyJoints>();

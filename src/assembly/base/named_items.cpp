@@ -2,6 +2,7 @@
 
 #include <cwctype>
 #include <optional>
+#include <utility>
 
 #include "apikit/early_return.h"
 #include "platform/atl/com_variant.h"
@@ -60,13 +61,17 @@ std::optional<std::size_t> FindName(std::wstring_view name,
 
 HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstring>& names,
                              std::size_t& position) {
+  // A copy that cannot be made is the client's error, not an exception.
   CComVariant copy;
   KX_TRY(copy.Copy(&index));
-  if (copy.vt == (VT_BSTR | VT_BYREF)) {
-    KX_TRY(copy.ChangeType(VT_BSTR));
+  if (copy.vt & VT_BYREF) {
+    CComVariant value;
+    KX_TRY(value.CopyIndirect(&copy));
+    copy = std::move(value);
   }
   if (copy.vt == VT_BSTR) {
-    const std::wstring_view name = copy.bstrVal ? std::wstring_view(copy.bstrVal) : L"";
+    const std::wstring_view name =
+        copy.bstrVal ? std::wstring_view(copy.bstrVal, SysStringLen(copy.bstrVal)) : L"";
     KX_REQUIRE(!name.empty(), E_INVALIDARG);
     const auto found = FindName(name, names);
     KX_REQUIRE(found, E_INVALIDARG);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apikit/early_return.h"
+#include "asmmodel/relations/entities.h"
 #include "dsgmodel/occurrence_path.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/line_seg.h"
@@ -138,33 +139,19 @@ HRESULT PointOnEdge(const MIxEDGE& edge, const RDxJointPlace& place, ZmGePoint3d
   return S_OK;
 }
 
-// The axis of a face or an edge: a plane's normal, a round surface's axis, a line's direction, a
-// circle's normal.
-HRESULT AxisOf(const MIxENTITY& entity, ZmGeVector3d& axis) {
-  if (const MIxFACE face(entity); face) {
-    if (const ZmGePlane* plane = face.Plane()) {
-      axis = plane->normal();
-      return S_OK;
-    }
-    if (const ZmGeRoundSurface* round = face.RoundSurface()) {
-      axis = round->axisOfSymmetry();
-      return S_OK;
-    }
-    return E_NOTIMPL;
-  }
-  const MIxEDGE edge(entity);
-  KX_REQUIRE(edge, E_INVALIDARG);
-  const ZmGeCurve3d* curve = edge.Curve();
-  KX_REQUIRE(curve, E_NOTIMPL);
-  if (const auto* line = dynamic_cast<const ZmGeLineSeg3d*>(curve)) {
-    axis = line->direction();
+// The axis of a face or an edge in the space of the assembly, as the relations read it: a
+// plane's normal, a cylinder's axis, a line's direction, a circle's normal.
+HRESULT AxisOf(const FBxPathedObject& geometry, ZmGeVector3d& axis) {
+  const std::optional<KxRelationEntity> read = KxRelationEntityOf(geometry);
+  KX_REQUIRE(read, E_NOTIMPL);
+  if (const auto* plane = std::get_if<KxRelationPlane>(&*read)) {
+    axis = plane->normal;
     return S_OK;
   }
-  if (const auto* circle = dynamic_cast<const ZmGeCircArc3d*>(curve)) {
-    axis = circle->normal();
-    return S_OK;
-  }
-  return E_NOTIMPL;
+  const auto* line = std::get_if<KxRelationLine>(&*read);
+  KX_REQUIRE(line, E_INVALIDARG);
+  axis = line->direction;
+  return S_OK;
 }
 
 // The direction that an alignment gives X, in the space of the assembly.
@@ -184,10 +171,7 @@ HRESULT AlignmentDirection(const RDxJointOrigin& origin, ZmGeVector3d& direction
     direction = transform * point - originTransform * from;
     return S_OK;
   }
-  ZmGeVector3d axis;
-  KX_TRY(AxisOf(entity, axis));
-  direction = transform * axis;
-  return S_OK;
+  return AxisOf(origin.alignment, direction);
 }
 
 }  // namespace
@@ -221,15 +205,15 @@ HRESULT KxJointFrameOf(const RDxAssyJoint& joint, int index, KxFrame& frame) {
   ZmGeVector3d axis;
   KX_TRY(RDxOccurrenceUtil::GetNetTransform(origin.geometry.Path(), transform));
   KX_TRY(KxPointOfPlace(origin.geometry, origin.place, point));
-  KX_TRY(AxisOf(entity, axis));
+  KX_TRY(AxisOf(origin.geometry, axis));
   frame.origin = transform * point;
-  frame.zAxis = (transform * axis).normalized();
+  frame.zAxis = axis.normalized();
 
   ZmGeVector3d x;
   if (!origin.alignment.IsNull()) {
     KX_TRY(AlignmentDirection(origin, x));
   } else {
-    const ZmGeVector3d ownZ = axis.normalized();
+    const ZmGeVector3d ownZ = (transform.inverse() * axis).normalized();
     const bool alongZ = ownZ.cross(ZmGeVector3d::kXAxis).length() <= kTolerance;
     x = transform * (alongZ ? ZmGeVector3d::kYAxis : ZmGeVector3d::kXAxis);
   }
@@ -277,16 +261,6 @@ HRESULT Settle(const RDxAssyJoint& joint, double current, RDxAssyJoint::Switch p
   return S_OK;
 }
 
-// The rotation that turns `from` onto `to` about their common normal, by the smaller angle.
-ZmGeMatrix3d Turning(const ZmGeVector3d& from, const ZmGeVector3d& to, const ZmGePoint3d& pivot) {
-  const ZmGeVector3d normal = from.cross(to);
-  const double angle = std::atan2(normal.length(), from.dot(to));
-  if (angle <= kTolerance)
-    return {};
-  const ZmGeVector3d axis = normal.length() > kTolerance ? normal : from.perpendicular();
-  return ZmGeMatrix3d::rotation(angle, axis, pivot);
-}
-
 }  // namespace
 
 HRESULT KxJointMotion(const RDxAssyJoint& joint, const KxFrame& first, const KxFrame& second,
@@ -298,7 +272,7 @@ HRESULT KxJointMotion(const RDxAssyJoint& joint, const KxFrame& first, const KxF
   // Turn the second frame to face the first, then about Z to its angle.
   ZmGeMatrix3d rotation;
   if (kind != kBall) {
-    rotation = Turning(second.zAxis, -first.zAxis, second.origin);
+    rotation = KxSmallestTurn(second.zAxis, -first.zAxis, second.origin);
     const ZmGeVector3d turnedX = rotation * second.xAxis;
     const double current =
         std::atan2(first.xAxis.cross(turnedX).dot(first.zAxis), first.xAxis.dot(turnedX));

@@ -241,15 +241,15 @@ HRESULT Settle(const RDxAssyJoint& joint, double current, RDxAssyJoint::Switch p
                RDxJointValue position, RDxAssyJoint::Switch startOn, RDxJointValue start,
                RDxAssyJoint::Switch endOn, RDxJointValue end, double& value) {
   value = current;
-  if (joint.IsFlagOn(positionSet)) {
+  if (joint.IsConstrFlagOn(positionSet)) {
     const auto set = ValueOf(joint, position);
     KX_REQUIRE(set, E_FAIL);
     value = *set;
   }
-  const auto low = joint.IsFlagOn(startOn) ? ValueOf(joint, start) : std::nullopt;
-  const auto high = joint.IsFlagOn(endOn) ? ValueOf(joint, end) : std::nullopt;
-  KX_REQUIRE(!joint.IsFlagOn(startOn) || low, E_FAIL);
-  KX_REQUIRE(!joint.IsFlagOn(endOn) || high, E_FAIL);
+  const auto low = joint.IsConstrFlagOn(startOn) ? ValueOf(joint, start) : std::nullopt;
+  const auto high = joint.IsConstrFlagOn(endOn) ? ValueOf(joint, end) : std::nullopt;
+  KX_REQUIRE(!joint.IsConstrFlagOn(startOn) || low, E_FAIL);
+  KX_REQUIRE(!joint.IsConstrFlagOn(endOn) || high, E_FAIL);
   if (low && high && *low > *high) {
     value = std::clamp(value, *high, *low);
   } else {

@@ -165,9 +165,9 @@ HRESULT ApplyMotion(RDxAssyJoint& joint, const KxJointMotionEntry& entry) {
     KX_TRY(SetValueText(joint, linear ? kLinearEndLimit : kAngularEndLimit, entry.endLimit, unit));
   }
   using enum RDxAssyJoint::Switch;
-  joint.SetFlag(linear ? kLinearPositionSet : kAngularPositionSet, entry.positionSet);
-  joint.SetFlag(linear ? kLinearStartLimitOn : kAngularStartLimitOn, entry.hasStartLimit);
-  joint.SetFlag(linear ? kLinearEndLimitOn : kAngularEndLimitOn, entry.hasEndLimit);
+  joint.SetConstrFlag(linear ? kLinearPositionSet : kAngularPositionSet, entry.positionSet);
+  joint.SetConstrFlag(linear ? kLinearStartLimitOn : kAngularStartLimitOn, entry.hasStartLimit);
+  joint.SetConstrFlag(linear ? kLinearEndLimitOn : kAngularEndLimitOn, entry.hasEndLimit);
   return S_OK;
 }
 
@@ -192,7 +192,7 @@ HRESULT Fill(RDxAssyJoint& joint, const KxJointRecord& record,
   using enum RDxAssyJoint::Switch;
   for (const auto flag : {kAngularPositionSet, kAngularEndLimitOn, kAngularStartLimitOn,
                           kLinearPositionSet, kLinearEndLimitOn, kLinearStartLimitOn}) {
-    joint.SetFlag(flag, false);
+    joint.SetConstrFlag(flag, false);
   }
   for (const KxJointMotionEntry& entry : record.motions) {
     KX_TRY(ApplyMotion(joint, entry));
@@ -246,9 +246,9 @@ HRESULT KxEditJointValues(RDxAssyJoint& joint, const KxJointValuesEdit& edit) {
     KX_TRY(SetValueText(joint, kLinearPosition, edit.linearPosition, RDxUnitKind::kLength));
     KX_TRY(SetValueText(joint, kAngularPosition, edit.angularPosition, RDxUnitKind::kAngle));
     if (!edit.linearPosition.empty())
-      joint.SetFlag(RDxAssyJoint::kLinearPositionSet, true);
+      joint.SetConstrFlag(RDxAssyJoint::kLinearPositionSet, true);
     if (!edit.angularPosition.empty())
-      joint.SetFlag(RDxAssyJoint::kAngularPositionSet, true);
+      joint.SetConstrFlag(RDxAssyJoint::kAngularPositionSet, true);
     joint.SetDOFLocked(edit.dofLocked);
     joint.SetDOFProtected(edit.dofProtected);
     joint.SetJointOriginFlipped(edit.originFlipped);

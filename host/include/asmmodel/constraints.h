@@ -116,6 +116,9 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   std::uint32_t GetSwitches() const { return *switches_; }
   void SetFlags(std::uint32_t flags) { flags_.Set(flags); }
   void SetSwitches(std::uint32_t switches) { switches_.Set(switches); }
+  void SetConstrFlag(std::uint32_t mask, bool on) {
+    SetSwitches(on ? (GetSwitches() | mask) : (GetSwitches() & ~mask));
+  }
 
   // The main value first. A query of the limit type also finds the offset and the angle.
   std::vector<RDxAssyConstraintModifier> GetModifiers(RDxModifierType type, int subType) const;

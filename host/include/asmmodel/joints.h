@@ -63,7 +63,7 @@ class KX_HOST_API RDxAssyJoint : public RDxAssyConstraint {
  public:
   static constexpr LONG kTypeCode = 0x600A900;
 
-  // The switches, kept as flags of the object.
+  // Its switches, by mask among those of every relation.
   enum Switch : std::uint32_t {
     kAngularPositionSet = 8,
     kAngularEndLimitOn = 16,

@@ -123,7 +123,7 @@ HRESULT KxReadJointDefinition(CCalvoraPvtFactory* factory, AssemblyJointDefiniti
   if (type == kSliderJointType || type == kCylindricalJointType) {
     KxJointMotionEntry entry;
     entry.kind = KxJointMotionEntry::kLinear;
-    entry.positionSet = liveJoint ? joint->IsFlagOn(RDxAssyJoint::kLinearPositionSet)
+    entry.positionSet = liveJoint ? joint->IsConstrFlagOn(RDxAssyJoint::kLinearPositionSet)
                                   : transient && transient->GetValues().linearPositionSet;
     VARIANT_BOOL on = VARIANT_FALSE;
     KX_TRY(definition->get_HasLinearStartLimit(&on));
@@ -145,7 +145,7 @@ HRESULT KxReadJointDefinition(CCalvoraPvtFactory* factory, AssemblyJointDefiniti
   if (type == kRotationalJointType || type == kCylindricalJointType) {
     KxJointMotionEntry entry;
     entry.kind = KxJointMotionEntry::kAngular;
-    entry.positionSet = liveJoint ? joint->IsFlagOn(RDxAssyJoint::kAngularPositionSet)
+    entry.positionSet = liveJoint ? joint->IsConstrFlagOn(RDxAssyJoint::kAngularPositionSet)
                                   : transient && transient->GetValues().angularPositionSet;
     VARIANT_BOOL on = VARIANT_FALSE;
     KX_TRY(definition->get_HasAngularLimits(&on));

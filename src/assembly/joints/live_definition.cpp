@@ -228,7 +228,7 @@ HRESULT CKxAssmJointDefinition::get_HasLinearStartLimit(VARIANT_BOOL* on) {
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
   KX_REQUIRE(joint->IsSupportLinearPosition(), E_FAIL);
-  return KxGetFlag(joint->IsFlagOn(RDxAssyJoint::kLinearStartLimitOn), on);
+  return KxGetFlag(joint->IsConstrFlagOn(RDxAssyJoint::kLinearStartLimitOn), on);
 }
 
 HRESULT CKxAssmJointDefinition::get_HasLinearEndLimit(VARIANT_BOOL* on) {
@@ -236,7 +236,7 @@ HRESULT CKxAssmJointDefinition::get_HasLinearEndLimit(VARIANT_BOOL* on) {
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
   KX_REQUIRE(joint->IsSupportLinearPosition(), E_FAIL);
-  return KxGetFlag(joint->IsFlagOn(RDxAssyJoint::kLinearEndLimitOn), on);
+  return KxGetFlag(joint->IsConstrFlagOn(RDxAssyJoint::kLinearEndLimitOn), on);
 }
 
 HRESULT CKxAssmJointDefinition::get_HasAngularLimits(VARIANT_BOOL* on) {
@@ -244,8 +244,8 @@ HRESULT CKxAssmJointDefinition::get_HasAngularLimits(VARIANT_BOOL* on) {
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
   KX_REQUIRE(joint->IsSupportRotationPosition(), E_FAIL);
-  const bool start = joint->IsFlagOn(RDxAssyJoint::kAngularStartLimitOn);
-  KX_REQUIRE(start == joint->IsFlagOn(RDxAssyJoint::kAngularEndLimitOn), E_FAIL);
+  const bool start = joint->IsConstrFlagOn(RDxAssyJoint::kAngularStartLimitOn);
+  KX_REQUIRE(start == joint->IsConstrFlagOn(RDxAssyJoint::kAngularEndLimitOn), E_FAIL);
   return KxGetFlag(start, on);
 }
 
@@ -291,28 +291,28 @@ HRESULT CKxAssmJointDefinition::put_HasAngularLimits(VARIANT_BOOL on) {
 HRESULT CKxAssmJointDefinition::get_LinearStartLimit(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
   return GetValue(joint && joint->IsSupportLinearPosition() &&
-                      joint->IsFlagOn(RDxAssyJoint::kLinearStartLimitOn),
+                      joint->IsConstrFlagOn(RDxAssyJoint::kLinearStartLimitOn),
                   RDxJointValue::kLinearStartLimit, true, value);
 }
 
 HRESULT CKxAssmJointDefinition::get_LinearEndLimit(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
-  return GetValue(
-      joint && joint->IsSupportLinearPosition() && joint->IsFlagOn(RDxAssyJoint::kLinearEndLimitOn),
-      RDxJointValue::kLinearEndLimit, false, value);
+  return GetValue(joint && joint->IsSupportLinearPosition() &&
+                      joint->IsConstrFlagOn(RDxAssyJoint::kLinearEndLimitOn),
+                  RDxJointValue::kLinearEndLimit, false, value);
 }
 
 HRESULT CKxAssmJointDefinition::get_AngularStartLimit(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
   return GetValue(joint && joint->IsSupportRotationPosition() &&
-                      joint->IsFlagOn(RDxAssyJoint::kAngularStartLimitOn),
+                      joint->IsConstrFlagOn(RDxAssyJoint::kAngularStartLimitOn),
                   RDxJointValue::kAngularStartLimit, false, value);
 }
 
 HRESULT CKxAssmJointDefinition::get_AngularEndLimit(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
   return GetValue(joint && joint->IsSupportRotationPosition() &&
-                      joint->IsFlagOn(RDxAssyJoint::kAngularEndLimitOn),
+                      joint->IsConstrFlagOn(RDxAssyJoint::kAngularEndLimitOn),
                   RDxJointValue::kAngularEndLimit, false, value);
 }
 
@@ -326,7 +326,7 @@ HRESULT CKxAssmJointDefinition::SetLimit(bool linear, bool start, const VARIANT&
              : (start ? RDxAssyJoint::kAngularStartLimitOn : RDxAssyJoint::kAngularEndLimitOn);
   KX_REQUIRE(linear ? joint->IsSupportLinearPosition() : joint->IsSupportRotationPosition(),
              E_FAIL);
-  KX_REQUIRE(joint->IsFlagOn(flag), E_FAIL);
+  KX_REQUIRE(joint->IsConstrFlagOn(flag), E_FAIL);
   return Rebuild([&](KxJointRecord& record) {
     std::wstring text;
     KX_REQUIRE(SUCCEEDED(KxValueToExpressionText(
@@ -583,8 +583,8 @@ HRESULT CKxAssmJointDefinition::CopyIntoTransient(CKxTransientAssmJointDefinitio
   }
   if (joint->IsSupportLinearPosition()) {
     KX_TRY(expression(kLinearPosition, values.linearPosition));
-    values.hasLinearStartLimit = joint->IsFlagOn(RDxAssyJoint::kLinearStartLimitOn);
-    values.hasLinearEndLimit = joint->IsFlagOn(RDxAssyJoint::kLinearEndLimitOn);
+    values.hasLinearStartLimit = joint->IsConstrFlagOn(RDxAssyJoint::kLinearStartLimitOn);
+    values.hasLinearEndLimit = joint->IsConstrFlagOn(RDxAssyJoint::kLinearEndLimitOn);
     if (values.hasLinearStartLimit) {
       KX_TRY(expression(kLinearStartLimit, values.linearStartLimit));
     }
@@ -594,8 +594,8 @@ HRESULT CKxAssmJointDefinition::CopyIntoTransient(CKxTransientAssmJointDefinitio
   }
   if (joint->IsSupportRotationPosition()) {
     KX_TRY(expression(kAngularPosition, values.angularPosition));
-    values.hasAngularLimits = joint->IsFlagOn(RDxAssyJoint::kAngularStartLimitOn);
-    KX_REQUIRE(values.hasAngularLimits == joint->IsFlagOn(RDxAssyJoint::kAngularEndLimitOn),
+    values.hasAngularLimits = joint->IsConstrFlagOn(RDxAssyJoint::kAngularStartLimitOn);
+    KX_REQUIRE(values.hasAngularLimits == joint->IsConstrFlagOn(RDxAssyJoint::kAngularEndLimitOn),
                E_FAIL);
     if (values.hasAngularLimits) {
       KX_TRY(expression(kAngularStartLimit, values.angularStartLimit));

@@ -7,6 +7,7 @@
 #include "app/document_content.h"
 #include "app/file_names.h"
 #include "dsgmodel/component_instance.h"
+#include "featsvc/feature_service.h"
 #include "idl/components.h"
 #include "objpaths/passive_occ_path.h"
 #include "paramcore/fragment.h"
@@ -125,4 +126,19 @@ bool CKxDocument::IsOrReferences(const CKxDocument& other) const {
   return this == &other || std::ranges::any_of(references_, [&](const CKxDocument* reference) {
            return reference->IsOrReferences(other);
          });
+}
+
+HRESULT CKxDocument::get_AssemblyJoints(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(type_ == KxDocumentType::kAssembly, E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetAssemblyJoints, result);
+}
+
+HRESULT CKxDocument::CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
+                                          GeometryIntent** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(content_ && content_->featureService, E_FAIL);
+  CComPtr<IDispatch> made;
+  KX_TRY(content_->featureService->CreateGeometryIntent(nullptr, geometry, intent, &made));
+  return made.QueryInterface(result);
 }

@@ -2,9 +2,12 @@
 
 #include "apikit/early_return.h"
 #include "asmmodel/constraint_operations.h"
+#include "asmmodel/joints/joint_operations.h"
 #include "asmmodel/occurrence_visibility.h"
 #include "asmmodel/seed.h"
 #include "dsgmodel/occurrence_path.h"
+#include "paramcore/complex_template.h"
+#include "paramcore/fragment.h"
 #include "worksvc/work_feature_service.h"
 
 namespace {
@@ -12,7 +15,8 @@ namespace {
 // The assembly service of a host whose components are rigid: all their objects move alike.
 class AssemblyService final : public IKxAssemblyService {
  public:
-  explicit AssemblyService(IKxWorkFeatureService& workFeatures) : workFeatures_(workFeatures) {}
+  AssemblyService(IKxWorkFeatureService& workFeatures, RDxComplexTemplate& root)
+      : workFeatures_(workFeatures), root_(root) {}
 
   HRESULT GetOccurrenceTransform(const RSeIDed&, const FBxPath& path,
                                  ZmGeMatrix3d& transform) override {
@@ -67,7 +71,12 @@ class AssemblyService final : public IKxAssemblyService {
     KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
     if (constraint.IsSuppressed() == suppressed)
       return S_OK;
-    return constraint.Transact(L"Suppress", [&] { constraint.SetSuppressed(suppressed); });
+    return constraint.Transact(suppressed ? L"Suppress" : L"Unsuppress", [&] {
+      constraint.SetSuppressed(suppressed);
+      // A joint brought back moves its occurrence as any edit of it does.
+      if (auto* joint = KxMetaCast<RDxAssyJoint>(&constraint); joint && !suppressed)
+        joint->Reposition();
+    });
   }
 
   HRESULT SetConstraintLimitFlags(RDxAssyConstraint& constraint, bool extra, bool lower,
@@ -100,15 +109,34 @@ class AssemblyService final : public IKxAssemblyService {
     return KxConstraintOperations::GetEntityKind(entity, kind);
   }
 
+  HRESULT GetJointOriginPathedObject(const RDxAssyConstraint& constraint, int index, int selector,
+                                     FBxPathedObject& object) override {
+    const auto* joint = KxMetaCast<RDxAssyJoint>(&constraint);
+    KX_REQUIRE(joint, E_INVALIDARG);
+    return KxGetJointOriginObject(*joint, index, selector, object);
+  }
+
+  HRESULT ApplyJointRecord(KxJointRecord& record) override {
+    return KxApplyJointRecord(*root_.GetFragment(), record);
+  }
+
+  HRESULT EditJointValues(RDxAssyConstraint& constraint, const KxJointValuesEdit& edit) override {
+    auto* joint = KxMetaCast<RDxAssyJoint>(&constraint);
+    KX_REQUIRE(joint, E_INVALIDARG);
+    return KxEditJointValues(*joint, edit);
+  }
+
  private:
   IKxWorkFeatureService& workFeatures_;
+  RDxComplexTemplate& root_;
 };
 
 }  // namespace
 
 HRESULT KxSeedAssembly(KxDocumentType type, KxDocumentContent& content) {
   if (type == KxDocumentType::kAssembly) {
-    content.assemblyService = std::make_shared<AssemblyService>(*content.workFeatureService);
+    content.assemblyService =
+        std::make_shared<AssemblyService>(*content.workFeatureService, *content.root);
   }
   return S_OK;
 }

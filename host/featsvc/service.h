@@ -41,6 +41,9 @@ class KxFeatureService final : public IKxFeatureService {
   HRESULT FeatureDimensionsOperation(const FBxPathedObject& feature) override;
   HRESULT GetRangeOfObject(const FBxPathedObject& object, ZmGePoint3d& minimum,
                            ZmGePoint3d& maximum) override;
+  HRESULT CreateGeometryIntent(IDispatch* owner, IDispatch* geometry, const VARIANT& intent,
+                               IDispatch** result) override;
+  HRESULT IsPointIntentNeeded(IDispatch* geometry, bool& needed) override;
 
  private:
   KxRevolveEditor revolutions_;

@@ -1,7 +1,8 @@
-// The assembly constraints' rows of the factory's routing tables.
+// The assembly relations' rows of the factory's routing tables.
 
 #include "asmmodel/constraints.h"
 #include "assembly/constraints/constraints.h"
+#include "assembly/joints/joints.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
 #include "core/type_codes.h"
@@ -19,9 +20,19 @@ HRESULT AnswerWithConstraint(const KxObjectRequest& request) {
                                                   request.result);
 }
 
+HRESULT AnswerWithJoint(const KxObjectRequest& request) {
+  if (!request.ObjectAs<RDxAssyJoint>())
+    return S_FALSE;
+  const CComPtr<CKxAsmJoints> joints = request.factory.PerDocument<CKxAsmJoints>();
+  KX_REQUIRE(joints, E_OUTOFMEMORY);
+  return joints->GetOrCreateJointObject(request.object, request.context, request.iid,
+                                        request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined},
     {kNativeAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined | kDirectOnly},
+    {kJoint, AnswerWithJoint, kGenericWhenDeclined},
 };
 
 }  // namespace assembly_routes

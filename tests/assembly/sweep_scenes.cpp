@@ -1,10 +1,12 @@
 #include "sweep/scenes.h"
 
 #include "assembly/constraints_scene.h"
+#include "assembly/joints_scene.h"
 
 std::span<const SceneRow> AssemblyScenes() {
   static constexpr SceneRow kScenes[] = {
       {"AssemblyConstraints", ConstraintsScene},
+      {"Joints", JointsScene},
   };
   return kScenes;
 }

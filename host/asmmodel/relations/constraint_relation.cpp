@@ -30,13 +30,22 @@ bool IsFreeFor(const RDxComponentInstance* instance, const RDxAssyConstraint& co
     return false;
   for (const RDxAssyConstraint* other :
        RDxFragment::GetImmediateKindOfSuccessors<RDxAssyConstraint>(*instance)) {
-    if (other != &constraint && !other->IsSuppressed())
+    if (other != &constraint && other->IsUnsuppressed())
       return false;
   }
   return true;
 }
 
 }  // namespace
+
+int KxRelationsActingOn(const RDxComponentInstance& instance) {
+  int count = 0;
+  for (const RDxAssyConstraint* relation :
+       RDxFragment::GetImmediateKindOfSuccessors<RDxAssyConstraint>(instance)) {
+    count += relation->IsUnsuppressed() ? 1 : 0;
+  }
+  return count;
+}
 
 bool KxIsMotionKind(RDxAssyConstraintKind kind) {
   return kind == RDxAssyConstraintKind::kRotateRotate ||

@@ -235,6 +235,12 @@ std::optional<Correction> CorrectionOf(const KxRelation& relation, bool moveSeco
 
 }  // namespace
 
+ZmGeMatrix3d KxSmallestTurn(const ZmGeVector3d& from, const ZmGeVector3d& to,
+                            const ZmGePoint3d& pivot) {
+  const Correction turn = TurnBetween(from, to);
+  return ZmGeMatrix3d::rotation(turn.angle, turn.axis, pivot);
+}
+
 KxRelationEntity KxMoveEntity(const KxRelationEntity& entity, const ZmGeMatrix3d& motion) {
   KxRelationEntity moved = entity;
   std::visit(

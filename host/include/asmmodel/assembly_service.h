@@ -10,6 +10,8 @@
 
 class FBxPath;
 class RDxAssembly;
+struct KxJointRecord;
+struct KxJointValuesEdit;
 class RDxGeometry3;
 class RDxNode;
 class RSeIDed;
@@ -60,8 +62,9 @@ class IKxAssemblyService {
   virtual HRESULT GetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool& visible) = 0;
   virtual HRESULT SetSketchVisible(const RDxNode& sketch, const FBxPath& path, bool visible) = 0;
 
-  // Relations between occurrences. Each edit is one transaction: when it leaves a relation that
-  // is the only one acting on an ungrounded occurrence, that occurrence moves so that it holds.
+  // Relations between occurrences, constraints and joints alike. Each edit is one transaction:
+  // when it leaves a relation that is the only one acting on an ungrounded occurrence, that
+  // occurrence moves so that it holds.
 
   // Makes the relation, or with `constraint` set rebuilds that one as the record says, keeping
   // its node and name. E_INVALIDARG for an entity that the assembly does not see or a value that
@@ -74,12 +77,21 @@ class IKxAssemblyService {
   // The first switch on of either limit makes both limits, at the value that the relation has.
   virtual HRESULT SetConstraintLimitFlags(RDxAssyConstraint& constraint, bool extra, bool lower,
                                           bool upper) = 0;
+  // A mark that the host keeps for each relation, and only keeps.
   virtual HRESULT GetConstraintServiceFlag(const RDxAssyConstraint& constraint, bool& flag) = 0;
   virtual HRESULT SetConstraintServiceFlag(RDxAssyConstraint& constraint, bool flag) = 0;
   // The entity of one side, from 0. E_INVALIDARG beyond the last.
   virtual HRESULT GetOperandPathedObject(const RDxAssyConstraint& constraint, int operand,
                                          FBxPathedObject& entity) = 0;
   virtual HRESULT GetEntityKind(const FBxPathedObject& entity, KxConstraintEntityKind& kind) = 0;
+
+  // What a joint's origin `index` (0 or 1) stands on: 0 its geometry, 1 its alignment, 2 and 3
+  // its references. S_OK with a null object for one that it lacks.
+  virtual HRESULT GetJointOriginPathedObject(const RDxAssyConstraint& joint, int index,
+                                             int selector, FBxPathedObject& object) = 0;
+  // Makes a joint from the record, and leaves it there, or rebuilds the one that it names.
+  virtual HRESULT ApplyJointRecord(KxJointRecord& record) = 0;
+  virtual HRESULT EditJointValues(RDxAssyConstraint& joint, const KxJointValuesEdit& edit) = 0;
 };
 
 // Gives a relation's main value a new expression, and moves as any edit of the relation does.

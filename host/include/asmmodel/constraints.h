@@ -93,7 +93,7 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
 
   LONG GetTypeCode() const override { return RDxAssyObjectTypeOf(*kind_); }
   // 3 for an angle; never 11, which marks what clients do not list.
-  int GetConstraintTypeCode() const;
+  virtual int GetConstraintTypeCode() const;
   RDxAssyConstraintKind GetKind() const { return *kind_; }
   virtual bool IsJoint() const { return false; }
   bool IsLayoutConstraint() const { return false; }
@@ -116,6 +116,9 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   std::uint32_t GetSwitches() const { return *switches_; }
   void SetFlags(std::uint32_t flags) { flags_.Set(flags); }
   void SetSwitches(std::uint32_t switches) { switches_.Set(switches); }
+  void SetConstrFlag(std::uint32_t mask, bool on) {
+    SetSwitches(on ? (GetSwitches() | mask) : (GetSwitches() & ~mask));
+  }
 
   // The main value first. A query of the limit type also finds the offset and the angle.
   std::vector<RDxAssyConstraintModifier> GetModifiers(RDxModifierType type, int subType) const;
@@ -135,9 +138,12 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
                 RDxReal* value);
 
   // 0 holds, 1 does not hold, 7 not judged: as the occurrences stand now.
-  int GetState() const;
+  virtual int GetState() const;
 
  protected:
+  // For a relation of another kind, which keeps its own entities and values.
+  RDxAssyConstraint() : kind_(this), operands_(this), value_(this) {}
+
   // It holds its occurrences where they stand; a lost entity only leaves it unjudged.
   RDxLossResponse OnInputDeleted(const RDxNode&) const override {
     return RDxLossResponse::kCarryOn;

@@ -72,4 +72,12 @@ class IKxFeatureService {
   // part: a feature's own, or a group's members'. E_FAIL for an object that is no node.
   virtual HRESULT GetRangeOfObject(const FBxPathedObject& object, ZmGePoint3d& minimum,
                                    ZmGePoint3d& maximum) = 0;
+
+  // A geometry with the place on it that is meant: nothing, a point code, a fraction of the way
+  // along a curve, or a point. Given none, a joint as `owner` lends the place that it keeps for
+  // that geometry. E_INVALIDARG for an intent of another kind or a geometry of no model.
+  virtual HRESULT CreateGeometryIntent(IDispatch* owner, IDispatch* geometry, const VARIANT& intent,
+                                       IDispatch** result) = 0;
+  // Whether only a point can name a place on the geometry: so for a face.
+  virtual HRESULT IsPointIntentNeeded(IDispatch* geometry, bool& needed) = 0;
 };

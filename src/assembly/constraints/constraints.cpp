@@ -1,10 +1,10 @@
 #include "assembly/constraints/constraints.h"
 
 #include <algorithm>
-#include <cwctype>
 
 #include "apikit/document_support.h"
 #include "asmmodel/assembly_service.h"
+#include "assembly/base/named_items.h"
 #include "assembly/constraints/creating.h"
 #include "assembly/constraints/kinds.h"
 #include "core/component_definition.h"
@@ -45,50 +45,6 @@ constexpr ConstraintClass kConstraintClasses[] = {
     kClass<CKxCustomConstraint>,
     kClass<CKxAssemblySymmetryConstraint>,
 };
-
-bool SameName(std::wstring_view one, std::wstring_view two) {
-  return one.size() == two.size() && std::ranges::equal(one, two, [](wchar_t a, wchar_t b) {
-           return std::towlower(a) == std::towlower(b);
-         });
-}
-
-// The number behind a name: blanks and a sign, then digits up to the first that is none.
-long NumberIn(std::wstring_view rest) {
-  std::size_t at = 0;
-  while (at < rest.size() && std::iswspace(rest[at]))
-    ++at;
-  bool negative = false;
-  if (at < rest.size() && (rest[at] == L'+' || rest[at] == L'-'))
-    negative = rest[at++] == L'-';
-  long number = 0;
-  for (; at < rest.size() && std::iswdigit(rest[at]) && number < 1000000000; ++at)
-    number = number * 10 + (rest[at] - L'0');
-  return negative ? -number : number;
-}
-
-// The position of a name among constraints whose names may repeat: "Mate" is the first named
-// so, "Mate3" the third.
-std::optional<std::size_t> FindByName(const std::vector<RDxAssyConstraint*>& constraints,
-                                      std::wstring_view name) {
-  for (std::size_t position = 0; position < constraints.size(); ++position) {
-    if (SameName(constraints[position]->GetName(), name))
-      return position;
-  }
-  for (std::size_t position = 0; position < constraints.size(); ++position) {
-    const std::wstring& own = constraints[position]->GetName();
-    if (name.size() <= own.size() || !SameName(name.substr(0, own.size()), own))
-      continue;
-    const long wanted = NumberIn(name.substr(own.size()));
-    if (wanted < 2)
-      continue;
-    long counted = 1;
-    for (std::size_t later = position + 1; later < constraints.size(); ++later) {
-      if (SameName(constraints[later]->GetName(), own) && ++counted == wanted)
-        return later;
-    }
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -160,19 +116,11 @@ HRESULT CKxAssemblyConstraints::get_Item(VARIANT index, AssemblyConstraint** res
   std::vector<RDxAssyConstraint*> constraints;
   KX_TRY(ListItems(constraints));
 
-  // A copy that cannot be made is the client's error, not an exception.
-  CComVariant copy;
-  KX_TRY(copy.CopyIndirect(&index));
-  if (copy.vt == VT_BSTR) {
-    const BSTR name = copy.bstrVal;
-    KX_REQUIRE(name && SysStringLen(name) > 0, E_INVALIDARG);
-    const std::optional<std::size_t> found =
-        FindByName(constraints, std::wstring_view(name, SysStringLen(name)));
-    KX_REQUIRE(found, E_INVALIDARG);
-    return WrapItem(constraints[*found], result);
-  }
-  KX_TRY(copy.ChangeType(VT_I4));
-  KX_REQUIRE(copy.lVal >= 1 && static_cast<std::size_t>(copy.lVal) <= constraints.size(),
-             E_INVALIDARG);
-  return WrapItem(constraints[copy.lVal - 1], result);
+  std::vector<std::wstring> names;
+  names.reserve(constraints.size());
+  for (const RDxAssyConstraint* constraint : constraints)
+    names.push_back(constraint->GetName());
+  std::size_t position = 0;
+  KX_TRY(KxFindNameOrPosition(index, names, position));
+  return WrapItem(constraints[position], result);
 }

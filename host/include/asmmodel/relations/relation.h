@@ -56,6 +56,10 @@ KX_HOST_API std::optional<bool> KxRelationHolds(const KxRelation& relation);
 // where no such motion is known.
 KX_HOST_API std::optional<ZmGeMatrix3d> KxLeastMotion(const KxRelation& relation, bool moveSecond);
 
+// The smallest rotation about `pivot` that turns the unit direction `from` onto `to`.
+KX_HOST_API ZmGeMatrix3d KxSmallestTurn(const ZmGeVector3d& from, const ZmGeVector3d& to,
+                                        const ZmGePoint3d& pivot);
+
 // Each of these moves an entity rigidly.
 KX_HOST_API KxRelationEntity KxMoveEntity(const KxRelationEntity& entity,
                                           const ZmGeMatrix3d& motion);

@@ -14,10 +14,6 @@ HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
   return KxNotYetAvailable("assembly features");
 }
 
-HRESULT CCalvoraPvtFactory::GetAssemblyJoints(REFIID, void**) {
-  return KxNotYetAvailable("assembly constraints");
-}
-
 HRESULT CCalvoraPvtFactory::GetOccurrencePatterns(REFIID, void**) {
   return KxNotYetAvailable("occurrence patterns");
 }
@@ -25,16 +21,6 @@ HRESULT CCalvoraPvtFactory::GetOccurrencePatterns(REFIID, void**) {
 HRESULT CCalvoraPvtFactory::GetOccurrencePatternObject(RSeIDed*, IKxComponentOccurrence*, REFIID,
                                                        void**) {
   return KxNotYetAvailable("occurrence patterns");
-}
-
-HRESULT CCalvoraPvtFactory::GetAssemblyJointObjectInContext(const RSeFatTransactedRef*,
-                                                            IKxComponentOccurrence*,
-                                                            AssemblyJoint**) {
-  return KxNotYetAvailable("assembly constraints");
-}
-
-HRESULT CCalvoraPvtFactory::GetAssemblyJointObject(const RSeFatTransactedRef*, AssemblyJoint**) {
-  return KxNotYetAvailable("assembly constraints");
 }
 
 HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID, void**) {

@@ -43,7 +43,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 
 constexpr KxRoute kByReference[] = {
     {kCompositeConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
-    {kJoint, AwaitAssemblyConstraints, kGenericWhenDeclined},
 
     {kOccurrencePattern, AwaitOccurrencePatterns, kGenericWhenDeclined},
     {kOccurrenceMirrorPattern, AwaitOccurrencePatterns},

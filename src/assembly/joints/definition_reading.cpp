@@ -1,0 +1,164 @@
+#include "assembly/joints/definition_reading.h"
+
+#include "assembly/joints/joint.h"
+#include "assembly/joints/live_definition.h"
+#include "assembly/joints/transient_definition.h"
+#include "core/arguments/expression_texts.h"
+#include "core/own_object.h"
+#include "idl/collections.h"
+#include "idl/geometry_intent.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+// A value that a definition hands out, as an expression text; empty gives E_FAIL.
+HRESULT ReadText(CCalvoraPvtFactory* factory, HRESULT (AssemblyJointDefinition::*getter)(VARIANT*),
+                 AssemblyJointDefinition& definition, RDxUnitKind kind, std::wstring& text) {
+  CComVariant value;
+  KX_TRY((definition.*getter)(&value));
+  KX_TRY(KxValueToExpressionText(factory, value, kind, text));
+  KX_REQUIRE(!text.empty(), E_FAIL);
+  return S_OK;
+}
+
+struct OriginGetters {
+  HRESULT (AssemblyJointDefinition::*origin)(GeometryIntent**);
+  HRESULT (AssemblyJointDefinition::*alignment)(IDispatch**);
+  HRESULT (AssemblyJointDefinition::*type)(AssemblyJointOriginTypeEnum*);
+  HRESULT (AssemblyJointDefinition::*xOffset)(VARIANT*);
+  HRESULT (AssemblyJointDefinition::*xReference)(VARIANT*);
+  HRESULT (AssemblyJointDefinition::*yOffset)(VARIANT*);
+  HRESULT (AssemblyJointDefinition::*yReference)(VARIANT*);
+  HRESULT (AssemblyJointDefinition::*faces)(FaceCollection**);
+};
+
+constexpr OriginGetters kOriginGetters[] = {
+    {&AssemblyJointDefinition::get_OriginOne, &AssemblyJointDefinition::get_AlignmentOne,
+     &AssemblyJointDefinition::get_OriginOneType, &AssemblyJointDefinition::get_OriginOneXOffset,
+     &AssemblyJointDefinition::get_OriginOneXReference,
+     &AssemblyJointDefinition::get_OriginOneYOffset,
+     &AssemblyJointDefinition::get_OriginOneYReference,
+     &AssemblyJointDefinition::get_OriginOneFaces},
+    {&AssemblyJointDefinition::get_OriginTwo, &AssemblyJointDefinition::get_AlignmentTwo,
+     &AssemblyJointDefinition::get_OriginTwoType, &AssemblyJointDefinition::get_OriginTwoXOffset,
+     &AssemblyJointDefinition::get_OriginTwoXReference,
+     &AssemblyJointDefinition::get_OriginTwoYOffset,
+     &AssemblyJointDefinition::get_OriginTwoYReference,
+     &AssemblyJointDefinition::get_OriginTwoFaces},
+};
+
+CComPtr<IDispatch> ReferenceOf(HRESULT (AssemblyJointDefinition::*getter)(VARIANT*),
+                               AssemblyJointDefinition& definition) {
+  CComVariant value;
+  if (FAILED((definition.*getter)(&value)) || FAILED(value.ChangeType(VT_DISPATCH)))
+    return {};
+  return CComPtr<IDispatch>(value.pdispVal);
+}
+
+}  // namespace
+
+HRESULT KxReadJointOrigin(CCalvoraPvtFactory* factory, AssemblyJointDefinition& definition,
+                          int index, KxJointOriginRecord& origin) {
+  const OriginGetters& get = kOriginGetters[index];
+  CComPtr<GeometryIntent> intent;
+  KX_TRY((definition.*get.origin)(&intent));
+  KX_REQUIRE(intent, E_FAIL);
+  origin.intent = intent;
+  origin.alignment = nullptr;
+  (definition.*get.alignment)(&origin.alignment);
+
+  AssemblyJointOriginTypeEnum kind = kSimpleJointOrigin;
+  KX_TRY((definition.*get.type)(&kind));
+  origin.kind = kind;
+  if (kind == kOffsetJointOrigin) {
+    KX_TRY(ReadText(factory, get.xOffset, definition, RDxUnitKind::kLength, origin.xOffset));
+    KX_TRY(ReadText(factory, get.yOffset, definition, RDxUnitKind::kLength, origin.yOffset));
+    origin.firstReference = ReferenceOf(get.xReference, definition);
+    origin.secondReference = ReferenceOf(get.yReference, definition);
+  } else if (kind == kBetweenTwoFacesJointOrigin) {
+    CComPtr<FaceCollection> faces;
+    KX_TRY((definition.*get.faces)(&faces));
+    KX_REQUIRE(faces, E_FAIL);
+    KX_TRY(faces->get_Item(1, &origin.firstReference));
+    KX_TRY(faces->get_Item(2, &origin.secondReference));
+  }
+  return S_OK;
+}
+
+HRESULT KxReadJointDefinition(CCalvoraPvtFactory* factory, AssemblyJointDefinition* definition,
+                              KxJointRecord& record) {
+  KX_REQUIRE(factory && definition, E_INVALIDARG);
+  const auto* live = KxOwnObject<CKxAssmJointDefinition>(definition);
+  auto* transient = KxOwnObject<CKxTransientAssmJointDefinition>(definition);
+  if (live) {
+    RDxAssyJoint* joint = nullptr;
+    if (live->Joint() && SUCCEEDED(live->Joint()->GetJoint(joint)))
+      record.joint = joint;
+  } else if (transient) {
+    KX_TRY(transient->Validate());
+  }
+  std::wstring zero;
+  KX_TRY(KxValueToExpressionText(factory, CComVariant(L"0.0"), RDxUnitKind::kLength, zero));
+
+  AssemblyJointTypeEnum type = kRigidJointType;
+  KX_TRY(definition->get_JointType(&type));
+  record.jointType = type;
+  KX_TRY(KxReadJointOrigin(factory, *definition, 0, record.originOne));
+  KX_TRY(KxReadJointOrigin(factory, *definition, 1, record.originTwo));
+
+  if (type != kCylindricalJointType && type != kBallJointType) {
+    KX_TRY(ReadText(factory, &AssemblyJointDefinition::get_Separation, *definition,
+                    RDxUnitKind::kLength, record.separation));
+  }
+  VARIANT_BOOL flip = VARIANT_FALSE;
+  definition->get_FlipOriginDirection(&flip);
+  record.flipOrigin = flip != VARIANT_FALSE;
+  flip = VARIANT_FALSE;
+  definition->get_FlipAlignmentDirection(&flip);
+  record.flipAlignment = flip != VARIANT_FALSE;
+  record.motions.clear();
+
+  RDxAssyJoint* joint = nullptr;
+  const bool liveJoint = live && live->Joint() && SUCCEEDED(live->Joint()->GetJoint(joint));
+  if (type == kSliderJointType || type == kCylindricalJointType) {
+    KxJointMotionEntry entry;
+    entry.kind = KxJointMotionEntry::kLinear;
+    entry.positionSet = liveJoint ? joint->IsConstrFlagOn(RDxAssyJoint::kLinearPositionSet)
+                                  : transient && transient->GetValues().linearPositionSet;
+    VARIANT_BOOL on = VARIANT_FALSE;
+    KX_TRY(definition->get_HasLinearStartLimit(&on));
+    entry.hasStartLimit = on != VARIANT_FALSE;
+    KX_TRY(definition->get_HasLinearEndLimit(&on));
+    entry.hasEndLimit = on != VARIANT_FALSE;
+    KX_TRY(ReadText(factory, &AssemblyJointDefinition::get_LinearPosition, *definition,
+                    RDxUnitKind::kLength, entry.position));
+    if (entry.hasStartLimit) {
+      KX_TRY(ReadText(factory, &AssemblyJointDefinition::get_LinearStartLimit, *definition,
+                      RDxUnitKind::kLength, entry.startLimit));
+    }
+    if (entry.hasEndLimit) {
+      KX_TRY(ReadText(factory, &AssemblyJointDefinition::get_LinearEndLimit, *definition,
+                      RDxUnitKind::kLength, entry.endLimit));
+    }
+    record.motions.push_back(std::move(entry));
+  }
+  if (type == kRotationalJointType || type == kCylindricalJointType) {
+    KxJointMotionEntry entry;
+    entry.kind = KxJointMotionEntry::kAngular;
+    entry.positionSet = liveJoint ? joint->IsConstrFlagOn(RDxAssyJoint::kAngularPositionSet)
+                                  : transient && transient->GetValues().angularPositionSet;
+    VARIANT_BOOL on = VARIANT_FALSE;
+    KX_TRY(definition->get_HasAngularLimits(&on));
+    entry.hasStartLimit = entry.hasEndLimit = on != VARIANT_FALSE;
+    KX_TRY(ReadText(factory, &AssemblyJointDefinition::get_AngularPosition, *definition,
+                    RDxUnitKind::kAngle, entry.position));
+    if (entry.hasStartLimit) {
+      KX_TRY(ReadText(factory, &AssemblyJointDefinition::get_AngularStartLimit, *definition,
+                      RDxUnitKind::kAngle, entry.startLimit));
+      KX_TRY(ReadText(factory, &AssemblyJointDefinition::get_AngularEndLimit, *definition,
+                      RDxUnitKind::kAngle, entry.endLimit));
+    }
+    record.motions.push_back(std::move(entry));
+  }
+  return S_OK;
+}

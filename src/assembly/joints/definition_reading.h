@@ -1,0 +1,15 @@
+#pragma once
+
+#include "asmmodel/joint_record.h"
+#include "idl/assembly/joints.h"
+
+class CCalvoraPvtFactory;
+
+// Fills a record from any definition, through its interface; a joint's own definition also names
+// the joint, and a definition in memory is checked first.
+HRESULT KxReadJointDefinition(CCalvoraPvtFactory* factory, AssemblyJointDefinition* definition,
+                              KxJointRecord& record);
+
+// The same for one origin (0 or 1): its intent, alignment, kind, offsets and references.
+HRESULT KxReadJointOrigin(CCalvoraPvtFactory* factory, AssemblyJointDefinition& definition,
+                          int index, KxJointOriginRecord& origin);

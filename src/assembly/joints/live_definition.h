@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+
+#include "asmmodel/joint_record.h"
+#include "asmmodel/joints.h"
+#include "assembly/joints/definition_base.h"
+#include "idl/assembly/joints.h"
+
+class CKxAssmJoint;
+
+// The definition of a joint that is there. It keeps nothing: it reads the joint, and each change
+// goes to the joint at once.
+class CKxAssmJointDefinition final : public CKxJointDefinitionBase {
+ public:
+  explicit CKxAssmJointDefinition(CKxAssmJoint& joint);
+
+  CKxAssmJoint* Joint() const;
+
+  HRESULT get_JointType(AssemblyJointTypeEnum* type) override;
+  HRESULT put_JointType(AssemblyJointTypeEnum type) override;
+  HRESULT get_FlipOriginDirection(VARIANT_BOOL* flip) override;
+  HRESULT put_FlipOriginDirection(VARIANT_BOOL flip) override;
+  HRESULT get_FlipAlignmentDirection(VARIANT_BOOL* flip) override;
+  HRESULT put_FlipAlignmentDirection(VARIANT_BOOL flip) override;
+  HRESULT get_Separation(VARIANT* value) override;
+  HRESULT put_Separation(VARIANT value) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT get_LinearPosition(VARIANT* value) override;
+  HRESULT put_LinearPosition(VARIANT value) override;
+  HRESULT get_HasLinearStartLimit(VARIANT_BOOL* on) override;
+  HRESULT put_HasLinearStartLimit(VARIANT_BOOL on) override;
+  HRESULT get_HasLinearEndLimit(VARIANT_BOOL* on) override;
+  HRESULT put_HasLinearEndLimit(VARIANT_BOOL on) override;
+  HRESULT get_LinearStartLimit(VARIANT* value) override;
+  HRESULT put_LinearStartLimit(VARIANT value) override;
+  HRESULT get_LinearEndLimit(VARIANT* value) override;
+  HRESULT put_LinearEndLimit(VARIANT value) override;
+  HRESULT get_AngularPosition(VARIANT* value) override;
+  HRESULT put_AngularPosition(VARIANT value) override;
+  HRESULT get_HasAngularLimits(VARIANT_BOOL* on) override;
+  HRESULT put_HasAngularLimits(VARIANT_BOOL on) override;
+  HRESULT get_AngularStartLimit(VARIANT* value) override;
+  HRESULT put_AngularStartLimit(VARIANT value) override;
+  HRESULT get_AngularEndLimit(VARIANT* value) override;
+  HRESULT put_AngularEndLimit(VARIANT value) override;
+  HRESULT Copy(AssemblyJointDefinition** definition) override;
+
+ private:
+  using RecordChange = std::function<HRESULT(KxJointRecord&)>;
+
+  HRESULT GetJoint(RDxAssyJoint*& joint) const;
+  // Reads the definition into a record, changes it and rebuilds the joint from it.
+  HRESULT Rebuild(const RecordChange& change);
+  // One value, or a flip, in one edit; the other values stay.
+  HRESULT EditValue(std::wstring KxJointValuesEdit::*text, const VARIANT& value, RDxUnitKind kind);
+
+  HRESULT GetValue(bool offered, RDxJointValue value, bool requiredModifier, VARIANT* result);
+  HRESULT SetLimit(bool linear, bool start, const VARIANT& value);
+  HRESULT SetLimitSwitch(bool linear, bool start, VARIANT_BOOL on);
+
+  HRESULT GetOperandObject(int index, int selector, IDispatch** result);
+  HRESULT GetOrigin(int index, GeometryIntent** result) override;
+  HRESULT GetAlignment(int index, IDispatch** result) override;
+  HRESULT PutOrigin(int index, GeometryIntent* origin) override;
+  HRESULT PutAlignment(int index, IDispatch* alignment) override;
+  HRESULT GetOriginType(int index, AssemblyJointOriginTypeEnum* type) override;
+  HRESULT GetOffset(int index, bool x, VARIANT* value) override;
+  HRESULT GetReference(int index, bool x, VARIANT* value) override;
+  HRESULT GetFaces(int index, FaceCollection** faces) override;
+  HRESULT SetSimple(int index) override;
+  HRESULT SetOffset(int index, const VARIANT& x, const VARIANT& y) override;
+  HRESULT SetBetweenFaces(int index, FaceCollection* faces) override;
+
+  HRESULT CopyIntoTransient(class CKxTransientAssmJointDefinition& transient);
+};
+
+// The client's code of a joint kind; E_FAIL for a kind outside the table.
+HRESULT KxJointTypeFromInternalKind(RDxJointKind kind, AssemblyJointTypeEnum& type);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "asmmodel/joint_record.h"
+#include "assembly/joints/definition_base.h"
+#include "idl/assembly/joints.h"
+
+// A joint that is to be added, or given to one that is there, kept in memory: each value as an
+// expression text in the document's units, checked only when the definition is used.
+class CKxTransientAssmJointDefinition final : public CKxJointDefinitionBase {
+ public:
+  // The texts, each with the unit kind it is written in.
+  struct Values {
+    std::wstring separation;
+    std::wstring linearPosition;
+    bool linearPositionSet = false;
+    bool hasLinearStartLimit = false;
+    bool hasLinearEndLimit = false;
+    std::wstring linearStartLimit;
+    std::wstring linearEndLimit;
+    std::wstring angularPosition;
+    bool angularPositionSet = false;
+    bool hasAngularLimits = false;
+    std::wstring angularStartLimit;
+    std::wstring angularEndLimit;
+    bool flipOrigin = false;
+    bool flipAlignment = false;
+  };
+
+  CKxTransientAssmJointDefinition(KxObject& owner, AssemblyJointTypeEnum type,
+                                  GeometryIntent* originOne, GeometryIntent* originTwo);
+
+  HRESULT get_JointType(AssemblyJointTypeEnum* type) override;
+  HRESULT put_JointType(AssemblyJointTypeEnum type) override;
+  HRESULT get_FlipOriginDirection(VARIANT_BOOL* flip) override;
+  HRESULT put_FlipOriginDirection(VARIANT_BOOL flip) override;
+  HRESULT get_FlipAlignmentDirection(VARIANT_BOOL* flip) override;
+  HRESULT put_FlipAlignmentDirection(VARIANT_BOOL flip) override;
+  HRESULT get_Separation(VARIANT* value) override;
+  HRESULT put_Separation(VARIANT value) override;
+  HRESULT get_Parent(IDispatch** parent) override;
+  HRESULT get_LinearPosition(VARIANT* value) override;
+  HRESULT put_LinearPosition(VARIANT value) override;
+  HRESULT get_HasLinearStartLimit(VARIANT_BOOL* on) override;
+  HRESULT put_HasLinearStartLimit(VARIANT_BOOL on) override;
+  HRESULT get_HasLinearEndLimit(VARIANT_BOOL* on) override;
+  HRESULT put_HasLinearEndLimit(VARIANT_BOOL on) override;
+  HRESULT get_LinearStartLimit(VARIANT* value) override;
+  HRESULT put_LinearStartLimit(VARIANT value) override;
+  HRESULT get_LinearEndLimit(VARIANT* value) override;
+  HRESULT put_LinearEndLimit(VARIANT value) override;
+  HRESULT get_AngularPosition(VARIANT* value) override;
+  HRESULT put_AngularPosition(VARIANT value) override;
+  HRESULT get_HasAngularLimits(VARIANT_BOOL* on) override;
+  HRESULT put_HasAngularLimits(VARIANT_BOOL on) override;
+  HRESULT get_AngularStartLimit(VARIANT* value) override;
+  HRESULT put_AngularStartLimit(VARIANT value) override;
+  HRESULT get_AngularEndLimit(VARIANT* value) override;
+  HRESULT put_AngularEndLimit(VARIANT value) override;
+  HRESULT Copy(AssemblyJointDefinition** definition) override;
+
+  // Whether its texts are expressions that agree with each other, before it is used.
+  HRESULT Validate();
+
+  const Values& GetValues() const { return values_; }
+  const KxJointOriginRecord& GetOriginRecord(int index) const { return origins_[index]; }
+
+  // All but the type, the origins' geometry intents and the two position flags, as `Copy` of a
+  // joint's own definition fills them.
+  void SetValues(const Values& values, const std::array<KxJointOriginRecord, 2>& origins);
+
+ private:
+  bool IsLinear() const;
+  bool IsAngular() const;
+  bool HasSeparation() const;
+
+  HRESULT GetOrigin(int index, GeometryIntent** origin) override;
+  HRESULT PutOrigin(int index, GeometryIntent* origin) override;
+  HRESULT GetAlignment(int index, IDispatch** alignment) override;
+  HRESULT PutAlignment(int index, IDispatch* alignment) override;
+  HRESULT GetOriginType(int index, AssemblyJointOriginTypeEnum* type) override;
+  HRESULT GetOffset(int index, bool x, VARIANT* value) override;
+  HRESULT GetReference(int index, bool x, VARIANT* value) override;
+  HRESULT GetFaces(int index, FaceCollection** faces) override;
+  HRESULT SetSimple(int index) override;
+  HRESULT SetOffset(int index, const VARIANT& x, const VARIANT& y) override;
+  HRESULT SetBetweenFaces(int index, FaceCollection* faces) override;
+
+  // A text handed out when `offered`, and it is not empty.
+  static HRESULT GetText(bool offered, const std::wstring& text, VARIANT* value);
+  // Replaces the text only when the value converts to a text that is not empty; else `refused`.
+  HRESULT SetText(bool offered, const VARIANT& value, RDxUnitKind kind, std::wstring& text,
+                  HRESULT refused);
+
+  AssemblyJointTypeEnum type_;
+  std::array<KxJointOriginRecord, 2> origins_;
+  Values values_;
+};

@@ -1,0 +1,89 @@
+#include "core/arguments/expression_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/arguments/measures.h"
+#include "core/factory/private_factory.h"
+#include "paramcore/units/unit_context.h"
+#include "paramcore/units/unit_util.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+struct UnitScope {
+  RDxUnitManager* manager = nullptr;
+  RDxFragment* root = nullptr;
+  RDxUnitComplex unit;
+};
+
+HRESULT GetUnitScope(CCalvoraPvtFactory* factory, RDxUnitKind kind, UnitScope& scope) {
+  KX_REQUIRE(factory, E_INVALIDARG);
+  KX_TRY(factory->GetUnitManager(scope.manager));
+  KX_REQUIRE(scope.manager, E_FAIL);
+  KX_REQUIRE(SUCCEEDED(factory->GetRootFragment(scope.root)) && scope.root, E_FAIL);
+  const auto unit = KxMakeUnitOfKind(kind, *scope.manager);
+  KX_REQUIRE(unit, E_FAIL);
+  scope.unit = *unit;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxToDisplayExpressionText(CCalvoraPvtFactory* factory, RDxUnitKind kind,
+                                  const std::wstring& text, std::wstring& shown) {
+  UnitScope scope;
+  KX_TRY(GetUnitScope(factory, kind, scope));
+  const auto display = RDxUnitUtil::ConvertAndDisplayString(RDxUnitContext(*scope.manager),
+                                                            scope.root, scope.unit, text);
+  KX_REQUIRE(display, E_FAIL);
+  shown = *display;
+  return S_OK;
+}
+
+HRESULT KxValueToExpressionText(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                                std::wstring& text) {
+  KX_REQUIRE(factory, E_INVALIDARG);
+  CComVariant copy;
+  KX_TRY(copy.Copy(&value));
+  std::wstring given;
+  double number = 0;
+  bool isText = false;
+  KX_TRY(KxVariantToExpression(factory, copy, kind, given, number, isText));
+  if (isText) {
+    if (FAILED(KxToDisplayExpressionText(factory, kind, given, text))) {
+      text = given;
+    }
+    return S_OK;
+  }
+  UnitScope scope;
+  KX_TRY(GetUnitScope(factory, kind, scope));
+  const double shownNumber = scope.unit.DisplayEvaluate(number);
+  KX_REQUIRE(std::isfinite(shownNumber), E_INVALIDARG);
+  char printed[64] = {};
+  std::snprintf(printed, sizeof printed, "%f", shownNumber);
+  const std::wstring plain(printed, printed + std::char_traits<char>::length(printed));
+  if (FAILED(KxToDisplayExpressionText(factory, kind, plain, text))) {
+    text = plain;
+  }
+  return S_OK;
+}
+
+HRESULT KxEvaluateUnitExpression(CCalvoraPvtFactory* factory, RDxUnitKind kind,
+                                 const std::wstring& text, double& value) {
+  UnitScope scope;
+  KX_TRY(GetUnitScope(factory, kind, scope));
+  KX_REQUIRE(!text.empty(), E_INVALIDARG);
+  const auto evaluated =
+      RDxUnitUtil::Evaluate(text, RDxUnitContext(*scope.manager), scope.root, scope.unit);
+  KX_REQUIRE(evaluated, E_INVALIDARG);
+  value = *evaluated;
+  return S_OK;
+}
+
+bool KxIsBetweenWithTolerance(double value, double first, double second) {
+  constexpr double kTolerance = 1e-8;
+  return value >= std::min(first, second) - kTolerance &&
+         value <= std::max(first, second) + kTolerance;
+}

@@ -241,3 +241,7 @@ HRESULT CKxAssmJoint::put_Suppressed(VARIANT_BOOL suppressed) {
   KX_TRY(GetAssemblyService(service));
   return service->SuppressConstraint(*joint, suppressed != VARIANT_FALSE);
 }
+
+HRESULT CKxAssmJoint::get_CompanionObject(Companion** result) {
+  return GetCompanion(result);
+}

@@ -21,27 +21,7 @@ class CKxAssmJoint final : public KxTwin<KxNodeObject, AssemblyJoint, AssemblyJo
     return InContext() ? kAssemblyJointProxyObject : kAssemblyJointObject;
   }
 
-  HRESULT get_AffectedOccurrenceOne(ComponentOccurrence** result) override;
-  HRESULT get_AffectedOccurrenceTwo(ComponentOccurrence** result) override;
-  HRESULT get_CompanionObject(Companion** result) override { return GetCompanion(result); }
-  HRESULT get_Definition(AssemblyJointDefinition** result) override;
-  HRESULT put_Definition(AssemblyJointDefinition* definition) override;
-  HRESULT get_DriveSettings(DriveSettingsObject** result) override;
-  HRESULT get_HealthStatus(HealthStatusEnum* status) override;
-  HRESULT get_Locked(VARIANT_BOOL* locked) override;
-  HRESULT put_Locked(VARIANT_BOOL locked) override;
-  HRESULT get_Name(BSTR* name) override;
-  HRESULT put_Name(BSTR name) override;
-  HRESULT get_Protected(VARIANT_BOOL* value) override;
-  HRESULT put_Protected(VARIANT_BOOL value) override;
-  HRESULT get_OccurrenceOne(ComponentOccurrence** result) override;
-  HRESULT get_OccurrenceTwo(ComponentOccurrence** result) override;
-  HRESULT get_Parent(ComponentDefinition** result) override;
-  HRESULT get_ServiceFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_ServiceFlag(VARIANT_BOOL flag) override;
-  HRESULT Delete() override;
-  HRESULT get_Suppressed(VARIANT_BOOL* suppressed) override;
-  HRESULT put_Suppressed(VARIANT_BOOL suppressed) override;
+  KX_MEMBERS(AssemblyJointProxy);
 
   // E_FAIL once the joint is gone.
   HRESULT GetJoint(RDxAssyJoint*& joint) const { return GetNode(joint); }

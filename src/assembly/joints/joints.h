@@ -16,13 +16,7 @@ class CKxAsmJoints final : public KxAutomation<XObjectSupport, AssemblyJoints> {
 
   LONG TypeCode() const override { return kAssemblyJointsObject; }
 
-  HRESULT get_Count(LONG* count) override;
-  HRESULT get_Item(VARIANT index, AssemblyJoint** result) override;
-  HRESULT get__NewEnum(IUnknown** result) override;
-  HRESULT Add(AssemblyJointDefinition* definition, AssemblyJoint** result) override;
-  HRESULT CreateAssemblyJointDefinition(AssemblyJointTypeEnum type, IDispatch* originOne,
-                                        IDispatch* originTwo,
-                                        AssemblyJointDefinition** result) override;
+  KX_MEMBERS(AssemblyJoints);
 
   // The object of a model joint, as the occurrence sees it or directly. E_UNEXPECTED for an object
   // of another kind.

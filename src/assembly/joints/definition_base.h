@@ -3,6 +3,39 @@
 #include "core/automation.h"
 #include "idl/assembly/joints.h"
 
+// What both joint definitions answer themselves, the live and the transient; their base serves
+// the members of the two origins.
+#define KX_JOINT_DEFINITION_MEMBERS                                \
+  HRESULT get_JointType(AssemblyJointTypeEnum* type) override;     \
+  HRESULT put_JointType(AssemblyJointTypeEnum type) override;      \
+  HRESULT get_FlipOriginDirection(VARIANT_BOOL* flip) override;    \
+  HRESULT put_FlipOriginDirection(VARIANT_BOOL flip) override;     \
+  HRESULT get_FlipAlignmentDirection(VARIANT_BOOL* flip) override; \
+  HRESULT put_FlipAlignmentDirection(VARIANT_BOOL flip) override;  \
+  HRESULT get_Separation(VARIANT* value) override;                 \
+  HRESULT put_Separation(VARIANT value) override;                  \
+  HRESULT get_Parent(IDispatch** parent) override;                 \
+  HRESULT get_LinearPosition(VARIANT* value) override;             \
+  HRESULT put_LinearPosition(VARIANT value) override;              \
+  HRESULT get_HasLinearStartLimit(VARIANT_BOOL* on) override;      \
+  HRESULT put_HasLinearStartLimit(VARIANT_BOOL on) override;       \
+  HRESULT get_HasLinearEndLimit(VARIANT_BOOL* on) override;        \
+  HRESULT put_HasLinearEndLimit(VARIANT_BOOL on) override;         \
+  HRESULT get_LinearStartLimit(VARIANT* value) override;           \
+  HRESULT put_LinearStartLimit(VARIANT value) override;            \
+  HRESULT get_LinearEndLimit(VARIANT* value) override;             \
+  HRESULT put_LinearEndLimit(VARIANT value) override;              \
+  HRESULT get_AngularPosition(VARIANT* value) override;            \
+  HRESULT put_AngularPosition(VARIANT value) override;             \
+  HRESULT get_HasAngularLimits(VARIANT_BOOL* on) override;         \
+  HRESULT put_HasAngularLimits(VARIANT_BOOL on) override;          \
+  HRESULT get_AngularStartLimit(VARIANT* value) override;          \
+  HRESULT put_AngularStartLimit(VARIANT value) override;           \
+  HRESULT get_AngularEndLimit(VARIANT* value) override;            \
+  HRESULT put_AngularEndLimit(VARIANT value) override;             \
+  HRESULT Copy(AssemblyJointDefinition** definition) override;     \
+  static_assert(true)
+
 // What the two kinds of joint definition share: each member of the first and of the second
 // origin is one member over the origin's index, 0 or 1.
 class CKxJointDefinitionBase : public KxAutomation<KxObject, AssemblyJointDefinition> {

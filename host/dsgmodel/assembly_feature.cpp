@@ -1,6 +1,8 @@
 #include "dsgmodel/assembly_feature.h"
 
+#include "dsgmodel/assembly.h"
 #include "idl/sketch/codes.h"
+#include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxAssemblyFeature);
@@ -14,4 +16,12 @@ RDxAssemblySketch* RDxAssemblySketch::Of(const RDxPlanarSketch& sketch) {
 
 LONG RDxAssemblySketch::GetTypeCode() const {
   return kPlanarSketchObject;
+}
+
+RDxAssembly* RDxAssemblySketch::GetOwner() const {
+  return KxMetaCast<RDxAssembly>(RDxComponentOf(this));
+}
+
+RDxStopNode* AssemblyFeatureUtils::FindStopNode(const RDxAssembly& owner) {
+  return RDxBrowserUtil::GetStopNode(owner.GetFragment());
 }

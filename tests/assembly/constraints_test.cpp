@@ -1,4 +1,5 @@
 #include "assembly/constraint_fixture.h"
+#include "idl/assembly/constraints_enumerator.h"
 #include "idl/parameters/parameter.h"
 #include "support/points.h"
 
@@ -160,6 +161,35 @@ TEST_F(ConstraintsTest, AnInsertKeepsItsEntitiesWhenItsExtraFlagChanges) {
                                      CComVariant(), CComVariant(), &none),
             DISP_E_BADVARTYPE);
   EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
+}
+
+// A work plane of the assembly lists the constraints on it by name, numbering names it already has.
+TEST_F(ConstraintsTest, AnAssemblyWorkPlaneListsTheConstraintsOnIt) {
+  const Late at = Late(host_)(L"Point", 2, 0, 0);
+  const Late plane = Late(assembly_.Script())(L"WorkPlanes")(
+      L"AddFixed", at, Late(host_)(L"Vector", 0, 1, 0), Late(host_)(L"Vector", 0, 0, 1));
+  const Late listed = plane(L"Definition");
+  EXPECT_EQ(listed(L"AssemblyConstraints")(L"Count").Integer(), 0);
+
+  const auto mate = Get(constraints_, &AssemblyConstraints::AddMate, plane.Object(),
+                        FaceOf(b_, kLeft), CComVariant(0.0), LONG{kPlanarOrOtherEntity},
+                        LONG{kPlanarOrOtherEntity}, CComVariant(), CComVariant());
+  EXPECT_THAT(OriginOf(b_).x, testing::DoubleNear(2, 1e-9));
+  const auto flush = Get(constraints_, &AssemblyConstraints::AddFlush, plane.Object(),
+                         FaceOf(a_, kLeft), CComVariant(L"1 cm"), CComVariant(), CComVariant());
+  const std::wstring name = Get(mate, &MateConstraint::get_Name);
+  ASSERT_OK(flush->put_Name(CComBSTR(name.c_str())));
+  AddMate(2.5);  // Between the blocks alone: not on the plane.
+
+  const Late constraints = listed(L"AssemblyConstraints");
+  EXPECT_EQ(constraints(L"Type").Integer(), kAssemblyConstraintsEnumeratorObject);
+  EXPECT_EQ(constraints(L"Count").Integer(), 2);
+  EXPECT_EQ(constraints(L"Item", name.c_str()).Object(), As<IDispatch>(mate));
+  EXPECT_EQ(constraints(L"Item", (name + L"2").c_str()).Object(), As<IDispatch>(flush));
+  EXPECT_EQ(constraints(L"Item", 2).Object(), As<IDispatch>(flush));
+
+  ASSERT_OK(mate->Delete());
+  EXPECT_EQ(listed(L"AssemblyConstraints")(L"Count").Integer(), 1);
 }
 
 }  // namespace

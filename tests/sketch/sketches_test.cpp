@@ -2,6 +2,7 @@
 
 #include "basekit/part_representation.h"
 #include "compmodel/client_feature.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
@@ -294,6 +295,25 @@ TEST_F(SketchesTest, AssemblySketchStandsOnAFaceOfAnOccurrence) {
 
   ASSERT_OK(sketch(L"Delete").Result());
   EXPECT_TRUE(assembly.Fragment().GetNodes().Items<RDxPlanarSketch>().empty());
+}
+
+// Its health is judged against the end of features of the assembly's own browser.
+TEST_F(SketchesTest, AssemblySketchHealthFollowsTheAssemblysEndOfFeatures) {
+  const TestDocument assembly = NewAssembly();
+  const Late occurrence(assembly.Place(part_, 0, 0, 0));
+  const Late sketch = Late(assembly.Script())(L"Sketches")(
+      L"Add", occurrence(L"CreateGeometryProxy", TopOf(model_(L"AddBlock", 4, 2, 1))));
+  auto* feature = NodeOf<RDxAssemblySketch>(sketch.Object());
+  ASSERT_TRUE(feature);
+  EXPECT_EQ(feature->GetOwner(), KxMetaCast<RDxAssembly>(RDxComponentOf(feature)));
+  EXPECT_EQ(AssemblyFeatureUtils::FindStopNode(*feature->GetOwner()),
+            assembly.Fragment().GetStopNode());
+
+  EXPECT_EQ(sketch(L"HealthStatus").Integer(), kUpToDateHealth);
+  assembly.Edit([&] { feature->GetSketch()->SetSuppressed(true); });
+  EXPECT_EQ(sketch(L"HealthStatus").Integer(), kSuppressedHealth);
+  assembly.Edit([&] { return assembly.Fragment().GetStopNode()->MoveBefore(*feature); });
+  EXPECT_EQ(sketch(L"HealthStatus").Integer(), kBeyondStopNodeHealth);
 }
 
 class DrawingSketchesTest : public PlacedSketchTest {

@@ -3,6 +3,9 @@
 #include "dsgmodel/sketch/sketch.h"
 #include "paramcore/constraint.h"
 
+class RDxAssembly;
+class RDxStopNode;
+
 // Something that an assembly models by itself, beside the components that it places.
 class KX_HOST_API RDxAssemblyFeature : public RDxConstraint {
   RSE_OBJECT(RDxAssemblyFeature, RDxConstraint);
@@ -21,8 +24,18 @@ class KX_HOST_API RDxAssemblySketch : public RDxAssemblyFeature {
   LONG GetTypeCode() const override;
   RDxPlanarSketch* GetSketch() const { return sketch_; }
 
+  // The assembly whose browser lists the sketch, or null.
+  RDxAssembly* GetOwner() const;
+
  private:
   RDxNodes GetOwnedNodes() const override { return {sketch_}; }
 
   RDxLink<RDxPlanarSketch> sketch_;
 };
+
+namespace AssemblyFeatureUtils {
+
+// The end-of-features marker of the assembly's browser, or null.
+KX_HOST_API RDxStopNode* FindStopNode(const RDxAssembly& owner);
+
+}  // namespace AssemblyFeatureUtils

@@ -13,6 +13,7 @@ class CKxAssemblySketch final : public CKxPlanarSketchBase {
 
   HRESULT get_Name(BSTR* name) override { return GetNodeName(name); }
   HRESULT put_Name(BSTR name) override { return ChangeNodeName(name); }
+  HRESULT get_HealthStatus(HealthStatusEnum* value) override;
 
   HRESULT get_Shared(VARIANT_BOOL*) override { return KxNotImplemented(); }
   HRESULT put_Shared(VARIANT_BOOL) override { return KxNotImplemented(); }

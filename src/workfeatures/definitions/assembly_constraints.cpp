@@ -4,7 +4,9 @@
 #include "core/enumerators/named_enumerator.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/geometry3.h"
+#include "idl/assembly/constraints.h"
 #include "idl/assembly/constraints_enumerator.h"
+#include "paramcore/fragment.h"
 
 namespace {
 
@@ -25,9 +27,16 @@ std::wstring FreeKey(const KxNamedItems& items, const std::wstring& name) {
 HRESULT KxGetAssemblyConstraints(CCalvoraPvtFactory& factory, const RDxGeometry3& feature,
                                  AssemblyConstraintsEnumerator** result) {
   KxNamedItems items;
-  for (RDxAssyConstraint* constraint : feature.Dependents().Items<RDxAssyConstraint>()) {
-    CComPtr<IDispatch>& item = items[FreeKey(items, constraint->GetName())];
-    KX_TRY(factory.GetObjectFromRef(constraint, KX_IID_AND_OUT(&item)));
+  for (RDxNode* dependent : RDxFragment::GetImmediateDependents(feature)) {
+    auto* constraint = KxMetaCast<RDxAssyConstraint>(dependent);
+    // Joints are listed by the assembly's joints, not among its constraints.
+    if (!constraint || constraint->IsJoint()) {
+      continue;
+    }
+    const RSeFatTransactedRef reference(constraint);
+    CComPtr<AssemblyConstraint> object;
+    KX_TRY(factory.GetAssemblyConstraintObject(&reference, &object));
+    items[FreeKey(items, constraint->GetName())] = object;
   }
   return KxCreate<CKxAssemblyConstraintsEnumerator>(result, items);
 }

@@ -1,37 +1,12 @@
-// The makers of the objects of the patterns, mirrors, moves and face edits.
+// The makers of the objects of the patterns and mirrors.
 
 #include "features/hub/feature_maker.h"
-#include "features/patterns/base/base_feature.h"
-#include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/circular/circular_feature.h"
-#include "features/patterns/combine/combine_feature.h"
-#include "features/patterns/core_cavity/core_cavity_feature.h"
-#include "features/patterns/delete_face/delete_face_feature.h"
 #include "features/patterns/mirror/mirror_feature.h"
-#include "features/patterns/move/move_feature.h"
-#include "features/patterns/move_face/move_face_feature.h"
-#include "features/patterns/plastic/plastic_features.h"
 #include "features/patterns/rectangular/rectangular_feature.h"
-#include "features/patterns/reference/reference_feature.h"
-#include "features/patterns/replace_face/replace_face_feature.h"
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 
-KX_FEATURE_MAKER(CKxBaseFeature);
-KX_FEATURE_MAKER(CKxBendPartFeature);
-KX_FEATURE_MAKER(CKxBossFeature);
 KX_FEATURE_MAKER(CKxCircularPatternFeature);
-KX_FEATURE_MAKER(CKxCombineFeature);
-KX_FEATURE_MAKER(CKxCoreCavityFeature);
-KX_FEATURE_MAKER(CKxDeleteFaceFeature);
-KX_FEATURE_MAKER(CKxGrillFeature);
-KX_FEATURE_MAKER(CKxLipFeature);
 KX_FEATURE_MAKER(CKxMirrorFeature);
-KX_FEATURE_MAKER(CKxMoveFaceFeature);
-KX_FEATURE_MAKER(CKxMoveFeature);
 KX_FEATURE_MAKER(CKxRectangularPatternFeature);
-KX_FEATURE_MAKER(CKxReferenceFeature);
-KX_FEATURE_MAKER(CKxReplaceFaceFeature);
-KX_FEATURE_MAKER(CKxRestFeature);
-KX_FEATURE_MAKER(CKxRuleFilletFeature);
 KX_FEATURE_MAKER(CKxSketchDrivenPatternFeature);
-KX_FEATURE_MAKER(CKxSnapFitFeature);

@@ -28,9 +28,11 @@ endfunction()
 
 # Adds every .cpp file under the folder to the target, but those matching the EXCEPT expression.
 # What lies in a subfolder named windows or posix belongs to that build alone.
-# With BY_FOLDER, the sources of a folder are compiled as one and share their private names.
+# With BY_FOLDER, the sources of a folder are compiled as one and share their private names;
+# but those matching the APART expression, which are each compiled alone: a source that makes
+# objects of many classes compiles all their code, and joined to others would be one long step.
 function(calvora_add_sources target folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg BY_FOLDER EXCEPT "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg BY_FOLDER "EXCEPT;APART" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
        ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   if(WIN32)
@@ -42,7 +44,14 @@ function(calvora_add_sources target folder)
     list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
   endif()
   if(arg_BY_FOLDER)
+    set(apart)
+    if(arg_APART)
+      set(apart ${sources})
+      list(FILTER apart INCLUDE REGEX ${arg_APART})
+      list(FILTER sources EXCLUDE REGEX ${arg_APART})
+    endif()
     calvora_join_by_folder(sources)
+    list(APPEND sources ${apart})
   endif()
   if(NOT sources)
     set(sources ${CALVORA_EMPTY_SOURCE})

@@ -16,6 +16,7 @@
 #include "features/direct/simplify/simplify_feature.h"
 #include "features/finish/finish/finish_feature.h"
 #include "features/finish/mark/mark_feature.h"
+#include "features/hub/feature_makers.h"
 #include "features/patterns/base/base_feature.h"
 #include "features/patterns/bend_part/bend_part_feature.h"
 #include "features/patterns/circular/circular_feature.h"
@@ -85,12 +86,6 @@ struct FeatureKind {
   HRESULT (*make)(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object);
 };
 
-template <class Class>
-HRESULT Make(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
-  object = KxNew<Class>(subject).p;
-  return object ? S_OK : E_OUTOFMEMORY;
-}
-
 template <class... Templates>
 bool IsMadeFrom(const RDxNode& node) {
   const auto* feature = KxMetaCast<RDxFeature>(&node);
@@ -98,7 +93,7 @@ bool IsMadeFrom(const RDxNode& node) {
 }
 
 template <class Class, class... Templates>
-constexpr FeatureKind kKind = {IsMadeFrom<Templates...>, Make<Class>};
+constexpr FeatureKind kKind = {IsMadeFrom<Templates...>, KxMakeFeatureOf<Class>};
 
 bool IsUnderFlange(const RDxNode& node) {
   return KxIsA<MBxBaseFlangeFeature>(KxGetBrowserParent(&node));
@@ -116,22 +111,22 @@ bool IsDerived(const RDxNode& node) {
 HRESULT MakeSheetMetalGroup(const KxFeatureSubject& subject, CComPtr<CKxPartFeatureBase>& object) {
   const RDxNode* node = &subject.node;
   if (KxFlangeHasPlate<MBxFaceFeature>(node)) {
-    return Make<CKxFaceFeature>(subject, object);
+    return KxMakeFeatureOf<CKxFaceFeature>(subject, object);
   }
   if (KxFlangeHasPlate<MBxFlangeFeature>(node)) {
-    return Make<CKxFlangeFeature>(subject, object);
+    return KxMakeFeatureOf<CKxFlangeFeature>(subject, object);
   }
   if (KxFlangeHasPlate<MBxContourFlangeFeature>(node)) {
-    return Make<CKxContourFlangeFeature>(subject, object);
+    return KxMakeFeatureOf<CKxContourFlangeFeature>(subject, object);
   }
   if (KxLoftedFlangeHasFeature(node)) {
-    return Make<CKxLoftedFlangeFeature>(subject, object);
+    return KxMakeFeatureOf<CKxLoftedFlangeFeature>(subject, object);
   }
   if (KxUnfoldHasFeature(node)) {
-    return Make<CKxUnfoldFeature>(subject, object);
+    return KxMakeFeatureOf<CKxUnfoldFeature>(subject, object);
   }
   if (KxRefoldHasFeature(node)) {
-    return Make<CKxRefoldFeature>(subject, object);
+    return KxMakeFeatureOf<CKxRefoldFeature>(subject, object);
   }
   return E_FAIL;
 }
@@ -144,16 +139,16 @@ HRESULT RefusePlate(const KxFeatureSubject&, CComPtr<CKxPartFeatureBase>&) {
 // The first row that matches decides.
 constexpr FeatureKind kFeatureKinds[] = {
     // By the class of the node.
-    {RDxFragment::IsKind<RDxClientFeature>, Make<CKxPmClientFeature>},
-    {RDxFragment::IsKind<RDxDirectFeature>, Make<CKxDirectEditFeature>},
+    {RDxFragment::IsKind<RDxClientFeature>, KxMakeFeatureOf<CKxPmClientFeature>},
+    {RDxFragment::IsKind<RDxDirectFeature>, KxMakeFeatureOf<CKxDirectEditFeature>},
     {RDxFragment::IsKind<MBxParentFeature>, MakeSheetMetalGroup},
-    {RDxFragment::IsKind<CMxFinishConstraint>, Make<CKxPmFinishFeature>},
-    {RDxFragment::IsKind<MBRDxPunchToolFeature>, Make<CKxPunchToolFeature>},
+    {RDxFragment::IsKind<CMxFinishConstraint>, KxMakeFeatureOf<CKxPmFinishFeature>},
+    {RDxFragment::IsKind<MBRDxPunchToolFeature>, KxMakeFeatureOf<CKxPunchToolFeature>},
 
     // By its template: `kKind<CKxGrooveFeature, RDxGroove>`.
     kKind<CKxBaseFeature, RDxBase>,
     // Slots first, then holes: both are of the hole template.
-    {KxIsSlotFeature, Make<CKxSlotFeature>},
+    {KxIsSlotFeature, KxMakeFeatureOf<CKxSlotFeature>},
     kKind<CKxExtrudeFeature, RDxExtrusion>,
     kKind<CKxCoilFeature, RDxCoil>,
     kKind<CKxLoftFeature, RDxLoft>,
@@ -234,7 +229,7 @@ constexpr FeatureKind kFeatureKinds[] = {
 
 // By what it belongs to, for a feature that no kind serves.
 constexpr FeatureKind kBelongingKinds[] = {
-    {IsDerived, Make<CKxReferenceFeature>},
+    {IsDerived, KxMakeFeatureOf<CKxReferenceFeature>},
 };
 
 const FeatureKind* FindKind(std::span<const FeatureKind> kinds, const RDxNode& node) {

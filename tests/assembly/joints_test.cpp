@@ -152,6 +152,20 @@ TEST_F(JointRoadTest, AnAlignmentTurnsTheFrameItsOriginHas) {
       IsSameObject(joint(L"Definition")(L"AlignmentOne").Object(), Face(a_, kFront).Object()));
 }
 
+TEST_F(JointRoadTest, AnAlignmentMayBeAnyFaceButASphere) {
+  // A ball above the cube, in the same part: its face gives no direction.
+  RDxBody* const ball = AddSolid(cube_, MIxMakeSphere({1, 1, 6}, 1));
+  const auto native = ObjectOf<IDispatch>(cube_, PartsOf<MIxFACE>(ball).front());
+  const Late sphere(ProxyOf<IDispatch>(native, a_).p);
+  const Late definition = Define(kRigidJointType);
+  EXPECT_HR(definition.Put(L"AlignmentOne", sphere), E_FAIL);
+  EXPECT_HR(definition(L"AlignmentOne").Result(), E_FAIL);
+  const Late joint = Joints()(L"Add", definition);
+  ASSERT_OK(joint.Result());
+  EXPECT_HR(joint(L"Definition").Put(L"AlignmentOne", sphere), E_FAIL);
+  EXPECT_OK(joint(L"Definition").Put(L"AlignmentOne", Face(a_, kFront)));
+}
+
 TEST_F(JointRoadTest, AJointThatDoesNotHoldSaysSoAndMovesNothing) {
   const Late first = Define(kRigidJointType);
   ASSERT_OK(Joints()(L"Add", first).Result());

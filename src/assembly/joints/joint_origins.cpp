@@ -89,7 +89,9 @@ bool KxIsValidJointAlignment(IDispatch* alignment, IDispatch* origin) {
   const MIxENTITY entity = EntityOf(geometry);
   bool accepted = false;
   if (const MIxFACE face(entity); face) {
-    accepted = face.Plane() || face.RoundSurface();
+    // Every face names a direction, save a sphere's.
+    const ZmGeRoundSurface* round = face.RoundSurface();
+    accepted = !round || round->type() != ZmGeEntityKind::kSphere;
   } else if (const MIxEDGE edge(entity); edge) {
     accepted = withIntent ? edge.IsCircular() || edge.IsElliptical() : edge.IsLinear();
   } else {

@@ -27,6 +27,7 @@ TEST_F(JointRoadTest, ACylindricalJointMovesTheSecondOccurrenceToItsPosition) {
   ASSERT_OK(joint.Result());
   EXPECT_EQ(joint(L"Type").Integer(), kAssemblyJointObject);
   EXPECT_EQ(Joints()(L"Count").Integer(), 1);
+  EXPECT_EQ(Document()(L"AssemblyConstraints")(L"Count").Integer(), 0);
   EXPECT_EQ(joint(L"HealthStatus").Integer(), kUpToDateHealth);
   EXPECT_THAT(OriginOf(b_), IsPoint(0, 0, 4));
   const ZmGeMatrix3d placed = Get(b_, &IKxComponentOccurrence::GetTransform);

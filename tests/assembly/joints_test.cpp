@@ -3,6 +3,7 @@
 #include "assembly/joint_test.h"
 #include "idl/assembly/constraints.h"
 #include "idl/parameters/parameter.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -151,6 +152,26 @@ TEST_F(JointRoadTest, AnAlignmentTurnsTheFrameItsOriginHas) {
   EXPECT_THAT(placed.xAxis(), IsPoint(0, -1, 0));
   EXPECT_TRUE(
       IsSameObject(joint(L"Definition")(L"AlignmentOne").Object(), Face(a_, kFront).Object()));
+}
+
+TEST_F(JointRoadTest, AnAlignmentKeepsThePointItWasGivenWhenTheJointIsRebuilt) {
+  const Late definition = Define(kRigidJointType);
+  const Late aligned = Document()(L"CreateGeometryIntent", Face(a_, kFront),
+                                  Late(Transient<Point>(ZmGePoint3d(2, 0, 1)).p));
+  ASSERT_OK(definition.Put(L"AlignmentOne", aligned));
+  const Late joint = Joints()(L"Add", definition);
+  ASSERT_OK(joint.Result());
+  const ZmGeMatrix3d placed = Get(b_, &IKxComponentOccurrence::GetTransform);
+
+  const Late live = joint(L"Definition");
+  const Late point = live(L"AlignmentOne")(L"Intent");
+  EXPECT_NEAR(point(L"X").Number(), 2, 1e-12);
+  EXPECT_NEAR(point(L"Z").Number(), 1, 1e-12);
+  // An edit of the other origin rebuilds the joint from what the definition reads.
+  ASSERT_OK(live(L"SetOriginTwoAsSimple").Result());
+  const ZmGeMatrix3d rebuilt = Get(b_, &IKxComponentOccurrence::GetTransform);
+  EXPECT_THAT(rebuilt.origin(), IsPoint(placed.origin().x, placed.origin().y, placed.origin().z));
+  EXPECT_THAT(rebuilt.xAxis(), IsPoint(placed.xAxis().x, placed.xAxis().y, placed.xAxis().z));
 }
 
 TEST_F(JointRoadTest, AnAlignmentMayBeAnyFaceButASphere) {

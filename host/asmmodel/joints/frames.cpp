@@ -348,3 +348,15 @@ HRESULT RDxJointUtil::GetOriginPoint(const RDxAssyJoint& joint, int index, ZmGeP
   point = transform * point;
   return S_OK;
 }
+
+bool RDxJointUtil::GetAlignmentPoint(const RDxAssyJoint& joint, int index, ZmGePoint3d& point) {
+  if (index != 0 && index != 1)
+    return false;
+  const RDxJointOrigin& origin = joint.GetOrigin(index);
+  const auto* given = std::get_if<ZmGePoint3d>(&origin.alignmentPlace);
+  ZmGeMatrix3d transform;
+  if (!given || FAILED(RDxOccurrenceUtil::GetNetTransform(origin.alignment.Path(), transform)))
+    return false;
+  point = transform * *given;
+  return true;
+}

@@ -150,4 +150,8 @@ KX_HOST_API std::vector<RDxAssyJoint*> GetJoints(const RDxFragment& root);
 // cannot tell it exactly.
 KX_HOST_API HRESULT GetOriginPoint(const RDxAssyJoint& joint, int index, ZmGePoint3d& point);
 
+// The point that the alignment of origin `index` was given, as the assembly sees it now; false
+// when it was given none.
+KX_HOST_API bool GetAlignmentPoint(const RDxAssyJoint& joint, int index, ZmGePoint3d& point);
+
 }  // namespace RDxJointUtil

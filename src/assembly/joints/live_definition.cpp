@@ -374,6 +374,16 @@ HRESULT CKxAssmJointDefinition::GetOperandObject(int index, int selector, IDispa
                                                            KX_IID_AND_OUT(result));
 }
 
+HRESULT CKxAssmJointDefinition::SeenPointIntent(ZmGePoint3d point, CComVariant& intent) {
+  ZmGeMatrix3d seen;
+  if (SUCCEEDED(Joint()->GetContextTransform(seen)))
+    point = seen * point;
+  CComPtr<Point> place;
+  KX_TRY(KxMakeTransient(Factory(), point, &place));
+  intent = place.p;
+  return S_OK;
+}
+
 HRESULT CKxAssmJointDefinition::GetOrigin(int index, GeometryIntent** result) {
   KX_CLEAR_OUT(result);
   CComPtr<IDispatch> geometry;
@@ -389,12 +399,7 @@ HRESULT CKxAssmJointDefinition::GetOrigin(int index, GeometryIntent** result) {
     KX_TRY(GetJoint(joint));
     ZmGePoint3d point;
     KX_TRY(RDxJointUtil::GetOriginPoint(*joint, index, point));
-    ZmGeMatrix3d seen;
-    if (SUCCEEDED(Joint()->GetContextTransform(seen)))
-      point = seen * point;
-    CComPtr<Point> place;
-    KX_TRY(KxMakeTransient(Factory(), point, &place));
-    intent = place.p;
+    KX_TRY(SeenPointIntent(point, intent));
   }
   CComPtr<IDispatch> owner;
   KX_TRY(KxHandOut(Joint(), &owner));
@@ -413,9 +418,15 @@ HRESULT CKxAssmJointDefinition::GetAlignment(int index, IDispatch** result) {
     return KxHandOutOrNull(alignment, result);
   IKxFeatureService* features = nullptr;
   KX_REQUIRE(SUCCEEDED(Factory()->GetFeatureService(features)) && features, E_FAIL);
+  // A code or a fraction the host finds on the joint itself; a point is handed back as given.
+  CComVariant intent;
+  ZmGePoint3d point;
+  if (RDxJointUtil::GetAlignmentPoint(*joint, index, point)) {
+    KX_TRY(SeenPointIntent(point, intent));
+  }
   CComPtr<IDispatch> owner;
   KX_TRY(KxHandOut(Joint(), &owner));
-  return features->CreateGeometryIntent(owner, alignment, CComVariant(), result);
+  return features->CreateGeometryIntent(owner, alignment, intent, result);
 }
 
 HRESULT CKxAssmJointDefinition::PutOrigin(int index, GeometryIntent* origin) {

@@ -6,6 +6,7 @@
 #include "asmmodel/joints.h"
 #include "assembly/joints/definition_base.h"
 #include "idl/assembly/joints.h"
+#include "platform/atl/com_variant.h"
 
 class CKxAssmJoint;
 
@@ -33,6 +34,8 @@ class CKxAssmJointDefinition final : public CKxJointDefinitionBase {
   HRESULT SetLimitSwitch(bool linear, bool start, VARIANT_BOOL on);
 
   HRESULT GetOperandObject(int index, int selector, IDispatch** result);
+  // A point of the assembly, as this joint is seen, made the intent of a geometry.
+  HRESULT SeenPointIntent(ZmGePoint3d point, CComVariant& intent);
   HRESULT GetOrigin(int index, GeometryIntent** result) override;
   HRESULT GetAlignment(int index, IDispatch** result) override;
   HRESULT PutOrigin(int index, GeometryIntent* origin) override;

@@ -174,6 +174,30 @@ TEST_F(JointRoadTest, AnAlignmentKeepsThePointItWasGivenWhenTheJointIsRebuilt) {
   EXPECT_THAT(rebuilt.xAxis(), IsPoint(placed.xAxis().x, placed.xAxis().y, placed.xAxis().z));
 }
 
+TEST_F(JointRoadTest, AnOriginOnAnEdgeKeepsThePointItWasGivenWhenTheJointIsRebuilt) {
+  // A point a quarter of the way along one of A's top edges.
+  MIxEDGE top;
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(block_)) {
+    if (edge.StartVertex().Point()->z == 2 && edge.EndVertex().Point()->z == 2)
+      top = edge;
+  }
+  ASSERT_TRUE(top);
+  const ZmGePoint3d start = *top.StartVertex().Point();
+  const ZmGePoint3d quarter = start + (*top.EndVertex().Point() - start) / 4;
+  const Late edge(ProxyOf<IDispatch>(ObjectOf<IDispatch>(cube_, top), a_).p);
+  const Late origin = Document()(L"CreateGeometryIntent", edge, Late(Transient<Point>(quarter).p));
+  const Late joint = Joints()(L"Add", Joints()(L"CreateAssemblyJointDefinition", kRigidJointType,
+                                               origin, Centre(b_, kBottom)));
+  ASSERT_OK(joint.Result());
+  const ZmGeMatrix3d placed = Get(b_, &IKxComponentOccurrence::GetTransform);
+
+  const Late live = joint(L"Definition");
+  EXPECT_NEAR(live(L"OriginOne")(L"Intent")(L"X").Number(), quarter.x, 1e-12);
+  ASSERT_OK(live(L"SetOriginTwoAsSimple").Result());
+  const ZmGeMatrix3d rebuilt = Get(b_, &IKxComponentOccurrence::GetTransform);
+  EXPECT_THAT(rebuilt.origin(), IsPoint(placed.origin().x, placed.origin().y, placed.origin().z));
+}
+
 TEST_F(JointRoadTest, AnAlignmentMayBeAnyFaceButASphere) {
   // A ball above the cube, in the same part: its face gives no direction.
   RDxBody* const ball = AddSolid(cube_, MIxMakeSphere({1, 1, 6}, 1));

@@ -393,10 +393,11 @@ HRESULT CKxAssmJointDefinition::GetOrigin(int index, GeometryIntent** result) {
   KX_REQUIRE(SUCCEEDED(Factory()->GetFeatureService(features)) && features, E_FAIL);
   bool needsPoint = false;
   KX_TRY(features->IsPointIntentNeeded(geometry, needsPoint));
+  RDxAssyJoint* joint = nullptr;
+  KX_TRY(GetJoint(joint));
+  // A point given on an edge is handed back as well; the host finds a code or a fraction itself.
   CComVariant intent;
-  if (needsPoint) {
-    RDxAssyJoint* joint = nullptr;
-    KX_TRY(GetJoint(joint));
+  if (needsPoint || std::holds_alternative<ZmGePoint3d>(joint->GetOrigin(index).place)) {
     ZmGePoint3d point;
     KX_TRY(RDxJointUtil::GetOriginPoint(*joint, index, point));
     KX_TRY(SeenPointIntent(point, intent));

@@ -198,6 +198,25 @@ TEST_F(JointRoadTest, AnOriginOnAnEdgeKeepsThePointItWasGivenWhenTheJointIsRebui
   EXPECT_THAT(rebuilt.origin(), IsPoint(placed.origin().x, placed.origin().y, placed.origin().z));
 }
 
+TEST_F(JointRoadTest, AJointMadeAnotherKindGetsTheValuesThatKindNeeds) {
+  // A cylindrical joint has no separation, a rigid one no positions: each starts at zero.
+  const Late joint = Joints()(L"Add", Define(kCylindricalJointType));
+  ASSERT_OK(joint.Result());
+  const Late live = joint(L"Definition");
+  ASSERT_OK(live.Put(L"JointType", LONG{kRigidJointType}));
+  EXPECT_EQ(live(L"JointType").Integer(), kRigidJointType);
+  EXPECT_NEAR(live(L"Separation")(L"Value").Number(), 0, 1e-12);
+  EXPECT_THAT(OriginOf(b_), IsPoint(0, 0, 2));
+
+  const Late rigid = Joints()(L"Add", Joints()(L"CreateAssemblyJointDefinition", kRigidJointType,
+                                               Centre(a_, kRight), Centre(b_, kLeft)));
+  ASSERT_OK(rigid.Result());
+  ASSERT_OK(rigid(L"Definition").Put(L"JointType", LONG{kCylindricalJointType}));
+  EXPECT_NEAR(rigid(L"Definition")(L"LinearPosition")(L"Value").Number(), 0, 1e-12);
+  EXPECT_NEAR(rigid(L"Definition")(L"AngularPosition")(L"Value").Number(), 0, 1e-12);
+  EXPECT_OK(rigid(L"Definition")(L"Copy").Result());
+}
+
 TEST_F(JointRoadTest, AnAlignmentMayBeAnyFaceButASphere) {
   // A ball above the cube, in the same part: its face gives no direction.
   RDxBody* const ball = AddSolid(cube_, MIxMakeSphere({1, 1, 6}, 1));

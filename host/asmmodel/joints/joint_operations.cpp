@@ -171,9 +171,19 @@ HRESULT ApplyMotion(RDxAssyJoint& joint, const KxJointMotionEntry& entry) {
   return S_OK;
 }
 
+// A value that a joint made another kind needs and has not got starts at zero.
+HRESULT StartAtZero(RDxAssyJoint& joint, RDxJointValue value, RDxUnitKind kind) {
+  if (joint.GetValue(value))
+    return S_OK;
+  RDxReal* parameter = nullptr;
+  KX_TRY(RDxParamUtil::MakeModelParameter(*joint.GetFragment(), 0.0, kind, parameter));
+  joint.SetValue(value, parameter);
+  return S_OK;
+}
+
 // Every value of the record into the joint, whose kind it already has.
 HRESULT Fill(RDxAssyJoint& joint, const KxJointRecord& record,
-             const std::array<RDxJointOrigin, 2>& origins) {
+             const std::array<RDxJointOrigin, 2>& origins, bool rebuilt) {
   using enum RDxJointValue;
   for (int index = 0; index < 2; ++index) {
     joint.SetOrigin(index, origins[index]);
@@ -186,6 +196,9 @@ HRESULT Fill(RDxAssyJoint& joint, const KxJointRecord& record,
     }
   }
   if (joint.HasSeparation()) {
+    if (rebuilt) {
+      KX_TRY(StartAtZero(joint, kSeparation, RDxUnitKind::kLength));
+    }
     KX_REQUIRE(!record.separation.empty() || joint.GetValue(kSeparation), E_INVALIDARG);
     KX_TRY(SetValueText(joint, kSeparation, record.separation, RDxUnitKind::kLength));
   }
@@ -196,6 +209,12 @@ HRESULT Fill(RDxAssyJoint& joint, const KxJointRecord& record,
   }
   for (const KxJointMotionEntry& entry : record.motions) {
     KX_TRY(ApplyMotion(joint, entry));
+  }
+  if (rebuilt && joint.IsSupportLinearPosition()) {
+    KX_TRY(StartAtZero(joint, kLinearPosition, RDxUnitKind::kLength));
+  }
+  if (rebuilt && joint.IsSupportRotationPosition()) {
+    KX_TRY(StartAtZero(joint, kAngularPosition, RDxUnitKind::kAngle));
   }
   joint.SetJointOriginFlipped(record.flipOrigin);
   joint.SetJointAlignmentFlipped(record.flipAlignment);
@@ -230,7 +249,7 @@ HRESULT KxApplyJointRecord(RDxFragment& root, KxJointRecord& record) {
       joint->ShowInBrowser();
     }
     made = joint;
-    return Fill(*joint, record, origins);
+    return Fill(*joint, record, origins, existing != nullptr);
   }));
   record.joint = made;
   return S_OK;

@@ -147,9 +147,11 @@ TEST_F(ConstraintsTest, AnInsertKeepsItsEntitiesWhenItsExtraFlagChanges) {
   const auto insert = Get(constraints_, &AssemblyConstraints::AddInsert, edge(a_), edge(b_),
                           VARIANT_TRUE, CComVariant(1.0), CComVariant(), CComVariant());
   EXPECT_FALSE(Get(insert, &InsertConstraint::get_ExtraFlag));
+  EXPECT_TRUE(Get(insert, &InsertConstraint::get_Flag2));
   ASSERT_OK(insert->put_ExtraFlag(VARIANT_FALSE));
   ASSERT_OK(insert->put_ExtraFlag(VARIANT_TRUE));
   EXPECT_TRUE(Get(insert, &InsertConstraint::get_ExtraFlag));
+  EXPECT_TRUE(Get(insert, &InsertConstraint::get_Flag2));
   EXPECT_TRUE(IsSameObject(Get(insert, &InsertConstraint::get_EntityTwo), edge(b_)));
   EXPECT_EQ(Get(insert, &InsertConstraint::get_HealthStatus), kUpToDateHealth);
 

@@ -131,7 +131,7 @@ HRESULT KxCreateConstraint(CKxAssemblyConstraints& owner, const KxCreatingKind& 
   KX_TRY(ReadPoint(arguments.pointTwo, record.points));
   record.flags = arguments.flags;
   if (arguments.flag != kind.invertsFlag)
-    record.flags |= 1;
+    record.flags |= 1u << kind.flagNumber;
   if (arguments.clientId)
     record.clientId = arguments.clientId;
 

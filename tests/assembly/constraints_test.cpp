@@ -124,6 +124,23 @@ TEST_F(ConstraintsTest, ItemFindsNumberedDuplicatesAndRefusesWhatItCannotCopy) {
   EXPECT_EQ(none, nullptr);
 }
 
+// Of a bad point and a bad value, the point is refused first; a motion refuses its value first.
+TEST_F(ConstraintsTest, ABadPointIsFoundBeforeABadValueExceptInAMotion) {
+  const CComVariant notAPoint(FaceOf(a_, kLeft));
+  const CComVariant notAValue(static_cast<IUnknown*>(nullptr));
+  CComPtr<FlushConstraint> flush;
+  EXPECT_HR(constraints_->AddFlush(FaceOf(a_, kTop), FaceOf(b_, kTop), notAValue, notAPoint,
+                                   CComVariant(), &flush),
+            E_FAIL);
+  CComPtr<RotateTranslateConstraint> motion;
+  const HRESULT valueFirst =
+      constraints_->AddRotateTranslate(FaceOf(a_, kTop), FaceOf(b_, kTop), notAValue, VARIANT_FALSE,
+                                       notAPoint, CComVariant(), &motion);
+  EXPECT_TRUE(FAILED(valueFirst));
+  EXPECT_NE(valueFirst, E_FAIL);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 0);
+}
+
 TEST_F(ConstraintsTest, AConstraintSeenThroughAnOccurrenceIsItsProxy) {
   const auto mate = AddMate(2.5);
   const TestDocument top = NewAssembly();

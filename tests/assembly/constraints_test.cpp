@@ -165,10 +165,14 @@ TEST_F(ConstraintsTest, AnInsertKeepsItsEntitiesWhenItsExtraFlagChanges) {
                           VARIANT_TRUE, CComVariant(1.0), CComVariant(), CComVariant());
   EXPECT_FALSE(Get(insert, &InsertConstraint::get_ExtraFlag));
   EXPECT_TRUE(Get(insert, &InsertConstraint::get_Flag2));
+  const std::wstring distance =
+      Get(Get(insert, &InsertConstraint::get_Distance), &Parameter::get_Name);
   ASSERT_OK(insert->put_ExtraFlag(VARIANT_FALSE));
   ASSERT_OK(insert->put_ExtraFlag(VARIANT_TRUE));
   EXPECT_TRUE(Get(insert, &InsertConstraint::get_ExtraFlag));
   EXPECT_TRUE(Get(insert, &InsertConstraint::get_Flag2));
+  // The distance stays the parameter that it was.
+  EXPECT_EQ(Get(Get(insert, &InsertConstraint::get_Distance), &Parameter::get_Name), distance);
   EXPECT_TRUE(IsSameObject(Get(insert, &InsertConstraint::get_EntityTwo), edge(b_)));
   EXPECT_EQ(Get(insert, &InsertConstraint::get_HealthStatus), kUpToDateHealth);
 

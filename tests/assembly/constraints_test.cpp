@@ -75,6 +75,20 @@ TEST_F(ConstraintsTest, LimitsStartAtTheValueAndSwitchOneAtATime) {
   EXPECT_TRUE(Get(limits, &ConstraintLimits::get_ExtraLimitEnabled));
 }
 
+TEST_F(ConstraintsTest, AnAnglesTwoLimitsSwitchTogether) {
+  const auto angle =
+      Get(constraints_, &AssemblyConstraints::AddAngle3, FaceOf(a_, kTop), FaceOf(b_, kTop),
+          CComVariant(0.0), 0x13302, CComVariant(), CComVariant(), CComVariant());
+  const auto limits = Get(angle, &AngleConstraint::get_ConstraintLimits);
+  ASSERT_OK(limits->put_MinimumEnabled(VARIANT_TRUE));
+  EXPECT_TRUE(Get(limits, &ConstraintLimits::get_MinimumEnabled));
+  EXPECT_TRUE(Get(limits, &ConstraintLimits::get_MaximumEnabled));
+  ASSERT_OK(limits->put_ExtraLimitEnabled(VARIANT_TRUE));
+  ASSERT_OK(limits->put_MaximumEnabled(VARIANT_FALSE));
+  EXPECT_FALSE(Get(limits, &ConstraintLimits::get_MinimumEnabled));
+  EXPECT_TRUE(Get(limits, &ConstraintLimits::get_ExtraLimitEnabled));
+}
+
 TEST_F(ConstraintsTest, ConvertingKeepsTheNameAndMakesANewObject) {
   const auto mate = AddMate(2.5);
   ASSERT_OK(mate->put_Name(CComBSTR(L"Seat")));

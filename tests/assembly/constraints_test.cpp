@@ -78,7 +78,7 @@ TEST_F(ConstraintsTest, LimitsStartAtTheValueAndSwitchOneAtATime) {
 TEST_F(ConstraintsTest, AnAnglesTwoLimitsSwitchTogether) {
   const auto angle =
       Get(constraints_, &AssemblyConstraints::AddAngle3, FaceOf(a_, kTop), FaceOf(b_, kTop),
-          CComVariant(0.0), 0x13302, CComVariant(), CComVariant(), CComVariant());
+          CComVariant(0.0), kUndirectedAngleSolution, CComVariant(), CComVariant(), CComVariant());
   const auto limits = Get(angle, &AngleConstraint::get_ConstraintLimits);
   ASSERT_OK(limits->put_MinimumEnabled(VARIANT_TRUE));
   EXPECT_TRUE(Get(limits, &ConstraintLimits::get_MinimumEnabled));

@@ -67,11 +67,11 @@ std::optional<KxRelation> KxRelationOf(const RDxAssyConstraint& constraint) {
   KxRelation relation{.kind = *kind, .first = *one, .second = *two, .mirror = std::nullopt};
   if (const RDxReal* value = constraint.GetValue())
     relation.value = value->GetValue();
-  // The host keeps a tangent's flag inverted: on means outside. An insert keeps its flag as
-  // flag 2.
-  relation.flag = *kind == KxRelationKind::kTangent  ? !constraint.GetConstraintFlag(0)
-                  : *kind == KxRelationKind::kInsert ? constraint.GetConstraintFlag(2)
-                                                     : constraint.GetConstraintFlag(0);
+  // The host keeps a tangent's flag inverted: on means outside.
+  relation.flag = *kind == KxRelationKind::kTangent ? !constraint.GetConstraintFlag(0)
+                  : *kind == KxRelationKind::kInsert
+                      ? constraint.GetConstraintFlag(RDxAssyConstraint::kInsertFlag)
+                      : constraint.GetConstraintFlag(0);
   if (*kind == KxRelationKind::kSymmetry) {
     const RDxAssyConstraintOperand* third = constraint.GetOperand(2);
     const std::optional<KxRelationEntity> mirror =

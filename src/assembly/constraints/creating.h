@@ -20,7 +20,7 @@ struct KxCreatingKind {
   bool invertsFlag;    // The client's flag reaches the host inverted.
   HRESULT noSupport;   // For an entity that is no object of the model.
   bool needsThird;     // A symmetry's plane.
-  int flagNumber = 0;  // The flag that the client's flag sets: an insert's is flag 2.
+  int flagNumber = 0;  // The flag that the client's flag sets.
 };
 
 // What a client passes to one creating member, before it is read.
@@ -53,7 +53,8 @@ inline constexpr KxCreatingKind kMate{RDxAssyConstraintKind::kMate, KxConstraint
 inline constexpr KxCreatingKind kFlush{RDxAssyConstraintKind::kFlush, KxConstraintValue::kLength,
                                        false, E_INVALIDARG, false};
 inline constexpr KxCreatingKind kInsert{
-    RDxAssyConstraintKind::kInsert, KxConstraintValue::kLength, false, E_INVALIDARG, false, 2};
+    RDxAssyConstraintKind::kInsert, KxConstraintValue::kLength, false, E_INVALIDARG, false,
+    RDxAssyConstraint::kInsertFlag};
 inline constexpr KxCreatingKind kTangent{RDxAssyConstraintKind::kTangent,
                                          KxConstraintValue::kLength, true, E_INVALIDARG, false};
 inline constexpr KxCreatingKind kTransitional{RDxAssyConstraintKind::kTransitional,

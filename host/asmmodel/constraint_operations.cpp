@@ -67,11 +67,17 @@ RDxReal* ValueFor(RDxFragment& fragment, const KxConstraintRecord& record, RDxRe
   const KindRules rules = RulesOf(record.kind);
   if (!rules.hasValue)
     return nullptr;
+  const RDxUnitContext context = RDxParamUtil::GetUnitContext(&fragment);
   const bool sameUnit =
-      current &&
-      current->GetUnitType() ==
-          RDxParamUtil::GetUnitContext(&fragment).CurrentUnitSystem().Instance(rules.unit);
-  if (current && sameUnit && (record.value.empty() || record.value == current->GetName())) {
+      current && current->GetUnitType() == context.CurrentUnitSystem().Instance(rules.unit);
+  // The value's own name, or the very expression that it shows, leaves the value as it is.
+  const auto shows = [&](const RDxReal& real) {
+    RDxUnitContext shown = context;
+    shown.DisplaySettings().reuseInitialPrecision = true;
+    return record.value == real.GetExpression().Text(shown);
+  };
+  if (current && sameUnit &&
+      (record.value.empty() || record.value == current->GetName() || shows(*current))) {
     return current;
   }
   RDxReal* value = nullptr;

@@ -75,6 +75,20 @@ TEST_F(ConstraintsTest, LimitsStartAtTheValueAndSwitchOneAtATime) {
   EXPECT_TRUE(Get(limits, &ConstraintLimits::get_ExtraLimitEnabled));
 }
 
+TEST_F(ConstraintsTest, AnAnglesTwoLimitsSwitchTogether) {
+  const auto angle =
+      Get(constraints_, &AssemblyConstraints::AddAngle3, FaceOf(a_, kTop), FaceOf(b_, kTop),
+          CComVariant(0.0), kUndirectedAngleSolution, CComVariant(), CComVariant(), CComVariant());
+  const auto limits = Get(angle, &AngleConstraint::get_ConstraintLimits);
+  ASSERT_OK(limits->put_MinimumEnabled(VARIANT_TRUE));
+  EXPECT_TRUE(Get(limits, &ConstraintLimits::get_MinimumEnabled));
+  EXPECT_TRUE(Get(limits, &ConstraintLimits::get_MaximumEnabled));
+  ASSERT_OK(limits->put_ExtraLimitEnabled(VARIANT_TRUE));
+  ASSERT_OK(limits->put_MaximumEnabled(VARIANT_FALSE));
+  EXPECT_FALSE(Get(limits, &ConstraintLimits::get_MinimumEnabled));
+  EXPECT_TRUE(Get(limits, &ConstraintLimits::get_ExtraLimitEnabled));
+}
+
 TEST_F(ConstraintsTest, ConvertingKeepsTheNameAndMakesANewObject) {
   const auto mate = AddMate(2.5);
   ASSERT_OK(mate->put_Name(CComBSTR(L"Seat")));
@@ -124,6 +138,23 @@ TEST_F(ConstraintsTest, ItemFindsNumberedDuplicatesAndRefusesWhatItCannotCopy) {
   EXPECT_EQ(none, nullptr);
 }
 
+// Of a bad point and a bad value, the point is refused first; a motion refuses its value first.
+TEST_F(ConstraintsTest, ABadPointIsFoundBeforeABadValueExceptInAMotion) {
+  const CComVariant notAPoint(FaceOf(a_, kLeft));
+  const CComVariant notAValue(static_cast<IUnknown*>(nullptr));
+  CComPtr<FlushConstraint> flush;
+  EXPECT_HR(constraints_->AddFlush(FaceOf(a_, kTop), FaceOf(b_, kTop), notAValue, notAPoint,
+                                   CComVariant(), &flush),
+            E_FAIL);
+  CComPtr<RotateTranslateConstraint> motion;
+  const HRESULT valueFirst =
+      constraints_->AddRotateTranslate(FaceOf(a_, kTop), FaceOf(b_, kTop), notAValue, VARIANT_FALSE,
+                                       notAPoint, CComVariant(), &motion);
+  EXPECT_TRUE(FAILED(valueFirst));
+  EXPECT_NE(valueFirst, E_FAIL);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 0);
+}
+
 TEST_F(ConstraintsTest, AConstraintSeenThroughAnOccurrenceIsItsProxy) {
   const auto mate = AddMate(2.5);
   const TestDocument top = NewAssembly();
@@ -147,9 +178,15 @@ TEST_F(ConstraintsTest, AnInsertKeepsItsEntitiesWhenItsExtraFlagChanges) {
   const auto insert = Get(constraints_, &AssemblyConstraints::AddInsert, edge(a_), edge(b_),
                           VARIANT_TRUE, CComVariant(1.0), CComVariant(), CComVariant());
   EXPECT_FALSE(Get(insert, &InsertConstraint::get_ExtraFlag));
+  EXPECT_TRUE(Get(insert, &InsertConstraint::get_Flag2));
+  const std::wstring distance =
+      Get(Get(insert, &InsertConstraint::get_Distance), &Parameter::get_Name);
   ASSERT_OK(insert->put_ExtraFlag(VARIANT_FALSE));
   ASSERT_OK(insert->put_ExtraFlag(VARIANT_TRUE));
   EXPECT_TRUE(Get(insert, &InsertConstraint::get_ExtraFlag));
+  EXPECT_TRUE(Get(insert, &InsertConstraint::get_Flag2));
+  // The distance stays the parameter that it was.
+  EXPECT_EQ(Get(Get(insert, &InsertConstraint::get_Distance), &Parameter::get_Name), distance);
   EXPECT_TRUE(IsSameObject(Get(insert, &InsertConstraint::get_EntityTwo), edge(b_)));
   EXPECT_EQ(Get(insert, &InsertConstraint::get_HealthStatus), kUpToDateHealth);
 

@@ -69,7 +69,9 @@ std::optional<KxRelation> KxRelationOf(const RDxAssyConstraint& constraint) {
     relation.value = value->GetValue();
   // The host keeps a tangent's flag inverted: on means outside.
   relation.flag = *kind == KxRelationKind::kTangent ? !constraint.GetConstraintFlag(0)
-                                                    : constraint.GetConstraintFlag(0);
+                  : *kind == KxRelationKind::kInsert
+                      ? constraint.GetConstraintFlag(RDxAssyConstraint::kInsertFlag)
+                      : constraint.GetConstraintFlag(0);
   if (*kind == KxRelationKind::kSymmetry) {
     const RDxAssyConstraintOperand* third = constraint.GetOperand(2);
     const std::optional<KxRelationEntity> mirror =

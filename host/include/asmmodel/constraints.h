@@ -87,6 +87,8 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
     kUpperLimitOn = 4,
     kInsertExtra = 0x2000,
   };
+  // The flag that holds an insert's own flag; other kinds keep theirs as flag 0.
+  static constexpr int kInsertFlag = 2;
 
   RDxAssyConstraint(RDxAssyConstraintKind kind, std::vector<RDxAssyConstraintOperand> operands,
                     RDxReal* value);

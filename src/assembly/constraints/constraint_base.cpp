@@ -31,7 +31,7 @@ struct StateHealth {
 constexpr StateHealth kStateHealth[] = {
     {1, kNotSatisfiedHealth}, {2, kRedundantHealth},  {3, kSickHealth},
     {4, kSuppressedHealth},   {5, kComatoseHealth},   {6, kNotSatisfiedHealth},
-    {7, kNotJudgedHealth},    {8, kUnresolvedHealth}, {9, kAmbiguousHealth},
+    {7, kNotJudgedHealth},    {8, kUnresolvedHealth},
 };
 
 }  // namespace

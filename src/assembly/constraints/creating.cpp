@@ -126,12 +126,18 @@ HRESULT KxCreateConstraint(CKxAssemblyConstraints& owner, const KxCreatingKind& 
     KX_TRY(reference.ChangeType(VT_DISPATCH, arguments.reference));
     KX_TRY(ReadEntity(reference.pdispVal, E_INVALIDARG, record.entities.emplace_back()));
   }
-  KX_TRY(ReadValue(*factory, kind.value, arguments.value, record.value));
+  // The points come before the value, except for the motions, which read their value first.
+  const bool valueFirst = kind.kind == RDxAssyConstraintKind::kRotateRotate ||
+                          kind.kind == RDxAssyConstraintKind::kRotateTranslate;
+  if (valueFirst)
+    KX_TRY(ReadValue(*factory, kind.value, arguments.value, record.value));
   KX_TRY(ReadPoint(arguments.pointOne, record.points));
   KX_TRY(ReadPoint(arguments.pointTwo, record.points));
+  if (!valueFirst)
+    KX_TRY(ReadValue(*factory, kind.value, arguments.value, record.value));
   record.flags = arguments.flags;
   if (arguments.flag != kind.invertsFlag)
-    record.flags |= 1;
+    record.flags |= 1u << kind.flagNumber;
   if (arguments.clientId)
     record.clientId = arguments.clientId;
 

@@ -17,9 +17,10 @@ enum class KxConstraintValue { kNone, kLength, kAngle, kRatio };
 struct KxCreatingKind {
   RDxAssyConstraintKind kind;
   KxConstraintValue value;
-  bool invertsFlag;   // The client's flag reaches the host inverted.
-  HRESULT noSupport;  // For an entity that is no object of the model.
-  bool needsThird;    // A symmetry's plane.
+  bool invertsFlag;    // The client's flag reaches the host inverted.
+  HRESULT noSupport;   // For an entity that is no object of the model.
+  bool needsThird;     // A symmetry's plane.
+  int flagNumber = 0;  // The flag that the client's flag sets.
 };
 
 // What a client passes to one creating member, before it is read.
@@ -33,7 +34,7 @@ struct KxCreatingArguments {
   const VARIANT* reference = nullptr;  // An angle's reference entity, when it needs one.
   const VARIANT* extraFlag = nullptr;  // An insert's.
   std::uint32_t flags = 0;             // By number, as the client gives them.
-  bool flag = false;                   // Flag 0, before any inversion.
+  bool flag = false;                   // The kind's own flag, before any inversion.
   const wchar_t* clientId = nullptr;
 };
 
@@ -51,8 +52,9 @@ inline constexpr KxCreatingKind kMate{RDxAssyConstraintKind::kMate, KxConstraint
                                       false, E_INVALIDARG, false};
 inline constexpr KxCreatingKind kFlush{RDxAssyConstraintKind::kFlush, KxConstraintValue::kLength,
                                        false, E_INVALIDARG, false};
-inline constexpr KxCreatingKind kInsert{RDxAssyConstraintKind::kInsert, KxConstraintValue::kLength,
-                                        false, E_INVALIDARG, false};
+inline constexpr KxCreatingKind kInsert{
+    RDxAssyConstraintKind::kInsert, KxConstraintValue::kLength, false, E_INVALIDARG, false,
+    RDxAssyConstraint::kInsertFlag};
 inline constexpr KxCreatingKind kTangent{RDxAssyConstraintKind::kTangent,
                                          KxConstraintValue::kLength, true, E_INVALIDARG, false};
 inline constexpr KxCreatingKind kTransitional{RDxAssyConstraintKind::kTransitional,

@@ -7,6 +7,7 @@
 #include "apikit/transient_geometry.h"
 #include "asmmodel/assembly_service.h"
 #include "asmmodel/relations/entities.h"
+#include "assembly/base/service_flag.h"
 #include "assembly/constraints/constraints.h"
 #include "assembly/constraints/creating.h"
 #include "assembly/constraints/limits.h"
@@ -173,9 +174,7 @@ HRESULT CKxAssemblyConstraintBase::get_ServiceFlag(VARIANT_BOOL* value) {
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetNode(constraint));
   KX_TRY(GetAssemblyService(service));
-  bool flag = false;
-  KX_TRY(service->GetConstraintServiceFlag(*constraint, flag));
-  return KxGetFlag(flag, value);
+  return KxGetServiceFlag(*service, *constraint, value);
 }
 
 HRESULT CKxAssemblyConstraintBase::put_ServiceFlag(VARIANT_BOOL value) {

@@ -3,6 +3,7 @@
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
 #include "asmmodel/joint_record.h"
+#include "assembly/base/service_flag.h"
 #include "assembly/joints/definition_reading.h"
 #include "assembly/joints/joints.h"
 #include "assembly/joints/live_definition.h"
@@ -200,15 +201,12 @@ HRESULT CKxAssmJoint::get_Parent(ComponentDefinition** result) {
 }
 
 HRESULT CKxAssmJoint::get_ServiceFlag(VARIANT_BOOL* flag) {
-  KX_REQUIRE(flag, E_INVALIDARG);
-  *flag = VARIANT_FALSE;
+  KX_CLEAR_OUT(flag);
   RDxAssyJoint* joint = nullptr;
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetJoint(joint));
   KX_TRY(GetAssemblyService(service));
-  bool value = false;
-  KX_TRY(service->GetConstraintServiceFlag(*joint, value));
-  return KxGetFlag(value, flag);
+  return KxGetServiceFlag(*service, *joint, flag);
 }
 
 HRESULT CKxAssmJoint::put_ServiceFlag(VARIANT_BOOL flag) {

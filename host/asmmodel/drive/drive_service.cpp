@@ -55,6 +55,21 @@ std::optional<double> Measure(const RDxFragment& fragment, const std::wstring& t
   return quantity->value;
 }
 
+// Whole numbers of a run are counted in 32 bits, and a pause must be one that a timer of
+// milliseconds can wait.
+bool Fits(Item item, double value) {
+  constexpr double kMost = 2147483647;
+  switch (item) {
+    case RDxDriveConstraintAttr::kRepetitions:
+    case RDxDriveConstraintAttr::kRecordingSetting:
+      return value >= 0 && value <= kMost;
+    case RDxDriveConstraintAttr::kPause:
+      return value >= 0 && value * 1000 <= kMost;
+    default:
+      return true;
+  }
+}
+
 // The parameter that a drive of the relation writes.
 RDxReal* DrivenParameter(const RDxAssyConstraint& relation, bool angular) {
   if (const auto* joint = KxMetaCast<RDxAssyJoint>(&relation)) {
@@ -171,7 +186,7 @@ class DriveService final : public IKxDriveService {
                            (row.item == RDxDriveConstraintAttr::kIncrement && stepCount);
         const std::optional<double> value =
             Measure(fragment, edit.*row.text, plain ? RDxUnitKind::kUnitless : measure);
-        KX_REQUIRE(value, E_INVALIDARG);
+        KX_REQUIRE(value && Fits(row.item, *value), E_INVALIDARG);
         if (row.item == RDxDriveConstraintAttr::kIncrement && stepCount) {
           KX_REQUIRE(*value >= 1, E_INVALIDARG);
           attribute->SetStepCount(std::trunc(*value));

@@ -258,6 +258,28 @@ TEST_F(DriveTest, AContactStopBacksOffOnceAndTellsTheSinksButNeverWithoutEnd) {
   EXPECT_DOUBLE_EQ(Offset(), 0);
 }
 
+TEST_F(DriveTest, AStepThatMeetsSolidsTheHostCannotJudgeFailsAndTheRunMovesNothing) {
+  // A round post, 2 cm across, stands grounded where B's drive would take it.
+  const TestDocument post = NewPart();
+  const Late document(post.Script());
+  const Late sketch = document(L"Sketches")(L"Add", document(L"WorkPlanes")(L"Item", L"XY Plane"));
+  ASSERT_OK(sketch(L"SketchCircles")(L"AddByCenterRadius", Late(host_)(L"Point2d", 1.0, 1.0), 1.0)
+                .Result());
+  ASSERT_OK(document(L"PartFeatures")(L"ExtrudeFeatures")(L"AddByDistance",
+                                                          sketch(L"Profiles")(L"AddRegionProfile"),
+                                                          L"2 cm", LONG{0x5201}, LONG{0x5005})
+                .Result());
+  const CComPtr<ComponentOccurrence> placed = assembly_.Place(post, 9, 0, 0);
+  ASSERT_OK(placed->put_Grounded(VARIANT_TRUE));
+
+  const auto drive = Drive(L"0 cm", L"10 cm", L"2 cm");
+  ASSERT_OK(drive->put_CollisionDetection(VARIANT_TRUE));
+  ASSERT_OK(drive->GoToStart());
+  EXPECT_HR(drive->PlayForward(VARIANT_FALSE), E_NOTIMPL);
+  EXPECT_DOUBLE_EQ(Offset(), 0);
+  EXPECT_THAT(OriginOf(b_), IsPoint(2, 0, 0));
+}
+
 // A fresh pair of cubes, A grounded, with a cylindrical joint of A's top and B's bottom.
 class JointDriveTest : public JointTest {
  protected:

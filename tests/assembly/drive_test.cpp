@@ -1,6 +1,8 @@
 // Drives of constraints and joints, as a client runs them: each step writes the driven value and
 // moves the occurrence, a whole drive is one edit, and collisions reach every connected sink.
 
+#include <numbers>
+
 #include "asmmodel/assembly_service.h"
 #include "asmmodel/drive/drives.h"
 #include "assembly/constraint_fixture.h"
@@ -221,6 +223,27 @@ TEST_F(DriveTest, TheTwoDrivesOfAConstraintShareItsSettingsAndDifferInTheirRules
   CComPtr<IConnectionPoint> point;
   EXPECT_HR(container->FindConnectionPoint(IidOf<DriveSettingsSink>(), &point),
             CONNECT_E_NOCONNECTION);
+}
+
+TEST_F(DriveTest, AnAnglesDriveStepsInAngles) {
+  const auto angle =
+      Get(constraints_, &AssemblyConstraints::AddAngle3, FaceOf(a_, kTop), FaceOf(b_, kTop),
+          CComVariant(0.0), kUndirectedAngleSolution, CComVariant(), CComVariant(), CComVariant());
+  EXPECT_EQ(
+      Get(Get(angle, &AngleConstraint::get_DriveSettings), &DriveSettingsObject::get_DriveType),
+      kConstraintAngleDrive);
+  const auto settings = Get(angle, &AngleConstraint::get_DriveConstraintSettings);
+  EXPECT_HR(settings->put_StartValue(CComBSTR(L"1 cm")), E_INVALIDARG);
+  ASSERT_OK(settings->put_StartValue(CComBSTR(L"0 deg")));
+  ASSERT_OK(settings->put_EndValue(CComBSTR(L"90 deg")));
+  ASSERT_OK(settings->SetIncrement(kAmountOfValueIncrement, CComBSTR(L"30 deg")));
+  ASSERT_OK(settings->StepForward());
+  EXPECT_NEAR(Get(Get(angle, &AngleConstraint::get_Angle), &Parameter::get_NominalValue),
+              std::numbers::pi / 6, 1e-12);
+  DriveConstraintIncrementEnum kind{};
+  CComBSTR increment;
+  ASSERT_OK(settings->GetIncrement(&kind, &increment));
+  EXPECT_EQ(std::wstring(increment), L"30 deg");
 }
 
 TEST_F(DriveTest, SettingsThatUndoTookAwayLeaveDefaultsAndADriveThatFails) {

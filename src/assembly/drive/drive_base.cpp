@@ -107,7 +107,7 @@ HRESULT CKxDriveBase::GetItem(Attribute::Item item, double& value) {
   return S_OK;
 }
 
-HRESULT CKxDriveBase::TextOf(double value, bool measure, std::wstring& text) {
+HRESULT CKxDriveBase::TextOf(double value, std::wstring& text) {
   text.clear();
   RDxUnitManager* units = nullptr;
   KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetUnitManager(units)) && units, E_FAIL);
@@ -117,9 +117,7 @@ HRESULT CKxDriveBase::TextOf(double value, bool measure, std::wstring& text) {
   display.reuseInitialPrecision = true;
   display.generalPrecision = RDxUnitDisplaySettings::kLargestPrecision;
   display.angularPrecision = RDxUnitDisplaySettings::kLargestPrecision;
-  const RDxUnitKind kind = !measure      ? RDxUnitKind::kUnitless
-                           : IsAngular() ? RDxUnitKind::kAngle
-                                         : RDxUnitKind::kLength;
+  const RDxUnitKind kind = IsAngular() ? RDxUnitKind::kAngle : RDxUnitKind::kLength;
   const RDxExprNumeric numeric{.coreValue = value,
                                .unit = context.CurrentUnitSystem().Instance(kind)};
   text = RDxExpression(numeric).Text(context);
@@ -154,7 +152,7 @@ HRESULT CKxDriveBase::GetMeasureText(Attribute::Item item, BSTR* text) {
   double value = 0;
   std::wstring shown;
   KX_TRY(GetItem(item, value));
-  KX_TRY(TextOf(value, true, shown));
+  KX_TRY(TextOf(value, shown));
   return CopyToBstr(shown, text);
 }
 
@@ -363,7 +361,7 @@ HRESULT CKxDriveBase::GetIncrementOf(LONG& kind, BSTR* text) {
     KX_REQUIRE(std::abs(increment) >= kTolerance, E_INVALIDARG);
     shown = WholeText(static_cast<LONG>(std::abs((end - start) / increment) + kTolerance));
   } else {
-    KX_TRY(TextOf(increment, true, shown));
+    KX_TRY(TextOf(increment, shown));
   }
   KX_TRY(CopyToBstr(shown, text));
   kind = steps ? policy_.stepsKind : policy_.amountKind;
@@ -465,7 +463,7 @@ HRESULT CKxDriveBase::GoToItem(Attribute::Item item) {
   double value = 0;
   std::wstring text;
   KX_TRY(GetItem(item, value));
-  KX_TRY(TextOf(value, true, text));
+  KX_TRY(TextOf(value, text));
   bool stopped = false;
   const HRESULT applied = ApplyValueText(text, stopped, 0);
   RefreshView();
@@ -478,7 +476,7 @@ HRESULT CKxDriveBase::DriveToValue(double value, bool& stopped, int backOffs) {
   KX_TRY(GetDriveAttribute(false, attribute));
   KX_REQUIRE(attribute, E_FAIL);
   std::wstring text;
-  KX_TRY(TextOf(value, true, text));
+  KX_TRY(TextOf(value, text));
   return ApplyValueText(text, stopped, backOffs);
 }
 

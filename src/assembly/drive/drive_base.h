@@ -88,8 +88,8 @@ class CKxDriveBase : public KxObject, public XConnectionPointContainerImpl {
   HRESULT GetDriveService(IKxDriveService*& service);
   HRESULT GetDriver(RDxAssyDriver*& driver);
   HRESULT GetItem(RDxDriveConstraintAttr::Item item, double& value);
-  // The value as an expression in the document's units, as a length or angle, or a number.
-  HRESULT TextOf(double value, bool measure, std::wstring& text);
+  // The value, a length or an angle, as an expression in the document's units.
+  HRESULT TextOf(double value, std::wstring& text);
   HRESULT GetFlag(std::uint32_t flag, VARIANT_BOOL* value);
   HRESULT GetWhole(RDxDriveConstraintAttr::Item item, LONG* value);
   HRESULT GetMeasureText(RDxDriveConstraintAttr::Item item, BSTR* text);

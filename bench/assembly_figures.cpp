@@ -1,12 +1,14 @@
 // What a mate costs to make between two newly placed blocks in an assembly of many constraints,
-// over the same in an assembly of few.
+// and what a step of a mate's drive costs there, each over the same in an assembly of few.
 
 #include "figures.h"
 #include "idl/assembly/constraints.h"
+#include "idl/assembly/drive_settings.h"
 #include "idl/components.h"
 #include "idl/enumerators.h"
 #include "idl/topology.h"
 #include "measure.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
@@ -14,6 +16,7 @@ namespace {
 constexpr int kFewConstraints = 100;
 constexpr int kManyConstraints = 2'000;
 constexpr int kTimedMates = 50;
+constexpr int kTimedSteps = 50;
 
 // An assembly of blocks, each a placement of one 2 cm cube.
 class BlocksAssembly {
@@ -34,12 +37,21 @@ class BlocksAssembly {
     return occurrence;
   }
 
+  // So many mates between two grounded blocks of their own.
+  void AddMates(int count) {
+    const CComPtr<ComponentOccurrence> first = Place(true);
+    const CComPtr<ComponentOccurrence> second = Place(true);
+    for (int made = 0; made < count; ++made)
+      Mate(first, second);
+  }
+
   // A mate of the right face of one to the left face of the other.
-  void Mate(ComponentOccurrence* one, ComponentOccurrence* two) {
+  CComPtr<MateConstraint> Mate(ComponentOccurrence* one, ComponentOccurrence* two) {
     CComPtr<MateConstraint> mate;
     Check(constraints_->AddMate(FaceOf(one, 4), FaceOf(two, 6), CComVariant(0.5),
                                 kPlanarOrOtherEntity, kPlanarOrOtherEntity, CComVariant(),
                                 CComVariant(), &mate));
+    return mate;
   }
 
  private:
@@ -61,10 +73,7 @@ class BlocksAssembly {
 double AddGrowth() {
   const auto secondsAmong = [](int count) {
     BlocksAssembly assembly;
-    const CComPtr<ComponentOccurrence> first = assembly.Place(true);
-    const CComPtr<ComponentOccurrence> second = assembly.Place(true);
-    for (int made = 0; made < count; ++made)
-      assembly.Mate(first, second);
+    assembly.AddMates(count);
     std::vector<CComPtr<ComponentOccurrence>> pairs;
     for (int made = 0; made < 2 * kTimedMates; ++made)
       pairs.push_back(assembly.Place(made % 2 == 0));
@@ -77,8 +86,27 @@ double AddGrowth() {
   return secondsAmong(kManyConstraints) / secondsAmong(kFewConstraints);
 }
 
+// A step of the drive of a mate that moves a free block, without collision detection.
+double StepGrowth() {
+  const auto secondsAmong = [](int count) {
+    BlocksAssembly assembly;
+    assembly.AddMates(count);
+    const CComPtr<ComponentOccurrence> fixed = assembly.Place(true);
+    const CComPtr<ComponentOccurrence> free = assembly.Place(false);
+    CComPtr<DriveSettingsObject> drive;
+    Check(assembly.Mate(fixed, free)->get_DriveSettings(&drive));
+    Check(drive->put_StartValue(CComBSTR(L"0 cm")));
+    Check(drive->put_EndValue(CComBSTR(L"1000 cm")));
+    Check(drive->SetIncrement(kAmountOfValueDriveIncrement, CComBSTR(L"0.5 cm")));
+    Check(drive->put_PauseDelay(0));
+    Check(drive->GoToStart());
+    return SecondsEach(kTimedSteps, [&] { Check(drive->StepForward()); });
+  };
+  return secondsAmong(kManyConstraints) / secondsAmong(kFewConstraints);
+}
+
 }  // namespace
 
 Figures AssemblyFigures() {
-  return {{"constraint_add_growth", AddGrowth}};
+  return {{"constraint_add_growth", AddGrowth}, {"drive_step_growth", StepGrowth}};
 }

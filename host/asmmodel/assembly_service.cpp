@@ -2,6 +2,7 @@
 
 #include "apikit/early_return.h"
 #include "asmmodel/constraint_operations.h"
+#include "asmmodel/drive/drive_service.h"
 #include "asmmodel/joints/joint_operations.h"
 #include "asmmodel/occurrence_visibility.h"
 #include "asmmodel/seed.h"
@@ -16,7 +17,7 @@ namespace {
 class AssemblyService final : public IKxAssemblyService {
  public:
   AssemblyService(IKxWorkFeatureService& workFeatures, RDxComplexTemplate& root)
-      : workFeatures_(workFeatures), root_(root) {}
+      : workFeatures_(workFeatures), root_(root), drives_(KxMakeDriveService(root)) {}
 
   HRESULT GetOccurrenceTransform(const RSeIDed&, const FBxPath& path,
                                  ZmGeMatrix3d& transform) override {
@@ -126,9 +127,12 @@ class AssemblyService final : public IKxAssemblyService {
     return KxEditJointValues(*joint, edit);
   }
 
+  IKxDriveService& Drives() override { return *drives_; }
+
  private:
   IKxWorkFeatureService& workFeatures_;
   RDxComplexTemplate& root_;
+  std::unique_ptr<IKxDriveService> drives_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "asmmodel/joints.h"
 #include "asmmodel/relations/constraint_relation.h"
 #include "paramcore/fragment.h"
 
@@ -70,6 +71,14 @@ const RDxAssyConstraintOperand* RDxAssyConstraint::GetOperand(std::size_t index)
 std::vector<RDxAssyConstraintModifier> RDxAssyConstraint::GetModifiers(RDxModifierType type,
                                                                        int subType) const {
   std::vector<RDxAssyConstraintModifier> found;
+  // A joint's positions, which its drives move, are its limit-type values of sub types 3 and 6.
+  if (const auto* joint = KxMetaCast<RDxAssyJoint>(this)) {
+    const RDxJointValue value =
+        subType == 3 ? RDxJointValue::kAngularPosition : RDxJointValue::kLinearPosition;
+    if (type == RDxModifierType::kLimit && (subType == 3 || subType == 6) && joint->GetValue(value))
+      found.push_back({type, subType, joint->GetValue(value)});
+    return found;
+  }
   if (subType == 0 && value_) {
     const RDxModifierType own = RDxAssyValueTypeOf(*kind_);
     if (own == type || type == RDxModifierType::kLimit) {

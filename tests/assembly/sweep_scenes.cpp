@@ -1,11 +1,13 @@
 #include "sweep/scenes.h"
 
 #include "assembly/constraints_scene.h"
+#include "assembly/drives_scene.h"
 #include "assembly/joints_scene.h"
 
 std::span<const SceneRow> AssemblyScenes() {
   static constexpr SceneRow kScenes[] = {
       {"AssemblyConstraints", ConstraintsScene},
+      {"Drives", DrivesScene},
       {"Joints", JointsScene},
   };
   return kScenes;

@@ -9,6 +9,7 @@
 #include "platform/com.h"
 
 class FBxPath;
+class IKxDriveService;
 class RDxAssembly;
 struct KxJointRecord;
 struct KxJointValuesEdit;
@@ -92,6 +93,9 @@ class IKxAssemblyService {
   // Makes a joint from the record, and leaves it there, or rebuilds the one that it names.
   virtual HRESULT ApplyJointRecord(KxJointRecord& record) = 0;
   virtual HRESULT EditJointValues(RDxAssyConstraint& joint, const KxJointValuesEdit& edit) = 0;
+
+  // The operations that drive constraints and joints (asmmodel/drive/drives.h).
+  virtual IKxDriveService& Drives() = 0;
 };
 
 // Gives a relation's main value a new expression, and moves as any edit of the relation does.

@@ -11,6 +11,7 @@
 #include "assembly/constraints/constraints.h"
 #include "assembly/constraints/creating.h"
 #include "assembly/constraints/limits.h"
+#include "assembly/drive/drive_settings.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
@@ -41,6 +42,8 @@ CKxAssemblyConstraintBase::CKxAssemblyConstraintBase(CKxAssemblyConstraints& own
                                                      RDxAssyConstraint& constraint,
                                                      IKxComponentOccurrence* occurrence)
     : KxNodeObject(owner, &constraint, occurrence), typeCode_(constraint.GetConstraintTypeCode()) {}
+
+CKxAssemblyConstraintBase::~CKxAssemblyConstraintBase() = default;
 
 CKxAssemblyConstraints& CKxAssemblyConstraintBase::Owner() const {
   return OwnerAs<CKxAssemblyConstraints>();
@@ -153,12 +156,12 @@ HRESULT CKxAssemblyConstraintBase::get_ParentLayoutConstraint(LayoutConstraint**
 HRESULT CKxAssemblyConstraintBase::get_DriveConstraintSettings(
     DriveConstraintSettingsObject** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly constraints");
+  return KxHandOutMade(driveConstraintSettings_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxAssemblyConstraintBase::get_DriveSettings(DriveSettingsObject** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly constraints");
+  return KxHandOutMade(driveSettings_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxAssemblyConstraintBase::get_IsDefaultNamed(VARIANT_BOOL* value) {

@@ -3,10 +3,13 @@
 #include <cstddef>
 
 #include "asmmodel/constraints.h"
+#include "core/child.h"
 #include "core/node_object.h"
 #include "idl/assembly/constraints.h"
 
 class CKxAssemblyConstraints;
+class CKxDriveConstraintSettings;
+class CKxDriveSettings;
 class IKxAssemblyService;
 
 // What every assembly constraint is, whatever its kind. CKxAssemblyConstraintOf puts its members
@@ -15,6 +18,7 @@ class CKxAssemblyConstraintBase : public KxNodeObject {
  public:
   CKxAssemblyConstraintBase(CKxAssemblyConstraints& owner, RDxAssyConstraint& constraint,
                             IKxComponentOccurrence* occurrence);
+  ~CKxAssemblyConstraintBase() override;
 
   // The constraint type code that the constraint had when this object was made.
   int RecordedTypeCode() const { return typeCode_; }
@@ -107,4 +111,6 @@ class CKxAssemblyConstraintBase : public KxNodeObject {
   HRESULT GetEntityPath(const FBxPathedObject& entity, FBxPathedObject& seen);
 
   const int typeCode_;
+  KxChild<CKxDriveConstraintSettings, KxKeep::kWhileInUse> driveConstraintSettings_;
+  KxChild<CKxDriveSettings, KxKeep::kWhileInUse> driveSettings_;
 };

@@ -4,13 +4,13 @@
 #include "asmmodel/assembly_service.h"
 #include "asmmodel/joint_record.h"
 #include "assembly/base/service_flag.h"
+#include "assembly/drive/drive_settings.h"
 #include "assembly/joints/definition_reading.h"
 #include "assembly/joints/joints.h"
 #include "assembly/joints/live_definition.h"
 #include "assembly/joints/transient_definition.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/object_paths.h"
 #include "core/own_object.h"
 #include "dsgmodel/occurrence_path.h"
@@ -105,7 +105,7 @@ HRESULT CKxAssmJoint::get_DriveSettings(DriveSettingsObject** result) {
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
   KX_REQUIRE(joint->IsSupportRotationPosition() || joint->IsSupportLinearPosition(), E_FAIL);
-  return KxNotYetAvailable("assembly constraints");
+  return KxHandOutMade(driveSettings_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxAssmJoint::get_HealthStatus(HealthStatusEnum* status) {

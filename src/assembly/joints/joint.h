@@ -8,6 +8,7 @@
 
 class CKxAsmJoints;
 class CKxAssmJointDefinition;
+class CKxDriveSettings;
 class IKxAssemblyService;
 
 // A joint of an assembly, seen directly or through an occurrence. It keeps nothing of the joint:
@@ -37,4 +38,5 @@ class CKxAssmJoint final : public KxTwin<KxNodeObject, AssemblyJoint, AssemblyJo
   HRESULT SetLockOrProtection(bool lock, VARIANT_BOOL value);
 
   KxChild<CKxAssmJointDefinition> definition_;
+  KxChild<CKxDriveSettings, KxKeep::kWhileInUse> driveSettings_;
 };

@@ -139,6 +139,16 @@ TEST_F(DriveTest, AMatesDriveStepsItsOffsetAndUndoTakesBackTheWholeRun) {
   EXPECT_DOUBLE_EQ(Offset(), 3);
 }
 
+TEST_F(DriveTest, ARecordingEndsWithTheDriveThatMadeIt) {
+  CComPtr<DriveSettingsObject> drive = Drive(L"0 cm", L"10 cm", L"5 cm");
+  ASSERT_OK(drive->StartRecording(CComBSTR(L"left"), CComBSTR(L""), 50));
+  ASSERT_OK(drive->StepForward());
+  EXPECT_TRUE(DrivesOf(assembly_).AssemblyUI().IsRecording(L"left"));
+  drive = nullptr;
+  EXPECT_FALSE(DrivesOf(assembly_).AssemblyUI().IsRecording(L"left"));
+  EXPECT_THAT(Frames(L"left"), ElementsAre(2.5, 7.5));
+}
+
 struct DriveRun {
   const wchar_t* start;
   const wchar_t* end;

@@ -1,5 +1,6 @@
 #include "asmmodel/drive/drive_service.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "apikit/early_return.h"
@@ -133,6 +134,11 @@ class AssemblyUIModule final : public IKxAssemblyUI {
   }
 
   int RefreshCount() const override { return refreshes_; }
+
+  bool IsRecording(const std::wstring& file) const override {
+    return std::ranges::any_of(running_,
+                               [&](const auto& running) { return running.second.file == file; });
+  }
 
   const std::vector<double>* FramesOf(const std::wstring& file) const override {
     const auto found = frames_.find(file);

@@ -64,7 +64,10 @@ std::wstring DecimalText(double value) {
 CKxDriveBase::CKxDriveBase(KxNodeObject& owner, const Policy& policy, REFIID sinkInterface)
     : KxObject(KxOwner(&owner)), policy_(policy), point_(*this, sinkInterface) {}
 
-CKxDriveBase::~CKxDriveBase() = default;
+// A recording that runs when the last client lets go would never end.
+CKxDriveBase::~CKxDriveBase() {
+  StopDrive(true);
+}
 
 HRESULT CKxDriveBase::InternalQueryInterface(REFIID iid, void** result) {
   if (KxOffer<IConnectionPointContainer>(this, iid, result))

@@ -143,6 +143,8 @@ class IKxAssemblyUI {
   virtual HRESULT RefreshView() = 0;
 
   virtual int RefreshCount() const = 0;
+  // Whether a recording under the file's name runs.
+  virtual bool IsRecording(const std::wstring& file) const = 0;
   // The frames kept under the file's name; null for none.
   virtual const std::vector<double>* FramesOf(const std::wstring& file) const = 0;
 };

@@ -225,6 +225,12 @@ TEST_F(DriveTest, TheTwoDrivesOfAConstraintShareItsSettingsAndDifferInTheirRules
   ASSERT_OK(settings->GoToStart());
   ASSERT_OK(settings->StepForward());
   EXPECT_DOUBLE_EQ(Offset(), 5);
+  // More steps than 32 bits count.
+  ASSERT_OK(settings->put_EndValue(CComBSTR(L"100 cm")));
+  ASSERT_OK(settings->SetIncrement(kNumberOfStepsIncrement, CComBSTR(L"3000000000")));
+  CComBSTR many;
+  ASSERT_OK(settings->GetIncrement(&kind, &many));
+  EXPECT_EQ(std::wstring(many), L"3000000000");
 
   EXPECT_HR(settings->StartRecording(CComBSTR(L"take"), CComBSTR(L""), 101), E_INVALIDARG);
   EXPECT_HR(settings->StartSizedRecording(CComBSTR(L"take"), 0, 10, 1, VARIANT_FALSE),

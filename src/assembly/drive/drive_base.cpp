@@ -52,6 +52,13 @@ std::wstring WholeText(LONG value) {
   return std::to_wstring(value);
 }
 
+// The whole part of a count that need not fit 32 bits, such as a number of steps.
+std::wstring WholeText(double value) {
+  wchar_t text[400] = {};
+  std::swprintf(text, std::size(text), L"%.0f", std::trunc(value));
+  return text;
+}
+
 // Fixed, with six decimals, and the point of the C locale.
 std::wstring DecimalText(double value) {
   wchar_t text[64] = {};
@@ -362,7 +369,7 @@ HRESULT CKxDriveBase::GetIncrementOf(LONG& kind, BSTR* text) {
     KX_TRY(GetItem(Attribute::kStart, start));
     KX_TRY(GetItem(Attribute::kEnd, end));
     KX_REQUIRE(std::abs(increment) >= kTolerance, E_INVALIDARG);
-    shown = WholeText(static_cast<LONG>(std::abs((end - start) / increment) + kTolerance));
+    shown = WholeText(std::abs((end - start) / increment) + kTolerance);
   } else {
     KX_TRY(TextOf(increment, shown));
   }

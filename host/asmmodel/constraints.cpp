@@ -133,6 +133,11 @@ std::vector<RDxAssyConstraint*> RDxAssyConstraintsOf(const RDxFragment& assembly
   return assembly.GetNodes().Items<RDxAssyConstraint>();
 }
 
+std::vector<RDxCompositeAssyConstraint*> RDxCompositeAssyConstraintsOf(
+    const RDxFragment& assembly) {
+  return assembly.GetNodes().Items<RDxCompositeAssyConstraint>();
+}
+
 RDxCompositeAssyConstraint::RDxCompositeAssyConstraint(
     const std::vector<RDxAssyConstraint*>& members, bool layout)
     : members_(this, {members.begin(), members.end()}), layout_(this, layout) {

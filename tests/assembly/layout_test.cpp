@@ -88,7 +88,10 @@ TEST_F(LayoutTest, RenameAndDeleteGoThroughTheHostAndUndo) {
   EXPECT_HR(layout->put_Name(CComBSTR(L"")), E_INVALIDARG);
   EXPECT_HR(layout->put_Name(nullptr), E_INVALIDARG);
 
+  const auto listed = [&] { return RDxCompositeAssyConstraintsOf(assembly_.Fragment()); };
+  EXPECT_EQ(listed(), std::vector{node});
   ASSERT_OK(layout->Delete());
+  EXPECT_TRUE(listed().empty());
   EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 0);
   EXPECT_HR(Try(layout, &LayoutConstraint::get_Name), E_FAIL);
   EXPECT_HR(Try(layout, &LayoutConstraint::get_FlushConstraintOne), E_FAIL);
@@ -96,6 +99,7 @@ TEST_F(LayoutTest, RenameAndDeleteGoThroughTheHostAndUndo) {
   EXPECT_EQ(Get(layout, &LayoutConstraint::get_Type), kLayoutConstraintObject);
 
   ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(listed(), std::vector{node});
   EXPECT_EQ(Get(layout, &LayoutConstraint::get_Name), L"Sheet");
   EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 4);
   ASSERT_OK(assembly_->Undo());

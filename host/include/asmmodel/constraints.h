@@ -203,3 +203,6 @@ class KX_HOST_API RDxCompositeAssyConstraint : public RDxConstraint {
 
 // The relations of an assembly, in the order in which they were made.
 KX_HOST_API std::vector<RDxAssyConstraint*> RDxAssyConstraintsOf(const RDxFragment& assembly);
+// The same for the relations made of others.
+KX_HOST_API std::vector<RDxCompositeAssyConstraint*> RDxCompositeAssyConstraintsOf(
+    const RDxFragment& assembly);

@@ -197,4 +197,20 @@ TEST_F(LayoutTest, OneObjectStandsForItWhileClientsHoldIt) {
   EXPECT_EQ(As<LayoutConstraint>(assembly_.Bind(KeyOf(layout))), layout);
 }
 
+TEST_F(LayoutTest, OnlyACompositeThatHoldsToALayoutIsOne) {
+  auto* other =
+      assembly_.Create<RDxCompositeAssyConstraint>(std::vector<RDxAssyConstraint*>{}, false);
+  // Such a composite stands for a qBind result, whose area is still to come.
+  CComPtr<IDispatch> result;
+  EXPECT_HR(assembly_.Factory()->GetObjectFromRefInContext(other, nullptr, IidOf<IDispatch>(),
+                                                           reinterpret_cast<void**>(&result)),
+            static_cast<HRESULT>(0x80040FFF));
+  EXPECT_EQ(result, nullptr);
+  // Seen through an occurrence, a composite has no object.
+  EXPECT_HR(assembly_.Factory()->GetObjectFromRefInContext(
+                SeedLayout(), As<IKxComponentOccurrence>(a_), IidOf<IDispatch>(),
+                reinterpret_cast<void**>(&result)),
+            E_NOTIMPL);
+}
+
 }  // namespace

@@ -220,6 +220,10 @@ HRESULT CKxDocument::GetAssemblyService(IKxAssemblyService** service) {
   return Lend(&KxDocumentContent::assemblyService, service);
 }
 
+HRESULT CKxDocument::GetConstraintEditService(IKxConstraintEditService** service) {
+  return Lend(&KxDocumentContent::constraintEditService, service);
+}
+
 HRESULT CKxDocument::GetOccurrencePatternService(IKxOccurrencePatternService** service) {
   return Lend(&KxDocumentContent::occurrencePatternService, service);
 }

@@ -109,6 +109,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetDrawingSketchService(IKxDrawingSketchService** service) override;
   HRESULT GetSketchRegionService(IKxSketchRegionService** service) override;
   HRESULT GetAssemblyService(IKxAssemblyService** service) override;
+  HRESULT GetConstraintEditService(IKxConstraintEditService** service) override;
   HRESULT GetFeatureService(IKxFeatureService** service) override;
   HRESULT GetFeatureCreator(IKxFeatureCreator** service) override;
   HRESULT GetExportService(IKxExportService** service) override;

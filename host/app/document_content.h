@@ -24,6 +24,7 @@ struct KxDocumentContent {
 
   std::shared_ptr<IKxWorkFeatureService> workFeatureService;
   std::shared_ptr<IKxAssemblyService> assemblyService;
+  std::shared_ptr<IKxConstraintEditService> constraintEditService;
   std::shared_ptr<IKxOccurrencePatternService> occurrencePatternService;
   std::shared_ptr<IKxExportService> exportService;
 

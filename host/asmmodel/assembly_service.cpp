@@ -141,6 +141,7 @@ HRESULT KxSeedAssembly(KxDocumentType type, KxDocumentContent& content) {
   if (type == KxDocumentType::kAssembly) {
     content.assemblyService =
         std::make_shared<AssemblyService>(*content.workFeatureService, *content.root);
+    content.constraintEditService = KxMakeConstraintEditService();
   }
   return S_OK;
 }

@@ -103,6 +103,19 @@ void RDxAssyConstraint::Redefine(RDxAssyConstraintKind kind,
   Touch();
 }
 
+bool RDxAssyConstraint::IsLayoutConstraint() const {
+  const RDxCompositeAssyConstraint* composite = GetComposite();
+  return composite && composite->IsLayoutConstraint();
+}
+
+RDxCompositeAssyConstraint* RDxAssyConstraint::GetComposite() const {
+  for (RDxNode* dependent : Dependents()) {
+    if (auto* composite = KxMetaCast<RDxCompositeAssyConstraint>(dependent))
+      return composite;
+  }
+  return nullptr;
+}
+
 int RDxAssyConstraint::GetState() const {
   const std::optional<KxRelation> relation = KxRelationOf(*this);
   const std::optional<bool> holds = relation ? KxRelationHolds(*relation) : std::nullopt;
@@ -127,4 +140,45 @@ RDxModifierType RDxAssyValueTypeOf(RDxAssyConstraintKind kind) {
 
 std::vector<RDxAssyConstraint*> RDxAssyConstraintsOf(const RDxFragment& assembly) {
   return assembly.GetNodes().Items<RDxAssyConstraint>();
+}
+
+std::vector<RDxCompositeAssyConstraint*> RDxCompositeAssyConstraintsOf(
+    const RDxFragment& assembly) {
+  return assembly.GetNodes().Items<RDxCompositeAssyConstraint>();
+}
+
+RDxCompositeAssyConstraint::RDxCompositeAssyConstraint(
+    const std::vector<RDxAssyConstraint*>& members, bool layout)
+    : members_(this, {members.begin(), members.end()}), layout_(this, layout) {
+  for (RDxNode* member : *members_) {
+    AddDependency(member);
+  }
+}
+
+std::vector<RDxAssyConstraint*> RDxCompositeAssyConstraint::GetMemberConstraints() const {
+  std::vector<RDxAssyConstraint*> members;
+  for (RDxNode* member : *members_) {
+    if (!member->IsDeleted())
+      members.push_back(static_cast<RDxAssyConstraint*>(member));
+  }
+  return members;
+}
+
+RDxNodes RDxCompositeAssyConstraint::GetOwnedNodes() const {
+  const std::vector<RDxAssyConstraint*> members = GetMemberConstraints();
+  return {members.begin(), members.end()};
+}
+
+int RDxCompositeAssyConstraint::GetState() const {
+  if (*reportedState_)
+    return **reportedState_;
+  int state = 0;
+  for (const RDxAssyConstraint* member : GetMemberConstraints()) {
+    const int judged = member->GetState();
+    if (judged == 1)
+      return 1;
+    if (judged != 0)
+      state = judged;
+  }
+  return state;
 }

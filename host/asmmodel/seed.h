@@ -2,5 +2,7 @@
 
 #include "app/document_content.h"
 
-// Gives a new assembly its service.
+// Gives a new assembly its services.
 HRESULT KxSeedAssembly(KxDocumentType type, KxDocumentContent& content);
+
+std::shared_ptr<IKxConstraintEditService> KxMakeConstraintEditService();

@@ -5,6 +5,7 @@
 #include "assembly/joints/joints.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
+#include "core/not_yet_available.h"
 #include "core/type_codes.h"
 
 namespace assembly_routes {
@@ -29,14 +30,37 @@ HRESULT AnswerWithJoint(const KxObjectRequest& request) {
                                         request.result);
 }
 
+// A composite that stands for a qBind result.
+HRESULT AnswerWithCompositeqBindResult(const KxObjectRequest&) {
+  return KxNotYetAvailable("occurrence patterns");
+}
+
+// A layout constraint, or else a composite qBind result.
+HRESULT AnswerWithCompositeConstraint(const KxObjectRequest& request) {
+  auto* composite = request.ObjectAs<RDxCompositeAssyConstraint>();
+  KX_REQUIRE(composite, E_UNEXPECTED);
+  if (!composite->IsLayoutConstraint())
+    return AnswerWithCompositeqBindResult(request);
+  const auto constraints = request.factory.PerDocument<CKxAssemblyConstraints>();
+  KX_REQUIRE(constraints, E_FAIL);
+  return constraints->GetOrCreateLayoutConstraintObject(*composite, request.context, request.iid,
+                                                        request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined},
     {kNativeAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined | kDirectOnly},
+    {kCompositeConstraint, AnswerWithCompositeConstraint, kGenericWhenDeclined | kDirectOnly},
     {kJoint, AnswerWithJoint, kGenericWhenDeclined},
+};
+
+constexpr KxRoute kAspects[] = {
+    {kCompositeConstraint, AnswerWithCompositeConstraint, kDeclineIsSuccess},
 };
 
 }  // namespace assembly_routes
 
 const KxAreaRoutes kAssemblyRoutes = {
     .byReference = assembly_routes::kByReference,
+    .aspects = assembly_routes::kAspects,
 };

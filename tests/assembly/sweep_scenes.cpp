@@ -3,12 +3,14 @@
 #include "assembly/constraints_scene.h"
 #include "assembly/drives_scene.h"
 #include "assembly/joints_scene.h"
+#include "assembly/layout_scene.h"
 
 std::span<const SceneRow> AssemblyScenes() {
   static constexpr SceneRow kScenes[] = {
       {"AssemblyConstraints", ConstraintsScene},
       {"Drives", DrivesScene},
       {"Joints", JointsScene},
+      {"LayoutConstraints", LayoutScene},
   };
   return kScenes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct RDxAssyConstraintModifier {
   RDxReal* GetReal() const { return real; }
 };
 
+class RDxCompositeAssyConstraint;
+
 // The limits of a relation. Their parameters reach the relation through this node, so that only
 // its main value is a direct input of the relation.
 class KX_HOST_API RDxAssyConstraintLimits : public RDxNode {
@@ -98,9 +101,12 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   virtual int GetConstraintTypeCode() const;
   RDxAssyConstraintKind GetKind() const { return *kind_; }
   virtual bool IsJoint() const { return false; }
-  bool IsLayoutConstraint() const { return false; }
+  // A member of a layout constraint, which clients edit as a whole.
+  bool IsLayoutConstraint() const;
   bool IsInterfaceResult() const { return false; }
-  bool IsCompositeMember() const { return false; }
+  bool IsCompositeMember() const { return GetComposite() != nullptr; }
+  // The relation of several that this one is a member of; null for one that stands alone.
+  RDxCompositeAssyConstraint* GetComposite() const;
 
   bool IsSuppressed() const { return IsDirectlySuppressed(); }
   bool IsDefaultNamed() const { return *defaultNamed_; }
@@ -163,10 +169,40 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   RSeField<std::wstring> clientId_{this};
 };
 
-// Several such relations that act as one.
+// Several such relations that act as one. It depends on its members, and goes with them.
 class KX_HOST_API RDxCompositeAssyConstraint : public RDxConstraint {
   RSE_OBJECT(RDxCompositeAssyConstraint, RDxConstraint);
+
+  RDxCompositeAssyConstraint(const std::vector<RDxAssyConstraint*>& members, bool layout);
+
+  LONG GetTypeCode() const override { return 0x6003A00; }
+  // Whether it holds an occurrence to a layout: three flush relations and an angle.
+  virtual bool IsLayoutConstraint() const { return *layout_; }
+
+  // In the order in which it was given them; a member that is deleted leaves the list.
+  std::vector<RDxAssyConstraint*> GetMemberConstraints() const;
+
+  bool IsSuppressed() const { return IsDirectlySuppressed(); }
+
+  // 0 when every member holds, 1 when one does not, 7 when one is not judged and none fails; or
+  // what the host was told, for what it cannot judge.
+  int GetState() const;
+  void SetReportedState(std::optional<int> state) { reportedState_.Set(state); }
+
+ protected:
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+  RDxNodes GetOwnedNodes() const override;
+
+ private:
+  RSeField<std::vector<RDxNode*>> members_;
+  RSeField<bool> layout_;
+  RSeField<std::optional<int>> reportedState_{this};
 };
 
 // The relations of an assembly, in the order in which they were made.
 KX_HOST_API std::vector<RDxAssyConstraint*> RDxAssyConstraintsOf(const RDxFragment& assembly);
+// The same for the relations made of others.
+KX_HOST_API std::vector<RDxCompositeAssyConstraint*> RDxCompositeAssyConstraintsOf(
+    const RDxFragment& assembly);

@@ -7,6 +7,7 @@
 #include "apikit/transient_geometry.h"
 #include "asmmodel/assembly_service.h"
 #include "asmmodel/relations/entities.h"
+#include "assembly/base/health.h"
 #include "assembly/base/service_flag.h"
 #include "assembly/constraints/constraints.h"
 #include "assembly/constraints/creating.h"
@@ -25,12 +26,7 @@
 namespace {
 
 // Each state that the host judges, and the health that it gives.
-struct StateHealth {
-  int state;
-  HealthStatusEnum health;
-};
-
-constexpr StateHealth kStateHealth[] = {
+constexpr KxStateHealth kStateHealth[] = {
     {1, kNotSatisfiedHealth}, {2, kRedundantHealth},  {3, kSickHealth},
     {4, kSuppressedHealth},   {5, kComatoseHealth},   {6, kNotSatisfiedHealth},
     {7, kNotJudgedHealth},    {8, kUnresolvedHealth},
@@ -89,23 +85,8 @@ HRESULT CKxAssemblyConstraintBase::get_HealthStatus(HealthStatusEnum* status) {
   KX_CLEAR_OUT(status);
   RDxAssyConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
-  HealthStatusEnum health = kUpToDateHealth;
-  if (constraint->IsHealthy()) {
-    if (constraint->IsEdited() || constraint->IsBehind())
-      health = kOutOfDateHealth;
-  } else if (constraint->IsSick()) {
-    health = kSickHealth;
-  } else if (constraint->IsComatose()) {
-    health = kComatoseHealth;
-  }
-  const int state = constraint->GetState();
-  for (const StateHealth& row : kStateHealth) {
-    if (row.state == state)
-      health = row.health;
-  }
-  if (constraint->IsSuppressed())
-    health = kSuppressedHealth;
-  *status = health;
+  *status = KxRelationHealth(*constraint, constraint->GetState(), constraint->IsSuppressed(),
+                             kStateHealth);
   return S_OK;
 }
 
@@ -150,7 +131,11 @@ HRESULT CKxAssemblyConstraintBase::get_ParentLayoutConstraint(LayoutConstraint**
   KX_CLEAR_OUT(result);
   RDxAssyConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
-  return constraint->IsCompositeMember() ? KxNotYetAvailable("assembly constraints") : S_OK;
+  RDxCompositeAssyConstraint* composite = constraint->GetComposite();
+  if (!composite)
+    return S_OK;
+  return Owner().GetOrCreateLayoutConstraintObject(*composite, Occurrence(),
+                                                   KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxAssemblyConstraintBase::get_DriveConstraintSettings(

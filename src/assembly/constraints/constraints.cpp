@@ -7,8 +7,10 @@
 #include "assembly/base/named_items.h"
 #include "assembly/constraints/creating.h"
 #include "assembly/constraints/kinds.h"
+#include "assembly/layout/layout_constraint.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
+#include "core/type_codes.h"
 #include "dsgmodel/assembly.h"
 #include "paramcore/fragment.h"
 
@@ -92,6 +94,22 @@ HRESULT CKxAssemblyConstraints::GetOrCreateConstraintObject(RDxAssyConstraint& c
         std::ranges::find(kConstraintClasses, constraint.GetTypeCode(), &ConstraintClass::type);
     KX_REQUIRE(kind != std::end(kConstraintClasses), E_UNEXPECTED);
     object = constraints_.Insert(key, kind->create(*this, constraint, context));
+    KX_REQUIRE(object, E_OUTOFMEMORY);
+  }
+  return KxHandOut(object, iid, result);
+}
+
+HRESULT CKxAssemblyConstraints::GetOrCreateLayoutConstraintObject(
+    RDxCompositeAssyConstraint& constraint, IKxComponentOccurrence* context, REFIID iid,
+    void** result) {
+  KX_CLEAR_OUT(result);
+  const KxRefContextKey key{&constraint, context};
+  CComPtr<CKxLayoutConstraint> object = layouts_.Find(key);
+  if (!object) {
+    KX_REQUIRE(KxIsAmong(constraint.GetTypeCode(), KxCodes::kCompositeConstraint) &&
+                   constraint.IsLayoutConstraint(),
+               E_UNEXPECTED);
+    object = layouts_.Insert(key, KxNew<CKxLayoutConstraint>(*this, constraint, context));
     KX_REQUIRE(object, E_OUTOFMEMORY);
   }
   return KxHandOut(object, iid, result);

@@ -10,6 +10,7 @@
 #include "idl/assembly/constraints.h"
 
 class CKxAssemblyConstraintBase;
+class CKxLayoutConstraint;
 class IKxAssemblyService;
 class RDxAssembly;
 
@@ -26,6 +27,10 @@ class CKxAssemblyConstraints final
   // E_UNEXPECTED for a constraint of a kind that has no class.
   HRESULT GetOrCreateConstraintObject(RDxAssyConstraint& constraint,
                                       IKxComponentOccurrence* context, REFIID iid, void** result);
+  // E_UNEXPECTED for a composite that is no layout constraint.
+  HRESULT GetOrCreateLayoutConstraintObject(RDxCompositeAssyConstraint& constraint,
+                                            IKxComponentOccurrence* context, REFIID iid,
+                                            void** result);
   // The object leaves the collection: the next request makes a new one.
   void Detach(CKxAssemblyConstraintBase& object);
 
@@ -74,4 +79,5 @@ class CKxAssemblyConstraints final
   HRESULT WrapItem(RDxAssyConstraint* const& constraint, AssemblyConstraint** result) override;
 
   KxCache<KxRefContextKey, CKxAssemblyConstraintBase> constraints_;
+  KxCache<KxRefContextKey, CKxLayoutConstraint> layouts_;
 };

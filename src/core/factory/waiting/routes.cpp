@@ -9,10 +9,6 @@ namespace waiting_routes {
 using namespace KxCodes;
 using enum KxRoute::Option;
 
-HRESULT AwaitAssemblyConstraints(const KxObjectRequest&) {
-  return KxNotYetAvailable("assembly constraints");
-}
-
 HRESULT AwaitOccurrencePatterns(const KxObjectRequest&) {
   return KxNotYetAvailable("occurrence patterns");
 }
@@ -42,8 +38,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 }
 
 constexpr KxRoute kByReference[] = {
-    {kCompositeConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
-
     {kOccurrencePattern, AwaitOccurrencePatterns, kGenericWhenDeclined},
     {kOccurrenceMirrorPattern, AwaitOccurrencePatterns},
 
@@ -77,8 +71,6 @@ constexpr KxRoute kIdentified[] = {
 };
 
 constexpr KxRoute kAspects[] = {
-    {kCompositeConstraint, AwaitAssemblyConstraints, kDeclineIsSuccess},
-
     {kqBindResult, AwaitOccurrencePatterns, kDeclineIsSuccess},
 
     {kPointCloudPoint, AwaitUnderlays},

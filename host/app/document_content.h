@@ -25,6 +25,7 @@ struct KxDocumentContent {
   std::shared_ptr<IKxWorkFeatureService> workFeatureService;
   std::shared_ptr<IKxAssemblyService> assemblyService;
   std::shared_ptr<IKxOccurrencePatternService> occurrencePatternService;
+  std::shared_ptr<IKxAnnotationService> annotationService;
   std::shared_ptr<IKxExportService> exportService;
 
   std::shared_ptr<IKxSketchService> sketchService;

@@ -8,6 +8,7 @@ struct IKxAssets;
 
 class BKxEntry;
 class FBxPathedObject;
+class IKxAnnotationService;
 class IKxAssemblyService;
 class IKxCompanionService;
 class IKxDrawingSketchService;
@@ -79,6 +80,8 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
   virtual HRESULT GetPunchToolService(IKxPunchToolService** service) = 0;
   // Null but in a part or an assembly.
   virtual HRESULT GetOccurrencePatternService(IKxOccurrencePatternService** service) = 0;
+  // Null but in a part or an assembly.
+  virtual HRESULT GetAnnotationService(IKxAnnotationService** service) = 0;
 };
 
 KX_DECLARE_INTERFACE(IKxDocument, IUnknown, "70109AA1-63C1-11D2-B78B-0060B0EC020B");

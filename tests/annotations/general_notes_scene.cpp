@@ -1,0 +1,24 @@
+#include "annotations/general_notes_scene.h"
+
+#include "idl/annotations/codes.h"
+#include "support/late.h"
+
+Scene GeneralNotesScene() {
+  const TestDocument part = NewPart();
+  const Late document = Late(part.Script());
+  EXPECT_OK(document(L"AddBlock", 4.0, 4.0, 4.0).Result());
+  EXPECT_OK(document(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Depth", L"5 mm", L"mm")
+                .Result());
+  const Late notes = document(L"ModelAnnotations")(L"GeneralNotes");
+  const Late definition = notes(L"CreateDefinition", L"Depth <Value Name=\"Depth\"/>", true,
+                                LONG{kUpperRightScreenPosition});
+  EXPECT_OK(definition.Put(L"Boxed", true));
+  const Late note = notes(L"Add", definition);
+  EXPECT_OK(note.Result());
+  const Late spare = notes(L"CreateDefinition", L"Spare", true);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);
+  const CComPtr<IDispatch> proxy = part.Wrap<IDispatch>(ModelObjectOf(note.Object()), occurrence);
+  return {{part, assembly}, {spare.Object().p, proxy.p, note(L"Symbols").Object().p}};
+}

@@ -17,6 +17,12 @@ TEST_F(GeneralNotesTest, ScreenNoteIsMadeListedAndReadBack) {
   EXPECT_EQ(definition(L"ScreenPosition").Integer(), 96003);
   EXPECT_EQ(definition(L"AnnotationPlaneDefinition").Object(), nullptr);
   EXPECT_HR(GeneralNotes()(L"CreateDefinition", L"x", false).Result(), E_INVALIDARG);
+  // Only a plane definition counts as one given; a body is none.
+  EXPECT_HR(GeneralNotes()(L"CreateDefinition", L"x", false, LONG{96001}, block_).Result(),
+            E_INVALIDARG);
+  EXPECT_TRUE(
+      GeneralNotes()(L"CreateDefinition", L"x", true, LONG{96001}, block_)(L"IsScreenNote").Flag());
+  EXPECT_HR(GeneralNotes()(L"CreateDefinition", L"x", true, L"corner").Result(), E_INVALIDARG);
 
   const Late note = GeneralNotes()(L"Add", definition);
   EXPECT_EQ(note(L"Type").Integer(), 0x502B100);

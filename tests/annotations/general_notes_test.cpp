@@ -30,6 +30,8 @@ TEST_F(GeneralNotesTest, ScreenNoteIsMadeListedAndReadBack) {
   EXPECT_EQ(Annotations()(L"Count").Integer(), 1);
   EXPECT_EQ(GeneralNotes()(L"Type").Integer(), 0x502B200);
   EXPECT_EQ(note(L"Symbols")(L"Count").Integer(), 0);
+  EXPECT_EQ(note(L"Symbols")(L"Type").Integer(), kModelAnnotationsEnumeratorObject);
+  EXPECT_HR(note(L"Symbols")(L"Item", LONG{1}).Result(), E_INVALIDARG);
 
   const Late live = note(L"Definition");
   EXPECT_EQ(live(L"ScreenPosition").Integer(), 96003);

@@ -22,6 +22,17 @@ constexpr KxScreenCorner kScreenCorners[] = {
     {kLowerRightScreenPosition, DUx3daScreenQuadrant::kLowerRight},
 };
 
+// A new definition in memory with the values of `source`, either kind.
+template <class Source>
+HRESULT CopyDefinition(Source& source, ModelGeneralNoteDefinition** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxTransientModelGeneralNoteDefinition> copy =
+      KxNew<CKxTransientModelGeneralNoteDefinition>(source.Factory());
+  KX_REQUIRE(copy, E_OUTOFMEMORY);
+  KX_TRY(source.CopyTo(*copy));
+  return KxHandOut(copy, result);
+}
+
 }  // namespace
 
 LONG KxScreenPositionOf(DUx3daScreenQuadrant quadrant) {
@@ -155,12 +166,7 @@ HRESULT CKxModelGeneralNoteDefinition::CopyTo(CKxTransientModelGeneralNoteDefini
 }
 
 HRESULT CKxModelGeneralNoteDefinition::Copy(ModelGeneralNoteDefinition** result) {
-  KX_CLEAR_OUT(result);
-  const CComPtr<CKxTransientModelGeneralNoteDefinition> copy =
-      KxNew<CKxTransientModelGeneralNoteDefinition>(Factory());
-  KX_REQUIRE(copy, E_OUTOFMEMORY);
-  KX_TRY(CopyTo(*copy));
-  return KxHandOut(copy, result);
+  return CopyDefinition(*this, result);
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::get_Text(ModelAnnotationText** result) {
@@ -233,10 +239,5 @@ HRESULT CKxTransientModelGeneralNoteDefinition::CopyTo(
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::Copy(ModelGeneralNoteDefinition** result) {
-  KX_CLEAR_OUT(result);
-  const CComPtr<CKxTransientModelGeneralNoteDefinition> copy =
-      KxNew<CKxTransientModelGeneralNoteDefinition>(Factory());
-  KX_REQUIRE(copy, E_OUTOFMEMORY);
-  KX_TRY(CopyTo(*copy));
-  return KxHandOut(copy, result);
+  return CopyDefinition(*this, result);
 }

@@ -80,6 +80,20 @@ HRESULT KxAnnotationTextBase::PutCode(const KxCodePair (&pairs)[kCount],
   });
 }
 
+HRESULT KxAnnotationTextBase::GetNumber(double DUx3daStringState::*field, double* value) {
+  KX_CLEAR_OUT(value);
+  DUx3daStringState state;
+  KX_TRY(ReadState(state));
+  return KxGetValue(state.*field, value);
+}
+
+HRESULT KxAnnotationTextBase::PutNumber(double DUx3daStringState::*field, double value) {
+  return Edit([&](DUx3daStringState& state) {
+    state.*field = value;
+    return S_OK;
+  });
+}
+
 HRESULT KxAnnotationTextBase::get_ApplicationDispatch(IDispatch** result) {
   return KxGetApplication(result);
 }
@@ -147,19 +161,13 @@ HRESULT KxAnnotationTextBase::put_VerticalJustification(VerticalTextAlignmentEnu
   return PutCode(kVerticalJustifications, &DUx3daStringState::verticalJustification, value);
 }
 
-HRESULT KxAnnotationTextBase::get_LineSpacing(double* spacing) {
-  KX_CLEAR_OUT(spacing);
-  DUx3daStringState state;
-  KX_TRY(ReadState(state));
-  return KxGetValue(state.lineSpacing, spacing);
+HRESULT KxAnnotationTextBase::get_LineSpacing(double* value) {
+  return GetNumber(&DUx3daStringState::lineSpacing, value);
 }
 
 HRESULT KxAnnotationTextBase::put_LineSpacing(double spacing) {
   KX_REQUIRE(spacing > 0, RefusedLineSpacing());
-  return Edit([&](DUx3daStringState& state) {
-    state.lineSpacing = spacing;
-    return S_OK;
-  });
+  return PutNumber(&DUx3daStringState::lineSpacing, spacing);
 }
 
 HRESULT KxAnnotationTextBase::get_LineSpacingType(TextLineSpacingTypeEnum* value) {
@@ -170,34 +178,22 @@ HRESULT KxAnnotationTextBase::put_LineSpacingType(TextLineSpacingTypeEnum value)
   return PutCode(kLineSpacingTypes, &DUx3daStringState::lineSpacingType, value);
 }
 
-HRESULT KxAnnotationTextBase::get_TextFactor1(double* factor) {
-  KX_CLEAR_OUT(factor);
-  DUx3daStringState state;
-  KX_TRY(ReadState(state));
-  return KxGetValue(state.factor1, factor);
+HRESULT KxAnnotationTextBase::get_TextFactor1(double* value) {
+  return GetNumber(&DUx3daStringState::factor1, value);
 }
 
 // Written on the string itself, so that it reads back.
 HRESULT KxAnnotationTextBase::put_TextFactor1(double factor) {
   KX_REQUIRE(factor > 0, E_INVALIDARG);
-  return Edit([&](DUx3daStringState& state) {
-    state.factor1 = factor;
-    return S_OK;
-  });
+  return PutNumber(&DUx3daStringState::factor1, factor);
 }
 
-HRESULT KxAnnotationTextBase::get_TextFactor2(double* factor) {
-  KX_CLEAR_OUT(factor);
-  DUx3daStringState state;
-  KX_TRY(ReadState(state));
-  return KxGetValue(state.factor2, factor);
+HRESULT KxAnnotationTextBase::get_TextFactor2(double* value) {
+  return GetNumber(&DUx3daStringState::factor2, value);
 }
 
 HRESULT KxAnnotationTextBase::put_TextFactor2(double factor) {
-  return Edit([&](DUx3daStringState& state) {
-    state.factor2 = factor;
-    return S_OK;
-  });
+  return PutNumber(&DUx3daStringState::factor2, factor);
 }
 
 HRESULT KxAnnotationTextBase::get_FractionStackAlignment(VerticalTextAlignmentEnum* value) {

@@ -56,6 +56,8 @@ class KxAnnotationTextBase : public KxAutomation<KxObject, ModelAnnotationText> 
   template <class Change>
   HRESULT Edit(Change change);
 
+  HRESULT GetNumber(double DUx3daStringState::*field, double* value);
+  HRESULT PutNumber(double DUx3daStringState::*field, double value);
   // A value of the state that clients know by the codes of a table.
   template <std::size_t kCount, class Code>
   HRESULT GetCode(const KxCodePair (&pairs)[kCount], int DUx3daStringState::*field, Code* code);

@@ -2,6 +2,8 @@
 
 #include "annomodel/annotations.h"
 #include "annotations/annotation_test.h"
+#include "apikit/object_support.h"
+#include "objpaths/pathed_object.h"
 #include "platform/atl/com_safe_array.h"
 
 namespace {
@@ -113,8 +115,15 @@ TEST_F(AnnotationsTest, ThroughAnOccurrenceTheNoteIsAProxyWithVisibilityOfItsOwn
 
   auto* annotation = KxMetaCast<DUx3DAnnotation>(node);
   ASSERT_TRUE(annotation);
+  FBxPathedObject seen;
+  ASSERT_OK(As<_IKxObjectSupport>(proxy.Object())->GetPathedObject(&seen));
+  const RDxPassiveOccPath& path = seen.Path().PassiveOccurrencePath();
+  ASSERT_FALSE(path.IsEmpty());
   ASSERT_OK(proxy(L"SetViewStateInContext", false).Result());
+  EXPECT_FALSE(annotation->IsVisibleIn(path));
   EXPECT_TRUE(annotation->IsSceneVisible());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_TRUE(annotation->IsVisibleIn(path));
   ASSERT_OK(note(L"SetViewState", LONG{0}).Result());
   EXPECT_FALSE(annotation->IsSceneVisible());
 }

@@ -6,7 +6,8 @@
 Scene GeneralNotesScene() {
   const TestDocument part = NewPart();
   const Late document = Late(part.Script());
-  EXPECT_OK(document(L"AddBlock", 4.0, 4.0, 4.0).Result());
+  const Late block = document(L"AddBlock", 4.0, 4.0, 4.0);
+  EXPECT_OK(block.Result());
   EXPECT_OK(document(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Depth", L"5 mm", L"mm")
                 .Result());
   const Late notes = document(L"ModelAnnotations")(L"GeneralNotes");
@@ -16,9 +17,14 @@ Scene GeneralNotesScene() {
   const Late note = notes(L"Add", definition);
   EXPECT_OK(note.Result());
   const Late spare = notes(L"CreateDefinition", L"Spare", true);
+  const Late plane = document(L"ModelAnnotations")(L"CreateAnnotationPlaneDefinition",
+                                                   block(L"Faces")(L"Item", LONG{2}));
+  const Late onTop = notes(L"CreateDefinition", L"On top", false, LONG{96001}, plane);
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);
   const CComPtr<IDispatch> proxy = part.Wrap<IDispatch>(ModelObjectOf(note.Object()), occurrence);
-  return {{part, assembly}, {spare.Object().p, proxy.p, note(L"Symbols").Object().p}};
+  return {
+      {part, assembly},
+      {spare.Object().p, onTop.Object().p, plane.Object().p, proxy.p, note(L"Symbols").Object().p}};
 }

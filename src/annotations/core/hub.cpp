@@ -7,6 +7,8 @@
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_notes.h"
+#include "annotations/planes/transient_plane_definition.h"
+#include "core/arguments/variants.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
@@ -164,11 +166,19 @@ HRESULT CKxModelAnnotations::CreateAnnotationPlaneDefinitions(
   return KxNotYetAvailable(kAnnotationPlanes);
 }
 
-HRESULT CKxModelAnnotations::CreateAnnotationPlaneDefinition(IDispatch* planarEntity, VARIANT,
+// A face that is not planar, or any other object, gives no definition.
+HRESULT CKxModelAnnotations::CreateAnnotationPlaneDefinition(IDispatch* planarEntity,
+                                                             VARIANT xDirection,
                                                              AnnotationPlaneDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(planarEntity, E_INVALIDARG);
-  return KxNotYetAvailable(kAnnotationPlanes);
+  CComPtr<IDispatch> direction;
+  KX_TRY(KxReadOptional(xDirection, direction));
+  const CComPtr<CKxTransientAnnotationPlaneDefinition> definition =
+      KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  KX_TRY(definition->FillFromGeometry(planarEntity, direction));
+  return KxHandOut(definition, result);
 }
 
 HRESULT CKxModelAnnotations::get_CompositeAnnotations(ModelCompositeAnnotations** result) {

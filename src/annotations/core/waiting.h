@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/not_yet_available.h"
-#include "platform/interface_id.h"
 
 // The areas that the annotations' remaining kinds wait for, by the names that their builders
 // search for.
@@ -13,6 +12,3 @@ inline constexpr char kWeldingSymbols[] = "welding symbols";
 inline constexpr char kCompositeAnnotations[] = "composite annotations";
 inline constexpr char kNoteSymbols[] = "general-note symbols";
 inline constexpr char kAnnotationAnchors[] = "annotation anchors";
-
-// What a plane definition answers, once the annotation planes are built.
-inline constexpr IID kAnnotationPlaneDefinitionId = KxGuid("740E1B50-7EC5-4C4E-B94B-CCEB4FB5C489");

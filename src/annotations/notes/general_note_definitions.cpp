@@ -207,10 +207,23 @@ HRESULT CKxTransientModelGeneralNoteDefinition::SetScreenNote(VARIANT position) 
   return S_OK;
 }
 
+// A note on the model may be described without an intent or a position.
 HRESULT CKxTransientModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* plane,
-                                                             VARIANT, VARIANT) {
+                                                             VARIANT intent, VARIANT position) {
   KX_REQUIRE(plane, E_FAIL);
-  return KxNotYetAvailable(kAnnotationPlanes);
+  CComPtr<GeometryIntent> given;
+  CComPtr<IDispatch> point;
+  KX_REQUIRE(SUCCEEDED(KxReadOptional(intent, given)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(KxReadOptional(position, point)), E_INVALIDARG);
+  KX_TRY(put_AnnotationPlaneDefinition(plane));
+  if (given) {
+    KX_TRY(put_Intent(given));
+  }
+  if (point) {
+    KX_TRY(put_Position(point));
+  }
+  SetScreenPosition(false, screenPosition_);
+  return S_OK;
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::get_Boxed(VARIANT_BOOL* boxed) {

@@ -3,9 +3,13 @@
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
+#include "annotations/planes/transient_plane_definition.h"
 #include "apikit/variant_readers.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
 
 namespace {
 
@@ -22,9 +26,16 @@ bool GivesPlaneDefinition(const VARIANT& plane) {
   } else if (value->vt == (VT_BYREF | VT_DISPATCH) && value->ppdispVal) {
     object = *value->ppdispVal;
   }
-  CComPtr<IUnknown> definition;
-  return object && SUCCEEDED(object->QueryInterface(kAnnotationPlaneDefinitionId,
-                                                    reinterpret_cast<void**>(&definition)));
+  return object && KxAnswers(object, IidOf<AnnotationPlaneDefinition>());
+}
+
+// The plane definition that the argument holds, also by reference; null for none.
+CComPtr<AnnotationPlaneDefinition> PlaneDefinitionOf(const VARIANT& plane) {
+  CComPtr<AnnotationPlaneDefinition> definition;
+  if (GivesPlaneDefinition(plane)) {
+    KxConvertVariant(plane, definition);
+  }
+  return definition;
 }
 
 }  // namespace
@@ -44,16 +55,20 @@ HRESULT CKxModelGeneralNotes::CreateDefinition(BSTR text, VARIANT_BOOL screenNot
                                                VARIANT screenPosition, VARIANT plane,
                                                ModelGeneralNoteDefinition** result) {
   KX_CLEAR_OUT(result);
-  const bool planeGiven = GivesPlaneDefinition(plane);
-  KX_REQUIRE(screenNote != VARIANT_FALSE || planeGiven, E_INVALIDARG);
-  if (planeGiven) {
-    return KxNotYetAvailable(kAnnotationPlanes);
-  }
+  const CComPtr<AnnotationPlaneDefinition> planeDefinition = PlaneDefinitionOf(plane);
+  KX_REQUIRE(screenNote != VARIANT_FALSE || planeDefinition, E_INVALIDARG);
   KX_REQUIRE(text, E_INVALIDARG);
   const CComPtr<CKxTransientModelGeneralNoteDefinition> definition =
       KxNew<CKxTransientModelGeneralNoteDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  KX_TRY(definition->SetScreenNote(screenPosition));
+  if (planeDefinition) {
+    KX_TRY(definition->put_AnnotationPlaneDefinition(planeDefinition));
+  }
+  if (screenNote != VARIANT_FALSE) {
+    KX_TRY(definition->SetScreenNote(screenPosition));
+  } else {
+    KX_TRY(definition->SetModelNote(planeDefinition, CComVariant(), CComVariant()));
+  }
   const CComPtr<CKxTransientModelAnnotationText> noteText = definition->Text();
   KX_REQUIRE(noteText, E_OUTOFMEMORY);
   KX_TRY(noteText->put_FormattedText(text));

@@ -2,6 +2,7 @@
 
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/waiting.h"
+#include "annotations/planes/transient_plane_definition.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
@@ -88,13 +89,17 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlane(Annotatio
 HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition** result) {
   KX_CLEAR_OUT(result);
-  return S_OK;
+  return plane_ ? KxHandOut(plane_, result) : S_OK;
 }
 
+// Only a plane that a client describes in memory can be given; the library's own, once made.
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition* plane) {
   KX_REQUIRE(plane, E_INVALIDARG);
-  return KxNotYetAvailable(kAnnotationPlanes);
+  auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(KxObject::From(plane));
+  KX_REQUIRE(described, E_INVALIDARG);
+  plane_ = described;
+  return S_OK;
 }
 
 HRESULT CKxTransientModelAnnotationDefinitionBase::get_Intent(GeometryIntent** result) {
@@ -137,4 +142,5 @@ void CKxTransientModelAnnotationDefinitionBase::CopyCommonTo(
   target.underGeneralNote_ = underGeneralNote_;
   target.intent_ = intent_;
   target.position_ = position_;
+  target.plane_ = plane_;
 }

@@ -9,6 +9,7 @@
 #include "platform/atl/com_ptr.h"
 
 class CKxModelAnnotationBase;
+class CKxTransientAnnotationPlaneDefinition;
 struct AnnotationPlane;
 
 // What every definition of a made annotation answers: it reads its annotation on every call and
@@ -59,6 +60,8 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
   void SetUnderGeneralNote(bool under) { underGeneralNote_ = under; }
 
   const CComPtr<GeometryIntent>& StoredIntent() const { return intent_; }
+  // Null until a client gives one.
+  CKxTransientAnnotationPlaneDefinition* StoredPlane() const { return plane_; }
   const std::optional<ZmGePoint3d>& StoredPosition() const { return position_; }
 
  protected:
@@ -72,4 +75,5 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
   bool underGeneralNote_ = false;
   CComPtr<GeometryIntent> intent_;
   std::optional<ZmGePoint3d> position_;
+  CComPtr<CKxTransientAnnotationPlaneDefinition> plane_;
 };

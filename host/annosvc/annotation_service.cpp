@@ -1,7 +1,10 @@
 #include "annosvc/annotation_service.h"
 
+#include <cmath>
+
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
+#include "geomlib/matrix.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
 
@@ -9,9 +12,24 @@ namespace {
 
 constexpr wchar_t kEditAnnotation[] = L"Edit Annotation";
 
+// A plane of the fragment that lies and turns as this one does, or else a new one.
+DUx3daOrientedPlaneConstraint* SharePlane(RDxFragment& fragment, const ZmGePlane& plane,
+                                          double rotation) {
+  for (auto* existing : fragment.GetNodes().Items<DUx3daOrientedPlaneConstraint>()) {
+    const ZmGePlane& own = existing->GetPlane();
+    if (own.isCoplanarTo(plane) && own.normal().isEqualTo(plane.normal()) &&
+        own.xAxis().isEqualTo(plane.xAxis())) {
+      return existing;
+    }
+  }
+  return fragment.CreateHelper<DUx3daOrientedPlaneConstraint>(plane, rotation);
+}
+
 void WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteRecord& record) {
   note.SetString(record.string);
-  note.SetScreenQuadrant(record.quadrant);
+  note.SetScreenQuadrant(record.plane ? DUx3daScreenQuadrant::kNone : record.quadrant);
+  note.SetAnnotationPlane(
+      record.plane ? SharePlane(*note.GetFragment(), *record.plane, record.rotation) : nullptr);
 }
 
 class AnnotationService final : public IKxAnnotationService {
@@ -44,6 +62,18 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) override {
     KX_REQUIRE(Owns(annotation), E_INVALIDARG);
     return annotation.Transact(kEditAnnotation, [&] { annotation.SetString(string); });
+  }
+
+  HRESULT SetPlaneRotation(DUx3daOrientedPlaneConstraint& plane, double rotation) override {
+    KX_REQUIRE(Owns(plane) && std::isfinite(rotation), E_INVALIDARG);
+    const ZmGePlane& own = plane.GetPlane();
+    const ZmGeMatrix3d turn = ZmGeMatrix3d::rotation(rotation - plane.GetRotateHorizontal(),
+                                                     own.normal(), own.pointOnPlane());
+    const ZmGePlane turned(own.pointOnPlane(), turn * own.xAxis(), turn * own.yAxis());
+    return plane.Transact(kEditAnnotation, [&] {
+      plane.SetPlane(turned);
+      plane.SetRotateHorizontal(rotation);
+    });
   }
 
   HRESULT RenameAnnotation(DUx3DAnnotation& annotation, const std::wstring& name) override {

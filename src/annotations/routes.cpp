@@ -1,7 +1,7 @@
 // The 3D annotations' rows of the factory's routing tables.
 
 #include "annotations/core/hub.h"
-#include "annotations/core/waiting.h"
+#include "annotations/planes/annotation_planes.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
 #include "core/type_codes.h"
@@ -25,14 +25,17 @@ HRESULT AnswerWithAnnotation(const KxObjectRequest& request) {
                                             request.result);
 }
 
-HRESULT AwaitAnnotationPlanes(const KxObjectRequest&) {
-  return KxNotYetAvailable(kAnnotationPlanes);
+HRESULT AnswerWithPlane(const KxObjectRequest& request) {
+  auto* plane = request.ObjectAs<DUx3daOrientedPlaneConstraint>();
+  const CComPtr<CKxAnnotationPlanes> planes = KxGetAnnotationPlanes(request.factory);
+  KX_REQUIRE(plane && planes, E_FAIL);
+  return planes->GetPlaneObject(plane, request.context, request.iid, request.result);
 }
 
 constexpr KxRoute kByReference[] = {
     {kModelAnnotations, AnswerWithAnnotations},
     {kAnnotation, AnswerWithAnnotation},
-    {kAnnotationPlane, AwaitAnnotationPlanes, kDirectOnly},
+    {kAnnotationPlane, AnswerWithPlane, kDirectOnly},
 };
 
 }  // namespace annotation_routes

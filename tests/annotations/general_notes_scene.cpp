@@ -20,11 +20,17 @@ Scene GeneralNotesScene() {
   const Late plane = document(L"ModelAnnotations")(L"CreateAnnotationPlaneDefinition",
                                                    block(L"Faces")(L"Item", LONG{2}));
   const Late onTop = notes(L"CreateDefinition", L"On top", false, LONG{96001}, plane);
+  const Late modelNote = notes(L"Add", onTop);
+  EXPECT_OK(modelNote.Result());
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);
   const CComPtr<IDispatch> proxy = part.Wrap<IDispatch>(ModelObjectOf(note.Object()), occurrence);
-  return {
-      {part, assembly},
-      {spare.Object().p, onTop.Object().p, plane.Object().p, proxy.p, note(L"Symbols").Object().p}};
+  // A plane is seen through an occurrence as a note on it is.
+  const CComPtr<IDispatch> noteProxy =
+      part.Wrap<IDispatch>(ModelObjectOf(modelNote.Object()), occurrence);
+  const Late planeProxy = Late(noteProxy)(L"Definition")(L"AnnotationPlane");
+  return {{part, assembly},
+          {spare.Object().p, onTop.Object().p, plane.Object().p, proxy.p, planeProxy.Object().p,
+           note(L"Symbols").Object().p}};
 }

@@ -146,7 +146,6 @@ TEST_F(GeneralNotesTest, WhatWaitsForPlanesAndSymbolsSaysSo) {
         L"LeaderNotes", L"DatumIdentifiers", L"CompositeAnnotations", L"GeneralProfileNotes",
         L"Datums", L"WeldingSymbols"})
     EXPECT_HR(Annotations()(collection).Result(), kNotYetAvailable) << collection;
-  EXPECT_HR(Document()(L"AnnotationPlanes").Result(), kNotYetAvailable);
   // A screen note has no intent or position of its own.
   const Late note = GeneralNotes()(L"Add", definition);
   EXPECT_EQ(note(L"Definition")(L"Intent").Object(), nullptr);

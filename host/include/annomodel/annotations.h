@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "annomodel/planes.h"
 #include "basekit/guid.h"
 #include "objpaths/passive_occ_path.h"
 #include "objstore/object_list.h"
@@ -46,6 +47,10 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   const UTxGUID& GetPersistentId() const { return *persistentId_; }
   void SetPersistentId(const UTxGUID& id) { persistentId_.Set(id); }
 
+  // The plane that the annotation lies on; null for a note on the screen.
+  DUx3daOrientedPlaneConstraint* GetAnnotationPlane() const { return plane_.Get(); }
+  void SetAnnotationPlane(DUx3daOrientedPlaneConstraint* plane) { plane_.Set(plane); }
+
   const DUx3daStringState& GetString() const { return *string_; }
   void SetString(DUx3daStringState string) { string_.Set(std::move(string)); }
 
@@ -63,6 +68,7 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   RSeField<UTxGUID> persistentId_;
   RSeField<DUx3daStringState> string_{this};
   RSeField<std::map<DUx3daOccurrencePath, bool>> visibleIn_{this};
+  RDxLink<DUx3daOrientedPlaneConstraint> plane_{this};
 };
 
 // An annotation that stands at a point of its own: a note, a frame or a symbol.

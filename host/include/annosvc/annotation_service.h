@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class RDxComplexTemplate;
 struct KxGeneralNoteRecord {
   DUx3daStringState string;
   DUx3daScreenQuadrant quadrant = DUx3daScreenQuadrant::kLowerLeft;
+  // The plane of a note on the model, its horizontal turned by the rotation already.
+  std::optional<ZmGePlane> plane;
+  double rotation = 0;
 };
 
 // Makes and edits the 3D annotations of one part or assembly. Every operation is one transaction,
@@ -28,6 +32,9 @@ class IKxAnnotationService {
                                   const KxGeneralNoteRecord& record) = 0;
 
   virtual HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) = 0;
+
+  // Turns the plane's horizontal about its normal, to the rotation from where it was taken.
+  virtual HRESULT SetPlaneRotation(DUx3daOrientedPlaneConstraint& plane, double rotation) = 0;
 
   // E_INVALIDARG for an empty name.
   virtual HRESULT RenameAnnotation(DUx3DAnnotation& annotation, const std::wstring& name) = 0;

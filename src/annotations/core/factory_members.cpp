@@ -1,7 +1,7 @@
 // What the host asks of the private factory about 3D annotations.
 
 #include "annotations/core/hub.h"
-#include "annotations/core/waiting.h"
+#include "annotations/planes/annotation_planes.h"
 #include "core/factory/private_factory.h"
 
 HRESULT CCalvoraPvtFactory::GetModelAnnotations(REFIID iid, void** result) {
@@ -11,7 +11,9 @@ HRESULT CCalvoraPvtFactory::GetModelAnnotations(REFIID iid, void** result) {
   return KxHandOut(annotations, iid, result);
 }
 
-HRESULT CCalvoraPvtFactory::GetAnnotationPlanes(REFIID, void** result) {
+HRESULT CCalvoraPvtFactory::GetAnnotationPlanes(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kAnnotationPlanes);
+  const CComPtr<CKxAnnotationPlanes> planes = KxGetAnnotationPlanes(*this);
+  KX_REQUIRE(planes, E_FAIL);
+  return KxHandOut(planes, iid, result);
 }

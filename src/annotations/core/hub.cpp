@@ -7,7 +7,7 @@
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_notes.h"
-#include "annotations/planes/transient_plane_definition.h"
+#include "annotations/planes/plane_definitions.h"
 #include "core/arguments/variants.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"

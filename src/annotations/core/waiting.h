@@ -12,3 +12,4 @@ inline constexpr char kWeldingSymbols[] = "welding symbols";
 inline constexpr char kCompositeAnnotations[] = "composite annotations";
 inline constexpr char kNoteSymbols[] = "general-note symbols";
 inline constexpr char kAnnotationAnchors[] = "annotation anchors";
+inline constexpr char kPlaneReferences[] = "annotation plane references";

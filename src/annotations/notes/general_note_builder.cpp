@@ -1,8 +1,8 @@
 #include "annotations/notes/general_note_builder.h"
 
 #include "annosvc/annotation_service.h"
-#include "annotations/core/waiting.h"
 #include "annotations/notes/general_note_definitions.h"
+#include "annotations/planes/plane_definitions.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
 
@@ -32,11 +32,16 @@ HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition
   KX_REQUIRE(definition, E_INVALIDARG);
   CComPtr<CKxTransientModelGeneralNoteDefinition> values;
   KX_TRY(ReadDefinition(factory, definition, values));
-  // A note on the model needs the plane that it lies on.
-  if (!values->IsScreenNote()) {
-    return KxNotYetAvailable(kAnnotationPlanes);
-  }
   KxGeneralNoteRecord record;
+  // A note on the model lies on the plane that its definition describes.
+  if (!values->IsScreenNote()) {
+    CKxTransientAnnotationPlaneDefinition* plane = values->StoredPlane();
+    KX_REQUIRE(plane, E_INVALIDARG);
+    ZmGePlane effective;
+    KX_TRY(plane->GetEffectivePlane(effective));
+    record.plane = effective;
+    record.rotation = plane->Rotation();
+  }
   if (CKxTransientModelAnnotationText* text = values->MadeText()) {
     KX_TRY(text->ReadState(record.string));
   }

@@ -3,6 +3,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note.h"
+#include "annotations/planes/plane_definitions.h"
 #include "apikit/get_value.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/variants.h"
@@ -86,7 +87,9 @@ HRESULT CKxModelGeneralNoteDefinition::SetQuadrant(DUx3daScreenQuadrant quadrant
   IKxAnnotationService* service = nullptr;
   KX_TRY(GetNote(note));
   KX_TRY(Annotation().GetAnnotationService(service));
-  KxGeneralNoteRecord record{note->GetString(), quadrant};
+  KxGeneralNoteRecord record;
+  record.string = note->GetString();
+  record.quadrant = quadrant;
   return service->EditGeneralNote(*note, record);
 }
 
@@ -157,6 +160,13 @@ HRESULT CKxModelGeneralNoteDefinition::CopyTo(CKxTransientModelGeneralNoteDefini
   const bool screenNote = note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone;
   target.SetScreenPosition(screenNote, screenNote ? KxScreenPositionOf(note->GetScreenQuadrant())
                                                   : static_cast<LONG>(kUpperLeftScreenPosition));
+  if (const DUx3daOrientedPlaneConstraint* lying = note->GetAnnotationPlane()) {
+    const CComPtr<CKxTransientAnnotationPlaneDefinition> plane =
+        KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+    KX_REQUIRE(plane, E_OUTOFMEMORY);
+    plane->FillFromPlane(lying->GetPlane());
+    KX_TRY(target.put_AnnotationPlaneDefinition(plane));
+  }
   const CComPtr<CKxModelNoteText> text = Text();
   const CComPtr<CKxTransientModelAnnotationText> copied = target.Text();
   KX_REQUIRE(text && copied, E_OUTOFMEMORY);

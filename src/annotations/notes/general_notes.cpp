@@ -3,7 +3,7 @@
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
-#include "annotations/planes/transient_plane_definition.h"
+#include "annotations/planes/plane_definitions.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"

@@ -2,7 +2,8 @@
 
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/waiting.h"
-#include "annotations/planes/transient_plane_definition.h"
+#include "annotations/planes/annotation_planes.h"
+#include "annotations/planes/plane_definitions.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
@@ -24,7 +25,16 @@ HRESULT CKxModelAnnotationDefinitionBase::get_ParentAnnotation(ModelAnnotation**
 // An annotation that lies on no plane has none to give or take.
 HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlane(AnnotationPlane** result) {
   KX_CLEAR_OUT(result);
-  return PlaneApplies() ? KxNotYetAvailable(kAnnotationPlanes) : S_OK;
+  DUx3DAnnotation* annotation = nullptr;
+  KX_TRY(Annotation().GetAnnotation(annotation));
+  if (!PlaneApplies()) {
+    return S_OK;
+  }
+  const CComPtr<CKxAnnotationPlanes> planes = KxGetAnnotationPlanes(*Factory());
+  KX_REQUIRE(planes, E_OUTOFMEMORY);
+  KX_REQUIRE(annotation->GetAnnotationPlane(), E_FAIL);
+  return planes->GetPlaneObject(annotation->GetAnnotationPlane(), Annotation().Occurrence(),
+                                KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
@@ -36,7 +46,9 @@ HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* p
 HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition** result) {
   KX_CLEAR_OUT(result);
-  return PlaneApplies() ? KxNotYetAvailable(kAnnotationPlanes) : S_OK;
+  CComPtr<AnnotationPlane> plane;
+  KX_TRY(get_AnnotationPlane(&plane));
+  return plane ? plane->get_Definition(result) : S_OK;
 }
 
 HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(

@@ -99,6 +99,14 @@ TEST_F(ModelNotesTest, NotesOnTheModelShareTheirPlane) {
   EXPECT_NEAR(origin(L"Z").Number(), 4, 1e-12);
   EXPECT_FALSE(definition(L"Copy")(L"IsScreenNote").Flag());
 
+  // A definition in memory put on the made plane makes a third note that shares it.
+  const Late third = GeneralNotes()(L"CreateDefinition", L"Third", false, LONG{96001}, TopPlane());
+  ASSERT_OK(third.Put(L"AnnotationPlane", plane));
+  ASSERT_OK(GeneralNotes()(L"Add", third).Result());
+  EXPECT_EQ(Planes()(L"Count").Integer(), 1);
+  EXPECT_EQ(plane(L"Annotations")(L"Count").Integer(), 3);
+  ASSERT_OK(Document()(L"Undo").Result());
+
   ASSERT_OK(first(L"Delete").Result());
   EXPECT_EQ(Planes()(L"Count").Integer(), 1);
   ASSERT_OK(second(L"Delete").Result());

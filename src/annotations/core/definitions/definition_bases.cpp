@@ -93,9 +93,19 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlane(Annotatio
   return S_OK;
 }
 
+// The annotation is to lie on a plane as that plane lies now.
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
   KX_REQUIRE(plane, E_INVALIDARG);
-  return KxNotYetAvailable(kAnnotationPlanes);
+  auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
+  KX_REQUIRE(made, E_INVALIDARG);
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  KX_TRY(made->GetPlane(constraint));
+  const CComPtr<CKxTransientAnnotationPlaneDefinition> described =
+      KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+  KX_REQUIRE(described, E_OUTOFMEMORY);
+  described->FillFromPlane(constraint->GetPlane());
+  plane_ = described;
+  return S_OK;
 }
 
 HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(

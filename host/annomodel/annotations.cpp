@@ -1,6 +1,10 @@
 #include "annomodel/annotations.h"
 
+#include "idl/annotations/codes.h"
+#include "paramcore/fragment.h"
+
 RSE_DEFINE_OBJECT(DUx3DAnnotation);
+RSE_DEFINE_OBJECT(DUx3DSymbol);
 RSE_DEFINE_OBJECT(DUx3daLinDim);
 RSE_DEFINE_OBJECT(DUx3daAngDim);
 RSE_DEFINE_OBJECT(DUx3daRadDim);
@@ -15,3 +19,91 @@ RSE_DEFINE_OBJECT(DUx3daGDTConstraint);
 RSE_DEFINE_OBJECT(DUx3daSurfTxtConstraint);
 RSE_DEFINE_OBJECT(DUx3daWeldingSymConstraint);
 RSE_DEFINE_OBJECT(DUx3DCompositeAnnotation);
+
+namespace {
+
+UTxGUID RandomId() {
+  UTxGUID id;
+  id.Randomize();
+  return id;
+}
+
+}  // namespace
+
+DUx3DAnnotation::DUx3DAnnotation() : persistentId_(this, RandomId()) {}
+
+bool DUx3DAnnotation::IsVisibleIn(const DUx3daOccurrencePath& path) const {
+  if (path.IsEmpty()) {
+    return IsSceneVisible();
+  }
+  const auto found = visibleIn_->find(path);
+  return found == visibleIn_->end() ? IsSceneVisible() : found->second;
+}
+
+void DUx3DAnnotation::SetVisibleIn(const DUx3daOccurrencePath& path, bool visible) {
+  if (path.IsEmpty()) {
+    SetSceneVisible(visible);
+    return;
+  }
+  visibleIn_.Edit([&](auto& visibility) { visibility[path] = visible; });
+}
+
+LONG DUx3daLinDim::GetTypeCode() const {
+  return kLinearModelDimensionObject;
+}
+
+LONG DUx3daAngDim::GetTypeCode() const {
+  return kAngularModelDimensionObject;
+}
+
+LONG DUx3daRadDim::GetTypeCode() const {
+  return kRadiusModelDimensionObject;
+}
+
+LONG DUx3daDiaDim::GetTypeCode() const {
+  return kDiameterModelDimensionObject;
+}
+
+LONG DUx3daHoleNote::GetTypeCode() const {
+  return kModelHoleThreadNoteObject;
+}
+
+LONG DUx3daThreadNote::GetTypeCode() const {
+  return kModelHoleThreadNoteObject;
+}
+
+LONG DUx3daGeneralNoteConstraint::GetTypeCode() const {
+  return IsGeneralProfileNote() ? kModelGeneralProfileNoteObject : kModelGeneralNoteObject;
+}
+
+LONG DUx3daLeaderTextConstraint::GetTypeCode() const {
+  return kModelLeaderNoteObject;
+}
+
+LONG DUx3daDatumIdConstraint::GetTypeCode() const {
+  return kModelDatumIdentifierObject;
+}
+
+LONG DUx3daDatumTargetConstraint::GetTypeCode() const {
+  return kModelDatumTargetObject;
+}
+
+LONG DUx3daGDTConstraint::GetTypeCode() const {
+  return kModelFeatureControlFrameObject;
+}
+
+LONG DUx3daSurfTxtConstraint::GetTypeCode() const {
+  return kModelSurfaceTextureSymbolObject;
+}
+
+LONG DUx3daWeldingSymConstraint::GetTypeCode() const {
+  return kModelWeldingSymbolObject;
+}
+
+LONG DUx3DCompositeAnnotation::GetTypeCode() const {
+  return kModelCompositeAnnotationObject;
+}
+
+std::vector<DUx3DAnnotation*> DUx3DAnnotationsOf(const RDxFragment& fragment) {
+  return fragment.GetNodes().Items<DUx3DAnnotation>();
+}

@@ -228,6 +228,10 @@ HRESULT CKxDocument::GetOccurrencePatternService(IKxOccurrencePatternService** s
   return Lend(&KxDocumentContent::occurrencePatternService, service);
 }
 
+HRESULT CKxDocument::GetAnnotationService(IKxAnnotationService** service) {
+  return Lend(&KxDocumentContent::annotationService, service);
+}
+
 HRESULT CKxDocument::GetFeatureService(IKxFeatureService** service) {
   return Lend(&KxDocumentContent::featureService, service);
 }

@@ -76,6 +76,8 @@ class KX_HOST_API CKxDocument final
   HRESULT get_AssemblyJoints(IDispatch** result) override;
   HRESULT CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
                                GeometryIntent** result) override;
+  HRESULT get_ModelAnnotations(IDispatch** result) override;
+  HRESULT get_AnnotationPlanes(IDispatch** result) override;
 
   // The features and the mass of the flat pattern: what the private factory gives in its
   // representation. E_FAIL but in a sheet-metal part.
@@ -106,6 +108,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetSketchService(IKxSketchService** service) override;
   HRESULT GetSketch3dService(IKxSketch3dService** service) override;
   HRESULT GetOccurrencePatternService(IKxOccurrencePatternService** service) override;
+  HRESULT GetAnnotationService(IKxAnnotationService** service) override;
   HRESULT GetDrawingSketchService(IKxDrawingSketchService** service) override;
   HRESULT GetSketchRegionService(IKxSketchRegionService** service) override;
   HRESULT GetAssemblyService(IKxAssemblyService** service) override;

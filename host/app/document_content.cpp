@@ -1,5 +1,6 @@
 #include "app/document_content.h"
 
+#include "annosvc/seed.h"
 #include "apikit/early_return.h"
 #include "apikit/topology/object_factory.h"
 #include "app/companions.h"
@@ -61,7 +62,7 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,    SeedSolids,     KxSeedParameters, KxSeedWorkFeatures, KxSeedAssembly,
-    KxSeedExports, KxSeedSketches, KxSeedSketches3d, KxSeedFeatures,
+    KxSeedExports, KxSeedSketches, KxSeedSketches3d, KxSeedFeatures,     KxSeedAnnotations,
 };
 
 }  // namespace

@@ -142,3 +142,15 @@ HRESULT CKxDocument::CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
   KX_TRY(content_->featureService->CreateGeometryIntent(nullptr, geometry, intent, &made));
   return made.QueryInterface(result);
 }
+
+HRESULT CKxDocument::get_ModelAnnotations(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetModelAnnotations, result);
+}
+
+HRESULT CKxDocument::get_AnnotationPlanes(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetAnnotationPlanes, result);
+}

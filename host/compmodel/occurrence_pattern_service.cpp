@@ -3,6 +3,7 @@
 #include "apikit/early_return.h"
 #include "asmmodel/assembly_service.h"
 #include "objpaths/pathed_object.h"
+#include "paramcore/fragment.h"
 #include "paramcore/node.h"
 
 namespace {
@@ -26,6 +27,14 @@ class OccurrencePatternService final : public IKxOccurrencePatternService {
                               const std::wstring& expression) override {
     KX_REQUIRE(constraint.Database() == &database_, E_INVALIDARG);
     return KxSetConstraintValue(constraint, expression);
+  }
+
+  HRESULT DeleteObjects(const std::vector<RDxNode*>& nodes) override {
+    KX_REQUIRE(!nodes.empty(), E_INVALIDARG);
+    for (const RDxNode* node : nodes) {
+      KX_REQUIRE(node && !node->IsDeleted() && node->Database() == &database_, E_INVALIDARG);
+    }
+    return RDxFragment::DeleteNodes(nodes);
   }
 
  private:

@@ -14,7 +14,7 @@ using SceneList = std::span<const SceneRow> (*)();
 
 constexpr SceneList kAreas[] = {
     CoreScenes,   GeometryScenes, ParameterScenes, WorkFeatureScenes, MassScenes,
-    SketchScenes, RelationScenes, FeatureScenes,   AssemblyScenes,
+    SketchScenes, RelationScenes, FeatureScenes,   AssemblyScenes,    AnnotationScenes,
 };
 
 }  // namespace

@@ -1,78 +1,194 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "annomodel/planes.h"
+#include "basekit/guid.h"
+#include "objpaths/passive_occ_path.h"
+#include "objstore/object_list.h"
 #include "paramcore/constraint.h"
 
-// A note, symbol or dimension in the space of a model.
+class DUx3DSymbol;
+class DUx3daToleranceFeature;
+
+// The characters of an annotation with their tags, and how the host lays them out. Values are
+// the host's own codes; clients' codes are mapped by the library.
+struct DUx3daStringState {
+  std::wstring formattedText;  // Value tags stay as they were written.
+  std::wstring attribute;
+  // Red, green, blue and alpha from 0 to 1; a red of -2 or -3 takes the colour from elsewhere.
+  std::array<float, 4> color = {0, 0, 0, 0};
+  int boxType = 0;  // 0 is no box.
+  int horizontalJustification = 0;
+  int verticalJustification = 0;
+  int lineSpacingType = 2;
+  double lineSpacing = 1.0;
+  double factor1 = 1.0;
+  double factor2 = 1.0;
+  int fractionFormat = 1;
+
+  bool operator==(const DUx3daStringState&) const = default;
+};
+
+// Where an annotation is seen from: the occurrences from the top document down, none for the
+// annotation's own part.
+using DUx3daOccurrencePath = RDxPassiveOccPath;
+
+// A note, symbol or dimension in the space of a model. Its type code is the one that clients see
+// for its kind.
 class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   RSE_OBJECT(DUx3DAnnotation, RDxConstraint);
+
+  DUx3DAnnotation();
+
+  const UTxGUID& GetPersistentId() const { return *persistentId_; }
+  void SetPersistentId(const UTxGUID& id) { persistentId_.Set(id); }
+
+  // The plane that the annotation lies on; null for a note on the screen.
+  DUx3daOrientedPlaneConstraint* GetAnnotationPlane() const { return plane_.Get(); }
+  void SetAnnotationPlane(DUx3daOrientedPlaneConstraint* plane) { plane_.Set(plane); }
+
+  const DUx3daStringState& GetString() const { return *string_; }
+  void SetString(DUx3daStringState string) { string_.Set(std::move(string)); }
+
+  // The composite annotation that it belongs to; null for none.
+  virtual DUx3DAnnotation* IsCompositeMember() const { return nullptr; }
+  // The host keeps no tolerance features of annotations yet.
+  DUx3daToleranceFeature* GetToleranceFeature() const { return nullptr; }
+  DUx3daToleranceFeature* GetTopFeature() const { return nullptr; }
+
+  // Shown or hidden where an occurrence shows it, apart from its own flag in its part.
+  bool IsVisibleIn(const DUx3daOccurrencePath& path) const;
+  void SetVisibleIn(const DUx3daOccurrencePath& path, bool visible);
+
+ private:
+  RSeField<UTxGUID> persistentId_;
+  RSeField<DUx3daStringState> string_{this};
+  RSeField<std::map<DUx3daOccurrencePath, bool>> visibleIn_{this};
+  RDxLink<DUx3daOrientedPlaneConstraint> plane_{this};
+};
+
+// An annotation that stands at a point of its own: a note, a frame or a symbol.
+class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
+  RSE_OBJECT(DUx3DSymbol, DUx3DAnnotation);
+
+  // Whether it stands inside the text of a general note rather than on its own.
+  bool IsUnderGeneralNote() const { return *underGeneralNote_; }
+  void SetUnderGeneralNote(bool under) { underGeneralNote_.Set(under); }
+
+ private:
+  RSeField<bool> underGeneralNote_{this};
 };
 
 // A distance.
 class KX_HOST_API DUx3daLinDim : public DUx3DAnnotation {
   RSE_OBJECT(DUx3daLinDim, DUx3DAnnotation);
+  LONG GetTypeCode() const override;
 };
 
 // An angle.
 class KX_HOST_API DUx3daAngDim : public DUx3DAnnotation {
   RSE_OBJECT(DUx3daAngDim, DUx3DAnnotation);
+  LONG GetTypeCode() const override;
 };
 
 // A radius.
 class KX_HOST_API DUx3daRadDim : public DUx3DAnnotation {
   RSE_OBJECT(DUx3daRadDim, DUx3DAnnotation);
+  LONG GetTypeCode() const override;
 };
 
 // A diameter.
 class KX_HOST_API DUx3daDiaDim : public DUx3DAnnotation {
   RSE_OBJECT(DUx3daDiaDim, DUx3DAnnotation);
+  LONG GetTypeCode() const override;
 };
 
 // A note that describes a hole.
 class KX_HOST_API DUx3daHoleNote : public DUx3DAnnotation {
   RSE_OBJECT(DUx3daHoleNote, DUx3DAnnotation);
+  LONG GetTypeCode() const override;
 };
 
 // A note that describes a thread.
 class KX_HOST_API DUx3daThreadNote : public DUx3DAnnotation {
   RSE_OBJECT(DUx3daThreadNote, DUx3DAnnotation);
+  LONG GetTypeCode() const override;
 };
 
-// A note on the model as a whole.
-class KX_HOST_API DUx3daGeneralNoteConstraint : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daGeneralNoteConstraint, DUx3DAnnotation);
+// Where a general note stands on the screen: a corner, or none for a note on the model.
+enum class DUx3daScreenQuadrant : int {
+  kUpperRight = 0,
+  kLowerRight = 1,
+  kUpperLeft = 2,
+  kLowerLeft = 3,
+  kNone = 4,
+};
+
+// A note on the model as a whole, with the symbols that stand in its text.
+class KX_HOST_API DUx3daGeneralNoteConstraint : public DUx3DSymbol {
+  RSE_OBJECT(DUx3daGeneralNoteConstraint, DUx3DSymbol);
+
+  LONG GetTypeCode() const override;
+
+  // The host keeps no general profile notes yet.
+  bool IsGeneralProfileNote() const { return false; }
+
+  DUx3daScreenQuadrant GetScreenQuadrant() const { return *quadrant_; }
+  void SetScreenQuadrant(DUx3daScreenQuadrant quadrant) { quadrant_.Set(quadrant); }
+
+  // In the order of the text.
+  std::vector<DUx3DSymbol*> GetSymbols() const { return symbols_.Items(); }
+
+ private:
+  RSeField<DUx3daScreenQuadrant> quadrant_{this, DUx3daScreenQuadrant::kLowerLeft};
+  RSeObjectList<DUx3DSymbol> symbols_{this};
 };
 
 // A note at the end of a leader.
-class KX_HOST_API DUx3daLeaderTextConstraint : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daLeaderTextConstraint, DUx3DAnnotation);
+class KX_HOST_API DUx3daLeaderTextConstraint : public DUx3DSymbol {
+  RSE_OBJECT(DUx3daLeaderTextConstraint, DUx3DSymbol);
+  LONG GetTypeCode() const override;
 };
 
 // The letter of a datum.
-class KX_HOST_API DUx3daDatumIdConstraint : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daDatumIdConstraint, DUx3DAnnotation);
+class KX_HOST_API DUx3daDatumIdConstraint : public DUx3DSymbol {
+  RSE_OBJECT(DUx3daDatumIdConstraint, DUx3DSymbol);
+  LONG GetTypeCode() const override;
 };
 
 // The place where a datum is taken.
 class KX_HOST_API DUx3daDatumTargetConstraint : public DUx3DAnnotation {
   RSE_OBJECT(DUx3daDatumTargetConstraint, DUx3DAnnotation);
+  LONG GetTypeCode() const override;
 };
 
 // A frame of geometric tolerances.
-class KX_HOST_API DUx3daGDTConstraint : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daGDTConstraint, DUx3DAnnotation);
+class KX_HOST_API DUx3daGDTConstraint : public DUx3DSymbol {
+  RSE_OBJECT(DUx3daGDTConstraint, DUx3DSymbol);
+  LONG GetTypeCode() const override;
 };
 
 // A surface-texture symbol.
-class KX_HOST_API DUx3daSurfTxtConstraint : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daSurfTxtConstraint, DUx3DAnnotation);
+class KX_HOST_API DUx3daSurfTxtConstraint : public DUx3DSymbol {
+  RSE_OBJECT(DUx3daSurfTxtConstraint, DUx3DSymbol);
+  LONG GetTypeCode() const override;
 };
 
 // A welding symbol.
-class KX_HOST_API DUx3daWeldingSymConstraint : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daWeldingSymConstraint, DUx3DAnnotation);
+class KX_HOST_API DUx3daWeldingSymConstraint : public DUx3DSymbol {
+  RSE_OBJECT(DUx3daWeldingSymConstraint, DUx3DSymbol);
+  LONG GetTypeCode() const override;
 };
 
 // Several annotations that are shown as one.
 class KX_HOST_API DUx3DCompositeAnnotation : public DUx3DAnnotation {
   RSE_OBJECT(DUx3DCompositeAnnotation, DUx3DAnnotation);
+  LONG GetTypeCode() const override;
 };
+
+// The annotations of a fragment, in the order in which they were made.
+KX_HOST_API std::vector<DUx3DAnnotation*> DUx3DAnnotationsOf(const RDxFragment& fragment);

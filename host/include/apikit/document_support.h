@@ -8,6 +8,7 @@ struct IKxAssets;
 
 class BKxEntry;
 class FBxPathedObject;
+class IKxAnnotationService;
 class IKxAssemblyService;
 class IKxConstraintEditService;
 class IKxCompanionService;
@@ -82,6 +83,8 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
   virtual HRESULT GetOccurrencePatternService(IKxOccurrencePatternService** service) = 0;
   // Null but in an assembly.
   virtual HRESULT GetConstraintEditService(IKxConstraintEditService** service) = 0;
+  // Null but in a part or an assembly.
+  virtual HRESULT GetAnnotationService(IKxAnnotationService** service) = 0;
 };
 
 KX_DECLARE_INTERFACE(IKxDocument, IUnknown, "70109AA1-63C1-11D2-B78B-0060B0EC020B");

@@ -5,9 +5,11 @@
 #include "platform/com.h"
 
 #include <string>
+#include <vector>
 
 class FBxPathedObject;
 class RDxAssyConstraint;
+class RDxNode;
 class RSeDatabase;
 
 // What a part or an assembly does to the nodes that it shows, as a whole document. The reference
@@ -26,6 +28,10 @@ class IKxOccurrencePatternService {
   // relation moves. E_FAIL for a relation that is gone or has no value.
   virtual HRESULT SetConstraintOffset(RDxAssyConstraint& constraint,
                                       const std::wstring& expression) = 0;
+
+  // Deletes the nodes of this document, and what goes with them, as one transaction.
+  // E_INVALIDARG for an empty set or a node of another document.
+  virtual HRESULT DeleteObjects(const std::vector<RDxNode*>& nodes) = 0;
 };
 
 // The service of a part or an assembly whose model is `database`.

@@ -4,6 +4,7 @@
 
 #include "core/automation.h"
 #include "core/enumerators/snapshot.h"
+#include "core/stock_members.h"
 
 // Deduces the interface that an enumeration's Next hands out.
 template <class Enumeration, class Enumerated>
@@ -39,6 +40,7 @@ class CKxNewEnumT final : public KxAutomation<KxObject, Automation>, public Enum
   HRESULT Reset() override { return snapshot_.Reset(); }
   HRESULT Clone(Enumeration** result) override { return KxCreate<CKxNewEnumT>(result, snapshot_); }
 
+  HRESULT get_ApplicationDispatch(IDispatch** result) { return KxGetApplication(result); }
   HRESULT get_Count(LONG* count) { return KxGetValue(snapshot_.Count(), count); }
   HRESULT get_Item(LONG index, ItemInterface** result) {
     return snapshot_.GetItem(index, KX_IID_AND_OUT(result));

@@ -4,8 +4,9 @@ namespace {
 
 // An area whose codes overlap another's must come first where its rows should win.
 constexpr const KxAreaRoutes* kAreas[] = {
-    &kTopologyRoutes,    &kParameterRoutes, &kWorkFeatureRoutes, &kSketchRoutes,
-    &kPartFeatureRoutes, &kSketch3dRoutes,  &kAssemblyRoutes,    &kWaitingAreaRoutes,
+    &kTopologyRoutes, &kParameterRoutes,   &kWorkFeatureRoutes,
+    &kSketchRoutes,   &kPartFeatureRoutes, &kSketch3dRoutes,
+    &kAssemblyRoutes, &kAnnotationRoutes,  &kWaitingAreaRoutes,
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // From a model object to its automation object.
 
+#include "annomodel/leaders.h"
+#include "annotations/core/lookups.h"
 #include "basekit/preferences.h"
 #include "core/exposure.h"
 #include "core/factory/routes/areas.h"
@@ -53,5 +55,15 @@ HRESULT CCalvoraPvtFactory::GetObjectFromRefInContext(RSeIDed* object,
   if (const KxRoute* route =
           KxFindAreaRoute(&KxAreaRoutes::byReference, object->GetTypeCode(), request))
     return route->Follow(request);
-  return KxIsLeaderNodeRef(object) ? KxNotYetAvailable("annotations") : E_NOTIMPL;
+  if (auto* tree = KxMetaCast<DUxLeaderNodeTree>(object)) {
+    CComPtr<IDispatch> leader;
+    KX_TRY(Kx3daUtil::GetLeaderObject(*this, tree, context, &leader));
+    return KxHandOut(leader, iid, result);
+  }
+  if (auto* node = KxMetaCast<DUxLeaderNode>(object)) {
+    CComPtr<IDispatch> leaderNode;
+    KX_TRY(Kx3daUtil::GetLeaderNodeObject(*this, node, context, &leaderNode));
+    return KxHandOut(leaderNode, iid, result);
+  }
+  return E_NOTIMPL;
 }

@@ -1,14 +1,7 @@
+#include "annotations/core/waiting.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"
-
-HRESULT CCalvoraPvtFactory::GetModelAnnotations(REFIID, void**) {
-  return KxNotYetAvailable("annotations");
-}
-
-HRESULT CCalvoraPvtFactory::GetAnnotationPlanes(REFIID, void**) {
-  return KxNotYetAvailable("annotations");
-}
 
 HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
   return KxNotYetAvailable("assembly features");
@@ -82,15 +75,15 @@ HRESULT CCalvoraPvtFactory::GetMeshFeatureSets(REFIID, void**) {
 }
 
 HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID, void**) {
-  return KxNotYetAvailable("annotations");
+  return KxNotYetAvailable(kDimensionsAndGdt);
 }
 
 HRESULT CCalvoraPvtFactory::GetModelDatumReferenceFrames(REFIID, void**) {
-  return KxNotYetAvailable("annotations");
+  return KxNotYetAvailable(kDimensionsAndGdt);
 }
 
 HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
-  return KxNotYetAvailable("annotations");
+  return KxNotYetAvailable(kDimensionsAndGdt);
 }
 
 HRESULT CCalvoraPvtFactory::GetModelStates(REFIID, void**) {

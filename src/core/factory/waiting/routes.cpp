@@ -1,6 +1,7 @@
 // The rows of the areas that are not built yet, and what they answer. Whoever builds an area
 // moves its rows into a routes file of the area's own folder (see `routes/areas.h`).
 
+#include "annotations/core/waiting.h"
 #include "core/factory/routes/areas.h"
 #include "core/not_yet_available.h"
 
@@ -29,8 +30,8 @@ HRESULT AwaitTableDrivenDefinitions(const KxObjectRequest&) {
   return KxNotYetAvailable("table-driven definitions");
 }
 
-HRESULT AwaitAnnotations(const KxObjectRequest&) {
-  return KxNotYetAvailable("annotations");
+HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
+  return KxNotYetAvailable(kDimensionsAndGdt);
 }
 
 HRESULT Refuse(const KxObjectRequest&) {
@@ -55,14 +56,11 @@ constexpr KxRoute kByReference[] = {
     {kModelStates, AwaitModelStates},
     {kModelState, Refuse},
 
-    {kModelAnnotations, AwaitAnnotations},
-    {kAnnotation, AwaitAnnotations},
-    {kAnnotationPlane, AwaitAnnotations, kDirectOnly},
-    {kDatum, AwaitAnnotations},
-    {kToleranceFeature, AwaitAnnotations},
-    {kToleranceFeatures, AwaitAnnotations},
-    {kDatumReferenceFrame, AwaitAnnotations},
-    {kDatumReferenceFrames, AwaitAnnotations},
+    {kDatum, AwaitDimensionsAndGdt},
+    {kToleranceFeature, AwaitDimensionsAndGdt},
+    {kToleranceFeatures, AwaitDimensionsAndGdt},
+    {kDatumReferenceFrame, AwaitDimensionsAndGdt},
+    {kDatumReferenceFrames, AwaitDimensionsAndGdt},
 };
 
 constexpr KxRoute kIdentified[] = {

@@ -1,0 +1,61 @@
+// The kinds of annotations whose objects the hub makes, in the order in which they are tried.
+// Adding a kind: its row here, with the maker that its own folder defines.
+
+#include "annotations/core/annotation_kinds.h"
+
+#include "annomodel/annotations.h"
+#include "annotations/core/waiting.h"
+#include "annotations/notes/general_note.h"
+
+namespace {
+
+template <class Kind>
+bool Takes(const RSeIDed* annotation) {
+  return KxIsA<Kind>(annotation);
+}
+
+bool TakesGeneralNote(const RSeIDed* annotation) {
+  const auto* note = KxMetaCast<DUx3daGeneralNoteConstraint>(annotation);
+  return note && !note->IsGeneralProfileNote();
+}
+
+bool TakesGeneralProfileNote(const RSeIDed* annotation) {
+  const auto* note = KxMetaCast<DUx3daGeneralNoteConstraint>(annotation);
+  return note && note->IsGeneralProfileNote();
+}
+
+template <const char* kArea>
+HRESULT Await(CKxModelAnnotations&, DUx3DAnnotation&, IKxComponentOccurrence*,
+              CComPtr<CKxModelAnnotationBase>& object) {
+  object.Release();
+  return KxNotYetAvailable(kArea);
+}
+
+constexpr KxAnnotationKind kKinds[] = {
+    {Takes<DUx3daRadDim>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daDiaDim>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daLinDim>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daAngDim>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daSurfTxtConstraint>, Await<kSurfaceTextureSymbols>},
+    {Takes<DUx3daHoleNote>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daThreadNote>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daLeaderTextConstraint>, Await<kLeaderNotes>},
+    {Takes<DUx3daGDTConstraint>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daDatumIdConstraint>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daDatumTargetConstraint>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3DCompositeAnnotation>, Await<kCompositeAnnotations>},
+    {TakesGeneralProfileNote, Await<kDimensionsAndGdt>},
+    {TakesGeneralNote, KxMakeGeneralNoteObject},
+    {Takes<DUx3daWeldingSymConstraint>, Await<kWeldingSymbols>},
+};
+
+}  // namespace
+
+const KxAnnotationKind* KxFindAnnotationKind(const DUx3DAnnotation& annotation) {
+  for (const KxAnnotationKind& kind : kKinds) {
+    if (kind.takes(&annotation)) {
+      return &kind;
+    }
+  }
+  return nullptr;
+}

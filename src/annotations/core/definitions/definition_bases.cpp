@@ -1,0 +1,168 @@
+#include "annotations/core/definitions/definition_bases.h"
+
+#include "annotations/core/annotation_base.h"
+#include "annotations/core/waiting.h"
+#include "annotations/planes/annotation_planes.h"
+#include "annotations/planes/plane_definitions.h"
+#include "apikit/transient_values.h"
+#include "core/factory/private_factory.h"
+#include "core/stock_members.h"
+#include "core/transient.h"
+
+CKxModelAnnotationDefinitionBase::CKxModelAnnotationDefinitionBase(
+    CKxModelAnnotationBase& annotation)
+    : KxObject(static_cast<KxObject*>(&annotation)) {}
+
+HRESULT CKxModelAnnotationDefinitionBase::get_ApplicationDispatch(IDispatch** result) {
+  return KxGetApplication(result);
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::get_ParentAnnotation(ModelAnnotation** result) {
+  KX_CLEAR_OUT(result);
+  return Annotation().QueryInterface(KX_IID_AND_OUT(result));
+}
+
+// An annotation that lies on no plane has none to give or take.
+HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlane(AnnotationPlane** result) {
+  KX_CLEAR_OUT(result);
+  DUx3DAnnotation* annotation = nullptr;
+  KX_TRY(Annotation().GetAnnotation(annotation));
+  if (!PlaneApplies()) {
+    return S_OK;
+  }
+  const CComPtr<CKxAnnotationPlanes> planes = KxGetAnnotationPlanes(*Factory());
+  KX_REQUIRE(planes, E_OUTOFMEMORY);
+  KX_REQUIRE(annotation->GetAnnotationPlane(), E_FAIL);
+  return planes->GetPlaneObject(annotation->GetAnnotationPlane(), Annotation().Occurrence(),
+                                KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
+  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(PlaneApplies(), E_FAIL);
+  return KxNotYetAvailable(kAnnotationPlanes);
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
+    AnnotationPlaneDefinition** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<AnnotationPlane> plane;
+  KX_TRY(get_AnnotationPlane(&plane));
+  return plane ? plane->get_Definition(result) : S_OK;
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
+    AnnotationPlaneDefinition* plane) {
+  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(PlaneApplies(), E_FAIL);
+  return KxNotYetAvailable(kAnnotationPlanes);
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::get_Intent(GeometryIntent** result) {
+  KX_CLEAR_OUT(result);
+  return SupportsIntent() ? KxNotYetAvailable(kAnnotationAnchors) : S_OK;
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::put_Intent(GeometryIntent* intent) {
+  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(SupportsIntent(), E_FAIL);
+  return KxNotYetAvailable(kAnnotationAnchors);
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::get_Position(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return SupportsPosition() ? KxNotYetAvailable(kAnnotationAnchors) : S_OK;
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
+  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(SupportsPosition(), E_FAIL);
+  return KxNotYetAvailable(kAnnotationAnchors);
+}
+
+HRESULT CKxTransientModelAnnotationDefinitionBase::get_ApplicationDispatch(IDispatch** result) {
+  return KxGetApplication(result);
+}
+
+HRESULT CKxTransientModelAnnotationDefinitionBase::get_ParentAnnotation(ModelAnnotation** result) {
+  return KxGetNullObject(result);
+}
+
+HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlane(AnnotationPlane** result) {
+  KX_CLEAR_OUT(result);
+  return S_OK;
+}
+
+// The annotation is to lie on a plane as that plane lies now.
+HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
+  KX_REQUIRE(plane, E_INVALIDARG);
+  auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
+  KX_REQUIRE(made, E_INVALIDARG);
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  KX_TRY(made->GetPlane(constraint));
+  const CComPtr<CKxTransientAnnotationPlaneDefinition> described =
+      KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+  KX_REQUIRE(described, E_OUTOFMEMORY);
+  described->FillFromPlane(constraint->GetPlane());
+  plane_ = described;
+  return S_OK;
+}
+
+HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
+    AnnotationPlaneDefinition** result) {
+  KX_CLEAR_OUT(result);
+  return plane_ ? KxHandOut(plane_, result) : S_OK;
+}
+
+// Only a plane that a client describes in memory can be given; the library's own, once made.
+HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
+    AnnotationPlaneDefinition* plane) {
+  KX_REQUIRE(plane, E_INVALIDARG);
+  auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(KxObject::From(plane));
+  KX_REQUIRE(described, E_INVALIDARG);
+  plane_ = described;
+  return S_OK;
+}
+
+HRESULT CKxTransientModelAnnotationDefinitionBase::get_Intent(GeometryIntent** result) {
+  KX_CLEAR_OUT(result);
+  if (!SupportsIntent() || !intent_) {
+    return S_OK;
+  }
+  return KxHandOut(intent_, result);
+}
+
+HRESULT CKxTransientModelAnnotationDefinitionBase::put_Intent(GeometryIntent* intent) {
+  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(SupportsIntent(), E_FAIL);
+  const CComQIPtr<GeometryIntent> checked(intent);
+  KX_REQUIRE(checked, E_INVALIDARG);
+  intent_ = checked;
+  return S_OK;
+}
+
+// Until a point is given, a definition without leader has no position of its own.
+HRESULT CKxTransientModelAnnotationDefinitionBase::get_Position(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  if (!SupportsPosition() || !position_) {
+    return S_OK;
+  }
+  return KxMakeTransient(Factory(), *position_, result);
+}
+
+HRESULT CKxTransientModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
+  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(SupportsPosition(), E_FAIL);
+  ZmGePoint3d point;
+  KX_TRY(KxReadTransient(position, point, E_FAIL));
+  position_ = point;
+  return S_OK;
+}
+
+void CKxTransientModelAnnotationDefinitionBase::CopyCommonTo(
+    CKxTransientModelAnnotationDefinitionBase& target) const {
+  target.underGeneralNote_ = underGeneralNote_;
+  target.intent_ = intent_;
+  target.position_ = position_;
+  target.plane_ = plane_;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+
+#include "core/object.h"
+#include "geomlib/point.h"
+#include "idl/annotations/annotations.h"
+#include "idl/geometry_intent.h"
+#include "platform/atl/com_ptr.h"
+
+class CKxModelAnnotationBase;
+class CKxTransientAnnotationPlaneDefinition;
+struct AnnotationPlane;
+
+// What every definition of a made annotation answers: it reads its annotation on every call and
+// edits it at once. A kind says whether its annotation lies on a plane, has an intent and a
+// position of its own, as it is at the time of the call.
+class CKxModelAnnotationDefinitionBase : public KxObject {
+ public:
+  explicit CKxModelAnnotationDefinitionBase(CKxModelAnnotationBase& annotation);
+
+  CKxModelAnnotationBase& Annotation() const { return OwnerAs<CKxModelAnnotationBase>(); }
+
+  HRESULT get_ApplicationDispatch(IDispatch** result);
+  HRESULT get_ParentAnnotation(ModelAnnotation** result);
+  HRESULT get_AnnotationPlane(AnnotationPlane** result);
+  HRESULT put_AnnotationPlane(AnnotationPlane* plane);
+  HRESULT get_AnnotationPlaneDefinition(AnnotationPlaneDefinition** result);
+  HRESULT put_AnnotationPlaneDefinition(AnnotationPlaneDefinition* plane);
+  HRESULT get_Intent(GeometryIntent** result);
+  HRESULT put_Intent(GeometryIntent* intent);
+  HRESULT get_Position(IDispatch** result);
+  HRESULT put_Position(IDispatch* position);
+
+ protected:
+  virtual bool PlaneApplies() = 0;
+  virtual bool SupportsIntent() = 0;
+  virtual bool SupportsPosition() = 0;
+};
+
+// What every definition that a client fills before its annotation is made answers: it only keeps
+// the values, until a collection's `Add` or an annotation's `Definition` reads them.
+class CKxTransientModelAnnotationDefinitionBase : public KxObject {
+ public:
+  using KxObject::KxObject;
+
+  HRESULT get_ApplicationDispatch(IDispatch** result);
+  HRESULT get_ParentAnnotation(ModelAnnotation** result);
+  HRESULT get_AnnotationPlane(AnnotationPlane** result);
+  HRESULT put_AnnotationPlane(AnnotationPlane* plane);
+  HRESULT get_AnnotationPlaneDefinition(AnnotationPlaneDefinition** result);
+  HRESULT put_AnnotationPlaneDefinition(AnnotationPlaneDefinition* plane);
+  HRESULT get_Intent(GeometryIntent** result);
+  HRESULT put_Intent(GeometryIntent* intent);
+  HRESULT get_Position(IDispatch** result);
+  HRESULT put_Position(IDispatch* position);
+
+  // Whether the definition stands for a symbol in a general note's text.
+  bool IsUnderGeneralNote() const { return underGeneralNote_; }
+  void SetUnderGeneralNote(bool under) { underGeneralNote_ = under; }
+
+  const CComPtr<GeometryIntent>& StoredIntent() const { return intent_; }
+  // Null until a client gives one.
+  CKxTransientAnnotationPlaneDefinition* StoredPlane() const { return plane_; }
+  const std::optional<ZmGePoint3d>& StoredPosition() const { return position_; }
+
+ protected:
+  // What the copy of a definition takes of this layer.
+  void CopyCommonTo(CKxTransientModelAnnotationDefinitionBase& target) const;
+
+  virtual bool SupportsIntent() { return !underGeneralNote_; }
+  virtual bool SupportsPosition() { return !underGeneralNote_; }
+
+ private:
+  bool underGeneralNote_ = false;
+  CComPtr<GeometryIntent> intent_;
+  std::optional<ZmGePoint3d> position_;
+  CComPtr<CKxTransientAnnotationPlaneDefinition> plane_;
+};

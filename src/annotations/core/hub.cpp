@@ -1,0 +1,209 @@
+#include "annotations/core/hub.h"
+
+#include <string>
+
+#include "annomodel/tolerances.h"
+#include "annotations/core/annotation_base.h"
+#include "annotations/core/annotation_kinds.h"
+#include "annotations/core/waiting.h"
+#include "annotations/notes/general_notes.h"
+#include "annotations/planes/plane_definitions.h"
+#include "core/arguments/variants.h"
+#include "core/browser_name.h"
+#include "core/factory/private_factory.h"
+#include "paramcore/complex_template.h"
+
+namespace {
+
+// The kinds that the all-dimensions selector gathers, in this order.
+constexpr LONG kDimensionKinds[] = {
+    kLinearModelDimensionObject,
+    kRadiusModelDimensionObject,
+    kDiameterModelDimensionObject,
+    kAngularModelDimensionObject,
+};
+
+bool IsListed(const DUx3DAnnotation& annotation) {
+  if (!KxFindAnnotationKind(annotation)) {
+    return false;
+  }
+  // A member of a composite is shown by the composite, unless its own frame stays hidden.
+  if (annotation.IsCompositeMember()) {
+    const auto* top = annotation.GetTopFeature();
+    if (!top || top->IsBrowserVisible()) {
+      return false;
+    }
+  }
+  const auto* symbol = KxMetaCast<DUx3DSymbol>(&annotation);
+  return !symbol || !symbol->IsUnderGeneralNote();
+}
+
+template <class Interface>
+HRESULT Await(const char* area, Interface** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable(area);
+}
+
+}  // namespace
+
+HRESULT CKxModelAnnotations::GetComponent(RDxComplexTemplate*& component) {
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, component));
+  return component && component->GetFragment() ? S_OK : E_FAIL;
+}
+
+HRESULT CKxModelAnnotations::CollectAnnotations(std::vector<DUx3DAnnotation*>& annotations) {
+  annotations.clear();
+  RDxComplexTemplate* component = nullptr;
+  KX_TRY(GetComponent(component));
+  for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*component->GetFragment())) {
+    if (IsListed(*annotation)) {
+      annotations.push_back(annotation);
+    }
+  }
+  return S_OK;
+}
+
+HRESULT CKxModelAnnotations::CollectAnnotationsOfClass(std::vector<DUx3DAnnotation*>& annotations,
+                                                       LONG selector) {
+  std::vector<DUx3DAnnotation*> every;
+  KX_REQUIRE(SUCCEEDED(CollectAnnotations(every)), E_FAIL);
+  if (selector == kEveryAnnotationSelector) {
+    annotations.insert(annotations.end(), every.begin(), every.end());
+    return S_OK;
+  }
+  const auto gather = [&](LONG kind) {
+    for (DUx3DAnnotation* annotation : every) {
+      if (annotation->GetTypeCode() == kind) {
+        annotations.push_back(annotation);
+      }
+    }
+  };
+  if (selector == kEveryDimensionSelector) {
+    for (const LONG kind : kDimensionKinds) {
+      gather(kind);
+    }
+  } else {
+    gather(selector);
+  }
+  return S_OK;
+}
+
+HRESULT CKxModelAnnotations::GetOrCreateAnnotationObject(DUx3DAnnotation* annotation,
+                                                         IKxComponentOccurrence* occurrence,
+                                                         CComPtr<CKxModelAnnotationBase>& object) {
+  object.Release();
+  KX_REQUIRE(annotation, E_INVALIDARG);
+  const KxRefContextKey key{RSeFatTransactedRef(annotation), occurrence};
+  object = annotations_.Find(key);
+  if (object) {
+    return S_OK;
+  }
+  const KxAnnotationKind* kind = KxFindAnnotationKind(*annotation);
+  KX_REQUIRE(kind, E_OUTOFMEMORY);
+  CComPtr<CKxModelAnnotationBase> made;
+  KX_TRY(kind->make(*this, *annotation, occurrence, made));
+  object = annotations_.Insert(key, made);
+  return object ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CKxModelAnnotations::GetAnnotationObjectAs(DUx3DAnnotation* annotation,
+                                                   IKxComponentOccurrence* occurrence, REFIID iid,
+                                                   void** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<CKxModelAnnotationBase> object;
+  KX_TRY(GetOrCreateAnnotationObject(annotation, occurrence, object));
+  return KxHandOut(object, iid, result);
+}
+
+KxItemNames CKxModelAnnotations::NamesOfAnnotation(DUx3DAnnotation* const& annotation) {
+  std::wstring label;
+  return {SUCCEEDED(KxGetBrowserName(annotation, label)) ? label : std::wstring(),
+          annotation->GetName()};
+}
+
+HRESULT CKxModelAnnotations::ListItems(Entries& annotations) {
+  return CollectAnnotations(annotations);
+}
+
+HRESULT CKxModelAnnotations::WrapItem(DUx3DAnnotation* const& annotation,
+                                      ModelAnnotation** result) {
+  return GetAnnotationObjectAs(annotation, nullptr, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxModelAnnotations::get_ApplicationDispatch(IDispatch** result) {
+  return KxGetApplication(result);
+}
+
+HRESULT CKxModelAnnotations::get_FeatureControlFrames(ModelFeatureControlFrames** result) {
+  return Await(kDimensionsAndGdt, result);
+}
+
+HRESULT CKxModelAnnotations::get_SurfaceTextureSymbols(ModelSurfaceTextureSymbols** result) {
+  return Await(kSurfaceTextureSymbols, result);
+}
+
+HRESULT CKxModelAnnotations::get_ModelDimensions(ModelDimensions** result) {
+  return Await(kDimensionsAndGdt, result);
+}
+
+HRESULT CKxModelAnnotations::get_HoleThreadNotes(ModelHoleThreadNotes** result) {
+  return Await(kDimensionsAndGdt, result);
+}
+
+HRESULT CKxModelAnnotations::get_LeaderNotes(ModelLeaderNotes** result) {
+  return Await(kLeaderNotes, result);
+}
+
+HRESULT CKxModelAnnotations::get_DatumIdentifiers(ModelDatumIdentifiers** result) {
+  return Await(kDimensionsAndGdt, result);
+}
+
+HRESULT CKxModelAnnotations::CreateAnnotationPlaneDefinitions(
+    LONG, IDispatch* geometry, VARIANT, VARIANT, VARIANT,
+    AnnotationPlaneDefinitionsEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(geometry, E_INVALIDARG);
+  return KxNotYetAvailable(kAnnotationPlanes);
+}
+
+// A face that is not planar, or any other object, gives no definition.
+HRESULT CKxModelAnnotations::CreateAnnotationPlaneDefinition(IDispatch* planarEntity,
+                                                             VARIANT xDirection,
+                                                             AnnotationPlaneDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(planarEntity, E_INVALIDARG);
+  CComPtr<IDispatch> direction;
+  KX_TRY(KxReadOptional(xDirection, direction));
+  const CComPtr<CKxTransientAnnotationPlaneDefinition> definition =
+      KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  KX_TRY(definition->FillFromGeometry(planarEntity, direction));
+  return KxHandOut(definition, result);
+}
+
+HRESULT CKxModelAnnotations::get_CompositeAnnotations(ModelCompositeAnnotations** result) {
+  return Await(kCompositeAnnotations, result);
+}
+
+HRESULT CKxModelAnnotations::get_GeneralNotes(ModelGeneralNotes** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxModelGeneralNotes> notes = generalNotes_.GetOrCreate(*this);
+  KX_REQUIRE(notes, E_INVALIDARG);
+  return KxHandOut(notes, result);
+}
+
+HRESULT CKxModelAnnotations::get_GeneralProfileNotes(ModelGeneralProfileNotes** result) {
+  return Await(kDimensionsAndGdt, result);
+}
+
+HRESULT CKxModelAnnotations::get_Datums(ModelDatums** result) {
+  return Await(kDimensionsAndGdt, result);
+}
+
+HRESULT CKxModelAnnotations::get_WeldingSymbols(ModelWeldingSymbols** result) {
+  return Await(kWeldingSymbols, result);
+}
+
+CComPtr<CKxModelAnnotations> KxGetModelAnnotations(CCalvoraPvtFactory& factory) {
+  return factory.PerRepresentation<CKxModelAnnotations>();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "annotations/core/definitions/definition_bases.h"
+#include "annotations/core/text/annotation_text.h"
+
+// The text that a definition in memory holds, with the box of its note, until the annotation is
+// made from it.
+class CKxTransientModelAnnotationText final : public KxAnnotationTextBase {
+ public:
+  explicit CKxTransientModelAnnotationText(CKxTransientModelAnnotationDefinitionBase& owner)
+      : KxAnnotationTextBase(owner) {}
+
+  HRESULT get_Parent(IDispatch** result) override;
+  HRESULT get_PlainText(BSTR* text) override;
+  HRESULT get_Position(IDispatch** result) override;
+  HRESULT put_Position(IDispatch* position) override;
+
+  HRESULT ReadState(DUx3daStringState& state) override;
+  HRESULT WriteState(const DUx3daStringState& state) override;
+
+  bool IsBoxed() const { return state_.boxType != 0; }
+  void SetBoxed(bool boxed) { state_.boxType = boxed ? 1 : 0; }
+
+  // Every text value, not the box.
+  HRESULT CopyTo(CKxTransientModelAnnotationText& other) {
+    return KxCopyAnnotationText(*this, other);
+  }
+
+ private:
+  CKxTransientModelAnnotationDefinitionBase& Owner() const {
+    return OwnerAs<CKxTransientModelAnnotationDefinitionBase>();
+  }
+
+  DUx3daStringState state_;
+};
+
+// The text of a made note, read from its string on every call and edited there at once.
+class CKxModelNoteText final : public KxAnnotationTextBase {
+ public:
+  explicit CKxModelNoteText(CKxModelAnnotationDefinitionBase& owner)
+      : KxAnnotationTextBase(owner) {}
+
+  HRESULT get_Parent(IDispatch** result) override;
+  HRESULT get_PlainText(BSTR* text) override;
+  HRESULT get_Position(IDispatch** result) override;
+  HRESULT put_Position(IDispatch* position) override;
+
+  HRESULT ReadState(DUx3daStringState& state) override;
+  HRESULT WriteState(const DUx3daStringState& state) override;
+
+  HRESULT SetBoxed(bool boxed);
+
+ protected:
+  HRESULT RefusedLineSpacing() const override { return E_FAIL; }
+
+ private:
+  CKxModelAnnotationDefinitionBase& Owner() const {
+    return OwnerAs<CKxModelAnnotationDefinitionBase>();
+  }
+};

@@ -1,0 +1,55 @@
+#include "annotations/notes/general_note.h"
+
+#include <vector>
+
+#include "annotations/core/hub.h"
+#include "annotations/notes/general_note_builder.h"
+#include "annotations/notes/general_note_definitions.h"
+#include "core/enumerators/enumerator.h"
+#include "core/factory/private_factory.h"
+
+namespace {
+
+using CKxModelAnnotationsEnum =
+    CKxNewEnumT<ModelAnnotationsEnumerator, ModelAnnotation, kModelAnnotationsEnumeratorObject>;
+
+}  // namespace
+
+HRESULT CKxModelGeneralNote::get_Definition(ModelGeneralNoteDefinition** result) {
+  KX_CLEAR_OUT(result);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  return KxHandOut(definition_.GetOrCreate(*this), result);
+}
+
+// The definition handed out before stands for the note as it was.
+HRESULT CKxModelGeneralNote::put_Definition(ModelGeneralNoteDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  KX_TRY(Kx3daUtil::BuildGeneralNote(*Factory(), definition, note));
+  definition_.Drop();
+  return S_OK;
+}
+
+HRESULT CKxModelGeneralNote::get_Symbols(ModelAnnotationsEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  const std::vector<DUx3DSymbol*> symbols = note->GetSymbols();
+  std::vector<CComPtr<ModelAnnotation>> objects;
+  objects.reserve(symbols.size());
+  for (DUx3DSymbol* symbol : symbols) {
+    CComPtr<ModelAnnotation> object;
+    KX_TRY(Hub().GetAnnotationObjectAs(symbol, Occurrence(), KX_IID_AND_OUT(&object)));
+    objects.push_back(object);
+  }
+  return KxCreate<CKxModelAnnotationsEnum>(result, objects);
+}
+
+HRESULT KxMakeGeneralNoteObject(CKxModelAnnotations& hub, DUx3DAnnotation& annotation,
+                                IKxComponentOccurrence* occurrence,
+                                CComPtr<CKxModelAnnotationBase>& object) {
+  object = KxNew<CKxModelGeneralNote>(hub, &annotation, occurrence);
+  return object ? S_OK : E_OUTOFMEMORY;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/com.h"
+
+class CCalvoraPvtFactory;
+class DUx3daGeneralNoteConstraint;
+struct ModelGeneralNoteDefinition;
+
+namespace Kx3daUtil {
+
+// Makes a general note from a definition of this library, made or in memory, in one edit; or
+// with `note` given, makes that note again from it. E_INVALIDARG for any other object.
+HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
+                         DUx3daGeneralNoteConstraint*& note);
+
+}  // namespace Kx3daUtil

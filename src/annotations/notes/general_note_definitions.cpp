@@ -1,0 +1,266 @@
+#include "annotations/notes/general_note_definitions.h"
+
+#include "annosvc/annotation_service.h"
+#include "annotations/core/waiting.h"
+#include "annotations/notes/general_note.h"
+#include "annotations/planes/plane_definitions.h"
+#include "apikit/get_value.h"
+#include "apikit/variant_readers.h"
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+
+namespace {
+
+struct KxScreenCorner {
+  LONG position;
+  DUx3daScreenQuadrant quadrant;
+};
+
+constexpr KxScreenCorner kScreenCorners[] = {
+    {kUpperLeftScreenPosition, DUx3daScreenQuadrant::kUpperLeft},
+    {kLowerLeftScreenPosition, DUx3daScreenQuadrant::kLowerLeft},
+    {kUpperRightScreenPosition, DUx3daScreenQuadrant::kUpperRight},
+    {kLowerRightScreenPosition, DUx3daScreenQuadrant::kLowerRight},
+};
+
+// A new definition in memory with the values of `source`, either kind.
+template <class Source>
+HRESULT CopyDefinition(Source& source, ModelGeneralNoteDefinition** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxTransientModelGeneralNoteDefinition> copy =
+      KxNew<CKxTransientModelGeneralNoteDefinition>(source.Factory());
+  KX_REQUIRE(copy, E_OUTOFMEMORY);
+  KX_TRY(source.CopyTo(*copy));
+  return KxHandOut(copy, result);
+}
+
+}  // namespace
+
+LONG KxScreenPositionOf(DUx3daScreenQuadrant quadrant) {
+  for (const KxScreenCorner& corner : kScreenCorners) {
+    if (corner.quadrant == quadrant) {
+      return corner.position;
+    }
+  }
+  return kLowerLeftScreenPosition;
+}
+
+// A position that names no corner is the lower left one.
+DUx3daScreenQuadrant KxScreenQuadrantOf(LONG position) {
+  for (const KxScreenCorner& corner : kScreenCorners) {
+    if (corner.position == position) {
+      return corner.quadrant;
+    }
+  }
+  return DUx3daScreenQuadrant::kLowerLeft;
+}
+
+HRESULT KxReadScreenPosition(const VARIANT& position, LONG& value) {
+  value = kUpperLeftScreenPosition;
+  if (KxIsMissing(position) || position.vt == VT_NULL) {
+    return S_OK;
+  }
+  return SUCCEEDED(KxConvertVariant(position, value)) ? S_OK : E_INVALIDARG;
+}
+
+CKxModelGeneralNoteDefinition::CKxModelGeneralNoteDefinition(CKxModelGeneralNote& note)
+    : Served(note) {}
+
+HRESULT CKxModelGeneralNoteDefinition::GetNote(DUx3daGeneralNoteConstraint*& note) const {
+  DUx3DAnnotation* annotation = nullptr;
+  KX_TRY(Annotation().GetAnnotation(annotation));
+  note = KxMetaCast<DUx3daGeneralNoteConstraint>(annotation);
+  return note ? S_OK : E_FAIL;
+}
+
+bool CKxModelGeneralNoteDefinition::IsModelNote() const {
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  return SUCCEEDED(GetNote(note)) && note->GetScreenQuadrant() == DUx3daScreenQuadrant::kNone;
+}
+
+CComPtr<CKxModelNoteText> CKxModelGeneralNoteDefinition::Text() {
+  return text_.GetOrCreate(*this);
+}
+
+HRESULT CKxModelGeneralNoteDefinition::SetQuadrant(DUx3daScreenQuadrant quadrant) {
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(GetNote(note));
+  KX_TRY(Annotation().GetAnnotationService(service));
+  KxGeneralNoteRecord record;
+  record.string = note->GetString();
+  record.quadrant = quadrant;
+  return service->EditGeneralNote(*note, record);
+}
+
+HRESULT CKxModelGeneralNoteDefinition::get_Text(ModelAnnotationText** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxModelNoteText> text = Text();
+  KX_REQUIRE(text, E_OUTOFMEMORY);
+  return KxHandOut(text, result);
+}
+
+HRESULT CKxModelGeneralNoteDefinition::get_Symbols(GeneralNoteSymbolDefinitions** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable(kNoteSymbols);
+}
+
+HRESULT CKxModelGeneralNoteDefinition::get_IsScreenNote(VARIANT_BOOL* screenNote) {
+  KX_CLEAR_OUT(screenNote);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  return KxGetFlag(note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone, screenNote);
+}
+
+HRESULT CKxModelGeneralNoteDefinition::get_ScreenPosition(ScreenPositionEnum* position) {
+  KX_CLEAR_OUT(position);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  KX_REQUIRE(note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone, E_FAIL);
+  *position = static_cast<ScreenPositionEnum>(KxScreenPositionOf(note->GetScreenQuadrant()));
+  return S_OK;
+}
+
+HRESULT CKxModelGeneralNoteDefinition::put_ScreenPosition(ScreenPositionEnum position) {
+  KX_REQUIRE(!IsModelNote(), E_FAIL);
+  return SetQuadrant(KxScreenQuadrantOf(position));
+}
+
+HRESULT CKxModelGeneralNoteDefinition::SetScreenNote(VARIANT position) {
+  LONG value = 0;
+  KX_TRY(KxReadScreenPosition(position, value));
+  return SetQuadrant(KxScreenQuadrantOf(value));
+}
+
+HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* plane, VARIANT,
+                                                    VARIANT) {
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  KX_REQUIRE(plane, E_INVALIDARG);
+  return KxNotYetAvailable(kAnnotationPlanes);
+}
+
+HRESULT CKxModelGeneralNoteDefinition::get_Boxed(VARIANT_BOOL* boxed) {
+  KX_CLEAR_OUT(boxed);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  return KxGetFlag(note->GetString().boxType != 0, boxed);
+}
+
+HRESULT CKxModelGeneralNoteDefinition::put_Boxed(VARIANT_BOOL boxed) {
+  const CComPtr<CKxModelNoteText> text = Text();
+  KX_REQUIRE(text, E_OUTOFMEMORY);
+  return text->SetBoxed(boxed != VARIANT_FALSE);
+}
+
+HRESULT CKxModelGeneralNoteDefinition::CopyTo(CKxTransientModelGeneralNoteDefinition& target) {
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  KX_REQUIRE(note->GetSymbols().empty(), KxNotYetAvailable(kNoteSymbols));
+  const bool screenNote = note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone;
+  target.SetScreenPosition(screenNote, screenNote ? KxScreenPositionOf(note->GetScreenQuadrant())
+                                                  : static_cast<LONG>(kUpperLeftScreenPosition));
+  if (const DUx3daOrientedPlaneConstraint* lying = note->GetAnnotationPlane()) {
+    const CComPtr<CKxTransientAnnotationPlaneDefinition> plane =
+        KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+    KX_REQUIRE(plane, E_OUTOFMEMORY);
+    plane->FillFromPlane(lying->GetPlane());
+    KX_TRY(target.put_AnnotationPlaneDefinition(plane));
+  }
+  const CComPtr<CKxModelNoteText> text = Text();
+  const CComPtr<CKxTransientModelAnnotationText> copied = target.Text();
+  KX_REQUIRE(text && copied, E_OUTOFMEMORY);
+  KX_TRY(KxCopyAnnotationText(*text, *copied));
+  copied->SetBoxed(note->GetString().boxType != 0);
+  return S_OK;
+}
+
+HRESULT CKxModelGeneralNoteDefinition::Copy(ModelGeneralNoteDefinition** result) {
+  return CopyDefinition(*this, result);
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinition::get_Text(ModelAnnotationText** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxTransientModelAnnotationText> text = Text();
+  KX_REQUIRE(text, E_OUTOFMEMORY);
+  return KxHandOut(text, result);
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinition::get_Symbols(GeneralNoteSymbolDefinitions** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable(kNoteSymbols);
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinition::get_IsScreenNote(VARIANT_BOOL* screenNote) {
+  KX_CLEAR_OUT(screenNote);
+  return KxGetFlag(screenNote_, screenNote);
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinition::get_ScreenPosition(ScreenPositionEnum* position) {
+  KX_CLEAR_OUT(position);
+  KX_REQUIRE(screenNote_, E_FAIL);
+  *position = static_cast<ScreenPositionEnum>(screenPosition_);
+  return S_OK;
+}
+
+// Kept as given; the note maps it to a corner when it is made.
+HRESULT CKxTransientModelGeneralNoteDefinition::put_ScreenPosition(ScreenPositionEnum position) {
+  KX_REQUIRE(screenNote_, E_FAIL);
+  screenPosition_ = position;
+  return S_OK;
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinition::SetScreenNote(VARIANT position) {
+  LONG value = 0;
+  KX_TRY(KxReadScreenPosition(position, value));
+  SetScreenPosition(true, value);
+  return S_OK;
+}
+
+// A note on the model may be described without an intent or a position.
+HRESULT CKxTransientModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* plane,
+                                                             VARIANT intent, VARIANT position) {
+  KX_REQUIRE(plane, E_FAIL);
+  CComPtr<GeometryIntent> given;
+  CComPtr<IDispatch> point;
+  KX_REQUIRE(SUCCEEDED(KxReadOptional(intent, given)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(KxReadOptional(position, point)), E_INVALIDARG);
+  KX_TRY(put_AnnotationPlaneDefinition(plane));
+  if (given) {
+    KX_TRY(put_Intent(given));
+  }
+  if (point) {
+    KX_TRY(put_Position(point));
+  }
+  SetScreenPosition(false, screenPosition_);
+  return S_OK;
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinition::get_Boxed(VARIANT_BOOL* boxed) {
+  KX_CLEAR_OUT(boxed);
+  KX_REQUIRE(MadeText(), E_FAIL);
+  return KxGetFlag(MadeText()->IsBoxed(), boxed);
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinition::put_Boxed(VARIANT_BOOL boxed) {
+  KX_REQUIRE(MadeText(), E_FAIL);
+  MadeText()->SetBoxed(boxed == VARIANT_TRUE);
+  return S_OK;
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinition::CopyTo(
+    CKxTransientModelGeneralNoteDefinition& target) {
+  CopyCommonTo(target);
+  target.SetScreenPosition(screenNote_, screenPosition_);
+  if (CKxTransientModelAnnotationText* text = MadeText()) {
+    const CComPtr<CKxTransientModelAnnotationText> copied = target.Text();
+    KX_REQUIRE(copied, E_OUTOFMEMORY);
+    KX_TRY(text->CopyTo(*copied));
+    copied->SetBoxed(text->IsBoxed());
+  }
+  return S_OK;
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinition::Copy(ModelGeneralNoteDefinition** result) {
+  return CopyDefinition(*this, result);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "annotations/core/definitions/definition_bases.h"
+#include "annotations/core/text/texts.h"
+#include "core/automation.h"
+#include "core/child.h"
+#include "core/serve.h"
+#include "idl/annotations/general_notes.h"
+#include "idl/annotations/general_notes_serve.h"
+
+class CKxModelGeneralNote;
+class CKxTransientModelGeneralNoteDefinition;
+
+// The screen position that a client gives for each corner of the host's, both ways.
+LONG KxScreenPositionOf(DUx3daScreenQuadrant quadrant);
+DUx3daScreenQuadrant KxScreenQuadrantOf(LONG position);
+
+// What a made general note is: read from the note on every call, and edited there at once.
+class CKxModelGeneralNoteDefinition final
+    : public KxServe<ModelGeneralNoteDefinition, CKxModelAnnotationDefinitionBase,
+                     KxAutomation<CKxModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>> {
+  using Served =
+      KxServe<ModelGeneralNoteDefinition, CKxModelAnnotationDefinitionBase,
+              KxAutomation<CKxModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>>;
+
+ public:
+  explicit CKxModelGeneralNoteDefinition(CKxModelGeneralNote& note);
+
+  LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
+
+  HRESULT get_Text(ModelAnnotationText** result) override;
+  HRESULT get_Symbols(GeneralNoteSymbolDefinitions** result) override;
+  HRESULT get_IsScreenNote(VARIANT_BOOL* screenNote) override;
+  HRESULT get_ScreenPosition(ScreenPositionEnum* position) override;
+  HRESULT put_ScreenPosition(ScreenPositionEnum position) override;
+  HRESULT SetScreenNote(VARIANT position) override;
+  HRESULT SetModelNote(AnnotationPlaneDefinition* plane, VARIANT intent, VARIANT position) override;
+  HRESULT get_Boxed(VARIANT_BOOL* boxed) override;
+  HRESULT put_Boxed(VARIANT_BOOL boxed) override;
+  HRESULT Copy(ModelGeneralNoteDefinition** result) override;
+
+  // Copies this definition into a new one in memory.
+  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinition& target);
+
+ protected:
+  bool PlaneApplies() override { return IsModelNote(); }
+  bool SupportsIntent() override { return IsModelNote(); }
+  bool SupportsPosition() override { return IsModelNote(); }
+
+ private:
+  HRESULT GetNote(DUx3daGeneralNoteConstraint*& note) const;
+  bool IsModelNote() const;
+  CComPtr<CKxModelNoteText> Text();
+  // Writes the note again with its screen corner changed.
+  HRESULT SetQuadrant(DUx3daScreenQuadrant quadrant);
+
+  KxChild<CKxModelNoteText> text_;
+};
+
+// A general note that a client describes before it is made.
+class CKxTransientModelGeneralNoteDefinition final
+    : public KxServe<
+          ModelGeneralNoteDefinition, CKxTransientModelAnnotationDefinitionBase,
+          KxAutomation<CKxTransientModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>> {
+  using Served =
+      KxServe<ModelGeneralNoteDefinition, CKxTransientModelAnnotationDefinitionBase,
+              KxAutomation<CKxTransientModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>>;
+
+ public:
+  using Served::Served;
+
+  LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
+
+  HRESULT get_Text(ModelAnnotationText** result) override;
+  HRESULT get_Symbols(GeneralNoteSymbolDefinitions** result) override;
+  HRESULT get_IsScreenNote(VARIANT_BOOL* screenNote) override;
+  HRESULT get_ScreenPosition(ScreenPositionEnum* position) override;
+  HRESULT put_ScreenPosition(ScreenPositionEnum position) override;
+  HRESULT SetScreenNote(VARIANT position) override;
+  HRESULT SetModelNote(AnnotationPlaneDefinition* plane, VARIANT intent, VARIANT position) override;
+  HRESULT get_Boxed(VARIANT_BOOL* boxed) override;
+  HRESULT put_Boxed(VARIANT_BOOL boxed) override;
+  HRESULT Copy(ModelGeneralNoteDefinition** result) override;
+
+  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinition& target);
+
+  bool IsScreenNote() const { return screenNote_; }
+  LONG ScreenPosition() const { return screenPosition_; }
+  void SetScreenPosition(bool screenNote, LONG position) {
+    screenNote_ = screenNote;
+    screenPosition_ = position;
+  }
+  // Null until a client asks for the text.
+  CKxTransientModelAnnotationText* MadeText() const { return text_.Get(); }
+  CComPtr<CKxTransientModelAnnotationText> Text() { return text_.GetOrCreate(*this); }
+
+ private:
+  KxChild<CKxTransientModelAnnotationText> text_;
+  bool screenNote_ = false;
+  LONG screenPosition_ = kLowerLeftScreenPosition;
+};
+
+// A screen position argument: the given one, or the upper left corner when it is left out.
+HRESULT KxReadScreenPosition(const VARIANT& position, LONG& value);

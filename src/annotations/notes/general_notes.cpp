@@ -1,0 +1,88 @@
+#include "annotations/notes/general_notes.h"
+
+#include "annotations/core/waiting.h"
+#include "annotations/notes/general_note_builder.h"
+#include "annotations/notes/general_note_definitions.h"
+#include "annotations/planes/plane_definitions.h"
+#include "apikit/variant_readers.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/variants.h"
+#include "core/factory/private_factory.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+// Whether the argument holds a plane definition, also by reference; anything else, an array
+// among them, counts as not given.
+bool GivesPlaneDefinition(const VARIANT& plane) {
+  const VARIANT* value = &plane;
+  while (value->vt == (VT_BYREF | VT_VARIANT) && value->pvarVal) {
+    value = value->pvarVal;
+  }
+  IDispatch* object = nullptr;
+  if (value->vt == VT_DISPATCH) {
+    object = value->pdispVal;
+  } else if (value->vt == (VT_BYREF | VT_DISPATCH) && value->ppdispVal) {
+    object = *value->ppdispVal;
+  }
+  return object && KxAnswers(object, IidOf<AnnotationPlaneDefinition>());
+}
+
+// The plane definition that the argument holds, also by reference; null for none.
+CComPtr<AnnotationPlaneDefinition> PlaneDefinitionOf(const VARIANT& plane) {
+  CComPtr<AnnotationPlaneDefinition> definition;
+  if (GivesPlaneDefinition(plane)) {
+    KxConvertVariant(plane, definition);
+  }
+  return definition;
+}
+
+}  // namespace
+
+HRESULT CKxModelGeneralNotes::Add(ModelGeneralNoteDefinition* definition,
+                                  ModelGeneralNote** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(Kx3daUtil::BuildGeneralNote(*Factory(), definition, note));
+  KX_REQUIRE(note, E_FAIL);
+  return Hub().GetAnnotationObjectAs(note, nullptr, KX_IID_AND_OUT(result));
+}
+
+// A screen note needs no plane; one that is given is still set on it.
+HRESULT CKxModelGeneralNotes::CreateDefinition(BSTR text, VARIANT_BOOL screenNote,
+                                               VARIANT screenPosition, VARIANT plane,
+                                               ModelGeneralNoteDefinition** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<AnnotationPlaneDefinition> planeDefinition = PlaneDefinitionOf(plane);
+  KX_REQUIRE(screenNote != VARIANT_FALSE || planeDefinition, E_INVALIDARG);
+  KX_REQUIRE(text, E_INVALIDARG);
+  const CComPtr<CKxTransientModelGeneralNoteDefinition> definition =
+      KxNew<CKxTransientModelGeneralNoteDefinition>(Factory());
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  if (planeDefinition) {
+    KX_TRY(definition->put_AnnotationPlaneDefinition(planeDefinition));
+  }
+  if (screenNote != VARIANT_FALSE) {
+    KX_TRY(definition->SetScreenNote(screenPosition));
+  } else {
+    KX_TRY(definition->SetModelNote(planeDefinition, CComVariant(), CComVariant()));
+  }
+  const CComPtr<CKxTransientModelAnnotationText> noteText = definition->Text();
+  KX_REQUIRE(noteText, E_OUTOFMEMORY);
+  KX_TRY(noteText->put_FormattedText(text));
+  return KxHandOut(definition, result);
+}
+
+HRESULT CKxModelGeneralNotes::CreateSurfaceTextureSymbolDefinition(
+    ModelSurfaceTextureSymbolDefinition** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable(kSurfaceTextureSymbols);
+}
+
+HRESULT CKxModelGeneralNotes::CreateFeatureControlFrameDefinition(
+    ModelFeatureControlFrameDefinition** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable(kDimensionsAndGdt);
+}

@@ -1,0 +1,216 @@
+#include "annotations/planes/plane_definitions.h"
+
+#include <cmath>
+#include <optional>
+
+#include "annosvc/annotation_service.h"
+#include "annotations/core/waiting.h"
+#include "annotations/planes/annotation_planes.h"
+#include "apikit/transient_values.h"
+#include "core/arguments/input_ids.h"
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "core/stock_members.h"
+#include "core/transient.h"
+#include "dsgmodel/geometry3.h"
+#include "geomlib/matrix.h"
+#include "objpaths/pathed_object.h"
+#include "sketch3d/curves/generated_curve.h"
+
+namespace {
+
+// The direction of a work axis; none for any other entity.
+std::optional<ZmGeVector3d> DirectionOf(IDispatch* entity) {
+  if (!entity || !KxAnswers(entity, kWorkAxisId)) {
+    return std::nullopt;
+  }
+  const auto* axis = KxMetaCast<RDxLine3>(KxGetInternalObject(entity));
+  return axis ? std::optional(axis->GetDirection()) : std::nullopt;
+}
+
+ZmGePlane Turned(const ZmGePlane& plane, double rotation) {
+  const ZmGeMatrix3d turn = ZmGeMatrix3d::rotation(rotation, plane.normal(), plane.pointOnPlane());
+  return ZmGePlane(plane.pointOnPlane(), turn * plane.xAxis(), turn * plane.yAxis());
+}
+
+}  // namespace
+
+HRESULT KxPlaneDefinitionBase::get_ApplicationDispatch(IDispatch** result) {
+  return KxGetApplication(result);
+}
+
+HRESULT KxPlaneDefinitionBase::get_Origin(Point** result) {
+  KX_CLEAR_OUT(result);
+  ZmGePlane plane;
+  KX_TRY(GetEffectivePlane(plane));
+  return KxMakeTransient(Factory(), plane.pointOnPlane(), result);
+}
+
+HRESULT KxPlaneDefinitionBase::get_HorizontalAxis(Line** result) {
+  KX_CLEAR_OUT(result);
+  ZmGePlane plane;
+  KX_TRY(GetEffectivePlane(plane));
+  return KxMakeTransient(Factory(), ZmGeLine3d(plane.pointOnPlane(), plane.xAxis()), result);
+}
+
+HRESULT KxPlaneDefinitionBase::get_Plane(Plane** result) {
+  KX_CLEAR_OUT(result);
+  ZmGePlane plane;
+  KX_TRY(GetEffectivePlane(plane));
+  return KxMakeTransient(Factory(), plane, result);
+}
+
+HRESULT KxPlaneDefinitionBase::get_ModelToPlaneTransform(Matrix** result) {
+  KX_CLEAR_OUT(result);
+  ZmGePlane plane;
+  KX_TRY(GetEffectivePlane(plane));
+  return KxMakeTransient(Factory(), plane.worldToPlane(), result);
+}
+
+HRESULT KxPlaneDefinitionBase::PlaneToModelPoint(Point2d* point, Point** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(point, E_INVALIDARG);
+  ZmGePoint2d inPlane;
+  ZmGePlane plane;
+  KX_TRY(KxReadTransient(point, inPlane, E_FAIL));
+  KX_TRY(GetEffectivePlane(plane));
+  const ZmGePoint3d model = plane.planeToWorld() * ZmGePoint3d(inPlane.x, inPlane.y, 0);
+  return KxMakeTransient(Factory(), model, result);
+}
+
+HRESULT KxPlaneDefinitionBase::ModelToPlanePoint(Point* point, Point2d** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(point, E_INVALIDARG);
+  ZmGePoint3d model;
+  ZmGePlane plane;
+  KX_TRY(KxReadTransient(point, model, E_FAIL));
+  KX_TRY(GetEffectivePlane(plane));
+  const ZmGePoint3d inPlane = plane.worldToPlane() * model;
+  return KxMakeTransient(Factory(), ZmGePoint2d(inPlane.x, inPlane.y), result);
+}
+
+HRESULT KxPlaneDefinitionBase::Reserved() {
+  return KxNotImplemented();
+}
+
+HRESULT CKxTransientAnnotationPlaneDefinition::FillFromGeometry(IDispatch* planarEntity,
+                                                                IDispatch* directionEntity) {
+  KX_REQUIRE(planarEntity, E_INVALIDARG);
+  ZmGePlane plane;
+  if (KxAnswers(planarEntity, kWorkPlaneId)) {
+    const auto* work = KxMetaCast<RDxPlane>(KxGetInternalObject(planarEntity));
+    KX_REQUIRE(work, E_FAIL);
+    plane = work->GetPlane();
+  } else {
+    // A face seen through an occurrence gives the plane in its part's space.
+    FBxPathedObject object;
+    KX_TRY(KxReadPlanarFace(planarEntity, object, plane));
+  }
+  planarEntity_ = planarEntity;
+  directionEntity_ = directionEntity;
+  plane_ = plane;
+  return S_OK;
+}
+
+HRESULT CKxTransientAnnotationPlaneDefinition::GetEffectivePlane(ZmGePlane& plane) {
+  plane = plane_;
+  if (directionEntity_) {
+    const std::optional<ZmGeVector3d> direction = DirectionOf(directionEntity_);
+    const ZmGeVector3d normal = plane_.normal();
+    const ZmGeVector3d along = direction ? direction->orthoProject(normal) : ZmGeVector3d();
+    if (direction && !along.isZeroLength()) {
+      plane = ZmGePlane(plane_.pointOnPlane(), along, normal.cross(along));
+    }
+    return S_OK;
+  }
+  if (std::abs(rotation_) > 0) {
+    plane = Turned(plane_, rotation_);
+  }
+  return S_OK;
+}
+
+HRESULT CKxTransientAnnotationPlaneDefinition::get_AnnotationPlane(AnnotationPlane** result) {
+  KX_CLEAR_OUT(result);
+  return S_OK;
+}
+
+HRESULT CKxTransientAnnotationPlaneDefinition::get_HorizontalDirectionEntity(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return directionEntity_ ? KxHandOut(directionEntity_, result) : S_OK;
+}
+
+HRESULT CKxTransientAnnotationPlaneDefinition::put_HorizontalDirectionEntity(IDispatch* entity) {
+  KX_REQUIRE(DirectionOf(entity), E_INVALIDARG);
+  directionEntity_ = entity;
+  return S_OK;
+}
+
+HRESULT CKxTransientAnnotationPlaneDefinition::get_HorizontalRotation(double* angle) {
+  KX_CLEAR_OUT(angle);
+  *angle = rotation_;
+  return S_OK;
+}
+
+HRESULT CKxTransientAnnotationPlaneDefinition::put_HorizontalRotation(double angle) {
+  KX_REQUIRE(std::isfinite(angle), E_INVALIDARG);
+  rotation_ = angle;
+  return S_OK;
+}
+
+HRESULT CKxTransientAnnotationPlaneDefinition::get_PlanarEntity(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return planarEntity_ ? KxHandOut(planarEntity_, result) : S_OK;
+}
+
+CKxAnnotationPlaneDefinition::CKxAnnotationPlaneDefinition(CKxAnnotationPlane& plane)
+    : KxPlaneDefinitionBase(static_cast<KxObject*>(&plane)) {}
+
+CKxAnnotationPlane& CKxAnnotationPlaneDefinition::Owner() const {
+  return OwnerAs<CKxAnnotationPlane>();
+}
+
+HRESULT CKxAnnotationPlaneDefinition::GetEffectivePlane(ZmGePlane& plane) {
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  KX_TRY(Owner().GetPlane(constraint));
+  plane = constraint->GetPlane();
+  return S_OK;
+}
+
+HRESULT CKxAnnotationPlaneDefinition::get_AnnotationPlane(AnnotationPlane** result) {
+  KX_CLEAR_OUT(result);
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  KX_TRY(Owner().GetPlane(constraint));
+  return KxHandOut(&Owner(), result);
+}
+
+// The host keeps the plane itself, not what it was taken from.
+HRESULT CKxAnnotationPlaneDefinition::get_HorizontalDirectionEntity(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable(kPlaneReferences);
+}
+
+HRESULT CKxAnnotationPlaneDefinition::put_HorizontalDirectionEntity(IDispatch* entity) {
+  KX_REQUIRE(entity, E_INVALIDARG);
+  return KxNotYetAvailable(kPlaneReferences);
+}
+
+HRESULT CKxAnnotationPlaneDefinition::get_HorizontalRotation(double* angle) {
+  KX_CLEAR_OUT(angle);
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  KX_TRY(Owner().GetPlane(constraint));
+  *angle = constraint->GetRotateHorizontal();
+  return S_OK;
+}
+
+HRESULT CKxAnnotationPlaneDefinition::put_HorizontalRotation(double angle) {
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Owner().GetPlane(constraint));
+  KX_TRY(Owner().GetAnnotationService(service));
+  return service->SetPlaneRotation(*constraint, angle);
+}
+
+HRESULT CKxAnnotationPlaneDefinition::get_PlanarEntity(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return KxNotYetAvailable(kPlaneReferences);
+}

@@ -1,0 +1,45 @@
+// The 3D annotations' rows of the factory's routing tables.
+
+#include "annotations/core/hub.h"
+#include "annotations/planes/annotation_planes.h"
+#include "core/factory/private_factory.h"
+#include "core/factory/routes/areas.h"
+#include "core/type_codes.h"
+
+namespace annotation_routes {
+
+using namespace KxCodes;
+using enum KxRoute::Option;
+
+HRESULT AnswerWithAnnotations(const KxObjectRequest& request) {
+  const CComPtr<CKxModelAnnotations> annotations = KxGetModelAnnotations(request.factory);
+  KX_REQUIRE(annotations, E_OUTOFMEMORY);
+  return request.Answer(annotations);
+}
+
+HRESULT AnswerWithAnnotation(const KxObjectRequest& request) {
+  auto* annotation = request.ObjectAs<DUx3DAnnotation>();
+  const CComPtr<CKxModelAnnotations> annotations = KxGetModelAnnotations(request.factory);
+  KX_REQUIRE(annotation && annotations, E_FAIL);
+  return annotations->GetAnnotationObjectAs(annotation, request.context, request.iid,
+                                            request.result);
+}
+
+HRESULT AnswerWithPlane(const KxObjectRequest& request) {
+  auto* plane = request.ObjectAs<DUx3daOrientedPlaneConstraint>();
+  const CComPtr<CKxAnnotationPlanes> planes = KxGetAnnotationPlanes(request.factory);
+  KX_REQUIRE(plane && planes, E_FAIL);
+  return planes->GetPlaneObject(plane, request.context, request.iid, request.result);
+}
+
+constexpr KxRoute kByReference[] = {
+    {kModelAnnotations, AnswerWithAnnotations},
+    {kAnnotation, AnswerWithAnnotation},
+    {kAnnotationPlane, AnswerWithPlane, kDirectOnly},
+};
+
+}  // namespace annotation_routes
+
+const KxAreaRoutes kAnnotationRoutes = {
+    .byReference = annotation_routes::kByReference,
+};

@@ -1,0 +1,156 @@
+#include <string>
+
+#include "annotations/annotation_test.h"
+
+namespace {
+
+class GeneralNotesTest : public AnnotationTest {};
+
+TEST_F(GeneralNotesTest, ScreenNoteIsMadeListedAndReadBack) {
+  EXPECT_EQ(Annotations()(L"Type").Integer(), kModelAnnotationsObject);
+  EXPECT_EQ(Annotations()(L"Count").Integer(), 0);
+
+  const Late definition =
+      GeneralNotes()(L"CreateDefinition", L"Finish all over", true, LONG{96003});
+  EXPECT_EQ(definition(L"Type").Integer(), 0x502B200);
+  EXPECT_TRUE(definition(L"IsScreenNote").Flag());
+  EXPECT_EQ(definition(L"ScreenPosition").Integer(), 96003);
+  EXPECT_EQ(definition(L"AnnotationPlaneDefinition").Object(), nullptr);
+  EXPECT_HR(GeneralNotes()(L"CreateDefinition", L"x", false).Result(), E_INVALIDARG);
+  // Only a plane definition counts as one given; a body is none.
+  EXPECT_HR(GeneralNotes()(L"CreateDefinition", L"x", false, LONG{96001}, block_).Result(),
+            E_INVALIDARG);
+  EXPECT_TRUE(
+      GeneralNotes()(L"CreateDefinition", L"x", true, LONG{96001}, block_)(L"IsScreenNote").Flag());
+  EXPECT_HR(GeneralNotes()(L"CreateDefinition", L"x", true, L"corner").Result(), E_INVALIDARG);
+
+  const Late note = GeneralNotes()(L"Add", definition);
+  EXPECT_EQ(note(L"Type").Integer(), 0x502B100);
+  EXPECT_EQ(GeneralNotes()(L"Count").Integer(), 1);
+  EXPECT_EQ(Annotations()(L"Count").Integer(), 1);
+  EXPECT_EQ(GeneralNotes()(L"Type").Integer(), 0x502B200);
+  EXPECT_EQ(note(L"Symbols")(L"Count").Integer(), 0);
+  EXPECT_EQ(note(L"Symbols")(L"Type").Integer(), kModelAnnotationsEnumeratorObject);
+  EXPECT_HR(note(L"Symbols")(L"Item", LONG{1}).Result(), E_INVALIDARG);
+
+  const Late live = note(L"Definition");
+  EXPECT_EQ(live(L"ScreenPosition").Integer(), 96003);
+  EXPECT_EQ(live(L"Text")(L"FormattedText").Text(), L"Finish all over");
+  EXPECT_EQ(live(L"ParentAnnotation").Object(), note.Object());
+  EXPECT_EQ(note(L"Definition").Object(), live.Object());
+  // A position that names no corner is kept as the lower left one.
+  ASSERT_OK(live.Put(L"ScreenPosition", LONG{96005}));
+  EXPECT_EQ(live(L"ScreenPosition").Integer(), 96002);
+
+  const Late copy = live(L"Copy");
+  EXPECT_TRUE(copy(L"IsScreenNote").Flag());
+  EXPECT_EQ(copy(L"ScreenPosition").Integer(), 96002);
+  EXPECT_EQ(copy(L"Text")(L"FormattedText").Text(), L"Finish all over");
+  EXPECT_EQ(copy(L"ParentAnnotation").Object(), nullptr);
+}
+
+TEST_F(GeneralNotesTest, PlainTextShowsTheParameterAsItIsNow) {
+  const Late note = AddScreenNote(L"Depth <Value Name=\"Depth\"/>");
+  const Late text = note(L"Definition")(L"Text");
+  EXPECT_EQ(text(L"FormattedText").Text(), L"Depth <Value Name=\"Depth\"/>");
+  const std::wstring before = text(L"PlainText").Text();
+  EXPECT_EQ(before, L"Depth 5.000 mm");
+
+  ASSERT_OK(depth_.Put(L"Expression", L"8 mm"));
+  EXPECT_EQ(text(L"PlainText").Text(), L"Depth 8.000 mm");
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(text(L"PlainText").Text(), before);
+
+  ASSERT_OK(text.Put(L"FormattedText", L"<Value Name=\"Nowhere\"/> deep"));
+  EXPECT_HR(text(L"PlainText").Result(), E_FAIL);
+  // A text in memory names values that are only read once its note is made.
+  EXPECT_HR(GeneralNotes()(L"CreateDefinition", L"a", true)(L"Text")(L"PlainText").Result(),
+            E_FAIL);
+}
+
+TEST_F(GeneralNotesTest, TextValuesAreWrittenOnTheNoteAndUndone) {
+  const Late note = AddScreenNote(L"Lid");
+  const Late text = note(L"Definition")(L"Text");
+  ASSERT_OK(text.Put(L"TextFactor1", 2.5));
+  EXPECT_DOUBLE_EQ(text(L"TextFactor1").Number(), 2.5);
+  EXPECT_HR(text.Put(L"TextFactor1", 0.0), E_INVALIDARG);
+  EXPECT_HR(text.Put(L"LineSpacing", -1.0), E_FAIL);
+  ASSERT_OK(text.Put(L"HorizontalJustification", LONG{kAlignTextRight}));
+  EXPECT_EQ(text(L"HorizontalJustification").Integer(), kAlignTextRight);
+  EXPECT_HR(text.Put(L"HorizontalJustification", LONG{7}), E_INVALIDARG);
+  ASSERT_OK(text.Put(L"FormattedText", L"Cover"));
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(text(L"FormattedText").Text(), L"Lid");
+  EXPECT_EQ(text(L"Parent").Object(), note.Object());
+}
+
+TEST_F(GeneralNotesTest, TransientTextStartsFromItsDefaults) {
+  const Late definition = GeneralNotes()(L"CreateDefinition", L"a", true);
+  EXPECT_EQ(definition(L"ScreenPosition").Integer(), 96001);
+  const Late text = definition(L"Text");
+  EXPECT_EQ(text(L"Type").Integer(), 0x5022700);
+  EXPECT_EQ(text(L"HorizontalJustification").Integer(), 0x4E02);
+  EXPECT_EQ(text(L"VerticalJustification").Integer(), 0x6402);
+  EXPECT_EQ(text(L"FractionStackAlignment").Integer(), 0x6401);
+  EXPECT_EQ(text(L"LineSpacingType").Integer(), 0x7201);
+  EXPECT_DOUBLE_EQ(text(L"LineSpacing").Number(), 1.0);
+  EXPECT_DOUBLE_EQ(text(L"TextFactor2").Number(), 1.0);
+  EXPECT_HR(text.Put(L"LineSpacing", 0.0), E_INVALIDARG);
+  EXPECT_EQ(text(L"Parent").Object(), nullptr);
+  // A screen position in memory is kept as it was given.
+  ASSERT_OK(definition.Put(L"ScreenPosition", LONG{96005}));
+  EXPECT_EQ(definition(L"ScreenPosition").Integer(), 96005);
+}
+
+// The box goes with the text of the definition, through the note and through copies.
+TEST_F(GeneralNotesTest, BoxedStaysWithTheNoteAndItsCopies) {
+  const Late definition = GeneralNotes()(L"CreateDefinition", L"Boxed", true);
+  ASSERT_OK(definition.Put(L"Boxed", true));
+  EXPECT_TRUE(definition(L"Copy")(L"Boxed").Flag());
+  const Late note = GeneralNotes()(L"Add", definition);
+  const Late live = note(L"Definition");
+  EXPECT_TRUE(live(L"Boxed").Flag());
+  const Late copy = live(L"Copy");
+  EXPECT_TRUE(copy(L"Boxed").Flag());
+  ASSERT_OK(live.Put(L"Boxed", false));
+  EXPECT_FALSE(live(L"Boxed").Flag());
+  ASSERT_OK(note.Put(L"Definition", copy));
+  EXPECT_TRUE(note(L"Definition")(L"Boxed").Flag());
+}
+
+TEST_F(GeneralNotesTest, RedefinitionWritesTheNoteAndGivesANewDefinition) {
+  const Late note = AddScreenNote(L"Old");
+  const Late before = note(L"Definition");
+  const Late definition = GeneralNotes()(L"CreateDefinition", L"New", true, LONG{96004});
+  ASSERT_OK(note.Put(L"Definition", definition));
+  const Late after = note(L"Definition");
+  EXPECT_NE(after.Object(), before.Object());
+  EXPECT_EQ(after(L"Text")(L"FormattedText").Text(), L"New");
+  EXPECT_EQ(after(L"ScreenPosition").Integer(), 96004);
+  EXPECT_EQ(GeneralNotes()(L"Count").Integer(), 1);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(note(L"Definition")(L"Text")(L"FormattedText").Text(), L"Old");
+}
+
+TEST_F(GeneralNotesTest, WhatWaitsForPlanesAndSymbolsSaysSo) {
+  const Late definition = GeneralNotes()(L"CreateDefinition", L"a", true);
+  EXPECT_HR(definition(L"Symbols").Result(), kNotYetAvailable);
+  EXPECT_HR(GeneralNotes()(L"CreateSurfaceTextureSymbolDefinition").Result(), kNotYetAvailable);
+  EXPECT_HR(GeneralNotes()(L"CreateFeatureControlFrameDefinition").Result(), kNotYetAvailable);
+  EXPECT_HR(Annotations()(L"CreateAnnotationPlaneDefinitions", LONG{kModelGeneralNoteObject},
+                          block_(L"Faces")(L"Item", 2))
+                .Result(),
+            kNotYetAvailable);
+  for (const wchar_t* collection :
+       {L"FeatureControlFrames", L"SurfaceTextureSymbols", L"ModelDimensions", L"HoleThreadNotes",
+        L"LeaderNotes", L"DatumIdentifiers", L"CompositeAnnotations", L"GeneralProfileNotes",
+        L"Datums", L"WeldingSymbols"})
+    EXPECT_HR(Annotations()(collection).Result(), kNotYetAvailable) << collection;
+  // A screen note has no intent or position of its own.
+  const Late note = GeneralNotes()(L"Add", definition);
+  EXPECT_EQ(note(L"Definition")(L"Intent").Object(), nullptr);
+  EXPECT_HR(note(L"Definition")(L"SetModelNote", Late(static_cast<IDispatch*>(nullptr))).Result(),
+            E_INVALIDARG);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "sweep/scenes.h"
+
+#include "annotations/general_notes_scene.h"
+
+std::span<const SceneRow> AnnotationScenes() {
+  static constexpr SceneRow kScenes[] = {
+      {"GeneralNotes", GeneralNotesScene},
+  };
+  return kScenes;
+}

@@ -4,6 +4,7 @@
 #include "asmmodel/constraint_operations.h"
 #include "asmmodel/joints/joint_operations.h"
 #include "asmmodel/occurrence_visibility.h"
+#include "asmmodel/patterns/pattern_operations.h"
 #include "asmmodel/seed.h"
 #include "dsgmodel/occurrence_path.h"
 #include "paramcore/complex_template.h"
@@ -124,6 +125,73 @@ class AssemblyService final : public IKxAssemblyService {
     auto* joint = KxMetaCast<RDxAssyJoint>(&constraint);
     KX_REQUIRE(joint, E_INVALIDARG);
     return KxEditJointValues(*joint, edit);
+  }
+
+  HRESULT CreateCircularPattern(const KxCircularPatternRecord& record,
+                                RDxComponentPattern*& pattern) override {
+    return KxPatternOperations::CreateCircular(*root_.GetFragment(), record, pattern);
+  }
+
+  HRESULT CreateRectangularPattern(const KxRectangularPatternRecord& record,
+                                   RDxComponentPattern*& pattern) override {
+    return KxPatternOperations::CreateRectangular(*root_.GetFragment(), record, pattern);
+  }
+
+  // Placing along a part's pattern feature needs the feature's own placements, which this host
+  // does not read from a component.
+  HRESULT CreateFeatureBasedPattern(const std::vector<FBxPathedObject>&, const FBxPathedObject&,
+                                    RDxComponentPattern*& pattern) override {
+    pattern = nullptr;
+    return E_NOTIMPL;
+  }
+
+  HRESULT RedefineCircularPattern(RDxComponentPattern& pattern,
+                                  const KxCircularPatternRecord& record) override {
+    return KxPatternOperations::RedefineCircular(pattern, record);
+  }
+
+  HRESULT RedefineRectangularPattern(RDxComponentPattern& pattern,
+                                     const KxRectangularPatternRecord& record) override {
+    return KxPatternOperations::RedefineRectangular(pattern, record);
+  }
+
+  HRESULT SetPatternComponents(RDxComponentPattern& pattern,
+                               const std::vector<FBxPathedObject>& components) override {
+    return KxPatternOperations::SetComponents(pattern, components);
+  }
+
+  HRESULT SetPatternFeature(RDxComponentPattern& pattern, const FBxPathedObject&) override {
+    return pattern.IsDeleted() ? E_FAIL : E_NOTIMPL;
+  }
+
+  HRESULT RenamePattern(RDxComponentPattern& pattern, const std::wstring& name) override {
+    return KxPatternOperations::Rename(pattern, name);
+  }
+
+  HRESULT GetPatternPathState(const FBxPathedObject& pattern, bool& state) override {
+    return KxPatternOperations::GetPathState(pattern, state);
+  }
+
+  HRESULT SetPatternPathState(const FBxPathedObject& pattern, bool state) override {
+    return KxPatternOperations::SetPathState(pattern, state);
+  }
+
+  HRESULT DeletePattern(RDxComponentPattern& pattern) override {
+    return KxPatternOperations::Delete(pattern);
+  }
+
+  HRESULT SuppressPattern(RDxComponentPattern& pattern, bool suppress, bool) override {
+    return KxPatternOperations::Suppress(pattern, suppress);
+  }
+
+  HRESULT SetElementIndependent(RDxComponentPattern&, RDxComponentPatternElement& element,
+                                bool independent) override {
+    return KxPatternOperations::SetIndependent(element, independent);
+  }
+
+  HRESULT SetElementSuppressed(RDxComponentPattern&, RDxComponentPatternElement& element,
+                               bool suppressed) override {
+    return KxPatternOperations::SetSuppressed(element, suppressed);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "apikit/early_return.h"
 #include "asmmodel/assembly_service.h"
+#include "asmmodel/patterns/pattern_operations.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/node.h"
 
@@ -26,6 +27,12 @@ class OccurrencePatternService final : public IKxOccurrencePatternService {
                               const std::wstring& expression) override {
     KX_REQUIRE(constraint.Database() == &database_, E_INVALIDARG);
     return KxSetConstraintValue(constraint, expression);
+  }
+
+  HRESULT SetPatternCount(RDxComponentPattern& pattern, const std::wstring& expression,
+                          int code) override {
+    KX_REQUIRE(pattern.Database() == &database_, E_INVALIDARG);
+    return KxPatternOperations::SetCount(pattern, expression, code);
   }
 
  private:

@@ -3,8 +3,10 @@
 #include "asmmodel/constraints.h"
 #include "assembly/constraints/constraints.h"
 #include "assembly/joints/joints.h"
+#include "assembly/patterns/patterns.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
+#include "core/not_yet_available.h"
 #include "core/type_codes.h"
 
 namespace assembly_routes {
@@ -29,14 +31,45 @@ HRESULT AnswerWithJoint(const KxObjectRequest& request) {
                                         request.result);
 }
 
+HRESULT AnswerWithPattern(const KxObjectRequest& request) {
+  auto* pattern = request.ObjectAs<RDxComponentPattern>();
+  if (!pattern)
+    return S_FALSE;
+  const CComPtr<CKxOccurrencePatterns> patterns =
+      request.factory.PerDocument<CKxOccurrencePatterns>();
+  KX_REQUIRE(patterns, E_OUTOFMEMORY);
+  return patterns->GetOrCreatePatternObject(*pattern, request.context, request.iid, request.result);
+}
+
+HRESULT AnswerWithMirrorPattern(const KxObjectRequest&) {
+  return KxNotYetAvailable("mirror patterns");
+}
+
+HRESULT AnswerWithPatternElement(const KxObjectRequest& request) {
+  KX_REQUIRE(request.object, E_FAIL);
+  const CComPtr<CKxOccurrencePatterns> patterns =
+      request.factory.PerDocument<CKxOccurrencePatterns>();
+  KX_REQUIRE(patterns, E_OUTOFMEMORY);
+  return patterns->GetOrCreateElementObject(*request.object, request.context, request.iid,
+                                            request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined},
     {kNativeAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined | kDirectOnly},
     {kJoint, AnswerWithJoint, kGenericWhenDeclined},
+    {kOccurrencePattern, AnswerWithPattern, kGenericWhenDeclined},
+    {kOccurrenceMirrorPattern, AnswerWithMirrorPattern},
+    {kOccurrencePatternElement, AnswerWithPatternElement},
+};
+
+constexpr KxRoute kIdentified[] = {
+    {kOccurrencePatternElement, AnswerWithPatternElement},
 };
 
 }  // namespace assembly_routes
 
 const KxAreaRoutes kAssemblyRoutes = {
     .byReference = assembly_routes::kByReference,
+    .identified = assembly_routes::kIdentified,
 };

@@ -8,6 +8,7 @@
 
 class FBxPathedObject;
 class RDxAssyConstraint;
+class RDxComponentPattern;
 class RSeDatabase;
 
 // What a part or an assembly does to the nodes that it shows, as a whole document. The reference
@@ -26,6 +27,12 @@ class IKxOccurrencePatternService {
   // relation moves. E_FAIL for a relation that is gone or has no value.
   virtual HRESULT SetConstraintOffset(RDxAssyConstraint& constraint,
                                       const std::wstring& expression) = 0;
+
+  // Gives a count of the pattern a new expression and regrows its elements to match: 4 the
+  // column count of a rectangular pattern, 5 its row count, 6 the count of a circular one.
+  // E_INVALIDARG for a code that the pattern has no count for, or a count below 1.
+  virtual HRESULT SetPatternCount(RDxComponentPattern& pattern, const std::wstring& expression,
+                                  int code) = 0;
 };
 
 // The service of a part or an assembly whose model is `database`.

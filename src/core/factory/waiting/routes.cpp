@@ -44,9 +44,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 constexpr KxRoute kByReference[] = {
     {kCompositeConstraint, AwaitAssemblyConstraints, kGenericWhenDeclined | kDirectOnly},
 
-    {kOccurrencePattern, AwaitOccurrencePatterns, kGenericWhenDeclined},
-    {kOccurrenceMirrorPattern, AwaitOccurrencePatterns},
-
     {kDerivedPart, AwaitComponents},
     {kDerivedAssembly, AwaitComponents},
     {kShrinkwrap, AwaitComponents},
@@ -72,7 +69,6 @@ constexpr KxRoute kByReference[] = {
 };
 
 constexpr KxRoute kIdentified[] = {
-    {kOccurrencePatternElement, AwaitOccurrencePatterns},
     {kqBindDefinition, AwaitOccurrencePatterns},
 };
 

@@ -1,0 +1,404 @@
+#include "asmmodel/patterns/pattern_operations.h"
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "asmmodel/relations/entities.h"
+#include "basekit/exception.h"
+#include "dsgmodel/occurrence_path.h"
+#include "paramcore/fragment.h"
+#include "paramcore/parameters/param_util.h"
+
+namespace {
+
+void Require(bool condition, const char* reason, HRESULT result = E_INVALIDARG) {
+  if (!condition)
+    throw UTxException(reason, result);
+}
+
+void Require(HRESULT result, const char* reason) {
+  Require(SUCCEEDED(result), reason, result);
+}
+
+// The occurrences of the assembly itself that the components name, each once.
+std::vector<RDxComponentInstance*> ParentsOf(const RDxFragment& assembly,
+                                             const std::vector<FBxPathedObject>& components) {
+  std::vector<RDxComponentInstance*> parents;
+  for (const FBxPathedObject& component : components) {
+    auto* instance = KxMetaCast<RDxComponentInstance>(component.StoredObject());
+    Require(instance && !instance->IsDeleted() && instance->GetFragment() == &assembly &&
+                instance->GetComponent(),
+            "A pattern repeats occurrences of its own assembly.");
+    Require(std::ranges::count(parents, instance) == 0, "A component was given twice.");
+    parents.push_back(instance);
+  }
+  Require(!parents.empty(), "A pattern needs a component.");
+  return parents;
+}
+
+// What the entity is as a pattern's direction; a plane is allowed for a rectangular one only.
+RDxDirection DirectionOf(const RDxFragment& assembly, const FBxPathedObject& entity,
+                         bool planeAllowed) {
+  Require(!entity.IsNull(), "A pattern needs a direction.");
+  const bool seen = entity.Path().IsNull() ? entity.Database() == assembly.Database()
+                                           : entity.Path().Start() == assembly.Database();
+  Require(seen, "The direction lies outside the assembly.");
+  const std::optional<KxRelationEntity> read = KxRelationEntityOf(entity);
+  Require(read.has_value(), "The direction is no line or plane.");
+  RDxDirection direction{.type = 0, .entity = entity};
+  if (std::holds_alternative<KxRelationLine>(*read)) {
+    direction.type = KxIsA<RDxNode>(entity.StoredObject()) ? 2 : 1;
+  } else {
+    Require(planeAllowed && std::holds_alternative<KxRelationPlane>(*read),
+            "The direction is no line.");
+    direction.type = 3;
+  }
+  return direction;
+}
+
+// The nodes whose moves move a direction: the entity's own node and its first occurrence.
+void FollowDirection(RDxComponentPattern& pattern, const RDxDirection& direction) {
+  if (direction.type == 0)
+    return;
+  if (auto* node = KxMetaCast<RDxNode>(direction.entity.StoredObject());
+      node && node->Database() == pattern.Database()) {
+    pattern.AddDependency(node);
+  }
+  const RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(direction.entity.Path());
+  if (!path.IsEmpty() && path.GetInstances().front())
+    pattern.AddDependency(path.GetInstances().front().get());
+}
+
+RDxParameterInput InputOf(double number, const std::wstring& text) {
+  return text.empty() ? RDxParameterInput(number) : RDxParameterInput(text);
+}
+
+RDxReal* MakeParameter(RDxFragment& fragment, double number, const std::wstring& text,
+                       RDxUnitKind unit) {
+  RDxReal* parameter = nullptr;
+  Require(RDxParamUtil::MakeModelParameter(fragment, InputOf(number, text), unit, parameter),
+          "A pattern was given a value of the wrong kind.");
+  return parameter;
+}
+
+RDxIntCount* MakeCount(RDxFragment& fragment, int number, const std::wstring& text) {
+  RDxReal* parameter =
+      MakeParameter(fragment, static_cast<double>(number), text, RDxUnitKind::kUnitless);
+  auto* rounded = fragment.Create<RDxRealToInt>(parameter);
+  rounded->SetHelper(true);
+  auto* count = fragment.Create<RDxIntCount>(rounded);
+  count->SetHelper(true);
+  return count;
+}
+
+void SetParameter(RDxReal* parameter, double number, const std::wstring& text) {
+  Require(parameter != nullptr, "The pattern lost a value.", E_FAIL);
+  // Its own name leaves it as it is.
+  if (text == parameter->GetName())
+    return;
+  Require(RDxParamUtil::SetParameter(*parameter, InputOf(number, text)),
+          "A pattern was given a value of the wrong kind.");
+}
+
+// Adds and deletes elements so that the pattern has as many as its counts ask for: those whose
+// numbers remain keep their nodes and occurrences.
+void Regrow(RDxComponentPattern& pattern) {
+  const int wanted = pattern.WantedElementCount();
+  Require(wanted >= 1, "A pattern's count is at least 1.");
+  RDxFragment& fragment = *pattern.GetFragment();
+  const std::vector<RDxComponentInstance*> parents = pattern.GetParents();
+  std::vector<RDxComponentPatternElement*> kept;
+  RDxNodes gone;
+  for (RDxComponentPatternElement* element : pattern.GetElements()) {
+    if (element->IsDeleted())
+      continue;
+    if (element->GetElementNumber() <= wanted)
+      kept.push_back(element);
+    else
+      gone.push_back(element);
+  }
+  if (!gone.empty())
+    Require(RDxFragment::DeleteNodes(gone), "The pattern could not let go of its elements.");
+  kept.reserve(static_cast<std::size_t>(wanted));
+  for (int number = static_cast<int>(kept.size()) + 1; number <= wanted; ++number) {
+    auto* element = fragment.Create<RDxComponentPatternElement>(&pattern, number);
+    element->AddDependency(&pattern);
+    element->SetName(L"Element:" + std::to_wstring(number));
+    if (number == 1) {
+      element->SetComponentInstances(parents);
+    } else {
+      std::vector<RDxComponentInstance*> copies;
+      copies.reserve(parents.size());
+      for (RDxComponentInstance* parent : parents) {
+        auto* copy =
+            fragment.Create<RDxComponentInstance>(parent->GetComponent(), parent->GetTransform());
+        copy->AddDependency(element);
+        copy->SetName(parent->GetName() + L":" + std::to_wstring(number));
+        copy->ShowInBrowser(&pattern);
+        copies.push_back(copy);
+      }
+      element->SetComponentInstances(copies);
+    }
+    kept.push_back(element);
+  }
+  pattern.SetElements(std::move(kept));
+}
+
+// The copies of every element beyond the first go, to be made again from new parents.
+void DropCopies(RDxComponentPattern& pattern) {
+  RDxNodes elements;
+  for (RDxComponentPatternElement* element : pattern.GetElements()) {
+    if (!element->IsDeleted())
+      elements.push_back(element);
+  }
+  if (!elements.empty())
+    Require(RDxFragment::DeleteNodes(elements), "The pattern could not let go of its elements.");
+  pattern.SetElements({});
+}
+
+RDxComponentPattern* MakePattern(RDxFragment& fragment, RDxComponentPattern::DataType type,
+                                 RDxComponentPatternConstraint* copy,
+                                 const std::vector<RDxComponentInstance*>& parents,
+                                 const RDxComponentPatternData& data) {
+  auto* input = fragment.Create<RDxComponentPatternInput>(copy);
+  auto* pattern = fragment.Create<RDxComponentPattern>(type, input);
+  pattern->SetName(fragment.NextName(
+      type == RDxComponentPattern::kCircular ? L"Circular Pattern:" : L"Rectangular Pattern:"));
+  pattern->ShowInBrowser();
+  pattern->SetParents(parents);
+  pattern->SetData(data);
+  FollowDirection(*pattern, data.column);
+  FollowDirection(*pattern, data.row);
+  return pattern;
+}
+
+void SetParentsKeepingElements(RDxComponentPattern& pattern,
+                               const std::vector<RDxComponentInstance*>& parents) {
+  if (pattern.GetParents() == parents)
+    return;
+  DropCopies(pattern);
+  pattern.SetParents(parents);
+}
+
+}  // namespace
+
+HRESULT KxPatternOperations::CreateCircular(RDxFragment& assembly,
+                                            const KxCircularPatternRecord& record,
+                                            RDxComponentPattern*& pattern) {
+  pattern = nullptr;
+  RDxComponentPattern* made = nullptr;
+  KX_TRY(assembly.Transact(L"Circular Component Pattern", [&] {
+    const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, record.components);
+    RDxComponentPatternData data;
+    data.column = DirectionOf(assembly, record.axis, false);
+    data.incremental = true;
+    RDxIntCount* count = MakeCount(assembly, record.count, record.countText);
+    RDxReal* angle = MakeParameter(assembly, record.angle, record.angleText, RDxUnitKind::kAngle);
+    auto* copy = assembly.Create<RDxPolarUnassociatedComponentPatternCopy>(count, angle);
+    copy->SetReversed(!record.naturalDirection);
+    made = MakePattern(assembly, RDxComponentPattern::kCircular, copy, parents, data);
+    made->AddDependency(angle);
+    Regrow(*made);
+  }));
+  pattern = made;
+  return S_OK;
+}
+
+HRESULT KxPatternOperations::CreateRectangular(RDxFragment& assembly,
+                                               const KxRectangularPatternRecord& record,
+                                               RDxComponentPattern*& pattern) {
+  pattern = nullptr;
+  RDxComponentPattern* made = nullptr;
+  KX_TRY(assembly.Transact(L"Rectangular Component Pattern", [&] {
+    const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, record.components);
+    RDxComponentPatternData data;
+    data.column = DirectionOf(assembly, record.columnEntity, true);
+    data.columnFlip = !record.columnNaturalDirection;
+    if (!record.rowEntity.IsNull()) {
+      data.row = DirectionOf(assembly, record.rowEntity, true);
+      data.rowFlip = !record.rowNaturalDirection;
+    }
+    RDxIntCount* columns = MakeCount(assembly, record.columnCount, record.columnCountText);
+    RDxReal* columnOffset =
+        MakeParameter(assembly, record.columnOffset, record.columnOffsetText, RDxUnitKind::kLength);
+    RDxIntCount* rows = MakeCount(assembly, record.rowCount, record.rowCountText);
+    RDxReal* rowOffset =
+        MakeParameter(assembly, record.rowOffset, record.rowOffsetText, RDxUnitKind::kLength);
+    auto* copy = assembly.Create<RDxRectUnassociatedComponentPatternCopy>(columns, columnOffset,
+                                                                          rows, rowOffset);
+    made = MakePattern(assembly, RDxComponentPattern::kRectangular, copy, parents, data);
+    made->AddDependency(columnOffset);
+    made->AddDependency(rowOffset);
+    Regrow(*made);
+  }));
+  pattern = made;
+  return S_OK;
+}
+
+HRESULT KxPatternOperations::RedefineCircular(RDxComponentPattern& pattern,
+                                              const KxCircularPatternRecord& record) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  auto* copy = KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(pattern.GetCopy());
+  KX_REQUIRE(copy, E_INVALIDARG);
+  return pattern.Transact(L"Edit Component Pattern", [&] {
+    RDxFragment& assembly = *pattern.GetFragment();
+    const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, record.components);
+    RDxComponentPatternData data = pattern.GetData();
+    data.column = DirectionOf(assembly, record.axis, false);
+    data.lockRotation = record.lockRotation;
+    data.incremental = record.incremental;
+    if (!record.keepBasePoint)
+      data.basePoint = record.basePoint;
+    pattern.SetData(data);
+    FollowDirection(pattern, data.column);
+    SetParameter(copy->GetCountParameter(), record.count, record.countText);
+    SetParameter(copy->GetAngle(), record.angle, record.angleText);
+    if (copy->GetReversed() == record.naturalDirection)
+      copy->SetReversed(!record.naturalDirection);
+    SetParentsKeepingElements(pattern, parents);
+    pattern.Touch();
+    Regrow(pattern);
+  });
+}
+
+HRESULT KxPatternOperations::RedefineRectangular(RDxComponentPattern& pattern,
+                                                 const KxRectangularPatternRecord& record) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  auto* copy = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(pattern.GetCopy());
+  KX_REQUIRE(copy, E_INVALIDARG);
+  return pattern.Transact(L"Edit Component Pattern", [&] {
+    RDxFragment& assembly = *pattern.GetFragment();
+    const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, record.components);
+    RDxComponentPatternData data = pattern.GetData();
+    data.column = DirectionOf(assembly, record.columnEntity, true);
+    data.columnFlip = !record.columnNaturalDirection;
+    data.row =
+        record.rowEntity.IsNull() ? RDxDirection{} : DirectionOf(assembly, record.rowEntity, true);
+    data.rowFlip = !record.rowEntity.IsNull() && !record.rowNaturalDirection;
+    data.rowMidPlane = record.rowMidPlane;
+    data.columnMidPlane = record.columnMidPlane;
+    pattern.SetData(data);
+    FollowDirection(pattern, data.column);
+    FollowDirection(pattern, data.row);
+    SetParameter(copy->GetColumnCountParameter(), record.columnCount, record.columnCountText);
+    SetParameter(copy->GetColumnOffset(), record.columnOffset, record.columnOffsetText);
+    SetParameter(copy->GetRowCountParameter(), record.rowCount, record.rowCountText);
+    SetParameter(copy->GetRowOffset(), record.rowOffset, record.rowOffsetText);
+    SetParentsKeepingElements(pattern, parents);
+    pattern.Touch();
+    Regrow(pattern);
+  });
+}
+
+HRESULT KxPatternOperations::SetComponents(RDxComponentPattern& pattern,
+                                           const std::vector<FBxPathedObject>& components) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  return pattern.Transact(L"Edit Component Pattern", [&] {
+    SetParentsKeepingElements(pattern, ParentsOf(*pattern.GetFragment(), components));
+    Regrow(pattern);
+  });
+}
+
+HRESULT KxPatternOperations::Rename(RDxComponentPattern& pattern, const std::wstring& name) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  return pattern.Transact(L"Rename", [&] {
+    pattern.SetName(name);
+    pattern.SetBrowserLabel(name);
+  });
+}
+
+namespace {
+
+RDxComponentPattern* PatternOf(const FBxPathedObject& object, std::vector<RDxNodeId>& path) {
+  path.clear();
+  auto* pattern = KxMetaCast<RDxComponentPattern>(object.StoredObject());
+  if (!pattern || pattern->IsDeleted())
+    return nullptr;
+  for (const RSeRef<RDxComponentInstance>& instance :
+       RDxOccurrenceUtil::GetPath(object.Path()).GetInstances()) {
+    path.push_back(instance ? instance->GetNodeId() : 0);
+  }
+  return pattern;
+}
+
+}  // namespace
+
+HRESULT KxPatternOperations::GetPathState(const FBxPathedObject& object, bool& state) {
+  state = false;
+  std::vector<RDxNodeId> path;
+  const RDxComponentPattern* pattern = PatternOf(object, path);
+  KX_REQUIRE(pattern, E_INVALIDARG);
+  state = pattern->GetPathState(path);
+  return S_OK;
+}
+
+HRESULT KxPatternOperations::SetPathState(const FBxPathedObject& object, bool state) {
+  std::vector<RDxNodeId> path;
+  RDxComponentPattern* pattern = PatternOf(object, path);
+  KX_REQUIRE(pattern, E_INVALIDARG);
+  if (pattern->GetPathState(path) == state)
+    return S_OK;
+  return pattern->Transact(L"Path State", [&] { pattern->SetPathState(path, state); });
+}
+
+HRESULT KxPatternOperations::Delete(RDxComponentPattern& pattern) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  return pattern.Delete();
+}
+
+HRESULT KxPatternOperations::Suppress(RDxComponentPattern& pattern, bool suppress) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  return pattern.Transact(suppress ? L"Suppress" : L"Unsuppress", [&] {
+    for (RDxComponentPatternElement* element : pattern.GetElements()) {
+      if (element->IsDeleted())
+        continue;
+      element->SetSuppressed(suppress);
+      for (RDxComponentInstance* instance : element->GetComponentInstances())
+        instance->SetSuppressed(suppress);
+    }
+  });
+}
+
+HRESULT KxPatternOperations::SetIndependent(RDxComponentPatternElement& element, bool independent) {
+  KX_REQUIRE(!element.IsDeleted(), E_FAIL);
+  KX_REQUIRE(!element.IsSuppressed(), E_FAIL);
+  if (element.IsIndependent() == independent)
+    return S_OK;
+  return element.Transact(L"Independent", [&] {
+    element.SetIndependent(independent);
+    // Brought back, it stands where the pattern places it again.
+    if (RDxComponentPattern* pattern = element.GetParentPattern())
+      pattern->Touch();
+  });
+}
+
+HRESULT KxPatternOperations::SetSuppressed(RDxComponentPatternElement& element, bool suppressed) {
+  KX_REQUIRE(!element.IsDeleted(), E_FAIL);
+  KX_REQUIRE(!element.IsIndependent(), E_FAIL);
+  if (element.IsSuppressed() == suppressed)
+    return S_OK;
+  return element.Transact(suppressed ? L"Suppress" : L"Unsuppress", [&] {
+    element.SetSuppressed(suppressed);
+    for (RDxComponentInstance* instance : element.GetComponentInstances())
+      instance->SetSuppressed(suppressed);
+  });
+}
+
+HRESULT KxPatternOperations::SetCount(RDxComponentPattern& pattern, const std::wstring& expression,
+                                      int code) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  RDxReal* count = nullptr;
+  if (auto* polar = KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(pattern.GetCopy());
+      polar && code == 6) {
+    count = polar->GetCountParameter();
+  } else if (auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(pattern.GetCopy());
+             rect && (code == 4 || code == 5)) {
+    count = code == 4 ? rect->GetColumnCountParameter() : rect->GetRowCountParameter();
+  }
+  KX_REQUIRE(count, E_INVALIDARG);
+  return pattern.Transact(L"Pattern Count", [&] {
+    Require(count->SetExpression(expression), "The count is no number.");
+    Regrow(pattern);
+  });
+}

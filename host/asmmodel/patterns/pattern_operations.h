@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "asmmodel/assembly_service.h"
+#include "compmodel/component_pattern.h"
+
+class RDxFragment;
+
+// The edits of occurrence patterns behind the assembly service, each one transaction.
+namespace KxPatternOperations {
+
+HRESULT CreateCircular(RDxFragment& assembly, const KxCircularPatternRecord& record,
+                       RDxComponentPattern*& pattern);
+HRESULT CreateRectangular(RDxFragment& assembly, const KxRectangularPatternRecord& record,
+                          RDxComponentPattern*& pattern);
+HRESULT RedefineCircular(RDxComponentPattern& pattern, const KxCircularPatternRecord& record);
+HRESULT RedefineRectangular(RDxComponentPattern& pattern, const KxRectangularPatternRecord& record);
+HRESULT SetComponents(RDxComponentPattern& pattern, const std::vector<FBxPathedObject>& components);
+HRESULT Rename(RDxComponentPattern& pattern, const std::wstring& name);
+HRESULT GetPathState(const FBxPathedObject& pattern, bool& state);
+HRESULT SetPathState(const FBxPathedObject& pattern, bool state);
+HRESULT Delete(RDxComponentPattern& pattern);
+HRESULT Suppress(RDxComponentPattern& pattern, bool suppress);
+HRESULT SetIndependent(RDxComponentPatternElement& element, bool independent);
+HRESULT SetSuppressed(RDxComponentPatternElement& element, bool suppressed);
+// 4 a column count, 5 a row count, 6 a circular count.
+HRESULT SetCount(RDxComponentPattern& pattern, const std::wstring& expression, int code);
+
+}  // namespace KxPatternOperations

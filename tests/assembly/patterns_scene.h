@@ -1,0 +1,7 @@
+#pragma once
+
+#include "support/scene.h"
+
+// An assembly with a circular and a rectangular pattern of one block, placed in another assembly
+// that sees them and their elements through its occurrence.
+Scene PatternsScene();

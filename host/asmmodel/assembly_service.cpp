@@ -127,31 +127,30 @@ class AssemblyService final : public IKxAssemblyService {
     return KxEditJointValues(*joint, edit);
   }
 
-  HRESULT CreateCircularPattern(const KxCircularPatternRecord& record,
+  HRESULT CreateCircularPattern(const KxCircularOccurrencePatternRecord& record,
                                 RDxComponentPattern*& pattern) override {
     return KxPatternOperations::CreateCircular(*root_.GetFragment(), record, pattern);
   }
 
-  HRESULT CreateRectangularPattern(const KxRectangularPatternRecord& record,
+  HRESULT CreateRectangularPattern(const KxRectangularOccurrencePatternRecord& record,
                                    RDxComponentPattern*& pattern) override {
     return KxPatternOperations::CreateRectangular(*root_.GetFragment(), record, pattern);
   }
 
-  // Placing along a part's pattern feature needs the feature's own placements, which this host
-  // does not read from a component.
-  HRESULT CreateFeatureBasedPattern(const std::vector<FBxPathedObject>&, const FBxPathedObject&,
+  HRESULT CreateFeatureBasedPattern(const std::vector<FBxPathedObject>& components,
+                                    const FBxPathedObject& feature,
                                     RDxComponentPattern*& pattern) override {
-    pattern = nullptr;
-    return E_NOTIMPL;
+    return KxPatternOperations::CreateFeatureBased(*root_.GetFragment(), components, feature,
+                                                   pattern);
   }
 
   HRESULT RedefineCircularPattern(RDxComponentPattern& pattern,
-                                  const KxCircularPatternRecord& record) override {
+                                  const KxCircularOccurrencePatternRecord& record) override {
     return KxPatternOperations::RedefineCircular(pattern, record);
   }
 
   HRESULT RedefineRectangularPattern(RDxComponentPattern& pattern,
-                                     const KxRectangularPatternRecord& record) override {
+                                     const KxRectangularOccurrencePatternRecord& record) override {
     return KxPatternOperations::RedefineRectangular(pattern, record);
   }
 
@@ -160,8 +159,8 @@ class AssemblyService final : public IKxAssemblyService {
     return KxPatternOperations::SetComponents(pattern, components);
   }
 
-  HRESULT SetPatternFeature(RDxComponentPattern& pattern, const FBxPathedObject&) override {
-    return pattern.IsDeleted() ? E_FAIL : E_NOTIMPL;
+  HRESULT SetPatternFeature(RDxComponentPattern& pattern, const FBxPathedObject& feature) override {
+    return KxPatternOperations::SetFeature(pattern, feature);
   }
 
   HRESULT RenamePattern(RDxComponentPattern& pattern, const std::wstring& name) override {

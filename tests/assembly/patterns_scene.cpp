@@ -1,6 +1,8 @@
 #include "assembly/patterns_scene.h"
 
 #include "idl/assembly/patterns.h"
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
 #include "support/late.h"
 #include "support/solids.h"
 
@@ -30,4 +32,39 @@ Scene PatternsScene() {
   return {{part, assembly, top},
           {circular.Object().p, rectangular.Object().p, element.Object().p, proxy(circular).p,
            proxy(rectangular).p, proxy(element).p}};
+}
+
+Scene FeatureBasedPatternsScene() {
+  const TestDocument part = NewPart();
+  AddBlock(part, 1, 1, 2);
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> bolt = assembly.Place(part, 4, 0, 0);
+  const Late patterns = Late(assembly.Script())(L"OccurrencePatterns");
+  const Late components = Late(RunningHost())(L"NewCollection");
+  EXPECT_OK(components(L"Add", Late(bolt)).Result());
+  // A plate whose pin a circular pattern feature repeats, which a third pattern follows.
+  const TestDocument plate = NewPart();
+  const Late host = Late(RunningHost().p);
+  const Late plateScript(plate.Script());
+  const Late sketch =
+      plateScript(L"Sketches")(L"Add", plateScript(L"WorkPlanes")(L"Item", L"XY Plane"));
+  EXPECT_OK(
+      sketch(L"SketchCircles")(L"AddByCenterRadius", host(L"Point2d", 5.0, 0.0), 0.5).Result());
+  const Late features = plateScript(L"PartFeatures");
+  const Late pins = host(L"NewCollection");
+  EXPECT_OK(pins(L"Add", features(L"ExtrudeFeatures")(
+                             L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), L"2 cm",
+                             LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation}))
+                .Result());
+  const Late circularFeatures = features(L"CircularPatternFeatures");
+  const Late feature = circularFeatures(
+      L"AddByDefinition",
+      circularFeatures(L"CreateDefinition", pins, plateScript(L"WorkAxes")(L"Item", 3),
+                       VARIANT_TRUE, LONG{3}, L"360 deg", VARIANT_TRUE));
+  const CComPtr<ComponentOccurrence> platePlaced = assembly.Place(plate, 10, 0, 0);
+  const Late followed = patterns(L"AddFeatureBasedPattern", components,
+                                 Late(platePlaced)(L"CreateGeometryProxy", feature));
+  EXPECT_OK(followed.Result());
+
+  return {{part, plate, assembly}, {followed.Object().p}};
 }

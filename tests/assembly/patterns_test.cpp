@@ -1,6 +1,8 @@
 #include <numbers>
 
 #include "assembly/patterns_fixture.h"
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
 #include "idl/parameters/parameter.h"
 
 namespace {
@@ -148,6 +150,48 @@ TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
   EXPECT_NEAR(Mass(), 0, 1e-12);
   ASSERT_OK(pattern(L"Unsuppress").Result());
   EXPECT_NEAR(Mass(), 0.006, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// A plate part whose pin, at (5, 0), a circular pattern feature repeats four times about Z.
+Late PinPattern(const TestDocument& part) {
+  const Late host = Late(RunningHost().p);
+  const Late script = Late(part.Script());
+  const Late sketch = script(L"Sketches")(L"Add", script(L"WorkPlanes")(L"Item", L"XY Plane"));
+  EXPECT_OK(
+      sketch(L"SketchCircles")(L"AddByCenterRadius", host(L"Point2d", 5.0, 0.0), 0.5).Result());
+  const Late features = script(L"PartFeatures");
+  const Late pin =
+      features(L"ExtrudeFeatures")(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
+                                   L"2 cm", LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  const Late pins = host(L"NewCollection");
+  EXPECT_OK(pins(L"Add", pin).Result());
+  const Late patterns = features(L"CircularPatternFeatures");
+  return patterns(L"AddByDefinition",
+                  patterns(L"CreateDefinition", pins, script(L"WorkAxes")(L"Item", 3), VARIANT_TRUE,
+                           LONG{4}, L"360 deg", VARIANT_TRUE));
+}
+
+TEST_F(PatternFixture, AFeatureBasedPatternPlacesOneElementAtEachOccurrenceOfTheFeature) {
+  const TestDocument plate = NewPart();
+  const Late feature = PinPattern(plate);
+  ASSERT_OK(feature.Result());
+  const CComPtr<ComponentOccurrence> placed = assembly_.Place(plate, 10, 0, 0);
+  const Late seen = Late(placed)(L"CreateGeometryProxy", feature);
+  const Late pattern = Patterns()(L"AddFeatureBasedPattern", Components(), seen);
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(pattern(L"Type").Integer(), kFeatureBasedOccurrencePatternObject);
+  const Late elements = pattern(L"OccurrencePatternElements");
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  // The quarter turn about the plate's Z axis, which stands at (10, 0).
+  EXPECT_THAT(PlaceOf(elements(L"Item", 2)), IsPoint(10, -6, 0));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 3)), IsPoint(16, 0, 0));
+  EXPECT_HR(Patterns()(L"AddFeatureBasedPattern", Components(), ZAxis()).Result(), E_INVALIDARG);
+  EXPECT_HR(Patterns()(L"AddFeatureBasedPattern", Components(), CComPtr<IDispatch>()).Result(),
+            E_FAIL);
 }
 
 }  // namespace

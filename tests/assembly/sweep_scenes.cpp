@@ -9,6 +9,7 @@ std::span<const SceneRow> AssemblyScenes() {
       {"AssemblyConstraints", ConstraintsScene},
       {"Joints", JointsScene},
       {"OccurrencePatterns", PatternsScene},
+      {"FeatureBasedOccurrencePatterns", FeatureBasedPatternsScene},
   };
   return kScenes;
 }

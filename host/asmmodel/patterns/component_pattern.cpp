@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "asmmodel/relations/entities.h"
+#include "dsgmodel/features/patterns/base/pattern.h"
+#include "dsgmodel/occurrence_path.h"
 #include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxComponentPatternElement);
@@ -41,6 +43,17 @@ std::optional<KxRelationLine> LineOf(const RDxDirection& direction) {
   if (const auto* plane = std::get_if<KxRelationPlane>(&*entity))
     return KxRelationLine{.anchor = plane->anchor, .direction = plane->normal};
   return std::nullopt;
+}
+
+// The part's pattern feature that a feature-based pattern follows, and the motion that takes its
+// part's space to the assembly's.
+const RDxPattern* FollowedFeature(const RDxComponentPatternData& data, ZmGeMatrix3d& toAssembly) {
+  const auto* feature = KxMetaCast<RDxPattern>(data.associatedFeature.StoredObject());
+  if (!feature || feature->IsDeleted())
+    return nullptr;
+  if (FAILED(RDxOccurrenceUtil::GetNetTransform(data.associatedFeature.Path(), toAssembly)))
+    return nullptr;
+  return feature;
 }
 
 int CountOf(const RDxIntCount* count) {
@@ -146,6 +159,12 @@ int RDxComponentPattern::WantedElementCount() const {
     const long columns = rounded(rect->GetColumnCountParameter());
     const long rows = rounded(rect->GetRowCountParameter());
     wanted = columns < 1 || rows < 1 || columns * rows > 1000000 ? 0 : columns * rows;
+  } else if (GetPatternDataType() == kFeatureBased) {
+    ZmGeMatrix3d toAssembly;
+    const RDxPattern* feature = FollowedFeature(GetData(), toAssembly);
+    wanted = feature
+                 ? static_cast<long>(std::min<std::size_t>(feature->GetOccurrenceCount(), 1000000))
+                 : 0;
   } else {
     return static_cast<int>(GetElements().size());
   }
@@ -193,6 +212,15 @@ std::optional<ZmGeMatrix3d> RDxComponentPattern::PlacementOf(int number) const {
       return std::nullopt;
     }
     return ZmGeMatrix3d::translation(step);
+  }
+  if (GetPatternDataType() == kFeatureBased) {
+    ZmGeMatrix3d toAssembly;
+    const RDxPattern* feature = FollowedFeature(data, toAssembly);
+    const std::optional<ZmGeMatrix3d> motion =
+        feature ? feature->GetOccurrenceTransform(static_cast<std::size_t>(number)) : std::nullopt;
+    if (!motion)
+      return std::nullopt;
+    return toAssembly * *motion * toAssembly.inverse();
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "apikit/early_return.h"
 #include "asmmodel/relations/entities.h"
 #include "basekit/exception.h"
+#include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/occurrence_path.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
@@ -183,7 +184,7 @@ void SetParentsKeepingElements(RDxComponentPattern& pattern,
 }  // namespace
 
 HRESULT KxPatternOperations::CreateCircular(RDxFragment& assembly,
-                                            const KxCircularPatternRecord& record,
+                                            const KxCircularOccurrencePatternRecord& record,
                                             RDxComponentPattern*& pattern) {
   pattern = nullptr;
   RDxComponentPattern* made = nullptr;
@@ -205,7 +206,7 @@ HRESULT KxPatternOperations::CreateCircular(RDxFragment& assembly,
 }
 
 HRESULT KxPatternOperations::CreateRectangular(RDxFragment& assembly,
-                                               const KxRectangularPatternRecord& record,
+                                               const KxRectangularOccurrencePatternRecord& record,
                                                RDxComponentPattern*& pattern) {
   pattern = nullptr;
   RDxComponentPattern* made = nullptr;
@@ -235,8 +236,54 @@ HRESULT KxPatternOperations::CreateRectangular(RDxFragment& assembly,
   return S_OK;
 }
 
+namespace {
+
+// A pattern feature of a part that the assembly sees through one of its occurrences.
+void RequireFollowable(const RDxFragment& assembly, const FBxPathedObject& feature) {
+  Require(KxIsA<RDxPattern>(feature.StoredObject()) && !feature.Path().IsNull() &&
+              feature.Path().Start() == assembly.Database() &&
+              RDxOccurrenceUtil::GetPath(feature.Path()).IsValid(),
+          "A feature-based pattern follows a pattern feature of an occurrence.");
+}
+
+}  // namespace
+
+HRESULT KxPatternOperations::CreateFeatureBased(RDxFragment& assembly,
+                                                const std::vector<FBxPathedObject>& components,
+                                                const FBxPathedObject& feature,
+                                                RDxComponentPattern*& pattern) {
+  pattern = nullptr;
+  RDxComponentPattern* made = nullptr;
+  KX_TRY(assembly.Transact(L"Feature Component Pattern", [&] {
+    const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, components);
+    RequireFollowable(assembly, feature);
+    RDxComponentPatternData data;
+    data.associatedFeature = feature;
+    made = MakePattern(assembly, RDxComponentPattern::kFeatureBased, nullptr, parents, data);
+    if (RDxComponentInstance* seen =
+            RDxOccurrenceUtil::GetPath(feature.Path()).GetInstances().front().get())
+      made->AddDependency(seen);
+    Regrow(*made);
+  }));
+  pattern = made;
+  return S_OK;
+}
+
+HRESULT KxPatternOperations::SetFeature(RDxComponentPattern& pattern,
+                                        const FBxPathedObject& feature) {
+  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
+  KX_REQUIRE(pattern.GetPatternDataType() == RDxComponentPattern::kFeatureBased, E_INVALIDARG);
+  return pattern.Transact(L"Edit Component Pattern", [&] {
+    RequireFollowable(*pattern.GetFragment(), feature);
+    RDxComponentPatternData data = pattern.GetData();
+    data.associatedFeature = feature;
+    pattern.SetData(data);
+    Regrow(pattern);
+  });
+}
+
 HRESULT KxPatternOperations::RedefineCircular(RDxComponentPattern& pattern,
-                                              const KxCircularPatternRecord& record) {
+                                              const KxCircularOccurrencePatternRecord& record) {
   KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
   auto* copy = KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(pattern.GetCopy());
   KX_REQUIRE(copy, E_INVALIDARG);
@@ -261,8 +308,8 @@ HRESULT KxPatternOperations::RedefineCircular(RDxComponentPattern& pattern,
   });
 }
 
-HRESULT KxPatternOperations::RedefineRectangular(RDxComponentPattern& pattern,
-                                                 const KxRectangularPatternRecord& record) {
+HRESULT KxPatternOperations::RedefineRectangular(
+    RDxComponentPattern& pattern, const KxRectangularOccurrencePatternRecord& record) {
   KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
   auto* copy = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(pattern.GetCopy());
   KX_REQUIRE(copy, E_INVALIDARG);
@@ -315,8 +362,8 @@ RDxComponentPattern* PatternOf(const FBxPathedObject& object, std::vector<RDxNod
   auto* pattern = KxMetaCast<RDxComponentPattern>(object.StoredObject());
   if (!pattern || pattern->IsDeleted())
     return nullptr;
-  for (const RSeRef<RDxComponentInstance>& instance :
-       RDxOccurrenceUtil::GetPath(object.Path()).GetInstances()) {
+  const RDxOccurrencePath occurrences = RDxOccurrenceUtil::GetPath(object.Path());
+  for (const RSeRef<RDxComponentInstance>& instance : occurrences.GetInstances()) {
     path.push_back(instance ? instance->GetNodeId() : 0);
   }
   return pattern;

@@ -11,12 +11,19 @@ class RDxFragment;
 // The edits of occurrence patterns behind the assembly service, each one transaction.
 namespace KxPatternOperations {
 
-HRESULT CreateCircular(RDxFragment& assembly, const KxCircularPatternRecord& record,
+HRESULT CreateCircular(RDxFragment& assembly, const KxCircularOccurrencePatternRecord& record,
                        RDxComponentPattern*& pattern);
-HRESULT CreateRectangular(RDxFragment& assembly, const KxRectangularPatternRecord& record,
+HRESULT CreateRectangular(RDxFragment& assembly, const KxRectangularOccurrencePatternRecord& record,
                           RDxComponentPattern*& pattern);
-HRESULT RedefineCircular(RDxComponentPattern& pattern, const KxCircularPatternRecord& record);
-HRESULT RedefineRectangular(RDxComponentPattern& pattern, const KxRectangularPatternRecord& record);
+// Places an element for each occurrence of a part's pattern feature, which the assembly sees
+// through an occurrence.
+HRESULT CreateFeatureBased(RDxFragment& assembly, const std::vector<FBxPathedObject>& components,
+                           const FBxPathedObject& feature, RDxComponentPattern*& pattern);
+HRESULT SetFeature(RDxComponentPattern& pattern, const FBxPathedObject& feature);
+HRESULT RedefineCircular(RDxComponentPattern& pattern,
+                         const KxCircularOccurrencePatternRecord& record);
+HRESULT RedefineRectangular(RDxComponentPattern& pattern,
+                            const KxRectangularOccurrencePatternRecord& record);
 HRESULT SetComponents(RDxComponentPattern& pattern, const std::vector<FBxPathedObject>& components);
 HRESULT Rename(RDxComponentPattern& pattern, const std::wstring& name);
 HRESULT GetPathState(const FBxPathedObject& pattern, bool& state);

@@ -41,7 +41,7 @@ enum class KxConstraintEntityKind : LONG {
 
 // A circular or rectangular pattern as a client defines it. A redefinition also gives the lock,
 // base point and incremental flag of a circular one, and the mid-planes of a rectangular one.
-struct KxCircularPatternRecord {
+struct KxCircularOccurrencePatternRecord {
   std::vector<FBxPathedObject> components;
   FBxPathedObject axis;
   bool naturalDirection = true;
@@ -55,7 +55,7 @@ struct KxCircularPatternRecord {
   bool incremental = true;
 };
 
-struct KxRectangularPatternRecord {
+struct KxRectangularOccurrencePatternRecord {
   std::vector<FBxPathedObject> components;
   FBxPathedObject columnEntity;
   bool columnNaturalDirection = true;
@@ -134,9 +134,9 @@ class IKxAssemblyService {
 
   // Components are occurrences of the assembly itself. E_INVALIDARG for a component or direction
   // that the assembly does not see, or a count below 1.
-  virtual HRESULT CreateCircularPattern(const KxCircularPatternRecord& record,
+  virtual HRESULT CreateCircularPattern(const KxCircularOccurrencePatternRecord& record,
                                         RDxComponentPattern*& pattern) = 0;
-  virtual HRESULT CreateRectangularPattern(const KxRectangularPatternRecord& record,
+  virtual HRESULT CreateRectangularPattern(const KxRectangularOccurrencePatternRecord& record,
                                            RDxComponentPattern*& pattern) = 0;
   virtual HRESULT CreateFeatureBasedPattern(const std::vector<FBxPathedObject>& components,
                                             const FBxPathedObject& feature,
@@ -144,9 +144,9 @@ class IKxAssemblyService {
   // Rebuild the pattern whole, writing the texts into its own parameters; its elements whose
   // numbers remain keep their nodes and occurrences.
   virtual HRESULT RedefineCircularPattern(RDxComponentPattern& pattern,
-                                          const KxCircularPatternRecord& record) = 0;
-  virtual HRESULT RedefineRectangularPattern(RDxComponentPattern& pattern,
-                                             const KxRectangularPatternRecord& record) = 0;
+                                          const KxCircularOccurrencePatternRecord& record) = 0;
+  virtual HRESULT RedefineRectangularPattern(
+      RDxComponentPattern& pattern, const KxRectangularOccurrencePatternRecord& record) = 0;
   virtual HRESULT SetPatternComponents(RDxComponentPattern& pattern,
                                        const std::vector<FBxPathedObject>& components) = 0;
   virtual HRESULT SetPatternFeature(RDxComponentPattern& pattern,

@@ -32,7 +32,7 @@ HRESULT CKxCircularOccurrencePattern::GetCopy(
 }
 
 HRESULT CKxCircularOccurrencePattern::Redefine(
-    const std::function<void(KxCircularPatternRecord&)>& change) {
+    const std::function<void(KxCircularOccurrencePatternRecord&)>& change) {
   RDxComponentPattern* pattern = nullptr;
   RDxPolarUnassociatedComponentPatternCopy* copy = nullptr;
   IKxAssemblyService* service = nullptr;
@@ -40,7 +40,7 @@ HRESULT CKxCircularOccurrencePattern::Redefine(
   KX_TRY(GetAssemblyService(service));
   KX_TRY(GetCopy(copy));
   const RDxComponentPatternData& data = pattern->GetData();
-  KxCircularPatternRecord record;
+  KxCircularOccurrencePatternRecord record;
   KX_TRY(GetParentsAsPathedObjects(record.components));
   record.axis = data.column.entity;
   KX_REQUIRE(!record.axis.IsNull(), E_FAIL);
@@ -59,7 +59,7 @@ HRESULT CKxCircularOccurrencePattern::put_ParentComponents(ObjectCollection* com
   KX_REQUIRE(components, E_INVALIDARG);
   std::vector<FBxPathedObject> objects;
   KX_TRY(KxGetPathedObjectsOfCollection(components, objects));
-  return Redefine([&](KxCircularPatternRecord& record) { record.components = objects; });
+  return Redefine([&](KxCircularOccurrencePatternRecord& record) { record.components = objects; });
 }
 
 HRESULT CKxCircularOccurrencePattern::get_AngleOffset(Parameter** result) {
@@ -80,7 +80,7 @@ HRESULT CKxCircularOccurrencePattern::get_AxisEntity(IDispatch** result) {
 HRESULT CKxCircularOccurrencePattern::put_AxisEntity(IUnknown* axis) {
   FBxPathedObject pathed;
   KX_TRY(GetEntityOfPatternDocument(axis, pathed));
-  return Redefine([&](KxCircularPatternRecord& record) { record.axis = pathed; });
+  return Redefine([&](KxCircularOccurrencePatternRecord& record) { record.axis = pathed; });
 }
 
 HRESULT CKxCircularOccurrencePattern::get_AxisEntityNaturalDirection(VARIANT_BOOL* natural) {
@@ -92,8 +92,9 @@ HRESULT CKxCircularOccurrencePattern::get_AxisEntityNaturalDirection(VARIANT_BOO
 }
 
 HRESULT CKxCircularOccurrencePattern::put_AxisEntityNaturalDirection(VARIANT_BOOL natural) {
-  return Redefine(
-      [&](KxCircularPatternRecord& record) { record.naturalDirection = natural != VARIANT_FALSE; });
+  return Redefine([&](KxCircularOccurrencePatternRecord& record) {
+    record.naturalDirection = natural != VARIANT_FALSE;
+  });
 }
 
 HRESULT CKxCircularOccurrencePattern::get_Count(Parameter** result) {
@@ -115,8 +116,9 @@ HRESULT CKxCircularOccurrencePattern::get_LockRotation(VARIANT_BOOL* lock) {
 }
 
 HRESULT CKxCircularOccurrencePattern::put_LockRotation(VARIANT_BOOL lock) {
-  return Redefine(
-      [&](KxCircularPatternRecord& record) { record.lockRotation = lock != VARIANT_FALSE; });
+  return Redefine([&](KxCircularOccurrencePatternRecord& record) {
+    record.lockRotation = lock != VARIANT_FALSE;
+  });
 }
 
 HRESULT CKxCircularOccurrencePattern::get_BasePoint(IDispatch** result) {
@@ -133,7 +135,7 @@ HRESULT CKxCircularOccurrencePattern::get_BasePoint(IDispatch** result) {
 HRESULT CKxCircularOccurrencePattern::put_BasePoint(IUnknown* point) {
   FBxPathedObject pathed;
   KX_TRY(GetEntityOfPatternDocument(point, pathed));
-  return Redefine([&](KxCircularPatternRecord& record) {
+  return Redefine([&](KxCircularOccurrencePatternRecord& record) {
     record.basePoint = pathed;
     record.keepBasePoint = false;
   });
@@ -150,8 +152,9 @@ HRESULT CKxCircularOccurrencePattern::get_PositioningMethod(LONG* method) {
 }
 
 HRESULT CKxCircularOccurrencePattern::put_PositioningMethod(LONG method) {
-  return Redefine(
-      [&](KxCircularPatternRecord& record) { record.incremental = method == kIncremental; });
+  return Redefine([&](KxCircularOccurrencePatternRecord& record) {
+    record.incremental = method == kIncremental;
+  });
 }
 
 HRESULT CKxRectangularOccurrencePattern::GetCopy(
@@ -163,7 +166,7 @@ HRESULT CKxRectangularOccurrencePattern::GetCopy(
 }
 
 HRESULT CKxRectangularOccurrencePattern::Redefine(
-    const std::function<void(KxRectangularPatternRecord&)>& change) {
+    const std::function<void(KxRectangularOccurrencePatternRecord&)>& change) {
   RDxComponentPattern* pattern = nullptr;
   RDxRectUnassociatedComponentPatternCopy* copy = nullptr;
   IKxAssemblyService* service = nullptr;
@@ -171,7 +174,7 @@ HRESULT CKxRectangularOccurrencePattern::Redefine(
   KX_TRY(GetAssemblyService(service));
   KX_TRY(GetCopy(copy));
   const RDxComponentPatternData& data = pattern->GetData();
-  KxRectangularPatternRecord record;
+  KxRectangularOccurrencePatternRecord record;
   KX_TRY(GetParentsAsPathedObjects(record.components));
   record.columnEntity = data.column.entity;
   record.columnNaturalDirection = !data.columnFlip;
@@ -193,7 +196,8 @@ HRESULT CKxRectangularOccurrencePattern::put_ParentComponents(ObjectCollection* 
   KX_REQUIRE(components, E_INVALIDARG);
   std::vector<FBxPathedObject> objects;
   KX_TRY(KxGetPathedObjectsOfCollection(components, objects));
-  return Redefine([&](KxRectangularPatternRecord& record) { record.components = objects; });
+  return Redefine(
+      [&](KxRectangularOccurrencePatternRecord& record) { record.components = objects; });
 }
 
 HRESULT CKxRectangularOccurrencePattern::get_ColumnCount(Parameter** result) {
@@ -247,13 +251,14 @@ HRESULT CKxRectangularOccurrencePattern::get_RowEntity(IDispatch** result) {
 HRESULT CKxRectangularOccurrencePattern::put_ColumnEntity(IUnknown* entity) {
   FBxPathedObject pathed;
   KX_TRY(GetEntityOfPatternDocument(entity, pathed));
-  return Redefine([&](KxRectangularPatternRecord& record) { record.columnEntity = pathed; });
+  return Redefine(
+      [&](KxRectangularOccurrencePatternRecord& record) { record.columnEntity = pathed; });
 }
 
 HRESULT CKxRectangularOccurrencePattern::put_RowEntity(IUnknown* entity) {
   FBxPathedObject pathed;
   KX_TRY(GetEntityOfPatternDocument(entity, pathed));
-  return Redefine([&](KxRectangularPatternRecord& record) { record.rowEntity = pathed; });
+  return Redefine([&](KxRectangularOccurrencePatternRecord& record) { record.rowEntity = pathed; });
 }
 
 HRESULT CKxRectangularOccurrencePattern::get_ColumnEntityNaturalDirection(VARIANT_BOOL* natural) {
@@ -271,13 +276,13 @@ HRESULT CKxRectangularOccurrencePattern::get_RowEntityNaturalDirection(VARIANT_B
 }
 
 HRESULT CKxRectangularOccurrencePattern::put_ColumnEntityNaturalDirection(VARIANT_BOOL natural) {
-  return Redefine([&](KxRectangularPatternRecord& record) {
+  return Redefine([&](KxRectangularOccurrencePatternRecord& record) {
     record.columnNaturalDirection = natural != VARIANT_FALSE;
   });
 }
 
 HRESULT CKxRectangularOccurrencePattern::put_RowEntityNaturalDirection(VARIANT_BOOL natural) {
-  return Redefine([&](KxRectangularPatternRecord& record) {
+  return Redefine([&](KxRectangularOccurrencePatternRecord& record) {
     record.rowNaturalDirection = natural != VARIANT_FALSE;
   });
 }

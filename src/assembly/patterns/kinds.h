@@ -4,8 +4,8 @@
 
 #include "assembly/patterns/pattern_base.h"
 
-struct KxCircularPatternRecord;
-struct KxRectangularPatternRecord;
+struct KxCircularOccurrencePatternRecord;
+struct KxRectangularOccurrencePatternRecord;
 
 // The three kinds of occurrence pattern that this collection makes, with their own members.
 // Every edit of a circular or rectangular one reads the whole definition, changes one value and
@@ -34,7 +34,7 @@ class CKxCircularOccurrencePattern final
 
  private:
   HRESULT GetCopy(RDxPolarUnassociatedComponentPatternCopy*& copy) const;
-  HRESULT Redefine(const std::function<void(KxCircularPatternRecord&)>& change);
+  HRESULT Redefine(const std::function<void(KxCircularOccurrencePatternRecord&)>& change);
 };
 
 class CKxRectangularOccurrencePattern final
@@ -62,7 +62,7 @@ class CKxRectangularOccurrencePattern final
 
  private:
   HRESULT GetCopy(RDxRectUnassociatedComponentPatternCopy*& copy) const;
-  HRESULT Redefine(const std::function<void(KxRectangularPatternRecord&)>& change);
+  HRESULT Redefine(const std::function<void(KxRectangularOccurrencePatternRecord&)>& change);
 };
 
 class CKxFeatureBasedOccurrencePattern final

@@ -98,7 +98,7 @@ HRESULT CKxOccurrencePatterns::AddCircularPattern(ObjectCollection* parentCompon
                                                   CircularOccurrencePattern** result) {
   KX_REQUIRE(parentComponents && axisEntity, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  KxCircularPatternRecord record;
+  KxCircularOccurrencePatternRecord record;
   KX_TRY(ReadComponents(parentComponents, record.components));
   KX_TRY(ReadDirection(axisEntity, record.axis));
   LONG number = 0;
@@ -157,7 +157,7 @@ HRESULT CKxOccurrencePatterns::AddRectangularPattern(
     RectangularOccurrencePattern** result) {
   KX_REQUIRE(parentComponents && columnEntity, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  KxRectangularPatternRecord record;
+  KxRectangularOccurrencePatternRecord record;
   KX_TRY(ReadComponents(parentComponents, record.components));
   KX_TRY(ReadDirection(columnEntity, record.columnEntity));
   LONG number = 0;

@@ -23,3 +23,4 @@ Figures ClientFeatureFigures();
 Figures Sketch3DFigures();
 Figures SheetMetalFigures();
 Figures AssemblyFigures();
+Figures OccurrencePatternFigures();

@@ -15,7 +15,7 @@ namespace {
 constexpr Figures (*kAreas[])() = {
     DispatchFigures, SketchFigures,     ParameterFigures, FeatureFigures,
     PathFigures,     HoleFigures,       PatternFigures,   ClientFeatureFigures,
-    Sketch3DFigures, SheetMetalFigures, AssemblyFigures,
+    Sketch3DFigures, SheetMetalFigures, AssemblyFigures,  OccurrencePatternFigures,
 };
 
 constexpr size_t kRuns = 5;

@@ -9,6 +9,7 @@
 #include "idl/geometry.h"
 #include "idl/mass.h"
 #include "idl/parameters/parameter.h"
+#include "idl/topology.h"
 #include "idl/workfeatures/work_axes.h"
 #include "measure.h"
 #include "platform/atl/com_bstr.h"

@@ -148,16 +148,7 @@ HRESULT CKxOccurrencePatternElement::get_Independent(VARIANT_BOOL* independent) 
 }
 
 HRESULT CKxOccurrencePatternElement::put_Independent(VARIANT_BOOL independent) {
-  RDxComponentPatternElement* element = nullptr;
-  RDxComponentPattern* pattern = nullptr;
-  IKxAssemblyService* service = nullptr;
-  KX_TRY(GetElement(element));
-  KX_TRY(Pattern().GetPattern(pattern));
-  KX_REQUIRE(!element->IsSuppressed(), E_FAIL);
-  if (element->IsIndependent() == (independent != VARIANT_FALSE))
-    return S_OK;
-  KX_TRY(Pattern().GetAssemblyService(service));
-  return service->SetElementIndependent(*pattern, *element, independent != VARIANT_FALSE);
+  return SetFlag(true, independent != VARIANT_FALSE);
 }
 
 HRESULT CKxOccurrencePatternElement::get_Suppressed(VARIANT_BOOL* suppressed) {
@@ -168,42 +159,48 @@ HRESULT CKxOccurrencePatternElement::get_Suppressed(VARIANT_BOOL* suppressed) {
 }
 
 HRESULT CKxOccurrencePatternElement::put_Suppressed(VARIANT_BOOL suppressed) {
+  return SetFlag(false, suppressed != VARIANT_FALSE);
+}
+
+HRESULT CKxOccurrencePatternElement::SetFlag(bool independence, bool on) {
   RDxComponentPatternElement* element = nullptr;
   RDxComponentPattern* pattern = nullptr;
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetElement(element));
   KX_TRY(Pattern().GetPattern(pattern));
-  KX_REQUIRE(!element->IsIndependent(), E_FAIL);
-  if (element->IsSuppressed() == (suppressed != VARIANT_FALSE))
+  // An element is either independent or suppressed, never both.
+  KX_REQUIRE(independence ? !element->IsSuppressed() : !element->IsIndependent(), E_FAIL);
+  if ((independence ? element->IsIndependent() : element->IsSuppressed()) == on)
     return S_OK;
   KX_TRY(Pattern().GetAssemblyService(service));
-  return service->SetElementSuppressed(*pattern, *element, suppressed != VARIANT_FALSE);
+  return independence ? service->SetElementIndependent(*pattern, *element, on)
+                      : service->SetElementSuppressed(*pattern, *element, on);
 }
 
-HRESULT CKxOccurrencePatternElement::get_Occurrences(ComponentOccurrencesEnumerator** result) {
-  KX_CLEAR_OUT(result);
+HRESULT CKxOccurrencePatternElement::CollectOccurrences(KxObjectList& occurrences) {
+  occurrences.clear();
   RDxComponentPatternElement* element = nullptr;
   KX_TRY(GetElement(element));
-  KxObjectList occurrences;
   for (const RDxComponentInstance* instance : element->GetComponentInstances()) {
     CComPtr<IUnknown> occurrence;
     KX_TRY(Pattern().GetOccurrenceOf(*instance, &occurrence));
     occurrences.push_back(occurrence);
   }
+  return S_OK;
+}
+
+HRESULT CKxOccurrencePatternElement::get_Occurrences(ComponentOccurrencesEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  KxObjectList occurrences;
+  KX_TRY(CollectOccurrences(occurrences));
   return KxMakeOccurrencesEnumerator(occurrences, result);
 }
 
 HRESULT CKxOccurrencePatternElement::get_Components(ObjectsEnumerator** result) {
   KX_CLEAR_OUT(result);
-  RDxComponentPatternElement* element = nullptr;
-  KX_TRY(GetElement(element));
-  KX_REQUIRE(Factory(), E_FAIL);
   KxObjectList occurrences;
-  for (const RDxComponentInstance* instance : element->GetComponentInstances()) {
-    CComPtr<IUnknown> occurrence;
-    KX_TRY(Pattern().GetOccurrenceOf(*instance, &occurrence));
-    occurrences.push_back(occurrence);
-  }
+  KX_TRY(CollectOccurrences(occurrences));
+  KX_REQUIRE(Factory(), E_FAIL);
   return Factory()->MakeObjectCollection(occurrences, KX_IID_AND_OUT(result));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/object_list.h"
 #include "assembly/patterns/pattern_base.h"
 #include "core/automation.h"
 #include "core/cache.h"
@@ -26,6 +27,10 @@ class CKxOccurrencePatternElement final
 
  private:
   HRESULT GetElement(RDxComponentPatternElement*& element) const;
+  // Sets independence, or else suppression, through the assembly service.
+  HRESULT SetFlag(bool independence, bool on);
+  // The occurrences of the element's instances, as the pattern object sees them.
+  HRESULT CollectOccurrences(KxObjectList& occurrences);
   CKxOccurrencePatternBase& Pattern() const;
 
   const unsigned index_;

@@ -66,5 +66,8 @@ Scene FeatureBasedPatternsScene() {
                                  Late(platePlaced)(L"CreateGeometryProxy", feature));
   EXPECT_OK(followed.Result());
 
-  return {{part, plate, assembly}, {followed.Object().p}};
+  const TestDocument top = NewAssembly();
+  const CComPtr<ComponentOccurrence> seen = top.Place(assembly, 0, 0, 10);
+  const Late proxy = Late(seen)(L"CreateGeometryProxy", followed);
+  return {{part, plate, assembly, top}, {followed.Object().p, proxy.Object().p}};
 }

@@ -82,6 +82,10 @@ TEST_F(PatternFixture, AFittedCircularPatternSplitsItsAngle) {
   EXPECT_THAT(PlaceOf(pattern(L"OccurrencePatternElements")(L"Item", 2)),
               IsPoint(2, 2 * kRoot3, 0));
   EXPECT_THAT(PlaceOf(pattern(L"OccurrencePatternElements")(L"Item", 4)), IsPoint(-4, 0, 0));
+  // A count's value is routed as its expression is: five over the half turn.
+  ASSERT_OK(pattern(L"Count").Put(L"Value", 5.0));
+  EXPECT_EQ(pattern(L"OccurrencePatternElements")(L"Count").Integer(), 5);
+  EXPECT_THAT(PlaceOf(pattern(L"OccurrencePatternElements")(L"Item", 3)), IsPoint(0, 4, 0));
 }
 
 TEST_F(PatternFixture, ARectangularPatternNumbersItsElementsByColumnThenRow) {
@@ -192,6 +196,28 @@ TEST_F(PatternFixture, AFeatureBasedPatternPlacesOneElementAtEachOccurrenceOfThe
   EXPECT_HR(Patterns()(L"AddFeatureBasedPattern", Components(), ZAxis()).Result(), E_INVALIDARG);
   EXPECT_HR(Patterns()(L"AddFeatureBasedPattern", Components(), CComPtr<IDispatch>()).Result(),
             E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PatternFixture, AConstraintNeverMovesACopy) {
+  const Late pattern = AddCircular(2, L"180 deg");
+  const Late copy = pattern(L"OccurrencePatternElements")(L"Item", 2)(L"Occurrences")(L"Item", 1);
+  const CComPtr<ComponentOccurrence> fixed = assembly_.Place(part_, 0, 10, 0);
+  ASSERT_OK(fixed->put_Grounded(VARIANT_TRUE));
+  // The copy's right face, at x = -3, mated to the fixed block's left face, at x = 0.
+  const auto face = [&](const CComPtr<ComponentOccurrence>& occurrence, std::size_t index) {
+    return Late(
+        ProxyOf<IDispatch>(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block_)[index]), occurrence)
+            .p);
+  };
+  const CComPtr<ComponentOccurrence> copied = copy.As<ComponentOccurrence>();
+  const Late mate = Document()(L"AssemblyConstraints")(L"AddMate", face(copied, 3), face(fixed, 5),
+                                                       0.0, LONG{0x6101}, LONG{0x6101});
+  ASSERT_OK(mate.Result());
+  EXPECT_THAT(PlaceOf(pattern(L"OccurrencePatternElements")(L"Item", 2)), IsPoint(-4, 0, 0));
 }
 
 }  // namespace

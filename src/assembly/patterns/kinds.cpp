@@ -21,14 +21,17 @@ HRESULT ExpressionOf(const RDxReal* parameter, std::wstring& text) {
   return S_OK;
 }
 
+// The same for a count, which only a parameter that drives it can hand back.
+HRESULT CountExpressionOf(const RDxIntCount* count, std::wstring& text) {
+  return ExpressionOf(count ? KxGetCountParameter(count) : nullptr, text);
+}
+
 }  // namespace
 
 HRESULT CKxCircularOccurrencePattern::GetCopy(
     RDxPolarUnassociatedComponentPatternCopy*& copy) const {
   RDxComponentPattern* pattern = nullptr;
-  KX_TRY(GetPattern(pattern));
-  copy = KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(pattern->GetCopy());
-  return copy ? S_OK : E_FAIL;
+  return GetPatternCopy(pattern, copy);
 }
 
 HRESULT CKxCircularOccurrencePattern::Redefine(
@@ -36,17 +39,15 @@ HRESULT CKxCircularOccurrencePattern::Redefine(
   RDxComponentPattern* pattern = nullptr;
   RDxPolarUnassociatedComponentPatternCopy* copy = nullptr;
   IKxAssemblyService* service = nullptr;
-  KX_TRY(GetPattern(pattern));
+  KX_TRY(GetPatternCopy(pattern, copy));
   KX_TRY(GetAssemblyService(service));
-  KX_TRY(GetCopy(copy));
   const RDxComponentPatternData& data = pattern->GetData();
   KxCircularOccurrencePatternRecord record;
   KX_TRY(GetParentsAsPathedObjects(record.components));
   record.axis = data.column.entity;
   KX_REQUIRE(!record.axis.IsNull(), E_FAIL);
   record.naturalDirection = !copy->GetReversed();
-  KX_REQUIRE(KxGetCountParameter(copy->GetCount()), E_FAIL);
-  KX_TRY(ExpressionOf(KxGetCountParameter(copy->GetCount()), record.countText));
+  KX_TRY(CountExpressionOf(copy->GetCount(), record.countText));
   KX_TRY(ExpressionOf(copy->GetAngle(), record.angleText));
   record.lockRotation = data.lockRotation;
   record.keepBasePoint = true;
@@ -160,9 +161,7 @@ HRESULT CKxCircularOccurrencePattern::put_PositioningMethod(LONG method) {
 HRESULT CKxRectangularOccurrencePattern::GetCopy(
     RDxRectUnassociatedComponentPatternCopy*& copy) const {
   RDxComponentPattern* pattern = nullptr;
-  KX_TRY(GetPattern(pattern));
-  copy = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(pattern->GetCopy());
-  return copy ? S_OK : E_FAIL;
+  return GetPatternCopy(pattern, copy);
 }
 
 HRESULT CKxRectangularOccurrencePattern::Redefine(
@@ -170,21 +169,18 @@ HRESULT CKxRectangularOccurrencePattern::Redefine(
   RDxComponentPattern* pattern = nullptr;
   RDxRectUnassociatedComponentPatternCopy* copy = nullptr;
   IKxAssemblyService* service = nullptr;
-  KX_TRY(GetPattern(pattern));
+  KX_TRY(GetPatternCopy(pattern, copy));
   KX_TRY(GetAssemblyService(service));
-  KX_TRY(GetCopy(copy));
   const RDxComponentPatternData& data = pattern->GetData();
   KxRectangularOccurrencePatternRecord record;
   KX_TRY(GetParentsAsPathedObjects(record.components));
   record.columnEntity = data.column.entity;
   record.columnNaturalDirection = !data.columnFlip;
-  KX_REQUIRE(KxGetCountParameter(copy->GetColumnCount()), E_FAIL);
-  KX_TRY(ExpressionOf(KxGetCountParameter(copy->GetColumnCount()), record.columnCountText));
+  KX_TRY(CountExpressionOf(copy->GetColumnCount(), record.columnCountText));
   KX_TRY(ExpressionOf(copy->GetColumnOffset(), record.columnOffsetText));
   record.rowEntity = data.row.type == 0 ? FBxPathedObject() : data.row.entity;
   record.rowNaturalDirection = !data.rowFlip;
-  KX_REQUIRE(KxGetCountParameter(copy->GetRowCount()), E_FAIL);
-  KX_TRY(ExpressionOf(KxGetCountParameter(copy->GetRowCount()), record.rowCountText));
+  KX_TRY(CountExpressionOf(copy->GetRowCount(), record.rowCountText));
   KX_TRY(ExpressionOf(copy->GetRowOffset(), record.rowOffsetText));
   record.rowMidPlane = data.rowMidPlane;
   record.columnMidPlane = data.columnMidPlane;

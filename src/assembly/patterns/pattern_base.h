@@ -42,6 +42,15 @@ class CKxOccurrencePatternBase : public KxNodeObject {
   HRESULT GetPattern(RDxComponentPattern*& pattern) const { return GetNode(pattern); }
   HRESULT GetAssemblyService(IKxAssemblyService*& service) const;
   CKxOccurrencePatterns& Owner() const;
+  // The pattern and its copy node of one kind; E_FAIL for a pattern that is gone or of another
+  // kind.
+  template <class Copy>
+  HRESULT GetPatternCopy(RDxComponentPattern*& pattern, Copy*& copy) const {
+    copy = nullptr;
+    KX_TRY(GetPattern(pattern));
+    copy = KxMetaCast<Copy>(pattern->GetCopy());
+    return copy ? S_OK : E_FAIL;
+  }
   // The elements collection, made on first request.
   CComPtr<CKxOccurrencePatternElements> Elements();
 

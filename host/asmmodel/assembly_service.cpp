@@ -3,6 +3,7 @@
 #include "apikit/early_return.h"
 #include "asmmodel/constraint_operations.h"
 #include "asmmodel/joints/joint_operations.h"
+#include "asmmodel/mirror_data.h"
 #include "asmmodel/occurrence_visibility.h"
 #include "asmmodel/patterns/pattern_operations.h"
 #include "asmmodel/seed.h"
@@ -191,6 +192,25 @@ class AssemblyService final : public IKxAssemblyService {
   HRESULT SetElementSuppressed(RDxComponentPattern&, RDxComponentPatternElement& element,
                                bool suppressed) override {
     return KxPatternOperations::SetSuppressed(element, suppressed);
+  }
+
+  HRESULT GetMirrorData(RDxComponentPattern& pattern,
+                        std::shared_ptr<KxMirrorData>& data) override {
+    auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(&pattern);
+    KX_REQUIRE(mirror && !mirror->IsDeleted(), E_FAIL);
+    data = std::make_shared<KxMirrorData>(*mirror);
+    return S_OK;
+  }
+
+  HRESULT NewMirrorData(std::shared_ptr<KxMirrorData>& data) override {
+    data = std::make_shared<KxMirrorData>();
+    return S_OK;
+  }
+
+  HRESULT CanMirror(const FBxPathedObject& component, const FBxPathedObject& plane,
+                    bool& can) override {
+    can = KxMirrorData::CanMirror(component, plane);
+    return S_OK;
   }
 
  private:

@@ -6,7 +6,6 @@
 #include "assembly/patterns/patterns.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
-#include "core/not_yet_available.h"
 #include "core/type_codes.h"
 
 namespace assembly_routes {
@@ -41,10 +40,6 @@ HRESULT AnswerWithPattern(const KxObjectRequest& request) {
   return patterns->GetOrCreatePatternObject(*pattern, request.context, request.iid, request.result);
 }
 
-HRESULT AnswerWithMirrorPattern(const KxObjectRequest&) {
-  return KxNotYetAvailable("mirror patterns");
-}
-
 HRESULT AnswerWithPatternElement(const KxObjectRequest& request) {
   KX_REQUIRE(request.object, E_FAIL);
   const CComPtr<CKxOccurrencePatterns> patterns =
@@ -59,7 +54,7 @@ constexpr KxRoute kByReference[] = {
     {kNativeAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined | kDirectOnly},
     {kJoint, AnswerWithJoint, kGenericWhenDeclined},
     {kOccurrencePattern, AnswerWithPattern, kGenericWhenDeclined},
-    {kOccurrenceMirrorPattern, AnswerWithMirrorPattern},
+    {kOccurrenceMirrorPattern, AnswerWithPattern},
     {kOccurrencePatternElement, AnswerWithPatternElement},
 };
 

@@ -71,3 +71,30 @@ Scene FeatureBasedPatternsScene() {
   const Late proxy = Late(seen)(L"CreateGeometryProxy", followed);
   return {{part, plate, assembly, top}, {followed.Object().p, proxy.Object().p}};
 }
+
+Scene MirrorPatternsScene() {
+  const TestDocument cube = NewPart();
+  AddBlock(cube, 2, 2, 2);
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> a = assembly.Place(cube, 0, 0, 0);
+  const CComPtr<ComponentOccurrence> b = assembly.Place(cube, 5, 0, 0);
+  const Late document(assembly.Script());
+  const Late mirrors = document(L"OccurrencePatterns")(L"OccurrenceMirrorPatterns");
+  const Late plane = document(L"WorkPlanes")(L"Item", L"YZ Plane");
+  const auto define = [&](const CComPtr<ComponentOccurrence>& source) {
+    const Late components = Late(RunningHost())(L"NewCollection");
+    EXPECT_OK(components(L"Add", Late(source)).Result());
+    return mirrors(L"CreateDefinition", true, components, plane);
+  };
+  const Late pattern = mirrors(L"Add", define(b));
+  EXPECT_OK(pattern.Result());
+  const Late spare = define(a);
+  const Late component = spare(L"MirrorComponents")(L"Item", 1);
+
+  const TestDocument top = NewAssembly();
+  const CComPtr<ComponentOccurrence> seen = top.Place(assembly, 0, 0, 10);
+  const Late proxy = Late(seen)(L"CreateGeometryProxy", pattern);
+  return {{cube, assembly, top},
+          {pattern.Object().p, pattern(L"Definition").Object().p, spare.Object().p,
+           component.Object().p, component(L"ChildComponents").Object().p, proxy.Object().p}};
+}

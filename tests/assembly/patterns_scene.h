@@ -8,3 +8,6 @@ Scene PatternsScene();
 
 // A pattern of a block that follows a circular pattern feature of a plate.
 Scene FeatureBasedPatternsScene();
+
+// A mirror pattern of a cube in an assembly that another sees, and a definition to be added.
+Scene MirrorPatternsScene();

@@ -10,6 +10,7 @@ std::span<const SceneRow> AssemblyScenes() {
       {"Joints", JointsScene},
       {"OccurrencePatterns", PatternsScene},
       {"FeatureBasedOccurrencePatterns", FeatureBasedPatternsScene},
+      {"MirrorPatterns", MirrorPatternsScene},
   };
   return kScenes;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "asmmodel/mirror_data.h"
 #include "asmmodel/relations/entities.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/occurrence_path.h"
@@ -14,6 +15,7 @@ RSE_DEFINE_OBJECT(RDxComponentPatternConstraint);
 RSE_DEFINE_OBJECT(RDxPolarUnassociatedComponentPatternCopy);
 RSE_DEFINE_OBJECT(RDxRectUnassociatedComponentPatternCopy);
 RSE_DEFINE_OBJECT(RDxComponentPatternInput);
+RSE_DEFINE_OBJECT(RDxMirrorComponentPattern);
 
 namespace {
 
@@ -159,6 +161,8 @@ int RDxComponentPattern::WantedElementCount() const {
     const long columns = rounded(rect->GetColumnCountParameter());
     const long rows = rounded(rect->GetRowCountParameter());
     wanted = columns < 1 || rows < 1 || columns * rows > 1000000 ? 0 : columns * rows;
+  } else if (GetPatternDataType() == kMirror) {
+    wanted = 2;
   } else if (GetPatternDataType() == kFeatureBased) {
     ZmGeMatrix3d toAssembly;
     const RDxPattern* feature = FollowedFeature(GetData(), toAssembly);
@@ -212,6 +216,13 @@ std::optional<ZmGeMatrix3d> RDxComponentPattern::PlacementOf(int number) const {
       return std::nullopt;
     }
     return ZmGeMatrix3d::translation(step);
+  }
+  if (const auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(this)) {
+    const std::optional<KxRelationEntity> plane = KxRelationEntityOf(mirror->GetRecord().plane);
+    if (!plane || !std::holds_alternative<KxRelationPlane>(*plane) || number != 2)
+      return std::nullopt;
+    const auto& mirrorPlane = std::get<KxRelationPlane>(*plane);
+    return ZmGeMatrix3d::reflection(mirrorPlane.anchor, mirrorPlane.normal);
   }
   if (GetPatternDataType() == kFeatureBased) {
     ZmGeMatrix3d toAssembly;

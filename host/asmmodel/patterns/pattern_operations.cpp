@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/early_return.h"
+#include "asmmodel/mirror_data.h"
 #include "asmmodel/relations/entities.h"
 #include "basekit/exception.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
@@ -134,6 +135,10 @@ void Regrow(RDxComponentPattern& pattern) {
         auto* copy =
             fragment.Create<RDxComponentInstance>(parent->GetComponent(), parent->GetTransform());
         copy->AddDependency(element);
+        if (const auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(&pattern))
+          copy->SetGrounded(
+              mirror->GetRecord()
+                  .flags[static_cast<std::size_t>(KxMirrorFlag::kGroundNewComponents)]);
         copy->SetName(parent->GetName() + L":" + std::to_wstring(number));
         copy->ShowInBrowser(&pattern);
         copies.push_back(copy);
@@ -157,19 +162,29 @@ void DropCopies(RDxComponentPattern& pattern) {
   pattern.SetElements({});
 }
 
-RDxComponentPattern* MakePattern(RDxFragment& fragment, RDxComponentPattern::DataType type,
-                                 RDxComponentPatternConstraint* copy,
-                                 const std::vector<RDxComponentInstance*>& parents,
-                                 const RDxComponentPatternData& data) {
-  auto* input = fragment.Create<RDxComponentPatternInput>(copy);
-  auto* pattern = fragment.Create<RDxComponentPattern>(type, input);
-  pattern->SetName(fragment.NextName(
-      type == RDxComponentPattern::kCircular ? L"Circular Pattern:" : L"Rectangular Pattern:"));
+// Names, shows and links a pattern that was just made.
+void Place(RDxFragment& fragment, RDxComponentPattern* pattern,
+           const std::vector<RDxComponentInstance*>& parents, const RDxComponentPatternData& data) {
+  const RDxComponentPattern::DataType type = pattern->GetPatternDataType();
+  pattern->SetName(fragment.NextName(type == RDxComponentPattern::kCircular ? L"Circular Pattern:"
+                                     : type == RDxComponentPattern::kRectangular
+                                         ? L"Rectangular Pattern:"
+                                     : type == RDxComponentPattern::kMirror ? L"Mirror Pattern:"
+                                                                            : L"Feature Pattern:"));
   pattern->ShowInBrowser();
   pattern->SetParents(parents);
   pattern->SetData(data);
   FollowDirection(*pattern, data.column);
   FollowDirection(*pattern, data.row);
+}
+
+RDxComponentPattern* MakePattern(RDxFragment& fragment, RDxComponentPattern::DataType type,
+                                 RDxComponentPatternConstraint* copy,
+                                 const std::vector<RDxComponentInstance*>& parents,
+                                 const RDxComponentPatternData& data) {
+  auto* input = copy ? fragment.Create<RDxComponentPatternInput>(copy) : nullptr;
+  auto* pattern = fragment.Create<RDxComponentPattern>(type, input);
+  Place(fragment, pattern, parents, data);
   return pattern;
 }
 
@@ -280,6 +295,88 @@ HRESULT KxPatternOperations::SetFeature(RDxComponentPattern& pattern,
     pattern.SetData(data);
     Regrow(pattern);
   });
+}
+
+namespace {
+
+std::vector<FBxPathedObject> ComponentsOf(const KxMirrorRecord& record) {
+  std::vector<FBxPathedObject> components;
+  for (const auto& [id, component] : record.components)
+    components.push_back(component);
+  return components;
+}
+
+void RequireMirrorPlane(const KxMirrorRecord& record) {
+  const std::optional<KxRelationEntity> plane = KxRelationEntityOf(record.plane);
+  Require(plane && std::holds_alternative<KxRelationPlane>(*plane), "A mirror needs a plane.");
+}
+
+bool Flag(const KxMirrorRecord& record, KxMirrorFlag flag) {
+  return record.flags[static_cast<std::size_t>(flag)];
+}
+
+void FollowPlane(RDxComponentPattern& pattern, const KxMirrorRecord& record) {
+  FollowDirection(pattern, RDxDirection{.type = 3, .entity = record.plane});
+}
+
+}  // namespace
+
+HRESULT KxPatternOperations::CreateMirror(RDxFragment& assembly, const KxMirrorRecord& record,
+                                          RDxComponentPattern*& pattern) {
+  pattern = nullptr;
+  KX_REQUIRE(!Flag(record, KxMirrorFlag::kCreateNewAssembly), E_NOTIMPL);
+  RDxComponentPattern* made = nullptr;
+  KX_TRY(assembly.Transact(L"Mirror Components", [&] {
+    const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, ComponentsOf(record));
+    RequireMirrorPlane(record);
+    auto* mirror = assembly.Create<RDxMirrorComponentPattern>(record);
+    Place(assembly, mirror, parents, {});
+    FollowPlane(*mirror, record);
+    Regrow(*mirror);
+    if (Flag(record, KxMirrorFlag::kPattern))
+      made = mirror;
+    else
+      DissolveMirror(*mirror);
+  }));
+  pattern = made;
+  return S_OK;
+}
+
+HRESULT KxPatternOperations::ApplyMirror(RDxComponentPattern& pattern,
+                                         const KxMirrorRecord& record) {
+  auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(&pattern);
+  KX_REQUIRE(mirror && !mirror->IsDeleted(), E_FAIL);
+  KX_REQUIRE(!Flag(record, KxMirrorFlag::kCreateNewAssembly), E_NOTIMPL);
+  return pattern.Transact(L"Edit Mirror", [&] {
+    const std::vector<RDxComponentInstance*> parents =
+        ParentsOf(*pattern.GetFragment(), ComponentsOf(record));
+    RequireMirrorPlane(record);
+    mirror->SetRecord(record);
+    FollowPlane(pattern, record);
+    SetParentsKeepingElements(pattern, parents);
+    Regrow(pattern);
+    if (!Flag(record, KxMirrorFlag::kPattern))
+      DissolveMirror(*mirror);
+  });
+}
+
+void KxPatternOperations::DissolveMirror(RDxComponentPattern& pattern) {
+  const std::optional<ZmGeMatrix3d> reflection = pattern.PlacementOf(2);
+  Require(reflection.has_value(), "A mirror needs a plane.");
+  const std::vector<RDxComponentInstance*> parents = pattern.GetParents();
+  for (RDxComponentPatternElement* element : pattern.GetElements()) {
+    if (element->IsDeleted() || element->GetElementNumber() == 1)
+      continue;
+    const std::vector<RDxComponentInstance*> images = element->GetComponentInstances();
+    for (std::size_t index = 0; index < images.size() && index < parents.size(); ++index)
+      images[index]->SetTransform(*reflection * parents[index]->GetTransform());
+    for (RDxComponentInstance* image : images) {
+      image->RemoveDependency(element);
+      image->RemoveFromBrowser(&pattern);
+      image->ShowInBrowser();
+    }
+  }
+  Require(RDxFragment::DeleteNodes({&pattern}), "The mirror could not be dissolved.");
 }
 
 HRESULT KxPatternOperations::RedefineCircular(RDxComponentPattern& pattern,

@@ -7,6 +7,7 @@
 #include "compmodel/component_pattern.h"
 
 class RDxFragment;
+struct KxMirrorRecord;
 
 // The edits of occurrence patterns behind the assembly service, each one transaction.
 namespace KxPatternOperations {
@@ -19,6 +20,13 @@ HRESULT CreateRectangular(RDxFragment& assembly, const KxRectangularOccurrencePa
 // through an occurrence.
 HRESULT CreateFeatureBased(RDxFragment& assembly, const std::vector<FBxPathedObject>& components,
                            const FBxPathedObject& feature, RDxComponentPattern*& pattern);
+// Mirrors the record's components in its plane; without the pattern flag the images stay and
+// the pattern goes. Null for no pattern.
+HRESULT CreateMirror(RDxFragment& assembly, const KxMirrorRecord& record,
+                     RDxComponentPattern*& pattern);
+HRESULT ApplyMirror(RDxComponentPattern& pattern, const KxMirrorRecord& record);
+// Within an edit: the pattern goes, and its images stay as occurrences of their own.
+void DissolveMirror(RDxComponentPattern& pattern);
 HRESULT SetFeature(RDxComponentPattern& pattern, const FBxPathedObject& feature);
 HRESULT RedefineCircular(RDxComponentPattern& pattern,
                          const KxCircularOccurrencePatternRecord& record);

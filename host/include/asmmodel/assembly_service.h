@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class RDxNode;
 class RSeIDed;
 class RDxComponentPattern;
 class RDxComponentPatternElement;
+class KxMirrorData;
 
 // A relation as a client defines it, to make one or to rebuild one in place.
 struct KxConstraintRecord {
@@ -162,6 +164,15 @@ class IKxAssemblyService {
                                         RDxComponentPatternElement& element, bool independent) = 0;
   virtual HRESULT SetElementSuppressed(RDxComponentPattern& pattern,
                                        RDxComponentPatternElement& element, bool suppressed) = 0;
+
+  // Descriptions of mirrors: that of a mirror pattern, whose edits edit it; a copy of one; a new
+  // one. E_FAIL for a pattern that is no mirror.
+  virtual HRESULT GetMirrorData(RDxComponentPattern& pattern,
+                                std::shared_ptr<KxMirrorData>& data) = 0;
+  virtual HRESULT NewMirrorData(std::shared_ptr<KxMirrorData>& data) = 0;
+  // Whether the component and the plane can be mirrored.
+  virtual HRESULT CanMirror(const FBxPathedObject& component, const FBxPathedObject& plane,
+                            bool& can) = 0;
 };
 
 // Gives a relation's main value a new expression, and moves as any edit of the relation does.

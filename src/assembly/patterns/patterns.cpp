@@ -3,6 +3,7 @@
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/base/named_items.h"
+#include "assembly/mirrors/mirrors.h"
 #include "assembly/patterns/elements.h"
 #include "assembly/patterns/kinds.h"
 #include "core/arguments/collections.h"
@@ -11,7 +12,6 @@
 #include "core/component_definition.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "idl/components.h"
 #include "paramcore/fragment.h"
 
@@ -185,9 +185,11 @@ HRESULT CKxOccurrencePatterns::AddRectangularPattern(
   return GetOrCreatePatternObject(*pattern, nullptr, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxOccurrencePatterns::get_OccurrenceMirrorPatterns(IDispatch** result) {
+HRESULT CKxOccurrencePatterns::get_OccurrenceMirrorPatterns(OccurrenceMirrorPatterns** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("mirror patterns");
+  KX_REQUIRE(Factory(), E_FAIL);
+  return KxHandOutMade(Factory()->PerDocument<CKxOccurrenceMirrorPatterns>(),
+                       KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxOccurrencePatterns::GetOrCreatePatternObject(RDxComponentPattern& pattern,
@@ -211,6 +213,11 @@ HRESULT CKxOccurrencePatterns::GetOrCreatePatternObject(RDxComponentPattern& pat
       return KxHandOutMade(
           patterns_.GetOrCreate<CKxFeatureBasedOccurrencePattern>(key, *this, pattern, context),
           iid, result);
+    case RDxComponentPattern::kMirror:
+      KX_REQUIRE(KxIsA<RDxMirrorComponentPattern>(&pattern), E_FAIL);
+      return KxHandOutMade(
+          patterns_.GetOrCreate<CKxOccurrenceMirrorPattern>(key, *this, pattern, context), iid,
+          result);
     default:
       return E_NOTIMPL;
   }

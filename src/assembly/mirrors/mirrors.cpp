@@ -210,24 +210,16 @@ CComPtr<CKxOccurrencePatterns> CKxOccurrenceMirrorPatterns::Patterns() {
 
 HRESULT CKxOccurrenceMirrorPatterns::ListPatterns(std::vector<RDxComponentPattern*>& patterns) {
   patterns.clear();
-  RDxFragment* root = nullptr;
-  KX_REQUIRE(Factory(), E_FAIL);
-  KX_TRY(Factory()->GetRootFragment(root));
-  KX_REQUIRE(root, E_FAIL);
-  for (RDxComponentPattern* pattern : RDxComponentPatternsOf(*root)) {
-    if (!pattern->IsDeleted() && pattern->IsTopLevelPattern() &&
-        KxIsA<RDxMirrorComponentPattern>(pattern))
-      patterns.push_back(pattern);
-  }
-  return S_OK;
+  const CComPtr<CKxOccurrencePatterns> all = Patterns();
+  KX_REQUIRE(all, E_FAIL);
+  return all->ListPatterns(true, patterns);
 }
 
 HRESULT CKxOccurrenceMirrorPatterns::get_Parent(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(Factory(), E_FAIL);
-  CComPtr<ComponentDefinition> definition;
-  KX_TRY(KxGetComponentDefinition(*Factory(), &definition));
-  return KxHandOut(definition, result);
+  const CComPtr<CKxOccurrencePatterns> all = Patterns();
+  KX_REQUIRE(all, E_FAIL);
+  return all->get_Parent(result);
 }
 
 HRESULT CKxOccurrenceMirrorPatterns::get_Count(LONG* count) {

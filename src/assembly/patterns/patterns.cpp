@@ -15,7 +15,8 @@
 #include "idl/components.h"
 #include "paramcore/fragment.h"
 
-HRESULT CKxOccurrencePatterns::ListPatterns(std::vector<RDxComponentPattern*>& patterns) {
+HRESULT CKxOccurrencePatterns::ListPatterns(bool mirrors,
+                                            std::vector<RDxComponentPattern*>& patterns) {
   patterns.clear();
   RDxFragment* root = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
@@ -23,7 +24,7 @@ HRESULT CKxOccurrencePatterns::ListPatterns(std::vector<RDxComponentPattern*>& p
   KX_REQUIRE(root, E_FAIL);
   for (RDxComponentPattern* pattern : RDxComponentPatternsOf(*root)) {
     if (!pattern->IsDeleted() && pattern->IsTopLevelPattern() &&
-        pattern->GetPatternDataType() != RDxComponentPattern::kMirror)
+        KxIsA<RDxMirrorComponentPattern>(pattern) == mirrors)
       patterns.push_back(pattern);
   }
   return S_OK;
@@ -40,7 +41,7 @@ HRESULT CKxOccurrencePatterns::get_Parent(IDispatch** result) {
 HRESULT CKxOccurrencePatterns::get_Count(LONG* count) {
   KX_CLEAR_OUT(count);
   std::vector<RDxComponentPattern*> patterns;
-  KX_TRY(ListPatterns(patterns));
+  KX_TRY(ListPatterns(false, patterns));
   *count = static_cast<LONG>(patterns.size());
   return S_OK;
 }
@@ -48,7 +49,7 @@ HRESULT CKxOccurrencePatterns::get_Count(LONG* count) {
 HRESULT CKxOccurrencePatterns::get_Item(VARIANT index, OccurrencePattern** result) {
   KX_CLEAR_OUT(result);
   std::vector<RDxComponentPattern*> patterns;
-  KX_TRY(ListPatterns(patterns));
+  KX_TRY(ListPatterns(false, patterns));
   KX_REQUIRE(!patterns.empty(), E_FAIL);
   std::vector<std::wstring> names;
   names.reserve(patterns.size());
@@ -62,7 +63,7 @@ HRESULT CKxOccurrencePatterns::get_Item(VARIANT index, OccurrencePattern** resul
 HRESULT CKxOccurrencePatterns::get__NewEnum(IUnknown** result) {
   KX_CLEAR_OUT(result);
   std::vector<RDxComponentPattern*> patterns;
-  KX_TRY(ListPatterns(patterns));
+  KX_TRY(ListPatterns(false, patterns));
   KxObjectList items;
   for (RDxComponentPattern* pattern : patterns) {
     CComPtr<OccurrencePattern> item;

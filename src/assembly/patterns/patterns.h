@@ -27,8 +27,10 @@ class CKxOccurrencePatterns final : public KxAutomation<XObjectSupport, Occurren
   HRESULT GetOrCreateElementObject(RSeIDed& object, IKxComponentOccurrence* context, REFIID iid,
                                    void** result);
 
+  // The top-level patterns of the assembly in browser order: its mirrors, or all the others.
+  HRESULT ListPatterns(bool mirrors, std::vector<RDxComponentPattern*>& patterns);
+
  private:
-  HRESULT ListPatterns(std::vector<RDxComponentPattern*>& patterns);
   HRESULT ReadComponents(ObjectCollection* components, std::vector<FBxPathedObject>& objects);
   HRESULT ReadDirection(IUnknown* entity, FBxPathedObject& pathed);
 

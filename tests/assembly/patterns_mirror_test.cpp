@@ -114,3 +114,25 @@ TEST_F(MirrorTest, TheHostMakesNoNewAssemblyAndKeepsTheTextsItIsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MirrorTest, SwitchingTheLivePatternFlagOffDissolvesThePatternAndKeepsItsImage) {
+  const Late pattern = Mirrors()(L"Add", Define(true));
+  ASSERT_OK(pattern.Result());
+  const Late definition = pattern(L"Definition");
+  const Late component = definition(L"MirrorComponents")(L"Item", 1);
+  ASSERT_OK(component.Put(L"Choice", 2));
+  EXPECT_EQ(pattern(L"Definition")(L"MirrorComponents")(L"Item", 1)(L"Choice").Integer(), 2);
+
+  ASSERT_OK(definition.Put(L"PatternFlag", false));
+  EXPECT_EQ(Mirrors()(L"Count").Integer(), 0);
+  EXPECT_HR(pattern(L"Definition").Result(), E_FAIL);
+  EXPECT_HR(component(L"Choice").Result(), E_FAIL);
+  EXPECT_NEAR(Mass(), 0.024 + 0.002, 1e-12);
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(Mirrors()(L"Count").Integer(), 1);
+  EXPECT_EQ(component(L"Choice").Integer(), 2);
+}
+
+}  // namespace

@@ -24,3 +24,4 @@ Figures Sketch3DFigures();
 Figures SheetMetalFigures();
 Figures AssemblyFigures();
 Figures AnnotationFigures();
+Figures OccurrencePatternFigures();

@@ -13,9 +13,11 @@
 namespace {
 
 constexpr Figures (*kAreas[])() = {
-    DispatchFigures, SketchFigures,     ParameterFigures, FeatureFigures,
-    PathFigures,     HoleFigures,       PatternFigures,   ClientFeatureFigures,
-    Sketch3DFigures, SheetMetalFigures, AssemblyFigures,  AnnotationFigures,
+    DispatchFigures,          SketchFigures,        ParameterFigures,
+    FeatureFigures,           PathFigures,          HoleFigures,
+    PatternFigures,           ClientFeatureFigures, Sketch3DFigures,
+    SheetMetalFigures,        AssemblyFigures,      AnnotationFigures,
+    OccurrencePatternFigures,
 };
 
 constexpr size_t kRuns = 5;

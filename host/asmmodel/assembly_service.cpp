@@ -4,7 +4,9 @@
 #include "asmmodel/constraint_operations.h"
 #include "asmmodel/drive/drive_service.h"
 #include "asmmodel/joints/joint_operations.h"
+#include "asmmodel/mirror_data.h"
 #include "asmmodel/occurrence_visibility.h"
+#include "asmmodel/patterns/pattern_operations.h"
 #include "asmmodel/seed.h"
 #include "dsgmodel/occurrence_path.h"
 #include "paramcore/complex_template.h"
@@ -128,6 +130,90 @@ class AssemblyService final : public IKxAssemblyService {
   }
 
   IKxDriveService& Drives() override { return *drives_; }
+  HRESULT CreateCircularPattern(const KxCircularOccurrencePatternRecord& record,
+                                RDxComponentPattern*& pattern) override {
+    return KxPatternOperations::CreateCircular(*root_.GetFragment(), record, pattern);
+  }
+
+  HRESULT CreateRectangularPattern(const KxRectangularOccurrencePatternRecord& record,
+                                   RDxComponentPattern*& pattern) override {
+    return KxPatternOperations::CreateRectangular(*root_.GetFragment(), record, pattern);
+  }
+
+  HRESULT CreateFeatureBasedPattern(const std::vector<FBxPathedObject>& components,
+                                    const FBxPathedObject& feature,
+                                    RDxComponentPattern*& pattern) override {
+    return KxPatternOperations::CreateFeatureBased(*root_.GetFragment(), components, feature,
+                                                   pattern);
+  }
+
+  HRESULT RedefineCircularPattern(RDxComponentPattern& pattern,
+                                  const KxCircularOccurrencePatternRecord& record) override {
+    return KxPatternOperations::RedefineCircular(pattern, record);
+  }
+
+  HRESULT RedefineRectangularPattern(RDxComponentPattern& pattern,
+                                     const KxRectangularOccurrencePatternRecord& record) override {
+    return KxPatternOperations::RedefineRectangular(pattern, record);
+  }
+
+  HRESULT SetPatternComponents(RDxComponentPattern& pattern,
+                               const std::vector<FBxPathedObject>& components) override {
+    return KxPatternOperations::SetComponents(pattern, components);
+  }
+
+  HRESULT SetPatternFeature(RDxComponentPattern& pattern, const FBxPathedObject& feature) override {
+    return KxPatternOperations::SetFeature(pattern, feature);
+  }
+
+  HRESULT RenamePattern(RDxComponentPattern& pattern, const std::wstring& name) override {
+    return KxPatternOperations::Rename(pattern, name);
+  }
+
+  HRESULT GetPatternPathState(const FBxPathedObject& pattern, bool& state) override {
+    return KxPatternOperations::GetPathState(pattern, state);
+  }
+
+  HRESULT SetPatternPathState(const FBxPathedObject& pattern, bool state) override {
+    return KxPatternOperations::SetPathState(pattern, state);
+  }
+
+  HRESULT DeletePattern(RDxComponentPattern& pattern) override {
+    return KxPatternOperations::Delete(pattern);
+  }
+
+  HRESULT SuppressPattern(RDxComponentPattern& pattern, bool suppress, bool) override {
+    return KxPatternOperations::Suppress(pattern, suppress);
+  }
+
+  HRESULT SetElementIndependent(RDxComponentPattern&, RDxComponentPatternElement& element,
+                                bool independent) override {
+    return KxPatternOperations::SetIndependent(element, independent);
+  }
+
+  HRESULT SetElementSuppressed(RDxComponentPattern&, RDxComponentPatternElement& element,
+                               bool suppressed) override {
+    return KxPatternOperations::SetSuppressed(element, suppressed);
+  }
+
+  HRESULT GetMirrorData(RDxComponentPattern& pattern,
+                        std::shared_ptr<KxMirrorData>& data) override {
+    auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(&pattern);
+    KX_REQUIRE(mirror && !mirror->IsDeleted(), E_FAIL);
+    data = std::make_shared<KxMirrorData>(*mirror);
+    return S_OK;
+  }
+
+  HRESULT NewMirrorData(std::shared_ptr<KxMirrorData>& data) override {
+    data = std::make_shared<KxMirrorData>();
+    return S_OK;
+  }
+
+  HRESULT CanMirror(const FBxPathedObject& component, const FBxPathedObject& plane,
+                    bool& can) override {
+    can = KxMirrorData::CanMirror(component, plane);
+    return S_OK;
+  }
 
  private:
   IKxWorkFeatureService& workFeatures_;

@@ -2,6 +2,7 @@
 
 #include "apikit/early_return.h"
 #include "asmmodel/assembly_service.h"
+#include "asmmodel/patterns/pattern_operations.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/fragment.h"
 #include "paramcore/node.h"
@@ -35,6 +36,12 @@ class OccurrencePatternService final : public IKxOccurrencePatternService {
       KX_REQUIRE(node && !node->IsDeleted() && node->Database() == &database_, E_INVALIDARG);
     }
     return RDxFragment::DeleteNodes(nodes);
+  }
+
+  HRESULT SetPatternCount(RDxComponentPattern& pattern, const std::wstring& expression,
+                          int code) override {
+    KX_REQUIRE(pattern.Database() == &database_, E_INVALIDARG);
+    return KxPatternOperations::SetCount(pattern, expression, code);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "asmmodel/constraints.h"
 #include "assembly/constraints/constraints.h"
 #include "assembly/joints/joints.h"
+#include "assembly/patterns/patterns.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
 #include "core/not_yet_available.h"
@@ -47,11 +48,37 @@ HRESULT AnswerWithCompositeConstraint(const KxObjectRequest& request) {
                                                         request.result);
 }
 
+HRESULT AnswerWithPattern(const KxObjectRequest& request) {
+  auto* pattern = request.ObjectAs<RDxComponentPattern>();
+  if (!pattern)
+    return S_FALSE;
+  const CComPtr<CKxOccurrencePatterns> patterns =
+      request.factory.PerDocument<CKxOccurrencePatterns>();
+  KX_REQUIRE(patterns, E_OUTOFMEMORY);
+  return patterns->GetOrCreatePatternObject(*pattern, request.context, request.iid, request.result);
+}
+
+HRESULT AnswerWithPatternElement(const KxObjectRequest& request) {
+  KX_REQUIRE(request.object, E_FAIL);
+  const CComPtr<CKxOccurrencePatterns> patterns =
+      request.factory.PerDocument<CKxOccurrencePatterns>();
+  KX_REQUIRE(patterns, E_OUTOFMEMORY);
+  return patterns->GetOrCreateElementObject(*request.object, request.context, request.iid,
+                                            request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined},
     {kNativeAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined | kDirectOnly},
     {kCompositeConstraint, AnswerWithCompositeConstraint, kGenericWhenDeclined | kDirectOnly},
     {kJoint, AnswerWithJoint, kGenericWhenDeclined},
+    {kOccurrencePattern, AnswerWithPattern, kGenericWhenDeclined},
+    {kOccurrenceMirrorPattern, AnswerWithPattern},
+    {kOccurrencePatternElement, AnswerWithPatternElement},
+};
+
+constexpr KxRoute kIdentified[] = {
+    {kOccurrencePatternElement, AnswerWithPatternElement},
 };
 
 constexpr KxRoute kAspects[] = {
@@ -62,5 +89,6 @@ constexpr KxRoute kAspects[] = {
 
 const KxAreaRoutes kAssemblyRoutes = {
     .byReference = assembly_routes::kByReference,
+    .identified = assembly_routes::kIdentified,
     .aspects = assembly_routes::kAspects,
 };

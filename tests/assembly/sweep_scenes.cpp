@@ -4,6 +4,7 @@
 #include "assembly/drives_scene.h"
 #include "assembly/joints_scene.h"
 #include "assembly/layout_scene.h"
+#include "assembly/patterns_scene.h"
 
 std::span<const SceneRow> AssemblyScenes() {
   static constexpr SceneRow kScenes[] = {
@@ -11,6 +12,9 @@ std::span<const SceneRow> AssemblyScenes() {
       {"Drives", DrivesScene},
       {"Joints", JointsScene},
       {"LayoutConstraints", LayoutScene},
+      {"OccurrencePatterns", PatternsScene},
+      {"FeatureBasedOccurrencePatterns", FeatureBasedPatternsScene},
+      {"MirrorPatterns", MirrorPatternsScene},
   };
   return kScenes;
 }

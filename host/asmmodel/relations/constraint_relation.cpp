@@ -1,6 +1,9 @@
 #include "asmmodel/relations/constraint_relation.h"
 
+#include <algorithm>
+
 #include "asmmodel/relations/entities.h"
+#include "compmodel/component_pattern.h"
 
 namespace {
 
@@ -27,6 +30,11 @@ std::optional<KxRelationKind> RelationKindOf(RDxAssyConstraintKind kind) {
 // other unsuppressed relation acts.
 bool IsFreeFor(const RDxComponentInstance* instance, const RDxAssyConstraint& constraint) {
   if (!instance || instance->IsDeleted() || instance->IsGrounded())
+    return false;
+  // A pattern places its copies.
+  if (std::ranges::any_of(instance->Dependencies(), [](const RDxNode* input) {
+        return KxIsA<RDxComponentPatternElement>(input);
+      }))
     return false;
   for (const RDxAssyConstraint* other :
        RDxFragment::GetImmediateKindOfSuccessors<RDxAssyConstraint>(*instance)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct KxJointValuesEdit;
 class RDxGeometry3;
 class RDxNode;
 class RSeIDed;
+class RDxComponentPattern;
+class RDxComponentPatternElement;
+class KxMirrorData;
 
 // A relation as a client defines it, to make one or to rebuild one in place.
 struct KxConstraintRecord {
@@ -36,6 +40,40 @@ enum class KxConstraintEntityKind : LONG {
   kPlaneOrOther = 0x6101,
   kLine = 0x6102,
   kPoint = 0x6103,
+};
+
+// A circular or rectangular pattern as a client defines it. A redefinition also gives the lock,
+// base point and incremental flag of a circular one, and the mid-planes of a rectangular one.
+struct KxCircularOccurrencePatternRecord {
+  std::vector<FBxPathedObject> components;
+  FBxPathedObject axis;
+  bool naturalDirection = true;
+  int count = 0;
+  std::wstring countText;
+  double angle = 0;
+  std::wstring angleText;
+  bool lockRotation = false;
+  FBxPathedObject basePoint;
+  bool keepBasePoint = false;  // The pattern's own base point stays.
+  bool incremental = true;
+};
+
+struct KxRectangularOccurrencePatternRecord {
+  std::vector<FBxPathedObject> components;
+  FBxPathedObject columnEntity;
+  bool columnNaturalDirection = true;
+  int columnCount = 0;
+  std::wstring columnCountText;
+  double columnOffset = 0;
+  std::wstring columnOffsetText;
+  FBxPathedObject rowEntity;  // Null for one direction.
+  bool rowNaturalDirection = false;
+  int rowCount = 1;
+  std::wstring rowCountText;
+  double rowOffset = 0;
+  std::wstring rowOffsetText;
+  bool rowMidPlane = false;
+  bool columnMidPlane = false;
 };
 
 // What only an assembly document can do or tell.
@@ -96,6 +134,48 @@ class IKxAssemblyService {
 
   // The operations that drive constraints and joints (asmmodel/drive/drives.h).
   virtual IKxDriveService& Drives() = 0;
+  // Occurrence patterns. Numbers are in database units (centimetres, radians); a text, where
+  // one is given, wins over the number beside it. Each edit is one transaction.
+
+  // Components are occurrences of the assembly itself. E_INVALIDARG for a component or direction
+  // that the assembly does not see, or a count below 1.
+  virtual HRESULT CreateCircularPattern(const KxCircularOccurrencePatternRecord& record,
+                                        RDxComponentPattern*& pattern) = 0;
+  virtual HRESULT CreateRectangularPattern(const KxRectangularOccurrencePatternRecord& record,
+                                           RDxComponentPattern*& pattern) = 0;
+  virtual HRESULT CreateFeatureBasedPattern(const std::vector<FBxPathedObject>& components,
+                                            const FBxPathedObject& feature,
+                                            RDxComponentPattern*& pattern) = 0;
+  // Rebuild the pattern whole, writing the texts into its own parameters; its elements whose
+  // numbers remain keep their nodes and occurrences.
+  virtual HRESULT RedefineCircularPattern(RDxComponentPattern& pattern,
+                                          const KxCircularOccurrencePatternRecord& record) = 0;
+  virtual HRESULT RedefineRectangularPattern(
+      RDxComponentPattern& pattern, const KxRectangularOccurrencePatternRecord& record) = 0;
+  virtual HRESULT SetPatternComponents(RDxComponentPattern& pattern,
+                                       const std::vector<FBxPathedObject>& components) = 0;
+  virtual HRESULT SetPatternFeature(RDxComponentPattern& pattern,
+                                    const FBxPathedObject& feature) = 0;
+  virtual HRESULT RenamePattern(RDxComponentPattern& pattern, const std::wstring& name) = 0;
+  // A mark that the host keeps for each pattern as it is seen, and only keeps.
+  virtual HRESULT GetPatternPathState(const FBxPathedObject& pattern, bool& state) = 0;
+  virtual HRESULT SetPatternPathState(const FBxPathedObject& pattern, bool state) = 0;
+  // Deletes the pattern and its copies; the parents stay.
+  virtual HRESULT DeletePattern(RDxComponentPattern& pattern) = 0;
+  virtual HRESULT SuppressPattern(RDxComponentPattern& pattern, bool suppress, bool option) = 0;
+  virtual HRESULT SetElementIndependent(RDxComponentPattern& pattern,
+                                        RDxComponentPatternElement& element, bool independent) = 0;
+  virtual HRESULT SetElementSuppressed(RDxComponentPattern& pattern,
+                                       RDxComponentPatternElement& element, bool suppressed) = 0;
+
+  // Descriptions of mirrors: that of a mirror pattern, whose edits edit it; a copy of one; a new
+  // one. E_FAIL for a pattern that is no mirror.
+  virtual HRESULT GetMirrorData(RDxComponentPattern& pattern,
+                                std::shared_ptr<KxMirrorData>& data) = 0;
+  virtual HRESULT NewMirrorData(std::shared_ptr<KxMirrorData>& data) = 0;
+  // Whether the component and the plane can be mirrored.
+  virtual HRESULT CanMirror(const FBxPathedObject& component, const FBxPathedObject& plane,
+                            bool& can) = 0;
 };
 
 // Gives a relation's main value a new expression, and moves as any edit of the relation does.

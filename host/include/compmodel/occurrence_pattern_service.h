@@ -10,6 +10,7 @@
 class FBxPathedObject;
 class RDxAssyConstraint;
 class RDxNode;
+class RDxComponentPattern;
 class RSeDatabase;
 
 // What a part or an assembly does to the nodes that it shows, as a whole document. The reference
@@ -32,6 +33,11 @@ class IKxOccurrencePatternService {
   // Deletes the nodes of this document, and what goes with them, as one transaction.
   // E_INVALIDARG for an empty set or a node of another document.
   virtual HRESULT DeleteObjects(const std::vector<RDxNode*>& nodes) = 0;
+  // Gives a count of the pattern a new expression and regrows its elements to match: 4 the
+  // column count of a rectangular pattern, 5 its row count, 6 the count of a circular one.
+  // E_INVALIDARG for a code that the pattern has no count for, or a count below 1.
+  virtual HRESULT SetPatternCount(RDxComponentPattern& pattern, const std::wstring& expression,
+                                  int code) = 0;
 };
 
 // The service of a part or an assembly whose model is `database`.

@@ -1,9 +1,9 @@
 #include "parameters/parameter/driving_expression.h"
 
 #include "asmmodel/constraints.h"
+#include "compmodel/component_pattern.h"
 #include "compmodel/occurrence_pattern_service.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/type_codes.h"
 #include "paramcore/parameters/real.h"
 
@@ -28,9 +28,31 @@ HRESULT KxSetDrivingExpression(const CCalvoraPvtFactory& factory, const RDxScala
                  ? service->SetConstraintOffset(*constraint, expression)
                  : S_FALSE;
     }
-    if (KxIsAmong(code, KxCodes::kOccurrencePattern)) {
-      return KxNotYetAvailable("occurrence patterns");
+    // A pattern's count: the copy node that it drives names the pattern and which count it is.
+    auto* copy = KxMetaCast<RDxComponentPatternConstraint>(dependent);
+    if (!copy)
+      continue;
+    RDxNode* patternNode = copy->GetPatternNode();
+    KX_REQUIRE(patternNode, E_FAIL);
+    RDxComponentPattern* pattern = nullptr;
+    for (RDxNode* follower : patternNode->Dependents()) {
+      if ((pattern = KxMetaCast<RDxComponentPattern>(follower)))
+        break;
     }
+    if (!pattern)
+      continue;
+    int which = 0;
+    if (const auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(copy)) {
+      which = rect->GetColumnCountParameter() == &parameter ? 4
+              : rect->GetRowCountParameter() == &parameter  ? 5
+                                                            : 0;
+      KX_REQUIRE(which != 0, E_FAIL);
+    } else if (KxIsA<RDxPolarUnassociatedComponentPatternCopy>(copy)) {
+      which = 6;
+    } else {
+      continue;
+    }
+    return service->SetPatternCount(*pattern, expression, which);
   }
   return S_FALSE;
 }

@@ -7,15 +7,6 @@ HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
   return KxNotYetAvailable("assembly features");
 }
 
-HRESULT CCalvoraPvtFactory::GetOccurrencePatterns(REFIID, void**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
-HRESULT CCalvoraPvtFactory::GetOccurrencePatternObject(RSeIDed*, IKxComponentOccurrence*, REFIID,
-                                                       void**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
 HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID, void**) {
   return KxNotYetAvailable("components");
 }

@@ -39,8 +39,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 }
 
 constexpr KxRoute kByReference[] = {
-    {kOccurrencePattern, AwaitOccurrencePatterns, kGenericWhenDeclined},
-    {kOccurrenceMirrorPattern, AwaitOccurrencePatterns},
 
     {kDerivedPart, AwaitComponents},
     {kDerivedAssembly, AwaitComponents},
@@ -64,7 +62,6 @@ constexpr KxRoute kByReference[] = {
 };
 
 constexpr KxRoute kIdentified[] = {
-    {kOccurrencePatternElement, AwaitOccurrencePatterns},
     {kqBindDefinition, AwaitOccurrencePatterns},
 };
 

@@ -1,0 +1,280 @@
+#include "compmodel/component_pattern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "asmmodel/mirror_data.h"
+#include "asmmodel/relations/entities.h"
+#include "dsgmodel/features/patterns/base/pattern.h"
+#include "dsgmodel/occurrence_path.h"
+#include "paramcore/fragment.h"
+
+RSE_DEFINE_OBJECT(RDxComponentPatternElement);
+RSE_DEFINE_OBJECT(RDxComponentPatternConstraint);
+RSE_DEFINE_OBJECT(RDxPolarUnassociatedComponentPatternCopy);
+RSE_DEFINE_OBJECT(RDxRectUnassociatedComponentPatternCopy);
+RSE_DEFINE_OBJECT(RDxComponentPatternInput);
+RSE_DEFINE_OBJECT(RDxMirrorComponentPattern);
+
+namespace {
+
+std::vector<RDxComponentInstance*> Present(const std::vector<RSeRef<RDxComponentInstance>>& refs) {
+  std::vector<RDxComponentInstance*> instances;
+  instances.reserve(refs.size());
+  for (const RSeRef<RDxComponentInstance>& ref : refs) {
+    if (RDxComponentInstance* instance = ref.get())
+      instances.push_back(instance);
+  }
+  return instances;
+}
+
+std::vector<RSeRef<RDxComponentInstance>> Refs(const std::vector<RDxComponentInstance*>& items) {
+  return {items.begin(), items.end()};
+}
+
+// The direction that an entity gives a pattern: a line's, or a plane's normal.
+std::optional<KxRelationLine> LineOf(const RDxDirection& direction) {
+  if (direction.type == 0)
+    return std::nullopt;
+  const std::optional<KxRelationEntity> entity = KxRelationEntityOf(direction.entity);
+  if (!entity)
+    return std::nullopt;
+  if (const auto* line = std::get_if<KxRelationLine>(&*entity))
+    return *line;
+  if (const auto* plane = std::get_if<KxRelationPlane>(&*entity))
+    return KxRelationLine{.anchor = plane->anchor, .direction = plane->normal};
+  return std::nullopt;
+}
+
+// The part's pattern feature that a feature-based pattern follows, and the motion that takes its
+// part's space to the assembly's.
+const RDxPattern* FollowedFeature(const RDxComponentPatternData& data, ZmGeMatrix3d& toAssembly) {
+  const auto* feature = KxMetaCast<RDxPattern>(data.associatedFeature.StoredObject());
+  if (!feature || feature->IsDeleted())
+    return nullptr;
+  if (FAILED(RDxOccurrenceUtil::GetNetTransform(data.associatedFeature.Path(), toAssembly)))
+    return nullptr;
+  return feature;
+}
+
+int CountOf(const RDxIntCount* count) {
+  return count ? std::max(count->GetValue(), 1) : 1;
+}
+
+}  // namespace
+
+std::vector<RDxComponentInstance*> RDxComponentPatternElement::GetComponentInstances() const {
+  return Present(*instances_);
+}
+
+void RDxComponentPatternElement::SetComponentInstances(
+    const std::vector<RDxComponentInstance*>& instances) {
+  instances_.Set(Refs(instances));
+}
+
+RDxNode* RDxComponentPatternConstraint::GetPatternNode() const {
+  const auto inputs = RDxFragment::GetImmediateKindOfSuccessors<RDxComponentPatternInput>(*this);
+  return inputs.empty() ? nullptr : inputs.front();
+}
+
+RDxComponentPattern::RDxComponentPattern(DataType type, RDxComponentPatternInput* input)
+    : type_(this, type), input_(this, input) {}
+
+LONG RDxComponentPattern::GetTypeCode() const {
+  switch (*type_) {
+    case kRectangular:
+      return 0x6001800;
+    case kCircular:
+      return 0x6001900;
+    case kFeatureBased:
+      return 0x6001700;
+    case kMirror:
+      return 0x600BC00;
+  }
+  return 0x6001600;
+}
+
+RDxComponentPatternConstraint* RDxComponentPattern::GetCopy() const {
+  return input_ ? input_->GetCopy() : nullptr;
+}
+
+void RDxComponentPattern::SetData(const RDxComponentPatternData& data) {
+  data_.Set(data);
+  Touch();
+}
+
+std::vector<RDxComponentInstance*> RDxComponentPattern::GetParents() const {
+  return Present(*parents_);
+}
+
+void RDxComponentPattern::SetParents(const std::vector<RDxComponentInstance*>& parents) {
+  ReplaceDependencies(GetParents(), parents);
+  parents_.Set(Refs(parents));
+  Touch();
+}
+
+void RDxComponentPattern::SetElements(std::vector<RDxComponentPatternElement*> elements) {
+  while (!elements_.empty())
+    elements_.EraseAt(elements_.size() - 1);
+  for (RDxComponentPatternElement* element : elements)
+    elements_.Append(element);
+  Touch();
+}
+
+std::vector<RDxComponentInstance*> RDxComponentPattern::GetAllInstances() const {
+  std::vector<RDxComponentInstance*> all;
+  for (const RDxComponentPatternElement* element : GetElements()) {
+    if (!element->IsDeleted()) {
+      const auto instances = element->GetComponentInstances();
+      all.insert(all.end(), instances.begin(), instances.end());
+    }
+  }
+  return all;
+}
+
+bool RDxComponentPattern::GetPathState(const std::vector<RDxNodeId>& path) const {
+  return std::ranges::find(*pathStates_, path) != pathStates_->end();
+}
+
+void RDxComponentPattern::SetPathState(const std::vector<RDxNodeId>& path, bool state) {
+  if (GetPathState(path) == state)
+    return;
+  std::vector<std::vector<RDxNodeId>> states = *pathStates_;
+  if (state)
+    states.push_back(path);
+  else
+    std::erase(states, path);
+  pathStates_.Set(std::move(states));
+}
+
+int RDxComponentPattern::WantedElementCount() const {
+  // Rounded as the count nodes round, which the edit that asks has not computed yet.
+  const auto rounded = [](const RDxReal* count) -> long {
+    const double value = count ? count->GetValue() : 0;
+    return std::isfinite(value) && std::abs(value) < 1e9 ? std::lround(value) : 0;
+  };
+  long wanted = 0;
+  if (const auto* polar = KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(GetCopy())) {
+    wanted = rounded(polar->GetCountParameter());
+  } else if (const auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(GetCopy())) {
+    const long columns = rounded(rect->GetColumnCountParameter());
+    const long rows = rounded(rect->GetRowCountParameter());
+    wanted = columns < 1 || rows < 1 || columns * rows > 1000000 ? 0 : columns * rows;
+  } else if (GetPatternDataType() == kMirror) {
+    wanted = 2;
+  } else if (GetPatternDataType() == kFeatureBased) {
+    ZmGeMatrix3d toAssembly;
+    const RDxPattern* feature = FollowedFeature(GetData(), toAssembly);
+    wanted = feature
+                 ? static_cast<long>(std::min<std::size_t>(feature->GetOccurrenceCount(), 1000000))
+                 : 0;
+  } else {
+    return static_cast<int>(GetElements().size());
+  }
+  return wanted < 1 || wanted > 1000000 ? 0 : static_cast<int>(wanted);
+}
+
+std::optional<ZmGeMatrix3d> RDxComponentPattern::PlacementOf(int number) const {
+  const RDxComponentPatternData& data = GetData();
+  if (const auto* polar = KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(GetCopy())) {
+    const std::optional<KxRelationLine> axis = LineOf(data.column);
+    const RDxReal* angle = polar->GetAngle();
+    if (!axis || !angle)
+      return std::nullopt;
+    const int count = CountOf(polar->GetCount());
+    const double sweep = angle->GetValue();
+    const bool fullTurn = std::abs(std::abs(sweep) - 2 * std::numbers::pi) < 1e-9;
+    const double step =
+        data.incremental ? sweep : sweep / std::max(fullTurn ? count : count - 1, 1);
+    const ZmGeVector3d direction = polar->GetReversed() ? -axis->direction : axis->direction;
+    return ZmGeMatrix3d::rotation(step * (number - 1), direction, axis->anchor);
+  }
+  if (const auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(GetCopy())) {
+    const std::optional<KxRelationLine> column = LineOf(data.column);
+    const RDxReal* columnOffset = rect->GetColumnOffset();
+    if (!column || !columnOffset)
+      return std::nullopt;
+    const int rows = CountOf(rect->GetRowCount());
+    const int columns = CountOf(rect->GetColumnCount());
+    const int c = (number - 1) / rows;
+    const int r = (number - 1) % rows;
+    double columnSteps = c;
+    if (data.columnMidPlane)
+      columnSteps -= (columns - 1) / 2.0;
+    ZmGeVector3d step = (data.columnFlip ? -column->direction : column->direction) *
+                        (columnSteps * columnOffset->GetValue());
+    if (const std::optional<KxRelationLine> row = LineOf(data.row)) {
+      const RDxReal* rowOffset = rect->GetRowOffset();
+      double rowSteps = r;
+      if (data.rowMidPlane)
+        rowSteps -= (rows - 1) / 2.0;
+      if (rowOffset)
+        step +=
+            (data.rowFlip ? -row->direction : row->direction) * (rowSteps * rowOffset->GetValue());
+    } else if (r != 0) {
+      return std::nullopt;
+    }
+    return ZmGeMatrix3d::translation(step);
+  }
+  if (const auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(this)) {
+    const std::optional<KxRelationEntity> plane = KxRelationEntityOf(mirror->GetRecord().plane);
+    if (!plane || !std::holds_alternative<KxRelationPlane>(*plane) || number != 2)
+      return std::nullopt;
+    const auto& mirrorPlane = std::get<KxRelationPlane>(*plane);
+    return ZmGeMatrix3d::reflection(mirrorPlane.anchor, mirrorPlane.normal);
+  }
+  if (GetPatternDataType() == kFeatureBased) {
+    ZmGeMatrix3d toAssembly;
+    const RDxPattern* feature = FollowedFeature(data, toAssembly);
+    const std::optional<ZmGeMatrix3d> motion =
+        feature ? feature->GetOccurrenceTransform(static_cast<std::size_t>(number)) : std::nullopt;
+    if (!motion)
+      return std::nullopt;
+    return toAssembly * *motion * toAssembly.inverse();
+  }
+  return std::nullopt;
+}
+
+HRESULT RDxComponentPattern::Compute() {
+  const std::vector<RDxComponentInstance*> parents = GetParents();
+  for (RDxComponentPatternElement* element : GetElements()) {
+    const int number = element->GetElementNumber();
+    if (element->IsDeleted() || number == 1 || element->IsIndependent())
+      continue;
+    const std::optional<ZmGeMatrix3d> placement = PlacementOf(number);
+    if (!placement)
+      return E_FAIL;
+    const std::vector<RDxComponentInstance*> copies = element->GetComponentInstances();
+    for (std::size_t index = 0; index < copies.size() && index < parents.size(); ++index)
+      copies[index]->SetTransform(*placement * parents[index]->GetTransform());
+  }
+  return S_OK;
+}
+
+RDxNodes RDxComponentPattern::GetOwnedNodes() const {
+  RDxNodes owned;
+  if (RDxComponentPatternInput* input = input_)
+    owned.push_back(input);
+  if (RDxComponentPatternConstraint* copy = GetCopy())
+    owned.push_back(copy);
+  return owned;
+}
+
+RDxComponentPatternElement* RDxFindOwningElement(const RDxComponentInstance& instance) {
+  for (RDxNode* input : instance.Dependencies()) {
+    if (auto* element = KxMetaCast<RDxComponentPatternElement>(input);
+        element && !element->IsDeleted())
+      return element;
+  }
+  for (const RDxNode* dependent : instance.Dependents()) {
+    const auto* pattern = KxMetaCast<RDxComponentPattern>(dependent);
+    if (pattern && !pattern->IsDeleted() && !pattern->GetElements().empty())
+      return pattern->GetElements().front();
+  }
+  return nullptr;
+}
+
+std::vector<RDxComponentPattern*> RDxComponentPatternsOf(const RDxFragment& assembly) {
+  return assembly.GetNodes().Items<RDxComponentPattern>();
+}

@@ -1,0 +1,258 @@
+#include "assembly/patterns/pattern_base.h"
+
+#include "apikit/get_value.h"
+#include "apikit/occurrence.h"
+#include "asmmodel/assembly_service.h"
+#include "assembly/patterns/elements.h"
+#include "assembly/patterns/patterns.h"
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
+#include "core/object_paths.h"
+#include "dsgmodel/occurrence_path.h"
+#include "idl/collections.h"
+#include "idl/parameters/parameters.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+constexpr LONG kSuppressed = 0x1CF01;
+constexpr LONG kUnsuppressed = 0x1CF02;
+constexpr LONG kPartlySuppressed = 0x1CF03;
+
+}  // namespace
+
+CKxOccurrencePatternBase::CKxOccurrencePatternBase(CKxOccurrencePatterns& owner,
+                                                   RDxComponentPattern& pattern,
+                                                   IKxComponentOccurrence* occurrence)
+    : KxNodeObject(owner, &pattern, occurrence) {}
+
+CKxOccurrencePatternBase::~CKxOccurrencePatternBase() = default;
+
+CKxOccurrencePatterns& CKxOccurrencePatternBase::Owner() const {
+  return const_cast<CKxOccurrencePatternBase*>(this)->OwnerAs<CKxOccurrencePatterns>();
+}
+
+HRESULT CKxOccurrencePatternBase::GetAssemblyService(IKxAssemblyService*& service) const {
+  service = nullptr;
+  CCalvoraPvtFactory* factory = const_cast<CKxOccurrencePatternBase*>(this)->Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  return factory->Borrow(&_IKxTarvelonDocumentSupport::GetAssemblyService, service);
+}
+
+CComPtr<CKxOccurrencePatternElements> CKxOccurrencePatternBase::Elements() {
+  return elements_.GetOrCreate(*this);
+}
+
+HRESULT CKxOccurrencePatternBase::get_Parent(IDispatch** result) {
+  return Owner().get_Parent(result);
+}
+
+HRESULT CKxOccurrencePatternBase::get_Name(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  RDxComponentPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  return CopyToBstr(pattern->GetBrowserLabel(), name);
+}
+
+HRESULT CKxOccurrencePatternBase::put_Name(BSTR name) {
+  KX_REQUIRE(name && *name, E_INVALIDARG);
+  RDxComponentPattern* pattern = nullptr;
+  IKxAssemblyService* service = nullptr;
+  KX_TRY(GetPattern(pattern));
+  KX_TRY(GetAssemblyService(service));
+  return service->RenamePattern(*pattern, std::wstring(BstrView(name)));
+}
+
+HRESULT CKxOccurrencePatternBase::get_PathState(VARIANT_BOOL* state) {
+  KX_CLEAR_OUT(state);
+  RDxComponentPattern* pattern = nullptr;
+  IKxAssemblyService* service = nullptr;
+  FBxPathedObject pathed;
+  KX_TRY(GetPattern(pattern));
+  KX_TRY(GetPathedObject(&pathed));
+  KX_TRY(GetAssemblyService(service));
+  bool value = false;
+  KX_TRY(service->GetPatternPathState(pathed, value));
+  return KxGetFlag(value, state);
+}
+
+HRESULT CKxOccurrencePatternBase::put_PathState(VARIANT_BOOL state) {
+  RDxComponentPattern* pattern = nullptr;
+  IKxAssemblyService* service = nullptr;
+  FBxPathedObject pathed;
+  KX_TRY(GetPattern(pattern));
+  KX_TRY(GetPathedObject(&pathed));
+  KX_TRY(GetAssemblyService(service));
+  return service->SetPatternPathState(pathed, state != VARIANT_FALSE);
+}
+
+HRESULT CKxOccurrencePatternBase::get_HealthStatus(LONG* status) {
+  KX_REQUIRE(status, E_INVALIDARG);
+  *status = kUnknownHealth;
+  RDxComponentPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  if (pattern->IsHealthy())
+    *status = pattern->IsEdited() || pattern->IsBehind() ? kOutOfDateHealth : kUpToDateHealth;
+  else if (pattern->IsSick())
+    *status = kSickHealth;
+  else if (pattern->IsComatose())
+    *status = kComatoseHealth;
+  return S_OK;
+}
+
+HRESULT CKxOccurrencePatternBase::get_OccurrencePatternElements(
+    OccurrencePatternElements** result) {
+  KX_CLEAR_OUT(result);
+  RDxComponentPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  return KxHandOutMade(Elements(), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxOccurrencePatternBase::GetOccurrenceOf(const RDxComponentInstance& instance,
+                                                  IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  RDxOccurrencePath path;
+  path.Append(const_cast<RDxComponentInstance*>(&instance));
+  FBxPath seen = path.ConvertTo();
+  if (InContext())
+    KX_TRY(KxCombineObjectPath(Occurrence(), path, seen));
+  KX_REQUIRE(!seen.IsNull(), E_FAIL);
+  return KxGetOccurrenceAtPath(seen, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxOccurrencePatternBase::get_ParentComponents(ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  RDxComponentPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  KX_REQUIRE(Factory(), E_FAIL);
+  std::vector<CComPtr<IUnknown>> occurrences;
+  for (const RDxComponentInstance* parent : pattern->GetParents()) {
+    CComPtr<IUnknown> occurrence;
+    KX_TRY(GetOccurrenceOf(*parent, &occurrence));
+    occurrences.push_back(occurrence);
+  }
+  return Factory()->MakeObjectCollection(occurrences, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxOccurrencePatternBase::GetParentsAsPathedObjects(
+    std::vector<FBxPathedObject>& components) const {
+  components.clear();
+  RDxComponentPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  for (RDxComponentInstance* parent : pattern->GetParents()) {
+    RDxOccurrencePath path;
+    path.Append(parent);
+    components.emplace_back(FBxIDedObject(parent), path.ConvertTo());
+  }
+  KX_REQUIRE(!components.empty(), E_FAIL);
+  return S_OK;
+}
+
+HRESULT CKxOccurrencePatternBase::Delete() {
+  RDxComponentPattern* pattern = nullptr;
+  IKxAssemblyService* service = nullptr;
+  KX_TRY(GetPattern(pattern));
+  KX_REQUIRE(pattern->IsTopLevelPattern(), E_FAIL);
+  KX_TRY(GetAssemblyService(service));
+  return service->DeletePattern(*pattern);
+}
+
+HRESULT CKxOccurrencePatternBase::get_IsNested(VARIANT_BOOL* nested) {
+  KX_CLEAR_OUT(nested);
+  RDxComponentPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  return KxGetFlag(pattern->IsSourcePattern() || !pattern->IsTopLevelPattern(), nested);
+}
+
+HRESULT CKxOccurrencePatternBase::get_ParentOccurrencePatternElement(
+    OccurrencePatternElement** result) {
+  KX_CLEAR_OUT(result);
+  VARIANT_BOOL nested = VARIANT_FALSE;
+  KX_TRY(get_IsNested(&nested));
+  if (nested == VARIANT_FALSE)
+    return S_OK;
+  RDxComponentPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  KX_REQUIRE(Factory(), E_FAIL);
+  return Factory()->GetOccurrencePatternObject(pattern, Occurrence(), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxOccurrencePatternBase::get_SuppressionState(LONG* state) {
+  KX_REQUIRE(state, E_INVALIDARG);
+  *state = kUnsuppressed;
+  RDxComponentPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  if (pattern->IsRuleSuppression()) {
+    *state = pattern->IsUnsuppressed() ? kUnsuppressed : kSuppressed;
+    return S_OK;
+  }
+  const std::vector<RDxComponentInstance*> instances = pattern->GetAllInstances();
+  std::size_t suppressed = 0;
+  for (const RDxComponentInstance* instance : instances)
+    suppressed += instance->IsDirectlySuppressed() ? 1 : 0;
+  if (suppressed != 0)
+    *state = suppressed == instances.size() ? kSuppressed : kPartlySuppressed;
+  return S_OK;
+}
+
+HRESULT CKxOccurrencePatternBase::Suppress(VARIANT_BOOL option) {
+  LONG state = 0;
+  KX_TRY(get_SuppressionState(&state));
+  if (state == kSuppressed)
+    return S_OK;
+  RDxComponentPattern* pattern = nullptr;
+  IKxAssemblyService* service = nullptr;
+  KX_TRY(GetPattern(pattern));
+  KX_TRY(GetAssemblyService(service));
+  return service->SuppressPattern(*pattern, true, option != VARIANT_FALSE);
+}
+
+HRESULT CKxOccurrencePatternBase::Unsuppress() {
+  LONG state = 0;
+  KX_TRY(get_SuppressionState(&state));
+  if (state == kUnsuppressed)
+    return S_OK;
+  RDxComponentPattern* pattern = nullptr;
+  IKxAssemblyService* service = nullptr;
+  KX_TRY(GetPattern(pattern));
+  KX_TRY(GetAssemblyService(service));
+  return service->SuppressPattern(*pattern, false, false);
+}
+
+HRESULT CKxOccurrencePatternBase::GetDirectionObject(const RDxDirection& direction,
+                                                     IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  if (direction.type == 0 || direction.entity.IsNull())
+    return S_OK;
+  KX_REQUIRE(Factory(), E_FAIL);
+  FBxPathedObject seen = direction.entity;
+  if (InContext()) {
+    FBxPath combined;
+    KX_TRY(KxCombineObjectPath(Occurrence(), RDxOccurrenceUtil::GetPath(seen.Path()), combined));
+    seen = seen.SeenThrough(combined);
+  }
+  return Factory()->GetObjectFromPathedObject(seen, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxOccurrencePatternBase::GetParameterObject(const RDxReal* parameter, Parameter** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(parameter && Factory(), E_FAIL);
+  CComPtr<Parameters> parameters;
+  KX_REQUIRE(SUCCEEDED(Factory()->GetParameters(KX_IID_AND_OUT(&parameters))) && parameters,
+             E_FAIL);
+  CComVariant name(parameter->GetName().c_str());
+  return parameters->Item(name, result);
+}
+
+HRESULT CKxOccurrencePatternBase::GetEntityOfPatternDocument(IUnknown* entity,
+                                                             FBxPathedObject& pathed) {
+  KX_REQUIRE(entity, E_INVALIDARG);
+  RDxComponentPattern* pattern = nullptr;
+  KX_TRY(GetPattern(pattern));
+  KX_TRY(KxGetPathedObject(entity, pathed));
+  RSeDatabase* database = pattern->Database();
+  KX_REQUIRE(database, E_FAIL);
+  const RSeDatabase* start = pathed.Path().IsNull() ? pathed.Database() : pathed.Path().Start();
+  KX_REQUIRE(start == database, E_INVALIDARG);
+  return S_OK;
+}

@@ -1,0 +1,223 @@
+#include <numbers>
+
+#include "assembly/patterns_fixture.h"
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
+#include "idl/parameters/parameter.h"
+
+namespace {
+
+using testing::DoubleNear;
+
+constexpr double kRoot3 = 1.7320508075688772;
+
+TEST_F(PatternFixture, ACircularPatternPlacesRealCopiesThatRegrowWithTheirCount) {
+  // Four at a quarter turn each about Z.
+  const Late pattern = AddCircular(4, L"90 deg");
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(pattern(L"Type").Integer(), kCircularOccurrencePatternObject);
+  EXPECT_EQ(Patterns()(L"Count").Integer(), 1);
+  EXPECT_NEAR(pattern(L"Count")(L"Value").Number(), 4, 1e-12);
+  EXPECT_NEAR(pattern(L"AngleOffset")(L"Value").Number(), std::numbers::pi / 2, 1e-12);
+  EXPECT_EQ(pattern(L"PositioningMethod").Integer(), kIncrementalPatternCompute);
+  EXPECT_TRUE(IsSameObject(Patterns()(L"Item", 1).Object(), pattern.Object()));
+  EXPECT_TRUE(IsSameObject(Patterns()(L"Item", pattern(L"Name")).Object(), pattern.Object()));
+
+  const Late elements = pattern(L"OccurrencePatternElements");
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  const Late third = elements(L"Item", L"element:3");
+  EXPECT_EQ(third(L"Index").Integer(), 3);
+  EXPECT_EQ(third(L"Name").Text(), L"Element:3");
+  EXPECT_EQ(third(L"Occurrences")(L"Count").Integer(), 1);
+  EXPECT_THAT(PlaceOf(third), IsPoint(-4, 0, 0));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 2), {1, 0, 0}), IsPoint(0, 5, 0));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 1)), IsPoint(4, 0, 0));
+  EXPECT_NEAR(Mass(), 0.008, 1e-12);
+
+  // A new angle, then a count through its parameter: element 3 keeps its object and occurrence.
+  const Late copy = third(L"Occurrences")(L"Item", 1);
+  ASSERT_OK(pattern(L"AngleOffset").Put(L"Expression", L"60 deg"));
+  ASSERT_OK(pattern(L"Count").Put(L"Expression", L"6"));
+  EXPECT_EQ(elements(L"Count").Integer(), 6);
+  EXPECT_EQ(third(L"Index").Integer(), 3);
+  EXPECT_THAT(PlaceOf(third), IsPoint(-2, 2 * kRoot3, 0));
+  EXPECT_TRUE(IsSameObject(third(L"Occurrences")(L"Item", 1).Object(), copy.Object()));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 6)), IsPoint(2, -2 * kRoot3, 0));
+  EXPECT_NEAR(Mass(), 0.012, 1e-12);
+
+  // A suppressed element leaves the mass, and cannot be made independent.
+  ASSERT_OK(elements(L"Item", 2).Put(L"Suppressed", true));
+  EXPECT_EQ(pattern(L"SuppressionState").Integer(), kPatternPartiallySuppressed);
+  EXPECT_NEAR(Mass(), 0.010, 1e-12);
+  EXPECT_HR(elements(L"Item", 2).Put(L"Independent", true), E_FAIL);
+
+  // The natural direction is the reversal flag's negation; the count stays the same parameter.
+  const Late count = pattern(L"Count");
+  ASSERT_OK(pattern.Put(L"AxisEntityNaturalDirection", false));
+  EXPECT_FALSE(pattern(L"AxisEntityNaturalDirection").Flag());
+  EXPECT_TRUE(IsSameObject(pattern(L"Count").Object(), count.Object()));
+  EXPECT_NEAR(count(L"Value").Number(), 6, 1e-12);
+  EXPECT_THAT(PlaceOf(third), IsPoint(-2, -2 * kRoot3, 0));
+
+  // Deleting takes the copies; undo brings them back.
+  ASSERT_OK(pattern(L"Delete").Result());
+  EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
+  EXPECT_HR(third(L"Name").Result(), E_FAIL);
+  EXPECT_NEAR(Mass(), 0.002, 1e-12);
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(Patterns()(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass(), 0.010, 1e-12);
+  EXPECT_EQ(third(L"Name").Text(), L"Element:3");
+}
+
+TEST_F(PatternFixture, AFittedCircularPatternSplitsItsAngle) {
+  const Late pattern = AddCircular(4, L"360 deg");
+  ASSERT_OK(pattern.Result());
+  ASSERT_OK(pattern.Put(L"PositioningMethod", 5));
+  EXPECT_EQ(pattern(L"PositioningMethod").Integer(), kFittedPatternCompute);
+  // A full turn is split by the count.
+  EXPECT_THAT(PlaceOf(pattern(L"OccurrencePatternElements")(L"Item", 2)), IsPoint(0, 4, 0));
+  // Any other sweep by the count less one.
+  ASSERT_OK(pattern(L"AngleOffset").Put(L"Expression", L"180 deg"));
+  EXPECT_THAT(PlaceOf(pattern(L"OccurrencePatternElements")(L"Item", 2)),
+              IsPoint(2, 2 * kRoot3, 0));
+  EXPECT_THAT(PlaceOf(pattern(L"OccurrencePatternElements")(L"Item", 4)), IsPoint(-4, 0, 0));
+  // A count's value is routed as its expression is: five over the half turn.
+  ASSERT_OK(pattern(L"Count").Put(L"Value", 5.0));
+  EXPECT_EQ(pattern(L"OccurrencePatternElements")(L"Count").Integer(), 5);
+  EXPECT_THAT(PlaceOf(pattern(L"OccurrencePatternElements")(L"Item", 3)), IsPoint(0, 4, 0));
+}
+
+TEST_F(PatternFixture, ARectangularPatternNumbersItsElementsByColumnThenRow) {
+  const Late pattern = Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 3.0, 4,
+                                  YAxis(), true, 5.0, 3);
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(pattern(L"Type").Integer(), kRectangularOccurrencePatternObject);
+  const Late elements = pattern(L"OccurrencePatternElements");
+  EXPECT_EQ(elements(L"Count").Integer(), 12);
+  // (column − 1) × rows + row.
+  EXPECT_EQ(pattern(L"OccurrencePatternElement", 3, 4)(L"Index").Integer(), 12);
+  EXPECT_EQ(pattern(L"OccurrencePatternElement", 1, 2)(L"Index").Integer(), 4);
+  EXPECT_HR(pattern(L"OccurrencePatternElement", 4, 1).Result(), E_INVALIDARG);
+  EXPECT_THAT(PlaceOf(elements(L"Item", 12)), IsPoint(13, 10, 0));
+  EXPECT_NEAR(Mass(), 0.024, 1e-12);
+
+  // The row count is routed to the pattern, which regrows.
+  ASSERT_OK(pattern(L"RowCount").Put(L"Expression", L"1"));
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  EXPECT_THAT(PlaceOf(elements(L"Item", 4)), IsPoint(13, 0, 0));
+  ASSERT_OK(pattern(L"ColumnOffset").Put(L"Expression", L"2 cm"));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 4)), IsPoint(10, 0, 0));
+  EXPECT_HR(pattern(L"ColumnCount").Put(L"Expression", L"0"), E_INVALIDARG);
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+
+  // Flipped, the column runs the other way.
+  ASSERT_OK(pattern.Put(L"ColumnEntityNaturalDirection", false));
+  EXPECT_FALSE(pattern(L"ColumnEntityNaturalDirection").Flag());
+  EXPECT_THAT(PlaceOf(elements(L"Item", 4)), IsPoint(-2, 0, 0));
+}
+
+TEST_F(PatternFixture, AnIndependentElementStaysWhereItStands) {
+  const Late pattern = AddCircular(4, L"90 deg");
+  const Late second = pattern(L"OccurrencePatternElements")(L"Item", 2);
+  ASSERT_OK(second.Put(L"Independent", true));
+  EXPECT_TRUE(second(L"Independent").Flag());
+  EXPECT_HR(second.Put(L"Suppressed", true), E_FAIL);
+  ASSERT_OK(pattern(L"AngleOffset").Put(L"Expression", L"45 deg"));
+  EXPECT_THAT(PlaceOf(second), IsPoint(0, 4, 0));
+  ASSERT_OK(second.Put(L"Independent", false));
+  EXPECT_THAT(PlaceOf(second), IsPoint(2 * std::numbers::sqrt2, 2 * std::numbers::sqrt2, 0));
+}
+
+TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
+  EXPECT_HR(Patterns()(L"AddCircularPattern", Components(), ZAxis(), true, L"90 deg", 0).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(
+      Patterns()(L"AddCircularPattern", Late(host_)(L"NewCollection"), ZAxis(), true, L"90 deg", 3)
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_HR(Patterns()(L"Item", 1).Result(), E_FAIL);
+  EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
+  const Late pattern = AddCircular(3, L"90 deg");
+  EXPECT_HR(Patterns()(L"Item", 2).Result(), E_INVALIDARG);
+  EXPECT_HR(Patterns()(L"Item", L"nothing").Result(), E_INVALIDARG);
+  EXPECT_HR(pattern.Put(L"Name", L""), E_INVALIDARG);
+  ASSERT_OK(pattern.Put(L"Name", L"Bolts"));
+  EXPECT_EQ(pattern(L"Name").Text(), L"Bolts");
+  EXPECT_TRUE(IsSameObject(Patterns()(L"Item", L"BOLTS").Object(), pattern.Object()));
+  EXPECT_HR(pattern(L"OccurrencePatternElements")(L"Item", 4).Result(), E_INVALIDARG);
+  EXPECT_EQ(pattern(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_FALSE(pattern(L"IsNested").Flag());
+  EXPECT_EQ(pattern(L"ParentOccurrencePatternElement").Object(), nullptr);
+  ASSERT_OK(pattern(L"Suppress").Result());
+  EXPECT_EQ(pattern(L"SuppressionState").Integer(), kPatternSuppressed);
+  EXPECT_NEAR(Mass(), 0, 1e-12);
+  ASSERT_OK(pattern(L"Unsuppress").Result());
+  EXPECT_NEAR(Mass(), 0.006, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// A plate part whose pin, at (5, 0), a circular pattern feature repeats four times about Z.
+Late PinPattern(const TestDocument& part) {
+  const Late host = Late(RunningHost().p);
+  const Late script = Late(part.Script());
+  const Late sketch = script(L"Sketches")(L"Add", script(L"WorkPlanes")(L"Item", L"XY Plane"));
+  EXPECT_OK(
+      sketch(L"SketchCircles")(L"AddByCenterRadius", host(L"Point2d", 5.0, 0.0), 0.5).Result());
+  const Late features = script(L"PartFeatures");
+  const Late pin =
+      features(L"ExtrudeFeatures")(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
+                                   L"2 cm", LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  const Late pins = host(L"NewCollection");
+  EXPECT_OK(pins(L"Add", pin).Result());
+  const Late patterns = features(L"CircularPatternFeatures");
+  return patterns(L"AddByDefinition",
+                  patterns(L"CreateDefinition", pins, script(L"WorkAxes")(L"Item", 3), VARIANT_TRUE,
+                           LONG{4}, L"360 deg", VARIANT_TRUE));
+}
+
+TEST_F(PatternFixture, AFeatureBasedPatternPlacesOneElementAtEachOccurrenceOfTheFeature) {
+  const TestDocument plate = NewPart();
+  const Late feature = PinPattern(plate);
+  ASSERT_OK(feature.Result());
+  const CComPtr<ComponentOccurrence> placed = assembly_.Place(plate, 10, 0, 0);
+  const Late seen = Late(placed)(L"CreateGeometryProxy", feature);
+  const Late pattern = Patterns()(L"AddFeatureBasedPattern", Components(), seen);
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(pattern(L"Type").Integer(), kFeatureBasedOccurrencePatternObject);
+  const Late elements = pattern(L"OccurrencePatternElements");
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  // The quarter turn about the plate's Z axis, which stands at (10, 0).
+  EXPECT_THAT(PlaceOf(elements(L"Item", 2)), IsPoint(10, -6, 0));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 3)), IsPoint(16, 0, 0));
+  EXPECT_HR(Patterns()(L"AddFeatureBasedPattern", Components(), ZAxis()).Result(), E_INVALIDARG);
+  EXPECT_HR(Patterns()(L"AddFeatureBasedPattern", Components(), CComPtr<IDispatch>()).Result(),
+            E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PatternFixture, AConstraintNeverMovesACopy) {
+  const Late pattern = AddCircular(2, L"180 deg");
+  const Late copy = pattern(L"OccurrencePatternElements")(L"Item", 2)(L"Occurrences")(L"Item", 1);
+  const CComPtr<ComponentOccurrence> fixed = assembly_.Place(part_, 0, 10, 0);
+  ASSERT_OK(fixed->put_Grounded(VARIANT_TRUE));
+  // The copy's right face, at x = -3, mated to the fixed block's left face, at x = 0.
+  const auto face = [&](const CComPtr<ComponentOccurrence>& occurrence, std::size_t index) {
+    return Late(
+        ProxyOf<IDispatch>(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block_)[index]), occurrence)
+            .p);
+  };
+  const CComPtr<ComponentOccurrence> copied = copy.As<ComponentOccurrence>();
+  const Late mate = Document()(L"AssemblyConstraints")(L"AddMate", face(copied, 3), face(fixed, 5),
+                                                       0.0, LONG{0x6101}, LONG{0x6101});
+  ASSERT_OK(mate.Result());
+  EXPECT_THAT(PlaceOf(pattern(L"OccurrencePatternElements")(L"Item", 2)), IsPoint(-4, 0, 0));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "annosvc/annotation_service.h"
 
+#include <algorithm>
+
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
 #include "paramcore/complex_template.h"
@@ -41,6 +43,32 @@ class AnnotationService final : public IKxAnnotationService {
     return note.Transact(kEditAnnotation, [&] { WriteGeneralNote(note, record); });
   }
 
+  HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
+                                 const std::vector<DUx3DAnnotation*>& children,
+                                 const std::wstring& clientId,
+                                 DUx3DCompositeAnnotation*& composite) override {
+    composite = nullptr;
+    KX_REQUIRE(CanGroup(nullptr, base, children), E_INVALIDARG);
+    RDxFragment* fragment = base.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    DUx3DCompositeAnnotation* made = nullptr;
+    KX_TRY(base.Transact(L"Create Composite Annotation", [&] {
+      made = fragment->Create<DUx3DCompositeAnnotation>();
+      made->SetName(fragment->NextName(L"Composite Annotation"));
+      made->SetClientID(clientId);
+      made->Regroup(base, children);
+      made->ShowInBrowser();
+    }));
+    composite = made;
+    return S_OK;
+  }
+
+  HRESULT RegroupCompositeAnnotation(DUx3DCompositeAnnotation& composite, DUx3DAnnotation& base,
+                                     const std::vector<DUx3DAnnotation*>& children) override {
+    KX_REQUIRE(Owns(composite) && CanGroup(&composite, base, children), E_INVALIDARG);
+    return composite.Transact(kEditAnnotation, [&] { composite.Regroup(base, children); });
+  }
+
   HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) override {
     KX_REQUIRE(Owns(annotation), E_INVALIDARG);
     return annotation.Transact(kEditAnnotation, [&] { annotation.SetString(string); });
@@ -75,6 +103,23 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
  private:
+  // Whether the annotations, each once, may stand in the composite (null for a new one).
+  bool CanGroup(const DUx3DCompositeAnnotation* composite, DUx3DAnnotation& base,
+                const std::vector<DUx3DAnnotation*>& children) const {
+    std::vector<const DUx3DAnnotation*> seen;
+    const auto fits = [&](const DUx3DAnnotation* member) {
+      if (!member || !Owns(*member) || member->GetFragment() != base.GetFragment() ||
+          KxIsA<DUx3DCompositeAnnotation>(member) ||
+          std::find(seen.begin(), seen.end(), member) != seen.end()) {
+        return false;
+      }
+      seen.push_back(member);
+      const DUx3DAnnotation* holder = member->IsCompositeMember();
+      return !holder || holder == composite;
+    };
+    return fits(&base) && std::all_of(children.begin(), children.end(), fits);
+  }
+
   bool Owns(const RSeIDed& object) const {
     return object.Database() == &database_ && !object.IsDeleted();
   }

@@ -7,7 +7,9 @@
 
 #include "basekit/guid.h"
 #include "objpaths/passive_occ_path.h"
+#include "objstore/field.h"
 #include "objstore/object_list.h"
+#include "objstore/ref.h"
 #include "paramcore/constraint.h"
 
 class DUx3DSymbol;
@@ -49,8 +51,9 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   const DUx3daStringState& GetString() const { return *string_; }
   void SetString(DUx3daStringState string) { string_.Set(std::move(string)); }
 
-  // The composite annotation that it belongs to; null for none.
-  virtual DUx3DAnnotation* IsCompositeMember() const { return nullptr; }
+  // The composite annotation that it belongs to, as its base or a child; null for none.
+  DUx3DAnnotation* IsCompositeMember() const { return composite_->get(); }
+  void SetComposite(DUx3DAnnotation* composite) { composite_.Set(composite); }
   // The host keeps no tolerance features of annotations yet.
   DUx3daToleranceFeature* GetToleranceFeature() const { return nullptr; }
   DUx3daToleranceFeature* GetTopFeature() const { return nullptr; }
@@ -63,6 +66,7 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   RSeField<UTxGUID> persistentId_;
   RSeField<DUx3daStringState> string_{this};
   RSeField<std::map<DUx3daOccurrencePath, bool>> visibleIn_{this};
+  RSeField<RSeRef<DUx3DAnnotation>> composite_{this};
 };
 
 // An annotation that stands at a point of its own: a note, a frame or a symbol.
@@ -182,6 +186,21 @@ class KX_HOST_API DUx3daWeldingSymConstraint : public DUx3DSymbol {
 class KX_HOST_API DUx3DCompositeAnnotation : public DUx3DAnnotation {
   RSE_OBJECT(DUx3DCompositeAnnotation, DUx3DAnnotation);
   LONG GetTypeCode() const override;
+
+  // The annotation that the others are grouped under; null once it is deleted.
+  DUx3DAnnotation* GetBaseAnno() const { return base_->get(); }
+  // The others, in their order, without those that are deleted.
+  std::vector<DUx3DAnnotation*> GetChildAnnos() const;
+  const std::wstring& GetClientID() const { return *clientId_; }
+
+  // Writes the group and marks its annotations as its members; those that leave it are freed.
+  void Regroup(DUx3DAnnotation& base, const std::vector<DUx3DAnnotation*>& children);
+  void SetClientID(std::wstring id) { clientId_.Set(std::move(id)); }
+
+ private:
+  RSeField<RSeRef<DUx3DAnnotation>> base_{this};
+  RSeField<std::vector<RSeRef<DUx3DAnnotation>>> children_{this};
+  RSeField<std::wstring> clientId_{this};
 };
 
 // The annotations of a fragment, in the order in which they were made.

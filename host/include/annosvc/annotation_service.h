@@ -27,6 +27,18 @@ class IKxAnnotationService {
   virtual HRESULT EditGeneralNote(DUx3daGeneralNoteConstraint& note,
                                   const KxGeneralNoteRecord& record) = 0;
 
+  // Groups the annotations under the base, as a new composite with the next free name. E_INVALIDARG
+  // for a composite among them, one named twice, or one that another composite holds.
+  virtual HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
+                                         const std::vector<DUx3DAnnotation*>& children,
+                                         const std::wstring& clientId,
+                                         DUx3DCompositeAnnotation*& composite) = 0;
+  // Gives the composite this base and these children, with the same rules; those that leave it
+  // are shown on their own again.
+  virtual HRESULT RegroupCompositeAnnotation(DUx3DCompositeAnnotation& composite,
+                                             DUx3DAnnotation& base,
+                                             const std::vector<DUx3DAnnotation*>& children) = 0;
+
   virtual HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) = 0;
 
   // E_INVALIDARG for an empty name.

@@ -1,7 +1,5 @@
 #include "annosvc/annotation_service.h"
 
-#include <algorithm>
-
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
 #include "paramcore/complex_template.h"
@@ -109,15 +107,27 @@ class AnnotationService final : public IKxAnnotationService {
     std::vector<const DUx3DAnnotation*> seen;
     const auto fits = [&](const DUx3DAnnotation* member) {
       if (!member || !Owns(*member) || member->GetFragment() != base.GetFragment() ||
-          KxIsA<DUx3DCompositeAnnotation>(member) ||
-          std::find(seen.begin(), seen.end(), member) != seen.end()) {
+          KxIsA<DUx3DCompositeAnnotation>(member)) {
         return false;
+      }
+      for (const DUx3DAnnotation* earlier : seen) {
+        if (earlier == member) {
+          return false;
+        }
       }
       seen.push_back(member);
       const DUx3DAnnotation* holder = member->IsCompositeMember();
       return !holder || holder == composite;
     };
-    return fits(&base) && std::all_of(children.begin(), children.end(), fits);
+    if (!fits(&base)) {
+      return false;
+    }
+    for (const DUx3DAnnotation* child : children) {
+      if (!fits(child)) {
+        return false;
+      }
+    }
+    return true;
   }
 
   bool Owns(const RSeIDed& object) const {

@@ -7,7 +7,6 @@
 
 #include "basekit/guid.h"
 #include "objpaths/passive_occ_path.h"
-#include "objstore/field.h"
 #include "objstore/object_list.h"
 #include "objstore/ref.h"
 #include "paramcore/constraint.h"
@@ -63,10 +62,10 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   void SetVisibleIn(const DUx3daOccurrencePath& path, bool visible);
 
  private:
+  RSeField<RSeRef<DUx3DAnnotation>> composite_{this};
   RSeField<UTxGUID> persistentId_;
   RSeField<DUx3daStringState> string_{this};
   RSeField<std::map<DUx3daOccurrencePath, bool>> visibleIn_{this};
-  RSeField<RSeRef<DUx3DAnnotation>> composite_{this};
 };
 
 // An annotation that stands at a point of its own: a note, a frame or a symbol.

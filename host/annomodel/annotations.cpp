@@ -48,6 +48,11 @@ void DUx3DAnnotation::SetVisibleIn(const DUx3daOccurrencePath& path, bool visibl
   visibleIn_.Edit([&](auto& visibility) { visibility[path] = visible; });
 }
 
+DUxLeaderNodeTree* DUx3DSymbol::GetLeader(int index) const {
+  return index >= 0 && index < GetNumLeaders() ? leaders_[static_cast<std::size_t>(index)]
+                                               : nullptr;
+}
+
 LONG DUx3daLinDim::GetTypeCode() const {
   return kLinearModelDimensionObject;
 }

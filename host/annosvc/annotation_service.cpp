@@ -8,6 +8,7 @@
 namespace {
 
 constexpr wchar_t kEditAnnotation[] = L"Edit Annotation";
+constexpr wchar_t kEditLeader[] = L"Edit Leader";
 
 void WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteRecord& record) {
   note.SetString(record.string);
@@ -100,7 +101,77 @@ class AnnotationService final : public IKxAnnotationService {
     return S_OK;
   }
 
+  HRESULT MoveLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node,
+                         const ZmGePoint3d& position) override {
+    KX_REQUIRE(IsLeaderNodeOf(symbol, node), E_INVALIDARG);
+    return symbol.Transact(kEditLeader, [&] { node.SetPosition(position); });
+  }
+
+  HRESULT InsertLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, DUxLeaderNode& child,
+                           const ZmGePoint3d& position, DUxLeaderNode*& inserted) override {
+    inserted = nullptr;
+    KX_REQUIRE(
+        IsLeaderNodeOf(symbol, node) && IsLeaderNodeOf(symbol, child) && child.GetParent() == &node,
+        E_INVALIDARG);
+    RDxFragment* fragment = symbol.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    DUxLeaderNode* made = nullptr;
+    KX_TRY(symbol.Transact(kEditLeader, [&] {
+      made = fragment->Create<DUxLeaderNode>();
+      made->SetPosition(position);
+      made->SetParent(&node);
+      node.GetTree()->AddNode(*made);
+      child.SetParent(made);
+    }));
+    inserted = made;
+    return S_OK;
+  }
+
+  HRESULT DeleteLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, bool keepChildren) override {
+    KX_REQUIRE(IsLeaderNodeOf(symbol, node) && node.GetParent(), E_INVALIDARG);
+    return symbol.Transact(kEditLeader, [&] {
+      RDxNodes deleted;
+      TakeOut(node, keepChildren, deleted);
+      return RDxFragment::DeleteNodes(deleted);
+    });
+  }
+
+  HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) override {
+    KX_REQUIRE(Owns(symbol) && symbol.GetNumLeaders() > 0, E_INVALIDARG);
+    KX_REQUIRE(type >= kFirstLeaderArrowType && type <= kLastLeaderArrowType, E_INVALIDARG);
+    return symbol.Transact(kEditLeader, [&] {
+      for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
+        symbol.GetLeader(index)->SetArrowType(type);
+      }
+    });
+  }
+
  private:
+  bool IsLeaderNodeOf(const DUx3DSymbol& symbol, const DUxLeaderNode& node) const {
+    if (!Owns(symbol) || !Owns(node)) {
+      return false;
+    }
+    for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
+      if (symbol.GetLeader(index) == node.GetTree()) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Takes the node out of its leader, with its subtree or handing its children to its parent.
+  static void TakeOut(DUxLeaderNode& node, bool keepChildren, RDxNodes& deleted) {
+    for (DUxLeaderNode* child : node.GetChildren()) {
+      if (keepChildren) {
+        child->SetParent(node.GetParent());
+      } else {
+        TakeOut(*child, false, deleted);
+      }
+    }
+    node.GetTree()->RemoveNode(node);
+    deleted.push_back(&node);
+  }
+
   // Whether the annotations, each once, may stand in the composite (null for a new one).
   bool CanGroup(const DUx3DCompositeAnnotation* composite, DUx3DAnnotation& base,
                 const std::vector<DUx3DAnnotation*>& children) const {

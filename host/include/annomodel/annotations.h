@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "annomodel/leaders.h"
 #include "basekit/guid.h"
 #include "objpaths/passive_occ_path.h"
 #include "objstore/object_list.h"
@@ -76,8 +77,14 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   bool IsUnderGeneralNote() const { return *underGeneralNote_; }
   void SetUnderGeneralNote(bool under) { underGeneralNote_.Set(under); }
 
+  // Its leaders, the first one the main one; null past the last.
+  int GetNumLeaders() const { return static_cast<int>(leaders_.size()); }
+  DUxLeaderNodeTree* GetLeader(int index) const;
+  void AddLeader(DUxLeaderNodeTree& leader) { leaders_.Append(&leader); }
+
  private:
   RSeField<bool> underGeneralNote_{this};
+  RSeObjectList<DUxLeaderNodeTree> leaders_{this};
 };
 
 // A distance.

@@ -54,4 +54,16 @@ class IKxAnnotationService {
   virtual HRESULT ComputePointArrays(const DUx3DAnnotation& annotation,
                                      std::vector<ZmGePoint3d>& leaderPoints,
                                      std::vector<ZmGePoint3d>& anchorPoints) = 0;
+
+  // Edits of a leader of the symbol: E_INVALIDARG for a node of another leader, or for the root
+  // where it would leave the symbol.
+  virtual HRESULT MoveLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node,
+                                 const ZmGePoint3d& position) = 0;
+  // A new corner between the node and its child; E_INVALIDARG unless the child is the node's.
+  virtual HRESULT InsertLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, DUxLeaderNode& child,
+                                   const ZmGePoint3d& position, DUxLeaderNode*& inserted) = 0;
+  // Deletes the node and its whole subtree, or else hands its children to its parent.
+  virtual HRESULT DeleteLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, bool keepChildren) = 0;
+  // The arrowhead of every leader of the symbol; E_INVALIDARG for a type the host does not draw.
+  virtual HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) = 0;
 };

@@ -48,6 +48,11 @@ void DUx3DAnnotation::SetVisibleIn(const DUx3daOccurrencePath& path, bool visibl
   visibleIn_.Edit([&](auto& visibility) { visibility[path] = visible; });
 }
 
+DUxLeaderNodeTree* DUx3DSymbol::GetLeader(int index) const {
+  return index >= 0 && index < GetNumLeaders() ? leaders_[static_cast<std::size_t>(index)]
+                                               : nullptr;
+}
+
 LONG DUx3daLinDim::GetTypeCode() const {
   return kLinearModelDimensionObject;
 }
@@ -102,6 +107,37 @@ LONG DUx3daWeldingSymConstraint::GetTypeCode() const {
 
 LONG DUx3DCompositeAnnotation::GetTypeCode() const {
   return kModelCompositeAnnotationObject;
+}
+
+std::vector<DUx3DAnnotation*> DUx3DCompositeAnnotation::GetChildAnnos() const {
+  std::vector<DUx3DAnnotation*> children;
+  for (const RSeRef<DUx3DAnnotation>& child : *children_) {
+    if (child) {
+      children.push_back(child);
+    }
+  }
+  return children;
+}
+
+void DUx3DCompositeAnnotation::Regroup(DUx3DAnnotation& base,
+                                       const std::vector<DUx3DAnnotation*>& children) {
+  const auto release = [this](DUx3DAnnotation* member) {
+    if (member && member->IsCompositeMember() == this) {
+      member->SetComposite(nullptr);
+    }
+  };
+  release(GetBaseAnno());
+  for (DUx3DAnnotation* child : GetChildAnnos()) {
+    release(child);
+  }
+  base_.Set(&base);
+  base.SetComposite(this);
+  std::vector<RSeRef<DUx3DAnnotation>> kept;
+  for (DUx3DAnnotation* child : children) {
+    kept.emplace_back(child);
+    child->SetComposite(this);
+  }
+  children_.Set(std::move(kept));
 }
 
 std::vector<DUx3DAnnotation*> DUx3DAnnotationsOf(const RDxFragment& fragment) {

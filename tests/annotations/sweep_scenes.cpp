@@ -1,9 +1,11 @@
 #include "sweep/scenes.h"
 
+#include "annotations/composite_annotations_scene.h"
 #include "annotations/general_notes_scene.h"
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
+      {"CompositeAnnotations", CompositeAnnotationsScene},
       {"GeneralNotes", GeneralNotesScene},
   };
   return kScenes;

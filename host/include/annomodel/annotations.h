@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "annomodel/leaders.h"
 #include "annomodel/planes.h"
 #include "basekit/guid.h"
 #include "objpaths/passive_occ_path.h"
 #include "objstore/object_list.h"
+#include "objstore/ref.h"
 #include "paramcore/constraint.h"
 
 class DUx3DSymbol;
@@ -54,8 +56,9 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   const DUx3daStringState& GetString() const { return *string_; }
   void SetString(DUx3daStringState string) { string_.Set(std::move(string)); }
 
-  // The composite annotation that it belongs to; null for none.
-  virtual DUx3DAnnotation* IsCompositeMember() const { return nullptr; }
+  // The composite annotation that it belongs to, as its base or a child; null for none.
+  DUx3DAnnotation* IsCompositeMember() const { return composite_->get(); }
+  void SetComposite(DUx3DAnnotation* composite) { composite_.Set(composite); }
   // The host keeps no tolerance features of annotations yet.
   DUx3daToleranceFeature* GetToleranceFeature() const { return nullptr; }
   DUx3daToleranceFeature* GetTopFeature() const { return nullptr; }
@@ -65,6 +68,7 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   void SetVisibleIn(const DUx3daOccurrencePath& path, bool visible);
 
  private:
+  RSeField<RSeRef<DUx3DAnnotation>> composite_{this};
   RSeField<UTxGUID> persistentId_;
   RSeField<DUx3daStringState> string_{this};
   RSeField<std::map<DUx3daOccurrencePath, bool>> visibleIn_{this};
@@ -79,8 +83,14 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   bool IsUnderGeneralNote() const { return *underGeneralNote_; }
   void SetUnderGeneralNote(bool under) { underGeneralNote_.Set(under); }
 
+  // Its leaders, the first one the main one; null past the last.
+  int GetNumLeaders() const { return static_cast<int>(leaders_.size()); }
+  DUxLeaderNodeTree* GetLeader(int index) const;
+  void AddLeader(DUxLeaderNodeTree& leader) { leaders_.Append(&leader); }
+
  private:
   RSeField<bool> underGeneralNote_{this};
+  RSeObjectList<DUxLeaderNodeTree> leaders_{this};
 };
 
 // A distance.
@@ -188,6 +198,21 @@ class KX_HOST_API DUx3daWeldingSymConstraint : public DUx3DSymbol {
 class KX_HOST_API DUx3DCompositeAnnotation : public DUx3DAnnotation {
   RSE_OBJECT(DUx3DCompositeAnnotation, DUx3DAnnotation);
   LONG GetTypeCode() const override;
+
+  // The annotation that the others are grouped under; null once it is deleted.
+  DUx3DAnnotation* GetBaseAnno() const { return base_->get(); }
+  // The others, in their order, without those that are deleted.
+  std::vector<DUx3DAnnotation*> GetChildAnnos() const;
+  const std::wstring& GetClientID() const { return *clientId_; }
+
+  // Writes the group and marks its annotations as its members; those that leave it are freed.
+  void Regroup(DUx3DAnnotation& base, const std::vector<DUx3DAnnotation*>& children);
+  void SetClientID(std::wstring id) { clientId_.Set(std::move(id)); }
+
+ private:
+  RSeField<RSeRef<DUx3DAnnotation>> base_{this};
+  RSeField<std::vector<RSeRef<DUx3DAnnotation>>> children_{this};
+  RSeField<std::wstring> clientId_{this};
 };
 
 // The annotations of a fragment, in the order in which they were made.

@@ -31,6 +31,18 @@ class IKxAnnotationService {
   virtual HRESULT EditGeneralNote(DUx3daGeneralNoteConstraint& note,
                                   const KxGeneralNoteRecord& record) = 0;
 
+  // Groups the annotations under the base, as a new composite with the next free name. E_INVALIDARG
+  // for a composite among them, one named twice, or one that another composite holds.
+  virtual HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
+                                         const std::vector<DUx3DAnnotation*>& children,
+                                         const std::wstring& clientId,
+                                         DUx3DCompositeAnnotation*& composite) = 0;
+  // Gives the composite this base and these children, with the same rules; those that leave it
+  // are shown on their own again.
+  virtual HRESULT RegroupCompositeAnnotation(DUx3DCompositeAnnotation& composite,
+                                             DUx3DAnnotation& base,
+                                             const std::vector<DUx3DAnnotation*>& children) = 0;
+
   virtual HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) = 0;
 
   // Turns the plane's horizontal about its normal, to the rotation from where it was taken.
@@ -49,4 +61,16 @@ class IKxAnnotationService {
   virtual HRESULT ComputePointArrays(const DUx3DAnnotation& annotation,
                                      std::vector<ZmGePoint3d>& leaderPoints,
                                      std::vector<ZmGePoint3d>& anchorPoints) = 0;
+
+  // Edits of a leader of the symbol: E_INVALIDARG for a node of another leader, or for the root
+  // where it would leave the symbol.
+  virtual HRESULT MoveLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node,
+                                 const ZmGePoint3d& position) = 0;
+  // A new corner between the node and its child; E_INVALIDARG unless the child is the node's.
+  virtual HRESULT InsertLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, DUxLeaderNode& child,
+                                   const ZmGePoint3d& position, DUxLeaderNode*& inserted) = 0;
+  // Deletes the node and its whole subtree, or else hands its children to its parent.
+  virtual HRESULT DeleteLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, bool keepChildren) = 0;
+  // The arrowhead of every leader of the symbol; E_INVALIDARG for a type the host does not draw.
+  virtual HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) = 0;
 };

@@ -17,6 +17,7 @@
 #include "core/model/health.h"
 #include "core/stock_members.h"
 #include "geomlib/matrix.h"
+#include "idl/annotations/composite.h"
 #include "idl/collections.h"
 #include "platform/atl/com_bstr.h"
 
@@ -205,7 +206,9 @@ HRESULT CKxModelAnnotationBase::get_CompositeAnnotation(ModelCompositeAnnotation
   KX_CLEAR_OUT(result);
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(GetAnnotation(annotation));
-  return annotation->IsCompositeMember() ? KxNotYetAvailable(kCompositeAnnotations) : S_OK;
+  DUx3DAnnotation* composite = annotation->IsCompositeMember();
+  return composite ? Hub().GetAnnotationObjectAs(composite, Occurrence(), KX_IID_AND_OUT(result))
+                   : S_OK;
 }
 
 // The host keeps no tolerance features of annotations yet, so none is shown.

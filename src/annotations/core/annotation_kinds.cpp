@@ -4,6 +4,7 @@
 #include "annotations/core/annotation_kinds.h"
 
 #include "annomodel/annotations.h"
+#include "annotations/composite/composite_annotation.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note.h"
 
@@ -43,7 +44,7 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daGDTConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumIdConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumTargetConstraint>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3DCompositeAnnotation>, Await<kCompositeAnnotations>},
+    {Takes<DUx3DCompositeAnnotation>, KxMakeCompositeAnnotationObject},
     {TakesGeneralProfileNote, Await<kDimensionsAndGdt>},
     {TakesGeneralNote, KxMakeGeneralNoteObject},
     {Takes<DUx3daWeldingSymConstraint>, Await<kWeldingSymbols>},

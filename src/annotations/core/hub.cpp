@@ -3,6 +3,7 @@
 #include <string>
 
 #include "annomodel/tolerances.h"
+#include "annotations/composite/composite_annotations.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
@@ -182,7 +183,8 @@ HRESULT CKxModelAnnotations::CreateAnnotationPlaneDefinition(IDispatch* planarEn
 }
 
 HRESULT CKxModelAnnotations::get_CompositeAnnotations(ModelCompositeAnnotations** result) {
-  return Await(kCompositeAnnotations, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(compositeAnnotations_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_GeneralNotes(ModelGeneralNotes** result) {

@@ -11,6 +11,7 @@
 #include "idl/annotations/annotations.h"
 
 class CKxModelAnnotationBase;
+class CKxModelCompositeAnnotations;
 class CKxModelGeneralNotes;
 class RDxComplexTemplate;
 
@@ -75,6 +76,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
 
   KxCache<KxRefContextKey, CKxModelAnnotationBase> annotations_;
   KxChild<CKxModelGeneralNotes> generalNotes_;
+  KxChild<CKxModelCompositeAnnotations> compositeAnnotations_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

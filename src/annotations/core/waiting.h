@@ -9,7 +9,6 @@ inline constexpr char kLeaderNotes[] = "leader notes";
 inline constexpr char kAnnotationPlanes[] = "annotation planes";
 inline constexpr char kSurfaceTextureSymbols[] = "surface-texture symbols";
 inline constexpr char kWeldingSymbols[] = "welding symbols";
-inline constexpr char kCompositeAnnotations[] = "composite annotations";
 inline constexpr char kNoteSymbols[] = "general-note symbols";
 inline constexpr char kAnnotationAnchors[] = "annotation anchors";
 inline constexpr char kPlaneReferences[] = "annotation plane references";

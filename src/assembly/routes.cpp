@@ -3,6 +3,7 @@
 #include "asmmodel/constraints.h"
 #include "assembly/constraints/constraints.h"
 #include "assembly/joints/joints.h"
+#include "assembly/qbind/definitions.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
 #include "core/type_codes.h"
@@ -29,14 +30,39 @@ HRESULT AnswerWithJoint(const KxObjectRequest& request) {
                                         request.result);
 }
 
+HRESULT AnswerWithqBindDefinition(const KxObjectRequest& request) {
+  auto* definition = request.ObjectAs<RDxCompInterfaceDefinition>();
+  const CComPtr<CKxqBindDefinitions> definitions =
+      request.factory.PerDocument<CKxqBindDefinitions>();
+  KX_REQUIRE(definition && definitions, E_FAIL);
+  return definitions->GetOrCreateDefinitionObject(*definition, request.context, request.iid,
+                                                  request.result);
+}
+
+HRESULT AnswerWithqBindResult(const KxObjectRequest& request) {
+  return request.factory.GetqBindResultObject(request.object, request.context, request.iid,
+                                              request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined},
     {kNativeAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined | kDirectOnly},
     {kJoint, AnswerWithJoint, kGenericWhenDeclined},
+    {kqBindDefinition, AnswerWithqBindDefinition},
+};
+
+constexpr KxRoute kIdentified[] = {
+    {kqBindDefinition, AnswerWithqBindDefinition},
+};
+
+constexpr KxRoute kAspects[] = {
+    {kqBindResult, AnswerWithqBindResult, kDeclineIsSuccess},
 };
 
 }  // namespace assembly_routes
 
 const KxAreaRoutes kAssemblyRoutes = {
     .byReference = assembly_routes::kByReference,
+    .identified = assembly_routes::kIdentified,
+    .aspects = assembly_routes::kAspects,
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "basekit/guid.h"
 #include "dsgmodel/occurrence_path.h"
 #include "geomlib/point.h"
 #include "objpaths/pathed_object.h"
@@ -99,7 +100,11 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   RDxAssyConstraintKind GetKind() const { return *kind_; }
   virtual bool IsJoint() const { return false; }
   bool IsLayoutConstraint() const { return false; }
-  bool IsInterfaceResult() const { return false; }
+  bool IsInterfaceResult() const { return !interfaceKeys_->empty(); }
+  // The ids of the connection halves that made it, side by side; a null id for a side that is an
+  // entity of the assembly. Empty for a relation that no halves made.
+  const std::vector<UTxGUID>& GetInterfaceKeys() const { return *interfaceKeys_; }
+  void SetInterfaceKeys(std::vector<UTxGUID> keys) { interfaceKeys_.Set(std::move(keys)); }
   bool IsCompositeMember() const { return false; }
 
   bool IsSuppressed() const { return IsDirectlySuppressed(); }
@@ -161,6 +166,7 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   RSeField<bool> defaultNamed_{this, true};
   RSeField<bool> serviceFlag_{this};
   RSeField<std::wstring> clientId_{this};
+  RSeField<std::vector<UTxGUID>> interfaceKeys_{this};
 };
 
 // Several such relations that act as one.

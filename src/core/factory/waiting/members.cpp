@@ -43,21 +43,8 @@ HRESULT CCalvoraPvtFactory::Reserved3() {
   return KxNotImplemented();
 }
 
-HRESULT CCalvoraPvtFactory::GetqBindDefinitions(REFIID, void**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
 HRESULT CCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence(IUnknown*,
                                                             qBindDefinitionsEnumerator**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
-HRESULT CCalvoraPvtFactory::GetqBindResults(REFIID, void**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
-HRESULT CCalvoraPvtFactory::GetqBindDefinitionObject(RSeIDed*, IKxComponentOccurrence*, REFIID,
-                                                     void**) {
   return KxNotYetAvailable("occurrence patterns");
 }
 

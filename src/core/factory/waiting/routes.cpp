@@ -73,13 +73,10 @@ constexpr KxRoute kByReference[] = {
 
 constexpr KxRoute kIdentified[] = {
     {kOccurrencePatternElement, AwaitOccurrencePatterns},
-    {kqBindDefinition, AwaitOccurrencePatterns},
 };
 
 constexpr KxRoute kAspects[] = {
     {kCompositeConstraint, AwaitAssemblyConstraints, kDeclineIsSuccess},
-
-    {kqBindResult, AwaitOccurrencePatterns, kDeclineIsSuccess},
 
     {kPointCloudPoint, AwaitUnderlays},
     {kPointCloudPlane, AwaitUnderlays},

@@ -1,0 +1,197 @@
+#include "assembly/qbind/result.h"
+
+#include "apikit/database.h"
+#include "apikit/document_support.h"
+#include "apikit/get_value.h"
+#include "apikit/keys.h"
+#include "apikit/occurrence.h"
+#include "asmmodel/assembly_service.h"
+#include "asmmodel/qbind/qbind.h"
+#include "assembly/qbind/results.h"
+#include "core/companion.h"
+#include "core/enumerators/named_enumerator.h"
+#include "core/factory/private_factory.h"
+#include "core/object_paths.h"
+#include "dsgmodel/component.h"
+#include "idl/assembly/constraints_enumerator.h"
+#include "idl/components.h"
+#include "paramcore/fragment.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+using CKxConstraintsOfResult = CKxVariantEnumT<AssemblyConstraintsEnumerator, AssemblyConstraint,
+                                               kAssemblyConstraintsEnumeratorObject>;
+
+HRESULT GetAssemblyService(CCalvoraPvtFactory* factory, IKxAssemblyService*& service) {
+  service = nullptr;
+  KX_REQUIRE(factory, E_FAIL);
+  return factory->Borrow(&_IKxTarvelonDocumentSupport::GetAssemblyService, service);
+}
+
+}  // namespace
+
+CKxqBindResult::CKxqBindResult(CKxqBindResults& owner, RDxAssyConstraint& constraint,
+                               IKxComponentOccurrence* occurrence)
+    : KxTwin(owner, &constraint, occurrence) {}
+
+CKxqBindResults& CKxqBindResult::Owner() const {
+  return OwnerAs<CKxqBindResults>();
+}
+
+HRESULT CKxqBindResult::get_IsComposite(VARIANT_BOOL* composite) {
+  KX_CLEAR_OUT(composite);
+  RDxAssyConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  return KxGetFlag(false, composite);
+}
+
+HRESULT CKxqBindResult::get_AssemblyConstraints(IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  RDxAssyConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  KX_REQUIRE(Factory(), E_FAIL);
+  const RSeFatTransactedRef reference(constraint);
+  CComPtr<AssemblyConstraint> object;
+  KX_TRY(Factory()->GetAssemblyConstraintObjectInContext(&reference, Occurrence(), &object));
+  KxNamedItems items;
+  items[constraint->GetName()] = object.p;
+  CComPtr<AssemblyConstraintsEnumerator> enumerator;
+  KX_TRY(KxCreate<CKxConstraintsOfResult>(&enumerator, items));
+  return KxHandOut(enumerator.p, result);
+}
+
+HRESULT CKxqBindResult::get_ParentResult(qBindResult** result) {
+  KX_CLEAR_OUT(result);
+  RDxAssyConstraint* constraint = nullptr;
+  return GetNode(constraint);
+}
+
+HRESULT CKxqBindResult::get_MemberResults(IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  RDxAssyConstraint* constraint = nullptr;
+  return GetNode(constraint);
+}
+
+HRESULT CKxqBindResult::GetSide(const RDxAssyConstraint& constraint, std::size_t side,
+                                IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  const std::vector<UTxGUID>& keys = constraint.GetInterfaceKeys();
+  const RDxAssyConstraintOperand* operand = constraint.GetOperand(side);
+  KX_REQUIRE(side < keys.size() && operand && Factory(), E_FAIL);
+  if (keys[side].IsNull()) {
+    const RSeFatTransactedRef reference(const_cast<RDxAssyConstraint*>(&constraint));
+    CComPtr<AssemblyConstraint> object;
+    KX_TRY(Factory()->GetAssemblyConstraintObjectInContext(&reference, Occurrence(), &object));
+    return side == 0 ? object->get_EntityOne(result) : object->get_EntityTwo(result);
+  }
+  // A half of the component that the side's occurrence places, seen through that occurrence.
+  RDxComponentInstance* instance = operand->GetInst();
+  KX_REQUIRE(instance && instance->GetComponent(), E_FAIL);
+  RDxCompInterfaceDefinition* definition =
+      KxqBind::FindDefinition(*instance->GetComponent()->GetFragment(), keys[side]);
+  KX_REQUIRE(definition, E_FAIL);
+  RDxOccurrencePath path;
+  path.Append(instance);
+  FBxPath combined;
+  KX_TRY(KxCombineObjectPath(Occurrence(), path, combined));
+  KX_REQUIRE(!combined.IsNull() && combined.Start(), E_FAIL);
+  const auto assembly = KxQueryDocument<_IKxTarvelonDocumentSupport>(combined.Start());
+  IKxOccurrenceFactory* occurrences = nullptr;
+  KX_REQUIRE(assembly && SUCCEEDED(assembly->GetOccurrenceFactory(&occurrences)), E_FAIL);
+  CComPtr<IKxComponentOccurrence> occurrence;
+  KX_TRY(occurrences->GetOccurrence(RDxOccurrenceUtil::GetPath(combined).GetPassivePath(),
+                                    KX_IID_AND_OUT(&occurrence)));
+  const auto part = KxQueryDocument<_IKxTarvelonDocumentSupport>(definition->Database());
+  CComPtr<_IKxCalvoraPvtFactory> factory;
+  KX_REQUIRE(part && SUCCEEDED(part->GetPrivateFactory(&factory)) && factory, E_FAIL);
+  return factory->GetqBindDefinitionObject(definition, occurrence, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxqBindResult::GetDefinitions(IDispatch** first, IDispatch** second) {
+  KX_CLEAR_OUT(first);
+  KX_CLEAR_OUT(second);
+  RDxAssyConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  KX_TRY(GetSide(*constraint, 0, first));
+  return GetSide(*constraint, 1, second);
+}
+
+HRESULT CKxqBindResult::get_Name(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  RDxAssyConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  return CopyToBstr(constraint->GetName(), name);
+}
+
+HRESULT CKxqBindResult::put_Name(BSTR name) {
+  KX_REQUIRE(name, E_INVALIDARG);
+  RDxAssyConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  KX_REQUIRE(!constraint->IsCompositeMember(), E_FAIL);
+  IKxAssemblyService* service = nullptr;
+  KX_TRY(GetAssemblyService(Factory(), service));
+  return service->RenameConstraint(*constraint, std::wstring(name, SysStringLen(name)));
+}
+
+HRESULT CKxqBindResult::Delete() {
+  RDxAssyConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  IKxAssemblyService* service = nullptr;
+  KX_TRY(GetAssemblyService(Factory(), service));
+  return service->DeleteConstraint(*constraint);
+}
+
+HRESULT CKxqBindResult::get_Suppressed(VARIANT_BOOL* suppressed) {
+  KX_CLEAR_OUT(suppressed);
+  RDxAssyConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  return KxGetFlag(constraint->IsSuppressed(), suppressed);
+}
+
+HRESULT CKxqBindResult::put_Suppressed(VARIANT_BOOL suppressed) {
+  RDxAssyConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  KX_REQUIRE(!constraint->IsCompositeMember(), E_FAIL);
+  IKxAssemblyService* service = nullptr;
+  KX_TRY(GetAssemblyService(Factory(), service));
+  return service->SuppressConstraint(*constraint, suppressed != VARIANT_FALSE);
+}
+
+HRESULT CKxqBindResult::get_CompanionObject(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(Factory(), E_FAIL);
+  CComPtr<Companion> companion;
+  if (InContext()) {
+    KX_TRY(KxGetCompanionObjectByPath(Identity(), Occurrence(), kqBindResultObject, &companion));
+  } else {
+    KX_TRY(KxGetCompanionObject(Identity(), Factory(), kqBindResultObject, &companion));
+  }
+  return KxHandOut(companion.p, result);
+}
+
+HRESULT CKxqBindResult::Redefine(qBindDefinition* definition, IUnknown* other, VARIANT otherBias,
+                                 LONG option) {
+  KX_REQUIRE(definition && other, E_INVALIDARG);
+  RDxAssyConstraint* constraint = NodeAs<RDxAssyConstraint>();
+  KX_REQUIRE(constraint, E_INVALIDARG);
+  if (KxAnswers(other, IidOf<qBindDefinition>()))
+    return Owner().CreateFromDefinitions(definition, other, constraint);
+  const CComVariant second(option != 0x13301);
+  return Owner().CreateFromDefinitionAndEntity(definition, other, otherBias, second, constraint);
+}
+
+HRESULT CKxqBindResult::get_ContainingOccurrence(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<ComponentOccurrence> occurrence;
+  KX_TRY(ContainingOccurrenceForClient(&occurrence));
+  return KxHandOut(occurrence.p, result);
+}
+
+HRESULT CKxqBindResult::KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) {
+  RSeIDed* node = nullptr;
+  KX_TRY(BeginKey(size, bytes, node));
+  (void)keyContext;
+  return KxRSe::MakeKey(*node, size, bytes, KxRSe::KeyKind::kqBindResult);
+}

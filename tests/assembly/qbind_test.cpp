@@ -238,3 +238,48 @@ TEST_F(qBindTest, AHalfJoinsAnEntityAndValuesMustAgree) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two composites of a flush and a mate make one flush and one mate, which act as one result.
+TEST_F(qBindTest, CompositeHalvesMakeOneConstraintForEachPairOfMembers) {
+  const auto flush = AddFlush(CComVariant(0.5), L"F");
+  const auto mate =
+      Get(definitions_, &qBindDefinitions::AddMateDefinition, PartFace(kBottom), CComVariant(0.0),
+          LONG{kPlanarOrOtherEntity}, CComVariant(), CComBSTR(L"M"), CComVariant());
+  CComPtr<ObjectCollection> members = Get(RunningHost(), &HostApplication::NewCollection);
+  ASSERT_OK(members->Add(As<IDispatch>(flush)));
+  ASSERT_OK(members->Add(As<IDispatch>(mate)));
+  const auto composite = Get(definitions_, &qBindDefinitions::AddCompositeDefinition,
+                             As<IUnknown>(members), CComBSTR(L"C"), CComVariant());
+
+  const auto result =
+      Get(results_, &qBindResults::Add, As<qBindDefinition>(ProxyOf<IDispatch>(composite, a_)),
+          As<qBindDefinition>(ProxyOf<IDispatch>(composite, b_)));
+  EXPECT_TRUE(Get(result, &qBindResult::get_IsComposite));
+  EXPECT_EQ(Get(results_, &qBindResults::get_Count), 1);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 2);
+  const auto constraints =
+      As<AssemblyConstraintsEnumerator>(Get(result, &qBindResult::get_AssemblyConstraints));
+  EXPECT_EQ(Get(constraints, &AssemblyConstraintsEnumerator::get_Count), 2);
+  const auto memberResults =
+      As<qBindResultsEnumerator>(Get(result, &qBindResult::get_MemberResults));
+  ASSERT_EQ(Get(memberResults, &qBindResultsEnumerator::get_Count), 2);
+  const auto member = Get(memberResults, &qBindResultsEnumerator::get_Item, 1);
+  EXPECT_TRUE(IsSameObject(Get(member, &qBindResult::get_ParentResult), result));
+  EXPECT_HR(member->put_Name(CComBSTR(L"Lone")), E_FAIL);
+  EXPECT_EQ(Get(member, &qBindResult::get_MemberResults), nullptr);
+  CComPtr<IDispatch> first, second;
+  ASSERT_OK(result->GetDefinitions(&first, &second));
+  EXPECT_TRUE(IsSameObject(first, ProxyOf<IDispatch>(composite, a_)));
+  EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, 0.5));
+
+  ASSERT_OK(result->Delete());
+  EXPECT_EQ(Get(results_, &qBindResults::get_Count), 0);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 0);
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(Get(results_, &qBindResults::get_Count), 1);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 2);
+}
+
+}  // namespace

@@ -2,11 +2,13 @@
 
 #include "assembly/constraints_scene.h"
 #include "assembly/joints_scene.h"
+#include "assembly/qbind_scene.h"
 
 std::span<const SceneRow> AssemblyScenes() {
   static constexpr SceneRow kScenes[] = {
       {"AssemblyConstraints", ConstraintsScene},
       {"Joints", JointsScene},
+      {"qBind", qBindScene},
   };
   return kScenes;
 }

@@ -10,6 +10,7 @@
 #include "paramcore/parameters/param_util.h"
 
 RSE_DEFINE_OBJECT(RDxCompInterfaceDefinition);
+RSE_DEFINE_OBJECT(RDxCompositeQBindConstraint);
 
 namespace {
 
@@ -53,6 +54,22 @@ RDxCompInterfaceDefinition::RDxCompInterfaceDefinition(const UTxGUID& id,
       bias_(this, record.bias),
       strings_(this, record.strings),
       members_(this, record.members) {}
+
+RDxCompositeQBindConstraint::RDxCompositeQBindConstraint(
+    const std::vector<RDxAssyConstraint*>& members, std::vector<UTxGUID> keys)
+    : keys_(this, std::move(keys)) {
+  for (RDxAssyConstraint* member : members)
+    AddDependency(member);
+}
+
+std::vector<RDxAssyConstraint*> RDxCompositeQBindConstraint::GetMemberConstraints() const {
+  std::vector<RDxAssyConstraint*> members;
+  for (RDxNode* input : Dependencies()) {
+    if (auto* member = KxMetaCast<RDxAssyConstraint>(input); member && !member->IsDeleted())
+      members.push_back(member);
+  }
+  return members;
+}
 
 namespace KxqBind {
 
@@ -226,6 +243,70 @@ HRESULT DefineResult(RDxAssembly& assembly, const KxqBindResultRecord& record,
   }));
   constraint = made;
   return S_OK;
+}
+
+RDxCompositeQBindConstraint* CompositeOf(const RDxAssyConstraint& member) {
+  for (RDxNode* dependent : member.Dependents()) {
+    if (auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(dependent);
+        composite && !composite->IsDeleted())
+      return composite;
+  }
+  return nullptr;
+}
+
+std::vector<RDxCompositeQBindConstraint*> CompositesOf(const RDxFragment& assembly) {
+  std::vector<RDxCompositeQBindConstraint*> composites;
+  for (RDxNode* node : assembly.GetNodes()) {
+    if (auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(node))
+      composites.push_back(composite);
+  }
+  return composites;
+}
+
+HRESULT DefineCompositeResult(RDxAssembly& assembly,
+                              const std::vector<KxqBindResultRecord>& members,
+                              std::vector<UTxGUID> keys, RDxCompositeQBindConstraint*& composite) {
+  composite = nullptr;
+  KX_REQUIRE(!members.empty() && keys.size() == 2, E_INVALIDARG);
+  RDxCompositeQBindConstraint* made = nullptr;
+  KX_TRY(assembly.Transact(L"qBind Result", [&]() -> HRESULT {
+    std::vector<RDxAssyConstraint*> constraints;
+    for (const KxqBindResultRecord& member : members) {
+      RDxAssyConstraint* constraint = nullptr;
+      KX_TRY(DefineResult(assembly, member, constraint));
+      constraints.push_back(constraint);
+    }
+    RDxFragment& fragment = *assembly.GetFragment();
+    made = fragment.Create<RDxCompositeQBindConstraint>(constraints, std::move(keys));
+    made->SetName(fragment.NextName(L"Composite:"));
+    made->ShowInBrowser();
+    return S_OK;
+  }));
+  composite = made;
+  return S_OK;
+}
+
+HRESULT RenameComposite(RDxCompositeQBindConstraint& composite, const std::wstring& name) {
+  KX_REQUIRE(!composite.IsDeleted(), E_FAIL);
+  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  return composite.Transact(L"Rename", [&] { composite.SetName(name); });
+}
+
+HRESULT SuppressComposite(RDxCompositeQBindConstraint& composite, bool suppressed) {
+  KX_REQUIRE(!composite.IsDeleted(), E_FAIL);
+  return composite.Transact(suppressed ? L"Suppress" : L"Unsuppress", [&] {
+    for (RDxAssyConstraint* member : composite.GetMemberConstraints())
+      member->SetSuppressed(suppressed);
+    composite.SetSuppressed(suppressed);
+  });
+}
+
+HRESULT DeleteComposite(RDxCompositeQBindConstraint& composite) {
+  KX_REQUIRE(!composite.IsDeleted(), E_FAIL);
+  RDxNodes nodes{&composite};
+  for (RDxAssyConstraint* member : composite.GetMemberConstraints())
+    nodes.push_back(member);
+  return RDxFragment::DeleteNodes(nodes);
 }
 
 }  // namespace KxqBind

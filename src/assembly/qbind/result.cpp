@@ -9,6 +9,7 @@
 #include "asmmodel/qbind/qbind.h"
 #include "assembly/qbind/results.h"
 #include "core/companion.h"
+#include "core/enumerators/enumerator.h"
 #include "core/enumerators/named_enumerator.h"
 #include "core/factory/private_factory.h"
 #include "core/object_paths.h"
@@ -32,7 +33,7 @@ HRESULT GetAssemblyService(CCalvoraPvtFactory* factory, IKxAssemblyService*& ser
 
 }  // namespace
 
-CKxqBindResult::CKxqBindResult(CKxqBindResults& owner, RDxAssyConstraint& constraint,
+CKxqBindResult::CKxqBindResult(CKxqBindResults& owner, RDxConstraint& constraint,
                                IKxComponentOccurrence* occurrence)
     : KxTwin(owner, &constraint, occurrence) {}
 
@@ -40,23 +41,45 @@ CKxqBindResults& CKxqBindResult::Owner() const {
   return OwnerAs<CKxqBindResults>();
 }
 
-HRESULT CKxqBindResult::get_IsComposite(VARIANT_BOOL* composite) {
-  KX_CLEAR_OUT(composite);
-  RDxAssyConstraint* constraint = nullptr;
-  KX_TRY(GetNode(constraint));
-  return KxGetFlag(false, composite);
+bool CKxqBindResult::IsMember() const {
+  const auto* constraint = NodeAs<RDxAssyConstraint>();
+  return constraint && (constraint->IsCompositeMember() || KxqBind::CompositeOf(*constraint));
 }
 
+HRESULT CKxqBindResult::get_IsComposite(VARIANT_BOOL* composite) {
+  KX_CLEAR_OUT(composite);
+  RDxConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  return KxGetFlag(KxIsA<RDxCompositeQBindConstraint>(constraint), composite);
+}
+
+// By name; of members that share one, the second is listed with "2" after it, and so on.
 HRESULT CKxqBindResult::get_AssemblyConstraints(IUnknown** result) {
   KX_CLEAR_OUT(result);
-  RDxAssyConstraint* constraint = nullptr;
+  RDxConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
   KX_REQUIRE(Factory(), E_FAIL);
-  const RSeFatTransactedRef reference(constraint);
-  CComPtr<AssemblyConstraint> object;
-  KX_TRY(Factory()->GetAssemblyConstraintObjectInContext(&reference, Occurrence(), &object));
+  std::vector<RDxAssyConstraint*> members;
+  IKxComponentOccurrence* context = Occurrence();
+  if (auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(constraint)) {
+    members = composite->GetMemberConstraints();
+    KX_REQUIRE(!members.empty(), E_FAIL);
+    context = nullptr;
+  } else {
+    auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
+    KX_REQUIRE(single, E_FAIL);
+    members.push_back(single);
+  }
   KxNamedItems items;
-  items[constraint->GetName()] = object.p;
+  for (RDxAssyConstraint* member : members) {
+    const RSeFatTransactedRef reference(member);
+    CComPtr<AssemblyConstraint> object;
+    KX_TRY(Factory()->GetAssemblyConstraintObjectInContext(&reference, context, &object));
+    std::wstring key = member->GetName();
+    for (int counter = 2; items.contains(key); ++counter)
+      key = member->GetName() + std::to_wstring(counter);
+    items[key] = object.p;
+  }
   CComPtr<AssemblyConstraintsEnumerator> enumerator;
   KX_TRY(KxCreate<CKxConstraintsOfResult>(&enumerator, items));
   return KxHandOut(enumerator.p, result);
@@ -64,14 +87,36 @@ HRESULT CKxqBindResult::get_AssemblyConstraints(IUnknown** result) {
 
 HRESULT CKxqBindResult::get_ParentResult(qBindResult** result) {
   KX_CLEAR_OUT(result);
-  RDxAssyConstraint* constraint = nullptr;
-  return GetNode(constraint);
+  RDxConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  auto* member = KxMetaCast<RDxAssyConstraint>(constraint);
+  KX_REQUIRE(member, E_FAIL);
+  RDxCompositeQBindConstraint* composite = KxqBind::CompositeOf(*member);
+  if (!composite)
+    return S_OK;
+  return Owner().GetOrCreateResultObject(*composite, nullptr, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxqBindResult::get_MemberResults(IUnknown** result) {
+  using Enumerator =
+      CKxNewEnumT<qBindResultsEnumerator, qBindResult, kqBindResultsEnumeratorObject>;
   KX_CLEAR_OUT(result);
-  RDxAssyConstraint* constraint = nullptr;
-  return GetNode(constraint);
+  RDxConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(constraint);
+  if (!composite)
+    return S_OK;
+  const std::vector<RDxAssyConstraint*> members = composite->GetMemberConstraints();
+  KX_REQUIRE(!members.empty(), E_FAIL);
+  std::vector<CComPtr<qBindResult>> items;
+  for (RDxAssyConstraint* member : members) {
+    CComPtr<qBindResult> item;
+    KX_TRY(Owner().GetOrCreateResultObject(*member, nullptr, KX_IID_AND_OUT(&item)));
+    items.push_back(item);
+  }
+  CComPtr<qBindResultsEnumerator> enumerator;
+  KX_TRY(KxCreate<Enumerator>(&enumerator, items));
+  return KxHandOut(enumerator.p, result);
 }
 
 HRESULT CKxqBindResult::GetSide(const RDxAssyConstraint& constraint, std::size_t side,
@@ -86,11 +131,25 @@ HRESULT CKxqBindResult::GetSide(const RDxAssyConstraint& constraint, std::size_t
     KX_TRY(Factory()->GetAssemblyConstraintObjectInContext(&reference, Occurrence(), &object));
     return side == 0 ? object->get_EntityOne(result) : object->get_EntityTwo(result);
   }
-  // A half of the component that the side's occurrence places, seen through that occurrence.
-  RDxComponentInstance* instance = operand->GetInst();
+  return GetHalf(operand->GetInst(), keys[side], result);
+}
+
+HRESULT CKxqBindResult::GetCompositeSide(const RDxCompositeQBindConstraint& composite,
+                                         std::size_t side, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  const std::vector<RDxAssyConstraint*> members = composite.GetMemberConstraints();
+  KX_REQUIRE(!members.empty() && side < composite.GetInterfaceKeys().size(), E_FAIL);
+  const RDxAssyConstraintOperand* operand = members.front()->GetOperand(side);
+  KX_REQUIRE(operand, E_FAIL);
+  return GetHalf(operand->GetInst(), composite.GetInterfaceKeys()[side], result);
+}
+
+// A half of the component that the occurrence places, seen through that occurrence.
+HRESULT CKxqBindResult::GetHalf(RDxComponentInstance* instance, const UTxGUID& id,
+                                IDispatch** result) {
   KX_REQUIRE(instance && instance->GetComponent(), E_FAIL);
   RDxCompInterfaceDefinition* definition =
-      KxqBind::FindDefinition(*instance->GetComponent()->GetFragment(), keys[side]);
+      KxqBind::FindDefinition(*instance->GetComponent()->GetFragment(), id);
   KX_REQUIRE(definition, E_FAIL);
   RDxOccurrencePath path;
   path.Append(instance);
@@ -112,32 +171,46 @@ HRESULT CKxqBindResult::GetSide(const RDxAssyConstraint& constraint, std::size_t
 HRESULT CKxqBindResult::GetDefinitions(IDispatch** first, IDispatch** second) {
   KX_CLEAR_OUT(first);
   KX_CLEAR_OUT(second);
-  RDxAssyConstraint* constraint = nullptr;
+  RDxConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
-  KX_TRY(GetSide(*constraint, 0, first));
-  return GetSide(*constraint, 1, second);
+  if (auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(constraint)) {
+    KX_TRY(GetCompositeSide(*composite, 0, first));
+    return GetCompositeSide(*composite, 1, second);
+  }
+  auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
+  KX_REQUIRE(single, E_FAIL);
+  KX_TRY(GetSide(*single, 0, first));
+  return GetSide(*single, 1, second);
 }
 
 HRESULT CKxqBindResult::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
-  RDxAssyConstraint* constraint = nullptr;
+  RDxConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
   return CopyToBstr(constraint->GetName(), name);
 }
 
 HRESULT CKxqBindResult::put_Name(BSTR name) {
   KX_REQUIRE(name, E_INVALIDARG);
-  RDxAssyConstraint* constraint = nullptr;
-  KX_TRY(GetNode(constraint));
-  KX_REQUIRE(!constraint->IsCompositeMember(), E_FAIL);
+  RDxConstraint* node = nullptr;
+  KX_TRY(GetNode(node));
+  KX_REQUIRE(!IsMember(), E_FAIL);
+  if (auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(node))
+    return KxqBind::RenameComposite(*composite, std::wstring(name, SysStringLen(name)));
+  auto* constraint = KxMetaCast<RDxAssyConstraint>(node);
+  KX_REQUIRE(constraint, E_FAIL);
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetAssemblyService(Factory(), service));
   return service->RenameConstraint(*constraint, std::wstring(name, SysStringLen(name)));
 }
 
 HRESULT CKxqBindResult::Delete() {
-  RDxAssyConstraint* constraint = nullptr;
-  KX_TRY(GetNode(constraint));
+  RDxConstraint* node = nullptr;
+  KX_TRY(GetNode(node));
+  if (auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(node))
+    return KxqBind::DeleteComposite(*composite);
+  auto* constraint = KxMetaCast<RDxAssyConstraint>(node);
+  KX_REQUIRE(constraint, E_FAIL);
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetAssemblyService(Factory(), service));
   return service->DeleteConstraint(*constraint);
@@ -145,15 +218,19 @@ HRESULT CKxqBindResult::Delete() {
 
 HRESULT CKxqBindResult::get_Suppressed(VARIANT_BOOL* suppressed) {
   KX_CLEAR_OUT(suppressed);
-  RDxAssyConstraint* constraint = nullptr;
+  RDxConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
-  return KxGetFlag(constraint->IsSuppressed(), suppressed);
+  return KxGetFlag(constraint->IsDirectlySuppressed(), suppressed);
 }
 
 HRESULT CKxqBindResult::put_Suppressed(VARIANT_BOOL suppressed) {
-  RDxAssyConstraint* constraint = nullptr;
-  KX_TRY(GetNode(constraint));
-  KX_REQUIRE(!constraint->IsCompositeMember(), E_FAIL);
+  RDxConstraint* node = nullptr;
+  KX_TRY(GetNode(node));
+  KX_REQUIRE(!IsMember(), E_FAIL);
+  if (auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(node))
+    return KxqBind::SuppressComposite(*composite, suppressed != VARIANT_FALSE);
+  auto* constraint = KxMetaCast<RDxAssyConstraint>(node);
+  KX_REQUIRE(constraint, E_FAIL);
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetAssemblyService(Factory(), service));
   return service->SuppressConstraint(*constraint, suppressed != VARIANT_FALSE);
@@ -174,12 +251,14 @@ HRESULT CKxqBindResult::get_CompanionObject(IDispatch** result) {
 HRESULT CKxqBindResult::Redefine(qBindDefinition* definition, IUnknown* other, VARIANT otherBias,
                                  LONG option) {
   KX_REQUIRE(definition && other, E_INVALIDARG);
-  RDxAssyConstraint* constraint = NodeAs<RDxAssyConstraint>();
+  RDxConstraint* constraint = NodeAs<RDxConstraint>();
   KX_REQUIRE(constraint, E_INVALIDARG);
   if (KxAnswers(other, IidOf<qBindDefinition>()))
     return Owner().CreateFromDefinitions(definition, other, constraint);
+  auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
+  KX_REQUIRE(single, E_FAIL);
   const CComVariant second(option != 0x13301);
-  return Owner().CreateFromDefinitionAndEntity(definition, other, otherBias, second, constraint);
+  return Owner().CreateFromDefinitionAndEntity(definition, other, otherBias, second, single);
 }
 
 HRESULT CKxqBindResult::get_ContainingOccurrence(IDispatch** result) {

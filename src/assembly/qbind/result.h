@@ -1,6 +1,7 @@
 #pragma once
 
 #include "asmmodel/constraints.h"
+#include "asmmodel/qbind/qbind.h"
 #include "core/node_object.h"
 #include "core/twin.h"
 #include "idl/assembly/qbind.h"
@@ -11,7 +12,7 @@ class CKxqBindResults;
 // there or through an occurrence of the assembly. It keeps nothing of the relation.
 class CKxqBindResult final : public KxTwin<KxNodeObject, qBindResult, qBindResultProxy> {
  public:
-  CKxqBindResult(CKxqBindResults& owner, RDxAssyConstraint& constraint,
+  CKxqBindResult(CKxqBindResults& owner, RDxConstraint& constraint,
                  IKxComponentOccurrence* occurrence);
 
   LONG TypeCode() const override {
@@ -30,4 +31,11 @@ class CKxqBindResult final : public KxTwin<KxNodeObject, qBindResult, qBindResul
  private:
   // The half of one side, seen through its occurrence, or the entity of a side that is none.
   HRESULT GetSide(const RDxAssyConstraint& constraint, std::size_t side, IDispatch** result);
+  // A composite's half of one side: the composite half of the component of its first member's
+  // side.
+  HRESULT GetCompositeSide(const RDxCompositeQBindConstraint& composite, std::size_t side,
+                           IDispatch** result);
+  HRESULT GetHalf(RDxComponentInstance* instance, const UTxGUID& id, IDispatch** result);
+  // The member relation of a composite, which clients edit through the composite.
+  bool IsMember() const;
 };

@@ -11,6 +11,7 @@
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
+#include "objpaths/pathed_object.h"
 #include "paramcore/fragment.h"
 #include "platform/atl/com_variant.h"
 
@@ -24,9 +25,7 @@ struct HalfData {
   std::wstring value;  // As written to twelve digits, in centimetres or radians.
 };
 
-HRESULT ReadHalf(IUnknown* object, HalfData& half) {
-  KX_REQUIRE(object, E_INVALIDARG);
-  KX_TRY(KxqBindDefinitionOf(object, half.pathed, half.definition));
+HRESULT ReadHalfData(HalfData& half) {
   half.kind = KxFindqBindKind(half.definition->GetKind());
   KX_REQUIRE(half.kind, E_FAIL);
   if (half.definition->GetKind() == RDxInterfaceKind::kComposite)
@@ -37,6 +36,24 @@ HRESULT ReadHalf(IUnknown* object, HalfData& half) {
   std::swprintf(printed, std::size(printed), L"%.12g", value->GetValue());
   half.value = printed;
   KX_REQUIRE(!half.value.empty(), E_FAIL);
+  return S_OK;
+}
+
+HRESULT ReadHalf(IUnknown* object, HalfData& half) {
+  KX_REQUIRE(object, E_INVALIDARG);
+  KX_TRY(KxqBindDefinitionOf(object, half.pathed, half.definition));
+  return ReadHalfData(half);
+}
+
+// The members of a composite half, each seen as the composite is.
+HRESULT ReadMembers(const HalfData& composite, std::vector<HalfData>& members) {
+  for (const UTxGUID& id : composite.definition->GetMembers()) {
+    HalfData& member = members.emplace_back();
+    member.definition = KxqBind::FindDefinition(*composite.definition->GetFragment(), id);
+    KX_REQUIRE(member.definition, E_FAIL);
+    member.pathed = FBxPathedObject(RDxFBxObject(member.definition), composite.pathed.Path());
+    KX_TRY(ReadHalfData(member));
+  }
   return S_OK;
 }
 
@@ -78,6 +95,14 @@ HRESULT ReadSecondFlag(const VARIANT& value, bool& flag) {
   return S_OK;
 }
 
+KxqBindResultRecord RecordOf(const HalfData& first, const HalfData& second) {
+  KxqBindResultRecord record;
+  record.constraint = RelationOf(first, second.definition->GetFlag());
+  record.constraint.points.push_back(second.definition->GetBiasPoint());
+  record.definitions = {first.pathed, second.pathed};
+  return record;
+}
+
 }  // namespace
 
 HRESULT CKxqBindResults::GetAssembly(RDxAssembly*& assembly) {
@@ -88,25 +113,31 @@ HRESULT CKxqBindResults::GetAssembly(RDxAssembly*& assembly) {
   return assembly ? S_OK : E_FAIL;
 }
 
-HRESULT CKxqBindResults::ListItems(std::vector<RDxAssyConstraint*>& constraints) {
+// Those that halves made, each composite once in place of its members, then the composites.
+HRESULT CKxqBindResults::ListItems(std::vector<RDxConstraint*>& constraints) {
   RDxAssembly* assembly = nullptr;
   KX_TRY(GetAssembly(assembly));
-  constraints = RDxAssyConstraintsOf(*assembly->GetFragment());
-  std::erase_if(constraints, [](const RDxAssyConstraint* constraint) {
-    return !constraint->IsInterfaceResult() || constraint->IsCompositeMember();
-  });
+  for (RDxAssyConstraint* constraint : RDxAssyConstraintsOf(*assembly->GetFragment())) {
+    if (constraint->IsInterfaceResult() && !constraint->IsCompositeMember() &&
+        !KxqBind::CompositeOf(*constraint))
+      constraints.push_back(constraint);
+  }
+  for (RDxCompositeQBindConstraint* composite : KxqBind::CompositesOf(*assembly->GetFragment()))
+    constraints.push_back(composite);
   return S_OK;
 }
 
-HRESULT CKxqBindResults::WrapItem(RDxAssyConstraint* const& constraint, qBindResult** result) {
+HRESULT CKxqBindResults::WrapItem(RDxConstraint* const& constraint, qBindResult** result) {
   return GetOrCreateResultObject(*constraint, nullptr, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxqBindResults::GetOrCreateResultObject(RDxAssyConstraint& constraint,
+HRESULT CKxqBindResults::GetOrCreateResultObject(RDxConstraint& constraint,
                                                  IKxComponentOccurrence* context, REFIID iid,
                                                  void** result) {
   KX_CLEAR_OUT(result);
-  if (!constraint.IsInterfaceResult())
+  const auto* single = KxMetaCast<RDxAssyConstraint>(&constraint);
+  if (!(single && single->IsInterfaceResult()) &&
+      !KxMetaCast<RDxCompositeQBindConstraint>(&constraint))
     return S_FALSE;
   const KxRefContextKey key{&constraint, context};
   CComPtr<CKxqBindResult> object = results_.GetOrCreate(key, *this, constraint, context);
@@ -115,7 +146,7 @@ HRESULT CKxqBindResults::GetOrCreateResultObject(RDxAssyConstraint& constraint,
 }
 
 HRESULT CKxqBindResults::CreateFromDefinitions(IUnknown* one, IUnknown* two,
-                                               RDxAssyConstraint*& constraint) {
+                                               RDxConstraint*& constraint) {
   KX_REQUIRE(one && two, E_INVALIDARG);
   RDxAssembly* assembly = nullptr;
   KX_TRY(GetAssembly(assembly));
@@ -123,15 +154,36 @@ HRESULT CKxqBindResults::CreateFromDefinitions(IUnknown* one, IUnknown* two,
   KX_TRY(ReadHalf(one, first));
   KX_TRY(ReadHalf(two, second));
   KX_REQUIRE(first.definition->GetKind() == second.definition->GetKind(), E_INVALIDARG);
-  // A composite result needs a constraint for each pair of members, which is not built yet.
-  KX_REQUIRE(first.definition->GetKind() != RDxInterfaceKind::kComposite, E_NOTIMPL);
-  KX_REQUIRE(first.value == second.value, E_INVALIDARG);
+  const bool composite = first.definition->GetKind() == RDxInterfaceKind::kComposite;
+  KX_REQUIRE(!constraint || (!composite && KxMetaCast<RDxAssyConstraint>(constraint)), E_FAIL);
+  if (!composite) {
+    KX_REQUIRE(first.value == second.value, E_INVALIDARG);
+    auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
+    KX_TRY(KxqBind::DefineResult(*assembly, RecordOf(first, second), single));
+    constraint = single;
+    return S_OK;
+  }
 
-  KxqBindResultRecord record;
-  record.constraint = RelationOf(first, second.definition->GetFlag());
-  record.constraint.points.push_back(second.definition->GetBiasPoint());
-  record.definitions = {first.pathed, second.pathed};
-  return KxqBind::DefineResult(*assembly, record, constraint);
+  // One member relation for each pair of members, in their order.
+  std::vector<HalfData> firstMembers, secondMembers;
+  KX_TRY(ReadMembers(first, firstMembers));
+  KX_TRY(ReadMembers(second, secondMembers));
+  KX_REQUIRE(firstMembers.size() == secondMembers.size(), E_INVALIDARG);
+  std::vector<KxqBindResultRecord> records;
+  for (std::size_t index = 0; index < firstMembers.size(); ++index) {
+    const HalfData& memberOne = firstMembers[index];
+    const HalfData& memberTwo = secondMembers[index];
+    KX_REQUIRE(memberOne.definition->GetKind() == memberTwo.definition->GetKind(), E_INVALIDARG);
+    KX_REQUIRE(memberOne.definition->GetKind() != RDxInterfaceKind::kComposite, E_INVALIDARG);
+    KX_REQUIRE(memberOne.value == memberTwo.value, E_INVALIDARG);
+    records.push_back(RecordOf(memberOne, memberTwo));
+  }
+  RDxCompositeQBindConstraint* made = nullptr;
+  KX_TRY(KxqBind::DefineCompositeResult(
+      *assembly, records, {first.definition->GetInterfaceId(), second.definition->GetInterfaceId()},
+      made));
+  constraint = made;
+  return S_OK;
 }
 
 HRESULT CKxqBindResults::CreateFromDefinitionAndEntity(IUnknown* definition, IUnknown* entity,
@@ -161,7 +213,7 @@ HRESULT CKxqBindResults::CreateFromDefinitionAndEntity(IUnknown* definition, IUn
 HRESULT CKxqBindResults::Add(qBindDefinition* one, qBindDefinition* two, qBindResult** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(one && two, E_INVALIDARG);
-  RDxAssyConstraint* constraint = nullptr;
+  RDxConstraint* constraint = nullptr;
   KX_TRY(CreateFromDefinitions(one, two, constraint));
   KX_REQUIRE(constraint, E_INVALIDARG);
   return GetOrCreateResultObject(*constraint, nullptr, KX_IID_AND_OUT(result));

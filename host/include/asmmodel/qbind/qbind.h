@@ -101,6 +101,26 @@ class KX_HOST_API RDxCompInterfaceDefinition : public RDxNode {
   RDxLink<RDxAssyConstraintLimits> limits_{this};
 };
 
+// The relation that two composite halves make: one member relation for each pair of their
+// members, which act as one. It depends on its members.
+class KX_HOST_API RDxCompositeQBindConstraint : public RDxCompositeAssyConstraint {
+  RSE_OBJECT(RDxCompositeQBindConstraint, RDxCompositeAssyConstraint);
+
+  static constexpr LONG kTypeCode = 0x6003A00;
+
+  RDxCompositeQBindConstraint(const std::vector<RDxAssyConstraint*>& members,
+                              std::vector<UTxGUID> keys);
+
+  LONG GetTypeCode() const override { return kTypeCode; }
+  std::vector<RDxAssyConstraint*> GetMemberConstraints() const;
+  // The ids of the two composite halves.
+  const std::vector<UTxGUID>& GetInterfaceKeys() const { return *keys_; }
+  bool IsSuppressed() const { return IsDirectlySuppressed(); }
+
+ private:
+  RSeField<std::vector<UTxGUID>> keys_;
+};
+
 // Two connection halves, each seen through a first-level occurrence of an assembly, or a half and
 // an entity that the assembly sees, as a client joins them.
 struct KxqBindResultRecord {
@@ -147,5 +167,21 @@ KX_HOST_API HRESULT ResolveEntity(const FBxPathedObject& definition, FBxPathedOb
 // their result. E_INVALIDARG for a half that no first-level occurrence of the assembly shows.
 KX_HOST_API HRESULT DefineResult(RDxAssembly& assembly, const KxqBindResultRecord& record,
                                  RDxAssyConstraint*& constraint);
+
+// The composite relation that a member relation belongs to, or null.
+KX_HOST_API RDxCompositeQBindConstraint* CompositeOf(const RDxAssyConstraint& member);
+KX_HOST_API std::vector<RDxCompositeQBindConstraint*> CompositesOf(const RDxFragment& assembly);
+
+// Makes one member relation for each record, each as `DefineResult` does, and the composite
+// relation of the two composite halves `keys` over them.
+KX_HOST_API HRESULT DefineCompositeResult(RDxAssembly& assembly,
+                                          const std::vector<KxqBindResultRecord>& members,
+                                          std::vector<UTxGUID> keys,
+                                          RDxCompositeQBindConstraint*& composite);
+KX_HOST_API HRESULT RenameComposite(RDxCompositeQBindConstraint& composite,
+                                    const std::wstring& name);
+KX_HOST_API HRESULT SuppressComposite(RDxCompositeQBindConstraint& composite, bool suppressed);
+// With its members.
+KX_HOST_API HRESULT DeleteComposite(RDxCompositeQBindConstraint& composite);
 
 }  // namespace KxqBind

@@ -43,11 +43,6 @@ HRESULT CCalvoraPvtFactory::Reserved3() {
   return KxNotImplemented();
 }
 
-HRESULT CCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence(IUnknown*,
-                                                            qBindDefinitionsEnumerator**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
 HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring&, REFIID, void**) {
   return KxNotYetAvailable("table-driven definitions");
 }

@@ -344,14 +344,14 @@ HRESULT CKxqBindLimits::get_Parent(IDispatch** result) {
   return KxHandOut(&Definition(), result);
 }
 
-HRESULT CKxqBindLimits::GetLimit(bool lower, Parameter** result) {
+HRESULT CKxqBindLimits::GetLimit(int subType, Parameter** result) {
   KX_CLEAR_OUT(result);
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(Definition().GetDefinition(definition));
   const RDxAssyConstraintLimits* limits = definition->GetLimits();
   if (!limits)
     return S_OK;
-  const RDxReal* limit = lower ? limits->GetLower() : limits->GetUpper();
+  const RDxReal* limit = subType == 1 ? limits->GetLower() : limits->GetUpper();
   KX_REQUIRE(limit, E_FAIL);
   return Definition().GetParameterObject(*limit, result);
 }

@@ -191,6 +191,17 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
   EXPECT_TRUE(IsSameObject(
       Get(results_, &qBindResults::get_Item, CComVariant(Get(result, &qBindResult::get_Name))),
       result));
+  CComSafeArray<BSTR> names(1);
+  names[0] = SysAllocString(Get(result, &qBindResult::get_Name).c_str());
+  CComVariant array;
+  array.vt = VT_ARRAY | VT_BSTR;
+  array.parray = names.Detach();
+  EXPECT_HR(Try(results_, &qBindResults::get_Item, array), DISP_E_TYPEMISMATCH);
+  EXPECT_HR(Try(results_, &qBindResults::get_Item, CComVariant(L"")), E_INVALIDARG);
+  EXPECT_HR(Try(results_, &qBindResults::get_Item, CComVariant(0)), E_INVALIDARG);
+  const std::vector<BYTE> key = KeyOf(result);
+  EXPECT_NE(key, KeyOf(constraint));
+  EXPECT_TRUE(IsSameObject(assembly_.Bind({key.data(), static_cast<ULONG>(key.size())}), result));
 
   const auto mate =
       Get(definitions_, &qBindDefinitions::AddMateDefinition, PartFace(kBottom), CComVariant(0.0),

@@ -64,7 +64,7 @@ HRESULT CCalvoraPvtFactory::GetqBindResults(REFIID iid, void** result) {
 HRESULT CCalvoraPvtFactory::GetqBindResultObject(RSeIDed* result, IKxComponentOccurrence* context,
                                                  REFIID iid, void** object) {
   KX_CLEAR_OUT(object);
-  auto* constraint = KxMetaCast<RDxAssyConstraint>(result);
+  auto* constraint = KxMetaCast<RDxConstraint>(result);
   KX_REQUIRE(constraint, E_INVALIDARG);
   const CComPtr<CKxqBindResults> results = PerDocument<CKxqBindResults>();
   KX_REQUIRE(results, E_FAIL);

@@ -246,6 +246,17 @@ TEST_F(qBindTest, AHalfJoinsAnEntityAndValuesMustAgree) {
   EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, -0.5));
   ASSERT_OK(result->put_Suppressed(VARIANT_TRUE));
   EXPECT_TRUE(Get(result, &qBindResult::get_Suppressed));
+
+  // Made anew from two halves, it stays the same result over the same constraint.
+  const auto ga = As<qBindDefinition>(ProxyOf<FlushqBindDefinition>(other, a_));
+  ASSERT_OK(result->Redefine(ga, fb, CComVariant(), 0));
+  first = nullptr;
+  second = nullptr;
+  ASSERT_OK(result->GetDefinitions(&first, &second));
+  EXPECT_TRUE(IsSameObject(first, ga));
+  EXPECT_TRUE(IsSameObject(second, fb));
+  EXPECT_EQ(Get(results_, &qBindResults::get_Count), 1);
+  EXPECT_HR(result->Redefine(ga, nullptr, CComVariant(), 0), E_INVALIDARG);
 }
 
 }  // namespace

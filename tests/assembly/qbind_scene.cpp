@@ -72,5 +72,6 @@ Scene qBindScene() {
                                &AssemblyConstraint::get_qBindResult),
                            seated));
   scene.objects.emplace_back(Get(constraint, &AssemblyConstraint::get_qBindResult));
+  scene.objects.emplace_back(ProxyOf<IUnknown>(seated, placed));
   return scene;
 }

@@ -130,6 +130,9 @@ TEST_F(qBindTest, StringListsAndSwitchesAreKept) {
 
   ASSERT_OK(tangent->put_StateFlag(VARIANT_TRUE));
   EXPECT_TRUE(Get(tangent, &TangentqBindDefinition::get_StateFlag));
+  ASSERT_OK(tangent->put_Exported(VARIANT_TRUE));
+  EXPECT_TRUE(Get(tangent, &TangentqBindDefinition::get_Exported));
+  EXPECT_HR(ProxyOf<TangentqBindDefinition>(tangent, a_)->put_Exported(VARIANT_FALSE), E_NOTIMPL);
   ASSERT_OK(tangent->put_IntegerValue(7));
   EXPECT_EQ(Get(tangent, &TangentqBindDefinition::get_IntegerValue), 7);
 

@@ -156,11 +156,6 @@ HRESULT SetStateFlag(RDxCompInterfaceDefinition& definition, bool flag) {
   return definition.Transact(L"qBind Definition", [&] { definition.SetStateFlag(flag); });
 }
 
-HRESULT SetExported(RDxCompInterfaceDefinition& definition, bool exported) {
-  KX_REQUIRE(!definition.IsDeleted(), E_FAIL);
-  return definition.Transact(L"Export", [&] { definition.SetExported(exported); });
-}
-
 HRESULT SetMemberOrder(RDxCompInterfaceDefinition& composite, std::vector<UTxGUID> members) {
   KX_REQUIRE(!composite.IsDeleted(), E_FAIL);
   KX_REQUIRE(composite.GetKind() == RDxInterfaceKind::kComposite, E_FAIL);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "apikit/document_support.h"
+#include "apikit/export_service.h"
 #include "apikit/get_value.h"
 #include "apikit/keys.h"
 #include "apikit/occurrence.h"
@@ -12,6 +14,7 @@
 #include "core/companion.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
+#include "core/model/kinds.h"
 #include "dsgmodel/geometry3.h"
 #include "idl/components.h"
 #include "idl/parameters/parameters.h"
@@ -161,16 +164,23 @@ HRESULT CKxqBindDefinitionBase::get_Exported(VARIANT_BOOL* exported) {
   KX_CLEAR_OUT(exported);
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  return KxGetFlag(definition->IsExported(), exported);
+  bool flag = false;
+  KX_TRY(KxTestWithExportService(definition, flag));
+  return KxGetFlag(flag, exported);
 }
 
 HRESULT CKxqBindDefinitionBase::put_Exported(VARIANT_BOOL exported) {
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
   KX_REQUIRE(!InContext(), E_NOTIMPL);
-  if (definition->IsExported() == (exported != VARIANT_FALSE))
+  VARIANT_BOOL current = VARIANT_FALSE;
+  KX_TRY(get_Exported(&current));
+  if ((current != VARIANT_FALSE) == (exported != VARIANT_FALSE))
     return S_OK;
-  return KxqBind::SetExported(*definition, exported != VARIANT_FALSE);
+  IKxExportService* service = nullptr;
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetExportService, service));
+  return service->SetExported(*definition, exported != VARIANT_FALSE);
 }
 
 HRESULT CKxqBindDefinitionBase::get_Entity(IDispatch** result) {

@@ -16,6 +16,7 @@
 #include "dsgmodel/component.h"
 #include "idl/assembly/constraints_enumerator.h"
 #include "idl/components.h"
+#include "objpaths/pathed_object.h"
 #include "paramcore/fragment.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
@@ -44,6 +45,20 @@ CKxqBindResults& CKxqBindResult::Owner() const {
 bool CKxqBindResult::IsMember() const {
   const auto* constraint = NodeAs<RDxAssyConstraint>();
   return constraint && (constraint->IsCompositeMember() || KxqBind::CompositeOf(*constraint));
+}
+
+HRESULT CKxqBindResult::GetPathedObject(FBxPathedObject* result) {
+  KX_CLEAR_OUT(result);
+  RDxConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  const LONG aspect = KxIsA<RDxCompositeQBindConstraint>(constraint)
+                          ? RDxCompositeQBindConstraint::kTypeCode
+                          : kqBindResultObject;
+  FBxPath path;
+  if (InContext())
+    KX_TRY(Occurrence()->GetPath(&path));
+  *result = FBxPathedObject(RDxFBxObject(constraint, aspect), std::move(path));
+  return S_OK;
 }
 
 HRESULT CKxqBindResult::get_IsComposite(VARIANT_BOOL* composite) {

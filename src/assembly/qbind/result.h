@@ -24,6 +24,9 @@ class CKxqBindResult final : public KxTwin<KxNodeObject, qBindResult, qBindResul
 
   CKxqBindResults& Owner() const;
 
+  // The constraint as the aspect that stands for its result.
+  HRESULT GetPathedObject(FBxPathedObject* result) override;
+
  protected:
   // A result's key differs from its constraint's in its third byte.
   HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;

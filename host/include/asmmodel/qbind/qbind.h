@@ -66,8 +66,6 @@ class KX_HOST_API RDxCompInterfaceDefinition : public RDxNode {
   void SetInteger(LONG value) { integer_.Set(value); }
   bool GetStateFlag() const { return *stateFlag_; }
   void SetStateFlag(bool flag) { stateFlag_.Set(flag); }
-  bool IsExported() const { return *exported_; }
-  void SetExported(bool exported) { exported_.Set(exported); }
   const std::vector<UTxGUID>& GetMembers() const { return *members_; }
   void SetMembers(std::vector<UTxGUID> members) { members_.Set(std::move(members)); }
 
@@ -95,7 +93,6 @@ class KX_HOST_API RDxCompInterfaceDefinition : public RDxNode {
   RSeField<std::vector<std::wstring>> strings_;
   RSeField<LONG> integer_{this};
   RSeField<bool> stateFlag_{this};
-  RSeField<bool> exported_{this};
   RSeField<std::vector<UTxGUID>> members_;
   RSeField<std::uint32_t> switches_{this};
   RDxLink<RDxAssyConstraintLimits> limits_{this};
@@ -151,7 +148,6 @@ KX_HOST_API HRESULT SetStrings(RDxCompInterfaceDefinition& definition,
                                std::vector<std::wstring> strings);
 KX_HOST_API HRESULT SetInteger(RDxCompInterfaceDefinition& definition, LONG value);
 KX_HOST_API HRESULT SetStateFlag(RDxCompInterfaceDefinition& definition, bool flag);
-KX_HOST_API HRESULT SetExported(RDxCompInterfaceDefinition& definition, bool exported);
 // E_INVALIDARG for an id that is none of its members.
 KX_HOST_API HRESULT SetMemberOrder(RDxCompInterfaceDefinition& composite,
                                    std::vector<UTxGUID> members);

@@ -5,6 +5,7 @@
 #include "idl/assembly/qbind.h"
 #include "idl/parameters/parameter.h"
 #include "idl/parameters/units.h"
+#include "objpaths/pathed_object.h"
 #include "platform/atl/com_safe_array.h"
 #include "support/points.h"
 
@@ -52,6 +53,16 @@ TEST_F(qBindTest, AFlushHalfLivesInItsPartWithARealParameter) {
   ASSERT_EQ(key.size(), 24u);
   EXPECT_EQ(key[0], 4);
   EXPECT_TRUE(IsSameObject(part_.Bind({key.data(), static_cast<ULONG>(key.size())}), flush));
+  std::vector<BYTE> unknown = key;
+  unknown.back() ^= 0xFF;
+  FBxPathedObject bound;
+  KxKeyMatch match = KxKeyMatch::kOne;
+  std::vector<FBxPathedObject> candidates;
+  EXPECT_HR(
+      part_.Factory()->BindqBindReferenceKey(static_cast<ULONG>(unknown.size()), unknown.data(),
+                                             &part_.Database(), &bound, &match, &candidates),
+      S_FALSE);
+  EXPECT_EQ(match, KxKeyMatch::kNone);
 
   ASSERT_OK(flush->Delete());
   EXPECT_EQ(Get(definitions_, &qBindDefinitions::get_Count), 0);

@@ -184,6 +184,7 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
   const auto fb = ProxyOf<FlushqBindDefinition>(flush, b_);
   EXPECT_EQ(Get(fa, &FlushqBindDefinition::get_Type), kFlushqBindDefinitionProxyObject);
   EXPECT_TRUE(IsSameObject(Late(fa)(L"ContainingOccurrence").Object(), a_));
+  EXPECT_TRUE(IsSameObject(Get(fa, &FlushqBindDefinition::get_Entity), FaceOf(a_, kTop)));
 
   const auto result =
       Get(results_, &qBindResults::Add, As<qBindDefinition>(fa), As<qBindDefinition>(fb));
@@ -205,6 +206,10 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
   EXPECT_TRUE(IsSameObject(
       Get(results_, &qBindResults::get_Item, CComVariant(Get(result, &qBindResult::get_Name))),
       result));
+  // Scripts reach the same collections from the documents and from the assembly's definition.
+  EXPECT_TRUE(IsSameObject(Late(assembly_.Script())(L"qBindResults").Object(), results_));
+  EXPECT_TRUE(IsSameObject(Late(constraint)(L"Parent")(L"qBindResults").Object(), results_));
+  EXPECT_TRUE(IsSameObject(Late(part_.Script())(L"qBindDefinitions").Object(), definitions_));
   CComSafeArray<BSTR> names(1);
   names[0] = SysAllocString(Get(result, &qBindResult::get_Name).c_str());
   CComVariant array;

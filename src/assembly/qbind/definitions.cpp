@@ -1,7 +1,5 @@
 #include "assembly/qbind/definitions.h"
 
-#include <cstdio>
-
 #include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
 #include "assembly/qbind/definition.h"
@@ -33,9 +31,7 @@ HRESULT ReadValueText(const VARIANT& value, const KxqBindKind& kind, std::wstrin
     text = read.text;
     return S_OK;
   }
-  wchar_t printed[256] = {};
-  std::swprintf(printed, std::size(printed), L"%.12g%ls", read.number, kind.unit);
-  text = printed;
+  text = KxqBindValueText(read.number, kind.unit);
   return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "assembly/qbind/kinds.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "idl/assembly/qbind.h"
 
@@ -48,4 +49,10 @@ bool KxqBindHostFlag(const KxqBindKind& kind, bool flag) {
       return !flag;
   }
   return flag;
+}
+
+std::wstring KxqBindValueText(double value, const wchar_t* unit) {
+  wchar_t printed[64] = {};
+  std::swprintf(printed, std::size(printed), L"%.12g", value);
+  return std::wstring(printed) + unit;
 }

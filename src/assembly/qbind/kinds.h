@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "asmmodel/constraints.h"
 #include "asmmodel/qbind/qbind.h"
 #include "platform/com.h"
@@ -20,3 +22,5 @@ struct KxqBindKind {
 const KxqBindKind* KxFindqBindKind(RDxInterfaceKind kind);
 // The host's switch for the client's flag, and the client's flag for the host's.
 bool KxqBindHostFlag(const KxqBindKind& kind, bool flag);
+// A value as a half writes it: twelve significant digits, and the unit given.
+std::wstring KxqBindValueText(double value, const wchar_t* unit = L"");

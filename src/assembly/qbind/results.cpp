@@ -1,7 +1,5 @@
 #include "assembly/qbind/results.h"
 
-#include <cstdio>
-
 #include "apikit/document_support.h"
 #include "asmmodel/qbind/qbind.h"
 #include "assembly/constraints/creating.h"
@@ -32,9 +30,7 @@ HRESULT ReadHalfData(HalfData& half) {
     return S_OK;
   const RDxReal* value = half.definition->GetValue();
   KX_REQUIRE(value, E_FAIL);
-  wchar_t printed[64] = {};
-  std::swprintf(printed, std::size(printed), L"%.12g", value->GetValue());
-  half.value = printed;
+  half.value = KxqBindValueText(value->GetValue());
   KX_REQUIRE(!half.value.empty(), E_FAIL);
   return S_OK;
 }

@@ -120,6 +120,23 @@ TEST_F(qBindTest, ValuesAreReadStrictlyAndKeepTheirUnits) {
   EXPECT_EQ(Get(definitions_, &qBindDefinitions::get_Count), 4);
 }
 
+TEST_F(qBindTest, AMateTellsTheKindOfItsEntity) {
+  const struct {
+    CComPtr<IUnknown> entity;
+    LONG type;
+  } cases[] = {
+      {As<IUnknown>(PartFace(kTop)), kPlanarOrOtherEntity},
+      {ObjectOf<IUnknown>(part_, PartsOf<MIxEDGE>(cube_)[0]), kLinearEntity},
+      {ObjectOf<IUnknown>(part_, PartsOf<MIxVERTEX>(cube_)[0]), kPointEntity},
+  };
+  for (const auto& entity : cases) {
+    const auto mate =
+        Get(definitions_, &qBindDefinitions::AddMateDefinition, entity.entity, CComVariant(0.0),
+            entity.type, CComVariant(), CComBSTR(L"M"), CComVariant());
+    EXPECT_EQ(Get(mate, &MateqBindDefinition::get_GeometryType), entity.type);
+  }
+}
+
 TEST_F(qBindTest, StringListsAndSwitchesAreKept) {
   CComSafeArray<BSTR> texts(2);
   texts[0] = SysAllocString(L"one");

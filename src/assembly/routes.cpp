@@ -1,11 +1,12 @@
 // The assembly relations' rows of the factory's routing tables.
 
 #include "asmmodel/constraints.h"
+#include "asmmodel/qbind/qbind.h"
 #include "assembly/constraints/constraints.h"
 #include "assembly/joints/joints.h"
+#include "assembly/qbind/definitions.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
-#include "core/not_yet_available.h"
 #include "core/type_codes.h"
 
 namespace assembly_routes {
@@ -30,21 +31,46 @@ HRESULT AnswerWithJoint(const KxObjectRequest& request) {
                                         request.result);
 }
 
-// A composite that stands for a qBind result.
-HRESULT AnswerWithCompositeqBindResult(const KxObjectRequest&) {
-  return KxNotYetAvailable("occurrence patterns");
+HRESULT AnswerWithqBindDefinition(const KxObjectRequest& request) {
+  auto* definition = request.ObjectAs<RDxCompInterfaceDefinition>();
+  const CComPtr<CKxqBindDefinitions> definitions =
+      request.factory.PerDocument<CKxqBindDefinitions>();
+  KX_REQUIRE(definition && definitions, E_FAIL);
+  return definitions->GetOrCreateDefinitionObject(*definition, request.context, request.iid,
+                                                  request.result);
 }
 
-// A layout constraint, or else a composite qBind result.
+HRESULT AnswerWithqBindResult(const KxObjectRequest& request) {
+  return request.factory.GetqBindResultObject(request.object, request.context, request.iid,
+                                              request.result);
+}
+
+HRESULT AnswerWithLayoutConstraint(const KxObjectRequest& request,
+                                   RDxCompositeAssyConstraint& composite) {
+  const auto constraints = request.factory.PerDocument<CKxAssemblyConstraints>();
+  KX_REQUIRE(constraints, E_FAIL);
+  return constraints->GetOrCreateLayoutConstraintObject(composite, request.context, request.iid,
+                                                        request.result);
+}
+
+// A layout constraint, or else what the qBind results make of it: a composite that halves made
+// is a composite result, any other declines.
 HRESULT AnswerWithCompositeConstraint(const KxObjectRequest& request) {
   auto* composite = request.ObjectAs<RDxCompositeAssyConstraint>();
   KX_REQUIRE(composite, E_UNEXPECTED);
-  if (!composite->IsLayoutConstraint())
-    return AnswerWithCompositeqBindResult(request);
-  const auto constraints = request.factory.PerDocument<CKxAssemblyConstraints>();
-  KX_REQUIRE(constraints, E_FAIL);
-  return constraints->GetOrCreateLayoutConstraintObject(*composite, request.context, request.iid,
-                                                        request.result);
+  if (composite->IsLayoutConstraint())
+    return AnswerWithLayoutConstraint(request, *composite);
+  return AnswerWithqBindResult(request);
+}
+
+// The same for a composite picked as an aspect, where a composite that is neither is unexpected.
+HRESULT AnswerWithCompositeAspect(const KxObjectRequest& request) {
+  auto* composite = request.ObjectAs<RDxCompositeAssyConstraint>();
+  KX_REQUIRE(composite, E_UNEXPECTED);
+  if (composite->IsLayoutConstraint())
+    return AnswerWithLayoutConstraint(request, *composite);
+  KX_REQUIRE(KxIsA<RDxCompositeQBindConstraint>(composite), E_UNEXPECTED);
+  return AnswerWithqBindResult(request);
 }
 
 constexpr KxRoute kByReference[] = {
@@ -52,15 +78,22 @@ constexpr KxRoute kByReference[] = {
     {kNativeAssemblyConstraint, AnswerWithConstraint, kGenericWhenDeclined | kDirectOnly},
     {kCompositeConstraint, AnswerWithCompositeConstraint, kGenericWhenDeclined | kDirectOnly},
     {kJoint, AnswerWithJoint, kGenericWhenDeclined},
+    {kqBindDefinition, AnswerWithqBindDefinition},
+};
+
+constexpr KxRoute kIdentified[] = {
+    {kqBindDefinition, AnswerWithqBindDefinition},
 };
 
 constexpr KxRoute kAspects[] = {
-    {kCompositeConstraint, AnswerWithCompositeConstraint, kDeclineIsSuccess},
+    {kCompositeConstraint, AnswerWithCompositeAspect, kDeclineIsSuccess},
+    {kqBindResult, AnswerWithqBindResult, kDeclineIsSuccess},
 };
 
 }  // namespace assembly_routes
 
 const KxAreaRoutes kAssemblyRoutes = {
     .byReference = assembly_routes::kByReference,
+    .identified = assembly_routes::kIdentified,
     .aspects = assembly_routes::kAspects,
 };

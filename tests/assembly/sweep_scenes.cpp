@@ -4,13 +4,12 @@
 #include "assembly/drives_scene.h"
 #include "assembly/joints_scene.h"
 #include "assembly/layout_scene.h"
+#include "assembly/qbind_scene.h"
 
 std::span<const SceneRow> AssemblyScenes() {
   static constexpr SceneRow kScenes[] = {
-      {"AssemblyConstraints", ConstraintsScene},
-      {"Drives", DrivesScene},
-      {"Joints", JointsScene},
-      {"LayoutConstraints", LayoutScene},
+      {"AssemblyConstraints", ConstraintsScene}, {"Drives", DrivesScene}, {"Joints", JointsScene},
+      {"LayoutConstraints", LayoutScene},        {"qBind", qBindScene},
   };
   return kScenes;
 }

@@ -67,12 +67,9 @@ constexpr KxRoute kByReference[] = {
 
 constexpr KxRoute kIdentified[] = {
     {kOccurrencePatternElement, AwaitOccurrencePatterns},
-    {kqBindDefinition, AwaitOccurrencePatterns},
 };
 
 constexpr KxRoute kAspects[] = {
-    {kqBindResult, AwaitOccurrencePatterns, kDeclineIsSuccess},
-
     {kPointCloudPoint, AwaitUnderlays},
     {kPointCloudPlane, AwaitUnderlays},
     {kMeshPick, AwaitUnderlays},

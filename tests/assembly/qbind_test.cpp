@@ -2,6 +2,7 @@
 
 #include "assembly/constraint_fixture.h"
 #include "idl/assembly/constraints_enumerator.h"
+#include "idl/assembly/layout.h"
 #include "idl/assembly/qbind.h"
 #include "idl/parameters/parameter.h"
 #include "idl/parameters/units.h"
@@ -331,6 +332,20 @@ TEST_F(qBindTest, CompositeHalvesMakeOneConstraintForEachPairOfMembers) {
   ASSERT_OK(result->GetDefinitions(&first, &second));
   EXPECT_TRUE(IsSameObject(first, ProxyOf<IDispatch>(composite, a_)));
   EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, 0.5));
+  // Its members belong to a composite that holds to no layout, and its key leads back to it.
+  const auto memberConstraint = Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(1));
+  EXPECT_FALSE(Get(memberConstraint, &AssemblyConstraint::get_IsLayoutConstraint));
+  EXPECT_EQ(Get(memberConstraint, &AssemblyConstraint::get_ParentLayoutConstraint), nullptr);
+  EXPECT_TRUE(IsSameObject(Get(Get(memberConstraint, &AssemblyConstraint::get_qBindResult),
+                               &qBindResult::get_ParentResult),
+                           result));
+  const std::vector<BYTE> key = KeyOf(result);
+  EXPECT_TRUE(IsSameObject(assembly_.Bind({key.data(), static_cast<ULONG>(key.size())}), result));
+  ASSERT_OK(result->put_Name(CComBSTR(L"Pair")));
+  EXPECT_EQ(Get(result, &qBindResult::get_Name), L"Pair");
+  ASSERT_OK(result->put_Suppressed(VARIANT_TRUE));
+  EXPECT_TRUE(Get(memberConstraint, &AssemblyConstraint::get_Suppressed));
+  ASSERT_OK(result->put_Suppressed(VARIANT_FALSE));
 
   ASSERT_OK(result->Delete());
   EXPECT_EQ(Get(results_, &qBindResults::get_Count), 0);

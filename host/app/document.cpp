@@ -42,6 +42,12 @@ class CKxComponentDefinition
 
   HRESULT get_Document(IDispatch** document) override { return KxHandOut(document_, document); }
 
+  HRESULT get_qBindResults(IDispatch** results) override {
+    KX_CLEAR_OUT(results);
+    KX_REQUIRE(!flat_, E_FAIL);
+    return document_->get_qBindResults(results);
+  }
+
   HRESULT GetRepresentationDefinition(ComponentDefinition** definition) override {
     KX_CLEAR_OUT(definition);
     if (!flatPattern_) {

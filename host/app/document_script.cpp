@@ -140,6 +140,18 @@ HRESULT CKxDocument::get_OccurrencePatterns(IDispatch** result) {
   return AskFactory(&_IKxCalvoraPvtFactory::GetOccurrencePatterns, result);
 }
 
+HRESULT CKxDocument::get_qBindDefinitions(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetqBindDefinitions, result);
+}
+
+HRESULT CKxDocument::get_qBindResults(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(type_ == KxDocumentType::kAssembly, E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetqBindResults, result);
+}
+
 HRESULT CKxDocument::CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
                                           GeometryIntent** result) {
   KX_CLEAR_OUT(result);

@@ -8,14 +8,23 @@ namespace {
 
 class ConstraintEditService final : public IKxConstraintEditService {
  public:
-  HRESULT RenameLayoutConstraint(RDxCompositeAssyConstraint& constraint,
-                                 const std::wstring& name) override {
+  HRESULT RenameComposite(RDxCompositeAssyConstraint& constraint,
+                          const std::wstring& name) override {
     KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
     KX_REQUIRE(!name.empty(), E_INVALIDARG);
     return constraint.Transact(L"Rename", [&] { constraint.SetName(name); });
   }
 
-  HRESULT DeleteLayoutConstraint(RDxCompositeAssyConstraint& constraint) override {
+  HRESULT SuppressComposite(RDxCompositeAssyConstraint& constraint, bool suppressed) override {
+    KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
+    return constraint.Transact(suppressed ? L"Suppress" : L"Unsuppress", [&] {
+      for (RDxAssyConstraint* member : constraint.GetMemberConstraints())
+        member->SetSuppressed(suppressed);
+      constraint.SetSuppressed(suppressed);
+    });
+  }
+
+  HRESULT DeleteComposite(RDxCompositeAssyConstraint& constraint) override {
     KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
     return constraint.Delete();
   }

@@ -110,7 +110,8 @@ bool RDxAssyConstraint::IsLayoutConstraint() const {
 
 RDxCompositeAssyConstraint* RDxAssyConstraint::GetComposite() const {
   for (RDxNode* dependent : Dependents()) {
-    if (auto* composite = KxMetaCast<RDxCompositeAssyConstraint>(dependent))
+    if (auto* composite = KxMetaCast<RDxCompositeAssyConstraint>(dependent);
+        composite && !composite->IsDeleted())
       return composite;
   }
   return nullptr;

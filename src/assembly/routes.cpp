@@ -1,12 +1,13 @@
 // The assembly relations' rows of the factory's routing tables.
 
 #include "asmmodel/constraints.h"
+#include "asmmodel/qbind/qbind.h"
 #include "assembly/constraints/constraints.h"
 #include "assembly/joints/joints.h"
 #include "assembly/patterns/patterns.h"
+#include "assembly/qbind/definitions.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
-#include "core/not_yet_available.h"
 #include "core/type_codes.h"
 
 namespace assembly_routes {
@@ -31,21 +32,46 @@ HRESULT AnswerWithJoint(const KxObjectRequest& request) {
                                         request.result);
 }
 
-// A composite that stands for a qBind result.
-HRESULT AnswerWithCompositeqBindResult(const KxObjectRequest&) {
-  return KxNotYetAvailable("occurrence patterns");
+HRESULT AnswerWithqBindDefinition(const KxObjectRequest& request) {
+  auto* definition = request.ObjectAs<RDxCompInterfaceDefinition>();
+  const CComPtr<CKxqBindDefinitions> definitions =
+      request.factory.PerDocument<CKxqBindDefinitions>();
+  KX_REQUIRE(definition && definitions, E_FAIL);
+  return definitions->GetOrCreateDefinitionObject(*definition, request.context, request.iid,
+                                                  request.result);
 }
 
-// A layout constraint, or else a composite qBind result.
+HRESULT AnswerWithqBindResult(const KxObjectRequest& request) {
+  return request.factory.GetqBindResultObject(request.object, request.context, request.iid,
+                                              request.result);
+}
+
+HRESULT AnswerWithLayoutConstraint(const KxObjectRequest& request,
+                                   RDxCompositeAssyConstraint& composite) {
+  const auto constraints = request.factory.PerDocument<CKxAssemblyConstraints>();
+  KX_REQUIRE(constraints, E_FAIL);
+  return constraints->GetOrCreateLayoutConstraintObject(composite, request.context, request.iid,
+                                                        request.result);
+}
+
+// A layout constraint, or else what the qBind results make of it: a composite that halves made
+// is a composite result, any other declines.
 HRESULT AnswerWithCompositeConstraint(const KxObjectRequest& request) {
   auto* composite = request.ObjectAs<RDxCompositeAssyConstraint>();
   KX_REQUIRE(composite, E_UNEXPECTED);
-  if (!composite->IsLayoutConstraint())
-    return AnswerWithCompositeqBindResult(request);
-  const auto constraints = request.factory.PerDocument<CKxAssemblyConstraints>();
-  KX_REQUIRE(constraints, E_FAIL);
-  return constraints->GetOrCreateLayoutConstraintObject(*composite, request.context, request.iid,
-                                                        request.result);
+  if (composite->IsLayoutConstraint())
+    return AnswerWithLayoutConstraint(request, *composite);
+  return AnswerWithqBindResult(request);
+}
+
+// The same for a composite picked as an aspect, where a composite that is neither is unexpected.
+HRESULT AnswerWithCompositeAspect(const KxObjectRequest& request) {
+  auto* composite = request.ObjectAs<RDxCompositeAssyConstraint>();
+  KX_REQUIRE(composite, E_UNEXPECTED);
+  if (composite->IsLayoutConstraint())
+    return AnswerWithLayoutConstraint(request, *composite);
+  KX_REQUIRE(KxIsA<RDxCompositeQBindConstraint>(composite), E_UNEXPECTED);
+  return AnswerWithqBindResult(request);
 }
 
 HRESULT AnswerWithPattern(const KxObjectRequest& request) {
@@ -75,14 +101,17 @@ constexpr KxRoute kByReference[] = {
     {kOccurrencePattern, AnswerWithPattern, kGenericWhenDeclined},
     {kOccurrenceMirrorPattern, AnswerWithPattern},
     {kOccurrencePatternElement, AnswerWithPatternElement},
+    {kqBindDefinition, AnswerWithqBindDefinition},
 };
 
 constexpr KxRoute kIdentified[] = {
     {kOccurrencePatternElement, AnswerWithPatternElement},
+    {kqBindDefinition, AnswerWithqBindDefinition},
 };
 
 constexpr KxRoute kAspects[] = {
-    {kCompositeConstraint, AnswerWithCompositeConstraint, kDeclineIsSuccess},
+    {kCompositeConstraint, AnswerWithCompositeAspect, kDeclineIsSuccess},
+    {kqBindResult, AnswerWithqBindResult, kDeclineIsSuccess},
 };
 
 }  // namespace assembly_routes

@@ -200,11 +200,18 @@ TEST_F(LayoutTest, OneObjectStandsForItWhileClientsHoldIt) {
 TEST_F(LayoutTest, OnlyACompositeThatHoldsToALayoutIsOne) {
   auto* other =
       assembly_.Create<RDxCompositeAssyConstraint>(std::vector<RDxAssyConstraint*>{}, false);
-  // Such a composite stands for a qBind result, whose area is still to come.
+  // A composite that is neither a layout nor a qBind result: the qBind results decline it, so its
+  // reference gives a generic object, and a pick of it is unexpected.
   CComPtr<IDispatch> result;
-  EXPECT_HR(assembly_.Factory()->GetObjectFromRefInContext(other, nullptr, IidOf<IDispatch>(),
-                                                           reinterpret_cast<void**>(&result)),
-            static_cast<HRESULT>(0x80040FFF));
+  EXPECT_OK(assembly_.Factory()->GetObjectFromRefInContext(other, nullptr, IidOf<IDispatch>(),
+                                                           reinterpret_cast<void**>(&result)));
+  EXPECT_NE(result, nullptr);
+  EXPECT_EQ(As<LayoutConstraint>(result), nullptr);
+  result.Release();
+  EXPECT_HR(assembly_.Factory()->GetObjectFromPathedObject(
+                FBxPathedObject(RDxFBxObject(other, RDxCompositeAssyConstraint::kTypeCode)),
+                IidOf<IDispatch>(), reinterpret_cast<void**>(&result)),
+            E_UNEXPECTED);
   EXPECT_EQ(result, nullptr);
   // Seen through an occurrence, a composite has no object.
   EXPECT_HR(assembly_.Factory()->GetObjectFromRefInContext(

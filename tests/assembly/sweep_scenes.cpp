@@ -5,6 +5,7 @@
 #include "assembly/joints_scene.h"
 #include "assembly/layout_scene.h"
 #include "assembly/patterns_scene.h"
+#include "assembly/qbind_scene.h"
 
 std::span<const SceneRow> AssemblyScenes() {
   static constexpr SceneRow kScenes[] = {
@@ -15,6 +16,7 @@ std::span<const SceneRow> AssemblyScenes() {
       {"OccurrencePatterns", PatternsScene},
       {"FeatureBasedOccurrencePatterns", FeatureBasedPatternsScene},
       {"MirrorPatterns", MirrorPatternsScene},
+      {"qBind", qBindScene},
   };
   return kScenes;
 }

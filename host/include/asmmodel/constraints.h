@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "basekit/guid.h"
 #include "dsgmodel/occurrence_path.h"
 #include "geomlib/point.h"
 #include "objpaths/pathed_object.h"
@@ -103,7 +104,11 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   virtual bool IsJoint() const { return false; }
   // A member of a layout constraint, which clients edit as a whole.
   bool IsLayoutConstraint() const;
-  bool IsInterfaceResult() const { return false; }
+  bool IsInterfaceResult() const { return !interfaceKeys_->empty(); }
+  // The ids of the connection halves that made it, side by side; a null id for a side that is an
+  // entity of the assembly. Empty for a relation that no halves made.
+  const std::vector<UTxGUID>& GetInterfaceKeys() const { return *interfaceKeys_; }
+  void SetInterfaceKeys(std::vector<UTxGUID> keys) { interfaceKeys_.Set(std::move(keys)); }
   bool IsCompositeMember() const { return GetComposite() != nullptr; }
   // The relation of several that this one is a member of; null for one that stands alone.
   RDxCompositeAssyConstraint* GetComposite() const;
@@ -167,15 +172,18 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   RSeField<bool> defaultNamed_{this, true};
   RSeField<bool> serviceFlag_{this};
   RSeField<std::wstring> clientId_{this};
+  RSeField<std::vector<UTxGUID>> interfaceKeys_{this};
 };
 
 // Several such relations that act as one. It depends on its members, and goes with them.
 class KX_HOST_API RDxCompositeAssyConstraint : public RDxConstraint {
   RSE_OBJECT(RDxCompositeAssyConstraint, RDxConstraint);
 
+  static constexpr LONG kTypeCode = 0x6003A00;
+
   RDxCompositeAssyConstraint(const std::vector<RDxAssyConstraint*>& members, bool layout);
 
-  LONG GetTypeCode() const override { return 0x6003A00; }
+  LONG GetTypeCode() const override { return kTypeCode; }
   // Whether it holds an occurrence to a layout: three flush relations and an angle.
   virtual bool IsLayoutConstraint() const { return *layout_; }
 

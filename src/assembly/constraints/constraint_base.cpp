@@ -13,6 +13,7 @@
 #include "assembly/constraints/creating.h"
 #include "assembly/constraints/limits.h"
 #include "assembly/drive/drive_settings.h"
+#include "assembly/qbind/results.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
@@ -117,7 +118,17 @@ HRESULT CKxAssemblyConstraintBase::get_qBindResult(qBindResult** result) {
   KX_CLEAR_OUT(result);
   RDxAssyConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
-  return constraint->IsInterfaceResult() ? KxNotYetAvailable("occurrence patterns") : S_OK;
+  if (!constraint->IsInterfaceResult())
+    return S_OK;
+  // The assembly's definition answers with its document's results.
+  KX_REQUIRE(Factory(), E_FAIL);
+  CComPtr<ComponentDefinition> definition;
+  KX_TRY(KxGetComponentDefinition(*Factory(), &definition));
+  CComPtr<IDispatch> results;
+  KX_TRY(definition->get_qBindResults(&results));
+  auto* collection = dynamic_cast<CKxqBindResults*>(KxObject::From(results));
+  KX_REQUIRE(collection, E_FAIL);
+  return collection->GetOrCreateResultObject(*constraint, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxAssemblyConstraintBase::get_IsLayoutConstraint(VARIANT_BOOL* value) {
@@ -131,8 +142,9 @@ HRESULT CKxAssemblyConstraintBase::get_ParentLayoutConstraint(LayoutConstraint**
   KX_CLEAR_OUT(result);
   RDxAssyConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
+  // A member of a composite qBind result has no layout parent.
   RDxCompositeAssyConstraint* composite = constraint->GetComposite();
-  if (!composite)
+  if (!composite || !composite->IsLayoutConstraint())
     return S_OK;
   return Owner().GetOrCreateLayoutConstraintObject(*composite, Occurrence(),
                                                    KX_IID_AND_OUT(result));

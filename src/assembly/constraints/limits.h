@@ -3,10 +3,11 @@
 #include "assembly/constraints/constraint_base.h"
 #include "core/automation.h"
 
-// The limits of one assembly constraint: two values and three switches, all kept by the host.
-class CKxConstraintLimits final : public KxAutomation<KxObject, ConstraintLimits> {
+// Two limit values and three switches that the host keeps for their owner. Each kind of owner
+// says how its values and switches are read and written.
+class CKxLimitsBase : public KxAutomation<KxObject, ConstraintLimits> {
  public:
-  explicit CKxConstraintLimits(CKxAssemblyConstraintBase& constraint) : KxAutomation(constraint) {}
+  using KxAutomation::KxAutomation;
 
   LONG TypeCode() const override { return kConstraintLimitsObject; }
 
@@ -30,12 +31,25 @@ class CKxConstraintLimits final : public KxAutomation<KxObject, ConstraintLimits
   HRESULT put_ExtraLimitEnabled(VARIANT_BOOL value) {
     return SetSwitch(RDxAssyConstraint::kExtraLimitOn, value);
   }
+
+ protected:
+  // The lower limit is 1 and the upper 2.
+  virtual HRESULT GetLimit(int subType, Parameter** result) = 0;
+  virtual HRESULT GetSwitch(std::uint32_t mask, VARIANT_BOOL* value) = 0;
+  virtual HRESULT SetSwitch(std::uint32_t mask, VARIANT_BOOL value) = 0;
+};
+
+// The limits of one assembly constraint: two values and three switches, all kept by the host.
+class CKxConstraintLimits final : public CKxLimitsBase {
+ public:
+  explicit CKxConstraintLimits(CKxAssemblyConstraintBase& constraint) : CKxLimitsBase(constraint) {}
+
   HRESULT get_Parent(IDispatch** result);
 
  private:
   CKxAssemblyConstraintBase& Constraint() const { return OwnerAs<CKxAssemblyConstraintBase>(); }
 
-  HRESULT GetLimit(int subType, Parameter** result);
-  HRESULT GetSwitch(std::uint32_t mask, VARIANT_BOOL* value);
-  HRESULT SetSwitch(std::uint32_t mask, VARIANT_BOOL value);
+  HRESULT GetLimit(int subType, Parameter** result) override;
+  HRESULT GetSwitch(std::uint32_t mask, VARIANT_BOOL* value) override;
+  HRESULT SetSwitch(std::uint32_t mask, VARIANT_BOOL value) override;
 };

@@ -50,7 +50,7 @@ HRESULT CKxLayoutConstraint::Delete() {
   IKxConstraintEditService* service = nullptr;
   KX_TRY(GetComposite(composite));
   KX_TRY(GetEditService(service));
-  return service->DeleteLayoutConstraint(*composite);
+  return service->DeleteComposite(*composite);
 }
 
 HRESULT CKxLayoutConstraint::get_HealthStatus(HealthStatusEnum* status) {
@@ -77,7 +77,7 @@ HRESULT CKxLayoutConstraint::put_Name(BSTR name) {
   IKxConstraintEditService* service = nullptr;
   KX_TRY(GetComposite(composite));
   KX_TRY(GetEditService(service));
-  return service->RenameLayoutConstraint(*composite, std::wstring(BstrView(name)));
+  return service->RenameComposite(*composite, std::wstring(BstrView(name)));
 }
 
 HRESULT CKxLayoutConstraint::get_CompanionObject(Companion** result) {

@@ -167,6 +167,9 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
   HRESULT GetqBindDefinitionsOfOccurrence(IUnknown* occurrence,
                                           qBindDefinitionsEnumerator** result) override;
   HRESULT GetqBindResults(REFIID iid, void** result) override;
+  // The result object of a relation that connection halves made; S_FALSE for another relation.
+  HRESULT GetqBindResultObject(RSeIDed* result, IKxComponentOccurrence* context, REFIID iid,
+                               void** object);
   HRESULT GetFeatureOfFace(const MIxFACE* face, RDxFeature** result) override;
   HRESULT GetFeatureObjectOfFace(const MIxFACE* face, PartFeature** result) override;
   HRESULT GetResultFeatureOfBody(const MIxBODY* body, PartFeature** result) override;

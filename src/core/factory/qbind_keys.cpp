@@ -1,7 +1,9 @@
 #include "apikit/keys.h"
+#include "asmmodel/qbind/qbind.h"
 #include "basekit/byte_stream.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
+#include "objpaths/pathed_object.h"
+#include "paramcore/fragment.h"
 
 namespace {
 
@@ -32,5 +34,20 @@ HRESULT CCalvoraPvtFactory::BindqBindReferenceKey(ULONG size, const BYTE* key,
   qBindKey fields = {};
   KX_REQUIRE(UTxByteReader({key, size}).Read(fields), E_INVALIDARG);
   KX_REQUIRE(fields.version == qBindKey::kVersion, E_INVALIDARG);
-  return KxNotYetAvailable("occurrence patterns");
+
+  RDxFragment* root = nullptr;
+  KX_TRY(GetRootFragment(root));
+  KX_REQUIRE(root, E_FAIL);
+  candidates->clear();
+  for (RDxCompInterfaceDefinition* definition : KxqBind::DefinitionsOf(*root)) {
+    if (definition->GetInterfaceId() == UTxGUID(fields.definition))
+      candidates->emplace_back(RDxFBxObject(definition));
+  }
+  if (candidates->empty()) {
+    *match = KxKeyMatch::kNone;
+    return S_FALSE;
+  }
+  *result = candidates->front();
+  *match = candidates->size() == 1 ? KxKeyMatch::kOne : KxKeyMatch::kSeveral;
+  return S_OK;
 }

@@ -135,6 +135,14 @@ HRESULT CCalvoraPvtFactory::BindReferenceKey(ULONG size, const BYTE* key, RSeDat
   KX_REQUIRE(key && database && size >= KxRSe::kMinimumKeySize, E_INVALIDARG);
   const KxKeyBytes bytes(key, size);
   KX_REQUIRE(!KxRSe::IsDatabaseKey(bytes), E_FAIL);
+  // A connection half's key names it by its id, which no other object has.
+  if (KxRSe::KeyForm{key[0]} == KxRSe::KeyForm::kqBindDefinition) {
+    KxKeyMatch match = KxKeyMatch::kNone;
+    std::vector<FBxPathedObject> candidates;
+    const HRESULT bound = BindqBindReferenceKey(size, key, database, result, &match, &candidates);
+    KX_TRY(bound);
+    return bound == S_OK ? S_OK : E_FAIL;
+  }
 
   KxRSe::BoundKey bound;
   KX_TRY(KxRSe::BindKeyToObject(*database, bytes, bound));

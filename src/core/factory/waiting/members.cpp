@@ -27,24 +27,6 @@ HRESULT CCalvoraPvtFactory::Reserved3() {
   return KxNotImplemented();
 }
 
-HRESULT CCalvoraPvtFactory::GetqBindDefinitions(REFIID, void**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
-HRESULT CCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence(IUnknown*,
-                                                            qBindDefinitionsEnumerator**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
-HRESULT CCalvoraPvtFactory::GetqBindResults(REFIID, void**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
-HRESULT CCalvoraPvtFactory::GetqBindDefinitionObject(RSeIDed*, IKxComponentOccurrence*, REFIID,
-                                                     void**) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
 HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring&, REFIID, void**) {
   return KxNotYetAvailable("table-driven definitions");
 }

@@ -61,13 +61,9 @@ constexpr KxRoute kByReference[] = {
     {kDatumReferenceFrames, AwaitDimensionsAndGdt},
 };
 
-constexpr KxRoute kIdentified[] = {
-    {kqBindDefinition, AwaitOccurrencePatterns},
-};
+constexpr KxRoute kIdentified[] = {};
 
 constexpr KxRoute kAspects[] = {
-    {kqBindResult, AwaitOccurrencePatterns, kDeclineIsSuccess},
-
     {kPointCloudPoint, AwaitUnderlays},
     {kPointCloudPlane, AwaitUnderlays},
     {kMeshPick, AwaitUnderlays},

@@ -1,0 +1,251 @@
+#include "assembly/qbind/definitions.h"
+
+#include "apikit/transient_values.h"
+#include "apikit/variant_readers.h"
+#include "assembly/qbind/definition.h"
+#include "assembly/qbind/kinds.h"
+#include "core/arguments/objects.h"
+#include "core/arguments/value_or_text.h"
+#include "core/factory/private_factory.h"
+#include "objpaths/pathed_object.h"
+#include "paramcore/fragment.h"
+#include "platform/atl/com_safe_array.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+// Only a text given plainly or by reference is a text; an array of texts is not.
+bool IsText(const VARIANT& value) {
+  const VARIANT& seen =
+      value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal ? *value.pvarVal : value;
+  return seen.vt == VT_BSTR || seen.vt == (VT_BYREF | VT_BSTR);
+}
+
+// A value as the host takes it: a text as it stands, or a number in centimetres or radians
+// written with its unit. Only a text given plainly or by reference is a text.
+HRESULT ReadValueText(const VARIANT& value, const KxqBindKind& kind, std::wstring& text) {
+  KxFeatureValue read;
+  KX_TRY(KxReadValueOrText(value, kHostValueRules, read));
+  if (!read.text.empty() || IsText(value)) {
+    KX_REQUIRE(!read.text.empty(), E_INVALIDARG);
+    text = read.text;
+    return S_OK;
+  }
+  text = KxqBindValueText(read.number, kind.unit);
+  return S_OK;
+}
+
+// The mate's kind of entity as the host numbers it.
+HRESULT MateSolution(LONG geometryType, int& solution) {
+  switch (geometryType) {
+    case 0x6101:
+      solution = 0;
+      return S_OK;
+    case 0x6102:
+      solution = 2;
+      return S_OK;
+    case 0x6103:
+      solution = 1;
+      return S_OK;
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+UTxGUID NewId() {
+  UTxGUID id;
+  id.Randomize();
+  return id;
+}
+
+}  // namespace
+
+HRESULT KxReadStringList(const VARIANT& list, bool missingIsEmpty,
+                         std::vector<std::wstring>& strings) {
+  strings.clear();
+  if (KxIsMissing(list))
+    return missingIsEmpty ? S_OK : E_INVALIDARG;
+  const VARIANT* value = &list;
+  if (list.vt == (VT_BYREF | VT_VARIANT) && list.pvarVal)
+    value = list.pvarVal;
+  SAFEARRAY* array = nullptr;
+  if (value->vt == (VT_ARRAY | VT_BSTR))
+    array = value->parray;
+  else if (value->vt == (VT_BYREF | VT_ARRAY | VT_BSTR) && value->pparray)
+    array = *value->pparray;
+  KX_REQUIRE(array && SafeArrayGetDim(array) == 1, E_INVALIDARG);
+  CComSafeArray<BSTR> copy;
+  KX_REQUIRE(SUCCEEDED(copy.CopyFrom(array)), E_INVALIDARG);
+  for (BSTR element : copy.Elements())
+    strings.emplace_back(element ? std::wstring(element, SysStringLen(element)) : std::wstring());
+  return S_OK;
+}
+
+HRESULT KxReadBiasPoint(const VARIANT& value, ZmGePoint3d& point) {
+  point = ZmGePoint3d();
+  if (KxIsMissing(value))
+    return S_OK;
+  CComVariant object;
+  KX_TRY(object.ChangeType(VT_DISPATCH, &value));
+  const CComQIPtr<IKxValue<ZmGePoint3d>> source(object.pdispVal);
+  KX_REQUIRE(source, E_FAIL);
+  point = source->GetValue();
+  return S_OK;
+}
+
+HRESULT KxqBindDefinitionOf(IUnknown* object, FBxPathedObject& pathed,
+                            RDxCompInterfaceDefinition*& definition) {
+  definition = nullptr;
+  KX_REQUIRE(object && KxAnswers(object, IidOf<qBindDefinition>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_TRY(KxGetPathedObject(object, pathed));
+  definition = KxqBind::DefinitionOf(pathed);
+  return definition ? S_OK : E_FAIL;
+}
+
+HRESULT CKxqBindDefinitions::GetComponent(RDxFragment*& component) {
+  component = nullptr;
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_TRY(Factory()->GetRootFragment(component));
+  return component ? S_OK : E_FAIL;
+}
+
+HRESULT CKxqBindDefinitions::ListItems(std::vector<RDxCompInterfaceDefinition*>& definitions) {
+  RDxFragment* component = nullptr;
+  KX_TRY(GetComponent(component));
+  definitions = KxqBind::DefinitionsOf(*component);
+  return S_OK;
+}
+
+HRESULT CKxqBindDefinitions::WrapItem(RDxCompInterfaceDefinition* const& definition,
+                                      qBindDefinition** result) {
+  return GetOrCreateDefinitionObject(*definition, nullptr, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxqBindDefinitions::GetOrCreateDefinitionObject(RDxCompInterfaceDefinition& definition,
+                                                         IKxComponentOccurrence* context,
+                                                         REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  const KxRefContextKey key{&definition, context};
+  CComPtr<CKxqBindDefinitionBase> object = definitions_.Find(key);
+  if (!object) {
+    KX_REQUIRE(KxFindqBindKind(definition.GetKind()), E_FAIL);
+    object = definitions_.Insert(key, KxMakeqBindDefinition(*this, definition, context));
+    KX_REQUIRE(object, E_OUTOFMEMORY);
+  }
+  return KxHandOut(object, iid, result);
+}
+
+HRESULT CKxqBindDefinitions::Add(RDxInterfaceKind kind, IUnknown* entity, const VARIANT& value,
+                                 bool flag, const VARIANT& bias, BSTR name, const VARIANT& strings,
+                                 REFIID iid, void** result, int solution) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity, E_INVALIDARG);
+  const KxqBindKind* rules = KxFindqBindKind(kind);
+  KX_REQUIRE(rules, E_FAIL);
+
+  KxqBindDefinitionRecord record;
+  record.kind = kind;
+  KX_TRY(ReadValueText(value, *rules, record.value));
+  KX_TRY(KxReadBiasPoint(bias, record.bias));
+  record.name = name ? std::wstring(name, SysStringLen(name)) : std::wstring();
+  KX_TRY(KxReadStringList(strings, true, record.strings));
+  KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  KX_TRY(KxGetPathedObject(entity, record.entity));
+  record.solution = solution < 0 ? rules->solution : solution;
+  record.flag = KxqBindHostFlag(*rules, flag);
+
+  RDxFragment* component = nullptr;
+  KX_TRY(GetComponent(component));
+  RDxCompInterfaceDefinition* made = nullptr;
+  KX_TRY(KxqBind::CreateDefinition(*component, record, NewId(), made));
+  return GetOrCreateDefinitionObject(*made, nullptr, iid, result);
+}
+
+HRESULT CKxqBindDefinitions::AddAngleDefinition(IUnknown* entity, VARIANT_BOOL flag, VARIANT angle,
+                                                VARIANT bias, BSTR name, VARIANT strings,
+                                                AngleqBindDefinition** result) {
+  return Add(RDxInterfaceKind::kAngle, entity, angle, flag != VARIANT_FALSE, bias, name, strings,
+             KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxqBindDefinitions::AddFlushDefinition(IUnknown* entity, VARIANT offset, VARIANT bias,
+                                                BSTR name, VARIANT strings,
+                                                FlushqBindDefinition** result) {
+  return Add(RDxInterfaceKind::kFlush, entity, offset, false, bias, name, strings,
+             KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxqBindDefinitions::AddMateDefinition(IUnknown* entity, VARIANT offset, LONG geometryType,
+                                               VARIANT bias, BSTR name, VARIANT strings,
+                                               MateqBindDefinition** result) {
+  KX_CLEAR_OUT(result);
+  int solution = 0;
+  KX_TRY(MateSolution(geometryType, solution));
+  return Add(RDxInterfaceKind::kMate, entity, offset, true, bias, name, strings,
+             KX_IID_AND_OUT(result), solution);
+}
+
+HRESULT CKxqBindDefinitions::AddInsertDefinition(IUnknown* entity, VARIANT_BOOL flag,
+                                                 VARIANT offset, VARIANT bias, BSTR name,
+                                                 VARIANT strings, InsertqBindDefinition** result) {
+  return Add(RDxInterfaceKind::kInsert, entity, offset, flag != VARIANT_FALSE, bias, name, strings,
+             KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxqBindDefinitions::AddRotateRotateDefinition(IUnknown* entity, VARIANT ratio,
+                                                       VARIANT_BOOL flag, VARIANT bias, BSTR name,
+                                                       VARIANT strings,
+                                                       RotateRotateqBindDefinition** result) {
+  return Add(RDxInterfaceKind::kRotateRotate, entity, ratio, flag != VARIANT_FALSE, bias, name,
+             strings, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxqBindDefinitions::AddRotateTranslateDefinition(IUnknown* entity, VARIANT distance,
+                                                          VARIANT_BOOL flag, VARIANT bias,
+                                                          BSTR name, VARIANT strings,
+                                                          RotateTranslateqBindDefinition** result) {
+  return Add(RDxInterfaceKind::kRotateTranslate, entity, distance, flag != VARIANT_FALSE, bias,
+             name, strings, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxqBindDefinitions::AddTangentDefinition(IUnknown* entity, VARIANT_BOOL flag,
+                                                  VARIANT offset, VARIANT bias, BSTR name,
+                                                  VARIANT strings,
+                                                  TangentqBindDefinition** result) {
+  return Add(RDxInterfaceKind::kTangent, entity, offset, flag != VARIANT_FALSE, bias, name, strings,
+             KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxqBindDefinitions::AddCompositeDefinition(IUnknown* members, BSTR name, VARIANT strings,
+                                                    CompositeqBindDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(members, E_INVALIDARG);
+  const CComQIPtr<IEnumUnknown> items(members);
+  KX_REQUIRE(items, E_INVALIDARG);
+  KX_TRY(items->Reset());
+
+  KxqBindDefinitionRecord record;
+  record.kind = RDxInterfaceKind::kComposite;
+  for (;;) {
+    CComPtr<IUnknown> item;
+    ULONG fetched = 0;
+    KX_TRY(items->Next(1, &item, &fetched));
+    if (fetched == 0)
+      break;
+    KX_REQUIRE(KxAnswers(item, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+    FBxPathedObject pathed;
+    RDxCompInterfaceDefinition* member = nullptr;
+    KX_TRY(KxqBindDefinitionOf(item, pathed, member));
+    record.members.push_back(member->GetInterfaceId());
+  }
+  KX_REQUIRE(!record.members.empty(), E_INVALIDARG);
+  record.name = name ? std::wstring(name, SysStringLen(name)) : std::wstring();
+  KX_TRY(KxReadStringList(strings, true, record.strings));
+
+  RDxFragment* component = nullptr;
+  KX_TRY(GetComponent(component));
+  RDxCompInterfaceDefinition* made = nullptr;
+  KX_TRY(KxqBind::CreateDefinition(*component, record, NewId(), made));
+  return GetOrCreateDefinitionObject(*made, nullptr, KX_IID_AND_OUT(result));
+}

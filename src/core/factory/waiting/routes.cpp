@@ -10,10 +10,6 @@ namespace waiting_routes {
 using namespace KxCodes;
 using enum KxRoute::Option;
 
-HRESULT AwaitOccurrencePatterns(const KxObjectRequest&) {
-  return KxNotYetAvailable("occurrence patterns");
-}
-
 HRESULT AwaitComponents(const KxObjectRequest&) {
   return KxNotYetAvailable("components");
 }

@@ -1,7 +1,13 @@
 // Drives of constraints and joints, as a client runs them: each step writes the driven value and
 // moves the occurrence, a whole drive is one edit, and collisions reach every connected sink.
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <numbers>
+#include <thread>
 
 #include "asmmodel/assembly_service.h"
 #include "asmmodel/drive/drives.h"
@@ -14,6 +20,7 @@
 
 namespace {
 
+using testing::DoubleEq;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -57,6 +64,35 @@ class Listener {
   const CComPtr<CollisionSink<Interface>> sink_ = KxNew<CollisionSink<Interface>>();
   CComPtr<IConnectionPoint> point_;
   DWORD cookie_ = 0;
+};
+
+// Ends the whole program, failing, unless it is let go within its patience: a drive that never
+// returns would otherwise hang every test after it.
+class Watchdog {
+ public:
+  explicit Watchdog(const char* what, std::chrono::seconds patience = std::chrono::seconds(20))
+      : thread_([this, what, patience] {
+          std::unique_lock lock(mutex_);
+          if (!letGo_.wait_for(lock, patience, [this] { return done_; })) {
+            std::fprintf(stderr, "\n%s never returned\n", what);
+            std::fflush(nullptr);
+            std::_Exit(EXIT_FAILURE);
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    letGo_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable letGo_;
+  bool done_ = false;
+  std::thread thread_;
 };
 
 IKxDriveService& DrivesOf(const TestDocument& assembly) {
@@ -187,6 +223,32 @@ TEST_F(DriveTest, ARunThatWouldNeverReachItsEndFailsAndMovesNothing) {
     EXPECT_DOUBLE_EQ(Offset(), 0);
     EXPECT_THAT(OriginOf(b_), IsPoint(2, 0, 0));
   }
+}
+
+TEST_F(DriveTest, ARunThatTheDrivenValueCannotFollowFailsAndMovesNothing) {
+  // At 1e9 cm the offset's text keeps five decimals, so a step of 4e-6 cm is lost in it; the way
+  // back from the end, after the jump there, is lost too.
+  const double start = 1e9;
+  const auto drive = Drive(L"1000000000 cm", L"1000000000.001 cm", L"0.000004 cm");
+  ASSERT_OK(drive->GoToStart());
+  ASSERT_DOUBLE_EQ(Offset(), start);
+  {
+    const Watchdog watchdog("A drive that its value cannot follow");
+    EXPECT_HR(drive->PlayForward(VARIANT_FALSE), E_FAIL);
+    EXPECT_DOUBLE_EQ(Offset(), start);
+    EXPECT_HR(drive->PlayReverse(VARIANT_FALSE), E_FAIL);
+    EXPECT_DOUBLE_EQ(Offset(), start);
+  }
+  EXPECT_THAT(OriginOf(b_), IsPoint(start + 2, 0, 0));
+
+  // A step that the text keeps still runs to the end.
+  ASSERT_OK(drive->SetIncrement(kAmountOfValueDriveIncrement, CComBSTR(L"0.0004 cm")));
+  ASSERT_OK(drive->StartRecording(CComBSTR(L"far"), CComBSTR(L""), 0));
+  ASSERT_OK(drive->PlayForward(VARIANT_FALSE));
+  ASSERT_OK(drive->StopRecording());
+  EXPECT_THAT(Frames(L"far"), ElementsAre(DoubleEq(start), DoubleEq(start + 0.0004),
+                                          DoubleEq(start + 0.0008), DoubleEq(start + 0.001)));
+  EXPECT_DOUBLE_EQ(Offset(), start + 0.001);
 }
 
 TEST_F(DriveTest, TheTwoDrivesOfAConstraintShareItsSettingsAndDifferInTheirRules) {

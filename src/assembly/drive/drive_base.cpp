@@ -532,6 +532,14 @@ HRESULT CKxDriveBase::ApplyValueText(const std::wstring& text, bool& stopped, in
   return E_FAIL;
 }
 
+bool CKxDriveBase::StandsAt(double value, double at) {
+  if (Near(value, at))
+    return true;
+  std::wstring shown;
+  std::wstring atText;
+  return SUCCEEDED(TextOf(value, shown)) && SUCCEEDED(TextOf(at, atText)) && shown == atText;
+}
+
 HRESULT CKxDriveBase::DriveStep(bool& done, bool continuous) {
   done = true;
   double current = 0;
@@ -547,11 +555,12 @@ HRESULT CKxDriveBase::DriveStep(bool& done, bool continuous) {
   const double range = end - start;
 
   bool jumpsBack = false;
-  if (continuous && ((Near(current, start) && !forward_) || (Near(current, end) && forward_))) {
+  if (continuous &&
+      ((StandsAt(current, start) && !forward_) || (StandsAt(current, end) && forward_))) {
     if (attribute->HasFlag(Attribute::kReverseAtEnd)) {
       forward_ = !forward_;
     } else {
-      current = (Near(current, start) ? end : start) + (forward_ ? -increment : increment);
+      current = (StandsAt(current, start) ? end : start) + (forward_ ? -increment : increment);
       jumpsBack = true;
     }
   }
@@ -571,10 +580,15 @@ HRESULT CKxDriveBase::DriveStep(bool& done, bool continuous) {
   }
 
   // A step that neither reaches the end it heads for nor comes nearer to it would repeat for
-  // good: a zero increment, or one that points away from that end.
+  // good: a zero increment, or one that points away from that end. So would one that the driven
+  // value cannot follow, such as an increment finer than its text keeps at a large value: what
+  // counts is where the value stands after the step.
   const double heading = forward_ ? end : start;
-  if (continuous && !jumpsBack && !Near(target, heading) &&
-      std::abs(current - heading) - std::abs(target - heading) <= kTolerance) {
+  const auto makesNoProgress = [&](double to) {
+    return continuous && !jumpsBack && !StandsAt(to, heading) &&
+           std::abs(current - heading) - std::abs(to - heading) <= kTolerance;
+  };
+  if (makesNoProgress(target)) {
     StopDrive(false);
     return E_FAIL;
   }
@@ -590,7 +604,13 @@ HRESULT CKxDriveBase::DriveStep(bool& done, bool continuous) {
   }
   if (!continuous)
     return moved;
-  if ((Near(target, start) && !forward_) || (Near(target, end) && forward_)) {
+  double reached = 0;
+  KX_TRY(GetCurrentValue(reached));
+  if (makesNoProgress(reached)) {
+    StopDrive(false);
+    return E_FAIL;
+  }
+  if ((StandsAt(reached, start) && !forward_) || (StandsAt(reached, end) && forward_)) {
     if (--remainingRepetitions_ <= 0) {
       StopDrive(false);
       return moved;

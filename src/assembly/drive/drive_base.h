@@ -107,6 +107,9 @@ class CKxDriveBase : public KxObject, public XConnectionPointContainerImpl {
   HRESULT Play(bool forward);
   HRESULT Step(bool forward);
   HRESULT RunDrive();
+  // Whether the driven value stands at a start or an end: within the tolerance of it, or as
+  // near as its text keeps.
+  bool StandsAt(double value, double at);
   HRESULT DriveStep(bool& done, bool continuous);
   HRESULT DriveToValue(double value, bool& stopped, int backOffs);
   HRESULT ApplyValueText(const std::wstring& text, bool& stopped, int backOffs);

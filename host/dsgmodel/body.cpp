@@ -105,6 +105,12 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   if (drilled_ && drilled_->revision == revision && drilled_->base == own) {
     return *drilled_;
   }
+  // The shape drilled before is done with, unless a caller still holds it; its memory is reused.
+  MIxShape room;
+  if (drilled_ && drilled_.use_count() == 1 && drilled_->shape) {
+    room = std::move(*drilled_->shape);
+    drilled_.reset();
+  }
   auto drilled = std::make_shared<Drilled>();
   drilled->revision = revision;
   drilled->base = own;
@@ -134,7 +140,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   }
   drilling_ = false;
   if (drilled->any && own) {
-    MIxHoleCut cut = MIxCutHoles(*own, holes);
+    MIxHoleCut cut = MIxCutHoles(*own, holes, std::move(room));
     for (std::size_t number = 0; number < nodes.size(); ++number) {
       drilled->depths.emplace_back(nodes[number], cut.depths[number]);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/early_return.h"
 #include "dsgmodel/check_sum.h"
 #include "dsgmodel/feature_util.h"
 #include "dsgmodel/profile/profile3.h"
@@ -26,6 +27,20 @@ RSE_DEFINE_OBJECT(RDxCurve3);
 RSE_DEFINE_OBJECT(RDxLine3);
 RSE_DEFINE_OBJECT(RDxSurface);
 RSE_DEFINE_OBJECT(RDxPlane);
+
+HRESULT RDxCurve3::GetRangeBox(ZmGeBoundBlock3d& box) const {
+  const std::unique_ptr<ZmGeCurve3d> shape = AllocZmGeCurve3d();
+  KX_REQUIRE(shape && shape->isValid(), E_FAIL);
+  box = shape->orthoBoundBlock();
+  return S_OK;
+}
+
+HRESULT RDxCurve3::GetSplineLength(double& length) const {
+  const std::unique_ptr<ZmGeCurve3d> shape = AllocZmGeCurve3d();
+  KX_REQUIRE(shape && shape->isKindOf(ZmGeEntityKind::kNurbCurve3d), E_FAIL);
+  length = shape->length(shape->getInterval());
+  return S_OK;
+}
 
 LONG RDxSketch3d::GetTypeCode() const {
   return kSketch3DObject;

@@ -118,7 +118,8 @@ ZmGeBoundBlock3d DiscBox(const ZmGePoint3d& center, const ZmGeVector3d& axis, do
 
 class Cutter {
  public:
-  Cutter(const MIxShape& solid, std::span<const MIxHole> holes) : solid_(solid), holes_(holes) {}
+  Cutter(const MIxShape& solid, std::span<const MIxHole> holes, MIxShape room)
+      : solid_(solid), holes_(holes), room_(std::move(room)) {}
 
   MIxHoleCut Run() && {
     ViewFaces();
@@ -478,7 +479,10 @@ class Cutter {
         rims[*drill.exit].emplace_back(&drill, true);
       }
     }
-    MIxShape shape(solid_.FeatureIdStack());
+    // Assigned a copy of an empty shape, the room keeps its memory.
+    MIxShape shape = std::move(room_);
+    const MIxShape empty(solid_.FeatureIdStack());
+    shape = empty;
     shape.Reserve(solid_.Size() + ElementsAdded());
     std::vector<Index> moved(1, MIxShape::kBodyIndex);
     moved.reserve(solid_.Size());
@@ -589,12 +593,13 @@ class Cutter {
 
   const MIxShape& solid_;
   std::span<const MIxHole> holes_;
+  MIxShape room_;
   std::vector<FaceView> faces_;
   std::vector<Drill> drills_;
 };
 
 }  // namespace
 
-MIxHoleCut MIxCutHoles(const MIxShape& solid, std::span<const MIxHole> holes) {
-  return Cutter(solid, holes).Run();
+MIxHoleCut MIxCutHoles(const MIxShape& solid, std::span<const MIxHole> holes, MIxShape room) {
+  return Cutter(solid, holes, std::move(room)).Run();
 }

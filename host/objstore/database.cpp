@@ -171,7 +171,7 @@ void RSeDatabase::Close() {
     std::erase(heldForCall, this);
   }
   for (const auto& object : objects_) {
-    object->handle_->target_ = nullptr;
+    object->SetPresent(false);
   }
   savepoints_.clear();
   stale_.clear();
@@ -240,7 +240,8 @@ void RSeDatabase::Store(std::unique_ptr<RSeIDed> owned) {
   object.database_ = this;
   object.birthEpoch_ = epoch_;
   object.handle_->id_ = idBase_ + objects_.size();
-  object.handle_->target_ = nullptr;
+  object.id_ = object.handle_->id_;
+  object.SetPresent(false);
   object.ToggleExistence();
   object.OnCreated();
 }

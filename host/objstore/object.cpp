@@ -37,8 +37,13 @@ void RSeIDed::Journal(std::unique_ptr<RSeChange> change) {
   database_->Journal(std::move(change));
 }
 
+void RSeIDed::SetPresent(bool present) {
+  handle_->target_ = present ? this : nullptr;
+  deleted_ = !present;
+}
+
 void RSeIDed::ToggleExistence() {
-  RSeChangeOf change([this] { handle_->target_ = IsDeleted() ? this : nullptr; });
+  RSeChangeOf change([this] { SetPresent(IsDeleted()); });
   if (database_) {
     Journal(std::make_unique<decltype(change)>(change));
   } else {

@@ -3,7 +3,7 @@
 RSE_DEFINE_OBJECT(RDxInstance);
 
 HRESULT RDxInstance::Compute() {
-  for (const auto& [position, state] : states_) {
+  for (const RDxNode* state : states_) {
     if (state && state->IsDeleted()) {
       return E_FAIL;
     }
@@ -12,16 +12,22 @@ HRESULT RDxInstance::Compute() {
 }
 
 RDxNode* RDxInstance::StateAt(std::size_t position) const {
-  RDxNode* state = states_.ValueOr(position);
+  RDxNode* state = position < states_.size() ? states_[position] : nullptr;
   return state && !state->IsDeleted() ? state : nullptr;
 }
 
 void RDxInstance::SetStateAt(std::size_t position, RDxNode* state) {
-  if (state == states_.ValueOr(position)) {
+  if (position >= states_.size()) {
+    if (!state) {
+      return;
+    }
+    states_.resize(position + 1);
+  }
+  if (state == states_[position]) {
     return;
   }
   RDxNode* former = StateAt(position);
-  states_.Set(position, state);
+  Apply([this, position, other = state]() mutable { std::swap(states_[position], other); });
   AddDependency(state);
   if (former) {
     RemoveDependency(former);

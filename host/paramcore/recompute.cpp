@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <queue>
-#include <unordered_map>
 
 #include "apikit/early_return.h"
 #include "deletion.h"
@@ -59,19 +58,37 @@ HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
 }
 
 bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order) {
-  RDxNodeSet reached;
-  reached.InsertAll(nodes);
-  std::unordered_map<const RDxNode*, int> awaitedInputs;
+  // Each node reached counts on itself how many of its inputs it still awaits, so that ordering
+  // many nodes makes no entry for each elsewhere. The marks are cleared whatever happens.
+  struct Marked {
+    RDxNodes nodes;
+    ~Marked() {
+      for (RDxNode* node : nodes) {
+        node->ordering_ = false;
+        node->awaitedInputs_ = 0;
+      }
+    }
+  } marked;
+  RDxNodes& reached = marked.nodes;
+  const auto reach = [&](RDxNode* node) {
+    if (node && !node->ordering_) {
+      reached.push_back(node);
+      node->ordering_ = true;
+    }
+  };
+  for (RDxNode* node : nodes) {
+    reach(node);
+  }
   for (std::size_t next = 0; next < reached.size(); ++next) {
     for (RDxNode* dependent : reached[next]->Dependents()) {
-      reached.Insert(dependent);
-      ++awaitedInputs[dependent];
+      reach(dependent);
+      ++dependent->awaitedInputs_;
     }
   }
 
   std::priority_queue<RDxNode*, RDxNodes, CreatedLater> ready;
   for (RDxNode* node : reached) {
-    if (!awaitedInputs.contains(node)) {
+    if (node->awaitedInputs_ == 0) {
       ready.push(node);
     }
   }
@@ -79,7 +96,7 @@ bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order) {
     order.push_back(ready.top());
     ready.pop();
     for (RDxNode* dependent : order.back()->Dependents()) {
-      if (--awaitedInputs[dependent] == 0) {
+      if (--dependent->awaitedInputs_ == 0) {
         ready.push(dependent);
       }
     }

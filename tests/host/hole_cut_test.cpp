@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "geomlib/angle.h"
 #include "geomlib/circ_arc.h"
@@ -28,6 +30,31 @@ MIxHoleCut Drill(const std::vector<MIxHole>& holes) {
 
 double Volume(const MIxHoleCut& cut) {
   return cut.shape.value().VolumeMoments().value().total;
+}
+
+// A cut that is given the shape of an earlier one to build in makes the shape it makes without.
+TEST(HoleCutTest, AShapeBuiltInTheRoomOfAnotherIsTheSame) {
+  MIxHoleCut earlier = Drill({TwoThrough()});
+  MIxHole other = TwoThrough();
+  other.centers = {{2, 3, 2}};
+  const std::vector<MIxHole> holes = {other};
+  const MIxHoleCut fresh = Drill(holes);
+  const MIxHoleCut reused =
+      MIxCutHoles(MIxMakeBlock({4, 4, 2}).value(), holes, std::move(earlier.shape.value()));
+  ASSERT_TRUE(fresh.shape && reused.shape);
+  ASSERT_EQ(reused.shape->Size(), fresh.shape->Size());
+  for (MIxShape::Index index = 0; index < fresh.shape->Size(); ++index) {
+    const MIxElement& made = (*reused.shape)[index];
+    const MIxElement& expected = (*fresh.shape)[index];
+    EXPECT_EQ(made.kind, expected.kind);
+    EXPECT_EQ(made.name, expected.name);
+    EXPECT_EQ(made.parts, expected.parts);
+    EXPECT_EQ(made.area, expected.area);
+  }
+  EXPECT_EQ(Volume(reused), Volume(fresh));
+  EXPECT_EQ(reused.shape->FeatureIdStack(), fresh.shape->FeatureIdStack());
+  EXPECT_EQ(reused.shape->Match(MIxKind::kFace, (*fresh.shape)[1].name),
+            fresh.shape->Match(MIxKind::kFace, (*fresh.shape)[1].name));
 }
 
 TEST(HoleCutTest, TheBodyLosesEachHoleExactly) {

@@ -324,6 +324,33 @@ TEST_F(HelicalCurves3DTest, ADefinitionRedefinesItsCurveOnTheSameAxis) {
   EXPECT_NEAR(spline(L"Length").Number(), HelixLength(1, 0.5, 4), 1e-4);
 }
 
+// What is measured of a helix's shape follows each new shape, and each undo and redo.
+TEST_F(HelicalCurves3DTest, RangeBoxAndLengthFollowEditsUndoAndRedo) {
+  const Late curve = Coil();
+  const Late spline = curve(L"DrivenEntities")(L"Item", 1);
+  const auto expectShape = [&](double height, double length) {
+    for (const Late& entity : {curve, spline}) {
+      const Late box = entity(L"RangeBox");
+      EXPECT_NEAR(box(L"MinPoint")(L"Z").Number(), 0, 1e-6);
+      EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number(), height, 1e-6);
+      EXPECT_NEAR(box(L"MinPoint")(L"X").Number(), -1, 1e-3);
+      EXPECT_NEAR(box(L"MaxPoint")(L"X").Number(), 1, 1e-3);
+    }
+    EXPECT_NEAR(spline(L"Length").Number(), length, 1e-4);
+  };
+  expectShape(2, HelixLength(1, 0.5, 4));
+  expectShape(2, HelixLength(1, 0.5, 4));
+
+  const Late copy = curve(L"Definition")(L"Copy");
+  ASSERT_OK(copy.Put(L"Revolutions", 2.0));
+  ASSERT_OK(curve.Put(L"Definition", copy.Object()));
+  expectShape(1, HelixLength(1, 0.5, 2));
+  ASSERT_OK(part_->Undo());
+  expectShape(2, HelixLength(1, 0.5, 4));
+  ASSERT_OK(part_->Redo());
+  expectShape(1, HelixLength(1, 0.5, 2));
+}
+
 TEST_F(HelicalCurves3DTest, TransientValuesKeepWhatARefusedCallFound) {
   const Late definition = Constant(kPitchAndRevolutions, 2.0, 0.5, 4.0);
   EXPECT_EQ(definition(L"StartTransitionType").Integer(), kNoTransition);

@@ -46,12 +46,12 @@ class ProfilesTest : public SketchTest {
     return collection;
   }
 
-  void AddSpline(const std::vector<ZmGePoint2d>& positions) const {
+  Late AddSpline(const std::vector<ZmGePoint2d>& positions) const {
     std::vector<Late> points;
     for (const ZmGePoint2d& position : positions) {
       points.emplace_back(At(position.x, position.y));
     }
-    Made(Late(sketch_)(L"SketchSplines")(L"Add", CollectionOf(points)));
+    return Made(Late(sketch_)(L"SketchSplines")(L"Add", CollectionOf(points)));
   }
 
   static double AreaOf(const Late& profile) {
@@ -233,6 +233,46 @@ TEST_F(ProfilesTest, CurvesThatBoundNoPlainRegionAreRefused) {
       point->Delete();
     }
   }
+}
+
+// The splines of a sketch are judged again on every try at a profile: each try answers as the
+// first did, and a spline that moves is judged where it is now.
+TEST_F(ProfilesTest, SplineOutlinesAreJudgedAlikeOnEveryTry) {
+  const std::vector<ZmGePoint2d> arch = {{0, 0}, {1, 2}, {3, 3}, {5, 1}, {4, 0}};
+  const struct {
+    const char* name;
+    std::vector<ZmGePoint2d> polyline;
+    int arches = 1;
+    HRESULT expected = S_OK;
+  } cases[] = {
+      {"apart", {{10, 0}, {12, 0}, {12, 2}, {10, 2}, {10, 0}}},
+      {"nested", {{1.5, 0.5}, {2.5, 0.5}, {2.5, 1.5}, {1.5, 1.5}, {1.5, 0.5}}},
+      {"crossing", {{2, -1}, {2.5, -1}, {2.5, 5}, {2, 5}, {2, -1}}, 1, E_FAIL},
+      {"touching", {{3, 3}, {4, 4}, {3, 5}, {2, 4}, {3, 3}}, 1, E_FAIL},
+      {"twins", {}, 2, E_FAIL},
+  };
+  for (const auto& [name, polyline, arches, expected] : cases) {
+    SCOPED_TRACE(name);
+    AddLine(4, 0, 0, 0);
+    for (int made = 0; made < arches; ++made) {
+      AddSpline(arch);
+    }
+    AddPolyline(polyline);
+    EXPECT_HR(profiles_(L"AddRegionProfile").Result(), expected);
+    EXPECT_HR(profiles_(L"AddRegionProfile").Result(), expected);
+    for (RDxGeometry2* point : node_->GetGeometries().Items<RDxPoint2>()) {
+      point->Delete();
+    }
+  }
+
+  AddLine(4, 0, 0, 0);
+  const Late spline = AddSpline(arch);
+  AddPolyline({{6, 0}, {7, 0}, {7, 4}, {6, 4}, {6, 0}});
+  ASSERT_OK(profiles_(L"AddRegionProfile").Result());
+  ASSERT_OK(spline(L"FitPoint", 4)(L"MoveTo", At(6.5, 1)).Result());
+  EXPECT_HR(profiles_(L"AddRegionProfile").Result(), E_FAIL);
+  ASSERT_OK(spline(L"FitPoint", 4)(L"MoveTo", At(5, 1)).Result());
+  EXPECT_OK(profiles_(L"AddRegionProfile").Result());
 }
 
 TEST_F(ProfilesTest, ConstructionAndStrayCurvesAreLeftOut) {

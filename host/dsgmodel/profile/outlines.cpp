@@ -1,66 +1,153 @@
 #include "dsgmodel/profile/outlines.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 #include "geomlib/bound_block.h"
 #include "geomlib/crossings.h"
+#include "geomlib/nurb_curve.h"
 
 namespace RDxOutlines {
 
 namespace {
 
-// A piece of a chain that cannot cross itself.
+// A piece of a chain that cannot cross itself. Pieces are told apart by what they are: a curve of
+// the chain, or one use of a piece cut from a spline there, even where two are alike.
 struct Stretch {
   const ZmGeCurve2d* curve;
+  const void* self;
   ZmGeBoundBlock2d box;
-  const ZmGeCurve2d* next;  // The stretch that starts where this one ends, if any.
-  bool cutUp;               // A gentle piece of a spline, which goes on in `next`.
+  const void* next;  // The stretch that starts where this one ends, if any.
+  bool cutUp;        // A gentle piece of a spline, which goes on in `next`.
 };
 
 bool Joins(const ZmGeCurve2d& curve, const ZmGeCurve2d& next) {
   return curve.endPoint().isEqualTo(next.startPoint(), kJoint);
 }
 
-// Also says, for each piece, whether it and the one after it were cut from one spline.
-ZmGeLoop2d WithSplinesCutUp(const ZmGeLoop2d& chain, std::vector<bool>& goesOn) {
-  ZmGeLoop2d pieces;
+// The gentle pieces of a spline, with their boxes. Cutting a spline up and finding the boxes is
+// the dearest part of the test, and a sketch asks it again of the same splines on every try at a
+// profile, so the splines met last keep theirs, found by the bits of their definition.
+struct CutSpline {
+  std::size_t hash = 0;
+  std::vector<std::uint64_t> key;
+  std::vector<ZmGeLoop2d::CurvePointer> pieces;
+  std::vector<ZmGeBoundBlock2d> boxes;
+};
+
+std::vector<std::uint64_t> KeyOf(const ZmGeNurbCurve2d& spline) {
+  const ZmGeNurbDefinition<2>& definition = spline.getDefinitionData();
+  std::vector<std::uint64_t> key = {static_cast<std::uint64_t>(definition.degree),
+                                    definition.periodic, definition.poles.size(),
+                                    definition.knots.size(), definition.weights.size()};
+  key.reserve(key.size() + 2 * definition.poles.size() + definition.knots.size() +
+              definition.weights.size());
+  for (const ZmGePoint2d& pole : definition.poles) {
+    key.push_back(std::bit_cast<std::uint64_t>(pole.x));
+    key.push_back(std::bit_cast<std::uint64_t>(pole.y));
+  }
+  for (const double knot : definition.knots) {
+    key.push_back(std::bit_cast<std::uint64_t>(knot));
+  }
+  for (const double weight : definition.weights) {
+    key.push_back(std::bit_cast<std::uint64_t>(weight));
+  }
+  return key;
+}
+
+std::size_t HashOf(const std::vector<std::uint64_t>& key) {
+  std::size_t hash = key.size();
+  for (const std::uint64_t word : key) {
+    hash = (hash ^ word) * 0x100000001B3ULL;
+  }
+  return hash;
+}
+
+std::shared_ptr<const CutSpline> CutUp(const ZmGeNurbCurve2d& spline) {
+  static constexpr std::size_t kKept = 256;
+  static std::mutex guard;
+  static std::vector<std::shared_ptr<const CutSpline>> kept(kKept);
+  static std::size_t next = 0;
+
+  std::vector<std::uint64_t> key = KeyOf(spline);
+  const std::size_t hash = HashOf(key);
+  {
+    const std::lock_guard lock(guard);
+    for (const auto& cut : kept) {
+      if (cut && cut->hash == hash && cut->key == key) {
+        return cut;
+      }
+    }
+  }
+  auto cut = std::make_shared<CutSpline>();
+  for (const ZmGeInterval& gentle : spline.gentlePieces()) {
+    std::unique_ptr<ZmGeCurve2d> piece = spline.clone();
+    piece->trimTo(gentle);
+    cut->boxes.push_back(piece->orthoBoundBlock());
+    cut->pieces.push_back(std::move(piece));
+  }
+  cut->hash = hash;
+  cut->key = std::move(key);
+  const std::lock_guard lock(guard);
+  kept[next] = cut;
+  next = (next + 1) % kKept;
+  return cut;
+}
+
+// The pieces of a chain, each with what tells it apart, its box and whether it and the one after it
+// were cut from one spline. `uses` stands for the pieces cut.
+struct Pieces {
+  ZmGeLoop2d chain;
+  std::vector<const void*> selves;
+  std::vector<ZmGeBoundBlock2d> boxes;
+  std::vector<bool> goesOn;
+};
+
+Pieces WithSplinesCutUp(const ZmGeLoop2d& chain, std::deque<char>& uses) {
+  Pieces pieces;
   for (const ZmGeLoop2d::CurvePointer& curve : chain.curves()) {
     if (!curve->isKindOf(ZmGeEntityKind::kNurbCurve2d)) {
-      pieces.append(curve);
-      goesOn.push_back(false);
+      pieces.chain.append(curve);
+      pieces.selves.push_back(curve.get());
+      pieces.boxes.push_back(curve->orthoBoundBlock());
+      pieces.goesOn.push_back(false);
       continue;
     }
-    const std::vector<ZmGeInterval> gentle = curve->gentlePieces();
-    for (std::size_t index = 0; index < gentle.size(); ++index) {
-      std::unique_ptr<ZmGeCurve2d> piece = curve->clone();
-      piece->trimTo(gentle[index]);
-      pieces.append(std::move(piece));
-      goesOn.push_back(index + 1 < gentle.size());
+    const std::shared_ptr<const CutSpline> cut = CutUp(static_cast<const ZmGeNurbCurve2d&>(*curve));
+    for (std::size_t index = 0; index < cut->pieces.size(); ++index) {
+      pieces.chain.append(cut->pieces[index]);
+      pieces.selves.push_back(&uses.emplace_back());
+      pieces.boxes.push_back(cut->boxes[index]);
+      pieces.goesOn.push_back(index + 1 < cut->pieces.size());
     }
   }
   return pieces;
 }
 
-void AppendStretches(const ZmGeLoop2d& chain, const std::vector<bool>& goesOn,
-                     std::vector<Stretch>& stretches) {
-  const auto& curves = chain.curves();
+void AppendStretches(const Pieces& pieces, std::vector<Stretch>& stretches) {
+  const auto& curves = pieces.chain.curves();
   for (std::size_t index = 0; index < curves.size(); ++index) {
+    const std::size_t after = (index + 1) % curves.size();
     const ZmGeCurve2d& curve = *curves[index];
-    const ZmGeCurve2d& next = *curves[(index + 1) % curves.size()];
-    stretches.push_back({&curve, curve.orthoBoundBlock().swell(kJoint.equalPoint()),
-                         Joins(curve, next) ? &next : nullptr, goesOn[index]});
+    ZmGeBoundBlock2d box = pieces.boxes[index];
+    stretches.push_back({&curve, pieces.selves[index], box.swell(kJoint.equalPoint()),
+                         Joins(curve, *curves[after]) ? pieces.selves[after] : nullptr,
+                         pieces.goesOn[index]});
   }
 }
 
 // Two gentle pieces of one spline, one after the other, turn too little between them to meet
 // anywhere but where they join.
 bool FollowInOneSpline(const Stretch& a, const Stretch& b) {
-  return (a.cutUp && a.next == b.curve) || (b.cutUp && b.next == a.curve);
+  return (a.cutUp && a.next == b.self) || (b.cutUp && b.next == a.self);
 }
 
 bool PassesOnAt(const Stretch& from, const Stretch& to, const ZmGePoint2d& point) {
-  return from.next == to.curve && from.curve->endPoint().isEqualTo(point, kJoint);
+  return from.next == to.self && from.curve->endPoint().isEqualTo(point, kJoint);
 }
 
 bool Clash(const Stretch& a, const Stretch& b) {
@@ -106,11 +193,11 @@ bool IsClosed(const ZmGeLoop2d& chain) {
 }
 
 bool AreApart(std::span<const ZmGeLoop2d> chains) {
-  std::vector<ZmGeLoop2d> cutUp;
+  std::vector<Pieces> cutUp;
+  std::deque<char> uses;
   std::vector<Stretch> stretches;
   for (const ZmGeLoop2d& chain : chains) {
-    std::vector<bool> goesOn;
-    AppendStretches(cutUp.emplace_back(WithSplinesCutUp(chain, goesOn)), goesOn, stretches);
+    AppendStretches(cutUp.emplace_back(WithSplinesCutUp(chain, uses)), stretches);
   }
   return std::ranges::none_of(chains, IsFlat) && !AnyClash(std::move(stretches));
 }

@@ -329,10 +329,30 @@ std::unique_ptr<ZmGeCurve3d> RDxHelixSpline3::AllocZmGeCurve3d() const {
   return shape ? shape->clone() : nullptr;
 }
 
+HRESULT RDxHelixSpline3::GetRangeBox(ZmGeBoundBlock3d& box) const {
+  const Measured* shape = shape_->get();
+  KX_REQUIRE(shape && shape->curve.isValid(), E_FAIL);
+  if (!shape->box) {
+    shape->box = shape->curve.orthoBoundBlock();
+  }
+  box = *shape->box;
+  return S_OK;
+}
+
+HRESULT RDxHelixSpline3::GetSplineLength(double& length) const {
+  const Measured* shape = shape_->get();
+  KX_REQUIRE(shape, E_FAIL);
+  if (!shape->length) {
+    shape->length = shape->curve.length(shape->curve.getInterval());
+  }
+  length = *shape->length;
+  return S_OK;
+}
+
 HRESULT RDxHelixSpline3::Compute() {
   const RDxHelixConstraint3* helix = helix_;
   KX_REQUIRE(helix && helix->GetShape(), E_FAIL);
-  shape_.Set(helix->GetShape());
+  shape_.Set(std::make_shared<const Measured>(Measured{*helix->GetShape()}));
   return S_OK;
 }
 

@@ -174,6 +174,10 @@ class KX_HOST_API RDxCurve3 : public RDxGeometry3 {
 
   // The shape as it is now; null for a curve whose shape the model does not hold.
   virtual std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const { return nullptr; }
+  // The box of that shape; E_FAIL without one, or for one that is not valid.
+  virtual HRESULT GetRangeBox(ZmGeBoundBlock3d& box) const;
+  // The length of that shape over its interval, where it is a B-spline; E_FAIL otherwise.
+  virtual HRESULT GetSplineLength(double& length) const;
 };
 
 // A straight line.

@@ -45,5 +45,8 @@ struct MIxHoleCut {
 // Each centre of each hole cut out of the solid, which keeps its faces, each face that a hole
 // enters or leaves with a loop more. The moments are the solid's less each hole's, exactly.
 // The holes are tested against the faces of the solid and against one another in a grid, not in
-// pairs, so that the work grows with their number and no faster.
-KX_HOST_API MIxHoleCut MIxCutHoles(const MIxShape& solid, std::span<const MIxHole> holes);
+// pairs, so that the work grows with their number and no faster. The shape is built in the memory
+// of `room`, a shape that is done with: a plate of many holes is cut again after every edit, and
+// fresh memory for all its elements costs more than filling it.
+KX_HOST_API MIxHoleCut MIxCutHoles(const MIxShape& solid, std::span<const MIxHole> holes,
+                                   MIxShape room = MIxShape());

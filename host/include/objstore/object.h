@@ -34,14 +34,14 @@ class KX_HOST_API RSeIDed {
   // What the automation object that stands for this one reports as its `Type`.
   virtual LONG GetTypeCode() const { return kGenericTypeCode; }
 
-  RSeObjID ObjID() const { return handle_->ObjID(); }
+  RSeObjID ObjID() const { return id_; }
   const std::shared_ptr<RSeIRef>& IRef() const { return handle_; }
 
   // Null for an object that no database made, and within the constructor.
   RSeDatabase* Database() const { return database_; }
 
   // Deleted, undone, or in a closed database.
-  bool IsDeleted() const { return !handle_->GetTarget(); }
+  bool IsDeleted() const { return deleted_; }
 
   // `RSeDatabase::Transact` on this object's database; E_FAIL for a deleted object.
   HRESULT Transact(std::wstring_view name, RSeEdit edit) const;
@@ -69,10 +69,16 @@ class KX_HOST_API RSeIDed {
   bool NeedsJournal() const;
   void Journal(std::unique_ptr<RSeChange> change);
   void ToggleExistence();
+  // Points the handle at this object, or at nothing.
+  void SetPresent(bool present);
 
   std::shared_ptr<RSeIRef> handle_;
   RSeDatabase* database_ = nullptr;
   std::uint64_t birthEpoch_ = 0;
+  // What the handle says, kept here as well: recomputing a model asks it of every input, and
+  // the handle lies elsewhere in memory.
+  RSeObjID id_ = 0;
+  bool deleted_ = false;
 };
 
 template <class... Kinds>

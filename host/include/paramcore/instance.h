@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "basekit/guid.h"
 #include "paramcore/constraint.h"
@@ -80,5 +81,9 @@ class KX_HOST_API RDxInstance : public RDxConstraint {
   void SetStateAt(std::size_t position, RDxNode* state);
 
   const RDxTemplate template_;
-  RSeMap<std::size_t, RDxNode*> states_{this};
+  // By position, null where there is none. A model reads the states of its many instances on
+  // every recompute, so they stand side by side rather than in a node each. Only what a position
+  // holds is journaled: room for a position is made before its change and kept after an undo,
+  // so that neither the change nor its undo or redo allocates.
+  std::vector<RDxNode*> states_;
 };

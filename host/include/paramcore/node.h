@@ -161,6 +161,9 @@ class KX_HOST_API RDxNode : public RDxObject {
   RSeList<BKxEntry*> entries_{this};
   RSeFlags<State> state_{this};
   bool awaitingUpdate_ = false;  // The running update has yet to finish with this node.
+  // While an order of computation is worked out: this node is reached, and awaits so many inputs.
+  bool ordering_ = false;
+  std::uint32_t awaitedInputs_ = 0;
 };
 
 // A value from which its node is computed.

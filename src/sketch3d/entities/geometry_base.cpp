@@ -1,7 +1,5 @@
 #include "sketch3d/entities/geometry_base.h"
 
-#include <memory>
-
 #include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
 #include "core/arguments/occurrences.h"
@@ -103,9 +101,7 @@ HRESULT CKxSketchGeometry3DBase::get_RangeBox(Box** result) {
   } else {
     const auto* curve = KxMetaCast<RDxCurve3>(geometry);
     KX_REQUIRE(curve, E_FAIL);
-    const std::unique_ptr<ZmGeCurve3d> shape = curve->AllocZmGeCurve3d();
-    KX_REQUIRE(shape && shape->isValid(), E_FAIL);
-    box = shape->orthoBoundBlock();
+    KX_TRY(curve->GetRangeBox(box));
   }
   // Placed before it is drawn in, since a curve that is flat along an axis then turns inside out.
   if (InContext()) {

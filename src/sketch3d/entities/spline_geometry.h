@@ -23,10 +23,9 @@ class KxSplineGeometry3D : public CKxSketchGeometry3D<Plain, Proxy, kPlainType> 
 
   HRESULT get_Length(double* value) override {
     KX_CLEAR_OUT(value);
-    ZmGeNurbCurve3d shape;
-    KX_TRY(GetShape(shape));
-    *value = shape.length(shape.getInterval());
-    return S_OK;
+    const RDxCurve3* curve = nullptr;
+    KX_TRY(GetSplineCurve(curve));
+    return curve->GetSplineLength(*value);
   }
 
   HRESULT get_Closed(VARIANT_BOOL* value) override {

@@ -160,14 +160,26 @@ class KX_HOST_API RDxHelixSpline3 : public RDxRefSpline3 {
   RDxHelixConstraint3* GetHelixConstraint() const { return helix_; }
 
   // Null while the helix gives no shape.
-  const ZmGeNurbCurve3d* GetSpline3() const { return shape_->has_value() ? &**shape_ : nullptr; }
+  const ZmGeNurbCurve3d* GetSpline3() const { return *shape_ ? &(*shape_)->curve : nullptr; }
   std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
+  // Measured once for each shape that the helix is given.
+  HRESULT GetRangeBox(ZmGeBoundBlock3d& box) const override;
+  HRESULT GetSplineLength(double& length) const override;
 
  private:
+  // A shape of the helix, and its box and length once they are asked for. Those are slow to
+  // work out and often read, and a shape never changes: a new one is made for each computation,
+  // and an undo brings back the one before with what was measured of it.
+  struct Measured {
+    ZmGeNurbCurve3d curve;
+    mutable std::optional<ZmGeBoundBlock3d> box = {};
+    mutable std::optional<double> length = {};
+  };
+
   HRESULT Compute() override;
   // The constraint goes with the spline.
   RDxNodes GetOwnedNodes() const override;
 
   RDxLink<RDxHelixConstraint3> helix_;
-  RSeField<std::optional<ZmGeNurbCurve3d>> shape_{this};
+  RSeField<std::shared_ptr<const Measured>> shape_{this};
 };

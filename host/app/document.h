@@ -76,6 +76,7 @@ class KX_HOST_API CKxDocument final
   HRESULT get_AssemblyJoints(IDispatch** result) override;
   HRESULT CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
                                GeometryIntent** result) override;
+  HRESULT get_Features(IDispatch** result) override;
 
   // The features and the mass of the flat pattern: what the private factory gives in its
   // representation. E_FAIL but in a sheet-metal part.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "asmmodel/features/body_modifying.h"
+
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/mass_attribute.h"
@@ -60,6 +62,22 @@ void ApplySettings(MIxMassPropState& state, const RDxMassSettings& settings) {
   }
 }
 
+// The part that an instance places, with the cuts that the assembly's features make in it there.
+MIxMassPropState StateInOccurrence(const RDxComponentInstance& instance, const RDxPart& part) {
+  const RDxMassSettings settings = RDxMassAttribute::SettingsOf(part);
+  MIxMassPropState sum;
+  for (const RDxBody* body : part.GetSolidBodies()) {
+    const RDxMeasuredShape measured =
+        body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
+    const std::optional<MIxShape> cut =
+        measured.get() ? AssemblyFeatureUtils::ShapeInOccurrence(instance, *measured.get())
+                       : std::nullopt;
+    Add(sum, MIxStateOfShape(cut ? &*cut : nullptr, settings.density));
+  }
+  ApplySettings(sum, settings);
+  return sum;
+}
+
 }  // namespace
 
 const MIxMassPropState& MassSum::Of(const RDxComponent& component) {
@@ -83,7 +101,11 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
     if (!placed) {
       return {.invalid = true};
     }
-    Add(sum, Of(*placed), instance->GetTransform(), RDxMassAttribute::SettingsOf(*placed).quantity);
+    const auto* part = KxMetaCast<RDxPart>(placed);
+    const MIxMassPropState& state = part && AssemblyFeatureUtils::IsChangedByFeatures(*instance)
+                                        ? StateInOccurrence(*instance, *part)
+                                        : Of(*placed);
+    Add(sum, state, instance->GetTransform(), RDxMassAttribute::SettingsOf(*placed).quantity);
   }
   ApplySettings(sum, settings);
   return sum;

@@ -10,10 +10,6 @@ HRESULT CCalvoraPvtFactory::GetAnnotationPlanes(REFIID, void**) {
   return KxNotYetAvailable("annotations");
 }
 
-HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
-  return KxNotYetAvailable("assembly features");
-}
-
 HRESULT CCalvoraPvtFactory::GetOccurrencePatterns(REFIID, void**) {
   return KxNotYetAvailable("occurrence patterns");
 }

@@ -1,7 +1,9 @@
 #include "features/sketched/extrude/extrude_feature.h"
 
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "dsgmodel/assembly.h"
 #include "features/sketched/extrude/extrude_entities.h"
 #include "idl/sketch/profiles.h"
 
@@ -15,13 +17,17 @@ CKxTransientExtrudeDefinition* AsTransient(ExtrudeDefinition* definition) {
 
 // The feature.
 
-HRESULT CKxExtrudeFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
+HRESULT KxGetExtrusionExtentType(const CKxPartFeatureBase& extrusion, PartFeatureExtentEnum& kind) {
   RDxTerminationEnum termination = {};
-  KX_TRY(GetStateValue(RDxExtrusion::kTermination, termination));
+  KX_TRY(extrusion.GetStateValue(RDxExtrusion::kTermination, termination));
   const std::optional<PartFeatureExtentEnum> extent = KxExtentOfTermination(termination);
   KX_REQUIRE(extent, E_FAIL);
   kind = *extent;
   return S_OK;
+}
+
+HRESULT CKxExtrudeFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
+  return KxGetExtrusionExtentType(*this, kind);
 }
 
 HRESULT CKxExtrudeFeature::BeginExtrusionEdit(RDxFeature*& feature,
@@ -235,6 +241,7 @@ HRESULT CKxExtrudeFeatures::AddInOneCall(Profile* profile, FeatureOperationEnum 
                                          SetExtent setExtent) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
   CComPtr<ExtrudeDefinition> definition;
   KX_TRY(CreateDefinition(profile, operation, &definition));
   CKxTransientExtrudeDefinition* transient = AsTransient(definition);
@@ -324,13 +331,34 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(GetFeatureCreator(creator));
   KxExtrusionValues values;
   KX_TRY(transient->GetValues(values));
-  RDxFeature* feature = nullptr;
-  KX_TRY(creator->Extrusions().CreateExtrusion(values, feature));
+  RDxNode* feature = nullptr;
+  KX_TRY(CreateFeature(values, feature));
   return WrapNewFeature(feature, result);
+}
+
+HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values, RDxNode*& feature) {
+  feature = nullptr;
+  if (CKxPartFeatures* hub = PartHub()) {
+    IKxFeatureCreator* creator = nullptr;
+    KX_TRY(hub->GetFeatureCreator(creator));
+    RDxFeature* made = nullptr;
+    KX_TRY(creator->Extrusions().CreateExtrusion(values, made));
+    feature = made;
+    return S_OK;
+  }
+  KX_REQUIRE(values.operation == kCutOperation, E_INVALIDARG);
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+  KX_REQUIRE(assembly, E_FAIL);
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  RDxBodyModifyingFeature* made = nullptr;
+  KX_TRY(service->AssemblyFeatures().CreateExtrusionCut(*assembly, values, {}, made));
+  feature = made;
+  return S_OK;
 }
 
 HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationEnum operation,

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
+#include "features/base/twin_collection.h"
 #include "features/extents/extent.h"
 #include "features/sketched/extrude/extrude_definition.h"
+
+// The extent that an extrusion of a part or of an assembly runs to, as its states tell.
+HRESULT KxGetExtrusionExtentType(const CKxPartFeatureBase& extrusion, PartFeatureExtentEnum& kind);
 
 // An extrusion of a part, seen directly or through an occurrence.
 class CKxExtrudeFeature final : public CKxPartFeature<ExtrudeFeature, ExtrudeFeatureProxy> {
@@ -34,7 +39,7 @@ class CKxExtrudeFeature final : public CKxPartFeature<ExtrudeFeature, ExtrudeFea
   HRESULT UseToNextUnbounded(PartFeatureExtentDirectionEnum direction) override;
   HRESULT UseToNext(PartFeatureExtentDirectionEnum direction, IDispatch* terminator) override;
   HRESULT UseThroughAll(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT Reserved() override { return E_FAIL; }
+  HRESULT AddParticipant(ComponentOccurrence*) override { return E_FAIL; }
   HRESULT GetSecondExtent(PartFeatureExtent** extent) override;
   HRESULT GetSecondExtentKind(PartFeatureExtentEnum* kind) override;
   HRESULT GetTwoSided(VARIANT_BOOL* value) override;
@@ -53,11 +58,18 @@ class CKxExtrudeFeature final : public CKxPartFeature<ExtrudeFeature, ExtrudeFea
   KxExtentSlot secondExtent_;
 };
 
-// The extrusions of a part, and the way to make new ones.
+// Extrusions as the features of a part and those of an assembly know them.
+struct KxExtrusionKind {
+  static constexpr UTxGUID g_guid = RDxExtrusion::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kExtrude;
+};
+
+// The extrusions of a part or of an assembly, and the way to make new ones; an assembly's only
+// cut, across the occurrences that they meet.
 class CKxExtrudeFeatures final
-    : public KxFeatureCollection<ExtrudeFeatures, ExtrudeFeature, RDxExtrusion> {
+    : public KxTwinFeatureCollection<ExtrudeFeatures, ExtrudeFeature, KxExtrusionKind> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kExtrudeFeaturesObject; }
 
@@ -85,6 +97,8 @@ class CKxExtrudeFeatures final
                            ExtrudeDefinition** result) override;
 
  private:
+  // The host's call that makes the feature, on either side.
+  HRESULT CreateFeature(const KxExtrusionValues& values, RDxNode*& feature);
   // The steps that every one-call add shares: a definition, its extent, its taper, the add.
   template <class SetExtent>
   HRESULT AddInOneCall(Profile* profile, FeatureOperationEnum operation, const VARIANT& taper,

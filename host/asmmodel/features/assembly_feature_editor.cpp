@@ -50,7 +50,7 @@ HRESULT KxAssemblyFeatureEditor::CreateExtrusionCut(
     primitive->SetName({});
     const std::wstring name = fragment.NextName(RDxExtrusion::kTemplate.stem);
     KX_TRY(KxWriteExtrusionStates(*primitive, values));
-    primitive->SetValue(RDxStateSlot<RDxOperationEnum>{0}, RDxOperationEnum::kCut);
+    primitive->SetValue(RDxBodyModifyingFeature::kOperation, RDxOperationEnum::kCut);
     made = fragment.Create<RDxBodyModifyingFeature>(RDxAssemblyFeatureKind::kExtrude, primitive);
     made->SetName(name);
     made->ShowInBrowser();

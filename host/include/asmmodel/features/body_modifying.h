@@ -54,6 +54,9 @@ class KX_HOST_API RDxBodyOverrider : public RDxNode {
 class KX_HOST_API RDxBodyModifyingFeature : public RDxAssemblyFeature {
   RSE_OBJECT(RDxBodyModifyingFeature, RDxAssemblyFeature);
 
+  // Every kind's primitive keeps what it does to the bodies here, among its own states.
+  static constexpr RDxStateSlot<RDxOperationEnum> kOperation = {0};
+
   RDxBodyModifyingFeature(RDxAssemblyFeatureKind kind, RDxFeature* primitive);
 
   LONG GetTypeCode() const override;

@@ -17,7 +17,8 @@ CKxTransientExtrudeDefinition* AsTransient(ExtrudeDefinition* definition) {
 
 // The feature.
 
-HRESULT KxGetExtrusionExtentType(const CKxPartFeatureBase& extrusion, PartFeatureExtentEnum& kind) {
+HRESULT KxExtrusionReading::GetExtentType(const CKxPartFeatureBase& extrusion,
+                                          PartFeatureExtentEnum& kind) {
   RDxTerminationEnum termination = {};
   KX_TRY(extrusion.GetStateValue(RDxExtrusion::kTermination, termination));
   const std::optional<PartFeatureExtentEnum> extent = KxExtentOfTermination(termination);
@@ -26,8 +27,55 @@ HRESULT KxGetExtrusionExtentType(const CKxPartFeatureBase& extrusion, PartFeatur
   return S_OK;
 }
 
-HRESULT CKxExtrudeFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
-  return KxGetExtrusionExtentType(*this, kind);
+HRESULT KxExtrusionReading::GetExtentKind(const CKxPartFeatureBase& extrusion,
+                                          PartFeatureExtentEnum* kind) {
+  KX_CLEAR_OUT(kind);
+  PartFeatureExtentEnum read = {};
+  KX_TRY(GetExtentType(extrusion, read));
+  return KxGetValue(read, kind);
+}
+
+HRESULT KxExtrusionReading::GetExtent(CKxPartFeatureBase& extrusion, KxExtentSlot& slot,
+                                      PartFeatureExtent** extent) {
+  KX_CLEAR_OUT(extent);
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(GetExtentType(extrusion, kind));
+  return slot.HandOut(extrusion, kind, false, extent);
+}
+
+HRESULT KxExtrusionReading::GetSecondExtent(CKxPartFeatureBase& extrusion, KxExtentSlot& slot,
+                                            PartFeatureExtent** extent) {
+  KX_CLEAR_OUT(extent);
+  VARIANT_BOOL twoSided = VARIANT_FALSE;
+  KX_TRY(GetTwoSided(extrusion, &twoSided));
+  KX_REQUIRE(twoSided, E_FAIL);
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(GetSecondExtentKind(extrusion, &kind));
+  return slot.HandOut(extrusion, kind, true, extent);
+}
+
+HRESULT KxExtrusionReading::GetSecondExtentKind(const CKxPartFeatureBase& extrusion,
+                                                PartFeatureExtentEnum* kind) {
+  KX_CLEAR_OUT(kind);
+  RDxTerminationEnum termination = {};
+  KX_TRY(extrusion.GetStateValue(RDxExtrusion::kSecondTermination, termination));
+  KX_REQUIRE(termination == RDxTerminationEnum::kDistance, E_FAIL);
+  return KxGetValue(kDistanceExtent, kind);
+}
+
+HRESULT KxExtrusionReading::GetTwoSided(const CKxPartFeatureBase& extrusion, VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxFeature* feature = nullptr;
+  KX_TRY(extrusion.GetFeature(feature));
+  return KxGetFlag(feature->GetValue(RDxExtrusion::kSecondTermination).has_value(), value);
+}
+
+HRESULT KxExtrusionReading::GetSecondTaperParameter(CKxPartFeatureBase& extrusion,
+                                                    Parameter** taper) {
+  KX_CLEAR_OUT(taper);
+  VARIANT_BOOL twoSided = VARIANT_FALSE;
+  KX_TRY(GetTwoSided(extrusion, &twoSided));
+  return twoSided ? extrusion.GetStateParameter(RDxExtrusion::kSecondTaper, taper) : S_OK;
 }
 
 HRESULT CKxExtrudeFeature::BeginExtrusionEdit(RDxFeature*& feature,
@@ -42,22 +90,6 @@ CComPtr<CKxExtrudeDefinition> CKxExtrudeFeature::Definition() {
   return definition_.GetOrCreate(*this);
 }
 
-HRESULT CKxExtrudeFeature::GetFacesType0(Faces** faces) {
-  return GetFacesOfType(FaceQueryType::kStart, faces);
-}
-
-HRESULT CKxExtrudeFeature::GetFacesType1(Faces** faces) {
-  return GetFacesOfType(FaceQueryType::kEnd, faces);
-}
-
-HRESULT CKxExtrudeFeature::GetFacesType2(Faces** faces) {
-  return GetFacesOfType(FaceQueryType::kSide, faces);
-}
-
-HRESULT CKxExtrudeFeature::GetTaperParameter(Parameter** taper) {
-  return GetStateParameter(RDxExtrusion::kTaper, taper);
-}
-
 HRESULT CKxExtrudeFeature::GetOperation(FeatureOperationEnum* operation) {
   KX_TRY(KxGetValue(kJoinOperation, operation));
   const CComPtr<CKxExtrudeDefinition> definition = Definition();
@@ -69,38 +101,10 @@ HRESULT CKxExtrudeFeature::SetOperation(FeatureOperationEnum operation) {
   return SetFeatureOperation(operation);
 }
 
-HRESULT CKxExtrudeFeature::GetProfile(Profile** profile) {
-  return GetStateObject(RDxExtrusion::kProfile, profile);
-}
-
 HRESULT CKxExtrudeFeature::SetProfile(Profile* profile) {
   const CComPtr<CKxExtrudeDefinition> definition = Definition();
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   return definition->SetProfile(profile);
-}
-
-HRESULT CKxExtrudeFeature::GetExtentKind(PartFeatureExtentEnum* kind) {
-  KX_CLEAR_OUT(kind);
-  PartFeatureExtentEnum read = {};
-  KX_TRY(GetExtentType(read));
-  return KxGetValue(read, kind);
-}
-
-HRESULT CKxExtrudeFeature::GetExtent(PartFeatureExtent** extent) {
-  KX_CLEAR_OUT(extent);
-  PartFeatureExtentEnum kind = {};
-  KX_TRY(GetExtentType(kind));
-  return extent_.HandOut(*this, kind, false, extent);
-}
-
-HRESULT CKxExtrudeFeature::GetSecondExtent(PartFeatureExtent** extent) {
-  KX_CLEAR_OUT(extent);
-  VARIANT_BOOL twoSided = VARIANT_FALSE;
-  KX_TRY(GetTwoSided(&twoSided));
-  KX_REQUIRE(twoSided, E_FAIL);
-  PartFeatureExtentEnum kind = {};
-  KX_TRY(GetSecondExtentKind(&kind));
-  return secondExtent_.HandOut(*this, kind, true, extent);
 }
 
 HRESULT CKxExtrudeFeature::UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) {
@@ -195,25 +199,6 @@ HRESULT CKxExtrudeFeature::UseThroughAll(PartFeatureExtentDirectionEnum directio
   values.extent = kThroughAllExtent;
   values.direction = direction;
   return operations->RedefineExtrusion(*feature, values);
-}
-
-HRESULT CKxExtrudeFeature::GetSecondExtentKind(PartFeatureExtentEnum* kind) {
-  const CComPtr<CKxExtrudeDefinition> definition = Definition();
-  KX_REQUIRE(definition, E_OUTOFMEMORY);
-  return definition->GetSecondExtentKind(kind);
-}
-
-HRESULT CKxExtrudeFeature::GetTwoSided(VARIANT_BOOL* value) {
-  const CComPtr<CKxExtrudeDefinition> definition = Definition();
-  KX_REQUIRE(definition, E_OUTOFMEMORY);
-  return definition->GetTwoSided(value);
-}
-
-HRESULT CKxExtrudeFeature::GetSecondTaperParameter(Parameter** taper) {
-  KX_CLEAR_OUT(taper);
-  VARIANT_BOOL twoSided = VARIANT_FALSE;
-  KX_TRY(GetTwoSided(&twoSided));
-  return twoSided ? GetStateParameter(RDxExtrusion::kSecondTaper, taper) : S_OK;
 }
 
 HRESULT CKxExtrudeFeature::get_Definition(ExtrudeDefinition** definition) {

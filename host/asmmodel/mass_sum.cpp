@@ -4,6 +4,7 @@
 
 #include "asmmodel/features/body_modifying.h"
 
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/mass_attribute.h"
@@ -62,11 +63,16 @@ void ApplySettings(MIxMassPropState& state, const RDxMassSettings& settings) {
   }
 }
 
-// The part that an instance places, with the cuts that the assembly's features make in it there.
-MIxMassPropState StateInOccurrence(const RDxComponentInstance& instance, const RDxPart& part) {
-  const RDxMassSettings settings = RDxMassAttribute::SettingsOf(part);
+}  // namespace
+
+MIxMassPropState MassSum::InOccurrence(const RDxComponentInstance& instance) {
+  const auto* part = KxMetaCast<RDxPart>(instance.GetComponent());
+  if (!part) {
+    return {.invalid = true};
+  }
+  const RDxMassSettings settings = RDxMassAttribute::SettingsOf(*part);
   MIxMassPropState sum;
-  for (const RDxBody* body : part.GetSolidBodies()) {
+  for (const RDxBody* body : part->GetSolidBodies()) {
     const RDxMeasuredShape measured =
         body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
     const std::optional<MIxShape> cut =
@@ -77,8 +83,6 @@ MIxMassPropState StateInOccurrence(const RDxComponentInstance& instance, const R
   ApplySettings(sum, settings);
   return sum;
 }
-
-}  // namespace
 
 const MIxMassPropState& MassSum::Of(const RDxComponent& component) {
   const auto [entry, isNew] = measured_.try_emplace(&component);
@@ -96,6 +100,10 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
       Add(sum, StateOf(*body, settings.density));
     }
   }
+  if (const auto* assembly = KxMetaCast<RDxAssembly>(&component);
+      assembly && AssemblyFeatureUtils::ChangesNestedOccurrences(*assembly)) {
+    return {.invalid = true};
+  }
   for (const RDxComponentInstance* instance : RDxActiveInstancesOf(component)) {
     const RDxComponent* placed = instance->GetComponent();
     if (!placed) {
@@ -103,7 +111,7 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
     }
     const auto* part = KxMetaCast<RDxPart>(placed);
     const MIxMassPropState& state = part && AssemblyFeatureUtils::IsChangedByFeatures(*instance)
-                                        ? StateInOccurrence(*instance, *part)
+                                        ? InOccurrence(*instance)
                                         : Of(*placed);
     Add(sum, state, instance->GetTransform(), RDxMassAttribute::SettingsOf(*placed).quantity);
   }

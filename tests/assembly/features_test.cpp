@@ -4,6 +4,8 @@
 #include "idl/features/assembly/features.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/extrude.h"
+#include "idl/mass.h"
+#include "objpaths/path.h"
 #include "support/host_test.h"
 #include "support/late.h"
 
@@ -26,6 +28,14 @@ class AssemblyFeaturesTest : public HostTest {
   Late Features() const { return Assembly()(L"Features"); }
   Late Extrusions() const { return Features()(L"ExtrudeFeatures"); }
   double Volume() const { return Assembly()(L"MassProperties")(L"Volume").Number(); }
+  double OccurrenceVolume(const Late& occurrence) const {
+    FBxPath path;
+    EXPECT_OK(occurrence.As<IKxComponentOccurrence>()->GetPath(&path));
+    const auto properties =
+        GetAs<MassProperties>(assembly_.Factory(), &_IKxCalvoraPvtFactory::CreateMassProperties,
+                              &path.PassiveOccurrencePath(), false);
+    return Late(properties)(L"Volume").Number();
+  }
   HRESULT VolumeResult() const { return Assembly()(L"MassProperties")(L"Volume").Result(); }
   Late Bore(LONG operation = kCut) const {
     return Extrusions()(L"AddThroughAll", profile_, LONG{kDefaultExtentDirection}, operation);
@@ -72,6 +82,7 @@ TEST_F(AssemblyFeaturesTest, ThroughCutDrillsEveryBlockThatItMeets) {
   EXPECT_TRUE(Same(participants(L"Item", 2), b_));
   EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
   EXPECT_NEAR(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 32, kTolerance);
+  EXPECT_NEAR(OccurrenceVolume(b_), 32 - pi / 2, 1e-6);
 }
 
 TEST_F(AssemblyFeaturesTest, ParticipantsComeAndGoInOneEditEach) {

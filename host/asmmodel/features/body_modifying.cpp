@@ -282,6 +282,20 @@ std::vector<const RDxBodyModifyingFeature*> FeaturesChanging(const RDxComponentI
 
 }  // namespace
 
+bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
+  for (const RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(assembly)) {
+    if (!feature->IsActive()) {
+      continue;
+    }
+    for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
+      if (participant->GetPassivePath().GetInstances().size() > 1) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 bool AssemblyFeatureUtils::IsChangedByFeatures(const RDxComponentInstance& instance) {
   return !FeaturesChanging(instance).empty();
 }

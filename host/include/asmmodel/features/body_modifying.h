@@ -93,6 +93,10 @@ namespace AssemblyFeatureUtils {
 KX_HOST_API std::vector<RDxBodyOverrider*> FindParticipantsForOccurrence(
     const RDxOccurrencePath& path);
 
+// Whether an active feature of the assembly changes an occurrence within one that it places,
+// which this modeler does not measure.
+KX_HOST_API bool ChangesNestedOccurrences(const RDxAssembly& assembly);
+
 // Whether an active feature of the assembly changes the occurrence that the instance places.
 KX_HOST_API bool IsChangedByFeatures(const RDxComponentInstance& instance);
 

@@ -140,6 +140,26 @@ TEST_F(AssemblyFeaturesTest, NameSuppressionAndDeletionAreEditsOfTheAssembly) {
   EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
 }
 
+// A definition names the participants that the new feature is to have, and only occurrences.
+TEST_F(AssemblyFeaturesTest, DefinitionChoosesTheParticipants) {
+  const Late definition = Extrusions()(L"CreateDefinition", profile_, kCut);
+  ASSERT_OK(definition(L"UseThroughAll", LONG{kDefaultExtentDirection}).Result());
+  const Late chosen = Late(host_)(L"NewCollection");
+  ASSERT_OK(chosen(L"Add", b_).Result());
+  ASSERT_OK(definition(L"SetOccurrences", chosen).Result());
+  EXPECT_TRUE(Same(definition(L"GetOccurrences")(L"Item", 1), b_));
+  ASSERT_OK(chosen(L"Add", profile_).Result());
+  EXPECT_TRUE(FAILED(definition(L"SetOccurrences", chosen).Result()));
+  EXPECT_EQ(definition(L"GetOccurrences")(L"Count").Integer(), 1);
+
+  const Late bore = Extrusions()(L"Add", definition);
+  ASSERT_OK(bore.Result());
+  ASSERT_EQ(bore(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(bore(L"Participants")(L"Item", 1), b_));
+  EXPECT_NEAR(Volume(), 64 - pi / 2, 1e-6);
+  EXPECT_NEAR(OccurrenceVolume(a_), 32, kTolerance);
+}
+
 // A distance keeps what remains of it after the run to the face where it enters; the circle's
 // new diameter reaches every participant.
 TEST_F(AssemblyFeaturesTest, DistanceCutRunsOnThroughTheBlocks) {

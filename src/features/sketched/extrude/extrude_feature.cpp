@@ -319,11 +319,13 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   KxExtrusionValues values;
   KX_TRY(transient->GetValues(values));
   RDxNode* feature = nullptr;
-  KX_TRY(CreateFeature(values, feature));
+  KX_TRY(CreateFeature(values, transient->Occurrences(), feature));
   return WrapNewFeature(feature, result);
 }
 
-HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values, RDxNode*& feature) {
+HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values,
+                                          const std::vector<RDxOccurrencePath>& occurrences,
+                                          RDxNode*& feature) {
   feature = nullptr;
   if (CKxPartFeatures* hub = PartHub()) {
     IKxFeatureCreator* creator = nullptr;
@@ -341,7 +343,7 @@ HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values, RDxNo
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxBodyModifyingFeature* made = nullptr;
-  KX_TRY(service->AssemblyFeatures().CreateExtrusionCut(*assembly, values, {}, made));
+  KX_TRY(service->AssemblyFeatures().CreateExtrusionCut(*assembly, values, occurrences, made));
   feature = made;
   return S_OK;
 }

@@ -146,7 +146,8 @@ class CKxExtrudeFeatures final
 
  private:
   // The host's call that makes the feature, on either side.
-  HRESULT CreateFeature(const KxExtrusionValues& values, RDxNode*& feature);
+  HRESULT CreateFeature(const KxExtrusionValues& values,
+                        const std::vector<RDxOccurrencePath>& occurrences, RDxNode*& feature);
   // The steps that every one-call add shares: a definition, its extent, its taper, the add.
   template <class SetExtent>
   HRESULT AddInOneCall(Profile* profile, FeatureOperationEnum operation, const VARIANT& taper,

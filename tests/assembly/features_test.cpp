@@ -140,6 +140,27 @@ TEST_F(AssemblyFeaturesTest, NameSuppressionAndDeletionAreEditsOfTheAssembly) {
   EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
 }
 
+// An edit of the profile reaches every participant; the marker rolls the cut back.
+TEST_F(AssemblyFeaturesTest, EditsOfItsInputsReachEveryParticipant) {
+  const Late bore = Bore();
+  ASSERT_OK(sketch_(L"SketchCircles")(L"Item", 1).Put(L"Radius", 0.25));
+  EXPECT_NEAR(Volume(), 64 - pi / 4, 1e-6);
+  EXPECT_NEAR(OccurrenceVolume(a_), 32 - pi / 8, 1e-6);
+
+  ASSERT_OK(bore(L"ApplyNodeFlagOperation", true).Result());
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), kBeyondStopNodeHealth);
+  EXPECT_NEAR(Volume(), 64, kTolerance);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), kUpToDateHealth);
+
+  // A truncation, which only fixtures make, wins over suppression.
+  auto* feature = NodeOf<RDxBodyModifyingFeature>(bore.Object());
+  ASSERT_TRUE(feature);
+  assembly_.Edit([&] { feature->SetTruncated(true); });
+  ASSERT_OK(bore.Put(L"Suppressed", true));
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), 0x2E09);
+}
+
 // A definition names the participants that the new feature is to have, and only occurrences.
 TEST_F(AssemblyFeaturesTest, DefinitionChoosesTheParticipants) {
   const Late definition = Extrusions()(L"CreateDefinition", profile_, kCut);

@@ -4,6 +4,7 @@
 #include "idl/features/assembly/features.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/extrude.h"
+#include "idl/geometry.h"
 #include "idl/mass.h"
 #include "objpaths/path.h"
 #include "support/host_test.h"
@@ -83,6 +84,13 @@ TEST_F(AssemblyFeaturesTest, ThroughCutDrillsEveryBlockThatItMeets) {
   EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
   EXPECT_NEAR(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 32, kTolerance);
   EXPECT_NEAR(OccurrenceVolume(b_), 32 - pi / 2, 1e-6);
+
+  // The walls of both holes, each where its occurrence places it.
+  const Late box = bore(L"RangeBox");
+  EXPECT_THAT(box(L"MinPoint").Object(), IsPoint(0.5, 1.5, 0));
+  EXPECT_THAT(box(L"MaxPoint").Object(), IsPoint(1.5, 2.5, 4));
+  ASSERT_OK(bore.Put(L"Suppressed", true));
+  EXPECT_HR(Try(bore.As<PartFeature>(), &PartFeature::get_RangeBox), S_FALSE);
 }
 
 TEST_F(AssemblyFeaturesTest, ParticipantsComeAndGoInOneEditEach) {
@@ -220,6 +228,7 @@ TEST_F(AssemblyFeaturesTest, FeatureThroughAnOccurrenceIsItsProxy) {
   EXPECT_EQ(proxy(L"Type").Integer(), kExtrudeFeatureProxyObject);
   EXPECT_TRUE(Same(proxy(L"NativeObject"), bore));
   EXPECT_EQ(proxy(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_THAT(proxy(L"RangeBox")(L"MaxPoint").Object(), IsPoint(11.5, 2.5, 4));
   EXPECT_TRUE(Same(proxy(L"GetProfile")(L"Parent"), placed(L"CreateGeometryProxy", sketch_)));
 }
 

@@ -337,3 +337,48 @@ bool AssemblyFeatureUtils::ToolMeets(const RDxFeature& primitive,
   }
   return !box.isEmpty() && Meets(*tool, box.transformBy(instance.GetTransform()));
 }
+
+std::optional<ZmGeBoundBlock3d> AssemblyFeatureUtils::RangeOfFaces(
+    const RDxBodyModifyingFeature& feature) {
+  ZmGeBoundBlock3d range;
+  const RDxFeature* primitive = feature.GetPrimitive();
+  if (!primitive || !feature.IsActive()) {
+    return range;
+  }
+  for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
+    const RDxOccurrencePath& path = participant->GetPassivePath();
+    const RDxComponentInstance* instance = participant->GetTarget();
+    const auto* part = instance ? KxMetaCast<RDxPart>(instance->GetComponent()) : nullptr;
+    if (!part || path.GetInstances().size() != 1) {
+      return std::nullopt;
+    }
+    for (const RDxBody* body : part->GetSolidBodies()) {
+      const RDxMeasuredShape measured = body->GetMeasuredShape();
+      const std::optional<MIxShape> cut =
+          measured.get() ? ShapeInOccurrence(*instance, *measured.get()) : std::nullopt;
+      if (!cut) {
+        return std::nullopt;
+      }
+      ZmGeBoundBlock3d faces;
+      // A face that the feature named reaches as far as the edges of its loops.
+      for (std::size_t index = 0; index < cut->Size(); ++index) {
+        const MIxElement& face = (*cut)[index];
+        if (face.kind != MIxKind::kFace || face.name.feature != primitive->GetNodeId()) {
+          continue;
+        }
+        for (const MIxElement::Index loop : face.parts) {
+          for (const MIxElement::Index edge : (*cut)[loop].parts) {
+            const auto* curve = std::get_if<MIxElement::Curve>(&(*cut)[edge].geometry);
+            if (curve && *curve) {
+              faces.add((*curve)->orthoBoundBlock());
+            }
+          }
+        }
+      }
+      if (!faces.isEmpty()) {
+        range.add(faces.transformBy(instance->GetTransform()));
+      }
+    }
+  }
+  return range;
+}

@@ -110,4 +110,9 @@ KX_HOST_API bool ToolMeets(const RDxFeature& primitive, const RDxComponentInstan
 KX_HOST_API std::optional<MIxShape> ShapeInOccurrence(const RDxComponentInstance& instance,
                                                       const MIxShape& shape);
 
+// The smallest box along the axes of the assembly that holds the faces that the feature cuts in
+// its participants, each seen through its occurrence. Empty when it cuts none; nothing when a
+// participant's shape cannot be told.
+KX_HOST_API std::optional<ZmGeBoundBlock3d> RangeOfFaces(const RDxBodyModifyingFeature& feature);
+
 }  // namespace AssemblyFeatureUtils

@@ -10,6 +10,7 @@
 #include "core/model/health.h"
 #include "core/model/owners.h"
 #include "core/object_paths.h"
+#include "core/transient.h"
 #include "featsvc/feature_service.h"
 #include "features/base/feature_names.h"
 #include "idl/components.h"
@@ -268,7 +269,7 @@ HRESULT CKxAssemblyPartFeatureBase::SetConditionalSuppression(Parameter*, Suppre
 }
 
 // The host keeps the cut bodies of the participants only as their measure: it names no face of
-// them that a client could hold, so what would list or bound such faces fails.
+// them that a client could hold, so a list of such faces fails.
 HRESULT CKxAssemblyPartFeatureBase::get_Faces(Faces** result) {
   KX_CLEAR_OUT(result);
   RDxBodyModifyingFeature* feature = nullptr;
@@ -276,11 +277,21 @@ HRESULT CKxAssemblyPartFeatureBase::get_Faces(Faces** result) {
   return E_FAIL;
 }
 
+// Each participant's faces lie as its occurrence places them; the context occurrence moves the
+// whole box after.
 HRESULT CKxAssemblyPartFeatureBase::get_RangeBox(Box** result) {
   KX_CLEAR_OUT(result);
   RDxBodyModifyingFeature* feature = nullptr;
   KX_TRY(GetNode(feature));
-  return E_FAIL;
+  std::optional<ZmGeBoundBlock3d> range = AssemblyFeatureUtils::RangeOfFaces(*feature);
+  KX_REQUIRE(range, E_FAIL);
+  KX_REQUIRE(!range->isEmpty(), S_FALSE);
+  if (InContext()) {
+    ZmGeMatrix3d transform;
+    KX_TRY(GetContextTransform(transform));
+    range->transformBy(transform);
+  }
+  return KxMakeTransient(Factory(), *range, result);
 }
 
 // A primitive starts no body and changes none of its part's own, so there are none to list.

@@ -205,6 +205,9 @@ TEST_F(AssemblyFeaturesTest, DistanceCutRunsOnThroughTheBlocks) {
       Extrusions()(L"AddByDistance", profile_, 3.0, LONG{kReversedExtentDirection}, kCut);
   ASSERT_OK(away.Result());
   EXPECT_EQ(away(L"Participants")(L"Count").Integer(), 0);
+  EXPECT_EQ(away(L"Faces")(L"Count").Integer(), 0);
+  EXPECT_EQ(away(L"GetFacesType2")(L"Count").Integer(), 0);
+  EXPECT_HR(cut(L"Faces").Result(), E_FAIL);
   EXPECT_NEAR(Volume(), 64 - pi * 0.25 * 3, 1e-6);
 }
 

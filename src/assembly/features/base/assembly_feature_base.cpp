@@ -269,12 +269,17 @@ HRESULT CKxAssemblyPartFeatureBase::SetConditionalSuppression(Parameter*, Suppre
 }
 
 // The host keeps the cut bodies of the participants only as their measure: it names no face of
-// them that a client could hold, so a list of such faces fails.
+// them that a client could hold, so a list of such faces fails unless there are none.
 HRESULT CKxAssemblyPartFeatureBase::get_Faces(Faces** result) {
   KX_CLEAR_OUT(result);
   RDxBodyModifyingFeature* feature = nullptr;
   KX_TRY(GetNode(feature));
-  return E_FAIL;
+  KX_REQUIRE(feature->GetAffectedParticipants().empty(), E_FAIL);
+  return KxCreateFacesEnum({}, result);
+}
+
+HRESULT CKxAssemblyPartFeatureBase::GetFacesOfType(FaceQueryType, Faces** result) {
+  return get_Faces(result);
 }
 
 // Each participant's faces lie as its occurrence places them; the context occurrence moves the

@@ -51,6 +51,8 @@ class CKxAssemblyPartFeatureBase : public CKxPartFeatureBase {
 
   HRESULT get_RangeBox(Box** result) override;
   HRESULT get_Faces(Faces** result) override;
+  // Hides the part's: the faces of one kind are among the participants' faces.
+  HRESULT GetFacesOfType(FaceQueryType type, Faces** result);
   HRESULT get_SurfaceBody(SurfaceBody** result) override;
   HRESULT get_SurfaceBodies(SurfaceBodies** result) override;
   HRESULT SetAffectedBodies(ObjectCollection* bodies) override;

@@ -49,6 +49,11 @@ bool IsOfKind(RDxAssemblyFeatureKind kind, LONG asked) {
   return static_cast<LONG>(kind) == asked;
 }
 
+// The answer of the getters of the kinds that are not built for assemblies yet.
+HRESULT AwaitKind() {
+  return KxNotYetAvailable("assembly features");
+}
+
 // The feature's own node, for the primitive that stands in for it.
 RDxNode* FeatureToServe(RDxNode* node) {
   if (KxIsA<RDxBodyModifyingFeature>(node)) {
@@ -131,92 +136,92 @@ HRESULT CKxFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
 
 HRESULT CKxFeatures::get_ChamferFeatures(ChamferFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_FilletFeatures(FilletFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_RevolveFeatures(RevolveFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_SweepFeatures(SweepFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_MirrorFeatures(MirrorFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_ClientFeatures(ClientFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entity, E_INVALIDARG);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::CreatePathFromEntities(ObjectCollection* entities, Path** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entities, E_INVALIDARG);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_FinishFeatures(FinishFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }
 
 HRESULT CKxFeatures::get_SlotFeatures(SlotFeatures** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  return AwaitKind();
 }

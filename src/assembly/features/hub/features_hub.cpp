@@ -6,6 +6,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
+#include "features/swept/path/path.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -49,7 +50,8 @@ bool IsOfKind(RDxAssemblyFeatureKind kind, LONG asked) {
   return static_cast<LONG>(kind) == asked;
 }
 
-// The answer of the getters of the kinds that are not built for assemblies yet.
+// The answer of what is not built for assemblies yet: the collections of the other kinds, and
+// paths made for clients.
 HRESULT AwaitKind() {
   return KxNotYetAvailable("assembly features");
 }
@@ -132,6 +134,30 @@ HRESULT CKxFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
   return KxHandOut(GetCollection<CKxExtrudeFeatures>(), result);
 }
 
+// The host makes chains of curves only for parts yet; a path that an assembly's feature keeps is
+// answered through the cache below.
+HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity, E_INVALIDARG);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::CreatePathFromEntities(ObjectCollection* entities, Path** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entities, E_INVALIDARG);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,
+                                           CComPtr<CKxPath>& object) {
+  return paths_.GetOrCreate(*this, path, context, object);
+}
+
+HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* context, REFIID iid,
+                                   void** result) {
+  return paths_.Get(*this, path, context, iid, result);
+}
+
 // The kinds that are not built for assemblies yet.
 
 HRESULT CKxFeatures::get_ChamferFeatures(ChamferFeatures** result) {
@@ -196,18 +222,6 @@ HRESULT CKxFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
 
 HRESULT CKxFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
   KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, E_INVALIDARG);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::CreatePathFromEntities(ObjectCollection* entities, Path** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(entities, E_INVALIDARG);
   return AwaitKind();
 }
 

@@ -7,6 +7,7 @@
 #include "core/ref_context_key.h"
 #include "features/base/feature_list.h"
 #include "features/base/twin_collection.h"
+#include "features/swept/path/path_owner.h"
 #include "idl/features/assembly/features.h"
 
 class CKxAssemblyPartFeatureBase;
@@ -17,7 +18,8 @@ class RDxAssembly;
 // collections of the kinds count, index and list through it, and wrap what they make through it.
 // Every question lists the features anew, in the order of the browser.
 class CKxFeatures final : public KxFeatureList<KxAutomation<KxObject, Features>, PartFeature>,
-                          public KxAssemblyFeatureLists {
+                          public KxAssemblyFeatureLists,
+                          public KxPathOwner {
  public:
   explicit CKxFeatures(CCalvoraPvtFactory& factory);
   ~CKxFeatures() override;
@@ -32,6 +34,11 @@ class CKxFeatures final : public KxFeatureList<KxAutomation<KxObject, Features>,
                                    CComPtr<CKxAssemblyPartFeatureBase>& object);
   HRESULT GetFeatureObject(RDxNode* feature, IKxComponentOccurrence* context, REFIID iid,
                            void** result) override;
+  // The one road from a chain of curves or a loop of a sketch, seen through an occurrence or
+  // none, to its path.
+  HRESULT GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,
+                                CComPtr<CKxPath>& object) override;
+  HRESULT GetPathObject(RSeIDed* path, IKxComponentOccurrence* context, REFIID iid, void** result);
   // Kind 14 stands for every kind that has a class.
   HRESULT CollectFeaturesOfKind(LONG kind, RDxNodes& features) override;
 
@@ -69,5 +76,6 @@ class CKxFeatures final : public KxFeatureList<KxAutomation<KxObject, Features>,
   }
 
   KxCache<KxRefContextKey, CKxAssemblyPartFeatureBase> features_;
+  KxPathCache paths_;
   KxCache<const std::type_info*, KxObject> collections_;
 };

@@ -35,7 +35,7 @@ HRESULT GetAssemblyFeatureObject(const KxObjectRequest& request, RDxNode* featur
   return hub->GetOrCreateFeatureObject(feature, request.context, object);
 }
 
-// The paths of an assembly wait for its features hub to keep them.
+// What else an assembly has of features, as its client features, is not built yet.
 HRESULT GetHubFor(const KxObjectRequest& request, const RDxNode* feature,
                   CComPtr<CKxPartFeatures>& hub) {
   KX_REQUIRE(feature, E_FAIL);
@@ -112,6 +112,11 @@ HRESULT KxAnswerWithEndOfFeatures(const KxObjectRequest& request) {
 
 HRESULT KxAnswerWithPath(const KxObjectRequest& request) {
   auto* loop = request.ObjectAs<RDxLoop>();
+  if (loop && KxIsA<RDxAssembly>(RDxComponentOf(loop))) {
+    const CComPtr<CKxFeatures> hub = request.factory.PerDocument<CKxFeatures>();
+    KX_REQUIRE(hub, E_OUTOFMEMORY);
+    return hub->GetPathObject(loop, request.context, request.iid, request.result);
+  }
   CComPtr<CKxPartFeatures> hub;
   KX_TRY(GetHubFor(request, loop, hub));
   return hub->GetPathObject(loop, request.context, request.iid, request.result);

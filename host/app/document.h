@@ -81,6 +81,7 @@ class KX_HOST_API CKxDocument final
   HRESULT get_OccurrencePatterns(IDispatch** result) override;
   HRESULT get_qBindDefinitions(IDispatch** result) override;
   HRESULT get_qBindResults(IDispatch** result) override;
+  HRESULT get_Features(IDispatch** result) override;
 
   // The features and the mass of the flat pattern: what the private factory gives in its
   // representation. E_FAIL but in a sheet-metal part.

@@ -152,6 +152,12 @@ HRESULT CKxDocument::get_qBindResults(IDispatch** result) {
   return AskFactory(&_IKxCalvoraPvtFactory::GetqBindResults, result);
 }
 
+HRESULT CKxDocument::get_Features(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(type_ == KxDocumentType::kAssembly, E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetFeatures, result);
+}
+
 HRESULT CKxDocument::CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
                                           GeometryIntent** result) {
   KX_CLEAR_OUT(result);

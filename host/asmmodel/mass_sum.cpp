@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "asmmodel/features/body_modifying.h"
+
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/mass_attribute.h"
@@ -62,6 +65,25 @@ void ApplySettings(MIxMassPropState& state, const RDxMassSettings& settings) {
 
 }  // namespace
 
+MIxMassPropState MassSum::InOccurrence(const RDxComponentInstance& instance) {
+  const auto* part = KxMetaCast<RDxPart>(instance.GetComponent());
+  if (!part) {
+    return {.invalid = true};
+  }
+  const RDxMassSettings settings = RDxMassAttribute::SettingsOf(*part);
+  MIxMassPropState sum;
+  for (const RDxBody* body : part->GetSolidBodies()) {
+    const RDxMeasuredShape measured =
+        body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
+    const std::optional<MIxShape> cut =
+        measured.get() ? AssemblyFeatureUtils::ShapeInOccurrence(instance, *measured.get())
+                       : std::nullopt;
+    Add(sum, MIxStateOfShape(cut ? &*cut : nullptr, settings.density));
+  }
+  ApplySettings(sum, settings);
+  return sum;
+}
+
 const MIxMassPropState& MassSum::Of(const RDxComponent& component) {
   const auto [entry, isNew] = measured_.try_emplace(&component);
   if (isNew) {
@@ -78,12 +100,20 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
       Add(sum, StateOf(*body, settings.density));
     }
   }
+  if (const auto* assembly = KxMetaCast<RDxAssembly>(&component);
+      assembly && AssemblyFeatureUtils::ChangesNestedOccurrences(*assembly)) {
+    return {.invalid = true};
+  }
   for (const RDxComponentInstance* instance : RDxActiveInstancesOf(component)) {
     const RDxComponent* placed = instance->GetComponent();
     if (!placed) {
       return {.invalid = true};
     }
-    Add(sum, Of(*placed), instance->GetTransform(), RDxMassAttribute::SettingsOf(*placed).quantity);
+    const auto* part = KxMetaCast<RDxPart>(placed);
+    const MIxMassPropState& state = part && AssemblyFeatureUtils::IsChangedByFeatures(*instance)
+                                        ? InOccurrence(*instance)
+                                        : Of(*placed);
+    Add(sum, state, instance->GetTransform(), RDxMassAttribute::SettingsOf(*placed).quantity);
   }
   ApplySettings(sum, settings);
   return sum;

@@ -1,12 +1,26 @@
 #include "asmmodel/occurrence_mass.h"
 
+#include "asmmodel/features/body_modifying.h"
+#include "asmmodel/mass_sum.h"
 #include "dsgmodel/occurrence_path.h"
 #include "objstore/services.h"
+
+namespace {
+
+// The last instance of the path when the features of the assembly that places it change it;
+// null otherwise.
+const RDxComponentInstance* ChangedInstance(const FBxPath& path) {
+  const RDxComponentInstance* instance =
+      RDxOccurrenceUtil::GetInstance(RDxOccurrenceUtil::GetPath(path));
+  return instance && AssemblyFeatureUtils::IsChangedByFeatures(*instance) ? instance : nullptr;
+}
+
+}  // namespace
 
 bool AmKxOccurrenceUtil::IsMassPropertiesAvailable(const FBxPath& path,
                                                    const MIxMassPropRequestor& request) {
   const auto* service = KxGetInterface<IFxMassProp>(path.End());
-  return service && service->IsAvailable(request);
+  return service && service->IsAvailable(request) && !ChangedInstance(path);
 }
 
 MIxMassPropState AmKxOccurrenceUtil::GetMassProperties(const FBxPath& path,
@@ -16,7 +30,8 @@ MIxMassPropState AmKxOccurrenceUtil::GetMassProperties(const FBxPath& path,
   if (!service || FAILED(RDxOccurrenceUtil::GetNetTransform(path, transform))) {
     return {.invalid = true};
   }
-  MIxMassPropState state = service->Calculate(request);
+  const RDxComponentInstance* changed = ChangedInstance(path);
+  MIxMassPropState state = changed ? MassSum::InOccurrence(*changed) : service->Calculate(request);
   if (state.distribution) {
     state.distribution = state.distribution->Moved(transform);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "asmmodel/features/assembly_feature_editor.h"
 #include "client/client_feature_editor.h"
 #include "featsvc/feature_service.h"
 #include "finish/finish/finish_editor.h"
@@ -29,6 +30,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxMidSurfaceOperations& MidSurfaces() override { return midSurfaces_; }
   IKxFinishOperations& Finishes() override { return finishes_; }
   IKxClientFeatureOperations& ClientFeatures() override { return clientFeatures_; }
+  IKxAssemblyFeatureOperations& AssemblyFeatures() override { return assemblyFeatures_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -58,4 +60,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxMidSurfaceEditor midSurfaces_;
   KxFinishEditor finishes_;
   KxClientFeatureEditor clientFeatures_;
+  KxAssemblyFeatureEditor assemblyFeatures_;
 };

@@ -2,6 +2,7 @@
 
 #include "assembly/constraints_scene.h"
 #include "assembly/drives_scene.h"
+#include "assembly/features_scene.h"
 #include "assembly/joints_scene.h"
 #include "assembly/layout_scene.h"
 #include "assembly/patterns_scene.h"
@@ -11,6 +12,7 @@ std::span<const SceneRow> AssemblyScenes() {
   static constexpr SceneRow kScenes[] = {
       {"AssemblyConstraints", ConstraintsScene},
       {"Drives", DrivesScene},
+      {"AssemblyFeatures", AssemblyFeaturesScene},
       {"Joints", JointsScene},
       {"LayoutConstraints", LayoutScene},
       {"OccurrencePatterns", PatternsScene},

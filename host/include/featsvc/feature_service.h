@@ -6,6 +6,7 @@
 #include "platform/com.h"
 
 class FBxPathedObject;
+class IKxAssemblyFeatureOperations;
 class IKxChamferOperations;
 class IKxClientFeatureOperations;
 class IKxHoleOperations;
@@ -50,6 +51,9 @@ class IKxFeatureService {
 
   // The features that add-ins own.
   virtual IKxClientFeatureOperations& ClientFeatures() = 0;
+
+  // The features of an assembly that change the bodies of its occurrences.
+  virtual IKxAssemblyFeatureOperations& AssemblyFeatures() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

@@ -2,19 +2,8 @@
 
 #include "apikit/make_object.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
-
-namespace {
-
-HRESULT AwaitAssemblyFeatures() {
-  return KxNotYetAvailable("assembly features");
-}
-
-}  // namespace
 
 HRESULT KxFeatureOwner::GetFeatureToRead(RDxFeature*& feature) const {
-  feature = nullptr;
-  KX_REQUIRE(part_, AwaitAssemblyFeatures());
   return part_->GetFeature(feature);
 }
 
@@ -28,8 +17,6 @@ HRESULT KxFeatureOwner::GetFactory(CCalvoraPvtFactory*& factory) const {
 }
 
 HRESULT KxFeatureOwner::GetFeatureService(IKxFeatureService*& service) const {
-  service = nullptr;
-  KX_REQUIRE(part_, AwaitAssemblyFeatures());
   return KxGetFeatureServiceOfFeature(*part_, service);
 }
 

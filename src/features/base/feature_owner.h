@@ -7,28 +7,25 @@ class IKxFeatureCreator;
 class IKxFeatureService;
 class KxObject;
 
-// The feature that a child object belongs to: one of a part, seen directly or through an
-// occurrence, or one of an assembly. Extents, definitions, placements and thread information ask
-// it for what they need of the feature, so that they serve either owner alike. The library does
-// not build the features of assemblies yet, so what such an owner would give answers that.
+// The feature that a child object belongs to: one of a part or one of an assembly, seen directly
+// or through an occurrence. Extents, definitions, placements and thread information ask it for
+// what they need of the feature, so that they serve either owner alike. Of an assembly's feature
+// they read the primitive, whose states every participant shares.
 class KxFeatureOwner {
  public:
   explicit KxFeatureOwner(CKxPartFeatureBase& part) : object_(&part), part_(&part) {}
-  // An owner that is a feature of an assembly.
-  static KxFeatureOwner OfAssemblyFeature(KxObject& feature) { return KxFeatureOwner(feature); }
 
-  bool IsPartFeature() const { return part_ != nullptr; }
+  bool IsPartFeature() const { return !part_->IsAssemblyFeature(); }
   // The owner itself, to which a child counts its reference.
   KxObject& Object() const { return *object_; }
-  // Only for an owner that is a part's feature.
   CKxPartFeatureBase& Part() const { return *part_; }
 
   CCalvoraPvtFactory& Factory() const { return *object_->Factory(); }
-  // The occurrence through which a part's feature is seen; null otherwise.
-  IKxComponentOccurrence* Occurrence() const { return part_ ? part_->Occurrence() : nullptr; }
+  // The occurrence through which the feature is seen; null for none.
+  IKxComponentOccurrence* Occurrence() const { return part_->Occurrence(); }
 
-  // Null once the feature is gone, and for an assembly's feature.
-  RDxFeature* FeatureToRead() const { return part_ ? part_->GetInternalFeature() : nullptr; }
+  // Null once the feature is gone.
+  RDxFeature* FeatureToRead() const { return part_->GetInternalFeature(); }
   // The first lines of a member: E_FAIL once the feature is gone.
   HRESULT GetFeatureToRead(RDxFeature*& feature) const;
   HRESULT GetFeatureToEdit(RDxFeature*& feature) const;
@@ -47,8 +44,6 @@ class KxFeatureOwner {
   }
 
  private:
-  explicit KxFeatureOwner(KxObject& assemblyFeature) : object_(&assemblyFeature) {}
-
   KxObject* object_;
-  CKxPartFeatureBase* part_ = nullptr;
+  CKxPartFeatureBase* part_;
 };

@@ -36,6 +36,8 @@ HRESULT CKxPartFeatureBase::GetFeature(RDxFeature*& feature) const {
 
 HRESULT CKxPartFeatureBase::BeginEdit(RDxFeature*& feature, IKxFeatureCreator*& creator) const {
   KX_TRY(GetFeature(feature));
+  // An assembly's features are edited through its feature service alone.
+  KX_REQUIRE(!IsAssemblyFeature(), E_FAIL);
   return Hub().GetFeatureCreator(creator);
 }
 
@@ -47,6 +49,7 @@ HRESULT CKxPartFeatureBase::BeginEdit(RDxFeature*& feature,
 
 HRESULT CKxPartFeatureBase::GetCommonOperations(IKxCommonFeatureOperations*& operations) const {
   IKxFeatureCreator* creator = nullptr;
+  KX_REQUIRE(!IsAssemblyFeature(), E_FAIL);
   KX_TRY(Hub().GetFeatureCreator(creator));
   operations = &creator->Common();
   return S_OK;
@@ -59,6 +62,9 @@ bool CKxPartFeatureBase::IsBodyBaseFeature() const {
 
 HRESULT CKxPartFeatureBase::IsInFlatPattern(bool& inFlatPattern) const {
   inFlatPattern = false;
+  if (IsAssemblyFeature()) {
+    return S_OK;
+  }
   KX_REQUIRE(Hub().Factory()->DocumentSupport(), E_FAIL);
   if (!Hub().IsSheetMetalPart()) {
     return S_OK;

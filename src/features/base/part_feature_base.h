@@ -19,9 +19,10 @@ class IKxFeatureService;
 class MIxENTITY;
 class UCxFeatureDimensionStateAttr;
 
-// What a new feature object stands for, and the hub that owns it.
+// What a new feature object stands for, and the hub that owns it: a part's features, or an
+// assembly's.
 struct KxFeatureSubject {
-  CKxPartFeatures& hub;
+  KxObject& hub;
   RDxNode& node;
   IKxComponentOccurrence* occurrence;
 };
@@ -44,6 +45,9 @@ class CKxPartFeatureBase : public KxNodeObject {
   HRESULT GetFeature(RDxFeature*& feature) const;
   // The first line of an edit.
   HRESULT BeginEdit(RDxFeature*& feature, IKxFeatureCreator*& creator) const;
+
+  // True for a feature that an assembly makes across its occurrences (assembly/features/).
+  virtual bool IsAssemblyFeature() const { return false; }
 
   // False once the feature has become of a kind that another class serves, as a hole may a slot.
   virtual bool FitsFeature() const { return true; }
@@ -89,7 +93,8 @@ class CKxPartFeatureBase : public KxNodeObject {
   HRESULT GetFeatureDimensionObject(UCxFeatureDimensionStateAttr* dimension, REFIID iid,
                                     void** result);
 
-  HRESULT NotImplemented() { return KxNotImplemented(); }
+  // Only an assembly's features have participants.
+  virtual HRESULT RemoveParticipant(ComponentOccurrence*) { return KxNotImplemented(); }
   virtual HRESULT get_Name(BSTR* name);
   virtual HRESULT put_Name(BSTR name);
   virtual HRESULT get_HealthStatus(HealthStatusEnum* status);

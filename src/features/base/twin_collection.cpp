@@ -17,14 +17,24 @@ HRESULT KxPartCollectionSide::WrapFeature(RDxNode* feature, REFIID iid, void** r
   return hub_->GetFeatureObject(feature, nullptr, iid, result);
 }
 
-HRESULT KxAssemblyCollectionSide::ListFeatures(RDxNodes&) {
-  return KxNotYetAvailable("assembly features");
+// A kind without a number there is one of those that the assembly's features keep apart, as
+// finishes and client features, which are not built for assemblies yet.
+HRESULT KxAssemblyCollectionSide::ListFeatures(RDxNodes& features) {
+  KX_REQUIRE(kind_ != 0, KxNotYetAvailable("assembly features"));
+  KX_REQUIRE(hub_, E_FAIL);
+  return hub_->CollectFeaturesOfKind(kind_, features);
 }
 
-HRESULT KxAssemblyCollectionSide::WrapFeature(RDxNode*, REFIID, void**) {
-  return KxNotYetAvailable("assembly features");
+HRESULT KxAssemblyCollectionSide::WrapFeature(RDxNode* feature, REFIID iid, void** result) {
+  KX_REQUIRE(kind_ != 0, KxNotYetAvailable("assembly features"));
+  KX_REQUIRE(hub_, E_FAIL);
+  return hub_->GetFeatureObject(feature, nullptr, iid, result);
 }
 
 CKxPartFeatures* KxAsPartFeaturesHub(KxObject& hub) {
   return dynamic_cast<CKxPartFeatures*>(&hub);
+}
+
+KxAssemblyFeatureLists* KxAsAssemblyFeaturesHub(KxObject& hub) {
+  return dynamic_cast<KxAssemblyFeatureLists*>(&hub);
 }

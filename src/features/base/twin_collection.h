@@ -7,10 +7,22 @@
 
 class CKxPartFeatures;
 
-// Where the collection of a twin kind (features/base/twin_feature.h) stands: in the features of a
-// part or in those of an assembly. What it lists and how it wraps differ with the hub that owns
-// it; the kind's own members are written once over this. The library does not build the features
-// of assemblies yet, so that side answers so.
+// What the features hub of an assembly (assembly/features/hub/) lends the collections of each
+// kind: the features of a kind by its number (RDxAssemblyFeatureKind), in browser order, and the
+// one object of each.
+class KxAssemblyFeatureLists {
+ public:
+  virtual HRESULT CollectFeaturesOfKind(LONG kind, RDxNodes& features) = 0;
+  virtual HRESULT GetFeatureObject(RDxNode* feature, IKxComponentOccurrence* context, REFIID iid,
+                                   void** result) = 0;
+
+ protected:
+  ~KxAssemblyFeatureLists() = default;
+};
+
+// Where the collection of a kind stands: in the features of a part or in those of an assembly.
+// What it lists and how it wraps differ with the hub that owns it; the kind's own members, its
+// `Add` among them, are written once over this.
 class KxTwinCollectionSide {
  public:
   virtual bool IsPart() const = 0;
@@ -28,6 +40,7 @@ class KxPartCollectionSide final : public KxTwinCollectionSide {
  public:
   KxPartCollectionSide(CKxPartFeatures* hub, const UTxGUID& kind) : hub_(hub), kind_(kind) {}
 
+  CKxPartFeatures* Hub() const { return hub_; }
   bool IsPart() const override { return true; }
   HRESULT ListFeatures(RDxNodes& features) override;
   HRESULT WrapFeature(RDxNode* feature, REFIID iid, void** result) override;
@@ -37,16 +50,35 @@ class KxPartCollectionSide final : public KxTwinCollectionSide {
   UTxGUID kind_;
 };
 
-// In the features of an assembly.
+// In the features of an assembly, for a kind by its number; 0 for a kind that the assembly's
+// features do not list by number.
 class KxAssemblyCollectionSide final : public KxTwinCollectionSide {
  public:
+  KxAssemblyCollectionSide(KxAssemblyFeatureLists* hub, LONG kind) : hub_(hub), kind_(kind) {}
+
   bool IsPart() const override { return false; }
   HRESULT ListFeatures(RDxNodes& features) override;
   HRESULT WrapFeature(RDxNode* feature, REFIID iid, void** result) override;
+
+ private:
+  KxAssemblyFeatureLists* hub_;
+  LONG kind_;
 };
 
 // The side for a hub: a part's features hub, or else an assembly's.
 CKxPartFeatures* KxAsPartFeaturesHub(KxObject& hub);
+KxAssemblyFeatureLists* KxAsAssemblyFeaturesHub(KxObject& hub);
+
+// The number under which an assembly's features know a kind: `Kind::kAssemblyKind` where the
+// kind has one, else 0.
+template <class Kind>
+constexpr LONG KxAssemblyKindOf() {
+  if constexpr (requires { Kind::kAssemblyKind; }) {
+    return static_cast<LONG>(Kind::kAssemblyKind);
+  } else {
+    return 0;
+  }
+}
 
 // The collection of the features of a twin kind, made from `Kind` (a class with a `g_guid`) and
 // owned by the hub of a part or an assembly. The kind adds its `TypeCode` and its own members:
@@ -66,10 +98,13 @@ class KxTwinFeatureCollection
   explicit KxTwinFeatureCollection(KxObject& hub)
       : KxTwinFeatureCollection::KxFeatureList(hub),
         part_(KxAsPartFeaturesHub(hub), Kind::g_guid),
+        assembly_(KxAsAssemblyFeaturesHub(hub), KxAssemblyKindOf<Kind>()),
         side_(KxAsPartFeaturesHub(hub) ? static_cast<KxTwinCollectionSide*>(&part_) : &assembly_) {}
 
  protected:
   KxTwinCollectionSide& Side() const { return *side_; }
+  // Null on the side of an assembly.
+  CKxPartFeatures* PartHub() const { return part_.Hub(); }
 
   // E_FAIL without a factory, or for one that has no document.
   HRESULT GetFactory(CCalvoraPvtFactory*& factory) {

@@ -78,18 +78,12 @@ HRESULT CKxPartFeatures::CreatePathFromEntities(ObjectCollection* curves, Path**
 
 HRESULT CKxPartFeatures::GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,
                                                CComPtr<CKxPath>& object) {
-  object.Release();
-  KX_REQUIRE((KxIsA<RDxLoop3, RDxLoop>(path)), E_INVALIDARG);
-  object = paths_.GetOrCreate({path, context}, *this, path, context);
-  return object ? S_OK : E_OUTOFMEMORY;
+  return paths_.GetOrCreate(*this, path, context, object);
 }
 
 HRESULT CKxPartFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* context, REFIID iid,
                                        void** result) {
-  KX_CLEAR_OUT(result);
-  CComPtr<CKxPath> object;
-  KX_TRY(GetOrCreatePathObject(path, context, object));
-  return KxHandOut(object, iid, result);
+  return paths_.Get(*this, path, context, iid, result);
 }
 
 HRESULT CKxPartFeatures::InternalQueryInterface(REFIID iid, void** result) {

@@ -10,6 +10,7 @@
 #include "core/ref_context_key.h"
 #include "features/base/feature_list.h"
 #include "features/hub/feature_lists.h"
+#include "features/swept/path/path_owner.h"
 #include "idl/features/part_features.h"
 
 class CKxPartFeatureBase;
@@ -18,7 +19,8 @@ class IKxFeatureCreator;
 
 // The features of a part. It owns the collection of each kind and every feature object.
 class CKxPartFeatures final
-    : public KxFeatureList<KxAutomation<XObjectSupport, PartFeatures>, PartFeature> {
+    : public KxFeatureList<KxAutomation<XObjectSupport, PartFeatures>, PartFeature>,
+      public KxPathOwner {
  public:
   explicit CKxPartFeatures(CCalvoraPvtFactory& factory);
   ~CKxPartFeatures() override;
@@ -51,7 +53,7 @@ class CKxPartFeatures final
   // The one road from a chain of curves or a loop of a sketch, seen through an occurrence or
   // none, to its path.
   HRESULT GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,
-                                CComPtr<CKxPath>& object);
+                                CComPtr<CKxPath>& object) override;
   HRESULT GetPathObject(RSeIDed* path, IKxComponentOccurrence* context, REFIID iid, void** result);
 
   HRESULT get_ChamferFeatures(ChamferFeatures** result) override;
@@ -119,6 +121,6 @@ class CKxPartFeatures final
   KxFeatureLists lists_;
   const UTxPartRepID representation_;
   KxCache<KxRefContextKey, CKxPartFeatureBase> features_;
-  KxCache<KxRefContextKey, CKxPath> paths_;
+  KxPathCache paths_;
   std::tuple<Collections<KxKeep::kWhileOwnerLives>, Collections<KxKeep::kWhileInUse>> collections_;
 };

@@ -17,8 +17,9 @@ bool KeepsEndPoint(const RDxFeature* extrusion, const KxExtentEntity& to) {
   return extrusion && to.point && to.point == extrusion->GetState(Extrusion::kToPoint);
 }
 
-// What can be told before the model is touched; `extrusion` is the one to redefine, if any.
-HRESULT Check(const KxExtrusionValues& values, const RDxFeature* extrusion = nullptr) {
+}  // namespace
+
+HRESULT KxCheckExtrusionValues(const KxExtrusionValues& values, const RDxFeature* extrusion) {
   KX_REQUIRE(values.profile && !values.profile->IsDeleted(), E_INVALIDARG);
   KX_REQUIRE(KxTerminationOfExtent(values.extent), E_INVALIDARG);
   KX_REQUIRE(KxIsExtrusionDirection(values.direction, values.extent != kToNextExtent),
@@ -45,6 +46,8 @@ HRESULT Check(const KxExtrusionValues& values, const RDxFeature* extrusion = nul
   }
   return S_OK;
 }
+
+namespace {
 
 // An end that the termination does not use is cleared; the near one never holds a point.
 void SetEnd(RDxExtrusion& extrusion, bool to, const KxExtentEntity& entity, bool surface) {
@@ -73,8 +76,9 @@ HRESULT SetMeasure(RDxExtrusion& extrusion, RDxStateSlot<RDxReal> slot,
   return S_OK;
 }
 
-// Writes every state that the values decide, within the caller's transaction.
-HRESULT Apply(RDxExtrusion& extrusion, const KxExtrusionValues& values) {
+}  // namespace
+
+HRESULT KxWriteExtrusionStates(RDxExtrusion& extrusion, const KxExtrusionValues& values) {
   using enum RDxTerminationEnum;
   const RDxTerminationEnum termination = *KxTerminationOfExtent(values.extent);
   const bool distance = NeedsDistance(values.extent);
@@ -117,6 +121,18 @@ HRESULT Apply(RDxExtrusion& extrusion, const KxExtrusionValues& values) {
   }
   extrusion.SetState(Extrusion::kToNextBody,
                      termination == kToNext ? values.terminatingBody : nullptr);
+  return S_OK;
+}
+
+namespace {
+
+HRESULT Check(const KxExtrusionValues& values, const RDxFeature* extrusion = nullptr) {
+  return KxCheckExtrusionValues(values, extrusion);
+}
+
+// Writes every state that the values decide, within the caller's transaction.
+HRESULT Apply(RDxExtrusion& extrusion, const KxExtrusionValues& values) {
+  KX_TRY(KxWriteExtrusionStates(extrusion, values));
   return extrusion.SetOperation(values.operation, values.bodies);
 }
 

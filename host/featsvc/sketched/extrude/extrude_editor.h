@@ -9,3 +9,9 @@ class KxExtrudeEditor final : public IKxExtrudeOperations {
   HRESULT RedefineExtrusion(RDxFeature& feature, const KxExtrusionValues& values) override;
   HRESULT GetExtrusionValues(const RDxFeature& feature, KxExtrusionValues& values) override;
 };
+
+// What can be told before the model is touched; `extrusion` is the one to redefine, if any.
+HRESULT KxCheckExtrusionValues(const KxExtrusionValues& values,
+                               const RDxFeature* extrusion = nullptr);
+// Writes every state that the values decide but the operation, within the caller's transaction.
+HRESULT KxWriteExtrusionStates(RDxExtrusion& extrusion, const KxExtrusionValues& values);

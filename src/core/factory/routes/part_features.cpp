@@ -1,6 +1,8 @@
 #include "core/factory/routes/part_features.h"
 
 #include "annomodel/feature_dimension.h"
+#include "assembly/features/base/assembly_feature_base.h"
+#include "assembly/features/hub/features_hub.h"
 #include "compmodel/client_feature.h"
 #include "compmodel/client_feature_service.h"
 #include "core/model/owners.h"
@@ -18,10 +20,26 @@
 
 namespace {
 
+// A feature of an assembly that changes bodies, or its primitive; client features of assemblies
+// are not built yet.
+bool IsAssemblyFeature(const RDxNode* feature) {
+  return feature && KxIsA<RDxAssembly>(RDxComponentOf(feature)) &&
+         KxIsA<RDxBodyModifyingFeature, RDxFeature>(feature);
+}
+
+// The object of an assembly's feature, or of the primitive that stands in for it.
+HRESULT GetAssemblyFeatureObject(const KxObjectRequest& request, RDxNode* feature,
+                                 CComPtr<CKxAssemblyPartFeatureBase>& object) {
+  const CComPtr<CKxFeatures> hub = request.factory.PerDocument<CKxFeatures>();
+  KX_REQUIRE(hub, E_OUTOFMEMORY);
+  return hub->GetOrCreateFeatureObject(feature, request.context, object);
+}
+
+// What else an assembly has of features, as its client features, is not built yet.
 HRESULT GetHubFor(const KxObjectRequest& request, const RDxNode* feature,
                   CComPtr<CKxPartFeatures>& hub) {
   KX_REQUIRE(feature, E_FAIL);
-  KX_REQUIRE(!KxIsA<RDxAssembly>(RDxComponentOf(feature)), KxNotYetAvailable("assembly features"));
+  KX_REQUIRE(!IsAssemblyFeature(feature), KxNotYetAvailable("assembly features"));
   hub = request.factory.PerRepresentation<CKxPartFeatures>();
   return hub ? S_OK : E_FAIL;
 }
@@ -47,6 +65,11 @@ HRESULT KxAnswerWithPatternElement(const KxObjectRequest& request) {
 
 HRESULT KxAnswerWithFeature(const KxObjectRequest& request) {
   auto* feature = request.ObjectAs<RDxNode>();
+  if (IsAssemblyFeature(feature)) {
+    CComPtr<CKxAssemblyPartFeatureBase> object;
+    KX_TRY(GetAssemblyFeatureObject(request, feature, object));
+    return KxHandOut(object, request.iid, request.result);
+  }
   CComPtr<CKxPartFeatures> hub;
   KX_TRY(GetHubFor(request, feature, hub));
   if (KxHasDirectFeatureChildAttr(feature)) {
@@ -64,6 +87,11 @@ HRESULT KxAnswerWithFeature(const KxObjectRequest& request) {
 HRESULT KxAnswerWithFeatureDimension(const KxObjectRequest& request) {
   auto* dimension = request.ObjectAs<UCxFeatureDimensionStateAttr>();
   auto* feature = dimension ? KxMetaCast<RDxFeature>(dimension->OwnerNode()) : nullptr;
+  if (IsAssemblyFeature(feature)) {
+    CComPtr<CKxAssemblyPartFeatureBase> owner;
+    KX_TRY(GetAssemblyFeatureObject(request, feature, owner));
+    return owner->GetFeatureDimensionObject(dimension, request.iid, request.result);
+  }
   CComPtr<CKxPartFeatures> hub;
   KX_TRY(GetHubFor(request, feature, hub));
 
@@ -84,6 +112,11 @@ HRESULT KxAnswerWithEndOfFeatures(const KxObjectRequest& request) {
 
 HRESULT KxAnswerWithPath(const KxObjectRequest& request) {
   auto* loop = request.ObjectAs<RDxLoop>();
+  if (loop && KxIsA<RDxAssembly>(RDxComponentOf(loop))) {
+    const CComPtr<CKxFeatures> hub = request.factory.PerDocument<CKxFeatures>();
+    KX_REQUIRE(hub, E_OUTOFMEMORY);
+    return hub->GetPathObject(loop, request.context, request.iid, request.result);
+  }
   CComPtr<CKxPartFeatures> hub;
   KX_TRY(GetHubFor(request, loop, hub));
   return hub->GetPathObject(loop, request.context, request.iid, request.result);

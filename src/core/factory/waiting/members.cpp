@@ -3,10 +3,6 @@
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"
 
-HRESULT CCalvoraPvtFactory::GetFeatures(REFIID, void**) {
-  return KxNotYetAvailable("assembly features");
-}
-
 HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID, void**) {
   return KxNotYetAvailable("components");
 }

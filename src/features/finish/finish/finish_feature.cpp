@@ -146,7 +146,7 @@ HRESULT CKxFinishFeature::get_Participants(ComponentOccurrencesEnumerator** occu
   return E_NOTIMPL;
 }
 
-HRESULT CKxFinishFeature::NotImplemented() {
+HRESULT CKxFinishFeature::RemoveParticipant(ComponentOccurrence*) {
   return E_NOTIMPL;
 }
 

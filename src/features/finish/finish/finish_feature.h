@@ -29,7 +29,7 @@ class CKxFinishFeature : public KxTwinFeature {
   HRESULT SetRenderStyle(StyleSourceTypeEnum source, VARIANT style);
   HRESULT ApplyNodeFlagOperation(VARIANT_BOOL before);
   HRESULT get_Participants(ComponentOccurrencesEnumerator** occurrences);
-  HRESULT NotImplemented();
+  HRESULT RemoveParticipant(ComponentOccurrence* occurrence);
   HRESULT get_Parameters(ParametersEnumerator** parameters);
   HRESULT get_Shared(VARIANT_BOOL* value);
   HRESULT put_Shared(VARIANT_BOOL value);

@@ -1,10 +1,12 @@
 #include "features/sketched/extrude/extrude_definition.h"
 
 #include "apikit/object_factory.h"
+#include "apikit/occurrence.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/occurrences.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
@@ -175,12 +177,24 @@ HRESULT CKxTransientExtrudeDefinition::SetBodies(ObjectCollection* bodies) {
 
 HRESULT CKxTransientExtrudeDefinition::GetOccurrences(ObjectCollection** occurrences) {
   KX_CLEAR_OUT(occurrences);
-  return Factory()->MakeObjectCollection({}, KX_IID_AND_OUT(occurrences));
+  std::vector<CComPtr<IUnknown>> objects;
+  for (const RDxOccurrencePath& path : occurrences_) {
+    const FBxPath held = path.ConvertTo();
+    KX_REQUIRE(path.IsValid() && !held.IsNull(), E_FAIL);
+    CComPtr<IUnknown> occurrence;
+    KX_TRY(KxGetOccurrenceAtPath(held, KX_IID_AND_OUT(&occurrence)));
+    objects.push_back(occurrence);
+  }
+  return Factory()->MakeObjectCollection(objects, KX_IID_AND_OUT(occurrences));
 }
 
+// Only an assembly's extrusion takes them: they are the participants that its Add makes.
 HRESULT CKxTransientExtrudeDefinition::SetOccurrences(ObjectCollection* occurrences) {
   KX_REQUIRE(occurrences, E_INVALIDARG);
-  return KxNotYetAvailable("assembly features");
+  std::vector<RDxOccurrencePath> paths;
+  KX_TRY(KxGetOccurrencePaths(occurrences, paths));
+  occurrences_ = std::move(paths);
+  return S_OK;
 }
 
 HRESULT CKxTransientExtrudeDefinition::GetExtent(PartFeatureExtent** extent) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/automation.h"
+#include "dsgmodel/occurrence_path.h"
 #include "featsvc/sketched/extrude_operations.h"
 #include "idl/features/sketched/extrude.h"
 
@@ -34,6 +35,8 @@ class CKxTransientExtrudeDefinition final : public KxAutomation<KxObject, Extrud
   void SetExtent(PartFeatureExtentEnum kind, PartFeatureExtentDirectionEnum direction);
   void SetDistance(const KxMeasure& distance) { distance_ = distance; }
   void SetTaper(const KxMeasure& taper) { taper_ = taper; }
+  // The occurrences that an assembly's extrusion is to act on; empty to let it choose.
+  const std::vector<RDxOccurrencePath>& Occurrences() const { return occurrences_; }
 
   KX_MEMBERS(ExtrudeDefinition);
 
@@ -63,6 +66,7 @@ class CKxTransientExtrudeDefinition final : public KxAutomation<KxObject, Extrud
   bool extrusionType_ = true;
   bool twoSided_ = false;
   std::vector<RSeRef<RDxBody>> bodies_;
+  std::vector<RDxOccurrencePath> occurrences_;
 };
 
 // The definition of an extrusion that is there: it reads the feature on every call and edits it

@@ -1,7 +1,9 @@
 #include "features/sketched/extrude/extrude_feature.h"
 
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "dsgmodel/assembly.h"
 #include "features/sketched/extrude/extrude_entities.h"
 #include "idl/sketch/profiles.h"
 
@@ -15,13 +17,65 @@ CKxTransientExtrudeDefinition* AsTransient(ExtrudeDefinition* definition) {
 
 // The feature.
 
-HRESULT CKxExtrudeFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
+HRESULT KxExtrusionReading::GetExtentType(const CKxPartFeatureBase& extrusion,
+                                          PartFeatureExtentEnum& kind) {
   RDxTerminationEnum termination = {};
-  KX_TRY(GetStateValue(RDxExtrusion::kTermination, termination));
+  KX_TRY(extrusion.GetStateValue(RDxExtrusion::kTermination, termination));
   const std::optional<PartFeatureExtentEnum> extent = KxExtentOfTermination(termination);
   KX_REQUIRE(extent, E_FAIL);
   kind = *extent;
   return S_OK;
+}
+
+HRESULT KxExtrusionReading::GetExtentKind(const CKxPartFeatureBase& extrusion,
+                                          PartFeatureExtentEnum* kind) {
+  KX_CLEAR_OUT(kind);
+  PartFeatureExtentEnum read = {};
+  KX_TRY(GetExtentType(extrusion, read));
+  return KxGetValue(read, kind);
+}
+
+HRESULT KxExtrusionReading::GetExtent(CKxPartFeatureBase& extrusion, KxExtentSlot& slot,
+                                      PartFeatureExtent** extent) {
+  KX_CLEAR_OUT(extent);
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(GetExtentType(extrusion, kind));
+  return slot.HandOut(extrusion, kind, false, extent);
+}
+
+HRESULT KxExtrusionReading::GetSecondExtent(CKxPartFeatureBase& extrusion, KxExtentSlot& slot,
+                                            PartFeatureExtent** extent) {
+  KX_CLEAR_OUT(extent);
+  VARIANT_BOOL twoSided = VARIANT_FALSE;
+  KX_TRY(GetTwoSided(extrusion, &twoSided));
+  KX_REQUIRE(twoSided, E_FAIL);
+  PartFeatureExtentEnum kind = {};
+  KX_TRY(GetSecondExtentKind(extrusion, &kind));
+  return slot.HandOut(extrusion, kind, true, extent);
+}
+
+HRESULT KxExtrusionReading::GetSecondExtentKind(const CKxPartFeatureBase& extrusion,
+                                                PartFeatureExtentEnum* kind) {
+  KX_CLEAR_OUT(kind);
+  RDxTerminationEnum termination = {};
+  KX_TRY(extrusion.GetStateValue(RDxExtrusion::kSecondTermination, termination));
+  KX_REQUIRE(termination == RDxTerminationEnum::kDistance, E_FAIL);
+  return KxGetValue(kDistanceExtent, kind);
+}
+
+HRESULT KxExtrusionReading::GetTwoSided(const CKxPartFeatureBase& extrusion, VARIANT_BOOL* value) {
+  KX_CLEAR_OUT(value);
+  RDxFeature* feature = nullptr;
+  KX_TRY(extrusion.GetFeature(feature));
+  return KxGetFlag(feature->GetValue(RDxExtrusion::kSecondTermination).has_value(), value);
+}
+
+HRESULT KxExtrusionReading::GetSecondTaperParameter(CKxPartFeatureBase& extrusion,
+                                                    Parameter** taper) {
+  KX_CLEAR_OUT(taper);
+  VARIANT_BOOL twoSided = VARIANT_FALSE;
+  KX_TRY(GetTwoSided(extrusion, &twoSided));
+  return twoSided ? extrusion.GetStateParameter(RDxExtrusion::kSecondTaper, taper) : S_OK;
 }
 
 HRESULT CKxExtrudeFeature::BeginExtrusionEdit(RDxFeature*& feature,
@@ -36,22 +90,6 @@ CComPtr<CKxExtrudeDefinition> CKxExtrudeFeature::Definition() {
   return definition_.GetOrCreate(*this);
 }
 
-HRESULT CKxExtrudeFeature::GetFacesType0(Faces** faces) {
-  return GetFacesOfType(FaceQueryType::kStart, faces);
-}
-
-HRESULT CKxExtrudeFeature::GetFacesType1(Faces** faces) {
-  return GetFacesOfType(FaceQueryType::kEnd, faces);
-}
-
-HRESULT CKxExtrudeFeature::GetFacesType2(Faces** faces) {
-  return GetFacesOfType(FaceQueryType::kSide, faces);
-}
-
-HRESULT CKxExtrudeFeature::GetTaperParameter(Parameter** taper) {
-  return GetStateParameter(RDxExtrusion::kTaper, taper);
-}
-
 HRESULT CKxExtrudeFeature::GetOperation(FeatureOperationEnum* operation) {
   KX_TRY(KxGetValue(kJoinOperation, operation));
   const CComPtr<CKxExtrudeDefinition> definition = Definition();
@@ -63,38 +101,10 @@ HRESULT CKxExtrudeFeature::SetOperation(FeatureOperationEnum operation) {
   return SetFeatureOperation(operation);
 }
 
-HRESULT CKxExtrudeFeature::GetProfile(Profile** profile) {
-  return GetStateObject(RDxExtrusion::kProfile, profile);
-}
-
 HRESULT CKxExtrudeFeature::SetProfile(Profile* profile) {
   const CComPtr<CKxExtrudeDefinition> definition = Definition();
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   return definition->SetProfile(profile);
-}
-
-HRESULT CKxExtrudeFeature::GetExtentKind(PartFeatureExtentEnum* kind) {
-  KX_CLEAR_OUT(kind);
-  PartFeatureExtentEnum read = {};
-  KX_TRY(GetExtentType(read));
-  return KxGetValue(read, kind);
-}
-
-HRESULT CKxExtrudeFeature::GetExtent(PartFeatureExtent** extent) {
-  KX_CLEAR_OUT(extent);
-  PartFeatureExtentEnum kind = {};
-  KX_TRY(GetExtentType(kind));
-  return extent_.HandOut(*this, kind, false, extent);
-}
-
-HRESULT CKxExtrudeFeature::GetSecondExtent(PartFeatureExtent** extent) {
-  KX_CLEAR_OUT(extent);
-  VARIANT_BOOL twoSided = VARIANT_FALSE;
-  KX_TRY(GetTwoSided(&twoSided));
-  KX_REQUIRE(twoSided, E_FAIL);
-  PartFeatureExtentEnum kind = {};
-  KX_TRY(GetSecondExtentKind(&kind));
-  return secondExtent_.HandOut(*this, kind, true, extent);
 }
 
 HRESULT CKxExtrudeFeature::UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) {
@@ -191,25 +201,6 @@ HRESULT CKxExtrudeFeature::UseThroughAll(PartFeatureExtentDirectionEnum directio
   return operations->RedefineExtrusion(*feature, values);
 }
 
-HRESULT CKxExtrudeFeature::GetSecondExtentKind(PartFeatureExtentEnum* kind) {
-  const CComPtr<CKxExtrudeDefinition> definition = Definition();
-  KX_REQUIRE(definition, E_OUTOFMEMORY);
-  return definition->GetSecondExtentKind(kind);
-}
-
-HRESULT CKxExtrudeFeature::GetTwoSided(VARIANT_BOOL* value) {
-  const CComPtr<CKxExtrudeDefinition> definition = Definition();
-  KX_REQUIRE(definition, E_OUTOFMEMORY);
-  return definition->GetTwoSided(value);
-}
-
-HRESULT CKxExtrudeFeature::GetSecondTaperParameter(Parameter** taper) {
-  KX_CLEAR_OUT(taper);
-  VARIANT_BOOL twoSided = VARIANT_FALSE;
-  KX_TRY(GetTwoSided(&twoSided));
-  return twoSided ? GetStateParameter(RDxExtrusion::kSecondTaper, taper) : S_OK;
-}
-
 HRESULT CKxExtrudeFeature::get_Definition(ExtrudeDefinition** definition) {
   KX_CLEAR_OUT(definition);
   return KxHandOut(Definition(), definition);
@@ -235,6 +226,7 @@ HRESULT CKxExtrudeFeatures::AddInOneCall(Profile* profile, FeatureOperationEnum 
                                          SetExtent setExtent) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
   CComPtr<ExtrudeDefinition> definition;
   KX_TRY(CreateDefinition(profile, operation, &definition));
   CKxTransientExtrudeDefinition* transient = AsTransient(definition);
@@ -324,13 +316,36 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(GetFeatureCreator(creator));
   KxExtrusionValues values;
   KX_TRY(transient->GetValues(values));
-  RDxFeature* feature = nullptr;
-  KX_TRY(creator->Extrusions().CreateExtrusion(values, feature));
+  RDxNode* feature = nullptr;
+  KX_TRY(CreateFeature(values, transient->Occurrences(), feature));
   return WrapNewFeature(feature, result);
+}
+
+HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values,
+                                          const std::vector<RDxOccurrencePath>& occurrences,
+                                          RDxNode*& feature) {
+  feature = nullptr;
+  if (CKxPartFeatures* hub = PartHub()) {
+    IKxFeatureCreator* creator = nullptr;
+    KX_TRY(hub->GetFeatureCreator(creator));
+    RDxFeature* made = nullptr;
+    KX_TRY(creator->Extrusions().CreateExtrusion(values, made));
+    feature = made;
+    return S_OK;
+  }
+  KX_REQUIRE(values.operation == kCutOperation, E_INVALIDARG);
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+  KX_REQUIRE(assembly, E_FAIL);
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  RDxBodyModifyingFeature* made = nullptr;
+  KX_TRY(service->AssemblyFeatures().CreateExtrusionCut(*assembly, values, occurrences, made));
+  feature = made;
+  return S_OK;
 }
 
 HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationEnum operation,

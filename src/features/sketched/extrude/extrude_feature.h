@@ -1,31 +1,90 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
+#include "dsgmodel/features/sketched/extrude.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
+#include "features/base/twin_collection.h"
 #include "features/extents/extent.h"
 #include "features/sketched/extrude/extrude_definition.h"
+#include "idl/sketch/profiles.h"
 
-// An extrusion of a part, seen directly or through an occurrence.
-class CKxExtrudeFeature final : public CKxPartFeature<ExtrudeFeature, ExtrudeFeatureProxy> {
+// What an extrusion of a part and one of an assembly read alike of their states; the member of
+// each is a line over these.
+struct KxExtrusionReading {
+  static HRESULT GetExtentType(const CKxPartFeatureBase& extrusion, PartFeatureExtentEnum& kind);
+  static HRESULT GetExtentKind(const CKxPartFeatureBase& extrusion, PartFeatureExtentEnum* kind);
+  static HRESULT GetExtent(CKxPartFeatureBase& extrusion, KxExtentSlot& slot,
+                           PartFeatureExtent** extent);
+  static HRESULT GetSecondExtent(CKxPartFeatureBase& extrusion, KxExtentSlot& slot,
+                                 PartFeatureExtent** extent);
+  static HRESULT GetSecondExtentKind(const CKxPartFeatureBase& extrusion,
+                                     PartFeatureExtentEnum* kind);
+  static HRESULT GetTwoSided(const CKxPartFeatureBase& extrusion, VARIANT_BOOL* value);
+  static HRESULT GetSecondTaperParameter(CKxPartFeatureBase& extrusion, Parameter** taper);
+};
+
+// The class of an extrusion over `Base`, the base of a part's features or of an assembly's: the
+// members that both read alike of the states.
+template <class Base>
+class CKxExtrusionOf : public CKxPartFeature<ExtrudeFeature, ExtrudeFeatureProxy, Base> {
+  using Reading = KxExtrusionReading;
+
  public:
-  using CKxPartFeature::CKxPartFeature;
+  using CKxExtrusionOf::CKxPartFeature::CKxPartFeature;
 
   LONG TypeCode() const override {
-    return InContext() ? kExtrudeFeatureProxyObject : kExtrudeFeatureObject;
+    return this->InContext() ? kExtrudeFeatureProxyObject : kExtrudeFeatureObject;
   }
-  HRESULT GetExtentType(PartFeatureExtentEnum& kind) const override;
+  HRESULT GetExtentType(PartFeatureExtentEnum& kind) const override {
+    return Reading::GetExtentType(*this, kind);
+  }
+  HRESULT GetFacesType0(Faces** faces) override {
+    return this->GetFacesOfType(FaceQueryType::kStart, faces);
+  }
+  HRESULT GetFacesType1(Faces** faces) override {
+    return this->GetFacesOfType(FaceQueryType::kEnd, faces);
+  }
+  HRESULT GetFacesType2(Faces** faces) override {
+    return this->GetFacesOfType(FaceQueryType::kSide, faces);
+  }
+  HRESULT GetTaperParameter(Parameter** taper) override {
+    return this->GetStateParameter(RDxExtrusion::kTaper, taper);
+  }
+  HRESULT GetProfile(Profile** profile) override {
+    return this->GetStateObject(RDxExtrusion::kProfile, profile);
+  }
+  HRESULT GetExtentKind(PartFeatureExtentEnum* kind) override {
+    return Reading::GetExtentKind(*this, kind);
+  }
+  HRESULT GetExtent(PartFeatureExtent** extent) override {
+    return Reading::GetExtent(*this, extent_, extent);
+  }
+  HRESULT GetSecondExtent(PartFeatureExtent** extent) override {
+    return Reading::GetSecondExtent(*this, secondExtent_, extent);
+  }
+  HRESULT GetSecondExtentKind(PartFeatureExtentEnum* kind) override {
+    return Reading::GetSecondExtentKind(*this, kind);
+  }
+  HRESULT GetTwoSided(VARIANT_BOOL* value) override { return Reading::GetTwoSided(*this, value); }
+  HRESULT GetSecondTaperParameter(Parameter** taper) override {
+    return Reading::GetSecondTaperParameter(*this, taper);
+  }
 
-  HRESULT GetFacesType0(Faces** faces) override;
-  HRESULT GetFacesType1(Faces** faces) override;
-  HRESULT GetFacesType2(Faces** faces) override;
-  HRESULT GetTaperParameter(Parameter** taper) override;
+ private:
+  KxExtentSlot extent_;
+  KxExtentSlot secondExtent_;
+};
+
+// An extrusion of a part, seen directly or through an occurrence.
+class CKxExtrudeFeature final : public CKxExtrusionOf<CKxPartFeatureBase> {
+ public:
+  using CKxExtrusionOf::CKxExtrusionOf;
+
   HRESULT GetOperation(FeatureOperationEnum* operation) override;
   HRESULT SetOperation(FeatureOperationEnum operation) override;
-  HRESULT GetProfile(Profile** profile) override;
   HRESULT SetProfile(Profile* profile) override;
-  HRESULT GetExtentKind(PartFeatureExtentEnum* kind) override;
-  HRESULT GetExtent(PartFeatureExtent** extent) override;
   HRESULT UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) override;
   HRESULT UseToFaceOrPlane(IDispatch* toEntity, VARIANT_BOOL toFlag) override;
   HRESULT UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) override;
@@ -34,11 +93,7 @@ class CKxExtrudeFeature final : public CKxPartFeature<ExtrudeFeature, ExtrudeFea
   HRESULT UseToNextUnbounded(PartFeatureExtentDirectionEnum direction) override;
   HRESULT UseToNext(PartFeatureExtentDirectionEnum direction, IDispatch* terminator) override;
   HRESULT UseThroughAll(PartFeatureExtentDirectionEnum direction) override;
-  HRESULT Reserved() override { return E_FAIL; }
-  HRESULT GetSecondExtent(PartFeatureExtent** extent) override;
-  HRESULT GetSecondExtentKind(PartFeatureExtentEnum* kind) override;
-  HRESULT GetTwoSided(VARIANT_BOOL* value) override;
-  HRESULT GetSecondTaperParameter(Parameter** taper) override;
+  HRESULT AddParticipant(ComponentOccurrence*) override { return E_FAIL; }
   HRESULT get_Definition(ExtrudeDefinition** definition) override;
   HRESULT SetDefinition(ExtrudeDefinition* definition) override;
 
@@ -49,15 +104,20 @@ class CKxExtrudeFeature final : public CKxPartFeature<ExtrudeFeature, ExtrudeFea
   CComPtr<CKxExtrudeDefinition> Definition();
 
   KxChild<CKxExtrudeDefinition> definition_;
-  KxExtentSlot extent_;
-  KxExtentSlot secondExtent_;
 };
 
-// The extrusions of a part, and the way to make new ones.
+// Extrusions as the features of a part and those of an assembly know them.
+struct KxExtrusionKind {
+  static constexpr UTxGUID g_guid = RDxExtrusion::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kExtrude;
+};
+
+// The extrusions of a part or of an assembly, and the way to make new ones; an assembly's only
+// cut, across the occurrences that they meet.
 class CKxExtrudeFeatures final
-    : public KxFeatureCollection<ExtrudeFeatures, ExtrudeFeature, RDxExtrusion> {
+    : public KxTwinFeatureCollection<ExtrudeFeatures, ExtrudeFeature, KxExtrusionKind> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kExtrudeFeaturesObject; }
 
@@ -85,6 +145,9 @@ class CKxExtrudeFeatures final
                            ExtrudeDefinition** result) override;
 
  private:
+  // The host's call that makes the feature, on either side.
+  HRESULT CreateFeature(const KxExtrusionValues& values,
+                        const std::vector<RDxOccurrencePath>& occurrences, RDxNode*& feature);
   // The steps that every one-call add shares: a definition, its extent, its taper, the add.
   template <class SetExtent>
   HRESULT AddInOneCall(Profile* profile, FeatureOperationEnum operation, const VARIANT& taper,

@@ -117,7 +117,7 @@ HRESULT CKxPathEntity::GetNativeObject(IKxReferenceKey** result) {
   return KxHandOut(native->GetOrCreateEntityObject(*traversal), result);
 }
 
-CKxPath::CKxPath(CKxPartFeatures& hub, RSeIDed* path, IKxComponentOccurrence* occurrence)
+CKxPath::CKxPath(KxObject& hub, RSeIDed* path, IKxComponentOccurrence* occurrence)
     : KxCollection(hub, path, occurrence) {}
 
 CKxPath::~CKxPath() {
@@ -178,7 +178,9 @@ HRESULT CKxPath::GetNativePath(CComPtr<CKxPath>& native) {
   }
   RSeIDed* target = NodeRef().GetTarget();
   KX_REQUIRE(target, E_FAIL);
-  return OwnerAs<CKxPartFeatures>().GetOrCreatePathObject(target, nullptr, native);
+  auto* owner = dynamic_cast<KxPathOwner*>(&OwnerAs<KxObject>());
+  KX_REQUIRE(owner, E_FAIL);
+  return owner->GetOrCreatePathObject(target, nullptr, native);
 }
 
 CComPtr<CKxPathEntity> CKxPath::GetOrCreateEntityObject(RDxCurveTraversal& traversal) {
@@ -208,4 +210,20 @@ HRESULT CKxPath::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
   RSeIDed* node = nullptr;
   KX_TRY(BeginKey(size, bytes, node));
   return KxRSe::MakeKey(*node, size, bytes, KxRSe::KeyKind::kLoop) == S_OK ? S_OK : E_FAIL;
+}
+
+HRESULT KxPathCache::GetOrCreate(KxObject& hub, RSeIDed* path, IKxComponentOccurrence* context,
+                                 CComPtr<CKxPath>& object) {
+  object.Release();
+  KX_REQUIRE((KxIsA<RDxLoop3, RDxLoop>(path)), E_INVALIDARG);
+  object = paths_.GetOrCreate({path, context}, hub, path, context);
+  return object ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT KxPathCache::Get(KxObject& hub, RSeIDed* path, IKxComponentOccurrence* context, REFIID iid,
+                         void** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<CKxPath> object;
+  KX_TRY(GetOrCreate(hub, path, context, object));
+  return KxHandOut(object, iid, result);
 }

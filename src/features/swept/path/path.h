@@ -7,10 +7,10 @@
 #include "core/node_object.h"
 #include "core/twin.h"
 #include "dsgmodel/profile/loop3.h"
+#include "features/swept/path/path_owner.h"
 #include "idl/features/swept/path.h"
 
 class CKxPath;
-class CKxPartFeatures;
 
 // A curve of a path, as the path runs over it, seen directly or through an occurrence.
 class CKxPathEntity final : public KxTwin<KxNodeObject, PathEntity, PathEntityProxy> {
@@ -33,7 +33,8 @@ class CKxPathEntity final : public KxTwin<KxNodeObject, PathEntity, PathEntityPr
 class CKxPath final
     : public KxCollection<KxTwin<KxNodeObject, Path, PathProxy>, PathEntity, RDxCurveTraversal*> {
  public:
-  CKxPath(CKxPartFeatures& hub, RSeIDed* path, IKxComponentOccurrence* occurrence);
+  // `hub` is a KxPathOwner.
+  CKxPath(KxObject& hub, RSeIDed* path, IKxComponentOccurrence* occurrence);
   ~CKxPath() override;
 
   LONG TypeCode() const override { return InContext() ? kPathProxyObject : kPathObject; }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "asmmodel/features/assembly_feature_operations.h"
+
+// Makes and edits the features of an assembly that change the bodies of its occurrences.
+class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
+ public:
+  HRESULT CreateExtrusionCut(RDxAssembly& assembly, const KxExtrusionValues& values,
+                             const std::vector<RDxOccurrencePath>& participants,
+                             RDxBodyModifyingFeature*& feature) override;
+  HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
+  HRESULT RemoveParticipant(RDxBodyModifyingFeature& feature,
+                            RDxBodyOverrider& participant) override;
+  HRESULT RenameFeature(RDxBodyModifyingFeature& feature, const std::wstring& name) override;
+  HRESULT SuppressFeature(RDxBodyModifyingFeature& feature, bool suppressed) override;
+  HRESULT MoveEndOfFeatures(RDxBodyModifyingFeature& feature, bool before) override;
+  HRESULT DeleteFeature(RDxBodyModifyingFeature& feature) override;
+};

@@ -1,0 +1,384 @@
+#include "asmmodel/features/body_modifying.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "dsgmodel/assembly.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/features/sketched/extrude.h"
+#include "dsgmodel/part.h"
+#include "geomlib/circ_arc.h"
+#include "modelquery/hole_cut.h"
+#include "paramcore/browser_util.h"
+#include "paramcore/fragment.h"
+
+RSE_DEFINE_OBJECT(RDxBodyOverrider);
+RSE_DEFINE_OBJECT(RDxBodyModifyingFeature);
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+// A tool of revolution that an assembly feature cuts with, in the assembly's space: a circle's
+// centre and radius, drilled along a direction over a length or through everything.
+struct Tool {
+  ZmGePoint3d center;
+  ZmGeVector3d axis;
+  double radius = 0;
+  std::optional<double> length;  // Through all when missing.
+  std::uint32_t feature = 0;
+};
+
+// Where a primitive reaches, and whether it is a cut that this modeler makes exactly: an
+// untapered extrusion of one circle over a distance or through all, one way. The reach of another
+// profile is the circle around the box of its loops.
+std::optional<Tool> ToolOf(const RDxFeature& primitive, bool& exact) {
+  exact = false;
+  const auto* extrusion = KxMetaCast<RDxExtrusion>(&primitive);
+  if (!extrusion) {
+    return std::nullopt;
+  }
+  using Extrusion = RDxExtrusion;
+  const RDxProfile* profile = extrusion->GetState(Extrusion::kProfile);
+  const std::optional<RDxTerminationEnum> termination =
+      extrusion->GetValue(Extrusion::kTermination);
+  const std::optional<std::vector<MIxRegion>> regions =
+      profile ? profile->GetRegions() : std::nullopt;
+  if (!termination || !regions || regions->empty()) {
+    return std::nullopt;
+  }
+  Tool tool;
+  if (*termination == RDxTerminationEnum::kDistance) {
+    const RDxReal* distance = extrusion->GetState(Extrusion::kDistance);
+    if (!distance) {
+      return std::nullopt;
+    }
+    tool.length = distance->GetValue();
+  }
+  ZmGeBoundBlock2d box;
+  for (const MIxRegion& region : *regions) {
+    for (const MIxProfileLoop& loop : region) {
+      box.add(loop.loop.orthoBoundBlock());
+    }
+  }
+  const ZmGePlane plane = profile->GetPlane();
+  const ZmGePoint2d middle = box.center();
+  tool.center = plane.planeToWorld() * ZmGePoint3d(middle.x, middle.y, 0);
+  tool.axis = plane.normal().normalized();
+  tool.radius = (box.maxPoint - middle).length();
+  if (extrusion->GetValue(Extrusion::kReversed).value_or(false)) {
+    tool.axis = -tool.axis;
+  }
+  tool.feature = primitive.GetNodeId();
+  const RDxReal* taper = extrusion->GetState(Extrusion::kTaper);
+  const bool symmetric = extrusion->GetValue(Extrusion::kSymmetric).value_or(false);
+  if (symmetric || extrusion->GetValue(Extrusion::kSecondTermination).has_value()) {
+    // It runs both ways: its reach starts on the far side.
+    tool.center = tool.center - tool.axis * (tool.length ? *tool.length : 1e6);
+    tool.length = tool.length ? std::optional(2 * *tool.length) : std::nullopt;
+    return tool;
+  }
+  if (*termination != RDxTerminationEnum::kDistance &&
+      *termination != RDxTerminationEnum::kThroughAll) {
+    tool.length.reset();
+    return tool;
+  }
+  const auto& loop = (*regions)[0][0].loop;
+  const auto* circle = loop.curves().size() == 1
+                           ? dynamic_cast<const ZmGeCircArc2d*>(loop.curves()[0].get())
+                           : nullptr;
+  exact = regions->size() == 1 && (*regions)[0].size() == 1 && circle &&
+          std::abs(std::abs(circle->sweepAng()) - kTwoPi) <= kTolerance &&
+          (!taper || taper->GetValue() == 0) &&
+          extrusion->GetValue(Extrusion::kExtrusionType) != RDxExtrusionTypeEnum::kThin;
+  if (exact) {
+    tool.radius = circle->radius();
+  }
+  return tool;
+}
+
+// Whether the box of the tool, its discs at both ends and what lies between, meets the box with
+// more than a touch.
+bool Meets(const Tool& tool, const ZmGeBoundBlock3d& box) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const double step = tool.axis[axis];
+    const double across = tool.radius * std::sqrt(std::max(0.0, 1 - step * step));
+    double low = tool.center[axis];
+    double high = low;
+    if (std::abs(step) > kTolerance) {
+      const double end = tool.length ? low + step * *tool.length
+                                     : std::copysign(std::numeric_limits<double>::infinity(), step);
+      low = std::min(low, end);
+      high = std::max(high, end);
+    }
+    if (!(low - across < box.maxPoint[axis] - kTolerance &&
+          box.minPoint[axis] < high + across - kTolerance)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The shape that the tool leaves of the solid, both in the part's space.
+std::optional<MIxShape> Cut(const MIxShape& solid, const Tool& tool) {
+  const ZmGeBoundBlock3d bounds = solid.Bounds();
+  if (!Meets(tool, bounds)) {
+    return solid;
+  }
+  // It enters where its axis first crosses a planar face across it, the face turned towards it.
+  std::vector<double> entries;
+  for (std::size_t index = 0; index < solid.Size(); ++index) {
+    const MIxElement& element = solid[index];
+    const auto* plane = std::get_if<ZmGePlane>(&element.geometry);
+    if (element.kind != MIxKind::kFace || !plane ||
+        !(-plane->normal()).isEqualTo(tool.axis, ZmGeTol(1e-9, 1e-9))) {
+      continue;
+    }
+    const double along = -plane->heightOf(tool.center) / plane->normal().dot(tool.axis);
+    if (along > -kTolerance) {
+      entries.push_back(std::max(along, 0.0));
+    }
+  }
+  std::ranges::sort(entries);
+  for (const double entry : entries) {
+    // Before its entry the tool must keep clear of the body's box.
+    Tool approach = tool;
+    approach.length = entry;
+    if (entry > kTolerance && Meets(approach, bounds)) {
+      return std::nullopt;
+    }
+    MIxHole hole;
+    hole.feature = tool.feature;
+    hole.centers = {tool.center + tool.axis * entry};
+    hole.direction = tool.axis;
+    hole.radius = tool.radius;
+    if (tool.length) {
+      const double remaining = *tool.length - entry;
+      if (remaining <= kTolerance) {
+        return solid;
+      }
+      hole.end = MIxHoleEnd::kDistance;
+      hole.depth = remaining;
+    } else {
+      hole.end = MIxHoleEnd::kThroughAll;
+    }
+    MIxHoleCut cut = MIxCutHoles(solid, std::span(&hole, 1));
+    if (cut.shape) {
+      return std::move(cut.shape);
+    }
+    // A distance that ends beyond the body goes through it.
+    if (tool.length) {
+      hole.end = MIxHoleEnd::kThroughAll;
+      cut = MIxCutHoles(solid, std::span(&hole, 1));
+      if (cut.shape && cut.depths[0] && *cut.depths[0] <= hole.depth + kTolerance) {
+        return std::move(cut.shape);
+      }
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+RDxBodyOverrider::RDxBodyOverrider(RDxBodyModifyingFeature* feature, RDxOccurrencePath path)
+    : feature_(this, feature), path_(this, std::move(path)) {
+  if (!path_->IsEmpty()) {
+    AddDependency(path_->GetInstances().front().get());
+  }
+}
+
+RDxComponentInstance* RDxBodyOverrider::GetTarget() const {
+  return RDxOccurrenceUtil::GetInstance(*path_);
+}
+
+RDxBodyModifyingFeature::RDxBodyModifyingFeature(RDxAssemblyFeatureKind kind, RDxFeature* primitive)
+    : kind_(this, kind), primitive_(this, primitive) {}
+
+LONG RDxBodyModifyingFeature::GetTypeCode() const {
+  return primitive_ ? primitive_->GetTypeCode() : kGenericTypeCode;
+}
+
+std::vector<RDxBodyOverrider*> RDxBodyModifyingFeature::GetAffectedParticipants() const {
+  std::vector<RDxBodyOverrider*> participants;
+  for (RDxNode* dependent : Dependents()) {
+    auto* participant = KxMetaCast<RDxBodyOverrider>(dependent);
+    if (participant && !participant->IsDeleted() && participant->GetFeature() == this) {
+      participants.push_back(participant);
+    }
+  }
+  return participants;
+}
+
+std::vector<RDxFeature*> RDxBodyModifyingFeature::GetPrimitiveFeatures() const {
+  return std::vector<RDxFeature*>(GetAffectedParticipants().size(), primitive_.Get());
+}
+
+RDxBodyOverrider* RDxBodyModifyingFeature::FindParticipant(const RDxOccurrencePath& path) const {
+  for (RDxBodyOverrider* participant : GetAffectedParticipants()) {
+    if (participant->GetPassivePath() == path) {
+      return participant;
+    }
+  }
+  return nullptr;
+}
+
+bool RDxBodyModifyingFeature::IsActive() const {
+  return IsUnsuppressed() && RDxBrowserUtil::IsAnyNodeAboveStopNode(*this);
+}
+
+std::vector<RDxBodyModifyingFeature*> RDxBodyModifyingFeaturesOf(const RDxAssembly& assembly) {
+  RDxNodes nodes;
+  for (RDxBodyModifyingFeature* feature :
+       assembly.GetFragment()->GetNodes().Items<RDxBodyModifyingFeature>()) {
+    nodes.push_back(feature);
+  }
+  RDxBrowserUtil::SortInBrowserOrder(nodes);
+  std::vector<RDxBodyModifyingFeature*> features;
+  for (RDxNode* node : nodes) {
+    features.push_back(static_cast<RDxBodyModifyingFeature*>(node));
+  }
+  return features;
+}
+
+std::vector<RDxBodyOverrider*> AssemblyFeatureUtils::FindParticipantsForOccurrence(
+    const RDxOccurrencePath& path) {
+  std::vector<RDxBodyOverrider*> participants;
+  RDxComponentInstance* first = path.IsEmpty() ? nullptr : path.GetInstances().front().get();
+  if (!first) {
+    return participants;
+  }
+  for (RDxNode* dependent : first->Dependents()) {
+    auto* participant = KxMetaCast<RDxBodyOverrider>(dependent);
+    if (participant && !participant->IsDeleted() && participant->GetPassivePath() == path) {
+      participants.push_back(participant);
+    }
+  }
+  return participants;
+}
+
+namespace {
+
+// The active features that change the occurrence that the instance places, in browser order.
+std::vector<const RDxBodyModifyingFeature*> FeaturesChanging(const RDxComponentInstance& instance) {
+  RDxOccurrencePath path;
+  path.Append(const_cast<RDxComponentInstance*>(&instance));
+  RDxNodes nodes;
+  for (const RDxBodyOverrider* participant :
+       AssemblyFeatureUtils::FindParticipantsForOccurrence(path)) {
+    RDxBodyModifyingFeature* feature = participant->GetFeature();
+    if (feature && feature->IsActive()) {
+      nodes.push_back(feature);
+    }
+  }
+  RDxBrowserUtil::SortInBrowserOrder(nodes);
+  std::vector<const RDxBodyModifyingFeature*> features;
+  for (const RDxNode* node : nodes) {
+    features.push_back(static_cast<const RDxBodyModifyingFeature*>(node));
+  }
+  return features;
+}
+
+}  // namespace
+
+bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
+  for (const RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(assembly)) {
+    if (!feature->IsActive()) {
+      continue;
+    }
+    for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
+      if (participant->GetPassivePath().GetInstances().size() > 1) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool AssemblyFeatureUtils::IsChangedByFeatures(const RDxComponentInstance& instance) {
+  return !FeaturesChanging(instance).empty();
+}
+
+std::optional<MIxShape> AssemblyFeatureUtils::ShapeInOccurrence(
+    const RDxComponentInstance& instance, const MIxShape& shape) {
+  std::optional<MIxShape> result = shape;
+  const ZmGeMatrix3d toPart = instance.GetTransform().inverse();
+  for (const RDxBodyModifyingFeature* feature : FeaturesChanging(instance)) {
+    const RDxFeature* primitive = feature->GetPrimitive();
+    bool exact = false;
+    std::optional<Tool> tool = primitive ? ToolOf(*primitive, exact) : std::nullopt;
+    if (!tool || !exact) {
+      return std::nullopt;
+    }
+    tool->center = toPart * tool->center;
+    tool->axis = (toPart * tool->axis).normalized();
+    result = Cut(*result, *tool);
+    if (!result) {
+      return std::nullopt;
+    }
+  }
+  return result;
+}
+
+bool AssemblyFeatureUtils::ToolMeets(const RDxFeature& primitive,
+                                     const RDxComponentInstance& instance) {
+  bool exact = false;
+  const std::optional<Tool> tool = ToolOf(primitive, exact);
+  const auto* part = KxMetaCast<RDxPart>(instance.GetComponent());
+  if (!tool || !part) {
+    return false;
+  }
+  ZmGeBoundBlock3d box;
+  for (const RDxBody* body : part->GetSolidBodies()) {
+    if (const MIxShape* shape = body->GetShape()) {
+      box.add(shape->Bounds());
+    }
+  }
+  return !box.isEmpty() && Meets(*tool, box.transformBy(instance.GetTransform()));
+}
+
+std::optional<ZmGeBoundBlock3d> AssemblyFeatureUtils::RangeOfFaces(
+    const RDxBodyModifyingFeature& feature) {
+  ZmGeBoundBlock3d range;
+  const RDxFeature* primitive = feature.GetPrimitive();
+  if (!primitive || !feature.IsActive()) {
+    return range;
+  }
+  for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
+    const RDxOccurrencePath& path = participant->GetPassivePath();
+    const RDxComponentInstance* instance = participant->GetTarget();
+    const auto* part = instance ? KxMetaCast<RDxPart>(instance->GetComponent()) : nullptr;
+    if (!part || path.GetInstances().size() != 1) {
+      return std::nullopt;
+    }
+    for (const RDxBody* body : part->GetSolidBodies()) {
+      const RDxMeasuredShape measured = body->GetMeasuredShape();
+      const std::optional<MIxShape> cut =
+          measured.get() ? ShapeInOccurrence(*instance, *measured.get()) : std::nullopt;
+      if (!cut) {
+        return std::nullopt;
+      }
+      ZmGeBoundBlock3d faces;
+      // A face that the feature named reaches as far as the edges of its loops.
+      for (std::size_t index = 0; index < cut->Size(); ++index) {
+        const MIxElement& face = (*cut)[index];
+        if (face.kind != MIxKind::kFace || face.name.feature != primitive->GetNodeId()) {
+          continue;
+        }
+        for (const MIxElement::Index loop : face.parts) {
+          for (const MIxElement::Index edge : (*cut)[loop].parts) {
+            const auto* curve = std::get_if<MIxElement::Curve>(&(*cut)[edge].geometry);
+            if (curve && *curve) {
+              faces.add((*curve)->orthoBoundBlock());
+            }
+          }
+        }
+      }
+      if (!faces.isEmpty()) {
+        range.add(faces.transformBy(instance->GetTransform()));
+      }
+    }
+  }
+  return range;
+}

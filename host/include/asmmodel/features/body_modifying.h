@@ -1,0 +1,118 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "dsgmodel/assembly_feature.h"
+#include "dsgmodel/feature.h"
+#include "dsgmodel/occurrence_path.h"
+
+class RDxBody;
+class RDxBodyModifyingFeature;
+
+// The kinds of feature that an assembly makes across the occurrences that it places, by the
+// number under which clients' lists of one kind know them.
+enum class RDxAssemblyFeatureKind : LONG {
+  kHole = 3,
+  kExtrude = 4,
+  kChamfer = 5,
+  kFillet = 6,
+  kSweep = 7,
+  kRevolve = 8,
+  kMoveFace = 9,
+  kAll = 14,  // Every kind that has a class, only as a question.
+  kCircularPattern = 16,
+  kRectangularPattern = 17,
+  kMirror = 18,
+  kSketchDrivenPattern = 22,
+  kThread = 23,
+};
+
+// One occurrence that an assembly feature changes. It stands in for the bodies of the occurrence's
+// part within the assembly; the part keeps its own as they are. It depends on its feature and on
+// the instances of its path, so it goes with either.
+class KX_HOST_API RDxBodyOverrider : public RDxNode {
+  RSE_OBJECT(RDxBodyOverrider, RDxNode);
+
+  RDxBodyOverrider(RDxBodyModifyingFeature* feature, RDxOccurrencePath path);
+
+  // The occurrence as the assembly at the top sees it, outermost instance first.
+  const RDxOccurrencePath& GetPassivePath() const { return *path_; }
+  // The last instance of the path; null once it is gone.
+  RDxComponentInstance* GetTarget() const;
+  RDxBodyModifyingFeature* GetFeature() const { return feature_; }
+
+ private:
+  RDxLink<RDxBodyModifyingFeature> feature_;
+  RSeField<RDxOccurrencePath> path_{this};
+};
+
+// A feature that an assembly makes across the parts that it places, changing their bodies only as
+// the assembly sees them. What it does is kept as the states of its primitive, a feature of the
+// kind's template that the browser does not show, which every participant shares, so that an edit
+// reaches them all. Its participants are its dependents, in the order in which they joined.
+class KX_HOST_API RDxBodyModifyingFeature : public RDxAssemblyFeature {
+  RSE_OBJECT(RDxBodyModifyingFeature, RDxAssemblyFeature);
+
+  // Every kind's primitive keeps what it does to the bodies here, among its own states.
+  static constexpr RDxStateSlot<RDxOperationEnum> kOperation = {0};
+
+  RDxBodyModifyingFeature(RDxAssemblyFeatureKind kind, RDxFeature* primitive);
+
+  LONG GetTypeCode() const override;
+  RDxAssemblyFeatureKind GetKind() const { return *kind_; }
+
+  RDxFeature* GetPrimitive() const { return primitive_; }
+  // One for each participant, each the primitive.
+  std::vector<RDxFeature*> GetPrimitiveFeatures() const;
+  std::vector<RDxBodyOverrider*> GetAffectedParticipants() const;
+  RDxBodyOverrider* FindParticipant(const RDxOccurrencePath& path) const;
+
+  // Set only by fixtures: a feature that a later model left with less than it had.
+  bool WasTruncated() const { return *truncated_; }
+  void SetTruncated(bool truncated) { truncated_.Set(truncated); }
+
+  // Whether it changes bodies now: unsuppressed and above the end of the features.
+  bool IsActive() const;
+
+ private:
+  RDxNodes GetOwnedNodes() const override { return {primitive_.Get()}; }
+
+  RSeField<RDxAssemblyFeatureKind> kind_{this};
+  RDxLink<RDxFeature> primitive_;
+  RSeField<bool> truncated_{this};
+};
+
+// The assembly's features that change bodies, in the order of the browser.
+KX_HOST_API std::vector<RDxBodyModifyingFeature*> RDxBodyModifyingFeaturesOf(
+    const RDxAssembly& assembly);
+
+namespace AssemblyFeatureUtils {
+
+// The participants of every feature of the assembly for the occurrence of the path.
+KX_HOST_API std::vector<RDxBodyOverrider*> FindParticipantsForOccurrence(
+    const RDxOccurrencePath& path);
+
+// Whether an active feature of the assembly changes an occurrence within one that it places,
+// which this modeler does not measure.
+KX_HOST_API bool ChangesNestedOccurrences(const RDxAssembly& assembly);
+
+// Whether an active feature of the assembly changes the occurrence that the instance places.
+KX_HOST_API bool IsChangedByFeatures(const RDxComponentInstance& instance);
+
+// Whether the box of what the primitive reaches meets that of the solids of the instance's part,
+// as the assembly sees them.
+KX_HOST_API bool ToolMeets(const RDxFeature& primitive, const RDxComponentInstance& instance);
+
+// The shape of a body of the instance's part after the active features that change it there, in
+// the part's space: the same when none does, nothing when one does what this modeler cannot
+// measure.
+KX_HOST_API std::optional<MIxShape> ShapeInOccurrence(const RDxComponentInstance& instance,
+                                                      const MIxShape& shape);
+
+// The smallest box along the axes of the assembly that holds the faces that the feature cuts in
+// its participants, each seen through its occurrence. Empty when it cuts none; nothing when a
+// participant's shape cannot be told.
+KX_HOST_API std::optional<ZmGeBoundBlock3d> RangeOfFaces(const RDxBodyModifyingFeature& feature);
+
+}  // namespace AssemblyFeatureUtils

@@ -1,0 +1,241 @@
+#include "assembly/features/hub/features_hub.h"
+
+#include <algorithm>
+
+#include "assembly/features/sketched/extrude_feature.h"
+#include "core/factory/private_factory.h"
+#include "core/not_yet_available.h"
+#include "dsgmodel/assembly.h"
+#include "features/swept/path/path.h"
+#include "paramcore/fragment.h"
+
+namespace {
+
+// How a body-modifying feature of one kind becomes its automation object.
+struct AssemblyFeatureClass {
+  RDxAssemblyFeatureKind kind;
+  CComPtr<CKxAssemblyPartFeatureBase> (*make)(const KxFeatureSubject& subject);
+};
+
+template <class Class>
+CComPtr<CKxAssemblyPartFeatureBase> Make(const KxFeatureSubject& subject) {
+  return KxNew<Class>(subject).p;
+}
+
+// A kind that is added here also joins the kinds that `Features` lists (kListedKinds).
+constexpr AssemblyFeatureClass kClasses[] = {
+    {RDxAssemblyFeatureKind::kExtrude, Make<CKxAssemblyExtrudeFeature>},
+};
+
+// The kinds that the hub's own list holds, whether built or not.
+constexpr RDxAssemblyFeatureKind kListedKinds[] = {
+    RDxAssemblyFeatureKind::kHole,
+    RDxAssemblyFeatureKind::kExtrude,
+    RDxAssemblyFeatureKind::kChamfer,
+    RDxAssemblyFeatureKind::kFillet,
+    RDxAssemblyFeatureKind::kSweep,
+    RDxAssemblyFeatureKind::kRevolve,
+    RDxAssemblyFeatureKind::kMoveFace,
+    RDxAssemblyFeatureKind::kCircularPattern,
+    RDxAssemblyFeatureKind::kRectangularPattern,
+    RDxAssemblyFeatureKind::kMirror,
+    RDxAssemblyFeatureKind::kSketchDrivenPattern,
+    RDxAssemblyFeatureKind::kThread,
+};
+
+bool IsOfKind(RDxAssemblyFeatureKind kind, LONG asked) {
+  if (asked == static_cast<LONG>(RDxAssemblyFeatureKind::kAll)) {
+    return std::ranges::find(kListedKinds, kind) != std::end(kListedKinds);
+  }
+  return static_cast<LONG>(kind) == asked;
+}
+
+// The answer of what is not built for assemblies yet: the collections of the other kinds, and
+// paths made for clients.
+HRESULT AwaitKind() {
+  return KxNotYetAvailable("assembly features");
+}
+
+// The feature's own node, for the primitive that stands in for it.
+RDxNode* FeatureToServe(RDxNode* node) {
+  if (KxIsA<RDxBodyModifyingFeature>(node)) {
+    return node;
+  }
+  for (RDxNode* dependent : node->Dependents()) {
+    auto* feature = KxMetaCast<RDxBodyModifyingFeature>(dependent);
+    if (feature && feature->GetPrimitive() == node) {
+      return feature;
+    }
+  }
+  return node;
+}
+
+}  // namespace
+
+CKxFeatures::CKxFeatures(CCalvoraPvtFactory& factory) : KxFeatureList(factory) {}
+
+CKxFeatures::~CKxFeatures() = default;
+
+HRESULT CKxFeatures::GetAssembly(RDxAssembly*& assembly) {
+  assembly = nullptr;
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+  return assembly ? S_OK : E_FAIL;
+}
+
+HRESULT CKxFeatures::CollectFeaturesOfKind(LONG kind, RDxNodes& features) {
+  RDxAssembly* assembly = nullptr;
+  KX_TRY(GetAssembly(assembly));
+  for (RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(*assembly)) {
+    if (IsOfKind(feature->GetKind(), kind)) {
+      features.push_back(feature);
+    }
+  }
+  return S_OK;
+}
+
+HRESULT CKxFeatures::GetOrCreateFeatureObject(RDxNode* node, IKxComponentOccurrence* context,
+                                              CComPtr<CKxAssemblyPartFeatureBase>& object) {
+  object.Release();
+  KX_REQUIRE(node, E_INVALIDARG);
+  auto* feature = KxMetaCast<RDxBodyModifyingFeature>(FeatureToServe(node));
+  KX_REQUIRE(feature, E_FAIL);
+  const KxRefContextKey key = {feature, context};
+  if (const auto cached = features_.Find(key)) {
+    object = cached;
+    return S_OK;
+  }
+  const auto* kind = std::ranges::find(kClasses, feature->GetKind(), &AssemblyFeatureClass::kind);
+  KX_REQUIRE(kind != std::end(kClasses), E_FAIL);
+  object = kind->make({*this, *feature, context});
+  KX_REQUIRE(object, E_OUTOFMEMORY);
+  return features_.Insert(key, object) ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CKxFeatures::GetFeatureObject(RDxNode* feature, IKxComponentOccurrence* context, REFIID iid,
+                                      void** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<CKxAssemblyPartFeatureBase> object;
+  KX_TRY(GetOrCreateFeatureObject(feature, context, object));
+  return KxHandOut(object, iid, result);
+}
+
+HRESULT CKxFeatures::ListItems(RDxNodes& features) {
+  return CollectFeaturesOfKind(static_cast<LONG>(RDxAssemblyFeatureKind::kAll), features);
+}
+
+HRESULT CKxFeatures::WrapItem(RDxNode* const& feature, PartFeature** result) {
+  return GetFeatureObject(feature, nullptr, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxExtrudeFeatures>(), result);
+}
+
+// The host makes chains of curves only for parts yet; a path that an assembly's feature keeps is
+// answered through the cache below.
+HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entity, E_INVALIDARG);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::CreatePathFromEntities(ObjectCollection* entities, Path** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(entities, E_INVALIDARG);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,
+                                           CComPtr<CKxPath>& object) {
+  return paths_.GetOrCreate(*this, path, context, object);
+}
+
+HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* context, REFIID iid,
+                                   void** result) {
+  return paths_.Get(*this, path, context, iid, result);
+}
+
+// The kinds that are not built for assemblies yet.
+
+HRESULT CKxFeatures::get_ChamferFeatures(ChamferFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_FilletFeatures(FilletFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_RevolveFeatures(RevolveFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_SweepFeatures(SweepFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_MirrorFeatures(MirrorFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_ClientFeatures(ClientFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_FinishFeatures(FinishFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}
+
+HRESULT CKxFeatures::get_SlotFeatures(SlotFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return AwaitKind();
+}

@@ -1,0 +1,238 @@
+#include <numbers>
+
+#include "asmmodel/features/body_modifying.h"
+#include "idl/features/assembly/features.h"
+#include "idl/features/extents.h"
+#include "idl/features/sketched/extrude.h"
+#include "idl/geometry.h"
+#include "idl/mass.h"
+#include "objpaths/path.h"
+#include "support/host_test.h"
+#include "support/late.h"
+
+namespace {
+
+using std::numbers::pi;
+
+constexpr double kTolerance = 1e-9;
+constexpr LONG kCut = kCutOperation;
+
+bool Same(const Late& first, const Late& second) {
+  return IsSameObject(first.Object(), second.Object());
+}
+
+// A part that holds one block of 4 by 4 by 2, placed as A at the origin and as B on top of it; the
+// assembly's sketch on its XY plane holds a circle of radius 0.5 at (1, 2).
+class AssemblyFeaturesTest : public HostTest {
+ protected:
+  Late Assembly() const { return Late(assembly_.Script()); }
+  Late Features() const { return Assembly()(L"Features"); }
+  Late Extrusions() const { return Features()(L"ExtrudeFeatures"); }
+  double Volume() const { return Assembly()(L"MassProperties")(L"Volume").Number(); }
+  double OccurrenceVolume(const Late& occurrence) const {
+    FBxPath path;
+    EXPECT_OK(occurrence.As<IKxComponentOccurrence>()->GetPath(&path));
+    const auto properties =
+        GetAs<MassProperties>(assembly_.Factory(), &_IKxCalvoraPvtFactory::CreateMassProperties,
+                              &path.PassiveOccurrencePath(), false);
+    return Late(properties)(L"Volume").Number();
+  }
+  HRESULT VolumeResult() const { return Assembly()(L"MassProperties")(L"Volume").Result(); }
+  Late Bore(LONG operation = kCut) const {
+    return Extrusions()(L"AddThroughAll", profile_, LONG{kDefaultExtentDirection}, operation);
+  }
+
+  Late Sketch() const {
+    const Late sketch =
+        Late(assembly_.Script())(L"Sketches")(L"Add", Assembly()(L"WorkPlanes")(L"Item", 3));
+    sketch(L"SketchCircles")(L"AddByCenterRadius", Late(host_)(L"Point2d", 1.0, 2.0), 0.5);
+    return sketch;
+  }
+
+  const TestDocument part_ = NewPart();
+  const Late block_ = Late(part_.Script())(L"AddBlock", 4.0, 4.0, 2.0);
+  const TestDocument assembly_ = NewAssembly();
+  const Late a_{assembly_.Place(part_, 0, 0, 0)};
+  const Late b_{assembly_.Place(part_, 0, 0, 2)};
+  const Late sketch_ = Sketch();
+  const Late profile_ = sketch_(L"Profiles")(L"AddRegionProfile");
+};
+
+TEST_F(AssemblyFeaturesTest, ThroughCutDrillsEveryBlockThatItMeets) {
+  EXPECT_EQ(Features()(L"Type").Integer(), kAssemblyFeaturesObject);
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Volume(), 64, kTolerance);
+  EXPECT_HR(Bore(kSurfaceOperation).Result(), E_INVALIDARG);
+  EXPECT_HR(Bore(kJoinOperation).Result(), E_INVALIDARG);
+
+  const Late bore = Bore();
+  ASSERT_OK(bore.Result());
+  EXPECT_EQ(bore(L"Type").Integer(), kExtrudeFeatureObject);
+  EXPECT_EQ(Features()(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(Features()(L"Item", 1), bore));
+  EXPECT_TRUE(Same(Extrusions()(L"Item", 1), bore));
+  EXPECT_EQ(bore(L"GetOperation").Integer(), kCutOperation);
+  EXPECT_EQ(bore(L"GetExtentKind").Integer(), kThroughAllExtent);
+  EXPECT_EQ(bore(L"GetExtent")(L"Type").Integer(), 0x5008300);
+  EXPECT_FALSE(bore(L"GetTwoSided").Flag());
+  EXPECT_EQ(bore(L"GetTaperParameter")(L"Value").Number(), 0);
+
+  const Late participants = bore(L"Participants");
+  ASSERT_EQ(participants(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(participants(L"Item", 1), a_));
+  EXPECT_TRUE(Same(participants(L"Item", 2), b_));
+  EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+  EXPECT_NEAR(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 32, kTolerance);
+  EXPECT_NEAR(OccurrenceVolume(b_), 32 - pi / 2, 1e-6);
+
+  // The walls of both holes, each where its occurrence places it.
+  const Late box = bore(L"RangeBox");
+  EXPECT_THAT(box(L"MinPoint").Object(), IsPoint(0.5, 1.5, 0));
+  EXPECT_THAT(box(L"MaxPoint").Object(), IsPoint(1.5, 2.5, 4));
+  ASSERT_OK(bore.Put(L"Suppressed", true));
+  EXPECT_HR(Try(bore.As<PartFeature>(), &PartFeature::get_RangeBox), S_FALSE);
+}
+
+TEST_F(AssemblyFeaturesTest, ParticipantsComeAndGoInOneEditEach) {
+  const Late bore = Bore();
+  ASSERT_OK(bore(L"RemoveParticipant", b_).Result());
+  EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Volume(), 64 - pi / 2, 1e-6);
+  EXPECT_HR(bore(L"RemoveParticipant", b_).Result(), E_INVALIDARG);
+
+  ASSERT_OK(bore(L"AddParticipant", b_).Result());
+  EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
+  const auto revision = assembly_.Fragment().Database()->Revision();
+  ASSERT_OK(bore(L"AddParticipant", b_).Result());
+  EXPECT_EQ(assembly_.Fragment().Database()->Revision(), revision);
+  EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 1);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
+
+  // An occurrence of another assembly is none of this one's.
+  const TestDocument other = NewAssembly();
+  const Late elsewhere(other.Place(part_, 0, 0, 0));
+  EXPECT_HR(bore(L"AddParticipant", elsewhere).Result(), E_INVALIDARG);
+  EXPECT_HR(bore(L"RemoveParticipant", elsewhere).Result(), E_INVALIDARG);
+  EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
+}
+
+TEST_F(AssemblyFeaturesTest, NameSuppressionAndDeletionAreEditsOfTheAssembly) {
+  const Late bore = Bore();
+  EXPECT_HR(bore.Put(L"Name", L""), E_INVALIDARG);
+  ASSERT_OK(bore.Put(L"Name", L"Bore"));
+  EXPECT_EQ(bore(L"Name").Text(), L"Bore");
+  EXPECT_TRUE(Same(Features()(L"Item", L"bore"), bore));
+  EXPECT_TRUE(Same(Extrusions()(L"Item", L"BORE"), bore));
+
+  ASSERT_OK(bore.Put(L"Suppressed", true));
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), kSuppressedHealth);
+  EXPECT_NEAR(Volume(), 64, kTolerance);
+  ASSERT_OK(bore.Put(L"Suppressed", true));
+  ASSERT_OK(bore.Put(L"Suppressed", false));
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_HR(bore.Put(L"Adaptive", true), E_INVALIDARG);
+  ASSERT_OK(bore.Put(L"Adaptive", false));
+  EXPECT_FALSE(bore.As<ExtrudeFeatureProxy>());
+
+  ASSERT_OK(bore(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+  EXPECT_HR(bore(L"Name").Result(), E_FAIL);
+  EXPECT_NEAR(Volume(), 64, kTolerance);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_TRUE(Same(Features()(L"Item", 1), bore));
+  EXPECT_EQ(bore(L"Name").Text(), L"Bore");
+  EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+}
+
+// An edit of the profile reaches every participant; the marker rolls the cut back.
+TEST_F(AssemblyFeaturesTest, EditsOfItsInputsReachEveryParticipant) {
+  const Late bore = Bore();
+  ASSERT_OK(sketch_(L"SketchCircles")(L"Item", 1).Put(L"Radius", 0.25));
+  EXPECT_NEAR(Volume(), 64 - pi / 4, 1e-6);
+  EXPECT_NEAR(OccurrenceVolume(a_), 32 - pi / 8, 1e-6);
+
+  ASSERT_OK(bore(L"ApplyNodeFlagOperation", true).Result());
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), kBeyondStopNodeHealth);
+  EXPECT_NEAR(Volume(), 64, kTolerance);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), kUpToDateHealth);
+
+  // A truncation, which only fixtures make, wins over suppression.
+  auto* feature = NodeOf<RDxBodyModifyingFeature>(bore.Object());
+  ASSERT_TRUE(feature);
+  assembly_.Edit([&] { feature->SetTruncated(true); });
+  ASSERT_OK(bore.Put(L"Suppressed", true));
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), 0x2E09);
+}
+
+// A definition names the participants that the new feature is to have, and only occurrences.
+TEST_F(AssemblyFeaturesTest, DefinitionChoosesTheParticipants) {
+  const Late definition = Extrusions()(L"CreateDefinition", profile_, kCut);
+  ASSERT_OK(definition(L"UseThroughAll", LONG{kDefaultExtentDirection}).Result());
+  const Late chosen = Late(host_)(L"NewCollection");
+  ASSERT_OK(chosen(L"Add", b_).Result());
+  ASSERT_OK(definition(L"SetOccurrences", chosen).Result());
+  EXPECT_TRUE(Same(definition(L"GetOccurrences")(L"Item", 1), b_));
+  ASSERT_OK(chosen(L"Add", profile_).Result());
+  EXPECT_TRUE(FAILED(definition(L"SetOccurrences", chosen).Result()));
+  EXPECT_EQ(definition(L"GetOccurrences")(L"Count").Integer(), 1);
+
+  const Late bore = Extrusions()(L"Add", definition);
+  ASSERT_OK(bore.Result());
+  ASSERT_EQ(bore(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(bore(L"Participants")(L"Item", 1), b_));
+  EXPECT_NEAR(Volume(), 64 - pi / 2, 1e-6);
+  EXPECT_NEAR(OccurrenceVolume(a_), 32, kTolerance);
+}
+
+// A distance keeps what remains of it after the run to the face where it enters; the circle's
+// new diameter reaches every participant.
+TEST_F(AssemblyFeaturesTest, DistanceCutRunsOnThroughTheBlocks) {
+  const Late cut =
+      Extrusions()(L"AddByDistance", profile_, 3.0, LONG{kDefaultExtentDirection}, kCut);
+  ASSERT_OK(cut.Result());
+  EXPECT_EQ(cut(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), 64 - pi * 0.25 * 3, 1e-6);
+  EXPECT_HR(Extrusions()(L"AddByDistance", profile_, 3.0, LONG{0x5204}, kCut).Result(),
+            E_INVALIDARG);
+
+  // Against the normal it starts beside both blocks, and meets neither.
+  const Late away =
+      Extrusions()(L"AddByDistance", profile_, 3.0, LONG{kReversedExtentDirection}, kCut);
+  ASSERT_OK(away.Result());
+  EXPECT_EQ(away(L"Participants")(L"Count").Integer(), 0);
+  EXPECT_EQ(away(L"Faces")(L"Count").Integer(), 0);
+  EXPECT_EQ(away(L"GetFacesType2")(L"Count").Integer(), 0);
+  EXPECT_HR(cut(L"Faces").Result(), E_FAIL);
+  EXPECT_NEAR(Volume(), 64 - pi * 0.25 * 3, 1e-6);
+}
+
+// What this host cannot cut exactly leaves the volume unknown: a tapered tool.
+TEST_F(AssemblyFeaturesTest, ToolBeyondTheHoleCutLeavesNoVolume) {
+  const Late cut =
+      Extrusions()(L"AddThroughAll", profile_, LONG{kDefaultExtentDirection}, kCut, L"5 deg");
+  ASSERT_OK(cut.Result());
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  ASSERT_OK(cut.Put(L"Suppressed", true));
+  EXPECT_NEAR(Volume(), 64, kTolerance);
+}
+
+// Through an occurrence of an assembly that places this one, the feature is its Proxy.
+TEST_F(AssemblyFeaturesTest, FeatureThroughAnOccurrenceIsItsProxy) {
+  const Late bore = Bore();
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late proxy = placed(L"CreateGeometryProxy", bore);
+  ASSERT_OK(proxy.Result());
+  EXPECT_EQ(proxy(L"Type").Integer(), kExtrudeFeatureProxyObject);
+  EXPECT_TRUE(Same(proxy(L"NativeObject"), bore));
+  EXPECT_EQ(proxy(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_THAT(proxy(L"RangeBox")(L"MaxPoint").Object(), IsPoint(11.5, 2.5, 4));
+  EXPECT_TRUE(Same(proxy(L"GetProfile")(L"Parent"), placed(L"CreateGeometryProxy", sketch_)));
+}
+
+}  // namespace

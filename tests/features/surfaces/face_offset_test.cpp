@@ -1,5 +1,7 @@
 #include "dsgmodel/features/surfaces/face_offset.h"
 #include "dsgmodel/features/surfaces/mid_surface.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/surfaces/mid_surface_operations.h"
 #include "features/feature_test.h"
 #include "features/surfaces/surface_offsets_scene.h"
 #include "idl/features/surfaces/face_offset.h"
@@ -174,7 +176,7 @@ TEST_F(FaceOffsetDefinitionTest, AddMakesAFeatureOfTheDefinition) {
   EXPECT_TRUE(live(L"AutomaticFaceChain").Flag());
   EXPECT_TRUE(live(L"UseDefaultTolerance").Flag());
   EXPECT_EQ(live(L"ApproximationType").Integer(), kOffsetApproximationType2);
-  EXPECT_EQ(FeatureBehind(made)->GetState(RDxFaceOffsetStates::kResults)->GetBodies().size(), 1u);
+  EXPECT_EQ(made(L"ResultBodies")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(live(L"InputFaces")(L"Item", 1).Object(), FaceOf(block_, 3).Object()));
 
   ASSERT_OK(part_->Undo());
@@ -324,11 +326,60 @@ TEST_F(MidSurfaceTest, SetInputBodiesChecksEveryItemFirst) {
   EXPECT_EQ(Inputs(), RDxBodies{plate_});
 }
 
-TEST_F(MidSurfaceTest, ThicknessesAndAddWait) {
-  EXPECT_HR(feature_(L"Thicknesses").Result(), kNotYetAvailable);
-  EXPECT_HR(MidSurfaces()(L"Add", LONG{0}, Collection({BodyOf(thinner_)})).Result(),
-            kNotYetAvailable);
+// A body listed twice is sent twice, and the host reads it once.
+TEST_F(MidSurfaceTest, AddReadsBodiesOfThePart) {
+  const Late made = MidSurfaces()(L"Add", LONG{0},
+                                  Collection({BodyOf(thinner_), BodyOf(plate_), BodyOf(thinner_)}));
+  ASSERT_OK(made.Result());
+  EXPECT_EQ(made(L"Type").Integer(), kMidSurfaceFeatureObject);
+  EXPECT_EQ(MidSurfaces()(L"Count").Integer(), 2);
+  const RDxFeature* feature = FeatureBehind(made);
+  EXPECT_EQ(feature->GetState(RDxMidSurfaceStates::kInputs)->GetBodies(),
+            (RDxBodies{thinner_, plate_}));
+  EXPECT_EQ(made(L"ResultBodies")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
+
+  const Late face(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(plate_)[0]));
+  EXPECT_HR(MidSurfaces()(L"Add", LONG{0}, Collection({})).Result(), E_INVALIDARG);
+  EXPECT_HR(MidSurfaces()(L"Add", LONG{0}, Collection({BodyOf(plate_), face})).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(part_->Undo());
   EXPECT_EQ(MidSurfaces()(L"Count").Integer(), 1);
+}
+
+// What the modeler is told of the plate; the list follows an edit of the bodies, and what was
+// handed out before keeps its values.
+TEST_F(MidSurfaceTest, ThicknessesAreReadFaceByFaceAndFollowEdits) {
+  auto& service = part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).MidSurfaces();
+  const std::vector<MIxFACE> faces = PartsOf<MIxFACE>(plate_);
+  service.SetKnownMidSurfaceThicknesses(*plate_, {{faces[0], 1.0, 0.5}, {faces[1], 1.0, 0.25}});
+  service.SetKnownMidSurfaceThicknesses(*thinner_, {{PartsOf<MIxFACE>(thinner_)[0], 0.5, 0.125}});
+  const Late thicknesses = feature_(L"Thicknesses");
+  ASSERT_OK(thicknesses.Result());
+  EXPECT_EQ(thicknesses(L"Type").Integer(), kMidSurfaceThicknessesObject);
+  EXPECT_EQ(thicknesses(L"Count").Integer(), 2);
+  const Late second = thicknesses(L"Item", 2);
+  EXPECT_EQ(second(L"Type").Integer(), kMidSurfaceThicknessObject);
+  EXPECT_NEAR(second(L"Thickness").Number(), 1.0, 1e-12);
+  EXPECT_NEAR(second(L"SecondThickness").Number(), 0.25, 1e-12);
+  EXPECT_TRUE(
+      IsSameObject(second(L"Face").Object(), Late(ObjectOf<IDispatch>(part_, faces[1])).Object()));
+  EXPECT_HR(thicknesses(L"Item", 0).Result(), E_INVALIDARG);
+  EXPECT_HR(thicknesses(L"Item", 3).Result(), E_INVALIDARG);
+  CComPtr<IUnknown> enumerator;
+  EXPECT_HR(thicknesses.As<MidSurfaceThicknesses>()->get__NewEnum(&enumerator), E_NOTIMPL);
+
+  ASSERT_OK(feature_(L"SetInputBodies", Collection({BodyOf(thinner_)})).Result());
+  EXPECT_EQ(thicknesses(L"Count").Integer(), 1);
+  EXPECT_NEAR(thicknesses(L"Item", 1)(L"SecondThickness").Number(), 0.125, 1e-12);
+  EXPECT_NEAR(second(L"SecondThickness").Number(), 0.25, 1e-12);
+
+  // A mid-surface of bodies that the modeler was told nothing of lists none.
+  ASSERT_OK(feature_(L"SetInputBodies", Collection({BodyOf(plate_)})).Result());
+  service.SetKnownMidSurfaceThicknesses(*plate_, {});
+  EXPECT_EQ(MidSurfaces()(L"Add", LONG{0}, Collection({BodyOf(plate_)}))(L"Thicknesses")(L"Count")
+                .Integer(),
+            0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "face_offset_editor.h"
 
+#include "featsvc/surfaces/placeholder_sheet.h"
+
 #include <algorithm>
 
 #include "apikit/early_return.h"
@@ -70,8 +72,8 @@ HRESULT KxFaceOffsetEditor::CreateFaceOffset(const KxFaceOffsetInputs& inputs,
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(L"Face Offset", [&]() -> HRESULT {
     RDxBodies sheets;
-    for (std::size_t index = 0; index < bodies.size(); ++index) {
-      sheets.push_back(fragment.Create<RDxBody>(std::nullopt, /*solid=*/false));
+    for (const RDxBody* body : bodies) {
+      sheets.push_back(KxMakePlaceholderSheet(fragment, *body));
     }
     made = fragment.Create<RDxFeature>(States::kTemplate);
     made->SetState(States::kResults, fragment.CreateHelper<RDxBodyStateSet>(sheets));

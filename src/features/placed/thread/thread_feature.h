@@ -2,9 +2,11 @@
 
 #include "core/child.h"
 #include "dsgmodel/features/placed/thread.h"
-#include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
+#include "features/base/twin_collection.h"
 #include "idl/features/placed/thread.h"
+
+class IKxThreadOperations;
 
 class CKxThreadInfoBase;
 
@@ -45,9 +47,9 @@ class CKxThreadFeature final : public CKxPartFeature<ThreadFeature, ThreadFeatur
 
 // The thread features of a part.
 class CKxThreadFeatures final
-    : public KxFeatureCollection<ThreadFeatures, ThreadFeature, RDxThread> {
+    : public KxTwinFeatureCollection<ThreadFeatures, ThreadFeature, RDxThread> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kThreadFeaturesObject; }
 

@@ -6,6 +6,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
+#include "features/placed/thread/thread_feature.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -127,6 +128,11 @@ HRESULT CKxFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
   return KxHandOut(GetCollection<CKxExtrudeFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
+}
+
 // The kinds that are not built for assemblies yet.
 
 HRESULT CKxFeatures::get_ChamferFeatures(ChamferFeatures** result) {
@@ -203,11 +209,6 @@ HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
 HRESULT CKxFeatures::CreatePathFromEntities(ObjectCollection* entities, Path** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entities, E_INVALIDARG);
-  return KxNotYetAvailable("assembly features");
-}
-
-HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
-  KX_CLEAR_OUT(result);
   return KxNotYetAvailable("assembly features");
 }
 

@@ -8,6 +8,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "core/arguments/variants.h"
+#include "core/not_yet_available.h"
 #include "core/thread_rows.h"
 #include "core/transient.h"
 #include "dsgmodel/features/feature_faces.h"
@@ -375,6 +376,9 @@ HRESULT CKxThreadFeatures::Add(IDispatch* face, IDispatch* startEdge, ThreadInfo
   KX_CLEAR_OUT(feature);
   KX_REQUIRE(face && info, E_INVALIDARG);
   KX_REQUIRE(fullLength != VARIANT_FALSE || startEdge, E_INVALIDARG);
+  if (!Side().IsPart()) {
+    return KxNotYetAvailable("assembly features");
+  }
   KxThreadInput input;
   KX_TRY(ReadEntity(face, input.face));
   if (startEdge) {

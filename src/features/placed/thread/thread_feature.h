@@ -1,5 +1,6 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
 #include "dsgmodel/features/placed/thread.h"
 #include "features/base/part_feature.h"
@@ -45,9 +46,16 @@ class CKxThreadFeature final : public CKxPartFeature<ThreadFeature, ThreadFeatur
   KxKindChild<CKxThreadInfoBase> threadInfo_;
 };
 
-// The thread features of a part.
+// Threads as the features of a part and those of an assembly know them.
+struct KxThreadKind {
+  static constexpr UTxGUID g_guid = RDxThread::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kThread;
+};
+
+// The thread features of a part or of an assembly, and the makers of the thread information that
+// new ones take.
 class CKxThreadFeatures final
-    : public KxTwinFeatureCollection<ThreadFeatures, ThreadFeature, RDxThread> {
+    : public KxTwinFeatureCollection<ThreadFeatures, ThreadFeature, KxThreadKind> {
  public:
   using KxTwinFeatureCollection::KxTwinFeatureCollection;
 

@@ -211,7 +211,7 @@ TEST_F(FaceOffsetDefinitionTest, AddRefusesWhatIsNoDefinitionInMemory) {
 TEST_F(FaceOffsetDefinitionTest, ALiveDefinitionEditsTheFeature) {
   const Late live = feature_(L"Definition");
   EXPECT_TRUE(IsSameObject(live.Object(), feature_(L"Definition").Object()));
-  ASSERT_OK(feature_(L"Edit", Faces({FaceOf(block_, 1)}), 0.5, false, true, true, 0.1,
+  ASSERT_OK(feature_(L"Edit", Faces({FaceOf(block_, 1)}), L"5 mm", false, true, true, 0.1,
                      LONG{kOffsetApproximationType3})
                 .Result());
   ASSERT_OK(live.Put(L"Reverse", true));
@@ -225,7 +225,9 @@ TEST_F(FaceOffsetDefinitionTest, ALiveDefinitionEditsTheFeature) {
   EXPECT_EQ(live(L"ApproximationType").Integer(), kOffsetApproximationType4);
   ASSERT_OK(live.Put(L"InputFaces", FaceSet({FaceOf(block_, 2), FaceOf(block_, 4)})));
   EXPECT_EQ(FacesKept(), (std::vector{PartsOf<MIxFACE>(block_)[2], PartsOf<MIxFACE>(block_)[4]}));
+  // The distance keeps its expression through every edit of another input.
   EXPECT_NEAR(offset_->GetState(RDxFaceOffsetStates::kDistance)->GetValue(), 0.5, 1e-12);
+  EXPECT_EQ(live(L"Distance")(L"Expression").Text(), L"5 mm");
 
   // A face of another part sends nothing.
   EXPECT_HR(live.Put(L"InputFaces", FaceSet({FaceOf(block_, 1), foreign_})), E_FAIL);

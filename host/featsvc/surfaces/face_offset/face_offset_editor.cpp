@@ -40,10 +40,13 @@ HRESULT CheckInputs(const KxFaceOffsetInputs& inputs) {
 HRESULT WriteInputs(RDxFeature& feature, const std::vector<MIxFACE>& faces,
                     const KxFaceOffsetInputs& inputs) {
   feature.SetState(States::kFaces, RDxFaceSet::Create(*feature.GetFragment(), faces));
-  KX_TRY(feature.SetParameter(States::kDistance,
-                              inputs.distanceText.empty() ? RDxParameterInput(inputs.distance)
-                                                          : RDxParameterInput(inputs.distanceText),
-                              RDxUnitKind::kLength));
+  if (!inputs.keepDistance || !feature.GetState(States::kDistance)) {
+    KX_TRY(feature.SetParameter(States::kDistance,
+                                inputs.distanceText.empty()
+                                    ? RDxParameterInput(inputs.distance)
+                                    : RDxParameterInput(inputs.distanceText),
+                                RDxUnitKind::kLength));
+  }
   feature.SetValue(States::kReverse, inputs.reverse);
   feature.SetValue(States::kAutomaticFaceChain, inputs.automaticFaceChain);
   feature.SetValue(States::kDefaultTolerance, inputs.defaultTolerance);

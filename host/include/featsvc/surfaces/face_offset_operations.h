@@ -12,6 +12,7 @@ struct KxFaceOffsetInputs {
   std::vector<FBxPathedObject> faces;
   std::wstring distanceText;  // Counts when it is not empty; else the distance in centimetres.
   double distance = 0;
+  bool keepDistance = false;  // An edit leaves the distance, expression and all, as it is.
   bool reverse = false;
   bool automaticFaceChain = false;
   bool defaultTolerance = false;

@@ -246,6 +246,7 @@ HRESULT CKxFaceOffsetDefinition::ReadInputs(KxFaceOffsetInputs& inputs) const {
     inputs.faces.emplace_back(MIxFBxObject(MIxENTITY(face)));
   }
   inputs.distance = distance->GetValue();
+  inputs.keepDistance = true;
   inputs.reverse = feature->GetValue(States::kReverse).value_or(false);
   inputs.automaticFaceChain = feature->GetValue(States::kAutomaticFaceChain).value_or(false);
   inputs.defaultTolerance = feature->GetValue(States::kDefaultTolerance).value_or(false);

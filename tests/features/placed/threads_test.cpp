@@ -117,9 +117,121 @@ TEST_F(ThreadsTest, FeatureShowsItsFacesLengthAndFlagsWithUndo) {
   EXPECT_HR(feature.Put(L"FullLength", false), E_FAIL);
   // A mark: the cylinder keeps its volume.
   EXPECT_NEAR(Mass()(L"Volume").Number(), std::numbers::pi * 0.25 * 2, 1e-9);
+}
+
+// The makers of thread information, from the table and from values.
+TEST_F(ThreadsTest, InformationIsMadeFromTheTableAndFromValues) {
+  const Late straight =
+      ThreadFeatures()(L"CreateThreadInfoFromTable", true, false, L"M", L"M10x1.5", L"6H");
+  ASSERT_OK(straight.Result());
+  EXPECT_EQ(straight(L"Type").Integer(), kStandardThreadInfoObject);
+  EXPECT_EQ(straight(L"NominalSize").Text(), L"10");
+  const Late tapered = ThreadFeatures()(L"CreateThreadInfoFromTable", true, false,
+                                        L"ISO Taper Internal", L"Rc 1/8", L"");
+  ASSERT_OK(tapered.Result());
+  EXPECT_EQ(tapered(L"Type").Integer(), kTaperedThreadInfoObject);
+  EXPECT_EQ(ThreadFeatures()(L"CreateTaperedThreadInfoFromTable", true, false,
+                             L"ISO Taper Internal", L"Rc 1/8")(L"Type")
+                .Integer(),
+            kTaperedThreadInfoObject);
+  EXPECT_EQ(ThreadFeatures()(L"CreateStandardThreadInfoFromTable", true, false, L"M", L"M8x1.25",
+                             L"6H")(L"NominalSize")
+                .Text(),
+            L"8");
+
+  const struct {
+    const wchar_t* what;
+    HRESULT result;
+    HRESULT expected;
+  } refusals[] = {
+      {L"no row",
+       ThreadFeatures()(L"CreateThreadInfoFromTable", true, false, L"M", L"M99x9", L"6H").Result(),
+       E_FAIL},
+  };
+  for (const auto& [what, result, expected] : refusals) {
+    EXPECT_HR(result, expected) << what;
+  }
+  // Texts left out.
+  const CComPtr<::ThreadFeatures> threads = ThreadFeatures().As<::ThreadFeatures>();
+  const CComBSTR type(L"M");
+  const CComBSTR size(L"M8x1.25");
+  CComPtr<ThreadInfo> none;
   EXPECT_HR(
-      ThreadFeatures()(L"CreateThreadInfoFromTable", true, true, L"M", L"M10x1.5", L"6H").Result(),
-      kNotYetAvailable);
+      threads->CreateThreadInfoFromTable(VARIANT_TRUE, VARIANT_FALSE, type, nullptr, type, &none),
+      E_INVALIDARG);
+  CComPtr<StandardThreadInfo> noClass;
+  EXPECT_HR(threads->CreateStandardThreadInfoFromTable(VARIANT_TRUE, VARIANT_FALSE, type, size,
+                                                       nullptr, &noClass),
+            E_INVALIDARG);
+  EXPECT_FALSE(none || noClass);
+
+  const Late made =
+      ThreadFeatures()(L"CreateStandardThreadInfo", true, true, true, L"12", L"1.75", L"6H", L"",
+                       L"12", L"11.7", L"10.4", L"10.1", L"10.9", L"10.7");
+  ASSERT_OK(made.Result());
+  EXPECT_EQ(made(L"Type").Integer(), kStandardThreadInfoObject);
+  EXPECT_EQ(made(L"Pitch").Text(), L"1.75");
+  const Late pipe =
+      ThreadFeatures()(L"CreateTaperedThreadInfo", false, true, true, L"1/8", L"28", 0.0357, L"",
+                       L"0.405", L"0.36", L"0.1", L"0.36", L"0.26", L"0.36", L"0.1", L"0.36",
+                       L"0.1", L"0.4", L"0.2", L"0.36", L"0.03", L"0.33");
+  ASSERT_OK(pipe.Result());
+  EXPECT_EQ(pipe(L"ThreadsPerInch").Text(), L"28");
+}
+
+// A new thread marks the face given, over its whole length or from an edge; undo takes it away.
+TEST_F(ThreadsTest, AddMarksAFaceWithTheInformationGiven) {
+  const Late info =
+      ThreadFeatures()(L"CreateThreadInfoFromTable", false, false, L"M", L"M10x1.5", L"6g");
+  ASSERT_OK(info.Result());
+  const Late face(ObjectOf<IDispatch>(part_, side_).p);
+  const Late full = ThreadFeatures()(L"Add", face, static_cast<IDispatch*>(nullptr), info, false,
+                                     true, CComVariant::Missing(), CComVariant::Missing());
+  ASSERT_OK(full.Result());
+  EXPECT_EQ(full(L"Type").Integer(), kThreadFeatureObject);
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 2);
+  EXPECT_TRUE(full(L"FullLength").Flag());
+  EXPECT_EQ(full(L"ThreadInfoType").Integer(), kStandardThread);
+
+  const Late partial = ThreadFeatures()(L"Add", face, Edge(BottomEdge()), info, true, false,
+                                        L"5 mm", CComVariant::Missing());
+  ASSERT_OK(partial.Result());
+  EXPECT_FALSE(partial(L"FullLength").Flag());
+  EXPECT_NEAR(partial(L"ThreadLength")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_TRUE(partial(L"StateFlag2").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), std::numbers::pi * 0.25 * 2, 1e-9);
+
+  const CComPtr<IDispatch> flat = ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(cylinder_)[0]);
+  const CComPtr<IDispatch> notThread = ObjectOf<IDispatch>(part_, side_);
+  const struct {
+    const wchar_t* what;
+    IDispatch* face;
+    IDispatch* edge;
+    IDispatch* info;
+    VARIANT_BOOL fullLength;
+    HRESULT expected;
+  } refusals[] = {
+      {L"a partial thread without edge", face.Object(), nullptr, info.Object(), VARIANT_FALSE,
+       E_INVALIDARG},
+      {L"a face for an edge", face.Object(), face.Object(), info.Object(), VARIANT_FALSE, E_FAIL},
+      {L"no face", nullptr, nullptr, info.Object(), VARIANT_TRUE, E_INVALIDARG},
+      {L"a plane", flat, nullptr, info.Object(), VARIANT_TRUE, E_INVALIDARG},
+      {L"information of another kind", face.Object(), nullptr, notThread, VARIANT_TRUE,
+       E_INVALIDARG},
+  };
+  const CComPtr<::ThreadFeatures> threads = ThreadFeatures().As<::ThreadFeatures>();
+  for (const auto& [what, on, edge, given, fullLength, expected] : refusals) {
+    CComPtr<ThreadFeature> made;
+    EXPECT_HR(threads->Add(on, edge, reinterpret_cast<ThreadInfo*>(given), VARIANT_FALSE,
+                           fullLength, CComVariant(0.5), CComVariant::Missing(), &made),
+              expected)
+        << what;
+    EXPECT_FALSE(made) << what;
+  }
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 3);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
 }
 
 TEST_F(ThreadsTest, PartialLengthRunsFromAnEdgeAndBoundsTheBox) {

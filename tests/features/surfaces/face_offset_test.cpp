@@ -1,5 +1,7 @@
 #include "dsgmodel/features/surfaces/face_offset.h"
 #include "dsgmodel/features/surfaces/mid_surface.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/surfaces/mid_surface_operations.h"
 #include "features/feature_test.h"
 #include "features/surfaces/surface_offsets_scene.h"
 #include "idl/features/surfaces/face_offset.h"
@@ -24,6 +26,10 @@ class FaceOffsetTest : public FeatureTest {
   RDxBody* const block_ = AddBlock(part_, 2, 3, 4);
   RDxFeature* const offset_ = SeedFaceOffset(part_, {PartsOf<MIxFACE>(block_)[1]}, 0.5);
   const Late feature_ = Offsets()(L"Item", 1);
+  // A face of another part.
+  const TestDocument other_ = NewPart();
+  const Late foreign_ =
+      Late(ObjectOf<IDispatch>(other_, PartsOf<MIxFACE>(AddBlock(other_, 1, 1, 1))[0]));
 };
 
 TEST_F(FaceOffsetTest, IsListedAndSeenThroughAnOccurrence) {
@@ -72,8 +78,6 @@ TEST_F(FaceOffsetTest, EditKeepsEveryInputAndUndoes) {
 
 // A refused input leaves the offset as it was: faces gathered before it are not sent.
 TEST_F(FaceOffsetTest, EditRefusesWhatItCannotReadWithoutAnEdit) {
-  const TestDocument other = NewPart();
-  const Late foreign(ObjectOf<IDispatch>(other, PartsOf<MIxFACE>(AddBlock(other, 1, 1, 1))[0]));
   const struct {
     const wchar_t* what;
     Late faces;
@@ -81,7 +85,7 @@ TEST_F(FaceOffsetTest, EditRefusesWhatItCannotReadWithoutAnEdit) {
     CComVariant tolerance;
     HRESULT expected;
   } cases[] = {
-      {L"a face of another part", Faces({FaceOf(block_, 2), foreign}), 1.0, 0.1, E_FAIL},
+      {L"a face of another part", Faces({FaceOf(block_, 2), foreign_}), 1.0, 0.1, E_FAIL},
       {L"a work plane", Faces({FaceOf(block_, 2), Part()(L"WorkPlanes")(L"Item", 1)}), 1.0, 0.1,
        E_INVALIDARG},
       {L"no faces", Faces({}), 1.0, 0.1, E_INVALIDARG},
@@ -99,21 +103,182 @@ TEST_F(FaceOffsetTest, EditRefusesWhatItCannotReadWithoutAnEdit) {
             E_INVALIDARG);
 }
 
-TEST_F(FaceOffsetTest, ResultsAreUnknownAndDefinitionsWait) {
+TEST_F(FaceOffsetTest, ResultsAreUnknown) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
   part_.Edit([&] { offset_->SetHealth(RDxHealth::kSick); });
   EXPECT_HR(feature_(L"ResultBodies").Result(), E_FAIL);
+}
 
-  const CComPtr<FaceOffsetFeature> feature = feature_.As<FaceOffsetFeature>();
-  FaceOffsetDefinition* definition = nullptr;
-  EXPECT_HR(feature->get_Definition(&definition), kNotYetAvailable);
-  EXPECT_FALSE(definition);
+// A tolerance left out is the default one, as in a definition.
+TEST_F(FaceOffsetTest, EditTakesAMissingToleranceAsTheDefault) {
+  ASSERT_OK(feature_(L"Edit", Faces({FaceOf(block_, 2)}), 1.0, false, false, false,
+                     CComVariant::Missing(), 0)
+                .Result());
+  EXPECT_NEAR(offset_->GetState(RDxFaceOffsetStates::kTolerance)->GetValue(), 0.1, 1e-12);
+}
+
+// Definitions of face offsets: in memory, made into a feature, and read from one.
+class FaceOffsetDefinitionTest : public FaceOffsetTest {
+ protected:
+  Late FaceSet(std::initializer_list<Late> faces) const {
+    const Late collection = Late(host_.p)(L"NewFaceCollection");
+    for (const Late& face : faces) {
+      EXPECT_OK(collection(L"Add", face).Result());
+    }
+    return collection;
+  }
+  Late NewDefinition(const CComVariant& distance = CComVariant::Missing()) const {
+    return Offsets()(L"CreateDefinition", FaceSet({FaceOf(block_, 3)}), distance, false, true, true,
+                     0.1, LONG{kOffsetApproximationType2});
+  }
+};
+
+TEST_F(FaceOffsetDefinitionTest, InMemoryItKeepsWhatItIsGiven) {
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kFaceOffsetDefinitionObject);
+  CComPtr<IDispatch> parent;
+  EXPECT_HR(definition.As<FaceOffsetDefinition>()->get_Parent(&parent), S_FALSE);
+  EXPECT_FALSE(parent);
+  EXPECT_OK(definition(L"Distance").Result());
+  EXPECT_TRUE(definition(L"AutomaticFaceChain").Flag());
+  EXPECT_EQ(definition(L"InputFaces")(L"Count").Integer(), 1);
+  EXPECT_EQ(definition(L"ApproximationType").Integer(), kOffsetApproximationType2);
+  EXPECT_HR(definition.Put(L"ApproximationTolerance", 0.5), E_FAIL);
+  EXPECT_HR(definition.Put(L"ApproximationTolerance", 1.5), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"UseDefaultTolerance", false));
+  ASSERT_OK(definition.Put(L"ApproximationTolerance", 0.25));
+  EXPECT_NEAR(definition(L"ApproximationTolerance").Number(), 0.25, 1e-12);
+  ASSERT_OK(definition.Put(L"UseDefaultTolerance", true));
+  EXPECT_NEAR(definition(L"ApproximationTolerance").Number(), 0.1, 1e-12);
+  EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
+  EXPECT_HR(definition.Put(L"InputFaces", static_cast<IDispatch*>(nullptr)), E_INVALIDARG);
+
+  // A collection of another kind is no set of faces.
+  const CComPtr<IDispatch> other = Collection({FaceOf(block_, 3)}).Object();
+  CComPtr<FaceOffsetDefinition> made;
+  EXPECT_HR(Offsets().As<FaceOffsetFeatures>()->CreateDefinition(
+                reinterpret_cast<FaceCollection*>(other.p), CComVariant(1.0), VARIANT_FALSE,
+                VARIANT_FALSE, VARIANT_TRUE, CComVariant(0.1), kOffsetApproximationType2, &made),
+            E_INVALIDARG);
+  EXPECT_FALSE(made);
+}
+
+// A distance left out is "0.1 in"; the feature lists, reads back and undoes.
+TEST_F(FaceOffsetDefinitionTest, AddMakesAFeatureOfTheDefinition) {
+  const Late made = Offsets()(L"Add", 0, NewDefinition());
+  ASSERT_OK(made.Result());
+  EXPECT_EQ(made(L"Type").Integer(), kFaceOffsetFeatureObject);
+  EXPECT_EQ(Offsets()(L"Count").Integer(), 2);
+  const Late live = made(L"Definition");
+  EXPECT_NEAR(live(L"Distance")(L"Value").Number(), 0.254, 1e-12);
+  EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), made.Object()));
+  EXPECT_TRUE(live(L"AutomaticFaceChain").Flag());
+  EXPECT_TRUE(live(L"UseDefaultTolerance").Flag());
+  EXPECT_EQ(live(L"ApproximationType").Integer(), kOffsetApproximationType2);
+  EXPECT_EQ(made(L"ResultBodies")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(live(L"InputFaces")(L"Item", 1).Object(), FaceOf(block_, 3).Object()));
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Offsets()(L"Count").Integer(), 1);
+}
+
+TEST_F(FaceOffsetDefinitionTest, AddRefusesWhatIsNoDefinitionInMemory) {
+  const Late elsewhere = Offsets()(L"CreateDefinition", FaceSet({FaceOf(block_, 2), foreign_}), 1.0,
+                                   false, false, true, 0.1, LONG{kOffsetApproximationType2});
+  const Late plane = Offsets()(L"CreateDefinition", FaceSet({FaceOf(block_, 2)}), 1.0, false, false,
+                               false, L"wide", LONG{kOffsetApproximationType2});
   const CComPtr<FaceOffsetFeatures> offsets = Offsets().As<FaceOffsetFeatures>();
-  CComPtr<FaceOffsetFeature> made;
-  EXPECT_HR(offsets->Add(0, definition, &made), E_INVALIDARG);
-  EXPECT_HR(offsets->CreateDefinition(nullptr, CComVariant(1.0), VARIANT_FALSE, VARIANT_FALSE,
-                                      VARIANT_FALSE, CComVariant(0.1), 0, &definition),
-            kNotYetAvailable);
+  const struct {
+    const wchar_t* what;
+    CComPtr<FaceOffsetDefinition> definition;
+    HRESULT expected;
+  } cases[] = {
+      {L"a feature's definition", feature_(L"Definition").As<FaceOffsetDefinition>(), E_INVALIDARG},
+      {L"another object", reinterpret_cast<FaceOffsetDefinition*>(offsets.p), E_FAIL},
+      {L"a face of another part", elsewhere.As<FaceOffsetDefinition>(), E_FAIL},
+      {L"a tolerance that is no number", plane.As<FaceOffsetDefinition>(), DISP_E_TYPEMISMATCH},
+      {L"none", nullptr, E_INVALIDARG},
+  };
+  for (const auto& [what, definition, expected] : cases) {
+    CComPtr<FaceOffsetFeature> made;
+    EXPECT_HR(offsets->Add(0, definition, &made), expected) << what;
+    EXPECT_FALSE(made) << what;
+  }
+  EXPECT_EQ(Offsets()(L"Count").Integer(), 1);
+}
+
+TEST_F(FaceOffsetDefinitionTest, ALiveDefinitionEditsTheFeature) {
+  const Late live = feature_(L"Definition");
+  EXPECT_TRUE(IsSameObject(live.Object(), feature_(L"Definition").Object()));
+  ASSERT_OK(feature_(L"Edit", Faces({FaceOf(block_, 1)}), L"5 mm", false, true, true, 0.1,
+                     LONG{kOffsetApproximationType3})
+                .Result());
+  ASSERT_OK(live.Put(L"Reverse", true));
+  EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kReverse), true);
+  EXPECT_HR(live.Put(L"ApproximationTolerance", 0.25), E_FAIL);
+  ASSERT_OK(live.Put(L"UseDefaultTolerance", false));
+  ASSERT_OK(live.Put(L"ApproximationTolerance", 0.25));
+  EXPECT_NEAR(live(L"ApproximationTolerance").Number(), 0.25, 1e-12);
+  EXPECT_HR(live.Put(L"ApproximationTolerance", 1.5), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"ApproximationType", LONG{kOffsetApproximationType4}));
+  EXPECT_EQ(live(L"ApproximationType").Integer(), kOffsetApproximationType4);
+  ASSERT_OK(live.Put(L"InputFaces", FaceSet({FaceOf(block_, 2), FaceOf(block_, 4)})));
+  EXPECT_EQ(FacesKept(), (std::vector{PartsOf<MIxFACE>(block_)[2], PartsOf<MIxFACE>(block_)[4]}));
+  // The distance keeps its expression through every edit of another input.
+  EXPECT_NEAR(offset_->GetState(RDxFaceOffsetStates::kDistance)->GetValue(), 0.5, 1e-12);
+  EXPECT_EQ(live(L"Distance")(L"Expression").Text(), L"5 mm");
+
+  // A face of another part sends nothing.
+  EXPECT_HR(live.Put(L"InputFaces", FaceSet({FaceOf(block_, 1), foreign_})), E_FAIL);
+  EXPECT_EQ(FacesKept().size(), 2u);
+
+  // A copy keeps every input, the chaining of faces too, and puts back what it read.
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_TRUE(copy(L"AutomaticFaceChain").Flag());
+  EXPECT_TRUE(copy(L"Reverse").Flag());
+  EXPECT_NEAR(copy(L"ApproximationTolerance").Number(), 0.25, 1e-12);
+  ASSERT_OK(feature_.Put(L"Definition", copy));
+  EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kAutomaticFaceChain), true);
+  EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kApproximationType),
+            int{kOffsetApproximationType4});
+  ASSERT_OK(feature_.Put(L"Definition", live));
+  const CComPtr<IDispatch> offsets = Offsets().Object();
+  EXPECT_HR(feature_.As<FaceOffsetFeature>()->put_Definition(
+                reinterpret_cast<FaceOffsetDefinition*>(offsets.p)),
+            E_FAIL);
+
+  // A stored approximation outside the codes is not read back as one.
+  part_.Edit([&] { offset_->SetValue(RDxFaceOffsetStates::kApproximationType, 2); });
+  EXPECT_HR(live(L"ApproximationType").Result(), E_FAIL);
+}
+
+// The reference host shapes no offset: a preview judges its inputs, then fails as the host does.
+TEST_F(FaceOffsetDefinitionTest, APreviewAnswersAsTheHostDoes) {
+  const Late preview = Offsets()(L"CreatePreview");
+  ASSERT_OK(preview.Result());
+  const struct {
+    const wchar_t* what;
+    Late faces;
+    CComVariant distance;
+    CComVariant tolerance;
+    HRESULT expected;
+  } cases[] = {
+      {L"faces of the part", FaceSet({FaceOf(block_, 2)}), 1.0, 0.1, E_FAIL},
+      {L"a face of another part", FaceSet({FaceOf(block_, 2), foreign_}), 1.0, 0.1, E_FAIL},
+      {L"a missing distance", FaceSet({FaceOf(block_, 2)}), CComVariant::Missing(), 0.1, E_FAIL},
+      {L"a distance that is no number", FaceSet({FaceOf(block_, 2)}),
+       CComVariant(CComPtr<IDispatch>(FaceOf(block_, 2).Object())), 0.1, DISP_E_TYPEMISMATCH},
+      {L"a tolerance that is no number", FaceSet({FaceOf(block_, 2)}), 1.0, L"wide",
+       DISP_E_TYPEMISMATCH},
+      {L"a tolerance above 1", FaceSet({FaceOf(block_, 2)}), 1.0, 1.5, E_INVALIDARG},
+  };
+  for (const auto& [what, faces, distance, tolerance, expected] : cases) {
+    const Late bodies =
+        preview(L"GetPreviewBodies", faces, distance, false, false, false, tolerance, 0);
+    EXPECT_HR(bodies.Result(), expected) << what;
+  }
 }
 
 // A 1 x 4 x 4 plate and a thinner one, and a mid-surface of the first.
@@ -163,11 +328,60 @@ TEST_F(MidSurfaceTest, SetInputBodiesChecksEveryItemFirst) {
   EXPECT_EQ(Inputs(), RDxBodies{plate_});
 }
 
-TEST_F(MidSurfaceTest, ThicknessesAndAddWait) {
-  EXPECT_HR(feature_(L"Thicknesses").Result(), kNotYetAvailable);
-  EXPECT_HR(MidSurfaces()(L"Add", LONG{0}, Collection({BodyOf(thinner_)})).Result(),
-            kNotYetAvailable);
+// A body listed twice is sent twice, and the host reads it once.
+TEST_F(MidSurfaceTest, AddReadsBodiesOfThePart) {
+  const Late made = MidSurfaces()(L"Add", LONG{0},
+                                  Collection({BodyOf(thinner_), BodyOf(plate_), BodyOf(thinner_)}));
+  ASSERT_OK(made.Result());
+  EXPECT_EQ(made(L"Type").Integer(), kMidSurfaceFeatureObject);
+  EXPECT_EQ(MidSurfaces()(L"Count").Integer(), 2);
+  const RDxFeature* feature = FeatureBehind(made);
+  EXPECT_EQ(feature->GetState(RDxMidSurfaceStates::kInputs)->GetBodies(),
+            (RDxBodies{thinner_, plate_}));
+  EXPECT_EQ(made(L"ResultBodies")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
+
+  const Late face(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(plate_)[0]));
+  EXPECT_HR(MidSurfaces()(L"Add", LONG{0}, Collection({})).Result(), E_INVALIDARG);
+  EXPECT_HR(MidSurfaces()(L"Add", LONG{0}, Collection({BodyOf(plate_), face})).Result(),
+            E_INVALIDARG);
+  ASSERT_OK(part_->Undo());
   EXPECT_EQ(MidSurfaces()(L"Count").Integer(), 1);
+}
+
+// What the modeler is told of the plate; the list follows an edit of the bodies, and what was
+// handed out before keeps its values.
+TEST_F(MidSurfaceTest, ThicknessesAreReadFaceByFaceAndFollowEdits) {
+  auto& service = part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).MidSurfaces();
+  const std::vector<MIxFACE> faces = PartsOf<MIxFACE>(plate_);
+  service.SetKnownMidSurfaceThicknesses(*plate_, {{faces[0], 1.0, 0.5}, {faces[1], 1.0, 0.25}});
+  service.SetKnownMidSurfaceThicknesses(*thinner_, {{PartsOf<MIxFACE>(thinner_)[0], 0.5, 0.125}});
+  const Late thicknesses = feature_(L"Thicknesses");
+  ASSERT_OK(thicknesses.Result());
+  EXPECT_EQ(thicknesses(L"Type").Integer(), kMidSurfaceThicknessesObject);
+  EXPECT_EQ(thicknesses(L"Count").Integer(), 2);
+  const Late second = thicknesses(L"Item", 2);
+  EXPECT_EQ(second(L"Type").Integer(), kMidSurfaceThicknessObject);
+  EXPECT_NEAR(second(L"Thickness").Number(), 1.0, 1e-12);
+  EXPECT_NEAR(second(L"SecondThickness").Number(), 0.25, 1e-12);
+  EXPECT_TRUE(
+      IsSameObject(second(L"Face").Object(), Late(ObjectOf<IDispatch>(part_, faces[1])).Object()));
+  EXPECT_HR(thicknesses(L"Item", 0).Result(), E_INVALIDARG);
+  EXPECT_HR(thicknesses(L"Item", 3).Result(), E_INVALIDARG);
+  CComPtr<IUnknown> enumerator;
+  EXPECT_HR(thicknesses.As<MidSurfaceThicknesses>()->get__NewEnum(&enumerator), E_NOTIMPL);
+
+  ASSERT_OK(feature_(L"SetInputBodies", Collection({BodyOf(thinner_)})).Result());
+  EXPECT_EQ(thicknesses(L"Count").Integer(), 1);
+  EXPECT_NEAR(thicknesses(L"Item", 1)(L"SecondThickness").Number(), 0.125, 1e-12);
+  EXPECT_NEAR(second(L"SecondThickness").Number(), 0.25, 1e-12);
+
+  // A mid-surface of bodies that the modeler was told nothing of lists none.
+  ASSERT_OK(feature_(L"SetInputBodies", Collection({BodyOf(plate_)})).Result());
+  service.SetKnownMidSurfaceThicknesses(*plate_, {});
+  EXPECT_EQ(MidSurfaces()(L"Add", LONG{0}, Collection({BodyOf(plate_)}))(L"Thicknesses")(L"Count")
+                .Integer(),
+            0);
 }
 
 }  // namespace

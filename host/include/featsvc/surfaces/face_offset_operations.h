@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dsgmodel/features/surfaces/face_offset.h"
+#include "modelquery/entity.h"
 #include "objpaths/pathed_object.h"
 
 // All that a face offset takes: the faces that clients picked, the distance and the options.
@@ -11,6 +12,7 @@ struct KxFaceOffsetInputs {
   std::vector<FBxPathedObject> faces;
   std::wstring distanceText;  // Counts when it is not empty; else the distance in centimetres.
   double distance = 0;
+  bool keepDistance = false;  // An edit leaves the distance, expression and all, as it is.
   bool reverse = false;
   bool automaticFaceChain = false;
   bool defaultTolerance = false;
@@ -18,11 +20,18 @@ struct KxFaceOffsetInputs {
   LONG approximationType = 0;
 };
 
-// Edits face offsets. E_INVALIDARG for no faces, a pick that is no face of the feature's part, or
-// a feature of another kind.
+// Makes and edits face offsets. E_INVALIDARG for no faces, a pick that is no face of one part
+// (of the feature's part, for an edit), a tolerance outside 0 to 1, or a feature of another kind.
+// A new face offset gets one sheet for each body of its faces, a placeholder that this modeler
+// cannot shape.
 class IKxFaceOffsetOperations {
  public:
   virtual ~IKxFaceOffsetOperations() = default;
 
+  virtual HRESULT CreateFaceOffset(const KxFaceOffsetInputs& inputs, RDxFeature*& feature) = 0;
   virtual HRESULT EditFaceOffset(RDxFeature& feature, const KxFaceOffsetInputs& inputs) = 0;
+  // The bodies that a face offset of the inputs would make. This modeler shapes no offset, and a
+  // placeholder would have to be a body of the model: once the inputs are judged, E_FAIL.
+  virtual HRESULT PreviewFaceOffset(const KxFaceOffsetInputs& inputs,
+                                    std::vector<MIxENTITY>& bodies) = 0;
 };

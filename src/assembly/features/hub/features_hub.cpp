@@ -6,6 +6,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
+#include "features/placed/thread/thread_feature.h"
 #include "features/swept/path/path.h"
 #include "paramcore/fragment.h"
 
@@ -134,6 +135,11 @@ HRESULT CKxFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
   return KxHandOut(GetCollection<CKxExtrudeFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
+}
+
 // The host makes chains of curves only for parts yet; a path that an assembly's feature keeps is
 // answered through the cache below.
 HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
@@ -221,11 +227,6 @@ HRESULT CKxFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
 }
 
 HRESULT CKxFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

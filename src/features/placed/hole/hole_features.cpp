@@ -19,6 +19,7 @@
 #include "features/placed/hole/hole_feature.h"
 #include "features/placed/placement/hole_placement.h"
 #include "features/placed/thread/thread_info.h"
+#include "features/placed/thread/thread_texts.h"
 #include "idl/collections.h"
 #include "idl/features/placed/clearance.h"
 #include "idl/geometry.h"
@@ -366,21 +367,8 @@ HRESULT CKxHoleFeatures::CreateStandardThreadInfo(
     VARIANT threadDepth, VARIANT value1, VARIANT value2, VARIANT value3, VARIANT value4,
     VARIANT value5, VARIANT value6, VARIANT value7, HoleTapInfo** result) {
   KX_CLEAR_OUT(result);
-  CComBSTR type(threadType);
-  KX_REQUIRE(type || !threadType, E_OUTOFMEMORY);
-  if (type.Length() > 0) {
-    const IFxThreadDatabase* database = KxGetStaticInterface<IFxThreadDatabase>();
-    KX_REQUIRE(database, E_FAIL);
-    const std::wstring_view resolved = database->ResolveThreadType(TextOf(type));
-    const NMxThreadSides sides =
-        database->ClassifyThreadType(resolved.empty() ? TextOf(type) : resolved);
-    const NMxThreadSides refused =
-        internal != VARIANT_FALSE ? NMxThreadSides::kExternalOnly : NMxThreadSides::kInternalOnly;
-    KX_REQUIRE(sides != refused, E_INVALIDARG);
-  } else {
-    type = metric != VARIANT_FALSE ? L"ANSI Metric M Profile" : L"ANSI Unified Screw Threads";
-    KX_REQUIRE(type, E_OUTOFMEMORY);
-  }
+  CComBSTR type;
+  KX_TRY(KxReadThreadType(threadType, metric, internal, type));
   CKxStandardThreadInfo::TableValues values;
   values.threadType = type;
   values.metric = metric;

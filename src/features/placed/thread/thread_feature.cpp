@@ -6,15 +6,23 @@
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/value_or_text.h"
 #include "core/arguments/variants.h"
 #include "core/not_yet_available.h"
+#include "core/thread_rows.h"
 #include "core/transient.h"
 #include "dsgmodel/features/feature_faces.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/placed/thread_operations.h"
+#include "features/hub/part_features.h"
 #include "features/placed/thread/thread_info.h"
 #include "features/placed/thread/thread_texts.h"
 #include "geomlibx/surfaces.h"
 #include "idl/topology.h"
+#include "modelquery/fbx_object.h"
+#include "objstore/services.h"
+#include "topomatch/thread_database.h"
+#include "topomatch/thread_info.h"
 
 namespace {
 
@@ -257,46 +265,178 @@ HRESULT CKxThreadFeature::get_RangeBox(Box** result) {
   return KxMakeTransient(Factory(), bounds, result);
 }
 
-// The collection. Making threads from values and tables is shared with assemblies, which are to
-// come.
+// The collection.
 
-HRESULT CKxThreadFeatures::CreateStandardThreadInfo(VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, BSTR,
-                                                    BSTR, BSTR, BSTR, VARIANT, VARIANT, VARIANT,
-                                                    VARIANT, VARIANT, VARIANT,
-                                                    StandardThreadInfo** info) {
-  KX_CLEAR_OUT(info);
-  return KxNotYetAvailable("assembly features");
+namespace {
+
+std::wstring_view TextOf(BSTR text) {
+  return text ? std::wstring_view(text) : std::wstring_view();
 }
 
-HRESULT CKxThreadFeatures::CreateTaperedThreadInfo(VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, BSTR,
-                                                   BSTR, double, BSTR, VARIANT, VARIANT, VARIANT,
-                                                   VARIANT, VARIANT, VARIANT, VARIANT, VARIANT,
-                                                   VARIANT, VARIANT, VARIANT, VARIANT, VARIANT,
-                                                   VARIANT, TaperedThreadInfo** info) {
-  KX_CLEAR_OUT(info);
-  return KxNotYetAvailable("assembly features");
+// The modeler entity of a client's face or edge: E_FAIL for what is none, or of another kind.
+template <class Handle>
+HRESULT ReadEntity(IDispatch* object, Handle& entity) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+  FBxPathedObject pathed;
+  KX_TRY(KxRequirePathedObject(object, pathed));
+  const auto* modeled = pathed.Path().IsNull() ? pathed.As<MIxFBxObject>() : nullptr;
+  KX_REQUIRE(modeled && modeled->Entity().Kind() == Handle::kKind, E_FAIL);
+  entity = Handle(modeled->Entity());
+  return S_OK;
 }
 
-HRESULT CKxThreadFeatures::Add(IDispatch*, IDispatch*, ThreadInfo*, VARIANT_BOOL, VARIANT_BOOL,
-                               VARIANT, VARIANT, ThreadFeature** feature) {
+// The row of the thread table that a client names; the type in the table for which it is an
+// alias first, then the type itself.
+HRESULT FindRow(VARIANT_BOOL internal, BSTR threadType, BSTR designation, BSTR threadClass,
+                const NMxThreadRow*& row, std::unique_ptr<NMxThreadInfo>& record,
+                VARIANT_BOOL tableOption) {
+  KX_TRY(KxFindThreadRow(
+      {TextOf(threadType), TextOf(designation), TextOf(threadClass), internal != VARIANT_FALSE},
+      row));
+  record = NMxThreadInfo::make(*row, tableOption != VARIANT_FALSE);
+  KX_REQUIRE(record, E_FAIL);
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CKxThreadFeatures::CreateStandardThreadInfo(
+    VARIANT_BOOL metric, VARIANT_BOOL internal, VARIANT_BOOL rightHanded, BSTR nominalSize,
+    BSTR pitch, BSTR threadClass, BSTR threadType, VARIANT majorDiameterMax,
+    VARIANT majorDiameterMin, VARIANT minorDiameterMax, VARIANT minorDiameterMin,
+    VARIANT pitchDiameterMax, VARIANT pitchDiameterMin, StandardThreadInfo** info) {
+  KX_CLEAR_OUT(info);
+  CComBSTR type;
+  KX_TRY(KxReadThreadType(threadType, metric, internal, type));
+  CKxStandardThreadInfo::TableValues values;
+  values.threadType = type;
+  values.metric = metric;
+  values.internal = internal;
+  values.rightHanded = rightHanded;
+  values.nominalSize = nominalSize;
+  values.pitch = pitch;
+  values.threadClass = threadClass;
+  const VARIANT* given[] = {&majorDiameterMax, &majorDiameterMin, &minorDiameterMax,
+                            &minorDiameterMin, &pitchDiameterMax, &pitchDiameterMin};
+  std::copy(std::begin(given), std::end(given), std::begin(values.values));
+  std::unique_ptr<NMxThreadInfo> record;
+  KX_TRY(CKxStandardThreadInfo::MakeRecord(values, record));
+  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
+}
+
+// The last two values of every such thread are fixed.
+HRESULT CKxThreadFeatures::CreateTaperedThreadInfo(
+    VARIANT_BOOL metric, VARIANT_BOOL internal, VARIANT_BOOL rightHanded, BSTR nominalSize,
+    BSTR threadsPerInch, double pitch, BSTR threadType, VARIANT outsidePipeDiameter,
+    VARIANT externalPitchDiameter, VARIANT heightEngagementLength, VARIANT heightEngagementDiameter,
+    VARIANT effectiveLength, VARIANT effectiveLengthDiameter, VARIANT wrenchMakeUpLength,
+    VARIANT wrenchMakeUpDiameter, VARIANT vanishThread, VARIANT overallLengthExternal,
+    VARIANT nominalPerfectExtLength, VARIANT nominalPerfectExtDiameter, VARIANT threadHeight,
+    VARIANT basicMinorDiameter, TaperedThreadInfo** info) {
+  KX_CLEAR_OUT(info);
+  CComBSTR type;
+  KX_TRY(KxReadThreadType(threadType, metric, internal, type));
+  CKxTaperedThreadInfo::TableValues values;
+  values.threadType = type;
+  values.metric = metric;
+  values.internal = internal;
+  values.rightHanded = rightHanded;
+  values.nominalSize = nominalSize;
+  values.threadsPerInch = threadsPerInch;
+  values.pitch = pitch;
+  const CComVariant first(L"0.25");
+  const CComVariant second(L"1.79");
+  const VARIANT* given[] = {&outsidePipeDiameter,
+                            &externalPitchDiameter,
+                            &heightEngagementLength,
+                            &heightEngagementDiameter,
+                            &effectiveLength,
+                            &effectiveLengthDiameter,
+                            &wrenchMakeUpLength,
+                            &wrenchMakeUpDiameter,
+                            &vanishThread,
+                            &overallLengthExternal,
+                            &nominalPerfectExtLength,
+                            &nominalPerfectExtDiameter,
+                            &threadHeight,
+                            &basicMinorDiameter,
+                            &first,
+                            &second};
+  std::copy(std::begin(given), std::end(given), std::begin(values.values));
+  std::unique_ptr<NMxThreadInfo> record;
+  KX_TRY(CKxTaperedThreadInfo::MakeRecord(values, record));
+  return KxCreateAs<CKxTaperedThreadInfo>(KX_IID_AND_OUT(info), this, std::move(record));
+}
+
+// Only this library's thread information holds a thread record; it is set to the feature's full
+// length, the client's object with it.
+HRESULT CKxThreadFeatures::Add(IDispatch* face, IDispatch* startEdge, ThreadInfo* info,
+                               VARIANT_BOOL option, VARIANT_BOOL fullLength, VARIANT firstDistance,
+                               VARIANT secondDistance, ThreadFeature** feature) {
   KX_CLEAR_OUT(feature);
-  return KxNotYetAvailable("assembly features");
+  KX_REQUIRE(face && info, E_INVALIDARG);
+  KX_REQUIRE(fullLength != VARIANT_FALSE || startEdge, E_INVALIDARG);
+  if (!Side().IsPart()) {
+    return KxNotYetAvailable("assembly features");
+  }
+  KxThreadInput input;
+  KX_TRY(ReadEntity(face, input.face));
+  if (startEdge) {
+    KX_TRY(ReadEntity(startEdge, input.startEdge));
+  }
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(info), E_FAIL);
+  CKxThreadInfoBase* given = CKxThreadInfoBase::From(info);
+  KX_REQUIRE(given, E_INVALIDARG);
+  NMxThreadInfo* record = given->GetThreadRecord();
+  KX_REQUIRE(record, E_INVALIDARG);
+  KX_TRY(KxReadOptionalFeatureValue(firstDistance, 0, input.length));
+  KX_TRY(KxReadOptionalFeatureValue(secondDistance, 0, input.offset));
+  input.fullLength = fullLength != VARIANT_FALSE;
+  input.fullLength ? record->setToFullLength() : record->unsetToFullLength();
+  input.record = record;
+  input.flag2 = option != VARIANT_FALSE;
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  RDxFeature* made = nullptr;
+  KX_TRY(service->Threads().AddThread(input, made));
+  return WrapNewFeature(made, feature);
 }
 
-HRESULT CKxThreadFeatures::CreateThreadInfoFromTable(VARIANT_BOOL, VARIANT_BOOL, BSTR, BSTR, BSTR,
-                                                     ThreadInfo** info) {
+// A row of the straight table makes straight information, one of the tapered table tapered.
+HRESULT CKxThreadFeatures::CreateThreadInfoFromTable(VARIANT_BOOL internal, VARIANT_BOOL fullLength,
+                                                     BSTR threadType, BSTR designation,
+                                                     BSTR threadClass, ThreadInfo** info) {
   KX_CLEAR_OUT(info);
-  return KxNotYetAvailable("assembly features");
+  KX_REQUIRE(threadType && designation, E_INVALIDARG);
+  const NMxThreadRow* row = nullptr;
+  std::unique_ptr<NMxThreadInfo> record;
+  KX_TRY(FindRow(internal, threadType, designation, threadClass, row, record, fullLength));
+  if (row->tapered) {
+    return KxCreateAs<CKxTaperedThreadInfo>(KX_IID_AND_OUT(info), this, std::move(record));
+  }
+  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
 }
 
-HRESULT CKxThreadFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL, VARIANT_BOOL, BSTR, BSTR,
-                                                             BSTR, StandardThreadInfo** info) {
+HRESULT CKxThreadFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL internal,
+                                                             VARIANT_BOOL fullLength,
+                                                             BSTR threadType, BSTR designation,
+                                                             BSTR threadClass,
+                                                             StandardThreadInfo** info) {
   KX_CLEAR_OUT(info);
-  return KxNotYetAvailable("assembly features");
+  KX_REQUIRE(threadType && designation && threadClass, E_INVALIDARG);
+  const NMxThreadRow* row = nullptr;
+  std::unique_ptr<NMxThreadInfo> record;
+  KX_TRY(FindRow(internal, threadType, designation, threadClass, row, record, fullLength));
+  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
 }
 
-HRESULT CKxThreadFeatures::CreateTaperedThreadInfoFromTable(VARIANT_BOOL, VARIANT_BOOL, BSTR, BSTR,
+HRESULT CKxThreadFeatures::CreateTaperedThreadInfoFromTable(VARIANT_BOOL internal,
+                                                            VARIANT_BOOL fullLength,
+                                                            BSTR threadType, BSTR designation,
                                                             TaperedThreadInfo** info) {
   KX_CLEAR_OUT(info);
-  return KxNotYetAvailable("assembly features");
+  const NMxThreadRow* row = nullptr;
+  std::unique_ptr<NMxThreadInfo> record;
+  KX_TRY(FindRow(internal, threadType, designation, nullptr, row, record, fullLength));
+  return KxCreateAs<CKxTaperedThreadInfo>(KX_IID_AND_OUT(info), this, std::move(record));
 }

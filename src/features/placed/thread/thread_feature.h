@@ -1,10 +1,13 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
 #include "dsgmodel/features/placed/thread.h"
-#include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
+#include "features/base/twin_collection.h"
 #include "idl/features/placed/thread.h"
+
+class IKxThreadOperations;
 
 class CKxThreadInfoBase;
 
@@ -43,11 +46,18 @@ class CKxThreadFeature final : public CKxPartFeature<ThreadFeature, ThreadFeatur
   KxKindChild<CKxThreadInfoBase> threadInfo_;
 };
 
-// The thread features of a part.
+// Threads as the features of a part and those of an assembly know them.
+struct KxThreadKind {
+  static constexpr UTxGUID g_guid = RDxThread::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kThread;
+};
+
+// The thread features of a part or of an assembly, and the makers of the thread information that
+// new ones take.
 class CKxThreadFeatures final
-    : public KxFeatureCollection<ThreadFeatures, ThreadFeature, RDxThread> {
+    : public KxTwinFeatureCollection<ThreadFeatures, ThreadFeature, KxThreadKind> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kThreadFeaturesObject; }
 

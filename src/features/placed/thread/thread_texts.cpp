@@ -6,6 +6,8 @@
 #include "apikit/early_return.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/variants.h"
+#include "objstore/services.h"
+#include "topomatch/thread_database.h"
 
 namespace {
 
@@ -102,4 +104,23 @@ std::wstring KxPrintThreadNumber(double value) {
   const auto end =
       std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr;
   return std::wstring(digits, end);
+}
+
+HRESULT KxReadThreadType(BSTR given, VARIANT_BOOL metric, VARIANT_BOOL internal, CComBSTR& type) {
+  type = given;
+  KX_REQUIRE(type || !given, E_OUTOFMEMORY);
+  if (type.Length() == 0) {
+    type = metric != VARIANT_FALSE ? L"ANSI Metric M Profile" : L"ANSI Unified Screw Threads";
+    KX_REQUIRE(type, E_OUTOFMEMORY);
+    return S_OK;
+  }
+  const IFxThreadDatabase* database = KxGetStaticInterface<IFxThreadDatabase>();
+  KX_REQUIRE(database, E_FAIL);
+  const std::wstring_view text(type, type.Length());
+  const std::wstring_view resolved = database->ResolveThreadType(text);
+  const NMxThreadSides sides = database->ClassifyThreadType(resolved.empty() ? text : resolved);
+  const NMxThreadSides refused =
+      internal != VARIANT_FALSE ? NMxThreadSides::kExternalOnly : NMxThreadSides::kInternalOnly;
+  KX_REQUIRE(sides != refused, E_INVALIDARG);
+  return S_OK;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/atl/com_bstr.h"
 #include "platform/com.h"
 
 // How the values of a thread pass between clients and its texts. Numbers are read and written in
@@ -33,3 +34,8 @@ std::optional<double> KxReadWholeThreadNumber(const std::wstring& text);
 
 // "%g" in the C locale.
 std::wstring KxPrintThreadNumber(double value);
+
+// The thread type that a client gives to a maker of thread information: one that the thread
+// database knows only for the other side is E_INVALIDARG; an empty one is the metric or the inch
+// table.
+HRESULT KxReadThreadType(BSTR given, VARIANT_BOOL metric, VARIANT_BOOL internal, CComBSTR& type);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "dsgmodel/features/surfaces/face_offset.h"
-#include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
+#include "features/base/twin_collection.h"
+#include "features/surfaces/face_offset/face_offset_definition.h"
 
 // A face offset of a part, seen directly or through an occurrence.
 class CKxFaceOffsetFeature final
@@ -21,13 +22,16 @@ class CKxFaceOffsetFeature final
                VARIANT_BOOL automaticFaceChain, VARIANT_BOOL defaultTolerance, VARIANT tolerance,
                LONG approximationType) override;
   HRESULT get_ResultBodies(SurfaceBodies** result) override;
+
+ private:
+  KxChild<CKxFaceOffsetDefinition> definition_;
 };
 
 // The face offsets of a part.
 class CKxFaceOffsetFeatures final
-    : public KxFeatureCollection<FaceOffsetFeatures, FaceOffsetFeature, RDxFaceOffsetStates> {
+    : public KxTwinFeatureCollection<FaceOffsetFeatures, FaceOffsetFeature, RDxFaceOffsetStates> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kFaceOffsetFeaturesObject; }
 

@@ -1,7 +1,7 @@
 #include "features/surfaces/mid_surface/mid_surface_feature.h"
 
 #include "core/arguments/objects.h"
-#include "core/not_yet_available.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/surfaces/mid_surface_operations.h"
 #include "features/surfaces/face_offset/surface_results.h"
 #include "idl/collections.h"
@@ -9,7 +9,24 @@
 
 namespace {
 
-constexpr char kDefinitions[] = "surface feature definitions";
+// The bodies of a client's collection, in its order, one listed twice sent twice. Every item is
+// checked before the host is asked, so a refused one changes nothing.
+HRESULT ReadBodies(ObjectCollection* bodies, std::vector<FBxPathedObject>& paths) {
+  KX_REQUIRE(bodies, E_INVALIDARG);
+  LONG count = 0;
+  KX_TRY(bodies->get_Count(&count));
+  KX_REQUIRE(count > 0, E_INVALIDARG);
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(bodies->get_Item(index, &item));
+    KX_REQUIRE(CComQIPtr<SurfaceBody>(item), E_INVALIDARG);
+    FBxPathedObject pathed;
+    KX_TRY(KxRequirePathedObject(item, pathed));
+    KX_REQUIRE(!pathed.IsNull(), E_FAIL);
+    paths.push_back(std::move(pathed));
+  }
+  return S_OK;
+}
 
 }  // namespace
 
@@ -25,22 +42,9 @@ HRESULT CKxMidSurfaceFeature::get_ResultBodies(SurfaceBodies** result) {
   return KxGetBodyStateSetBodies(*this, RDxMidSurfaceStates::kResults, true, result);
 }
 
-// Every item is checked before the host is asked, so a refused one changes nothing.
 HRESULT CKxMidSurfaceFeature::SetInputBodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  LONG count = 0;
-  KX_TRY(bodies->get_Count(&count));
-  KX_REQUIRE(count > 0, E_INVALIDARG);
   std::vector<FBxPathedObject> paths;
-  for (LONG index = 1; index <= count; ++index) {
-    CComPtr<IDispatch> item;
-    KX_TRY(bodies->get_Item(index, &item));
-    KX_REQUIRE(CComQIPtr<SurfaceBody>(item), E_INVALIDARG);
-    FBxPathedObject pathed;
-    KX_TRY(KxRequirePathedObject(item, pathed));
-    KX_REQUIRE(!pathed.IsNull(), E_FAIL);
-    paths.push_back(std::move(pathed));
-  }
+  KX_TRY(ReadBodies(bodies, paths));
   IKxFeatureService* service = nullptr;
   KX_TRY(KxGetFeatureServiceOfFeature(*this, service));
   RDxFeature* feature = nullptr;
@@ -49,12 +53,18 @@ HRESULT CKxMidSurfaceFeature::SetInputBodies(ObjectCollection* bodies) {
 }
 
 HRESULT CKxMidSurfaceFeature::get_Thicknesses(MidSurfaceThicknesses** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDefinitions);
+  return KxHandOut(thicknesses_.GetOrCreate(*this), result);
 }
 
-HRESULT CKxMidSurfaceFeatures::Add(LONG, ObjectCollection* bodies, MidSurfaceFeature** result) {
+HRESULT CKxMidSurfaceFeatures::Add(LONG options, ObjectCollection* bodies,
+                                   MidSurfaceFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(bodies, E_INVALIDARG);
-  return KxNotYetAvailable(kDefinitions);
+  std::vector<FBxPathedObject> paths;
+  KX_TRY(ReadBodies(bodies, paths));
+  KX_REQUIRE(KxHasDocument(Factory()), E_FAIL);
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  RDxFeature* feature = nullptr;
+  KX_TRY(service->MidSurfaces().CreateMidSurface(options, paths, feature));
+  return WrapNewFeature(feature, result);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "dsgmodel/features/surfaces/mid_surface.h"
-#include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
+#include "features/base/twin_collection.h"
+#include "features/surfaces/mid_surface/mid_surface_thicknesses.h"
 
 // A mid-surface of a part, seen directly or through an occurrence.
 class CKxMidSurfaceFeature final
@@ -19,13 +20,16 @@ class CKxMidSurfaceFeature final
   HRESULT get_ResultBodies(SurfaceBodies** result) override;
   HRESULT SetInputBodies(ObjectCollection* bodies) override;
   HRESULT get_Thicknesses(MidSurfaceThicknesses** result) override;
+
+ private:
+  KxChild<CKxMidSurfaceThicknesses> thicknesses_;
 };
 
 // The mid-surfaces of a part.
 class CKxMidSurfaceFeatures final
-    : public KxFeatureCollection<MidSurfaceFeatures, MidSurfaceFeature, RDxMidSurfaceStates> {
+    : public KxTwinFeatureCollection<MidSurfaceFeatures, MidSurfaceFeature, RDxMidSurfaceStates> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kMidSurfaceFeaturesObject; }
 

@@ -78,6 +78,8 @@ class KX_HOST_API CKxDocument final
                                GeometryIntent** result) override;
   HRESULT get_ModelAnnotations(IDispatch** result) override;
   HRESULT get_AnnotationPlanes(IDispatch** result) override;
+  HRESULT get_ReferenceComponents(IDispatch** result) override;
+  HRESULT get_PyrelExports(IDispatch** result) override;
 
   // The features and the mass of the flat pattern: what the private factory gives in its
   // representation. E_FAIL but in a sheet-metal part.

@@ -16,10 +16,6 @@ HRESULT CCalvoraPvtFactory::GetOccurrencePatternObject(RSeIDed*, IKxComponentOcc
   return KxNotYetAvailable("occurrence patterns");
 }
 
-HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID, void**) {
-  return KxNotYetAvailable("components");
-}
-
 HRESULT CCalvoraPvtFactory::GetFactoryOptions(RSeIDed*, REFIID, void**) {
   return KxNotYetAvailable("table-driven definitions");
 }

@@ -14,10 +14,6 @@ HRESULT AwaitOccurrencePatterns(const KxObjectRequest&) {
   return KxNotYetAvailable("occurrence patterns");
 }
 
-HRESULT AwaitComponents(const KxObjectRequest&) {
-  return KxNotYetAvailable("components");
-}
-
 HRESULT AwaitUnderlays(const KxObjectRequest&) {
   return KxNotYetAvailable("underlays");
 }
@@ -41,11 +37,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 constexpr KxRoute kByReference[] = {
     {kOccurrencePattern, AwaitOccurrencePatterns, kGenericWhenDeclined},
     {kOccurrenceMirrorPattern, AwaitOccurrencePatterns},
-
-    {kDerivedPart, AwaitComponents},
-    {kDerivedAssembly, AwaitComponents},
-    {kShrinkwrap, AwaitComponents},
-    {kImportedComponent, AwaitComponents},
 
     {kDwgUnderlay, AwaitUnderlays, kGenericWhenDeclined},
     {kPointCloud, AwaitUnderlays},

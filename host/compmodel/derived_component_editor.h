@@ -1,0 +1,9 @@
+#pragma once
+
+#include "compmodel/derived_operations.h"
+
+// Makes and edits the derived components of a part.
+class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
+ public:
+  HRESULT SetCreatorFlag(RDxComplexTemplate& container, RDxNode& component, bool flag) override;
+};

@@ -6,4 +6,7 @@
 class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
  public:
   HRESULT SetCreatorFlag(RDxComplexTemplate& container, RDxNode& component, bool flag) override;
+  HRESULT DeleteDerivedComponent(RDxPart& part, RDxNode& component) override;
+  HRESULT SuppressLink(RDxPart& part, RDxDerivedPart& derived, bool suppressed) override;
+  HRESULT BreakLink(const std::vector<RDxNode*>& nodes) override;
 };

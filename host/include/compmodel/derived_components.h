@@ -79,6 +79,8 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
 
  public:
   RDxDerivedPart() : RDxDerivedCollector(this) {}
+
+  LONG GetTypeCode() const override;
 };
 
 // An assembly whose components are taken into a part.

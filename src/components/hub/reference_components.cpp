@@ -1,5 +1,6 @@
 #include "components/hub/reference_components.h"
 
+#include "components/derived/derived_part_components.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 
@@ -23,8 +24,15 @@ HRESULT CKxReferenceComponents::GetFeatureCreator(IKxFeatureCreator*& creator) {
   return Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator);
 }
 
+CComPtr<CKxDerivedPartComponents> CKxReferenceComponents::GetDerivedPartComponents() {
+  return derivedParts_.GetOrCreate(*this);
+}
+
 HRESULT CKxReferenceComponents::get_DerivedPartComponents(DerivedPartComponents** result) {
-  return Await(kComponents, result);
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxDerivedPartComponents> components = GetDerivedPartComponents();
+  KX_REQUIRE(components, E_FAIL);
+  return KxHandOut(components, result);
 }
 
 HRESULT CKxReferenceComponents::get_DerivedAssemblyComponents(DerivedAssemblyComponents** result) {

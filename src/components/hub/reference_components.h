@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/automation.h"
+#include "core/child.h"
 #include "idl/components/reference_components.h"
 
 class CCalvoraPvtFactory;
+class CKxDerivedPartComponents;
 class IKxFeatureCreator;
 
 // The components of a part or assembly that bring other documents and files into it, by kind:
@@ -13,6 +15,9 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   using KxAutomation::KxAutomation;
 
   LONG TypeCode() const override { return kReferenceComponentsObject; }
+
+  // The collections, made on first use; null when memory is exhausted.
+  CComPtr<CKxDerivedPartComponents> GetDerivedPartComponents();
 
   // The document's feature creator, lent for the present call.
   HRESULT GetFeatureCreator(IKxFeatureCreator*& creator);
@@ -26,6 +31,9 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   HRESULT get_DerivedFuturePartComponents(DerivedFuturePartComponents** result) override;
   HRESULT get_DerivedFutureAssemblyComponents(DerivedFutureAssemblyComponents** result) override;
   HRESULT get_ShrinkwrapComponents(ShrinkwrapComponents** result) override;
+
+ private:
+  KxChild<CKxDerivedPartComponents> derivedParts_;
 };
 
 // The hub of the factory's part or assembly; null when memory is exhausted.

@@ -100,6 +100,25 @@ TEST_F(DerivedPartComponentTest, ABrokenLinkFollowsNothingAndNamesNothing) {
   EXPECT_TRUE(component_(L"LinkedToFile").Flag());
 }
 
+TEST_F(DerivedPartComponentTest, ADisabledLinkIsAProblemAsABrokenOneIs) {
+  part_.Edit([&] { derived_->SetLinkDisabled(true); });
+  EXPECT_FALSE(component_(L"LinkedToFile").Flag());
+  EXPECT_EQ(component_(L"HealthStatus").Integer(), kDeletedHealth);
+  CComPtr<IDispatch> descriptor;
+  const CComPtr<DerivedPartComponent> component = component_.As<DerivedPartComponent>();
+  EXPECT_OK(component->get_ReferencedDocumentDescriptor(&descriptor));
+  EXPECT_FALSE(descriptor);
+  EXPECT_HR(component->put_SuppressLinkToFile(VARIANT_TRUE), S_FALSE);
+
+  part_.Edit([&] {
+    derived_->SetLinkDisabled(false);
+    derived_->SetOutOfDate(true);
+  });
+  EXPECT_EQ(component_(L"HealthStatus").Integer(), kOutOfDateHealth);
+  part_.Edit([&] { derived_->SetDerivedFlag(1); });
+  EXPECT_EQ(component_(L"HealthStatus").Integer(), kComatoseHealth);
+}
+
 TEST_F(DerivedPartComponentTest, RefusesAnEmptyNameToReplaceFrom) {
   EXPECT_HR(component_(L"Replace", L"").Result(), E_INVALIDARG);
   CComPtr<DerivedPartComponent> component = component_.As<DerivedPartComponent>();

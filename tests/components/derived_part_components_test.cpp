@@ -30,9 +30,12 @@ TEST_F(DerivedPartComponentsTest, ListsTheDerivedPartsOfThePart) {
   const TestDocument drawing = NewDrawing();
   EXPECT_HR(Late(drawing.Script())(L"ReferenceComponents").Result(), E_FAIL);
   const TestDocument assembly = NewAssembly();
-  EXPECT_HR(
-      Late(assembly.Script())(L"ReferenceComponents")(L"DerivedPartComponents")(L"Count").Result(),
-      E_FAIL);
+  const Late inAssembly = Late(assembly.Script())(L"ReferenceComponents")(L"DerivedPartComponents");
+  EXPECT_HR(inAssembly(L"Count").Result(), E_FAIL);
+  CComPtr<IUnknown> none;
+  ASSERT_OK(inAssembly.As<DerivedPartComponents>()->get__NewEnum(&none));
+  CComVariant item;
+  EXPECT_EQ(CComQIPtr<IEnumVARIANT>(none)->Next(1, &item, nullptr), S_FALSE);
 }
 
 TEST_F(DerivedPartComponentsTest, DefinitionsAreStillToCome) {

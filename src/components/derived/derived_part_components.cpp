@@ -79,6 +79,15 @@ HRESULT CKxDerivedPartComponents::get_Parent(IDispatch** result) {
   return KxHandOut(definition, result);
 }
 
+// Where the derived parts cannot be listed, as in an assembly, there are none to walk.
+HRESULT CKxDerivedPartComponents::get__NewEnum(IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  Entries parts;
+  if (FAILED(GetDerivedParts(parts)))
+    parts.clear();
+  return Enumerate(std::move(parts), result);
+}
+
 HRESULT CKxDerivedPartComponents::Add(DerivedPartDefinition* definition,
                                       DerivedPartComponent** result) {
   KX_REQUIRE(result, E_INVALIDARG);

@@ -33,6 +33,7 @@ class CKxDerivedPartComponents final
                              void** result);
 
   HRESULT get_Parent(IDispatch** result) override;
+  HRESULT get__NewEnum(IUnknown** result) override;
   HRESULT Add(DerivedPartDefinition* definition, DerivedPartComponent** result) override;
   HRESULT CreateDefinition(BSTR fullFileName, DerivedPartUniformScaleDef** result) override;
   HRESULT CreateUniformScaleDef(BSTR fullFileName, DerivedPartUniformScaleDef** result) override;

@@ -73,7 +73,7 @@ HRESULT CKxDerivedPartComponentBase::GetLinkedToFile(VARIANT_BOOL* linked) {
 HRESULT CKxDerivedPartComponentBase::GetName(BSTR* name) {
   RDxDerivedPart* derived = nullptr;
   KX_TRY(GetNode(derived));
-  return SUCCEEDED(CopyToBstr(derived->GetName(), name)) ? S_OK : E_FAIL;
+  return CopyToBstr(derived->GetName(), name);
 }
 
 HRESULT CKxDerivedPartComponentBase::BreakLink() {

@@ -178,3 +178,15 @@ HRESULT CKxDocument::get_AnnotationPlanes(IDispatch** result) {
   KX_REQUIRE(IsComponent(), E_FAIL);
   return AskFactory(&_IKxCalvoraPvtFactory::GetAnnotationPlanes, result);
 }
+
+HRESULT CKxDocument::get_ReferenceComponents(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetReferenceComponents, result);
+}
+
+HRESULT CKxDocument::get_PyrelExports(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetPyrelExports, result);
+}

@@ -1,15 +1,22 @@
 #include "compmodel/derived_components.h"
 
+#include "idl/components/codes.h"
 #include "paramcore/browser_util.h"
 
 RSE_DEFINE_OBJECT(RDxDerivedPart);
 RSE_DEFINE_OBJECT(RDxDerivedAssembly);
+RSE_DEFINE_OBJECT(RDxSkaldCollector);
+RSE_DEFINE_OBJECT(RDxAssociativeImportedCollector);
 RSE_DEFINE_OBJECT(RDxDerivedOccFeature);
 RSE_DEFINE_OBJECT(RDxDerivedOccDataCollector);
 RSE_DEFINE_OBJECT(RDxDerivedBodyCollector);
 RSE_DEFINE_OBJECT(RDxDerivedGeometryCopier);
 RSE_DEFINE_OBJECT(RDxDerivedPartCopier);
 RSE_DEFINE_OBJECT(RDxDerivedAssemblyCopier);
+
+LONG RDxDerivedPart::GetTypeCode() const {
+  return kDerivedPartComponentObject;
+}
 
 RDxGeometry3* RDxDerivedGeometryCopier::GetSourceOf(const RDxNode& copy) const {
   return sources_.ValueOr(copy.GetNodeId());

@@ -2,6 +2,7 @@
 
 #include "client/client_feature_edits.h"
 #include "common_editor.h"
+#include "compmodel/derived_component_editor.h"
 #include "direct/direct_edit/direct_edit_editor.h"
 #include "direct/freeform_body/freeform_body_editor.h"
 #include "direct/simplify/simplify_editor.h"
@@ -84,6 +85,8 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxSimplifyOperations& Simplifications() override { return simplifications_; }
   IKxRuledSurfaceOperations& RuledSurfaces() override { return ruledSurfaces_; }
 
+  IKxDerivedComponentOperations& DerivedComponents() override { return derivedComponents_; }
+
  private:
   KxCommonFeatureEditor common_;
   KxExtentEditor extents_;
@@ -127,4 +130,6 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxUnwrapEditor unwraps_;
   KxSimplifyEditor simplifications_;
   KxRuledSurfaceEditor ruledSurfaces_;
+
+  KxDerivedComponentEditor derivedComponents_;
 };

@@ -13,8 +13,9 @@ constexpr SceneRow kSweepScenes[] = {
 using SceneList = std::span<const SceneRow> (*)();
 
 constexpr SceneList kAreas[] = {
-    CoreScenes,   GeometryScenes, ParameterScenes, WorkFeatureScenes, MassScenes,
-    SketchScenes, RelationScenes, FeatureScenes,   AssemblyScenes,    AnnotationScenes,
+    CoreScenes,     GeometryScenes,   ParameterScenes, WorkFeatureScenes,
+    MassScenes,     SketchScenes,     RelationScenes,  FeatureScenes,
+    AssemblyScenes, AnnotationScenes, ComponentScenes,
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "dsgmodel/component.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3.h"
@@ -12,7 +14,7 @@
 //   copier <- copied work feature
 
 // The link of a derived part or assembly to the component that it takes from. A link that is
-// broken, suppressed or whose derived flag is 1 is not live.
+// broken, disabled, suppressed or whose derived flag is 1 is not live.
 class KX_HOST_API RDxDerivedCollector {
  public:
   RDxDerivedCollector(const RDxDerivedCollector&) = delete;
@@ -20,32 +22,55 @@ class KX_HOST_API RDxDerivedCollector {
 
   bool IsLinkBroken() const { return *broken_; }
   bool IsLinkSuppressed() const { return *suppressed_; }
+  bool IsLinkDisabled() const { return *disabled_; }
+  // Whether the source changed in a way that the derived component does not follow yet.
+  bool IsOutOfDate() const { return *outOfDate_; }
+  // Whether the component's creator made it.
+  bool GetCreatorFlag() const { return *creatorFlag_; }
+  // The name of the document that it takes from, kept when the link breaks.
+  const std::wstring& GetSourcePath() const { return *sourcePath_; }
   LONG GetDerivedFlag() const { return *derivedFlag_; }
   // Whether the source is still to be read, so nothing of it is known yet.
   bool IsFuture() const { return *future_; }
   // Null until a source is linked, and while it is deleted or closed.
   RDxComponent* GetCompDef() const { return source_->get(); }
   bool IsLinkLive() const {
-    return !IsLinkBroken() && !IsLinkSuppressed() && GetDerivedFlag() != 1;
+    return !IsLinkBroken() && !IsLinkDisabled() && !IsLinkSuppressed() && GetDerivedFlag() != 1;
   }
 
   void SetLinkBroken(bool broken) { broken_.Set(broken); }
   void SetLinkSuppressed(bool suppressed) { suppressed_.Set(suppressed); }
+  void SetLinkDisabled(bool disabled) { disabled_.Set(disabled); }
+  void SetOutOfDate(bool outOfDate) { outOfDate_.Set(outOfDate); }
+  void SetCreatorFlag(bool flag) { creatorFlag_.Set(flag); }
+  void SetSourcePath(std::wstring path) { sourcePath_.Set(std::move(path)); }
   void SetDerivedFlag(LONG flag) { derivedFlag_.Set(flag); }
   void SetFuture(bool future) { future_.Set(future); }
   void SetCompDef(RDxComponent* source) { source_.Set(source); }
 
  protected:
   explicit RDxDerivedCollector(RSeIDed* owner)
-      : broken_(owner), suppressed_(owner), derivedFlag_(owner), future_(owner), source_(owner) {}
+      : broken_(owner),
+        suppressed_(owner),
+        disabled_(owner),
+        outOfDate_(owner),
+        creatorFlag_(owner),
+        derivedFlag_(owner),
+        future_(owner),
+        source_(owner),
+        sourcePath_(owner) {}
   ~RDxDerivedCollector() = default;
 
  private:
   RSeField<bool> broken_;
   RSeField<bool> suppressed_;
+  RSeField<bool> disabled_;
+  RSeField<bool> outOfDate_;
+  RSeField<bool> creatorFlag_;
   RSeField<LONG> derivedFlag_;
   RSeField<bool> future_;
   RSeField<RSeRef<RDxComponent>> source_;
+  RSeField<std::wstring> sourcePath_;
 };
 
 // A part whose bodies and geometry are taken into another.
@@ -54,6 +79,8 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
 
  public:
   RDxDerivedPart() : RDxDerivedCollector(this) {}
+
+  LONG GetTypeCode() const override;
 };
 
 // An assembly whose components are taken into a part.
@@ -62,6 +89,19 @@ class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCo
 
  public:
   RDxDerivedAssembly() : RDxDerivedCollector(this) {}
+};
+
+// A part that was made in the freeform modeller, whose shapes are taken into another.
+class KX_HOST_API RDxSkaldCollector : public RDxNode, public RDxDerivedCollector {
+  RSE_OBJECT(RDxSkaldCollector, RDxNode);
+
+ public:
+  RDxSkaldCollector() : RDxDerivedCollector(this) {}
+};
+
+// A file of another application that was brought into a part or assembly.
+class KX_HOST_API RDxAssociativeImportedCollector : public RDxNode {
+  RSE_OBJECT(RDxAssociativeImportedCollector, RDxNode);
 };
 
 // Gathers, in the browser, the bodies that a derived part or assembly brings.

@@ -42,6 +42,7 @@ class IKxMarkOperations;
 class IKxUnwrapOperations;
 class IKxSimplifyOperations;
 class IKxRuledSurfaceOperations;
+class IKxDerivedComponentOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -90,4 +91,6 @@ class IKxFeatureCreator {
   virtual IKxUnwrapOperations& Unwraps() = 0;
   virtual IKxSimplifyOperations& Simplifications() = 0;
   virtual IKxRuledSurfaceOperations& RuledSurfaces() = 0;
+
+  virtual IKxDerivedComponentOperations& DerivedComponents() = 0;
 };

@@ -3,10 +3,6 @@
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"
 
-HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID, void**) {
-  return KxNotYetAvailable("components");
-}
-
 HRESULT CCalvoraPvtFactory::GetFactoryOptions(RSeIDed*, REFIID, void**) {
   return KxNotYetAvailable("table-driven definitions");
 }

@@ -10,10 +10,6 @@ namespace waiting_routes {
 using namespace KxCodes;
 using enum KxRoute::Option;
 
-HRESULT AwaitComponents(const KxObjectRequest&) {
-  return KxNotYetAvailable("components");
-}
-
 HRESULT AwaitUnderlays(const KxObjectRequest&) {
   return KxNotYetAvailable("underlays");
 }
@@ -35,11 +31,6 @@ HRESULT Refuse(const KxObjectRequest&) {
 }
 
 constexpr KxRoute kByReference[] = {
-
-    {kDerivedPart, AwaitComponents},
-    {kDerivedAssembly, AwaitComponents},
-    {kShrinkwrap, AwaitComponents},
-    {kImportedComponent, AwaitComponents},
 
     {kDwgUnderlay, AwaitUnderlays, kGenericWhenDeclined},
     {kPointCloud, AwaitUnderlays},

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "compmodel/derived_operations.h"
+
+// Makes and edits the derived components of a part.
+class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
+ public:
+  HRESULT SetCreatorFlag(RDxComplexTemplate& container, RDxNode& component, bool flag) override;
+  HRESULT DeleteDerivedComponent(RDxPart& part, RDxNode& component) override;
+  HRESULT SuppressLink(RDxPart& part, RDxDerivedPart& derived, bool suppressed) override;
+  HRESULT BreakLink(const std::vector<RDxNode*>& nodes) override;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "components/base/reference_component.h"
+#include "idl/components/derived_parts.h"
+#include "idl/components/derived_parts_serve.h"
+
+class CKxDerivedPartComponents;
+class IKxDerivedComponentOperations;
+class RDxPart;
+
+// A part derived from another: its link to the source, what it brought, and its definition.
+class CKxDerivedPartComponentBase : public CKxReferenceComponentBase {
+ public:
+  CKxDerivedPartComponentBase(CKxDerivedPartComponents& owner, RDxDerivedPart* part,
+                              IKxComponentOccurrence* occurrence);
+
+  CKxDerivedPartComponents& Components() const;
+
+  LONG TypeCode() const override;
+
+  HRESULT get_DerivedSolidFeature(ReferenceFeature** result);
+  HRESULT get_DerivedSketches(SketchesEnumerator** result);
+  HRESULT get_DerivedFolder9Objects(ObjectsEnumerator** result);
+  HRESULT get_SurfaceReferenceFeatures(ReferenceFeaturesEnumerator** result);
+  HRESULT get_DerivedParameters(ParametersEnumerator** result);
+  HRESULT get_Definition(DerivedPartDefinition** result);
+  HRESULT put_Definition(DerivedPartDefinition* definition);
+  HRESULT get_SuppressLinkToFile(VARIANT_BOOL* suppressed);
+  HRESULT put_SuppressLinkToFile(VARIANT_BOOL suppressed);
+  HRESULT get_DerivedSketches3D(Sketches3DEnumerator** result);
+  HRESULT get_SolidReferenceFeatures(ReferenceFeaturesEnumerator** result);
+  HRESULT get_DerivedqBindDefinitions(qBindDefinitionsEnumerator** result);
+  HRESULT get_DerivedSketchBlockDefinitions(SketchBlockDefinitionsEnumerator** result);
+  HRESULT get_DerivedSketchBlocks(SketchBlocksEnumerator** result);
+  HRESULT Replace(BSTR fullFileName, NameValueMap* options);
+
+ protected:
+  HRESULT GetType(LONG* type) override;
+  HRESULT GetParent(IDispatch** parent) override;
+  HRESULT DeleteComponent() override;
+  HRESULT GetLinkedToFile(VARIANT_BOOL* linked) override;
+  HRESULT GetName(BSTR* name) override;
+  HRESULT BreakLink() override;
+  HRESULT GetHealthStatus(LONG* status) override;
+  HRESULT GetNativeObject(IKxReferenceKey** result) override;
+
+ private:
+  // The derived part, its part and the operations that edit it, for the present call.
+  HRESULT GetEditing(RDxDerivedPart*& derived, RDxPart*& part,
+                     IKxDerivedComponentOperations*& operations);
+};
+
+class CKxDerivedPartComponent final
+    : public CKxReferenceComponent<DerivedPartComponent, DerivedPartComponentProxy,
+                                   CKxDerivedPartComponentBase> {
+ public:
+  using CKxReferenceComponent::CKxReferenceComponent;
+
+ protected:
+  // The Proxy twin is answered also where the component is seen directly.
+  HRESULT InternalQueryInterface(REFIID iid, void** result) override {
+    if (Offer<DerivedPartComponentProxy>(iid, result))
+      return S_OK;
+    return CKxReferenceComponent::InternalQueryInterface(iid, result);
+  }
+};

@@ -1,0 +1,35 @@
+// The rows of the factory's routing tables for the components that bring other documents in.
+
+#include "compmodel/derived_components.h"
+#include "components/derived/derived_part_components.h"
+#include "core/factory/private_factory.h"
+#include "core/factory/routes/areas.h"
+#include "core/not_yet_available.h"
+
+namespace component_routes {
+
+using namespace KxCodes;
+
+HRESULT AwaitComponents(const KxObjectRequest&) {
+  return KxNotYetAvailable("components");
+}
+
+HRESULT AnswerWithDerivedPart(const KxObjectRequest& request) {
+  auto* part = request.ObjectAs<RDxDerivedPart>();
+  const CComPtr<CKxDerivedPartComponents> components = KxGetDerivedPartComponents(request.factory);
+  KX_REQUIRE(part && components, E_FAIL);
+  return components->GetComponentObject(part, request.context, request.iid, request.result);
+}
+
+constexpr KxRoute kByReference[] = {
+    {kDerivedPart, AnswerWithDerivedPart},
+    {kDerivedAssembly, AwaitComponents},
+    {kShrinkwrap, AwaitComponents},
+    {kImportedComponent, AwaitComponents},
+};
+
+}  // namespace component_routes
+
+const KxAreaRoutes kComponentRoutes = {
+    .byReference = component_routes::kByReference,
+};

@@ -1,10 +1,12 @@
 #include "sweep/scenes.h"
 
 #include "annotations/general_notes_scene.h"
+#include "annotations/plane_candidates_scene.h"
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"GeneralNotes", GeneralNotesScene},
+      {"PlaneCandidates", PlaneCandidatesScene},
   };
   return kScenes;
 }

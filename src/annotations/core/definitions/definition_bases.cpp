@@ -1,5 +1,6 @@
 #include "annotations/core/definitions/definition_bases.h"
 
+#include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/waiting.h"
 #include "annotations/planes/annotation_planes.h"
@@ -58,9 +59,15 @@ HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
   return KxNotYetAvailable(kAnnotationPlanes);
 }
 
+// The geometry that the annotation's first anchor lies on; Nothing for one without anchor.
 HRESULT CKxModelAnnotationDefinitionBase::get_Intent(GeometryIntent** result) {
   KX_CLEAR_OUT(result);
-  return SupportsIntent() ? KxNotYetAvailable(kAnnotationAnchors) : S_OK;
+  if (!SupportsIntent()) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> intent;
+  KX_TRY(Kx3daUtil::GetAnchorIntent(Annotation(), 0, false, &intent));
+  return intent ? intent.QueryInterface(result) : S_OK;
 }
 
 HRESULT CKxModelAnnotationDefinitionBase::put_Intent(GeometryIntent* intent) {

@@ -71,6 +71,22 @@ TEST_F(AnchorsTest, AFractionAlongAnEdgeAndAnAnchorBetweenTwoGeometries) {
   EXPECT_TRUE(IsSameObject(intent(L"Intent").Object(), ObjectOf<IDispatch>(part_, face_)));
 }
 
+// An anchor on another annotation gives that annotation, and its point as a point object.
+TEST_F(AnchorsTest, AnAnchorOnAnotherAnnotationGivesItAndThePoint) {
+  const Late note = AddModelNote();
+  const Late other = AddModelNote();
+  part_.Edit([&] {
+    auto* anchor = part_.Create<DUx3daAnchorPoint>(ZmGePoint3d(1, 2, 4));
+    anchor->SetAnnotationOfPoint(NodeOf<DUx3DAnnotation>(other.Object()));
+    NodeOf<DUx3DAnnotation>(note.Object())->AppendAnchor(anchor);
+  });
+  const Late intent = note(L"Definition")(L"Intent");
+  EXPECT_EQ(intent(L"Geometry").Object(), other.Object());
+  const Late point = intent(L"Intent");
+  EXPECT_DOUBLE_EQ(point(L"Y").Number(), 2);
+  EXPECT_DOUBLE_EQ(point(L"Z").Number(), 4);
+}
+
 // A helper plane that follows a face is no geometry that clients are shown.
 TEST_F(AnchorsTest, AnAnchorOnAHelperPlaneIsNotShown) {
   const Late note = AddModelNote();

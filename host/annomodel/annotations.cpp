@@ -1,5 +1,7 @@
 #include "annomodel/annotations.h"
 
+#include "annomodel/anchors.h"
+
 #include "idl/annotations/codes.h"
 #include "paramcore/fragment.h"
 
@@ -51,6 +53,18 @@ void DUx3DAnnotation::SetVisibleIn(const DUx3daOccurrencePath& path, bool visibl
 DUxLeaderNodeTree* DUx3DSymbol::GetLeader(int index) const {
   return index >= 0 && index < GetNumLeaders() ? leaders_[static_cast<std::size_t>(index)]
                                                : nullptr;
+}
+
+std::vector<DUx3daAnchorPoint*> DUx3DAnnotation::GetAnchors() const {
+  return anchors_.Items<DUx3daAnchorPoint>();
+}
+
+// The annotation follows its anchor, so that what the anchor follows precedes the annotation.
+void DUx3DAnnotation::AppendAnchor(DUx3daAnchorPoint* anchor) {
+  anchors_.Append(anchor);
+  RDxNodes dependencies = Dependencies();
+  dependencies.push_back(anchor);
+  SetDependencies(dependencies);
 }
 
 LONG DUx3daLinDim::GetTypeCode() const {

@@ -8,3 +8,25 @@ RSE_DEFINE_OBJECT(DUx3daView);
 LONG DUx3daOrientedPlaneConstraint::GetTypeCode() const {
   return kAnnotationPlaneObject;
 }
+
+std::vector<ZmGePlane> DUx3daPlaneFinderUtil::FindPlanes(
+    std::span<const DUx3daPlaneFinderGeometry> geometry) {
+  std::vector<ZmGePlane> planes;
+  for (const DUx3daPlaneFinderGeometry& item : geometry) {
+    if (item.ownPlane) {
+      planes.push_back(*item.ownPlane);
+    }
+  }
+  if (!planes.empty()) {
+    return planes;
+  }
+  for (const DUx3daPlaneFinderGeometry& item : geometry) {
+    if (item.point) {
+      const ZmGePoint3d& at = *item.point;
+      return {ZmGePlane(at, ZmGeVector3d(1, 0, 0), ZmGeVector3d(0, 1, 0)),
+              ZmGePlane(at, ZmGeVector3d(0, 0, 1), ZmGeVector3d(1, 0, 0)),
+              ZmGePlane(at, ZmGeVector3d(0, 1, 0), ZmGeVector3d(0, 0, 1))};
+    }
+  }
+  return planes;
+}

@@ -86,6 +86,15 @@ class AnnotationService final : public IKxAnnotationService {
     return composite.Transact(kEditAnnotation, [&] { composite.Regroup(base, children); });
   }
 
+  HRESULT SetAnnotationPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane,
+                             double rotation) override {
+    KX_REQUIRE(Owns(annotation) && plane.isValid() && std::isfinite(rotation), E_INVALIDARG);
+    KX_REQUIRE(annotation.GetAnnotationPlane() && annotation.GetFragment(), E_FAIL);
+    return annotation.Transact(kEditAnnotation, [&] {
+      annotation.SetAnnotationPlane(SharePlane(*annotation.GetFragment(), plane, rotation));
+    });
+  }
+
   HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) override {
     KX_REQUIRE(Owns(annotation), E_INVALIDARG);
     return annotation.Transact(kEditAnnotation, [&] { annotation.SetString(string); });

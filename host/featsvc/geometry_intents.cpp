@@ -29,7 +29,9 @@ HRESULT CheckIntent(const VARIANT& given) {
     return S_OK;
   }
   KX_REQUIRE(SUCCEEDED(intent.ChangeType(VT_I4)), E_INVALIDARG);
-  KX_REQUIRE(intent.lVal == kCenterPointIntent, E_INVALIDARG);
+  KX_REQUIRE(intent.lVal == kCenterPointIntent || intent.lVal == kStartPointIntent ||
+                 intent.lVal == kEndPointIntent,
+             E_INVALIDARG);
   return S_OK;
 }
 

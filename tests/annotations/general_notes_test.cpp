@@ -137,10 +137,6 @@ TEST_F(GeneralNotesTest, WhatWaitsForPlanesAndSymbolsSaysSo) {
   EXPECT_HR(definition(L"Symbols").Result(), kNotYetAvailable);
   EXPECT_HR(GeneralNotes()(L"CreateSurfaceTextureSymbolDefinition").Result(), kNotYetAvailable);
   EXPECT_HR(GeneralNotes()(L"CreateFeatureControlFrameDefinition").Result(), kNotYetAvailable);
-  EXPECT_HR(Annotations()(L"CreateAnnotationPlaneDefinitions", LONG{kModelGeneralNoteObject},
-                          block_(L"Faces")(L"Item", 2))
-                .Result(),
-            kNotYetAvailable);
   for (const wchar_t* collection :
        {L"FeatureControlFrames", L"SurfaceTextureSymbols", L"ModelDimensions", L"HoleThreadNotes",
         L"LeaderNotes", L"DatumIdentifiers", L"GeneralProfileNotes", L"Datums", L"WeldingSymbols"})

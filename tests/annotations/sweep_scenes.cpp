@@ -2,11 +2,13 @@
 
 #include "annotations/composite_annotations_scene.h"
 #include "annotations/general_notes_scene.h"
+#include "annotations/plane_candidates_scene.h"
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"GeneralNotes", GeneralNotesScene},
+      {"PlaneCandidates", PlaneCandidatesScene},
   };
   return kScenes;
 }

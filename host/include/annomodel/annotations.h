@@ -14,6 +14,7 @@
 #include "paramcore/constraint.h"
 
 class DUx3DSymbol;
+class DUx3daAnchorPoint;
 class DUx3daToleranceFeature;
 
 // The characters of an annotation with their tags, and how the host lays them out. Values are
@@ -67,12 +68,17 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   bool IsVisibleIn(const DUx3daOccurrencePath& path) const;
   void SetVisibleIn(const DUx3daOccurrencePath& path, bool visible);
 
+  // The points at which it is attached, in order.
+  virtual std::vector<DUx3daAnchorPoint*> GetAnchors() const;
+  void AppendAnchor(DUx3daAnchorPoint* anchor);
+
  private:
   RSeField<RSeRef<DUx3DAnnotation>> composite_{this};
   RSeField<UTxGUID> persistentId_;
   RSeField<DUx3daStringState> string_{this};
   RSeField<std::map<DUx3daOccurrencePath, bool>> visibleIn_{this};
   RDxLink<DUx3daOrientedPlaneConstraint> plane_{this};
+  RSeObjectList<RDxConstraint> anchors_{this};
 };
 
 // An annotation that stands at a point of its own: a note, a frame or a symbol.

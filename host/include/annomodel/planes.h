@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "geomlib/plane.h"
 #include "paramcore/constraint.h"
 
@@ -28,3 +32,19 @@ class KX_HOST_API DUx3daOrientedPlaneConstraint : public RDxConstraint {
 class KX_HOST_API DUx3daView : public RDxConstraint {
   RSE_OBJECT(DUx3daView, RDxConstraint);
 };
+
+// What the plane finder knows of one piece of geometry that an annotation is to stand on: the
+// plane it lies in, when it is planar, and the point on it that is meant, when one is.
+struct DUx3daPlaneFinderGeometry {
+  std::optional<ZmGePlane> ownPlane;
+  std::optional<ZmGePoint3d> point;
+};
+
+// Proposes the planes that an annotation could lie on.
+namespace DUx3daPlaneFinderUtil {
+
+// The own planes of the geometry, in order; when none has one, the three planes through the
+// first point given, normal to z, to y and to x. Nothing when no geometry gives either.
+KX_HOST_API std::vector<ZmGePlane> FindPlanes(std::span<const DUx3daPlaneFinderGeometry> geometry);
+
+}  // namespace DUx3daPlaneFinderUtil

@@ -45,6 +45,10 @@ class IKxAnnotationService {
 
   virtual HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) = 0;
 
+  // Puts an annotation that lies on a plane onto another, which it shares with the annotations
+  // that lie and turn as it does; E_FAIL for an annotation on no plane.
+  virtual HRESULT SetAnnotationPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane,
+                                     double rotation) = 0;
   // Turns the plane's horizontal about its normal, to the rotation from where it was taken.
   virtual HRESULT SetPlaneRotation(DUx3daOrientedPlaneConstraint& plane, double rotation) = 0;
 

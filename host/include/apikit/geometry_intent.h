@@ -12,6 +12,7 @@ class KX_HOST_API CKxGeometryIntent final : public KxHostObject<GeometryIntent> 
 
   HRESULT get_Geometry(IDispatch** geometry) override;
   HRESULT get_Intent(VARIANT* intent) override;
+  HRESULT get_Point(Point** point) override;
 
  private:
   const CComPtr<IDispatch> geometry_;

@@ -1,6 +1,7 @@
 #include "annotations/core/hub.h"
 
 #include <string>
+#include <vector>
 
 #include "annomodel/tolerances.h"
 #include "annotations/composite/composite_annotations.h"
@@ -8,13 +9,19 @@
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_notes.h"
+#include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
 #include "core/arguments/variants.h"
 #include "core/browser_name.h"
+#include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
 
 namespace {
+
+using CKxAnnotationPlaneDefinitionsEnum =
+    CKxNewEnumT<AnnotationPlaneDefinitionsEnumerator, AnnotationPlaneDefinition,
+                kAnnotationPlaneDefinitionsEnumeratorObject>;
 
 // The kinds that the all-dimensions selector gathers, in this order.
 constexpr LONG kDimensionKinds[] = {
@@ -159,12 +166,32 @@ HRESULT CKxModelAnnotations::get_DatumIdentifiers(ModelDatumIdentifiers** result
   return Await(kDimensionsAndGdt, result);
 }
 
+// One definition for each plane that the plane finder proposes, in its order.
 HRESULT CKxModelAnnotations::CreateAnnotationPlaneDefinitions(
-    LONG, IDispatch* geometry, VARIANT, VARIANT, VARIANT,
-    AnnotationPlaneDefinitionsEnumerator** result) {
+    LONG annotationType, IDispatch* geometry, VARIANT secondGeometry, VARIANT thirdGeometry,
+    VARIANT xDirection, AnnotationPlaneDefinitionsEnumerator** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(geometry, E_INVALIDARG);
-  return KxNotYetAvailable(kAnnotationPlanes);
+  CComPtr<IDispatch> second;
+  CComPtr<IDispatch> third;
+  CComPtr<IDispatch> direction;
+  KX_TRY(KxReadOptional(secondGeometry, second));
+  KX_TRY(KxReadOptional(thirdGeometry, third));
+  KX_TRY(KxReadOptional(xDirection, direction));
+  std::vector<KxAnnotationPlaneCandidate> candidates;
+  KX_TRY(Kx3daUtil::GetCandidateAnnotationPlanes(Factory(), annotationType, geometry, second, third,
+                                                 candidates));
+  std::vector<CComPtr<AnnotationPlaneDefinition>> definitions;
+  for (const KxAnnotationPlaneCandidate& candidate : candidates) {
+    const CComPtr<CKxTransientAnnotationPlaneDefinition> definition =
+        KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+    if (definition) {
+      definition->FillFromCandidate(annotationType, candidate.id, geometry, second, third,
+                                    direction, candidate.plane);
+      definitions.emplace_back(definition);
+    }
+  }
+  return KxCreate<CKxAnnotationPlaneDefinitionsEnum>(result, definitions);
 }
 
 // A face that is not planar, or any other object, gives no definition.

@@ -1,6 +1,7 @@
 #include "annotations/notes/general_note_builder.h"
 
 #include "annosvc/annotation_service.h"
+#include "annotations/core/text/text_composition.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
 #include "core/factory/private_factory.h"
@@ -43,7 +44,7 @@ HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition
     record.rotation = plane->Rotation();
   }
   if (CKxTransientModelAnnotationText* text = values->MadeText()) {
-    KX_TRY(text->ReadState(record.string));
+    KX_TRY(Kx3daUtil::WriteAnnotationText(*text, record.string, false, false));
   }
   record.quadrant = KxScreenQuadrantOf(values->ScreenPosition());
 

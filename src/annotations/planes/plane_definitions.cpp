@@ -6,6 +6,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/waiting.h"
 #include "annotations/planes/annotation_planes.h"
+#include "annotations/planes/plane_candidates.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -14,8 +15,8 @@
 #include "core/transient.h"
 #include "dsgmodel/geometry3.h"
 #include "geomlib/matrix.h"
+#include "idl/topology.h"
 #include "objpaths/pathed_object.h"
-#include "sketch3d/curves/generated_curve.h"
 
 namespace {
 
@@ -95,21 +96,31 @@ HRESULT KxPlaneDefinitionBase::Reserved() {
 
 HRESULT CKxTransientAnnotationPlaneDefinition::FillFromGeometry(IDispatch* planarEntity,
                                                                 IDispatch* directionEntity) {
-  KX_REQUIRE(planarEntity, E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(planarEntity, IidOf<Face>()) || KxAnswers(planarEntity, kWorkPlaneId),
+             E_INVALIDARG);
   ZmGePlane plane;
-  if (KxAnswers(planarEntity, kWorkPlaneId)) {
-    const auto* work = KxMetaCast<RDxPlane>(KxGetInternalObject(planarEntity));
-    KX_REQUIRE(work, E_FAIL);
-    plane = work->GetPlane();
-  } else {
-    // A face seen through an occurrence gives the plane in its part's space.
-    FBxPathedObject object;
-    KX_TRY(KxReadPlanarFace(planarEntity, object, plane));
-  }
+  KX_REQUIRE(SUCCEEDED(Kx3daUtil::GetPlaneOfObject(planarEntity, plane)), E_INVALIDARG);
   planarEntity_ = planarEntity;
   directionEntity_ = directionEntity;
+  annotationKind_ = kModelAnnotationsObject;
+  candidateId_ = 0;
   plane_ = plane;
   return S_OK;
+}
+
+void CKxTransientAnnotationPlaneDefinition::FillFromCandidate(LONG kind, int64_t candidateId,
+                                                              IDispatch* first, IDispatch* second,
+                                                              IDispatch* third,
+                                                              IDispatch* directionEntity,
+                                                              const ZmGePlane& plane) {
+  annotationKind_ = kind;
+  geometry_[0] = first;
+  geometry_[1] = second;
+  geometry_[2] = third;
+  directionEntity_ = directionEntity;
+  planarEntity_.Release();
+  candidateId_ = candidateId;
+  plane_ = plane;
 }
 
 HRESULT CKxTransientAnnotationPlaneDefinition::GetEffectivePlane(ZmGePlane& plane) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "annomodel/planes.h"
 #include "core/automation.h"
 #include "geomlib/plane.h"
+#include "idl/annotations/codes.h"
 #include "idl/annotations/planes.h"
 #include "platform/atl/com_ptr.h"
 
@@ -39,6 +42,13 @@ class CKxTransientAnnotationPlaneDefinition final : public KxPlaneDefinitionBase
   HRESULT FillFromGeometry(IDispatch* planarEntity, IDispatch* directionEntity);
   // Takes a plane as it is, with no entity that it comes from.
   void FillFromPlane(const ZmGePlane& plane) { plane_ = plane; }
+  // Takes a plane that the plane finder proposed for an annotation of the kind on the geometry,
+  // with the candidate's place in the finder's list; no planar entity.
+  void FillFromCandidate(LONG kind, int64_t candidateId, IDispatch* first, IDispatch* second,
+                         IDispatch* third, IDispatch* directionEntity, const ZmGePlane& plane);
+
+  LONG AnnotationKind() const { return annotationKind_; }
+  int64_t CandidateId() const { return candidateId_; }
 
   // The stored plane, its horizontal set by the direction entity, or else turned by the rotation.
   HRESULT GetEffectivePlane(ZmGePlane& plane) override;
@@ -54,6 +64,10 @@ class CKxTransientAnnotationPlaneDefinition final : public KxPlaneDefinitionBase
  private:
   CComPtr<IDispatch> planarEntity_;
   CComPtr<IDispatch> directionEntity_;
+  // What a candidate was found for, kept for as long as the definition.
+  CComPtr<IDispatch> geometry_[3];
+  LONG annotationKind_ = kModelAnnotationsObject;
+  int64_t candidateId_ = 0;
   double rotation_ = 0;
   ZmGePlane plane_;
 };

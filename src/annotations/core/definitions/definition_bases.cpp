@@ -1,5 +1,7 @@
 #include "annotations/core/definitions/definition_bases.h"
 
+#include "annosvc/annotation_service.h"
+#include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/waiting.h"
 #include "annotations/planes/annotation_planes.h"
@@ -37,10 +39,25 @@ HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlane(AnnotationPlane** 
                                 KX_IID_AND_OUT(result));
 }
 
+// The annotation moves onto a plane of its own document, and shares it.
 HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
   KX_REQUIRE(plane, E_INVALIDARG);
+  DUx3DAnnotation* annotation = nullptr;
+  KX_TRY(Annotation().GetAnnotation(annotation));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
-  return KxNotYetAvailable(kAnnotationPlanes);
+  auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
+  KX_REQUIRE(made, E_FAIL);
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  KX_REQUIRE(SUCCEEDED(made->GetPlane(constraint)), E_FAIL);
+  KX_REQUIRE(constraint->GetFragment() == annotation->GetFragment(), E_FAIL);
+  return MoveToPlane(*annotation, constraint->GetPlane(), constraint->GetRotateHorizontal());
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::MoveToPlane(DUx3DAnnotation& annotation,
+                                                      const ZmGePlane& plane, double rotation) {
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Annotation().GetAnnotationService(service));
+  return service->SetAnnotationPlane(annotation, plane, rotation);
 }
 
 HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
@@ -51,16 +68,35 @@ HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
   return plane ? plane->get_Definition(result) : S_OK;
 }
 
+// A made plane's definition stands for that plane; one in memory for the plane it describes.
 HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition* plane) {
   KX_REQUIRE(plane, E_INVALIDARG);
+  DUx3DAnnotation* annotation = nullptr;
+  KX_TRY(Annotation().GetAnnotation(annotation));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
-  return KxNotYetAvailable(kAnnotationPlanes);
+  KxObject* object = KxObject::From(plane);
+  if (auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(object)) {
+    ZmGePlane effective;
+    KX_TRY(described->GetEffectivePlane(effective));
+    return MoveToPlane(*annotation, effective, described->Rotation());
+  }
+  auto* made = dynamic_cast<CKxAnnotationPlaneDefinition*>(object);
+  KX_REQUIRE(made, E_INVALIDARG);
+  CComPtr<AnnotationPlane> owner;
+  KX_TRY(made->get_AnnotationPlane(&owner));
+  return put_AnnotationPlane(owner);
 }
 
+// The geometry that the annotation's first anchor lies on; Nothing for one without anchor.
 HRESULT CKxModelAnnotationDefinitionBase::get_Intent(GeometryIntent** result) {
   KX_CLEAR_OUT(result);
-  return SupportsIntent() ? KxNotYetAvailable(kAnnotationAnchors) : S_OK;
+  if (!SupportsIntent()) {
+    return S_OK;
+  }
+  CComPtr<IDispatch> intent;
+  KX_TRY(Kx3daUtil::GetAnchorIntent(Annotation(), 0, false, &intent));
+  return intent ? intent.QueryInterface(result) : S_OK;
 }
 
 HRESULT CKxModelAnnotationDefinitionBase::put_Intent(GeometryIntent* intent) {

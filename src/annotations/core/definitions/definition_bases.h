@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/object.h"
+#include "geomlib/plane.h"
 #include "geomlib/point.h"
 #include "idl/annotations/annotations.h"
 #include "idl/geometry_intent.h"
@@ -10,6 +11,7 @@
 
 class CKxModelAnnotationBase;
 class CKxTransientAnnotationPlaneDefinition;
+class DUx3DAnnotation;
 struct AnnotationPlane;
 
 // What every definition of a made annotation answers: it reads its annotation on every call and
@@ -36,6 +38,9 @@ class CKxModelAnnotationDefinitionBase : public KxObject {
   virtual bool PlaneApplies() = 0;
   virtual bool SupportsIntent() = 0;
   virtual bool SupportsPosition() = 0;
+
+ private:
+  HRESULT MoveToPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane, double rotation);
 };
 
 // What every definition that a client fills before its annotation is made answers: it only keeps

@@ -38,15 +38,15 @@ bool ValueOfCode(const KxCodePair (&pairs)[kCount], LONG code, int& value) {
   return false;
 }
 
-// A value that the table does not know reads as its first code.
 template <std::size_t kCount>
-LONG CodeOfValue(const KxCodePair (&pairs)[kCount], int value) {
+bool CodeOfValue(const KxCodePair (&pairs)[kCount], int value, LONG& code) {
   for (const KxCodePair& pair : pairs) {
     if (pair.value == value) {
-      return pair.code;
+      code = pair.code;
+      return true;
     }
   }
-  return pairs[0].code;
+  return false;
 }
 
 }  // namespace
@@ -65,7 +65,10 @@ HRESULT KxAnnotationTextBase::GetCode(const KxCodePair (&pairs)[kCount],
   KX_CLEAR_OUT(code);
   DUx3daStringState state;
   KX_TRY(ReadState(state));
-  *code = static_cast<Code>(CodeOfValue(pairs, state.*field));
+  // A host's value that clients have no code for is no value of theirs to make up.
+  LONG known = 0;
+  KX_REQUIRE(CodeOfValue(pairs, state.*field, known), E_UNEXPECTED);
+  *code = static_cast<Code>(known);
   return S_OK;
 }
 
@@ -210,6 +213,11 @@ HRESULT KxCopyAnnotationText(KxAnnotationTextBase& source, KxAnnotationTextBase&
   DUx3daStringState to;
   KX_TRY(source.ReadState(from));
   KX_TRY(target.ReadState(to));
+  KxCopyTextValues(from, to);
+  return target.WriteState(to);
+}
+
+void KxCopyTextValues(const DUx3daStringState& from, DUx3daStringState& to) {
   to.color = from.color;
   to.attribute = from.attribute;
   to.formattedText = from.formattedText;
@@ -220,7 +228,6 @@ HRESULT KxCopyAnnotationText(KxAnnotationTextBase& source, KxAnnotationTextBase&
   to.lineSpacing = from.lineSpacing;
   to.factor1 = from.factor1;
   to.factor2 = from.factor2;
-  return target.WriteState(to);
 }
 
 HRESULT KxPlainAnnotationText(CCalvoraPvtFactory& factory, const std::wstring& formatted,

@@ -68,6 +68,8 @@ class KxAnnotationTextBase : public KxAutomation<KxObject, ModelAnnotationText> 
 // Copies what a definition's copy takes of a text: its colour, attribute, formatted text, the
 // four alignments and spacings and the three numbers.
 HRESULT KxCopyAnnotationText(KxAnnotationTextBase& source, KxAnnotationTextBase& target);
+// The same ten values, from one string to another.
+void KxCopyTextValues(const DUx3daStringState& from, DUx3daStringState& to);
 
 // The text in which each value tag is replaced by the current value of the parameter that it
 // names, in that parameter's units. E_FAIL for a tag that names no parameter.

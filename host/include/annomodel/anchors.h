@@ -1,0 +1,61 @@
+#pragma once
+
+#include "annomodel/annotations.h"
+#include "geomlib/point.h"
+#include "paramcore/constraint.h"
+
+// A point at which an annotation is attached: on the model geometry that it depends on, or on
+// a point of another annotation. The point constraints between the geometry and the anchor say
+// where on the geometry it sits.
+class KX_HOST_API DUx3daAnchorPoint : public RDxConstraint {
+  RSE_OBJECT(DUx3daAnchorPoint, RDxConstraint);
+
+  explicit DUx3daAnchorPoint(const ZmGePoint3d& point = {}) : point_(this, point) {}
+
+  const ZmGePoint3d& GetPoint() const { return *point_; }
+  void SetPoint(const ZmGePoint3d& point) { point_.Set(point); }
+
+  // Through which occurrences, from the annotation's document down, the geometry is reached.
+  const DUx3daOccurrencePath& GetOccurrencePath() const { return *occurrencePath_; }
+  void SetOccurrencePath(DUx3daOccurrencePath path) { occurrencePath_.Set(std::move(path)); }
+
+  // The annotation on whose point it lies; null for an anchor on model geometry.
+  DUx3DAnnotation* GetAnnotationOfPoint() const { return onAnnotation_.Get(); }
+  void SetAnnotationOfPoint(DUx3DAnnotation* annotation) { onAnnotation_.Set(annotation); }
+
+ private:
+  RSeField<ZmGePoint3d> point_;
+  RSeField<DUx3daOccurrencePath> occurrencePath_{this};
+  RDxLink<DUx3DAnnotation> onAnnotation_{this};
+};
+
+// An anchor at a fraction of the way along its curve, from 0 at its start to 1 at its end.
+class KX_HOST_API DUx3DAParametricPointConstraint : public RDxConstraint {
+  RSE_OBJECT(DUx3DAParametricPointConstraint, RDxConstraint);
+
+  explicit DUx3DAParametricPointConstraint(double parameter = 0) : parameter_(this, parameter) {}
+
+  double GetNormalizedParameter() const { return *parameter_; }
+
+ private:
+  RSeField<double> parameter_;
+};
+
+// An anchor at its curve's start.
+class KX_HOST_API DUx3DAStartPointConstraint : public RDxConstraint {
+  RSE_OBJECT(DUx3DAStartPointConstraint, RDxConstraint);
+};
+
+// An anchor at its curve's end.
+class KX_HOST_API DUx3DAEndPointConstraint : public RDxConstraint {
+  RSE_OBJECT(DUx3DAEndPointConstraint, RDxConstraint);
+};
+
+// An anchor at the centre of its arc or circle.
+class KX_HOST_API DUx3DAArcCenterPointConstraint : public RDxConstraint {
+  RSE_OBJECT(DUx3DAArcCenterPointConstraint, RDxConstraint);
+};
+
+// The geometry that an anchor on the model depends on, in the order given: ids of faces, edges
+// and vertices, work geometry and sketch geometry.
+KX_HOST_API RDxNodes DUx3daAnchorGeometryOf(const DUx3daAnchorPoint& anchor);

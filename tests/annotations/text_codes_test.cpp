@@ -1,0 +1,31 @@
+#include "annomodel/annotations.h"
+#include "annotations/annotation_test.h"
+#include "idl/annotations/text.h"
+
+namespace {
+
+using TextCodesTest = AnnotationTest;
+
+// What the host keeps under a code that clients have no name for is not read as another one.
+TEST_F(TextCodesTest, HostCodesWithoutAClientsCodeAreUnexpected) {
+  const Late note = AddScreenNote(L"Codes");
+  const Late text = note(L"Definition")(L"Text");
+  auto* annotation = NodeOf<DUx3DAnnotation>(note.Object());
+  DUx3daStringState string = annotation->GetString();
+  string.horizontalJustification = 3;
+  string.verticalJustification = 5;
+  string.lineSpacingType = 0;
+  part_.Edit([&] { annotation->SetString(string); });
+  EXPECT_HR(text(L"HorizontalJustification").Result(), E_UNEXPECTED);
+  EXPECT_HR(text(L"VerticalJustification").Result(), E_UNEXPECTED);
+  EXPECT_EQ(text(L"LineSpacingType").Integer(), kSingleTextLineSpacing);
+
+  ASSERT_OK(text.Put(L"HorizontalJustification", LONG{kAlignTextLeft}));
+  EXPECT_EQ(text(L"HorizontalJustification").Integer(), kAlignTextLeft);
+  ASSERT_OK(text.Put(L"LineSpacingType", LONG{kSingleTextLineSpacing}));
+  EXPECT_EQ(annotation->GetString().lineSpacingType, 1);
+  EXPECT_HR(text.Put(L"HorizontalJustification", LONG{0x4E04}), E_INVALIDARG);
+  EXPECT_EQ(text(L"HorizontalJustification").Integer(), kAlignTextLeft);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "annotations/core/value_maps.h"
+
+#include <gtest/gtest.h>
+
+#include "annomodel/annotations.h"
+#include "support/host_test.h"
+#include "support/results.h"
+
+namespace {
+
+TEST(AnnotationValueMapsTest, EveryArrowheadMapsToTheHostAndBack) {
+  for (LONG type = 0x11901; type <= 0x11915; ++type) {
+    LONG internal = -1;
+    LONG back = 0;
+    ASSERT_OK(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+    ASSERT_OK(Kx3daUtil::ToApiArrowheadType(internal, &back));
+    EXPECT_EQ(back, type);
+  }
+  LONG internal = 0;
+  EXPECT_OK(Kx3daUtil::ToInternalArrowheadType(0x11903, &internal));
+  EXPECT_EQ(internal, 2);
+  EXPECT_HR(Kx3daUtil::ToInternalArrowheadType(0x11900, &internal), E_INVALIDARG);
+  EXPECT_HR(Kx3daUtil::ToInternalArrowheadType(0x11916, &internal), E_INVALIDARG);
+  EXPECT_HR(Kx3daUtil::ToInternalArrowheadType(0x11903, nullptr), E_INVALIDARG);
+  // Host types that clients have no name for.
+  for (LONG unnamed : {5, 6, 12, 18, 25}) {
+    LONG type = 0;
+    EXPECT_HR(Kx3daUtil::ToApiArrowheadType(unnamed, &type), E_FAIL);
+  }
+}
+
+TEST(AnnotationValueMapsTest, SidesAndLinearTypesRefuseWhatTheyDoNotName) {
+  struct Case {
+    HRESULT (*map)(LONG, LONG*);
+    LONG value;
+    HRESULT expected;
+    LONG internal;
+  };
+  const Case cases[] = {
+      {Kx3daUtil::ToInternalSideSelector, 0x13601, S_OK, 0},
+      {Kx3daUtil::ToInternalSideSelector, 0x13602, S_OK, 2},
+      {Kx3daUtil::ToInternalSideSelector, 0x13603, S_OK, 1},
+      {Kx3daUtil::ToInternalSideSelector, 0x13604, E_INVALIDARG, 0},
+      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB01, S_OK, 2},
+      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB02, S_OK, 0},
+      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB03, S_OK, 1},
+      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB04, E_INVALIDARG, 0},
+      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB05, S_OK, 5},
+      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB06, S_OK, 4},
+  };
+  for (const Case& test : cases) {
+    LONG internal = -1;
+    EXPECT_HR(test.map(test.value, &internal), test.expected) << std::hex << test.value;
+    EXPECT_EQ(internal, test.internal) << std::hex << test.value;
+  }
+}
+
+TEST(AnnotationValueMapsTest, UnmappedValuesFallToDefaults) {
+  EXPECT_EQ(Kx3daUtil::ToInternalGdtSymbol(0x19702), 16);
+  EXPECT_EQ(Kx3daUtil::ToInternalGdtSymbol(0x19718), 68);
+  EXPECT_EQ(Kx3daUtil::ToInternalGdtSymbol(0x19716), 0);
+  EXPECT_EQ(Kx3daUtil::ToInternalGdtSymbol(0x1970A), 0);
+  EXPECT_EQ(Kx3daUtil::ToApiGdtSymbol(41), 0x19717);
+  EXPECT_EQ(Kx3daUtil::ToApiGdtSymbol(0), 0x19701);
+  EXPECT_EQ(Kx3daUtil::ToApiGdtSymbol(20), 0x19701);
+
+  EXPECT_EQ(Kx3daUtil::ToInternalGeomCharacteristic(1), 1);
+  EXPECT_EQ(Kx3daUtil::ToInternalGeomCharacteristic(3), 1);
+  EXPECT_EQ(Kx3daUtil::ToInternalGeomCharacteristic(0), 1);
+  EXPECT_EQ(Kx3daUtil::ToInternalGeomCharacteristic(1 << 19), 20);
+  EXPECT_EQ(Kx3daUtil::ToInternalGeomCharacteristic(1 << 20), 1);
+  EXPECT_EQ(Kx3daUtil::ToApiGeomCharacteristic(20), 1 << 19);
+  EXPECT_EQ(Kx3daUtil::ToApiGeomCharacteristic(21), 1);
+  EXPECT_EQ(Kx3daUtil::ToApiGeomCharacteristic(0), 1);
+
+  EXPECT_EQ(Kx3daUtil::ToInternalDatumModifier(0x1BE04), 3);
+  EXPECT_EQ(Kx3daUtil::ToInternalDatumModifier(0x1BE05), 0);
+}
+
+using AnnotationKindsTest = PartTest;
+
+TEST_F(AnnotationKindsTest, KindsComeFromTheHostsTypes) {
+  struct Case {
+    DUx3DAnnotation* annotation;
+    HRESULT expected;
+    LONG kind;
+  };
+  auto* leaderNote = part_.Create<DUx3daLeaderTextConstraint>();
+  const Case cases[] = {
+      {part_.Create<DUx3daDiaDim>(), S_OK, 4},
+      {part_.Create<DUx3daRadDim>(), S_OK, 3},
+      {part_.Create<DUx3daThreadNote>(), S_OK, 11},
+      {part_.Create<DUx3daSurfTxtConstraint>(), S_OK, 8},
+      {leaderNote, S_OK, 7},
+      {part_.Create<DUx3daGeneralNoteConstraint>(), E_FAIL, 0},
+      {part_.Create<DUx3daWeldingSymConstraint>(), E_FAIL, 0},
+      {nullptr, E_FAIL, 0},
+  };
+  for (const Case& test : cases) {
+    LONG kind = 0;
+    EXPECT_HR(Kx3daUtil::GetAnnotationKind(test.annotation, &kind), test.expected);
+    EXPECT_EQ(kind, test.kind);
+  }
+  LONG type = 0;
+  EXPECT_HR(Kx3daUtil::GetApiArrowheadType(leaderNote, 2, nullptr), E_INVALIDARG);
+  EXPECT_HR(Kx3daUtil::GetApiArrowheadType(nullptr, 1, &type), E_FAIL);
+}
+
+}  // namespace

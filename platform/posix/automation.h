@@ -146,6 +146,6 @@ HRESULT VariantCopy(VARIANT* target, const VARIANT* source);
 HRESULT VariantCopyInd(VARIANT* target, const VARIANT* source);
 
 /// Currency, dates and decimals are carried but not converted. Text is in the invariant locale.
-HRESULT VariantChangeType(VARIANT* target, const VARIANT* source, USHORT flags, VARTYPE type);
-HRESULT VariantChangeTypeEx(VARIANT* target, const VARIANT* source, LCID locale, USHORT flags,
+HRESULT VariantChangeType(VARIANT* target, VARIANT* source, USHORT flags, VARTYPE type);
+HRESULT VariantChangeTypeEx(VARIANT* target, VARIANT* source, LCID locale, USHORT flags,
                             VARTYPE type);

@@ -192,7 +192,7 @@ HRESULT Convert(VARIANT& source, USHORT flags, VARTYPE type, CComVariant& target
 
 }  // namespace
 
-HRESULT VariantChangeType(VARIANT* target, const VARIANT* source, USHORT flags, VARTYPE type) {
+HRESULT VariantChangeType(VARIANT* target, VARIANT* source, USHORT flags, VARTYPE type) {
   if ((source->vt & VT_BYREF) && !source->byref) {
     return DISP_E_TYPEMISMATCH;
   }
@@ -204,7 +204,7 @@ HRESULT VariantChangeType(VARIANT* target, const VARIANT* source, USHORT flags, 
   return FAILED(result) ? result : VariantCopy(target, &converted);
 }
 
-HRESULT VariantChangeTypeEx(VARIANT* target, const VARIANT* source, LCID, USHORT flags,
+HRESULT VariantChangeTypeEx(VARIANT* target, VARIANT* source, LCID, USHORT flags,
                             VARTYPE type) {
   return VariantChangeType(target, source, flags, type);
 }

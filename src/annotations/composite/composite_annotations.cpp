@@ -18,7 +18,8 @@ std::wstring ClientIdOf(const VARIANT& id) {
     return {};
   }
   CComVariant text;
-  if (FAILED(VariantChangeType(&text, &id, 0, VT_BSTR)) || !text.bstrVal) {
+  VARIANT source = id;  // read, not owned: the conversion takes no const source
+  if (FAILED(VariantChangeType(&text, &source, 0, VT_BSTR)) || !text.bstrVal) {
     return {};
   }
   return std::wstring(BstrView(text.bstrVal));

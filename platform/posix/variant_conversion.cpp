@@ -204,7 +204,6 @@ HRESULT VariantChangeType(VARIANT* target, VARIANT* source, USHORT flags, VARTYP
   return FAILED(result) ? result : VariantCopy(target, &converted);
 }
 
-HRESULT VariantChangeTypeEx(VARIANT* target, VARIANT* source, LCID, USHORT flags,
-                            VARTYPE type) {
+HRESULT VariantChangeTypeEx(VARIANT* target, VARIANT* source, LCID, USHORT flags, VARTYPE type) {
   return VariantChangeType(target, source, flags, type);
 }

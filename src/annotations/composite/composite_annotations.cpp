@@ -5,6 +5,7 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/composite/composite_annotation.h"
+#include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
@@ -17,12 +18,8 @@ std::wstring ClientIdOf(const VARIANT& id) {
       (id.vt == VT_ERROR && id.scode == DISP_E_PARAMNOTFOUND)) {
     return {};
   }
-  CComVariant text;
-  VARIANT source = id;  // read, not owned: the conversion takes no const source
-  if (FAILED(VariantChangeType(&text, &source, 0, VT_BSTR)) || !text.bstrVal) {
-    return {};
-  }
-  return std::wstring(BstrView(text.bstrVal));
+  std::wstring text;
+  return SUCCEEDED(KxConvertVariant(id, text)) ? text : std::wstring();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
+#include "core/arguments/variants.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/surfaces/face_offset.h"
@@ -37,16 +38,13 @@ HRESULT CheckTolerance(double tolerance) {
 
 HRESULT KxReadFaceOffsetDistance(const VARIANT& value, KxFaceOffsetInputs& inputs) {
   KX_REQUIRE(!KxIsMissing(value), E_FAIL);
-  CComVariant converted;
   if ((value.vt & ~VT_BYREF) == VT_BSTR) {
-    KX_TRY(VariantChangeType(&converted, &value, 0, VT_BSTR));
-    inputs.distanceText = converted.bstrVal ? converted.bstrVal : L"";
+    KX_TRY(KxConvertVariant(value, inputs.distanceText));
     inputs.distance = 0;
     return S_OK;
   }
-  KX_TRY(VariantChangeType(&converted, &value, 0, VT_R8));
+  KX_TRY(KxConvertVariant(value, inputs.distance));
   inputs.distanceText.clear();
-  inputs.distance = converted.dblVal;
   return S_OK;
 }
 
@@ -55,10 +53,7 @@ HRESULT KxReadFaceOffsetTolerance(const VARIANT& value, double& tolerance) {
     tolerance = kDefaultTolerance;
     return S_OK;
   }
-  CComVariant converted;
-  KX_TRY(VariantChangeType(&converted, &value, 0, VT_R8));
-  tolerance = converted.dblVal;
-  return S_OK;
+  return KxConvertVariant(value, tolerance);
 }
 
 HRESULT KxReadFaceOffsetInputs(const CCalvoraPvtFactory* factory, IUnknown* faces,

@@ -48,6 +48,12 @@ TEST_F(qBindTest, AFlushHalfLivesInItsPartWithARealParameter) {
   ASSERT_OK(flush->put_Name(CComBSTR(L"Seat")));
   EXPECT_EQ(Get(flush, &FlushqBindDefinition::get_Name), L"Seat");
   EXPECT_HR(flush->put_Name(CComBSTR(L"")), E_INVALIDARG);
+  // A half without a name fails to give one, and hands out no string.
+  const auto unnamed = AddFlush(CComVariant(0.5), L"");
+  CComBSTR none;
+  EXPECT_HR(unnamed->get_Name(&none), E_FAIL);
+  EXPECT_EQ(none.m_str, nullptr);
+  ASSERT_OK(unnamed->Delete());
 
   // The key is the half's id, and binds to it again.
   const std::vector<BYTE> key = KeyOf(flush);

@@ -57,8 +57,9 @@ HRESULT CKxqBindDefinitionBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  KX_TRY(CopyToBstr(definition->GetName(), name));
-  return definition->GetName().empty() ? E_FAIL : S_OK;
+  // A failure hands out no string, which the caller would not free.
+  KX_REQUIRE(!definition->GetName().empty(), E_FAIL);
+  return CopyToBstr(definition->GetName(), name);
 }
 
 HRESULT CKxqBindDefinitionBase::get_AuxiliaryName(BSTR* name) {

@@ -300,6 +300,14 @@ TEST_F(qBindTest, AHalfJoinsAnEntityAndValuesMustAgree) {
   EXPECT_TRUE(IsSameObject(second, fb));
   EXPECT_EQ(Get(results_, &qBindResults::get_Count), 1);
   EXPECT_HR(result->Redefine(ga, nullptr, CComVariant(), 0), E_INVALIDARG);
+
+  // Once the second half is gone, neither side is handed out.
+  ASSERT_OK(flush->Delete());
+  first = nullptr;
+  second = nullptr;
+  EXPECT_HR(result->GetDefinitions(&first, &second), E_FAIL);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(second, nullptr);
 }
 
 }  // namespace

@@ -190,14 +190,21 @@ HRESULT CKxqBindResult::GetDefinitions(IDispatch** first, IDispatch** second) {
   KX_CLEAR_OUT(second);
   RDxConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
+  // Both sides are handed out together, or neither, so that a failure leaves the client nothing
+  // to release.
+  CComPtr<IDispatch> one, two;
   if (auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(constraint)) {
-    KX_TRY(GetCompositeSide(*composite, 0, first));
-    return GetCompositeSide(*composite, 1, second);
+    KX_TRY(GetCompositeSide(*composite, 0, &one));
+    KX_TRY(GetCompositeSide(*composite, 1, &two));
+  } else {
+    auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
+    KX_REQUIRE(single, E_FAIL);
+    KX_TRY(GetSide(*single, 0, &one));
+    KX_TRY(GetSide(*single, 1, &two));
   }
-  auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
-  KX_REQUIRE(single, E_FAIL);
-  KX_TRY(GetSide(*single, 0, first));
-  return GetSide(*single, 1, second);
+  *first = one.Detach();
+  *second = two.Detach();
+  return S_OK;
 }
 
 HRESULT CKxqBindResult::get_Name(BSTR* name) {

@@ -1,5 +1,7 @@
 #include <numbers>
 
+#include "apikit/object_support.h"
+#include "app/layout_builder.h"
 #include "assembly/constraint_fixture.h"
 #include "idl/assembly/constraints_enumerator.h"
 #include "idl/assembly/layout.h"
@@ -308,6 +310,33 @@ TEST_F(qBindTest, AHalfJoinsAnEntityAndValuesMustAgree) {
   EXPECT_HR(result->GetDefinitions(&first, &second), E_FAIL);
   EXPECT_EQ(first, nullptr);
   EXPECT_EQ(second, nullptr);
+}
+
+// A half's number is centimetres in an assembly of millimetres too; a flush has no second switch,
+// so the flag is never read; and a layout constraint, though a composite, is no result.
+TEST_F(qBindTest, ResultsSeatInCentimetresAndLayoutsAreNone) {
+  EXPECT_OK(Late(assembly_.Script())(L"UnitsOfMeasure").Put(L"LengthUnits", kMillimeterUnit));
+  const auto flush = AddFlush(CComVariant(0.5), L"F");
+  const auto fa = As<qBindDefinition>(ProxyOf<FlushqBindDefinition>(flush, a_));
+  const auto fb = As<qBindDefinition>(ProxyOf<FlushqBindDefinition>(flush, b_));
+  const auto result = Get(results_, &qBindResults::Add, fa, fb);
+  EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, 0.5));
+  ASSERT_OK(result->Delete());
+  const auto entity = Get(results_, &qBindResults::AddWithEntity, fb,
+                          As<IUnknown>(FaceOf(a_, kTop)), CComVariant(), CComVariant(L"none"));
+  ASSERT_OK(entity->Delete());
+
+  std::vector<KxLayoutMemberEntities> pairs;
+  for (const std::size_t face : {kTop, std::size_t{2}, kRight, kTop}) {
+    FBxPathedObject one, two;
+    ASSERT_OK(As<_IKxObjectSupport>(FaceOf(a_, face))->GetPathedObject(&one));
+    ASSERT_OK(As<_IKxObjectSupport>(FaceOf(b_, face))->GetPathedObject(&two));
+    pairs.emplace_back(one, two);
+  }
+  ASSERT_NE(KxSeedLayoutConstraint(assembly_, pairs), nullptr);
+  EXPECT_EQ(Get(results_, &qBindResults::get_Count), 0);
+  EXPECT_HR(Try(results_, &qBindResults::get_Item, CComVariant(1)), E_INVALIDARG);
+  EXPECT_HR(Try(results_, &qBindResults::get_Item, CComVariant(L"Layout:1")), E_INVALIDARG);
 }
 
 }  // namespace

@@ -196,6 +196,17 @@ TEST_F(qBindTest, ACompositeListsItsMembersThroughItsOccurrence) {
   const auto seen = ProxyOf<CompositeqBindDefinition>(composite, a_);
   EXPECT_EQ(Get(seen, &CompositeqBindDefinition::get_Type), kCompositeqBindDefinitionProxyObject);
   EXPECT_TRUE(As<MateqBindDefinitionProxy>(Get(seen, &CompositeqBindDefinition::get_Item, 2)));
+  // The halves that an occurrence shows are its document's, seen through it; only an occurrence
+  // shows any.
+  const auto shown =
+      Get(assembly_.Factory(), &_IKxCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence,
+          As<IUnknown>(b_).p);
+  EXPECT_EQ(Get(shown, &qBindDefinitionsEnumerator::get_Count), 3);
+  EXPECT_TRUE(IsSameObject(Get(shown, &qBindDefinitionsEnumerator::get_Item, 2),
+                           ProxyOf<IDispatch>(mate, b_)));
+  EXPECT_HR(Try(assembly_.Factory(), &_IKxCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence,
+                As<IUnknown>(flush).p),
+            E_FAIL);
 
   // A member that is deleted leaves the composite.
   ASSERT_OK(flush->Delete());

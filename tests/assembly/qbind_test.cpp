@@ -126,6 +126,10 @@ TEST_F(qBindTest, ValuesAreReadStrictlyAndKeepTheirUnits) {
   EXPECT_HR(Try(definitions_, &qBindDefinitions::AddMateDefinition, PartFace(kBottom),
                 CComVariant(0.0), LONG{0x6104}, CComVariant(), CComBSTR(L"M"), CComVariant()),
             E_INVALIDARG);
+  // The kind of entity is tested after the value is read.
+  EXPECT_HR(Try(definitions_, &qBindDefinitions::AddMateDefinition, PartFace(kBottom), array,
+                LONG{0x6104}, CComVariant(), CComBSTR(L"M"), CComVariant()),
+            DISP_E_TYPEMISMATCH);
   EXPECT_EQ(Get(definitions_, &qBindDefinitions::get_Count), 4);
 }
 

@@ -234,6 +234,15 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
   ASSERT_OK(result->GetDefinitions(&first, &second));
   EXPECT_TRUE(IsSameObject(first, fa));
   EXPECT_TRUE(IsSameObject(second, fb));
+  // Seen from an assembly above, it gives the halves as its own assembly sees them.
+  const TestDocument top = NewAssembly();
+  const CComPtr<ComponentOccurrence> placed = top.Place(assembly_, 0, 0, 10);
+  const auto above = ProxyOf<qBindResult>(result, placed);
+  EXPECT_EQ(Get(above, &qBindResult::get_Type), kqBindResultProxyObject);
+  CComPtr<IDispatch> aboveFirst, aboveSecond;
+  ASSERT_OK(above->GetDefinitions(&aboveFirst, &aboveSecond));
+  EXPECT_TRUE(IsSameObject(aboveFirst, fa));
+  EXPECT_TRUE(IsSameObject(aboveSecond, fb));
 
   ASSERT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
   const auto constraint = Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(1));

@@ -145,7 +145,7 @@ HRESULT CKxqBindResult::GetSide(const RDxAssyConstraint& constraint, std::size_t
   if (keys[side].IsNull()) {
     const RSeFatTransactedRef reference(const_cast<RDxAssyConstraint*>(&constraint));
     CComPtr<AssemblyConstraint> object;
-    KX_TRY(Factory()->GetAssemblyConstraintObjectInContext(&reference, Occurrence(), &object));
+    KX_TRY(Factory()->GetAssemblyConstraintObjectInContext(&reference, nullptr, &object));
     return side == 0 ? object->get_EntityOne(result) : object->get_EntityTwo(result);
   }
   return GetHalf(operand->GetInst(), keys[side], result);
@@ -161,7 +161,8 @@ HRESULT CKxqBindResult::GetCompositeSide(const RDxCompositeQBindConstraint& comp
   return GetHalf(operand->GetInst(), composite.GetInterfaceKeys()[side], result);
 }
 
-// A half of the component that the occurrence places, seen through that occurrence.
+// A half of the component that the occurrence places, seen through that occurrence of the
+// result's own assembly, so that it can make the result anew.
 HRESULT CKxqBindResult::GetHalf(RDxComponentInstance* instance, const UTxGUID& id,
                                 IDispatch** result) {
   KX_REQUIRE(instance && instance->GetComponent(), E_FAIL);
@@ -171,7 +172,7 @@ HRESULT CKxqBindResult::GetHalf(RDxComponentInstance* instance, const UTxGUID& i
   RDxOccurrencePath path;
   path.Append(instance);
   FBxPath combined;
-  KX_TRY(KxCombineObjectPath(Occurrence(), path, combined));
+  KX_TRY(KxCombineObjectPath(nullptr, path, combined));
   KX_REQUIRE(!combined.IsNull() && combined.Start(), E_FAIL);
   const auto assembly = KxQueryDocument<_IKxTarvelonDocumentSupport>(combined.Start());
   IKxOccurrenceFactory* occurrences = nullptr;

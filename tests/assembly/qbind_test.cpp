@@ -234,6 +234,22 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
   ASSERT_OK(result->GetDefinitions(&first, &second));
   EXPECT_TRUE(IsSameObject(first, fa));
   EXPECT_TRUE(IsSameObject(second, fb));
+  // A script's variables, passed by reference, receive both halves.
+  CComVariant lateFirst, lateSecond;
+  VARIANT byReference[2] = {};
+  byReference[0].vt = VT_BYREF | VT_VARIANT;
+  byReference[0].pvarVal = &lateSecond;
+  byReference[1].vt = VT_BYREF | VT_VARIANT;
+  byReference[1].pvarVal = &lateFirst;
+  DISPID member = 0;
+  LPOLESTR memberName[] = {const_cast<LPOLESTR>(L"GetDefinitions")};
+  ASSERT_OK(result->GetIDsOfNames(GUID{}, memberName, 1, 0, &member));
+  DISPPARAMS passed = {byReference, nullptr, 2, 0};
+  ASSERT_OK(result->Invoke(member, GUID{}, 0, DISPATCH_METHOD, &passed, nullptr, nullptr, nullptr));
+  ASSERT_EQ(lateFirst.vt, VT_DISPATCH);
+  EXPECT_TRUE(IsSameObject(lateFirst.pdispVal, fa));
+  ASSERT_EQ(lateSecond.vt, VT_DISPATCH);
+  EXPECT_TRUE(IsSameObject(lateSecond.pdispVal, fb));
   // Seen from an assembly above, it gives the halves as its own assembly sees them.
   const TestDocument top = NewAssembly();
   const CComPtr<ComponentOccurrence> placed = top.Place(assembly_, 0, 0, 10);

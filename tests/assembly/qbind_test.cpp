@@ -259,6 +259,12 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
   ASSERT_OK(above->GetDefinitions(&aboveFirst, &aboveSecond));
   EXPECT_TRUE(IsSameObject(aboveFirst, fa));
   EXPECT_TRUE(IsSameObject(aboveSecond, fb));
+  // Its native object is the result itself, not its constraint, and so is what its key binds to.
+  EXPECT_TRUE(
+      IsSameObject(Get(As<qBindResultProxy>(above), &qBindResultProxy::get_NativeObject), result));
+  const std::vector<BYTE> aboveKey = KeyOf(above);
+  EXPECT_TRUE(
+      IsSameObject(top.Bind({aboveKey.data(), static_cast<ULONG>(aboveKey.size())}), above));
 
   ASSERT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
   const auto constraint = Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(1));

@@ -302,6 +302,19 @@ HRESULT CKxqBindResult::get_ContainingOccurrence(IDispatch** result) {
   return KxHandOut(occurrence.p, result);
 }
 
+HRESULT CKxqBindResult::GetNativeObject(IKxReferenceKey** result) {
+  KX_CLEAR_OUT(result);
+  RDxConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  CComPtr<IKxReferenceKey> native;
+  KX_REQUIRE(
+      SUCCEEDED(Owner().GetOrCreateResultObject(*constraint, nullptr, KX_IID_AND_OUT(&native))) &&
+          native,
+      E_FAIL);
+  *result = native.Detach();
+  return S_OK;
+}
+
 HRESULT CKxqBindResult::KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) {
   RSeIDed* node = nullptr;
   KX_TRY(BeginKey(size, bytes, node));

@@ -30,6 +30,8 @@ class CKxqBindResult final : public KxTwin<KxNodeObject, qBindResult, qBindResul
  protected:
   // A result's key differs from its constraint's in its third byte.
   HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
+  // The result seen directly, which a factory would take for its constraint.
+  HRESULT GetNativeObject(IKxReferenceKey** result) override;
 
  private:
   // The half of one side, seen through its occurrence, or the entity of a side that is none, both

@@ -226,6 +226,9 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
   EXPECT_EQ(Get(fa, &FlushqBindDefinition::get_Type), kFlushqBindDefinitionProxyObject);
   EXPECT_TRUE(IsSameObject(Late(fa)(L"ContainingOccurrence").Object(), a_));
   EXPECT_TRUE(IsSameObject(Get(fa, &FlushqBindDefinition::get_Entity), FaceOf(a_, kTop)));
+  const std::vector<BYTE> halfKey = KeyOf(fa);
+  EXPECT_TRUE(
+      IsSameObject(assembly_.Bind({halfKey.data(), static_cast<ULONG>(halfKey.size())}), fa));
 
   const auto result =
       Get(results_, &qBindResults::Add, As<qBindDefinition>(fa), As<qBindDefinition>(fb));

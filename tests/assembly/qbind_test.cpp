@@ -1,5 +1,7 @@
 #include <numbers>
 
+#include "apikit/object_support.h"
+#include "app/layout_builder.h"
 #include "assembly/constraint_fixture.h"
 #include "idl/assembly/constraints_enumerator.h"
 #include "idl/assembly/layout.h"
@@ -48,6 +50,12 @@ TEST_F(qBindTest, AFlushHalfLivesInItsPartWithARealParameter) {
   ASSERT_OK(flush->put_Name(CComBSTR(L"Seat")));
   EXPECT_EQ(Get(flush, &FlushqBindDefinition::get_Name), L"Seat");
   EXPECT_HR(flush->put_Name(CComBSTR(L"")), E_INVALIDARG);
+  // A half without a name fails to give one, and hands out no string.
+  const auto unnamed = AddFlush(CComVariant(0.5), L"");
+  CComBSTR none;
+  EXPECT_HR(unnamed->get_Name(&none), E_FAIL);
+  EXPECT_EQ(none.m_str, nullptr);
+  ASSERT_OK(unnamed->Delete());
 
   // The key is the half's id, and binds to it again.
   const std::vector<BYTE> key = KeyOf(flush);
@@ -118,6 +126,10 @@ TEST_F(qBindTest, ValuesAreReadStrictlyAndKeepTheirUnits) {
   EXPECT_HR(Try(definitions_, &qBindDefinitions::AddMateDefinition, PartFace(kBottom),
                 CComVariant(0.0), LONG{0x6104}, CComVariant(), CComBSTR(L"M"), CComVariant()),
             E_INVALIDARG);
+  // The kind of entity is tested after the value is read.
+  EXPECT_HR(Try(definitions_, &qBindDefinitions::AddMateDefinition, PartFace(kBottom), array,
+                LONG{0x6104}, CComVariant(), CComBSTR(L"M"), CComVariant()),
+            DISP_E_TYPEMISMATCH);
   EXPECT_EQ(Get(definitions_, &qBindDefinitions::get_Count), 4);
 }
 
@@ -188,6 +200,17 @@ TEST_F(qBindTest, ACompositeListsItsMembersThroughItsOccurrence) {
   const auto seen = ProxyOf<CompositeqBindDefinition>(composite, a_);
   EXPECT_EQ(Get(seen, &CompositeqBindDefinition::get_Type), kCompositeqBindDefinitionProxyObject);
   EXPECT_TRUE(As<MateqBindDefinitionProxy>(Get(seen, &CompositeqBindDefinition::get_Item, 2)));
+  // The halves that an occurrence shows are its document's, seen through it; only an occurrence
+  // shows any.
+  const auto shown =
+      Get(assembly_.Factory(), &_IKxCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence,
+          As<IUnknown>(b_).p);
+  EXPECT_EQ(Get(shown, &qBindDefinitionsEnumerator::get_Count), 3);
+  EXPECT_TRUE(IsSameObject(Get(shown, &qBindDefinitionsEnumerator::get_Item, 2),
+                           ProxyOf<IDispatch>(mate, b_)));
+  EXPECT_HR(Try(assembly_.Factory(), &_IKxCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence,
+                As<IUnknown>(flush).p),
+            E_FAIL);
 
   // A member that is deleted leaves the composite.
   ASSERT_OK(flush->Delete());
@@ -203,6 +226,9 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
   EXPECT_EQ(Get(fa, &FlushqBindDefinition::get_Type), kFlushqBindDefinitionProxyObject);
   EXPECT_TRUE(IsSameObject(Late(fa)(L"ContainingOccurrence").Object(), a_));
   EXPECT_TRUE(IsSameObject(Get(fa, &FlushqBindDefinition::get_Entity), FaceOf(a_, kTop)));
+  const std::vector<BYTE> halfKey = KeyOf(fa);
+  EXPECT_TRUE(
+      IsSameObject(assembly_.Bind({halfKey.data(), static_cast<ULONG>(halfKey.size())}), fa));
 
   const auto result =
       Get(results_, &qBindResults::Add, As<qBindDefinition>(fa), As<qBindDefinition>(fb));
@@ -211,6 +237,37 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
   ASSERT_OK(result->GetDefinitions(&first, &second));
   EXPECT_TRUE(IsSameObject(first, fa));
   EXPECT_TRUE(IsSameObject(second, fb));
+  // A script's variables, passed by reference, receive both halves.
+  CComVariant lateFirst, lateSecond;
+  VARIANT byReference[2] = {};
+  byReference[0].vt = VT_BYREF | VT_VARIANT;
+  byReference[0].pvarVal = &lateSecond;
+  byReference[1].vt = VT_BYREF | VT_VARIANT;
+  byReference[1].pvarVal = &lateFirst;
+  DISPID member = 0;
+  LPOLESTR memberName[] = {const_cast<LPOLESTR>(L"GetDefinitions")};
+  ASSERT_OK(result->GetIDsOfNames(GUID{}, memberName, 1, 0, &member));
+  DISPPARAMS passed = {byReference, nullptr, 2, 0};
+  ASSERT_OK(result->Invoke(member, GUID{}, 0, DISPATCH_METHOD, &passed, nullptr, nullptr, nullptr));
+  ASSERT_EQ(lateFirst.vt, VT_DISPATCH);
+  EXPECT_TRUE(IsSameObject(lateFirst.pdispVal, fa));
+  ASSERT_EQ(lateSecond.vt, VT_DISPATCH);
+  EXPECT_TRUE(IsSameObject(lateSecond.pdispVal, fb));
+  // Seen from an assembly above, it gives the halves as its own assembly sees them.
+  const TestDocument top = NewAssembly();
+  const CComPtr<ComponentOccurrence> placed = top.Place(assembly_, 0, 0, 10);
+  const auto above = ProxyOf<qBindResult>(result, placed);
+  EXPECT_EQ(Get(above, &qBindResult::get_Type), kqBindResultProxyObject);
+  CComPtr<IDispatch> aboveFirst, aboveSecond;
+  ASSERT_OK(above->GetDefinitions(&aboveFirst, &aboveSecond));
+  EXPECT_TRUE(IsSameObject(aboveFirst, fa));
+  EXPECT_TRUE(IsSameObject(aboveSecond, fb));
+  // Its native object is the result itself, not its constraint, and so is what its key binds to.
+  EXPECT_TRUE(
+      IsSameObject(Get(As<qBindResultProxy>(above), &qBindResultProxy::get_NativeObject), result));
+  const std::vector<BYTE> aboveKey = KeyOf(above);
+  EXPECT_TRUE(
+      IsSameObject(top.Bind({aboveKey.data(), static_cast<ULONG>(aboveKey.size())}), above));
 
   ASSERT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
   const auto constraint = Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(1));
@@ -294,6 +351,41 @@ TEST_F(qBindTest, AHalfJoinsAnEntityAndValuesMustAgree) {
   EXPECT_TRUE(IsSameObject(second, fb));
   EXPECT_EQ(Get(results_, &qBindResults::get_Count), 1);
   EXPECT_HR(result->Redefine(ga, nullptr, CComVariant(), 0), E_INVALIDARG);
+
+  // Once the second half is gone, neither side is handed out.
+  ASSERT_OK(flush->Delete());
+  first = nullptr;
+  second = nullptr;
+  EXPECT_HR(result->GetDefinitions(&first, &second), E_FAIL);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(second, nullptr);
+}
+
+// A half's number is centimetres in an assembly of millimetres too; a flush has no second switch,
+// so the flag is never read; and a layout constraint, though a composite, is no result.
+TEST_F(qBindTest, ResultsSeatInCentimetresAndLayoutsAreNone) {
+  EXPECT_OK(Late(assembly_.Script())(L"UnitsOfMeasure").Put(L"LengthUnits", kMillimeterUnit));
+  const auto flush = AddFlush(CComVariant(0.5), L"F");
+  const auto fa = As<qBindDefinition>(ProxyOf<FlushqBindDefinition>(flush, a_));
+  const auto fb = As<qBindDefinition>(ProxyOf<FlushqBindDefinition>(flush, b_));
+  const auto result = Get(results_, &qBindResults::Add, fa, fb);
+  EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, 0.5));
+  ASSERT_OK(result->Delete());
+  const auto entity = Get(results_, &qBindResults::AddWithEntity, fb,
+                          As<IUnknown>(FaceOf(a_, kTop)), CComVariant(), CComVariant(L"none"));
+  ASSERT_OK(entity->Delete());
+
+  std::vector<KxLayoutMemberEntities> pairs;
+  for (const std::size_t face : {kTop, std::size_t{2}, kRight, kTop}) {
+    FBxPathedObject one, two;
+    ASSERT_OK(As<_IKxObjectSupport>(FaceOf(a_, face))->GetPathedObject(&one));
+    ASSERT_OK(As<_IKxObjectSupport>(FaceOf(b_, face))->GetPathedObject(&two));
+    pairs.emplace_back(one, two);
+  }
+  ASSERT_NE(KxSeedLayoutConstraint(assembly_, pairs), nullptr);
+  EXPECT_EQ(Get(results_, &qBindResults::get_Count), 0);
+  EXPECT_HR(Try(results_, &qBindResults::get_Item, CComVariant(1)), E_INVALIDARG);
+  EXPECT_HR(Try(results_, &qBindResults::get_Item, CComVariant(L"Layout:1")), E_INVALIDARG);
 }
 
 }  // namespace

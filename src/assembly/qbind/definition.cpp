@@ -9,6 +9,7 @@
 #include "apikit/keys.h"
 #include "apikit/occurrence.h"
 #include "assembly/qbind/definitions.h"
+#include "assembly/qbind/key.h"
 #include "assembly/qbind/limits.h"
 #include "core/arguments/objects.h"
 #include "core/companion.h"
@@ -22,21 +23,6 @@
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
 #include "platform/atl/com_variant.h"
-
-namespace {
-
-// The key of a half: its form, an unread byte, the version, four unread bytes and the id.
-struct qBindKey {
-  KxRSe::KeyForm form = KxRSe::KeyForm::kqBindDefinition;
-  std::uint8_t unreadByte = 0;
-  std::uint16_t version = 1;
-  std::uint32_t unreadWord = 0;
-  GUID definition{};
-};
-
-static_assert(sizeof(qBindKey) == 24);
-
-}  // namespace
 
 CKxqBindDefinitionBase::CKxqBindDefinitionBase(CKxqBindDefinitions& owner,
                                                RDxCompInterfaceDefinition& definition,
@@ -57,8 +43,9 @@ HRESULT CKxqBindDefinitionBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  KX_TRY(CopyToBstr(definition->GetName(), name));
-  return definition->GetName().empty() ? E_FAIL : S_OK;
+  // A failure hands out no string, which the caller would not free.
+  KX_REQUIRE(!definition->GetName().empty(), E_FAIL);
+  return CopyToBstr(definition->GetName(), name);
 }
 
 HRESULT CKxqBindDefinitionBase::get_AuxiliaryName(BSTR* name) {
@@ -323,7 +310,7 @@ HRESULT CKxqBindDefinitionBase::KeyImpl(LONG keyContext, ULONG* size, BYTE** byt
   KX_TRY(ClearKey(size, bytes));
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  qBindKey key;
+  KxqBindKey key;
   key.definition = definition->GetInterfaceId().GetGUID();
   auto* block = static_cast<BYTE*>(CoTaskMemAlloc(sizeof(key)));
   KX_REQUIRE(block, E_OUTOFMEMORY);

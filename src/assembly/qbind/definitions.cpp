@@ -138,7 +138,7 @@ HRESULT CKxqBindDefinitions::GetOrCreateDefinitionObject(RDxCompInterfaceDefinit
 
 HRESULT CKxqBindDefinitions::Add(RDxInterfaceKind kind, IUnknown* entity, const VARIANT& value,
                                  bool flag, const VARIANT& bias, BSTR name, const VARIANT& strings,
-                                 REFIID iid, void** result, int solution) {
+                                 REFIID iid, void** result, const LONG* geometryType) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entity, E_INVALIDARG);
   const KxqBindKind* rules = KxFindqBindKind(kind);
@@ -152,7 +152,10 @@ HRESULT CKxqBindDefinitions::Add(RDxInterfaceKind kind, IUnknown* entity, const 
   KX_TRY(KxReadStringList(strings, true, record.strings));
   KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
   KX_TRY(KxGetPathedObject(entity, record.entity));
-  record.solution = solution < 0 ? rules->solution : solution;
+  // A mate's kind of entity is read last of the client's inputs.
+  record.solution = rules->solution;
+  if (geometryType)
+    KX_TRY(MateSolution(*geometryType, record.solution));
   record.flag = KxqBindHostFlag(*rules, flag);
 
   RDxFragment* component = nullptr;
@@ -179,11 +182,8 @@ HRESULT CKxqBindDefinitions::AddFlushDefinition(IUnknown* entity, VARIANT offset
 HRESULT CKxqBindDefinitions::AddMateDefinition(IUnknown* entity, VARIANT offset, LONG geometryType,
                                                VARIANT bias, BSTR name, VARIANT strings,
                                                MateqBindDefinition** result) {
-  KX_CLEAR_OUT(result);
-  int solution = 0;
-  KX_TRY(MateSolution(geometryType, solution));
   return Add(RDxInterfaceKind::kMate, entity, offset, true, bias, name, strings,
-             KX_IID_AND_OUT(result), solution);
+             KX_IID_AND_OUT(result), &geometryType);
 }
 
 HRESULT CKxqBindDefinitions::AddInsertDefinition(IUnknown* entity, VARIANT_BOOL flag,

@@ -50,10 +50,11 @@ class CKxqBindDefinitions final
   HRESULT WrapItem(RDxCompInterfaceDefinition* const& definition,
                    qBindDefinition** result) override;
 
-  // What the single-entity Adds share; `flag` is the client's.
+  // What the single-entity Adds share; `flag` is the client's, and a mate gives its kind of
+  // entity.
   HRESULT Add(RDxInterfaceKind kind, IUnknown* entity, const VARIANT& value, bool flag,
               const VARIANT& bias, BSTR name, const VARIANT& strings, REFIID iid, void** result,
-              int solution = -1);
+              const LONG* geometryType = nullptr);
 
   KxCache<KxRefContextKey, CKxqBindDefinitionBase> definitions_;
 };

@@ -32,9 +32,10 @@ HRESULT CCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence(IUnknown* occurrence
   using Enumerator =
       CKxNewEnumT<qBindDefinitionsEnumerator, qBindDefinition, kqBindDefinitionsEnumeratorObject>;
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(occurrence, E_INVALIDARG);
   const CComQIPtr<IKxComponentOccurrence> context(occurrence);
   const CComQIPtr<ComponentOccurrence> placed(occurrence);
-  KX_REQUIRE(context && placed, E_INVALIDARG);
+  KX_REQUIRE(context && placed, E_FAIL);
   // The halves belong to the placed document, which sees them through the occurrence.
   CComPtr<ComponentDefinition> definition;
   CComPtr<IDispatch> document;

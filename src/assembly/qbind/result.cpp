@@ -145,7 +145,7 @@ HRESULT CKxqBindResult::GetSide(const RDxAssyConstraint& constraint, std::size_t
   if (keys[side].IsNull()) {
     const RSeFatTransactedRef reference(const_cast<RDxAssyConstraint*>(&constraint));
     CComPtr<AssemblyConstraint> object;
-    KX_TRY(Factory()->GetAssemblyConstraintObjectInContext(&reference, Occurrence(), &object));
+    KX_TRY(Factory()->GetAssemblyConstraintObjectInContext(&reference, nullptr, &object));
     return side == 0 ? object->get_EntityOne(result) : object->get_EntityTwo(result);
   }
   return GetHalf(operand->GetInst(), keys[side], result);
@@ -161,7 +161,8 @@ HRESULT CKxqBindResult::GetCompositeSide(const RDxCompositeQBindConstraint& comp
   return GetHalf(operand->GetInst(), composite.GetInterfaceKeys()[side], result);
 }
 
-// A half of the component that the occurrence places, seen through that occurrence.
+// A half of the component that the occurrence places, seen through that occurrence of the
+// result's own assembly, so that it can make the result anew.
 HRESULT CKxqBindResult::GetHalf(RDxComponentInstance* instance, const UTxGUID& id,
                                 IDispatch** result) {
   KX_REQUIRE(instance && instance->GetComponent(), E_FAIL);
@@ -171,7 +172,7 @@ HRESULT CKxqBindResult::GetHalf(RDxComponentInstance* instance, const UTxGUID& i
   RDxOccurrencePath path;
   path.Append(instance);
   FBxPath combined;
-  KX_TRY(KxCombineObjectPath(Occurrence(), path, combined));
+  KX_TRY(KxCombineObjectPath(nullptr, path, combined));
   KX_REQUIRE(!combined.IsNull() && combined.Start(), E_FAIL);
   const auto assembly = KxQueryDocument<_IKxTarvelonDocumentSupport>(combined.Start());
   IKxOccurrenceFactory* occurrences = nullptr;
@@ -190,14 +191,21 @@ HRESULT CKxqBindResult::GetDefinitions(IDispatch** first, IDispatch** second) {
   KX_CLEAR_OUT(second);
   RDxConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
+  // Both sides are handed out together, or neither, so that a failure leaves the client nothing
+  // to release.
+  CComPtr<IDispatch> one, two;
   if (auto* composite = KxMetaCast<RDxCompositeQBindConstraint>(constraint)) {
-    KX_TRY(GetCompositeSide(*composite, 0, first));
-    return GetCompositeSide(*composite, 1, second);
+    KX_TRY(GetCompositeSide(*composite, 0, &one));
+    KX_TRY(GetCompositeSide(*composite, 1, &two));
+  } else {
+    auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
+    KX_REQUIRE(single, E_FAIL);
+    KX_TRY(GetSide(*single, 0, &one));
+    KX_TRY(GetSide(*single, 1, &two));
   }
-  auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
-  KX_REQUIRE(single, E_FAIL);
-  KX_TRY(GetSide(*single, 0, first));
-  return GetSide(*single, 1, second);
+  *first = one.Detach();
+  *second = two.Detach();
+  return S_OK;
 }
 
 HRESULT CKxqBindResult::get_Name(BSTR* name) {
@@ -292,6 +300,19 @@ HRESULT CKxqBindResult::get_ContainingOccurrence(IDispatch** result) {
   CComPtr<ComponentOccurrence> occurrence;
   KX_TRY(ContainingOccurrenceForClient(&occurrence));
   return KxHandOut(occurrence.p, result);
+}
+
+HRESULT CKxqBindResult::GetNativeObject(IKxReferenceKey** result) {
+  KX_CLEAR_OUT(result);
+  RDxConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
+  CComPtr<IKxReferenceKey> native;
+  KX_REQUIRE(
+      SUCCEEDED(Owner().GetOrCreateResultObject(*constraint, nullptr, KX_IID_AND_OUT(&native))) &&
+          native,
+      E_FAIL);
+  *result = native.Detach();
+  return S_OK;
 }
 
 HRESULT CKxqBindResult::KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) {

@@ -30,9 +30,12 @@ class CKxqBindResult final : public KxTwin<KxNodeObject, qBindResult, qBindResul
  protected:
   // A result's key differs from its constraint's in its third byte.
   HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
+  // The result seen directly, which a factory would take for its constraint.
+  HRESULT GetNativeObject(IKxReferenceKey** result) override;
 
  private:
-  // The half of one side, seen through its occurrence, or the entity of a side that is none.
+  // The half of one side, seen through its occurrence, or the entity of a side that is none, both
+  // as the result's own assembly sees them, whatever occurrence the result is seen through.
   HRESULT GetSide(const RDxAssyConstraint& constraint, std::size_t side, IDispatch** result);
   // A composite's half of one side: the composite half of the component of its first member's
   // side.

@@ -200,8 +200,10 @@ HRESULT CKxqBindResults::CreateFromDefinitionAndEntity(IUnknown* definition, IUn
   ZmGePoint3d point;
   KX_TRY(KxReadBiasPoint(entityBias, point));
   KX_REQUIRE(half.definition->GetKind() != RDxInterfaceKind::kComposite, E_INVALIDARG);
+  // Only an angle has a second switch; other kinds never read the flag.
   bool second = false;
-  KX_TRY(ReadSecondFlag(flag, second));
+  if (half.definition->GetKind() == RDxInterfaceKind::kAngle)
+    KX_TRY(ReadSecondFlag(flag, second));
 
   record.constraint = RelationOf(half, second);
   record.constraint.points.push_back(point);

@@ -1,5 +1,7 @@
 #include "sweep/scenes.h"
 
+#include <cstdlib>
+
 namespace {
 
 Scene EmptyDocuments() {
@@ -26,4 +28,8 @@ std::vector<SceneRow> AllScenes() {
     scenes.insert(scenes.end(), rows.begin(), rows.end());
   }
   return scenes;
+}
+
+bool SweepsEmptyDocuments(const SceneRow& row) {
+  return row.build == EmptyDocuments || std::getenv("SWEEP_WHOLE_SCENES");
 }

@@ -31,5 +31,6 @@ std::vector<SceneRow> AllScenes() {
 }
 
 bool SweepsEmptyDocuments(const SceneRow& row) {
-  return row.build == EmptyDocuments || std::getenv("SWEEP_WHOLE_SCENES");
+  const char* whole = std::getenv("SWEEP_WHOLE_SCENES");
+  return row.build == EmptyDocuments || (whole && *whole);
 }

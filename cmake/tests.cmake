@@ -20,7 +20,15 @@ add_library(test_support OBJECT ${scenes})
 calvora_add_sources(test_support tests/support BY_FOLDER EXCEPT ${scene_pattern})
 target_include_directories(test_support PUBLIC tests host)
 target_link_libraries(test_support PUBLIC calvora_host googletest)
-target_precompile_headers(test_support PRIVATE <platform/precompiled.h> <gmock/gmock.h>)
+# The test support's own headers are in most tests, and compiled once with the rest.
+set(test_headers <platform/precompiled.h> <gmock/gmock.h> <support/host_test.h> <support/late.h>
+    <support/points.h> <support/results.h> <support/solids.h> <support/test_document.h>
+    <support/transients.h>)
+target_precompile_headers(test_support PRIVATE ${test_headers})
+
+# The fixtures that most tests of an area share, compiled once with those headers.
+set(features_fixture features/feature_test.h)
+set(sketch_fixture sketch/sketch_test.h)
 
 file(GLOB areas CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
 list(FILTER areas EXCLUDE REGEX "^support$|\\.")
@@ -31,7 +39,11 @@ foreach(area ${areas})
   # Compiled as the shared code is, a program can use the same precompiled header.
   set_target_properties(${area}_tests PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_compile_options(${area}_tests PRIVATE -fPIC)
-  target_precompile_headers(${area}_tests REUSE_FROM test_support)
+  if(DEFINED ${area}_fixture)
+    target_precompile_headers(${area}_tests PRIVATE ${test_headers} <${${area}_fixture}>)
+  else()
+    target_precompile_headers(${area}_tests REUSE_FROM test_support)
+  endif()
   add_dependencies(${area}_tests calvora)
 endforeach()
 

@@ -46,12 +46,12 @@ void Report(const Trial& trial, const std::string& reason) {
   trial.Report(reason);
 }
 
-// The first of each kind.
+// The first of each kind, of those that empty documents do not offer.
 Specimens OnePerKind(const Specimens& found) {
   std::set<const Kind*> kinds;
   Specimens chosen;
   for (const Specimen& specimen : found) {
-    if (kinds.insert(specimen.kind).second)
+    if (!specimen.isOfferedByEmptyDocuments && kinds.insert(specimen.kind).second)
       chosen.push_back(specimen);
   }
   return chosen;
@@ -59,7 +59,8 @@ Specimens OnePerKind(const Specimens& found) {
 
 }  // namespace
 
-AllocationRound::AllocationRound(Scene scene) : stage_(std::move(scene)) {
+AllocationRound::AllocationRound(Scene scene, const EmptyDocumentsOffer* leftOut)
+    : leftOut_(leftOut), stage_(std::move(scene)) {
   for (const TestDocument& document : stage_.Documents())
     databases_.push_back(&document.Database());
 }
@@ -69,7 +70,7 @@ const AllocationRound::Totals& AllocationRound::SoFar() {
 }
 
 void AllocationRound::Run() {
-  const Specimens found = stage_.Explore();
+  const Specimens found = stage_.Explore(leftOut_);
   for (size_t home = 0; home < stage_.Documents().size(); ++home) {
     const ObjectPool pool(found, home);
     sources_.emplace_back(pool, pool, pool);

@@ -13,10 +13,11 @@
 // that the scene's objects accept with their usual arguments. The call must then fail, hand out
 // nothing, leave the document and the library's caches as they were, and succeed when it is made
 // again; and since only the failed allocation stood in its way, it must not fail with E_FAIL. Each
-// call meets the scene as it was built.
+// call meets the scene as it was built. Given what empty documents offer, it leaves their objects
+// out where the scene added nothing, as a sweep does.
 class AllocationRound {
  public:
-  explicit AllocationRound(Scene scene);
+  explicit AllocationRound(Scene scene, const EmptyDocumentsOffer* leftOut = nullptr);
 
   void Run();
 
@@ -37,6 +38,7 @@ class AllocationRound {
   void Fail(const Specimen& specimen, const Target& target);
   bool FailOne(const Trial& trial, size_t allocation, const Outcome& usual, long kept);
 
+  const EmptyDocumentsOffer* const leftOut_;
   Stage stage_;
   std::vector<RSeDatabase*> databases_;
   // One for each document.

@@ -51,7 +51,10 @@ class AllocationTest : public HostTest, public testing::WithParamInterface<Scene
 TEST_P(AllocationTest, EveryAllocationMayFail) {
   if (!FailingAllocator::IsPresent())
     GTEST_SKIP() << "allocations fail on purpose in the Linux build only";
-  AllocationRound(GetParam().build()).Run();
+  const SceneRow& row = GetParam();
+  const EmptyDocumentsOffer* leftOut =
+      SweepsEmptyDocuments(row) ? nullptr : &OfferOfEmptyDocuments();
+  AllocationRound(row.build(), leftOut).Run();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AllocationTest, testing::ValuesIn(AllScenes()),

@@ -1,6 +1,8 @@
 #include "sweep/explorer.h"
 
+#include "platform/text.h"
 #include "support/calls.h"
+#include "support/test_document.h"
 #include "sweep/plain_values.h"
 #include "sweep/trial.h"
 
@@ -9,6 +11,9 @@ namespace {
 // Objects that are made anew on each request could lead on for ever.
 constexpr size_t kMostOfOneKind = 40;
 constexpr LONG kMostItems = 100;
+
+// Stands for the object that leads to a root.
+constexpr size_t kNowhere = static_cast<size_t>(-1);
 
 bool MayGiveObjects(const KxMemberDescription& member) {
   if (!member.HasResult() || (member.kind != KxMemberKind::kGet && member.dispid != DISPID_VALUE))
@@ -25,9 +30,10 @@ bool IsIndex(const KxParameterDescription& parameter) {
 }  // namespace
 
 void Explorer::Explore(IUnknown* root, size_t home) {
-  Add(root, {nullptr, nullptr, nullptr, home});
+  if (root)
+    Add(root, {nullptr, nullptr, nullptr, home}, kNowhere, Kind::Of(root).name);
   while (expanded_ < found_.size())
-    Expand(Specimen(found_[expanded_++]));
+    Expand(expanded_++);
 }
 
 void Explorer::ExploreThrough(ComponentOccurrence& occurrence, size_t home) {
@@ -38,7 +44,27 @@ void Explorer::ExploreThrough(ComponentOccurrence& occurrence, size_t home) {
   }
 }
 
-void Explorer::Add(IUnknown* object, const Specimen& parent) {
+void Explorer::MarkWhatEmptyDocumentsOffer(const EmptyDocumentsOffer& offer) {
+  std::vector<bool> isOffered(found_.size());
+  for (size_t index = 0; index < found_.size(); ++index) {
+    const auto there = offer.find({steps_[index].path, found_[index].kind});
+    isOffered[index] = there != offer.end() && there->second == steps_[index].leadsTo;
+  }
+  // What an object leads to was found after it.
+  for (size_t index = found_.size(); index-- > 0;) {
+    if (!isOffered[index] && steps_[index].from != kNowhere)
+      isOffered[steps_[index].from] = false;
+  }
+  for (size_t index = 0; index < found_.size(); ++index)
+    found_[index].isOfferedByEmptyDocuments = isOffered[index];
+}
+
+void Explorer::AddTo(EmptyDocumentsOffer& offer) const {
+  for (size_t index = 0; index < found_.size(); ++index)
+    offer.emplace(std::pair(steps_[index].path, found_[index].kind), steps_[index].leadsTo);
+}
+
+void Explorer::Add(IUnknown* object, const Specimen& parent, size_t from, const std::string& step) {
   if (!object || identities_.contains(As<IUnknown>(object)))
     return;
   const Specimen specimen = MakeSpecimen(object, &parent);
@@ -46,21 +72,30 @@ void Explorer::Add(IUnknown* object, const Specimen& parent) {
     return;
   identities_.insert(specimen.object);
   found_.push_back(specimen);
+  if (from == kNowhere) {
+    steps_.push_back({from, step});
+  } else {
+    ++steps_[from].leadsTo;
+    steps_.push_back({from, steps_[from].path + "/" + step});
+  }
 }
 
-void Explorer::Expand(const Specimen& specimen) {
-  for (const Target& target : specimen.kind->targets) {
+void Explorer::Expand(size_t index) {
+  const Kind& kind = *found_[index].kind;
+  for (const Target& target : kind.targets) {
     if (MayGiveObjects(*target.member))
-      Read(specimen, target);
+      Read(index, target);
   }
 }
 
 // An indexed property is read from 1 up, until it fails.
-void Explorer::Read(const Specimen& specimen, const Target& target) {
+void Explorer::Read(size_t from, const Target& target) {
+  const Specimen specimen = found_[from];
   Values arguments;
   for (const KxParameterDescription& parameter : target.member->parameters)
     arguments.push_back(OrdinaryValues(parameter).front());
 
+  const std::string name = ToUtf8(target.declarer->name) + "." + ToUtf8(target.member->name);
   const bool isIndexed = IsIndex(target.member->parameters[0]);
   for (LONG index = 1; index <= (isIndexed ? kMostItems : 1); ++index) {
     if (isIndexed)
@@ -68,7 +103,24 @@ void Explorer::Read(const Specimen& specimen, const Target& target) {
     const Outcome outcome = Trial{specimen, target, arguments}.Run();
     if (outcome.objects.empty())
       return;
-    for (IUnknown* object : outcome.objects)
-      Add(object, specimen);
+    for (size_t each = 0; each < outcome.objects.size(); ++each) {
+      const std::string step = name + (isIndexed ? "(" + std::to_string(index) + ")" : "") +
+                               (each == 0 ? "" : "[" + std::to_string(each) + "]");
+      Add(outcome.objects[each], specimen, from, step);
+    }
   }
+}
+
+const EmptyDocumentsOffer& OfferOfEmptyDocuments() {
+  static const EmptyDocumentsOffer offer = [] {
+    EmptyDocumentsOffer found;
+    for (const TestDocument& document : {NewPart(), NewAssembly(), NewDrawing()}) {
+      Explorer explorer;
+      explorer.Explore(document.Script(), 0);
+      explorer.AddTo(found);
+      EXPECT_OK(document->Close());
+    }
+    return found;
+  }();
+  return offer;
 }

@@ -18,7 +18,7 @@ using KindKey = std::tuple<const std::type_info*, std::ptrdiff_t, LONG>;
 
 std::map<KindKey, Kind> kinds;
 
-KindKey KeyOf(IUnknown* object) {
+KindKey KindKeyOf(IUnknown* object) {
   const auto identity = As<IUnknown>(object);
   const auto dispatch = As<IDispatch>(object);
   if (!dispatch)
@@ -65,7 +65,7 @@ Kind Examine(IUnknown* object) {
 }  // namespace
 
 const Kind& Kind::Of(IUnknown* object) {
-  const KindKey key = KeyOf(object);
+  const KindKey key = KindKeyOf(object);
   const auto known = kinds.find(key);
   return known != kinds.end() ? known->second : kinds[key] = Examine(object);
 }

@@ -70,10 +70,9 @@ Values ObjectPool::Likely(const KxParameterDescription& parameter) const {
   const auto fit = [&](const Group& group) {
     if (!Admits(parameter, group))
       return Fit::kNone;
-    if (!FoldCase(FromUtf8(group.label)).ends_with(noun))
+    if (!group.foldedLabel.ends_with(noun))
       return parameter.type == VT_VARIANT ? Fit::kNone : Fit::kByType;
-    const bool isOfModel = group.isCollection || As<_IKxObjectSupport>(group.objects.front());
-    return isOfModel ? Fit::kModelObjectByName : Fit::kByName;
+    return group.isOfModel ? Fit::kModelObjectByName : Fit::kByName;
   };
 
   std::map<Fit, Values> byFit;
@@ -106,11 +105,17 @@ std::optional<Value> ObjectPool::Like(const Value& value,
 void ObjectPool::Add(const Specimen& specimen) {
   if (specimen.kind->interfaces.empty())
     return;
-  auto group = std::ranges::find(groups_, specimen.kind, &Group::kind);
+  const auto group = std::ranges::find(groups_, specimen.kind, &Group::kind);
   if (group == groups_.end())
-    group = groups_.insert(group, {specimen.kind->name, specimen.kind, specimen.home, false, {}});
-  if (group->home == specimen.home && group->objects.size() < kFewOfEachKind)
+    AddGroup({specimen.kind->name, specimen.kind, specimen.home, false, {specimen.object}});
+  else if (group->home == specimen.home && group->objects.size() < kFewOfEachKind)
     group->objects.push_back(specimen.object);
+}
+
+void ObjectPool::AddGroup(Group group) {
+  group.foldedLabel = FoldCase(FromUtf8(group.label));
+  group.isOfModel = group.isCollection || As<_IKxObjectSupport>(group.objects.front());
+  groups_.push_back(std::move(group));
 }
 
 // Points and vectors, no two of them in line with the origin.
@@ -137,7 +142,7 @@ void ObjectPool::AddCollections() {
     const auto collection = Get(RunningHost(), &HostApplication::NewCollection);
     for (IUnknown* object : group.objects)
       EXPECT_OK(collection->Add(As<IDispatch>(object)));
-    groups_.push_back(
+    AddGroup(
         {"collection of " + group.label, &Kind::Of(collection), group.home, true, {collection}});
   }
 }

@@ -28,9 +28,14 @@ class ObjectPool {
     size_t home;
     bool isCollection;
     std::vector<CComPtr<IUnknown>> objects;
+    // The label in folded case, and whether the group stands for model objects: what matching a
+    // parameter by its name asks of it.
+    std::wstring foldedLabel{};
+    bool isOfModel = false;
   };
 
   void Add(const Specimen& specimen);
+  void AddGroup(Group group);
   void AddTransientValues();
   void AddCollections();
   static bool Admits(const KxParameterDescription& parameter, const Group& group);

@@ -1,5 +1,7 @@
 #include "sweep/scenes.h"
 
+#include <cstdlib>
+
 namespace {
 
 Scene EmptyDocuments() {
@@ -27,4 +29,9 @@ std::vector<SceneRow> AllScenes() {
     scenes.insert(scenes.end(), rows.begin(), rows.end());
   }
   return scenes;
+}
+
+bool SweepsEmptyDocuments(const SceneRow& row) {
+  const char* whole = std::getenv("SWEEP_WHOLE_SCENES");
+  return row.build == EmptyDocuments || (whole && *whole);
 }

@@ -29,3 +29,7 @@ std::span<const SceneRow> ComponentScenes();
 
 // The scenes of every area, in the order of the areas' lists.
 std::vector<SceneRow> AllScenes();
+
+// Whether the scene's sweep covers what empty documents offer: the scene of empty documents does
+// for every scene, and with SWEEP_WHOLE_SCENES set each scene does for itself.
+bool SweepsEmptyDocuments(const SceneRow& row);

@@ -14,6 +14,8 @@ struct Specimen {
   RSeRef<RDxNode> anchor;
   // The position, in its stage, of the document from which it was reached.
   size_t home = 0;
+  // Whether it is one that an empty document has too, leading to nothing that the scene added.
+  bool isOfferedByEmptyDocuments = false;
 };
 
 using Specimens = std::vector<Specimen>;

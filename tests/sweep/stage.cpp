@@ -1,7 +1,5 @@
 #include "sweep/stage.h"
 
-#include "sweep/explorer.h"
-
 Stage::Stage(Scene scene) : scene_(std::move(scene)) {
   const TestDocument assembly = NewAssembly();
   for (const TestDocument& document : scene_.documents) {
@@ -12,7 +10,7 @@ Stage::Stage(Scene scene) : scene_(std::move(scene)) {
   scene_.documents.push_back(assembly);
 }
 
-Specimens Stage::Explore() const {
+Specimens Stage::Explore(const EmptyDocumentsOffer* offer) const {
   Explorer explorer;
   const size_t ownAssembly = scene_.documents.size() - 1;
   for (size_t home = 0; home <= ownAssembly; ++home)
@@ -24,6 +22,8 @@ Specimens Stage::Explore() const {
     explorer.Explore(occurrence, ownAssembly);
   }
   explorer.Explore(RunningHost()->Identity(), 0);
+  if (offer)
+    explorer.MarkWhatEmptyDocumentsOffer(*offer);
   return explorer.Found();
 }
 

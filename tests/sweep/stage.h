@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/scene.h"
+#include "sweep/explorer.h"
 #include "sweep/specimen.h"
 
 // A scene that has been built, with one more assembly in which its components are placed.
@@ -9,7 +10,8 @@ class Stage {
   explicit Stage(Scene scene);
 
   // Everything reachable, directly and through the occurrences. Transient values are new each time.
-  Specimens Explore() const;
+  // With an offer, those that empty documents offer are marked.
+  Specimens Explore(const EmptyDocumentsOffer* offer = nullptr) const;
 
   void Close();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/text.h"
 #include "sweep/checkpoint.h"
 #include "sweep/com_rules.h"
 #include "sweep/exemptions.h"
@@ -44,6 +45,8 @@ Specimens Representatives(const Specimens& found) {
   return chosen;
 }
 
+std::set<std::string> triedMembers;
+
 bool Delete(RDxNode* node) {
   return node && SUCCEEDED(RDxFragment::DeleteNodes({node}));
 }
@@ -54,7 +57,8 @@ Activity During(const char* circumstance) {
 
 }  // namespace
 
-Sweep::Sweep(const std::function<Scene()>& build) : stage_(build()), twin_(build()) {
+Sweep::Sweep(const std::function<Scene()>& build, const EmptyDocumentsOffer* leftOut)
+    : leftOut_(leftOut), stage_(build()), twin_(build()) {
   const Specimens found = stage_->Explore();
   const ObjectPool foreign(twin_.Explore());
   const ObjectPool closed = ClosedPool(build());
@@ -68,9 +72,11 @@ Sweep::Sweep(const std::function<Scene()>& build) : stage_(build()), twin_(build
 }
 
 void Sweep::Run() {
-  Specimens chosen = Representatives(stage_->Explore());
-  for (const Specimen& specimen : chosen)
+  Specimens found = stage_->Explore(leftOut_);
+  for (const Specimen& specimen : found)
     kindsMet_.insert(specimen.kind);
+  std::erase_if(found, [](const Specimen& each) { return each.isOfferedByEmptyDocuments; });
+  Specimens chosen = Representatives(found);
   for (const Specimen& specimen : std::exchange(chosen, {}))
     Examine(specimen);
   CloseAndRelease();
@@ -78,6 +84,9 @@ void Sweep::Run() {
 
 void Sweep::Examine(const Specimen& specimen) {
   examined_.push_back(specimen);
+  for (const Target& target : specimen.kind->targets)
+    triedMembers.insert(specimen.kind->name + " " + ToUtf8(target.declarer->name) + "." +
+                        ToUtf8(target.member->name));
   CheckIdentity(specimen);
   CheckLateBinding(specimen);
   ExerciseUndeclaredInterfaces(specimen);
@@ -223,6 +232,10 @@ std::vector<HRESULT> Sweep::ReadProperties(const Specimen& specimen) {
                           : S_OK);
   }
   return results;
+}
+
+const std::set<std::string>& Sweep::MembersTried() {
+  return triedMembers;
 }
 
 Values& Sweep::UsualArguments(const Specimen& specimen, const Target& target) {

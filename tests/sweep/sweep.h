@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "sweep/argument_source.h"
 #include "sweep/stage.h"
@@ -10,11 +11,16 @@
 
 // Calls every member of every kind of object in one scene, in every state and with every sort of
 // argument. Each edit is undone at once, so all calls meet the scene as it was built.
+// Given what empty documents offer, it leaves their objects out where the scene added nothing,
+// since the scene of empty documents sweeps them; they still serve as arguments.
 class Sweep {
  public:
-  explicit Sweep(const std::function<Scene()>& build);
+  explicit Sweep(const std::function<Scene()>& build, const EmptyDocumentsOffer* leftOut = nullptr);
 
   void Run();
+
+  // Those of all sweeps of the process, as "kind interface.member".
+  static const std::set<std::string>& MembersTried();
 
  private:
   void Examine(const Specimen& specimen);
@@ -33,6 +39,7 @@ class Sweep {
   ArgumentSource& SourceFor(const Specimen& specimen) { return sources_[specimen.home]; }
   Values& UsualArguments(const Specimen& specimen, const Target& target);
 
+  const EmptyDocumentsOffer* const leftOut_;
   std::optional<Stage> stage_;
   const Stage twin_;
   // One for each document.

@@ -109,8 +109,11 @@ TEST_F(LayoutTest, RenameAndDeleteGoThroughTheHostAndUndo) {
 TEST_F(LayoutTest, SeenThroughAnOccurrenceItAnswersItsProxy) {
   RDxCompositeAssyConstraint* node = SeedLayout();
   const auto direct = Layout(node);
-  EXPECT_HR(Try(direct, &IUnknown::QueryInterface, IidOf<LayoutConstraintProxy>()), E_NOINTERFACE);
-  EXPECT_HR(Try(direct, &IUnknown::QueryInterface, IidOf<IKxGeometryProxy>()), E_NOINTERFACE);
+  CComPtr<IUnknown> proxy;
+  EXPECT_HR(direct->QueryInterface(IidOf<LayoutConstraintProxy>(), reinterpret_cast<void**>(&proxy)),
+            E_NOINTERFACE);
+  EXPECT_HR(direct->QueryInterface(IidOf<IKxGeometryProxy>(), reinterpret_cast<void**>(&proxy)),
+            E_NOINTERFACE);
 
   const TestDocument top = NewAssembly();
   const auto placed = top.Place(assembly_, 0, 0, 10);

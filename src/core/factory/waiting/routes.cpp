@@ -57,8 +57,6 @@ constexpr KxRoute kByReference[] = {
     {kDatumReferenceFrames, AwaitDimensionsAndGdt},
 };
 
-constexpr KxRoute kIdentified[] = {};
-
 constexpr KxRoute kAspects[] = {
     {kPointCloudPoint, AwaitUnderlays},
     {kPointCloudPlane, AwaitUnderlays},
@@ -76,7 +74,6 @@ constexpr KxRoute kPickedObjects[] = {
 
 const KxAreaRoutes kWaitingAreaRoutes = {
     .byReference = waiting_routes::kByReference,
-    .identified = waiting_routes::kIdentified,
     .aspects = waiting_routes::kAspects,
     .pickedObjects = waiting_routes::kPickedObjects,
 };

@@ -156,6 +156,17 @@ TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
   EXPECT_NEAR(Mass(), 0.006, 1e-12);
 }
 
+TEST_F(PatternFixture, PatternsAreFoundByTheirNamesAsTheyStand) {
+  const Late first = AddCircular(3, L"90 deg");
+  const Late second = AddCircular(2, L"45 deg");
+  ASSERT_OK(first.Put(L"Name", L"Bolts"));
+  ASSERT_OK(second.Put(L"Name", L"bolts"));
+  // Of two names alike but for case the first is found; a number behind a name names nothing.
+  EXPECT_TRUE(IsSameObject(Patterns()(L"Item", L"BOLTS").Object(), first.Object()));
+  EXPECT_HR(Patterns()(L"Item", L"Bolts2").Result(), E_INVALIDARG);
+  EXPECT_TRUE(IsSameObject(Patterns()(L"Item", 2).Object(), second.Object()));
+}
+
 }  // namespace
 
 namespace {

@@ -56,7 +56,8 @@ HRESULT CKxOccurrencePatterns::get_Item(VARIANT index, OccurrencePattern** resul
   for (const RDxComponentPattern* pattern : patterns)
     names.push_back(pattern->GetName());
   std::size_t position = 0;
-  KX_TRY(KxFindNameOrPosition(index, names, position));
+  // Patterns are found by their names as they stand, never by a number behind a name.
+  KX_TRY(KxFindNameOrPosition(index, names, position, false));
   return GetOrCreatePatternObject(*patterns[position], nullptr, KX_IID_AND_OUT(result));
 }
 

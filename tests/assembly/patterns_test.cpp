@@ -129,7 +129,26 @@ TEST_F(PatternFixture, AnIndependentElementStaysWhereItStands) {
   EXPECT_THAT(PlaceOf(second), IsPoint(2 * std::numbers::sqrt2, 2 * std::numbers::sqrt2, 0));
 }
 
+TEST_F(PatternFixture, ARedefinitionKeepsSomeComponents) {
+  const Late empty = Late(host_)(L"NewCollection");
+  const Late circular = AddCircular(3, L"90 deg");
+  EXPECT_HR(circular.Put(L"ParentComponents", empty), E_FAIL);
+  const Late rectangular =
+      Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 3.0, 2);
+  EXPECT_HR(rectangular.Put(L"ParentComponents", empty), E_FAIL);
+  EXPECT_EQ(circular(L"ParentComponents")(L"Count").Integer(), 1);
+  EXPECT_EQ(rectangular(L"OccurrencePatternElements")(L"Count").Integer(), 2);
+}
+
 TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
+  // A direction is a work axis or a sketch line of the assembly, or an entity of an occurrence.
+  const Late plane = Document()(L"WorkPlanes")(L"Item", L"XY Plane");
+  EXPECT_HR(Patterns()(L"AddRectangularPattern", Components(), plane, true, 3.0, 2).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(
+      Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 3.0, 2, plane, true, 1.0, 2)
+          .Result(),
+      E_INVALIDARG);
   EXPECT_HR(Patterns()(L"AddCircularPattern", Components(), ZAxis(), true, L"90 deg", 0).Result(),
             E_INVALIDARG);
   EXPECT_HR(

@@ -53,6 +53,8 @@ HRESULT CKxCircularOccurrencePattern::Redefine(
   record.keepBasePoint = true;
   record.incremental = data.incremental;
   change(record);
+  // What a client gives is held to the same: some components, and an axis.
+  KX_REQUIRE(!record.components.empty() && !record.axis.IsNull(), E_FAIL);
   return service->RedefineCircularPattern(*pattern, record);
 }
 
@@ -185,6 +187,7 @@ HRESULT CKxRectangularOccurrencePattern::Redefine(
   record.rowMidPlane = data.rowMidPlane;
   record.columnMidPlane = data.columnMidPlane;
   change(record);
+  KX_REQUIRE(!record.components.empty(), E_FAIL);
   return service->RedefineRectangularPattern(*pattern, record);
 }
 

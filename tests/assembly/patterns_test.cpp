@@ -166,6 +166,8 @@ TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
   EXPECT_TRUE(IsSameObject(Patterns()(L"Item", L"BOLTS").Object(), pattern.Object()));
   EXPECT_HR(pattern(L"OccurrencePatternElements")(L"Item", 4).Result(), E_INVALIDARG);
   EXPECT_EQ(pattern(L"HealthStatus").Integer(), kUpToDateHealth);
+  // A pattern's companion is filed under the type of the pattern base, whatever its kind.
+  EXPECT_EQ(pattern(L"CompanionObject")(L"Type").Integer(), kOccurrencePatternObject);
   EXPECT_FALSE(pattern(L"IsNested").Flag());
   EXPECT_EQ(pattern(L"ParentOccurrencePatternElement").Object(), nullptr);
   ASSERT_OK(pattern(L"Suppress").Result());

@@ -6,6 +6,7 @@
 #include "assembly/patterns/elements.h"
 #include "assembly/patterns/patterns.h"
 #include "core/arguments/objects.h"
+#include "core/companion.h"
 #include "core/factory/private_factory.h"
 #include "core/object_paths.h"
 #include "dsgmodel/occurrence_path.h"
@@ -217,6 +218,14 @@ HRESULT CKxOccurrencePatternBase::Unsuppress() {
   KX_TRY(GetPattern(pattern));
   KX_TRY(GetAssemblyService(service));
   return service->SuppressPattern(*pattern, false, false);
+}
+
+HRESULT CKxOccurrencePatternBase::get_CompanionObject(Companion** result) {
+  KX_CLEAR_OUT(result);
+  IKxGeometryProxy* const self = this;
+  return InContext()
+             ? KxGetCompanionObjectByPath(self, Occurrence(), kOccurrencePatternObject, result)
+             : KxGetCompanionObject(self, Factory(), kOccurrencePatternObject, result);
 }
 
 HRESULT CKxOccurrencePatternBase::GetDirectionObject(const RDxDirection& direction,

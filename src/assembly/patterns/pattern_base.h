@@ -37,6 +37,8 @@ class CKxOccurrencePatternBase : public KxNodeObject {
   HRESULT get_SuppressionState(LONG* state);
   HRESULT Suppress(VARIANT_BOOL option);
   HRESULT Unsuppress();
+  // Filed under the type of the pattern base, whatever the kind.
+  HRESULT get_CompanionObject(Companion** result);
 
   // E_FAIL once the pattern is gone.
   HRESULT GetPattern(RDxComponentPattern*& pattern) const { return GetNode(pattern); }

@@ -129,6 +129,20 @@ TEST_F(PatternFixture, AnIndependentElementStaysWhereItStands) {
   EXPECT_THAT(PlaceOf(second), IsPoint(2 * std::numbers::sqrt2, 2 * std::numbers::sqrt2, 0));
 }
 
+TEST_F(PatternFixture, APatternSeenThroughAnOccurrenceHandsOutWhatItFollowsAsSeenThere) {
+  const Late pattern = AddCircular(3, L"90 deg");
+  const Late center = Document()(L"WorkPoints")(L"Item", 1);
+  ASSERT_OK(pattern.Put(L"BasePoint", center));
+  EXPECT_TRUE(IsSameObject(pattern(L"BasePoint").Object(), center.Object()));
+  const TestDocument top = NewAssembly();
+  const CComPtr<ComponentOccurrence> seen = top.Place(assembly_, 0, 0, 10);
+  const Late proxy = Late(seen)(L"CreateGeometryProxy", pattern);
+  EXPECT_EQ(proxy(L"Type").Integer(), kCircularOccurrencePatternProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"ContainingOccurrence").Object(), seen.p));
+  EXPECT_TRUE(IsSameObject(proxy(L"AxisEntity")(L"ContainingOccurrence").Object(), seen.p));
+  EXPECT_TRUE(IsSameObject(proxy(L"BasePoint")(L"ContainingOccurrence").Object(), seen.p));
+}
+
 TEST_F(PatternFixture, ARedefinitionKeepsSomeComponents) {
   const Late empty = Late(host_)(L"NewCollection");
   const Late circular = AddCircular(3, L"90 deg");

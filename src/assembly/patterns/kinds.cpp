@@ -131,8 +131,7 @@ HRESULT CKxCircularOccurrencePattern::get_BasePoint(IDispatch** result) {
   const FBxPathedObject& point = pattern->GetData().basePoint;
   if (point.IsNull() || !point.StoredObject())
     return S_OK;
-  KX_REQUIRE(Factory(), E_FAIL);
-  return Factory()->GetObjectFromPathedObject(point, KX_IID_AND_OUT(result));
+  return GetObjectSeenHere(point, result);
 }
 
 HRESULT CKxCircularOccurrencePattern::put_BasePoint(IUnknown* point) {

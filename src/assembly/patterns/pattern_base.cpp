@@ -233,8 +233,14 @@ HRESULT CKxOccurrencePatternBase::GetDirectionObject(const RDxDirection& directi
   KX_CLEAR_OUT(result);
   if (direction.type == 0 || direction.entity.IsNull())
     return S_OK;
+  return GetObjectSeenHere(direction.entity, result);
+}
+
+HRESULT CKxOccurrencePatternBase::GetObjectSeenHere(const FBxPathedObject& object,
+                                                    IDispatch** result) {
+  KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory(), E_FAIL);
-  FBxPathedObject seen = direction.entity;
+  FBxPathedObject seen = object;
   if (InContext()) {
     FBxPath combined;
     KX_TRY(KxCombineObjectPath(Occurrence(), RDxOccurrenceUtil::GetPath(seen.Path()), combined));

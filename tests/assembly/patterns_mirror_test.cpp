@@ -90,6 +90,21 @@ TEST_F(MirrorTest, TheHostMakesNoNewAssemblyAndKeepsTheTextsItIsGiven) {
                 .Result(),
             E_INVALIDARG);
 
+  // A script passes its map by reference; a plain number is no map.
+  const Late list = Late(host_)(L"NewCollection");
+  ASSERT_OK(list(L"Add", Late(b_)).Result());
+  const Late plane = Document()(L"WorkPlanes")(L"Item", L"YZ Plane");
+  const Late map = Late(host_)(L"NewNameValueMap");
+  ASSERT_OK(map(L"Add", L"GroundNewComponents", true).Result());
+  CComVariant held(map.Object());
+  VARIANT byReference;
+  byReference.vt = VT_BYREF | VT_VARIANT;
+  byReference.pvarVal = &held;
+  const Late referred = Mirrors()(L"CreateDefinition", true, list, plane, byReference);
+  ASSERT_OK(referred.Result());
+  EXPECT_TRUE(referred(L"GroundNewComponents").Flag());
+  EXPECT_HR(Mirrors()(L"CreateDefinition", true, list, plane, 5).Result(), E_INVALIDARG);
+
   const Late component = definition(L"MirrorComponents")(L"Item", 1);
   EXPECT_EQ(component(L"Choice").Integer(), 1);
   ASSERT_OK(component.Put(L"Choice", 3));

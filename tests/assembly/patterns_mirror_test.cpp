@@ -43,6 +43,13 @@ TEST_F(MirrorTest, AMirrorPatternPlacesAGroundedImageOfItsSource) {
   EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
   EXPECT_EQ(Mirrors()(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(Mirrors()(L"Item", 1).Object(), pattern.Object()));
+  // An index that cannot be copied gives the copy's reason.
+  VARIANT broken{};
+  broken.vt = 0x7F;
+  CComPtr<OccurrenceMirrorPattern> none;
+  EXPECT_HR(Mirrors().As<OccurrenceMirrorPatterns>()->get_Item(broken, &none), DISP_E_BADVARTYPE);
+  EXPECT_EQ(none, nullptr);
+  EXPECT_HR(Mirrors()(L"Item", L"").Result(), E_INVALIDARG);
 
   const Late image = pattern(L"OccurrencePatternElements")(L"Item", 2);
   EXPECT_TRUE(image(L"Occurrences")(L"Item", 1)(L"Grounded").Flag());

@@ -174,6 +174,11 @@ TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
   const Late pattern = AddCircular(3, L"90 deg");
   EXPECT_HR(Patterns()(L"Item", 2).Result(), E_INVALIDARG);
   EXPECT_HR(Patterns()(L"Item", L"nothing").Result(), E_INVALIDARG);
+  VARIANT broken{};
+  broken.vt = 0x7F;
+  CComPtr<OccurrencePattern> none;
+  EXPECT_HR(Patterns().As<OccurrencePatterns>()->get_Item(broken, &none), DISP_E_BADVARTYPE);
+  EXPECT_EQ(none, nullptr);
   EXPECT_HR(pattern.Put(L"Name", L""), E_INVALIDARG);
   ASSERT_OK(pattern.Put(L"Name", L"Bolts"));
   EXPECT_EQ(pattern(L"Name").Text(), L"Bolts");

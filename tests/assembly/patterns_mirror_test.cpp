@@ -90,8 +90,7 @@ TEST_F(MirrorTest, TheHostMakesNoNewAssemblyAndKeepsTheTextsItIsGiven) {
   ASSERT_OK(definition.Put(L"TextSettingOne", L"..\\\\elsewhere\\\\Mirror.iam"));
   EXPECT_EQ(definition(L"TextSettingOne").Text(), L"..\\\\elsewhere\\\\Mirror.iam");
 
-  // Options that are no Booleans are passed over; a plain number is no map.
-  EXPECT_FALSE(Define(true, L"GroundNewComponents", false)(L"GroundNewComponents").Flag());
+  // A definition needs a component.
   EXPECT_HR(Mirrors()(L"CreateDefinition", true, Late(host_)(L"NewCollection"),
                       Document()(L"WorkPlanes")(L"Item", 1))
                 .Result(),
@@ -111,6 +110,11 @@ TEST_F(MirrorTest, TheHostMakesNoNewAssemblyAndKeepsTheTextsItIsGiven) {
   ASSERT_OK(referred.Result());
   EXPECT_TRUE(referred(L"GroundNewComponents").Flag());
   EXPECT_HR(Mirrors()(L"CreateDefinition", true, list, plane, 5).Result(), E_INVALIDARG);
+  // Options that are no Booleans are passed over.
+  const Late numbers = Late(host_)(L"NewNameValueMap");
+  ASSERT_OK(numbers(L"Add", L"GroundNewComponents", LONG{1}).Result());
+  EXPECT_FALSE(
+      Mirrors()(L"CreateDefinition", true, list, plane, numbers)(L"GroundNewComponents").Flag());
 
   const Late component = definition(L"MirrorComponents")(L"Item", 1);
   EXPECT_EQ(component(L"Choice").Integer(), 1);

@@ -141,6 +141,8 @@ TEST_F(PatternFixture, APatternSeenThroughAnOccurrenceHandsOutWhatItFollowsAsSee
   EXPECT_TRUE(IsSameObject(proxy(L"ContainingOccurrence").Object(), seen.p));
   EXPECT_TRUE(IsSameObject(proxy(L"AxisEntity")(L"ContainingOccurrence").Object(), seen.p));
   EXPECT_TRUE(IsSameObject(proxy(L"BasePoint")(L"ContainingOccurrence").Object(), seen.p));
+  EXPECT_TRUE(IsSameObject(proxy(L"Count").Object(), pattern(L"Count").Object()));
+  EXPECT_EQ(proxy(L"OccurrencePatternElements")(L"Item", 2)(L"Components")(L"Count").Integer(), 1);
 }
 
 TEST_F(PatternFixture, ARedefinitionKeepsSomeComponents) {

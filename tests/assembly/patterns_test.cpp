@@ -70,6 +70,53 @@ TEST_F(PatternFixture, ACircularPatternPlacesRealCopiesThatRegrowWithTheirCount)
   EXPECT_EQ(third(L"Name").Text(), L"Element:3");
 }
 
+TEST_F(PatternFixture, APatternRegrowsWhenAnotherParameterChangesItsCount) {
+  const Late n =
+      Document()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"N", L"4", L"ul");
+  ASSERT_OK(n.Result());
+  const Late pattern = AddCircular(4, L"60 deg");
+  ASSERT_OK(pattern.Result());
+  ASSERT_OK(pattern(L"Count").Put(L"Expression", L"N"));
+  const Late elements = pattern(L"OccurrencePatternElements");
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  const Late third = elements(L"Item", 3);
+  const Late copy = third(L"Occurrences")(L"Item", 1);
+
+  // Up: the elements that remain keep their occurrences, and the new ones stand in their places.
+  ASSERT_OK(n.Put(L"Expression", L"6"));
+  EXPECT_NEAR(pattern(L"Count")(L"Value").Number(), 6, 1e-12);
+  EXPECT_EQ(elements(L"Count").Integer(), 6);
+  EXPECT_TRUE(IsSameObject(third(L"Occurrences")(L"Item", 1).Object(), copy.Object()));
+  EXPECT_THAT(PlaceOf(third), IsPoint(-2, 2 * kRoot3, 0));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 5)), IsPoint(-2, -2 * kRoot3, 0));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 6)), IsPoint(2, -2 * kRoot3, 0));
+  EXPECT_NEAR(Mass(), 0.012, 1e-12);
+
+  // Down: the rest go.
+  ASSERT_OK(n.Put(L"Value", 2.0));
+  EXPECT_EQ(elements(L"Count").Integer(), 2);
+  EXPECT_HR(third(L"Name").Result(), E_FAIL);
+  EXPECT_NEAR(Mass(), 0.004, 1e-12);
+
+  // Each edit is one step, its regrowth with it.
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(elements(L"Count").Integer(), 6);
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_NEAR(n(L"Value").Number(), 4, 1e-12);
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  EXPECT_TRUE(IsSameObject(third(L"Occurrences")(L"Item", 1).Object(), copy.Object()));
+  EXPECT_THAT(PlaceOf(third), IsPoint(-2, 2 * kRoot3, 0));
+  EXPECT_NEAR(Mass(), 0.008, 1e-12);
+
+  // A count below 1 leaves the elements as they were and the pattern unwell.
+  ASSERT_OK(n.Put(L"Expression", L"0"));
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  EXPECT_EQ(pattern(L"HealthStatus").Integer(), kSickHealth);
+  ASSERT_OK(n.Put(L"Expression", L"3"));
+  EXPECT_EQ(elements(L"Count").Integer(), 3);
+  EXPECT_EQ(pattern(L"HealthStatus").Integer(), kUpToDateHealth);
+}
+
 TEST_F(PatternFixture, AFittedCircularPatternSplitsItsAngle) {
   const Late pattern = AddCircular(4, L"360 deg");
   ASSERT_OK(pattern.Result());

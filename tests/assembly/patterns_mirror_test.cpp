@@ -43,6 +43,13 @@ TEST_F(MirrorTest, AMirrorPatternPlacesAGroundedImageOfItsSource) {
   EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
   EXPECT_EQ(Mirrors()(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(Mirrors()(L"Item", 1).Object(), pattern.Object()));
+  // An index that cannot be copied gives the copy's reason.
+  VARIANT broken{};
+  broken.vt = 0x7F;
+  CComPtr<OccurrenceMirrorPattern> none;
+  EXPECT_HR(Mirrors().As<OccurrenceMirrorPatterns>()->get_Item(broken, &none), DISP_E_BADVARTYPE);
+  EXPECT_EQ(none, nullptr);
+  EXPECT_HR(Mirrors()(L"Item", L"").Result(), E_INVALIDARG);
 
   const Late image = pattern(L"OccurrencePatternElements")(L"Item", 2);
   EXPECT_TRUE(image(L"Occurrences")(L"Item", 1)(L"Grounded").Flag());
@@ -83,12 +90,31 @@ TEST_F(MirrorTest, TheHostMakesNoNewAssemblyAndKeepsTheTextsItIsGiven) {
   ASSERT_OK(definition.Put(L"TextSettingOne", L"..\\\\elsewhere\\\\Mirror.iam"));
   EXPECT_EQ(definition(L"TextSettingOne").Text(), L"..\\\\elsewhere\\\\Mirror.iam");
 
-  // Options that are no Booleans are passed over; a plain number is no map.
-  EXPECT_FALSE(Define(true, L"GroundNewComponents", false)(L"GroundNewComponents").Flag());
+  // A definition needs a component.
   EXPECT_HR(Mirrors()(L"CreateDefinition", true, Late(host_)(L"NewCollection"),
                       Document()(L"WorkPlanes")(L"Item", 1))
                 .Result(),
             E_INVALIDARG);
+
+  // A script passes its map by reference; a plain number is no map.
+  const Late list = Late(host_)(L"NewCollection");
+  ASSERT_OK(list(L"Add", Late(b_)).Result());
+  const Late plane = Document()(L"WorkPlanes")(L"Item", L"YZ Plane");
+  const Late map = Late(host_)(L"NewNameValueMap");
+  ASSERT_OK(map(L"Add", L"GroundNewComponents", true).Result());
+  CComVariant held(map.Object());
+  VARIANT byReference;
+  byReference.vt = VT_BYREF | VT_VARIANT;
+  byReference.pvarVal = &held;
+  const Late referred = Mirrors()(L"CreateDefinition", true, list, plane, byReference);
+  ASSERT_OK(referred.Result());
+  EXPECT_TRUE(referred(L"GroundNewComponents").Flag());
+  EXPECT_HR(Mirrors()(L"CreateDefinition", true, list, plane, 5).Result(), E_INVALIDARG);
+  // Options that are no Booleans are passed over.
+  const Late numbers = Late(host_)(L"NewNameValueMap");
+  ASSERT_OK(numbers(L"Add", L"GroundNewComponents", LONG{1}).Result());
+  EXPECT_FALSE(
+      Mirrors()(L"CreateDefinition", true, list, plane, numbers)(L"GroundNewComponents").Flag());
 
   const Late component = definition(L"MirrorComponents")(L"Item", 1);
   EXPECT_EQ(component(L"Choice").Integer(), 1);

@@ -70,6 +70,53 @@ TEST_F(PatternFixture, ACircularPatternPlacesRealCopiesThatRegrowWithTheirCount)
   EXPECT_EQ(third(L"Name").Text(), L"Element:3");
 }
 
+TEST_F(PatternFixture, APatternRegrowsWhenAnotherParameterChangesItsCount) {
+  const Late n =
+      Document()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"N", L"4", L"ul");
+  ASSERT_OK(n.Result());
+  const Late pattern = AddCircular(4, L"60 deg");
+  ASSERT_OK(pattern.Result());
+  ASSERT_OK(pattern(L"Count").Put(L"Expression", L"N"));
+  const Late elements = pattern(L"OccurrencePatternElements");
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  const Late third = elements(L"Item", 3);
+  const Late copy = third(L"Occurrences")(L"Item", 1);
+
+  // Up: the elements that remain keep their occurrences, and the new ones stand in their places.
+  ASSERT_OK(n.Put(L"Expression", L"6"));
+  EXPECT_NEAR(pattern(L"Count")(L"Value").Number(), 6, 1e-12);
+  EXPECT_EQ(elements(L"Count").Integer(), 6);
+  EXPECT_TRUE(IsSameObject(third(L"Occurrences")(L"Item", 1).Object(), copy.Object()));
+  EXPECT_THAT(PlaceOf(third), IsPoint(-2, 2 * kRoot3, 0));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 5)), IsPoint(-2, -2 * kRoot3, 0));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 6)), IsPoint(2, -2 * kRoot3, 0));
+  EXPECT_NEAR(Mass(), 0.012, 1e-12);
+
+  // Down: the rest go.
+  ASSERT_OK(n.Put(L"Value", 2.0));
+  EXPECT_EQ(elements(L"Count").Integer(), 2);
+  EXPECT_HR(third(L"Name").Result(), E_FAIL);
+  EXPECT_NEAR(Mass(), 0.004, 1e-12);
+
+  // Each edit is one step, its regrowth with it.
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(elements(L"Count").Integer(), 6);
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_NEAR(n(L"Value").Number(), 4, 1e-12);
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  EXPECT_TRUE(IsSameObject(third(L"Occurrences")(L"Item", 1).Object(), copy.Object()));
+  EXPECT_THAT(PlaceOf(third), IsPoint(-2, 2 * kRoot3, 0));
+  EXPECT_NEAR(Mass(), 0.008, 1e-12);
+
+  // A count below 1 leaves the elements as they were and the pattern unwell.
+  ASSERT_OK(n.Put(L"Expression", L"0"));
+  EXPECT_EQ(elements(L"Count").Integer(), 4);
+  EXPECT_EQ(pattern(L"HealthStatus").Integer(), kSickHealth);
+  ASSERT_OK(n.Put(L"Expression", L"3"));
+  EXPECT_EQ(elements(L"Count").Integer(), 3);
+  EXPECT_EQ(pattern(L"HealthStatus").Integer(), kUpToDateHealth);
+}
+
 TEST_F(PatternFixture, AFittedCircularPatternSplitsItsAngle) {
   const Late pattern = AddCircular(4, L"360 deg");
   ASSERT_OK(pattern.Result());
@@ -129,7 +176,42 @@ TEST_F(PatternFixture, AnIndependentElementStaysWhereItStands) {
   EXPECT_THAT(PlaceOf(second), IsPoint(2 * std::numbers::sqrt2, 2 * std::numbers::sqrt2, 0));
 }
 
+TEST_F(PatternFixture, APatternSeenThroughAnOccurrenceHandsOutWhatItFollowsAsSeenThere) {
+  const Late pattern = AddCircular(3, L"90 deg");
+  const Late center = Document()(L"WorkPoints")(L"Item", 1);
+  ASSERT_OK(pattern.Put(L"BasePoint", center));
+  EXPECT_TRUE(IsSameObject(pattern(L"BasePoint").Object(), center.Object()));
+  const TestDocument top = NewAssembly();
+  const CComPtr<ComponentOccurrence> seen = top.Place(assembly_, 0, 0, 10);
+  const Late proxy = Late(seen)(L"CreateGeometryProxy", pattern);
+  EXPECT_EQ(proxy(L"Type").Integer(), kCircularOccurrencePatternProxyObject);
+  EXPECT_TRUE(IsSameObject(proxy(L"ContainingOccurrence").Object(), seen.p));
+  EXPECT_TRUE(IsSameObject(proxy(L"AxisEntity")(L"ContainingOccurrence").Object(), seen.p));
+  EXPECT_TRUE(IsSameObject(proxy(L"BasePoint")(L"ContainingOccurrence").Object(), seen.p));
+  EXPECT_TRUE(IsSameObject(proxy(L"Count").Object(), pattern(L"Count").Object()));
+  EXPECT_EQ(proxy(L"OccurrencePatternElements")(L"Item", 2)(L"Components")(L"Count").Integer(), 1);
+}
+
+TEST_F(PatternFixture, ARedefinitionKeepsSomeComponents) {
+  const Late empty = Late(host_)(L"NewCollection");
+  const Late circular = AddCircular(3, L"90 deg");
+  EXPECT_HR(circular.Put(L"ParentComponents", empty), E_FAIL);
+  const Late rectangular =
+      Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 3.0, 2);
+  EXPECT_HR(rectangular.Put(L"ParentComponents", empty), E_FAIL);
+  EXPECT_EQ(circular(L"ParentComponents")(L"Count").Integer(), 1);
+  EXPECT_EQ(rectangular(L"OccurrencePatternElements")(L"Count").Integer(), 2);
+}
+
 TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
+  // A direction is a work axis or a sketch line of the assembly, or an entity of an occurrence.
+  const Late plane = Document()(L"WorkPlanes")(L"Item", L"XY Plane");
+  EXPECT_HR(Patterns()(L"AddRectangularPattern", Components(), plane, true, 3.0, 2).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(
+      Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 3.0, 2, plane, true, 1.0, 2)
+          .Result(),
+      E_INVALIDARG);
   EXPECT_HR(Patterns()(L"AddCircularPattern", Components(), ZAxis(), true, L"90 deg", 0).Result(),
             E_INVALIDARG);
   EXPECT_HR(
@@ -141,12 +223,19 @@ TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
   const Late pattern = AddCircular(3, L"90 deg");
   EXPECT_HR(Patterns()(L"Item", 2).Result(), E_INVALIDARG);
   EXPECT_HR(Patterns()(L"Item", L"nothing").Result(), E_INVALIDARG);
+  VARIANT broken{};
+  broken.vt = 0x7F;
+  CComPtr<OccurrencePattern> none;
+  EXPECT_HR(Patterns().As<OccurrencePatterns>()->get_Item(broken, &none), DISP_E_BADVARTYPE);
+  EXPECT_EQ(none, nullptr);
   EXPECT_HR(pattern.Put(L"Name", L""), E_INVALIDARG);
   ASSERT_OK(pattern.Put(L"Name", L"Bolts"));
   EXPECT_EQ(pattern(L"Name").Text(), L"Bolts");
   EXPECT_TRUE(IsSameObject(Patterns()(L"Item", L"BOLTS").Object(), pattern.Object()));
   EXPECT_HR(pattern(L"OccurrencePatternElements")(L"Item", 4).Result(), E_INVALIDARG);
   EXPECT_EQ(pattern(L"HealthStatus").Integer(), kUpToDateHealth);
+  // A pattern's companion is filed under the type of the pattern base, whatever its kind.
+  EXPECT_EQ(pattern(L"CompanionObject")(L"Type").Integer(), kOccurrencePatternObject);
   EXPECT_FALSE(pattern(L"IsNested").Flag());
   EXPECT_EQ(pattern(L"ParentOccurrencePatternElement").Object(), nullptr);
   ASSERT_OK(pattern(L"Suppress").Result());
@@ -154,6 +243,17 @@ TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
   EXPECT_NEAR(Mass(), 0, 1e-12);
   ASSERT_OK(pattern(L"Unsuppress").Result());
   EXPECT_NEAR(Mass(), 0.006, 1e-12);
+}
+
+TEST_F(PatternFixture, PatternsAreFoundByTheirNamesAsTheyStand) {
+  const Late first = AddCircular(3, L"90 deg");
+  const Late second = AddCircular(2, L"45 deg");
+  ASSERT_OK(first.Put(L"Name", L"Bolts"));
+  ASSERT_OK(second.Put(L"Name", L"bolts"));
+  // Of two names alike but for case the first is found; a number behind a name names nothing.
+  EXPECT_TRUE(IsSameObject(Patterns()(L"Item", L"BOLTS").Object(), first.Object()));
+  EXPECT_HR(Patterns()(L"Item", L"Bolts2").Result(), E_INVALIDARG);
+  EXPECT_TRUE(IsSameObject(Patterns()(L"Item", 2).Object(), second.Object()));
 }
 
 }  // namespace

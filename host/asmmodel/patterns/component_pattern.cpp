@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "apikit/early_return.h"
 #include "asmmodel/mirror_data.h"
+#include "asmmodel/patterns/pattern_operations.h"
 #include "asmmodel/relations/entities.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/occurrence_path.h"
@@ -237,6 +239,16 @@ std::optional<ZmGeMatrix3d> RDxComponentPattern::PlacementOf(int number) const {
 }
 
 HRESULT RDxComponentPattern::Compute() {
+  // A count that follows another parameter changes without an edit of the pattern: it regrows
+  // here, in the transaction of that edit, so that one undo takes both back.
+  if (KxIsA<RDxPolarUnassociatedComponentPatternCopy, RDxRectUnassociatedComponentPatternCopy>(
+          GetCopy())) {
+    const auto live = std::ranges::count_if(
+        GetElements(),
+        [](const RDxComponentPatternElement* element) { return !element->IsDeleted(); });
+    if (live != WantedElementCount())
+      KX_TRY(Transact(L"Pattern Count", [&] { KxPatternOperations::Regrow(*this); }));
+  }
   const std::vector<RDxComponentInstance*> parents = GetParents();
   for (RDxComponentPatternElement* element : GetElements()) {
     const int number = element->GetElementNumber();

@@ -102,9 +102,9 @@ void SetParameter(RDxReal* parameter, double number, const std::wstring& text) {
           "A pattern was given a value of the wrong kind.");
 }
 
-// Adds and deletes elements so that the pattern has as many as its counts ask for: those whose
-// numbers remain keep their nodes and occurrences.
-void Regrow(RDxComponentPattern& pattern) {
+}  // namespace
+
+void KxPatternOperations::Regrow(RDxComponentPattern& pattern) {
   const int wanted = pattern.WantedElementCount();
   Require(wanted >= 1, "A pattern's count is at least 1.");
   RDxFragment& fragment = *pattern.GetFragment();
@@ -149,6 +149,8 @@ void Regrow(RDxComponentPattern& pattern) {
   }
   pattern.SetElements(std::move(kept));
 }
+
+namespace {
 
 // The copies of every element beyond the first go, to be made again from new parents.
 void DropCopies(RDxComponentPattern& pattern) {

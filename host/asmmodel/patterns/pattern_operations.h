@@ -40,6 +40,9 @@ HRESULT Delete(RDxComponentPattern& pattern);
 HRESULT Suppress(RDxComponentPattern& pattern, bool suppress);
 HRESULT SetIndependent(RDxComponentPatternElement& element, bool independent);
 HRESULT SetSuppressed(RDxComponentPatternElement& element, bool suppressed);
+// Within an edit: adds and deletes elements so that the pattern has as many as its counts ask
+// for; those whose numbers remain keep their nodes and occurrences. Throws when a count is below 1.
+void Regrow(RDxComponentPattern& pattern);
 // 4 a column count, 5 a row count, 6 a circular count.
 HRESULT SetCount(RDxComponentPattern& pattern, const std::wstring& expression, int code);
 

@@ -35,12 +35,14 @@ long long LeadingNumber(std::wstring_view text) {
   return negative ? -number : number;
 }
 
-std::optional<std::size_t> FindName(std::wstring_view name,
-                                    const std::vector<std::wstring>& names) {
+std::optional<std::size_t> FindName(std::wstring_view name, const std::vector<std::wstring>& names,
+                                    bool numbered) {
   for (std::size_t index = 0; index < names.size(); ++index) {
     if (EqualIgnoringCase(names[index], name))
       return index;
   }
+  if (!numbered)
+    return std::nullopt;
   for (std::size_t first = 0; first < names.size(); ++first) {
     const std::wstring& stem = names[first];
     if (name.size() <= stem.size() || !EqualIgnoringCase(name.substr(0, stem.size()), stem))
@@ -60,7 +62,7 @@ std::optional<std::size_t> FindName(std::wstring_view name,
 }  // namespace
 
 HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstring>& names,
-                             std::size_t& position) {
+                             std::size_t& position, bool numbered) {
   // A copy that cannot be made is the client's error, not an exception.
   CComVariant copy;
   KX_TRY(copy.Copy(&index));
@@ -73,7 +75,7 @@ HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstrin
     const std::wstring_view name =
         copy.bstrVal ? std::wstring_view(copy.bstrVal, SysStringLen(copy.bstrVal)) : L"";
     KX_REQUIRE(!name.empty(), E_INVALIDARG);
-    const auto found = FindName(name, names);
+    const auto found = FindName(name, names, numbered);
     KX_REQUIRE(found, E_INVALIDARG);
     position = *found;
     return S_OK;

@@ -239,7 +239,8 @@ HRESULT CKxOccurrenceMirrorPatterns::get_Item(VARIANT index, OccurrenceMirrorPat
   for (const RDxComponentPattern* pattern : patterns)
     names.push_back(pattern->GetName());
   std::size_t position = 0;
-  KX_TRY(KxFindNameOrPosition(index, names, position));
+  // Patterns are found by their names as they stand, never by a number behind a name.
+  KX_TRY(KxFindNameOrPosition(index, names, position, false));
   const CComPtr<CKxOccurrencePatterns> all = Patterns();
   KX_REQUIRE(all, E_FAIL);
   return all->GetOrCreatePatternObject(*patterns[position], nullptr, KX_IID_AND_OUT(result));

@@ -53,6 +53,8 @@ HRESULT CKxCircularOccurrencePattern::Redefine(
   record.keepBasePoint = true;
   record.incremental = data.incremental;
   change(record);
+  // What a client gives is held to the same: some components, and an axis.
+  KX_REQUIRE(!record.components.empty() && !record.axis.IsNull(), E_FAIL);
   return service->RedefineCircularPattern(*pattern, record);
 }
 
@@ -129,8 +131,7 @@ HRESULT CKxCircularOccurrencePattern::get_BasePoint(IDispatch** result) {
   const FBxPathedObject& point = pattern->GetData().basePoint;
   if (point.IsNull() || !point.StoredObject())
     return S_OK;
-  KX_REQUIRE(Factory(), E_FAIL);
-  return Factory()->GetObjectFromPathedObject(point, KX_IID_AND_OUT(result));
+  return GetObjectSeenHere(point, result);
 }
 
 HRESULT CKxCircularOccurrencePattern::put_BasePoint(IUnknown* point) {
@@ -185,6 +186,7 @@ HRESULT CKxRectangularOccurrencePattern::Redefine(
   record.rowMidPlane = data.rowMidPlane;
   record.columnMidPlane = data.columnMidPlane;
   change(record);
+  KX_REQUIRE(!record.components.empty(), E_FAIL);
   return service->RedefineRectangularPattern(*pattern, record);
 }
 

@@ -6,6 +6,7 @@
 #include "assembly/patterns/elements.h"
 #include "assembly/patterns/patterns.h"
 #include "core/arguments/objects.h"
+#include "core/companion.h"
 #include "core/factory/private_factory.h"
 #include "core/object_paths.h"
 #include "dsgmodel/occurrence_path.h"
@@ -219,13 +220,27 @@ HRESULT CKxOccurrencePatternBase::Unsuppress() {
   return service->SuppressPattern(*pattern, false, false);
 }
 
+HRESULT CKxOccurrencePatternBase::get_CompanionObject(Companion** result) {
+  KX_CLEAR_OUT(result);
+  IKxGeometryProxy* const self = this;
+  return InContext()
+             ? KxGetCompanionObjectByPath(self, Occurrence(), kOccurrencePatternObject, result)
+             : KxGetCompanionObject(self, Factory(), kOccurrencePatternObject, result);
+}
+
 HRESULT CKxOccurrencePatternBase::GetDirectionObject(const RDxDirection& direction,
                                                      IDispatch** result) {
   KX_CLEAR_OUT(result);
   if (direction.type == 0 || direction.entity.IsNull())
     return S_OK;
+  return GetObjectSeenHere(direction.entity, result);
+}
+
+HRESULT CKxOccurrencePatternBase::GetObjectSeenHere(const FBxPathedObject& object,
+                                                    IDispatch** result) {
+  KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory(), E_FAIL);
-  FBxPathedObject seen = direction.entity;
+  FBxPathedObject seen = object;
   if (InContext()) {
     FBxPath combined;
     KX_TRY(KxCombineObjectPath(Occurrence(), RDxOccurrenceUtil::GetPath(seen.Path()), combined));

@@ -37,6 +37,8 @@ class CKxOccurrencePatternBase : public KxNodeObject {
   HRESULT get_SuppressionState(LONG* state);
   HRESULT Suppress(VARIANT_BOOL option);
   HRESULT Unsuppress();
+  // Filed under the type of the pattern base, whatever the kind.
+  HRESULT get_CompanionObject(Companion** result);
 
   // E_FAIL once the pattern is gone.
   HRESULT GetPattern(RDxComponentPattern*& pattern) const { return GetNode(pattern); }
@@ -60,6 +62,8 @@ class CKxOccurrencePatternBase : public KxNodeObject {
   HRESULT GetParentsAsPathedObjects(std::vector<FBxPathedObject>& components) const;
   // A direction of the pattern's record as this object sees it, and as a client's object.
   HRESULT GetDirectionObject(const RDxDirection& direction, IDispatch** result);
+  // An object of the pattern's record, as this object sees it.
+  HRESULT GetObjectSeenHere(const FBxPathedObject& object, IDispatch** result);
   // The parameter of a value of the pattern, as a client's Parameter.
   HRESULT GetParameterObject(const RDxReal* parameter, Parameter** result);
   // The pathed object of an argument that must lie in the pattern's own document.

@@ -13,6 +13,8 @@
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "idl/components.h"
+#include "idl/sketch/lines.h"
+#include "idl/workfeatures/work_axes.h"
 #include "paramcore/fragment.h"
 
 HRESULT CKxOccurrencePatterns::ListPatterns(bool mirrors,
@@ -56,7 +58,8 @@ HRESULT CKxOccurrencePatterns::get_Item(VARIANT index, OccurrencePattern** resul
   for (const RDxComponentPattern* pattern : patterns)
     names.push_back(pattern->GetName());
   std::size_t position = 0;
-  KX_TRY(KxFindNameOrPosition(index, names, position));
+  // Patterns are found by their names as they stand, never by a number behind a name.
+  KX_TRY(KxFindNameOrPosition(index, names, position, false));
   return GetOrCreatePatternObject(*patterns[position], nullptr, KX_IID_AND_OUT(result));
 }
 
@@ -79,15 +82,18 @@ HRESULT CKxOccurrencePatterns::ReadComponents(ObjectCollection* components,
   return KxGetPathedObjectsOfCollection(components, objects);
 }
 
-// An entity seen through an occurrence passes; one of the assembly's own must lie in it.
+// An entity seen through an occurrence passes; else a work axis or a sketch line, which must lie
+// in the assembly.
 HRESULT CKxOccurrencePatterns::ReadDirection(IUnknown* entity, FBxPathedObject& pathed) {
   KX_REQUIRE(entity, E_INVALIDARG);
   RSeDatabase* database = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(Factory()->GetDatabase(database));
-  KX_TRY(KxGetPathedObject(entity, pathed));
   if (KxAnswers(entity, IidOf<IKxGeometryProxy>()))
-    return S_OK;
+    return KxGetPathedObject(entity, pathed);
+  KX_REQUIRE(KxAnswers(entity, IidOf<WorkAxis>()) || KxAnswers(entity, IidOf<SketchLine>()),
+             E_INVALIDARG);
+  KX_TRY(KxGetPathedObject(entity, pathed));
   KX_REQUIRE(pathed.Path().IsNull() && pathed.Database() == database, E_INVALIDARG);
   return S_OK;
 }

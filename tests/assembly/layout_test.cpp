@@ -110,8 +110,9 @@ TEST_F(LayoutTest, SeenThroughAnOccurrenceItAnswersItsProxy) {
   RDxCompositeAssyConstraint* node = SeedLayout();
   const auto direct = Layout(node);
   CComPtr<IUnknown> proxy;
-  EXPECT_HR(direct->QueryInterface(IidOf<LayoutConstraintProxy>(), reinterpret_cast<void**>(&proxy)),
-            E_NOINTERFACE);
+  EXPECT_HR(
+      direct->QueryInterface(IidOf<LayoutConstraintProxy>(), reinterpret_cast<void**>(&proxy)),
+      E_NOINTERFACE);
   EXPECT_HR(direct->QueryInterface(IidOf<IKxGeometryProxy>(), reinterpret_cast<void**>(&proxy)),
             E_NOINTERFACE);
 

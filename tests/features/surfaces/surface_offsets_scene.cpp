@@ -5,6 +5,8 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/surfaces/face_offset.h"
 #include "dsgmodel/features/surfaces/mid_surface.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/surfaces/mid_surface_operations.h"
 
 namespace {
 
@@ -54,5 +56,9 @@ Scene SurfaceOffsetsScene() {
   RDxBody* const block = AddBlock(part, 2, 3, 4);
   SeedFaceOffset(part, {PartsOf<MIxFACE>(block)[1]}, 0.5);
   SeedMidSurface(part, {block});
+  // What the modeler is told of the block's thickness, so that its list holds one.
+  part.Service(&_IKxTarvelonDocumentSupport::GetFeatureService)
+      .MidSurfaces()
+      .SetKnownMidSurfaceThicknesses(*block, {{PartsOf<MIxFACE>(block)[0], 2.0, 1.0}});
   return {{part}};
 }

@@ -149,6 +149,19 @@ TEST_F(LayoutTest, AsAnAssemblyConstraintItAnswersOnlyWhatItHas) {
   EXPECT_HR(Try(constraint, &AssemblyConstraint::get_EntityOne), E_NOTIMPL);
   EXPECT_HR(Try(constraint, &AssemblyConstraint::get_GeometryOne), E_NOTIMPL);
   EXPECT_EQ(Get(layout, &LayoutConstraint::get_Name), L"Layout:1");
+  // What it does not have leaves no stale value for a client to release.
+  EXPECT_FALSE(suppressed);
+  IDispatch* entity = reinterpret_cast<IDispatch*>(1);
+  EXPECT_HR(constraint->get_EntityTwo(&entity), E_NOTIMPL);
+  EXPECT_EQ(entity, nullptr);
+  LayoutConstraint* parent = reinterpret_cast<LayoutConstraint*>(1);
+  EXPECT_HR(constraint->get_ParentLayoutConstraint(&parent), E_NOTIMPL);
+  EXPECT_EQ(parent, nullptr);
+  FlushConstraint* converted = reinterpret_cast<FlushConstraint*>(1);
+  EXPECT_HR(constraint->ConvertToFlush(nullptr, nullptr, CComVariant(), CComVariant(),
+                                       CComVariant(), &converted),
+            E_NOTIMPL);
+  EXPECT_EQ(converted, nullptr);
 
   // Late-bound through that part too.
   CComVariant name;

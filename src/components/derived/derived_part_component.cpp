@@ -185,8 +185,7 @@ HRESULT CKxDerivedPartComponentBase::get_SolidReferenceFeatures(
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedqBindDefinitions(
     qBindDefinitionsEnumerator** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("occurrence patterns");
+  return AwaitBrought(result);
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedSketchBlockDefinitions(

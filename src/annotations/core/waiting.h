@@ -6,7 +6,6 @@
 // search for.
 inline constexpr char kDimensionsAndGdt[] = "dimensions and GD&T";
 inline constexpr char kLeaderNotes[] = "leader notes";
-inline constexpr char kAnnotationPlanes[] = "annotation planes";
 inline constexpr char kSurfaceTextureSymbols[] = "surface-texture symbols";
 inline constexpr char kWeldingSymbols[] = "welding symbols";
 inline constexpr char kNoteSymbols[] = "general-note symbols";

@@ -137,7 +137,7 @@ HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* p
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
   KX_REQUIRE(plane, E_INVALIDARG);
-  return KxNotYetAvailable(kAnnotationPlanes);
+  return KxNotYetAvailable(kAnnotationAnchors);
 }
 
 HRESULT CKxModelGeneralNoteDefinition::get_Boxed(VARIANT_BOOL* boxed) {

@@ -1,9 +1,36 @@
 #include "assembly/features_scene.h"
 
+#include "asmmodel/features/body_modifying.h"
+#include "dsgmodel/assembly.h"
+#include "dsgmodel/topology_sets.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/extrude.h"
 #include "support/late.h"
 #include "support/solids.h"
+
+CComPtr<IDispatch> SeedAssemblyChamfer(const TestDocument& assembly, IUnknown* occurrence,
+                                       RDxChamferTypeEnum type, bool smoothChain, bool option) {
+  RDxBodyModifyingFeature* made = nullptr;
+  assembly.Edit([&] {
+    RDxFragment& fragment = assembly.Fragment();
+    auto* primitive = fragment.Create<RDxFeature>(RDxChamfer::kTemplate);
+    primitive->RemoveFromBrowser();
+    primitive->SetName({});
+    primitive->SetState(RDxChamfer::kEdges, RDxEdgeSet::Create(fragment, {}));
+    primitive->SetValue(RDxChamfer::kType, type);
+    EXPECT_OK(primitive->SetParameter(RDxChamfer::kDistance, RDxParameterInput(0.2),
+                                      RDxUnitKind::kLength));
+    primitive->SetValue(RDxChamfer::kSmoothChain, smoothChain);
+    primitive->SetValue(RDxChamfer::kOption, option);
+    made = fragment.Create<RDxBodyModifyingFeature>(RDxAssemblyFeatureKind::kChamfer, primitive);
+    made->SetName(fragment.NextName(RDxChamfer::kTemplate.stem));
+    made->ShowInBrowser();
+    RDxOccurrencePath path;
+    path.Append(NodeOf<RDxComponentInstance>(occurrence));
+    fragment.Create<RDxBodyOverrider>(made, std::move(path));
+  });
+  return assembly.Wrap<IDispatch>(made);
+}
 
 Scene AssemblyFeaturesScene() {
   const TestDocument block = NewPart();
@@ -24,5 +51,11 @@ Scene AssemblyFeaturesScene() {
   const Late proxy = placed(L"CreateGeometryProxy", bore);
   EXPECT_OK(proxy.Result());
   const Late spare = extrusions(L"CreateDefinition", profile, LONG{kCutOperation});
-  return {{block, assembly, top}, {proxy.Object().p, spare.Object().p, upper.Object().p}};
+  const Late chamfer(
+      SeedAssemblyChamfer(assembly, upper.Object(), RDxChamferTypeEnum::kDistance, true, false));
+  const Late chamferProxy = placed(L"CreateGeometryProxy", chamfer);
+  EXPECT_OK(chamferProxy.Result());
+  return {{block, assembly, top},
+          {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
+           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p}};
 }

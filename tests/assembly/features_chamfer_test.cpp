@@ -1,0 +1,123 @@
+#include "asmmodel/features/body_modifying.h"
+#include "assembly/features_scene.h"
+#include "dsgmodel/features/placed/chamfer.h"
+#include "idl/features/assembly/features.h"
+#include "idl/features/placed/chamfer.h"
+#include "idl/mass.h"
+#include "support/host_test.h"
+#include "support/late.h"
+#include "support/solids.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+// The answer of what waits for an area that is not built yet.
+constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
+
+bool Same(const Late& first, const Late& second) {
+  return IsSameObject(first.Object(), second.Object());
+}
+
+// A part that holds one block of 4 by 4 by 2, placed as A at the origin and as B on top of it.
+class AssemblyChamferTest : public HostTest {
+ protected:
+  Late Assembly() const { return Late(assembly_.Script()); }
+  Late Features() const { return Assembly()(L"Features"); }
+  Late Chamfers() const { return Features()(L"ChamferFeatures"); }
+  HRESULT VolumeResult() const { return Assembly()(L"MassProperties")(L"Volume").Result(); }
+
+  Late PartEdge(std::size_t index) const {
+    return Late(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(block_)[index]).p);
+  }
+  // An edge of the block as B places it.
+  Late EdgeOfB(std::size_t index) const { return b_(L"CreateGeometryProxy", PartEdge(index)); }
+  Late Edges(std::initializer_list<Late> items) const {
+    const Late edges = Late(host_.p)(L"NewEdgeCollection");
+    for (const Late& item : items) {
+      EXPECT_OK(edges(L"Add", item).Result());
+    }
+    return edges;
+  }
+
+  const TestDocument part_ = NewPart();
+  RDxBody* const block_ = AddBlock(part_, 4, 4, 2);
+  const TestDocument assembly_ = NewAssembly();
+  const Late a_{assembly_.Place(part_, 0, 0, 0)};
+  const Late b_{assembly_.Place(part_, 0, 0, 2)};
+};
+
+// The host does not keep the edges of a part in an assembly, so the chamfer of these tests is
+// seeded as the feature service would make it, with an empty set of edges.
+class SeededAssemblyChamferTest : public AssemblyChamferTest {
+ protected:
+  Late Seed(RDxChamferTypeEnum type, bool smoothChain, bool option) const {
+    return Late(SeedAssemblyChamfer(assembly_, b_.Object(), type, smoothChain, option));
+  }
+  void SetType(const Late& chamfer, RDxChamferTypeEnum type) const {
+    auto* feature = NodeOf<RDxBodyModifyingFeature>(chamfer.Object());
+    ASSERT_TRUE(feature);
+    assembly_.Edit([&] { feature->GetPrimitive()->SetValue(RDxChamfer::kType, type); });
+  }
+};
+
+TEST_F(AssemblyChamferTest, AnAssemblyListsItsChamfersAndWaitsForTheirEdges) {
+  EXPECT_EQ(Chamfers()(L"Type").Integer(), kChamferFeaturesObject);
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+  EXPECT_TRUE(Same(Features()(L"ChamferFeatures"), Chamfers()));
+  EXPECT_HR(Chamfers()(L"AddDistanceChamfer", Edges({EdgeOfB(0)}), 0.2, true, false, true).Result(),
+            kNotYetAvailable);
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+}
+
+TEST_F(SeededAssemblyChamferTest, ChamferReadsItsPrimitive) {
+  const Late chamfer = Seed(RDxChamferTypeEnum::kDistance, true, false);
+  ASSERT_TRUE(chamfer.Object());
+  EXPECT_EQ(chamfer(L"Type").Integer(), kChamferFeatureObject);
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 1);
+  EXPECT_EQ(Features()(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(Chamfers()(L"Item", 1), chamfer));
+  const std::wstring name = chamfer(L"Name").Text();
+  EXPECT_TRUE(Same(Chamfers()(L"Item", name.c_str()), chamfer));
+  EXPECT_TRUE(Same(Features()(L"Item", 1), chamfer));
+  EXPECT_EQ(chamfer(L"DefinitionType").Integer(), kDistanceChamfer);
+  EXPECT_TRUE(chamfer(L"StateFlag5").Flag());
+  EXPECT_FALSE(chamfer(L"StateFlag9").Flag());
+  EXPECT_TRUE(Same(chamfer(L"Participants")(L"Item", 1), b_));
+  // An empty set of edges is an empty collection.
+  const Late edges = chamfer(L"ChamferedEdges");
+  ASSERT_OK(edges.Result());
+  EXPECT_EQ(edges(L"Count").Integer(), 0);
+
+  const Late definition = chamfer(L"Definition");
+  EXPECT_EQ(definition(L"Type").Integer(), kDistanceChamferDefObject);
+  EXPECT_TRUE(Same(chamfer(L"Definition"), definition));
+  EXPECT_TRUE(Same(definition(L"GetParentFeature"), chamfer));
+  EXPECT_NEAR(definition(L"GetDistance")(L"Value").Number(), 0.2, kTolerance);
+
+  // A definition of another kind gives way when the chamfer's kind changes.
+  SetType(chamfer, RDxChamferTypeEnum::kTwoDistances);
+  EXPECT_EQ(chamfer(L"DefinitionType").Integer(), kTwoDistancesChamfer);
+  const Late two = chamfer(L"Definition");
+  EXPECT_EQ(two(L"Type").Integer(), kTwoDistancesChamferDefObject);
+  EXPECT_FALSE(Same(two, definition));
+  EXPECT_TRUE(Same(chamfer(L"Definition"), two));
+}
+
+TEST_F(SeededAssemblyChamferTest, MeasureOfAChamferedOccurrenceIsMissing) {
+  ASSERT_OK(VolumeResult());
+  const Late chamfer = Seed(RDxChamferTypeEnum::kDistanceAndAngle, false, true);
+  EXPECT_TRUE(chamfer(L"StateFlag9").Flag());
+  // The host does not shape a chamfer.
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  ASSERT_OK(chamfer.Put(L"Suppressed", true));
+  EXPECT_NEAR(Assembly()(L"MassProperties")(L"Volume").Number(), 64, kTolerance);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  ASSERT_OK(chamfer(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+  EXPECT_HR(chamfer(L"DefinitionType").Result(), E_FAIL);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(chamfer(L"DefinitionType").Integer(), kDistanceAndAngleChamfer);
+}
+
+}  // namespace

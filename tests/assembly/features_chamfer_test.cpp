@@ -1,8 +1,10 @@
 #include "asmmodel/features/body_modifying.h"
 #include "assembly/features_scene.h"
 #include "dsgmodel/features/placed/chamfer.h"
+#include "dsgmodel/features/placed/fillet.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/placed/chamfer.h"
+#include "idl/features/placed/fillet.h"
 #include "idl/mass.h"
 #include "support/host_test.h"
 #include "support/late.h"
@@ -118,6 +120,41 @@ TEST_F(SeededAssemblyChamferTest, MeasureOfAChamferedOccurrenceIsMissing) {
   EXPECT_HR(chamfer(L"DefinitionType").Result(), E_FAIL);
   ASSERT_OK(Assembly()(L"Undo").Result());
   EXPECT_EQ(chamfer(L"DefinitionType").Integer(), kDistanceAndAngleChamfer);
+}
+
+// A fillet reads its flags and its definition from its primitive; its collection waits to make one.
+TEST_F(AssemblyChamferTest, FilletReadsItsPrimitive) {
+  const Late fillets = Features()(L"FilletFeatures");
+  EXPECT_EQ(fillets(L"Type").Integer(), kFilletFeaturesObject);
+  EXPECT_EQ(fillets(L"Count").Integer(), 0);
+  EXPECT_HR(
+      fillets(L"AddFromEdges", Edges({EdgeOfB(0)}), 0.2, false, false, false, false, false, false)
+          .Result(),
+      kNotYetAvailable);
+
+  const Late fillet(SeedAssemblyFeature(assembly_, b_.Object(), RDxAssemblyFeatureKind::kFillet,
+                                        RDxFillet::kTemplate, [](RDxFeature& states) {
+                                          states.SetValue(RDxFillet::kFilletType,
+                                                          RDxFilletTypeEnum::kFace);
+                                          states.SetValue(RDxFillet::kFlag2, true);
+                                          states.SetValue(RDxFillet::kFlag3, false);
+                                          states.SetValue(RDxFillet::kFlag4, false);
+                                          states.SetValue(RDxFillet::kFlag5, true);
+                                        }));
+  EXPECT_EQ(fillet(L"Type").Integer(), kFilletFeatureObject);
+  EXPECT_EQ(fillets(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(fillets(L"Item", 1), fillet));
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+  EXPECT_TRUE(fillet(L"StateFlag2").Flag());
+  EXPECT_FALSE(fillet(L"StateFlag3").Flag());
+  EXPECT_TRUE(fillet(L"InvertedStateFlag4").Flag());
+  EXPECT_TRUE(fillet(L"StateFlag5").Flag());
+  // A flag that the primitive does not hold is a missing state.
+  EXPECT_HR(fillet(L"StateFlag8").Result(), E_FAIL);
+  const Late definition = fillet(L"Definition");
+  ASSERT_OK(definition.Result());
+  EXPECT_TRUE(Same(fillet(L"Definition"), definition));
+  EXPECT_HR(VolumeResult(), E_FAIL);
 }
 
 }  // namespace

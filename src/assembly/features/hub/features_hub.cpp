@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assembly/features/placed/chamfer_feature.h"
+#include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
@@ -28,6 +29,7 @@ CComPtr<CKxAssemblyPartFeatureBase> Make(const KxFeatureSubject& subject) {
 constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kExtrude, Make<CKxAssemblyExtrudeFeature>},
     {RDxAssemblyFeatureKind::kChamfer, Make<CKxAssemblyChamferFeature>},
+    {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -142,6 +144,11 @@ HRESULT CKxFeatures::get_ChamferFeatures(ChamferFeatures** result) {
   return KxHandOut(GetCollection<CKxChamferFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_FilletFeatures(FilletFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxFilletFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -172,11 +179,6 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 }
 
 // The kinds that are not built for assemblies yet.
-
-HRESULT CKxFeatures::get_FilletFeatures(FilletFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
 
 HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
   KX_CLEAR_OUT(result);

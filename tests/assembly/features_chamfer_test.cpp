@@ -103,6 +103,18 @@ TEST_F(SeededAssemblyChamferTest, ChamferReadsItsPrimitive) {
   EXPECT_EQ(two(L"Type").Integer(), kTwoDistancesChamferDefObject);
   EXPECT_FALSE(Same(two, definition));
   EXPECT_TRUE(Same(chamfer(L"Definition"), two));
+
+  // Seen through an occurrence of an assembly that places this one.
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late proxy = placed(L"CreateGeometryProxy", chamfer);
+  ASSERT_OK(proxy.Result());
+  EXPECT_EQ(proxy(L"Type").Integer(), kChamferFeatureProxyObject);
+  EXPECT_EQ(proxy(L"DefinitionType").Integer(), kTwoDistancesChamfer);
+  EXPECT_TRUE(proxy(L"StateFlag5").Flag());
+  EXPECT_EQ(proxy(L"ChamferedEdges")(L"Count").Integer(), 0);
+  EXPECT_EQ(proxy(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(proxy(L"Definition")(L"GetParentFeature"), proxy));
 }
 
 TEST_F(SeededAssemblyChamferTest, MeasureOfAChamferedOccurrenceIsMissing) {
@@ -155,6 +167,10 @@ TEST_F(AssemblyChamferTest, FilletReadsItsPrimitive) {
   ASSERT_OK(definition.Result());
   EXPECT_TRUE(Same(fillet(L"Definition"), definition));
   EXPECT_HR(VolumeResult(), E_FAIL);
+  const TestDocument top = NewAssembly();
+  const Late proxy = Late(top.Place(assembly_, 10, 0, 0))(L"CreateGeometryProxy", fillet);
+  EXPECT_EQ(proxy(L"Type").Integer(), kFilletFeatureProxyObject);
+  EXPECT_TRUE(proxy(L"InvertedStateFlag4").Flag());
 }
 
 }  // namespace

@@ -192,5 +192,5 @@ HRESULT CKxChamferFeatures::CreateChamfer(LONG type, const KxChamferInput& input
   }
   // The host keeps no edges of a part in an assembly yet: an assembly's chamfer names the edges
   // of its occurrences by their stored names, which wait for the assembly's topology references.
-  return KxNotYetAvailable("assembly chamfer edges");
+  return KxNotYetAvailable("assembly edge references");
 }

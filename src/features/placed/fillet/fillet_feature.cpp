@@ -123,7 +123,7 @@ HRESULT CKxFilletFeatures::Create(HRESULT (IKxFilletOperations::*create)(RDxFrag
                                   bool refusalIsFailure) {
   // The host keeps no edges or faces of a part in an assembly yet.
   if (!Side().IsPart()) {
-    return KxNotYetAvailable("assembly fillet edges");
+    return KxNotYetAvailable("assembly edge references");
   }
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));

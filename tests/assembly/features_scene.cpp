@@ -1,9 +1,47 @@
 #include "assembly/features_scene.h"
 
+#include "asmmodel/features/body_modifying.h"
+#include "dsgmodel/assembly.h"
+#include "dsgmodel/features/placed/fillet.h"
+#include "dsgmodel/topology_sets.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/extrude.h"
 #include "support/late.h"
 #include "support/solids.h"
+
+CComPtr<IDispatch> SeedAssemblyFeature(const TestDocument& assembly, IUnknown* occurrence,
+                                       RDxAssemblyFeatureKind kind, const RDxTemplate& primitive,
+                                       const std::function<void(RDxFeature&)>& write) {
+  RDxBodyModifyingFeature* made = nullptr;
+  assembly.Edit([&] {
+    RDxFragment& fragment = assembly.Fragment();
+    auto* states = fragment.Create<RDxFeature>(primitive);
+    states->RemoveFromBrowser();
+    states->SetName({});
+    write(*states);
+    made = fragment.Create<RDxBodyModifyingFeature>(kind, states);
+    made->SetName(fragment.NextName(primitive.stem));
+    made->ShowInBrowser();
+    RDxOccurrencePath path;
+    path.Append(NodeOf<RDxComponentInstance>(occurrence));
+    fragment.Create<RDxBodyOverrider>(made, std::move(path));
+  });
+  return assembly.Wrap<IDispatch>(made);
+}
+
+CComPtr<IDispatch> SeedAssemblyChamfer(const TestDocument& assembly, IUnknown* occurrence,
+                                       RDxChamferTypeEnum type, bool smoothChain, bool option) {
+  return SeedAssemblyFeature(
+      assembly, occurrence, RDxAssemblyFeatureKind::kChamfer, RDxChamfer::kTemplate,
+      [&](RDxFeature& chamfer) {
+        chamfer.SetState(RDxChamfer::kEdges, RDxEdgeSet::Create(*chamfer.GetFragment(), {}));
+        chamfer.SetValue(RDxChamfer::kType, type);
+        EXPECT_OK(chamfer.SetParameter(RDxChamfer::kDistance, RDxParameterInput(0.2),
+                                       RDxUnitKind::kLength));
+        chamfer.SetValue(RDxChamfer::kSmoothChain, smoothChain);
+        chamfer.SetValue(RDxChamfer::kOption, option);
+      });
+}
 
 Scene AssemblyFeaturesScene() {
   const TestDocument block = NewPart();
@@ -24,5 +62,19 @@ Scene AssemblyFeaturesScene() {
   const Late proxy = placed(L"CreateGeometryProxy", bore);
   EXPECT_OK(proxy.Result());
   const Late spare = extrusions(L"CreateDefinition", profile, LONG{kCutOperation});
-  return {{block, assembly, top}, {proxy.Object().p, spare.Object().p, upper.Object().p}};
+  const Late chamfer(
+      SeedAssemblyChamfer(assembly, upper.Object(), RDxChamferTypeEnum::kDistance, true, false));
+  const Late chamferProxy = placed(L"CreateGeometryProxy", chamfer);
+  const Late fillet(SeedAssemblyFeature(assembly, upper.Object(), RDxAssemblyFeatureKind::kFillet,
+                                        RDxFillet::kTemplate, [](RDxFeature& states) {
+                                          states.SetValue(RDxFillet::kFilletType,
+                                                          RDxFilletTypeEnum::kEdge);
+                                          states.SetValue(RDxFillet::kFlag4, true);
+                                        }));
+  const Late filletProxy = placed(L"CreateGeometryProxy", fillet);
+  EXPECT_OK(filletProxy.Result());
+  EXPECT_OK(chamferProxy.Result());
+  return {{block, assembly, top},
+          {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
+           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p}};
 }

@@ -2,6 +2,24 @@
 
 #include "support/scene.h"
 
+#include <functional>
+
+#include "asmmodel/features/body_modifying.h"
+#include "dsgmodel/features/placed/chamfer.h"
+#include "support/test_document.h"
+
 // Two blocks placed one on the other and cut through by an extrusion of an assembly sketch's
-// circle; the assembly is placed in another, where the cut is seen through its occurrence.
+// circle, and a chamfer of the upper one; the assembly is placed in another, where the cut and the
+// chamfer are seen through its occurrence.
 Scene AssemblyFeaturesScene();
+
+// A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states
+// from `write`, as the feature service would make it.
+CComPtr<IDispatch> SeedAssemblyFeature(const TestDocument& assembly, IUnknown* occurrence,
+                                       RDxAssemblyFeatureKind kind, const RDxTemplate& primitive,
+                                       const std::function<void(RDxFeature&)>& write);
+
+// A chamfer of `occurrence` in `assembly`, of a distance of 0.2, as the feature service would make
+// it but with an empty set of edges, which the host does not keep for an assembly yet.
+CComPtr<IDispatch> SeedAssemblyChamfer(const TestDocument& assembly, IUnknown* occurrence,
+                                       RDxChamferTypeEnum type, bool smoothChain, bool option);

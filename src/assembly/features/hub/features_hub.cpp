@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assembly/features/placed/chamfer_feature.h"
+#include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
@@ -26,6 +28,8 @@ CComPtr<CKxAssemblyPartFeatureBase> Make(const KxFeatureSubject& subject) {
 // A kind that is added here also joins the kinds that `Features` lists (kListedKinds).
 constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kExtrude, Make<CKxAssemblyExtrudeFeature>},
+    {RDxAssemblyFeatureKind::kChamfer, Make<CKxAssemblyChamferFeature>},
+    {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -135,6 +139,16 @@ HRESULT CKxFeatures::get_ExtrudeFeatures(ExtrudeFeatures** result) {
   return KxHandOut(GetCollection<CKxExtrudeFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_ChamferFeatures(ChamferFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxChamferFeatures>(), result);
+}
+
+HRESULT CKxFeatures::get_FilletFeatures(FilletFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxFilletFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -165,16 +179,6 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 }
 
 // The kinds that are not built for assemblies yet.
-
-HRESULT CKxFeatures::get_ChamferFeatures(ChamferFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_FilletFeatures(FilletFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
 
 HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
   KX_CLEAR_OUT(result);

@@ -7,6 +7,7 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
+#include "core/not_yet_available.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_definition.h"
 #include "modelquery/fbx_object.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr LONG kChamferTypes[] = {kDistanceChamfer, kDistanceAndAngleChamfer, kTwoDistancesChamfer};
 
 template <class Definition>
-CComPtr<KxChamferDefinitionBase> MakeChamferDefinition(CKxChamferFeature& owner) {
+CComPtr<KxChamferDefinitionBase> MakeChamferDefinition(CKxPartFeatureBase& owner) {
   return CComPtr<KxChamferDefinitionBase>(KxNew<Definition>(owner).p);
 }
 
@@ -26,66 +27,64 @@ HRESULT ReadChamferValue(const VARIANT& value, KxFeatureValue& read) {
 
 }  // namespace
 
-HRESULT CKxChamferFeature::GetChamferType(LONG& type) const {
-  RDxFeature* chamfer = nullptr;
-  KX_TRY(GetFeature(chamfer));
-  return KxReadChamferType(*chamfer, type);
+HRESULT KxChamferReading::GetChamferType(const CKxPartFeatureBase& chamfer, LONG& type) {
+  const RDxFeature* feature = chamfer.GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  return KxReadChamferType(*feature, type);
 }
 
-HRESULT CKxChamferFeature::get_ChamferedEdges(EdgeCollection** result) {
+HRESULT KxChamferReading::GetChamferedEdges(CKxPartFeatureBase& chamfer,
+                                            IKxComponentOccurrence* occurrence,
+                                            EdgeCollection** result) {
   KX_CLEAR_OUT(result);
   RDxEdgeSet* edges = nullptr;
-  KX_TRY(GetState(RDxChamfer::kEdges, edges));
-  KX_REQUIRE(Factory(), E_FAIL);
-  const KxListingRule rule{
-      .dead = KxDeadReference::kLeftOut, .noneWhenEmpty = true, .occurrence = Occurrence()};
-  return KxListEdgeSet(*Factory(), *edges, rule, result);
+  KX_TRY(chamfer.GetState(RDxChamfer::kEdges, edges));
+  KX_REQUIRE(chamfer.Factory(), E_FAIL);
+  const KxListingRule rule{.dead = KxDeadReference::kLeftOut,
+                           .noneWhenEmpty = !chamfer.IsAssemblyFeature(),
+                           .occurrence = occurrence};
+  return KxListEdgeSet(*chamfer.Factory(), *edges, rule, result);
 }
 
-HRESULT CKxChamferFeature::get_DefinitionType(LONG* type) {
+HRESULT KxChamferReading::GetDefinitionType(const CKxPartFeatureBase& chamfer, LONG* type) {
   KX_CLEAR_OUT(type);
   LONG read = 0;
-  KX_TRY(GetChamferType(read));
+  KX_TRY(GetChamferType(chamfer, read));
   return KxGetValue(read, type);
 }
 
-HRESULT CKxChamferFeature::get_Definition(ChamferDefinition** result) {
+HRESULT KxChamferReading::GetDefinition(CKxPartFeatureBase& chamfer,
+                                        KxKindChild<KxChamferDefinitionBase>& kept,
+                                        ChamferDefinition** result) {
   KX_CLEAR_OUT(result);
   LONG type = 0;
-  KX_TRY(GetChamferType(type));
+  KX_TRY(GetChamferType(chamfer, type));
   // A definition made for another kind gives way to one of the present kind.
   const auto make = [&](CComPtr<KxChamferDefinitionBase>& made) -> HRESULT {
     switch (type) {
       case kDistanceChamfer:
-        made = MakeChamferDefinition<CKxDistanceChamferDef>(*this);
+        made = MakeChamferDefinition<CKxDistanceChamferDef>(chamfer);
         return S_OK;
       case kDistanceAndAngleChamfer:
-        made = MakeChamferDefinition<CKxDistanceAndAngleChamferDef>(*this);
+        made = MakeChamferDefinition<CKxDistanceAndAngleChamferDef>(chamfer);
         return S_OK;
       case kTwoDistancesChamfer:
-        made = MakeChamferDefinition<CKxTwoDistancesChamferDef>(*this);
+        made = MakeChamferDefinition<CKxTwoDistancesChamferDef>(chamfer);
         return S_OK;
       default:
         return E_FAIL;
     }
   };
   CComPtr<KxChamferDefinitionBase> definition;
-  KX_TRY(definition_.GetOfType(KxChamferDefinitionTypeOf(type), make, definition));
+  KX_TRY(kept.GetOfType(KxChamferDefinitionTypeOf(type), make, definition));
   return definition->QueryInterface(KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxChamferFeature::GetOwnerFlag(RDxStateSlot<bool> slot, VARIANT_BOOL* flag) {
+HRESULT KxChamferReading::GetOwnerFlag(CKxPartFeatureBase& chamfer, RDxStateSlot<bool> slot,
+                                       VARIANT_BOOL* flag) {
   KX_CLEAR_OUT(flag);
-  KX_REQUIRE(Factory(), E_FAIL);
-  return GetStateFlag(slot, flag);
-}
-
-HRESULT CKxChamferFeature::get_StateFlag5(VARIANT_BOOL* flag) {
-  return GetOwnerFlag(RDxChamfer::kSmoothChain, flag);
-}
-
-HRESULT CKxChamferFeature::get_StateFlag9(VARIANT_BOOL* flag) {
-  return GetOwnerFlag(RDxChamfer::kOption, flag);
+  KX_REQUIRE(chamfer.Factory(), E_FAIL);
+  return chamfer.GetStateFlag(slot, flag);
 }
 
 // The collection.
@@ -136,11 +135,7 @@ HRESULT CKxChamferFeatures::AddDistanceChamfer(IDispatch* edges, VARIANT distanc
   input.smoothChain = smoothChain != VARIANT_FALSE;
   input.distanceOption = distanceOption != VARIANT_FALSE;
   input.option = option != VARIANT_FALSE;
-  IKxFeatureService* service = nullptr;
-  KX_TRY(GetFeatureService(service));
-  RDxFeature* chamfer = nullptr;
-  KX_TRY(service->Chamfers().CreateDistanceChamfer(input, chamfer));
-  return WrapNewFeature(chamfer, result);
+  return CreateChamfer(kDistanceChamfer, input, result);
 }
 
 HRESULT CKxChamferFeatures::AddDistanceAndAngleChamfer(IDispatch* edges, IDispatch* face,
@@ -149,7 +144,7 @@ HRESULT CKxChamferFeatures::AddDistanceAndAngleChamfer(IDispatch* edges, IDispat
                                                        VARIANT_BOOL option,
                                                        ChamferFeature** result) {
   return AddFromFace(edges, face, false, distance, angle, smoothChain, option,
-                     &IKxChamferOperations::CreateDistanceAndAngleChamfer, result);
+                     kDistanceAndAngleChamfer, result);
 }
 
 HRESULT CKxChamferFeatures::AddTwoDistancesChamfer(IDispatch* edges, IDispatch* face,
@@ -157,13 +152,13 @@ HRESULT CKxChamferFeatures::AddTwoDistancesChamfer(IDispatch* edges, IDispatch* 
                                                    VARIANT_BOOL smoothChain, VARIANT_BOOL option,
                                                    ChamferFeature** result) {
   return AddFromFace(edges, face, true, distanceOne, distanceTwo, smoothChain, option,
-                     &IKxChamferOperations::CreateTwoDistancesChamfer, result);
+                     kTwoDistancesChamfer, result);
 }
 
 HRESULT CKxChamferFeatures::AddFromFace(IDispatch* edges, IDispatch* face, bool onlyFirst,
                                         const VARIANT& first, const VARIANT& second,
-                                        VARIANT_BOOL smoothChain, VARIANT_BOOL option,
-                                        MakeFromFace make, ChamferFeature** result) {
+                                        VARIANT_BOOL smoothChain, VARIANT_BOOL option, LONG type,
+                                        ChamferFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(edges, E_INVALIDARG);
   KxChamferInput input;
@@ -173,9 +168,29 @@ HRESULT CKxChamferFeatures::AddFromFace(IDispatch* edges, IDispatch* face, bool 
   KX_TRY(ReadChamferValue(second, input.second));
   input.smoothChain = smoothChain != VARIANT_FALSE;
   input.option = option != VARIANT_FALSE;
+  return CreateChamfer(type, input, result);
+}
+
+HRESULT CKxChamferFeatures::CreateChamfer(LONG type, const KxChamferInput& input,
+                                          ChamferFeature** result) {
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
-  RDxFeature* chamfer = nullptr;
-  KX_TRY((service->Chamfers().*make)(input, chamfer));
-  return WrapNewFeature(chamfer, result);
+  if (Side().IsPart()) {
+    RDxFeature* chamfer = nullptr;
+    switch (type) {
+      case kDistanceChamfer:
+        KX_TRY(service->Chamfers().CreateDistanceChamfer(input, chamfer));
+        break;
+      case kDistanceAndAngleChamfer:
+        KX_TRY(service->Chamfers().CreateDistanceAndAngleChamfer(input, chamfer));
+        break;
+      default:
+        KX_TRY(service->Chamfers().CreateTwoDistancesChamfer(input, chamfer));
+        break;
+    }
+    return WrapNewFeature(chamfer, result);
+  }
+  // The host keeps no edges of a part in an assembly yet: an assembly's chamfer names the edges
+  // of its occurrences by their stored names, which wait for the assembly's topology references.
+  return KxNotYetAvailable("assembly edge references");
 }

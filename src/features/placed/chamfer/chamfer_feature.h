@@ -1,42 +1,94 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
 #include "dsgmodel/features/placed/chamfer.h"
 #include "featsvc/placed/chamfer_operations.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
+#include "features/base/twin_collection.h"
 
 class KxChamferDefinitionBase;
 
-// A chamfer of a part, seen directly or through an occurrence.
-class CKxChamferFeature final : public CKxPartFeature<ChamferFeature, ChamferFeatureProxy> {
+// What a chamfer of a part and one of an assembly read alike of their states; the member of each
+// is a line over these.
+struct KxChamferReading {
+  // The kind of the chamfer as a ChamferTypeEnum; E_FAIL for one outside it.
+  static HRESULT GetChamferType(const CKxPartFeatureBase& chamfer, LONG& type);
+  // Its edges, seen from `occurrence` (null for the part itself).
+  static HRESULT GetChamferedEdges(CKxPartFeatureBase& chamfer, IKxComponentOccurrence* occurrence,
+                                   EdgeCollection** result);
+  static HRESULT GetDefinitionType(const CKxPartFeatureBase& chamfer, LONG* type);
+  static HRESULT GetDefinition(CKxPartFeatureBase& chamfer,
+                               KxKindChild<KxChamferDefinitionBase>& definition,
+                               ChamferDefinition** result);
+  static HRESULT GetOwnerFlag(CKxPartFeatureBase& chamfer, RDxStateSlot<bool> slot,
+                              VARIANT_BOOL* flag);
+};
+
+// The class of a chamfer over `Base`, the base of a part's features or of an assembly's.
+template <class Base>
+class CKxChamferOf : public CKxPartFeature<ChamferFeature, ChamferFeatureProxy, Base> {
+  using Reading = KxChamferReading;
+
  public:
-  using CKxPartFeature::CKxPartFeature;
+  using CKxChamferOf::CKxPartFeature::CKxPartFeature;
 
   LONG TypeCode() const override {
-    return InContext() ? kChamferFeatureProxyObject : kChamferFeatureObject;
+    return this->InContext() ? kChamferFeatureProxyObject : kChamferFeatureObject;
   }
 
-  HRESULT get_ChamferedEdges(EdgeCollection** result) override;
-  HRESULT get_DefinitionType(LONG* type) override;
-  HRESULT get_Definition(ChamferDefinition** result) override;
-  HRESULT get_StateFlag5(VARIANT_BOOL* flag) override;
-  HRESULT get_StateFlag9(VARIANT_BOOL* flag) override;
+  HRESULT get_ChamferedEdges(EdgeCollection** result) override {
+    KX_CLEAR_OUT(result);
+    CComPtr<IKxComponentOccurrence> occurrence;
+    KX_TRY(GetEdgesOccurrence(occurrence));
+    return Reading::GetChamferedEdges(*this, occurrence, result);
+  }
+  HRESULT get_DefinitionType(LONG* type) override {
+    return Reading::GetDefinitionType(*this, type);
+  }
+  HRESULT get_Definition(ChamferDefinition** result) override {
+    return Reading::GetDefinition(*this, definition_, result);
+  }
+  HRESULT get_StateFlag5(VARIANT_BOOL* flag) override {
+    return Reading::GetOwnerFlag(*this, RDxChamfer::kSmoothChain, flag);
+  }
+  HRESULT get_StateFlag9(VARIANT_BOOL* flag) override {
+    return Reading::GetOwnerFlag(*this, RDxChamfer::kOption, flag);
+  }
 
   // The kind of the chamfer as a ChamferTypeEnum; E_FAIL for one outside it.
-  HRESULT GetChamferType(LONG& type) const;
+  HRESULT GetChamferType(LONG& type) const { return Reading::GetChamferType(*this, type); }
+
+ protected:
+  // Where the chamfer's edges are seen from: for a part's, the context occurrence.
+  virtual HRESULT GetEdgesOccurrence(CComPtr<IKxComponentOccurrence>& occurrence) {
+    occurrence = this->Occurrence();
+    return S_OK;
+  }
 
  private:
-  HRESULT GetOwnerFlag(RDxStateSlot<bool> slot, VARIANT_BOOL* flag);
-
   KxKindChild<KxChamferDefinitionBase> definition_;
 };
 
-// The chamfers of a part, and the ways to make one.
-class CKxChamferFeatures final
-    : public KxFeatureCollection<ChamferFeatures, ChamferFeature, RDxChamfer> {
+// A chamfer of a part, seen directly or through an occurrence.
+class CKxChamferFeature final : public CKxChamferOf<CKxPartFeatureBase> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using CKxChamferOf::CKxChamferOf;
+};
+
+// Chamfers as the features of a part and those of an assembly know them.
+struct KxChamferKind {
+  static constexpr UTxGUID g_guid = RDxChamfer::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kChamfer;
+};
+
+// The chamfers of a part or of an assembly, and the ways to make one; an assembly's across the
+// occurrence whose edges it bevels.
+class CKxChamferFeatures final
+    : public KxTwinFeatureCollection<ChamferFeatures, ChamferFeature, KxChamferKind> {
+ public:
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kChamferFeaturesObject; }
 
@@ -56,8 +108,9 @@ class CKxChamferFeatures final
   // The face, which every modeler edge of `edges` must bound, or only the first.
   HRESULT ReadFace(IDispatch* edges, IDispatch* face, bool onlyFirst, KxChamferInput& input);
   // The two ways that measure from a face: two values, and the host operation that makes it.
-  using MakeFromFace = HRESULT (IKxChamferOperations::*)(const KxChamferInput&, RDxFeature*&);
   HRESULT AddFromFace(IDispatch* edges, IDispatch* face, bool onlyFirst, const VARIANT& first,
                       const VARIANT& second, VARIANT_BOOL smoothChain, VARIANT_BOOL option,
-                      MakeFromFace make, ChamferFeature** result);
+                      LONG type, ChamferFeature** result);
+  // The host's call that makes a chamfer of a kind (a ChamferTypeEnum), on either side.
+  HRESULT CreateChamfer(LONG type, const KxChamferInput& input, ChamferFeature** result);
 };

@@ -8,6 +8,7 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
+#include "core/not_yet_available.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "featsvc/placed/fillet_operations.h"
@@ -17,44 +18,32 @@
 
 // The feature.
 
-HRESULT CKxFilletFeature::get_Definition(FilletDefinition** result) {
+HRESULT KxFilletReading::GetDefinition(CKxPartFeatureBase& fillet,
+                                       KxChild<CKxFilletDefinition>& definition,
+                                       FilletDefinition** result) {
   KX_CLEAR_OUT(result);
-  if (!definition_.Get()) {
-    const CComPtr<CKxFilletDefinition> made = definition_.GetOrCreate(KxFeatureOwner(*this));
+  if (!definition.Get()) {
+    const CComPtr<CKxFilletDefinition> made = definition.GetOrCreate(KxFeatureOwner(fillet));
     KX_REQUIRE(made, E_OUTOFMEMORY);
     RDxFilletTypeEnum type = {};
-    KX_TRY(GetStateValue(RDxFillet::kFilletType, type));
+    KX_TRY(fillet.GetStateValue(RDxFillet::kFilletType, type));
     made->SetDefinitionType(static_cast<LONG>(kEdgeFilletDefinition) + static_cast<LONG>(type));
   }
-  return KxHandOut(definition_.Get(), result);
+  return KxHandOut(definition.Get(), result);
 }
 
-HRESULT CKxFilletFeature::GetFlagOfHub(RDxStateSlot<bool> slot, VARIANT_BOOL* value) {
+HRESULT KxFilletReading::GetFlag(CKxPartFeatureBase& fillet, RDxStateSlot<bool> slot,
+                                 VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
-  return GetStateFlag(slot, value);
+  KX_REQUIRE(fillet.Factory() && fillet.Factory()->DocumentSupport(), E_FAIL);
+  return fillet.GetStateFlag(slot, value);
 }
 
-HRESULT CKxFilletFeature::get_StateFlag2(VARIANT_BOOL* value) {
-  return GetFlagOfHub(RDxFillet::kFlag2, value);
-}
-
-HRESULT CKxFilletFeature::get_InvertedStateFlag4(VARIANT_BOOL* value) {
-  KX_TRY(GetFlagOfHub(RDxFillet::kFlag4, value));
+HRESULT KxFilletReading::GetInvertedFlag(CKxPartFeatureBase& fillet, RDxStateSlot<bool> slot,
+                                         VARIANT_BOOL* value) {
+  KX_TRY(GetFlag(fillet, slot, value));
   *value = *value ? VARIANT_FALSE : VARIANT_TRUE;
   return S_OK;
-}
-
-HRESULT CKxFilletFeature::get_StateFlag8(VARIANT_BOOL* value) {
-  return GetFlagOfHub(RDxFillet::kFlag8, value);
-}
-
-HRESULT CKxFilletFeature::get_StateFlag3(VARIANT_BOOL* value) {
-  return GetFlagOfHub(RDxFillet::kFlag3, value);
-}
-
-HRESULT CKxFilletFeature::get_StateFlag5(VARIANT_BOOL* value) {
-  return GetFlagOfHub(RDxFillet::kFlag5, value);
 }
 
 // The collection.
@@ -132,6 +121,10 @@ HRESULT CKxFilletFeatures::Create(HRESULT (IKxFilletOperations::*create)(RDxFrag
                                                                          RDxFeature*&),
                                   const Input& input, FilletFeature** result,
                                   bool refusalIsFailure) {
+  // The host keeps no edges or faces of a part in an assembly yet.
+  if (!Side().IsPart()) {
+    return KxNotYetAvailable("assembly edge references");
+  }
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   KX_REQUIRE(service, E_FAIL);

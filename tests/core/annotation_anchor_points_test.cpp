@@ -1,0 +1,139 @@
+// Where annotations are anchored on the geometry that clients name.
+
+#include "annotations/core/anchor_points.h"
+
+#include <cmath>
+
+#include "idl/geometry_intent.h"
+#include "support/host_test.h"
+#include "support/points.h"
+#include "support/results.h"
+#include "support/solids.h"
+
+namespace {
+
+using namespace Kx3daUtil;
+
+class AnnotationAnchorPointsTest : public PartTest {
+ protected:
+  CComPtr<GeometryIntent> Intent(IDispatch* geometry,
+                                 const CComVariant& place = CComVariant()) const {
+    return CComQIPtr<GeometryIntent>(
+        Late(part_.Script())(L"CreateGeometryIntent", geometry, place).Object());
+  }
+  template <class Handle>
+  CComPtr<IDispatch> Object(const Handle& entity) const {
+    return ObjectOf<IDispatch>(part_, entity);
+  }
+  // The anchor of a kind on the geometry, which must be found, off any annotation.
+  ZmGePoint3d Anchor(IDispatch* geometry, LONG kind,
+                     const CComVariant& place = CComVariant()) const {
+    ZmGePoint3d point;
+    LONG position = -1;
+    EXPECT_OK(ComputeAnchorPoint(Intent(geometry, place), point, position, kind));
+    EXPECT_EQ(position, 0);
+    return point;
+  }
+
+  // A block from the origin to (4, 4, 4).
+  const RDxBody* block_ = AddBlock(part_, 4, 4, 4);
+};
+
+TEST_F(AnnotationAnchorPointsTest, AFaceIsAnchoredInsideItAndAnEdgeAtItsMiddle) {
+  const std::vector<MIxFACE> faces = PartsOf<MIxFACE>(block_);
+  // Bottom, top, front, right, back, left.
+  const ZmGePoint3d centres[] = {{2, 2, 0}, {2, 2, 4}, {2, 0, 2}, {4, 2, 2}, {2, 4, 2}, {0, 2, 2}};
+  ASSERT_EQ(faces.size(), std::size(centres));
+  for (size_t index = 0; index < faces.size(); ++index) {
+    for (LONG kind : {kLinearDimensionKind, kLeaderNoteKind, kGeneralNoteKind}) {
+      EXPECT_THAT(Anchor(Object(faces[index]), kind), IsPoint(centres[index])) << index;
+    }
+  }
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(block_)) {
+    const ZmGePoint3d start = *edge.StartVertex().Point();
+    const ZmGePoint3d end = *edge.EndVertex().Point();
+    const ZmGePoint3d middle((start.x + end.x) / 2, (start.y + end.y) / 2, (start.z + end.z) / 2);
+    // A straight edge has no centre to prefer.
+    EXPECT_THAT(Anchor(Object(edge), kLinearDimensionKind), IsPoint(middle));
+    EXPECT_THAT(Anchor(Object(edge), kLeaderNoteKind), IsPoint(middle));
+    // A place that the intent names wins.
+    EXPECT_THAT(Anchor(Object(edge), kLeaderNoteKind, LONG{kEndPointIntent}), IsPoint(end));
+    EXPECT_THAT(Anchor(Object(edge), kLeaderNoteKind, 0.25),
+                IsPoint(start.x + (end.x - start.x) / 4, start.y + (end.y - start.y) / 4,
+                        start.z + (end.z - start.z) / 4));
+  }
+  for (const MIxVERTEX& vertex : PartsOf<MIxVERTEX>(block_)) {
+    EXPECT_THAT(Anchor(Object(vertex), kSurfaceTextureKind), IsPoint(*vertex.Point()));
+  }
+}
+
+TEST_F(AnnotationAnchorPointsTest, AGivenPointWinsOverTheGeometry) {
+  const CComPtr<IDispatch> top = Object(PartsOf<MIxFACE>(block_)[1]);
+  const CComVariant given(Late(host_.p)(L"Point", 1.0, 3.0, 7.0).Object());
+  EXPECT_THAT(Anchor(top, kGeneralNoteKind, given), IsPoint(1, 3, 7));
+  // A code that names no point of a face leaves the face's own.
+  EXPECT_THAT(Anchor(top, kGeneralNoteKind, LONG{kCenterPointIntent}), IsPoint(2, 2, 4));
+}
+
+TEST_F(AnnotationAnchorPointsTest, ACircleGivesItsCentreToLinearAndAngularDimensionsOnly) {
+  const RDxBody* cylinder =
+      AddSolid(part_, MIxMakeCylinder(ZmGePlane({10, 0, 0}, {0, 0, 1}), 2, 3));
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(cylinder)) {
+    if (!edge.IsCircular()) {
+      continue;
+    }
+    const double height = edge.Center()->z;
+    EXPECT_THAT(Anchor(Object(edge), kLinearDimensionKind), IsPoint(10, 0, height));
+    EXPECT_THAT(Anchor(Object(edge), kAngularDimensionKind), IsPoint(10, 0, height));
+    for (LONG kind : {kRadiusDimensionKind, kDiameterDimensionKind, kLeaderNoteKind}) {
+      const ZmGePoint3d on = Anchor(Object(edge), kind);
+      EXPECT_NEAR(std::hypot(on.x - 10, on.y), 2, 1e-9);
+      EXPECT_NEAR(on.z, height, 1e-9);
+    }
+  }
+  // A flat end of the cylinder is anchored at its centre.
+  for (const MIxFACE& face : PartsOf<MIxFACE>(cylinder)) {
+    if (const ZmGePlane* plane = face.Plane()) {
+      const ZmGePoint3d on = Anchor(Object(face), kGeneralNoteKind);
+      EXPECT_THAT(on, IsPoint(10, 0, plane->pointOnPlane().z));
+    }
+  }
+}
+
+TEST_F(AnnotationAnchorPointsTest, WorkGeometryAndRefusals) {
+  const Late document(part_.Script());
+  // The origin's point, and the principal axes and planes through it.
+  EXPECT_THAT(Anchor(document(L"WorkPoints")(L"Item", LONG{1}).Object(), kLeaderNoteKind),
+              IsPoint(0, 0, 0));
+  EXPECT_THAT(Anchor(document(L"WorkAxes")(L"Item", LONG{1}).Object(), kLeaderNoteKind),
+              IsPoint(0, 0, 0));
+  EXPECT_THAT(Anchor(document(L"WorkPlanes")(L"Item", LONG{3}).Object(), kLeaderNoteKind),
+              IsPoint(0, 0, 0));
+
+  ZmGePoint3d point;
+  LONG position = -1;
+  EXPECT_HR(ComputeAnchorPoint(nullptr, point, position, kLeaderNoteKind), E_FAIL);
+}
+
+TEST_F(AnnotationAnchorPointsTest, PointCodesOnAnAnnotation) {
+  struct Row {
+    CComVariant code;
+    HRESULT result;
+    LONG position;
+  };
+  const Row rows[] = {
+      {LONG{0xE20D}, S_OK, 3}, {LONG{0xE20F}, S_OK, 3},
+      {LONG{0xE210}, S_OK, 5}, {LONG{0xE212}, S_OK, 5},
+      {LONG{0xE213}, S_OK, 6}, {LONG{0xE214}, S_OK, 4},
+      {LONG{0xE201}, S_OK, 0}, {CComVariant(), E_FAIL, 0},
+      {2.0, E_FAIL, 0},        {CComVariant(L"57875"), E_FAIL, 0},
+  };
+  for (const Row& row : rows) {
+    CComVariant code(row.code);
+    LONG position = -1;
+    EXPECT_HR(ToPositionOnAnnotation(position, code), row.result);
+    EXPECT_EQ(position, row.position);
+  }
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 // Where annotations are anchored on the geometry that clients name.
 
 #include "annotations/core/anchor_points.h"
+#include "annotations/core/qualifier_items.h"
 
 #include <cmath>
 
 #include "idl/geometry_intent.h"
+#include "modelquery/fbx_object.h"
 #include "support/host_test.h"
 #include "support/points.h"
 #include "support/results.h"
@@ -113,6 +115,66 @@ TEST_F(AnnotationAnchorPointsTest, WorkGeometryAndRefusals) {
   ZmGePoint3d point;
   LONG position = -1;
   EXPECT_HR(ComputeAnchorPoint(nullptr, point, position, kLeaderNoteKind), E_FAIL);
+}
+
+TEST_F(AnnotationAnchorPointsTest, AnItemHoldsItsAnchorAndTakesTheRecipeOfItsGeometry) {
+  const RDxBody* cylinder =
+      AddSolid(part_, MIxMakeCylinder(ZmGePlane({10, 0, 0}, {0, 0, 1}), 2, 3));
+  MIxEDGE circle;
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(cylinder)) {
+    circle = edge.IsCircular() ? edge : circle;
+  }
+  ASSERT_TRUE(circle);
+  const CComPtr<IDispatch> top = Object(PartsOf<MIxFACE>(block_)[1]);
+  const CComPtr<IDispatch> edge = Object(PartsOf<MIxEDGE>(block_)[0]);
+  const CComPtr<IDispatch> vertex = Object(PartsOf<MIxVERTEX>(block_)[0]);
+  const CComPtr<IDispatch> round = Object(circle);
+  const Late document(part_.Script());
+  const CComPtr<IDispatch> axis = document(L"WorkAxes")(L"Item", LONG{1}).Object();
+  const CComPtr<IDispatch> plane = document(L"WorkPlanes")(L"Item", LONG{3}).Object();
+  struct Row {
+    IDispatch* geometry;
+    LONG kind;
+    DUx3daItemRecipe recipe;
+  };
+  const Row rows[] = {
+      {top, kLeaderNoteKind, DUx3daItemRecipe::kPointOnFace},
+      {edge, kLinearDimensionKind, DUx3daItemRecipe::kPointOnEdge},
+      {round, kLinearDimensionKind, DUx3daItemRecipe::kEdgeCenter},
+      {round, kAngularDimensionKind, DUx3daItemRecipe::kEdgeCenter},
+      {round, kDiameterDimensionKind, DUx3daItemRecipe::kPointOnEdge},
+      {vertex, kSurfaceTextureKind, DUx3daItemRecipe::kVertex},
+      {axis, kLeaderNoteKind, DUx3daItemRecipe::kWorkAxis},
+      {plane, kGeneralNoteKind, DUx3daItemRecipe::kWorkPlane},
+  };
+  for (const Row& row : rows) {
+    DUx3daItemRecipe recipe = DUx3daItemRecipe::kNone;
+    EXPECT_OK(GetIntentItemRecipe(Intent(row.geometry), row.kind, recipe));
+    EXPECT_EQ(recipe, row.recipe);
+    recipe = DUx3daItemRecipe::kNone;
+    EXPECT_OK(GetObjectItemRecipe(row.geometry, row.kind, recipe));
+    EXPECT_EQ(recipe, row.recipe);
+  }
+
+  std::shared_ptr<UCx3DADimQualifierItem> item;
+  ASSERT_OK(CreateQualifierItem(Intent(round), item, kLinearDimensionKind));
+  EXPECT_THAT(item->GetSelectedPoint(), IsPoint(*circle.Center()));
+  EXPECT_EQ(item->GetPositionOnAnno(), 0);
+  ASSERT_TRUE(item->GetGeometry().As<MIxFBxObject>());
+  EXPECT_EQ(item->GetGeometry().As<MIxFBxObject>()->Entity(), circle);
+  ASSERT_OK(CreateAnnotationQualifierItem(Intent(top), item));
+  EXPECT_THAT(item->GetSelectedPoint(), IsPoint(2, 2, 4));
+  EXPECT_EQ(item->GetActiveKind(), kGeneralNoteKind);
+  EXPECT_EQ(item->GetActiveRecipe(), DUx3daItemRecipe::kPointOnFace);
+
+  DUx3daItemRecipe recipe = DUx3daItemRecipe::kNone;
+  EXPECT_HR(CreateAnnotationQualifierItem(nullptr, item), E_INVALIDARG);
+  EXPECT_HR(CreateQualifierItem(nullptr, item, kLeaderNoteKind), E_FAIL);
+  EXPECT_FALSE(item);
+  EXPECT_HR(GetIntentItemRecipe(nullptr, kLeaderNoteKind, recipe), E_FAIL);
+  // An object that is not the model's geometry.
+  const CComVariant given(Late(host_.p)(L"Point", 1.0, 3.0, 7.0).Object());
+  EXPECT_HR(GetObjectItemRecipe(given.pdispVal, kLeaderNoteKind, recipe), E_FAIL);
 }
 
 TEST_F(AnnotationAnchorPointsTest, PointCodesOnAnAnnotation) {

@@ -11,6 +11,7 @@
 #include "support/points.h"
 #include "support/results.h"
 #include "support/solids.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -115,6 +116,21 @@ TEST_F(AnnotationAnchorPointsTest, WorkGeometryAndRefusals) {
   ZmGePoint3d point;
   LONG position = -1;
   EXPECT_HR(ComputeAnchorPoint(nullptr, point, position, kLeaderNoteKind), E_FAIL);
+}
+
+TEST_F(AnnotationAnchorPointsTest, SketchGeometryInTheModelsSpace) {
+  const Late document(part_.Script());
+  // On the XY plane, so that sketch and model coordinates agree.
+  const Late sketch = document(L"Sketches")(L"Add", document(L"WorkPlanes")(L"Item", LONG{3}));
+  const auto at = [](double x, double y) { return Transient<Point2d>(ZmGePoint2d(x, y)); };
+  const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", at(1, 1), at(3, 2));
+  EXPECT_THAT(Anchor(line.Object(), kLeaderNoteKind), IsPoint(2, 1.5, 0));
+  EXPECT_THAT(Anchor(line(L"StartSketchPoint").Object(), kLeaderNoteKind), IsPoint(1, 1, 0));
+  const Late circle = sketch(L"SketchCircles")(L"AddByCenterRadius", at(5, 5), 2.0);
+  EXPECT_THAT(Anchor(circle.Object(), kAngularDimensionKind), IsPoint(5, 5, 0));
+  const ZmGePoint3d on = Anchor(circle.Object(), kRadiusDimensionKind);
+  EXPECT_NEAR(std::hypot(on.x - 5, on.y - 5), 2, 1e-9);
+  EXPECT_NEAR(on.z, 0, 1e-9);
 }
 
 TEST_F(AnnotationAnchorPointsTest, AnItemHoldsItsAnchorAndTakesTheRecipeOfItsGeometry) {

@@ -8,6 +8,7 @@ RSE_DEFINE_OBJECT(DUx3DAParametricPointConstraint);
 RSE_DEFINE_OBJECT(DUx3DAStartPointConstraint);
 RSE_DEFINE_OBJECT(DUx3DAEndPointConstraint);
 RSE_DEFINE_OBJECT(DUx3DAArcCenterPointConstraint);
+RSE_DEFINE_OBJECT(DUx3DASurfacePointConstraint);
 
 RDxNodes DUx3daAnchorGeometryOf(const DUx3daAnchorPoint& anchor) {
   RDxNodes geometry;

@@ -67,6 +67,19 @@ void DUx3DAnnotation::AppendAnchor(DUx3daAnchorPoint* anchor) {
   SetDependencies(dependencies);
 }
 
+void DUx3DAnnotation::ReleaseAnchors() {
+  RDxNodes kept;
+  for (RDxNode* dependency : Dependencies()) {
+    if (!KxIsA<DUx3daAnchorPoint>(dependency)) {
+      kept.push_back(dependency);
+    }
+  }
+  for (DUx3daAnchorPoint* anchor : GetAnchors()) {
+    anchors_.Remove(anchor);
+  }
+  SetDependencies(kept);
+}
+
 LONG DUx3daLinDim::GetTypeCode() const {
   return kLinearModelDimensionObject;
 }

@@ -1,11 +1,16 @@
 #include "annosvc/annotation_service.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "annomodel/anchors.h"
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
+#include "dsgmodel/brep_id.h"
+#include "dsgmodel/topology.h"
 #include "geomlib/matrix.h"
 #include "paramcore/complex_template.h"
+#include "paramcore/deletion.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -26,11 +31,94 @@ DUx3daOrientedPlaneConstraint* SharePlane(RDxFragment& fragment, const ZmGePlane
   return fragment.CreateHelper<DUx3daOrientedPlaneConstraint>(plane, rotation);
 }
 
-void WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteRecord& record) {
+// The point constraint that says where on an edge the anchor sits.
+RDxNode* EdgePlace(RDxFragment& fragment, const KxAnchorRecord& anchor) {
+  switch (anchor.place) {
+    case KxAnchorRecord::Place::kStart:
+      return fragment.CreateHelper<DUx3DAStartPointConstraint>();
+    case KxAnchorRecord::Place::kEnd:
+      return fragment.CreateHelper<DUx3DAEndPointConstraint>();
+    case KxAnchorRecord::Place::kCenter:
+      return fragment.CreateHelper<DUx3DAArcCenterPointConstraint>();
+    default:
+      return fragment.CreateHelper<DUx3DAParametricPointConstraint>(anchor.fraction);
+  }
+}
+
+// What the anchor depends on: the geometry, or the id of the entity that a helper follows,
+// then the point constraint on that helper.
+RDxNodes AnchorDependencies(RDxFragment& fragment, const KxAnchorRecord& anchor) {
+  if (!anchor.entity) {
+    return anchor.geometry ? RDxNodes{anchor.geometry} : RDxNodes{};
+  }
+  RDxNode* helper = nullptr;
+  RDxNode* place = nullptr;
+  switch (anchor.entity.Kind()) {
+    case MIxKind::kFace:
+      helper = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, anchor.entity);
+      place = fragment.CreateHelper<DUx3DASurfacePointConstraint>();
+      break;
+    case MIxKind::kEdge:
+      helper = RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, anchor.entity);
+      place = EdgePlace(fragment, anchor);
+      break;
+    case MIxKind::kVertex:
+      helper = RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, anchor.entity);
+      break;
+    default:
+      return {};
+  }
+  RDxNodes dependencies{helper->Dependencies().front()};
+  if (place) {
+    place->SetDependencies({helper});
+    dependencies.push_back(place);
+  }
+  return dependencies;
+}
+
+// The anchors go with the ids, helpers and point constraints that only they use.
+HRESULT DeleteAnchors(DUx3DAnnotation& annotation) {
+  RDxNodes doomed;
+  for (DUx3daAnchorPoint* anchor : annotation.GetAnchors()) {
+    doomed.push_back(anchor);
+    for (RDxNode* dependency : anchor->Dependencies()) {
+      if (KxIsA<RDxBrepId>(dependency)) {
+        doomed.push_back(dependency);
+        for (RDxNode* helper : dependency->Dependents()) {
+          doomed.push_back(helper);
+        }
+      } else if (KxIsA<DUx3DAParametricPointConstraint, DUx3DAStartPointConstraint,
+                       DUx3DAEndPointConstraint, DUx3DAArcCenterPointConstraint,
+                       DUx3DASurfacePointConstraint>(dependency)) {
+        doomed.push_back(dependency);
+      }
+    }
+  }
+  std::ranges::sort(doomed);
+  doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+  annotation.ReleaseAnchors();
+  return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();
+}
+
+HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteRecord& record) {
+  if (record.anchor) {
+    RDxFragment& fragment = *note.GetFragment();
+    const RDxNodes dependencies = AnchorDependencies(fragment, *record.anchor);
+    KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
+               E_INVALIDARG);
+    KX_TRY(DeleteAnchors(note));
+    auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.anchor->point);
+    anchor->SetDependencies(dependencies);
+    note.AppendAnchor(anchor);
+  }
+  if (record.landingPoint) {
+    note.SetLandingPoint(*record.landingPoint);
+  }
   note.SetString(record.string);
   note.SetScreenQuadrant(record.plane ? DUx3daScreenQuadrant::kNone : record.quadrant);
   note.SetAnnotationPlane(
       record.plane ? SharePlane(*note.GetFragment(), *record.plane, record.rotation) : nullptr);
+  return S_OK;
 }
 
 class AnnotationService final : public IKxAnnotationService {
@@ -47,8 +135,8 @@ class AnnotationService final : public IKxAnnotationService {
     KX_TRY(component.Transact(L"Create General Note", [&] {
       made = fragment->Create<DUx3daGeneralNoteConstraint>();
       made->SetName(fragment->NextName(L"General Note"));
-      WriteGeneralNote(*made, record);
       made->ShowInBrowser();
+      return WriteGeneralNote(*made, record);
     }));
     note = made;
     return S_OK;

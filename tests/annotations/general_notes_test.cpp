@@ -1,6 +1,8 @@
 #include <string>
 
+#include "annomodel/annotations.h"
 #include "annotations/annotation_test.h"
+#include "support/points.h"
 
 namespace {
 
@@ -146,6 +148,51 @@ TEST_F(GeneralNotesTest, WhatWaitsForPlanesAndSymbolsSaysSo) {
   EXPECT_EQ(note(L"Definition")(L"Intent").Object(), nullptr);
   EXPECT_HR(note(L"Definition")(L"SetModelNote", Late(static_cast<IDispatch*>(nullptr))).Result(),
             E_INVALIDARG);
+}
+
+// A screen note moved onto the model lies on the plane and is attached where the intent says.
+TEST_F(GeneralNotesTest, AScreenNoteMovesOntoTheModelAtAnIntent) {
+  const Late note = AddScreenNote(L"On top");
+  const Late top = block_(L"Faces")(L"Item", LONG{2});
+  const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", top);
+  const Late definition = note(L"Definition");
+  // The intent is required of a note that is made.
+  EXPECT_HR(definition(L"SetModelNote", plane).Result(), E_INVALIDARG);
+  EXPECT_HR(definition(L"SetModelNote", plane, top).Result(), E_INVALIDARG);
+  EXPECT_TRUE(definition(L"IsScreenNote").Flag());
+
+  const Late intent = Document()(L"CreateGeometryIntent", top);
+  ASSERT_OK(definition(L"SetModelNote", plane, intent).Result());
+  EXPECT_FALSE(definition(L"IsScreenNote").Flag());
+  EXPECT_EQ(Document()(L"AnnotationPlanes")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(definition(L"Intent")(L"Geometry").Object(), top.Object()));
+  // The text begins at the anchor, inside the face.
+  const auto* symbol = NodeOf<DUx3DSymbol>(note.Object());
+  EXPECT_THAT(symbol->GetLandingPoint(), IsPoint(2, 2, 4));
+  EXPECT_EQ(symbol->GetAnchors().size(), 1u);
+
+  // Again, with a position of its own; the new anchor replaces the old.
+  const CComVariant at(Late(host_.p)(L"Point", 1.0, 3.0, 4.0).Object());
+  ASSERT_OK(definition(L"SetModelNote", plane, intent).Result());
+  ASSERT_OK(definition(L"SetModelNote", plane, intent, at).Result());
+  EXPECT_THAT(symbol->GetLandingPoint(), IsPoint(1, 3, 4));
+  EXPECT_EQ(symbol->GetAnchors().size(), 1u);
+  // On an edge, at the place that the intent names.
+  const Late edge = top(L"Edges")(L"Item", LONG{1});
+  ASSERT_OK(
+      definition(L"SetModelNote", plane, Document()(L"CreateGeometryIntent", edge, 0.25)).Result());
+  EXPECT_DOUBLE_EQ(definition(L"Intent")(L"Intent").Number(), 0.25);
+  EXPECT_THAT(symbol->GetLandingPoint(), IsPoint(1, 0, 4));
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_THAT(symbol->GetLandingPoint(), IsPoint(1, 3, 4));
+  EXPECT_TRUE(IsSameObject(definition(L"Intent")(L"Geometry").Object(), top.Object()));
+
+  for (int edit = 0; edit < 3; ++edit) {
+    ASSERT_OK(Document()(L"Undo").Result());
+  }
+  EXPECT_TRUE(definition(L"IsScreenNote").Flag());
+  EXPECT_EQ(symbol->GetAnchors().size(), 0u);
+  EXPECT_EQ(Document()(L"AnnotationPlanes")(L"Count").Integer(), 0);
 }
 
 }  // namespace

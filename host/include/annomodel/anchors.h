@@ -56,6 +56,11 @@ class KX_HOST_API DUx3DAArcCenterPointConstraint : public RDxConstraint {
   RSE_OBJECT(DUx3DAArcCenterPointConstraint, RDxConstraint);
 };
 
+// An anchor on its face, at the anchor's own point.
+class KX_HOST_API DUx3DASurfacePointConstraint : public RDxConstraint {
+  RSE_OBJECT(DUx3DASurfacePointConstraint, RDxConstraint);
+};
+
 // The geometry that an anchor on the model depends on, in the order given: ids of faces, edges
 // and vertices, work geometry and sketch geometry.
 KX_HOST_API RDxNodes DUx3daAnchorGeometryOf(const DUx3daAnchorPoint& anchor);

@@ -71,6 +71,8 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   // The points at which it is attached, in order.
   virtual std::vector<DUx3daAnchorPoint*> GetAnchors() const;
   void AppendAnchor(DUx3daAnchorPoint* anchor);
+  // Lets go of its anchors, which may then be deleted.
+  void ReleaseAnchors();
 
  private:
   RSeField<RSeRef<DUx3DAnnotation>> composite_{this};
@@ -94,8 +96,13 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   DUxLeaderNodeTree* GetLeader(int index) const;
   void AddLeader(DUxLeaderNodeTree& leader) { leaders_.Append(&leader); }
 
+  // Where its text begins on its plane, in the space of its part.
+  const ZmGePoint3d& GetLandingPoint() const { return *landingPoint_; }
+  void SetLandingPoint(const ZmGePoint3d& point) { landingPoint_.Set(point); }
+
  private:
   RSeField<bool> underGeneralNote_{this};
+  RSeField<ZmGePoint3d> landingPoint_{this};
   RSeObjectList<DUxLeaderNodeTree> leaders_{this};
 };
 

@@ -6,8 +6,22 @@
 
 #include "annomodel/annotations.h"
 #include "geomlib/point.h"
+#include "modelquery/entity.h"
 
 class RDxComplexTemplate;
+
+// Where an annotation is attached: the point, on the face, edge or vertex that it follows, or
+// else on work or sketch geometry.
+struct KxAnchorRecord {
+  // Where on an edge: a fraction of the way along it, its start, end or centre.
+  enum class Place { kFraction, kStart, kEnd, kCenter };
+
+  ZmGePoint3d point;
+  MIxENTITY entity;
+  RDxNode* geometry = nullptr;
+  Place place = Place::kFraction;
+  double fraction = 0.5;
+};
 
 // All that a general note holds, which making or redefining it writes at once.
 struct KxGeneralNoteRecord {
@@ -16,6 +30,9 @@ struct KxGeneralNoteRecord {
   // The plane of a note on the model, its horizontal turned by the rotation already.
   std::optional<ZmGePlane> plane;
   double rotation = 0;
+  // Given, it replaces the note's anchors, and the landing point is where its text begins.
+  std::optional<KxAnchorRecord> anchor;
+  std::optional<ZmGePoint3d> landingPoint;
 };
 
 // Makes and edits the 3D annotations of one part or assembly. Every operation is one transaction,

@@ -1,15 +1,58 @@
 #include "annotations/notes/general_note_definitions.h"
 
 #include "annosvc/annotation_service.h"
+#include "annotations/core/qualifier_items.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note.h"
+#include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/get_value.h"
+#include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
+#include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
+#include "idl/geometry_intent.h"
+#include "modelquery/fbx_object.h"
 
 namespace {
+
+// Where on an edge the intent names: its code or fraction, else the middle.
+HRESULT ReadEdgePlace(GeometryIntent* intent, KxAnchorRecord& anchor) {
+  CComVariant place;
+  KX_TRY(intent->get_Intent(&place));
+  if (place.vt == VT_R8) {
+    anchor.fraction = place.dblVal;
+  } else if (place.vt == VT_I4 && place.lVal == kStartPointIntent) {
+    anchor.place = KxAnchorRecord::Place::kStart;
+  } else if (place.vt == VT_I4 && place.lVal == kEndPointIntent) {
+    anchor.place = KxAnchorRecord::Place::kEnd;
+  } else if (place.vt == VT_I4 && place.lVal == kCenterPointIntent) {
+    anchor.place = KxAnchorRecord::Place::kCenter;
+  }
+  return S_OK;
+}
+
+// The plane that a definition describes, made or in memory, and its turn.
+HRESULT ReadPlaneDefinition(AnnotationPlaneDefinition* given, ZmGePlane& plane, double& rotation) {
+  KxObject* object = KxObject::From(given);
+  if (auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(object)) {
+    KX_TRY(described->GetEffectivePlane(plane));
+    rotation = described->Rotation();
+    return S_OK;
+  }
+  auto* made = dynamic_cast<CKxAnnotationPlaneDefinition*>(object);
+  KX_REQUIRE(made, E_INVALIDARG);
+  CComPtr<AnnotationPlane> owner;
+  KX_TRY(made->get_AnnotationPlane(&owner));
+  auto* madePlane = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(owner.p));
+  KX_REQUIRE(madePlane, E_FAIL);
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  KX_TRY(madePlane->GetPlane(constraint));
+  plane = constraint->GetPlane();
+  rotation = constraint->GetRotateHorizontal();
+  return S_OK;
+}
 
 struct KxScreenCorner {
   LONG position;
@@ -132,12 +175,49 @@ HRESULT CKxModelGeneralNoteDefinition::SetScreenNote(VARIANT position) {
   return SetQuadrant(KxScreenQuadrantOf(value));
 }
 
-HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* plane, VARIANT,
-                                                    VARIANT) {
+// The note moves onto the plane, attached where the intent says; its text begins at the
+// position given, else at the anchor.
+HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* plane,
+                                                    VARIANT intent, VARIANT position) {
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
   KX_REQUIRE(plane, E_INVALIDARG);
-  return KxNotYetAvailable(kAnnotationAnchors);
+  KxGeneralNoteRecord record;
+  record.string = note->GetString();
+  ZmGePlane lying;
+  KX_TRY(ReadPlaneDefinition(plane, lying, record.rotation));
+  record.plane = lying;
+
+  KX_REQUIRE(!KxIsMissing(intent), E_INVALIDARG);
+  CComVariant given;
+  KX_TRY(given.ChangeType(VT_DISPATCH, &intent));
+  const CComQIPtr<GeometryIntent> geometry(given.pdispVal);
+  KX_REQUIRE(geometry, E_INVALIDARG);
+  std::shared_ptr<UCx3DADimQualifierItem> item;
+  KX_TRY(Kx3daUtil::CreateAnnotationQualifierItem(geometry, item));
+  KX_REQUIRE(item, E_FAIL);
+  KxAnchorRecord anchor;
+  anchor.point = item->GetSelectedPoint();
+  if (const auto* picked = item->GetGeometry().As<MIxFBxObject>()) {
+    anchor.entity = picked->Entity();
+  } else if (const auto* model = item->GetGeometry().As<RDxFBxObject>()) {
+    anchor.geometry = KxMetaCast<RDxNode>(model->Object());
+  }
+  KX_TRY(ReadEdgePlace(geometry, anchor));
+  record.anchor = anchor;
+  record.landingPoint = anchor.point;
+
+  if (!KxIsMissing(position)) {
+    CComVariant at;
+    KX_REQUIRE(SUCCEEDED(at.ChangeType(VT_DISPATCH, &position)), E_INVALIDARG);
+    KX_REQUIRE(KxAnswers(at.pdispVal, IidOf<Point>()), E_INVALIDARG);
+    ZmGePoint3d landing;
+    KX_TRY(KxReadTransient(at.pdispVal, landing, E_FAIL));
+    record.landingPoint = landing;
+  }
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Annotation().GetAnnotationService(service));
+  return service->EditGeneralNote(*note, record);
 }
 
 HRESULT CKxModelGeneralNoteDefinition::get_Boxed(VARIANT_BOOL* boxed) {

@@ -15,6 +15,21 @@ class CKxTransientModelGeneralNoteDefinition;
 LONG KxScreenPositionOf(DUx3daScreenQuadrant quadrant);
 DUx3daScreenQuadrant KxScreenQuadrantOf(LONG position);
 
+// The members of a general note's definition that the live and the transient one both answer
+// themselves; their base serves the rest.
+#define KX_GENERAL_NOTE_DEFINITION_MEMBERS                                                 \
+  HRESULT get_Text(ModelAnnotationText** result) override;                                 \
+  HRESULT get_Symbols(GeneralNoteSymbolDefinitions** result) override;                     \
+  HRESULT get_IsScreenNote(VARIANT_BOOL* screenNote) override;                             \
+  HRESULT get_ScreenPosition(ScreenPositionEnum* position) override;                       \
+  HRESULT put_ScreenPosition(ScreenPositionEnum position) override;                        \
+  HRESULT SetScreenNote(VARIANT position) override;                                        \
+  HRESULT SetModelNote(AnnotationPlaneDefinition* plane, VARIANT intent, VARIANT position) \
+      override;                                                                            \
+  HRESULT get_Boxed(VARIANT_BOOL* boxed) override;                                         \
+  HRESULT put_Boxed(VARIANT_BOOL boxed) override;                                          \
+  HRESULT Copy(ModelGeneralNoteDefinition** result) override
+
 // What a made general note is: read from the note on every call, and edited there at once.
 class CKxModelGeneralNoteDefinition final
     : public KxServe<ModelGeneralNoteDefinition, CKxModelAnnotationDefinitionBase,
@@ -28,16 +43,7 @@ class CKxModelGeneralNoteDefinition final
 
   LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
 
-  HRESULT get_Text(ModelAnnotationText** result) override;
-  HRESULT get_Symbols(GeneralNoteSymbolDefinitions** result) override;
-  HRESULT get_IsScreenNote(VARIANT_BOOL* screenNote) override;
-  HRESULT get_ScreenPosition(ScreenPositionEnum* position) override;
-  HRESULT put_ScreenPosition(ScreenPositionEnum position) override;
-  HRESULT SetScreenNote(VARIANT position) override;
-  HRESULT SetModelNote(AnnotationPlaneDefinition* plane, VARIANT intent, VARIANT position) override;
-  HRESULT get_Boxed(VARIANT_BOOL* boxed) override;
-  HRESULT put_Boxed(VARIANT_BOOL boxed) override;
-  HRESULT Copy(ModelGeneralNoteDefinition** result) override;
+  KX_GENERAL_NOTE_DEFINITION_MEMBERS;
 
   // Copies this definition into a new one in memory.
   HRESULT CopyTo(CKxTransientModelGeneralNoteDefinition& target);
@@ -71,16 +77,7 @@ class CKxTransientModelGeneralNoteDefinition final
 
   LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
 
-  HRESULT get_Text(ModelAnnotationText** result) override;
-  HRESULT get_Symbols(GeneralNoteSymbolDefinitions** result) override;
-  HRESULT get_IsScreenNote(VARIANT_BOOL* screenNote) override;
-  HRESULT get_ScreenPosition(ScreenPositionEnum* position) override;
-  HRESULT put_ScreenPosition(ScreenPositionEnum position) override;
-  HRESULT SetScreenNote(VARIANT position) override;
-  HRESULT SetModelNote(AnnotationPlaneDefinition* plane, VARIANT intent, VARIANT position) override;
-  HRESULT get_Boxed(VARIANT_BOOL* boxed) override;
-  HRESULT put_Boxed(VARIANT_BOOL boxed) override;
-  HRESULT Copy(ModelGeneralNoteDefinition** result) override;
+  KX_GENERAL_NOTE_DEFINITION_MEMBERS;
 
   HRESULT CopyTo(CKxTransientModelGeneralNoteDefinition& target);
 

@@ -177,6 +177,7 @@ void RSeDatabase::Close() {
   stale_.clear();
   openStep_ = {};
   ClearHistory();
+  ++transactionId_;
   Advance();
   RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kClosed);
 }
@@ -274,6 +275,7 @@ void RSeDatabase::Journal(std::unique_ptr<RSeChange> change) {
 
 void RSeDatabase::RecordStep() {
   if (!openStep_.changes.empty()) {
+    ++transactionId_;
     done_.push_back(std::move(openStep_));
     openStep_ = {};
     undone_.clear();
@@ -300,6 +302,7 @@ HRESULT RSeDatabase::Replay(std::vector<Step>& from, std::vector<Step>& to, RSeT
   for (const auto& change : changes) {
     change->Toggle();
   }
+  ++transactionId_;
   Advance();
   RSeTxnObserver::NotifyAll(*this, event);
   return S_OK;

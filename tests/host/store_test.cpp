@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objstore/database.h"
@@ -205,6 +206,37 @@ TEST_F(StoreTest, AnInnerTransactionRollsBackAloneAndUndoesWithTheOuter) {
   EXPECT_FALSE(made);
   ASSERT_OK(database_->Redo());
   EXPECT_THAT(made->list.Items(), ElementsAre(4, 1, 3));
+}
+
+TEST_F(StoreTest, TheTransactionIdMovesWithCommittedStepsUndoAndRedoOnly) {
+  std::uint64_t id = database_->TransactionId();
+  const auto moved = [&] { return std::exchange(id, database_->TransactionId()) != id; };
+
+  ASSERT_OK(database_->Begin(L"Outer"));
+  ledger_->number.Set(1);
+  ASSERT_OK(ledger_->Transact(L"Inner", [&] { ledger_->number.Set(2); }));
+  EXPECT_FALSE(moved());
+  ASSERT_OK(database_->Commit());
+  EXPECT_TRUE(moved());
+
+  EXPECT_HR(database_->Transact(L"Refused",
+                                [&] {
+                                  ledger_->number.Set(3);
+                                  return E_FAIL;
+                                }),
+            E_FAIL);
+  ASSERT_OK(database_->Transact(L"Nothing", [] {}));
+  EXPECT_FALSE(moved());
+
+  ASSERT_OK(database_->Undo());
+  EXPECT_TRUE(moved());
+  ASSERT_OK(database_->Redo());
+  EXPECT_TRUE(moved());
+  EXPECT_EQ(database_->Undo(), S_OK);
+  EXPECT_EQ(database_->Undo(), S_OK);
+  EXPECT_TRUE(moved());
+  EXPECT_EQ(database_->Undo(), S_FALSE);
+  EXPECT_FALSE(moved());
 }
 
 TEST_F(StoreTest, ReferencesKeepTheirIdentityAndOutliveTheDatabase) {

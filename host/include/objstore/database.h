@@ -90,6 +90,11 @@ class KX_HOST_API RSeDatabase {
   // them, a close included, and never comes back to a value that it had.
   static std::uint64_t StoreRevision();
 
+  // Moves with every transaction that commits a change, and with every undo and redo; an edit
+  // within a transaction, an aborted one and a reading leave it alone. What a client prepares
+  // between transactions (a definition not yet applied) is current while it stays the same.
+  std::uint64_t TransactionId() const { return transactionId_; }
+
   void SetUpdater(Updater updater) { updater_ = updater; }
   void MarkStale(RSeStaleObject stale);
 
@@ -142,6 +147,7 @@ class KX_HOST_API RSeDatabase {
   std::vector<Step> undone_;
   std::uint64_t epoch_ = 0;  // Advances whenever a transaction begins or ends.
   std::uint64_t revision_ = 0;
+  std::uint64_t transactionId_ = 0;
   bool closed_ = false;
   bool heldForCall_ = false;
 };

@@ -13,11 +13,20 @@
 namespace {
 
 constexpr Figures (*kAreas[])() = {
-    DispatchFigures,          SketchFigures,        ParameterFigures,
-    FeatureFigures,           PathFigures,          HoleFigures,
-    PatternFigures,           ClientFeatureFigures, Sketch3DFigures,
-    SheetMetalFigures,        AssemblyFigures,      AnnotationFigures,
+    DispatchFigures,
+    SketchFigures,
+    ParameterFigures,
+    FeatureFigures,
+    PathFigures,
+    HoleFigures,
+    PatternFigures,
+    ClientFeatureFigures,
+    Sketch3DFigures,
+    SheetMetalFigures,
+    AssemblyFigures,
+    AnnotationFigures,
     OccurrencePatternFigures,
+    AssemblyFeatureFigures,
 };
 
 constexpr size_t kRuns = 5;

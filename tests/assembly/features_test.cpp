@@ -4,6 +4,7 @@
 #include "idl/features/assembly/features.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/extrude.h"
+#include "idl/features/swept/path.h"
 #include "idl/geometry.h"
 #include "idl/mass.h"
 #include "objpaths/path.h"
@@ -233,6 +234,89 @@ TEST_F(AssemblyFeaturesTest, FeatureThroughAnOccurrenceIsItsProxy) {
   EXPECT_EQ(proxy(L"Participants")(L"Count").Integer(), 2);
   EXPECT_THAT(proxy(L"RangeBox")(L"MaxPoint").Object(), IsPoint(11.5, 2.5, 4));
   EXPECT_TRUE(Same(proxy(L"GetProfile")(L"Parent"), placed(L"CreateGeometryProxy", sketch_)));
+}
+
+// The live definition reads the primitive that every participant shares, and gives a new profile
+// back to all of them in one edit.
+TEST_F(AssemblyFeaturesTest, LiveDefinitionReadsAndRedefinesTheSharedCut) {
+  const Late bore = Bore();
+  const Late definition = bore(L"Definition");
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kExtrudeDefinitionObject);
+  EXPECT_TRUE(Same(bore(L"Definition"), definition));
+  EXPECT_TRUE(Same(definition(L"Parent"), bore));
+  EXPECT_EQ(definition(L"GetOperation").Integer(), kCutOperation);
+  EXPECT_EQ(definition(L"GetExtentKind").Integer(), kThroughAllExtent);
+  EXPECT_EQ(definition(L"GetExtent")(L"Type").Integer(), 0x5008300);
+  EXPECT_FALSE(definition(L"GetTwoSided").Flag());
+  EXPECT_TRUE(Same(definition(L"GetProfile"), profile_));
+  EXPECT_EQ(definition(L"GetBodies")(L"Count").Integer(), 0);
+  // The extent stays as the cut was made; a second distance needs a distance.
+  EXPECT_HR(definition(L"UseThroughAll", LONG{kReversedExtentDirection}).Result(), E_NOTIMPL);
+  EXPECT_HR(definition(L"UseSecondDistance", 1.0).Result(), E_FAIL);
+
+  const Late copy = definition(L"CopyToTransient");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"GetExtentKind").Integer(), kThroughAllExtent);
+  EXPECT_EQ(copy(L"GetOperation").Integer(), kCutOperation);
+  EXPECT_TRUE(Same(copy(L"GetProfile"), profile_));
+
+  // A smaller circle of another sketch, through both blocks.
+  const Late other =
+      Late(assembly_.Script())(L"Sketches")(L"Add", Assembly()(L"WorkPlanes")(L"Item", 3));
+  other(L"SketchCircles")(L"AddByCenterRadius", Late(host_)(L"Point2d", 2.0, 2.0), 0.25);
+  const Late smaller = other(L"Profiles")(L"AddRegionProfile");
+  ASSERT_OK(definition(L"SetProfile", smaller).Result());
+  EXPECT_TRUE(Same(bore(L"GetProfile"), smaller));
+  EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), 64 - pi / 4, 1e-6);
+  EXPECT_THAT(bore(L"RangeBox")(L"MinPoint").Object(), IsPoint(1.75, 1.75, 0));
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_TRUE(Same(definition(L"GetProfile"), profile_));
+  EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+
+  // The feature's own setter goes through the same definition.
+  ASSERT_OK(bore(L"SetProfile", smaller).Result());
+  EXPECT_NEAR(Volume(), 64 - pi / 4, 1e-6);
+
+  // Through an occurrence the definition's profile is seen there too.
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late seen = placed(L"CreateGeometryProxy", bore)(L"Definition");
+  ASSERT_OK(seen.Result());
+  EXPECT_TRUE(Same(seen(L"GetProfile"), placed(L"CreateGeometryProxy", smaller)));
+
+  ASSERT_OK(bore(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_HR(definition(L"GetExtentKind").Result(), E_FAIL);
+  EXPECT_HR(definition(L"SetProfile", profile_).Result(), E_FAIL);
+}
+
+// Paths of the assembly's sketches: a lone line, and two lines that meet end to end.
+TEST_F(AssemblyFeaturesTest, PathsFollowTheCurvesOfItsSketches) {
+  const Late lines = sketch_(L"SketchLines");
+  const Late first = lines(L"AddByTwoPoints", Late(host_)(L"Point2d", 5.0, 0.0),
+                           Late(host_)(L"Point2d", 5.0, 3.0));
+  const Late second = lines(L"AddByTwoPoints", Late(host_)(L"Point2d", 5.0, 3.0),
+                            Late(host_)(L"Point2d", 7.0, 3.0));
+  const Late path = Features()(L"CreatePath", first);
+  ASSERT_OK(path.Result());
+  EXPECT_EQ(path(L"Type").Integer(), kPathObject);
+  ASSERT_EQ(path(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(path(L"Item", 1)(L"SketchEntity"), first));
+  EXPECT_TRUE(Same(path(L"Item", 2)(L"SketchEntity"), second));
+  EXPECT_NEAR(path(L"Wires")(L"Item", 1)(L"Length").Number(), 5, 1e-9);
+
+  const Late chosen = Late(host_)(L"NewCollection");
+  ASSERT_OK(chosen(L"Add", second).Result());
+  const Late one = Features()(L"CreatePathFromEntities", chosen);
+  ASSERT_OK(one.Result());
+  EXPECT_EQ(one(L"Count").Integer(), 1);
+  EXPECT_HR(Features()(L"CreatePath", profile_).Result(), E_FAIL);
+  EXPECT_HR(
+      Try(Features().As<::Features>(), &::Features::CreatePath, static_cast<IDispatch*>(nullptr)),
+      E_INVALIDARG);
+  ASSERT_OK(chosen(L"Add", profile_).Result());
+  EXPECT_HR(Features()(L"CreatePathFromEntities", chosen).Result(), E_INVALIDARG);
 }
 
 }  // namespace

@@ -128,3 +128,30 @@ HRESULT KxAssemblyFeatureEditor::DeleteFeature(RDxBodyModifyingFeature& feature)
   KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
   return feature.Delete();
 }
+
+HRESULT KxAssemblyFeatureEditor::GetExtrusionValues(const RDxBodyModifyingFeature& feature,
+                                                    KxExtrusionValues& values) {
+  KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
+  const auto* primitive = KxMetaCast<RDxExtrusion>(feature.GetPrimitive());
+  KX_REQUIRE(feature.GetKind() == RDxAssemblyFeatureKind::kExtrude && primitive, E_INVALIDARG);
+  KX_TRY(KxReadExtrusionStates(*primitive, values));
+  values.operation = kCutOperation;
+  return S_OK;
+}
+
+HRESULT KxAssemblyFeatureEditor::RedefineExtrusionCut(RDxBodyModifyingFeature& feature,
+                                                      const KxExtrusionValues& values) {
+  KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
+  auto* primitive = KxMetaCast<RDxExtrusion>(feature.GetPrimitive());
+  KX_REQUIRE(feature.GetKind() == RDxAssemblyFeatureKind::kExtrude && primitive, E_INVALIDARG);
+  KX_REQUIRE(values.operation == kCutOperation, E_INVALIDARG);
+  KX_TRY(KxCheckExtrusionValues(values, primitive));
+  KX_REQUIRE(values.profile->GetFragment() == feature.GetFragment(), E_INVALIDARG);
+  // An assembly's cut changes no body of its own: the participants are what it acts on.
+  KX_REQUIRE(values.bodies.empty(), E_INVALIDARG);
+  return feature.Transact(L"Edit Extrusion", [&]() -> HRESULT {
+    KX_TRY(KxWriteExtrusionStates(*primitive, values));
+    primitive->SetValue(RDxBodyModifyingFeature::kOperation, RDxOperationEnum::kCut);
+    return S_OK;
+  });
+}

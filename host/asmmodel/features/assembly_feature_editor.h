@@ -1,6 +1,7 @@
 #pragma once
 
 #include "asmmodel/features/assembly_feature_operations.h"
+#include "featsvc/swept/path/path_editor.h"
 
 // Makes and edits the features of an assembly that change the bodies of its occurrences.
 class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
@@ -15,4 +16,12 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT SuppressFeature(RDxBodyModifyingFeature& feature, bool suppressed) override;
   HRESULT MoveEndOfFeatures(RDxBodyModifyingFeature& feature, bool before) override;
   HRESULT DeleteFeature(RDxBodyModifyingFeature& feature) override;
+  HRESULT GetExtrusionValues(const RDxBodyModifyingFeature& feature,
+                             KxExtrusionValues& values) override;
+  HRESULT RedefineExtrusionCut(RDxBodyModifyingFeature& feature,
+                               const KxExtrusionValues& values) override;
+  IKxPathOperations& Paths() override { return paths_; }
+
+ private:
+  KxPathEditor paths_;
 };

@@ -187,25 +187,31 @@ HRESULT KxExtrudeEditor::RedefineExtrusion(RDxFeature& feature, const KxExtrusio
 HRESULT KxExtrudeEditor::GetExtrusionValues(const RDxFeature& feature, KxExtrusionValues& values) {
   const auto* extrusion = KxMetaCast<RDxExtrusion>(&feature);
   KX_REQUIRE(extrusion, E_INVALIDARG);
-  const std::optional<PartFeatureExtentEnum> extent =
-      KxExtentOfTermination(extrusion->GetValue(Extrusion::kTermination));
-  KX_REQUIRE(extent && extrusion->GetOperation(), E_FAIL);
-  values = {};
-  values.profile = extrusion->GetState(Extrusion::kProfile);
+  KX_REQUIRE(extrusion->GetOperation(), E_FAIL);
+  KX_TRY(KxReadExtrusionStates(*extrusion, values));
   values.operation = CodeOf(*extrusion->GetOperation());
+  return S_OK;
+}
+
+HRESULT KxReadExtrusionStates(const RDxExtrusion& extrusion, KxExtrusionValues& values) {
+  const std::optional<PartFeatureExtentEnum> extent =
+      KxExtentOfTermination(extrusion.GetValue(Extrusion::kTermination));
+  KX_REQUIRE(extent, E_FAIL);
+  values = {};
+  values.profile = extrusion.GetState(Extrusion::kProfile);
   values.extent = *extent;
   values.direction =
-      extrusion->GetValue(Extrusion::kSymmetric).value_or(false)  ? kSymmetricExtentDirection
-      : extrusion->GetValue(Extrusion::kReversed).value_or(false) ? kReversedExtentDirection
-                                                                  : kDefaultExtentDirection;
-  values.twoSided = extrusion->GetValue(Extrusion::kSecondTermination).has_value();
-  values.solid = extrusion->GetValue(Extrusion::kExtrusionType) != RDxExtrusionTypeEnum::kThin;
-  values.from = EntityOf(*extrusion, Extrusion::kFromPlane, Extrusion::kFromFace);
-  values.fromFlag = extrusion->GetState(Extrusion::kFromSurface) != nullptr;
-  values.to = EntityOf(*extrusion, Extrusion::kToPlane, Extrusion::kToFace);
-  values.to.point = extrusion->GetState(Extrusion::kToPoint);
-  values.toFlag = extrusion->GetState(Extrusion::kToSurface) != nullptr;
-  values.terminatingBody = extrusion->GetState(Extrusion::kToNextBody);
-  values.bodies = extrusion->GetAffectedBodies();
+      extrusion.GetValue(Extrusion::kSymmetric).value_or(false)  ? kSymmetricExtentDirection
+      : extrusion.GetValue(Extrusion::kReversed).value_or(false) ? kReversedExtentDirection
+                                                                 : kDefaultExtentDirection;
+  values.twoSided = extrusion.GetValue(Extrusion::kSecondTermination).has_value();
+  values.solid = extrusion.GetValue(Extrusion::kExtrusionType) != RDxExtrusionTypeEnum::kThin;
+  values.from = EntityOf(extrusion, Extrusion::kFromPlane, Extrusion::kFromFace);
+  values.fromFlag = extrusion.GetState(Extrusion::kFromSurface) != nullptr;
+  values.to = EntityOf(extrusion, Extrusion::kToPlane, Extrusion::kToFace);
+  values.to.point = extrusion.GetState(Extrusion::kToPoint);
+  values.toFlag = extrusion.GetState(Extrusion::kToSurface) != nullptr;
+  values.terminatingBody = extrusion.GetState(Extrusion::kToNextBody);
+  values.bodies = extrusion.GetAffectedBodies();
   return S_OK;
 }

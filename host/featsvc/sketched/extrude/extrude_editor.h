@@ -13,5 +13,7 @@ class KxExtrudeEditor final : public IKxExtrudeOperations {
 // What can be told before the model is touched; `extrusion` is the one to redefine, if any.
 HRESULT KxCheckExtrusionValues(const KxExtrusionValues& values,
                                const RDxFeature* extrusion = nullptr);
+// Reads every state that the values tell but the operation, with every measure empty.
+HRESULT KxReadExtrusionStates(const RDxExtrusion& extrusion, KxExtrusionValues& values);
 // Writes every state that the values decide but the operation, within the caller's transaction.
 HRESULT KxWriteExtrusionStates(RDxExtrusion& extrusion, const KxExtrusionValues& values);

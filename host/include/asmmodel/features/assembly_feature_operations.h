@@ -5,6 +5,7 @@
 
 #include "asmmodel/features/body_modifying.h"
 #include "featsvc/sketched/extrude_operations.h"
+#include "featsvc/swept/path_operations.h"
 
 class RDxAssembly;
 
@@ -36,4 +37,17 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT MoveEndOfFeatures(RDxBodyModifyingFeature& feature, bool before) = 0;
   // With its participants and its primitive.
   virtual HRESULT DeleteFeature(RDxBodyModifyingFeature& feature) = 0;
+
+  // Extrusion: its live definition.
+  // The values of an extrusion's primitive, with every measure empty. E_INVALIDARG for a feature
+  // of another kind.
+  virtual HRESULT GetExtrusionValues(const RDxBodyModifyingFeature& feature,
+                                     KxExtrusionValues& values) = 0;
+  // Gives the primitive all of the values, its participants kept; measures left empty keep their
+  // parameters. E_INVALIDARG for another kind, or for an operation but the cut.
+  virtual HRESULT RedefineExtrusionCut(RDxBodyModifyingFeature& feature,
+                                       const KxExtrusionValues& values) = 0;
+
+  // Paths: the chains of curves of the assembly's sketches that its features follow.
+  virtual IKxPathOperations& Paths() = 0;
 };

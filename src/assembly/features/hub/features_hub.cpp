@@ -10,6 +10,7 @@
 #include "dsgmodel/assembly.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/swept/path/path.h"
+#include "features/swept/path/path_loops.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -154,18 +155,23 @@ HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
 }
 
-// The host makes chains of curves only for parts yet; a path that an assembly's feature keeps is
-// answered through the cache below.
+// A chain of the curves of the assembly's sketches, which the host keeps for the client.
 HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entity, E_INVALIDARG);
-  return AwaitKind();
+  KX_REQUIRE(Factory(), E_FAIL);
+  RDxLoop3* loop = nullptr;
+  KX_TRY(KxCreatePathFromCurve(*Factory(), entity, loop));
+  return GetPathObject(loop, nullptr, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxFeatures::CreatePathFromEntities(ObjectCollection* entities, Path** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entities, E_INVALIDARG);
-  return AwaitKind();
+  KX_REQUIRE(Factory(), E_FAIL);
+  RDxLoop3* loop = nullptr;
+  KX_TRY(KxCreatePathFromCurves(*Factory(), *entities, loop));
+  return GetPathObject(loop, nullptr, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxFeatures::GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,

@@ -1,6 +1,7 @@
 #include "assembly/features/sketched/extrude_feature.h"
 
-#include "core/not_yet_available.h"
+#include "asmmodel/features/assembly_feature_operations.h"
+#include "assembly/features/hub/features_hub.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "idl/sketch/profiles.h"
 
@@ -29,7 +30,9 @@ HRESULT CKxAssemblyExtrudeFeature::SetOperation(FeatureOperationEnum) {
 
 HRESULT CKxAssemblyExtrudeFeature::SetProfile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
-  return KxNotYetAvailable("assembly extrusion definitions");
+  const CComPtr<CKxExtrudeDefinition> definition = Definition();
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  return definition->SetProfile(profile);
 }
 
 // An assembly's extrusion keeps the extent that it was made with.
@@ -68,10 +71,43 @@ HRESULT CKxAssemblyExtrudeFeature::AddParticipant(ComponentOccurrence* occurrenc
 
 HRESULT CKxAssemblyExtrudeFeature::get_Definition(ExtrudeDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  return KxNotYetAvailable("assembly extrusion definitions");
+  return KxHandOut(Definition(), definition);
 }
 
 HRESULT CKxAssemblyExtrudeFeature::SetDefinition(ExtrudeDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   return E_NOTIMPL;
+}
+
+// The definition reads and gives back the primitive's values; the feature keeps its participants.
+
+HRESULT CKxAssemblyExtrudeFeature::ReadExtrusion(RDxFeature*& feature, KxExtrusionValues& values) {
+  feature = nullptr;
+  RDxBodyModifyingFeature* modifying = nullptr;
+  IKxAssemblyFeatureOperations* operations = nullptr;
+  KX_TRY(BeginAssemblyEdit(modifying, operations));
+  KX_TRY(operations->GetExtrusionValues(*modifying, values));
+  feature = modifying->GetPrimitive();
+  return feature ? S_OK : E_FAIL;
+}
+
+HRESULT CKxAssemblyExtrudeFeature::RedefineExtrusion(RDxFeature& feature,
+                                                     const KxExtrusionValues& values) {
+  RDxBodyModifyingFeature* modifying = nullptr;
+  IKxAssemblyFeatureOperations* operations = nullptr;
+  KX_TRY(BeginAssemblyEdit(modifying, operations));
+  KX_REQUIRE(modifying->GetPrimitive() == &feature, E_FAIL);
+  return operations->RedefineExtrusionCut(*modifying, values);
+}
+
+KxObject& CKxAssemblyExtrudeFeature::CopyOwner() {
+  return FeaturesHub();
+}
+
+HRESULT CKxAssemblyExtrudeFeature::ReadOperation(LONG* operation) {
+  KX_REQUIRE(operation, E_INVALIDARG);
+  FeatureOperationEnum read = kJoinOperation;
+  const HRESULT result = GetOperation(&read);
+  *operation = read;
+  return result;
 }

@@ -24,4 +24,14 @@ class CKxAssemblyExtrudeFeature final : public CKxExtrusionOf<CKxAssemblyPartFea
   HRESULT AddParticipant(ComponentOccurrence* occurrence) override;
   HRESULT get_Definition(ExtrudeDefinition** definition) override;
   HRESULT SetDefinition(ExtrudeDefinition* definition) override;
+
+  HRESULT ReadExtrusion(RDxFeature*& feature, KxExtrusionValues& values) override;
+  HRESULT RedefineExtrusion(RDxFeature& feature, const KxExtrusionValues& values) override;
+  KxObject& CopyOwner() override;
+  HRESULT ReadOperation(LONG* operation) override;
+
+ private:
+  CComPtr<CKxExtrudeDefinition> Definition() { return definition_.GetOrCreate(*this); }
+
+  KxChild<CKxExtrudeDefinition> definition_;
 };

@@ -86,9 +86,7 @@ HRESULT CCalvoraPvtFactory::GetFeatureObjectOfFace(const MIxFACE* face, PartFeat
 
   RDxNode* presented = nullptr;
   KX_TRY(KxGetPresentedFeature(feature, presented));
-  if (KxIsA<RDxAssembly>(RDxComponentOf(feature))) {
-    return KxNotYetAvailable("assembly features");
-  }
+  // A face that an assembly's feature named answers with that feature, through its primitive.
   return GetObjectFromRef(presented, kPartFeatureId, reinterpret_cast<void**>(result));
 }
 

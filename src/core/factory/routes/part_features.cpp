@@ -35,11 +35,11 @@ HRESULT GetAssemblyFeatureObject(const KxObjectRequest& request, RDxNode* featur
   return hub->GetOrCreateFeatureObject(feature, request.context, object);
 }
 
-// What else an assembly has of features, as its client features, is not built yet.
+// The features of a part, which own its features' objects and paths; an assembly's are in
+// CKxFeatures, whose objects the callers ask first.
 HRESULT GetHubFor(const KxObjectRequest& request, const RDxNode* feature,
                   CComPtr<CKxPartFeatures>& hub) {
-  KX_REQUIRE(feature, E_FAIL);
-  KX_REQUIRE(!IsAssemblyFeature(feature), KxNotYetAvailable("assembly features"));
+  KX_REQUIRE(feature && !IsAssemblyFeature(feature), E_FAIL);
   hub = request.factory.PerRepresentation<CKxPartFeatures>();
   return hub ? S_OK : E_FAIL;
 }
@@ -111,13 +111,17 @@ HRESULT KxAnswerWithEndOfFeatures(const KxObjectRequest& request) {
 }
 
 HRESULT KxAnswerWithPath(const KxObjectRequest& request) {
-  auto* loop = request.ObjectAs<RDxLoop>();
-  if (loop && KxIsA<RDxAssembly>(RDxComponentOf(loop))) {
+  // A loop of a sketch, or a chain that the host made for a client, which belongs to no part.
+  auto* path = request.ObjectAs<RSeIDed>();
+  KX_REQUIRE(path, E_FAIL);
+  auto* loop = KxMetaCast<RDxLoop>(path);
+  if (loop ? KxIsA<RDxAssembly>(RDxComponentOf(loop))
+           : request.factory.GetDocumentType() == KxDocumentType::kAssembly) {
     const CComPtr<CKxFeatures> hub = request.factory.PerDocument<CKxFeatures>();
     KX_REQUIRE(hub, E_OUTOFMEMORY);
-    return hub->GetPathObject(loop, request.context, request.iid, request.result);
+    return hub->GetPathObject(path, request.context, request.iid, request.result);
   }
-  CComPtr<CKxPartFeatures> hub;
-  KX_TRY(GetHubFor(request, loop, hub));
-  return hub->GetPathObject(loop, request.context, request.iid, request.result);
+  const CComPtr<CKxPartFeatures> hub = request.factory.PerRepresentation<CKxPartFeatures>();
+  KX_REQUIRE(hub, E_FAIL);
+  return hub->GetPathObject(path, request.context, request.iid, request.result);
 }

@@ -367,23 +367,15 @@ HRESULT CKxTransientExtrudeDefinition::UseDistanceFromFace(IDispatch* face, VARI
 
 // The live definition.
 
-CKxExtrudeDefinition::CKxExtrudeDefinition(CKxExtrudeFeature& owner) : KxAutomation(owner) {}
-
-CKxExtrudeFeature& CKxExtrudeDefinition::Owner() const {
-  return OwnerAs<CKxExtrudeFeature>();
-}
+CKxExtrudeDefinition::CKxExtrudeDefinition(KxLiveExtrusion& owner)
+    : KxAutomation(owner.ExtrudedFeature()), extrusion_(owner) {}
 
 HRESULT CKxExtrudeDefinition::Read(RDxFeature*& feature, KxExtrusionValues& values) const {
-  IKxExtrudeOperations* operations = nullptr;
-  KX_TRY(Owner().BeginExtrusionEdit(feature, operations));
-  return operations->GetExtrusionValues(*feature, values);
+  return extrusion_.ReadExtrusion(feature, values);
 }
 
 HRESULT CKxExtrudeDefinition::Redefine(RDxFeature& feature, const KxExtrusionValues& values) const {
-  RDxFeature* edited = nullptr;
-  IKxExtrudeOperations* operations = nullptr;
-  KX_TRY(Owner().BeginExtrusionEdit(edited, operations));
-  return operations->RedefineExtrusion(feature, values);
+  return extrusion_.RedefineExtrusion(feature, values);
 }
 
 HRESULT CKxExtrudeDefinition::GetBodies(ObjectCollection** bodies) {
@@ -411,11 +403,11 @@ HRESULT CKxExtrudeDefinition::SetOccurrences(ObjectCollection*) {
 }
 
 HRESULT CKxExtrudeDefinition::GetExtent(PartFeatureExtent** extent) {
-  return Owner().GetExtent(extent);
+  return OwnerInterface().GetExtent(extent);
 }
 
 HRESULT CKxExtrudeDefinition::GetSecondExtent(PartFeatureExtent** extent) {
-  return Owner().GetSecondExtent(extent);
+  return OwnerInterface().GetSecondExtent(extent);
 }
 
 HRESULT CKxExtrudeDefinition::GetExtentKind(PartFeatureExtentEnum* kind) {
@@ -468,17 +460,17 @@ HRESULT CKxExtrudeDefinition::SetExtrusionTypeFlag(VARIANT_BOOL value) {
 HRESULT CKxExtrudeDefinition::GetOperation(FeatureOperationEnum* operation) {
   LONG code = 0;
   KX_REQUIRE(operation, E_INVALIDARG);
-  const HRESULT read = Owner().GetFeatureOperation(&code);
+  const HRESULT read = extrusion_.ReadOperation(&code);
   *operation = static_cast<FeatureOperationEnum>(code);
   return read;
 }
 
 HRESULT CKxExtrudeDefinition::SetOperation(FeatureOperationEnum operation) {
-  return Owner().SetFeatureOperation(operation);
+  return OwnerInterface().SetOperation(operation);
 }
 
 HRESULT CKxExtrudeDefinition::get_Parent(IDispatch** parent) {
-  return KxHandOut(&Owner(), parent);
+  return KxHandOut(&OwnerInterface(), parent);
 }
 
 HRESULT CKxExtrudeDefinition::GetProfile(Profile** profile) {
@@ -527,7 +519,7 @@ HRESULT CKxExtrudeDefinition::CopyToTransient(ExtrudeDefinition** copy) {
   KX_TRY(GetOperation(&operation));
 
   CComPtr<CKxTransientExtrudeDefinition> transient =
-      KxNew<CKxTransientExtrudeDefinition>(Owner().Hub(), *values.profile, operation);
+      KxNew<CKxTransientExtrudeDefinition>(extrusion_.CopyOwner(), *values.profile, operation);
   KX_REQUIRE(transient, E_OUTOFMEMORY);
   KX_TRY(KxFillTransient(Owner(), *feature, values, *transient));
   return KxHandOut(transient, copy);
@@ -535,7 +527,7 @@ HRESULT CKxExtrudeDefinition::CopyToTransient(ExtrudeDefinition** copy) {
 
 HRESULT CKxExtrudeDefinition::UseDistance(VARIANT distance,
                                           PartFeatureExtentDirectionEnum direction) {
-  return Owner().UseDistance(distance, direction);
+  return OwnerInterface().UseDistance(distance, direction);
 }
 
 HRESULT CKxExtrudeDefinition::UseSecondDistance(VARIANT distance) {
@@ -552,20 +544,20 @@ HRESULT CKxExtrudeDefinition::UseSecondDistance(VARIANT distance) {
 
 HRESULT CKxExtrudeDefinition::UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFlag,
                                         IDispatch* toEntity, VARIANT_BOOL toFlag) {
-  return Owner().UseFromTo(fromEntity, fromFlag, toEntity, toFlag);
+  return OwnerInterface().UseFromTo(fromEntity, fromFlag, toEntity, toFlag);
 }
 
 HRESULT CKxExtrudeDefinition::UseThroughAll(PartFeatureExtentDirectionEnum direction) {
-  return Owner().UseThroughAll(direction);
+  return OwnerInterface().UseThroughAll(direction);
 }
 
 HRESULT CKxExtrudeDefinition::UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) {
-  return Owner().UseTo(toEntity, toFlag);
+  return OwnerInterface().UseTo(toEntity, toFlag);
 }
 
 HRESULT CKxExtrudeDefinition::UseToNext(PartFeatureExtentDirectionEnum direction,
                                         IDispatch* terminator) {
-  return Owner().UseToNext(direction, terminator);
+  return OwnerInterface().UseToNext(direction, terminator);
 }
 
 HRESULT CKxExtrudeDefinition::UseDistanceFromFace(IDispatch* face, VARIANT_BOOL fromFlag,

@@ -7,7 +7,6 @@
 #include "featsvc/sketched/extrude_operations.h"
 #include "idl/features/sketched/extrude.h"
 
-class CKxExtrudeFeature;
 class CKxPartFeatureBase;
 
 // A measure as a client gave it: an expression, which wins when it is not empty, or a number.
@@ -69,21 +68,42 @@ class CKxTransientExtrudeDefinition final : public KxAutomation<KxObject, Extrud
   std::vector<RDxOccurrencePath> occurrences_;
 };
 
+// An extrusion that is there, of a part or of an assembly, as its live definition sees it: its
+// values are read and given back as a whole, through the host's calls for its owner.
+class KxLiveExtrusion {
+ public:
+  virtual CKxPartFeatureBase& ExtrudedFeature() = 0;
+  virtual ExtrudeFeature& ExtrudedInterface() = 0;
+  // The feature to give back to `RedefineExtrusion`, and its values with every measure empty.
+  virtual HRESULT ReadExtrusion(RDxFeature*& feature, KxExtrusionValues& values) = 0;
+  virtual HRESULT RedefineExtrusion(RDxFeature& feature, const KxExtrusionValues& values) = 0;
+  // A FeatureOperationEnum.
+  virtual HRESULT ReadOperation(LONG* operation) = 0;
+  // What a copy of the definition belongs to.
+  virtual KxObject& CopyOwner() = 0;
+
+ protected:
+  ~KxLiveExtrusion() = default;
+};
+
 // The definition of an extrusion that is there: it reads the feature on every call and edits it
 // through the host.
 class CKxExtrudeDefinition final : public KxAutomation<KxObject, ExtrudeDefinition> {
  public:
-  explicit CKxExtrudeDefinition(CKxExtrudeFeature& owner);
+  explicit CKxExtrudeDefinition(KxLiveExtrusion& owner);
 
   LONG TypeCode() const override { return kExtrudeDefinitionObject; }
 
   KX_MEMBERS(ExtrudeDefinition);
 
  private:
-  CKxExtrudeFeature& Owner() const;
+  CKxPartFeatureBase& Owner() const { return extrusion_.ExtrudedFeature(); }
+  ExtrudeFeature& OwnerInterface() const { return extrusion_.ExtrudedInterface(); }
   // The feature's values, to be changed and handed back to the host by `Redefine`.
   HRESULT Read(RDxFeature*& feature, KxExtrusionValues& values) const;
   HRESULT Redefine(RDxFeature& feature, const KxExtrusionValues& values) const;
+
+  KxLiveExtrusion& extrusion_;
 };
 
 // A measure as the one-call adds and the live edits read it: a text is an expression, anything

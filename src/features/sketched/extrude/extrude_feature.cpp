@@ -86,6 +86,23 @@ HRESULT CKxExtrudeFeature::BeginExtrusionEdit(RDxFeature*& feature,
   return S_OK;
 }
 
+HRESULT CKxExtrudeFeature::ReadExtrusion(RDxFeature*& feature, KxExtrusionValues& values) {
+  IKxExtrudeOperations* operations = nullptr;
+  KX_TRY(BeginExtrusionEdit(feature, operations));
+  return operations->GetExtrusionValues(*feature, values);
+}
+
+HRESULT CKxExtrudeFeature::RedefineExtrusion(RDxFeature& feature, const KxExtrusionValues& values) {
+  RDxFeature* edited = nullptr;
+  IKxExtrudeOperations* operations = nullptr;
+  KX_TRY(BeginExtrusionEdit(edited, operations));
+  return operations->RedefineExtrusion(feature, values);
+}
+
+KxObject& CKxExtrudeFeature::CopyOwner() {
+  return Hub();
+}
+
 CComPtr<CKxExtrudeDefinition> CKxExtrudeFeature::Definition() {
   return definition_.GetOrCreate(*this);
 }

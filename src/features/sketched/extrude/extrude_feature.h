@@ -28,11 +28,18 @@ struct KxExtrusionReading {
 // The class of an extrusion over `Base`, the base of a part's features or of an assembly's: the
 // members that both read alike of the states.
 template <class Base>
-class CKxExtrusionOf : public CKxPartFeature<ExtrudeFeature, ExtrudeFeatureProxy, Base> {
+class CKxExtrusionOf : public CKxPartFeature<ExtrudeFeature, ExtrudeFeatureProxy, Base>,
+                       public KxLiveExtrusion {
   using Reading = KxExtrusionReading;
 
  public:
   using CKxExtrusionOf::CKxPartFeature::CKxPartFeature;
+
+  CKxPartFeatureBase& ExtrudedFeature() override { return *this; }
+  ExtrudeFeature& ExtrudedInterface() override {
+    return static_cast<XDispatchT3<ExtrudeFeature>&>(*this);
+  }
+  HRESULT ReadOperation(LONG* operation) override { return this->GetFeatureOperation(operation); }
 
   LONG TypeCode() const override {
     return this->InContext() ? kExtrudeFeatureProxyObject : kExtrudeFeatureObject;
@@ -99,6 +106,10 @@ class CKxExtrudeFeature final : public CKxExtrusionOf<CKxPartFeatureBase> {
 
   // The host's family of extrusion edits, and the extrusion to edit.
   HRESULT BeginExtrusionEdit(RDxFeature*& feature, IKxExtrudeOperations*& operations) const;
+
+  HRESULT ReadExtrusion(RDxFeature*& feature, KxExtrusionValues& values) override;
+  HRESULT RedefineExtrusion(RDxFeature& feature, const KxExtrusionValues& values) override;
+  KxObject& CopyOwner() override;
 
  private:
   CComPtr<CKxExtrudeDefinition> Definition();

@@ -1,5 +1,6 @@
 #include "features/swept/path/path_loops.h"
 
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -12,6 +13,7 @@
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/feature_creator.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/swept/path_operations.h"
 #include "features/swept/path/path.h"
 #include "idl/collections.h"
@@ -37,6 +39,15 @@ HRESULT ReadSketchCurve3(IUnknown* entity, RDxCurve3*& curve) {
 }
 
 HRESULT GetPathOperations(CCalvoraPvtFactory& factory, IKxPathOperations*& paths) {
+  paths = nullptr;
+  // An assembly has no feature creator: its features' paths come from its feature service.
+  if (factory.GetDocumentType() == KxDocumentType::kAssembly) {
+    IKxFeatureService* service = nullptr;
+    KX_TRY(factory.GetFeatureService(service));
+    KX_REQUIRE(service, E_FAIL);
+    paths = &service->AssemblyFeatures().Paths();
+    return S_OK;
+  }
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator));
   paths = &creator->Paths();

@@ -74,7 +74,21 @@ Scene AssemblyFeaturesScene() {
   const Late filletProxy = placed(L"CreateGeometryProxy", fillet);
   EXPECT_OK(filletProxy.Result());
   EXPECT_OK(chamferProxy.Result());
+  // The cut's live definition, a group of it that an add-in owns, and a path of another sketch.
+  const Late clients = model(L"Features")(L"ClientFeatures");
+  const Late group = clients(L"Add", clients(L"CreateDefinition", L"Kit", bore, bore), L"Kit");
+  EXPECT_OK(group.Result());
+  const Late groupProxy = placed(L"CreateGeometryProxy", group);
+  EXPECT_OK(groupProxy.Result());
+  const Late loose = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
+  const Late line =
+      loose(L"SketchLines")(L"AddByTwoPoints", Late(RunningHost())(L"Point2d", 5.0, 0.0),
+                            Late(RunningHost())(L"Point2d", 5.0, 3.0));
+  const Late path = model(L"Features")(L"CreatePath", line);
+  EXPECT_OK(path.Result());
   return {{block, assembly, top},
           {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
-           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p}};
+           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p,
+           bore(L"Definition").Object().p, proxy(L"Definition").Object().p, group.Object().p,
+           groupProxy.Object().p, clients.Object().p, path.Object().p}};
 }

@@ -9,7 +9,8 @@
 #include "support/test_document.h"
 
 // Two blocks placed one on the other and cut through by an extrusion of an assembly sketch's
-// circle, and a chamfer of the upper one; the assembly is placed in another, where the cut and the
+// circle, with its definition, a client feature that groups it and a path of another sketch, and a
+// chamfer of the upper one; the assembly is placed in another, where the cut, its group and the
 // chamfer are seen through its occurrence.
 Scene AssemblyFeaturesScene();
 

@@ -319,4 +319,27 @@ TEST_F(AssemblyFeaturesTest, PathsFollowTheCurvesOfItsSketches) {
   EXPECT_HR(Features()(L"CreatePathFromEntities", chosen).Result(), E_INVALIDARG);
 }
 
+// The dimensions of a cut are those of its primitive's values, and stand for them in every
+// participant; through an occurrence they are seen there.
+TEST_F(AssemblyFeaturesTest, DimensionsGiveThePrimitivesParameters) {
+  const Late cut =
+      Extrusions()(L"AddByDistance", profile_, 3.0, LONG{kDefaultExtentDirection}, kCut);
+  const Late dimensions = cut(L"FeatureDimensions");
+  ASSERT_OK(dimensions.Result());
+  EXPECT_TRUE(Same(cut(L"FeatureDimensions"), dimensions));
+  ASSERT_EQ(dimensions(L"Count").Integer(), 2);
+  const Late distance = dimensions(L"Item", 1);
+  EXPECT_TRUE(Same(distance(L"GetParameter"), cut(L"GetExtent")(L"Distance")));
+  ASSERT_OK(distance(L"GetParameter").Put(L"Expression", L"2 cm"));
+  EXPECT_NEAR(Volume(), 64 - pi * 0.25 * 2, 1e-6);
+  EXPECT_EQ(cut(L"Parameters")(L"Count").Integer(), 2);
+
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late seen = placed(L"CreateGeometryProxy", cut)(L"FeatureDimensions");
+  ASSERT_OK(seen.Result());
+  EXPECT_EQ(seen(L"Count").Integer(), 2);
+  EXPECT_FALSE(Same(seen, dimensions));
+}
+
 }  // namespace

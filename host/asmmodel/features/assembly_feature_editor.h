@@ -1,6 +1,7 @@
 #pragma once
 
 #include "asmmodel/features/assembly_feature_operations.h"
+#include "featsvc/common_editor.h"
 #include "featsvc/swept/path/path_editor.h"
 
 // Makes and edits the features of an assembly that change the bodies of its occurrences.
@@ -21,7 +22,9 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT RedefineExtrusionCut(RDxBodyModifyingFeature& feature,
                                const KxExtrusionValues& values) override;
   IKxPathOperations& Paths() override { return paths_; }
+  IKxCommonFeatureOperations& Common() override { return common_; }
 
  private:
   KxPathEditor paths_;
+  KxCommonFeatureEditor common_;
 };

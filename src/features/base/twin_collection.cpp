@@ -1,7 +1,6 @@
 #include "features/base/twin_collection.h"
 
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "features/hub/part_features.h"
 
 HRESULT KxPartCollectionSide::ListFeatures(RDxNodes& features) {
@@ -17,16 +16,15 @@ HRESULT KxPartCollectionSide::WrapFeature(RDxNode* feature, REFIID iid, void** r
   return hub_->GetFeatureObject(feature, nullptr, iid, result);
 }
 
-// A kind without a number there is one of those that the assembly's features keep apart, as
-// finishes and client features, which are not built for assemblies yet.
 HRESULT KxAssemblyCollectionSide::ListFeatures(RDxNodes& features) {
-  KX_REQUIRE(kind_ != 0, KxNotYetAvailable("assembly features"));
   KX_REQUIRE(hub_, E_FAIL);
+  if (kind_ == 0) {
+    return hub_->CollectFeaturesOfClass(guid_, features);
+  }
   return hub_->CollectFeaturesOfKind(kind_, features);
 }
 
 HRESULT KxAssemblyCollectionSide::WrapFeature(RDxNode* feature, REFIID iid, void** result) {
-  KX_REQUIRE(kind_ != 0, KxNotYetAvailable("assembly features"));
   KX_REQUIRE(hub_, E_FAIL);
   return hub_->GetFeatureObject(feature, nullptr, iid, result);
 }

@@ -13,6 +13,8 @@ class CKxPartFeatures;
 class KxAssemblyFeatureLists {
  public:
   virtual HRESULT CollectFeaturesOfKind(LONG kind, RDxNodes& features) = 0;
+  // A kind that has no number there, by its class's `g_guid`, as client features.
+  virtual HRESULT CollectFeaturesOfClass(const UTxGUID& kind, RDxNodes& features) = 0;
   virtual HRESULT GetFeatureObject(RDxNode* feature, IKxComponentOccurrence* context, REFIID iid,
                                    void** result) = 0;
 
@@ -51,10 +53,11 @@ class KxPartCollectionSide final : public KxTwinCollectionSide {
 };
 
 // In the features of an assembly, for a kind by its number; 0 for a kind that the assembly's
-// features do not list by number.
+// features do not list by number, which they list by its class.
 class KxAssemblyCollectionSide final : public KxTwinCollectionSide {
  public:
-  KxAssemblyCollectionSide(KxAssemblyFeatureLists* hub, LONG kind) : hub_(hub), kind_(kind) {}
+  KxAssemblyCollectionSide(KxAssemblyFeatureLists* hub, LONG kind, const UTxGUID& guid)
+      : hub_(hub), kind_(kind), guid_(guid) {}
 
   bool IsPart() const override { return false; }
   HRESULT ListFeatures(RDxNodes& features) override;
@@ -63,6 +66,7 @@ class KxAssemblyCollectionSide final : public KxTwinCollectionSide {
  private:
   KxAssemblyFeatureLists* hub_;
   LONG kind_;
+  UTxGUID guid_;
 };
 
 // The side for a hub: a part's features hub, or else an assembly's.
@@ -98,7 +102,7 @@ class KxTwinFeatureCollection
   explicit KxTwinFeatureCollection(KxObject& hub)
       : KxTwinFeatureCollection::KxFeatureList(hub),
         part_(KxAsPartFeaturesHub(hub), Kind::g_guid),
-        assembly_(KxAsAssemblyFeaturesHub(hub), KxAssemblyKindOf<Kind>()),
+        assembly_(KxAsAssemblyFeaturesHub(hub), KxAssemblyKindOf<Kind>(), Kind::g_guid),
         side_(KxAsPartFeaturesHub(hub) ? static_cast<KxTwinCollectionSide*>(&part_) : &assembly_) {}
 
  protected:

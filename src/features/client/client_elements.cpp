@@ -10,7 +10,6 @@
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "core/model/dependencies.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "featsvc/feature_service.h"
 #include "features/client/client_definition.h"
@@ -75,6 +74,18 @@ bool KxIsPartClientFeatureElementObject(IDispatch* object) {
                                  ReferenceFeature, UserCoordinateSystem>(object) ||
                     KxAnswers(object, kDerivedPartComponentId) ||
                     KxAnswers(object, kDerivedAssemblyComponentId));
+}
+
+bool KxIsAssemblyClientFeatureElementObject(IDispatch* object) {
+  if (KxAnswersAny<PartFeature>(object)) {
+    return KxAnswersAny<_IKxObjectSupport>(object) && KxGetObjectHandle(object).Node();
+  }
+  return object && KxAnswersAny<Sketch, UserCoordinateSystem>(object);
+}
+
+bool KxIsClientFeatureElementObject(IDispatch* object, bool inAssembly) {
+  return inAssembly ? KxIsAssemblyClientFeatureElementObject(object)
+                    : KxIsPartClientFeatureElementObject(object);
 }
 
 // The element.
@@ -351,8 +362,8 @@ HRESULT CKxClientFeatureElements::Add(IDispatch* object, VARIANT_BOOL visible,
   KX_REQUIRE(factory, E_FAIL);
   KX_REQUIRE(factory->DocumentSupport(), E_INVALIDARG);
   const KxDocumentType type = factory->GetDocumentType();
-  KX_REQUIRE(type != KxDocumentType::kAssembly, KxNotYetAvailable("assembly features"));
-  KX_REQUIRE(KxIsPartClientFeatureElementObject(object), E_INVALIDARG);
+  KX_REQUIRE(KxIsClientFeatureElementObject(object, type == KxDocumentType::kAssembly),
+             E_INVALIDARG);
   const KxObjectHandle handle = KxGetObjectHandle(object);
   RSeIDed* node = handle.Node();
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object) && node, E_FAIL);

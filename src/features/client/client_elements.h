@@ -83,3 +83,8 @@ inline constexpr GUID kDerivedAssemblyComponentId = KxGuid("A1D2EAAD-28A1-4692-B
 
 // Whether an object may be an element of a part's client feature.
 bool KxIsPartClientFeatureElementObject(IDispatch* object);
+// In an assembly: one of its features that stands for a node, a sketch or a user coordinate
+// system.
+bool KxIsAssemblyClientFeatureElementObject(IDispatch* object);
+// The check of the document's kind.
+bool KxIsClientFeatureElementObject(IDispatch* object, bool inAssembly);

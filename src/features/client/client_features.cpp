@@ -6,7 +6,6 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "featsvc/client/client_feature_operations.h"
 #include "featsvc/feature_service.h"
 #include "features/client/client_definition.h"
@@ -20,7 +19,7 @@ namespace {
 
 // An element given as a VARIANT: an object of a kind that may be an element. Null when the
 // client left it out.
-HRESULT ReadElement(const VARIANT& given, RDxNode*& node) {
+HRESULT ReadElement(const VARIANT& given, bool inAssembly, RDxNode*& node) {
   node = nullptr;
   if (KxIsMissing(given)) {
     return S_OK;
@@ -28,7 +27,7 @@ HRESULT ReadElement(const VARIANT& given, RDxNode*& node) {
   CComVariant value;
   KX_TRY(KxUtil::DereferenceVariant(given, value));
   KX_REQUIRE(value.vt == VT_DISPATCH, E_INVALIDARG);
-  KX_REQUIRE(KxIsPartClientFeatureElementObject(value.pdispVal), E_INVALIDARG);
+  KX_REQUIRE(KxIsClientFeatureElementObject(value.pdispVal, inAssembly), E_INVALIDARG);
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(value.pdispVal), E_FAIL);
   node = KxMetaCast<RDxNode>(KxGetObjectHandle(value.pdispVal).Node());
   return node ? S_OK : E_FAIL;
@@ -68,12 +67,12 @@ HRESULT CKxClientFeatures::CreateDefinition(BSTR type, VARIANT start, VARIANT en
   KX_CLEAR_OUT(result);
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetFactory(factory));
-  KX_REQUIRE(Side().IsPart(), KxNotYetAvailable("assembly features"));
+  const bool inAssembly = !Side().IsPart();
   RDxNode* first = nullptr;
   RDxNode* last = nullptr;
-  KX_TRY(ReadElement(start, first));
+  KX_TRY(ReadElement(start, inAssembly, first));
   if (first) {
-    KX_TRY(ReadElement(end, last));
+    KX_TRY(ReadElement(end, inAssembly, last));
   }
   if (first) {
     RDxFragment* fragment = nullptr;
@@ -94,6 +93,8 @@ HRESULT CKxClientFeatures::CreateDefinition(BSTR type, VARIANT start, VARIANT en
       *this, name, RSeFatTransactedRef(first), RSeFatTransactedRef(last));
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   if (!KxIsMissing(consumed)) {
+    // An assembly's client features consume nothing.
+    KX_REQUIRE(!inAssembly, E_FAIL);
     CComVariant value;
     KX_TRY(KxUtil::DereferenceVariant(consumed, value));
     KX_TRY(value.ChangeType(VT_DISPATCH));

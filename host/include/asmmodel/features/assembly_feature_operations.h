@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "asmmodel/features/body_modifying.h"
+#include "featsvc/common_operations.h"
 #include "featsvc/sketched/extrude_operations.h"
 #include "featsvc/swept/path_operations.h"
 
@@ -50,4 +51,8 @@ class IKxAssemblyFeatureOperations {
 
   // Paths: the chains of curves of the assembly's sketches that its features follow.
   virtual IKxPathOperations& Paths() = 0;
+
+  // Client features: the edits that any node of the assembly's browser takes, as a client
+  // feature's name, suppression and deletion.
+  virtual IKxCommonFeatureOperations& Common() = 0;
 };

@@ -3,6 +3,8 @@
 
 #include "assembly/features/base/assembly_feature_base.h"
 
+#include <algorithm>
+
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "assembly/features/hub/features_hub.h"
 #include "core/enumerators/host_object_enumerators.h"
@@ -121,15 +123,23 @@ HRESULT CKxAssemblyPartFeatureBase::get_Participants(ComponentOccurrencesEnumera
   RDxBodyModifyingFeature* feature = nullptr;
   KX_TRY(GetNode(feature));
   KxObjectList occurrences;
-  for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
+  KX_TRY(AppendParticipantOccurrences(*feature, occurrences));
+  return KxMakeOccurrencesEnumerator(occurrences, result);
+}
+
+HRESULT CKxAssemblyPartFeatureBase::AppendParticipantOccurrences(
+    const RDxBodyModifyingFeature& feature, KxObjectList& occurrences) const {
+  for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
     FBxPath path;
     KX_TRY(KxCombineObjectPath(Occurrence(), participant->GetPassivePath(), path));
     KX_REQUIRE(!path.IsNull(), E_FAIL);
     CComPtr<IUnknown> occurrence;
     KX_TRY(KxGetOccurrenceAtPath(path, KX_IID_AND_OUT(&occurrence)));
-    occurrences.push_back(occurrence);
+    if (std::ranges::find(occurrences, occurrence) == occurrences.end()) {
+      occurrences.push_back(occurrence);
+    }
   }
-  return KxMakeOccurrencesEnumerator(occurrences, result);
+  return S_OK;
 }
 
 HRESULT CKxAssemblyPartFeatureBase::ReadParticipantPath(ComponentOccurrence* occurrence,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/object_list.h"
 #include "asmmodel/features/body_modifying.h"
 #include "features/base/part_feature_base.h"
 
@@ -68,6 +69,12 @@ class CKxAssemblyPartFeatureBase : public CKxPartFeatureBase {
                                     VARIANT* value, VARIANT_BOOL* active) override;
   HRESULT SetConditionalSuppression(Parameter* parameter, SuppressionConditionEnum condition,
                                     VARIANT value) override;
+
+ protected:
+  // Appends the occurrence of each participant of the feature, as this object's occurrence sees
+  // it, that is not there yet.
+  HRESULT AppendParticipantOccurrences(const RDxBodyModifyingFeature& feature,
+                                       KxObjectList& occurrences) const;
 
  private:
   // The path, in the assembly at the top, of a client's occurrence; E_INVALIDARG for one that

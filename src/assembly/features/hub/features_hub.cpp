@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "assembly/features/client/client_feature.h"
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
+#include "features/client/client_features.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
+#include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -101,10 +104,35 @@ HRESULT CKxFeatures::CollectFeaturesOfKind(LONG kind, RDxNodes& features) {
   return S_OK;
 }
 
+HRESULT CKxFeatures::CollectFeaturesOfClass(const UTxGUID& kind, RDxNodes& features) {
+  KX_REQUIRE(kind == RDxClientFeature::g_guid, E_FAIL);
+  RDxAssembly* assembly = nullptr;
+  KX_TRY(GetAssembly(assembly));
+  RDxNodes found;
+  for (RDxClientFeature* feature : assembly->GetFragment()->GetNodes().Items<RDxClientFeature>()) {
+    if (!feature->IsDeleted()) {
+      found.push_back(feature);
+    }
+  }
+  RDxBrowserUtil::SortInBrowserOrder(found);
+  features.insert(features.end(), found.begin(), found.end());
+  return S_OK;
+}
+
 HRESULT CKxFeatures::GetOrCreateFeatureObject(RDxNode* node, IKxComponentOccurrence* context,
                                               CComPtr<CKxAssemblyPartFeatureBase>& object) {
   object.Release();
   KX_REQUIRE(node, E_INVALIDARG);
+  if (auto* client = KxMetaCast<RDxClientFeature>(node)) {
+    const KxRefContextKey key = {client, context};
+    if (const auto cached = features_.Find(key)) {
+      object = cached;
+      return S_OK;
+    }
+    object = KxNew<CKxAmClientFeature>(KxFeatureSubject{*this, *client, context}).p;
+    KX_REQUIRE(object, E_OUTOFMEMORY);
+    return features_.Insert(key, object) ? S_OK : E_OUTOFMEMORY;
+  }
   auto* feature = KxMetaCast<RDxBodyModifyingFeature>(FeatureToServe(node));
   KX_REQUIRE(feature, E_FAIL);
   const KxRefContextKey key = {feature, context};
@@ -148,6 +176,11 @@ HRESULT CKxFeatures::get_ChamferFeatures(ChamferFeatures** result) {
 HRESULT CKxFeatures::get_FilletFeatures(FilletFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxFilletFeatures>(), result);
+}
+
+HRESULT CKxFeatures::get_ClientFeatures(ClientFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxClientFeatures>(), result);
 }
 
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
@@ -222,11 +255,6 @@ HRESULT CKxFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures
 }
 
 HRESULT CKxFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_ClientFeatures(ClientFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

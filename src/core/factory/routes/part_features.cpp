@@ -7,7 +7,6 @@
 #include "compmodel/client_feature_service.h"
 #include "core/model/owners.h"
 #include "core/model/sheet_metal.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/profile/loop.h"
 #include "features/base/part_feature_base.h"
@@ -20,8 +19,7 @@
 
 namespace {
 
-// A feature of an assembly that changes bodies, or its primitive; client features of assemblies
-// are not built yet.
+// A feature of an assembly that changes bodies, or its primitive.
 bool IsAssemblyFeature(const RDxNode* feature) {
   return feature && KxIsA<RDxAssembly>(RDxComponentOf(feature)) &&
          KxIsA<RDxBodyModifyingFeature, RDxFeature>(feature);
@@ -70,16 +68,21 @@ HRESULT KxAnswerWithFeature(const KxObjectRequest& request) {
     KX_TRY(GetAssemblyFeatureObject(request, feature, object));
     return KxHandOut(object, request.iid, request.result);
   }
+  // A client feature of an assembly is the assembly's hub's.
+  if (const auto* client = KxMetaCast<RDxClientFeature>(feature)) {
+    const auto* service = KxGetInterface<IFxClientFeature>(client);
+    KX_REQUIRE(service, E_FAIL);
+    if (!service->IsPartClientFeature(*client)) {
+      CComPtr<CKxAssemblyPartFeatureBase> object;
+      KX_TRY(GetAssemblyFeatureObject(request, feature, object));
+      return KxHandOut(object, request.iid, request.result);
+    }
+  }
   CComPtr<CKxPartFeatures> hub;
   KX_TRY(GetHubFor(request, feature, hub));
   if (KxHasDirectFeatureChildAttr(feature)) {
     return KxGetDirectEditOperationObject(*hub, KxMetaCast<RDxFeature>(feature), request.context,
                                           request.iid, request.result);
-  }
-  if (const auto* client = KxMetaCast<RDxClientFeature>(feature)) {
-    const auto* service = KxGetInterface<IFxClientFeature>(client);
-    KX_REQUIRE(service, E_FAIL);
-    KX_REQUIRE(service->IsPartClientFeature(*client), KxNotYetAvailable("assembly features"));
   }
   return hub->GetFeatureObject(feature, request.context, request.iid, request.result);
 }

@@ -11,6 +11,7 @@
 #include "idl/sketch/planar_sketch.h"
 #include "idl/sketch/profiles.h"
 #include "idl/sketch/sketch.h"
+#include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "measure.h"
 #include "platform/atl/com_variant.h"

@@ -34,7 +34,7 @@ TEST_F(AssemblyThreadFeaturesTest, ListsNoneAndMakesThreadInformationFromTheTabl
   EXPECT_EQ(info(L"Type").Integer(), kStandardThreadInfoObject);
   EXPECT_EQ(info(L"NominalSize").Text(), L"10");
 
-  // Threads across the parts that an assembly places are to come.
+  // A thread waits for references to the faces of the placed parts.
   EXPECT_HR(Threads()(L"Add", placed_, static_cast<IDispatch*>(nullptr), info, false, true,
                       CComVariant::Missing(), CComVariant::Missing())
                 .Result(),

@@ -10,7 +10,10 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "features/client/client_features.h"
+#include "features/finish/finish/finish_features.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/surfaces/face_offset/face_offset_feature.h"
+#include "features/surfaces/mid_surface/mid_surface_feature.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
 #include "paramcore/browser_util.h"
@@ -105,13 +108,16 @@ HRESULT CKxFeatures::CollectFeaturesOfKind(LONG kind, RDxNodes& features) {
 }
 
 HRESULT CKxFeatures::CollectFeaturesOfClass(const UTxGUID& kind, RDxNodes& features) {
-  KX_REQUIRE(kind == RDxClientFeature::g_guid, E_FAIL);
   RDxAssembly* assembly = nullptr;
   KX_TRY(GetAssembly(assembly));
   RDxNodes found;
-  for (RDxClientFeature* feature : assembly->GetFragment()->GetNodes().Items<RDxClientFeature>()) {
-    if (!feature->IsDeleted()) {
-      found.push_back(feature);
+  for (RDxNode* node : assembly->GetFragment()->GetNodes().Items<RDxNode>()) {
+    const auto* feature = KxMetaCast<RDxFeature>(node);
+    const bool ofKind = kind == RDxClientFeature::g_guid
+                            ? KxIsA<RDxClientFeature>(node)
+                            : feature && feature->GetTemplateGUID() == kind;
+    if (ofKind && !node->IsDeleted()) {
+      found.push_back(node);
     }
   }
   RDxBrowserUtil::SortInBrowserOrder(found);
@@ -261,17 +267,17 @@ HRESULT CKxFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
 
 HRESULT CKxFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {
   KX_CLEAR_OUT(result);
-  return AwaitKind();
+  return KxHandOut(GetCollection<CKxFaceOffsetFeatures>(), result);
 }
 
 HRESULT CKxFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
   KX_CLEAR_OUT(result);
-  return AwaitKind();
+  return KxHandOut(GetCollection<CKxMidSurfaceFeatures>(), result);
 }
 
 HRESULT CKxFeatures::get_FinishFeatures(FinishFeatures** result) {
   KX_CLEAR_OUT(result);
-  return AwaitKind();
+  return KxHandOut(GetCollection<CKxFinishFeatures>(), result);
 }
 
 HRESULT CKxFeatures::get_SlotFeatures(SlotFeatures** result) {

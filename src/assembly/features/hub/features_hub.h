@@ -41,7 +41,7 @@ class CKxFeatures final : public KxFeatureList<KxAutomation<KxObject, Features>,
   HRESULT GetPathObject(RSeIDed* path, IKxComponentOccurrence* context, REFIID iid, void** result);
   // Kind 14 stands for every kind that has a class.
   HRESULT CollectFeaturesOfKind(LONG kind, RDxNodes& features) override;
-  // Client features, in browser order.
+  // Client features, and the other kinds that change no body, by their class, in browser order.
   HRESULT CollectFeaturesOfClass(const UTxGUID& kind, RDxNodes& features) override;
 
   HRESULT get_ChamferFeatures(ChamferFeatures** result) override;

@@ -377,7 +377,8 @@ HRESULT CKxThreadFeatures::Add(IDispatch* face, IDispatch* startEdge, ThreadInfo
   KX_REQUIRE(face && info, E_INVALIDARG);
   KX_REQUIRE(fullLength != VARIANT_FALSE || startEdge, E_INVALIDARG);
   if (!Side().IsPart()) {
-    return KxNotYetAvailable("assembly features");
+    // An assembly's thread cannot keep the faces of the parts that it places yet.
+    return KxNotYetAvailable("assembly face references");
   }
   KxThreadInput input;
   KX_TRY(ReadEntity(face, input.face));

@@ -2,6 +2,7 @@
 
 #include "core/arguments/collections.h"
 #include "core/arguments/texts.h"
+#include "core/not_yet_available.h"
 #include "featsvc/surfaces/face_offset_operations.h"
 #include "features/surfaces/face_offset/surface_results.h"
 #include "idl/collections.h"
@@ -73,6 +74,8 @@ HRESULT CKxFaceOffsetFeatures::Add(LONG, FaceOffsetDefinition* definition,
   KX_TRY(GetFactory(factory));
   KxFaceOffsetInputs inputs;
   KX_TRY(given->ReadInputs(factory, inputs));
+  // An assembly's feature cannot keep the faces of the parts that it places yet.
+  KX_REQUIRE(Side().IsPart(), KxNotYetAvailable("assembly face references"));
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFeature* feature = nullptr;

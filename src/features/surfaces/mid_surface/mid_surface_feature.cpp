@@ -1,6 +1,7 @@
 #include "features/surfaces/mid_surface/mid_surface_feature.h"
 
 #include "core/arguments/objects.h"
+#include "core/not_yet_available.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/surfaces/mid_surface_operations.h"
 #include "features/surfaces/face_offset/surface_results.h"
@@ -62,6 +63,8 @@ HRESULT CKxMidSurfaceFeatures::Add(LONG options, ObjectCollection* bodies,
   std::vector<FBxPathedObject> paths;
   KX_TRY(ReadBodies(bodies, paths));
   KX_REQUIRE(KxHasDocument(Factory()), E_FAIL);
+  // An assembly's feature cannot keep the bodies of the parts that it places yet.
+  KX_REQUIRE(Side().IsPart(), KxNotYetAvailable("assembly face references"));
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFeature* feature = nullptr;

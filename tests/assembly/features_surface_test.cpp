@@ -1,0 +1,71 @@
+#include "idl/features/assembly/features.h"
+#include "idl/features/finish/finish.h"
+#include "idl/features/surfaces/face_offset.h"
+#include "idl/features/surfaces/mid_surface.h"
+#include "support/host_test.h"
+#include "support/late.h"
+
+namespace {
+
+constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
+
+bool Same(const Late& first, const Late& second) {
+  return IsSameObject(first.Object(), second.Object());
+}
+
+// A block placed twice in an assembly, one on the other; a collection holds a face of the upper
+// one as the assembly sees it.
+class AssemblySurfaceFeaturesTest : public HostTest {
+ protected:
+  Late Features() const { return Late(assembly_.Script())(L"Features"); }
+  Late PartFeatures() const { return Late(part_.Script())(L"PartFeatures"); }
+  Late FaceSet() const {
+    const Late faces = Late(host_)(L"NewFaceCollection");
+    EXPECT_OK(faces(L"Add", b_(L"CreateGeometryProxy", block_(L"Faces")(L"Item", 1))).Result());
+    return faces;
+  }
+
+  const TestDocument part_ = NewPart();
+  const Late block_ = Late(part_.Script())(L"AddBlock", 4.0, 4.0, 2.0);
+  const TestDocument assembly_ = NewAssembly();
+  const Late a_{assembly_.Place(part_, 0, 0, 0)};
+  const Late b_{assembly_.Place(part_, 0, 0, 2)};
+};
+
+// The collections list what the assembly has of their kinds, and describe new ones in memory; a
+// new one waits for references to the faces and bodies of the placed parts, and touches no part.
+TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepPartsFacesYet) {
+  const struct {
+    const wchar_t* name;
+    LONG type;
+  } kinds[] = {{L"FaceOffsetFeatures", kFaceOffsetFeaturesObject},
+               {L"MidSurfaceFeatures", kMidSurfaceFeaturesObject},
+               {L"FinishFeatures", kFinishFeaturesObject}};
+  for (const auto& [name, type] : kinds) {
+    const Late collection = Features()(name);
+    ASSERT_OK(collection.Result()) << name;
+    EXPECT_EQ(collection(L"Type").Integer(), type) << name;
+    EXPECT_EQ(collection(L"Count").Integer(), 0) << name;
+    EXPECT_HR(collection(L"Item", 1).Result(), E_INVALIDARG) << name;
+    EXPECT_TRUE(Same(Features()(name), collection)) << name;
+  }
+
+  const Late offsets = Features()(L"FaceOffsetFeatures");
+  const Late definition = offsets(L"CreateDefinition", FaceSet(), CComVariant::Missing(), false,
+                                  false, true, 0.1, LONG{0xED02});
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kFaceOffsetDefinitionObject);
+  EXPECT_HR(definition.Put(L"ApproximationTolerance", 0.5), E_FAIL);
+  EXPECT_HR(offsets(L"Add", LONG{0}, definition).Result(), kNotYetAvailable);
+  EXPECT_EQ(offsets(L"Count").Integer(), 0);
+  EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
+
+  const Late bodies = Late(host_)(L"NewCollection");
+  ASSERT_OK(bodies(L"Add", b_(L"CreateGeometryProxy", block_)).Result());
+  EXPECT_HR(Features()(L"MidSurfaceFeatures")(L"Add", LONG{0}, bodies).Result(), kNotYetAvailable);
+  EXPECT_EQ(PartFeatures()(L"MidSurfaceFeatures")(L"Count").Integer(), 0);
+  // The hub counts only what changes bodies.
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+}
+
+}  // namespace

@@ -74,7 +74,8 @@ Scene AssemblyFeaturesScene() {
   const Late filletProxy = placed(L"CreateGeometryProxy", fillet);
   EXPECT_OK(filletProxy.Result());
   EXPECT_OK(chamferProxy.Result());
-  // The cut's live definition, a group of it that an add-in owns, and a path of another sketch.
+  // The cut's live definition, a group of it that an add-in owns, a path of another sketch, and the
+  // collections of the kinds that the assembly lists but cannot make yet.
   const Late clients = model(L"Features")(L"ClientFeatures");
   const Late group = clients(L"Add", clients(L"CreateDefinition", L"Kit", bore, bore), L"Kit");
   EXPECT_OK(group.Result());
@@ -90,5 +91,8 @@ Scene AssemblyFeaturesScene() {
           {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
            chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p,
            bore(L"Definition").Object().p, proxy(L"Definition").Object().p, group.Object().p,
-           groupProxy.Object().p, clients.Object().p, path.Object().p}};
+           groupProxy.Object().p, clients.Object().p, path.Object().p,
+           model(L"Features")(L"FaceOffsetFeatures").Object().p,
+           model(L"Features")(L"MidSurfaceFeatures").Object().p,
+           model(L"Features")(L"FinishFeatures").Object().p}};
 }

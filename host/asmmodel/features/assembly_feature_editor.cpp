@@ -1,6 +1,9 @@
 #include "asmmodel/features/assembly_feature_editor.h"
 
+#include <algorithm>
+
 #include "apikit/early_return.h"
+#include "browsetree/entry.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "featsvc/sketched/extrude/extrude_editor.h"
@@ -23,6 +26,20 @@ bool IsPathOf(const RDxAssembly& assembly, const RDxOccurrencePath& path) {
     within = instance->GetComponent();
   }
   return true;
+}
+
+// The unsuppressed occurrences that the assembly places itself, in browser order. The browser's
+// top level is walked, not every node of the assembly, which grows with its features.
+std::vector<RDxComponentInstance*> TopLevelInstancesOf(const RDxFragment& fragment) {
+  std::vector<RDxComponentInstance*> instances;
+  for (const BKxEntry* entry : fragment.RootEntry().Children()) {
+    auto* instance = KxMetaCast<RDxComponentInstance>(entry->Subject());
+    if (instance && !instance->IsDeleted() && instance->IsUnsuppressed() &&
+        std::ranges::find(instances, instance) == instances.end()) {
+      instances.push_back(instance);
+    }
+  }
+  return instances;
 }
 
 RDxAssembly* AssemblyOf(const RDxNode& node) {
@@ -62,7 +79,7 @@ HRESULT KxAssemblyFeatureEditor::CreateExtrusionCut(
       }
       return S_OK;
     }
-    for (RDxComponentInstance* instance : RDxActiveInstancesOf(assembly)) {
+    for (RDxComponentInstance* instance : TopLevelInstancesOf(fragment)) {
       if (AssemblyFeatureUtils::ToolMeets(*primitive, *instance)) {
         RDxOccurrencePath path;
         path.Append(instance);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
+#include "browsetree/entry.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/sketched/extrude.h"
@@ -228,16 +230,17 @@ bool RDxBodyModifyingFeature::IsActive() const {
   return IsUnsuppressed() && RDxBrowserUtil::IsAnyNodeAboveStopNode(*this);
 }
 
+// One walk of the browser finds them all in its order: the place of an entry among its siblings
+// is not kept, so sorting by places found one by one would cost the square of their number, and
+// the browser holds far fewer nodes than the assembly.
 std::vector<RDxBodyModifyingFeature*> RDxBodyModifyingFeaturesOf(const RDxAssembly& assembly) {
-  RDxNodes nodes;
-  for (RDxBodyModifyingFeature* feature :
-       assembly.GetFragment()->GetNodes().Items<RDxBodyModifyingFeature>()) {
-    nodes.push_back(feature);
-  }
-  RDxBrowserUtil::SortInBrowserOrder(nodes);
   std::vector<RDxBodyModifyingFeature*> features;
-  for (RDxNode* node : nodes) {
-    features.push_back(static_cast<RDxBodyModifyingFeature*>(node));
+  std::unordered_set<const RDxNode*> met;
+  for (RDxNode* subject : assembly.GetFragment()->RootEntry().SubjectsInOrder()) {
+    auto* feature = KxMetaCast<RDxBodyModifyingFeature>(subject);
+    if (feature && !feature->IsDeleted() && met.insert(feature).second) {
+      features.push_back(feature);
+    }
   }
   return features;
 }

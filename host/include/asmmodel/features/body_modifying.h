@@ -83,7 +83,7 @@ class KX_HOST_API RDxBodyModifyingFeature : public RDxAssemblyFeature {
   RSeField<bool> truncated_{this};
 };
 
-// The assembly's features that change bodies, in the order of the browser.
+// The assembly's features that change bodies, in the order of the browser, which shows each.
 KX_HOST_API std::vector<RDxBodyModifyingFeature*> RDxBodyModifyingFeaturesOf(
     const RDxAssembly& assembly);
 

@@ -74,7 +74,21 @@ Scene AssemblyFeaturesScene() {
   const Late filletProxy = placed(L"CreateGeometryProxy", fillet);
   EXPECT_OK(filletProxy.Result());
   EXPECT_OK(chamferProxy.Result());
+  // A square turned about a line of a sketch of its own, into the lower block.
+  const Late host(RunningHost());
+  const Late turned = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
+  turned(L"SketchLines")(L"AddAsTwoPointRectangle", host(L"Point2d", 2.5, 1.0),
+                         host(L"Point2d", 3.0, 1.5));
+  const Late square = turned(L"Profiles")(L"AddRegionProfile");
+  const Late axis = turned(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 2.0, 0.0),
+                                           host(L"Point2d", 2.0, 4.0));
+  const Late revolutions = model(L"Features")(L"RevolveFeatures");
+  const Late revolution = revolutions(L"AddFullSweep", square, axis, LONG{kCutOperation});
+  EXPECT_OK(revolution.Result());
+  const Late revolutionProxy = placed(L"CreateGeometryProxy", revolution);
+  EXPECT_OK(revolutionProxy.Result());
   return {{block, assembly, top},
           {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
-           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p}};
+           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p,
+           revolution.Object().p, revolutionProxy.Object().p, revolutions.Object().p}};
 }

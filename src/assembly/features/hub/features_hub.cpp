@@ -5,10 +5,12 @@
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
+#include "assembly/features/swept/revolve_feature.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/sketched/revolve/revolve_features.h"
 #include "features/swept/path/path.h"
 #include "paramcore/fragment.h"
 
@@ -30,6 +32,7 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kExtrude, Make<CKxAssemblyExtrudeFeature>},
     {RDxAssemblyFeatureKind::kChamfer, Make<CKxAssemblyChamferFeature>},
     {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
+    {RDxAssemblyFeatureKind::kRevolve, Make<CKxAssemblyRevolveFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -149,6 +152,11 @@ HRESULT CKxFeatures::get_FilletFeatures(FilletFeatures** result) {
   return KxHandOut(GetCollection<CKxFilletFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_RevolveFeatures(RevolveFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxRevolveFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -181,11 +189,6 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 // The kinds that are not built for assemblies yet.
 
 HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_RevolveFeatures(RevolveFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

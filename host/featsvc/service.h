@@ -14,6 +14,7 @@
 #include "sketched/revolve/revolve_editor.h"
 #include "surfaces/face_offset/face_offset_editor.h"
 #include "surfaces/mid_surface/mid_surface_editor.h"
+#include "swept/path/path_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
 class KxFeatureService final : public IKxFeatureService {
@@ -31,6 +32,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxFinishOperations& Finishes() override { return finishes_; }
   IKxClientFeatureOperations& ClientFeatures() override { return clientFeatures_; }
   IKxAssemblyFeatureOperations& AssemblyFeatures() override { return assemblyFeatures_; }
+  IKxPathOperations& AssemblyPaths() override { return assemblyPaths_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -61,4 +63,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxFinishEditor finishes_;
   KxClientFeatureEditor clientFeatures_;
   KxAssemblyFeatureEditor assemblyFeatures_;
+  KxPathEditor assemblyPaths_;
 };

@@ -1,11 +1,10 @@
 #include <numbers>
 
+#include "assembly/feature_blocks.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/extents.h"
 #include "idl/features/sketched/revolve.h"
 #include "idl/mass.h"
-#include "support/host_test.h"
-#include "support/late.h"
 
 namespace {
 
@@ -13,32 +12,16 @@ using std::numbers::pi;
 
 constexpr double kTolerance = 1e-9;
 
-bool Same(const Late& first, const Late& second) {
-  return IsSameObject(first.Object(), second.Object());
-}
-
-// A part that holds one block of 4 by 4 by 2, placed as A at the origin and as B on top of it. The
-// assembly's sketch on its XY plane holds a square from (1, 1) to (2, 2) and a line along x = 0.5
-// about which it turns: a ring that reaches 1.5 above and below the plane, into A alone.
-class AssemblyRevolveTest : public HostTest {
+// The assembly's sketch on its XY plane holds a square from (1, 1) to (2, 2) and a line along
+// x = 0.5 about which it turns: a ring that reaches 1.5 above and below the plane, into A alone.
+class AssemblyRevolveTest : public AssemblyBlocksTest {
  protected:
-  Late Assembly() const { return Late(assembly_.Script()); }
-  Late Features() const { return Assembly()(L"Features"); }
   Late Revolutions() const { return Features()(L"RevolveFeatures"); }
-  Late Point(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
-  HRESULT VolumeResult() const { return Assembly()(L"MassProperties")(L"Volume").Result(); }
-  double Volume() const { return Assembly()(L"MassProperties")(L"Volume").Number(); }
   Late FullCut() const {
     return Revolutions()(L"AddFullSweep", profile_, axis_, LONG{kCutOperation});
   }
 
-  const TestDocument part_ = NewPart();
-  const Late block_ = Late(part_.Script())(L"AddBlock", 4.0, 4.0, 2.0);
-  const TestDocument assembly_ = NewAssembly();
-  const Late a_{assembly_.Place(part_, 0, 0, 0)};
-  const Late b_{assembly_.Place(part_, 0, 0, 2)};
-  const Late sketch_ =
-      Late(assembly_.Script())(L"Sketches")(L"Add", Assembly()(L"WorkPlanes")(L"Item", 3));
+  const Late sketch_ = Sketch(3);
   const Late square_ = sketch_(L"SketchLines")(L"AddAsTwoPointRectangle", Point(1, 1), Point(2, 2));
   const Late profile_ = sketch_(L"Profiles")(L"AddRegionProfile");
   const Late axis_ = sketch_(L"SketchLines")(L"AddByTwoPoints", Point(0.5, 0), Point(0.5, 4));

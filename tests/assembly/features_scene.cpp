@@ -87,8 +87,19 @@ Scene AssemblyFeaturesScene() {
   EXPECT_OK(revolution.Result());
   const Late revolutionProxy = placed(L"CreateGeometryProxy", revolution);
   EXPECT_OK(revolutionProxy.Result());
+  // The bore's circle swept along a line of a sketch of its own.
+  const Late along = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 1));
+  const Late line = along(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
+                                          host(L"Point2d", 0.0, 6.0));
+  const Late sweeps = model(L"Features")(L"SweepFeatures");
+  const Late sweep = sweeps(L"Add", profile, sweeps(L"CreatePath", line), LONG{kCutOperation});
+  EXPECT_OK(sweep.Result());
+  const Late sweepProxy = placed(L"CreateGeometryProxy", sweep);
+  EXPECT_OK(sweepProxy.Result());
   return {{block, assembly, top},
           {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
            chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p,
-           revolution.Object().p, revolutionProxy.Object().p, revolutions.Object().p}};
+           revolution.Object().p, revolutionProxy.Object().p, revolutions.Object().p,
+           sweep.Object().p, sweepProxy.Object().p, sweeps.Object().p, sweep(L"Path").Object().p,
+           sweep(L"Definition").Object().p, sweep(L"SweepDefinition").Object().p}};
 }

@@ -13,6 +13,7 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
                               const KxRevolveExtent& extent,
                               RDxBodyModifyingFeature*& feature) override;
   HRESULT CreateSweepCut(RDxAssembly& assembly, const KxSweepInputs& inputs,
+                         const std::vector<RDxOccurrencePath>& participants,
                          RDxBodyModifyingFeature*& feature) override;
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
   HRESULT RemoveParticipant(RDxBodyModifyingFeature& feature,

@@ -37,12 +37,13 @@ HRESULT KxAssemblyFeatureEditor::CreateRevolutionCut(RDxAssembly& assembly,
 }
 
 HRESULT KxAssemblyFeatureEditor::CreateSweepCut(RDxAssembly& assembly, const KxSweepInputs& inputs,
+                                                const std::vector<RDxOccurrencePath>& participants,
                                                 RDxBodyModifyingFeature*& feature) {
   feature = nullptr;
   KX_REQUIRE(inputs.operation == kCutOperation, E_INVALIDARG);
   KX_TRY(KxCheckSweepInputs(*assembly.GetFragment(), inputs));
   return KxMakeAssemblyFeature(
-      assembly, L"Sweep", RDxAssemblyFeatureKind::kSweep, RDxSweep::kTemplate.stem, {},
+      assembly, L"Sweep", RDxAssemblyFeatureKind::kSweep, RDxSweep::kTemplate.stem, participants,
       [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
         primitive = fragment.Create<RDxSweep>();
         KX_TRY(KxWriteSweepShape(*primitive, inputs));

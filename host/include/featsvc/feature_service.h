@@ -10,6 +10,7 @@ class IKxAssemblyFeatureOperations;
 class IKxChamferOperations;
 class IKxClientFeatureOperations;
 class IKxHoleOperations;
+class IKxPathOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;
@@ -54,6 +55,9 @@ class IKxFeatureService {
 
   // The features of an assembly that change the bodies of its occurrences.
   virtual IKxAssemblyFeatureOperations& AssemblyFeatures() = 0;
+  // The chains of curves that an assembly's features follow, as a part's feature creator makes
+  // them for its own.
+  virtual IKxPathOperations& AssemblyPaths() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

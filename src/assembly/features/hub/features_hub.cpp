@@ -6,12 +6,15 @@
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
 #include "assembly/features/swept/revolve_feature.h"
+#include "assembly/features/swept/sweep_feature.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sketched/revolve/revolve_features.h"
 #include "features/swept/path/path.h"
+#include "features/swept/path/path_loops.h"
+#include "features/swept/sweep/sweep_features.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -33,6 +36,7 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kChamfer, Make<CKxAssemblyChamferFeature>},
     {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
     {RDxAssemblyFeatureKind::kRevolve, Make<CKxAssemblyRevolveFeature>},
+    {RDxAssemblyFeatureKind::kSweep, Make<CKxAssemblySweepFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -157,23 +161,30 @@ HRESULT CKxFeatures::get_RevolveFeatures(RevolveFeatures** result) {
   return KxHandOut(GetCollection<CKxRevolveFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_SweepFeatures(SweepFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSweepFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
 }
 
-// The host makes chains of curves only for parts yet; a path that an assembly's feature keeps is
-// answered through the cache below.
 HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entity, E_INVALIDARG);
-  return AwaitKind();
+  RDxLoop3* loop = nullptr;
+  KX_TRY(KxCreatePathFromCurve(*Factory(), entity, loop));
+  return GetPathObject(loop, nullptr, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxFeatures::CreatePathFromEntities(ObjectCollection* entities, Path** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entities, E_INVALIDARG);
-  return AwaitKind();
+  RDxLoop3* loop = nullptr;
+  KX_TRY(KxCreatePathFromCurves(*Factory(), *entities, loop));
+  return GetPathObject(loop, nullptr, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxFeatures::GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,
@@ -189,11 +200,6 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 // The kinds that are not built for assemblies yet.
 
 HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_SweepFeatures(SweepFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

@@ -12,6 +12,7 @@
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/feature_creator.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/swept/path_operations.h"
 #include "features/swept/path/path.h"
 #include "idl/collections.h"
@@ -36,10 +37,16 @@ HRESULT ReadSketchCurve3(IUnknown* entity, RDxCurve3*& curve) {
   return S_OK;
 }
 
+// A part's feature creator makes its chains; an assembly's feature service makes its own.
 HRESULT GetPathOperations(CCalvoraPvtFactory& factory, IKxPathOperations*& paths) {
   IKxFeatureCreator* creator = nullptr;
-  KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator));
-  paths = &creator->Paths();
+  if (SUCCEEDED(factory.Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator))) {
+    paths = &creator->Paths();
+    return S_OK;
+  }
+  IKxFeatureService* service = nullptr;
+  KX_TRY(factory.GetFeatureService(service));
+  paths = &service->AssemblyPaths();
   return S_OK;
 }
 

@@ -60,9 +60,19 @@ TEST_F(AssemblySweepTest, SweepAlongAPathCutsWhatItMeetsAndLeavesItUnmeasured) {
   ASSERT_OK(sweep.Put(L"Suppressed", true));
   EXPECT_NEAR(Volume(), 64, kTolerance);
 
+  // Only cuts along paths and guide rails; the other roads are the part's alone.
+  EXPECT_HR(Sweeps()(L"AddUsingPathAndGuideRail", profile_, path, path, LONG{kJoinOperation},
+                     LONG{kXSweepScaling})
+                .Result(),
+            E_INVALIDARG);
   EXPECT_HR(Sweeps()(L"AddUsingPathAndGuideSurface", profile_, path, block_, LONG{kCutOperation})
                 .Result(),
             E_NOTIMPL);
+  EXPECT_HR(Sweeps()(L"CreateSolidSweepDefinition", block_, path, LONG{kCutOperation},
+                     Late(host_)(L"NewCollection"), false)
+                .Result(),
+            E_NOTIMPL);
+  EXPECT_EQ(Sweeps()(L"Count").Integer(), 1);
 }
 
 TEST_F(AssemblySweepTest, DefinitionNamesTheOccurrencesThatItCuts) {

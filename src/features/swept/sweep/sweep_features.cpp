@@ -264,6 +264,7 @@ HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum type, ID
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
   KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
+  KX_REQUIRE(Side().IsPart() || IsPlanarChain(loop.loop), E_FAIL);
   return KxHandOutMade(
       KxNew<CKxTransientSweepDefinition>(*this, type, *closed, std::move(loop), operation),
       KX_IID_AND_OUT(result));

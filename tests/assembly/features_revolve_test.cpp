@@ -52,8 +52,10 @@ TEST_F(AssemblyRevolveTest, FullTurnCutsTheBlockThatItMeetsAndLeavesItUnmeasured
   const Late participants = cut(L"Participants");
   ASSERT_EQ(participants(L"Count").Integer(), 1);
   EXPECT_TRUE(Same(participants(L"Item", 1), a_));
-  // What a turn leaves of a block is not measured.
+  // What a turn leaves of a block is not measured, nor where its faces lie.
   EXPECT_HR(VolumeResult(), E_FAIL);
+  EXPECT_HR(cut(L"RangeBox").Result(), E_FAIL);
+  EXPECT_HR(cut(L"FacesOfKind2").Result(), E_FAIL);
 
   ASSERT_OK(cut.Put(L"Suppressed", true));
   EXPECT_NEAR(Volume(), 64, kTolerance);

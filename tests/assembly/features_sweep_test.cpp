@@ -57,6 +57,8 @@ TEST_F(AssemblySweepTest, SweepAlongAPathCutsWhatItMeetsAndLeavesItUnmeasured) {
   EXPECT_TRUE(Same(participants(L"Item", 1), a_));
   EXPECT_TRUE(Same(participants(L"Item", 2), b_));
   EXPECT_HR(VolumeResult(), E_FAIL);
+  EXPECT_HR(sweep(L"RangeBox").Result(), E_FAIL);
+  EXPECT_HR(sweep(L"FacesOfKind0").Result(), E_FAIL);
   ASSERT_OK(sweep.Put(L"Suppressed", true));
   EXPECT_NEAR(Volume(), 64, kTolerance);
 

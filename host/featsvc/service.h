@@ -14,6 +14,7 @@
 #include "sketched/revolve/revolve_editor.h"
 #include "surfaces/face_offset/face_offset_editor.h"
 #include "surfaces/mid_surface/mid_surface_editor.h"
+#include "swept/path/path_editor.h"
 
 // The feature service of one component: an instance of each family of operations.
 class KxFeatureService final : public IKxFeatureService {

@@ -87,12 +87,28 @@ Scene AssemblyFeaturesScene() {
                             Late(RunningHost())(L"Point2d", 5.0, 3.0));
   const Late path = model(L"Features")(L"CreatePath", line);
   EXPECT_OK(path.Result());
+  // A square turned about a line of a sketch of its own, into the lower block.
+  const Late host(RunningHost());
+  const Late turned = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
+  turned(L"SketchLines")(L"AddAsTwoPointRectangle", host(L"Point2d", 2.5, 1.0),
+                         host(L"Point2d", 3.0, 1.5));
+  const Late square = turned(L"Profiles")(L"AddRegionProfile");
+  const Late axis = turned(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 2.0, 0.0),
+                                           host(L"Point2d", 2.0, 4.0));
+  const Late revolutions = model(L"Features")(L"RevolveFeatures");
+  const Late revolution = revolutions(L"AddFullSweep", square, axis, LONG{kCutOperation});
+  EXPECT_OK(revolution.Result());
+  const Late revolutionProxy = placed(L"CreateGeometryProxy", revolution);
+  EXPECT_OK(revolutionProxy.Result());
+  // The bore's circle swept along a line of a sketch of its own.
+  const Late along = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 1));
+  const Late alongLine = along(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
+                                          host(L"Point2d", 0.0, 6.0));
+  const Late sweeps = model(L"Features")(L"SweepFeatures");
+  const Late sweep = sweeps(L"Add", profile, sweeps(L"CreatePath", alongLine), LONG{kCutOperation});
+  EXPECT_OK(sweep.Result());
+  const Late sweepProxy = placed(L"CreateGeometryProxy", sweep);
+  EXPECT_OK(sweepProxy.Result());
   return {{block, assembly, top},
-          {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
-           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p,
-           bore(L"Definition").Object().p, proxy(L"Definition").Object().p, group.Object().p,
-           groupProxy.Object().p, clients.Object().p, path.Object().p,
-           model(L"Features")(L"FaceOffsetFeatures").Object().p,
-           model(L"Features")(L"MidSurfaceFeatures").Object().p,
-           model(L"Features")(L"FinishFeatures").Object().p}};
+          {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p, chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p, bore(L"Definition").Object().p, proxy(L"Definition").Object().p, group.Object().p, groupProxy.Object().p, clients.Object().p, path.Object().p, model(L"Features")(L"FaceOffsetFeatures").Object().p, model(L"Features")(L"MidSurfaceFeatures").Object().p, model(L"Features")(L"FinishFeatures").Object().p, revolution.Object().p, revolutionProxy.Object().p, revolutions.Object().p, sweep.Object().p, sweepProxy.Object().p, sweeps.Object().p, sweep(L"Path").Object().p, sweep(L"Definition").Object().p, sweep(L"SweepDefinition").Object().p}};
 }

@@ -1,9 +1,7 @@
 #include "asmmodel/features/assembly_feature_editor.h"
 
-#include <algorithm>
-
 #include "apikit/early_return.h"
-#include "browsetree/entry.h"
+#include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "featsvc/sketched/extrude/extrude_editor.h"
@@ -11,36 +9,6 @@
 #include "paramcore/stop_node.h"
 
 namespace {
-
-// A path that the assembly sees: each instance in the component that the one before it places,
-// the first in the assembly itself.
-bool IsPathOf(const RDxAssembly& assembly, const RDxOccurrencePath& path) {
-  if (path.IsEmpty() || !path.IsValid()) {
-    return false;
-  }
-  const RDxComponent* within = &assembly;
-  for (const auto& instance : path.GetInstances()) {
-    if (instance->GetFragment() != within->GetFragment()) {
-      return false;
-    }
-    within = instance->GetComponent();
-  }
-  return true;
-}
-
-// The unsuppressed occurrences that the assembly places itself, in browser order. The browser's
-// top level is walked, not every node of the assembly, which grows with its features.
-std::vector<RDxComponentInstance*> TopLevelInstancesOf(const RDxFragment& fragment) {
-  std::vector<RDxComponentInstance*> instances;
-  for (const BKxEntry* entry : fragment.RootEntry().Children()) {
-    auto* instance = KxMetaCast<RDxComponentInstance>(entry->Subject());
-    if (instance && !instance->IsDeleted() && instance->IsUnsuppressed() &&
-        std::ranges::find(instances, instance) == instances.end()) {
-      instances.push_back(instance);
-    }
-  }
-  return instances;
-}
 
 RDxAssembly* AssemblyOf(const RDxNode& node) {
   return KxMetaCast<RDxAssembly>(node.GetFragment()->GetContainer());
@@ -54,42 +22,18 @@ HRESULT KxAssemblyFeatureEditor::CreateExtrusionCut(
   feature = nullptr;
   KX_REQUIRE(values.operation == kCutOperation, E_INVALIDARG);
   KX_TRY(KxCheckExtrusionValues(values));
-  RDxFragment& fragment = *assembly.GetFragment();
-  KX_REQUIRE(values.profile->GetFragment() == &fragment, E_INVALIDARG);
-  for (const RDxOccurrencePath& path : participants) {
-    KX_REQUIRE(IsPathOf(assembly, path), E_INVALIDARG);
-  }
-  RDxBodyModifyingFeature* made = nullptr;
-  KX_TRY(assembly.Transact(L"Extrusion", [&]() -> HRESULT {
-    // The primitive has neither a name nor a place of its own: the feature has them.
-    auto* primitive = fragment.Create<RDxExtrusion>();
-    primitive->RemoveFromBrowser();
-    primitive->SetName({});
-    const std::wstring name = fragment.NextName(RDxExtrusion::kTemplate.stem);
-    KX_TRY(KxWriteExtrusionStates(*primitive, values));
-    primitive->SetValue(RDxBodyModifyingFeature::kOperation, RDxOperationEnum::kCut);
-    made = fragment.Create<RDxBodyModifyingFeature>(RDxAssemblyFeatureKind::kExtrude, primitive);
-    made->SetName(name);
-    made->ShowInBrowser();
-    if (!participants.empty()) {
-      for (const RDxOccurrencePath& path : participants) {
-        if (!made->FindParticipant(path)) {
-          fragment.Create<RDxBodyOverrider>(made, path);
-        }
-      }
-      return S_OK;
-    }
-    for (RDxComponentInstance* instance : TopLevelInstancesOf(fragment)) {
-      if (AssemblyFeatureUtils::ToolMeets(*primitive, *instance)) {
-        RDxOccurrencePath path;
-        path.Append(instance);
-        fragment.Create<RDxBodyOverrider>(made, std::move(path));
-      }
-    }
-    return S_OK;
-  }));
-  feature = made;
-  return S_OK;
+  KX_REQUIRE(values.profile->GetFragment() == assembly.GetFragment(), E_INVALIDARG);
+  return KxMakeAssemblyFeature(
+      assembly, L"Extrusion", RDxAssemblyFeatureKind::kExtrude, RDxExtrusion::kTemplate.stem,
+      participants,
+      [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
+        auto* extrusion = fragment.Create<RDxExtrusion>();
+        primitive = extrusion;
+        KX_TRY(KxWriteExtrusionStates(*extrusion, values));
+        extrusion->SetValue(RDxBodyModifyingFeature::kOperation, RDxOperationEnum::kCut);
+        return S_OK;
+      },
+      feature);
 }
 
 HRESULT KxAssemblyFeatureEditor::AddParticipant(RDxBodyModifyingFeature& feature,
@@ -97,7 +41,7 @@ HRESULT KxAssemblyFeatureEditor::AddParticipant(RDxBodyModifyingFeature& feature
   KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
   RDxAssembly* assembly = AssemblyOf(feature);
   KX_REQUIRE(assembly, E_FAIL);
-  KX_REQUIRE(IsPathOf(*assembly, path), E_INVALIDARG);
+  KX_REQUIRE(KxIsOccurrencePathOf(*assembly, path), E_INVALIDARG);
   if (feature.FindParticipant(path)) {
     return S_OK;
   }

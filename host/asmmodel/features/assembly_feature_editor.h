@@ -10,6 +10,13 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT CreateExtrusionCut(RDxAssembly& assembly, const KxExtrusionValues& values,
                              const std::vector<RDxOccurrencePath>& participants,
                              RDxBodyModifyingFeature*& feature) override;
+  // Revolutions and sweeps (swept_cuts.cpp).
+  HRESULT CreateRevolutionCut(RDxAssembly& assembly, const KxRevolveInputs& inputs,
+                              const KxRevolveExtent& extent,
+                              RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateSweepCut(RDxAssembly& assembly, const KxSweepInputs& inputs,
+                         const std::vector<RDxOccurrencePath>& participants,
+                         RDxBodyModifyingFeature*& feature) override;
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
   HRESULT RemoveParticipant(RDxBodyModifyingFeature& feature,
                             RDxBodyOverrider& participant) override;

@@ -328,8 +328,10 @@ bool AssemblyFeatureUtils::ToolMeets(const RDxFeature& primitive,
                                      const RDxComponentInstance& instance) {
   bool exact = false;
   const std::optional<Tool> tool = ToolOf(primitive, exact);
+  // A tool of another kind reaches as far as the box of the solid that it sweeps.
+  const std::optional<MIxShape> swept = tool ? std::nullopt : primitive.MakeToolShape();
   const auto* part = KxMetaCast<RDxPart>(instance.GetComponent());
-  if (!tool || !part) {
+  if ((!tool && !swept) || !part) {
     return false;
   }
   ZmGeBoundBlock3d box;
@@ -338,7 +340,21 @@ bool AssemblyFeatureUtils::ToolMeets(const RDxFeature& primitive,
       box.add(shape->Bounds());
     }
   }
-  return !box.isEmpty() && Meets(*tool, box.transformBy(instance.GetTransform()));
+  if (box.isEmpty()) {
+    return false;
+  }
+  box.transformBy(instance.GetTransform());
+  if (tool) {
+    return Meets(*tool, box);
+  }
+  const ZmGeBoundBlock3d reach = swept->Bounds();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!(reach.minPoint[axis] < box.maxPoint[axis] - kTolerance &&
+          box.minPoint[axis] < reach.maxPoint[axis] - kTolerance)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::optional<ZmGeBoundBlock3d> AssemblyFeatureUtils::RangeOfFaces(

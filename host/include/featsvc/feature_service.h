@@ -10,6 +10,7 @@ class IKxAssemblyFeatureOperations;
 class IKxChamferOperations;
 class IKxClientFeatureOperations;
 class IKxHoleOperations;
+class IKxPathOperations;
 class IKxSlotOperations;
 class IKxRevolveOperations;
 class IKxFilletOperations;

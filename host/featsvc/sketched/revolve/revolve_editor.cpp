@@ -146,19 +146,29 @@ HRESULT Edit(RDxFeature& revolution, RSeEdit edit) {
 
 }  // namespace
 
+HRESULT KxCheckRevolutionInputs(const RDxFragment& fragment, const KxRevolveInputs& inputs) {
+  RDxNode* profile = ProfileOf(fragment, inputs.profile);
+  KX_REQUIRE(profile && KxIsFeatureAxis(inputs.axis), E_INVALIDARG);
+  return CheckTurn(*profile, LineNow(inputs.axis));
+}
+
+HRESULT KxWriteRevolutionShape(RDxFeature& revolution, const KxRevolveInputs& inputs,
+                               const KxRevolveExtent& extent) {
+  RDxFragment& fragment = *revolution.GetFragment();
+  KX_TRY(CheckExtent(revolution, extent));
+  revolution.SetState(Revolution::kProfile, ProfileOf(fragment, inputs.profile));
+  revolution.SetState(Revolution::kAxis, KxFeatureAxisLine(fragment, inputs.axis));
+  return WriteExtent(revolution, extent);
+}
+
 HRESULT KxRevolveEditor::CreateRevolution(RDxFragment& fragment, const KxRevolveInputs& inputs,
                                           const KxRevolveExtent& extent, RDxFeature*& revolution) {
   revolution = nullptr;
-  RDxNode* profile = ProfileOf(fragment, inputs.profile);
-  KX_REQUIRE(profile && KxIsFeatureAxis(inputs.axis), E_INVALIDARG);
-  KX_TRY(CheckTurn(*profile, LineNow(inputs.axis)));
+  KX_TRY(KxCheckRevolutionInputs(fragment, inputs));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(kRevolutionName, [&]() -> HRESULT {
     made = fragment.Create<RDxRevolution>();
-    KX_TRY(CheckExtent(*made, extent));
-    made->SetState(Revolution::kProfile, profile);
-    made->SetState(Revolution::kAxis, KxFeatureAxisLine(fragment, inputs.axis));
-    KX_TRY(WriteExtent(*made, extent));
+    KX_TRY(KxWriteRevolutionShape(*made, inputs, extent));
     return made->SetOperation(inputs.operation);
   }));
   revolution = made;

@@ -13,6 +13,14 @@ class KxRevolveEditor final : public IKxRevolveOperations {
   HRESULT SetRevolveExtent(RDxFeature& revolution, const KxRevolveExtent& extent) override;
 };
 
+// Whether the profile lies in the fragment, the axis is one and the profile turns about it:
+// E_INVALIDARG for a missing input, E_FAIL for a profile that cannot turn.
+HRESULT KxCheckRevolutionInputs(const RDxFragment& fragment, const KxRevolveInputs& inputs);
+// Within a transaction, on a new revolution of the fragment that the inputs passed the check for:
+// every state but the operation, which the caller writes.
+HRESULT KxWriteRevolutionShape(RDxFeature& revolution, const KxRevolveInputs& inputs,
+                               const KxRevolveExtent& extent);
+
 // The extent edits that a revolution takes, for the family of extent edits. Each is one
 // transaction.
 namespace KxRevolveExtentEdits {

@@ -106,8 +106,8 @@ void ClearGuideRail(RDxFeature& sweep) {
   sweep.ClearState(RDxSweep::kGuideRail3);
 }
 
-// Writes every state that the inputs decide, within the caller's transaction.
-HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
+// Writes every state that the inputs decide but the operation, within the caller's transaction.
+HRESULT ApplyShape(RDxFeature& sweep, const KxSweepInputs& inputs) {
   RDxFragment& fragment = *sweep.GetFragment();
   KX_TRY(SetPath(sweep, *inputs.path));
   sweep.SetState(RDxSweep::kProfile, KxMetaCast<RDxProfile>(inputs.profile));
@@ -146,6 +146,12 @@ HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
     KX_TRY(sweep.SetParameter(RDxSweep::kTaper, inputs.taper.Input(), RDxUnitKind::kAngle));
     KX_TRY(sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle));
   }
+  return S_OK;
+}
+
+// Writes every state that the inputs decide, within the caller's transaction.
+HRESULT Apply(RDxFeature& sweep, const KxSweepInputs& inputs) {
+  KX_TRY(ApplyShape(sweep, inputs));
   return sweep.SetOperation(inputs.operation, inputs.bodies);
 }
 
@@ -276,6 +282,14 @@ HRESULT KxSweepEditor::SetSolidSweepDirectionEntity(RDxFeature& sweep,
              E_INVALIDARG);
   return sweep.Transact(kEditSweepName,
                         [&] { return SetEntity(sweep, RDxSweep::kDirection, direction); });
+}
+
+HRESULT KxCheckSweepInputs(const RDxFragment& fragment, const KxSweepInputs& inputs) {
+  return Check(fragment, inputs);
+}
+
+HRESULT KxWriteSweepShape(RDxFeature& sweep, const KxSweepInputs& inputs) {
+  return ApplyShape(sweep, inputs);
 }
 
 HRESULT KxSweepEditor::CreateSweep(RDxFragment& fragment, const KxSweepInputs& inputs,

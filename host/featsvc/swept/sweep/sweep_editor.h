@@ -37,3 +37,9 @@ class KxSweepEditor final : public IKxSweepOperations {
   HRESULT SetSweepTaperAngle(RDxFeature& sweep, const KxFeatureValue& taper) override;
   HRESULT SetSweepTwistAngle(RDxFeature& sweep, const KxFeatureValue& twist) override;
 };
+
+// E_INVALIDARG for inputs that a sweep of the fragment cannot take.
+HRESULT KxCheckSweepInputs(const RDxFragment& fragment, const KxSweepInputs& inputs);
+// Within a transaction, on a new sweep of the fragment that the inputs passed the check for: every
+// state but the operation, which the caller writes.
+HRESULT KxWriteSweepShape(RDxFeature& sweep, const KxSweepInputs& inputs);

@@ -7,6 +7,8 @@
 #include "featsvc/common_operations.h"
 #include "featsvc/sketched/extrude_operations.h"
 #include "featsvc/swept/path_operations.h"
+#include "featsvc/sketched/revolve_operations.h"
+#include "featsvc/swept/sweep_operations.h"
 
 class RDxAssembly;
 
@@ -22,6 +24,16 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateExtrusionCut(RDxAssembly& assembly, const KxExtrusionValues& values,
                                      const std::vector<RDxOccurrencePath>& participants,
                                      RDxBodyModifyingFeature*& feature) = 0;
+
+  // Revolutions and sweeps: cuts only (E_INVALIDARG for another operation), across the top-level
+  // occurrences that the tool's box meets, or a sweep's across those of its list. What they leave
+  // of a body is not measured.
+  virtual HRESULT CreateRevolutionCut(RDxAssembly& assembly, const KxRevolveInputs& inputs,
+                                      const KxRevolveExtent& extent,
+                                      RDxBodyModifyingFeature*& feature) = 0;
+  virtual HRESULT CreateSweepCut(RDxAssembly& assembly, const KxSweepInputs& inputs,
+                                 const std::vector<RDxOccurrencePath>& participants,
+                                 RDxBodyModifyingFeature*& feature) = 0;
 
   // E_INVALIDARG for a path that the assembly does not see; S_OK, nothing done, for one that
   // takes part already.

@@ -6,16 +6,20 @@
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
+#include "assembly/features/swept/revolve_feature.h"
+#include "assembly/features/swept/sweep_feature.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "features/client/client_features.h"
 #include "features/finish/finish/finish_features.h"
 #include "features/placed/thread/thread_feature.h"
+#include "features/sketched/revolve/revolve_features.h"
 #include "features/surfaces/face_offset/face_offset_feature.h"
 #include "features/surfaces/mid_surface/mid_surface_feature.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
+#include "features/swept/sweep/sweep_features.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
 
@@ -37,6 +41,8 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kExtrude, Make<CKxAssemblyExtrudeFeature>},
     {RDxAssemblyFeatureKind::kChamfer, Make<CKxAssemblyChamferFeature>},
     {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
+    {RDxAssemblyFeatureKind::kRevolve, Make<CKxAssemblyRevolveFeature>},
+    {RDxAssemblyFeatureKind::kSweep, Make<CKxAssemblySweepFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -189,6 +195,16 @@ HRESULT CKxFeatures::get_ClientFeatures(ClientFeatures** result) {
   return KxHandOut(GetCollection<CKxClientFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_RevolveFeatures(RevolveFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxRevolveFeatures>(), result);
+}
+
+HRESULT CKxFeatures::get_SweepFeatures(SweepFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSweepFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -226,16 +242,6 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 // The kinds that are not built for assemblies yet.
 
 HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_RevolveFeatures(RevolveFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_SweepFeatures(SweepFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

@@ -38,27 +38,29 @@ std::optional<PartFeatureExtentEnum> ExtentOfTermination(RDxTerminationEnum term
 
 }  // namespace
 
-HRESULT CKxRevolveFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
+HRESULT KxRevolveReading::GetExtentType(const CKxPartFeatureBase& revolution,
+                                        PartFeatureExtentEnum& kind) {
   RDxTerminationEnum termination = {};
-  KX_TRY(GetStateValue(Revolution::kTermination, termination));
+  KX_TRY(revolution.GetStateValue(Revolution::kTermination, termination));
   const std::optional<PartFeatureExtentEnum> extent = ExtentOfTermination(termination);
   KX_REQUIRE(extent, E_FAIL);
   kind = *extent;
   return S_OK;
 }
 
-HRESULT CKxRevolveFeature::get_Axis(IDispatch** result) {
+HRESULT KxRevolveReading::GetAxis(CKxPartFeatureBase& revolution, IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
+  KX_TRY(revolution.GetFeature(feature));
+  CCalvoraPvtFactory* factory = revolution.Factory();
+  KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   RDxLine3* line = nullptr;
-  KX_TRY(GetState(Revolution::kAxis, line));
+  KX_TRY(revolution.GetState(Revolution::kAxis, line));
   // A work axis is taken, but only a sketch line is handed back.
   const auto* curve = RDxFragment::GetImmediateKindOfPredecessor<RDxSketchCurve>(*line);
   KX_REQUIRE(curve, E_FAIL);
-  return Factory()->GetSketchGeometryObject(RDxIGeometry2(curve->GetRefCurve2()), Occurrence(),
-                                            KX_IID_AND_OUT(result));
+  return factory->GetSketchGeometryObject(RDxIGeometry2(curve->GetRefCurve2()),
+                                          revolution.Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxRevolveFeature::put_Axis(IDispatch* axis) {
@@ -75,17 +77,17 @@ HRESULT CKxRevolveFeature::put_Axis(IDispatch* axis) {
   return creator->Revolutions().SetRevolveAxis(*feature, input);
 }
 
-HRESULT CKxRevolveFeature::get_AxisSketchLine(SketchLine** result) {
+HRESULT KxRevolveReading::GetAxisSketchLine(CKxPartFeatureBase& revolution, SketchLine** result) {
   KX_CLEAR_OUT(result);
   CComPtr<IDispatch> axis;
-  KX_TRY(get_Axis(&axis));
+  KX_TRY(GetAxis(revolution, &axis));
   return axis->QueryInterface(KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxRevolveFeature::get_Profile(Profile** result) {
+HRESULT KxRevolveReading::GetProfile(CKxPartFeatureBase& revolution, Profile** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
-  return GetStateObject(Revolution::kProfile, result);
+  KX_REQUIRE(revolution.Factory() && revolution.Factory()->DocumentSupport(), E_FAIL);
+  return revolution.GetStateObject(Revolution::kProfile, result);
 }
 
 HRESULT CKxRevolveFeature::put_Profile(IDispatch* profile) {
@@ -100,10 +102,11 @@ HRESULT CKxRevolveFeature::put_Profile(IDispatch* profile) {
   return creator->Revolutions().SetRevolveProfile(*feature, handle.Node());
 }
 
-HRESULT CKxRevolveFeature::get_Operation(FeatureOperationEnum* operation) {
+HRESULT KxRevolveReading::GetOperation(const CKxPartFeatureBase& revolution,
+                                       FeatureOperationEnum* operation) {
   KX_REQUIRE(operation, E_INVALIDARG);
   LONG code = kJoinOperation;
-  const HRESULT read = GetFeatureOperation(&code);
+  const HRESULT read = revolution.GetFeatureOperation(&code);
   *operation = static_cast<FeatureOperationEnum>(code);
   return read;
 }
@@ -115,18 +118,20 @@ HRESULT CKxRevolveFeature::put_Operation(FeatureOperationEnum operation) {
   return creator->Revolutions().SetRevolveOperation(*feature, operation);
 }
 
-HRESULT CKxRevolveFeature::get_ExtentType(PartFeatureExtentEnum* kind) {
+HRESULT KxRevolveReading::GetExtentKind(const CKxPartFeatureBase& revolution,
+                                        PartFeatureExtentEnum* kind) {
   KX_CLEAR_OUT(kind);
   PartFeatureExtentEnum read = {};
-  KX_TRY(GetExtentType(read));
+  KX_TRY(GetExtentType(revolution, read));
   return KxGetValue(read, kind);
 }
 
-HRESULT CKxRevolveFeature::get_Extent(PartFeatureExtent** result) {
+HRESULT KxRevolveReading::GetExtent(CKxPartFeatureBase& revolution, KxExtentSlot& slot,
+                                    PartFeatureExtent** result) {
   KX_CLEAR_OUT(result);
   PartFeatureExtentEnum kind = {};
-  KX_TRY(GetExtentType(kind));
-  return extent_.HandOut(*this, kind, false, result);
+  KX_TRY(GetExtentType(revolution, kind));
+  return slot.HandOut(revolution, kind, false, result);
 }
 
 HRESULT CKxRevolveFeature::SetExtent(const KxRevolveExtent& extent) {
@@ -184,30 +189,33 @@ HRESULT CKxRevolveFeature::SetToNextExtent(PartFeatureExtentDirectionEnum direct
       {.termination = RDxTerminationEnum::kToNext, .direction = direction, .terminator = body});
 }
 
-HRESULT CKxRevolveFeature::get_SecondExtent(PartFeatureExtent** result) {
+HRESULT KxRevolveReading::GetSecondExtent(CKxPartFeatureBase& revolution, KxExtentSlot& slot,
+                                          PartFeatureExtent** result) {
   KX_CLEAR_OUT(result);
   VARIANT_BOOL both = VARIANT_FALSE;
-  KX_TRY(get_HasSecondExtent(&both));
+  KX_TRY(GetHasSecondExtent(revolution, &both));
   if (!both) {
     return S_OK;
   }
   PartFeatureExtentEnum kind = {};
-  KX_TRY(get_SecondExtentType(&kind));
+  KX_TRY(GetSecondExtentKind(revolution, &kind));
   KX_REQUIRE(kind == kAngleExtent, E_FAIL);
-  return secondExtent_.HandOut(*this, kind, true, result);
+  return slot.HandOut(revolution, kind, true, result);
 }
 
-HRESULT CKxRevolveFeature::get_SecondExtentType(PartFeatureExtentEnum* kind) {
+HRESULT KxRevolveReading::GetSecondExtentKind(const CKxPartFeatureBase& revolution,
+                                              PartFeatureExtentEnum* kind) {
   KX_CLEAR_OUT(kind);
   RDxTerminationEnum termination = {};
-  KX_TRY(GetStateValue(Revolution::kSecondTermination, termination));
+  KX_TRY(revolution.GetStateValue(Revolution::kSecondTermination, termination));
   KX_REQUIRE(termination == RDxTerminationEnum::kAngle, E_FAIL);
   return KxGetValue(kAngleExtent, kind);
 }
 
-HRESULT CKxRevolveFeature::get_HasSecondExtent(VARIANT_BOOL* value) {
+HRESULT KxRevolveReading::GetHasSecondExtent(const CKxPartFeatureBase& revolution,
+                                             VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
+  KX_TRY(revolution.GetFeature(feature));
   return KxGetFlag(feature->GetValue(Revolution::kSecondTermination).has_value(), value);
 }

@@ -1,9 +1,12 @@
 #include "features/sketched/revolve/revolve_features.h"
 
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/axes.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/sketched/revolve_operations.h"
 #include "features/extents/extent.h"
 
@@ -26,6 +29,13 @@ HRESULT CKxRevolveFeatures::Create(IDispatch* profile, IDispatch* axis,
   KX_TRY(GetFeatureService(service));
   RDxFragment* root = nullptr;
   KX_TRY(Factory()->GetRootFragment(root));
+  if (!Side().IsPart()) {
+    auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+    KX_REQUIRE(assembly, E_FAIL);
+    RDxBodyModifyingFeature* made = nullptr;
+    KX_TRY(service->AssemblyFeatures().CreateRevolutionCut(*assembly, inputs, extent, made));
+    return WrapNewFeature(made, result);
+  }
   RDxFeature* revolution = nullptr;
   KX_TRY(service->Revolutions().CreateRevolution(*root, inputs, extent, revolution));
   return WrapNewFeature(revolution, result);
@@ -54,6 +64,7 @@ HRESULT CKxRevolveFeatures::AddFromTo(IDispatch* profile, IDispatch* axis, IDisp
                                       RevolveFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && axis && fromEntity && toEntity, E_INVALIDARG);
+  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
   KxRevolveExtent extent{.termination = RDxTerminationEnum::kFromTo,
                          .direction = option,
                          .flag = toFlag != VARIANT_FALSE};
@@ -67,6 +78,7 @@ HRESULT CKxRevolveFeatures::AddTo(IDispatch* profile, IDispatch* axis, IDispatch
                                   FeatureOperationEnum operation, RevolveFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && axis && toEntity, E_INVALIDARG);
+  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
   KxRevolveExtent extent{
       .termination = RDxTerminationEnum::kTo, .direction = option, .flag = toFlag != VARIANT_FALSE};
   KX_TRY(KxReadFaceOrPlaneEnd(nullptr, toEntity, extent.to));
@@ -78,6 +90,8 @@ HRESULT CKxRevolveFeatures::AddToNext(IDispatch* profile, IDispatch* axis,
                                       IDispatch* terminator, FeatureOperationEnum operation,
                                       RevolveFeature** result) {
   KX_CLEAR_OUT(result);
+  // An assembly's revolution does not end at the next face.
+  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
   KX_REQUIRE(profile && terminator, E_INVALIDARG);
   const CComQIPtr<_IKxObjectSupport> support(terminator);
   KX_REQUIRE(support, E_FAIL);

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "dsgmodel/features/sketched/revolve.h"
-#include "features/base/feature_collection.h"
+#include "features/base/twin_collection.h"
 #include "idl/features/sketched/revolve.h"
 
 struct KxRevolveExtent;
 
-// The revolutions of a part, and the way to make new ones.
+// Revolutions as the features of a part and those of an assembly know them.
+struct KxRevolveKind {
+  static constexpr UTxGUID g_guid = RDxRevolution::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kRevolve;
+};
+
+// The revolutions of a part or of an assembly, and the ways to make new ones; an assembly's only
+// cut, across the occurrences that they meet.
 class CKxRevolveFeatures final
-    : public KxFeatureCollection<RevolveFeatures, RevolveFeature, RDxRevolution> {
+    : public KxTwinFeatureCollection<RevolveFeatures, RevolveFeature, KxRevolveKind> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kRevolveFeaturesObject; }
 

@@ -38,6 +38,7 @@ HRESULT ReadSketchCurve3(IUnknown* entity, RDxCurve3*& curve) {
   return S_OK;
 }
 
+// A part's feature creator makes its chains; an assembly's feature service makes its own.
 HRESULT GetPathOperations(CCalvoraPvtFactory& factory, IKxPathOperations*& paths) {
   paths = nullptr;
   // An assembly has no feature creator: its features' paths come from its feature service.

@@ -282,21 +282,22 @@ void CKxTransientSolidSweepDefinition::SetCopiedValues(const KxTransientAngle& t
 
 // A feature's definition.
 
-CKxSolidSweepDefinition::CKxSolidSweepDefinition(CKxSweepFeature& owner) : KxAutomation(owner) {}
+CKxSolidSweepDefinition::CKxSolidSweepDefinition(KxSweepOwner& owner)
+    : KxAutomation(owner.SweepObject()) {}
 
-CKxSweepFeature& CKxSolidSweepDefinition::Owner() const {
-  return OwnerAs<CKxSweepFeature>();
+KxSweepOwner& CKxSolidSweepDefinition::Owner() const {
+  return dynamic_cast<KxSweepOwner&>(OwnerAs<CKxPartFeatureBase>());
 }
 
 HRESULT CKxSolidSweepDefinition::GetSweep(RDxFeature*& sweep) const {
-  KX_TRY(Owner().GetFeature(sweep));
+  KX_TRY(Owner().SweepObject().GetFeature(sweep));
   KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid && sweep->GetState(RDxSweep::kSweptBody),
              E_FAIL);
   return S_OK;
 }
 
 HRESULT CKxSolidSweepDefinition::get_Parent(IDispatch** result) {
-  return KxHandOut(&Owner(), result);
+  return KxHandOut(&Owner().SweepObject(), result);
 }
 
 HRESULT CKxSolidSweepDefinition::get_ParticipatingSolids(ObjectCollection** result) {
@@ -310,7 +311,7 @@ HRESULT CKxSolidSweepDefinition::get_ParticipatingSolids(ObjectCollection** resu
 }
 
 HRESULT CKxSolidSweepDefinition::put_ParticipatingSolids(ObjectCollection* bodies) {
-  return Owner().SetAffectedBodies(bodies);
+  return Owner().SweepObject().SetAffectedBodies(bodies);
 }
 
 // The copy carries the twist, its axis and the direction that the feature has.
@@ -353,7 +354,7 @@ HRESULT CKxSolidSweepDefinition::Copy(SolidSweepDefinition** result) {
   KX_TRY(get_ParticipatingSolids(&bodies));
   KX_REQUIRE(bodies, E_FAIL);
 
-  const CComPtr<CKxSweepFeatures> sweeps = Owner().Hub().GetCollection<CKxSweepFeatures>();
+  const CComPtr<CKxSweepFeatures> sweeps = Owner().SweepCollection();
   KX_REQUIRE(sweeps, E_OUTOFMEMORY);
   const CComPtr<CKxTransientSolidSweepDefinition> copy = KxNew<CKxTransientSolidSweepDefinition>(
       *sweeps, *swept, std::move(loop), operation, flag != VARIANT_FALSE);
@@ -386,11 +387,11 @@ HRESULT CKxSolidSweepDefinition::put_SweptBodyFlag(VARIANT_BOOL flag) {
 }
 
 HRESULT CKxSolidSweepDefinition::get_Operation(FeatureOperationEnum* operation) {
-  return Owner().get_Operation(operation);
+  return Owner().SweepMembers().get_Operation(operation);
 }
 
 HRESULT CKxSolidSweepDefinition::put_Operation(FeatureOperationEnum operation) {
-  return Owner().put_Operation(operation);
+  return Owner().SweepMembers().put_Operation(operation);
 }
 
 HRESULT CKxSolidSweepDefinition::get_Orientation(SweepProfileOrientationEnum* orientation) {
@@ -416,7 +417,7 @@ HRESULT CKxSolidSweepDefinition::put_Orientation(SweepProfileOrientationEnum ori
 }
 
 HRESULT CKxSolidSweepDefinition::get_Path(Path** result) {
-  return Owner().get_Path(result);
+  return Owner().SweepMembers().get_Path(result);
 }
 
 HRESULT CKxSolidSweepDefinition::put_Path(IDispatch* path) {
@@ -435,7 +436,8 @@ HRESULT CKxSolidSweepDefinition::get_SweptBody(SurfaceBody** result) {
   KX_TRY(GetSweep(sweep));
   KX_REQUIRE(Factory(), E_FAIL);
   return Factory()->GetObjectFromRefInContext(sweep->GetState(RDxSweep::kSweptBody),
-                                              Owner().Occurrence(), KX_IID_AND_OUT(result));
+                                              Owner().SweepObject().Occurrence(),
+                                              KX_IID_AND_OUT(result));
 }
 
 // The body takes the place of the one that the sweep moves; the flag stays.
@@ -492,11 +494,13 @@ HRESULT CKxSolidSweepDefinition::GetEntity(RDxStateSlot<RDxNode> slot, IDispatch
     KX_REQUIRE(!found.empty(), E_FAIL);
     brep = found.front();
   } else {
-    return Factory()->GetObjectFromRefInContext(node, Owner().Occurrence(), KX_IID_AND_OUT(result));
+    return Factory()->GetObjectFromRefInContext(node, Owner().SweepObject().Occurrence(),
+                                                KX_IID_AND_OUT(result));
   }
   IKxObjectFactory* objects = nullptr;
   KX_TRY(Factory()->GetObjectFactory(objects));
-  return objects->ObjectFromEntity(brep, Owner().Occurrence(), KX_IID_AND_OUT(result));
+  return objects->ObjectFromEntity(brep, Owner().SweepObject().Occurrence(),
+                                   KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSolidSweepDefinition::get_TwistAxis(IDispatch** result) {

@@ -9,7 +9,7 @@
 #include "idl/features/swept/sweep.h"
 
 class CCalvoraPvtFactory;
-class CKxSweepFeature;
+class KxSweepOwner;
 class CKxSweepFeatures;
 struct KxSolidSweepInputs;
 
@@ -51,14 +51,14 @@ class CKxTransientSolidSweepDefinition final : public KxAutomation<KxObject, Sol
 // The definition of a solid sweep of a part, read from and written to the feature.
 class CKxSolidSweepDefinition final : public KxAutomation<KxObject, SolidSweepDefinition> {
  public:
-  explicit CKxSolidSweepDefinition(CKxSweepFeature& owner);
+  explicit CKxSolidSweepDefinition(KxSweepOwner& owner);
 
   LONG TypeCode() const override { return kSolidSweepDefinitionObject; }
 
   KX_MEMBERS(SolidSweepDefinition);
 
  private:
-  CKxSweepFeature& Owner() const;
+  KxSweepOwner& Owner() const;
   // E_FAIL unless the owner's sweep is there and is a solid sweep.
   HRESULT GetSweep(RDxFeature*& sweep) const;
   HRESULT GetEntity(RDxStateSlot<RDxNode> slot, IDispatch** result);

@@ -3,8 +3,8 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/occurrences.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/base/body_inputs.h"
@@ -92,12 +92,26 @@ HRESULT CKxTransientSweepDefinition::put_ParticipatingSolids(ObjectCollection* b
 
 HRESULT CKxTransientSweepDefinition::get_AffectedOccurrences(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("assembly features");
+  KX_REQUIRE(Factory(), E_FAIL);
+  return Factory()->MakeObjectCollection(occurrences_, KX_IID_AND_OUT(result));
 }
 
+// Each call names them anew; one that fails leaves those of before.
 HRESULT CKxTransientSweepDefinition::put_AffectedOccurrences(ObjectCollection* occurrences) {
   KX_REQUIRE(occurrences, E_INVALIDARG);
-  return KxNotYetAvailable("assembly features");
+  std::vector<RDxOccurrencePath> paths;
+  KX_TRY(KxGetOccurrencePaths(occurrences, paths));
+  std::vector<CComPtr<IUnknown>> objects;
+  LONG count = 0;
+  KX_TRY(occurrences->get_Count(&count));
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(occurrences->get_Item(index, &item));
+    objects.emplace_back(item.p);
+  }
+  occurrences_ = std::move(objects);
+  occurrencePaths_ = std::move(paths);
+  return S_OK;
 }
 
 HRESULT CKxTransientSweepDefinition::Copy(SweepDefinition** result) {
@@ -274,20 +288,20 @@ void CKxTransientSweepDefinition::SetCopiedValues(const KxTransientAngle& taper,
 
 // A feature's definition.
 
-CKxSweepDefinition::CKxSweepDefinition(CKxSweepFeature& owner) : KxAutomation(owner) {}
+CKxSweepDefinition::CKxSweepDefinition(KxSweepOwner& owner) : KxAutomation(owner.SweepObject()) {}
 
-CKxSweepFeature& CKxSweepDefinition::Owner() const {
-  return OwnerAs<CKxSweepFeature>();
+KxSweepOwner& CKxSweepDefinition::Owner() const {
+  return dynamic_cast<KxSweepOwner&>(OwnerAs<CKxPartFeatureBase>());
 }
 
 HRESULT CKxSweepDefinition::GetSweep(RDxFeature*& sweep) const {
-  KX_TRY(Owner().GetFeature(sweep));
+  KX_TRY(Owner().SweepObject().GetFeature(sweep));
   KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid, E_FAIL);
   return S_OK;
 }
 
 HRESULT CKxSweepDefinition::get_Parent(IDispatch** result) {
-  return KxHandOut(&Owner(), result);
+  return KxHandOut(&Owner().SweepObject(), result);
 }
 
 HRESULT CKxSweepDefinition::get_ParticipatingSolids(ObjectCollection** result) {
@@ -299,7 +313,7 @@ HRESULT CKxSweepDefinition::get_ParticipatingSolids(ObjectCollection** result) {
 }
 
 HRESULT CKxSweepDefinition::put_ParticipatingSolids(ObjectCollection* bodies) {
-  return Owner().SetAffectedBodies(bodies);
+  return Owner().SweepObject().SetAffectedBodies(bodies);
 }
 
 HRESULT CKxSweepDefinition::get_AffectedOccurrences(ObjectCollection** result) {
@@ -355,7 +369,7 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
     default:
       return E_FAIL;
   }
-  const CComPtr<CKxSweepFeatures> sweeps = Owner().Hub().GetCollection<CKxSweepFeatures>();
+  const CComPtr<CKxSweepFeatures> sweeps = Owner().SweepCollection();
   KX_REQUIRE(sweeps, E_OUTOFMEMORY);
   const CComPtr<CKxTransientSweepDefinition> copy =
       KxNew<CKxTransientSweepDefinition>(*sweeps, type, *closed, std::move(loop), operation);
@@ -390,7 +404,7 @@ HRESULT CKxSweepDefinition::get_GuideRail(IDispatch** result) {
   KX_TRY(GetSweep(sweep));
   RSeIDed* rail = KxGetSweepRailChain(*sweep);
   KX_REQUIRE(rail, E_FAIL);
-  return Owner().Hub().GetPathObject(rail, Owner().Occurrence(), KX_IID_AND_OUT(result));
+  return Owner().GetPathObject(rail, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSweepDefinition::put_GuideRail(IDispatch* rail) {
@@ -424,15 +438,15 @@ HRESULT CKxSweepDefinition::put_GuideSurface(IDispatch* surfaces) {
 }
 
 HRESULT CKxSweepDefinition::get_Operation(FeatureOperationEnum* operation) {
-  return Owner().get_Operation(operation);
+  return Owner().SweepMembers().get_Operation(operation);
 }
 
 HRESULT CKxSweepDefinition::put_Operation(FeatureOperationEnum operation) {
-  return Owner().put_Operation(operation);
+  return Owner().SweepMembers().put_Operation(operation);
 }
 
 HRESULT CKxSweepDefinition::get_Path(Path** result) {
-  return Owner().get_Path(result);
+  return Owner().SweepMembers().get_Path(result);
 }
 
 HRESULT CKxSweepDefinition::put_Path(IDispatch* path) {
@@ -446,7 +460,7 @@ HRESULT CKxSweepDefinition::put_Path(IDispatch* path) {
 }
 
 HRESULT CKxSweepDefinition::get_Profile(Profile** result) {
-  return Owner().get_Profile(result);
+  return Owner().SweepMembers().get_Profile(result);
 }
 
 HRESULT CKxSweepDefinition::put_Profile(IDispatch* profile) {

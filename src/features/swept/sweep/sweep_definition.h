@@ -6,10 +6,11 @@
 #include "core/automation.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/swept/sweep.h"
+#include "dsgmodel/occurrence_path.h"
 #include "features/swept/path/path_loops.h"
 #include "idl/features/swept/sweep.h"
 
-class CKxSweepFeature;
+class KxSweepOwner;
 class CKxSweepFeatures;
 struct KxSweepInputs;
 
@@ -34,6 +35,8 @@ class CKxTransientSweepDefinition final : public KxAutomation<KxObject, SweepDef
   HRESULT GetInputs(KxSweepInputs& inputs, KxPathLoop& rail) const;
   const std::vector<RSeRef<RDxBody>>& Bodies() const { return bodies_; }
   LONG Type() const { return type_; }
+  // The occurrences that an assembly's sweep is to cut; none for those that it meets.
+  const std::vector<RDxOccurrencePath>& Occurrences() const { return occurrencePaths_; }
   // The values that a feature's definition hands on to its copy.
   void SetCopiedValues(const KxTransientAngle& taper, const KxTransientAngle& twist,
                        IDispatch* rail, LONG scale, LONG orientation);
@@ -54,19 +57,21 @@ class CKxTransientSweepDefinition final : public KxAutomation<KxObject, SweepDef
   CComPtr<IDispatch> twistPoints_;
   CComPtr<IDispatch> twistDirections_;
   std::vector<RSeRef<RDxBody>> bodies_;
+  std::vector<CComPtr<IUnknown>> occurrences_;
+  std::vector<RDxOccurrencePath> occurrencePaths_;
 };
 
 // The definition of a sweep of a part, read from and written to the feature.
 class CKxSweepDefinition final : public KxAutomation<KxObject, SweepDefinition> {
  public:
-  explicit CKxSweepDefinition(CKxSweepFeature& owner);
+  explicit CKxSweepDefinition(KxSweepOwner& owner);
 
   LONG TypeCode() const override { return kSweepDefinitionObject; }
 
   KX_MEMBERS(SweepDefinition);
 
  private:
-  CKxSweepFeature& Owner() const;
+  KxSweepOwner& Owner() const;
   HRESULT GetSweep(RDxFeature*& sweep) const;
   HRESULT GetAngle(RDxStateSlot<RDxReal> slot, VARIANT* angle);
   HRESULT ReadAngle(RDxStateSlot<RDxReal> slot, KxTransientAngle& angle);

@@ -15,12 +15,12 @@
 
 template <class Interface>
 HRESULT KxSweepKindDefinition<Interface>::get_Parent(SweepFeature** result) {
-  return KxHandOut(&Owner(), result);
+  return KxHandOut(&Owner().SweepObject(), result);
 }
 
 template <class Interface>
 HRESULT KxSweepKindDefinition<Interface>::GetSweep(RDxFeature*& sweep) const {
-  KX_TRY(Owner().GetFeature(sweep));
+  KX_TRY(Owner().SweepObject().GetFeature(sweep));
   KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid, E_FAIL);
   KX_REQUIRE(sweep->GetValue(RDxSweep::kSweepType) == Describes(), E_FAIL);
   return S_OK;
@@ -60,7 +60,7 @@ template class KxSweepKindDefinition<PathAndGuideRailSweepDef>;
 template class KxSweepKindDefinition<PathAndGuideSurfaceSweepDef>;
 template class KxSweepKindDefinition<PathAndSectionTwistsSweepDef>;
 
-HRESULT KxGetSectionTwistObjects(CKxSweepFeature& owner, const RDxFeature& sweep,
+HRESULT KxGetSectionTwistObjects(KxSweepOwner& owner, const RDxFeature& sweep,
                                  ObjectCollection** points, ObjectCollection** directions) {
   KX_CLEAR_OUT(points);
   KX_CLEAR_OUT(directions);
@@ -69,7 +69,7 @@ HRESULT KxGetSectionTwistObjects(CKxSweepFeature& owner, const RDxFeature& sweep
   const std::vector<RDxNode*> found = twists->GetTwistPoints();
   const std::vector<ZmGeVector3d>& turns = twists->GetTwistDirs();
   KX_REQUIRE(!found.empty() && turns.size() == found.size(), E_FAIL);
-  CCalvoraPvtFactory* factory = owner.Hub().Factory();
+  CCalvoraPvtFactory* factory = owner.SweepObject().Factory();
   KX_REQUIRE(factory, E_FAIL);
   std::vector<RSeFatTransactedRef> refs;
   for (RDxNode* point : found) {
@@ -90,10 +90,10 @@ HRESULT KxGetSectionTwistObjects(CKxSweepFeature& owner, const RDxFeature& sweep
   return S_OK;
 }
 
-HRESULT KxSetSectionTwists(CKxSweepFeature& owner, IDispatch* points, IDispatch* directions) {
+HRESULT KxSetSectionTwists(KxSweepOwner& owner, IDispatch* points, IDispatch* directions) {
   KX_REQUIRE(points && directions, E_INVALIDARG);
   RDxFeature* sweep = nullptr;
-  KX_TRY(owner.GetFeature(sweep));
+  KX_TRY(owner.SweepObject().GetFeature(sweep));
   KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid &&
                  sweep->GetValue(RDxSweep::kSweepType) == RDxSweepTypeEnum::kPathAndSectionTwists,
              E_FAIL);
@@ -104,16 +104,16 @@ HRESULT KxSetSectionTwists(CKxSweepFeature& owner, IDispatch* points, IDispatch*
   return operations->SetSweepTwistPoints(*sweep, twists.points, twists.directions);
 }
 
-HRESULT KxGetGuideSurfaceObject(CKxSweepFeature& owner, const RDxFeature& sweep,
-                                IDispatch** result) {
+HRESULT KxGetGuideSurfaceObject(KxSweepOwner& owner, const RDxFeature& sweep, IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxPlane* plane = sweep.GetState(RDxSweep::kGuidePlane);
   const RDxFaceSet* faces = sweep.GetState(RDxSweep::kGuideFaces);
   KX_REQUIRE(plane || faces, E_FAIL);
-  CCalvoraPvtFactory* factory = owner.Hub().Factory();
+  CCalvoraPvtFactory* factory = owner.SweepObject().Factory();
   KX_REQUIRE(factory, E_FAIL);
   if (plane) {
-    return factory->GetObjectFromRefInContext(plane, owner.Occurrence(), KX_IID_AND_OUT(result));
+    return factory->GetObjectFromRefInContext(plane, owner.SweepObject().Occurrence(),
+                                              KX_IID_AND_OUT(result));
   }
   IKxObjectFactory* objects = nullptr;
   KX_TRY(factory->GetObjectFactory(objects));
@@ -123,7 +123,7 @@ HRESULT KxGetGuideSurfaceObject(CKxSweepFeature& owner, const RDxFeature& sweep,
     return S_OK;
   }
   const std::vector<MIxENTITY> entities(found.begin(), found.end());
-  return objects->ListFromEntities(entities, owner.Occurrence(), IidOf<Faces>(),
+  return objects->ListFromEntities(entities, owner.SweepObject().Occurrence(), IidOf<Faces>(),
                                    reinterpret_cast<void**>(result));
 }
 
@@ -136,7 +136,7 @@ HRESULT CKxPathSweepDef::put_ProfileOrientation(SweepProfileOrientationEnum orie
     KX_TRY(taper->get_Value(&value));
     KX_TRY(value.ChangeType(VT_R8));
   }
-  return Owner().SetProfileOrientation(orientation, value);
+  return Owner().SweepMembers().SetProfileOrientation(orientation, value);
 }
 
 HRESULT CKxPathAndGuideRailSweepDef::get_ScaleMode(SweepProfileScalingEnum* scaling) {
@@ -164,14 +164,14 @@ HRESULT CKxPathAndGuideRailSweepDef::get_GuideRail(Path** result) {
   KX_TRY(GetSweep(sweep));
   RSeIDed* rail = KxGetSweepRailChain(*sweep);
   KX_REQUIRE(rail, E_FAIL);
-  return Owner().Hub().GetPathObject(rail, Owner().Occurrence(), KX_IID_AND_OUT(result));
+  return Owner().GetPathObject(rail, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxPathAndGuideRailSweepDef::put_GuideRail(Path* rail) {
   KX_REQUIRE(rail, E_INVALIDARG);
   SweepProfileScalingEnum scaling = {};
   KX_TRY(get_ScaleMode(&scaling));
-  return Owner().SetGuideRail(rail, scaling);
+  return Owner().SweepMembers().SetGuideRail(rail, scaling);
 }
 
 HRESULT CKxPathAndGuideSurfaceSweepDef::get_GuideSurface(IDispatch** result) {
@@ -183,7 +183,7 @@ HRESULT CKxPathAndGuideSurfaceSweepDef::get_GuideSurface(IDispatch** result) {
 
 HRESULT CKxPathAndGuideSurfaceSweepDef::put_GuideSurface(IDispatch* surfaces) {
   KX_REQUIRE(surfaces, E_INVALIDARG);
-  return Owner().SetGuideSurfaces(surfaces);
+  return Owner().SweepMembers().SetGuideSurfaces(surfaces);
 }
 
 HRESULT CKxPathAndSectionTwistsSweepDef::put_ProfileOrientation(

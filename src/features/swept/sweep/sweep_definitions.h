@@ -2,9 +2,10 @@
 
 #include "core/automation.h"
 #include "dsgmodel/features/swept/sweep.h"
+#include "features/swept/sweep/sweep_feature.h"
 #include "idl/features/swept/sweep.h"
 
-class CKxSweepFeature;
+class KxSweepOwner;
 
 // The sweep type that a definition of a sweep's own kind describes.
 class KxSweepKind {
@@ -15,30 +16,31 @@ class KxSweepKind {
 
 // What guides a sweep by surfaces, as a client sees it: its work plane, or its faces. S_OK with
 // nothing once one of its faces is gone; E_FAIL for a sweep guided by neither.
-HRESULT KxGetGuideSurfaceObject(CKxSweepFeature& owner, const RDxFeature& sweep,
-                                IDispatch** result);
+HRESULT KxGetGuideSurfaceObject(KxSweepOwner& owner, const RDxFeature& sweep, IDispatch** result);
 
 // What the definitions of a sweep's own kind share: they keep no values, and read their feature's
 // states while its sweep is of their kind.
 // The twists of a sweep of section twists, as a client sees them: its points, each once, and a
 // transient vector for each direction. E_FAIL for a sweep without twists, or with directions not
 // as many as its points.
-HRESULT KxGetSectionTwistObjects(CKxSweepFeature& owner, const RDxFeature& sweep,
+HRESULT KxGetSectionTwistObjects(KxSweepOwner& owner, const RDxFeature& sweep,
                                  ObjectCollection** points, ObjectCollection** directions);
 
 // Gives a sweep of section twists new twists read from a client's enumerators.
-HRESULT KxSetSectionTwists(CKxSweepFeature& owner, IDispatch* points, IDispatch* directions);
+HRESULT KxSetSectionTwists(KxSweepOwner& owner, IDispatch* points, IDispatch* directions);
 
 template <class Interface>
 class KxSweepKindDefinition : public KxAutomation<KxObject, Interface>, public KxSweepKind {
  public:
-  explicit KxSweepKindDefinition(CKxSweepFeature& owner)
-      : KxSweepKindDefinition::KxAutomation(owner) {}
+  explicit KxSweepKindDefinition(KxSweepOwner& owner)
+      : KxSweepKindDefinition::KxAutomation(owner.SweepObject()) {}
 
   HRESULT get_Parent(SweepFeature** result) override;
 
  protected:
-  CKxSweepFeature& Owner() const { return this->template OwnerAs<CKxSweepFeature>(); }
+  KxSweepOwner& Owner() const {
+    return dynamic_cast<KxSweepOwner&>(this->template OwnerAs<CKxPartFeatureBase>());
+  }
   // E_FAIL unless the owner's sweep is there and of this kind.
   HRESULT GetSweep(RDxFeature*& sweep) const;
   HRESULT GetTaperAngleOfKind(Parameter** result);

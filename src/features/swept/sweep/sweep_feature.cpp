@@ -18,45 +18,48 @@
 namespace {
 
 template <class Definition>
-HRESULT MakeDefinition(CKxSweepFeature& feature, KxChild<KxObject>& slot, CComPtr<KxObject>& made) {
+HRESULT MakeDefinition(KxSweepOwner& feature, KxChild<KxObject>& slot, CComPtr<KxObject>& made) {
   made = slot.Set(KxNew<Definition>(feature).p);
   return made ? S_OK : E_OUTOFMEMORY;
 }
 
 }  // namespace
 
-HRESULT CKxSweepFeature::BeginSweepEdit(RDxFeature*& sweep, IKxSweepOperations*& operations) const {
+HRESULT KxSweepOwner::BeginSweepEdit(RDxFeature*& sweep, IKxSweepOperations*& operations) {
   IKxFeatureCreator* creator = nullptr;
-  KX_TRY(BeginEdit(sweep, creator));
+  KX_TRY(SweepObject().BeginEdit(sweep, creator));
   operations = &creator->Sweeps();
   return S_OK;
 }
 
-HRESULT CKxSweepFeature::GetSweepTypeCode(LONG& type) const {
+HRESULT KxSweepOwner::GetSweepTypeCode(LONG& type) {
   RDxSweepTypeEnum stored = {};
-  KX_TRY(GetStateValue(RDxSweep::kSweepType, stored));
+  KX_TRY(SweepObject().GetStateValue(RDxSweep::kSweepType, stored));
   const auto index = static_cast<LONG>(stored);
   KX_REQUIRE(index >= 0 && index <= 3, E_FAIL);
   type = kPathSweepType + index;
   return S_OK;
 }
 
-HRESULT CKxSweepFeature::get_FacesOfKind0(Faces** result) {
-  return GetFacesOfType(FaceQueryType::kStart, result);
+HRESULT KxSweepOwner::GetPathObject(RSeIDed* loop, REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<CKxPath> path;
+  KX_TRY(SweepPaths().GetOrCreatePathObject(loop, SweepObject().Occurrence(), path));
+  return KxHandOut(path, iid, result);
 }
 
-HRESULT CKxSweepFeature::get_FacesOfKind1(Faces** result) {
-  return GetFacesOfType(FaceQueryType::kEnd, result);
+CComPtr<CKxSweepFeatures> CKxSweepFeature::SweepCollection() {
+  return Hub().GetCollection<CKxSweepFeatures>();
 }
 
-HRESULT CKxSweepFeature::get_FacesOfKind2(Faces** result) {
-  return GetFacesOfType(FaceQueryType::kSide, result);
+KxPathOwner& CKxSweepFeature::SweepPaths() {
+  return Hub();
 }
 
-HRESULT CKxSweepFeature::get_Operation(FeatureOperationEnum* operation) {
+HRESULT KxSweepReading::GetOperation(KxSweepOwner& sweep, FeatureOperationEnum* operation) {
   LONG code = 0;
   KX_REQUIRE(operation, E_INVALIDARG);
-  const HRESULT read = GetFeatureOperation(&code);
+  const HRESULT read = sweep.SweepObject().GetFeatureOperation(&code);
   *operation = static_cast<FeatureOperationEnum>(code);
   return read;
 }
@@ -73,21 +76,21 @@ HRESULT CKxSweepFeature::put_Operation(FeatureOperationEnum operation) {
   return operations->SetSweepOperation(*sweep, operation);
 }
 
-HRESULT CKxSweepFeature::get_Path(Path** result) {
+HRESULT KxSweepReading::GetPath(KxSweepOwner& owner, Path** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* sweep = nullptr;
-  KX_TRY(GetFeature(sweep));
+  KX_TRY(owner.SweepObject().GetFeature(sweep));
   // A path over curves of a 3D sketch is kept apart from one in a plane.
   if (const RDxPath3* spatial = sweep->GetState(RDxSweep::kPath3)) {
     const std::vector<RDxLoop3*> loops = spatial->GetLoops();
     KX_REQUIRE(!loops.empty(), E_FAIL);
-    return Hub().GetPathObject(loops.front(), Occurrence(), KX_IID_AND_OUT(result));
+    return owner.GetPathObject(loops.front(), KX_IID_AND_OUT(result));
   }
   RDxPath* path = nullptr;
-  KX_TRY(GetState(RDxSweep::kPath, path));
+  KX_TRY(owner.SweepObject().GetState(RDxSweep::kPath, path));
   const RDxLoops loops = path->GetLoops();
   KX_REQUIRE(!loops.empty(), E_FAIL);
-  return Hub().GetPathObject(loops.front(), Occurrence(), KX_IID_AND_OUT(result));
+  return owner.GetPathObject(loops.front(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSweepFeature::put_Path(Path* path) {
@@ -100,8 +103,8 @@ HRESULT CKxSweepFeature::put_Path(Path* path) {
   return operations->SetSweepPath(*sweep, *loop.loop);
 }
 
-HRESULT CKxSweepFeature::get_Profile(Profile** result) {
-  return GetStateObject(RDxSweep::kProfile, result);
+HRESULT KxSweepReading::GetProfile(KxSweepOwner& sweep, Profile** result) {
+  return sweep.SweepObject().GetStateObject(RDxSweep::kProfile, result);
 }
 
 HRESULT CKxSweepFeature::put_Profile(Profile* profile) {
@@ -116,34 +119,35 @@ HRESULT CKxSweepFeature::put_Profile(Profile* profile) {
   return operations->SetSweepProfile(*sweep, closed, operation);
 }
 
-HRESULT CKxSweepFeature::get_TaperAngle(Parameter** result) {
-  return GetStateParameter(RDxSweep::kTaper, result);
+HRESULT KxSweepReading::GetTaperAngle(KxSweepOwner& sweep, Parameter** result) {
+  return sweep.SweepObject().GetStateParameter(RDxSweep::kTaper, result);
 }
 
-HRESULT CKxSweepFeature::get_Definition(_SweepDefinition** result) {
+HRESULT KxSweepReading::GetDefinition(KxSweepOwner& owner, KxChild<KxObject>& slot,
+                                      _SweepDefinition** result) {
   KX_CLEAR_OUT(result);
   VARIANT_BOOL solid = VARIANT_FALSE;
-  KX_TRY(get_IsSolidSweep(&solid));
+  KX_TRY(owner.SweepMembers().get_IsSolidSweep(&solid));
   KX_REQUIRE(!solid, E_FAIL);
   LONG type = 0;
-  KX_REQUIRE(SUCCEEDED(GetSweepTypeCode(type)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(owner.GetSweepTypeCode(type)), E_FAIL);
   const auto kind = static_cast<RDxSweepTypeEnum>(type - kPathSweepType);
 
-  CComPtr<KxObject> definition(definition_.Get());
+  CComPtr<KxObject> definition(slot.Get());
   const auto* cached = dynamic_cast<KxSweepKind*>(definition.p);
   if (!cached || cached->Describes() != kind) {
     switch (kind) {
       case RDxSweepTypeEnum::kPath:
-        KX_TRY(MakeDefinition<CKxPathSweepDef>(*this, definition_, definition));
+        KX_TRY(MakeDefinition<CKxPathSweepDef>(owner, slot, definition));
         break;
       case RDxSweepTypeEnum::kPathAndGuideRail:
-        KX_TRY(MakeDefinition<CKxPathAndGuideRailSweepDef>(*this, definition_, definition));
+        KX_TRY(MakeDefinition<CKxPathAndGuideRailSweepDef>(owner, slot, definition));
         break;
       case RDxSweepTypeEnum::kPathAndGuideSurface:
-        KX_TRY(MakeDefinition<CKxPathAndGuideSurfaceSweepDef>(*this, definition_, definition));
+        KX_TRY(MakeDefinition<CKxPathAndGuideSurfaceSweepDef>(owner, slot, definition));
         break;
       case RDxSweepTypeEnum::kPathAndSectionTwists:
-        KX_TRY(MakeDefinition<CKxPathAndSectionTwistsSweepDef>(*this, definition_, definition));
+        KX_TRY(MakeDefinition<CKxPathAndSectionTwistsSweepDef>(owner, slot, definition));
         break;
       default:
         return E_FAIL;
@@ -152,13 +156,13 @@ HRESULT CKxSweepFeature::get_Definition(_SweepDefinition** result) {
   return KxHandOut(definition, IidOf<_SweepDefinition>(), reinterpret_cast<void**>(result));
 }
 
-HRESULT CKxSweepFeature::get_SweepType(SweepTypeEnum* type) {
+HRESULT KxSweepReading::GetSweepType(KxSweepOwner& owner, SweepTypeEnum* type) {
   KX_CLEAR_OUT(type);
   RDxFeature* sweep = nullptr;
-  KX_TRY(GetFeature(sweep));
+  KX_TRY(owner.SweepObject().GetFeature(sweep));
   KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid, E_FAIL);
   LONG code = 0;
-  KX_REQUIRE(SUCCEEDED(GetSweepTypeCode(code)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(owner.GetSweepTypeCode(code)), E_FAIL);
   *type = static_cast<SweepTypeEnum>(code);
   return S_OK;
 }
@@ -213,11 +217,12 @@ HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directio
                                            taper);
 }
 
-HRESULT CKxSweepFeature::get_SweepDefinition(SweepDefinition** result) {
+HRESULT KxSweepReading::GetSweepDefinition(KxSweepOwner& owner, KxChild<CKxSweepDefinition>& slot,
+                                           SweepDefinition** result) {
   KX_CLEAR_OUT(result);
   VARIANT_BOOL solid = VARIANT_FALSE;
-  KX_TRY(get_IsSolidSweep(&solid));
-  return solid ? S_OK : KxHandOut(sweepDefinition_.GetOrCreate(*this), result);
+  KX_TRY(owner.SweepMembers().get_IsSolidSweep(&solid));
+  return solid ? S_OK : KxHandOut(slot.GetOrCreate(owner), result);
 }
 
 HRESULT CKxSweepFeature::put_SweepDefinition(SweepDefinition* definition) {
@@ -235,18 +240,20 @@ HRESULT CKxSweepFeature::put_SweepDefinition(SweepDefinition* definition) {
 }
 
 // A solid sweep is one that moves a body.
-HRESULT CKxSweepFeature::get_IsSolidSweep(VARIANT_BOOL* solid) {
+HRESULT KxSweepReading::GetIsSolidSweep(KxSweepOwner& owner, VARIANT_BOOL* solid) {
   KX_CLEAR_OUT(solid);
   RDxFeature* sweep = nullptr;
-  KX_TRY(GetFeature(sweep));
+  KX_TRY(owner.SweepObject().GetFeature(sweep));
   return KxGetFlag(sweep->GetState(RDxSweep::kSweptBody) != nullptr, solid);
 }
 
-HRESULT CKxSweepFeature::get_SolidSweepDefinition(SolidSweepDefinition** result) {
+HRESULT KxSweepReading::GetSolidSweepDefinition(KxSweepOwner& owner,
+                                                KxChild<CKxSolidSweepDefinition>& slot,
+                                                SolidSweepDefinition** result) {
   KX_CLEAR_OUT(result);
   VARIANT_BOOL solid = VARIANT_FALSE;
-  KX_TRY(get_IsSolidSweep(&solid));
-  return solid ? KxHandOut(solidDefinition_.GetOrCreate(*this), result) : S_OK;
+  KX_TRY(owner.SweepMembers().get_IsSolidSweep(&solid));
+  return solid ? KxHandOut(slot.GetOrCreate(owner), result) : S_OK;
 }
 
 HRESULT CKxSweepFeature::put_SolidSweepDefinition(SolidSweepDefinition* definition) {

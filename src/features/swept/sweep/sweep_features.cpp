@@ -1,25 +1,67 @@
 #include "features/swept/sweep/sweep_features.h"
 
 #include "apikit/transient_values.h"
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/safe_array.h"
 #include "core/arguments/sketch_items.h"
 #include "core/arguments/value_or_text.h"
 #include "core/own_object.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/profile/profile3.h"
 #include "dsgmodel/sketch/views.h"
 #include "dsgmodel/sketch3d/spline3.h"
+#include "featsvc/feature_creator.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/swept/sweep_operations.h"
+#include "features/hub/part_features.h"
 #include "features/swept/sweep/solid_sweep_definition.h"
 #include "features/swept/sweep/sweep_definition.h"
 #include "features/swept/sweep/sweep_inputs.h"
+#include "idl/features/assembly/features.h"
+
+namespace {
+
+// An assembly's sweep follows curves of its sketches in planes only.
+bool IsPlanarChain(const RDxLoop3* loop) {
+  return loop && !loop->GetTraversals().empty();
+}
+
+}  // namespace
 
 HRESULT CKxSweepFeatures::CreatePath(IDispatch* curve, Path** result) {
-  return Hub().CreatePath(curve, result);
+  if (CKxPartFeatures* hub = PartHub()) {
+    return hub->CreatePath(curve, result);
+  }
+  KX_CLEAR_OUT(result);
+  const CComQIPtr<Features> features(&this->OwnerAs<KxObject>());
+  KX_REQUIRE(features, E_FAIL);
+  return features->CreatePath(curve, result);
+}
+
+HRESULT CKxSweepFeatures::CreateSweep(const KxSweepInputs& inputs,
+                                      const std::vector<RDxOccurrencePath>& occurrences,
+                                      SweepFeature** result) {
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  if (CKxPartFeatures* hub = PartHub()) {
+    IKxFeatureCreator* creator = nullptr;
+    KX_TRY(hub->GetFeatureCreator(creator));
+    RDxFeature* sweep = nullptr;
+    KX_TRY(creator->Sweeps().CreateSweep(*root, inputs, sweep));
+    return WrapNewFeature(sweep, result, E_INVALIDARG);
+  }
+  auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+  KX_REQUIRE(assembly, E_FAIL);
+  IKxFeatureService* service = nullptr;
+  KX_TRY(GetFeatureService(service));
+  RDxBodyModifyingFeature* sweep = nullptr;
+  KX_TRY(service->AssemblyFeatures().CreateSweepCut(*assembly, inputs, occurrences, sweep));
+  return WrapNewFeature(sweep, result, E_INVALIDARG);
 }
 
 HRESULT CKxSweepFeatures::AddSweep(IDispatch* profile, Path* path, KxSweepInputs& inputs,
@@ -28,15 +70,10 @@ HRESULT CKxSweepFeatures::AddSweep(IDispatch* profile, Path* path, KxSweepInputs
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
   KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
+  KX_REQUIRE(Side().IsPart() || IsPlanarChain(loop.loop), E_FAIL);
   inputs.profile = closed;
   inputs.path = loop.loop;
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(GetFeatureCreator(creator));
-  RDxFragment* root = nullptr;
-  KX_TRY(Hub().Factory()->GetRootFragment(root));
-  RDxFeature* sweep = nullptr;
-  KX_TRY(creator->Sweeps().CreateSweep(*root, inputs, sweep));
-  return WrapNewFeature(sweep, result, E_INVALIDARG);
+  return CreateSweep(inputs, {}, result);
 }
 
 HRESULT CKxSweepFeatures::Add(IDispatch* profile, Path* path, FeatureOperationEnum operation,
@@ -50,6 +87,7 @@ HRESULT CKxSweepFeatures::AddUsingPath(IDispatch* profile, Path* path,
                                        SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path, E_INVALIDARG);
+  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
   KxSweepInputs inputs;
   inputs.operation = operation;
   inputs.orientation = orientation;
@@ -63,8 +101,10 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* pat
                                                    SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile && path && guideRail, E_INVALIDARG);
+  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
   KxPathLoop rail;
   KX_TRY(KxPathReadOrFail(KxReadSweepRail(guideRail, rail)));
+  KX_REQUIRE(Side().IsPart() || IsPlanarChain(rail.loop), E_FAIL);
   KxSweepInputs inputs;
   inputs.operation = operation;
   inputs.type = RDxSweepTypeEnum::kPathAndGuideRail;
@@ -78,6 +118,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* 
                                                       FeatureOperationEnum operation,
                                                       SweepFeature** result) {
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
   KX_REQUIRE(profile && path && surfaces, E_INVALIDARG);
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
@@ -100,6 +141,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
                                                        SweepProfileOrientationEnum orientation,
                                                        VARIANT taperAngle, SweepFeature** result) {
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
   KX_REQUIRE(profile && path && points && directions, E_INVALIDARG);
   RDxProfile* closed = nullptr;
   KX_TRY(KxReadSweepProfile(profile, closed));
@@ -180,6 +222,7 @@ HRESULT CKxSweepFeatures::GetSectionTwistDirections(IDispatch* curve, IDispatch*
                                                     IDispatch* endVector, SAFEARRAY** values,
                                                     ObjectsEnumerator** result) {
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
   KX_REQUIRE(curve && startVector && endVector && values, E_INVALIDARG);
   std::unique_ptr<ZmGeCurve3d> along;
   KX_TRY(ReadOpenCurve(curve, along));
@@ -197,6 +240,7 @@ HRESULT CKxSweepFeatures::GetSectionTwistDirections(IDispatch* curve, IDispatch*
 HRESULT CKxSweepFeatures::GetPathCurvesAtPoint(IDispatch* path, IDispatch* point,
                                                IDispatch** result) {
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
   KX_REQUIRE(path && point, E_INVALIDARG);
   std::vector<std::unique_ptr<ZmGeCurve3d>> curves;
   if (const CComQIPtr<IEnumUnknown> items{path}) {
@@ -220,6 +264,7 @@ HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum type, ID
   KxPathLoop loop;
   KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
   KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
+  KX_REQUIRE(Side().IsPart() || IsPlanarChain(loop.loop), E_FAIL);
   return KxHandOutMade(
       KxNew<CKxTransientSweepDefinition>(*this, type, *closed, std::move(loop), operation),
       KX_IID_AND_OUT(result));
@@ -230,9 +275,10 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
                                                      ObjectCollection* bodies, VARIANT_BOOL flag,
                                                      SolidSweepDefinition** result) {
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
   KX_REQUIRE(body && path && bodies, E_INVALIDARG);
   RDxBody* swept = nullptr;
-  KX_TRY(KxReadSweptBody(Hub().Factory(), body, E_INVALIDARG, swept));
+  KX_TRY(KxReadSweptBody(Factory(), body, E_INVALIDARG, swept));
   KxPathLoop loop;
   KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
   const CComPtr<CKxTransientSolidSweepDefinition> made = KxNew<CKxTransientSolidSweepDefinition>(
@@ -247,6 +293,11 @@ HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeat
   KX_REQUIRE(definition, E_INVALIDARG);
   const auto* transient = KxOwnObject<CKxTransientSweepDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
+  // An assembly sweeps along a path, or a path and a guide rail, of curves in planes.
+  const LONG type = transient->Type();
+  KX_REQUIRE(
+      Side().IsPart() || type == kPathSweepDefinition || type == kPathAndGuideRailSweepDefinition,
+      E_FAIL);
   KxSweepInputs inputs;
   KxPathLoop rail;
   KX_TRY(transient->GetInputs(inputs, rail));
@@ -256,27 +307,27 @@ HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeat
     bodies.push_back(body);
   }
   inputs.bodies = bodies;
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(GetFeatureCreator(creator));
-  RDxFragment* root = nullptr;
-  KX_TRY(Hub().Factory()->GetRootFragment(root));
-  RDxFeature* sweep = nullptr;
-  KX_TRY(creator->Sweeps().CreateSweep(*root, inputs, sweep));
-  return WrapNewFeature(sweep, result, E_INVALIDARG);
+  if (!Side().IsPart()) {
+    KX_REQUIRE(IsPlanarChain(inputs.path), E_FAIL);
+    KX_REQUIRE(!inputs.guideRail || IsPlanarChain(inputs.guideRail), E_FAIL);
+  }
+  return CreateSweep(inputs, transient->Occurrences(), result);
 }
 
 HRESULT CKxSweepFeatures::AddBySolidSweepDefinition(SolidSweepDefinition* definition,
                                                     SweepFeature** result) {
   KX_CLEAR_OUT(result);
+  CKxPartFeatures* hub = PartHub();
+  KX_REQUIRE(hub, E_NOTIMPL);
   KX_REQUIRE(definition, E_INVALIDARG);
   const auto* transient = KxOwnObject<CKxTransientSolidSweepDefinition>(definition);
   KX_REQUIRE(transient, E_FAIL);
   KxSolidSweepInputs inputs;
   KX_TRY(transient->GetInputs(inputs));
   IKxFeatureCreator* creator = nullptr;
-  KX_TRY(GetFeatureCreator(creator));
+  KX_TRY(hub->GetFeatureCreator(creator));
   RDxFragment* root = nullptr;
-  KX_TRY(Hub().Factory()->GetRootFragment(root));
+  KX_TRY(Factory()->GetRootFragment(root));
   RDxFeature* sweep = nullptr;
   KX_TRY(creator->Sweeps().CreateSolidSweep(*root, inputs, sweep));
   return WrapNewFeature(sweep, result, E_INVALIDARG);

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <vector>
+
+#include "asmmodel/features/body_modifying.h"
 #include "dsgmodel/features/swept/sweep.h"
-#include "features/base/feature_collection.h"
+#include "features/base/twin_collection.h"
 #include "idl/features/swept/sweep.h"
 
 struct KxSweepInputs;
 
-// The sweeps of a part.
-class CKxSweepFeatures final : public KxFeatureCollection<SweepFeatures, SweepFeature, RDxSweep> {
+// Sweeps as the features of a part and those of an assembly know them.
+struct KxSweepFeatureKind {
+  static constexpr UTxGUID g_guid = RDxSweep::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kSweep;
+};
+
+// The sweeps of a part or of an assembly, and the ways to make new ones; an assembly's only cut,
+// along a path or a path and a guide rail of its own sketches, across the occurrences that they
+// meet or that its definition names.
+class CKxSweepFeatures final
+    : public KxTwinFeatureCollection<SweepFeatures, SweepFeature, KxSweepFeatureKind> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kSweepFeaturesObject; }
 
@@ -45,4 +57,7 @@ class CKxSweepFeatures final : public KxFeatureCollection<SweepFeatures, SweepFe
  private:
   // Reads the profile and the path, then has the host make the sweep.
   HRESULT AddSweep(IDispatch* profile, Path* path, KxSweepInputs& inputs, SweepFeature** result);
+  // The host's sweep of the inputs: a part's, or an assembly's cut across the occurrences.
+  HRESULT CreateSweep(const KxSweepInputs& inputs,
+                      const std::vector<RDxOccurrencePath>& occurrences, SweepFeature** result);
 };

@@ -1,0 +1,82 @@
+#include "asmmodel/features/feature_making.h"
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "browsetree/entry.h"
+#include "dsgmodel/assembly.h"
+#include "paramcore/fragment.h"
+
+namespace {
+
+// The unsuppressed occurrences that the assembly places itself, in browser order. The browser's
+// top level is walked, not every node of the assembly, which grows with its features.
+std::vector<RDxComponentInstance*> TopLevelInstancesOf(const RDxFragment& fragment) {
+  std::vector<RDxComponentInstance*> instances;
+  for (const BKxEntry* entry : fragment.RootEntry().Children()) {
+    auto* instance = KxMetaCast<RDxComponentInstance>(entry->Subject());
+    if (instance && !instance->IsDeleted() && instance->IsUnsuppressed() &&
+        std::ranges::find(instances, instance) == instances.end()) {
+      instances.push_back(instance);
+    }
+  }
+  return instances;
+}
+
+}  // namespace
+
+bool KxIsOccurrencePathOf(const RDxAssembly& assembly, const RDxOccurrencePath& path) {
+  if (path.IsEmpty() || !path.IsValid()) {
+    return false;
+  }
+  const RDxComponent* within = &assembly;
+  for (const auto& instance : path.GetInstances()) {
+    if (instance->GetFragment() != within->GetFragment()) {
+      return false;
+    }
+    within = instance->GetComponent();
+  }
+  return true;
+}
+
+HRESULT KxMakeAssemblyFeature(RDxAssembly& assembly, const wchar_t* action,
+                              RDxAssemblyFeatureKind kind, const wchar_t* stem,
+                              const std::vector<RDxOccurrencePath>& participants,
+                              const std::function<HRESULT(RDxFragment&, RDxFeature*&)>& make,
+                              RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  for (const RDxOccurrencePath& path : participants) {
+    KX_REQUIRE(KxIsOccurrencePathOf(assembly, path), E_INVALIDARG);
+  }
+  RDxFragment& fragment = *assembly.GetFragment();
+  RDxBodyModifyingFeature* made = nullptr;
+  KX_TRY(assembly.Transact(action, [&]() -> HRESULT {
+    RDxFeature* primitive = nullptr;
+    KX_TRY(make(fragment, primitive));
+    KX_REQUIRE(primitive, E_FAIL);
+    primitive->RemoveFromBrowser();
+    primitive->SetName({});
+    const std::wstring name = fragment.NextName(stem);
+    made = fragment.Create<RDxBodyModifyingFeature>(kind, primitive);
+    made->SetName(name);
+    made->ShowInBrowser();
+    if (!participants.empty()) {
+      for (const RDxOccurrencePath& path : participants) {
+        if (!made->FindParticipant(path)) {
+          fragment.Create<RDxBodyOverrider>(made, path);
+        }
+      }
+      return S_OK;
+    }
+    for (RDxComponentInstance* instance : TopLevelInstancesOf(fragment)) {
+      if (AssemblyFeatureUtils::ToolMeets(*primitive, *instance)) {
+        RDxOccurrencePath path;
+        path.Append(instance);
+        fragment.Create<RDxBodyOverrider>(made, std::move(path));
+      }
+    }
+    return S_OK;
+  }));
+  feature = made;
+  return S_OK;
+}

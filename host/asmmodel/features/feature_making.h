@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "asmmodel/features/body_modifying.h"
+
+class RDxAssembly;
+
+// What every creating operation of an assembly's features shares: in one transaction named
+// `action`, `make` makes the primitive in the assembly's fragment and writes its states, and the
+// feature of `kind` over it gets its participants: those of the list, or without one every
+// top-level occurrence whose bodies' box the tool's box meets, in browser order. The feature is
+// named from `stem`; the primitive has neither a name nor a place in the browser of its own.
+HRESULT KxMakeAssemblyFeature(RDxAssembly& assembly, const wchar_t* action,
+                              RDxAssemblyFeatureKind kind, const wchar_t* stem,
+                              const std::vector<RDxOccurrencePath>& participants,
+                              const std::function<HRESULT(RDxFragment&, RDxFeature*&)>& make,
+                              RDxBodyModifyingFeature*& feature);
+
+// A path that the assembly sees: each instance in the component that the one before it places,
+// the first in the assembly itself.
+bool KxIsOccurrencePathOf(const RDxAssembly& assembly, const RDxOccurrencePath& path);

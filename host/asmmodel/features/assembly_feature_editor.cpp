@@ -3,6 +3,7 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/features/sketched/extrude.h"
+#include "featsvc/placed/hole/hole_editor.h"
 #include "featsvc/sketched/extrude/extrude_editor.h"
 #include "paramcore/fragment.h"
 #include "paramcore/stop_node.h"
@@ -25,6 +26,49 @@ bool IsPathOf(const RDxAssembly& assembly, const RDxOccurrencePath& path) {
   return true;
 }
 
+HRESULT CheckPaths(const RDxAssembly& assembly, const std::vector<RDxOccurrencePath>& paths) {
+  for (const RDxOccurrencePath& path : paths) {
+    KX_REQUIRE(IsPathOf(assembly, path), E_INVALIDARG);
+  }
+  return S_OK;
+}
+
+// The primitive has neither a name nor a place of its own: the feature has them.
+template <class Primitive>
+Primitive* MakePrimitive(RDxFragment& fragment) {
+  auto* primitive = fragment.Create<Primitive>();
+  primitive->RemoveFromBrowser();
+  primitive->SetName({});
+  return primitive;
+}
+
+// The feature over its primitive, with the participants named, or without any every top-level
+// occurrence that the primitive's tool meets, in browser order.
+RDxBodyModifyingFeature* MakeFeature(RDxAssembly& assembly, RDxAssemblyFeatureKind kind,
+                                     RDxFeature& primitive, const std::wstring& name,
+                                     const std::vector<RDxOccurrencePath>& participants) {
+  RDxFragment& fragment = *assembly.GetFragment();
+  auto* made = fragment.Create<RDxBodyModifyingFeature>(kind, &primitive);
+  made->SetName(name);
+  made->ShowInBrowser();
+  if (!participants.empty()) {
+    for (const RDxOccurrencePath& path : participants) {
+      if (!made->FindParticipant(path)) {
+        fragment.Create<RDxBodyOverrider>(made, path);
+      }
+    }
+    return made;
+  }
+  for (RDxComponentInstance* instance : RDxActiveInstancesOf(assembly)) {
+    if (AssemblyFeatureUtils::ToolMeets(primitive, *instance)) {
+      RDxOccurrencePath path;
+      path.Append(instance);
+      fragment.Create<RDxBodyOverrider>(made, std::move(path));
+    }
+  }
+  return made;
+}
+
 RDxAssembly* AssemblyOf(const RDxNode& node) {
   return KxMetaCast<RDxAssembly>(node.GetFragment()->GetContainer());
 }
@@ -39,36 +83,33 @@ HRESULT KxAssemblyFeatureEditor::CreateExtrusionCut(
   KX_TRY(KxCheckExtrusionValues(values));
   RDxFragment& fragment = *assembly.GetFragment();
   KX_REQUIRE(values.profile->GetFragment() == &fragment, E_INVALIDARG);
-  for (const RDxOccurrencePath& path : participants) {
-    KX_REQUIRE(IsPathOf(assembly, path), E_INVALIDARG);
-  }
+  KX_TRY(CheckPaths(assembly, participants));
   RDxBodyModifyingFeature* made = nullptr;
   KX_TRY(assembly.Transact(L"Extrusion", [&]() -> HRESULT {
-    // The primitive has neither a name nor a place of its own: the feature has them.
-    auto* primitive = fragment.Create<RDxExtrusion>();
-    primitive->RemoveFromBrowser();
-    primitive->SetName({});
+    auto* primitive = MakePrimitive<RDxExtrusion>(fragment);
     const std::wstring name = fragment.NextName(RDxExtrusion::kTemplate.stem);
     KX_TRY(KxWriteExtrusionStates(*primitive, values));
     primitive->SetValue(RDxBodyModifyingFeature::kOperation, RDxOperationEnum::kCut);
-    made = fragment.Create<RDxBodyModifyingFeature>(RDxAssemblyFeatureKind::kExtrude, primitive);
-    made->SetName(name);
-    made->ShowInBrowser();
-    if (!participants.empty()) {
-      for (const RDxOccurrencePath& path : participants) {
-        if (!made->FindParticipant(path)) {
-          fragment.Create<RDxBodyOverrider>(made, path);
-        }
-      }
-      return S_OK;
-    }
-    for (RDxComponentInstance* instance : RDxActiveInstancesOf(assembly)) {
-      if (AssemblyFeatureUtils::ToolMeets(*primitive, *instance)) {
-        RDxOccurrencePath path;
-        path.Append(instance);
-        fragment.Create<RDxBodyOverrider>(made, std::move(path));
-      }
-    }
+    made = MakeFeature(assembly, RDxAssemblyFeatureKind::kExtrude, *primitive, name, participants);
+    return S_OK;
+  }));
+  feature = made;
+  return S_OK;
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateHoleFeature(
+    RDxAssembly& assembly, const KxHoleInputs& inputs,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  RDxFragment& fragment = *assembly.GetFragment();
+  KX_TRY(KxCheckHolePlacement(fragment, inputs.placement));
+  KX_TRY(CheckPaths(assembly, participants));
+  RDxBodyModifyingFeature* made = nullptr;
+  KX_TRY(assembly.Transact(L"Hole", [&]() -> HRESULT {
+    auto* primitive = MakePrimitive<RDxHole>(fragment);
+    const std::wstring name = fragment.NextName(RDxHole::kTemplate.stem);
+    KX_TRY(KxWriteHoleStates(*primitive, inputs));
+    made = MakeFeature(assembly, RDxAssemblyFeatureKind::kHole, *primitive, name, participants);
     return S_OK;
   }));
   feature = made;

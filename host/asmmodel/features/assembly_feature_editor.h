@@ -8,6 +8,11 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT CreateExtrusionCut(RDxAssembly& assembly, const KxExtrusionValues& values,
                              const std::vector<RDxOccurrencePath>& participants,
                              RDxBodyModifyingFeature*& feature) override;
+  // Holes.
+  HRESULT CreateHoleFeature(RDxAssembly& assembly, const KxHoleInputs& inputs,
+                            const std::vector<RDxOccurrencePath>& participants,
+                            RDxBodyModifyingFeature*& feature) override;
+
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
   HRESULT RemoveParticipant(RDxBodyModifyingFeature& feature,
                             RDxBodyOverrider& participant) override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "asmmodel/features/body_modifying.h"
+#include "featsvc/placed/hole_operations.h"
 #include "featsvc/sketched/extrude_operations.h"
 
 class RDxAssembly;
@@ -20,6 +21,14 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateExtrusionCut(RDxAssembly& assembly, const KxExtrusionValues& values,
                                      const std::vector<RDxOccurrencePath>& participants,
                                      RDxBodyModifyingFeature*& feature) = 0;
+
+  // Holes: a hole of the part's template, placed on the assembly's sketch points or by its
+  // placement, whose values are checked as a part's hole's (E_INVALIDARG). Participants as for a
+  // cut. Its edits are those of a part's hole (IKxHoleOperations) made on its primitive, which
+  // reach every participant.
+  virtual HRESULT CreateHoleFeature(RDxAssembly& assembly, const KxHoleInputs& inputs,
+                                    const std::vector<RDxOccurrencePath>& participants,
+                                    RDxBodyModifyingFeature*& feature) = 0;
 
   // E_INVALIDARG for a path that the assembly does not see; S_OK, nothing done, for one that
   // takes part already.

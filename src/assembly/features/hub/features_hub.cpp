@@ -4,21 +4,29 @@
 
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
+#include "assembly/features/placed/hole_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
+#include "features/placed/hole/hole_features.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/swept/path/path.h"
 #include "paramcore/fragment.h"
 
 namespace {
 
-// How a body-modifying feature of one kind becomes its automation object.
+// How a body-modifying feature of one kind becomes its automation object. Where two classes share
+// a kind, the first whose test the primitive passes serves it.
 struct AssemblyFeatureClass {
   RDxAssemblyFeatureKind kind;
   CComPtr<CKxAssemblyPartFeatureBase> (*make)(const KxFeatureSubject& subject);
+  bool (*fits)(const RDxFeature& primitive) = nullptr;
 };
+
+bool IsHole(const RDxFeature& primitive) {
+  return RDxHoleUtil::IsHoleFeature(primitive);
+}
 
 template <class Class>
 CComPtr<CKxAssemblyPartFeatureBase> Make(const KxFeatureSubject& subject) {
@@ -30,6 +38,7 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kExtrude, Make<CKxAssemblyExtrudeFeature>},
     {RDxAssemblyFeatureKind::kChamfer, Make<CKxAssemblyChamferFeature>},
     {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
+    {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblyHoleFeature>, IsHole},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -107,11 +116,15 @@ HRESULT CKxFeatures::GetOrCreateFeatureObject(RDxNode* node, IKxComponentOccurre
   auto* feature = KxMetaCast<RDxBodyModifyingFeature>(FeatureToServe(node));
   KX_REQUIRE(feature, E_FAIL);
   const KxRefContextKey key = {feature, context};
-  if (const auto cached = features_.Find(key)) {
+  // Only a hole turned slot, or back, replaces its object.
+  if (const auto cached = features_.Find(key); cached && cached->FitsFeature()) {
     object = cached;
     return S_OK;
   }
-  const auto* kind = std::ranges::find(kClasses, feature->GetKind(), &AssemblyFeatureClass::kind);
+  const RDxFeature* primitive = feature->GetPrimitive();
+  const auto* kind = std::ranges::find_if(kClasses, [&](const AssemblyFeatureClass& row) {
+    return row.kind == feature->GetKind() && (!row.fits || (primitive && row.fits(*primitive)));
+  });
   KX_REQUIRE(kind != std::end(kClasses), E_FAIL);
   object = kind->make({*this, *feature, context});
   KX_REQUIRE(object, E_OUTOFMEMORY);
@@ -149,6 +162,11 @@ HRESULT CKxFeatures::get_FilletFeatures(FilletFeatures** result) {
   return KxHandOut(GetCollection<CKxFilletFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxHoleFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -179,11 +197,6 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 }
 
 // The kinds that are not built for assemblies yet.
-
-HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
 
 HRESULT CKxFeatures::get_RevolveFeatures(RevolveFeatures** result) {
   KX_CLEAR_OUT(result);

@@ -1,0 +1,186 @@
+#include <cmath>
+#include <numbers>
+
+#include "idl/features/assembly/features.h"
+#include "idl/features/extents.h"
+#include "idl/features/placed/hole.h"
+#include "idl/mass.h"
+#include "support/host_test.h"
+#include "support/late.h"
+
+namespace {
+
+using std::numbers::pi;
+
+constexpr double kTolerance = 1e-6;
+
+bool Same(const Late& first, const Late& second) {
+  return IsSameObject(first.Object(), second.Object());
+}
+
+// The volume that a hole of radius r takes out to the depth d, with a drill point of the full
+// angle beyond it.
+double HoleVolume(double radius, double depth, double pointAngle = 0) {
+  const double point = pointAngle > 0 ? radius / std::tan(pointAngle / 2) : 0;
+  return pi * radius * radius * (depth + point / 3);
+}
+
+// A part that holds one block of 4 by 4 by 2, placed as A 4 below the origin and as B on top of
+// it; a sketch of the assembly on its XY plane, on the top of B, holds the point Q at (1, 1). A
+// hole drills into the sketch, against its normal.
+class AssemblyHoleTest : public HostTest {
+ protected:
+  Late Assembly() const { return Late(assembly_.Script()); }
+  Late Features() const { return Assembly()(L"Features"); }
+  Late Holes() const { return Features()(L"HoleFeatures"); }
+  double Volume() const { return Assembly()(L"MassProperties")(L"Volume").Number(); }
+  HRESULT VolumeResult() const { return Assembly()(L"MassProperties")(L"Volume").Result(); }
+
+  Late Sketch(const Late& plane) const { return Assembly()(L"Sketches")(L"Add", plane); }
+  Late Point(const Late& sketch, double x, double y) const {
+    return sketch(L"SketchPoints")(L"Add", Late(host_.p)(L"Point2d", x, y));
+  }
+  Late Collection(std::initializer_list<Late> items) const {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late& item : items) {
+      EXPECT_OK(collection(L"Add", item).Result());
+    }
+    return collection;
+  }
+  Late ThroughHole() const {
+    return Holes()(L"AddThroughAllHole1", Holes()(L"CreateSketchPlacement", Collection({q_})),
+                   L"10 mm", LONG{kDefaultExtentDirection});
+  }
+
+  const TestDocument part_ = NewPart();
+  const Late block_ = Late(part_.Script())(L"AddBlock", 4.0, 4.0, 2.0);
+  const TestDocument assembly_ = NewAssembly();
+  const Late a_{assembly_.Place(part_, 0, 0, -4)};
+  const Late b_{assembly_.Place(part_, 0, 0, -2)};
+  const Late top_ = Sketch(Assembly()(L"WorkPlanes")(L"Item", 3));
+  const Late q_ = Point(top_, 1, 1);
+};
+
+TEST_F(AssemblyHoleTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyTheUpper) {
+  const Late hole = ThroughHole();
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"Type").Integer(), kHoleFeatureObject);
+  EXPECT_EQ(Holes()(L"Type").Integer(), kHoleFeaturesObject);
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_EQ(Features()(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(Holes()(L"Item", 1), hole));
+  EXPECT_TRUE(Same(Features()(L"Item", 1), hole));
+  EXPECT_EQ(hole(L"HoleType").Integer(), kDrilledHole);
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 1.0, 1e-12);
+  EXPECT_EQ(hole(L"ExtentType").Integer(), kThroughAllExtent);
+  EXPECT_HR(hole(L"HoleDepth").Result(), E_FAIL);
+  EXPECT_HR(Try(hole.As<HoleFeature>(), &HoleFeature::get_ThreadInfo), S_FALSE);
+  EXPECT_FALSE(hole(L"ThreadInfo").Object());
+  EXPECT_FALSE(hole(L"HasThread").Flag());
+  EXPECT_EQ(hole(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kTolerance);
+  EXPECT_NEAR(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 32, 1e-9);
+
+  // The distance's text is checked before anything is sent.
+  EXPECT_HR(
+      hole(L"SetDistanceExtentWithDrillPoint", 1.5, LONG{kDefaultExtentDirection}, LONG{0x1F006})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_HR(
+      hole(L"SetDistanceExtentWithDrillPoint", L"0 mm", LONG{kDefaultExtentDirection}).Result(),
+      E_FAIL);
+  EXPECT_HR(hole(L"SetDistanceExtentWithDrillPoint", -1.0, LONG{kDefaultExtentDirection}).Result(),
+            E_INVALIDARG);
+  const Late through = hole(L"Extent");
+  ASSERT_OK(hole(L"SetDistanceExtentWithDrillPoint", 1.5, LONG{kDefaultExtentDirection}).Result());
+  EXPECT_EQ(hole(L"ExtentType").Integer(), kDistanceExtent);
+  EXPECT_EQ(hole(L"Extent")(L"Type").Integer(), 0x5007C00);
+  EXPECT_FALSE(Same(hole(L"Extent"), through));
+  EXPECT_NEAR(hole(L"HoleDepth").Number(), 1.5, 1e-12);
+  EXPECT_EQ(hole(L"DrillPointType").Integer(), kAngledDrillPoint);
+  const double point = 118 * pi / 180;
+  EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), point, 1e-6);
+  // B drilled 1.5 to the full diameter and then its point; A untouched.
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5, point), kTolerance);
+  EXPECT_NEAR(Volume(), 62.743250, 1e-6);
+
+  // Flat, and 3 deep: it runs on from B into A where A's top meets its axis.
+  ASSERT_OK(hole.Put(L"DrillPointType", LONG{kFlatDrillPoint}));
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5), kTolerance);
+  ASSERT_OK(hole(L"SetDistanceExtent", 3.0, LONG{kDefaultExtentDirection}, true).Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3), kTolerance);
+
+  ASSERT_OK(hole(L"SetCounterbore", 1.5, 0.5).Result());
+  EXPECT_EQ(hole(L"HoleType").Integer(), kCounterboreHole);
+  EXPECT_NEAR(hole(L"CounterboreDiameter")(L"Value").Number(), 1.5, 1e-12);
+  EXPECT_FALSE(hole(L"CountersinkAngle").Object());
+  // Each block is entered as if the hole stood on its top, bore and all.
+  const double bore = HoleVolume(0.75, 0.5) - HoleVolume(0.5, 0.5);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3) - 2 * bore, kTolerance);
+  EXPECT_HR(hole(L"SetCounterbore", L"0 mm", L"2 mm").Result(), E_FAIL);
+  EXPECT_HR(hole(L"SetCountersink", L"12 mm", L"5 mm").Result(), E_FAIL);
+  ASSERT_OK(hole(L"SetPlain").Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3), kTolerance);
+
+  // An edit of the primitive is one transaction of the assembly.
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(hole(L"HoleType").Integer(), kCounterboreHole);
+  ASSERT_OK(hole(L"SetThroughAllExtent", LONG{kDefaultExtentDirection}).Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4) - 2 * bore, kTolerance);
+}
+
+TEST_F(AssemblyHoleTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
+  const Late hole = ThroughHole();
+  ASSERT_OK(hole.Result());
+  EXPECT_HR(hole.Put(L"HasThread", true), E_FAIL);
+  ASSERT_OK(hole.Put(L"HasThread", false));
+  EXPECT_HR(hole(L"ClearanceInfo").Result(), E_INVALIDARG);
+  EXPECT_HR(hole(L"CountersinkDepth").Result(), E_NOTIMPL);
+  EXPECT_HR(hole(L"TerminationFlag").Result(), E_NOTIMPL);
+  EXPECT_HR(hole.Put(L"TerminationFlag", true), E_NOTIMPL);
+  EXPECT_EQ(hole(L"PlacementType").Integer(), kSketchHolePlacement);
+  const Late placement = hole(L"PlacementDefinition");
+  ASSERT_OK(placement.Result());
+  EXPECT_TRUE(Same(hole(L"PlacementDefinition"), placement));
+  EXPECT_TRUE(Same(hole(L"Sketch"), top_));
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 1);
+
+  // Taken out of B, it drills A alone; through B it is B's proxy.
+  ASSERT_OK(hole(L"RemoveParticipant", b_).Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 2), kTolerance);
+  ASSERT_OK(hole(L"AddParticipant", b_).Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kTolerance);
+  ASSERT_OK(hole.Put(L"Suppressed", true));
+  EXPECT_NEAR(Volume(), 64, 1e-9);
+  ASSERT_OK(hole.Put(L"Suppressed", false));
+
+  // A second point, at (3, 3), drills a second bore through both.
+  const Late r = Point(top_, 3, 3);
+  ASSERT_OK(hole.Put(L"CenterPoints", Collection({q_, r})));
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kTolerance);
+
+  ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Volume(), 64, 1e-9);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kTolerance);
+}
+
+// A hole that starts inside a block, which it meets before any face that it could enter, leaves
+// the block's volume unknown.
+TEST_F(AssemblyHoleTest, AHoleThatCannotBeMeasuredFails) {
+  const Late c{assembly_.Place(part_, 10, 0, -1)};
+  const Late inside = Point(top_, 11, 1);
+  const Late hole =
+      Holes()(L"AddThroughAllHole1", Holes()(L"CreateSketchPlacement", Collection({inside})),
+              L"10 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  ASSERT_OK(hole.Put(L"Suppressed", true));
+  EXPECT_NEAR(Volume(), 96, 1e-9);
+}
+
+}  // namespace

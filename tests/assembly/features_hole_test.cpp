@@ -1,67 +1,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "idl/features/assembly/features.h"
+#include "assembly/features_placed_fixture.h"
 #include "idl/features/extents.h"
 #include "idl/features/placed/hole.h"
-#include "idl/mass.h"
-#include "support/host_test.h"
-#include "support/late.h"
 
 namespace {
 
 using std::numbers::pi;
 
-constexpr double kTolerance = 1e-6;
-
-bool Same(const Late& first, const Late& second) {
-  return IsSameObject(first.Object(), second.Object());
-}
-
-// The volume that a hole of radius r takes out to the depth d, with a drill point of the full
-// angle beyond it.
-double HoleVolume(double radius, double depth, double pointAngle = 0) {
-  const double point = pointAngle > 0 ? radius / std::tan(pointAngle / 2) : 0;
-  return pi * radius * radius * (depth + point / 3);
-}
-
-// A part that holds one block of 4 by 4 by 2, placed as A 4 below the origin and as B on top of
-// it; a sketch of the assembly on its XY plane, on the top of B, holds the point Q at (1, 1). A
-// hole drills into the sketch, against its normal.
-class AssemblyHoleTest : public HostTest {
- protected:
-  Late Assembly() const { return Late(assembly_.Script()); }
-  Late Features() const { return Assembly()(L"Features"); }
-  Late Holes() const { return Features()(L"HoleFeatures"); }
-  double Volume() const { return Assembly()(L"MassProperties")(L"Volume").Number(); }
-  HRESULT VolumeResult() const { return Assembly()(L"MassProperties")(L"Volume").Result(); }
-
-  Late Sketch(const Late& plane) const { return Assembly()(L"Sketches")(L"Add", plane); }
-  Late Point(const Late& sketch, double x, double y) const {
-    return sketch(L"SketchPoints")(L"Add", Late(host_.p)(L"Point2d", x, y));
-  }
-  Late Collection(std::initializer_list<Late> items) const {
-    const Late collection = Late(host_.p)(L"NewCollection");
-    for (const Late& item : items) {
-      EXPECT_OK(collection(L"Add", item).Result());
-    }
-    return collection;
-  }
-  Late ThroughHole() const {
-    return Holes()(L"AddThroughAllHole1", Holes()(L"CreateSketchPlacement", Collection({q_})),
-                   L"10 mm", LONG{kDefaultExtentDirection});
-  }
-
-  const TestDocument part_ = NewPart();
-  const Late block_ = Late(part_.Script())(L"AddBlock", 4.0, 4.0, 2.0);
-  const TestDocument assembly_ = NewAssembly();
-  const Late a_{assembly_.Place(part_, 0, 0, -4)};
-  const Late b_{assembly_.Place(part_, 0, 0, -2)};
-  const Late top_ = Sketch(Assembly()(L"WorkPlanes")(L"Item", 3));
-  const Late q_ = Point(top_, 1, 1);
-};
-
-TEST_F(AssemblyHoleTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyTheUpper) {
+TEST_F(AssemblyPlacedFeatureTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyTheUpper) {
   const Late hole = ThroughHole();
   ASSERT_OK(hole.Result());
   EXPECT_EQ(hole(L"Type").Integer(), kHoleFeatureObject);
@@ -78,7 +26,7 @@ TEST_F(AssemblyHoleTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyTheUpper) {
   EXPECT_FALSE(hole(L"ThreadInfo").Object());
   EXPECT_FALSE(hole(L"HasThread").Flag());
   EXPECT_EQ(hole(L"Participants")(L"Count").Integer(), 2);
-  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kTolerance);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kVolumeTolerance);
   EXPECT_NEAR(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 32, 1e-9);
 
   // The distance's text is checked before anything is sent.
@@ -101,14 +49,14 @@ TEST_F(AssemblyHoleTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyTheUpper) {
   const double point = 118 * pi / 180;
   EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), point, 1e-6);
   // B drilled 1.5 to the full diameter and then its point; A untouched.
-  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5, point), kTolerance);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5, point), kVolumeTolerance);
   EXPECT_NEAR(Volume(), 62.743250, 1e-6);
 
   // Flat, and 3 deep: it runs on from B into A where A's top meets its axis.
   ASSERT_OK(hole.Put(L"DrillPointType", LONG{kFlatDrillPoint}));
-  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5), kTolerance);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5), kVolumeTolerance);
   ASSERT_OK(hole(L"SetDistanceExtent", 3.0, LONG{kDefaultExtentDirection}, true).Result());
-  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3), kTolerance);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3), kVolumeTolerance);
 
   ASSERT_OK(hole(L"SetCounterbore", 1.5, 0.5).Result());
   EXPECT_EQ(hole(L"HoleType").Integer(), kCounterboreHole);
@@ -116,20 +64,20 @@ TEST_F(AssemblyHoleTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyTheUpper) {
   EXPECT_FALSE(hole(L"CountersinkAngle").Object());
   // Each block is entered as if the hole stood on its top, bore and all.
   const double bore = HoleVolume(0.75, 0.5) - HoleVolume(0.5, 0.5);
-  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3) - 2 * bore, kTolerance);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3) - 2 * bore, kVolumeTolerance);
   EXPECT_HR(hole(L"SetCounterbore", L"0 mm", L"2 mm").Result(), E_FAIL);
   EXPECT_HR(hole(L"SetCountersink", L"12 mm", L"5 mm").Result(), E_FAIL);
   ASSERT_OK(hole(L"SetPlain").Result());
-  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3), kTolerance);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3), kVolumeTolerance);
 
   // An edit of the primitive is one transaction of the assembly.
   ASSERT_OK(Assembly()(L"Undo").Result());
   EXPECT_EQ(hole(L"HoleType").Integer(), kCounterboreHole);
   ASSERT_OK(hole(L"SetThroughAllExtent", LONG{kDefaultExtentDirection}).Result());
-  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4) - 2 * bore, kTolerance);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4) - 2 * bore, kVolumeTolerance);
 }
 
-TEST_F(AssemblyHoleTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
+TEST_F(AssemblyPlacedFeatureTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
   const Late hole = ThroughHole();
   ASSERT_OK(hole.Result());
   EXPECT_HR(hole.Put(L"HasThread", true), E_FAIL);
@@ -147,9 +95,9 @@ TEST_F(AssemblyHoleTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
 
   // Taken out of B, it drills A alone; through B it is B's proxy.
   ASSERT_OK(hole(L"RemoveParticipant", b_).Result());
-  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 2), kTolerance);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 2), kVolumeTolerance);
   ASSERT_OK(hole(L"AddParticipant", b_).Result());
-  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kTolerance);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kVolumeTolerance);
   ASSERT_OK(hole.Put(L"Suppressed", true));
   EXPECT_NEAR(Volume(), 64, 1e-9);
   ASSERT_OK(hole.Put(L"Suppressed", false));
@@ -158,19 +106,19 @@ TEST_F(AssemblyHoleTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
   const Late r = Point(top_, 3, 3);
   ASSERT_OK(hole.Put(L"CenterPoints", Collection({q_, r})));
   EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
-  EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kTolerance);
+  EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kVolumeTolerance);
 
   ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 0);
   EXPECT_NEAR(Volume(), 64, 1e-9);
   ASSERT_OK(Assembly()(L"Undo").Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 1);
-  EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kTolerance);
+  EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kVolumeTolerance);
 }
 
 // A hole that starts inside a block, which it meets before any face that it could enter, leaves
 // the block's volume unknown.
-TEST_F(AssemblyHoleTest, AHoleThatCannotBeMeasuredFails) {
+TEST_F(AssemblyPlacedFeatureTest, AHoleThatCannotBeMeasuredFails) {
   const Late c{assembly_.Place(part_, 10, 0, -1)};
   const Late inside = Point(top_, 11, 1);
   const Late hole =

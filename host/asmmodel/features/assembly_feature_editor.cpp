@@ -4,6 +4,7 @@
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "featsvc/placed/hole/hole_editor.h"
+#include "featsvc/placed/slot/slot_editor.h"
 #include "featsvc/sketched/extrude/extrude_editor.h"
 #include "paramcore/fragment.h"
 #include "paramcore/stop_node.h"
@@ -114,6 +115,50 @@ HRESULT KxAssemblyFeatureEditor::CreateHoleFeature(
   }));
   feature = made;
   return S_OK;
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateSlotFeature(
+    RDxAssembly& assembly, SlotDefinition& definition,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  KX_TRY(CheckPaths(assembly, participants));
+  RDxFragment& fragment = *assembly.GetFragment();
+  RDxBodyModifyingFeature* made = nullptr;
+  KX_TRY(assembly.Transact(L"Slot", [&]() -> HRESULT {
+    const std::wstring name = fragment.NextName(L"Slot");
+    RDxFeature* primitive = nullptr;
+    KX_TRY(KxWriteSlotPrimitive(fragment, definition, primitive));
+    primitive->RemoveFromBrowser();
+    primitive->SetName({});
+    made = MakeFeature(assembly, RDxAssemblyFeatureKind::kHole, *primitive, name, participants);
+    return S_OK;
+  }));
+  feature = made;
+  return S_OK;
+}
+
+HRESULT KxAssemblyFeatureEditor::ChangeParticipants(RDxBodyModifyingFeature& feature,
+                                                    const std::vector<RDxOccurrencePath>& added,
+                                                    const std::vector<RDxBodyOverrider*>& removed) {
+  KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
+  RDxAssembly* assembly = AssemblyOf(feature);
+  KX_REQUIRE(assembly, E_FAIL);
+  KX_TRY(CheckPaths(*assembly, added));
+  for (const RDxBodyOverrider* participant : removed) {
+    KX_REQUIRE(participant && !participant->IsDeleted() && participant->GetFeature() == &feature,
+               E_INVALIDARG);
+  }
+  return feature.Transact(L"Edit Participants", [&]() -> HRESULT {
+    for (RDxBodyOverrider* participant : removed) {
+      KX_TRY(participant->Delete());
+    }
+    for (const RDxOccurrencePath& path : added) {
+      if (!feature.FindParticipant(path)) {
+        feature.GetFragment()->Create<RDxBodyOverrider>(&feature, path);
+      }
+    }
+    return S_OK;
+  });
 }
 
 HRESULT KxAssemblyFeatureEditor::AddParticipant(RDxBodyModifyingFeature& feature,

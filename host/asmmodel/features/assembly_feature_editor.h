@@ -12,8 +12,15 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT CreateHoleFeature(RDxAssembly& assembly, const KxHoleInputs& inputs,
                             const std::vector<RDxOccurrencePath>& participants,
                             RDxBodyModifyingFeature*& feature) override;
+  // Slots.
+  HRESULT CreateSlotFeature(RDxAssembly& assembly, SlotDefinition& definition,
+                            const std::vector<RDxOccurrencePath>& participants,
+                            RDxBodyModifyingFeature*& feature) override;
 
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
+  HRESULT ChangeParticipants(RDxBodyModifyingFeature& feature,
+                             const std::vector<RDxOccurrencePath>& added,
+                             const std::vector<RDxBodyOverrider*>& removed) override;
   HRESULT RemoveParticipant(RDxBodyModifyingFeature& feature,
                             RDxBodyOverrider& participant) override;
   HRESULT RenameFeature(RDxBodyModifyingFeature& feature, const std::wstring& name) override;

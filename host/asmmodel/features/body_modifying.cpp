@@ -156,11 +156,19 @@ std::optional<Tool> ToolOf(const RDxFeature& primitive, bool& exact) {
   if (const auto* extrusion = KxMetaCast<RDxExtrusion>(&primitive)) {
     return ExtrusionToolOf(*extrusion, exact);
   }
-  if (const auto* hole = KxMetaCast<RDxHole>(&primitive);
-      hole && RDxHoleUtil::IsHoleFeature(*hole)) {
-    return HoleToolOf(*hole, exact);
+  const auto* hole = KxMetaCast<RDxHole>(&primitive);
+  if (!hole) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  std::optional<Tool> tool = HoleToolOf(*hole, exact);
+  if (tool && RDxHoleUtil::IsSlotFeature(*hole)) {
+    // A slot reaches as far as a hole of its width, moved along its length either way; this
+    // modeler does not cut it.
+    exact = false;
+    const RDxReal* length = hole->GetState(RDxHole::kSlotLength);
+    tool->radius += length ? std::abs(length->GetValue()) : 0.0;
+  }
+  return tool;
 }
 
 // Whether the box of the tool at the centre, its discs at both ends and what lies between, meets

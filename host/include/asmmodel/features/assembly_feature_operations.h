@@ -8,6 +8,7 @@
 #include "featsvc/sketched/extrude_operations.h"
 
 class RDxAssembly;
+struct SlotDefinition;
 
 // Makes and edits the features of an assembly that change the bodies of its occurrences. Each
 // call is one transaction; undo needs no code.
@@ -30,6 +31,13 @@ class IKxAssemblyFeatureOperations {
                                     const std::vector<RDxOccurrencePath>& participants,
                                     RDxBodyModifyingFeature*& feature) = 0;
 
+  // Slots: a slot of the part's template made from the client's definition, read as a part's slot
+  // reads it, over the participants named or those that it meets. Its edits are a part's slot's,
+  // made on its primitive.
+  virtual HRESULT CreateSlotFeature(RDxAssembly& assembly, SlotDefinition& definition,
+                                    const std::vector<RDxOccurrencePath>& participants,
+                                    RDxBodyModifyingFeature*& feature) = 0;
+
   // E_INVALIDARG for a path that the assembly does not see; S_OK, nothing done, for one that
   // takes part already.
   virtual HRESULT AddParticipant(RDxBodyModifyingFeature& feature,
@@ -37,6 +45,11 @@ class IKxAssemblyFeatureOperations {
   // E_INVALIDARG for a participant of another feature.
   virtual HRESULT RemoveParticipant(RDxBodyModifyingFeature& feature,
                                     RDxBodyOverrider& participant) = 0;
+  // Both at once, in one transaction: E_INVALIDARG for a path that the assembly does not see or a
+  // participant of another feature, nothing done; a path that takes part already is left.
+  virtual HRESULT ChangeParticipants(RDxBodyModifyingFeature& feature,
+                                     const std::vector<RDxOccurrencePath>& added,
+                                     const std::vector<RDxBodyOverrider*>& removed) = 0;
 
   // The node and its browser label together. E_INVALIDARG for an empty name.
   virtual HRESULT RenameFeature(RDxBodyModifyingFeature& feature, const std::wstring& name) = 0;

@@ -5,11 +5,13 @@
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/placed/hole_feature.h"
+#include "assembly/features/placed/slot_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "features/placed/hole/hole_features.h"
+#include "features/placed/slots/slot_features.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/swept/path/path.h"
 #include "paramcore/fragment.h"
@@ -28,6 +30,10 @@ bool IsHole(const RDxFeature& primitive) {
   return RDxHoleUtil::IsHoleFeature(primitive);
 }
 
+bool IsSlot(const RDxFeature& primitive) {
+  return RDxHoleUtil::IsSlotFeature(primitive);
+}
+
 template <class Class>
 CComPtr<CKxAssemblyPartFeatureBase> Make(const KxFeatureSubject& subject) {
   return KxNew<Class>(subject).p;
@@ -39,6 +45,7 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kChamfer, Make<CKxAssemblyChamferFeature>},
     {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
     {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblyHoleFeature>, IsHole},
+    {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblySlotFeature>, IsSlot},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -167,6 +174,11 @@ HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
   return KxHandOut(GetCollection<CKxHoleFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_SlotFeatures(SlotFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSlotFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -249,11 +261,6 @@ HRESULT CKxFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
 }
 
 HRESULT CKxFeatures::get_FinishFeatures(FinishFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_SlotFeatures(SlotFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

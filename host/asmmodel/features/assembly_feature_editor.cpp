@@ -3,9 +3,14 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/features/sketched/extrude.h"
+#include "dsgmodel/topology_sets.h"
+#include "featsvc/placed/chamfer/chamfer_editor.h"
+#include "featsvc/placed/fillet/fillet_editor.h"
 #include "featsvc/placed/hole/hole_editor.h"
 #include "featsvc/placed/slot/slot_editor.h"
 #include "featsvc/sketched/extrude/extrude_editor.h"
+#include "idl/features/codes.h"
+#include "modelquery/fbx_object.h"
 #include "paramcore/fragment.h"
 #include "paramcore/stop_node.h"
 
@@ -35,9 +40,9 @@ HRESULT CheckPaths(const RDxAssembly& assembly, const std::vector<RDxOccurrenceP
 }
 
 // The primitive has neither a name nor a place of its own: the feature has them.
-template <class Primitive>
-Primitive* MakePrimitive(RDxFragment& fragment) {
-  auto* primitive = fragment.Create<Primitive>();
+template <class Primitive, class... Arguments>
+Primitive* MakePrimitive(RDxFragment& fragment, const Arguments&... arguments) {
+  auto* primitive = fragment.Create<Primitive>(arguments...);
   primitive->RemoveFromBrowser();
   primitive->SetName({});
   return primitive;
@@ -68,6 +73,61 @@ RDxBodyModifyingFeature* MakeFeature(RDxAssembly& assembly, RDxAssemblyFeatureKi
     }
   }
   return made;
+}
+
+// Entities of parts as occurrences that the assembly sees show them, each once with its path, in
+// order: E_INVALIDARG for one of another kind, of no occurrence or of one that it does not see.
+template <class Handle>
+HRESULT ReadOccurrenceEntities(const RDxAssembly& assembly,
+                               const std::vector<FBxPathedObject>& objects,
+                               std::vector<Handle>& entities,
+                               std::vector<RDxOccurrencePath>& paths) {
+  for (const FBxPathedObject& object : objects) {
+    const auto* modelerObject = object.As<MIxFBxObject>();
+    const Handle entity(modelerObject ? modelerObject->Entity() : MIxENTITY());
+    RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(object.Path());
+    KX_REQUIRE(entity && entity.Body() && IsPathOf(assembly, path), E_INVALIDARG);
+    KX_REQUIRE(
+        RDxOccurrenceUtil::GetComponent(path) == entity.Body()->GetFragment()->GetContainer(),
+        E_INVALIDARG);
+    bool listed = false;
+    for (std::size_t index = 0; index < entities.size() && !listed; ++index) {
+      listed = entities[index] == entity && paths[index] == path;
+    }
+    if (!listed) {
+      entities.push_back(entity);
+      paths.push_back(std::move(path));
+    }
+  }
+  return S_OK;
+}
+
+// The participants named, or else the occurrences of the paths, each once, in order.
+std::vector<RDxOccurrencePath> ParticipantsOf(const std::vector<RDxOccurrencePath>& named,
+                                              const std::vector<RDxOccurrencePath>& paths) {
+  if (!named.empty()) {
+    return named;
+  }
+  std::vector<RDxOccurrencePath> participants;
+  for (const RDxOccurrencePath& path : paths) {
+    if (std::ranges::find(participants, path) == participants.end()) {
+      participants.push_back(path);
+    }
+  }
+  return participants;
+}
+
+std::optional<RDxChamferTypeEnum> ChamferKindOf(LONG type) {
+  switch (type) {
+    case kDistanceChamfer:
+      return RDxChamferTypeEnum::kDistance;
+    case kDistanceAndAngleChamfer:
+      return RDxChamferTypeEnum::kDistanceAndAngle;
+    case kTwoDistancesChamfer:
+      return RDxChamferTypeEnum::kTwoDistances;
+    default:
+      return std::nullopt;
+  }
 }
 
 RDxAssembly* AssemblyOf(const RDxNode& node) {
@@ -115,6 +175,89 @@ HRESULT KxAssemblyFeatureEditor::CreateHoleFeature(
   }));
   feature = made;
   return S_OK;
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateChamferFeature(
+    RDxAssembly& assembly, LONG type, const KxChamferInput& input,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  const std::optional<RDxChamferTypeEnum> kind = ChamferKindOf(type);
+  KX_REQUIRE(kind && input.stops.empty(), E_INVALIDARG);
+  std::vector<MIxEDGE> edges;
+  std::vector<RDxOccurrencePath> paths;
+  KX_TRY(ReadOccurrenceEntities(assembly, input.edges, edges, paths));
+  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  // A face that the first edge bounds, in its occurrence.
+  std::vector<MIxFACE> faces;
+  std::vector<RDxOccurrencePath> facePaths;
+  if (*kind != RDxChamferTypeEnum::kDistance) {
+    KX_TRY(ReadOccurrenceEntities(assembly, {input.face}, faces, facePaths));
+    const std::vector<MIxFACE> bounded = edges.front().Related<MIxFACE>();
+    KX_REQUIRE(facePaths.front() == paths.front() &&
+                   std::ranges::find(bounded, faces.front()) != bounded.end(),
+               E_INVALIDARG);
+  }
+  KX_TRY(CheckPaths(assembly, participants));
+  RDxFragment& fragment = *assembly.GetFragment();
+  RDxBodyModifyingFeature* made = nullptr;
+  KX_TRY(assembly.Transact(L"Chamfer", [&]() -> HRESULT {
+    auto* primitive = MakePrimitive<RDxFeature>(fragment, RDxChamfer::kTemplate);
+    const std::wstring name = fragment.NextName(RDxChamfer::kTemplate.stem);
+    primitive->SetState(RDxChamfer::kEdges, RDxEdgeSet::Create(fragment, edges, paths));
+    if (!faces.empty()) {
+      primitive->SetState(RDxChamfer::kFace, RDxFaceSet::Create(fragment, faces, facePaths));
+    }
+    KX_TRY(KxWriteChamferValues(*primitive, *kind, input, false, 0));
+    made = MakeFeature(assembly, RDxAssemblyFeatureKind::kChamfer, *primitive, name,
+                       ParticipantsOf(participants, paths));
+    return S_OK;
+  }));
+  feature = made;
+  return S_OK;
+}
+
+namespace {
+
+// A fillet of the part's template over entities of the part that the occurrence places.
+template <class Input>
+HRESULT CreateFillet(RDxAssembly& assembly, const RDxOccurrencePath& occurrence, const Input& input,
+                     const std::vector<RDxOccurrencePath>& participants,
+                     RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  KX_REQUIRE(IsPathOf(assembly, occurrence), E_INVALIDARG);
+  KX_TRY(CheckPaths(assembly, participants));
+  RDxFragment& fragment = *assembly.GetFragment();
+  RDxBodyModifyingFeature* made = nullptr;
+  KX_TRY(assembly.Transact(L"Fillet", [&]() -> HRESULT {
+    auto* primitive = MakePrimitive<RDxFeature>(fragment, RDxFillet::kTemplate);
+    const std::wstring name = fragment.NextName(RDxFillet::kTemplate.stem);
+    KX_TRY(KxWriteFilletInOccurrence(*primitive, occurrence, input));
+    made = MakeFeature(assembly, RDxAssemblyFeatureKind::kFillet, *primitive, name,
+                       ParticipantsOf(participants, {occurrence}));
+    return S_OK;
+  }));
+  feature = made;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxAssemblyFeatureEditor::CreateFilletFeature(
+    RDxAssembly& assembly, const RDxOccurrencePath& occurrence, const KxEdgeFilletInput& input,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  return CreateFillet(assembly, occurrence, input, participants, feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateFilletFeature(
+    RDxAssembly& assembly, const RDxOccurrencePath& occurrence, const KxFaceFilletInput& input,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  return CreateFillet(assembly, occurrence, input, participants, feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateFilletFeature(
+    RDxAssembly& assembly, const RDxOccurrencePath& occurrence, const KxFullRoundFilletInput& input,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  return CreateFillet(assembly, occurrence, input, participants, feature);
 }
 
 HRESULT KxAssemblyFeatureEditor::CreateSlotFeature(

@@ -12,6 +12,25 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT CreateHoleFeature(RDxAssembly& assembly, const KxHoleInputs& inputs,
                             const std::vector<RDxOccurrencePath>& participants,
                             RDxBodyModifyingFeature*& feature) override;
+  // Chamfers.
+  HRESULT CreateChamferFeature(RDxAssembly& assembly, LONG type, const KxChamferInput& input,
+                               const std::vector<RDxOccurrencePath>& participants,
+                               RDxBodyModifyingFeature*& feature) override;
+
+  // Fillets.
+  HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                              const KxEdgeFilletInput& input,
+                              const std::vector<RDxOccurrencePath>& participants,
+                              RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                              const KxFaceFilletInput& input,
+                              const std::vector<RDxOccurrencePath>& participants,
+                              RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                              const KxFullRoundFilletInput& input,
+                              const std::vector<RDxOccurrencePath>& participants,
+                              RDxBodyModifyingFeature*& feature) override;
+
   // Slots.
   HRESULT CreateSlotFeature(RDxAssembly& assembly, SlotDefinition& definition,
                             const std::vector<RDxOccurrencePath>& participants,

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "asmmodel/features/body_modifying.h"
+#include "featsvc/placed/chamfer_operations.h"
+#include "featsvc/placed/fillet_operations.h"
 #include "featsvc/placed/hole_operations.h"
 #include "featsvc/sketched/extrude_operations.h"
 
@@ -30,6 +32,33 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateHoleFeature(RDxAssembly& assembly, const KxHoleInputs& inputs,
                                     const std::vector<RDxOccurrencePath>& participants,
                                     RDxBodyModifyingFeature*& feature) = 0;
+
+  // Chamfers: a chamfer of the part's template (a ChamferTypeEnum) on edges of parts seen through
+  // occurrences, which it keeps by each occurrence's path and the edge's stored name, with the
+  // face of the first edge where its kind takes one. E_INVALIDARG for another code, stretches,
+  // an edge of no occurrence that the assembly sees, or a face that the first edge does not
+  // bound there. Its participants are those named, or else the occurrences of its edges.
+  virtual HRESULT CreateChamferFeature(RDxAssembly& assembly, LONG type,
+                                       const KxChamferInput& input,
+                                       const std::vector<RDxOccurrencePath>& participants,
+                                       RDxBodyModifyingFeature*& feature) = 0;
+
+  // Fillets: a fillet of the part's template over edges or faces of the part that one occurrence
+  // places, given as that part's, which it keeps by the occurrence's path and their stored names;
+  // E_INVALIDARG as for a part's fillet, and for a path that the assembly does not see. Its
+  // participants are those named, or else the occurrence.
+  virtual HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                                      const KxEdgeFilletInput& input,
+                                      const std::vector<RDxOccurrencePath>& participants,
+                                      RDxBodyModifyingFeature*& feature) = 0;
+  virtual HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                                      const KxFaceFilletInput& input,
+                                      const std::vector<RDxOccurrencePath>& participants,
+                                      RDxBodyModifyingFeature*& feature) = 0;
+  virtual HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                                      const KxFullRoundFilletInput& input,
+                                      const std::vector<RDxOccurrencePath>& participants,
+                                      RDxBodyModifyingFeature*& feature) = 0;
 
   // Slots: a slot of the part's template made from the client's definition, read as a part's slot
   // reads it, over the participants named or those that it meets. Its edits are a part's slot's,

@@ -9,8 +9,8 @@
 #include "support/test_document.h"
 
 // Two blocks placed one on the other and cut through by an extrusion of an assembly sketch's
-// circle, and a chamfer of the upper one; the assembly is placed in another, where the cut and the
-// chamfer are seen through its occurrence.
+// circle, with a hole and a slot at a point of that sketch, and a chamfer and a fillet of the upper
+// one; the assembly is placed in another, where its features are seen through its occurrence.
 Scene AssemblyFeaturesScene();
 
 // A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states

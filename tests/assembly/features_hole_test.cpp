@@ -108,6 +108,11 @@ TEST_F(AssemblyPlacedFeatureTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
   EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
   EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kVolumeTolerance);
 
+  // Points of a sketch drawn after the hole cannot place it.
+  const Late later = Sketch(Assembly()(L"WorkPlanes")(L"Item", 3));
+  EXPECT_HR(hole.Put(L"CenterPoints", Collection({Point(later, 2, 2)})), E_FAIL);
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+
   ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 0);
   EXPECT_NEAR(Volume(), 64, 1e-9);

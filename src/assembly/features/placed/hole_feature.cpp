@@ -1,7 +1,12 @@
 #include "assembly/features/placed/hole_feature.h"
 
+#include "core/arguments/collections.h"
 #include "core/arguments/expression_texts.h"
+#include "core/arguments/objects.h"
+#include "dsgmodel/assembly_feature.h"
+#include "dsgmodel/sketch/geometry2.h"
 #include "features/placed/hole/hole_feature_members.h"
+#include "paramcore/browser_util.h"
 
 template class CKxHoleOf<CKxAssemblyPartFeatureBase>;
 
@@ -9,6 +14,20 @@ template class CKxHoleOf<CKxAssemblyPartFeatureBase>;
 HRESULT CKxAssemblyHoleFeature::get_ThreadInfo(IDispatch** result) {
   const HRESULT read = CKxHoleOf::get_ThreadInfo(result);
   return read == S_OK && !*result ? S_FALSE : read;
+}
+
+// The points of a sketch that lies below the hole in the browser would be drawn after it.
+HRESULT CKxAssemblyHoleFeature::put_CenterPoints(IUnknown* points) {
+  KX_REQUIRE(points, E_INVALIDARG);
+  const RDxBodyModifyingFeature* feature = GetBodyModifyingFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  KxObjectList items;
+  KX_REQUIRE(SUCCEEDED(KxCollectItems(points, items)) && !items.empty(), E_FAIL);
+  const auto* first = KxMetaCast<RDxPoint2>(KxGetInternalObject(items.front()));
+  const RDxPlanarSketch* sketch = first ? first->GetPlanarSketch() : nullptr;
+  const RDxAssemblySketch* listed = sketch ? RDxAssemblySketch::Of(*sketch) : nullptr;
+  KX_REQUIRE(!listed || !RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*feature, *listed), E_FAIL);
+  return CKxHoleOf::put_CenterPoints(points);
 }
 
 HRESULT CKxAssemblyHoleFeature::get_HoleDepth(double* depth) {

@@ -14,6 +14,7 @@ class CKxAssemblyHoleFeature final : public CKxHoleOf<CKxAssemblyPartFeatureBase
     return CKxAssemblyPartFeatureBase::AddParticipant(occurrence);
   }
   HRESULT get_ThreadInfo(IDispatch** result) override;
+  HRESULT put_CenterPoints(IUnknown* points) override;
   HRESULT get_HoleDepth(double* depth) override;
   HRESULT get_ClearanceInfo(HoleClearanceInfo** result) override;
   HRESULT get_CountersinkDepth(double*) override { return E_NOTIMPL; }

@@ -1,5 +1,7 @@
 #include "dsgmodel/brep_id.h"
 
+#include "dsgmodel/part.h"
+
 RSE_DEFINE_OBJECT(RDxBrepId);
 RSE_DEFINE_OBJECT(RDxFaceId);
 RSE_DEFINE_OBJECT(RDxBoundedFaceId);
@@ -25,8 +27,29 @@ bool IsSet(const RDxBool* flag) {
 RDxBrepId::RDxBrepId(const MIxENTITY& entity)
     : body_(this, entity.Body()), kind_(entity.Kind()), name_(entity.Name()) {}
 
+RDxBrepId::RDxBrepId(const MIxENTITY& entity, RDxOccurrencePath path)
+    : body_(this),
+      kind_(entity.Kind()),
+      name_(entity.Name()),
+      occurrencePath_(this, std::move(path)),
+      occurrenceBody_(this, entity.Body() ? entity.Body()->GetNodeId() : 0) {}
+
+const RDxBody* RDxBrepId::FindOccurrenceBody() const {
+  const auto* part = KxMetaCast<RDxPart>(RDxOccurrenceUtil::GetComponent(*occurrencePath_));
+  if (!part || *occurrenceBody_ == 0) {
+    return nullptr;
+  }
+  for (const RDxBody* body : part->GetSolidBodies()) {
+    if (body->GetNodeId() == *occurrenceBody_) {
+      return body;
+    }
+  }
+  return nullptr;
+}
+
 std::vector<MIxENTITY> RDxBrepId::MatchAll() const {
-  return body_ ? body_->Match(kind_, name_) : std::vector<MIxENTITY>();
+  const RDxBody* body = body_ ? body_.Get() : FindOccurrenceBody();
+  return body ? body->Match(kind_, name_) : std::vector<MIxENTITY>();
 }
 
 MIxENTITY RDxBrepId::Match() const {

@@ -17,6 +17,16 @@ Set* CreateSet(RDxFragment& fragment, std::span<const Handle> entities) {
   return set;
 }
 
+template <class Set, class Id, class Member, class Handle>
+Set* CreateSetInOccurrences(RDxFragment& fragment, std::span<const Handle> entities,
+                            std::span<const RDxOccurrencePath> paths) {
+  Set* set = fragment.CreateHelper<Set>();
+  for (std::size_t index = 0; index < entities.size() && index < paths.size(); ++index) {
+    set->AddDependency(RDxGeometryOf<Id, Member>(fragment, entities[index], paths[index]));
+  }
+  return set;
+}
+
 template <class Handle>
 std::vector<Handle> EntitiesOf(const RDxNode& set) {
   std::vector<Handle> entities;
@@ -34,12 +44,22 @@ RDxEdgeSet* RDxEdgeSet::Create(RDxFragment& fragment, std::span<const MIxEDGE> e
   return CreateSet<RDxEdgeSet, RDxEdgeId, RDxEdge>(fragment, edges);
 }
 
+RDxEdgeSet* RDxEdgeSet::Create(RDxFragment& fragment, std::span<const MIxEDGE> edges,
+                               std::span<const RDxOccurrencePath> paths) {
+  return CreateSetInOccurrences<RDxEdgeSet, RDxEdgeId, RDxEdge>(fragment, edges, paths);
+}
+
 std::vector<MIxEDGE> RDxEdgeSet::GetEdges() const {
   return EntitiesOf<MIxEDGE>(*this);
 }
 
 RDxFaceSet* RDxFaceSet::Create(RDxFragment& fragment, std::span<const MIxFACE> faces) {
   return CreateSet<RDxFaceSet, RDxFaceId, RDxFace>(fragment, faces);
+}
+
+RDxFaceSet* RDxFaceSet::Create(RDxFragment& fragment, std::span<const MIxFACE> faces,
+                               std::span<const RDxOccurrencePath> paths) {
+  return CreateSetInOccurrences<RDxFaceSet, RDxFaceId, RDxFace>(fragment, faces, paths);
 }
 
 std::vector<MIxFACE> RDxFaceSet::GetFaces() const {

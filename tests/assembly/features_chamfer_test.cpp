@@ -1,3 +1,5 @@
+#include <array>
+
 #include "asmmodel/features/body_modifying.h"
 #include "assembly/features_scene.h"
 #include "dsgmodel/features/placed/chamfer.h"
@@ -13,8 +15,6 @@
 namespace {
 
 constexpr double kTolerance = 1e-9;
-// The answer of what waits for an area that is not built yet.
-constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
 
 bool Same(const Late& first, const Late& second) {
   return IsSameObject(first.Object(), second.Object());
@@ -33,6 +33,12 @@ class AssemblyChamferTest : public HostTest {
   }
   // An edge of the block as B places it.
   Late EdgeOfB(std::size_t index) const { return b_(L"CreateGeometryProxy", PartEdge(index)); }
+  Late EdgeOfA(std::size_t index) const { return a_(L"CreateGeometryProxy", PartEdge(index)); }
+  // Where an edge starts, as the object shows it.
+  static std::array<double, 3> StartOf(const Late& edge) {
+    const Late point = edge(L"StartVertex")(L"Point");
+    return {point(L"X").Number(), point(L"Y").Number(), point(L"Z").Number()};
+  }
   Late Edges(std::initializer_list<Late> items) const {
     const Late edges = Late(host_.p)(L"NewEdgeCollection");
     for (const Late& item : items) {
@@ -62,13 +68,48 @@ class SeededAssemblyChamferTest : public AssemblyChamferTest {
   }
 };
 
-TEST_F(AssemblyChamferTest, AnAssemblyListsItsChamfersAndWaitsForTheirEdges) {
+TEST_F(AssemblyChamferTest, AChamferKeepsTheEdgesOfItsOccurrences) {
   EXPECT_EQ(Chamfers()(L"Type").Integer(), kChamferFeaturesObject);
   EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
   EXPECT_TRUE(Same(Features()(L"ChamferFeatures"), Chamfers()));
-  EXPECT_HR(Chamfers()(L"AddDistanceChamfer", Edges({EdgeOfB(0)}), 0.2, true, false, true).Result(),
-            kNotYetAvailable);
+  // An edge of the part itself belongs to another document.
+  EXPECT_HR(
+      Chamfers()(L"AddDistanceChamfer", Edges({PartEdge(0)}), 0.2, true, false, true).Result(),
+      E_FAIL);
+
+  const Late chamfer =
+      Chamfers()(L"AddDistanceChamfer", Edges({EdgeOfA(1), EdgeOfB(0)}), 0.2, true, false, true);
+  ASSERT_OK(chamfer.Result());
+  EXPECT_EQ(chamfer(L"Type").Integer(), kChamferFeatureObject);
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(Chamfers()(L"Item", 1), chamfer));
+  EXPECT_EQ(chamfer(L"DefinitionType").Integer(), kDistanceChamfer);
+  EXPECT_NEAR(chamfer(L"Definition")(L"GetDistance")(L"Value").Number(), 0.2, kTolerance);
+  const Late participants = chamfer(L"Participants");
+  ASSERT_EQ(participants(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(participants(L"Item", 1), a_));
+  EXPECT_TRUE(Same(participants(L"Item", 2), b_));
+
+  // Each edge comes back as its occurrence shows it.
+  const Late edges = chamfer(L"ChamferedEdges");
+  ASSERT_EQ(edges(L"Count").Integer(), 2);
+  EXPECT_EQ(StartOf(edges(L"Item", 1)), StartOf(EdgeOfA(1)));
+  EXPECT_EQ(StartOf(edges(L"Item", 2)), StartOf(EdgeOfB(0)));
+  EXPECT_NE(StartOf(EdgeOfA(0)), StartOf(EdgeOfB(0)));
+  EXPECT_HR(VolumeResult(), E_FAIL);
+
+  // Seen through an occurrence of an assembly that places this one, within that occurrence.
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late proxy = placed(L"CreateGeometryProxy", chamfer);
+  ASSERT_EQ(proxy(L"ChamferedEdges")(L"Count").Integer(), 2);
+  const std::array<double, 3> inB = StartOf(EdgeOfB(0));
+  EXPECT_EQ(StartOf(proxy(L"ChamferedEdges")(L"Item", 2)),
+            (std::array<double, 3>{inB[0] + 10, inB[1], inB[2]}));
+
+  ASSERT_OK(Assembly()(L"Undo").Result());
   EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Assembly()(L"MassProperties")(L"Volume").Number(), 64, kTolerance);
 }
 
 TEST_F(SeededAssemblyChamferTest, ChamferReadsItsPrimitive) {
@@ -134,15 +175,34 @@ TEST_F(SeededAssemblyChamferTest, MeasureOfAChamferedOccurrenceIsMissing) {
   EXPECT_EQ(chamfer(L"DefinitionType").Integer(), kDistanceAndAngleChamfer);
 }
 
-// A fillet reads its flags and its definition from its primitive; its collection waits to make one.
-TEST_F(AssemblyChamferTest, FilletReadsItsPrimitive) {
+// A fillet rounds edges of one occurrence, which it keeps by their names there.
+TEST_F(AssemblyChamferTest, AFilletRoundsEdgesOfOneOccurrence) {
   const Late fillets = Features()(L"FilletFeatures");
   EXPECT_EQ(fillets(L"Type").Integer(), kFilletFeaturesObject);
   EXPECT_EQ(fillets(L"Count").Integer(), 0);
-  EXPECT_HR(
-      fillets(L"AddFromEdges", Edges({EdgeOfB(0)}), 0.2, false, false, false, false, false, false)
-          .Result(),
-      kNotYetAvailable);
+  const auto add = [&](const Late& edges) {
+    return fillets(L"AddFromEdges", edges, 0.2, false, false, false, false, false, false);
+  };
+  EXPECT_HR(add(Edges({EdgeOfA(0), EdgeOfB(1)})).Result(), E_INVALIDARG);
+  EXPECT_EQ(fillets(L"Count").Integer(), 0);
+
+  const Late fillet = add(Edges({EdgeOfB(0), EdgeOfB(1)}));
+  ASSERT_OK(fillet.Result());
+  EXPECT_EQ(fillet(L"Type").Integer(), kFilletFeatureObject);
+  EXPECT_EQ(fillets(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(Features()(L"Item", 1), fillet));
+  ASSERT_EQ(fillet(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(fillet(L"Participants")(L"Item", 1), b_));
+  ASSERT_OK(fillet(L"Definition").Result());
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(fillets(L"Count").Integer(), 0);
+  ASSERT_OK(VolumeResult());
+}
+
+// A fillet reads its flags and its definition from its primitive.
+TEST_F(AssemblyChamferTest, FilletReadsItsPrimitive) {
+  const Late fillets = Features()(L"FilletFeatures");
 
   const Late fillet(SeedAssemblyFeature(assembly_, b_.Object(), RDxAssemblyFeatureKind::kFillet,
                                         RDxFillet::kTemplate, [](RDxFeature& states) {

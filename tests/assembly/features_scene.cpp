@@ -5,6 +5,7 @@
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/extents.h"
+#include "idl/features/placed/slots.h"
 #include "idl/features/sketched/extrude.h"
 #include "support/late.h"
 #include "support/solids.h"
@@ -45,7 +46,7 @@ CComPtr<IDispatch> SeedAssemblyChamfer(const TestDocument& assembly, IUnknown* o
 
 Scene AssemblyFeaturesScene() {
   const TestDocument block = NewPart();
-  AddBlock(block, 4, 4, 2);
+  const RDxBody* body = AddBlock(block, 4, 4, 2);
   const TestDocument assembly = NewAssembly();
   const Late lower(assembly.Place(block, 0, 0, 0));
   const Late upper(assembly.Place(block, 0, 0, 2));
@@ -109,6 +110,74 @@ Scene AssemblyFeaturesScene() {
   EXPECT_OK(sweep.Result());
   const Late sweepProxy = placed(L"CreateGeometryProxy", sweep);
   EXPECT_OK(sweepProxy.Result());
-  return {{block, assembly, top},
-          {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p, chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p, bore(L"Definition").Object().p, proxy(L"Definition").Object().p, group.Object().p, groupProxy.Object().p, clients.Object().p, path.Object().p, model(L"Features")(L"FaceOffsetFeatures").Object().p, model(L"Features")(L"MidSurfaceFeatures").Object().p, model(L"Features")(L"FinishFeatures").Object().p, revolution.Object().p, revolutionProxy.Object().p, revolutions.Object().p, sweep.Object().p, sweepProxy.Object().p, sweeps.Object().p, sweep(L"Path").Object().p, sweep(L"Definition").Object().p, sweep(L"SweepDefinition").Object().p}};
+  // A hole and a slot at a point of the sketch, and a chamfer and a fillet made on edges of the
+  // upper block, each seen directly and through the occurrence.
+  const Late features = model(L"Features");
+  const Late point = sketch(L"SketchPoints")(L"Add", Late(RunningHost())(L"Point2d", 3.0, 3.0));
+  const Late points = Late(RunningHost())(L"NewCollection");
+  EXPECT_OK(points(L"Add", point).Result());
+  const Late holes = features(L"HoleFeatures");
+  const Late hole = holes(L"AddThroughAllHole1", holes(L"CreateSketchPlacement", points), L"5 mm",
+                          LONG{kDefaultExtentDirection});
+  EXPECT_OK(hole.Result());
+  const Late slots = features(L"SlotFeatures");
+  const Late slotPlacement =
+      slots(L"CreateSketchSlotPlacementDefinition", points, CComVariant::Missing(),
+            CComVariant::Missing(), CComVariant::Missing(), CComVariant::Missing());
+  const Late slotDefinition = slots(L"CreateSlotDefinition", slotPlacement, LONG{kSlotEndFillet2},
+                                    0.5, 1.0, CComVariant::Missing(), CComVariant::Missing());
+  const Late occurrences = Late(RunningHost())(L"NewCollection");
+  EXPECT_OK(occurrences(L"Add", upper).Result());
+  EXPECT_OK(slotDefinition.Put(L"AffectedOccurrences", occurrences));
+  const Late slot = slots(L"Add", slotDefinition);
+  EXPECT_OK(slot.Result());
+  const Late edge =
+      upper(L"CreateGeometryProxy", Late(ObjectOf<IDispatch>(block, PartsOf<MIxEDGE>(body)[0]).p));
+  const Late edges = Late(RunningHost())(L"NewEdgeCollection");
+  EXPECT_OK(edges(L"Add", edge).Result());
+  const Late madeChamfer =
+      features(L"ChamferFeatures")(L"AddDistanceChamfer", edges, 0.1, true, false, false);
+  EXPECT_OK(madeChamfer.Result());
+  const Late madeFillet = features(L"FilletFeatures")(L"AddFromEdges", edges, 0.1, false, false,
+                                                      false, false, false, false);
+  EXPECT_OK(madeFillet.Result());
+  std::vector<CComPtr<IUnknown>> placedFeatures;
+  for (const Late& made : {hole, slot, madeChamfer, madeFillet}) {
+    const Late seen = placed(L"CreateGeometryProxy", made);
+    EXPECT_OK(seen.Result());
+    placedFeatures.push_back(made.Object().p);
+    placedFeatures.push_back(seen.Object().p);
+  }
+  std::vector<CComPtr<IUnknown>> objects = {
+      proxy.Object().p,
+      spare.Object().p,
+      upper.Object().p,
+      chamfer.Object().p,
+      chamferProxy.Object().p,
+      model(L"Features")(L"ChamferFeatures").Object().p,
+      bore(L"Definition").Object().p,
+      proxy(L"Definition").Object().p,
+      group.Object().p,
+      groupProxy.Object().p,
+      clients.Object().p,
+      path.Object().p,
+      model(L"Features")(L"FaceOffsetFeatures").Object().p,
+      model(L"Features")(L"MidSurfaceFeatures").Object().p,
+      model(L"Features")(L"FinishFeatures").Object().p,
+      revolution.Object().p,
+      revolutionProxy.Object().p,
+      revolutions.Object().p,
+      sweep.Object().p,
+      sweepProxy.Object().p,
+      sweeps.Object().p,
+      sweep(L"Path").Object().p,
+      sweep(L"Definition").Object().p,
+      sweep(L"SweepDefinition").Object().p,
+      features(L"ChamferFeatures").Object().p,
+      holes.Object().p,
+      slots.Object().p,
+      slotDefinition.Object().p,
+      slot(L"Definition").Object().p};
+  objects.insert(objects.end(), placedFeatures.begin(), placedFeatures.end());
+  return {{block, assembly, top}, objects};
 }

@@ -4,11 +4,80 @@
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/features/sketched/extrude.h"
+#include "dsgmodel/topology_sets.h"
+#include "featsvc/placed/chamfer/chamfer_editor.h"
+#include "featsvc/placed/fillet/fillet_editor.h"
+#include "featsvc/placed/hole/hole_editor.h"
+#include "featsvc/placed/slot/slot_editor.h"
 #include "featsvc/sketched/extrude/extrude_editor.h"
+#include "idl/features/codes.h"
+#include "modelquery/fbx_object.h"
 #include "paramcore/fragment.h"
 #include "paramcore/stop_node.h"
 
 namespace {
+
+HRESULT CheckPaths(const RDxAssembly& assembly, const std::vector<RDxOccurrencePath>& paths) {
+  for (const RDxOccurrencePath& path : paths) {
+    KX_REQUIRE(KxIsOccurrencePathOf(assembly, path), E_INVALIDARG);
+  }
+  return S_OK;
+}
+
+// Entities of parts as occurrences that the assembly sees show them, each once with its path, in
+// order: E_INVALIDARG for one of another kind, of no occurrence or of one that it does not see.
+template <class Handle>
+HRESULT ReadOccurrenceEntities(const RDxAssembly& assembly,
+                               const std::vector<FBxPathedObject>& objects,
+                               std::vector<Handle>& entities,
+                               std::vector<RDxOccurrencePath>& paths) {
+  for (const FBxPathedObject& object : objects) {
+    const auto* modelerObject = object.As<MIxFBxObject>();
+    const Handle entity(modelerObject ? modelerObject->Entity() : MIxENTITY());
+    RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(object.Path());
+    KX_REQUIRE(entity && entity.Body() && KxIsOccurrencePathOf(assembly, path), E_INVALIDARG);
+    KX_REQUIRE(
+        RDxOccurrenceUtil::GetComponent(path) == entity.Body()->GetFragment()->GetContainer(),
+        E_INVALIDARG);
+    bool listed = false;
+    for (std::size_t index = 0; index < entities.size() && !listed; ++index) {
+      listed = entities[index] == entity && paths[index] == path;
+    }
+    if (!listed) {
+      entities.push_back(entity);
+      paths.push_back(std::move(path));
+    }
+  }
+  return S_OK;
+}
+
+// The participants named, or else the occurrences of the paths, each once, in order.
+std::vector<RDxOccurrencePath> ParticipantsOf(const std::vector<RDxOccurrencePath>& named,
+                                              const std::vector<RDxOccurrencePath>& paths) {
+  if (!named.empty()) {
+    return named;
+  }
+  std::vector<RDxOccurrencePath> participants;
+  for (const RDxOccurrencePath& path : paths) {
+    if (std::ranges::find(participants, path) == participants.end()) {
+      participants.push_back(path);
+    }
+  }
+  return participants;
+}
+
+std::optional<RDxChamferTypeEnum> ChamferKindOf(LONG type) {
+  switch (type) {
+    case kDistanceChamfer:
+      return RDxChamferTypeEnum::kDistance;
+    case kDistanceAndAngleChamfer:
+      return RDxChamferTypeEnum::kDistanceAndAngle;
+    case kTwoDistancesChamfer:
+      return RDxChamferTypeEnum::kTwoDistances;
+    default:
+      return std::nullopt;
+  }
+}
 
 RDxAssembly* AssemblyOf(const RDxNode& node) {
   return KxMetaCast<RDxAssembly>(node.GetFragment()->GetContainer());
@@ -34,6 +103,129 @@ HRESULT KxAssemblyFeatureEditor::CreateExtrusionCut(
         return S_OK;
       },
       feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateHoleFeature(
+    RDxAssembly& assembly, const KxHoleInputs& inputs,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  KX_TRY(KxCheckHolePlacement(*assembly.GetFragment(), inputs.placement));
+  return KxMakeAssemblyFeature(
+      assembly, L"Hole", RDxAssemblyFeatureKind::kHole, RDxHole::kTemplate.stem, participants,
+      [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
+        auto* hole = fragment.Create<RDxHole>();
+        primitive = hole;
+        return KxWriteHoleStates(*hole, inputs);
+      },
+      feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateChamferFeature(
+    RDxAssembly& assembly, LONG type, const KxChamferInput& input,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  const std::optional<RDxChamferTypeEnum> kind = ChamferKindOf(type);
+  KX_REQUIRE(kind && input.stops.empty(), E_INVALIDARG);
+  std::vector<MIxEDGE> edges;
+  std::vector<RDxOccurrencePath> paths;
+  KX_TRY(ReadOccurrenceEntities(assembly, input.edges, edges, paths));
+  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  // A face that the first edge bounds, in its occurrence.
+  std::vector<MIxFACE> faces;
+  std::vector<RDxOccurrencePath> facePaths;
+  if (*kind != RDxChamferTypeEnum::kDistance) {
+    KX_TRY(ReadOccurrenceEntities(assembly, {input.face}, faces, facePaths));
+    const std::vector<MIxFACE> bounded = edges.front().Related<MIxFACE>();
+    KX_REQUIRE(facePaths.front() == paths.front() &&
+                   std::ranges::find(bounded, faces.front()) != bounded.end(),
+               E_INVALIDARG);
+  }
+  return KxMakeAssemblyFeature(
+      assembly, L"Chamfer", RDxAssemblyFeatureKind::kChamfer, RDxChamfer::kTemplate.stem,
+      ParticipantsOf(participants, paths),
+      [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
+        primitive = fragment.Create<RDxFeature>(RDxChamfer::kTemplate);
+        primitive->SetState(RDxChamfer::kEdges, RDxEdgeSet::Create(fragment, edges, paths));
+        if (!faces.empty()) {
+          primitive->SetState(RDxChamfer::kFace, RDxFaceSet::Create(fragment, faces, facePaths));
+        }
+        return KxWriteChamferValues(*primitive, *kind, input, false, 0);
+      },
+      feature);
+}
+
+namespace {
+
+// A fillet of the part's template over entities of the part that the occurrence places.
+template <class Input>
+HRESULT CreateFillet(RDxAssembly& assembly, const RDxOccurrencePath& occurrence, const Input& input,
+                     const std::vector<RDxOccurrencePath>& participants,
+                     RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  KX_REQUIRE(KxIsOccurrencePathOf(assembly, occurrence), E_INVALIDARG);
+  return KxMakeAssemblyFeature(
+      assembly, L"Fillet", RDxAssemblyFeatureKind::kFillet, RDxFillet::kTemplate.stem,
+      ParticipantsOf(participants, {occurrence}),
+      [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
+        primitive = fragment.Create<RDxFeature>(RDxFillet::kTemplate);
+        return KxWriteFilletInOccurrence(*primitive, occurrence, input);
+      },
+      feature);
+}
+
+}  // namespace
+
+HRESULT KxAssemblyFeatureEditor::CreateFilletFeature(
+    RDxAssembly& assembly, const RDxOccurrencePath& occurrence, const KxEdgeFilletInput& input,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  return CreateFillet(assembly, occurrence, input, participants, feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateFilletFeature(
+    RDxAssembly& assembly, const RDxOccurrencePath& occurrence, const KxFaceFilletInput& input,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  return CreateFillet(assembly, occurrence, input, participants, feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateFilletFeature(
+    RDxAssembly& assembly, const RDxOccurrencePath& occurrence, const KxFullRoundFilletInput& input,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  return CreateFillet(assembly, occurrence, input, participants, feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateSlotFeature(
+    RDxAssembly& assembly, SlotDefinition& definition,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  return KxMakeAssemblyFeature(
+      assembly, L"Slot", RDxAssemblyFeatureKind::kHole, L"Slot", participants,
+      [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
+        return KxWriteSlotPrimitive(fragment, definition, primitive);
+      },
+      feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::ChangeParticipants(RDxBodyModifyingFeature& feature,
+                                                    const std::vector<RDxOccurrencePath>& added,
+                                                    const std::vector<RDxBodyOverrider*>& removed) {
+  KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
+  RDxAssembly* assembly = AssemblyOf(feature);
+  KX_REQUIRE(assembly, E_FAIL);
+  KX_TRY(CheckPaths(*assembly, added));
+  for (const RDxBodyOverrider* participant : removed) {
+    KX_REQUIRE(participant && !participant->IsDeleted() && participant->GetFeature() == &feature,
+               E_INVALIDARG);
+  }
+  return feature.Transact(L"Edit Participants", [&]() -> HRESULT {
+    for (RDxBodyOverrider* participant : removed) {
+      KX_TRY(participant->Delete());
+    }
+    for (const RDxOccurrencePath& path : added) {
+      if (!feature.FindParticipant(path)) {
+        feature.GetFragment()->Create<RDxBodyOverrider>(&feature, path);
+      }
+    }
+    return S_OK;
+  });
 }
 
 HRESULT KxAssemblyFeatureEditor::AddParticipant(RDxBodyModifyingFeature& feature,

@@ -17,7 +17,38 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT CreateSweepCut(RDxAssembly& assembly, const KxSweepInputs& inputs,
                          const std::vector<RDxOccurrencePath>& participants,
                          RDxBodyModifyingFeature*& feature) override;
+  // Holes.
+  HRESULT CreateHoleFeature(RDxAssembly& assembly, const KxHoleInputs& inputs,
+                            const std::vector<RDxOccurrencePath>& participants,
+                            RDxBodyModifyingFeature*& feature) override;
+  // Chamfers.
+  HRESULT CreateChamferFeature(RDxAssembly& assembly, LONG type, const KxChamferInput& input,
+                               const std::vector<RDxOccurrencePath>& participants,
+                               RDxBodyModifyingFeature*& feature) override;
+
+  // Fillets.
+  HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                              const KxEdgeFilletInput& input,
+                              const std::vector<RDxOccurrencePath>& participants,
+                              RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                              const KxFaceFilletInput& input,
+                              const std::vector<RDxOccurrencePath>& participants,
+                              RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                              const KxFullRoundFilletInput& input,
+                              const std::vector<RDxOccurrencePath>& participants,
+                              RDxBodyModifyingFeature*& feature) override;
+
+  // Slots.
+  HRESULT CreateSlotFeature(RDxAssembly& assembly, SlotDefinition& definition,
+                            const std::vector<RDxOccurrencePath>& participants,
+                            RDxBodyModifyingFeature*& feature) override;
+
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
+  HRESULT ChangeParticipants(RDxBodyModifyingFeature& feature,
+                             const std::vector<RDxOccurrencePath>& added,
+                             const std::vector<RDxBodyOverrider*>& removed) override;
   HRESULT RemoveParticipant(RDxBodyModifyingFeature& feature,
                             RDxBodyOverrider& participant) override;
   HRESULT RenameFeature(RDxBodyModifyingFeature& feature, const std::wstring& name) override;

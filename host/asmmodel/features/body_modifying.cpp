@@ -8,8 +8,10 @@
 #include "browsetree/entry.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "geomlib/circ_arc.h"
 #include "modelquery/hole_cut.h"
 #include "paramcore/browser_util.h"
@@ -22,29 +24,37 @@ namespace {
 
 constexpr double kTolerance = 1e-9;
 
-// A tool of revolution that an assembly feature cuts with, in the assembly's space: a circle's
-// centre and radius, drilled along a direction over a length or through everything.
+// A tool of revolution that an assembly feature cuts with, in the assembly's space: the hole that
+// it drills at each of its centres along its axis, and how far it reaches, across and along.
 struct Tool {
-  ZmGePoint3d center;
+  std::vector<ZmGePoint3d> centers;
   ZmGeVector3d axis;
-  double radius = 0;
-  std::optional<double> length;  // Through all when missing.
-  std::uint32_t feature = 0;
+  double radius = 0;             // Of its widest part.
+  std::optional<double> length;  // Through all, or to a plane, when missing.
+  MIxHole hole;                  // Its centres and direction unset.
+
+  void TransformBy(const ZmGeMatrix3d& matrix) {
+    for (ZmGePoint3d& center : centers) {
+      center = matrix * center;
+    }
+    axis = (matrix * axis).normalized();
+    hole.toPlane.transformBy(matrix);
+  }
 };
 
-// Where a primitive reaches, and whether it is a cut that this modeler makes exactly: an
+// How far beyond the end of its full diameter a hole's drill point reaches.
+double PointLength(const MIxHole& hole) {
+  return hole.pointAngle && *hole.pointAngle > 0 ? hole.radius / std::tan(*hole.pointAngle / 2)
+                                                 : 0.0;
+}
+
+// Where an extrusion reaches, and whether it is a cut that this modeler makes exactly: an
 // untapered extrusion of one circle over a distance or through all, one way. The reach of another
 // profile is the circle around the box of its loops.
-std::optional<Tool> ToolOf(const RDxFeature& primitive, bool& exact) {
-  exact = false;
-  const auto* extrusion = KxMetaCast<RDxExtrusion>(&primitive);
-  if (!extrusion) {
-    return std::nullopt;
-  }
+std::optional<Tool> ExtrusionToolOf(const RDxExtrusion& extrusion, bool& exact) {
   using Extrusion = RDxExtrusion;
-  const RDxProfile* profile = extrusion->GetState(Extrusion::kProfile);
-  const std::optional<RDxTerminationEnum> termination =
-      extrusion->GetValue(Extrusion::kTermination);
+  const RDxProfile* profile = extrusion.GetState(Extrusion::kProfile);
+  const std::optional<RDxTerminationEnum> termination = extrusion.GetValue(Extrusion::kTermination);
   const std::optional<std::vector<MIxRegion>> regions =
       profile ? profile->GetRegions() : std::nullopt;
   if (!termination || !regions || regions->empty()) {
@@ -52,7 +62,7 @@ std::optional<Tool> ToolOf(const RDxFeature& primitive, bool& exact) {
   }
   Tool tool;
   if (*termination == RDxTerminationEnum::kDistance) {
-    const RDxReal* distance = extrusion->GetState(Extrusion::kDistance);
+    const RDxReal* distance = extrusion.GetState(Extrusion::kDistance);
     if (!distance) {
       return std::nullopt;
     }
@@ -66,21 +76,22 @@ std::optional<Tool> ToolOf(const RDxFeature& primitive, bool& exact) {
   }
   const ZmGePlane plane = profile->GetPlane();
   const ZmGePoint2d middle = box.center();
-  tool.center = plane.planeToWorld() * ZmGePoint3d(middle.x, middle.y, 0);
+  ZmGePoint3d center = plane.planeToWorld() * ZmGePoint3d(middle.x, middle.y, 0);
   tool.axis = plane.normal().normalized();
   tool.radius = (box.maxPoint - middle).length();
-  if (extrusion->GetValue(Extrusion::kReversed).value_or(false)) {
+  if (extrusion.GetValue(Extrusion::kReversed).value_or(false)) {
     tool.axis = -tool.axis;
   }
-  tool.feature = primitive.GetNodeId();
-  const RDxReal* taper = extrusion->GetState(Extrusion::kTaper);
-  const bool symmetric = extrusion->GetValue(Extrusion::kSymmetric).value_or(false);
-  if (symmetric || extrusion->GetValue(Extrusion::kSecondTermination).has_value()) {
+  tool.hole.feature = extrusion.GetNodeId();
+  const RDxReal* taper = extrusion.GetState(Extrusion::kTaper);
+  const bool symmetric = extrusion.GetValue(Extrusion::kSymmetric).value_or(false);
+  if (symmetric || extrusion.GetValue(Extrusion::kSecondTermination).has_value()) {
     // It runs both ways: its reach starts on the far side.
-    tool.center = tool.center - tool.axis * (tool.length ? *tool.length : 1e6);
+    tool.centers = {center - tool.axis * (tool.length ? *tool.length : 1e6)};
     tool.length = tool.length ? std::optional(2 * *tool.length) : std::nullopt;
     return tool;
   }
+  tool.centers = {center};
   if (*termination != RDxTerminationEnum::kDistance &&
       *termination != RDxTerminationEnum::kThroughAll) {
     tool.length.reset();
@@ -93,20 +104,82 @@ std::optional<Tool> ToolOf(const RDxFeature& primitive, bool& exact) {
   exact = regions->size() == 1 && (*regions)[0].size() == 1 && circle &&
           std::abs(std::abs(circle->sweepAng()) - kTwoPi) <= kTolerance &&
           (!taper || taper->GetValue() == 0) &&
-          extrusion->GetValue(Extrusion::kExtrusionType) != RDxExtrusionTypeEnum::kThin;
+          extrusion.GetValue(Extrusion::kExtrusionType) != RDxExtrusionTypeEnum::kThin;
   if (exact) {
     tool.radius = circle->radius();
+  }
+  // A flat-bottomed hole that runs the way the extrusion runs.
+  tool.hole.radius = tool.radius;
+  tool.hole.end = tool.length ? MIxHoleEnd::kDistance : MIxHoleEnd::kThroughAll;
+  tool.hole.depth = tool.length.value_or(0);
+  return tool;
+}
+
+// The line along which a hole of an assembly is drilled: the one that its placement gives, else
+// into the sketch of its centres, against its normal.
+std::optional<ZmGeVector3d> HoleAxisOf(const RDxHole& hole, const MIxHole& cut) {
+  if (cut.direction) {
+    return cut.direction->normalized();
+  }
+  const RDxPoint2dSet* points = hole.GetState(RDxHole::kSketchPoints);
+  if (hole.GetState(RDxHole::kPlacement) || !points || points->GetPoints().empty()) {
+    return std::nullopt;
+  }
+  const RDxPlanarSketch* sketch = points->GetPoints().front().GetPlanarSketch();
+  if (!sketch || !sketch->GetTransform()) {
+    return std::nullopt;
+  }
+  return -sketch->GetNormal().normalized();
+}
+
+// Where a hole of an assembly reaches; exact wherever its cut is drilled one way from its centres.
+std::optional<Tool> HoleToolOf(const RDxHole& hole, bool& exact) {
+  std::optional<MIxHole> cut = RDxHoleCutOf(hole);
+  const std::optional<ZmGeVector3d> axis = cut ? HoleAxisOf(hole, *cut) : std::nullopt;
+  if (!axis) {
+    return std::nullopt;
+  }
+  Tool tool;
+  tool.centers = std::move(cut->centers);
+  tool.axis = *axis;
+  tool.hole = std::move(*cut);
+  tool.hole.centers.clear();
+  tool.hole.direction.reset();
+  tool.radius = std::max(tool.hole.radius, tool.hole.mouthRadius);
+  if (tool.hole.end == MIxHoleEnd::kDistance) {
+    tool.length = tool.hole.depth + PointLength(tool.hole);
+  }
+  exact = true;
+  return tool;
+}
+
+std::optional<Tool> ToolOf(const RDxFeature& primitive, bool& exact) {
+  exact = false;
+  if (const auto* extrusion = KxMetaCast<RDxExtrusion>(&primitive)) {
+    return ExtrusionToolOf(*extrusion, exact);
+  }
+  const auto* hole = KxMetaCast<RDxHole>(&primitive);
+  if (!hole) {
+    return std::nullopt;
+  }
+  std::optional<Tool> tool = HoleToolOf(*hole, exact);
+  if (tool && RDxHoleUtil::IsSlotFeature(*hole)) {
+    // A slot reaches as far as a hole of its width, moved along its length either way; this
+    // modeler does not cut it.
+    exact = false;
+    const RDxReal* length = hole->GetState(RDxHole::kSlotLength);
+    tool->radius += length ? std::abs(length->GetValue()) : 0.0;
   }
   return tool;
 }
 
-// Whether the box of the tool, its discs at both ends and what lies between, meets the box with
-// more than a touch.
-bool Meets(const Tool& tool, const ZmGeBoundBlock3d& box) {
+// Whether the box of the tool at the centre, its discs at both ends and what lies between, meets
+// the box with more than a touch.
+bool MeetsFrom(const Tool& tool, const ZmGePoint3d& center, const ZmGeBoundBlock3d& box) {
   for (int axis = 0; axis < 3; ++axis) {
     const double step = tool.axis[axis];
     const double across = tool.radius * std::sqrt(std::max(0.0, 1 - step * step));
-    double low = tool.center[axis];
+    double low = center[axis];
     double high = low;
     if (std::abs(step) > kTolerance) {
       const double end = tool.length ? low + step * *tool.length
@@ -122,10 +195,15 @@ bool Meets(const Tool& tool, const ZmGeBoundBlock3d& box) {
   return true;
 }
 
-// The shape that the tool leaves of the solid, both in the part's space.
-std::optional<MIxShape> Cut(const MIxShape& solid, const Tool& tool) {
+bool Meets(const Tool& tool, const ZmGeBoundBlock3d& box) {
+  return std::ranges::any_of(
+      tool.centers, [&](const ZmGePoint3d& center) { return MeetsFrom(tool, center, box); });
+}
+
+// What the tool drilled at one centre leaves of the solid, both in the part's space.
+std::optional<MIxShape> CutAt(const MIxShape& solid, const Tool& tool, const ZmGePoint3d& center) {
   const ZmGeBoundBlock3d bounds = solid.Bounds();
-  if (!Meets(tool, bounds)) {
+  if (!MeetsFrom(tool, center, bounds)) {
     return solid;
   }
   // It enters where its axis first crosses a planar face across it, the face turned towards it.
@@ -137,7 +215,7 @@ std::optional<MIxShape> Cut(const MIxShape& solid, const Tool& tool) {
         !(-plane->normal()).isEqualTo(tool.axis, ZmGeTol(1e-9, 1e-9))) {
       continue;
     }
-    const double along = -plane->heightOf(tool.center) / plane->normal().dot(tool.axis);
+    const double along = -plane->heightOf(center) / plane->normal().dot(tool.axis);
     if (along > -kTolerance) {
       entries.push_back(std::max(along, 0.0));
     }
@@ -147,30 +225,26 @@ std::optional<MIxShape> Cut(const MIxShape& solid, const Tool& tool) {
     // Before its entry the tool must keep clear of the body's box.
     Tool approach = tool;
     approach.length = entry;
-    if (entry > kTolerance && Meets(approach, bounds)) {
+    if (entry > kTolerance && MeetsFrom(approach, center, bounds)) {
       return std::nullopt;
     }
-    MIxHole hole;
-    hole.feature = tool.feature;
-    hole.centers = {tool.center + tool.axis * entry};
+    MIxHole hole = tool.hole;
+    hole.centers = {center + tool.axis * entry};
     hole.direction = tool.axis;
-    hole.radius = tool.radius;
-    if (tool.length) {
-      const double remaining = *tool.length - entry;
-      if (remaining <= kTolerance) {
-        return solid;
+    if (hole.end == MIxHoleEnd::kDistance) {
+      // What remains of it after the run to the face; a drill point alone that reaches in is
+      // beyond this modeler.
+      hole.depth -= entry;
+      if (hole.depth <= kTolerance) {
+        return hole.depth + PointLength(hole) <= kTolerance ? std::optional(solid) : std::nullopt;
       }
-      hole.end = MIxHoleEnd::kDistance;
-      hole.depth = remaining;
-    } else {
-      hole.end = MIxHoleEnd::kThroughAll;
     }
     MIxHoleCut cut = MIxCutHoles(solid, std::span(&hole, 1));
     if (cut.shape) {
       return std::move(cut.shape);
     }
-    // A distance that ends beyond the body goes through it.
-    if (tool.length) {
+    // A flat distance that ends beyond the body goes through it.
+    if (hole.end == MIxHoleEnd::kDistance && !hole.pointAngle) {
       hole.end = MIxHoleEnd::kThroughAll;
       cut = MIxCutHoles(solid, std::span(&hole, 1));
       if (cut.shape && cut.depths[0] && *cut.depths[0] <= hole.depth + kTolerance) {
@@ -180,6 +254,18 @@ std::optional<MIxShape> Cut(const MIxShape& solid, const Tool& tool) {
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+// The shape that the tool leaves of the solid, each of its centres in turn.
+std::optional<MIxShape> Cut(const MIxShape& solid, const Tool& tool) {
+  std::optional<MIxShape> result = solid;
+  for (const ZmGePoint3d& center : tool.centers) {
+    result = CutAt(*result, tool, center);
+    if (!result) {
+      return std::nullopt;
+    }
+  }
+  return result;
 }
 
 }  // namespace
@@ -314,8 +400,7 @@ std::optional<MIxShape> AssemblyFeatureUtils::ShapeInOccurrence(
     if (!tool || !exact) {
       return std::nullopt;
     }
-    tool->center = toPart * tool->center;
-    tool->axis = (toPart * tool->axis).normalized();
+    tool->TransformBy(toPart);
     result = Cut(*result, *tool);
     if (!result) {
       return std::nullopt;

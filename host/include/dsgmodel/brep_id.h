@@ -24,7 +24,12 @@ class KX_HOST_API RDxBrepId : public RDxNode {
   RSE_OBJECT(RDxBrepId, RDxNode);
 
   explicit RDxBrepId(const MIxENTITY& entity);
+  // Names an entity of a body of the part that an occurrence of an assembly places, by the
+  // occurrence's path and the entity's stored name: nothing of the id reaches into the part's
+  // document, and the body is looked for when the name is matched.
+  RDxBrepId(const MIxENTITY& entity, RDxOccurrencePath path);
 
+  // Null for an id of an occurrence's entity.
   RDxBody* GetBody() const { return body_; }
   const NMxName& GetStoredName() const { return name_; }
 
@@ -51,10 +56,14 @@ class KX_HOST_API RDxBrepId : public RDxNode {
   void DriveVectors(const ZmGeVector3d& vector) const;
 
  private:
+  // The body of the part that the occurrence path places, by its node's number there.
+  const RDxBody* FindOccurrenceBody() const;
+
   RDxLink<RDxBody> body_;
   const MIxKind kind_;
   const NMxName name_;
   RSeField<RDxOccurrencePath> occurrencePath_{this};
+  RSeField<std::uint32_t> occurrenceBody_{this};
 };
 
 // Names a face.
@@ -62,6 +71,8 @@ class KX_HOST_API RDxFaceId : public RDxBrepId {
   RSE_OBJECT(RDxFaceId, RDxBrepId);
 
   explicit RDxFaceId(const MIxENTITY& face) : RDxBrepId(MIxFACE(face)) {}
+  RDxFaceId(const MIxENTITY& face, RDxOccurrencePath path)
+      : RDxBrepId(MIxFACE(face), std::move(path)) {}
   MIxFACE GetFace() const { return MIxFACE(Match()); }
 };
 
@@ -130,6 +141,8 @@ class KX_HOST_API RDxEdgeId : public RDxBrepId {
   RSE_OBJECT(RDxEdgeId, RDxBrepId);
 
   explicit RDxEdgeId(const MIxENTITY& edge) : RDxBrepId(MIxEDGE(edge)) {}
+  RDxEdgeId(const MIxENTITY& edge, RDxOccurrencePath path)
+      : RDxBrepId(MIxEDGE(edge), std::move(path)) {}
   MIxEDGE GetEdge() const { return MIxEDGE(Match()); }
 };
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "dsgmodel/occurrence_path.h"
 #include "modelquery/entity.h"
 #include "paramcore/node.h"
 
@@ -12,6 +13,9 @@ class KX_HOST_API RDxEdgeSet : public RDxNode {
 
   // A new helper.
   static RDxEdgeSet* Create(RDxFragment& fragment, std::span<const MIxEDGE> edges);
+  // Of an assembly: each edge of a part as the occurrence of the same place in `paths` shows it.
+  static RDxEdgeSet* Create(RDxFragment& fragment, std::span<const MIxEDGE> edges,
+                            std::span<const RDxOccurrencePath> paths);
 
   // What the stored names match now.
   std::vector<MIxEDGE> GetEdges() const;
@@ -22,6 +26,8 @@ class KX_HOST_API RDxFaceSet : public RDxNode {
   RSE_OBJECT(RDxFaceSet, RDxNode);
 
   static RDxFaceSet* Create(RDxFragment& fragment, std::span<const MIxFACE> faces);
+  static RDxFaceSet* Create(RDxFragment& fragment, std::span<const MIxFACE> faces,
+                            std::span<const RDxOccurrencePath> paths);
 
   std::vector<MIxFACE> GetFaces() const;
 };

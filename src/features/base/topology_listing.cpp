@@ -6,9 +6,13 @@
 #include "apikit/make_object.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
+#include "apikit/occurrence.h"
 #include "core/factory/private_factory.h"
+#include "core/object_paths.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/topology.h"
 #include "idl/generic_object.h"
+#include "objpaths/path.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -78,6 +82,21 @@ HRESULT HandOutListing(KxObjectList& items, const KxListingRule& rule, Kind kind
   return KxCreate<Collection>(result, KxCollectionContents(std::move(items)), kind);
 }
 
+// The occurrence, within the context, through which a member of an assembly's set is seen.
+HRESULT MemberOccurrence(const RDxTopology& member, IKxComponentOccurrence* context,
+                         CComPtr<IKxComponentOccurrence>& occurrence) {
+  occurrence.Release();
+  const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxBrepId>(member);
+  if (!id || id->GetOccurrencePath().IsEmpty()) {
+    occurrence = context;
+    return S_OK;
+  }
+  FBxPath path;
+  KX_TRY(KxCombineObjectPath(context, id->GetOccurrencePath(), path));
+  KX_REQUIRE(!path.IsNull(), E_FAIL);
+  return KxGetOccurrenceAtPath(path, KX_IID_AND_OUT(&occurrence));
+}
+
 template <class Collection, class Interface, class Kind, class Set>
 HRESULT ListSet(CCalvoraPvtFactory& factory, const Set& set, const KxListingRule& rule, Kind kind,
                 Interface** result) {
@@ -87,7 +106,13 @@ HRESULT ListSet(CCalvoraPvtFactory& factory, const Set& set, const KxListingRule
   KX_REQUIRE(objects, E_FAIL);
   KxObjectList items;
   for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(set)) {
-    const KxListingEnd end = AppendMember(factory, *objects, *member, rule, items);
+    CComPtr<IKxComponentOccurrence> seenThrough;
+    KxListingRule memberRule = rule;
+    if (rule.throughMemberPaths) {
+      KX_TRY(MemberOccurrence(*member, rule.occurrence, seenThrough));
+      memberRule.occurrence = seenThrough;
+    }
+    const KxListingEnd end = AppendMember(factory, *objects, *member, memberRule, items);
     if (end.ended) {
       return end.status;
     }

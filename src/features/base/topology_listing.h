@@ -28,6 +28,9 @@ struct KxListingRule {
   bool noneWhenEmpty = false;
   // Where the entities are seen from; null for the part itself.
   IKxComponentOccurrence* occurrence = nullptr;
+  // Each member of a set of an assembly is seen through the occurrence that its id names, within
+  // `occurrence`.
+  bool throughMemberPaths = false;
 };
 
 // The members of a set as their names find them now, in the set's order, as a client's collection

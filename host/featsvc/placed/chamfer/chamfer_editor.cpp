@@ -197,7 +197,21 @@ HRESULT WriteChamfer(RDxFeature& chamfer, RDxChamferTypeEnum type, const KxChamf
   } else {
     KX_REQUIRE(chamfer.GetState(RDxChamfer::kFace), E_INVALIDARG);
   }
-  const bool keepSame = edit && chamfer.GetValue(RDxChamfer::kType) == type;
+  KX_TRY(KxWriteChamferValues(chamfer, type, input,
+                              edit && chamfer.GetValue(RDxChamfer::kType) == type, code));
+  RDxBodies bodies;
+  for (const MIxEDGE& edge : edges) {
+    if (std::ranges::find(bodies, edge.Body()) == bodies.end()) {
+      bodies.push_back(edge.Body());
+    }
+  }
+  return chamfer.SetAffectedBodies(bodies);
+}
+
+}  // namespace
+
+HRESULT KxWriteChamferValues(RDxFeature& chamfer, RDxChamferTypeEnum type,
+                             const KxChamferInput& input, bool keepSame, LONG code) {
   chamfer.SetValue(RDxChamfer::kType, type);
   KX_TRY(WriteChamferValue(chamfer, RDxChamfer::kDistance, input.first, RDxUnitKind::kLength,
                            keepSame));
@@ -224,14 +238,10 @@ HRESULT WriteChamfer(RDxFeature& chamfer, RDxChamferTypeEnum type, const KxChamf
     SetStopStates(chamfer, {});
     KX_TRY(AppendStopStates(chamfer, input.stops, code));
   }
-  RDxBodies bodies;
-  for (const MIxEDGE& edge : edges) {
-    if (std::ranges::find(bodies, edge.Body()) == bodies.end()) {
-      bodies.push_back(edge.Body());
-    }
-  }
-  return chamfer.SetAffectedBodies(bodies);
+  return S_OK;
 }
+
+namespace {
 
 HRESULT CreateChamfer(RDxChamferTypeEnum type, const KxChamferInput& input, RDxFeature*& chamfer) {
   chamfer = nullptr;

@@ -16,3 +16,9 @@ class KxChamferEditor final : public IKxChamferOperations {
                         const std::wstring& text) override;
   HRESULT RemoveStopState(RDxFeature& chamfer, RDxEdgeStopState& state) override;
 };
+
+// Writes the kind, the values, the flags and the stretches of a chamfer, within the caller's
+// transaction; its edges, face and bodies are the caller's. `keepSame`: a number without a text
+// that equals the present value keeps its expression. `code` is the stretches' length mode.
+HRESULT KxWriteChamferValues(RDxFeature& chamfer, RDxChamferTypeEnum type,
+                             const KxChamferInput& input, bool keepSame, LONG code);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "annomodel/feature_dimension.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/topology_sets.h"
 #include "modelquery/blend.h"
 #include "modelquery/smooth_edges.h"
 
@@ -53,6 +56,53 @@ bool InPart(const RDxFragment& fragment) {
   return KxIsA<RDxPart>(fragment.GetContainer());
 }
 
+// Where a fillet's entities lie: on the bodies of its own part, or for a fillet of an assembly on
+// those of the part that one of its occurrences places, seen through that occurrence.
+struct FilletPlace {
+  RDxFragment& fragment;              // The fillet's.
+  RDxFragment& bodies;                // That of the bodies.
+  RDxOccurrencePath occurrence = {};  // Empty in a part.
+
+  RDxEdgeSet* Edges(std::span<const MIxEDGE> edges) const {
+    if (occurrence.IsEmpty()) {
+      return RDxEdgeSet::Create(fragment, edges);
+    }
+    return RDxEdgeSet::Create(fragment, edges,
+                              std::vector<RDxOccurrencePath>(edges.size(), occurrence));
+  }
+  RDxFaceSet* Faces(std::span<const MIxFACE> faces) const {
+    if (occurrence.IsEmpty()) {
+      return RDxFaceSet::Create(fragment, faces);
+    }
+    return RDxFaceSet::Create(fragment, faces,
+                              std::vector<RDxOccurrencePath>(faces.size(), occurrence));
+  }
+  // The bodies a fillet of a part changes; one of an assembly changes its occurrence's alone.
+  HRESULT SetAffectedBodies(RDxFeature& fillet, const RDxBodies& changed) const {
+    return occurrence.IsEmpty() ? fillet.SetAffectedBodies(changed) : S_OK;
+  }
+};
+
+// The place of a fillet that exists: an assembly's sees its entities through the occurrence that
+// the ids of its edges name.
+std::optional<FilletPlace> PlaceOf(RDxFeature& fillet) {
+  RDxFragment& fragment = *fillet.GetFragment();
+  if (InPart(fragment)) {
+    return FilletPlace{fragment, fragment};
+  }
+  const auto* id =
+      static_cast<const RDxBrepId*>(RDxFragment::FindPredecessor(fillet, [](const RDxNode& node) {
+        const auto* named = KxMetaCast<RDxBrepId>(&node);
+        return named && !named->GetOccurrencePath().IsEmpty();
+      }));
+  const auto* part =
+      id ? KxMetaCast<RDxPart>(RDxOccurrenceUtil::GetComponent(id->GetOccurrencePath())) : nullptr;
+  if (!part) {
+    return std::nullopt;
+  }
+  return FilletPlace{fragment, *part->GetFragment(), id->GetOccurrencePath()};
+}
+
 // A new length or fraction of the fillet, shown as its dimension. E_INVALIDARG for a value out of
 // its range.
 HRESULT MakeValue(RDxFeature& fillet, const KxFeatureValue& value, RDxUnitKind kind,
@@ -94,15 +144,15 @@ bool JoinsCorner(const KxFilletCorner& corner) {
          });
 }
 
-HRESULT MakeCorner(RDxFeature& fillet, const KxFilletCorner& corner, RDxVertexSetback*& made) {
+HRESULT MakeCorner(RDxFeature& fillet, const FilletPlace& place, const KxFilletCorner& corner,
+                   RDxVertexSetback*& made) {
   KX_REQUIRE(JoinsCorner(corner), E_INVALIDARG);
   RDxFragment& fragment = *fillet.GetFragment();
   std::vector<RDxReal*> distances;
   for (const KxFeatureValue& distance : corner.distances) {
     KX_TRY(MakeLength(fillet, distance, distances.emplace_back()));
   }
-  made = fragment.CreateHelper<RDxVertexSetback>(RDxEdgeSet::Create(fragment, corner.edges),
-                                                 distances);
+  made = fragment.CreateHelper<RDxVertexSetback>(place.Edges(corner.edges), distances);
   return S_OK;
 }
 
@@ -135,8 +185,10 @@ RDxVertexSetback* CornerAt(const RDxFeature& fillet, std::size_t corner) {
   return setbacks->GetVertices()[corner];
 }
 
-HRESULT FillEdgeFillet(RDxFeature& fillet, const KxEdgeFilletInput& input, BodiesOfPart& bodies) {
+HRESULT FillEdgeFillet(RDxFeature& fillet, const FilletPlace& place,
+                       const KxEdgeFilletInput& input) {
   RDxFragment& fragment = *fillet.GetFragment();
+  BodiesOfPart bodies(place.bodies);
   std::set<MIxENTITY> used;
   const auto take = [&](const std::vector<MIxEDGE>& edges) -> HRESULT {
     KX_TRY(bodies.AddAll(edges));
@@ -151,8 +203,8 @@ HRESULT FillEdgeFillet(RDxFeature& fillet, const KxEdgeFilletInput& input, Bodie
     RDxReal* radius = nullptr;
     KX_TRY(MakeLength(fillet, set.radius, radius));
     const int mode = set.selectionModeA ? 3 : (set.selectionModeB ? 4 : 0);
-    constant.push_back(fragment.CreateHelper<RDxEdgeRad>(RDxEdgeSet::Create(fragment, set.edges),
-                                                         radius, mode, set.inverted, set.smooth));
+    constant.push_back(fragment.CreateHelper<RDxEdgeRad>(place.Edges(set.edges), radius, mode,
+                                                         set.inverted, set.smooth));
   }
   std::vector<RDxEdgePoint*> variable;
   for (const KxVariableFilletSet& set : input.variable) {
@@ -173,23 +225,23 @@ HRESULT FillEdgeFillet(RDxFeature& fillet, const KxEdgeFilletInput& input, Bodie
       KX_TRY(MakeLength(fillet, point.radius, radius));
       KX_TRY(MakeValue(fillet, point.position, RDxUnitKind::kUnitless, position));
       const MIxEDGE one[] = {point.edge};
-      between.push_back(fragment.CreateHelper<RDxInternalPointRad>(
-          RDxEdgeSet::Create(fragment, one), radius, position));
+      between.push_back(
+          fragment.CreateHelper<RDxInternalPointRad>(place.Edges(one), radius, position));
     }
-    variable.push_back(fragment.CreateHelper<RDxEdgePoint>(RDxEdgeSet::Create(fragment, set.edges),
-                                                           start, end, between, set.smooth));
+    variable.push_back(fragment.CreateHelper<RDxEdgePoint>(place.Edges(set.edges), start, end,
+                                                           between, set.smooth));
   }
   KX_REQUIRE(!constant.empty() || !variable.empty(), E_INVALIDARG);
   std::vector<RDxVertexSetback*> corners;
   for (const KxFilletCorner& corner : input.corners) {
-    KX_TRY(MakeCorner(fillet, corner, corners.emplace_back()));
+    KX_TRY(MakeCorner(fillet, place, corner, corners.emplace_back()));
   }
   fillet.SetState(RDxFillet::kConstantSets, fragment.CreateHelper<RDxEdgeRadSet>(constant));
   fillet.SetState(RDxFillet::kVariableSets, fragment.CreateHelper<RDxEdgePointSet>(variable));
   fillet.SetState(RDxFillet::kSetbacks, fragment.CreateHelper<RDxEdgeSetback>(corners));
   fillet.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kEdge);
   SetFlags(fillet, input.flags);
-  return fillet.SetAffectedBodies(bodies.Bodies());
+  return place.SetAffectedBodies(fillet, bodies.Bodies());
 }
 
 // E_INVALIDARG for groups that share a face.
@@ -200,8 +252,47 @@ HRESULT CheckApart(const std::vector<MIxFACE>& first, const std::vector<MIxFACE>
   return shared ? E_INVALIDARG : S_OK;
 }
 
-RDxFilletFaceSet* MakeGroup(RDxFragment& fragment, const std::vector<MIxFACE>& faces, bool flag) {
-  return fragment.CreateHelper<RDxFilletFaceSet>(RDxFaceSet::Create(fragment, faces), flag);
+RDxFilletFaceSet* MakeGroup(const FilletPlace& place, const std::vector<MIxFACE>& faces,
+                            bool flag) {
+  return place.fragment.CreateHelper<RDxFilletFaceSet>(place.Faces(faces), flag);
+}
+
+HRESULT FillFaceFillet(RDxFeature& made, const FilletPlace& place, const KxFaceFilletInput& input) {
+  RDxFragment& fragment = place.fragment;
+  BodiesOfPart bodies(place.bodies);
+  KX_TRY(bodies.AddAll(input.left));
+  KX_TRY(bodies.AddAll(input.right));
+  KX_TRY(CheckApart(input.left, input.right));
+  RDxReal* radius = nullptr;
+  KX_TRY(MakeLength(made, input.radius, radius));
+  made.SetState(RDxFillet::kFaceRadius, radius);
+  made.SetState(RDxFillet::kFaceSets,
+                fragment.CreateHelper<RDxFilletFaceSetSet>(
+                    MakeGroup(place, input.left, input.leftFlag), nullptr,
+                    MakeGroup(place, input.right, input.rightFlag), input.help));
+  made.SetValue(RDxFillet::kOptionFlag, input.option);
+  made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFace);
+  SetFaceFilletFlags(made, input.flags);
+  return place.SetAffectedBodies(made, bodies.Bodies());
+}
+
+HRESULT FillFullRoundFillet(RDxFeature& made, const FilletPlace& place,
+                            const KxFullRoundFilletInput& input) {
+  BodiesOfPart bodies(place.bodies);
+  KX_TRY(bodies.AddAll(input.left));
+  KX_TRY(bodies.AddAll(input.center));
+  KX_TRY(bodies.AddAll(input.right));
+  KX_TRY(CheckApart(input.left, input.right));
+  KX_TRY(CheckApart(input.left, input.center));
+  KX_TRY(CheckApart(input.right, input.center));
+  made.SetState(RDxFillet::kFaceSets,
+                place.fragment.CreateHelper<RDxFilletFaceSetSet>(
+                    MakeGroup(place, input.left, false), MakeGroup(place, input.center, false),
+                    MakeGroup(place, input.right, false), RDxFilletHelpPoint()));
+  made.SetValue(RDxFillet::kOptionFlag, input.option);
+  made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFullRound);
+  SetFaceFilletFlags(made, input.flags);
+  return place.SetAffectedBodies(made, bodies.Bodies());
 }
 
 HRESULT Create(RDxFragment& fragment, RDxFeature*& fillet,
@@ -222,53 +313,60 @@ HRESULT Create(RDxFragment& fragment, RDxFeature*& fillet,
 HRESULT KxFilletEditor::CreateEdgeFillet(RDxFragment& fragment, const KxEdgeFilletInput& input,
                                          RDxFeature*& fillet) {
   return Create(fragment, fillet, [&](RDxFeature& made) {
-    BodiesOfPart bodies(fragment);
-    return FillEdgeFillet(made, input, bodies);
+    return FillEdgeFillet(made, {fragment, fragment}, input);
   });
 }
 
 HRESULT KxFilletEditor::CreateFaceFillet(RDxFragment& fragment, const KxFaceFilletInput& input,
                                          RDxFeature*& fillet) {
-  return Create(fragment, fillet, [&](RDxFeature& made) -> HRESULT {
-    BodiesOfPart bodies(fragment);
-    KX_TRY(bodies.AddAll(input.left));
-    KX_TRY(bodies.AddAll(input.right));
-    KX_TRY(CheckApart(input.left, input.right));
-    RDxReal* radius = nullptr;
-    KX_TRY(MakeLength(made, input.radius, radius));
-    made.SetState(RDxFillet::kFaceRadius, radius);
-    made.SetState(RDxFillet::kFaceSets,
-                  fragment.CreateHelper<RDxFilletFaceSetSet>(
-                      MakeGroup(fragment, input.left, input.leftFlag), nullptr,
-                      MakeGroup(fragment, input.right, input.rightFlag), input.help));
-    made.SetValue(RDxFillet::kOptionFlag, input.option);
-    made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFace);
-    SetFaceFilletFlags(made, input.flags);
-    return made.SetAffectedBodies(bodies.Bodies());
+  return Create(fragment, fillet, [&](RDxFeature& made) {
+    return FillFaceFillet(made, {fragment, fragment}, input);
   });
 }
 
 HRESULT KxFilletEditor::CreateFullRoundFillet(RDxFragment& fragment,
                                               const KxFullRoundFilletInput& input,
                                               RDxFeature*& fillet) {
-  return Create(fragment, fillet, [&](RDxFeature& made) -> HRESULT {
-    BodiesOfPart bodies(fragment);
-    KX_TRY(bodies.AddAll(input.left));
-    KX_TRY(bodies.AddAll(input.center));
-    KX_TRY(bodies.AddAll(input.right));
-    KX_TRY(CheckApart(input.left, input.right));
-    KX_TRY(CheckApart(input.left, input.center));
-    KX_TRY(CheckApart(input.right, input.center));
-    made.SetState(
-        RDxFillet::kFaceSets,
-        fragment.CreateHelper<RDxFilletFaceSetSet>(
-            MakeGroup(fragment, input.left, false), MakeGroup(fragment, input.center, false),
-            MakeGroup(fragment, input.right, false), RDxFilletHelpPoint()));
-    made.SetValue(RDxFillet::kOptionFlag, input.option);
-    made.SetValue(RDxFillet::kFilletType, RDxFilletTypeEnum::kFullRound);
-    SetFaceFilletFlags(made, input.flags);
-    return made.SetAffectedBodies(bodies.Bodies());
+  return Create(fragment, fillet, [&](RDxFeature& made) {
+    return FillFullRoundFillet(made, {fragment, fragment}, input);
   });
+}
+
+namespace {
+
+// The place of the primitive of an assembly's fillet, on the part that the occurrence places.
+std::optional<FilletPlace> OccurrencePlace(RDxFeature& fillet,
+                                           const RDxOccurrencePath& occurrence) {
+  const auto* part = KxMetaCast<RDxPart>(RDxOccurrenceUtil::GetComponent(occurrence));
+  if (!part || occurrence.IsEmpty()) {
+    return std::nullopt;
+  }
+  return FilletPlace{*fillet.GetFragment(), *part->GetFragment(), occurrence};
+}
+
+template <class Input, class Fill>
+HRESULT WriteInOccurrence(RDxFeature& fillet, const RDxOccurrencePath& occurrence,
+                          const Input& input, Fill fill) {
+  const std::optional<FilletPlace> place = OccurrencePlace(fillet, occurrence);
+  KX_REQUIRE(place, E_INVALIDARG);
+  return fill(fillet, *place, input);
+}
+
+}  // namespace
+
+HRESULT KxWriteFilletInOccurrence(RDxFeature& fillet, const RDxOccurrencePath& occurrence,
+                                  const KxEdgeFilletInput& input) {
+  return WriteInOccurrence(fillet, occurrence, input, FillEdgeFillet);
+}
+
+HRESULT KxWriteFilletInOccurrence(RDxFeature& fillet, const RDxOccurrencePath& occurrence,
+                                  const KxFaceFilletInput& input) {
+  return WriteInOccurrence(fillet, occurrence, input, FillFaceFillet);
+}
+
+HRESULT KxWriteFilletInOccurrence(RDxFeature& fillet, const RDxOccurrencePath& occurrence,
+                                  const KxFullRoundFilletInput& input) {
+  return WriteInOccurrence(fillet, occurrence, input, FillFullRoundFillet);
 }
 
 HRESULT KxFilletEditor::SetVertexSetbacks(RDxFeature& fillet, bool on,
@@ -291,8 +389,10 @@ HRESULT KxFilletEditor::SetVertexSetbacks(RDxFeature& fillet, bool on,
       setbacks->Remove(*present);
       return S_OK;
     }
+    const std::optional<FilletPlace> place = PlaceOf(fillet);
+    KX_REQUIRE(place, E_FAIL);
     RDxVertexSetback* made = nullptr;
-    KX_TRY(MakeCorner(fillet, corner, made));
+    KX_TRY(MakeCorner(fillet, *place, corner, made));
     setbacks->Append(*made);
     return S_OK;
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsgmodel/occurrence_path.h"
 #include "featsvc/placed/fillet_operations.h"
 
 // Makes and edits the fillets of a part.
@@ -17,3 +18,13 @@ class KxFilletEditor final : public IKxFilletOperations {
   HRESULT SetSetbackDistance(RDxFeature& fillet, std::size_t corner, std::size_t setback,
                              const KxFeatureValue& distance) override;
 };
+
+// Writes a new fillet within the caller's transaction as the primitive of an assembly's fillet: its
+// entities lie on the part that the occurrence places, and are kept by the occurrence's path and
+// their stored names. E_INVALIDARG as the part's, and for a path that places no part.
+HRESULT KxWriteFilletInOccurrence(RDxFeature& fillet, const RDxOccurrencePath& occurrence,
+                                  const KxEdgeFilletInput& input);
+HRESULT KxWriteFilletInOccurrence(RDxFeature& fillet, const RDxOccurrencePath& occurrence,
+                                  const KxFaceFilletInput& input);
+HRESULT KxWriteFilletInOccurrence(RDxFeature& fillet, const RDxOccurrencePath& occurrence,
+                                  const KxFullRoundFilletInput& input);

@@ -224,6 +224,18 @@ HRESULT GiveInput(const FBxPathedObject& input, FBxPathedObject& result) {
 
 }  // namespace
 
+HRESULT KxCheckHolePlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement) {
+  return CheckPlacement(fragment, placement);
+}
+
+HRESULT KxWriteHoleStates(RDxFeature& hole, const KxHoleInputs& inputs) {
+  KX_TRY(WritePlacement(hole, inputs.placement));
+  KX_TRY(hole.SetParameter(Hole::kDiameter, inputs.diameter.Input(), RDxUnitKind::kLength));
+  KX_TRY(WriteShape(hole, inputs.shape));
+  KX_TRY(WriteExtent(hole, inputs.extent));
+  return CheckCanExist(hole);
+}
+
 HRESULT KxHoleEditor::CreateHole(RDxFragment& fragment, const KxHoleInputs& inputs,
                                  RDxFeature*& hole) {
   hole = nullptr;
@@ -231,11 +243,7 @@ HRESULT KxHoleEditor::CreateHole(RDxFragment& fragment, const KxHoleInputs& inpu
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(kHoleName, [&]() -> HRESULT {
     made = fragment.Create<RDxHole>();
-    KX_TRY(WritePlacement(*made, inputs.placement));
-    KX_TRY(made->SetParameter(Hole::kDiameter, inputs.diameter.Input(), RDxUnitKind::kLength));
-    KX_TRY(WriteShape(*made, inputs.shape));
-    KX_TRY(WriteExtent(*made, inputs.extent));
-    KX_TRY(CheckCanExist(*made));
+    KX_TRY(KxWriteHoleStates(*made, inputs));
     return made->SetOperation(kCutOperation);
   }));
   hole = made;

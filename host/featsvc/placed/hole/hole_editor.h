@@ -27,6 +27,13 @@ class KxHoleEditor final : public IKxHoleOperations {
   HRESULT RemoveHoleThread(RDxFeature& hole) override;
 };
 
+// E_INVALIDARG for a placement whose inputs are missing, or whose sketch points lie in another
+// document than the fragment.
+HRESULT KxCheckHolePlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement);
+// Writes every state of a new hole but its operation, within the caller's transaction;
+// E_INVALIDARG for a hole that cannot exist.
+HRESULT KxWriteHoleStates(RDxFeature& hole, const KxHoleInputs& inputs);
+
 // The extent edits that a hole takes, for the family of extent edits. Each is one transaction.
 namespace KxHoleExtentEdits {
 

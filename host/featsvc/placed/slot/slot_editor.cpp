@@ -1,5 +1,7 @@
 #include "slot_editor.h"
 
+#include "featsvc/placed/hole/hole_editor.h"
+
 #include "dsgmodel/features/placed/clearance.h"
 #include "featsvc/placed/thread/thread_editor.h"
 #include "idl/features/placed/clearance.h"
@@ -368,6 +370,18 @@ HRESULT EditSlot(RDxFeature& slot, const std::function<HRESULT()>& edit) {
 }
 
 }  // namespace
+
+HRESULT KxWriteSlotPrimitive(RDxFragment& fragment, SlotDefinition& definition, RDxFeature*& slot) {
+  slot = nullptr;
+  SlotValues values;
+  KX_TRY(ReadDefinition(definition, values));
+  KX_TRY(KxCheckHolePlacement(fragment, values.hole.placement));
+  RDxFeature* made = fragment.Create<RDxHole>();
+  KX_TRY(KxWriteHoleStates(*made, values.hole));
+  KX_TRY(WriteSlotStates(*made, values));
+  slot = made;
+  return S_OK;
+}
 
 HRESULT KxSlotEditor::CreateSlot(RDxFragment& fragment, SlotDefinition& definition,
                                  RDxFeature*& slot) {

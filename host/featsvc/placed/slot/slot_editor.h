@@ -20,3 +20,8 @@ class KxSlotEditor final : public IKxSlotOperations {
  private:
   IKxHoleOperations& holes_;
 };
+
+// A slot read from the definition as CreateSlot reads it, made within the caller's transaction
+// without an operation of its own: the primitive of an assembly's slot, which cuts no body of its
+// fragment.
+HRESULT KxWriteSlotPrimitive(RDxFragment& fragment, SlotDefinition& definition, RDxFeature*& slot);

@@ -5,12 +5,16 @@
 
 #include "asmmodel/features/body_modifying.h"
 #include "featsvc/common_operations.h"
+#include "featsvc/placed/chamfer_operations.h"
+#include "featsvc/placed/fillet_operations.h"
+#include "featsvc/placed/hole_operations.h"
 #include "featsvc/sketched/extrude_operations.h"
 #include "featsvc/swept/path_operations.h"
 #include "featsvc/sketched/revolve_operations.h"
 #include "featsvc/swept/sweep_operations.h"
 
 class RDxAssembly;
+struct SlotDefinition;
 
 // Makes and edits the features of an assembly that change the bodies of its occurrences. Each
 // call is one transaction; undo needs no code.
@@ -34,6 +38,47 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateSweepCut(RDxAssembly& assembly, const KxSweepInputs& inputs,
                                  const std::vector<RDxOccurrencePath>& participants,
                                  RDxBodyModifyingFeature*& feature) = 0;
+  // Holes: a hole of the part's template, placed on the assembly's sketch points or by its
+  // placement, whose values are checked as a part's hole's (E_INVALIDARG). Participants as for a
+  // cut. Its edits are those of a part's hole (IKxHoleOperations) made on its primitive, which
+  // reach every participant.
+  virtual HRESULT CreateHoleFeature(RDxAssembly& assembly, const KxHoleInputs& inputs,
+                                    const std::vector<RDxOccurrencePath>& participants,
+                                    RDxBodyModifyingFeature*& feature) = 0;
+
+  // Chamfers: a chamfer of the part's template (a ChamferTypeEnum) on edges of parts seen through
+  // occurrences, which it keeps by each occurrence's path and the edge's stored name, with the
+  // face of the first edge where its kind takes one. E_INVALIDARG for another code, stretches,
+  // an edge of no occurrence that the assembly sees, or a face that the first edge does not
+  // bound there. Its participants are those named, or else the occurrences of its edges.
+  virtual HRESULT CreateChamferFeature(RDxAssembly& assembly, LONG type,
+                                       const KxChamferInput& input,
+                                       const std::vector<RDxOccurrencePath>& participants,
+                                       RDxBodyModifyingFeature*& feature) = 0;
+
+  // Fillets: a fillet of the part's template over edges or faces of the part that one occurrence
+  // places, given as that part's, which it keeps by the occurrence's path and their stored names;
+  // E_INVALIDARG as for a part's fillet, and for a path that the assembly does not see. Its
+  // participants are those named, or else the occurrence.
+  virtual HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                                      const KxEdgeFilletInput& input,
+                                      const std::vector<RDxOccurrencePath>& participants,
+                                      RDxBodyModifyingFeature*& feature) = 0;
+  virtual HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                                      const KxFaceFilletInput& input,
+                                      const std::vector<RDxOccurrencePath>& participants,
+                                      RDxBodyModifyingFeature*& feature) = 0;
+  virtual HRESULT CreateFilletFeature(RDxAssembly& assembly, const RDxOccurrencePath& occurrence,
+                                      const KxFullRoundFilletInput& input,
+                                      const std::vector<RDxOccurrencePath>& participants,
+                                      RDxBodyModifyingFeature*& feature) = 0;
+
+  // Slots: a slot of the part's template made from the client's definition, read as a part's slot
+  // reads it, over the participants named or those that it meets. Its edits are a part's slot's,
+  // made on its primitive.
+  virtual HRESULT CreateSlotFeature(RDxAssembly& assembly, SlotDefinition& definition,
+                                    const std::vector<RDxOccurrencePath>& participants,
+                                    RDxBodyModifyingFeature*& feature) = 0;
 
   // E_INVALIDARG for a path that the assembly does not see; S_OK, nothing done, for one that
   // takes part already.
@@ -42,6 +87,11 @@ class IKxAssemblyFeatureOperations {
   // E_INVALIDARG for a participant of another feature.
   virtual HRESULT RemoveParticipant(RDxBodyModifyingFeature& feature,
                                     RDxBodyOverrider& participant) = 0;
+  // Both at once, in one transaction: E_INVALIDARG for a path that the assembly does not see or a
+  // participant of another feature, nothing done; a path that takes part already is left.
+  virtual HRESULT ChangeParticipants(RDxBodyModifyingFeature& feature,
+                                     const std::vector<RDxOccurrencePath>& added,
+                                     const std::vector<RDxBodyOverrider*>& removed) = 0;
 
   // The node and its browser label together. E_INVALIDARG for an empty name.
   virtual HRESULT RenameFeature(RDxBodyModifyingFeature& feature, const std::wstring& name) = 0;

@@ -5,6 +5,8 @@
 #include "assembly/features/client/client_feature.h"
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
+#include "assembly/features/placed/hole_feature.h"
+#include "assembly/features/placed/slot_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
 #include "assembly/features/swept/revolve_feature.h"
 #include "assembly/features/swept/sweep_feature.h"
@@ -13,6 +15,8 @@
 #include "dsgmodel/assembly.h"
 #include "features/client/client_features.h"
 #include "features/finish/finish/finish_features.h"
+#include "features/placed/hole/hole_features.h"
+#include "features/placed/slots/slot_features.h"
 #include "features/placed/thread/thread_feature.h"
 #include "features/sketched/revolve/revolve_features.h"
 #include "features/surfaces/face_offset/face_offset_feature.h"
@@ -25,11 +29,21 @@
 
 namespace {
 
-// How a body-modifying feature of one kind becomes its automation object.
+// How a body-modifying feature of one kind becomes its automation object. Where two classes share
+// a kind, the first whose test the primitive passes serves it.
 struct AssemblyFeatureClass {
   RDxAssemblyFeatureKind kind;
   CComPtr<CKxAssemblyPartFeatureBase> (*make)(const KxFeatureSubject& subject);
+  bool (*fits)(const RDxFeature& primitive) = nullptr;
 };
+
+bool IsHole(const RDxFeature& primitive) {
+  return RDxHoleUtil::IsHoleFeature(primitive);
+}
+
+bool IsSlot(const RDxFeature& primitive) {
+  return RDxHoleUtil::IsSlotFeature(primitive);
+}
 
 template <class Class>
 CComPtr<CKxAssemblyPartFeatureBase> Make(const KxFeatureSubject& subject) {
@@ -43,6 +57,8 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
     {RDxAssemblyFeatureKind::kRevolve, Make<CKxAssemblyRevolveFeature>},
     {RDxAssemblyFeatureKind::kSweep, Make<CKxAssemblySweepFeature>},
+    {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblyHoleFeature>, IsHole},
+    {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblySlotFeature>, IsSlot},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -148,11 +164,15 @@ HRESULT CKxFeatures::GetOrCreateFeatureObject(RDxNode* node, IKxComponentOccurre
   auto* feature = KxMetaCast<RDxBodyModifyingFeature>(FeatureToServe(node));
   KX_REQUIRE(feature, E_FAIL);
   const KxRefContextKey key = {feature, context};
-  if (const auto cached = features_.Find(key)) {
+  // Only a hole turned slot, or back, replaces its object.
+  if (const auto cached = features_.Find(key); cached && cached->FitsFeature()) {
     object = cached;
     return S_OK;
   }
-  const auto* kind = std::ranges::find(kClasses, feature->GetKind(), &AssemblyFeatureClass::kind);
+  const RDxFeature* primitive = feature->GetPrimitive();
+  const auto* kind = std::ranges::find_if(kClasses, [&](const AssemblyFeatureClass& row) {
+    return row.kind == feature->GetKind() && (!row.fits || (primitive && row.fits(*primitive)));
+  });
   KX_REQUIRE(kind != std::end(kClasses), E_FAIL);
   object = kind->make({*this, *feature, context});
   KX_REQUIRE(object, E_OUTOFMEMORY);
@@ -205,6 +225,16 @@ HRESULT CKxFeatures::get_SweepFeatures(SweepFeatures** result) {
   return KxHandOut(GetCollection<CKxSweepFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxHoleFeatures>(), result);
+}
+
+HRESULT CKxFeatures::get_SlotFeatures(SlotFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSlotFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -240,11 +270,6 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 }
 
 // The kinds that are not built for assemblies yet.
-
-HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
 
 HRESULT CKxFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
   KX_CLEAR_OUT(result);
@@ -284,9 +309,4 @@ HRESULT CKxFeatures::get_MidSurfaceFeatures(MidSurfaceFeatures** result) {
 HRESULT CKxFeatures::get_FinishFeatures(FinishFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxFinishFeatures>(), result);
-}
-
-HRESULT CKxFeatures::get_SlotFeatures(SlotFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
 }

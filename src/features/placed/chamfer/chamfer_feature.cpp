@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
+#include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/assembly.h"
+#include "featsvc/feature_service.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_definition.h"
 #include "modelquery/fbx_object.h"
@@ -42,7 +46,8 @@ HRESULT KxChamferReading::GetChamferedEdges(CKxPartFeatureBase& chamfer,
   KX_REQUIRE(chamfer.Factory(), E_FAIL);
   const KxListingRule rule{.dead = KxDeadReference::kLeftOut,
                            .noneWhenEmpty = !chamfer.IsAssemblyFeature(),
-                           .occurrence = occurrence};
+                           .occurrence = occurrence,
+                           .throughMemberPaths = chamfer.IsAssemblyFeature()};
   return KxListEdgeSet(*chamfer.Factory(), *edges, rule, result);
 }
 
@@ -190,7 +195,12 @@ HRESULT CKxChamferFeatures::CreateChamfer(LONG type, const KxChamferInput& input
     }
     return WrapNewFeature(chamfer, result);
   }
-  // The host keeps no edges of a part in an assembly yet: an assembly's chamfer names the edges
-  // of its occurrences by their stored names, which wait for the assembly's topology references.
-  return KxNotYetAvailable("assembly edge references");
+  // An assembly's chamfer names the edges of its occurrences by their paths and stored names.
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+  KX_REQUIRE(assembly, E_FAIL);
+  RDxBodyModifyingFeature* chamfer = nullptr;
+  KX_TRY(service->AssemblyFeatures().CreateChamferFeature(*assembly, type, input, {}, chamfer));
+  return WrapNewFeature(chamfer, result);
 }

@@ -39,10 +39,7 @@ class CKxChamferOf : public CKxPartFeature<ChamferFeature, ChamferFeatureProxy, 
   }
 
   HRESULT get_ChamferedEdges(EdgeCollection** result) override {
-    KX_CLEAR_OUT(result);
-    CComPtr<IKxComponentOccurrence> occurrence;
-    KX_TRY(GetEdgesOccurrence(occurrence));
-    return Reading::GetChamferedEdges(*this, occurrence, result);
+    return Reading::GetChamferedEdges(*this, this->Occurrence(), result);
   }
   HRESULT get_DefinitionType(LONG* type) override {
     return Reading::GetDefinitionType(*this, type);
@@ -59,13 +56,6 @@ class CKxChamferOf : public CKxPartFeature<ChamferFeature, ChamferFeatureProxy, 
 
   // The kind of the chamfer as a ChamferTypeEnum; E_FAIL for one outside it.
   HRESULT GetChamferType(LONG& type) const { return Reading::GetChamferType(*this, type); }
-
- protected:
-  // Where the chamfer's edges are seen from: for a part's, the context occurrence.
-  virtual HRESULT GetEdgesOccurrence(CComPtr<IKxComponentOccurrence>& occurrence) {
-    occurrence = this->Occurrence();
-    return S_OK;
-  }
 
  private:
   KxKindChild<KxChamferDefinitionBase> definition_;

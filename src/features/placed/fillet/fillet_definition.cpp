@@ -1,5 +1,10 @@
 #include "features/placed/fillet/fillet_definition.h"
 
+#include "apikit/occurrence.h"
+#include "core/object_paths.h"
+#include "dsgmodel/brep_id.h"
+#include "objpaths/path.h"
+
 #include <algorithm>
 #include <set>
 
@@ -858,8 +863,27 @@ CKxFilletDefinition::CKxFilletDefinition(KxOwner collection) : KxAutomation(coll
 CKxFilletDefinition::CKxFilletDefinition(const KxFeatureOwner& owner)
     : KxAutomation(KxOwner(owner.Object())), owner_(owner) {}
 
+// An assembly's fillet lies on the part of one occurrence, which the ids of its entities name; it
+// is seen through that occurrence within the feature's own.
 IKxComponentOccurrence* CKxFilletDefinition::ContextOccurrence() const {
-  return owner_ ? owner_->Occurrence() : nullptr;
+  if (!owner_ || owner_->IsPartFeature()) {
+    return owner_ ? owner_->Occurrence() : nullptr;
+  }
+  seenThrough_.Release();
+  const RDxFeature* fillet = GetInternalFillet();
+  const auto* id = fillet ? static_cast<const RDxBrepId*>(RDxFragment::FindPredecessor(
+                                *fillet,
+                                [](const RDxNode& node) {
+                                  const auto* named = KxMetaCast<RDxBrepId>(&node);
+                                  return named && !named->GetOccurrencePath().IsEmpty();
+                                }))
+                          : nullptr;
+  FBxPath path;
+  if (id && SUCCEEDED(KxCombineObjectPath(owner_->Occurrence(), id->GetOccurrencePath(), path)) &&
+      !path.IsNull()) {
+    KxGetOccurrenceAtPath(path, KX_IID_AND_OUT(&seenThrough_));
+  }
+  return seenThrough_;
 }
 
 RDxFeature* CKxFilletDefinition::GetInternalFillet() const {

@@ -265,6 +265,8 @@ class CKxFilletDefinition final : public KxAutomation<KxObject, FilletDefinition
   HRESULT GiveSet(KxChild<Set>& child, LONG wanted, IDispatch** set);
 
   std::optional<KxFeatureOwner> owner_;
+  // An assembly's fillet: the occurrence through which its entities are seen, as last found.
+  mutable CComPtr<IKxComponentOccurrence> seenThrough_;
   LONG kind_ = kEdgeFilletDefinition;
   // A client's sets and corners by position.
   KxCache<std::size_t, CKxFilletRadiusEdgeSet, KxKeep::kWhileOwnerLives> sets_;

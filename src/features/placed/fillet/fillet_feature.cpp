@@ -4,13 +4,17 @@
 #include <set>
 
 #include "apikit/variant_readers.h"
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
+#include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/placed/fillet_operations.h"
 #include "idl/collections.h"
 #include "idl/geometry.h"
@@ -114,24 +118,51 @@ HRESULT ReadHelpPoint(const VARIANT& given, const std::vector<MIxFACE>& left,
   return E_INVALIDARG;
 }
 
+// The one occurrence, in the assembly at the top, through which every item of the collections is
+// seen: E_INVALIDARG for items of none or of several.
+HRESULT CommonOccurrence(const std::vector<IUnknown*>& sources, RDxOccurrencePath& occurrence) {
+  std::optional<FBxPath> common;
+  for (IUnknown* source : sources) {
+    std::vector<FBxPathedObject> objects;
+    KX_TRY(KxCollectDistinctPathedObjects(source, objects));
+    for (const FBxPathedObject& object : objects) {
+      KX_REQUIRE(!common || object.Path() == *common, E_INVALIDARG);
+      common = object.Path();
+    }
+  }
+  KX_REQUIRE(common && !common->IsNull(), E_INVALIDARG);
+  occurrence = RDxOccurrenceUtil::GetPath(*common);
+  return occurrence.IsEmpty() ? E_INVALIDARG : S_OK;
+}
+
 }  // namespace
 
 template <class Input>
 HRESULT CKxFilletFeatures::Create(HRESULT (IKxFilletOperations::*create)(RDxFragment&, const Input&,
                                                                          RDxFeature*&),
-                                  const Input& input, FilletFeature** result,
-                                  bool refusalIsFailure) {
-  // The host keeps no edges or faces of a part in an assembly yet.
-  if (!Side().IsPart()) {
-    return KxNotYetAvailable("assembly edge references");
-  }
+                                  const Input& input, const std::vector<IUnknown*>& sources,
+                                  FilletFeature** result, bool refusalIsFailure) {
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   KX_REQUIRE(service, E_FAIL);
   RDxFragment* root = nullptr;
   KX_TRY(Factory()->GetRootFragment(root));
-  RDxFeature* fillet = nullptr;
-  const HRESULT created = (service->Fillets().*create)(*root, input, fillet);
+  RDxNode* fillet = nullptr;
+  HRESULT created = S_OK;
+  if (Side().IsPart()) {
+    RDxFeature* made = nullptr;
+    created = (service->Fillets().*create)(*root, input, made);
+    fillet = made;
+  } else {
+    auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+    KX_REQUIRE(assembly, E_FAIL);
+    RDxOccurrencePath occurrence;
+    KX_TRY(CommonOccurrence(sources, occurrence));
+    RDxBodyModifyingFeature* made = nullptr;
+    created =
+        service->AssemblyFeatures().CreateFilletFeature(*assembly, occurrence, input, {}, made);
+    fillet = made;
+  }
   if (FAILED(created)) {
     return refusalIsFailure ? E_FAIL : created;
   }
@@ -232,7 +263,11 @@ HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
       corner.edges.emplace_back(edge);
     }
   }
-  return Create(&IKxFilletOperations::CreateEdgeFillet, input, result);
+  std::vector<IUnknown*> sources;
+  for (const auto& set : definition.TransientEdgeSets()) {
+    sources.push_back(set->EdgesObject());
+  }
+  return Create(&IKxFilletOperations::CreateEdgeFillet, input, sources, result);
 }
 
 HRESULT CKxFilletFeatures::AddFaceFillet(CKxFilletDefinition& definition,
@@ -252,7 +287,7 @@ HRESULT CKxFilletFeatures::AddFaceFillet(CKxFilletDefinition& definition,
   input.option = set->option;
   input.leftFlag = set->leftFlag;
   input.rightFlag = set->rightFlag;
-  return Create(&IKxFilletOperations::CreateFaceFillet, input, result);
+  return Create(&IKxFilletOperations::CreateFaceFillet, input, {set->left, set->right}, result);
 }
 
 HRESULT CKxFilletFeatures::AddFullRoundFillet(CKxFilletDefinition& definition,
@@ -269,7 +304,8 @@ HRESULT CKxFilletFeatures::AddFullRoundFillet(CKxFilletDefinition& definition,
   KX_TRY(CheckDisjoint(input.left, input.center));
   KX_TRY(CheckDisjoint(input.right, input.center));
   input.option = set->option;
-  return Create(&IKxFilletOperations::CreateFullRoundFillet, input, result);
+  return Create(&IKxFilletOperations::CreateFullRoundFillet, input,
+                {set->left, set->right, set->center}, result);
 }
 
 HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIANT_BOOL concave,
@@ -304,5 +340,5 @@ HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIAN
     }
   }
   KX_TRY(KxGetStringOrDouble(radius, set.radius.number, set.radius.text));
-  return Create(&IKxFilletOperations::CreateEdgeFillet, input, result, false);
+  return Create(&IKxFilletOperations::CreateEdgeFillet, input, {edges}, result, false);
 }

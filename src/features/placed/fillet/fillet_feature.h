@@ -91,7 +91,10 @@ class CKxFilletFeatures final
   HRESULT AddFullRoundFillet(CKxFilletDefinition& definition, const KxFilletFlags& flags,
                              FilletFeature** result);
   // The end of every road. A definition's refused creation is E_FAIL, whatever the service said.
+  // In an assembly, the client's collections of edges or faces (`sources`) must all be seen
+  // through one occurrence, on whose part the fillet is made.
   template <class Input>
   HRESULT Create(HRESULT (IKxFilletOperations::*create)(RDxFragment&, const Input&, RDxFeature*&),
-                 const Input& input, FilletFeature** result, bool refusalIsFailure = true);
+                 const Input& input, const std::vector<IUnknown*>& sources, FilletFeature** result,
+                 bool refusalIsFailure = true);
 };

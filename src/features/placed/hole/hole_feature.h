@@ -13,14 +13,17 @@ class IKxHoleOperations;
 struct KxHoleExtent;
 struct KxHoleShape;
 
-// A hole of a part, seen directly or through an occurrence: a feature of the hole template that
-// is no slot. It keeps nothing of the hole but the objects that it hands out.
-class CKxHoleFeature final : public CKxPartFeature<HoleFeature, HoleFeatureProxy> {
+// The class of a hole over `Base`, the base of a part's features or of an assembly's: a feature
+// of the hole template that is no slot, whose members read its states alike on either side. It
+// keeps nothing of the hole but the objects that it hands out. Its members are defined in
+// hole_feature_members.h, for the two bases.
+template <class Base>
+class CKxHoleOf : public CKxPartFeature<HoleFeature, HoleFeatureProxy, Base> {
  public:
-  using CKxPartFeature::CKxPartFeature;
+  using CKxHoleOf::CKxPartFeature::CKxPartFeature;
 
   LONG TypeCode() const override {
-    return InContext() ? kHoleFeatureProxyObject : kHoleFeatureObject;
+    return this->InContext() ? kHoleFeatureProxyObject : kHoleFeatureObject;
   }
   bool FitsFeature() const override;
   HRESULT GetExtentType(PartFeatureExtentEnum& kind) const override;
@@ -55,10 +58,10 @@ class CKxHoleFeature final : public CKxPartFeature<HoleFeature, HoleFeatureProxy
     return GetBoreParameter(kSpotfaceHole, RDxHole::kBoreDepth, result);
   }
   HRESULT get_FacesOfKind1(Faces** faces) override {
-    return GetFacesOfType(FaceQueryType::kEnd, faces);
+    return this->GetFacesOfType(FaceQueryType::kEnd, faces);
   }
   HRESULT get_FacesOfKind2(Faces** faces) override {
-    return GetFacesOfType(FaceQueryType::kSide, faces);
+    return this->GetFacesOfType(FaceQueryType::kSide, faces);
   }
   HRESULT get_Sketch(PlanarSketch** result) override;
   HRESULT get_CenterPoints(ObjectCollection** result) override;
@@ -87,7 +90,6 @@ class CKxHoleFeature final : public CKxPartFeature<HoleFeature, HoleFeatureProxy
   HRESULT get_PlacementType(LONG* type) override;
   HRESULT get_PlacementDefinition(HolePlacementDefinition** result) override;
   HRESULT put_PlacementDefinition(HolePlacementDefinition* definition) override;
-  HRESULT AddParticipant(ComponentOccurrence*) override { return E_FAIL; }
   HRESULT get_TerminationFlag(VARIANT_BOOL* value) override;
   HRESULT put_TerminationFlag(VARIANT_BOOL value) override;
   HRESULT get_DrillPointType(LONG* type) override;
@@ -96,6 +98,10 @@ class CKxHoleFeature final : public CKxPartFeature<HoleFeature, HoleFeatureProxy
                                           VARIANT angle) override;
   HRESULT SetToExtentWithDrillPoint(IDispatch* termination, VARIANT_BOOL flag,
                                     VARIANT drillPointType, VARIANT angle) override;
+
+ protected:
+  // What a value given as text must be before it is sent: anything on a part's hole.
+  virtual HRESULT CheckExpression(const KxFeatureValue&, RDxUnitKind) { return S_OK; }
 
  private:
   HRESULT GetHoleKind(RDxHoleTypeEnum& kind) const;
@@ -110,6 +116,14 @@ class CKxHoleFeature final : public CKxPartFeature<HoleFeature, HoleFeatureProxy
   KxKindChild<CKxThreadInfoBase> threadInfo_;
   KxKindChild<CKxHolePlacementDefinitionBase> placement_;
   KxChild<CKxHoleClearanceInfo> clearanceInfo_;
+};
+
+// A hole of a part, seen directly or through an occurrence.
+class CKxHoleFeature final : public CKxHoleOf<CKxPartFeatureBase> {
+ public:
+  using CKxHoleOf::CKxHoleOf;
+
+  HRESULT AddParticipant(ComponentOccurrence*) override { return E_FAIL; }
 };
 
 // A drill point code that may be left out, for 0x1F002; E_INVALIDARG for one that cannot be read

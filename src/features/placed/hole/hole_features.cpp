@@ -6,6 +6,7 @@
 #include <locale>
 
 #include "apikit/variant_readers.h"
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
@@ -13,6 +14,7 @@
 #include "core/arguments/value_or_text.h"
 #include "core/not_yet_available.h"
 #include "core/thread_rows.h"
+#include "dsgmodel/assembly.h"
 #include "featsvc/placed/hole_operations.h"
 #include "features/extents/extent.h"
 #include "features/placed/clearance/hole_clearance_info.h"
@@ -109,9 +111,12 @@ HRESULT KxDecodeHolePlacement(IDispatch* placement, KxHolePlacementRecord& recor
 
 HRESULT CKxHoleFeatures::ListItems(RDxNodes& features) {
   RDxNodes all;
-  KX_TRY(KxFeatureCollection::ListItems(all));
+  KX_TRY(KxTwinFeatureCollection::ListItems(all));
   for (RDxNode* node : all) {
-    const auto* feature = KxMetaCast<RDxFeature>(node);
+    const RDxFeature* feature = KxMetaCast<RDxFeature>(node);
+    if (const auto* made = KxMetaCast<RDxBodyModifyingFeature>(node)) {
+      feature = made->GetPrimitive();
+    }
     if (feature && !RDxHoleUtil::IsSlotFeature(*feature)) {
       features.push_back(node);
     }
@@ -124,8 +129,15 @@ HRESULT CKxHoleFeatures::Create(KxHoleInputs& inputs, HoleFeature** result) {
   KX_REQUIRE(SUCCEEDED(GetFeatureService(service)) && service, E_FAIL);
   RDxFragment* root = nullptr;
   KX_TRY(Factory()->GetRootFragment(root));
-  RDxFeature* hole = nullptr;
-  KX_TRY(service->Holes().CreateHole(*root, inputs, hole));
+  if (Side().IsPart()) {
+    RDxFeature* hole = nullptr;
+    KX_TRY(service->Holes().CreateHole(*root, inputs, hole));
+    return WrapNewFeature(hole, result);
+  }
+  auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+  KX_REQUIRE(assembly, E_FAIL);
+  RDxBodyModifyingFeature* hole = nullptr;
+  KX_TRY(service->AssemblyFeatures().CreateHoleFeature(*assembly, inputs, {}, hole));
   return WrapNewFeature(hole, result);
 }
 

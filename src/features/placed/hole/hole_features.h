@@ -1,7 +1,8 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "dsgmodel/features/placed/hole.h"
-#include "features/base/feature_collection.h"
+#include "features/base/twin_collection.h"
 #include "idl/features/placed/hole.h"
 
 #include <memory>
@@ -10,11 +11,20 @@ class NMxThreadInfo;
 struct KxHoleInputs;
 struct KxHolePlacementRecord;
 
-// The holes of a part, which are the features of the hole template that are no slots, and the
-// makers of new holes and of what they take.
-class CKxHoleFeatures final : public KxFeatureCollection<HoleFeatures, HoleFeature, RDxHole> {
+// Holes as the features of a part and those of an assembly know them; an assembly lists its slots
+// under the same number.
+struct KxHoleKind {
+  static constexpr UTxGUID g_guid = RDxHole::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kHole;
+};
+
+// The holes of a part or of an assembly, which are the features of the hole template that are no
+// slots, and the makers of new holes and of what they take. An assembly's hole drills the
+// occurrences that it meets.
+class CKxHoleFeatures final
+    : public KxTwinFeatureCollection<HoleFeatures, HoleFeature, KxHoleKind> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kHoleFeaturesObject; }
 

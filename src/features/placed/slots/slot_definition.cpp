@@ -1,5 +1,6 @@
 #include "features/placed/slots/slot_definition.h"
 
+#include "apikit/occurrence.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
@@ -7,6 +8,7 @@
 #include "core/arguments/optional_codes.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "core/object_paths.h"
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -16,10 +18,12 @@
 #include "features/extents/transient_to_extent.h"
 #include "features/placed/slots/slot_placements.h"
 #include "idl/collections.h"
+#include "idl/components.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/planar_sketch.h"
 #include "idl/sketch/points.h"
 #include "idl/topology.h"
+#include "objpaths/path.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
@@ -92,14 +96,56 @@ HRESULT CKxTransientSlotDefinition::put_AffectedBodies(ObjectCollection* bodies)
   return result;
 }
 
-HRESULT CKxTransientSlotDefinition::get_AffectedOccurrences(ObjectCollection** occurrences) {
-  KX_CLEAR_OUT(occurrences);
-  return Factory()->MakeObjectCollection({}, KX_IID_AND_OUT(occurrences));
+HRESULT KxReadOccurrencePaths(ObjectCollection* occurrences,
+                              std::vector<RDxOccurrencePath>& paths) {
+  KX_REQUIRE(occurrences, E_INVALIDARG);
+  LONG count = 0;
+  KX_TRY(occurrences->get_Count(&count));
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(occurrences->get_Item(index, &item));
+    CComPtr<IKxComponentOccurrence> occurrence;
+    KX_REQUIRE(item && SUCCEEDED(item->QueryInterface(KX_IID_AND_OUT(&occurrence))) && occurrence,
+               E_INVALIDARG);
+    FBxPath full;
+    KX_TRY(occurrence->GetPath(&full));
+    RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(full);
+    if (!path.IsValid()) {
+      return E_INVALIDARG;
+    }
+    paths.push_back(std::move(path));
+  }
+  return S_OK;
 }
 
+HRESULT KxMakeOccurrenceCollection(CCalvoraPvtFactory& factory, IUnknown* context,
+                                   const std::vector<RDxOccurrencePath>& paths,
+                                   ObjectCollection** result) {
+  KX_CLEAR_OUT(result);
+  std::vector<CComPtr<IUnknown>> objects;
+  for (const RDxOccurrencePath& path : paths) {
+    FBxPath full;
+    KX_TRY(KxCombineObjectPath(context, path, full));
+    KX_REQUIRE(!full.IsNull(), E_FAIL);
+    CComPtr<IUnknown> occurrence;
+    KX_TRY(KxGetOccurrenceAtPath(full, KX_IID_AND_OUT(&occurrence)));
+    objects.push_back(occurrence);
+  }
+  return factory.MakeObjectCollection(objects, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxTransientSlotDefinition::get_AffectedOccurrences(ObjectCollection** occurrences) {
+  KX_CLEAR_OUT(occurrences);
+  KX_REQUIRE(Factory(), E_FAIL);
+  return KxMakeOccurrenceCollection(*Factory(), nullptr, occurrences_, occurrences);
+}
+
+// The list is emptied first; a refused item leaves the occurrences before it.
 HRESULT CKxTransientSlotDefinition::put_AffectedOccurrences(ObjectCollection* occurrences) {
   KX_REQUIRE(occurrences, E_INVALIDARG);
-  return KxNotYetAvailable("assembly features");
+  KX_REQUIRE(Factory(), E_FAIL);
+  occurrences_.clear();
+  return KxReadOccurrencePaths(occurrences, occurrences_);
 }
 
 HRESULT CKxTransientSlotDefinition::get_CreationFlag(VARIANT_BOOL* flag) {

@@ -56,30 +56,29 @@ bool KxIsSlotFeature(const RDxNode& node) {
   return feature && RDxHoleUtil::IsSlotFeature(*feature);
 }
 
-CKxSlotFeature::~CKxSlotFeature() = default;
-
-bool CKxSlotFeature::FitsFeature() const {
-  const RDxFeature* feature = GetInternalFeature();
+bool KxSlotReading::FitsFeature(const CKxPartFeatureBase& slot) {
+  const RDxFeature* feature = slot.GetInternalFeature();
   return !feature || RDxHoleUtil::IsSlotFeature(*feature);
 }
 
-HRESULT CKxSlotFeature::GetExtentType(PartFeatureExtentEnum& kind) const {
+HRESULT KxSlotReading::GetExtentType(const CKxPartFeatureBase& slot, PartFeatureExtentEnum& kind) {
   RDxTerminationEnum termination = {};
-  KX_TRY(GetStateValue(Hole::kTermination, termination));
+  KX_TRY(slot.GetStateValue(Hole::kTermination, termination));
   return KxHoleExtentType(termination, kind);
 }
 
-HRESULT CKxSlotFeature::get_Definition(SlotDefinition** definition) {
+HRESULT KxSlotReading::GetDefinition(CKxPartFeatureBase& slot, KxChild<CKxSlotDefinition>& kept,
+                                     SlotDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  return KxHandOut(definition_.GetOrCreate(KxFeatureOwner(*this)), definition);
+  return KxHandOut(kept.GetOrCreate(KxFeatureOwner(slot)), definition);
 }
 
-HRESULT CKxSlotFeature::put_Definition(SlotDefinition* definition) {
+HRESULT KxSlotReading::PutDefinition(CKxPartFeatureBase& slot, SlotDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   KX_REQUIRE(dynamic_cast<CKxTransientSlotDefinition*>(KxObject::From(definition)), E_FAIL);
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(KxFeatureOwner(*this).BeginEdit(feature, service));
+  KX_TRY(KxFeatureOwner(slot).BeginEdit(feature, service));
   return service->Slots().RedefineSlot(*feature, *definition);
 }
 
@@ -129,9 +128,15 @@ HRESULT CKxSlotDefinition::Copy(SlotDefinition** copy) {
 }
 
 HRESULT CKxSlotDefinition::CopyTo(CKxTransientSlotDefinition& copy) {
-  CComPtr<ObjectCollection> bodies;
-  KX_TRY(get_AffectedBodies(&bodies));
-  KX_TRY(copy.put_AffectedBodies(bodies));
+  if (owner_.IsPartFeature()) {
+    CComPtr<ObjectCollection> bodies;
+    KX_TRY(get_AffectedBodies(&bodies));
+    KX_TRY(copy.put_AffectedBodies(bodies));
+  } else {
+    CComPtr<ObjectCollection> occurrences;
+    KX_TRY(get_AffectedOccurrences(&occurrences));
+    KX_TRY(copy.put_AffectedOccurrences(occurrences));
+  }
   SlotAnnotationTypeEnum annotation = kSlotAnnotation1;
   KX_TRY(get_AnnotationType(&annotation));
   KX_TRY(copy.put_AnnotationType(annotation));
@@ -274,11 +279,24 @@ HRESULT CKxSlotDefinition::put_AffectedBodies(ObjectCollection* bodies) {
 
 HRESULT CKxSlotDefinition::get_AffectedOccurrences(ObjectCollection** occurrences) {
   KX_CLEAR_OUT(occurrences);
-  return owner_.IsPartFeature() ? E_NOTIMPL : KxNotYetAvailable("assembly features");
+  KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
+  auto* participants = dynamic_cast<KxSlotParticipants*>(&owner_.Part());
+  KX_REQUIRE(participants && Factory(), E_FAIL);
+  std::vector<RDxOccurrencePath> paths;
+  KX_TRY(participants->GetParticipantPaths(paths));
+  return KxMakeOccurrenceCollection(*Factory(), owner_.Part().Occurrence(), paths, occurrences);
 }
 
-HRESULT CKxSlotDefinition::put_AffectedOccurrences(ObjectCollection*) {
-  return owner_.IsPartFeature() ? E_NOTIMPL : KxNotYetAvailable("assembly features");
+// The participants that the occurrences name stay, the others go, and the occurrences that are
+// none yet join, in one edit.
+HRESULT CKxSlotDefinition::put_AffectedOccurrences(ObjectCollection* occurrences) {
+  KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
+  auto* participants = dynamic_cast<KxSlotParticipants*>(&owner_.Part());
+  KX_REQUIRE(participants, E_FAIL);
+  std::vector<RDxOccurrencePath> paths;
+  KX_TRY(KxReadOccurrencePaths(occurrences, paths));
+  KX_REQUIRE(!paths.empty(), E_FAIL);
+  return participants->SetParticipantPaths(paths);
 }
 
 HRESULT CKxSlotDefinition::get_CreationFlag(VARIANT_BOOL* flag) {
@@ -396,7 +414,6 @@ HRESULT CKxSlotDefinition::get_Extent(PartFeatureExtent** extent) {
   KX_CLEAR_OUT(extent);
   PartFeatureExtentEnum kind = kThroughAllExtent;
   KX_TRY(get_ExtentType(&kind));
-  KX_REQUIRE(owner_.IsPartFeature(), KxNotYetAvailable("assembly features"));
   return extent_.HandOut(owner_.Part(), kind, false, extent);
 }
 

@@ -5,6 +5,7 @@
 
 #include "apikit/document_support.h"
 #include "apikit/variant_readers.h"
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/optional_codes.h"
 #include "core/arguments/sketch_items.h"
@@ -12,6 +13,8 @@
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/assembly.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/placed/slot_operations.h"
 #include "features/hub/part_features.h"
 #include "features/placed/clearance/hole_clearance_info.h"
@@ -84,9 +87,12 @@ HRESULT ApplyTreatmentOptions(SlotDefinition& definition, const VARIANT& holeTyp
 
 HRESULT CKxSlotFeatures::ListItems(RDxNodes& features) {
   RDxNodes holes;
-  KX_TRY(KxFeatureCollection::ListItems(holes));
-  std::ranges::copy_if(holes, std::back_inserter(features),
-                       [](const RDxNode* node) { return KxIsSlotFeature(*node); });
+  KX_TRY(KxTwinFeatureCollection::ListItems(holes));
+  std::ranges::copy_if(holes, std::back_inserter(features), [](const RDxNode* node) {
+    const auto* made = KxMetaCast<RDxBodyModifyingFeature>(node);
+    const RDxNode* feature = made ? made->GetPrimitive() : node;
+    return feature && KxIsSlotFeature(*feature);
+  });
   return S_OK;
 }
 
@@ -106,13 +112,22 @@ HRESULT CKxSlotFeatures::CreateHoleClearanceInfo(BSTR standard, BSTR fastenerTyp
 HRESULT CKxSlotFeatures::Add(SlotDefinition* definition, SlotFeature** feature) {
   KX_CLEAR_OUT(feature);
   KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(dynamic_cast<CKxTransientSlotDefinition*>(KxObject::From(definition)), E_FAIL);
+  const auto* transient = dynamic_cast<CKxTransientSlotDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(transient, E_FAIL);
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFragment* root = nullptr;
   KX_TRY(Factory()->GetRootFragment(root));
-  RDxFeature* slot = nullptr;
-  KX_TRY(service->Slots().CreateSlot(*root, *definition, slot));
+  if (Side().IsPart()) {
+    RDxFeature* slot = nullptr;
+    KX_TRY(service->Slots().CreateSlot(*root, *definition, slot));
+    return WrapNewFeature(slot, feature);
+  }
+  auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+  KX_REQUIRE(assembly, E_FAIL);
+  RDxBodyModifyingFeature* slot = nullptr;
+  KX_TRY(service->AssemblyFeatures().CreateSlotFeature(*assembly, *definition,
+                                                       transient->AffectedOccurrences(), slot));
   return WrapNewFeature(slot, feature);
 }
 

@@ -1,16 +1,25 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "dsgmodel/features/placed/hole.h"
-#include "features/base/feature_collection.h"
+#include "features/base/twin_collection.h"
 #include "idl/features/placed/slots.h"
 
 struct KxSlotPlacementData;
 
-// The slots of a part, which are the features of the hole template that have a length, and the way
-// to make new ones: a placement, a definition over it, and Add.
-class CKxSlotFeatures final : public KxFeatureCollection<SlotFeatures, SlotFeature, RDxHole> {
+// Slots as the features of a part and those of an assembly know them; an assembly lists its holes
+// under the same number.
+struct KxSlotKind {
+  static constexpr UTxGUID g_guid = RDxHole::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kHole;
+};
+
+// The slots of a part or of an assembly, which are the features of the hole template that have a
+// length, and the way to make new ones: a placement, a definition over it, and Add.
+class CKxSlotFeatures final
+    : public KxTwinFeatureCollection<SlotFeatures, SlotFeature, KxSlotKind> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kSlotFeaturesObject; }
 

@@ -1,0 +1,63 @@
+#include "assembly/features/placed/hole_feature.h"
+
+#include "core/arguments/collections.h"
+#include "core/arguments/expression_texts.h"
+#include "core/arguments/objects.h"
+#include "dsgmodel/assembly_feature.h"
+#include "dsgmodel/sketch/geometry2.h"
+#include "features/placed/hole/hole_feature_members.h"
+#include "paramcore/browser_util.h"
+
+template class CKxHoleOf<CKxAssemblyPartFeatureBase>;
+
+// An untapped hole has no tapping to hand out: S_FALSE with nothing.
+HRESULT CKxAssemblyHoleFeature::get_ThreadInfo(IDispatch** result) {
+  const HRESULT read = CKxHoleOf::get_ThreadInfo(result);
+  return read == S_OK && !*result ? S_FALSE : read;
+}
+
+// The points of a sketch that lies below the hole in the browser would be drawn after it.
+HRESULT CKxAssemblyHoleFeature::put_CenterPoints(IUnknown* points) {
+  KX_REQUIRE(points, E_INVALIDARG);
+  const RDxBodyModifyingFeature* feature = GetBodyModifyingFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  KxObjectList items;
+  KX_REQUIRE(SUCCEEDED(KxCollectItems(points, items)) && !items.empty(), E_FAIL);
+  const auto* first = KxMetaCast<RDxPoint2>(KxGetInternalObject(items.front()));
+  const RDxPlanarSketch* sketch = first ? first->GetPlanarSketch() : nullptr;
+  const RDxAssemblySketch* listed = sketch ? RDxAssemblySketch::Of(*sketch) : nullptr;
+  KX_REQUIRE(!listed || !RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*feature, *listed), E_FAIL);
+  return CKxHoleOf::put_CenterPoints(points);
+}
+
+HRESULT CKxAssemblyHoleFeature::get_HoleDepth(double* depth) {
+  KX_REQUIRE(depth, E_INVALIDARG);
+  *depth = 0;
+  RDxTerminationEnum termination = {};
+  KX_TRY(GetStateValue(RDxHole::kTermination, termination));
+  KX_REQUIRE(termination == RDxTerminationEnum::kDistance, E_FAIL);
+  RDxReal* distance = nullptr;
+  KX_TRY(GetState(RDxHole::kDepth, distance));
+  *depth = distance->GetValue();
+  return S_OK;
+}
+
+// A hole without clearance has no clearance to hand out.
+HRESULT CKxAssemblyHoleFeature::get_ClearanceInfo(HoleClearanceInfo** result) {
+  KX_CLEAR_OUT(result);
+  VARIANT_BOOL clearance = VARIANT_FALSE;
+  KX_REQUIRE(SUCCEEDED(get_IsClearanceHole(&clearance)) && clearance != VARIANT_FALSE,
+             E_INVALIDARG);
+  return CKxHoleOf::get_ClearanceInfo(result);
+}
+
+HRESULT CKxAssemblyHoleFeature::CheckExpression(const KxFeatureValue& value, RDxUnitKind kind) {
+  if (value.text.empty()) {
+    return S_OK;
+  }
+  double evaluated = 0;
+  KX_REQUIRE(
+      SUCCEEDED(KxEvaluateUnitExpression(Factory(), kind, value.text, evaluated)) && evaluated > 0,
+      E_FAIL);
+  return S_OK;
+}

@@ -1,0 +1,139 @@
+#include <cmath>
+#include <numbers>
+
+#include "assembly/features_placed_fixture.h"
+#include "idl/features/extents.h"
+#include "idl/features/placed/hole.h"
+
+namespace {
+
+using std::numbers::pi;
+
+TEST_F(AssemblyPlacedFeatureTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyTheUpper) {
+  const Late hole = ThroughHole();
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"Type").Integer(), kHoleFeatureObject);
+  EXPECT_EQ(Holes()(L"Type").Integer(), kHoleFeaturesObject);
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_EQ(Features()(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(Holes()(L"Item", 1), hole));
+  EXPECT_TRUE(Same(Features()(L"Item", 1), hole));
+  EXPECT_EQ(hole(L"HoleType").Integer(), kDrilledHole);
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 1.0, 1e-12);
+  EXPECT_EQ(hole(L"ExtentType").Integer(), kThroughAllExtent);
+  EXPECT_HR(hole(L"HoleDepth").Result(), E_FAIL);
+  EXPECT_HR(Try(hole.As<HoleFeature>(), &HoleFeature::get_ThreadInfo), S_FALSE);
+  EXPECT_FALSE(hole(L"ThreadInfo").Object());
+  EXPECT_FALSE(hole(L"HasThread").Flag());
+  EXPECT_EQ(hole(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kVolumeTolerance);
+  EXPECT_NEAR(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 32, 1e-9);
+
+  // The distance's text is checked before anything is sent.
+  EXPECT_HR(
+      hole(L"SetDistanceExtentWithDrillPoint", 1.5, LONG{kDefaultExtentDirection}, LONG{0x1F006})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_HR(
+      hole(L"SetDistanceExtentWithDrillPoint", L"0 mm", LONG{kDefaultExtentDirection}).Result(),
+      E_FAIL);
+  EXPECT_HR(hole(L"SetDistanceExtentWithDrillPoint", -1.0, LONG{kDefaultExtentDirection}).Result(),
+            E_INVALIDARG);
+  const Late through = hole(L"Extent");
+  ASSERT_OK(hole(L"SetDistanceExtentWithDrillPoint", 1.5, LONG{kDefaultExtentDirection}).Result());
+  EXPECT_EQ(hole(L"ExtentType").Integer(), kDistanceExtent);
+  EXPECT_EQ(hole(L"Extent")(L"Type").Integer(), 0x5007C00);
+  EXPECT_FALSE(Same(hole(L"Extent"), through));
+  EXPECT_NEAR(hole(L"HoleDepth").Number(), 1.5, 1e-12);
+  EXPECT_EQ(hole(L"DrillPointType").Integer(), kAngledDrillPoint);
+  const double point = 118 * pi / 180;
+  EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), point, 1e-6);
+  // B drilled 1.5 to the full diameter and then its point; A untouched.
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5, point), kVolumeTolerance);
+  EXPECT_NEAR(Volume(), 62.743250, 1e-6);
+
+  // Flat, and 3 deep: it runs on from B into A where A's top meets its axis.
+  ASSERT_OK(hole.Put(L"DrillPointType", LONG{kFlatDrillPoint}));
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5), kVolumeTolerance);
+  ASSERT_OK(hole(L"SetDistanceExtent", 3.0, LONG{kDefaultExtentDirection}, true).Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3), kVolumeTolerance);
+
+  ASSERT_OK(hole(L"SetCounterbore", 1.5, 0.5).Result());
+  EXPECT_EQ(hole(L"HoleType").Integer(), kCounterboreHole);
+  EXPECT_NEAR(hole(L"CounterboreDiameter")(L"Value").Number(), 1.5, 1e-12);
+  EXPECT_FALSE(hole(L"CountersinkAngle").Object());
+  // Each block is entered as if the hole stood on its top, bore and all.
+  const double bore = HoleVolume(0.75, 0.5) - HoleVolume(0.5, 0.5);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3) - 2 * bore, kVolumeTolerance);
+  EXPECT_HR(hole(L"SetCounterbore", L"0 mm", L"2 mm").Result(), E_FAIL);
+  EXPECT_HR(hole(L"SetCountersink", L"12 mm", L"5 mm").Result(), E_FAIL);
+  ASSERT_OK(hole(L"SetPlain").Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3), kVolumeTolerance);
+
+  // An edit of the primitive is one transaction of the assembly.
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(hole(L"HoleType").Integer(), kCounterboreHole);
+  ASSERT_OK(hole(L"SetThroughAllExtent", LONG{kDefaultExtentDirection}).Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4) - 2 * bore, kVolumeTolerance);
+}
+
+TEST_F(AssemblyPlacedFeatureTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
+  const Late hole = ThroughHole();
+  ASSERT_OK(hole.Result());
+  EXPECT_HR(hole.Put(L"HasThread", true), E_FAIL);
+  ASSERT_OK(hole.Put(L"HasThread", false));
+  EXPECT_HR(hole(L"ClearanceInfo").Result(), E_INVALIDARG);
+  EXPECT_HR(hole(L"CountersinkDepth").Result(), E_NOTIMPL);
+  EXPECT_HR(hole(L"TerminationFlag").Result(), E_NOTIMPL);
+  EXPECT_HR(hole.Put(L"TerminationFlag", true), E_NOTIMPL);
+  EXPECT_EQ(hole(L"PlacementType").Integer(), kSketchHolePlacement);
+  const Late placement = hole(L"PlacementDefinition");
+  ASSERT_OK(placement.Result());
+  EXPECT_TRUE(Same(hole(L"PlacementDefinition"), placement));
+  EXPECT_TRUE(Same(hole(L"Sketch"), top_));
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 1);
+
+  // Taken out of B, it drills A alone; through B it is B's proxy.
+  ASSERT_OK(hole(L"RemoveParticipant", b_).Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 2), kVolumeTolerance);
+  ASSERT_OK(hole(L"AddParticipant", b_).Result());
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kVolumeTolerance);
+  ASSERT_OK(hole.Put(L"Suppressed", true));
+  EXPECT_NEAR(Volume(), 64, 1e-9);
+  ASSERT_OK(hole.Put(L"Suppressed", false));
+
+  // A second point, at (3, 3), drills a second bore through both.
+  const Late r = Point(top_, 3, 3);
+  ASSERT_OK(hole.Put(L"CenterPoints", Collection({q_, r})));
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kVolumeTolerance);
+
+  // Points of a sketch drawn after the hole cannot place it.
+  const Late later = Sketch(Assembly()(L"WorkPlanes")(L"Item", 3));
+  EXPECT_HR(hole.Put(L"CenterPoints", Collection({Point(later, 2, 2)})), E_FAIL);
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+
+  ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Volume(), 64, 1e-9);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kVolumeTolerance);
+}
+
+// A hole that starts inside a block, which it meets before any face that it could enter, leaves
+// the block's volume unknown.
+TEST_F(AssemblyPlacedFeatureTest, AHoleThatCannotBeMeasuredFails) {
+  const Late c{assembly_.Place(part_, 10, 0, -1)};
+  const Late inside = Point(top_, 11, 1);
+  const Late hole =
+      Holes()(L"AddThroughAllHole1", Holes()(L"CreateSketchPlacement", Collection({inside})),
+              L"10 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  ASSERT_OK(hole.Put(L"Suppressed", true));
+  EXPECT_NEAR(Volume(), 96, 1e-9);
+}
+
+}  // namespace

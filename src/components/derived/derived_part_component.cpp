@@ -3,12 +3,17 @@
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/derived/derived_part_components.h"
+#include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "core/own_object.h"
 #include "dsgmodel/part.h"
 #include "featsvc/feature_creator.h"
+#include "idl/collections.h"
 #include "paramcore/browser_util.h"
+#include "parameters/parameter_object.h"
+#include "partmodel/derived_parameters.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -136,21 +141,49 @@ HRESULT CKxDerivedPartComponentBase::get_Definition(DerivedPartDefinition** resu
   RDxDerivedPart* derived = nullptr;
   KX_TRY(GetNode(derived));
   KX_REQUIRE(derived->IsLinkLive(), S_FALSE);
-  return KxNotYetAvailable("components");
+  std::unique_ptr<KxDerivationNode> node;
+  KX_REQUIRE(SUCCEEDED(KxDerivation::NodeOf(*derived, node)), E_FAIL);
+  node->canDeriveNonShared = true;
+  const CComQIPtr<DerivedPartComponent> self(static_cast<IKxGeometryProxy*>(this));
+  return KxMakeDerivedPartDefinition(Components(), std::move(node), self, result);
 }
 
 HRESULT CKxDerivedPartComponentBase::put_Definition(DerivedPartDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   RDxDerivedPart* derived = nullptr;
+  RDxPart* part = nullptr;
+  IKxDerivedComponentOperations* operations = nullptr;
+  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
   KX_TRY(GetNode(derived));
   KX_REQUIRE(derived->IsLinkLive(), E_FAIL);
-  return KxNotYetAvailable("components");
+  KX_TRY(GetEditing(derived, part, operations));
+  // A definition without a tree answers no type; here that is no definition of this component.
+  LONG type = 0;
+  KX_REQUIRE(SUCCEEDED(definition->get_Type(&type)), E_FAIL);
+  KxDerivationNode* node = nullptr;
+  DerivedComponentStyleEnum style = kDeriveAsMultipleBodies;
+  KX_TRY(KxPrepareDerivedPartDefinition(definition, node, style));
+  KX_REQUIRE(node->collector == derived, E_FAIL);
+  KX_TRY(operations->ApplyDefinition(*part, *derived, *node, style));
+  KxOwnObject<CKxDerivedPartDefinition>(definition)->Consume();
+  return S_OK;
 }
 
-HRESULT CKxDerivedPartComponentBase::Replace(BSTR fullFileName, NameValueMap*) {
+HRESULT CKxDerivedPartComponentBase::Replace(BSTR fullFileName, NameValueMap* options) {
   KX_REQUIRE(fullFileName && *fullFileName, E_INVALIDARG);
+  KX_REQUIRE(!KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  RDxDerivedPart* derived = nullptr;
+  RDxPart* part = nullptr;
+  IKxDerivedComponentOperations* operations = nullptr;
   KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
-  return KxNotYetAvailable("components");
+  KX_TRY(GetEditing(derived, part, operations));
+  std::wstring modelState;
+  CComVariant value;
+  if (options && SUCCEEDED(options->get_Item(CComVariant(L"ModelState"), &value)) &&
+      value.vt == VT_BSTR && value.bstrVal) {
+    modelState = value.bstrVal;
+  }
+  return operations->ReplaceSource(*part, *derived, fullFileName, modelState);
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedSolidFeature(ReferenceFeature** result) {
@@ -171,7 +204,19 @@ HRESULT CKxDerivedPartComponentBase::get_SurfaceReferenceFeatures(
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedParameters(ParametersEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  KX_REQUIRE(Factory(), E_FAIL);
+  std::vector<RDxReal*> parameters;
+  if (const RDxDerivedParameterCopier* copier = derived->GetDerivedPartCopier()) {
+    for (RDxScalar* copy : copier->GetCopies()) {
+      if (auto* real = KxMetaCast<RDxReal>(copy))
+        parameters.push_back(real);
+    }
+  }
+  KX_REQUIRE(!parameters.empty(), S_OK);
+  return KxMakeParametersEnumerator(*Factory(), parameters, result);
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedSketches3D(Sketches3DEnumerator** result) {

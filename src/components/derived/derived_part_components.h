@@ -46,6 +46,9 @@ class CKxDerivedPartComponents final
                                            DerivedPartCoordinateSystemDef** result) override;
 
  private:
+  template <class Definition, class Interface>
+  HRESULT CreateDefinitionOfKind(BSTR fullFileName, int deriveType, bool shareAware,
+                                 Interface** result);
   HRESULT ListItems(Entries& parts) override { return GetDerivedParts(parts); }
   HRESULT WrapItem(RDxDerivedPart* const& part, DerivedPartComponent** result) override;
 

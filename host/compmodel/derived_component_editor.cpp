@@ -46,9 +46,9 @@ HRESULT Derive(RDxDerivedPart& derived, const RDxPart& source, const std::wstrin
   const RDxScalars parameters = IncludedParameters(source, tree);
   derived.SetTree(std::move(tree));
   derived.SetSourcePath(sourceName);
-  RDxDerivedParameterCopier* copier = derived.GetDerivedPartCopier();
+  RDxDerivedCopier* copier = derived.GetDerivedPartCopier();
   if (!copier && !parameters.empty()) {
-    copier = derived.GetFragment()->Create<RDxDerivedParameterCopier>();
+    copier = derived.GetFragment()->Create<RDxDerivedCopier>();
     copier->AddDependency(&derived);
     derived.SetDerivedPartCopier(copier);
   }

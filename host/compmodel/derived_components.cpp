@@ -184,3 +184,8 @@ std::vector<const RDxComponent*> RDxKxUtil::GetDerivationSources(const RDxCompon
   }
   return sources;
 }
+
+RDxDerivedPart* RDxKxUtil::GetDerivedPartOfCopier(const RDxNode& copier) {
+  auto* derived = RDxFragment::GetImmediateKindOfPredecessor<RDxDerivedPart>(copier);
+  return derived && derived->GetDerivedPartCopier() == &copier ? derived : nullptr;
+}

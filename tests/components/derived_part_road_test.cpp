@@ -133,6 +133,24 @@ TEST_F(DerivedPartRoadTest, TheDerivedBodiesFollowTheSourceAtOnce) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }
 
+// The copies come through a table of the part's derived parameters that names the component.
+TEST_F(DerivedPartRoadTest, TheDerivedParametersNameTheirComponentAndSource) {
+  const Late component = Components()(L"Add", Definition());
+  const Late table = Document()(L"Parameters")(L"DerivedParameterTables")(L"Item", LONG{1});
+  ASSERT_OK(table.Result());
+  EXPECT_TRUE(table(L"FromComponent").Flag());
+  EXPECT_EQ(table(L"DerivedComponent").Object(), component.Object());
+  EXPECT_EQ(table(L"ReferencedFileDescriptor")(L"FullFileName").Text(), L"source");
+  const Late copy = component(L"DerivedParameters")(L"Item", LONG{1});
+  EXPECT_EQ(copy(L"Name").Text(), L"Width");
+  EXPECT_EQ(copy(L"SourceParameter")(L"Name").Text(), L"Width");
+  // They go with the component, and come back with it.
+  ASSERT_OK(component(L"Delete").Result());
+  EXPECT_EQ(Document()(L"Parameters")(L"DerivedParameterTables")(L"Count").Integer(), 0);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(component(L"DerivedParameters")(L"Count").Integer(), 1);
+}
+
 TEST_F(DerivedPartRoadTest, AnyTransactionMakesADefinitionStale) {
   const Late definition = Definition();
   const Late bodies = definition(L"BodyEntities");

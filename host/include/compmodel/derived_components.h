@@ -105,15 +105,15 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   // Keeps a copy of the included shapes, or lets them follow the source again.
   void Freeze(bool frozen);
 
-  // Null when it brings no parameters.
-  RDxDerivedParameterCopier* GetDerivedPartCopier() const { return copier_->get(); }
-  void SetDerivedPartCopier(RDxDerivedParameterCopier* copier) { copier_.Set(copier); }
+  // What brings the source's parameters, as copies that depend on it; null when it brings none.
+  RDxDerivedCopier* GetDerivedPartCopier() const { return copier_->get(); }
+  void SetDerivedPartCopier(RDxDerivedCopier* copier) { copier_.Set(copier); }
 
  private:
   RSeField<KxDerivedPartTree> tree_{this};
   RSeField<bool> frozen_{this};
   RSeField<Shapes> frozenShapes_{this};
-  RSeField<RSeRef<RDxDerivedParameterCopier>> copier_{this};
+  RSeField<RSeRef<RDxDerivedCopier>> copier_{this};
 };
 
 // An assembly whose components are taken into a part.
@@ -188,6 +188,8 @@ namespace RDxKxUtil {
 KX_HOST_API MIxMassPropState GetDerivedPartMass(const RDxDerivedPart& derived, double density);
 // The components from which the component's derived parts take, whose changes they follow.
 KX_HOST_API std::vector<const RDxComponent*> GetDerivationSources(const RDxComponent& component);
+// The derived part whose copier brought the copies; null for a copier of no derived part.
+KX_HOST_API RDxDerivedPart* GetDerivedPartOfCopier(const RDxNode& copier);
 
 // Whether a derived part or assembly of the component brought the feature.
 KX_HOST_API bool IsDerivativeFeature(const RDxComponent& component, const RDxFeature& feature);

@@ -209,7 +209,7 @@ HRESULT CKxDerivedPartComponentBase::get_DerivedParameters(ParametersEnumerator*
   KX_TRY(GetNode(derived));
   KX_REQUIRE(Factory(), E_FAIL);
   std::vector<RDxReal*> parameters;
-  if (const RDxDerivedParameterCopier* copier = derived->GetDerivedPartCopier()) {
+  if (const RDxDerivedCopier* copier = derived->GetDerivedPartCopier()) {
     for (RDxScalar* copy : copier->GetCopies()) {
       if (auto* real = KxMetaCast<RDxReal>(copy))
         parameters.push_back(real);

@@ -189,3 +189,13 @@ RDxDerivedPart* RDxKxUtil::GetDerivedPartOfCopier(const RDxNode& copier) {
   auto* derived = RDxFragment::GetImmediateKindOfPredecessor<RDxDerivedPart>(copier);
   return derived && derived->GetDerivedPartCopier() == &copier ? derived : nullptr;
 }
+
+RDxDerivedPart* RDxKxUtil::GetBringingDerivedPart(const RDxNode& node) {
+  // A reference feature is an input of its derived part.
+  if (auto* derived = RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(node))
+    return derived;
+  if (auto* derived = RDxFragment::GetFirstTypePredecessor<RDxDerivedPart>(node))
+    return derived;
+  const auto* copier = RDxFragment::GetFirstTypePredecessor<RDxDerivedCopier>(node);
+  return copier ? GetDerivedPartOfCopier(*copier) : nullptr;
+}

@@ -105,6 +105,15 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   // Keeps a copy of the included shapes, or lets them follow the source again.
   void Freeze(bool frozen);
 
+  // The source object of what it brought (a reference sketch, its geometry, a block); null for
+  // what it did not bring, and once the source is gone.
+  RDxNode* GetSourceOf(const RDxNode& brought) const {
+    return sources_.ValueOr(brought.GetNodeId());
+  }
+  void SetSourceOf(RDxNode& brought, RDxNode& source) {
+    sources_.Set(brought.GetNodeId(), &source);
+  }
+
   // What brings the source's parameters, as copies that depend on it; null when it brings none.
   RDxDerivedCopier* GetDerivedPartCopier() const { return copier_->get(); }
   void SetDerivedPartCopier(RDxDerivedCopier* copier) { copier_.Set(copier); }
@@ -114,6 +123,7 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   RSeField<bool> frozen_{this};
   RSeField<Shapes> frozenShapes_{this};
   RSeField<RSeRef<RDxDerivedCopier>> copier_{this};
+  RSeMap<RDxNodeId, RSeRef<RDxNode>> sources_{this};
 };
 
 // An assembly whose components are taken into a part.
@@ -188,6 +198,10 @@ namespace RDxKxUtil {
 KX_HOST_API MIxMassPropState GetDerivedPartMass(const RDxDerivedPart& derived, double density);
 // The components from which the component's derived parts take, whose changes they follow.
 KX_HOST_API std::vector<const RDxComponent*> GetDerivationSources(const RDxComponent& component);
+// The derived part that brought the node: the one whose reference feature it is, the nearest one
+// that it depends on, or the one that owns the copier that it depends on; null for a node that no
+// derived part brought.
+KX_HOST_API RDxDerivedPart* GetBringingDerivedPart(const RDxNode& node);
 // The derived part whose copier brought the copies; null for a copier of no derived part.
 KX_HOST_API RDxDerivedPart* GetDerivedPartOfCopier(const RDxNode& copier);
 

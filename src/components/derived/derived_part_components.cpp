@@ -9,6 +9,7 @@
 #include "core/own_object.h"
 #include "dsgmodel/part.h"
 #include "featsvc/feature_creator.h"
+#include "features/patterns/reference/reference_feature.h"
 #include "idl/components.h"
 
 CKxReferenceComponents& CKxDerivedPartComponents::Hub() const {
@@ -183,4 +184,26 @@ HRESULT CKxDerivedPartComponents::CreateCoordinateSystemDefinition(
 CComPtr<CKxDerivedPartComponents> KxGetDerivedPartComponents(CCalvoraPvtFactory& factory) {
   const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(factory);
   return hub ? hub->GetDerivedPartComponents() : nullptr;
+}
+
+HRESULT KxGetReferenceComponentOf(CCalvoraPvtFactory& factory, const RDxNode& node,
+                                  IKxComponentOccurrence* occurrence, REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(node);
+  KX_REQUIRE(derived, S_OK);
+  const CComPtr<CKxDerivedPartComponents> components = KxGetDerivedPartComponents(factory);
+  KX_REQUIRE(components, E_FAIL);
+  return components->GetComponentObject(derived, occurrence, iid, result);
+}
+
+HRESULT KxGetDerivedSourceOf(const RDxNode& node, REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(node);
+  RDxNode* source = derived ? derived->GetSourceOf(node) : nullptr;
+  KX_REQUIRE(source, S_OK);
+  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(source);
+  KX_REQUIRE(factory, E_FAIL);
+  return factory->GetObjectFromRef(source, iid, result);
 }

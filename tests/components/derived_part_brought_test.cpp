@@ -44,4 +44,42 @@ TEST_F(DerivedPartBroughtTest, AReferenceSketchNamesItsComponentAndSource) {
   EXPECT_EQ(sketch(L"ReferenceComponent").Object(), component_.Object());
 }
 
+TEST_F(DerivedPartBroughtTest, TheComponentListsWhatItBrought) {
+  for (const wchar_t* name :
+       {L"DerivedSketches", L"DerivedSketches3D", L"DerivedSketchBlockDefinitions",
+        L"DerivedFolder9Objects", L"SolidReferenceFeatures", L"SurfaceReferenceFeatures",
+        L"DerivedSolidFeature", L"DerivedqBindDefinitions"}) {
+    EXPECT_OK(component_(name).Result()) << name;
+    EXPECT_EQ(component_(name).Object(), nullptr) << name;
+  }
+  EXPECT_EQ(component_(L"DerivedSketchBlocks")(L"Count").Integer(), 0);
+
+  const Late sketch = AddSketch(Document());
+  const Late sketch3d = Document()(L"Sketches3D")(L"Add");
+  RDxFeature* feature = nullptr;
+  part_.Edit([&] {
+    for (IDispatch* object : {sketch.Object().p, sketch3d.Object().p}) {
+      auto* node = NodeOf<RDxSketch>(object);
+      node->SetFlag(RDxSketch::kReferenceSketchFlag, true);
+      node->AddDependency(derived_);
+    }
+    feature = part_.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
+    feature->RemoveFromBrowser();
+    derived_->AddDependency(feature);
+    feature->ShowInBrowser(derived_);
+  });
+  EXPECT_EQ(component_(L"DerivedSketches")(L"Count").Integer(), 1);
+  EXPECT_EQ(component_(L"DerivedSketches")(L"Item", LONG{1}).Object(), sketch.Object());
+  EXPECT_EQ(component_(L"DerivedSketches3D")(L"Type").Integer(), kSketches3DEnumeratorObject);
+  EXPECT_EQ(component_(L"DerivedSketches3D")(L"Item", LONG{1}).Object(), sketch3d.Object());
+  EXPECT_EQ(sketch3d(L"ReferenceComponent").Object(), component_.Object());
+  const Late solids = component_(L"SolidReferenceFeatures");
+  EXPECT_EQ(solids(L"Type").Integer(), kReferenceFeaturesEnumeratorObject);
+  EXPECT_EQ(solids(L"Count").Integer(), 1);
+  EXPECT_EQ(component_(L"DerivedSolidFeature").Object(), solids(L"Item", LONG{1}).Object());
+  EXPECT_EQ(component_(L"DerivedSolidFeature")(L"ReferenceComponent").Object(),
+            component_.Object());
+  EXPECT_EQ(component_(L"SurfaceReferenceFeatures").Object(), nullptr);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "compmodel/derived_components.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "support/late.h"
 
 // A part that derives another at a uniform scale, seen directly and through an occurrence, and
@@ -26,6 +27,17 @@ Scene ReferenceComponentsScene() {
   const Late component = components(L"Add", uniform);
   EXPECT_OK(component.Result());
   auto* derived = part.Fragment().GetNodes().Items<RDxDerivedPart>().front();
+  // A 3D sketch and a feature that it brought, as a host that brings them would leave them.
+  const Late sketch3d = Late(part.Script())(L"Sketches3D")(L"Add");
+  part.Edit([&] {
+    auto* sketch = NodeOf<RDxSketch>(sketch3d.Object());
+    sketch->SetFlag(RDxSketch::kReferenceSketchFlag, true);
+    sketch->AddDependency(derived);
+    auto* feature = part.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
+    feature->RemoveFromBrowser();
+    derived->AddDependency(feature);
+    feature->ShowInBrowser(derived);
+  });
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);

@@ -295,4 +295,38 @@ TEST_F(DerivedPartRoadTest, MatricesAndCoordinateSystemsPlaceTheBodies) {
             kDerivedPartTransformDefObject);
 }
 
+// A refused matrix changes nothing, the mirror flag included.
+TEST_F(DerivedPartRoadTest, ARefusedMatrixLeavesTheDefinitionAsItWas) {
+  const Late transform = Components()(L"CreateTransformDef", L"source");
+  const CComPtr<Matrix> shift = Transient<Matrix>(ZmGeMatrix3d::translation({0, 0, 5}));
+  ASSERT_OK(transform(L"SetTransformMatrix", shift, false).Result());
+  const CComPtr<Matrix> flat =
+      Transient<Matrix>(ZmGeMatrix3d(ZmGePoint3d::kOrigin, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}));
+  const CComPtr<DerivedPartTransformDef> definition = transform.As<DerivedPartTransformDef>();
+  EXPECT_HR(definition->SetTransformMatrix(flat, VARIANT_TRUE), E_INVALIDARG);
+  EXPECT_HR(definition->SetTransformMatrix(nullptr, VARIANT_TRUE), E_INVALIDARG);
+  CComPtr<Matrix> read;
+  VARIANT_BOOL mirror = VARIANT_TRUE;
+  ASSERT_OK(definition->GetTransformMatrix(&read, &mirror));
+  EXPECT_EQ(mirror, VARIANT_FALSE);
+  EXPECT_NEAR(Late(read)(L"Cell", LONG{3}, LONG{4}).Number(), 5, kTolerance);
+}
+
+// Replacing the source derives another open part, keeping the placement.
+TEST_F(DerivedPartRoadTest, ReplaceDerivesAnotherOpenPart) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"ScaleFactor", 2.0));
+  const Late component = Components()(L"Add", definition);
+  const TestDocument other = NewPart();
+  ASSERT_OK(other->put_FullFileName(CComBSTR(L"other")));
+  ASSERT_OK(Late(other.Script())(L"AddBlock", 1.0, 1.0, 1.0).Result());
+  EXPECT_HR(component(L"Replace", L"nowhere").Result(), E_FAIL);
+  EXPECT_HR(component(L"Replace", L"target").Result(), E_FAIL);
+  ASSERT_OK(component(L"Replace", L"other").Result());
+  EXPECT_NEAR(Volume(), 8, kTolerance);
+  EXPECT_EQ(component(L"ReferencedFileDescriptor")(L"FullFileName").Text(), L"other");
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 192, kTolerance);
+}
+
 }  // namespace

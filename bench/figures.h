@@ -26,3 +26,4 @@ Figures AssemblyFigures();
 Figures AnnotationFigures();
 Figures OccurrencePatternFigures();
 Figures AssemblyFeatureFigures();
+Figures ComponentFigures();

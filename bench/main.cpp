@@ -27,6 +27,7 @@ constexpr Figures (*kAreas[])() = {
     AnnotationFigures,
     OccurrencePatternFigures,
     AssemblyFeatureFigures,
+    ComponentFigures,
 };
 
 constexpr size_t kRuns = 5;

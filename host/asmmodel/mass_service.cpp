@@ -4,6 +4,7 @@
 
 #include "apikit/early_return.h"
 #include "asmmodel/mass_sum.h"
+#include "compmodel/derived_components.h"
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/mass_attribute.h"
 
@@ -56,6 +57,9 @@ void MassService::CollectRevisions(const RDxComponent& component, Revisions& rev
     if (const RDxComponent* placed = instance->GetComponent()) {
       CollectRevisions(*placed, revisions);
     }
+  }
+  for (const RDxComponent* source : RDxKxUtil::GetDerivationSources(component)) {
+    CollectRevisions(*source, revisions);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "asmmodel/features/body_modifying.h"
+#include "compmodel/derived_components.h"
 
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
@@ -98,6 +99,10 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
   if (const auto* part = KxMetaCast<RDxPart>(&component)) {
     for (const RDxBody* body : part->GetSolidBodies()) {
       Add(sum, StateOf(*body, settings.density));
+    }
+    for (const RDxDerivedPart* derived : part->GetFragment()->GetNodes().Items<RDxDerivedPart>()) {
+      if (derived->IsUnsuppressed())
+        Add(sum, RDxKxUtil::GetDerivedPartMass(*derived, settings.density));
     }
   }
   if (const auto* assembly = KxMetaCast<RDxAssembly>(&component);

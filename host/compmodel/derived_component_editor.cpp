@@ -1,8 +1,13 @@
 #include "compmodel/derived_component_editor.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "apikit/early_return.h"
 #include "compmodel/derived_components.h"
+#include "compmodel/derived_part_tree.h"
 #include "dsgmodel/part.h"
+#include "partmodel/derived_parameters.h"
 
 namespace {
 
@@ -18,6 +23,38 @@ bool IsIn(const RDxComplexTemplate& container, const RDxNode& component) {
   return static_cast<const RDxComplexTemplate*>(RDxComponentOf(&component)) == &container;
 }
 
+// The source's parameters that the tree includes, in its order.
+RDxScalars IncludedParameters(const RDxPart& source, const KxDerivedPartTree& tree) {
+  RDxScalars parameters;
+  const KxDerivedNode* folder = tree.Folder(KxDerivedFolder::kParameters);
+  if (!folder || !source.GetFragment()) {
+    return parameters;
+  }
+  for (const KxDerivedNode& leaf : folder->children) {
+    auto* parameter = KxMetaCast<RDxScalar>(source.GetFragment()->GetNode(leaf.source));
+    if (parameter && leaf.GetState() == KxDerivedState::kIncluded) {
+      parameters.push_back(parameter);
+    }
+  }
+  return parameters;
+}
+
+// Writes the tree and the style, and brings the parameters that it includes, within a transaction.
+HRESULT Derive(RDxDerivedPart& derived, const RDxPart& source, const std::wstring& sourceName,
+               KxDerivedPartTree tree, LONG style) {
+  tree.SetStyle(style);
+  const RDxScalars parameters = IncludedParameters(source, tree);
+  derived.SetTree(std::move(tree));
+  derived.SetSourcePath(sourceName);
+  RDxDerivedCopier* copier = derived.GetDerivedPartCopier();
+  if (!copier && !parameters.empty()) {
+    copier = derived.GetFragment()->Create<RDxDerivedCopier>();
+    copier->AddDependency(&derived);
+    derived.SetDerivedPartCopier(copier);
+  }
+  return copier ? copier->CopyParameters(sourceName, parameters) : S_OK;
+}
+
 }  // namespace
 
 HRESULT KxDerivedComponentEditor::SetCreatorFlag(RDxComplexTemplate& container, RDxNode& component,
@@ -29,14 +66,22 @@ HRESULT KxDerivedComponentEditor::SetCreatorFlag(RDxComplexTemplate& container, 
 
 HRESULT KxDerivedComponentEditor::DeleteDerivedComponent(RDxPart& part, RDxNode& component) {
   KX_REQUIRE(CollectorOf(component) && IsIn(part, component), E_INVALIDARG);
-  return component.Delete();
+  RDxNodes nodes{&component};
+  if (auto* derived = KxMetaCast<RDxDerivedPart>(&component);
+      derived && derived->GetDerivedPartCopier()) {
+    nodes.push_back(derived->GetDerivedPartCopier());
+  }
+  return RDxFragment::DeleteNodes(nodes);
 }
 
 HRESULT KxDerivedComponentEditor::SuppressLink(RDxPart& part, RDxDerivedPart& derived,
                                                bool suppressed) {
   KX_REQUIRE(IsIn(part, derived), E_INVALIDARG);
   KX_REQUIRE(derived.IsLinkSuppressed() != suppressed, S_OK);
-  return derived.Transact(L"Suppress Link", [&] { derived.SetLinkSuppressed(suppressed); });
+  return derived.Transact(L"Suppress Link", [&] {
+    derived.Freeze(suppressed || derived.IsLinkBroken());
+    derived.SetLinkSuppressed(suppressed);
+  });
 }
 
 HRESULT KxDerivedComponentEditor::BreakLink(const std::vector<RDxNode*>& nodes) {
@@ -44,9 +89,65 @@ HRESULT KxDerivedComponentEditor::BreakLink(const std::vector<RDxNode*>& nodes) 
   return nodes.front()->Transact(L"Break Link", [&] {
     for (RDxNode* node : nodes) {
       if (RDxDerivedCollector* collector = node ? CollectorOf(*node) : nullptr) {
+        if (auto* derived = KxMetaCast<RDxDerivedPart>(node))
+          derived->Freeze(true);
         collector->SetLinkBroken(true);
         collector->SetCompDef(nullptr);
       }
     }
+  });
+}
+
+HRESULT KxDerivedComponentEditor::CreateDerivedPart(RDxPart& part, const KxDerivationNode& node,
+                                                    RDxDerivedPart*& derived) {
+  derived = nullptr;
+  RDxPart* source = node.source;
+  KX_REQUIRE(source && node.target == &part, E_FAIL);
+  return part.Transact(L"Derived Part", [&] {
+    RDxFragment& fragment = *part.GetFragment();
+    derived = fragment.Create<RDxDerivedPart>();
+    derived->SetName(fragment.NextName(node.sourceName + L":"));
+    derived->SetCompDef(source);
+    derived->ShowInBrowser();
+    return Derive(*derived, *source, node.sourceName, node.tree, node.tree.style);
+  });
+}
+
+HRESULT KxDerivedComponentEditor::ApplyDefinition(RDxPart& part, RDxDerivedPart& derived,
+                                                  const KxDerivationNode& node, LONG style) {
+  RDxPart* source = node.source;
+  KX_REQUIRE(IsIn(part, derived) && node.collector == &derived && source &&
+                 derived.GetCompDef() == source && derived.IsLinkLive(),
+             E_FAIL);
+  return derived.Transact(L"Edit Derived Part", [&] {
+    return Derive(derived, *source, node.sourceName, node.tree, style);
+  });
+}
+
+HRESULT KxDerivedComponentEditor::ReplaceSource(RDxPart& part, RDxDerivedPart& derived,
+                                                const std::wstring& fileName, const std::wstring&) {
+  KX_REQUIRE(IsIn(part, derived), E_INVALIDARG);
+  std::unique_ptr<KxDerivationNode> fresh;
+  KX_TRY(KxDerivation::OpenSource(part, fileName, fresh));
+  // What the new source has of the same names keeps its state.
+  const KxDerivedPartTree& old = derived.GetTree();
+  for (KxDerivedNode& folder : fresh->tree.root.children) {
+    const KxDerivedNode* former = old.Folder(folder.folder);
+    for (KxDerivedNode& leaf : folder.children) {
+      if (!former)
+        continue;
+      const auto same = std::ranges::find(former->children, leaf.name, &KxDerivedNode::name);
+      if (same != former->children.end())
+        leaf.state = same->state;
+    }
+  }
+  KxDerivedPartTree tree = std::move(fresh->tree);
+  tree.transform = old.transform;
+  RDxPart* source = fresh->source;
+  return derived.Transact(L"Replace Derived Part", [&] {
+    derived.Freeze(false);
+    derived.SetCompDef(source);
+    derived.SetLinkBroken(false);
+    return Derive(derived, *source, fresh->sourceName, std::move(tree), old.style);
   });
 }

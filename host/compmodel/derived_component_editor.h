@@ -9,4 +9,10 @@ class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
   HRESULT DeleteDerivedComponent(RDxPart& part, RDxNode& component) override;
   HRESULT SuppressLink(RDxPart& part, RDxDerivedPart& derived, bool suppressed) override;
   HRESULT BreakLink(const std::vector<RDxNode*>& nodes) override;
+  HRESULT CreateDerivedPart(RDxPart& part, const KxDerivationNode& node,
+                            RDxDerivedPart*& derived) override;
+  HRESULT ApplyDefinition(RDxPart& part, RDxDerivedPart& derived, const KxDerivationNode& node,
+                          LONG style) override;
+  HRESULT ReplaceSource(RDxPart& part, RDxDerivedPart& derived, const std::wstring& fileName,
+                        const std::wstring& modelState) override;
 };

@@ -1,5 +1,11 @@
 #include "compmodel/derived_components.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+
 #include "idl/components/codes.h"
 #include "paramcore/browser_util.h"
 
@@ -45,4 +51,151 @@ RDxNodes RDxKxUtil::GetDerivativeFeaturesOf(const RDxComponent& component) {
   }
   RDxBrowserUtil::SortInBrowserOrder(features);
   return features;
+}
+
+RDxDerivedPart::Shapes RDxDerivedPart::GetIncludedShapes() const {
+  if (IsFrozen()) {
+    return *frozenShapes_;
+  }
+  Shapes shapes;
+  const auto* source = KxMetaCast<RDxPart>(GetCompDef());
+  const KxDerivedNode* bodies = GetTree().Folder(KxDerivedFolder::kBodies);
+  if (!bodies) {
+    return shapes;
+  }
+  for (const KxDerivedNode& leaf : bodies->children) {
+    if (leaf.GetState() != KxDerivedState::kIncluded) {
+      continue;
+    }
+    const RDxNode* node =
+        source && source->GetFragment() ? source->GetFragment()->GetNode(leaf.source) : nullptr;
+    const auto* body = KxMetaCast<RDxBody>(node);
+    const RDxMeasuredShape measured = body && body->IsPresent() && body->IsHealthy()
+                                          ? body->GetMeasuredShape()
+                                          : RDxMeasuredShape();
+    shapes.push_back(measured.get() ? std::make_shared<const MIxShape>(*measured.get()) : nullptr);
+  }
+  return shapes;
+}
+
+void RDxDerivedPart::Freeze(bool frozen) {
+  if (frozen == IsFrozen()) {
+    return;
+  }
+  frozenShapes_.Set(frozen ? GetIncludedShapes() : Shapes());
+  frozen_.Set(frozen);
+}
+
+namespace {
+
+// Whether the motion is a rigid one with a uniform scale, whose square is given.
+bool IsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared) {
+  scaleSquared = motion.xAxis().dot(motion.xAxis());
+  constexpr double kTolerance = 1e-9;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const double expected = row == column ? scaleSquared : 0;
+      if (std::abs(motion.axis(row).dot(motion.axis(column)) - expected) >
+          kTolerance * std::max(1.0, scaleSquared)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void Scale(MIxMeasure& measure, std::optional<double> factor) {
+  measure.value = measure.value && factor ? std::optional(*measure.value * *factor) : std::nullopt;
+  measure.byQuantity = measure.value.value_or(0);
+}
+
+void AddTo(MIxMassPropState& sum, const MIxMassPropState& term) {
+  const auto add = [](MIxMeasure& total, const MIxMeasure& part) {
+    total.value =
+        total.value && part.value ? std::optional(*total.value + *part.value) : std::nullopt;
+    total.byQuantity = total.value.value_or(0);
+  };
+  add(sum.volume, term.volume);
+  add(sum.area, term.area);
+  add(sum.mass, term.mass);
+  if (sum.distribution && term.distribution) {
+    *sum.distribution += *term.distribution;
+  } else {
+    sum.distribution.reset();
+  }
+  sum.volumePrecision = std::max(sum.volumePrecision, term.volumePrecision);
+  sum.areaPrecision = std::max(sum.areaPrecision, term.areaPrecision);
+}
+
+bool LieApart(const RDxDerivedPart::Shapes& shapes) {
+  for (std::size_t one = 0; one < shapes.size(); ++one) {
+    for (std::size_t other = one + 1; other < shapes.size(); ++other) {
+      if (shapes[one]->Bounds().overlaps(shapes[other]->Bounds())) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+MIxMassPropState RDxKxUtil::GetDerivedPartMass(const RDxDerivedPart& derived, double density) {
+  MIxMassPropState sum;
+  const KxDerivedPartTree& tree = derived.GetTree();
+  // Work surfaces have no volume.
+  if (tree.workingBody) {
+    return sum;
+  }
+  const RDxDerivedPart::Shapes shapes = derived.GetIncludedShapes();
+  ZmGeMatrix3d motion;
+  const bool known =
+      SUCCEEDED(tree.transform.GetMotion(motion)) && !motion.isSingular() &&
+      std::ranges::all_of(shapes, [](const auto& shape) { return shape != nullptr; });
+  const bool merged = !tree.multipleBodies;
+  if (!known || (merged && !LieApart(shapes))) {
+    return MIxStateOfShape(nullptr, density);
+  }
+  const double volumeFactor = std::abs(motion.determinant());
+  double scaleSquared = 0;
+  const std::optional<double> areaFactor =
+      IsSimilarity(motion, scaleSquared) ? std::optional(scaleSquared) : std::nullopt;
+  for (const auto& shape : shapes) {
+    MIxMassPropState state = MIxStateOfShape(shape.get(), density);
+    Scale(state.volume, volumeFactor);
+    Scale(state.mass, volumeFactor);
+    Scale(state.area, areaFactor);
+    if (state.distribution) {
+      state.distribution = state.distribution->Moved(motion).Scaled(volumeFactor);
+    }
+    AddTo(sum, state);
+  }
+  return sum;
+}
+
+std::vector<const RDxComponent*> RDxKxUtil::GetDerivationSources(const RDxComponent& component) {
+  std::vector<const RDxComponent*> sources;
+  if (const RDxFragment* fragment = component.GetFragment()) {
+    for (const RDxDerivedPart* derived : fragment->GetNodes().Items<RDxDerivedPart>()) {
+      if (const RDxComponent* source = derived->GetCompDef(); source && !derived->IsFrozen()) {
+        sources.push_back(source);
+      }
+    }
+  }
+  return sources;
+}
+
+RDxDerivedPart* RDxKxUtil::GetDerivedPartOfCopier(const RDxNode& copier) {
+  auto* derived = RDxFragment::GetImmediateKindOfPredecessor<RDxDerivedPart>(copier);
+  return derived && derived->GetDerivedPartCopier() == &copier ? derived : nullptr;
+}
+
+RDxDerivedPart* RDxKxUtil::GetBringingDerivedPart(const RDxNode& node) {
+  // A reference feature is an input of its derived part.
+  if (auto* derived = RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(node))
+    return derived;
+  if (auto* derived = RDxFragment::GetFirstTypePredecessor<RDxDerivedPart>(node))
+    return derived;
+  const auto* copier = RDxFragment::GetFirstTypePredecessor<RDxDerivedCopier>(node);
+  return copier ? GetDerivedPartOfCopier(*copier) : nullptr;
 }

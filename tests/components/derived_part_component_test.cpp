@@ -68,7 +68,8 @@ TEST_F(DerivedPartComponentTest, SuppressingTheLinkIsAnEditThatUndoTakesBack) {
   EXPECT_FALSE(definition);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_FALSE(component_(L"SuppressLinkToFile").Flag());
-  EXPECT_HR(DefinitionOf(definition), kNotYetAvailable);
+  EXPECT_OK(DefinitionOf(definition));
+  EXPECT_TRUE(definition);
 }
 
 TEST_F(DerivedPartComponentTest, DeleteAndUndoBringTheSameObjectBack) {

@@ -38,18 +38,47 @@ TEST_F(DerivedPartComponentsTest, ListsTheDerivedPartsOfThePart) {
   EXPECT_EQ(CComQIPtr<IEnumVARIANT>(none)->Next(1, &item, nullptr), S_FALSE);
 }
 
-TEST_F(DerivedPartComponentsTest, DefinitionsAreStillToCome) {
-  for (const wchar_t* name : {L"CreateDefinition", L"CreateUniformScaleDef", L"CreateTransformDef",
-                              L"CreateCoordinateSystemDef", L"CreateDefinition2",
-                              L"CreateTransformDefinition", L"CreateCoordinateSystemDefinition"}) {
-    EXPECT_HR(Components()(name, L"source").Result(), kNotYetAvailable) << name;
+TEST_F(DerivedPartComponentsTest, EachCreatingMemberMakesItsKindOfDefinition) {
+  struct Row {
+    const wchar_t* name;
+    LONG type;
+    LONG bodies;
+  };
+  constexpr Row kRows[] = {
+      {L"CreateDefinition", kDerivedPartUniformScaleDefObject, kDerivedIncludeAll},
+      {L"CreateUniformScaleDef", kDerivedPartUniformScaleDefObject, kDerivedIncludeAll},
+      {L"CreateTransformDef", kDerivedPartTransformDefObject, kDerivedIncludeAll},
+      {L"CreateCoordinateSystemDef", kDerivedPartCoordinateSystemDefObject, kDerivedIncludeAll},
+      {L"CreateDefinition2", kDerivedPartUniformScaleDefObject, kDerivedIncludeAll},
+      {L"CreateTransformDefinition", kDerivedPartTransformDefObject, kDerivedIncludeAll},
+      {L"CreateCoordinateSystemDefinition", kDerivedPartCoordinateSystemDefObject,
+       kDerivedIncludeAll},
+  };
+  for (const Row& row : kRows) {
+    const Late definition = Components()(row.name, L"SOURCE");
+    ASSERT_OK(definition.Result()) << row.name;
+    EXPECT_EQ(definition(L"Type").Integer(), row.type) << row.name;
+    EXPECT_EQ(definition(L"BodiesInclusion").Integer(), row.bodies) << row.name;
+    EXPECT_EQ(definition(L"BodyEntities")(L"Count").Integer(), 1) << row.name;
   }
+  // A part derives no unknown document, and never itself.
+  ASSERT_OK(part_->put_FullFileName(CComBSTR(L"target")));
+  EXPECT_HR(Components()(L"CreateDefinition", L"TARGET").Result(), E_FAIL);
+  EXPECT_HR(Components()(L"CreateDefinition", L"elsewhere").Result(), E_FAIL);
+  const CComBSTR cut(std::wstring_view(L"source\0x", 8));
   DerivedPartUniformScaleDef* definition = nullptr;
-  EXPECT_HR(Components().As<DerivedPartComponents>()->CreateDefinition(nullptr, &definition),
+  const CComPtr<DerivedPartComponents> components = Components().As<DerivedPartComponents>();
+  EXPECT_HR(components->CreateDefinition(cut, &definition), E_INVALIDARG);
+  EXPECT_HR(components->CreateDefinition(nullptr, &definition), E_INVALIDARG);
+  EXPECT_HR(components->CreateDefinition(CComBSTR(L"source"), nullptr), E_INVALIDARG);
+  EXPECT_HR(components->Add(
+                Components()(L"CreateDefinition", L"source").As<DerivedPartDefinition>(), nullptr),
             E_INVALIDARG);
-  EXPECT_HR(
-      Components().As<DerivedPartComponents>()->CreateDefinition(CComBSTR(L"source"), nullptr),
-      E_INVALIDARG);
+  EXPECT_HR(components->Add(nullptr, nullptr), E_INVALIDARG);
+  // Nor a part that derives it.
+  const Late fromSource = Late(source_.Script())(L"ReferenceComponents")(L"DerivedPartComponents");
+  ASSERT_OK(Components()(L"Add", Components()(L"CreateDefinition", L"source")).Result());
+  EXPECT_HR(fromSource(L"CreateDefinition", L"target").Result(), E_FAIL);
 }
 
 }  // namespace

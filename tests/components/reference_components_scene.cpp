@@ -1,25 +1,53 @@
 #include "components/reference_components_scene.h"
 
+#include <string>
+
 #include "compmodel/derived_components.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "support/late.h"
 
+// A part that derives another at a uniform scale, seen directly and through an occurrence, and
+// the definitions of each kind with the entities of their folders.
 Scene ReferenceComponentsScene() {
+  // Each build's source has a name of its own, since the scene's documents may still be open.
+  static int built = 0;
+  const std::wstring name = L"reference-components-source-" + std::to_wstring(++built);
+  const CComBSTR sourceName(name);
   const TestDocument source = NewPart();
+  EXPECT_OK(source->put_FullFileName(sourceName));
+  EXPECT_OK(Late(source.Script())(L"AddBlock", 2.0, 3.0, 4.0).Result());
+  EXPECT_OK(Late(source.Script())(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Width",
+                                                                    L"3 cm", L"cm")
+                .Result());
   const TestDocument part = NewPart();
-  RDxDerivedPart* derived = nullptr;
-  part.Edit([&] {
-    derived = part.Fragment().Create<RDxDerivedPart>();
-    derived->SetName(L"source:1");
-    derived->SetCompDef(KxMetaCast<RDxComponent>(&source.Root()));
-    derived->SetSourcePath(L"source");
-    derived->ShowInBrowser();
-  });
   const Late hub = Late(part.Script())(L"ReferenceComponents");
   const Late components = hub(L"DerivedPartComponents");
-  EXPECT_OK(components(L"Item", LONG{1}).Result());
+  const Late uniform = components(L"CreateDefinition", sourceName);
+  EXPECT_OK(uniform.Put(L"ScaleFactor", 2.0));
+  const Late component = components(L"Add", uniform);
+  EXPECT_OK(component.Result());
+  auto* derived = part.Fragment().GetNodes().Items<RDxDerivedPart>().front();
+  // A 3D sketch and a feature that it brought, as a host that brings them would leave them.
+  const Late sketch3d = Late(part.Script())(L"Sketches3D")(L"Add");
+  part.Edit([&] {
+    auto* sketch = NodeOf<RDxSketch>(sketch3d.Object());
+    sketch->SetFlag(RDxSketch::kReferenceSketchFlag, true);
+    sketch->AddDependency(derived);
+    auto* feature = part.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
+    feature->RemoveFromBrowser();
+    derived->AddDependency(feature);
+    feature->ShowInBrowser(derived);
+  });
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);
   const CComPtr<IDispatch> proxy = part.Wrap<IDispatch>(derived, occurrence);
-  return {{source, part, assembly}, {hub.Object().p, components.Object().p, proxy.p}};
+  const Late definition = component(L"Definition");
+  const Late transform = components(L"CreateTransformDef", sourceName);
+  const Late system = components(L"CreateCoordinateSystemDef", sourceName);
+  const Late bodies = definition(L"BodyEntities");
+  return {
+      {source, part, assembly},
+      {hub.Object().p, components.Object().p, proxy.p, definition.Object().p, transform.Object().p,
+       system.Object().p, bodies.Object().p, bodies(L"Item", LONG{1}).Object().p}};
 }

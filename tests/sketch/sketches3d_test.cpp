@@ -208,7 +208,10 @@ TEST_F(Sketches3DTest, ReportTheirHealthAndRefuseToGoWhenNotTheirOwn) {
   part_.Edit([&] { Node(sketch)->SetFlag(RDxSketch::kReferenceSketchFlag, true); });
   EXPECT_TRUE(sketch(L"Reference").Flag());
   EXPECT_HR(sketch(L"Delete").Result(), E_UNEXPECTED);
-  EXPECT_HR(sketch(L"SourceSketch").Result(), static_cast<HRESULT>(0x80040FFF));
+  // No derived part brought it, so it names no source and no component.
+  EXPECT_OK(sketch(L"SourceSketch").Result());
+  EXPECT_FALSE(sketch(L"SourceSketch").Object());
+  EXPECT_FALSE(sketch(L"ReferenceComponent").Object());
   EXPECT_EQ(Count(sketches_), 1);
 }
 

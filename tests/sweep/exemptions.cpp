@@ -31,7 +31,11 @@ const std::vector<WaitingInterface> kWaitingInterfaces = {};
 
 // qFormMemberProxy and qStampComponentProxy belong here once they are declared: empty proxy twins,
 // which their classes refuse with or without an occurrence.
-const std::vector<UnansweredInterface> kUnansweredInterfaces = {};
+const std::vector<UnansweredInterface> kUnansweredInterfaces = {
+    {L"SketchBlockDefinitionsEnumerator",
+     "lists the block definitions that a derived part brought, which the reference host's "
+     "derivation never brings"},
+};
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {
   return std::ranges::any_of(list, [&](const Exemption& exemption) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "compmodel/derived_part_tree.h"
 #include "dsgmodel/component.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3.h"
 #include "idl/features/patterns/reference.h"
+#include "modelquery/mass_properties.h"
+#include "partmodel/derived_parameters.h"
 
 // What another document brings into a part, each depending on what is to its left:
 //
@@ -20,7 +25,8 @@ class KX_HOST_API RDxDerivedCollector {
   RDxDerivedCollector(const RDxDerivedCollector&) = delete;
   RDxDerivedCollector& operator=(const RDxDerivedCollector&) = delete;
 
-  bool IsLinkBroken() const { return *broken_; }
+  // Also once the source is closed or deleted.
+  bool IsLinkBroken() const { return *broken_ || source_->IsDeleted(); }
   bool IsLinkSuppressed() const { return *suppressed_; }
   bool IsLinkDisabled() const { return *disabled_; }
   // Whether the source changed in a way that the derived component does not follow yet.
@@ -74,13 +80,50 @@ class KX_HOST_API RDxDerivedCollector {
 };
 
 // A part whose bodies and geometry are taken into another.
+
+// A part whose bodies and geometry are taken into another. It keeps a copy of the tree that made
+// it: its bodies are the included bodies of the source, read where they are and moved by the
+// tree's motion, so they follow the source at once. While its link is suppressed or broken it
+// measures the shapes that the source had then.
 class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   RSE_OBJECT(RDxDerivedPart, RDxNode);
 
  public:
+  using Shapes = std::vector<std::shared_ptr<const MIxShape>>;
+
   RDxDerivedPart() : RDxDerivedCollector(this) {}
 
   LONG GetTypeCode() const override;
+
+  const KxDerivedPartTree& GetTree() const { return *tree_; }
+  void SetTree(KxDerivedPartTree tree) { tree_.Set(std::move(tree)); }
+
+  // The shapes of the included source bodies, as the source has them now, or as they were frozen;
+  // a null entry for one whose shape is not known.
+  Shapes GetIncludedShapes() const;
+  bool IsFrozen() const { return *frozen_; }
+  // Keeps a copy of the included shapes, or lets them follow the source again.
+  void Freeze(bool frozen);
+
+  // The source object of what it brought (a reference sketch, its geometry, a block); null for
+  // what it did not bring, and once the source is gone.
+  RDxNode* GetSourceOf(const RDxNode& brought) const {
+    return sources_.ValueOr(brought.GetNodeId());
+  }
+  void SetSourceOf(RDxNode& brought, RDxNode& source) {
+    sources_.Set(brought.GetNodeId(), &source);
+  }
+
+  // What brings the source's parameters, as copies that depend on it; null when it brings none.
+  RDxDerivedCopier* GetDerivedPartCopier() const { return copier_->get(); }
+  void SetDerivedPartCopier(RDxDerivedCopier* copier) { copier_.Set(copier); }
+
+ private:
+  RSeField<KxDerivedPartTree> tree_{this};
+  RSeField<bool> frozen_{this};
+  RSeField<Shapes> frozenShapes_{this};
+  RSeField<RSeRef<RDxDerivedCopier>> copier_{this};
+  RSeMap<RDxNodeId, RSeRef<RDxNode>> sources_{this};
 };
 
 // An assembly whose components are taken into a part.
@@ -148,6 +191,19 @@ class KX_HOST_API RDxDerivedAssemblyCopier : public RDxDerivedGeometryCopier {
 };
 
 namespace RDxKxUtil {
+
+// What the derived part adds to the mass of its part, at the part's density: the included bodies
+// moved by its tree; by the affine rule for a motion that is not rigid with a uniform scale, whose
+// area is not known. One merged body is known only while the bodies lie apart.
+KX_HOST_API MIxMassPropState GetDerivedPartMass(const RDxDerivedPart& derived, double density);
+// The components from which the component's derived parts take, whose changes they follow.
+KX_HOST_API std::vector<const RDxComponent*> GetDerivationSources(const RDxComponent& component);
+// The derived part that brought the node: the one whose reference feature it is, the nearest one
+// that it depends on, or the one that owns the copier that it depends on; null for a node that no
+// derived part brought.
+KX_HOST_API RDxDerivedPart* GetBringingDerivedPart(const RDxNode& node);
+// The derived part whose copier brought the copies; null for a copier of no derived part.
+KX_HOST_API RDxDerivedPart* GetDerivedPartOfCopier(const RDxNode& copier);
 
 // Whether a derived part or assembly of the component brought the feature.
 KX_HOST_API bool IsDerivativeFeature(const RDxComponent& component, const RDxFeature& feature);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/com.h"
@@ -8,6 +9,7 @@ class RDxComplexTemplate;
 class RDxDerivedPart;
 class RDxNode;
 class RDxPart;
+struct KxDerivationNode;
 
 // The feature creator's operations on the components that bring other documents into a part or
 // assembly. Each is one transaction of the target document.
@@ -23,4 +25,13 @@ class IKxDerivedComponentOperations {
   virtual HRESULT SuppressLink(RDxPart& part, RDxDerivedPart& derived, bool suppressed) = 0;
   // Leaves the derived components among `nodes` with what they brought, following nothing.
   virtual HRESULT BreakLink(const std::vector<RDxNode*>& nodes) = 0;
+  // A new derived part of the node's source, as the node's tree says, with the node's style.
+  virtual HRESULT CreateDerivedPart(RDxPart& part, const KxDerivationNode& node,
+                                    RDxDerivedPart*& derived) = 0;
+  // Gives the derived part the node's tree and the style; E_FAIL for a node of another one.
+  virtual HRESULT ApplyDefinition(RDxPart& part, RDxDerivedPart& derived,
+                                  const KxDerivationNode& node, LONG style) = 0;
+  // Derives from another open part, keeping the states of what that part has of the same.
+  virtual HRESULT ReplaceSource(RDxPart& part, RDxDerivedPart& derived,
+                                const std::wstring& fileName, const std::wstring& modelState) = 0;
 };

@@ -1,24 +1,65 @@
 #include "components/derived/derived_part_component.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/derived/derived_part_components.h"
+#include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
+#include "core/enumerators/enumerator.h"
+#include "core/enumerators/sketches_enumerator.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "core/own_object.h"
+#include "dsgmodel/geometry3.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/sketch/block.h"
 #include "featsvc/feature_creator.h"
+#include "idl/assembly/qbind.h"
+#include "idl/collections.h"
+#include "idl/enumerators.h"
+#include "idl/features/patterns/reference.h"
+#include "idl/sketch/blocks.h"
+#include "idl/sketch3d/sketch3d.h"
 #include "paramcore/browser_util.h"
+#include "parameters/parameter_object.h"
+#include "partmodel/derived_parameters.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch/blocks/blocks.h"
 
 namespace {
 
-// What a derived part brings is still to be read: its bodies, sketches, parameters, definition.
-template <class Interface>
-HRESULT AwaitBrought(Interface** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable("components");
+// What the derived part brought of a kind into its part, in the order of creation.
+template <class Kind>
+std::vector<Kind*> BroughtOfKind(const RDxDerivedPart& derived) {
+  std::vector<Kind*> brought;
+  for (Kind* node : derived.GetFragment()->GetNodes().Items<Kind>()) {
+    if (RDxKxUtil::GetBringingDerivedPart(*node) == &derived)
+      brought.push_back(node);
+  }
+  return brought;
 }
+
+// The reference features that bring its bodies, solids or surfaces.
+std::vector<RDxFeature*> ReferenceFeaturesOf(const RDxDerivedPart& derived, bool surfaces) {
+  std::vector<RDxFeature*> features;
+  for (RDxFeature* feature : RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(derived)) {
+    if (feature->IsSurfaceFeature() == surfaces)
+      features.push_back(feature);
+  }
+  return features;
+}
+
+using CKxSketches3DEnumerator =
+    CKxNewEnumT<Sketches3DEnumerator, Sketch3D, kSketches3DEnumeratorObject>;
+using CKxSketchBlockDefinitionsEnumerator =
+    CKxNewEnumT<SketchBlockDefinitionsEnumerator, SketchBlockDefinition,
+                kSketchBlockDefinitionsEnumeratorObject>;
+using CKxReferenceFeaturesEnumerator =
+    CKxNewEnumT<ReferenceFeaturesEnumerator, ReferenceFeature, kReferenceFeaturesEnumeratorObject>;
 
 }  // namespace
 
@@ -136,63 +177,184 @@ HRESULT CKxDerivedPartComponentBase::get_Definition(DerivedPartDefinition** resu
   RDxDerivedPart* derived = nullptr;
   KX_TRY(GetNode(derived));
   KX_REQUIRE(derived->IsLinkLive(), S_FALSE);
-  return KxNotYetAvailable("components");
+  std::unique_ptr<KxDerivationNode> node;
+  KX_REQUIRE(SUCCEEDED(KxDerivation::NodeOf(*derived, node)), E_FAIL);
+  node->canDeriveNonShared = true;
+  const CComQIPtr<DerivedPartComponent> self(static_cast<IKxGeometryProxy*>(this));
+  return KxMakeDerivedPartDefinition(Components(), std::move(node), self, result);
 }
 
 HRESULT CKxDerivedPartComponentBase::put_Definition(DerivedPartDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   RDxDerivedPart* derived = nullptr;
+  RDxPart* part = nullptr;
+  IKxDerivedComponentOperations* operations = nullptr;
+  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
   KX_TRY(GetNode(derived));
   KX_REQUIRE(derived->IsLinkLive(), E_FAIL);
-  return KxNotYetAvailable("components");
+  KX_TRY(GetEditing(derived, part, operations));
+  // A definition without a tree answers no type; here that is no definition of this component.
+  LONG type = 0;
+  KX_REQUIRE(SUCCEEDED(definition->get_Type(&type)), E_FAIL);
+  KxDerivationNode* node = nullptr;
+  DerivedComponentStyleEnum style = kDeriveAsMultipleBodies;
+  KX_TRY(KxPrepareDerivedPartDefinition(definition, node, style));
+  KX_REQUIRE(node->collector == derived, E_FAIL);
+  KX_TRY(operations->ApplyDefinition(*part, *derived, *node, style));
+  KxOwnObject<CKxDerivedPartDefinition>(definition)->Consume();
+  return S_OK;
 }
 
-HRESULT CKxDerivedPartComponentBase::Replace(BSTR fullFileName, NameValueMap*) {
+HRESULT CKxDerivedPartComponentBase::Replace(BSTR fullFileName, NameValueMap* options) {
   KX_REQUIRE(fullFileName && *fullFileName, E_INVALIDARG);
+  KX_REQUIRE(!KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  RDxDerivedPart* derived = nullptr;
+  RDxPart* part = nullptr;
+  IKxDerivedComponentOperations* operations = nullptr;
   KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
-  return KxNotYetAvailable("components");
+  KX_TRY(GetEditing(derived, part, operations));
+  std::wstring modelState;
+  CComVariant value;
+  if (options && SUCCEEDED(options->get_Item(CComVariant(L"ModelState"), &value)) &&
+      value.vt == VT_BSTR && value.bstrVal) {
+    modelState = value.bstrVal;
+  }
+  return operations->ReplaceSource(*part, *derived, fullFileName, modelState);
+}
+
+template <class Node>
+HRESULT CKxDerivedPartComponentBase::ObjectsOf(const std::vector<Node*>& nodes,
+                                               KxObjectList& objects) {
+  objects.clear();
+  KX_REQUIRE(Factory(), E_FAIL);
+  for (Node* node : nodes) {
+    CComPtr<IUnknown> object;
+    KX_TRY(Factory()->GetObjectFromRefInContext(node, Occurrence(), KX_IID_AND_OUT(&object)));
+    objects.push_back(object);
+  }
+  return S_OK;
+}
+
+template <class Enumerator, class Node, class Interface>
+HRESULT CKxDerivedPartComponentBase::EnumerateBrought(const std::vector<Node*>& nodes,
+                                                      Interface** result) {
+  KX_CLEAR_OUT(result);
+  KxObjectList objects;
+  KX_TRY(ObjectsOf(nodes, objects));
+  KX_REQUIRE(!objects.empty(), S_OK);
+  return KxCreate<Enumerator>(result, objects);
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedSolidFeature(ReferenceFeature** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  const std::vector<RDxFeature*> features = ReferenceFeaturesOf(*derived, false);
+  KX_REQUIRE(!features.empty() && Factory(), features.empty() ? S_OK : E_FAIL);
+  return Factory()->GetObjectFromRefInContext(features.front(), Occurrence(),
+                                              KX_IID_AND_OUT(result));
 }
 
+// Block definitions are sketches too, and are listed as such.
 HRESULT CKxDerivedPartComponentBase::get_DerivedSketches(SketchesEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  std::vector<RDxPlanarSketch*> sketches = BroughtOfKind<RDxPlanarSketch>(*derived);
+  std::erase_if(sketches,
+                [](const RDxPlanarSketch* sketch) { return KxIsA<RDxSketchRigidSetDef>(sketch); });
+  KxObjectList objects;
+  KX_TRY(ObjectsOf(sketches, objects));
+  KX_REQUIRE(!objects.empty(), S_OK);
+  return KxMakeSketchesEnumerator(objects, result);
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedFolder9Objects(ObjectsEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  KX_REQUIRE(Factory(), E_FAIL);
+  const std::vector<RDxGeometry3*> features = BroughtOfKind<RDxGeometry3>(*derived);
+  KX_REQUIRE(!features.empty(), S_OK);
+  const std::vector<RSeFatTransactedRef> references(features.begin(), features.end());
+  return Factory()->MakeCollectionFromRefs(references, Occurrence(), KX_IID_AND_OUT(result));
 }
 
+// E_FAIL without a derived part, S_OK and null for another kind of component.
 HRESULT CKxDerivedPartComponentBase::get_SurfaceReferenceFeatures(
     ReferenceFeaturesEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  RDxDerivedPart* derived = nullptr;
+  KX_REQUIRE(SUCCEEDED(GetNode(derived)), S_OK);
+  return EnumerateBrought<CKxReferenceFeaturesEnumerator>(ReferenceFeaturesOf(*derived, true),
+                                                          result);
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedParameters(ParametersEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  KX_REQUIRE(Factory(), E_FAIL);
+  std::vector<RDxReal*> parameters;
+  if (const RDxDerivedCopier* copier = derived->GetDerivedPartCopier()) {
+    for (RDxScalar* copy : copier->GetCopies()) {
+      if (auto* real = KxMetaCast<RDxReal>(copy))
+        parameters.push_back(real);
+    }
+  }
+  KX_REQUIRE(!parameters.empty(), S_OK);
+  return KxMakeParametersEnumerator(*Factory(), parameters, result);
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedSketches3D(Sketches3DEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  return EnumerateBrought<CKxSketches3DEnumerator>(BroughtOfKind<RDxSketch3d>(*derived), result);
 }
 
+// S_OK and null whenever there is no derived part.
 HRESULT CKxDerivedPartComponentBase::get_SolidReferenceFeatures(
     ReferenceFeaturesEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_REQUIRE(SUCCEEDED(GetNode(derived)), S_OK);
+  return EnumerateBrought<CKxReferenceFeaturesEnumerator>(ReferenceFeaturesOf(*derived, false),
+                                                          result);
 }
 
+// The derivation brings no connection halves, so a derived part lists none.
 HRESULT CKxDerivedPartComponentBase::get_DerivedqBindDefinitions(
     qBindDefinitionsEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  KX_REQUIRE(derived->GetTree().Folder(KxDerivedFolder::kInterfaces), E_FAIL);
+  return S_OK;
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedSketchBlockDefinitions(
     SketchBlockDefinitionsEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  return EnumerateBrought<CKxSketchBlockDefinitionsEnumerator>(
+      BroughtOfKind<RDxSketchRigidSetDef>(*derived), result);
 }
 
+// The blocks of the brought sketches by name, the first of each name.
 HRESULT CKxDerivedPartComponentBase::get_DerivedSketchBlocks(SketchBlocksEnumerator** result) {
-  return AwaitBrought(result);
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  std::map<std::wstring, RDxRigidSetInstance2*> byName;
+  for (RDxRigidSetInstance2* block : BroughtOfKind<RDxRigidSetInstance2>(*derived))
+    byName.try_emplace(block->GetName(), block);
+  std::vector<RDxRigidSetInstance2*> blocks;
+  for (const auto& [name, block] : byName)
+    blocks.push_back(block);
+  KxObjectList objects;
+  KX_TRY(ObjectsOf(blocks, objects));
+  return KxMakeSketchBlocksEnumerator(std::move(objects), result);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "apikit/object_list.h"
+
 #include "components/base/reference_component.h"
 #include "idl/components/derived_parts.h"
 #include "idl/components/derived_parts_serve.h"
@@ -45,6 +49,13 @@ class CKxDerivedPartComponentBase : public CKxReferenceComponentBase {
   HRESULT GetNativeObject(IKxReferenceKey** result) override;
 
  private:
+  // The objects of what the derived part brought, seen in the component's context.
+  template <class Node>
+  HRESULT ObjectsOf(const std::vector<Node*>& nodes, KxObjectList& objects);
+  // Those objects in a fixed list of the enumerator's kind; S_OK and null for none.
+  template <class Enumerator, class Node, class Interface>
+  HRESULT EnumerateBrought(const std::vector<Node*>& nodes, Interface** result);
+
   // The derived part, its part and the operations that edit it, for the present call.
   HRESULT GetEditing(RDxDerivedPart*& derived, RDxPart*& part,
                      IKxDerivedComponentOperations*& operations);

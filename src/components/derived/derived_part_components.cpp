@@ -1,25 +1,16 @@
 #include "components/derived/derived_part_components.h"
 
 #include "compmodel/derived_components.h"
+#include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
 #include "core/component_definition.h"
+#include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
+#include "core/own_object.h"
 #include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
+#include "features/patterns/reference/reference_feature.h"
 #include "idl/components.h"
-
-namespace {
-
-// Definitions, and so new derived parts, are still to come.
-template <class Interface>
-HRESULT AwaitDefinition(BSTR fullFileName, Interface** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_REQUIRE(fullFileName, E_INVALIDARG);
-  return KxNotYetAvailable("components");
-}
-
-}  // namespace
 
 CKxReferenceComponents& CKxDerivedPartComponents::Hub() const {
   return OwnerAs<CKxReferenceComponents>();
@@ -79,13 +70,20 @@ HRESULT CKxDerivedPartComponents::get_Parent(IDispatch** result) {
   return KxHandOut(definition, result);
 }
 
-// Where the derived parts cannot be listed, as in an assembly, there are none to walk.
+// Where the derived parts cannot be listed, as in an assembly, there are none to walk; one that
+// cannot be wrapped fails the whole list.
 HRESULT CKxDerivedPartComponents::get__NewEnum(IUnknown** result) {
   KX_CLEAR_OUT(result);
   Entries parts;
   if (FAILED(GetDerivedParts(parts)))
     parts.clear();
-  return Enumerate(std::move(parts), result);
+  std::vector<CComVariant> items;
+  for (RDxDerivedPart* part : parts) {
+    CComPtr<IDispatch> item;
+    KX_TRY(GetComponentObject(part, nullptr, KX_IID_AND_OUT(&item)));
+    items.emplace_back(item);
+  }
+  return KxMakeVariantEnumerator(items, result);
 }
 
 HRESULT CKxDerivedPartComponents::Add(DerivedPartDefinition* definition,
@@ -93,45 +91,119 @@ HRESULT CKxDerivedPartComponents::Add(DerivedPartDefinition* definition,
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   KX_REQUIRE(definition, E_INVALIDARG);
-  return KxNotYetAvailable("components");
+  RDxPart* part = nullptr;
+  KX_TRY(GetPart(part));
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(Hub().GetFeatureCreator(creator));
+  KxDerivationNode* node = nullptr;
+  DerivedComponentStyleEnum style = kDeriveAsMultipleBodies;
+  KX_TRY(KxPrepareDerivedPartDefinition(definition, node, style));
+  KxDerivationNode adding = *node;
+  adding.tree.style = style;
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(creator->DerivedComponents().CreateDerivedPart(*part, adding, derived));
+  CComPtr<CKxDerivedPartComponent> component;
+  KX_TRY(GetOrCreateComponent(derived, nullptr, component));
+  KxOwnObject<CKxDerivedPartDefinition>(definition)->Consume();
+  return KxHandOut(component, result);
+}
+
+// Derive type 0 is a uniform scale, 1 a general matrix and 2 a coordinate system; share-aware
+// inclusion leaves out the bodies that are not shared, unless there is only one.
+template <class Definition, class Interface>
+HRESULT CKxDerivedPartComponents::CreateDefinitionOfKind(BSTR fullFileName, int deriveType,
+                                                         bool shareAware, Interface** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_REQUIRE(fullFileName && !KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  RDxPart* part = nullptr;
+  KX_TRY(GetPart(part));
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(Hub().GetFeatureCreator(creator));
+  std::unique_ptr<KxDerivationNode> node;
+  KX_TRY(KxDerivation::OpenSource(*part, fullFileName, node));
+  node->canDeriveNonShared = true;
+  KxDerivedPartTree& tree = node->tree;
+  if (shareAware) {
+    KxDerivedNode& bodies = *tree.Folder(KxDerivedFolder::kBodies);
+    if (bodies.children.size() == 1) {
+      bodies.children.front().SetState(KxDerivedState::kIncluded);
+    } else {
+      for (KxDerivedNode& body : bodies.children) {
+        if (body.GetState() == KxDerivedState::kIncluded && !body.shared)
+          body.SetState(KxDerivedState::kExcluded);
+      }
+    }
+  } else {
+    tree.Folder(KxDerivedFolder::kInterfaces)->SetState(KxDerivedState::kIncluded);
+    tree.Folder(KxDerivedFolder::kParameters)->SetState(KxDerivedState::kIncluded);
+  }
+  if (deriveType != 0) {
+    tree.transform.explicitTransform = true;
+    tree.transform.general = deriveType == 1;
+    tree.transform.matrix = ZmGeMatrix3d();
+  }
+  return KxCreate<Definition>(result, *this, std::move(node), nullptr);
 }
 
 HRESULT CKxDerivedPartComponents::CreateDefinition(BSTR fullFileName,
                                                    DerivedPartUniformScaleDef** result) {
-  return AwaitDefinition(fullFileName, result);
+  return CreateDefinitionOfKind<CKxDerivedPartUniformScaleDef>(fullFileName, 0, false, result);
 }
 
 HRESULT CKxDerivedPartComponents::CreateUniformScaleDef(BSTR fullFileName,
                                                         DerivedPartUniformScaleDef** result) {
-  return AwaitDefinition(fullFileName, result);
+  return CreateDefinitionOfKind<CKxDerivedPartUniformScaleDef>(fullFileName, 0, true, result);
 }
 
 HRESULT CKxDerivedPartComponents::CreateTransformDef(BSTR fullFileName,
                                                      DerivedPartTransformDef** result) {
-  return AwaitDefinition(fullFileName, result);
+  return CreateDefinitionOfKind<CKxDerivedPartTransformDef>(fullFileName, 1, true, result);
 }
 
 HRESULT CKxDerivedPartComponents::CreateCoordinateSystemDef(
     BSTR fullFileName, DerivedPartCoordinateSystemDef** result) {
-  return AwaitDefinition(fullFileName, result);
+  return CreateDefinitionOfKind<CKxDerivedPartCoordinateSystemDef>(fullFileName, 2, true, result);
 }
 
 HRESULT CKxDerivedPartComponents::CreateDefinition2(BSTR fullFileName,
                                                     DerivedPartUniformScaleDef** result) {
-  return AwaitDefinition(fullFileName, result);
+  return CreateDefinitionOfKind<CKxDerivedPartUniformScaleDef>(fullFileName, 0, false, result);
 }
 
 HRESULT CKxDerivedPartComponents::CreateTransformDefinition(BSTR fullFileName,
                                                             DerivedPartTransformDef** result) {
-  return AwaitDefinition(fullFileName, result);
+  return CreateDefinitionOfKind<CKxDerivedPartTransformDef>(fullFileName, 1, false, result);
 }
 
 HRESULT CKxDerivedPartComponents::CreateCoordinateSystemDefinition(
     BSTR fullFileName, DerivedPartCoordinateSystemDef** result) {
-  return AwaitDefinition(fullFileName, result);
+  return CreateDefinitionOfKind<CKxDerivedPartCoordinateSystemDef>(fullFileName, 2, false, result);
 }
 
 CComPtr<CKxDerivedPartComponents> KxGetDerivedPartComponents(CCalvoraPvtFactory& factory) {
   const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(factory);
   return hub ? hub->GetDerivedPartComponents() : nullptr;
+}
+
+HRESULT KxGetReferenceComponentOf(CCalvoraPvtFactory& factory, const RDxNode& node,
+                                  IKxComponentOccurrence* occurrence, REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(node);
+  KX_REQUIRE(derived, S_OK);
+  const CComPtr<CKxDerivedPartComponents> components = KxGetDerivedPartComponents(factory);
+  KX_REQUIRE(components, E_FAIL);
+  return components->GetComponentObject(derived, occurrence, iid, result);
+}
+
+HRESULT KxGetDerivedSourceOf(const RDxNode& node, REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(node);
+  RDxNode* source = derived ? derived->GetSourceOf(node) : nullptr;
+  KX_REQUIRE(source, S_OK);
+  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(source);
+  KX_REQUIRE(factory, E_FAIL);
+  return factory->GetObjectFromRef(source, iid, result);
 }

@@ -9,6 +9,7 @@
 #include "core/ref_context_key.h"
 
 class CKxReferenceComponents;
+class RDxNode;
 class RDxPart;
 
 // The parts derived into a part, in the order in which they were made. It makes the one object
@@ -46,6 +47,9 @@ class CKxDerivedPartComponents final
                                            DerivedPartCoordinateSystemDef** result) override;
 
  private:
+  template <class Definition, class Interface>
+  HRESULT CreateDefinitionOfKind(BSTR fullFileName, int deriveType, bool shareAware,
+                                 Interface** result);
   HRESULT ListItems(Entries& parts) override { return GetDerivedParts(parts); }
   HRESULT WrapItem(RDxDerivedPart* const& part, DerivedPartComponent** result) override;
 
@@ -54,3 +58,12 @@ class CKxDerivedPartComponents final
 
 // The derived parts of the factory's part; null when memory is exhausted.
 CComPtr<CKxDerivedPartComponents> KxGetDerivedPartComponents(CCalvoraPvtFactory& factory);
+
+// The reference component that brought the node (a reference sketch, its geometry, a copied
+// parameter or work feature), as seen in the context: S_OK with null for a node that no derived
+// part brought.
+HRESULT KxGetReferenceComponentOf(CCalvoraPvtFactory& factory, const RDxNode& node,
+                                  IKxComponentOccurrence* occurrence, REFIID iid, void** result);
+// The object of the source document that such a node was brought from: S_OK with null for one
+// whose source is not known, or gone with its document.
+HRESULT KxGetDerivedSourceOf(const RDxNode& node, REFIID iid, void** result);

@@ -4,6 +4,7 @@
 #include "apikit/file_references.h"
 #include "apikit/object_factory.h"
 #include "compmodel/client_feature_service.h"
+#include "compmodel/derived_components.h"
 #include "compmodel/design_view_util.h"
 #include "compmodel/occurrence_pattern_service.h"
 #include "core/arguments/collections.h"
@@ -107,6 +108,24 @@ void CKxClientFeature::ReleaseDefinition() {
   definition_.Drop();
 }
 
+// The features that a derived part's reference features are, in the browser's order.
+HRESULT CKxClientFeature::CollectBroughtFeatures(IDispatch* component,
+                                                 std::vector<CComPtr<PartFeature>>& features) {
+  const auto* derived = KxMetaCast<RDxDerivedPart>(KxGetInternalObject(component));
+  const RDxComponent* root = derived ? RDxComponentOf(derived) : nullptr;
+  KX_REQUIRE(root, E_FAIL);
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_TRY(GetFactory(factory));
+  for (RDxNode* feature : RDxKxUtil::GetDerivativeFeaturesOf(*root)) {
+    if (RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(*feature) != derived)
+      continue;
+    CComPtr<PartFeature> object;
+    KX_TRY(factory->GetObjectFromRef(feature, KX_IID_AND_OUT(&object)));
+    features.emplace_back(object);
+  }
+  return S_OK;
+}
+
 HRESULT CKxClientFeature::CollectElementFeatures(std::vector<CComPtr<PartFeature>>& features) {
   features.clear();
   CComPtr<ClientFeatureDefinition> definition;
@@ -117,9 +136,11 @@ HRESULT CKxClientFeature::CollectElementFeatures(std::vector<CComPtr<PartFeature
       elements.p, [&](ClientFeatureElement* element) -> HRESULT {
         CComPtr<IDispatch> object;
         KX_TRY(element->get_Object(&object));
-        // A derived component lends the features of its definition.
-        if (KxAnswers(object, kDerivedPartComponentId) ||
-            KxAnswers(object, kDerivedAssemblyComponentId)) {
+        // A derived component lends the features that it brought.
+        if (KxAnswers(object, kDerivedPartComponentId)) {
+          return CollectBroughtFeatures(object, features);
+        }
+        if (KxAnswers(object, kDerivedAssemblyComponentId)) {
           return KxNotYetAvailable("components");
         }
         if (const CComQIPtr<PartFeature> feature = object) {

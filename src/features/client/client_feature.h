@@ -27,6 +27,7 @@ class CKxClientFeature : public KxTwinFeature {
   void ReleaseDefinition();
   // The objects that the elements stand for, when they answer `PartFeature`.
   HRESULT CollectElementFeatures(std::vector<CComPtr<PartFeature>>& features);
+  HRESULT CollectBroughtFeatures(IDispatch* component, std::vector<CComPtr<PartFeature>>& features);
 
   HRESULT get_ClientId(BSTR* id);
   HRESULT get_Definition(ClientFeatureDefinition** result);

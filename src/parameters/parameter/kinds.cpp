@@ -2,7 +2,6 @@
 
 #include "apikit/companion_service.h"
 #include "compsvc/finish_util.h"
-#include "core/not_yet_available.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/parameters/external_folder.h"
 #include "parameters/parameters.h"
@@ -49,9 +48,7 @@ HRESULT CKxDerivedParameter::get_SourceParameter(Parameter** result) {
   RDxComplexTemplate* component = nullptr;
   KX_TRY(GetNode(parameter));
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, component));
-  KX_REQUIRE(KxIsA<RDxDerivedParameterCopier>(
-                 RDxDerivedPartUtil::GetDerivedParameterConstraint(*parameter)),
-             KxNotYetAvailable("components"));
+  KX_REQUIRE(RDxDerivedPartUtil::GetDerivedParameterConstraint(*parameter), E_FAIL);
 
   RDxScalar* source = RDxDerivedPartUtil::GetParameterFromSourceComponent(*parameter);
   return source ? KxGetForeignParameterObject(*source, KX_IID_AND_OUT(result)) : S_OK;

@@ -2,7 +2,8 @@
 
 #include "apikit/file_references.h"
 #include "apikit/keys.h"
-#include "core/not_yet_available.h"
+#include "compmodel/derived_components.h"
+#include "components/derived/derived_part_components.h"
 #include "idl/collections.h"
 #include "idl/parameters/collections.h"
 #include "objpaths/pathed_object.h"
@@ -77,19 +78,26 @@ HRESULT CKxDerivedParameterTable::get_FromComponent(VARIANT_BOOL* fromComponent)
   return KxGetFlag(!copier, fromComponent);
 }
 
+// A table of a derived part names the component; one that brings parameters alone names none.
 HRESULT CKxDerivedParameterTable::get_DerivedComponent(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxDerivedParameterCopier* copier = nullptr;
   KX_TRY(FindCopier(copier));
-  return copier ? S_OK : KxNotYetAvailable("components");
+  KX_REQUIRE(!copier, S_OK);
+  RDxDerivedPart* derived = RDxKxUtil::GetDerivedPartOfCopier(*NodeAs<RDxNode>());
+  const CComPtr<CKxDerivedPartComponents> components =
+      Factory() ? KxGetDerivedPartComponents(*Factory()) : nullptr;
+  KX_REQUIRE(derived && components, E_FAIL);
+  return components->GetComponentObject(derived, nullptr, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxDerivedParameterTable::get_ReferencedFileDescriptor(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxDerivedParameterCopier* copier = nullptr;
   KX_TRY(FindCopier(copier));
-  KX_REQUIRE(copier, KxNotYetAvailable("components"));
-  return KxFileRefUtil::FileRefPvtFactory(copier->GetSourcePath(), KX_IID_AND_OUT(result));
+  const auto* constraint = NodeAs<RDxDerivedCopier>();
+  KX_REQUIRE(constraint, E_FAIL);
+  return KxFileRefUtil::FileRefPvtFactory(constraint->GetSourcePath(), KX_IID_AND_OUT(result));
 }
 
 // For a copier only.

@@ -1,4 +1,5 @@
 #include "sketch/blocks/block.h"
+#include "components/derived/derived_part_components.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,7 +12,6 @@
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
-#include "core/not_yet_available.h"
 #include "core/sketch_keys.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch/occ_path_object.h"
@@ -425,14 +425,17 @@ HRESULT CKxSketchBlock::get_ReferenceComponent(ReferenceComponent** result) {
   KX_CLEAR_OUT(result);
   RDxRigidSetInstance2* instance = nullptr;
   KX_TRY(GetInstance(instance));
-  return instance->GetPlanarSketch()->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+  RDxPlanarSketch* sketch = instance->GetPlanarSketch();
+  KX_REQUIRE(sketch->IsReferenceSketch() && Factory(), S_OK);
+  return KxGetReferenceComponentOf(*Factory(), *sketch, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketchBlock::get_ReferencedEntity(SketchBlock** result) {
   KX_CLEAR_OUT(result);
   RDxRigidSetInstance2* instance = nullptr;
   KX_TRY(GetInstance(instance));
-  return instance->GetPlanarSketch()->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+  KX_REQUIRE(instance->GetPlanarSketch()->IsReferenceSketch(), S_OK);
+  return KxGetDerivedSourceOf(*instance, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketchBlock::get_Visible(VARIANT_BOOL* value) {

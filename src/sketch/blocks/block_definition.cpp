@@ -1,4 +1,5 @@
 #include "sketch/blocks/block_definition.h"
+#include "components/derived/derived_part_components.h"
 
 #include <set>
 #include <string>
@@ -10,7 +11,6 @@
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/model/health.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/sketch/occ_path_object.h"
 #include "dsgmodel/sketch/point2.h"
 #include "idl/components.h"
@@ -178,14 +178,16 @@ HRESULT CKxSketchBlockDefinition::get_SourceSketch(PlanarSketch** result) {
   KX_CLEAR_OUT(result);
   RDxSketchRigidSetDef* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  return definition->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+  KX_REQUIRE(definition->IsReferenceSketch(), S_OK);
+  return KxGetDerivedSourceOf(*definition, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketchBlockDefinition::get_ReferenceComponent(ReferenceComponent** result) {
   KX_CLEAR_OUT(result);
   RDxSketchRigidSetDef* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  return definition->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+  KX_REQUIRE(definition->IsReferenceSketch() && Factory(), S_OK);
+  return KxGetReferenceComponentOf(*Factory(), *definition, nullptr, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketchBlockDefinition::ApplyOwnerOption(VARIANT_BOOL) {
@@ -235,11 +237,16 @@ HRESULT CKxSketchBlockDefinition::get_CheckSumValue(LONG* value) {
   return KxGetValue(static_cast<LONG>(definition->GetCheckSumValue()), value);
 }
 
-// Unlinks a definition that came from another document.
+// Unlinks a definition that came from another document: its derived part's link is broken, as
+// breaking it from the component would.
 HRESULT CKxSketchBlockDefinition::FPTransCopiedSketchOperation() {
   RDxSketchRigidSetDef* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  return definition->IsReferenceSketch() ? KxNotYetAvailable("components") : S_FALSE;
+  KX_REQUIRE(definition->IsReferenceSketch() && Factory(), S_FALSE);
+  CComPtr<ReferenceComponent> component;
+  KX_TRY(KxGetReferenceComponentOf(*Factory(), *definition, nullptr, KX_IID_AND_OUT(&component)));
+  KX_REQUIRE(component, S_FALSE);
+  return component->BreakLinkToFile();
 }
 
 HRESULT CKxSketchBlockDefinition::GetObjectInDefinition(IDispatch* object, IDispatch** result) {

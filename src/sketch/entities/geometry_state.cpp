@@ -1,6 +1,6 @@
 #include <algorithm>
+#include "components/derived/derived_part_components.h"
 
-#include "core/not_yet_available.h"
 #include "core/stock_members.h"
 #include "dsgmodel/sketch/projected_cut.h"
 #include "dsgmodel/sketch/sketch.h"
@@ -82,7 +82,9 @@ HRESULT CKxSketchGeometryBase::get_ReferenceComponent(ReferenceComponent** resul
   KX_CLEAR_OUT(result);
   VARIANT_BOOL derived = VARIANT_FALSE;
   KX_TRY(get_Derived(&derived));
-  return derived ? KxNotYetAvailable("components") : S_OK;
+  RDxGeometry2* geometry = nullptr;
+  KX_REQUIRE(derived && SUCCEEDED(GetGeometry(geometry)) && Factory(), S_OK);
+  return KxGetReferenceComponentOf(*Factory(), *geometry, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketchGeometryBase::get_DatabaseState(LONG* value) {

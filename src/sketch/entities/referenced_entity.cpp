@@ -2,8 +2,8 @@
 
 #include "apikit/object_factory.h"
 #include "basekit/part_representation.h"
+#include "components/derived/derived_part_components.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/sketch/projected_cut.h"
 #include "dsgmodel/sketch/projection.h"
 #include "modelquery/fbx_object.h"
@@ -60,7 +60,9 @@ HRESULT CKxSketchGeometryBase::get_ReferencedEntity(IDispatch** result) {
       return Factory()->GetObjectFromRefInContext(source, nullptr, KX_IID_AND_OUT(result));
     }
   }
-  KX_REQUIRE(!geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag), KxNotYetAvailable("components"));
+  if (geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag)) {
+    return KxGetDerivedSourceOf(*geometry, KX_IID_AND_OUT(result));
+  }
   KX_REQUIRE(geometry->IsGeomFlagOn(RDxGeometry::kReferenceFlag), S_FALSE);
 
   if (const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxReferenceId>(*geometry)) {

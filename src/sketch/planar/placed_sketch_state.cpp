@@ -4,10 +4,10 @@
 #include "apikit/export_service.h"
 #include "asmmodel/assembly_service.h"
 #include "basekit/part_representation.h"
+#include "components/derived/derived_part_components.h"
 #include "core/factory/private_factory.h"
 #include "core/model/dependencies.h"
 #include "core/model/kinds.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "idl/enumerators.h"
@@ -128,7 +128,8 @@ HRESULT CKxPlacedSketch::get_SourceSketch(PlanarSketch** result) {
     UTxUtil::SetPartRepID(kNoPartRepID);
     return Factory()->GetObjectFromRefInContext(source, Occurrence(), KX_IID_AND_OUT(result));
   }
-  return sketch->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+  KX_REQUIRE(sketch->IsReferenceSketch(), S_OK);
+  return KxGetDerivedSourceOf(*sketch, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxPlacedSketch::SketchServiceOperation45() {

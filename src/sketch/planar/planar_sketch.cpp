@@ -1,4 +1,5 @@
 #include "sketch/planar/planar_sketch.h"
+#include "components/derived/derived_part_components.h"
 
 #include <algorithm>
 
@@ -6,7 +7,6 @@
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "idl/components.h"
 #include "sketch/images/sketch_images.h"
 #include "sketchsvc/state_operations.h"
@@ -60,7 +60,8 @@ HRESULT CKxPlanarSketch::get_ReferenceComponent(ReferenceComponent** result) {
   KX_CLEAR_OUT(result);
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(RequireInternalSketch(sketch));
-  return sketch->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+  KX_REQUIRE(sketch->IsReferenceSketch() && Factory(), S_OK);
+  return KxGetReferenceComponentOf(*Factory(), *sketch, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxPlanarSketch::SketchServiceOperation51(LONG value) {

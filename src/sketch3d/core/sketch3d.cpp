@@ -1,4 +1,5 @@
 #include "sketch3d/core/sketch3d.h"
+#include "components/derived/derived_part_components.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,6 @@
 #include "core/model/health.h"
 #include "core/model/kinds.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/feature_util.h"
@@ -528,7 +528,8 @@ HRESULT CKxSketch3D::get_SourceSketch(Sketch3D** result) {
   KX_CLEAR_OUT(result);
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetSketch(sketch));
-  return sketch->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+  KX_REQUIRE(sketch->IsReferenceSketch(), S_OK);
+  return KxGetDerivedSourceOf(*sketch, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketch3D::get_Reference(VARIANT_BOOL* value) {
@@ -539,7 +540,8 @@ HRESULT CKxSketch3D::get_ReferenceComponent(ReferenceComponent** result) {
   KX_CLEAR_OUT(result);
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetSketch(sketch));
-  return sketch->IsReferenceSketch() ? KxNotYetAvailable("components") : S_OK;
+  KX_REQUIRE(sketch->IsReferenceSketch() && Factory(), S_OK);
+  return KxGetReferenceComponentOf(*Factory(), *sketch, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketch3D::get_Visible(VARIANT_BOOL* value) {

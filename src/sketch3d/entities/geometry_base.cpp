@@ -1,11 +1,11 @@
 #include "sketch3d/entities/geometry_base.h"
+#include "components/derived/derived_part_components.h"
 
 #include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
 #include "core/arguments/occurrences.h"
 #include "core/factory/private_factory.h"
 #include "core/model/curve_inputs.h"
-#include "core/not_yet_available.h"
 #include "core/range_box.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch3d/constraints.h"
@@ -144,7 +144,7 @@ HRESULT CKxSketchGeometry3DBase::get_ReferencedEntity(IDispatch** result) {
     return S_FALSE;
   }
   if (geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag)) {
-    return KxNotYetAvailable("components");
+    return KxGetDerivedSourceOf(*geometry, KX_IID_AND_OUT(result));
   }
   const RDxReferenceTie3* tie = RDxGetReferenceTie3(*geometry);
   if (!tie) {
@@ -200,10 +200,8 @@ HRESULT CKxSketchGeometry3DBase::get_ReferenceComponent(ReferenceComponent** res
   KX_CLEAR_OUT(result);
   RDxGeometry3* geometry = nullptr;
   KX_TRY(GetGeometry(geometry));
-  if (!geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag)) {
-    return S_OK;
-  }
-  return KxNotYetAvailable("components");
+  KX_REQUIRE(geometry->IsGeomFlagOn(RDxGeometry::kDerivedFlag) && Factory(), S_OK);
+  return KxGetReferenceComponentOf(*Factory(), *geometry, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSketchGeometry3DBase::get_Construction(VARIANT_BOOL* value) {

@@ -1,11 +1,11 @@
 // What a work feature stands on, what stands on it, and what it belongs to.
 
 #include "compmodel/derived_components.h"
+#include "components/derived/derived_part_components.h"
 #include "core/factory/private_factory.h"
 #include "core/model/dependencies.h"
 #include "core/model/kinds.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "idl/collections.h"
 #include "idl/sketch3d/sketch3d.h"
 #include "paramcore/browser_util.h"
@@ -95,7 +95,8 @@ HRESULT CKxWorkFeatureBase::get_ReferenceComponent(ReferenceComponent** result) 
   KX_CLEAR_OUT(result);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
-  return feature->IsLinkedToSource() ? KxNotYetAvailable("components") : S_OK;
+  KX_REQUIRE(feature->IsLinkedToSource() && Factory(), S_OK);
+  return KxGetReferenceComponentOf(*Factory(), *feature, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxWorkFeatureBase::GetNeighbours(Walk collect, ObjectCollection** result) {

@@ -1,9 +1,12 @@
 #include "workfeatures/surfaces/work_surface.h"
 
+#include <type_traits>
+
 #include "apikit/export_service.h"
 #include "apikit/object_factory.h"
+#include "components/derived/derived_part_components.h"
+#include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/body.h"
 #include "idl/enumerators.h"
 #include "workfeatures/base/service.h"
@@ -14,7 +17,14 @@ HRESULT CKxWorkSurface::GetOfDerivation(Interface** result) const {
   KX_CLEAR_OUT(result);
   RDxBody* surface = nullptr;
   KX_TRY(GetNode(surface));
-  return surface->IsFlagOn(RDxBody::kDerivedFlag) ? KxNotYetAvailable("components") : S_OK;
+  KX_REQUIRE(surface->IsFlagOn(RDxBody::kDerivedFlag), S_OK);
+  if constexpr (std::is_same_v<Interface, ReferenceComponent>) {
+    CCalvoraPvtFactory* const factory = const_cast<CKxWorkSurface*>(this)->Factory();
+    KX_REQUIRE(factory, E_FAIL);
+    return KxGetReferenceComponentOf(*factory, *surface, Occurrence(), KX_IID_AND_OUT(result));
+  } else {
+    return KxGetDerivedSourceOf(*surface, KX_IID_AND_OUT(result));
+  }
 }
 
 HRESULT CKxWorkSurface::get_Parent(ComponentDefinition** parent) {

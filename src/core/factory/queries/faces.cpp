@@ -12,15 +12,20 @@
 #include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/assembly.h"
+#include "dsgmodel/body.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/feature_lookup.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "features/patterns/reference/reference_feature.h"
 #include "idl/collections.h"
+#include "modelquery/fbx_object.h"
 #include "sheetmodel/flat_pattern.h"
 
 namespace {
+
+// A pathed object of this type names a face of the source as it stands.
+constexpr LONG kSourceFaceObjectType = 0x4002730;
 
 HRESULT GetPartFragment(const CCalvoraPvtFactory& factory, RDxFragment*& fragment) {
   RDxComplexTemplate* root = nullptr;
@@ -142,7 +147,20 @@ HRESULT CCalvoraPvtFactory::GetReferenceFeatureSourceOfFace(const MIxFACE* face,
   KX_REQUIRE(reference && KxIsA<RDxPart>(reference->GetSourceRoot()), S_FALSE);
   CComPtr<IDispatch> object;
   KX_TRY(reference->GetSourceObject(&object));
-  return KxNotYetAvailable("components");
+  KX_REQUIRE(object, E_FAIL);
+  FBxPathedObject pathed;
+  KX_TRY(KxGetPathedObject(object, pathed));
+  const FBxObject* found = pathed.Object();
+  KX_REQUIRE(found, E_FAIL);
+  if (found->Type() == kSourceFaceObjectType) {
+    *source = pathed;
+    return S_OK;
+  }
+  // A body of the source is named by its modeler entity.
+  const auto* body = KxMetaCast<RDxBody>(pathed.StoredObject());
+  KX_REQUIRE(found->MajorType() == FBxMajorType::kDesignModel && body && body->GetEntity(), E_FAIL);
+  *source = FBxPathedObject(MIxFBxObject(body->GetEntity()), pathed.Path());
+  return S_OK;
 }
 
 HRESULT CCalvoraPvtFactory::GetReferenceComponentOfFace(const MIxFACE* face, IDispatch** result) {

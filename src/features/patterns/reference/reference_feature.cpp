@@ -1,6 +1,7 @@
 #include "features/patterns/reference/reference_feature.h"
 
 #include "apikit/database.h"
+#include "components/derived/derived_part_components.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
@@ -89,19 +90,29 @@ HRESULT CKxReferenceFeatureBase::ApplyThreeFlagOperation(VARIANT_BOOL first, VAR
   return CKxPartFeatureBase::ApplyThreeFlagOperation(first, second, third);
 }
 
-// Both answers come through the part's reference components, which are yet to be built.
+// A derived part's feature answers through the part's reference components; those of derived
+// assemblies wait for them.
 HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(GetInternalFeature() && Factory(), E_FAIL);
   RDxNode* owner = nullptr;
   KX_TRY(GetOwningDerivedNode(&owner));
-  return KxNotYetAvailable("components");
+  auto* derived = KxMetaCast<RDxDerivedPart>(owner);
+  KX_REQUIRE(derived, KxNotYetAvailable("components"));
+  const CComPtr<CKxDerivedPartComponents> components = KxGetDerivedPartComponents(*Factory());
+  KX_REQUIRE(components, E_FAIL);
+  return components->GetComponentObject(derived, Occurrence(), KX_IID_AND_OUT(result));
 }
 
+// What the feature was taken from in the source document; S_OK and null once it is gone.
 HRESULT CKxReferenceFeatureBase::GetReferencedEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(GetInternalFeature() && Factory(), E_FAIL);
-  return KxNotYetAvailable("components");
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature && Factory(), E_FAIL);
+  RDxNode* owner = nullptr;
+  KX_TRY(GetOwningDerivedNode(&owner));
+  KX_REQUIRE(KxIsA<RDxDerivedPart>(owner), KxNotYetAvailable("components"));
+  return KxGetDerivedSourceOf(*feature, KX_IID_AND_OUT(result));
 }
 
 CComPtr<CCalvoraPvtFactory> KxGetPvtFactoryOfObject(const RSeIDed* object) {

@@ -3,6 +3,7 @@
 #include "dsgmodel/features/patterns/plastic/plastic.h"
 #include "features/feature_test.h"
 #include "features/patterns/reference/reference_scene.h"
+#include "idl/components/codes.h"
 #include "objpaths/pathed_object.h"
 #include "support/solids.h"
 
@@ -96,10 +97,12 @@ TEST_F(ReferenceFeaturesTest, FacesLeadIntoTheSourceWhileTheLinkIsLive) {
   EXPECT_TRUE(IsSameObject(Late(features)(L"Item", 1).Object(), feature.Object()));
   EXPECT_EQ(NodeOf<RDxFeature>(Late(features)(L"Item", 2).Object()), original);
 
+  // The link names no object of the source for the feature.
   FBxPathedObject pathed;
-  EXPECT_HR(factory->GetReferenceFeatureSourceOfFace(&face, &pathed), kNotYetAvailable);
+  EXPECT_HR(factory->GetReferenceFeatureSourceOfFace(&face, &pathed), E_FAIL);
   CComPtr<IDispatch> component;
-  EXPECT_HR(factory->GetReferenceComponentOfFace(&face, &component), kNotYetAvailable);
+  ASSERT_OK(factory->GetReferenceComponentOfFace(&face, &component));
+  EXPECT_EQ(Late(component)(L"Type").Integer(), kDerivedPartComponentObject);
 
   const std::pair<void (*)(RDxDerivedPart&), const char*> cuts[] = {
       {[](RDxDerivedPart& link) { link.SetLinkBroken(true); }, "broken"},
@@ -113,7 +116,7 @@ TEST_F(ReferenceFeaturesTest, FacesLeadIntoTheSourceWhileTheLinkIsLive) {
     EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED)
         << what;
     ASSERT_OK(part_->Undo());
-    EXPECT_HR(factory->GetReferenceFeatureSourceOfFace(&face, &pathed), kNotYetAvailable) << what;
+    EXPECT_HR(factory->GetReferenceFeatureSourceOfFace(&face, &pathed), E_FAIL) << what;
   }
 
   // Gathered under the link by a collector, the feature still belongs to it.
@@ -123,7 +126,7 @@ TEST_F(ReferenceFeaturesTest, FacesLeadIntoTheSourceWhileTheLinkIsLive) {
     derived.feature->RemoveFromBrowser(derived.link);
     derived.feature->ShowInBrowser(collector);
   });
-  EXPECT_HR(factory->GetReferenceFeatureSourceOfFace(&face, &pathed), kNotYetAvailable);
+  EXPECT_HR(factory->GetReferenceFeatureSourceOfFace(&face, &pathed), E_FAIL);
   EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
 }
 
@@ -149,16 +152,23 @@ TEST_F(ReferenceFeaturesTest, FeatureOfADerivedAssemblyBelongsToTheAssemblyLink)
   EXPECT_EQ(References()(L"Count").Integer(), 1);
 }
 
-TEST_F(ReferenceFeaturesTest, WhatComesThroughReferenceComponentsWaitsForThem) {
-  AddDerivedPart(part_, source_, L"Derived1");
+TEST_F(ReferenceFeaturesTest, TheFeatureOfADerivedPartNamesItsComponent) {
+  const DerivedLink derived = AddDerivedPart(part_, source_, L"Derived1");
   const CComPtr<ReferenceFeature> feature = References()(L"Item", 1).As<ReferenceFeature>();
   ASSERT_TRUE(feature);
   EXPECT_HR(feature->get_ReferenceComponent(nullptr), E_INVALIDARG);
   EXPECT_HR(feature->get_ReferencedEntity(nullptr), E_INVALIDARG);
   CComPtr<IDispatch> object;
-  EXPECT_HR(feature->get_ReferenceComponent(&object), kNotYetAvailable);
-  EXPECT_HR(feature->get_ReferencedEntity(&object), kNotYetAvailable);
+  ASSERT_OK(feature->get_ReferenceComponent(&object));
+  EXPECT_EQ(Late(object)(L"Type").Integer(), kDerivedPartComponentObject);
+  // Until the link names the object of the source that it took, there is none.
+  object.Release();
+  EXPECT_OK(feature->get_ReferencedEntity(&object));
   EXPECT_FALSE(object);
+  RDxFeature* original = source_.Create<RDxFeature>(PFRDxBoss::kTemplate);
+  part_.Edit([&] { derived.link->SetSourceOf(*derived.feature, *original); });
+  ASSERT_OK(feature->get_ReferencedEntity(&object));
+  EXPECT_EQ(NodeOf<RDxFeature>(object), original);
 }
 
 TEST_F(ReferenceFeaturesTest, ContentIsTheBodiesOrGeometryUnderTheFeature) {

@@ -1,0 +1,174 @@
+#include "compmodel/derived_part_tree.h"
+
+#include <algorithm>
+
+#include "apikit/early_return.h"
+#include "app/file_names.h"
+#include "compmodel/derived_components.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/part.h"
+#include "paramcore/parameters/param_util.h"
+
+namespace {
+
+constexpr int kFolderTypes[] = {
+    KxDerivedFolder::kBodies,     KxDerivedFolder::kObjects,    KxDerivedFolder::kBlockDefinitions,
+    KxDerivedFolder::kSketches,   KxDerivedFolder::kSketches3d, KxDerivedFolder::kOthers,
+    KxDerivedFolder::kInterfaces, KxDerivedFolder::kParameters, KxDerivedFolder::kMore,
+};
+
+KxDerivedNode Leaf(std::wstring name, int kind, const RDxNode& source) {
+  KxDerivedNode leaf;
+  leaf.name = std::move(name);
+  leaf.kind = kind;
+  leaf.source = source.GetNodeId();
+  leaf.shared = source.IsShared();
+  return leaf;
+}
+
+// Whether `part` derives `other`, directly or through the parts that it derives.
+bool Derives(const RDxPart& part, const RDxPart& other) {
+  const RDxFragment* fragment = part.GetFragment();
+  if (!fragment) {
+    return false;
+  }
+  for (const RDxDerivedPart* derived : fragment->GetNodes().Items<RDxDerivedPart>()) {
+    const auto* source = KxMetaCast<RDxPart>(derived->GetCompDef());
+    if (source && (source == &other || Derives(*source, other))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The states that `stored` gave to what the source still has, leaf by leaf and folder by folder.
+void KeepStates(KxDerivedNode& fresh, const KxDerivedNode& stored) {
+  fresh.state = stored.state;
+  for (KxDerivedNode& child : fresh.children) {
+    const auto same = std::ranges::find_if(stored.children, [&](const KxDerivedNode& old) {
+      return old.folder == child.folder && old.source == child.source;
+    });
+    if (same != stored.children.end()) {
+      KeepStates(child, *same);
+    }
+  }
+}
+
+}  // namespace
+
+int KxDerivedNode::GetState() const {
+  if (children.empty()) {
+    return state;
+  }
+  const int first = children.front().GetState();
+  for (const KxDerivedNode& child : children) {
+    if (child.GetState() != first) {
+      return KxDerivedState::kMixed;
+    }
+  }
+  return first;
+}
+
+int KxDerivedNode::SetState(int newState, int mask) {
+  state = (state & ~mask) | (newState & mask);
+  for (KxDerivedNode& child : children) {
+    child.SetState(newState, mask);
+  }
+  return GetState();
+}
+
+bool KxDerivedTransform::MirrorOf(int code, ZmGeMatrix3d& mirror) {
+  static constexpr ZmGeVector3d kNormals[] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+  if (code < 1 || code > 3) {
+    return false;
+  }
+  mirror = ZmGeMatrix3d::reflection(ZmGePoint3d::kOrigin, kNormals[code - 1]);
+  return true;
+}
+
+HRESULT KxDerivedTransform::GetMotion(ZmGeMatrix3d& motion) const {
+  if (explicitTransform) {
+    motion = matrix;
+    return motion.isFinite() ? S_OK : E_FAIL;
+  }
+  motion = ZmGeMatrix3d::scaling(scale);
+  if (mirror != 0) {
+    ZmGeMatrix3d reflection;
+    KX_REQUIRE(MirrorOf(mirror, reflection), E_FAIL);
+    motion = motion * reflection;
+  }
+  return S_OK;
+}
+
+KxDerivedNode* KxDerivedPartTree::Folder(int type) {
+  const auto found = std::ranges::find(root.children, type, &KxDerivedNode::folder);
+  return found == root.children.end() ? nullptr : &*found;
+}
+
+const KxDerivedNode* KxDerivedPartTree::Folder(int type) const {
+  return const_cast<KxDerivedPartTree*>(this)->Folder(type);
+}
+
+void KxDerivedPartTree::SetStyle(LONG newStyle) {
+  style = newStyle;
+  workingBody = newStyle == 0x13B04;
+  multipleBodies = newStyle == 0x13B03;
+  mergeFaces = newStyle == 0x13B02;
+}
+
+KxDerivedPartTree KxDerivedPartTree::OfSource(const RDxPart& source) {
+  KxDerivedPartTree tree;
+  for (const int type : kFolderTypes) {
+    KxDerivedNode folder;
+    folder.folder = type;
+    tree.root.children.push_back(std::move(folder));
+  }
+  KxDerivedNode& bodies = *tree.Folder(KxDerivedFolder::kBodies);
+  int number = 0;
+  for (const RDxBody* body : source.GetSolidBodies()) {
+    ++number;
+    std::wstring name =
+        body->GetName().empty() ? L"Solid" + std::to_wstring(number) : body->GetName();
+    bodies.children.push_back(Leaf(std::move(name), KxDerivedKind::kBody, *body));
+  }
+  if (const RDxFragment* fragment = source.GetFragment()) {
+    KxDerivedNode& parameters = *tree.Folder(KxDerivedFolder::kParameters);
+    for (const RDxScalar* parameter : RDxParamUtil::GetUserParameters(*fragment, false)) {
+      parameters.children.push_back(
+          Leaf(parameter->GetName(), KxDerivedKind::kParameter, *parameter));
+    }
+  }
+  return tree;
+}
+
+HRESULT KxDerivation::OpenSource(RDxPart& target, const std::wstring& fileName,
+                                 std::unique_ptr<KxDerivationNode>& node) {
+  node.reset();
+  auto* source = KxMetaCast<RDxPart>(KxFindRootByFileName(fileName));
+  KX_REQUIRE(source && source != &target && !Derives(*source, target), E_FAIL);
+  node = std::make_unique<KxDerivationNode>();
+  node->tree = KxDerivedPartTree::OfSource(*source);
+  node->target = &target;
+  node->source = source;
+  node->sourceName = KxFileNameOf(*source);
+  return S_OK;
+}
+
+HRESULT KxDerivation::NodeOf(RDxDerivedPart& derived, std::unique_ptr<KxDerivationNode>& node) {
+  node.reset();
+  auto* source = KxMetaCast<RDxPart>(derived.GetCompDef());
+  auto* target = KxMetaCast<RDxPart>(RDxComponentOf(&derived));
+  KX_REQUIRE(source && target, E_FAIL);
+  node = std::make_unique<KxDerivationNode>();
+  const KxDerivedPartTree& stored = derived.GetTree();
+  node->tree = KxDerivedPartTree::OfSource(*source);
+  KeepStates(node->tree.root, stored.root);
+  KxDerivedNode root = std::move(node->tree.root);
+  node->tree = stored;
+  node->tree.root = std::move(root);
+  node->target = target;
+  node->source = source;
+  node->sourceName = derived.GetSourcePath();
+  node->collector = &derived;
+  return S_OK;
+}

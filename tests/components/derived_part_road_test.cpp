@@ -1,0 +1,332 @@
+#include <cmath>
+
+#include "components/derived_part_test.h"
+#include "support/transients.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+// The source has a 2 by 3 by 4 block and a parameter "Width" of 3 cm; the target, named "target",
+// derives it.
+class DerivedPartRoadTest : public DerivedPartTest {
+ protected:
+  DerivedPartRoadTest() {
+    EXPECT_OK(part_->put_FullFileName(CComBSTR(L"target")));
+    EXPECT_OK(Late(source_.Script())(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Width",
+                                                                       L"3 cm", L"cm")
+                  .Result());
+  }
+
+  Late Mass() const { return Document()(L"MassProperties"); }
+  double Volume() const { return Mass()(L"Volume").Number(); }
+  void ExpectCentre(double x, double y, double z) const {
+    const Late centre = Mass()(L"CenterOfMass");
+    EXPECT_NEAR(centre(L"X").Number(), x, kTolerance);
+    EXPECT_NEAR(centre(L"Y").Number(), y, kTolerance);
+    EXPECT_NEAR(centre(L"Z").Number(), z, kTolerance);
+  }
+  Late Definition(const wchar_t* source = L"Source") const {
+    return Components()(L"CreateDefinition", source);
+  }
+};
+
+TEST_F(DerivedPartRoadTest, DerivesScalesMirrorsDeletesAndBreaksAsAClientWould) {
+  EXPECT_EQ(Document()(L"ReferenceComponents")(L"Type").Integer(), kReferenceComponentsObject);
+  EXPECT_EQ(Components()(L"Count").Integer(), 0);
+  EXPECT_HR(Definition(L"TARGET").Result(), E_FAIL);
+
+  const Late definition = Definition();
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kDerivedPartUniformScaleDefObject);
+  EXPECT_TRUE(definition(L"IncludeParameters").Flag());
+  EXPECT_EQ(definition(L"BodyEntities")(L"Count").Integer(), 1);
+  EXPECT_HR(definition.Put(L"ScaleFactor", 1000.5), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"ScaleFactor", 0.0), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"ScaleFactor", 2.0));
+
+  const CComPtr<DerivedPartDefinition> held = definition.As<DerivedPartDefinition>();
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_EQ(component(L"Type").Integer(), kDerivedPartComponentObject);
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_EQ(component(L"Name").Text(), L"source:1");
+  EXPECT_EQ(Components()(L"Count").Integer(), 1);
+  EXPECT_HR(definition(L"Type").Result(), E_NOINTERFACE);
+  CComPtr<DerivedPartComponent> again;
+  EXPECT_HR(Components().As<DerivedPartComponents>()->Add(held, &again), E_NOINTERFACE);
+
+  EXPECT_NEAR(Volume(), 192, kTolerance);
+  EXPECT_NEAR(Mass()(L"Area").Number(), 4 * 52, kTolerance);
+  ExpectCentre(2, 3, 4);
+  EXPECT_NEAR(component(L"DerivedParameters")(L"Item", LONG{1})(L"Value").Number(), 3, kTolerance);
+
+  const Late edited = component(L"Definition");
+  ASSERT_OK(edited.Result());
+  EXPECT_NEAR(edited(L"ScaleFactor").Number(), 2, kTolerance);
+  ASSERT_OK(edited.Put(L"MirrorPlane", LONG{kDerivedMirrorPlaneXY}));
+  ASSERT_OK(component.Put(L"Definition", edited));
+  ExpectCentre(2, 3, -4);
+  EXPECT_NEAR(Volume(), 192, kTolerance);
+  EXPECT_EQ(component(L"Definition")(L"MirrorPlane").Integer(), kDerivedMirrorPlaneXY);
+  // A consumed definition is applied once.
+  EXPECT_HR(component.Put(L"Definition", edited), E_FAIL);
+
+  ASSERT_OK(component(L"Delete").Result());
+  EXPECT_EQ(Components()(L"Count").Integer(), 0);
+  EXPECT_HR(component(L"HealthStatus").Result(), E_FAIL);
+  EXPECT_NEAR(Volume(), 0, kTolerance);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Components()(L"Count").Integer(), 1);
+  EXPECT_NEAR(Volume(), 192, kTolerance);
+  EXPECT_EQ(Components()(L"Item", LONG{1}).Object(), component.Object());
+
+  ASSERT_OK(component(L"BreakLinkToFile").Result());
+  EXPECT_FALSE(component(L"LinkedToFile").Flag());
+  DerivedPartDefinition* none = nullptr;
+  EXPECT_HR(component.As<DerivedPartComponent>()->get_Definition(&none), S_FALSE);
+  EXPECT_EQ(none, nullptr);
+  ASSERT_OK(Late(source_.Script())(L"Close").Result());
+  EXPECT_NEAR(Volume(), 192, kTolerance);
+}
+
+TEST_F(DerivedPartRoadTest, TheDerivedBodiesFollowTheSourceAtOnce) {
+  // A plate of 2 by 3 extruded by a parameter "Height".
+  const TestDocument plate = NewPart();
+  ASSERT_OK(plate->put_FullFileName(CComBSTR(L"plate")));
+  const Late source = Late(plate.Script());
+  ASSERT_OK(source(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Height", L"4 cm", L"cm")
+                .Result());
+  const Late sketch = source(L"Sketches")(L"Add", source(L"WorkPlanes")(L"Item", L"XY Plane"));
+  ASSERT_OK(sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Transient<Point2d>(ZmGePoint2d(0, 0)),
+                                   Transient<Point2d>(ZmGePoint2d(2, 3)))
+                .Result());
+  ASSERT_OK(source(L"PartFeatures")(L"ExtrudeFeatures")(L"AddByDistance",
+                                                        sketch(L"Profiles")(L"AddRegionProfile"),
+                                                        L"Height", LONG{0x5201}, LONG{0x5005})
+                .Result());
+  const Late definition = Components()(L"CreateDefinition", L"plate");
+  ASSERT_OK(definition.Put(L"ScaleFactor", 0.5));
+  ASSERT_OK(Components()(L"Add", definition).Result());
+  EXPECT_NEAR(Volume(), 3, kTolerance);
+  // An edit of the source, and its undo there, are followed without an edit of the target.
+  ASSERT_OK(
+      source(L"Parameters")(L"UserParameters")(L"Item", L"Height").Put(L"Expression", L"8 cm"));
+  EXPECT_NEAR(Volume(), 6, kTolerance);
+  ASSERT_OK(source(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 3, kTolerance);
+  ASSERT_OK(plate.Script()->Close());
+
+  ASSERT_OK(Components()(L"Add", Definition()).Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(Components()(L"Item", LONG{1})(L"Delete").Result());
+  EXPECT_NEAR(Volume(), 24, kTolerance);
+  // A suppressed link keeps what it had; closing the source of a live link loses the shapes.
+  const Late component = Components()(L"Item", LONG{1});
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
+  EXPECT_NEAR(Volume(), 24, kTolerance);
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
+  ASSERT_OK(Late(source_.Script())(L"Close").Result());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kDeletedHealth);
+  EXPECT_FALSE(component(L"LinkedToFile").Flag());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+// The copies come through a table of the part's derived parameters that names the component.
+TEST_F(DerivedPartRoadTest, TheDerivedParametersNameTheirComponentAndSource) {
+  const Late component = Components()(L"Add", Definition());
+  const Late table = Document()(L"Parameters")(L"DerivedParameterTables")(L"Item", LONG{1});
+  ASSERT_OK(table.Result());
+  EXPECT_TRUE(table(L"FromComponent").Flag());
+  EXPECT_EQ(table(L"DerivedComponent").Object(), component.Object());
+  EXPECT_EQ(table(L"ReferencedFileDescriptor")(L"FullFileName").Text(), L"source");
+  const Late copy = component(L"DerivedParameters")(L"Item", LONG{1});
+  EXPECT_EQ(copy(L"Name").Text(), L"Width");
+  EXPECT_EQ(copy(L"SourceParameter")(L"Name").Text(), L"Width");
+  // They go with the component, and come back with it.
+  ASSERT_OK(component(L"Delete").Result());
+  EXPECT_EQ(Document()(L"Parameters")(L"DerivedParameterTables")(L"Count").Integer(), 0);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(component(L"DerivedParameters")(L"Count").Integer(), 1);
+}
+
+TEST_F(DerivedPartRoadTest, AnyTransactionMakesADefinitionStale) {
+  const Late definition = Definition();
+  const Late bodies = definition(L"BodyEntities");
+  ASSERT_OK(
+      Document()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"D", L"1", L"ul").Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kDerivedPartUniformScaleDefObject);
+  for (const wchar_t* name : {L"IncludeParameters", L"ScaleFactor", L"MirrorPlane", L"BodyEntities",
+                              L"DeriveStyle", L"LevelOfDetail"})
+    EXPECT_HR(definition(name).Result(), E_FAIL) << name;
+  EXPECT_HR(definition.Put(L"ScaleFactor", 2.0), E_FAIL);
+  EXPECT_HR(bodies(L"Count").Result(), E_FAIL);
+  // The style is kept whatever the stamp.
+  EXPECT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsSingleBodyNoSeams}));
+}
+
+TEST_F(DerivedPartRoadTest, EntitiesIncludeAndExcludeTheSourceObjects) {
+  const Late definition = Definition();
+  const Late bodies = definition(L"BodyEntities");
+  ASSERT_OK(bodies.Result());
+  EXPECT_EQ(bodies(L"Type").Integer(), kDerivedPartEntitiesObject);
+  const Late body = bodies(L"Item", LONG{1});
+  ASSERT_OK(body.Result());
+  EXPECT_EQ(body(L"Type").Integer(), kDerivedPartEntityObject);
+  EXPECT_EQ(bodies(L"Item", L"Solid1").Object(), body.Object());
+  for (const CComVariant& index :
+       {CComVariant(LONG{0}), CComVariant(LONG{2}), CComVariant(L"1"), CComVariant(L"solid1")})
+    EXPECT_HR(bodies(L"Item", index).Result(), E_INVALIDARG);
+  EXPECT_EQ(body(L"ReferencedEntity")(L"Type").Integer(),
+            Late(source_.Script())(L"SurfaceBodies")(L"Item", LONG{1})(L"Type").Integer());
+  EXPECT_EQ(body(L"IncludeStatus").Integer(), kDerivedIncludeAll);
+  ASSERT_OK(body.Put(L"IncludeEntity", false));
+  EXPECT_EQ(definition(L"BodiesInclusion").Integer(), kDerivedExcludeAll);
+  EXPECT_HR(body.Put(L"IncludeStatus", LONG{kDerivedIncludeMixed}), E_FAIL);
+  ASSERT_OK(body.Put(L"IncludeStatus", LONG{kDerivedIncludeAsEnvelope}));
+  EXPECT_EQ(body(L"IncludeStatus").Integer(), kDerivedIncludeAsEnvelope);
+  EXPECT_EQ(
+      definition(L"ParameterEntities")(L"Item", L"Width")(L"ReferencedEntity")(L"Name").Text(),
+      L"Width");
+  EXPECT_EQ(definition(L"SketchBlockEntities")(L"Count").Integer(), 0);
+
+  CComPtr<IUnknown> enumerator;
+  ASSERT_OK(bodies.As<DerivedPartEntities>()->get__NewEnum(&enumerator));
+  CComVariant first;
+  ASSERT_EQ(CComQIPtr<IEnumVARIANT>(enumerator)->Next(1, &first, nullptr), S_OK);
+  EXPECT_EQ(first.pdispVal, body.Object());
+
+  // Excluded bodies bring nothing; a consumed definition's entities answer nothing.
+  ASSERT_OK(definition(L"ExcludeAll").Result());
+  EXPECT_FALSE(definition(L"IncludeParameters").Flag());
+  ASSERT_OK(Components()(L"Add", definition).Result());
+  EXPECT_NEAR(Volume(), 0, kTolerance);
+  EXPECT_HR(bodies(L"Count").Result(), E_FAIL);
+  EXPECT_HR(body(L"IncludeEntity").Result(), E_FAIL);
+  EXPECT_HR(bodies.As<DerivedPartEntities>()->get__NewEnum(&enumerator), E_FAIL);
+  EXPECT_EQ(Components()(L"Item", LONG{1})(L"DerivedParameters").Object(), nullptr);
+}
+
+TEST_F(DerivedPartRoadTest, DefinitionMembersKeepWhatTheyAreGiven) {
+  const Late definition = Definition();
+  struct Flag {
+    const wchar_t* name;
+    bool initial;
+  };
+  for (const Flag flag :
+       {Flag{L"RMMMode", false}, Flag{L"MaintainColor", true}, Flag{L"SyncSheetMetalStyles", false},
+        Flag{L"MaintainSketchFormatting", false}, Flag{L"UseOrientedBoundingBox", false},
+        Flag{L"IncludeBody", true}, Flag{L"IncludeqBindDefinitions", true}}) {
+    EXPECT_EQ(definition(flag.name).Flag(), flag.initial) << flag.name;
+    ASSERT_OK(definition.Put(flag.name, !flag.initial)) << flag.name;
+    EXPECT_EQ(definition(flag.name).Flag(), !flag.initial) << flag.name;
+  }
+  ASSERT_OK(definition.Put(L"MaintainColor2", true));
+  EXPECT_TRUE(definition(L"MaintainColor").Flag());
+  for (const wchar_t* name :
+       {L"DerivedObjectsInclusion", L"SketchesInclusion", L"Folder9Inclusion",
+        L"qBindDefinitionsInclusion", L"Sketches3DInclusion", L"SketchBlockDefinitionsInclusion"}) {
+    ASSERT_OK(definition.Put(name, LONG{kDerivedExcludeAll})) << name;
+    EXPECT_EQ(definition(name).Integer(), kDerivedExcludeAll) << name;
+    ASSERT_OK(definition.Put(name, LONG{kDerivedIncludeAsEnvelope})) << name;
+    EXPECT_EQ(definition(name).Integer(), kDerivedExcludeAll) << name;
+  }
+  ASSERT_OK(definition.Put(L"BodiesInclusion", LONG{kDerivedIncludeAsReference}));
+  EXPECT_EQ(definition(L"BodiesInclusion").Integer(), kDerivedIncludeAsReference);
+
+  EXPECT_EQ(definition(L"DeriveStyle").Integer(), kDeriveAsMultipleBodies);
+  EXPECT_TRUE(definition(L"MergedBodyStyle").Flag());
+  ASSERT_OK(definition.Put(L"MergedBodyStyle", false));
+  EXPECT_EQ(definition(L"DeriveStyle").Integer(), kDeriveAsWorkSurface);
+  EXPECT_FALSE(definition(L"MergedBodyStyle").Flag());
+
+  EXPECT_FALSE(definition(L"Mirrored").Flag());
+  ASSERT_OK(definition(L"SetMirrored").Result());
+  EXPECT_EQ(definition(L"MirrorPlane").Integer(), kDerivedMirrorPlaneXY);
+  ASSERT_OK(definition.Put(L"MirrorPlane", LONG{kDerivedMirrorPlaneZX}));
+  ASSERT_OK(definition(L"SetMirrored").Result());
+  EXPECT_EQ(definition(L"MirrorPlane").Integer(), kDerivedMirrorPlaneZX);
+  ASSERT_OK(definition.Put(L"MirrorPlane", LONG{kDerivedMirrorPlaneNone}));
+  EXPECT_FALSE(definition(L"Mirrored").Flag());
+  EXPECT_HR(definition.Put(L"MirrorPlane", LONG{0}), E_FAIL);
+  ASSERT_OK(definition.Put(L"ScaleFactor", 1000.0));
+
+  EXPECT_EQ(definition(L"LevelOfDetail").Text(), L"Master");
+  EXPECT_HR(definition.Put(L"LevelOfDetail", L"Light"), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"LevelOfDetail", L"Master"));
+  EXPECT_HR(definition.Put(L"AssociativeDesignView", true), E_FAIL);
+  ASSERT_OK(definition.Put(L"DesignViewRepresentation", L"Open"));
+  EXPECT_EQ(definition(L"DesignViewRepresentation").Text(), L"Open");
+  ASSERT_OK(definition.Put(L"AssociativeDesignView", true));
+  EXPECT_TRUE(definition(L"AssociativeDesignView").Flag());
+  ASSERT_OK(definition.Put(L"DesignViewRepresentation", L"Master"));
+  EXPECT_EQ(definition(L"DesignViewRepresentation").Text(), L"");
+}
+
+// A mirrored source at scale 2 and its matrix form, a coordinate system with scales along its
+// axes, and a general matrix that keeps volume and centre by the affine rule but has no area.
+TEST_F(DerivedPartRoadTest, MatricesAndCoordinateSystemsPlaceTheBodies) {
+  const Late system = Components()(L"CreateCoordinateSystemDef", L"source");
+  ASSERT_OK(system.Result());
+  ASSERT_OK(system(L"SetScaleFactors", 1.0, 2.0, 3.0).Result());
+  EXPECT_HR(system(L"SetScaleFactors", 1.0, 0.0, 1.0).Result(), E_FAIL);
+  const CComPtr<Point> origin = Transient<Point>(ZmGePoint3d(10, 0, 0));
+  const CComPtr<Vector> x = Transient<Vector>(ZmGeVector3d(0, 2, 0));
+  const CComPtr<Vector> slanted = Transient<Vector>(ZmGeVector3d(-1, 1, 0));
+  EXPECT_HR(system(L"SetCoordinateSystem", origin, x, x).Result(), E_INVALIDARG);
+  ASSERT_OK(system(L"SetCoordinateSystem", origin, x, slanted).Result());
+  ASSERT_OK(Components()(L"Add", system).Result());
+  // The block's x runs along y, its y (scaled by 2) along -x, its z scaled by 3.
+  EXPECT_NEAR(Volume(), 24 * 6, kTolerance);
+  ExpectCentre(10 - 3, 1, 6);
+  EXPECT_HR(Mass()(L"Area").Result(), E_FAIL);
+  const Late read = Components()(L"Item", LONG{1})(L"Definition");
+  EXPECT_EQ(read(L"Type").Integer(), kDerivedPartCoordinateSystemDefObject);
+  ASSERT_OK(Components()(L"Item", LONG{1})(L"Delete").Result());
+
+  const Late transform = Components()(L"CreateTransformDef", L"source");
+  const CComPtr<Matrix> matrix = Transient<Matrix>(ZmGeMatrix3d::translation({0, 0, 5}));
+  ASSERT_OK(transform(L"SetTransformMatrix", matrix, true).Result());
+  ASSERT_OK(Components()(L"Add", transform).Result());
+  EXPECT_NEAR(Volume(), 24, kTolerance);
+  ExpectCentre(1, 1.5, 7);
+  EXPECT_EQ(Components()(L"Item", LONG{1})(L"Definition")(L"Type").Integer(),
+            kDerivedPartTransformDefObject);
+}
+
+// A refused matrix changes nothing, the mirror flag included.
+TEST_F(DerivedPartRoadTest, ARefusedMatrixLeavesTheDefinitionAsItWas) {
+  const Late transform = Components()(L"CreateTransformDef", L"source");
+  const CComPtr<Matrix> shift = Transient<Matrix>(ZmGeMatrix3d::translation({0, 0, 5}));
+  ASSERT_OK(transform(L"SetTransformMatrix", shift, false).Result());
+  const CComPtr<Matrix> flat =
+      Transient<Matrix>(ZmGeMatrix3d(ZmGePoint3d::kOrigin, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}));
+  const CComPtr<DerivedPartTransformDef> definition = transform.As<DerivedPartTransformDef>();
+  EXPECT_HR(definition->SetTransformMatrix(flat, VARIANT_TRUE), E_INVALIDARG);
+  EXPECT_HR(definition->SetTransformMatrix(nullptr, VARIANT_TRUE), E_INVALIDARG);
+  CComPtr<Matrix> read;
+  VARIANT_BOOL mirror = VARIANT_TRUE;
+  ASSERT_OK(definition->GetTransformMatrix(&read, &mirror));
+  EXPECT_EQ(mirror, VARIANT_FALSE);
+  EXPECT_NEAR(Late(read)(L"Cell", LONG{3}, LONG{4}).Number(), 5, kTolerance);
+}
+
+// Replacing the source derives another open part, keeping the placement.
+TEST_F(DerivedPartRoadTest, ReplaceDerivesAnotherOpenPart) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"ScaleFactor", 2.0));
+  const Late component = Components()(L"Add", definition);
+  const TestDocument other = NewPart();
+  ASSERT_OK(other->put_FullFileName(CComBSTR(L"other")));
+  ASSERT_OK(Late(other.Script())(L"AddBlock", 1.0, 1.0, 1.0).Result());
+  EXPECT_HR(component(L"Replace", L"nowhere").Result(), E_FAIL);
+  EXPECT_HR(component(L"Replace", L"target").Result(), E_FAIL);
+  ASSERT_OK(component(L"Replace", L"other").Result());
+  EXPECT_NEAR(Volume(), 8, kTolerance);
+  EXPECT_EQ(component(L"ReferencedFileDescriptor")(L"FullFileName").Text(), L"other");
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 192, kTolerance);
+}
+
+}  // namespace

@@ -84,8 +84,9 @@ class ImportService final : public IKxAssociativeImportService {
         target->SetSynchronizer(synchronizer);
         target->SetSourcePath(exchange ? urn : file);
         synchronizer->SetImportedFileName(file);
-        const std::wstring label = target->GetLabel();
-        target->SetName((label.empty() && item ? item->originName : label) + L":1");
+        // A data-exchange import goes by the origin name of its item.
+        if (!exchange)
+          target->SetName(target->GetLabel() + L":1");
         target->ShowInBrowser();
       }
       synchronizer->SetImportedFileName(file);

@@ -18,7 +18,7 @@ inline void SeedFrame(const std::wstring& name = L"frame.ntx", LONG documentKind
   bolts.SetGroupNode(true);
   bolts.AddLeaf(L"Bolt:1", 4).SetSrcInfo(L"#20");
   bolts.AddLeaf(L"Bolt:2", 4).SetSrcInfo(L"#21");
-  root.AddLeaf(L"Hinge:1", 64);
+  root.AddLeaf(L"Hinge:1", 64).SetSrcInfo(L"#30");
 }
 
 // A building model "hall.qbx" with two views of its own beside the whole.

@@ -1,10 +1,13 @@
 #include "sweep/scenes.h"
 
+#include "components/imported_scene.h"
 #include "components/reference_components_scene.h"
 
 std::span<const SceneRow> ComponentScenes() {
   static constexpr SceneRow kScenes[] = {
       {"ReferenceComponents", ReferenceComponentsScene},
+      {"ImportedComponents", ImportedComponentsScene},
+      {"SkaldComponents", SkaldComponentsScene},
   };
   return kScenes;
 }

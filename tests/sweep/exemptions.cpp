@@ -31,7 +31,9 @@ const std::vector<WaitingInterface> kWaitingInterfaces = {};
 
 // qFormMemberProxy and qStampComponentProxy belong here once they are declared: empty proxy twins,
 // which their classes refuse with or without an occurrence.
-const std::vector<UnansweredInterface> kUnansweredInterfaces = {};
+const std::vector<UnansweredInterface> kUnansweredInterfaces = {
+    {L"DerivedSkaldComponentProxy", "every freeform-surface component is seen directly"},
+};
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {
   return std::ranges::any_of(list, [&](const Exemption& exemption) {

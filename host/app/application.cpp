@@ -6,6 +6,7 @@
 #include "app/document.h"
 #include "app/library.h"
 #include "compmodel/design_view_util.h"
+#include "compmodel/exports.h"
 #include "compmodel/imports.h"
 #include "paramcore/parameters/workbook.h"
 #include "topomatch/thread_tables.h"
@@ -58,6 +59,7 @@ CKxApplication::CKxApplication() {
   NMxInstallThreadTables();
   KxInstallDesignViewUtil();
   KxInstallImportService();
+  KxInstallExportService();
   running = this;
 }
 

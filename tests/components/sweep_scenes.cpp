@@ -1,5 +1,6 @@
 #include "sweep/scenes.h"
 
+#include "components/exports_scene.h"
 #include "components/imported_scene.h"
 #include "components/reference_components_scene.h"
 
@@ -8,6 +9,7 @@ std::span<const SceneRow> ComponentScenes() {
       {"ReferenceComponents", ReferenceComponentsScene},
       {"ImportedComponents", ImportedComponentsScene},
       {"SkaldComponents", SkaldComponentsScene},
+      {"PyrelExports", PyrelExportsScene},
   };
   return kScenes;
 }

@@ -1,5 +1,6 @@
 // What the host asks of the private factory about the components that bring other documents in.
 
+#include "components/exports/pyrel_exports.h"
 #include "components/hub/reference_components.h"
 #include "core/factory/private_factory.h"
 
@@ -8,4 +9,12 @@ HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID iid, void** result) {
   const CComPtr<CKxReferenceComponents> components = KxGetReferenceComponents(*this);
   KX_REQUIRE(components, E_FAIL);
   return KxHandOut(components, iid, result);
+}
+
+// A part has no exports to building models; an assembly keeps its collection while a client
+// holds it.
+HRESULT CCalvoraPvtFactory::GetPyrelExports(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(GetDocumentType() == KxDocumentType::kAssembly, E_FAIL);
+  return KxHandOutMade(PerDocument<CKxPyrelExports>(), iid, result);
 }

@@ -55,6 +55,12 @@ DUxLeaderNodeTree* DUx3DSymbol::GetLeader(int index) const {
                                                : nullptr;
 }
 
+void DUx3DSymbol::ReleaseLeaders() {
+  for (DUxLeaderNodeTree* leader : leaders_.Items()) {
+    leaders_.Remove(leader);
+  }
+}
+
 std::vector<DUx3daAnchorPoint*> DUx3DAnnotation::GetAnchors() const {
   return anchors_.Items<DUx3daAnchorPoint>();
 }

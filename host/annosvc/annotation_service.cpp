@@ -100,16 +100,22 @@ HRESULT DeleteAnchors(DUx3DAnnotation& annotation) {
   return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();
 }
 
+// The symbol is attached where the record's anchor says, in place of its anchors.
+HRESULT WriteAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& record) {
+  RDxFragment& fragment = *symbol.GetFragment();
+  const RDxNodes dependencies = AnchorDependencies(fragment, record);
+  KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
+             E_INVALIDARG);
+  KX_TRY(DeleteAnchors(symbol));
+  auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
+  anchor->SetDependencies(dependencies);
+  symbol.AppendAnchor(anchor);
+  return S_OK;
+}
+
 HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteRecord& record) {
   if (record.anchor) {
-    RDxFragment& fragment = *note.GetFragment();
-    const RDxNodes dependencies = AnchorDependencies(fragment, *record.anchor);
-    KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
-               E_INVALIDARG);
-    KX_TRY(DeleteAnchors(note));
-    auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.anchor->point);
-    anchor->SetDependencies(dependencies);
-    note.AppendAnchor(anchor);
+    KX_TRY(WriteAnchor(note, *record.anchor));
   }
   if (record.landingPoint) {
     note.SetLandingPoint(*record.landingPoint);
@@ -118,6 +124,40 @@ HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteR
   note.SetScreenQuadrant(record.plane ? DUx3daScreenQuadrant::kNone : record.quadrant);
   note.SetAnnotationPlane(
       record.plane ? SharePlane(*note.GetFragment(), *record.plane, record.rotation) : nullptr);
+  return S_OK;
+}
+
+bool IsLeaderNoteRecord(const KxLeaderNoteRecord& record) {
+  return record.leaderPoints.size() >= 2 && record.plane.isValid() &&
+         std::isfinite(record.rotation) && record.arrowType >= kFirstLeaderArrowType &&
+         record.arrowType <= kLastLeaderArrowType;
+}
+
+// The note's leader is made anew: the old one goes with all its nodes.
+HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteRecord& record) {
+  RDxFragment& fragment = *note.GetFragment();
+  if (record.anchor) {
+    KX_TRY(WriteAnchor(note, *record.anchor));
+  }
+  RDxNodes doomed;
+  for (int index = 0; index < note.GetNumLeaders(); ++index) {
+    DUxLeaderNodeTree* leader = note.GetLeader(index);
+    for (DUxLeaderNode* node : leader->GetNodes()) {
+      doomed.push_back(node);
+    }
+    doomed.push_back(leader);
+  }
+  note.ReleaseLeaders();
+  if (!doomed.empty()) {
+    KX_TRY(RDxFragment::DeleteNodes(doomed));
+  }
+  DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, record.leaderPoints);
+  KX_REQUIRE(leader, E_INVALIDARG);
+  leader->SetArrowType(record.arrowType);
+  note.AddLeader(*leader);
+  note.SetLandingPoint(record.landingPoint.value_or(record.leaderPoints.front()));
+  note.SetString(record.string);
+  note.SetAnnotationPlane(SharePlane(fragment, record.plane, record.rotation));
   return S_OK;
 }
 
@@ -146,6 +186,29 @@ class AnnotationService final : public IKxAnnotationService {
                           const KxGeneralNoteRecord& record) override {
     KX_REQUIRE(Owns(note), E_INVALIDARG);
     return note.Transact(kEditAnnotation, [&] { WriteGeneralNote(note, record); });
+  }
+
+  HRESULT AddLeaderNote(RDxComplexTemplate& component, const KxLeaderNoteRecord& record,
+                        DUx3daLeaderTextConstraint*& note) override {
+    note = nullptr;
+    KX_REQUIRE(Owns(component) && IsLeaderNoteRecord(record), E_INVALIDARG);
+    RDxFragment* fragment = component.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    DUx3daLeaderTextConstraint* made = nullptr;
+    KX_TRY(component.Transact(L"Create Leader Note", [&] {
+      made = fragment->Create<DUx3daLeaderTextConstraint>();
+      made->SetName(fragment->NextName(L"Leader Note"));
+      made->ShowInBrowser();
+      return WriteLeaderNote(*made, record);
+    }));
+    note = made;
+    return S_OK;
+  }
+
+  HRESULT EditLeaderNote(DUx3daLeaderTextConstraint& note,
+                         const KxLeaderNoteRecord& record) override {
+    KX_REQUIRE(Owns(note) && IsLeaderNoteRecord(record), E_INVALIDARG);
+    return note.Transact(kEditAnnotation, [&] { return WriteLeaderNote(note, record); });
   }
 
   HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
@@ -222,9 +285,17 @@ class AnnotationService final : public IKxAnnotationService {
     leaderPoints.clear();
     anchorPoints.clear();
     KX_REQUIRE(annotation.Database() == &database_ && !annotation.IsDeleted(), E_INVALIDARG);
-    // The kinds with leaders and anchors are not kept by the host yet, and a general note has
-    // neither.
-    KX_REQUIRE(KxIsA<DUx3daGeneralNoteConstraint>(&annotation), E_FAIL);
+    // Of the kinds that the host keeps, only symbols have leaders and anchors.
+    const auto* symbol = KxMetaCast<DUx3DSymbol>(&annotation);
+    KX_REQUIRE(symbol, E_FAIL);
+    if (const DUxLeaderNodeTree* leader = symbol->GetLeader(0)) {
+      for (const DUxLeaderNode* node : leader->GetNodes()) {
+        leaderPoints.push_back(node->GetPosition());
+      }
+    }
+    for (const DUx3daAnchorPoint* anchor : symbol->GetAnchors()) {
+      anchorPoints.push_back(anchor->GetPoint());
+    }
     return S_OK;
   }
 
@@ -261,6 +332,11 @@ class AnnotationService final : public IKxAnnotationService {
       TakeOut(node, keepChildren, deleted);
       return RDxFragment::DeleteNodes(deleted);
     });
+  }
+
+  HRESULT SetLandingPoint(DUx3DSymbol& symbol, const ZmGePoint3d& point) override {
+    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
+    return symbol.Transact(kEditAnnotation, [&] { symbol.SetLandingPoint(point); });
   }
 
   HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) override {

@@ -141,7 +141,7 @@ TEST_F(GeneralNotesTest, WhatWaitsForPlanesAndSymbolsSaysSo) {
   EXPECT_HR(GeneralNotes()(L"CreateFeatureControlFrameDefinition").Result(), kNotYetAvailable);
   for (const wchar_t* collection :
        {L"FeatureControlFrames", L"SurfaceTextureSymbols", L"ModelDimensions", L"HoleThreadNotes",
-        L"LeaderNotes", L"DatumIdentifiers", L"GeneralProfileNotes", L"Datums", L"WeldingSymbols"})
+        L"DatumIdentifiers", L"GeneralProfileNotes", L"Datums", L"WeldingSymbols"})
     EXPECT_HR(Annotations()(collection).Result(), kNotYetAvailable) << collection;
   // A screen note has no intent or position of its own.
   const Late note = GeneralNotes()(L"Add", definition);

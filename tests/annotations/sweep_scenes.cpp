@@ -2,12 +2,14 @@
 
 #include "annotations/composite_annotations_scene.h"
 #include "annotations/general_notes_scene.h"
+#include "annotations/leader_notes_scene.h"
 #include "annotations/plane_candidates_scene.h"
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"GeneralNotes", GeneralNotesScene},
+      {"LeaderNotes", LeaderNotesScene},
       {"PlaneCandidates", PlaneCandidatesScene},
   };
   return kScenes;

@@ -95,6 +95,8 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   int GetNumLeaders() const { return static_cast<int>(leaders_.size()); }
   DUxLeaderNodeTree* GetLeader(int index) const;
   void AddLeader(DUxLeaderNodeTree& leader) { leaders_.Append(&leader); }
+  // Lets go of its leaders, which may then be deleted.
+  void ReleaseLeaders();
 
   // Where its text begins on its plane, in the space of its part.
   const ZmGePoint3d& GetLandingPoint() const { return *landingPoint_; }

@@ -35,6 +35,21 @@ struct KxGeneralNoteRecord {
   std::optional<ZmGePoint3d> landingPoint;
 };
 
+// All that a leader note holds, which making or redefining it writes at once.
+struct KxLeaderNoteRecord {
+  DUx3daStringState string;
+  // The plane that it lies on, its horizontal turned by the rotation already.
+  ZmGePlane plane;
+  double rotation = 0;
+  // Given, it replaces the note's anchors.
+  std::optional<KxAnchorRecord> anchor;
+  // Where its text begins; the leader's root when none is given.
+  std::optional<ZmGePoint3d> landingPoint;
+  // The leader, root first, each node the parent of the next: at least two.
+  std::vector<ZmGePoint3d> leaderPoints;
+  int arrowType = kFirstLeaderArrowType;
+};
+
 // Makes and edits the 3D annotations of one part or assembly. Every operation is one transaction,
 // whose results are to be read only on success; E_INVALIDARG for an annotation of another
 // document. Annotations are deleted as other nodes are (`IKxOccurrencePatternService`).
@@ -47,6 +62,14 @@ class IKxAnnotationService {
                                  DUx3daGeneralNoteConstraint*& note) = 0;
   virtual HRESULT EditGeneralNote(DUx3daGeneralNoteConstraint& note,
                                   const KxGeneralNoteRecord& record) = 0;
+
+  // A new leader note among the component's annotations, with the next free name; a redefined
+  // one gets a new leader in place of its old. E_INVALIDARG for fewer than two leader points or
+  // an arrow type that the host does not draw.
+  virtual HRESULT AddLeaderNote(RDxComplexTemplate& component, const KxLeaderNoteRecord& record,
+                                DUx3daLeaderTextConstraint*& note) = 0;
+  virtual HRESULT EditLeaderNote(DUx3daLeaderTextConstraint& note,
+                                 const KxLeaderNoteRecord& record) = 0;
 
   // Groups the annotations under the base, as a new composite with the next free name. E_INVALIDARG
   // for a composite among them, one named twice, or one that another composite holds.
@@ -92,6 +115,8 @@ class IKxAnnotationService {
                                    const ZmGePoint3d& position, DUxLeaderNode*& inserted) = 0;
   // Deletes the node and its whole subtree, or else hands its children to its parent.
   virtual HRESULT DeleteLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, bool keepChildren) = 0;
+  // Where the symbol's text begins, in the space of its part.
+  virtual HRESULT SetLandingPoint(DUx3DSymbol& symbol, const ZmGePoint3d& point) = 0;
   // The arrowhead of every leader of the symbol; E_INVALIDARG for a type the host does not draw.
   virtual HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) = 0;
 };

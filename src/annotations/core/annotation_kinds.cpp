@@ -7,6 +7,7 @@
 #include "annotations/composite/composite_annotation.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note.h"
+#include "annotations/notes/leader_note.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daSurfTxtConstraint>, Await<kSurfaceTextureSymbols>},
     {Takes<DUx3daHoleNote>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daThreadNote>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daLeaderTextConstraint>, Await<kLeaderNotes>},
+    {Takes<DUx3daLeaderTextConstraint>, KxMakeLeaderNoteObject},
     {Takes<DUx3daGDTConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumIdConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumTargetConstraint>, Await<kDimensionsAndGdt>},

@@ -9,6 +9,7 @@
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_notes.h"
+#include "annotations/notes/leader_notes.h"
 #include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
 #include "core/arguments/variants.h"
@@ -159,7 +160,8 @@ HRESULT CKxModelAnnotations::get_HoleThreadNotes(ModelHoleThreadNotes** result) 
 }
 
 HRESULT CKxModelAnnotations::get_LeaderNotes(ModelLeaderNotes** result) {
-  return Await(kLeaderNotes, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(leaderNotes_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_DatumIdentifiers(ModelDatumIdentifiers** result) {

@@ -13,6 +13,7 @@
 class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
 class CKxModelGeneralNotes;
+class CKxModelLeaderNotes;
 class RDxComplexTemplate;
 
 // What a collection of annotations lists: every annotation, every dimension, or else the
@@ -76,6 +77,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
 
   KxCache<KxRefContextKey, CKxModelAnnotationBase> annotations_;
   KxChild<CKxModelGeneralNotes> generalNotes_;
+  KxChild<CKxModelLeaderNotes> leaderNotes_;
   KxChild<CKxModelCompositeAnnotations> compositeAnnotations_;
 };
 

@@ -195,6 +195,19 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::put_Position(IDispatch* posit
   return S_OK;
 }
 
+HRESULT CKxTransientModelAnnotationDefinitionBase::TakePlaneOf(const DUx3DAnnotation& annotation) {
+  const DUx3daOrientedPlaneConstraint* lying = annotation.GetAnnotationPlane();
+  if (!lying) {
+    return S_OK;
+  }
+  const CComPtr<CKxTransientAnnotationPlaneDefinition> plane =
+      KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+  KX_REQUIRE(plane, E_OUTOFMEMORY);
+  plane->FillFromPlane(lying->GetPlane());
+  plane_ = plane;
+  return S_OK;
+}
+
 void CKxTransientModelAnnotationDefinitionBase::CopyCommonTo(
     CKxTransientModelAnnotationDefinitionBase& target) const {
   target.underGeneralNote_ = underGeneralNote_;

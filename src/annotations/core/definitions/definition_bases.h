@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "apikit/make_object.h"
 #include "core/object.h"
 #include "geomlib/plane.h"
 #include "geomlib/point.h"
@@ -64,6 +65,9 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
   bool IsUnderGeneralNote() const { return underGeneralNote_; }
   void SetUnderGeneralNote(bool under) { underGeneralNote_ = under; }
 
+  // The definition is to lie on the plane that the made annotation lies on now, if any.
+  HRESULT TakePlaneOf(const DUx3DAnnotation& annotation);
+
   const CComPtr<GeometryIntent>& StoredIntent() const { return intent_; }
   // Null until a client gives one.
   CKxTransientAnnotationPlaneDefinition* StoredPlane() const { return plane_; }
@@ -82,3 +86,13 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
   std::optional<ZmGePoint3d> position_;
   CComPtr<CKxTransientAnnotationPlaneDefinition> plane_;
 };
+
+// A new definition in memory of class `Copy`, with the values that `source.CopyTo` gives it.
+template <class Copy, class Source, class Interface>
+HRESULT KxCopyDefinition(Source& source, Interface** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<Copy> copy = KxNew<Copy>(source.Factory());
+  KX_REQUIRE(copy, E_OUTOFMEMORY);
+  KX_TRY(source.CopyTo(*copy));
+  return KxHandOut(copy, result);
+}

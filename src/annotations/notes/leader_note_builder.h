@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/com.h"
+
+class CCalvoraPvtFactory;
+class DUx3daLeaderTextConstraint;
+struct ModelLeaderNoteDefinition;
+
+namespace Kx3daUtil {
+
+// Makes a leader note from a definition of this library, made or in memory, in one edit; or with
+// `note` given, makes that note again from it. E_INVALIDARG for any other object, for a
+// definition without plane or without leader line, or for an arrowhead that is none; E_FAIL
+// for one without intent, or whose intent's geometry takes no part in a leader note.
+HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* definition,
+                        DUx3daLeaderTextConstraint*& note);
+
+}  // namespace Kx3daUtil

@@ -2,6 +2,7 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/qualifier_items.h"
+#include "annotations/core/symbol_anchors.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/planes/annotation_planes.h"
@@ -16,22 +17,6 @@
 #include "modelquery/fbx_object.h"
 
 namespace {
-
-// Where on an edge the intent names: its code or fraction, else the middle.
-HRESULT ReadEdgePlace(GeometryIntent* intent, KxAnchorRecord& anchor) {
-  CComVariant place;
-  KX_TRY(intent->get_Intent(&place));
-  if (place.vt == VT_R8) {
-    anchor.fraction = place.dblVal;
-  } else if (place.vt == VT_I4 && place.lVal == kStartPointIntent) {
-    anchor.place = KxAnchorRecord::Place::kStart;
-  } else if (place.vt == VT_I4 && place.lVal == kEndPointIntent) {
-    anchor.place = KxAnchorRecord::Place::kEnd;
-  } else if (place.vt == VT_I4 && place.lVal == kCenterPointIntent) {
-    anchor.place = KxAnchorRecord::Place::kCenter;
-  }
-  return S_OK;
-}
 
 // The plane that a definition describes, made or in memory, and its turn.
 HRESULT ReadPlaneDefinition(AnnotationPlaneDefinition* given, ZmGePlane& plane, double& rotation) {
@@ -197,13 +182,7 @@ HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* p
   KX_TRY(Kx3daUtil::CreateAnnotationQualifierItem(geometry, item));
   KX_REQUIRE(item, E_FAIL);
   KxAnchorRecord anchor;
-  anchor.point = item->GetSelectedPoint();
-  if (const auto* picked = item->GetGeometry().As<MIxFBxObject>()) {
-    anchor.entity = picked->Entity();
-  } else if (const auto* model = item->GetGeometry().As<RDxFBxObject>()) {
-    anchor.geometry = KxMetaCast<RDxNode>(model->Object());
-  }
-  KX_TRY(ReadEdgePlace(geometry, anchor));
+  KX_TRY(Kx3daUtil::MakeAnchorRecord(geometry, *item, anchor));
   record.anchor = anchor;
   record.landingPoint = anchor.point;
 

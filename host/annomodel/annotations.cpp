@@ -61,6 +61,20 @@ void DUx3DSymbol::ReleaseLeaders() {
   }
 }
 
+ZmGeMatrix3d DUx3DSymbol::GetSymbolMatrix() const {
+  const DUx3daOrientedPlaneConstraint* plane = GetAnnotationPlane();
+  return plane ? plane->GetPlane().planeToWorld() : ZmGeMatrix3d::kIdentity;
+}
+
+void DUx3DSymbol::SetAssociatedGeometries(const std::vector<RDxNode*>& geometries) {
+  for (RDxNode* old : associated_.Items()) {
+    associated_.Remove(old);
+  }
+  for (RDxNode* geometry : geometries) {
+    associated_.Append(geometry);
+  }
+}
+
 std::vector<DUx3daAnchorPoint*> DUx3DAnnotation::GetAnchors() const {
   return anchors_.Items<DUx3daAnchorPoint>();
 }

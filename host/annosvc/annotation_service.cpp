@@ -45,28 +45,40 @@ RDxNode* EdgePlace(RDxFragment& fragment, const KxAnchorRecord& anchor) {
   }
 }
 
+// A helper that follows the face, edge or vertex through its id; null for another entity.
+RDxNode* FollowEntity(RDxFragment& fragment, const MIxENTITY& entity) {
+  switch (entity.Kind()) {
+    case MIxKind::kFace:
+      return RDxGeometryOf<RDxFaceId, RDxFace>(fragment, entity);
+    case MIxKind::kEdge:
+      return RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, entity);
+    case MIxKind::kVertex:
+      return RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, entity);
+    default:
+      return nullptr;
+  }
+}
+
 // What the anchor depends on: the geometry, or the id of the entity that a helper follows,
 // then the point constraint on that helper.
 RDxNodes AnchorDependencies(RDxFragment& fragment, const KxAnchorRecord& anchor) {
   if (!anchor.entity) {
     return anchor.geometry ? RDxNodes{anchor.geometry} : RDxNodes{};
   }
-  RDxNode* helper = nullptr;
+  RDxNode* helper = FollowEntity(fragment, anchor.entity);
+  if (!helper) {
+    return {};
+  }
   RDxNode* place = nullptr;
   switch (anchor.entity.Kind()) {
     case MIxKind::kFace:
-      helper = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, anchor.entity);
       place = fragment.CreateHelper<DUx3DASurfacePointConstraint>();
       break;
     case MIxKind::kEdge:
-      helper = RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, anchor.entity);
       place = EdgePlace(fragment, anchor);
       break;
-    case MIxKind::kVertex:
-      helper = RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, anchor.entity);
-      break;
     default:
-      return {};
+      break;
   }
   RDxNodes dependencies{helper->Dependencies().front()};
   if (place) {
@@ -100,16 +112,30 @@ HRESULT DeleteAnchors(DUx3DAnnotation& annotation) {
   return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();
 }
 
-// The symbol is attached where the record's anchor says, in place of its anchors.
-HRESULT WriteAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& record) {
-  RDxFragment& fragment = *symbol.GetFragment();
+// The symbol lets go of its associated geometry; the helpers that follow an entity go, with
+// their ids.
+HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
+  RDxNodes doomed;
+  for (RDxNode* geometry : symbol.GetAssociatedGeometries()) {
+    if (geometry->Dependencies().size() == 1 && KxIsA<RDxBrepId>(geometry->Dependencies()[0])) {
+      doomed.push_back(geometry);
+      doomed.push_back(geometry->Dependencies()[0]);
+    }
+  }
+  symbol.SetAssociatedGeometries({});
+  return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();
+}
+
+// The anchor replaces those of the annotation.
+HRESULT WriteAnchor(DUx3DAnnotation& annotation, const KxAnchorRecord& record) {
+  RDxFragment& fragment = *annotation.GetFragment();
   const RDxNodes dependencies = AnchorDependencies(fragment, record);
   KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
              E_INVALIDARG);
-  KX_TRY(DeleteAnchors(symbol));
+  KX_TRY(DeleteAnchors(annotation));
   auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
   anchor->SetDependencies(dependencies);
-  symbol.AppendAnchor(anchor);
+  annotation.AppendAnchor(anchor);
   return S_OK;
 }
 
@@ -124,6 +150,41 @@ HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteR
   note.SetScreenQuadrant(record.plane ? DUx3daScreenQuadrant::kNone : record.quadrant);
   note.SetAnnotationPlane(
       record.plane ? SharePlane(*note.GetFragment(), *record.plane, record.rotation) : nullptr);
+  // A note stands where its text begins.
+  note.SetOrigin(note.GetSymbolMatrix().inverse() * note.GetLandingPoint());
+  return S_OK;
+}
+
+// The faces, edges and vertices are followed through ids of their own; the work geometry must be
+// of the symbol's part.
+HRESULT WriteAssociatedGeometries(DUx3DSymbol& symbol,
+                                  const std::vector<KxAssociatedGeometry>& geometries) {
+  RDxFragment* fragment = symbol.GetFragment();
+  KX_TRY(DeleteAssociatedGeometries(symbol));
+  std::vector<RDxNode*> kept;
+  for (const KxAssociatedGeometry& geometry : geometries) {
+    RDxNode* node = geometry.entity ? FollowEntity(*fragment, geometry.entity) : geometry.geometry;
+    KX_REQUIRE(node && node->GetFragment() == fragment, E_INVALIDARG);
+    kept.push_back(node);
+  }
+  symbol.SetAssociatedGeometries(kept);
+  return S_OK;
+}
+
+HRESULT WriteSurfaceTexture(DUx3daSurfTxtConstraint& symbol, const KxSurfaceTextureRecord& record) {
+  if (record.plane) {
+    symbol.SetAnnotationPlane(SharePlane(*symbol.GetFragment(), *record.plane, record.rotation));
+  }
+  if (record.anchor) {
+    KX_TRY(WriteAnchor(symbol, *record.anchor));
+  }
+  if (record.faces) {
+    KX_TRY(WriteAssociatedGeometries(symbol, *record.faces));
+  }
+  if (record.position) {
+    symbol.SetOrigin(symbol.GetSymbolMatrix().inverse() * *record.position);
+  }
+  symbol.SetSymbolState(record.state);
   return S_OK;
 }
 
@@ -334,11 +395,6 @@ class AnnotationService final : public IKxAnnotationService {
     });
   }
 
-  HRESULT SetLandingPoint(DUx3DSymbol& symbol, const ZmGePoint3d& point) override {
-    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
-    return symbol.Transact(kEditAnnotation, [&] { symbol.SetLandingPoint(point); });
-  }
-
   HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) override {
     KX_REQUIRE(Owns(symbol) && symbol.GetNumLeaders() > 0, E_INVALIDARG);
     KX_REQUIRE(type >= kFirstLeaderArrowType && type <= kLastLeaderArrowType, E_INVALIDARG);
@@ -347,6 +403,59 @@ class AnnotationService final : public IKxAnnotationService {
         symbol.GetLeader(index)->SetArrowType(type);
       }
     });
+  }
+
+  HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) override {
+    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
+    return symbol.Transact(kEditAnnotation, [&] { return WriteAnchor(symbol, anchor); });
+  }
+
+  HRESULT SetSymbolOrigin(DUx3DSymbol& symbol, const ZmGePoint3d& origin) override {
+    KX_REQUIRE(Owns(symbol) && std::isfinite(origin[0]) && std::isfinite(origin[1]) &&
+                   std::isfinite(origin[2]),
+               E_INVALIDARG);
+    return symbol.Transact(kEditAnnotation, [&] {
+      symbol.SetOrigin(origin);
+      // A general note's text begins where it stands.
+      if (KxIsA<DUx3daGeneralNoteConstraint>(&symbol)) {
+        symbol.SetLandingPoint(symbol.GetSymbolMatrix() * origin);
+      }
+    });
+  }
+
+  HRESULT SetAssociatedGeometries(DUx3DSymbol* symbol,
+                                  const std::vector<KxAssociatedGeometry>& geometries) override {
+    KX_REQUIRE(symbol && Owns(*symbol), E_INVALIDARG);
+    return symbol->Transact(kEditAnnotation,
+                            [&] { return WriteAssociatedGeometries(*symbol, geometries); });
+  }
+
+  HRESULT AddSurfaceTextureSymbol(RDxComplexTemplate& component,
+                                  const KxSurfaceTextureRecord& record,
+                                  DUx3daSurfTxtConstraint*& symbol) override {
+    symbol = nullptr;
+    KX_REQUIRE(Owns(component) && record.plane && record.plane->isValid() &&
+                   std::isfinite(record.rotation),
+               E_INVALIDARG);
+    RDxFragment* fragment = component.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    DUx3daSurfTxtConstraint* made = nullptr;
+    KX_TRY(component.Transact(L"Create Surface Texture Symbol", [&] {
+      made = fragment->Create<DUx3daSurfTxtConstraint>();
+      made->SetName(fragment->NextName(L"Surface Texture Symbol"));
+      made->ShowInBrowser();
+      return WriteSurfaceTexture(*made, record);
+    }));
+    symbol = made;
+    return S_OK;
+  }
+
+  HRESULT EditSurfaceTextureSymbol(DUx3daSurfTxtConstraint& symbol,
+                                   const KxSurfaceTextureRecord& record) override {
+    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
+    KX_REQUIRE(!record.plane || (record.plane->isValid() && std::isfinite(record.rotation)),
+               E_INVALIDARG);
+    return symbol.Transact(kEditAnnotation, [&] { return WriteSurfaceTexture(symbol, record); });
   }
 
  private:

@@ -23,6 +23,12 @@ struct KxAnchorRecord {
   double fraction = 0.5;
 };
 
+// A face, edge or vertex that a symbol is associated with, or else work geometry.
+struct KxAssociatedGeometry {
+  MIxENTITY entity;
+  RDxNode* geometry = nullptr;
+};
+
 // All that a general note holds, which making or redefining it writes at once.
 struct KxGeneralNoteRecord {
   DUx3daStringState string;
@@ -48,6 +54,20 @@ struct KxLeaderNoteRecord {
   // The leader, root first, each node the parent of the next: at least two.
   std::vector<ZmGePoint3d> leaderPoints;
   int arrowType = kFirstLeaderArrowType;
+};
+
+// All that a surface-texture symbol holds, which making or redefining it writes at once.
+struct KxSurfaceTextureRecord {
+  DUxSurfTXTState state;
+  // Given, they replace the faces whose texture the symbol states.
+  std::optional<std::vector<KxAssociatedGeometry>> faces;
+  // Given, the plane that it lies on, its horizontal turned by the rotation already.
+  std::optional<ZmGePlane> plane;
+  double rotation = 0;
+  // Given, it replaces the symbol's anchors.
+  std::optional<KxAnchorRecord> anchor;
+  // Given, where it stands, in the space of its part.
+  std::optional<ZmGePoint3d> position;
 };
 
 // Makes and edits the 3D annotations of one part or assembly. Every operation is one transaction,
@@ -115,8 +135,23 @@ class IKxAnnotationService {
                                    const ZmGePoint3d& position, DUxLeaderNode*& inserted) = 0;
   // Deletes the node and its whole subtree, or else hands its children to its parent.
   virtual HRESULT DeleteLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, bool keepChildren) = 0;
-  // Where the symbol's text begins, in the space of its part.
-  virtual HRESULT SetLandingPoint(DUx3DSymbol& symbol, const ZmGePoint3d& point) = 0;
   // The arrowhead of every leader of the symbol; E_INVALIDARG for a type the host does not draw.
   virtual HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) = 0;
+
+  // A new surface-texture symbol among the component's annotations, with the next free name;
+  // E_INVALIDARG for one without plane.
+  virtual HRESULT AddSurfaceTextureSymbol(RDxComplexTemplate& component,
+                                          const KxSurfaceTextureRecord& record,
+                                          DUx3daSurfTxtConstraint*& symbol) = 0;
+  virtual HRESULT EditSurfaceTextureSymbol(DUx3daSurfTxtConstraint& symbol,
+                                           const KxSurfaceTextureRecord& record) = 0;
+
+  // Symbols. The anchor replaces the symbol's anchors; E_INVALIDARG for geometry of another part.
+  virtual HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) = 0;
+  // Where the symbol stands, in its own frame.
+  virtual HRESULT SetSymbolOrigin(DUx3DSymbol& symbol, const ZmGePoint3d& origin) = 0;
+  // Associates the symbol with these, each once, in place of what it was associated with;
+  // E_INVALIDARG for a null symbol, or geometry of another part.
+  virtual HRESULT SetAssociatedGeometries(DUx3DSymbol* symbol,
+                                          const std::vector<KxAssociatedGeometry>& geometries) = 0;
 };

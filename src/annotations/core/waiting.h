@@ -8,6 +8,4 @@ inline constexpr char kDimensionsAndGdt[] = "dimensions and GD&T";
 inline constexpr char kSurfaceTextureSymbols[] = "surface-texture symbols";
 inline constexpr char kWeldingSymbols[] = "welding symbols";
 inline constexpr char kNoteSymbols[] = "general-note symbols";
-inline constexpr char kAnnotationAnchors[] = "annotation anchors";
 inline constexpr char kPlaneReferences[] = "annotation plane references";
-inline constexpr char kSymbolDefinitions[] = "symbol definitions";

@@ -39,6 +39,32 @@ HRESULT HandOutNodes(const std::vector<CComPtr<Node>>& nodes, bool noLine,
 
 }  // namespace
 
+HRESULT KxEmptyLeaderNodes(ModelLeaderNodesEnumerator** result) {
+  return KxCreate<CKxModelLeaderNodesEnum>(result, std::vector<CComPtr<ModelLeaderNode>>());
+}
+
+HRESULT CKxModelLeader::CopyToTransient(CKxTransientModelLeader& target) {
+  LONG arrowhead = 0;
+  KX_TRY(get_ArrowheadType(&arrowhead));
+  KX_TRY(target.put_ArrowheadType(arrowhead));
+  const DUxLeaderNodeTree* tree = GetInternalLeaderTree();
+  KX_REQUIRE(tree, E_FAIL);
+  std::map<const DUxLeaderNode*, CComPtr<CKxTransientModelLeaderNode>> twins;
+  for (const DUxLeaderNode* node : tree->GetNodes()) {
+    CComPtr<CKxTransientModelLeaderNode> twin = target.NewNode();
+    KX_REQUIRE(twin, E_OUTOFMEMORY);
+    twin->SetPosition(node->GetPosition());
+    twins[node] = twin;
+  }
+  for (const DUxLeaderNode* node : tree->GetNodes()) {
+    const auto parent = twins.find(node->GetParent());
+    if (parent != twins.end()) {
+      target.SetParentNode(*twins[node], parent->second);
+    }
+  }
+  return S_OK;
+}
+
 CKxModelLeader::CKxModelLeader(CKxModelAnnotationDefinitionBase& owner)
     : KxAutomation(owner, owner.Annotation().NodeAs<DUx3DSymbol>(),
                    owner.Annotation().Occurrence()) {}

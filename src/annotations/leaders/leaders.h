@@ -14,6 +14,7 @@
 #include "objstore/ref.h"
 
 class CKxModelLeaderNode;
+class CKxTransientModelLeader;
 class CKxTransientModelLeaderNode;
 class IKxAnnotationService;
 
@@ -48,6 +49,10 @@ class CKxModelLeader final : public KxAutomation<KxNodeObject, ModelLeader> {
   // The node's children, or the terminal or all nodes of the tree for a null node.
   enum class NodeList { kChildren, kTerminal, kAll };
   HRESULT CollectNodes(NodeList kind, DUxLeaderNode* node, ModelLeaderNodesEnumerator** result);
+
+  // The arrowhead, and the nodes with their positions and parents, into a leader in memory that
+  // has no nodes; what they end on is the definition's to copy.
+  HRESULT CopyToTransient(CKxTransientModelLeader& target);
 
   CKxModelAnnotationDefinitionBase& Owner() const {
     return OwnerAs<CKxModelAnnotationDefinitionBase>();
@@ -174,6 +179,9 @@ class CKxTransientModelLeaderNode final : public KxAutomation<CKxCalvoraObject, 
   const std::uint64_t key_;
   ZmGePoint3d position_;
 };
+
+// The list of no nodes, which a symbol without leader hands out.
+HRESULT KxEmptyLeaderNodes(ModelLeaderNodesEnumerator** result);
 
 // An annotation whose definition keeps a leader: what a leader or node that the model names is
 // found through.

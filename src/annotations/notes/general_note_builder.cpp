@@ -1,32 +1,13 @@
 #include "annotations/notes/general_note_builder.h"
 
 #include "annosvc/annotation_service.h"
-#include "annosvc/qualifier_items.h"
 #include "annotations/core/text/text_composition.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
 #include "core/factory/private_factory.h"
-#include "idl/geometry_intent.h"
-#include "modelquery/fbx_object.h"
 #include "paramcore/complex_template.h"
 
 namespace {
-
-// Where on an edge the intent names: its code or fraction, else the middle.
-HRESULT ReadEdgePlace(GeometryIntent* intent, KxAnchorRecord& anchor) {
-  CComVariant place;
-  KX_TRY(intent->get_Intent(&place));
-  if (place.vt == VT_R8) {
-    anchor.fraction = place.dblVal;
-  } else if (place.vt == VT_I4 && place.lVal == kStartPointIntent) {
-    anchor.place = KxAnchorRecord::Place::kStart;
-  } else if (place.vt == VT_I4 && place.lVal == kEndPointIntent) {
-    anchor.place = KxAnchorRecord::Place::kEnd;
-  } else if (place.vt == VT_I4 && place.lVal == kCenterPointIntent) {
-    anchor.place = KxAnchorRecord::Place::kCenter;
-  }
-  return S_OK;
-}
 
 // A made note's definition is read through a copy, so that both kinds are read alike.
 HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
@@ -46,18 +27,6 @@ HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* 
 }  // namespace
 
 namespace Kx3daUtil {
-
-HRESULT FillAnchorRecord(GeometryIntent* intent, const UCx3DADimQualifierItem& item,
-                         KxAnchorRecord& anchor) {
-  KX_REQUIRE(intent, E_INVALIDARG);
-  anchor.point = item.GetSelectedPoint();
-  if (const auto* picked = item.GetGeometry().As<MIxFBxObject>()) {
-    anchor.entity = picked->Entity();
-  } else if (const auto* model = item.GetGeometry().As<RDxFBxObject>()) {
-    anchor.geometry = KxMetaCast<RDxNode>(model->Object());
-  }
-  return ReadEdgePlace(intent, anchor);
-}
 
 HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
                          DUx3daGeneralNoteConstraint*& note) {

@@ -2,9 +2,9 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/qualifier_items.h"
+#include "annotations/core/symbol_anchors.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note.h"
-#include "annotations/notes/general_note_builder.h"
 #include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/get_value.h"
@@ -171,7 +171,7 @@ HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* p
   KX_TRY(Kx3daUtil::CreateAnnotationQualifierItem(geometry, item));
   KX_REQUIRE(item, E_FAIL);
   KxAnchorRecord anchor;
-  KX_TRY(Kx3daUtil::FillAnchorRecord(geometry, *item, anchor));
+  KX_TRY(Kx3daUtil::MakeAnchorRecord(geometry, *item, anchor));
   record.anchor = anchor;
   record.landingPoint = anchor.point;
 

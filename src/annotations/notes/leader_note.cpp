@@ -29,7 +29,7 @@ HRESULT CKxModelLeaderNote::GetLeaderObject(CComPtr<CKxModelLeader>& leader) {
   KX_TRY(GetNote(note));
   const CComPtr<CKxModelLeaderNoteDefinition> definition = Definition();
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  leader = definition->Leader();
+  leader = definition->GetLeaderObject();
   return leader ? S_OK : E_OUTOFMEMORY;
 }
 

@@ -7,9 +7,9 @@
 #include "annosvc/qualifier_items.h"
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/qualifier_items.h"
+#include "annotations/core/symbol_anchors.h"
 #include "annotations/core/text/text_composition.h"
 #include "annotations/core/value_maps.h"
-#include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/leader_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
 #include "core/factory/private_factory.h"
@@ -62,7 +62,7 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
   DUx3daItemRecipe recipe{};
   KX_TRY(GetIntentItemRecipe(intent, kLeaderNoteKind, recipe));
   KxAnchorRecord anchor;
-  KX_TRY(FillAnchorRecord(intent, *item, anchor));
+  KX_TRY(MakeAnchorRecord(intent, *item, anchor));
   record.anchor = anchor;
 
   CKxTransientAnnotationPlaneDefinition* plane = values->StoredPlane();
@@ -70,7 +70,7 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
   KX_TRY(plane->GetEffectivePlane(record.plane));
   record.rotation = plane->Rotation();
 
-  const CComPtr<CKxTransientModelLeader> leader = values->Leader();
+  const CComPtr<CKxTransientModelLeader> leader = values->GetLeaderObject();
   KX_REQUIRE(leader, E_OUTOFMEMORY);
   LONG arrowType = 0;
   KX_TRY(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType));

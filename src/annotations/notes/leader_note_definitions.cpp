@@ -1,38 +1,19 @@
 #include "annotations/notes/leader_note_definitions.h"
 
-#include <map>
-
-#include "annosvc/annotation_service.h"
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/annotation_base.h"
-#include "annotations/core/waiting.h"
 #include "annotations/notes/leader_note.h"
-#include "annotations/planes/plane_definitions.h"
 #include "apikit/get_value.h"
-#include "apikit/transient_values.h"
-#include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
-#include "core/transient.h"
-#include "idl/collections.h"
 
 namespace {
 
-// The nodes of a made leader, with their positions and parents, into a leader in memory.
-HRESULT CopyLeaderNodes(const DUxLeaderNodeTree& tree, CKxTransientModelLeader& target) {
-  std::map<const DUxLeaderNode*, CComPtr<CKxTransientModelLeaderNode>> twins;
-  for (const DUxLeaderNode* node : tree.GetNodes()) {
-    CComPtr<CKxTransientModelLeaderNode> twin = target.NewNode();
-    KX_REQUIRE(twin, E_OUTOFMEMORY);
-    twin->SetPosition(node->GetPosition());
-    twins[node] = twin;
-  }
-  for (const DUxLeaderNode* node : tree.GetNodes()) {
-    const auto parent = twins.find(node->GetParent());
-    if (parent != twins.end()) {
-      target.SetParentNode(*twins[node], parent->second);
-    }
-  }
-  return S_OK;
+// A member of the arrowhead, which the leader keeps.
+template <class Leader, class Value>
+HRESULT ArrowheadMember(const CComPtr<Leader>& leader, HRESULT (Leader::*member)(Value),
+                        Value value) {
+  KX_REQUIRE(leader, E_FAIL);
+  return (leader.p->*member)(value);
 }
 
 }  // namespace
@@ -49,46 +30,16 @@ HRESULT CKxModelLeaderNoteDefinition::GetNote(DUx3daLeaderTextConstraint*& note)
 
 HRESULT CKxModelLeaderNoteDefinition::get_ArrowheadType(LONG* type) {
   KX_CLEAR_OUT(type);
-  const CComPtr<CKxModelLeader> leader = Leader();
-  KX_REQUIRE(leader, E_FAIL);
-  return leader->get_ArrowheadType(type);
+  return ArrowheadMember(GetLeaderObject(), &CKxModelLeader::get_ArrowheadType, type);
 }
 
 HRESULT CKxModelLeaderNoteDefinition::put_ArrowheadType(LONG type) {
-  const CComPtr<CKxModelLeader> leader = Leader();
-  KX_REQUIRE(leader, E_FAIL);
-  return leader->put_ArrowheadType(type);
-}
-
-HRESULT CKxModelLeaderNoteDefinition::get_Leader(ModelLeader** result) {
-  KX_CLEAR_OUT(result);
-  DUx3daLeaderTextConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
-  const CComPtr<CKxModelLeader> leader = Leader();
-  KX_REQUIRE(leader, E_INVALIDARG);
-  return KxHandOut(leader, result);
+  return ArrowheadMember(GetLeaderObject(), &CKxModelLeader::put_ArrowheadType, type);
 }
 
 HRESULT CKxModelLeaderNoteDefinition::get_Text(ModelAnnotationText** result) {
   KX_CLEAR_OUT(result);
   return KxHandOutMade(Text(), KX_IID_AND_OUT(result));
-}
-
-HRESULT CKxModelLeaderNoteDefinition::get_Position(IDispatch** result) {
-  KX_CLEAR_OUT(result);
-  DUx3daLeaderTextConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
-  return KxMakeTransient(Factory(), note->GetLandingPoint(), result);
-}
-
-HRESULT CKxModelLeaderNoteDefinition::put_Position(IDispatch* position) {
-  ZmGePoint3d point;
-  KX_TRY(KxReadTransient(position, point, E_FAIL));
-  DUx3daLeaderTextConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
-  IKxAnnotationService* service = nullptr;
-  KX_TRY(Annotation().GetAnnotationService(service));
-  return service->SetLandingPoint(*note, point);
 }
 
 HRESULT CKxModelLeaderNoteDefinition::Copy(ModelLeaderNoteDefinition** result) {
@@ -108,37 +59,11 @@ HRESULT CKxModelLeaderNoteDefinition::put_Boxed(VARIANT_BOOL boxed) {
   return text->SetBoxed(boxed != VARIANT_FALSE);
 }
 
-HRESULT CKxModelLeaderNoteDefinition::get_AssociatedGeometries(ObjectCollection** result) {
-  KX_REQUIRE(result, E_FAIL);
-  *result = nullptr;
-  return KxNotYetAvailable(kSymbolDefinitions);
-}
-
-HRESULT CKxModelLeaderNoteDefinition::put_AssociatedGeometries(ObjectCollection* geometries) {
-  KX_REQUIRE(geometries, E_INVALIDARG);
-  return KxNotYetAvailable(kSymbolDefinitions);
-}
-
 HRESULT CKxModelLeaderNoteDefinition::CopyTo(CKxTransientModelLeaderNoteDefinition& target) {
   DUx3daLeaderTextConstraint* note = nullptr;
   KX_TRY(GetNote(note));
   KX_TRY(target.TakePlaneOf(*note));
-  const CComPtr<CKxTransientModelLeader> leader = target.Leader();
-  KX_REQUIRE(leader, E_OUTOFMEMORY);
-  LONG arrowhead = 0;
-  KX_TRY(get_ArrowheadType(&arrowhead));
-  leader->SetArrowheadType(arrowhead);
-  if (const DUxLeaderNodeTree* tree = note->GetLeader(0)) {
-    KX_TRY(CopyLeaderNodes(*tree, *leader));
-  }
-  CComPtr<GeometryIntent> intent;
-  KX_TRY(get_Intent(&intent));
-  if (intent) {
-    KX_TRY(target.put_Intent(intent));
-  }
-  CComPtr<IDispatch> position;
-  KX_TRY(get_Position(&position));
-  KX_TRY(target.put_Position(position));
+  KX_TRY(CopySymbolTo(target));
   const CComPtr<CKxModelNoteText> text = Text();
   const CComPtr<CKxTransientModelAnnotationText> copied = target.Text();
   KX_REQUIRE(text && copied, E_OUTOFMEMORY);
@@ -147,28 +72,17 @@ HRESULT CKxModelLeaderNoteDefinition::CopyTo(CKxTransientModelLeaderNoteDefiniti
   return S_OK;
 }
 
-CComPtr<CKxTransientModelLeader> CKxTransientModelLeaderNoteDefinition::Leader() {
-  return leader_.GetOrCreate(*this, Kx3daUtil::kLeaderNoteKind);
+LONG CKxTransientModelLeaderNoteDefinition::LeaderKind() const {
+  return Kx3daUtil::kLeaderNoteKind;
 }
 
 HRESULT CKxTransientModelLeaderNoteDefinition::get_ArrowheadType(LONG* type) {
   KX_CLEAR_OUT(type);
-  const CComPtr<CKxTransientModelLeader> leader = Leader();
-  KX_REQUIRE(leader, E_FAIL);
-  return leader->get_ArrowheadType(type);
+  return ArrowheadMember(GetLeaderObject(), &CKxTransientModelLeader::get_ArrowheadType, type);
 }
 
 HRESULT CKxTransientModelLeaderNoteDefinition::put_ArrowheadType(LONG type) {
-  const CComPtr<CKxTransientModelLeader> leader = Leader();
-  KX_REQUIRE(leader, E_FAIL);
-  return leader->put_ArrowheadType(type);
-}
-
-HRESULT CKxTransientModelLeaderNoteDefinition::get_Leader(ModelLeader** result) {
-  KX_CLEAR_OUT(result);
-  const CComPtr<CKxTransientModelLeader> leader = Leader();
-  KX_REQUIRE(leader, E_INVALIDARG);
-  return KxHandOut(leader, result);
+  return ArrowheadMember(GetLeaderObject(), &CKxTransientModelLeader::put_ArrowheadType, type);
 }
 
 HRESULT CKxTransientModelLeaderNoteDefinition::get_Text(ModelAnnotationText** result) {
@@ -188,33 +102,9 @@ HRESULT CKxTransientModelLeaderNoteDefinition::put_Boxed(VARIANT_BOOL boxed) {
   return KxPutBoxed(MadeText(), boxed);
 }
 
-HRESULT CKxTransientModelLeaderNoteDefinition::get_AssociatedGeometries(ObjectCollection** result) {
-  KX_CLEAR_OUT(result);
-  if (!associated_) {
-    return S_OK;
-  }
-  CComPtr<ObjectCollection> copy;
-  KX_TRY(KxCloneCollection(associated_.p, copy, E_FAIL));
-  return KxHandOut(copy, result);
-}
-
-HRESULT CKxTransientModelLeaderNoteDefinition::put_AssociatedGeometries(
-    ObjectCollection* geometries) {
-  KX_REQUIRE(geometries, E_INVALIDARG);
-  CComPtr<ObjectCollection> copy;
-  KX_TRY(KxCloneCollection(geometries, copy));
-  associated_ = copy;
-  return S_OK;
-}
-
 HRESULT CKxTransientModelLeaderNoteDefinition::CopyTo(
     CKxTransientModelLeaderNoteDefinition& target) {
-  CopyCommonTo(target);
-  const CComPtr<CKxTransientModelLeader> leader = Leader();
-  const CComPtr<CKxTransientModelLeader> copiedLeader = target.Leader();
-  KX_REQUIRE(leader && copiedLeader, E_OUTOFMEMORY);
-  KX_TRY(leader->CopyTo(*copiedLeader));
-  target.associated_ = associated_;
+  KX_TRY(CopySymbolTo(target));
   if (CKxTransientModelAnnotationText* text = MadeText()) {
     const CComPtr<CKxTransientModelAnnotationText> copied = target.Text();
     KX_REQUIRE(copied, E_OUTOFMEMORY);

@@ -24,7 +24,7 @@ HRESULT CKxModelLeaderNotes::CreateDefinition(ObjectCollection* leaderPoints, BS
       KxNew<CKxTransientModelLeaderNoteDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   KX_TRY(definition->put_AnnotationPlaneDefinition(plane));
-  const CComPtr<CKxTransientModelLeader> leader = definition->Leader();
+  const CComPtr<CKxTransientModelLeader> leader = definition->GetLeaderObject();
   KX_REQUIRE(leader, E_OUTOFMEMORY);
   KX_TRY(leader->SetLeaderPoints(leaderPoints));
   const CComPtr<CKxTransientModelAnnotationText> noteText = definition->Text();

@@ -13,6 +13,7 @@
 class CKxModelAnnotationBase;
 class CKxTransientAnnotationPlaneDefinition;
 class DUx3DAnnotation;
+class DUx3DSymbol;
 struct AnnotationPlane;
 
 // What every definition of a made annotation answers: it reads its annotation on every call and
@@ -39,6 +40,9 @@ class CKxModelAnnotationDefinitionBase : public KxObject {
   virtual bool PlaneApplies() = 0;
   virtual bool SupportsIntent() = 0;
   virtual bool SupportsPosition() = 0;
+
+  // The annotation as a symbol; a dimension's definition answers for itself.
+  HRESULT GetSymbol(DUx3DSymbol*& symbol);
 
  private:
   HRESULT MoveToPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane, double rotation);
@@ -76,6 +80,8 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
  protected:
   // What the copy of a definition takes of this layer.
   void CopyCommonTo(CKxTransientModelAnnotationDefinitionBase& target) const;
+  void ClearIntent() { intent_.Release(); }
+  void ClearPosition() { position_.reset(); }
 
   virtual bool SupportsIntent() { return !underGeneralNote_; }
   virtual bool SupportsPosition() { return !underGeneralNote_; }

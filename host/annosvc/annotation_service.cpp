@@ -200,6 +200,9 @@ HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteReco
   if (record.anchor) {
     KX_TRY(WriteAnchor(note, *record.anchor));
   }
+  if (record.associated) {
+    KX_TRY(WriteAssociatedGeometries(note, *record.associated));
+  }
   RDxNodes doomed;
   for (int index = 0; index < note.GetNumLeaders(); ++index) {
     DUxLeaderNodeTree* leader = note.GetLeader(index);

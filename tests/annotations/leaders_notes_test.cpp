@@ -79,6 +79,40 @@ TEST_F(LeaderNotesTest, ADefinitionIsRefusedWholeOrMade) {
   EXPECT_EQ(LeaderNotes()(L"Count").Integer(), 0);
 }
 
+// The geometry that a note is associated with goes with it onto the model, and into its copies.
+TEST_F(LeaderNotesTest, AssociatedGeometriesAreMadeWithTheNote) {
+  const Late definition = Definition(L"Lid");
+  EXPECT_EQ(definition(L"AssociatedGeometries").Object(), nullptr);
+  const Late faces = Late(host_.p)(L"NewCollection");
+  ASSERT_OK(faces(L"Add", Top()).Result());
+  ASSERT_OK(faces(L"Add", block_(L"Faces")(L"Item", LONG{3})).Result());
+  ASSERT_OK(definition.Put(L"AssociatedGeometries", faces));
+  EXPECT_EQ(definition(L"AssociatedGeometries")(L"Count").Integer(), 2);
+  const Late note = LeaderNotes()(L"Add", definition);
+  const Late live = note(L"Definition")(L"AssociatedGeometries");
+  ASSERT_EQ(live(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(live(L"Item", LONG{1}).Object(), Top().Object()));
+  EXPECT_EQ(note(L"Definition")(L"Copy")(L"AssociatedGeometries")(L"Count").Integer(), 2);
+}
+
+// A made note is attached again where another intent names, its leader kept, and undone.
+TEST_F(LeaderNotesTest, AMadeNoteTakesAnotherIntent) {
+  const Late note = LeaderNotes()(L"Add", Definition(L"Lid"));
+  const Late live = note(L"Definition");
+  const Late front = block_(L"Faces")(L"Item", LONG{3});
+  ASSERT_OK(live.Put(L"Intent", Document()(L"CreateGeometryIntent", front)));
+  EXPECT_TRUE(IsSameObject(live(L"Intent")(L"Geometry").Object(), front.Object()));
+  EXPECT_EQ(live(L"Leader")(L"AllNodes")(L"Count").Integer(), 2);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_TRUE(IsSameObject(live(L"Intent")(L"Geometry").Object(), Top().Object()));
+  // A proxy of the note is of the proxy's type, with the same leader's nodes.
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);
+  const Late proxy = Late(part_.Wrap<IDispatch>(ModelObjectOf(note.Object()), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), 0x5021F70);
+  EXPECT_EQ(proxy(L"Definition")(L"Leader")(L"AllNodes")(L"Count").Integer(), 2);
+}
+
 // The copy of a made note keeps its leader, box and text, and makes the note again.
 TEST_F(LeaderNotesTest, CopiesKeepLeaderBoxAndText) {
   const Late definition = Definition(L"Lid");

@@ -53,6 +53,8 @@ struct KxLeaderNoteRecord {
   std::optional<ZmGePoint3d> landingPoint;
   // The leader, root first, each node the parent of the next: at least two.
   std::vector<ZmGePoint3d> leaderPoints;
+  // Given, they replace the geometry that the note is associated with.
+  std::optional<std::vector<KxAssociatedGeometry>> associated;
   int arrowType = kFirstLeaderArrowType;
 };
 

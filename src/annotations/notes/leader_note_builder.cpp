@@ -12,7 +12,9 @@
 #include "annotations/core/value_maps.h"
 #include "annotations/notes/leader_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
+#include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
+#include "objpaths/pathed_object.h"
 #include "paramcore/complex_template.h"
 
 namespace {
@@ -81,6 +83,14 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
   KX_REQUIRE(text, E_OUTOFMEMORY);
   KX_TRY(WriteAnnotationText(*text, record.string, false, false));
   record.landingPoint = values->StoredPosition();
+  if (ObjectCollection* associated = values->StoredAssociatedGeometries()) {
+    std::vector<FBxPathedObject> objects;
+    KX_TRY(KxCollectionToPathedObjects(&factory, associated, objects));
+    record.associated.emplace();
+    for (const FBxPathedObject& object : objects) {
+      record.associated->push_back(AssociatedGeometryOf(object));
+    }
+  }
 
   IKxAnnotationService* service = nullptr;
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));

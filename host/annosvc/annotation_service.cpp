@@ -340,6 +340,16 @@ class AnnotationService final : public IKxAnnotationService {
     });
   }
 
+  DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const override {
+    return {.draftingStandard = activeStandard_};
+  }
+
+  HRESULT SetActiveStandard(int code) override {
+    KX_REQUIRE(code >= 1 && code <= 13, E_INVALIDARG);
+    activeStandard_ = code;
+    return S_OK;
+  }
+
   HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) override {
     KX_REQUIRE(Owns(symbol), E_INVALIDARG);
     return symbol.Transact(kEditAnnotation, [&] { return WriteAnchor(symbol, anchor); });
@@ -453,6 +463,7 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   RSeDatabase& database_;
+  int activeStandard_ = 1;
 };
 
 }  // namespace

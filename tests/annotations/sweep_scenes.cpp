@@ -3,12 +3,14 @@
 #include "annotations/composite_annotations_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/plane_candidates_scene.h"
+#include "annotations/symbols_surface_texture_scene.h"
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"GeneralNotes", GeneralNotesScene},
       {"PlaneCandidates", PlaneCandidatesScene},
+      {"SurfaceTexture", SurfaceTextureScene},
   };
   return kScenes;
 }

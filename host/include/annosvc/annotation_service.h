@@ -123,6 +123,11 @@ class IKxAnnotationService {
   virtual HRESULT EditSurfaceTextureSymbol(DUx3daSurfTxtConstraint& symbol,
                                            const KxSurfaceTextureRecord& record) = 0;
 
+  // The style that new surface-texture symbols take under the active drafting standard.
+  virtual DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const = 0;
+  // Makes the standard of the code, from 1 to 13, the active one; E_INVALIDARG for another.
+  virtual HRESULT SetActiveStandard(int code) = 0;
+
   // Symbols. The anchor replaces the symbol's anchors; E_INVALIDARG for geometry of another part.
   virtual HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) = 0;
   // Where the symbol stands, in its own frame.

@@ -250,6 +250,19 @@ TEST_F(SurfaceTextureTest, ACopyMakesAnotherSymbolOrTheSameAgain) {
   EXPECT_EQ(Symbols()(L"Count").Integer(), 1);
 }
 
+// Seen through an occurrence, a symbol is its Proxy twin, and refuses it when seen directly.
+TEST_F(SurfaceTextureTest, ASymbolSeenThroughAnOccurrenceIsItsProxy) {
+  const Late symbol = AddSymbol();
+  EXPECT_FALSE(CComQIPtr<ModelSurfaceTextureSymbolProxy>(symbol.Object()));
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);
+  const Late proxy(part_.Wrap<IDispatch>(ModelObjectOf(symbol.Object()), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), 0x5022B70);
+  EXPECT_TRUE(CComQIPtr<ModelSurfaceTextureSymbolProxy>(proxy.Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), symbol.Object()));
+  EXPECT_EQ(proxy(L"Definition")(L"Value0").Text(), L"3.2");
+}
+
 // Without anchor there is no intent to copy.
 TEST_F(SurfaceTextureTest, ACopyOfASymbolWithoutAnchorFails) {
   EXPECT_HR(AddSymbol(false)(L"Definition")(L"Copy").Result(), E_FAIL);

@@ -7,7 +7,6 @@
 inline constexpr char kDimensionsAndGdt[] = "dimensions and GD&T";
 inline constexpr char kLeaders[] = "leaders";
 inline constexpr char kLeaderNotes[] = "leader notes";
-inline constexpr char kSurfaceTextureSymbols[] = "surface-texture symbols";
 inline constexpr char kWeldingSymbols[] = "welding symbols";
 inline constexpr char kNoteSymbols[] = "general-note symbols";
 inline constexpr char kPlaneReferences[] = "annotation plane references";

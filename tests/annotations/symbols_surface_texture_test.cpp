@@ -269,3 +269,52 @@ TEST_F(SurfaceTextureTest, ACopyOfASymbolWithoutAnchorFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A note on the screen with a symbol of the host's making in its text.
+class NoteSymbolTest : public SurfaceTextureTest {
+ protected:
+  Late AddNoteWithSymbol() const {
+    KxGeneralNoteRecord record;
+    record.quadrant = DUx3daScreenQuadrant::kUpperRight;
+    record.string.formattedText = L"Finish all over";
+    KxSurfaceTextureRecord symbol;
+    symbol.state.values[0] = L"3.2";
+    symbol.state.values[5] = L"5";
+    symbol.state.style = Service().GetDefaultSurfaceTextureStyle();
+    record.symbols = std::vector{symbol};
+    DUx3daGeneralNoteConstraint* note = nullptr;
+    EXPECT_OK(Service().AddGeneralNote(part_.Root(), record, note));
+    return GeneralNotes()(L"Item", LONG{1});
+  }
+};
+
+// The symbol stands in the note's text, not among the symbols on their own, and takes no leader,
+// intent, position or plane.
+TEST_F(NoteSymbolTest, ASymbolInANoteIsReadThroughTheNote) {
+  const Late note = AddNoteWithSymbol();
+  EXPECT_EQ(Annotations()(L"Count").Integer(), 1);
+  EXPECT_EQ(Symbols()(L"Count").Integer(), 0);
+  ASSERT_EQ(note(L"Symbols")(L"Count").Integer(), 1);
+  const Late symbol = note(L"Symbols")(L"Item", LONG{1});
+  EXPECT_EQ(symbol(L"Type").Integer(), 0x5022B00);
+  const Late definition = symbol(L"Definition");
+  EXPECT_EQ(definition(L"Value0").Text(), L"3.2");
+  EXPECT_EQ(definition(L"DirectionOfLay").Integer(), 16);
+  EXPECT_FALSE(definition(L"HasLeader").Flag());
+  EXPECT_EQ(definition(L"Position").Object(), nullptr);
+  EXPECT_EQ(definition(L"Intent").Object(), nullptr);
+  EXPECT_EQ(definition(L"AnnotationPlane").Object(), nullptr);
+  EXPECT_HR(definition.Put(L"Position", Late(host_.p)(L"Point", 1.0, 2.0, 3.0).Object()), E_FAIL);
+
+  ASSERT_OK(definition.Put(L"Value0", L"1.6"));
+  EXPECT_EQ(definition(L"Value0").Text(), L"1.6");
+  const Late copy = definition(L"Copy");
+  EXPECT_EQ(copy(L"Value0").Text(), L"1.6");
+  EXPECT_EQ(copy(L"Position").Object(), nullptr);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(definition(L"Value0").Text(), L"3.2");
+}
+
+}  // namespace

@@ -29,18 +29,6 @@ struct KxAssociatedGeometry {
   RDxNode* geometry = nullptr;
 };
 
-// All that a general note holds, which making or redefining it writes at once.
-struct KxGeneralNoteRecord {
-  DUx3daStringState string;
-  DUx3daScreenQuadrant quadrant = DUx3daScreenQuadrant::kLowerLeft;
-  // The plane of a note on the model, its horizontal turned by the rotation already.
-  std::optional<ZmGePlane> plane;
-  double rotation = 0;
-  // Given, it replaces the note's anchors, and the landing point is where its text begins.
-  std::optional<KxAnchorRecord> anchor;
-  std::optional<ZmGePoint3d> landingPoint;
-};
-
 // All that a surface-texture symbol holds, which making or redefining it writes at once.
 struct KxSurfaceTextureRecord {
   DUxSurfTXTState state;
@@ -53,6 +41,21 @@ struct KxSurfaceTextureRecord {
   std::optional<KxAnchorRecord> anchor;
   // Given, where it stands, in the space of its part.
   std::optional<ZmGePoint3d> position;
+};
+
+// All that a general note holds, which making or redefining it writes at once.
+struct KxGeneralNoteRecord {
+  DUx3daStringState string;
+  DUx3daScreenQuadrant quadrant = DUx3daScreenQuadrant::kLowerLeft;
+  // The plane of a note on the model, its horizontal turned by the rotation already.
+  std::optional<ZmGePlane> plane;
+  double rotation = 0;
+  // Given, it replaces the note's anchors, and the landing point is where its text begins.
+  std::optional<KxAnchorRecord> anchor;
+  std::optional<ZmGePoint3d> landingPoint;
+  // Given, the symbols that stand in its text, in order, in place of those it has: their values
+  // and faces; a symbol in a note's text has no plane, anchor or position of its own.
+  std::optional<std::vector<KxSurfaceTextureRecord>> symbols;
 };
 
 // Makes and edits the 3D annotations of one part or assembly. Every operation is one transaction,

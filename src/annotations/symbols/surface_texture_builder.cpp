@@ -38,6 +38,21 @@ HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelSurfaceTextureSymbolDef
   return S_OK;
 }
 
+// The values and faces, under the active standard's style where the symbol has none yet.
+void ReadValues(const IKxAnnotationService& service,
+                const CKxTransientModelSurfaceTextureSymbolDefinition& values,
+                KxSurfaceTextureRecord& record) {
+  record.state = values.Values();
+  if (!record.state.style) {
+    record.state.style = service.GetDefaultSurfaceTextureStyle();
+  }
+  std::vector<KxAssociatedGeometry> faces;
+  for (const FBxPathedObject& face : values.Faces()) {
+    faces.push_back(Kx3daUtil::AssociatedGeometryOf(face));
+  }
+  record.faces = std::move(faces);
+}
+
 }  // namespace
 
 namespace Kx3daUtil {
@@ -69,15 +84,7 @@ HRESULT BuildSurfaceTextureSymbol(CCalvoraPvtFactory& factory,
   if (values->PositionIsSet()) {
     record.position = values->Point();
   }
-  record.state = values->Values();
-  if (!record.state.style) {
-    record.state.style = service->GetDefaultSurfaceTextureStyle();
-  }
-  std::vector<KxAssociatedGeometry> faces;
-  for (const FBxPathedObject& face : values->Faces()) {
-    faces.push_back(AssociatedGeometryOf(face));
-  }
-  record.faces = std::move(faces);
+  ReadValues(*service, *values, record);
 
   if (symbol) {
     return service->EditSurfaceTextureSymbol(*symbol, record);
@@ -86,6 +93,22 @@ HRESULT BuildSurfaceTextureSymbol(CCalvoraPvtFactory& factory,
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, component));
   KX_REQUIRE(component, E_FAIL);
   return service->AddSurfaceTextureSymbol(*component, record, symbol);
+}
+
+HRESULT MakeSymbolUtility(CCalvoraPvtFactory& factory, IDispatch* definition,
+                          KxSurfaceTextureRecord& record) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  const CComQIPtr<ModelSurfaceTextureSymbolDefinition> surfaceTexture(definition);
+  // Frames, the other symbols of a note's text, come with the dimensions.
+  KX_REQUIRE(surfaceTexture, E_NOTIMPL);
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));
+  KX_REQUIRE(service, E_FAIL);
+  CComPtr<CKxTransientModelSurfaceTextureSymbolDefinition> values;
+  KX_TRY(ReadDefinition(factory, surfaceTexture, values));
+  record = KxSurfaceTextureRecord();
+  ReadValues(*service, *values, record);
+  return S_OK;
 }
 
 }  // namespace Kx3daUtil

@@ -4,6 +4,7 @@
 
 class CCalvoraPvtFactory;
 class DUx3daSurfTxtConstraint;
+struct KxSurfaceTextureRecord;
 struct ModelSurfaceTextureSymbolDefinition;
 
 namespace Kx3daUtil {
@@ -14,5 +15,11 @@ namespace Kx3daUtil {
 HRESULT BuildSurfaceTextureSymbol(CCalvoraPvtFactory& factory,
                                   ModelSurfaceTextureSymbolDefinition* definition,
                                   DUx3daSurfTxtConstraint*& symbol);
+
+// What a symbol in a general note's text holds, for the note's builder to write, from a
+// surface-texture definition of either kind: its values and faces, under the style of the active
+// standard where it has none. E_NOTIMPL for a definition of no symbol that a note's text takes.
+HRESULT MakeSymbolUtility(CCalvoraPvtFactory& factory, IDispatch* definition,
+                          KxSurfaceTextureRecord& record);
 
 }  // namespace Kx3daUtil

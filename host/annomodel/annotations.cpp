@@ -75,6 +75,15 @@ void DUx3DSymbol::SetAssociatedGeometries(const std::vector<RDxNode*>& geometrie
   }
 }
 
+void DUx3daGeneralNoteConstraint::SetSymbols(const std::vector<DUx3DSymbol*>& symbols) {
+  for (DUx3DSymbol* old : symbols_.Items()) {
+    symbols_.Remove(old);
+  }
+  for (DUx3DSymbol* symbol : symbols) {
+    symbols_.Append(symbol);
+  }
+}
+
 std::vector<DUx3daAnchorPoint*> DUx3DAnnotation::GetAnchors() const {
   return anchors_.Items<DUx3daAnchorPoint>();
 }

@@ -139,22 +139,6 @@ HRESULT WriteAnchor(DUx3DAnnotation& annotation, const KxAnchorRecord& record) {
   return S_OK;
 }
 
-HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteRecord& record) {
-  if (record.anchor) {
-    KX_TRY(WriteAnchor(note, *record.anchor));
-  }
-  if (record.landingPoint) {
-    note.SetLandingPoint(*record.landingPoint);
-  }
-  note.SetString(record.string);
-  note.SetScreenQuadrant(record.plane ? DUx3daScreenQuadrant::kNone : record.quadrant);
-  note.SetAnnotationPlane(
-      record.plane ? SharePlane(*note.GetFragment(), *record.plane, record.rotation) : nullptr);
-  // A note stands where its text begins.
-  note.SetOrigin(note.GetSymbolMatrix().inverse() * note.GetLandingPoint());
-  return S_OK;
-}
-
 // The faces, edges and vertices are followed through ids of their own; the work geometry must be
 // of the symbol's part.
 HRESULT WriteAssociatedGeometries(DUx3DSymbol& symbol,
@@ -225,6 +209,51 @@ HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteReco
   return S_OK;
 }
 
+// The symbols of the note's text, made anew; those it had go.
+HRESULT WriteNoteSymbols(DUx3daGeneralNoteConstraint& note,
+                         const std::vector<KxSurfaceTextureRecord>& records) {
+  RDxFragment& fragment = *note.GetFragment();
+  RDxNodes doomed;
+  for (DUx3DSymbol* old : note.GetSymbols()) {
+    KX_TRY(DeleteAssociatedGeometries(*old));
+    doomed.push_back(old);
+  }
+  note.SetSymbols({});
+  if (!doomed.empty()) {
+    KX_TRY(RDxDeletion(doomed).Run());
+  }
+  std::vector<DUx3DSymbol*> symbols;
+  for (const KxSurfaceTextureRecord& record : records) {
+    KX_REQUIRE(!record.plane && !record.anchor && !record.position, E_INVALIDARG);
+    auto* symbol = fragment.Create<DUx3daSurfTxtConstraint>();
+    symbol->SetName(fragment.NextName(L"Surface Texture Symbol"));
+    symbol->SetUnderGeneralNote(true);
+    KX_TRY(WriteSurfaceTexture(*symbol, record));
+    symbols.push_back(symbol);
+  }
+  note.SetSymbols(symbols);
+  return S_OK;
+}
+
+HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteRecord& record) {
+  if (record.anchor) {
+    KX_TRY(WriteAnchor(note, *record.anchor));
+  }
+  if (record.symbols) {
+    KX_TRY(WriteNoteSymbols(note, *record.symbols));
+  }
+  if (record.landingPoint) {
+    note.SetLandingPoint(*record.landingPoint);
+  }
+  note.SetString(record.string);
+  note.SetScreenQuadrant(record.plane ? DUx3daScreenQuadrant::kNone : record.quadrant);
+  note.SetAnnotationPlane(
+      record.plane ? SharePlane(*note.GetFragment(), *record.plane, record.rotation) : nullptr);
+  // A note stands where its text begins.
+  note.SetOrigin(note.GetSymbolMatrix().inverse() * note.GetLandingPoint());
+  return S_OK;
+}
+
 class AnnotationService final : public IKxAnnotationService {
  public:
   explicit AnnotationService(RSeDatabase& database) : database_(database) {}
@@ -249,7 +278,7 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT EditGeneralNote(DUx3daGeneralNoteConstraint& note,
                           const KxGeneralNoteRecord& record) override {
     KX_REQUIRE(Owns(note), E_INVALIDARG);
-    return note.Transact(kEditAnnotation, [&] { WriteGeneralNote(note, record); });
+    return note.Transact(kEditAnnotation, [&] { return WriteGeneralNote(note, record); });
   }
 
   HRESULT AddLeaderNote(RDxComplexTemplate& component, const KxLeaderNoteRecord& record,
@@ -408,6 +437,16 @@ class AnnotationService final : public IKxAnnotationService {
     });
   }
 
+  DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const override {
+    return {.draftingStandard = activeStandard_};
+  }
+
+  HRESULT SetActiveStandard(int code) override {
+    KX_REQUIRE(code >= 1 && code <= 13, E_INVALIDARG);
+    activeStandard_ = code;
+    return S_OK;
+  }
+
   HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) override {
     KX_REQUIRE(Owns(symbol), E_INVALIDARG);
     return symbol.Transact(kEditAnnotation, [&] { return WriteAnchor(symbol, anchor); });
@@ -521,6 +560,7 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   RSeDatabase& database_;
+  int activeStandard_ = 1;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
 #include "annotations/plane_candidates_scene.h"
+#include "annotations/symbols_surface_texture_scene.h"
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
@@ -11,6 +12,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"PlaneCandidates", PlaneCandidatesScene},
+      {"SurfaceTexture", SurfaceTextureScene},
   };
   return kScenes;
 }

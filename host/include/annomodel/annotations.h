@@ -185,6 +185,7 @@ class KX_HOST_API DUx3daGeneralNoteConstraint : public DUx3DSymbol {
 
   // In the order of the text.
   std::vector<DUx3DSymbol*> GetSymbols() const { return symbols_.Items(); }
+  void SetSymbols(const std::vector<DUx3DSymbol*>& symbols);
 
  private:
   RSeField<DUx3daScreenQuadrant> quadrant_{this, DUx3daScreenQuadrant::kLowerLeft};

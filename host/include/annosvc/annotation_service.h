@@ -29,18 +29,6 @@ struct KxAssociatedGeometry {
   RDxNode* geometry = nullptr;
 };
 
-// All that a general note holds, which making or redefining it writes at once.
-struct KxGeneralNoteRecord {
-  DUx3daStringState string;
-  DUx3daScreenQuadrant quadrant = DUx3daScreenQuadrant::kLowerLeft;
-  // The plane of a note on the model, its horizontal turned by the rotation already.
-  std::optional<ZmGePlane> plane;
-  double rotation = 0;
-  // Given, it replaces the note's anchors, and the landing point is where its text begins.
-  std::optional<KxAnchorRecord> anchor;
-  std::optional<ZmGePoint3d> landingPoint;
-};
-
 // All that a leader note holds, which making or redefining it writes at once.
 struct KxLeaderNoteRecord {
   DUx3daStringState string;
@@ -70,6 +58,21 @@ struct KxSurfaceTextureRecord {
   std::optional<KxAnchorRecord> anchor;
   // Given, where it stands, in the space of its part.
   std::optional<ZmGePoint3d> position;
+};
+
+// All that a general note holds, which making or redefining it writes at once.
+struct KxGeneralNoteRecord {
+  DUx3daStringState string;
+  DUx3daScreenQuadrant quadrant = DUx3daScreenQuadrant::kLowerLeft;
+  // The plane of a note on the model, its horizontal turned by the rotation already.
+  std::optional<ZmGePlane> plane;
+  double rotation = 0;
+  // Given, it replaces the note's anchors, and the landing point is where its text begins.
+  std::optional<KxAnchorRecord> anchor;
+  std::optional<ZmGePoint3d> landingPoint;
+  // Given, the symbols that stand in its text, in order, in place of those it has: their values
+  // and faces; a symbol in a note's text has no plane, anchor or position of its own.
+  std::optional<std::vector<KxSurfaceTextureRecord>> symbols;
 };
 
 // Makes and edits the 3D annotations of one part or assembly. Every operation is one transaction,
@@ -147,6 +150,11 @@ class IKxAnnotationService {
                                           DUx3daSurfTxtConstraint*& symbol) = 0;
   virtual HRESULT EditSurfaceTextureSymbol(DUx3daSurfTxtConstraint& symbol,
                                            const KxSurfaceTextureRecord& record) = 0;
+
+  // The style that new surface-texture symbols take under the active drafting standard.
+  virtual DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const = 0;
+  // Makes the standard of the code, from 1 to 13, the active one; E_INVALIDARG for another.
+  virtual HRESULT SetActiveStandard(int code) = 0;
 
   // Symbols. The anchor replaces the symbol's anchors; E_INVALIDARG for geometry of another part.
   virtual HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) = 0;

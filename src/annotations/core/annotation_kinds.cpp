@@ -8,6 +8,7 @@
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/leader_note.h"
+#include "annotations/symbols/surface_texture_symbol.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daDiaDim>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daLinDim>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daAngDim>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daSurfTxtConstraint>, Await<kSurfaceTextureSymbols>},
+    {Takes<DUx3daSurfTxtConstraint>, KxMakeSurfaceTextureSymbolObject},
     {Takes<DUx3daHoleNote>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daThreadNote>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daLeaderTextConstraint>, KxMakeLeaderNoteObject},

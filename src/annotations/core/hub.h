@@ -14,6 +14,7 @@ class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
 class CKxModelGeneralNotes;
 class CKxModelLeaderNotes;
+class CKxModelSurfaceTextureSymbols;
 class RDxComplexTemplate;
 
 // What a collection of annotations lists: every annotation, every dimension, or else the
@@ -79,6 +80,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelGeneralNotes> generalNotes_;
   KxChild<CKxModelLeaderNotes> leaderNotes_;
   KxChild<CKxModelCompositeAnnotations> compositeAnnotations_;
+  KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

@@ -50,15 +50,19 @@ HRESULT SetSymbolIntent(CCalvoraPvtFactory& factory, DUx3DSymbol& symbol, Geomet
   KX_REQUIRE(service, E_FAIL);
   LONG kind = 0;
   KX_TRY(GetAnnotationKind(&symbol, &kind));
+  KxAnchorRecord anchor;
+  KX_TRY(MakeIntentAnchor(intent, kind, anchor));
+  return service->SetSymbolAnchor(symbol, anchor);
+}
+
+HRESULT MakeIntentAnchor(GeometryIntent* intent, LONG kind, KxAnchorRecord& anchor) {
   std::shared_ptr<UCx3DADimQualifierItem> item;
   KX_TRY(CreateQualifierItem(intent, item, kind));
   KX_REQUIRE(item, E_FAIL);
   DUx3daItemRecipe recipe;
   KX_TRY(GetIntentItemRecipe(intent, kind, recipe));
   item->SetActiveRecipe(kind, recipe);
-  KxAnchorRecord anchor;
-  KX_TRY(MakeAnchorRecord(intent, *item, anchor));
-  return service->SetSymbolAnchor(symbol, anchor);
+  return MakeAnchorRecord(intent, *item, anchor);
 }
 
 }  // namespace Kx3daUtil

@@ -23,6 +23,9 @@ KxAssociatedGeometry AssociatedGeometryOf(const FBxPathedObject& object);
 HRESULT MakeAnchorRecord(GeometryIntent* intent, const UCx3DADimQualifierItem& item,
                          KxAnchorRecord& anchor);
 
+// The anchor of an annotation of the kind at the intent, through the item of the kind's recipe.
+HRESULT MakeIntentAnchor(GeometryIntent* intent, LONG kind, KxAnchorRecord& anchor);
+
 // Attaches a made symbol where the intent names, in place of its anchors, as one transaction:
 // the item of its kind gives the point. E_FAIL for a null intent or a symbol of no kind.
 HRESULT SetSymbolIntent(CCalvoraPvtFactory& factory, DUx3DSymbol& symbol, GeometryIntent* intent);

@@ -269,6 +269,16 @@ HRESULT CKxModelSymbolDefinitionBase::put_AssociatedGeometries(ObjectCollection*
 
 HRESULT CKxModelSymbolDefinitionBase::CopySymbolTo(CKxTransientModelSymbolDefinitionBase& target) {
   target.SetUnderGeneralNote(IsUnderGeneralNote());
+  // The plane as it lies now.
+  const DUx3DSymbol* symbol = GetInternalSymbol();
+  if (const DUx3daOrientedPlaneConstraint* lying =
+          symbol ? symbol->GetAnnotationPlane() : nullptr) {
+    const CComPtr<CKxTransientAnnotationPlaneDefinition> plane =
+        KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+    KX_REQUIRE(plane, E_OUTOFMEMORY);
+    plane->FillFromPlane(lying->GetPlane());
+    KX_TRY(target.put_AnnotationPlaneDefinition(plane));
+  }
   if (SupportsIntent()) {
     CComPtr<GeometryIntent> intent;
     KX_TRY(get_Intent(&intent));

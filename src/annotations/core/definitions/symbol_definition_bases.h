@@ -5,6 +5,7 @@
 #include "annotations/core/definitions/definition_bases.h"
 #include "core/child.h"
 #include "geomlib/point.h"
+#include "idl/collections.h"
 
 class DUx3DSymbol;
 class DUx3daGeneralNoteConstraint;

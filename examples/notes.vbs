@@ -1,8 +1,8 @@
 ' Puts a note on the top face of a block that shows a parameter's value, changes the value and
-' takes the change back.
+' takes the change back; then a note on the screen that holds a surface-texture symbol.
 Option Explicit
 
-Dim host, part, depth, annotations, top, plane, points, definition, note, text
+Dim host, part, depth, annotations, top, plane, points, definition, note, text, texture
 
 Set host = CreateObject("Calvora.Host")
 Set part = host.NewPart()
@@ -29,5 +29,16 @@ WScript.Echo "Deeper: " & text.PlainText
 part.Undo
 WScript.Echo "Undone: " & text.PlainText
 
+Set definition = annotations.GeneralNotes.CreateDefinition("Finish all over", True, 96003)
+Set texture = annotations.GeneralNotes.CreateSurfaceTextureSymbolDefinition()
+texture.SymbolType = &H12C02
+texture.Value0 = "3.2"
+definition.Symbols.Add texture
+Set note = annotations.GeneralNotes.Add(definition)
+WScript.Echo "Screen note: " & note.Definition.Text.FormattedText & ", with " & _
+    note.Symbols.Count & " symbol of roughness " & _
+    note.Definition.Symbols.Item(1).Definition.Value0
+
 WScript.Echo "Annotations: " & annotations.Count & ", leader notes: " & _
-    annotations.LeaderNotes.Count & ", planes: " & part.AnnotationPlanes.Count
+    annotations.LeaderNotes.Count & ", general notes: " & annotations.GeneralNotes.Count & _
+    ", planes: " & part.AnnotationPlanes.Count

@@ -209,6 +209,18 @@ HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteReco
   return S_OK;
 }
 
+// A new symbol for a note's text, which has no plane, anchor or position of its own.
+HRESULT MakeNoteSymbol(RDxFragment& fragment, const KxSurfaceTextureRecord& record,
+                       DUx3DSymbol*& made) {
+  KX_REQUIRE(!record.plane && !record.anchor && !record.position, E_INVALIDARG);
+  auto* symbol = fragment.Create<DUx3daSurfTxtConstraint>();
+  symbol->SetName(fragment.NextName(L"Surface Texture Symbol"));
+  symbol->SetUnderGeneralNote(true);
+  KX_TRY(WriteSurfaceTexture(*symbol, record));
+  made = symbol;
+  return S_OK;
+}
+
 // The symbols of the note's text, made anew; those it had go.
 HRESULT WriteNoteSymbols(DUx3daGeneralNoteConstraint& note,
                          const std::vector<KxSurfaceTextureRecord>& records) {
@@ -224,15 +236,18 @@ HRESULT WriteNoteSymbols(DUx3daGeneralNoteConstraint& note,
   }
   std::vector<DUx3DSymbol*> symbols;
   for (const KxSurfaceTextureRecord& record : records) {
-    KX_REQUIRE(!record.plane && !record.anchor && !record.position, E_INVALIDARG);
-    auto* symbol = fragment.Create<DUx3daSurfTxtConstraint>();
-    symbol->SetName(fragment.NextName(L"Surface Texture Symbol"));
-    symbol->SetUnderGeneralNote(true);
-    KX_TRY(WriteSurfaceTexture(*symbol, record));
+    DUx3DSymbol* symbol = nullptr;
+    KX_TRY(MakeNoteSymbol(fragment, record, symbol));
     symbols.push_back(symbol);
   }
   note.SetSymbols(symbols);
   return S_OK;
+}
+
+// One symbol of the note's text goes, with what only it uses.
+HRESULT DeleteNoteSymbol(DUx3DSymbol& symbol) {
+  KX_TRY(DeleteAssociatedGeometries(symbol));
+  return RDxDeletion({&symbol}).Run();
 }
 
 HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteRecord& record) {
@@ -302,6 +317,43 @@ class AnnotationService final : public IKxAnnotationService {
                          const KxLeaderNoteRecord& record) override {
     KX_REQUIRE(Owns(note) && IsLeaderNoteRecord(record), E_INVALIDARG);
     return note.Transact(kEditAnnotation, [&] { return WriteLeaderNote(note, record); });
+  }
+
+  HRESULT InsertNoteSymbol(DUx3daGeneralNoteConstraint& note, const KxSurfaceTextureRecord& record,
+                           int position) override {
+    std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
+    KX_REQUIRE(Owns(note) && position >= -1 && position <= static_cast<int>(symbols.size()),
+               E_INVALIDARG);
+    return note.Transact(kEditAnnotation, [&] {
+      DUx3DSymbol* symbol = nullptr;
+      KX_TRY(MakeNoteSymbol(*note.GetFragment(), record, symbol));
+      symbols.insert(position < 0 ? symbols.end() : symbols.begin() + position, symbol);
+      note.SetSymbols(symbols);
+      return S_OK;
+    });
+  }
+
+  HRESULT RemoveNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol) override {
+    std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
+    const auto found = std::ranges::find(symbols, &symbol);
+    KX_REQUIRE(Owns(note) && found != symbols.end(), E_INVALIDARG);
+    symbols.erase(found);
+    return note.Transact(kEditAnnotation, [&] {
+      note.SetSymbols(symbols);
+      return DeleteNoteSymbol(symbol);
+    });
+  }
+
+  HRESULT ReplaceNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol,
+                            const KxSurfaceTextureRecord& record) override {
+    std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
+    const auto found = std::ranges::find(symbols, &symbol);
+    KX_REQUIRE(Owns(note) && found != symbols.end(), E_INVALIDARG);
+    return note.Transact(kEditAnnotation, [&] {
+      KX_TRY(MakeNoteSymbol(*note.GetFragment(), record, *found));
+      note.SetSymbols(symbols);
+      return DeleteNoteSymbol(symbol);
+    });
   }
 
   HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,

@@ -136,7 +136,6 @@ TEST_F(GeneralNotesTest, RedefinitionWritesTheNoteAndGivesANewDefinition) {
 
 TEST_F(GeneralNotesTest, WhatWaitsForPlanesAndSymbolsSaysSo) {
   const Late definition = GeneralNotes()(L"CreateDefinition", L"a", true);
-  EXPECT_HR(definition(L"Symbols").Result(), kNotYetAvailable);
   EXPECT_HR(GeneralNotes()(L"CreateFeatureControlFrameDefinition").Result(), kNotYetAvailable);
   for (const wchar_t* collection :
        {L"FeatureControlFrames", L"ModelDimensions", L"HoleThreadNotes", L"DatumIdentifiers",

@@ -3,6 +3,7 @@
 #include "annotations/composite_annotations_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
+#include "annotations/note_symbols_scene.h"
 #include "annotations/plane_candidates_scene.h"
 #include "annotations/symbols_surface_texture_scene.h"
 
@@ -11,6 +12,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},
+      {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
       {"SurfaceTexture", SurfaceTextureScene},
   };

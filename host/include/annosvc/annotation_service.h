@@ -87,6 +87,14 @@ class IKxAnnotationService {
                                  DUx3daGeneralNoteConstraint*& note) = 0;
   virtual HRESULT EditGeneralNote(DUx3daGeneralNoteConstraint& note,
                                   const KxGeneralNoteRecord& record) = 0;
+  // The symbols of a note's text, one at a time; the others stay as they are. A new symbol goes
+  // before the one at the position, or last for -1. E_INVALIDARG for a position past the end,
+  // or a symbol that is not the note's.
+  virtual HRESULT InsertNoteSymbol(DUx3daGeneralNoteConstraint& note,
+                                   const KxSurfaceTextureRecord& record, int position) = 0;
+  virtual HRESULT RemoveNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol) = 0;
+  virtual HRESULT ReplaceNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol,
+                                    const KxSurfaceTextureRecord& record) = 0;
 
   // A new leader note among the component's annotations, with the next free name; a redefined
   // one gets a new leader in place of its old. E_INVALIDARG for fewer than two leader points or

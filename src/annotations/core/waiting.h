@@ -6,5 +6,4 @@
 // search for.
 inline constexpr char kDimensionsAndGdt[] = "dimensions and GD&T";
 inline constexpr char kWeldingSymbols[] = "welding symbols";
-inline constexpr char kNoteSymbols[] = "general-note symbols";
 inline constexpr char kPlaneReferences[] = "annotation plane references";

@@ -3,7 +3,9 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/text/text_composition.h"
 #include "annotations/notes/general_note_definitions.h"
+#include "annotations/notes/note_symbols.h"
 #include "annotations/planes/plane_definitions.h"
+#include "annotations/symbols/surface_texture_builder.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
 
@@ -47,6 +49,13 @@ HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition
     KX_TRY(Kx3daUtil::WriteAnnotationText(*text, record.string, false, false));
   }
   record.quadrant = KxScreenQuadrantOf(values->ScreenPosition());
+  // The symbols of its text replace those it had, in order.
+  record.symbols.emplace();
+  if (CKxTransientGeneralNoteSymbolDefinitions* symbols = values->MadeSymbols()) {
+    for (const CComPtr<IDispatch>& symbol : symbols->Definitions()) {
+      KX_TRY(Kx3daUtil::MakeSymbolUtility(factory, symbol, record.symbols->emplace_back()));
+    }
+  }
 
   IKxAnnotationService* service = nullptr;
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));

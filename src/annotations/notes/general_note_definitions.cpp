@@ -3,8 +3,8 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/qualifier_items.h"
 #include "annotations/core/symbol_anchors.h"
-#include "annotations/core/waiting.h"
 #include "annotations/notes/general_note.h"
+#include "annotations/notes/note_symbols.h"
 #include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/get_value.h"
@@ -119,7 +119,9 @@ HRESULT CKxModelGeneralNoteDefinition::get_Text(ModelAnnotationText** result) {
 
 HRESULT CKxModelGeneralNoteDefinition::get_Symbols(GeneralNoteSymbolDefinitions** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kNoteSymbols);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  return KxHandOutMade(symbols_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelGeneralNoteDefinition::get_IsScreenNote(VARIANT_BOOL* screenNote) {
@@ -204,7 +206,10 @@ HRESULT CKxModelGeneralNoteDefinition::put_Boxed(VARIANT_BOOL boxed) {
 HRESULT CKxModelGeneralNoteDefinition::CopyTo(CKxTransientModelGeneralNoteDefinition& target) {
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
-  KX_REQUIRE(note->GetSymbols().empty(), KxNotYetAvailable(kNoteSymbols));
+  const CComPtr<CKxGeneralNoteSymbolDefinitions> symbols = symbols_.GetOrCreate(*this);
+  const CComPtr<CKxTransientGeneralNoteSymbolDefinitions> copiedSymbols = target.Symbols();
+  KX_REQUIRE(symbols && copiedSymbols, E_OUTOFMEMORY);
+  KX_TRY(symbols->CopyTo(*copiedSymbols));
   const bool screenNote = note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone;
   target.SetScreenPosition(screenNote, screenNote ? KxScreenPositionOf(note->GetScreenQuadrant())
                                                   : static_cast<LONG>(kUpperLeftScreenPosition));
@@ -228,9 +233,14 @@ HRESULT CKxTransientModelGeneralNoteDefinition::get_Text(ModelAnnotationText** r
   return KxHandOut(text, result);
 }
 
+CComPtr<CKxTransientGeneralNoteSymbolDefinitions>
+CKxTransientModelGeneralNoteDefinition::Symbols() {
+  return symbols_.GetOrCreate(*this);
+}
+
 HRESULT CKxTransientModelGeneralNoteDefinition::get_Symbols(GeneralNoteSymbolDefinitions** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kNoteSymbols);
+  return KxHandOutMade(Symbols(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::get_IsScreenNote(VARIANT_BOOL* screenNote) {
@@ -295,6 +305,11 @@ HRESULT CKxTransientModelGeneralNoteDefinition::CopyTo(
     KX_REQUIRE(copied, E_OUTOFMEMORY);
     KX_TRY(text->CopyTo(*copied));
     copied->SetBoxed(text->IsBoxed());
+  }
+  if (CKxTransientGeneralNoteSymbolDefinitions* symbols = MadeSymbols()) {
+    const CComPtr<CKxTransientGeneralNoteSymbolDefinitions> copied = target.Symbols();
+    KX_REQUIRE(copied, E_OUTOFMEMORY);
+    KX_TRY(symbols->CopyTo(*copied));
   }
   return S_OK;
 }

@@ -76,6 +76,15 @@ TEST_F(LeaderNotesTest, ADefinitionIsRefusedWholeOrMade) {
                           Late(static_cast<IDispatch*>(nullptr)))
                 .Result(),
             E_INVALIDARG);
+  // What the definition holds is checked when the note is made: a leader line and an arrowhead
+  // that the host draws.
+  const Late arrowless = Definition(L"x");
+  ASSERT_OK(arrowless.Put(L"ArrowheadType", LONG{0x11916}));
+  EXPECT_HR(LeaderNotes()(L"Add", arrowless).Result(), E_INVALIDARG);
+  const Late lineless = Definition(L"x");
+  ASSERT_OK(lineless(L"Leader")(L"TerminalNodes")(L"Item", LONG{1})(L"Delete", false).Result());
+  EXPECT_EQ(lineless(L"Leader")(L"AllNodes").Object(), nullptr);
+  EXPECT_HR(LeaderNotes()(L"Add", lineless).Result(), E_INVALIDARG);
   EXPECT_EQ(LeaderNotes()(L"Count").Integer(), 0);
 }
 

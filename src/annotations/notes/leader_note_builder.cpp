@@ -49,6 +49,25 @@ HRESULT ReadLeaderLine(const CKxTransientModelLeader& leader, std::vector<ZmGePo
 
 namespace Kx3daUtil {
 
+HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
+                               KxLeaderNoteRecord& record) {
+  CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
+  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_TRY(plane->GetEffectivePlane(record.plane));
+  record.rotation = plane->Rotation();
+
+  const CComPtr<CKxTransientModelLeader> leader = values.GetLeaderObject();
+  KX_REQUIRE(leader, E_OUTOFMEMORY);
+  LONG arrowType = 0;
+  KX_TRY(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType));
+  record.arrowType = static_cast<int>(arrowType);
+  KX_TRY(ReadLeaderLine(*leader, record.leaderPoints));
+
+  const CComPtr<CKxTransientModelAnnotationText> text = values.Text();
+  KX_REQUIRE(text, E_OUTOFMEMORY);
+  return WriteAnnotationText(*text, record.string, false, false);
+}
+
 HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* definition,
                         DUx3daLeaderTextConstraint*& note) {
   KX_REQUIRE(definition, E_INVALIDARG);
@@ -67,21 +86,7 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
   KX_TRY(MakeAnchorRecord(intent, *item, anchor));
   record.anchor = anchor;
 
-  CKxTransientAnnotationPlaneDefinition* plane = values->StoredPlane();
-  KX_REQUIRE(plane, E_INVALIDARG);
-  KX_TRY(plane->GetEffectivePlane(record.plane));
-  record.rotation = plane->Rotation();
-
-  const CComPtr<CKxTransientModelLeader> leader = values->GetLeaderObject();
-  KX_REQUIRE(leader, E_OUTOFMEMORY);
-  LONG arrowType = 0;
-  KX_TRY(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType));
-  record.arrowType = static_cast<int>(arrowType);
-  KX_TRY(ReadLeaderLine(*leader, record.leaderPoints));
-
-  const CComPtr<CKxTransientModelAnnotationText> text = values->Text();
-  KX_REQUIRE(text, E_OUTOFMEMORY);
-  KX_TRY(WriteAnnotationText(*text, record.string, false, false));
+  KX_TRY(CopyLeaderNoteSettings(*values, record));
   record.landingPoint = values->StoredPosition();
   if (ObjectCollection* associated = values->StoredAssociatedGeometries()) {
     std::vector<FBxPathedObject> objects;

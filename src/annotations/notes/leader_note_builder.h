@@ -3,10 +3,18 @@
 #include "platform/com.h"
 
 class CCalvoraPvtFactory;
+class CKxTransientModelLeaderNoteDefinition;
+struct KxLeaderNoteRecord;
 class DUx3daLeaderTextConstraint;
 struct ModelLeaderNoteDefinition;
 
 namespace Kx3daUtil {
+
+// What a leader note's definition says of its plane, leader, arrowhead and text, into the record
+// that makes the note. E_INVALIDARG without plane or leader line, or for an arrowhead that is
+// none.
+HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
+                               KxLeaderNoteRecord& record);
 
 // Makes a leader note from a definition of this library, made or in memory, in one edit; or with
 // `note` given, makes that note again from it. E_INVALIDARG for any other object, for a

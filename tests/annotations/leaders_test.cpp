@@ -32,6 +32,19 @@ TEST_F(LeadersTest, LeaderPointsEndAtTheIntentsAnchor) {
   }
 }
 
+// Until it is given one, a definition in memory stands at the node that its leader's root leads
+// to, in the model's space, and follows that node.
+TEST_F(LeadersTest, ADefinitionStandsNextToItsLeaderUntilPlaced) {
+  const Late definition = Definition();
+  EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(1, 1, 4));
+  const Late leader = definition(L"Leader");
+  const Late end = leader(L"TerminalNodes")(L"Item", LONG{1});
+  ASSERT_OK(leader(L"RootNode")(L"InsertNode", end, Point(2, 1, 6)).Result());
+  EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(2, 1, 6));
+  ASSERT_OK(definition.Put(L"Position", Point(0, 3, 6)));
+  EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(0, 3, 6));
+}
+
 TEST_F(LeadersTest, TransientTreeInsertsAndDeletesNodes) {
   const Late leader = TransientLeader();
   EXPECT_TRUE(leader(L"HasLeader").Flag());

@@ -55,6 +55,35 @@ DUxLeaderNodeTree* DUx3DSymbol::GetLeader(int index) const {
                                                : nullptr;
 }
 
+void DUx3DSymbol::ReleaseLeaders() {
+  for (DUxLeaderNodeTree* leader : leaders_.Items()) {
+    leaders_.Remove(leader);
+  }
+}
+
+ZmGeMatrix3d DUx3DSymbol::GetSymbolMatrix() const {
+  const DUx3daOrientedPlaneConstraint* plane = GetAnnotationPlane();
+  return plane ? plane->GetPlane().planeToWorld() : ZmGeMatrix3d::kIdentity;
+}
+
+void DUx3DSymbol::SetAssociatedGeometries(const std::vector<RDxNode*>& geometries) {
+  for (RDxNode* old : associated_.Items()) {
+    associated_.Remove(old);
+  }
+  for (RDxNode* geometry : geometries) {
+    associated_.Append(geometry);
+  }
+}
+
+void DUx3daGeneralNoteConstraint::SetSymbols(const std::vector<DUx3DSymbol*>& symbols) {
+  for (DUx3DSymbol* old : symbols_.Items()) {
+    symbols_.Remove(old);
+  }
+  for (DUx3DSymbol* symbol : symbols) {
+    symbols_.Append(symbol);
+  }
+}
+
 std::vector<DUx3daAnchorPoint*> DUx3DAnnotation::GetAnchors() const {
   return anchors_.Items<DUx3daAnchorPoint>();
 }

@@ -45,28 +45,40 @@ RDxNode* EdgePlace(RDxFragment& fragment, const KxAnchorRecord& anchor) {
   }
 }
 
+// A helper that follows the face, edge or vertex through its id; null for another entity.
+RDxNode* FollowEntity(RDxFragment& fragment, const MIxENTITY& entity) {
+  switch (entity.Kind()) {
+    case MIxKind::kFace:
+      return RDxGeometryOf<RDxFaceId, RDxFace>(fragment, entity);
+    case MIxKind::kEdge:
+      return RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, entity);
+    case MIxKind::kVertex:
+      return RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, entity);
+    default:
+      return nullptr;
+  }
+}
+
 // What the anchor depends on: the geometry, or the id of the entity that a helper follows,
 // then the point constraint on that helper.
 RDxNodes AnchorDependencies(RDxFragment& fragment, const KxAnchorRecord& anchor) {
   if (!anchor.entity) {
     return anchor.geometry ? RDxNodes{anchor.geometry} : RDxNodes{};
   }
-  RDxNode* helper = nullptr;
+  RDxNode* helper = FollowEntity(fragment, anchor.entity);
+  if (!helper) {
+    return {};
+  }
   RDxNode* place = nullptr;
   switch (anchor.entity.Kind()) {
     case MIxKind::kFace:
-      helper = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, anchor.entity);
       place = fragment.CreateHelper<DUx3DASurfacePointConstraint>();
       break;
     case MIxKind::kEdge:
-      helper = RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, anchor.entity);
       place = EdgePlace(fragment, anchor);
       break;
-    case MIxKind::kVertex:
-      helper = RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, anchor.entity);
-      break;
     default:
-      return {};
+      break;
   }
   RDxNodes dependencies{helper->Dependencies().front()};
   if (place) {
@@ -100,16 +112,150 @@ HRESULT DeleteAnchors(DUx3DAnnotation& annotation) {
   return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();
 }
 
+// The symbol lets go of its associated geometry; the helpers that follow an entity go, with
+// their ids.
+HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
+  RDxNodes doomed;
+  for (RDxNode* geometry : symbol.GetAssociatedGeometries()) {
+    if (geometry->Dependencies().size() == 1 && KxIsA<RDxBrepId>(geometry->Dependencies()[0])) {
+      doomed.push_back(geometry);
+      doomed.push_back(geometry->Dependencies()[0]);
+    }
+  }
+  symbol.SetAssociatedGeometries({});
+  return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();
+}
+
+// The anchor replaces those of the annotation.
+HRESULT WriteAnchor(DUx3DAnnotation& annotation, const KxAnchorRecord& record) {
+  RDxFragment& fragment = *annotation.GetFragment();
+  const RDxNodes dependencies = AnchorDependencies(fragment, record);
+  KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
+             E_INVALIDARG);
+  KX_TRY(DeleteAnchors(annotation));
+  auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
+  anchor->SetDependencies(dependencies);
+  annotation.AppendAnchor(anchor);
+  return S_OK;
+}
+
+// The faces, edges and vertices are followed through ids of their own; the work geometry must be
+// of the symbol's part.
+HRESULT WriteAssociatedGeometries(DUx3DSymbol& symbol,
+                                  const std::vector<KxAssociatedGeometry>& geometries) {
+  RDxFragment* fragment = symbol.GetFragment();
+  KX_TRY(DeleteAssociatedGeometries(symbol));
+  std::vector<RDxNode*> kept;
+  for (const KxAssociatedGeometry& geometry : geometries) {
+    RDxNode* node = geometry.entity ? FollowEntity(*fragment, geometry.entity) : geometry.geometry;
+    KX_REQUIRE(node && node->GetFragment() == fragment, E_INVALIDARG);
+    kept.push_back(node);
+  }
+  symbol.SetAssociatedGeometries(kept);
+  return S_OK;
+}
+
+HRESULT WriteSurfaceTexture(DUx3daSurfTxtConstraint& symbol, const KxSurfaceTextureRecord& record) {
+  if (record.plane) {
+    symbol.SetAnnotationPlane(SharePlane(*symbol.GetFragment(), *record.plane, record.rotation));
+  }
+  if (record.anchor) {
+    KX_TRY(WriteAnchor(symbol, *record.anchor));
+  }
+  if (record.faces) {
+    KX_TRY(WriteAssociatedGeometries(symbol, *record.faces));
+  }
+  if (record.position) {
+    symbol.SetOrigin(symbol.GetSymbolMatrix().inverse() * *record.position);
+  }
+  symbol.SetSymbolState(record.state);
+  return S_OK;
+}
+
+bool IsLeaderNoteRecord(const KxLeaderNoteRecord& record) {
+  return record.leaderPoints.size() >= 2 && record.plane.isValid() &&
+         std::isfinite(record.rotation) && record.arrowType >= kFirstLeaderArrowType &&
+         record.arrowType <= kLastLeaderArrowType;
+}
+
+// The note's leader is made anew: the old one goes with all its nodes.
+HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteRecord& record) {
+  RDxFragment& fragment = *note.GetFragment();
+  if (record.anchor) {
+    KX_TRY(WriteAnchor(note, *record.anchor));
+  }
+  if (record.associated) {
+    KX_TRY(WriteAssociatedGeometries(note, *record.associated));
+  }
+  RDxNodes doomed;
+  for (int index = 0; index < note.GetNumLeaders(); ++index) {
+    DUxLeaderNodeTree* leader = note.GetLeader(index);
+    for (DUxLeaderNode* node : leader->GetNodes()) {
+      doomed.push_back(node);
+    }
+    doomed.push_back(leader);
+  }
+  note.ReleaseLeaders();
+  if (!doomed.empty()) {
+    KX_TRY(RDxFragment::DeleteNodes(doomed));
+  }
+  DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, record.leaderPoints);
+  KX_REQUIRE(leader, E_INVALIDARG);
+  leader->SetArrowType(record.arrowType);
+  note.AddLeader(*leader);
+  note.SetLandingPoint(record.landingPoint.value_or(record.leaderPoints.front()));
+  note.SetString(record.string);
+  note.SetAnnotationPlane(SharePlane(fragment, record.plane, record.rotation));
+  return S_OK;
+}
+
+// A new symbol for a note's text, which has no plane, anchor or position of its own.
+HRESULT MakeNoteSymbol(RDxFragment& fragment, const KxSurfaceTextureRecord& record,
+                       DUx3DSymbol*& made) {
+  KX_REQUIRE(!record.plane && !record.anchor && !record.position, E_INVALIDARG);
+  auto* symbol = fragment.Create<DUx3daSurfTxtConstraint>();
+  symbol->SetName(fragment.NextName(L"Surface Texture Symbol"));
+  symbol->SetUnderGeneralNote(true);
+  KX_TRY(WriteSurfaceTexture(*symbol, record));
+  made = symbol;
+  return S_OK;
+}
+
+// The symbols of the note's text, made anew; those it had go.
+HRESULT WriteNoteSymbols(DUx3daGeneralNoteConstraint& note,
+                         const std::vector<KxSurfaceTextureRecord>& records) {
+  RDxFragment& fragment = *note.GetFragment();
+  RDxNodes doomed;
+  for (DUx3DSymbol* old : note.GetSymbols()) {
+    KX_TRY(DeleteAssociatedGeometries(*old));
+    doomed.push_back(old);
+  }
+  note.SetSymbols({});
+  if (!doomed.empty()) {
+    KX_TRY(RDxDeletion(doomed).Run());
+  }
+  std::vector<DUx3DSymbol*> symbols;
+  for (const KxSurfaceTextureRecord& record : records) {
+    DUx3DSymbol* symbol = nullptr;
+    KX_TRY(MakeNoteSymbol(fragment, record, symbol));
+    symbols.push_back(symbol);
+  }
+  note.SetSymbols(symbols);
+  return S_OK;
+}
+
+// One symbol of the note's text goes, with what only it uses.
+HRESULT DeleteNoteSymbol(DUx3DSymbol& symbol) {
+  KX_TRY(DeleteAssociatedGeometries(symbol));
+  return RDxDeletion({&symbol}).Run();
+}
+
 HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteRecord& record) {
   if (record.anchor) {
-    RDxFragment& fragment = *note.GetFragment();
-    const RDxNodes dependencies = AnchorDependencies(fragment, *record.anchor);
-    KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
-               E_INVALIDARG);
-    KX_TRY(DeleteAnchors(note));
-    auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.anchor->point);
-    anchor->SetDependencies(dependencies);
-    note.AppendAnchor(anchor);
+    KX_TRY(WriteAnchor(note, *record.anchor));
+  }
+  if (record.symbols) {
+    KX_TRY(WriteNoteSymbols(note, *record.symbols));
   }
   if (record.landingPoint) {
     note.SetLandingPoint(*record.landingPoint);
@@ -118,6 +264,8 @@ HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteR
   note.SetScreenQuadrant(record.plane ? DUx3daScreenQuadrant::kNone : record.quadrant);
   note.SetAnnotationPlane(
       record.plane ? SharePlane(*note.GetFragment(), *record.plane, record.rotation) : nullptr);
+  // A note stands where its text begins.
+  note.SetOrigin(note.GetSymbolMatrix().inverse() * note.GetLandingPoint());
   return S_OK;
 }
 
@@ -145,7 +293,67 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT EditGeneralNote(DUx3daGeneralNoteConstraint& note,
                           const KxGeneralNoteRecord& record) override {
     KX_REQUIRE(Owns(note), E_INVALIDARG);
-    return note.Transact(kEditAnnotation, [&] { WriteGeneralNote(note, record); });
+    return note.Transact(kEditAnnotation, [&] { return WriteGeneralNote(note, record); });
+  }
+
+  HRESULT AddLeaderNote(RDxComplexTemplate& component, const KxLeaderNoteRecord& record,
+                        DUx3daLeaderTextConstraint*& note) override {
+    note = nullptr;
+    KX_REQUIRE(Owns(component) && IsLeaderNoteRecord(record), E_INVALIDARG);
+    RDxFragment* fragment = component.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    DUx3daLeaderTextConstraint* made = nullptr;
+    KX_TRY(component.Transact(L"Create Leader Note", [&] {
+      made = fragment->Create<DUx3daLeaderTextConstraint>();
+      made->SetName(fragment->NextName(L"Leader Note"));
+      made->ShowInBrowser();
+      return WriteLeaderNote(*made, record);
+    }));
+    note = made;
+    return S_OK;
+  }
+
+  HRESULT EditLeaderNote(DUx3daLeaderTextConstraint& note,
+                         const KxLeaderNoteRecord& record) override {
+    KX_REQUIRE(Owns(note) && IsLeaderNoteRecord(record), E_INVALIDARG);
+    return note.Transact(kEditAnnotation, [&] { return WriteLeaderNote(note, record); });
+  }
+
+  HRESULT InsertNoteSymbol(DUx3daGeneralNoteConstraint& note, const KxSurfaceTextureRecord& record,
+                           int position) override {
+    std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
+    KX_REQUIRE(Owns(note) && position >= -1 && position <= static_cast<int>(symbols.size()),
+               E_INVALIDARG);
+    return note.Transact(kEditAnnotation, [&] {
+      DUx3DSymbol* symbol = nullptr;
+      KX_TRY(MakeNoteSymbol(*note.GetFragment(), record, symbol));
+      symbols.insert(position < 0 ? symbols.end() : symbols.begin() + position, symbol);
+      note.SetSymbols(symbols);
+      return S_OK;
+    });
+  }
+
+  HRESULT RemoveNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol) override {
+    std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
+    const auto found = std::ranges::find(symbols, &symbol);
+    KX_REQUIRE(Owns(note) && found != symbols.end(), E_INVALIDARG);
+    symbols.erase(found);
+    return note.Transact(kEditAnnotation, [&] {
+      note.SetSymbols(symbols);
+      return DeleteNoteSymbol(symbol);
+    });
+  }
+
+  HRESULT ReplaceNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol,
+                            const KxSurfaceTextureRecord& record) override {
+    std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
+    const auto found = std::ranges::find(symbols, &symbol);
+    KX_REQUIRE(Owns(note) && found != symbols.end(), E_INVALIDARG);
+    return note.Transact(kEditAnnotation, [&] {
+      KX_TRY(MakeNoteSymbol(*note.GetFragment(), record, *found));
+      note.SetSymbols(symbols);
+      return DeleteNoteSymbol(symbol);
+    });
   }
 
   HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
@@ -222,9 +430,17 @@ class AnnotationService final : public IKxAnnotationService {
     leaderPoints.clear();
     anchorPoints.clear();
     KX_REQUIRE(annotation.Database() == &database_ && !annotation.IsDeleted(), E_INVALIDARG);
-    // The kinds with leaders and anchors are not kept by the host yet, and a general note has
-    // neither.
-    KX_REQUIRE(KxIsA<DUx3daGeneralNoteConstraint>(&annotation), E_FAIL);
+    // Of the kinds that the host keeps, only symbols have leaders and anchors.
+    const auto* symbol = KxMetaCast<DUx3DSymbol>(&annotation);
+    KX_REQUIRE(symbol, E_FAIL);
+    if (const DUxLeaderNodeTree* leader = symbol->GetLeader(0)) {
+      for (const DUxLeaderNode* node : leader->GetNodes()) {
+        leaderPoints.push_back(node->GetPosition());
+      }
+    }
+    for (const DUx3daAnchorPoint* anchor : symbol->GetAnchors()) {
+      anchorPoints.push_back(anchor->GetPoint());
+    }
     return S_OK;
   }
 
@@ -271,6 +487,69 @@ class AnnotationService final : public IKxAnnotationService {
         symbol.GetLeader(index)->SetArrowType(type);
       }
     });
+  }
+
+  DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const override {
+    return {.draftingStandard = activeStandard_};
+  }
+
+  HRESULT SetActiveStandard(int code) override {
+    KX_REQUIRE(code >= 1 && code <= 13, E_INVALIDARG);
+    activeStandard_ = code;
+    return S_OK;
+  }
+
+  HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) override {
+    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
+    return symbol.Transact(kEditAnnotation, [&] { return WriteAnchor(symbol, anchor); });
+  }
+
+  HRESULT SetSymbolOrigin(DUx3DSymbol& symbol, const ZmGePoint3d& origin) override {
+    KX_REQUIRE(Owns(symbol) && std::isfinite(origin[0]) && std::isfinite(origin[1]) &&
+                   std::isfinite(origin[2]),
+               E_INVALIDARG);
+    return symbol.Transact(kEditAnnotation, [&] {
+      symbol.SetOrigin(origin);
+      // A general note's text begins where it stands.
+      if (KxIsA<DUx3daGeneralNoteConstraint>(&symbol)) {
+        symbol.SetLandingPoint(symbol.GetSymbolMatrix() * origin);
+      }
+    });
+  }
+
+  HRESULT SetAssociatedGeometries(DUx3DSymbol* symbol,
+                                  const std::vector<KxAssociatedGeometry>& geometries) override {
+    KX_REQUIRE(symbol && Owns(*symbol), E_INVALIDARG);
+    return symbol->Transact(kEditAnnotation,
+                            [&] { return WriteAssociatedGeometries(*symbol, geometries); });
+  }
+
+  HRESULT AddSurfaceTextureSymbol(RDxComplexTemplate& component,
+                                  const KxSurfaceTextureRecord& record,
+                                  DUx3daSurfTxtConstraint*& symbol) override {
+    symbol = nullptr;
+    KX_REQUIRE(Owns(component) && record.plane && record.plane->isValid() &&
+                   std::isfinite(record.rotation),
+               E_INVALIDARG);
+    RDxFragment* fragment = component.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    DUx3daSurfTxtConstraint* made = nullptr;
+    KX_TRY(component.Transact(L"Create Surface Texture Symbol", [&] {
+      made = fragment->Create<DUx3daSurfTxtConstraint>();
+      made->SetName(fragment->NextName(L"Surface Texture Symbol"));
+      made->ShowInBrowser();
+      return WriteSurfaceTexture(*made, record);
+    }));
+    symbol = made;
+    return S_OK;
+  }
+
+  HRESULT EditSurfaceTextureSymbol(DUx3daSurfTxtConstraint& symbol,
+                                   const KxSurfaceTextureRecord& record) override {
+    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
+    KX_REQUIRE(!record.plane || (record.plane->isValid() && std::isfinite(record.rotation)),
+               E_INVALIDARG);
+    return symbol.Transact(kEditAnnotation, [&] { return WriteSurfaceTexture(symbol, record); });
   }
 
  private:
@@ -333,6 +612,7 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   RSeDatabase& database_;
+  int activeStandard_ = 1;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annomodel/text_styles.h"
 #include "apikit/database.h"
 #include "apikit/get_value.h"
 #include "apikit/host_object.h"
@@ -59,6 +60,42 @@ class CKxAsset : public KxHostObject<Asset> {
   const AssetTypeEnum type_;
 };
 
+// A text style as clients see it: read from its node on every call, E_FAIL while it is gone.
+class CKxTextStyle : public KxHostObject<TextStyle> {
+ public:
+  CKxTextStyle(IUnknown* document, DUxTextStyle& style) : document_(document), style_(&style) {}
+
+  HRESULT get_Type(LONG* type) override { return KxGetValue(LONG{kTextStyleObject}, type); }
+  HRESULT get_Parent(IDispatch** document) override { return KxHandOut(document_, document); }
+
+  HRESULT get_Name(BSTR* name) override {
+    KX_CLEAR_OUT(name);
+    const DUxTextStyle* style = Style();
+    KX_REQUIRE(style, E_FAIL);
+    return CopyToBstr(style->GetName(), name);
+  }
+
+  HRESULT get_Font(BSTR* font) override {
+    KX_CLEAR_OUT(font);
+    const DUxTextStyle* style = Style();
+    KX_REQUIRE(style, E_FAIL);
+    return CopyToBstr(style->GetFontName(), font);
+  }
+
+  HRESULT get_FontSize(double* size) override {
+    KX_CLEAR_OUT(size);
+    const DUxTextStyle* style = Style();
+    KX_REQUIRE(style, E_FAIL);
+    return KxGetValue(style->GetFontSize(), size);
+  }
+
+ private:
+  const DUxTextStyle* Style() const { return style_.As<DUxTextStyle>(); }
+
+  const CComPtr<IUnknown> document_;
+  const RSeFatTransactedRef style_;
+};
+
 HRESULT KxAppearanceService::GetAppearance(const std::wstring& name, Asset** appearance) {
   KX_CLEAR_OUT(appearance);
   KX_REQUIRE(KxIsAppearanceName(name), E_INVALIDARG);
@@ -92,6 +129,13 @@ HRESULT KxAppearanceService::GetMarkStyle(const std::wstring& name, Asset** styl
   KX_REQUIRE(KxIsMarkStyleName(name), E_INVALIDARG);
   return KxHandOut(markStyles_.GetOrCreate(name, KxDocumentOf(&database_), name, kMarkStyleAsset),
                    style);
+}
+
+HRESULT KxAppearanceService::GetTextStyle(RDxNode& style, TextStyle** result) {
+  KX_CLEAR_OUT(result);
+  auto* text = KxMetaCast<DUxTextStyle>(&style);
+  KX_REQUIRE(text && text->Database() == &database_ && !text->IsDeleted(), E_INVALIDARG);
+  return KxHandOut(textStyles_.GetOrCreate(text->ObjID(), KxDocumentOf(&database_), *text), result);
 }
 
 bool KxIsMarkStyleName(const std::wstring& name) {

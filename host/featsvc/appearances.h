@@ -5,8 +5,10 @@
 
 #include "apikit/appearance_service.h"
 #include "apikit/identity_map.h"
+#include "objstore/handle.h"
 
 class CKxAsset;
+class CKxTextStyle;
 class RDxBody;
 class RSeDatabase;
 
@@ -19,11 +21,13 @@ class KxAppearanceService final : public IKxAppearanceService {
   HRESULT GetPartAppearance(Asset** appearance) override;
   HRESULT ReadAppearanceName(Asset* appearance, std::wstring& name) override;
   HRESULT GetMarkStyle(const std::wstring& name, Asset** style) override;
+  HRESULT GetTextStyle(RDxNode& style, TextStyle** result) override;
 
  private:
   RSeDatabase& database_;
   KxIdentityMap<std::wstring, CKxAsset> assets_;
   KxIdentityMap<std::wstring, CKxAsset> markStyles_;
+  KxIdentityMap<RSeObjID, CKxTextStyle> textStyles_;
 };
 
 bool KxIsAppearanceName(const std::wstring& name);

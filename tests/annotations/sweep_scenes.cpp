@@ -2,13 +2,19 @@
 
 #include "annotations/composite_annotations_scene.h"
 #include "annotations/general_notes_scene.h"
+#include "annotations/leader_notes_scene.h"
+#include "annotations/note_symbols_scene.h"
 #include "annotations/plane_candidates_scene.h"
+#include "annotations/symbols_surface_texture_scene.h"
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"GeneralNotes", GeneralNotesScene},
+      {"LeaderNotes", LeaderNotesScene},
+      {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
+      {"SurfaceTexture", SurfaceTextureScene},
   };
   return kScenes;
 }

@@ -79,9 +79,10 @@ TEST_F(RoutingTest, RefusesWhatTheApiDoesNotHandOut) {
     EXPECT_HR(TryRef(hidden), E_INVALIDARG);
   EXPECT_HR(TryRef(part_.Create<CodedNode>(kUnlistedCode)), E_NOTIMPL);
   EXPECT_HR(TryRef(part_.Create<CodedNode>(0x600B200)), E_FAIL);
+  // A leader, or a node of one, that no annotation holds.
   for (RSeIDed* leader :
        std::vector<RSeIDed*>{part_.Create<DUxLeaderNode>(), part_.Create<DUxLeaderNodeTree>()})
-    EXPECT_HR(TryRef(leader), KX_E_NOT_YET_AVAILABLE);
+    EXPECT_HR(TryRef(leader), E_FAIL);
 }
 
 TEST_F(RoutingTest, ExposesWorkGeometrySketchedGeometryAndFeatures) {

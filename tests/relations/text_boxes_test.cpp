@@ -1,9 +1,12 @@
 // Text boxes of 2D sketches, as a script uses them.
 
 #include "idl/sketch/text_boxes.h"
+#include "annomodel/text_styles.h"
 #include "dsgmodel/layer.h"
+#include "dsgmodel/sketch/text_box.h"
 #include "idl/color.h"
 #include "idl/layers.h"
+#include "idl/text_styles.h"
 #include "objpaths/pathed_object.h"
 #include "sketch/sketch_test.h"
 
@@ -161,6 +164,27 @@ TEST_F(TextBoxesTest, IsSeenThroughAnOccurrence) {
   EXPECT_FALSE(native.As<TextBoxProxy>());
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), native.Object()));
   EXPECT_EQ(proxy(L"Text").Text(), L"A");
+}
+
+// A text in a part is shown in one of its text styles, which a client reads as it is now.
+TEST_F(TextBoxesTest, StyleIsTheTextStyleItIsShownIn) {
+  const Late text = AddBox(0, 0, 4, 1);
+  EXPECT_EQ(text(L"Style").Object(), nullptr);
+  auto* style = part_.Create<DUxTextStyle>(L"Arial", 0.35);
+  part_.Edit([&] {
+    style->SetName(L"Note Text");
+    NodeOf<RDxTextBox>(text.Object())->SetStyle(style);
+  });
+  const Late object = text(L"Style");
+  EXPECT_EQ(object(L"Type").Integer(), kTextStyleObject);
+  EXPECT_EQ(object(L"Name").Text(), L"Note Text");
+  EXPECT_EQ(object(L"Font").Text(), L"Arial");
+  EXPECT_DOUBLE_EQ(object(L"FontSize").Number(), 0.35);
+  EXPECT_EQ(text(L"Style").Object(), object.Object());
+  part_.Edit([&] { style->SetFontSize(0.5); });
+  EXPECT_DOUBLE_EQ(object(L"FontSize").Number(), 0.5);
+  ASSERT_OK(style->Delete());
+  EXPECT_HR(object(L"Name").Result(), E_FAIL);
 }
 
 class DrawingTextBoxesTest : public HostTest {

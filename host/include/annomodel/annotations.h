@@ -7,7 +7,9 @@
 
 #include "annomodel/leaders.h"
 #include "annomodel/planes.h"
+#include "annomodel/surface_texture.h"
 #include "basekit/guid.h"
+#include "geomlib/matrix.h"
 #include "objpaths/passive_occ_path.h"
 #include "objstore/object_list.h"
 #include "objstore/ref.h"
@@ -95,15 +97,33 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   int GetNumLeaders() const { return static_cast<int>(leaders_.size()); }
   DUxLeaderNodeTree* GetLeader(int index) const;
   void AddLeader(DUxLeaderNodeTree& leader) { leaders_.Append(&leader); }
+  // Lets go of its leaders, which may then be deleted.
+  void ReleaseLeaders();
 
   // Where its text begins on its plane, in the space of its part.
   const ZmGePoint3d& GetLandingPoint() const { return *landingPoint_; }
   void SetLandingPoint(const ZmGePoint3d& point) { landingPoint_.Set(point); }
 
+  // Where it stands, in its own frame.
+  const ZmGePoint3d& GetOrigin() const { return *origin_; }
+  void SetOrigin(const ZmGePoint3d& origin) { origin_.Set(origin); }
+  // Maps its own frame into the space of its part: that of its plane, or the part's own for a
+  // symbol on no plane.
+  virtual ZmGeMatrix3d GetSymbolMatrix() const;
+  // Whether its leaders' nodes are kept in its own frame rather than in the part's space.
+  virtual bool LeaderPointsInOwnFrame() const { return false; }
+
+  // The model geometry that it is associated with, in the order given: helpers that follow a
+  // face, an edge or a vertex through its id, or work geometry.
+  std::vector<RDxNode*> GetAssociatedGeometries() const { return associated_.Items(); }
+  void SetAssociatedGeometries(const std::vector<RDxNode*>& geometries);
+
  private:
   RSeField<bool> underGeneralNote_{this};
   RSeField<ZmGePoint3d> landingPoint_{this};
+  RSeField<ZmGePoint3d> origin_{this};
   RSeObjectList<DUxLeaderNodeTree> leaders_{this};
+  RSeObjectList<RDxNode> associated_{this};
 };
 
 // A distance.
@@ -165,6 +185,7 @@ class KX_HOST_API DUx3daGeneralNoteConstraint : public DUx3DSymbol {
 
   // In the order of the text.
   std::vector<DUx3DSymbol*> GetSymbols() const { return symbols_.Items(); }
+  void SetSymbols(const std::vector<DUx3DSymbol*>& symbols);
 
  private:
   RSeField<DUx3daScreenQuadrant> quadrant_{this, DUx3daScreenQuadrant::kLowerLeft};
@@ -199,6 +220,12 @@ class KX_HOST_API DUx3daGDTConstraint : public DUx3DSymbol {
 class KX_HOST_API DUx3daSurfTxtConstraint : public DUx3DSymbol {
   RSE_OBJECT(DUx3daSurfTxtConstraint, DUx3DSymbol);
   LONG GetTypeCode() const override;
+
+  const DUxSurfTXTState& GetSymbolState() const { return *state_; }
+  void SetSymbolState(DUxSurfTXTState state) { state_.Set(std::move(state)); }
+
+ private:
+  RSeField<DUxSurfTXTState> state_{this};
 };
 
 // A welding symbol.

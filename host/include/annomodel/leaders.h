@@ -37,9 +37,10 @@ class KX_HOST_API DUxBaseTerminalLeaderNode : public DUxLeaderNode {
   RSE_OBJECT(DUxBaseTerminalLeaderNode, DUxLeaderNode);
 };
 
-// The kinds of arrowhead that the host draws, in the order of the values that clients see.
+// The kinds of arrowhead that the host draws, by its own numbers; the library maps clients'
+// values to them.
 inline constexpr int kFirstLeaderArrowType = 0;
-inline constexpr int kLastLeaderArrowType = 20;
+inline constexpr int kLastLeaderArrowType = 24;
 
 // The lines that lead from an annotation to what it is about: a tree of nodes from a root, in the
 // order in which they were made.

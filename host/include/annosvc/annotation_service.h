@@ -23,6 +23,43 @@ struct KxAnchorRecord {
   double fraction = 0.5;
 };
 
+// A face, edge or vertex that a symbol is associated with, or else work geometry.
+struct KxAssociatedGeometry {
+  MIxENTITY entity;
+  RDxNode* geometry = nullptr;
+};
+
+// All that a leader note holds, which making or redefining it writes at once.
+struct KxLeaderNoteRecord {
+  DUx3daStringState string;
+  // The plane that it lies on, its horizontal turned by the rotation already.
+  ZmGePlane plane;
+  double rotation = 0;
+  // Given, it replaces the note's anchors.
+  std::optional<KxAnchorRecord> anchor;
+  // Where its text begins; the leader's root when none is given.
+  std::optional<ZmGePoint3d> landingPoint;
+  // The leader, root first, each node the parent of the next: at least two.
+  std::vector<ZmGePoint3d> leaderPoints;
+  // Given, they replace the geometry that the note is associated with.
+  std::optional<std::vector<KxAssociatedGeometry>> associated;
+  int arrowType = kFirstLeaderArrowType;
+};
+
+// All that a surface-texture symbol holds, which making or redefining it writes at once.
+struct KxSurfaceTextureRecord {
+  DUxSurfTXTState state;
+  // Given, they replace the faces whose texture the symbol states.
+  std::optional<std::vector<KxAssociatedGeometry>> faces;
+  // Given, the plane that it lies on, its horizontal turned by the rotation already.
+  std::optional<ZmGePlane> plane;
+  double rotation = 0;
+  // Given, it replaces the symbol's anchors.
+  std::optional<KxAnchorRecord> anchor;
+  // Given, where it stands, in the space of its part.
+  std::optional<ZmGePoint3d> position;
+};
+
 // All that a general note holds, which making or redefining it writes at once.
 struct KxGeneralNoteRecord {
   DUx3daStringState string;
@@ -33,6 +70,9 @@ struct KxGeneralNoteRecord {
   // Given, it replaces the note's anchors, and the landing point is where its text begins.
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> landingPoint;
+  // Given, the symbols that stand in its text, in order, in place of those it has: their values
+  // and faces; a symbol in a note's text has no plane, anchor or position of its own.
+  std::optional<std::vector<KxSurfaceTextureRecord>> symbols;
 };
 
 // Makes and edits the 3D annotations of one part or assembly. Every operation is one transaction,
@@ -47,6 +87,22 @@ class IKxAnnotationService {
                                  DUx3daGeneralNoteConstraint*& note) = 0;
   virtual HRESULT EditGeneralNote(DUx3daGeneralNoteConstraint& note,
                                   const KxGeneralNoteRecord& record) = 0;
+  // The symbols of a note's text, one at a time; the others stay as they are. A new symbol goes
+  // before the one at the position, or last for -1. E_INVALIDARG for a position past the end,
+  // or a symbol that is not the note's.
+  virtual HRESULT InsertNoteSymbol(DUx3daGeneralNoteConstraint& note,
+                                   const KxSurfaceTextureRecord& record, int position) = 0;
+  virtual HRESULT RemoveNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol) = 0;
+  virtual HRESULT ReplaceNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol,
+                                    const KxSurfaceTextureRecord& record) = 0;
+
+  // A new leader note among the component's annotations, with the next free name; a redefined
+  // one gets a new leader in place of its old. E_INVALIDARG for fewer than two leader points or
+  // an arrow type that the host does not draw.
+  virtual HRESULT AddLeaderNote(RDxComplexTemplate& component, const KxLeaderNoteRecord& record,
+                                DUx3daLeaderTextConstraint*& note) = 0;
+  virtual HRESULT EditLeaderNote(DUx3daLeaderTextConstraint& note,
+                                 const KxLeaderNoteRecord& record) = 0;
 
   // Groups the annotations under the base, as a new composite with the next free name. E_INVALIDARG
   // for a composite among them, one named twice, or one that another composite holds.
@@ -94,4 +150,26 @@ class IKxAnnotationService {
   virtual HRESULT DeleteLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, bool keepChildren) = 0;
   // The arrowhead of every leader of the symbol; E_INVALIDARG for a type the host does not draw.
   virtual HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) = 0;
+
+  // A new surface-texture symbol among the component's annotations, with the next free name;
+  // E_INVALIDARG for one without plane.
+  virtual HRESULT AddSurfaceTextureSymbol(RDxComplexTemplate& component,
+                                          const KxSurfaceTextureRecord& record,
+                                          DUx3daSurfTxtConstraint*& symbol) = 0;
+  virtual HRESULT EditSurfaceTextureSymbol(DUx3daSurfTxtConstraint& symbol,
+                                           const KxSurfaceTextureRecord& record) = 0;
+
+  // The style that new surface-texture symbols take under the active drafting standard.
+  virtual DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const = 0;
+  // Makes the standard of the code, from 1 to 13, the active one; E_INVALIDARG for another.
+  virtual HRESULT SetActiveStandard(int code) = 0;
+
+  // Symbols. The anchor replaces the symbol's anchors; E_INVALIDARG for geometry of another part.
+  virtual HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) = 0;
+  // Where the symbol stands, in its own frame.
+  virtual HRESULT SetSymbolOrigin(DUx3DSymbol& symbol, const ZmGePoint3d& origin) = 0;
+  // Associates the symbol with these, each once, in place of what it was associated with;
+  // E_INVALIDARG for a null symbol, or geometry of another part.
+  virtual HRESULT SetAssociatedGeometries(DUx3DSymbol* symbol,
+                                          const std::vector<KxAssociatedGeometry>& geometries) = 0;
 };

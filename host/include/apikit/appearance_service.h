@@ -2,8 +2,11 @@
 
 #include <string>
 
+class RDxNode;
+
 #include "basekit/guid.h"
 #include "idl/appearances.h"
+#include "idl/text_styles.h"
 #include "platform/interface_id.h"
 
 // The appearances of one part. `KxGetInterface` of any of its nodes finds this.
@@ -23,6 +26,10 @@ class IKxAppearanceService {
   // The mark style of a name, as an asset of `kMarkStyleAsset`; one object at a time.
   // E_INVALIDARG for a name that is no mark style of the document.
   virtual HRESULT GetMarkStyle(const std::wstring& name, Asset** style) = 0;
+
+  // The one object of a text style of the document, which reads the style on every call.
+  // E_INVALIDARG for a node of another kind or document.
+  virtual HRESULT GetTextStyle(RDxNode& style, TextStyle** result) = 0;
 };
 
 // A code that has no counterpart gives 0, for whoever receives it to refuse.

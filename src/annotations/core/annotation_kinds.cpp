@@ -7,6 +7,8 @@
 #include "annotations/composite/composite_annotation.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_note.h"
+#include "annotations/notes/leader_note.h"
+#include "annotations/symbols/surface_texture_symbol.h"
 
 namespace {
 
@@ -37,10 +39,10 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daDiaDim>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daLinDim>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daAngDim>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daSurfTxtConstraint>, Await<kSurfaceTextureSymbols>},
+    {Takes<DUx3daSurfTxtConstraint>, KxMakeSurfaceTextureSymbolObject},
     {Takes<DUx3daHoleNote>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daThreadNote>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daLeaderTextConstraint>, Await<kLeaderNotes>},
+    {Takes<DUx3daLeaderTextConstraint>, KxMakeLeaderNoteObject},
     {Takes<DUx3daGDTConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumIdConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumTargetConstraint>, Await<kDimensionsAndGdt>},

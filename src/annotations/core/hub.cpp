@@ -9,8 +9,10 @@
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
 #include "annotations/notes/general_notes.h"
+#include "annotations/notes/leader_notes.h"
 #include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
+#include "annotations/symbols/surface_texture_symbol.h"
 #include "core/arguments/variants.h"
 #include "core/browser_name.h"
 #include "core/enumerators/enumerator.h"
@@ -147,7 +149,8 @@ HRESULT CKxModelAnnotations::get_FeatureControlFrames(ModelFeatureControlFrames*
 }
 
 HRESULT CKxModelAnnotations::get_SurfaceTextureSymbols(ModelSurfaceTextureSymbols** result) {
-  return Await(kSurfaceTextureSymbols, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(surfaceTextureSymbols_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_ModelDimensions(ModelDimensions** result) {
@@ -159,7 +162,8 @@ HRESULT CKxModelAnnotations::get_HoleThreadNotes(ModelHoleThreadNotes** result) 
 }
 
 HRESULT CKxModelAnnotations::get_LeaderNotes(ModelLeaderNotes** result) {
-  return Await(kLeaderNotes, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(leaderNotes_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_DatumIdentifiers(ModelDatumIdentifiers** result) {

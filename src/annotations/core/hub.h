@@ -13,6 +13,8 @@
 class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
 class CKxModelGeneralNotes;
+class CKxModelLeaderNotes;
+class CKxModelSurfaceTextureSymbols;
 class RDxComplexTemplate;
 
 // What a collection of annotations lists: every annotation, every dimension, or else the
@@ -76,7 +78,9 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
 
   KxCache<KxRefContextKey, CKxModelAnnotationBase> annotations_;
   KxChild<CKxModelGeneralNotes> generalNotes_;
+  KxChild<CKxModelLeaderNotes> leaderNotes_;
   KxChild<CKxModelCompositeAnnotations> compositeAnnotations_;
+  KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

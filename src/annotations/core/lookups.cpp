@@ -1,11 +1,14 @@
 #include "annotations/core/lookups.h"
 
 #include "annomodel/leaders.h"
-#include "annotations/core/waiting.h"
+#include "annotations/core/annotation_base.h"
+#include "annotations/core/hub.h"
+#include "annotations/leaders/leaders.h"
 #include "compmodel/occurrence_pattern_service.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "idl/components.h"
+#include "paramcore/complex_template.h"
 
 namespace Kx3daUtil {
 
@@ -24,18 +27,45 @@ HRESULT DeleteObjects(CCalvoraPvtFactory& factory, const std::vector<RDxNode*>& 
   return S_OK;
 }
 
-HRESULT GetLeaderObject(CCalvoraPvtFactory&, DUxLeaderNodeTree* tree, IKxComponentOccurrence*,
-                        IDispatch** result) {
-  KX_CLEAR_OUT(result);
+// The leader object of the annotation that holds the tree, in the context.
+static HRESULT FindLeader(CCalvoraPvtFactory& factory, const DUxLeaderNodeTree* tree,
+                          IKxComponentOccurrence* occurrence, CComPtr<CKxModelLeader>& leader) {
   KX_REQUIRE(tree, E_FAIL);
-  return KxNotYetAvailable(kLeaderNotes);
+  const CComPtr<CKxModelAnnotations> hub = KxGetModelAnnotations(factory);
+  KX_REQUIRE(hub, E_OUTOFMEMORY);
+  RDxComplexTemplate* component = nullptr;
+  KX_TRY(hub->GetComponent(component));
+  for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*component->GetFragment())) {
+    const auto* symbol = KxMetaCast<DUx3DSymbol>(annotation);
+    if (!symbol || symbol->GetLeader(0) != tree) {
+      continue;
+    }
+    CComPtr<CKxModelAnnotationBase> object;
+    KX_TRY(hub->GetOrCreateAnnotationObject(annotation, occurrence, object));
+    auto* holder = dynamic_cast<KxLeaderHolder*>(object.p);
+    KX_REQUIRE(holder, E_FAIL);
+    return holder->GetLeaderObject(leader);
+  }
+  return E_FAIL;
 }
 
-HRESULT GetLeaderNodeObject(CCalvoraPvtFactory&, DUxLeaderNode* node, IKxComponentOccurrence*,
-                            IDispatch** result) {
+HRESULT GetLeaderObject(CCalvoraPvtFactory& factory, DUxLeaderNodeTree* tree,
+                        IKxComponentOccurrence* occurrence, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<CKxModelLeader> leader;
+  KX_TRY(FindLeader(factory, tree, occurrence, leader));
+  return KxHandOut(leader, result);
+}
+
+HRESULT GetLeaderNodeObject(CCalvoraPvtFactory& factory, DUxLeaderNode* node,
+                            IKxComponentOccurrence* occurrence, IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(node, E_FAIL);
-  return KxNotYetAvailable(kLeaderNotes);
+  CComPtr<CKxModelLeader> leader;
+  KX_TRY(FindLeader(factory, node->GetTree(), occurrence, leader));
+  CComPtr<CKxModelLeaderNode> object;
+  KX_TRY(leader->GetOrCreateNodeObject(node, object));
+  return KxHandOut(object, result);
 }
 
 }  // namespace Kx3daUtil

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <span>
 
+#include "annomodel/annotations.h"
 #include "annomodel/internal_types.h"
-#include "annotations/core/waiting.h"
 #include "apikit/early_return.h"
 
 namespace {
@@ -61,13 +61,16 @@ HRESULT MapToInternal(std::span<const ValueRow> rows, LONG api, LONG* internal) 
 
 }  // namespace
 
-// The host keeps no arrowheads of annotations until it keeps their leaders.
+// A symbol's arrowheads are those of its leaders, which share one.
 HRESULT Kx3daUtil::GetApiArrowheadType(const DUx3DAnnotation* annotation, int number, LONG* type) {
   KX_REQUIRE(type, E_INVALIDARG);
   *type = 0;
   KX_REQUIRE(annotation, E_FAIL);
   KX_REQUIRE(number == 1 || number == 2, E_FAIL);
-  return KxNotYetAvailable(kLeaderNotes);
+  const auto* symbol = KxMetaCast<DUx3DSymbol>(annotation);
+  const DUxLeaderNodeTree* leader = symbol ? symbol->GetLeader(0) : nullptr;
+  KX_REQUIRE(leader, E_FAIL);
+  return ToApiArrowheadType(leader->GetArrowType(), type);
 }
 
 HRESULT Kx3daUtil::ToInternalArrowheadType(LONG type, LONG* internal) {

@@ -5,9 +5,5 @@
 // The areas that the annotations' remaining kinds wait for, by the names that their builders
 // search for.
 inline constexpr char kDimensionsAndGdt[] = "dimensions and GD&T";
-inline constexpr char kLeaderNotes[] = "leader notes";
-inline constexpr char kSurfaceTextureSymbols[] = "surface-texture symbols";
 inline constexpr char kWeldingSymbols[] = "welding symbols";
-inline constexpr char kNoteSymbols[] = "general-note symbols";
-inline constexpr char kAnnotationAnchors[] = "annotation anchors";
 inline constexpr char kPlaneReferences[] = "annotation plane references";

@@ -3,7 +3,9 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/text/text_composition.h"
 #include "annotations/notes/general_note_definitions.h"
+#include "annotations/notes/note_symbols.h"
 #include "annotations/planes/plane_definitions.h"
+#include "annotations/symbols/surface_texture_builder.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
 
@@ -28,25 +30,39 @@ HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* 
 
 namespace Kx3daUtil {
 
-HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
-                         DUx3daGeneralNoteConstraint*& note) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CComPtr<CKxTransientModelGeneralNoteDefinition> values;
-  KX_TRY(ReadDefinition(factory, definition, values));
-  KxGeneralNoteRecord record;
+HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
+                                CKxTransientModelGeneralNoteDefinition& values,
+                                KxGeneralNoteRecord& record) {
   // A note on the model lies on the plane that its definition describes.
-  if (!values->IsScreenNote()) {
-    CKxTransientAnnotationPlaneDefinition* plane = values->StoredPlane();
+  if (!values.IsScreenNote()) {
+    CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
     KX_REQUIRE(plane, E_INVALIDARG);
     ZmGePlane effective;
     KX_TRY(plane->GetEffectivePlane(effective));
     record.plane = effective;
     record.rotation = plane->Rotation();
   }
-  if (CKxTransientModelAnnotationText* text = values->MadeText()) {
-    KX_TRY(Kx3daUtil::WriteAnnotationText(*text, record.string, false, false));
+  if (CKxTransientModelAnnotationText* text = values.MadeText()) {
+    KX_TRY(WriteAnnotationText(*text, record.string, false, false));
   }
-  record.quadrant = KxScreenQuadrantOf(values->ScreenPosition());
+  record.quadrant = KxScreenQuadrantOf(values.ScreenPosition());
+  // The symbols of its text replace those it had, in order.
+  record.symbols.emplace();
+  if (CKxTransientGeneralNoteSymbolDefinitions* symbols = values.MadeSymbols()) {
+    for (const CComPtr<IDispatch>& symbol : symbols->Definitions()) {
+      KX_TRY(MakeSymbolUtility(factory, symbol, record.symbols->emplace_back()));
+    }
+  }
+  return S_OK;
+}
+
+HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
+                         DUx3daGeneralNoteConstraint*& note) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  CComPtr<CKxTransientModelGeneralNoteDefinition> values;
+  KX_TRY(ReadDefinition(factory, definition, values));
+  KxGeneralNoteRecord record;
+  KX_TRY(CopyGeneralNoteSettings(factory, *values, record));
 
   IKxAnnotationService* service = nullptr;
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));

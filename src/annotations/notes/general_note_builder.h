@@ -3,10 +3,18 @@
 #include "platform/com.h"
 
 class CCalvoraPvtFactory;
+class CKxTransientModelGeneralNoteDefinition;
+struct KxGeneralNoteRecord;
 class DUx3daGeneralNoteConstraint;
 struct ModelGeneralNoteDefinition;
 
 namespace Kx3daUtil {
+
+// What a general note's definition says of its plane or screen corner, its text and the symbols
+// of its text, into the record that makes the note.
+HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
+                                CKxTransientModelGeneralNoteDefinition& values,
+                                KxGeneralNoteRecord& record);
 
 // Makes a general note from a definition of this library, made or in memory, in one edit; or
 // with `note` given, makes that note again from it. E_INVALIDARG for any other object.

@@ -2,8 +2,9 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/qualifier_items.h"
-#include "annotations/core/waiting.h"
+#include "annotations/core/symbol_anchors.h"
 #include "annotations/notes/general_note.h"
+#include "annotations/notes/note_symbols.h"
 #include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/get_value.h"
@@ -16,22 +17,6 @@
 #include "modelquery/fbx_object.h"
 
 namespace {
-
-// Where on an edge the intent names: its code or fraction, else the middle.
-HRESULT ReadEdgePlace(GeometryIntent* intent, KxAnchorRecord& anchor) {
-  CComVariant place;
-  KX_TRY(intent->get_Intent(&place));
-  if (place.vt == VT_R8) {
-    anchor.fraction = place.dblVal;
-  } else if (place.vt == VT_I4 && place.lVal == kStartPointIntent) {
-    anchor.place = KxAnchorRecord::Place::kStart;
-  } else if (place.vt == VT_I4 && place.lVal == kEndPointIntent) {
-    anchor.place = KxAnchorRecord::Place::kEnd;
-  } else if (place.vt == VT_I4 && place.lVal == kCenterPointIntent) {
-    anchor.place = KxAnchorRecord::Place::kCenter;
-  }
-  return S_OK;
-}
 
 // The plane that a definition describes, made or in memory, and its turn.
 HRESULT ReadPlaneDefinition(AnnotationPlaneDefinition* given, ZmGePlane& plane, double& rotation) {
@@ -65,17 +50,6 @@ constexpr KxScreenCorner kScreenCorners[] = {
     {kUpperRightScreenPosition, DUx3daScreenQuadrant::kUpperRight},
     {kLowerRightScreenPosition, DUx3daScreenQuadrant::kLowerRight},
 };
-
-// A new definition in memory with the values of `source`, either kind.
-template <class Source>
-HRESULT CopyDefinition(Source& source, ModelGeneralNoteDefinition** result) {
-  KX_CLEAR_OUT(result);
-  const CComPtr<CKxTransientModelGeneralNoteDefinition> copy =
-      KxNew<CKxTransientModelGeneralNoteDefinition>(source.Factory());
-  KX_REQUIRE(copy, E_OUTOFMEMORY);
-  KX_TRY(source.CopyTo(*copy));
-  return KxHandOut(copy, result);
-}
 
 }  // namespace
 
@@ -145,7 +119,9 @@ HRESULT CKxModelGeneralNoteDefinition::get_Text(ModelAnnotationText** result) {
 
 HRESULT CKxModelGeneralNoteDefinition::get_Symbols(GeneralNoteSymbolDefinitions** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kNoteSymbols);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  return KxHandOutMade(symbols_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelGeneralNoteDefinition::get_IsScreenNote(VARIANT_BOOL* screenNote) {
@@ -197,13 +173,7 @@ HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* p
   KX_TRY(Kx3daUtil::CreateAnnotationQualifierItem(geometry, item));
   KX_REQUIRE(item, E_FAIL);
   KxAnchorRecord anchor;
-  anchor.point = item->GetSelectedPoint();
-  if (const auto* picked = item->GetGeometry().As<MIxFBxObject>()) {
-    anchor.entity = picked->Entity();
-  } else if (const auto* model = item->GetGeometry().As<RDxFBxObject>()) {
-    anchor.geometry = KxMetaCast<RDxNode>(model->Object());
-  }
-  KX_TRY(ReadEdgePlace(geometry, anchor));
+  KX_TRY(Kx3daUtil::MakeAnchorRecord(geometry, *item, anchor));
   record.anchor = anchor;
   record.landingPoint = anchor.point;
 
@@ -236,17 +206,14 @@ HRESULT CKxModelGeneralNoteDefinition::put_Boxed(VARIANT_BOOL boxed) {
 HRESULT CKxModelGeneralNoteDefinition::CopyTo(CKxTransientModelGeneralNoteDefinition& target) {
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
-  KX_REQUIRE(note->GetSymbols().empty(), KxNotYetAvailable(kNoteSymbols));
+  const CComPtr<CKxGeneralNoteSymbolDefinitions> symbols = symbols_.GetOrCreate(*this);
+  const CComPtr<CKxTransientGeneralNoteSymbolDefinitions> copiedSymbols = target.Symbols();
+  KX_REQUIRE(symbols && copiedSymbols, E_OUTOFMEMORY);
+  KX_TRY(symbols->CopyTo(*copiedSymbols));
   const bool screenNote = note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone;
   target.SetScreenPosition(screenNote, screenNote ? KxScreenPositionOf(note->GetScreenQuadrant())
                                                   : static_cast<LONG>(kUpperLeftScreenPosition));
-  if (const DUx3daOrientedPlaneConstraint* lying = note->GetAnnotationPlane()) {
-    const CComPtr<CKxTransientAnnotationPlaneDefinition> plane =
-        KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
-    KX_REQUIRE(plane, E_OUTOFMEMORY);
-    plane->FillFromPlane(lying->GetPlane());
-    KX_TRY(target.put_AnnotationPlaneDefinition(plane));
-  }
+  KX_TRY(target.TakePlaneOf(*note));
   const CComPtr<CKxModelNoteText> text = Text();
   const CComPtr<CKxTransientModelAnnotationText> copied = target.Text();
   KX_REQUIRE(text && copied, E_OUTOFMEMORY);
@@ -256,7 +223,7 @@ HRESULT CKxModelGeneralNoteDefinition::CopyTo(CKxTransientModelGeneralNoteDefini
 }
 
 HRESULT CKxModelGeneralNoteDefinition::Copy(ModelGeneralNoteDefinition** result) {
-  return CopyDefinition(*this, result);
+  return KxCopyDefinition<CKxTransientModelGeneralNoteDefinition>(*this, result);
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::get_Text(ModelAnnotationText** result) {
@@ -266,9 +233,14 @@ HRESULT CKxTransientModelGeneralNoteDefinition::get_Text(ModelAnnotationText** r
   return KxHandOut(text, result);
 }
 
+CComPtr<CKxTransientGeneralNoteSymbolDefinitions>
+CKxTransientModelGeneralNoteDefinition::Symbols() {
+  return symbols_.GetOrCreate(*this);
+}
+
 HRESULT CKxTransientModelGeneralNoteDefinition::get_Symbols(GeneralNoteSymbolDefinitions** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kNoteSymbols);
+  return KxHandOutMade(Symbols(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::get_IsScreenNote(VARIANT_BOOL* screenNote) {
@@ -317,15 +289,11 @@ HRESULT CKxTransientModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefi
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::get_Boxed(VARIANT_BOOL* boxed) {
-  KX_CLEAR_OUT(boxed);
-  KX_REQUIRE(MadeText(), E_FAIL);
-  return KxGetFlag(MadeText()->IsBoxed(), boxed);
+  return KxGetBoxed(MadeText(), boxed);
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::put_Boxed(VARIANT_BOOL boxed) {
-  KX_REQUIRE(MadeText(), E_FAIL);
-  MadeText()->SetBoxed(boxed == VARIANT_TRUE);
-  return S_OK;
+  return KxPutBoxed(MadeText(), boxed);
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::CopyTo(
@@ -338,9 +306,14 @@ HRESULT CKxTransientModelGeneralNoteDefinition::CopyTo(
     KX_TRY(text->CopyTo(*copied));
     copied->SetBoxed(text->IsBoxed());
   }
+  if (CKxTransientGeneralNoteSymbolDefinitions* symbols = MadeSymbols()) {
+    const CComPtr<CKxTransientGeneralNoteSymbolDefinitions> copied = target.Symbols();
+    KX_REQUIRE(copied, E_OUTOFMEMORY);
+    KX_TRY(symbols->CopyTo(*copied));
+  }
   return S_OK;
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinition::Copy(ModelGeneralNoteDefinition** result) {
-  return CopyDefinition(*this, result);
+  return KxCopyDefinition<CKxTransientModelGeneralNoteDefinition>(*this, result);
 }

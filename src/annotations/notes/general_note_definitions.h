@@ -8,7 +8,9 @@
 #include "idl/annotations/general_notes.h"
 #include "idl/annotations/general_notes_serve.h"
 
+class CKxGeneralNoteSymbolDefinitions;
 class CKxModelGeneralNote;
+class CKxTransientGeneralNoteSymbolDefinitions;
 class CKxTransientModelGeneralNoteDefinition;
 
 // The screen position that a client gives for each corner of the host's, both ways.
@@ -48,19 +50,21 @@ class CKxModelGeneralNoteDefinition final
   // Copies this definition into a new one in memory.
   HRESULT CopyTo(CKxTransientModelGeneralNoteDefinition& target);
 
+  HRESULT GetNote(DUx3daGeneralNoteConstraint*& note) const;
+
  protected:
   bool PlaneApplies() override { return IsModelNote(); }
   bool SupportsIntent() override { return IsModelNote(); }
   bool SupportsPosition() override { return IsModelNote(); }
 
  private:
-  HRESULT GetNote(DUx3daGeneralNoteConstraint*& note) const;
   bool IsModelNote() const;
   CComPtr<CKxModelNoteText> Text();
   // Writes the note again with its screen corner changed.
   HRESULT SetQuadrant(DUx3daScreenQuadrant quadrant);
 
   KxChild<CKxModelNoteText> text_;
+  KxChild<CKxGeneralNoteSymbolDefinitions> symbols_;
 };
 
 // A general note that a client describes before it is made.
@@ -90,9 +94,13 @@ class CKxTransientModelGeneralNoteDefinition final
   // Null until a client asks for the text.
   CKxTransientModelAnnotationText* MadeText() const { return text_.Get(); }
   CComPtr<CKxTransientModelAnnotationText> Text() { return text_.GetOrCreate(*this); }
+  // Null until a client asks for the symbols.
+  CKxTransientGeneralNoteSymbolDefinitions* MadeSymbols() const { return symbols_.Get(); }
+  CComPtr<CKxTransientGeneralNoteSymbolDefinitions> Symbols();
 
  private:
   KxChild<CKxTransientModelAnnotationText> text_;
+  KxChild<CKxTransientGeneralNoteSymbolDefinitions> symbols_;
   bool screenNote_ = false;
   LONG screenPosition_ = kLowerLeftScreenPosition;
 };

@@ -4,6 +4,7 @@
 #include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
+#include "annotations/symbols/surface_texture_definitions.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -75,10 +76,15 @@ HRESULT CKxModelGeneralNotes::CreateDefinition(BSTR text, VARIANT_BOOL screenNot
   return KxHandOut(definition, result);
 }
 
+// A symbol to stand in a note's text, which has neither leader nor intent nor position of its own.
 HRESULT CKxModelGeneralNotes::CreateSurfaceTextureSymbolDefinition(
     ModelSurfaceTextureSymbolDefinition** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kSurfaceTextureSymbols);
+  const CComPtr<CKxTransientModelSurfaceTextureSymbolDefinition> definition =
+      KxNew<CKxTransientModelSurfaceTextureSymbolDefinition>(Factory());
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  definition->SetUnderGeneralNote(true);
+  return KxHandOut(definition, result);
 }
 
 HRESULT CKxModelGeneralNotes::CreateFeatureControlFrameDefinition(

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "apikit/appearance_service.h"
 #include "apikit/color.h"
 #include "apikit/document_support.h"
 #include "apikit/transient_values.h"
@@ -10,7 +11,6 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/layer.h"
 #include "dsgmodel/sketch/constraint2.h"
@@ -18,6 +18,7 @@
 #include "idl/layers.h"
 #include "idl/sketch/points.h"
 #include "objpaths/pathed_object.h"
+#include "objstore/services.h"
 #include "platform/atl/com_bstr.h"
 #include "sketch/base/sketch_base.h"
 #include "sketch/factory/sketch_factory.h"
@@ -205,7 +206,15 @@ HRESULT CKxTextBox::get_Style(IDispatch** result) {
   if (!IsModel(type) && type != KxDocumentType::kDrawing) {
     return S_OK;
   }
-  return text->GetStyle() ? KxNotYetAvailable("text styles") : S_OK;
+  RDxNode* style = text->GetStyle();
+  if (!style) {
+    return S_OK;
+  }
+  IKxAppearanceService* styles = KxGetInterface<IKxAppearanceService>(text);
+  KX_REQUIRE(styles, E_FAIL);
+  CComPtr<TextStyle> object;
+  KX_TRY(styles->GetTextStyle(*style, &object));
+  return KxHandOut(object, result);
 }
 
 HRESULT CKxTextBox::put_Style(IDispatch* style) {

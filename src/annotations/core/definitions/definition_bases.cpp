@@ -3,6 +3,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
+#include "annotations/core/symbol_anchors.h"
 #include "annotations/core/waiting.h"
 #include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_definitions.h"
@@ -99,21 +100,44 @@ HRESULT CKxModelAnnotationDefinitionBase::get_Intent(GeometryIntent** result) {
   return intent ? intent.QueryInterface(result) : S_OK;
 }
 
+// A symbol is attached again where the intent names; the dimensions' anchors are their own.
 HRESULT CKxModelAnnotationDefinitionBase::put_Intent(GeometryIntent* intent) {
   KX_REQUIRE(intent, E_INVALIDARG);
   KX_REQUIRE(SupportsIntent(), E_FAIL);
-  return KxNotYetAvailable(kAnnotationAnchors);
+  DUx3DSymbol* symbol = nullptr;
+  KX_TRY(GetSymbol(symbol));
+  return Kx3daUtil::SetSymbolIntent(*Factory(), *symbol, intent);
 }
 
+// Where a symbol stands, in the model's space: its origin, in its own frame.
 HRESULT CKxModelAnnotationDefinitionBase::get_Position(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  return SupportsPosition() ? KxNotYetAvailable(kAnnotationAnchors) : S_OK;
+  if (!SupportsPosition()) {
+    return S_OK;
+  }
+  DUx3DSymbol* symbol = nullptr;
+  KX_TRY(GetSymbol(symbol));
+  return KxMakeTransient(Factory(), symbol->GetSymbolMatrix() * symbol->GetOrigin(), result);
 }
 
 HRESULT CKxModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
   KX_REQUIRE(position, E_INVALIDARG);
   KX_REQUIRE(SupportsPosition(), E_FAIL);
-  return KxNotYetAvailable(kAnnotationAnchors);
+  ZmGePoint3d point;
+  KX_TRY(KxReadTransient(position, point, E_FAIL));
+  DUx3DSymbol* symbol = nullptr;
+  KX_TRY(GetSymbol(symbol));
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Annotation().GetAnnotationService(service));
+  return service->SetSymbolOrigin(*symbol, symbol->GetSymbolMatrix().inverse() * point);
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::GetSymbol(DUx3DSymbol*& symbol) {
+  symbol = nullptr;
+  DUx3DAnnotation* annotation = nullptr;
+  KX_TRY(Annotation().GetAnnotation(annotation));
+  symbol = KxMetaCast<DUx3DSymbol>(annotation);
+  return symbol ? S_OK : KxNotYetAvailable(kDimensionsAndGdt);
 }
 
 HRESULT CKxTransientModelAnnotationDefinitionBase::get_ApplicationDispatch(IDispatch** result) {
@@ -192,6 +216,19 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::put_Position(IDispatch* posit
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_FAIL));
   position_ = point;
+  return S_OK;
+}
+
+HRESULT CKxTransientModelAnnotationDefinitionBase::TakePlaneOf(const DUx3DAnnotation& annotation) {
+  const DUx3daOrientedPlaneConstraint* lying = annotation.GetAnnotationPlane();
+  if (!lying) {
+    return S_OK;
+  }
+  const CComPtr<CKxTransientAnnotationPlaneDefinition> plane =
+      KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+  KX_REQUIRE(plane, E_OUTOFMEMORY);
+  plane->FillFromPlane(lying->GetPlane());
+  plane_ = plane;
   return S_OK;
 }
 

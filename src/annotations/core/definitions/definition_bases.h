@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "apikit/make_object.h"
 #include "core/object.h"
 #include "geomlib/plane.h"
 #include "geomlib/point.h"
@@ -12,6 +13,7 @@
 class CKxModelAnnotationBase;
 class CKxTransientAnnotationPlaneDefinition;
 class DUx3DAnnotation;
+class DUx3DSymbol;
 struct AnnotationPlane;
 
 // What every definition of a made annotation answers: it reads its annotation on every call and
@@ -39,6 +41,9 @@ class CKxModelAnnotationDefinitionBase : public KxObject {
   virtual bool SupportsIntent() = 0;
   virtual bool SupportsPosition() = 0;
 
+  // The annotation as a symbol; a dimension's definition answers for itself.
+  HRESULT GetSymbol(DUx3DSymbol*& symbol);
+
  private:
   HRESULT MoveToPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane, double rotation);
 };
@@ -64,6 +69,9 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
   bool IsUnderGeneralNote() const { return underGeneralNote_; }
   void SetUnderGeneralNote(bool under) { underGeneralNote_ = under; }
 
+  // The definition is to lie on the plane that the made annotation lies on now, if any.
+  HRESULT TakePlaneOf(const DUx3DAnnotation& annotation);
+
   const CComPtr<GeometryIntent>& StoredIntent() const { return intent_; }
   // Null until a client gives one.
   CKxTransientAnnotationPlaneDefinition* StoredPlane() const { return plane_; }
@@ -72,6 +80,8 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
  protected:
   // What the copy of a definition takes of this layer.
   void CopyCommonTo(CKxTransientModelAnnotationDefinitionBase& target) const;
+  void ClearIntent() { intent_.Release(); }
+  void ClearPosition() { position_.reset(); }
 
   virtual bool SupportsIntent() { return !underGeneralNote_; }
   virtual bool SupportsPosition() { return !underGeneralNote_; }
@@ -82,3 +92,13 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
   std::optional<ZmGePoint3d> position_;
   CComPtr<CKxTransientAnnotationPlaneDefinition> plane_;
 };
+
+// A new definition in memory of class `Copy`, with the values that `source.CopyTo` gives it.
+template <class Copy, class Source, class Interface>
+HRESULT KxCopyDefinition(Source& source, Interface** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<Copy> copy = KxNew<Copy>(source.Factory());
+  KX_REQUIRE(copy, E_OUTOFMEMORY);
+  KX_TRY(source.CopyTo(*copy));
+  return KxHandOut(copy, result);
+}

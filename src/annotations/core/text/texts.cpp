@@ -4,6 +4,7 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
+#include "apikit/get_value.h"
 #include "platform/atl/com_bstr.h"
 
 HRESULT CKxTransientModelAnnotationText::get_Parent(IDispatch** result) {
@@ -79,4 +80,16 @@ HRESULT CKxModelNoteText::SetBoxed(bool boxed) {
   KX_TRY(ReadState(state));
   state.boxType = boxed ? 1 : 0;
   return WriteState(state);
+}
+
+HRESULT KxGetBoxed(const CKxTransientModelAnnotationText* text, VARIANT_BOOL* boxed) {
+  KX_CLEAR_OUT(boxed);
+  KX_REQUIRE(text, E_FAIL);
+  return KxGetFlag(text->IsBoxed(), boxed);
+}
+
+HRESULT KxPutBoxed(CKxTransientModelAnnotationText* text, VARIANT_BOOL boxed) {
+  KX_REQUIRE(text, E_FAIL);
+  text->SetBoxed(boxed == VARIANT_TRUE);
+  return S_OK;
 }

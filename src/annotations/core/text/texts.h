@@ -34,6 +34,10 @@ class CKxTransientModelAnnotationText final : public KxAnnotationTextBase {
   DUx3daStringState state_;
 };
 
+// The box of a definition's text in memory, for `Boxed`: E_FAIL until the text is made.
+HRESULT KxGetBoxed(const CKxTransientModelAnnotationText* text, VARIANT_BOOL* boxed);
+HRESULT KxPutBoxed(CKxTransientModelAnnotationText* text, VARIANT_BOOL boxed);
+
 // The text of a made note, read from its string on every call and edited there at once.
 class CKxModelNoteText final : public KxAnnotationTextBase {
  public:

@@ -1,0 +1,3 @@
+#include "annomodel/text_styles.h"
+
+RSE_DEFINE_OBJECT(DUxTextStyle);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/export.h"
+
+// The style of surface-texture symbols under the active drafting standard.
+struct DUxSurfaceTextureStyle {
+  // The standard's code, 1 to 13.
+  int draftingStandard = 1;
+
+  int GetDraftingStandard() const { return draftingStandard; }
+  bool operator==(const DUxSurfaceTextureStyle&) const = default;
+};
+
+// What a surface-texture symbol states: its kind, its flags and its fifteen text values, of
+// which the direction of lay (5) and the profile direction (14) are codes written as decimals.
+struct KX_HOST_API DUxSurfTXTState {
+  static constexpr int kValueCount = 15;
+  static constexpr int kDirectionOfLay = 5;
+  static constexpr int kProfileDirection = 14;
+
+  std::array<std::wstring, kValueCount> values;
+  int subType = 0;  // 0, 1 or 2.
+  bool allAround = false;
+  bool majority = false;
+  bool forcedTail = false;
+  // The style that the symbol was made under; none for a record that has none yet.
+  std::optional<DUxSurfaceTextureStyle> style;
+
+  const std::wstring& GetValue(int index) const { return values.at(static_cast<size_t>(index)); }
+  int GetSubType() const { return subType; }
+  bool IsAllAround() const { return allAround; }
+  bool IsMajority() const { return majority; }
+  bool IsForcedTail() const { return forcedTail; }
+  // The codes of slots 5 and 14; 0 for an empty or unreadable text.
+  int GetDirectionLay() const { return CodeOf(kDirectionOfLay); }
+  int GetProfileDirectionSymbol() const { return CodeOf(kProfileDirection); }
+
+  bool operator==(const DUxSurfTXTState&) const = default;
+
+ private:
+  int CodeOf(int index) const;
+};

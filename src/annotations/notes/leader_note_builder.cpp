@@ -1,0 +1,112 @@
+#include "annotations/notes/leader_note_builder.h"
+
+#include <memory>
+#include <vector>
+
+#include "annosvc/annotation_service.h"
+#include "annosvc/qualifier_items.h"
+#include "annotations/core/anchor_points.h"
+#include "annotations/core/qualifier_items.h"
+#include "annotations/core/symbol_anchors.h"
+#include "annotations/core/text/text_composition.h"
+#include "annotations/core/value_maps.h"
+#include "annotations/notes/leader_note_definitions.h"
+#include "annotations/planes/plane_definitions.h"
+#include "core/arguments/collections.h"
+#include "core/factory/private_factory.h"
+#include "objpaths/pathed_object.h"
+#include "paramcore/complex_template.h"
+
+namespace {
+
+// A made note's definition is read through a copy, so that both kinds are read alike.
+HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* definition,
+                       CComPtr<CKxTransientModelLeaderNoteDefinition>& transient) {
+  KxObject* object = KxObject::From(definition);
+  transient = dynamic_cast<CKxTransientModelLeaderNoteDefinition*>(object);
+  if (transient) {
+    return S_OK;
+  }
+  auto* made = dynamic_cast<CKxModelLeaderNoteDefinition*>(object);
+  KX_REQUIRE(made, E_INVALIDARG);
+  transient = KxNew<CKxTransientModelLeaderNoteDefinition>(&factory);
+  KX_REQUIRE(transient, E_OUTOFMEMORY);
+  return made->CopyTo(*transient);
+}
+
+// The line of the leader from its root, through the first child of each node, to an end.
+HRESULT ReadLeaderLine(const CKxTransientModelLeader& leader, std::vector<ZmGePoint3d>& points) {
+  CComPtr<CKxTransientModelLeaderNode> node = leader.GetRootNode();
+  while (node) {
+    points.push_back(node->Position());
+    const auto children = leader.GetChildren(node);
+    node = children.empty() ? nullptr : children.front();
+  }
+  return points.size() >= 2 ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace
+
+namespace Kx3daUtil {
+
+HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
+                               KxLeaderNoteRecord& record) {
+  CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
+  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_TRY(plane->GetEffectivePlane(record.plane));
+  record.rotation = plane->Rotation();
+
+  const CComPtr<CKxTransientModelLeader> leader = values.GetLeaderObject();
+  KX_REQUIRE(leader, E_OUTOFMEMORY);
+  LONG arrowType = 0;
+  KX_TRY(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType));
+  record.arrowType = static_cast<int>(arrowType);
+  KX_TRY(ReadLeaderLine(*leader, record.leaderPoints));
+
+  const CComPtr<CKxTransientModelAnnotationText> text = values.Text();
+  KX_REQUIRE(text, E_OUTOFMEMORY);
+  return WriteAnnotationText(*text, record.string, false, false);
+}
+
+HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* definition,
+                        DUx3daLeaderTextConstraint*& note) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  CComPtr<CKxTransientModelLeaderNoteDefinition> values;
+  KX_TRY(ReadDefinition(factory, definition, values));
+  KxLeaderNoteRecord record;
+
+  GeometryIntent* intent = values->StoredIntent();
+  KX_REQUIRE(intent, E_FAIL);
+  std::shared_ptr<UCx3DADimQualifierItem> item;
+  KX_TRY(CreateQualifierItem(intent, item, kLeaderNoteKind));
+  KX_REQUIRE(item, E_FAIL);
+  DUx3daItemRecipe recipe{};
+  KX_TRY(GetIntentItemRecipe(intent, kLeaderNoteKind, recipe));
+  KxAnchorRecord anchor;
+  KX_TRY(MakeAnchorRecord(intent, *item, anchor));
+  record.anchor = anchor;
+
+  KX_TRY(CopyLeaderNoteSettings(*values, record));
+  record.landingPoint = values->StoredPosition();
+  if (ObjectCollection* associated = values->StoredAssociatedGeometries()) {
+    std::vector<FBxPathedObject> objects;
+    KX_TRY(KxCollectionToPathedObjects(&factory, associated, objects));
+    record.associated.emplace();
+    for (const FBxPathedObject& object : objects) {
+      record.associated->push_back(AssociatedGeometryOf(object));
+    }
+  }
+
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));
+  KX_REQUIRE(service, E_FAIL);
+  if (note) {
+    return service->EditLeaderNote(*note, record);
+  }
+  RDxComplexTemplate* component = nullptr;
+  KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, component));
+  KX_REQUIRE(component, E_FAIL);
+  return service->AddLeaderNote(*component, record, note);
+}
+
+}  // namespace Kx3daUtil

@@ -1,0 +1,342 @@
+#include "annotations/notes/note_symbols.h"
+
+#include <algorithm>
+
+#include "annosvc/annotation_service.h"
+#include "annotations/core/annotation_base.h"
+#include "annotations/core/hub.h"
+#include "annotations/notes/general_note_definitions.h"
+#include "annotations/symbols/surface_texture_builder.h"
+#include "apikit/get_value.h"
+#include "apikit/object_support.h"
+#include "apikit/variant_readers.h"
+#include "core/arguments/variants.h"
+#include "core/enumerators/enum_variant.h"
+#include "core/factory/private_factory.h"
+#include "idl/annotations/surface_texture.h"
+
+namespace {
+
+// Whether an optional argument was given: not empty, null or left out.
+bool IsGiven(const VARIANT& value) {
+  return value.vt != VT_EMPTY && value.vt != VT_NULL &&
+         !(value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
+}
+
+// Where a new symbol goes among `count`: before the index-th from 1, or after it when `before`
+// says so; -1 for the end, which is also where it goes without index.
+HRESULT ReadInsertPosition(const VARIANT& index, const VARIANT& before, LONG count, int& position) {
+  position = -1;
+  if (!IsGiven(index)) {
+    return S_OK;
+  }
+  LONG at = 0;
+  KX_TRY(KxConvertVariant(index, at));
+  bool placeBefore = true;
+  if (IsGiven(before)) {
+    KX_TRY(KxConvertVariant(before, placeBefore));
+  }
+  KX_REQUIRE(at >= 1 && at <= count, E_INVALIDARG);
+  position = placeBefore ? at - 1 : (at == count ? -1 : at);
+  return S_OK;
+}
+
+// The symbols that a note's text takes; a feature control frame is not built yet.
+CComPtr<ModelSurfaceTextureSymbolDefinition> SymbolDefinitionOf(IDispatch* definition) {
+  return CComQIPtr<ModelSurfaceTextureSymbolDefinition>(definition);
+}
+
+// The made symbol that a definition stands for; null for one in memory.
+DUx3DSymbol* InternalSymbolOf(IDispatch* definition) {
+  const CComPtr<ModelSurfaceTextureSymbolDefinition> symbol = SymbolDefinitionOf(definition);
+  CComPtr<ModelSurfaceTextureSymbol> annotation;
+  if (!symbol || FAILED(symbol->get_ParentAnnotation(&annotation)) || !annotation) {
+    return nullptr;
+  }
+  const CComQIPtr<_IKxObjectSupport> support(annotation);
+  KxObjectHandle handle;
+  if (!support || FAILED(support->GetObject(&handle))) {
+    return nullptr;
+  }
+  return handle.As<DUx3DSymbol>();
+}
+
+HRESULT HandOutEntries(const std::vector<CComPtr<CKxGeneralNoteSymbolDefinition>>& entries,
+                       IUnknown** result) {
+  KxObjectList items;
+  for (const CComPtr<CKxGeneralNoteSymbolDefinition>& entry : entries) {
+    CComPtr<IUnknown> item;
+    KX_TRY(entry->QueryInterface(KX_IID_AND_OUT(&item)));
+    items.push_back(item);
+  }
+  return KxMakeEnumVariant(items, result);
+}
+
+}  // namespace
+
+HRESULT CKxGeneralNoteSymbolDefinition::get_Parent(ModelGeneralNoteDefinition** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  return list_.GetNoteDefinition(result);
+}
+
+HRESULT CKxGeneralNoteSymbolDefinition::Delete() {
+  return list_.RemoveEntry(*this);
+}
+
+HRESULT CKxGeneralNoteSymbolDefinition::get_Definition(IDispatch** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  KX_REQUIRE(definition_, E_FAIL);
+  *result = nullptr;
+  return definition_.QueryInterface(result);
+}
+
+HRESULT CKxGeneralNoteSymbolDefinition::put_Definition(IDispatch* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(SymbolDefinitionOf(definition), E_FAIL);
+  return list_.ReplaceDefinition(*this, definition);
+}
+
+CKxGeneralNoteSymbolDefinitions::CKxGeneralNoteSymbolDefinitions(
+    CKxModelGeneralNoteDefinition& owner)
+    : KxAutomation(owner) {}
+
+CKxModelGeneralNoteDefinition& CKxGeneralNoteSymbolDefinitions::Owner() const {
+  return OwnerAs<CKxModelGeneralNoteDefinition>();
+}
+
+HRESULT CKxGeneralNoteSymbolDefinitions::GetNote(DUx3daGeneralNoteConstraint*& note) const {
+  return Owner().GetNote(note);
+}
+
+HRESULT CKxGeneralNoteSymbolDefinitions::get_Item(LONG index,
+                                                  GeneralNoteSymbolDefinition** result) {
+  KX_CLEAR_OUT(result);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  const std::vector<DUx3DSymbol*> symbols = note->GetSymbols();
+  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(symbols.size()), E_INVALIDARG);
+  DUx3DSymbol* symbol = symbols[static_cast<std::size_t>(index - 1)];
+  CComPtr<CKxGeneralNoteSymbolDefinition> entry = entries_.Find(symbol);
+  if (!entry) {
+    CKxModelAnnotationBase& annotation = Owner().Annotation();
+    CComPtr<ModelSurfaceTextureSymbol> object;
+    KX_TRY(annotation.Hub().GetAnnotationObjectAs(symbol, annotation.Occurrence(),
+                                                  KX_IID_AND_OUT(&object)));
+    CComPtr<ModelSurfaceTextureSymbolDefinition> definition;
+    KX_REQUIRE(SUCCEEDED(object->get_Definition(&definition)) && definition, E_FAIL);
+    entry = entries_.GetOrCreate(symbol, *this, *this, definition);
+    KX_REQUIRE(entry, E_OUTOFMEMORY);
+  }
+  return KxHandOut(entry, result);
+}
+
+HRESULT CKxGeneralNoteSymbolDefinitions::get_Count(LONG* count) {
+  KX_CLEAR_OUT(count);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  *count = static_cast<LONG>(note->GetSymbols().size());
+  return S_OK;
+}
+
+HRESULT CKxGeneralNoteSymbolDefinitions::get__NewEnum(IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  LONG count = 0;
+  KX_REQUIRE(SUCCEEDED(get_Count(&count)), E_FAIL);
+  std::vector<CComPtr<CKxGeneralNoteSymbolDefinition>> entries;
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<GeneralNoteSymbolDefinition> entry;
+    KX_TRY(get_Item(index, &entry));
+    entries.emplace_back(dynamic_cast<CKxGeneralNoteSymbolDefinition*>(KxObject::From(entry)));
+  }
+  return HandOutEntries(entries, result);
+}
+
+// The new entry is handed back, and is the list's entry of its symbol.
+HRESULT CKxGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VARIANT index, VARIANT before,
+                                             GeneralNoteSymbolDefinition** result) {
+  KX_REQUIRE(definition && result, E_INVALIDARG);
+  *result = nullptr;
+  int position = -1;
+  if (IsGiven(index)) {
+    LONG count = 0;
+    KX_TRY(get_Count(&count));
+    KX_TRY(ReadInsertPosition(index, before, count, position));
+  }
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  KxSurfaceTextureRecord record;
+  KX_TRY(Kx3daUtil::MakeSymbolUtility(*Factory(), definition, record));
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Owner().Annotation().GetAnnotationService(service));
+  KX_TRY(service->InsertNoteSymbol(*note, record, position));
+  const LONG placed =
+      position < 0 ? static_cast<LONG>(note->GetSymbols().size()) : static_cast<LONG>(position + 1);
+  return get_Item(placed, result);
+}
+
+// A symbol that cannot be taken out stays with its definition; one taken out leaves the list.
+HRESULT CKxGeneralNoteSymbolDefinitions::RemoveEntry(CKxGeneralNoteSymbolDefinition& entry) {
+  DUx3DSymbol* symbol = InternalSymbolOf(entry.Held());
+  KX_REQUIRE(symbol, E_FAIL);
+  DUx3daGeneralNoteConstraint* note = nullptr;
+  KX_TRY(GetNote(note));
+  KX_REQUIRE(std::ranges::count(note->GetSymbols(), symbol) > 0, E_INVALIDARG);
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Owner().Annotation().GetAnnotationService(service));
+  KX_TRY(service->RemoveNoteSymbol(*note, *symbol));
+  const CComPtr<CKxGeneralNoteSymbolDefinition> kept(&entry);
+  entry.Hold(nullptr);
+  entries_.Erase(symbol);
+  return S_OK;
+}
+
+// A symbol of the same kind is made again from the definition, through its own annotation.
+HRESULT CKxGeneralNoteSymbolDefinitions::ReplaceDefinition(CKxGeneralNoteSymbolDefinition& entry,
+                                                           IDispatch* definition) {
+  KX_REQUIRE(entry.Held(), E_FAIL);
+  const CComPtr<ModelSurfaceTextureSymbolDefinition> held = SymbolDefinitionOf(entry.Held());
+  const CComPtr<ModelSurfaceTextureSymbolDefinition> given = SymbolDefinitionOf(definition);
+  KX_REQUIRE(held && given, E_FAIL);
+  CComPtr<ModelSurfaceTextureSymbol> annotation;
+  KX_TRY(held->get_ParentAnnotation(&annotation));
+  KX_REQUIRE(annotation, E_FAIL);
+  KX_TRY(annotation->put_Definition(given));
+  CComPtr<ModelSurfaceTextureSymbolDefinition> now;
+  KX_TRY(annotation->get_Definition(&now));
+  KX_REQUIRE(now, E_FAIL);
+  entry.Hold(now);
+  return S_OK;
+}
+
+HRESULT CKxGeneralNoteSymbolDefinitions::GetNoteDefinition(ModelGeneralNoteDefinition** result) {
+  return Owner().QueryInterface(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxGeneralNoteSymbolDefinitions::CopyTo(CKxTransientGeneralNoteSymbolDefinitions& target) {
+  LONG count = 0;
+  KX_TRY(get_Count(&count));
+  std::vector<CComPtr<IDispatch>> copies;
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<GeneralNoteSymbolDefinition> item;
+    KX_TRY(get_Item(index, &item));
+    auto* entry = dynamic_cast<CKxGeneralNoteSymbolDefinition*>(KxObject::From(item));
+    const CComPtr<ModelSurfaceTextureSymbolDefinition> held =
+        entry ? SymbolDefinitionOf(entry->Held()) : nullptr;
+    KX_REQUIRE(held, E_FAIL);
+    CComPtr<ModelSurfaceTextureSymbolDefinition> copy;
+    KX_TRY(held->Copy(&copy));
+    copies.emplace_back(copy);
+  }
+  target.Clear();
+  for (const CComPtr<IDispatch>& copy : copies) {
+    KX_TRY(target.Append(copy));
+  }
+  return S_OK;
+}
+
+CKxTransientGeneralNoteSymbolDefinitions::CKxTransientGeneralNoteSymbolDefinitions(
+    CKxTransientModelGeneralNoteDefinition& owner)
+    : KxAutomation(owner) {}
+
+std::vector<CComPtr<CKxGeneralNoteSymbolDefinition>>
+CKxTransientGeneralNoteSymbolDefinitions::Entries() const {
+  std::vector<CComPtr<CKxGeneralNoteSymbolDefinition>> entries;
+  for (const std::uint64_t key : order_) {
+    entries.push_back(entries_.Find(key));
+  }
+  return entries;
+}
+
+std::vector<CComPtr<IDispatch>> CKxTransientGeneralNoteSymbolDefinitions::Definitions() const {
+  std::vector<CComPtr<IDispatch>> definitions;
+  for (const CComPtr<CKxGeneralNoteSymbolDefinition>& entry : Entries()) {
+    definitions.emplace_back(entry->Held());
+  }
+  return definitions;
+}
+
+void CKxTransientGeneralNoteSymbolDefinitions::Clear() {
+  for (const std::uint64_t key : order_) {
+    entries_.Erase(key);
+  }
+  order_.clear();
+}
+
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::Insert(IDispatch* definition, int position,
+                                                         GeneralNoteSymbolDefinition** result) {
+  const std::uint64_t key = next_++;
+  const CComPtr<CKxGeneralNoteSymbolDefinition> entry =
+      entries_.GetOrCreate(key, *this, *this, definition);
+  KX_REQUIRE(entry, E_OUTOFMEMORY);
+  order_.insert(position < 0 ? order_.end() : order_.begin() + position, key);
+  return result ? KxHandOut(entry, result) : S_OK;
+}
+
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::Append(IDispatch* definition) {
+  return Insert(definition, -1, nullptr);
+}
+
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::get_Item(LONG index,
+                                                           GeneralNoteSymbolDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(order_.size()), E_INVALIDARG);
+  return KxHandOut(entries_.Find(order_[static_cast<std::size_t>(index - 1)]), result);
+}
+
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::get_Count(LONG* count) {
+  return KxGetValue(static_cast<LONG>(order_.size()), count);
+}
+
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::get__NewEnum(IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  return HandOutEntries(Entries(), result);
+}
+
+// The definition is held as it is, not copied; a null out argument is taken.
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VARIANT index,
+                                                      VARIANT before,
+                                                      GeneralNoteSymbolDefinition** result) {
+  if (result) {
+    *result = nullptr;
+  }
+  KX_REQUIRE(definition && SymbolDefinitionOf(definition), E_INVALIDARG);
+  int position = -1;
+  KX_TRY(ReadInsertPosition(index, before, static_cast<LONG>(order_.size()), position));
+  return Insert(definition, position, result);
+}
+
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::RemoveEntry(
+    CKxGeneralNoteSymbolDefinition& entry) {
+  const auto found =
+      std::ranges::find_if(order_, [&](std::uint64_t key) { return entries_.Find(key) == &entry; });
+  KX_REQUIRE(found != order_.end(), E_FAIL);
+  const std::uint64_t key = *found;
+  const CComPtr<CKxGeneralNoteSymbolDefinition> kept(&entry);
+  entry.Hold(nullptr);
+  order_.erase(found);
+  entries_.Erase(key);
+  return S_OK;
+}
+
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::ReplaceDefinition(
+    CKxGeneralNoteSymbolDefinition& entry, IDispatch* definition) {
+  entry.Hold(definition);
+  return S_OK;
+}
+
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::GetNoteDefinition(
+    ModelGeneralNoteDefinition** result) {
+  return OwnerAs<CKxTransientModelGeneralNoteDefinition>().QueryInterface(KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxTransientGeneralNoteSymbolDefinitions::CopyTo(
+    CKxTransientGeneralNoteSymbolDefinitions& target) {
+  const std::vector<CComPtr<IDispatch>> definitions = Definitions();
+  target.Clear();
+  for (const CComPtr<IDispatch>& definition : definitions) {
+    KX_REQUIRE(definition, E_FAIL);
+    KX_TRY(target.Append(definition));
+  }
+  return S_OK;
+}

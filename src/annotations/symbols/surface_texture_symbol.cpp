@@ -1,0 +1,52 @@
+#include "annotations/symbols/surface_texture_symbol.h"
+
+#include "annotations/planes/plane_definitions.h"
+#include "annotations/symbols/surface_texture_builder.h"
+#include "annotations/symbols/surface_texture_definitions.h"
+#include "core/factory/private_factory.h"
+
+HRESULT CKxModelSurfaceTextureSymbol::get_Definition(ModelSurfaceTextureSymbolDefinition** result) {
+  KX_CLEAR_OUT(result);
+  DUx3daSurfTxtConstraint* symbol = nullptr;
+  KX_TRY(GetNode(symbol));
+  return KxHandOut(definition_.GetOrCreate(*this), result);
+}
+
+HRESULT CKxModelSurfaceTextureSymbol::put_Definition(
+    ModelSurfaceTextureSymbolDefinition* definition) {
+  KX_REQUIRE(definition, E_INVALIDARG);
+  DUx3daSurfTxtConstraint* symbol = nullptr;
+  KX_TRY(GetNode(symbol));
+  return Kx3daUtil::BuildSurfaceTextureSymbol(*Factory(), definition, symbol);
+}
+
+HRESULT CKxModelSurfaceTextureSymbols::Add(ModelSurfaceTextureSymbolDefinition* definition,
+                                           ModelSurfaceTextureSymbol** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, E_INVALIDARG);
+  DUx3daSurfTxtConstraint* symbol = nullptr;
+  KX_TRY(Kx3daUtil::BuildSurfaceTextureSymbol(*Factory(), definition, symbol));
+  KX_REQUIRE(symbol, E_FAIL);
+  return Hub().GetAnnotationObjectAs(symbol, nullptr, KX_IID_AND_OUT(result));
+}
+
+// Nothing half made reaches the client: the definition goes with any failure.
+HRESULT CKxModelSurfaceTextureSymbols::CreateDefinition(
+    ObjectCollection* leaderPoints, AnnotationPlaneDefinition* plane,
+    ModelSurfaceTextureSymbolDefinition** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(leaderPoints && plane, E_INVALIDARG);
+  const CComPtr<CKxTransientModelSurfaceTextureSymbolDefinition> definition =
+      KxNew<CKxTransientModelSurfaceTextureSymbolDefinition>(Factory());
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  KX_TRY(definition->put_AnnotationPlaneDefinition(plane));
+  KX_TRY(definition->AddLeader(leaderPoints));
+  return KxHandOut(definition, result);
+}
+
+HRESULT KxMakeSurfaceTextureSymbolObject(CKxModelAnnotations& hub, DUx3DAnnotation& annotation,
+                                         IKxComponentOccurrence* occurrence,
+                                         CComPtr<CKxModelAnnotationBase>& object) {
+  object = KxNew<CKxModelSurfaceTextureSymbol>(hub, &annotation, occurrence);
+  return object ? S_OK : E_OUTOFMEMORY;
+}

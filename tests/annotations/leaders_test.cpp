@@ -1,0 +1,144 @@
+#include "annomodel/anchors.h"
+#include "annomodel/annotations.h"
+#include "annotations/leader_test.h"
+#include "support/points.h"
+
+namespace {
+
+class LeadersTest : public LeaderNotesTest {
+ protected:
+  Late TransientLeader() const { return Definition()(L"Leader"); }
+};
+
+// The intent's anchor closes the leader, unless the last point lies on it already.
+TEST_F(LeadersTest, LeaderPointsEndAtTheIntentsAnchor) {
+  const struct {
+    ZmGePoint3d last;
+    LONG nodes;
+  } cases[] = {{{1, 1, 4}, 2}, {{2, 1, 6}, 3}};
+  for (const auto& each : cases) {
+    const Late definition = LeaderNotes()(
+        L"CreateDefinition",
+        Leader({Point(1, 1, 8), Point(each.last.x, each.last.y, each.last.z), TopIntent()}), L"x",
+        Plane());
+    const Late leader = definition(L"Leader");
+    const Late all = leader(L"AllNodes");
+    ASSERT_EQ(all(L"Count").Integer(), each.nodes);
+    EXPECT_THAT(PointOf(all(L"Item", each.nodes)(L"Position")), IsPoint(1, 1, 4));
+    EXPECT_EQ(leader(L"RootNode")(L"Parent").Object(), leader.Object());
+    EXPECT_EQ(leader(L"TerminalNodes")(L"Count").Integer(), 1);
+    EXPECT_EQ(leader(L"Parent").Object(), definition.Object());
+    EXPECT_HR(leader(L"SetLeaderPoints", Leader({Point(0, 0, 6), TopIntent()})).Result(), E_FAIL);
+  }
+}
+
+// Until it is given one, a definition in memory stands at the node that its leader's root leads
+// to, in the model's space, and follows that node.
+TEST_F(LeadersTest, ADefinitionStandsNextToItsLeaderUntilPlaced) {
+  const Late definition = Definition();
+  EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(1, 1, 4));
+  const Late leader = definition(L"Leader");
+  const Late end = leader(L"TerminalNodes")(L"Item", LONG{1});
+  ASSERT_OK(leader(L"RootNode")(L"InsertNode", end, Point(2, 1, 6)).Result());
+  EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(2, 1, 6));
+  ASSERT_OK(definition.Put(L"Position", Point(0, 3, 6)));
+  EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(0, 3, 6));
+}
+
+TEST_F(LeadersTest, TransientTreeInsertsAndDeletesNodes) {
+  const Late leader = TransientLeader();
+  EXPECT_TRUE(leader(L"HasLeader").Flag());
+  EXPECT_EQ(leader(L"ArrowheadType").Integer(), 0x11901);
+  // Any value is kept until the note is made.
+  ASSERT_OK(leader.Put(L"ArrowheadType", LONG{7}));
+  EXPECT_EQ(leader(L"ArrowheadType").Integer(), 7);
+
+  const Late root = leader(L"RootNode");
+  const Late end = leader(L"TerminalNodes")(L"Item", LONG{1});
+  EXPECT_EQ(root(L"Intent").Object(), nullptr);
+  EXPECT_HR(root.Put(L"Intent", TopIntent()), E_FAIL);
+  EXPECT_HR(root(L"InsertNode", end, leader).Result(), E_FAIL);
+  const Late bend = root(L"InsertNode", end, Point(2, 1, 6));
+  ASSERT_OK(bend.Result());
+  EXPECT_EQ(end(L"Parent").Object(), bend.Object());
+  EXPECT_EQ(leader(L"AllNodes")(L"Count").Integer(), 3);
+  // Only a child of the node takes a new node between them.
+  EXPECT_HR(root(L"InsertNode", end, Point(0, 0, 6)).Result(), E_INVALIDARG);
+
+  const Late branch = root(L"InsertNode", bend, Point(3, 1, 6));
+  ASSERT_OK(branch.Result());
+  ASSERT_OK(bend(L"Delete", true).Result());
+  EXPECT_EQ(end(L"Parent").Object(), branch.Object());
+  ASSERT_OK(branch(L"Delete", false).Result());
+  EXPECT_EQ(leader(L"AllNodes").Object(), nullptr);
+  EXPECT_EQ(leader(L"RootNode").Object(), root.Object());
+  EXPECT_HR(end(L"Parent").Result(), E_FAIL);
+}
+
+// Every terminal node of a leader in memory ends on the definition's one intent.
+TEST_F(LeadersTest, TerminalNodesShareTheDefinitionsIntent) {
+  const Late definition = Definition();
+  const Late leader = definition(L"Leader");
+  const Late root = leader(L"RootNode");
+  const Late end = leader(L"TerminalNodes")(L"Item", LONG{1});
+  const Late other = root(L"InsertNode", end, Point(2, 2, 6));
+  ASSERT_OK(other.Result());
+  const Late front = Document()(L"CreateGeometryIntent", block_(L"Faces")(L"Item", LONG{3}));
+  ASSERT_OK(end.Put(L"Intent", front));
+  EXPECT_EQ(definition(L"Intent").Object(), front.Object());
+  EXPECT_EQ(end(L"Intent").Object(), front.Object());
+  EXPECT_EQ(other(L"Intent").Object(), nullptr);
+}
+
+TEST_F(LeadersTest, AMadeLeaderIsEditedAndUndone) {
+  const Late note = LeaderNotes()(L"Add", Definition());
+  const Late leader = note(L"Definition")(L"Leader");
+  EXPECT_EQ(leader(L"Type").Integer(), 0x5021C00);
+  EXPECT_TRUE(leader(L"HasLeader").Flag());
+  EXPECT_EQ(leader(L"ArrowheadType").Integer(), 0x11901);
+  EXPECT_HR(leader(L"SetLeaderPoints", Leader({Point(0, 0, 6), TopIntent()})).Result(), E_NOTIMPL);
+  EXPECT_HR(leader.Put(L"ArrowheadType", LONG{0x11916}), E_INVALIDARG);
+  ASSERT_OK(leader.Put(L"ArrowheadType", LONG{0x11904}));
+  EXPECT_EQ(leader(L"ArrowheadType").Integer(), 0x11904);
+
+  const Late root = leader(L"RootNode");
+  const Late end = leader(L"TerminalNodes")(L"Item", LONG{1});
+  EXPECT_EQ(leader(L"RootNode").Object(), root.Object());
+  EXPECT_EQ(root(L"Type").Integer(), 0x5021D00);
+  EXPECT_EQ(root(L"Parent").Object(), leader.Object());
+  EXPECT_EQ(end(L"Parent").Object(), root.Object());
+  EXPECT_EQ(root(L"Intent").Object(), nullptr);
+  EXPECT_TRUE(IsSameObject(end(L"Intent")(L"Geometry").Object(), Top().Object()));
+  EXPECT_HR(end.Put(L"Intent", TopIntent()), E_NOTIMPL);
+  EXPECT_HR(root.Put(L"Intent", TopIntent()), E_FAIL);
+  EXPECT_HR(root(L"Reserved").Result(), E_NOTIMPL);
+
+  ASSERT_OK(root.Put(L"Position", Point(0, 0, 7)));
+  EXPECT_THAT(PointOf(root(L"Position")), IsPoint(0, 0, 7));
+  EXPECT_HR(root.Put(L"Position", leader), E_FAIL);
+  const Late bend = root(L"InsertNode", end, Point(2, 1, 6));
+  ASSERT_OK(bend.Result());
+  EXPECT_EQ(end(L"Parent").Object(), bend.Object());
+  EXPECT_EQ(root(L"ChildNodes")(L"Item", LONG{1}).Object(), bend.Object());
+
+  const auto* symbol = NodeOf<DUx3DSymbol>(note.Object());
+  ASSERT_NE(symbol, nullptr);
+  EXPECT_EQ(symbol->GetLeader(0)->GetNumNodes(), 3);
+  EXPECT_THAT(symbol->GetAnchors().front()->GetPoint(), IsPoint(1, 1, 4));
+  // The model's tree and nodes are handed out as these objects.
+  EXPECT_EQ(part_.Wrap<IDispatch>(symbol->GetLeader(0), nullptr), leader.Object());
+  EXPECT_EQ(part_.Wrap<IDispatch>(symbol->GetLeader(0)->GetRootNode(), nullptr), root.Object());
+
+  ASSERT_OK(bend(L"Delete", true).Result());
+  EXPECT_EQ(end(L"Parent").Object(), root.Object());
+  EXPECT_HR(bend(L"Parent").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(leader(L"AllNodes")(L"Count").Integer(), 2);
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_THAT(PointOf(root(L"Position")), IsPoint(1, 1, 6));
+  EXPECT_EQ(leader(L"ArrowheadType").Integer(), 0x11901);
+}
+
+}  // namespace

@@ -25,3 +25,4 @@ Figures SheetMetalFigures();
 Figures AssemblyFigures();
 Figures AnnotationFigures();
 Figures OccurrencePatternFigures();
+Figures TableFigures();

@@ -17,7 +17,7 @@ constexpr Figures (*kAreas[])() = {
     FeatureFigures,           PathFigures,          HoleFigures,
     PatternFigures,           ClientFeatureFigures, Sketch3DFigures,
     SheetMetalFigures,        AssemblyFigures,      AnnotationFigures,
-    OccurrencePatternFigures,
+    OccurrencePatternFigures, TableFigures,
 };
 
 constexpr size_t kRuns = 5;

@@ -8,6 +8,7 @@
 #include "tabledriven/modelstates/model_state_table.h"
 #include "tabledriven/modelstates/model_states.h"
 #include "tabledriven/modelstates/services.h"
+#include "tabledriven/table/table_enumeration.h"
 #include "tabledriven/table/table_index.h"
 #include "tablemodel/model_states.h"
 #include "tablesvc/table_service.h"
@@ -211,14 +212,5 @@ HRESULT CKxModelStateTableRow::get_Item(VARIANT column, ModelStateTableCell** re
 }
 
 HRESULT CKxModelStateTableRow::get__NewEnum(IUnknown** result) {
-  KX_CLEAR_OUT(result);
-  LONG count = 0;
-  KX_TRY(get_Count(&count));
-  KxObjectList items;
-  for (LONG position = 1; position <= count; ++position) {
-    CComPtr<ModelStateTableCell> cell;
-    KX_TRY(get_Item(CComVariant(position), &cell));
-    items.push_back(CComQIPtr<IUnknown>(cell));
-  }
-  return KxMakeEnumVariant(items, result);
+  return KxEnumerateByPosition<ModelStateTableCell>(*this, result);
 }

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "tabledriven/modelstates/model_state_rows.h"
 #include "tabledriven/modelstates/model_states.h"
+#include "tabledriven/table/table_enumeration.h"
 #include "tabledriven/table/table_index.h"
 #include "tablemodel/model_states.h"
 #include "tablesvc/table_service.h"
@@ -141,16 +142,7 @@ HRESULT CKxModelStateTableColumns::get_Item(VARIANT index, ModelStateTableColumn
 }
 
 HRESULT CKxModelStateTableColumns::get__NewEnum(IUnknown** result) {
-  KX_CLEAR_OUT(result);
-  LONG count = 0;
-  KX_TRY(get_Count(&count));
-  KxObjectList items;
-  for (LONG position = 1; position <= count; ++position) {
-    CComPtr<ModelStateTableColumn> column;
-    KX_TRY(get_Item(CComVariant(position), &column));
-    items.push_back(CComQIPtr<IUnknown>(column));
-  }
-  return KxMakeEnumVariant(items, result);
+  return KxEnumerateByPosition<ModelStateTableColumn>(*this, result);
 }
 
 HRESULT CKxModelStateTableColumns::Add(VARIANT object, LONG setting,
@@ -223,16 +215,7 @@ HRESULT CKxModelStateTableColumn::get_Parent(ModelStateTable** result) {
 }
 
 HRESULT CKxModelStateTableColumn::get__NewEnum(IUnknown** result) {
-  KX_CLEAR_OUT(result);
-  LONG count = 0;
-  KX_TRY(get_Count(&count));
-  KxObjectList items;
-  for (LONG position = 1; position <= count; ++position) {
-    CComPtr<ModelStateTableCell> cell;
-    KX_TRY(get_Item(CComVariant(position), &cell));
-    items.push_back(CComQIPtr<IUnknown>(cell));
-  }
-  return KxMakeEnumVariant(items, result);
+  return KxEnumerateByPosition<ModelStateTableCell>(*this, result);
 }
 
 HRESULT CKxModelStateTableColumn::Delete() {

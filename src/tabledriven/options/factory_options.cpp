@@ -16,10 +16,6 @@ constexpr std::uint32_t kStoredSecondaryCustom = 4;
 
 constexpr LONG kUnbounded = 0x7FFFFFFF;
 
-HRESULT TextOut(const std::wstring& text, BSTR* result) {
-  return CopyToBstr(text, result);
-}
-
 }  // namespace
 
 void CKxFactoryOptions::BindOnce(RSeIDed* table) {
@@ -97,6 +93,23 @@ HRESULT CKxFactoryOptions::GetNumber(std::uint32_t RDxNamingScheme::*field, LONG
   return S_OK;
 }
 
+HRESULT CKxFactoryOptions::GetText(std::wstring RDxNamingScheme::*field, BSTR* result) const {
+  KX_REQUIRE(result, E_INVALIDARG);
+  RDxNamingScheme* scheme = nullptr;
+  KX_TRY(GetNamingScheme(scheme));
+  return CopyToBstr(scheme->*field, result);
+}
+
+HRESULT CKxFactoryOptions::PutText(bool editable, std::wstring RDxNamingScheme::*field,
+                                   BSTR value) const {
+  if (!editable)
+    return S_OK;
+  RDxNamingScheme* scheme = nullptr;
+  KX_TRY(GetNamingScheme(scheme));
+  scheme->*field = BstrView(value);
+  return S_OK;
+}
+
 // A guarded setter asks its guard before it looks at the value.
 HRESULT CKxFactoryOptions::PutNumber(bool editable, std::uint32_t RDxNamingScheme::*field,
                                      LONG value, LONG highest) const {
@@ -161,36 +174,24 @@ HRESULT CKxFactoryOptions::put_PrimaryIncrement(LONG value) {
 }
 
 HRESULT CKxFactoryOptions::get_SecondaryText(BSTR* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  RDxNamingScheme* scheme = nullptr;
-  KX_TRY(GetNamingScheme(scheme));
-  return TextOut(scheme->secondaryText, result);
+  return GetText(&RDxNamingScheme::secondaryText, result);
 }
 
 HRESULT CKxFactoryOptions::put_SecondaryText(BSTR value) {
   KX_REQUIRE(value, E_INVALIDARG);
-  if (!CanEditSecondaryNumbering())
-    return S_OK;
-  RDxNamingScheme* scheme = nullptr;
-  KX_TRY(GetNamingScheme(scheme));
-  scheme->secondaryText = BstrView(value);
-  return S_OK;
+  return PutText(CanEditSecondaryNumbering(), &RDxNamingScheme::secondaryText, value);
 }
 
 HRESULT CKxFactoryOptions::get_SecondaryCustomText(BSTR* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  RDxNamingScheme* scheme = nullptr;
-  KX_TRY(GetNamingScheme(scheme));
-  return TextOut(scheme->secondaryCustomText, result);
+  return GetText(&RDxNamingScheme::secondaryCustomText, result);
 }
 
 HRESULT CKxFactoryOptions::put_SecondaryCustomText(BSTR value) {
   KX_REQUIRE(value, E_INVALIDARG);
   RDxNamingScheme* scheme = nullptr;
   KX_TRY(GetNamingScheme(scheme));
-  if (scheme->secondaryMode == kStoredSecondaryCustom)
-    scheme->secondaryCustomText = BstrView(value);
-  return S_OK;
+  return PutText(scheme->secondaryMode == kStoredSecondaryCustom,
+                 &RDxNamingScheme::secondaryCustomText, value);
 }
 
 HRESULT CKxFactoryOptions::get_SecondaryMode(SecondaryNamingModeEnum* result) {
@@ -239,39 +240,23 @@ HRESULT CKxFactoryOptions::put_SecondaryMode(SecondaryNamingModeEnum value) {
 }
 
 HRESULT CKxFactoryOptions::get_PrimaryText(BSTR* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  RDxNamingScheme* scheme = nullptr;
-  KX_TRY(GetNamingScheme(scheme));
-  return TextOut(scheme->primaryText, result);
+  return GetText(&RDxNamingScheme::primaryText, result);
 }
 
 HRESULT CKxFactoryOptions::put_PrimaryText(BSTR value) {
   KX_REQUIRE(value, E_INVALIDARG);
-  if (!CanEditPrimaryNumbering())
-    return S_OK;
-  RDxNamingScheme* scheme = nullptr;
-  KX_TRY(GetNamingScheme(scheme));
-  scheme->primaryText = BstrView(value);
-  return S_OK;
+  return PutText(CanEditPrimaryNumbering(), &RDxNamingScheme::primaryText, value);
 }
 
 HRESULT CKxFactoryOptions::get_PrimaryCustomText(BSTR* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  RDxNamingScheme* scheme = nullptr;
-  KX_TRY(GetNamingScheme(scheme));
-  return TextOut(scheme->primaryCustomText, result);
+  return GetText(&RDxNamingScheme::primaryCustomText, result);
 }
 
 HRESULT CKxFactoryOptions::put_PrimaryCustomText(BSTR value) {
   KX_REQUIRE(value, E_INVALIDARG);
   PrimaryNamingModeEnum mode{};
   KX_TRY(get_PrimaryMode(&mode));
-  if (mode != kPrimaryNamingCustom)
-    return S_OK;
-  RDxNamingScheme* scheme = nullptr;
-  KX_TRY(GetNamingScheme(scheme));
-  scheme->primaryCustomText = BstrView(value);
-  return S_OK;
+  return PutText(mode == kPrimaryNamingCustom, &RDxNamingScheme::primaryCustomText, value);
 }
 
 HRESULT CKxFactoryOptions::get_PrimaryMode(PrimaryNamingModeEnum* result) {

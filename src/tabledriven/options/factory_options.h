@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/automation.h"
 #include "idl/tabledriven/factory_options.h"
@@ -51,6 +52,8 @@ class CKxFactoryOptions final : public KxAutomation<KxObject, FactoryOptions> {
 
  private:
   HRESULT GetNamingScheme(RDxNamingScheme*& scheme) const;
+  HRESULT GetText(std::wstring RDxNamingScheme::*field, BSTR* result) const;
+  HRESULT PutText(bool editable, std::wstring RDxNamingScheme::*field, BSTR value) const;
   HRESULT GetNumber(std::uint32_t RDxNamingScheme::*field, LONG* result) const;
   HRESULT PutNumber(bool editable, std::uint32_t RDxNamingScheme::*field, LONG value,
                     LONG highest) const;

@@ -36,9 +36,9 @@ class StatesPart {
                                    &parameter));
       added.push_back(parameter);
     }
-    CComPtr<IDispatch> states;
-    Check(part_->get_ModelStates(&states));
-    states_ = CComQIPtr<ModelStates>(states);
+    CComPtr<IDispatch> collection;
+    Check(part_->get_ModelStates(&collection));
+    states_ = CComQIPtr<ModelStates>(collection);
     for (int number = 1; number < states; ++number) {
       const std::wstring name = L"State" + std::to_wstring(number);
       CComPtr<ModelState> state;

@@ -145,7 +145,7 @@ HRESULT CKxModelStateTableRow::get_MemberName(BSTR* result) {
   KX_CLEAR_OUT(result);
   const UFKxFactoryRow* member = FactoryRow();
   KX_REQUIRE(member && !member->GetMemberName().empty(), E_FAIL);
-  return FAILED(CopyToBstr(member->GetMemberName(), result)) ? E_FAIL : S_OK;
+  return KxTableTextOut(member->GetMemberName(), result);
 }
 
 HRESULT CKxModelStateTableRow::Delete() {

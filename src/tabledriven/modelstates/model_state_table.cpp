@@ -17,14 +17,6 @@
 #include "tablemodel/model_states.h"
 #include "tablesvc/table_service.h"
 
-namespace {
-
-HRESULT TextOut(const std::wstring& text, BSTR* result) {
-  return FAILED(CopyToBstr(text, result)) ? E_FAIL : S_OK;
-}
-
-}  // namespace
-
 // CKxModelStateTable
 
 HRESULT CKxModelStateTable::GetTableService(IKxTableService*& service) {
@@ -232,7 +224,7 @@ HRESULT CKxModelStateTableColumn::Delete() {
 HRESULT CKxModelStateTableColumn::get_Key(BSTR* result) {
   KX_CLEAR_OUT(result);
   KX_TRY(CheckCurrent());
-  return TextOut(key_, result);
+  return KxTableTextOut(key_, result);
 }
 
 HRESULT CKxModelStateTableColumn::get_DisplayHeading(BSTR* result) {
@@ -245,7 +237,7 @@ HRESULT CKxModelStateTableColumn::get_DisplayHeading(BSTR* result) {
   KX_TRY(ResolveIndex(*service, *table));
   std::wstring heading;
   KX_TRY(service->GetDisplayHeading(*table, static_cast<ULONG>(index_.Get()), heading));
-  return TextOut(heading, result);
+  return KxTableTextOut(heading, result);
 }
 
 HRESULT CKxModelStateTableColumn::get_Heading(BSTR* result) {
@@ -256,7 +248,7 @@ HRESULT CKxModelStateTableColumn::get_Heading(BSTR* result) {
   RDxDeselTable* table = Table().GetActiveTable();
   KX_REQUIRE(table, E_FAIL);
   KX_TRY(ResolveIndex(*service, *table));
-  return TextOut(table->GetField(0, static_cast<ULONG>(index_.Get())), result);
+  return KxTableTextOut(table->GetField(0, static_cast<ULONG>(index_.Get())), result);
 }
 
 HRESULT CKxModelStateTableColumn::get_Index(LONG* result) {
@@ -359,7 +351,7 @@ HRESULT CKxModelStateTableCell::get_Value(BSTR* result) {
   KX_CLEAR_OUT(result);
   std::wstring text;
   KX_TRY(ReadText(text));
-  return TextOut(text, result);
+  return KxTableTextOut(text, result);
 }
 
 HRESULT CKxModelStateTableCell::put_Value(BSTR text) {

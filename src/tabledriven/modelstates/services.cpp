@@ -1,7 +1,9 @@
 #include "tabledriven/modelstates/services.h"
 
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 #include "parameters/services.h"
+#include "platform/atl/com_bstr.h"
 #include "tablemodel/model_states.h"
 #include "tablesvc/table_service.h"
 
@@ -27,4 +29,11 @@ RDxDeselTable* KxGetActiveTable(CCalvoraPvtFactory* factory) {
 HRESULT KxRequireEditableTable(IKxTableService& service) {
   bool editable = false;
   return SUCCEEDED(service.IsTableEditable(editable)) && editable ? S_OK : E_FAIL;
+}
+
+HRESULT KxTableTextOut(const std::wstring& text, BSTR* result) {
+  if (SUCCEEDED(CopyToBstr(text, result)))
+    return S_OK;
+  KxNoteExhaustion();
+  return E_FAIL;
 }

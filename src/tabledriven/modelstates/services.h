@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/com.h"
 
 class CCalvoraPvtFactory;
@@ -14,3 +16,6 @@ RDxDeselTable* KxGetActiveTable(CCalvoraPvtFactory* factory);
 
 // E_FAIL unless the document's states may be edited through their table.
 HRESULT KxRequireEditableTable(IKxTableService& service);
+
+// Hands out a text; one that cannot be made is E_FAIL, and the call reports exhausted memory.
+HRESULT KxTableTextOut(const std::wstring& text, BSTR* result);

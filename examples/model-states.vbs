@@ -28,12 +28,13 @@ part.Undo
 Report "After undo, "
 
 Function AddBox(x, y, dx, dy, height, name)
-  Dim sketch
+  Dim sketch, box
   Set sketch = part.Sketches.Add(part.WorkPlanes.Item("XY Plane"))
   sketch.SketchLines.AddAsTwoPointRectangle host.Point2d(x, y), host.Point2d(x + dx, y + dy)
-  Set AddBox = part.PartFeatures.ExtrudeFeatures.AddByDistance( _
+  Set box = part.PartFeatures.ExtrudeFeatures.AddByDistance( _
     sketch.Profiles.AddRegionProfile(), height, &H5201, &H5005)
-  AddBox.Name = name
+  box.Name = name
+  Set AddBox = box
 End Function
 
 Sub ShowTable()

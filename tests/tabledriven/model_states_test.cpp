@@ -225,6 +225,8 @@ TEST_F(ModelStatesTest, SettingsAndWhatTheHostDoesNotTell) {
   EXPECT_HR(state(L"StateInfo").Result(), E_NOTIMPL);
   EXPECT_HR(state(L"NotImplemented").Result(), E_NOTIMPL);
   EXPECT_FALSE(state(L"FactoryDocument").Object());
+  EXPECT_FALSE(state(L"Document").Object());
+  EXPECT_EQ(state(L"DocumentIfLoaded").Object(), Part().Object());
   EXPECT_OK(state(L"CompanionObject").Result());
 
   const Late column = Table()(L"Columns")(L"Item", LONG{2});

@@ -141,7 +141,8 @@ HRESULT CKxModelState::get_SourceModelState(ModelState** result) {
 HRESULT CKxModelState::get_Document(IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(States().GetFactoryRow(id_), E_FAIL);
-  return GetDocumentObject(result);
+  // Documents of this host are never saved, and a state's document is loaded only from a file.
+  return S_OK;
 }
 
 HRESULT CKxModelState::get_DelegateModelState(ModelState** result) {

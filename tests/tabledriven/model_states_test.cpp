@@ -1,5 +1,9 @@
 #include "tabledriven/model_states_test.h"
 
+#include "objstore/representation.h"
+#include "paramcore/parameters/design_unit.h"
+#include "tablemodel/model_states.h"
+
 namespace {
 
 CComVariant NullVariant() {
@@ -232,6 +236,26 @@ TEST_F(ModelStatesTest, SettingsAndWhatTheHostDoesNotTell) {
   const Late column = Table()(L"Columns")(L"Item", LONG{2});
   ASSERT_OK(column.Put(L"ColumnSetting", LONG{9}));
   EXPECT_EQ(Table()(L"Columns")(L"Item", LONG{2})(L"ColumnSetting").Integer(), 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelStatesTest, AlternatesComeFromTheModelAndFamiliesListNone) {
+  AddLongState();
+  RDxDeselTable* table = RDxDeselTable::Of(RDxDesignUnit::Of(&part_.Fragment()));
+  ASSERT_TRUE(table);
+  part_.Edit([&] { table->AddRow(L"Sketchy", UFKxRepKind::kAlternate); });
+  EXPECT_EQ(States()(L"Item", L"Sketchy")(L"ModelStateType").Integer(), kAlternateModelStateType);
+  EXPECT_EQ(States()(L"Count").Integer(), 3);
+
+  part_.Service(&CKxDocument::GetRepresentation).SetRole(UFKxRep::Role::kFamilyFactory);
+  EXPECT_EQ(States()(L"Count").Integer(), 0);
+  EXPECT_EQ(States()(L"Item", L"Master")(L"Name").Text(), L"Master");
+  EXPECT_HR(States()(L"Item", L"Long").Result(), E_INVALIDARG);
+  ASSERT_OK(States()(L"ActiveModelState").Result());
+  EXPECT_FALSE(States()(L"ActiveModelState").Object());
 }
 
 }  // namespace

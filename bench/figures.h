@@ -27,3 +27,4 @@ Figures AnnotationFigures();
 Figures OccurrencePatternFigures();
 Figures AssemblyFeatureFigures();
 Figures ComponentFigures();
+Figures TableFigures();

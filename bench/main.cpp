@@ -28,6 +28,7 @@ constexpr Figures (*kAreas[])() = {
     OccurrencePatternFigures,
     AssemblyFeatureFigures,
     ComponentFigures,
+    TableFigures,
 };
 
 constexpr size_t kRuns = 5;

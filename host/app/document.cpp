@@ -238,6 +238,10 @@ HRESULT CKxDocument::GetAnnotationService(IKxAnnotationService** service) {
   return Lend(&KxDocumentContent::annotationService, service);
 }
 
+HRESULT CKxDocument::GetTableService(IKxTableService** service) {
+  return Lend(&KxDocumentContent::tableService, service);
+}
+
 HRESULT CKxDocument::GetFeatureService(IKxFeatureService** service) {
   return Lend(&KxDocumentContent::featureService, service);
 }

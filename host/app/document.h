@@ -84,6 +84,7 @@ class KX_HOST_API CKxDocument final
   HRESULT get_Features(IDispatch** result) override;
   HRESULT get_ReferenceComponents(IDispatch** result) override;
   HRESULT get_PyrelExports(IDispatch** result) override;
+  HRESULT get_ModelStates(IDispatch** result) override;
 
   // The features and the mass of the flat pattern: what the private factory gives in its
   // representation. E_FAIL but in a sheet-metal part.
@@ -115,6 +116,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetSketch3dService(IKxSketch3dService** service) override;
   HRESULT GetOccurrencePatternService(IKxOccurrencePatternService** service) override;
   HRESULT GetAnnotationService(IKxAnnotationService** service) override;
+  HRESULT GetTableService(IKxTableService** service) override;
   HRESULT GetDrawingSketchService(IKxDrawingSketchService** service) override;
   HRESULT GetSketchRegionService(IKxSketchRegionService** service) override;
   HRESULT GetAssemblyService(IKxAssemblyService** service) override;

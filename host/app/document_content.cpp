@@ -18,6 +18,7 @@
 #include "partmodel/export_service.h"
 #include "sketch3dsvc/seed.h"
 #include "sketchsvc/seed.h"
+#include "tablesvc/seed.h"
 #include "worksvc/seed.h"
 
 namespace {
@@ -61,8 +62,9 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
-    SeedKernel,    SeedSolids,     KxSeedParameters, KxSeedWorkFeatures, KxSeedAssembly,
-    KxSeedExports, KxSeedSketches, KxSeedSketches3d, KxSeedFeatures,     KxSeedAnnotations,
+    SeedKernel,     SeedSolids,        KxSeedParameters, KxSeedWorkFeatures,
+    KxSeedAssembly, KxSeedExports,     KxSeedSketches,   KxSeedSketches3d,
+    KxSeedFeatures, KxSeedAnnotations, KxSeedTables,
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ struct KxDocumentContent {
   std::shared_ptr<IKxConstraintEditService> constraintEditService;
   std::shared_ptr<IKxOccurrencePatternService> occurrencePatternService;
   std::shared_ptr<IKxAnnotationService> annotationService;
+  std::shared_ptr<IKxTableService> tableService;
   std::shared_ptr<IKxExportService> exportService;
 
   std::shared_ptr<IKxSketchService> sketchService;

@@ -26,6 +26,7 @@ class IKxSketch3dService;
 class IKxSheetMetalFeatureService;
 class IKxPunchToolService;
 class IKxSketchService;
+class IKxTableService;
 class IKxWorkFeatureService;
 class RDxComplexTemplate;
 class RDxFragment;
@@ -85,6 +86,8 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
   virtual HRESULT GetConstraintEditService(IKxConstraintEditService** service) = 0;
   // Null but in a part or an assembly.
   virtual HRESULT GetAnnotationService(IKxAnnotationService** service) = 0;
+  // Null but in a part or an assembly.
+  virtual HRESULT GetTableService(IKxTableService** service) = 0;
 };
 
 KX_DECLARE_INTERFACE(IKxDocument, IUnknown, "70109AA1-63C1-11D2-B78B-0060B0EC020B");

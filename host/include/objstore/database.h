@@ -94,6 +94,12 @@ class KX_HOST_API RSeDatabase {
   // within a transaction, an aborted one and a reading leave it alone. What a client prepares
   // between transactions (a definition not yet applied) is current while it stays the same.
   std::uint64_t TransactionId() const { return transactionId_; }
+  // The id that the open transaction will give once it commits: one more than now when it has
+  // changed something. Whatever is made or renewed within a call is stamped so, to stay current
+  // after the call's own commit.
+  std::uint64_t PendingTransactionId() const {
+    return transactionId_ + (openStep_.changes.empty() ? 0 : 1);
+  }
 
   void SetUpdater(Updater updater) { updater_ = updater; }
   void MarkStale(RSeStaleObject stale);

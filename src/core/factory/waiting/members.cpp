@@ -3,10 +3,6 @@
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"
 
-HRESULT CCalvoraPvtFactory::GetFactoryOptions(RSeIDed*, REFIID, void**) {
-  return KxNotYetAvailable("table-driven definitions");
-}
-
 HRESULT CCalvoraPvtFactory::Reserved1() {
   return KxNotImplemented();
 }
@@ -25,10 +21,6 @@ HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring&, REFIID, 
 
 HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring&, REFIID, void**) {
   return KxNotYetAvailable("table-driven definitions");
-}
-
-HRESULT CCalvoraPvtFactory::GetModelStateTableRow(const std::wstring&, REFIID, void**) {
-  return KxNotYetAvailable("model states");
 }
 
 HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID, void**) {
@@ -51,18 +43,7 @@ HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }
 
-HRESULT CCalvoraPvtFactory::GetModelStates(REFIID, void**) {
-  return KxNotYetAvailable("model states");
-}
-
 HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch*, MIxENTITY*) {
   return KxNotYetAvailable("underlays");
 }
 
-HRESULT CCalvoraPvtFactory::GetModelStateOfLODRow(const UFKxFactoryRow*, ModelState**) {
-  return KxNotYetAvailable("model states");
-}
-
-HRESULT CCalvoraPvtFactory::GetLODRowOfModelState(IUnknown*, UFKxFactoryRow**) {
-  return KxNotYetAvailable("model states");
-}

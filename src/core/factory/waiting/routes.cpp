@@ -14,20 +14,12 @@ HRESULT AwaitUnderlays(const KxObjectRequest&) {
   return KxNotYetAvailable("underlays");
 }
 
-HRESULT AwaitModelStates(const KxObjectRequest&) {
-  return KxNotYetAvailable("model states");
-}
-
 HRESULT AwaitTableDrivenDefinitions(const KxObjectRequest&) {
   return KxNotYetAvailable("table-driven definitions");
 }
 
 HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
   return KxNotYetAvailable(kDimensionsAndGdt);
-}
-
-HRESULT Refuse(const KxObjectRequest&) {
-  return E_FAIL;
 }
 
 constexpr KxRoute kByReference[] = {
@@ -37,9 +29,6 @@ constexpr KxRoute kByReference[] = {
     {kMeshFeature, AwaitUnderlays},
     {kMeshFolder, AwaitUnderlays},
     {kMeshBody, AwaitUnderlays},
-
-    {kModelStates, AwaitModelStates},
-    {kModelState, Refuse},
 
     {kDatum, AwaitDimensionsAndGdt},
     {kToleranceFeature, AwaitDimensionsAndGdt},
@@ -54,7 +43,6 @@ constexpr KxRoute kAspects[] = {
     {kMeshPick, AwaitUnderlays},
 
     {kqStampComponent, AwaitTableDrivenDefinitions, kDeclineIsSuccess},
-    {kModelStateTable, AwaitModelStates},
 };
 
 constexpr KxRoute kPickedObjects[] = {

@@ -1,0 +1,105 @@
+// What switching model states and writing their table cost in a large part, over a small one.
+
+#include <string>
+
+#include "figures.h"
+#include "idl/parameters/collections.h"
+#include "idl/parameters/parameters.h"
+#include "idl/tabledriven/model_states.h"
+#include "measure.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
+
+namespace {
+
+constexpr int kTabledParameters = 50;
+constexpr int kFewStates = 20;
+constexpr int kManyStates = 400;
+constexpr int kFewMembers = 100;
+constexpr int kManyMembers = 2'000;
+constexpr int kSwitches = 200;
+constexpr int kWrites = 1'000;
+
+// A part with so many model states, whose table has a column for each of so many parameters.
+class StatesPart {
+ public:
+  StatesPart(int parameters, int states) {
+    CComPtr<IDispatch> hub;
+    Check(part_->get_Parameters(&hub));
+    CComPtr<UserParameters> users;
+    Check(CComQIPtr<Parameters>(hub)->get_UserParameters(&users));
+    std::vector<CComPtr<UserParameter>> added;
+    for (int number = 1; number <= parameters; ++number) {
+      const std::wstring name = L"Width" + std::to_wstring(number);
+      CComPtr<UserParameter> parameter;
+      Check(users->AddByExpression(CComBSTR(name.c_str()), CComBSTR(L"5 mm"), CComVariant(L"mm"),
+                                   &parameter));
+      added.push_back(parameter);
+    }
+    CComPtr<IDispatch> collection;
+    Check(part_->get_ModelStates(&collection));
+    states_ = CComQIPtr<ModelStates>(collection);
+    for (int number = 1; number < states; ++number) {
+      const std::wstring name = L"State" + std::to_wstring(number);
+      CComPtr<ModelState> state;
+      Check(states_->AddByName(CComBSTR(name.c_str()), &state));
+    }
+    CComPtr<ModelStateTable> table;
+    Check(states_->get_ModelStateTable(&table));
+    CComPtr<ModelStateTableColumns> columns;
+    Check(table->get_Columns(&columns));
+    for (const CComPtr<UserParameter>& parameter : added) {
+      CComPtr<ModelStateTableColumn> column;
+      Check(columns->Add(CComVariant(static_cast<IDispatch*>(parameter.p)), 0, &column));
+    }
+    CComPtr<ModelStateTableRows> rows;
+    Check(table->get_Rows(&rows));
+    CComPtr<ModelStateTableRow> row;
+    Check(rows->get_Item(CComVariant(LONG{2}), &row));
+    Check(row->get_Item(CComVariant(LONG{2}), &cell_));
+    Check(cell_->put_Value(CComBSTR(L"7 mm")));
+    Check(states_->get_Item(CComVariant(LONG{1}), &first_));
+    Check(states_->get_Item(CComVariant(LONG{2}), &second_));
+  }
+
+  void Switch() {
+    Check(second_->Activate());
+    Check(first_->Activate());
+  }
+
+  void Write() {
+    Check(cell_->put_Value(CComBSTR(odd_ ? L"9 mm" : L"8 mm")));
+    odd_ = !odd_;
+  }
+
+ private:
+  const CComPtr<HostDocument> part_ = NewPart();
+  CComPtr<ModelStates> states_;
+  CComPtr<ModelState> first_;
+  CComPtr<ModelState> second_;
+  CComPtr<ModelStateTableCell> cell_;
+  bool odd_ = false;
+};
+
+double SwitchGrowth() {
+  const auto secondsAmong = [](int states) {
+    StatesPart part(kTabledParameters, states);
+    return SecondsEach(kSwitches, [&] { part.Switch(); });
+  };
+  return secondsAmong(kManyStates) / secondsAmong(kFewStates);
+}
+
+double CellWriteGrowth() {
+  const auto secondsAmong = [](int members) {
+    StatesPart part(1, members);
+    return SecondsEach(kWrites, [&] { part.Write(); });
+  };
+  return secondsAmong(kManyMembers) / secondsAmong(kFewMembers);
+}
+
+}  // namespace
+
+Figures TableFigures() {
+  return {{"model_state_switch_growth", SwitchGrowth},
+          {"table_cell_write_growth", CellWriteGrowth}};
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/com.h"
+
+class RDxDeselTable;
+class RDxDesignUnit;
+class RSeIDed;
+class UFKxFactoryRow;
+
+// A new model state: its name (one is issued when empty), the state whose row it copies (the
+// active one when empty), and whether it is a substitute.
+struct KxNewModelState {
+  std::wstring name;
+  std::wstring source;
+  bool substitute = false;
+};
+
+// A cell of a table: the host row (1 for the first member) and the column from 0.
+struct KxTableCell {
+  ULONG row = 0;
+  ULONG column = 0;
+};
+
+// Every edit of a document's tables of members: its model states and their table. Each operation
+// that changes something is one transaction, which undo takes back whole. Ids are those of the
+// states' representations; the master's is 2.
+class IKxTableService {
+ public:
+  using Text = std::wstring_view;
+
+  virtual ~IKxTableService() = default;
+
+  // The table's columns, which stand for parameters and features.
+  virtual HRESULT GetColumnKey(const RDxDeselTable& table, ULONG column, std::wstring& key) = 0;
+  // The present name of the parameter or feature.
+  virtual HRESULT GetDisplayHeading(const RDxDeselTable& table, ULONG column,
+                                    std::wstring& heading) = 0;
+  // E_FAIL for a key that names no column.
+  virtual HRESULT FindColumn(const RDxDeselTable& table, Text key, LONG& column) = 0;
+  // A parameter (`RDxReal`) or a feature; its cells start with what the model has now.
+  virtual HRESULT AddColumn(const RSeIDed* object, LONG setting) = 0;
+  virtual HRESULT DeleteColumn(RDxDeselTable& table, ULONG column) = 0;
+  virtual HRESULT GetColumnSetting(const RDxDeselTable& table, ULONG column, LONG& setting) = 0;
+  virtual HRESULT SetColumnSetting(RDxDeselTable& table, ULONG column, LONG setting) = 0;
+
+  // A cell of the active state's row reads and edits the model; another row keeps its texts.
+  virtual HRESULT ReadCell(const RDxDeselTable& table, KxTableCell cell, std::wstring& text) = 0;
+  virtual HRESULT WriteCell(RDxDeselTable& table, KxTableCell cell, Text text) = 0;
+  // A cell whose parameter or feature is gone.
+  virtual HRESULT IsCellReadOnly(const RDxDeselTable& table, KxTableCell cell, bool& flag) = 0;
+  // A cell whose text differs from the master's.
+  virtual HRESULT IsCellOverride(const RDxDeselTable& table, KxTableCell cell, bool& flag) = 0;
+
+  // The host row of a member, and the member of a host row (row 0 names the header).
+  virtual HRESULT FindMemberRow(const RDxDesignUnit& unit, Text name, LONG& row) = 0;
+  virtual HRESULT GetMemberName(const RDxDeselTable& table, ULONG row, std::wstring& name) = 0;
+  // A client looks at the table.
+  virtual HRESULT AcceptTable(const RDxDeselTable& table) = 0;
+  // Renames the members by the table's naming scheme.
+  virtual HRESULT ApplyNamingScheme(RDxDeselTable& table) = 0;
+
+  // The table is there to edit while the document has more than one state.
+  virtual HRESULT IsTableEditable(bool& editable) = 0;
+  virtual HRESULT HasTable(bool& shown) = 0;
+
+  virtual HRESULT AddModelStateByName(Text name, ULONG& id) = 0;
+  virtual HRESULT AddModelState(const KxNewModelState& state, ULONG& id) = 0;
+  // E_INVALIDARG for an empty name, or one that another state has.
+  virtual HRESULT RenameModelState(ULONG id, Text name) = 0;
+  // An empty name, or one that another state has, is made unique.
+  virtual HRESULT CopyModelState(ULONG id, Text name, ULONG& copy) = 0;
+  // E_FAIL for the master and for the active state.
+  virtual HRESULT DeleteModelState(ULONG id) = 0;
+  virtual HRESULT GetModelStateRow(ULONG id, UFKxFactoryRow*& row) = 0;
+  virtual HRESULT GetActiveModelState(ULONG& id) = 0;
+  // Saves the model into the leaving state's row, then sets the parameters and suppressions
+  // from the new one. An expression that does not evaluate fails it, and nothing changes.
+  virtual HRESULT ActivateModelState(ULONG id) = 0;
+
+  // 0 for none.
+  virtual HRESULT GetDelegate(ULONG id, ULONG& delegate) = 0;
+  // Each of the states delegates to `source` from now on; 0 ends their delegation.
+  virtual HRESULT SetDelegates(ULONG source, const std::vector<ULONG>& ids) = 0;
+
+  // How the document shows its states, and the settings of the states and of each.
+  virtual HRESULT GetModeSetting(LONG& value) = 0;
+  virtual HRESULT SetModeSetting(LONG value) = 0;
+  virtual HRESULT GetStatesSetting(LONG& value) = 0;
+  virtual HRESULT SetStatesSetting(LONG value) = 0;
+  virtual HRESULT GetStateSetting(ULONG id, LONG& value) = 0;
+  virtual HRESULT SetStateSetting(ULONG id, LONG value) = 0;
+
+  // What the full host tells of a state, and asks of the document, beyond these: E_NOTIMPL here.
+  virtual HRESULT GetStateInfo(ULONG id, VARIANT& info) = 0;
+  virtual HRESULT CallDocument(int call, const VARIANT& argument) = 0;
+  virtual HRESULT CallModelState(int call, ULONG id, const VARIANT& argument) = 0;
+};

@@ -1,0 +1,404 @@
+#include "tablesvc/seed.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <memory>
+
+#include "apikit/early_return.h"
+#include "dsgmodel/feature.h"
+#include "dsgmodel/part.h"
+#include "paramcore/parameters/design_unit.h"
+#include "paramcore/parameters/real.h"
+#include "tablemodel/model_states.h"
+#include "tablesvc/table_service.h"
+
+namespace {
+
+constexpr wchar_t kEditTable[] = L"Edit Model State Table";
+constexpr wchar_t kEditModelStates[] = L"Edit Model States";
+
+bool SameWithoutCase(std::wstring_view left, std::wstring_view right) {
+  return left.size() == right.size() &&
+         std::equal(left.begin(), left.end(), right.begin(),
+                    [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
+}
+
+// The model states of one part or assembly, kept in its table.
+class KxTableService final : public IKxTableService {
+ public:
+  KxTableService(RSeDatabase& database, RDxComplexTemplate& root)
+      : database_(database), root_(&root) {}
+
+  HRESULT GetColumnKey(const RDxDeselTable& table, ULONG column, std::wstring& key) override {
+    KX_REQUIRE(column < table.NumCols(), E_INVALIDARG);
+    key = table.GetField(0, column);
+    return S_OK;
+  }
+
+  HRESULT GetDisplayHeading(const RDxDeselTable& table, ULONG column,
+                            std::wstring& heading) override {
+    KX_REQUIRE(column < table.NumCols(), E_INVALIDARG);
+    const RDxDeselColumn* field = table.ColumnAt(column);
+    const RDxNode* node = field ? field->GetNode() : nullptr;
+    heading = node ? node->GetName() : table.GetField(0, column);
+    return S_OK;
+  }
+
+  HRESULT FindColumn(const RDxDeselTable& table, Text key, LONG& column) override {
+    if (key == RDxDeselTable::kMemberHeading) {
+      column = 0;
+      return S_OK;
+    }
+    const RDxDeselColumn* found = table.FindColumn(key);
+    KX_REQUIRE(found, E_FAIL);
+    column = static_cast<LONG>(*table.Columns().IndexOf(found) + 1);
+    return S_OK;
+  }
+
+  HRESULT AddColumn(const RSeIDed* object, LONG setting) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    auto* node = const_cast<RDxNode*>(KxMetaCast<RDxNode>(object));
+    KX_REQUIRE(node && node->Database() == &database_ && !node->IsDeleted(), E_INVALIDARG);
+    const bool feature = KxIsA<RDxFeature>(node);
+    KX_REQUIRE(feature || KxIsA<RDxReal>(node), E_INVALIDARG);
+    const std::wstring key = node->GetName();
+    KX_REQUIRE(!key.empty() && !table->FindColumn(key), E_INVALIDARG);
+    return database_.Transact(kEditTable, [&] {
+      const RDxDeselColumn* column = table->AddColumn(key, node, feature, setting);
+      const std::wstring present = KxPresentCellText(*column);
+      for (UFKxFactoryRow* row : table->Rows())
+        row->SetCell(key, present);
+    });
+  }
+
+  HRESULT DeleteColumn(RDxDeselTable& table, ULONG column) override {
+    RDxDeselColumn* field = table.ColumnAt(column);
+    KX_REQUIRE(field, E_INVALIDARG);
+    return database_.Transact(kEditTable, [&] { table.RemoveColumn(*field); });
+  }
+
+  HRESULT GetColumnSetting(const RDxDeselTable& table, ULONG column, LONG& setting) override {
+    const RDxDeselColumn* field = table.ColumnAt(column);
+    KX_REQUIRE(field, E_INVALIDARG);
+    setting = field->GetSetting();
+    return S_OK;
+  }
+
+  HRESULT SetColumnSetting(RDxDeselTable& table, ULONG column, LONG setting) override {
+    RDxDeselColumn* field = table.ColumnAt(column);
+    KX_REQUIRE(field, E_INVALIDARG);
+    return database_.Transact(kEditTable, [&] { field->SetSetting(setting); });
+  }
+
+  HRESULT ReadCell(const RDxDeselTable& table, KxTableCell cell, std::wstring& text) override {
+    KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+    text = table.GetField(cell.row, cell.column);
+    return S_OK;
+  }
+
+  HRESULT WriteCell(RDxDeselTable& table, KxTableCell cell, Text text) override {
+    KX_REQUIRE(cell.row >= 1 && cell.row < table.NumRows(), E_INVALIDARG);
+    RDxDeselColumn* column = table.ColumnAt(cell.column);
+    KX_REQUIRE(column && column->GetNode(), E_INVALIDARG);
+    UFKxFactoryRow& row = *table.Rows()[cell.row - 1];
+    std::wstring written(text);
+    if (column->IsFeature()) {
+      KX_REQUIRE(SameWithoutCase(text, kSuppressedCell) || SameWithoutCase(text, kUnsuppressedCell),
+                 E_INVALIDARG);
+      written = SameWithoutCase(text, kSuppressedCell) ? kSuppressedCell : kUnsuppressedCell;
+    }
+    return database_.Transact(kEditTable, [&]() -> HRESULT {
+      if (row.GetLODRepID() == table.ActiveRepID())
+        return ApplyCell(*column, written);
+      row.SetCell(column->GetKey(), written);
+      return S_OK;
+    });
+  }
+
+  HRESULT IsCellReadOnly(const RDxDeselTable& table, KxTableCell cell, bool& flag) override {
+    KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+    const RDxDeselColumn* column = table.ColumnAt(cell.column);
+    flag = cell.row == 0 || (column && !column->GetNode());
+    return S_OK;
+  }
+
+  HRESULT IsCellOverride(const RDxDeselTable& table, KxTableCell cell, bool& flag) override {
+    KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+    flag = cell.row > 1 && cell.column > 0 &&
+           !SameWithoutCase(table.GetField(cell.row, cell.column), table.GetField(1, cell.column));
+    return S_OK;
+  }
+
+  HRESULT FindMemberRow(const RDxDesignUnit& unit, Text name, LONG& row) override {
+    const RDxDeselTable* table = RDxDeselTable::Of(&unit);
+    KX_REQUIRE(table, E_FAIL);
+    const UFKxFactoryRow* member = table->GetFactoryRow(name);
+    KX_REQUIRE(member, E_INVALIDARG);
+    row = static_cast<LONG>(table->RowOf(*member));
+    return S_OK;
+  }
+
+  HRESULT GetMemberName(const RDxDeselTable& table, ULONG row, std::wstring& name) override {
+    KX_REQUIRE(row < table.NumRows(), E_INVALIDARG);
+    name = table.GetField(row, 0);
+    return S_OK;
+  }
+
+  HRESULT AcceptTable(const RDxDeselTable& table) override {
+    RDxDeselTable* own = nullptr;
+    KX_TRY(GetTable(own));
+    return own == &table ? S_OK : E_INVALIDARG;
+  }
+
+  HRESULT ApplyNamingScheme(RDxDeselTable& table) override {
+    const RDxNamingScheme& scheme = *table.GetNamingScheme();
+    if (scheme.primaryMode != 1 || !scheme.primaryNumbered)
+      return S_OK;
+    std::vector<std::pair<UFKxFactoryRow*, std::wstring>> names;
+    std::uint64_t number = scheme.primaryStart;
+    for (UFKxFactoryRow* row : table.Rows()) {
+      if (KxIsSystemRepID(row->GetLODRepID()))
+        continue;
+      std::wstring digits = std::to_wstring(number);
+      if (digits.size() < scheme.primaryDigits)
+        digits.insert(0, scheme.primaryDigits - digits.size(), L'0');
+      names.emplace_back(row, scheme.primaryText + digits);
+      number += scheme.primaryIncrement;
+    }
+    return database_.Transact(kEditModelStates, [&]() -> HRESULT {
+      // Every old name goes first, so that a new name may be one that another member had.
+      for (auto& [row, name] : names)
+        table.RenameRow(*row, L"\x1" + std::to_wstring(row->GetLODRepID()));
+      for (auto& [row, name] : names) {
+        KX_REQUIRE(!table.GetFactoryRow(name), E_INVALIDARG);
+        table.RenameRow(*row, name);
+      }
+      return S_OK;
+    });
+  }
+
+  HRESULT IsTableEditable(bool& editable) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    editable = table->Rows().size() > 1;
+    return S_OK;
+  }
+
+  HRESULT HasTable(bool& shown) override { return IsTableEditable(shown); }
+
+  HRESULT AddModelStateByName(Text name, ULONG& id) override {
+    return AddModelState({.name = std::wstring(name), .source = {}, .substitute = false}, id);
+  }
+
+  HRESULT AddModelState(const KxNewModelState& state, ULONG& id) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    const UFKxFactoryRow* source = state.source.empty() ? table->GetFactoryRow(table->ActiveRepID())
+                                                        : table->GetFactoryRow(state.source);
+    KX_REQUIRE(source, E_INVALIDARG);
+    std::wstring name = state.name;
+    if (name.empty())
+      name = UniqueName(*table, L"State");
+    KX_REQUIRE(!table->GetFactoryRow(name), E_INVALIDARG);
+    const UFKxRepKind kind = state.substitute ? UFKxRepKind::kSubstitute : UFKxRepKind::kPrimary;
+    return database_.Transact(kEditModelStates, [&] { id = CopyRow(*table, *source, name, kind); });
+  }
+
+  HRESULT RenameModelState(ULONG id, Text name) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    UFKxFactoryRow* row = table->GetFactoryRow(id);
+    KX_REQUIRE(row && !name.empty(), E_INVALIDARG);
+    const UFKxFactoryRow* named = table->GetFactoryRow(name);
+    KX_REQUIRE(!named || named == row, E_INVALIDARG);
+    return database_.Transact(kEditModelStates,
+                              [&] { table->RenameRow(*row, std::wstring(name)); });
+  }
+
+  HRESULT CopyModelState(ULONG id, Text name, ULONG& copy) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    const UFKxFactoryRow* row = table->GetFactoryRow(id);
+    KX_REQUIRE(row, E_INVALIDARG);
+    std::wstring copyName(name.empty() ? std::wstring_view(row->GetMemberName()) : name);
+    if (table->GetFactoryRow(copyName))
+      copyName = UniqueName(*table, copyName);
+    return database_.Transact(kEditModelStates,
+                              [&] { copy = CopyRow(*table, *row, copyName, row->GetKind()); });
+  }
+
+  HRESULT DeleteModelState(ULONG id) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    UFKxFactoryRow* row = table->GetFactoryRow(id);
+    KX_REQUIRE(row, E_INVALIDARG);
+    KX_REQUIRE(!KxIsSystemRepID(id) && id != table->ActiveRepID(), E_FAIL);
+    return database_.Transact(kEditModelStates, [&] {
+      for (UFKxFactoryRow* other : table->Rows()) {
+        if (other->DelegateRepId() == id)
+          other->SetDelegateRepId(0);
+      }
+      table->RemoveRow(*row);
+    });
+  }
+
+  HRESULT GetModelStateRow(ULONG id, UFKxFactoryRow*& row) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    row = table->GetFactoryRow(id);
+    return row ? S_OK : E_INVALIDARG;
+  }
+
+  HRESULT GetActiveModelState(ULONG& id) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    id = table->ActiveRepID();
+    return S_OK;
+  }
+
+  HRESULT ActivateModelState(ULONG id) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    const UFKxFactoryRow* target = table->GetFactoryRow(id);
+    KX_REQUIRE(target, E_INVALIDARG);
+    if (id == table->ActiveRepID())
+      return S_OK;
+    UFKxFactoryRow* leaving = table->GetFactoryRow(table->ActiveRepID());
+    return database_.Transact(L"Activate Model State", [&]() -> HRESULT {
+      for (const RDxDeselColumn* column : table->Columns()) {
+        if (leaving && column->GetNode())
+          leaving->SetCell(column->GetKey(), KxPresentCellText(*column));
+      }
+      for (const RDxDeselColumn* column : table->Columns()) {
+        const std::wstring* text = target->FindCell(column->GetKey());
+        if (text && column->GetNode())
+          KX_TRY(ApplyCell(*column, *text));
+      }
+      table->SetActiveRepID(id);
+      return S_OK;
+    });
+  }
+
+  HRESULT GetDelegate(ULONG id, ULONG& delegate) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    const UFKxFactoryRow* row = table->GetFactoryRow(id);
+    KX_REQUIRE(row, E_INVALIDARG);
+    delegate = table->GetFactoryRow(row->DelegateRepId()) ? row->DelegateRepId() : 0;
+    return S_OK;
+  }
+
+  HRESULT SetDelegates(ULONG source, const std::vector<ULONG>& ids) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    KX_REQUIRE(source == 0 || table->GetFactoryRow(source), E_INVALIDARG);
+    std::vector<UFKxFactoryRow*> rows;
+    for (const ULONG id : ids) {
+      UFKxFactoryRow* row = table->GetFactoryRow(id);
+      KX_REQUIRE(row && id != source, E_INVALIDARG);
+      rows.push_back(row);
+    }
+    return database_.Transact(kEditModelStates, [&] {
+      for (UFKxFactoryRow* row : rows)
+        row->SetDelegateRepId(source);
+    });
+  }
+
+  HRESULT GetModeSetting(LONG& value) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    value = table->GetModeSetting();
+    return S_OK;
+  }
+
+  HRESULT SetModeSetting(LONG value) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    return database_.Transact(kEditModelStates, [&] { table->SetModeSetting(value); });
+  }
+
+  HRESULT GetStatesSetting(LONG& value) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    value = table->GetStatesSetting();
+    return S_OK;
+  }
+
+  HRESULT SetStatesSetting(LONG value) override {
+    RDxDeselTable* table = nullptr;
+    KX_TRY(GetTable(table));
+    return database_.Transact(kEditModelStates, [&] { table->SetStatesSetting(value); });
+  }
+
+  HRESULT GetStateSetting(ULONG id, LONG& value) override {
+    UFKxFactoryRow* row = nullptr;
+    KX_TRY(GetModelStateRow(id, row));
+    value = row->GetSetting();
+    return S_OK;
+  }
+
+  HRESULT SetStateSetting(ULONG id, LONG value) override {
+    UFKxFactoryRow* row = nullptr;
+    KX_TRY(GetModelStateRow(id, row));
+    return database_.Transact(kEditModelStates, [&] { row->SetSetting(value); });
+  }
+
+  HRESULT GetStateInfo(ULONG, VARIANT&) override { return E_NOTIMPL; }
+  HRESULT CallDocument(int, const VARIANT&) override { return E_NOTIMPL; }
+  HRESULT CallModelState(int, ULONG, const VARIANT&) override { return E_NOTIMPL; }
+
+ private:
+  HRESULT GetTable(RDxDeselTable*& table) const {
+    table = KxFindAttribute<RDxDeselTable>(root_);
+    return table && !database_.IsClosed() ? S_OK : E_FAIL;
+  }
+
+  // Within a transaction: the model takes the cell's text.
+  static HRESULT ApplyCell(const RDxDeselColumn& column, const std::wstring& text) {
+    RDxNode* node = column.GetNode();
+    KX_REQUIRE(node, E_FAIL);
+    if (column.IsFeature()) {
+      node->SetSuppressed(SameWithoutCase(text, kSuppressedCell));
+      return S_OK;
+    }
+    auto* parameter = KxMetaCast<RDxReal>(node);
+    KX_REQUIRE(parameter, E_FAIL);
+    return parameter->SetExpression(text);
+  }
+
+  static ULONG CopyRow(RDxDeselTable& table, const UFKxFactoryRow& source, const std::wstring& name,
+                       UFKxRepKind kind) {
+    const bool active = source.GetLODRepID() == table.ActiveRepID();
+    UFKxFactoryRow* row = table.AddRow(name, kind);
+    for (const RDxDeselColumn* column : table.Columns()) {
+      const std::wstring* text = source.FindCell(column->GetKey());
+      if (active && column->GetNode())
+        row->SetCell(column->GetKey(), KxPresentCellText(*column));
+      else if (text)
+        row->SetCell(column->GetKey(), *text);
+    }
+    return row->GetLODRepID();
+  }
+
+  static std::wstring UniqueName(const RDxDeselTable& table, const std::wstring& stem) {
+    for (ULONG number = 1;; ++number) {
+      std::wstring name = stem + std::to_wstring(number);
+      if (!table.GetFactoryRow(name))
+        return name;
+    }
+  }
+
+  RSeDatabase& database_;
+  RDxComplexTemplate* root_;
+};
+
+}  // namespace
+
+HRESULT KxSeedTables(KxDocumentType, KxDocumentContent& content) {
+  if (!KxIsA<RDxComponent>(content.root))
+    return S_OK;
+  KxEnsureAttribute<RDxDeselTable>(*content.root);
+  content.tableService = std::make_shared<KxTableService>(content.database, *content.root);
+  return S_OK;
+}

@@ -1,0 +1,57 @@
+// What the host asks of the private factory about model states and the options of tables.
+
+#include "core/factory/private_factory.h"
+#include "platform/atl/com_variant.h"
+#include "tabledriven/modelstates/model_state_table.h"
+#include "tabledriven/modelstates/model_states.h"
+#include "tabledriven/options/factory_options.h"
+#include "tablemodel/model_states.h"
+
+HRESULT CCalvoraPvtFactory::GetModelStates(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(KxGetModelStates(*this), iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetModelStateTableRow(const std::wstring& name, REFIID iid,
+                                                  void** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxModelStates> states = KxGetModelStates(*this);
+  KX_REQUIRE(states, E_FAIL);
+  CComPtr<ModelStateTable> table;
+  KX_TRY(states->get_ModelStateTable(&table));
+  KX_REQUIRE(table, E_FAIL);
+  CComPtr<ModelStateTableRows> rows;
+  KX_TRY(table->get_Rows(&rows));
+  CComPtr<ModelStateTableRow> row;
+  KX_TRY(rows->get_Item(CComVariant(name.c_str()), &row));
+  return KxHandOut(row, iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetModelStateOfLODRow(const UFKxFactoryRow* row, ModelState** result) {
+  KX_REQUIRE(row && row->IsLOD(), E_NOTIMPL);
+  KX_REQUIRE(result, E_FAIL);
+  *result = nullptr;
+  const CComPtr<CKxModelStates> states = KxGetModelStates(*this);
+  KX_REQUIRE(states, E_FAIL);
+  if (FAILED(states->GetModelStateObject(row->GetLODRepID(), result)) || !*result)
+    return E_FAIL;
+  return S_OK;
+}
+
+HRESULT CCalvoraPvtFactory::GetLODRowOfModelState(IUnknown* modelState, UFKxFactoryRow** row) {
+  KX_REQUIRE(row, E_FAIL);
+  *row = nullptr;
+  const CComQIPtr<ModelState> typed(modelState);
+  auto* state = dynamic_cast<CKxModelState*>(KxObject::From(typed));
+  KX_REQUIRE(state, E_FAIL);
+  const CComPtr<CKxModelStates> states = KxGetModelStates(*this);
+  KX_REQUIRE(states, E_FAIL);
+  *row = states->GetFactoryRow(state->Id());
+  return *row ? S_OK : E_FAIL;
+}
+
+HRESULT CCalvoraPvtFactory::GetFactoryOptions(RSeIDed* table, REFIID iid, void** result) {
+  KX_REQUIRE(table && result, E_INVALIDARG);
+  *result = nullptr;
+  return KxHandOutMade(KxGetFactoryOptions(*this, table), iid, result);
+}

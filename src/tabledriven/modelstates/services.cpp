@@ -1,0 +1,39 @@
+#include "tabledriven/modelstates/services.h"
+
+#include "apikit/call_boundary.h"
+#include "core/factory/private_factory.h"
+#include "parameters/services.h"
+#include "platform/atl/com_bstr.h"
+#include "tablemodel/model_states.h"
+#include "tablesvc/table_service.h"
+
+HRESULT KxGetTableService(const CCalvoraPvtFactory* factory, IKxTableService*& service) {
+  service = nullptr;
+  KX_REQUIRE(factory, E_FAIL);
+  if (FAILED(factory->Borrow(&_IKxTarvelonDocumentSupport::GetTableService, service)))
+    return E_FAIL;
+  return service ? S_OK : E_FAIL;
+}
+
+RDxDeselTable* KxGetActiveTable(CCalvoraPvtFactory* factory) {
+  RDxDesignUnit* unit = nullptr;
+  if (!factory || FAILED(KxGetDesignUnit(*factory, unit)))
+    return nullptr;
+  RDxDeselTable* table = RDxDeselTable::Of(unit);
+  IKxTableService* service = nullptr;
+  if (table && SUCCEEDED(KxGetTableService(factory, service)))
+    service->AcceptTable(*table);
+  return table;
+}
+
+HRESULT KxRequireEditableTable(IKxTableService& service) {
+  bool editable = false;
+  return SUCCEEDED(service.IsTableEditable(editable)) && editable ? S_OK : E_FAIL;
+}
+
+HRESULT KxTableTextOut(const std::wstring& text, BSTR* result) {
+  if (SUCCEEDED(CopyToBstr(text, result)))
+    return S_OK;
+  KxNoteExhaustion();
+  return E_FAIL;
+}

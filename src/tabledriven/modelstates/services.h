@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/com.h"
+
+class CCalvoraPvtFactory;
+class IKxTableService;
+class RDxDeselTable;
+
+// The document's table service, lent for the present call; E_FAIL without one.
+HRESULT KxGetTableService(const CCalvoraPvtFactory* factory, IKxTableService*& service);
+
+// The document's active model-state table, which the service is told of; null without one.
+RDxDeselTable* KxGetActiveTable(CCalvoraPvtFactory* factory);
+
+// E_FAIL unless the document's states may be edited through their table.
+HRESULT KxRequireEditableTable(IKxTableService& service);
+
+// Hands out a text; one that cannot be made is E_FAIL, and the call reports exhausted memory.
+HRESULT KxTableTextOut(const std::wstring& text, BSTR* result);

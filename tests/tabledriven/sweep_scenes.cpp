@@ -1,0 +1,10 @@
+#include "sweep/scenes.h"
+
+#include "tabledriven/model_states_scene.h"
+
+std::span<const SceneRow> TableDrivenScenes() {
+  static constexpr SceneRow kScenes[] = {
+      {"ModelStates", ModelStatesScene},
+  };
+  return kScenes;
+}

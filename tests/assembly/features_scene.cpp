@@ -104,7 +104,7 @@ Scene AssemblyFeaturesScene() {
   // The bore's circle swept along a line of a sketch of its own.
   const Late along = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 1));
   const Late alongLine = along(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
-                                          host(L"Point2d", 0.0, 6.0));
+                                               host(L"Point2d", 0.0, 6.0));
   const Late sweeps = model(L"Features")(L"SweepFeatures");
   const Late sweep = sweeps(L"Add", profile, sweeps(L"CreatePath", alongLine), LONG{kCutOperation});
   EXPECT_OK(sweep.Result());
@@ -148,36 +148,35 @@ Scene AssemblyFeaturesScene() {
     placedFeatures.push_back(made.Object().p);
     placedFeatures.push_back(seen.Object().p);
   }
-  std::vector<CComPtr<IUnknown>> objects = {
-      proxy.Object().p,
-      spare.Object().p,
-      upper.Object().p,
-      chamfer.Object().p,
-      chamferProxy.Object().p,
-      model(L"Features")(L"ChamferFeatures").Object().p,
-      bore(L"Definition").Object().p,
-      proxy(L"Definition").Object().p,
-      group.Object().p,
-      groupProxy.Object().p,
-      clients.Object().p,
-      path.Object().p,
-      model(L"Features")(L"FaceOffsetFeatures").Object().p,
-      model(L"Features")(L"MidSurfaceFeatures").Object().p,
-      model(L"Features")(L"FinishFeatures").Object().p,
-      revolution.Object().p,
-      revolutionProxy.Object().p,
-      revolutions.Object().p,
-      sweep.Object().p,
-      sweepProxy.Object().p,
-      sweeps.Object().p,
-      sweep(L"Path").Object().p,
-      sweep(L"Definition").Object().p,
-      sweep(L"SweepDefinition").Object().p,
-      features(L"ChamferFeatures").Object().p,
-      holes.Object().p,
-      slots.Object().p,
-      slotDefinition.Object().p,
-      slot(L"Definition").Object().p};
+  std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
+                                            spare.Object().p,
+                                            upper.Object().p,
+                                            chamfer.Object().p,
+                                            chamferProxy.Object().p,
+                                            model(L"Features")(L"ChamferFeatures").Object().p,
+                                            bore(L"Definition").Object().p,
+                                            proxy(L"Definition").Object().p,
+                                            group.Object().p,
+                                            groupProxy.Object().p,
+                                            clients.Object().p,
+                                            path.Object().p,
+                                            model(L"Features")(L"FaceOffsetFeatures").Object().p,
+                                            model(L"Features")(L"MidSurfaceFeatures").Object().p,
+                                            model(L"Features")(L"FinishFeatures").Object().p,
+                                            revolution.Object().p,
+                                            revolutionProxy.Object().p,
+                                            revolutions.Object().p,
+                                            sweep.Object().p,
+                                            sweepProxy.Object().p,
+                                            sweeps.Object().p,
+                                            sweep(L"Path").Object().p,
+                                            sweep(L"Definition").Object().p,
+                                            sweep(L"SweepDefinition").Object().p,
+                                            features(L"ChamferFeatures").Object().p,
+                                            holes.Object().p,
+                                            slots.Object().p,
+                                            slotDefinition.Object().p,
+                                            slot(L"Definition").Object().p};
   objects.insert(objects.end(), placedFeatures.begin(), placedFeatures.end());
   return {{block, assembly, top}, objects};
 }

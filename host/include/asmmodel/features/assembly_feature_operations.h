@@ -9,8 +9,8 @@
 #include "featsvc/placed/fillet_operations.h"
 #include "featsvc/placed/hole_operations.h"
 #include "featsvc/sketched/extrude_operations.h"
-#include "featsvc/swept/path_operations.h"
 #include "featsvc/sketched/revolve_operations.h"
+#include "featsvc/swept/path_operations.h"
 #include "featsvc/swept/sweep_operations.h"
 
 class RDxAssembly;

@@ -46,4 +46,3 @@ HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
 HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch*, MIxENTITY*) {
   return KxNotYetAvailable("underlays");
 }
-

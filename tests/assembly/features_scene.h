@@ -9,9 +9,9 @@
 #include "support/test_document.h"
 
 // Two blocks placed one on the other and cut through by an extrusion of an assembly sketch's
-// circle, with its definition, a client feature that groups it and a path of another sketch, and a
-// chamfer of the upper one; the assembly is placed in another, where the cut, its group and the
-// chamfer are seen through its occurrence.
+// circle, with its definition, a client feature that groups it, a path of another sketch, a seeded
+// finish and a chamfer of the upper one; the assembly is placed in another, where the cut, its
+// group and the chamfer are seen through its occurrence.
 Scene AssemblyFeaturesScene();
 
 // A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states

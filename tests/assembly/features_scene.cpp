@@ -1,6 +1,7 @@
 #include "assembly/features_scene.h"
 
 #include "asmmodel/features/body_modifying.h"
+#include "compmodel/finish.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/topology_sets.h"
@@ -75,8 +76,9 @@ Scene AssemblyFeaturesScene() {
   const Late filletProxy = placed(L"CreateGeometryProxy", fillet);
   EXPECT_OK(filletProxy.Result());
   EXPECT_OK(chamferProxy.Result());
-  // The cut's live definition, a group of it that an add-in owns, a path of another sketch, and the
-  // collections of the kinds that the assembly lists but cannot make yet.
+  // The cut's live definition, a group of it that an add-in owns, a path of another sketch, the
+  // collections of the kinds that the assembly lists but cannot make yet, and a finish that only
+  // fixtures make here.
   const Late clients = model(L"Features")(L"ClientFeatures");
   const Late group = clients(L"Add", clients(L"CreateDefinition", L"Kit", bore, bore), L"Kit");
   EXPECT_OK(group.Result());
@@ -87,7 +89,18 @@ Scene AssemblyFeaturesScene() {
       loose(L"SketchLines")(L"AddByTwoPoints", Late(RunningHost())(L"Point2d", 5.0, 0.0),
                             Late(RunningHost())(L"Point2d", 5.0, 3.0));
   const Late path = model(L"Features")(L"CreatePath", line);
+  CMxFinishConstraint* seeded = nullptr;
+  assembly.Edit([&] {
+    RDxFragment& fragment = assembly.Fragment();
+    seeded = fragment.Create<CMxFinishConstraint>(fragment.Create<CMxFinishState>());
+    seeded->SetName(fragment.NextName(L"Finish"));
+    seeded->ShowInBrowser();
+  });
+  const Late finish(assembly.Wrap<IDispatch>(seeded));
+  const Late finishProxy = placed(L"CreateGeometryProxy", finish);
+  EXPECT_OK(finishProxy.Result());
   EXPECT_OK(path.Result());
+<<<<<<< HEAD
   // A square turned about a line of a sketch of its own, into the lower block.
   const Late host(RunningHost());
   const Late turned = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
@@ -179,4 +192,15 @@ Scene AssemblyFeaturesScene() {
                                             slot(L"Definition").Object().p};
   objects.insert(objects.end(), placedFeatures.begin(), placedFeatures.end());
   return {{block, assembly, top}, objects};
+=======
+  return {{block, assembly, top},
+          {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
+           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p,
+           bore(L"Definition").Object().p, proxy(L"Definition").Object().p, group.Object().p,
+           groupProxy.Object().p, clients.Object().p, path.Object().p,
+           model(L"Features")(L"FaceOffsetFeatures").Object().p,
+           model(L"Features")(L"MidSurfaceFeatures").Object().p,
+           model(L"Features")(L"FinishFeatures").Object().p, finish.Object().p,
+           finishProxy.Object().p}};
+>>>>>>> af3
 }

@@ -1,3 +1,4 @@
+#include "compmodel/finish.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/finish/finish.h"
 #include "idl/features/surfaces/face_offset.h"
@@ -65,6 +66,45 @@ TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepParts
   EXPECT_HR(Features()(L"MidSurfaceFeatures")(L"Add", LONG{0}, bodies).Result(), kNotYetAvailable);
   EXPECT_EQ(PartFeatures()(L"MidSurfaceFeatures")(L"Count").Integer(), 0);
   // The hub counts only what changes bodies.
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+}
+
+// A finish that a later model left in the assembly, as only fixtures make one here: it is
+// listed, named, suppressed and deleted as a part's is, and seen through an occurrence.
+TEST_F(AssemblySurfaceFeaturesTest, FinishOfTheAssemblyAnswersAsAPartsDoes) {
+  assembly_.Edit([&] {
+    RDxFragment& fragment = assembly_.Fragment();
+    auto* finish = fragment.Create<CMxFinishConstraint>(fragment.Create<CMxFinishState>());
+    finish->SetName(fragment.NextName(L"Finish"));
+    finish->ShowInBrowser();
+  });
+  const Late finishes = Features()(L"FinishFeatures");
+  ASSERT_EQ(finishes(L"Count").Integer(), 1);
+  const Late finish = finishes(L"Item", 1);
+  ASSERT_OK(finish.Result());
+  EXPECT_EQ(finish(L"Type").Integer(), kFinishFeatureObject);
+  EXPECT_TRUE(Same(finishes(L"Item", 1), finish));
+  EXPECT_TRUE(Same(finishes(L"Item", finish(L"Name").Text().c_str()), finish));
+
+  ASSERT_OK(finish.Put(L"Name", L"Coat"));
+  EXPECT_EQ(finish(L"Name").Text(), L"Coat");
+  ASSERT_OK(finish.Put(L"Suppressed", true));
+  EXPECT_TRUE(finish(L"Suppressed").Flag());
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_FALSE(finish(L"Suppressed").Flag());
+
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late proxy = placed(L"CreateGeometryProxy", finish);
+  ASSERT_OK(proxy.Result());
+  EXPECT_EQ(proxy(L"Type").Integer(), kFinishFeatureProxyObject);
+  EXPECT_TRUE(Same(proxy(L"NativeObject"), finish));
+
+  ASSERT_OK(finish(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(finishes(L"Count").Integer(), 0);
+  EXPECT_HR(finish(L"Name").Result(), E_FAIL);
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_TRUE(Same(finishes(L"Item", 1), finish));
   EXPECT_EQ(Features()(L"Count").Integer(), 0);
 }
 

@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "assembly/features/client/client_feature.h"
+#include "assembly/features/finish/finish_feature.h"
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/placed/hole_feature.h"
 #include "assembly/features/placed/slot_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
+<<<<<<< HEAD
 #include "assembly/features/swept/revolve_feature.h"
 #include "assembly/features/swept/sweep_feature.h"
+=======
+#include "browsetree/entry.h"
+#include "compmodel/finish.h"
+>>>>>>> af3
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
@@ -23,9 +29,13 @@
 #include "features/surfaces/mid_surface/mid_surface_feature.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
+<<<<<<< HEAD
 #include "features/swept/sweep/sweep_features.h"
 #include "paramcore/browser_util.h"
+=======
+>>>>>>> af3
 #include "paramcore/fragment.h"
+#include "paramcore/node_set.h"
 
 namespace {
 
@@ -129,21 +139,27 @@ HRESULT CKxFeatures::CollectFeaturesOfKind(LONG kind, RDxNodes& features) {
   return S_OK;
 }
 
+// In one walk of the browser, which shows each of them.
 HRESULT CKxFeatures::CollectFeaturesOfClass(const UTxGUID& kind, RDxNodes& features) {
   RDxAssembly* assembly = nullptr;
   KX_TRY(GetAssembly(assembly));
-  RDxNodes found;
-  for (RDxNode* node : assembly->GetFragment()->GetNodes().Items<RDxNode>()) {
+  const auto isOfKind = [&](const RDxNode* node) {
+    if (kind == RDxClientFeature::g_guid) {
+      return KxIsA<RDxClientFeature>(node);
+    }
+    if (kind == CMxFinishConstraint::g_guid) {
+      return KxIsA<CMxFinishConstraint>(node);
+    }
     const auto* feature = KxMetaCast<RDxFeature>(node);
-    const bool ofKind = kind == RDxClientFeature::g_guid
-                            ? KxIsA<RDxClientFeature>(node)
-                            : feature && feature->GetTemplateGUID() == kind;
-    if (ofKind && !node->IsDeleted()) {
-      found.push_back(node);
+    return feature && feature->GetTemplateGUID() == kind;
+  };
+  RDxNodeSet met;
+  for (RDxNode* node : assembly->GetFragment()->RootEntry().SubjectsInOrder()) {
+    if (node && !node->IsDeleted() && isOfKind(node) && !met.Contains(node)) {
+      met.Insert(node);
+      features.push_back(node);
     }
   }
-  RDxBrowserUtil::SortInBrowserOrder(found);
-  features.insert(features.end(), found.begin(), found.end());
   return S_OK;
 }
 
@@ -151,13 +167,17 @@ HRESULT CKxFeatures::GetOrCreateFeatureObject(RDxNode* node, IKxComponentOccurre
                                               CComPtr<CKxAssemblyPartFeatureBase>& object) {
   object.Release();
   KX_REQUIRE(node, E_INVALIDARG);
-  if (auto* client = KxMetaCast<RDxClientFeature>(node)) {
-    const KxRefContextKey key = {client, context};
+  // The kinds that change no body stand for their own nodes.
+  const bool client = KxIsA<RDxClientFeature>(node);
+  if (client || KxIsA<CMxFinishConstraint>(node)) {
+    const KxRefContextKey key = {node, context};
     if (const auto cached = features_.Find(key)) {
       object = cached;
       return S_OK;
     }
-    object = KxNew<CKxAmClientFeature>(KxFeatureSubject{*this, *client, context}).p;
+    const KxFeatureSubject subject = {*this, *node, context};
+    object = client ? CComPtr<CKxAssemblyPartFeatureBase>(KxNew<CKxAmClientFeature>(subject).p)
+                    : CComPtr<CKxAssemblyPartFeatureBase>(KxNew<CKxAmFinishFeature>(subject).p);
     KX_REQUIRE(object, E_OUTOFMEMORY);
     return features_.Insert(key, object) ? S_OK : E_OUTOFMEMORY;
   }

@@ -5,6 +5,7 @@
 #include "assembly/features/hub/features_hub.h"
 #include "compmodel/client_feature.h"
 #include "compmodel/client_feature_service.h"
+#include "compmodel/finish.h"
 #include "core/model/owners.h"
 #include "core/model/sheet_metal.h"
 #include "dsgmodel/assembly.h"
@@ -68,15 +69,17 @@ HRESULT KxAnswerWithFeature(const KxObjectRequest& request) {
     KX_TRY(GetAssemblyFeatureObject(request, feature, object));
     return KxHandOut(object, request.iid, request.result);
   }
-  // A client feature of an assembly is the assembly's hub's.
-  if (const auto* client = KxMetaCast<RDxClientFeature>(feature)) {
-    const auto* service = KxGetInterface<IFxClientFeature>(client);
-    KX_REQUIRE(service, E_FAIL);
-    if (!service->IsPartClientFeature(*client)) {
-      CComPtr<CKxAssemblyPartFeatureBase> object;
-      KX_TRY(GetAssemblyFeatureObject(request, feature, object));
-      return KxHandOut(object, request.iid, request.result);
-    }
+  // A client feature or a finish of an assembly is the assembly's hub's.
+  const auto* client = KxMetaCast<RDxClientFeature>(feature);
+  const auto* service = client ? KxGetInterface<IFxClientFeature>(client) : nullptr;
+  KX_REQUIRE(!client || service, E_FAIL);
+  const bool ofAssembly =
+      client ? !service->IsPartClientFeature(*client)
+             : KxIsA<CMxFinishConstraint>(feature) && KxIsA<RDxAssembly>(RDxComponentOf(feature));
+  if (ofAssembly) {
+    CComPtr<CKxAssemblyPartFeatureBase> object;
+    KX_TRY(GetAssemblyFeatureObject(request, feature, object));
+    return KxHandOut(object, request.iid, request.result);
   }
   CComPtr<CKxPartFeatures> hub;
   KX_TRY(GetHubFor(request, feature, hub));

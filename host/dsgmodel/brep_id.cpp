@@ -34,6 +34,13 @@ RDxBrepId::RDxBrepId(const MIxENTITY& entity, RDxOccurrencePath path)
       occurrencePath_(this, std::move(path)),
       occurrenceBody_(this, entity.Body() ? entity.Body()->GetNodeId() : 0) {}
 
+const RDxBrepId* RDxBrepId::FindOccurrenceIdBefore(const RDxNode& node) {
+  return static_cast<const RDxBrepId*>(RDxFragment::FindPredecessor(node, [](const RDxNode& it) {
+    const auto* id = KxMetaCast<RDxBrepId>(&it);
+    return id && !id->GetOccurrencePath().IsEmpty();
+  }));
+}
+
 const RDxBody* RDxBrepId::FindOccurrenceBody() const {
   const auto* part = KxMetaCast<RDxPart>(RDxOccurrenceUtil::GetComponent(*occurrencePath_));
   if (!part || *occurrenceBody_ == 0) {

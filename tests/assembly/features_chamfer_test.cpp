@@ -97,6 +97,14 @@ TEST_F(AssemblyChamferTest, AChamferKeepsTheEdgesOfItsOccurrences) {
   EXPECT_EQ(StartOf(edges(L"Item", 2)), StartOf(EdgeOfB(0)));
   EXPECT_NE(StartOf(EdgeOfA(0)), StartOf(EdgeOfB(0)));
   EXPECT_HR(VolumeResult(), E_FAIL);
+  // Its definition edits its values and keeps its edges, which it lists as the chamfer does.
+  const Late definition = chamfer(L"Definition");
+  ASSERT_OK(definition(L"SetOptionFlag", false).Result());
+  EXPECT_FALSE(definition(L"GetOptionFlag").Flag());
+  EXPECT_HR(definition(L"SetEdges", Edges({EdgeOfB(1)})).Result(), E_FAIL);
+  ASSERT_EQ(definition(L"GetEdges")(L"Count").Integer(), 2);
+  EXPECT_EQ(StartOf(definition(L"GetEdges")(L"Item", 2)), StartOf(EdgeOfB(0)));
+  EXPECT_EQ(chamfer(L"ChamferedEdges")(L"Count").Integer(), 2);
 
   // Seen through an occurrence of an assembly that places this one, within that occurrence.
   const TestDocument top = NewAssembly();
@@ -107,6 +115,9 @@ TEST_F(AssemblyChamferTest, AChamferKeepsTheEdgesOfItsOccurrences) {
   EXPECT_EQ(StartOf(proxy(L"ChamferedEdges")(L"Item", 2)),
             (std::array<double, 3>{inB[0] + 10, inB[1], inB[2]}));
 
+  // The edit of its definition, then its making, are each one step back.
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 1);
   ASSERT_OK(Assembly()(L"Undo").Result());
   EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
   EXPECT_NEAR(Assembly()(L"MassProperties")(L"Volume").Number(), 64, kTolerance);

@@ -29,6 +29,9 @@ class KX_HOST_API RDxBrepId : public RDxNode {
   // document, and the body is looked for when the name is matched.
   RDxBrepId(const MIxENTITY& entity, RDxOccurrencePath path);
 
+  // The first id of an occurrence's entity among the node's predecessors, or null.
+  static const RDxBrepId* FindOccurrenceIdBefore(const RDxNode& node);
+
   // Null for an id of an occurrence's entity.
   RDxBody* GetBody() const { return body_; }
   const NMxName& GetStoredName() const { return name_; }

@@ -185,6 +185,11 @@ HRESULT WriteChamfer(RDxFeature& chamfer, RDxChamferTypeEnum type, const KxChamf
     edges = present->GetEdges();
   }
   KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  // An assembly's chamfer keeps its edges as its occurrences show them, and takes no edges of a
+  // part's own here.
+  const bool inPart = KxIsA<RDxPart>(fragment.GetContainer());
+  KX_REQUIRE(inPart || (edit && input.edges.empty() && input.face.IsNull() && input.stops.empty()),
+             E_INVALIDARG);
   if (!edit || !input.edges.empty()) {
     chamfer.SetState(RDxChamfer::kEdges, RDxEdgeSet::Create(fragment, edges));
   }
@@ -199,6 +204,9 @@ HRESULT WriteChamfer(RDxFeature& chamfer, RDxChamferTypeEnum type, const KxChamf
   }
   KX_TRY(KxWriteChamferValues(chamfer, type, input,
                               edit && chamfer.GetValue(RDxChamfer::kType) == type, code));
+  if (!inPart) {
+    return S_OK;
+  }
   RDxBodies bodies;
   for (const MIxEDGE& edge : edges) {
     if (std::ranges::find(bodies, edge.Body()) == bodies.end()) {
@@ -286,6 +294,8 @@ HRESULT KxChamferEditor::EditChamfer(RDxFeature& chamfer, LONG type, const KxCha
 HRESULT KxChamferEditor::AddStopStates(RDxFeature& chamfer,
                                        const std::vector<KxEdgeStopStateInput>& states, LONG mode) {
   KX_REQUIRE(IsChamfer(chamfer) && ChamferDerivedLengthOf(mode), E_INVALIDARG);
+  // An assembly's chamfer takes no stretches of a part's edges.
+  KX_REQUIRE(KxIsA<RDxPart>(chamfer.GetFragment()->GetContainer()), E_INVALIDARG);
   return chamfer.Transact(kEditChamferName,
                           [&]() -> HRESULT { return AppendStopStates(chamfer, states, mode); });
 }

@@ -90,11 +90,7 @@ std::optional<FilletPlace> PlaceOf(RDxFeature& fillet) {
   if (InPart(fragment)) {
     return FilletPlace{fragment, fragment};
   }
-  const auto* id =
-      static_cast<const RDxBrepId*>(RDxFragment::FindPredecessor(fillet, [](const RDxNode& node) {
-        const auto* named = KxMetaCast<RDxBrepId>(&node);
-        return named && !named->GetOccurrencePath().IsEmpty();
-      }));
+  const RDxBrepId* id = RDxBrepId::FindOccurrenceIdBefore(fillet);
   const auto* part =
       id ? KxMetaCast<RDxPart>(RDxOccurrenceUtil::GetComponent(id->GetOccurrencePath())) : nullptr;
   if (!part) {

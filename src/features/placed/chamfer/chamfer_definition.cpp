@@ -116,6 +116,14 @@ HRESULT KxChamferDefinitionBase::GetEdges(EdgeCollection** result) {
   KX_TRY(GetChamfer(chamfer));
   const RDxEdgeSet* set = chamfer->GetState(RDxChamfer::kEdges);
   KX_REQUIRE(set && Factory(), E_FAIL);
+  if (!owner_.IsPartFeature()) {
+    // An assembly's edges, each as its own occurrence shows it.
+    return KxListEdgeSet(*Factory(), *set,
+                         {.dead = KxDeadReference::kLeftOut,
+                          .occurrence = owner_.Occurrence(),
+                          .throughMemberPaths = true},
+                         result);
+  }
   const bool smooth = chamfer->GetValue(RDxChamfer::kSmoothChain).value_or(false);
   // Each edge once, in the order first met.
   std::vector<MIxEDGE> edges;

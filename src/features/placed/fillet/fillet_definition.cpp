@@ -871,13 +871,7 @@ IKxComponentOccurrence* CKxFilletDefinition::ContextOccurrence() const {
   }
   seenThrough_.Release();
   const RDxFeature* fillet = GetInternalFillet();
-  const auto* id = fillet ? static_cast<const RDxBrepId*>(RDxFragment::FindPredecessor(
-                                *fillet,
-                                [](const RDxNode& node) {
-                                  const auto* named = KxMetaCast<RDxBrepId>(&node);
-                                  return named && !named->GetOccurrencePath().IsEmpty();
-                                }))
-                          : nullptr;
+  const RDxBrepId* id = fillet ? RDxBrepId::FindOccurrenceIdBefore(*fillet) : nullptr;
   FBxPath path;
   if (id && SUCCEEDED(KxCombineObjectPath(owner_->Occurrence(), id->GetOccurrencePath(), path)) &&
       !path.IsNull()) {

@@ -8,6 +8,7 @@
 #include "idl/features/extents.h"
 #include "idl/features/placed/slots.h"
 #include "idl/features/sketched/extrude.h"
+#include "modelquery/primitives.h"
 #include "support/late.h"
 #include "support/solids.h"
 
@@ -100,7 +101,6 @@ Scene AssemblyFeaturesScene() {
   const Late finishProxy = placed(L"CreateGeometryProxy", finish);
   EXPECT_OK(finishProxy.Result());
   EXPECT_OK(path.Result());
-<<<<<<< HEAD
   // A square turned about a line of a sketch of its own, into the lower block.
   const Late host(RunningHost());
   const Late turned = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
@@ -161,6 +161,26 @@ Scene AssemblyFeaturesScene() {
     placedFeatures.push_back(made.Object().p);
     placedFeatures.push_back(seen.Object().p);
   }
+  // A thread on the side of a pin placed away from the blocks.
+  const TestDocument pin = NewPart();
+  const RDxBody* rod = AddSolid(pin, MIxMakeCylinder({{0, 0, 0}, {0, 0, 1}}, 0.5, 2));
+  const Late pinned(assembly.Place(pin, 20, 0, 0));
+  MIxFACE side;
+  for (const MIxFACE& face : PartsOf<MIxFACE>(rod)) {
+    side = face.RoundSurface() ? face : side;
+  }
+  const Late threads = features(L"ThreadFeatures");
+  const Late thread =
+      threads(L"Add", pinned(L"CreateGeometryProxy", Late(ObjectOf<IDispatch>(pin, side).p)),
+              static_cast<IDispatch*>(nullptr),
+              threads(L"CreateThreadInfoFromTable", true, false, L"M", L"M10x1.5", L"6H"), false,
+              true, CComVariant::Missing(), CComVariant::Missing());
+  EXPECT_OK(thread.Result());
+  const Late threadProxy = placed(L"CreateGeometryProxy", thread);
+  EXPECT_OK(threadProxy.Result());
+  placedFeatures.insert(placedFeatures.end(),
+                        {thread.Object().p, threadProxy.Object().p, threads.Object().p,
+                         thread(L"ThreadInfo").Object().p});
   std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
                                             spare.Object().p,
                                             upper.Object().p,
@@ -189,18 +209,9 @@ Scene AssemblyFeaturesScene() {
                                             holes.Object().p,
                                             slots.Object().p,
                                             slotDefinition.Object().p,
-                                            slot(L"Definition").Object().p};
+                                            slot(L"Definition").Object().p,
+                                            finish.Object().p,
+                                            finishProxy.Object().p};
   objects.insert(objects.end(), placedFeatures.begin(), placedFeatures.end());
-  return {{block, assembly, top}, objects};
-=======
-  return {{block, assembly, top},
-          {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
-           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p,
-           bore(L"Definition").Object().p, proxy(L"Definition").Object().p, group.Object().p,
-           groupProxy.Object().p, clients.Object().p, path.Object().p,
-           model(L"Features")(L"FaceOffsetFeatures").Object().p,
-           model(L"Features")(L"MidSurfaceFeatures").Object().p,
-           model(L"Features")(L"FinishFeatures").Object().p, finish.Object().p,
-           finishProxy.Object().p}};
->>>>>>> af3
+  return {{block, pin, assembly, top}, objects};
 }

@@ -3,12 +3,14 @@
 #include "apikit/early_return.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
+#include "dsgmodel/features/placed/thread.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/topology_sets.h"
 #include "featsvc/placed/chamfer/chamfer_editor.h"
 #include "featsvc/placed/fillet/fillet_editor.h"
 #include "featsvc/placed/hole/hole_editor.h"
 #include "featsvc/placed/slot/slot_editor.h"
+#include "featsvc/placed/thread/thread_editor.h"
 #include "featsvc/sketched/extrude/extrude_editor.h"
 #include "idl/features/codes.h"
 #include "modelquery/fbx_object.h"
@@ -200,6 +202,37 @@ HRESULT KxAssemblyFeatureEditor::CreateSlotFeature(
       assembly, L"Slot", RDxAssemblyFeatureKind::kHole, L"Slot", participants,
       [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
         return KxWriteSlotPrimitive(fragment, definition, primitive);
+      },
+      feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateThreadFeature(RDxAssembly& assembly,
+                                                     const FBxPathedObject& face,
+                                                     const FBxPathedObject* startEdge,
+                                                     const KxThreadInput& input,
+                                                     RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  std::vector<MIxFACE> faces;
+  std::vector<RDxOccurrencePath> paths;
+  KX_TRY(ReadOccurrenceEntities(assembly, {face}, faces, paths));
+  std::vector<MIxEDGE> edges;
+  std::vector<RDxOccurrencePath> edgePaths;
+  if (startEdge) {
+    KX_TRY(ReadOccurrenceEntities(assembly, {*startEdge}, edges, edgePaths));
+    KX_REQUIRE(edgePaths.front() == paths.front(), E_INVALIDARG);
+  }
+  KxThreadInput read = input;
+  read.face = faces.front();
+  read.startEdge = edges.empty() ? MIxEDGE() : edges.front();
+  KX_TRY(KxCheckThreadInput(read));
+  return KxMakeAssemblyFeature(
+      assembly, L"Thread", RDxAssemblyFeatureKind::kThread, RDxThread::kTemplate.stem, paths,
+      [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
+        primitive = fragment.Create<RDxFeature>(RDxThread::kTemplate);
+        RDxEdgeSet* kept =
+            read.fullLength ? nullptr : RDxEdgeSet::Create(fragment, edges, edgePaths);
+        return KxWriteThreadStates(*primitive, read, *RDxFaceSet::Create(fragment, faces, paths),
+                                   kept);
       },
       feature);
 }

@@ -45,6 +45,11 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
                             const std::vector<RDxOccurrencePath>& participants,
                             RDxBodyModifyingFeature*& feature) override;
 
+  // Threads.
+  HRESULT CreateThreadFeature(RDxAssembly& assembly, const FBxPathedObject& face,
+                              const FBxPathedObject* startEdge, const KxThreadInput& input,
+                              RDxBodyModifyingFeature*& feature) override;
+
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
   HRESULT ChangeParticipants(RDxBodyModifyingFeature& feature,
                              const std::vector<RDxOccurrencePath>& added,

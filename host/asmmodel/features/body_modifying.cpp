@@ -373,7 +373,8 @@ std::vector<const RDxBodyModifyingFeature*> FeaturesChanging(const RDxComponentI
 
 bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
   for (const RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(assembly)) {
-    if (!feature->IsActive()) {
+    const RDxFeature* primitive = feature->GetPrimitive();
+    if (!feature->IsActive() || (primitive && !primitive->GetTemplate().altersShape)) {
       continue;
     }
     for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
@@ -395,6 +396,9 @@ std::optional<MIxShape> AssemblyFeatureUtils::ShapeInOccurrence(
   const ZmGeMatrix3d toPart = instance.GetTransform().inverse();
   for (const RDxBodyModifyingFeature* feature : FeaturesChanging(instance)) {
     const RDxFeature* primitive = feature->GetPrimitive();
+    if (primitive && !primitive->GetTemplate().altersShape) {
+      continue;  // A mark, as a thread is: the body stays as it was.
+    }
     bool exact = false;
     std::optional<Tool> tool = primitive ? ToolOf(*primitive, exact) : std::nullopt;
     if (!tool || !exact) {

@@ -97,25 +97,41 @@ HRESULT MemberOccurrence(const RDxTopology& member, IKxComponentOccurrence* cont
   return KxGetOccurrenceAtPath(path, KX_IID_AND_OUT(&occurrence));
 }
 
-template <class Collection, class Interface, class Kind, class Set>
-HRESULT ListSet(CCalvoraPvtFactory& factory, const Set& set, const KxListingRule& rule, Kind kind,
-                Interface** result) {
-  KX_CLEAR_OUT(result);
+// The objects of the set's members; an end with S_OK ends the listing in none.
+template <class Set>
+KxListingEnd CollectSet(CCalvoraPvtFactory& factory, const Set& set, const KxListingRule& rule,
+                        KxObjectList& items) {
   IKxObjectFactory* objects = nullptr;
-  KX_TRY(factory.GetObjectFactory(objects));
-  KX_REQUIRE(objects, E_FAIL);
-  KxObjectList items;
+  const HRESULT got = factory.GetObjectFactory(objects);
+  if (FAILED(got) || !objects) {
+    return {true, FAILED(got) ? got : E_FAIL};
+  }
   for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(set)) {
     CComPtr<IKxComponentOccurrence> seenThrough;
     KxListingRule memberRule = rule;
     if (rule.throughMemberPaths) {
-      KX_TRY(MemberOccurrence(*member, rule.occurrence, seenThrough));
+      const HRESULT seen = MemberOccurrence(*member, rule.occurrence, seenThrough);
+      if (FAILED(seen)) {
+        return {true, seen};
+      }
       memberRule.occurrence = seenThrough;
     }
     const KxListingEnd end = AppendMember(factory, *objects, *member, memberRule, items);
     if (end.ended) {
-      return end.status;
+      return end;
     }
+  }
+  return {};
+}
+
+template <class Collection, class Interface, class Kind, class Set>
+HRESULT ListSet(CCalvoraPvtFactory& factory, const Set& set, const KxListingRule& rule, Kind kind,
+                Interface** result) {
+  KX_CLEAR_OUT(result);
+  KxObjectList items;
+  const KxListingEnd end = CollectSet(factory, set, rule, items);
+  if (end.ended) {
+    return end.status;
   }
   return HandOutListing<Collection>(items, rule, kind, result);
 }
@@ -147,6 +163,12 @@ HRESULT KxListEdgeSet(CCalvoraPvtFactory& factory, const RDxEdgeSet& set, const 
 HRESULT KxListFaceSet(CCalvoraPvtFactory& factory, const RDxFaceSet& set, const KxListingRule& rule,
                       FaceCollection** result) {
   return ListSet<CKxFaceCollection>(factory, set, rule, kPlainFaceCollection, result);
+}
+
+HRESULT KxCollectFaceSet(CCalvoraPvtFactory& factory, const RDxFaceSet& set,
+                         const KxListingRule& rule, KxObjectList& items) {
+  const KxListingEnd end = CollectSet(factory, set, rule, items);
+  return end.ended && SUCCEEDED(end.status) ? S_FALSE : end.status;
 }
 
 HRESULT KxListEdges(CCalvoraPvtFactory& factory, std::span<const MIxEDGE> edges,

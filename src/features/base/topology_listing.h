@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "apikit/object_list.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/collections.h"
 #include "modelquery/entity.h"
@@ -39,6 +40,11 @@ HRESULT KxListEdgeSet(CCalvoraPvtFactory& factory, const RDxEdgeSet& set, const 
                       EdgeCollection** result);
 HRESULT KxListFaceSet(CCalvoraPvtFactory& factory, const RDxFaceSet& set, const KxListingRule& rule,
                       FaceCollection** result);
+
+// The objects that a listing of the set holds, in its order, for a list of another interface;
+// S_FALSE where the rule ends the listing in none. `noneWhenEmpty` is not read.
+HRESULT KxCollectFaceSet(CCalvoraPvtFactory& factory, const RDxFaceSet& set,
+                         const KxListingRule& rule, KxObjectList& items);
 
 // Entities found already, in their order; a null one is a dead reference. `eachFound` is not read.
 HRESULT KxListEdges(CCalvoraPvtFactory& factory, std::span<const MIxEDGE> edges,

@@ -31,9 +31,10 @@ bool Bounds(const MIxFACE& face, const MIxEDGE& edge) {
   return edge && std::ranges::find(edges, edge) != edges.end();
 }
 
-// Within a transaction: a partial thread runs `length` from the start edge.
+// Within a transaction: a partial thread runs `length` from the start edge, kept as `kept` where
+// it is given.
 HRESULT SetLength(RDxFeature& thread, bool fullLength, const KxFeatureValue& length,
-                  const MIxEDGE& startEdge) {
+                  const MIxEDGE& startEdge, RDxEdgeSet* kept = nullptr) {
   thread.SetValue(RDxThread::kFullLength, fullLength);
   if (fullLength) {
     thread.ClearState(RDxThread::kStartEdges);
@@ -46,31 +47,44 @@ HRESULT SetLength(RDxFeature& thread, bool fullLength, const KxFeatureValue& len
     KX_TRY(thread.SetParameter(RDxThread::kOffset, 0.0, RDxUnitKind::kLength));
   }
   const MIxEDGE edges[] = {startEdge};
-  thread.SetState(RDxThread::kStartEdges, RDxEdgeSet::Create(*thread.GetFragment(), edges));
+  thread.SetState(RDxThread::kStartEdges,
+                  kept ? kept : RDxEdgeSet::Create(*thread.GetFragment(), edges));
   return S_OK;
 }
 
 }  // namespace
 
-HRESULT KxThreadEditor::AddThread(const KxThreadInput& input, RDxFeature*& thread) {
-  thread = nullptr;
+HRESULT KxCheckThreadInput(const KxThreadInput& input) {
   RDxBody* body = input.face ? input.face.Body() : nullptr;
   KX_REQUIRE(body && !body->IsDeleted() && CylinderOf(input.face) && input.record, E_INVALIDARG);
   KX_REQUIRE(input.fullLength || Bounds(input.face, input.startEdge), E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT KxWriteThreadStates(RDxFeature& thread, const KxThreadInput& input, RDxFaceSet& faces,
+                            RDxEdgeSet* startEdges) {
+  thread.SetState(RDxThread::kFaces, &faces);
+  thread.SetValue(RDxThread::kFlag2, input.flag2);
+  thread.SetValue(RDxThread::kFlag6, input.flag6);
+  if (!input.fullLength) {
+    KX_TRY(thread.SetParameter(RDxThread::kOffset, input.offset.Input(), RDxUnitKind::kLength));
+  }
+  KX_TRY(SetLength(thread, input.fullLength, input.length, input.startEdge, startEdges));
+  RDxThreadAttribute::Write(thread, *input.record);
+  return S_OK;
+}
+
+HRESULT KxThreadEditor::AddThread(const KxThreadInput& input, RDxFeature*& thread) {
+  thread = nullptr;
+  KX_TRY(KxCheckThreadInput(input));
+  RDxBody* body = input.face.Body();
   RDxFragment* fragment = body->GetFragment();
   KX_REQUIRE(fragment && KxIsA<RDxPart>(fragment->GetContainer()), E_INVALIDARG);
   RDxFeature* made = nullptr;
   KX_TRY(fragment->Transact(L"Thread", [&]() -> HRESULT {
     made = fragment->Create<RDxFeature>(RDxThread::kTemplate);
     const MIxFACE faces[] = {input.face};
-    made->SetState(RDxThread::kFaces, RDxFaceSet::Create(*fragment, faces));
-    made->SetValue(RDxThread::kFlag2, input.flag2);
-    made->SetValue(RDxThread::kFlag6, input.flag6);
-    if (!input.fullLength) {
-      KX_TRY(made->SetParameter(RDxThread::kOffset, input.offset.Input(), RDxUnitKind::kLength));
-    }
-    KX_TRY(SetLength(*made, input.fullLength, input.length, input.startEdge));
-    RDxThreadAttribute::Write(*made, *input.record);
+    KX_TRY(KxWriteThreadStates(*made, input, *RDxFaceSet::Create(*fragment, faces), nullptr));
     RDxBody* const bodies[] = {body};
     return made->SetAffectedBodies(bodies);
   }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsgmodel/topology_sets.h"
 #include "featsvc/placed/thread_operations.h"
 
 // Makes and edits the thread features of a part, and the fastener clearances of its holes.
@@ -17,6 +18,14 @@ class KxThreadEditor final : public IKxThreadOperations {
   HRESULT GetThreadAxis(const RDxFeature& feature, const std::vector<MIxFACE>& faces,
                         std::vector<ZmGePoint3d>& points, ZmGeVector3d& direction) override;
 };
+
+// E_INVALIDARG for a face that is not a cylinder of a body, no record, or a partial thread whose
+// start edge does not bound the face.
+HRESULT KxCheckThreadInput(const KxThreadInput& input);
+// Within a transaction: the thread's states and values, on these faces and, for a partial thread,
+// these start edges (without them, the input's start edge as the fragment names it).
+HRESULT KxWriteThreadStates(RDxFeature& thread, const KxThreadInput& input, RDxFaceSet& faces,
+                            RDxEdgeSet* startEdges);
 
 // The fastener of the table that the clearance information names, and the fit's place in the
 // table's order; the information's failure, or E_INVALIDARG for a fastener or fit not there.

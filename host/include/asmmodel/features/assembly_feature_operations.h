@@ -8,6 +8,7 @@
 #include "featsvc/placed/chamfer_operations.h"
 #include "featsvc/placed/fillet_operations.h"
 #include "featsvc/placed/hole_operations.h"
+#include "featsvc/placed/thread_operations.h"
 #include "featsvc/sketched/extrude_operations.h"
 #include "featsvc/sketched/revolve_operations.h"
 #include "featsvc/swept/path_operations.h"
@@ -79,6 +80,15 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateSlotFeature(RDxAssembly& assembly, SlotDefinition& definition,
                                     const std::vector<RDxOccurrencePath>& participants,
                                     RDxBodyModifyingFeature*& feature) = 0;
+
+  // Threads: a thread of the part's template that marks a cylindrical face of a part seen through
+  // an occurrence, kept by the occurrence's path and the face's stored name, as its start edge is;
+  // the input's face and edge are not read. E_INVALIDARG as for a part's thread, and for a face or
+  // edge of no occurrence that the assembly sees or an edge seen through another occurrence. Its
+  // participant is the face's occurrence. It changes no body, so it leaves every mass as it is.
+  virtual HRESULT CreateThreadFeature(RDxAssembly& assembly, const FBxPathedObject& face,
+                                      const FBxPathedObject* startEdge, const KxThreadInput& input,
+                                      RDxBodyModifyingFeature*& feature) = 0;
 
   // E_INVALIDARG for a path that the assembly does not see; S_OK, nothing done, for one that
   // takes part already.

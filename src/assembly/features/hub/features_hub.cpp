@@ -8,14 +8,12 @@
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/placed/hole_feature.h"
 #include "assembly/features/placed/slot_feature.h"
+#include "assembly/features/placed/thread_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
-<<<<<<< HEAD
 #include "assembly/features/swept/revolve_feature.h"
 #include "assembly/features/swept/sweep_feature.h"
-=======
 #include "browsetree/entry.h"
 #include "compmodel/finish.h"
->>>>>>> af3
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
@@ -29,11 +27,8 @@
 #include "features/surfaces/mid_surface/mid_surface_feature.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
-<<<<<<< HEAD
 #include "features/swept/sweep/sweep_features.h"
 #include "paramcore/browser_util.h"
-=======
->>>>>>> af3
 #include "paramcore/fragment.h"
 #include "paramcore/node_set.h"
 
@@ -69,6 +64,7 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kSweep, Make<CKxAssemblySweepFeature>},
     {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblyHoleFeature>, IsHole},
     {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblySlotFeature>, IsSlot},
+    {RDxAssemblyFeatureKind::kThread, Make<CKxAssemblyThreadFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.

@@ -1,16 +1,18 @@
 #include "features/placed/thread/thread_feature.h"
+#include "features/placed/thread/thread_feature_members.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "core/arguments/variants.h"
-#include "core/not_yet_available.h"
 #include "core/thread_rows.h"
 #include "core/transient.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/features/feature_faces.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/thread_operations.h"
@@ -41,8 +43,9 @@ ZmGeBoundBlock3d StretchBox(const ZmGeCylinder& cylinder, const ZmGePoint3d& sta
   return box;
 }
 
-// The stretch that a partial thread marks, from its start edge into its face.
-std::optional<ZmGeBoundBlock3d> OutlineOf(const RDxFeature& thread) {
+}  // namespace
+
+std::optional<ZmGeBoundBlock3d> KxThreadOutline(const RDxFeature& thread) {
   const RDxFaceSet* faces = thread.GetState(RDxThread::kFaces);
   const RDxEdgeSet* edges = thread.GetState(RDxThread::kStartEdges);
   const RDxReal* length = thread.GetState(RDxThread::kLength);
@@ -70,200 +73,7 @@ std::optional<ZmGeBoundBlock3d> OutlineOf(const RDxFeature& thread) {
   return StretchBox(*cylinder, *center, along, start, start + length->GetValue());
 }
 
-}  // namespace
-
-// The feature.
-
-HRESULT CKxThreadFeature::GetThreadService(RDxFeature*& feature,
-                                           IKxThreadOperations*& threads) const {
-  KX_TRY(GetFeature(feature));
-  IKxFeatureService* service = nullptr;
-  KX_TRY(Hub().Factory()->GetFeatureService(service));
-  threads = &service->Threads();
-  return S_OK;
-}
-
-HRESULT CKxThreadFeature::IsFullLength(bool& fullLength) const {
-  RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  return GetStateValue(RDxThread::kFullLength, fullLength);
-}
-
-HRESULT CKxThreadFeature::get_StateFlag2(VARIANT_BOOL* value) {
-  return GetStateFlag(RDxThread::kFlag2, value);
-}
-
-HRESULT CKxThreadFeature::put_StateFlag2(VARIANT_BOOL value) {
-  RDxFeature* feature = nullptr;
-  IKxThreadOperations* threads = nullptr;
-  KX_TRY(GetThreadService(feature, threads));
-  return threads->SetThreadStateFlag2(*feature, value != VARIANT_FALSE);
-}
-
-HRESULT CKxThreadFeature::get_StateFlag6(VARIANT_BOOL* value) {
-  return GetStateFlag(RDxThread::kFlag6, value);
-}
-
-HRESULT CKxThreadFeature::put_StateFlag6(VARIANT_BOOL value) {
-  RDxFeature* feature = nullptr;
-  IKxThreadOperations* threads = nullptr;
-  KX_TRY(GetThreadService(feature, threads));
-  return threads->SetThreadStateFlag6(*feature, value != VARIANT_FALSE);
-}
-
-HRESULT CKxThreadFeature::get_ThreadFaces(Faces** faces) {
-  KX_CLEAR_OUT(faces);
-  RDxFaceSet* set = nullptr;
-  KX_TRY(GetState(RDxThread::kFaces, set));
-  const std::vector<MIxFACE> threaded = set->GetFaces();
-  const std::vector<MIxENTITY> entities(threaded.begin(), threaded.end());
-  return MakeFaces(entities, faces);
-}
-
-HRESULT CKxThreadFeature::get_ThreadEdges(IDispatch** edges) {
-  KX_CLEAR_OUT(edges);
-  IKxObjectFactory* objects = nullptr;
-  KX_TRY(Factory()->GetObjectFactory(objects));
-  RDxEdgeSet* set = nullptr;
-  KX_TRY(GetState(RDxThread::kStartEdges, set));
-  const std::vector<MIxEDGE> starts = set->GetEdges();
-  const std::vector<MIxENTITY> entities(starts.begin(), starts.end());
-  return objects->ListFromEntities(entities, Occurrence(), IidOf<Edges>(),
-                                   reinterpret_cast<void**>(edges));
-}
-
-HRESULT CKxThreadFeature::get_FullLength(VARIANT_BOOL* fullLength) {
-  return GetStateFlag(RDxThread::kFullLength, fullLength);
-}
-
-HRESULT CKxThreadFeature::put_FullLength(VARIANT_BOOL fullLength) {
-  KX_REQUIRE(fullLength != VARIANT_FALSE, E_FAIL);
-  RDxFeature* feature = nullptr;
-  IKxThreadOperations* threads = nullptr;
-  KX_TRY(GetThreadService(feature, threads));
-  return threads->SetThreadFeatureLength(*feature, true, {}, {});
-}
-
-HRESULT CKxThreadFeature::SetThreadLength(VARIANT length, IDispatch* startEdge) {
-  bool fullLength = false;
-  KX_TRY(IsFullLength(fullLength));
-  KX_REQUIRE(fullLength, E_FAIL);
-  KX_REQUIRE(startEdge, E_INVALIDARG);
-  RDxFeature* feature = nullptr;
-  IKxThreadOperations* threads = nullptr;
-  KX_TRY(GetThreadService(feature, threads));
-  KxFeatureValue value;
-  if (KxIsThreadText(length)) {
-    const BSTR* text = KxThreadTextOf(length);
-    KX_REQUIRE(text && *text, E_INVALIDARG);
-    value.text = *text;
-  } else {
-    CComVariant number;
-    KX_TRY(number.ChangeType(VT_R8, &length));
-    value.number = number.dblVal;
-  }
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(startEdge), E_FAIL);
-  const KxObjectHandle handle = KxGetObjectHandle(startEdge);
-  const auto* entity = handle.Detail<MIxENTITY>();
-  const MIxEDGE edge = entity ? MIxEDGE(*entity) : MIxEDGE();
-  KX_REQUIRE(edge, E_INVALIDARG);
-  return threads->SetThreadFeatureLength(*feature, false, value, edge);
-}
-
-HRESULT CKxThreadFeature::GetLengthParameter(RDxStateSlot<RDxReal> slot, Parameter** result) {
-  KX_CLEAR_OUT(result);
-  bool fullLength = false;
-  KX_TRY(IsFullLength(fullLength));
-  if (fullLength) {
-    return S_OK;
-  }
-  return GetStateParameter(slot, result);
-}
-
-HRESULT CKxThreadFeature::get_ThreadLength(Parameter** length) {
-  return GetLengthParameter(RDxThread::kLength, length);
-}
-
-HRESULT CKxThreadFeature::get_ThreadOffset(Parameter** offset) {
-  return GetLengthParameter(RDxThread::kOffset, offset);
-}
-
-HRESULT CKxThreadFeature::get_ThreadInfoType(LONG* type) {
-  KX_CLEAR_OUT(type);
-  RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  const RDxThreadAttribute* attribute = KxFindAttribute<RDxThreadAttribute>(feature);
-  if (KxIsA<RDxAnsiThreadAttribute>(attribute)) {
-    return KxGetValue(kStandardThread, type);
-  }
-  KX_REQUIRE(KxIsA<RDxNptThreadAttribute>(attribute), E_FAIL);
-  return KxGetValue(kTaperedThread, type);
-}
-
-HRESULT CKxThreadFeature::get_ThreadInfo(ThreadInfo** info) {
-  KX_CLEAR_OUT(info);
-  RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  const RDxThreadAttribute* attribute = KxFindAttribute<RDxThreadAttribute>(feature);
-  KX_REQUIRE(attribute, E_FAIL);
-  const bool straight = KxIsA<RDxAnsiThreadAttribute>(attribute);
-  KX_REQUIRE(straight || KxIsA<RDxNptThreadAttribute>(attribute), E_FAIL);
-  CComPtr<CKxThreadInfoBase> object;
-  KX_TRY(threadInfo_.GetOfType(
-      straight ? kStandardThreadInfoObject : kTaperedThreadInfoObject,
-      [&](CComPtr<CKxThreadInfoBase>& made) {
-        made = straight
-                   ? CComPtr<CKxThreadInfoBase>(
-                         KxNew<CKxStandardThreadInfo>(KxFeatureOwner(*this), false))
-                   : CComPtr<CKxThreadInfoBase>(KxNew<CKxTaperedThreadInfo>(KxFeatureOwner(*this)));
-        return S_OK;
-      },
-      object));
-  return object->QueryInterface(KX_IID_AND_OUT(info));
-}
-
-HRESULT CKxThreadFeature::put_ThreadInfo(ThreadInfo* info) {
-  KX_REQUIRE(info, E_INVALIDARG);
-  RDxFeature* feature = nullptr;
-  IKxThreadOperations* threads = nullptr;
-  KX_TRY(GetThreadService(feature, threads));
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(info), E_FAIL);
-  // Only this library's thread information holds a thread record.
-  CKxThreadInfoBase* given = CKxThreadInfoBase::From(info);
-  KX_REQUIRE(given, E_INVALIDARG);
-  NMxThreadInfo* record = given->GetThreadRecord();
-  KX_REQUIRE(record, E_INVALIDARG);
-  bool fullLength = false;
-  KX_TRY(IsFullLength(fullLength));
-  fullLength ? record->setToFullLength() : record->unsetToFullLength();
-  return threads->SetThreadFeatureThreadInfo(*feature, *record);
-}
-
-HRESULT CKxThreadFeature::get_RangeBox(Box** result) {
-  KX_CLEAR_OUT(result);
-  RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  KX_REQUIRE(feature->GetOutputBody(), E_FAIL);
-  const RDxFaceSet* set = feature->GetState(RDxThread::kFaces);
-  const std::vector<MIxFACE> threaded = set ? set->GetFaces() : std::vector<MIxFACE>();
-  const std::vector<MIxENTITY> faces(threaded.begin(), threaded.end());
-  KX_REQUIRE(!faces.empty(), S_FALSE);
-  ZmGeBoundBlock3d bounds = RDxKxUtil::GetBoundsOf(faces);
-  bool fullLength = false;
-  // A partial thread is bounded by the stretch that it marks, also where that stretch runs past
-  // its faces.
-  if (FAILED(IsFullLength(fullLength)) || !fullLength) {
-    if (const std::optional<ZmGeBoundBlock3d> outline = OutlineOf(*feature)) {
-      bounds = *outline;
-    }
-  }
-  if (InContext()) {
-    ZmGeMatrix3d transform;
-    KX_TRY(GetContextTransform(transform));
-    bounds.transformBy(transform);
-  }
-  return KxMakeTransient(Factory(), bounds, result);
-}
+template class CKxThreadOf<CKxPartFeatureBase>;
 
 // The collection.
 
@@ -282,6 +92,17 @@ HRESULT ReadEntity(IDispatch* object, Handle& entity) {
   const auto* modeled = pathed.Path().IsNull() ? pathed.As<MIxFBxObject>() : nullptr;
   KX_REQUIRE(modeled && modeled->Entity().Kind() == Handle::kKind, E_FAIL);
   entity = Handle(modeled->Entity());
+  return S_OK;
+}
+
+// An entity of this kind as its object names it, with the path of the occurrence that it is seen
+// through.
+template <class Handle>
+HRESULT ReadPathedEntity(IDispatch* object, FBxPathedObject& pathed) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+  KX_TRY(KxRequirePathedObject(object, pathed));
+  const auto* modeled = pathed.As<MIxFBxObject>();
+  KX_REQUIRE(modeled && modeled->Entity().Kind() == Handle::kKind, E_FAIL);
   return S_OK;
 }
 
@@ -376,14 +197,20 @@ HRESULT CKxThreadFeatures::Add(IDispatch* face, IDispatch* startEdge, ThreadInfo
   KX_CLEAR_OUT(feature);
   KX_REQUIRE(face && info, E_INVALIDARG);
   KX_REQUIRE(fullLength != VARIANT_FALSE || startEdge, E_INVALIDARG);
-  if (!Side().IsPart()) {
-    // An assembly's thread cannot keep the faces of the parts that it places yet.
-    return KxNotYetAvailable("assembly face references");
-  }
   KxThreadInput input;
-  KX_TRY(ReadEntity(face, input.face));
-  if (startEdge) {
-    KX_TRY(ReadEntity(startEdge, input.startEdge));
+  // An assembly's thread names a face of an occurrence by its path; a part's, its own face.
+  FBxPathedObject pathedFace;
+  FBxPathedObject pathedEdge;
+  if (Side().IsPart()) {
+    KX_TRY(ReadEntity(face, input.face));
+    if (startEdge) {
+      KX_TRY(ReadEntity(startEdge, input.startEdge));
+    }
+  } else {
+    KX_TRY(ReadPathedEntity<MIxFACE>(face, pathedFace));
+    if (startEdge) {
+      KX_TRY(ReadPathedEntity<MIxEDGE>(startEdge, pathedEdge));
+    }
   }
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(info), E_FAIL);
   CKxThreadInfoBase* given = CKxThreadInfoBase::From(info);
@@ -398,8 +225,18 @@ HRESULT CKxThreadFeatures::Add(IDispatch* face, IDispatch* startEdge, ThreadInfo
   input.flag2 = option != VARIANT_FALSE;
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
-  RDxFeature* made = nullptr;
-  KX_TRY(service->Threads().AddThread(input, made));
+  if (Side().IsPart()) {
+    RDxFeature* made = nullptr;
+    KX_TRY(service->Threads().AddThread(input, made));
+    return WrapNewFeature(made, feature);
+  }
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+  KX_REQUIRE(assembly, E_FAIL);
+  RDxBodyModifyingFeature* made = nullptr;
+  KX_TRY(service->AssemblyFeatures().CreateThreadFeature(
+      *assembly, pathedFace, startEdge ? &pathedEdge : nullptr, input, made));
   return WrapNewFeature(made, feature);
 }
 

@@ -1,24 +1,33 @@
 #pragma once
 
+#include <optional>
+
 #include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
 #include "dsgmodel/features/placed/thread.h"
 #include "features/base/part_feature.h"
 #include "features/base/twin_collection.h"
+#include "geomlib/forward.h"
 #include "idl/features/placed/thread.h"
 
 class IKxThreadOperations;
 
 class CKxThreadInfoBase;
 
-// A thread feature of a part, seen directly or through an occurrence: a thread marked on
-// cylindrical faces.
-class CKxThreadFeature final : public CKxPartFeature<ThreadFeature, ThreadFeatureProxy> {
+// The stretch that a partial thread marks, from its start edge into its face, as its part holds
+// it; none for a full thread or one whose face or edge is gone.
+std::optional<ZmGeBoundBlock3d> KxThreadOutline(const RDxFeature& thread);
+
+// The class of a thread feature over `Base`, the base of a part's features or of an assembly's:
+// a thread marked on cylindrical faces. An assembly's sees each face through the occurrence that
+// the face's id names.
+template <class Base>
+class CKxThreadOf : public CKxPartFeature<ThreadFeature, ThreadFeatureProxy, Base> {
  public:
-  using CKxPartFeature::CKxPartFeature;
+  using CKxThreadOf::CKxPartFeature::CKxPartFeature;
 
   LONG TypeCode() const override {
-    return InContext() ? kThreadFeatureProxyObject : kThreadFeatureObject;
+    return this->InContext() ? kThreadFeatureProxyObject : kThreadFeatureObject;
   }
 
   HRESULT get_StateFlag2(VARIANT_BOOL* value) override;
@@ -39,11 +48,19 @@ class CKxThreadFeature final : public CKxPartFeature<ThreadFeature, ThreadFeatur
   HRESULT get_RangeBox(Box** result) override;
 
  private:
-  HRESULT GetThreadService(RDxFeature*& feature, IKxThreadOperations*& threads) const;
+  HRESULT GetThreadService(RDxFeature*& feature, IKxThreadOperations*& threads);
   HRESULT IsFullLength(bool& fullLength) const;
   HRESULT GetLengthParameter(RDxStateSlot<RDxReal> slot, Parameter** result);
 
   KxKindChild<CKxThreadInfoBase> threadInfo_;
+};
+
+extern template class CKxThreadOf<CKxPartFeatureBase>;
+
+// A thread feature of a part, seen directly or through an occurrence.
+class CKxThreadFeature final : public CKxThreadOf<CKxPartFeatureBase> {
+ public:
+  using CKxThreadOf::CKxThreadOf;
 };
 
 // Threads as the features of a part and those of an assembly know them.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "assembly/features/base/assembly_feature_base.h"
+#include "features/placed/thread/thread_feature.h"
+
+extern template class CKxThreadOf<CKxAssemblyPartFeatureBase>;
+
+// A thread that an assembly marks on a face of an occurrence, seen directly or through an
+// occurrence. It reads its values from its primitive as a part's thread reads its own; its face
+// is seen through the occurrence that the face's id names. It changes no body.
+class CKxAssemblyThreadFeature final : public CKxThreadOf<CKxAssemblyPartFeatureBase> {
+ public:
+  using CKxThreadOf::CKxThreadOf;
+};

@@ -5,7 +5,6 @@
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
-#include "platform/atl/com_variant.h"
 #include "platform/text.h"
 
 namespace {
@@ -60,8 +59,9 @@ class ImportService final : public IKxAssociativeImportService {
     const RDxExchangeItem* item = exchange ? RDxExchangeItem::Find(urn) : nullptr;
     KX_REQUIRE(!exchange || item, E_FAIL);
     if (item) {
-      used->Set(CMxAssociativeImportOptions::kItemCookie, CComVariant(item->cookie.c_str()));
-      used->Set(CMxAssociativeImportOptions::kOriginName, CComVariant(item->originName.c_str()));
+      using Value = CMxAssociativeImportOptions::Value;
+      used->Put(CMxAssociativeImportOptions::kItemCookie, Value::Text(item->cookie));
+      used->Put(CMxAssociativeImportOptions::kOriginName, Value::Text(item->originName));
     }
     const RDxImportRecords& kept =
         records.empty() && synchronizer ? synchronizer->ExclusionList() : records;
@@ -94,8 +94,7 @@ class ImportService final : public IKxAssociativeImportService {
       if (item)
         target->SetTDXUpdateAvailable(item->updateAvailable);
       synchronizer->SetExclusionList(kept);
-      ReplaceBodies(root, *target, leaves);
-      return S_OK;
+      return ReplaceBodies(root, *target, leaves);
     });
     KX_TRY(result);
     if (made)
@@ -144,7 +143,7 @@ class ImportService final : public IKxAssociativeImportService {
              EqualsIgnoringCase(synchronizer.GetImportedFileName(), fileName) &&
              synchronizer.GetImportOptions().TextOf(CMxAssociativeImportOptions::kViewName) ==
                  viewName &&
-             id != values.end() && id->second == CMxAssociativeImportOptions::Value(viewId);
+             id != values.end() && id->second == CMxAssociativeImportOptions::Value::Wide(viewId);
     });
   }
 
@@ -173,20 +172,21 @@ class ImportService final : public IKxAssociativeImportService {
   }
 
   // A part takes a body without shape for each included leaf; an assembly keeps none.
-  static void ReplaceBodies(RDxComplexTemplate& root, RDxAssociativeImportedCollector& collector,
-                            int leaves) {
+  static HRESULT ReplaceBodies(RDxComplexTemplate& root, RDxAssociativeImportedCollector& collector,
+                               int leaves) {
     RDxFragment& fragment = *root.GetFragment();
     RDxNodes former;
     for (RDxBody* body : collector.Dependents().Items<RDxBody>())
       former.push_back(body);
     if (!former.empty())
-      RDxFragment::DeleteNodes(former);
+      KX_TRY(RDxFragment::DeleteNodes(former));
     if (!KxMetaCast<RDxPart>(&root))
-      return;
+      return S_OK;
     for (int leaf = 0; leaf < leaves; ++leaf) {
       RDxBody* body = fragment.Create<RDxBody>();
       body->AddDependency(&collector);
     }
+    return S_OK;
   }
 };
 

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "basekit/guid.h"
@@ -84,7 +83,21 @@ using RDxImportRecords = std::vector<RDxImportRecord>;
 
 // The options of an import as they are stored with it, by key.
 struct KX_HOST_API CMxAssociativeImportOptions {
-  using Value = std::variant<bool, LONG, LONGLONG, std::wstring>;
+  // A value of one option, in the kind that the translator keeps the option in.
+  struct Value {
+    enum class Kind { kFlag, kLong, kWide, kText };
+
+    static Value Flag(bool flag) { return {Kind::kFlag, flag ? 1 : 0, {}}; }
+    static Value Long(LONG number) { return {Kind::kLong, number, {}}; }
+    static Value Wide(LONGLONG number) { return {Kind::kWide, number, {}}; }
+    static Value Text(std::wstring text) { return {Kind::kText, 0, std::move(text)}; }
+
+    Kind kind = Kind::kFlag;
+    LONGLONG number = 0;
+    std::wstring text;
+
+    bool operator==(const Value&) const = default;
+  };
 
   // The keys of the view of a building model, of the language that it is read in, and of the
   // address and edit data of a data-exchange item; the host writes the item's cookie and origin.
@@ -121,6 +134,8 @@ class KX_HOST_API FWxImportOptions {
   // False for a key that it does not have, and for a value that does not convert to its kind.
   bool Set(LONG key, const VARIANT& value);
   void Load(const CMxAssociativeImportOptions& options);
+  // The host's own values; false for a key or kind that the translator does not have.
+  bool Put(LONG key, const CMxAssociativeImportOptions::Value& value);
   // Back to the translator's defaults.
   void Initialise();
   void CopyFrom(const FWxImportOptions& other) { options_ = other.options_; }

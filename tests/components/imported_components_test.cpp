@@ -83,6 +83,13 @@ TEST_F(ImportedComponentsTest, AddImportsTheFileAndListsItsComponent) {
   EXPECT_HR(component(L"Name").Result(), E_FAIL);
 }
 
+TEST_F(ImportedComponentsTest, AnImportWithoutANameAnswersToItsFile) {
+  const Late component = Import();
+  part_.Edit([&] { CollectorOf(component)->SetName(L""); });
+  EXPECT_EQ(component(L"Name").Text(), L"frame.ntx");
+  EXPECT_EQ(Imports()(L"Item", L"Frame.NTX").Object(), component.Object());
+}
+
 TEST_F(ImportedComponentsTest, WithoutOption39TheImportIsMadeButNotHandedOut) {
   const Late definition = Imports()(L"CreateDefinition", L"frame.ntx");
   EXPECT_TRUE(definition(L"Option39").Flag());

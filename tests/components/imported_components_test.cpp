@@ -109,6 +109,12 @@ TEST_F(ImportedComponentsTest, DeleteAndSuppressGoThroughTheImport) {
   EXPECT_HR(component(L"BreakLinkToFile").Result(), E_NOTIMPL);
   EXPECT_HR(component.Put(L"Definition", component), E_NOTIMPL);
 
+  // A link suppressed of its own counts as well.
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
+  part_.Edit([&] { CollectorOf(component)->SetLinkSuppressed(true); });
+  EXPECT_TRUE(component(L"SuppressLinkToFile").Flag());
+  part_.Edit([&] { CollectorOf(component)->SetLinkSuppressed(false); });
+
   part_.Edit([&] { CollectorOf(component)->SetFuture(true); });
   EXPECT_HR(component(L"Delete").Result(), E_FAIL);
   EXPECT_HR(component.Put(L"SuppressLinkToFile", false), E_FAIL);

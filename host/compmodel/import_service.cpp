@@ -18,7 +18,8 @@ void CountIncludedLeaves(const CMxMultiDerivedNode& node, bool part, int& leaves
   for (const auto& child : node.Children()) {
     if (child->GetState() == 2)
       continue;
-    if (child->GetType() == 4 || (child->GetType() == 64 && part))
+    if (child->GetType() == CMxBaseDerivedNode::kBody ||
+        (child->GetType() == CMxBaseDerivedNode::kOccurrence && part))
       ++leaves;
     if (const auto* multi = dynamic_cast<const CMxMultiDerivedNode*>(child.get()))
       CountIncludedLeaves(*multi, part, leaves);
@@ -67,11 +68,12 @@ class ImportService final : public IKxAssociativeImportService {
         records.empty() && synchronizer ? synchronizer->ExclusionList() : records;
     std::unique_ptr<CMxMultiDerivedNode> tree = translator->BuildTree(exchange ? urn : file, *used);
     if (!tree && exchange)
-      tree = std::make_unique<CMxMultiDerivedNode>(urn, SHORT{1});
+      tree = std::make_unique<CMxMultiDerivedNode>(urn, CMxBaseDerivedNode::kModel);
     KX_REQUIRE(tree, E_FAIL);
     translator->ApplyExclusions(*tree, kept);
     int leaves = 0;
-    CountIncludedLeaves(*tree, translator->DocumentKindOf(file) == 12290, leaves);
+    CountIncludedLeaves(*tree, translator->DocumentKindOf(file) == RDxForeignFile::kPartKind,
+                        leaves);
 
     RDxFragment& fragment = *root.GetFragment();
     RDxAssociativeImportedCollector* target = collector;

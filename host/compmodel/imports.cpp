@@ -132,7 +132,7 @@ void WriteStatesBelow(const CMxMultiDerivedNode& node, bool part, std::vector<st
                       RDxImportRecords& records) {
   for (const auto& child : node.Children()) {
     path.push_back(child->GetName());
-    if (child->GetType() != 64 || part)
+    if (child->GetType() != CMxBaseDerivedNode::kOccurrence || part)
       records.push_back({path, child->GetState()});
     if (const auto* multi = dynamic_cast<const CMxMultiDerivedNode*>(child.get()))
       WriteStatesBelow(*multi, part, path, records);
@@ -335,7 +335,7 @@ RDxForeignFile& RDxForeignFile::Seed(const std::wstring& fileName, LONG document
                 [&](const auto& entry) { return EqualsIgnoringCase(entry.first, fileName); });
   RDxForeignFile& file = ForeignFiles()[fileName];
   file.documentKind_ = documentKind;
-  file.root_ = std::make_unique<CMxMultiDerivedNode>(fileName, SHORT{1});
+  file.root_ = std::make_unique<CMxMultiDerivedNode>(fileName, CMxBaseDerivedNode::kModel);
   return file;
 }
 

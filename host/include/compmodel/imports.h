@@ -23,6 +23,14 @@ class RDxComplexTemplate;
 // mask 15; 1 included, 2 excluded.
 class KX_HOST_API CMxBaseDerivedNode {
  public:
+  static constexpr SHORT kModel = 1;
+  static constexpr SHORT kSurface = 2;
+  static constexpr SHORT kBody = 4;
+  static constexpr SHORT kFolder = 8;
+  static constexpr SHORT kReference = 16;
+  static constexpr SHORT kGroup = 32;
+  static constexpr SHORT kOccurrence = 64;
+
   CMxBaseDerivedNode(std::wstring name, SHORT type) : name_(std::move(name)), type_(type) {}
   virtual ~CMxBaseDerivedNode() = default;
 
@@ -195,8 +203,12 @@ class KX_HOST_API FWxTransUtilsSupport {
 // A file of another application, seeded by name. No file is ever read or written.
 class KX_HOST_API RDxForeignFile {
  public:
+  // The kinds of document that a file holds.
+  static constexpr LONG kPartKind = 12290;
+  static constexpr LONG kAssemblyKind = 12291;
+
   // The file of that name, made anew with an empty model of the given kind.
-  static RDxForeignFile& Seed(const std::wstring& fileName, LONG documentKind = 12290);
+  static RDxForeignFile& Seed(const std::wstring& fileName, LONG documentKind = kPartKind);
   // Without regard to case; null when none was seeded.
   static const RDxForeignFile* Find(const std::wstring& fileName);
   static void ForgetAll();
@@ -214,7 +226,7 @@ class KX_HOST_API RDxForeignFile {
   const std::vector<std::pair<std::wstring, LONGLONG>>& Views() const { return views_; }
 
  private:
-  LONG documentKind_ = 12290;
+  LONG documentKind_ = kPartKind;
   std::unique_ptr<CMxMultiDerivedNode> root_;
   std::vector<std::pair<std::wstring, LONGLONG>> views_;
 };

@@ -5,7 +5,6 @@
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
-#include "platform/atl/com_variant.h"
 #include "platform/text.h"
 
 namespace {
@@ -19,7 +18,8 @@ void CountIncludedLeaves(const CMxMultiDerivedNode& node, bool part, int& leaves
   for (const auto& child : node.Children()) {
     if (child->GetState() == 2)
       continue;
-    if (child->GetType() == 4 || (child->GetType() == 64 && part))
+    if (child->GetType() == CMxBaseDerivedNode::kBody ||
+        (child->GetType() == CMxBaseDerivedNode::kOccurrence && part))
       ++leaves;
     if (const auto* multi = dynamic_cast<const CMxMultiDerivedNode*>(child.get()))
       CountIncludedLeaves(*multi, part, leaves);
@@ -60,18 +60,20 @@ class ImportService final : public IKxAssociativeImportService {
     const RDxExchangeItem* item = exchange ? RDxExchangeItem::Find(urn) : nullptr;
     KX_REQUIRE(!exchange || item, E_FAIL);
     if (item) {
-      used->Set(CMxAssociativeImportOptions::kItemCookie, CComVariant(item->cookie.c_str()));
-      used->Set(CMxAssociativeImportOptions::kOriginName, CComVariant(item->originName.c_str()));
+      using Value = CMxAssociativeImportOptions::Value;
+      used->Put(CMxAssociativeImportOptions::kItemCookie, Value::Text(item->cookie));
+      used->Put(CMxAssociativeImportOptions::kOriginName, Value::Text(item->originName));
     }
     const RDxImportRecords& kept =
         records.empty() && synchronizer ? synchronizer->ExclusionList() : records;
     std::unique_ptr<CMxMultiDerivedNode> tree = translator->BuildTree(exchange ? urn : file, *used);
     if (!tree && exchange)
-      tree = std::make_unique<CMxMultiDerivedNode>(urn, SHORT{1});
+      tree = std::make_unique<CMxMultiDerivedNode>(urn, CMxBaseDerivedNode::kModel);
     KX_REQUIRE(tree, E_FAIL);
     translator->ApplyExclusions(*tree, kept);
     int leaves = 0;
-    CountIncludedLeaves(*tree, translator->DocumentKindOf(file) == 12290, leaves);
+    CountIncludedLeaves(*tree, translator->DocumentKindOf(file) == RDxForeignFile::kPartKind,
+                        leaves);
 
     RDxFragment& fragment = *root.GetFragment();
     RDxAssociativeImportedCollector* target = collector;
@@ -94,8 +96,7 @@ class ImportService final : public IKxAssociativeImportService {
       if (item)
         target->SetTDXUpdateAvailable(item->updateAvailable);
       synchronizer->SetExclusionList(kept);
-      ReplaceBodies(root, *target, leaves);
-      return S_OK;
+      return ReplaceBodies(root, *target, leaves);
     });
     KX_TRY(result);
     if (made)
@@ -144,7 +145,7 @@ class ImportService final : public IKxAssociativeImportService {
              EqualsIgnoringCase(synchronizer.GetImportedFileName(), fileName) &&
              synchronizer.GetImportOptions().TextOf(CMxAssociativeImportOptions::kViewName) ==
                  viewName &&
-             id != values.end() && id->second == CMxAssociativeImportOptions::Value(viewId);
+             id != values.end() && id->second == CMxAssociativeImportOptions::Value::Wide(viewId);
     });
   }
 
@@ -173,20 +174,21 @@ class ImportService final : public IKxAssociativeImportService {
   }
 
   // A part takes a body without shape for each included leaf; an assembly keeps none.
-  static void ReplaceBodies(RDxComplexTemplate& root, RDxAssociativeImportedCollector& collector,
-                            int leaves) {
+  static HRESULT ReplaceBodies(RDxComplexTemplate& root, RDxAssociativeImportedCollector& collector,
+                               int leaves) {
     RDxFragment& fragment = *root.GetFragment();
     RDxNodes former;
     for (RDxBody* body : collector.Dependents().Items<RDxBody>())
       former.push_back(body);
     if (!former.empty())
-      RDxFragment::DeleteNodes(former);
+      KX_TRY(RDxFragment::DeleteNodes(former));
     if (!KxMetaCast<RDxPart>(&root))
-      return;
+      return S_OK;
     for (int leaf = 0; leaf < leaves; ++leaf) {
       RDxBody* body = fragment.Create<RDxBody>();
       body->AddDependency(&collector);
     }
+    return S_OK;
   }
 };
 

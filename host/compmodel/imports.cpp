@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 #include <optional>
 
 #include "app/file_names.h"
@@ -19,30 +20,30 @@ using Value = CMxAssociativeImportOptions::Value;
 CMxAssociativeImportOptions GenericDefaults() {
   CMxAssociativeImportOptions options;
   for (LONG key : {5, 11, 12, 13, 15, 16, 17, 18, 22, 44})
-    options.values[key] = false;
+    options.values[key] = Value::Flag(false);
   for (LONG key : {7, 39})
-    options.values[key] = true;
+    options.values[key] = Value::Flag(true);
   for (LONG key : {23, 24, 31})
-    options.values[key] = LONG{0};
+    options.values[key] = Value::Long(0);
   for (LONG key : {2, 6, 8})
-    options.values[key] = std::wstring();
+    options.values[key] = Value::Text({});
   return options;
 }
 
 CMxAssociativeImportOptions IfcDefaults() {
   CMxAssociativeImportOptions options = GenericDefaults();
-  options.values[126] = true;
+  options.values[126] = Value::Flag(true);
   for (LONG key : {127, 128, 129, 130})
-    options.values[key] = false;
+    options.values[key] = Value::Flag(false);
   return options;
 }
 
 // Building models choose a view of their file; data-exchange items are found by their address.
 CMxAssociativeImportOptions BuildingModelDefaults() {
   CMxAssociativeImportOptions options = GenericDefaults();
-  options.values[CMxAssociativeImportOptions::kViewName] = std::wstring();
-  options.values[CMxAssociativeImportOptions::kViewId] = LONGLONG{-1};
-  options.values[CMxAssociativeImportOptions::kLanguage] = LONG{1033};
+  options.values[CMxAssociativeImportOptions::kViewName] = Value::Text({});
+  options.values[CMxAssociativeImportOptions::kViewId] = Value::Wide(-1);
+  options.values[CMxAssociativeImportOptions::kLanguage] = Value::Long(1033);
   return options;
 }
 
@@ -51,7 +52,7 @@ CMxAssociativeImportOptions DataExchangeDefaults() {
   for (LONG key :
        {CMxAssociativeImportOptions::kUrn, CMxAssociativeImportOptions::kEditData,
         CMxAssociativeImportOptions::kItemCookie, CMxAssociativeImportOptions::kOriginName})
-    options.values[key] = std::wstring();
+    options.values[key] = Value::Text({});
   return options;
 }
 
@@ -99,22 +100,24 @@ std::optional<LONGLONG> WholeNumberOf(const VARIANT& value) {
 
 // A client's value in the kind of the option's default; nothing for one that does not convert.
 std::optional<Value> Convert(const Value& kind, const VARIANT& value) {
-  if (std::holds_alternative<std::wstring>(kind)) {
+  if (kind.kind == Value::Kind::kText) {
     if (value.vt != VT_BSTR)
       return std::nullopt;
-    return Value(std::wstring(value.bstrVal ? value.bstrVal : L""));
+    return Value::Text(value.bstrVal ? value.bstrVal : L"");
   }
   const std::optional<LONGLONG> number = WholeNumberOf(value);
   if (!number)
     return std::nullopt;
-  if (std::holds_alternative<bool>(kind))
-    return Value(*number != 0);
-  if (std::holds_alternative<LONG>(kind)) {
-    if (*number < LONG_MIN || *number > LONG_MAX)
-      return std::nullopt;
-    return Value(static_cast<LONG>(*number));
+  switch (kind.kind) {
+    case Value::Kind::kFlag:
+      return Value::Flag(*number != 0);
+    case Value::Kind::kLong:
+      if (*number < LONG_MIN || *number > LONG_MAX)
+        return std::nullopt;
+      return Value::Long(static_cast<LONG>(*number));
+    default:
+      return Value::Wide(*number);
   }
-  return Value(*number);
 }
 
 CMxBaseDerivedNode* ChildNamed(const CMxMultiDerivedNode& node, const std::wstring& name) {
@@ -129,7 +132,7 @@ void WriteStatesBelow(const CMxMultiDerivedNode& node, bool part, std::vector<st
                       RDxImportRecords& records) {
   for (const auto& child : node.Children()) {
     path.push_back(child->GetName());
-    if (child->GetType() != 64 || part)
+    if (child->GetType() != CMxBaseDerivedNode::kOccurrence || part)
       records.push_back({path, child->GetState()});
     if (const auto* multi = dynamic_cast<const CMxMultiDerivedNode*>(child.get()))
       WriteStatesBelow(*multi, part, path, records);
@@ -176,20 +179,29 @@ std::unique_ptr<CMxBaseDerivedNode> CMxMultiDerivedNode::Clone() const {
   return copy;
 }
 
+// A text that cannot be copied is exhausted memory, which the caller hears of.
 bool FWxImportOptions::Get(LONG key, VARIANT& value) const {
   const auto found = options_.values.find(key);
   if (found == options_.values.end())
     return false;
+  const Value& stored = found->second;
   CComVariant result;
-  if (const auto* flag = std::get_if<bool>(&found->second)) {
-    result = *flag;
-  } else if (const auto* number = std::get_if<LONG>(&found->second)) {
-    result = *number;
-  } else if (const auto* large = std::get_if<LONGLONG>(&found->second)) {
-    result.vt = VT_I8;
-    result.llVal = *large;
-  } else {
-    result = std::get<std::wstring>(found->second).c_str();
+  switch (stored.kind) {
+    case Value::Kind::kFlag:
+      result = stored.number != 0;
+      break;
+    case Value::Kind::kLong:
+      result = static_cast<LONG>(stored.number);
+      break;
+    case Value::Kind::kWide:
+      result.vt = VT_I8;
+      result.llVal = stored.number;
+      break;
+    case Value::Kind::kText:
+      result = stored.text;
+      if (result.vt != VT_BSTR)
+        throw std::bad_alloc();
+      break;
   }
   return SUCCEEDED(result.Detach(&value));
 }
@@ -207,11 +219,16 @@ bool FWxImportOptions::Set(LONG key, const VARIANT& value) {
 
 // Only the translator's own keys, in their own kinds, are taken.
 void FWxImportOptions::Load(const CMxAssociativeImportOptions& options) {
-  for (const auto& [key, value] : options.values) {
-    const auto found = options_.values.find(key);
-    if (found != options_.values.end() && found->second.index() == value.index())
-      found->second = value;
-  }
+  for (const auto& [key, value] : options.values)
+    Put(key, value);
+}
+
+bool FWxImportOptions::Put(LONG key, const Value& value) {
+  const auto found = options_.values.find(key);
+  if (found == options_.values.end() || found->second.kind != value.kind)
+    return false;
+  found->second = value;
+  return true;
 }
 
 void FWxImportOptions::Initialise() {
@@ -286,8 +303,8 @@ bool FWxTransUtilsSupport::ListViews(const std::wstring& fileName,
 
 std::wstring CMxAssociativeImportOptions::TextOf(LONG key) const {
   const auto found = values.find(key);
-  const auto* text = found == values.end() ? nullptr : std::get_if<std::wstring>(&found->second);
-  return text ? *text : std::wstring();
+  return found == values.end() || found->second.kind != Value::Kind::kText ? std::wstring()
+                                                                           : found->second.text;
 }
 
 RDxExchangeItem& RDxExchangeItem::Seed(const std::wstring& urn) {
@@ -318,7 +335,7 @@ RDxForeignFile& RDxForeignFile::Seed(const std::wstring& fileName, LONG document
                 [&](const auto& entry) { return EqualsIgnoringCase(entry.first, fileName); });
   RDxForeignFile& file = ForeignFiles()[fileName];
   file.documentKind_ = documentKind;
-  file.root_ = std::make_unique<CMxMultiDerivedNode>(fileName, SHORT{1});
+  file.root_ = std::make_unique<CMxMultiDerivedNode>(fileName, CMxBaseDerivedNode::kModel);
   return file;
 }
 

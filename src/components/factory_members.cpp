@@ -11,10 +11,7 @@ HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID iid, void** result) {
   return KxHandOut(components, iid, result);
 }
 
-// A part has no exports to building models; an assembly keeps its collection while a client
-// holds it.
 HRESULT CCalvoraPvtFactory::GetPyrelExports(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(GetDocumentType() == KxDocumentType::kAssembly, E_FAIL);
   return KxHandOutMade(PerDocument<CKxPyrelExports>(), iid, result);
 }

@@ -60,7 +60,10 @@ TEST_F(ExportsTest, TheExportsOfAnAssemblyAreListedByPositionOnly) {
   EXPECT_EQ(Exports()(L"Count").Integer(), 0);
   EXPECT_HR(Exports()(L"Item", LONG{1}).Result(), E_FAIL);
   EXPECT_TRUE(IsSameObject(Exports()(L"TypedApplication").Object(), host_));
-  EXPECT_HR(Late(block_.Script())(L"PyrelExports").Result(), E_FAIL);
+  // A part has none, and exports none.
+  const Late inPart = Late(block_.Script())(L"PyrelExports");
+  EXPECT_EQ(inPart(L"Count").Integer(), 0);
+  EXPECT_HR(inPart(L"Add", inPart(L"CreateDefinition")).Result(), E_FAIL);
 
   SeedExport(L"Export:1");
   SeedExport(L"Export:2");

@@ -83,6 +83,13 @@ TEST_F(ImportedComponentsTest, AddImportsTheFileAndListsItsComponent) {
   EXPECT_HR(component(L"Name").Result(), E_FAIL);
 }
 
+TEST_F(ImportedComponentsTest, AnImportWithoutANameAnswersToItsFile) {
+  const Late component = Import();
+  part_.Edit([&] { CollectorOf(component)->SetName(L""); });
+  EXPECT_EQ(component(L"Name").Text(), L"frame.ntx");
+  EXPECT_EQ(Imports()(L"Item", L"Frame.NTX").Object(), component.Object());
+}
+
 TEST_F(ImportedComponentsTest, WithoutOption39TheImportIsMadeButNotHandedOut) {
   const Late definition = Imports()(L"CreateDefinition", L"frame.ntx");
   EXPECT_TRUE(definition(L"Option39").Flag());
@@ -101,6 +108,12 @@ TEST_F(ImportedComponentsTest, DeleteAndSuppressGoThroughTheImport) {
   EXPECT_EQ(component(L"Definition").Result(), S_OK);
   EXPECT_HR(component(L"BreakLinkToFile").Result(), E_NOTIMPL);
   EXPECT_HR(component.Put(L"Definition", component), E_NOTIMPL);
+
+  // A link suppressed of its own counts as well.
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
+  part_.Edit([&] { CollectorOf(component)->SetLinkSuppressed(true); });
+  EXPECT_TRUE(component(L"SuppressLinkToFile").Flag());
+  part_.Edit([&] { CollectorOf(component)->SetLinkSuppressed(false); });
 
   part_.Edit([&] { CollectorOf(component)->SetFuture(true); });
   EXPECT_HR(component(L"Delete").Result(), E_FAIL);

@@ -152,6 +152,22 @@ TEST_F(ImportedDefinitionTest, ACopyOfAnAttachedDefinitionIsFreeAndCanBeAdded) {
   EXPECT_HR(Imports()(L"Add", definition).Result(), E_FAIL);
 }
 
+TEST_F(ImportedDefinitionTest, AnAttachedIfcDefinitionTurnsStoreyOptionsOneWayOnly) {
+  SeedFrame(L"frame.ifc");
+  const Late free = Free(L"frame.ifc");
+  ASSERT_OK(free.Put(L"IfcOptions126And127", LONG{kIfcByStorey}));
+  const Late definition = Imports()(L"Add", free)(L"Definition");
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"IfcOptions126And127").Integer(), kIfcByStorey);
+  EXPECT_HR(definition.Put(L"IfcOptions126And127", LONG{kIfcWholeModel}), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"IfcOption130", true), E_INVALIDARG);
+  EXPECT_HR(definition.Put(L"IfcOption128", true), E_FAIL);
+  EXPECT_OK(definition.Put(L"IfcOption128", false));
+  ASSERT_OK(definition.Put(L"IfcOption129", true));
+  EXPECT_TRUE(definition(L"IfcOption129").Flag());
+  EXPECT_HR(definition.Put(L"IfcOption129", false), E_FAIL);
+}
+
 TEST_F(ImportedDefinitionTest, AnOpenDocumentOfThatNameIsNoFileToImport) {
   const TestDocument other = NewPart();
   ASSERT_OK(other->put_FullFileName(CComBSTR(L"other.ntx")));

@@ -44,7 +44,7 @@ TEST_F(ImportedEntitiesTest, TheTreeOfAPartFileHasItsBodiesGroupsAndOccurrences)
   EXPECT_EQ(first.pdispVal, bolts(L"Item", L"Bolt:1").Object());
 
   // An assembly's tree has no occurrence leaves.
-  SeedFrame(L"frame.ntx", 12291);
+  SeedFrame(L"frame.ntx", RDxForeignFile::kAssemblyKind);
   EXPECT_EQ(Definition()(L"ModelEntities")(L"Count").Integer(), 2);
 }
 
@@ -68,9 +68,9 @@ TEST_F(ImportedEntitiesTest, ExcludingAGroupExcludesAllBelowIt) {
 
 TEST_F(ImportedEntitiesTest, ANodeOfNoKnownKindHasNoEntityType) {
   CMxMultiDerivedNode& root = RDxForeignFile::Seed(L"odd.ntx").Root();
-  CMxMultiDerivedNode& group = root.AddGroup(L"Odd", 32);
-  CMxMultiDerivedNode& reference = group.AddGroup(L"Reference", 16);
-  reference.AddGroup(L"Strange", 128);
+  CMxMultiDerivedNode& group = root.AddGroup(L"Odd", CMxBaseDerivedNode::kGroup);
+  CMxMultiDerivedNode& reference = group.AddGroup(L"Reference", CMxBaseDerivedNode::kReference);
+  reference.AddGroup(L"Strange", 128);  // A type of no known kind.
   const Late odd = Imports()(L"CreateDefinition", L"odd.ntx")(L"ModelEntities")(L"Item", L"Odd");
   EXPECT_EQ(odd(L"EntityType").Integer(), kImportedModelEntityKind);
   const Late strange = odd(L"Children")(L"Item", L"Strange");

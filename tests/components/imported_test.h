@@ -10,21 +10,22 @@ inline constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
 // A model of another application, seeded as a part file "frame.ntx" that the generic translator
 // reads: a body "Beam", a surface that no entity stands for, a group "Bolts" of two bodies, and
 // an occurrence "Hinge:1", which a part's tree takes as a leaf.
-inline void SeedFrame(const std::wstring& name = L"frame.ntx", LONG documentKind = 12290) {
+inline void SeedFrame(const std::wstring& name = L"frame.ntx",
+                      LONG documentKind = RDxForeignFile::kPartKind) {
   CMxMultiDerivedNode& root = RDxForeignFile::Seed(name, documentKind).Root();
-  root.AddLeaf(L"Beam", 4).SetSrcInfo(L"#12");
-  root.AddLeaf(L"Skin", 2);
-  CMxMultiDerivedNode& bolts = root.AddGroup(L"Bolts", 32);
+  root.AddLeaf(L"Beam", CMxBaseDerivedNode::kBody).SetSrcInfo(L"#12");
+  root.AddLeaf(L"Skin", CMxBaseDerivedNode::kSurface);
+  CMxMultiDerivedNode& bolts = root.AddGroup(L"Bolts", CMxBaseDerivedNode::kGroup);
   bolts.SetGroupNode(true);
-  bolts.AddLeaf(L"Bolt:1", 4).SetSrcInfo(L"#20");
-  bolts.AddLeaf(L"Bolt:2", 4).SetSrcInfo(L"#21");
-  root.AddLeaf(L"Hinge:1", 64).SetSrcInfo(L"#30");
+  bolts.AddLeaf(L"Bolt:1", CMxBaseDerivedNode::kBody).SetSrcInfo(L"#20");
+  bolts.AddLeaf(L"Bolt:2", CMxBaseDerivedNode::kBody).SetSrcInfo(L"#21");
+  root.AddLeaf(L"Hinge:1", CMxBaseDerivedNode::kOccurrence).SetSrcInfo(L"#30");
 }
 
 // A building model "hall.qbx" with two views of its own beside the whole.
 inline void SeedHall(const std::wstring& name = L"hall.qbx") {
-  RDxForeignFile& file = RDxForeignFile::Seed(name, 12291);
-  file.Root().AddLeaf(L"Wall", 4).SetSrcInfo(L"#1");
+  RDxForeignFile& file = RDxForeignFile::Seed(name, RDxForeignFile::kAssemblyKind);
+  file.Root().AddLeaf(L"Wall", CMxBaseDerivedNode::kBody).SetSrcInfo(L"#1");
   file.AddView(L"Structure", 7);
   file.AddView(L"Ducts", 9);
 }

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "basekit/guid.h"
@@ -24,6 +23,14 @@ class RDxComplexTemplate;
 // mask 15; 1 included, 2 excluded.
 class KX_HOST_API CMxBaseDerivedNode {
  public:
+  static constexpr SHORT kModel = 1;
+  static constexpr SHORT kSurface = 2;
+  static constexpr SHORT kBody = 4;
+  static constexpr SHORT kFolder = 8;
+  static constexpr SHORT kReference = 16;
+  static constexpr SHORT kGroup = 32;
+  static constexpr SHORT kOccurrence = 64;
+
   CMxBaseDerivedNode(std::wstring name, SHORT type) : name_(std::move(name)), type_(type) {}
   virtual ~CMxBaseDerivedNode() = default;
 
@@ -84,7 +91,21 @@ using RDxImportRecords = std::vector<RDxImportRecord>;
 
 // The options of an import as they are stored with it, by key.
 struct KX_HOST_API CMxAssociativeImportOptions {
-  using Value = std::variant<bool, LONG, LONGLONG, std::wstring>;
+  // A value of one option, in the kind that the translator keeps the option in.
+  struct Value {
+    enum class Kind { kFlag, kLong, kWide, kText };
+
+    static Value Flag(bool flag) { return {Kind::kFlag, flag ? 1 : 0, {}}; }
+    static Value Long(LONG number) { return {Kind::kLong, number, {}}; }
+    static Value Wide(LONGLONG number) { return {Kind::kWide, number, {}}; }
+    static Value Text(std::wstring text) { return {Kind::kText, 0, std::move(text)}; }
+
+    Kind kind = Kind::kFlag;
+    LONGLONG number = 0;
+    std::wstring text;
+
+    bool operator==(const Value&) const = default;
+  };
 
   // The keys of the view of a building model, of the language that it is read in, and of the
   // address and edit data of a data-exchange item; the host writes the item's cookie and origin.
@@ -121,6 +142,8 @@ class KX_HOST_API FWxImportOptions {
   // False for a key that it does not have, and for a value that does not convert to its kind.
   bool Set(LONG key, const VARIANT& value);
   void Load(const CMxAssociativeImportOptions& options);
+  // The host's own values; false for a key or kind that the translator does not have.
+  bool Put(LONG key, const CMxAssociativeImportOptions::Value& value);
   // Back to the translator's defaults.
   void Initialise();
   void CopyFrom(const FWxImportOptions& other) { options_ = other.options_; }
@@ -180,8 +203,12 @@ class KX_HOST_API FWxTransUtilsSupport {
 // A file of another application, seeded by name. No file is ever read or written.
 class KX_HOST_API RDxForeignFile {
  public:
+  // The kinds of document that a file holds.
+  static constexpr LONG kPartKind = 12290;
+  static constexpr LONG kAssemblyKind = 12291;
+
   // The file of that name, made anew with an empty model of the given kind.
-  static RDxForeignFile& Seed(const std::wstring& fileName, LONG documentKind = 12290);
+  static RDxForeignFile& Seed(const std::wstring& fileName, LONG documentKind = kPartKind);
   // Without regard to case; null when none was seeded.
   static const RDxForeignFile* Find(const std::wstring& fileName);
   static void ForgetAll();
@@ -199,7 +226,7 @@ class KX_HOST_API RDxForeignFile {
   const std::vector<std::pair<std::wstring, LONGLONG>>& Views() const { return views_; }
 
  private:
-  LONG documentKind_ = 12290;
+  LONG documentKind_ = kPartKind;
   std::unique_ptr<CMxMultiDerivedNode> root_;
   std::vector<std::pair<std::wstring, LONGLONG>> views_;
 };

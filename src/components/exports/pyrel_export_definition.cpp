@@ -238,9 +238,10 @@ HRESULT CKxPyrelExportDefinition::get_TypedApplication(HostApplication** result)
 HRESULT CKxPyrelExportDefinition::get_Export(PyrelExport** result) {
   KX_CLEAR_OUT(result);
   auto* exported = exported_.As<RDxPyrelAssociativeExport>();
-  if (!exported || FAILED(Collection().GetExportObject(exported, result)))
-    return S_FALSE;
-  return S_OK;
+  KX_REQUIRE(exported, S_FALSE);
+  const HRESULT got = Collection().GetExportObject(exported, result);
+  KX_REQUIRE(got != E_OUTOFMEMORY, got);
+  return FAILED(got) ? S_FALSE : S_OK;
 }
 
 HRESULT CKxPyrelExportDefinition::Copy(PyrelExportDefinition** result) {

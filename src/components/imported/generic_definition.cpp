@@ -40,20 +40,21 @@ void Convert(const FWxTransUtilsSupport& translator, CMxBaseDerivedNode& node,
   auto* multi = dynamic_cast<CMxMultiDerivedNode*>(&node);
   if (!multi)
     return;
-  if (node.GetType() != 8 && node.GetType() != 1) {
+  if (node.GetType() != CMxBaseDerivedNode::kFolder &&
+      node.GetType() != CMxBaseDerivedNode::kModel) {
     auto entity = EntityOf(node, node.IsModelNode());
     entity->group = translator.IsGroup(node);
     parent = &Append(parent, top, std::move(entity));
   }
   for (const auto& child : multi->Children()) {
     const SHORT type = child->GetType();
-    if (type == 4 || (type == 64 && part)) {
+    if (type == CMxBaseDerivedNode::kBody || (type == CMxBaseDerivedNode::kOccurrence && part)) {
       auto entity = EntityOf(*child, node.IsModelNode());
       entity->leaf = !translator.AcceptsSourceInfo(child->GetSrcInfo());
       Append(parent, top, std::move(entity));
-    } else if (type == 32) {
+    } else if (type == CMxBaseDerivedNode::kGroup) {
       Convert(translator, *child, parent, top, part);
-    } else if (type == 16) {
+    } else if (type == CMxBaseDerivedNode::kReference) {
       if (auto* reference = dynamic_cast<CMxMultiDerivedNode*>(child.get())) {
         if (CMxBaseDerivedNode* first = reference->GetFirstChild())
           Convert(translator, *first, parent, top, part);
@@ -121,7 +122,8 @@ void CKxImportedGenericComponentDefinition::InitialiseTranslator(
 
 bool CKxImportedGenericComponentDefinition::IsPartFile(
     const CKxImportedGenericDefinitionData& data) const {
-  return data.translator && data.translator->DocumentKindOf(data.fileName) == 12290;
+  return data.translator &&
+         data.translator->DocumentKindOf(data.fileName) == RDxForeignFile::kPartKind;
 }
 
 void CKxImportedGenericComponentDefinition::BuildEntities(CKxImportedGenericDefinitionData& data) {

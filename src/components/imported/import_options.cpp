@@ -1,6 +1,7 @@
 #include "components/imported/import_options.h"
 
 #include <cwchar>
+#include <new>
 
 #include "core/arguments/variants.h"
 #include "platform/atl/com_variant.h"
@@ -12,7 +13,10 @@ bool Read(const FWxImportOptions& options, LONG key, CComVariant& value) {
   return options.Get(key, value);
 }
 
+// A value that could not be made is exhausted memory, which the caller hears of.
 bool Set(FWxImportOptions& options, LONG key, const CComVariant& value) {
+  if (value.vt == VT_ERROR)
+    throw std::bad_alloc();
   return options.Set(key, value);
 }
 

@@ -57,22 +57,22 @@ HRESULT CKxImportedModelEntity::get_EntityType(ImportedEntityTypeEnum* result) {
   KX_CLEAR_OUT(result);
   const CKxImportedEntityNode& entity = *entity_;
   switch (entity.type) {
-    case 2:
+    case CMxBaseDerivedNode::kSurface:
       *result = kImportedSurfaceEntity;
       return S_OK;
-    case 4:
+    case CMxBaseDerivedNode::kBody:
       *result = kImportedBodyEntity;
       return S_OK;
-    case 32:
+    case CMxBaseDerivedNode::kGroup:
       *result = entity.node    ? kImportedNodeEntity
                 : entity.group ? kImportedGroupEntity
                                : kImportedModelEntityKind;
       return S_OK;
-    case 64:
+    case CMxBaseDerivedNode::kOccurrence:
       *result = entity.leaf ? kImportedBodyEntity : kImportedAssemblyEntity;
       return S_OK;
-    case 1:
-    case 16:
+    case CMxBaseDerivedNode::kModel:
+    case CMxBaseDerivedNode::kReference:
       *result = kImportedModelEntityKind;
       return S_OK;
     default:

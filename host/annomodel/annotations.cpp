@@ -199,3 +199,9 @@ void DUx3DCompositeAnnotation::Regroup(DUx3DAnnotation& base,
 std::vector<DUx3DAnnotation*> DUx3DAnnotationsOf(const RDxFragment& fragment) {
   return fragment.GetNodes().Items<DUx3DAnnotation>();
 }
+
+const DUxSubWeldState* DUx3daWeldingSymConstraint::GetSubWelding(int index) const {
+  return index >= 0 && index < NumberOfSubWeldings()
+             ? &(*subWelds_)[static_cast<std::size_t>(index)]
+             : nullptr;
+}

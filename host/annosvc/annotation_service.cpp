@@ -178,6 +178,46 @@ bool IsLeaderNoteRecord(const KxLeaderNoteRecord& record) {
          record.arrowType <= kLastLeaderArrowType;
 }
 
+// The symbol's leader is made anew: the old one goes with all its nodes.
+HRESULT WriteLeader(DUx3DSymbol& symbol, const std::vector<ZmGePoint3d>& points, int arrowType) {
+  RDxNodes doomed;
+  for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
+    DUxLeaderNodeTree* leader = symbol.GetLeader(index);
+    for (DUxLeaderNode* node : leader->GetNodes()) {
+      doomed.push_back(node);
+    }
+    doomed.push_back(leader);
+  }
+  symbol.ReleaseLeaders();
+  if (!doomed.empty()) {
+    KX_TRY(RDxFragment::DeleteNodes(doomed));
+  }
+  DUxLeaderNodeTree* leader = DUxMakeLeader(*symbol.GetFragment(), points);
+  KX_REQUIRE(leader, E_INVALIDARG);
+  leader->SetArrowType(arrowType);
+  symbol.AddLeader(*leader);
+  return S_OK;
+}
+
+bool IsWeldingSymbolRecord(const KxWeldingSymbolRecord& record) {
+  return record.leaderPoints.size() >= 2 && record.plane.isValid() &&
+         std::isfinite(record.rotation) && record.arrowType >= kFirstLeaderArrowType &&
+         record.arrowType <= kLastLeaderArrowType;
+}
+
+HRESULT WriteWeldingSymbol(DUx3daWeldingSymConstraint& symbol,
+                           const KxWeldingSymbolRecord& record) {
+  std::vector<DUxSubWeldState> welds;
+  KX_TRY(DUxApplyWeldEdit(welds, record.welds));
+  KX_REQUIRE(!welds.empty(), E_INVALIDARG);
+  symbol.SetSubWeldings(std::move(welds));
+  KX_TRY(WriteAnchor(symbol, record.anchor));
+  KX_TRY(WriteLeader(symbol, record.leaderPoints, record.arrowType));
+  symbol.SetLandingPoint(record.landingPoint.value_or(record.leaderPoints.front()));
+  symbol.SetAnnotationPlane(SharePlane(*symbol.GetFragment(), record.plane, record.rotation));
+  return S_OK;
+}
+
 // The note's leader is made anew: the old one goes with all its nodes.
 HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteRecord& record) {
   RDxFragment& fragment = *note.GetFragment();
@@ -187,22 +227,7 @@ HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteReco
   if (record.associated) {
     KX_TRY(WriteAssociatedGeometries(note, *record.associated));
   }
-  RDxNodes doomed;
-  for (int index = 0; index < note.GetNumLeaders(); ++index) {
-    DUxLeaderNodeTree* leader = note.GetLeader(index);
-    for (DUxLeaderNode* node : leader->GetNodes()) {
-      doomed.push_back(node);
-    }
-    doomed.push_back(leader);
-  }
-  note.ReleaseLeaders();
-  if (!doomed.empty()) {
-    KX_TRY(RDxFragment::DeleteNodes(doomed));
-  }
-  DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, record.leaderPoints);
-  KX_REQUIRE(leader, E_INVALIDARG);
-  leader->SetArrowType(record.arrowType);
-  note.AddLeader(*leader);
+  KX_TRY(WriteLeader(note, record.leaderPoints, record.arrowType));
   note.SetLandingPoint(record.landingPoint.value_or(record.leaderPoints.front()));
   note.SetString(record.string);
   note.SetAnnotationPlane(SharePlane(fragment, record.plane, record.rotation));
@@ -353,6 +378,35 @@ class AnnotationService final : public IKxAnnotationService {
       KX_TRY(MakeNoteSymbol(*note.GetFragment(), record, *found));
       note.SetSymbols(symbols);
       return DeleteNoteSymbol(symbol);
+    });
+  }
+
+  HRESULT AddWeldingSymbol(RDxComplexTemplate& component, const KxWeldingSymbolRecord& record,
+                           DUx3daWeldingSymConstraint*& symbol) override {
+    symbol = nullptr;
+    KX_REQUIRE(Owns(component) && IsWeldingSymbolRecord(record), E_INVALIDARG);
+    RDxFragment* fragment = component.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    DUx3daWeldingSymConstraint* made = nullptr;
+    KX_TRY(component.Transact(L"Create Welding Symbol", [&] {
+      made = fragment->Create<DUx3daWeldingSymConstraint>();
+      made->SetName(fragment->NextName(L"Welding Symbol"));
+      made->ShowInBrowser();
+      return WriteWeldingSymbol(*made, record);
+    }));
+    symbol = made;
+    return S_OK;
+  }
+
+  HRESULT EditWelds(DUx3daWeldingSymConstraint& symbol,
+                    const std::vector<KxWeldEditRecord>& records) override {
+    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
+    return symbol.Transact(kEditAnnotation, [&] {
+      std::vector<DUxSubWeldState> welds = symbol.GetSubWeldings();
+      KX_TRY(DUxApplyWeldEdit(welds, records));
+      KX_REQUIRE(!welds.empty(), E_INVALIDARG);
+      symbol.SetSubWeldings(std::move(welds));
+      return S_OK;
     });
   }
 

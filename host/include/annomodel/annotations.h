@@ -8,6 +8,7 @@
 #include "annomodel/leaders.h"
 #include "annomodel/planes.h"
 #include "annomodel/surface_texture.h"
+#include "annomodel/welding.h"
 #include "basekit/guid.h"
 #include "geomlib/matrix.h"
 #include "objpaths/passive_occ_path.h"
@@ -232,6 +233,15 @@ class KX_HOST_API DUx3daSurfTxtConstraint : public DUx3DSymbol {
 class KX_HOST_API DUx3daWeldingSymConstraint : public DUx3DSymbol {
   RSE_OBJECT(DUx3daWeldingSymConstraint, DUx3DSymbol);
   LONG GetTypeCode() const override;
+
+  // Its welds, in order; null past the last.
+  int NumberOfSubWeldings() const { return static_cast<int>(subWelds_->size()); }
+  const DUxSubWeldState* GetSubWelding(int index) const;
+  const std::vector<DUxSubWeldState>& GetSubWeldings() const { return *subWelds_; }
+  void SetSubWeldings(std::vector<DUxSubWeldState> welds) { subWelds_.Set(std::move(welds)); }
+
+ private:
+  RSeField<std::vector<DUxSubWeldState>> subWelds_{this};
 };
 
 // Several annotations that are shown as one.

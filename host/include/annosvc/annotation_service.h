@@ -46,6 +46,20 @@ struct KxLeaderNoteRecord {
   int arrowType = kFirstLeaderArrowType;
 };
 
+// All that a welding symbol holds, which making it writes at once.
+struct KxWeldingSymbolRecord {
+  // The plane that it lies on, its horizontal turned by the rotation already.
+  ZmGePlane plane;
+  double rotation = 0;
+  KxAnchorRecord anchor;
+  std::optional<ZmGePoint3d> landingPoint;
+  // The leader, root first, each node the parent of the next: at least two.
+  std::vector<ZmGePoint3d> leaderPoints;
+  int arrowType = kFirstLeaderArrowType;
+  // The edit that gives it its welds, from none: at least one.
+  std::vector<KxWeldEditRecord> welds;
+};
+
 // All that a surface-texture symbol holds, which making or redefining it writes at once.
 struct KxSurfaceTextureRecord {
   DUxSurfTXTState state;
@@ -103,6 +117,15 @@ class IKxAnnotationService {
                                 DUx3daLeaderTextConstraint*& note) = 0;
   virtual HRESULT EditLeaderNote(DUx3daLeaderTextConstraint& note,
                                  const KxLeaderNoteRecord& record) = 0;
+
+  // A new welding symbol among the component's annotations, with the next free name.
+  // E_INVALIDARG for a record without leader line or weld.
+  virtual HRESULT AddWeldingSymbol(RDxComplexTemplate& component,
+                                   const KxWeldingSymbolRecord& record,
+                                   DUx3daWeldingSymConstraint*& symbol) = 0;
+  // Applies the edit to its welds, all or nothing; E_INVALIDARG for one that leaves no weld.
+  virtual HRESULT EditWelds(DUx3daWeldingSymConstraint& symbol,
+                            const std::vector<KxWeldEditRecord>& records) = 0;
 
   // Groups the annotations under the base, as a new composite with the next free name. E_INVALIDARG
   // for a composite among them, one named twice, or one that another composite holds.

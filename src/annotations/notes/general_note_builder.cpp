@@ -9,25 +9,6 @@
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
 
-namespace {
-
-// A made note's definition is read through a copy, so that both kinds are read alike.
-HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
-                       CComPtr<CKxTransientModelGeneralNoteDefinition>& transient) {
-  KxObject* object = KxObject::From(definition);
-  transient = dynamic_cast<CKxTransientModelGeneralNoteDefinition*>(object);
-  if (transient) {
-    return S_OK;
-  }
-  auto* made = dynamic_cast<CKxModelGeneralNoteDefinition*>(object);
-  KX_REQUIRE(made, E_INVALIDARG);
-  transient = KxNew<CKxTransientModelGeneralNoteDefinition>(&factory);
-  KX_REQUIRE(transient, E_OUTOFMEMORY);
-  return made->CopyTo(*transient);
-}
-
-}  // namespace
-
 namespace Kx3daUtil {
 
 HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
@@ -60,7 +41,8 @@ HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition
                          DUx3daGeneralNoteConstraint*& note) {
   KX_REQUIRE(definition, E_INVALIDARG);
   CComPtr<CKxTransientModelGeneralNoteDefinition> values;
-  KX_TRY(ReadDefinition(factory, definition, values));
+  KX_TRY((KxReadDefinition<CKxTransientModelGeneralNoteDefinition, CKxModelGeneralNoteDefinition>(
+      factory, definition, values)));
   KxGeneralNoteRecord record;
   KX_TRY(CopyGeneralNoteSettings(factory, *values, record));
 

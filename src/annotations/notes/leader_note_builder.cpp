@@ -17,36 +17,6 @@
 #include "objpaths/pathed_object.h"
 #include "paramcore/complex_template.h"
 
-namespace {
-
-// A made note's definition is read through a copy, so that both kinds are read alike.
-HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* definition,
-                       CComPtr<CKxTransientModelLeaderNoteDefinition>& transient) {
-  KxObject* object = KxObject::From(definition);
-  transient = dynamic_cast<CKxTransientModelLeaderNoteDefinition*>(object);
-  if (transient) {
-    return S_OK;
-  }
-  auto* made = dynamic_cast<CKxModelLeaderNoteDefinition*>(object);
-  KX_REQUIRE(made, E_INVALIDARG);
-  transient = KxNew<CKxTransientModelLeaderNoteDefinition>(&factory);
-  KX_REQUIRE(transient, E_OUTOFMEMORY);
-  return made->CopyTo(*transient);
-}
-
-// The line of the leader from its root, through the first child of each node, to an end.
-HRESULT ReadLeaderLine(const CKxTransientModelLeader& leader, std::vector<ZmGePoint3d>& points) {
-  CComPtr<CKxTransientModelLeaderNode> node = leader.GetRootNode();
-  while (node) {
-    points.push_back(node->Position());
-    const auto children = leader.GetChildren(node);
-    node = children.empty() ? nullptr : children.front();
-  }
-  return points.size() >= 2 ? S_OK : E_INVALIDARG;
-}
-
-}  // namespace
-
 namespace Kx3daUtil {
 
 HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
@@ -61,7 +31,7 @@ HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
   LONG arrowType = 0;
   KX_TRY(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType));
   record.arrowType = static_cast<int>(arrowType);
-  KX_TRY(ReadLeaderLine(*leader, record.leaderPoints));
+  KX_TRY(leader->GetLeaderLine(record.leaderPoints));
 
   const CComPtr<CKxTransientModelAnnotationText> text = values.Text();
   KX_REQUIRE(text, E_OUTOFMEMORY);
@@ -72,7 +42,8 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
                         DUx3daLeaderTextConstraint*& note) {
   KX_REQUIRE(definition, E_INVALIDARG);
   CComPtr<CKxTransientModelLeaderNoteDefinition> values;
-  KX_TRY(ReadDefinition(factory, definition, values));
+  KX_TRY((KxReadDefinition<CKxTransientModelLeaderNoteDefinition, CKxModelLeaderNoteDefinition>(
+      factory, definition, values)));
   KxLeaderNoteRecord record;
 
   GeometryIntent* intent = values->StoredIntent();

@@ -45,6 +45,20 @@ TEST_F(LeadersTest, ADefinitionStandsNextToItsLeaderUntilPlaced) {
   EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(0, 3, 6));
 }
 
+// An intent whose anchor cannot be found, or an unreadable point, leaves the leader without nodes.
+TEST_F(LeadersTest, LeaderPointsThatCannotBeReadMakeNothing) {
+  const Late leader = LeaderNotes()(L"CreateDefinition", Leader({Point(1, 1, 6), TopIntent()}),
+                                    L"x", Plane())(L"Leader");
+  ASSERT_OK(leader(L"AllNodes")(L"Item", LONG{2})(L"Delete", false).Result());
+  ASSERT_OK(leader(L"RootNode")(L"Delete", false).Result());
+  EXPECT_FALSE(leader(L"HasLeader").Flag());
+  const Late body = Document()(L"CreateGeometryIntent", block_);
+  EXPECT_TRUE(FAILED(leader(L"SetLeaderPoints", Leader({body})).Result()));
+  EXPECT_FALSE(leader(L"HasLeader").Flag());
+  ASSERT_OK(leader(L"SetLeaderPoints", Leader({Point(0, 0, 6), TopIntent()})).Result());
+  EXPECT_EQ(leader(L"AllNodes")(L"Count").Integer(), 2);
+}
+
 TEST_F(LeadersTest, TransientTreeInsertsAndDeletesNodes) {
   const Late leader = TransientLeader();
   EXPECT_TRUE(leader(L"HasLeader").Flag());

@@ -1,6 +1,7 @@
 #include "annomodel/annotations.h"
 
 #include "annomodel/anchors.h"
+#include "dsgmodel/brep_id.h"
 
 #include "idl/annotations/codes.h"
 #include "paramcore/fragment.h"
@@ -67,6 +68,26 @@ void DUx3DSymbol::SetAssociatedGeometries(const std::vector<RDxNode*>& geometrie
   for (RDxNode* geometry : geometries) {
     associated_.Append(geometry);
   }
+}
+
+RDxNodes DUx3DSymbol::GetOwnedNodes() const {
+  RDxNodes owned = DUx3DAnnotation::GetOwnedNodes();
+  for (RDxNode* geometry : GetAssociatedGeometries()) {
+    const RDxNodes& dependencies = geometry->Dependencies();
+    if (dependencies.size() == 1 && KxIsA<RDxBrepId>(dependencies.front())) {
+      owned.push_back(geometry);
+      owned.push_back(dependencies.front());
+    }
+  }
+  return owned;
+}
+
+RDxNodes DUx3daGeneralNoteConstraint::GetOwnedNodes() const {
+  RDxNodes owned = DUx3DSymbol::GetOwnedNodes();
+  for (DUx3DSymbol* symbol : GetSymbols()) {
+    owned.push_back(symbol);
+  }
+  return owned;
 }
 
 void DUx3daGeneralNoteConstraint::SetSymbols(const std::vector<DUx3DSymbol*>& symbols) {

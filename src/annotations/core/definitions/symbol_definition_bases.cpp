@@ -325,9 +325,32 @@ HRESULT CKxTransientModelSymbolDefinitionBase::SetSymbolPosition(IDispatch* posi
   return CKxTransientModelAnnotationDefinitionBase::put_Position(position);
 }
 
-// Without a leader object there are no nodes to stand next to, and the point stays as it was.
+// Next to the leader's root, in the plane's coordinates, and back into the model's space; a root
+// with one child gives that child's point, in the model's space as well.
 bool CKxTransientModelSymbolDefinitionBase::ComputeDefaultPosition(ZmGePoint3d& point) {
-  (void)point;
+  std::vector<ZmGePoint3d> children;
+  CKxTransientAnnotationPlaneDefinition* plane = StoredPlane();
+  ZmGePlane lying;
+  if (!GetLeaderRootChildren(children) || !plane || FAILED(plane->GetEffectivePlane(lying))) {
+    return false;
+  }
+  const ZmGeMatrix3d toPlane = lying.worldToPlane();
+  for (ZmGePoint3d& child : children) {
+    child.transformBy(toPlane);
+  }
+  ZmGePoint3d landing = point;
+  const bool placed = KxComputeLandingPoint(children, 0.0, GetLeaderOvershoot(), landing);
+  if (!placed && children.size() != 1) {
+    return false;
+  }
+  point = lying.planeToWorld() * landing;
+  return placed;
+}
+
+// The leaders' family makes a definition's leader; until then it has none.
+bool CKxTransientModelSymbolDefinitionBase::GetLeaderRootChildren(
+    std::vector<ZmGePoint3d>& children) {
+  children.clear();
   return leader_ && SUCCEEDED(AwaitLeader());
 }
 

@@ -1,7 +1,6 @@
 #include "annomodel/annotations.h"
 
 #include "annomodel/anchors.h"
-#include "dsgmodel/brep_id.h"
 
 #include "idl/annotations/codes.h"
 #include "paramcore/fragment.h"
@@ -73,11 +72,7 @@ void DUx3DSymbol::SetAssociatedGeometries(const std::vector<RDxNode*>& geometrie
 RDxNodes DUx3DSymbol::GetOwnedNodes() const {
   RDxNodes owned = DUx3DAnnotation::GetOwnedNodes();
   for (RDxNode* geometry : GetAssociatedGeometries()) {
-    const RDxNodes& dependencies = geometry->Dependencies();
-    if (dependencies.size() == 1 && KxIsA<RDxBrepId>(dependencies.front())) {
-      owned.push_back(geometry);
-      owned.push_back(dependencies.front());
-    }
+    DUx3daAppendFollower(geometry, owned);
   }
   return owned;
 }

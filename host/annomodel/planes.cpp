@@ -1,9 +1,28 @@
 #include "annomodel/planes.h"
 
+#include "dsgmodel/brep_id.h"
 #include "idl/annotations/codes.h"
 
 RSE_DEFINE_OBJECT(DUx3daOrientedPlaneConstraint);
 RSE_DEFINE_OBJECT(DUx3daView);
+
+void DUx3daAppendFollower(RDxNode* geometry, RDxNodes& owned) {
+  if (!geometry) {
+    return;
+  }
+  const RDxNodes& dependencies = geometry->Dependencies();
+  if (dependencies.size() == 1 && KxIsA<RDxBrepId>(dependencies.front())) {
+    owned.push_back(geometry);
+    owned.push_back(dependencies.front());
+  }
+}
+
+RDxNodes DUx3daOrientedPlaneConstraint::GetOwnedNodes() const {
+  RDxNodes owned = RDxConstraint::GetOwnedNodes();
+  DUx3daAppendFollower(GetRefPlane(), owned);
+  DUx3daAppendFollower(GetHorizontal(), owned);
+  return owned;
+}
 
 LONG DUx3daOrientedPlaneConstraint::GetTypeCode() const {
   return kAnnotationPlaneObject;

@@ -9,4 +9,3 @@ inline constexpr char kLeaders[] = "leaders";
 inline constexpr char kLeaderNotes[] = "leader notes";
 inline constexpr char kWeldingSymbols[] = "welding symbols";
 inline constexpr char kNoteSymbols[] = "general-note symbols";
-inline constexpr char kPlaneReferences[] = "annotation plane references";

@@ -1,6 +1,7 @@
 #include "annotations/notes/general_note_builder.h"
 
 #include "annosvc/annotation_service.h"
+#include "annotations/core/plane_references.h"
 #include "annotations/core/text/text_composition.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
@@ -42,6 +43,7 @@ HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition
     KX_TRY(plane->GetEffectivePlane(effective));
     record.plane = effective;
     record.rotation = plane->Rotation();
+    KX_TRY(Kx3daUtil::ReadPlaneReferences(*plane, record.planeReferences));
   }
   if (CKxTransientModelAnnotationText* text = values->MadeText()) {
     KX_TRY(Kx3daUtil::WriteAnnotationText(*text, record.string, false, false));

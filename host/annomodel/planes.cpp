@@ -6,14 +6,17 @@
 RSE_DEFINE_OBJECT(DUx3daOrientedPlaneConstraint);
 RSE_DEFINE_OBJECT(DUx3daView);
 
-void DUx3daAppendFollower(RDxNode* geometry, RDxNodes& owned) {
-  if (!geometry) {
-    return;
+RDxBrepId* DUx3daFollowedId(const RDxNode* geometry) {
+  if (!geometry || !geometry->IsHelper() || geometry->Dependencies().size() != 1) {
+    return nullptr;
   }
-  const RDxNodes& dependencies = geometry->Dependencies();
-  if (dependencies.size() == 1 && KxIsA<RDxBrepId>(dependencies.front())) {
+  return KxMetaCast<RDxBrepId>(geometry->Dependencies().front());
+}
+
+void DUx3daAppendFollower(RDxNode* geometry, RDxNodes& owned) {
+  if (RDxBrepId* id = DUx3daFollowedId(geometry)) {
     owned.push_back(geometry);
-    owned.push_back(dependencies.front());
+    owned.push_back(id);
   }
 }
 

@@ -127,10 +127,7 @@ HRESULT DeleteAnchors(DUx3DAnnotation& annotation) {
 HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
   RDxNodes doomed;
   for (RDxNode* geometry : symbol.GetAssociatedGeometries()) {
-    if (geometry->Dependencies().size() == 1 && KxIsA<RDxBrepId>(geometry->Dependencies()[0])) {
-      doomed.push_back(geometry);
-      doomed.push_back(geometry->Dependencies()[0]);
-    }
+    DUx3daAppendFollower(geometry, doomed);
   }
   symbol.SetAssociatedGeometries({});
   return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();

@@ -49,4 +49,22 @@ TEST_F(PlaneReferencesTest, APlaneGivesItsFaceAndFollowsAnEdge) {
   EXPECT_NEAR(std::abs(plane(L"HorizontalAxis")(L"Direction")(L"X").Number()), 1, 1e-9);
 }
 
+// A plane taken from a work plane gives it back, and its horizontal follows a work axis; the work
+// geometry stays when the plane goes with its last note.
+TEST_F(PlaneReferencesTest, APlaneGivesItsWorkPlaneAndFollowsAWorkAxis) {
+  const Late xy = Document()(L"WorkPlanes")(L"Item", LONG{3});
+  const Late axis = Document()(L"WorkAxes")(L"Item", LONG{1});
+  const Late definition = Annotations()(L"CreateAnnotationPlaneDefinition", xy);
+  ASSERT_OK(definition.Put(L"HorizontalDirectionEntity", axis.Object()));
+  const Late note = GeneralNotes()(
+      L"Add", GeneralNotes()(L"CreateDefinition", L"On xy", false, LONG{96001}, definition));
+  const Late plane = Plane();
+  EXPECT_TRUE(IsSameObject(plane(L"PlanarEntity").Object(), xy.Object()));
+  EXPECT_TRUE(IsSameObject(plane(L"HorizontalDirectionEntity").Object(), axis.Object()));
+  ASSERT_OK(note(L"Delete").Result());
+  EXPECT_EQ(Document()(L"AnnotationPlanes")(L"Count").Integer(), 0);
+  EXPECT_EQ(Document()(L"WorkPlanes")(L"Count").Integer(), 3);
+  EXPECT_EQ(Document()(L"WorkAxes")(L"Count").Integer(), 3);
+}
+
 }  // namespace

@@ -8,8 +8,14 @@
 #include "objstore/ref.h"
 #include "paramcore/constraint.h"
 
-// Appends a helper that follows a face, edge or vertex through its id, with that id: what an
-// annotation's node owns of the geometry it refers to. Anything else is left out.
+class RDxBrepId;
+
+// The id of a face, edge or vertex that a helper of an annotation follows; null for anything
+// else, such as work geometry of the model.
+KX_HOST_API RDxBrepId* DUx3daFollowedId(const RDxNode* geometry);
+
+// Appends such a helper with its id: what an annotation's node owns of the geometry it refers
+// to. Anything else is left out.
 KX_HOST_API void DUx3daAppendFollower(RDxNode* geometry, RDxNodes& owned);
 
 // A plane on which annotations lie, with the horizontal that their text follows as its x axis.

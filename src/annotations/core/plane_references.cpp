@@ -1,5 +1,6 @@
 #include "annotations/core/plane_references.h"
 
+#include "annomodel/planes.h"
 #include "annosvc/annotation_service.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/planes/plane_definitions.h"
@@ -41,8 +42,7 @@ HRESULT GetPlaneReferenceObject(CCalvoraPvtFactory& factory, RDxNode* reference,
   if (!reference) {
     return S_OK;
   }
-  const RDxNodes& dependencies = reference->Dependencies();
-  const auto* id = dependencies.empty() ? nullptr : KxMetaCast<RDxBrepId>(dependencies.front());
+  const RDxBrepId* id = DUx3daFollowedId(reference);
   if (!id) {
     return factory.GetObjectFromRefInContext(reference, occurrence, KX_IID_AND_OUT(result));
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "annomodel/annotations.h"
+#include "annomodel/planes.h"
 #include "annosvc/annotation_service.h"
 #include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
@@ -211,8 +212,7 @@ HRESULT CKxModelSymbolDefinitionBase::GetAssociatedObjects(
   KX_REQUIRE(symbol, E_FAIL);
   for (RDxNode* geometry : symbol->GetAssociatedGeometries()) {
     CComPtr<IDispatch> object;
-    const RDxNodes& dependencies = geometry->Dependencies();
-    const auto* id = dependencies.empty() ? nullptr : KxMetaCast<RDxBrepId>(dependencies.front());
+    const RDxBrepId* id = DUx3daFollowedId(geometry);
     if (id) {
       // A face, edge or vertex that no longer matches its name is left out.
       if (FAILED(KxGetEntityObjectByName(id, *Factory(), Annotation().Occurrence(), &object))) {

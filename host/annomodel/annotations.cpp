@@ -75,6 +75,22 @@ void DUx3DSymbol::SetAssociatedGeometries(const std::vector<RDxNode*>& geometrie
   }
 }
 
+RDxNodes DUx3DSymbol::GetOwnedNodes() const {
+  RDxNodes owned = DUx3DAnnotation::GetOwnedNodes();
+  for (RDxNode* geometry : GetAssociatedGeometries()) {
+    DUx3daAppendFollower(geometry, owned);
+  }
+  return owned;
+}
+
+RDxNodes DUx3daGeneralNoteConstraint::GetOwnedNodes() const {
+  RDxNodes owned = DUx3DSymbol::GetOwnedNodes();
+  for (DUx3DSymbol* symbol : GetSymbols()) {
+    owned.push_back(symbol);
+  }
+  return owned;
+}
+
 void DUx3daGeneralNoteConstraint::SetSymbols(const std::vector<DUx3DSymbol*>& symbols) {
   for (DUx3DSymbol* old : symbols_.Items()) {
     symbols_.Remove(old);

@@ -317,4 +317,23 @@ TEST_F(NoteSymbolTest, ASymbolInANoteIsReadThroughTheNote) {
   EXPECT_EQ(definition(L"Value0").Text(), L"3.2");
 }
 
+// The symbols of a note's text, and the faces they were associated with, go with the note.
+TEST_F(NoteSymbolTest, ASymbolGoesWithItsNote) {
+  const Late note = AddNoteWithSymbol();
+  const Late definition = note(L"Symbols")(L"Item", LONG{1})(L"Definition");
+  const Late faces = Late(host_)(L"NewCollection");
+  ASSERT_OK(faces(L"Add", FaceObject(top_)).Result());
+  ASSERT_OK(definition.Put(L"Faces", faces.Object()));
+  const auto* symbol = NodeOf<DUx3DSymbol>(note(L"Symbols")(L"Item", LONG{1}).Object());
+  ASSERT_EQ(symbol->GetAssociatedGeometries().size(), 1u);
+  RDxNode* helper = symbol->GetAssociatedGeometries().front();
+  ASSERT_OK(note(L"Delete").Result());
+  EXPECT_TRUE(symbol->IsDeleted());
+  EXPECT_TRUE(helper->IsDeleted());
+  EXPECT_HR(definition(L"Value0").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_FALSE(symbol->IsDeleted());
+  EXPECT_EQ(definition(L"Faces")(L"Count").Integer(), 1);
+}
+
 }  // namespace

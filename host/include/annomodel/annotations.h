@@ -119,6 +119,9 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   std::vector<RDxNode*> GetAssociatedGeometries() const { return associated_.Items(); }
   void SetAssociatedGeometries(const std::vector<RDxNode*>& geometries);
 
+  // The helpers that follow its associated faces, edges and vertices go with it, and their ids.
+  RDxNodes GetOwnedNodes() const override;
+
  private:
   RSeField<bool> underGeneralNote_{this};
   RSeField<ZmGePoint3d> landingPoint_{this};
@@ -187,6 +190,8 @@ class KX_HOST_API DUx3daGeneralNoteConstraint : public DUx3DSymbol {
   // In the order of the text.
   std::vector<DUx3DSymbol*> GetSymbols() const { return symbols_.Items(); }
   void SetSymbols(const std::vector<DUx3DSymbol*>& symbols);
+  // The symbols of its text go with it.
+  RDxNodes GetOwnedNodes() const override;
 
  private:
   RSeField<DUx3daScreenQuadrant> quadrant_{this, DUx3daScreenQuadrant::kLowerLeft};

@@ -60,6 +60,13 @@ struct KxWeldingSymbolRecord {
   std::vector<KxWeldEditRecord> welds;
 };
 
+// What a plane for annotations was taken from, and what its horizontal follows: a face or an
+// edge, or else a work plane or axis; neither for a plane given as it is.
+struct KxPlaneReferences {
+  KxAssociatedGeometry planar;
+  KxAssociatedGeometry horizontal;
+};
+
 // All that a surface-texture symbol holds, which making or redefining it writes at once.
 struct KxSurfaceTextureRecord {
   DUxSurfTXTState state;
@@ -68,6 +75,7 @@ struct KxSurfaceTextureRecord {
   // Given, the plane that it lies on, its horizontal turned by the rotation already.
   std::optional<ZmGePlane> plane;
   double rotation = 0;
+  KxPlaneReferences planeReferences;
   // Given, it replaces the symbol's anchors.
   std::optional<KxAnchorRecord> anchor;
   // Given, where it stands, in the space of its part.
@@ -81,6 +89,8 @@ struct KxGeneralNoteRecord {
   // The plane of a note on the model, its horizontal turned by the rotation already.
   std::optional<ZmGePlane> plane;
   double rotation = 0;
+  // What a new plane is taken from; a plane that is shared keeps its own.
+  KxPlaneReferences planeReferences;
   // Given, it replaces the note's anchors, and the landing point is where its text begins.
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> landingPoint;
@@ -145,6 +155,9 @@ class IKxAnnotationService {
   // that lie and turn as it does; E_FAIL for an annotation on no plane.
   virtual HRESULT SetAnnotationPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane,
                                      double rotation) = 0;
+  // Gives the plane this horizontal, which follows the edge or work axis.
+  virtual HRESULT SetPlaneHorizontal(DUx3daOrientedPlaneConstraint& plane, const ZmGePlane& turned,
+                                     const KxAssociatedGeometry& horizontal) = 0;
   // Turns the plane's horizontal about its normal, to the rotation from where it was taken.
   virtual HRESULT SetPlaneRotation(DUx3daOrientedPlaneConstraint& plane, double rotation) = 0;
 

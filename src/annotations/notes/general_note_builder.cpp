@@ -1,6 +1,7 @@
 #include "annotations/notes/general_note_builder.h"
 
 #include "annosvc/annotation_service.h"
+#include "annotations/core/plane_references.h"
 #include "annotations/core/text/text_composition.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/notes/note_symbols.h"
@@ -22,6 +23,7 @@ HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
     KX_TRY(plane->GetEffectivePlane(effective));
     record.plane = effective;
     record.rotation = plane->Rotation();
+    KX_TRY(Kx3daUtil::ReadPlaneReferences(*plane, record.planeReferences));
   }
   if (CKxTransientModelAnnotationText* text = values.MadeText()) {
     KX_TRY(WriteAnnotationText(*text, record.string, false, false));

@@ -19,6 +19,16 @@
 
 namespace Kx3daUtil {
 
+HRESULT MakeLeaderEndAnchor(GeometryIntent* intent, LONG kind, KxAnchorRecord& anchor) {
+  KX_REQUIRE(intent, E_FAIL);
+  std::shared_ptr<UCx3DADimQualifierItem> item;
+  KX_TRY(CreateQualifierItem(intent, item, kind));
+  KX_REQUIRE(item, E_FAIL);
+  DUx3daItemRecipe recipe{};
+  KX_TRY(GetIntentItemRecipe(intent, kind, recipe));
+  return MakeAnchorRecord(intent, *item, anchor);
+}
+
 HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
                                KxLeaderNoteRecord& record) {
   CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
@@ -46,16 +56,8 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
       factory, definition, values)));
   KxLeaderNoteRecord record;
 
-  GeometryIntent* intent = values->StoredIntent();
-  KX_REQUIRE(intent, E_FAIL);
-  std::shared_ptr<UCx3DADimQualifierItem> item;
-  KX_TRY(CreateQualifierItem(intent, item, kLeaderNoteKind));
-  KX_REQUIRE(item, E_FAIL);
-  DUx3daItemRecipe recipe{};
-  KX_TRY(GetIntentItemRecipe(intent, kLeaderNoteKind, recipe));
-  KxAnchorRecord anchor;
-  KX_TRY(MakeAnchorRecord(intent, *item, anchor));
-  record.anchor = anchor;
+  record.anchor.emplace();
+  KX_TRY(MakeLeaderEndAnchor(values->StoredIntent(), kLeaderNoteKind, *record.anchor));
 
   KX_TRY(CopyLeaderNoteSettings(*values, record));
   record.landingPoint = values->StoredPosition();

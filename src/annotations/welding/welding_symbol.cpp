@@ -8,6 +8,7 @@
 #include "annotations/core/qualifier_items.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/value_maps.h"
+#include "annotations/notes/leader_note_builder.h"
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/welding/welding_definitions.h"
 #include "core/factory/private_factory.h"
@@ -92,14 +93,7 @@ HRESULT BuildWeldingSymbol(CCalvoraPvtFactory& factory, ModelWeldingSymbolDefini
           factory, definition, values)));
   KxWeldingSymbolRecord record;
 
-  GeometryIntent* intent = values->StoredIntent();
-  KX_REQUIRE(intent, E_FAIL);
-  std::shared_ptr<UCx3DADimQualifierItem> item;
-  KX_TRY(CreateQualifierItem(intent, item, kWeldingSymbolKind));
-  KX_REQUIRE(item, E_FAIL);
-  DUx3daItemRecipe recipe{};
-  KX_TRY(GetIntentItemRecipe(intent, kWeldingSymbolKind, recipe));
-  KX_TRY(MakeAnchorRecord(intent, *item, record.anchor));
+  KX_TRY(MakeLeaderEndAnchor(values->StoredIntent(), kWeldingSymbolKind, record.anchor));
 
   CKxTransientAnnotationPlaneDefinition* plane = values->StoredPlane();
   KX_REQUIRE(plane, E_INVALIDARG);

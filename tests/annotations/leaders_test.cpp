@@ -43,6 +43,12 @@ TEST_F(LeadersTest, ADefinitionStandsNextToItsLeaderUntilPlaced) {
   EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(2, 1, 6));
   ASSERT_OK(definition.Put(L"Position", Point(0, 3, 6)));
   EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(0, 3, 6));
+  // The note stands there once it is made, at its leader's root.
+  const Late live = LeaderNotes()(L"Add", definition)(L"Definition");
+  EXPECT_THAT(PointOf(live(L"Position")), IsPoint(0, 3, 6));
+  EXPECT_THAT(PointOf(live(L"Leader")(L"RootNode")(L"Position")), IsPoint(0, 3, 6));
+  ASSERT_OK(live.Put(L"Position", Point(0, 4, 6)));
+  EXPECT_THAT(PointOf(live(L"Leader")(L"RootNode")(L"Position")), IsPoint(0, 4, 6));
 }
 
 // An intent whose anchor cannot be found, or an unreadable point, leaves the leader without nodes.

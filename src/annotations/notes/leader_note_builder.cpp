@@ -1,6 +1,7 @@
 #include "annotations/notes/leader_note_builder.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "annosvc/annotation_service.h"
@@ -60,7 +61,11 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
   KX_TRY(MakeLeaderEndAnchor(values->StoredIntent(), kLeaderNoteKind, *record.anchor));
 
   KX_TRY(CopyLeaderNoteSettings(*values, record));
-  record.landingPoint = values->StoredPosition();
+  // A symbol stands at its leader's root, which a position given moves.
+  if (const std::optional<ZmGePoint3d>& position = values->StoredPosition()) {
+    record.leaderPoints.front() = *position;
+    record.landingPoint = *position;
+  }
   if (ObjectCollection* associated = values->StoredAssociatedGeometries()) {
     std::vector<FBxPathedObject> objects;
     KX_TRY(KxCollectionToPathedObjects(&factory, associated, objects));

@@ -1,6 +1,7 @@
 #include "annotations/welding/welding_symbol.h"
 
 #include <memory>
+#include <optional>
 
 #include "annosvc/annotation_service.h"
 #include "annosvc/qualifier_items.h"
@@ -105,7 +106,11 @@ HRESULT BuildWeldingSymbol(CCalvoraPvtFactory& factory, ModelWeldingSymbolDefini
   KX_TRY(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType));
   record.arrowType = static_cast<int>(arrowType);
   KX_TRY(leader->GetLeaderLine(record.leaderPoints));
-  record.landingPoint = values->StoredPosition();
+  // A symbol stands at its leader's root, which a position given moves.
+  if (const std::optional<ZmGePoint3d>& position = values->StoredPosition()) {
+    record.leaderPoints.front() = *position;
+    record.landingPoint = *position;
+  }
   KX_TRY(values->CollectSubWeldRecords(record.welds, 0));
 
   IKxAnnotationService* service = nullptr;

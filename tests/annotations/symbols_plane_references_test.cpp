@@ -49,6 +49,15 @@ TEST_F(PlaneReferencesTest, APlaneGivesItsFaceAndFollowsAnEdge) {
   EXPECT_NEAR(std::abs(plane(L"HorizontalAxis")(L"Direction")(L"X").Number()), 1, 1e-9);
 }
 
+// A note moved from the screen onto a plane takes it from the face that the plane names.
+TEST_F(PlaneReferencesTest, ANoteMovedOntoTheModelTakesItsPlaneFromTheFace) {
+  const Late definition = AddScreenNote(L"Moved")(L"Definition");
+  const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", Top());
+  ASSERT_OK(
+      definition(L"SetModelNote", plane, Document()(L"CreateGeometryIntent", Top())).Result());
+  EXPECT_TRUE(IsSameObject(Plane()(L"PlanarEntity").Object(), Top().Object()));
+}
+
 // A plane taken from a work plane gives it back, and its horizontal follows a work axis; the work
 // geometry stays when the plane goes with its last note.
 TEST_F(PlaneReferencesTest, APlaneGivesItsWorkPlaneAndFollowsAWorkAxis) {

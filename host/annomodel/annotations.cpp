@@ -75,6 +75,22 @@ void DUx3DSymbol::SetAssociatedGeometries(const std::vector<RDxNode*>& geometrie
   }
 }
 
+RDxNodes DUx3DSymbol::GetOwnedNodes() const {
+  RDxNodes owned = DUx3DAnnotation::GetOwnedNodes();
+  for (RDxNode* geometry : GetAssociatedGeometries()) {
+    DUx3daAppendFollower(geometry, owned);
+  }
+  return owned;
+}
+
+RDxNodes DUx3daGeneralNoteConstraint::GetOwnedNodes() const {
+  RDxNodes owned = DUx3DSymbol::GetOwnedNodes();
+  for (DUx3DSymbol* symbol : GetSymbols()) {
+    owned.push_back(symbol);
+  }
+  return owned;
+}
+
 void DUx3daGeneralNoteConstraint::SetSymbols(const std::vector<DUx3DSymbol*>& symbols) {
   for (DUx3DSymbol* old : symbols_.Items()) {
     symbols_.Remove(old);
@@ -198,4 +214,10 @@ void DUx3DCompositeAnnotation::Regroup(DUx3DAnnotation& base,
 
 std::vector<DUx3DAnnotation*> DUx3DAnnotationsOf(const RDxFragment& fragment) {
   return fragment.GetNodes().Items<DUx3DAnnotation>();
+}
+
+const DUxSubWeldState* DUx3daWeldingSymConstraint::GetSubWelding(int index) const {
+  return index >= 0 && index < NumberOfSubWeldings()
+             ? &(*subWelds_)[static_cast<std::size_t>(index)]
+             : nullptr;
 }

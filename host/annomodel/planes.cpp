@@ -1,9 +1,31 @@
 #include "annomodel/planes.h"
 
+#include "dsgmodel/brep_id.h"
 #include "idl/annotations/codes.h"
 
 RSE_DEFINE_OBJECT(DUx3daOrientedPlaneConstraint);
 RSE_DEFINE_OBJECT(DUx3daView);
+
+RDxBrepId* DUx3daFollowedId(const RDxNode* geometry) {
+  if (!geometry || !geometry->IsHelper() || geometry->Dependencies().size() != 1) {
+    return nullptr;
+  }
+  return KxMetaCast<RDxBrepId>(geometry->Dependencies().front());
+}
+
+void DUx3daAppendFollower(RDxNode* geometry, RDxNodes& owned) {
+  if (RDxBrepId* id = DUx3daFollowedId(geometry)) {
+    owned.push_back(geometry);
+    owned.push_back(id);
+  }
+}
+
+RDxNodes DUx3daOrientedPlaneConstraint::GetOwnedNodes() const {
+  RDxNodes owned = RDxConstraint::GetOwnedNodes();
+  DUx3daAppendFollower(GetRefPlane(), owned);
+  DUx3daAppendFollower(GetHorizontal(), owned);
+  return owned;
+}
 
 LONG DUx3daOrientedPlaneConstraint::GetTypeCode() const {
   return kAnnotationPlaneObject;

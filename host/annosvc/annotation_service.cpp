@@ -18,19 +18,6 @@ namespace {
 constexpr wchar_t kEditAnnotation[] = L"Edit Annotation";
 constexpr wchar_t kEditLeader[] = L"Edit Leader";
 
-// A plane of the fragment that lies and turns as this one does, or else a new one.
-DUx3daOrientedPlaneConstraint* SharePlane(RDxFragment& fragment, const ZmGePlane& plane,
-                                          double rotation) {
-  for (auto* existing : fragment.GetNodes().Items<DUx3daOrientedPlaneConstraint>()) {
-    const ZmGePlane& own = existing->GetPlane();
-    if (own.isCoplanarTo(plane) && own.normal().isEqualTo(plane.normal()) &&
-        own.xAxis().isEqualTo(plane.xAxis())) {
-      return existing;
-    }
-  }
-  return fragment.CreateHelper<DUx3daOrientedPlaneConstraint>(plane, rotation);
-}
-
 // The point constraint that says where on an edge the anchor sits.
 RDxNode* EdgePlace(RDxFragment& fragment, const KxAnchorRecord& anchor) {
   switch (anchor.place) {
@@ -57,6 +44,29 @@ RDxNode* FollowEntity(RDxFragment& fragment, const MIxENTITY& entity) {
     default:
       return nullptr;
   }
+}
+
+// A helper that follows the face or edge, or else the work geometry itself; null for neither.
+RDxNode* FollowGeometry(RDxFragment& fragment, const KxAssociatedGeometry& geometry) {
+  return geometry.entity ? FollowEntity(fragment, geometry.entity) : geometry.geometry;
+}
+
+// A plane of the fragment that lies and turns as this one does, or else a new one, taken from
+// what the references name.
+DUx3daOrientedPlaneConstraint* SharePlane(RDxFragment& fragment, const ZmGePlane& plane,
+                                          double rotation,
+                                          const KxPlaneReferences& references = {}) {
+  for (auto* existing : fragment.GetNodes().Items<DUx3daOrientedPlaneConstraint>()) {
+    const ZmGePlane& own = existing->GetPlane();
+    if (own.isCoplanarTo(plane) && own.normal().isEqualTo(plane.normal()) &&
+        own.xAxis().isEqualTo(plane.xAxis())) {
+      return existing;
+    }
+  }
+  auto* made = fragment.CreateHelper<DUx3daOrientedPlaneConstraint>(plane, rotation);
+  made->SetRefPlane(FollowGeometry(fragment, references.planar));
+  made->SetHorizontal(FollowGeometry(fragment, references.horizontal));
+  return made;
 }
 
 // What the anchor depends on: the geometry, or the id of the entity that a helper follows,
@@ -117,10 +127,7 @@ HRESULT DeleteAnchors(DUx3DAnnotation& annotation) {
 HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
   RDxNodes doomed;
   for (RDxNode* geometry : symbol.GetAssociatedGeometries()) {
-    if (geometry->Dependencies().size() == 1 && KxIsA<RDxBrepId>(geometry->Dependencies()[0])) {
-      doomed.push_back(geometry);
-      doomed.push_back(geometry->Dependencies()[0]);
-    }
+    DUx3daAppendFollower(geometry, doomed);
   }
   symbol.SetAssociatedGeometries({});
   return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();
@@ -147,7 +154,7 @@ HRESULT WriteAssociatedGeometries(DUx3DSymbol& symbol,
   KX_TRY(DeleteAssociatedGeometries(symbol));
   std::vector<RDxNode*> kept;
   for (const KxAssociatedGeometry& geometry : geometries) {
-    RDxNode* node = geometry.entity ? FollowEntity(*fragment, geometry.entity) : geometry.geometry;
+    RDxNode* node = FollowGeometry(*fragment, geometry);
     KX_REQUIRE(node && node->GetFragment() == fragment, E_INVALIDARG);
     kept.push_back(node);
   }
@@ -157,7 +164,8 @@ HRESULT WriteAssociatedGeometries(DUx3DSymbol& symbol,
 
 HRESULT WriteSurfaceTexture(DUx3daSurfTxtConstraint& symbol, const KxSurfaceTextureRecord& record) {
   if (record.plane) {
-    symbol.SetAnnotationPlane(SharePlane(*symbol.GetFragment(), *record.plane, record.rotation));
+    symbol.SetAnnotationPlane(
+        SharePlane(*symbol.GetFragment(), *record.plane, record.rotation, record.planeReferences));
   }
   if (record.anchor) {
     KX_TRY(WriteAnchor(symbol, *record.anchor));
@@ -178,6 +186,46 @@ bool IsLeaderNoteRecord(const KxLeaderNoteRecord& record) {
          record.arrowType <= kLastLeaderArrowType;
 }
 
+// The symbol's leader is made anew: the old one goes with all its nodes.
+HRESULT WriteLeader(DUx3DSymbol& symbol, const std::vector<ZmGePoint3d>& points, int arrowType) {
+  RDxNodes doomed;
+  for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
+    DUxLeaderNodeTree* leader = symbol.GetLeader(index);
+    for (DUxLeaderNode* node : leader->GetNodes()) {
+      doomed.push_back(node);
+    }
+    doomed.push_back(leader);
+  }
+  symbol.ReleaseLeaders();
+  if (!doomed.empty()) {
+    KX_TRY(RDxFragment::DeleteNodes(doomed));
+  }
+  DUxLeaderNodeTree* leader = DUxMakeLeader(*symbol.GetFragment(), points);
+  KX_REQUIRE(leader, E_INVALIDARG);
+  leader->SetArrowType(arrowType);
+  symbol.AddLeader(*leader);
+  return S_OK;
+}
+
+bool IsWeldingSymbolRecord(const KxWeldingSymbolRecord& record) {
+  return record.leaderPoints.size() >= 2 && record.plane.isValid() &&
+         std::isfinite(record.rotation) && record.arrowType >= kFirstLeaderArrowType &&
+         record.arrowType <= kLastLeaderArrowType;
+}
+
+HRESULT WriteWeldingSymbol(DUx3daWeldingSymConstraint& symbol,
+                           const KxWeldingSymbolRecord& record) {
+  std::vector<DUxSubWeldState> welds;
+  KX_TRY(DUxApplyWeldEdit(welds, record.welds));
+  KX_REQUIRE(!welds.empty(), E_INVALIDARG);
+  symbol.SetSubWeldings(std::move(welds));
+  KX_TRY(WriteAnchor(symbol, record.anchor));
+  KX_TRY(WriteLeader(symbol, record.leaderPoints, record.arrowType));
+  symbol.SetLandingPoint(record.landingPoint.value_or(record.leaderPoints.front()));
+  symbol.SetAnnotationPlane(SharePlane(*symbol.GetFragment(), record.plane, record.rotation));
+  return S_OK;
+}
+
 // The note's leader is made anew: the old one goes with all its nodes.
 HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteRecord& record) {
   RDxFragment& fragment = *note.GetFragment();
@@ -187,22 +235,7 @@ HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteReco
   if (record.associated) {
     KX_TRY(WriteAssociatedGeometries(note, *record.associated));
   }
-  RDxNodes doomed;
-  for (int index = 0; index < note.GetNumLeaders(); ++index) {
-    DUxLeaderNodeTree* leader = note.GetLeader(index);
-    for (DUxLeaderNode* node : leader->GetNodes()) {
-      doomed.push_back(node);
-    }
-    doomed.push_back(leader);
-  }
-  note.ReleaseLeaders();
-  if (!doomed.empty()) {
-    KX_TRY(RDxFragment::DeleteNodes(doomed));
-  }
-  DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, record.leaderPoints);
-  KX_REQUIRE(leader, E_INVALIDARG);
-  leader->SetArrowType(record.arrowType);
-  note.AddLeader(*leader);
+  KX_TRY(WriteLeader(note, record.leaderPoints, record.arrowType));
   note.SetLandingPoint(record.landingPoint.value_or(record.leaderPoints.front()));
   note.SetString(record.string);
   note.SetAnnotationPlane(SharePlane(fragment, record.plane, record.rotation));
@@ -262,8 +295,9 @@ HRESULT WriteGeneralNote(DUx3daGeneralNoteConstraint& note, const KxGeneralNoteR
   }
   note.SetString(record.string);
   note.SetScreenQuadrant(record.plane ? DUx3daScreenQuadrant::kNone : record.quadrant);
-  note.SetAnnotationPlane(
-      record.plane ? SharePlane(*note.GetFragment(), *record.plane, record.rotation) : nullptr);
+  note.SetAnnotationPlane(record.plane ? SharePlane(*note.GetFragment(), *record.plane,
+                                                    record.rotation, record.planeReferences)
+                                       : nullptr);
   // A note stands where its text begins.
   note.SetOrigin(note.GetSymbolMatrix().inverse() * note.GetLandingPoint());
   return S_OK;
@@ -356,6 +390,35 @@ class AnnotationService final : public IKxAnnotationService {
     });
   }
 
+  HRESULT AddWeldingSymbol(RDxComplexTemplate& component, const KxWeldingSymbolRecord& record,
+                           DUx3daWeldingSymConstraint*& symbol) override {
+    symbol = nullptr;
+    KX_REQUIRE(Owns(component) && IsWeldingSymbolRecord(record), E_INVALIDARG);
+    RDxFragment* fragment = component.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    DUx3daWeldingSymConstraint* made = nullptr;
+    KX_TRY(component.Transact(L"Create Welding Symbol", [&] {
+      made = fragment->Create<DUx3daWeldingSymConstraint>();
+      made->SetName(fragment->NextName(L"Welding Symbol"));
+      made->ShowInBrowser();
+      return WriteWeldingSymbol(*made, record);
+    }));
+    symbol = made;
+    return S_OK;
+  }
+
+  HRESULT EditWelds(DUx3daWeldingSymConstraint& symbol,
+                    const std::vector<KxWeldEditRecord>& records) override {
+    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
+    return symbol.Transact(kEditAnnotation, [&] {
+      std::vector<DUxSubWeldState> welds = symbol.GetSubWeldings();
+      KX_TRY(DUxApplyWeldEdit(welds, records));
+      KX_REQUIRE(!welds.empty(), E_INVALIDARG);
+      symbol.SetSubWeldings(std::move(welds));
+      return S_OK;
+    });
+  }
+
   HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
                                  const std::vector<DUx3DAnnotation*>& children,
                                  const std::wstring& clientId,
@@ -394,6 +457,23 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) override {
     KX_REQUIRE(Owns(annotation), E_INVALIDARG);
     return annotation.Transact(kEditAnnotation, [&] { annotation.SetString(string); });
+  }
+
+  HRESULT SetPlaneHorizontal(DUx3daOrientedPlaneConstraint& plane, const ZmGePlane& turned,
+                             const KxAssociatedGeometry& horizontal) override {
+    KX_REQUIRE(Owns(plane) && turned.isValid() && turned.isCoplanarTo(plane.GetPlane()),
+               E_INVALIDARG);
+    KX_REQUIRE(horizontal.entity ? horizontal.entity.Kind() == MIxKind::kEdge
+                                 : horizontal.geometry && Owns(*horizontal.geometry),
+               E_INVALIDARG);
+    return plane.Transact(kEditAnnotation, [&] {
+      RDxNodes doomed;
+      DUx3daAppendFollower(plane.GetHorizontal(), doomed);
+      plane.SetHorizontal(FollowGeometry(*plane.GetFragment(), horizontal));
+      plane.SetPlane(turned);
+      plane.SetRotateHorizontal(0);
+      return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();
+    });
   }
 
   HRESULT SetPlaneRotation(DUx3daOrientedPlaneConstraint& plane, double rotation) override {

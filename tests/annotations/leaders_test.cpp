@@ -43,6 +43,26 @@ TEST_F(LeadersTest, ADefinitionStandsNextToItsLeaderUntilPlaced) {
   EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(2, 1, 6));
   ASSERT_OK(definition.Put(L"Position", Point(0, 3, 6)));
   EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(0, 3, 6));
+  // The note stands there once it is made, at its leader's root.
+  const Late live = LeaderNotes()(L"Add", definition)(L"Definition");
+  EXPECT_THAT(PointOf(live(L"Position")), IsPoint(0, 3, 6));
+  EXPECT_THAT(PointOf(live(L"Leader")(L"RootNode")(L"Position")), IsPoint(0, 3, 6));
+  ASSERT_OK(live.Put(L"Position", Point(0, 4, 6)));
+  EXPECT_THAT(PointOf(live(L"Leader")(L"RootNode")(L"Position")), IsPoint(0, 4, 6));
+}
+
+// An intent whose anchor cannot be found, or an unreadable point, leaves the leader without nodes.
+TEST_F(LeadersTest, LeaderPointsThatCannotBeReadMakeNothing) {
+  const Late leader = LeaderNotes()(L"CreateDefinition", Leader({Point(1, 1, 6), TopIntent()}),
+                                    L"x", Plane())(L"Leader");
+  ASSERT_OK(leader(L"AllNodes")(L"Item", LONG{2})(L"Delete", false).Result());
+  ASSERT_OK(leader(L"RootNode")(L"Delete", false).Result());
+  EXPECT_FALSE(leader(L"HasLeader").Flag());
+  const Late body = Document()(L"CreateGeometryIntent", block_);
+  EXPECT_TRUE(FAILED(leader(L"SetLeaderPoints", Leader({body})).Result()));
+  EXPECT_FALSE(leader(L"HasLeader").Flag());
+  ASSERT_OK(leader(L"SetLeaderPoints", Leader({Point(0, 0, 6), TopIntent()})).Result());
+  EXPECT_EQ(leader(L"AllNodes")(L"Count").Integer(), 2);
 }
 
 TEST_F(LeadersTest, TransientTreeInsertsAndDeletesNodes) {

@@ -140,7 +140,9 @@ TEST_F(ModelNotesTest, TurningThePlaneTurnsItsHorizontalAndIsUndone) {
   EXPECT_NEAR(after(L"Y").Number(), -before(L"X").Number(), 1e-9);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_NEAR(plane(L"HorizontalRotation").Number(), 0, 1e-12);
-  EXPECT_HR(plane(L"PlanarEntity").Result(), kNotYetAvailable);
+  // The plane was taken from the top face, which it finds again.
+  EXPECT_TRUE(
+      IsSameObject(plane(L"PlanarEntity").Object(), block_(L"Faces")(L"Item", LONG{2}).Object()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "annotations/note_symbols_scene.h"
 #include "annotations/plane_candidates_scene.h"
 #include "annotations/symbols_surface_texture_scene.h"
+#include "annotations/welding_scene.h"
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
@@ -15,6 +16,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
       {"SurfaceTexture", SurfaceTextureScene},
+      {"Welding", WeldingScene},
   };
   return kScenes;
 }

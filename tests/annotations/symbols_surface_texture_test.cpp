@@ -263,6 +263,25 @@ TEST_F(SurfaceTextureTest, ASymbolSeenThroughAnOccurrenceIsItsProxy) {
   EXPECT_EQ(proxy(L"Definition")(L"Value0").Text(), L"3.2");
 }
 
+// A symbol with a leader stands at the leader's root, which a new position moves; its copy
+// carries the leader's nodes.
+TEST_F(SurfaceTextureTest, ASymbolWithALeaderStandsAtItsRoot) {
+  const Late symbol = AddSymbol();
+  auto* node = NodeOf<DUx3DSymbol>(symbol.Object());
+  part_.Edit([&] { node->AddLeader(*DUxMakeLeader(part_.Fragment(), {{0, 0, 6}, {2, 2, 4}})); });
+  const Late definition = symbol(L"Definition");
+  EXPECT_THAT(definition(L"Position"), IsPoint(0, 0, 6));
+  ASSERT_OK(definition.Put(L"Position", Late(host_.p)(L"Point", 1.0, 0.0, 6.0).Object()));
+  EXPECT_THAT(definition(L"Position"), IsPoint(1, 0, 6));
+  EXPECT_THAT(node->GetLeader(0)->GetRootNode()->GetPosition(), IsPoint(1, 0, 6));
+  // The origin stays where it was.
+  EXPECT_THAT(node->GetSymbolMatrix() * node->GetOrigin(), IsPoint(1, 2, 5));
+  EXPECT_EQ(definition(L"Leader")(L"AllNodes")(L"Count").Integer(), 2);
+  EXPECT_EQ(definition(L"Copy")(L"Leader")(L"AllNodes")(L"Count").Integer(), 2);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_THAT(definition(L"Position"), IsPoint(0, 0, 6));
+}
+
 // Without anchor there is no intent to copy.
 TEST_F(SurfaceTextureTest, ACopyOfASymbolWithoutAnchorFails) {
   EXPECT_HR(AddSymbol(false)(L"Definition")(L"Copy").Result(), E_FAIL);
@@ -315,6 +334,25 @@ TEST_F(NoteSymbolTest, ASymbolInANoteIsReadThroughTheNote) {
   EXPECT_EQ(copy(L"Position").Object(), nullptr);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(definition(L"Value0").Text(), L"3.2");
+}
+
+// The symbols of a note's text, and the faces they were associated with, go with the note.
+TEST_F(NoteSymbolTest, ASymbolGoesWithItsNote) {
+  const Late note = AddNoteWithSymbol();
+  const Late definition = note(L"Symbols")(L"Item", LONG{1})(L"Definition");
+  const Late faces = Late(host_)(L"NewCollection");
+  ASSERT_OK(faces(L"Add", FaceObject(top_)).Result());
+  ASSERT_OK(definition.Put(L"Faces", faces.Object()));
+  const auto* symbol = NodeOf<DUx3DSymbol>(note(L"Symbols")(L"Item", LONG{1}).Object());
+  ASSERT_EQ(symbol->GetAssociatedGeometries().size(), 1u);
+  RDxNode* helper = symbol->GetAssociatedGeometries().front();
+  ASSERT_OK(note(L"Delete").Result());
+  EXPECT_TRUE(symbol->IsDeleted());
+  EXPECT_TRUE(helper->IsDeleted());
+  EXPECT_HR(definition(L"Value0").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_FALSE(symbol->IsDeleted());
+  EXPECT_EQ(definition(L"Faces")(L"Count").Integer(), 1);
 }
 
 }  // namespace

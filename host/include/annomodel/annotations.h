@@ -8,6 +8,7 @@
 #include "annomodel/leaders.h"
 #include "annomodel/planes.h"
 #include "annomodel/surface_texture.h"
+#include "annomodel/welding.h"
 #include "basekit/guid.h"
 #include "geomlib/matrix.h"
 #include "objpaths/passive_occ_path.h"
@@ -118,6 +119,9 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   std::vector<RDxNode*> GetAssociatedGeometries() const { return associated_.Items(); }
   void SetAssociatedGeometries(const std::vector<RDxNode*>& geometries);
 
+  // The helpers that follow its associated faces, edges and vertices go with it, and their ids.
+  RDxNodes GetOwnedNodes() const override;
+
  private:
   RSeField<bool> underGeneralNote_{this};
   RSeField<ZmGePoint3d> landingPoint_{this};
@@ -186,6 +190,8 @@ class KX_HOST_API DUx3daGeneralNoteConstraint : public DUx3DSymbol {
   // In the order of the text.
   std::vector<DUx3DSymbol*> GetSymbols() const { return symbols_.Items(); }
   void SetSymbols(const std::vector<DUx3DSymbol*>& symbols);
+  // The symbols of its text go with it.
+  RDxNodes GetOwnedNodes() const override;
 
  private:
   RSeField<DUx3daScreenQuadrant> quadrant_{this, DUx3daScreenQuadrant::kLowerLeft};
@@ -232,6 +238,15 @@ class KX_HOST_API DUx3daSurfTxtConstraint : public DUx3DSymbol {
 class KX_HOST_API DUx3daWeldingSymConstraint : public DUx3DSymbol {
   RSE_OBJECT(DUx3daWeldingSymConstraint, DUx3DSymbol);
   LONG GetTypeCode() const override;
+
+  // Its welds, in order; null past the last.
+  int NumberOfSubWeldings() const { return static_cast<int>(subWelds_->size()); }
+  const DUxSubWeldState* GetSubWelding(int index) const;
+  const std::vector<DUxSubWeldState>& GetSubWeldings() const { return *subWelds_; }
+  void SetSubWeldings(std::vector<DUxSubWeldState> welds) { subWelds_.Set(std::move(welds)); }
+
+ private:
+  RSeField<std::vector<DUxSubWeldState>> subWelds_{this};
 };
 
 // Several annotations that are shown as one.

@@ -5,7 +5,18 @@
 #include <vector>
 
 #include "geomlib/plane.h"
+#include "objstore/ref.h"
 #include "paramcore/constraint.h"
+
+class RDxBrepId;
+
+// The id of a face, edge or vertex that a helper of an annotation follows; null for anything
+// else, such as work geometry of the model.
+KX_HOST_API RDxBrepId* DUx3daFollowedId(const RDxNode* geometry);
+
+// Appends such a helper with its id: what an annotation's node owns of the geometry it refers
+// to. Anything else is left out.
+KX_HOST_API void DUx3daAppendFollower(RDxNode* geometry, RDxNodes& owned);
 
 // A plane on which annotations lie, with the horizontal that their text follows as its x axis.
 // It is a helper of the annotations on it, and goes with the last of them.
@@ -23,9 +34,23 @@ class KX_HOST_API DUx3daOrientedPlaneConstraint : public RDxConstraint {
   double GetRotateHorizontal() const { return *rotation_; }
   void SetRotateHorizontal(double rotation) { rotation_.Set(rotation); }
 
+  // What it was taken from: a helper that follows a face through its id, or a work plane; null
+  // for a plane given as it is.
+  RDxNode* GetRefPlane() const { return reference_->get(); }
+  void SetRefPlane(RDxNode* reference) { reference_.Set(reference); }
+  // What its horizontal follows: a helper that follows an edge through its id, or a work axis;
+  // null for a horizontal turned by an angle.
+  RDxNode* GetHorizontal() const { return horizontal_->get(); }
+  void SetHorizontal(RDxNode* horizontal) { horizontal_.Set(horizontal); }
+
+  // The helpers that it follows faces and edges by go with it, and their ids.
+  RDxNodes GetOwnedNodes() const override;
+
  private:
   RSeField<ZmGePlane> plane_;
   RSeField<double> rotation_;
+  RSeField<RSeRef<RDxNode>> reference_{this};
+  RSeField<RSeRef<RDxNode>> horizontal_{this};
 };
 
 // A direction from which annotations are read.

@@ -46,6 +46,27 @@ struct KxLeaderNoteRecord {
   int arrowType = kFirstLeaderArrowType;
 };
 
+// All that a welding symbol holds, which making it writes at once.
+struct KxWeldingSymbolRecord {
+  // The plane that it lies on, its horizontal turned by the rotation already.
+  ZmGePlane plane;
+  double rotation = 0;
+  KxAnchorRecord anchor;
+  std::optional<ZmGePoint3d> landingPoint;
+  // The leader, root first, each node the parent of the next: at least two.
+  std::vector<ZmGePoint3d> leaderPoints;
+  int arrowType = kFirstLeaderArrowType;
+  // The edit that gives it its welds, from none: at least one.
+  std::vector<KxWeldEditRecord> welds;
+};
+
+// What a plane for annotations was taken from, and what its horizontal follows: a face or an
+// edge, or else a work plane or axis; neither for a plane given as it is.
+struct KxPlaneReferences {
+  KxAssociatedGeometry planar;
+  KxAssociatedGeometry horizontal;
+};
+
 // All that a surface-texture symbol holds, which making or redefining it writes at once.
 struct KxSurfaceTextureRecord {
   DUxSurfTXTState state;
@@ -54,6 +75,7 @@ struct KxSurfaceTextureRecord {
   // Given, the plane that it lies on, its horizontal turned by the rotation already.
   std::optional<ZmGePlane> plane;
   double rotation = 0;
+  KxPlaneReferences planeReferences;
   // Given, it replaces the symbol's anchors.
   std::optional<KxAnchorRecord> anchor;
   // Given, where it stands, in the space of its part.
@@ -67,6 +89,8 @@ struct KxGeneralNoteRecord {
   // The plane of a note on the model, its horizontal turned by the rotation already.
   std::optional<ZmGePlane> plane;
   double rotation = 0;
+  // What a new plane is taken from; a plane that is shared keeps its own.
+  KxPlaneReferences planeReferences;
   // Given, it replaces the note's anchors, and the landing point is where its text begins.
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> landingPoint;
@@ -104,6 +128,15 @@ class IKxAnnotationService {
   virtual HRESULT EditLeaderNote(DUx3daLeaderTextConstraint& note,
                                  const KxLeaderNoteRecord& record) = 0;
 
+  // A new welding symbol among the component's annotations, with the next free name.
+  // E_INVALIDARG for a record without leader line or weld.
+  virtual HRESULT AddWeldingSymbol(RDxComplexTemplate& component,
+                                   const KxWeldingSymbolRecord& record,
+                                   DUx3daWeldingSymConstraint*& symbol) = 0;
+  // Applies the edit to its welds, all or nothing; E_INVALIDARG for one that leaves no weld.
+  virtual HRESULT EditWelds(DUx3daWeldingSymConstraint& symbol,
+                            const std::vector<KxWeldEditRecord>& records) = 0;
+
   // Groups the annotations under the base, as a new composite with the next free name. E_INVALIDARG
   // for a composite among them, one named twice, or one that another composite holds.
   virtual HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
@@ -122,6 +155,9 @@ class IKxAnnotationService {
   // that lie and turn as it does; E_FAIL for an annotation on no plane.
   virtual HRESULT SetAnnotationPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane,
                                      double rotation) = 0;
+  // Gives the plane this horizontal, which follows the edge or work axis.
+  virtual HRESULT SetPlaneHorizontal(DUx3daOrientedPlaneConstraint& plane, const ZmGePlane& turned,
+                                     const KxAssociatedGeometry& horizontal) = 0;
   // Turns the plane's horizontal about its normal, to the rotation from where it was taken.
   virtual HRESULT SetPlaneRotation(DUx3daOrientedPlaneConstraint& plane, double rotation) = 0;
 

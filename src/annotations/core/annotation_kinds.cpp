@@ -9,6 +9,7 @@
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/leader_note.h"
 #include "annotations/symbols/surface_texture_symbol.h"
+#include "annotations/welding/welding_symbol.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3DCompositeAnnotation>, KxMakeCompositeAnnotationObject},
     {TakesGeneralProfileNote, Await<kDimensionsAndGdt>},
     {TakesGeneralNote, KxMakeGeneralNoteObject},
-    {Takes<DUx3daWeldingSymConstraint>, Await<kWeldingSymbols>},
+    {Takes<DUx3daWeldingSymConstraint>, KxMakeWeldingSymbolObject},
 };
 
 }  // namespace

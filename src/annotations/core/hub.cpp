@@ -13,6 +13,7 @@
 #include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/symbols/surface_texture_symbol.h"
+#include "annotations/welding/welding_symbol.h"
 #include "core/arguments/variants.h"
 #include "core/browser_name.h"
 #include "core/enumerators/enumerator.h"
@@ -234,7 +235,8 @@ HRESULT CKxModelAnnotations::get_Datums(ModelDatums** result) {
 }
 
 HRESULT CKxModelAnnotations::get_WeldingSymbols(ModelWeldingSymbols** result) {
-  return Await(kWeldingSymbols, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(weldingSymbols_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 CComPtr<CKxModelAnnotations> KxGetModelAnnotations(CCalvoraPvtFactory& factory) {

@@ -14,6 +14,7 @@ class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
 class CKxModelGeneralNotes;
 class CKxModelLeaderNotes;
+class CKxModelWeldingSymbols;
 class CKxModelSurfaceTextureSymbols;
 class RDxComplexTemplate;
 
@@ -79,6 +80,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxCache<KxRefContextKey, CKxModelAnnotationBase> annotations_;
   KxChild<CKxModelGeneralNotes> generalNotes_;
   KxChild<CKxModelLeaderNotes> leaderNotes_;
+  KxChild<CKxModelWeldingSymbols> weldingSymbols_;
   KxChild<CKxModelCompositeAnnotations> compositeAnnotations_;
   KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
 };

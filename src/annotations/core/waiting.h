@@ -5,5 +5,4 @@
 // The areas that the annotations' remaining kinds wait for, by the names that their builders
 // search for.
 inline constexpr char kDimensionsAndGdt[] = "dimensions and GD&T";
-inline constexpr char kWeldingSymbols[] = "welding symbols";
 inline constexpr char kPlaneReferences[] = "annotation plane references";

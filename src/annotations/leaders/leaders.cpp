@@ -365,6 +365,16 @@ void CKxTransientModelLeader::DeleteNode(CKxTransientModelLeaderNode& node, bool
   }
 }
 
+HRESULT CKxTransientModelLeader::GetLeaderLine(std::vector<ZmGePoint3d>& points) const {
+  CComPtr<CKxTransientModelLeaderNode> node = GetRootNode();
+  while (node) {
+    points.push_back(node->Position());
+    const auto children = GetChildren(node);
+    node = children.empty() ? nullptr : children.front();
+  }
+  return points.size() >= 2 ? S_OK : E_INVALIDARG;
+}
+
 HRESULT CKxTransientModelLeader::CopyTo(CKxTransientModelLeader& target) const {
   target.arrowhead_ = arrowhead_;
   std::map<const CKxTransientModelLeaderNode*, CComPtr<CKxTransientModelLeaderNode>> twins;

@@ -105,6 +105,10 @@ class CKxTransientModelLeader final : public KxAutomation<CKxCalvoraObject, Mode
                      IDispatch* point, CComPtr<CKxTransientModelLeaderNode>& inserted);
   void DeleteNode(CKxTransientModelLeaderNode& node, bool keepChildren);
 
+  // The positions of the line from the root through the first child of each node to an end, as
+  // a builder makes the leader; E_INVALIDARG for fewer than two.
+  HRESULT GetLeaderLine(std::vector<ZmGePoint3d>& points) const;
+
   // The same nodes, positions, parents and arrowhead in `target`, which has no nodes.
   HRESULT CopyTo(CKxTransientModelLeader& target) const;
 

@@ -1,6 +1,7 @@
 #include "annotations/notes/general_note_builder.h"
 
 #include "annosvc/annotation_service.h"
+#include "annotations/core/plane_references.h"
 #include "annotations/core/text/text_composition.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/notes/note_symbols.h"
@@ -8,25 +9,6 @@
 #include "annotations/symbols/surface_texture_builder.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
-
-namespace {
-
-// A made note's definition is read through a copy, so that both kinds are read alike.
-HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
-                       CComPtr<CKxTransientModelGeneralNoteDefinition>& transient) {
-  KxObject* object = KxObject::From(definition);
-  transient = dynamic_cast<CKxTransientModelGeneralNoteDefinition*>(object);
-  if (transient) {
-    return S_OK;
-  }
-  auto* made = dynamic_cast<CKxModelGeneralNoteDefinition*>(object);
-  KX_REQUIRE(made, E_INVALIDARG);
-  transient = KxNew<CKxTransientModelGeneralNoteDefinition>(&factory);
-  KX_REQUIRE(transient, E_OUTOFMEMORY);
-  return made->CopyTo(*transient);
-}
-
-}  // namespace
 
 namespace Kx3daUtil {
 
@@ -41,6 +23,7 @@ HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
     KX_TRY(plane->GetEffectivePlane(effective));
     record.plane = effective;
     record.rotation = plane->Rotation();
+    KX_TRY(Kx3daUtil::ReadPlaneReferences(*plane, record.planeReferences));
   }
   if (CKxTransientModelAnnotationText* text = values.MadeText()) {
     KX_TRY(WriteAnnotationText(*text, record.string, false, false));
@@ -60,7 +43,8 @@ HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition
                          DUx3daGeneralNoteConstraint*& note) {
   KX_REQUIRE(definition, E_INVALIDARG);
   CComPtr<CKxTransientModelGeneralNoteDefinition> values;
-  KX_TRY(ReadDefinition(factory, definition, values));
+  KX_TRY((KxReadDefinition<CKxTransientModelGeneralNoteDefinition, CKxModelGeneralNoteDefinition>(
+      factory, definition, values)));
   KxGeneralNoteRecord record;
   KX_TRY(CopyGeneralNoteSettings(factory, *values, record));
 

@@ -1,6 +1,7 @@
 #include "annotations/notes/general_note_definitions.h"
 
 #include "annosvc/annotation_service.h"
+#include "annotations/core/plane_references.h"
 #include "annotations/core/qualifier_items.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/notes/general_note.h"
@@ -162,6 +163,11 @@ HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* p
   record.string = note->GetString();
   ZmGePlane lying;
   KX_TRY(ReadPlaneDefinition(plane, lying, record.rotation));
+  // A plane described in memory is taken from what it names.
+  if (auto* described =
+          dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(KxObject::From(plane))) {
+    KX_TRY(Kx3daUtil::ReadPlaneReferences(*described, record.planeReferences));
+  }
   record.plane = lying;
 
   KX_REQUIRE(!KxIsMissing(intent), E_INVALIDARG);

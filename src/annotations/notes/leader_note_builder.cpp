@@ -1,6 +1,7 @@
 #include "annotations/notes/leader_note_builder.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "annosvc/annotation_service.h"
@@ -17,37 +18,17 @@
 #include "objpaths/pathed_object.h"
 #include "paramcore/complex_template.h"
 
-namespace {
-
-// A made note's definition is read through a copy, so that both kinds are read alike.
-HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* definition,
-                       CComPtr<CKxTransientModelLeaderNoteDefinition>& transient) {
-  KxObject* object = KxObject::From(definition);
-  transient = dynamic_cast<CKxTransientModelLeaderNoteDefinition*>(object);
-  if (transient) {
-    return S_OK;
-  }
-  auto* made = dynamic_cast<CKxModelLeaderNoteDefinition*>(object);
-  KX_REQUIRE(made, E_INVALIDARG);
-  transient = KxNew<CKxTransientModelLeaderNoteDefinition>(&factory);
-  KX_REQUIRE(transient, E_OUTOFMEMORY);
-  return made->CopyTo(*transient);
-}
-
-// The line of the leader from its root, through the first child of each node, to an end.
-HRESULT ReadLeaderLine(const CKxTransientModelLeader& leader, std::vector<ZmGePoint3d>& points) {
-  CComPtr<CKxTransientModelLeaderNode> node = leader.GetRootNode();
-  while (node) {
-    points.push_back(node->Position());
-    const auto children = leader.GetChildren(node);
-    node = children.empty() ? nullptr : children.front();
-  }
-  return points.size() >= 2 ? S_OK : E_INVALIDARG;
-}
-
-}  // namespace
-
 namespace Kx3daUtil {
+
+HRESULT MakeLeaderEndAnchor(GeometryIntent* intent, LONG kind, KxAnchorRecord& anchor) {
+  KX_REQUIRE(intent, E_FAIL);
+  std::shared_ptr<UCx3DADimQualifierItem> item;
+  KX_TRY(CreateQualifierItem(intent, item, kind));
+  KX_REQUIRE(item, E_FAIL);
+  DUx3daItemRecipe recipe{};
+  KX_TRY(GetIntentItemRecipe(intent, kind, recipe));
+  return MakeAnchorRecord(intent, *item, anchor);
+}
 
 HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
                                KxLeaderNoteRecord& record) {
@@ -61,7 +42,7 @@ HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
   LONG arrowType = 0;
   KX_TRY(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType));
   record.arrowType = static_cast<int>(arrowType);
-  KX_TRY(ReadLeaderLine(*leader, record.leaderPoints));
+  KX_TRY(leader->GetLeaderLine(record.leaderPoints));
 
   const CComPtr<CKxTransientModelAnnotationText> text = values.Text();
   KX_REQUIRE(text, E_OUTOFMEMORY);
@@ -72,22 +53,19 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
                         DUx3daLeaderTextConstraint*& note) {
   KX_REQUIRE(definition, E_INVALIDARG);
   CComPtr<CKxTransientModelLeaderNoteDefinition> values;
-  KX_TRY(ReadDefinition(factory, definition, values));
+  KX_TRY((KxReadDefinition<CKxTransientModelLeaderNoteDefinition, CKxModelLeaderNoteDefinition>(
+      factory, definition, values)));
   KxLeaderNoteRecord record;
 
-  GeometryIntent* intent = values->StoredIntent();
-  KX_REQUIRE(intent, E_FAIL);
-  std::shared_ptr<UCx3DADimQualifierItem> item;
-  KX_TRY(CreateQualifierItem(intent, item, kLeaderNoteKind));
-  KX_REQUIRE(item, E_FAIL);
-  DUx3daItemRecipe recipe{};
-  KX_TRY(GetIntentItemRecipe(intent, kLeaderNoteKind, recipe));
-  KxAnchorRecord anchor;
-  KX_TRY(MakeAnchorRecord(intent, *item, anchor));
-  record.anchor = anchor;
+  record.anchor.emplace();
+  KX_TRY(MakeLeaderEndAnchor(values->StoredIntent(), kLeaderNoteKind, *record.anchor));
 
   KX_TRY(CopyLeaderNoteSettings(*values, record));
-  record.landingPoint = values->StoredPosition();
+  // A symbol stands at its leader's root, which a position given moves.
+  if (const std::optional<ZmGePoint3d>& position = values->StoredPosition()) {
+    record.leaderPoints.front() = *position;
+    record.landingPoint = *position;
+  }
   if (ObjectCollection* associated = values->StoredAssociatedGeometries()) {
     std::vector<FBxPathedObject> objects;
     KX_TRY(KxCollectionToPathedObjects(&factory, associated, objects));

@@ -4,11 +4,17 @@
 
 class CCalvoraPvtFactory;
 class CKxTransientModelLeaderNoteDefinition;
+struct GeometryIntent;
+struct KxAnchorRecord;
 struct KxLeaderNoteRecord;
 class DUx3daLeaderTextConstraint;
 struct ModelLeaderNoteDefinition;
 
 namespace Kx3daUtil {
+
+// The anchor at which a leader of a symbol of the kind ends on the intent's geometry. E_FAIL
+// without intent, or for geometry that takes no part in the kind.
+HRESULT MakeLeaderEndAnchor(GeometryIntent* intent, LONG kind, KxAnchorRecord& anchor);
 
 // What a leader note's definition says of its plane, leader, arrowhead and text, into the record
 // that makes the note. E_INVALIDARG without plane or leader line, or for an arrowhead that is

@@ -265,6 +265,10 @@ void CKxTransientGeneralNoteSymbolDefinitions::Clear() {
 
 HRESULT CKxTransientGeneralNoteSymbolDefinitions::Insert(IDispatch* definition, int position,
                                                          GeneralNoteSymbolDefinition** result) {
+  KX_TRY(KxCatchAllocation([&] {
+    order_.reserve(order_.size() + 1);
+    return S_OK;
+  }));
   const std::uint64_t key = next_++;
   const CComPtr<CKxGeneralNoteSymbolDefinition> entry =
       entries_.GetOrCreate(key, *this, *this, definition);

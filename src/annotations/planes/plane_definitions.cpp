@@ -1,10 +1,11 @@
 #include "annotations/planes/plane_definitions.h"
+#include "modelquery/fbx_object.h"
 
 #include <cmath>
 #include <optional>
 
 #include "annosvc/annotation_service.h"
-#include "annotations/core/waiting.h"
+#include "annotations/core/plane_references.h"
 #include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_candidates.h"
 #include "apikit/transient_values.h"
@@ -22,11 +23,28 @@ namespace {
 
 // The direction of a work axis; none for any other entity.
 std::optional<ZmGeVector3d> DirectionOf(IDispatch* entity) {
-  if (!entity || !KxAnswers(entity, kWorkAxisId)) {
+  if (!entity) {
     return std::nullopt;
   }
-  const auto* axis = KxMetaCast<RDxLine3>(KxGetInternalObject(entity));
-  return axis ? std::optional(axis->GetDirection()) : std::nullopt;
+  if (KxAnswers(entity, kWorkAxisId)) {
+    const auto* axis = KxMetaCast<RDxLine3>(KxGetInternalObject(entity));
+    return axis ? std::optional(axis->GetDirection()) : std::nullopt;
+  }
+  // A straight edge, seen directly or through an occurrence, from its start to its end.
+  const CComQIPtr<_IKxObjectSupport> support(entity);
+  FBxPathedObject pathed;
+  if (!support || FAILED(support->GetPathedObject(&pathed))) {
+    return std::nullopt;
+  }
+  const auto* picked = pathed.As<MIxFBxObject>();
+  if (!picked || picked->Entity().Kind() != MIxKind::kEdge ||
+      !MIxEDGE(picked->Entity()).IsLinear()) {
+    return std::nullopt;
+  }
+  const MIxEDGE edge(picked->Entity());
+  const ZmGePoint3d* start = edge.StartVertex().Point();
+  const ZmGePoint3d* end = edge.EndVertex().Point();
+  return start && end ? std::optional(*end - *start) : std::nullopt;
 }
 
 ZmGePlane Turned(const ZmGePlane& plane, double rotation) {
@@ -195,14 +213,32 @@ HRESULT CKxAnnotationPlaneDefinition::get_AnnotationPlane(AnnotationPlane** resu
 }
 
 // The host keeps the plane itself, not what it was taken from.
+// The edge found again by the stored name of its id, or the work axis.
 HRESULT CKxAnnotationPlaneDefinition::get_HorizontalDirectionEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kPlaneReferences);
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  KX_TRY(Owner().GetPlane(constraint));
+  return Kx3daUtil::GetPlaneReferenceObject(*Factory(), constraint->GetHorizontal(),
+                                            Owner().Occurrence(), result);
 }
 
+// The horizontal follows the straight edge or work axis from now on, projected onto the plane.
 HRESULT CKxAnnotationPlaneDefinition::put_HorizontalDirectionEntity(IDispatch* entity) {
   KX_REQUIRE(entity, E_INVALIDARG);
-  return KxNotYetAvailable(kPlaneReferences);
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Owner().GetPlane(constraint));
+  KX_TRY(Owner().GetAnnotationService(service));
+  const CComPtr<CKxTransientAnnotationPlaneDefinition> turned =
+      KxNew<CKxTransientAnnotationPlaneDefinition>(Factory());
+  KX_REQUIRE(turned, E_OUTOFMEMORY);
+  turned->FillFromPlane(constraint->GetPlane());
+  KX_TRY(turned->put_HorizontalDirectionEntity(entity));
+  ZmGePlane plane;
+  KX_TRY(turned->GetEffectivePlane(plane));
+  KxAssociatedGeometry horizontal;
+  KX_TRY(Kx3daUtil::ReadReferencedGeometry(entity, horizontal));
+  return service->SetPlaneHorizontal(*constraint, plane, horizontal);
 }
 
 HRESULT CKxAnnotationPlaneDefinition::get_HorizontalRotation(double* angle) {
@@ -221,7 +257,11 @@ HRESULT CKxAnnotationPlaneDefinition::put_HorizontalRotation(double angle) {
   return service->SetPlaneRotation(*constraint, angle);
 }
 
+// The face found again by the stored name of its id, or the work plane.
 HRESULT CKxAnnotationPlaneDefinition::get_PlanarEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kPlaneReferences);
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  KX_TRY(Owner().GetPlane(constraint));
+  return Kx3daUtil::GetPlaneReferenceObject(*Factory(), constraint->GetRefPlane(),
+                                            Owner().Occurrence(), result);
 }

@@ -4,6 +4,7 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/anchor_points.h"
+#include "annotations/core/plane_references.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/symbols/surface_texture_definitions.h"
@@ -80,6 +81,7 @@ HRESULT BuildSurfaceTextureSymbol(CCalvoraPvtFactory& factory,
   KX_TRY(plane->GetEffectivePlane(effective));
   record.plane = effective;
   record.rotation = plane->Rotation();
+  KX_TRY(ReadPlaneReferences(*plane, record.planeReferences));
 
   if (values->PositionIsSet()) {
     record.position = values->Point();

@@ -77,8 +77,7 @@ HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::get_ParentAnnotation(
   return Annotation().QueryInterface(KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::AddLeader(ObjectCollection* points) {
-  (void)points;
+HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::AddLeader(ObjectCollection*) {
   return E_NOTIMPL;
 }
 

@@ -10,6 +10,7 @@
 #include "idl/geometry_intent.h"
 #include "platform/atl/com_ptr.h"
 
+class CCalvoraPvtFactory;
 class CKxModelAnnotationBase;
 class CKxTransientAnnotationPlaneDefinition;
 class DUx3DAnnotation;
@@ -101,4 +102,21 @@ HRESULT KxCopyDefinition(Source& source, Interface** result) {
   KX_REQUIRE(copy, E_OUTOFMEMORY);
   KX_TRY(source.CopyTo(*copy));
   return KxHandOut(copy, result);
+}
+
+// A definition of a kind read as one in memory: the object itself, or a copy of a made one
+// (`Made::CopyTo`). E_INVALIDARG for any other object.
+template <class Transient, class Made, class Interface>
+HRESULT KxReadDefinition(CCalvoraPvtFactory& factory, Interface* definition,
+                         CComPtr<Transient>& transient) {
+  KxObject* object = KxObject::From(definition);
+  transient = dynamic_cast<Transient*>(object);
+  if (transient) {
+    return S_OK;
+  }
+  auto* made = dynamic_cast<Made*>(object);
+  KX_REQUIRE(made, E_INVALIDARG);
+  transient = KxNew<Transient>(&factory);
+  KX_REQUIRE(transient, E_OUTOFMEMORY);
+  return made->CopyTo(*transient);
 }

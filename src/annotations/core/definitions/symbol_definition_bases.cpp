@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "annomodel/annotations.h"
+#include "annomodel/planes.h"
 #include "annosvc/annotation_service.h"
 #include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
@@ -229,8 +230,7 @@ HRESULT CKxModelSymbolDefinitionBase::GetAssociatedObjects(
   KX_REQUIRE(symbol, E_FAIL);
   for (RDxNode* geometry : symbol->GetAssociatedGeometries()) {
     CComPtr<IDispatch> object;
-    const RDxNodes& dependencies = geometry->Dependencies();
-    const auto* id = dependencies.empty() ? nullptr : KxMetaCast<RDxBrepId>(dependencies.front());
+    const RDxBrepId* id = DUx3daFollowedId(geometry);
     if (id) {
       // A face, edge or vertex that no longer matches its name is left out.
       if (FAILED(KxGetEntityObjectByName(id, *Factory(), Annotation().Occurrence(), &object))) {
@@ -360,29 +360,41 @@ HRESULT CKxTransientModelSymbolDefinitionBase::SetSymbolPosition(IDispatch* posi
   return CKxTransientModelAnnotationDefinitionBase::put_Position(position);
 }
 
-// Next to the nodes that the leader's root leads to, in the plane's coordinates; without a
-// leader, a root or a plane the point stays as it was. A single node's point is given in the
-// model's space as every other default position is.
+// Next to the leader's root, in the plane's coordinates, and back into the model's space; a root
+// with one child gives that child's point, in the model's space as well.
 bool CKxTransientModelSymbolDefinitionBase::ComputeDefaultPosition(ZmGePoint3d& point) {
-  CKxTransientModelLeader* leader = leader_.Get();
-  const CComPtr<CKxTransientModelLeaderNode> root = leader ? leader->GetRootNode() : nullptr;
+  std::vector<ZmGePoint3d> children;
   CKxTransientAnnotationPlaneDefinition* plane = StoredPlane();
   ZmGePlane lying;
-  if (!root || !plane || FAILED(plane->GetEffectivePlane(lying))) {
+  if (!GetLeaderRootChildren(children) || !plane || FAILED(plane->GetEffectivePlane(lying))) {
     return false;
   }
-  const ZmGeMatrix3d toModel = lying.planeToWorld();
-  const ZmGeMatrix3d toPlane = toModel.inverse();
-  std::vector<ZmGePoint3d> points;
-  for (const CComPtr<CKxTransientModelLeaderNode>& child : leader->GetChildren(root)) {
-    points.push_back(toPlane * child->Position());
+  const ZmGeMatrix3d toPlane = lying.worldToPlane();
+  for (ZmGePoint3d& child : children) {
+    child.transformBy(toPlane);
   }
   ZmGePoint3d landing = point;
-  const bool computed = KxComputeLandingPoint(points, 0.0, GetLeaderOvershoot(), landing);
-  if (!points.empty()) {
-    point = toModel * landing;
+  const bool placed = KxComputeLandingPoint(children, 0.0, GetLeaderOvershoot(), landing);
+  if (!placed && children.size() != 1) {
+    return false;
   }
-  return computed;
+  point = lying.planeToWorld() * landing;
+  return placed;
+}
+
+// The positions of the nodes whose parent is the leader's root, in the leader's order.
+bool CKxTransientModelSymbolDefinitionBase::GetLeaderRootChildren(
+    std::vector<ZmGePoint3d>& children) {
+  children.clear();
+  CKxTransientModelLeader* leader = leader_.Get();
+  const CComPtr<CKxTransientModelLeaderNode> root = leader ? leader->GetRootNode() : nullptr;
+  if (!root) {
+    return false;
+  }
+  for (const CComPtr<CKxTransientModelLeaderNode>& child : leader->GetChildren(root)) {
+    children.push_back(child->Position());
+  }
+  return true;
 }
 
 HRESULT CKxTransientModelSymbolDefinitionBase::get_AssociatedGeometries(ObjectCollection** result) {

@@ -113,6 +113,9 @@ class CKxTransientModelSymbolDefinitionBase : public CKxTransientModelAnnotation
   virtual double GetLeaderOvershoot() { return 0.0; }
   // The point next to the leader, in the model's space; false where there is none.
   virtual bool ComputeDefaultPosition(ZmGePoint3d& point);
+  // The positions of the children of the leader's root, in the model's space and the leader's
+  // order; false without leader or root.
+  bool GetLeaderRootChildren(std::vector<ZmGePoint3d>& children);
 
  private:
   KxChild<CKxTransientModelLeader> leader_;

@@ -259,3 +259,20 @@ TEST_F(ModelStatesTest, AlternatesComeFromTheModelAndFamiliesListNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModelStatesTest, AnAssemblyHasStatesOfItsOwnAndADrawingNone) {
+  const TestDocument assembly = NewAssembly();
+  const Late states = Late(assembly.Script())(L"ModelStates");
+  EXPECT_EQ(states(L"Count").Integer(), 1);
+  EXPECT_NE(states.Object(), States().Object());
+  ASSERT_OK(states(L"AddByName", L"Open").Result());
+  EXPECT_EQ(states(L"Count").Integer(), 2);
+  EXPECT_EQ(States()(L"Count").Integer(), 1);
+
+  const TestDocument drawing = NewDrawing();
+  EXPECT_HR(Late(drawing.Script())(L"ModelStates").Result(), E_FAIL);
+}
+
+}  // namespace

@@ -32,23 +32,19 @@ CComPtr<CKxModelStateTableCell> CKxModelStateTable::GetCell(KxCellKey key) {
   return cells_.Get(key, now, [&] { return KxNew<CKxModelStateTableCell>(*this, key, now); });
 }
 
-std::vector<CComPtr<CKxModelStateTableCell>> CKxModelStateTable::CurrentCells() {
-  return cells_.Current(Now());
+CKxModelStateTable::CachedObjects CKxModelStateTable::SnapshotCachedObjects() {
+  CachedObjects held{.cells = cells_.Current(Now()), .columns = {}};
+  if (CKxModelStateTableColumns* columns = columns_.Get())
+    held.columns = columns->CurrentColumns();
+  return held;
 }
 
-std::vector<CComPtr<CKxModelStateTableColumn>> CKxModelStateTable::CurrentColumns() {
-  CKxModelStateTableColumns* columns = columns_.Get();
-  return columns ? columns->CurrentColumns() : std::vector<CComPtr<CKxModelStateTableColumn>>();
-}
-
-void CKxModelStateTable::RenewAfterWrite(
-    const std::vector<CComPtr<CKxModelStateTableCell>>& cells,
-    const std::vector<CComPtr<CKxModelStateTableColumn>>& columns) {
+void CKxModelStateTable::RestampCachedObjects(const CachedObjects& held) {
   if (!kPolicy.renewsAfterWrite)
     return;
   const std::uint64_t now = Now();
-  KxRenewStamps(cells, now);
-  KxRenewStamps(columns, now);
+  KxRenewStamps(held.cells, now);
+  KxRenewStamps(held.columns, now);
 }
 
 CComPtr<CKxModelStateTableColumns> CKxModelStateTable::GetColumns() {
@@ -372,10 +368,9 @@ HRESULT CKxModelStateTableCell::put_Value(BSTR text) {
     bool readOnly = false;
     KX_TRY(service->IsCellReadOnly(*table, cell, readOnly));
     KX_REQUIRE(!readOnly, E_FAIL);
-    const auto cells = Table().CurrentCells();
-    const auto columns = Table().CurrentColumns();
+    const CKxModelStateTable::CachedObjects held = Table().SnapshotCachedObjects();
     const HRESULT result = service->WriteCell(*table, cell, written);
-    Table().RenewAfterWrite(cells, columns);
+    Table().RestampCachedObjects(held);
     return result;
   }
   // The first column holds the names: writing one renames that member's state.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/automation.h"
 #include "core/cache.h"
@@ -37,11 +38,14 @@ class CKxModelStateTable final : public KxAutomation<XObjectSupport, ModelStateT
   CComPtr<CKxModelStateTableCell> GetCell(KxCellKey key);
   CComPtr<CKxModelStateTableColumns> GetColumns();
   CComPtr<CKxModelStateTableRows> GetRows();
-  // Renews the cells and columns that were current before the table was written.
-  void RenewAfterWrite(const std::vector<CComPtr<CKxModelStateTableCell>>& cells,
-                       const std::vector<CComPtr<CKxModelStateTableColumn>>& columns);
-  std::vector<CComPtr<CKxModelStateTableCell>> CurrentCells();
-  std::vector<CComPtr<CKxModelStateTableColumn>> CurrentColumns();
+  // The cells and columns that are current, held across a write of the table; then renewed, so
+  // that they stay usable after it.
+  struct CachedObjects {
+    std::vector<CComPtr<CKxModelStateTableCell>> cells;
+    std::vector<CComPtr<CKxModelStateTableColumn>> columns;
+  };
+  CachedObjects SnapshotCachedObjects();
+  void RestampCachedObjects(const CachedObjects& held);
 
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 

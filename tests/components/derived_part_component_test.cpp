@@ -1,3 +1,4 @@
+#include "compmodel/client_feature.h"
 #include "components/derived_part_test.h"
 #include "idl/files.h"
 
@@ -98,6 +99,13 @@ TEST_F(DerivedPartComponentTest, ABrokenLinkFollowsNothingAndNamesNothing) {
   EXPECT_FALSE(component_(L"SuppressLinkToFile").Flag());
 
   ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_TRUE(component_(L"LinkedToFile").Flag());
+}
+
+TEST_F(DerivedPartComponentTest, WhatAClientFeatureOwnsKeepsItsLink) {
+  auto* owner = part_.Create<RDxClientFeature>();
+  part_.Edit([&] { derived_->AddAttribute<RDxBrowserClientFeatureChildAttribute>(owner); });
+  EXPECT_HR(component_(L"BreakLinkToFile").Result(), E_FAIL);
   EXPECT_TRUE(component_(L"LinkedToFile").Flag());
 }
 

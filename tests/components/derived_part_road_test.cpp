@@ -178,6 +178,12 @@ TEST_F(DerivedPartRoadTest, EntitiesIncludeAndExcludeTheSourceObjects) {
   for (const CComVariant& index :
        {CComVariant(LONG{0}), CComVariant(LONG{2}), CComVariant(L"1"), CComVariant(L"solid1")})
     EXPECT_HR(bodies(L"Item", index).Result(), E_INVALIDARG);
+  // A null reference to a name is no name.
+  VARIANT byReference;
+  byReference.vt = VT_BSTR | VT_BYREF;
+  byReference.pbstrVal = nullptr;
+  CComPtr<DerivedPartEntity> none;
+  EXPECT_HR(bodies.As<DerivedPartEntities>()->get_Item(byReference, &none), E_INVALIDARG);
   EXPECT_EQ(body(L"ReferencedEntity")(L"Type").Integer(),
             Late(source_.Script())(L"SurfaceBodies")(L"Item", LONG{1})(L"Type").Integer());
   EXPECT_EQ(body(L"IncludeStatus").Integer(), kDerivedIncludeAll);

@@ -24,6 +24,11 @@ const std::vector<Exemption> kPartialFailures = {};
 
 constexpr std::wstring_view kWithdrawnInterfaces[] = {L"DerivedParameterTable"};
 
+// A derived part's definition, and the entities of its tree, are current only until the next
+// transaction of the part.
+constexpr std::wstring_view kStaleWithEveryTransaction[] = {
+    L"DerivedPartDefinition", L"DerivedPartEntities", L"DerivedPartEntity"};
+
 // Its clients have always been told E_FAIL for an interface that it does not answer.
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
@@ -62,6 +67,12 @@ bool MayWithdrawInterface(const Target& target) {
 bool RefusesInterfacesWithFail(const Kind& kind) {
   return std::ranges::any_of(kind.interfaces, [](const KxInterfaceDescription* described) {
     return std::ranges::count(kRefusingWithFail, described->name) != 0;
+  });
+}
+
+bool GoesStaleWithEveryTransaction(const Kind& kind) {
+  return std::ranges::any_of(kind.interfaces, [](const KxInterfaceDescription* described) {
+    return std::ranges::count(kStaleWithEveryTransaction, described->name) != 0;
   });
 }
 

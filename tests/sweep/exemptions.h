@@ -18,6 +18,10 @@ bool MayWithdrawInterface(const Target& target);
 // Kinds whose QueryInterface refuses an interface that they do not answer with E_FAIL, on purpose.
 bool RefusesInterfacesWithFail(const Kind& kind);
 
+// Kinds that hold what a client prepares between transactions, and go stale with the next one on
+// purpose: after a deletion and its undo they answer as stale, not as before.
+bool GoesStaleWithEveryTransaction(const Kind& kind);
+
 // Members that may leave part of their work done when an allocation fails, on purpose.
 bool MayFailPartly(const Target& target);
 

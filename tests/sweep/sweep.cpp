@@ -174,7 +174,8 @@ void Sweep::DeleteAndUndo(const Specimen& specimen) {
 
   const Activity activity = During("after the deletion was undone");
   const std::vector<HRESULT> after = ReadProperties(specimen);
-  for (size_t index = 0; index < after.size(); ++index) {
+  for (size_t index = 0; index < after.size() && !GoesStaleWithEveryTransaction(*specimen.kind);
+       ++index) {
     const Target& target = specimen.kind->targets[index];
     if (after[index] != before[index])
       Trial{specimen, target, UsualArguments(specimen, target)}.Report(

@@ -12,6 +12,7 @@
 #include "core/enumerators/enumerator.h"
 #include "core/enumerators/sketches_enumerator.h"
 #include "core/factory/private_factory.h"
+#include "core/model/owners.h"
 #include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
@@ -122,6 +123,8 @@ HRESULT CKxDerivedPartComponentBase::BreakLink() {
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(GetEditing(derived, part, operations));
+  // What a client feature owns stays linked while the feature does.
+  KX_REQUIRE(!KxHasBrowserClientFeatureAttr(derived), E_FAIL);
   return operations->BreakLink({derived});
 }
 

@@ -298,9 +298,8 @@ HRESULT CKxDerivedPartDefinition::get_DesignViewRepresentation(BSTR* name) {
 // the tree keeps; a null name is the master view.
 HRESULT CKxDerivedPartDefinition::put_DesignViewRepresentation(BSTR name) {
   KX_REQUIRE(node_, E_NOINTERFACE);
-  if (!name) {
-    KX_REQUIRE(IsCurrent() && Factory(), E_FAIL);
-  }
+  KX_REQUIRE(node_->target.get() && Factory(), E_FAIL);
+  KX_REQUIRE(name || IsCurrent(), E_FAIL);
   node_->tree.designView = UpdateMasterName(name, kMasterView);
   return S_OK;
 }

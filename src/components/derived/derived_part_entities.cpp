@@ -133,7 +133,9 @@ HRESULT CKxDerivedPartEntities::get_Item(VARIANT index, DerivedPartEntity** resu
   std::vector<KxDerivedNode*> children;
   KX_TRY(CollectChildren(children));
   const VARIANT* value = index.vt == (VT_VARIANT | VT_BYREF) ? index.pvarVal : &index;
+  KX_REQUIRE(value, E_INVALIDARG);
   if (value->vt == VT_BSTR || value->vt == (VT_BSTR | VT_BYREF)) {
+    KX_REQUIRE(value->vt == VT_BSTR || value->pbstrVal, E_INVALIDARG);
     const BSTR name = value->vt == VT_BSTR ? value->bstrVal : *value->pbstrVal;
     KX_REQUIRE(name, E_INVALIDARG);
     for (KxDerivedNode* child : children) {

@@ -66,12 +66,14 @@ TEST_F(LeaderNotesTest, ADefinitionIsRefusedWholeOrMade) {
     EXPECT_HR(LeaderNotes()(L"CreateDefinition", each.points, L"x", Plane()).Result(), E_INVALIDARG)
         << each.what;
   }
-  CComVariant noText;
-  noText.vt = VT_BSTR;
-  noText.bstrVal = nullptr;
-  EXPECT_HR(
-      LeaderNotes()(L"CreateDefinition", Leader({Point(1, 1, 6), top}), noText, Plane()).Result(),
-      E_INVALIDARG);
+  // A null text, which late binding may hand on as an empty one, is refused when called directly.
+  const CComQIPtr<ModelLeaderNotes> notes(LeaderNotes().Object());
+  const CComQIPtr<ObjectCollection> points(Leader({Point(1, 1, 6), top}).Object());
+  const CComQIPtr<AnnotationPlaneDefinition> plane(Plane().Object());
+  ASSERT_TRUE(notes && points && plane);
+  CComPtr<ModelLeaderNoteDefinition> refused;
+  EXPECT_HR(notes->CreateDefinition(points, nullptr, plane, &refused), E_INVALIDARG);
+  EXPECT_FALSE(refused);
   EXPECT_HR(LeaderNotes()(L"CreateDefinition", Leader({Point(1, 1, 6), top}), L"x",
                           Late(static_cast<IDispatch*>(nullptr)))
                 .Result(),

@@ -5,6 +5,7 @@
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/extents.h"
+#include "idl/features/patterns/rectangular.h"
 #include "idl/features/sketched/extrude.h"
 #include "support/late.h"
 #include "support/solids.h"
@@ -96,10 +97,37 @@ Scene AssemblyFeaturesScene() {
   EXPECT_OK(sweep.Result());
   const Late sweepProxy = placed(L"CreateGeometryProxy", sweep);
   EXPECT_OK(sweepProxy.Result());
+  // The bore copied three times along the assembly's X axis.
+  const Late parents = host(L"NewCollection");
+  parents(L"Add", bore);
+  const Late patterns = model(L"Features")(L"RectangularPatternFeatures");
+  const Late pattern = patterns(
+      L"AddByDefinition", patterns(L"CreateDefinition", parents, model(L"WorkAxes")(L"Item", 1),
+                                   true, LONG{3}, 1.2, LONG{kDefaultRectangularPatternSpacing}));
+  EXPECT_OK(pattern.Result());
+  const Late patternProxy = placed(L"CreateGeometryProxy", pattern);
+  const Late elementProxy = patternProxy(L"PatternElements")(L"Item", 2);
+  EXPECT_OK(elementProxy.Result());
   return {{block, assembly, top},
-          {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
-           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p,
-           revolution.Object().p, revolutionProxy.Object().p, revolutions.Object().p,
-           sweep.Object().p, sweepProxy.Object().p, sweeps.Object().p, sweep(L"Path").Object().p,
-           sweep(L"Definition").Object().p, sweep(L"SweepDefinition").Object().p}};
+          {proxy.Object().p,
+           spare.Object().p,
+           upper.Object().p,
+           chamfer.Object().p,
+           chamferProxy.Object().p,
+           model(L"Features")(L"ChamferFeatures").Object().p,
+           revolution.Object().p,
+           revolutionProxy.Object().p,
+           revolutions.Object().p,
+           sweep.Object().p,
+           sweepProxy.Object().p,
+           sweeps.Object().p,
+           sweep(L"Path").Object().p,
+           sweep(L"Definition").Object().p,
+           sweep(L"SweepDefinition").Object().p,
+           patterns.Object().p,
+           pattern.Object().p,
+           pattern(L"Definition").Object().p,
+           pattern(L"PatternElements")(L"Item", 2).Object().p,
+           patternProxy.Object().p,
+           elementProxy.Object().p}};
 }

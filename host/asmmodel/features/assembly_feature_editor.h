@@ -15,6 +15,11 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT CreateSweepCut(RDxAssembly& assembly, const KxSweepInputs& inputs,
                          const std::vector<RDxOccurrencePath>& participants,
                          RDxBodyModifyingFeature*& feature) override;
+  // Patterns (pattern_copies.cpp).
+  HRESULT CreateRectangularPattern(RDxAssembly& assembly, const KxRectangularPatternRecord& record,
+                                   RDxBodyModifyingFeature*& feature) override;
+  HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,
+                                      bool suppressed) override;
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
   HRESULT RemoveParticipant(RDxBodyModifyingFeature& feature,
                             RDxBodyOverrider& participant) override;

@@ -18,7 +18,7 @@ HRESULT KxReadPatternCommon(const KxPatternInputs& inputs, const RDxFragment& fr
   return S_OK;
 }
 
-HRESULT KxWritePatternCommon(RDxPattern& pattern, const KxPatternCommonValues& values) {
+void KxWritePatternInputs(RDxPattern& pattern, const KxPatternCommonValues& values) {
   RDxFragment& fragment = *pattern.GetFragment();
   pattern.SetState(RDxPattern::kFeatures, fragment.CreateHelper<RDxPatternInputs>(values.features));
   if (!values.solids.empty()) {
@@ -30,6 +30,10 @@ HRESULT KxWritePatternCommon(RDxPattern& pattern, const KxPatternCommonValues& v
   pattern.SetValue(RDxPattern::kPatternOfPart, values.ofBodies);
   pattern.SetValue(RDxPattern::kCreationMethod, values.creationMethod);
   pattern.SetValue(RDxPattern::kCreateNewSolids, values.ofBodies && values.createNewSolids);
+}
+
+HRESULT KxWritePatternCommon(RDxPattern& pattern, const KxPatternCommonValues& values) {
+  KxWritePatternInputs(pattern, values);
   if (values.ofBodies && values.createNewSolids) {
     return pattern.SetOperation(kNewBodyOperation);
   }

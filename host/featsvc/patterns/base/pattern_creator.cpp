@@ -13,16 +13,10 @@
 
 namespace {
 
-// The irregular items of a direction as the host reads them.
-struct IrregularValues {
-  std::vector<int> elements;
-  RDxParameterInput value;
-};
-
 HRESULT ReadIrregular(const std::vector<KxIrregularSpacingInput>& inputs,
-                      std::vector<IrregularValues>& values) {
+                      std::vector<KxIrregularValues>& values) {
   for (const KxIrregularSpacingInput& input : inputs) {
-    IrregularValues& read = values.emplace_back();
+    KxIrregularValues& read = values.emplace_back();
     read.elements = input.elements;
     KX_TRY(KxReadPatternMeasure(input.value, read.value));
   }
@@ -32,11 +26,11 @@ HRESULT ReadIrregular(const std::vector<KxIrregularSpacingInput>& inputs,
 // A new spacing at the slot, with the items; within a transaction, after the count is set.
 HRESULT MakeSpacing(RDxPattern& pattern, int direction,
                     RDxStateSlot<RDxPatternIrregularSpacing> slot,
-                    const std::vector<IrregularValues>& items, RDxUnitKind kind) {
+                    const std::vector<KxIrregularValues>& items, RDxUnitKind kind) {
   RDxFragment& fragment = *pattern.GetFragment();
   auto* spacing = fragment.CreateHelper<RDxPatternIrregularSpacing>();
   pattern.SetState(slot, spacing);
-  for (const IrregularValues& item : items) {
+  for (const KxIrregularValues& item : items) {
     KX_TRY(KxAddIrregularItem(pattern, direction, item.elements, item.value, kind));
   }
   return S_OK;
@@ -61,7 +55,7 @@ HRESULT KxPatternCreator::CreateCircularPattern(RDxFragment& fragment,
   KX_TRY(KxReadPatternMeasure(record.angle, angle));
   KxPatternBoundaryValues boundary;
   KX_TRY(KxReadPatternBoundary(record.boundary, fragment, boundary));
-  std::vector<IrregularValues> irregular;
+  std::vector<KxIrregularValues> irregular;
   KX_TRY(ReadIrregular(record.irregular, irregular));
 
   RDxFeature* made = nullptr;
@@ -87,23 +81,15 @@ HRESULT KxPatternCreator::CreateCircularPattern(RDxFragment& fragment,
   return S_OK;
 }
 
-HRESULT KxPatternCreator::CreateRectangularPattern(RDxFragment& fragment,
-                                                   const KxRectangularPatternRecord& record,
-                                                   RDxFeature*& pattern) {
-  pattern = nullptr;
-  KxPatternCommonValues common;
-  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
-  struct DirectionValues {
-    KxPatternEntity entity;
-    KxPatternEntity startPoint;
-    RDxParameterInput count;
-    RDxParameterInput spacing;
-    std::vector<IrregularValues> irregular;
-  } values[2];
+HRESULT KxReadRectangularPattern(const RDxFragment& fragment,
+                                 const KxRectangularPatternRecord& record,
+                                 KxRectangularPatternValues& values) {
+  values = {};
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
   KX_REQUIRE(record.directions[0].entity, E_INVALIDARG);
   for (int index = 0; index < 2; ++index) {
     const KxRectangularDirectionInputs& direction = record.directions[index];
-    DirectionValues& read = values[index];
+    KxRectangularPatternValues::Direction& read = values.directions[index];
     if (!direction.entity) {
       continue;
     }
@@ -116,38 +102,51 @@ HRESULT KxPatternCreator::CreateRectangularPattern(RDxFragment& fragment,
                    direction.spacingType <= RDxPatternSpacingEnum::kFittedToPathLength,
                E_INVALIDARG);
   }
-  KxPatternBoundaryValues boundary;
-  KX_TRY(KxReadPatternBoundary(record.boundary, fragment, boundary));
+  return KxReadPatternBoundary(record.boundary, fragment, values.boundary);
+}
 
+HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
+                                const KxRectangularPatternRecord& record,
+                                const KxRectangularPatternValues& values) {
+  using Rectangular = RDxRectangularPattern;
+  RDxFragment& fragment = *rectangular.GetFragment();
+  rectangular.SetValue(Rectangular::kHasDirectionTwo, record.directions[1].entity != nullptr);
+  for (int index = 0; index < 2; ++index) {
+    const KxRectangularDirectionInputs& direction = record.directions[index];
+    const Rectangular::Direction& states = Rectangular::DirectionOf(index + 1);
+    const KxRectangularPatternValues::Direction& read = values.directions[index];
+    if (!direction.entity) {
+      // A second direction that it does not have still has its irregular spacing.
+      rectangular.SetState(states.irregularSpacing,
+                           fragment.CreateHelper<RDxPatternIrregularSpacing>());
+      continue;
+    }
+    rectangular.SetState(states.entity, read.entity.Keep(fragment));
+    rectangular.SetValue(states.flip, !direction.naturalDirection);
+    rectangular.SetValue(states.midPlane, direction.midPlane);
+    rectangular.SetValue(states.spacingType, direction.spacingType);
+    rectangular.SetValue(states.orientation, direction.orientation);
+    rectangular.SetState(states.startPoint, read.startPoint.Keep(fragment));
+    KX_TRY(rectangular.SetParameter(states.count, read.count, RDxUnitKind::kUnitless));
+    KX_TRY(rectangular.SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength));
+    KX_REQUIRE(rectangular.GetDirectionCount(index + 1) >= 1, E_INVALIDARG);
+    KX_TRY(MakeSpacing(rectangular, index + 1, states.irregularSpacing, read.irregular,
+                       RDxUnitKind::kLength));
+  }
+  return KxWritePatternBoundary(rectangular, values.boundary);
+}
+
+HRESULT KxPatternCreator::CreateRectangularPattern(RDxFragment& fragment,
+                                                   const KxRectangularPatternRecord& record,
+                                                   RDxFeature*& pattern) {
+  pattern = nullptr;
+  KxRectangularPatternValues values;
+  KX_TRY(KxReadRectangularPattern(fragment, record, values));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(RDxRectangularArray::kTemplate.stem, [&]() -> HRESULT {
-    using Rectangular = RDxRectangularPattern;
-    auto* rectangular = fragment.Create<Rectangular>();
-    rectangular->SetValue(Rectangular::kHasDirectionTwo, record.directions[1].entity != nullptr);
-    for (int index = 0; index < 2; ++index) {
-      const KxRectangularDirectionInputs& direction = record.directions[index];
-      const Rectangular::Direction& states = Rectangular::DirectionOf(index + 1);
-      const DirectionValues& read = values[index];
-      if (!direction.entity) {
-        // A second direction that it does not have still has its irregular spacing.
-        rectangular->SetState(states.irregularSpacing,
-                              fragment.CreateHelper<RDxPatternIrregularSpacing>());
-        continue;
-      }
-      rectangular->SetState(states.entity, read.entity.Keep(fragment));
-      rectangular->SetValue(states.flip, !direction.naturalDirection);
-      rectangular->SetValue(states.midPlane, direction.midPlane);
-      rectangular->SetValue(states.spacingType, direction.spacingType);
-      rectangular->SetValue(states.orientation, direction.orientation);
-      rectangular->SetState(states.startPoint, read.startPoint.Keep(fragment));
-      KX_TRY(rectangular->SetParameter(states.count, read.count, RDxUnitKind::kUnitless));
-      KX_TRY(rectangular->SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength));
-      KX_REQUIRE(rectangular->GetDirectionCount(index + 1) >= 1, E_INVALIDARG);
-      KX_TRY(MakeSpacing(*rectangular, index + 1, states.irregularSpacing, read.irregular,
-                         RDxUnitKind::kLength));
-    }
-    KX_TRY(KxWritePatternBoundary(*rectangular, boundary));
-    KX_TRY(KxWritePatternCommon(*rectangular, common));
+    auto* rectangular = fragment.Create<RDxRectangularPattern>();
+    KX_TRY(KxWriteRectangularShape(*rectangular, record, values));
+    KX_TRY(KxWritePatternCommon(*rectangular, values.common));
     made = rectangular;
     return S_OK;
   }));

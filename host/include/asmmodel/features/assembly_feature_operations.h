@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "asmmodel/features/body_modifying.h"
+#include "featsvc/patterns/pattern_operations.h"
 #include "featsvc/sketched/extrude_operations.h"
 #include "featsvc/sketched/revolve_operations.h"
 #include "featsvc/swept/sweep_operations.h"
@@ -32,6 +33,16 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateSweepCut(RDxAssembly& assembly, const KxSweepInputs& inputs,
                                  const std::vector<RDxOccurrencePath>& participants,
                                  RDxBodyModifyingFeature*& feature) = 0;
+
+  // Patterns: copies of features of the assembly's own, across the participants of those
+  // features, in their order. What they leave of a body is not measured.
+  virtual HRESULT CreateRectangularPattern(RDxAssembly& assembly,
+                                           const KxRectangularPatternRecord& record,
+                                           RDxBodyModifyingFeature*& feature) = 0;
+  // Occurrences of a pattern counted from 1; E_FAIL for the first one or for a feature that is
+  // no pattern, E_INVALIDARG for one out of range.
+  virtual HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,
+                                              bool suppressed) = 0;
 
   // E_INVALIDARG for a path that the assembly does not see; S_OK, nothing done, for one that
   // takes part already.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assembly/features/patterns/rectangular_pattern.h"
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
@@ -37,6 +38,7 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
     {RDxAssemblyFeatureKind::kRevolve, Make<CKxAssemblyRevolveFeature>},
     {RDxAssemblyFeatureKind::kSweep, Make<CKxAssemblySweepFeature>},
+    {RDxAssemblyFeatureKind::kRectangularPattern, Make<CKxAssemblyRectangularPatternFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -166,6 +168,11 @@ HRESULT CKxFeatures::get_SweepFeatures(SweepFeatures** result) {
   return KxHandOut(GetCollection<CKxSweepFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxRectangularPatternFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -200,11 +207,6 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 // The kinds that are not built for assemblies yet.
 
 HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

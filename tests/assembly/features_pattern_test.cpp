@@ -1,0 +1,165 @@
+#include "assembly/feature_blocks.h"
+#include "idl/features/assembly/features.h"
+#include "idl/features/extents.h"
+#include "idl/features/patterns/elements.h"
+#include "idl/features/patterns/rectangular.h"
+#include "idl/features/sketched/extrude.h"
+#include "idl/mass.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+// The two blocks less a bore of radius 0.5 through both.
+constexpr double kBored = 64 - 3.14159265358979;
+
+// A bore through both blocks, from the assembly's circle of radius 0.5 at (1, 2), which a
+// rectangular pattern copies along the assembly's X axis.
+class AssemblyRectangularPatternTest : public AssemblyBlocksTest {
+ protected:
+  Late Patterns() const { return Features()(L"RectangularPatternFeatures"); }
+  Late XAxis() const { return Assembly()(L"WorkAxes")(L"Item", 1); }
+  Late Parents() const {
+    const Late parents = Late(host_)(L"NewCollection");
+    EXPECT_OK(parents(L"Add", bore_).Result());
+    return parents;
+  }
+  Late Definition(LONG spacingType) const {
+    return Patterns()(L"CreateDefinition", Parents(), XAxis(), true, LONG{3}, 1.2, spacingType);
+  }
+  Late Pattern() const {
+    return Patterns()(L"AddByDefinition", Definition(kDefaultRectangularPatternSpacing));
+  }
+  static void ExpectMoves(const Late& transform, double x, double y, double z) {
+    ASSERT_OK(transform.Result());
+    EXPECT_NEAR(transform(L"Cell", 1, 4).Number(), x, kTolerance);
+    EXPECT_NEAR(transform(L"Cell", 2, 4).Number(), y, kTolerance);
+    EXPECT_NEAR(transform(L"Cell", 3, 4).Number(), z, kTolerance);
+    EXPECT_NEAR(transform(L"Cell", 1, 1).Number(), 1, kTolerance);
+    EXPECT_NEAR(transform(L"Cell", 2, 2).Number(), 1, kTolerance);
+  }
+
+  const Late sketch_ = Sketch(3);
+  const Late circle_ =
+      sketch_(L"SketchCircles")(L"AddByCenterRadius", Late(host_)(L"Point2d", 1.0, 2.0), 0.5);
+  const Late bore_ =
+      Features()(L"ExtrudeFeatures")(L"AddThroughAll", sketch_(L"Profiles")(L"AddRegionProfile"),
+                                     LONG{kDefaultExtentDirection}, LONG{kCutOperation});
+};
+
+TEST_F(AssemblyRectangularPatternTest, PatternOfABoreStepsAlongTheAxisAndLeavesItUnmeasured) {
+  EXPECT_EQ(Patterns()(L"Type").Integer(), kRectangularPatternFeaturesObject);
+  EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Volume(), kBored, kTolerance);
+  EXPECT_HR(Definition(kFitToPathLengthRectangularPatternSpacing).Result(), E_INVALIDARG);
+
+  const Late pattern = Pattern();
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(pattern(L"Type").Integer(), kRectangularPatternFeatureObject);
+  EXPECT_EQ(Features()(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(Patterns()(L"Item", 1), pattern));
+  EXPECT_TRUE(Same(Features()(L"Item", 2), pattern));
+  EXPECT_EQ(pattern(L"DirectionOneCount")(L"Value").Number(), 3);
+  EXPECT_NEAR(pattern(L"DirectionOneSpacing")(L"Value").Number(), 1.2, kTolerance);
+  const Late second = pattern(L"DirectionTwoCount");
+  EXPECT_OK(second.Result());
+  EXPECT_FALSE(second.Object());
+  EXPECT_HR(pattern(L"DirectionTwoDefault").Result(), E_FAIL);
+  const Late copied = pattern(L"PatternedFeatures");
+  ASSERT_EQ(copied(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(copied(L"Item", 1), bore_));
+
+  // Its participants are those of the bore.
+  const Late participants = pattern(L"Participants");
+  ASSERT_EQ(participants(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(participants(L"Item", 1), a_));
+  EXPECT_TRUE(Same(participants(L"Item", 2), b_));
+  EXPECT_HR(VolumeResult(), E_FAIL);
+
+  // It keeps what it was made with.
+  EXPECT_HR(pattern.Put(L"DirectionOneSpacingType", LONG{kFitRectangularPatternSpacing}), E_FAIL);
+  EXPECT_HR(pattern.Put(L"PatternedFeatures", Parents()), E_FAIL);
+
+  ASSERT_OK(pattern.Put(L"Suppressed", true));
+  EXPECT_NEAR(Volume(), kBored, kTolerance);
+  ASSERT_OK(pattern.Put(L"Suppressed", false));
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  ASSERT_OK(pattern(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
+  EXPECT_EQ(Features()(L"Count").Integer(), 1);
+  EXPECT_NEAR(Volume(), kBored, kTolerance);
+}
+
+TEST_F(AssemblyRectangularPatternTest, ElementsStepByTheSpacingAndAllButTheFirstAreSuppressed) {
+  const Late pattern = Pattern();
+  const Late elements = pattern(L"PatternElements");
+  EXPECT_EQ(elements(L"Type").Integer(), kFeaturePatternElementsObject);
+  ASSERT_EQ(elements(L"Count").Integer(), 3);
+  EXPECT_HR(elements(L"Item", 4).Result(), E_FAIL);
+  EXPECT_HR(elements(L"Item", 0).Result(), E_FAIL);
+  ExpectMoves(elements(L"Item", 1)(L"Transform"), 0, 0, 0);
+  ExpectMoves(elements(L"Item", 2)(L"Transform"), 1.2, 0, 0);
+  ExpectMoves(elements(L"Item", 3)(L"Transform"), 2.4, 0, 0);
+  EXPECT_TRUE(Same(elements(L"Item", 3)(L"Parent"), pattern));
+  EXPECT_EQ(elements(L"Item", 3)(L"Index").Integer(), 3);
+
+  EXPECT_HR(elements(L"Item", 1).Put(L"Suppressed", true), E_FAIL);
+  const Late element = elements(L"Item", 2);
+  EXPECT_FALSE(element(L"Suppressed").Flag());
+  ASSERT_OK(element.Put(L"Suppressed", true));
+  EXPECT_TRUE(element(L"Suppressed").Flag());
+  ASSERT_OK(element.Put(L"Suppressed", true));
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_FALSE(element(L"Suppressed").Flag());
+  ASSERT_OK(assembly_->Redo());
+  EXPECT_TRUE(element(L"Suppressed").Flag());
+
+  ASSERT_OK(pattern(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_HR(element(L"Transform").Result(), E_FAIL);
+  EXPECT_HR(element.Put(L"Suppressed", false), E_FAIL);
+  EXPECT_NEAR(Volume(), kBored, kTolerance);
+  ASSERT_OK(assembly_->Undo());
+  ExpectMoves(element(L"Transform"), 1.2, 0, 0);
+}
+
+TEST_F(AssemblyRectangularPatternTest, WhatAPatternRefuses) {
+  // Only the assembly's own features; a pattern of a feature without participants has nothing
+  // to change.
+  const Late parts = Late(host_)(L"NewCollection");
+  ASSERT_OK(parts(L"Add", block_).Result());
+  EXPECT_HR(
+      Patterns()(L"AddByDefinition", Patterns()(L"CreateDefinition", parts, XAxis(), true, LONG{3},
+                                                1.2, LONG{kDefaultRectangularPatternSpacing}))
+          .Result(),
+      E_INVALIDARG);
+  ASSERT_OK(bore_(L"RemoveParticipant", a_).Result());
+  ASSERT_OK(bore_(L"RemoveParticipant", b_).Result());
+  EXPECT_HR(Pattern().Result(), E_INVALIDARG);
+  EXPECT_EQ(Features()(L"Count").Integer(), 1);
+}
+
+// Through an occurrence turned a quarter about Z, an element's transform is seen in the frame of
+// the assembly at the top: C M C^-1.
+TEST_F(AssemblyRectangularPatternTest, PatternThroughAnOccurrenceIsItsProxy) {
+  const Late pattern = Pattern();
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  ASSERT_OK(placed.Put(L"Grounded", false));
+  ASSERT_OK(placed.Put(L"Transformation", Late(host_)(L"Matrix", Late(host_)(L"Point", 10, 0, 0),
+                                                      Late(host_)(L"Vector", 0, 1, 0),
+                                                      Late(host_)(L"Vector", -1, 0, 0))));
+  const Late proxy = placed(L"CreateGeometryProxy", pattern);
+  ASSERT_OK(proxy.Result());
+  EXPECT_EQ(proxy(L"Type").Integer(), kRectangularPatternFeatureProxyObject);
+  EXPECT_TRUE(Same(proxy(L"NativeObject"), pattern));
+  EXPECT_EQ(proxy(L"DirectionOneCount")(L"Value").Number(), 3);
+  const Late elements = proxy(L"PatternElements");
+  ASSERT_EQ(elements(L"Count").Integer(), 3);
+  const Late element = elements(L"Item", 3);
+  EXPECT_EQ(element(L"Type").Integer(), kFeaturePatternElementProxyObject);
+  ExpectMoves(element(L"Transform"), 0, 2.4, 0);
+  EXPECT_TRUE(Same(element(L"Parent"), proxy));
+  EXPECT_TRUE(Same(proxy(L"DirectionOneEntity"), placed(L"CreateGeometryProxy", XAxis())));
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
+#include "asmmodel/features/body_modifying.h"
 #include "assembly/feature_blocks.h"
+#include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/extents.h"
+#include "idl/features/patterns/circular.h"
 #include "idl/features/patterns/elements.h"
 #include "idl/features/patterns/rectangular.h"
 #include "idl/features/sketched/extrude.h"
@@ -28,6 +31,15 @@ class AssemblyRectangularPatternTest : public AssemblyBlocksTest {
   }
   Late Pattern() const {
     return Patterns()(L"AddByDefinition", Definition(kDefaultRectangularPatternSpacing));
+  }
+  // The assembly placed in `top` at (10, 0, 0), turned a quarter about Z.
+  Late PlaceTurned(const TestDocument& top) const {
+    const Late placed(top.Place(assembly_, 10, 0, 0));
+    EXPECT_OK(placed.Put(L"Grounded", false));
+    EXPECT_OK(placed.Put(L"Transformation", Late(host_)(L"Matrix", Late(host_)(L"Point", 10, 0, 0),
+                                                        Late(host_)(L"Vector", 0, 1, 0),
+                                                        Late(host_)(L"Vector", -1, 0, 0))));
+    return placed;
   }
   static void ExpectMoves(const Late& transform, double x, double y, double z) {
     ASSERT_OK(transform.Result());
@@ -143,11 +155,7 @@ TEST_F(AssemblyRectangularPatternTest, WhatAPatternRefuses) {
 TEST_F(AssemblyRectangularPatternTest, PatternThroughAnOccurrenceIsItsProxy) {
   const Late pattern = Pattern();
   const TestDocument top = NewAssembly();
-  const Late placed(top.Place(assembly_, 10, 0, 0));
-  ASSERT_OK(placed.Put(L"Grounded", false));
-  ASSERT_OK(placed.Put(L"Transformation", Late(host_)(L"Matrix", Late(host_)(L"Point", 10, 0, 0),
-                                                      Late(host_)(L"Vector", 0, 1, 0),
-                                                      Late(host_)(L"Vector", -1, 0, 0))));
+  const Late placed = PlaceTurned(top);
   const Late proxy = placed(L"CreateGeometryProxy", pattern);
   ASSERT_OK(proxy.Result());
   EXPECT_EQ(proxy(L"Type").Integer(), kRectangularPatternFeatureProxyObject);
@@ -160,6 +168,89 @@ TEST_F(AssemblyRectangularPatternTest, PatternThroughAnOccurrenceIsItsProxy) {
   ExpectMoves(element(L"Transform"), 0, 2.4, 0);
   EXPECT_TRUE(Same(element(L"Parent"), proxy));
   EXPECT_TRUE(Same(proxy(L"DirectionOneEntity"), placed(L"CreateGeometryProxy", XAxis())));
+}
+
+// The bore turned about the assembly's Z axis, four times in a full turn.
+class AssemblyCircularPatternTest : public AssemblyRectangularPatternTest {
+ protected:
+  Late Circles() const { return Features()(L"CircularPatternFeatures"); }
+  Late ZAxis() const { return Assembly()(L"WorkAxes")(L"Item", 3); }
+  Late Turned() const {
+    return Circles()(L"Add", Parents(), ZAxis(), true, LONG{4}, L"360 deg", true,
+                     LONG{kIdenticalPatternCreation});
+  }
+  static void ExpectQuarterTurn(const Late& transform, double x, double y) {
+    ASSERT_OK(transform.Result());
+    EXPECT_NEAR(transform(L"Cell", 1, 1).Number(), 0, kTolerance);
+    EXPECT_NEAR(transform(L"Cell", 2, 1).Number(), 1, kTolerance);
+    EXPECT_NEAR(transform(L"Cell", 1, 2).Number(), -1, kTolerance);
+    EXPECT_NEAR(transform(L"Cell", 3, 3).Number(), 1, kTolerance);
+    EXPECT_NEAR(transform(L"Cell", 1, 4).Number(), x, kTolerance);
+    EXPECT_NEAR(transform(L"Cell", 2, 4).Number(), y, kTolerance);
+  }
+  // The primitive's axis, as a later model may leave it: none.
+  void LoseAxis(const Late& pattern) const {
+    assembly_.Edit([&] {
+      NodeOf<RDxBodyModifyingFeature>(pattern.Object())
+          ->GetPrimitive()
+          ->ClearState(RDxPolarPattern::kAxis);
+    });
+  }
+};
+
+TEST_F(AssemblyCircularPatternTest, PatternOfABoreTurnsAboutTheAxisAndLeavesItUnmeasured) {
+  EXPECT_EQ(Circles()(L"Type").Integer(), kCircularPatternFeaturesObject);
+  EXPECT_EQ(Circles()(L"Count").Integer(), 0);
+  const Late pattern = Turned();
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(pattern(L"Type").Integer(), kCircularPatternFeatureObject);
+  EXPECT_TRUE(Same(Circles()(L"Item", 1), pattern));
+  EXPECT_EQ(Features()(L"Count").Integer(), 2);
+  EXPECT_EQ(pattern(L"OccurrenceCount")(L"Value").Number(), 4);
+  EXPECT_NEAR(pattern(L"Angle")(L"Value").Number(), 2 * 3.14159265358979, kTolerance);
+  EXPECT_TRUE(pattern(L"DefaultAxisDirection").Flag());
+  EXPECT_TRUE(Same(pattern(L"RotationAxis"), ZAxis()));
+  EXPECT_EQ(pattern(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  EXPECT_HR(pattern.Put(L"MidPlane", true), E_FAIL);
+
+  const Late elements = pattern(L"PatternElements");
+  ASSERT_EQ(elements(L"Count").Integer(), 4);
+  ExpectQuarterTurn(elements(L"Item", 2)(L"Transform"), 0, 0);
+  ASSERT_OK(elements(L"Item", 4).Put(L"Suppressed", true));
+  EXPECT_TRUE(elements(L"Item", 4)(L"Suppressed").Flag());
+
+  // A participant added to the pattern alone.
+  ASSERT_OK(bore_(L"RemoveParticipant", b_).Result());
+  EXPECT_EQ(pattern(L"Participants")(L"Count").Integer(), 2);
+  const Late other(assembly_.Place(part_, 0, 0, 4));
+  ASSERT_OK(pattern(L"AddParticipantOccurrence", other).Result());
+  EXPECT_EQ(pattern(L"Participants")(L"Count").Integer(), 3);
+
+  // An axis that finds nothing is none.
+  LoseAxis(pattern);
+  const Late lost = pattern(L"RotationAxis");
+  EXPECT_OK(lost.Result());
+  EXPECT_FALSE(lost.Object());
+}
+
+TEST_F(AssemblyCircularPatternTest, PatternThroughAnOccurrenceIsItsProxy) {
+  const Late pattern = Turned();
+  const TestDocument top = NewAssembly();
+  const Late placed = PlaceTurned(top);
+  const Late proxy = placed(L"CreateGeometryProxy", pattern);
+  ASSERT_OK(proxy.Result());
+  EXPECT_EQ(proxy(L"Type").Integer(), kCircularPatternFeatureProxyObject);
+  EXPECT_TRUE(Same(proxy(L"NativeObject"), pattern));
+  EXPECT_TRUE(Same(proxy(L"RotationAxis"), placed(L"CreateGeometryProxy", ZAxis())));
+  // About the axis as it lies in the top assembly, through (10, 0, 0).
+  ExpectQuarterTurn(proxy(L"PatternElements")(L"Item", 2)(L"Transform"), 10, -10);
+  EXPECT_HR(proxy(L"AddParticipantOccurrence", placed).Result(), E_INVALIDARG);
+
+  LoseAxis(pattern);
+  const Late lost = proxy(L"RotationAxis");
+  EXPECT_OK(lost.Result());
+  EXPECT_FALSE(lost.Object());
 }
 
 }  // namespace

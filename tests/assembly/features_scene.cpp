@@ -5,6 +5,7 @@
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/extents.h"
+#include "idl/features/patterns/circular.h"
 #include "idl/features/patterns/rectangular.h"
 #include "idl/features/sketched/extrude.h"
 #include "support/late.h"
@@ -108,6 +109,12 @@ Scene AssemblyFeaturesScene() {
   const Late patternProxy = placed(L"CreateGeometryProxy", pattern);
   const Late elementProxy = patternProxy(L"PatternElements")(L"Item", 2);
   EXPECT_OK(elementProxy.Result());
+  const Late circles = model(L"Features")(L"CircularPatternFeatures");
+  const Late ring = circles(L"Add", parents, model(L"WorkAxes")(L"Item", 3), true, LONG{4},
+                            L"360 deg", true, LONG{kIdenticalPatternCreation});
+  EXPECT_OK(ring.Result());
+  const Late ringProxy = placed(L"CreateGeometryProxy", ring);
+  EXPECT_OK(ringProxy.Result());
   return {{block, assembly, top},
           {proxy.Object().p,
            spare.Object().p,
@@ -129,5 +136,9 @@ Scene AssemblyFeaturesScene() {
            pattern(L"Definition").Object().p,
            pattern(L"PatternElements")(L"Item", 2).Object().p,
            patternProxy.Object().p,
-           elementProxy.Object().p}};
+           elementProxy.Object().p,
+           circles.Object().p,
+           ring.Object().p,
+           ring(L"Definition").Object().p,
+           ringProxy.Object().p}};
 }

@@ -18,6 +18,8 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   // Patterns (pattern_copies.cpp).
   HRESULT CreateRectangularPattern(RDxAssembly& assembly, const KxRectangularPatternRecord& record,
                                    RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateCircularPattern(RDxAssembly& assembly, const KxCircularPatternRecord& record,
+                                RDxBodyModifyingFeature*& feature) override;
   HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,
                                       bool suppressed) override;
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;

@@ -10,7 +10,7 @@ namespace {
 
 // The participants of the features that a pattern copies, each once, in the order of the
 // features and then of their own participants; E_INVALIDARG for a copied node that is no
-// feature of the assembly's.
+// feature of the assembly's, or for features that change no occurrence.
 HRESULT ParticipantsOfParents(const RDxNodes& parents, std::vector<RDxOccurrencePath>& paths) {
   paths.clear();
   for (RDxNode* node : parents) {
@@ -23,31 +23,51 @@ HRESULT ParticipantsOfParents(const RDxNodes& parents, std::vector<RDxOccurrence
       }
     }
   }
-  return S_OK;
+  return paths.empty() ? E_INVALIDARG : S_OK;
+}
+
+// A pattern of `Kind` (RDxPolarPattern, RDxRectangularPattern) whose values, read of the record
+// before the transaction, `read` gives and `write` writes on the new primitive; its participants
+// are those of what it copies.
+template <class Kind, class Record, class Values>
+HRESULT MakePattern(RDxAssembly& assembly, const wchar_t* action, RDxAssemblyFeatureKind kind,
+                    const wchar_t* stem, const Record& record,
+                    HRESULT (*read)(const RDxFragment&, const Record&, Values&),
+                    HRESULT (*write)(Kind&, const Record&, const Values&),
+                    RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  Values values;
+  KX_TRY(read(*assembly.GetFragment(), record, values));
+  std::vector<RDxOccurrencePath> participants;
+  KX_TRY(ParticipantsOfParents(values.common.features, participants));
+  return KxMakeAssemblyFeature(
+      assembly, action, kind, stem, participants,
+      [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
+        auto* pattern = fragment.Create<Kind>();
+        KX_TRY(write(*pattern, record, values));
+        KxWritePatternInputs(*pattern, values.common);
+        primitive = pattern;
+        return S_OK;
+      },
+      feature);
 }
 
 }  // namespace
 
+HRESULT KxAssemblyFeatureEditor::CreateCircularPattern(RDxAssembly& assembly,
+                                                       const KxCircularPatternRecord& record,
+                                                       RDxBodyModifyingFeature*& feature) {
+  return MakePattern(assembly, L"Circular Pattern", RDxAssemblyFeatureKind::kCircularPattern,
+                     RDxPolarArray::kTemplate.stem, record, KxReadCircularPattern,
+                     KxWriteCircularShape, feature);
+}
+
 HRESULT KxAssemblyFeatureEditor::CreateRectangularPattern(RDxAssembly& assembly,
                                                           const KxRectangularPatternRecord& record,
                                                           RDxBodyModifyingFeature*& feature) {
-  feature = nullptr;
-  KxRectangularPatternValues values;
-  KX_TRY(KxReadRectangularPattern(*assembly.GetFragment(), record, values));
-  std::vector<RDxOccurrencePath> participants;
-  KX_TRY(ParticipantsOfParents(values.common.features, participants));
-  KX_REQUIRE(!participants.empty(), E_INVALIDARG);
-  return KxMakeAssemblyFeature(
-      assembly, L"Rectangular Pattern", RDxAssemblyFeatureKind::kRectangularPattern,
-      RDxRectangularArray::kTemplate.stem, participants,
-      [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
-        auto* rectangular = fragment.Create<RDxRectangularPattern>();
-        KX_TRY(KxWriteRectangularShape(*rectangular, record, values));
-        KxWritePatternInputs(*rectangular, values.common);
-        primitive = rectangular;
-        return S_OK;
-      },
-      feature);
+  return MakePattern(assembly, L"Rectangular Pattern", RDxAssemblyFeatureKind::kRectangularPattern,
+                     RDxRectangularArray::kTemplate.stem, record, KxReadRectangularPattern,
+                     KxWriteRectangularShape, feature);
 }
 
 HRESULT KxAssemblyFeatureEditor::SetPatternElementSuppressed(RDxBodyModifyingFeature& feature,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/features/patterns/circular/polar_pattern.h"
 
 #include "pattern_inputs.h"
 
@@ -100,3 +101,21 @@ HRESULT KxReadRectangularPattern(const RDxFragment& fragment,
 HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
                                 const KxRectangularPatternRecord& record,
                                 const KxRectangularPatternValues& values);
+
+// A circular pattern's values as the host reads them of a record, before the transaction.
+struct KxCircularPatternValues {
+  KxPatternCommonValues common;
+  KxPatternEntity axis;
+  KxPatternEntity point;
+  RDxParameterInput count;
+  RDxParameterInput angle;
+  KxPatternBoundaryValues boundary;
+  std::vector<KxIrregularValues> irregular;
+};
+
+HRESULT KxReadCircularPattern(const RDxFragment& fragment, const KxCircularPatternRecord& record,
+                              KxCircularPatternValues& values);
+// Within a transaction, on a new circular pattern of the fragment that the values were read for:
+// its axis, count, angle, spacing and boundary; the caller writes what every pattern shares.
+HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternRecord& record,
+                             const KxCircularPatternValues& values);

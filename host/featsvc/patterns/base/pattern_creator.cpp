@@ -38,42 +38,47 @@ HRESULT MakeSpacing(RDxPattern& pattern, int direction,
 
 }  // namespace
 
+HRESULT KxReadCircularPattern(const RDxFragment& fragment, const KxCircularPatternRecord& record,
+                              KxCircularPatternValues& values) {
+  values = {};
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
+  KX_REQUIRE(record.axis, E_INVALIDARG);
+  KX_TRY(KxReadPatternEntity(record.axis, fragment, KxIsPatternAxis, values.axis));
+  KX_TRY(KxReadPatternEntity(record.pointEntity, fragment, KxIsPatternPoint, values.point));
+  KX_TRY(KxReadPatternMeasure(record.count, values.count));
+  KX_TRY(KxReadPatternMeasure(record.angle, values.angle));
+  KX_TRY(KxReadPatternBoundary(record.boundary, fragment, values.boundary));
+  return ReadIrregular(record.irregular, values.irregular);
+}
+
+HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternRecord& record,
+                             const KxCircularPatternValues& values) {
+  using Polar = RDxPolarPattern;
+  RDxFragment& fragment = *polar.GetFragment();
+  polar.SetState(Polar::kAxis, values.axis.Keep(fragment));
+  polar.SetValue(Polar::kFlip, !record.defaultDirection);
+  polar.SetValue(Polar::kUsePointEntity, record.usePointEntity);
+  polar.SetState(Polar::kPointEntity, values.point.Keep(fragment));
+  polar.SetValue(Polar::kMidPlane, record.midPlane);
+  polar.SetValue(Polar::kIncremental, !record.spreadWithinAngle);
+  KX_TRY(polar.SetParameter(Polar::kCount, values.count, RDxUnitKind::kUnitless));
+  KX_TRY(polar.SetParameter(Polar::kAngle, values.angle, RDxUnitKind::kAngle));
+  KX_REQUIRE(polar.GetOccurrenceCount() >= 1, E_INVALIDARG);
+  KX_TRY(MakeSpacing(polar, 1, Polar::kIrregularSpacing, values.irregular, RDxUnitKind::kAngle));
+  return KxWritePatternBoundary(polar, values.boundary);
+}
+
 HRESULT KxPatternCreator::CreateCircularPattern(RDxFragment& fragment,
                                                 const KxCircularPatternRecord& record,
                                                 RDxFeature*& pattern) {
   pattern = nullptr;
-  KxPatternCommonValues common;
-  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
-  KX_REQUIRE(record.axis, E_INVALIDARG);
-  KxPatternEntity axis;
-  KxPatternEntity point;
-  KX_TRY(KxReadPatternEntity(record.axis, fragment, KxIsPatternAxis, axis));
-  KX_TRY(KxReadPatternEntity(record.pointEntity, fragment, KxIsPatternPoint, point));
-  RDxParameterInput count;
-  RDxParameterInput angle;
-  KX_TRY(KxReadPatternMeasure(record.count, count));
-  KX_TRY(KxReadPatternMeasure(record.angle, angle));
-  KxPatternBoundaryValues boundary;
-  KX_TRY(KxReadPatternBoundary(record.boundary, fragment, boundary));
-  std::vector<KxIrregularValues> irregular;
-  KX_TRY(ReadIrregular(record.irregular, irregular));
-
+  KxCircularPatternValues values;
+  KX_TRY(KxReadCircularPattern(fragment, record, values));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(RDxPolarArray::kTemplate.stem, [&]() -> HRESULT {
-    using Polar = RDxPolarPattern;
-    auto* polar = fragment.Create<Polar>();
-    polar->SetState(Polar::kAxis, axis.Keep(fragment));
-    polar->SetValue(Polar::kFlip, !record.defaultDirection);
-    polar->SetValue(Polar::kUsePointEntity, record.usePointEntity);
-    polar->SetState(Polar::kPointEntity, point.Keep(fragment));
-    polar->SetValue(Polar::kMidPlane, record.midPlane);
-    polar->SetValue(Polar::kIncremental, !record.spreadWithinAngle);
-    KX_TRY(polar->SetParameter(Polar::kCount, count, RDxUnitKind::kUnitless));
-    KX_TRY(polar->SetParameter(Polar::kAngle, angle, RDxUnitKind::kAngle));
-    KX_REQUIRE(polar->GetOccurrenceCount() >= 1, E_INVALIDARG);
-    KX_TRY(MakeSpacing(*polar, 1, Polar::kIrregularSpacing, irregular, RDxUnitKind::kAngle));
-    KX_TRY(KxWritePatternBoundary(*polar, boundary));
-    KX_TRY(KxWritePatternCommon(*polar, common));
+    auto* polar = fragment.Create<RDxPolarPattern>();
+    KX_TRY(KxWriteCircularShape(*polar, record, values));
+    KX_TRY(KxWritePatternCommon(*polar, values.common));
     made = polar;
     return S_OK;
   }));

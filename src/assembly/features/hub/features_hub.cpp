@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assembly/features/patterns/circular_pattern.h"
 #include "assembly/features/patterns/rectangular_pattern.h"
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
@@ -39,6 +40,7 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kRevolve, Make<CKxAssemblyRevolveFeature>},
     {RDxAssemblyFeatureKind::kSweep, Make<CKxAssemblySweepFeature>},
     {RDxAssemblyFeatureKind::kRectangularPattern, Make<CKxAssemblyRectangularPatternFeature>},
+    {RDxAssemblyFeatureKind::kCircularPattern, Make<CKxAssemblyCircularPatternFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -168,6 +170,11 @@ HRESULT CKxFeatures::get_SweepFeatures(SweepFeatures** result) {
   return KxHandOut(GetCollection<CKxSweepFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxCircularPatternFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxRectangularPatternFeatures>(), result);
@@ -207,11 +214,6 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 // The kinds that are not built for assemblies yet.
 
 HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

@@ -6,6 +6,7 @@
 #include "idl/features/patterns/circular.h"
 #include "idl/features/patterns/elements.h"
 #include "idl/features/patterns/rectangular.h"
+#include "idl/features/patterns/sketch_driven.h"
 #include "idl/features/sketched/extrude.h"
 #include "idl/mass.h"
 
@@ -251,6 +252,69 @@ TEST_F(AssemblyCircularPatternTest, PatternThroughAnOccurrenceIsItsProxy) {
   const Late lost = proxy(L"RotationAxis");
   EXPECT_OK(lost.Result());
   EXPECT_FALSE(lost.Object());
+}
+
+// The bore copied onto the points of an assembly sketch: its first point, where the bore stands,
+// then two more.
+class AssemblySketchDrivenPatternTest : public AssemblyRectangularPatternTest {
+ protected:
+  Late Driven() const { return Features()(L"SketchDrivenPatternFeatures"); }
+  Late Points() const {
+    const Late sketch = Sketch(3);
+    for (const auto& [x, y] : {std::pair(1.0, 2.0), {3.0, 2.0}, {1.0, 3.0}}) {
+      EXPECT_OK(sketch(L"SketchPoints")(L"Add", Point(x, y)).Result());
+    }
+    return sketch;
+  }
+  Late Definition() const {
+    return Driven()(L"CreateDefinition", Parents(), points_, CComVariant(), CComVariant());
+  }
+
+  const Late points_ = Points();
+};
+
+TEST_F(AssemblySketchDrivenPatternTest, ACopyStandsOnEachPointAndTheVolumeIsUnknown) {
+  EXPECT_EQ(Driven()(L"Type").Integer(), kSketchDrivenPatternFeaturesObject);
+  EXPECT_EQ(Driven()(L"Count").Integer(), 0);
+  const Late pattern = Driven()(L"Add", Definition());
+  ASSERT_OK(pattern.Result());
+  EXPECT_EQ(pattern(L"Type").Integer(), kSketchDrivenPatternFeatureObject);
+  EXPECT_TRUE(Same(Driven()(L"Item", 1), pattern));
+  EXPECT_EQ(Features()(L"Count").Integer(), 2);
+  const Late live = pattern(L"Definition");
+  EXPECT_TRUE(Same(live, pattern(L"Definition")));
+  EXPECT_TRUE(Same(live(L"Sketch"), points_));
+  EXPECT_FALSE(live(L"BasePoint").Object());
+  EXPECT_EQ(live(L"PatternedFeatures")(L"Count").Integer(), 1);
+  // An assembly's sketch-driven definition refuses every edit as not done.
+  EXPECT_HR(live.Put(L"Sketch", points_), E_NOTIMPL);
+  EXPECT_EQ(pattern(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_HR(VolumeResult(), E_FAIL);
+
+  const Late elements = pattern(L"PatternElements");
+  ASSERT_EQ(elements(L"Count").Integer(), 3);
+  ExpectMoves(elements(L"Item", 2)(L"Transform"), 2, 0, 0);
+  ExpectMoves(elements(L"Item", 3)(L"Transform"), 0, 1, 0);
+  ASSERT_OK(elements(L"Item", 3).Put(L"Suppressed", true));
+  EXPECT_TRUE(elements(L"Item", 3)(L"Suppressed").Flag());
+
+  ASSERT_OK(assembly_->Undo());
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(Driven()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Volume(), kBored, kTolerance);
+}
+
+TEST_F(AssemblySketchDrivenPatternTest, PatternThroughAnOccurrenceIsItsProxy) {
+  const Late pattern = Driven()(L"Add", Definition());
+  const TestDocument top = NewAssembly();
+  const Late placed = PlaceTurned(top);
+  const Late proxy = placed(L"CreateGeometryProxy", pattern);
+  ASSERT_OK(proxy.Result());
+  EXPECT_EQ(proxy(L"Type").Integer(), kSketchDrivenPatternFeatureProxyObject);
+  EXPECT_TRUE(Same(proxy(L"NativeObject"), pattern));
+  EXPECT_TRUE(Same(proxy(L"Definition")(L"Sketch"), placed(L"CreateGeometryProxy", points_)));
+  // The step of (2, 0, 0) seen in the top assembly, turned a quarter: (0, 2, 0).
+  ExpectMoves(proxy(L"PatternElements")(L"Item", 2)(L"Transform"), 0, 2, 0);
 }
 
 }  // namespace

@@ -115,6 +115,15 @@ Scene AssemblyFeaturesScene() {
   EXPECT_OK(ring.Result());
   const Late ringProxy = placed(L"CreateGeometryProxy", ring);
   EXPECT_OK(ringProxy.Result());
+  const Late points = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
+  points(L"SketchPoints")(L"Add", host(L"Point2d", 1.0, 2.0));
+  points(L"SketchPoints")(L"Add", host(L"Point2d", 3.0, 2.0));
+  const Late driven = model(L"Features")(L"SketchDrivenPatternFeatures");
+  const Late copies =
+      driven(L"Add", driven(L"CreateDefinition", parents, points, CComVariant(), CComVariant()));
+  EXPECT_OK(copies.Result());
+  const Late copiesProxy = placed(L"CreateGeometryProxy", copies);
+  EXPECT_OK(copiesProxy.Result());
   return {{block, assembly, top},
           {proxy.Object().p,
            spare.Object().p,
@@ -140,5 +149,9 @@ Scene AssemblyFeaturesScene() {
            circles.Object().p,
            ring.Object().p,
            ring(L"Definition").Object().p,
-           ringProxy.Object().p}};
+           ringProxy.Object().p,
+           driven.Object().p,
+           copies.Object().p,
+           copies(L"Definition").Object().p,
+           copiesProxy.Object().p}};
 }

@@ -10,8 +10,8 @@
 
 // Two blocks placed one on the other and cut through by an extrusion of an assembly sketch's
 // circle, a chamfer of the upper one, a revolution that cuts the lower one, a sweep of the circle
-// through both and rectangular and circular patterns of the bore; the assembly is placed in
-// another, where the features are seen through its occurrence.
+// through both and rectangular, circular and sketch-driven patterns of the bore; the assembly is
+// placed in another, where the features are seen through its occurrence.
 Scene AssemblyFeaturesScene();
 
 // A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states

@@ -20,6 +20,9 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
                                    RDxBodyModifyingFeature*& feature) override;
   HRESULT CreateCircularPattern(RDxAssembly& assembly, const KxCircularPatternRecord& record,
                                 RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateSketchDrivenPattern(RDxAssembly& assembly,
+                                    const KxSketchDrivenPatternRecord& record,
+                                    RDxBodyModifyingFeature*& feature) override;
   HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,
                                       bool suppressed) override;
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;

@@ -70,6 +70,14 @@ HRESULT KxAssemblyFeatureEditor::CreateRectangularPattern(RDxAssembly& assembly,
                      KxWriteRectangularShape, feature);
 }
 
+HRESULT KxAssemblyFeatureEditor::CreateSketchDrivenPattern(
+    RDxAssembly& assembly, const KxSketchDrivenPatternRecord& record,
+    RDxBodyModifyingFeature*& feature) {
+  return MakePattern(assembly, L"Sketch Driven Pattern",
+                     RDxAssemblyFeatureKind::kSketchDrivenPattern, RDxSketchPattern::kTemplate.stem,
+                     record, KxReadSketchDrivenPattern, KxWriteSketchDrivenShape, feature);
+}
+
 HRESULT KxAssemblyFeatureEditor::SetPatternElementSuppressed(RDxBodyModifyingFeature& feature,
                                                              int occurrence, bool suppressed) {
   KX_REQUIRE(!feature.IsDeleted(), E_FAIL);

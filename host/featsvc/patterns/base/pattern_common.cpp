@@ -5,6 +5,7 @@
 
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
+#include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/features/patterns/rectangular/rectangular_pattern.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "idl/collections.h"
@@ -177,7 +178,7 @@ HRESULT KxFindIrregularItem(const RDxPatternIrregularItem& item, RDxPattern*& pa
 }
 
 bool KxIsPatternSketch(const RDxNode* node, const MIxENTITY&) {
-  return node && KxIsA<RDxPlanarSketch>(node);
+  return node && (KxIsA<RDxPlanarSketch>(node) || KxIsA<RDxAssemblySketch>(node));
 }
 
 HRESULT KxReadPatternFaces(ObjectCollection* faces, const RDxFragment& fragment,

@@ -5,6 +5,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
+#include "dsgmodel/features/patterns/sketch_driven/sketch_driven_pattern.h"
 
 #include "pattern_inputs.h"
 
@@ -119,3 +120,20 @@ HRESULT KxReadCircularPattern(const RDxFragment& fragment, const KxCircularPatte
 // its axis, count, angle, spacing and boundary; the caller writes what every pattern shares.
 HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternRecord& record,
                              const KxCircularPatternValues& values);
+
+// A sketch-driven pattern's values as the host reads them of a record, before the transaction.
+struct KxSketchDrivenPatternValues {
+  KxPatternCommonValues common;
+  KxPatternEntity sketch;
+  KxPatternEntity basePoint;
+  std::vector<MIxFACE> faces;
+};
+
+HRESULT KxReadSketchDrivenPattern(const RDxFragment& fragment,
+                                  const KxSketchDrivenPatternRecord& record,
+                                  KxSketchDrivenPatternValues& values);
+// Within a transaction, on a new sketch-driven pattern of the fragment that the values were read
+// for: its sketch, base point, faces and codes; the caller writes what every pattern shares.
+HRESULT KxWriteSketchDrivenShape(RDxSketchDrivenPattern& driven,
+                                 const KxSketchDrivenPatternRecord& record,
+                                 const KxSketchDrivenPatternValues& values);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
 #include "dsgmodel/features/patterns/rectangular/rectangular_pattern.h"
@@ -180,32 +181,48 @@ HRESULT KxPatternCreator::CreateMirrorPattern(RDxFragment& fragment, const KxMir
   return S_OK;
 }
 
+HRESULT KxReadSketchDrivenPattern(const RDxFragment& fragment,
+                                  const KxSketchDrivenPatternRecord& record,
+                                  KxSketchDrivenPatternValues& values) {
+  values = {};
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
+  KX_REQUIRE(record.sketch, E_INVALIDARG);
+  KX_TRY(KxReadPatternEntity(record.sketch, fragment, KxIsPatternSketch, values.sketch));
+  // An assembly's sketch stands for the planar sketch that it holds.
+  if (const auto* held = KxMetaCast<RDxAssemblySketch>(values.sketch.node)) {
+    values.sketch.node = held->GetSketch();
+  }
+  KX_TRY(KxReadPatternEntity(record.basePoint, fragment, KxIsPatternPoint, values.basePoint));
+  return KxReadPatternFaces(record.faces, fragment, values.faces);
+}
+
+HRESULT KxWriteSketchDrivenShape(RDxSketchDrivenPattern& driven,
+                                 const KxSketchDrivenPatternRecord& record,
+                                 const KxSketchDrivenPatternValues& values) {
+  using Driven = RDxSketchDrivenPattern;
+  RDxFragment& fragment = *driven.GetFragment();
+  driven.SetState(Driven::kSketch, values.sketch.Keep(fragment));
+  driven.SetState(Driven::kBasePoint, values.basePoint.Keep(fragment));
+  if (!values.faces.empty()) {
+    driven.SetState(Driven::kFaces, RDxFaceSet::Create(fragment, values.faces));
+  }
+  driven.SetValue(Driven::kSpacingType, static_cast<int>(record.spacingType));
+  driven.SetValue(Driven::kOrientation, static_cast<int>(record.orientation));
+  KX_REQUIRE(driven.GetOccurrenceCount() >= 1, E_INVALIDARG);
+  return S_OK;
+}
+
 HRESULT KxPatternCreator::CreateSketchDrivenPattern(RDxFragment& fragment,
                                                     const KxSketchDrivenPatternRecord& record,
                                                     RDxFeature*& pattern) {
   pattern = nullptr;
-  KxPatternCommonValues common;
-  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
-  KX_REQUIRE(record.sketch, E_INVALIDARG);
-  KxPatternEntity sketch;
-  KxPatternEntity basePoint;
-  KX_TRY(KxReadPatternEntity(record.sketch, fragment, KxIsPatternSketch, sketch));
-  KX_TRY(KxReadPatternEntity(record.basePoint, fragment, KxIsPatternPoint, basePoint));
-  std::vector<MIxFACE> faces;
-  KX_TRY(KxReadPatternFaces(record.faces, fragment, faces));
+  KxSketchDrivenPatternValues values;
+  KX_TRY(KxReadSketchDrivenPattern(fragment, record, values));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(RDxSketchPattern::kTemplate.stem, [&]() -> HRESULT {
-    using Driven = RDxSketchDrivenPattern;
-    auto* driven = fragment.Create<Driven>();
-    driven->SetState(Driven::kSketch, sketch.Keep(fragment));
-    driven->SetState(Driven::kBasePoint, basePoint.Keep(fragment));
-    if (!faces.empty()) {
-      driven->SetState(Driven::kFaces, RDxFaceSet::Create(fragment, faces));
-    }
-    driven->SetValue(Driven::kSpacingType, static_cast<int>(record.spacingType));
-    driven->SetValue(Driven::kOrientation, static_cast<int>(record.orientation));
-    KX_REQUIRE(driven->GetOccurrenceCount() >= 1, E_INVALIDARG);
-    KX_TRY(KxWritePatternCommon(*driven, common));
+    auto* driven = fragment.Create<RDxSketchDrivenPattern>();
+    KX_TRY(KxWriteSketchDrivenShape(*driven, record, values));
+    KX_TRY(KxWritePatternCommon(*driven, values.common));
     made = driven;
     return S_OK;
   }));

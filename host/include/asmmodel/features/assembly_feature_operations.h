@@ -42,6 +42,9 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateCircularPattern(RDxAssembly& assembly,
                                         const KxCircularPatternRecord& record,
                                         RDxBodyModifyingFeature*& feature) = 0;
+  virtual HRESULT CreateSketchDrivenPattern(RDxAssembly& assembly,
+                                            const KxSketchDrivenPatternRecord& record,
+                                            RDxBodyModifyingFeature*& feature) = 0;
   // Occurrences of a pattern counted from 1; E_FAIL for the first one or for a feature that is
   // no pattern, E_INVALIDARG for one out of range.
   virtual HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,

@@ -4,6 +4,7 @@
 
 #include "assembly/features/patterns/circular_pattern.h"
 #include "assembly/features/patterns/rectangular_pattern.h"
+#include "assembly/features/patterns/sketch_driven_pattern.h"
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
@@ -41,6 +42,7 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kSweep, Make<CKxAssemblySweepFeature>},
     {RDxAssemblyFeatureKind::kRectangularPattern, Make<CKxAssemblyRectangularPatternFeature>},
     {RDxAssemblyFeatureKind::kCircularPattern, Make<CKxAssemblyCircularPatternFeature>},
+    {RDxAssemblyFeatureKind::kSketchDrivenPattern, Make<CKxAssemblySketchDrivenPatternFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -180,6 +182,11 @@ HRESULT CKxFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures**
   return KxHandOut(GetCollection<CKxRectangularPatternFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSketchDrivenPatternFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -219,11 +226,6 @@ HRESULT CKxFeatures::get_HoleFeatures(HoleFeatures** result) {
 }
 
 HRESULT CKxFeatures::get_MirrorFeatures(MirrorFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

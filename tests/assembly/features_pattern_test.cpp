@@ -89,8 +89,14 @@ TEST_F(AssemblyRectangularPatternTest, PatternOfABoreStepsAlongTheAxisAndLeavesI
   EXPECT_HR(VolumeResult(), E_FAIL);
 
   // It keeps what it was made with.
-  EXPECT_HR(pattern.Put(L"DirectionOneSpacingType", LONG{kFitRectangularPatternSpacing}), E_FAIL);
-  EXPECT_HR(pattern.Put(L"PatternedFeatures", Parents()), E_FAIL);
+  EXPECT_HR(pattern.Put(L"DirectionOneSpacingType", LONG{kFitRectangularPatternSpacing}),
+            E_NOTIMPL);
+  EXPECT_HR(pattern.Put(L"DirectionTwoEntity", XAxis()), E_NOTIMPL);
+  EXPECT_HR(pattern.Put(L"OrientationMethod", LONG{kIdenticalPatternOrientation}), E_NOTIMPL);
+  EXPECT_HR(pattern.Put(L"PatternedFeatures", Parents()), E_NOTIMPL);
+  EXPECT_HR(
+      pattern(L"Definition").Put(L"DirectionOneSpacingType", LONG{kFitRectangularPatternSpacing}),
+      E_FAIL);
 
   ASSERT_OK(pattern.Put(L"Suppressed", true));
   EXPECT_NEAR(Volume(), kBored, kTolerance);
@@ -114,6 +120,12 @@ TEST_F(AssemblyRectangularPatternTest, ElementsStepByTheSpacingAndAllButTheFirst
   ExpectMoves(elements(L"Item", 3)(L"Transform"), 2.4, 0, 0);
   EXPECT_TRUE(Same(elements(L"Item", 3)(L"Parent"), pattern));
   EXPECT_EQ(elements(L"Item", 3)(L"Index").Integer(), 3);
+
+  // The host makes no copies, so where their faces lie is not told.
+  EXPECT_HR(elements(L"Item", 2)(L"Faces").Result(), E_FAIL);
+  EXPECT_HR(pattern(L"RangeBox").Result(), E_FAIL);
+  EXPECT_HR(pattern(L"Faces").Result(), E_FAIL);
+  EXPECT_TRUE(Same(elements(L"Item", 2), elements(L"Item", 2)));
 
   EXPECT_HR(elements(L"Item", 1).Put(L"Suppressed", true), E_FAIL);
   const Late element = elements(L"Item", 2);
@@ -213,7 +225,8 @@ TEST_F(AssemblyCircularPatternTest, PatternOfABoreTurnsAboutTheAxisAndLeavesItUn
   EXPECT_TRUE(Same(pattern(L"RotationAxis"), ZAxis()));
   EXPECT_EQ(pattern(L"Participants")(L"Count").Integer(), 2);
   EXPECT_HR(VolumeResult(), E_FAIL);
-  EXPECT_HR(pattern.Put(L"MidPlane", true), E_FAIL);
+  EXPECT_HR(pattern.Put(L"MidPlane", true), E_NOTIMPL);
+  EXPECT_HR(pattern.Put(L"RotationAxis", ZAxis()), E_NOTIMPL);
 
   const Late elements = pattern(L"PatternElements");
   ASSERT_EQ(elements(L"Count").Integer(), 4);

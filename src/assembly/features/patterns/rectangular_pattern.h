@@ -16,4 +16,18 @@ class CKxAssemblyRectangularPatternFeature final
   HRESULT AddParticipant(ComponentOccurrence* occurrence) override {
     return CKxAssemblyPartFeatureBase::AddParticipant(occurrence);
   }
+  HRESULT put_DirectionOneDefault(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT put_DirectionOneEntity(IDispatch*) override { return E_NOTIMPL; }
+  HRESULT put_DirectionOneSpacingType(RectangularPatternSpacingTypeEnum) override {
+    return E_NOTIMPL;
+  }
+  HRESULT put_DirectionOneStartPoint(IDispatch*) override { return E_NOTIMPL; }
+  HRESULT put_DirectionOneMidPlane(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT put_DirectionTwoDefault(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT put_DirectionTwoSpacingType(RectangularPatternSpacingTypeEnum) override {
+    return E_NOTIMPL;
+  }
+  HRESULT put_DirectionTwoStartPoint(IDispatch*) override { return E_NOTIMPL; }
+  HRESULT put_DirectionTwoMidPlane(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT put_OrientationMethod(PatternOrientationEnum) override { return E_NOTIMPL; }
 };

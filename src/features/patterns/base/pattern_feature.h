@@ -38,8 +38,8 @@ class CKxPatternBaseOf : public Base, public KxPatternFeatureSide {
     pattern = KxMetaCast<Kind>(this->GetInternalFeature());
     return pattern ? S_OK : E_FAIL;
   }
-  // The first line of an edit through the feature creator's pattern edits; E_FAIL for a feature
-  // of an assembly, which keeps what it was made with.
+  // The first line of an edit through the feature creator's pattern edits; E_NOTIMPL for a
+  // feature of an assembly, which keeps what it was made with.
   HRESULT BeginPatternEdit(RDxPattern*& pattern, IKxPatternEdits*& edits) const;
 
   HRESULT SetElementSuppressed(RDxPattern& pattern, int occurrence, bool suppressed) override;

@@ -14,6 +14,8 @@ HRESULT CKxPatternBaseOf<Base>::BeginPatternEdit(RDxPattern*& pattern,
                                                  IKxPatternEdits*& edits) const {
   pattern = nullptr;
   edits = nullptr;
+  // An assembly's pattern keeps what it was made with.
+  KX_REQUIRE(!this->IsAssemblyFeature(), E_NOTIMPL);
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(this->BeginEdit(feature, creator));

@@ -157,6 +157,22 @@ TEST_F(AssemblyRectangularPatternTest, WhatAPatternRefuses) {
                                                 1.2, LONG{kDefaultRectangularPatternSpacing}))
           .Result(),
       E_INVALIDARG);
+  // Copies that cut are none that a pattern makes.
+  const Late cutting = Definition(kDefaultRectangularPatternSpacing);
+  ASSERT_OK(cutting.Put(L"Operation", LONG{kCutOperation}));
+  EXPECT_HR(Patterns()(L"AddByDefinition", cutting).Result(), E_INVALIDARG);
+  // The Add with a flag makes what the Add with the creation method makes.
+  const Late flagged =
+      Patterns()(L"AddWithFlag", Parents(), XAxis(), true, LONG{2}, 1.5,
+                 LONG{kDefaultRectangularPatternSpacing}, CComVariant(), CComVariant(), true,
+                 CComVariant(), CComVariant(), LONG{kDefaultRectangularPatternSpacing},
+                 CComVariant(), true, LONG{kIdenticalPatternOrientation});
+  ASSERT_OK(flagged.Result());
+  EXPECT_EQ(flagged(L"CreationMethod").Integer(), kAdjustToModelPatternCreation);
+  EXPECT_EQ(flagged(L"PatternElements")(L"Count").Integer(), 2);
+  EXPECT_EQ(Features()(L"Count").Integer(), 2);
+  ASSERT_OK(assembly_->Undo());
+
   ASSERT_OK(bore_(L"RemoveParticipant", a_).Result());
   ASSERT_OK(bore_(L"RemoveParticipant", b_).Result());
   EXPECT_HR(Pattern().Result(), E_INVALIDARG);

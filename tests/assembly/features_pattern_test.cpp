@@ -194,7 +194,13 @@ TEST_F(AssemblyRectangularPatternTest, PatternThroughAnOccurrenceIsItsProxy) {
   ASSERT_EQ(elements(L"Count").Integer(), 3);
   const Late element = elements(L"Item", 3);
   EXPECT_EQ(element(L"Type").Integer(), kFeaturePatternElementProxyObject);
+  EXPECT_TRUE(Same(element, elements(L"Item", 3)));
+  EXPECT_FALSE(Same(element, pattern(L"PatternElements")(L"Item", 3)));
+  EXPECT_TRUE(Same(element(L"NativeObject"), pattern(L"PatternElements")(L"Item", 3)));
   ExpectMoves(element(L"Transform"), 0, 2.4, 0);
+  // Suppressed through the occurrence, it is suppressed in the pattern.
+  ASSERT_OK(element.Put(L"Suppressed", true));
+  EXPECT_TRUE(pattern(L"PatternElements")(L"Item", 3)(L"Suppressed").Flag());
   EXPECT_TRUE(Same(element(L"Parent"), proxy));
   EXPECT_TRUE(Same(proxy(L"DirectionOneEntity"), placed(L"CreateGeometryProxy", XAxis())));
 }

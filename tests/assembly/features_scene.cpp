@@ -6,6 +6,8 @@
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/extents.h"
+#include "idl/features/patterns/circular.h"
+#include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/slots.h"
 #include "idl/features/sketched/extrude.h"
 #include "modelquery/primitives.h"
@@ -181,37 +183,79 @@ Scene AssemblyFeaturesScene() {
   placedFeatures.insert(placedFeatures.end(),
                         {thread.Object().p, threadProxy.Object().p, threads.Object().p,
                          thread(L"ThreadInfo").Object().p});
-  std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
-                                            spare.Object().p,
-                                            upper.Object().p,
-                                            chamfer.Object().p,
-                                            chamferProxy.Object().p,
-                                            model(L"Features")(L"ChamferFeatures").Object().p,
-                                            bore(L"Definition").Object().p,
-                                            proxy(L"Definition").Object().p,
-                                            group.Object().p,
-                                            groupProxy.Object().p,
-                                            clients.Object().p,
-                                            path.Object().p,
-                                            model(L"Features")(L"FaceOffsetFeatures").Object().p,
-                                            model(L"Features")(L"MidSurfaceFeatures").Object().p,
-                                            model(L"Features")(L"FinishFeatures").Object().p,
-                                            revolution.Object().p,
-                                            revolutionProxy.Object().p,
-                                            revolutions.Object().p,
-                                            sweep.Object().p,
-                                            sweepProxy.Object().p,
-                                            sweeps.Object().p,
-                                            sweep(L"Path").Object().p,
-                                            sweep(L"Definition").Object().p,
-                                            sweep(L"SweepDefinition").Object().p,
-                                            features(L"ChamferFeatures").Object().p,
-                                            holes.Object().p,
-                                            slots.Object().p,
-                                            slotDefinition.Object().p,
-                                            slot(L"Definition").Object().p,
-                                            finish.Object().p,
-                                            finishProxy.Object().p};
+  // The bore copied three times along the assembly's X axis.
+  const Late parents = host(L"NewCollection");
+  parents(L"Add", bore);
+  const Late patterns = model(L"Features")(L"RectangularPatternFeatures");
+  const Late pattern = patterns(
+      L"AddByDefinition", patterns(L"CreateDefinition", parents, model(L"WorkAxes")(L"Item", 1),
+                                   true, LONG{3}, 1.2, LONG{kDefaultRectangularPatternSpacing}));
+  EXPECT_OK(pattern.Result());
+  const Late patternProxy = placed(L"CreateGeometryProxy", pattern);
+  const Late elementProxy = patternProxy(L"PatternElements")(L"Item", 2);
+  EXPECT_OK(elementProxy.Result());
+  const Late circles = model(L"Features")(L"CircularPatternFeatures");
+  const Late ring = circles(L"Add", parents, model(L"WorkAxes")(L"Item", 3), true, LONG{4},
+                            L"360 deg", true, LONG{kIdenticalPatternCreation});
+  EXPECT_OK(ring.Result());
+  const Late ringProxy = placed(L"CreateGeometryProxy", ring);
+  EXPECT_OK(ringProxy.Result());
+  const Late spots = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
+  spots(L"SketchPoints")(L"Add", host(L"Point2d", 1.0, 2.0));
+  spots(L"SketchPoints")(L"Add", host(L"Point2d", 3.0, 2.0));
+  const Late driven = model(L"Features")(L"SketchDrivenPatternFeatures");
+  const Late copies =
+      driven(L"Add", driven(L"CreateDefinition", parents, spots, CComVariant(), CComVariant()));
+  EXPECT_OK(copies.Result());
+  const Late copiesProxy = placed(L"CreateGeometryProxy", copies);
+  EXPECT_OK(copiesProxy.Result());
+  std::vector<CComPtr<IUnknown>> objects = {
+      proxy.Object().p,
+      spare.Object().p,
+      upper.Object().p,
+      chamfer.Object().p,
+      chamferProxy.Object().p,
+      model(L"Features")(L"ChamferFeatures").Object().p,
+      bore(L"Definition").Object().p,
+      proxy(L"Definition").Object().p,
+      group.Object().p,
+      groupProxy.Object().p,
+      clients.Object().p,
+      path.Object().p,
+      model(L"Features")(L"FaceOffsetFeatures").Object().p,
+      model(L"Features")(L"MidSurfaceFeatures").Object().p,
+      model(L"Features")(L"FinishFeatures").Object().p,
+      revolution.Object().p,
+      revolutionProxy.Object().p,
+      revolutions.Object().p,
+      sweep.Object().p,
+      sweepProxy.Object().p,
+      sweeps.Object().p,
+      sweep(L"Path").Object().p,
+      sweep(L"Definition").Object().p,
+      sweep(L"SweepDefinition").Object().p,
+      features(L"ChamferFeatures").Object().p,
+      holes.Object().p,
+      slots.Object().p,
+      slotDefinition.Object().p,
+      slot(L"Definition").Object().p,
+      finish.Object().p,
+      finishProxy.Object().p,
+      patterns.Object().p,
+      pattern.Object().p,
+      pattern(L"Definition").Object().p,
+      pattern(L"PatternElements")(L"Item",
+      2).Object().p,
+      patternProxy.Object().p,
+      elementProxy.Object().p,
+      circles.Object().p,
+      ring.Object().p,
+      ring(L"Definition").Object().p,
+      ringProxy.Object().p,
+      driven.Object().p,
+      copies.Object().p,
+      copies(L"Definition").Object().p,
+      copiesProxy.Object().p};
   objects.insert(objects.end(), placedFeatures.begin(), placedFeatures.end());
   return {{block, pin, assembly, top}, objects};
 }

@@ -1,5 +1,7 @@
 #include "annomodel/annotations.h"
 #include "annotations/leader_test.h"
+#include "idl/annotations/leader_notes.h"
+#include "idl/annotations/planes.h"
 #include "support/points.h"
 
 namespace {

@@ -94,6 +94,13 @@ TEST_F(AssemblyThreadFeaturesTest, MarksAFaceOfOneOccurrenceAndLeavesTheVolume) 
   // A mark: no body changes.
   EXPECT_NEAR(Volume(), volume, 1e-9);
   EXPECT_HR(thread.Put(L"FullLength", false), E_FAIL);
+  // A length from B's bottom circle, kept as B shows it.
+  ASSERT_OK(thread(L"SetThreadLength", L"5 mm", Through(b_, BottomEdge())).Result());
+  EXPECT_FALSE(thread(L"FullLength").Flag());
+  EXPECT_NEAR(thread(L"ThreadLength")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_HR(thread(L"SetThreadLength", L"5 mm", Through(b_, BottomEdge())).Result(), E_FAIL);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_TRUE(thread(L"FullLength").Flag());
   ASSERT_OK(thread.Put(L"Name", L"Tapped"));
   EXPECT_TRUE(IsSameObject(Threads()(L"Item", L"tapped").Object(), thread.Object()));
 

@@ -89,6 +89,9 @@ TEST_F(AssemblyThreadFeaturesTest, MarksAFaceOfOneOccurrenceAndLeavesTheVolume) 
   const Late faces = thread(L"ThreadFaces");
   ASSERT_EQ(faces(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(faces(L"Item", 1).Object(), side.Object()));
+  // Its faces are those that it marks.
+  ASSERT_EQ(thread(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(thread(L"Faces")(L"Item", 1).Object(), side.Object()));
   ASSERT_EQ(thread(L"Participants")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(thread(L"Participants")(L"Item", 1).Object(), b_.Object()));
   // A mark: no body changes.
@@ -149,6 +152,7 @@ TEST_F(AssemblyThreadFeaturesTest, ThroughAnOccurrenceItsFaceIsSeenThroughBoth) 
   ASSERT_OK(proxy.Result());
   EXPECT_EQ(proxy(L"Type").Integer(), kThreadFeatureProxyObject);
   EXPECT_TRUE(proxy(L"FullLength").Flag());
+  EXPECT_EQ(proxy(L"Faces")(L"Count").Integer(), 1);
   const Late faces = proxy(L"ThreadFaces");
   ASSERT_EQ(faces(L"Count").Integer(), 1);
   const Late face = faces(L"Item", 1);

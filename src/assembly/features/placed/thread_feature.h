@@ -14,4 +14,7 @@ class CKxAssemblyThreadFeature final : public CKxThreadOf<CKxAssemblyPartFeature
   using CKxThreadOf::CKxThreadOf;
 
   HRESULT get_Faces(Faces** result) override { return get_ThreadFaces(result); }
+  // The box of its faces, or of a partial thread's stretch, each as its occurrence places it,
+  // moved by the context occurrence after.
+  HRESULT get_RangeBox(Box** result) override;
 };

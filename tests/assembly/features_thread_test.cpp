@@ -111,6 +111,12 @@ TEST_F(AssemblyThreadFeaturesTest, MarksAFaceOfOneOccurrenceAndLeavesTheVolume) 
   EXPECT_HR(thread(L"SetThreadLength", L"5 mm", Through(b_, BottomEdge())).Result(), E_FAIL);
   ASSERT_OK(Assembly()(L"Undo").Result());
   EXPECT_TRUE(thread(L"FullLength").Flag());
+  // New information from the table, kept for the whole length.
+  const Late twelve = Threads()(L"CreateThreadInfoFromTable", true, false, L"M", L"M8x1.25", L"6H");
+  ASSERT_OK(thread.Put(L"ThreadInfo", twelve));
+  EXPECT_EQ(thread(L"ThreadInfo")(L"NominalSize").Text(), L"8");
+  EXPECT_TRUE(thread(L"FullLength").Flag());
+  EXPECT_HR(thread.Put(L"ThreadInfo", static_cast<IDispatch*>(nullptr)), E_INVALIDARG);
   ASSERT_OK(thread.Put(L"Name", L"Tapped"));
   EXPECT_TRUE(IsSameObject(Threads()(L"Item", L"tapped").Object(), thread.Object()));
 

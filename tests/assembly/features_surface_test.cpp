@@ -1,8 +1,12 @@
+#include "apikit/object_support.h"
 #include "compmodel/finish.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/finish/finish_operations.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/finish/finish.h"
 #include "idl/features/surfaces/face_offset.h"
 #include "idl/features/surfaces/mid_surface.h"
+#include "objpaths/pathed_object.h"
 #include "support/host_test.h"
 #include "support/late.h"
 
@@ -34,7 +38,8 @@ class AssemblySurfaceFeaturesTest : public HostTest {
 };
 
 // The collections list what the assembly has of their kinds, and describe new ones in memory; a
-// new one waits for references to the faces and bodies of the placed parts, and touches no part.
+// new face offset or mid-surface waits for references to the faces and bodies of the placed parts,
+// and touches no part.
 TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepPartsFacesYet) {
   const struct {
     const wchar_t* name;
@@ -71,6 +76,40 @@ TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepParts
 
 // A finish that a later model left in the assembly, as only fixtures make one here: it is
 // listed, named, suppressed and deleted as a part's is, and seen through an occurrence.
+// The host makes an assembly's finish over a face of the upper block as the assembly sees it,
+// kept through its occurrence, and lists it; the part stays bare and the volume as it was. A face
+// that no occurrence shows is refused. (Its definitions need appearances, which this host gives
+// part documents only.)
+TEST_F(AssemblySurfaceFeaturesTest, FinishCoversAFaceOfAnOccurrence) {
+  IKxFinishOperations& operations =
+      assembly_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).Finishes();
+  const auto record = [&](const Late& object) {
+    FBxPathedObject pathed;
+    EXPECT_OK(As<_IKxObjectSupport>(object.Object())->GetPathedObject(&pathed));
+    CMxFinishData data;
+    data.SetContainingComponent(assembly_.Fragment().GetContainer());
+    data.SetPathedObjects({pathed});
+    return data;
+  };
+  const Late face = FaceSet()(L"Item", 1);
+  CMxFinishConstraint* made = nullptr;
+  ASSERT_OK(operations.CreateFinish(record(face), made));
+  const Late finishes = Features()(L"FinishFeatures");
+  ASSERT_EQ(finishes(L"Count").Integer(), 1);
+  const Late finish = finishes(L"Item", 1);
+  EXPECT_EQ(finish(L"Type").Integer(), kFinishFeatureObject);
+  const Late objects = finish(L"Definition")(L"Objects");
+  ASSERT_EQ(objects(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(objects(L"Item", 1), face));
+  EXPECT_EQ(PartFeatures()(L"FinishFeatures")(L"Count").Integer(), 0);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+
+  EXPECT_HR(operations.CreateFinish(record(block_(L"Faces")(L"Item", 1)), made), E_INVALIDARG);
+  EXPECT_EQ(finishes(L"Count").Integer(), 1);
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_EQ(finishes(L"Count").Integer(), 0);
+}
+
 TEST_F(AssemblySurfaceFeaturesTest, FinishOfTheAssemblyAnswersAsAPartsDoes) {
   assembly_.Edit([&] {
     RDxFragment& fragment = assembly_.Fragment();

@@ -89,11 +89,34 @@ TEST_F(AssemblyThreadFeaturesTest, MarksAFaceOfOneOccurrenceAndLeavesTheVolume) 
   const Late faces = thread(L"ThreadFaces");
   ASSERT_EQ(faces(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(faces(L"Item", 1).Object(), side.Object()));
+  // Its faces are those that it marks.
+  ASSERT_EQ(thread(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(thread(L"Faces")(L"Item", 1).Object(), side.Object()));
   ASSERT_EQ(thread(L"Participants")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(thread(L"Participants")(L"Item", 1).Object(), b_.Object()));
+  // B's side as B places it.
+  const Late box = thread(L"RangeBox");
+  ASSERT_OK(box.Result());
+  EXPECT_NEAR(box(L"MinPoint")(L"X").Number(), 2.5, 1e-9);
+  EXPECT_NEAR(box(L"MaxPoint")(L"X").Number(), 3.5, 1e-9);
+  EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number(), 2, 1e-9);
   // A mark: no body changes.
   EXPECT_NEAR(Volume(), volume, 1e-9);
   EXPECT_HR(thread.Put(L"FullLength", false), E_FAIL);
+  // A length from B's bottom circle, kept as B shows it.
+  ASSERT_OK(thread(L"SetThreadLength", L"5 mm", Through(b_, BottomEdge())).Result());
+  EXPECT_FALSE(thread(L"FullLength").Flag());
+  EXPECT_NEAR(thread(L"ThreadLength")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_NEAR(thread(L"RangeBox")(L"MaxPoint")(L"Z").Number(), 0.5, 1e-9);
+  EXPECT_HR(thread(L"SetThreadLength", L"5 mm", Through(b_, BottomEdge())).Result(), E_FAIL);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_TRUE(thread(L"FullLength").Flag());
+  // New information from the table, kept for the whole length.
+  const Late twelve = Threads()(L"CreateThreadInfoFromTable", true, false, L"M", L"M8x1.25", L"6H");
+  ASSERT_OK(thread.Put(L"ThreadInfo", twelve));
+  EXPECT_EQ(thread(L"ThreadInfo")(L"NominalSize").Text(), L"8");
+  EXPECT_TRUE(thread(L"FullLength").Flag());
+  EXPECT_HR(thread.Put(L"ThreadInfo", static_cast<IDispatch*>(nullptr)), E_INVALIDARG);
   ASSERT_OK(thread.Put(L"Name", L"Tapped"));
   EXPECT_TRUE(IsSameObject(Threads()(L"Item", L"tapped").Object(), thread.Object()));
 
@@ -142,6 +165,8 @@ TEST_F(AssemblyThreadFeaturesTest, ThroughAnOccurrenceItsFaceIsSeenThroughBoth) 
   ASSERT_OK(proxy.Result());
   EXPECT_EQ(proxy(L"Type").Integer(), kThreadFeatureProxyObject);
   EXPECT_TRUE(proxy(L"FullLength").Flag());
+  EXPECT_EQ(proxy(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_NEAR(proxy(L"RangeBox")(L"MinPoint")(L"X").Number(), 12.5, 1e-9);
   const Late faces = proxy(L"ThreadFaces");
   ASSERT_EQ(faces(L"Count").Integer(), 1);
   const Late face = faces(L"Item", 1);

@@ -36,11 +36,10 @@ HRESULT ReadOccurrenceEntities(const RDxAssembly& assembly,
   for (const FBxPathedObject& object : objects) {
     const auto* modelerObject = object.As<MIxFBxObject>();
     const Handle entity(modelerObject ? modelerObject->Entity() : MIxENTITY());
-    RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(object.Path());
-    KX_REQUIRE(entity && entity.Body() && KxIsOccurrencePathOf(assembly, path), E_INVALIDARG);
     KX_REQUIRE(
-        RDxOccurrenceUtil::GetComponent(path) == entity.Body()->GetFragment()->GetContainer(),
+        entity && entity.Body() && KxIsSeenThroughOccurrenceOf(assembly, object, *entity.Body()),
         E_INVALIDARG);
+    RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(object.Path());
     bool listed = false;
     for (std::size_t index = 0; index < entities.size() && !listed; ++index) {
       listed = entities[index] == entity && paths[index] == path;

@@ -5,6 +5,9 @@
 #include "apikit/early_return.h"
 #include "browsetree/entry.h"
 #include "dsgmodel/assembly.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/occurrence_path.h"
+#include "objpaths/pathed_object.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -37,6 +40,13 @@ bool KxIsOccurrencePathOf(const RDxAssembly& assembly, const RDxOccurrencePath& 
     within = instance->GetComponent();
   }
   return true;
+}
+
+bool KxIsSeenThroughOccurrenceOf(const RDxAssembly& assembly, const FBxPathedObject& object,
+                                 const RDxBody& body) {
+  const RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(object.Path());
+  return KxIsOccurrencePathOf(assembly, path) &&
+         RDxOccurrenceUtil::GetComponent(path) == body.GetFragment()->GetContainer();
 }
 
 HRESULT KxMakeAssemblyFeature(RDxAssembly& assembly, const wchar_t* action,

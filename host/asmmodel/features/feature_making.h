@@ -6,6 +6,8 @@
 #include "asmmodel/features/body_modifying.h"
 
 class RDxAssembly;
+class RDxBody;
+class FBxPathedObject;
 
 // What every creating operation of an assembly's features shares: in one transaction named
 // `action`, `make` makes the primitive in the assembly's fragment and writes its states, and the
@@ -21,3 +23,8 @@ HRESULT KxMakeAssemblyFeature(RDxAssembly& assembly, const wchar_t* action,
 // A path that the assembly sees: each instance in the component that the one before it places,
 // the first in the assembly itself.
 bool KxIsOccurrencePathOf(const RDxAssembly& assembly, const RDxOccurrencePath& path);
+
+// Whether the object, a body or an entity of one, is of a part that an occurrence which the
+// assembly sees places, and is seen through that occurrence.
+bool KxIsSeenThroughOccurrenceOf(const RDxAssembly& assembly, const FBxPathedObject& object,
+                                 const RDxBody& body);

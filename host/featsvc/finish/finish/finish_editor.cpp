@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "apikit/early_return.h"
+#include "asmmodel/features/feature_making.h"
 #include "compsvc/finish_util.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "modelquery/entity.h"
 #include "modelquery/fbx_object.h"
@@ -42,16 +44,22 @@ bool IsGone(const FBxPathedObject& object) {
   return !object.IsNull() && !object.StoredObject();
 }
 
-// Whether every object is a body, or a face of a body, of the fragment. In an edit, one that a
-// deletion has taken stays, as the finish's other references do.
+// Whether every object is a body, or a face of a body, of the fragment, or in an assembly's one
+// of a part that an occurrence places, seen through it. In an edit, one that a deletion has taken
+// stays, as the finish's other references do.
 bool AreCoverable(const std::vector<FBxPathedObject>& objects, const RDxFragment& fragment,
                   bool keepGone = false) {
+  const auto* assembly = KxMetaCast<RDxAssembly>(fragment.GetContainer());
   return std::ranges::all_of(objects, [&](const FBxPathedObject& object) {
     if (keepGone && IsGone(object)) {
       return true;
     }
     const RDxBody* body = BodyOf(object);
-    return body && !body->IsDeleted() && body->GetFragment() == &fragment;
+    if (!body || body->IsDeleted()) {
+      return false;
+    }
+    return assembly ? KxIsSeenThroughOccurrenceOf(*assembly, object, *body)
+                    : body->GetFragment() == &fragment;
   });
 }
 

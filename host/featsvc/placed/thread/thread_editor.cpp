@@ -5,9 +5,11 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/topology.h"
 #include "geomlibx/surfaces.h"
 #include "idl/features/placed/clearance.h"
 #include "paramcore/parameters/real.h"
@@ -106,16 +108,33 @@ HRESULT KxThreadEditor::SetThreadFeatureLength(RDxFeature& thread, bool fullLeng
                                                const KxFeatureValue& length,
                                                const MIxEDGE& startEdge) {
   KX_REQUIRE(IsThread(thread), E_INVALIDARG);
+  // The start edge is seen through the occurrence of the face that it bounds, where an
+  // assembly's thread keeps its face so.
+  const RDxOccurrencePath* seenThrough = nullptr;
   if (!fullLength) {
     const RDxFaceSet* faces = thread.GetState(RDxThread::kFaces);
     KX_REQUIRE(faces, E_FAIL);
-    const std::vector<MIxFACE> threaded = faces->GetFaces();
-    KX_REQUIRE(
-        std::ranges::any_of(threaded, [&](const MIxFACE& face) { return Bounds(face, startEdge); }),
-        E_INVALIDARG);
+    bool bounded = false;
+    for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(*faces)) {
+      for (const MIxENTITY& entity : member->GetEntities()) {
+        if (!bounded && Bounds(MIxFACE(entity), startEdge)) {
+          bounded = true;
+          const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxBrepId>(*member);
+          seenThrough =
+              id && !id->GetOccurrencePath().IsEmpty() ? &id->GetOccurrencePath() : nullptr;
+        }
+      }
+    }
+    KX_REQUIRE(bounded, E_INVALIDARG);
   }
   return thread.Transact(kEditThreadName, [&]() -> HRESULT {
-    KX_TRY(SetLength(thread, fullLength, length, startEdge));
+    RDxEdgeSet* kept = nullptr;
+    if (seenThrough) {
+      const MIxEDGE edges[] = {startEdge};
+      const RDxOccurrencePath paths[] = {*seenThrough};
+      kept = RDxEdgeSet::Create(*thread.GetFragment(), edges, paths);
+    }
+    KX_TRY(SetLength(thread, fullLength, length, startEdge, kept));
     if (RDxThreadAttribute* attribute = KxFindAttribute<RDxThreadAttribute>(&thread)) {
       std::unique_ptr<NMxThreadInfo> record = attribute->MakeRecord(false);
       if (fullLength) {

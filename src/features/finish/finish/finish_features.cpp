@@ -2,7 +2,6 @@
 
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "featsvc/feature_service.h"
 #include "features/finish/finish/finish_definition.h"
 #include "features/finish/finish/finish_values.h"
@@ -33,8 +32,6 @@ HRESULT CKxFinishFeatures::Add(FinishDefinition* definition, FinishFeature** res
   KX_REQUIRE(SUCCEEDED(GetFeatureService(service)) && SUCCEEDED(GetFactory(factory)), E_FAIL);
   CMxFinishData record;
   KX_REQUIRE(SUCCEEDED(KxFinishDefinitionToData(*factory, definition, record)), E_FAIL);
-  // An assembly's finish cannot keep the faces and bodies of the parts that it places yet.
-  KX_REQUIRE(Side().IsPart(), KxNotYetAvailable("assembly face references"));
   CMxFinishConstraint* finish = nullptr;
   KX_TRY(service->Finishes().CreateFinish(record, finish));
   return WrapNewFeature(finish, result);

@@ -62,4 +62,22 @@ TEST_F(SymbolPositionsTest, ANoteKeepsItsAnchorAgainstANewIntent) {
   EXPECT_EQ(NodeOf<DUx3DSymbol>(note.Object())->GetAnchors().size(), 1u);
 }
 
+// A note on the model described in memory is made attached where its intent says; its text
+// begins at the position given, else at the anchor.
+TEST_F(SymbolPositionsTest, ANoteInMemoryIsMadeAtItsIntentAndPosition) {
+  const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", top_);
+  const Late definition = GeneralNotes()(L"CreateDefinition", L"On top", false, LONG{96001}, plane);
+  ASSERT_OK(definition.Put(L"Intent", Document()(L"CreateGeometryIntent", top_).Object()));
+  const Late atAnchor = GeneralNotes()(L"Add", definition);
+  EXPECT_THAT(atAnchor(L"Definition")(L"Position"), IsPoint(2, 2, 4));
+  EXPECT_TRUE(
+      IsSameObject(atAnchor(L"Definition")(L"Intent")(L"Geometry").Object(), top_.Object()));
+  EXPECT_EQ(NodeOf<DUx3DSymbol>(atAnchor.Object())->GetAnchors().size(), 1u);
+
+  ASSERT_OK(definition.Put(L"Position", Point(1, 3, 4).Object()));
+  const Late placed = GeneralNotes()(L"Add", definition);
+  EXPECT_THAT(placed(L"Definition")(L"Position"), IsPoint(1, 3, 4));
+  EXPECT_THAT(NodeOf<DUx3DSymbol>(placed.Object())->GetLandingPoint(), IsPoint(1, 3, 4));
+}
+
 }  // namespace

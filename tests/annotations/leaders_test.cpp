@@ -186,4 +186,20 @@ TEST_F(LeadersTest, ASurfaceTextureSymbolIsMadeWithItsLeader) {
   EXPECT_THAT(PointOf(made(L"Position")), IsPoint(0, 3, 6));
 }
 
+// A symbol's leader goes with it, node by node, and comes back with it.
+TEST_F(LeadersTest, ALeaderGoesWithItsNote) {
+  const Late note = LeaderNotes()(L"Add", Definition());
+  const DUxLeaderNodeTree* tree = NodeOf<DUx3DSymbol>(note.Object())->GetLeader(0);
+  ASSERT_NE(tree, nullptr);
+  const std::vector<DUxLeaderNode*> nodes = tree->GetNodes();
+  ASSERT_OK(note(L"Delete").Result());
+  EXPECT_TRUE(tree->IsDeleted());
+  for (const DUxLeaderNode* node : nodes) {
+    EXPECT_TRUE(node->IsDeleted());
+  }
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_FALSE(tree->IsDeleted());
+  EXPECT_EQ(note(L"Definition")(L"Leader")(L"AllNodes")(L"Count").Integer(), 2);
+}
+
 }  // namespace

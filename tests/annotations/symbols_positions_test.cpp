@@ -80,4 +80,17 @@ TEST_F(SymbolPositionsTest, ANoteInMemoryIsMadeAtItsIntentAndPosition) {
   EXPECT_THAT(NodeOf<DUx3DSymbol>(placed.Object())->GetLandingPoint(), IsPoint(1, 3, 4));
 }
 
+// A copy of a note on the model is made again where the note is attached, and where it stands.
+TEST_F(SymbolPositionsTest, ACopyOfANoteOnTheModelKeepsItsAnchorAndPosition) {
+  const Late definition = AddModelNote()(L"Definition");
+  ASSERT_OK(definition.Put(L"Position", Point(1, 3, 4).Object()));
+  const Late copy = definition(L"Copy");
+  EXPECT_TRUE(IsSameObject(copy(L"Intent")(L"Geometry").Object(), top_.Object()));
+  EXPECT_THAT(copy(L"Position"), IsPoint(1, 3, 4));
+  const Late made = GeneralNotes()(L"Add", copy);
+  EXPECT_THAT(made(L"Definition")(L"Position"), IsPoint(1, 3, 4));
+  EXPECT_TRUE(IsSameObject(made(L"Definition")(L"Intent")(L"Geometry").Object(), top_.Object()));
+  EXPECT_EQ(NodeOf<DUx3DSymbol>(made.Object())->GetAnchors().size(), 1u);
+}
+
 }  // namespace

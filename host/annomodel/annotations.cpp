@@ -75,8 +75,15 @@ void DUx3DSymbol::SetAssociatedGeometries(const std::vector<RDxNode*>& geometrie
   }
 }
 
+// Its leaders go with it, each with its nodes.
 RDxNodes DUx3DSymbol::GetOwnedNodes() const {
   RDxNodes owned = DUx3DAnnotation::GetOwnedNodes();
+  for (DUxLeaderNodeTree* leader : leaders_.Items()) {
+    for (DUxLeaderNode* node : leader->GetNodes()) {
+      owned.push_back(node);
+    }
+    owned.push_back(leader);
+  }
   for (RDxNode* geometry : GetAssociatedGeometries()) {
     DUx3daAppendFollower(geometry, owned);
   }

@@ -162,6 +162,8 @@ HRESULT WriteAssociatedGeometries(DUx3DSymbol& symbol,
   return S_OK;
 }
 
+HRESULT WriteLeader(DUx3DSymbol& symbol, const std::vector<ZmGePoint3d>& points, int arrowType);
+
 HRESULT WriteSurfaceTexture(DUx3daSurfTxtConstraint& symbol, const KxSurfaceTextureRecord& record) {
   if (record.plane) {
     symbol.SetAnnotationPlane(
@@ -173,11 +175,21 @@ HRESULT WriteSurfaceTexture(DUx3daSurfTxtConstraint& symbol, const KxSurfaceText
   if (record.faces) {
     KX_TRY(WriteAssociatedGeometries(symbol, *record.faces));
   }
+  if (record.leaderPoints) {
+    KX_TRY(WriteLeader(symbol, *record.leaderPoints, record.arrowType));
+  }
   if (record.position) {
     symbol.SetOrigin(symbol.GetSymbolMatrix().inverse() * *record.position);
   }
   symbol.SetSymbolState(record.state);
   return S_OK;
+}
+
+// A symbol's leader, when one is given, is a line that the host draws.
+bool IsSurfaceTextureLeader(const KxSurfaceTextureRecord& record) {
+  return !record.leaderPoints ||
+         (record.leaderPoints->size() >= 2 && record.arrowType >= kFirstLeaderArrowType &&
+          record.arrowType <= kLastLeaderArrowType);
 }
 
 bool IsLeaderNoteRecord(const KxLeaderNoteRecord& record) {
@@ -245,7 +257,8 @@ HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteReco
 // A new symbol for a note's text, which has no plane, anchor or position of its own.
 HRESULT MakeNoteSymbol(RDxFragment& fragment, const KxSurfaceTextureRecord& record,
                        DUx3DSymbol*& made) {
-  KX_REQUIRE(!record.plane && !record.anchor && !record.position, E_INVALIDARG);
+  KX_REQUIRE(!record.plane && !record.anchor && !record.position && !record.leaderPoints,
+             E_INVALIDARG);
   auto* symbol = fragment.Create<DUx3daSurfTxtConstraint>();
   symbol->SetName(fragment.NextName(L"Surface Texture Symbol"));
   symbol->SetUnderGeneralNote(true);
@@ -609,7 +622,7 @@ class AnnotationService final : public IKxAnnotationService {
                                   DUx3daSurfTxtConstraint*& symbol) override {
     symbol = nullptr;
     KX_REQUIRE(Owns(component) && record.plane && record.plane->isValid() &&
-                   std::isfinite(record.rotation),
+                   std::isfinite(record.rotation) && IsSurfaceTextureLeader(record),
                E_INVALIDARG);
     RDxFragment* fragment = component.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
@@ -629,6 +642,7 @@ class AnnotationService final : public IKxAnnotationService {
     KX_REQUIRE(Owns(symbol), E_INVALIDARG);
     KX_REQUIRE(!record.plane || (record.plane->isValid() && std::isfinite(record.rotation)),
                E_INVALIDARG);
+    KX_REQUIRE(IsSurfaceTextureLeader(record), E_INVALIDARG);
     return symbol.Transact(kEditAnnotation, [&] { return WriteSurfaceTexture(symbol, record); });
   }
 

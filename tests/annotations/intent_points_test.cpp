@@ -1,6 +1,11 @@
+#include <cmath>
+
 #include "annotations/annotation_test.h"
+#include "geomlibx/surfaces.h"
 #include "idl/geometry_intent.h"
+#include "modelquery/primitives.h"
 #include "support/points.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -40,6 +45,31 @@ TEST_F(IntentPointsTest, AVertexOrAGivenPointIsThePoint) {
   const CComVariant given(Late(host_.p)(L"Point", 1.0, 2.0, 4.0).Object());
   EXPECT_THAT(PointOf(Intent(top, given)(L"Point")), IsPoint(1, 2, 4));
   EXPECT_HR(Intent(top)(L"Point").Result(), E_FAIL);
+}
+
+// A leader ends on a cylinder's side halfway up it, on the surface.
+TEST_F(IntentPointsTest, ALeaderEndsOnACylindersSide) {
+  const ZmGePlane base(ZmGePoint3d(10, 0, 0), ZmGeVector3d(1, 0, 0), ZmGeVector3d(0, 1, 0));
+  RDxBody* cylinder = AddSolid(part_, MIxMakeCylinder(base, 2, 6));
+  ASSERT_NE(cylinder, nullptr);
+  CComPtr<IDispatch> round;
+  for (const MIxFACE& face : PartsOf<MIxFACE>(cylinder)) {
+    if (face.RoundSurface()) {
+      round = ObjectOf<IDispatch>(part_, face);
+    }
+  }
+  ASSERT_NE(round, nullptr);
+  const Late side(round);
+  const Late points = Late(host_.p)(L"NewCollection");
+  ASSERT_OK(points(L"Add", Late(host_.p)(L"Point", 10.0, 6.0, 3.0)).Result());
+  ASSERT_OK(points(L"Add", Intent(side)).Result());
+  const Late plane =
+      Annotations()(L"CreateAnnotationPlaneDefinition", block_(L"Faces")(L"Item", LONG{2}));
+  const Late leader =
+      Annotations()(L"LeaderNotes")(L"CreateDefinition", points, L"x", plane)(L"Leader");
+  const ZmGePoint3d end = PointOf(leader(L"AllNodes")(L"Item", LONG{2})(L"Position"));
+  EXPECT_NEAR(std::hypot(end.x - 10, end.y), 2, 1e-9);
+  EXPECT_NEAR(end.z, 3, 1e-9);
 }
 
 }  // namespace

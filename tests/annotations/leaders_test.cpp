@@ -161,4 +161,45 @@ TEST_F(LeadersTest, AMadeLeaderIsEditedAndUndone) {
   EXPECT_EQ(leader(L"ArrowheadType").Integer(), 0x11901);
 }
 
+// A surface-texture symbol described with a leader is made with it, its nodes and arrowhead, and
+// stands at the leader's root, or where it is put.
+TEST_F(LeadersTest, ASurfaceTextureSymbolIsMadeWithItsLeader) {
+  const Late symbols = Annotations()(L"SurfaceTextureSymbols");
+  const Late definition =
+      symbols(L"CreateDefinition", Leader({Point(0, 0, 6), Point(1, 0, 6), TopIntent()}), Plane());
+  ASSERT_OK(definition(L"Leader").Put(L"ArrowheadType", LONG{0x11903}));
+  const Late made = symbols(L"Add", definition)(L"Definition");
+  EXPECT_TRUE(made(L"HasLeader").Flag());
+  EXPECT_EQ(made(L"Leader")(L"AllNodes")(L"Count").Integer(), 3);
+  EXPECT_EQ(made(L"Leader")(L"ArrowheadType").Integer(), 0x11903);
+  EXPECT_THAT(PointOf(made(L"Leader")(L"TerminalNodes")(L"Item", LONG{1})(L"Position")),
+              IsPoint(1, 1, 4));
+  EXPECT_THAT(PointOf(made(L"Position")), IsPoint(0, 0, 6));
+
+  ASSERT_OK(definition.Put(L"Position", Point(0, 3, 6)));
+  const Late placed = symbols(L"Add", definition)(L"Definition");
+  EXPECT_THAT(PointOf(placed(L"Position")), IsPoint(0, 3, 6));
+  EXPECT_THAT(PointOf(placed(L"LeaderRootNode")(L"Position")), IsPoint(0, 3, 6));
+  // Made again from a copy, it keeps its leader.
+  ASSERT_OK(symbols(L"Item", LONG{1}).Put(L"Definition", placed(L"Copy").Object()));
+  EXPECT_EQ(made(L"Leader")(L"AllNodes")(L"Count").Integer(), 3);
+  EXPECT_THAT(PointOf(made(L"Position")), IsPoint(0, 3, 6));
+}
+
+// A symbol's leader goes with it, node by node, and comes back with it.
+TEST_F(LeadersTest, ALeaderGoesWithItsNote) {
+  const Late note = LeaderNotes()(L"Add", Definition());
+  const DUxLeaderNodeTree* tree = NodeOf<DUx3DSymbol>(note.Object())->GetLeader(0);
+  ASSERT_NE(tree, nullptr);
+  const std::vector<DUxLeaderNode*> nodes = tree->GetNodes();
+  ASSERT_OK(note(L"Delete").Result());
+  EXPECT_TRUE(tree->IsDeleted());
+  for (const DUxLeaderNode* node : nodes) {
+    EXPECT_TRUE(node->IsDeleted());
+  }
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_FALSE(tree->IsDeleted());
+  EXPECT_EQ(note(L"Definition")(L"Leader")(L"AllNodes")(L"Count").Integer(), 2);
+}
+
 }  // namespace

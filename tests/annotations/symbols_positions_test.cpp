@@ -62,4 +62,35 @@ TEST_F(SymbolPositionsTest, ANoteKeepsItsAnchorAgainstANewIntent) {
   EXPECT_EQ(NodeOf<DUx3DSymbol>(note.Object())->GetAnchors().size(), 1u);
 }
 
+// A note on the model described in memory is made attached where its intent says; its text
+// begins at the position given, else at the anchor.
+TEST_F(SymbolPositionsTest, ANoteInMemoryIsMadeAtItsIntentAndPosition) {
+  const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", top_);
+  const Late definition = GeneralNotes()(L"CreateDefinition", L"On top", false, LONG{96001}, plane);
+  ASSERT_OK(definition.Put(L"Intent", Document()(L"CreateGeometryIntent", top_).Object()));
+  const Late atAnchor = GeneralNotes()(L"Add", definition);
+  EXPECT_THAT(atAnchor(L"Definition")(L"Position"), IsPoint(2, 2, 4));
+  EXPECT_TRUE(
+      IsSameObject(atAnchor(L"Definition")(L"Intent")(L"Geometry").Object(), top_.Object()));
+  EXPECT_EQ(NodeOf<DUx3DSymbol>(atAnchor.Object())->GetAnchors().size(), 1u);
+
+  ASSERT_OK(definition.Put(L"Position", Point(1, 3, 4).Object()));
+  const Late placed = GeneralNotes()(L"Add", definition);
+  EXPECT_THAT(placed(L"Definition")(L"Position"), IsPoint(1, 3, 4));
+  EXPECT_THAT(NodeOf<DUx3DSymbol>(placed.Object())->GetLandingPoint(), IsPoint(1, 3, 4));
+}
+
+// A copy of a note on the model is made again where the note is attached, and where it stands.
+TEST_F(SymbolPositionsTest, ACopyOfANoteOnTheModelKeepsItsAnchorAndPosition) {
+  const Late definition = AddModelNote()(L"Definition");
+  ASSERT_OK(definition.Put(L"Position", Point(1, 3, 4).Object()));
+  const Late copy = definition(L"Copy");
+  EXPECT_TRUE(IsSameObject(copy(L"Intent")(L"Geometry").Object(), top_.Object()));
+  EXPECT_THAT(copy(L"Position"), IsPoint(1, 3, 4));
+  const Late made = GeneralNotes()(L"Add", copy);
+  EXPECT_THAT(made(L"Definition")(L"Position"), IsPoint(1, 3, 4));
+  EXPECT_TRUE(IsSameObject(made(L"Definition")(L"Intent")(L"Geometry").Object(), top_.Object()));
+  EXPECT_EQ(NodeOf<DUx3DSymbol>(made.Object())->GetAnchors().size(), 1u);
+}
+
 }  // namespace

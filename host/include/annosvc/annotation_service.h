@@ -80,6 +80,9 @@ struct KxSurfaceTextureRecord {
   std::optional<KxAnchorRecord> anchor;
   // Given, where it stands, in the space of its part.
   std::optional<ZmGePoint3d> position;
+  // Given, its leader made anew, root first, each node the parent of the next: at least two.
+  std::optional<std::vector<ZmGePoint3d>> leaderPoints;
+  int arrowType = kFirstLeaderArrowType;
 };
 
 // All that a general note holds, which making or redefining it writes at once.

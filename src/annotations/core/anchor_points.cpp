@@ -14,6 +14,7 @@
 #include "dsgmodel/sketch/views.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/ellip_arc.h"
+#include "geomlibx/surfaces.h"
 #include "idl/geometry_intent.h"
 #include "modelquery/entity.h"
 #include "modelquery/fbx_object.h"
@@ -63,17 +64,13 @@ std::optional<ZmGePoint3d> EdgePoint(const MIxEDGE& edge, bool centreWanted) {
   return curve->midPoint();
 }
 
-// A point inside a planar face: the mean of the middles of the edges that bound it, a full
-// circle giving its centre. It lies inside every convex face; any other face is refused.
-std::optional<ZmGePoint3d> FacePoint(const MIxFACE& face) {
-  const ZmGePlane* plane = face.Plane();
-  if (!plane) {
-    return std::nullopt;
-  }
+// The middles of the edges that bound a face, a full circle giving its centre where `centres`
+// says so; nothing when the face has no edges or an edge has no curve.
+std::optional<std::vector<ZmGePoint3d>> EdgeMiddles(const MIxFACE& face, bool centres) {
   std::vector<ZmGePoint3d> middles;
   for (const MIxEDGE& edge : face.Related<MIxEDGE>()) {
     const bool closed = edge.StartVertex() == edge.EndVertex();
-    std::optional<ZmGePoint3d> middle = EdgePoint(edge, closed);
+    std::optional<ZmGePoint3d> middle = EdgePoint(edge, centres && closed);
     if (!middle) {
       return std::nullopt;
     }
@@ -82,7 +79,42 @@ std::optional<ZmGePoint3d> FacePoint(const MIxFACE& face) {
   if (middles.empty()) {
     return std::nullopt;
   }
-  return Mean(middles);
+  return middles;
+}
+
+// A point of a cylindrical face: halfway along the axis between the middles of the edges that
+// bound it, at the angle of the first edge's middle.
+std::optional<ZmGePoint3d> CylinderPoint(const MIxFACE& face, const ZmGeCylinder& cylinder) {
+  const std::optional<std::vector<ZmGePoint3d>> middles = EdgeMiddles(face, false);
+  if (!middles) {
+    return std::nullopt;
+  }
+  const ZmGePoint3d& origin = cylinder.origin();
+  const ZmGeVector3d along = cylinder.axisOfSymmetry().normalized();
+  const ZmGePoint3d onAxis = origin + along * ((Mean(*middles) - origin).dot(along));
+  const ZmGeVector3d radial = (middles->front() - origin).orthoProject(along);
+  if (radial.isZeroLength()) {
+    return std::nullopt;
+  }
+  return onAxis + radial.normalized() * cylinder.radius();
+}
+
+// A point inside a planar face: the mean of the middles of the edges that bound it, a full
+// circle giving its centre. It lies inside every convex face. A cylindrical face gives a point
+// of its own; any other face is refused.
+std::optional<ZmGePoint3d> FacePoint(const MIxFACE& face) {
+  if (!face.Plane()) {
+    const ZmGeRoundSurface* round = face.RoundSurface();
+    if (round && round->type() == ZmGeEntityKind::kCylinder) {
+      return CylinderPoint(face, static_cast<const ZmGeCylinder&>(*round));
+    }
+    return std::nullopt;
+  }
+  const std::optional<std::vector<ZmGePoint3d>> middles = EdgeMiddles(face, true);
+  if (!middles) {
+    return std::nullopt;
+  }
+  return Mean(*middles);
 }
 
 HRESULT ModelerPoint(const MIxENTITY& entity, bool centreWanted, ZmGePoint3d& point) {

@@ -5,4 +5,3 @@
 // The areas that the annotations' remaining kinds wait for, by the names that their builders
 // search for.
 inline constexpr char kDimensionsAndGdt[] = "dimensions and GD&T";
-inline constexpr char kPlaneReferences[] = "annotation plane references";

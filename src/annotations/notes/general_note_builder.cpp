@@ -1,7 +1,11 @@
 #include "annotations/notes/general_note_builder.h"
 
+#include <optional>
+
 #include "annosvc/annotation_service.h"
+#include "annotations/core/anchor_points.h"
 #include "annotations/core/plane_references.h"
+#include "annotations/core/symbol_anchors.h"
 #include "annotations/core/text/text_composition.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/notes/note_symbols.h"
@@ -47,6 +51,19 @@ HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition
       factory, definition, values)));
   KxGeneralNoteRecord record;
   KX_TRY(CopyGeneralNoteSettings(factory, *values, record));
+  // A note on the model is attached where its intent says, and its text begins at the position
+  // given, else at the anchor; one described without either keeps what it has.
+  if (!values->IsScreenNote()) {
+    if (GeometryIntent* intent = values->StoredIntent()) {
+      KxAnchorRecord anchor;
+      KX_TRY(MakeIntentAnchor(intent, kGeneralNoteKind, anchor));
+      record.anchor = anchor;
+      record.landingPoint = anchor.point;
+    }
+    if (const std::optional<ZmGePoint3d>& position = values->StoredPosition()) {
+      record.landingPoint = *position;
+    }
+  }
 
   IKxAnnotationService* service = nullptr;
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));

@@ -220,6 +220,19 @@ HRESULT CKxModelGeneralNoteDefinition::CopyTo(CKxTransientModelGeneralNoteDefini
   target.SetScreenPosition(screenNote, screenNote ? KxScreenPositionOf(note->GetScreenQuadrant())
                                                   : static_cast<LONG>(kUpperLeftScreenPosition));
   KX_TRY(target.TakePlaneOf(*note));
+  // A note on the model keeps where it is attached and where its text begins.
+  if (!screenNote) {
+    CComPtr<GeometryIntent> intent;
+    KX_TRY(get_Intent(&intent));
+    if (intent) {
+      KX_TRY(target.put_Intent(intent));
+    }
+    CComPtr<IDispatch> position;
+    KX_TRY(get_Position(&position));
+    if (position) {
+      KX_TRY(target.put_Position(position));
+    }
+  }
   const CComPtr<CKxModelNoteText> text = Text();
   const CComPtr<CKxTransientModelAnnotationText> copied = target.Text();
   KX_REQUIRE(text && copied, E_OUTOFMEMORY);

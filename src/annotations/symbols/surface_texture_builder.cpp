@@ -1,11 +1,14 @@
 #include "annotations/symbols/surface_texture_builder.h"
 
 #include <memory>
+#include <vector>
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/plane_references.h"
 #include "annotations/core/symbol_anchors.h"
+#include "annotations/core/value_maps.h"
+#include "annotations/leaders/leaders.h"
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/symbols/surface_texture_definitions.h"
 #include "core/arguments/collections.h"
@@ -83,6 +86,20 @@ HRESULT BuildSurfaceTextureSymbol(CCalvoraPvtFactory& factory,
   record.rotation = plane->Rotation();
   KX_TRY(ReadPlaneReferences(*plane, record.planeReferences));
 
+  // A leader that the definition describes is made anew, with its arrowhead; the symbol stands
+  // at its root, which a position given moves.
+  const CComPtr<CKxTransientModelLeader> leader = values->GetLeaderObject();
+  if (leader && !leader->Nodes().empty()) {
+    std::vector<ZmGePoint3d> points;
+    KX_TRY(leader->GetLeaderLine(points));
+    LONG arrowType = 0;
+    KX_TRY(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType));
+    record.arrowType = static_cast<int>(arrowType);
+    if (values->PositionIsSet()) {
+      points.front() = values->Point();
+    }
+    record.leaderPoints = std::move(points);
+  }
   if (values->PositionIsSet()) {
     record.position = values->Point();
   }

@@ -8,6 +8,8 @@
 
 class RDxDeselTable;
 class RDxDesignUnit;
+class RDxFamilyTable;
+struct KxFamilySettings;
 class RSeIDed;
 class UFKxFactoryRow;
 
@@ -93,6 +95,56 @@ class IKxTableService {
   virtual HRESULT SetStatesSetting(LONG value) = 0;
   virtual HRESULT GetStateSetting(ULONG id, LONG& value) = 0;
   virtual HRESULT SetStateSetting(ULONG id, LONG value) = 0;
+
+  // The table of a family's factory, in a document that is one: host rows from 1 for the members,
+  // columns from 0 (the members' names), each further one a parameter whose cells are texts.
+  virtual HRESULT AcceptFamilyTable(const RDxFamilyTable& table) = 0;
+  virtual HRESULT GetFamilyColumnKey(const RDxFamilyTable& table, ULONG column,
+                                     std::wstring& key) = 0;
+  // The present name of the column's parameter.
+  virtual HRESULT GetFamilyDisplayHeading(const RDxFamilyTable& table, ULONG column,
+                                          std::wstring& heading) = 0;
+  // E_FAIL for a key that names no column.
+  virtual HRESULT FindFamilyColumn(const RDxFamilyTable& table, Text key, LONG& column) = 0;
+  // A parameter of the factory (`RDxReal`), its cells filled with its present expression.
+  virtual HRESULT AddFamilyColumn(const RSeIDed* object, LONG setting) = 0;
+  virtual HRESULT DeleteFamilyColumn(RDxFamilyTable& table, ULONG column) = 0;
+  virtual HRESULT GetFamilyColumnSetting(const RDxFamilyTable& table, ULONG column,
+                                         LONG& setting) = 0;
+  virtual HRESULT SetFamilyColumnSetting(RDxFamilyTable& table, ULONG column, LONG setting) = 0;
+  virtual HRESULT ReadFamilyCell(const RDxFamilyTable& table, KxTableCell cell,
+                                 std::wstring& text) = 0;
+  // A parameter's cell takes any text; column 0 renames the member, to a name no other has.
+  virtual HRESULT WriteFamilyCell(RDxFamilyTable& table, KxTableCell cell, Text text) = 0;
+  // A cell of a column whose parameter is gone.
+  virtual HRESULT IsFamilyCellReadOnly(const RDxFamilyTable& table, KxTableCell cell,
+                                       bool& flag) = 0;
+  // The host row of a member by its name, without regard to case; E_INVALIDARG for none.
+  virtual HRESULT FindFamilyRow(const RDxDesignUnit& unit, Text name, LONG& row) = 0;
+  // A member's key, which is its name.
+  virtual HRESULT GetFamilyRowKey(const RDxFamilyTable& table, ULONG row, std::wstring& key) = 0;
+  virtual HRESULT GetFamilyDefaultRow(const RDxFamilyTable& table, LONG& row) = 0;
+  virtual HRESULT SetFamilyDefaultRow(RDxFamilyTable& table, ULONG row) = 0;
+  // One of the table's three designations; -1 for none.
+  virtual HRESULT GetDesignatedColumn(const RDxFamilyTable& table, int which, LONG& column) = 0;
+  virtual HRESULT SetDesignatedColumn(RDxFamilyTable& table, int which, LONG column) = 0;
+  // The settings of a cell, or of a column in row 0. E_INVALIDARG outside the table.
+  virtual HRESULT GetFamilySettings(const RDxFamilyTable& table, KxTableCell cell,
+                                    KxFamilySettings& settings) = 0;
+  virtual HRESULT SetFamilySettings(RDxFamilyTable& table, KxTableCell cell,
+                                    const KxFamilySettings& settings) = 0;
+  // Whether a member's name may be written: while no other row is named so.
+  virtual HRESULT IsFamilyNameEditable(const RDxFamilyTable& table, ULONG row, bool& flag) = 0;
+  // Whether a cell's text differs from its parameter's present expression.
+  virtual HRESULT IsFamilyCellOverride(const RDxFamilyTable& table, KxTableCell cell,
+                                       bool& flag) = 0;
+  // The factory's parameters take the row's texts, in one transaction; a text that does not
+  // evaluate fails it, and nothing changes.
+  virtual HRESULT ActivateFamilyRow(RDxFamilyTable& table, ULONG row) = 0;
+  // Renames the members by the table's naming scheme, in one transaction.
+  virtual HRESULT ApplyFamilyNamingScheme(RDxFamilyTable& table) = 0;
+  // The whole table as text: a line for the header and one for each member, fields by tabs.
+  virtual HRESULT GetFamilyTableText(const RDxDesignUnit& unit, std::wstring& text) = 0;
 
   // What the full host tells of a state, and asks of the document, beyond these: E_NOTIMPL here.
   virtual HRESULT GetStateInfo(ULONG id, VARIANT& info) = 0;

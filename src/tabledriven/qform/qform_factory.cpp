@@ -1,5 +1,6 @@
 #include "tabledriven/qform/qform_factory.h"
 
+#include "apikit/parameter_factory.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "core/component_definition.h"
@@ -197,11 +198,11 @@ HRESULT CKxqFormFactory::get_TableRows(qFormTableRows** result) {
 HRESULT CKxqFormFactory::get_TableSpreadsheet(IDispatch** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(Factory() && GetActiveTable(), E_FAIL);
+  RDxFamilyTable* table = GetActiveTable();
+  KX_REQUIRE(Factory() && table, E_FAIL);
   IKxParameterFactory* parameters = nullptr;
   KX_TRY(Factory()->GetParameterFactory(parameters));
-  // No table of this host is kept in a spreadsheet.
-  return E_NOTIMPL;
+  return parameters->GetMemberTableSpreadsheet(*table, result);
 }
 
 HRESULT CKxqFormFactory::get_TableText(BSTR* result) {
@@ -303,7 +304,7 @@ HRESULT CKxqFormFactory::Export(BSTR fileName, LONG format) {
   KX_REQUIRE(table && Factory(), E_FAIL);
   IKxParameterFactory* parameters = nullptr;
   KX_TRY(Factory()->GetParameterFactory(parameters));
-  return KxNotYetAvailable("qForm table export");
+  return parameters->ExportMemberTable(*table, name);
 }
 
 CComPtr<CKxqFormFactory> KxGetqFormFactory(CCalvoraPvtFactory& factory) {

@@ -7,6 +7,7 @@
 
 RSE_DEFINE_OBJECT(UFKxFamilyRow);
 RSE_DEFINE_OBJECT(RDxFamilyTable);
+RSE_DEFINE_OBJECT(UFKxInstanceToFactory);
 
 UFKxFamilyRow::UFKxFamilyRow(std::wstring name) : name_(this, std::move(name)) {}
 
@@ -85,4 +86,12 @@ KxFamilySettings RDxFamilyTable::GetSettings(ULONG row, ULONG column) const {
 
 void RDxFamilyTable::SetSettings(ULONG row, ULONG column, KxFamilySettings settings) {
   settings_.Set(SettingsKey(row, column), std::move(settings));
+}
+
+RDxDerivedPart* UFKxInstanceToFactory::GetLink() const {
+  return *link_;
+}
+
+void UFKxInstanceToFactory::SetLink(RDxDerivedPart* link) {
+  link_.Set(link);
 }

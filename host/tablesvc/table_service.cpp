@@ -5,10 +5,16 @@
 #include <memory>
 
 #include "apikit/early_return.h"
+#include "app/application.h"
+#include "app/model_builder.h"
+#include "compmodel/derived_components.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
+#include "idl/common.h"
+#include "objstore/representation.h"
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/real.h"
+#include "paramcore/units/unit_context.h"
 #include "tablemodel/family_table.h"
 #include "tablemodel/model_states.h"
 #include "tablesvc/table_service.h"
@@ -548,6 +554,86 @@ class KxTableService final : public IKxTableService {
     });
   }
 
+  HRESULT CreateFamilyMember(RDxFamilyTable& table, LONG row, HostDocument** member) override {
+    KX_CLEAR_OUT(member);
+    const ULONG number = row == -1 ? table.DefaultRow() : static_cast<ULONG>(row);
+    const UFKxFamilyRow* source = row < -1 ? nullptr : table.RowAt(number);
+    KX_REQUIRE(source, E_INVALIDARG);
+    auto* factory = KxMetaCast<RDxComponent>(root_);
+    KX_REQUIRE(factory, E_FAIL);
+    CComPtr<CKxApplication> application;
+    KX_TRY(CKxApplication::Start(application));
+    CComPtr<HostDocument> made;
+    KX_TRY(application->NewDocument(KxDocumentType::kPart, KxHostMode::kFull, &made));
+    return KxCatchAllocation([&]() -> HRESULT {
+      try {
+        const KxModelBuilder builder(made);
+        builder.Edit([&] {
+          for (const RDxDeselColumn* column : table.Columns()) {
+            const auto* parameter = KxMetaCast<RDxReal>(column->GetNode());
+            if (!parameter)
+              continue;
+            auto* copy = builder.Fragment().Create<RDxReal>(0, parameter->GetUnitType());
+            KX_TRY(copy->SetExpression(source->GetCell(column->GetKey())));
+            KX_TRY(copy->Publish(RDxParameterRole::kUser, parameter->GetName()));
+          }
+          auto* feature = builder.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
+          feature->SetName(source->GetMemberName());
+          auto* link = builder.Fragment().Create<RDxDerivedPart>();
+          link->SetName(source->GetMemberName());
+          link->SetDependencies({feature});
+          link->SetCompDef(factory);
+          link->ShowInBrowser();
+          feature->ShowInBrowser(link);
+          auto* record = KxEnsureAttribute<UFKxInstanceToFactory>(builder.Root());
+          record->SetLink(link);
+          record->SetRowName(source->GetMemberName());
+          return S_OK;
+        });
+        builder.Service(&CKxDocument::GetRepresentation).SetRole(UFKxRep::Role::kFamilyMember);
+      } catch (const std::runtime_error&) {
+        return E_FAIL;
+      }
+      members_.push_back(made);
+      *member = made.Detach();
+      return S_OK;
+    });
+  }
+
+  HRESULT GetFamilyMemberHealth(LONG& health) override {
+    health = kSickHealth;
+    const UFKxFamilyRow* row = nullptr;
+    const RDxFamilyTable* table = nullptr;
+    if (FAILED(FindMemberSource(table, row)))
+      return S_OK;
+    health = kUpToDateHealth;
+    for (const RDxDeselColumn* column : table->Columns()) {
+      const RDxScalar* copy = MemberParameter(column->GetKey());
+      const auto* real = KxMetaCast<RDxReal>(copy);
+      const RDxDesignUnit* unit = real ? RDxDesignUnit::Of(real->GetFragment()) : nullptr;
+      if (!unit)
+        continue;
+      RDxUnitContext context(unit->GetUnitManager());
+      context.DisplaySettings().reuseInitialPrecision = true;
+      if (!SameWithoutCase(real->GetExpression().Text(context), row->GetCell(column->GetKey())))
+        health = kOutOfDateHealth;
+    }
+    return S_OK;
+  }
+
+  HRESULT UpdateFamilyMember() override {
+    const UFKxFamilyRow* row = nullptr;
+    const RDxFamilyTable* table = nullptr;
+    KX_TRY(FindMemberSource(table, row));
+    return database_.Transact(L"Update Member", [&]() -> HRESULT {
+      for (const RDxDeselColumn* column : table->Columns()) {
+        if (auto* real = KxMetaCast<RDxReal>(MemberParameter(column->GetKey())))
+          KX_TRY(real->SetExpression(row->GetCell(column->GetKey())));
+      }
+      return S_OK;
+    });
+  }
+
   HRESULT GetFamilyTableText(const RDxDesignUnit& unit, std::wstring& text) override {
     const RDxFamilyTable* table = RDxFamilyTable::Of(&unit);
     KX_REQUIRE(table, E_FAIL);
@@ -571,6 +657,21 @@ class KxTableService final : public IKxTableService {
   HRESULT GetTable(RDxDeselTable*& table) const {
     table = KxFindAttribute<RDxDeselTable>(root_);
     return table && !database_.IsClosed() ? S_OK : E_FAIL;
+  }
+
+  // In a member's document: the factory's table and the member's row there.
+  HRESULT FindMemberSource(const RDxFamilyTable*& table, const UFKxFamilyRow*& row) const {
+    const auto* record = KxFindAttribute<UFKxInstanceToFactory>(root_);
+    const RDxDerivedPart* link = record ? record->GetLink() : nullptr;
+    const RDxComponent* factory = link && !link->IsLinkBroken() ? link->GetCompDef() : nullptr;
+    table = factory ? KxFindAttribute<RDxFamilyTable>(factory) : nullptr;
+    row = table ? table->RowAt(table->FindRow(record->GetRowName())) : nullptr;
+    return row ? S_OK : E_FAIL;
+  }
+
+  RDxScalar* MemberParameter(const std::wstring& name) const {
+    const RDxDesignUnit* unit = RDxDesignUnit::Of(root_->GetFragment());
+    return unit ? unit->FindParameter(name) : nullptr;
   }
 
   HRESULT GetFamilyTable(RDxFamilyTable*& table) const {
@@ -624,6 +725,8 @@ class KxTableService final : public IKxTableService {
 
   RSeDatabase& database_;
   RDxComplexTemplate* root_;
+  // The members that this document, a factory, has made.
+  std::vector<CComPtr<HostDocument>> members_;
 };
 
 }  // namespace

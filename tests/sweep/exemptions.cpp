@@ -29,9 +29,12 @@ constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
 const std::vector<WaitingInterface> kWaitingInterfaces = {};
 
-// qFormMemberProxy and qStampComponentProxy belong here once they are declared: empty proxy twins,
-// which their classes refuse with or without an occurrence.
-const std::vector<UnansweredInterface> kUnansweredInterfaces = {};
+// qStampComponentProxy belongs here once it is declared. Empty proxy twins, which their classes
+// refuse with or without an occurrence:
+const std::vector<UnansweredInterface> kUnansweredInterfaces = {
+    {L"qFormMemberProxy",
+     "an empty twin for type information, which a family's member never answers"},
+};
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {
   return std::ranges::any_of(list, [&](const Exemption& exemption) {

@@ -5,7 +5,7 @@
 #include "paramcore/parameters/real.h"
 #include "support/late.h"
 
-// The factory of a family of two members, its table's rows, columns and cells.
+// The factory of a family of two members, its table's rows, columns and cells, and a member.
 Scene QFormScene() {
   const TestDocument part = NewPart();
   const Late document = Late(part.Script());
@@ -18,6 +18,8 @@ Scene QFormScene() {
   const Late column = factory(L"TableColumns")(L"Item", LONG{2});
   const Late cell = row(L"Item", LONG{2});
   EXPECT_OK(cell.Result());
+  const Late member = factory(L"CreateMember", LONG{1});
+  EXPECT_OK(member.Result());
   return {
       {part},
       {factory.Object().p, factory(L"TableRows").Object().p, factory(L"TableColumns").Object().p,

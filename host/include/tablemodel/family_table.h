@@ -111,3 +111,21 @@ class KX_HOST_API RDxFamilyTable : public RDxAttribute {
   RSeField<LONG> custom_{this, 0};
   RSeField<std::array<LONG, kDesignatedColumns>> designated_{this, {-1, -1, -1}};
 };
+
+class RDxDerivedPart;
+
+// What a member of a family keeps of where it came from: the link to its factory's part, under
+// which its one reference feature stands, and the name of its row there. The row's name is kept
+// outside the journal, as a document's paths are.
+class KX_HOST_API UFKxInstanceToFactory : public RDxAttribute {
+  RSE_OBJECT(UFKxInstanceToFactory, RDxAttribute);
+
+  RDxDerivedPart* GetLink() const;
+  void SetLink(RDxDerivedPart* link);
+  const std::wstring& GetRowName() const { return rowName_; }
+  void SetRowName(std::wstring name) { rowName_ = std::move(name); }
+
+ private:
+  RSeField<RDxDerivedPart*> link_{this};
+  std::wstring rowName_;
+};

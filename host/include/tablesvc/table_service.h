@@ -11,6 +11,7 @@ class RDxDesignUnit;
 class RDxFamilyTable;
 struct KxFamilySettings;
 class RSeIDed;
+struct HostDocument;
 class UFKxFactoryRow;
 
 // A new model state: its name (one is issued when empty), the state whose row it copies (the
@@ -143,6 +144,15 @@ class IKxTableService {
   virtual HRESULT ActivateFamilyRow(RDxFamilyTable& table, ULONG row) = 0;
   // Renames the members by the table's naming scheme, in one transaction.
   virtual HRESULT ApplyFamilyNamingScheme(RDxFamilyTable& table) = 0;
+  // A new part document made from a row (-1 for the default one): copies of the factory's
+  // parameters at the row's texts, and a link to the factory with one reference feature that
+  // shapes nothing. The factory's document keeps its members open while it lives.
+  virtual HRESULT CreateFamilyMember(RDxFamilyTable& table, LONG row, HostDocument** member) = 0;
+  // In a member's document: 11778 while its parameters are its row's, 11779 once the row differs,
+  // 11780 when the factory or the row is gone.
+  virtual HRESULT GetFamilyMemberHealth(LONG& health) = 0;
+  // In a member's document: its parameters take its row's texts again, in one transaction.
+  virtual HRESULT UpdateFamilyMember() = 0;
   // The whole table as text: a line for the header and one for each member, fields by tabs.
   virtual HRESULT GetFamilyTableText(const RDxDesignUnit& unit, std::wstring& text) = 0;
 

@@ -1,9 +1,10 @@
 // Documents that are the factory, or a member, of a table-driven family.
 
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "objstore/representation.h"
+#include "platform/atl/com_bstr.h"
 #include "tabledriven/qform/qform_factory.h"
+#include "tabledriven/qform/qform_member.h"
 #include "tabledriven/qform/qform_table.h"
 
 namespace {
@@ -32,12 +33,12 @@ HRESULT CCalvoraPvtFactory::GetqFormFactory(REFIID iid, void** result) {
   return KxHandOutMade(KxGetqFormFactory(*this), iid, result);
 }
 
-HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID, void** result) {
+HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   bool isMember = false;
   if (FAILED(IsqFormMemberRep(isMember)) || !isMember)
     return S_OK;
-  return KxNotYetAvailable("table-driven definitions");
+  return KxHandOutMade(KxGetqFormMember(*this), iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring& name, REFIID iid,
@@ -52,6 +53,15 @@ HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring& name, REF
     KX_REQUIRE(row, E_FAIL);
     LONG number = 0;
     KX_REQUIRE(SUCCEEDED(row->get_Index(&number)), E_FAIL);
+    return row->QueryInterface(iid, result);
+  }
+  bool isMember = false;
+  if (SUCCEEDED(IsqFormMemberRep(isMember)) && isMember) {
+    const CComPtr<CKxqFormMember> member = KxGetqFormMember(*this);
+    CComPtr<qFormTableRow> row;
+    KX_REQUIRE(member && SUCCEEDED(member->get_Row(&row)) && row, E_FAIL);
+    CComBSTR key;
+    KX_REQUIRE(SUCCEEDED(row->get_Key(&key)) && key.View() == name, E_FAIL);
     return row->QueryInterface(iid, result);
   }
   return E_FAIL;

@@ -5,8 +5,8 @@
 #include "core/arguments/variants.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "idl/components.h"
+#include "idl/host.h"
 #include "parameters/services.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/text.h"
@@ -63,12 +63,7 @@ CComPtr<CKxqFormTableCell> CKxqFormFactory::GetCell(KxCellKey key) {
 }
 
 HRESULT CKxqFormFactory::get_Parent(IDispatch** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_REQUIRE(Factory(), E_FAIL);
-  CComPtr<ComponentDefinition> definition;
-  KX_REQUIRE(SUCCEEDED(KxGetFeatureParent(*Factory(), &definition)) && definition, E_FAIL);
-  return KxHandOut(definition, result);
+  return KxGetDefinitionParent(Factory(), result);
 }
 
 HRESULT CKxqFormFactory::ReadRowArgument(const VARIANT& row, bool custom, LONG& number) {
@@ -102,7 +97,7 @@ HRESULT CKxqFormFactory::ReadRowArgument(const VARIANT& row, bool custom, LONG& 
   return S_OK;
 }
 
-HRESULT CKxqFormFactory::CreateMember(VARIANT row, IDispatch** result) {
+HRESULT CKxqFormFactory::CreateMember(VARIANT row, qFormMember** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   VARIANT_BOOL custom = VARIANT_FALSE;
@@ -114,12 +109,20 @@ HRESULT CKxqFormFactory::CreateMember(VARIANT row, IDispatch** result) {
   KX_TRY(GetDesignUnit(unit));
   LONG number = -1;
   KX_TRY(ReadRowArgument(row, false, number));
-  KX_REQUIRE(GetActiveTable(), E_FAIL);
-  return KxNotYetAvailable("qForm members");
+  RDxFamilyTable* table = GetActiveTable();
+  KX_REQUIRE(table, E_FAIL);
+  CComPtr<HostDocument> member;
+  KX_TRY(service->CreateFamilyMember(*table, number, &member));
+  const CComQIPtr<_IKxTarvelonDocumentSupport> document(member);
+  CComPtr<_IKxCalvoraPvtFactory> factory;
+  KX_REQUIRE(document, E_FAIL);
+  KX_TRY(document->GetPrivateFactory(&factory));
+  KX_REQUIRE(CComQIPtr<_IKxObjectSupport>(factory), E_FAIL);
+  return factory->GetqFormMember(KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxqFormFactory::CreateCustomMember(BSTR fileName, VARIANT row, VARIANT customValues,
-                                            IDispatch** result) {
+                                            qFormMember** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   VARIANT_BOOL custom = VARIANT_FALSE;
@@ -134,7 +137,8 @@ HRESULT CKxqFormFactory::CreateCustomMember(BSTR fileName, VARIANT row, VARIANT 
   KX_TRY(ReadRowArgument(row, true, number));
   (void)customValues;
   KX_REQUIRE(GetActiveTable(), E_FAIL);
-  return KxNotYetAvailable("qForm members");
+  // This host's factories are standard: none is custom, so no custom member is made.
+  return E_FAIL;
 }
 
 HRESULT CKxqFormFactory::get_IsCustomFactory(VARIANT_BOOL* result) {

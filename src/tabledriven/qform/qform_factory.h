@@ -40,9 +40,9 @@ class CKxqFormFactory final : public KxAutomation<XObjectSupport, qFormFactory> 
   CComPtr<CKxqFormTableCell> GetCell(KxCellKey key);
 
   HRESULT get_Parent(IDispatch** result) override;
-  HRESULT CreateMember(VARIANT row, IDispatch** result) override;
+  HRESULT CreateMember(VARIANT row, qFormMember** result) override;
   HRESULT CreateCustomMember(BSTR fileName, VARIANT row, VARIANT customValues,
-                             IDispatch** result) override;
+                             qFormMember** result) override;
   HRESULT get_IsCustomFactory(VARIANT_BOOL* result) override;
   HRESULT get_DefaultRow(qFormTableRow** result) override;
   HRESULT put_DefaultRow(qFormTableRow* row) override;

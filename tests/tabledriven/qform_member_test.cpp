@@ -1,0 +1,64 @@
+#include "tabledriven/qform_test.h"
+
+namespace {
+
+TEST_F(QFormTest, AMemberIsAPartOfItsOwnMadeFromARow) {
+  MakeFactory();
+  EXPECT_HR(Factory()(L"CreateCustomMember", L"M1", LONG{1}).Result(), E_FAIL);
+  EXPECT_HR(Factory()(L"CreateMember", LONG{0}).Result(), E_INVALIDARG);
+  EXPECT_HR(Factory()(L"CreateMember", LONG{3}).Result(), E_INVALIDARG);
+
+  const Late member = Factory()(L"CreateMember", LONG{2});
+  ASSERT_OK(member.Result());
+  EXPECT_EQ(member(L"Type").Integer(), kqFormMemberObject);
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_FALSE(member(L"IsCustomMember").Flag());
+  EXPECT_TRUE(member(L"LinkedToFile").Flag());
+  EXPECT_EQ(member(L"Name").Text(), L"Bolt-30");
+  EXPECT_EQ(member(L"Row")(L"Index").Integer(), 2);
+  EXPECT_EQ(member(L"Row")(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
+  EXPECT_EQ(member(L"ParentFactory").Object(), Factory().Object());
+  EXPECT_HR(member(L"ChangeRow", LONG{1}).Result(), E_FAIL);
+  EXPECT_HR(member(L"Delete").Result(), E_NOTIMPL);
+
+  // Its document holds a copy of the parameter at the row's value, and one reference feature
+  // that shapes nothing.
+  const Late document = member(L"Parent")(L"Document");
+  ASSERT_OK(document.Result());
+  EXPECT_NE(document.Object(), Part().Object());
+  EXPECT_EQ(document(L"qFormMember").Object(), member.Object());
+  ASSERT_OK(document(L"qFormFactory").Result());
+  EXPECT_FALSE(document(L"qFormFactory").Object());
+  EXPECT_DOUBLE_EQ(document(L"Parameters")(L"Item", L"Len")(L"Value").Number(), 3.0);
+  const Late feature = member(L"ReferenceFeature");
+  ASSERT_OK(feature.Result());
+  EXPECT_EQ(feature(L"Name").Text(), L"Bolt-30");
+  EXPECT_EQ(document(L"PartFeatures")(L"ReferenceFeatures")(L"Count").Integer(), 1);
+  EXPECT_EQ(document(L"MassProperties")(L"Volume").Number(), 0.0);
+
+  // Editing the row puts the member out of date until it is updated.
+  ASSERT_OK(Cell(2, 2).Put(L"Value", L"35 mm"));
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kOutOfDateHealth);
+  ASSERT_OK(member(L"Update").Result());
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_DOUBLE_EQ(document(L"Parameters")(L"Item", L"Len")(L"Value").Number(), 3.5);
+
+  // The row that the member names; its values stay until it is updated.
+  EXPECT_HR(member(L"SetRowName", L"").Result(), E_INVALIDARG);
+  ASSERT_OK(member(L"SetRowName", L"Bolt-20").Result());
+  EXPECT_EQ(member(L"Row")(L"Index").Integer(), 1);
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kOutOfDateHealth);
+}
+
+TEST_F(QFormTest, TheDefaultRowMakesAMemberWhenNoneIsNamed) {
+  MakeFactory();
+  ASSERT_OK(Factory().Put(L"DefaultRow", Rows()(L"Item", LONG{2})));
+  const Late member = Factory()(L"CreateMember");
+  ASSERT_OK(member.Result());
+  EXPECT_EQ(member(L"Row")(L"Key").Text(), L"Bolt-30");
+  EXPECT_EQ(Factory()(L"CreateMember", L"bolt-20")(L"Row")(L"Key").Text(), L"Bolt-20");
+  EXPECT_EQ(Factory()(L"CreateMember", Rows()(L"Item", LONG{1}))(L"Row")(L"Index").Integer(), 1);
+  EXPECT_HR(Factory()(L"CreateMember", L"Bolt-40").Result(), E_INVALIDARG);
+}
+
+}  // namespace

@@ -456,6 +456,22 @@ class KxTableService final : public IKxTableService {
                               [&] { row->SetCell(column->GetKey(), std::wstring(text)); });
   }
 
+  HRESULT ReadFamilyMemberCell(const RSeIDed& design, const RDxFamilyTable& table, KxTableCell cell,
+                               std::wstring& text) override {
+    const auto* unit = KxMetaCast<RDxDesignUnit>(&design);
+    KX_REQUIRE(unit && cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+    if (cell.column == 0) {
+      const auto* record = KxFindAttribute<UFKxInstanceToFactory>(unit->OwnerNode());
+      KX_REQUIRE(record, E_INVALIDARG);
+      text = record->GetRowName();
+      return S_OK;
+    }
+    const auto* copy = KxMetaCast<RDxReal>(unit->FindParameter(table.GetField(0, cell.column)));
+    KX_REQUIRE(copy, E_FAIL);
+    text = ExpressionText(*copy, *unit);
+    return S_OK;
+  }
+
   HRESULT IsFamilyCellReadOnly(const RDxFamilyTable& table, KxTableCell cell, bool& flag) override {
     return IsCellReadOnlyOf(table, cell, flag);
   }
@@ -611,11 +627,7 @@ class KxTableService final : public IKxTableService {
       const RDxScalar* copy = MemberParameter(column->GetKey());
       const auto* real = KxMetaCast<RDxReal>(copy);
       const RDxDesignUnit* unit = real ? RDxDesignUnit::Of(real->GetFragment()) : nullptr;
-      if (!unit)
-        continue;
-      RDxUnitContext context(unit->GetUnitManager());
-      context.DisplaySettings().reuseInitialPrecision = true;
-      if (!SameWithoutCase(real->GetExpression().Text(context), row->GetCell(column->GetKey())))
+      if (unit && !SameWithoutCase(ExpressionText(*real, *unit), row->GetCell(column->GetKey())))
         health = kOutOfDateHealth;
     }
     return S_OK;
@@ -657,6 +669,12 @@ class KxTableService final : public IKxTableService {
   HRESULT GetTable(RDxDeselTable*& table) const {
     table = KxFindAttribute<RDxDeselTable>(root_);
     return table && !database_.IsClosed() ? S_OK : E_FAIL;
+  }
+
+  static std::wstring ExpressionText(const RDxReal& parameter, const RDxDesignUnit& unit) {
+    RDxUnitContext context(unit.GetUnitManager());
+    context.DisplaySettings().reuseInitialPrecision = true;
+    return parameter.GetExpression().Text(context);
   }
 
   // In a member's document: the factory's table and the member's row there.

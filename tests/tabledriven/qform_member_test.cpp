@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "tabledriven/qform_test.h"
 
 namespace {
@@ -39,6 +41,10 @@ TEST_F(QFormTest, AMemberIsAPartOfItsOwnMadeFromARow) {
   // Editing the row puts the member out of date until it is updated.
   ASSERT_OK(Cell(2, 2).Put(L"Value", L"35 mm"));
   EXPECT_EQ(member(L"HealthStatus").Integer(), kOutOfDateHealth);
+  // The row that the member asked for shows the member's values; the table keeps its own.
+  EXPECT_EQ(member(L"Row")(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
+  EXPECT_EQ(Rows()(L"Item", LONG{1})(L"Item", LONG{2})(L"Value").Text(), L"20 mm");
+  EXPECT_EQ(Factory()(L"TableText").Text(), L"Member\tLen\r\nBolt-20\t20 mm\r\nBolt-30\t35 mm\r\n");
   ASSERT_OK(member(L"Update").Result());
   EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
   EXPECT_DOUBLE_EQ(document(L"Parameters")(L"Item", L"Len")(L"Value").Number(), 3.5);
@@ -59,6 +65,49 @@ TEST_F(QFormTest, TheDefaultRowMakesAMemberWhenNoneIsNamed) {
   EXPECT_EQ(Factory()(L"CreateMember", L"bolt-20")(L"Row")(L"Key").Text(), L"Bolt-20");
   EXPECT_EQ(Factory()(L"CreateMember", Rows()(L"Item", LONG{1}))(L"Row")(L"Index").Integer(), 1);
   EXPECT_HR(Factory()(L"CreateMember", L"Bolt-40").Result(), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+// A client's road through a standard factory, from its table to a member and an export.
+TEST_F(QFormTest, AClientsRoadThroughAFactory) {
+  MakeFactory();
+  EXPECT_EQ(Factory()(L"Type").Integer(), 0x500B900);
+  EXPECT_FALSE(Factory()(L"IsCustomFactory").Flag());
+  EXPECT_EQ(Factory()(L"TableColumns")(L"Count").Integer(), 2);
+  EXPECT_EQ(Factory()(L"TableRows")(L"Count").Integer(), 2);
+  EXPECT_EQ(Factory()(L"TableRows")(L"Item", LONG{2})(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
+
+  EXPECT_HR(Factory()(L"CreateCustomMember", L"M1", LONG{1}).Result(), E_FAIL);
+  EXPECT_HR(Factory()(L"CreateMember", LONG{0}).Result(), E_INVALIDARG);
+
+  const Late member = Factory()(L"CreateMember", LONG{2});
+  EXPECT_EQ(member(L"Type").Integer(), 0x500BA00);
+  EXPECT_EQ(member(L"HealthStatus").Integer(), 11778);
+  EXPECT_FALSE(member(L"IsCustomMember").Flag());
+  EXPECT_EQ(member(L"Row")(L"Index").Integer(), 2);
+  EXPECT_EQ(member(L"Row")(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
+  EXPECT_EQ(member(L"ParentFactory").Object(), Factory().Object());
+
+  ASSERT_OK(Factory()(L"TableRows")(L"Item", LONG{2})(L"Item", LONG{2}).Put(L"Value", L"35 mm"));
+  EXPECT_EQ(member(L"HealthStatus").Integer(), 11779);
+  ASSERT_OK(member(L"Update").Result());
+  EXPECT_EQ(member(L"HealthStatus").Integer(), 11778);
+
+  EXPECT_HR(Factory()(L"Export", L"bolts.xls", LONG{0x12302}).Result(), E_INVALIDARG);
+  EXPECT_HR(Factory()(L"Export", L"bolts.xlsx", LONG{0x12301}).Result(), E_INVALIDARG);
+  ASSERT_OK(Factory()(L"Export", L"bolts.xlsx", LONG{0x12302}).Result());
+  EXPECT_EQ(Late(host_)(L"GetWorkbookCell", L"bolts.xlsx", L"B3").Text(), L"35 mm");
+  std::remove("bolts.xlsx");
+
+  const Late options = Factory()(L"FactoryOptions");
+  ASSERT_OK(options.Put(L"PrimaryMode", LONG{0x14101}));
+  const LONG digits = options(L"PrimaryDigits").Integer();
+  ASSERT_OK(options.Put(L"PrimaryDigits", LONG{12}));
+  EXPECT_EQ(options(L"PrimaryDigits").Integer(), digits);
+  EXPECT_HR(options.Put(L"SecondaryMode", LONG{0x14001}), E_FAIL);
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ class IKxTableService {
                                  std::wstring& text) = 0;
   // A parameter's cell takes any text; column 0 renames the member, to a name no other has.
   virtual HRESULT WriteFamilyCell(RDxFamilyTable& table, KxTableCell cell, Text text) = 0;
+  // A cell as a member sees it: its copy of the column's parameter, or its row's name in column 0.
+  // `design` is the member's design unit; E_INVALIDARG for another object.
+  virtual HRESULT ReadFamilyMemberCell(const RSeIDed& design, const RDxFamilyTable& table,
+                                       KxTableCell cell, std::wstring& text) = 0;
   // A cell of a column whose parameter is gone.
   virtual HRESULT IsFamilyCellReadOnly(const RDxFamilyTable& table, KxTableCell cell,
                                        bool& flag) = 0;

@@ -7,6 +7,7 @@
 #include "features/patterns/reference/reference_feature.h"
 #include "idl/components.h"
 #include "paramcore/parameters/design_unit.h"
+#include "parameters/services.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/services.h"
 #include "tabledriven/qform/qform_factory.h"
@@ -131,7 +132,12 @@ HRESULT CKxqFormMemberBase::get_Row(qFormTableRow** result) {
   const CComPtr<CKxqFormFactory> parent = KxGetqFormFactory(*factory);
   const CComPtr<CKxqFormTableRows> rows = parent ? parent->GetTableRows() : nullptr;
   KX_REQUIRE(rows, E_FAIL);
-  return KxHandOutMade(rows->GetRow(record->GetRowName()), KX_IID_AND_OUT(result));
+  const CComPtr<CKxqFormTableRow> row = rows->GetRow(record->GetRowName());
+  KX_REQUIRE(row, E_OUTOFMEMORY);
+  RDxDesignUnit* design = nullptr;
+  KX_REQUIRE(SUCCEEDED(KxGetDesignUnit(*Factory(), design)) && design, E_FAIL);
+  row->Bind(design);
+  return KxHandOut(row, result);
 }
 
 HRESULT CKxqFormMemberBase::Update() {

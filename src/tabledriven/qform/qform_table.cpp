@@ -596,7 +596,9 @@ HRESULT CKxqFormTableCell::get_Value(BSTR* result) {
   RDxFamilyTable* table = nullptr;
   KX_TRY(Locate(service, table));
   std::wstring text;
-  KX_TRY(service->ReadFamilyCell(*table, HostCell(key_), text));
+  const RSeIDed* design = row->BoundDesign();
+  if (!design || FAILED(service->ReadFamilyMemberCell(*design, *table, HostCell(key_), text)))
+    KX_TRY(service->ReadFamilyCell(*table, HostCell(key_), text));
   return KxTableTextOut(text, result);
 }
 

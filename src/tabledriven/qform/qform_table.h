@@ -9,6 +9,7 @@
 #include "core/calvora_object.h"
 #include "core/object_support.h"
 #include "idl/tabledriven/qform.h"
+#include "objstore/ref.h"
 #include "tabledriven/table/table_core.h"
 
 class CKxqFormFactory;
@@ -129,6 +130,11 @@ class CKxqFormTableRow final : public KxAutomation<CKxCalvoraObject, qFormTableR
   HRESULT GetObject(KxObjectHandle* result) override;
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 
+  // A member that asks for its row binds it to its own design; the row's cells then read that
+  // member's values, until another member binds it.
+  void Bind(RSeIDed* design) { bound_ = RSeFatTransactedRef(design); }
+  RSeIDed* BoundDesign() const { return bound_.As<RSeIDed>(); }
+
   HRESULT get_Count(LONG* result) override;
   HRESULT get_Item(VARIANT column, qFormTableCell** result) override;
   HRESULT get_Parent(qFormFactory** result) override;
@@ -156,6 +162,7 @@ class CKxqFormTableRow final : public KxAutomation<CKxCalvoraObject, qFormTableR
   UFKxFamilyRow* FamilyRow();
 
   std::wstring key_;
+  RSeFatTransactedRef bound_;
 };
 
 // A cell, at a host row and a column; it goes stale with the next transaction, its own writes

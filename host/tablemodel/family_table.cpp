@@ -95,3 +95,12 @@ RDxDerivedPart* UFKxInstanceToFactory::GetLink() const {
 void UFKxInstanceToFactory::SetLink(RDxDerivedPart* link) {
   link_.Set(link);
 }
+
+std::wstring UFKxInstanceToFactory::TextFor(const RDxFamilyTable& table, const UFKxFamilyRow& row,
+                                            const RDxDeselColumn& column) const {
+  const auto place = table.Columns().IndexOf(&column);
+  const std::vector<std::wstring>& values = GetCustomValues();
+  if (IsCustom() && place && *place < values.size() && !values[*place].empty())
+    return values[*place];
+  return row.GetCell(column.GetKey());
+}

@@ -15,6 +15,7 @@
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/real.h"
 #include "paramcore/units/unit_context.h"
+#include "platform/atl/com_bstr.h"
 #include "tablemodel/family_table.h"
 #include "tablemodel/model_states.h"
 #include "tablesvc/table_service.h"
@@ -570,10 +571,14 @@ class KxTableService final : public IKxTableService {
     });
   }
 
-  HRESULT CreateFamilyMember(RDxFamilyTable& table, LONG row, HostDocument** member) override {
+  HRESULT CreateFamilyMember(RDxFamilyTable& table, const KxFamilyMemberRequest& request,
+                             HostDocument** member) override {
     KX_CLEAR_OUT(member);
+    const LONG row = request.row;
     const ULONG number = row == -1 ? table.DefaultRow() : static_cast<ULONG>(row);
     const UFKxFamilyRow* source = row < -1 ? nullptr : table.RowAt(number);
+    const bool custom = table.IsCustom();
+    KX_REQUIRE(!custom || SUCCEEDED(CheckMemberFileName(request.fileName)), E_INVALIDARG);
     KX_REQUIRE(source, E_INVALIDARG);
     auto* factory = KxMetaCast<RDxComponent>(root_);
     KX_REQUIRE(factory, E_FAIL);
@@ -585,12 +590,15 @@ class KxTableService final : public IKxTableService {
       try {
         const KxModelBuilder builder(made);
         builder.Edit([&] {
+          auto* record = KxEnsureAttribute<UFKxInstanceToFactory>(builder.Root());
+          record->SetRowName(source->GetMemberName());
+          record->SetCustom(custom, custom ? request.customValues : std::vector<std::wstring>());
           for (const RDxDeselColumn* column : table.Columns()) {
             const auto* parameter = KxMetaCast<RDxReal>(column->GetNode());
             if (!parameter)
               continue;
             auto* copy = builder.Fragment().Create<RDxReal>(0, parameter->GetUnitType());
-            KX_TRY(copy->SetExpression(source->GetCell(column->GetKey())));
+            KX_TRY(copy->SetExpression(record->TextFor(table, *source, *column)));
             KX_TRY(copy->Publish(RDxParameterRole::kUser, parameter->GetName()));
           }
           auto* feature = builder.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
@@ -601,18 +609,43 @@ class KxTableService final : public IKxTableService {
           link->SetCompDef(factory);
           link->ShowInBrowser();
           feature->ShowInBrowser(link);
-          auto* record = KxEnsureAttribute<UFKxInstanceToFactory>(builder.Root());
           record->SetLink(link);
-          record->SetRowName(source->GetMemberName());
           return S_OK;
         });
         builder.Service(&CKxDocument::GetRepresentation).SetRole(UFKxRep::Role::kFamilyMember);
+        if (custom)
+          KX_TRY(made->put_FullFileName(CComBSTR(request.fileName)));
       } catch (const std::runtime_error&) {
         return E_FAIL;
       }
       members_.push_back(made);
       *member = made.Detach();
       return S_OK;
+    });
+  }
+
+  HRESULT CheckMemberFileName(Text fileName) override {
+    KX_REQUIRE(!fileName.empty() && fileName.find(L'\0') == Text::npos, E_INVALIDARG);
+    for (const CComPtr<HostDocument>& member : members_) {
+      CComBSTR name;
+      KX_REQUIRE(FAILED(member->get_FullFileName(&name)) || name.View() != fileName, E_INVALIDARG);
+    }
+    return S_OK;
+  }
+
+  HRESULT ChangeFamilyMemberRow(LONG row, const std::vector<std::wstring>& values) override {
+    auto* record = KxFindAttribute<UFKxInstanceToFactory>(root_);
+    const UFKxFamilyRow* current = nullptr;
+    const RDxFamilyTable* table = nullptr;
+    KX_REQUIRE(record && record->IsCustom(), E_FAIL);
+    KX_TRY(FindMemberSource(table, current));
+    const ULONG number = row == -1 ? table->DefaultRow() : static_cast<ULONG>(row);
+    const UFKxFamilyRow* target = row < -1 ? nullptr : table->RowAt(number);
+    KX_REQUIRE(target, E_INVALIDARG);
+    return database_.Transact(L"Change Member Row", [&]() -> HRESULT {
+      record->SetRowName(target->GetMemberName());
+      record->SetCustom(true, values);
+      return CopyRowIntoMember(*record, *table, *target);
     });
   }
 
@@ -623,11 +656,13 @@ class KxTableService final : public IKxTableService {
     if (FAILED(FindMemberSource(table, row)))
       return S_OK;
     health = kUpToDateHealth;
+    const auto* record = KxFindAttribute<UFKxInstanceToFactory>(root_);
     for (const RDxDeselColumn* column : table->Columns()) {
       const RDxScalar* copy = MemberParameter(column->GetKey());
       const auto* real = KxMetaCast<RDxReal>(copy);
       const RDxDesignUnit* unit = real ? RDxDesignUnit::Of(real->GetFragment()) : nullptr;
-      if (unit && !SameWithoutCase(ExpressionText(*real, *unit), row->GetCell(column->GetKey())))
+      if (unit &&
+          !SameWithoutCase(ExpressionText(*real, *unit), record->TextFor(*table, *row, *column)))
         health = kOutOfDateHealth;
     }
     return S_OK;
@@ -637,13 +672,9 @@ class KxTableService final : public IKxTableService {
     const UFKxFamilyRow* row = nullptr;
     const RDxFamilyTable* table = nullptr;
     KX_TRY(FindMemberSource(table, row));
-    return database_.Transact(L"Update Member", [&]() -> HRESULT {
-      for (const RDxDeselColumn* column : table->Columns()) {
-        if (auto* real = KxMetaCast<RDxReal>(MemberParameter(column->GetKey())))
-          KX_TRY(real->SetExpression(row->GetCell(column->GetKey())));
-      }
-      return S_OK;
-    });
+    const auto* record = KxFindAttribute<UFKxInstanceToFactory>(root_);
+    return database_.Transact(L"Update Member",
+                              [&] { return CopyRowIntoMember(*record, *table, *row); });
   }
 
   HRESULT GetFamilyTableText(const RDxDesignUnit& unit, std::wstring& text) override {
@@ -685,6 +716,16 @@ class KxTableService final : public IKxTableService {
     table = factory ? KxFindAttribute<RDxFamilyTable>(factory) : nullptr;
     row = table ? table->RowAt(table->FindRow(record->GetRowName())) : nullptr;
     return row ? S_OK : E_FAIL;
+  }
+
+  // Within a transaction: the member's copies take the texts that its row and its own give.
+  HRESULT CopyRowIntoMember(const UFKxInstanceToFactory& record, const RDxFamilyTable& table,
+                            const UFKxFamilyRow& row) const {
+    for (const RDxDeselColumn* column : table.Columns()) {
+      if (auto* real = KxMetaCast<RDxReal>(MemberParameter(column->GetKey())))
+        KX_TRY(real->SetExpression(record.TextFor(table, row, *column)));
+    }
+    return S_OK;
   }
 
   RDxScalar* MemberParameter(const std::wstring& name) const {

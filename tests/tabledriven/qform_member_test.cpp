@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <initializer_list>
 
+#include "platform/atl/com_safe_array.h"
 #include "tabledriven/qform_test.h"
 
 namespace {
@@ -108,6 +110,51 @@ TEST_F(QFormTest, AClientsRoadThroughAFactory) {
   ASSERT_OK(options.Put(L"PrimaryDigits", LONG{12}));
   EXPECT_EQ(options(L"PrimaryDigits").Integer(), digits);
   EXPECT_HR(options.Put(L"SecondaryMode", LONG{0x14001}), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+CComVariant Texts(std::initializer_list<const wchar_t*> values) {
+  CComSafeArray<BSTR> texts(static_cast<ULONG>(values.size()));
+  LONG index = 0;
+  for (const wchar_t* value : values)
+    texts[index++] = SysAllocString(value);
+  CComVariant array;
+  array.vt = VT_ARRAY | VT_BSTR;
+  array.parray = texts.Detach();
+  return array;
+}
+
+TEST_F(QFormTest, ACustomMemberTakesTextsOfItsOwnAndChangesRow) {
+  MakeFactory(true);
+  EXPECT_TRUE(Factory()(L"IsCustomFactory").Flag());
+  EXPECT_HR(Factory()(L"CreateMember", LONG{1}).Result(), E_FAIL);
+  EXPECT_HR(Factory()(L"CreateCustomMember", L"", LONG{1}).Result(), E_INVALIDARG);
+  EXPECT_HR(Factory()(L"CreateCustomMember", L"m1", LONG{1}, L"32 mm").Result(), E_INVALIDARG);
+
+  const Late member = Factory()(L"CreateCustomMember", L"m1", LONG{2}, Texts({L"32 mm"}));
+  ASSERT_OK(member.Result());
+  EXPECT_TRUE(member(L"IsCustomMember").Flag());
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
+  const Late document = member(L"Parent")(L"Document");
+  EXPECT_EQ(document(L"FullFileName").Text(), L"m1");
+  const auto length = [&] { return document(L"Parameters")(L"Item", L"Len")(L"Value").Number(); };
+  EXPECT_DOUBLE_EQ(length(), 3.2);
+  EXPECT_HR(Factory()(L"CreateCustomMember", L"m1", LONG{1}).Result(), E_INVALIDARG);
+
+  // Without texts of its own it takes the row's; a row is named by number, name or object.
+  ASSERT_OK(member(L"ChangeRow", LONG{1}).Result());
+  EXPECT_DOUBLE_EQ(length(), 2.0);
+  EXPECT_EQ(member(L"Row")(L"Index").Integer(), 1);
+  ASSERT_OK(member(L"ChangeRow", L"Bolt-30", Texts({L"31 mm"})).Result());
+  EXPECT_DOUBLE_EQ(length(), 3.1);
+  ASSERT_OK(member(L"ChangeRow", Rows()(L"Item", LONG{1})).Result());
+  EXPECT_DOUBLE_EQ(length(), 2.0);
+  EXPECT_HR(member(L"ChangeRow", LONG{0}).Result(), E_INVALIDARG);
+  EXPECT_HR(member(L"ChangeRow", L"Bolt-40").Result(), E_INVALIDARG);
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
 }
 
 }  // namespace

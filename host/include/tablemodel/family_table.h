@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "objstore/field.h"
 #include "objstore/map.h"
@@ -124,8 +125,21 @@ class KX_HOST_API UFKxInstanceToFactory : public RDxAttribute {
   void SetLink(RDxDerivedPart* link);
   const std::wstring& GetRowName() const { return rowName_; }
   void SetRowName(std::wstring name) { rowName_ = std::move(name); }
+  // A custom member's own texts, for the parameter columns in order, in place of its row's.
+  bool IsCustom() const { return *custom_ != 0; }
+  const std::vector<std::wstring>& GetCustomValues() const { return *customValues_; }
+  void SetCustom(bool custom, std::vector<std::wstring> values) {
+    custom_.Set(custom ? 1 : 0);
+    customValues_.Set(std::move(values));
+  }
+  // The text that the member's copy of the column's parameter is to have: its own where it is
+  // custom and gave one, else its row's.
+  std::wstring TextFor(const RDxFamilyTable& table, const UFKxFamilyRow& row,
+                       const RDxDeselColumn& column) const;
 
  private:
   RSeField<RDxDerivedPart*> link_{this};
   std::wstring rowName_;
+  RSeField<LONG> custom_{this, 0};
+  RSeField<std::vector<std::wstring>> customValues_{this};
 };

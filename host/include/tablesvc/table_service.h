@@ -28,6 +28,14 @@ struct KxTableCell {
   ULONG column = 0;
 };
 
+// A member to make from a family's table: its row (-1 for the default one) and, for a custom
+// factory, the file name of its document and its own texts for the parameter columns in order.
+struct KxFamilyMemberRequest {
+  LONG row = -1;
+  std::wstring fileName;
+  std::vector<std::wstring> customValues;
+};
+
 // Every edit of a document's tables of members: its model states and their table. Each operation
 // that changes something is one transaction, which undo takes back whole. Ids are those of the
 // states' representations; the master's is 2.
@@ -151,7 +159,13 @@ class IKxTableService {
   // A new part document made from a row (-1 for the default one): copies of the factory's
   // parameters at the row's texts, and a link to the factory with one reference feature that
   // shapes nothing. The factory's document keeps its members open while it lives.
-  virtual HRESULT CreateFamilyMember(RDxFamilyTable& table, LONG row, HostDocument** member) = 0;
+  virtual HRESULT CreateFamilyMember(RDxFamilyTable& table, const KxFamilyMemberRequest& request,
+                                     HostDocument** member) = 0;
+  // Whether a custom member may be made under that file name: one that names a file, and that no
+  // open document has.
+  virtual HRESULT CheckMemberFileName(Text fileName) = 0;
+  // In a custom member's document: it takes another row (-1 for the default) and its own texts.
+  virtual HRESULT ChangeFamilyMemberRow(LONG row, const std::vector<std::wstring>& values) = 0;
   // In a member's document: 11778 while its parameters are its row's, 11779 once the row differs,
   // 11780 when the factory or the row is gone.
   virtual HRESULT GetFamilyMemberHealth(LONG& health) = 0;

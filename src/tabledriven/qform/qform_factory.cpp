@@ -107,18 +107,11 @@ HRESULT CKxqFormFactory::CreateMember(VARIANT row, qFormMember** result) {
   KX_TRY(GetTableService(service));
   RDxDesignUnit* unit = nullptr;
   KX_TRY(GetDesignUnit(unit));
-  LONG number = -1;
-  KX_TRY(ReadRowArgument(row, false, number));
+  KxFamilyMemberRequest request;
+  KX_TRY(ReadRowArgument(row, false, request.row));
   RDxFamilyTable* table = GetActiveTable();
   KX_REQUIRE(table, E_FAIL);
-  CComPtr<HostDocument> member;
-  KX_TRY(service->CreateFamilyMember(*table, number, &member));
-  const CComQIPtr<_IKxTarvelonDocumentSupport> document(member);
-  CComPtr<_IKxCalvoraPvtFactory> factory;
-  KX_REQUIRE(document, E_FAIL);
-  KX_TRY(document->GetPrivateFactory(&factory));
-  KX_REQUIRE(CComQIPtr<_IKxObjectSupport>(factory), E_FAIL);
-  return factory->GetqFormMember(KX_IID_AND_OUT(result));
+  return MakeMember(*service, *table, request, true, result);
 }
 
 HRESULT CKxqFormFactory::CreateCustomMember(BSTR fileName, VARIANT row, VARIANT customValues,
@@ -133,12 +126,51 @@ HRESULT CKxqFormFactory::CreateCustomMember(BSTR fileName, VARIANT row, VARIANT 
   KX_TRY(GetTableService(service));
   RDxDesignUnit* unit = nullptr;
   KX_TRY(GetDesignUnit(unit));
-  LONG number = -1;
-  KX_TRY(ReadRowArgument(row, true, number));
-  (void)customValues;
-  KX_REQUIRE(GetActiveTable(), E_FAIL);
-  // This host's factories are standard: none is custom, so no custom member is made.
-  return E_FAIL;
+  KxFamilyMemberRequest request;
+  KX_TRY(ReadRowArgument(row, true, request.row));
+  request.fileName = std::wstring(BstrView(fileName));
+  KX_TRY(service->CheckMemberFileName(request.fileName));
+  KX_TRY(KxReadCustomValues(customValues, request.customValues));
+  RDxFamilyTable* table = GetActiveTable();
+  KX_REQUIRE(table, E_FAIL);
+  return MakeMember(*service, *table, request, false, result);
+}
+
+HRESULT CKxqFormFactory::MakeMember(IKxTableService& service, RDxFamilyTable& table,
+                                    const KxFamilyMemberRequest& request, bool standard,
+                                    qFormMember** result) {
+  CComPtr<HostDocument> member;
+  KX_TRY(service.CreateFamilyMember(table, request, &member));
+  const CComQIPtr<_IKxTarvelonDocumentSupport> document(member);
+  KX_REQUIRE(document, E_FAIL);
+  if (!standard) {
+    CComBSTR name;
+    KX_REQUIRE(SUCCEEDED(member->get_FullFileName(&name)) && !name.View().empty(), E_FAIL);
+  }
+  CComPtr<_IKxCalvoraPvtFactory> factory;
+  KX_TRY(document->GetPrivateFactory(&factory));
+  KX_REQUIRE(!standard || CComQIPtr<_IKxObjectSupport>(factory), E_FAIL);
+  return factory->GetqFormMember(KX_IID_AND_OUT(result));
+}
+
+HRESULT KxReadCustomValues(const VARIANT& values, std::vector<std::wstring>& texts) {
+  texts.clear();
+  if (KxIsIndexLeftOut(values))
+    return S_OK;
+  KX_REQUIRE(
+      values.vt == (VT_ARRAY | VT_BSTR) && values.parray && SafeArrayGetDim(values.parray) == 1,
+      E_INVALIDARG);
+  LONG lower = 0;
+  LONG upper = -1;
+  KX_REQUIRE(SUCCEEDED(SafeArrayGetLBound(values.parray, 1, &lower)) &&
+                 SUCCEEDED(SafeArrayGetUBound(values.parray, 1, &upper)),
+             E_INVALIDARG);
+  for (LONG index = lower; index <= upper; ++index) {
+    CComBSTR text;
+    KX_TRY(SafeArrayGetElement(values.parray, &index, &text));
+    texts.emplace_back(text.View());
+  }
+  return S_OK;
 }
 
 HRESULT CKxqFormFactory::get_IsCustomFactory(VARIANT_BOOL* result) {

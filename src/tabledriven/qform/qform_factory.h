@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/automation.h"
 #include "core/child.h"
@@ -16,6 +17,7 @@ class CKxqFormTableRows;
 class IKxTableService;
 class RDxDesignUnit;
 class RDxFamilyTable;
+struct KxFamilyMemberRequest;
 
 // The factory of a family of parts: its document holds a table whose rows are the members and
 // whose columns are parameters. It keeps no values of its own; every answer comes from the
@@ -65,6 +67,9 @@ class CKxqFormFactory final : public KxAutomation<XObjectSupport, qFormFactory> 
  private:
   HRESULT GetDesignatedColumn(int which, qFormTableColumn** result);
   HRESULT PutDesignatedColumn(int which, qFormTableColumn* column);
+  // Makes the member's document, and hands out its member object.
+  HRESULT MakeMember(IKxTableService& service, RDxFamilyTable& table,
+                     const KxFamilyMemberRequest& request, bool standard, qFormMember** result);
   // The row that a creation names: -1 for the default one.
   HRESULT ReadRowArgument(const VARIANT& row, bool custom, LONG& number);
 
@@ -72,6 +77,10 @@ class CKxqFormFactory final : public KxAutomation<XObjectSupport, qFormFactory> 
   KxChild<CKxqFormTableRows> rows_;
   KxStampedCache<KxCellKey, CKxqFormTableCell> cells_;
 };
+
+// A custom member's own texts: none when not given, else exactly a one-dimensional array of
+// texts (E_INVALIDARG for anything else).
+HRESULT KxReadCustomValues(const VARIANT& values, std::vector<std::wstring>& texts);
 
 // The factory of the document; null when memory is exhausted.
 CComPtr<CKxqFormFactory> KxGetqFormFactory(CCalvoraPvtFactory& factory);

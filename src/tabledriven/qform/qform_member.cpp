@@ -1,6 +1,8 @@
 #include "tabledriven/qform/qform_member.h"
 
 #include "compmodel/derived_components.h"
+#include "core/arguments/texts.h"
+#include "core/arguments/variants.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "features/hub/part_features.h"
@@ -12,6 +14,7 @@
 #include "tabledriven/modelstates/services.h"
 #include "tabledriven/qform/qform_factory.h"
 #include "tabledriven/qform/qform_table.h"
+#include "tabledriven/table/table_index.h"
 #include "tablemodel/family_table.h"
 #include "tablesvc/table_service.h"
 
@@ -101,17 +104,43 @@ HRESULT CKxqFormMemberBase::get_ReferenceFeature(ReferenceFeature** result) {
   return hub->GetFeatureObject(features.front(), nullptr, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxqFormMemberBase::ChangeRow(VARIANT, VARIANT) {
+HRESULT CKxqFormMemberBase::ChangeRow(VARIANT row, VARIANT customValues) {
   VARIANT_BOOL custom = VARIANT_FALSE;
   KX_TRY(get_IsCustomMember(&custom));
-  // Only a custom member is moved to another row; this host makes standard members alone.
-  return E_FAIL;
+  KX_REQUIRE(custom != VARIANT_FALSE, E_FAIL);
+  IKxTableService* service = nullptr;
+  KX_TRY(KxGetTableService(Factory(), service));
+  LONG number = -1;
+  if (KxIsTableText(row)) {
+    KX_REQUIRE(!KxIsNullText(row), E_INVALIDARG);
+    std::wstring name;
+    KX_TRY(KxConvertVariant(row, name));
+    CComPtr<CCalvoraPvtFactory> factory;
+    KX_TRY(GetFactoryOfFactory(factory));
+    RDxDesignUnit* design = nullptr;
+    KX_REQUIRE(SUCCEEDED(KxGetDesignUnit(*factory, design)) && design, E_FAIL);
+    KX_TRY(service->FindFamilyRow(*design, name, number));
+  } else if ((row.vt & ~VT_BYREF) == VT_DISPATCH) {
+    CComPtr<IDispatch> object;
+    KX_TRY(KxConvertVariant(row, object));
+    KX_REQUIRE(object, E_FAIL);
+    const CComQIPtr<qFormTableRow> tableRow(object);
+    KX_REQUIRE(tableRow && dynamic_cast<CKxqFormTableRow*>(KxObject::From(tableRow)), E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(tableRow->get_Index(&number)) && number >= 0, E_FAIL);
+  } else if (!KxIsIndexLeftOut(row)) {
+    KX_TRY(KxConvertVariant(row, number));
+    KX_REQUIRE(number >= 1, E_INVALIDARG);
+  }
+  std::vector<std::wstring> values;
+  KX_TRY(KxReadCustomValues(customValues, values));
+  return service->ChangeFamilyMemberRow(number, values);
 }
 
 HRESULT CKxqFormMemberBase::get_IsCustomMember(VARIANT_BOOL* result) {
   KX_REQUIRE(result, E_INVALIDARG);
-  KX_REQUIRE(Factory() && GetInstanceToFactory(), E_FAIL);
-  return KxGetFlag(false, result);
+  const UFKxInstanceToFactory* record = Factory() ? GetInstanceToFactory() : nullptr;
+  KX_REQUIRE(record, E_FAIL);
+  return KxGetFlag(record->IsCustom(), result);
 }
 
 HRESULT CKxqFormMemberBase::get_ParentFactory(qFormFactory** result) {

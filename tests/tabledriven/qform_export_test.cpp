@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "apikit/parameter_factory.h"
 #include "paramcore/parameters/spreadsheet_file.h"
 #include "platform/text.h"
 #include "tabledriven/qform_test.h"
@@ -59,6 +60,18 @@ TEST_F(QFormExportTest, APathThatCannotBeWrittenLeavesNothing) {
   EXPECT_HR(Late(host_)(L"GetWorkbookCell", PathOf("missing/new.xlsx").c_str(), L"A1").Result(),
             E_INVALIDARG);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1);
+}
+
+TEST_F(QFormExportTest, TheParameterServiceHasNoWriterOfTheOlderFormat) {
+  RDxFamilyTable* table = RDxFamilyTable::Of(RDxDesignUnit::Of(&part_.Fragment()));
+  ASSERT_TRUE(table);
+  IKxParameterFactory& parameters = part_.Service(&CKxDocument::GetParameterFactory);
+  EXPECT_HR(parameters.ExportMemberTable(*table, PathOf("bolts.xls")), E_NOTIMPL);
+  EXPECT_HR(Late(host_)(L"GetWorkbookCell", PathOf("bolts.xls").c_str(), L"A1").Result(),
+            E_INVALIDARG);
+  EXPECT_TRUE(fs::is_empty(folder_));
+  IDispatch* spreadsheet = nullptr;
+  EXPECT_HR(parameters.GetMemberTableSpreadsheet(*table, &spreadsheet), E_NOTIMPL);
 }
 
 TEST(SpreadsheetPackageTest, ChecksumsAndEscapes) {

@@ -23,7 +23,12 @@ TEST_F(QFormTest, AMemberIsAPartOfItsOwnMadeFromARow) {
   EXPECT_EQ(member(L"Row")(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
   EXPECT_EQ(member(L"ParentFactory").Object(), Factory().Object());
   EXPECT_HR(member(L"ChangeRow", LONG{1}).Result(), E_FAIL);
-  EXPECT_HR(member(L"Delete").Result(), E_NOTIMPL);
+  for (const wchar_t* refused : {L"Delete", L"BreakLinkToFile", L"CompanionObject"})
+    EXPECT_HR(member(refused).Result(), E_NOTIMPL) << refused;
+  EXPECT_FALSE(member(L"ClassFlag").Flag());
+  SAFEARRAY* key = nullptr;
+  EXPECT_HR(member.As<qFormMember>()->GetReferenceKey(&key, 0), E_NOTIMPL);
+  EXPECT_FALSE(key);
 
   // Its document holds a copy of the parameter at the row's value, and one reference feature
   // that shapes nothing.

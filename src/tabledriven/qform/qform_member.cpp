@@ -48,6 +48,15 @@ HRESULT CKxqFormMemberBase::GetParent(IDispatch** parent) {
   return KxGetDefinitionParent(Factory(), parent);
 }
 
+HRESULT CKxqFormMemberBase::get_CompanionObject(Companion** result) {
+  KX_CLEAR_OUT(result);
+  return E_NOTIMPL;
+}
+
+HRESULT CKxqFormMemberBase::GetReferenceKey(SAFEARRAY**, LONG) {
+  return E_NOTIMPL;
+}
+
 HRESULT CKxqFormMemberBase::DeleteComponent() {
   return E_NOTIMPL;
 }

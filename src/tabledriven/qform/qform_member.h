@@ -16,6 +16,10 @@ class CKxqFormMemberBase : public CKxReferenceComponentBase {
 
   LONG TypeCode() const override { return kqFormMemberObject; }
 
+  // A member keeps no companion and gives its component no key; its document is what is kept.
+  HRESULT get_CompanionObject(Companion** result);
+  HRESULT GetReferenceKey(SAFEARRAY** key, LONG keyContext);
+
   HRESULT get_ReferenceFeature(ReferenceFeature** result);
   HRESULT ChangeRow(VARIANT row, VARIANT customValues);
   HRESULT get_IsCustomMember(VARIANT_BOOL* result);

@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <memory>
 
+#include "apikit/document_support.h"
 #include "apikit/early_return.h"
 #include "app/application.h"
 #include "app/model_builder.h"
@@ -622,6 +623,20 @@ class KxTableService final : public IKxTableService {
       *member = made.Detach();
       return S_OK;
     });
+  }
+
+  HRESULT UpdateFamilyDesign(const RDxDesignUnit& unit) override {
+    KX_REQUIRE(RDxFamilyTable::Of(&unit), E_FAIL);
+    for (const CComPtr<HostDocument>& member : members_) {
+      const CComQIPtr<_IKxTarvelonDocumentSupport> document(member);
+      IKxTableService* service = nullptr;
+      LONG health = 0;
+      if (!document || FAILED(document->GetTableService(&service)) || !service ||
+          FAILED(service->GetFamilyMemberHealth(health)) || health != kOutOfDateHealth)
+        continue;
+      KX_TRY(service->UpdateFamilyMember());
+    }
+    return S_OK;
   }
 
   HRESULT CheckMemberFileName(Text fileName) override {

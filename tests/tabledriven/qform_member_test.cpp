@@ -52,6 +52,12 @@ TEST_F(QFormTest, AMemberIsAPartOfItsOwnMadeFromARow) {
   EXPECT_EQ(member(L"Row")(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
   EXPECT_EQ(Rows()(L"Item", LONG{1})(L"Item", LONG{2})(L"Value").Text(), L"20 mm");
   EXPECT_EQ(Factory()(L"TableText").Text(), L"Member\tLen\r\nBolt-20\t20 mm\r\nBolt-30\t35 mm\r\n");
+  // The factory's UpdateDesign brings its open members back to their rows; undo in the member
+  // takes that back.
+  ASSERT_OK(Factory()(L"UpdateDesign").Result());
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
+  ASSERT_OK(document(L"Undo").Result());
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kOutOfDateHealth);
   ASSERT_OK(member(L"Update").Result());
   EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
   EXPECT_DOUBLE_EQ(document(L"Parameters")(L"Item", L"Len")(L"Value").Number(), 3.5);

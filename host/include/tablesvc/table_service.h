@@ -161,6 +161,8 @@ class IKxTableService {
   // shapes nothing. The factory's document keeps its members open while it lives.
   virtual HRESULT CreateFamilyMember(RDxFamilyTable& table, const KxFamilyMemberRequest& request,
                                      HostDocument** member) = 0;
+  // Brings every member that the factory has made, and that is still open, back to its row.
+  virtual HRESULT UpdateFamilyDesign(const RDxDesignUnit& unit) = 0;
   // Whether a custom member may be made under that file name: one that names a file, and that no
   // open document has.
   virtual HRESULT CheckMemberFileName(Text fileName) = 0;

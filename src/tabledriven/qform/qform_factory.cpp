@@ -211,8 +211,9 @@ HRESULT CKxqFormFactory::put_DefaultRow(qFormTableRow* row) {
 HRESULT CKxqFormFactory::UpdateDesign() {
   RDxDesignUnit* unit = nullptr;
   KX_TRY(GetDesignUnit(unit));
-  // The factory's design is the document's model itself, which no edit leaves behind.
-  return S_OK;
+  IKxTableService* service = nullptr;
+  KX_TRY(GetTableService(service));
+  return service->UpdateFamilyDesign(*unit);
 }
 
 HRESULT CKxqFormFactory::get_TableColumns(qFormTableColumns** result) {

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "apikit/document_support.h"
 #include "platform/atl/com_safe_array.h"
 #include "tabledriven/qform_test.h"
 
@@ -39,6 +40,15 @@ TEST_F(QFormTest, AMemberIsAPartOfItsOwnMadeFromARow) {
   ASSERT_OK(document(L"qFormFactory").Result());
   EXPECT_FALSE(document(L"qFormFactory").Object());
   EXPECT_DOUBLE_EQ(document(L"Parameters")(L"Item", L"Len")(L"Value").Number(), 3.0);
+  // Its private factory answers the member's own row by its name, and no other.
+  CComPtr<_IKxCalvoraPvtFactory> own;
+  ASSERT_OK(document.As<_IKxTarvelonDocumentSupport>()->GetPrivateFactory(&own));
+  CComPtr<IUnknown> row;
+  ASSERT_OK(own->GetqFormTableRowObject(L"Bolt-30", IID_IUnknown, reinterpret_cast<void**>(&row)));
+  EXPECT_EQ(member(L"Row").As<IUnknown>(), row);
+  CComPtr<IUnknown> other;
+  EXPECT_HR(own->GetqFormTableRowObject(L"Bolt-20", IID_IUnknown, reinterpret_cast<void**>(&other)),
+            E_FAIL);
   const Late feature = member(L"ReferenceFeature");
   ASSERT_OK(feature.Result());
   EXPECT_EQ(feature(L"Name").Text(), L"Bolt-30");

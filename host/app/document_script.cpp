@@ -196,3 +196,15 @@ HRESULT CKxDocument::get_ModelStates(IDispatch** result) {
   KX_REQUIRE(IsComponent(), E_FAIL);
   return AskFactory(&_IKxCalvoraPvtFactory::GetModelStates, result);
 }
+
+HRESULT CKxDocument::get_qFormFactory(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetqFormFactory, result);
+}
+
+HRESULT CKxDocument::get_qFormMember(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetqFormMember, result);
+}

@@ -4,11 +4,20 @@
 #include <cwctype>
 #include <memory>
 
+#include "apikit/document_support.h"
 #include "apikit/early_return.h"
+#include "app/application.h"
+#include "app/model_builder.h"
+#include "compmodel/derived_components.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
+#include "idl/common.h"
+#include "objstore/representation.h"
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/real.h"
+#include "paramcore/units/unit_context.h"
+#include "platform/atl/com_bstr.h"
+#include "tablemodel/family_table.h"
 #include "tablemodel/model_states.h"
 #include "tablesvc/table_service.h"
 
@@ -16,11 +25,73 @@ namespace {
 
 constexpr wchar_t kEditTable[] = L"Edit Model State Table";
 constexpr wchar_t kEditModelStates[] = L"Edit Model States";
+constexpr wchar_t kEditFamilyTable[] = L"Edit Family Table";
 
 bool SameWithoutCase(std::wstring_view left, std::wstring_view right) {
   return left.size() == right.size() &&
          std::equal(left.begin(), left.end(), right.begin(),
                     [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
+}
+
+// What the model-state table and a family's table share: their header, and columns that stand
+// for parameters and features.
+template <class Table>
+HRESULT ColumnKeyOf(const Table& table, ULONG column, std::wstring& key) {
+  KX_REQUIRE(column < table.NumCols(), E_INVALIDARG);
+  key = table.GetField(0, column);
+  return S_OK;
+}
+
+template <class Table>
+HRESULT DisplayHeadingOf(const Table& table, ULONG column, std::wstring& heading) {
+  KX_REQUIRE(column < table.NumCols(), E_INVALIDARG);
+  const RDxDeselColumn* field = table.ColumnAt(column);
+  const RDxNode* node = field ? field->GetNode() : nullptr;
+  heading = node ? node->GetName() : table.GetField(0, column);
+  return S_OK;
+}
+
+template <class Table>
+HRESULT FindColumnOf(const Table& table, std::wstring_view key, LONG& column) {
+  if (key == Table::kMemberHeading) {
+    column = 0;
+    return S_OK;
+  }
+  const RDxDeselColumn* found = table.FindColumn(key);
+  KX_REQUIRE(found, E_FAIL);
+  column = static_cast<LONG>(*table.Columns().IndexOf(found) + 1);
+  return S_OK;
+}
+
+template <class Table>
+HRESULT ReadCellOf(const Table& table, KxTableCell cell, std::wstring& text) {
+  KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+  text = table.GetField(cell.row, cell.column);
+  return S_OK;
+}
+
+template <class Table>
+HRESULT IsCellReadOnlyOf(const Table& table, KxTableCell cell, bool& flag) {
+  KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+  const RDxDeselColumn* column = table.ColumnAt(cell.column);
+  flag = cell.row == 0 || (column && !column->GetNode());
+  return S_OK;
+}
+
+template <class Table>
+HRESULT ColumnSettingOf(const Table& table, ULONG column, LONG& setting) {
+  const RDxDeselColumn* field = table.ColumnAt(column);
+  KX_REQUIRE(field, E_INVALIDARG);
+  setting = field->GetSetting();
+  return S_OK;
+}
+
+template <class Table>
+HRESULT SetColumnSettingOf(RSeDatabase& database, Table& table, ULONG column, LONG setting,
+                           const wchar_t* step) {
+  RDxDeselColumn* field = table.ColumnAt(column);
+  KX_REQUIRE(field, E_INVALIDARG);
+  return database.Transact(step, [&] { field->SetSetting(setting); });
 }
 
 // The model states of one part or assembly, kept in its table.
@@ -30,29 +101,16 @@ class KxTableService final : public IKxTableService {
       : database_(database), root_(&root) {}
 
   HRESULT GetColumnKey(const RDxDeselTable& table, ULONG column, std::wstring& key) override {
-    KX_REQUIRE(column < table.NumCols(), E_INVALIDARG);
-    key = table.GetField(0, column);
-    return S_OK;
+    return ColumnKeyOf(table, column, key);
   }
 
   HRESULT GetDisplayHeading(const RDxDeselTable& table, ULONG column,
                             std::wstring& heading) override {
-    KX_REQUIRE(column < table.NumCols(), E_INVALIDARG);
-    const RDxDeselColumn* field = table.ColumnAt(column);
-    const RDxNode* node = field ? field->GetNode() : nullptr;
-    heading = node ? node->GetName() : table.GetField(0, column);
-    return S_OK;
+    return DisplayHeadingOf(table, column, heading);
   }
 
   HRESULT FindColumn(const RDxDeselTable& table, Text key, LONG& column) override {
-    if (key == RDxDeselTable::kMemberHeading) {
-      column = 0;
-      return S_OK;
-    }
-    const RDxDeselColumn* found = table.FindColumn(key);
-    KX_REQUIRE(found, E_FAIL);
-    column = static_cast<LONG>(*table.Columns().IndexOf(found) + 1);
-    return S_OK;
+    return FindColumnOf(table, key, column);
   }
 
   HRESULT AddColumn(const RSeIDed* object, LONG setting) override {
@@ -79,22 +137,15 @@ class KxTableService final : public IKxTableService {
   }
 
   HRESULT GetColumnSetting(const RDxDeselTable& table, ULONG column, LONG& setting) override {
-    const RDxDeselColumn* field = table.ColumnAt(column);
-    KX_REQUIRE(field, E_INVALIDARG);
-    setting = field->GetSetting();
-    return S_OK;
+    return ColumnSettingOf(table, column, setting);
   }
 
   HRESULT SetColumnSetting(RDxDeselTable& table, ULONG column, LONG setting) override {
-    RDxDeselColumn* field = table.ColumnAt(column);
-    KX_REQUIRE(field, E_INVALIDARG);
-    return database_.Transact(kEditTable, [&] { field->SetSetting(setting); });
+    return SetColumnSettingOf(database_, table, column, setting, kEditTable);
   }
 
   HRESULT ReadCell(const RDxDeselTable& table, KxTableCell cell, std::wstring& text) override {
-    KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
-    text = table.GetField(cell.row, cell.column);
-    return S_OK;
+    return ReadCellOf(table, cell, text);
   }
 
   HRESULT WriteCell(RDxDeselTable& table, KxTableCell cell, Text text) override {
@@ -117,10 +168,7 @@ class KxTableService final : public IKxTableService {
   }
 
   HRESULT IsCellReadOnly(const RDxDeselTable& table, KxTableCell cell, bool& flag) override {
-    KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
-    const RDxDeselColumn* column = table.ColumnAt(cell.column);
-    flag = cell.row == 0 || (column && !column->GetNode());
-    return S_OK;
+    return IsCellReadOnlyOf(table, cell, flag);
   }
 
   HRESULT IsCellOverride(const RDxDeselTable& table, KxTableCell cell, bool& flag) override {
@@ -160,11 +208,7 @@ class KxTableService final : public IKxTableService {
     for (UFKxFactoryRow* row : table.Rows()) {
       if (KxIsSystemRepID(row->GetLODRepID()))
         continue;
-      std::wstring digits = std::to_wstring(number);
-      if (digits.size() < scheme.primaryDigits)
-        digits.insert(0, scheme.primaryDigits - digits.size(), L'0');
-      names.emplace_back(row, scheme.primaryText + digits);
-      number += scheme.primaryIncrement;
+      names.emplace_back(row, NumberedName(scheme, number));
     }
     return database_.Transact(kEditModelStates, [&]() -> HRESULT {
       // Every old name goes first, so that a new name may be one that another member had.
@@ -344,6 +388,325 @@ class KxTableService final : public IKxTableService {
     return database_.Transact(kEditModelStates, [&] { row->SetSetting(value); });
   }
 
+  HRESULT AcceptFamilyTable(const RDxFamilyTable& table) override {
+    RDxFamilyTable* own = nullptr;
+    KX_TRY(GetFamilyTable(own));
+    return own == &table ? S_OK : E_INVALIDARG;
+  }
+
+  HRESULT GetFamilyColumnKey(const RDxFamilyTable& table, ULONG column,
+                             std::wstring& key) override {
+    return ColumnKeyOf(table, column, key);
+  }
+
+  HRESULT GetFamilyDisplayHeading(const RDxFamilyTable& table, ULONG column,
+                                  std::wstring& heading) override {
+    return DisplayHeadingOf(table, column, heading);
+  }
+
+  HRESULT FindFamilyColumn(const RDxFamilyTable& table, Text key, LONG& column) override {
+    return FindColumnOf(table, key, column);
+  }
+
+  HRESULT AddFamilyColumn(const RSeIDed* object, LONG setting) override {
+    RDxFamilyTable* table = nullptr;
+    KX_TRY(GetFamilyTable(table));
+    auto* parameter = const_cast<RDxReal*>(KxMetaCast<RDxReal>(object));
+    KX_REQUIRE(parameter && parameter->Database() == &database_ && !parameter->IsDeleted(),
+               E_INVALIDARG);
+    const std::wstring key = parameter->GetName();
+    KX_REQUIRE(!key.empty() && !table->FindColumn(key), E_INVALIDARG);
+    return database_.Transact(kEditFamilyTable, [&] {
+      const RDxDeselColumn* column = table->AddColumn(key, parameter, setting);
+      const std::wstring present = KxPresentCellText(*column);
+      for (UFKxFamilyRow* row : table->Rows())
+        row->SetCell(key, present);
+    });
+  }
+
+  HRESULT DeleteFamilyColumn(RDxFamilyTable& table, ULONG column) override {
+    RDxDeselColumn* field = table.ColumnAt(column);
+    KX_REQUIRE(field, E_INVALIDARG);
+    return database_.Transact(kEditFamilyTable, [&] { table.RemoveColumn(*field); });
+  }
+
+  HRESULT GetFamilyColumnSetting(const RDxFamilyTable& table, ULONG column,
+                                 LONG& setting) override {
+    return ColumnSettingOf(table, column, setting);
+  }
+
+  HRESULT SetFamilyColumnSetting(RDxFamilyTable& table, ULONG column, LONG setting) override {
+    return SetColumnSettingOf(database_, table, column, setting, kEditFamilyTable);
+  }
+
+  HRESULT ReadFamilyCell(const RDxFamilyTable& table, KxTableCell cell,
+                         std::wstring& text) override {
+    return ReadCellOf(table, cell, text);
+  }
+
+  HRESULT WriteFamilyCell(RDxFamilyTable& table, KxTableCell cell, Text text) override {
+    UFKxFamilyRow* row = table.RowAt(cell.row);
+    KX_REQUIRE(row && cell.column < table.NumCols() && !text.empty(), E_INVALIDARG);
+    if (cell.column == 0) {
+      const ULONG named = table.FindRow(text);
+      KX_REQUIRE(named == 0 || named == cell.row, E_INVALIDARG);
+      return database_.Transact(kEditFamilyTable, [&] { row->SetMemberName(std::wstring(text)); });
+    }
+    const RDxDeselColumn* column = table.ColumnAt(cell.column);
+    KX_REQUIRE(column->GetNode(), E_FAIL);
+    return database_.Transact(kEditFamilyTable,
+                              [&] { row->SetCell(column->GetKey(), std::wstring(text)); });
+  }
+
+  HRESULT ReadFamilyMemberCell(const RSeIDed& design, const RDxFamilyTable& table, KxTableCell cell,
+                               std::wstring& text) override {
+    const auto* unit = KxMetaCast<RDxDesignUnit>(&design);
+    KX_REQUIRE(unit && cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+    if (cell.column == 0) {
+      const auto* record = KxFindAttribute<UFKxInstanceToFactory>(unit->OwnerNode());
+      KX_REQUIRE(record, E_INVALIDARG);
+      text = record->GetRowName();
+      return S_OK;
+    }
+    const auto* copy = KxMetaCast<RDxReal>(unit->FindParameter(table.GetField(0, cell.column)));
+    KX_REQUIRE(copy, E_FAIL);
+    text = ExpressionText(*copy, *unit);
+    return S_OK;
+  }
+
+  HRESULT IsFamilyCellReadOnly(const RDxFamilyTable& table, KxTableCell cell, bool& flag) override {
+    return IsCellReadOnlyOf(table, cell, flag);
+  }
+
+  HRESULT FindFamilyRow(const RDxDesignUnit& unit, Text name, LONG& row) override {
+    const RDxFamilyTable* table = RDxFamilyTable::Of(&unit);
+    KX_REQUIRE(table, E_FAIL);
+    const ULONG found = table->FindRow(name);
+    KX_REQUIRE(found, E_INVALIDARG);
+    row = static_cast<LONG>(found);
+    return S_OK;
+  }
+
+  HRESULT GetFamilyRowKey(const RDxFamilyTable& table, ULONG row, std::wstring& key) override {
+    const UFKxFamilyRow* member = table.RowAt(row);
+    KX_REQUIRE(member, E_INVALIDARG);
+    key = member->GetMemberName();
+    return S_OK;
+  }
+
+  HRESULT GetFamilyDefaultRow(const RDxFamilyTable& table, LONG& row) override {
+    KX_REQUIRE(table.RowAt(table.DefaultRow()), E_FAIL);
+    row = static_cast<LONG>(table.DefaultRow());
+    return S_OK;
+  }
+
+  HRESULT SetFamilyDefaultRow(RDxFamilyTable& table, ULONG row) override {
+    KX_REQUIRE(table.RowAt(row), E_INVALIDARG);
+    return database_.Transact(kEditFamilyTable, [&] { table.SetDefaultRow(row); });
+  }
+
+  HRESULT GetDesignatedColumn(const RDxFamilyTable& table, int which, LONG& column) override {
+    KX_REQUIRE(which >= 0 && which < RDxFamilyTable::kDesignatedColumns, E_INVALIDARG);
+    column = table.DesignatedColumn(which);
+    return S_OK;
+  }
+
+  HRESULT SetDesignatedColumn(RDxFamilyTable& table, int which, LONG column) override {
+    KX_REQUIRE(which >= 0 && which < RDxFamilyTable::kDesignatedColumns, E_INVALIDARG);
+    KX_REQUIRE(column >= -1 && column < static_cast<LONG>(table.NumCols()), E_INVALIDARG);
+    return database_.Transact(kEditFamilyTable, [&] { table.SetDesignatedColumn(which, column); });
+  }
+
+  HRESULT GetFamilySettings(const RDxFamilyTable& table, KxTableCell cell,
+                            KxFamilySettings& settings) override {
+    KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+    settings = table.GetSettings(cell.row, cell.column);
+    return S_OK;
+  }
+
+  HRESULT SetFamilySettings(RDxFamilyTable& table, KxTableCell cell,
+                            const KxFamilySettings& settings) override {
+    KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+    return database_.Transact(kEditFamilyTable,
+                              [&] { table.SetSettings(cell.row, cell.column, settings); });
+  }
+
+  HRESULT IsFamilyNameEditable(const RDxFamilyTable& table, ULONG row, bool& flag) override {
+    const UFKxFamilyRow* member = table.RowAt(row);
+    KX_REQUIRE(member, E_INVALIDARG);
+    flag = table.FindRow(member->GetMemberName()) == row;
+    return S_OK;
+  }
+
+  HRESULT IsFamilyCellOverride(const RDxFamilyTable& table, KxTableCell cell, bool& flag) override {
+    KX_REQUIRE(cell.row < table.NumRows() && cell.column < table.NumCols(), E_INVALIDARG);
+    const RDxDeselColumn* column = table.ColumnAt(cell.column);
+    flag = cell.row > 0 && column && column->GetNode() &&
+           !SameWithoutCase(table.GetField(cell.row, cell.column), KxPresentCellText(*column));
+    return S_OK;
+  }
+
+  HRESULT ActivateFamilyRow(RDxFamilyTable& table, ULONG row) override {
+    const UFKxFamilyRow* member = table.RowAt(row);
+    KX_REQUIRE(member, E_INVALIDARG);
+    return database_.Transact(L"Activate Member", [&]() -> HRESULT {
+      for (const RDxDeselColumn* column : table.Columns()) {
+        if (column->GetNode())
+          KX_TRY(ApplyCell(*column, member->GetCell(column->GetKey())));
+      }
+      return S_OK;
+    });
+  }
+
+  HRESULT ApplyFamilyNamingScheme(RDxFamilyTable& table) override {
+    const RDxNamingScheme& scheme = *table.GetNamingScheme();
+    if (scheme.primaryMode != 1 || !scheme.primaryNumbered)
+      return S_OK;
+    std::vector<std::wstring> names;
+    std::uint64_t number = scheme.primaryStart;
+    for (std::size_t row = 0; row < table.Rows().size(); ++row)
+      names.push_back(NumberedName(scheme, number));
+    return database_.Transact(kEditFamilyTable, [&] {
+      for (std::size_t row = 0; row < names.size(); ++row)
+        table.Rows()[row]->SetMemberName(names[row]);
+    });
+  }
+
+  HRESULT CreateFamilyMember(RDxFamilyTable& table, const KxFamilyMemberRequest& request,
+                             HostDocument** member) override {
+    KX_CLEAR_OUT(member);
+    const LONG row = request.row;
+    const ULONG number = row == -1 ? table.DefaultRow() : static_cast<ULONG>(row);
+    const UFKxFamilyRow* source = row < -1 ? nullptr : table.RowAt(number);
+    const bool custom = table.IsCustom();
+    KX_REQUIRE(!custom || SUCCEEDED(CheckMemberFileName(request.fileName)), E_INVALIDARG);
+    KX_REQUIRE(source, E_INVALIDARG);
+    auto* factory = KxMetaCast<RDxComponent>(root_);
+    KX_REQUIRE(factory, E_FAIL);
+    CComPtr<CKxApplication> application;
+    KX_TRY(CKxApplication::Start(application));
+    CComPtr<HostDocument> made;
+    KX_TRY(application->NewDocument(KxDocumentType::kPart, KxHostMode::kFull, &made));
+    return KxCatchAllocation([&]() -> HRESULT {
+      try {
+        const KxModelBuilder builder(made);
+        builder.Edit([&] {
+          auto* record = KxEnsureAttribute<UFKxInstanceToFactory>(builder.Root());
+          record->SetRowName(source->GetMemberName());
+          record->SetCustom(custom, custom ? request.customValues : std::vector<std::wstring>());
+          for (const RDxDeselColumn* column : table.Columns()) {
+            const auto* parameter = KxMetaCast<RDxReal>(column->GetNode());
+            if (!parameter)
+              continue;
+            auto* copy = builder.Fragment().Create<RDxReal>(0, parameter->GetUnitType());
+            KX_TRY(copy->SetExpression(record->TextFor(table, *source, *column)));
+            KX_TRY(copy->Publish(RDxParameterRole::kUser, parameter->GetName()));
+          }
+          auto* feature = builder.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
+          feature->SetName(source->GetMemberName());
+          auto* link = builder.Fragment().Create<RDxDerivedPart>();
+          link->SetName(source->GetMemberName());
+          link->SetDependencies({feature});
+          link->SetCompDef(factory);
+          link->ShowInBrowser();
+          feature->ShowInBrowser(link);
+          record->SetLink(link);
+          return S_OK;
+        });
+        builder.Service(&CKxDocument::GetRepresentation).SetRole(UFKxRep::Role::kFamilyMember);
+        if (custom)
+          KX_TRY(made->put_FullFileName(CComBSTR(request.fileName)));
+      } catch (const std::runtime_error&) {
+        return E_FAIL;
+      }
+      members_.push_back(made);
+      *member = made.Detach();
+      return S_OK;
+    });
+  }
+
+  HRESULT UpdateFamilyDesign(const RDxDesignUnit& unit) override {
+    KX_REQUIRE(RDxFamilyTable::Of(&unit), E_FAIL);
+    for (const CComPtr<HostDocument>& member : members_) {
+      const CComQIPtr<_IKxTarvelonDocumentSupport> document(member);
+      IKxTableService* service = nullptr;
+      LONG health = 0;
+      if (!document || FAILED(document->GetTableService(&service)) || !service ||
+          FAILED(service->GetFamilyMemberHealth(health)) || health != kOutOfDateHealth)
+        continue;
+      KX_TRY(service->UpdateFamilyMember());
+    }
+    return S_OK;
+  }
+
+  HRESULT CheckMemberFileName(Text fileName) override {
+    KX_REQUIRE(!fileName.empty() && fileName.find(L'\0') == Text::npos, E_INVALIDARG);
+    for (const CComPtr<HostDocument>& member : members_) {
+      CComBSTR name;
+      KX_REQUIRE(FAILED(member->get_FullFileName(&name)) || name.View() != fileName, E_INVALIDARG);
+    }
+    return S_OK;
+  }
+
+  HRESULT ChangeFamilyMemberRow(LONG row, const std::vector<std::wstring>& values) override {
+    auto* record = KxFindAttribute<UFKxInstanceToFactory>(root_);
+    const UFKxFamilyRow* current = nullptr;
+    const RDxFamilyTable* table = nullptr;
+    KX_REQUIRE(record && record->IsCustom(), E_FAIL);
+    KX_TRY(FindMemberSource(table, current));
+    const ULONG number = row == -1 ? table->DefaultRow() : static_cast<ULONG>(row);
+    const UFKxFamilyRow* target = row < -1 ? nullptr : table->RowAt(number);
+    KX_REQUIRE(target, E_INVALIDARG);
+    return database_.Transact(L"Change Member Row", [&]() -> HRESULT {
+      record->SetRowName(target->GetMemberName());
+      record->SetCustom(true, values);
+      return CopyRowIntoMember(*record, *table, *target);
+    });
+  }
+
+  HRESULT GetFamilyMemberHealth(LONG& health) override {
+    health = kSickHealth;
+    const UFKxFamilyRow* row = nullptr;
+    const RDxFamilyTable* table = nullptr;
+    if (FAILED(FindMemberSource(table, row)))
+      return S_OK;
+    health = kUpToDateHealth;
+    const auto* record = KxFindAttribute<UFKxInstanceToFactory>(root_);
+    for (const RDxDeselColumn* column : table->Columns()) {
+      const RDxScalar* copy = MemberParameter(column->GetKey());
+      const auto* real = KxMetaCast<RDxReal>(copy);
+      const RDxDesignUnit* unit = real ? RDxDesignUnit::Of(real->GetFragment()) : nullptr;
+      if (unit &&
+          !SameWithoutCase(ExpressionText(*real, *unit), record->TextFor(*table, *row, *column)))
+        health = kOutOfDateHealth;
+    }
+    return S_OK;
+  }
+
+  HRESULT UpdateFamilyMember() override {
+    const UFKxFamilyRow* row = nullptr;
+    const RDxFamilyTable* table = nullptr;
+    KX_TRY(FindMemberSource(table, row));
+    const auto* record = KxFindAttribute<UFKxInstanceToFactory>(root_);
+    return database_.Transact(L"Update Member",
+                              [&] { return CopyRowIntoMember(*record, *table, *row); });
+  }
+
+  HRESULT GetFamilyTableText(const RDxDesignUnit& unit, std::wstring& text) override {
+    const RDxFamilyTable* table = RDxFamilyTable::Of(&unit);
+    KX_REQUIRE(table, E_FAIL);
+    text.clear();
+    for (ULONG row = 0; row < table->NumRows(); ++row) {
+      for (ULONG column = 0; column < table->NumCols(); ++column) {
+        if (column > 0)
+          text += L'\t';
+        text += table->GetField(row, column);
+      }
+      text += L"\r\n";
+    }
+    return S_OK;
+  }
+
   HRESULT GetStateInfo(ULONG, VARIANT&) override { return E_NOTIMPL; }
   HRESULT CallDocument(int, const VARIANT&) override { return E_NOTIMPL; }
   HRESULT CallModelState(int, ULONG, const VARIANT&) override { return E_NOTIMPL; }
@@ -351,6 +714,42 @@ class KxTableService final : public IKxTableService {
  private:
   HRESULT GetTable(RDxDeselTable*& table) const {
     table = KxFindAttribute<RDxDeselTable>(root_);
+    return table && !database_.IsClosed() ? S_OK : E_FAIL;
+  }
+
+  static std::wstring ExpressionText(const RDxReal& parameter, const RDxDesignUnit& unit) {
+    RDxUnitContext context(unit.GetUnitManager());
+    context.DisplaySettings().reuseInitialPrecision = true;
+    return parameter.GetExpression().Text(context);
+  }
+
+  // In a member's document: the factory's table and the member's row there.
+  HRESULT FindMemberSource(const RDxFamilyTable*& table, const UFKxFamilyRow*& row) const {
+    const auto* record = KxFindAttribute<UFKxInstanceToFactory>(root_);
+    const RDxDerivedPart* link = record ? record->GetLink() : nullptr;
+    const RDxComponent* factory = link && !link->IsLinkBroken() ? link->GetCompDef() : nullptr;
+    table = factory ? KxFindAttribute<RDxFamilyTable>(factory) : nullptr;
+    row = table ? table->RowAt(table->FindRow(record->GetRowName())) : nullptr;
+    return row ? S_OK : E_FAIL;
+  }
+
+  // Within a transaction: the member's copies take the texts that its row and its own give.
+  HRESULT CopyRowIntoMember(const UFKxInstanceToFactory& record, const RDxFamilyTable& table,
+                            const UFKxFamilyRow& row) const {
+    for (const RDxDeselColumn* column : table.Columns()) {
+      if (auto* real = KxMetaCast<RDxReal>(MemberParameter(column->GetKey())))
+        KX_TRY(real->SetExpression(record.TextFor(table, row, *column)));
+    }
+    return S_OK;
+  }
+
+  RDxScalar* MemberParameter(const std::wstring& name) const {
+    const RDxDesignUnit* unit = RDxDesignUnit::Of(root_->GetFragment());
+    return unit ? unit->FindParameter(name) : nullptr;
+  }
+
+  HRESULT GetFamilyTable(RDxFamilyTable*& table) const {
+    table = KxFindAttribute<RDxFamilyTable>(root_);
     return table && !database_.IsClosed() ? S_OK : E_FAIL;
   }
 
@@ -365,6 +764,15 @@ class KxTableService final : public IKxTableService {
     auto* parameter = KxMetaCast<RDxReal>(node);
     KX_REQUIRE(parameter, E_FAIL);
     return parameter->SetExpression(text);
+  }
+
+  // The scheme's text and the number, padded to its digits; the number moves on by the increment.
+  static std::wstring NumberedName(const RDxNamingScheme& scheme, std::uint64_t& number) {
+    std::wstring digits = std::to_wstring(number);
+    if (digits.size() < scheme.primaryDigits)
+      digits.insert(0, scheme.primaryDigits - digits.size(), L'0');
+    number += scheme.primaryIncrement;
+    return scheme.primaryText + digits;
   }
 
   static ULONG CopyRow(RDxDeselTable& table, const UFKxFactoryRow& source, const std::wstring& name,
@@ -391,6 +799,8 @@ class KxTableService final : public IKxTableService {
 
   RSeDatabase& database_;
   RDxComplexTemplate* root_;
+  // The members that this document, a factory, has made.
+  std::vector<CComPtr<HostDocument>> members_;
 };
 
 }  // namespace

@@ -7,7 +7,7 @@ jobs=${JOBS:-$(nproc)}
 windows_bin=$root/build/windows/bin
 
 build_packages=(cmake ninja-build g++ ccache googletest)
-linux_packages=("${build_packages[@]}" mold python3-ezdxf)
+linux_packages=("${build_packages[@]}" mold python3-ezdxf python3-openpyxl)
 windows_packages=("${build_packages[@]}" g++-mingw-w64-x86-64-posix lld wine wine64)
 
 fail() {

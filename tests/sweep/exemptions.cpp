@@ -34,9 +34,11 @@ constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
 const std::vector<WaitingInterface> kWaitingInterfaces = {};
 
-// qFormMemberProxy and qStampComponentProxy belong here once they are declared: empty proxy twins,
-// which their classes refuse with or without an occurrence.
+// qStampComponentProxy belongs here once it is declared. Empty proxy twins, which their classes
+// refuse with or without an occurrence, and interfaces that no scene can be handed:
 const std::vector<UnansweredInterface> kUnansweredInterfaces = {
+    {L"qFormMemberProxy",
+     "an empty twin for type information, which a family's member never answers"},
     {L"SketchBlockDefinitionsEnumerator",
      "lists the block definitions that a derived part brought, which the reference host's "
      "derivation never brings"},

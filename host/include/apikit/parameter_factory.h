@@ -11,6 +11,7 @@ class RDxDerivedParameterCopier;
 class RDxExternalParamFolder;
 class RDxReal;
 class RDxScalar;
+class RSeIDed;
 enum class RDxComputeType;
 enum class RDxDimensionDisplayMode;
 enum class RDxEnglishLengthDisplay;
@@ -103,6 +104,13 @@ class IKxParameterFactory {
   // Gives its rows, a line each, with tabs between the cells.
   virtual HRESULT ParameterTableQuery(const RDxExternalParamFolder& table, std::wstring& rows) = 0;
   virtual HRESULT ExportParameterTable(const RDxExternalParamFolder& table, Text fileName) = 0;
+  // A family's table of members as a spreadsheet: the process's workbook of that name takes its
+  // cells (row 1 the headings, then a row for each member, column A their names), and a name
+  // ending ".xlsx" is written as a spreadsheet file too, whole or not at all. ".xls" has no
+  // writer here: E_NOTIMPL, and nothing is written.
+  virtual HRESULT ExportMemberTable(const RSeIDed& table, Text fileName) = 0;
+  // The spreadsheet behind a table of members: no table of this host has one, E_NOTIMPL.
+  virtual HRESULT GetMemberTableSpreadsheet(const RSeIDed& table, IDispatch** spreadsheet) = 0;
 
   // The path is the FullFileName of an open document. A document has one copier for each source.
   virtual HRESULT AddDerivedParameterCopier(Text path, const SourceParameters& parameters,

@@ -8,7 +8,10 @@
 
 class RDxDeselTable;
 class RDxDesignUnit;
+class RDxFamilyTable;
+struct KxFamilySettings;
 class RSeIDed;
+struct HostDocument;
 class UFKxFactoryRow;
 
 // A new model state: its name (one is issued when empty), the state whose row it copies (the
@@ -23,6 +26,14 @@ struct KxNewModelState {
 struct KxTableCell {
   ULONG row = 0;
   ULONG column = 0;
+};
+
+// A member to make from a family's table: its row (-1 for the default one) and, for a custom
+// factory, the file name of its document and its own texts for the parameter columns in order.
+struct KxFamilyMemberRequest {
+  LONG row = -1;
+  std::wstring fileName;
+  std::vector<std::wstring> customValues;
 };
 
 // Every edit of a document's tables of members: its model states and their table. Each operation
@@ -93,6 +104,77 @@ class IKxTableService {
   virtual HRESULT SetStatesSetting(LONG value) = 0;
   virtual HRESULT GetStateSetting(ULONG id, LONG& value) = 0;
   virtual HRESULT SetStateSetting(ULONG id, LONG value) = 0;
+
+  // The table of a family's factory, in a document that is one: host rows from 1 for the members,
+  // columns from 0 (the members' names), each further one a parameter whose cells are texts.
+  virtual HRESULT AcceptFamilyTable(const RDxFamilyTable& table) = 0;
+  virtual HRESULT GetFamilyColumnKey(const RDxFamilyTable& table, ULONG column,
+                                     std::wstring& key) = 0;
+  // The present name of the column's parameter.
+  virtual HRESULT GetFamilyDisplayHeading(const RDxFamilyTable& table, ULONG column,
+                                          std::wstring& heading) = 0;
+  // E_FAIL for a key that names no column.
+  virtual HRESULT FindFamilyColumn(const RDxFamilyTable& table, Text key, LONG& column) = 0;
+  // A parameter of the factory (`RDxReal`), its cells filled with its present expression.
+  virtual HRESULT AddFamilyColumn(const RSeIDed* object, LONG setting) = 0;
+  virtual HRESULT DeleteFamilyColumn(RDxFamilyTable& table, ULONG column) = 0;
+  virtual HRESULT GetFamilyColumnSetting(const RDxFamilyTable& table, ULONG column,
+                                         LONG& setting) = 0;
+  virtual HRESULT SetFamilyColumnSetting(RDxFamilyTable& table, ULONG column, LONG setting) = 0;
+  virtual HRESULT ReadFamilyCell(const RDxFamilyTable& table, KxTableCell cell,
+                                 std::wstring& text) = 0;
+  // A parameter's cell takes any text; column 0 renames the member, to a name no other has.
+  virtual HRESULT WriteFamilyCell(RDxFamilyTable& table, KxTableCell cell, Text text) = 0;
+  // A cell as a member sees it: its copy of the column's parameter, or its row's name in column 0.
+  // `design` is the member's design unit; E_INVALIDARG for another object.
+  virtual HRESULT ReadFamilyMemberCell(const RSeIDed& design, const RDxFamilyTable& table,
+                                       KxTableCell cell, std::wstring& text) = 0;
+  // A cell of a column whose parameter is gone.
+  virtual HRESULT IsFamilyCellReadOnly(const RDxFamilyTable& table, KxTableCell cell,
+                                       bool& flag) = 0;
+  // The host row of a member by its name, without regard to case; E_INVALIDARG for none.
+  virtual HRESULT FindFamilyRow(const RDxDesignUnit& unit, Text name, LONG& row) = 0;
+  // A member's key, which is its name.
+  virtual HRESULT GetFamilyRowKey(const RDxFamilyTable& table, ULONG row, std::wstring& key) = 0;
+  virtual HRESULT GetFamilyDefaultRow(const RDxFamilyTable& table, LONG& row) = 0;
+  virtual HRESULT SetFamilyDefaultRow(RDxFamilyTable& table, ULONG row) = 0;
+  // One of the table's three designations; -1 for none.
+  virtual HRESULT GetDesignatedColumn(const RDxFamilyTable& table, int which, LONG& column) = 0;
+  virtual HRESULT SetDesignatedColumn(RDxFamilyTable& table, int which, LONG column) = 0;
+  // The settings of a cell, or of a column in row 0. E_INVALIDARG outside the table.
+  virtual HRESULT GetFamilySettings(const RDxFamilyTable& table, KxTableCell cell,
+                                    KxFamilySettings& settings) = 0;
+  virtual HRESULT SetFamilySettings(RDxFamilyTable& table, KxTableCell cell,
+                                    const KxFamilySettings& settings) = 0;
+  // Whether a member's name may be written: while no other row is named so.
+  virtual HRESULT IsFamilyNameEditable(const RDxFamilyTable& table, ULONG row, bool& flag) = 0;
+  // Whether a cell's text differs from its parameter's present expression.
+  virtual HRESULT IsFamilyCellOverride(const RDxFamilyTable& table, KxTableCell cell,
+                                       bool& flag) = 0;
+  // The factory's parameters take the row's texts, in one transaction; a text that does not
+  // evaluate fails it, and nothing changes.
+  virtual HRESULT ActivateFamilyRow(RDxFamilyTable& table, ULONG row) = 0;
+  // Renames the members by the table's naming scheme, in one transaction.
+  virtual HRESULT ApplyFamilyNamingScheme(RDxFamilyTable& table) = 0;
+  // A new part document made from a row (-1 for the default one): copies of the factory's
+  // parameters at the row's texts, and a link to the factory with one reference feature that
+  // shapes nothing. The factory's document keeps its members open while it lives.
+  virtual HRESULT CreateFamilyMember(RDxFamilyTable& table, const KxFamilyMemberRequest& request,
+                                     HostDocument** member) = 0;
+  // Brings every member that the factory has made, and that is still open, back to its row.
+  virtual HRESULT UpdateFamilyDesign(const RDxDesignUnit& unit) = 0;
+  // Whether a custom member may be made under that file name: one that names a file, and that no
+  // open document has.
+  virtual HRESULT CheckMemberFileName(Text fileName) = 0;
+  // In a custom member's document: it takes another row (-1 for the default) and its own texts.
+  virtual HRESULT ChangeFamilyMemberRow(LONG row, const std::vector<std::wstring>& values) = 0;
+  // In a member's document: 11778 while its parameters are its row's, 11779 once the row differs,
+  // 11780 when the factory or the row is gone.
+  virtual HRESULT GetFamilyMemberHealth(LONG& health) = 0;
+  // In a member's document: its parameters take its row's texts again, in one transaction.
+  virtual HRESULT UpdateFamilyMember() = 0;
+  // The whole table as text: a line for the header and one for each member, fields by tabs.
+  virtual HRESULT GetFamilyTableText(const RDxDesignUnit& unit, std::wstring& text) = 0;
 
   // What the full host tells of a state, and asks of the document, beyond these: E_NOTIMPL here.
   virtual HRESULT GetStateInfo(ULONG id, VARIANT& info) = 0;

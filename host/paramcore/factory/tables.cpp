@@ -1,6 +1,27 @@
+#include <algorithm>
+#include <cwctype>
+
 #include "apikit/early_return.h"
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/external_folder.h"
+#include "paramcore/parameters/spreadsheet_file.h"
+#include "paramcore/parameters/workbook.h"
+#include "tablemodel/family_table.h"
+
+namespace {
+
+bool HasExtension(std::wstring_view fileName, std::wstring_view extension) {
+  const std::size_t dot = fileName.find_last_of(L'.');
+  const std::size_t slash = fileName.find_last_of(L"\\/");
+  if (dot == std::wstring_view::npos || (slash != std::wstring_view::npos && slash > dot))
+    return false;
+  const std::wstring_view own = fileName.substr(dot);
+  return own.size() == extension.size() &&
+         std::equal(own.begin(), own.end(), extension.begin(),
+                    [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
+}
+
+}  // namespace
 
 HRESULT KxParameterFactory::AddParameterTable(Text fileName, Text startCell, bool linked,
                                               RDxExternalParamFolder*& table) {
@@ -38,4 +59,34 @@ HRESULT KxParameterFactory::ExportParameterTable(const RDxExternalParamFolder& t
                                                  Text fileName) {
   RDxWorkbook::Open(fileName) = table.GetWorkbook();
   return S_OK;
+}
+
+HRESULT KxParameterFactory::ExportMemberTable(const RSeIDed& table, Text fileName) {
+  const auto* family = KxMetaCast<RDxFamilyTable>(&table);
+  KX_REQUIRE(family && !fileName.empty(), E_INVALIDARG);
+  if (HasExtension(fileName, L".xls"))
+    return E_NOTIMPL;
+  KxSpreadsheetRows rows(family->NumRows());
+  for (ULONG row = 0; row < family->NumRows(); ++row) {
+    for (ULONG column = 0; column < family->NumCols(); ++column)
+      rows[row].push_back(family->GetField(row, column));
+  }
+  const std::wstring name(fileName);
+  if (HasExtension(fileName, L".xlsx"))
+    KX_TRY(KxWriteSpreadsheetFile(name, rows));
+  RDxWorkbook& workbook = RDxWorkbook::Open(name);
+  workbook = RDxWorkbook();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < rows[row].size(); ++column)
+      workbook.SetCell({static_cast<int>(row), static_cast<int>(column)}, rows[row][column]);
+  }
+  return S_OK;
+}
+
+HRESULT KxParameterFactory::GetMemberTableSpreadsheet(const RSeIDed& table,
+                                                      IDispatch** spreadsheet) {
+  KX_REQUIRE(spreadsheet, E_INVALIDARG);
+  *spreadsheet = nullptr;
+  KX_REQUIRE(KxMetaCast<RDxFamilyTable>(&table), E_INVALIDARG);
+  return E_NOTIMPL;
 }

@@ -1,8 +1,11 @@
 // Documents that are the factory, or a member, of a table-driven family.
 
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "objstore/representation.h"
+#include "platform/atl/com_bstr.h"
+#include "tabledriven/qform/qform_factory.h"
+#include "tabledriven/qform/qform_member.h"
+#include "tabledriven/qform/qform_table.h"
 
 namespace {
 
@@ -22,18 +25,44 @@ HRESULT CCalvoraPvtFactory::IsqFormMemberRep(bool& isMember) const {
   return HasRole(*this, UFKxRep::Role::kFamilyMember, isMember);
 }
 
-HRESULT CCalvoraPvtFactory::GetqFormFactory(REFIID, void** result) {
+HRESULT CCalvoraPvtFactory::GetqFormFactory(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   bool isFactory = false;
   if (FAILED(IsqFormFactoryRep(isFactory)) || !isFactory)
     return S_OK;
-  return KxNotYetAvailable("table-driven definitions");
+  return KxHandOutMade(KxGetqFormFactory(*this), iid, result);
 }
 
-HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID, void** result) {
+HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   bool isMember = false;
   if (FAILED(IsqFormMemberRep(isMember)) || !isMember)
     return S_OK;
-  return KxNotYetAvailable("table-driven definitions");
+  return KxHandOutMade(KxGetqFormMember(*this), iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring& name, REFIID iid,
+                                                   void** result) {
+  KX_CLEAR_OUT(result);
+  bool isFactory = false;
+  if (SUCCEEDED(IsqFormFactoryRep(isFactory)) && isFactory) {
+    const CComPtr<CKxqFormFactory> factory = KxGetqFormFactory(*this);
+    const CComPtr<CKxqFormTableRows> rows = factory ? factory->GetTableRows() : nullptr;
+    KX_REQUIRE(rows, E_FAIL);
+    const CComPtr<CKxqFormTableRow> row = rows->GetRow(name);
+    KX_REQUIRE(row, E_FAIL);
+    LONG number = 0;
+    KX_REQUIRE(SUCCEEDED(row->get_Index(&number)), E_FAIL);
+    return row->QueryInterface(iid, result);
+  }
+  bool isMember = false;
+  if (SUCCEEDED(IsqFormMemberRep(isMember)) && isMember) {
+    const CComPtr<CKxqFormMember> member = KxGetqFormMember(*this);
+    CComPtr<qFormTableRow> row;
+    KX_REQUIRE(member && SUCCEEDED(member->get_Row(&row)) && row, E_FAIL);
+    CComBSTR key;
+    KX_REQUIRE(SUCCEEDED(row->get_Key(&key)) && key.View() == name, E_FAIL);
+    return row->QueryInterface(iid, result);
+  }
+  return E_FAIL;
 }

@@ -1,7 +1,9 @@
 #include "tabledriven/modelstates/services.h"
 
 #include "apikit/call_boundary.h"
+#include "core/component_definition.h"
 #include "core/factory/private_factory.h"
+#include "idl/components.h"
 #include "parameters/services.h"
 #include "platform/atl/com_bstr.h"
 #include "tablemodel/model_states.h"
@@ -36,4 +38,13 @@ HRESULT KxTableTextOut(const std::wstring& text, BSTR* result) {
     return S_OK;
   KxNoteExhaustion();
   return E_FAIL;
+}
+
+HRESULT KxGetDefinitionParent(CCalvoraPvtFactory* factory, IDispatch** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_REQUIRE(factory, E_FAIL);
+  CComPtr<ComponentDefinition> definition;
+  KX_REQUIRE(SUCCEEDED(KxGetFeatureParent(*factory, &definition)) && definition, E_FAIL);
+  return KxHandOut(definition, result);
 }

@@ -17,5 +17,8 @@ RDxDeselTable* KxGetActiveTable(CCalvoraPvtFactory* factory);
 // E_FAIL unless the document's states may be edited through their table.
 HRESULT KxRequireEditableTable(IKxTableService& service);
 
+// The component definition of the factory's document, which parents its tables' objects.
+HRESULT KxGetDefinitionParent(CCalvoraPvtFactory* factory, IDispatch** result);
+
 // Hands out a text; one that cannot be made is E_FAIL, and the call reports exhausted memory.
 HRESULT KxTableTextOut(const std::wstring& text, BSTR* result);

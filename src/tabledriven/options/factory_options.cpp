@@ -3,6 +3,7 @@
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/services.h"
+#include "tablemodel/family_table.h"
 #include "tablemodel/model_states.h"
 #include "tablesvc/table_service.h"
 
@@ -26,8 +27,11 @@ void CKxFactoryOptions::BindOnce(RSeIDed* table) {
 }
 
 HRESULT CKxFactoryOptions::GetNamingScheme(RDxNamingScheme*& scheme) const {
-  auto* table = table_.As<RDxDeselTable>();
-  scheme = table ? table->GetNamingScheme() : nullptr;
+  scheme = nullptr;
+  if (auto* table = table_.As<RDxDeselTable>())
+    scheme = table->GetNamingScheme();
+  else if (auto* family = table_.As<RDxFamilyTable>())
+    scheme = family->GetNamingScheme();
   return scheme ? S_OK : E_FAIL;
 }
 
@@ -51,6 +55,8 @@ bool CKxFactoryOptions::CanEditSecondaryNumbering() {
 HRESULT CKxFactoryOptions::Apply() {
   IKxTableService* service = nullptr;
   KX_TRY(KxGetTableService(Factory(), service));
+  if (auto* family = table_.As<RDxFamilyTable>())
+    return service->ApplyFamilyNamingScheme(*family);
   auto* table = table_.As<RDxDeselTable>();
   KX_REQUIRE(table, E_FAIL);
   return service->ApplyNamingScheme(*table);

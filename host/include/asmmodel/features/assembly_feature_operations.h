@@ -5,11 +5,11 @@
 
 #include "asmmodel/features/body_modifying.h"
 #include "featsvc/common_operations.h"
+#include "featsvc/patterns/pattern_operations.h"
 #include "featsvc/placed/chamfer_operations.h"
 #include "featsvc/placed/fillet_operations.h"
 #include "featsvc/placed/hole_operations.h"
 #include "featsvc/placed/thread_operations.h"
-#include "featsvc/patterns/pattern_operations.h"
 #include "featsvc/sketched/extrude_operations.h"
 #include "featsvc/sketched/revolve_operations.h"
 #include "featsvc/swept/path_operations.h"

@@ -100,7 +100,6 @@ Scene AssemblyFeaturesScene() {
   const Late finishProxy = placed(L"CreateGeometryProxy", finish);
   EXPECT_OK(finishProxy.Result());
   EXPECT_OK(path.Result());
-<<<<<<< HEAD
   // A square turned about a line of a sketch of its own, into the lower block.
   const Late host(RunningHost());
   const Late turned = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
@@ -154,13 +153,29 @@ Scene AssemblyFeaturesScene() {
   const Late madeFillet = features(L"FilletFeatures")(L"AddFromEdges", edges, 0.1, false, false,
                                                       false, false, false, false);
   EXPECT_OK(madeFillet.Result());
+  // A face of the upper block moved up the assembly's Z axis.
+  const Late moveFaces = features(L"MoveFaceFeatures");
+  const Late faces = Late(RunningHost())(L"NewFaceCollection");
+  EXPECT_OK(faces(L"Add", upper(L"CreateGeometryProxy",
+                                Late(ObjectOf<IDispatch>(block, PartsOf<MIxFACE>(body)[0]).p)))
+                .Result());
+  const Late lift = moveFaces(L"CreateMoveFaceDefinition", faces);
+  EXPECT_OK(lift(L"SetDirectionAndDistanceMove", L"5 mm", model(L"WorkAxes")(L"Item", 3), false)
+                .Result());
+  const Late move = moveFaces(L"Add", lift);
+  EXPECT_OK(move.Result());
   std::vector<CComPtr<IUnknown>> placedFeatures;
-  for (const Late& made : {hole, slot, madeChamfer, madeFillet}) {
+  for (const Late& made : {hole, slot, madeChamfer, madeFillet, move}) {
     const Late seen = placed(L"CreateGeometryProxy", made);
     EXPECT_OK(seen.Result());
     placedFeatures.push_back(made.Object().p);
     placedFeatures.push_back(seen.Object().p);
   }
+  for (const Late& seen : {move, placed(L"CreateGeometryProxy", move)}) {
+    placedFeatures.push_back(seen(L"Definition").Object().p);
+    placedFeatures.push_back(seen(L"Definition")(L"GetMoveDefinition").Object().p);
+  }
+  placedFeatures.push_back(moveFaces.Object().p);
   std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
                                             spare.Object().p,
                                             upper.Object().p,
@@ -189,18 +204,9 @@ Scene AssemblyFeaturesScene() {
                                             holes.Object().p,
                                             slots.Object().p,
                                             slotDefinition.Object().p,
-                                            slot(L"Definition").Object().p};
+                                            slot(L"Definition").Object().p,
+                                            finish.Object().p,
+                                            finishProxy.Object().p};
   objects.insert(objects.end(), placedFeatures.begin(), placedFeatures.end());
   return {{block, assembly, top}, objects};
-=======
-  return {{block, assembly, top},
-          {proxy.Object().p, spare.Object().p, upper.Object().p, chamfer.Object().p,
-           chamferProxy.Object().p, model(L"Features")(L"ChamferFeatures").Object().p,
-           bore(L"Definition").Object().p, proxy(L"Definition").Object().p, group.Object().p,
-           groupProxy.Object().p, clients.Object().p, path.Object().p,
-           model(L"Features")(L"FaceOffsetFeatures").Object().p,
-           model(L"Features")(L"MidSurfaceFeatures").Object().p,
-           model(L"Features")(L"FinishFeatures").Object().p, finish.Object().p,
-           finishProxy.Object().p}};
->>>>>>> af3
 }

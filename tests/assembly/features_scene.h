@@ -9,16 +9,11 @@
 #include "support/test_document.h"
 
 // Two blocks placed one on the other and cut through by an extrusion of an assembly sketch's
-<<<<<<< HEAD
 // circle, with its definition, a client feature that groups it and a path of another sketch, a
-// hole and a slot at a point of that sketch, a chamfer and a fillet of the upper one, a revolution
-// that cuts the lower one and a sweep of the circle through both; the assembly is placed in
-// another, where its features are seen through its occurrence.
-=======
-// circle, with its definition, a client feature that groups it, a path of another sketch, a seeded
-// finish and a chamfer of the upper one; the assembly is placed in another, where the cut, its
-// group and the chamfer are seen through its occurrence.
->>>>>>> af3
+// seeded finish, a hole and a slot at a point of that sketch, a chamfer and a fillet of the upper
+// one, a move of one of its faces, a revolution that cuts the lower one and a sweep of the circle
+// through both; the assembly is placed in another, where its features are seen through its
+// occurrence.
 Scene AssemblyFeaturesScene();
 
 // A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states

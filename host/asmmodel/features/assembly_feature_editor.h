@@ -45,6 +45,11 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
                             const std::vector<RDxOccurrencePath>& participants,
                             RDxBodyModifyingFeature*& feature) override;
 
+  // Move faces.
+  HRESULT CreateMoveFaceFeature(RDxAssembly& assembly, const KxMoveFaceInputs& inputs,
+                                const std::vector<RDxOccurrencePath>& participants,
+                                RDxBodyModifyingFeature*& feature) override;
+
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
   HRESULT ChangeParticipants(RDxBodyModifyingFeature& feature,
                              const std::vector<RDxOccurrencePath>& added,

@@ -5,6 +5,7 @@
 
 #include "asmmodel/features/body_modifying.h"
 #include "featsvc/common_operations.h"
+#include "featsvc/patterns/move_face_operations.h"
 #include "featsvc/placed/chamfer_operations.h"
 #include "featsvc/placed/fillet_operations.h"
 #include "featsvc/placed/hole_operations.h"
@@ -79,6 +80,18 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateSlotFeature(RDxAssembly& assembly, SlotDefinition& definition,
                                     const std::vector<RDxOccurrencePath>& participants,
                                     RDxBodyModifyingFeature*& feature) = 0;
+
+  // Move faces.
+  // A face move of the part's template over faces of the parts that the assembly's occurrences
+  // place, which it keeps by each occurrence's path and the face's stored name, as it keeps the
+  // edges, faces and vertices that its move takes; its work features are the assembly's own.
+  // E_INVALIDARG as for a part's move, and for an entity of no occurrence that the assembly sees.
+  // Its participants are those named, or else the occurrences of its faces. Its edits are those of
+  // a part's move (IKxMoveFaceOperations) made on its primitive. What it leaves of a body is not
+  // measured.
+  virtual HRESULT CreateMoveFaceFeature(RDxAssembly& assembly, const KxMoveFaceInputs& inputs,
+                                        const std::vector<RDxOccurrencePath>& participants,
+                                        RDxBodyModifyingFeature*& feature) = 0;
 
   // E_INVALIDARG for a path that the assembly does not see; S_OK, nothing done, for one that
   // takes part already.

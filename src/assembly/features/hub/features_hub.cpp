@@ -4,18 +4,16 @@
 
 #include "assembly/features/client/client_feature.h"
 #include "assembly/features/finish/finish_feature.h"
+#include "assembly/features/move_face/move_face_feature.h"
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/placed/hole_feature.h"
 #include "assembly/features/placed/slot_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
-<<<<<<< HEAD
 #include "assembly/features/swept/revolve_feature.h"
 #include "assembly/features/swept/sweep_feature.h"
-=======
 #include "browsetree/entry.h"
 #include "compmodel/finish.h"
->>>>>>> af3
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
@@ -29,11 +27,8 @@
 #include "features/surfaces/mid_surface/mid_surface_feature.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
-<<<<<<< HEAD
 #include "features/swept/sweep/sweep_features.h"
 #include "paramcore/browser_util.h"
-=======
->>>>>>> af3
 #include "paramcore/fragment.h"
 #include "paramcore/node_set.h"
 
@@ -67,6 +62,7 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kFillet, Make<CKxAssemblyFilletFeature>},
     {RDxAssemblyFeatureKind::kRevolve, Make<CKxAssemblyRevolveFeature>},
     {RDxAssemblyFeatureKind::kSweep, Make<CKxAssemblySweepFeature>},
+    {RDxAssemblyFeatureKind::kMoveFace, Make<CKxAssemblyMoveFaceFeature>},
     {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblyHoleFeature>, IsHole},
     {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblySlotFeature>, IsSlot},
 };
@@ -255,6 +251,11 @@ HRESULT CKxFeatures::get_SlotFeatures(SlotFeatures** result) {
   return KxHandOut(GetCollection<CKxSlotFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxMoveFaceFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -307,11 +308,6 @@ HRESULT CKxFeatures::get_MirrorFeatures(MirrorFeatures** result) {
 }
 
 HRESULT CKxFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

@@ -6,6 +6,8 @@
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/topology_sets.h"
 #include "idl/features/extents.h"
+#include "idl/features/patterns/circular.h"
+#include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/slots.h"
 #include "idl/features/sketched/extrude.h"
 #include "support/late.h"
@@ -164,6 +166,32 @@ Scene AssemblyFeaturesScene() {
                 .Result());
   const Late move = moveFaces(L"Add", lift);
   EXPECT_OK(move.Result());
+  // The bore copied three times along the assembly's X axis.
+  const Late parents = host(L"NewCollection");
+  parents(L"Add", bore);
+  const Late patterns = model(L"Features")(L"RectangularPatternFeatures");
+  const Late pattern = patterns(
+      L"AddByDefinition", patterns(L"CreateDefinition", parents, model(L"WorkAxes")(L"Item", 1),
+                                   true, LONG{3}, 1.2, LONG{kDefaultRectangularPatternSpacing}));
+  EXPECT_OK(pattern.Result());
+  const Late patternProxy = placed(L"CreateGeometryProxy", pattern);
+  const Late elementProxy = patternProxy(L"PatternElements")(L"Item", 2);
+  EXPECT_OK(elementProxy.Result());
+  const Late circles = model(L"Features")(L"CircularPatternFeatures");
+  const Late ring = circles(L"Add", parents, model(L"WorkAxes")(L"Item", 3), true, LONG{4},
+                            L"360 deg", true, LONG{kIdenticalPatternCreation});
+  EXPECT_OK(ring.Result());
+  const Late ringProxy = placed(L"CreateGeometryProxy", ring);
+  EXPECT_OK(ringProxy.Result());
+  const Late pointSketch = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
+  pointSketch(L"SketchPoints")(L"Add", host(L"Point2d", 1.0, 2.0));
+  pointSketch(L"SketchPoints")(L"Add", host(L"Point2d", 3.0, 2.0));
+  const Late driven = model(L"Features")(L"SketchDrivenPatternFeatures");
+  const Late copies = driven(
+      L"Add", driven(L"CreateDefinition", parents, pointSketch, CComVariant(), CComVariant()));
+  EXPECT_OK(copies.Result());
+  const Late copiesProxy = placed(L"CreateGeometryProxy", copies);
+  EXPECT_OK(copiesProxy.Result());
   std::vector<CComPtr<IUnknown>> placedFeatures;
   for (const Late& made : {hole, slot, madeChamfer, madeFillet, move}) {
     const Late seen = placed(L"CreateGeometryProxy", made);
@@ -205,6 +233,20 @@ Scene AssemblyFeaturesScene() {
                                             slots.Object().p,
                                             slotDefinition.Object().p,
                                             slot(L"Definition").Object().p,
+                                            patterns.Object().p,
+                                            pattern.Object().p,
+                                            pattern(L"Definition").Object().p,
+                                            pattern(L"PatternElements")(L"Item", 2).Object().p,
+                                            patternProxy.Object().p,
+                                            elementProxy.Object().p,
+                                            circles.Object().p,
+                                            ring.Object().p,
+                                            ring(L"Definition").Object().p,
+                                            ringProxy.Object().p,
+                                            driven.Object().p,
+                                            copies.Object().p,
+                                            copies(L"Definition").Object().p,
+                                            copiesProxy.Object().p,
                                             finish.Object().p,
                                             finishProxy.Object().p};
   objects.insert(objects.end(), placedFeatures.begin(), placedFeatures.end());

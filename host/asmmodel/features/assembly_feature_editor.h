@@ -50,6 +50,16 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
                                 const std::vector<RDxOccurrencePath>& participants,
                                 RDxBodyModifyingFeature*& feature) override;
 
+  // Patterns (pattern_copies.cpp).
+  HRESULT CreateRectangularPattern(RDxAssembly& assembly, const KxRectangularPatternRecord& record,
+                                   RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateCircularPattern(RDxAssembly& assembly, const KxCircularPatternRecord& record,
+                                RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateSketchDrivenPattern(RDxAssembly& assembly,
+                                    const KxSketchDrivenPatternRecord& record,
+                                    RDxBodyModifyingFeature*& feature) override;
+  HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,
+                                      bool suppressed) override;
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;
   HRESULT ChangeParticipants(RDxBodyModifyingFeature& feature,
                              const std::vector<RDxOccurrencePath>& added,

@@ -2,6 +2,7 @@
 
 #include "core/factory/private_factory.h"
 #include "features/hub/part_features.h"
+#include "idl/features/assembly/features.h"
 
 HRESULT KxPartCollectionSide::ListFeatures(RDxNodes& features) {
   KX_REQUIRE(hub_, E_FAIL);
@@ -35,4 +36,14 @@ CKxPartFeatures* KxAsPartFeaturesHub(KxObject& hub) {
 
 KxAssemblyFeatureLists* KxAsAssemblyFeaturesHub(KxObject& hub) {
   return dynamic_cast<KxAssemblyFeatureLists*>(&hub);
+}
+
+HRESULT KxCreatePathOnHub(KxObject& hub, IDispatch* curve, Path** result) {
+  if (CKxPartFeatures* features = KxAsPartFeaturesHub(hub)) {
+    return features->CreatePath(curve, result);
+  }
+  KX_CLEAR_OUT(result);
+  const CComQIPtr<Features> features(&hub);
+  KX_REQUIRE(features, E_FAIL);
+  return features->CreatePath(curve, result);
 }

@@ -5,6 +5,8 @@
 #include "features/base/feature_list.h"
 #include "features/base/twin_feature.h"
 
+struct Path;
+
 class CKxPartFeatures;
 
 // What the features hub of an assembly (assembly/features/hub/) lends the collections of each
@@ -72,6 +74,8 @@ class KxAssemblyCollectionSide final : public KxTwinCollectionSide {
 // The side for a hub: a part's features hub, or else an assembly's.
 CKxPartFeatures* KxAsPartFeaturesHub(KxObject& hub);
 KxAssemblyFeatureLists* KxAsAssemblyFeaturesHub(KxObject& hub);
+// A path that the hub makes of a client's curve, whichever hub it is.
+HRESULT KxCreatePathOnHub(KxObject& hub, IDispatch* curve, Path** result);
 
 // The number under which an assembly's features know a kind: `Kind::kAssemblyKind` where the
 // kind has one, else 0.

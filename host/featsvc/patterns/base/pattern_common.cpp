@@ -5,6 +5,7 @@
 
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
+#include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/features/patterns/rectangular/rectangular_pattern.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "idl/collections.h"
@@ -18,7 +19,7 @@ HRESULT KxReadPatternCommon(const KxPatternInputs& inputs, const RDxFragment& fr
   return S_OK;
 }
 
-HRESULT KxWritePatternCommon(RDxPattern& pattern, const KxPatternCommonValues& values) {
+void KxWritePatternInputs(RDxPattern& pattern, const KxPatternCommonValues& values) {
   RDxFragment& fragment = *pattern.GetFragment();
   pattern.SetState(RDxPattern::kFeatures, fragment.CreateHelper<RDxPatternInputs>(values.features));
   if (!values.solids.empty()) {
@@ -30,6 +31,10 @@ HRESULT KxWritePatternCommon(RDxPattern& pattern, const KxPatternCommonValues& v
   pattern.SetValue(RDxPattern::kPatternOfPart, values.ofBodies);
   pattern.SetValue(RDxPattern::kCreationMethod, values.creationMethod);
   pattern.SetValue(RDxPattern::kCreateNewSolids, values.ofBodies && values.createNewSolids);
+}
+
+HRESULT KxWritePatternCommon(RDxPattern& pattern, const KxPatternCommonValues& values) {
+  KxWritePatternInputs(pattern, values);
   if (values.ofBodies && values.createNewSolids) {
     return pattern.SetOperation(kNewBodyOperation);
   }
@@ -173,7 +178,7 @@ HRESULT KxFindIrregularItem(const RDxPatternIrregularItem& item, RDxPattern*& pa
 }
 
 bool KxIsPatternSketch(const RDxNode* node, const MIxENTITY&) {
-  return node && KxIsA<RDxPlanarSketch>(node);
+  return node && (KxIsA<RDxPlanarSketch>(node) || KxIsA<RDxAssemblySketch>(node));
 }
 
 HRESULT KxReadPatternFaces(ObjectCollection* faces, const RDxFragment& fragment,

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/features/patterns/circular/polar_pattern.h"
+#include "dsgmodel/features/patterns/sketch_driven/sketch_driven_pattern.h"
 
 #include "pattern_inputs.h"
 
@@ -16,11 +18,20 @@ struct KxPatternCommonValues {
   bool createNewSolids = false;
 };
 
+// The irregular items of a direction as the host reads them.
+struct KxIrregularValues {
+  std::vector<int> elements;
+  RDxParameterInput value;
+};
+
 HRESULT KxReadPatternCommon(const KxPatternInputs& inputs, const RDxFragment& fragment,
                             KxPatternCommonValues& values);
 // Within a transaction: the shared states, then the bodies that it joins its copies to, or the
 // new one that it starts.
 HRESULT KxWritePatternCommon(RDxPattern& pattern, const KxPatternCommonValues& values);
+// Within a transaction: the shared states alone, for a pattern whose copies join no body of its
+// own fragment.
+void KxWritePatternInputs(RDxPattern& pattern, const KxPatternCommonValues& values);
 
 struct KxPatternBoundaryValues {
   KxPatternEntity boundary;
@@ -68,3 +79,61 @@ HRESULT KxEditPattern(RDxPattern& pattern, Edit edit) {
     }
   });
 }
+
+// A rectangular pattern's values as the host reads them of a record, before the transaction.
+struct KxRectangularPatternValues {
+  struct Direction {
+    KxPatternEntity entity;
+    KxPatternEntity startPoint;
+    RDxParameterInput count;
+    RDxParameterInput spacing;
+    std::vector<KxIrregularValues> irregular;
+  };
+  KxPatternCommonValues common;
+  Direction directions[2];
+  KxPatternBoundaryValues boundary;
+};
+
+HRESULT KxReadRectangularPattern(const RDxFragment& fragment,
+                                 const KxRectangularPatternRecord& record,
+                                 KxRectangularPatternValues& values);
+// Within a transaction, on a new rectangular pattern of the fragment that the values were read
+// for: its directions and boundary; the caller writes what every pattern shares.
+HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
+                                const KxRectangularPatternRecord& record,
+                                const KxRectangularPatternValues& values);
+
+// A circular pattern's values as the host reads them of a record, before the transaction.
+struct KxCircularPatternValues {
+  KxPatternCommonValues common;
+  KxPatternEntity axis;
+  KxPatternEntity point;
+  RDxParameterInput count;
+  RDxParameterInput angle;
+  KxPatternBoundaryValues boundary;
+  std::vector<KxIrregularValues> irregular;
+};
+
+HRESULT KxReadCircularPattern(const RDxFragment& fragment, const KxCircularPatternRecord& record,
+                              KxCircularPatternValues& values);
+// Within a transaction, on a new circular pattern of the fragment that the values were read for:
+// its axis, count, angle, spacing and boundary; the caller writes what every pattern shares.
+HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternRecord& record,
+                             const KxCircularPatternValues& values);
+
+// A sketch-driven pattern's values as the host reads them of a record, before the transaction.
+struct KxSketchDrivenPatternValues {
+  KxPatternCommonValues common;
+  KxPatternEntity sketch;
+  KxPatternEntity basePoint;
+  std::vector<MIxFACE> faces;
+};
+
+HRESULT KxReadSketchDrivenPattern(const RDxFragment& fragment,
+                                  const KxSketchDrivenPatternRecord& record,
+                                  KxSketchDrivenPatternValues& values);
+// Within a transaction, on a new sketch-driven pattern of the fragment that the values were read
+// for: its sketch, base point, faces and codes; the caller writes what every pattern shares.
+HRESULT KxWriteSketchDrivenShape(RDxSketchDrivenPattern& driven,
+                                 const KxSketchDrivenPatternRecord& record,
+                                 const KxSketchDrivenPatternValues& values);

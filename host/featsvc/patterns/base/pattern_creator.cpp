@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "apikit/early_return.h"
+#include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
 #include "dsgmodel/features/patterns/rectangular/rectangular_pattern.h"
@@ -13,16 +14,10 @@
 
 namespace {
 
-// The irregular items of a direction as the host reads them.
-struct IrregularValues {
-  std::vector<int> elements;
-  RDxParameterInput value;
-};
-
 HRESULT ReadIrregular(const std::vector<KxIrregularSpacingInput>& inputs,
-                      std::vector<IrregularValues>& values) {
+                      std::vector<KxIrregularValues>& values) {
   for (const KxIrregularSpacingInput& input : inputs) {
-    IrregularValues& read = values.emplace_back();
+    KxIrregularValues& read = values.emplace_back();
     read.elements = input.elements;
     KX_TRY(KxReadPatternMeasure(input.value, read.value));
   }
@@ -32,11 +27,11 @@ HRESULT ReadIrregular(const std::vector<KxIrregularSpacingInput>& inputs,
 // A new spacing at the slot, with the items; within a transaction, after the count is set.
 HRESULT MakeSpacing(RDxPattern& pattern, int direction,
                     RDxStateSlot<RDxPatternIrregularSpacing> slot,
-                    const std::vector<IrregularValues>& items, RDxUnitKind kind) {
+                    const std::vector<KxIrregularValues>& items, RDxUnitKind kind) {
   RDxFragment& fragment = *pattern.GetFragment();
   auto* spacing = fragment.CreateHelper<RDxPatternIrregularSpacing>();
   pattern.SetState(slot, spacing);
-  for (const IrregularValues& item : items) {
+  for (const KxIrregularValues& item : items) {
     KX_TRY(KxAddIrregularItem(pattern, direction, item.elements, item.value, kind));
   }
   return S_OK;
@@ -44,42 +39,47 @@ HRESULT MakeSpacing(RDxPattern& pattern, int direction,
 
 }  // namespace
 
+HRESULT KxReadCircularPattern(const RDxFragment& fragment, const KxCircularPatternRecord& record,
+                              KxCircularPatternValues& values) {
+  values = {};
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
+  KX_REQUIRE(record.axis, E_INVALIDARG);
+  KX_TRY(KxReadPatternEntity(record.axis, fragment, KxIsPatternAxis, values.axis));
+  KX_TRY(KxReadPatternEntity(record.pointEntity, fragment, KxIsPatternPoint, values.point));
+  KX_TRY(KxReadPatternMeasure(record.count, values.count));
+  KX_TRY(KxReadPatternMeasure(record.angle, values.angle));
+  KX_TRY(KxReadPatternBoundary(record.boundary, fragment, values.boundary));
+  return ReadIrregular(record.irregular, values.irregular);
+}
+
+HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternRecord& record,
+                             const KxCircularPatternValues& values) {
+  using Polar = RDxPolarPattern;
+  RDxFragment& fragment = *polar.GetFragment();
+  polar.SetState(Polar::kAxis, values.axis.Keep(fragment));
+  polar.SetValue(Polar::kFlip, !record.defaultDirection);
+  polar.SetValue(Polar::kUsePointEntity, record.usePointEntity);
+  polar.SetState(Polar::kPointEntity, values.point.Keep(fragment));
+  polar.SetValue(Polar::kMidPlane, record.midPlane);
+  polar.SetValue(Polar::kIncremental, !record.spreadWithinAngle);
+  KX_TRY(polar.SetParameter(Polar::kCount, values.count, RDxUnitKind::kUnitless));
+  KX_TRY(polar.SetParameter(Polar::kAngle, values.angle, RDxUnitKind::kAngle));
+  KX_REQUIRE(polar.GetOccurrenceCount() >= 1, E_INVALIDARG);
+  KX_TRY(MakeSpacing(polar, 1, Polar::kIrregularSpacing, values.irregular, RDxUnitKind::kAngle));
+  return KxWritePatternBoundary(polar, values.boundary);
+}
+
 HRESULT KxPatternCreator::CreateCircularPattern(RDxFragment& fragment,
                                                 const KxCircularPatternRecord& record,
                                                 RDxFeature*& pattern) {
   pattern = nullptr;
-  KxPatternCommonValues common;
-  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
-  KX_REQUIRE(record.axis, E_INVALIDARG);
-  KxPatternEntity axis;
-  KxPatternEntity point;
-  KX_TRY(KxReadPatternEntity(record.axis, fragment, KxIsPatternAxis, axis));
-  KX_TRY(KxReadPatternEntity(record.pointEntity, fragment, KxIsPatternPoint, point));
-  RDxParameterInput count;
-  RDxParameterInput angle;
-  KX_TRY(KxReadPatternMeasure(record.count, count));
-  KX_TRY(KxReadPatternMeasure(record.angle, angle));
-  KxPatternBoundaryValues boundary;
-  KX_TRY(KxReadPatternBoundary(record.boundary, fragment, boundary));
-  std::vector<IrregularValues> irregular;
-  KX_TRY(ReadIrregular(record.irregular, irregular));
-
+  KxCircularPatternValues values;
+  KX_TRY(KxReadCircularPattern(fragment, record, values));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(RDxPolarArray::kTemplate.stem, [&]() -> HRESULT {
-    using Polar = RDxPolarPattern;
-    auto* polar = fragment.Create<Polar>();
-    polar->SetState(Polar::kAxis, axis.Keep(fragment));
-    polar->SetValue(Polar::kFlip, !record.defaultDirection);
-    polar->SetValue(Polar::kUsePointEntity, record.usePointEntity);
-    polar->SetState(Polar::kPointEntity, point.Keep(fragment));
-    polar->SetValue(Polar::kMidPlane, record.midPlane);
-    polar->SetValue(Polar::kIncremental, !record.spreadWithinAngle);
-    KX_TRY(polar->SetParameter(Polar::kCount, count, RDxUnitKind::kUnitless));
-    KX_TRY(polar->SetParameter(Polar::kAngle, angle, RDxUnitKind::kAngle));
-    KX_REQUIRE(polar->GetOccurrenceCount() >= 1, E_INVALIDARG);
-    KX_TRY(MakeSpacing(*polar, 1, Polar::kIrregularSpacing, irregular, RDxUnitKind::kAngle));
-    KX_TRY(KxWritePatternBoundary(*polar, boundary));
-    KX_TRY(KxWritePatternCommon(*polar, common));
+    auto* polar = fragment.Create<RDxPolarPattern>();
+    KX_TRY(KxWriteCircularShape(*polar, record, values));
+    KX_TRY(KxWritePatternCommon(*polar, values.common));
     made = polar;
     return S_OK;
   }));
@@ -87,23 +87,15 @@ HRESULT KxPatternCreator::CreateCircularPattern(RDxFragment& fragment,
   return S_OK;
 }
 
-HRESULT KxPatternCreator::CreateRectangularPattern(RDxFragment& fragment,
-                                                   const KxRectangularPatternRecord& record,
-                                                   RDxFeature*& pattern) {
-  pattern = nullptr;
-  KxPatternCommonValues common;
-  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
-  struct DirectionValues {
-    KxPatternEntity entity;
-    KxPatternEntity startPoint;
-    RDxParameterInput count;
-    RDxParameterInput spacing;
-    std::vector<IrregularValues> irregular;
-  } values[2];
+HRESULT KxReadRectangularPattern(const RDxFragment& fragment,
+                                 const KxRectangularPatternRecord& record,
+                                 KxRectangularPatternValues& values) {
+  values = {};
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
   KX_REQUIRE(record.directions[0].entity, E_INVALIDARG);
   for (int index = 0; index < 2; ++index) {
     const KxRectangularDirectionInputs& direction = record.directions[index];
-    DirectionValues& read = values[index];
+    KxRectangularPatternValues::Direction& read = values.directions[index];
     if (!direction.entity) {
       continue;
     }
@@ -116,38 +108,51 @@ HRESULT KxPatternCreator::CreateRectangularPattern(RDxFragment& fragment,
                    direction.spacingType <= RDxPatternSpacingEnum::kFittedToPathLength,
                E_INVALIDARG);
   }
-  KxPatternBoundaryValues boundary;
-  KX_TRY(KxReadPatternBoundary(record.boundary, fragment, boundary));
+  return KxReadPatternBoundary(record.boundary, fragment, values.boundary);
+}
 
+HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
+                                const KxRectangularPatternRecord& record,
+                                const KxRectangularPatternValues& values) {
+  using Rectangular = RDxRectangularPattern;
+  RDxFragment& fragment = *rectangular.GetFragment();
+  rectangular.SetValue(Rectangular::kHasDirectionTwo, record.directions[1].entity != nullptr);
+  for (int index = 0; index < 2; ++index) {
+    const KxRectangularDirectionInputs& direction = record.directions[index];
+    const Rectangular::Direction& states = Rectangular::DirectionOf(index + 1);
+    const KxRectangularPatternValues::Direction& read = values.directions[index];
+    if (!direction.entity) {
+      // A second direction that it does not have still has its irregular spacing.
+      rectangular.SetState(states.irregularSpacing,
+                           fragment.CreateHelper<RDxPatternIrregularSpacing>());
+      continue;
+    }
+    rectangular.SetState(states.entity, read.entity.Keep(fragment));
+    rectangular.SetValue(states.flip, !direction.naturalDirection);
+    rectangular.SetValue(states.midPlane, direction.midPlane);
+    rectangular.SetValue(states.spacingType, direction.spacingType);
+    rectangular.SetValue(states.orientation, direction.orientation);
+    rectangular.SetState(states.startPoint, read.startPoint.Keep(fragment));
+    KX_TRY(rectangular.SetParameter(states.count, read.count, RDxUnitKind::kUnitless));
+    KX_TRY(rectangular.SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength));
+    KX_REQUIRE(rectangular.GetDirectionCount(index + 1) >= 1, E_INVALIDARG);
+    KX_TRY(MakeSpacing(rectangular, index + 1, states.irregularSpacing, read.irregular,
+                       RDxUnitKind::kLength));
+  }
+  return KxWritePatternBoundary(rectangular, values.boundary);
+}
+
+HRESULT KxPatternCreator::CreateRectangularPattern(RDxFragment& fragment,
+                                                   const KxRectangularPatternRecord& record,
+                                                   RDxFeature*& pattern) {
+  pattern = nullptr;
+  KxRectangularPatternValues values;
+  KX_TRY(KxReadRectangularPattern(fragment, record, values));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(RDxRectangularArray::kTemplate.stem, [&]() -> HRESULT {
-    using Rectangular = RDxRectangularPattern;
-    auto* rectangular = fragment.Create<Rectangular>();
-    rectangular->SetValue(Rectangular::kHasDirectionTwo, record.directions[1].entity != nullptr);
-    for (int index = 0; index < 2; ++index) {
-      const KxRectangularDirectionInputs& direction = record.directions[index];
-      const Rectangular::Direction& states = Rectangular::DirectionOf(index + 1);
-      const DirectionValues& read = values[index];
-      if (!direction.entity) {
-        // A second direction that it does not have still has its irregular spacing.
-        rectangular->SetState(states.irregularSpacing,
-                              fragment.CreateHelper<RDxPatternIrregularSpacing>());
-        continue;
-      }
-      rectangular->SetState(states.entity, read.entity.Keep(fragment));
-      rectangular->SetValue(states.flip, !direction.naturalDirection);
-      rectangular->SetValue(states.midPlane, direction.midPlane);
-      rectangular->SetValue(states.spacingType, direction.spacingType);
-      rectangular->SetValue(states.orientation, direction.orientation);
-      rectangular->SetState(states.startPoint, read.startPoint.Keep(fragment));
-      KX_TRY(rectangular->SetParameter(states.count, read.count, RDxUnitKind::kUnitless));
-      KX_TRY(rectangular->SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength));
-      KX_REQUIRE(rectangular->GetDirectionCount(index + 1) >= 1, E_INVALIDARG);
-      KX_TRY(MakeSpacing(*rectangular, index + 1, states.irregularSpacing, read.irregular,
-                         RDxUnitKind::kLength));
-    }
-    KX_TRY(KxWritePatternBoundary(*rectangular, boundary));
-    KX_TRY(KxWritePatternCommon(*rectangular, common));
+    auto* rectangular = fragment.Create<RDxRectangularPattern>();
+    KX_TRY(KxWriteRectangularShape(*rectangular, record, values));
+    KX_TRY(KxWritePatternCommon(*rectangular, values.common));
     made = rectangular;
     return S_OK;
   }));
@@ -176,32 +181,48 @@ HRESULT KxPatternCreator::CreateMirrorPattern(RDxFragment& fragment, const KxMir
   return S_OK;
 }
 
+HRESULT KxReadSketchDrivenPattern(const RDxFragment& fragment,
+                                  const KxSketchDrivenPatternRecord& record,
+                                  KxSketchDrivenPatternValues& values) {
+  values = {};
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
+  KX_REQUIRE(record.sketch, E_INVALIDARG);
+  KX_TRY(KxReadPatternEntity(record.sketch, fragment, KxIsPatternSketch, values.sketch));
+  // An assembly's sketch stands for the planar sketch that it holds.
+  if (const auto* held = KxMetaCast<RDxAssemblySketch>(values.sketch.node)) {
+    values.sketch.node = held->GetSketch();
+  }
+  KX_TRY(KxReadPatternEntity(record.basePoint, fragment, KxIsPatternPoint, values.basePoint));
+  return KxReadPatternFaces(record.faces, fragment, values.faces);
+}
+
+HRESULT KxWriteSketchDrivenShape(RDxSketchDrivenPattern& driven,
+                                 const KxSketchDrivenPatternRecord& record,
+                                 const KxSketchDrivenPatternValues& values) {
+  using Driven = RDxSketchDrivenPattern;
+  RDxFragment& fragment = *driven.GetFragment();
+  driven.SetState(Driven::kSketch, values.sketch.Keep(fragment));
+  driven.SetState(Driven::kBasePoint, values.basePoint.Keep(fragment));
+  if (!values.faces.empty()) {
+    driven.SetState(Driven::kFaces, RDxFaceSet::Create(fragment, values.faces));
+  }
+  driven.SetValue(Driven::kSpacingType, static_cast<int>(record.spacingType));
+  driven.SetValue(Driven::kOrientation, static_cast<int>(record.orientation));
+  KX_REQUIRE(driven.GetOccurrenceCount() >= 1, E_INVALIDARG);
+  return S_OK;
+}
+
 HRESULT KxPatternCreator::CreateSketchDrivenPattern(RDxFragment& fragment,
                                                     const KxSketchDrivenPatternRecord& record,
                                                     RDxFeature*& pattern) {
   pattern = nullptr;
-  KxPatternCommonValues common;
-  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
-  KX_REQUIRE(record.sketch, E_INVALIDARG);
-  KxPatternEntity sketch;
-  KxPatternEntity basePoint;
-  KX_TRY(KxReadPatternEntity(record.sketch, fragment, KxIsPatternSketch, sketch));
-  KX_TRY(KxReadPatternEntity(record.basePoint, fragment, KxIsPatternPoint, basePoint));
-  std::vector<MIxFACE> faces;
-  KX_TRY(KxReadPatternFaces(record.faces, fragment, faces));
+  KxSketchDrivenPatternValues values;
+  KX_TRY(KxReadSketchDrivenPattern(fragment, record, values));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(RDxSketchPattern::kTemplate.stem, [&]() -> HRESULT {
-    using Driven = RDxSketchDrivenPattern;
-    auto* driven = fragment.Create<Driven>();
-    driven->SetState(Driven::kSketch, sketch.Keep(fragment));
-    driven->SetState(Driven::kBasePoint, basePoint.Keep(fragment));
-    if (!faces.empty()) {
-      driven->SetState(Driven::kFaces, RDxFaceSet::Create(fragment, faces));
-    }
-    driven->SetValue(Driven::kSpacingType, static_cast<int>(record.spacingType));
-    driven->SetValue(Driven::kOrientation, static_cast<int>(record.orientation));
-    KX_REQUIRE(driven->GetOccurrenceCount() >= 1, E_INVALIDARG);
-    KX_TRY(KxWritePatternCommon(*driven, common));
+    auto* driven = fragment.Create<RDxSketchDrivenPattern>();
+    KX_TRY(KxWriteSketchDrivenShape(*driven, record, values));
+    KX_TRY(KxWritePatternCommon(*driven, values.common));
     made = driven;
     return S_OK;
   }));

@@ -6,6 +6,7 @@
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "apikit/variant_readers.h"
+#include "asmmodel/features/body_modifying.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/line2.h"
@@ -65,7 +66,11 @@ HRESULT KxReadPatternFeatures(ObjectCollection* features, const RDxFragment& fra
   KX_TRY(ForEachItem(*features, [&](IDispatch* item) -> HRESULT {
     KxObjectHandle handle;
     KX_TRY(HandleOf(item, handle));
+    // An assembly's pattern copies the features that it makes across its occurrences.
     RDxNode* node = handle.As<RDxFeature>();
+    if (!node) {
+      node = handle.As<RDxBodyModifyingFeature>();
+    }
     if (node) {
       ofFeatures = true;
     } else if (const auto* entity = handle.Detail<MIxENTITY>(); entity && MIxBODY(*entity)) {

@@ -18,8 +18,9 @@ struct KxPatternEntity {
   RDxNode* Keep(RDxFragment& fragment) const;
 };
 
-// Features of the fragment, or else its bodies, each once and in order; E_INVALIDARG for an
-// item of another kind or document, for a mix of the two, or for none.
+// Features of the fragment (for an assembly, those that it makes across its occurrences), or
+// else its bodies, each once and in order; E_INVALIDARG for an item of another kind or document,
+// for a mix of the two, or for none.
 HRESULT KxReadPatternFeatures(ObjectCollection* features, const RDxFragment& fragment,
                               RDxNodes& nodes, bool& ofBodies);
 // Solids of the fragment; none for a null collection.

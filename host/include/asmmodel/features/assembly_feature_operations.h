@@ -6,6 +6,7 @@
 #include "asmmodel/features/body_modifying.h"
 #include "featsvc/common_operations.h"
 #include "featsvc/patterns/move_face_operations.h"
+#include "featsvc/patterns/pattern_operations.h"
 #include "featsvc/placed/chamfer_operations.h"
 #include "featsvc/placed/fillet_operations.h"
 #include "featsvc/placed/hole_operations.h"
@@ -92,6 +93,22 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateMoveFaceFeature(RDxAssembly& assembly, const KxMoveFaceInputs& inputs,
                                         const std::vector<RDxOccurrencePath>& participants,
                                         RDxBodyModifyingFeature*& feature) = 0;
+
+  // Patterns: copies of features of the assembly's own, across the participants of those
+  // features, in their order. What they leave of a body is not measured.
+  virtual HRESULT CreateRectangularPattern(RDxAssembly& assembly,
+                                           const KxRectangularPatternRecord& record,
+                                           RDxBodyModifyingFeature*& feature) = 0;
+  virtual HRESULT CreateCircularPattern(RDxAssembly& assembly,
+                                        const KxCircularPatternRecord& record,
+                                        RDxBodyModifyingFeature*& feature) = 0;
+  virtual HRESULT CreateSketchDrivenPattern(RDxAssembly& assembly,
+                                            const KxSketchDrivenPatternRecord& record,
+                                            RDxBodyModifyingFeature*& feature) = 0;
+  // Occurrences of a pattern counted from 1; E_FAIL for the first one or for a feature that is
+  // no pattern, E_INVALIDARG for one out of range.
+  virtual HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,
+                                              bool suppressed) = 0;
 
   // E_INVALIDARG for a path that the assembly does not see; S_OK, nothing done, for one that
   // takes part already.

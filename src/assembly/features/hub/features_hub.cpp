@@ -5,6 +5,9 @@
 #include "assembly/features/client/client_feature.h"
 #include "assembly/features/finish/finish_feature.h"
 #include "assembly/features/move_face/move_face_feature.h"
+#include "assembly/features/patterns/circular_pattern.h"
+#include "assembly/features/patterns/rectangular_pattern.h"
+#include "assembly/features/patterns/sketch_driven_pattern.h"
 #include "assembly/features/placed/chamfer_feature.h"
 #include "assembly/features/placed/fillet_feature.h"
 #include "assembly/features/placed/hole_feature.h"
@@ -65,6 +68,9 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kMoveFace, Make<CKxAssemblyMoveFaceFeature>},
     {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblyHoleFeature>, IsHole},
     {RDxAssemblyFeatureKind::kHole, Make<CKxAssemblySlotFeature>, IsSlot},
+    {RDxAssemblyFeatureKind::kRectangularPattern, Make<CKxAssemblyRectangularPatternFeature>},
+    {RDxAssemblyFeatureKind::kCircularPattern, Make<CKxAssemblyCircularPatternFeature>},
+    {RDxAssemblyFeatureKind::kSketchDrivenPattern, Make<CKxAssemblySketchDrivenPatternFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -256,6 +262,21 @@ HRESULT CKxFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
   return KxHandOut(GetCollection<CKxMoveFaceFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxCircularPatternFeatures>(), result);
+}
+
+HRESULT CKxFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxRectangularPatternFeatures>(), result);
+}
+
+HRESULT CKxFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxSketchDrivenPatternFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxThreadFeatures>(), result);
@@ -292,22 +313,7 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
 
 // The kinds that are not built for assemblies yet.
 
-HRESULT CKxFeatures::get_RectangularPatternFeatures(RectangularPatternFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
 HRESULT CKxFeatures::get_MirrorFeatures(MirrorFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_SketchDrivenPatternFeatures(SketchDrivenPatternFeatures** result) {
   KX_CLEAR_OUT(result);
   return AwaitKind();
 }

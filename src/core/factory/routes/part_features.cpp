@@ -52,7 +52,7 @@ HRESULT KxAnswerWithPatternElement(const KxObjectRequest& request) {
   const RDxFBxObject* pick = request.pick ? request.pick->RDxObj() : nullptr;
   KX_REQUIRE(pick && pick->GetClientID() != 0, E_FAIL);
   // Every kind of pattern feature serves its elements from the one base.
-  auto* feature = dynamic_cast<CKxPatternFeatureBase*>(KxObject::From(pattern));
+  auto* feature = dynamic_cast<KxPatternFeatureSide*>(KxObject::From(pattern));
   KX_REQUIRE(feature, E_FAIL);
   CComPtr<FeaturePatternElements> elements;
   KX_TRY(feature->get_PatternElements(&elements));

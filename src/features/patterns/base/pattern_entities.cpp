@@ -41,6 +41,16 @@ HRESULT KxGetPatternEntityObject(RDxNode* stored, CCalvoraPvtFactory& factory,
   return factory.GetObjectFromRefInContext(stored, occurrence, KX_IID_AND_OUT(result));
 }
 
+bool KxPatternEntityResolves(const RDxNode* stored) {
+  if (const auto* faces = KxMetaCast<RDxFaceSet>(stored)) {
+    return !faces->GetFaces().empty() && faces->GetFaces().front();
+  }
+  if (const auto* edges = KxMetaCast<RDxEdgeSet>(stored)) {
+    return !edges->GetEdges().empty() && edges->GetEdges().front();
+  }
+  return stored != nullptr;
+}
+
 HRESULT KxDistinctFaceCollection(CCalvoraPvtFactory& factory, IUnknown* faces,
                                  CComPtr<ObjectCollection>& distinct) {
   distinct = nullptr;

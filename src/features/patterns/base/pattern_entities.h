@@ -13,6 +13,10 @@ struct IKxComponentOccurrence;
 HRESULT KxGetPatternEntityObject(RDxNode* stored, CCalvoraPvtFactory& factory,
                                  IKxComponentOccurrence* occurrence, IDispatch** result);
 
+// Whether what a pattern keeps of a client's object still finds one: a node, or a set of faces or
+// edges whose first is there.
+bool KxPatternEntityResolves(const RDxNode* stored);
+
 // The faces that a client's object enumerates, each once, in a collection of their own: the
 // `IEnumUnknown` and `_IKxObjectSupport` of each item are required (E_INVALIDARG).
 HRESULT KxDistinctFaceCollection(CCalvoraPvtFactory& factory, IUnknown* faces,

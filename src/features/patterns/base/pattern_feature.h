@@ -10,23 +10,41 @@
 struct FeaturePatternElements;
 class CKxFeaturePatternElements;
 class IKxPatternEdits;
+class RDxPattern;
 
-// What every pattern feature of a part answers, whatever its kind: circular, rectangular,
-// mirror or sketch-driven. Its members named as those of the kinds' interfaces serve them.
-class CKxPatternFeatureBase : public CKxPartFeatureBase {
+// What every pattern feature answers beyond its base, whatever its base: the elements, and the
+// suppression of one of them through the part's feature creator or the assembly's service.
+class KxPatternFeatureSide {
  public:
-  using CKxPartFeatureBase::CKxPartFeatureBase;
+  virtual HRESULT get_PatternElements(FeaturePatternElements** result) = 0;
+  // Occurrences counted from 1; E_FAIL for the first one, E_INVALIDARG for one out of range.
+  virtual HRESULT SetElementSuppressed(RDxPattern& pattern, int occurrence, bool suppressed) = 0;
+
+ protected:
+  ~KxPatternFeatureSide() = default;
+};
+
+// What every pattern feature answers, whatever its kind: circular, rectangular, mirror or
+// sketch-driven, over `Base`, the base of a part's features or of an assembly's. Its members
+// named as those of the kinds' interfaces serve them.
+template <class Base>
+class CKxPatternBaseOf : public Base, public KxPatternFeatureSide {
+ public:
+  using Base::Base;
 
   // The pattern as a `Kind`; E_FAIL while it is gone or of another kind.
   template <class Kind>
   HRESULT GetPattern(Kind*& pattern) const {
-    pattern = KxMetaCast<Kind>(GetInternalFeature());
+    pattern = KxMetaCast<Kind>(this->GetInternalFeature());
     return pattern ? S_OK : E_FAIL;
   }
-  // The first line of an edit through the feature creator's pattern edits.
+  // The first line of an edit through the feature creator's pattern edits; E_NOTIMPL for a
+  // feature of an assembly, which keeps what it was made with.
   HRESULT BeginPatternEdit(RDxPattern*& pattern, IKxPatternEdits*& edits) const;
 
-  HRESULT get_PatternElements(FeaturePatternElements** result);
+  HRESULT SetElementSuppressed(RDxPattern& pattern, int occurrence, bool suppressed) override;
+
+  HRESULT get_PatternElements(FeaturePatternElements** result) override;
   HRESULT get_PatternedFeatures(ObjectCollection** result);
   HRESULT put_PatternedFeatures(ObjectCollection* features);
   HRESULT get_SurfaceBodiesFlag(VARIANT_BOOL* result);
@@ -44,12 +62,18 @@ class CKxPatternFeatureBase : public CKxPartFeatureBase {
   KxChild<CKxFeaturePatternElements> elements_;
 };
 
-// A pattern feature of one kind: `Plain` and `Proxy` are its interfaces. The kind's header
-// includes the interfaces' "_serve.h".
-template <class Plain, class Proxy>
+// The pattern base of a part's features; that of an assembly's is
+// CKxPatternBaseOf<CKxAssemblyPartFeatureBase>.
+using CKxPatternFeatureBase = CKxPatternBaseOf<CKxPartFeatureBase>;
+extern template class CKxPatternBaseOf<CKxPartFeatureBase>;
+
+// A pattern feature of one kind over `Base`: `Plain` and `Proxy` are its interfaces. The kind's
+// header includes the interfaces' "_serve.h".
+template <class Plain, class Proxy, class Base = CKxPartFeatureBase>
 class CKxPatternFeatureOf
-    : public KxServe<Plain, CKxPatternFeatureBase, KxTwin<CKxPatternFeatureBase, Plain, Proxy>> {
-  using Served = KxServe<Plain, CKxPatternFeatureBase, KxTwin<CKxPatternFeatureBase, Plain, Proxy>>;
+    : public KxServe<Plain, CKxPatternBaseOf<Base>, KxTwin<CKxPatternBaseOf<Base>, Plain, Proxy>> {
+  using Served =
+      KxServe<Plain, CKxPatternBaseOf<Base>, KxTwin<CKxPatternBaseOf<Base>, Plain, Proxy>>;
 
  public:
   explicit CKxPatternFeatureOf(const KxFeatureSubject& subject) : Served(subject) {}

@@ -117,7 +117,12 @@ HRESULT CKxCircularPatternFeatureDefinition::get_RotationAxis(IDispatch** axis) 
   KX_CLEAR_OUT(axis);
   RDxPolarPattern* pattern = nullptr;
   KX_TRY(GetPolar(pattern));
-  return GetKeptEntity(pattern->GetState(RDxPolarPattern::kAxis), axis);
+  // An axis that finds nothing now is none, seen directly or through an occurrence.
+  RDxNode* stored = pattern->GetState(RDxPolarPattern::kAxis);
+  if (!KxPatternEntityResolves(stored)) {
+    return S_OK;
+  }
+  return GetKeptEntity(stored, axis);
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_RotationAxis(IDispatch* axis) {

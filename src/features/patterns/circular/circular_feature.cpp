@@ -1,88 +1,12 @@
 #include "features/patterns/circular/circular_feature.h"
 
+#include "asmmodel/features/assembly_feature_operations.h"
+#include "dsgmodel/assembly.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/patterns/pattern_operations.h"
+#include "features/patterns/circular/circular_feature_of.h"
 
-// The feature.
-
-HRESULT CKxCircularPatternFeature::get_RotationAxis(IDispatch** axis) {
-  KX_CLEAR_OUT(axis);
-  CComPtr<CircularPatternFeatureDefinition> definition;
-  KX_TRY(get_Definition(&definition));
-  return definition->get_RotationAxis(axis);
-}
-
-HRESULT CKxCircularPatternFeature::put_RotationAxis(IDispatch* axis) {
-  KX_REQUIRE(axis, E_INVALIDARG);
-  RDxPattern* pattern = nullptr;
-  IKxPatternEdits* edits = nullptr;
-  KX_TRY(BeginPatternEdit(pattern, edits));
-  return edits->SetPatternAxis(*pattern, axis);
-}
-
-HRESULT CKxCircularPatternFeature::get_DefaultAxisDirection(VARIANT_BOOL* natural) {
-  KX_REQUIRE(natural, E_INVALIDARG);
-  RDxPolarPattern* pattern = nullptr;
-  KX_TRY(GetPattern(pattern));
-  const std::optional<bool> flip = pattern->GetFlip();
-  KX_REQUIRE(flip, E_FAIL);
-  return KxGetFlag(!*flip, natural);
-}
-
-HRESULT CKxCircularPatternFeature::put_DefaultAxisDirection(VARIANT_BOOL natural) {
-  RDxPattern* pattern = nullptr;
-  IKxPatternEdits* edits = nullptr;
-  KX_TRY(BeginPatternEdit(pattern, edits));
-  return edits->SetPatternAxisDirection(*pattern, natural != VARIANT_FALSE);
-}
-
-HRESULT CKxCircularPatternFeature::get_OccurrenceCount(Parameter** count) {
-  RDxPolarPattern* pattern = nullptr;
-  KX_TRY(GetPattern(pattern));
-  return GetStateParameter(RDxPolarPattern::kCount, count);
-}
-
-HRESULT CKxCircularPatternFeature::get_Angle(Parameter** angle) {
-  RDxPolarPattern* pattern = nullptr;
-  KX_TRY(GetPattern(pattern));
-  return GetStateParameter(RDxPolarPattern::kAngle, angle);
-}
-
-HRESULT CKxCircularPatternFeature::get_SpreadWithinAngle(VARIANT_BOOL* spread) {
-  KX_REQUIRE(spread, E_INVALIDARG);
-  RDxPolarPattern* pattern = nullptr;
-  KX_TRY(GetPattern(pattern));
-  return KxGetFlag(!pattern->IncrementalPositioning(), spread);
-}
-
-HRESULT CKxCircularPatternFeature::put_SpreadWithinAngle(VARIANT_BOOL spread) {
-  RDxPattern* pattern = nullptr;
-  IKxPatternEdits* edits = nullptr;
-  KX_TRY(BeginPatternEdit(pattern, edits));
-  return edits->SetPatternSpread(*pattern, spread != VARIANT_FALSE);
-}
-
-HRESULT CKxCircularPatternFeature::get_MidPlane(VARIANT_BOOL* midPlane) {
-  KX_REQUIRE(midPlane, E_INVALIDARG);
-  RDxPolarPattern* pattern = nullptr;
-  KX_TRY(GetPattern(pattern));
-  return KxGetFlag(pattern->IsMidPlane(), midPlane);
-}
-
-HRESULT CKxCircularPatternFeature::put_MidPlane(VARIANT_BOOL midPlane) {
-  RDxPattern* pattern = nullptr;
-  IKxPatternEdits* edits = nullptr;
-  KX_TRY(BeginPatternEdit(pattern, edits));
-  return edits->SetPatternMidPlane(*pattern, 1, midPlane != VARIANT_FALSE);
-}
-
-// Only an assembly's pattern takes occurrences.
-HRESULT CKxCircularPatternFeature::AddParticipantOccurrence(ComponentOccurrence*) {
-  return KxNotImplemented();
-}
-
-HRESULT CKxCircularPatternFeature::get_Definition(CircularPatternFeatureDefinition** definition) {
-  return KxHandOut(definition_.GetOrCreate(KxFeatureOwner(*this)), definition);
-}
+template class CKxCircularPatternOf<CKxPartFeatureBase>;
 
 // The collection.
 
@@ -91,7 +15,14 @@ HRESULT CKxCircularPatternFeatures::Create(const KxCircularPatternRecord& record
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFragment* root = nullptr;
-  KX_TRY(Factory()->GetRootFragment(root));
+  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  if (!Side().IsPart()) {
+    auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+    KX_REQUIRE(assembly, E_FAIL);
+    RDxBodyModifyingFeature* made = nullptr;
+    KX_TRY(service->AssemblyFeatures().CreateCircularPattern(*assembly, record, made));
+    return WrapNewFeature(made, result);
+  }
   RDxFeature* pattern = nullptr;
   KX_TRY(service->Patterns().CreateCircularPattern(*root, record, pattern));
   return WrapNewFeature(pattern, result);

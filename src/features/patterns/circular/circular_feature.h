@@ -1,21 +1,25 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "featsvc/patterns/pattern_operations.h"
-#include "features/base/feature_collection.h"
+#include "features/base/twin_collection.h"
 #include "features/patterns/base/pattern_feature.h"
 #include "features/patterns/circular/circular_definition.h"
 #include "idl/features/patterns/circular_serve.h"
 
-// A circular pattern of a part, seen directly or through an occurrence.
-class CKxCircularPatternFeature final
-    : public CKxPatternFeatureOf<CircularPatternFeature, CircularPatternFeatureProxy> {
+// The class of a circular pattern over `Base`, the base of a part's features or of an assembly's:
+// the members that both answer alike. Its members are in "circular_feature_of.h", for the files
+// that instantiate it.
+template <class Base>
+class CKxCircularPatternOf
+    : public CKxPatternFeatureOf<CircularPatternFeature, CircularPatternFeatureProxy, Base> {
  public:
-  using CKxPatternFeatureOf::CKxPatternFeatureOf;
+  using CKxCircularPatternOf::CKxPatternFeatureOf::CKxPatternFeatureOf;
 
   LONG TypeCode() const override {
-    return InContext() ? kCircularPatternFeatureProxyObject : kCircularPatternFeatureObject;
+    return this->InContext() ? kCircularPatternFeatureProxyObject : kCircularPatternFeatureObject;
   }
 
   HRESULT get_RotationAxis(IDispatch** axis) override;
@@ -28,7 +32,6 @@ class CKxCircularPatternFeature final
   HRESULT put_SpreadWithinAngle(VARIANT_BOOL spread) override;
   HRESULT get_MidPlane(VARIANT_BOOL* midPlane) override;
   HRESULT put_MidPlane(VARIANT_BOOL midPlane) override;
-  HRESULT AddParticipantOccurrence(ComponentOccurrence* occurrence) override;
   HRESULT get_Definition(CircularPatternFeatureDefinition** definition) override;
   HRESULT Reserved() override { return KxNotImplemented(); }
 
@@ -36,11 +39,30 @@ class CKxCircularPatternFeature final
   KxChild<CKxCircularPatternFeatureDefinition> definition_;
 };
 
-// The circular patterns of a part, and the ways to make one.
-class CKxCircularPatternFeatures final
-    : public KxFeatureCollection<CircularPatternFeatures, CircularPatternFeature, RDxPolarArray> {
+// A circular pattern of a part, seen directly or through an occurrence.
+class CKxCircularPatternFeature final : public CKxCircularPatternOf<CKxPartFeatureBase> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using CKxCircularPatternOf::CKxCircularPatternOf;
+
+  // Only an assembly's pattern takes occurrences.
+  HRESULT AddParticipantOccurrence(ComponentOccurrence*) override { return KxNotImplemented(); }
+};
+
+extern template class CKxCircularPatternOf<CKxPartFeatureBase>;
+
+// Circular patterns as the features of a part and those of an assembly know them.
+struct KxCircularPatternKind {
+  static constexpr UTxGUID g_guid = RDxPolarArray::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kCircularPattern;
+};
+
+// The circular patterns of a part or of an assembly, and the ways to make one; an assembly's copy
+// its own features, across the occurrences that those change.
+class CKxCircularPatternFeatures final
+    : public KxTwinFeatureCollection<CircularPatternFeatures, CircularPatternFeature,
+                                     KxCircularPatternKind> {
+ public:
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kCircularPatternFeaturesObject; }
 

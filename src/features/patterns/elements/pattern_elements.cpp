@@ -13,6 +13,7 @@
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/base/part_feature_base.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/base/pattern_feature.h"
 #include "idl/enumerators.h"
 #include "objpaths/pathed_object.h"
 
@@ -101,10 +102,9 @@ HRESULT CKxFeaturePatternElement::put_Suppressed(VARIANT_BOOL value) {
   const bool suppressed = value != VARIANT_FALSE;
   if (pattern->IsOccurrenceSuppressed(occurrence_) == suppressed)
     return S_OK;
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(Feature().Hub().GetFeatureCreator(creator));
-  return creator->Patterns().SetPatternElementSuppressed(*pattern, static_cast<int>(occurrence_),
-                                                         suppressed);
+  auto* side = dynamic_cast<KxPatternFeatureSide*>(&Feature());
+  KX_REQUIRE(side, E_FAIL);
+  return side->SetElementSuppressed(*pattern, static_cast<int>(occurrence_), suppressed);
 }
 
 HRESULT CKxFeaturePatternElement::get_Transform(Matrix** result) {

@@ -1,225 +1,23 @@
 #include "features/patterns/rectangular/rectangular_feature.h"
 
 #include "apikit/get_value.h"
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/assembly.h"
+#include "featsvc/feature_service.h"
 #include "featsvc/patterns/pattern_operations.h"
+#include "features/hub/part_features.h"
+#include "features/patterns/rectangular/rectangular_feature_of.h"
 #include "idl/workfeatures/work_axes.h"
 
-namespace {
-
-using Rectangular = RDxRectangularPattern;
-
-// The first direction is 1 to the host, the second 2.
-
-}  // namespace
-
-// The feature.
-
-HRESULT CKxRectangularPatternFeature::GetRectangular(RDxRectangularPattern*& pattern) const {
-  pattern = KxMetaCast<RDxRectangularPattern>(GetInternalFeature());
-  return pattern ? S_OK : E_FAIL;
-}
-
-HRESULT CKxRectangularPatternFeature::GetDirection(int direction,
-                                                   RDxRectangularPattern*& pattern) const {
-  KX_TRY(GetRectangular(pattern));
-  return direction == kFirstDirection || pattern->HasDirectionTwo() ? S_OK : E_FAIL;
-}
-
-HRESULT CKxRectangularPatternFeature::get_Definition(RectangularPatternFeatureDefinition** result) {
-  KX_CLEAR_OUT(result);
-  return KxHandOut(definition_.GetOrCreate(*this), result);
-}
-
-HRESULT CKxRectangularPatternFeature::GetEntityOf(int direction, IDispatch** result) {
-  KX_CLEAR_OUT(result);
-  CComPtr<RectangularPatternFeatureDefinition> definition;
-  KX_TRY(get_Definition(&definition));
-  return direction == kFirstDirection ? definition->get_DirectionOneEntity(result)
-                                      : definition->get_DirectionTwoEntity(result);
-}
-
-HRESULT CKxRectangularPatternFeature::GetStartPointOf(int direction, IDispatch** result) {
-  KX_CLEAR_OUT(result);
-  CComPtr<RectangularPatternFeatureDefinition> definition;
-  KX_TRY(get_Definition(&definition));
-  return direction == kFirstDirection ? definition->get_DirectionOneStartPoint(result)
-                                      : definition->get_DirectionTwoStartPoint(result);
-}
-
-HRESULT CKxRectangularPatternFeature::GetCountOf(int direction, Parameter** result) {
-  KX_CLEAR_OUT(result);
-  RDxRectangularPattern* pattern = nullptr;
-  KX_TRY(GetRectangular(pattern));
-  if (!KxHasRectangularDirection(*pattern, direction))
-    return S_OK;
-  return GetStateParameter(Rectangular::DirectionOf(direction).count, result);
-}
-
-HRESULT CKxRectangularPatternFeature::GetSpacingOf(int direction, Parameter** result) {
-  KX_CLEAR_OUT(result);
-  RDxRectangularPattern* pattern = nullptr;
-  KX_TRY(GetRectangular(pattern));
-  if (direction == kSecondDirection && !pattern->HasDirectionTwo())
-    return S_OK;
-  return GetStateParameter(Rectangular::DirectionOf(direction).spacing, result);
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionOneEntity(IDispatch** result) {
-  return GetEntityOf(kFirstDirection, result);
-}
-
-HRESULT CKxRectangularPatternFeature::put_DirectionOneEntity(IDispatch* entity) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_DirectionOneEntity(entity);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionOneDefault(VARIANT_BOOL* natural) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.get_DirectionOneDefault(natural);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::put_DirectionOneDefault(VARIANT_BOOL natural) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_DirectionOneDefault(natural);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionOneCount(Parameter** result) {
-  return GetCountOf(kFirstDirection, result);
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionOneSpacing(Parameter** result) {
-  return GetSpacingOf(kFirstDirection, result);
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionOneSpacingType(
-    RectangularPatternSpacingTypeEnum* type) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.get_DirectionOneSpacingType(type);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::put_DirectionOneSpacingType(
-    RectangularPatternSpacingTypeEnum type) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_DirectionOneSpacingType(type);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionOneStartPoint(IDispatch** result) {
-  return GetStartPointOf(kFirstDirection, result);
-}
-
-HRESULT CKxRectangularPatternFeature::put_DirectionOneStartPoint(IDispatch* point) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_DirectionOneStartPoint(point);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionTwoEntity(IDispatch** result) {
-  return GetEntityOf(kSecondDirection, result);
-}
-
-// A null entity takes the second direction away.
-HRESULT CKxRectangularPatternFeature::put_DirectionTwoEntity(IDispatch* entity) {
-  return EditPattern([&](IKxPatternEdits& edits, RDxPattern& pattern) {
-    return edits.SetPatternDirectionEntity(pattern, kSecondDirection, entity);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionTwoDefault(VARIANT_BOOL* natural) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.get_DirectionTwoDefault(natural);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::put_DirectionTwoDefault(VARIANT_BOOL natural) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_DirectionTwoDefault(natural);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionTwoCount(Parameter** result) {
-  return GetCountOf(kSecondDirection, result);
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionTwoSpacing(Parameter** result) {
-  return GetSpacingOf(kSecondDirection, result);
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionTwoSpacingType(
-    RectangularPatternSpacingTypeEnum* type) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.get_DirectionTwoSpacingType(type);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::put_DirectionTwoSpacingType(
-    RectangularPatternSpacingTypeEnum type) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_DirectionTwoSpacingType(type);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionTwoStartPoint(IDispatch** result) {
-  return GetStartPointOf(kSecondDirection, result);
-}
-
-HRESULT CKxRectangularPatternFeature::put_DirectionTwoStartPoint(IDispatch* point) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_DirectionTwoStartPoint(point);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_OrientationMethod(PatternOrientationEnum* method) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.get_OrientationMethod(method);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::put_OrientationMethod(PatternOrientationEnum method) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_OrientationMethod(method);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionOneMidPlane(VARIANT_BOOL* value) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.get_DirectionOneMidPlane(value);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::put_DirectionOneMidPlane(VARIANT_BOOL value) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_DirectionOneMidPlane(value);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::get_DirectionTwoMidPlane(VARIANT_BOOL* value) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.get_DirectionTwoMidPlane(value);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::put_DirectionTwoMidPlane(VARIANT_BOOL value) {
-  return ThroughDefinition([&](CKxRectangularPatternFeatureDefinition& definition) {
-    return definition.put_DirectionTwoMidPlane(value);
-  });
-}
-
-HRESULT CKxRectangularPatternFeature::AddParticipant(ComponentOccurrence*) {
-  return E_NOTIMPL;
-}
+template class CKxRectangularPatternOf<CKxPartFeatureBase>;
 
 // The collection.
 
 HRESULT CKxRectangularPatternFeatures::CreatePath(IDispatch* curve, Path** result) {
-  return Hub().CreatePath(curve, result);
+  return KxCreatePathOnHub(this->OwnerAs<KxObject>(), curve, result);
 }
 
 HRESULT CKxRectangularPatternFeatures::Create(const KxRectangularPatternRecord& record,
@@ -227,7 +25,14 @@ HRESULT CKxRectangularPatternFeatures::Create(const KxRectangularPatternRecord& 
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFragment* fragment = nullptr;
-  KX_TRY(Hub().Factory()->GetRootFragment(fragment));
+  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(fragment)) && fragment, E_FAIL);
+  if (!Side().IsPart()) {
+    auto* assembly = KxMetaCast<RDxAssembly>(fragment->GetContainer());
+    KX_REQUIRE(assembly, E_FAIL);
+    RDxBodyModifyingFeature* made = nullptr;
+    KX_TRY(service->AssemblyFeatures().CreateRectangularPattern(*assembly, record, made));
+    return WrapNewFeature(made, result);
+  }
   RDxFeature* feature = nullptr;
   KX_TRY(service->Patterns().CreateRectangularPattern(*fragment, record, feature));
   return WrapNewFeature(feature, result);

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
 #include "dsgmodel/features/patterns/rectangular/rectangular_pattern.h"
-#include "features/base/feature_collection.h"
+#include "features/base/twin_collection.h"
 #include "features/patterns/base/pattern_feature.h"
 #include "features/patterns/rectangular/rectangular_definition.h"
 #include "idl/features/patterns/rectangular_serve.h"
 
-// A rectangular pattern of a part, seen directly or through an occurrence.
-class CKxRectangularPatternFeature final
-    : public CKxPatternFeatureOf<RectangularPatternFeature, RectangularPatternFeatureProxy> {
+// The class of a rectangular pattern over `Base`, the base of a part's features or of an
+// assembly's: the members that both answer alike. Its members are in
+// "rectangular_feature_of.h", for the files that instantiate it.
+template <class Base>
+class CKxRectangularPatternOf
+    : public CKxPatternFeatureOf<RectangularPatternFeature, RectangularPatternFeatureProxy, Base> {
  public:
-  using CKxPatternFeatureOf::CKxPatternFeatureOf;
+  using CKxRectangularPatternOf::CKxPatternFeatureOf::CKxPatternFeatureOf;
 
   LONG TypeCode() const override {
-    return InContext() ? kRectangularPatternFeatureProxyObject : kRectangularPatternFeatureObject;
+    return this->InContext() ? kRectangularPatternFeatureProxyObject
+                             : kRectangularPatternFeatureObject;
   }
 
   HRESULT get_DirectionOneEntity(IDispatch** result) override;
@@ -43,7 +48,6 @@ class CKxRectangularPatternFeature final
   HRESULT put_DirectionOneMidPlane(VARIANT_BOOL value) override;
   HRESULT get_DirectionTwoMidPlane(VARIANT_BOOL* value) override;
   HRESULT put_DirectionTwoMidPlane(VARIANT_BOOL value) override;
-  HRESULT AddParticipant(ComponentOccurrence* occurrence) override;
   HRESULT get_Definition(RectangularPatternFeatureDefinition** result) override;
   HRESULT Reserved() override { return E_NOTIMPL; }
 
@@ -52,7 +56,7 @@ class CKxRectangularPatternFeature final
   HRESULT EditPattern(Edit edit) const {
     RDxPattern* pattern = nullptr;
     IKxPatternEdits* edits = nullptr;
-    KX_TRY(BeginPatternEdit(pattern, edits));
+    KX_TRY(this->BeginPatternEdit(pattern, edits));
     return edit(*edits, *pattern);
   }
   HRESULT GetRectangular(RDxRectangularPattern*& pattern) const;
@@ -74,12 +78,30 @@ class CKxRectangularPatternFeature final
   KxChild<CKxRectangularPatternFeatureDefinition> definition_;
 };
 
-// The rectangular patterns of a part, and the ways to make one.
-class CKxRectangularPatternFeatures final
-    : public KxFeatureCollection<RectangularPatternFeatures, RectangularPatternFeature,
-                                 RDxRectangularArray> {
+// A rectangular pattern of a part, seen directly or through an occurrence.
+class CKxRectangularPatternFeature final : public CKxRectangularPatternOf<CKxPartFeatureBase> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using CKxRectangularPatternOf::CKxRectangularPatternOf;
+
+  HRESULT AddParticipant(ComponentOccurrence*) override { return E_NOTIMPL; }
+};
+
+extern template class CKxRectangularPatternOf<CKxPartFeatureBase>;
+
+// Rectangular patterns as the features of a part and those of an assembly know them.
+struct KxRectangularPatternKind {
+  static constexpr UTxGUID g_guid = RDxRectangularArray::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind =
+      RDxAssemblyFeatureKind::kRectangularPattern;
+};
+
+// The rectangular patterns of a part or of an assembly, and the ways to make one; an assembly's
+// copy its own features, across the occurrences that those change.
+class CKxRectangularPatternFeatures final
+    : public KxTwinFeatureCollection<RectangularPatternFeatures, RectangularPatternFeature,
+                                     KxRectangularPatternKind> {
+ public:
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kRectangularPatternFeaturesObject; }
 

@@ -1,15 +1,14 @@
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/patterns/pattern_operations.h"
 
-HRESULT CKxSketchDrivenPatternFeature::get_Definition(SketchDrivenPatternDefinition** definition) {
-  KX_CLEAR_OUT(definition);
-  return KxHandOut(definition_.GetOrCreate(KxFeatureOwner(*this)), definition);
-}
+template class CKxSketchDrivenPatternOf<CKxPartFeatureBase>;
 
 HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* definition,
                                             SketchDrivenPatternFeature** result) {
@@ -44,7 +43,14 @@ HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* defin
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFragment* root = nullptr;
-  KX_TRY(Factory()->GetRootFragment(root));
+  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  if (!Side().IsPart()) {
+    auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+    KX_REQUIRE(assembly, E_FAIL);
+    RDxBodyModifyingFeature* made = nullptr;
+    KX_TRY(service->AssemblyFeatures().CreateSketchDrivenPattern(*assembly, record, made));
+    return WrapNewFeature(made, result);
+  }
   RDxFeature* feature = nullptr;
   KX_TRY(service->Patterns().CreateSketchDrivenPattern(*root, record, feature));
   return WrapNewFeature(feature, result);

@@ -1,35 +1,54 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
 #include "dsgmodel/features/patterns/sketch_driven/sketch_driven_pattern.h"
-#include "features/base/feature_collection.h"
+#include "features/base/twin_collection.h"
 #include "features/patterns/base/pattern_feature.h"
 #include "features/patterns/sketch_driven/sketch_driven_definition.h"
 
-// A pattern of a part on the points of a sketch, seen directly or through an occurrence. Its
-// values are read and changed through its definition.
-class CKxSketchDrivenPatternFeature final
-    : public CKxPatternFeatureOf<SketchDrivenPatternFeature, SketchDrivenPatternFeatureProxy> {
+// The class of a pattern on the points of a sketch over `Base`, the base of a part's features or
+// of an assembly's, seen directly or through an occurrence. Its values are read and changed
+// through its definition.
+template <class Base>
+class CKxSketchDrivenPatternOf : public CKxPatternFeatureOf<SketchDrivenPatternFeature,
+                                                            SketchDrivenPatternFeatureProxy, Base> {
  public:
-  using CKxPatternFeatureOf::CKxPatternFeatureOf;
+  using CKxSketchDrivenPatternOf::CKxPatternFeatureOf::CKxPatternFeatureOf;
 
   LONG TypeCode() const override {
-    return InContext() ? kSketchDrivenPatternFeatureProxyObject : kSketchDrivenPatternFeatureObject;
+    return this->InContext() ? kSketchDrivenPatternFeatureProxyObject
+                             : kSketchDrivenPatternFeatureObject;
   }
 
-  HRESULT get_Definition(SketchDrivenPatternDefinition** definition) override;
+  HRESULT get_Definition(SketchDrivenPatternDefinition** definition) override {
+    KX_CLEAR_OUT(definition);
+    return KxHandOut(definition_.GetOrCreate(KxFeatureOwner(*this)), definition);
+  }
   HRESULT Reserved() override { return E_NOTIMPL; }
 
  private:
   KxChild<CKxSketchDrivenPatternDefinition> definition_;
 };
 
-// The sketch-driven patterns of a part, and the way to make one from a definition.
+// A pattern of a part on the points of a sketch.
+using CKxSketchDrivenPatternFeature = CKxSketchDrivenPatternOf<CKxPartFeatureBase>;
+extern template class CKxSketchDrivenPatternOf<CKxPartFeatureBase>;
+
+// Sketch-driven patterns as the features of a part and those of an assembly know them.
+struct KxSketchDrivenPatternKind {
+  static constexpr UTxGUID g_guid = RDxSketchPattern::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind =
+      RDxAssemblyFeatureKind::kSketchDrivenPattern;
+};
+
+// The sketch-driven patterns of a part or of an assembly, and the way to make one from a
+// definition; an assembly's copy its own features, across the occurrences that those change.
 class CKxSketchDrivenPatternFeatures final
-    : public KxFeatureCollection<SketchDrivenPatternFeatures, SketchDrivenPatternFeature,
-                                 RDxSketchPattern> {
+    : public KxTwinFeatureCollection<SketchDrivenPatternFeatures, SketchDrivenPatternFeature,
+                                     KxSketchDrivenPatternKind> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kSketchDrivenPatternFeaturesObject; }
 

@@ -34,13 +34,7 @@ bool IsPlanarChain(const RDxLoop3* loop) {
 }  // namespace
 
 HRESULT CKxSweepFeatures::CreatePath(IDispatch* curve, Path** result) {
-  if (CKxPartFeatures* hub = PartHub()) {
-    return hub->CreatePath(curve, result);
-  }
-  KX_CLEAR_OUT(result);
-  const CComQIPtr<Features> features(&this->OwnerAs<KxObject>());
-  KX_REQUIRE(features, E_FAIL);
-  return features->CreatePath(curve, result);
+  return KxCreatePathOnHub(this->OwnerAs<KxObject>(), curve, result);
 }
 
 HRESULT CKxSweepFeatures::CreateSweep(const KxSweepInputs& inputs,

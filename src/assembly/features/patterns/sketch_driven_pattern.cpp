@@ -1,0 +1,3 @@
+#include "assembly/features/patterns/sketch_driven_pattern.h"
+
+template class CKxSketchDrivenPatternOf<CKxAssemblyPartFeatureBase>;

@@ -192,8 +192,12 @@ Scene AssemblyFeaturesScene() {
   EXPECT_OK(copies.Result());
   const Late copiesProxy = placed(L"CreateGeometryProxy", copies);
   EXPECT_OK(copiesProxy.Result());
+  // The bore mirrored in the assembly's YZ plane.
+  const Late mirrors = model(L"Features")(L"MirrorFeatures");
+  const Late mirror = mirrors(L"AddWithFlag", parents, model(L"WorkPlanes")(L"Item", 1), false);
+  EXPECT_OK(mirror.Result());
   std::vector<CComPtr<IUnknown>> placedFeatures;
-  for (const Late& made : {hole, slot, madeChamfer, madeFillet, move}) {
+  for (const Late& made : {hole, slot, madeChamfer, madeFillet, move, mirror}) {
     const Late seen = placed(L"CreateGeometryProxy", made);
     EXPECT_OK(seen.Result());
     placedFeatures.push_back(made.Object().p);
@@ -204,6 +208,8 @@ Scene AssemblyFeaturesScene() {
     placedFeatures.push_back(seen(L"Definition")(L"GetMoveDefinition").Object().p);
   }
   placedFeatures.push_back(moveFaces.Object().p);
+  placedFeatures.push_back(mirrors.Object().p);
+  placedFeatures.push_back(mirror(L"Definition").Object().p);
   std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
                                             spare.Object().p,
                                             upper.Object().p,

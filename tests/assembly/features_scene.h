@@ -12,8 +12,8 @@
 // circle, with its definition, a client feature that groups it and a path of another sketch, a
 // seeded finish, a hole and a slot at a point of that sketch, a chamfer and a fillet of the upper
 // one, a move of one of its faces, a revolution that cuts the lower one, a sweep of the circle
-// through both and rectangular, circular and sketch-driven patterns of the bore; the assembly is
-// placed in another, where its features are seen through its occurrence.
+// through both, rectangular, circular and sketch-driven patterns of the bore and its mirror; the
+// assembly is placed in another, where its features are seen through its occurrence.
 Scene AssemblyFeaturesScene();
 
 // A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states

@@ -58,6 +58,8 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT CreateSketchDrivenPattern(RDxAssembly& assembly,
                                     const KxSketchDrivenPatternRecord& record,
                                     RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateMirrorPattern(RDxAssembly& assembly, const KxMirrorRecord& record,
+                              RDxBodyModifyingFeature*& feature) override;
   HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,
                                       bool suppressed) override;
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;

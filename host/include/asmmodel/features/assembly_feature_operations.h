@@ -105,6 +105,11 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateSketchDrivenPattern(RDxAssembly& assembly,
                                             const KxSketchDrivenPatternRecord& record,
                                             RDxBodyModifyingFeature*& feature) = 0;
+  // Mirrors: a mirror of features of the assembly's own in a plane of its own, across the
+  // participants of those features, read as a part's mirror reads its record. The host makes no
+  // images, so what it leaves of a body is not measured.
+  virtual HRESULT CreateMirrorPattern(RDxAssembly& assembly, const KxMirrorRecord& record,
+                                      RDxBodyModifyingFeature*& feature) = 0;
   // Occurrences of a pattern counted from 1; E_FAIL for the first one or for a feature that is
   // no pattern, E_INVALIDARG for one out of range.
   virtual HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,

@@ -85,6 +85,7 @@ TEST_F(AssemblyMirrorTest, AMirrorOfABoreReflectsItAndLeavesItUnmeasured) {
   EXPECT_NEAR(Volume(), kBored, kTolerance);
   ASSERT_OK(mirror.Put(L"Suppressed", false));
   EXPECT_HR(mirror.Put(L"MirrorPlane", Assembly()(L"WorkPlanes")(L"Item", 1)), E_NOTIMPL);
+  EXPECT_HR(mirror(L"MirroredObjects").Result(), E_NOTIMPL);
   EXPECT_HR(mirror.Put(L"Definition", Mirrors()(L"CreateDefinition", Parents(), plane_,
                                                 LONG{kIdenticalPatternCreation})),
             E_NOTIMPL);

@@ -15,4 +15,6 @@ class CKxAssemblyMirrorFeature final : public CKxMirrorFeatureOf<CKxAssemblyPart
   HRESULT AddParticipant(ComponentOccurrence* occurrence) override {
     return CKxAssemblyPartFeatureBase::AddParticipant(occurrence);
   }
+  // The host makes no images of an assembly's features.
+  HRESULT get_MirroredObjects(ObjectsEnumerator**) override { return E_NOTIMPL; }
 };

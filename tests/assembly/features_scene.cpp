@@ -156,8 +156,49 @@ Scene AssemblyFeaturesScene() {
   const Late madeFillet = features(L"FilletFeatures")(L"AddFromEdges", edges, 0.1, false, false,
                                                       false, false, false, false);
   EXPECT_OK(madeFillet.Result());
+  // A face of the upper block moved up the assembly's Z axis.
+  const Late moveFaces = features(L"MoveFaceFeatures");
+  const Late faces = Late(RunningHost())(L"NewFaceCollection");
+  EXPECT_OK(faces(L"Add", upper(L"CreateGeometryProxy",
+                                Late(ObjectOf<IDispatch>(block, PartsOf<MIxFACE>(body)[0]).p)))
+                .Result());
+  const Late lift = moveFaces(L"CreateMoveFaceDefinition", faces);
+  EXPECT_OK(lift(L"SetDirectionAndDistanceMove", L"5 mm", model(L"WorkAxes")(L"Item", 3), false)
+                .Result());
+  const Late move = moveFaces(L"Add", lift);
+  EXPECT_OK(move.Result());
+  // The bore copied three times along the assembly's X axis.
+  const Late parents = host(L"NewCollection");
+  parents(L"Add", bore);
+  const Late patterns = model(L"Features")(L"RectangularPatternFeatures");
+  const Late pattern = patterns(
+      L"AddByDefinition", patterns(L"CreateDefinition", parents, model(L"WorkAxes")(L"Item", 1),
+                                   true, LONG{3}, 1.2, LONG{kDefaultRectangularPatternSpacing}));
+  EXPECT_OK(pattern.Result());
+  const Late patternProxy = placed(L"CreateGeometryProxy", pattern);
+  const Late elementProxy = patternProxy(L"PatternElements")(L"Item", 2);
+  EXPECT_OK(elementProxy.Result());
+  const Late circles = model(L"Features")(L"CircularPatternFeatures");
+  const Late ring = circles(L"Add", parents, model(L"WorkAxes")(L"Item", 3), true, LONG{4},
+                            L"360 deg", true, LONG{kIdenticalPatternCreation});
+  EXPECT_OK(ring.Result());
+  const Late ringProxy = placed(L"CreateGeometryProxy", ring);
+  EXPECT_OK(ringProxy.Result());
+  const Late pointSketch = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
+  pointSketch(L"SketchPoints")(L"Add", host(L"Point2d", 1.0, 2.0));
+  pointSketch(L"SketchPoints")(L"Add", host(L"Point2d", 3.0, 2.0));
+  const Late driven = model(L"Features")(L"SketchDrivenPatternFeatures");
+  const Late copies = driven(
+      L"Add", driven(L"CreateDefinition", parents, pointSketch, CComVariant(), CComVariant()));
+  EXPECT_OK(copies.Result());
+  const Late copiesProxy = placed(L"CreateGeometryProxy", copies);
+  EXPECT_OK(copiesProxy.Result());
+  // The bore mirrored in the assembly's YZ plane.
+  const Late mirrors = model(L"Features")(L"MirrorFeatures");
+  const Late mirror = mirrors(L"AddWithFlag", parents, model(L"WorkPlanes")(L"Item", 1), false);
+  EXPECT_OK(mirror.Result());
   std::vector<CComPtr<IUnknown>> placedFeatures;
-  for (const Late& made : {hole, slot, madeChamfer, madeFillet}) {
+  for (const Late& made : {hole, slot, madeChamfer, madeFillet, move, mirror}) {
     const Late seen = placed(L"CreateGeometryProxy", made);
     EXPECT_OK(seen.Result());
     placedFeatures.push_back(made.Object().p);
@@ -183,32 +224,13 @@ Scene AssemblyFeaturesScene() {
   placedFeatures.insert(placedFeatures.end(),
                         {thread.Object().p, threadProxy.Object().p, threads.Object().p,
                          thread(L"ThreadInfo").Object().p});
-  // The bore copied three times along the assembly's X axis.
-  const Late parents = host(L"NewCollection");
-  parents(L"Add", bore);
-  const Late patterns = model(L"Features")(L"RectangularPatternFeatures");
-  const Late pattern = patterns(
-      L"AddByDefinition", patterns(L"CreateDefinition", parents, model(L"WorkAxes")(L"Item", 1),
-                                   true, LONG{3}, 1.2, LONG{kDefaultRectangularPatternSpacing}));
-  EXPECT_OK(pattern.Result());
-  const Late patternProxy = placed(L"CreateGeometryProxy", pattern);
-  const Late elementProxy = patternProxy(L"PatternElements")(L"Item", 2);
-  EXPECT_OK(elementProxy.Result());
-  const Late circles = model(L"Features")(L"CircularPatternFeatures");
-  const Late ring = circles(L"Add", parents, model(L"WorkAxes")(L"Item", 3), true, LONG{4},
-                            L"360 deg", true, LONG{kIdenticalPatternCreation});
-  EXPECT_OK(ring.Result());
-  const Late ringProxy = placed(L"CreateGeometryProxy", ring);
-  EXPECT_OK(ringProxy.Result());
-  const Late spots = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
-  spots(L"SketchPoints")(L"Add", host(L"Point2d", 1.0, 2.0));
-  spots(L"SketchPoints")(L"Add", host(L"Point2d", 3.0, 2.0));
-  const Late driven = model(L"Features")(L"SketchDrivenPatternFeatures");
-  const Late copies =
-      driven(L"Add", driven(L"CreateDefinition", parents, spots, CComVariant(), CComVariant()));
-  EXPECT_OK(copies.Result());
-  const Late copiesProxy = placed(L"CreateGeometryProxy", copies);
-  EXPECT_OK(copiesProxy.Result());
+  for (const Late& seen : {move, placed(L"CreateGeometryProxy", move)}) {
+    placedFeatures.push_back(seen(L"Definition").Object().p);
+    placedFeatures.push_back(seen(L"Definition")(L"GetMoveDefinition").Object().p);
+  }
+  placedFeatures.push_back(moveFaces.Object().p);
+  placedFeatures.push_back(mirrors.Object().p);
+  placedFeatures.push_back(mirror(L"Definition").Object().p);
   std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
                                             spare.Object().p,
                                             upper.Object().p,
@@ -238,8 +260,6 @@ Scene AssemblyFeaturesScene() {
                                             slots.Object().p,
                                             slotDefinition.Object().p,
                                             slot(L"Definition").Object().p,
-                                            finish.Object().p,
-                                            finishProxy.Object().p,
                                             patterns.Object().p,
                                             pattern.Object().p,
                                             pattern(L"Definition").Object().p,
@@ -253,7 +273,9 @@ Scene AssemblyFeaturesScene() {
                                             driven.Object().p,
                                             copies.Object().p,
                                             copies(L"Definition").Object().p,
-                                            copiesProxy.Object().p};
+                                            copiesProxy.Object().p,
+                                            finish.Object().p,
+                                            finishProxy.Object().p};
   objects.insert(objects.end(), placedFeatures.begin(), placedFeatures.end());
   return {{block, pin, assembly, top}, objects};
 }

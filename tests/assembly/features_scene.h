@@ -10,10 +10,11 @@
 
 // Two blocks placed one on the other and cut through by an extrusion of an assembly sketch's
 // circle, with its definition, a client feature that groups it and a path of another sketch, a
-// hole and a slot at a point of that sketch, a chamfer and a fillet of the upper one, a revolution
-// that cuts the lower one, a sweep of the circle through both, rectangular, circular and
-// sketch-driven patterns of the bore, a thread on a pin placed beside them and a seeded finish;
-// the assembly is placed in another, where its features are seen through its occurrence.
+// hole and a slot at a point of that sketch, a chamfer and a fillet of the upper one, a move of
+// one of its faces, a revolution that cuts the lower one, a sweep of the circle through both,
+// rectangular, circular and sketch-driven patterns of the bore and its mirror, a thread on a pin
+// placed beside them and a seeded finish; the assembly is placed in another, where its features
+// are seen through its occurrence.
 Scene AssemblyFeaturesScene();
 
 // A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states

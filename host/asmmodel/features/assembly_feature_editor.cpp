@@ -6,6 +6,7 @@
 #include "dsgmodel/features/placed/thread.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/topology_sets.h"
+#include "featsvc/patterns/move_face/move_face_editor.h"
 #include "featsvc/placed/chamfer/chamfer_editor.h"
 #include "featsvc/placed/fillet/fillet_editor.h"
 #include "featsvc/placed/hole/hole_editor.h"
@@ -192,6 +193,28 @@ HRESULT KxAssemblyFeatureEditor::CreateFilletFeature(
     RDxAssembly& assembly, const RDxOccurrencePath& occurrence, const KxFullRoundFilletInput& input,
     const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
   return CreateFillet(assembly, occurrence, input, participants, feature);
+}
+
+// Move faces.
+
+HRESULT KxAssemblyFeatureEditor::CreateMoveFaceFeature(
+    RDxAssembly& assembly, const KxMoveFaceInputs& inputs,
+    const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
+  feature = nullptr;
+  std::vector<RDxOccurrencePath> paths;
+  for (const FBxPathedObject& face : inputs.faces) {
+    paths.push_back(RDxOccurrenceUtil::GetPath(face.Path()));
+  }
+  KX_REQUIRE(!paths.empty(), E_INVALIDARG);
+  KX_TRY(CheckPaths(assembly, paths));
+  return KxMakeAssemblyFeature(
+      assembly, L"Move Face", RDxAssemblyFeatureKind::kMoveFace, RDxMoveFace::kTemplate.stem,
+      ParticipantsOf(participants, paths),
+      [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
+        primitive = fragment.Create<RDxFeature>(RDxMoveFace::kTemplate);
+        return KxWriteMoveFaceInAssembly(*primitive, assembly, inputs);
+      },
+      feature);
 }
 
 HRESULT KxAssemblyFeatureEditor::CreateSlotFeature(

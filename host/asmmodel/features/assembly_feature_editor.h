@@ -49,6 +49,10 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT CreateThreadFeature(RDxAssembly& assembly, const FBxPathedObject& face,
                               const FBxPathedObject* startEdge, const KxThreadInput& input,
                               RDxBodyModifyingFeature*& feature) override;
+  // Move faces.
+  HRESULT CreateMoveFaceFeature(RDxAssembly& assembly, const KxMoveFaceInputs& inputs,
+                                const std::vector<RDxOccurrencePath>& participants,
+                                RDxBodyModifyingFeature*& feature) override;
 
   // Patterns (pattern_copies.cpp).
   HRESULT CreateRectangularPattern(RDxAssembly& assembly, const KxRectangularPatternRecord& record,
@@ -58,6 +62,8 @@ class KxAssemblyFeatureEditor final : public IKxAssemblyFeatureOperations {
   HRESULT CreateSketchDrivenPattern(RDxAssembly& assembly,
                                     const KxSketchDrivenPatternRecord& record,
                                     RDxBodyModifyingFeature*& feature) override;
+  HRESULT CreateMirrorPattern(RDxAssembly& assembly, const KxMirrorRecord& record,
+                              RDxBodyModifyingFeature*& feature) override;
   HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,
                                       bool suppressed) override;
   HRESULT AddParticipant(RDxBodyModifyingFeature& feature, const RDxOccurrencePath& path) override;

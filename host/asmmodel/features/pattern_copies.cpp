@@ -2,6 +2,7 @@
 #include "asmmodel/features/assembly_feature_editor.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
+#include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
 #include "featsvc/patterns/base/pattern_common.h"
 #include "featsvc/patterns/base/pattern_editor.h"
 #include "paramcore/fragment.h"
@@ -76,6 +77,14 @@ HRESULT KxAssemblyFeatureEditor::CreateSketchDrivenPattern(
   return MakePattern(assembly, L"Sketch Driven Pattern",
                      RDxAssemblyFeatureKind::kSketchDrivenPattern, RDxSketchPattern::kTemplate.stem,
                      record, KxReadSketchDrivenPattern, KxWriteSketchDrivenShape, feature);
+}
+
+HRESULT KxAssemblyFeatureEditor::CreateMirrorPattern(RDxAssembly& assembly,
+                                                     const KxMirrorRecord& record,
+                                                     RDxBodyModifyingFeature*& feature) {
+  return MakePattern(assembly, L"Mirror", RDxAssemblyFeatureKind::kMirror,
+                     RDxMirror::kTemplate.stem, record, KxReadMirrorPattern, KxWriteMirrorShape,
+                     feature);
 }
 
 HRESULT KxAssemblyFeatureEditor::SetPatternElementSuppressed(RDxBodyModifyingFeature& feature,

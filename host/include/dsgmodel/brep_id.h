@@ -113,6 +113,8 @@ class KX_HOST_API RDxFaceVectorId : public RDxFaceId {
   using Output = RDxVector3;
   explicit RDxFaceVectorId(const MIxENTITY& face, RDxBool* reversed = nullptr)
       : RDxFaceId(face), reversed_(this, reversed) {}
+  RDxFaceVectorId(const MIxENTITY& face, RDxOccurrencePath path)
+      : RDxFaceId(face, std::move(path)), reversed_(this, nullptr) {}
 
   // Null for a direction that is never turned round.
   RDxBool* GetBool() const { return reversed_; }
@@ -209,6 +211,8 @@ class KX_HOST_API RDxVertexPointId : public RDxBrepId {
 
   using Output = RDxPoint3;
   explicit RDxVertexPointId(const MIxENTITY& vertex) : RDxBrepId(MIxVERTEX(vertex)) {}
+  RDxVertexPointId(const MIxENTITY& vertex, RDxOccurrencePath path)
+      : RDxBrepId(MIxVERTEX(vertex), std::move(path)) {}
   MIxVERTEX GetVertex() const { return MIxVERTEX(Match()); }
 
  private:

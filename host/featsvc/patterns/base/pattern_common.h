@@ -5,6 +5,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
+#include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
 #include "dsgmodel/features/patterns/sketch_driven/sketch_driven_pattern.h"
 
 #include "pattern_inputs.h"
@@ -120,6 +121,19 @@ HRESULT KxReadCircularPattern(const RDxFragment& fragment, const KxCircularPatte
 // its axis, count, angle, spacing and boundary; the caller writes what every pattern shares.
 HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternRecord& record,
                              const KxCircularPatternValues& values);
+
+// A mirror's values as the host reads them of a record, before the transaction.
+struct KxMirrorPatternValues {
+  KxPatternCommonValues common;
+  KxPatternEntity plane;
+};
+
+HRESULT KxReadMirrorPattern(const RDxFragment& fragment, const KxMirrorRecord& record,
+                            KxMirrorPatternValues& values);
+// Within a transaction, on a new mirror of the fragment that the values were read for: its plane
+// and whether it removes the originals; the caller writes what every pattern shares.
+HRESULT KxWriteMirrorShape(RDxMirrorPattern& mirror, const KxMirrorRecord& record,
+                           const KxMirrorPatternValues& values);
 
 // A sketch-driven pattern's values as the host reads them of a record, before the transaction.
 struct KxSketchDrivenPatternValues {

@@ -160,20 +160,31 @@ HRESULT KxPatternCreator::CreateRectangularPattern(RDxFragment& fragment,
   return S_OK;
 }
 
+HRESULT KxReadMirrorPattern(const RDxFragment& fragment, const KxMirrorRecord& record,
+                            KxMirrorPatternValues& values) {
+  values = {};
+  KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
+  KX_REQUIRE(record.plane, E_INVALIDARG);
+  return KxReadPatternEntity(record.plane, fragment, KxIsPatternPlane, values.plane);
+}
+
+HRESULT KxWriteMirrorShape(RDxMirrorPattern& mirror, const KxMirrorRecord& record,
+                           const KxMirrorPatternValues& values) {
+  mirror.SetState(RDxMirrorPattern::kPlane, values.plane.Keep(*mirror.GetFragment()));
+  mirror.SetValue(RDxMirrorPattern::kRemoveOriginal, record.removeOriginal);
+  return S_OK;
+}
+
 HRESULT KxPatternCreator::CreateMirrorPattern(RDxFragment& fragment, const KxMirrorRecord& record,
                                               RDxFeature*& pattern) {
   pattern = nullptr;
-  KxPatternCommonValues common;
-  KX_TRY(KxReadPatternCommon(record.inputs, fragment, common));
-  KX_REQUIRE(record.plane, E_INVALIDARG);
-  KxPatternEntity plane;
-  KX_TRY(KxReadPatternEntity(record.plane, fragment, KxIsPatternPlane, plane));
+  KxMirrorPatternValues values;
+  KX_TRY(KxReadMirrorPattern(fragment, record, values));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(RDxMirror::kTemplate.stem, [&]() -> HRESULT {
     auto* mirror = fragment.Create<RDxMirrorPattern>();
-    mirror->SetState(RDxMirrorPattern::kPlane, plane.Keep(fragment));
-    mirror->SetValue(RDxMirrorPattern::kRemoveOriginal, record.removeOriginal);
-    KX_TRY(KxWritePatternCommon(*mirror, common));
+    KX_TRY(KxWriteMirrorShape(*mirror, record, values));
+    KX_TRY(KxWritePatternCommon(*mirror, values.common));
     made = mirror;
     return S_OK;
   }));

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "apikit/early_return.h"
+#include "asmmodel/features/feature_making.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/part.h"
@@ -34,103 +36,161 @@ bool IsOf(const RDxFragment& fragment, const RDxNode* node) {
   return node && !node->IsDeleted() && node->GetFragment() == &fragment;
 }
 
-// What the inputs are, checked against the fragment of the part: the faces and each pick.
+// Where a move's entities lie: on the bodies of its own part, or for the primitive of an
+// assembly's move on those of the parts that the assembly's occurrences place, each kept by the
+// path of its occurrence and its stored name. Work features are those of the move's own fragment.
+struct MovePlace {
+  RDxFragment* fragment = nullptr;        // The move's; for a new move of a part, its faces'.
+  const RDxAssembly* assembly = nullptr;  // Null in a part.
+};
+
+MovePlace PlaceOf(RDxFeature& move) {
+  RDxFragment* fragment = move.GetFragment();
+  return {fragment, KxMetaCast<RDxAssembly>(fragment->GetContainer())};
+}
+
+// The entity that a pick names, with the path through which the move sees it (empty in a part):
+// null for an entity that the place does not hold.
+MIxENTITY PickedEntity(const MovePlace& place, const FBxPathedObject& pick,
+                       RDxOccurrencePath& path) {
+  path = {};
+  if (!place.assembly) {
+    const MIxENTITY entity = KxPickedEntity(pick);
+    return entity && place.fragment && IsOf(*place.fragment, entity.Body()) ? entity : MIxENTITY();
+  }
+  const auto* object = pick.As<MIxFBxObject>();
+  const MIxENTITY entity = object ? object->Entity() : MIxENTITY();
+  const RDxBody* body = entity ? entity.Body() : nullptr;
+  if (!body || body->IsDeleted()) {
+    return {};
+  }
+  path = RDxOccurrenceUtil::GetPath(pick.Path());
+  const bool seen = KxIsOccurrencePathOf(*place.assembly, path) &&
+                    RDxOccurrenceUtil::GetComponent(path) == body->GetFragment()->GetContainer();
+  return seen ? entity : MIxENTITY();
+}
+
+// A helper of the id's geometry that follows the entity, through the occurrence of the path.
+template <class Id, class Output = typename Id::Output>
+Output* GeometryOf(RDxFragment& fragment, const MIxENTITY& entity, const RDxOccurrencePath& path) {
+  if (path.IsEmpty()) {
+    return RDxGeometryOf<Id, Output>(fragment, entity);
+  }
+  return RDxGeometryOf<Id, Output>(fragment, entity, path);
+}
+
+// What the inputs are, checked against the place of the move: the faces and each pick.
 struct Resolved {
   std::vector<MIxFACE> faces;
+  std::vector<RDxOccurrencePath> facePaths;
   RDxBodies bodies;
   MIxEDGE directionEdge;
   MIxFACE directionFace;
+  RDxOccurrencePath directionPath;
   RDxLine3* directionAxis = nullptr;
   MIxFACE planeFace;
+  RDxOccurrencePath planePath;
   RDxPlane* workPlane = nullptr;
   MIxVERTEX fromVertex;
+  RDxOccurrencePath fromPath;
   RDxPoint3* fromWorkPoint = nullptr;
   MIxVERTEX toVertex;
+  RDxOccurrencePath toPath;
   RDxPoint3* toWorkPoint = nullptr;
 };
 
-HRESULT ResolveFaces(const std::vector<FBxPathedObject>& picks, RDxFragment*& fragment,
+// A part's faces lie on its own bodies, all in one fragment; an assembly's on the parts of its
+// occurrences, each face of an occurrence once.
+HRESULT ResolveFaces(const std::vector<FBxPathedObject>& picks, MovePlace& place,
                      Resolved& resolved) {
   KX_REQUIRE(!picks.empty(), E_INVALIDARG);
   for (const FBxPathedObject& pick : picks) {
-    const MIxFACE face(KxPickedEntity(pick));
-    RDxBody* body = face ? face.Body() : nullptr;
-    KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
-    if (!fragment) {
-      fragment = body->GetFragment();
+    if (!place.assembly) {
+      const MIxFACE face(KxPickedEntity(pick));
+      RDxBody* body = face ? face.Body() : nullptr;
+      KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+      if (!place.fragment) {
+        place.fragment = body->GetFragment();
+      }
+      KX_REQUIRE(body->GetFragment() == place.fragment, E_INVALIDARG);
+      resolved.faces.push_back(face);
+      if (std::ranges::find(resolved.bodies, body) == resolved.bodies.end()) {
+        resolved.bodies.push_back(body);
+      }
+      continue;
     }
-    KX_REQUIRE(body->GetFragment() == fragment, E_INVALIDARG);
-    resolved.faces.push_back(face);
-    if (std::ranges::find(resolved.bodies, body) == resolved.bodies.end()) {
-      resolved.bodies.push_back(body);
+    RDxOccurrencePath path;
+    const MIxFACE face(PickedEntity(place, pick, path));
+    KX_REQUIRE(face, E_INVALIDARG);
+    bool listed = false;
+    for (std::size_t index = 0; index < resolved.faces.size() && !listed; ++index) {
+      listed = resolved.faces[index] == face && resolved.facePaths[index] == path;
+    }
+    if (!listed) {
+      resolved.faces.push_back(face);
+      resolved.facePaths.push_back(std::move(path));
     }
   }
-  KX_REQUIRE(fragment && KxIsA<RDxPart>(fragment->GetContainer()), E_INVALIDARG);
+  KX_REQUIRE(place.assembly || (place.fragment && KxIsA<RDxPart>(place.fragment->GetContainer())),
+             E_INVALIDARG);
   return S_OK;
 }
 
-bool IsEntityOf(const RDxFragment& fragment, const MIxENTITY& entity) {
-  return entity && IsOf(fragment, entity.Body());
-}
-
-HRESULT ResolveDirection(const RDxFragment& fragment, const FBxPathedObject& pick,
-                         Resolved& resolved) {
-  resolved.directionEdge = MIxEDGE(KxPickedEntity(pick));
-  resolved.directionFace = MIxFACE(KxPickedEntity(pick));
+HRESULT ResolveDirection(const MovePlace& place, const FBxPathedObject& pick, Resolved& resolved) {
+  const MIxENTITY entity = PickedEntity(place, pick, resolved.directionPath);
+  resolved.directionEdge = MIxEDGE(entity);
+  resolved.directionFace = MIxFACE(entity);
   resolved.directionAxis = KxPickedNode<RDxLine3>(pick);
   if (resolved.directionEdge) {
-    KX_REQUIRE(IsEntityOf(fragment, resolved.directionEdge), E_INVALIDARG);
     KX_REQUIRE(resolved.directionEdge.IsLinear(), E_INVALIDARG);
     return S_OK;
   }
   if (resolved.directionFace) {
-    KX_REQUIRE(IsEntityOf(fragment, resolved.directionFace), E_INVALIDARG);
     KX_REQUIRE(resolved.directionFace.Plane(), E_INVALIDARG);
     return S_OK;
   }
   KX_REQUIRE(resolved.directionAxis && resolved.directionAxis->IsWorkLine(), E_INVALIDARG);
-  KX_REQUIRE(IsOf(fragment, resolved.directionAxis), E_INVALIDARG);
+  KX_REQUIRE(IsOf(*place.fragment, resolved.directionAxis), E_INVALIDARG);
   return S_OK;
 }
 
-HRESULT ResolvePlane(const RDxFragment& fragment, const FBxPathedObject& pick, Resolved& resolved) {
-  resolved.planeFace = MIxFACE(KxPickedEntity(pick));
+HRESULT ResolvePlane(const MovePlace& place, const FBxPathedObject& pick, Resolved& resolved) {
+  resolved.planeFace = MIxFACE(PickedEntity(place, pick, resolved.planePath));
   if (resolved.planeFace) {
-    KX_REQUIRE(IsEntityOf(fragment, resolved.planeFace), E_INVALIDARG);
     KX_REQUIRE(resolved.planeFace.Plane(), E_INVALIDARG);
     return S_OK;
   }
   resolved.workPlane = KxPickedNode<RDxPlane>(pick);
   KX_REQUIRE(resolved.workPlane && resolved.workPlane->IsWorkPlane(), E_INVALIDARG);
-  KX_REQUIRE(IsOf(fragment, resolved.workPlane), E_INVALIDARG);
+  KX_REQUIRE(IsOf(*place.fragment, resolved.workPlane), E_INVALIDARG);
   return S_OK;
 }
 
-HRESULT ResolvePoint(const RDxFragment& fragment, const FBxPathedObject& pick, MIxVERTEX& vertex,
-                     RDxPoint3*& workPoint) {
-  vertex = MIxVERTEX(KxPickedEntity(pick));
+HRESULT ResolvePoint(const MovePlace& place, const FBxPathedObject& pick, MIxVERTEX& vertex,
+                     RDxOccurrencePath& path, RDxPoint3*& workPoint) {
+  vertex = MIxVERTEX(PickedEntity(place, pick, path));
   if (vertex) {
-    KX_REQUIRE(IsEntityOf(fragment, vertex), E_INVALIDARG);
     return S_OK;
   }
   workPoint = KxPickedNode<RDxPoint3>(pick);
   KX_REQUIRE(workPoint && workPoint->IsWorkPoint(), E_INVALIDARG);
-  KX_REQUIRE(IsOf(fragment, workPoint), E_INVALIDARG);
+  KX_REQUIRE(IsOf(*place.fragment, workPoint), E_INVALIDARG);
   return S_OK;
 }
 
 // Everything but the faces and the option, by the move type.
-HRESULT ResolveMove(const RDxFragment& fragment, const KxMoveFaceInputs& inputs,
-                    Resolved& resolved) {
+HRESULT ResolveMove(const MovePlace& place, const KxMoveFaceInputs& inputs, Resolved& resolved) {
   switch (inputs.moveType) {
     case kDirectionAndDistanceMoveFace:
-      return ResolveDirection(fragment, inputs.direction, resolved);
+      return ResolveDirection(place, inputs.direction, resolved);
     case kPlanarMoveFace:
       if (inputs.planeGiven) {
-        KX_TRY(ResolvePlane(fragment, inputs.plane, resolved));
+        KX_TRY(ResolvePlane(place, inputs.plane, resolved));
       }
-      KX_TRY(ResolvePoint(fragment, inputs.fromPoint, resolved.fromVertex, resolved.fromWorkPoint));
-      return ResolvePoint(fragment, inputs.toPoint, resolved.toVertex, resolved.toWorkPoint);
+      KX_TRY(ResolvePoint(place, inputs.fromPoint, resolved.fromVertex, resolved.fromPath,
+                          resolved.fromWorkPoint));
+      return ResolvePoint(place, inputs.toPoint, resolved.toVertex, resolved.toPath,
+                          resolved.toWorkPoint);
     case kFreeMoveFace:
       return S_OK;
     default:
@@ -141,11 +201,12 @@ HRESULT ResolveMove(const RDxFragment& fragment, const KxMoveFaceInputs& inputs,
 // Within a transaction, as are the makers below.
 RDxVector3* MakeDirection(RDxFragment& fragment, const Resolved& resolved) {
   if (resolved.directionFace) {
-    return RDxGeometryOf<RDxFaceVectorId>(fragment, resolved.directionFace);
+    return GeometryOf<RDxFaceVectorId>(fragment, resolved.directionFace, resolved.directionPath);
   }
   RDxVector3* vector = fragment.CreateHelper<RDxVector3>();
   if (resolved.directionEdge) {
-    RDxEdge* edge = RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, resolved.directionEdge);
+    RDxEdge* edge =
+        GeometryOf<RDxEdgeId, RDxEdge>(fragment, resolved.directionEdge, resolved.directionPath);
     vector->AddDependency(fragment.CreateHelper<RDxStraightFaceEdgeDir>(edge));
   } else {
     vector->AddDependency(fragment.CreateHelper<RDxLineVectorId>(resolved.directionAxis));
@@ -154,12 +215,14 @@ RDxVector3* MakeDirection(RDxFragment& fragment, const Resolved& resolved) {
 }
 
 RDxPlane* MakePlane(RDxFragment& fragment, const Resolved& resolved) {
-  return resolved.planeFace ? RDxGeometryOf<RDxFacePlaneId>(fragment, resolved.planeFace)
-                            : resolved.workPlane;
+  return resolved.planeFace
+             ? GeometryOf<RDxFacePlaneId>(fragment, resolved.planeFace, resolved.planePath)
+             : resolved.workPlane;
 }
 
-RDxPoint3* MakePoint(RDxFragment& fragment, const MIxVERTEX& vertex, RDxPoint3* workPoint) {
-  return vertex ? RDxGeometryOf<RDxVertexPointId>(fragment, vertex) : workPoint;
+RDxPoint3* MakePoint(RDxFragment& fragment, const MIxVERTEX& vertex, const RDxOccurrencePath& path,
+                     RDxPoint3* workPoint) {
+  return vertex ? GeometryOf<RDxVertexPointId>(fragment, vertex, path) : workPoint;
 }
 
 void ClearMove(RDxFeature& move) {
@@ -194,9 +257,10 @@ HRESULT FillMove(RDxFeature& move, const KxMoveFaceInputs& inputs, const Resolve
       move.SetValue(Move::kReversed, inputs.reversed);
       return SetDistance(move, inputs.distanceText, inputs.distance);
     case kPlanarMoveFace:
-      move.SetState(Move::kFromPoint,
-                    MakePoint(fragment, resolved.fromVertex, resolved.fromWorkPoint));
-      move.SetState(Move::kToPoint, MakePoint(fragment, resolved.toVertex, resolved.toWorkPoint));
+      move.SetState(Move::kFromPoint, MakePoint(fragment, resolved.fromVertex, resolved.fromPath,
+                                                resolved.fromWorkPoint));
+      move.SetState(Move::kToPoint,
+                    MakePoint(fragment, resolved.toVertex, resolved.toPath, resolved.toWorkPoint));
       if (inputs.planeGiven) {
         move.SetState(Move::kPlane, MakePlane(fragment, resolved));
       }
@@ -208,8 +272,14 @@ HRESULT FillMove(RDxFeature& move, const KxMoveFaceInputs& inputs, const Resolve
   }
 }
 
+// An assembly's move changes no part's bodies: its participants stand for them.
 HRESULT SetFaces(RDxFeature& move, const Resolved& resolved) {
-  move.SetState(Move::kFaces, RDxFaceSet::Create(*move.GetFragment(), resolved.faces));
+  RDxFragment& fragment = *move.GetFragment();
+  if (!resolved.facePaths.empty()) {
+    move.SetState(Move::kFaces, RDxFaceSet::Create(fragment, resolved.faces, resolved.facePaths));
+    return S_OK;
+  }
+  move.SetState(Move::kFaces, RDxFaceSet::Create(fragment, resolved.faces));
   return move.SetAffectedBodies(resolved.bodies);
 }
 
@@ -225,7 +295,7 @@ HRESULT EditMove(RDxFeature& move, LONG moveType, const KxMoveFaceInputs& inputs
   KX_REQUIRE(TypeValue(inputs.moveType) >= 0, E_INVALIDARG);
   KX_REQUIRE(moveType == 0 || MoveTypeOf(move) == moveType, E_INVALIDARG);
   Resolved resolved;
-  KX_TRY(ResolveMove(*move.GetFragment(), inputs, resolved));
+  KX_TRY(ResolveMove(PlaceOf(move), inputs, resolved));
   return move.Transact(kEditName, [&] { return FillMove(move, inputs, resolved); });
 }
 
@@ -234,11 +304,12 @@ HRESULT EditMove(RDxFeature& move, LONG moveType, const KxMoveFaceInputs& inputs
 HRESULT KxMoveFaceEditor::CreateMoveFaceFeature(const KxMoveFaceInputs& inputs,
                                                 RDxFeature*& feature) {
   feature = nullptr;
-  RDxFragment* fragment = nullptr;
+  MovePlace place;
   Resolved resolved;
   KX_REQUIRE(TypeValue(inputs.moveType) >= 0, E_INVALIDARG);
-  KX_TRY(ResolveFaces(inputs.faces, fragment, resolved));
-  KX_TRY(ResolveMove(*fragment, inputs, resolved));
+  KX_TRY(ResolveFaces(inputs.faces, place, resolved));
+  KX_TRY(ResolveMove(place, inputs, resolved));
+  RDxFragment* fragment = place.fragment;
   RDxFeature* made = nullptr;
   KX_TRY(fragment->Transact(L"Move Face", [&]() -> HRESULT {
     made = fragment->Create<RDxFeature>(Move::kTemplate);
@@ -250,14 +321,25 @@ HRESULT KxMoveFaceEditor::CreateMoveFaceFeature(const KxMoveFaceInputs& inputs,
   return S_OK;
 }
 
+HRESULT KxWriteMoveFaceInAssembly(RDxFeature& move, const RDxAssembly& assembly,
+                                  const KxMoveFaceInputs& inputs) {
+  KX_REQUIRE(TypeValue(inputs.moveType) >= 0, E_INVALIDARG);
+  MovePlace place{move.GetFragment(), &assembly};
+  Resolved resolved;
+  KX_TRY(ResolveFaces(inputs.faces, place, resolved));
+  KX_TRY(ResolveMove(place, inputs, resolved));
+  move.SetValue(Move::kOption, inputs.option);
+  KX_TRY(FillMove(move, inputs, resolved));
+  return SetFaces(move, resolved);
+}
+
 HRESULT KxMoveFaceEditor::RedefineMoveFace(RDxFeature& move, const KxMoveFaceInputs& inputs) {
   KX_REQUIRE(IsMove(move), E_INVALIDARG);
   KX_REQUIRE(TypeValue(inputs.moveType) >= 0, E_INVALIDARG);
-  RDxFragment* fragment = nullptr;
+  MovePlace place = PlaceOf(move);
   Resolved resolved;
-  KX_TRY(ResolveFaces(inputs.faces, fragment, resolved));
-  KX_REQUIRE(fragment == move.GetFragment(), E_INVALIDARG);
-  KX_TRY(ResolveMove(*fragment, inputs, resolved));
+  KX_TRY(ResolveFaces(inputs.faces, place, resolved));
+  KX_TRY(ResolveMove(place, inputs, resolved));
   return move.Transact(kEditName, [&]() -> HRESULT {
     KX_TRY(FillMove(move, inputs, resolved));
     return SetFaces(move, resolved);
@@ -267,10 +349,9 @@ HRESULT KxMoveFaceEditor::RedefineMoveFace(RDxFeature& move, const KxMoveFaceInp
 HRESULT KxMoveFaceEditor::SetMoveFaceFaces(RDxFeature& move,
                                            const std::vector<FBxPathedObject>& faces) {
   KX_REQUIRE(IsMove(move), E_INVALIDARG);
-  RDxFragment* fragment = nullptr;
+  MovePlace place = PlaceOf(move);
   Resolved resolved;
-  KX_TRY(ResolveFaces(faces, fragment, resolved));
-  KX_REQUIRE(fragment == move.GetFragment(), E_INVALIDARG);
+  KX_TRY(ResolveFaces(faces, place, resolved));
   return move.Transact(kEditName, [&] { return SetFaces(move, resolved); });
 }
 
@@ -310,7 +391,7 @@ HRESULT KxMoveFaceEditor::SetMoveFaceFree(RDxFeature& move, const ZmGeMatrix3d& 
 HRESULT KxMoveFaceEditor::SetMoveFaceDirection(RDxFeature& move, const FBxPathedObject& direction) {
   KX_REQUIRE(IsMove(move) && MoveTypeOf(move) == kDirectionAndDistanceMoveFace, E_INVALIDARG);
   Resolved resolved;
-  KX_TRY(ResolveDirection(*move.GetFragment(), direction, resolved));
+  KX_TRY(ResolveDirection(PlaceOf(move), direction, resolved));
   return move.Transact(kEditName, [&] {
     move.SetState(Move::kDirection, MakeDirection(*move.GetFragment(), resolved));
   });
@@ -324,7 +405,7 @@ HRESULT KxMoveFaceEditor::SetMoveFaceReverse(RDxFeature& move, bool reversed) {
 HRESULT KxMoveFaceEditor::SetMoveFacePlane(RDxFeature& move, const FBxPathedObject& plane) {
   KX_REQUIRE(IsMove(move) && MoveTypeOf(move) == kPlanarMoveFace, E_INVALIDARG);
   Resolved resolved;
-  KX_TRY(ResolvePlane(*move.GetFragment(), plane, resolved));
+  KX_TRY(ResolvePlane(PlaceOf(move), plane, resolved));
   return move.Transact(
       kEditName, [&] { move.SetState(Move::kPlane, MakePlane(*move.GetFragment(), resolved)); });
 }
@@ -333,11 +414,12 @@ HRESULT KxMoveFaceEditor::SetMoveFacePoint(RDxFeature& move, const FBxPathedObje
                                            bool from) {
   KX_REQUIRE(IsMove(move) && MoveTypeOf(move) == kPlanarMoveFace, E_INVALIDARG);
   MIxVERTEX vertex;
+  RDxOccurrencePath path;
   RDxPoint3* workPoint = nullptr;
-  KX_TRY(ResolvePoint(*move.GetFragment(), point, vertex, workPoint));
+  KX_TRY(ResolvePoint(PlaceOf(move), point, vertex, path, workPoint));
   return move.Transact(kEditName, [&] {
     move.SetState(from ? Move::kFromPoint : Move::kToPoint,
-                  MakePoint(*move.GetFragment(), vertex, workPoint));
+                  MakePoint(*move.GetFragment(), vertex, path, workPoint));
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include "featsvc/patterns/move_face_operations.h"
 
+class RDxAssembly;
+
 // Makes and edits the face moves of a part.
 class KxMoveFaceEditor final : public IKxMoveFaceOperations {
  public:
@@ -22,3 +24,12 @@ class KxMoveFaceEditor final : public IKxMoveFaceOperations {
   HRESULT SetMoveFaceTransformation(RDxFeature& move, const ZmGeMatrix3d& transformation) override;
   HRESULT GetEdgeEndPoints(const MIxEDGE& edge, ZmGePoint3d& start, ZmGePoint3d& end) override;
 };
+
+// Writes a new move within the caller's transaction as the primitive of an assembly's move: its
+// faces, edges and vertices lie on the parts that the assembly's occurrences place, and are kept
+// by each occurrence's path and their stored names; its work features are the assembly's own. The
+// same face of one occurrence is kept once. E_INVALIDARG as the part's, and for an entity of no
+// occurrence that the assembly sees. The editor's edits take such a primitive as they take a
+// part's move.
+HRESULT KxWriteMoveFaceInAssembly(RDxFeature& move, const RDxAssembly& assembly,
+                                  const KxMoveFaceInputs& inputs);

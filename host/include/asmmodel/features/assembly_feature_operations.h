@@ -5,6 +5,7 @@
 
 #include "asmmodel/features/body_modifying.h"
 #include "featsvc/common_operations.h"
+#include "featsvc/patterns/move_face_operations.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "featsvc/placed/chamfer_operations.h"
 #include "featsvc/placed/fillet_operations.h"
@@ -90,6 +91,17 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateThreadFeature(RDxAssembly& assembly, const FBxPathedObject& face,
                                       const FBxPathedObject* startEdge, const KxThreadInput& input,
                                       RDxBodyModifyingFeature*& feature) = 0;
+  // Move faces.
+  // A face move of the part's template over faces of the parts that the assembly's occurrences
+  // place, which it keeps by each occurrence's path and the face's stored name, as it keeps the
+  // edges, faces and vertices that its move takes; its work features are the assembly's own.
+  // E_INVALIDARG as for a part's move, and for an entity of no occurrence that the assembly sees.
+  // Its participants are those named, or else the occurrences of its faces. Its edits are those of
+  // a part's move (IKxMoveFaceOperations) made on its primitive. What it leaves of a body is not
+  // measured.
+  virtual HRESULT CreateMoveFaceFeature(RDxAssembly& assembly, const KxMoveFaceInputs& inputs,
+                                        const std::vector<RDxOccurrencePath>& participants,
+                                        RDxBodyModifyingFeature*& feature) = 0;
 
   // Patterns: copies of features of the assembly's own, across the participants of those
   // features, in their order. What they leave of a body is not measured.
@@ -102,6 +114,11 @@ class IKxAssemblyFeatureOperations {
   virtual HRESULT CreateSketchDrivenPattern(RDxAssembly& assembly,
                                             const KxSketchDrivenPatternRecord& record,
                                             RDxBodyModifyingFeature*& feature) = 0;
+  // Mirrors: a mirror of features of the assembly's own in a plane of its own, across the
+  // participants of those features, read as a part's mirror reads its record. The host makes no
+  // images, so what it leaves of a body is not measured.
+  virtual HRESULT CreateMirrorPattern(RDxAssembly& assembly, const KxMirrorRecord& record,
+                                      RDxBodyModifyingFeature*& feature) = 0;
   // Occurrences of a pattern counted from 1; E_FAIL for the first one or for a feature that is
   // no pattern, E_INVALIDARG for one out of range.
   virtual HRESULT SetPatternElementSuppressed(RDxBodyModifyingFeature& feature, int occurrence,

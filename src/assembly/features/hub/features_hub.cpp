@@ -4,6 +4,8 @@
 
 #include "assembly/features/client/client_feature.h"
 #include "assembly/features/finish/finish_feature.h"
+#include "assembly/features/mirror/mirror_feature.h"
+#include "assembly/features/move_face/move_face_feature.h"
 #include "assembly/features/patterns/circular_pattern.h"
 #include "assembly/features/patterns/rectangular_pattern.h"
 #include "assembly/features/patterns/sketch_driven_pattern.h"
@@ -18,7 +20,6 @@
 #include "browsetree/entry.h"
 #include "compmodel/finish.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "features/client/client_features.h"
 #include "features/finish/finish/finish_features.h"
@@ -71,6 +72,8 @@ constexpr AssemblyFeatureClass kClasses[] = {
     {RDxAssemblyFeatureKind::kRectangularPattern, Make<CKxAssemblyRectangularPatternFeature>},
     {RDxAssemblyFeatureKind::kCircularPattern, Make<CKxAssemblyCircularPatternFeature>},
     {RDxAssemblyFeatureKind::kSketchDrivenPattern, Make<CKxAssemblySketchDrivenPatternFeature>},
+    {RDxAssemblyFeatureKind::kMoveFace, Make<CKxAssemblyMoveFaceFeature>},
+    {RDxAssemblyFeatureKind::kMirror, Make<CKxAssemblyMirrorFeature>},
 };
 
 // The kinds that the hub's own list holds, whether built or not.
@@ -94,12 +97,6 @@ bool IsOfKind(RDxAssemblyFeatureKind kind, LONG asked) {
     return std::ranges::find(kListedKinds, kind) != std::end(kListedKinds);
   }
   return static_cast<LONG>(kind) == asked;
-}
-
-// The answer of what is not built for assemblies yet: the collections of the other kinds, and
-// paths made for clients.
-HRESULT AwaitKind() {
-  return KxNotYetAvailable("assembly features");
 }
 
 // The feature's own node, for the primitive that stands in for it.
@@ -257,6 +254,11 @@ HRESULT CKxFeatures::get_SlotFeatures(SlotFeatures** result) {
   return KxHandOut(GetCollection<CKxSlotFeatures>(), result);
 }
 
+HRESULT CKxFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOut(GetCollection<CKxMoveFaceFeatures>(), result);
+}
+
 HRESULT CKxFeatures::get_CircularPatternFeatures(CircularPatternFeatures** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(GetCollection<CKxCircularPatternFeatures>(), result);
@@ -306,16 +308,9 @@ HRESULT CKxFeatures::GetPathObject(RSeIDed* path, IKxComponentOccurrence* contex
   return paths_.Get(*this, path, context, iid, result);
 }
 
-// The kinds that are not built for assemblies yet.
-
 HRESULT CKxFeatures::get_MirrorFeatures(MirrorFeatures** result) {
   KX_CLEAR_OUT(result);
-  return AwaitKind();
-}
-
-HRESULT CKxFeatures::get_MoveFaceFeatures(MoveFaceFeatures** result) {
-  KX_CLEAR_OUT(result);
-  return AwaitKind();
+  return KxHandOut(GetCollection<CKxMirrorFeatures>(), result);
 }
 
 HRESULT CKxFeatures::get_FaceOffsetFeatures(FaceOffsetFeatures** result) {

@@ -12,8 +12,11 @@ HRESULT CKxMirrorFeatureDefinition::get_MirrorPlane(IDispatch** plane) {
   KX_CLEAR_OUT(plane);
   RDxMirrorPattern* mirror = nullptr;
   KX_TRY(GetPattern(mirror));
+  // A plane that finds nothing now is none, seen directly or through an occurrence.
   RDxNode* stored = mirror->GetState(RDxMirrorPattern::kPlane);
-  KX_REQUIRE(stored, E_FAIL);
+  if (!KxPatternEntityResolves(stored)) {
+    return S_OK;
+  }
   return GetKeptEntity(stored, plane);
 }
 

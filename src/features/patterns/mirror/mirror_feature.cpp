@@ -1,87 +1,16 @@
 #include "features/patterns/mirror/mirror_feature.h"
 
+#include "asmmodel/features/assembly_feature_operations.h"
+#include "dsgmodel/assembly.h"
+#include "features/patterns/mirror/mirror_feature_of.h"
+
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "idl/enumerators.h"
 
-namespace {
-
-CKxTransientMirrorFeatureDefinition* TransientBehind(MirrorFeatureDefinition* definition) {
-  return dynamic_cast<CKxTransientMirrorFeatureDefinition*>(KxObject::From(definition));
-}
-
-}  // namespace
-
-// The feature.
-
-HRESULT CKxMirrorFeature::get_MirrorPlane(IDispatch** plane) {
-  KX_CLEAR_OUT(plane);
-  CComPtr<MirrorFeatureDefinition> definition;
-  KX_TRY(get_Definition(&definition));
-  return definition->get_MirrorPlane(plane);
-}
-
-HRESULT CKxMirrorFeature::put_MirrorPlane(IDispatch* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
-  RDxPattern* pattern = nullptr;
-  IKxPatternEdits* edits = nullptr;
-  KX_TRY(BeginPatternEdit(pattern, edits));
-  return edits->SetMirrorPlane(*pattern, plane);
-}
-
-// The image holds no node of its own for a solid feature; a surface feature's image is its sheet.
-HRESULT CKxMirrorFeature::get_MirroredObjects(ObjectsEnumerator** objects) {
-  KX_CLEAR_OUT(objects);
-  RDxPattern* pattern = nullptr;
-  KX_TRY(GetPattern(pattern));
-  std::vector<RSeFatTransactedRef> taken;
-  for (RDxNode* node : pattern->GetAllOccurrenceNodes()) {
-    const auto* feature = KxMetaCast<RDxFeature>(node);
-    if (!feature) {
-      taken.emplace_back(node);
-    } else if (feature->IsSurfaceFeature() && feature->GetOutputBody()) {
-      taken.emplace_back(feature->GetOutputBody());
-    }
-  }
-  KX_REQUIRE(Factory(), E_FAIL);
-  return Factory()->MakeCollectionFromRefs(taken, Occurrence(), KX_IID_AND_OUT(objects));
-}
-
-HRESULT CKxMirrorFeature::AddParticipant(ComponentOccurrence*) {
-  return E_NOTIMPL;
-}
-
-HRESULT CKxMirrorFeature::get_Definition(MirrorFeatureDefinition** definition) {
-  KX_CLEAR_OUT(definition);
-  return KxHandOut(definition_.GetOrCreate(KxFeatureOwner(*this)), definition);
-}
-
-HRESULT CKxMirrorFeature::put_Definition(MirrorFeatureDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientMirrorFeatureDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
-  RDxPattern* pattern = nullptr;
-  IKxPatternEdits* edits = nullptr;
-  KX_TRY(BeginPatternEdit(pattern, edits));
-  KxMirrorRecord record;
-  CComPtr<ObjectCollection> features;
-  KX_TRY(given->get_PatternedFeatures(&features));
-  CComPtr<IDispatch> plane;
-  KX_TRY(given->get_MirrorPlane(&plane));
-  PatternCreationMethodEnum method = kIdenticalPatternCreation;
-  KX_TRY(given->get_CreationMethod(&method));
-  FeatureOperationEnum operation = kJoinOperation;
-  KX_TRY(given->get_Operation(&operation));
-  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
-  record.inputs.features = features;
-  record.inputs.creationMethod = method;
-  record.inputs.createNewSolids = operation == kNewBodyOperation;
-  record.plane = plane;
-  KX_TRY(edits->RedefineMirror(*pattern, record));
-  return S_OK;
-}
+template class CKxMirrorFeatureOf<CKxPartFeatureBase>;
 
 // The collection.
 
@@ -89,7 +18,14 @@ HRESULT CKxMirrorFeatures::Create(const KxMirrorRecord& record, MirrorFeature** 
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFragment* root = nullptr;
-  KX_TRY(Factory()->GetRootFragment(root));
+  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
+  if (!Side().IsPart()) {
+    auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+    KX_REQUIRE(assembly, E_FAIL);
+    RDxBodyModifyingFeature* made = nullptr;
+    KX_TRY(service->AssemblyFeatures().CreateMirrorPattern(*assembly, record, made));
+    return WrapNewFeature(made, result);
+  }
   RDxFeature* feature = nullptr;
   KX_TRY(service->Patterns().CreateMirrorPattern(*root, record, feature));
   return WrapNewFeature(feature, result);
@@ -121,7 +57,7 @@ HRESULT CKxMirrorFeatures::AddByDefinition(MirrorFeatureDefinition* definition,
                                            MirrorFeature** result) {
   KX_REQUIRE(definition && result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  CKxTransientMirrorFeatureDefinition* given = TransientBehind(definition);
+  CKxTransientMirrorFeatureDefinition* given = KxTransientMirrorBehind(definition);
   KX_REQUIRE(given, E_FAIL);
   CComPtr<ObjectCollection> features;
   KX_TRY(given->get_PatternedFeatures(&features));
@@ -150,8 +86,12 @@ HRESULT CKxMirrorFeatures::CreateDefinition(ObjectCollection* features, IDispatc
   const CComPtr<CKxTransientMirrorFeatureDefinition> made =
       KxNew<CKxTransientMirrorFeatureDefinition>(*this);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  KX_TRY(made->QueryInterface(KX_IID_AND_OUT(result)));
-  KX_TRY(made->put_PatternedFeatures(features));
-  KX_TRY(made->put_MirrorPlane(plane));
-  return made->put_CreationMethod(static_cast<PatternCreationMethodEnum>(creationMethod));
+  // A definition that a setter refuses is not handed out.
+  const HRESULT filled = [&]() -> HRESULT {
+    KX_TRY(made->put_PatternedFeatures(features));
+    KX_TRY(made->put_MirrorPlane(plane));
+    return made->put_CreationMethod(static_cast<PatternCreationMethodEnum>(creationMethod));
+  }();
+  KX_TRY(filled);
+  return made->QueryInterface(KX_IID_AND_OUT(result));
 }

@@ -1,25 +1,29 @@
 #pragma once
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/child.h"
 #include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
 #include "featsvc/patterns/pattern_operations.h"
-#include "features/base/feature_collection.h"
+#include "features/base/twin_collection.h"
 #include "features/patterns/base/pattern_feature.h"
 #include "features/patterns/mirror/mirror_definition.h"
+#include "idl/features/patterns/mirror_serve.h"
 
-// A mirror of a part, seen directly or through an occurrence.
-class CKxMirrorFeature final : public CKxPatternFeatureOf<MirrorFeature, MirrorFeatureProxy> {
+// The class of a mirror over `Base`, the base of a part's features or of an assembly's: the
+// members that both answer alike. Its members are in "mirror_feature_of.h", for the files that
+// instantiate it.
+template <class Base>
+class CKxMirrorFeatureOf : public CKxPatternFeatureOf<MirrorFeature, MirrorFeatureProxy, Base> {
  public:
-  using CKxPatternFeatureOf::CKxPatternFeatureOf;
+  using CKxMirrorFeatureOf::CKxPatternFeatureOf::CKxPatternFeatureOf;
 
   LONG TypeCode() const override {
-    return InContext() ? kMirrorFeatureProxyObject : kMirrorFeatureObject;
+    return this->InContext() ? kMirrorFeatureProxyObject : kMirrorFeatureObject;
   }
 
   HRESULT get_MirrorPlane(IDispatch** plane) override;
   HRESULT put_MirrorPlane(IDispatch* plane) override;
   HRESULT get_MirroredObjects(ObjectsEnumerator** objects) override;
-  HRESULT AddParticipant(ComponentOccurrence* occurrence) override;
   HRESULT get_Definition(MirrorFeatureDefinition** definition) override;
   HRESULT put_Definition(MirrorFeatureDefinition* definition) override;
 
@@ -27,11 +31,29 @@ class CKxMirrorFeature final : public CKxPatternFeatureOf<MirrorFeature, MirrorF
   KxChild<CKxMirrorFeatureDefinition> definition_;
 };
 
-// The mirrors of a part, and the ways to make one.
-class CKxMirrorFeatures final
-    : public KxFeatureCollection<MirrorFeatures, MirrorFeature, RDxMirror> {
+// A mirror of a part, seen directly or through an occurrence.
+class CKxMirrorFeature final : public CKxMirrorFeatureOf<CKxPartFeatureBase> {
  public:
-  using KxFeatureCollection::KxFeatureCollection;
+  using CKxMirrorFeatureOf::CKxMirrorFeatureOf;
+
+  // Only an assembly's mirror takes occurrences.
+  HRESULT AddParticipant(ComponentOccurrence*) override { return E_NOTIMPL; }
+};
+
+extern template class CKxMirrorFeatureOf<CKxPartFeatureBase>;
+
+// Mirrors as the features of a part and those of an assembly know them.
+struct KxMirrorKind {
+  static constexpr UTxGUID g_guid = RDxMirror::g_guid;
+  static constexpr RDxAssemblyFeatureKind kAssemblyKind = RDxAssemblyFeatureKind::kMirror;
+};
+
+// The mirrors of a part or of an assembly, and the ways to make one; an assembly's mirror its own
+// features, across the occurrences that those change.
+class CKxMirrorFeatures final
+    : public KxTwinFeatureCollection<MirrorFeatures, MirrorFeature, KxMirrorKind> {
+ public:
+  using KxTwinFeatureCollection::KxTwinFeatureCollection;
 
   LONG TypeCode() const override { return kMirrorFeaturesObject; }
 

@@ -8,6 +8,7 @@
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_service.h"
 #include "features/base/topology_listing.h"
+#include "features/hub/part_features.h"
 #include "features/patterns/move_face/move_face_feature.h"
 #include "features/patterns/move_face/move_face_inputs.h"
 #include "features/patterns/move_face/move_face_kinds.h"
@@ -59,13 +60,13 @@ HRESULT KxCheckMoveFaceEditable(const RDxFeature& feature) {
 CKxMoveFaceDefinition::CKxMoveFaceDefinition(KxObject& owner, IDispatch* faces)
     : KxAutomation(owner), transient_(true), faces_(faces) {}
 
-CKxMoveFaceDefinition::CKxMoveFaceDefinition(CKxMoveFaceFeature& feature)
+CKxMoveFaceDefinition::CKxMoveFaceDefinition(CKxPartFeatureBase& feature)
     : KxAutomation(feature), transient_(false) {}
 
 CKxMoveFaceDefinition::~CKxMoveFaceDefinition() = default;
 
-CKxMoveFaceFeature& CKxMoveFaceDefinition::Feature() const {
-  return OwnerAs<CKxMoveFaceFeature>();
+CKxPartFeatureBase& CKxMoveFaceDefinition::Feature() const {
+  return OwnerAs<CKxPartFeatureBase>();
 }
 
 HRESULT CKxMoveFaceDefinition::GetInternalFeature(RDxFeature*& feature) const {
@@ -78,7 +79,10 @@ HRESULT CKxMoveFaceDefinition::BeginEdit(RDxFeature*& feature,
                                          IKxMoveFaceOperations*& operations) const {
   operations = nullptr;
   KX_TRY(GetInternalFeature(feature));
-  KX_TRY(KxCheckMoveFaceEditable(*feature));
+  // An assembly's primitive has no place in the browser, so the marker gates no edit of it.
+  if (!Feature().IsAssemblyFeature()) {
+    KX_TRY(KxCheckMoveFaceEditable(*feature));
+  }
   IKxFeatureService* service = nullptr;
   KX_TRY(KxGetFeatureServiceOfFeature(Feature(), service));
   operations = &service->MoveFaces();
@@ -113,6 +117,8 @@ HRESULT CKxMoveFaceDefinition::GetFaces(IDispatch** faces) {
   KxListingRule rule;
   rule.dead = KxDeadReference::kEndsInNone;
   rule.occurrence = Feature().Occurrence();
+  // An assembly's faces are each seen through the occurrence that its id names.
+  rule.throughMemberPaths = Feature().IsAssemblyFeature();
   CComPtr<FaceCollection> listed;
   KX_TRY(KxListFaceSet(*Factory(), *set, rule, &listed));
   return KxHandOutOrNull(listed, faces);
@@ -283,7 +289,10 @@ HRESULT CKxMoveFaceDefinition::CopyDefinition(MoveFaceDefinition** copy) {
   CComPtr<IDispatch> faces;
   KX_TRY(GetFaces(&faces));
   KX_REQUIRE(Factory(), E_FAIL);
-  const CComPtr<CKxMoveFaceDefinition> made = KxNew<CKxMoveFaceDefinition>(Feature().Hub(), faces);
+  // An assembly's feature has no part's hub: the copy hangs from the feature itself.
+  KxObject& owner = Feature().IsAssemblyFeature() ? static_cast<KxObject&>(Feature())
+                                                  : static_cast<KxObject&>(Feature().Hub());
+  const CComPtr<CKxMoveFaceDefinition> made = KxNew<CKxMoveFaceDefinition>(owner, faces);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   KX_TRY(made->FillFrom(*this));
   return made->QueryInterface(KX_IID_AND_OUT(copy));

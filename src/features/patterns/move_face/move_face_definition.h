@@ -11,7 +11,7 @@
 #include "idl/features/patterns/move_face.h"
 #include "platform/atl/com_ptr.h"
 
-class CKxMoveFaceFeature;
+class CKxPartFeatureBase;
 class CKxMoveFaceDefBase;
 
 // How faces are moved: in memory, as a client fills it before the move is made, or the move of a
@@ -21,7 +21,7 @@ class CKxMoveFaceDefinition final : public KxAutomation<XObjectSupport, MoveFace
   // In memory, for the faces that the client gives, in the owner's document.
   CKxMoveFaceDefinition(KxObject& owner, IDispatch* faces);
   // Of the feature.
-  explicit CKxMoveFaceDefinition(CKxMoveFaceFeature& feature);
+  explicit CKxMoveFaceDefinition(CKxPartFeatureBase& feature);
   ~CKxMoveFaceDefinition() override;
 
   LONG TypeCode() const override { return kMoveFaceDefinitionObject; }
@@ -36,7 +36,7 @@ class CKxMoveFaceDefinition final : public KxAutomation<XObjectSupport, MoveFace
   KX_MEMBERS(MoveFaceDefinition);
 
   // For the move kinds.
-  CKxMoveFaceFeature& Feature() const;
+  CKxPartFeatureBase& Feature() const;
   HRESULT GetInternalFeature(RDxFeature*& feature) const;
   // The internal feature, once the end-of-features marker lets it be edited, and the service.
   HRESULT BeginEdit(RDxFeature*& feature, IKxMoveFaceOperations*& operations) const;

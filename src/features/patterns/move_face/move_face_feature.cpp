@@ -1,6 +1,8 @@
 #include "features/patterns/move_face/move_face_feature.h"
 
+#include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
+#include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "paramcore/browser_util.h"
 
@@ -18,16 +20,20 @@ CKxMoveFaceDefinition* TransientBehind(MoveFaceDefinition* definition) {
 
 // The feature.
 
-HRESULT CKxMoveFaceFeature::get_Definition(MoveFaceDefinition** definition) {
-  return KxHandOut(definition_.GetOrCreate(*this), definition);
+HRESULT KxMoveFaceReading::GetDefinition(CKxPartFeatureBase& move,
+                                         KxChild<CKxMoveFaceDefinition>& kept,
+                                         MoveFaceDefinition** definition) {
+  return KxHandOut(kept.GetOrCreate(move), definition);
 }
 
-HRESULT CKxMoveFaceFeature::put_Definition(MoveFaceDefinition* definition) {
+// A move may not change into a free move or out of one, nor change its option.
+HRESULT KxMoveFaceReading::PutDefinition(CKxPartFeatureBase& move, MoveFaceDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_FAIL);
-  KX_REQUIRE(Factory(), E_FAIL);
+  KX_TRY(move.GetFeature(feature));
+  // An assembly's primitive has no place in the browser: the marker gates its feature alone.
+  KX_REQUIRE(move.IsAssemblyFeature() || !RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_FAIL);
+  KX_REQUIRE(move.Factory(), E_FAIL);
   CKxMoveFaceDefinition* given = TransientBehind(definition);
   KX_REQUIRE(given, E_FAIL);
   const std::optional<int> type = feature->GetValue(Move::kMoveType);
@@ -38,7 +44,7 @@ HRESULT CKxMoveFaceFeature::put_Definition(MoveFaceDefinition* definition) {
   KxMoveFaceInputs inputs;
   KX_TRY(given->MakeInputs(inputs));
   IKxFeatureService* service = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxGetFeatureServiceOfFeature(*this, service)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxGetFeatureServiceOfFeature(move, service)), E_FAIL);
   return service->MoveFaces().RedefineMoveFace(*feature, inputs);
 }
 
@@ -70,7 +76,16 @@ HRESULT CKxMoveFaceFeatures::Add(MoveFaceDefinition* definition, MoveFaceFeature
   KX_TRY(given->MakeInputs(inputs));
   IKxFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(GetFeatureService(service)) && service, E_FAIL);
-  RDxFeature* feature = nullptr;
-  KX_REQUIRE(SUCCEEDED(service->MoveFaces().CreateMoveFaceFeature(inputs, feature)), E_FAIL);
+  if (Side().IsPart()) {
+    RDxFeature* feature = nullptr;
+    KX_REQUIRE(SUCCEEDED(service->MoveFaces().CreateMoveFaceFeature(inputs, feature)), E_FAIL);
+    return WrapNewFeature(feature, result);
+  }
+  RDxFragment* root = nullptr;
+  KX_TRY(factory->GetRootFragment(root));
+  auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
+  KX_REQUIRE(assembly, E_FAIL);
+  RDxBodyModifyingFeature* feature = nullptr;
+  KX_TRY(service->AssemblyFeatures().CreateMoveFaceFeature(*assembly, inputs, {}, feature));
   return WrapNewFeature(feature, result);
 }

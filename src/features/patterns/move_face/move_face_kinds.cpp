@@ -71,6 +71,13 @@ HRESULT KxGetMoveDirectionObject(CKxMoveFaceDefinition& definition, IDispatch** 
       if (edges.empty()) {
         continue;
       }
+      // An assembly's edge is seen through the occurrence that its id names.
+      for (const RDxBrepId* id :
+           RDxFragment::GetImmediateKindOfPredecessors<RDxBrepId>(*straight->GetEdge())) {
+        if (!id->GetOccurrencePath().IsEmpty()) {
+          return KxMakeBrepPathedObject(id, edges.front(), *factory, context, result);
+        }
+      }
       IKxObjectFactory* objects = nullptr;
       KX_TRY(factory->GetObjectFactory(objects));
       return objects->ObjectFromEntity(edges.front(), context, KX_IID_AND_OUT(result));

@@ -112,6 +112,15 @@ TEST_F(AssemblyPlacedFeatureTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
   const Late later = Sketch(Assembly()(L"WorkPlanes")(L"Item", 3));
   EXPECT_HR(hole.Put(L"CenterPoints", Collection({Point(later, 2, 2)})), E_FAIL);
   EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+  // Nor can a placement made of them apart; one of the hole's own sketch can.
+  EXPECT_HR(hole.Put(L"PlacementDefinition",
+                     Holes()(L"CreateSketchPlacement", Collection({Point(later, 1, 1)}))),
+            E_FAIL);
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+  ASSERT_OK(hole.Put(L"PlacementDefinition", Holes()(L"CreateSketchPlacement", Collection({q_}))));
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 1);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
 
   ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 0);

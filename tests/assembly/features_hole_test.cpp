@@ -130,6 +130,36 @@ TEST_F(AssemblyPlacedFeatureTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
   EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kVolumeTolerance);
 }
 
+// Each change of an assembly hole's tapping hands out new thread information after it.
+TEST_F(AssemblyPlacedFeatureTest, TappingAHoleMakesNewThreadInformation) {
+  const Late hole = ThroughHole();
+  ASSERT_OK(hole.Result());
+  const auto tap = [&] {
+    return Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H", true,
+                   CComVariant());
+  };
+  ASSERT_OK(hole.Put(L"ThreadInfo", tap()));
+  const Late first = hole(L"ThreadInfo");
+  ASSERT_OK(first.Result());
+  EXPECT_TRUE(Same(hole(L"ThreadInfo"), first));
+  EXPECT_FALSE(hole(L"HoleDiameter").Object());
+  // A thread is a mark: the volume stays.
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kVolumeTolerance);
+
+  ASSERT_OK(hole.Put(L"ThreadInfo", tap()));
+  const Late second = hole(L"ThreadInfo");
+  ASSERT_OK(second.Result());
+  EXPECT_FALSE(Same(second, first));
+  EXPECT_NEAR(first(L"NumericPitch").Number(), 1.5, 1e-9);
+
+  ASSERT_OK(hole.Put(L"HasThread", false));
+  EXPECT_HR(Try(hole.As<HoleFeature>(), &HoleFeature::get_ThreadInfo), S_FALSE);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  const Late again = hole(L"ThreadInfo");
+  ASSERT_OK(again.Result());
+  EXPECT_FALSE(Same(again, second));
+}
+
 // A hole that starts inside a block, which it meets before any face that it could enter, leaves
 // the block's volume unknown.
 TEST_F(AssemblyPlacedFeatureTest, AHoleThatCannotBeMeasuredFails) {

@@ -160,6 +160,31 @@ TEST_F(AssemblyPlacedFeatureTest, TappingAHoleMakesNewThreadInformation) {
   EXPECT_FALSE(Same(again, second));
 }
 
+// A fastener's clearance sizes the hole in every block that it drills, in one edit of the assembly.
+TEST_F(AssemblyPlacedFeatureTest, ClearanceForAFastenerSizesTheHole) {
+  const Late hole = ThroughHole();
+  ASSERT_OK(hole.Result());
+  EXPECT_FALSE(hole(L"IsClearanceHole").Flag());
+  const Late made = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8");
+  ASSERT_OK(hole.Put(L"ClearanceInfo", made));
+  EXPECT_TRUE(hole(L"IsClearanceHole").Flag());
+  const Late clearance = hole(L"ClearanceInfo");
+  ASSERT_OK(clearance.Result());
+  EXPECT_EQ(clearance(L"Size").Text(), L"M8");
+  EXPECT_TRUE(Same(clearance(L"Parent"), hole));
+  // The normal fit of an M8 is 9 mm across.
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 0.9, 1e-12);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.45, 4), kVolumeTolerance);
+  const Late unknown = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M99");
+  EXPECT_HR(hole.Put(L"ClearanceInfo", unknown), E_INVALIDARG);
+
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_FALSE(hole(L"IsClearanceHole").Flag());
+  EXPECT_HR(hole(L"ClearanceInfo").Result(), E_INVALIDARG);
+  EXPECT_HR(clearance(L"Size").Result(), E_FAIL);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kVolumeTolerance);
+}
+
 // A hole that starts inside a block, which it meets before any face that it could enter, leaves
 // the block's volume unknown.
 TEST_F(AssemblyPlacedFeatureTest, AHoleThatCannotBeMeasuredFails) {

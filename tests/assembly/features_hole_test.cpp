@@ -151,6 +151,11 @@ TEST_F(AssemblyPlacedFeatureTest, TappingAHoleMakesNewThreadInformation) {
   ASSERT_OK(second.Result());
   EXPECT_FALSE(Same(second, first));
   EXPECT_NEAR(first(L"NumericPitch").Number(), 1.5, 1e-9);
+  // What it hands out edits the tapping, in one edit of the assembly.
+  ASSERT_OK(second.Put(L"Class", L"6G"));
+  EXPECT_EQ(hole(L"ThreadInfo")(L"Class").Text(), L"6G");
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(hole(L"ThreadInfo")(L"Class").Text(), L"6H");
 
   ASSERT_OK(hole.Put(L"HasThread", false));
   EXPECT_HR(Try(hole.As<HoleFeature>(), &HoleFeature::get_ThreadInfo), S_FALSE);

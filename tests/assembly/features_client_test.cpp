@@ -111,6 +111,19 @@ TEST_F(AssemblyClientFeaturesTest, AddInGroupsCutsAndEditsTheGroupAsANode) {
   EXPECT_NEAR(Volume(), 64 - 2 * pi, 1e-6);
 }
 
+// A group of a sketch alone has no range of its own: a box of the origin, as a part's group has.
+TEST_F(AssemblyClientFeaturesTest, GroupOfASketchAloneHasTheOriginForItsRange) {
+  const Late sketch = Assembly()(L"Sketches")(L"Add", Assembly()(L"WorkPlanes")(L"Item", 3));
+  const Late marks =
+      Clients()(L"Add", Clients()(L"CreateDefinition", L"Marks", sketch, sketch), kAddIn);
+  ASSERT_OK(marks.Result());
+  const Late box = marks(L"RangeBox");
+  EXPECT_HR(Try(marks.As<PartFeature>(), &PartFeature::get_RangeBox), S_OK);
+  ASSERT_TRUE(box.Object());
+  EXPECT_THAT(box(L"MinPoint").Object(), IsPoint(0, 0, 0));
+  EXPECT_THAT(box(L"MaxPoint").Object(), IsPoint(0, 0, 0));
+}
+
 // Through an occurrence of an assembly that places this one, the group is its Proxy.
 TEST_F(AssemblyClientFeaturesTest, GroupThroughAnOccurrenceIsItsProxy) {
   const Late kit =

@@ -112,6 +112,15 @@ TEST_F(AssemblyPlacedFeatureTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
   const Late later = Sketch(Assembly()(L"WorkPlanes")(L"Item", 3));
   EXPECT_HR(hole.Put(L"CenterPoints", Collection({Point(later, 2, 2)})), E_FAIL);
   EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+  // Nor can a placement made of them apart; one of the hole's own sketch can.
+  EXPECT_HR(hole.Put(L"PlacementDefinition",
+                     Holes()(L"CreateSketchPlacement", Collection({Point(later, 1, 1)}))),
+            E_FAIL);
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
+  ASSERT_OK(hole.Put(L"PlacementDefinition", Holes()(L"CreateSketchPlacement", Collection({q_}))));
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 1);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
 
   ASSERT_OK(hole(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 0);
@@ -119,6 +128,66 @@ TEST_F(AssemblyPlacedFeatureTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
   ASSERT_OK(Assembly()(L"Undo").Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 1);
   EXPECT_NEAR(Volume(), 64 - 2 * HoleVolume(0.5, 4), kVolumeTolerance);
+}
+
+// Each change of an assembly hole's tapping hands out new thread information after it.
+TEST_F(AssemblyPlacedFeatureTest, TappingAHoleMakesNewThreadInformation) {
+  const Late hole = ThroughHole();
+  ASSERT_OK(hole.Result());
+  const auto tap = [&] {
+    return Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H", true,
+                   CComVariant());
+  };
+  ASSERT_OK(hole.Put(L"ThreadInfo", tap()));
+  const Late first = hole(L"ThreadInfo");
+  ASSERT_OK(first.Result());
+  EXPECT_TRUE(Same(hole(L"ThreadInfo"), first));
+  EXPECT_FALSE(hole(L"HoleDiameter").Object());
+  // A thread is a mark: the volume stays.
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kVolumeTolerance);
+
+  ASSERT_OK(hole.Put(L"ThreadInfo", tap()));
+  const Late second = hole(L"ThreadInfo");
+  ASSERT_OK(second.Result());
+  EXPECT_FALSE(Same(second, first));
+  EXPECT_NEAR(first(L"NumericPitch").Number(), 1.5, 1e-9);
+  // What it hands out edits the tapping, in one edit of the assembly.
+  ASSERT_OK(second.Put(L"Class", L"6G"));
+  EXPECT_EQ(hole(L"ThreadInfo")(L"Class").Text(), L"6G");
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(hole(L"ThreadInfo")(L"Class").Text(), L"6H");
+
+  ASSERT_OK(hole.Put(L"HasThread", false));
+  EXPECT_HR(Try(hole.As<HoleFeature>(), &HoleFeature::get_ThreadInfo), S_FALSE);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  const Late again = hole(L"ThreadInfo");
+  ASSERT_OK(again.Result());
+  EXPECT_FALSE(Same(again, second));
+}
+
+// A fastener's clearance sizes the hole in every block that it drills, in one edit of the assembly.
+TEST_F(AssemblyPlacedFeatureTest, ClearanceForAFastenerSizesTheHole) {
+  const Late hole = ThroughHole();
+  ASSERT_OK(hole.Result());
+  EXPECT_FALSE(hole(L"IsClearanceHole").Flag());
+  const Late made = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8");
+  ASSERT_OK(hole.Put(L"ClearanceInfo", made));
+  EXPECT_TRUE(hole(L"IsClearanceHole").Flag());
+  const Late clearance = hole(L"ClearanceInfo");
+  ASSERT_OK(clearance.Result());
+  EXPECT_EQ(clearance(L"Size").Text(), L"M8");
+  EXPECT_TRUE(Same(clearance(L"Parent"), hole));
+  // The normal fit of an M8 is 9 mm across.
+  EXPECT_NEAR(hole(L"HoleDiameter")(L"Value").Number(), 0.9, 1e-12);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.45, 4), kVolumeTolerance);
+  const Late unknown = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M99");
+  EXPECT_HR(hole.Put(L"ClearanceInfo", unknown), E_INVALIDARG);
+
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_FALSE(hole(L"IsClearanceHole").Flag());
+  EXPECT_HR(hole(L"ClearanceInfo").Result(), E_INVALIDARG);
+  EXPECT_HR(clearance(L"Size").Result(), E_FAIL);
+  EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 4), kVolumeTolerance);
 }
 
 // A hole that starts inside a block, which it meets before any face that it could enter, leaves

@@ -97,6 +97,13 @@ TEST_F(AssemblyRectangularPatternTest, PatternOfABoreStepsAlongTheAxisAndLeavesI
   EXPECT_HR(
       pattern(L"Definition").Put(L"DirectionOneSpacingType", LONG{kFitRectangularPatternSpacing}),
       E_FAIL);
+  // Its definition lists the occurrences of its participants, which change through the feature.
+  const Late occurrences = pattern(L"Definition")(L"AffectedOccurrences");
+  ASSERT_OK(occurrences.Result());
+  ASSERT_EQ(occurrences(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(occurrences(L"Item", 2), b_));
+  EXPECT_HR(pattern(L"Definition").Put(L"AffectedOccurrences", occurrences), E_FAIL);
+  EXPECT_EQ(pattern(L"Participants")(L"Count").Integer(), 2);
 
   ASSERT_OK(pattern.Put(L"Suppressed", true));
   EXPECT_NEAR(Volume(), kBored, kTolerance);

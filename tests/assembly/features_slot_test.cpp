@@ -84,4 +84,21 @@ TEST_F(AssemblySlotTest, ASlotWithoutOccurrencesTakesThoseItMeets) {
   EXPECT_EQ(slot(L"Participants")(L"Count").Integer(), 1);
 }
 
+// A hole made before the slot also changes A and B; given the occurrences that it has, the slot
+// keeps its participants as they stand.
+TEST_F(AssemblySlotTest, ASlotGivenItsOwnOccurrencesKeepsThemBesideAHole) {
+  ASSERT_OK(ThroughHole().Result());
+  const Late slot = Slots()(L"Add", Definition());
+  ASSERT_OK(slot.Result());
+  const Late live = slot(L"Definition");
+  ASSERT_OK(live.Put(L"AffectedOccurrences", Collection({a_, b_})));
+  const Late participants = slot(L"Participants");
+  ASSERT_EQ(participants(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(participants(L"Item", 1), a_));
+  EXPECT_TRUE(Same(participants(L"Item", 2), b_));
+  // Nothing was edited, so an undo takes the slot away.
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(Slots()(L"Count").Integer(), 0);
+}
+
 }  // namespace

@@ -160,7 +160,8 @@ HRESULT CKxAmClientFeature::get_OwningFeature(PartFeature** result) {
   return KxGetOwningClientFeatureObject(feature, *Factory(), Occurrence(), result);
 }
 
-// The box of the boxes of its grouped features; S_FALSE when none of them has one.
+// The box of the boxes of its grouped features; when none of them has one, a box of the origin,
+// as a part's group answers.
 HRESULT CKxAmClientFeature::get_RangeBox(Box** result) {
   KX_CLEAR_OUT(result);
   std::vector<CComPtr<PartFeature>> features;
@@ -187,7 +188,10 @@ HRESULT CKxAmClientFeature::get_RangeBox(Box** result) {
       range.add(point);
     }
   }
-  KX_REQUIRE(!range.isEmpty(), S_FALSE);
+  if (range.isEmpty()) {
+    range = {};
+    range.minPoint = range.maxPoint = {};
+  }
   return KxMakeTransient(Factory(), range, result);
 }
 

@@ -23,11 +23,37 @@ HRESULT CKxAssemblyHoleFeature::put_CenterPoints(IUnknown* points) {
   KX_REQUIRE(feature, E_FAIL);
   KxObjectList items;
   KX_REQUIRE(SUCCEEDED(KxCollectItems(points, items)) && !items.empty(), E_FAIL);
-  const auto* first = KxMetaCast<RDxPoint2>(KxGetInternalObject(items.front()));
+  KX_TRY(CheckCentersSketch(KxMetaCast<RDxPoint2>(KxGetInternalObject(items.front()))));
+  return CKxHoleOf::put_CenterPoints(points);
+}
+
+// A definition made apart that places the hole on sketch points meets the test of the centres
+// given directly; one that belongs to a feature is judged by the shared member.
+HRESULT CKxAssemblyHoleFeature::put_PlacementDefinition(HolePlacementDefinition* definition) {
+  auto* given = dynamic_cast<CKxHolePlacementDefinitionBase*>(KxObject::From(definition));
+  KX_REQUIRE(given, E_INVALIDARG);
+  CComPtr<IDispatch> parent;
+  KX_TRY(given->get_Parent(&parent));
+  if (!parent) {
+    KxHolePlacementRecord record;
+    bool firstReversed = false;
+    bool secondReversed = false;
+    KX_TRY(given->GetPlacementData(record, firstReversed, secondReversed));
+    if (record.kind == 0) {
+      KX_REQUIRE(GetBodyModifyingFeature() && !record.points.empty(), E_FAIL);
+      KX_TRY(CheckCentersSketch(record.points.front().GetGeometry()));
+    }
+  }
+  return CKxHoleOf::put_PlacementDefinition(definition);
+}
+
+HRESULT CKxAssemblyHoleFeature::CheckCentersSketch(const RDxPoint2* first) {
+  const RDxBodyModifyingFeature* feature = GetBodyModifyingFeature();
+  KX_REQUIRE(feature, E_FAIL);
   const RDxPlanarSketch* sketch = first ? first->GetPlanarSketch() : nullptr;
   const RDxAssemblySketch* listed = sketch ? RDxAssemblySketch::Of(*sketch) : nullptr;
   KX_REQUIRE(!listed || !RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*feature, *listed), E_FAIL);
-  return CKxHoleOf::put_CenterPoints(points);
+  return S_OK;
 }
 
 HRESULT CKxAssemblyHoleFeature::get_HoleDepth(double* depth) {

@@ -15,6 +15,7 @@ class CKxAssemblyHoleFeature final : public CKxHoleOf<CKxAssemblyPartFeatureBase
   }
   HRESULT get_ThreadInfo(IDispatch** result) override;
   HRESULT put_CenterPoints(IUnknown* points) override;
+  HRESULT put_PlacementDefinition(HolePlacementDefinition* definition) override;
   HRESULT get_HoleDepth(double* depth) override;
   HRESULT get_ClearanceInfo(HoleClearanceInfo** result) override;
   HRESULT get_CountersinkDepth(double*) override { return E_NOTIMPL; }
@@ -22,6 +23,8 @@ class CKxAssemblyHoleFeature final : public CKxHoleOf<CKxAssemblyPartFeatureBase
   HRESULT put_TerminationFlag(VARIANT_BOOL) override { return E_NOTIMPL; }
 
  protected:
+  // The sketch of the first centre may not lie below the hole in the browser (E_FAIL).
+  HRESULT CheckCentersSketch(const RDxPoint2* first);
   // A text must be an expression of the kind whose value is above 0 (E_FAIL otherwise); a number
   // is sent as it is.
   HRESULT CheckExpression(const KxFeatureValue& value, RDxUnitKind kind) override;

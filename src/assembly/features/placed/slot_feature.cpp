@@ -15,7 +15,8 @@ HRESULT CKxAssemblySlotFeature::GetParticipantPaths(std::vector<RDxOccurrencePat
   return S_OK;
 }
 
-// A participant stays where the first participant of its occurrence is one of this slot's.
+// A participant stays where its occurrence is named again, whatever other features change that
+// occurrence too; naming just those that it has is no edit.
 HRESULT CKxAssemblySlotFeature::SetParticipantPaths(const std::vector<RDxOccurrencePath>& paths) {
   RDxBodyModifyingFeature* feature = nullptr;
   IKxAssemblyFeatureOperations* operations = nullptr;
@@ -25,9 +26,7 @@ HRESULT CKxAssemblySlotFeature::SetParticipantPaths(const std::vector<RDxOccurre
   std::vector<bool> kept(present.size(), false);
   std::vector<RDxOccurrencePath> added;
   for (const RDxOccurrencePath& path : paths) {
-    const std::vector<RDxBodyOverrider*> ofPath =
-        AssemblyFeatureUtils::FindParticipantsForOccurrence(path);
-    const auto found = ofPath.empty() ? present.end() : std::ranges::find(present, ofPath.front());
+    const auto found = std::ranges::find(present, feature->FindParticipant(path));
     if (found != present.end()) {
       kept[static_cast<std::size_t>(found - present.begin())] = true;
     } else {
@@ -39,6 +38,9 @@ HRESULT CKxAssemblySlotFeature::SetParticipantPaths(const std::vector<RDxOccurre
     if (!kept[index]) {
       removed.push_back(present[index]);
     }
+  }
+  if (added.empty() && removed.empty()) {
+    return S_OK;
   }
   return operations->ChangeParticipants(*feature, added, removed);
 }

@@ -1,5 +1,6 @@
 #include "features/patterns/base/pattern_definition.h"
 
+#include "asmmodel/features/body_modifying.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/occurrences.h"
 #include "core/factory/private_factory.h"
@@ -8,6 +9,7 @@
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/base/body_inputs.h"
 #include "features/patterns/base/pattern_entities.h"
+#include "features/placed/slots/slot_definition.h"
 #include "idl/topology.h"
 
 std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method) {
@@ -59,17 +61,27 @@ HRESULT CKxPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* soli
   return edits->SetPatternParticipatingSolids(*pattern, solids);
 }
 
+// The occurrences of an assembly pattern's participants, as the feature lists them.
 HRESULT CKxPatternDefinitionBase::get_AffectedOccurrences(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
-  RDxFeature* feature = nullptr;
-  return owner_.GetFeatureToRead(feature);
+  const auto* feature = owner_.Part().NodeAs<RDxBodyModifyingFeature>();
+  CCalvoraPvtFactory* factory = nullptr;
+  KX_REQUIRE(feature, E_FAIL);
+  KX_TRY(owner_.GetFactory(factory));
+  std::vector<RDxOccurrencePath> paths;
+  for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
+    paths.push_back(participant->GetPassivePath());
+  }
+  return KxMakeOccurrenceCollection(*factory, owner_.Part().Occurrence(), paths, result);
 }
 
-HRESULT CKxPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection*) {
+// An assembly pattern's participants change through the feature, as every other edit of what it
+// was made with is refused here.
+HRESULT CKxPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection* occurrences) {
   KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
-  RDxFeature* feature = nullptr;
-  return owner_.GetFeatureToRead(feature);
+  KX_REQUIRE(occurrences, E_INVALIDARG);
+  return AssemblyEditAnswer();
 }
 
 HRESULT CKxPatternDefinitionBase::get_IsPatternOfPart(VARIANT_BOOL* result) {

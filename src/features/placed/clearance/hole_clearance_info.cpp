@@ -120,9 +120,6 @@ HRESULT CKxHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fastenerType,
   }
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
-  if (!owner_.IsPartFeature()) {
-    return owner_.GetFeatureToEdit(feature);
-  }
   KX_REQUIRE(SUCCEEDED(owner_.BeginEdit(feature, service)) && service, E_FAIL);
   return service->Threads().SetHoleClearance(*feature, &*entry, internalFit);
 }

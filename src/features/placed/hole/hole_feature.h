@@ -105,6 +105,8 @@ class CKxHoleOf : public CKxPartFeature<HoleFeature, HoleFeatureProxy, Base> {
 
  private:
   HRESULT GetHoleKind(RDxHoleTypeEnum& kind) const;
+  // `result`, having dropped the thread information kept when the hole's own rule asks it.
+  HRESULT ForgetThreadInfoAfter(HRESULT result);
   // Null unless the hole is of the kind.
   HRESULT GetBoreParameter(LONG kind, RDxStateSlot<RDxReal> slot, Parameter** result);
   HRESULT SetShape(RDxHoleTypeEnum kind, const VARIANT& diameter, const VARIANT& value);

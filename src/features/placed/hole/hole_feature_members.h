@@ -127,12 +127,23 @@ HRESULT CKxHoleOf<Base>::put_HasThread(VARIANT_BOOL value) {
   RDxFeature* feature = nullptr;
   IKxHoleOperations* operations = nullptr;
   KX_TRY(BeginHoleEdit(feature, operations));
-  return operations->RemoveHoleThread(*feature);
+  return ForgetThreadInfoAfter(operations->RemoveHoleThread(*feature));
+}
+
+// An assembly's hole hands out new thread information after each change of its tapping, and
+// after it was found without any; a part's keeps what it made while the kind stays.
+template <class Base>
+HRESULT CKxHoleOf<Base>::ForgetThreadInfoAfter(HRESULT result) {
+  if (SUCCEEDED(result) && this->IsAssemblyFeature()) {
+    threadInfo_.Drop();
+  }
+  return result;
 }
 
 template <class Base>
 HRESULT CKxHoleOf<Base>::get_ThreadInfo(IDispatch** result) {
-  return KxGetHoleThreadInfo(*this, threadInfo_, result);
+  const HRESULT read = KxGetHoleThreadInfo(*this, threadInfo_, result);
+  return read == S_FALSE ? ForgetThreadInfoAfter(read) : read;
 }
 
 template <class Base>
@@ -142,7 +153,7 @@ HRESULT CKxHoleOf<Base>::put_ThreadInfo(IUnknown* info) {
   RDxFeature* feature = nullptr;
   IKxHoleOperations* operations = nullptr;
   KX_TRY(BeginHoleEdit(feature, operations));
-  return operations->SetHoleThread(*feature, *record);
+  return ForgetThreadInfoAfter(operations->SetHoleThread(*feature, *record));
 }
 
 template <class Base>

@@ -96,11 +96,17 @@ HRESULT CKxThreadInfoBase::ApplyRecord(const NMxThreadInfo& record) {
     IKxFeatureService* service = nullptr;
     KX_TRY(owner_->BeginEdit(feature, service));
     applied = service->Threads().SetThreadFeatureThreadInfo(*feature, record);
-  } else {
-    KX_REQUIRE(owner_->IsPartFeature() && RDxHoleUtil::IsHoleFeature(*feature), E_FAIL);
+  } else if (owner_->IsPartFeature()) {
+    KX_REQUIRE(RDxHoleUtil::IsHoleFeature(*feature), E_FAIL);
     IKxFeatureCreator* creator = nullptr;
     KX_TRY(owner_->BeginEdit(feature, creator));
     applied = creator->Holes().SetHoleThread(*feature, record);
+  } else {
+    // An assembly's hole is tapped on its primitive, through the assembly's feature service.
+    KX_REQUIRE(RDxHoleUtil::IsHoleFeature(*feature), E_FAIL);
+    IKxFeatureService* service = nullptr;
+    KX_TRY(owner_->BeginEdit(feature, service));
+    applied = service->Holes().SetHoleThread(*feature, record);
   }
   return FAILED(applied) ? applied : S_OK;
 }

@@ -6,6 +6,8 @@
 #include "app/document.h"
 #include "app/library.h"
 #include "compmodel/design_view_util.h"
+#include "compmodel/exports.h"
+#include "compmodel/imports.h"
 #include "paramcore/parameters/workbook.h"
 #include "topomatch/thread_tables.h"
 
@@ -56,11 +58,15 @@ HRESULT CKxApplication::Start(CComPtr<CKxApplication>& application) {
 CKxApplication::CKxApplication() {
   NMxInstallThreadTables();
   KxInstallDesignViewUtil();
+  KxInstallImportService();
+  KxInstallExportService();
   running = this;
 }
 
 CKxApplication::~CKxApplication() {
   RDxWorkbook::CloseAll();
+  RDxForeignFile::ForgetAll();
+  RDxExchangeItem::ForgetAll();
   running = nullptr;
 }
 

@@ -12,7 +12,6 @@
 RSE_DEFINE_OBJECT(RDxDerivedPart);
 RSE_DEFINE_OBJECT(RDxDerivedAssembly);
 RSE_DEFINE_OBJECT(RDxSkaldCollector);
-RSE_DEFINE_OBJECT(RDxAssociativeImportedCollector);
 RSE_DEFINE_OBJECT(RDxDerivedOccFeature);
 RSE_DEFINE_OBJECT(RDxDerivedOccDataCollector);
 RSE_DEFINE_OBJECT(RDxDerivedBodyCollector);

@@ -1,5 +1,6 @@
 // What the host asks of the private factory about the components that bring other documents in.
 
+#include "components/exports/pyrel_exports.h"
 #include "components/hub/reference_components.h"
 #include "core/factory/private_factory.h"
 
@@ -8,4 +9,9 @@ HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID iid, void** result) {
   const CComPtr<CKxReferenceComponents> components = KxGetReferenceComponents(*this);
   KX_REQUIRE(components, E_FAIL);
   return KxHandOut(components, iid, result);
+}
+
+HRESULT CCalvoraPvtFactory::GetPyrelExports(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(PerDocument<CKxPyrelExports>(), iid, result);
 }

@@ -2,6 +2,7 @@
 
 #include "compmodel/derived_components.h"
 #include "components/derived/derived_part_components.h"
+#include "components/imported/imported_components.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
 #include "core/not_yet_available.h"
@@ -21,11 +22,18 @@ HRESULT AnswerWithDerivedPart(const KxObjectRequest& request) {
   return components->GetComponentObject(part, request.context, request.iid, request.result);
 }
 
+HRESULT AnswerWithImport(const KxObjectRequest& request) {
+  auto* collector = request.ObjectAs<RDxAssociativeImportedCollector>();
+  const CComPtr<CKxImportedComponents> components = KxGetImportedComponents(request.factory);
+  KX_REQUIRE(collector && components, E_FAIL);
+  return components->GetComponentObject(collector, request.context, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kDerivedPart, AnswerWithDerivedPart},
     {kDerivedAssembly, AwaitComponents},
     {kShrinkwrap, AwaitComponents},
-    {kImportedComponent, AwaitComponents},
+    {kImportedComponent, AnswerWithImport},
 };
 
 }  // namespace component_routes

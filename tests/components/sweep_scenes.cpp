@@ -1,10 +1,15 @@
 #include "sweep/scenes.h"
 
+#include "components/exports_scene.h"
+#include "components/imported_scene.h"
 #include "components/reference_components_scene.h"
 
 std::span<const SceneRow> ComponentScenes() {
   static constexpr SceneRow kScenes[] = {
       {"ReferenceComponents", ReferenceComponentsScene},
+      {"ImportedComponents", ImportedComponentsScene},
+      {"SkaldComponents", SkaldComponentsScene},
+      {"PyrelExports", PyrelExportsScene},
   };
   return kScenes;
 }

@@ -40,6 +40,7 @@ const std::vector<UnansweredInterface> kUnansweredInterfaces = {
     {L"SketchBlockDefinitionsEnumerator",
      "lists the block definitions that a derived part brought, which the reference host's "
      "derivation never brings"},
+    {L"DerivedSkaldComponentProxy", "every freeform-surface component is seen directly"},
 };
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {

@@ -142,9 +142,37 @@ class KX_HOST_API RDxSkaldCollector : public RDxNode, public RDxDerivedCollector
   RDxSkaldCollector() : RDxDerivedCollector(this) {}
 };
 
-// A file of another application that was brought into a part or assembly.
-class KX_HOST_API RDxAssociativeImportedCollector : public RDxNode {
+class RDxAssociativeImportedSynchronizer;
+
+// A file of another application that was brought into a part or assembly, and its link
+// (compmodel/imports.h).
+class KX_HOST_API RDxAssociativeImportedCollector : public RDxNode, public RDxDerivedCollector {
   RSE_OBJECT(RDxAssociativeImportedCollector, RDxNode);
+
+ public:
+  RDxAssociativeImportedCollector() : RDxDerivedCollector(this) {}
+
+  LONG GetTypeCode() const override;
+  // Null once the import has lost it.
+  RDxAssociativeImportedSynchronizer* GetSynchronizer() const;
+  void SetSynchronizer(RDxAssociativeImportedSynchronizer* synchronizer);
+  // Whether the import keeps what it brought and stops following its file for now.
+  bool IsSuppressLink() const { return *suppressLink_; }
+  void SetSuppressLink(bool suppressed) { suppressLink_.Set(suppressed); }
+  bool IsTDXUpdateAvailable() const { return *updateAvailable_; }
+  void SetTDXUpdateAvailable(bool available) { updateAvailable_.Set(available); }
+  // Whether the file that it came from is still there to follow.
+  bool AllSourceFilesExistAndResolved() const;
+  // The name that the browser shows for it: that of its file.
+  std::wstring GetLabel() const;
+
+ protected:
+  RDxNodes GetOwnedNodes() const override;
+
+ private:
+  RSeField<RSeRef<RDxAssociativeImportedSynchronizer>> synchronizer_{this};
+  RSeField<bool> suppressLink_{this};
+  RSeField<bool> updateAvailable_{this};
 };
 
 // Gathers, in the browser, the bodies that a derived part or assembly brings.

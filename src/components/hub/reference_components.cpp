@@ -1,8 +1,12 @@
 #include "components/hub/reference_components.h"
 
 #include "components/derived/derived_part_components.h"
+#include "components/imported/imported_components.h"
+#include "components/newer/skald_components.h"
+#include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "idl/components.h"
 
 namespace {
 
@@ -28,6 +32,14 @@ CComPtr<CKxDerivedPartComponents> CKxReferenceComponents::GetDerivedPartComponen
   return derivedParts_.GetOrCreate(*this);
 }
 
+CComPtr<CKxImportedComponents> CKxReferenceComponents::GetImportedComponents() {
+  return imported_.GetOrCreate(*this);
+}
+
+CComPtr<CKxDerivedSkaldComponents> CKxReferenceComponents::GetDerivedSkaldComponents() {
+  return skald_.GetOrCreate(*this);
+}
+
 HRESULT CKxReferenceComponents::get_DerivedPartComponents(DerivedPartComponents** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxDerivedPartComponents> components = GetDerivedPartComponents();
@@ -48,11 +60,13 @@ HRESULT CKxReferenceComponents::get_qStampComponents(qStampComponents** result) 
 }
 
 HRESULT CKxReferenceComponents::get_DerivedSkaldComponents(DerivedSkaldComponents** result) {
-  return Await(kComponents, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(GetDerivedSkaldComponents(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxReferenceComponents::get_ImportedComponents(ImportedComponents** result) {
-  return Await(kComponents, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(GetImportedComponents(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxReferenceComponents::get_DerivedFuturePartComponents(
@@ -67,6 +81,14 @@ HRESULT CKxReferenceComponents::get_DerivedFutureAssemblyComponents(
 
 HRESULT CKxReferenceComponents::get_ShrinkwrapComponents(ShrinkwrapComponents** result) {
   return Await(kComponents, result);
+}
+
+HRESULT KxGetParentOfComponents(CCalvoraPvtFactory* factory, IDispatch** parent) {
+  KX_CLEAR_OUT(parent);
+  KX_REQUIRE(factory, E_FAIL);
+  CComPtr<ComponentDefinition> definition;
+  KX_TRY(KxGetComponentDefinition(*factory, &definition));
+  return KxHandOut(definition, parent);
 }
 
 CComPtr<CKxReferenceComponents> KxGetReferenceComponents(CCalvoraPvtFactory& factory) {

@@ -6,6 +6,8 @@
 
 class CCalvoraPvtFactory;
 class CKxDerivedPartComponents;
+class CKxDerivedSkaldComponents;
+class CKxImportedComponents;
 class IKxFeatureCreator;
 
 // The components of a part or assembly that bring other documents and files into it, by kind:
@@ -18,6 +20,8 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
 
   // The collections, made on first use; null when memory is exhausted.
   CComPtr<CKxDerivedPartComponents> GetDerivedPartComponents();
+  CComPtr<CKxImportedComponents> GetImportedComponents();
+  CComPtr<CKxDerivedSkaldComponents> GetDerivedSkaldComponents();
 
   // The document's feature creator, lent for the present call.
   HRESULT GetFeatureCreator(IKxFeatureCreator*& creator);
@@ -34,7 +38,13 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
 
  private:
   KxChild<CKxDerivedPartComponents> derivedParts_;
+  KxChild<CKxImportedComponents> imported_;
+  KxChild<CKxDerivedSkaldComponents> skald_;
 };
+
+// What the collections of reference components name as their parent: the document's component
+// definition.
+HRESULT KxGetParentOfComponents(CCalvoraPvtFactory* factory, IDispatch** parent);
 
 // The hub of the factory's part or assembly; null when memory is exhausted.
 CComPtr<CKxReferenceComponents> KxGetReferenceComponents(CCalvoraPvtFactory& factory);

@@ -59,10 +59,6 @@ HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch*, MIxENTITY*) {
   return KxNotYetAvailable("underlays");
 }
 
-HRESULT CCalvoraPvtFactory::GetPyrelExports(REFIID, void**) {
-  return KxNotYetAvailable("components");
-}
-
 HRESULT CCalvoraPvtFactory::GetModelStateOfLODRow(const UFKxFactoryRow*, ModelState**) {
   return KxNotYetAvailable("model states");
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "sweep/scenes.h"
+
+Scene ImportedComponentsScene();
+Scene SkaldComponentsScene();

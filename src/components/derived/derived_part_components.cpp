@@ -1,6 +1,7 @@
 #include "components/derived/derived_part_components.h"
 
 #include "compmodel/derived_components.h"
+#include "compmodel/newer_release.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
 #include "core/component_definition.h"
@@ -17,20 +18,17 @@ CKxReferenceComponents& CKxDerivedPartComponents::Hub() const {
 }
 
 HRESULT CKxDerivedPartComponents::GetPart(RDxPart*& part) {
-  part = nullptr;
-  KX_REQUIRE(Factory(), E_FAIL);
-  RDxComplexTemplate* root = nullptr;
-  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
-  part = KxMetaCast<RDxPart>(root);
-  return part && part->GetFragment() ? S_OK : E_FAIL;
+  return KxGetPartOfComponents(Factory(), part);
 }
 
 HRESULT CKxDerivedPartComponents::GetDerivedParts(std::vector<RDxDerivedPart*>& parts) {
   parts.clear();
   RDxPart* part = nullptr;
   KX_TRY(GetPart(part));
+  // Those of newer-release files are the newer-release collection's.
   for (RDxDerivedPart* derived : part->GetFragment()->GetNodes().Items<RDxDerivedPart>()) {
-    parts.push_back(derived);
+    if (!RDxFutureDerivedSynchronizer::Of(*derived))
+      parts.push_back(derived);
   }
   return S_OK;
 }

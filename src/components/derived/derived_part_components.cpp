@@ -4,6 +4,7 @@
 #include "compmodel/newer_release.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
+#include "components/newer/future_parts.h"
 #include "core/component_definition.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
@@ -190,6 +191,12 @@ HRESULT KxGetReferenceComponentOf(CCalvoraPvtFactory& factory, const RDxNode& no
   *result = nullptr;
   RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(node);
   KX_REQUIRE(derived, S_OK);
+  if (RDxFutureDerivedSynchronizer::Of(*derived)) {
+    const CComPtr<CKxDerivedFuturePartComponents> future =
+        KxGetDerivedFuturePartComponents(factory);
+    KX_REQUIRE(future, E_FAIL);
+    return future->GetComponentObject(derived, occurrence, iid, result);
+  }
   const CComPtr<CKxDerivedPartComponents> components = KxGetDerivedPartComponents(factory);
   KX_REQUIRE(components, E_FAIL);
   return components->GetComponentObject(derived, occurrence, iid, result);

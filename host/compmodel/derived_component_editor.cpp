@@ -6,6 +6,7 @@
 #include "apikit/early_return.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_part_tree.h"
+#include "compmodel/newer_release.h"
 #include "dsgmodel/part.h"
 #include "partmodel/derived_parameters.h"
 
@@ -55,6 +56,17 @@ HRESULT Derive(RDxDerivedPart& derived, const RDxPart& source, const std::wstrin
   return copier ? copier->CopyParameters(sourceName, parameters) : S_OK;
 }
 
+// A new derived part of the node's source, within a transaction.
+HRESULT MakeDerivedPart(RDxPart& part, const KxDerivationNode& node, RDxDerivedPart*& derived) {
+  RDxPart& source = *node.source;
+  RDxFragment& fragment = *part.GetFragment();
+  derived = fragment.Create<RDxDerivedPart>();
+  derived->SetName(fragment.NextName(node.sourceName + L":"));
+  derived->SetCompDef(&source);
+  derived->ShowInBrowser();
+  return Derive(*derived, source, node.sourceName, node.tree, node.tree.style);
+}
+
 }  // namespace
 
 HRESULT KxDerivedComponentEditor::SetCreatorFlag(RDxComplexTemplate& container, RDxNode& component,
@@ -70,6 +82,10 @@ HRESULT KxDerivedComponentEditor::DeleteDerivedComponent(RDxPart& part, RDxNode&
   if (auto* derived = KxMetaCast<RDxDerivedPart>(&component);
       derived && derived->GetDerivedPartCopier()) {
     nodes.push_back(derived->GetDerivedPartCopier());
+  }
+  if (auto* derived = KxMetaCast<RDxDerivedPart>(&component)) {
+    if (RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(*derived))
+      nodes.push_back(synchronizer);
   }
   return RDxFragment::DeleteNodes(nodes);
 }
@@ -103,14 +119,7 @@ HRESULT KxDerivedComponentEditor::CreateDerivedPart(RDxPart& part, const KxDeriv
   derived = nullptr;
   RDxPart* source = node.source;
   KX_REQUIRE(source && node.target == &part, E_FAIL);
-  return part.Transact(L"Derived Part", [&] {
-    RDxFragment& fragment = *part.GetFragment();
-    derived = fragment.Create<RDxDerivedPart>();
-    derived->SetName(fragment.NextName(node.sourceName + L":"));
-    derived->SetCompDef(source);
-    derived->ShowInBrowser();
-    return Derive(*derived, *source, node.sourceName, node.tree, node.tree.style);
-  });
+  return part.Transact(L"Derived Part", [&] { return MakeDerivedPart(part, node, derived); });
 }
 
 HRESULT KxDerivedComponentEditor::ApplyDefinition(RDxPart& part, RDxDerivedPart& derived,
@@ -149,5 +158,36 @@ HRESULT KxDerivedComponentEditor::ReplaceSource(RDxPart& part, RDxDerivedPart& d
     derived.SetCompDef(source);
     derived.SetLinkBroken(false);
     return Derive(derived, *source, fresh->sourceName, std::move(tree), old.style);
+  });
+}
+
+HRESULT KxDerivedComponentEditor::CreateFutureDerivedPart(RDxPart& part,
+                                                          const KxFutureImport& import,
+                                                          RDxDerivedPart*& derived) {
+  derived = nullptr;
+  std::unique_ptr<KxDerivationNode> node;
+  KX_TRY(KxFutureDerivation::MakeNode(part, import, node));
+  return part.Transact(L"Derived Part", [&] {
+    KX_TRY(MakeDerivedPart(part, *node, derived));
+    auto* synchronizer = part.GetFragment()->Create<RDxFutureDerivedSynchronizer>();
+    synchronizer->SetDerivedPart(derived);
+    synchronizer->SetImportOptions(import);
+    return S_OK;
+  });
+}
+
+HRESULT KxDerivedComponentEditor::ApplyFutureDefinition(RDxPart& part, RDxDerivedPart& derived,
+                                                        const KxFutureImport& import) {
+  RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(derived);
+  KX_REQUIRE(IsIn(part, derived) && synchronizer && derived.IsLinkLive(), E_FAIL);
+  std::unique_ptr<KxDerivationNode> node;
+  KX_TRY(KxFutureDerivation::MakeNode(part, import, node));
+  KX_REQUIRE(derived.GetCompDef() == node->source, E_FAIL);
+  KxDerivedPartTree tree = std::move(node->tree);
+  const KxDerivedPartTree& old = derived.GetTree();
+  tree.transform = old.transform;
+  return derived.Transact(L"Edit Derived Part", [&] {
+    synchronizer->SetImportOptions(import);
+    return Derive(derived, *node->source, node->sourceName, std::move(tree), old.style);
   });
 }

@@ -15,4 +15,8 @@ class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
                           LONG style) override;
   HRESULT ReplaceSource(RDxPart& part, RDxDerivedPart& derived, const std::wstring& fileName,
                         const std::wstring& modelState) override;
+  HRESULT CreateFutureDerivedPart(RDxPart& part, const KxFutureImport& import,
+                                  RDxDerivedPart*& derived) override;
+  HRESULT ApplyFutureDefinition(RDxPart& part, RDxDerivedPart& derived,
+                                const KxFutureImport& import) override;
 };

@@ -5,6 +5,7 @@
 #include "apikit/early_return.h"
 #include "app/file_names.h"
 #include "compmodel/derived_components.h"
+#include "compmodel/newer_release.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "paramcore/parameters/param_util.h"
@@ -141,10 +142,9 @@ KxDerivedPartTree KxDerivedPartTree::OfSource(const RDxPart& source) {
   return tree;
 }
 
-HRESULT KxDerivation::OpenSource(RDxPart& target, const std::wstring& fileName,
-                                 std::unique_ptr<KxDerivationNode>& node) {
-  node.reset();
-  auto* source = KxMetaCast<RDxPart>(KxFindRootByFileName(fileName));
+namespace {
+
+HRESULT OpenPart(RDxPart& target, RDxPart* source, std::unique_ptr<KxDerivationNode>& node) {
   KX_REQUIRE(source && source != &target && !Derives(*source, target), E_FAIL);
   node = std::make_unique<KxDerivationNode>();
   node->tree = KxDerivedPartTree::OfSource(*source);
@@ -152,6 +152,21 @@ HRESULT KxDerivation::OpenSource(RDxPart& target, const std::wstring& fileName,
   node->source = source;
   node->sourceName = KxFileNameOf(*source);
   return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxDerivation::OpenSource(RDxPart& target, const std::wstring& fileName,
+                                 std::unique_ptr<KxDerivationNode>& node) {
+  node.reset();
+  KX_REQUIRE(!FWxOpenFutureCADSupport::IsFutureVersionFile(fileName), E_FAIL);
+  return OpenPart(target, KxMetaCast<RDxPart>(KxFindRootByFileName(fileName)), node);
+}
+
+HRESULT KxDerivation::OpenFutureSource(RDxPart& target, const std::wstring& fileName,
+                                       std::unique_ptr<KxDerivationNode>& node) {
+  node.reset();
+  return OpenPart(target, FWxOpenFutureCADSupport::FindPart(fileName), node);
 }
 
 HRESULT KxDerivation::NodeOf(RDxDerivedPart& derived, std::unique_ptr<KxDerivationNode>& node) {

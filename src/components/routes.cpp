@@ -1,8 +1,10 @@
 // The rows of the factory's routing tables for the components that bring other documents in.
 
 #include "compmodel/derived_components.h"
+#include "compmodel/newer_release.h"
 #include "components/derived/derived_part_components.h"
 #include "components/imported/imported_components.h"
+#include "components/newer/future_parts.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
 #include "core/not_yet_available.h"
@@ -17,6 +19,12 @@ HRESULT AwaitComponents(const KxObjectRequest&) {
 
 HRESULT AnswerWithDerivedPart(const KxObjectRequest& request) {
   auto* part = request.ObjectAs<RDxDerivedPart>();
+  if (part && RDxFutureDerivedSynchronizer::Of(*part)) {
+    const CComPtr<CKxDerivedFuturePartComponents> future =
+        KxGetDerivedFuturePartComponents(request.factory);
+    KX_REQUIRE(future, E_FAIL);
+    return future->GetComponentObject(part, request.context, request.iid, request.result);
+  }
   const CComPtr<CKxDerivedPartComponents> components = KxGetDerivedPartComponents(request.factory);
   KX_REQUIRE(part && components, E_FAIL);
   return components->GetComponentObject(part, request.context, request.iid, request.result);

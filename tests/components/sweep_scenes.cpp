@@ -2,6 +2,7 @@
 
 #include "components/exports_scene.h"
 #include "components/imported_scene.h"
+#include "components/newer_scene.h"
 #include "components/reference_components_scene.h"
 
 std::span<const SceneRow> ComponentScenes() {
@@ -9,6 +10,7 @@ std::span<const SceneRow> ComponentScenes() {
       {"ReferenceComponents", ReferenceComponentsScene},
       {"ImportedComponents", ImportedComponentsScene},
       {"SkaldComponents", SkaldComponentsScene},
+      {"NewerParts", NewerPartsScene},
       {"PyrelExports", PyrelExportsScene},
   };
   return kScenes;

@@ -10,6 +10,7 @@ class RDxDerivedPart;
 class RDxNode;
 class RDxPart;
 struct KxDerivationNode;
+struct KxFutureImport;
 
 // The feature creator's operations on the components that bring other documents into a part or
 // assembly. Each is one transaction of the target document.
@@ -34,4 +35,11 @@ class IKxDerivedComponentOperations {
   // Derives from another open part, keeping the states of what that part has of the same.
   virtual HRESULT ReplaceSource(RDxPart& part, RDxDerivedPart& derived,
                                 const std::wstring& fileName, const std::wstring& modelState) = 0;
+  // A new derived part of a newer-release part, taking what the import's states include.
+  virtual HRESULT CreateFutureDerivedPart(RDxPart& part, const KxFutureImport& import,
+                                          RDxDerivedPart*& derived) = 0;
+  // Gives a derived part of a newer-release part the import's states and reading; E_FAIL for a
+  // derived part of another kind, or whose link is not live.
+  virtual HRESULT ApplyFutureDefinition(RDxPart& part, RDxDerivedPart& derived,
+                                        const KxFutureImport& import) = 0;
 };

@@ -121,9 +121,12 @@ struct KX_HOST_API KxDerivationNode {
 namespace KxDerivation {
 
 // The open part of that name, to be derived into `target`: E_FAIL for no open part, for the target
-// itself and for a part that derives the target, directly or not.
+// itself, for a part that derives the target, directly or not, and for one of a newer release.
 KX_HOST_API HRESULT OpenSource(RDxPart& target, const std::wstring& fileName,
                                std::unique_ptr<KxDerivationNode>& node);
+// The same for an open part of a newer release, which OpenSource refuses: E_FAIL for any other.
+KX_HOST_API HRESULT OpenFutureSource(RDxPart& target, const std::wstring& fileName,
+                                     std::unique_ptr<KxDerivationNode>& node);
 // A node over the tree that a derived part keeps; E_FAIL while its source is not open.
 KX_HOST_API HRESULT NodeOf(RDxDerivedPart& derived, std::unique_ptr<KxDerivationNode>& node);
 

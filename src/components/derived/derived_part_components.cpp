@@ -1,8 +1,10 @@
 #include "components/derived/derived_part_components.h"
 
 #include "compmodel/derived_components.h"
+#include "compmodel/newer_release.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
+#include "components/newer/future_parts.h"
 #include "core/component_definition.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
@@ -17,20 +19,17 @@ CKxReferenceComponents& CKxDerivedPartComponents::Hub() const {
 }
 
 HRESULT CKxDerivedPartComponents::GetPart(RDxPart*& part) {
-  part = nullptr;
-  KX_REQUIRE(Factory(), E_FAIL);
-  RDxComplexTemplate* root = nullptr;
-  KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
-  part = KxMetaCast<RDxPart>(root);
-  return part && part->GetFragment() ? S_OK : E_FAIL;
+  return KxGetPartOfComponents(Factory(), part);
 }
 
 HRESULT CKxDerivedPartComponents::GetDerivedParts(std::vector<RDxDerivedPart*>& parts) {
   parts.clear();
   RDxPart* part = nullptr;
   KX_TRY(GetPart(part));
+  // Those of newer-release files are the newer-release collection's.
   for (RDxDerivedPart* derived : part->GetFragment()->GetNodes().Items<RDxDerivedPart>()) {
-    parts.push_back(derived);
+    if (!RDxFutureDerivedSynchronizer::Of(*derived))
+      parts.push_back(derived);
   }
   return S_OK;
 }
@@ -192,6 +191,12 @@ HRESULT KxGetReferenceComponentOf(CCalvoraPvtFactory& factory, const RDxNode& no
   *result = nullptr;
   RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(node);
   KX_REQUIRE(derived, S_OK);
+  if (RDxFutureDerivedSynchronizer::Of(*derived)) {
+    const CComPtr<CKxDerivedFuturePartComponents> future =
+        KxGetDerivedFuturePartComponents(factory);
+    KX_REQUIRE(future, E_FAIL);
+    return future->GetComponentObject(derived, occurrence, iid, result);
+  }
   const CComPtr<CKxDerivedPartComponents> components = KxGetDerivedPartComponents(factory);
   KX_REQUIRE(components, E_FAIL);
   return components->GetComponentObject(derived, occurrence, iid, result);

@@ -2,10 +2,12 @@
 
 #include "components/derived/derived_part_components.h"
 #include "components/imported/imported_components.h"
+#include "components/newer/future_parts.h"
 #include "components/newer/skald_components.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "dsgmodel/part.h"
 #include "idl/components.h"
 
 namespace {
@@ -40,6 +42,10 @@ CComPtr<CKxDerivedSkaldComponents> CKxReferenceComponents::GetDerivedSkaldCompon
   return skald_.GetOrCreate(*this);
 }
 
+CComPtr<CKxDerivedFuturePartComponents> CKxReferenceComponents::GetDerivedFuturePartComponents() {
+  return futureParts_.GetOrCreate(*this);
+}
+
 HRESULT CKxReferenceComponents::get_DerivedPartComponents(DerivedPartComponents** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxDerivedPartComponents> components = GetDerivedPartComponents();
@@ -71,7 +77,8 @@ HRESULT CKxReferenceComponents::get_ImportedComponents(ImportedComponents** resu
 
 HRESULT CKxReferenceComponents::get_DerivedFuturePartComponents(
     DerivedFuturePartComponents** result) {
-  return Await(kComponents, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(GetDerivedFuturePartComponents(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxReferenceComponents::get_DerivedFutureAssemblyComponents(
@@ -89,6 +96,15 @@ HRESULT KxGetParentOfComponents(CCalvoraPvtFactory* factory, IDispatch** parent)
   CComPtr<ComponentDefinition> definition;
   KX_TRY(KxGetComponentDefinition(*factory, &definition));
   return KxHandOut(definition, parent);
+}
+
+HRESULT KxGetPartOfComponents(CCalvoraPvtFactory* factory, RDxPart*& part) {
+  part = nullptr;
+  KX_REQUIRE(factory, E_FAIL);
+  RDxComplexTemplate* root = nullptr;
+  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
+  part = KxMetaCast<RDxPart>(root);
+  return part && part->GetFragment() ? S_OK : E_FAIL;
 }
 
 CComPtr<CKxReferenceComponents> KxGetReferenceComponents(CCalvoraPvtFactory& factory) {

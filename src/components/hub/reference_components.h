@@ -5,10 +5,12 @@
 #include "idl/components/reference_components.h"
 
 class CCalvoraPvtFactory;
+class CKxDerivedFuturePartComponents;
 class CKxDerivedPartComponents;
 class CKxDerivedSkaldComponents;
 class CKxImportedComponents;
 class IKxFeatureCreator;
+class RDxPart;
 
 // The components of a part or assembly that bring other documents and files into it, by kind:
 // each collection is made on first use and kept while the hub lives.
@@ -22,6 +24,7 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   CComPtr<CKxDerivedPartComponents> GetDerivedPartComponents();
   CComPtr<CKxImportedComponents> GetImportedComponents();
   CComPtr<CKxDerivedSkaldComponents> GetDerivedSkaldComponents();
+  CComPtr<CKxDerivedFuturePartComponents> GetDerivedFuturePartComponents();
 
   // The document's feature creator, lent for the present call.
   HRESULT GetFeatureCreator(IKxFeatureCreator*& creator);
@@ -40,11 +43,15 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   KxChild<CKxDerivedPartComponents> derivedParts_;
   KxChild<CKxImportedComponents> imported_;
   KxChild<CKxDerivedSkaldComponents> skald_;
+  KxChild<CKxDerivedFuturePartComponents> futureParts_;
 };
 
 // What the collections of reference components name as their parent: the document's component
 // definition.
 HRESULT KxGetParentOfComponents(CCalvoraPvtFactory* factory, IDispatch** parent);
+
+// The factory's part, into which components derive: E_FAIL in a document of another kind.
+HRESULT KxGetPartOfComponents(CCalvoraPvtFactory* factory, RDxPart*& part);
 
 // The hub of the factory's part or assembly; null when memory is exhausted.
 CComPtr<CKxReferenceComponents> KxGetReferenceComponents(CCalvoraPvtFactory& factory);

@@ -16,12 +16,7 @@
 namespace {
 
 HRESULT GetSkaldPart(CCalvoraPvtFactory* factory, RDxPart*& part) {
-  part = nullptr;
-  KX_REQUIRE(factory, E_FAIL);
-  RDxComplexTemplate* root = nullptr;
-  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
-  part = KxMetaCast<RDxPart>(root);
-  return part && part->GetFragment() ? S_OK : E_FAIL;
+  return KxGetPartOfComponents(factory, part);
 }
 
 }  // namespace

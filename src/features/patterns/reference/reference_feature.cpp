@@ -99,9 +99,8 @@ HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
   KX_TRY(GetOwningDerivedNode(&owner));
   auto* derived = KxMetaCast<RDxDerivedPart>(owner);
   KX_REQUIRE(derived, KxNotYetAvailable("components"));
-  const CComPtr<CKxDerivedPartComponents> components = KxGetDerivedPartComponents(*Factory());
-  KX_REQUIRE(components, E_FAIL);
-  return components->GetComponentObject(derived, Occurrence(), KX_IID_AND_OUT(result));
+  // The factory answers with the collection of the derived part's kind.
+  return Factory()->GetObjectFromRefInContext(derived, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 // What the feature was taken from in the source document; S_OK and null once it is gone.

@@ -1,0 +1,395 @@
+#include "components/newer/future_definition.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "compmodel/derived_components.h"
+#include "components/newer/future_parts.h"
+#include "core/enumerators/enum_variant.h"
+#include "core/item_lookup.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+// The only inclusions that a newer-release body takes, and the states that they give.
+HRESULT StateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state) {
+  switch (inclusion) {
+    case kDerivedIncludeAll:
+      state = KxDerivedState::kIncluded;
+      return S_OK;
+    case kDerivedExcludeAll:
+      state = KxDerivedState::kExcluded;
+      return S_OK;
+    default:
+      return E_INVALIDARG;
+  }
+}
+
+}  // namespace
+
+void KxFutureEntry::SetState(USHORT newState) {
+  if (node)
+    node->SetState(static_cast<SHORT>(newState), KxDerivedState::kMask);
+  state = newState;
+}
+
+void KxFutureDefinitionData::CollectLeaves(
+    const std::vector<std::unique_ptr<KxFutureEntry>>& entries, std::vector<KxFutureEntry*>& leaves,
+    int filter) {
+  for (const auto& entry : entries) {
+    if (entry->type == CMxBaseDerivedNode::kBody ||
+        entry->type == CMxBaseDerivedNode::kOccurrence) {
+      if (filter == 2 || (filter == 0 && !entry->surface) || (filter == 1 && entry->surface))
+        leaves.push_back(entry.get());
+    }
+    CollectLeaves(entry->children, leaves, filter);
+  }
+}
+
+DerivedComponentOptionEnum KxGetInclusionOfNodes(const std::vector<KxFutureEntry*>& entries) {
+  const auto excluded = std::ranges::count_if(entries, [](const KxFutureEntry* entry) {
+    return entry->state == KxDerivedState::kExcluded;
+  });
+  if (excluded == 0)
+    return kDerivedIncludeAll;
+  return excluded == static_cast<std::ptrdiff_t>(entries.size()) ? kDerivedExcludeAll
+                                                                 : kDerivedIncludeMixed;
+}
+
+CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
+    CKxDerivedFuturePartComponents& owner, std::wstring fileName)
+    : KxAutomation(KxOwner(owner)), fileName_(std::move(fileName)) {}
+
+CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
+    CKxDerivedFuturePartComponents& owner, RDxDerivedPart& derived)
+    : KxAutomation(KxOwner(owner)), derived_(&derived) {
+  if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer()) {
+    const KxFutureImport& import = synchronizer->GetImportOptions();
+    optionFlag_ = import.optionFlag;
+    designView_ = import.designView;
+    positional_ = import.positionalRepresentation;
+    fileName_ = synchronizer->GetImportedFileName();
+  }
+}
+
+RDxFutureDerivedSynchronizer* CKxDerivedFuturePartDefinition::Synchronizer() const {
+  const RDxDerivedPart* derived = derived_.get();
+  return derived ? RDxFutureDerivedSynchronizer::Of(*derived) : nullptr;
+}
+
+bool CKxDerivedFuturePartDefinition::SetUpImportContext(KxFutureDefinitionData& data) {
+  data.translator = &FWxOpenFutureCADSupport::FutureTranslator();
+  if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer()) {
+    data.fileName = synchronizer->GetImportedFileName();
+  } else {
+    data.fileName = fileName_;
+  }
+  return !data.fileName.empty();
+}
+
+// A node of a type other than a folder or the model is a group; below it, bodies and occurrences
+// are leaves, groups are walked, and a reference is walked through the model that it names.
+void CKxDerivedFuturePartDefinition::BuildEntries(const CMxMultiDerivedNode& node,
+                                                  KxFutureEntry* parent,
+                                                  KxFutureDefinitionData& data) {
+  const auto append = [&](std::unique_ptr<KxFutureEntry> entry) -> KxFutureEntry& {
+    auto& list = parent ? parent->children : data.top;
+    list.push_back(std::move(entry));
+    return *list.back();
+  };
+  KxFutureEntry* group = parent;
+  if (node.GetType() != CMxBaseDerivedNode::kFolder &&
+      node.GetType() != CMxBaseDerivedNode::kModel) {
+    auto entry = std::make_unique<KxFutureEntry>();
+    entry->name = node.GetName();
+    entry->state = static_cast<USHORT>(node.GetState() & KxDerivedState::kMask);
+    entry->type = static_cast<USHORT>(node.GetType());
+    entry->group = data.translator->IsGroup(node);
+    entry->node = const_cast<CMxMultiDerivedNode*>(&node);
+    group = &append(std::move(entry));
+    if (!data.firstGroup)
+      data.firstGroup = group;
+  }
+  for (const auto& child : node.Children()) {
+    const SHORT type = child->GetType();
+    if (type == CMxBaseDerivedNode::kBody) {
+      auto entry = std::make_unique<KxFutureEntry>();
+      entry->name = child->GetName();
+      entry->state = static_cast<USHORT>(child->GetState() & KxDerivedState::kMask);
+      entry->type = static_cast<USHORT>(type);
+      entry->surface = !data.translator->AcceptsSourceInfo(child->GetSrcInfo());
+      entry->node = child.get();
+      (group ? group->children : data.top).push_back(std::move(entry));
+    } else if (const auto* multi = dynamic_cast<const CMxMultiDerivedNode*>(child.get())) {
+      if (type == CMxBaseDerivedNode::kGroup) {
+        BuildEntries(*multi, group, data);
+      } else if (type == CMxBaseDerivedNode::kReference) {
+        if (const auto* first = dynamic_cast<const CMxMultiDerivedNode*>(multi->GetFirstChild()))
+          BuildEntries(*first, group, data);
+      }
+    }
+  }
+}
+
+bool CKxDerivedFuturePartDefinition::LoadTree(KxFutureDefinitionData& data) {
+  if (!data.top.empty())
+    return true;
+  if (!data.translator && !SetUpImportContext(data))
+    return false;
+  data.root = FWxOpenFutureCADSupport::BuildTree(data.fileName);
+  if (!data.root)
+    return false;
+  if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer())
+    data.translator->ApplyExclusions(*data.root, synchronizer->ExclusionList());
+  data.firstGroup = nullptr;
+  BuildEntries(*data.root, nullptr, data);
+  data.stale = false;
+  return true;
+}
+
+HRESULT CKxDerivedFuturePartDefinition::GetData(KxFutureDefinitionData*& data) {
+  data = nullptr;
+  if (!data_) {
+    data_ = std::make_unique<KxFutureDefinitionData>();
+    SetUpImportContext(*data_);
+    LoadTree(*data_);
+  } else if (!data_->stale) {
+    LoadTree(*data_);
+  } else {
+    // A new reading: what was made over the old entries stops reaching them.
+    ++data_->generation;
+    data_->top.clear();
+    data_->firstGroup = nullptr;
+    data_->root.reset();
+    SetUpImportContext(*data_);
+    LoadTree(*data_);
+  }
+  data = data_.get();
+  return S_OK;
+}
+
+void CKxDerivedFuturePartDefinition::MarkStale() {
+  if (data_)
+    data_->stale = true;
+}
+
+HRESULT CKxDerivedFuturePartDefinition::GetIncludeList(KxFutureImport& import, bool part) {
+  KxFutureDefinitionData* data = nullptr;
+  KX_TRY(GetData(data));
+  KX_REQUIRE(data->root && data->translator, E_FAIL);
+  import = {};
+  import.fileName = data->fileName;
+  import.designView = designView_;
+  import.positionalRepresentation = positional_;
+  import.optionFlag = optionFlag_;
+  data->translator->WriteStates(*data->root, part, import.states);
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartDefinition::GetLeaves(int filter, std::vector<KxFutureEntry*>& leaves) {
+  leaves.clear();
+  KxFutureDefinitionData* data = nullptr;
+  KX_TRY(GetData(data));
+  KX_REQUIRE(data->root && data->translator, E_FAIL);
+  KxFutureDefinitionData::CollectLeaves(data->top, leaves, filter);
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartDefinition::get_DesignViewRepresentation(BSTR* name) {
+  KX_REQUIRE(name, E_INVALIDARG);
+  return CopyToBstr(designView_, name);
+}
+
+HRESULT CKxDerivedFuturePartDefinition::put_DesignViewRepresentation(BSTR name) {
+  designView_ = name ? name : L"";
+  MarkStale();
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartDefinition::ExcludeAll() {
+  KX_TRY(put_SolidBodiesInclusion(kDerivedExcludeAll));
+  return put_SurfaceBodiesInclusion(kDerivedExcludeAll);
+}
+
+HRESULT CKxDerivedFuturePartDefinition::IncludeAll() {
+  KX_TRY(put_SolidBodiesInclusion(kDerivedIncludeAll));
+  return put_SurfaceBodiesInclusion(kDerivedIncludeAll);
+}
+
+HRESULT CKxDerivedFuturePartDefinition::get_FullFileName(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  if (!fileName_.empty())
+    return CopyToBstr(fileName_, name);
+  KX_REQUIRE(data_ && !data_->fileName.empty(), E_FAIL);
+  fileName_ = data_->fileName;
+  return CopyToBstr(fileName_, name);
+}
+
+HRESULT CKxDerivedFuturePartDefinition::GetInclusion(int filter,
+                                                     DerivedComponentOptionEnum* inclusion) {
+  KX_REQUIRE(inclusion, E_INVALIDARG);
+  std::vector<KxFutureEntry*> leaves;
+  KX_REQUIRE(SUCCEEDED(GetLeaves(filter, leaves)), E_FAIL);
+  *inclusion = KxGetInclusionOfNodes(leaves);
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartDefinition::SetInclusion(int filter,
+                                                     DerivedComponentOptionEnum inclusion) {
+  USHORT state = 0;
+  KX_TRY(StateOfInclusion(inclusion, state));
+  std::vector<KxFutureEntry*> leaves;
+  KX_REQUIRE(SUCCEEDED(GetLeaves(filter, leaves)), E_FAIL);
+  for (KxFutureEntry* leaf : leaves)
+    leaf->SetState(state);
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartDefinition::get_SolidBodiesInclusion(
+    DerivedComponentOptionEnum* inclusion) {
+  return GetInclusion(0, inclusion);
+}
+
+HRESULT CKxDerivedFuturePartDefinition::put_SolidBodiesInclusion(
+    DerivedComponentOptionEnum inclusion) {
+  return SetInclusion(0, inclusion);
+}
+
+HRESULT CKxDerivedFuturePartDefinition::put_SurfaceBodiesInclusion(
+    DerivedComponentOptionEnum inclusion) {
+  return SetInclusion(1, inclusion);
+}
+
+HRESULT CKxDerivedFuturePartDefinition::get_SurfaceBodiesInclusion(
+    DerivedComponentOptionEnum* inclusion) {
+  return GetInclusion(1, inclusion);
+}
+
+HRESULT CKxDerivedFuturePartDefinition::get_ImportOptionFlag(VARIANT_BOOL* flag) {
+  KX_REQUIRE(flag, E_INVALIDARG);
+  *flag = optionFlag_ ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartDefinition::put_ImportOptionFlag(VARIANT_BOOL flag) {
+  optionFlag_ = flag != VARIANT_FALSE;
+  MarkStale();
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartDefinition::GetEntities(int filter, DerivedPartEntities** result) {
+  KX_CLEAR_OUT(result);
+  KxChild<CKxDerivedFuturePartEntities>& child = filter == 0 ? solids_ : surfaces_;
+  return KxHandOutMade(child.GetOrCreate(*this, filter), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDerivedFuturePartDefinition::get_SolidBodyEntities(DerivedPartEntities** result) {
+  return GetEntities(0, result);
+}
+
+HRESULT CKxDerivedFuturePartDefinition::get_SurfaceBodyEntities(DerivedPartEntities** result) {
+  return GetEntities(1, result);
+}
+
+CKxDerivedFuturePartEntity::CKxDerivedFuturePartEntity(CKxDerivedFuturePartEntities& owner,
+                                                       KxFutureEntry& entry, unsigned generation)
+    : KxAutomation(KxOwner(owner)), entry_(entry), generation_(generation) {}
+
+HRESULT CKxDerivedFuturePartEntity::GetEntry(KxFutureEntry*& entry) const {
+  entry = nullptr;
+  KxFutureDefinitionData* data = nullptr;
+  KX_TRY(OwnerAs<CKxDerivedFuturePartEntities>().Definition().GetData(data));
+  KX_REQUIRE(data->generation == generation_, E_FAIL);
+  entry = &entry_;
+  return S_OK;
+}
+
+// The file's bodies are not objects of any open document.
+HRESULT CKxDerivedFuturePartEntity::get_ReferencedEntity(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KxFutureEntry* entry = nullptr;
+  return GetEntry(entry);
+}
+
+HRESULT CKxDerivedFuturePartEntity::put_IncludeEntity(VARIANT_BOOL include) {
+  return put_IncludeStatus(include != VARIANT_FALSE ? kDerivedIncludeAll : kDerivedExcludeAll);
+}
+
+HRESULT CKxDerivedFuturePartEntity::get_IncludeEntity(VARIANT_BOOL* include) {
+  KX_REQUIRE(include, E_INVALIDARG);
+  KxFutureEntry* entry = nullptr;
+  KX_TRY(GetEntry(entry));
+  *include = entry->state == KxDerivedState::kIncluded ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartEntity::put_IncludeStatus(DerivedComponentOptionEnum status) {
+  USHORT state = 0;
+  KX_TRY(StateOfInclusion(status, state));
+  KxFutureEntry* entry = nullptr;
+  KX_TRY(GetEntry(entry));
+  entry->SetState(state);
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartEntity::get_IncludeStatus(DerivedComponentOptionEnum* status) {
+  KX_REQUIRE(status, E_INVALIDARG);
+  KxFutureEntry* entry = nullptr;
+  KX_TRY(GetEntry(entry));
+  *status = KxGetInclusionOfNodes({entry});
+  return S_OK;
+}
+
+CKxDerivedFuturePartEntities::CKxDerivedFuturePartEntities(
+    CKxDerivedFuturePartDefinition& definition, int filter)
+    : KxAutomation(KxOwner(definition)), filter_(filter) {}
+
+CKxDerivedFuturePartDefinition& CKxDerivedFuturePartEntities::Definition() const {
+  return OwnerAs<CKxDerivedFuturePartDefinition>();
+}
+
+HRESULT CKxDerivedFuturePartEntities::GetOrCreateEntity(KxFutureEntry& entry, unsigned generation,
+                                                        DerivedPartEntity** result) {
+  const CComPtr<CKxDerivedFuturePartEntity> entity =
+      entities_.GetOrCreate({&entry, generation}, *this, entry, generation);
+  KX_REQUIRE(entity, E_OUTOFMEMORY);
+  return KxHandOut(entity, result);
+}
+
+HRESULT CKxDerivedFuturePartEntities::get_Count(LONG* count) {
+  KX_REQUIRE(count, E_INVALIDARG);
+  std::vector<KxFutureEntry*> leaves;
+  KX_TRY(Definition().GetLeaves(filter_, leaves));
+  *count = static_cast<LONG>(leaves.size());
+  return S_OK;
+}
+
+// Names match exactly.
+HRESULT CKxDerivedFuturePartEntities::get_Item(VARIANT index, DerivedPartEntity** result) {
+  KX_CLEAR_OUT(result);
+  std::vector<KxFutureEntry*> leaves;
+  KX_TRY(Definition().GetLeaves(filter_, leaves));
+  KxFutureDefinitionData* data = nullptr;
+  KX_TRY(Definition().GetData(data));
+  const KxItemLookup lookup(
+      {.names = KxNameMatch::kExact}, leaves.size(),
+      [&](std::size_t position) -> KxItemNames { return {leaves[position]->name}; });
+  std::size_t position = 0;
+  KX_TRY(lookup.Find(index, position));
+  return GetOrCreateEntity(*leaves[position], data->generation, result);
+}
+
+HRESULT CKxDerivedFuturePartEntities::get__NewEnum(IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  std::vector<KxFutureEntry*> leaves;
+  KX_TRY(Definition().GetLeaves(filter_, leaves));
+  KxFutureDefinitionData* data = nullptr;
+  KX_TRY(Definition().GetData(data));
+  std::vector<CComVariant> items;
+  for (KxFutureEntry* leaf : leaves) {
+    CComPtr<DerivedPartEntity> entity;
+    KX_TRY(GetOrCreateEntity(*leaf, data->generation, &entity));
+    items.emplace_back(CComQIPtr<IDispatch>(entity));
+  }
+  return KxMakeVariantEnumerator(items, result);
+}

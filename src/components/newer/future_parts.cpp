@@ -1,0 +1,261 @@
+#include "components/newer/future_parts.h"
+
+#include "compmodel/derived_components.h"
+#include "compmodel/derived_operations.h"
+#include "compmodel/newer_release.h"
+#include "components/derived/derived_part_components.h"
+#include "components/derived/derived_part_definition.h"
+#include "components/hub/reference_components.h"
+#include "components/newer/future_definition.h"
+#include "core/enumerators/enum_variant.h"
+#include "core/factory/private_factory.h"
+#include "core/own_object.h"
+#include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
+#include "idl/components.h"
+#include "paramcore/browser_util.h"
+
+CKxDerivedFuturePartComponentBase::CKxDerivedFuturePartComponentBase(
+    CKxDerivedFuturePartComponents& owner, RDxDerivedPart* part, IKxComponentOccurrence* occurrence)
+    : CKxReferenceComponentBase(owner, part, occurrence) {}
+
+CKxDerivedFuturePartComponents& CKxDerivedFuturePartComponentBase::Components() const {
+  return OwnerAs<CKxDerivedFuturePartComponents>();
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::GetType(LONG* type) {
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  return KxGetValue(TypeCode(), type);
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::GetParent(IDispatch** parent) {
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  return Components().get_Parent(parent);
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::GetEditing(RDxDerivedPart*& derived, RDxPart*& part,
+                                                      IKxDerivedComponentOperations*& operations) {
+  operations = nullptr;
+  KX_TRY(GetNode(derived));
+  KX_TRY(Components().GetPart(part));
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(Components().Hub().GetFeatureCreator(creator));
+  operations = &creator->DerivedComponents();
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::GetPlainTwin(CComPtr<DerivedPartComponent>& twin) {
+  twin.Release();
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  KX_REQUIRE(Factory(), E_FAIL);
+  const CComPtr<CKxDerivedPartComponents> plain = KxGetDerivedPartComponents(*Factory());
+  KX_REQUIRE(plain, E_FAIL);
+  return plain->GetComponentObject(derived, Occurrence(), KX_IID_AND_OUT(&twin));
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::DeleteComponent() {
+  CComPtr<DerivedPartComponent> twin;
+  KX_TRY(GetPlainTwin(twin));
+  return twin->Delete();
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::GetLinkedToFile(VARIANT_BOOL* linked) {
+  CComPtr<DerivedPartComponent> twin;
+  KX_TRY(GetPlainTwin(twin));
+  return twin->get_LinkedToFile(linked);
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::GetName(BSTR* name) {
+  CComPtr<DerivedPartComponent> twin;
+  KX_TRY(GetPlainTwin(twin));
+  return twin->get_Name(name);
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::BreakLink() {
+  CComPtr<DerivedPartComponent> twin;
+  KX_TRY(GetPlainTwin(twin));
+  return twin->BreakLinkToFile();
+}
+
+// Out of date, a live link is comatose unless this release can no longer read the file.
+HRESULT CKxDerivedFuturePartComponentBase::GetHealthStatus(LONG* status) {
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  const bool linkProblem = derived->IsLinkBroken() || derived->IsLinkDisabled();
+  const RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(*derived);
+  const bool incompatible = synchronizer && synchronizer->IsLinkIncompatible();
+  LONG health = kUpToDateHealth;
+  if (derived->GetDerivedFlag() == 1) {
+    health = linkProblem || derived->IsOutOfDate() ? kComatoseHealth : kUpToDateHealth;
+  } else if (linkProblem) {
+    health = kSickHealth;
+  } else if (derived->IsOutOfDate()) {
+    health = incompatible ? kOutOfDateHealth : kComatoseHealth;
+  }
+  if (!derived->IsUnsuppressed())
+    health = kSuppressedHealth;
+  if (!RDxBrowserUtil::IsAnyNodeAboveStopNode(*derived))
+    health = kBeyondStopNodeHealth;
+  return KxGetValue(health, status);
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::GetNativeObject(IKxReferenceKey** result) {
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  return Components().GetComponentObject(derived, nullptr, KX_IID_AND_OUT(result));
+}
+
+// An unusable link gives no definition; a usable one gives the same one every time.
+HRESULT CKxDerivedFuturePartComponentBase::get_Definition(DerivedFuturePartDefinition** result) {
+  KX_CLEAR_OUT(result);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  KX_REQUIRE(derived->IsLinkLive(), S_FALSE);
+  return KxHandOutMade(definition_.GetOrCreate(Components(), *derived), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::put_Definition(DerivedFuturePartDefinition* definition) {
+  auto* own = KxOwnObject<CKxDerivedFuturePartDefinition>(definition);
+  KX_REQUIRE(own, E_INVALIDARG);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  KX_REQUIRE(derived->IsLinkLive(), E_FAIL);
+  RDxPart* part = nullptr;
+  IKxDerivedComponentOperations* operations = nullptr;
+  KX_TRY(GetEditing(derived, part, operations));
+  KxFutureImport import;
+  KX_TRY(own->GetIncludeList(import, true));
+  return operations->ApplyFutureDefinition(*part, *derived, import);
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::get_SolidReferenceFeatures(
+    ReferenceFeaturesEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<DerivedPartComponent> twin;
+  KX_TRY(GetPlainTwin(twin));
+  return twin->get_SolidReferenceFeatures(result);
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::get_SurfaceReferenceFeatures(
+    ReferenceFeaturesEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<DerivedPartComponent> twin;
+  KX_TRY(GetPlainTwin(twin));
+  return twin->get_SurfaceReferenceFeatures(result);
+}
+
+HRESULT CKxDerivedFuturePartComponentBase::get_SuppressLinkToFile(VARIANT_BOOL* suppressed) {
+  KX_REQUIRE(suppressed, E_INVALIDARG);
+  CComPtr<DerivedPartComponent> twin;
+  KX_TRY(GetPlainTwin(twin));
+  return twin->get_SuppressLinkToFile(suppressed);
+}
+
+// Any success of the host is S_OK; S_FALSE only for a link that is broken or disabled.
+HRESULT CKxDerivedFuturePartComponentBase::put_SuppressLinkToFile(VARIANT_BOOL suppressed) {
+  CComPtr<DerivedPartComponent> twin;
+  KX_TRY(GetPlainTwin(twin));
+  const HRESULT result = twin->put_SuppressLinkToFile(suppressed);
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  if (result == S_FALSE && (derived->IsLinkBroken() || derived->IsLinkDisabled()))
+    return S_FALSE;
+  return FAILED(result) ? result : S_OK;
+}
+
+CKxReferenceComponents& CKxDerivedFuturePartComponents::Hub() const {
+  return OwnerAs<CKxReferenceComponents>();
+}
+
+HRESULT CKxDerivedFuturePartComponents::GetPart(RDxPart*& part) {
+  return KxGetPartOfComponents(Factory(), part);
+}
+
+// The derived parts that a newer-release file brought, whatever their link.
+HRESULT CKxDerivedFuturePartComponents::GetDerivedParts(std::vector<RDxDerivedPart*>& parts) {
+  parts.clear();
+  RDxPart* part = nullptr;
+  KX_TRY(GetPart(part));
+  for (RDxFutureDerivedSynchronizer* synchronizer :
+       part->GetFragment()->GetNodes().Items<RDxFutureDerivedSynchronizer>()) {
+    if (RDxDerivedPart* derived = synchronizer->GetDerivedPart())
+      parts.push_back(derived);
+  }
+  return S_OK;
+}
+
+HRESULT CKxDerivedFuturePartComponents::GetOrCreateComponent(
+    RDxDerivedPart* part, IKxComponentOccurrence* occurrence,
+    CComPtr<CKxDerivedFuturePartComponent>& component) {
+  component.Release();
+  KX_REQUIRE(part, E_INVALIDARG);
+  component =
+      components_.GetOrCreate({RSeFatTransactedRef(part), occurrence}, *this, part, occurrence);
+  return component ? S_OK : E_FAIL;
+}
+
+HRESULT CKxDerivedFuturePartComponents::GetComponentObject(RDxDerivedPart* part,
+                                                           IKxComponentOccurrence* occurrence,
+                                                           REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  CComPtr<CKxDerivedFuturePartComponent> component;
+  KX_TRY(GetOrCreateComponent(part, occurrence, component));
+  return KxHandOut(component, iid, result);
+}
+
+HRESULT CKxDerivedFuturePartComponents::get_Parent(IDispatch** result) {
+  return KxGetParentOfComponents(Factory(), result);
+}
+
+// A part that cannot be listed has none to walk; one that cannot be wrapped fails the list.
+HRESULT CKxDerivedFuturePartComponents::get__NewEnum(IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  Entries parts;
+  if (FAILED(GetDerivedParts(parts)))
+    parts.clear();
+  return Enumerate(std::move(parts), result);
+}
+
+HRESULT CKxDerivedFuturePartComponents::CreateDefinition(BSTR fullFileName,
+                                                         DerivedFuturePartDefinition** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_REQUIRE(fullFileName && !KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_REQUIRE(FWxOpenFutureCADSupport::IsFutureVersionFile(fullFileName), E_FAIL);
+  const FWxTransUtilsSupport* translator = FWxOpenFutureCADSupport::FindTranslator(fullFileName);
+  KX_REQUIRE(translator && translator->GetClsid() == FWxOpenFutureCADSupport::FutureTransServerGuid,
+             E_FAIL);
+  return KxCreate<CKxDerivedFuturePartDefinition>(result, *this, std::wstring(fullFileName));
+}
+
+// The definition stays as it is, to be added again.
+HRESULT CKxDerivedFuturePartComponents::Add(DerivedFuturePartDefinition* definition,
+                                            DerivedFuturePartComponent** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_REQUIRE(definition, E_INVALIDARG);
+  auto* own = KxOwnObject<CKxDerivedFuturePartDefinition>(definition);
+  KX_REQUIRE(own, E_FAIL);
+  RDxPart* part = nullptr;
+  KX_TRY(GetPart(part));
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(Hub().GetFeatureCreator(creator));
+  KxFutureImport import;
+  KX_TRY(own->GetIncludeList(import, true));
+  RDxDerivedPart* derived = nullptr;
+  KX_TRY(creator->DerivedComponents().CreateFutureDerivedPart(*part, import, derived));
+  CComPtr<CKxDerivedFuturePartComponent> component;
+  KX_TRY(GetOrCreateComponent(derived, nullptr, component));
+  return KxHandOut(component, result);
+}
+
+CComPtr<CKxDerivedFuturePartComponents> KxGetDerivedFuturePartComponents(
+    CCalvoraPvtFactory& factory) {
+  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(factory);
+  return hub ? hub->GetDerivedFuturePartComponents() : nullptr;
+}

@@ -190,3 +190,9 @@ HRESULT CKxDocument::get_PyrelExports(IDispatch** result) {
   KX_REQUIRE(IsComponent(), E_FAIL);
   return AskFactory(&_IKxCalvoraPvtFactory::GetPyrelExports, result);
 }
+
+HRESULT CKxDocument::get_MeshFeatureSets(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetMeshFeatureSets, result);
+}

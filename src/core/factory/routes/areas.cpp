@@ -4,9 +4,9 @@ namespace {
 
 // An area whose codes overlap another's must come first where its rows should win.
 constexpr const KxAreaRoutes* kAreas[] = {
-    &kTopologyRoutes,    &kParameterRoutes,   &kWorkFeatureRoutes, &kSketchRoutes,
-    &kPartFeatureRoutes, &kSketch3dRoutes,    &kAssemblyRoutes,    &kAnnotationRoutes,
-    &kComponentRoutes,   &kWaitingAreaRoutes,
+    &kTopologyRoutes,    &kParameterRoutes, &kWorkFeatureRoutes, &kSketchRoutes,
+    &kPartFeatureRoutes, &kSketch3dRoutes,  &kAssemblyRoutes,    &kAnnotationRoutes,
+    &kComponentRoutes,   &kUnderlayRoutes,  &kWaitingAreaRoutes,
 };
 
 }  // namespace

@@ -29,4 +29,5 @@ extern const KxAreaRoutes kSketch3dRoutes;     // sketch3d/routes.cpp
 extern const KxAreaRoutes kAssemblyRoutes;     // assembly/routes.cpp
 extern const KxAreaRoutes kAnnotationRoutes;   // annotations/routes.cpp
 extern const KxAreaRoutes kComponentRoutes;    // components/routes.cpp
+extern const KxAreaRoutes kUnderlayRoutes;     // underlays/routes.cpp
 extern const KxAreaRoutes kWaitingAreaRoutes;  // core/factory/waiting/routes.cpp

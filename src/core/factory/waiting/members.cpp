@@ -35,10 +35,6 @@ HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID, void**) {
   return KxNotYetAvailable("underlays");
 }
 
-HRESULT CCalvoraPvtFactory::GetMeshFeatureSets(REFIID, void**) {
-  return KxNotYetAvailable("underlays");
-}
-
 HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID, void**) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }
@@ -53,10 +49,6 @@ HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
 
 HRESULT CCalvoraPvtFactory::GetModelStates(REFIID, void**) {
   return KxNotYetAvailable("model states");
-}
-
-HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch*, MIxENTITY*) {
-  return KxNotYetAvailable("underlays");
 }
 
 HRESULT CCalvoraPvtFactory::GetPyrelExports(REFIID, void**) {

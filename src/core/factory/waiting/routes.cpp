@@ -34,9 +34,6 @@ constexpr KxRoute kByReference[] = {
 
     {kDwgUnderlay, AwaitUnderlays, kGenericWhenDeclined},
     {kPointCloud, AwaitUnderlays},
-    {kMeshFeature, AwaitUnderlays},
-    {kMeshFolder, AwaitUnderlays},
-    {kMeshBody, AwaitUnderlays},
 
     {kModelStates, AwaitModelStates},
     {kModelState, Refuse},

@@ -94,27 +94,23 @@ HRESULT CKxMeshFeatureEntity::GetFacetNormals(SAFEARRAY** normals) {
 }
 
 HRESULT CKxMeshFeatureEntity::get_MeshStateA(LONG* state) {
-  KX_CLEAR_OUT(state);
-  RDxMeshBody* body = nullptr;
-  KX_TRY(GetBody(body));
-  IKxMeshOperations* operations = nullptr;
-  KX_TRY(KxGetMeshOperations(Factory(), operations));
-  LONG first = 0;
-  LONG second = 0;
-  KX_TRY(operations->GetMeshStates(*body, first, second));
-  return MapState(first, kMeshStateA1 - 1, state);
+  return GetMeshState(true, state);
 }
 
 HRESULT CKxMeshFeatureEntity::get_MeshStateB(LONG* state) {
+  return GetMeshState(false, state);
+}
+
+HRESULT CKxMeshFeatureEntity::GetMeshState(bool first, LONG* state) {
   KX_CLEAR_OUT(state);
   RDxMeshBody* body = nullptr;
   KX_TRY(GetBody(body));
   IKxMeshOperations* operations = nullptr;
   KX_TRY(KxGetMeshOperations(Factory(), operations));
-  LONG first = 0;
-  LONG second = 0;
-  KX_TRY(operations->GetMeshStates(*body, first, second));
-  return MapState(second, kMeshStateB1 - 1, state);
+  LONG states[2] = {};
+  KX_TRY(operations->GetMeshStates(*body, states[0], states[1]));
+  return first ? MapState(states[0], kMeshStateA1 - 1, state)
+               : MapState(states[1], kMeshStateB1 - 1, state);
 }
 
 HRESULT CKxMeshFeatureEntity::CreateMeshDataObject(MeshData** result) {

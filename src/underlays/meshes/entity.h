@@ -32,4 +32,6 @@ class CKxMeshFeatureEntity final
   HRESULT GetBody(RDxMeshBody*& body) const;
   // The host's object of the body's data, made for the present call.
   HRESULT GetMeshData(CComPtr<MeshData>& data);
+  // The first or the second of the host's states of the body, as a client reads it.
+  HRESULT GetMeshState(bool first, LONG* state);
 };

@@ -144,6 +144,16 @@ TEST_F(MeshesTest, NamesBoxesAndHealth) {
   EXPECT_EQ(Set()(L"Count").Integer(), 1);
 }
 
+TEST_F(MeshesTest, ContainerFlagAndParent) {
+  ASSERT_OK(Set()(L"SetContainerFlag", true).Result());
+  EXPECT_TRUE(folder_->GetContainerFlag());
+  ASSERT_OK(part_->Undo());
+  EXPECT_FALSE(folder_->GetContainerFlag());
+  EXPECT_EQ(Set()(L"Parent").Object(),
+            Late(part_.Script())(L"WorkPlanes")(L"Item", LONG{1})(L"Parent").Object());
+  EXPECT_EQ(Floor()(L"Parent").Object(), Set().Object());
+}
+
 TEST_F(MeshesTest, ConversionSourceAndAppearance) {
   EXPECT_EQ(Floor()(L"GetConversionState").Integer(), kMeshNotConverted);
   EXPECT_HR(Floor()(L"Convert", LONG{kMeshNotConverted}).Result(), E_FAIL);

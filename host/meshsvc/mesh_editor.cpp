@@ -1,10 +1,13 @@
 #include "meshsvc/mesh_editor.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "apikit/early_return.h"
 #include "compmodel/underlays.h"
 #include "dsgmodel/mesh.h"
+#include "geomlib/plane.h"
 #include "meshsvc/mesh_data.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
@@ -27,6 +30,28 @@ std::vector<RDxMeshFeature*> FeaturesOf(RDxNode& node) {
     }
   }
   return features;
+}
+
+// The corners of the picked facets; false for no facets or an index that the body lacks.
+bool CornersOf(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+               std::vector<std::array<ZmGePoint3d, 3>>& corners) {
+  const std::vector<RDxMeshTriangle>& triangles = body.GetTriangles();
+  const std::vector<ZmGePoint3d>& vertices = body.GetVertices();
+  for (const std::uint32_t facet : facets) {
+    if (facet >= triangles.size())
+      return false;
+    const RDxMeshTriangle& triangle = triangles[facet];
+    corners.push_back({vertices[triangle[0]], vertices[triangle[1]], vertices[triangle[2]]});
+  }
+  return !corners.empty();
+}
+
+double DistanceToSegment(const ZmGePoint3d& point, const ZmGePoint3d& start,
+                         const ZmGePoint3d& end) {
+  const ZmGeVector3d along = end - start;
+  const double length = along.dot(along);
+  const double at = length > 0 ? std::clamp((point - start).dot(along) / length, 0.0, 1.0) : 0.0;
+  return (point - (start + along * at)).length();
 }
 
 bool IsMeshNode(const RDxNode& node) {
@@ -109,6 +134,63 @@ HRESULT KxMeshEditor::SetAppearance(RDxMeshFeature& feature, LONG source,
                                     const std::wstring& appearance) {
   KX_REQUIRE(!appearance.empty(), E_INVALIDARG);
   return feature.Transact(L"Appearance", [&] { feature.SetAppearance(source, appearance); });
+}
+
+HRESULT KxMeshEditor::GetFacePlane(const RDxMeshBody& body,
+                                   const std::vector<std::uint32_t>& facets, ZmGePoint3d& root,
+                                   ZmGeVector3d& normal) {
+  std::vector<std::array<ZmGePoint3d, 3>> corners;
+  KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
+  root = corners.front()[0];
+  const ZmGeVector3d cross = (corners.front()[1] - root).cross(corners.front()[2] - root);
+  KX_REQUIRE(cross.length() > 0, E_FAIL);
+  normal = cross.normalized();
+  const ZmGePlane plane(root, normal);
+  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
+    for (const ZmGePoint3d& corner : facet)
+      KX_REQUIRE(plane.contains(corner), E_FAIL);
+  }
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::GetNearestEdge(const RDxMeshBody& body,
+                                     const std::vector<std::uint32_t>& facets,
+                                     const ZmGePoint3d& point, ZmGePoint3d& start,
+                                     ZmGePoint3d& end) {
+  std::vector<std::array<ZmGePoint3d, 3>> corners;
+  KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
+  double nearest = std::numeric_limits<double>::max();
+  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
+    for (std::size_t side = 0; side < 3; ++side) {
+      const ZmGePoint3d& from = facet[side];
+      const ZmGePoint3d& to = facet[(side + 1) % 3];
+      const double distance = DistanceToSegment(point, from, to);
+      if (distance < nearest) {
+        nearest = distance;
+        start = from;
+        end = to;
+      }
+    }
+  }
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::GetNearestCorner(const RDxMeshBody& body,
+                                       const std::vector<std::uint32_t>& facets,
+                                       const ZmGePoint3d& point, ZmGePoint3d& corner) {
+  std::vector<std::array<ZmGePoint3d, 3>> corners;
+  KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
+  double nearest = std::numeric_limits<double>::max();
+  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
+    for (const ZmGePoint3d& candidate : facet) {
+      const double distance = (point - candidate).length();
+      if (distance < nearest) {
+        nearest = distance;
+        corner = candidate;
+      }
+    }
+  }
+  return S_OK;
 }
 
 HRESULT KxMeshEditor::GetMeshStates(const RDxMeshBody& body, LONG& first, LONG& second) {

@@ -16,6 +16,12 @@ class KxMeshEditor final : public IKxMeshOperations {
   HRESULT GetConversion(const RDxMeshFeature& feature, KxMeshConversion& conversion) override;
   HRESULT Convert(RDxMeshFeature& feature, const std::wstring& text) override;
   HRESULT CreateMeshData(RDxMeshBody& body, REFIID iid, void** result) override;
+  HRESULT GetFacePlane(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+                       ZmGePoint3d& root, ZmGeVector3d& normal) override;
+  HRESULT GetNearestEdge(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+                         const ZmGePoint3d& point, ZmGePoint3d& start, ZmGePoint3d& end) override;
+  HRESULT GetNearestCorner(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+                           const ZmGePoint3d& point, ZmGePoint3d& corner) override;
   HRESULT GetMeshStates(const RDxMeshBody& body, LONG& first, LONG& second) override;
   HRESULT SetAppearance(RDxMeshFeature& feature, LONG source,
                         const std::wstring& appearance) override;

@@ -1,5 +1,5 @@
 // The rows of the factory's routing tables for what is laid under a model or brought into it
-// from scans: meshes, so far.
+// from scans: meshes, their bodies and what is picked on them.
 
 #include "compmodel/underlays.h"
 #include "core/factory/private_factory.h"
@@ -39,15 +39,53 @@ HRESULT AnswerWithMeshFeature(const KxObjectRequest& request) {
   return KxHandOut(feature, request.iid, request.result);
 }
 
-HRESULT AnswerWithMeshBody(const KxObjectRequest& request) {
-  auto* body = request.ObjectAs<RDxMeshBody>();
+HRESULT GetMeshEntityObject(const KxObjectRequest& request, RDxMeshBody* body,
+                            CComPtr<CKxMeshFeatureEntity>& entity) {
   KX_REQUIRE(body, E_FAIL);
   CComPtr<CKxMeshFeature> feature;
   KX_TRY(GetMeshFeatureObject(
       request, RDxFragment::GetImmediateKindOfPredecessor<RDxMeshFeature>(*body), feature));
   const CComPtr<CKxMeshFeatureEntitiesEnumerator> entities = feature->GetEntitiesEnumerator();
   KX_REQUIRE(entities, E_OUTOFMEMORY);
-  return entities->GetEntityInterface(body, request.context, request.iid, request.result);
+  return entities->GetEntityObject(body, request.context, entity);
+}
+
+HRESULT AnswerWithMeshBody(const KxObjectRequest& request) {
+  CComPtr<CKxMeshFeatureEntity> entity;
+  KX_TRY(GetMeshEntityObject(request, request.ObjectAs<RDxMeshBody>(), entity));
+  return request.Answer(entity);
+}
+
+template <class Interface>
+HRESULT AnswerWith(HRESULT made, const CComPtr<Interface>& object, const KxObjectRequest& request) {
+  KX_TRY(made);
+  return request.Answer(object);
+}
+
+// A face, an edge or a vertex picked on a body, made by the body's entity.
+HRESULT AnswerWithMeshPick(const KxObjectRequest& request) {
+  const auto* picked = dynamic_cast<const RDxMeshFBxObject*>(request.pick);
+  KX_REQUIRE(picked, E_FAIL);
+  CComPtr<CKxMeshFeatureEntity> entity;
+  KX_TRY(GetMeshEntityObject(request, KxMetaCast<RDxMeshBody>(picked->Object()), entity));
+  const RDxMeshSelection& selection = picked->GetSelection();
+  const KxMeshPick pick = {selection.triangles, selection.point, selection.tolerance};
+  switch (picked->Type()) {
+    case kMeshFaceObject: {
+      CComPtr<MeshFace> face;
+      return AnswerWith(entity->GetFaceObject(pick, request.context, &face), face, request);
+    }
+    case kMeshEdgeObject: {
+      CComPtr<MeshEdge> edge;
+      return AnswerWith(entity->GetEdgeObject(pick, request.context, &edge), edge, request);
+    }
+    case kMeshVertexObject: {
+      CComPtr<MeshVertex> vertex;
+      return AnswerWith(entity->GetVertexObject(pick, request.context, &vertex), vertex, request);
+    }
+    default:
+      return E_FAIL;
+  }
 }
 
 constexpr KxRoute kByReference[] = {
@@ -56,8 +94,13 @@ constexpr KxRoute kByReference[] = {
     {kMeshBody, AnswerWithMeshBody},
 };
 
+constexpr KxRoute kAspects[] = {
+    {kMeshPick, AnswerWithMeshPick},
+};
+
 }  // namespace underlay_routes
 
 const KxAreaRoutes kUnderlayRoutes = {
     .byReference = underlay_routes::kByReference,
+    .aspects = underlay_routes::kAspects,
 };

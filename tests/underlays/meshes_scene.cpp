@@ -1,6 +1,7 @@
 #include "underlays/meshes_scene.h"
 
 #include "meshsvc/seed.h"
+#include "objpaths/pathed_object.h"
 #include "support/late.h"
 
 Scene MeshesScene() {
@@ -22,7 +23,16 @@ Scene MeshesScene() {
   const CComPtr<IDispatch> setProxy = part.Wrap<IDispatch>(folder, occurrence);
   const CComPtr<IDispatch> featureProxy = part.Wrap<IDispatch>(feature, occurrence);
   const CComPtr<IDispatch> entityProxy = part.Wrap<IDispatch>(body, occurrence);
-  return {{part, assembly},
-          {sets.Object().p, set.Object().p, floor.Object().p, entities.Object().p,
-           entity.Object().p, data.Object().p, setProxy.p, featureProxy.p, entityProxy.p}};
+
+  Scene scene = {{part, assembly},
+                 {sets.Object().p, set.Object().p, floor.Object().p, entities.Object().p,
+                  entity.Object().p, data.Object().p, setProxy.p, featureProxy.p, entityProxy.p}};
+  for (const LONG type : {0x5029400, 0x5029500, 0x5029600}) {
+    const FBxPathedObject pathed(RDxMeshFBxObject(body, {{0, 1}, {1, 1, 0}, 0.01}, type));
+    CComPtr<IDispatch> picked;
+    EXPECT_OK(part.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&picked)));
+    scene.objects.emplace_back(picked.p);
+    scene.objects.emplace_back(ProxyOf<IDispatch>(picked, occurrence.p).p);
+  }
+  return scene;
 }

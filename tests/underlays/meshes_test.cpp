@@ -1,6 +1,8 @@
 #include "idl/underlays/meshes.h"
 #include "apikit/reference_key.h"
+#include "idl/topology.h"
 #include "meshsvc/seed.h"
+#include "objpaths/pathed_object.h"
 #include "platform/atl/com_safe_array.h"
 #include "support/host_test.h"
 #include "support/points.h"
@@ -21,6 +23,18 @@ class MeshesTest : public PartTest {
   Late Sets() const { return Late(part_.Script())(L"MeshFeatureSets"); }
   Late Set() const { return Sets()(L"Item", LONG{1}); }
   Late Floor() const { return Set()(L"Item", LONG{1}); }
+
+  // What the factory makes of a pick on the floor's body.
+  Late Picked(LONG type, std::vector<std::uint32_t> facets, ZmGePoint3d point,
+              double tolerance = 0.01) const {
+    const FBxPathedObject pathed(
+        RDxMeshFBxObject(body_, {std::move(facets), point, tolerance}, type));
+    CComPtr<IDispatch> object;
+    const HRESULT made =
+        part_.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&object));
+    EXPECT_OK(made);
+    return Late(object.p);
+  }
 
   RDxMeshFolder* folder_ = nullptr;
   RDxMeshFeature* floor_ = nullptr;
@@ -227,9 +241,46 @@ TEST_F(MeshesTest, EntitiesAndTheirData) {
   EXPECT_HR(bare(L"Entities")(L"Item", LONG{1}).Result(), E_FAIL);
 }
 
+TEST_F(MeshesTest, PicksOnCoplanarFacets) {
+  const Late face = Picked(kMeshFaceObject, {0, 1}, {1, 1, 0});
+  EXPECT_EQ(face(L"Type").Integer(), kMeshFaceObject);
+  EXPECT_EQ(face(L"SurfaceType").Integer(), kPlaneSurface);
+  EXPECT_THAT(face(L"Geometry")(L"Normal").Object(), IsPoint(0, 0, 1));
+  EXPECT_EQ(face.Object(), Picked(kMeshFaceObject, {0, 1}, {1, 1, 0}).Object());
+  EXPECT_NE(face.Object(), Picked(kMeshFaceObject, {1, 0}, {1, 1, 0}).Object());
+  EXPECT_NE(face.Object(), Picked(kMeshFaceObject, {0, 1}, {1, 1, 0}, 0.02).Object());
+  EXPECT_EQ(face(L"Parent")(L"Type").Integer(), kMeshFeatureEntityObject);
+  EXPECT_EQ(face(L"MeshFeature").Object(), Floor().Object());
+  EXPECT_HR(face(L"TransientFace").Result(), E_NOTIMPL);
+  EXPECT_FALSE(face.As<IKxGeometryProxy>());
+  EXPECT_FALSE(KeyOf(face.Object()).empty());
+
+  const Late edge = Picked(kMeshEdgeObject, {0}, {2, -0.1, 0});
+  EXPECT_EQ(edge(L"GeometryType").Integer(), kLineSegmentCurve);
+  EXPECT_THAT(edge(L"Geometry")(L"StartPoint").Object(), IsPoint(0, 0, 0));
+  EXPECT_THAT(edge(L"Geometry")(L"EndPoint").Object(), IsPoint(4, 0, 0));
+  const Late vertex = Picked(kMeshVertexObject, {1}, {0.5, 3.8, 0});
+  EXPECT_THAT(vertex(L"Point").Object(), IsPoint(0, 4, 0));
+  CComPtr<IKxReferenceKey> key = vertex.As<IKxReferenceKey>();
+  ASSERT_TRUE(key);
+  GUID type = {};
+  EXPECT_HR(key->get_ObjectType(&type), E_NOTIMPL);
+
+  // Facets that share no plane give no face, and a facet that the body lacks gives nothing.
+  part_.Edit([&] {
+    ASSERT_TRUE(
+        body_->SetMesh({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 1}}, {{0, 1, 2}, {0, 2, 3}}));
+  });
+  EXPECT_EQ(face(L"SurfaceType").Integer(), kUnknownSurface);
+  EXPECT_HR(face(L"Geometry").Result(), E_FAIL);
+  const Late missing = Picked(kMeshEdgeObject, {7}, {0, 0, 0});
+  EXPECT_EQ(missing(L"GeometryType").Integer(), kUnknownCurve);
+  EXPECT_HR(missing(L"Geometry").Result(), E_FAIL);
+}
+
 TEST_F(MeshesTest, SeenThroughAnOccurrence) {
   const TestDocument assembly = NewAssembly();
-  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
   const Late set(part_.Wrap<IDispatch>(folder_, occurrence));
   EXPECT_EQ(set(L"Type").Integer(), kMeshFeatureSetProxyObject);
   EXPECT_TRUE(set.As<MeshFeatureSetProxy>());
@@ -241,8 +292,21 @@ TEST_F(MeshesTest, SeenThroughAnOccurrence) {
   EXPECT_EQ(floor(L"NativeObject").Object(), Floor().Object());
   const Late entity = floor(L"Entities")(L"Item", LONG{1});
   EXPECT_EQ(entity(L"Type").Integer(), kMeshFeatureEntityProxyObject);
-  EXPECT_EQ(entity(L"NativeObject")(L"Type").Integer(), kMeshFeatureEntityObject);
+  EXPECT_EQ(entity(L"NativeObject").Object(), Floor()(L"Entities")(L"Item", LONG{1}).Object());
   EXPECT_EQ(part_.Wrap<IDispatch>(body_, occurrence), entity.Object());
+
+  const Late face(
+      ProxyOf<IDispatch>(Picked(kMeshFaceObject, {0, 1}, {11, 1, 0}).Object(), occurrence));
+  EXPECT_EQ(face(L"Type").Integer(), kMeshFaceProxyObject);
+  EXPECT_FALSE(face.As<IKxGeometryProxy>());
+  const Late native = face(L"NativeObject");
+  EXPECT_EQ(native(L"Type").Integer(), kMeshFaceObject);
+  EXPECT_EQ(native.Object(), Picked(kMeshFaceObject, {0, 1}, {11, 1, 0}).Object());
+  EXPECT_EQ(face(L"SurfaceType").Integer(), kPlaneSurface);
+  const Late vertex(
+      ProxyOf<IDispatch>(Picked(kMeshVertexObject, {0}, {13.9, 0.2, 0}).Object(), occurrence));
+  EXPECT_EQ(vertex(L"Type").Integer(), kMeshVertexProxyObject);
+  EXPECT_THAT(vertex(L"Point").Object(), IsPoint(14, 0, 0));
 
   EXPECT_FALSE(Set().As<MeshFeatureSetProxy>());
   EXPECT_HR(Set()(L"NativeObject").Result(), DISP_E_UNKNOWNNAME);

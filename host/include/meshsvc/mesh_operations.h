@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geomlib/point.h"
+#include "geomlib/vector.h"
 #include "platform/com.h"
 
 class RDxMeshBody;
@@ -42,6 +45,17 @@ class IKxMeshOperations {
   // An object that answers the body's mesh data (its vertices, facets and their normals) while
   // the body is there.
   virtual HRESULT CreateMeshData(RDxMeshBody& body, REFIID iid, void** result) = 0;
+  // What a pick on some of a body's facets stands for, by closed forms alone. Each is E_FAIL where
+  // the facets give none: no plane unless they all lie in one, and nothing for no facets or for
+  // an index that the body lacks. The point is in the body's space.
+  virtual HRESULT GetFacePlane(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+                               ZmGePoint3d& root, ZmGeVector3d& normal) = 0;
+  virtual HRESULT GetNearestEdge(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+                                 const ZmGePoint3d& point, ZmGePoint3d& start,
+                                 ZmGePoint3d& end) = 0;
+  virtual HRESULT GetNearestCorner(const RDxMeshBody& body,
+                                   const std::vector<std::uint32_t>& facets,
+                                   const ZmGePoint3d& point, ZmGePoint3d& corner) = 0;
   // The two states that the host keeps for the body, each from 0 to 3.
   virtual HRESULT GetMeshStates(const RDxMeshBody& body, LONG& first, LONG& second) = 0;
   // Gives the mesh the named appearance, taken from `source` (a StyleSourceTypeEnum).

@@ -26,6 +26,49 @@ CKxMeshFeatureEntitiesEnumerator& CKxMeshFeatureEntity::Entities() const {
   return OwnerAs<CKxMeshFeatureEntitiesEnumerator>();
 }
 
+HRESULT CKxMeshFeatureEntity::GetNativeEntity(CComPtr<CKxMeshFeatureEntity>& native) {
+  native.Release();
+  if (!InContext()) {
+    native = this;
+    return S_OK;
+  }
+  CComPtr<MeshFeatureEntity> entity;
+  KX_TRY(get_NativeObject(&entity));
+  native = dynamic_cast<CKxMeshFeatureEntity*>(KxObject::From(entity));
+  return native ? S_OK : E_FAIL;
+}
+
+template <class Class, class Interface>
+HRESULT CKxMeshFeatureEntity::GetPickObject(KxCache<std::uint64_t, Class>& made,
+                                            const KxMeshPick& pick,
+                                            IKxComponentOccurrence* occurrence, LONG pickType,
+                                            Interface** result) {
+  KX_CLEAR_OUT(result);
+  for (const CComPtr<Class>& object : made.Objects()) {
+    if (object->Occurrence() == occurrence && object->Pick().Matches(pick))
+      return KxHandOut(object, result);
+  }
+  const CComPtr<Class> object = made.GetOrCreate(++picksMade_, *this, pick, occurrence, pickType);
+  KX_REQUIRE(object, E_OUTOFMEMORY);
+  return KxHandOut(object, result);
+}
+
+HRESULT CKxMeshFeatureEntity::GetFaceObject(const KxMeshPick& pick,
+                                            IKxComponentOccurrence* occurrence, MeshFace** result) {
+  return GetPickObject(faces_, pick, occurrence, kMeshFaceObject, result);
+}
+
+HRESULT CKxMeshFeatureEntity::GetEdgeObject(const KxMeshPick& pick,
+                                            IKxComponentOccurrence* occurrence, MeshEdge** result) {
+  return GetPickObject(edges_, pick, occurrence, kMeshEdgeObject, result);
+}
+
+HRESULT CKxMeshFeatureEntity::GetVertexObject(const KxMeshPick& pick,
+                                              IKxComponentOccurrence* occurrence,
+                                              MeshVertex** result) {
+  return GetPickObject(vertices_, pick, occurrence, kMeshVertexObject, result);
+}
+
 HRESULT CKxMeshFeatureEntity::GetBody(RDxMeshBody*& body) const {
   return GetNode(body);
 }
@@ -120,11 +163,13 @@ HRESULT CKxMeshFeatureEntity::CreateMeshDataObject(MeshData** result) {
   return KxHandOut(data, result);
 }
 
+// The entity that the body's feature, seen directly, lists.
 HRESULT CKxMeshFeatureEntity::get_NativeObject(MeshFeatureEntity** result) {
   KX_CLEAR_OUT(result);
   RDxMeshBody* body = nullptr;
   KX_TRY(GetBody(body));
-  return Entities().GetEntityInterface(body, nullptr, KX_IID_AND_OUT(result));
+  KX_REQUIRE(Factory(), E_FAIL);
+  return Factory()->GetObjectFromRef(body, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxMeshFeatureEntity::GetNativeObject(IKxReferenceKey** result) {

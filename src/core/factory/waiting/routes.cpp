@@ -48,7 +48,6 @@ constexpr KxRoute kByReference[] = {
 constexpr KxRoute kAspects[] = {
     {kPointCloudPoint, AwaitUnderlays},
     {kPointCloudPlane, AwaitUnderlays},
-    {kMeshPick, AwaitUnderlays},
 
     {kqStampComponent, AwaitTableDrivenDefinitions, kDeclineIsSuccess},
     {kModelStateTable, AwaitModelStates},

@@ -11,8 +11,8 @@ HRESULT CCalvoraPvtFactory::GetMeshFeatureSets(REFIID iid, void** result) {
   return KxHandOut(sets, iid, result);
 }
 
-// Only a picked mesh face or edge has a modelling entity, and this answers E_FAIL even once it
-// has stored that, as its callers expect; no other object has one.
+// Only a picked mesh face or edge could have a modelling entity, which facets give none of in
+// this host; callers expect E_FAIL here on every path.
 HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch* facet, MIxENTITY*) {
   KX_REQUIRE(facet, E_INVALIDARG);
   return E_FAIL;

@@ -266,6 +266,11 @@ TEST_F(MeshesTest, PicksOnCoplanarFacets) {
   GUID type = {};
   EXPECT_HR(key->get_ObjectType(&type), E_NOTIMPL);
 
+  MIxENTITY entity;
+  EXPECT_HR(part_.Factory()->GetMeshFacetEntity(nullptr, &entity), E_INVALIDARG);
+  EXPECT_HR(part_.Factory()->GetMeshFacetEntity(face.Object(), &entity), E_FAIL);
+  EXPECT_HR(part_.Factory()->GetMeshFacetEntity(vertex.Object(), &entity), E_FAIL);
+
   // Facets that share no plane give no face, and a facet that the body lacks gives nothing.
   part_.Edit([&] {
     ASSERT_TRUE(

@@ -87,6 +87,7 @@ class KX_HOST_API CKxDocument final
   HRESULT get_ModelStates(IDispatch** result) override;
   HRESULT get_qFormFactory(IDispatch** result) override;
   HRESULT get_qFormMember(IDispatch** result) override;
+  HRESULT get_MeshFeatureSets(IDispatch** result) override;
 
   // The features and the mass of the flat pattern: what the private factory gives in its
   // representation. E_FAIL but in a sheet-metal part.

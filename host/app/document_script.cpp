@@ -208,3 +208,9 @@ HRESULT CKxDocument::get_qFormMember(IDispatch** result) {
   KX_REQUIRE(IsComponent(), E_FAIL);
   return AskFactory(&_IKxCalvoraPvtFactory::GetqFormMember, result);
 }
+
+HRESULT CKxDocument::get_MeshFeatureSets(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetMeshFeatureSets, result);
+}

@@ -9,6 +9,7 @@
 #include "extents/extent_editor.h"
 #include "featsvc/feature_creator.h"
 #include "finish/mark/mark_editor.h"
+#include "meshsvc/mesh_editor.h"
 #include "patterns/base/base_feature_editor.h"
 #include "patterns/base/pattern_editor.h"
 #include "patterns/bend_part/bend_part_editor.h"
@@ -86,6 +87,7 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   IKxRuledSurfaceOperations& RuledSurfaces() override { return ruledSurfaces_; }
 
   IKxDerivedComponentOperations& DerivedComponents() override { return derivedComponents_; }
+  IKxMeshOperations& Meshes() override { return meshes_; }
 
  private:
   KxCommonFeatureEditor common_;
@@ -132,4 +134,5 @@ class KxFeatureCreator final : public IKxFeatureCreator {
   KxRuledSurfaceEditor ruledSurfaces_;
 
   KxDerivedComponentEditor derivedComponents_;
+  KxMeshEditor meshes_;
 };

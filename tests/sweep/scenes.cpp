@@ -17,7 +17,7 @@ using SceneList = std::span<const SceneRow> (*)();
 constexpr SceneList kAreas[] = {
     CoreScenes,     GeometryScenes,   ParameterScenes, WorkFeatureScenes,
     MassScenes,     SketchScenes,     RelationScenes,  FeatureScenes,
-    AssemblyScenes, AnnotationScenes, ComponentScenes, TableDrivenScenes,
+    AssemblyScenes, AnnotationScenes, ComponentScenes, TableDrivenScenes, UnderlayScenes,
 };
 
 }  // namespace

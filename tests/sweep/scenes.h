@@ -27,6 +27,7 @@ std::span<const SceneRow> AssemblyScenes();
 std::span<const SceneRow> AnnotationScenes();
 std::span<const SceneRow> ComponentScenes();
 std::span<const SceneRow> TableDrivenScenes();
+std::span<const SceneRow> UnderlayScenes();
 
 // The scenes of every area, in the order of the areas' lists.
 std::vector<SceneRow> AllScenes();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -8,13 +9,35 @@
 #include "objpaths/object.h"
 #include "paramcore/node.h"
 
-// A body of triangles.
+// Three vertex indices, from 0, in the turn that gives the facet's normal.
+using RDxMeshTriangle = std::array<std::uint32_t, 3>;
+
+// A body of triangles, which depends on the mesh feature that made it.
 class KX_HOST_API RDxMeshBody : public RDxNode {
   RSE_OBJECT(RDxMeshBody, RDxNode);
 
   static constexpr LONG kTypeCode = 0x5028D00;
 
   LONG GetTypeCode() const override { return kTypeCode; }
+
+  const std::vector<ZmGePoint3d>& GetVertices() const { return *vertices_; }
+  const std::vector<RDxMeshTriangle>& GetTriangles() const { return *triangles_; }
+  // False, with nothing changed, when a triangle names a vertex that the body lacks.
+  bool SetMesh(std::vector<ZmGePoint3d> vertices, std::vector<RDxMeshTriangle> triangles);
+
+  // The two states that the host keeps for the body, each from 0 to 3.
+  LONG GetFirstState() const { return *firstState_; }
+  LONG GetSecondState() const { return *secondState_; }
+  void SetStates(LONG first, LONG second) {
+    firstState_.Set(first);
+    secondState_.Set(second);
+  }
+
+ private:
+  RSeField<std::vector<ZmGePoint3d>> vertices_{this};
+  RSeField<std::vector<RDxMeshTriangle>> triangles_{this};
+  RSeField<LONG> firstState_{this};
+  RSeField<LONG> secondState_{this};
 };
 
 // Where a mesh was picked.

@@ -43,6 +43,7 @@ class IKxUnwrapOperations;
 class IKxSimplifyOperations;
 class IKxRuledSurfaceOperations;
 class IKxDerivedComponentOperations;
+class IKxMeshOperations;
 
 // Edits the features of one part, and makes some kinds of them. Its operations come in families,
 // each with a header of its own; every one is a transaction.
@@ -93,4 +94,6 @@ class IKxFeatureCreator {
   virtual IKxRuledSurfaceOperations& RuledSurfaces() = 0;
 
   virtual IKxDerivedComponentOperations& DerivedComponents() = 0;
+  // Meshes brought into a part, and their folders.
+  virtual IKxMeshOperations& Meshes() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "idl/common.h"
+#include "paramcore/browser_util.h"
 #include "paramcore/node.h"
 
 // What clients are told of a node that the end-of-features marker has not rolled back.
@@ -12,4 +13,10 @@ inline HealthStatusEnum KxHealthStatusOf(const RDxNode& node) {
     return node.IsSick() ? kSickHealth : kComatoseHealth;
   }
   return node.IsEdited() || node.IsBehind() ? kOutOfDateHealth : kUpToDateHealth;
+}
+
+// The same for any node: one that the marker has rolled back says so over all else.
+inline HealthStatusEnum KxNodeHealthStatus(const RDxNode& node) {
+  return RDxBrowserUtil::IsAnyNodeAboveStopNode(node) ? KxHealthStatusOf(node)
+                                                      : kBeyondStopNodeHealth;
 }

@@ -23,10 +23,6 @@ HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID, void**) {
   return KxNotYetAvailable("underlays");
 }
 
-HRESULT CCalvoraPvtFactory::GetMeshFeatureSets(REFIID, void**) {
-  return KxNotYetAvailable("underlays");
-}
-
 HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID, void**) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }
@@ -39,6 +35,3 @@ HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }
 
-HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch*, MIxENTITY*) {
-  return KxNotYetAvailable("underlays");
-}

@@ -26,9 +26,6 @@ constexpr KxRoute kByReference[] = {
 
     {kDwgUnderlay, AwaitUnderlays, kGenericWhenDeclined},
     {kPointCloud, AwaitUnderlays},
-    {kMeshFeature, AwaitUnderlays},
-    {kMeshFolder, AwaitUnderlays},
-    {kMeshBody, AwaitUnderlays},
 
     {kDatum, AwaitDimensionsAndGdt},
     {kToleranceFeature, AwaitDimensionsAndGdt},
@@ -40,7 +37,6 @@ constexpr KxRoute kByReference[] = {
 constexpr KxRoute kAspects[] = {
     {kPointCloudPoint, AwaitUnderlays},
     {kPointCloudPlane, AwaitUnderlays},
-    {kMeshPick, AwaitUnderlays},
 
     {kqStampComponent, AwaitTableDrivenDefinitions, kDeclineIsSuccess},
 };

@@ -1,0 +1,204 @@
+#include "meshsvc/mesh_editor.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "apikit/early_return.h"
+#include "compmodel/underlays.h"
+#include "dsgmodel/mesh.h"
+#include "geomlib/plane.h"
+#include "meshsvc/mesh_data.h"
+#include "paramcore/browser_util.h"
+#include "paramcore/fragment.h"
+
+namespace {
+
+constexpr wchar_t kAsPart[] = L"As Part";
+constexpr wchar_t kAsFeature[] = L"As Feature";
+
+// The features that an operation on `node` applies to: a folder's, or the feature itself.
+// Empty for a node of another kind.
+std::vector<RDxMeshFeature*> FeaturesOf(RDxNode& node) {
+  std::vector<RDxMeshFeature*> features;
+  if (auto* feature = KxMetaCast<RDxMeshFeature>(&node)) {
+    features.push_back(feature);
+  } else if (KxIsA<RDxMeshFolder>(&node)) {
+    for (RDxNode* child : RDxBrowserUtil::GetBrowserChildren(node)) {
+      if (auto* member = KxMetaCast<RDxMeshFeature>(child))
+        features.push_back(member);
+    }
+  }
+  return features;
+}
+
+// The corners of the picked facets; false for no facets or an index that the body lacks.
+bool CornersOf(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+               std::vector<std::array<ZmGePoint3d, 3>>& corners) {
+  const std::vector<RDxMeshTriangle>& triangles = body.GetTriangles();
+  const std::vector<ZmGePoint3d>& vertices = body.GetVertices();
+  for (const std::uint32_t facet : facets) {
+    if (facet >= triangles.size())
+      return false;
+    const RDxMeshTriangle& triangle = triangles[facet];
+    corners.push_back({vertices[triangle[0]], vertices[triangle[1]], vertices[triangle[2]]});
+  }
+  return !corners.empty();
+}
+
+double DistanceToSegment(const ZmGePoint3d& point, const ZmGePoint3d& start,
+                         const ZmGePoint3d& end) {
+  const ZmGeVector3d along = end - start;
+  const double length = along.dot(along);
+  const double at = length > 0 ? std::clamp((point - start).dot(along) / length, 0.0, 1.0) : 0.0;
+  return (point - (start + along * at)).length();
+}
+
+bool IsMeshNode(const RDxNode& node) {
+  return KxIsA<RDxMeshFeature>(&node) || KxIsA<RDxMeshFolder>(&node);
+}
+
+}  // namespace
+
+HRESULT KxMeshEditor::Rename(RDxNode& node, const std::wstring& name) {
+  KX_REQUIRE(IsMeshNode(node), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  return node.Transact(L"Rename", [&] { node.SetName(name); });
+}
+
+HRESULT KxMeshEditor::SetDisplayed(RDxNode& node, bool displayed) {
+  KX_REQUIRE(IsMeshNode(node), E_INVALIDARG);
+  return node.Transact(L"Visibility", [&] {
+    for (RDxMeshFeature* feature : FeaturesOf(node))
+      feature->SetSceneVisible(displayed);
+  });
+}
+
+HRESULT KxMeshEditor::GetDisplayed(const RDxMeshFeature& feature, bool& displayed) {
+  displayed = feature.IsSceneVisible();
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::SetContainerFlag(RDxObject& container, RDxMeshFolder& folder, bool flag) {
+  KX_REQUIRE(folder.GetFragment() && folder.GetFragment()->GetContainer() == &container,
+             E_INVALIDARG);
+  return folder.Transact(L"Container Flag", [&] { folder.SetContainerFlag(flag); });
+}
+
+// The bodies depend on their feature and go with it; a folder's features go with the folder.
+HRESULT KxMeshEditor::DeleteMesh(RDxNode& node, bool, bool) {
+  KX_REQUIRE(IsMeshNode(node), E_INVALIDARG);
+  RDxNodes nodes = {&node};
+  if (KxIsA<RDxMeshFolder>(&node)) {
+    for (RDxMeshFeature* feature : FeaturesOf(node))
+      nodes.push_back(feature);
+  }
+  return RDxFragment::DeleteNodes(nodes);
+}
+
+HRESULT KxMeshEditor::Suppress(RDxNode& node, bool suppress) {
+  KX_REQUIRE(IsMeshNode(node), E_INVALIDARG);
+  return node.Transact(suppress ? L"Suppress" : L"Unsuppress", [&] {
+    for (RDxMeshFeature* feature : FeaturesOf(node))
+      feature->SetSuppressed(suppress);
+  });
+}
+
+HRESULT KxMeshEditor::GetRangeBox(const RDxMeshFeature& feature, ZmGePoint3d& minimum,
+                                  ZmGePoint3d& maximum) {
+  for (const RDxMeshBody* body : feature.GetMeshBodies()) {
+    for (const ZmGePoint3d& vertex : body->GetVertices()) {
+      minimum = {std::min(minimum.x, vertex.x), std::min(minimum.y, vertex.y),
+                 std::min(minimum.z, vertex.z)};
+      maximum = {std::max(maximum.x, vertex.x), std::max(maximum.y, vertex.y),
+                 std::max(maximum.z, vertex.z)};
+    }
+  }
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::GetConversion(const RDxMeshFeature& feature, KxMeshConversion& conversion) {
+  conversion.asPart = feature.IsConvertedAsPart();
+  conversion.asFeature = feature.IsConvertedAsFeature();
+  conversion.source = feature.GetSource();
+  return S_OK;
+}
+
+// Turning facets into a solid needs a modelling kernel, which the host lacks.
+HRESULT KxMeshEditor::Convert(RDxMeshFeature&, const std::wstring& text) {
+  KX_REQUIRE(text == kAsPart || text == kAsFeature, E_INVALIDARG);
+  return E_NOTIMPL;
+}
+
+HRESULT KxMeshEditor::SetAppearance(RDxMeshFeature& feature, LONG source,
+                                    const std::wstring& appearance) {
+  KX_REQUIRE(!appearance.empty(), E_INVALIDARG);
+  return feature.Transact(L"Appearance", [&] { feature.SetAppearance(source, appearance); });
+}
+
+HRESULT KxMeshEditor::GetFacePlane(const RDxMeshBody& body,
+                                   const std::vector<std::uint32_t>& facets, ZmGePoint3d& root,
+                                   ZmGeVector3d& normal) {
+  std::vector<std::array<ZmGePoint3d, 3>> corners;
+  KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
+  root = corners.front()[0];
+  const ZmGeVector3d cross = (corners.front()[1] - root).cross(corners.front()[2] - root);
+  KX_REQUIRE(cross.length() > 0, E_FAIL);
+  normal = cross.normalized();
+  const ZmGePlane plane(root, normal);
+  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
+    for (const ZmGePoint3d& corner : facet)
+      KX_REQUIRE(plane.contains(corner), E_FAIL);
+  }
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::GetNearestEdge(const RDxMeshBody& body,
+                                     const std::vector<std::uint32_t>& facets,
+                                     const ZmGePoint3d& point, ZmGePoint3d& start,
+                                     ZmGePoint3d& end) {
+  std::vector<std::array<ZmGePoint3d, 3>> corners;
+  KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
+  double nearest = std::numeric_limits<double>::max();
+  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
+    for (std::size_t side = 0; side < 3; ++side) {
+      const ZmGePoint3d& from = facet[side];
+      const ZmGePoint3d& to = facet[(side + 1) % 3];
+      const double distance = DistanceToSegment(point, from, to);
+      if (distance < nearest) {
+        nearest = distance;
+        start = from;
+        end = to;
+      }
+    }
+  }
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::GetNearestCorner(const RDxMeshBody& body,
+                                       const std::vector<std::uint32_t>& facets,
+                                       const ZmGePoint3d& point, ZmGePoint3d& corner) {
+  std::vector<std::array<ZmGePoint3d, 3>> corners;
+  KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
+  double nearest = std::numeric_limits<double>::max();
+  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
+    for (const ZmGePoint3d& candidate : facet) {
+      const double distance = (point - candidate).length();
+      if (distance < nearest) {
+        nearest = distance;
+        corner = candidate;
+      }
+    }
+  }
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::GetMeshStates(const RDxMeshBody& body, LONG& first, LONG& second) {
+  first = body.GetFirstState();
+  second = body.GetSecondState();
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::CreateMeshData(RDxMeshBody& body, REFIID iid, void** result) {
+  return KxMakeMeshData(body, iid, result);
+}

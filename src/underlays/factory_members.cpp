@@ -1,0 +1,19 @@
+// What the host asks of the private factory about meshes.
+
+#include "core/factory/private_factory.h"
+#include "underlays/meshes/feature_sets.h"
+
+HRESULT CCalvoraPvtFactory::GetMeshFeatureSets(REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const CComPtr<CKxMeshFeatureSets> sets = KxGetMeshFeatureSets(*this);
+  KX_REQUIRE(sets, E_FAIL);
+  return KxHandOut(sets, iid, result);
+}
+
+// Only a picked mesh face or edge could have a modelling entity, which facets give none of in
+// this host; callers expect E_FAIL here on every path.
+HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch* facet, MIxENTITY*) {
+  KX_REQUIRE(facet, E_INVALIDARG);
+  return E_FAIL;
+}

@@ -1,0 +1,106 @@
+// The rows of the factory's routing tables for what is laid under a model or brought into it
+// from scans: meshes, their bodies and what is picked on them.
+
+#include "compmodel/underlays.h"
+#include "core/factory/private_factory.h"
+#include "core/factory/routes/areas.h"
+#include "dsgmodel/mesh.h"
+#include "paramcore/fragment.h"
+#include "underlays/meshes/entities.h"
+#include "underlays/meshes/feature_sets.h"
+
+namespace underlay_routes {
+
+using namespace KxCodes;
+
+HRESULT GetMeshFeatureObject(const KxObjectRequest& request, RDxMeshFeature* feature,
+                             CComPtr<CKxMeshFeature>& result) {
+  KX_REQUIRE(feature, E_FAIL);
+  const RDxNodes folders = feature->GetFolders();
+  auto* folder = folders.empty() ? nullptr : KxMetaCast<RDxMeshFolder>(folders.front());
+  KX_REQUIRE(folder, E_FAIL);
+  const CComPtr<CKxMeshFeatureSets> sets = KxGetMeshFeatureSets(request.factory);
+  KX_REQUIRE(sets, E_FAIL);
+  CComPtr<CKxMeshFeatureSet> set;
+  KX_TRY(sets->GetFeatureSetObject(folder, request.context, set));
+  return set->GetFeatureObject(feature, request.context, result);
+}
+
+HRESULT AnswerWithMeshFolder(const KxObjectRequest& request) {
+  const CComPtr<CKxMeshFeatureSets> sets = KxGetMeshFeatureSets(request.factory);
+  KX_REQUIRE(sets, E_FAIL);
+  return sets->GetFeatureSetInterface(request.ObjectAs<RDxMeshFolder>(), request.context,
+                                      request.iid, request.result);
+}
+
+HRESULT AnswerWithMeshFeature(const KxObjectRequest& request) {
+  CComPtr<CKxMeshFeature> feature;
+  KX_TRY(GetMeshFeatureObject(request, request.ObjectAs<RDxMeshFeature>(), feature));
+  return KxHandOut(feature, request.iid, request.result);
+}
+
+HRESULT GetMeshEntityObject(const KxObjectRequest& request, RDxMeshBody* body,
+                            CComPtr<CKxMeshFeatureEntity>& entity) {
+  KX_REQUIRE(body, E_FAIL);
+  CComPtr<CKxMeshFeature> feature;
+  KX_TRY(GetMeshFeatureObject(
+      request, RDxFragment::GetImmediateKindOfPredecessor<RDxMeshFeature>(*body), feature));
+  const CComPtr<CKxMeshFeatureEntitiesEnumerator> entities = feature->GetEntitiesEnumerator();
+  KX_REQUIRE(entities, E_OUTOFMEMORY);
+  return entities->GetEntityObject(body, request.context, entity);
+}
+
+HRESULT AnswerWithMeshBody(const KxObjectRequest& request) {
+  CComPtr<CKxMeshFeatureEntity> entity;
+  KX_TRY(GetMeshEntityObject(request, request.ObjectAs<RDxMeshBody>(), entity));
+  return request.Answer(entity);
+}
+
+template <class Interface>
+HRESULT AnswerWith(HRESULT made, const CComPtr<Interface>& object, const KxObjectRequest& request) {
+  KX_TRY(made);
+  return request.Answer(object);
+}
+
+// A face, an edge or a vertex picked on a body, made by the body's entity.
+HRESULT AnswerWithMeshPick(const KxObjectRequest& request) {
+  const auto* picked = dynamic_cast<const RDxMeshFBxObject*>(request.pick);
+  KX_REQUIRE(picked, E_FAIL);
+  CComPtr<CKxMeshFeatureEntity> entity;
+  KX_TRY(GetMeshEntityObject(request, KxMetaCast<RDxMeshBody>(picked->Object()), entity));
+  const RDxMeshSelection& selection = picked->GetSelection();
+  const KxMeshPick pick = {selection.triangles, selection.point, selection.tolerance};
+  switch (picked->Type()) {
+    case kMeshFaceObject: {
+      CComPtr<MeshFace> face;
+      return AnswerWith(entity->GetFaceObject(pick, request.context, &face), face, request);
+    }
+    case kMeshEdgeObject: {
+      CComPtr<MeshEdge> edge;
+      return AnswerWith(entity->GetEdgeObject(pick, request.context, &edge), edge, request);
+    }
+    case kMeshVertexObject: {
+      CComPtr<MeshVertex> vertex;
+      return AnswerWith(entity->GetVertexObject(pick, request.context, &vertex), vertex, request);
+    }
+    default:
+      return E_FAIL;
+  }
+}
+
+constexpr KxRoute kByReference[] = {
+    {kMeshFeature, AnswerWithMeshFeature},
+    {kMeshFolder, AnswerWithMeshFolder},
+    {kMeshBody, AnswerWithMeshBody},
+};
+
+constexpr KxRoute kAspects[] = {
+    {kMeshPick, AnswerWithMeshPick},
+};
+
+}  // namespace underlay_routes
+
+const KxAreaRoutes kUnderlayRoutes = {
+    .byReference = underlay_routes::kByReference,
+    .aspects = underlay_routes::kAspects,
+};

@@ -1,0 +1,38 @@
+#include "underlays/meshes_scene.h"
+
+#include "meshsvc/seed.h"
+#include "objpaths/pathed_object.h"
+#include "support/late.h"
+
+Scene MeshesScene() {
+  const TestDocument part = NewPart();
+  RDxMeshFolder* folder = KxSeedMeshFolder(part, L"Scan meshes");
+  RDxMeshFeature* feature = KxSeedMeshFeature(part, *folder, L"Floor", L"floor.obj");
+  RDxMeshBody* body = KxSeedMeshBody(part, *feature, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}},
+                                     {{0, 1, 2}, {0, 2, 3}}, 1, 2);
+  const Late sets = Late(part.Script())(L"MeshFeatureSets");
+  const Late set = sets(L"Item", LONG{1});
+  const Late floor = set(L"Item", LONG{1});
+  const Late entities = floor(L"Entities");
+  const Late entity = entities(L"Item", LONG{1});
+  const Late data = entity(L"CreateMeshDataObject");
+  EXPECT_OK(data.Result());
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);
+  const CComPtr<IDispatch> setProxy = part.Wrap<IDispatch>(folder, occurrence);
+  const CComPtr<IDispatch> featureProxy = part.Wrap<IDispatch>(feature, occurrence);
+  const CComPtr<IDispatch> entityProxy = part.Wrap<IDispatch>(body, occurrence);
+
+  Scene scene = {{part, assembly},
+                 {sets.Object().p, set.Object().p, floor.Object().p, entities.Object().p,
+                  entity.Object().p, data.Object().p, setProxy.p, featureProxy.p, entityProxy.p}};
+  for (const LONG type : {0x5029400, 0x5029500, 0x5029600}) {
+    const FBxPathedObject pathed(RDxMeshFBxObject(body, {{0, 1}, {1, 1, 0}, 0.01}, type));
+    CComPtr<IDispatch> picked;
+    EXPECT_OK(part.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&picked)));
+    scene.objects.emplace_back(picked.p);
+    scene.objects.emplace_back(ProxyOf<IDispatch>(picked, occurrence.p).p);
+  }
+  return scene;
+}

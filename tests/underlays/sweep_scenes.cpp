@@ -1,0 +1,10 @@
+#include "sweep/scenes.h"
+
+#include "underlays/meshes_scene.h"
+
+std::span<const SceneRow> UnderlayScenes() {
+  static constexpr SceneRow kScenes[] = {
+      {"Meshes", MeshesScene},
+  };
+  return kScenes;
+}

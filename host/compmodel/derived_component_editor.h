@@ -15,4 +15,12 @@ class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
                           LONG style) override;
   HRESULT ReplaceSource(RDxPart& part, RDxDerivedPart& derived, const std::wstring& fileName,
                         const std::wstring& modelState) override;
+  HRESULT CreateDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node, LONG style,
+                                RDxDerivedAssembly*& derived) override;
+  HRESULT ApplyAssemblyDefinition(RDxPart& part, RDxDerivedAssembly& derived,
+                                  const KxAssemblyDerivationNode& node, LONG style) override;
+  HRESULT SuppressAssemblyLink(RDxPart& part, RDxDerivedAssembly& derived,
+                               bool suppressed) override;
+  HRESULT ReplaceAssemblySource(RDxPart& part, RDxDerivedAssembly& derived,
+                                const std::wstring& fileName) override;
 };

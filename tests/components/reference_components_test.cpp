@@ -27,9 +27,8 @@ TEST_F(ReferenceComponentsTest, OneHubPerDocumentOfItsType) {
 }
 
 TEST_F(ReferenceComponentsTest, CollectionsStillToComeSayWhichArea) {
-  for (const wchar_t* name : {L"DerivedAssemblyComponents", L"qStampTemplateDescriptors",
-                              L"qStampComponents", L"DerivedFuturePartComponents",
-                              L"DerivedFutureAssemblyComponents", L"ShrinkwrapComponents"}) {
+  for (const wchar_t* name : {L"qStampTemplateDescriptors", L"qStampComponents",
+                              L"DerivedFuturePartComponents", L"DerivedFutureAssemblyComponents"}) {
     EXPECT_HR(Hub()(name).Result(), kNotYetAvailable) << name;
   }
   CComPtr<ReferenceComponents> hub = Hub().As<ReferenceComponents>();

@@ -6,9 +6,11 @@
 #include "platform/com.h"
 
 class RDxComplexTemplate;
+class RDxDerivedAssembly;
 class RDxDerivedPart;
 class RDxNode;
 class RDxPart;
+struct KxAssemblyDerivationNode;
 struct KxDerivationNode;
 
 // The feature creator's operations on the components that bring other documents into a part or
@@ -34,4 +36,14 @@ class IKxDerivedComponentOperations {
   // Derives from another open part, keeping the states of what that part has of the same.
   virtual HRESULT ReplaceSource(RDxPart& part, RDxDerivedPart& derived,
                                 const std::wstring& fileName, const std::wstring& modelState) = 0;
+
+  // Derived assemblies and shrinkwraps, as the same of derived parts.
+  virtual HRESULT CreateDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node,
+                                        LONG style, RDxDerivedAssembly*& derived) = 0;
+  virtual HRESULT ApplyAssemblyDefinition(RDxPart& part, RDxDerivedAssembly& derived,
+                                          const KxAssemblyDerivationNode& node, LONG style) = 0;
+  virtual HRESULT SuppressAssemblyLink(RDxPart& part, RDxDerivedAssembly& derived,
+                                       bool suppressed) = 0;
+  virtual HRESULT ReplaceAssemblySource(RDxPart& part, RDxDerivedAssembly& derived,
+                                        const std::wstring& fileName) = 0;
 };

@@ -5,9 +5,11 @@
 #include "idl/components/reference_components.h"
 
 class CCalvoraPvtFactory;
+class CKxDerivedAssemblyComponents;
 class CKxDerivedPartComponents;
 class CKxDerivedSkaldComponents;
 class CKxImportedComponents;
+class CKxShrinkwrapComponents;
 class IKxFeatureCreator;
 
 // The components of a part or assembly that bring other documents and files into it, by kind:
@@ -22,6 +24,8 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   CComPtr<CKxDerivedPartComponents> GetDerivedPartComponents();
   CComPtr<CKxImportedComponents> GetImportedComponents();
   CComPtr<CKxDerivedSkaldComponents> GetDerivedSkaldComponents();
+  CComPtr<CKxDerivedAssemblyComponents> GetDerivedAssemblyComponents();
+  CComPtr<CKxShrinkwrapComponents> GetShrinkwrapComponents();
 
   // The document's feature creator, lent for the present call.
   HRESULT GetFeatureCreator(IKxFeatureCreator*& creator);
@@ -40,6 +44,8 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   KxChild<CKxDerivedPartComponents> derivedParts_;
   KxChild<CKxImportedComponents> imported_;
   KxChild<CKxDerivedSkaldComponents> skald_;
+  KxChild<CKxDerivedAssemblyComponents> derivedAssemblies_;
+  KxChild<CKxShrinkwrapComponents> shrinkwraps_;
 };
 
 // What the collections of reference components name as their parent: the document's component

@@ -278,6 +278,27 @@ void RDxDerivedAssembly::Freeze(bool frozen) {
   frozen_.Set(frozen);
 }
 
+RDxNodes RDxKxUtil::GetDerivedAssemblyFeatures(const RDxDerivedAssembly& derived) {
+  RDxNodes features;
+  const RDxComponent* component = RDxComponentOf(&derived);
+  if (!component) {
+    return features;
+  }
+  const auto owns = [&](const RDxNode& node) {
+    const RDxNodes parents = node.GetBrowserParents();
+    return !parents.empty() && parents.front() == &derived;
+  };
+  for (RDxNode* node : GetDerivativeFeaturesOf(*component)) {
+    const auto* collector =
+        RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedOccDataCollector>(*node);
+    if (RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedAssembly>(*node) == &derived ||
+        (collector && owns(*collector))) {
+      features.push_back(node);
+    }
+  }
+  return features;
+}
+
 MIxMassPropState RDxKxUtil::GetDerivedAssemblyMass(const RDxDerivedAssembly& derived,
                                                    double density) {
   const KxDerivedAssemblyTree& tree = derived.GetTree();

@@ -1,5 +1,6 @@
 #include "sweep/scenes.h"
 
+#include "components/derived_assembly_scene.h"
 #include "components/exports_scene.h"
 #include "components/imported_scene.h"
 #include "components/reference_components_scene.h"
@@ -10,6 +11,7 @@ std::span<const SceneRow> ComponentScenes() {
       {"ImportedComponents", ImportedComponentsScene},
       {"SkaldComponents", SkaldComponentsScene},
       {"PyrelExports", PyrelExportsScene},
+      {"DerivedAssemblies", DerivedAssembliesScene},
   };
   return kScenes;
 }

@@ -271,5 +271,7 @@ KX_HOST_API RDxDerivedPart* GetDerivedPartOfCopier(const RDxNode& copier);
 KX_HOST_API bool IsDerivativeFeature(const RDxComponent& component, const RDxFeature& feature);
 // Those features of the component, in the browser's order.
 KX_HOST_API RDxNodes GetDerivativeFeaturesOf(const RDxComponent& component);
+// Those that the derived assembly brought, directly or through the collector of an occurrence.
+KX_HOST_API RDxNodes GetDerivedAssemblyFeatures(const RDxDerivedAssembly& derived);
 
 }  // namespace RDxKxUtil

@@ -25,14 +25,8 @@ namespace {
 using CKxReferenceFeaturesEnumerator =
     CKxNewEnumT<ReferenceFeaturesEnumerator, ReferenceFeature, kReferenceFeaturesEnumeratorObject>;
 
-// The features that the derived assembly brought, in the browser's order.
 RDxNodes DerivedFeaturesOf(const RDxDerivedAssembly& derived) {
-  RDxNodes features;
-  for (RDxFeature* feature : RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(derived)) {
-    features.push_back(feature);
-  }
-  RDxBrowserUtil::SortInBrowserOrder(features);
-  return features;
+  return RDxKxUtil::GetDerivedAssemblyFeatures(derived);
 }
 
 }  // namespace

@@ -172,13 +172,33 @@ MIxMassPropState MassOfShapes(const RDxDerivedPart::Shapes& shapes,
   return sum;
 }
 
+// Whether every occurrence of the path is still there, whatever it places now.
+bool StillPlaces(const RDxComponent& source, const RDxPassiveOccPath& path) {
+  const RDxComponent* component = &source;
+  for (const std::uint32_t id : path.GetIds()) {
+    const RDxFragment* fragment = component ? component->GetFragment() : nullptr;
+    const auto* instance =
+        fragment ? KxMetaCast<RDxComponentInstance>(fragment->GetNode(id)) : nullptr;
+    if (!instance || instance->IsDeleted()) {
+      return false;
+    }
+    component = instance->GetComponent();
+  }
+  return true;
+}
+
 // The bodies of the part placed at the path, in the source's space.
 void AddPlacedShapes(const RDxComponent& source, const RDxPassiveOccPath& path,
                      RDxDerivedPart::Shapes& shapes) {
   ZmGeMatrix3d placement;
-  const auto* part = KxMetaCast<RDxPart>(RDxKxUtil::PlacedAt(source, path, placement));
+  const RDxComponent* placed = RDxKxUtil::PlacedAt(source, path, placement);
+  const auto* part = KxMetaCast<RDxPart>(placed);
   if (!part) {
-    shapes.push_back(nullptr);
+    // An occurrence that the source no longer has brings nothing; one of a closed document
+    // brings what is not known.
+    if (placed || StillPlaces(source, path)) {
+      shapes.push_back(nullptr);
+    }
     return;
   }
   for (const RDxBody* body : part->GetSolidBodies()) {
@@ -223,7 +243,7 @@ const RDxComponent* RDxKxUtil::PlacedAt(const RDxComponent& source, const RDxPas
     const RDxFragment* fragment = component ? component->GetFragment() : nullptr;
     const auto* instance =
         fragment ? KxMetaCast<RDxComponentInstance>(fragment->GetNode(id)) : nullptr;
-    if (!instance || !instance->GetComponent()) {
+    if (!instance || instance->IsDeleted() || !instance->GetComponent()) {
       return nullptr;
     }
     placement = placement * instance->GetTransform();

@@ -22,6 +22,13 @@ class DerivedAssemblyTest : public HostTest {
   Late Shrinkwraps() const { return Cover()(L"ReferenceComponents")(L"ShrinkwrapComponents"); }
   Late Mass() const { return Cover()(L"MassProperties"); }
   double Volume() const { return Mass()(L"Volume").Number(); }
+  Late Definition() const { return Components()(L"CreateDefinition", L"pump"); }
+  Late Collection(std::initializer_list<IDispatch*> items) const {
+    const Late collection = Late(host_)(L"NewCollection");
+    for (IDispatch* item : items)
+      EXPECT_OK(collection(L"Add", item).Result());
+    return collection;
+  }
 
   const TestDocument block_ = NewPart();
   const TestDocument pump_ = NewAssembly();

@@ -207,13 +207,6 @@ CKxDerivedAssemblyDefinitionCore::CKxDerivedAssemblyDefinitionCore(
     KxOwner owner, std::shared_ptr<Held> held, DerivedAssemblyComponent* component)
     : CKxDerivedAssemblyDefinitionBase(owner, std::move(held)), component_(component) {}
 
-HRESULT CKxDerivedAssemblyDefinitionCore::InternalQueryInterface(REFIID iid, void** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_REQUIRE(Node() || iid == IidOf<IUnknown>(), E_NOINTERFACE);
-  return CKxDerivedAssemblyDefinitionBase::InternalQueryInterface(iid, result);
-}
-
 HRESULT CKxDerivedAssemblyDefinitionCore::get_Type(LONG* type) {
   KX_REQUIRE(Node(), E_NOINTERFACE);
   return KxGetValue(TypeCode(), type);

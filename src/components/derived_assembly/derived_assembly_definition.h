@@ -113,10 +113,6 @@ class CKxDerivedAssemblyDefinitionCore : public CKxDerivedAssemblyDefinitionBase
 
   LONG TypeCode() const override { return kDerivedAssemblyDefinitionObject; }
 
- protected:
-  // A consumed definition answers no interface.
-  HRESULT InternalQueryInterface(REFIID iid, void** result) override;
-
  private:
   HRESULT GetFolderInclusion(int type, LONG* inclusion);
   HRESULT SetFolderInclusion(int type, LONG inclusion);
@@ -133,6 +129,15 @@ class CKxDerivedAssemblyDefinition final
 
  public:
   using Served::Served;
+
+ protected:
+  // A consumed definition answers no interface.
+  HRESULT InternalQueryInterface(REFIID iid, void** result) override {
+    KX_REQUIRE(result, E_INVALIDARG);
+    *result = nullptr;
+    KX_REQUIRE(Node() || iid == IidOf<IUnknown>(), E_NOINTERFACE);
+    return Served::InternalQueryInterface(iid, result);
+  }
 };
 
 // The tree of a derived-assembly definition that is to be applied, and the style to apply it

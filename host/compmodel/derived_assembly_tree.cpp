@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "apikit/early_return.h"
 #include "app/file_names.h"
@@ -33,17 +34,24 @@ void AddOccurrences(const RDxComponent& component, const RDxPassiveOccPath& abov
   }
 }
 
-// Whether `component` is `target`, or places or derives it, directly or not.
-bool Reaches(const RDxComponent& component, const RDxComponent& target) {
+// Whether `component` is `target`, or places or derives it, directly or not; each component is
+// looked into once.
+bool Reaches(const RDxComponent& component, const RDxComponent& target,
+             std::set<const RDxComponent*>& seen) {
   if (&component == &target) {
     return true;
   }
+  if (!seen.insert(&component).second) {
+    return false;
+  }
   for (const RDxComponentInstance* instance : RDxActiveInstancesOf(component)) {
-    if (const RDxComponent* placed = instance->GetComponent(); placed && Reaches(*placed, target))
+    if (const RDxComponent* placed = instance->GetComponent();
+        placed && Reaches(*placed, target, seen))
       return true;
   }
-  return std::ranges::any_of(RDxKxUtil::GetDerivationSources(component),
-                             [&](const RDxComponent* source) { return Reaches(*source, target); });
+  return std::ranges::any_of(
+      RDxKxUtil::GetDerivationSources(component),
+      [&](const RDxComponent* source) { return Reaches(*source, target, seen); });
 }
 
 // The states that `stored` gave to what the source still has.
@@ -155,7 +163,8 @@ HRESULT KxDerivation::OpenAssemblySource(RDxPart& target, const std::wstring& fi
                                          std::unique_ptr<KxAssemblyDerivationNode>& node) {
   node.reset();
   auto* source = KxMetaCast<RDxAssembly>(KxFindRootByFileName(fileName));
-  KX_REQUIRE(source && !Reaches(*source, target), E_FAIL);
+  std::set<const RDxComponent*> seen;
+  KX_REQUIRE(source && !Reaches(*source, target, seen), E_FAIL);
   node = std::make_unique<KxAssemblyDerivationNode>();
   node->tree = KxDerivedAssemblyTree::OfSource(*source);
   node->target = &target;

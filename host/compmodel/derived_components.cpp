@@ -258,10 +258,15 @@ RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {
   }
   RDxDerivedPart::Shapes shapes;
   const RDxComponent* source = GetCompDef();
+  const KxDerivedAssemblyTree& tree = GetTree();
   if (!source) {
+    // Without its source, what it includes has no shape.
+    tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
+      if (IsIncludedLeaf(node))
+        shapes.push_back(nullptr);
+    });
     return shapes;
   }
-  const KxDerivedAssemblyTree& tree = GetTree();
   std::vector<RDxDerivedPart::Shapes> byOccurrence;
   tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
     if (IsIncludedLeaf(node)) {

@@ -104,6 +104,19 @@ TEST_F(DerivedAssemblyComponentsTest, LinkEditsDeleteAndUndoAreTransactionsOfThe
   EXPECT_NEAR(Volume(), 96, kTolerance);
 }
 
+TEST_F(DerivedAssemblyComponentsTest, ClosingTheSourceLeavesNoShapeUnlessTheLinkWasBroken) {
+  const Late kept = Components()(L"Add", Definition());
+  ASSERT_OK(kept(L"BreakLinkToFile").Result());
+  const Late followed = Components()(L"Add", Definition());
+  ASSERT_OK(followed.Result());
+  EXPECT_NEAR(Volume(), 96, kTolerance);
+  ASSERT_OK(Late(pump_.Script())(L"Close").Result());
+  EXPECT_EQ(followed(L"HealthStatus").Integer(), kDeletedHealth);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(followed(L"Delete").Result());
+  EXPECT_NEAR(Volume(), 48, kTolerance);
+}
+
 // The one body of a merged style is known while the boxes lie apart; a body each is always known.
 TEST_F(DerivedAssemblyComponentsTest, MergedStylesKnowTheMassOfBoxesThatLieApartOnly) {
   pump_.Place(block_, 1, 0, 0);

@@ -158,4 +158,25 @@ TEST_F(DerivedAssemblyComponentsTest, AMirrorAndAScaleMoveTheCentreOfEveryOccurr
   EXPECT_NEAR(Volume(), 192, kTolerance);
 }
 
+// Replacing derives from another open assembly, keeping the states of occurrences of the same name.
+TEST_F(DerivedAssemblyComponentsTest, ReplaceDerivesAnotherAssemblyKeepingStatesByName) {
+  const Late definition = Definition();
+  ASSERT_OK(definition(L"Occurrences")(L"Item", LONG{1})
+                .Put(L"InclusionOption", LONG{kDerivedExcludeAll}));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_NEAR(Volume(), 24, kTolerance);
+  const TestDocument other = NewAssembly();
+  EXPECT_OK(other->put_FullFileName(CComBSTR(L"other")));
+  other.Place(block_, 0, 0, 0);
+  other.Place(block_, 5, 0, 0);
+  other.Place(block_, 10, 0, 0);
+  EXPECT_HR(component(L"Replace", L"").Result(), E_INVALIDARG);
+  EXPECT_HR(component(L"Replace", L"cover").Result(), E_FAIL);
+  ASSERT_OK(component(L"Replace", L"Other").Result());
+  EXPECT_NEAR(Volume(), 48, kTolerance);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 24, kTolerance);
+}
+
 }  // namespace

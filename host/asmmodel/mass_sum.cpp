@@ -104,6 +104,11 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
       if (derived->IsUnsuppressed())
         Add(sum, RDxKxUtil::GetDerivedPartMass(*derived, settings.density));
     }
+    for (const RDxDerivedAssembly* derived :
+         part->GetFragment()->GetNodes().Items<RDxDerivedAssembly>()) {
+      if (derived->IsUnsuppressed())
+        Add(sum, RDxKxUtil::GetDerivedAssemblyMass(*derived, settings.density));
+    }
   }
   if (const auto* assembly = KxMetaCast<RDxAssembly>(&component);
       assembly && AssemblyFeatureUtils::ChangesNestedOccurrences(*assembly)) {

@@ -7,6 +7,7 @@
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_part_tree.h"
 #include "compmodel/newer_release.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
 #include "partmodel/derived_parameters.h"
 
@@ -107,6 +108,8 @@ HRESULT KxDerivedComponentEditor::BreakLink(const std::vector<RDxNode*>& nodes) 
       if (RDxDerivedCollector* collector = node ? CollectorOf(*node) : nullptr) {
         if (auto* derived = KxMetaCast<RDxDerivedPart>(node))
           derived->Freeze(true);
+        if (auto* derived = KxMetaCast<RDxDerivedAssembly>(node))
+          derived->Freeze(true);
         collector->SetLinkBroken(true);
         collector->SetCompDef(nullptr);
       }
@@ -189,5 +192,72 @@ HRESULT KxDerivedComponentEditor::ApplyFutureDefinition(RDxPart& part, RDxDerive
   return derived.Transact(L"Edit Derived Part", [&] {
     synchronizer->SetImportOptions(import);
     return Derive(derived, *node->source, node->sourceName, std::move(tree), old.style);
+  });
+}
+
+HRESULT KxDerivedComponentEditor::CreateDerivedAssembly(RDxPart& part,
+                                                        const KxAssemblyDerivationNode& node,
+                                                        LONG style, RDxDerivedAssembly*& derived) {
+  derived = nullptr;
+  RDxAssembly* source = node.source;
+  KX_REQUIRE(source && node.target == &part && !node.collector, E_FAIL);
+  KxDerivedAssemblyTree tree = node.tree;
+  tree.SetStyle(style);
+  return part.Transact(node.tree.shrinkwrap ? L"Shrinkwrap" : L"Derived Assembly", [&] {
+    RDxFragment& fragment = *part.GetFragment();
+    derived = fragment.Create<RDxDerivedAssembly>();
+    derived->SetName(fragment.NextName(node.sourceName + L":"));
+    derived->SetCompDef(source);
+    derived->SetSourcePath(node.sourceName);
+    derived->SetTree(std::move(tree));
+    derived->ShowInBrowser();
+  });
+}
+
+HRESULT KxDerivedComponentEditor::ApplyAssemblyDefinition(RDxPart& part,
+                                                          RDxDerivedAssembly& derived,
+                                                          const KxAssemblyDerivationNode& node,
+                                                          LONG style) {
+  KX_REQUIRE(IsIn(part, derived) && node.collector == &derived && node.source &&
+                 derived.GetCompDef() == node.source && derived.IsLinkLive(),
+             E_FAIL);
+  KxDerivedAssemblyTree tree = node.tree;
+  tree.SetStyle(style);
+  return derived.Transact(L"Edit Derived Assembly", [&] { derived.SetTree(std::move(tree)); });
+}
+
+HRESULT KxDerivedComponentEditor::SuppressAssemblyLink(RDxPart& part, RDxDerivedAssembly& derived,
+                                                       bool suppressed) {
+  KX_REQUIRE(IsIn(part, derived), E_INVALIDARG);
+  KX_REQUIRE(derived.IsLinkSuppressed() != suppressed, S_OK);
+  return derived.Transact(L"Suppress Link", [&] {
+    derived.Freeze(suppressed || derived.IsLinkBroken());
+    derived.SetLinkSuppressed(suppressed);
+  });
+}
+
+HRESULT KxDerivedComponentEditor::ReplaceAssemblySource(RDxPart& part, RDxDerivedAssembly& derived,
+                                                        const std::wstring& fileName) {
+  KX_REQUIRE(IsIn(part, derived), E_INVALIDARG);
+  std::unique_ptr<KxAssemblyDerivationNode> fresh;
+  KX_TRY(KxDerivation::OpenAssemblySource(part, fileName, fresh));
+  // What the new source has of the same names keeps its state.
+  const KxDerivedAssemblyTree& old = derived.GetTree();
+  KxDerivedAssemblyTree tree = old;
+  tree.bodies = std::move(fresh->tree.bodies);
+  tree.removedBySize.clear();
+  tree.bodies.ForEach([&](KxDerivedOccurrence& occurrence) {
+    old.bodies.ForEach([&](const KxDerivedOccurrence& former) {
+      if (former.children.empty() && former.name == occurrence.name)
+        occurrence.state = former.state;
+    });
+  });
+  RDxAssembly* source = fresh->source;
+  return derived.Transact(L"Replace Derived Assembly", [&] {
+    derived.Freeze(false);
+    derived.SetCompDef(source);
+    derived.SetLinkBroken(false);
+    derived.SetSourcePath(fresh->sourceName);
+    derived.SetTree(std::move(tree));
   });
 }

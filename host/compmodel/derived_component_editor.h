@@ -19,4 +19,12 @@ class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
                                   RDxDerivedPart*& derived) override;
   HRESULT ApplyFutureDefinition(RDxPart& part, RDxDerivedPart& derived,
                                 const KxFutureImport& import) override;
+  HRESULT CreateDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node, LONG style,
+                                RDxDerivedAssembly*& derived) override;
+  HRESULT ApplyAssemblyDefinition(RDxPart& part, RDxDerivedAssembly& derived,
+                                  const KxAssemblyDerivationNode& node, LONG style) override;
+  HRESULT SuppressAssemblyLink(RDxPart& part, RDxDerivedAssembly& derived,
+                               bool suppressed) override;
+  HRESULT ReplaceAssemblySource(RDxPart& part, RDxDerivedAssembly& derived,
+                                const std::wstring& fileName) override;
 };

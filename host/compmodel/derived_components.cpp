@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/component_instance.h"
 #include "dsgmodel/part.h"
 
 #include "idl/components/codes.h"
@@ -21,6 +23,10 @@ RSE_DEFINE_OBJECT(RDxDerivedAssemblyCopier);
 
 LONG RDxDerivedPart::GetTypeCode() const {
   return kDerivedPartComponentObject;
+}
+
+LONG RDxDerivedAssembly::GetTypeCode() const {
+  return IsShrinkwrap() ? kShrinkwrapComponentObject : kDerivedAssemblyComponentObject;
 }
 
 RDxGeometry3* RDxDerivedGeometryCopier::GetSourceOf(const RDxNode& copy) const {
@@ -137,21 +143,15 @@ bool LieApart(const RDxDerivedPart::Shapes& shapes) {
   return true;
 }
 
-}  // namespace
-
-MIxMassPropState RDxKxUtil::GetDerivedPartMass(const RDxDerivedPart& derived, double density) {
+// The shapes moved by the motion, one body each or merged into one, which is known only while
+// their boxes lie apart.
+MIxMassPropState MassOfShapes(const RDxDerivedPart::Shapes& shapes,
+                              const KxDerivedTransform& transform, bool merged, double density) {
   MIxMassPropState sum;
-  const KxDerivedPartTree& tree = derived.GetTree();
-  // Work surfaces have no volume.
-  if (tree.workingBody) {
-    return sum;
-  }
-  const RDxDerivedPart::Shapes shapes = derived.GetIncludedShapes();
   ZmGeMatrix3d motion;
   const bool known =
-      SUCCEEDED(tree.transform.GetMotion(motion)) && !motion.isSingular() &&
+      SUCCEEDED(transform.GetMotion(motion)) && !motion.isSingular() &&
       std::ranges::all_of(shapes, [](const auto& shape) { return shape != nullptr; });
-  const bool merged = !tree.multipleBodies;
   if (!known || (merged && !LieApart(shapes))) {
     return MIxStateOfShape(nullptr, density);
   }
@@ -172,10 +172,180 @@ MIxMassPropState RDxKxUtil::GetDerivedPartMass(const RDxDerivedPart& derived, do
   return sum;
 }
 
+// Whether every occurrence of the path is still there, whatever it places now.
+bool StillPlaces(const RDxComponent& source, const RDxPassiveOccPath& path) {
+  const RDxComponent* component = &source;
+  for (const std::uint32_t id : path.GetIds()) {
+    const RDxFragment* fragment = component ? component->GetFragment() : nullptr;
+    const auto* instance =
+        fragment ? KxMetaCast<RDxComponentInstance>(fragment->GetNode(id)) : nullptr;
+    if (!instance || instance->IsDeleted()) {
+      return false;
+    }
+    component = instance->GetComponent();
+  }
+  return true;
+}
+
+// The bodies of the part placed at the path, in the source's space.
+void AddPlacedShapes(const RDxComponent& source, const RDxPassiveOccPath& path,
+                     RDxDerivedPart::Shapes& shapes) {
+  ZmGeMatrix3d placement;
+  const RDxComponent* placed = RDxKxUtil::PlacedAt(source, path, placement);
+  const auto* part = KxMetaCast<RDxPart>(placed);
+  if (!part) {
+    // An occurrence that the source no longer has brings nothing; one of a closed document
+    // brings what is not known.
+    if (placed || StillPlaces(source, path)) {
+      shapes.push_back(nullptr);
+    }
+    return;
+  }
+  for (const RDxBody* body : part->GetSolidBodies()) {
+    const RDxMeasuredShape measured =
+        body->IsPresent() && body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
+    std::optional<MIxShape> moved =
+        measured.get() ? measured.get()->RigidImage(placement) : std::nullopt;
+    shapes.push_back(moved ? std::make_shared<const MIxShape>(std::move(*moved)) : nullptr);
+  }
+}
+
+bool IsIncludedLeaf(const KxDerivedOccurrence& occurrence) {
+  const int state = occurrence.state & KxDerivedState::kMask;
+  return occurrence.children.empty() && state >= KxDerivedOccurrenceState::kIncluded &&
+         state <= KxDerivedOccurrenceState::kLastIncluded;
+}
+
+double DiagonalOf(const RDxDerivedPart::Shapes& shapes) {
+  ZmGeBoundBlock3d box;
+  for (const auto& shape : shapes) {
+    box.add(shape->Bounds());
+  }
+  return box.isEmpty() ? 0 : (box.maxPoint - box.minPoint).length();
+}
+
+}  // namespace
+
+MIxMassPropState RDxKxUtil::GetDerivedPartMass(const RDxDerivedPart& derived, double density) {
+  const KxDerivedPartTree& tree = derived.GetTree();
+  // Work surfaces have no volume.
+  if (tree.workingBody) {
+    return {};
+  }
+  return MassOfShapes(derived.GetIncludedShapes(), tree.transform, !tree.multipleBodies, density);
+}
+
+const RDxComponent* RDxKxUtil::PlacedAt(const RDxComponent& source, const RDxPassiveOccPath& path,
+                                        ZmGeMatrix3d& placement) {
+  placement = ZmGeMatrix3d();
+  const RDxComponent* component = &source;
+  for (const std::uint32_t id : path.GetIds()) {
+    const RDxFragment* fragment = component ? component->GetFragment() : nullptr;
+    const auto* instance =
+        fragment ? KxMetaCast<RDxComponentInstance>(fragment->GetNode(id)) : nullptr;
+    if (!instance || instance->IsDeleted() || !instance->GetComponent()) {
+      return nullptr;
+    }
+    placement = placement * instance->GetTransform();
+    component = instance->GetComponent();
+  }
+  return path.IsEmpty() ? nullptr : component;
+}
+
+RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {
+  if (IsFrozen()) {
+    return *frozenShapes_;
+  }
+  RDxDerivedPart::Shapes shapes;
+  const RDxComponent* source = GetCompDef();
+  const KxDerivedAssemblyTree& tree = GetTree();
+  if (!source) {
+    // Without its source, what it includes has no shape.
+    tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
+      if (IsIncludedLeaf(node))
+        shapes.push_back(nullptr);
+    });
+    return shapes;
+  }
+  std::vector<RDxDerivedPart::Shapes> byOccurrence;
+  tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
+    if (IsIncludedLeaf(node)) {
+      AddPlacedShapes(*source, node.path, byOccurrence.emplace_back());
+    }
+  });
+  // Removal by a ratio of the size of the whole leaves out the small parts.
+  double limit = 0;
+  if (tree.removeBySize && tree.smallPartRatio > 0) {
+    RDxDerivedPart::Shapes all;
+    for (const auto& placed : byOccurrence) {
+      all.insert(all.end(), placed.begin(), placed.end());
+    }
+    if (std::ranges::all_of(all, [](const auto& shape) { return shape != nullptr; })) {
+      limit = DiagonalOf(all) * tree.smallPartRatio;
+    }
+  }
+  for (auto& placed : byOccurrence) {
+    const bool known =
+        std::ranges::all_of(placed, [](const auto& shape) { return shape != nullptr; });
+    if (limit > 0 && known && DiagonalOf(placed) < limit) {
+      continue;
+    }
+    shapes.insert(shapes.end(), placed.begin(), placed.end());
+  }
+  return shapes;
+}
+
+void RDxDerivedAssembly::Freeze(bool frozen) {
+  if (frozen == IsFrozen()) {
+    return;
+  }
+  frozenShapes_.Set(frozen ? GetIncludedShapes() : RDxDerivedPart::Shapes());
+  frozen_.Set(frozen);
+}
+
+RDxNodes RDxKxUtil::GetDerivedAssemblyFeatures(const RDxDerivedAssembly& derived) {
+  RDxNodes features;
+  const RDxComponent* component = RDxComponentOf(&derived);
+  if (!component) {
+    return features;
+  }
+  const auto owns = [&](const RDxNode& node) {
+    const RDxNodes parents = node.GetBrowserParents();
+    return !parents.empty() && parents.front() == &derived;
+  };
+  for (RDxNode* node : GetDerivativeFeaturesOf(*component)) {
+    const auto* collector =
+        RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedOccDataCollector>(*node);
+    if (RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedAssembly>(*node) == &derived ||
+        (collector && owns(*collector))) {
+      features.push_back(node);
+    }
+  }
+  return features;
+}
+
+MIxMassPropState RDxKxUtil::GetDerivedAssemblyMass(const RDxDerivedAssembly& derived,
+                                                   double density) {
+  const KxDerivedAssemblyTree& tree = derived.GetTree();
+  if (derived.IsDerivedAsWorkSurface()) {
+    return {};
+  }
+  if (tree.SimplifiesBeyondSize()) {
+    return MIxStateOfShape(nullptr, density);
+  }
+  const bool merged = tree.style != 0x13B03;
+  return MassOfShapes(derived.GetIncludedShapes(), tree.transform, merged, density);
+}
+
 std::vector<const RDxComponent*> RDxKxUtil::GetDerivationSources(const RDxComponent& component) {
   std::vector<const RDxComponent*> sources;
   if (const RDxFragment* fragment = component.GetFragment()) {
     for (const RDxDerivedPart* derived : fragment->GetNodes().Items<RDxDerivedPart>()) {
+      if (const RDxComponent* source = derived->GetCompDef(); source && !derived->IsFrozen()) {
+        sources.push_back(source);
+      }
+    }
+    for (const RDxDerivedAssembly* derived : fragment->GetNodes().Items<RDxDerivedAssembly>()) {
       if (const RDxComponent* source = derived->GetCompDef(); source && !derived->IsFrozen()) {
         sources.push_back(source);
       }

@@ -3,19 +3,15 @@
 #include "compmodel/derived_components.h"
 #include "compmodel/newer_release.h"
 #include "components/derived/derived_part_components.h"
+#include "components/derived_assembly/derived_assembly_components.h"
 #include "components/imported/imported_components.h"
 #include "components/newer/future_parts.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
-#include "core/not_yet_available.h"
 
 namespace component_routes {
 
 using namespace KxCodes;
-
-HRESULT AwaitComponents(const KxObjectRequest&) {
-  return KxNotYetAvailable("components");
-}
 
 HRESULT AnswerWithDerivedPart(const KxObjectRequest& request) {
   auto* part = request.ObjectAs<RDxDerivedPart>();
@@ -30,6 +26,13 @@ HRESULT AnswerWithDerivedPart(const KxObjectRequest& request) {
   return components->GetComponentObject(part, request.context, request.iid, request.result);
 }
 
+HRESULT AnswerWithDerivedAssembly(const KxObjectRequest& request) {
+  auto* derived = request.ObjectAs<RDxDerivedAssembly>();
+  KX_REQUIRE(derived, E_FAIL);
+  return KxGetDerivedAssemblyObject(request.factory, derived, request.context, request.iid,
+                                    request.result);
+}
+
 HRESULT AnswerWithImport(const KxObjectRequest& request) {
   auto* collector = request.ObjectAs<RDxAssociativeImportedCollector>();
   const CComPtr<CKxImportedComponents> components = KxGetImportedComponents(request.factory);
@@ -39,8 +42,8 @@ HRESULT AnswerWithImport(const KxObjectRequest& request) {
 
 constexpr KxRoute kByReference[] = {
     {kDerivedPart, AnswerWithDerivedPart},
-    {kDerivedAssembly, AwaitComponents},
-    {kShrinkwrap, AwaitComponents},
+    {kDerivedAssembly, AnswerWithDerivedAssembly},
+    {kShrinkwrap, AnswerWithDerivedAssembly},
     {kImportedComponent, AnswerWithImport},
 };
 

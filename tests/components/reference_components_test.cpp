@@ -28,8 +28,7 @@ TEST_F(ReferenceComponentsTest, OneHubPerDocumentOfItsType) {
 
 TEST_F(ReferenceComponentsTest, CollectionsStillToComeSayWhichArea) {
   for (const wchar_t* name :
-       {L"DerivedAssemblyComponents", L"qStampTemplateDescriptors", L"qStampComponents",
-        L"DerivedFutureAssemblyComponents", L"ShrinkwrapComponents"}) {
+       {L"qStampTemplateDescriptors", L"qStampComponents", L"DerivedFutureAssemblyComponents"}) {
     EXPECT_HR(Hub()(name).Result(), kNotYetAvailable) << name;
   }
   CComPtr<ReferenceComponents> hub = Hub().As<ReferenceComponents>();

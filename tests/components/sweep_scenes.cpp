@@ -1,5 +1,6 @@
 #include "sweep/scenes.h"
 
+#include "components/derived_assembly_scene.h"
 #include "components/exports_scene.h"
 #include "components/imported_scene.h"
 #include "components/newer_scene.h"
@@ -12,6 +13,7 @@ std::span<const SceneRow> ComponentScenes() {
       {"SkaldComponents", SkaldComponentsScene},
       {"NewerParts", NewerPartsScene},
       {"PyrelExports", PyrelExportsScene},
+      {"DerivedAssemblies", DerivedAssembliesScene},
   };
   return kScenes;
 }

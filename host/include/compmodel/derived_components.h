@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "compmodel/derived_assembly_tree.h"
 #include "compmodel/derived_part_tree.h"
 #include "dsgmodel/component.h"
 #include "dsgmodel/feature.h"
@@ -79,7 +80,27 @@ class KX_HOST_API RDxDerivedCollector {
   RSeField<std::wstring> sourcePath_;
 };
 
-// A part whose bodies and geometry are taken into another.
+// Stands in for the definitions of work features that are copied from another document.
+class KX_HOST_API RDxDerivedGeometryCopier : public RDxConstraint {
+  RSE_OBJECT(RDxDerivedGeometryCopier, RDxConstraint);
+
+  // Null for a node that is no copy of its, and once the source is deleted or closed.
+  RDxGeometry3* GetSourceOf(const RDxNode& copy) const;
+  void SetSourceOf(RDxGeometry3& copy, RDxGeometry3& source);
+
+ private:
+  RSeMap<RDxNodeId, RSeRef<RDxGeometry3>> sources_{this};
+};
+
+// The copier of a derived part.
+class KX_HOST_API RDxDerivedPartCopier : public RDxDerivedGeometryCopier {
+  RSE_OBJECT(RDxDerivedPartCopier, RDxDerivedGeometryCopier);
+};
+
+// The copier of a derived assembly.
+class KX_HOST_API RDxDerivedAssemblyCopier : public RDxDerivedGeometryCopier {
+  RSE_OBJECT(RDxDerivedAssemblyCopier, RDxDerivedGeometryCopier);
+};
 
 // A part whose bodies and geometry are taken into another. It keeps a copy of the tree that made
 // it: its bodies are the included bodies of the source, read where they are and moved by the
@@ -126,12 +147,38 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   RSeMap<RDxNodeId, RSeRef<RDxNode>> sources_{this};
 };
 
-// An assembly whose components are taken into a part.
+// An assembly whose components are taken into a part, or simplified into one as a shrinkwrap. It
+// keeps a copy of the tree that made it: its bodies are those of the included occurrences, each
+// moved by its placement and then by the tree's motion, read where they are.
 class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCollector {
   RSE_OBJECT(RDxDerivedAssembly, RDxConstraint);
 
  public:
   RDxDerivedAssembly() : RDxDerivedCollector(this) {}
+
+  LONG GetTypeCode() const override;
+
+  bool IsShrinkwrap() const { return tree_->shrinkwrap; }
+  const KxDerivedAssemblyTree& GetTree() const { return *tree_; }
+  void SetTree(KxDerivedAssemblyTree tree) { tree_.Set(std::move(tree)); }
+
+  // The shapes of the included occurrences' bodies in the source's space, as they are now or as
+  // they were frozen; a null entry for one whose shape is not known.
+  RDxDerivedPart::Shapes GetIncludedShapes() const;
+  bool IsFrozen() const { return *frozen_; }
+  void Freeze(bool frozen);
+
+  // Whether it was made as work surfaces.
+  bool IsDerivedAsWorkSurface() const { return tree_->style == 0x13B04; }
+  // What brings the source's parameters; the reference host brings none of an assembly.
+  RDxDerivedAssemblyCopier* GetDerivedAssemblyCopier() const { return copier_->get(); }
+  void SetDerivedAssemblyCopier(RDxDerivedAssemblyCopier* copier) { copier_.Set(copier); }
+
+ private:
+  RSeField<KxDerivedAssemblyTree> tree_{this};
+  RSeField<bool> frozen_{this};
+  RSeField<RDxDerivedPart::Shapes> frozenShapes_{this};
+  RSeField<RSeRef<RDxDerivedAssemblyCopier>> copier_{this};
 };
 
 // A part that was made in the freeform modeller, whose shapes are taken into another.
@@ -196,35 +243,22 @@ class KX_HOST_API RDxDerivedOccDataCollector : public RDxNode {
   RSE_OBJECT(RDxDerivedOccDataCollector, RDxNode);
 };
 
-// Stands in for the definitions of work features that are copied from another document.
-class KX_HOST_API RDxDerivedGeometryCopier : public RDxConstraint {
-  RSE_OBJECT(RDxDerivedGeometryCopier, RDxConstraint);
-
-  // Null for a node that is no copy of its, and once the source is deleted or closed.
-  RDxGeometry3* GetSourceOf(const RDxNode& copy) const;
-  void SetSourceOf(RDxGeometry3& copy, RDxGeometry3& source);
-
- private:
-  RSeMap<RDxNodeId, RSeRef<RDxGeometry3>> sources_{this};
-};
-
-// The copier of a derived part.
-class KX_HOST_API RDxDerivedPartCopier : public RDxDerivedGeometryCopier {
-  RSE_OBJECT(RDxDerivedPartCopier, RDxDerivedGeometryCopier);
-};
-
-// The copier of a derived assembly.
-class KX_HOST_API RDxDerivedAssemblyCopier : public RDxDerivedGeometryCopier {
-  RSE_OBJECT(RDxDerivedAssemblyCopier, RDxDerivedGeometryCopier);
-};
-
 namespace RDxKxUtil {
 
 // What the derived part adds to the mass of its part, at the part's density: the included bodies
 // moved by its tree; by the affine rule for a motion that is not rigid with a uniform scale, whose
 // area is not known. One merged body is known only while the bodies lie apart.
 KX_HOST_API MIxMassPropState GetDerivedPartMass(const RDxDerivedPart& derived, double density);
-// The components from which the component's derived parts take, whose changes they follow.
+// What the derived assembly adds to the mass of its part, by the same rules; a simplification
+// beyond removing parts by size leaves it unknown.
+KX_HOST_API MIxMassPropState GetDerivedAssemblyMass(const RDxDerivedAssembly& derived,
+                                                    double density);
+// The component that the source places at the path, and its placement there; null for a path that
+// leads nowhere.
+KX_HOST_API const RDxComponent* PlacedAt(const RDxComponent& source, const RDxPassiveOccPath& path,
+                                         ZmGeMatrix3d& placement);
+// The components from which the component's derived parts and assemblies take, whose changes they
+// follow.
 KX_HOST_API std::vector<const RDxComponent*> GetDerivationSources(const RDxComponent& component);
 // The derived part that brought the node: the one whose reference feature it is, the nearest one
 // that it depends on, or the one that owns the copier that it depends on; null for a node that no
@@ -237,5 +271,7 @@ KX_HOST_API RDxDerivedPart* GetDerivedPartOfCopier(const RDxNode& copier);
 KX_HOST_API bool IsDerivativeFeature(const RDxComponent& component, const RDxFeature& feature);
 // Those features of the component, in the browser's order.
 KX_HOST_API RDxNodes GetDerivativeFeaturesOf(const RDxComponent& component);
+// Those that the derived assembly brought, directly or through the collector of an occurrence.
+KX_HOST_API RDxNodes GetDerivedAssemblyFeatures(const RDxDerivedAssembly& derived);
 
 }  // namespace RDxKxUtil

@@ -6,9 +6,11 @@
 #include "platform/com.h"
 
 class RDxComplexTemplate;
+class RDxDerivedAssembly;
 class RDxDerivedPart;
 class RDxNode;
 class RDxPart;
+struct KxAssemblyDerivationNode;
 struct KxDerivationNode;
 struct KxFutureImport;
 
@@ -42,4 +44,14 @@ class IKxDerivedComponentOperations {
   // derived part of another kind, or whose link is not live.
   virtual HRESULT ApplyFutureDefinition(RDxPart& part, RDxDerivedPart& derived,
                                         const KxFutureImport& import) = 0;
+
+  // Derived assemblies and shrinkwraps, as the same of derived parts.
+  virtual HRESULT CreateDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node,
+                                        LONG style, RDxDerivedAssembly*& derived) = 0;
+  virtual HRESULT ApplyAssemblyDefinition(RDxPart& part, RDxDerivedAssembly& derived,
+                                          const KxAssemblyDerivationNode& node, LONG style) = 0;
+  virtual HRESULT SuppressAssemblyLink(RDxPart& part, RDxDerivedAssembly& derived,
+                                       bool suppressed) = 0;
+  virtual HRESULT ReplaceAssemblySource(RDxPart& part, RDxDerivedAssembly& derived,
+                                        const std::wstring& fileName) = 0;
 };

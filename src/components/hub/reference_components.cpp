@@ -1,6 +1,7 @@
 #include "components/hub/reference_components.h"
 
 #include "components/derived/derived_part_components.h"
+#include "components/derived_assembly/derived_assembly_components.h"
 #include "components/imported/imported_components.h"
 #include "components/newer/future_parts.h"
 #include "components/newer/skald_components.h"
@@ -46,6 +47,14 @@ CComPtr<CKxDerivedFuturePartComponents> CKxReferenceComponents::GetDerivedFuture
   return futureParts_.GetOrCreate(*this);
 }
 
+CComPtr<CKxDerivedAssemblyComponents> CKxReferenceComponents::GetDerivedAssemblyComponents() {
+  return derivedAssemblies_.GetOrCreate(*this);
+}
+
+CComPtr<CKxShrinkwrapComponents> CKxReferenceComponents::GetShrinkwrapComponents() {
+  return shrinkwraps_.GetOrCreate(*this);
+}
+
 HRESULT CKxReferenceComponents::get_DerivedPartComponents(DerivedPartComponents** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxDerivedPartComponents> components = GetDerivedPartComponents();
@@ -54,7 +63,8 @@ HRESULT CKxReferenceComponents::get_DerivedPartComponents(DerivedPartComponents*
 }
 
 HRESULT CKxReferenceComponents::get_DerivedAssemblyComponents(DerivedAssemblyComponents** result) {
-  return Await(kComponents, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(GetDerivedAssemblyComponents(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxReferenceComponents::get_qStampTemplateDescriptors(qStampTemplateDescriptors** result) {
@@ -87,7 +97,8 @@ HRESULT CKxReferenceComponents::get_DerivedFutureAssemblyComponents(
 }
 
 HRESULT CKxReferenceComponents::get_ShrinkwrapComponents(ShrinkwrapComponents** result) {
-  return Await(kComponents, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(GetShrinkwrapComponents(), KX_IID_AND_OUT(result));
 }
 
 HRESULT KxGetParentOfComponents(CCalvoraPvtFactory* factory, IDispatch** parent) {

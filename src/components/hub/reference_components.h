@@ -6,9 +6,11 @@
 
 class CCalvoraPvtFactory;
 class CKxDerivedFuturePartComponents;
+class CKxDerivedAssemblyComponents;
 class CKxDerivedPartComponents;
 class CKxDerivedSkaldComponents;
 class CKxImportedComponents;
+class CKxShrinkwrapComponents;
 class IKxFeatureCreator;
 class RDxPart;
 
@@ -25,6 +27,8 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   CComPtr<CKxImportedComponents> GetImportedComponents();
   CComPtr<CKxDerivedSkaldComponents> GetDerivedSkaldComponents();
   CComPtr<CKxDerivedFuturePartComponents> GetDerivedFuturePartComponents();
+  CComPtr<CKxDerivedAssemblyComponents> GetDerivedAssemblyComponents();
+  CComPtr<CKxShrinkwrapComponents> GetShrinkwrapComponents();
 
   // The document's feature creator, lent for the present call.
   HRESULT GetFeatureCreator(IKxFeatureCreator*& creator);
@@ -44,6 +48,8 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   KxChild<CKxImportedComponents> imported_;
   KxChild<CKxDerivedSkaldComponents> skald_;
   KxChild<CKxDerivedFuturePartComponents> futureParts_;
+  KxChild<CKxDerivedAssemblyComponents> derivedAssemblies_;
+  KxChild<CKxShrinkwrapComponents> shrinkwraps_;
 };
 
 // What the collections of reference components name as their parent: the document's component

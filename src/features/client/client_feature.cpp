@@ -111,14 +111,23 @@ void CKxClientFeature::ReleaseDefinition() {
 // The features that a derived part's reference features are, in the browser's order.
 HRESULT CKxClientFeature::CollectBroughtFeatures(IDispatch* component,
                                                  std::vector<CComPtr<PartFeature>>& features) {
-  const auto* derived = KxMetaCast<RDxDerivedPart>(KxGetInternalObject(component));
+  auto* internal = KxGetInternalObject(component);
+  const auto* derived = KxMetaCast<RDxDerivedPart>(internal);
+  const auto* assembly = KxMetaCast<RDxDerivedAssembly>(internal);
   const RDxComponent* root = derived ? RDxComponentOf(derived) : nullptr;
-  KX_REQUIRE(root, E_FAIL);
+  KX_REQUIRE(root || assembly, E_FAIL);
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetFactory(factory));
-  for (RDxNode* feature : RDxKxUtil::GetDerivativeFeaturesOf(*root)) {
-    if (RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(*feature) != derived)
-      continue;
+  RDxNodes brought;
+  if (assembly) {
+    brought = RDxKxUtil::GetDerivedAssemblyFeatures(*assembly);
+  } else {
+    for (RDxNode* feature : RDxKxUtil::GetDerivativeFeaturesOf(*root)) {
+      if (RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(*feature) == derived)
+        brought.push_back(feature);
+    }
+  }
+  for (RDxNode* feature : brought) {
     CComPtr<PartFeature> object;
     KX_TRY(factory->GetObjectFromRef(feature, KX_IID_AND_OUT(&object)));
     features.emplace_back(object);
@@ -137,11 +146,9 @@ HRESULT CKxClientFeature::CollectElementFeatures(std::vector<CComPtr<PartFeature
         CComPtr<IDispatch> object;
         KX_TRY(element->get_Object(&object));
         // A derived component lends the features that it brought.
-        if (KxAnswers(object, kDerivedPartComponentId)) {
+        if (KxAnswers(object, kDerivedPartComponentId) ||
+            KxAnswers(object, kDerivedAssemblyComponentId)) {
           return CollectBroughtFeatures(object, features);
-        }
-        if (KxAnswers(object, kDerivedAssemblyComponentId)) {
-          return KxNotYetAvailable("components");
         }
         if (const CComQIPtr<PartFeature> feature = object) {
           features.emplace_back(feature);

@@ -2,6 +2,7 @@
 
 #include "apikit/database.h"
 #include "components/derived/derived_part_components.h"
+#include "components/derived_assembly/derived_assembly_components.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
@@ -90,15 +91,17 @@ HRESULT CKxReferenceFeatureBase::ApplyThreeFlagOperation(VARIANT_BOOL first, VAR
   return CKxPartFeatureBase::ApplyThreeFlagOperation(first, second, third);
 }
 
-// A derived part's feature answers through the part's reference components; those of derived
-// assemblies wait for them.
+// A derived part's or assembly's feature answers through the part's reference components.
 HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(GetInternalFeature() && Factory(), E_FAIL);
   RDxNode* owner = nullptr;
   KX_TRY(GetOwningDerivedNode(&owner));
+  if (auto* assembly = KxMetaCast<RDxDerivedAssembly>(owner)) {
+    return KxGetDerivedAssemblyObject(*Factory(), assembly, Occurrence(), KX_IID_AND_OUT(result));
+  }
   auto* derived = KxMetaCast<RDxDerivedPart>(owner);
-  KX_REQUIRE(derived, KxNotYetAvailable("components"));
+  KX_REQUIRE(derived, E_FAIL);
   // The factory answers with the collection of the derived part's kind.
   return Factory()->GetObjectFromRefInContext(derived, Occurrence(), KX_IID_AND_OUT(result));
 }
@@ -110,7 +113,9 @@ HRESULT CKxReferenceFeatureBase::GetReferencedEntity(IDispatch** result) {
   KX_REQUIRE(feature && Factory(), E_FAIL);
   RDxNode* owner = nullptr;
   KX_TRY(GetOwningDerivedNode(&owner));
-  KX_REQUIRE(KxIsA<RDxDerivedPart>(owner), KxNotYetAvailable("components"));
+  // The reference host's derived assemblies bring no feature from a source object.
+  KX_REQUIRE(!KxIsA<RDxDerivedAssembly>(owner), S_OK);
+  KX_REQUIRE(KxIsA<RDxDerivedPart>(owner), E_FAIL);
   return KxGetDerivedSourceOf(*feature, KX_IID_AND_OUT(result));
 }
 

@@ -150,6 +150,9 @@ TEST_F(ReferenceFeaturesTest, FeatureOfADerivedAssemblyBelongsToTheAssemblyLink)
   EXPECT_EQ(feature(L"Type").Integer(), kReferenceFeatureObject);
   EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
   EXPECT_EQ(References()(L"Count").Integer(), 1);
+  const Late component = feature(L"ReferenceComponent");
+  EXPECT_EQ(component(L"Type").Integer(), kDerivedAssemblyComponentObject);
+  EXPECT_EQ(feature(L"ReferencedEntity").Object(), nullptr);
 }
 
 TEST_F(ReferenceFeaturesTest, TheFeatureOfADerivedPartNamesItsComponent) {

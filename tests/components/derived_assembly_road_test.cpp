@@ -1,0 +1,76 @@
+#include "components/derived_assembly_test.h"
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+using DerivedAssemblyRoadTest = DerivedAssemblyTest;
+
+TEST_F(DerivedAssemblyRoadTest, DerivesExcludesScalesUndoesAndShrinkwrapsAsAClientWould) {
+  const Late definition = Components()(L"CreateDefinition", L"pump");
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kDerivedAssemblyDefinitionObject);
+  EXPECT_EQ(definition(L"DeriveStyle").Integer(), kDeriveAsSingleBodyNoSeams);
+  const Late occurrences = definition(L"Occurrences");
+  EXPECT_EQ(occurrences(L"Count").Integer(), 2);
+  EXPECT_EQ(occurrences(L"Item", L"PART:2")(L"InclusionOption").Integer(), kDerivedIncludeAll);
+  EXPECT_HR(occurrences(L"Item", LONG{3}).Result(), E_INVALIDARG);
+
+  const Late second = occurrences(L"Item", LONG{2});
+  ASSERT_OK(second.Put(L"InclusionOption", LONG{kDerivedExcludeAll}));
+  ASSERT_OK(second.Put(L"InclusionOption", LONG{kDerivedIncludeMixed}));
+  EXPECT_EQ(second(L"InclusionOption").Integer(), kDerivedExcludeAll);
+  ASSERT_OK(definition.Put(L"ScaleFactor", 0.5));
+
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_EQ(component(L"Type").Integer(), kDerivedAssemblyComponentObject);
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_NEAR(Volume(), 3, kTolerance);
+  EXPECT_EQ(Shrinkwraps()(L"Count").Integer(), 0);
+  EXPECT_EQ(Components()(L"Count").Integer(), 1);
+
+  const Late edited = Components()(L"Item", LONG{1})(L"Definition");
+  ASSERT_OK(edited.Result());
+  EXPECT_EQ(edited(L"DeriveStyle").Integer(), kDeriveAsSingleBodyNoSeams);
+  const Late again = edited(L"Occurrences")(L"Item", LONG{2});
+  EXPECT_EQ(again(L"InclusionOption").Integer(), kDerivedExcludeAll);
+  ASSERT_OK(again.Put(L"InclusionOption", LONG{kDerivedIncludeAll}));
+  ASSERT_OK(component.Put(L"Definition", edited));
+  // Two disjoint boxes of 2 by 3 by 4 at half size.
+  EXPECT_NEAR(Volume(), 6, kTolerance);
+  const Late centre = Mass()(L"CenterOfMass");
+  EXPECT_NEAR(centre(L"X").Number(), (1 + 11) / 2.0 / 2, kTolerance);
+  EXPECT_NEAR(centre(L"Z").Number(), 1, kTolerance);
+
+  const Late stale = component(L"Definition");
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 3, kTolerance);
+  EXPECT_HR(stale(L"Occurrences").Result(), E_FAIL);
+  EXPECT_OK(stale.Put(L"DeriveStyle", LONG{kDeriveAsMultipleBodies}));
+
+  const Late shrinkwrap = Shrinkwraps()(L"CreateDefinition", L"pump");
+  ASSERT_OK(shrinkwrap.Result());
+  EXPECT_EQ(shrinkwrap(L"Type").Integer(), kShrinkwrapDefinitionObject);
+  EXPECT_EQ(shrinkwrap(L"DeriveStyle").Integer(), kDeriveAsMultipleBodies);
+  EXPECT_HR(shrinkwrap.Put(L"RemoveTunnels", LONG{kShrinkwrapRemoveFeaturesBySize}), E_INVALIDARG);
+  EXPECT_HR(shrinkwrap.Put(L"MaxFilletRadius", -0.1), E_INVALIDARG);
+  EXPECT_OK(shrinkwrap.Put(L"MaxFilletRadius", 0.0));
+
+  const Late copy = shrinkwrap(L"Copy");
+  ASSERT_OK(copy.Result());
+  ASSERT_OK(copy.Put(L"RemoveFillets", LONG{kShrinkwrapRemoveAllFeatures}));
+  EXPECT_EQ(shrinkwrap(L"RemoveFillets").Integer(), kShrinkwrapRemoveAllFeatures);
+
+  const Late wrapped = Shrinkwraps()(L"Add", shrinkwrap);
+  ASSERT_OK(wrapped.Result());
+  EXPECT_EQ(wrapped(L"Type").Integer(), kShrinkwrapComponentObject);
+  EXPECT_EQ(Shrinkwraps()(L"Count").Integer(), 1);
+  EXPECT_EQ(Components()(L"Count").Integer(), 1);
+  EXPECT_HR(copy(L"DeriveStyle").Result(), E_FAIL);
+  EXPECT_HR(Shrinkwraps()(L"Add", copy).Result(), E_FAIL);
+  // The reference host cannot take fillets away.
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 #include <numbers>
 
 #include "annotations/annotation_test.h"
+#include "idl/annotations/planes.h"
 #include "idl/geometry.h"
+#include "platform/atl/com_safe_array.h"
 
 namespace {
 
@@ -125,6 +127,28 @@ TEST_F(ModelNotesTest, ThroughAnOccurrenceANoteLiesOnThePlaneAsTheOccurrenceShow
   EXPECT_EQ(plane(L"Type").Integer(), 0x5022A70);
   EXPECT_EQ(plane(L"NativeObject").Object(), Planes()(L"Item", LONG{1}).Object());
   EXPECT_EQ(plane(L"Annotations")(L"Item", LONG{1}).Object(), proxy.Object());
+}
+
+// An array is no index, not even one of names, also when it is passed by reference.
+TEST_F(ModelNotesTest, AnArrayIsNoIndexOfAPlane) {
+  AddModelNote(L"Listed");
+  const CComQIPtr<AnnotationPlanes> planes(Planes().Object());
+  ASSERT_TRUE(planes);
+  CComSafeArray<BSTR> names;
+  ASSERT_OK(names.Create(1));
+  CComVariant array(static_cast<SAFEARRAY*>(names));
+  ASSERT_EQ(array.vt, VT_ARRAY | VT_BSTR);
+  VARIANT byReference{};
+  byReference.vt = VT_BYREF | VT_VARIANT;
+  byReference.pvarVal = &array;
+  for (VARIANT* index : {static_cast<VARIANT*>(&array), &byReference}) {
+    CComPtr<AnnotationPlane> plane;
+    EXPECT_HR(planes->get_Item(*index, &plane), E_INVALIDARG);
+    EXPECT_EQ(plane, nullptr);
+  }
+  CComPtr<AnnotationPlane> first;
+  EXPECT_OK(planes->get_Item(CComVariant(LONG{1}), &first));
+  EXPECT_NE(first, nullptr);
 }
 
 TEST_F(ModelNotesTest, TurningThePlaneTurnsItsHorizontalAndIsUndone) {

@@ -86,6 +86,22 @@ TEST_F(GeneralNotesTest, TextValuesAreWrittenOnTheNoteAndUndone) {
   EXPECT_EQ(text(L"Parent").Object(), note.Object());
 }
 
+// The alignment that the note has already makes no edit: an undo then takes back the one before.
+TEST_F(GeneralNotesTest, TheFractionAlignmentANoteHasMakesNoEdit) {
+  const Late note = AddScreenNote(L"Lid");
+  const Late text = note(L"Definition")(L"Text");
+  ASSERT_OK(text.Put(L"FormattedText", L"Cover"));
+  const LONG alignment = text(L"FractionStackAlignment").Integer();
+  ASSERT_OK(text.Put(L"FractionStackAlignment", alignment));
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(text(L"FormattedText").Text(), L"Lid");
+
+  ASSERT_OK(text.Put(L"FractionStackAlignment", LONG{kAlignTextLower}));
+  EXPECT_EQ(text(L"FractionStackAlignment").Integer(), kAlignTextLower);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(text(L"FractionStackAlignment").Integer(), alignment);
+}
+
 TEST_F(GeneralNotesTest, TransientTextStartsFromItsDefaults) {
   const Late definition = GeneralNotes()(L"CreateDefinition", L"a", true);
   EXPECT_EQ(definition(L"ScreenPosition").Integer(), 96001);

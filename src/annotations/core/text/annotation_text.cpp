@@ -203,7 +203,13 @@ HRESULT KxAnnotationTextBase::get_FractionStackAlignment(VerticalTextAlignmentEn
   return GetCode(kFractionAlignments, &DUx3daStringState::fractionFormat, value);
 }
 
+// The alignment that the text has already makes no edit.
 HRESULT KxAnnotationTextBase::put_FractionStackAlignment(VerticalTextAlignmentEnum value) {
+  VerticalTextAlignmentEnum current{};
+  KX_TRY(get_FractionStackAlignment(&current));
+  if (current == value) {
+    return S_OK;
+  }
   return PutCode(kFractionAlignments, &DUx3daStringState::fractionFormat, value);
 }
 

@@ -102,6 +102,27 @@ TEST_F(GeneralNotesTest, TheFractionAlignmentANoteHasMakesNoEdit) {
   EXPECT_EQ(text(L"FractionStackAlignment").Integer(), alignment);
 }
 
+// A symbol to stand in a note's text lies on no plane of its own, and a note on the screen on none
+// at all.
+TEST_F(GeneralNotesTest, DefinitionsOffTheModelTakeNoPlane) {
+  const Late top =
+      Annotations()(L"CreateAnnotationPlaneDefinition", block_(L"Faces")(L"Item", LONG{2}));
+  ASSERT_OK(GeneralNotes()(L"Add",
+                           GeneralNotes()(L"CreateDefinition", L"On top", false, LONG{96001}, top))
+                .Result());
+  const Late made = Document()(L"AnnotationPlanes")(L"Item", LONG{1});
+
+  const Late symbol = GeneralNotes()(L"CreateSurfaceTextureSymbolDefinition");
+  EXPECT_HR(symbol.Put(L"AnnotationPlaneDefinition", top), E_FAIL);
+  EXPECT_HR(symbol.Put(L"AnnotationPlane", made), E_FAIL);
+  EXPECT_EQ(symbol(L"AnnotationPlaneDefinition").Object(), nullptr);
+  EXPECT_EQ(symbol(L"AnnotationPlane").Object(), nullptr);
+
+  const Late screen = GeneralNotes()(L"CreateDefinition", L"Screen", true);
+  EXPECT_HR(screen.Put(L"AnnotationPlane", made), E_FAIL);
+  EXPECT_EQ(screen(L"AnnotationPlaneDefinition").Object(), nullptr);
+}
+
 TEST_F(GeneralNotesTest, TransientTextStartsFromItsDefaults) {
   const Late definition = GeneralNotes()(L"CreateDefinition", L"a", true);
   EXPECT_EQ(definition(L"ScreenPosition").Integer(), 96001);

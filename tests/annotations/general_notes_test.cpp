@@ -121,6 +121,10 @@ TEST_F(GeneralNotesTest, DefinitionsOffTheModelTakeNoPlane) {
   const Late screen = GeneralNotes()(L"CreateDefinition", L"Screen", true);
   EXPECT_HR(screen.Put(L"AnnotationPlane", made), E_FAIL);
   EXPECT_EQ(screen(L"AnnotationPlaneDefinition").Object(), nullptr);
+  // A made note on the screen has no plane, and so no definition of one.
+  const Late live = GeneralNotes()(L"Add", screen)(L"Definition");
+  EXPECT_EQ(live(L"AnnotationPlane").Object(), nullptr);
+  EXPECT_HR(live(L"AnnotationPlaneDefinition").Result(), E_FAIL);
 }
 
 TEST_F(GeneralNotesTest, TransientTextStartsFromItsDefaults) {

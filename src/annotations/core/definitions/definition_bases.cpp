@@ -66,7 +66,9 @@ HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
   KX_CLEAR_OUT(result);
   CComPtr<AnnotationPlane> plane;
   KX_TRY(get_AnnotationPlane(&plane));
-  return plane ? plane->get_Definition(result) : S_OK;
+  // Without a plane there is no definition of one to give.
+  KX_REQUIRE(plane, E_FAIL);
+  return plane->get_Definition(result);
 }
 
 // A made plane's definition stands for that plane; one in memory for the plane it describes.

@@ -42,6 +42,24 @@ TEST_F(PlaneDefinitionsTest, PlaneOfATopFaceMapsPointsBothWays) {
   EXPECT_HR(plane(L"Reserved").Result(), E_NOTIMPL);
 }
 
+// A turn is given from just above minus a half turn up to a half turn, on a plane in memory and on
+// a made one alike; one outside changes nothing.
+TEST_F(PlaneDefinitionsTest, ATurnOutsideAHalfTurnEitherWayIsRefused) {
+  const Late described = Annotations()(L"CreateAnnotationPlaneDefinition", Top());
+  ASSERT_OK(GeneralNotes()(L"Add", GeneralNotes()(L"CreateDefinition", L"Turned", false,
+                                                  LONG{96001}, described))
+                .Result());
+  const Late made = Document()(L"AnnotationPlanes")(L"Item", LONG{1})(L"Definition");
+  for (const Late& plane : {described, made}) {
+    ASSERT_OK(plane.Put(L"HorizontalRotation", std::numbers::pi));
+    EXPECT_DOUBLE_EQ(plane(L"HorizontalRotation").Number(), std::numbers::pi);
+    for (const double refused : {-std::numbers::pi, 3.2, -4.0}) {
+      EXPECT_HR(plane.Put(L"HorizontalRotation", refused), E_INVALIDARG) << refused;
+    }
+    EXPECT_DOUBLE_EQ(plane(L"HorizontalRotation").Number(), std::numbers::pi);
+  }
+}
+
 TEST_F(PlaneDefinitionsTest, OnlyAPlanarFaceOrAWorkPlaneGivesAPlane) {
   const Late axis = Document()(L"WorkAxes")(L"Item", LONG{1});
   EXPECT_HR(Annotations()(L"CreateAnnotationPlaneDefinition", axis).Result(), E_INVALIDARG);

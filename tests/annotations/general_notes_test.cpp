@@ -2,6 +2,7 @@
 
 #include "annomodel/annotations.h"
 #include "annotations/annotation_test.h"
+#include "idl/color.h"
 #include "support/points.h"
 
 namespace {
@@ -125,6 +126,28 @@ TEST_F(GeneralNotesTest, DefinitionsOffTheModelTakeNoPlane) {
   const Late live = GeneralNotes()(L"Add", screen)(L"Definition");
   EXPECT_EQ(live(L"AnnotationPlane").Object(), nullptr);
   EXPECT_HR(live(L"AnnotationPlaneDefinition").Result(), E_FAIL);
+}
+
+// A text coloured by its layer, or in the host's own colour, says so when read back, on the note
+// and in memory alike, and the note's copy keeps it.
+TEST_F(GeneralNotesTest, TheSourceOfATextsColourReadsBack) {
+  const Late note = AddScreenNote(L"Tinted");
+  const Late made = note(L"Definition")(L"Text");
+  const Late described = GeneralNotes()(L"CreateDefinition", L"Tinted", true)(L"Text");
+  for (const Late& text : {made, described}) {
+    EXPECT_EQ(text(L"Color")(L"ColorSourceType").Integer(), kExplicitColorSource);
+    for (const LONG source : {kInheritedColorSource, kAutomaticColorSource, kExplicitColorSource}) {
+      const Late color = text(L"Color");
+      ASSERT_OK(color.Put(L"ColorSourceType", source));
+      ASSERT_OK(text.Put(L"Color", color));
+      EXPECT_EQ(text(L"Color")(L"ColorSourceType").Integer(), source);
+    }
+  }
+  const Late color = made(L"Color");
+  ASSERT_OK(color.Put(L"ColorSourceType", LONG{kInheritedColorSource}));
+  ASSERT_OK(made.Put(L"Color", color));
+  EXPECT_EQ(note(L"Definition")(L"Copy")(L"Text")(L"Color")(L"ColorSourceType").Integer(),
+            kInheritedColorSource);
 }
 
 TEST_F(GeneralNotesTest, TransientTextStartsFromItsDefaults) {

@@ -55,6 +55,10 @@ TEST_F(AnnotationsTest, DeleteAndUndoBringTheNoteBack) {
   ASSERT_OK(note(L"Delete").Result());
   EXPECT_EQ(Annotations()(L"Count").Integer(), 0);
   EXPECT_HR(note(L"InternalName").Result(), E_FAIL);
+  // Without its annotation, the name and the health are asked of nothing.
+  EXPECT_HR(note(L"Name").Result(), E_INVALIDARG);
+  EXPECT_HR(note.Put(L"Name", L"N2"), E_INVALIDARG);
+  EXPECT_HR(note(L"HealthStatus").Result(), E_INVALIDARG);
   EXPECT_OK(note(L"Delete").Result());
 
   ASSERT_OK(Document()(L"Undo").Result());

@@ -2,6 +2,7 @@
 
 #include "annomodel/annotations.h"
 #include "annotations/annotation_test.h"
+#include "idl/color.h"
 #include "support/points.h"
 
 namespace {
@@ -84,6 +85,69 @@ TEST_F(GeneralNotesTest, TextValuesAreWrittenOnTheNoteAndUndone) {
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(text(L"FormattedText").Text(), L"Lid");
   EXPECT_EQ(text(L"Parent").Object(), note.Object());
+}
+
+// The alignment that the note has already makes no edit: an undo then takes back the one before.
+TEST_F(GeneralNotesTest, TheFractionAlignmentANoteHasMakesNoEdit) {
+  const Late note = AddScreenNote(L"Lid");
+  const Late text = note(L"Definition")(L"Text");
+  ASSERT_OK(text.Put(L"FormattedText", L"Cover"));
+  const LONG alignment = text(L"FractionStackAlignment").Integer();
+  ASSERT_OK(text.Put(L"FractionStackAlignment", alignment));
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(text(L"FormattedText").Text(), L"Lid");
+
+  ASSERT_OK(text.Put(L"FractionStackAlignment", LONG{kAlignTextLower}));
+  EXPECT_EQ(text(L"FractionStackAlignment").Integer(), kAlignTextLower);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(text(L"FractionStackAlignment").Integer(), alignment);
+}
+
+// A symbol to stand in a note's text lies on no plane of its own, and a note on the screen on none
+// at all.
+TEST_F(GeneralNotesTest, DefinitionsOffTheModelTakeNoPlane) {
+  const Late top =
+      Annotations()(L"CreateAnnotationPlaneDefinition", block_(L"Faces")(L"Item", LONG{2}));
+  ASSERT_OK(GeneralNotes()(L"Add",
+                           GeneralNotes()(L"CreateDefinition", L"On top", false, LONG{96001}, top))
+                .Result());
+  const Late made = Document()(L"AnnotationPlanes")(L"Item", LONG{1});
+
+  const Late symbol = GeneralNotes()(L"CreateSurfaceTextureSymbolDefinition");
+  EXPECT_HR(symbol.Put(L"AnnotationPlaneDefinition", top), E_FAIL);
+  EXPECT_HR(symbol.Put(L"AnnotationPlane", made), E_FAIL);
+  EXPECT_EQ(symbol(L"AnnotationPlaneDefinition").Object(), nullptr);
+  EXPECT_EQ(symbol(L"AnnotationPlane").Object(), nullptr);
+
+  const Late screen = GeneralNotes()(L"CreateDefinition", L"Screen", true);
+  EXPECT_HR(screen.Put(L"AnnotationPlane", made), E_FAIL);
+  EXPECT_EQ(screen(L"AnnotationPlaneDefinition").Object(), nullptr);
+  // A made note on the screen has no plane, and so no definition of one.
+  const Late live = GeneralNotes()(L"Add", screen)(L"Definition");
+  EXPECT_EQ(live(L"AnnotationPlane").Object(), nullptr);
+  EXPECT_HR(live(L"AnnotationPlaneDefinition").Result(), E_FAIL);
+}
+
+// A text coloured by its layer, or in the host's own colour, says so when read back, on the note
+// and in memory alike, and the note's copy keeps it.
+TEST_F(GeneralNotesTest, TheSourceOfATextsColourReadsBack) {
+  const Late note = AddScreenNote(L"Tinted");
+  const Late made = note(L"Definition")(L"Text");
+  const Late described = GeneralNotes()(L"CreateDefinition", L"Tinted", true)(L"Text");
+  for (const Late& text : {made, described}) {
+    EXPECT_EQ(text(L"Color")(L"ColorSourceType").Integer(), kExplicitColorSource);
+    for (const LONG source : {kInheritedColorSource, kAutomaticColorSource, kExplicitColorSource}) {
+      const Late color = text(L"Color");
+      ASSERT_OK(color.Put(L"ColorSourceType", source));
+      ASSERT_OK(text.Put(L"Color", color));
+      EXPECT_EQ(text(L"Color")(L"ColorSourceType").Integer(), source);
+    }
+  }
+  const Late color = made(L"Color");
+  ASSERT_OK(color.Put(L"ColorSourceType", LONG{kInheritedColorSource}));
+  ASSERT_OK(made.Put(L"Color", color));
+  EXPECT_EQ(note(L"Definition")(L"Copy")(L"Text")(L"Color")(L"ColorSourceType").Integer(),
+            kInheritedColorSource);
 }
 
 TEST_F(GeneralNotesTest, TransientTextStartsFromItsDefaults) {

@@ -1,7 +1,9 @@
 #include <numbers>
 
 #include "annotations/annotation_test.h"
+#include "idl/annotations/planes.h"
 #include "idl/geometry.h"
+#include "platform/atl/com_safe_array.h"
 
 namespace {
 
@@ -38,6 +40,24 @@ TEST_F(PlaneDefinitionsTest, PlaneOfATopFaceMapsPointsBothWays) {
   EXPECT_NEAR(dot, 0, 1e-12);
   EXPECT_NEAR(PointOf(plane(L"PlaneToModelPoint", inPlane)).z, 4, 1e-12);
   EXPECT_HR(plane(L"Reserved").Result(), E_NOTIMPL);
+}
+
+// A turn is given from just above minus a half turn up to a half turn, on a plane in memory and on
+// a made one alike; one outside changes nothing.
+TEST_F(PlaneDefinitionsTest, ATurnOutsideAHalfTurnEitherWayIsRefused) {
+  const Late described = Annotations()(L"CreateAnnotationPlaneDefinition", Top());
+  ASSERT_OK(GeneralNotes()(L"Add", GeneralNotes()(L"CreateDefinition", L"Turned", false,
+                                                  LONG{96001}, described))
+                .Result());
+  const Late made = Document()(L"AnnotationPlanes")(L"Item", LONG{1})(L"Definition");
+  for (const Late& plane : {described, made}) {
+    ASSERT_OK(plane.Put(L"HorizontalRotation", std::numbers::pi));
+    EXPECT_DOUBLE_EQ(plane(L"HorizontalRotation").Number(), std::numbers::pi);
+    for (const double refused : {-std::numbers::pi, 3.2, -4.0}) {
+      EXPECT_HR(plane.Put(L"HorizontalRotation", refused), E_INVALIDARG) << refused;
+    }
+    EXPECT_DOUBLE_EQ(plane(L"HorizontalRotation").Number(), std::numbers::pi);
+  }
 }
 
 TEST_F(PlaneDefinitionsTest, OnlyAPlanarFaceOrAWorkPlaneGivesAPlane) {
@@ -125,6 +145,28 @@ TEST_F(ModelNotesTest, ThroughAnOccurrenceANoteLiesOnThePlaneAsTheOccurrenceShow
   EXPECT_EQ(plane(L"Type").Integer(), 0x5022A70);
   EXPECT_EQ(plane(L"NativeObject").Object(), Planes()(L"Item", LONG{1}).Object());
   EXPECT_EQ(plane(L"Annotations")(L"Item", LONG{1}).Object(), proxy.Object());
+}
+
+// An array is no index, not even one of names, also when it is passed by reference.
+TEST_F(ModelNotesTest, AnArrayIsNoIndexOfAPlane) {
+  AddModelNote(L"Listed");
+  const CComQIPtr<AnnotationPlanes> planes(Planes().Object());
+  ASSERT_TRUE(planes);
+  CComSafeArray<BSTR> names;
+  ASSERT_OK(names.Create(1));
+  CComVariant array(static_cast<SAFEARRAY*>(names));
+  ASSERT_EQ(array.vt, VT_ARRAY | VT_BSTR);
+  VARIANT byReference{};
+  byReference.vt = VT_BYREF | VT_VARIANT;
+  byReference.pvarVal = &array;
+  for (VARIANT* index : {static_cast<VARIANT*>(&array), &byReference}) {
+    CComPtr<AnnotationPlane> plane;
+    EXPECT_HR(planes->get_Item(*index, &plane), E_INVALIDARG);
+    EXPECT_EQ(plane, nullptr);
+  }
+  CComPtr<AnnotationPlane> first;
+  EXPECT_OK(planes->get_Item(CComVariant(LONG{1}), &first));
+  EXPECT_NE(first, nullptr);
 }
 
 TEST_F(ModelNotesTest, TurningThePlaneTurnsItsHorizontalAndIsUndone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "annomodel/annotations.h"
+#include "annomodel/leaders.h"
 #include "support/host_test.h"
 #include "support/results.h"
 
@@ -104,6 +105,30 @@ TEST_F(AnnotationKindsTest, KindsComeFromTheHostsTypes) {
   LONG type = 0;
   EXPECT_HR(Kx3daUtil::GetApiArrowheadType(leaderNote, 2, nullptr), E_INVALIDARG);
   EXPECT_HR(Kx3daUtil::GetApiArrowheadType(nullptr, 1, &type), E_FAIL);
+}
+
+// Each leader of an annotation has its arrowhead; a second one is asked only of two leaders.
+TEST_F(AnnotationKindsTest, ASecondArrowheadIsThatOfASecondLeader) {
+  auto* note = part_.Create<DUx3daLeaderTextConstraint>();
+  auto* first = part_.Create<DUxLeaderNodeTree>();
+  part_.Edit([&] {
+    first->SetArrowType(2);
+    note->AddLeader(*first);
+  });
+  LONG type = 0;
+  EXPECT_HR(Kx3daUtil::GetApiArrowheadType(note, 1, &type), S_OK);
+  EXPECT_EQ(type, 0x11903);
+  EXPECT_HR(Kx3daUtil::GetApiArrowheadType(note, 2, &type), E_FAIL);
+
+  auto* second = part_.Create<DUxLeaderNodeTree>();
+  part_.Edit([&] {
+    second->SetArrowType(16);
+    note->AddLeader(*second);
+  });
+  EXPECT_HR(Kx3daUtil::GetApiArrowheadType(note, 2, &type), S_OK);
+  EXPECT_EQ(type, 0x11901);
+  EXPECT_HR(Kx3daUtil::GetApiArrowheadType(note, 1, &type), S_OK);
+  EXPECT_EQ(type, 0x11903);
 }
 
 }  // namespace

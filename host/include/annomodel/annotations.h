@@ -27,6 +27,8 @@ struct DUx3daStringState {
   std::wstring attribute;
   // Red, green, blue and alpha from 0 to 1; a red of -2 or -3 takes the colour from elsewhere.
   std::array<float, 4> color = {0, 0, 0, 0};
+  // Drawn in its layer's colour; the colour is kept for when it no longer is.
+  bool colorByLayer = false;
   int boxType = 0;  // 0 is no box.
   int horizontalJustification = 0;
   int verticalJustification = 0;

@@ -154,7 +154,7 @@ HRESULT CKxModelAnnotationBase::ComputeTwoPointArrays(LONG, LONG* firstCount, LO
 HRESULT CKxModelAnnotationBase::get_HealthStatus(LONG* status) {
   KX_CLEAR_OUT(status);
   DUx3DAnnotation* annotation = nullptr;
-  KX_TRY(GetAnnotation(annotation));
+  KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
   return KxGetValue(static_cast<LONG>(KxHealthStatusOf(*annotation)), status);
 }
 
@@ -174,11 +174,12 @@ HRESULT CKxModelAnnotationBase::SetViewStateInContext(VARIANT_BOOL visible) {
   return SetViewState(visible != VARIANT_FALSE ? 1 : 0);
 }
 
-// A browser label goes before the annotation's own name.
+// A browser label goes before the annotation's own name. Without its annotation, the name is
+// asked of nothing, as the health is.
 HRESULT CKxModelAnnotationBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   DUx3DAnnotation* annotation = nullptr;
-  KX_TRY(GetAnnotation(annotation));
+  KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
   std::wstring label;
   if (FAILED(KxGetBrowserName(annotation, label)) || label.empty()) {
     label = annotation->GetName();
@@ -190,7 +191,7 @@ HRESULT CKxModelAnnotationBase::put_Name(BSTR name) {
   KX_REQUIRE(name, E_INVALIDARG);
   DUx3DAnnotation* annotation = nullptr;
   IKxAnnotationService* service = nullptr;
-  KX_TRY(GetAnnotation(annotation));
+  KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
   KX_TRY(GetAnnotationService(service));
   return service->RenameAnnotation(*annotation, std::wstring(BstrView(name)));
 }

@@ -61,14 +61,16 @@ HRESULT MapToInternal(std::span<const ValueRow> rows, LONG api, LONG* internal) 
 
 }  // namespace
 
-// A symbol's arrowheads are those of its leaders, which share one.
+// A symbol's arrowheads are those of its leaders, one each; the second is asked only of a symbol
+// with two.
 HRESULT Kx3daUtil::GetApiArrowheadType(const DUx3DAnnotation* annotation, int number, LONG* type) {
   KX_REQUIRE(type, E_INVALIDARG);
   *type = 0;
   KX_REQUIRE(annotation, E_FAIL);
   KX_REQUIRE(number == 1 || number == 2, E_FAIL);
   const auto* symbol = KxMetaCast<DUx3DSymbol>(annotation);
-  const DUxLeaderNodeTree* leader = symbol ? symbol->GetLeader(0) : nullptr;
+  KX_REQUIRE(symbol && (number == 1 || symbol->GetNumLeaders() == 2), E_FAIL);
+  const DUxLeaderNodeTree* leader = symbol->GetLeader(number - 1);
   KX_REQUIRE(leader, E_FAIL);
   return ToApiArrowheadType(leader->GetArrowType(), type);
 }

@@ -98,6 +98,9 @@ class CKxTransientModelGeneralNoteDefinition final
   CKxTransientGeneralNoteSymbolDefinitions* MadeSymbols() const { return symbols_.Get(); }
   CComPtr<CKxTransientGeneralNoteSymbolDefinitions> Symbols();
 
+ protected:
+  bool PlaneApplies() override { return !screenNote_; }
+
  private:
   KxChild<CKxTransientModelAnnotationText> text_;
   KxChild<CKxTransientGeneralNoteSymbolDefinitions> symbols_;

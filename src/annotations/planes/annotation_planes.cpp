@@ -36,6 +36,17 @@ HRESULT CKxAnnotationPlanes::get_ApplicationDispatch(IDispatch** result) {
   return KxGetApplication(result);
 }
 
+// An array, one of names among them, is no index.
+HRESULT CKxAnnotationPlanes::get_Item(VARIANT index, AnnotationPlane** result) {
+  KX_CLEAR_OUT(result);
+  const VARIANT* value = &index;
+  while (value->vt == (VT_BYREF | VT_VARIANT) && value->pvarVal) {
+    value = value->pvarVal;
+  }
+  KX_REQUIRE((value->vt & VT_ARRAY) == 0, E_INVALIDARG);
+  return KxCollection::get_Item(index, result);
+}
+
 HRESULT CKxAnnotationPlanes::ListItems(Entries& planes) {
   RDxComplexTemplate* component = nullptr;
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, component));

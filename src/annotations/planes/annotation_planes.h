@@ -26,6 +26,7 @@ class CKxAnnotationPlanes final
                          REFIID iid, void** result);
 
   HRESULT get_ApplicationDispatch(IDispatch** result) override;
+  HRESULT get_Item(VARIANT index, AnnotationPlane** result) override;
 
  private:
   HRESULT ListItems(Entries& planes) override;

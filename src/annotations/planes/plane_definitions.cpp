@@ -2,6 +2,7 @@
 #include "modelquery/fbx_object.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "annosvc/annotation_service.h"
@@ -45,6 +46,11 @@ std::optional<ZmGeVector3d> DirectionOf(IDispatch* entity) {
   const ZmGePoint3d* start = edge.StartVertex().Point();
   const ZmGePoint3d* end = edge.EndVertex().Point();
   return start && end ? std::optional(*end - *start) : std::nullopt;
+}
+
+// A turn from just above minus a half turn up to a half turn; a value that is no number is none.
+bool IsTurnInRange(double angle) {
+  return angle > -std::numbers::pi && angle <= std::numbers::pi;
 }
 
 ZmGePlane Turned(const ZmGePlane& plane, double rotation) {
@@ -181,7 +187,7 @@ HRESULT CKxTransientAnnotationPlaneDefinition::get_HorizontalRotation(double* an
 }
 
 HRESULT CKxTransientAnnotationPlaneDefinition::put_HorizontalRotation(double angle) {
-  KX_REQUIRE(std::isfinite(angle), E_INVALIDARG);
+  KX_REQUIRE(IsTurnInRange(angle), E_INVALIDARG);
   rotation_ = angle;
   return S_OK;
 }
@@ -250,6 +256,7 @@ HRESULT CKxAnnotationPlaneDefinition::get_HorizontalRotation(double* angle) {
 }
 
 HRESULT CKxAnnotationPlaneDefinition::put_HorizontalRotation(double angle) {
+  KX_REQUIRE(IsTurnInRange(angle), E_INVALIDARG);
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
   IKxAnnotationService* service = nullptr;
   KX_TRY(Owner().GetPlane(constraint));

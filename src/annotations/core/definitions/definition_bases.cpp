@@ -66,7 +66,9 @@ HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
   KX_CLEAR_OUT(result);
   CComPtr<AnnotationPlane> plane;
   KX_TRY(get_AnnotationPlane(&plane));
-  return plane ? plane->get_Definition(result) : S_OK;
+  // Without a plane there is no definition of one to give.
+  KX_REQUIRE(plane, E_FAIL);
+  return plane->get_Definition(result);
 }
 
 // A made plane's definition stands for that plane; one in memory for the plane it describes.
@@ -156,6 +158,7 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlane(Annotatio
 // The annotation is to lie on a plane as that plane lies now.
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
   KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(PlaneApplies(), E_FAIL);
   auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
   KX_REQUIRE(made, E_INVALIDARG);
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
@@ -171,13 +174,14 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlane(Annotatio
 HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition** result) {
   KX_CLEAR_OUT(result);
-  return plane_ ? KxHandOut(plane_, result) : S_OK;
+  return plane_ && !underGeneralNote_ ? KxHandOut(plane_, result) : S_OK;
 }
 
 // Only a plane that a client describes in memory can be given; the library's own, once made.
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition* plane) {
   KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(!underGeneralNote_, E_FAIL);
   auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(KxObject::From(plane));
   KX_REQUIRE(described, E_INVALIDARG);
   plane_ = described;
@@ -232,10 +236,11 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::TakePlaneOf(const DUx3DAnnota
   return S_OK;
 }
 
+// A copy lies on the plane only where the definition would.
 void CKxTransientModelAnnotationDefinitionBase::CopyCommonTo(
-    CKxTransientModelAnnotationDefinitionBase& target) const {
+    CKxTransientModelAnnotationDefinitionBase& target) {
   target.underGeneralNote_ = underGeneralNote_;
   target.intent_ = intent_;
   target.position_ = position_;
-  target.plane_ = plane_;
+  target.plane_ = PlaneApplies() ? plane_ : nullptr;
 }

@@ -80,10 +80,12 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
 
  protected:
   // What the copy of a definition takes of this layer.
-  void CopyCommonTo(CKxTransientModelAnnotationDefinitionBase& target) const;
+  void CopyCommonTo(CKxTransientModelAnnotationDefinitionBase& target);
   void ClearIntent() { intent_.Release(); }
   void ClearPosition() { position_.reset(); }
 
+  // Whether the annotation is to lie on a plane: not when it stands in a general note's text.
+  virtual bool PlaneApplies() { return !underGeneralNote_; }
   virtual bool SupportsIntent() { return !underGeneralNote_; }
   virtual bool SupportsPosition() { return !underGeneralNote_; }
 

@@ -1,5 +1,6 @@
 #include "annotations/core/text/annotation_text.h"
 
+#include <array>
 #include <utility>
 
 #include "annomodel/value_tags.h"
@@ -101,19 +102,39 @@ HRESULT KxAnnotationTextBase::get_ApplicationDispatch(IDispatch** result) {
   return KxGetApplication(result);
 }
 
+// A text drawn in its layer's colour, or in the one that the host chooses, says so.
 HRESULT KxAnnotationTextBase::get_Color(Color** result) {
   KX_CLEAR_OUT(result);
   DUx3daStringState state;
   KX_TRY(ReadState(state));
   const auto& [red, green, blue, alpha] = state.color;
-  return KxCreate<CKxColor>(result, GKxColor{red, green, blue, alpha});
+  const GKxColor record{red, green, blue, alpha};
+  const ColorSourceTypeEnum source = state.colorByLayer                  ? kInheritedColorSource
+                                     : record == GKxColor::specialColor2 ? kAutomaticColorSource
+                                                                         : kExplicitColorSource;
+  return KxCreate<CKxColor>(result, record, source);
 }
 
+// The host's own colour stands for itself; a colour of the layer is kept with the flag. An
+// explicit colour that the text has already makes no edit.
 HRESULT KxAnnotationTextBase::put_Color(Color* color) {
-  GKxColor record;
-  KX_TRY(KxReadColor(color, record));
+  KX_REQUIRE(color, E_INVALIDARG);
+  ColorSourceTypeEnum source{};
+  KX_TRY(color->get_ColorSourceType(&source));
+  GKxColor record = GKxColor::specialColor2;
+  if (source != kAutomaticColorSource) {
+    KX_TRY(KxReadColor(color, record));
+  }
+  const std::array<float, 4> written = {record.red, record.green, record.blue, record.opacity};
+  const bool byLayer = source == kInheritedColorSource;
+  DUx3daStringState now;
+  KX_TRY(ReadState(now));
+  if (now.color == written && now.colorByLayer == byLayer) {
+    return S_OK;
+  }
   return Edit([&](DUx3daStringState& state) {
-    state.color = {record.red, record.green, record.blue, record.opacity};
+    state.color = written;
+    state.colorByLayer = byLayer;
     return S_OK;
   });
 }
@@ -203,7 +224,13 @@ HRESULT KxAnnotationTextBase::get_FractionStackAlignment(VerticalTextAlignmentEn
   return GetCode(kFractionAlignments, &DUx3daStringState::fractionFormat, value);
 }
 
+// The alignment that the text has already makes no edit.
 HRESULT KxAnnotationTextBase::put_FractionStackAlignment(VerticalTextAlignmentEnum value) {
+  VerticalTextAlignmentEnum current{};
+  KX_TRY(get_FractionStackAlignment(&current));
+  if (current == value) {
+    return S_OK;
+  }
   return PutCode(kFractionAlignments, &DUx3daStringState::fractionFormat, value);
 }
 
@@ -219,6 +246,7 @@ HRESULT KxCopyAnnotationText(KxAnnotationTextBase& source, KxAnnotationTextBase&
 
 void KxCopyTextValues(const DUx3daStringState& from, DUx3daStringState& to) {
   to.color = from.color;
+  to.colorByLayer = from.colorByLayer;
   to.attribute = from.attribute;
   to.formattedText = from.formattedText;
   to.horizontalJustification = from.horizontalJustification;

@@ -15,9 +15,9 @@ constexpr SceneRow kSweepScenes[] = {
 using SceneList = std::span<const SceneRow> (*)();
 
 constexpr SceneList kAreas[] = {
-    CoreScenes,     GeometryScenes,   ParameterScenes, WorkFeatureScenes,
-    MassScenes,     SketchScenes,     RelationScenes,  FeatureScenes,
-    AssemblyScenes, AnnotationScenes, ComponentScenes, TableDrivenScenes, UnderlayScenes,
+    CoreScenes,      GeometryScenes,    ParameterScenes, WorkFeatureScenes, MassScenes,
+    SketchScenes,    RelationScenes,    FeatureScenes,   AssemblyScenes,    AnnotationScenes,
+    ComponentScenes, TableDrivenScenes, UnderlayScenes,
 };
 
 }  // namespace

@@ -34,4 +34,3 @@ HRESULT CCalvoraPvtFactory::GetModelDatumReferenceFrames(REFIID, void**) {
 HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }
-

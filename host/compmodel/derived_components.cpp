@@ -109,8 +109,9 @@ bool IsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared) {
   return true;
 }
 
-void Scale(MIxMeasure& measure, std::optional<double> factor) {
-  measure.value = measure.value && factor ? std::optional(*measure.value * *factor) : std::nullopt;
+// A measure times the factor; a factor that is not known leaves the measure unknown.
+void Scale(MIxMeasure& measure, bool known, double factor) {
+  measure.value = measure.value && known ? std::optional(*measure.value * factor) : std::nullopt;
   measure.byQuantity = measure.value.value_or(0);
 }
 
@@ -157,13 +158,12 @@ MIxMassPropState MassOfShapes(const RDxDerivedPart::Shapes& shapes,
   }
   const double volumeFactor = std::abs(motion.determinant());
   double scaleSquared = 0;
-  const std::optional<double> areaFactor =
-      IsSimilarity(motion, scaleSquared) ? std::optional(scaleSquared) : std::nullopt;
+  const bool similar = IsSimilarity(motion, scaleSquared);
   for (const auto& shape : shapes) {
     MIxMassPropState state = MIxStateOfShape(shape.get(), density);
-    Scale(state.volume, volumeFactor);
-    Scale(state.mass, volumeFactor);
-    Scale(state.area, areaFactor);
+    Scale(state.volume, true, volumeFactor);
+    Scale(state.mass, true, volumeFactor);
+    Scale(state.area, similar, scaleSquared);
     if (state.distribution) {
       state.distribution = state.distribution->Moved(motion).Scaled(volumeFactor);
     }

@@ -2,10 +2,13 @@
 #include "compmodel/finish.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/finish/finish_operations.h"
+#include "featsvc/surfaces/face_offset_operations.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/finish/finish.h"
 #include "idl/features/surfaces/face_offset.h"
 #include "idl/features/surfaces/mid_surface.h"
+#include "idl/mass.h"
+#include "objpaths/path.h"
 #include "objpaths/pathed_object.h"
 #include "support/host_test.h"
 #include "support/late.h"
@@ -72,6 +75,48 @@ TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepParts
   EXPECT_EQ(PartFeatures()(L"MidSurfaceFeatures")(L"Count").Integer(), 0);
   // The hub counts only what changes bodies.
   EXPECT_EQ(Features()(L"Count").Integer(), 0);
+}
+
+// The host makes an assembly's face offset over a face of the upper block as the assembly sees
+// it: the part keeps no feature, and the upper occurrence, so the assembly, can no longer be
+// measured while the offset stands unsuppressed; the lower one can. Faces of the assembly's and
+// of a part's own are refused together; undo takes the offset away.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrenceLeavesItUnmeasured) {
+  IKxFaceOffsetOperations& operations =
+      assembly_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).FaceOffsets();
+  const auto inputs = [&](const Late& face) {
+    KxFaceOffsetInputs made;
+    FBxPathedObject pathed;
+    EXPECT_OK(As<_IKxObjectSupport>(face.Object())->GetPathedObject(&pathed));
+    made.faces = {pathed};
+    made.distance = 0.254;
+    made.tolerance = 0.1;
+    return made;
+  };
+  const Late mass = Late(assembly_.Script())(L"MassProperties");
+  const auto volumeOf = [&](const Late& occurrence) {
+    FBxPath path;
+    EXPECT_OK(occurrence.As<IKxComponentOccurrence>()->GetPath(&path));
+    return Late(GetAs<MassProperties>(assembly_.Factory(),
+                                      &_IKxCalvoraPvtFactory::CreateMassProperties,
+                                      &path.PassiveOccurrencePath(), false))(L"Volume");
+  };
+  RDxFeature* made = nullptr;
+  KxFaceOffsetInputs mixed = inputs(FaceSet()(L"Item", 1));
+  mixed.faces.push_back(inputs(block_(L"Faces")(L"Item", 2)).faces.front());
+  EXPECT_HR(operations.CreateFaceOffset(mixed, made), E_INVALIDARG);
+  ASSERT_OK(operations.CreateFaceOffset(inputs(FaceSet()(L"Item", 1)), made));
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetFragment(), &assembly_.Fragment());
+  EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
+  EXPECT_HR(mass(L"Volume").Result(), E_FAIL);
+  EXPECT_HR(volumeOf(b_).Result(), E_FAIL);
+  EXPECT_NEAR(volumeOf(a_).Number(), 32, 1e-9);
+  EXPECT_NEAR(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 32, 1e-9);
+
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  EXPECT_NEAR(volumeOf(b_).Number(), 32, 1e-9);
 }
 
 // A finish that a later model left in the assembly, as only fixtures make one here: it is

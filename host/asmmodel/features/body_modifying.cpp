@@ -8,10 +8,14 @@
 #include "browsetree/entry.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/features/sketched/extrude.h"
+#include "dsgmodel/features/surfaces/face_offset.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/sketch.h"
+#include "dsgmodel/topology.h"
+#include "dsgmodel/topology_sets.h"
 #include "geomlib/circ_arc.h"
 #include "modelquery/hole_cut.h"
 #include "paramcore/browser_util.h"
@@ -369,6 +373,35 @@ std::vector<const RDxBodyModifyingFeature*> FeaturesChanging(const RDxComponentI
   return features;
 }
 
+// Whether an unsuppressed face offset of the assembly keeps a face that the occurrence which the
+// instance places shows: the sheet that it makes is beyond what this modeler measures, so the
+// occurrence is too.
+bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
+  const auto* assembly = KxMetaCast<RDxAssembly>(instance.GetFragment()->GetContainer());
+  if (!assembly) {
+    return false;
+  }
+  for (const RDxNode* node : assembly->GetFragment()->RootEntry().SubjectsInOrder()) {
+    const auto* feature = KxMetaCast<RDxFeature>(node);
+    if (!feature || feature->IsDeleted() || !feature->IsUnsuppressed() ||
+        feature->GetTemplateGUID() != RDxFaceOffsetStates::g_guid) {
+      continue;
+    }
+    const RDxFaceSet* faces = feature->GetState(RDxFaceOffsetStates::kFaces);
+    if (!faces) {
+      continue;
+    }
+    for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(*faces)) {
+      const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxBrepId>(*member);
+      const RDxOccurrencePath* path = id ? &id->GetOccurrencePath() : nullptr;
+      if (path && !path->IsEmpty() && path->GetInstances().front().get() == &instance) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
@@ -387,11 +420,14 @@ bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly)
 }
 
 bool AssemblyFeatureUtils::IsChangedByFeatures(const RDxComponentInstance& instance) {
-  return !FeaturesChanging(instance).empty();
+  return !FeaturesChanging(instance).empty() || IsTouchedBySurfaceFeatures(instance);
 }
 
 std::optional<MIxShape> AssemblyFeatureUtils::ShapeInOccurrence(
     const RDxComponentInstance& instance, const MIxShape& shape) {
+  if (IsTouchedBySurfaceFeatures(instance)) {
+    return std::nullopt;
+  }
   std::optional<MIxShape> result = shape;
   const ZmGeMatrix3d toPart = instance.GetTransform().inverse();
   for (const RDxBodyModifyingFeature* feature : FeaturesChanging(instance)) {

@@ -41,9 +41,8 @@ class AssemblySurfaceFeaturesTest : public HostTest {
 };
 
 // The collections list what the assembly has of their kinds, and describe new ones in memory; a
-// new face offset or mid-surface waits for references to the faces and bodies of the placed parts,
-// and touches no part.
-TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepPartsFacesYet) {
+// new mid-surface waits for references to the bodies of the placed parts, and touches no part.
+TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribe) {
   const struct {
     const wchar_t* name;
     LONG type;
@@ -65,9 +64,6 @@ TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepParts
   ASSERT_OK(definition.Result());
   EXPECT_EQ(definition(L"Type").Integer(), kFaceOffsetDefinitionObject);
   EXPECT_HR(definition.Put(L"ApproximationTolerance", 0.5), E_FAIL);
-  EXPECT_HR(offsets(L"Add", LONG{0}, definition).Result(), kNotYetAvailable);
-  EXPECT_EQ(offsets(L"Count").Integer(), 0);
-  EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
 
   const Late bodies = Late(host_)(L"NewCollection");
   ASSERT_OK(bodies(L"Add", b_(L"CreateGeometryProxy", block_)).Result());
@@ -75,6 +71,83 @@ TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepParts
   EXPECT_EQ(PartFeatures()(L"MidSurfaceFeatures")(L"Count").Integer(), 0);
   // The hub counts only what changes bodies.
   EXPECT_EQ(Features()(L"Count").Integer(), 0);
+}
+
+// A face offset of the assembly over a face of the upper block, seen through its occurrence: the
+// collection lists it, the hub does not count it, it has no name, its one participant is that
+// occurrence and its definition reads and edits its values. It leaves the assembly unmeasured
+// until it is deleted; undo brings it back.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrencesFace) {
+  const Late offsets = Features()(L"FaceOffsetFeatures");
+  const Late faces = FaceSet();
+  const Late definition = offsets(L"CreateDefinition", faces, CComVariant::Missing(), false, false,
+                                  true, 0.1, LONG{0xED02});
+  const Late offset = offsets(L"Add", LONG{0}, definition);
+  ASSERT_OK(offset.Result());
+  EXPECT_EQ(offset(L"Type").Integer(), kFaceOffsetFeatureObject);
+  ASSERT_EQ(offsets(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(offsets(L"Item", 1), offset));
+  EXPECT_HR(offsets(L"_NewEnum").Result(), E_NOTIMPL);
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+  EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
+  EXPECT_HR(offset(L"Name").Result(), E_FAIL);
+  const Late participants = offset(L"Participants");
+  ASSERT_EQ(participants(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(participants(L"Item", 1), b_));
+
+  const Late live = offset(L"Definition");
+  EXPECT_NEAR(live(L"Distance")(L"Value").Number(), 0.254, 1e-9);
+  const Late kept = live(L"InputFaces");
+  ASSERT_EQ(kept(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(kept(L"Item", 1), faces(L"Item", 1)));
+  ASSERT_OK(live.Put(L"UseDefaultTolerance", false));
+  ASSERT_OK(live.Put(L"ApproximationTolerance", 0.25));
+  EXPECT_NEAR(live(L"ApproximationTolerance").Number(), 0.25, 1e-9);
+  EXPECT_HR(live.Put(L"ApproximationTolerance", 1.5), E_INVALIDARG);
+
+  // No simulation definition holds its suppression here.
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+  EXPECT_HR(offset.Put(L"Suppressed", true), E_FAIL);
+  EXPECT_OK(offset.Put(L"Suppressed", false));
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+
+  const Late mass = Late(assembly_.Script())(L"MassProperties");
+  EXPECT_HR(mass(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(offset(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(offsets(L"Count").Integer(), 0);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  ASSERT_EQ(offsets(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(offsets(L"Item", 1), offset));
+  EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+}
+
+// Seen through an occurrence of an assembly that places this one, the face offset is its proxy,
+// whose participant is seen through that occurrence too. A face of the part's own document is
+// refused before the host is asked.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetThroughAnOccurrence) {
+  const Late offsets = Features()(L"FaceOffsetFeatures");
+  const Late offset =
+      offsets(L"Add", LONG{0},
+              offsets(L"CreateDefinition", FaceSet(), 0.5, false, false, true, 0.1, LONG{0xED02}));
+  ASSERT_OK(offset.Result());
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late proxy = placed(L"CreateGeometryProxy", offset);
+  ASSERT_OK(proxy.Result());
+  EXPECT_EQ(proxy(L"Type").Integer(), kFaceOffsetFeatureProxyObject);
+  EXPECT_TRUE(Same(proxy(L"NativeObject"), offset));
+  const Late participants = proxy(L"Participants");
+  ASSERT_EQ(participants(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(participants(L"Item", 1), placed(L"CreateGeometryProxy", b_)));
+
+  const Late own = Late(host_)(L"NewFaceCollection");
+  ASSERT_OK(own(L"Add", block_(L"Faces")(L"Item", 1)).Result());
+  EXPECT_HR(offsets(L"Add", LONG{0},
+                    offsets(L"CreateDefinition", own, 0.5, false, false, true, 0.1, LONG{0xED02}))
+                .Result(),
+            E_FAIL);
+  EXPECT_EQ(offsets(L"Count").Integer(), 1);
 }
 
 // The host makes an assembly's face offset over a face of the upper block as the assembly sees

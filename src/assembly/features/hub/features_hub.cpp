@@ -10,6 +10,7 @@
 #include "assembly/features/placed/slot_feature.h"
 #include "assembly/features/placed/thread_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
+#include "assembly/features/surfaces/face_offset_feature.h"
 #include "assembly/features/swept/revolve_feature.h"
 #include "assembly/features/swept/sweep_feature.h"
 #include "browsetree/entry.h"
@@ -174,6 +175,18 @@ HRESULT CKxFeatures::GetOrCreateFeatureObject(RDxNode* node, IKxComponentOccurre
     const KxFeatureSubject subject = {*this, *node, context};
     object = client ? CComPtr<CKxAssemblyPartFeatureBase>(KxNew<CKxAmClientFeature>(subject).p)
                     : CComPtr<CKxAssemblyPartFeatureBase>(KxNew<CKxAmFinishFeature>(subject).p);
+    KX_REQUIRE(object, E_OUTOFMEMORY);
+    return features_.Insert(key, object) ? S_OK : E_OUTOFMEMORY;
+  }
+  // A face offset stands for its own node too, a feature of its template.
+  if (const auto* surface = KxMetaCast<RDxFeature>(node);
+      surface && surface->GetTemplateGUID() == RDxFaceOffsetStates::g_guid) {
+    const KxRefContextKey key = {node, context};
+    if (const auto cached = features_.Find(key)) {
+      object = cached;
+      return S_OK;
+    }
+    object = KxNew<CKxAssemblyFaceOffsetFeature>(KxFeatureSubject{*this, *node, context});
     KX_REQUIRE(object, E_OUTOFMEMORY);
     return features_.Insert(key, object) ? S_OK : E_OUTOFMEMORY;
   }

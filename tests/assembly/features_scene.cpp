@@ -181,6 +181,20 @@ Scene AssemblyFeaturesScene() {
   placedFeatures.insert(placedFeatures.end(),
                         {thread.Object().p, threadProxy.Object().p, threads.Object().p,
                          thread(L"ThreadInfo").Object().p});
+  // A face offset of the pin's side, as the assembly sees it.
+  const Late offsetFaces = host(L"NewFaceCollection");
+  EXPECT_OK(
+      offsetFaces(L"Add", pinned(L"CreateGeometryProxy", Late(ObjectOf<IDispatch>(pin, side).p)))
+          .Result());
+  const Late offsets = features(L"FaceOffsetFeatures");
+  const Late offset = offsets(
+      L"Add", LONG{0},
+      offsets(L"CreateDefinition", offsetFaces, 0.1, false, false, true, 0.1, LONG{0xED02}));
+  EXPECT_OK(offset.Result());
+  const Late offsetProxy = placed(L"CreateGeometryProxy", offset);
+  EXPECT_OK(offsetProxy.Result());
+  placedFeatures.insert(placedFeatures.end(), {offset.Object().p, offsetProxy.Object().p,
+                                               offset(L"Definition").Object().p});
   std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
                                             spare.Object().p,
                                             upper.Object().p,

@@ -3,6 +3,7 @@
 #include "featsvc/feature_service.h"
 #include "featsvc/finish/finish_operations.h"
 #include "featsvc/surfaces/face_offset_operations.h"
+#include "featsvc/surfaces/mid_surface_operations.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/finish/finish.h"
 #include "idl/features/surfaces/face_offset.h"
@@ -14,8 +15,6 @@
 #include "support/late.h"
 
 namespace {
-
-constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
 
 bool Same(const Late& first, const Late& second) {
   return IsSameObject(first.Object(), second.Object());
@@ -40,8 +39,7 @@ class AssemblySurfaceFeaturesTest : public HostTest {
   const Late b_{assembly_.Place(part_, 0, 0, 2)};
 };
 
-// The collections list what the assembly has of their kinds, and describe new ones in memory; a
-// new mid-surface waits for references to the bodies of the placed parts, and touches no part.
+// The collections list what the assembly has of their kinds, and describe new ones in memory.
 TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribe) {
   const struct {
     const wchar_t* name;
@@ -65,10 +63,6 @@ TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribe) {
   EXPECT_EQ(definition(L"Type").Integer(), kFaceOffsetDefinitionObject);
   EXPECT_HR(definition.Put(L"ApproximationTolerance", 0.5), E_FAIL);
 
-  const Late bodies = Late(host_)(L"NewCollection");
-  ASSERT_OK(bodies(L"Add", b_(L"CreateGeometryProxy", block_)).Result());
-  EXPECT_HR(Features()(L"MidSurfaceFeatures")(L"Add", LONG{0}, bodies).Result(), kNotYetAvailable);
-  EXPECT_EQ(PartFeatures()(L"MidSurfaceFeatures")(L"Count").Integer(), 0);
   // The hub counts only what changes bodies.
   EXPECT_EQ(Features()(L"Count").Integer(), 0);
 }
@@ -148,6 +142,58 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetThroughAnOccurrence) {
                 .Result(),
             E_FAIL);
   EXPECT_EQ(offsets(L"Count").Integer(), 1);
+}
+
+// A mid-surface of the assembly over the upper block as its occurrence shows it: listed but not
+// counted by the hub, its input body and its participant are seen through that occurrence, its
+// thicknesses are what the modeler was told of the block (a fixture), each face through the
+// occurrence too. It leaves that occurrence unmeasured until it is deleted; undo brings it back.
+// A body of the part's own document is refused.
+TEST_F(AssemblySurfaceFeaturesTest, MidSurfaceOfAnOccurrencesBody) {
+  const Late mids = Features()(L"MidSurfaceFeatures");
+  const Late bodies = Late(host_)(L"NewCollection");
+  const Late upper = b_(L"CreateGeometryProxy", block_);
+  ASSERT_OK(bodies(L"Add", upper).Result());
+  const RDxBody* block = NodeOf<RDxBody>(block_.Object());
+  ASSERT_TRUE(block);
+  const MIxFACE first = block->GetEntity().Related<MIxFACE>().front();
+  assembly_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService)
+      .MidSurfaces()
+      .SetKnownMidSurfaceThicknesses(*block, {{first, 2.0, 1.0}});
+
+  const Late mid = mids(L"Add", LONG{0}, bodies);
+  ASSERT_OK(mid.Result());
+  EXPECT_EQ(mid(L"Type").Integer(), kMidSurfaceFeatureObject);
+  ASSERT_EQ(mids(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(mids(L"Item", 1), mid));
+  EXPECT_HR(mids(L"_NewEnum").Result(), E_NOTIMPL);
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+  EXPECT_EQ(PartFeatures()(L"MidSurfaceFeatures")(L"Count").Integer(), 0);
+  EXPECT_HR(mid(L"Name").Result(), E_FAIL);
+  const Late inputs = mid(L"InputBodies");
+  ASSERT_EQ(inputs(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(inputs(L"Item", 1), upper));
+  ASSERT_EQ(mid(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(mid(L"Participants")(L"Item", 1), b_));
+  const Late thicknesses = mid(L"Thicknesses");
+  ASSERT_EQ(thicknesses(L"Count").Integer(), 1);
+  EXPECT_NEAR(thicknesses(L"Item", 1)(L"Thickness").Number(), 2.0, 1e-12);
+  EXPECT_TRUE(Same(thicknesses(L"Item", 1)(L"Face"),
+                   b_(L"CreateGeometryProxy", block_(L"Faces")(L"Item", 1))));
+  EXPECT_HR(mid.Put(L"Suppressed", true), E_FAIL);
+
+  EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(mid(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(mids(L"Count").Integer(), 0);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_TRUE(Same(mids(L"Item", 1), mid));
+  EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+
+  const Late own = Late(host_)(L"NewCollection");
+  ASSERT_OK(own(L"Add", block_).Result());
+  EXPECT_HR(mids(L"Add", LONG{0}, own).Result(), E_INVALIDARG);
+  EXPECT_EQ(mids(L"Count").Integer(), 1);
 }
 
 // The host makes an assembly's face offset over a face of the upper block as the assembly sees

@@ -12,6 +12,7 @@
 #include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/features/surfaces/face_offset.h"
+#include "dsgmodel/features/surfaces/mid_surface.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/topology.h"
@@ -373,9 +374,9 @@ std::vector<const RDxBodyModifyingFeature*> FeaturesChanging(const RDxComponentI
   return features;
 }
 
-// Whether an unsuppressed face offset of the assembly keeps a face that the occurrence which the
-// instance places shows: the sheet that it makes is beyond what this modeler measures, so the
-// occurrence is too.
+// Whether an unsuppressed face offset or mid-surface of the assembly keeps a face that the
+// occurrence which the instance places shows: the sheet that it makes is beyond what this modeler
+// measures, so the occurrence is too.
 bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
   const auto* assembly = KxMetaCast<RDxAssembly>(instance.GetFragment()->GetContainer());
   if (!assembly) {
@@ -383,11 +384,15 @@ bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
   }
   for (const RDxNode* node : assembly->GetFragment()->RootEntry().SubjectsInOrder()) {
     const auto* feature = KxMetaCast<RDxFeature>(node);
-    if (!feature || feature->IsDeleted() || !feature->IsUnsuppressed() ||
-        feature->GetTemplateGUID() != RDxFaceOffsetStates::g_guid) {
+    if (!feature || feature->IsDeleted() || !feature->IsUnsuppressed()) {
       continue;
     }
-    const RDxFaceSet* faces = feature->GetState(RDxFaceOffsetStates::kFaces);
+    const UTxGUID kind = feature->GetTemplateGUID();
+    const RDxFaceSet* faces = kind == RDxFaceOffsetStates::g_guid
+                                  ? feature->GetState(RDxFaceOffsetStates::kFaces)
+                              : kind == RDxMidSurfaceStates::g_guid
+                                  ? feature->GetState(RDxMidSurfaceStates::kOccurrenceInputs)
+                                  : nullptr;
     if (!faces) {
       continue;
     }

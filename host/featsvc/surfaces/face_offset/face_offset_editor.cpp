@@ -24,12 +24,8 @@ RDxFragment* HomeOf(const FBxPathedObject& pick, const RDxBody& body) {
   if (pick.Path().IsNull()) {
     return body.GetFragment();
   }
-  const RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(pick.Path());
-  const RDxComponentInstance* first = path.IsEmpty() ? nullptr : path.GetInstances().front().get();
-  const auto* assembly =
-      first ? KxMetaCast<RDxAssembly>(first->GetFragment()->GetContainer()) : nullptr;
-  return assembly && KxIsSeenThroughOccurrenceOf(*assembly, pick, body) ? assembly->GetFragment()
-                                                                        : nullptr;
+  const RDxAssembly* assembly = KxAssemblyShowing(pick, body);
+  return assembly ? assembly->GetFragment() : nullptr;
 }
 
 // The faces that the picks name, all kept by one fragment: the feature's own, when one is given.

@@ -5,9 +5,12 @@
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
 #include "core/object_paths.h"
+#include "dsgmodel/brep_id.h"
+#include "dsgmodel/topology.h"
 #include "featsvc/common_operations.h"
 #include "featsvc/feature_service.h"
 #include "objpaths/path.h"
+#include "paramcore/fragment.h"
 
 // Suppression is held by the simulation definition that a surface feature of an assembly belongs
 // to; this host gives none, so a feature reads unsuppressed and cannot be suppressed.
@@ -60,4 +63,16 @@ HRESULT CKxAssemblySurfaceFeatureBase::AddParticipant(ComponentOccurrence* occur
     return E_NOTIMPL;
   }
   return CKxAssemblyPartFeatureBase::AddParticipant(occurrence);
+}
+
+RDxOccurrencePath CKxAssemblySurfaceFeatureBase::FirstOccurrencePathOf(const RDxFaceSet* faces) {
+  if (!faces) {
+    return {};
+  }
+  for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(*faces)) {
+    if (const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxBrepId>(*member)) {
+      return id->GetOccurrencePath();
+    }
+  }
+  return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assembly/features/base/assembly_feature_base.h"
+#include "dsgmodel/topology_sets.h"
 
 // A face offset or mid-surface of an assembly, seen directly or through an occurrence. Its node is
 // a feature of the kind's template in the assembly's fragment, not a feature that changes bodies:
@@ -22,4 +23,7 @@ class CKxAssemblySurfaceFeatureBase : public CKxAssemblyPartFeatureBase {
  protected:
   // The path of the occurrence that shows what the feature takes; empty when it shows none.
   virtual RDxOccurrencePath KeptOccurrencePath(const RDxFeature& feature) const = 0;
+  // The path of the occurrence of the first face of the set that has one: all of them are of one
+  // assembly.
+  static RDxOccurrencePath FirstOccurrencePathOf(const RDxFaceSet* faces);
 };

@@ -195,6 +195,17 @@ Scene AssemblyFeaturesScene() {
   EXPECT_OK(offsetProxy.Result());
   placedFeatures.insert(placedFeatures.end(), {offset.Object().p, offsetProxy.Object().p,
                                                offset(L"Definition").Object().p});
+  // A mid-surface of the pin as the assembly sees it.
+  const Late pinBodies = host(L"NewCollection");
+  EXPECT_OK(pinBodies(L"Add", pinned(L"CreateGeometryProxy",
+                                     Late(ObjectOf<IDispatch>(pin, rod->GetEntity()).p)))
+                .Result());
+  const Late mid = features(L"MidSurfaceFeatures")(L"Add", LONG{0}, pinBodies);
+  EXPECT_OK(mid.Result());
+  const Late midProxy = placed(L"CreateGeometryProxy", mid);
+  EXPECT_OK(midProxy.Result());
+  placedFeatures.insert(placedFeatures.end(),
+                        {mid.Object().p, midProxy.Object().p, mid(L"Thicknesses").Object().p});
   std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
                                             spare.Object().p,
                                             upper.Object().p,

@@ -12,8 +12,8 @@
 // circle, with its definition, a client feature that groups it and a path of another sketch, a
 // hole and a slot at a point of that sketch, a chamfer and a fillet of the upper one, a revolution
 // that cuts the lower one, a sweep of the circle through both, a thread on a pin placed beside
-// them, a face offset of the pin's side and a seeded finish; the assembly is placed in another,
-// where its features are seen through its occurrence.
+// them, a face offset of the pin's side, a mid-surface of the pin and a seeded finish; the assembly
+// is placed in another, where its features are seen through its occurrence.
 Scene AssemblyFeaturesScene();
 
 // A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states

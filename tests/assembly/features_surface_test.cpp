@@ -85,6 +85,8 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrencesFace) {
   EXPECT_EQ(Features()(L"Count").Integer(), 0);
   EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
   EXPECT_HR(offset(L"Name").Result(), E_FAIL);
+  EXPECT_EQ(offset(L"HealthStatus").Integer(), 0x2E02);
+  EXPECT_EQ(offset(L"ResultBodies")(L"Count").Integer(), 1);
   const Late participants = offset(L"Participants");
   ASSERT_EQ(participants(L"Count").Integer(), 1);
   EXPECT_TRUE(Same(participants(L"Item", 1), b_));

@@ -198,6 +198,23 @@ TEST_F(AssemblySurfaceFeaturesTest, MidSurfaceOfAnOccurrencesBody) {
   EXPECT_EQ(mids(L"Count").Integer(), 1);
 }
 
+// A face offset of a face that a sub-assembly's occurrence shows leaves the assembly unmeasured
+// too, since this modeler measures no change within a placed assembly.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetWithinAPlacedAssemblyLeavesTheTopUnmeasured) {
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late faces = Late(host_)(L"NewFaceCollection");
+  ASSERT_OK(faces(L"Add", placed(L"CreateGeometryProxy", FaceSet()(L"Item", 1))).Result());
+  const Late offsets = Late(top.Script())(L"Features")(L"FaceOffsetFeatures");
+  ASSERT_OK(offsets(L"Add", LONG{0},
+                    offsets(L"CreateDefinition", faces, 0.5, false, false, true, 0.1, LONG{0xED02}))
+                .Result());
+  EXPECT_HR(Late(top.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  ASSERT_OK(Late(top.Script())(L"Undo").Result());
+  EXPECT_NEAR(Late(top.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+}
+
 // The host makes an assembly's face offset over a face of the upper block as the assembly sees
 // it: the part keeps no feature, and the upper occurrence, so the assembly, can no longer be
 // measured while the offset stands unsuppressed; the lower one can. Faces of the assembly's and

@@ -374,15 +374,12 @@ std::vector<const RDxBodyModifyingFeature*> FeaturesChanging(const RDxComponentI
   return features;
 }
 
-// Whether an unsuppressed face offset or mid-surface of the assembly keeps a face that the
-// occurrence which the instance places shows: the sheet that it makes is beyond what this modeler
-// measures, so the occurrence is too.
-bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
-  const auto* assembly = KxMetaCast<RDxAssembly>(instance.GetFragment()->GetContainer());
-  if (!assembly) {
-    return false;
-  }
-  for (const RDxNode* node : assembly->GetFragment()->RootEntry().SubjectsInOrder()) {
+// The paths of the occurrences whose faces or bodies the unsuppressed face offsets and
+// mid-surfaces of the assembly keep. The sheets that they make are beyond what this modeler
+// measures, so those occurrences are too.
+std::vector<RDxOccurrencePath> PathsTouchedBySurfaceFeatures(const RDxAssembly& assembly) {
+  std::vector<RDxOccurrencePath> paths;
+  for (const RDxNode* node : assembly.GetFragment()->RootEntry().SubjectsInOrder()) {
     const auto* feature = KxMetaCast<RDxFeature>(node);
     if (!feature || feature->IsDeleted() || !feature->IsUnsuppressed()) {
       continue;
@@ -398,18 +395,30 @@ bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
     }
     for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(*faces)) {
       const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxBrepId>(*member);
-      const RDxOccurrencePath* path = id ? &id->GetOccurrencePath() : nullptr;
-      if (path && !path->IsEmpty() && path->GetInstances().front().get() == &instance) {
-        return true;
+      if (id && !id->GetOccurrencePath().IsEmpty()) {
+        paths.push_back(id->GetOccurrencePath());
       }
     }
   }
-  return false;
+  return paths;
+}
+
+bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
+  const auto* assembly = KxMetaCast<RDxAssembly>(instance.GetFragment()->GetContainer());
+  return assembly && std::ranges::any_of(PathsTouchedBySurfaceFeatures(*assembly),
+                                         [&](const RDxOccurrencePath& path) {
+                                           return path.GetInstances().front().get() == &instance;
+                                         });
 }
 
 }  // namespace
 
 bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
+  for (const RDxOccurrencePath& path : PathsTouchedBySurfaceFeatures(assembly)) {
+    if (path.GetInstances().size() > 1) {
+      return true;
+    }
+  }
   for (const RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(assembly)) {
     const RDxFeature* primitive = feature->GetPrimitive();
     if (!feature->IsActive() || (primitive && !primitive->GetTemplate().altersShape)) {

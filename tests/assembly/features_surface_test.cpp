@@ -1,5 +1,6 @@
 #include "apikit/object_support.h"
 #include "compmodel/finish.h"
+#include "dsgmodel/topology_sets.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/finish/finish_operations.h"
 #include "featsvc/surfaces/face_offset_operations.h"
@@ -101,14 +102,19 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrencesFace) {
   EXPECT_NEAR(live(L"ApproximationTolerance").Number(), 0.25, 1e-9);
   EXPECT_HR(live.Put(L"ApproximationTolerance", 1.5), E_INVALIDARG);
 
-  // No simulation definition holds its suppression here.
-  EXPECT_FALSE(offset(L"Suppressed").Flag());
-  EXPECT_HR(offset.Put(L"Suppressed", true), E_FAIL);
-  EXPECT_OK(offset.Put(L"Suppressed", false));
-  EXPECT_FALSE(offset(L"Suppressed").Flag());
-
+  // Its simulation definition holds its suppression, which frees the occurrence's mass.
   const Late mass = Late(assembly_.Script())(L"MassProperties");
   EXPECT_HR(mass(L"Volume").Result(), E_FAIL);
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+  ASSERT_OK(offset.Put(L"Suppressed", true));
+  EXPECT_TRUE(offset(L"Suppressed").Flag());
+  EXPECT_EQ(offset(L"HealthStatus").Integer(), 0x2E08);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  EXPECT_OK(offset.Put(L"Suppressed", true));
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+  EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+
   ASSERT_OK(offset(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(offsets(L"Count").Integer(), 0);
   EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
@@ -182,7 +188,10 @@ TEST_F(AssemblySurfaceFeaturesTest, MidSurfaceOfAnOccurrencesBody) {
   EXPECT_NEAR(thicknesses(L"Item", 1)(L"Thickness").Number(), 2.0, 1e-12);
   EXPECT_TRUE(Same(thicknesses(L"Item", 1)(L"Face"),
                    b_(L"CreateGeometryProxy", block_(L"Faces")(L"Item", 1))));
-  EXPECT_HR(mid.Put(L"Suppressed", true), E_FAIL);
+  ASSERT_OK(mid.Put(L"Suppressed", true));
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  ASSERT_OK(mid.Put(L"Suppressed", false));
+  EXPECT_FALSE(mid(L"Suppressed").Flag());
 
   EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
   ASSERT_OK(mid(L"ApplyThreeFlagOperation", false, false, false).Result());
@@ -213,6 +222,23 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetWithinAPlacedAssemblyLeavesTheTopU
   EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
   ASSERT_OK(Late(top.Script())(L"Undo").Result());
   EXPECT_NEAR(Late(top.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+}
+
+// A face offset that a later model left without simulation definition, as only fixtures make one:
+// it reads unsuppressed, and cannot be suppressed.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetWithoutSimulationDefinitionCannotBeSuppressed) {
+  assembly_.Edit([&] {
+    RDxFragment& fragment = assembly_.Fragment();
+    auto* seeded = fragment.Create<RDxFeature>(RDxFaceOffsetStates::kTemplate);
+    seeded->SetState(RDxFaceOffsetStates::kFaces, RDxFaceSet::Create(fragment, {}));
+  });
+  const Late offset = Features()(L"FaceOffsetFeatures")(L"Item", 1);
+  ASSERT_OK(offset.Result());
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+  EXPECT_HR(offset.Put(L"Suppressed", true), E_FAIL);
+  EXPECT_OK(offset.Put(L"Suppressed", false));
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+  EXPECT_EQ(offset(L"Participants")(L"Count").Integer(), 0);
 }
 
 // The host makes an assembly's face offset over a face of the upper block as the assembly sees

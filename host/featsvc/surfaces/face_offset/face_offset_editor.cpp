@@ -9,6 +9,7 @@
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
+#include "dsgmodel/features/simulation_definition.h"
 #include "dsgmodel/occurrence_path.h"
 #include "dsgmodel/topology.h"
 #include "modelquery/fbx_object.h"
@@ -104,6 +105,9 @@ HRESULT KxFaceOffsetEditor::CreateFaceOffset(const KxFaceOffsetInputs& inputs,
       sheets.push_back(KxMakePlaceholderSheet(fragment, *body));
     }
     made = fragment.Create<RDxFeature>(States::kTemplate);
+    if (KxMetaCast<RDxAssembly>(fragment.GetContainer())) {
+      RDxSimulationDef::Attach(*made);
+    }
     made->SetState(States::kResults, fragment.CreateHelper<RDxBodyStateSet>(sheets));
     KX_TRY(made->SetAffectedBodies(sheets));
     return WriteInputs(*made, faces, paths, inputs);

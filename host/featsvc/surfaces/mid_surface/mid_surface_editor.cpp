@@ -9,6 +9,7 @@
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
+#include "dsgmodel/features/simulation_definition.h"
 #include "dsgmodel/occurrence_path.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/topology.h"
@@ -74,6 +75,7 @@ HRESULT CreateInAssembly(const std::vector<FBxPathedObject>& picks, RDxFeature*&
       sheets.push_back(KxMakePlaceholderSheet(fragment, *input));
     }
     made = fragment.Create<RDxFeature>(RDxMidSurfaceStates::kTemplate);
+    RDxSimulationDef::Attach(*made);
     made->SetState(RDxMidSurfaceStates::kInputs, fragment.CreateHelper<RDxBodyStateSet>());
     made->SetState(RDxMidSurfaceStates::kOccurrenceInputs,
                    RDxFaceSet::Create(fragment, faces, paths));

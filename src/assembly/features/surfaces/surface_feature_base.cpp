@@ -6,23 +6,38 @@
 #include "core/factory/private_factory.h"
 #include "core/object_paths.h"
 #include "dsgmodel/brep_id.h"
+#include "dsgmodel/features/simulation_definition.h"
 #include "dsgmodel/topology.h"
 #include "featsvc/common_operations.h"
 #include "featsvc/feature_service.h"
 #include "objpaths/path.h"
 #include "paramcore/fragment.h"
 
-// Suppression is held by the simulation definition that a surface feature of an assembly belongs
-// to; this host gives none, so a feature reads unsuppressed and cannot be suppressed.
+// Suppression is held by the simulation definition that the feature belongs to; one without reads
+// unsuppressed and cannot be suppressed.
 HRESULT CKxAssemblySurfaceFeatureBase::get_Suppressed(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(GetInternalFeature(), E_FAIL);
-  return KxGetFlag(false, value);
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  const RDxSimulationDef* definition = RDxSimulationDef::Of(*feature);
+  return KxGetFlag(definition && !definition->IsUnsuppressed(), value);
 }
 
 HRESULT CKxAssemblySurfaceFeatureBase::put_Suppressed(VARIANT_BOOL value) {
-  KX_REQUIRE(GetInternalFeature(), E_FAIL);
-  return value == VARIANT_FALSE ? S_OK : E_FAIL;
+  const RDxFeature* feature = GetInternalFeature();
+  KX_REQUIRE(feature, E_FAIL);
+  const bool suppress = value != VARIANT_FALSE;
+  RDxSimulationDef* definition = RDxSimulationDef::Of(*feature);
+  if (!definition) {
+    return suppress ? E_FAIL : S_OK;
+  }
+  if (suppress == !definition->IsUnsuppressed()) {
+    return S_OK;
+  }
+  IKxFeatureService* service = nullptr;
+  KX_TRY(Factory()->GetFeatureService(service));
+  KX_REQUIRE(service, E_FAIL);
+  return service->AssemblyFeatures().Common().SetFeatureSuppressed(*definition, suppress);
 }
 
 // Deleted as a part's feature is, through the assembly's feature service.

@@ -231,6 +231,31 @@ Scene AssemblyFeaturesScene() {
   placedFeatures.push_back(moveFaces.Object().p);
   placedFeatures.push_back(mirrors.Object().p);
   placedFeatures.push_back(mirror(L"Definition").Object().p);
+  // A face offset of the pin's side, as the assembly sees it.
+  const Late offsetFaces = host(L"NewFaceCollection");
+  EXPECT_OK(
+      offsetFaces(L"Add", pinned(L"CreateGeometryProxy", Late(ObjectOf<IDispatch>(pin, side).p)))
+          .Result());
+  const Late offsets = features(L"FaceOffsetFeatures");
+  const Late offset = offsets(
+      L"Add", LONG{0},
+      offsets(L"CreateDefinition", offsetFaces, 0.1, false, false, true, 0.1, LONG{0xED02}));
+  EXPECT_OK(offset.Result());
+  const Late offsetProxy = placed(L"CreateGeometryProxy", offset);
+  EXPECT_OK(offsetProxy.Result());
+  placedFeatures.insert(placedFeatures.end(), {offset.Object().p, offsetProxy.Object().p,
+                                               offset(L"Definition").Object().p});
+  // A mid-surface of the pin as the assembly sees it.
+  const Late pinBodies = host(L"NewCollection");
+  EXPECT_OK(pinBodies(L"Add", pinned(L"CreateGeometryProxy",
+                                     Late(ObjectOf<IDispatch>(pin, rod->GetEntity()).p)))
+                .Result());
+  const Late mid = features(L"MidSurfaceFeatures")(L"Add", LONG{0}, pinBodies);
+  EXPECT_OK(mid.Result());
+  const Late midProxy = placed(L"CreateGeometryProxy", mid);
+  EXPECT_OK(midProxy.Result());
+  placedFeatures.insert(placedFeatures.end(),
+                        {mid.Object().p, midProxy.Object().p, mid(L"Thicknesses").Object().p});
   std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
                                             spare.Object().p,
                                             upper.Object().p,

@@ -13,8 +13,8 @@
 // hole and a slot at a point of that sketch, a chamfer and a fillet of the upper one, a move of
 // one of its faces, a revolution that cuts the lower one, a sweep of the circle through both,
 // rectangular, circular and sketch-driven patterns of the bore and its mirror, a thread on a pin
-// placed beside them and a seeded finish; the assembly is placed in another, where its features
-// are seen through its occurrence.
+// placed beside them, a face offset of the pin's side, a mid-surface of the pin and a seeded
+// finish; the assembly is placed in another, where its features are seen through its occurrence.
 Scene AssemblyFeaturesScene();
 
 // A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states

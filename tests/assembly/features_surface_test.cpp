@@ -1,18 +1,21 @@
 #include "apikit/object_support.h"
 #include "compmodel/finish.h"
+#include "dsgmodel/topology_sets.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/finish/finish_operations.h"
+#include "featsvc/surfaces/face_offset_operations.h"
+#include "featsvc/surfaces/mid_surface_operations.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/finish/finish.h"
 #include "idl/features/surfaces/face_offset.h"
 #include "idl/features/surfaces/mid_surface.h"
+#include "idl/mass.h"
+#include "objpaths/path.h"
 #include "objpaths/pathed_object.h"
 #include "support/host_test.h"
 #include "support/late.h"
 
 namespace {
-
-constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
 
 bool Same(const Late& first, const Late& second) {
   return IsSameObject(first.Object(), second.Object());
@@ -37,10 +40,8 @@ class AssemblySurfaceFeaturesTest : public HostTest {
   const Late b_{assembly_.Place(part_, 0, 0, 2)};
 };
 
-// The collections list what the assembly has of their kinds, and describe new ones in memory; a
-// new face offset or mid-surface waits for references to the faces and bodies of the placed parts,
-// and touches no part.
-TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepPartsFacesYet) {
+// The collections list what the assembly has of their kinds, and describe new ones in memory.
+TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribe) {
   const struct {
     const wchar_t* name;
     LONG type;
@@ -62,16 +63,224 @@ TEST_F(AssemblySurfaceFeaturesTest, CollectionsListAndDescribeButCannotKeepParts
   ASSERT_OK(definition.Result());
   EXPECT_EQ(definition(L"Type").Integer(), kFaceOffsetDefinitionObject);
   EXPECT_HR(definition.Put(L"ApproximationTolerance", 0.5), E_FAIL);
-  EXPECT_HR(offsets(L"Add", LONG{0}, definition).Result(), kNotYetAvailable);
-  EXPECT_EQ(offsets(L"Count").Integer(), 0);
-  EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
 
-  const Late bodies = Late(host_)(L"NewCollection");
-  ASSERT_OK(bodies(L"Add", b_(L"CreateGeometryProxy", block_)).Result());
-  EXPECT_HR(Features()(L"MidSurfaceFeatures")(L"Add", LONG{0}, bodies).Result(), kNotYetAvailable);
-  EXPECT_EQ(PartFeatures()(L"MidSurfaceFeatures")(L"Count").Integer(), 0);
   // The hub counts only what changes bodies.
   EXPECT_EQ(Features()(L"Count").Integer(), 0);
+}
+
+// A face offset of the assembly over a face of the upper block, seen through its occurrence: the
+// collection lists it, the hub does not count it, it has no name, its one participant is that
+// occurrence and its definition reads and edits its values. It leaves the assembly unmeasured
+// until it is deleted; undo brings it back.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrencesFace) {
+  const Late offsets = Features()(L"FaceOffsetFeatures");
+  const Late faces = FaceSet();
+  const Late definition = offsets(L"CreateDefinition", faces, CComVariant::Missing(), false, false,
+                                  true, 0.1, LONG{0xED02});
+  const Late offset = offsets(L"Add", LONG{0}, definition);
+  ASSERT_OK(offset.Result());
+  EXPECT_EQ(offset(L"Type").Integer(), kFaceOffsetFeatureObject);
+  ASSERT_EQ(offsets(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(offsets(L"Item", 1), offset));
+  EXPECT_HR(offsets(L"_NewEnum").Result(), E_NOTIMPL);
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+  EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
+  EXPECT_HR(offset(L"Name").Result(), E_FAIL);
+  EXPECT_EQ(offset(L"HealthStatus").Integer(), 0x2E02);
+  EXPECT_EQ(offset(L"ResultBodies")(L"Count").Integer(), 1);
+  const Late participants = offset(L"Participants");
+  ASSERT_EQ(participants(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(participants(L"Item", 1), b_));
+
+  const Late live = offset(L"Definition");
+  EXPECT_NEAR(live(L"Distance")(L"Value").Number(), 0.254, 1e-9);
+  const Late kept = live(L"InputFaces");
+  ASSERT_EQ(kept(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(kept(L"Item", 1), faces(L"Item", 1)));
+  ASSERT_OK(live.Put(L"UseDefaultTolerance", false));
+  ASSERT_OK(live.Put(L"ApproximationTolerance", 0.25));
+  EXPECT_NEAR(live(L"ApproximationTolerance").Number(), 0.25, 1e-9);
+  EXPECT_HR(live.Put(L"ApproximationTolerance", 1.5), E_INVALIDARG);
+
+  // Its simulation definition holds its suppression, which frees the occurrence's mass.
+  const Late mass = Late(assembly_.Script())(L"MassProperties");
+  EXPECT_HR(mass(L"Volume").Result(), E_FAIL);
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+  ASSERT_OK(offset.Put(L"Suppressed", true));
+  EXPECT_TRUE(offset(L"Suppressed").Flag());
+  EXPECT_EQ(offset(L"HealthStatus").Integer(), 0x2E08);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  EXPECT_OK(offset.Put(L"Suppressed", true));
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+  EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+
+  ASSERT_OK(offset(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(offsets(L"Count").Integer(), 0);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  ASSERT_EQ(offsets(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(offsets(L"Item", 1), offset));
+  EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+}
+
+// Seen through an occurrence of an assembly that places this one, the face offset is its proxy,
+// whose participant is seen through that occurrence too. A face of the part's own document is
+// refused before the host is asked.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetThroughAnOccurrence) {
+  const Late offsets = Features()(L"FaceOffsetFeatures");
+  const Late offset =
+      offsets(L"Add", LONG{0},
+              offsets(L"CreateDefinition", FaceSet(), 0.5, false, false, true, 0.1, LONG{0xED02}));
+  ASSERT_OK(offset.Result());
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late proxy = placed(L"CreateGeometryProxy", offset);
+  ASSERT_OK(proxy.Result());
+  EXPECT_EQ(proxy(L"Type").Integer(), kFaceOffsetFeatureProxyObject);
+  EXPECT_TRUE(Same(proxy(L"NativeObject"), offset));
+  const Late participants = proxy(L"Participants");
+  ASSERT_EQ(participants(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(participants(L"Item", 1), placed(L"CreateGeometryProxy", b_)));
+
+  const Late own = Late(host_)(L"NewFaceCollection");
+  ASSERT_OK(own(L"Add", block_(L"Faces")(L"Item", 1)).Result());
+  EXPECT_HR(offsets(L"Add", LONG{0},
+                    offsets(L"CreateDefinition", own, 0.5, false, false, true, 0.1, LONG{0xED02}))
+                .Result(),
+            E_FAIL);
+  EXPECT_EQ(offsets(L"Count").Integer(), 1);
+}
+
+// A mid-surface of the assembly over the upper block as its occurrence shows it: listed but not
+// counted by the hub, its input body and its participant are seen through that occurrence, its
+// thicknesses are what the modeler was told of the block (a fixture), each face through the
+// occurrence too. It leaves that occurrence unmeasured until it is deleted; undo brings it back.
+// A body of the part's own document is refused.
+TEST_F(AssemblySurfaceFeaturesTest, MidSurfaceOfAnOccurrencesBody) {
+  const Late mids = Features()(L"MidSurfaceFeatures");
+  const Late bodies = Late(host_)(L"NewCollection");
+  const Late upper = b_(L"CreateGeometryProxy", block_);
+  ASSERT_OK(bodies(L"Add", upper).Result());
+  const RDxBody* block = NodeOf<RDxBody>(block_.Object());
+  ASSERT_TRUE(block);
+  const MIxFACE first = block->GetEntity().Related<MIxFACE>().front();
+  assembly_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService)
+      .MidSurfaces()
+      .SetKnownMidSurfaceThicknesses(*block, {{first, 2.0, 1.0}});
+
+  const Late mid = mids(L"Add", LONG{0}, bodies);
+  ASSERT_OK(mid.Result());
+  EXPECT_EQ(mid(L"Type").Integer(), kMidSurfaceFeatureObject);
+  ASSERT_EQ(mids(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(mids(L"Item", 1), mid));
+  EXPECT_HR(mids(L"_NewEnum").Result(), E_NOTIMPL);
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+  EXPECT_EQ(PartFeatures()(L"MidSurfaceFeatures")(L"Count").Integer(), 0);
+  EXPECT_HR(mid(L"Name").Result(), E_FAIL);
+  const Late inputs = mid(L"InputBodies");
+  ASSERT_EQ(inputs(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(inputs(L"Item", 1), upper));
+  ASSERT_EQ(mid(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(mid(L"Participants")(L"Item", 1), b_));
+  const Late thicknesses = mid(L"Thicknesses");
+  ASSERT_EQ(thicknesses(L"Count").Integer(), 1);
+  EXPECT_NEAR(thicknesses(L"Item", 1)(L"Thickness").Number(), 2.0, 1e-12);
+  EXPECT_TRUE(Same(thicknesses(L"Item", 1)(L"Face"),
+                   b_(L"CreateGeometryProxy", block_(L"Faces")(L"Item", 1))));
+  ASSERT_OK(mid.Put(L"Suppressed", true));
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  ASSERT_OK(mid.Put(L"Suppressed", false));
+  EXPECT_FALSE(mid(L"Suppressed").Flag());
+
+  EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(mid(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(mids(L"Count").Integer(), 0);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_TRUE(Same(mids(L"Item", 1), mid));
+  EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+
+  const Late own = Late(host_)(L"NewCollection");
+  ASSERT_OK(own(L"Add", block_).Result());
+  EXPECT_HR(mids(L"Add", LONG{0}, own).Result(), E_INVALIDARG);
+  EXPECT_EQ(mids(L"Count").Integer(), 1);
+}
+
+// A face offset of a face that a sub-assembly's occurrence shows leaves the assembly unmeasured
+// too, since this modeler measures no change within a placed assembly.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetWithinAPlacedAssemblyLeavesTheTopUnmeasured) {
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late faces = Late(host_)(L"NewFaceCollection");
+  ASSERT_OK(faces(L"Add", placed(L"CreateGeometryProxy", FaceSet()(L"Item", 1))).Result());
+  const Late offsets = Late(top.Script())(L"Features")(L"FaceOffsetFeatures");
+  ASSERT_OK(offsets(L"Add", LONG{0},
+                    offsets(L"CreateDefinition", faces, 0.5, false, false, true, 0.1, LONG{0xED02}))
+                .Result());
+  EXPECT_HR(Late(top.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  ASSERT_OK(Late(top.Script())(L"Undo").Result());
+  EXPECT_NEAR(Late(top.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+}
+
+// A face offset that a later model left without simulation definition, as only fixtures make one:
+// it reads unsuppressed, and cannot be suppressed.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetWithoutSimulationDefinitionCannotBeSuppressed) {
+  assembly_.Edit([&] {
+    RDxFragment& fragment = assembly_.Fragment();
+    auto* seeded = fragment.Create<RDxFeature>(RDxFaceOffsetStates::kTemplate);
+    seeded->SetState(RDxFaceOffsetStates::kFaces, RDxFaceSet::Create(fragment, {}));
+  });
+  const Late offset = Features()(L"FaceOffsetFeatures")(L"Item", 1);
+  ASSERT_OK(offset.Result());
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+  EXPECT_HR(offset.Put(L"Suppressed", true), E_FAIL);
+  EXPECT_OK(offset.Put(L"Suppressed", false));
+  EXPECT_FALSE(offset(L"Suppressed").Flag());
+  EXPECT_EQ(offset(L"Participants")(L"Count").Integer(), 0);
+}
+
+// The host makes an assembly's face offset over a face of the upper block as the assembly sees
+// it: the part keeps no feature, and the upper occurrence, so the assembly, can no longer be
+// measured while the offset stands unsuppressed; the lower one can. Faces of the assembly's and
+// of a part's own are refused together; undo takes the offset away.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrenceLeavesItUnmeasured) {
+  IKxFaceOffsetOperations& operations =
+      assembly_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).FaceOffsets();
+  const auto inputs = [&](const Late& face) {
+    KxFaceOffsetInputs made;
+    FBxPathedObject pathed;
+    EXPECT_OK(As<_IKxObjectSupport>(face.Object())->GetPathedObject(&pathed));
+    made.faces = {pathed};
+    made.distance = 0.254;
+    made.tolerance = 0.1;
+    return made;
+  };
+  const Late mass = Late(assembly_.Script())(L"MassProperties");
+  const auto volumeOf = [&](const Late& occurrence) {
+    FBxPath path;
+    EXPECT_OK(occurrence.As<IKxComponentOccurrence>()->GetPath(&path));
+    return Late(GetAs<MassProperties>(assembly_.Factory(),
+                                      &_IKxCalvoraPvtFactory::CreateMassProperties,
+                                      &path.PassiveOccurrencePath(), false))(L"Volume");
+  };
+  RDxFeature* made = nullptr;
+  KxFaceOffsetInputs mixed = inputs(FaceSet()(L"Item", 1));
+  mixed.faces.push_back(inputs(block_(L"Faces")(L"Item", 2)).faces.front());
+  EXPECT_HR(operations.CreateFaceOffset(mixed, made), E_INVALIDARG);
+  ASSERT_OK(operations.CreateFaceOffset(inputs(FaceSet()(L"Item", 1)), made));
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetFragment(), &assembly_.Fragment());
+  EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
+  EXPECT_HR(mass(L"Volume").Result(), E_FAIL);
+  EXPECT_HR(volumeOf(b_).Result(), E_FAIL);
+  EXPECT_NEAR(volumeOf(a_).Number(), 32, 1e-9);
+  EXPECT_NEAR(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 32, 1e-9);
+
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  EXPECT_NEAR(volumeOf(b_).Number(), 32, 1e-9);
 }
 
 // A finish that a later model left in the assembly, as only fixtures make one here: it is

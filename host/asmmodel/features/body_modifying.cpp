@@ -8,10 +8,15 @@
 #include "browsetree/entry.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/features/sketched/extrude.h"
+#include "dsgmodel/features/surfaces/face_offset.h"
+#include "dsgmodel/features/surfaces/mid_surface.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/sketch.h"
+#include "dsgmodel/topology.h"
+#include "dsgmodel/topology_sets.h"
 #include "geomlib/circ_arc.h"
 #include "modelquery/hole_cut.h"
 #include "paramcore/browser_util.h"
@@ -369,9 +374,51 @@ std::vector<const RDxBodyModifyingFeature*> FeaturesChanging(const RDxComponentI
   return features;
 }
 
+// The paths of the occurrences whose faces or bodies the unsuppressed face offsets and
+// mid-surfaces of the assembly keep. The sheets that they make are beyond what this modeler
+// measures, so those occurrences are too.
+std::vector<RDxOccurrencePath> PathsTouchedBySurfaceFeatures(const RDxAssembly& assembly) {
+  std::vector<RDxOccurrencePath> paths;
+  for (const RDxNode* node : assembly.GetFragment()->RootEntry().SubjectsInOrder()) {
+    const auto* feature = KxMetaCast<RDxFeature>(node);
+    if (!feature || feature->IsDeleted() || !feature->IsUnsuppressed()) {
+      continue;
+    }
+    const UTxGUID kind = feature->GetTemplateGUID();
+    const RDxFaceSet* faces = kind == RDxFaceOffsetStates::g_guid
+                                  ? feature->GetState(RDxFaceOffsetStates::kFaces)
+                              : kind == RDxMidSurfaceStates::g_guid
+                                  ? feature->GetState(RDxMidSurfaceStates::kOccurrenceInputs)
+                                  : nullptr;
+    if (!faces) {
+      continue;
+    }
+    for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(*faces)) {
+      const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxBrepId>(*member);
+      if (id && !id->GetOccurrencePath().IsEmpty()) {
+        paths.push_back(id->GetOccurrencePath());
+      }
+    }
+  }
+  return paths;
+}
+
+bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
+  const auto* assembly = KxMetaCast<RDxAssembly>(instance.GetFragment()->GetContainer());
+  return assembly && std::ranges::any_of(PathsTouchedBySurfaceFeatures(*assembly),
+                                         [&](const RDxOccurrencePath& path) {
+                                           return path.GetInstances().front().get() == &instance;
+                                         });
+}
+
 }  // namespace
 
 bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
+  for (const RDxOccurrencePath& path : PathsTouchedBySurfaceFeatures(assembly)) {
+    if (path.GetInstances().size() > 1) {
+      return true;
+    }
+  }
   for (const RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(assembly)) {
     const RDxFeature* primitive = feature->GetPrimitive();
     if (!feature->IsActive() || (primitive && !primitive->GetTemplate().altersShape)) {
@@ -387,11 +434,14 @@ bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly)
 }
 
 bool AssemblyFeatureUtils::IsChangedByFeatures(const RDxComponentInstance& instance) {
-  return !FeaturesChanging(instance).empty();
+  return !FeaturesChanging(instance).empty() || IsTouchedBySurfaceFeatures(instance);
 }
 
 std::optional<MIxShape> AssemblyFeatureUtils::ShapeInOccurrence(
     const RDxComponentInstance& instance, const MIxShape& shape) {
+  if (IsTouchedBySurfaceFeatures(instance)) {
+    return std::nullopt;
+  }
   std::optional<MIxShape> result = shape;
   const ZmGeMatrix3d toPart = instance.GetTransform().inverse();
   for (const RDxBodyModifyingFeature* feature : FeaturesChanging(instance)) {

@@ -6,6 +6,7 @@
 #include "browsetree/entry.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/component_instance.h"
 #include "dsgmodel/occurrence_path.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/fragment.h"
@@ -47,6 +48,17 @@ bool KxIsSeenThroughOccurrenceOf(const RDxAssembly& assembly, const FBxPathedObj
   const RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(object.Path());
   return KxIsOccurrencePathOf(assembly, path) &&
          RDxOccurrenceUtil::GetComponent(path) == body.GetFragment()->GetContainer();
+}
+
+const RDxAssembly* KxAssemblyShowing(const FBxPathedObject& object, const RDxBody& body) {
+  if (object.Path().IsNull()) {
+    return nullptr;
+  }
+  const RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(object.Path());
+  const RDxComponentInstance* first = path.IsEmpty() ? nullptr : path.GetInstances().front().get();
+  const auto* assembly =
+      first ? KxMetaCast<RDxAssembly>(first->GetFragment()->GetContainer()) : nullptr;
+  return assembly && KxIsSeenThroughOccurrenceOf(*assembly, object, body) ? assembly : nullptr;
 }
 
 HRESULT KxMakeAssemblyFeature(RDxAssembly& assembly, const wchar_t* action,

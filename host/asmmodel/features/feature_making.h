@@ -28,3 +28,7 @@ bool KxIsOccurrencePathOf(const RDxAssembly& assembly, const RDxOccurrencePath& 
 // assembly sees places, and is seen through that occurrence.
 bool KxIsSeenThroughOccurrenceOf(const RDxAssembly& assembly, const FBxPathedObject& object,
                                  const RDxBody& body);
+
+// The assembly whose occurrence shows the object, a body or an entity of one, seen through it;
+// null for an object without path or one that no occurrence of an assembly shows so.
+const RDxAssembly* KxAssemblyShowing(const FBxPathedObject& object, const RDxBody& body);

@@ -5,29 +5,50 @@
 #include <algorithm>
 
 #include "apikit/early_return.h"
+#include "asmmodel/features/feature_making.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/component_instance.h"
+#include "dsgmodel/features/simulation_definition.h"
+#include "dsgmodel/occurrence_path.h"
 #include "dsgmodel/topology.h"
 #include "modelquery/fbx_object.h"
+#include "objpaths/pathed_object.h"
 
 namespace {
 
 using States = RDxFaceOffsetStates;
 
-// The faces that the picks name, each a face of a body of one fragment: the feature's own, when
-// one is given.
-HRESULT ResolveFaces(const RDxFragment* fragment, const std::vector<FBxPathedObject>& picks,
-                     std::vector<MIxFACE>& faces) {
+// The fragment where the feature stands: an assembly's for a face that an occurrence shows,
+// else the fragment of the face's own body.
+RDxFragment* HomeOf(const FBxPathedObject& pick, const RDxBody& body) {
+  if (pick.Path().IsNull()) {
+    return body.GetFragment();
+  }
+  const RDxAssembly* assembly = KxAssemblyShowing(pick, body);
+  return assembly ? assembly->GetFragment() : nullptr;
+}
+
+// The faces that the picks name, all kept by one fragment: the feature's own, when one is given.
+// A part's feature takes faces of its own bodies; an assembly's takes faces of the parts that
+// its occurrences place, each with the path of the occurrence that shows it.
+HRESULT ResolveFaces(RDxFragment*& fragment, const std::vector<FBxPathedObject>& picks,
+                     std::vector<MIxFACE>& faces, std::vector<RDxOccurrencePath>& paths) {
   KX_REQUIRE(!picks.empty(), E_INVALIDARG);
   for (const FBxPathedObject& pick : picks) {
-    const MIxFBxObject* object = pick.Path().IsNull() ? pick.As<MIxFBxObject>() : nullptr;
+    const auto* object = pick.As<MIxFBxObject>();
     const MIxFACE face(object ? object->Entity() : MIxENTITY());
     const RDxBody* body = face ? face.Body() : nullptr;
     KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+    RDxFragment* home = HomeOf(pick, *body);
+    KX_REQUIRE(home, E_INVALIDARG);
     if (!fragment) {
-      fragment = body->GetFragment();
+      fragment = home;
     }
-    KX_REQUIRE(body->GetFragment() == fragment, E_INVALIDARG);
+    KX_REQUIRE(home == fragment, E_INVALIDARG);
     faces.push_back(face);
+    paths.push_back(pick.Path().IsNull() ? RDxOccurrencePath()
+                                         : RDxOccurrenceUtil::GetPath(pick.Path()));
   }
   return S_OK;
 }
@@ -38,8 +59,11 @@ HRESULT CheckInputs(const KxFaceOffsetInputs& inputs) {
 }
 
 HRESULT WriteInputs(RDxFeature& feature, const std::vector<MIxFACE>& faces,
-                    const KxFaceOffsetInputs& inputs) {
-  feature.SetState(States::kFaces, RDxFaceSet::Create(*feature.GetFragment(), faces));
+                    const std::vector<RDxOccurrencePath>& paths, const KxFaceOffsetInputs& inputs) {
+  const bool seenThrough = !paths.empty() && !paths.front().IsEmpty();
+  feature.SetState(States::kFaces, seenThrough
+                                       ? RDxFaceSet::Create(*feature.GetFragment(), faces, paths)
+                                       : RDxFaceSet::Create(*feature.GetFragment(), faces));
   if (!inputs.keepDistance || !feature.GetState(States::kDistance)) {
     KX_TRY(feature.SetParameter(States::kDistance,
                                 inputs.distanceText.empty()
@@ -63,8 +87,10 @@ HRESULT KxFaceOffsetEditor::CreateFaceOffset(const KxFaceOffsetInputs& inputs,
   feature = nullptr;
   KX_TRY(CheckInputs(inputs));
   std::vector<MIxFACE> faces;
-  KX_TRY(ResolveFaces(nullptr, inputs.faces, faces));
-  RDxFragment& fragment = *faces.front().Body()->GetFragment();
+  std::vector<RDxOccurrencePath> paths;
+  RDxFragment* home = nullptr;
+  KX_TRY(ResolveFaces(home, inputs.faces, faces, paths));
+  RDxFragment& fragment = *home;
   RDxBodies bodies;
   for (const MIxFACE& face : faces) {
     RDxBody* body = face.Body();
@@ -79,9 +105,12 @@ HRESULT KxFaceOffsetEditor::CreateFaceOffset(const KxFaceOffsetInputs& inputs,
       sheets.push_back(KxMakePlaceholderSheet(fragment, *body));
     }
     made = fragment.Create<RDxFeature>(States::kTemplate);
+    if (KxMetaCast<RDxAssembly>(fragment.GetContainer())) {
+      RDxSimulationDef::Attach(*made);
+    }
     made->SetState(States::kResults, fragment.CreateHelper<RDxBodyStateSet>(sheets));
     KX_TRY(made->SetAffectedBodies(sheets));
-    return WriteInputs(*made, faces, inputs);
+    return WriteInputs(*made, faces, paths, inputs);
   }));
   feature = made;
   return S_OK;
@@ -92,9 +121,11 @@ HRESULT KxFaceOffsetEditor::EditFaceOffset(RDxFeature& feature, const KxFaceOffs
              E_INVALIDARG);
   KX_TRY(CheckInputs(inputs));
   std::vector<MIxFACE> faces;
-  KX_TRY(ResolveFaces(feature.GetFragment(), inputs.faces, faces));
+  std::vector<RDxOccurrencePath> paths;
+  RDxFragment* home = feature.GetFragment();
+  KX_TRY(ResolveFaces(home, inputs.faces, faces, paths));
   return feature.Transact(L"Edit Face Offset",
-                          [&]() -> HRESULT { return WriteInputs(feature, faces, inputs); });
+                          [&]() -> HRESULT { return WriteInputs(feature, faces, paths, inputs); });
 }
 
 HRESULT KxFaceOffsetEditor::PreviewFaceOffset(const KxFaceOffsetInputs& inputs,
@@ -102,6 +133,8 @@ HRESULT KxFaceOffsetEditor::PreviewFaceOffset(const KxFaceOffsetInputs& inputs,
   bodies.clear();
   KX_TRY(CheckInputs(inputs));
   std::vector<MIxFACE> faces;
-  KX_TRY(ResolveFaces(nullptr, inputs.faces, faces));
+  std::vector<RDxOccurrencePath> paths;
+  RDxFragment* home = nullptr;
+  KX_TRY(ResolveFaces(home, inputs.faces, faces, paths));
   return E_FAIL;
 }

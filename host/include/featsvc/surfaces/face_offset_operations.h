@@ -22,8 +22,9 @@ struct KxFaceOffsetInputs {
 
 // Makes and edits face offsets. E_INVALIDARG for no faces, a pick that is no face of one part
 // (of the feature's part, for an edit), a tolerance outside 0 to 1, or a feature of another kind.
-// A new face offset gets one sheet for each body of its faces, a placeholder that this modeler
-// cannot shape.
+// Faces that occurrences of one assembly show, each seen through its occurrence, make a face
+// offset of that assembly, which keeps them by the occurrences' paths. A new face offset gets one
+// sheet for each body of its faces, a placeholder that this modeler cannot shape.
 class IKxFaceOffsetOperations {
  public:
   virtual ~IKxFaceOffsetOperations() = default;

@@ -15,6 +15,8 @@
 #include "assembly/features/placed/slot_feature.h"
 #include "assembly/features/placed/thread_feature.h"
 #include "assembly/features/sketched/extrude_feature.h"
+#include "assembly/features/surfaces/face_offset_feature.h"
+#include "assembly/features/surfaces/mid_surface_feature.h"
 #include "assembly/features/swept/revolve_feature.h"
 #include "assembly/features/swept/sweep_feature.h"
 #include "browsetree/entry.h"
@@ -177,6 +179,24 @@ HRESULT CKxFeatures::GetOrCreateFeatureObject(RDxNode* node, IKxComponentOccurre
     const KxFeatureSubject subject = {*this, *node, context};
     object = client ? CComPtr<CKxAssemblyPartFeatureBase>(KxNew<CKxAmClientFeature>(subject).p)
                     : CComPtr<CKxAssemblyPartFeatureBase>(KxNew<CKxAmFinishFeature>(subject).p);
+    KX_REQUIRE(object, E_OUTOFMEMORY);
+    return features_.Insert(key, object) ? S_OK : E_OUTOFMEMORY;
+  }
+  // A face offset or mid-surface stands for its own node too, a feature of its template.
+  const auto* surface = KxMetaCast<RDxFeature>(node);
+  const UTxGUID surfaceKind = surface ? surface->GetTemplateGUID() : UTxGUID();
+  if (surface &&
+      (surfaceKind == RDxFaceOffsetStates::g_guid || surfaceKind == RDxMidSurfaceStates::g_guid)) {
+    const KxRefContextKey key = {node, context};
+    if (const auto cached = features_.Find(key)) {
+      object = cached;
+      return S_OK;
+    }
+    const KxFeatureSubject subject = {*this, *node, context};
+    object =
+        surfaceKind == RDxFaceOffsetStates::g_guid
+            ? CComPtr<CKxAssemblyPartFeatureBase>(KxNew<CKxAssemblyFaceOffsetFeature>(subject).p)
+            : CComPtr<CKxAssemblyPartFeatureBase>(KxNew<CKxAssemblyMidSurfaceFeature>(subject).p);
     KX_REQUIRE(object, E_OUTOFMEMORY);
     return features_.Insert(key, object) ? S_OK : E_OUTOFMEMORY;
   }

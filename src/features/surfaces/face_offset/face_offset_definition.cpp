@@ -6,12 +6,16 @@
 #include "core/arguments/variants.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/surfaces/face_offset.h"
+#include "dsgmodel/topology.h"
 #include "featsvc/feature_service.h"
 #include "features/base/part_feature_base.h"
 #include "features/base/topology_listing.h"
 #include "features/base/twin_feature.h"
 #include "modelquery/fbx_object.h"
+#include "objpaths/path.h"
+#include "paramcore/fragment.h"
 #include "paramcore/parameters/real.h"
 
 namespace {
@@ -206,6 +210,8 @@ HRESULT CKxFaceOffsetDefinition::get_InputFaces(FaceCollection** faces) {
   rule.dead = KxDeadReference::kEndsInNone;
   rule.eachFound = false;
   rule.occurrence = Feature().Occurrence();
+  // An assembly's face offset keeps faces of its occurrences, each seen through its own.
+  rule.throughMemberPaths = Feature().IsAssemblyFeature();
   return KxListFaceSet(*Factory(), *set, rule, faces);
 }
 
@@ -236,9 +242,15 @@ HRESULT CKxFaceOffsetDefinition::ReadInputs(KxFaceOffsetInputs& inputs) const {
   const RDxReal* distance = feature->GetState(States::kDistance);
   const RDxReal* tolerance = feature->GetState(States::kTolerance);
   KX_REQUIRE(faces && distance && tolerance, E_FAIL);
-  for (const MIxFACE& face : faces->GetFaces()) {
-    KX_REQUIRE(face, E_FAIL);
-    inputs.faces.emplace_back(MIxFBxObject(MIxENTITY(face)));
+  // An assembly's faces go back with the paths of the occurrences that show them.
+  for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(*faces)) {
+    const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxBrepId>(*member);
+    const FBxPath path =
+        id && !id->GetOccurrencePath().IsEmpty() ? id->GetOccurrencePath().ConvertTo() : FBxPath();
+    for (const MIxENTITY& face : member->GetEntities()) {
+      KX_REQUIRE(face, E_FAIL);
+      inputs.faces.emplace_back(MIxFBxObject(face), path);
+    }
   }
   inputs.distance = distance->GetValue();
   inputs.keepDistance = true;

@@ -1,64 +1,14 @@
 #include "features/surfaces/face_offset/face_offset_feature.h"
+#include "features/surfaces/face_offset/face_offset_feature_members.h"
 
 #include "core/arguments/collections.h"
 #include "core/arguments/texts.h"
-#include "core/not_yet_available.h"
 #include "featsvc/surfaces/face_offset_operations.h"
 #include "features/surfaces/face_offset/surface_results.h"
 #include "idl/collections.h"
 #include "platform/atl/com_variant.h"
 
-namespace {
-
-// The definition held in memory behind a client's object; null for any other.
-CKxTransientFaceOffsetDefinition* TransientBehind(FaceOffsetDefinition* definition) {
-  return dynamic_cast<CKxTransientFaceOffsetDefinition*>(KxObject::From(definition));
-}
-
-}  // namespace
-
-HRESULT CKxFaceOffsetFeature::get_HealthStatus(HealthStatusEnum* status) {
-  return KxGetSurfaceFeatureHealthStatus(GetInternalFeature(), status);
-}
-
-HRESULT CKxFaceOffsetFeature::get_Definition(FaceOffsetDefinition** result) {
-  return KxHandOut(definition_.GetOrCreate(*this), result);
-}
-
-// The feature's own definition changes nothing; another must be one held in memory.
-HRESULT CKxFaceOffsetFeature::put_Definition(FaceOffsetDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  if (KxObject::From(definition) == definition_.Get()) {
-    return S_OK;
-  }
-  const CKxTransientFaceOffsetDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
-  KxFaceOffsetInputs inputs;
-  KX_TRY(given->ReadInputs(Factory(), inputs));
-  RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  IKxFeatureService* service = nullptr;
-  KX_TRY(KxGetFeatureServiceOfFeature(*this, service));
-  return service->FaceOffsets().EditFaceOffset(*feature, inputs);
-}
-
-// A failure of the faces, the distance or the tolerance leaves the feature as it was.
-HRESULT CKxFaceOffsetFeature::Edit(ObjectCollection* faces, VARIANT distance, VARIANT_BOOL reverse,
-                                   VARIANT_BOOL automaticFaceChain, VARIANT_BOOL defaultTolerance,
-                                   VARIANT tolerance, LONG approximationType) {
-  KxFaceOffsetInputs inputs;
-  KX_TRY(KxReadFaceOffsetInputs(Factory(), faces, distance, reverse, automaticFaceChain,
-                                defaultTolerance, tolerance, approximationType, inputs));
-  RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  IKxFeatureService* service = nullptr;
-  KX_TRY(KxGetFeatureServiceOfFeature(*this, service));
-  return service->FaceOffsets().EditFaceOffset(*feature, inputs);
-}
-
-HRESULT CKxFaceOffsetFeature::get_ResultBodies(SurfaceBodies** result) {
-  return KxGetBodyStateSetBodies(*this, RDxFaceOffsetStates::kResults, true, result);
-}
+template class CKxFaceOffsetOf<CKxPartFeatureBase>;
 
 // A definition read from a feature is refused; what is no definition of this system fails.
 HRESULT CKxFaceOffsetFeatures::Add(LONG, FaceOffsetDefinition* definition,
@@ -66,7 +16,7 @@ HRESULT CKxFaceOffsetFeatures::Add(LONG, FaceOffsetDefinition* definition,
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
   KX_REQUIRE(KxObject::From(definition), E_FAIL);
-  const CKxTransientFaceOffsetDefinition* given = TransientBehind(definition);
+  const CKxTransientFaceOffsetDefinition* given = KxTransientFaceOffsetBehind(definition);
   KX_REQUIRE(given, dynamic_cast<CKxFaceOffsetDefinition*>(KxObject::From(definition))
                         ? E_INVALIDARG
                         : E_FAIL);
@@ -74,8 +24,6 @@ HRESULT CKxFaceOffsetFeatures::Add(LONG, FaceOffsetDefinition* definition,
   KX_TRY(GetFactory(factory));
   KxFaceOffsetInputs inputs;
   KX_TRY(given->ReadInputs(factory, inputs));
-  // An assembly's feature cannot keep the faces of the parts that it places yet.
-  KX_REQUIRE(Side().IsPart(), KxNotYetAvailable("assembly face references"));
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFeature* feature = nullptr;
@@ -114,4 +62,12 @@ HRESULT CKxFaceOffsetFeatures::CreatePreview(FaceOffsetPreview** result) {
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetFactory(factory));
   return KxHandOut(KxNew<CKxFaceOffsetPreview>(*this), result);
+}
+
+HRESULT CKxFaceOffsetFeatures::get__NewEnum(IUnknown** result) {
+  if (!Side().IsPart()) {
+    KX_CLEAR_OUT(result);
+    return E_NOTIMPL;
+  }
+  return KxTwinFeatureCollection::get__NewEnum(result);
 }

@@ -5,14 +5,16 @@
 #include "features/base/twin_collection.h"
 #include "features/surfaces/face_offset/face_offset_definition.h"
 
-// A face offset of a part, seen directly or through an occurrence.
-class CKxFaceOffsetFeature final
-    : public CKxPartFeature<FaceOffsetFeature, FaceOffsetFeatureProxy> {
+// The class of a face offset over `Base`, the base of a part's features or of an assembly's
+// surface features: faces offset by a distance, kept as a part's are or, in an assembly, by the
+// paths of the occurrences that show them.
+template <class Base>
+class CKxFaceOffsetOf : public CKxPartFeature<FaceOffsetFeature, FaceOffsetFeatureProxy, Base> {
  public:
-  using CKxPartFeature::CKxPartFeature;
+  using CKxFaceOffsetOf::CKxPartFeature::CKxPartFeature;
 
   LONG TypeCode() const override {
-    return InContext() ? kFaceOffsetFeatureProxyObject : kFaceOffsetFeatureObject;
+    return this->InContext() ? kFaceOffsetFeatureProxyObject : kFaceOffsetFeatureObject;
   }
 
   HRESULT get_HealthStatus(HealthStatusEnum* status) override;
@@ -24,10 +26,20 @@ class CKxFaceOffsetFeature final
   HRESULT get_ResultBodies(SurfaceBodies** result) override;
 
  private:
+  HRESULT Redefine(const KxFaceOffsetInputs& inputs);
+
   KxChild<CKxFaceOffsetDefinition> definition_;
 };
 
-// The face offsets of a part.
+extern template class CKxFaceOffsetOf<CKxPartFeatureBase>;
+
+// A face offset of a part, seen directly or through an occurrence.
+class CKxFaceOffsetFeature final : public CKxFaceOffsetOf<CKxPartFeatureBase> {
+ public:
+  using CKxFaceOffsetOf::CKxFaceOffsetOf;
+};
+
+// The face offsets of a part or of an assembly.
 class CKxFaceOffsetFeatures final
     : public KxTwinFeatureCollection<FaceOffsetFeatures, FaceOffsetFeature, RDxFaceOffsetStates> {
  public:
@@ -41,4 +53,6 @@ class CKxFaceOffsetFeatures final
                            VARIANT tolerance, LONG approximationType,
                            FaceOffsetDefinition** result) override;
   HRESULT CreatePreview(FaceOffsetPreview** result) override;
+  // An assembly's lists no enumerator.
+  HRESULT get__NewEnum(IUnknown** result) override;
 };

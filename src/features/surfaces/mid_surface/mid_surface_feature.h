@@ -5,14 +5,15 @@
 #include "features/base/twin_collection.h"
 #include "features/surfaces/mid_surface/mid_surface_thicknesses.h"
 
-// A mid-surface of a part, seen directly or through an occurrence.
-class CKxMidSurfaceFeature final
-    : public CKxPartFeature<MidSurfaceFeature, MidSurfaceFeatureProxy> {
+// The class of a mid-surface over `Base`, the base of a part's features or of an assembly's
+// surface features: sheets midway through thin bodies.
+template <class Base>
+class CKxMidSurfaceOf : public CKxPartFeature<MidSurfaceFeature, MidSurfaceFeatureProxy, Base> {
  public:
-  using CKxPartFeature::CKxPartFeature;
+  using CKxMidSurfaceOf::CKxPartFeature::CKxPartFeature;
 
   LONG TypeCode() const override {
-    return InContext() ? kMidSurfaceFeatureProxyObject : kMidSurfaceFeatureObject;
+    return this->InContext() ? kMidSurfaceFeatureProxyObject : kMidSurfaceFeatureObject;
   }
 
   HRESULT get_HealthStatus(HealthStatusEnum* status) override;
@@ -25,7 +26,15 @@ class CKxMidSurfaceFeature final
   KxChild<CKxMidSurfaceThicknesses> thicknesses_;
 };
 
-// The mid-surfaces of a part.
+extern template class CKxMidSurfaceOf<CKxPartFeatureBase>;
+
+// A mid-surface of a part, seen directly or through an occurrence.
+class CKxMidSurfaceFeature final : public CKxMidSurfaceOf<CKxPartFeatureBase> {
+ public:
+  using CKxMidSurfaceOf::CKxMidSurfaceOf;
+};
+
+// The mid-surfaces of a part or of an assembly.
 class CKxMidSurfaceFeatures final
     : public KxTwinFeatureCollection<MidSurfaceFeatures, MidSurfaceFeature, RDxMidSurfaceStates> {
  public:
@@ -34,4 +43,6 @@ class CKxMidSurfaceFeatures final
   LONG TypeCode() const override { return kMidSurfaceFeaturesObject; }
 
   HRESULT Add(LONG options, ObjectCollection* bodies, MidSurfaceFeature** result) override;
+  // An assembly's lists no enumerator.
+  HRESULT get__NewEnum(IUnknown** result) override;
 };

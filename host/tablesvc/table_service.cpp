@@ -19,6 +19,7 @@
 #include "platform/atl/com_bstr.h"
 #include "tablemodel/family_table.h"
 #include "tablemodel/model_states.h"
+#include "tablemodel/qstamp.h"
 #include "tablesvc/table_service.h"
 
 namespace {
@@ -99,6 +100,21 @@ class KxTableService final : public IKxTableService {
  public:
   KxTableService(RSeDatabase& database, RDxComplexTemplate& root)
       : database_(database), root_(&root) {}
+
+  HRESULT ReplaceStampTemplate(const std::vector<RDxNode*>& nodes, const UTxGUID& from,
+                               Text fileName) override {
+    const KxqStampTemplate* target = RSeTemplateMgr::FindByFile(std::wstring(fileName));
+    KX_REQUIRE(target, E_FAIL);
+    return database_.Transact(L"Replace qStamp", [&] {
+      for (RDxNode* node : nodes) {
+        auto* stamp = KxMetaCast<RDxqStampFeature>(node);
+        if (stamp && stamp->Database() == &database_ && !stamp->IsDeleted() &&
+            stamp->GetStampTemplate() == from) {
+          stamp->SetStampTemplate(target->guid);
+        }
+      }
+    });
+  }
 
   HRESULT GetColumnKey(const RDxDeselTable& table, ULONG column, std::wstring& key) override {
     return ColumnKeyOf(table, column, key);

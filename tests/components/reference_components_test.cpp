@@ -28,9 +28,9 @@ TEST_F(ReferenceComponentsTest, OneHubPerDocumentOfItsType) {
 
 TEST_F(ReferenceComponentsTest, CollectionsStillToComeSayWhichArea) {
   for (const wchar_t* name :
-       {L"DerivedAssemblyComponents", L"qStampTemplateDescriptors", L"qStampComponents",
-        L"DerivedSkaldComponents", L"ImportedComponents", L"DerivedFuturePartComponents",
-        L"DerivedFutureAssemblyComponents", L"ShrinkwrapComponents"}) {
+       {L"DerivedAssemblyComponents", L"qStampComponents", L"DerivedSkaldComponents",
+        L"ImportedComponents", L"DerivedFuturePartComponents", L"DerivedFutureAssemblyComponents",
+        L"ShrinkwrapComponents"}) {
     EXPECT_HR(Hub()(name).Result(), kNotYetAvailable) << name;
   }
   CComPtr<ReferenceComponents> hub = Hub().As<ReferenceComponents>();

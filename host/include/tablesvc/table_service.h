@@ -9,6 +9,8 @@
 class RDxDeselTable;
 class RDxDesignUnit;
 class RDxFamilyTable;
+class RDxNode;
+class UTxGUID;
 struct KxFamilySettings;
 class RSeIDed;
 struct HostDocument;
@@ -175,6 +177,12 @@ class IKxTableService {
   virtual HRESULT UpdateFamilyMember() = 0;
   // The whole table as text: a line for the header and one for each member, fields by tabs.
   virtual HRESULT GetFamilyTableText(const RDxDesignUnit& unit, std::wstring& text) = 0;
+
+  // Points those of the nodes that are stamps of the template `from` at the template registered
+  // under the file name, in one transaction. E_FAIL for a file that no template is registered
+  // under; the other nodes are left alone.
+  virtual HRESULT ReplaceStampTemplate(const std::vector<RDxNode*>& nodes, const UTxGUID& from,
+                                       Text fileName) = 0;
 
   // What the full host tells of a state, and asks of the document, beyond these: E_NOTIMPL here.
   virtual HRESULT GetStateInfo(ULONG id, VARIANT& info) = 0;

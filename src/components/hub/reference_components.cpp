@@ -3,6 +3,7 @@
 #include "components/derived/derived_part_components.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
+#include "tabledriven/qstamp/template_descriptors.h"
 
 namespace {
 
@@ -39,8 +40,16 @@ HRESULT CKxReferenceComponents::get_DerivedAssemblyComponents(DerivedAssemblyCom
   return Await(kComponents, result);
 }
 
+CComPtr<CKxqStampTemplateDescriptors> CKxReferenceComponents::GetqStampTemplateDescriptors() {
+  return templateDescriptors_.GetOrCreate(*this);
+}
+
 HRESULT CKxReferenceComponents::get_qStampTemplateDescriptors(qStampTemplateDescriptors** result) {
-  return Await(kTableDrivenDefinitions, result);
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const CComPtr<CKxqStampTemplateDescriptors> descriptors = GetqStampTemplateDescriptors();
+  KX_REQUIRE(descriptors, E_FAIL);
+  return KxHandOut(descriptors, result);
 }
 
 HRESULT CKxReferenceComponents::get_qStampComponents(qStampComponents** result) {

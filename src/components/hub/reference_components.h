@@ -6,6 +6,7 @@
 
 class CCalvoraPvtFactory;
 class CKxDerivedPartComponents;
+class CKxqStampTemplateDescriptors;
 class IKxFeatureCreator;
 
 // The components of a part or assembly that bring other documents and files into it, by kind:
@@ -18,6 +19,7 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
 
   // The collections, made on first use; null when memory is exhausted.
   CComPtr<CKxDerivedPartComponents> GetDerivedPartComponents();
+  CComPtr<CKxqStampTemplateDescriptors> GetqStampTemplateDescriptors();
 
   // The document's feature creator, lent for the present call.
   HRESULT GetFeatureCreator(IKxFeatureCreator*& creator);
@@ -34,6 +36,7 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
 
  private:
   KxChild<CKxDerivedPartComponents> derivedParts_;
+  KxChild<CKxqStampTemplateDescriptors> templateDescriptors_;
 };
 
 // The hub of the factory's part or assembly; null when memory is exhausted.

@@ -3,8 +3,14 @@
 #include <stdexcept>
 
 const KxqStampTemplate& KxSeedqStampTemplate(const std::wstring& fileName,
-                                             const std::wstring& sourceName) {
-  return RSeTemplateMgr::Register(fileName, sourceName);
+                                             const std::wstring& sourceName, bool definitionFlag,
+                                             const std::wstring& definitionText) {
+  KxqStampTemplate stamp;
+  stamp.fileName = fileName;
+  stamp.sourceName = sourceName;
+  stamp.definitionFlag = definitionFlag;
+  stamp.definitionText = definitionText;
+  return RSeTemplateMgr::Register(stamp);
 }
 
 RDxqStampFeature* KxSeedqStamp(const KxModelBuilder& part, const std::wstring& fileName) {

@@ -40,17 +40,14 @@ const KxqStampTemplate* FindByFileLocked(Registry& registry, const std::wstring&
 
 }  // namespace
 
-const KxqStampTemplate& RSeTemplateMgr::Register(const std::wstring& fileName,
-                                                 const std::wstring& sourceName) {
+const KxqStampTemplate& RSeTemplateMgr::Register(const KxqStampTemplate& model) {
   Registry& registry = TheRegistry();
   const std::scoped_lock held(registry.lock);
-  if (const KxqStampTemplate* known = FindByFileLocked(registry, fileName)) {
+  if (const KxqStampTemplate* known = FindByFileLocked(registry, model.fileName)) {
     return *known;
   }
-  auto stamp = std::make_unique<KxqStampTemplate>();
+  auto stamp = std::make_unique<KxqStampTemplate>(model);
   stamp->guid.Randomize();
-  stamp->fileName = fileName;
-  stamp->sourceName = sourceName;
   const KxqStampTemplate& kept = *stamp;
   registry.byGuid.emplace(stamp->guid, std::move(stamp));
   return kept;

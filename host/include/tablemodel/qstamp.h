@@ -16,6 +16,9 @@ struct KxqStampTemplate {
   UTxGUID guid;
   std::wstring fileName;
   std::wstring sourceName;
+  // What a definition of the template tells: a flag and a text of its own.
+  bool definitionFlag = false;
+  std::wstring definitionText;
 };
 
 // The stamp templates of the process, by identity and by file name (without letter case). They
@@ -23,8 +26,7 @@ struct KxqStampTemplate {
 namespace RSeTemplateMgr {
 
 // Registers the template of the file, or answers the one registered under that name.
-KX_HOST_API const KxqStampTemplate& Register(const std::wstring& fileName,
-                                             const std::wstring& sourceName);
+KX_HOST_API const KxqStampTemplate& Register(const KxqStampTemplate& stamp);
 // Null when no template has that identity or file name.
 KX_HOST_API const KxqStampTemplate* GetTemplate(const UTxGUID& guid);
 KX_HOST_API const KxqStampTemplate* FindByFile(const std::wstring& fileName);

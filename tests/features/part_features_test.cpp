@@ -53,10 +53,9 @@ TEST_F(PartFeaturesTest, EmptyPartHasNoFeatures) {
   EXPECT_FALSE(base);
 }
 
-TEST_F(PartFeaturesTest, KindsNotYetBuiltSaySo) {
-  for (const wchar_t* kind : {L"qStampFeatures"}) {
-    EXPECT_HR(features_(kind).Result(), kNotYetAvailable) << kind;
-  }
+TEST_F(PartFeaturesTest, QStampsAreOneCollectionPerPart) {
+  ASSERT_OK(features_(L"qStampFeatures").Result());
+  EXPECT_EQ(features_(L"qStampFeatures").Object(), features_(L"qStampFeatures").Object());
 }
 
 TEST_F(PartFeaturesTest, CountFollowsEveryEditAndUndo) {

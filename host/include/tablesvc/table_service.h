@@ -9,6 +9,8 @@
 class RDxDeselTable;
 class RDxDesignUnit;
 class RDxFamilyTable;
+class RDxNode;
+class UTxGUID;
 struct KxFamilySettings;
 class RSeIDed;
 struct HostDocument;
@@ -175,6 +177,26 @@ class IKxTableService {
   virtual HRESULT UpdateFamilyMember() = 0;
   // The whole table as text: a line for the header and one for each member, fields by tabs.
   virtual HRESULT GetFamilyTableText(const RDxDesignUnit& unit, std::wstring& text) = 0;
+
+  // Definitions of stamps, known by a handle that the service issues and that lives until it is
+  // released. A file serves when a template is registered under its name.
+  virtual HRESULT CanServeAsStamp(Text fileName, bool& serves) = 0;
+  virtual HRESULT OpenStampDefinition(Text fileName, ULONGLONG& handle) = 0;
+  // Of a placed stamp (or punch tool): a handle issued earlier for the same feature is released.
+  virtual HRESULT OpenPlacedStampDefinition(const RSeIDed* feature, bool punchTool,
+                                            ULONGLONG& handle) = 0;
+  virtual HRESULT ReleaseStampDefinition(ULONGLONG handle) = 0;
+  virtual HRESULT GetStampDefinitionFlag(ULONGLONG handle, bool& flag) = 0;
+  virtual HRESULT GetStampDefinitionText(ULONGLONG handle, std::wstring& text) = 0;
+  virtual HRESULT StampDefinitionHasTable(ULONGLONG handle, bool& table) = 0;
+  // Places a stamp of the handle's template in the part, in one transaction.
+  virtual HRESULT PlaceStamp(ULONGLONG handle, RSeIDed*& feature) = 0;
+
+  // Points those of the nodes that are stamps of the template `from` at the template registered
+  // under the file name, in one transaction. E_FAIL for a file that no template is registered
+  // under; the other nodes are left alone.
+  virtual HRESULT ReplaceStampTemplate(const std::vector<RDxNode*>& nodes, const UTxGUID& from,
+                                       Text fileName) = 0;
 
   // What the full host tells of a state, and asks of the document, beyond these: E_NOTIMPL here.
   virtual HRESULT GetStateInfo(ULONG id, VARIANT& info) = 0;

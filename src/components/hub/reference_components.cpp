@@ -10,6 +10,7 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
 #include "idl/components.h"
+#include "tabledriven/qstamp/template_descriptors.h"
 
 namespace {
 
@@ -67,8 +68,16 @@ HRESULT CKxReferenceComponents::get_DerivedAssemblyComponents(DerivedAssemblyCom
   return KxHandOutMade(GetDerivedAssemblyComponents(), KX_IID_AND_OUT(result));
 }
 
+CComPtr<CKxqStampTemplateDescriptors> CKxReferenceComponents::GetqStampTemplateDescriptors() {
+  return templateDescriptors_.GetOrCreate(*this);
+}
+
 HRESULT CKxReferenceComponents::get_qStampTemplateDescriptors(qStampTemplateDescriptors** result) {
-  return Await(kTableDrivenDefinitions, result);
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const CComPtr<CKxqStampTemplateDescriptors> descriptors = GetqStampTemplateDescriptors();
+  KX_REQUIRE(descriptors, E_FAIL);
+  return KxHandOut(descriptors, result);
 }
 
 HRESULT CKxReferenceComponents::get_qStampComponents(qStampComponents** result) {

@@ -11,6 +11,7 @@ class CKxDerivedPartComponents;
 class CKxDerivedSkaldComponents;
 class CKxImportedComponents;
 class CKxShrinkwrapComponents;
+class CKxqStampTemplateDescriptors;
 class IKxFeatureCreator;
 class RDxPart;
 
@@ -29,6 +30,7 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   CComPtr<CKxDerivedFuturePartComponents> GetDerivedFuturePartComponents();
   CComPtr<CKxDerivedAssemblyComponents> GetDerivedAssemblyComponents();
   CComPtr<CKxShrinkwrapComponents> GetShrinkwrapComponents();
+  CComPtr<CKxqStampTemplateDescriptors> GetqStampTemplateDescriptors();
 
   // The document's feature creator, lent for the present call.
   HRESULT GetFeatureCreator(IKxFeatureCreator*& creator);
@@ -50,6 +52,7 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   KxChild<CKxDerivedFuturePartComponents> futureParts_;
   KxChild<CKxDerivedAssemblyComponents> derivedAssemblies_;
   KxChild<CKxShrinkwrapComponents> shrinkwraps_;
+  KxChild<CKxqStampTemplateDescriptors> templateDescriptors_;
 };
 
 // What the collections of reference components name as their parent: the document's component

@@ -1,7 +1,6 @@
 // The collection of each kind of client, direct-edit and finish feature, and those still to come.
 // The other families' collections are in the files beside this one, each compiled apart.
 
-#include "core/not_yet_available.h"
 #include "features/client/client_features.h"
 #include "features/direct/direct_edit/direct_edit_feature.h"
 #include "features/direct/freeform_body/freeform_body_feature.h"
@@ -9,16 +8,7 @@
 #include "features/finish/finish/finish_features.h"
 #include "features/finish/mark/mark_feature.h"
 #include "features/hub/part_features.h"
-
-namespace {
-
-template <class Interface>
-HRESULT AwaitCollection(const char* area, Interface** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(area);
-}
-
-}  // namespace
+#include "features/patterns/qstamp/qstamp_feature.h"
 
 HRESULT CKxPartFeatures::get_FreeformFeatures(FreeformFeatures** result) {
   return KxHandOut(GetCollection<CKxFreeformFeatures>(), result);
@@ -34,7 +24,7 @@ HRESULT CKxPartFeatures::get_ClientFeatures(ClientFeatures** result) {
 }
 
 HRESULT CKxPartFeatures::get_qStampFeatures(qStamps** result) {
-  return AwaitCollection("table-driven definitions", result);
+  return KxHandOut(GetCollection<CKxqStamps>(), result);
 }
 
 HRESULT CKxPartFeatures::get_MarkFeatures(MarkFeatures** result) {

@@ -27,6 +27,7 @@
 #include "features/patterns/move/move_feature.h"
 #include "features/patterns/move_face/move_face_feature.h"
 #include "features/patterns/plastic/plastic_features.h"
+#include "features/patterns/qstamp/qstamp_feature.h"
 #include "features/patterns/rectangular/rectangular_feature.h"
 #include "features/patterns/reference/reference_feature.h"
 #include "features/patterns/replace_face/replace_face_feature.h"
@@ -77,6 +78,7 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/punch_tool.h"
 #include "sheetmodel/unfolding.h"
+#include "tablemodel/qstamp.h"
 
 namespace {
 
@@ -221,6 +223,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     // Surface and mark features.
     kKind<CKxUnwrapFeature, RDxUnwrap>,
     kKind<CKxMarkFeature, RDxMarkingFeature>,
+    // A placed qStamp, made from its template.
+    kKind<CKxqStamp, RDxqStampFeature>,
     // Surface, direct-edit and simplify features.
     kKind<CKxRuledSurfaceFeature, RDxRuledSurface>,
     kKind<CKxSimplifyFeature, RDxSimplify>,

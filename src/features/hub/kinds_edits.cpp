@@ -8,6 +8,7 @@
 #include "features/patterns/delete_face/delete_face_feature.h"
 #include "features/patterns/move/move_feature.h"
 #include "features/patterns/move_face/move_face_feature.h"
+#include "features/patterns/qstamp/qstamp_feature.h"
 #include "features/patterns/reference/reference_feature.h"
 #include "features/patterns/replace_face/replace_face_feature.h"
 
@@ -18,5 +19,6 @@ KX_FEATURE_MAKER(CKxCoreCavityFeature);
 KX_FEATURE_MAKER(CKxDeleteFaceFeature);
 KX_FEATURE_MAKER(CKxMoveFaceFeature);
 KX_FEATURE_MAKER(CKxMoveFeature);
+KX_FEATURE_MAKER(CKxqStamp);
 KX_FEATURE_MAKER(CKxReferenceFeature);
 KX_FEATURE_MAKER(CKxReplaceFaceFeature);

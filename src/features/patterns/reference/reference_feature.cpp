@@ -12,6 +12,7 @@
 #include "dsgmodel/part.h"
 #include "features/hub/part_features.h"
 #include "paramcore/browser_util.h"
+#include "tablemodel/qstamp.h"
 
 namespace {
 
@@ -142,6 +143,11 @@ HRESULT KxCollectReferenceFeatures(CCalvoraPvtFactory& factory, RDxNodes& featur
       features.push_back(feature);
     }
   }
+  // Placed qStamps are reference features too.
+  for (RDxqStampFeature* stamp : RDxKxUtil::GetQStampsOf(*component)) {
+    features.push_back(stamp);
+  }
+  RDxBrowserUtil::SortInBrowserOrder(features);
   return S_OK;
 }
 

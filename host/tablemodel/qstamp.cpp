@@ -1,0 +1,90 @@
+#include "tablemodel/qstamp.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "dsgmodel/component.h"
+#include "paramcore/browser_util.h"
+#include "paramcore/complex_template.h"
+
+RSE_DEFINE_OBJECT(RDxqStampFeature);
+
+namespace {
+
+struct Registry {
+  std::mutex lock;
+  std::map<UTxGUID, std::unique_ptr<KxqStampTemplate>> byGuid;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+  return std::ranges::equal(
+      a, b, [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+}
+
+const KxqStampTemplate* FindByFileLocked(Registry& registry, const std::wstring& fileName) {
+  for (const auto& [guid, stamp] : registry.byGuid) {
+    if (SameName(stamp->fileName, fileName)) {
+      return stamp.get();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const KxqStampTemplate& RSeTemplateMgr::Register(const KxqStampTemplate& model) {
+  Registry& registry = TheRegistry();
+  const std::scoped_lock held(registry.lock);
+  if (const KxqStampTemplate* known = FindByFileLocked(registry, model.fileName)) {
+    return *known;
+  }
+  auto stamp = std::make_unique<KxqStampTemplate>(model);
+  stamp->guid.Randomize();
+  const KxqStampTemplate& kept = *stamp;
+  registry.byGuid.emplace(stamp->guid, std::move(stamp));
+  return kept;
+}
+
+const KxqStampTemplate* RSeTemplateMgr::GetTemplate(const UTxGUID& guid) {
+  Registry& registry = TheRegistry();
+  const std::scoped_lock held(registry.lock);
+  const auto found = registry.byGuid.find(guid);
+  return found == registry.byGuid.end() ? nullptr : found->second.get();
+}
+
+const KxqStampTemplate* RSeTemplateMgr::FindByFile(const std::wstring& fileName) {
+  Registry& registry = TheRegistry();
+  const std::scoped_lock held(registry.lock);
+  return FindByFileLocked(registry, fileName);
+}
+
+std::vector<RDxqStampFeature*> RDxKxUtil::GetQStampsOf(const RDxComponent& component) {
+  RDxNodes nodes;
+  if (const RDxFragment* fragment = component.GetFragment()) {
+    for (RDxqStampFeature* stamp : fragment->GetNodes().Items<RDxqStampFeature>()) {
+      if (!stamp->IsDeleted()) {
+        nodes.push_back(stamp);
+      }
+    }
+  }
+  RDxBrowserUtil::SortInBrowserOrder(nodes);
+  std::vector<RDxqStampFeature*> stamps;
+  for (RDxNode* node : nodes) {
+    stamps.push_back(static_cast<RDxqStampFeature*>(node));
+  }
+  return stamps;
+}
+
+std::wstring RDxTemplateUtil::GetSourceName(const RDxqStampFeature* stamp) {
+  const KxqStampTemplate* source =
+      stamp ? RSeTemplateMgr::GetTemplate(stamp->GetStampTemplate()) : nullptr;
+  return source ? source->sourceName : std::wstring();
+}

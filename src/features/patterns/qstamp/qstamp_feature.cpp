@@ -1,0 +1,104 @@
+#include "features/patterns/qstamp/qstamp_feature.h"
+
+#include <string>
+
+#include "components/hub/reference_components.h"
+#include "core/factory/private_factory.h"
+#include "dsgmodel/component.h"
+#include "platform/atl/com_bstr.h"
+#include "tabledriven/modelstates/services.h"
+#include "tabledriven/qstamp/qstamp_definition.h"
+#include "tabledriven/qstamp/template_descriptors.h"
+#include "tablemodel/qstamp.h"
+#include "tablesvc/table_service.h"
+
+CKxqStamp::CKxqStamp(const KxFeatureSubject& subject) : CKxPartFeature(subject) {}
+
+CKxqStamp::~CKxqStamp() = default;
+
+HRESULT CKxqStamp::get_qStampDefinition(qStampDefinition** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const CComPtr<CKxqStampDefinition> definition = definition_.GetOrCreate(*this, false);
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  return KxHandOut(definition, result);
+}
+
+HRESULT CKxqStamp::get_TemplateDescriptor(qStampTemplateDescriptor** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const auto* stamp = NodeAs<RDxqStampFeature>();
+  KX_REQUIRE(stamp && !stamp->IsDeleted(), E_FAIL);
+  CCalvoraPvtFactory* factory = Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  KX_REQUIRE(RSeTemplateMgr::GetTemplate(stamp->GetStampTemplate()), E_FAIL);
+  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(*factory);
+  KX_REQUIRE(hub, E_FAIL);
+  const CComPtr<CKxqStampTemplateDescriptors> descriptors = hub->GetqStampTemplateDescriptors();
+  KX_REQUIRE(descriptors, E_FAIL);
+  return descriptors->GetDescriptorObject(stamp->GetStampTemplate(), KX_IID_AND_OUT(result));
+}
+
+// A qStamp of this host consumes no sketch.
+HRESULT CKxqStamp::get_Sketches(SketchesEnumerator** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_REQUIRE(NodeAs<RDxFeature>(), E_FAIL);
+  return S_OK;
+}
+
+HRESULT KxCollectQStampFeatures(CCalvoraPvtFactory& factory, RDxNodes& features) {
+  features.clear();
+  RDxComplexTemplate* root = nullptr;
+  factory.Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root);
+  const auto* component = KxMetaCast<RDxComponent>(root);
+  KX_REQUIRE(component, E_FAIL);
+  for (RDxqStampFeature* stamp : RDxKxUtil::GetQStampsOf(*component))
+    features.push_back(stamp);
+  return S_OK;
+}
+
+HRESULT CKxqStamps::ListItems(RDxNodes& features) {
+  CCalvoraPvtFactory* factory = Hub().Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  return KxCollectQStampFeatures(*factory, features);
+}
+
+HRESULT CKxqStamps::WrapItem(RDxNode* const& feature, qStamp** result) {
+  return Hub().GetFeatureObject(feature, nullptr, KX_IID_AND_OUT(result));
+}
+
+// The result is looked at before anything is placed.
+HRESULT CKxqStamps::Add(qStampDefinition* definition, qStamp** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  IKxTableService* service = nullptr;
+  KX_REQUIRE(SUCCEEDED(KxGetTableService(Hub().Factory(), service)), E_FAIL);
+  auto* made = dynamic_cast<CKxqStampDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(made, E_FAIL);
+  const ULONGLONG handle = made->GetDefinitionHandle();
+  KX_REQUIRE(handle, E_FAIL);
+  RSeIDed* placed = nullptr;
+  KX_TRY(service->PlaceStamp(handle, placed));
+  return Hub().GetFeatureObject(KxMetaCast<RDxNode>(placed), nullptr, KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxqStamps::CreateqStampDefinition(BSTR fileName, qStampDefinition** result) {
+  KX_REQUIRE(result && fileName, E_INVALIDARG);
+  *result = nullptr;
+  IKxTableService* service = nullptr;
+  KX_REQUIRE(SUCCEEDED(KxGetTableService(Hub().Factory(), service)), E_FAIL);
+  const std::wstring name(BstrView(fileName));
+  bool serves = false;
+  KX_TRY(service->CanServeAsStamp(name, serves));
+  KX_REQUIRE(serves, E_FAIL);
+  ULONGLONG handle = 0;
+  KX_REQUIRE(SUCCEEDED(service->OpenStampDefinition(name, handle)) && handle, E_FAIL);
+  CComPtr<CKxqStampDefinition> made = KxNew<CKxqStampDefinition>(*this, handle);
+  if (!made) {
+    service->ReleaseStampDefinition(handle);
+    return E_OUTOFMEMORY;
+  }
+  return KxHandOut(made, result);
+}

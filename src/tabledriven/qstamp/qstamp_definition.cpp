@@ -1,0 +1,147 @@
+#include "tabledriven/qstamp/qstamp_definition.h"
+
+#include <string>
+
+#include "core/not_yet_available.h"
+#include "dsgmodel/feature.h"
+#include "features/base/part_feature_base.h"
+#include "platform/atl/com_bstr.h"
+#include "tabledriven/modelstates/services.h"
+#include "tablesvc/table_service.h"
+
+namespace {
+
+// The inputs and the table of variants of a definition are still to come.
+constexpr char kTableDrivenDefinitions[] = "table-driven definitions";
+
+}  // namespace
+
+CKxqStampDefinition::CKxqStampDefinition(KxObject& owner, ULONGLONG handle)
+    : KxAutomation(owner), handle_(handle), made_(KxCurrentTransactionId(Factory())) {}
+
+CKxqStampDefinition::CKxqStampDefinition(CKxPartFeatureBase& source, bool punchTool)
+    : KxAutomation(source), source_(&source), punchTool_(punchTool), made_(0) {}
+
+// A placed qStamp's definition goes with its feature, whose document may be going too; the
+// service lets the feature's next handle replace its last one, so only a file's handle is
+// released here, while the owner that leads to the document is still held.
+CKxqStampDefinition::~CKxqStampDefinition() {
+  IKxTableService* service = nullptr;
+  if (handle_ && IsFresh() && SUCCEEDED(GetTableService(service)))
+    service->ReleaseStampDefinition(handle_);
+}
+
+bool CKxqStampDefinition::IsCurrent() {
+  return source_ || made_.IsCurrent(KxCurrentTransactionId(Factory()));
+}
+
+HRESULT CKxqStampDefinition::GetTableService(IKxTableService*& service) {
+  return KxGetTableService(Factory(), service);
+}
+
+HRESULT CKxqStampDefinition::GetSource(RDxFeature*& feature) {
+  feature = nullptr;
+  if (!source_)
+    return S_OK;
+  feature = source_->NodeAs<RDxFeature>();
+  return feature ? S_OK : E_FAIL;
+}
+
+ULONGLONG CKxqStampDefinition::GetDefinitionHandle() {
+  if (!source_)
+    return handle_;
+  IKxTableService* service = nullptr;
+  if (FAILED(GetTableService(service)))
+    return 0;
+  const std::uint64_t now = KxCurrentTransactionId(Factory());
+  if (handle_ && made_.IsCurrent(now))
+    return handle_;
+  if (handle_) {
+    service->ReleaseStampDefinition(handle_);
+    handle_ = 0;
+  }
+  RDxFeature* feature = nullptr;
+  if (FAILED(GetSource(feature)) || !feature)
+    return 0;
+  if (FAILED(service->OpenPlacedStampDefinition(feature, punchTool_, handle_)))
+    return handle_ = 0;
+  made_.Renew(now);
+  return handle_;
+}
+
+HRESULT CKxqStampDefinition::GetHandleAndService(ULONGLONG& handle, IKxTableService*& service) {
+  handle = GetDefinitionHandle();
+  KX_REQUIRE(handle, E_FAIL);
+  return SUCCEEDED(GetTableService(service)) ? S_OK : E_FAIL;
+}
+
+HRESULT CKxqStampDefinition::get_qStampInputs(qStampInputs** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_REQUIRE(IsCurrent(), E_FAIL);
+  return KxNotYetAvailable(kTableDrivenDefinitions);
+}
+
+HRESULT CKxqStampDefinition::ReadFlag(HRESULT (IKxTableService::*reader)(ULONGLONG, bool&),
+                                      VARIANT_BOOL* result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  KX_REQUIRE(IsCurrent(), E_FAIL);
+  *result = VARIANT_FALSE;
+  ULONGLONG handle = 0;
+  IKxTableService* service = nullptr;
+  KX_TRY(GetHandleAndService(handle, service));
+  bool flag = false;
+  KX_TRY((service->*reader)(handle, flag));
+  *result = flag ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxqStampDefinition::get_HasTable(VARIANT_BOOL* result) {
+  return ReadFlag(&IKxTableService::StampDefinitionHasTable, result);
+}
+
+HRESULT CKxqStampDefinition::get_DefinitionFlag(VARIANT_BOOL* result) {
+  return ReadFlag(&IKxTableService::GetStampDefinitionFlag, result);
+}
+
+HRESULT CKxqStampDefinition::get_DefinitionText(BSTR* result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_REQUIRE(IsCurrent(), E_FAIL);
+  ULONGLONG handle = 0;
+  IKxTableService* service = nullptr;
+  KX_TRY(GetHandleAndService(handle, service));
+  std::wstring text;
+  KX_TRY(service->GetStampDefinitionText(handle, text));
+  return SUCCEEDED(CopyToBstr(text, result)) ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT CKxqStampDefinition::get_qStampTable(qStampTable** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  VARIANT_BOOL table = VARIANT_FALSE;
+  KX_TRY(get_HasTable(&table));
+  if (!table)
+    return S_OK;
+  return KxNotYetAvailable(kTableDrivenDefinitions);
+}
+
+HRESULT CKxqStampDefinition::get_ActiveTableRow(qStampTableRow** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  KX_REQUIRE(IsCurrent(), E_FAIL);
+  *result = nullptr;
+  VARIANT_BOOL table = VARIANT_FALSE;
+  KX_TRY(get_HasTable(&table));
+  if (!table)
+    return S_OK;
+  return KxNotYetAvailable(kTableDrivenDefinitions);
+}
+
+HRESULT CKxqStampDefinition::put_ActiveTableRow(qStampTableRow* row) {
+  KX_REQUIRE(row, E_INVALIDARG);
+  KX_REQUIRE(IsCurrent(), E_FAIL);
+  VARIANT_BOOL table = VARIANT_FALSE;
+  KX_TRY(get_HasTable(&table));
+  KX_REQUIRE(table, E_FAIL);
+  return KxNotYetAvailable(kTableDrivenDefinitions);
+}

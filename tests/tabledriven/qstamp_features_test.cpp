@@ -1,0 +1,82 @@
+#include "idl/features/patterns/qstamp.h"
+#include "tabledriven/qstamp_test.h"
+
+namespace {
+
+class QStampFeaturesTest : public QStampTest {
+ protected:
+  Late Stamps() const { return Part()(L"PartFeatures")(L"qStampFeatures"); }
+};
+
+TEST_F(QStampFeaturesTest, ADefinitionOfAFileIsPlacedAsAReferenceFeature) {
+  KxSeedqStampTemplate(L"features-boss.qst", L"Boss", true, L"A round boss");
+  ASSERT_OK(Stamps().Result());
+  EXPECT_EQ(Stamps()(L"Type").Integer(), kqStampsObject);
+  EXPECT_EQ(Stamps()(L"Count").Integer(), 0);
+  EXPECT_HR(Stamps()(L"CreateqStampDefinition", L"features-none.qst").Result(), E_FAIL);
+
+  const Late definition = Stamps()(L"CreateqStampDefinition", L"FEATURES-BOSS.qst");
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kqStampDefinitionObject);
+  EXPECT_TRUE(definition(L"DefinitionFlag").Flag());
+  EXPECT_EQ(definition(L"DefinitionText").Text(), L"A round boss");
+  EXPECT_FALSE(definition(L"HasTable").Flag());
+  EXPECT_OK(definition(L"qStampTable").Result());
+  EXPECT_EQ(definition(L"qStampTable").Object(), nullptr);
+  EXPECT_EQ(definition(L"ActiveTableRow").Object(), nullptr);
+
+  const Late placed = Stamps()(L"Add", definition.Object());
+  ASSERT_OK(placed.Result());
+  EXPECT_EQ(placed(L"Type").Integer(), kqStampObject);
+  EXPECT_EQ(Stamps()(L"Count").Integer(), 1);
+  EXPECT_EQ(Stamps()(L"Item", LONG{1}).Object(), placed.Object());
+  const std::wstring name = placed(L"Name").Text();
+  EXPECT_EQ(Stamps()(L"Item", name).Object(), placed.Object());
+  EXPECT_HR(Stamps()(L"Item", L"no such stamp").Result(), E_FAIL);
+  for (const LONG index : {0, 2}) {
+    EXPECT_HR(Stamps()(L"Item", index).Result(), E_INVALIDARG) << index;
+  }
+  // The part's reference features list it under the same name.
+  EXPECT_EQ(Part()(L"PartFeatures")(L"ReferenceFeatures")(L"Item", name).Object(), placed.Object());
+
+  // Its template's descriptor, and a definition of its own that outlives transactions.
+  EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Boss");
+  const Late own = placed(L"qStampDefinition");
+  ASSERT_OK(own.Result());
+  EXPECT_EQ(placed(L"qStampDefinition").Object(), own.Object());
+  EXPECT_EQ(own(L"DefinitionText").Text(), L"A round boss");
+  EXPECT_OK(placed(L"Sketches").Result());
+  EXPECT_EQ(placed(L"Sketches").Object(), nullptr);
+
+  // The definition of the file belonged to its transaction; the placed one's lives on.
+  EXPECT_HR(definition(L"DefinitionText").Result(), E_FAIL);
+  EXPECT_HR(definition(L"HasTable").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"Type").Integer(), kqStampDefinitionObject);
+  EXPECT_EQ(own(L"DefinitionText").Text(), L"A round boss");
+
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(Stamps()(L"Count").Integer(), 0);
+  EXPECT_HR(own(L"DefinitionText").Result(), E_FAIL);
+}
+
+TEST_F(QStampFeaturesTest, NullsAreRefusedBeforeAnythingIsPlaced) {
+  KxSeedqStampTemplate(L"features-rib.qst", L"Rib");
+  CComPtr<qStamps> stamps = Stamps().As<qStamps>();
+  ASSERT_TRUE(stamps);
+  EXPECT_HR(stamps->get_Count(nullptr), E_INVALIDARG);
+  CComPtr<qStampDefinition> definition;
+  EXPECT_HR(stamps->CreateqStampDefinition(nullptr, &definition), E_INVALIDARG);
+  CComBSTR file(L"features-rib.qst");
+  EXPECT_HR(stamps->CreateqStampDefinition(file, nullptr), E_INVALIDARG);
+  ASSERT_OK(stamps->CreateqStampDefinition(file, &definition));
+  EXPECT_HR(stamps->Add(definition, nullptr), E_INVALIDARG);
+  LONG count = -1;
+  ASSERT_OK(stamps->get_Count(&count));
+  EXPECT_EQ(count, 0);
+  CComPtr<qStamp> placed;
+  EXPECT_HR(stamps->Add(nullptr, &placed), E_FAIL);
+  EXPECT_HR(definition->get_HasTable(nullptr), E_INVALIDARG);
+  EXPECT_HR(definition->put_ActiveTableRow(nullptr), E_INVALIDARG);
+}
+
+}  // namespace

@@ -96,14 +96,20 @@ class CKxTransientPatternDefinitionBase : public KxObject {
 
 template <class Interface, class Live>
 HRESULT CKxTransientPatternDefinitionBase::CopyBaseValues(Live& live, Interface& self) {
+  // A value that the live definition cannot give is left out of the copy, but a lack of memory is
+  // reported.
   CComPtr<ObjectCollection> solids;
-  if (SUCCEEDED(live.get_ParticipatingSolids(&solids)) && solids) {
+  const HRESULT solidsRead = live.get_ParticipatingSolids(&solids);
+  KX_REQUIRE(solidsRead != E_OUTOFMEMORY, E_OUTOFMEMORY);
+  if (SUCCEEDED(solidsRead) && solids) {
     KX_TRY(self.put_ParticipatingSolids(solids));
   }
   // A mirror's definition has no occurrences.
   if constexpr (requires(ObjectCollection * given) { self.put_AffectedOccurrences(given); }) {
     CComPtr<ObjectCollection> occurrences;
-    if (SUCCEEDED(live.get_AffectedOccurrences(&occurrences)) && occurrences) {
+    const HRESULT occurrencesRead = live.get_AffectedOccurrences(&occurrences);
+    KX_REQUIRE(occurrencesRead != E_OUTOFMEMORY, E_OUTOFMEMORY);
+    if (SUCCEEDED(occurrencesRead) && occurrences) {
       KX_TRY(self.put_AffectedOccurrences(occurrences));
     }
   }

@@ -52,7 +52,8 @@ HRESULT CKxqStampTemplateDescriptor::get_SourceName(BSTR* result) {
   RDxNodes nodes;
   KX_TRY(Descriptors().GetBrowserNodes(nodes));
   const std::wstring name = RDxTemplateUtil::GetSourceName(FirstStampOf(nodes, guid_));
-  return SUCCEEDED(CopyToBstr(name, result)) && *result ? S_OK : E_FAIL;
+  KX_REQUIRE(SUCCEEDED(CopyToBstr(name, result)), E_OUTOFMEMORY);
+  return *result ? S_OK : E_FAIL;
 }
 
 HRESULT CKxqStampTemplateDescriptor::get_TemplateGuid(BSTR* result) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <unordered_set>
 
@@ -19,6 +20,7 @@
 #include "dsgmodel/topology_sets.h"
 #include "geomlib/circ_arc.h"
 #include "modelquery/hole_cut.h"
+#include "objstore/database.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
 
@@ -403,21 +405,43 @@ std::vector<RDxOccurrencePath> PathsTouchedBySurfaceFeatures(const RDxAssembly& 
   return paths;
 }
 
+// What the surface features of the assembly touch, by the ids of the paths' first instances,
+// kept until the store changes: a mass asks it of every occurrence, and the assembly's browser
+// would otherwise be walked for each.
+struct TouchedOccurrences {
+  std::vector<RSeObjID> first;
+  bool nested = false;
+};
+
+const TouchedOccurrences& TouchedBySurfaceFeatures(const RDxAssembly& assembly) {
+  static RSeObjID assemblyId = 0;
+  static std::uint64_t revision = 0;
+  static TouchedOccurrences touched;
+  const std::uint64_t now = RSeDatabase::StoreRevision();
+  if (assemblyId != assembly.ObjID() || revision != now) {
+    touched = {};
+    for (const RDxOccurrencePath& path : PathsTouchedBySurfaceFeatures(assembly)) {
+      touched.first.push_back(path.GetInstances().front()->ObjID());
+      touched.nested = touched.nested || path.GetInstances().size() > 1;
+    }
+    assemblyId = assembly.ObjID();
+    revision = now;
+  }
+  return touched;
+}
+
 bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
   const auto* assembly = KxMetaCast<RDxAssembly>(instance.GetFragment()->GetContainer());
-  return assembly && std::ranges::any_of(PathsTouchedBySurfaceFeatures(*assembly),
-                                         [&](const RDxOccurrencePath& path) {
-                                           return path.GetInstances().front().get() == &instance;
-                                         });
+  return assembly &&
+         std::ranges::find(TouchedBySurfaceFeatures(*assembly).first, instance.ObjID()) !=
+             TouchedBySurfaceFeatures(*assembly).first.end();
 }
 
 }  // namespace
 
 bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
-  for (const RDxOccurrencePath& path : PathsTouchedBySurfaceFeatures(assembly)) {
-    if (path.GetInstances().size() > 1) {
-      return true;
-    }
+  if (TouchedBySurfaceFeatures(assembly).nested) {
+    return true;
   }
   for (const RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(assembly)) {
     const RDxFeature* primitive = feature->GetPrimitive();

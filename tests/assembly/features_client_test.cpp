@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 
 #include "idl/features/assembly/features.h"
@@ -69,6 +70,17 @@ TEST_F(AssemblyClientFeaturesTest, AddInGroupsCutsAndEditsTheGroupAsANode) {
   EXPECT_TRUE(Same(first_(L"OwningFeature"), kit));
   EXPECT_TRUE(first_(L"IsOwnedByFeature").Flag());
   EXPECT_EQ(kit(L"Definition")(L"ClientFeatureElements")(L"Count").Integer(), 3);
+  // The hub lists the group with its cuts, in the browser's order, and knows it by name.
+  const Late all = Assembly()(L"Features");
+  ASSERT_EQ(all(L"Count").Integer(), 3);
+  const Late listed[] = {all(L"Item", 1), all(L"Item", 2), all(L"Item", 3)};
+  EXPECT_EQ(std::ranges::count_if(listed, [&](const Late& item) { return Same(item, kit); }), 1);
+  EXPECT_TRUE(Same(all(L"Item", kit(L"Name").Text().c_str()), kit));
+  const auto at = [&](const Late& feature) {
+    return std::ranges::find_if(listed, [&](const Late& item) { return Same(item, feature); }) -
+           std::begin(listed);
+  };
+  EXPECT_LT(at(first_), at(second_));
 
   // Both cuts drill both blocks: each occurrence once.
   const Late participants = kit(L"Participants");

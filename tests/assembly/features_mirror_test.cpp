@@ -86,6 +86,13 @@ TEST_F(AssemblyMirrorTest, AMirrorOfABoreReflectsItAndLeavesItUnmeasured) {
   ASSERT_OK(mirror.Put(L"Suppressed", false));
   EXPECT_HR(mirror.Put(L"MirrorPlane", Assembly()(L"WorkPlanes")(L"Item", 1)), E_NOTIMPL);
   EXPECT_HR(mirror(L"MirroredObjects").Result(), E_NOTIMPL);
+  // What a part's mirror tells of the bodies and surfaces that it makes, an assembly's has not.
+  for (const wchar_t* flag : {L"SurfaceBodiesFlag", L"SurfaceFeaturesFlag", L"CreateNewSolids"}) {
+    EXPECT_HR(mirror(flag).Result(), E_NOTIMPL) << flag;
+    EXPECT_HR(mirror.Put(flag, false), E_NOTIMPL) << flag;
+  }
+  EXPECT_HR(mirror.Put(L"PatternedFeatures", Parents()), E_NOTIMPL);
+  EXPECT_HR(mirror.Put(L"CreationMethod", LONG{kIdenticalPatternCreation}), E_NOTIMPL);
   EXPECT_HR(mirror.Put(L"Definition", Mirrors()(L"CreateDefinition", Parents(), plane_,
                                                 LONG{kIdenticalPatternCreation})),
             E_NOTIMPL);

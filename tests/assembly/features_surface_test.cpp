@@ -117,6 +117,7 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrencesFace) {
 
   ASSERT_OK(offset(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(offsets(L"Count").Integer(), 0);
+  EXPECT_HR(offset(L"HealthStatus").Result(), E_FAIL);
   EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
   ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
   ASSERT_EQ(offsets(L"Count").Integer(), 1);
@@ -196,6 +197,7 @@ TEST_F(AssemblySurfaceFeaturesTest, MidSurfaceOfAnOccurrencesBody) {
   EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
   ASSERT_OK(mid(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(mids(L"Count").Integer(), 0);
+  EXPECT_HR(mid(L"HealthStatus").Result(), E_FAIL);
   EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
   ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
   EXPECT_TRUE(Same(mids(L"Item", 1), mid));
@@ -353,7 +355,9 @@ TEST_F(AssemblySurfaceFeaturesTest, FinishOfTheAssemblyAnswersAsAPartsDoes) {
   EXPECT_HR(finish(L"Name").Result(), E_FAIL);
   ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
   EXPECT_TRUE(Same(finishes(L"Item", 1), finish));
-  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+  // The hub lists it among the assembly's features.
+  ASSERT_EQ(Features()(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(Features()(L"Item", 1), finish));
 }
 
 }  // namespace

@@ -137,6 +137,10 @@ TEST_F(AssemblyFeaturesTest, NameSuppressionAndDeletionAreEditsOfTheAssembly) {
   EXPECT_EQ(bore(L"HealthStatus").Integer(), kUpToDateHealth);
   EXPECT_HR(bore.Put(L"Adaptive", true), E_INVALIDARG);
   ASSERT_OK(bore.Put(L"Adaptive", false));
+  // Never shared, and refused as such whatever the value.
+  EXPECT_FALSE(bore(L"Shared").Flag());
+  EXPECT_HR(bore.Put(L"Shared", false), E_FAIL);
+  EXPECT_HR(bore.Put(L"Shared", true), E_FAIL);
   EXPECT_FALSE(bore.As<ExtrudeFeatureProxy>());
 
   ASSERT_OK(bore(L"ApplyThreeFlagOperation", false, false, false).Result());

@@ -127,6 +127,11 @@ TEST_F(AssemblyThreadFeaturesTest, MarksAFaceOfOneOccurrenceAndLeavesTheVolume) 
   EXPECT_FALSE(partial(L"FullLength").Flag());
   EXPECT_NEAR(partial(L"ThreadLength")(L"Value").Number(), 0.5, 1e-12);
   EXPECT_TRUE(IsSameObject(partial(L"Participants")(L"Item", 1).Object(), a_.Object()));
+  // Its start edge is A's, seen through A.
+  const Late starts = partial(L"ThreadEdges");
+  ASSERT_EQ(starts(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(starts(L"Item", 1).Object(), Through(a_, BottomEdge()).Object()));
+  EXPECT_EQ(thread(L"ThreadEdges")(L"Count").Integer(), 0);
   EXPECT_EQ(Threads()(L"Count").Integer(), 2);
   EXPECT_NEAR(Volume(), volume, 1e-9);
 

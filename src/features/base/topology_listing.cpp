@@ -165,10 +165,25 @@ HRESULT KxListFaceSet(CCalvoraPvtFactory& factory, const RDxFaceSet& set, const 
   return ListSet<CKxFaceCollection>(factory, set, rule, kPlainFaceCollection, result);
 }
 
-HRESULT KxCollectFaceSet(CCalvoraPvtFactory& factory, const RDxFaceSet& set,
-                         const KxListingRule& rule, KxObjectList& items) {
+namespace {
+
+template <class Set>
+HRESULT CollectSetItems(CCalvoraPvtFactory& factory, const Set& set, const KxListingRule& rule,
+                        KxObjectList& items) {
   const KxListingEnd end = CollectSet(factory, set, rule, items);
   return end.ended && SUCCEEDED(end.status) ? S_FALSE : end.status;
+}
+
+}  // namespace
+
+HRESULT KxCollectFaceSet(CCalvoraPvtFactory& factory, const RDxFaceSet& set,
+                         const KxListingRule& rule, KxObjectList& items) {
+  return CollectSetItems(factory, set, rule, items);
+}
+
+HRESULT KxCollectEdgeSet(CCalvoraPvtFactory& factory, const RDxEdgeSet& set,
+                         const KxListingRule& rule, KxObjectList& items) {
+  return CollectSetItems(factory, set, rule, items);
 }
 
 HRESULT KxListEdges(CCalvoraPvtFactory& factory, std::span<const MIxEDGE> edges,

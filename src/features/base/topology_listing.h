@@ -45,6 +45,8 @@ HRESULT KxListFaceSet(CCalvoraPvtFactory& factory, const RDxFaceSet& set, const 
 // S_FALSE where the rule ends the listing in none. `noneWhenEmpty` is not read.
 HRESULT KxCollectFaceSet(CCalvoraPvtFactory& factory, const RDxFaceSet& set,
                          const KxListingRule& rule, KxObjectList& items);
+HRESULT KxCollectEdgeSet(CCalvoraPvtFactory& factory, const RDxEdgeSet& set,
+                         const KxListingRule& rule, KxObjectList& items);
 
 // Entities found already, in their order; a null one is a dead reference. `eachFound` is not read.
 HRESULT KxListEdges(CCalvoraPvtFactory& factory, std::span<const MIxEDGE> edges,

@@ -96,8 +96,9 @@ HRESULT CKxAssemblyPartFeatureBase::get_Shared(VARIANT_BOOL* value) {
   return KxGetFlag(false, value);
 }
 
+// An assembly's feature is never shared: it is refused whatever the value.
 HRESULT CKxAssemblyPartFeatureBase::put_Shared(VARIANT_BOOL) {
-  return E_NOTIMPL;
+  return E_FAIL;
 }
 
 HRESULT CKxAssemblyPartFeatureBase::ApplyThreeFlagOperation(VARIANT_BOOL first, VARIANT_BOOL second,

@@ -129,12 +129,29 @@ HRESULT CKxFeatures::GetAssembly(RDxAssembly*& assembly) {
   return assembly ? S_OK : E_FAIL;
 }
 
+// Every kind together holds the client features and finishes too, all in one walk of the
+// browser, which shows each of them in its order.
 HRESULT CKxFeatures::CollectFeaturesOfKind(LONG kind, RDxNodes& features) {
   RDxAssembly* assembly = nullptr;
   KX_TRY(GetAssembly(assembly));
-  for (RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(*assembly)) {
-    if (IsOfKind(feature->GetKind(), kind)) {
-      features.push_back(feature);
+  if (kind != static_cast<LONG>(RDxAssemblyFeatureKind::kAll)) {
+    for (RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(*assembly)) {
+      if (IsOfKind(feature->GetKind(), kind)) {
+        features.push_back(feature);
+      }
+    }
+    return S_OK;
+  }
+  RDxNodeSet met;
+  for (RDxNode* node : assembly->GetFragment()->RootEntry().SubjectsInOrder()) {
+    if (!node || node->IsDeleted() || met.Contains(node)) {
+      continue;
+    }
+    const auto* feature = KxMetaCast<RDxBodyModifyingFeature>(node);
+    if (feature ? IsOfKind(feature->GetKind(), kind)
+                : KxIsA<RDxClientFeature>(node) || KxIsA<CMxFinishConstraint>(node)) {
+      met.Insert(node);
+      features.push_back(node);
     }
   }
   return S_OK;

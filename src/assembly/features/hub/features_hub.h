@@ -39,7 +39,7 @@ class CKxFeatures final : public KxFeatureList<KxAutomation<KxObject, Features>,
   HRESULT GetOrCreatePathObject(RSeIDed* path, IKxComponentOccurrence* context,
                                 CComPtr<CKxPath>& object) override;
   HRESULT GetPathObject(RSeIDed* path, IKxComponentOccurrence* context, REFIID iid, void** result);
-  // Kind 14 stands for every kind that has a class.
+  // Kind 14 stands for every kind that has a class, with the client features and finishes.
   HRESULT CollectFeaturesOfKind(LONG kind, RDxNodes& features) override;
   // Client features, and the other kinds that change no body, by their class, in browser order.
   HRESULT CollectFeaturesOfClass(const UTxGUID& kind, RDxNodes& features) override;

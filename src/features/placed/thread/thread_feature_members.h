@@ -6,6 +6,7 @@
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/enumerators/enumerator.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/transient.h"
 #include "dsgmodel/features/feature_faces.h"
@@ -87,6 +88,25 @@ HRESULT CKxThreadOf<Base>::get_ThreadEdges(IDispatch** edges) {
   KX_CLEAR_OUT(edges);
   IKxObjectFactory* objects = nullptr;
   KX_TRY(this->Factory()->GetObjectFactory(objects));
+  if (this->IsAssemblyFeature()) {
+    // None for a full thread; else each edge through the occurrence that its id names, as the
+    // faces are.
+    bool fullLength = false;
+    KX_TRY(IsFullLength(fullLength));
+    KxObjectList items;
+    if (!fullLength) {
+      RDxEdgeSet* set = nullptr;
+      KX_TRY(this->GetState(RDxThread::kStartEdges, set));
+      const KxListingRule rule{.dead = KxDeadReference::kLeftOut,
+                               .occurrence = this->Occurrence(),
+                               .throughMemberPaths = true};
+      KX_TRY(KxCollectEdgeSet(*this->Factory(), *set, rule, items));
+    }
+    CComPtr<Edges> list;
+    KX_TRY(KxCreate<CKxNewEnumT<Edges, Edge, 0>>(&list, items));
+    *edges = list.Detach();
+    return S_OK;
+  }
   RDxEdgeSet* set = nullptr;
   KX_TRY(this->GetState(RDxThread::kStartEdges, set));
   const std::vector<MIxEDGE> starts = set->GetEdges();

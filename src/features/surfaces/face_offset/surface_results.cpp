@@ -6,9 +6,10 @@
 #include "core/model/health.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
 
+// A feature that is gone has no health to tell.
 HRESULT KxGetSurfaceFeatureHealthStatus(const RDxNode* feature, HealthStatusEnum* status) {
   KX_CLEAR_OUT(status);
-  KX_REQUIRE(feature, E_INVALIDARG);
+  KX_REQUIRE(feature, E_FAIL);
   return KxGetValue(KxHealthStatusOf(*feature), status);
 }
 

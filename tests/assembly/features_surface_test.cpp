@@ -194,6 +194,24 @@ TEST_F(AssemblySurfaceFeaturesTest, MidSurfaceOfAnOccurrencesBody) {
   ASSERT_OK(mid.Put(L"Suppressed", false));
   EXPECT_FALSE(mid(L"Suppressed").Flag());
 
+  // It takes the lower block in its place, in one edit; undo gives the upper one back. A body of
+  // the part's own document is refused and changes nothing.
+  const Late lower = Late(host_)(L"NewCollection");
+  ASSERT_OK(lower(L"Add", a_(L"CreateGeometryProxy", block_)).Result());
+  ASSERT_OK(mid(L"SetInputBodies", lower).Result());
+  ASSERT_EQ(mid(L"InputBodies")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(mid(L"InputBodies")(L"Item", 1), a_(L"CreateGeometryProxy", block_)));
+  EXPECT_TRUE(Same(mid(L"Participants")(L"Item", 1), a_));
+  EXPECT_EQ(mid(L"ResultBodies")(L"Count").Integer(), 1);
+  const Late own = Late(host_)(L"NewCollection");
+  ASSERT_OK(own(L"Add", block_).Result());
+  EXPECT_HR(mid(L"SetInputBodies", own).Result(), E_INVALIDARG);
+  EXPECT_TRUE(Same(mid(L"Participants")(L"Item", 1), a_));
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_TRUE(Same(mid(L"InputBodies")(L"Item", 1), upper));
+  EXPECT_TRUE(Same(mid(L"Participants")(L"Item", 1), b_));
+  EXPECT_EQ(mid(L"ResultBodies")(L"Count").Integer(), 1);
+
   EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
   ASSERT_OK(mid(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(mids(L"Count").Integer(), 0);
@@ -203,8 +221,6 @@ TEST_F(AssemblySurfaceFeaturesTest, MidSurfaceOfAnOccurrencesBody) {
   EXPECT_TRUE(Same(mids(L"Item", 1), mid));
   EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
 
-  const Late own = Late(host_)(L"NewCollection");
-  ASSERT_OK(own(L"Add", block_).Result());
   EXPECT_HR(mids(L"Add", LONG{0}, own).Result(), E_INVALIDARG);
   EXPECT_EQ(mids(L"Count").Integer(), 1);
 }

@@ -39,48 +39,75 @@ HRESULT ResolveBodies(const RDxPart* part, const std::vector<FBxPathedObject>& p
   return S_OK;
 }
 
-// An assembly's mid-surface over bodies that its occurrences show, each listed once for each of
-// its occurrences, kept by the first face of the body.
-HRESULT CreateInAssembly(const std::vector<FBxPathedObject>& picks, RDxFeature*& feature) {
+// The bodies that an assembly's occurrences show, as the picks name them, each listed once for
+// each of its occurrences and kept by its first face; all of one assembly, `assembly` where it is
+// given.
+struct OccurrenceBodies {
   const RDxAssembly* assembly = nullptr;
   RDxBodies bodies;
   std::vector<MIxFACE> faces;
   std::vector<RDxOccurrencePath> paths;
+};
+
+HRESULT ResolveOccurrenceBodies(const std::vector<FBxPathedObject>& picks,
+                                OccurrenceBodies& resolved) {
+  KX_REQUIRE(!picks.empty(), E_INVALIDARG);
   for (const FBxPathedObject& pick : picks) {
     const auto* object = pick.As<MIxFBxObject>();
     const MIxBODY handle(object ? object->Entity() : MIxENTITY());
     const RDxBody* body = handle ? handle.Body() : nullptr;
-    KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+    KX_REQUIRE(body && !body->IsDeleted() && !pick.Path().IsNull(), E_INVALIDARG);
     const RDxAssembly* showing = KxAssemblyShowing(pick, *body);
-    KX_REQUIRE(showing && (!assembly || showing == assembly), E_INVALIDARG);
-    assembly = showing;
+    KX_REQUIRE(showing && (!resolved.assembly || showing == resolved.assembly), E_INVALIDARG);
+    resolved.assembly = showing;
     const std::vector<MIxFACE> own = body->GetEntity().Related<MIxFACE>();
     KX_REQUIRE(!own.empty(), E_INVALIDARG);
     RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(pick.Path());
     bool listed = false;
-    for (std::size_t index = 0; index < faces.size() && !listed; ++index) {
-      listed = faces[index] == own.front() && paths[index] == path;
+    for (std::size_t index = 0; index < resolved.faces.size() && !listed; ++index) {
+      listed = resolved.faces[index] == own.front() && resolved.paths[index] == path;
     }
     if (!listed) {
-      bodies.push_back(const_cast<RDxBody*>(body));
-      faces.push_back(own.front());
-      paths.push_back(std::move(path));
+      resolved.bodies.push_back(const_cast<RDxBody*>(body));
+      resolved.faces.push_back(own.front());
+      resolved.paths.push_back(std::move(path));
     }
   }
-  RDxFragment& fragment = *const_cast<RDxAssembly*>(assembly)->GetFragment();
+  return S_OK;
+}
+
+// Within a transaction: what an assembly's mid-surface takes, and a placeholder sheet for each in
+// place of those that it made before.
+HRESULT WriteOccurrenceBodies(RDxFeature& feature, const OccurrenceBodies& resolved) {
+  RDxFragment& fragment = *feature.GetFragment();
+  if (const RDxBodyStateSet* before = feature.GetState(RDxMidSurfaceStates::kResults)) {
+    for (RDxBody* sheet : before->GetBodies()) {
+      if (sheet && !sheet->IsDeleted()) {
+        KX_TRY(sheet->Delete());
+      }
+    }
+  }
+  RDxBodies sheets;
+  for (const RDxBody* input : resolved.bodies) {
+    sheets.push_back(KxMakePlaceholderSheet(fragment, *input));
+  }
+  feature.SetState(RDxMidSurfaceStates::kOccurrenceInputs,
+                   RDxFaceSet::Create(fragment, resolved.faces, resolved.paths));
+  feature.SetState(RDxMidSurfaceStates::kResults, fragment.CreateHelper<RDxBodyStateSet>(sheets));
+  return feature.SetAffectedBodies(sheets);
+}
+
+// An assembly's mid-surface over bodies that its occurrences show.
+HRESULT CreateInAssembly(const std::vector<FBxPathedObject>& picks, RDxFeature*& feature) {
+  OccurrenceBodies resolved;
+  KX_TRY(ResolveOccurrenceBodies(picks, resolved));
+  RDxFragment& fragment = *const_cast<RDxAssembly*>(resolved.assembly)->GetFragment();
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(L"Mid Surface", [&]() -> HRESULT {
-    RDxBodies sheets;
-    for (const RDxBody* input : bodies) {
-      sheets.push_back(KxMakePlaceholderSheet(fragment, *input));
-    }
     made = fragment.Create<RDxFeature>(RDxMidSurfaceStates::kTemplate);
     RDxSimulationDef::Attach(*made);
     made->SetState(RDxMidSurfaceStates::kInputs, fragment.CreateHelper<RDxBodyStateSet>());
-    made->SetState(RDxMidSurfaceStates::kOccurrenceInputs,
-                   RDxFaceSet::Create(fragment, faces, paths));
-    made->SetState(RDxMidSurfaceStates::kResults, fragment.CreateHelper<RDxBodyStateSet>(sheets));
-    return made->SetAffectedBodies(sheets);
+    return WriteOccurrenceBodies(*made, resolved);
   }));
   feature = made;
   return S_OK;
@@ -116,6 +143,14 @@ HRESULT KxMidSurfaceEditor::SetMidSurfaceBodies(RDxFeature& feature,
                                                 const std::vector<FBxPathedObject>& bodies) {
   KX_REQUIRE(!feature.IsDeleted() && feature.GetTemplateGUID() == RDxMidSurface::g_guidSrf,
              E_INVALIDARG);
+  // An assembly's takes bodies that its own occurrences show, and makes their sheets anew.
+  if (const auto* assembly = KxMetaCast<RDxAssembly>(feature.GetFragment()->GetContainer())) {
+    OccurrenceBodies resolved;
+    KX_TRY(ResolveOccurrenceBodies(bodies, resolved));
+    KX_REQUIRE(resolved.assembly == assembly, E_INVALIDARG);
+    return feature.Transact(L"Edit Mid Surface",
+                            [&]() -> HRESULT { return WriteOccurrenceBodies(feature, resolved); });
+  }
   const auto* part = KxMetaCast<RDxPart>(feature.GetFragment()->GetContainer());
   KX_REQUIRE(part, E_FAIL);
   RDxBodies inputs;

@@ -12,11 +12,12 @@ HRESULT KxSeedFeatures(KxDocumentType, KxDocumentContent& content) {
     content.featureService = std::make_shared<KxFeatureService>();
     KxAddClientFeatureService(content.database);
     KxAddClientGraphicsFactory(content.database, *content.featureService);
+    // Parts and assemblies alike name the appearances that their finishes give.
+    content.database.Interfaces().Add<IKxAppearanceService>(
+        std::make_shared<KxAppearanceService>(content.database));
   }
   if (KxIsA<RDxPart>(content.root)) {
     content.featureCreator = std::make_shared<KxFeatureCreator>();
-    content.database.Interfaces().Add<IKxAppearanceService>(
-        std::make_shared<KxAppearanceService>(content.database));
   }
   return S_OK;
 }

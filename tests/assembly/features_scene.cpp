@@ -48,13 +48,28 @@ CComPtr<IDispatch> SeedAssemblyChamfer(const TestDocument& assembly, IUnknown* o
       });
 }
 
-Scene AssemblyFeaturesScene() {
-  const TestDocument block = NewPart();
+namespace {
+
+// Two blocks placed one on the other in an assembly, which another assembly places.
+struct PlacedBlocks {
+  TestDocument block = NewPart();
   const RDxBody* body = AddBlock(block, 4, 4, 2);
-  const TestDocument assembly = NewAssembly();
-  const Late lower(assembly.Place(block, 0, 0, 0));
-  const Late upper(assembly.Place(block, 0, 0, 2));
-  const Late model(assembly.Script());
+  TestDocument assembly = NewAssembly();
+  Late lower{assembly.Place(block, 0, 0, 0)};
+  Late upper{assembly.Place(block, 0, 0, 2)};
+  Late model{assembly.Script()};
+  TestDocument top = NewAssembly();
+  Late placed{top.Place(assembly, 10, 0, 0)};
+};
+
+}  // namespace
+
+Scene AssemblyFeaturesScene() {
+  const PlacedBlocks blocks;
+  const TestDocument& assembly = blocks.assembly;
+  const Late& upper = blocks.upper;
+  const Late& model = blocks.model;
+  const Late& placed = blocks.placed;
   const Late sketch = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
   sketch(L"SketchCircles")(L"AddByCenterRadius", Late(RunningHost())(L"Point2d", 1.0, 2.0), 0.5);
   const Late profile = sketch(L"Profiles")(L"AddRegionProfile");
@@ -62,8 +77,6 @@ Scene AssemblyFeaturesScene() {
   const Late bore =
       extrusions(L"AddThroughAll", profile, LONG{kDefaultExtentDirection}, LONG{kCutOperation});
   EXPECT_OK(bore.Result());
-  const TestDocument top = NewAssembly();
-  const Late placed(top.Place(assembly, 10, 0, 0));
   const Late proxy = placed(L"CreateGeometryProxy", bore);
   EXPECT_OK(proxy.Result());
   const Late spare = extrusions(L"CreateDefinition", profile, LONG{kCutOperation});
@@ -125,6 +138,95 @@ Scene AssemblyFeaturesScene() {
   EXPECT_OK(sweep.Result());
   const Late sweepProxy = placed(L"CreateGeometryProxy", sweep);
   EXPECT_OK(sweepProxy.Result());
+  // The bore copied three times along the assembly's X axis.
+  const Late parents = host(L"NewCollection");
+  parents(L"Add", bore);
+  const Late patterns = model(L"Features")(L"RectangularPatternFeatures");
+  const Late pattern = patterns(
+      L"AddByDefinition", patterns(L"CreateDefinition", parents, model(L"WorkAxes")(L"Item", 1),
+                                   true, LONG{3}, 1.2, LONG{kDefaultRectangularPatternSpacing}));
+  EXPECT_OK(pattern.Result());
+  const Late patternProxy = placed(L"CreateGeometryProxy", pattern);
+  const Late elementProxy = patternProxy(L"PatternElements")(L"Item", 2);
+  EXPECT_OK(elementProxy.Result());
+  const Late circles = model(L"Features")(L"CircularPatternFeatures");
+  const Late ring = circles(L"Add", parents, model(L"WorkAxes")(L"Item", 3), true, LONG{4},
+                            L"360 deg", true, LONG{kIdenticalPatternCreation});
+  EXPECT_OK(ring.Result());
+  const Late ringProxy = placed(L"CreateGeometryProxy", ring);
+  EXPECT_OK(ringProxy.Result());
+  const Late pointSketch = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
+  pointSketch(L"SketchPoints")(L"Add", host(L"Point2d", 1.0, 2.0));
+  pointSketch(L"SketchPoints")(L"Add", host(L"Point2d", 3.0, 2.0));
+  const Late driven = model(L"Features")(L"SketchDrivenPatternFeatures");
+  const Late copies = driven(
+      L"Add", driven(L"CreateDefinition", parents, pointSketch, CComVariant(), CComVariant()));
+  EXPECT_OK(copies.Result());
+  const Late copiesProxy = placed(L"CreateGeometryProxy", copies);
+  EXPECT_OK(copiesProxy.Result());
+  // The bore mirrored in the assembly's YZ plane.
+  const Late mirrors = model(L"Features")(L"MirrorFeatures");
+  const Late mirror = mirrors(L"AddWithFlag", parents, model(L"WorkPlanes")(L"Item", 1), false);
+  EXPECT_OK(mirror.Result());
+  const Late mirrorProxy = placed(L"CreateGeometryProxy", mirror);
+  EXPECT_OK(mirrorProxy.Result());
+  std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
+                                            spare.Object().p,
+                                            upper.Object().p,
+                                            chamfer.Object().p,
+                                            chamferProxy.Object().p,
+                                            model(L"Features")(L"ChamferFeatures").Object().p,
+                                            bore(L"Definition").Object().p,
+                                            proxy(L"Definition").Object().p,
+                                            group.Object().p,
+                                            groupProxy.Object().p,
+                                            clients.Object().p,
+                                            path.Object().p,
+                                            model(L"Features")(L"FaceOffsetFeatures").Object().p,
+                                            model(L"Features")(L"MidSurfaceFeatures").Object().p,
+                                            model(L"Features")(L"FinishFeatures").Object().p,
+                                            revolution.Object().p,
+                                            revolutionProxy.Object().p,
+                                            revolutions.Object().p,
+                                            sweep.Object().p,
+                                            sweepProxy.Object().p,
+                                            sweeps.Object().p,
+                                            sweep(L"Path").Object().p,
+                                            sweep(L"Definition").Object().p,
+                                            sweep(L"SweepDefinition").Object().p,
+                                            patterns.Object().p,
+                                            pattern.Object().p,
+                                            pattern(L"Definition").Object().p,
+                                            pattern(L"PatternElements")(L"Item", 2).Object().p,
+                                            patternProxy.Object().p,
+                                            elementProxy.Object().p,
+                                            circles.Object().p,
+                                            ring.Object().p,
+                                            ring(L"Definition").Object().p,
+                                            ringProxy.Object().p,
+                                            driven.Object().p,
+                                            copies.Object().p,
+                                            copies(L"Definition").Object().p,
+                                            copiesProxy.Object().p,
+                                            finish.Object().p,
+                                            finishProxy.Object().p,
+                                            mirror.Object().p,
+                                            mirrorProxy.Object().p,
+                                            mirrors.Object().p,
+                                            mirror(L"Definition").Object().p};
+  return {{blocks.block, assembly, blocks.top}, objects};
+}
+
+Scene AssemblyPlacedFeaturesScene() {
+  const PlacedBlocks blocks;
+  const TestDocument& assembly = blocks.assembly;
+  const TestDocument& block = blocks.block;
+  const RDxBody* body = blocks.body;
+  const Late& upper = blocks.upper;
+  const Late& model = blocks.model;
+  const Late& placed = blocks.placed;
+  const Late host(RunningHost());
+  const Late sketch = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
   // A hole and a slot at a point of the sketch, and a chamfer and a fillet made on edges of the
   // upper block, each seen directly and through the occurrence.
   const Late features = model(L"Features");
@@ -167,38 +269,8 @@ Scene AssemblyFeaturesScene() {
                 .Result());
   const Late move = moveFaces(L"Add", lift);
   EXPECT_OK(move.Result());
-  // The bore copied three times along the assembly's X axis.
-  const Late parents = host(L"NewCollection");
-  parents(L"Add", bore);
-  const Late patterns = model(L"Features")(L"RectangularPatternFeatures");
-  const Late pattern = patterns(
-      L"AddByDefinition", patterns(L"CreateDefinition", parents, model(L"WorkAxes")(L"Item", 1),
-                                   true, LONG{3}, 1.2, LONG{kDefaultRectangularPatternSpacing}));
-  EXPECT_OK(pattern.Result());
-  const Late patternProxy = placed(L"CreateGeometryProxy", pattern);
-  const Late elementProxy = patternProxy(L"PatternElements")(L"Item", 2);
-  EXPECT_OK(elementProxy.Result());
-  const Late circles = model(L"Features")(L"CircularPatternFeatures");
-  const Late ring = circles(L"Add", parents, model(L"WorkAxes")(L"Item", 3), true, LONG{4},
-                            L"360 deg", true, LONG{kIdenticalPatternCreation});
-  EXPECT_OK(ring.Result());
-  const Late ringProxy = placed(L"CreateGeometryProxy", ring);
-  EXPECT_OK(ringProxy.Result());
-  const Late pointSketch = model(L"Sketches")(L"Add", model(L"WorkPlanes")(L"Item", 3));
-  pointSketch(L"SketchPoints")(L"Add", host(L"Point2d", 1.0, 2.0));
-  pointSketch(L"SketchPoints")(L"Add", host(L"Point2d", 3.0, 2.0));
-  const Late driven = model(L"Features")(L"SketchDrivenPatternFeatures");
-  const Late copies = driven(
-      L"Add", driven(L"CreateDefinition", parents, pointSketch, CComVariant(), CComVariant()));
-  EXPECT_OK(copies.Result());
-  const Late copiesProxy = placed(L"CreateGeometryProxy", copies);
-  EXPECT_OK(copiesProxy.Result());
-  // The bore mirrored in the assembly's YZ plane.
-  const Late mirrors = model(L"Features")(L"MirrorFeatures");
-  const Late mirror = mirrors(L"AddWithFlag", parents, model(L"WorkPlanes")(L"Item", 1), false);
-  EXPECT_OK(mirror.Result());
   std::vector<CComPtr<IUnknown>> placedFeatures;
-  for (const Late& made : {hole, slot, madeChamfer, madeFillet, move, mirror}) {
+  for (const Late& made : {hole, slot, madeChamfer, madeFillet, move}) {
     const Late seen = placed(L"CreateGeometryProxy", made);
     EXPECT_OK(seen.Result());
     placedFeatures.push_back(made.Object().p);
@@ -229,8 +301,6 @@ Scene AssemblyFeaturesScene() {
     placedFeatures.push_back(seen(L"Definition")(L"GetMoveDefinition").Object().p);
   }
   placedFeatures.push_back(moveFaces.Object().p);
-  placedFeatures.push_back(mirrors.Object().p);
-  placedFeatures.push_back(mirror(L"Definition").Object().p);
   // A face offset of the pin's side, as the assembly sees it.
   const Late offsetFaces = host(L"NewFaceCollection");
   EXPECT_OK(
@@ -256,51 +326,9 @@ Scene AssemblyFeaturesScene() {
   EXPECT_OK(midProxy.Result());
   placedFeatures.insert(placedFeatures.end(),
                         {mid.Object().p, midProxy.Object().p, mid(L"Thicknesses").Object().p});
-  std::vector<CComPtr<IUnknown>> objects = {proxy.Object().p,
-                                            spare.Object().p,
-                                            upper.Object().p,
-                                            chamfer.Object().p,
-                                            chamferProxy.Object().p,
-                                            model(L"Features")(L"ChamferFeatures").Object().p,
-                                            bore(L"Definition").Object().p,
-                                            proxy(L"Definition").Object().p,
-                                            group.Object().p,
-                                            groupProxy.Object().p,
-                                            clients.Object().p,
-                                            path.Object().p,
-                                            model(L"Features")(L"FaceOffsetFeatures").Object().p,
-                                            model(L"Features")(L"MidSurfaceFeatures").Object().p,
-                                            model(L"Features")(L"FinishFeatures").Object().p,
-                                            revolution.Object().p,
-                                            revolutionProxy.Object().p,
-                                            revolutions.Object().p,
-                                            sweep.Object().p,
-                                            sweepProxy.Object().p,
-                                            sweeps.Object().p,
-                                            sweep(L"Path").Object().p,
-                                            sweep(L"Definition").Object().p,
-                                            sweep(L"SweepDefinition").Object().p,
-                                            features(L"ChamferFeatures").Object().p,
-                                            holes.Object().p,
-                                            slots.Object().p,
-                                            slotDefinition.Object().p,
-                                            slot(L"Definition").Object().p,
-                                            patterns.Object().p,
-                                            pattern.Object().p,
-                                            pattern(L"Definition").Object().p,
-                                            pattern(L"PatternElements")(L"Item", 2).Object().p,
-                                            patternProxy.Object().p,
-                                            elementProxy.Object().p,
-                                            circles.Object().p,
-                                            ring.Object().p,
-                                            ring(L"Definition").Object().p,
-                                            ringProxy.Object().p,
-                                            driven.Object().p,
-                                            copies.Object().p,
-                                            copies(L"Definition").Object().p,
-                                            copiesProxy.Object().p,
-                                            finish.Object().p,
-                                            finishProxy.Object().p};
-  objects.insert(objects.end(), placedFeatures.begin(), placedFeatures.end());
-  return {{block, pin, assembly, top}, objects};
+  placedFeatures.insert(
+      placedFeatures.end(),
+      {upper.Object().p, features(L"ChamferFeatures").Object().p, holes.Object().p,
+       slots.Object().p, slotDefinition.Object().p, slot(L"Definition").Object().p});
+  return {{block, pin, assembly, blocks.top}, placedFeatures};
 }

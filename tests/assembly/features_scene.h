@@ -10,12 +10,17 @@
 
 // Two blocks placed one on the other and cut through by an extrusion of an assembly sketch's
 // circle, with its definition, a client feature that groups it and a path of another sketch, a
-// hole and a slot at a point of that sketch, a chamfer and a fillet of the upper one, a move of
-// one of its faces, a revolution that cuts the lower one, a sweep of the circle through both,
-// rectangular, circular and sketch-driven patterns of the bore and its mirror, a thread on a pin
-// placed beside them, a face offset of the pin's side, a mid-surface of the pin and a seeded
-// finish; the assembly is placed in another, where its features are seen through its occurrence.
+// seeded chamfer and fillet of the upper one, a revolution that cuts the lower one, a sweep of the
+// circle through both, rectangular, circular and sketch-driven patterns of the bore, its mirror and
+// a seeded finish; the assembly is placed in another, where its features are seen through its
+// occurrence.
 Scene AssemblyFeaturesScene();
+
+// The same two blocks with a hole and a slot at a point of an assembly sketch, a chamfer and a
+// fillet of the upper one, a move of one of its faces, and a thread on a pin placed beside them, a
+// face offset of the pin's side and a mid-surface of the pin; each seen through the occurrence of
+// an assembly that places this one too.
+Scene AssemblyPlacedFeaturesScene();
 
 // A feature of `kind` on `occurrence` in `assembly`, whose primitive of `primitive` gets its states
 // from `write`, as the feature service would make it.

@@ -305,8 +305,7 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrenceLeavesItUnmeasured) 
 // listed, named, suppressed and deleted as a part's is, and seen through an occurrence.
 // The host makes an assembly's finish over a face of the upper block as the assembly sees it,
 // kept through its occurrence, and lists it; the part stays bare and the volume as it was. A face
-// that no occurrence shows is refused. (Its definitions need appearances, which this host gives
-// part documents only.)
+// that no occurrence shows is refused.
 TEST_F(AssemblySurfaceFeaturesTest, FinishCoversAFaceOfAnOccurrence) {
   IKxFinishOperations& operations =
       assembly_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService).Finishes();
@@ -334,6 +333,51 @@ TEST_F(AssemblySurfaceFeaturesTest, FinishCoversAFaceOfAnOccurrence) {
   EXPECT_HR(operations.CreateFinish(record(block_(L"Faces")(L"Item", 1)), made), E_INVALIDARG);
   EXPECT_EQ(finishes(L"Count").Integer(), 1);
   ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_EQ(finishes(L"Count").Integer(), 0);
+}
+
+// A client describes a coating of a face of the upper block as the assembly sees it, from the
+// library, and adds it in one edit: it covers that face through its occurrence and leaves the
+// volume as it was. A new definition makes it a heat treatment; undo takes back each edit.
+TEST_F(AssemblySurfaceFeaturesTest, ClientCoatsAFaceOfAnOccurrence) {
+  const Late finishes = Features()(L"FinishFeatures");
+  const Late face = FaceSet()(L"Item", 1);
+  const Late objects = Late(host_)(L"NewCollection");
+  ASSERT_OK(objects(L"Add", face).Result());
+  const Late definition = finishes(L"CreateDefinition", objects, LONG{kMaterialCoatingFinishType},
+                                   L"Zinc Plating", CComVariant::Missing());
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"ProcessName").Text(), L"Zinc Plating");
+  const Late finish = finishes(L"Add", definition);
+  ASSERT_OK(finish.Result());
+  EXPECT_EQ(finish(L"Type").Integer(), kFinishFeatureObject);
+  ASSERT_EQ(finishes(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(finishes(L"Item", 1), finish));
+  EXPECT_TRUE(Same(Features()(L"Item", 1), finish));
+  const Late covered = finish(L"Definition")(L"Objects");
+  ASSERT_EQ(covered(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(covered(L"Item", 1), face));
+  EXPECT_EQ(finish(L"Definition")(L"FinishType").Integer(), kMaterialCoatingFinishType);
+  EXPECT_EQ(PartFeatures()(L"FinishFeatures")(L"Count").Integer(), 0);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+
+  const Late treatment = finishes(L"CreateDefinition", objects, LONG{kHeatTreatmentFinishType},
+                                  L"Case Hardening", CComVariant::Missing());
+  ASSERT_OK(treatment.Result());
+  ASSERT_OK(finish.Put(L"Definition", treatment));
+  EXPECT_EQ(finish(L"Definition")(L"FinishType").Integer(), kHeatTreatmentFinishType);
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_EQ(finish(L"Definition")(L"FinishType").Integer(), kMaterialCoatingFinishType);
+  ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
+  EXPECT_EQ(finishes(L"Count").Integer(), 0);
+
+  // A face that no occurrence shows is refused.
+  const Late own = Late(host_)(L"NewCollection");
+  ASSERT_OK(own(L"Add", block_(L"Faces")(L"Item", 1)).Result());
+  EXPECT_HR(finishes(L"CreateDefinition", own, LONG{kMaterialCoatingFinishType}, L"Zinc Plating",
+                     CComVariant::Missing())
+                .Result(),
+            E_INVALIDARG);
   EXPECT_EQ(finishes(L"Count").Integer(), 0);
 }
 

@@ -13,6 +13,7 @@ std::span<const SceneRow> AssemblyScenes() {
       {"AssemblyConstraints", ConstraintsScene},
       {"Drives", DrivesScene},
       {"AssemblyFeatures", AssemblyFeaturesScene},
+      {"AssemblyPlacedFeatures", AssemblyPlacedFeaturesScene},
       {"Joints", JointsScene},
       {"LayoutConstraints", LayoutScene},
       {"OccurrencePatterns", PatternsScene},

@@ -27,6 +27,14 @@ class AssemblySurfaceFeaturesTest : public HostTest {
  protected:
   Late Features() const { return Late(assembly_.Script())(L"Features"); }
   Late PartFeatures() const { return Late(part_.Script())(L"PartFeatures"); }
+  // The volume of one occurrence as the assembly places it.
+  Late VolumeOf(const Late& occurrence) const {
+    FBxPath path;
+    EXPECT_OK(occurrence.As<IKxComponentOccurrence>()->GetPath(&path));
+    return Late(GetAs<MassProperties>(assembly_.Factory(),
+                                      &_IKxCalvoraPvtFactory::CreateMassProperties,
+                                      &path.PassiveOccurrencePath(), false))(L"Volume");
+  }
   Late FaceSet() const {
     const Late faces = Late(host_)(L"NewFaceCollection");
     EXPECT_OK(faces(L"Add", b_(L"CreateGeometryProxy", block_(L"Faces")(L"Item", 1))).Result());
@@ -203,6 +211,8 @@ TEST_F(AssemblySurfaceFeaturesTest, MidSurfaceOfAnOccurrencesBody) {
   EXPECT_TRUE(Same(mid(L"InputBodies")(L"Item", 1), a_(L"CreateGeometryProxy", block_)));
   EXPECT_TRUE(Same(mid(L"Participants")(L"Item", 1), a_));
   EXPECT_EQ(mid(L"ResultBodies")(L"Count").Integer(), 1);
+  EXPECT_HR(VolumeOf(a_).Result(), E_FAIL);
+  EXPECT_NEAR(VolumeOf(b_).Number(), 32, 1e-9);
   const Late own = Late(host_)(L"NewCollection");
   ASSERT_OK(own(L"Add", block_).Result());
   EXPECT_HR(mid(L"SetInputBodies", own).Result(), E_INVALIDARG);
@@ -276,13 +286,6 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrenceLeavesItUnmeasured) 
     return made;
   };
   const Late mass = Late(assembly_.Script())(L"MassProperties");
-  const auto volumeOf = [&](const Late& occurrence) {
-    FBxPath path;
-    EXPECT_OK(occurrence.As<IKxComponentOccurrence>()->GetPath(&path));
-    return Late(GetAs<MassProperties>(assembly_.Factory(),
-                                      &_IKxCalvoraPvtFactory::CreateMassProperties,
-                                      &path.PassiveOccurrencePath(), false))(L"Volume");
-  };
   RDxFeature* made = nullptr;
   KxFaceOffsetInputs mixed = inputs(FaceSet()(L"Item", 1));
   mixed.faces.push_back(inputs(block_(L"Faces")(L"Item", 2)).faces.front());
@@ -292,13 +295,13 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrenceLeavesItUnmeasured) 
   EXPECT_EQ(made->GetFragment(), &assembly_.Fragment());
   EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
   EXPECT_HR(mass(L"Volume").Result(), E_FAIL);
-  EXPECT_HR(volumeOf(b_).Result(), E_FAIL);
-  EXPECT_NEAR(volumeOf(a_).Number(), 32, 1e-9);
+  EXPECT_HR(VolumeOf(b_).Result(), E_FAIL);
+  EXPECT_NEAR(VolumeOf(a_).Number(), 32, 1e-9);
   EXPECT_NEAR(Late(part_.Script())(L"MassProperties")(L"Volume").Number(), 32, 1e-9);
 
   ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
   EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
-  EXPECT_NEAR(volumeOf(b_).Number(), 32, 1e-9);
+  EXPECT_NEAR(VolumeOf(b_).Number(), 32, 1e-9);
 }
 
 // A finish that a later model left in the assembly, as only fixtures make one here: it is

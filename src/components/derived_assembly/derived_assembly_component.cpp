@@ -5,6 +5,7 @@
 
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
+#include "components/base/collector_link.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/derived_assembly/derived_assembly_components.h"
 #include "components/derived_assembly/derived_assembly_definition.h"
@@ -17,7 +18,6 @@
 #include "idl/collections.h"
 #include "idl/enumerators.h"
 #include "idl/features/patterns/reference.h"
-#include "paramcore/browser_util.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -74,7 +74,7 @@ HRESULT CKxDerivedAssemblyComponentBase::DeleteComponent() {
 HRESULT CKxDerivedAssemblyComponentBase::GetLinkedToFile(VARIANT_BOOL* linked) {
   RDxDerivedAssembly* derived = nullptr;
   KX_TRY(GetNode(derived));
-  return KxGetFlag(!derived->IsLinkBroken() && !derived->IsLinkDisabled(), linked);
+  return KxGetFlag(KxIsLinkedToFile(*derived), linked);
 }
 
 HRESULT CKxDerivedAssemblyComponentBase::GetName(BSTR* name) {
@@ -99,22 +99,7 @@ HRESULT CKxDerivedAssemblyComponentBase::BreakLink() {
 HRESULT CKxDerivedAssemblyComponentBase::GetHealthStatus(LONG* status) {
   RDxDerivedAssembly* derived = nullptr;
   KX_TRY(GetNode(derived));
-  const bool sick = derived->IsLinkBroken() || derived->IsLinkDisabled();
-  LONG health = kOutOfDateHealth;
-  if (!sick && !derived->IsOutOfDate()) {
-    health = kUpToDateHealth;
-  } else if (derived->GetDerivedFlag() == 1) {
-    health = kComatoseHealth;
-  } else if (sick) {
-    health = kDeletedHealth;
-  }
-  if (!derived->IsUnsuppressed()) {
-    health = kSuppressedHealth;
-  }
-  if (!RDxBrowserUtil::IsAnyNodeAboveStopNode(*derived)) {
-    health = kBeyondStopNodeHealth;
-  }
-  return KxGetValue(health, status);
+  return KxGetValue(LONG{KxLinkHealthOf(*derived)}, status);
 }
 
 HRESULT CKxDerivedAssemblyComponentBase::GetNativeObject(IKxReferenceKey** result) {
@@ -176,7 +161,7 @@ HRESULT CKxDerivedAssemblyComponentBase::put_SuppressLinkToFile(VARIANT_BOOL sup
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(GetEditing(derived, part, operations));
-  KX_REQUIRE(!derived->IsLinkBroken() && !derived->IsLinkDisabled(), S_FALSE);
+  KX_REQUIRE(KxIsLinkedToFile(*derived), S_FALSE);
   return operations->SuppressAssemblyLink(*part, *derived, suppressed != VARIANT_FALSE);
 }
 

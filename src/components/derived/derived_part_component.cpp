@@ -67,7 +67,7 @@ using CKxReferenceFeaturesEnumerator =
 CKxDerivedPartComponentBase::CKxDerivedPartComponentBase(CKxDerivedPartComponents& owner,
                                                          RDxDerivedPart* part,
                                                          IKxComponentOccurrence* occurrence)
-    : CKxReferenceComponentBase(owner, part, occurrence) {}
+    : CKxCollectorLinkComponent(owner, part, occurrence) {}
 
 CKxDerivedPartComponents& CKxDerivedPartComponentBase::Components() const {
   return OwnerAs<CKxDerivedPartComponents>();
@@ -98,26 +98,6 @@ HRESULT CKxDerivedPartComponentBase::GetEditing(RDxDerivedPart*& derived, RDxPar
   return S_OK;
 }
 
-HRESULT CKxDerivedPartComponentBase::DeleteComponent() {
-  RDxDerivedPart* derived = nullptr;
-  RDxPart* part = nullptr;
-  IKxDerivedComponentOperations* operations = nullptr;
-  KX_TRY(GetEditing(derived, part, operations));
-  return operations->DeleteDerivedComponent(*part, *derived);
-}
-
-HRESULT CKxDerivedPartComponentBase::GetLinkedToFile(VARIANT_BOOL* linked) {
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetFlag(KxIsLinkedToFile(*derived), linked);
-}
-
-HRESULT CKxDerivedPartComponentBase::GetName(BSTR* name) {
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return CopyToBstr(derived->GetName(), name);
-}
-
 HRESULT CKxDerivedPartComponentBase::BreakLink() {
   RDxDerivedPart* derived = nullptr;
   RDxPart* part = nullptr;
@@ -128,24 +108,11 @@ HRESULT CKxDerivedPartComponentBase::BreakLink() {
   return operations->BreakLink({derived});
 }
 
-HRESULT CKxDerivedPartComponentBase::GetHealthStatus(LONG* status) {
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetValue(LONG{KxLinkHealthOf(*derived)}, status);
-}
-
 HRESULT CKxDerivedPartComponentBase::GetNativeObject(IKxReferenceKey** result) {
   KX_CLEAR_OUT(result);
   RDxDerivedPart* derived = nullptr;
   KX_TRY(GetNode(derived));
   return Components().GetComponentObject(derived, nullptr, KX_IID_AND_OUT(result));
-}
-
-HRESULT CKxDerivedPartComponentBase::get_SuppressLinkToFile(VARIANT_BOOL* suppressed) {
-  KX_REQUIRE(suppressed, E_INVALIDARG);
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetFlag(derived->IsLinkSuppressed(), suppressed);
 }
 
 HRESULT CKxDerivedPartComponentBase::put_SuppressLinkToFile(VARIANT_BOOL suppressed) {

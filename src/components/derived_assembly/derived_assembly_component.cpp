@@ -34,7 +34,7 @@ RDxNodes DerivedFeaturesOf(const RDxDerivedAssembly& derived) {
 CKxDerivedAssemblyComponentBase::CKxDerivedAssemblyComponentBase(
     KxObject& owner, KxDerivedAssemblyCollection& collection, RDxDerivedAssembly* derived,
     IKxComponentOccurrence* occurrence)
-    : CKxReferenceComponentBase(owner, derived, occurrence),
+    : CKxCollectorLinkComponent(owner, derived, occurrence),
       collection_(collection),
       shrinkwrap_(derived && derived->IsShrinkwrap()) {}
 
@@ -63,26 +63,6 @@ HRESULT CKxDerivedAssemblyComponentBase::GetEditing(RDxDerivedAssembly*& derived
   return Collection().GetOperations(operations);
 }
 
-HRESULT CKxDerivedAssemblyComponentBase::DeleteComponent() {
-  RDxDerivedAssembly* derived = nullptr;
-  RDxPart* part = nullptr;
-  IKxDerivedComponentOperations* operations = nullptr;
-  KX_TRY(GetEditing(derived, part, operations));
-  return operations->DeleteDerivedComponent(*part, *derived);
-}
-
-HRESULT CKxDerivedAssemblyComponentBase::GetLinkedToFile(VARIANT_BOOL* linked) {
-  RDxDerivedAssembly* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetFlag(KxIsLinkedToFile(*derived), linked);
-}
-
-HRESULT CKxDerivedAssemblyComponentBase::GetName(BSTR* name) {
-  RDxDerivedAssembly* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return CopyToBstr(derived->GetName(), name);
-}
-
 HRESULT CKxDerivedAssemblyComponentBase::BreakLink() {
   RDxDerivedAssembly* derived = nullptr;
   RDxPart* part = nullptr;
@@ -94,12 +74,6 @@ HRESULT CKxDerivedAssemblyComponentBase::BreakLink() {
     nodes.push_back(feature);
   }
   return operations->BreakLink(nodes);
-}
-
-HRESULT CKxDerivedAssemblyComponentBase::GetHealthStatus(LONG* status) {
-  RDxDerivedAssembly* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetValue(LONG{KxLinkHealthOf(*derived)}, status);
 }
 
 HRESULT CKxDerivedAssemblyComponentBase::GetNativeObject(IKxReferenceKey** result) {
@@ -147,13 +121,6 @@ HRESULT CKxDerivedAssemblyComponentBase::put_Suppressed(VARIANT_BOOL suppressed)
       feature->SetSuppressed(suppressed != VARIANT_FALSE);
     }
   });
-}
-
-HRESULT CKxDerivedAssemblyComponentBase::get_SuppressLinkToFile(VARIANT_BOOL* suppressed) {
-  KX_REQUIRE(suppressed, E_INVALIDARG);
-  RDxDerivedAssembly* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetFlag(derived->IsLinkSuppressed(), suppressed);
 }
 
 HRESULT CKxDerivedAssemblyComponentBase::put_SuppressLinkToFile(VARIANT_BOOL suppressed) {

@@ -99,7 +99,7 @@ TEST_F(DerivedAssemblyComponentsTest, LinkEditsDeleteAndUndoAreTransactionsOfThe
 
   ASSERT_OK(component(L"BreakLinkToFile").Result());
   EXPECT_FALSE(component(L"LinkedToFile").Flag());
-  EXPECT_EQ(component(L"HealthStatus").Integer(), kDeletedHealth);
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
   ExpectNoDefinition(component);
   EXPECT_NEAR(Volume(), 96, kTolerance);
 }
@@ -111,7 +111,7 @@ TEST_F(DerivedAssemblyComponentsTest, ClosingTheSourceLeavesNoShapeUnlessTheLink
   ASSERT_OK(followed.Result());
   EXPECT_NEAR(Volume(), 96, kTolerance);
   ASSERT_OK(Late(pump_.Script())(L"Close").Result());
-  EXPECT_EQ(followed(L"HealthStatus").Integer(), kDeletedHealth);
+  EXPECT_EQ(followed(L"HealthStatus").Integer(), kSickHealth);
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
   ASSERT_OK(followed(L"Delete").Result());
   EXPECT_NEAR(Volume(), 48, kTolerance);

@@ -15,7 +15,7 @@ HealthStatusEnum KxLinkHealthOf(const RDxNode& node, const RDxDerivedCollector& 
   } else if (link.GetDerivedFlag() == 1) {
     health = kComatoseHealth;
   } else if (!linked) {
-    health = kDeletedHealth;
+    health = kSickHealth;
   }
   if (!node.IsUnsuppressed()) {
     health = kSuppressedHealth;

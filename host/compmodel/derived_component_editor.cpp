@@ -261,3 +261,12 @@ HRESULT KxDerivedComponentEditor::ReplaceAssemblySource(RDxPart& part, RDxDerive
     derived.SetTree(std::move(tree));
   });
 }
+
+HRESULT KxDerivedComponentEditor::ApplyAssemblyDesignView(RDxPart& part,
+                                                          KxAssemblyDerivationNode& node,
+                                                          const std::wstring& view) {
+  KX_REQUIRE(node.target == &part && node.source, E_FAIL);
+  KX_REQUIRE(view.empty(), E_FAIL);
+  node.tree.designView = view;
+  return S_OK;
+}

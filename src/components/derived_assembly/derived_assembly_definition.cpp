@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "compmodel/derived_components.h"
+#include "compmodel/derived_operations.h"
 #include "components/derived_assembly/derived_assembly_occurrences.h"
+#include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -104,8 +107,17 @@ HRESULT CKxDerivedAssemblyDefinitionBase::SetDesignView(BSTR name) {
   KX_TRY(Live(tree, E_FAIL));
   // The source's one view is its master view; a name that it lacks is not found.
   KX_REQUIRE(std::wstring(name) == kMaster || !*name, E_FAIL);
-  tree->designView.clear();
-  return S_OK;
+  return ApplyDesignView(L"");
+}
+
+// Through the feature creator of the document that the tree derives into.
+HRESULT CKxDerivedAssemblyDefinitionBase::ApplyDesignView(const std::wstring& view) {
+  RDxPart* target = Node()->target;
+  CCalvoraPvtFactory* factory = Factory();
+  KX_REQUIRE(target && factory, E_FAIL);
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator));
+  return creator->DerivedComponents().ApplyAssemblyDesignView(*target, *Node(), view);
 }
 
 HRESULT CKxDerivedAssemblyDefinitionBase::put_DVRepresentation(BSTR name) {

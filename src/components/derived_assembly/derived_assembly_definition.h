@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "compmodel/derived_assembly_tree.h"
 #include "core/automation.h"
@@ -69,6 +70,9 @@ class CKxDerivedAssemblyDefinitionBase : public KxObject {
   HRESULT Live(KxDerivedAssemblyTree*& tree, HRESULT absent) const;
   // The shared setter of the design view: the source's views are the master one alone.
   HRESULT SetDesignView(BSTR name);
+  // Shows a view of the source in the tree, as the target's feature creator does it: E_FAIL
+  // without the target or the creator.
+  HRESULT ApplyDesignView(const std::wstring& view);
   // Turns following the design view on or off: only a named view other than the master one can
   // be followed. `absent` without a tree.
   HRESULT SetAssociativeDesignView(VARIANT_BOOL associative, HRESULT absent);

@@ -72,8 +72,18 @@ TEST_F(DerivedAssemblyComponentsTest, LinkEditsDeleteAndUndoAreTransactionsOfThe
   ASSERT_OK(component.Result());
   EXPECT_NEAR(Volume(), 48, kTolerance);
   EXPECT_TRUE(component(L"LinkedToFile").Flag());
+  // The bodies come through one feature, and suppressing it suppresses them.
+  EXPECT_FALSE(component(L"Suppressed").Flag());
+  const Late features = component(L"ReferenceFeatures");
+  ASSERT_EQ(features(L"Count").Integer(), 1);
+  EXPECT_EQ(features(L"Item", LONG{1})(L"ReferenceComponent").Object(), component.Object());
+  ASSERT_OK(component.Put(L"Suppressed", true));
   EXPECT_TRUE(component(L"Suppressed").Flag());
-  EXPECT_EQ(component(L"ReferenceFeatures").Object(), nullptr);
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSuppressedHealth);
+  EXPECT_NEAR(Volume(), 0, kTolerance);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_FALSE(component(L"Suppressed").Flag());
+  EXPECT_NEAR(Volume(), 48, kTolerance);
 
   ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
   EXPECT_TRUE(component(L"SuppressLinkToFile").Flag());

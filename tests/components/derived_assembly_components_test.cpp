@@ -114,6 +114,23 @@ TEST_F(DerivedAssemblyComponentsTest, LinkEditsDeleteAndUndoAreTransactionsOfThe
   EXPECT_NEAR(Volume(), 96, kTolerance);
 }
 
+// A derived assembly whose link is only disabled still names its document, not its file.
+TEST_F(DerivedAssemblyComponentsTest, ADisabledLinkNamesTheDocumentButNotTheFile) {
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  cover_.Edit([&] {
+    cover_.Fragment().GetNodes().Items<RDxDerivedAssembly>().front()->SetLinkDisabled(true);
+  });
+  EXPECT_FALSE(component(L"LinkedToFile").Flag());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
+  EXPECT_EQ(component(L"ReferencedDocumentDescriptor")(L"FullFileName").Text(), L"pump");
+  IDispatch* file = nullptr;
+  EXPECT_HR(component.As<DerivedAssemblyComponent>()->get_ReferencedFileDescriptor(&file), S_OK);
+  EXPECT_EQ(file, nullptr);
+  EXPECT_HR(component.As<DerivedAssemblyComponent>()->put_SuppressLinkToFile(VARIANT_TRUE),
+            S_FALSE);
+}
+
 TEST_F(DerivedAssemblyComponentsTest, ClosingTheSourceLeavesNoShapeUnlessTheLinkWasBroken) {
   const Late kept = Components()(L"Add", Definition());
   ASSERT_OK(kept(L"BreakLinkToFile").Result());

@@ -68,6 +68,31 @@ HRESULT MakeDerivedPart(RDxPart& part, const KxDerivationNode& node, RDxDerivedP
   return Derive(*derived, source, node.sourceName, node.tree, node.tree.style);
 }
 
+// The feature through which a derived assembly brings the bodies that it includes, and which it
+// follows: suppressing the feature suppresses what it brings.
+void AddBodiesFeature(RDxFragment& fragment, RDxDerivedAssembly& derived) {
+  auto* feature = fragment.Create<RDxDerivedOccFeature>();
+  feature->SetName(fragment.NextName(L"Derived Bodies"));
+  auto* collector = fragment.Create<RDxDerivedOccDataCollector>();
+  collector->SetDependencies({feature});
+  derived.AddDependency(collector);
+  collector->ShowInBrowser(&derived);
+  feature->ShowInBrowser(collector);
+}
+
+// What a derived assembly brought: the collectors of its features, and the features.
+RDxNodes BroughtBy(const RDxDerivedAssembly& derived) {
+  RDxNodes brought;
+  for (RDxNode* feature : RDxKxUtil::GetDerivedAssemblyFeatures(derived)) {
+    for (RDxNode* user : feature->Dependents()) {
+      if (KxIsA<RDxDerivedOccDataCollector>(user))
+        brought.push_back(user);
+    }
+    brought.push_back(feature);
+  }
+  return brought;
+}
+
 }  // namespace
 
 HRESULT KxDerivedComponentEditor::SetCreatorFlag(RDxComplexTemplate& container, RDxNode& component,
@@ -87,6 +112,10 @@ HRESULT KxDerivedComponentEditor::DeleteDerivedComponent(RDxPart& part, RDxNode&
   if (auto* derived = KxMetaCast<RDxDerivedPart>(&component)) {
     if (RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(*derived))
       nodes.push_back(synchronizer);
+  }
+  if (const auto* derived = KxMetaCast<RDxDerivedAssembly>(&component)) {
+    const RDxNodes brought = BroughtBy(*derived);
+    nodes.insert(nodes.end(), brought.begin(), brought.end());
   }
   return RDxFragment::DeleteNodes(nodes);
 }
@@ -211,6 +240,7 @@ HRESULT KxDerivedComponentEditor::CreateDerivedAssembly(RDxPart& part,
     derived->SetSourcePath(node.sourceName);
     derived->SetTree(std::move(tree));
     derived->ShowInBrowser();
+    AddBodiesFeature(fragment, *derived);
   });
 }
 
@@ -260,4 +290,13 @@ HRESULT KxDerivedComponentEditor::ReplaceAssemblySource(RDxPart& part, RDxDerive
     derived.SetSourcePath(fresh->sourceName);
     derived.SetTree(std::move(tree));
   });
+}
+
+HRESULT KxDerivedComponentEditor::ApplyAssemblyDesignView(RDxPart& part,
+                                                          KxAssemblyDerivationNode& node,
+                                                          const std::wstring& view) {
+  KX_REQUIRE(node.target == &part && node.source, E_FAIL);
+  KX_REQUIRE(view.empty(), E_FAIL);
+  node.tree.designView = view;
+  return S_OK;
 }

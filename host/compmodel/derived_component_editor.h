@@ -27,4 +27,6 @@ class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
                                bool suppressed) override;
   HRESULT ReplaceAssemblySource(RDxPart& part, RDxDerivedAssembly& derived,
                                 const std::wstring& fileName) override;
+  HRESULT ApplyAssemblyDesignView(RDxPart& part, KxAssemblyDerivationNode& node,
+                                  const std::wstring& view) override;
 };

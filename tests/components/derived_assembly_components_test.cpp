@@ -72,8 +72,18 @@ TEST_F(DerivedAssemblyComponentsTest, LinkEditsDeleteAndUndoAreTransactionsOfThe
   ASSERT_OK(component.Result());
   EXPECT_NEAR(Volume(), 48, kTolerance);
   EXPECT_TRUE(component(L"LinkedToFile").Flag());
+  // The bodies come through one feature, and suppressing it suppresses them.
+  EXPECT_FALSE(component(L"Suppressed").Flag());
+  const Late features = component(L"ReferenceFeatures");
+  ASSERT_EQ(features(L"Count").Integer(), 1);
+  EXPECT_EQ(features(L"Item", LONG{1})(L"ReferenceComponent").Object(), component.Object());
+  ASSERT_OK(component.Put(L"Suppressed", true));
   EXPECT_TRUE(component(L"Suppressed").Flag());
-  EXPECT_EQ(component(L"ReferenceFeatures").Object(), nullptr);
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSuppressedHealth);
+  EXPECT_NEAR(Volume(), 0, kTolerance);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_FALSE(component(L"Suppressed").Flag());
+  EXPECT_NEAR(Volume(), 48, kTolerance);
 
   ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
   EXPECT_TRUE(component(L"SuppressLinkToFile").Flag());
@@ -99,9 +109,26 @@ TEST_F(DerivedAssemblyComponentsTest, LinkEditsDeleteAndUndoAreTransactionsOfThe
 
   ASSERT_OK(component(L"BreakLinkToFile").Result());
   EXPECT_FALSE(component(L"LinkedToFile").Flag());
-  EXPECT_EQ(component(L"HealthStatus").Integer(), kDeletedHealth);
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
   ExpectNoDefinition(component);
   EXPECT_NEAR(Volume(), 96, kTolerance);
+}
+
+// A derived assembly whose link is only disabled still names its document, not its file.
+TEST_F(DerivedAssemblyComponentsTest, ADisabledLinkNamesTheDocumentButNotTheFile) {
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  cover_.Edit([&] {
+    cover_.Fragment().GetNodes().Items<RDxDerivedAssembly>().front()->SetLinkDisabled(true);
+  });
+  EXPECT_FALSE(component(L"LinkedToFile").Flag());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
+  EXPECT_EQ(component(L"ReferencedDocumentDescriptor")(L"FullFileName").Text(), L"pump");
+  IDispatch* file = nullptr;
+  EXPECT_HR(component.As<DerivedAssemblyComponent>()->get_ReferencedFileDescriptor(&file), S_OK);
+  EXPECT_EQ(file, nullptr);
+  EXPECT_HR(component.As<DerivedAssemblyComponent>()->put_SuppressLinkToFile(VARIANT_TRUE),
+            S_FALSE);
 }
 
 TEST_F(DerivedAssemblyComponentsTest, ClosingTheSourceLeavesNoShapeUnlessTheLinkWasBroken) {
@@ -111,7 +138,7 @@ TEST_F(DerivedAssemblyComponentsTest, ClosingTheSourceLeavesNoShapeUnlessTheLink
   ASSERT_OK(followed.Result());
   EXPECT_NEAR(Volume(), 96, kTolerance);
   ASSERT_OK(Late(pump_.Script())(L"Close").Result());
-  EXPECT_EQ(followed(L"HealthStatus").Integer(), kDeletedHealth);
+  EXPECT_EQ(followed(L"HealthStatus").Integer(), kSickHealth);
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
   ASSERT_OK(followed(L"Delete").Result());
   EXPECT_NEAR(Volume(), 48, kTolerance);

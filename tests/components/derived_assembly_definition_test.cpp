@@ -91,6 +91,18 @@ TEST_F(DerivedAssemblyDefinitionTest, AppliedOrStaleDefinitionsRefuseAsEachMembe
   EXPECT_OK(edited.Put(L"DeriveStyle", LONG{0x99}));
 }
 
+// The view is shown through the part's feature creator, which needs the source open.
+TEST_F(DerivedAssemblyDefinitionTest, ADesignViewThatCannotBeShownIsRefused) {
+  const Late definition = Definition();
+  const Late shrinkwrap = Shrinkwraps()(L"CreateDefinition", L"pump");
+  ASSERT_OK(definition.Put(L"DVRepresentation", L"Master"));
+  ASSERT_OK(shrinkwrap.Put(L"DVRepresentation", L"Master"));
+  ASSERT_OK(Late(pump_.Script())(L"Close").Result());
+  EXPECT_EQ(definition(L"DVRepresentation").Text(), L"Master");
+  EXPECT_HR(definition.Put(L"DVRepresentation", L"Master"), E_FAIL);
+  EXPECT_HR(shrinkwrap.Put(L"DVRepresentation", L"Master"), E_FAIL);
+}
+
 TEST_F(DerivedAssemblyDefinitionTest, OccurrencesAreViewsOfTheSourceByNameAndPosition) {
   const Late occurrences = Definition()(L"Occurrences");
   EXPECT_EQ(occurrences(L"Type").Integer(), kDerivedAssemblyOccurrencesObject);

@@ -171,6 +171,15 @@ TEST_F(ImportedComponentsTest, ThroughAnOccurrenceTheComponentIsItsProxy) {
   EXPECT_TRUE(IsSameObject(Late(proxy)(L"ContainingOccurrence").Object(), occurrence));
   EXPECT_FALSE(As<ImportedGenericComponentProxy>(component.Object()));
   EXPECT_EQ(part_.Wrap<IDispatch>(CollectorOf(component)), component.Object());
+
+  // An import has no descriptor of what it was made from.
+  const CComPtr<ImportedComponent> direct = component.As<ImportedComponent>();
+  for (const auto getter : {&ImportedComponent::get_ReferencedDocumentDescriptor,
+                            &ImportedComponent::get_ReferencedFileDescriptor}) {
+    IDispatch* descriptor = nullptr;
+    EXPECT_HR((direct->*getter)(&descriptor), S_FALSE);
+    EXPECT_EQ(descriptor, nullptr);
+  }
 }
 
 }  // namespace

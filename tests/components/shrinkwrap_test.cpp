@@ -1,4 +1,5 @@
 #include "components/derived_assembly_test.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -13,6 +14,14 @@ class ShrinkwrapTest : public DerivedAssemblyTest {
   }
 
   Late Shrinkwrap() const { return Shrinkwraps()(L"CreateDefinition", L"pump"); }
+
+  // A face of the pin, seen through its occurrence in the pump.
+  CComPtr<IDispatch> PinFace() const {
+    const auto* body =
+        NodeOf<RDxBody>(Late(pin_.Script())(L"SurfaceBodies")(L"Item", LONG{1}).Object());
+    return ProxyOf<IDispatch>(ObjectOf<IDispatch>(pin_, PartsOf<MIxFACE>(body)[0]),
+                              pin_occurrence_);
+  }
 
   const TestDocument pin_ = NewPart();
   CComPtr<ComponentOccurrence> pin_occurrence_;
@@ -95,6 +104,23 @@ TEST_F(ShrinkwrapTest, ComponentListsTakeOccurrencesOfTheSourceOrRefuseTheWholeL
   ASSERT_OK(definition.Put(L"ExcludedComponents", Collection({second_})));
   ASSERT_OK(Shrinkwraps()(L"Add", definition).Result());
   EXPECT_NEAR(Volume(), 25, kTolerance);
+}
+
+TEST_F(ShrinkwrapTest, ARefusedListKeepsTheOldOneAndAListThatCannotBeMadeIsNone) {
+  const Late definition = Shrinkwrap();
+  const CComPtr<IDispatch> face = PinFace();
+  ASSERT_OK(definition.Put(L"PreservedFeatures", Collection({face})));
+  EXPECT_EQ(definition(L"PreservedFeatures")(L"Count").Integer(), 1);
+  EXPECT_HR(definition.Put(L"PreservedFeatures", Collection({face, first_})), E_INVALIDARG);
+  EXPECT_EQ(definition(L"PreservedFeatures")(L"Count").Integer(), 1);
+
+  // The source no longer has the occurrence that the list names.
+  ASSERT_OK(definition.Put(L"ExcludedComponents", Collection({pin_occurrence_})));
+  ASSERT_OK(Late(pin_occurrence_)(L"Delete").Result());
+  EXPECT_OK(definition(L"EnvelopingType").Result());
+  ObjectCollection* excluded = nullptr;
+  EXPECT_TRUE(FAILED(definition.As<ShrinkwrapDefinition>()->get_ExcludedComponents(&excluded)));
+  EXPECT_EQ(excluded, nullptr);
 }
 
 }  // namespace

@@ -227,15 +227,19 @@ class KX_HOST_API RDxDerivedBodyCollector : public RDxNode {
   RSE_OBJECT(RDxDerivedBodyCollector, RDxNode);
 };
 
-// The kind of the features that a derived part brings.
+// The kind of the features that a derived part or assembly brings.
 struct RDxDerivedPartFeature {
   static constexpr UTxGUID g_guid = KxGuid("6D2B8F41-C3A7-4E95-B1D8-0F7A2C5E9B36");
   static constexpr RDxTemplate kTemplate = {g_guid, L"Derived", kReferenceFeatureObject};
 };
 
-// Brings the bodies of one occurrence of a derived assembly.
+// Brings the bodies of occurrences of a derived assembly; the reference host brings all that one
+// includes through one such feature.
 class KX_HOST_API RDxDerivedOccFeature : public RDxFeature {
   RSE_OBJECT(RDxDerivedOccFeature, RDxFeature);
+
+ public:
+  RDxDerivedOccFeature() : RDxFeature(RDxDerivedPartFeature::kTemplate) {}
 };
 
 // Gathers all that one occurrence of a derived assembly brings.

@@ -54,4 +54,10 @@ class IKxDerivedComponentOperations {
                                        bool suppressed) = 0;
   virtual HRESULT ReplaceAssemblySource(RDxPart& part, RDxDerivedAssembly& derived,
                                         const std::wstring& fileName) = 0;
+  // Shows the source's design view in the tree of a derived assembly or shrinkwrap still to be
+  // applied, the empty name for the master view; the tree alone changes. E_FAIL for a tree that
+  // derives into another part or from a source that is no longer open, and for a named view,
+  // which the reference host does not keep.
+  virtual HRESULT ApplyAssemblyDesignView(RDxPart& part, KxAssemblyDerivationNode& node,
+                                          const std::wstring& view) = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
+#include "components/base/collector_link.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
@@ -25,7 +26,6 @@
 #include "idl/features/patterns/reference.h"
 #include "idl/sketch/blocks.h"
 #include "idl/sketch3d/sketch3d.h"
-#include "paramcore/browser_util.h"
 #include "parameters/parameter_object.h"
 #include "partmodel/derived_parameters.h"
 #include "platform/atl/com_bstr.h"
@@ -67,7 +67,7 @@ using CKxReferenceFeaturesEnumerator =
 CKxDerivedPartComponentBase::CKxDerivedPartComponentBase(CKxDerivedPartComponents& owner,
                                                          RDxDerivedPart* part,
                                                          IKxComponentOccurrence* occurrence)
-    : CKxReferenceComponentBase(owner, part, occurrence) {}
+    : CKxCollectorLinkComponent(owner, part, occurrence) {}
 
 CKxDerivedPartComponents& CKxDerivedPartComponentBase::Components() const {
   return OwnerAs<CKxDerivedPartComponents>();
@@ -98,26 +98,6 @@ HRESULT CKxDerivedPartComponentBase::GetEditing(RDxDerivedPart*& derived, RDxPar
   return S_OK;
 }
 
-HRESULT CKxDerivedPartComponentBase::DeleteComponent() {
-  RDxDerivedPart* derived = nullptr;
-  RDxPart* part = nullptr;
-  IKxDerivedComponentOperations* operations = nullptr;
-  KX_TRY(GetEditing(derived, part, operations));
-  return operations->DeleteDerivedComponent(*part, *derived);
-}
-
-HRESULT CKxDerivedPartComponentBase::GetLinkedToFile(VARIANT_BOOL* linked) {
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetFlag(!derived->IsLinkBroken() && !derived->IsLinkDisabled(), linked);
-}
-
-HRESULT CKxDerivedPartComponentBase::GetName(BSTR* name) {
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return CopyToBstr(derived->GetName(), name);
-}
-
 HRESULT CKxDerivedPartComponentBase::BreakLink() {
   RDxDerivedPart* derived = nullptr;
   RDxPart* part = nullptr;
@@ -128,29 +108,6 @@ HRESULT CKxDerivedPartComponentBase::BreakLink() {
   return operations->BreakLink({derived});
 }
 
-// A link that is broken or disabled is a problem; one whose derived flag is 1 answers as a
-// component of no kind would.
-HRESULT CKxDerivedPartComponentBase::GetHealthStatus(LONG* status) {
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  const bool linkProblem = derived->IsLinkBroken() || derived->IsLinkDisabled();
-  LONG health = kOutOfDateHealth;
-  if (!linkProblem && !derived->IsOutOfDate()) {
-    health = kUpToDateHealth;
-  } else if (derived->GetDerivedFlag() == 1) {
-    health = kComatoseHealth;
-  } else if (linkProblem) {
-    health = kDeletedHealth;
-  }
-  if (!derived->IsUnsuppressed()) {
-    health = kSuppressedHealth;
-  }
-  if (!RDxBrowserUtil::IsAnyNodeAboveStopNode(*derived)) {
-    health = kBeyondStopNodeHealth;
-  }
-  return KxGetValue(health, status);
-}
-
 HRESULT CKxDerivedPartComponentBase::GetNativeObject(IKxReferenceKey** result) {
   KX_CLEAR_OUT(result);
   RDxDerivedPart* derived = nullptr;
@@ -158,19 +115,12 @@ HRESULT CKxDerivedPartComponentBase::GetNativeObject(IKxReferenceKey** result) {
   return Components().GetComponentObject(derived, nullptr, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxDerivedPartComponentBase::get_SuppressLinkToFile(VARIANT_BOOL* suppressed) {
-  KX_REQUIRE(suppressed, E_INVALIDARG);
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetFlag(derived->IsLinkSuppressed(), suppressed);
-}
-
 HRESULT CKxDerivedPartComponentBase::put_SuppressLinkToFile(VARIANT_BOOL suppressed) {
   RDxDerivedPart* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(GetEditing(derived, part, operations));
-  KX_REQUIRE(!derived->IsLinkBroken() && !derived->IsLinkDisabled(), S_FALSE);
+  KX_REQUIRE(KxIsLinkedToFile(*derived), S_FALSE);
   return operations->SuppressLink(*part, *derived, suppressed != VARIANT_FALSE);
 }
 

@@ -4,7 +4,7 @@
 
 #include "apikit/object_list.h"
 
-#include "components/base/reference_component.h"
+#include "components/base/collector_link.h"
 #include "idl/components/derived_parts.h"
 #include "idl/components/derived_parts_serve.h"
 
@@ -13,7 +13,7 @@ class IKxDerivedComponentOperations;
 class RDxPart;
 
 // A part derived from another: its link to the source, what it brought, and its definition.
-class CKxDerivedPartComponentBase : public CKxReferenceComponentBase {
+class CKxDerivedPartComponentBase : public CKxCollectorLinkComponent<RDxDerivedPart> {
  public:
   CKxDerivedPartComponentBase(CKxDerivedPartComponents& owner, RDxDerivedPart* part,
                               IKxComponentOccurrence* occurrence);
@@ -29,7 +29,6 @@ class CKxDerivedPartComponentBase : public CKxReferenceComponentBase {
   HRESULT get_DerivedParameters(ParametersEnumerator** result);
   HRESULT get_Definition(DerivedPartDefinition** result);
   HRESULT put_Definition(DerivedPartDefinition* definition);
-  HRESULT get_SuppressLinkToFile(VARIANT_BOOL* suppressed);
   HRESULT put_SuppressLinkToFile(VARIANT_BOOL suppressed);
   HRESULT get_DerivedSketches3D(Sketches3DEnumerator** result);
   HRESULT get_SolidReferenceFeatures(ReferenceFeaturesEnumerator** result);
@@ -41,11 +40,7 @@ class CKxDerivedPartComponentBase : public CKxReferenceComponentBase {
  protected:
   HRESULT GetType(LONG* type) override;
   HRESULT GetParent(IDispatch** parent) override;
-  HRESULT DeleteComponent() override;
-  HRESULT GetLinkedToFile(VARIANT_BOOL* linked) override;
-  HRESULT GetName(BSTR* name) override;
   HRESULT BreakLink() override;
-  HRESULT GetHealthStatus(LONG* status) override;
   HRESULT GetNativeObject(IKxReferenceKey** result) override;
 
  private:
@@ -56,9 +51,8 @@ class CKxDerivedPartComponentBase : public CKxReferenceComponentBase {
   template <class Enumerator, class Node, class Interface>
   HRESULT EnumerateBrought(const std::vector<Node*>& nodes, Interface** result);
 
-  // The derived part, its part and the operations that edit it, for the present call.
   HRESULT GetEditing(RDxDerivedPart*& derived, RDxPart*& part,
-                     IKxDerivedComponentOperations*& operations);
+                     IKxDerivedComponentOperations*& operations) override;
 };
 
 class CKxDerivedPartComponent final

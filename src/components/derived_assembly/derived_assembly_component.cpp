@@ -5,6 +5,7 @@
 
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
+#include "components/base/collector_link.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/derived_assembly/derived_assembly_components.h"
 #include "components/derived_assembly/derived_assembly_definition.h"
@@ -17,7 +18,6 @@
 #include "idl/collections.h"
 #include "idl/enumerators.h"
 #include "idl/features/patterns/reference.h"
-#include "paramcore/browser_util.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -34,7 +34,7 @@ RDxNodes DerivedFeaturesOf(const RDxDerivedAssembly& derived) {
 CKxDerivedAssemblyComponentBase::CKxDerivedAssemblyComponentBase(
     KxObject& owner, KxDerivedAssemblyCollection& collection, RDxDerivedAssembly* derived,
     IKxComponentOccurrence* occurrence)
-    : CKxReferenceComponentBase(owner, derived, occurrence),
+    : CKxCollectorLinkComponent(owner, derived, occurrence),
       collection_(collection),
       shrinkwrap_(derived && derived->IsShrinkwrap()) {}
 
@@ -63,26 +63,6 @@ HRESULT CKxDerivedAssemblyComponentBase::GetEditing(RDxDerivedAssembly*& derived
   return Collection().GetOperations(operations);
 }
 
-HRESULT CKxDerivedAssemblyComponentBase::DeleteComponent() {
-  RDxDerivedAssembly* derived = nullptr;
-  RDxPart* part = nullptr;
-  IKxDerivedComponentOperations* operations = nullptr;
-  KX_TRY(GetEditing(derived, part, operations));
-  return operations->DeleteDerivedComponent(*part, *derived);
-}
-
-HRESULT CKxDerivedAssemblyComponentBase::GetLinkedToFile(VARIANT_BOOL* linked) {
-  RDxDerivedAssembly* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetFlag(!derived->IsLinkBroken() && !derived->IsLinkDisabled(), linked);
-}
-
-HRESULT CKxDerivedAssemblyComponentBase::GetName(BSTR* name) {
-  RDxDerivedAssembly* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return CopyToBstr(derived->GetName(), name);
-}
-
 HRESULT CKxDerivedAssemblyComponentBase::BreakLink() {
   RDxDerivedAssembly* derived = nullptr;
   RDxPart* part = nullptr;
@@ -94,27 +74,6 @@ HRESULT CKxDerivedAssemblyComponentBase::BreakLink() {
     nodes.push_back(feature);
   }
   return operations->BreakLink(nodes);
-}
-
-HRESULT CKxDerivedAssemblyComponentBase::GetHealthStatus(LONG* status) {
-  RDxDerivedAssembly* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  const bool sick = derived->IsLinkBroken() || derived->IsLinkDisabled();
-  LONG health = kOutOfDateHealth;
-  if (!sick && !derived->IsOutOfDate()) {
-    health = kUpToDateHealth;
-  } else if (derived->GetDerivedFlag() == 1) {
-    health = kComatoseHealth;
-  } else if (sick) {
-    health = kDeletedHealth;
-  }
-  if (!derived->IsUnsuppressed()) {
-    health = kSuppressedHealth;
-  }
-  if (!RDxBrowserUtil::IsAnyNodeAboveStopNode(*derived)) {
-    health = kBeyondStopNodeHealth;
-  }
-  return KxGetValue(health, status);
 }
 
 HRESULT CKxDerivedAssemblyComponentBase::GetNativeObject(IKxReferenceKey** result) {
@@ -164,19 +123,12 @@ HRESULT CKxDerivedAssemblyComponentBase::put_Suppressed(VARIANT_BOOL suppressed)
   });
 }
 
-HRESULT CKxDerivedAssemblyComponentBase::get_SuppressLinkToFile(VARIANT_BOOL* suppressed) {
-  KX_REQUIRE(suppressed, E_INVALIDARG);
-  RDxDerivedAssembly* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetFlag(derived->IsLinkSuppressed(), suppressed);
-}
-
 HRESULT CKxDerivedAssemblyComponentBase::put_SuppressLinkToFile(VARIANT_BOOL suppressed) {
   RDxDerivedAssembly* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(GetEditing(derived, part, operations));
-  KX_REQUIRE(!derived->IsLinkBroken() && !derived->IsLinkDisabled(), S_FALSE);
+  KX_REQUIRE(KxIsLinkedToFile(*derived), S_FALSE);
   return operations->SuppressAssemblyLink(*part, *derived, suppressed != VARIANT_FALSE);
 }
 

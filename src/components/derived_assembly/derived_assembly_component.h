@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/base/reference_component.h"
+#include "components/base/collector_link.h"
 #include "idl/components/derived_assemblies.h"
 #include "idl/components/derived_assemblies_serve.h"
 
@@ -11,7 +11,7 @@ struct KxAssemblyDerivationNode;
 
 // A derived assembly or shrinkwrap of a part: its link to the source assembly, the features it
 // brought, and its definition.
-class CKxDerivedAssemblyComponentBase : public CKxReferenceComponentBase {
+class CKxDerivedAssemblyComponentBase : public CKxCollectorLinkComponent<RDxDerivedAssembly> {
  public:
   CKxDerivedAssemblyComponentBase(KxObject& owner, KxDerivedAssemblyCollection& collection,
                                   RDxDerivedAssembly* derived, IKxComponentOccurrence* occurrence);
@@ -21,26 +21,20 @@ class CKxDerivedAssemblyComponentBase : public CKxReferenceComponentBase {
   HRESULT get_ReferenceFeatures(ReferenceFeaturesEnumerator** result);
   HRESULT put_Suppressed(VARIANT_BOOL suppressed);
   HRESULT get_Suppressed(VARIANT_BOOL* suppressed);
-  HRESULT get_SuppressLinkToFile(VARIANT_BOOL* suppressed);
   HRESULT put_SuppressLinkToFile(VARIANT_BOOL suppressed);
   HRESULT Replace(BSTR fullFileName, NameValueMap* options);
 
  protected:
   HRESULT GetType(LONG* type) override;
   HRESULT GetParent(IDispatch** parent) override;
-  HRESULT DeleteComponent() override;
-  HRESULT GetLinkedToFile(VARIANT_BOOL* linked) override;
-  HRESULT GetName(BSTR* name) override;
   HRESULT BreakLink() override;
-  HRESULT GetHealthStatus(LONG* status) override;
   HRESULT GetNativeObject(IKxReferenceKey** result) override;
 
   // A node over the derived assembly's tree for a definition: S_FALSE while its link is not
   // usable.
   HRESULT MakeDefinitionNode(std::unique_ptr<KxAssemblyDerivationNode>& node);
-  // The derived assembly, its part and the operations that edit it, for the present call.
   HRESULT GetEditing(RDxDerivedAssembly*& derived, RDxPart*& part,
-                     IKxDerivedComponentOperations*& operations);
+                     IKxDerivedComponentOperations*& operations) override;
 
   KxDerivedAssemblyCollection& Collection() const { return collection_; }
 

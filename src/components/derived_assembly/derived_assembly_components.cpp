@@ -46,6 +46,31 @@ HRESULT AddFrom(Collection& collection, CKxDerivedAssemblyDefinitionBase& defini
   return S_OK;
 }
 
+// The one object of the derived assembly in the context, made on first use and kept in the
+// collection's cache.
+template <class Component, class Collection>
+HRESULT GetOrCreateIn(Collection& collection, KxCache<KxRefContextKey, Component>& cache,
+                      RDxDerivedAssembly* derived, IKxComponentOccurrence* occurrence,
+                      CComPtr<Component>& component) {
+  component.Release();
+  KX_REQUIRE(derived, E_INVALIDARG);
+  component = cache.GetOrCreate({RSeFatTransactedRef(derived), occurrence}, collection, collection,
+                                derived, occurrence);
+  return component ? S_OK : E_FAIL;
+}
+
+// That object, asked for one of its interfaces.
+template <class Component, class Collection>
+HRESULT HandOutFrom(Collection& collection, RDxDerivedAssembly* derived,
+                    IKxComponentOccurrence* occurrence, REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_REQUIRE(derived, E_INVALIDARG);
+  CComPtr<Component> component;
+  KX_TRY(collection.GetOrCreateComponent(derived, occurrence, component));
+  return KxHandOut(component, iid, result);
+}
+
 }  // namespace
 
 HRESULT KxDerivedAssemblyCollection::GetPart(RDxPart*& part) const {
@@ -99,22 +124,13 @@ CKxReferenceComponents& CKxDerivedAssemblyComponents::Hub() const {
 HRESULT CKxDerivedAssemblyComponents::GetOrCreateComponent(
     RDxDerivedAssembly* derived, IKxComponentOccurrence* occurrence,
     CComPtr<CKxDerivedAssemblyComponent>& component) {
-  component.Release();
-  KX_REQUIRE(derived, E_INVALIDARG);
-  component = components_.GetOrCreate({RSeFatTransactedRef(derived), occurrence}, *this, *this,
-                                      derived, occurrence);
-  return component ? S_OK : E_FAIL;
+  return GetOrCreateIn(*this, components_, derived, occurrence, component);
 }
 
 HRESULT CKxDerivedAssemblyComponents::GetComponentObject(RDxDerivedAssembly* derived,
                                                          IKxComponentOccurrence* occurrence,
                                                          REFIID iid, void** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_REQUIRE(derived, E_INVALIDARG);
-  CComPtr<CKxDerivedAssemblyComponent> component;
-  KX_TRY(GetOrCreateComponent(derived, occurrence, component));
-  return KxHandOut(component, iid, result);
+  return HandOutFrom<CKxDerivedAssemblyComponent>(*this, derived, occurrence, iid, result);
 }
 
 HRESULT CKxDerivedAssemblyComponents::WrapItem(RDxDerivedAssembly* const& derived,
@@ -168,22 +184,13 @@ CKxReferenceComponents& CKxShrinkwrapComponents::Hub() const {
 HRESULT CKxShrinkwrapComponents::GetOrCreateComponent(RDxDerivedAssembly* derived,
                                                       IKxComponentOccurrence* occurrence,
                                                       CComPtr<CKxShrinkwrapComponent>& component) {
-  component.Release();
-  KX_REQUIRE(derived, E_INVALIDARG);
-  component = components_.GetOrCreate({RSeFatTransactedRef(derived), occurrence}, *this, *this,
-                                      derived, occurrence);
-  return component ? S_OK : E_FAIL;
+  return GetOrCreateIn(*this, components_, derived, occurrence, component);
 }
 
 HRESULT CKxShrinkwrapComponents::GetComponentObject(RDxDerivedAssembly* derived,
                                                     IKxComponentOccurrence* occurrence, REFIID iid,
                                                     void** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_REQUIRE(derived, E_INVALIDARG);
-  CComPtr<CKxShrinkwrapComponent> component;
-  KX_TRY(GetOrCreateComponent(derived, occurrence, component));
-  return KxHandOut(component, iid, result);
+  return HandOutFrom<CKxShrinkwrapComponent>(*this, derived, occurrence, iid, result);
 }
 
 HRESULT CKxShrinkwrapComponents::WrapItem(RDxDerivedAssembly* const& derived,

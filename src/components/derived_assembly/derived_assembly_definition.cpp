@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "compmodel/derived_components.h"
+#include "compmodel/derived_operations.h"
 #include "components/derived_assembly/derived_assembly_occurrences.h"
+#include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
 
-// The name of the source's own design view, positional representation and level of detail,
-// which a definition keeps as the empty name; the reference host's sources have no others.
-constexpr wchar_t kMaster[] = L"Master";
 // The least scale.
 constexpr double kResolution = 1e-6;
 
@@ -107,8 +107,17 @@ HRESULT CKxDerivedAssemblyDefinitionBase::SetDesignView(BSTR name) {
   KX_TRY(Live(tree, E_FAIL));
   // The source's one view is its master view; a name that it lacks is not found.
   KX_REQUIRE(std::wstring(name) == kMaster || !*name, E_FAIL);
-  tree->designView.clear();
-  return S_OK;
+  return ApplyDesignView(L"");
+}
+
+// Through the feature creator of the document that the tree derives into.
+HRESULT CKxDerivedAssemblyDefinitionBase::ApplyDesignView(const std::wstring& view) {
+  RDxPart* target = Node()->target;
+  CCalvoraPvtFactory* factory = Factory();
+  KX_REQUIRE(target && factory, E_FAIL);
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator));
+  return creator->DerivedComponents().ApplyAssemblyDesignView(*target, *Node(), view);
 }
 
 HRESULT CKxDerivedAssemblyDefinitionBase::put_DVRepresentation(BSTR name) {
@@ -172,15 +181,43 @@ HRESULT CKxDerivedAssemblyDefinitionBase::get_DVAssociative(VARIANT_BOOL* associ
   return GetFlag(&KxDerivedAssemblyTree::associativeDesignView, associative, E_NOINTERFACE);
 }
 
-// Only a named view other than the master one can be followed, and the reference host's sources
-// have none.
-HRESULT CKxDerivedAssemblyDefinitionBase::put_DVAssociative(VARIANT_BOOL associative) {
+HRESULT CKxDerivedAssemblyDefinitionBase::SetAssociativeDesignView(VARIANT_BOOL associative,
+                                                                   HRESULT absent) {
   KxDerivedAssemblyTree* tree = nullptr;
-  KX_TRY(Live(tree, E_NOINTERFACE));
+  KX_TRY(Live(tree, absent));
   const bool flag = associative != VARIANT_FALSE;
   KX_REQUIRE(!flag || (!tree->designView.empty() && tree->designView != kMaster), E_FAIL);
   tree->associativeDesignView = flag;
   return S_OK;
+}
+
+// The reference host's sources have no named view to follow.
+HRESULT CKxDerivedAssemblyDefinitionBase::put_DVAssociative(VARIANT_BOOL associative) {
+  return SetAssociativeDesignView(associative, E_NOINTERFACE);
+}
+
+HRESULT CKxDerivedAssemblyDefinitionBase::get_CopyBodyOnJoinFail(VARIANT_BOOL* copy) {
+  return GetFlag(&KxDerivedAssemblyTree::copyBodyOnJoinFail, copy, GetterWithoutTree());
+}
+
+HRESULT CKxDerivedAssemblyDefinitionBase::put_CopyBodyOnJoinFail(VARIANT_BOOL copy) {
+  return SetFlag(&KxDerivedAssemblyTree::copyBodyOnJoinFail, copy, E_NOINTERFACE);
+}
+
+HRESULT CKxDerivedAssemblyDefinitionBase::get_RemoveInternalVoids(VARIANT_BOOL* remove) {
+  return GetFlag(&KxDerivedAssemblyTree::removeInternalVoids, remove, GetterWithoutTree());
+}
+
+HRESULT CKxDerivedAssemblyDefinitionBase::put_RemoveInternalVoids(VARIANT_BOOL remove) {
+  return SetFlag(&KxDerivedAssemblyTree::removeInternalVoids, remove, E_NOINTERFACE);
+}
+
+HRESULT CKxDerivedAssemblyDefinitionBase::get_MaintainColor(VARIANT_BOOL* maintain) {
+  return GetFlag(&KxDerivedAssemblyTree::maintainColor, maintain, GetterWithoutTree());
+}
+
+HRESULT CKxDerivedAssemblyDefinitionBase::put_MaintainColor(VARIANT_BOOL maintain) {
+  return SetFlag(&KxDerivedAssemblyTree::maintainColor, maintain, E_NOINTERFACE);
 }
 
 HRESULT CKxDerivedAssemblyDefinitionBase::get_LODRepresentation(BSTR* name) {
@@ -444,30 +481,6 @@ HRESULT CKxDerivedAssemblyDefinitionCore::IncludeAllFolder9() {
 
 HRESULT CKxDerivedAssemblyDefinitionCore::IncludeAllParameters() {
   return IncludeAllOf(KxDerivedFolder::kParameters);
-}
-
-HRESULT CKxDerivedAssemblyDefinitionCore::put_CopyBodyOnJoinFail(VARIANT_BOOL copy) {
-  return SetFlag(&KxDerivedAssemblyTree::copyBodyOnJoinFail, copy, E_NOINTERFACE);
-}
-
-HRESULT CKxDerivedAssemblyDefinitionCore::get_CopyBodyOnJoinFail(VARIANT_BOOL* copy) {
-  return GetFlag(&KxDerivedAssemblyTree::copyBodyOnJoinFail, copy, E_NOINTERFACE);
-}
-
-HRESULT CKxDerivedAssemblyDefinitionCore::put_RemoveInternalVoids(VARIANT_BOOL remove) {
-  return SetFlag(&KxDerivedAssemblyTree::removeInternalVoids, remove, E_NOINTERFACE);
-}
-
-HRESULT CKxDerivedAssemblyDefinitionCore::get_RemoveInternalVoids(VARIANT_BOOL* remove) {
-  return GetFlag(&KxDerivedAssemblyTree::removeInternalVoids, remove, E_NOINTERFACE);
-}
-
-HRESULT CKxDerivedAssemblyDefinitionCore::put_MaintainColor(VARIANT_BOOL maintain) {
-  return SetFlag(&KxDerivedAssemblyTree::maintainColor, maintain, E_NOINTERFACE);
-}
-
-HRESULT CKxDerivedAssemblyDefinitionCore::get_MaintainColor(VARIANT_BOOL* maintain) {
-  return GetFlag(&KxDerivedAssemblyTree::maintainColor, maintain, E_NOINTERFACE);
 }
 
 HRESULT CKxDerivedAssemblyDefinitionCore::put_MaintainSketchFormatting(VARIANT_BOOL maintain) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "compmodel/derived_assembly_tree.h"
 #include "core/automation.h"
@@ -44,13 +45,37 @@ class CKxDerivedAssemblyDefinitionBase : public KxObject {
   HRESULT get_LODRepresentation2(BSTR* name) { return get_LODRepresentation(name); }
   HRESULT put_LODRepresentation2(BSTR name) { return put_LODRepresentation(name); }
 
+  // Options that both kinds of definition have. Without a tree a setter answers E_NOINTERFACE, a
+  // getter as the kind says.
+  HRESULT get_CopyBodyOnJoinFail(VARIANT_BOOL* copy);
+  HRESULT put_CopyBodyOnJoinFail(VARIANT_BOOL copy);
+  HRESULT get_RemoveInternalVoids(VARIANT_BOOL* remove);
+  HRESULT put_RemoveInternalVoids(VARIANT_BOOL remove);
+  HRESULT get_MaintainColor(VARIANT_BOOL* maintain);
+  HRESULT put_MaintainColor(VARIANT_BOOL maintain);
+  HRESULT get_MaintainColor2(VARIANT_BOOL* maintain) { return get_MaintainColor(maintain); }
+  HRESULT put_MaintainColor2(VARIANT_BOOL maintain) { return put_MaintainColor(maintain); }
+
+  // The master name of the source's design views, positional representations and levels of
+  // detail, which a tree keeps as the empty name.
+  static constexpr wchar_t kMaster[] = L"Master";
+
  protected:
   ~CKxDerivedAssemblyDefinitionBase() override;
+
+  // What the getter of a shared option answers without a tree.
+  virtual HRESULT GetterWithoutTree() const = 0;
 
   // The tree while it is current: `absent` without one, E_FAIL once stale.
   HRESULT Live(KxDerivedAssemblyTree*& tree, HRESULT absent) const;
   // The shared setter of the design view: the source's views are the master one alone.
   HRESULT SetDesignView(BSTR name);
+  // Shows a view of the source in the tree, as the target's feature creator does it: E_FAIL
+  // without the target or the creator.
+  HRESULT ApplyDesignView(const std::wstring& view);
+  // Turns following the design view on or off: only a named view other than the master one can
+  // be followed. `absent` without a tree.
+  HRESULT SetAssociativeDesignView(VARIANT_BOOL associative, HRESULT absent);
   // A flag of the tree, read and written.
   HRESULT GetFlag(bool KxDerivedAssemblyTree::*flag, VARIANT_BOOL* value, HRESULT absent) const;
   HRESULT SetFlag(bool KxDerivedAssemblyTree::*flag, VARIANT_BOOL value, HRESULT absent);
@@ -97,21 +122,16 @@ class CKxDerivedAssemblyDefinitionCore : public CKxDerivedAssemblyDefinitionBase
   HRESULT put_Folder9Inclusion(LONG inclusion);
   HRESULT IncludeAllSketches();
   HRESULT IncludeAllFolder9();
-  HRESULT put_CopyBodyOnJoinFail(VARIANT_BOOL copy);
-  HRESULT get_CopyBodyOnJoinFail(VARIANT_BOOL* copy);
-  HRESULT put_RemoveInternalVoids(VARIANT_BOOL remove);
-  HRESULT get_RemoveInternalVoids(VARIANT_BOOL* remove);
-  HRESULT put_MaintainColor(VARIANT_BOOL maintain);
-  HRESULT get_MaintainColor(VARIANT_BOOL* maintain);
   HRESULT IncludeAllParameters();
-  HRESULT put_MaintainColor2(VARIANT_BOOL maintain) { return put_MaintainColor(maintain); }
-  HRESULT get_MaintainColor2(VARIANT_BOOL* maintain) { return get_MaintainColor(maintain); }
   HRESULT put_MaintainSketchFormatting(VARIANT_BOOL maintain);
   HRESULT get_MaintainSketchFormatting(VARIANT_BOOL* maintain);
   HRESULT put_UseOrientedBoundingBox(VARIANT_BOOL use);
   HRESULT get_UseOrientedBoundingBox(VARIANT_BOOL* use);
 
   LONG TypeCode() const override { return kDerivedAssemblyDefinitionObject; }
+
+ protected:
+  HRESULT GetterWithoutTree() const override { return E_NOINTERFACE; }
 
  private:
   HRESULT GetFolderInclusion(int type, LONG* inclusion);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr wchar_t kMasterView[] = L"Master";
 constexpr wchar_t kRenamePrefix[] = L"SW_";
 
 constexpr LONG kKeep = 0x1C001;
@@ -47,7 +46,7 @@ HRESULT CKxShrinkwrapDefinitionCore::put_DVRepresentation(BSTR name) {
   KX_REQUIRE(Node(), E_FAIL);
   KX_REQUIRE(name, E_INVALIDARG);
   KX_REQUIRE(IsCurrent(), E_FAIL);
-  KX_REQUIRE(!(std::wstring(name) == kMasterView && Node()->tree.associativeDesignView), E_FAIL);
+  KX_REQUIRE(!(std::wstring(name) == kMaster && Node()->tree.associativeDesignView), E_FAIL);
   KX_TRY(SetDesignView(name));
   return S_OK;
 }
@@ -61,12 +60,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_DVAssociative(VARIANT_BOOL* associative
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_DVAssociative(VARIANT_BOOL associative) {
-  KxDerivedAssemblyTree* tree = nullptr;
-  KX_TRY(Live(tree, E_INVALIDARG));
-  const bool flag = associative != VARIANT_FALSE;
-  KX_REQUIRE(!flag || (!tree->designView.empty() && tree->designView != kMasterView), E_FAIL);
-  tree->associativeDesignView = flag;
-  return S_OK;
+  return SetAssociativeDesignView(associative, E_INVALIDARG);
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::GetRemoval(KxRemoval KxDerivedAssemblyTree::*removal,
@@ -112,30 +106,6 @@ HRESULT CKxShrinkwrapDefinitionCore::get_BreakLink(VARIANT_BOOL* broken) {
 
 HRESULT CKxShrinkwrapDefinitionCore::put_BreakLink(VARIANT_BOOL broken) {
   return SetFlag(&KxDerivedAssemblyTree::breakLink, broken, E_INVALIDARG);
-}
-
-HRESULT CKxShrinkwrapDefinitionCore::get_CopyBodyOnJoinFail(VARIANT_BOOL* copy) {
-  return GetFlag(&KxDerivedAssemblyTree::copyBodyOnJoinFail, copy, E_FAIL);
-}
-
-HRESULT CKxShrinkwrapDefinitionCore::put_CopyBodyOnJoinFail(VARIANT_BOOL copy) {
-  return SetFlag(&KxDerivedAssemblyTree::copyBodyOnJoinFail, copy, E_NOINTERFACE);
-}
-
-HRESULT CKxShrinkwrapDefinitionCore::get_MaintainColor(VARIANT_BOOL* maintain) {
-  return GetFlag(&KxDerivedAssemblyTree::maintainColor, maintain, E_FAIL);
-}
-
-HRESULT CKxShrinkwrapDefinitionCore::put_MaintainColor(VARIANT_BOOL maintain) {
-  return SetFlag(&KxDerivedAssemblyTree::maintainColor, maintain, E_NOINTERFACE);
-}
-
-HRESULT CKxShrinkwrapDefinitionCore::get_RemoveInternalVoids(VARIANT_BOOL* remove) {
-  return GetFlag(&KxDerivedAssemblyTree::removeInternalVoids, remove, E_FAIL);
-}
-
-HRESULT CKxShrinkwrapDefinitionCore::put_RemoveInternalVoids(VARIANT_BOOL remove) {
-  return SetFlag(&KxDerivedAssemblyTree::removeInternalVoids, remove, E_NOINTERFACE);
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_RemoveByVisibility(VARIANT_BOOL* remove) {

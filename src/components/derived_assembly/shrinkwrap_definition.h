@@ -25,15 +25,7 @@ class CKxShrinkwrapDefinitionCore : public CKxDerivedAssemblyDefinitionBase {
   HRESULT put_ExcludedComponents(ObjectCollection* occurrences);
   HRESULT get_BreakLink(VARIANT_BOOL* broken);
   HRESULT put_BreakLink(VARIANT_BOOL broken);
-  HRESULT get_CopyBodyOnJoinFail(VARIANT_BOOL* copy);
-  HRESULT put_CopyBodyOnJoinFail(VARIANT_BOOL copy);
-  HRESULT get_MaintainColor(VARIANT_BOOL* maintain);
-  HRESULT put_MaintainColor(VARIANT_BOOL maintain);
-  HRESULT get_MaintainColor2(VARIANT_BOOL* maintain) { return get_MaintainColor(maintain); }
-  HRESULT put_MaintainColor2(VARIANT_BOOL maintain) { return put_MaintainColor(maintain); }
   HRESULT get_TargetFileName(BSTR* name);
-  HRESULT get_RemoveInternalVoids(VARIANT_BOOL* remove);
-  HRESULT put_RemoveInternalVoids(VARIANT_BOOL remove);
   HRESULT get_UseRenamePrefix(VARIANT_BOOL* use);
   HRESULT put_UseRenamePrefix(VARIANT_BOOL use);
   HRESULT get_RemoveByVisibility2(VARIANT_BOOL* remove) { return get_RemoveByVisibility(remove); }
@@ -76,6 +68,9 @@ class CKxShrinkwrapDefinitionCore : public CKxDerivedAssemblyDefinitionBase {
   HRESULT get_EnvelopingType(LONG* enveloping);
   HRESULT put_EnvelopingType(LONG enveloping);
   HRESULT Copy(ShrinkwrapDefinition** result);
+
+ protected:
+  HRESULT GetterWithoutTree() const override { return E_FAIL; }
 
  private:
   CKxShrinkwrapComponents& Collection() const;

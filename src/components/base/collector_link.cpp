@@ -1,0 +1,27 @@
+#include "components/base/collector_link.h"
+
+#include "compmodel/derived_components.h"
+#include "paramcore/browser_util.h"
+
+bool KxIsLinkedToFile(const RDxDerivedCollector& link) {
+  return !link.IsLinkBroken() && !link.IsLinkDisabled();
+}
+
+HealthStatusEnum KxLinkHealthOf(const RDxNode& node, const RDxDerivedCollector& link) {
+  const bool linked = KxIsLinkedToFile(link);
+  HealthStatusEnum health = kOutOfDateHealth;
+  if (linked && !link.IsOutOfDate()) {
+    health = kUpToDateHealth;
+  } else if (link.GetDerivedFlag() == 1) {
+    health = kComatoseHealth;
+  } else if (!linked) {
+    health = kSickHealth;
+  }
+  if (!node.IsUnsuppressed()) {
+    health = kSuppressedHealth;
+  }
+  if (!RDxBrowserUtil::IsAnyNodeAboveStopNode(node)) {
+    health = kBeyondStopNodeHealth;
+  }
+  return health;
+}

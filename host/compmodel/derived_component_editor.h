@@ -27,4 +27,8 @@ class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
                                bool suppressed) override;
   HRESULT ReplaceAssemblySource(RDxPart& part, RDxDerivedAssembly& derived,
                                 const std::wstring& fileName) override;
+  HRESULT CreateFutureDerivedAssembly(RDxPart& part, const KxFutureImport& import,
+                                      RDxDerivedAssembly*& derived) override;
+  HRESULT ApplyFutureAssemblyDefinition(RDxPart& part, RDxDerivedAssembly& derived,
+                                        const KxFutureImport& import) override;
 };

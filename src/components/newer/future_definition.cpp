@@ -13,19 +13,28 @@ namespace {
 
 // The only inclusions that a newer-release body takes, and the states that they give.
 HRESULT StateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state) {
-  switch (inclusion) {
-    case kDerivedIncludeAll:
-      state = KxDerivedState::kIncluded;
-      return S_OK;
-    case kDerivedExcludeAll:
-      state = KxDerivedState::kExcluded;
-      return S_OK;
-    default:
-      return E_INVALIDARG;
-  }
+  KX_REQUIRE(inclusion != kDerivedIncludeMixed && KxGetStateOfInclusion(inclusion, state),
+             E_INVALIDARG);
+  return S_OK;
 }
 
 }  // namespace
+
+bool KxGetStateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state) {
+  switch (inclusion) {
+    case kDerivedIncludeAll:
+      state = KxDerivedState::kIncluded;
+      return true;
+    case kDerivedExcludeAll:
+      state = KxDerivedState::kExcluded;
+      return true;
+    case kDerivedIncludeMixed:
+      state = 0;
+      return true;
+    default:
+      return false;
+  }
+}
 
 void KxFutureEntry::SetState(USHORT newState) {
   if (node)
@@ -56,13 +65,13 @@ DerivedComponentOptionEnum KxGetInclusionOfNodes(const std::vector<KxFutureEntry
                                                                  : kDerivedIncludeMixed;
 }
 
-CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
-    CKxDerivedFuturePartComponents& owner, std::wstring fileName)
-    : KxAutomation(KxOwner(owner)), fileName_(std::move(fileName)) {}
+CKxDerivedFutureComponentDefinition::CKxDerivedFutureComponentDefinition(KxOwner owner,
+                                                                         std::wstring fileName)
+    : KxObject(owner), fileName_(std::move(fileName)) {}
 
-CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
-    CKxDerivedFuturePartComponents& owner, RDxDerivedPart& derived)
-    : KxAutomation(KxOwner(owner)), derived_(&derived) {
+CKxDerivedFutureComponentDefinition::CKxDerivedFutureComponentDefinition(KxOwner owner,
+                                                                         RDxNode& derived)
+    : KxObject(owner), derived_(&derived) {
   if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer()) {
     const KxFutureImport& import = synchronizer->GetImportOptions();
     optionFlag_ = import.optionFlag;
@@ -72,12 +81,12 @@ CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
   }
 }
 
-RDxFutureDerivedSynchronizer* CKxDerivedFuturePartDefinition::Synchronizer() const {
-  const RDxDerivedPart* derived = derived_.get();
+RDxFutureDerivedSynchronizer* CKxDerivedFutureComponentDefinition::Synchronizer() const {
+  const RDxNode* derived = derived_.get();
   return derived ? RDxFutureDerivedSynchronizer::Of(*derived) : nullptr;
 }
 
-bool CKxDerivedFuturePartDefinition::SetUpImportContext(KxFutureDefinitionData& data) {
+bool CKxDerivedFutureComponentDefinition::SetUpImportContext(KxFutureDefinitionData& data) {
   data.translator = &FWxOpenFutureCADSupport::FutureTranslator();
   if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer()) {
     data.fileName = synchronizer->GetImportedFileName();
@@ -87,11 +96,12 @@ bool CKxDerivedFuturePartDefinition::SetUpImportContext(KxFutureDefinitionData& 
   return !data.fileName.empty();
 }
 
-// A node of a type other than a folder or the model is a group; below it, bodies and occurrences
-// are leaves, groups are walked, and a reference is walked through the model that it names.
-void CKxDerivedFuturePartDefinition::BuildEntries(const CMxMultiDerivedNode& node,
-                                                  KxFutureEntry* parent,
-                                                  KxFutureDefinitionData& data) {
+// A node of a type other than a folder or the model is a group; below it, bodies (and the
+// occurrences of a part's file) are leaves, groups are walked, and a reference is walked through
+// the model that it names.
+void CKxDerivedFutureComponentDefinition::BuildEntries(const CMxMultiDerivedNode& node,
+                                                       KxFutureEntry* parent, bool occurrences,
+                                                       KxFutureDefinitionData& data) {
   const auto append = [&](std::unique_ptr<KxFutureEntry> entry) -> KxFutureEntry& {
     auto& list = parent ? parent->children : data.top;
     list.push_back(std::move(entry));
@@ -112,7 +122,8 @@ void CKxDerivedFuturePartDefinition::BuildEntries(const CMxMultiDerivedNode& nod
   }
   for (const auto& child : node.Children()) {
     const SHORT type = child->GetType();
-    if (type == CMxBaseDerivedNode::kBody) {
+    if (type == CMxBaseDerivedNode::kBody ||
+        (type == CMxBaseDerivedNode::kOccurrence && occurrences)) {
       auto entry = std::make_unique<KxFutureEntry>();
       entry->name = child->GetName();
       entry->state = static_cast<USHORT>(child->GetState() & KxDerivedState::kMask);
@@ -122,16 +133,16 @@ void CKxDerivedFuturePartDefinition::BuildEntries(const CMxMultiDerivedNode& nod
       (group ? group->children : data.top).push_back(std::move(entry));
     } else if (const auto* multi = dynamic_cast<const CMxMultiDerivedNode*>(child.get())) {
       if (type == CMxBaseDerivedNode::kGroup) {
-        BuildEntries(*multi, group, data);
+        BuildEntries(*multi, group, occurrences, data);
       } else if (type == CMxBaseDerivedNode::kReference) {
         if (const auto* first = dynamic_cast<const CMxMultiDerivedNode*>(multi->GetFirstChild()))
-          BuildEntries(*first, group, data);
+          BuildEntries(*first, group, occurrences, data);
       }
     }
   }
 }
 
-bool CKxDerivedFuturePartDefinition::LoadTree(KxFutureDefinitionData& data) {
+bool CKxDerivedFutureComponentDefinition::LoadTree(KxFutureDefinitionData& data) {
   if (!data.top.empty())
     return true;
   if (!data.translator && !SetUpImportContext(data))
@@ -142,12 +153,14 @@ bool CKxDerivedFuturePartDefinition::LoadTree(KxFutureDefinitionData& data) {
   if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer())
     data.translator->ApplyExclusions(*data.root, synchronizer->ExclusionList());
   data.firstGroup = nullptr;
-  BuildEntries(*data.root, nullptr, data);
+  // A part's file may show occurrences of its own; an assembly's are its bodies and groups.
+  const bool occurrences = FWxOpenFutureCADSupport::FindPart(data.fileName) != nullptr;
+  BuildEntries(*data.root, nullptr, occurrences, data);
   data.stale = false;
   return true;
 }
 
-HRESULT CKxDerivedFuturePartDefinition::GetData(KxFutureDefinitionData*& data) {
+HRESULT CKxDerivedFutureComponentDefinition::GetData(KxFutureDefinitionData*& data) {
   data = nullptr;
   if (!data_) {
     data_ = std::make_unique<KxFutureDefinitionData>();
@@ -168,12 +181,12 @@ HRESULT CKxDerivedFuturePartDefinition::GetData(KxFutureDefinitionData*& data) {
   return S_OK;
 }
 
-void CKxDerivedFuturePartDefinition::MarkStale() {
+void CKxDerivedFutureComponentDefinition::MarkStale() {
   if (data_)
     data_->stale = true;
 }
 
-HRESULT CKxDerivedFuturePartDefinition::GetIncludeList(KxFutureImport& import, bool part) {
+HRESULT CKxDerivedFutureComponentDefinition::GetIncludeList(KxFutureImport& import, bool part) {
   KxFutureDefinitionData* data = nullptr;
   KX_TRY(GetData(data));
   KX_REQUIRE(data->root && data->translator, E_FAIL);
@@ -186,7 +199,8 @@ HRESULT CKxDerivedFuturePartDefinition::GetIncludeList(KxFutureImport& import, b
   return S_OK;
 }
 
-HRESULT CKxDerivedFuturePartDefinition::GetLeaves(int filter, std::vector<KxFutureEntry*>& leaves) {
+HRESULT CKxDerivedFutureComponentDefinition::GetLeaves(int filter,
+                                                       std::vector<KxFutureEntry*>& leaves) {
   leaves.clear();
   KxFutureDefinitionData* data = nullptr;
   KX_TRY(GetData(data));
@@ -195,16 +209,57 @@ HRESULT CKxDerivedFuturePartDefinition::GetLeaves(int filter, std::vector<KxFutu
   return S_OK;
 }
 
-HRESULT CKxDerivedFuturePartDefinition::get_DesignViewRepresentation(BSTR* name) {
+HRESULT CKxDerivedFutureComponentDefinition::get_DesignViewRepresentation(BSTR* name) {
   KX_REQUIRE(name, E_INVALIDARG);
   return CopyToBstr(designView_, name);
 }
 
-HRESULT CKxDerivedFuturePartDefinition::put_DesignViewRepresentation(BSTR name) {
+HRESULT CKxDerivedFutureComponentDefinition::put_DesignViewRepresentation(BSTR name) {
   designView_ = name ? name : L"";
   MarkStale();
   return S_OK;
 }
+
+HRESULT CKxDerivedFutureComponentDefinition::get_PositionalRepresentation(BSTR* name) {
+  KX_REQUIRE(name, E_INVALIDARG);
+  return CopyToBstr(positional_, name);
+}
+
+HRESULT CKxDerivedFutureComponentDefinition::put_PositionalRepresentation(BSTR name) {
+  positional_ = name ? name : L"";
+  MarkStale();
+  return S_OK;
+}
+
+HRESULT CKxDerivedFutureComponentDefinition::get_FullFileName(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  if (!fileName_.empty())
+    return CopyToBstr(fileName_, name);
+  KX_REQUIRE(data_ && !data_->fileName.empty(), E_FAIL);
+  fileName_ = data_->fileName;
+  return CopyToBstr(fileName_, name);
+}
+
+HRESULT CKxDerivedFutureComponentDefinition::get_ImportOptionFlag(VARIANT_BOOL* flag) {
+  KX_REQUIRE(flag, E_INVALIDARG);
+  *flag = optionFlag_ ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxDerivedFutureComponentDefinition::put_ImportOptionFlag(VARIANT_BOOL flag) {
+  optionFlag_ = flag != VARIANT_FALSE;
+  MarkStale();
+  return S_OK;
+}
+
+CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
+    CKxDerivedFuturePartComponents& owner, std::wstring fileName)
+    : KxFutureDefinitionOf<DerivedFuturePartDefinition>(KxOwner(owner), std::move(fileName)) {}
+
+CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
+    CKxDerivedFuturePartComponents& owner, RDxDerivedPart& derived)
+    : KxFutureDefinitionOf<DerivedFuturePartDefinition>(KxOwner(owner),
+                                                        static_cast<RDxNode&>(derived)) {}
 
 HRESULT CKxDerivedFuturePartDefinition::ExcludeAll() {
   KX_TRY(put_SolidBodiesInclusion(kDerivedExcludeAll));
@@ -214,15 +269,6 @@ HRESULT CKxDerivedFuturePartDefinition::ExcludeAll() {
 HRESULT CKxDerivedFuturePartDefinition::IncludeAll() {
   KX_TRY(put_SolidBodiesInclusion(kDerivedIncludeAll));
   return put_SurfaceBodiesInclusion(kDerivedIncludeAll);
-}
-
-HRESULT CKxDerivedFuturePartDefinition::get_FullFileName(BSTR* name) {
-  KX_CLEAR_OUT(name);
-  if (!fileName_.empty())
-    return CopyToBstr(fileName_, name);
-  KX_REQUIRE(data_ && !data_->fileName.empty(), E_FAIL);
-  fileName_ = data_->fileName;
-  return CopyToBstr(fileName_, name);
 }
 
 HRESULT CKxDerivedFuturePartDefinition::GetInclusion(int filter,
@@ -263,18 +309,6 @@ HRESULT CKxDerivedFuturePartDefinition::put_SurfaceBodiesInclusion(
 HRESULT CKxDerivedFuturePartDefinition::get_SurfaceBodiesInclusion(
     DerivedComponentOptionEnum* inclusion) {
   return GetInclusion(1, inclusion);
-}
-
-HRESULT CKxDerivedFuturePartDefinition::get_ImportOptionFlag(VARIANT_BOOL* flag) {
-  KX_REQUIRE(flag, E_INVALIDARG);
-  *flag = optionFlag_ ? VARIANT_TRUE : VARIANT_FALSE;
-  return S_OK;
-}
-
-HRESULT CKxDerivedFuturePartDefinition::put_ImportOptionFlag(VARIANT_BOOL flag) {
-  optionFlag_ = flag != VARIANT_FALSE;
-  MarkStale();
-  return S_OK;
 }
 
 HRESULT CKxDerivedFuturePartDefinition::GetEntities(int filter, DerivedPartEntities** result) {

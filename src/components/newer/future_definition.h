@@ -8,13 +8,16 @@
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/child.h"
+#include "core/serve.h"
 #include "idl/components/derived_part_definitions.h"
 #include "idl/components/newer.h"
+#include "idl/components/newer_serve.h"
 #include "objstore/ref.h"
 
 class CKxDerivedFuturePartComponents;
 class CKxDerivedFuturePartDefinition;
 class CKxDerivedFuturePartEntities;
+class RDxNode;
 
 // One node of the translator's tree of a newer-release file, as a definition shows it: a group of
 // others, or a body.
@@ -49,58 +52,78 @@ struct KxFutureDefinitionData {
                             std::vector<KxFutureEntry*>& leaves, int filter);
 };
 
-// What a part derived from a newer-release part takes, and how the file is read: made from the
-// file, or kept by a component. Adding or applying it leaves it as it is.
-class CKxDerivedFuturePartDefinition final
-    : public KxAutomation<KxObject, DerivedFuturePartDefinition> {
+// What a component derived from a newer-release file takes, and how the file is read: made from
+// the file, or kept by a component. Adding or applying it leaves it as it is. The part and
+// assembly definitions are this, served on their interfaces.
+class CKxDerivedFutureComponentDefinition : public KxObject {
  public:
   // From a file, for the collection to add.
-  CKxDerivedFuturePartDefinition(CKxDerivedFuturePartComponents& owner, std::wstring fileName);
-  // Of the component's derived part, whose reading it takes.
-  CKxDerivedFuturePartDefinition(CKxDerivedFuturePartComponents& owner, RDxDerivedPart& derived);
-
-  LONG TypeCode() const override { return kDerivedFuturePartDefinitionObject; }
+  CKxDerivedFutureComponentDefinition(KxOwner owner, std::wstring fileName);
+  // Of the component's derived part or assembly, whose reading it takes.
+  CKxDerivedFutureComponentDefinition(KxOwner owner, RDxNode& derived);
 
   // The data, read from the file anew where it is stale or not yet read.
   HRESULT GetData(KxFutureDefinitionData*& data);
-  // What a derivation of the definition takes: the file, the reading and the tree's states.
+  // What a derivation of the definition takes: the file, the reading and the tree's states, with
+  // the occurrences of a part's tree.
   HRESULT GetIncludeList(KxFutureImport& import, bool part);
   // The bodies, 0 solids or 1 surfaces; E_FAIL while the file cannot be read.
   HRESULT GetLeaves(int filter, std::vector<KxFutureEntry*>& leaves);
-  // The derived part of the component that keeps it; null for one made from a file.
-  RDxDerivedPart* DerivedPart() const { return derived_.get(); }
+  // The derived part or assembly of the component that keeps it; null for one made from a file.
+  RDxNode* Derived() const { return derived_.get(); }
 
-  HRESULT get_DesignViewRepresentation(BSTR* name) override;
-  HRESULT put_DesignViewRepresentation(BSTR name) override;
-  HRESULT ExcludeAll() override;
-  HRESULT get_FullFileName(BSTR* name) override;
-  HRESULT IncludeAll() override;
-  HRESULT get_SolidBodiesInclusion(DerivedComponentOptionEnum* inclusion) override;
-  HRESULT put_SolidBodiesInclusion(DerivedComponentOptionEnum inclusion) override;
-  HRESULT put_SurfaceBodiesInclusion(DerivedComponentOptionEnum inclusion) override;
-  HRESULT get_SurfaceBodiesInclusion(DerivedComponentOptionEnum* inclusion) override;
-  HRESULT get_ImportOptionFlag(VARIANT_BOOL* flag) override;
-  HRESULT put_ImportOptionFlag(VARIANT_BOOL flag) override;
-  HRESULT get_SolidBodyEntities(DerivedPartEntities** result) override;
-  HRESULT get_SurfaceBodyEntities(DerivedPartEntities** result) override;
+  HRESULT get_DesignViewRepresentation(BSTR* name);
+  HRESULT put_DesignViewRepresentation(BSTR name);
+  HRESULT get_PositionalRepresentation(BSTR* name);
+  HRESULT put_PositionalRepresentation(BSTR name);
+  HRESULT get_FullFileName(BSTR* name);
+  HRESULT get_ImportOptionFlag(VARIANT_BOOL* flag);
+  HRESULT put_ImportOptionFlag(VARIANT_BOOL flag);
 
  private:
   RDxFutureDerivedSynchronizer* Synchronizer() const;
   bool SetUpImportContext(KxFutureDefinitionData& data);
   bool LoadTree(KxFutureDefinitionData& data);
-  void BuildEntries(const CMxMultiDerivedNode& node, KxFutureEntry* parent,
+  void BuildEntries(const CMxMultiDerivedNode& node, KxFutureEntry* parent, bool occurrences,
                     KxFutureDefinitionData& data);
   void MarkStale();
-  HRESULT GetInclusion(int filter, DerivedComponentOptionEnum* inclusion);
-  HRESULT SetInclusion(int filter, DerivedComponentOptionEnum inclusion);
-  HRESULT GetEntities(int filter, DerivedPartEntities** result);
 
-  RSeRef<RDxDerivedPart> derived_;
+  RSeRef<RDxNode> derived_;
   std::wstring fileName_;
   std::unique_ptr<KxFutureDefinitionData> data_;
   std::wstring designView_;
   std::wstring positional_;
   bool optionFlag_ = false;
+};
+
+// A definition of the family on its interface.
+template <class Interface>
+using KxFutureDefinitionOf = KxServe<Interface, CKxDerivedFutureComponentDefinition,
+                                     KxAutomation<CKxDerivedFutureComponentDefinition, Interface>>;
+
+// What a part derived from a newer-release part takes.
+class CKxDerivedFuturePartDefinition final
+    : public KxFutureDefinitionOf<DerivedFuturePartDefinition> {
+ public:
+  CKxDerivedFuturePartDefinition(CKxDerivedFuturePartComponents& owner, std::wstring fileName);
+  CKxDerivedFuturePartDefinition(CKxDerivedFuturePartComponents& owner, RDxDerivedPart& derived);
+
+  LONG TypeCode() const override { return kDerivedFuturePartDefinitionObject; }
+
+  HRESULT ExcludeAll() override;
+  HRESULT IncludeAll() override;
+  HRESULT get_SolidBodiesInclusion(DerivedComponentOptionEnum* inclusion) override;
+  HRESULT put_SolidBodiesInclusion(DerivedComponentOptionEnum inclusion) override;
+  HRESULT put_SurfaceBodiesInclusion(DerivedComponentOptionEnum inclusion) override;
+  HRESULT get_SurfaceBodiesInclusion(DerivedComponentOptionEnum* inclusion) override;
+  HRESULT get_SolidBodyEntities(DerivedPartEntities** result) override;
+  HRESULT get_SurfaceBodyEntities(DerivedPartEntities** result) override;
+
+ private:
+  HRESULT GetInclusion(int filter, DerivedComponentOptionEnum* inclusion);
+  HRESULT SetInclusion(int filter, DerivedComponentOptionEnum inclusion);
+  HRESULT GetEntities(int filter, DerivedPartEntities** result);
+
   KxChild<CKxDerivedFuturePartEntities> solids_;
   KxChild<CKxDerivedFuturePartEntities> surfaces_;
 };
@@ -148,6 +171,10 @@ class CKxDerivedFuturePartEntities final : public KxAutomation<KxObject, Derived
   // By entry and the generation of the data that made it: a new reading finds none of the old.
   KxCache<std::pair<const KxFutureEntry*, unsigned>, CKxDerivedFuturePartEntity> entities_;
 };
+
+// The state that an inclusion gives a node of the translator's tree: included, excluded, or 0 for
+// mixed; false for another value.
+bool KxGetStateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state);
 
 // The states of the bodies in the terms of an inclusion: all included, all excluded, or mixed.
 DerivedComponentOptionEnum KxGetInclusionOfNodes(const std::vector<KxFutureEntry*>& entries);

@@ -49,14 +49,15 @@ CKxDerivedFutureAssemblyOccurrences::CKxDerivedFutureAssemblyOccurrences(
 // The top level is that of the file's first group, its assembly; below an occurrence, the
 // occurrences that it groups.
 HRESULT CKxDerivedFutureAssemblyOccurrences::GetEntries(
-    const std::vector<std::unique_ptr<KxFutureEntry>>*& entries, unsigned& generation) {
+    const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>*& entries,
+    unsigned& generation) {
   entries = nullptr;
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(definition_.GetData(data));
   KX_REQUIRE(data->root, E_FAIL);
   generation = data->generation;
   if (parent_) {
-    KxFutureEntry* entry = nullptr;
+    CKxDerivedFutureEntityNode* entry = nullptr;
     KX_TRY(parent_->GetEntry(entry));
     entries = &entry->children;
   } else {
@@ -66,7 +67,8 @@ HRESULT CKxDerivedFutureAssemblyOccurrences::GetEntries(
 }
 
 HRESULT CKxDerivedFutureAssemblyOccurrences::GetOrCreateOccurrence(
-    KxFutureEntry& entry, unsigned generation, DerivedFutureAssemblyOccurrence** result) {
+    CKxDerivedFutureEntityNode& entry, unsigned generation,
+    DerivedFutureAssemblyOccurrence** result) {
   const CComPtr<CKxDerivedFutureAssemblyOccurrence> occurrence =
       occurrences_.GetOrCreate({&entry, generation}, *this, entry, generation);
   KX_REQUIRE(occurrence, E_OUTOFMEMORY);
@@ -75,7 +77,7 @@ HRESULT CKxDerivedFutureAssemblyOccurrences::GetOrCreateOccurrence(
 
 HRESULT CKxDerivedFutureAssemblyOccurrences::get_Count(LONG* count) {
   KX_REQUIRE(count, E_INVALIDARG);
-  const std::vector<std::unique_ptr<KxFutureEntry>>* entries = nullptr;
+  const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>* entries = nullptr;
   unsigned generation = 0;
   KX_TRY(GetEntries(entries, generation));
   *count = static_cast<LONG>(entries->size());
@@ -87,7 +89,7 @@ HRESULT CKxDerivedFutureAssemblyOccurrences::get_Item(VARIANT index,
                                                       DerivedFutureAssemblyOccurrence** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(index.vt != VT_BSTR || index.bstrVal, E_FAIL);
-  const std::vector<std::unique_ptr<KxFutureEntry>>* entries = nullptr;
+  const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>* entries = nullptr;
   unsigned generation = 0;
   KX_TRY(GetEntries(entries, generation));
   const KxItemLookup lookup(
@@ -100,7 +102,7 @@ HRESULT CKxDerivedFutureAssemblyOccurrences::get_Item(VARIANT index,
 
 HRESULT CKxDerivedFutureAssemblyOccurrences::get__NewEnum(IUnknown** result) {
   KX_CLEAR_OUT(result);
-  const std::vector<std::unique_ptr<KxFutureEntry>>* entries = nullptr;
+  const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>* entries = nullptr;
   unsigned generation = 0;
   KX_TRY(GetEntries(entries, generation));
   std::vector<CComVariant> items;
@@ -113,16 +115,17 @@ HRESULT CKxDerivedFutureAssemblyOccurrences::get__NewEnum(IUnknown** result) {
 }
 
 CKxDerivedFutureAssemblyOccurrence::CKxDerivedFutureAssemblyOccurrence(
-    CKxDerivedFutureAssemblyOccurrences& owner, KxFutureEntry& entry, unsigned generation)
+    CKxDerivedFutureAssemblyOccurrences& owner, CKxDerivedFutureEntityNode& entry,
+    unsigned generation)
     : KxAutomation(KxOwner(owner)), entry_(entry), generation_(generation) {}
 
 CKxDerivedFutureAssemblyDefinition& CKxDerivedFutureAssemblyOccurrence::Definition() const {
   return OwnerAs<CKxDerivedFutureAssemblyOccurrences>().Definition();
 }
 
-HRESULT CKxDerivedFutureAssemblyOccurrence::GetEntry(KxFutureEntry*& entry) const {
+HRESULT CKxDerivedFutureAssemblyOccurrence::GetEntry(CKxDerivedFutureEntityNode*& entry) const {
   entry = nullptr;
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(Definition().GetData(data));
   KX_REQUIRE(data->generation == generation_, E_FAIL);
   entry = &entry_;
@@ -137,7 +140,7 @@ HRESULT CKxDerivedFutureAssemblyOccurrence::get_SubOccurrences(
 
 HRESULT CKxDerivedFutureAssemblyOccurrence::get_GroupFlag(VARIANT_BOOL* group) {
   KX_REQUIRE(group, E_INVALIDARG);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   return KxGetFlag(entry->group, group);
 }
@@ -145,7 +148,7 @@ HRESULT CKxDerivedFutureAssemblyOccurrence::get_GroupFlag(VARIANT_BOOL* group) {
 HRESULT CKxDerivedFutureAssemblyOccurrence::put_IncludeStatus(DerivedComponentOptionEnum status) {
   USHORT state = 0;
   KX_REQUIRE(KxGetStateOfInclusion(status, state), E_FAIL);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   KX_REQUIRE(entry->node, E_FAIL);
   entry->SetState(state);
@@ -154,7 +157,7 @@ HRESULT CKxDerivedFutureAssemblyOccurrence::put_IncludeStatus(DerivedComponentOp
 
 HRESULT CKxDerivedFutureAssemblyOccurrence::get_IncludeStatus(DerivedComponentOptionEnum* status) {
   KX_REQUIRE(status, E_INVALIDARG);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   *status = InclusionOfOccurrenceState(entry->state);
   return S_OK;
@@ -162,7 +165,7 @@ HRESULT CKxDerivedFutureAssemblyOccurrence::get_IncludeStatus(DerivedComponentOp
 
 HRESULT CKxDerivedFutureAssemblyOccurrence::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   return CopyToBstr(entry->name, name);
 }
@@ -236,9 +239,14 @@ HRESULT CKxDerivedFutureAssemblyComponents::GetOperations(
     IKxDerivedComponentOperations*& operations) {
   operations = nullptr;
   IKxFeatureCreator* creator = nullptr;
-  KX_TRY(Hub().GetFeatureCreator(creator));
+  KX_TRY(KxGetFeatureCreatorOfFutureAssemblies(*this, creator));
   operations = &creator->DerivedComponents();
   return S_OK;
+}
+
+HRESULT KxGetFeatureCreatorOfFutureAssemblies(CKxDerivedFutureAssemblyComponents& components,
+                                              IKxFeatureCreator*& creator) {
+  return components.Hub().GetFeatureCreator(creator);
 }
 
 // The derived assemblies that a newer-release file brought, whatever their link.

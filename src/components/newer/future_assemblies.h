@@ -19,6 +19,7 @@ class CKxDerivedFutureAssemblyComponents;
 class CKxDerivedFutureAssemblyOccurrence;
 class CKxReferenceComponents;
 class IKxDerivedComponentOperations;
+class IKxFeatureCreator;
 class RDxDerivedAssembly;
 class RDxPart;
 
@@ -50,7 +51,7 @@ class CKxDerivedFutureAssemblyOccurrences final
   CKxDerivedFutureAssemblyDefinition& Definition() const { return definition_; }
   // The entries of the level and the reading that they belong to; E_FAIL while the file cannot be
   // read, and for the level of an occurrence that a new reading detached.
-  HRESULT GetEntries(const std::vector<std::unique_ptr<KxFutureEntry>>*& entries,
+  HRESULT GetEntries(const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>*& entries,
                      unsigned& generation);
 
   HRESULT get_Count(LONG* count) override;
@@ -58,13 +59,14 @@ class CKxDerivedFutureAssemblyOccurrences final
   HRESULT get__NewEnum(IUnknown** result) override;
 
  private:
-  HRESULT GetOrCreateOccurrence(KxFutureEntry& entry, unsigned generation,
+  HRESULT GetOrCreateOccurrence(CKxDerivedFutureEntityNode& entry, unsigned generation,
                                 DerivedFutureAssemblyOccurrence** result);
 
   CKxDerivedFutureAssemblyDefinition& definition_;
   CKxDerivedFutureAssemblyOccurrence* const parent_ = nullptr;
   // By entry and the reading that made it: a new reading finds none of the old.
-  KxCache<std::pair<const KxFutureEntry*, unsigned>, CKxDerivedFutureAssemblyOccurrence>
+  KxCache<std::pair<const CKxDerivedFutureEntityNode*, unsigned>,
+          CKxDerivedFutureAssemblyOccurrence>
       occurrences_;
 };
 
@@ -73,13 +75,13 @@ class CKxDerivedFutureAssemblyOccurrence final
     : public KxAutomation<KxObject, DerivedFutureAssemblyOccurrence> {
  public:
   CKxDerivedFutureAssemblyOccurrence(CKxDerivedFutureAssemblyOccurrences& owner,
-                                     KxFutureEntry& entry, unsigned generation);
+                                     CKxDerivedFutureEntityNode& entry, unsigned generation);
 
   LONG TypeCode() const override { return kDerivedFutureAssemblyOccurrenceObject; }
 
   // The entry while the definition's data is the reading that it was made over; E_FAIL once the
   // file was read again.
-  HRESULT GetEntry(KxFutureEntry*& entry) const;
+  HRESULT GetEntry(CKxDerivedFutureEntityNode*& entry) const;
   CKxDerivedFutureAssemblyDefinition& Definition() const;
 
   HRESULT get_SubOccurrences(DerivedFutureAssemblyOccurrences** result) override;
@@ -89,7 +91,7 @@ class CKxDerivedFutureAssemblyOccurrence final
   HRESULT get_Name(BSTR* name) override;
 
  private:
-  KxFutureEntry& entry_;
+  CKxDerivedFutureEntityNode& entry_;
   const unsigned generation_;
   KxChild<CKxDerivedFutureAssemblyOccurrences> below_;
 };
@@ -171,3 +173,7 @@ class CKxDerivedFutureAssemblyComponents final
 
   KxCache<KxRefContextKey, CKxDerivedFutureAssemblyComponent> components_;
 };
+
+// The feature creator of the part whose newer-release assemblies these are, lent for the call.
+HRESULT KxGetFeatureCreatorOfFutureAssemblies(CKxDerivedFutureAssemblyComponents& components,
+                                              IKxFeatureCreator*& creator);

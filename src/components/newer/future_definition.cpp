@@ -36,15 +36,15 @@ bool KxGetStateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state) 
   }
 }
 
-void KxFutureEntry::SetState(USHORT newState) {
+void CKxDerivedFutureEntityNode::SetState(USHORT newState) {
   if (node)
     node->SetState(static_cast<SHORT>(newState), KxDerivedState::kMask);
   state = newState;
 }
 
-void KxFutureDefinitionData::CollectLeaves(
-    const std::vector<std::unique_ptr<KxFutureEntry>>& entries, std::vector<KxFutureEntry*>& leaves,
-    int filter) {
+void CKxDerivedFutureComponentDefinitionData::CollectLeaves(
+    const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>& entries,
+    std::vector<CKxDerivedFutureEntityNode*>& leaves, int filter) {
   for (const auto& entry : entries) {
     if (entry->type == CMxBaseDerivedNode::kBody ||
         entry->type == CMxBaseDerivedNode::kOccurrence) {
@@ -55,8 +55,9 @@ void KxFutureDefinitionData::CollectLeaves(
   }
 }
 
-DerivedComponentOptionEnum KxGetInclusionOfNodes(const std::vector<KxFutureEntry*>& entries) {
-  const auto excluded = std::ranges::count_if(entries, [](const KxFutureEntry* entry) {
+DerivedComponentOptionEnum KxGetInclusionOfNodes(
+    const std::vector<CKxDerivedFutureEntityNode*>& entries) {
+  const auto excluded = std::ranges::count_if(entries, [](const CKxDerivedFutureEntityNode* entry) {
     return entry->state == KxDerivedState::kExcluded;
   });
   if (excluded == 0)
@@ -86,7 +87,8 @@ RDxFutureDerivedSynchronizer* CKxDerivedFutureComponentDefinition::Synchronizer(
   return derived ? RDxFutureDerivedSynchronizer::Of(*derived) : nullptr;
 }
 
-bool CKxDerivedFutureComponentDefinition::SetUpImportContext(KxFutureDefinitionData& data) {
+bool CKxDerivedFutureComponentDefinition::SetUpImportContext(
+    CKxDerivedFutureComponentDefinitionData& data) {
   data.translator = &FWxOpenFutureCADSupport::FutureTranslator();
   if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer()) {
     data.fileName = synchronizer->GetImportedFileName();
@@ -99,18 +101,19 @@ bool CKxDerivedFutureComponentDefinition::SetUpImportContext(KxFutureDefinitionD
 // A node of a type other than a folder or the model is a group; below it, bodies (and the
 // occurrences of a part's file) are leaves, groups are walked, and a reference is walked through
 // the model that it names.
-void CKxDerivedFutureComponentDefinition::BuildEntries(const CMxMultiDerivedNode& node,
-                                                       KxFutureEntry* parent, bool occurrences,
-                                                       KxFutureDefinitionData& data) {
-  const auto append = [&](std::unique_ptr<KxFutureEntry> entry) -> KxFutureEntry& {
+void CKxDerivedFutureComponentDefinition::BuildEntityNodes(
+    const CMxMultiDerivedNode& node, CKxDerivedFutureEntityNode* parent, bool occurrences,
+    CKxDerivedFutureComponentDefinitionData& data) {
+  const auto append =
+      [&](std::unique_ptr<CKxDerivedFutureEntityNode> entry) -> CKxDerivedFutureEntityNode& {
     auto& list = parent ? parent->children : data.top;
     list.push_back(std::move(entry));
     return *list.back();
   };
-  KxFutureEntry* group = parent;
+  CKxDerivedFutureEntityNode* group = parent;
   if (node.GetType() != CMxBaseDerivedNode::kFolder &&
       node.GetType() != CMxBaseDerivedNode::kModel) {
-    auto entry = std::make_unique<KxFutureEntry>();
+    auto entry = std::make_unique<CKxDerivedFutureEntityNode>();
     entry->name = node.GetName();
     entry->state = static_cast<USHORT>(node.GetState() & KxDerivedState::kMask);
     entry->type = static_cast<USHORT>(node.GetType());
@@ -124,7 +127,7 @@ void CKxDerivedFutureComponentDefinition::BuildEntries(const CMxMultiDerivedNode
     const SHORT type = child->GetType();
     if (type == CMxBaseDerivedNode::kBody ||
         (type == CMxBaseDerivedNode::kOccurrence && occurrences)) {
-      auto entry = std::make_unique<KxFutureEntry>();
+      auto entry = std::make_unique<CKxDerivedFutureEntityNode>();
       entry->name = child->GetName();
       entry->state = static_cast<USHORT>(child->GetState() & KxDerivedState::kMask);
       entry->type = static_cast<USHORT>(type);
@@ -133,16 +136,16 @@ void CKxDerivedFutureComponentDefinition::BuildEntries(const CMxMultiDerivedNode
       (group ? group->children : data.top).push_back(std::move(entry));
     } else if (const auto* multi = dynamic_cast<const CMxMultiDerivedNode*>(child.get())) {
       if (type == CMxBaseDerivedNode::kGroup) {
-        BuildEntries(*multi, group, occurrences, data);
+        BuildEntityNodes(*multi, group, occurrences, data);
       } else if (type == CMxBaseDerivedNode::kReference) {
         if (const auto* first = dynamic_cast<const CMxMultiDerivedNode*>(multi->GetFirstChild()))
-          BuildEntries(*first, group, occurrences, data);
+          BuildEntityNodes(*first, group, occurrences, data);
       }
     }
   }
 }
 
-bool CKxDerivedFutureComponentDefinition::LoadTree(KxFutureDefinitionData& data) {
+bool CKxDerivedFutureComponentDefinition::LoadTree(CKxDerivedFutureComponentDefinitionData& data) {
   if (!data.top.empty())
     return true;
   if (!data.translator && !SetUpImportContext(data))
@@ -155,15 +158,16 @@ bool CKxDerivedFutureComponentDefinition::LoadTree(KxFutureDefinitionData& data)
   data.firstGroup = nullptr;
   // A part's file may show occurrences of its own; an assembly's are its bodies and groups.
   const bool occurrences = FWxOpenFutureCADSupport::FindPart(data.fileName) != nullptr;
-  BuildEntries(*data.root, nullptr, occurrences, data);
+  BuildEntityNodes(*data.root, nullptr, occurrences, data);
   data.stale = false;
   return true;
 }
 
-HRESULT CKxDerivedFutureComponentDefinition::GetData(KxFutureDefinitionData*& data) {
+HRESULT CKxDerivedFutureComponentDefinition::GetData(
+    CKxDerivedFutureComponentDefinitionData*& data) {
   data = nullptr;
   if (!data_) {
-    data_ = std::make_unique<KxFutureDefinitionData>();
+    data_ = std::make_unique<CKxDerivedFutureComponentDefinitionData>();
     SetUpImportContext(*data_);
     LoadTree(*data_);
   } else if (!data_->stale) {
@@ -187,7 +191,7 @@ void CKxDerivedFutureComponentDefinition::MarkStale() {
 }
 
 HRESULT CKxDerivedFutureComponentDefinition::GetIncludeList(KxFutureImport& import, bool part) {
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(GetData(data));
   KX_REQUIRE(data->root && data->translator, E_FAIL);
   import = {};
@@ -199,13 +203,13 @@ HRESULT CKxDerivedFutureComponentDefinition::GetIncludeList(KxFutureImport& impo
   return S_OK;
 }
 
-HRESULT CKxDerivedFutureComponentDefinition::GetLeaves(int filter,
-                                                       std::vector<KxFutureEntry*>& leaves) {
+HRESULT CKxDerivedFutureComponentDefinition::GetLeaves(
+    int filter, std::vector<CKxDerivedFutureEntityNode*>& leaves) {
   leaves.clear();
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(GetData(data));
   KX_REQUIRE(data->root && data->translator, E_FAIL);
-  KxFutureDefinitionData::CollectLeaves(data->top, leaves, filter);
+  CKxDerivedFutureComponentDefinitionData::CollectLeaves(data->top, leaves, filter);
   return S_OK;
 }
 
@@ -274,7 +278,7 @@ HRESULT CKxDerivedFuturePartDefinition::IncludeAll() {
 HRESULT CKxDerivedFuturePartDefinition::GetInclusion(int filter,
                                                      DerivedComponentOptionEnum* inclusion) {
   KX_REQUIRE(inclusion, E_INVALIDARG);
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_REQUIRE(SUCCEEDED(GetLeaves(filter, leaves)), E_FAIL);
   *inclusion = KxGetInclusionOfNodes(leaves);
   return S_OK;
@@ -284,9 +288,9 @@ HRESULT CKxDerivedFuturePartDefinition::SetInclusion(int filter,
                                                      DerivedComponentOptionEnum inclusion) {
   USHORT state = 0;
   KX_TRY(StateOfInclusion(inclusion, state));
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_REQUIRE(SUCCEEDED(GetLeaves(filter, leaves)), E_FAIL);
-  for (KxFutureEntry* leaf : leaves)
+  for (CKxDerivedFutureEntityNode* leaf : leaves)
     leaf->SetState(state);
   return S_OK;
 }
@@ -326,12 +330,13 @@ HRESULT CKxDerivedFuturePartDefinition::get_SurfaceBodyEntities(DerivedPartEntit
 }
 
 CKxDerivedFuturePartEntity::CKxDerivedFuturePartEntity(CKxDerivedFuturePartEntities& owner,
-                                                       KxFutureEntry& entry, unsigned generation)
+                                                       CKxDerivedFutureEntityNode& entry,
+                                                       unsigned generation)
     : KxAutomation(KxOwner(owner)), entry_(entry), generation_(generation) {}
 
-HRESULT CKxDerivedFuturePartEntity::GetEntry(KxFutureEntry*& entry) const {
+HRESULT CKxDerivedFuturePartEntity::GetEntry(CKxDerivedFutureEntityNode*& entry) const {
   entry = nullptr;
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(OwnerAs<CKxDerivedFuturePartEntities>().Definition().GetData(data));
   KX_REQUIRE(data->generation == generation_, E_FAIL);
   entry = &entry_;
@@ -341,7 +346,7 @@ HRESULT CKxDerivedFuturePartEntity::GetEntry(KxFutureEntry*& entry) const {
 // The file's bodies are not objects of any open document.
 HRESULT CKxDerivedFuturePartEntity::get_ReferencedEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   return GetEntry(entry);
 }
 
@@ -351,7 +356,7 @@ HRESULT CKxDerivedFuturePartEntity::put_IncludeEntity(VARIANT_BOOL include) {
 
 HRESULT CKxDerivedFuturePartEntity::get_IncludeEntity(VARIANT_BOOL* include) {
   KX_REQUIRE(include, E_INVALIDARG);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   *include = entry->state == KxDerivedState::kIncluded ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
@@ -360,7 +365,7 @@ HRESULT CKxDerivedFuturePartEntity::get_IncludeEntity(VARIANT_BOOL* include) {
 HRESULT CKxDerivedFuturePartEntity::put_IncludeStatus(DerivedComponentOptionEnum status) {
   USHORT state = 0;
   KX_TRY(StateOfInclusion(status, state));
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   entry->SetState(state);
   return S_OK;
@@ -368,7 +373,7 @@ HRESULT CKxDerivedFuturePartEntity::put_IncludeStatus(DerivedComponentOptionEnum
 
 HRESULT CKxDerivedFuturePartEntity::get_IncludeStatus(DerivedComponentOptionEnum* status) {
   KX_REQUIRE(status, E_INVALIDARG);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   *status = KxGetInclusionOfNodes({entry});
   return S_OK;
@@ -382,7 +387,8 @@ CKxDerivedFuturePartDefinition& CKxDerivedFuturePartEntities::Definition() const
   return OwnerAs<CKxDerivedFuturePartDefinition>();
 }
 
-HRESULT CKxDerivedFuturePartEntities::GetOrCreateEntity(KxFutureEntry& entry, unsigned generation,
+HRESULT CKxDerivedFuturePartEntities::GetOrCreateEntity(CKxDerivedFutureEntityNode& entry,
+                                                        unsigned generation,
                                                         DerivedPartEntity** result) {
   const CComPtr<CKxDerivedFuturePartEntity> entity =
       entities_.GetOrCreate({&entry, generation}, *this, entry, generation);
@@ -392,7 +398,7 @@ HRESULT CKxDerivedFuturePartEntities::GetOrCreateEntity(KxFutureEntry& entry, un
 
 HRESULT CKxDerivedFuturePartEntities::get_Count(LONG* count) {
   KX_REQUIRE(count, E_INVALIDARG);
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_TRY(Definition().GetLeaves(filter_, leaves));
   *count = static_cast<LONG>(leaves.size());
   return S_OK;
@@ -401,9 +407,9 @@ HRESULT CKxDerivedFuturePartEntities::get_Count(LONG* count) {
 // Names match exactly.
 HRESULT CKxDerivedFuturePartEntities::get_Item(VARIANT index, DerivedPartEntity** result) {
   KX_CLEAR_OUT(result);
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_TRY(Definition().GetLeaves(filter_, leaves));
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(Definition().GetData(data));
   const KxItemLookup lookup(
       {.names = KxNameMatch::kExact}, leaves.size(),
@@ -415,12 +421,12 @@ HRESULT CKxDerivedFuturePartEntities::get_Item(VARIANT index, DerivedPartEntity*
 
 HRESULT CKxDerivedFuturePartEntities::get__NewEnum(IUnknown** result) {
   KX_CLEAR_OUT(result);
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_TRY(Definition().GetLeaves(filter_, leaves));
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(Definition().GetData(data));
   std::vector<CComVariant> items;
-  for (KxFutureEntry* leaf : leaves) {
+  for (CKxDerivedFutureEntityNode* leaf : leaves) {
     CComPtr<DerivedPartEntity> entity;
     KX_TRY(GetOrCreateEntity(*leaf, data->generation, &entity));
     items.emplace_back(CComQIPtr<IDispatch>(entity));

@@ -21,7 +21,7 @@ class RDxNode;
 
 // One node of the translator's tree of a newer-release file, as a definition shows it: a group of
 // others, or a body.
-struct KxFutureEntry {
+struct CKxDerivedFutureEntityNode {
   std::wstring name;
   USHORT state = 0;
   USHORT type = 0;
@@ -29,7 +29,7 @@ struct KxFutureEntry {
   // A body whose place in its file the translator cannot tell: a surface.
   bool surface = false;
   CMxBaseDerivedNode* node = nullptr;
-  std::vector<std::unique_ptr<KxFutureEntry>> children;
+  std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>> children;
 
   // Gives the node and the entry the state.
   void SetState(USHORT newState);
@@ -38,18 +38,18 @@ struct KxFutureEntry {
 // What a definition read from its file: the translator's tree and the entries over it. Reading it
 // again makes new entries; `generation` moves then, and what was made over the old ones no longer
 // reaches them.
-struct KxFutureDefinitionData {
+struct CKxDerivedFutureComponentDefinitionData {
   std::unique_ptr<CMxMultiDerivedNode> root;
   std::wstring fileName;
   const FWxTransUtilsSupport* translator = nullptr;
-  std::vector<std::unique_ptr<KxFutureEntry>> top;
-  KxFutureEntry* firstGroup = nullptr;
+  std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>> top;
+  CKxDerivedFutureEntityNode* firstGroup = nullptr;
   bool stale = false;
   unsigned generation = 0;
 
   // The bodies below the entries: 0 solids, 1 surfaces, 2 both.
-  static void CollectLeaves(const std::vector<std::unique_ptr<KxFutureEntry>>& entries,
-                            std::vector<KxFutureEntry*>& leaves, int filter);
+  static void CollectLeaves(const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>& entries,
+                            std::vector<CKxDerivedFutureEntityNode*>& leaves, int filter);
 };
 
 // What a component derived from a newer-release file takes, and how the file is read: made from
@@ -63,12 +63,12 @@ class CKxDerivedFutureComponentDefinition : public KxObject {
   CKxDerivedFutureComponentDefinition(KxOwner owner, RDxNode& derived);
 
   // The data, read from the file anew where it is stale or not yet read.
-  HRESULT GetData(KxFutureDefinitionData*& data);
+  HRESULT GetData(CKxDerivedFutureComponentDefinitionData*& data);
   // What a derivation of the definition takes: the file, the reading and the tree's states, with
   // the occurrences of a part's tree.
   HRESULT GetIncludeList(KxFutureImport& import, bool part);
   // The bodies, 0 solids or 1 surfaces; E_FAIL while the file cannot be read.
-  HRESULT GetLeaves(int filter, std::vector<KxFutureEntry*>& leaves);
+  HRESULT GetLeaves(int filter, std::vector<CKxDerivedFutureEntityNode*>& leaves);
   // The derived part or assembly of the component that keeps it; null for one made from a file.
   RDxNode* Derived() const { return derived_.get(); }
 
@@ -82,15 +82,15 @@ class CKxDerivedFutureComponentDefinition : public KxObject {
 
  private:
   RDxFutureDerivedSynchronizer* Synchronizer() const;
-  bool SetUpImportContext(KxFutureDefinitionData& data);
-  bool LoadTree(KxFutureDefinitionData& data);
-  void BuildEntries(const CMxMultiDerivedNode& node, KxFutureEntry* parent, bool occurrences,
-                    KxFutureDefinitionData& data);
+  bool SetUpImportContext(CKxDerivedFutureComponentDefinitionData& data);
+  bool LoadTree(CKxDerivedFutureComponentDefinitionData& data);
+  void BuildEntityNodes(const CMxMultiDerivedNode& node, CKxDerivedFutureEntityNode* parent,
+                        bool occurrences, CKxDerivedFutureComponentDefinitionData& data);
   void MarkStale();
 
   RSeRef<RDxNode> derived_;
   std::wstring fileName_;
-  std::unique_ptr<KxFutureDefinitionData> data_;
+  std::unique_ptr<CKxDerivedFutureComponentDefinitionData> data_;
   std::wstring designView_;
   std::wstring positional_;
   bool optionFlag_ = false;
@@ -131,7 +131,7 @@ class CKxDerivedFuturePartDefinition final
 // A body of a newer-release definition, to include or exclude.
 class CKxDerivedFuturePartEntity final : public KxAutomation<KxObject, DerivedPartEntity> {
  public:
-  CKxDerivedFuturePartEntity(CKxDerivedFuturePartEntities& owner, KxFutureEntry& entry,
+  CKxDerivedFuturePartEntity(CKxDerivedFuturePartEntities& owner, CKxDerivedFutureEntityNode& entry,
                              unsigned generation);
 
   LONG TypeCode() const override { return kDerivedPartEntityObject; }
@@ -145,9 +145,9 @@ class CKxDerivedFuturePartEntity final : public KxAutomation<KxObject, DerivedPa
  private:
   // The entry while the definition's data is that which it was made over; E_FAIL once the data
   // was read again.
-  HRESULT GetEntry(KxFutureEntry*& entry) const;
+  HRESULT GetEntry(CKxDerivedFutureEntityNode*& entry) const;
 
-  KxFutureEntry& entry_;
+  CKxDerivedFutureEntityNode& entry_;
   const unsigned generation_;
 };
 
@@ -165,11 +165,13 @@ class CKxDerivedFuturePartEntities final : public KxAutomation<KxObject, Derived
   HRESULT get__NewEnum(IUnknown** result) override;
 
  private:
-  HRESULT GetOrCreateEntity(KxFutureEntry& entry, unsigned generation, DerivedPartEntity** result);
+  HRESULT GetOrCreateEntity(CKxDerivedFutureEntityNode& entry, unsigned generation,
+                            DerivedPartEntity** result);
 
   const int filter_;
   // By entry and the generation of the data that made it: a new reading finds none of the old.
-  KxCache<std::pair<const KxFutureEntry*, unsigned>, CKxDerivedFuturePartEntity> entities_;
+  KxCache<std::pair<const CKxDerivedFutureEntityNode*, unsigned>, CKxDerivedFuturePartEntity>
+      entities_;
 };
 
 // The state that an inclusion gives a node of the translator's tree: included, excluded, or 0 for
@@ -177,4 +179,5 @@ class CKxDerivedFuturePartEntities final : public KxAutomation<KxObject, Derived
 bool KxGetStateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state);
 
 // The states of the bodies in the terms of an inclusion: all included, all excluded, or mixed.
-DerivedComponentOptionEnum KxGetInclusionOfNodes(const std::vector<KxFutureEntry*>& entries);
+DerivedComponentOptionEnum KxGetInclusionOfNodes(
+    const std::vector<CKxDerivedFutureEntityNode*>& entries);

@@ -89,7 +89,7 @@ TEST_F(DerivedPartComponentTest, DeleteAndUndoBringTheSameObjectBack) {
 TEST_F(DerivedPartComponentTest, ABrokenLinkFollowsNothingAndNamesNothing) {
   ASSERT_OK(component_(L"BreakLinkToFile").Result());
   EXPECT_FALSE(component_(L"LinkedToFile").Flag());
-  EXPECT_EQ(component_(L"HealthStatus").Integer(), kDeletedHealth);
+  EXPECT_EQ(component_(L"HealthStatus").Integer(), kSickHealth);
   EXPECT_HR(component_(L"ReferencedFileDescriptor").Result(), S_OK);
   EXPECT_EQ(component_(L"ReferencedFileDescriptor").Object(), nullptr);
   CComPtr<IUnknown> definition;
@@ -112,7 +112,7 @@ TEST_F(DerivedPartComponentTest, WhatAClientFeatureOwnsKeepsItsLink) {
 TEST_F(DerivedPartComponentTest, ADisabledLinkIsAProblemAsABrokenOneIs) {
   part_.Edit([&] { derived_->SetLinkDisabled(true); });
   EXPECT_FALSE(component_(L"LinkedToFile").Flag());
-  EXPECT_EQ(component_(L"HealthStatus").Integer(), kDeletedHealth);
+  EXPECT_EQ(component_(L"HealthStatus").Integer(), kSickHealth);
   CComPtr<IDispatch> descriptor;
   const CComPtr<DerivedPartComponent> component = component_.As<DerivedPartComponent>();
   EXPECT_OK(component->get_ReferencedDocumentDescriptor(&descriptor));

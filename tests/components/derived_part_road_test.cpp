@@ -128,7 +128,7 @@ TEST_F(DerivedPartRoadTest, TheDerivedBodiesFollowTheSourceAtOnce) {
   EXPECT_NEAR(Volume(), 24, kTolerance);
   ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
   ASSERT_OK(Late(source_.Script())(L"Close").Result());
-  EXPECT_EQ(component(L"HealthStatus").Integer(), kDeletedHealth);
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
   EXPECT_FALSE(component(L"LinkedToFile").Flag());
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }

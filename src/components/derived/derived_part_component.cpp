@@ -128,8 +128,8 @@ HRESULT CKxDerivedPartComponentBase::BreakLink() {
   return operations->BreakLink({derived});
 }
 
-// A link that is broken or disabled is a problem; one whose derived flag is 1 answers as a
-// component of no kind would.
+// A link that is broken or disabled is a problem, which makes the component sick; one whose
+// derived flag is 1 answers as a component of no kind would.
 HRESULT CKxDerivedPartComponentBase::GetHealthStatus(LONG* status) {
   RDxDerivedPart* derived = nullptr;
   KX_TRY(GetNode(derived));
@@ -140,7 +140,7 @@ HRESULT CKxDerivedPartComponentBase::GetHealthStatus(LONG* status) {
   } else if (derived->GetDerivedFlag() == 1) {
     health = kComatoseHealth;
   } else if (linkProblem) {
-    health = kDeletedHealth;
+    health = kSickHealth;
   }
   if (!derived->IsUnsuppressed()) {
     health = kSuppressedHealth;

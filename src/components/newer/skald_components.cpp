@@ -1,5 +1,6 @@
 #include "components/newer/skald_components.h"
 
+#include "apikit/variant_readers.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/hub/reference_components.h"
@@ -154,6 +155,14 @@ KxItemNames CKxDerivedSkaldComponents::NamesOf(RDxSkaldCollector* const& collect
 
 HRESULT CKxDerivedSkaldComponents::get_Parent(IDispatch** result) {
   return KxGetParentOfComponents(Factory(), result);
+}
+
+HRESULT CKxDerivedSkaldComponents::get_Item(VARIANT index, DerivedSkaldComponent** result) {
+  KX_CLEAR_OUT(result);
+  CComVariant value;
+  KX_TRY(KxUtil::DereferenceVariant(index, value));
+  KX_REQUIRE(value.vt != VT_BSTR || value.bstrVal, E_FAIL);
+  return GetItem(index, result);
 }
 
 HRESULT CKxDerivedSkaldComponents::get__NewEnum(IUnknown** result) {

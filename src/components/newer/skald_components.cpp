@@ -1,6 +1,5 @@
 #include "components/newer/skald_components.h"
 
-#include "apikit/variant_readers.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/hub/reference_components.h"
@@ -159,9 +158,13 @@ HRESULT CKxDerivedSkaldComponents::get_Parent(IDispatch** result) {
 
 HRESULT CKxDerivedSkaldComponents::get_Item(VARIANT index, DerivedSkaldComponent** result) {
   KX_CLEAR_OUT(result);
-  CComVariant value;
-  KX_TRY(KxUtil::DereferenceVariant(index, value));
-  KX_REQUIRE(value.vt != VT_BSTR || value.bstrVal, E_FAIL);
+  // Read where it stands: a copy may make an empty text of a null one.
+  const VARIANT* value = index.vt == (VT_VARIANT | VT_BYREF) ? index.pvarVal : &index;
+  KX_REQUIRE(value, E_INVALIDARG);
+  const bool nullName =
+      (value->vt == VT_BSTR && !value->bstrVal) ||
+      (value->vt == (VT_BSTR | VT_BYREF) && (!value->pbstrVal || !*value->pbstrVal));
+  KX_REQUIRE(!nullName, E_FAIL);
   return GetItem(index, result);
 }
 
